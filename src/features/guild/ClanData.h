@@ -52,6 +52,36 @@ class S_INVITE_TO_GUILD;
 class S_SYN_GUILD_TASK;
 class S_SYN_GUILD_TASK_STATE;
 }
+namespace google::protobuf {
+template <typename Element>
+class RepeatedPtrField;
+}
+namespace Com::Message {
+class RankMsg;
+class S_ENTER_GUILDFIEF;
+class S_FRESH_GUILD_FIEF_REWARD;
+class S_GET_GUILD_FIEF_RANK;
+class S_SIGN_GUILD_FIEF;
+class S_SYN_GUILD_PROTECT_GODDESS_STATE;
+class S_GET_GUILD_SHOP_POINT;
+class S_GET_GUILD_SHOP_POINT_LOG;
+class S_SHOP_EXCHANGE;
+class S_SHOP_GET_EXCHANGE_LOG;
+class S_GUILD_TASK_SUBMIT;
+class S_FINISH_YABIAO;
+class S_GET_BENISON_RANK;
+class S_GET_YABIAO_POS;
+class S_GIVEUP_YABIAO;
+class S_RESET_YABIAO_REWARD;
+class S_START_YABIAO;
+class S_YABIAO_BENISON;
+}
+namespace Com::Message {
+class FloorInfoMsg;
+class S_GET_GUILD_BOSS_INFO;
+class S_GET_GUILD_DROP_LOG;
+class S_GET_SHENDIAN_FLOOR_INFO;
+}
 namespace Com::Message {
 class S_GUILD_LOG;
 class GuildLogMsg;
@@ -274,12 +304,36 @@ public:
     // ---- boss ----
     std::vector<std::shared_ptr<Com::Message::MonsterInfoMsg>> yuanGuBossHpInfo;
     std::vector<std::shared_ptr<Com::Message::DropLogMsg>> GuildDropItemLogMsg;
+    // The guild's record of each temple floor by floor number; replies add or replace, never remove.
+    common::OrderedMap<int32_t, std::shared_ptr<Com::Message::FloorInfoMsg>> clanBossInfo;
+    // The temple floor the member may challenge now, and the last one cleared.
+    int32_t passedBossFloor = 0, curnBossFloor = 0;
+    void getClanBossInfo(const Com::Message::S_GET_SHENDIAN_FLOOR_INFO& msg);
+    // The fund boss: the guild's funds, this week's openings and its state, in the own guild record.
+    void UpDataBoss1Info(int32_t fund, int32_t count, int32_t state);
+    void UpdateDataBossHp(const Com::Message::S_GET_GUILD_BOSS_INFO& msg);
+    void UpdateGuildDropItemLog(const Com::Message::S_GET_GUILD_DROP_LOG& msg);
     //
     // ---- escort ----
     std::vector<std::shared_ptr<Com::Message::YabiaoRewardMsg>> GuildYaBiaoRewardMsg;
     std::vector<std::shared_ptr<Com::Message::IntIntMapMsg>> YaBiaoBenisonMsg, NewYaBiaoBenisonMsg;
     std::vector<std::shared_ptr<Com::Message::BenisonRankMsg>> BenisonRankData;
     int32_t YaBiaoBenisonCount = 0;
+    // The carts (cart table ids) the player owns.
+    std::vector<int32_t> OwnBiaoCheData;
+    static std::vector<std::shared_ptr<Com::Message::YabiaoRewardMsg>> CopyOffers(
+        const google::protobuf::RepeatedPtrField<Com::Message::YabiaoRewardMsg>& list);
+    void UpdateGuildRewardYaBiao(std::vector<std::shared_ptr<Com::Message::YabiaoRewardMsg>> offers);
+    void ResetGuildRewardYaBiao(const Com::Message::S_RESET_YABIAO_REWARD& msg);
+    // Start, finish and give-up replies: the role's escort fields, the offer of the reply's label.
+    void SetStartYaBiaoData(const Com::Message::S_START_YABIAO& msg);
+    void SetFinishYaBiaoData(const Com::Message::S_FINISH_YABIAO& msg);
+    void SetGiveupYaBiaoData(const Com::Message::S_GIVEUP_YABIAO& msg);
+    // Walks the player to the cart.
+    void SetYaBiaoPosData(const Com::Message::S_GET_YABIAO_POS& msg);
+    void SetYaBiaoBenisonData(const Com::Message::S_YABIAO_BENISON& msg);
+    void SetBenisonRankData(const Com::Message::S_GET_BENISON_RANK& msg);
+    void SetOwnBiaoCheData(std::vector<int32_t> carts);
     //
     // ---- tasks ----
     // Task states of the guild tasks.
@@ -302,6 +356,13 @@ public:
     void ShareGuildTaskState(const Com::Message::GuildTaskMsg& msg);
     void SetGuildTaskRefreshTime(int64_t time) { taskRefreshTime = time; }
     int64_t TaskRefreshTime() const { return taskRefreshTime; }
+    // The own finished task after it was shared; announced on the guild channel.
+    void UpdataShareTask(const Com::Message::GuildTaskMsg& msg);
+    // A new taker count of an own shared task.
+    void SynSharePlayerNum(const Com::Message::GuildTaskMsg& msg);
+    void SubmitGuildTask(const Com::Message::S_GUILD_TASK_SUBMIT& msg);
+    // The opening level of a guild activity: the last guild-list row of the type with the link; 0 when none.
+    int32_t GetActiveLevelBy(int32_t type, int32_t link);
     //
     // ---- shops ----
     int32_t GuildShopRefrshCount = 0;
@@ -310,9 +371,35 @@ public:
     common::OrderedMap<int32_t, int32_t> guildExchangeLog;
     std::vector<std::shared_ptr<Com::Message::GuildShopPointMsg>> BossShopDataInfo;
     std::vector<std::shared_ptr<Com::Message::GuildShopPointLogMsg>> GuildShopPointLogMsg;
+    // The member's boss-shop points.
+    int32_t BossShopScore = 0;
+    // A purchase log by its shop type; the guild shops' logs replace guildExchangeLog.
+    void HandleShopGetExchangeLog(const Com::Message::S_SHOP_GET_EXCHANGE_LOG& msg);
+    void RetureExchangeLog(const Com::Message::S_SHOP_GET_EXCHANGE_LOG& msg);
+    // A purchase in a guild shop: its count in the log; both shop pages redraw.
+    void ExChangeResult(const Com::Message::S_SHOP_EXCHANGE& msg);
+    void UpdateGuildShopPoint(const Com::Message::S_GET_GUILD_SHOP_POINT& msg);
+    void UpdateGuildShopPointLog(const Com::Message::S_GET_GUILD_SHOP_POINT_LOG& msg);
+    // A shop refresh: its count; the contribution shop's log starts empty; its page redraws as refreshed.
+    void GuildShopRefreshed(int32_t refreshNum);
+    void GuildJieBiaoShopRefreshed(int32_t refreshNum);
     //
     // ---- territory ----
     std::shared_ptr<Com::Message::BasePlayerMsg> FeastPlayer;
     std::shared_ptr<Com::Message::PlayerFacadeMsg> FeastPlayerFace;
+    // The feast: its rank as last received, the signed-up role ids and the player's gains.
+    std::vector<std::shared_ptr<Com::Message::RankMsg>> _feastRankList;
+    std::vector<int32_t> FeastSignList;
+    int32_t FeastExp = 0, FeastCont = 0;
+    // The guild's goddess defences; a push without a guild changes nothing.
+    void SynGuildProtectGoddessState(const Com::Message::S_SYN_GUILD_PROTECT_GODDESS_STATE& msg);
+    const std::vector<std::shared_ptr<Com::Message::RankMsg>>& GetFeastRankData() const { return _feastRankList; }
+    void HandleGetGuildFiefRank(const Com::Message::S_GET_GUILD_FIEF_RANK& msg);
+    // The territory entered: the sign-up list, and the instance guide opens on its feast section.
+    void HandleEnterGuildFief(const Com::Message::S_ENTER_GUILDFIEF& msg);
+    void HandleSignGuildFief(const Com::Message::S_SIGN_GUILD_FIEF& msg);
+    // The gains; a 0 keeps the previous figure.
+    void HandleFreshGuildFiefReward(const Com::Message::S_FRESH_GUILD_FIEF_REWARD& msg);
+    bool HaveSignFeast() const;
     //
 };

@@ -1,19 +1,32 @@
 #include "features/guild/GuildBattleHandlers.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 
+#include "common/CorvEventFrame/MsgParams.h"
 #include "common/CorvEventFrame/UIBase.h"
 #include "common/GameTexts.h"
 #include "common/SingleMsg.h"
 #include "common/StringFormat.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_yuanzheng.h"
+#include "engine/Log.h"
+#include "features/guild/CServicesGuild.h"
 #include "features/guild/ClanData.h"
+#include "features/guild/GuildTaskHandlers.h"
 #include "features/guild/PadClanEvents.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/guild.pb.h"
+#include "protocol/proto/guild_battle.pb.h"
 #include "ui/DataRedCheckCommonds.h"
 #include "ui/UIToolTipManager.h"
 
 namespace NetSocket::Handler {
+
+namespace {
+ClanData* GuildData();
+}  // namespace
 
 void SReqGuildBattleDataHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReqGuildBattleDataHandler__action_Void__Delegate", this);
@@ -33,18 +46,26 @@ void SReceiveGuildBattleRewardHandler::action() {
 
 void SSignGuildFiefHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSignGuildFiefHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    if (ClanData* clan = GuildData()) clan->HandleSignGuildFief(*_msg);
 }
 
 void SGetGuildFiefRankHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetGuildFiefRankHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    if (ClanData* clan = GuildData()) clan->HandleGetGuildFiefRank(*_msg);
 }
 
 void SEnterGuildFiefHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterGuildFiefHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    if (ClanData* clan = GuildData()) clan->HandleEnterGuildFief(*_msg);
 }
 
 void SFreshGuildFiefRewardHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SFreshGuildFiefRewardHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    if (ClanData* clan = GuildData()) clan->HandleFreshGuildFiefReward(*_msg);
 }
 
 namespace {
@@ -53,6 +74,41 @@ ClanData* GuildData() {
     return DataRedCheckCommond::GameDataObject
                ? dynamic_cast<ClanData*>(DataRedCheckCommond::GameDataObject("clanData"))
                : nullptr;
+}
+
+constexpr uint16_t kShowPadCopyGuide = 39052, kStopAutoGame = 39146, kShowFundBossTip = 39219,
+                   kShowFundBoss = 39651, kShowYuanGuBoss = 39680, kUpdateFundMonstNum = 39690;
+constexpr int32_t kClanChannel = 2;
+
+void PostPlain(uint16_t id) {
+    SingleMsg* m = SingleMsg::Allocate(id);
+    CorvEventFrame::UIBase::SendMsg(*m);
+    SingleMsg::Release(m);
+}
+
+template <class T>
+void PostWith(uint16_t id, T value) {
+    auto* m = MsgOneParam<T>::Allocate(id, std::move(value));
+    CorvEventFrame::UIBase::SendMsg(*m);
+    MsgOneParam<T>::Release(m);
+}
+
+void FundBossTip(bool show) { PostWith(kShowFundBossTip, show); }
+
+// The instance guide opens; once it is ready it runs `ready`.
+void OpenCopyGuide(std::function<void()> ready) {
+    using Guide = MsgThreeParam<bool, bool, std::function<void()>>;
+    auto* m = Guide::Allocate(kShowPadCopyGuide, true, false, std::move(ready));
+    CorvEventFrame::UIBase::SendMsg(*m);
+    Guide::Release(m);
+}
+
+// A line on the guild channel, sent to the server.
+void ClanChat(const std::string& text) {
+    if (auto& send = GuildTasks::links().sendChat)
+        send(kClanChannel, text, 0, 0, 0, 0, 0);
+    else
+        engine::LogWarning("guild chat line without a chat layer: " + text);
 }
 }  // namespace
 
@@ -64,14 +120,30 @@ void SSynGuildTotalContributionHandler::action() {
 
 void SSynGuildProtectGoddessStateHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynGuildProtectGoddessStateHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    if (ClanData* clan = GuildData()) clan->SynGuildProtectGoddessState(*_msg);
 }
 
 void SEnterGuildBossOneHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterGuildBossOneHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    auto shown = std::make_shared<const Com::Message::S_ENTER_GUILD_BOSS_ONE>(*_msg);
+    OpenCopyGuide([shown] { PostWith(kShowFundBoss, shown); });
+    FundBossTip(false);
 }
 
 void SOpenChallengeBossOneHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SOpenChallengeBossOneHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    ClanData* clan = GuildData();
+    if (!clan) return;
+    clan->UpDataBoss1Info(_msg->fund(), _msg->guildbossweeknum(), _msg->result());
+    PostPlain(uint16_t(PadClanEvents::Boss1SetButtonState));
+    if (clan->selfIsClanLeader()) {
+        ClanChat(common::GameTexts::Language("chatmsgclan", "openfundboss"));
+        CServicesGuild::SendEnterGuildBossOne();
+    }
+    FundBossTip(true);
 }
 
 void SSynGuildFundHandler::action() {
@@ -92,18 +164,36 @@ void SSynGuildFundHandler::action() {
 
 void SSynGuildBossKillNumHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynGuildBossKillNumHandler__action_Void__Delegate", this);
+    if (_msg) PostWith(kUpdateFundMonstNum, std::make_shared<const Com::Message::S_SYN_GUILD_BOSS_KILL_NUM>(*_msg));
 }
 
 void SSynGuildBossStateHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynGuildBossStateHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    if (ClanData* clan = GuildData()) {
+        if (!clan->myGuild.baseData) clan->myGuild.baseData = std::make_shared<Com::Message::GuildMsg>();
+        clan->myGuild.baseData->set_guildbossstate(_msg->state());
+    }
+    FundBossTip(false);
 }
 
 void SEnterGuildBossTwoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterGuildBossTwoHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    PostPlain(kStopAutoGame);
+    auto shown = std::make_shared<const Com::Message::S_ENTER_GUILD_BOSS_TWO>(*_msg);
+    OpenCopyGuide([shown] { PostWith(kShowYuanGuBoss, shown); });
 }
 
 void SReliveMonsterHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReliveMonsterHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    CServicesGuild::SendGetGuildBossInfoTwo();
+    const auto* table = LoadConfigManager::YuanZhengContainer;
+    const T_base_yuanzheng* row = table ? table->dict.Get(_msg->yzid()) : nullptr;
+    if (!row) return;
+    const std::string mode = common::GameTexts::Language("guild", "mode" + std::to_string(row->MODE));
+    ClanChat(common::StringFormat::Format(common::GameTexts::Language("guildboss2", "systemtips"), mode));
 }
 
 void SSynGuildBossHpHandler::action() {
@@ -112,10 +202,14 @@ void SSynGuildBossHpHandler::action() {
 
 void SGetGuildBossInfoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetGuildBossInfoHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    if (ClanData* clan = GuildData()) clan->UpdateDataBossHp(*_msg);
 }
 
 void SGetGuildDropLogHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetGuildDropLogHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    if (ClanData* clan = GuildData()) clan->UpdateGuildDropItemLog(*_msg);
 }
 
 namespace {

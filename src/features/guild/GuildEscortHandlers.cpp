@@ -1,23 +1,76 @@
 #include "features/guild/GuildEscortHandlers.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/GameTexts.h"
+#include "common/SingleMsg.h"
+#include "common/StringFormat.h"
+#include "config/LoadConfigManager.h"
+#include "engine/Log.h"
+#include "features/guild/ClanData.h"
+#include "features/guild/PadClanEvents.h"
+#include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
+#include "protocol/proto/guild_escort.pb.h"
+#include "ui/DataRedCheckCommonds.h"
+#include "ui/UIToolTipManager.h"
+#include "world/entity/PlayerManager.h"
 
 namespace NetSocket::Handler {
 
+namespace {
+constexpr uint16_t kUpdateBiaoCheWuZi = 39217, kUpdateBiaoCheHp = 39218, kLoadShowEffect = 39979;
+constexpr int32_t kOwnCartRobbed = 1, kRobbedACart = 2;
+
+// The guild data of the session, null before the data objects exist (logged).
+ClanData* Clan(const char* message) {
+    auto* clan = DataRedCheckCommond::GameDataObject
+                     ? dynamic_cast<ClanData*>(DataRedCheckCommond::GameDataObject("clanData"))
+                     : nullptr;
+    if (!clan) engine::LogWarning(std::string(message) + ": no guild data to apply it to");
+    return clan;
+}
+
+RoleInfo* Role(const char* message) {
+    RoleInfo* role = PlayerManager::characterInfo;
+    if (!role) engine::LogWarning(std::string(message) + ": no role record to apply it to");
+    return role;
+}
+
+void Post(uint16_t id) {
+    SingleMsg* m = SingleMsg::Allocate(id);
+    CorvEventFrame::UIBase::SendMsg(*m);
+    SingleMsg::Release(m);
+}
+
+void MiddleTip(const std::string& text) {
+    if (UIToolTipManager* tips = UIToolTipManager::Instance())
+        tips->ShowPopTipMessage(text, PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_NONE, 0);
+}
+}  // namespace
+
 void SYaBiaoBenisonHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SYaBiaoBenisonHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? Clan("S_YABIAO_BENISON") : nullptr) clan->SetYaBiaoBenisonData(*_msg);
 }
 
 void SGetBenisonRankHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetBenisonRankHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? Clan("S_GET_BENISON_RANK") : nullptr) clan->SetBenisonRankData(*_msg);
 }
 
 void SGetOwnBiaoCheHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetOwnBiaoCheHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? Clan("S_GET_OWN_BIAOCHE") : nullptr) clan->SetOwnBiaoCheData({_msg->ownbiaoche().begin(), _msg->ownbiaoche().end()});
 }
 
 void SActivateBiaoCheHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SActivateBiaoCheHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? Clan("S_ACTIVATE_BIAOCHE") : nullptr) clan->SetOwnBiaoCheData({_msg->ownbiaoche().begin(), _msg->ownbiaoche().end()});
 }
 
 void SGetAskHelpInfoHandler::action() {
@@ -26,14 +79,41 @@ void SGetAskHelpInfoHandler::action() {
 
 void SInterceptBiaoCheHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SInterceptBiaoCheHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    RoleInfo* role = Role("S_INTERCEPT_BIAOCHE");
+    if (!role) return;
+    role->jieBiaoNum = _msg->jiebiaonum();
+    role->jieBiaoState = _msg->jiebiaostate();
+    Post(uint16_t(PadClanEvents::UpdataJieBiaoState));
+    MiddleTip(common::GameTexts::Language("guild", "jiebiaostate"));
 }
 
 void SGiveupJieBiaoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGiveupJieBiaoHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    RoleInfo* role = Role("S_GIVEUP_JIEBIAO");
+    if (!role) return;
+    role->jieBiaoState = _msg->jiebiaostate();
+    Post(uint16_t(PadClanEvents::UpdataJieBiaoState));
 }
 
 void SSynJieBiaoResultHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynJieBiaoResultHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    if (_msg->yabiaoandjiebiao() == kOwnCartRobbed) {
+        if (RoleInfo* role = Role("S_SYN_JIEBIAO_RESULT")) role->biaoCheDeadNum = _msg->biaochedeadnum();
+        // The robbed cart's bar shows full again.
+        auto* hp = MsgTwoParam<int32_t, int32_t>::Allocate(kUpdateBiaoCheHp, 1, 1);
+        CorvEventFrame::UIBase::SendMsg(*hp);
+        MsgTwoParam<int32_t, int32_t>::Release(hp);
+        Post(kUpdateBiaoCheWuZi);
+    } else if (_msg->yabiaoandjiebiao() == kRobbedACart) {
+        const int32_t amount = LoadConfigManager::GetCommonConstant("2361");
+        MiddleTip(common::StringFormat::Format(common::GameTexts::Language("guildyabiao", "money"), int64_t(amount)));
+        auto* effect = MsgOneParam<std::string>::Allocate(kLoadShowEffect, std::string("ui_renwuwancheng"));
+        CorvEventFrame::UIBase::SendMsg(*effect);
+        MsgOneParam<std::string>::Release(effect);
+    }
 }
 
 void SEnterProtectGoddessHandler::action() {
@@ -70,26 +150,32 @@ void SSynRefreshMonsSeqHandler::action() {
 
 void SGetGuildRewardYaBiaoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetGuildRewardYaBiaoHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? Clan("S_GET_REWARD_YABIAO") : nullptr) clan->UpdateGuildRewardYaBiao(ClanData::CopyOffers(_msg->yabiaorewardmsg()));
 }
 
 void SStartYaBiaoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SStartYaBiaoHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? Clan("S_START_YABIAO") : nullptr) clan->SetStartYaBiaoData(*_msg);
 }
 
 void SResetYaBiaoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SResetYaBiaoHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? Clan("S_RESET_YABIAO_REWARD") : nullptr) clan->ResetGuildRewardYaBiao(*_msg);
 }
 
 void SFinishYaBiaoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SFinishYaBiaoHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? Clan("S_FINISH_YABIAO") : nullptr) clan->SetFinishYaBiaoData(*_msg);
 }
 
 void SGetYaBiaoPosHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetYaBiaoPosHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? Clan("S_GET_YABIAO_POS") : nullptr) clan->SetYaBiaoPosData(*_msg);
 }
 
 void SGiveupYaBiaoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGiveupYaBiaoHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? Clan("S_GIVEUP_YABIAO") : nullptr) clan->SetGiveupYaBiaoData(*_msg);
 }
 
 namespace {

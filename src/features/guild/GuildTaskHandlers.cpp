@@ -26,10 +26,12 @@ GuildTasks::Links& GuildTasks::links() {
 
 void SGuildClanBossFloorHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildClanBossFloorHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? Clan("S_GET_SHENDIAN_FLOOR_INFO") : nullptr) clan->getClanBossInfo(*_msg);
 }
 
 void SShareGuildHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SShareGuildHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? Clan("S_SHARE_GUILD_TASK") : nullptr) clan->UpdataShareTask(_msg->taskmsg());
 }
 
 void SSynShareGuildTaskHandler::action() {
@@ -39,6 +41,7 @@ void SSynShareGuildTaskHandler::action() {
 
 void SynSharePlayerNumHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SynSharePlayerNumHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? Clan("S_SYN_SHARE_PLAYER_NUM") : nullptr) clan->SynSharePlayerNum(_msg->taskmsg());
 }
 
 void SSYNGuildTaskHandler::action() {
@@ -117,6 +120,12 @@ void SGuildAskListHandler::action() {
 
 void SGuildTaskSubmitHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildTaskSubmitHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? Clan("S_GUILD_TASK_SUBMIT") : nullptr) clan->SubmitGuildTask(*_msg);
+}
+
+// Not in the registry: the message takes part in no flow of the client.
+void SGuildClanBossInfoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildClanBossInfoHandler__action_Void__Delegate", this);
 }
 
 namespace {

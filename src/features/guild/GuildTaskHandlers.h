@@ -132,6 +132,12 @@ public:
     void action() override;
 };
 
+// The guild bosses' hit points as key/value pairs; never registered, so the message goes unhandled.
+class SGuildClanBossInfoHandler : public MessageHandlerOf<Com::Message::S_SHOW_GUILD_BOSS_INFO> {
+public:
+    void action() override;
+};
+
 // The registry entries of this family (id, handler class, factory).
 std::span<const HandlerEntry> GuildTaskHandlerEntries();
 

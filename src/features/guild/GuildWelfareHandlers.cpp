@@ -27,6 +27,7 @@ void SGiveQuestionHandler::action() {
 
 void SGuildShopExchangeLogHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildShopExchangeLogHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? Clan("guild shop reply") : nullptr) clan->HandleShopGetExchangeLog(*_msg);
 }
 
 void SGetQuestionRankHandler::action() {
@@ -54,18 +55,22 @@ void SGuildGetClanWelfareBox::action() {
 
 void SGetGuildShopPointHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetGuildShopPointHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? Clan("guild shop reply") : nullptr) clan->UpdateGuildShopPoint(*_msg);
 }
 
 void SGetGuildShopPointLogHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetGuildShopPointLogHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? Clan("guild shop reply") : nullptr) clan->UpdateGuildShopPointLog(*_msg);
 }
 
 void SResetShopGuildContributionHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SResetShopGuildContributionHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? Clan("guild shop reply") : nullptr) clan->GuildShopRefreshed(_msg->refreshnum());
 }
 
 void SResetShopShangJinContributionHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SResetShopShangJinContributionHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? Clan("guild shop reply") : nullptr) clan->GuildJieBiaoShopRefreshed(_msg->refreshnum());
 }
 
 void SGuildQuestion::action() {
