@@ -368,10 +368,7 @@ TEST_F(HudNotices, TheGuildMenusFollowTheOwnAndTheTappedMembersPositions) {
         {0, 4, 6, "guildUI.deputyChief"},  // no guild information: a member's view
     };
     for (const GuildMenuCase& c : cases) {
-        Com::Message::S_GUILD_GET_INFO guild;
-        guild.mutable_playermsg()->set_position(c.own);
-        if (c.own) clan.SetGuildInfo(guild);
-        else clan.myGuild.reset();
+        clan.myGuild.position = c.own;
         msg_buddy who;
         who.fcid = 88;
         who.clanPosition = c.tapped;
@@ -382,7 +379,7 @@ TEST_F(HudNotices, TheGuildMenusFollowTheOwnAndTheTappedMembersPositions) {
         EXPECT_EQ(positions.back().typeIndex, 1u) << "the yellow return button";
     }
     // An elite's change-position button only tells it has no authority.
-    clan.myGuildPosition = 4;
+    clan.myGuild.position = 4;
     msg_buddy who;
     who.fcid = 88;
     sent.clear();

@@ -33,4 +33,6 @@ void GameDataManager::Dispos() {
         return;
     }
     links().renew();
+    for (const auto& drop : links().dropRoleCaches)
+        if (drop) drop();
 }

@@ -4,6 +4,7 @@
 // role survives. Holders of an old object keep it alive until they let go.
 #include <functional>
 #include <memory>
+#include <vector>
 
 class ActivityData;
 class AwardData;
@@ -50,6 +51,8 @@ public:
     // makes the first ones with the program's statics.
     struct Links {
         std::function<void()> renew;
+        // Caches of the features that hold rows picked for the last role; run after renew.
+        std::vector<std::function<void()>> dropRoleCaches;
     };
     static Links& links();
 };

@@ -1,5 +1,7 @@
 #include "features/guild/CServicesGuild.h"
 
+#include "features/guild/ClanData.h"
+
 #include "engine/Clock.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
@@ -244,12 +246,14 @@ void CServicesGuild::SendGuildGetGuildList(int32_t page, int32_t para) {
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
 
-void CServicesGuild::SendGuildCreate(const std::string& guildName, const std::string& guildNotice, const std::string& guildLogo) {
-    CORV_HOTFIX_HOOK(void, "__CServicesGuild__SendGuildCreate_String_String_String_Void__Delegate", nullptr, guildName, guildNotice, guildLogo);
+void CServicesGuild::SendGuildCreate(const std::string& guildName, const std::string& logo, const std::string& notice) {
+    CORV_HOTFIX_HOOK(void, "__CServicesGuild__SendGuildCreate_String_String_String_Void__Delegate", nullptr, guildName, logo, notice);
+    // The creation's success report names the guild asked for.
+    ClanData::ClanNameUp = guildName;
     Com::Message::C_GUILD_CREATE msg;
     msg.set_guildname(guildName);
-    msg.set_guildnotice(guildNotice);
-    msg.set_guildlogo(guildLogo);
+    msg.set_guildnotice(notice);
+    msg.set_guildlogo(logo);
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
 
@@ -260,8 +264,9 @@ void CServicesGuild::SendGuildJoin(int32_t guildID) {
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
 
-void CServicesGuild::SendGuildGetMemberList(int32_t page) {
-    CORV_HOTFIX_HOOK(void, "__CServicesGuild__SendGuildGetMemberList_Int32_Void__Delegate", nullptr, page);
+void CServicesGuild::SendGuildGetMemberList(int32_t page, int32_t type) {
+    CORV_HOTFIX_HOOK(void, "__CServicesGuild__SendGuildGetMemberList_Int32_Int32_Void__Delegate", nullptr, page, type);
+    (void)type;  // the request carries the page only
     Com::Message::C_GUILD_GET_MEMBER_LIST msg;
     msg.set_page(page);
     NetSocket::NetworkManager::ClientHandle().Send(msg);
@@ -278,13 +283,11 @@ void CServicesGuild::SendGuildDealAppList(int32_t playerID, int32_t flag) {
 void CServicesGuild::SendGuildGetAppList(int32_t page) {
     CORV_HOTFIX_HOOK(void, "__CServicesGuild__SendGuildGetAppList_Int32_Void__Delegate", nullptr, page);
     // One request per second of real time at most; before the first send the last one counts as time 0.
-    static float lastSend = 0;
-    const float now = engine::Time().realtimeSinceStartup();
-    if (now - lastSend <= 1.0f) return;
-    lastSend = now;
+    if (engine::Time().realtimeSinceStartup() - applyGap <= 1.0f) return;
     Com::Message::C_GUILD_GET_APP_LIST msg;
     msg.set_page(page);
     NetSocket::NetworkManager::ClientHandle().Send(msg);
+    applyGap = engine::Time().realtimeSinceStartup();
 }
 
 void CServicesGuild::SendGuildChangePosition(int32_t playerID, int32_t position) {
@@ -557,4 +560,8 @@ void CServicesGuild::SendGuildDonationRank() {
     CORV_HOTFIX_HOOK(void, "__CServicesGuild__SendGuildDonationRank_Void__Delegate", nullptr);
     Com::Message::C_GET_GUILDVITALITY_RANK msg;
     NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesGuild::SendAnswer(int32_t questionID, int32_t answerID) {
+    CORV_HOTFIX_HOOK(void, "__CServicesGuild__SendAnswer_Int32_Int32_Void__Delegate", nullptr, questionID, answerID);
 }

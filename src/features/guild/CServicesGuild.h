@@ -7,9 +7,13 @@
 
 class CServicesGuild {
 public:
+    // Real time since start-up (seconds) of the last apply-list request sent.
+    static inline float applyGap = 0;
     static void SendGetWelfare();
     static void SendGetWelfareBox(int32_t boxId);
     static void SendQuestion();
+    // Sends nothing: the guild question's answer goes through the question senders.
+    static void SendAnswer(int32_t questionID, int32_t answerID);
     static void SendGetGuildShopPoint();
     static void SendGetGuildShopPointLog();
     static void RefreshGuildShop(int32_t type);
@@ -43,9 +47,9 @@ public:
     static void SendYaBiaoBenison();
     static void SendGuildGetInfo();
     static void SendGuildGetGuildList(int32_t page, int32_t para);
-    static void SendGuildCreate(const std::string& guildName, const std::string& guildNotice, const std::string& guildLogo);
+    static void SendGuildCreate(const std::string& guildName, const std::string& logo, const std::string& notice);
     static void SendGuildJoin(int32_t guildID);
-    static void SendGuildGetMemberList(int32_t page);
+    static void SendGuildGetMemberList(int32_t page, int32_t type);
     static void SendGuildDealAppList(int32_t playerID, int32_t flag);
     static void SendGuildGetAppList(int32_t page);
     static void SendGuildChangePosition(int32_t playerID, int32_t position);

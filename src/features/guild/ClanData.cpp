@@ -33,94 +33,6 @@
 #include "ui/UIToolTipManager.h"
 #include "world/entity/PlayerManager.h"
 
-namespace {
-
-std::optional<int32_t> Field(const std::vector<std::string>& data, size_t i) {
-    if (i >= data.size()) return std::nullopt;
-    auto v = common::NumberFormat::ParseInt32(data[i]);
-    if (!v) engine::LogErrorF("reward entry field {} \"{}\" is not a number", i, data[i]);
-    return v;
-}
-
-bool Bound(const std::vector<std::string>& data, size_t i) {
-    if (i >= data.size()) return false;
-    auto v = common::NumberFormat::ParseInt32(data[i]);
-    return v && *v != 0;
-}
-
-BagItemPtr Make(int32_t id, int32_t num, bool bound) {
-    BagItemPtr item = BagItem::Create(BagItemType::Generic, id);
-    item->Num = num;
-    item->IsBinding = bound;
-    return item;
-}
-
-std::string Join(const std::vector<std::string>& data) {
-    std::string key;
-    for (size_t i = 0; i < data.size(); ++i) {
-        if (i) key += ',';
-        key += data[i];
-    }
-    return key;
-}
-
-}  // namespace
-
-BagItemPtr ClanData::GetBagItem(const std::vector<std::string>& data, bool needsex) {
-    CORV_HOTFIX_HOOK(BagItemPtr, "__ClanData__GetBagItem_StringArray_Boolean_BagItem__Delegate", nullptr, data, needsex);
-    (void)needsex;
-    if (data.empty()) return nullptr;
-    const std::string_view kind = data[0];
-    if (kind == "0") {
-        if (data.size() < 3) return nullptr;
-        auto num = Field(data, 2);
-        if (!num) return nullptr;
-        return Make(ExtensionMethods::GetSpecialId(data[1]), *num, false);
-    }
-    if (kind == "1") {
-        auto id = Field(data, 1), num = Field(data, 2);
-        if (!id || !num) return nullptr;
-        return Make(*id, *num, Bound(data, 3));
-    }
-    if (kind == "3" || kind == "10") {
-        auto level = Field(data, 1), qual = Field(data, 2), sub = Field(data, 3), num = Field(data, 4);
-        if (!level || !qual || !sub || !num) return nullptr;
-        for (const T_base_item* row : LoadConfigManager::equipmentList())
-            if (row && row->LEVEL == *level && row->QUALITY == *qual && row->SUB_TYPE == *sub)
-                return Make(row->ITEM_ID, *num, Bound(data, 5));
-        return BagItem::Create(BagItemType::Generic, 0);
-    }
-    if (kind == "4") {
-        if (data.size() < 4) return nullptr;
-        auto num = Field(data, data.size() - 2);
-        if (!num) return nullptr;
-        for (size_t i = 1; i + 2 < data.size(); ++i) {
-            auto id = common::NumberFormat::ParseInt32(data[i]);
-            if (!id) continue;
-            const auto* fashion = LoadConfigManager::FashionContainer;
-            const bool known = (fashion && fashion->dict.Get(*id)) ||
-                               LoadConfigManager::GetItemBaseConfig(std::to_string(*id)) != nullptr;
-            if (known) return Make(*id, *num, Bound(data, data.size() - 1));
-        }
-        return nullptr;
-    }
-    const std::optional<ItemInfoData> info = LoadConfigManager::GetItemInfoData(Join(data));
-    if (!info) return nullptr;
-    BagItemPtr item = Make(info->Id, info->Num, info->IsBnd);
-    item->AvoidTime = info->Tiem;
-    return item;
-}
-
-std::string ClanData::getClanHead(const std::string& clanColor, const std::string& school) {
-    if (school.empty()) return {};
-    static const std::string kMark = "\xE5\x80\xAA";  // U+502A between the guild name and the position
-    const size_t at = school.find(kMark);
-    if (at == std::string::npos) return clanColor + "<" + school + ">[-]";
-    const std::string name = school.substr(0, at), job = school.substr(at + kMark.size());
-    if (name.empty() || job.empty()) return {};
-    return clanColor + "<" + name + ">" + job + "[-]";
-}
-
 // ---------------------------------------------------------------- invitations
 
 namespace {
@@ -167,11 +79,6 @@ void ClanData::JoinGuild(int32_t guildID_) {
                                 TipType::TYPE_NONE, 0);
 }
 
-bool ClanData::hasClan() const {
-    const RoleInfo* role = PlayerManager::characterInfo;
-    return role && role->clanid != 0;
-}
-
 int32_t ClanData::TransferToGuild() {
     CORV_HOTFIX_HOOK(int32_t, "__ClanData__TransferToGuild_Int32__Delegate", this);
     {
@@ -209,20 +116,6 @@ int32_t ClanData::TransferToGuild() {
 void ClanData::Transfer(int32_t InstanceID, int32_t NPCID) {
     CORV_HOTFIX_HOOK(void, "__ClanData__Transfer_Int32_Int32_Void__Delegate", this, InstanceID, NPCID);
     CServicesInstance::SendEnterInstance(InstanceID, NPCID);
-}
-
-// ---------------------------------------------------------------- members
-
-void ClanData::WhenGetGuildMember(const Com::Message::S_GUILD_GET_MEMEBER_LIST& msg) {
-    CORV_HOTFIX_HOOK(void, "__ClanData__WhenGetGuildMember_S_GUILD_GET_MEMEBER_LIST_Void__Delegate", this, &msg);
-    myGuildPlayers.clear();
-    for (const auto& m : msg.guildplayerlist()) myGuildPlayers.push_back(std::make_shared<Com::Message::GuildPlayerMsg>(m));
-}
-
-const Com::Message::GuildPlayerMsg* ClanData::getClanMemberById(int32_t playerId) const {
-    for (const auto& m : myGuildPlayers)
-        if (m && m->playerid() == playerId) return m.get();
-    return nullptr;
 }
 
 // ---------------------------------------------------------------- guild tasks
@@ -327,10 +220,4 @@ void ClanData::ShareGuildTaskState(const Com::Message::GuildTaskMsg& msg) {
     CurrentAcceptShaerTask = Copy(msg);
     for (TaskPtr& t : OtherShaerTask)
         if (t->shareid() == msg.shareid()) t = CurrentAcceptShaerTask;
-}
-
-void ClanData::SetGuildInfo(const Com::Message::S_GUILD_GET_INFO& msg) {
-    CORV_HOTFIX_HOOK(void, "__ClanData__SetGuildInfo_S_GUILD_GET_INFO_Void__Delegate", this, &msg);
-    myGuild = std::make_shared<const Com::Message::GuildMsg>(msg.guild());
-    myGuildPosition = msg.playermsg().position();
 }

@@ -1,6 +1,17 @@
 #include "features/guild/GuildBattleHandlers.h"
 
+#include <string>
+
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/GameTexts.h"
+#include "common/SingleMsg.h"
+#include "common/StringFormat.h"
+#include "features/guild/ClanData.h"
+#include "features/guild/PadClanEvents.h"
 #include "hotfix/Hook.h"
+#include "protocol/proto/guild.pb.h"
+#include "ui/DataRedCheckCommonds.h"
+#include "ui/UIToolTipManager.h"
 
 namespace NetSocket::Handler {
 
@@ -36,8 +47,19 @@ void SFreshGuildFiefRewardHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SFreshGuildFiefRewardHandler__action_Void__Delegate", this);
 }
 
+namespace {
+// The guild data of the session, null before the data objects exist.
+ClanData* GuildData() {
+    return DataRedCheckCommond::GameDataObject
+               ? dynamic_cast<ClanData*>(DataRedCheckCommond::GameDataObject("clanData"))
+               : nullptr;
+}
+}  // namespace
+
 void SSynGuildTotalContributionHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynGuildTotalContributionHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    if (ClanData* clan = GuildData()) clan->SynGuildTotalContribution(_msg->guildtotalcontribution());
 }
 
 void SSynGuildProtectGoddessStateHandler::action() {
@@ -54,6 +76,18 @@ void SOpenChallengeBossOneHandler::action() {
 
 void SSynGuildFundHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynGuildFundHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    if (ClanData* clan = GuildData()) clan->myGuild.baseData->set_fund(_msg->fund());
+    if (const int32_t change = _msg->thistimefund(); change != 0) {
+        const std::string text = common::StringFormat::Format(
+            common::GameTexts::Language("guildContribution", change > 0 ? "addjijing" : "downjijing"),
+            change > 0 ? int64_t(change) : -int64_t(change));
+        if (UIToolTipManager* tips = UIToolTipManager::Instance())
+            tips->ShowPopTipMessage(text, PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_NONE, 0);
+    }
+    SingleMsg* m = SingleMsg::Allocate(uint16_t(PadClanEvents::Boss1SetButtonState));
+    CorvEventFrame::UIBase::SendMsg(*m);
+    SingleMsg::Release(m);
 }
 
 void SSynGuildBossKillNumHandler::action() {

@@ -36,4 +36,13 @@ void InstallGuildLinks() {
     UIUtilityHost::GetBagItem = [](const std::vector<std::string>& fields, bool needsex) {
         return ClanData::GetBagItem(fields, needsex);
     };
+    // The reward records' item lists follow the role they were built for.
+    static const bool kDropsListed = [] {
+        GameDataManager::links().dropRoleCaches.push_back([] {
+            ClanData::ClearEquipList();
+            ClanData::ClearFashionClipList();
+        });
+        return true;
+    }();
+    (void)kDropsListed;
 }

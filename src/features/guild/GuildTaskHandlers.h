@@ -3,6 +3,7 @@
 // feature data object applies it on the main thread.
 #include <functional>
 #include <span>
+#include <string>
 
 #include "net/MessageHandler.h"
 #include "protocol/proto/guild_task.pb.h"
@@ -16,6 +17,12 @@ struct GuildTasks {
         // the action), its walk stops without its arrival action, and the transfer to the
         // transfer place is asked for.
         std::function<void(int32_t chuanAction)> acceptExp;
+        // The guild membership's calls up: the main player's guild line over its head (empty
+        // text clears it), the guild channel's history emptied, and a chat line sent to the
+        // server (chat type, text, receiver, link flag, cost type, chat id, cross flag).
+        std::function<void(const std::string& school, uint32_t clanId, int32_t opt, bool isCamp)> mainPlayerSchool;
+        std::function<void()> clearClanChat;
+        std::function<void(int32_t, const std::string&, int32_t, int32_t, int32_t, int32_t, int32_t)> sendChat;
     };
     static Links& links();
 };

@@ -1,8 +1,21 @@
 #include "features/guild/GuildWelfareHandlers.h"
 
+#include "core/data/GameDataManager.h"
+#include "engine/Log.h"
+#include "features/guild/ClanData.h"
 #include "hotfix/Hook.h"
+#include "protocol/proto/guild_welfare.pb.h"
 
 namespace NetSocket::Handler {
+
+namespace {
+// The guild data of the session; a message without one (before the data objects exist) is logged.
+ClanData* Clan(const char* message) {
+    ClanData* clan = GameDataManager::clanData.get();
+    if (!clan) engine::LogWarning(std::string(message) + ": no guild data to apply it to");
+    return clan;
+}
+}  // namespace
 
 void SGetQuestionMsgHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetQuestionMsgHandler__action_Void__Delegate", this);
@@ -26,14 +39,17 @@ void SGetQuesitonAwdHandler::action() {
 
 void SGuildShowClanWelfare::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildShowClanWelfare__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? Clan("S_SHOW_GUILD_FULI") : nullptr) clan->OnGetShowClanWelfare(*_msg);
 }
 
 void SGuildGetClanWelfare::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildGetClanWelfare__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? Clan("S_GET_GUILD_FULI") : nullptr) clan->OnGetClanWelfare(*_msg);
 }
 
 void SGuildGetClanWelfareBox::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildGetClanWelfareBox__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? Clan("S_GET_GUILD_FULI_BOX") : nullptr) clan->OnGetClanWelfareBox(*_msg);
 }
 
 void SGetGuildShopPointHandler::action() {

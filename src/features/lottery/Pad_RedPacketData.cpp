@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "hotfix/Hook.h"
 #include "ui/PadDataManager.h"
 
 namespace {
@@ -20,4 +21,14 @@ void Pad_RedPacketData::SetAchieveHongbaoList(int32_t id) {
     };
     addMissing(AchieveHongbaoList);
     addMissing(AllHongbaoList);
+}
+
+void Pad_RedPacketData::SetClanRedPacketData(std::vector<std::shared_ptr<Com::Message::IntIntMapMsg>> msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_RedPacketData__SetClanRedPacketData_RepeatedField_Void__Delegate", this, &msg);
+    ClanRedPacketProgress = std::move(msg);
+}
+
+void Pad_RedPacketData::SetClanHongBaoList(std::vector<int32_t> listId) {
+    CORV_HOTFIX_HOOK(void, "__Pad_RedPacketData__SetClanHongBaoList_RepeatedField_Void__Delegate", this, &listId);
+    ClanHongBaoList = std::move(listId);
 }

@@ -2,10 +2,15 @@
 // The red-packet data (the registry's "_redPacketData"). Partial: what the main screen's
 // red-packet offer reads; the red-packet feature completes it from the server's packet lists.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ui/PadData_base.h"
+
+namespace Com::Message {
+class IntIntMapMsg;
+}
 
 class Pad_RedPacketData : public PadData_base {
 public:
@@ -22,4 +27,10 @@ public:
     std::vector<int32_t> AchieveHongbaoList, AllHongbaoList;
     // Adds an achievement red packet to both lists when missing.
     void SetAchieveHongbaoList(int32_t id);
+    // The guild's red-packet progress and the guild red packets already taken, as the guild
+    // information last gave them.
+    std::vector<std::shared_ptr<Com::Message::IntIntMapMsg>> ClanRedPacketProgress;
+    std::vector<int32_t> ClanHongBaoList;
+    void SetClanRedPacketData(std::vector<std::shared_ptr<Com::Message::IntIntMapMsg>> msg);
+    void SetClanHongBaoList(std::vector<int32_t> listId);
 };

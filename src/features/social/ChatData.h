@@ -38,6 +38,8 @@ public:
     // The main chat strip's messages, oldest first; the channels the player shows (all by
     // default).
     std::vector<ChatMessage> message_Main;
+    // The guild channel's history (emptied when the player leaves the guild).
+    std::vector<ChatMessage> message_Clan;
     std::map<int, bool> channelSwitch;
     bool GetChannelSwitch(int channel) const {
         auto it = channelSwitch.find(channel);

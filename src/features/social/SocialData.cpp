@@ -150,7 +150,7 @@ int32_t SocialData::SelfGuildPosition() {
     const auto* clan = DataRedCheckCommond::GameDataObject
                            ? dynamic_cast<const ClanData*>(DataRedCheckCommond::GameDataObject("clanData"))
                            : nullptr;
-    return clan ? clan->SelfPosition() : 0;
+    return clan ? clan->myGuild.position : 0;
 }
 
 namespace {

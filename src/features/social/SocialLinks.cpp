@@ -2,12 +2,22 @@
 
 #include <string>
 
+#include "features/guild/GuildTaskHandlers.h"
 #include "features/role/RoleLinks.h"
+#include "features/social/CServicesChat.h"
 #include "features/social/ChatData.h"
 #include "ui/PadDataManager.h"
 
 void InstallSocialLinks() {
     RoleLinks::links().chatSendMsg = [](int32_t type, const std::string& text, bool toServer, bool isLink) {
         if (ChatData* chat = PadDataManager::Get<ChatData>("chatData")) chat->SendMsg(type, text, toServer, isLink);
+    };
+    auto& guild = NetSocket::Handler::GuildTasks::links();
+    guild.clearClanChat = [] {
+        if (ChatData* chat = PadDataManager::Get<ChatData>("chatData")) chat->message_Clan.clear();
+    };
+    guild.sendChat = [](int32_t type, const std::string& text, int32_t receiver, int32_t isLink, int32_t costType,
+                        int32_t chatId, int32_t cross) {
+        CServicesChat::SendChat(type, text, receiver, isLink, costType, chatId, cross);
     };
 }

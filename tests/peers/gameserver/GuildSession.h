@@ -16,6 +16,19 @@ public:
     static constexpr int32_t kBattleType = 15;
 
     static void Install(GameServerStandIn& server);
+
+    static constexpr int32_t kGetInfo = 8101, kGetInfoReply = 8102, kTaskGetList = 8151, kDonateInfo = 8143,
+                             kDeleteMember = 8122, kHeartBeat = 4021;
+    // The role's guild as the membership answers give it: the guild information names the role
+    // its chief; after the donation information is asked for, the next heartbeat brings the
+    // role's own expulsion.
+    struct Membership {
+        int32_t guildId = 7;
+        const char* guildName = "龙门";
+        int64_t playerId = 0;
+        bool expelOnCue = true;
+    };
+    static void InstallMembership(GameServerStandIn& server, Membership membership);
 };
 
 }  // namespace peers

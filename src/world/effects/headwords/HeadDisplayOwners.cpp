@@ -65,7 +65,7 @@ void LendPlayerPlate(HeadsDisplay& hd, BaseController& bc, engine::Ref<engine::G
     info.hasTitleids = true;
     info.ClanId = attr ? attr->clanid : 0;
     if (attr && attr->clanid != 0)
-        info.School = ClanData::getClanHead(hd.GetClanColor(attr->clanid, attr->opt != 0), GuildLine(*attr));
+        info.School = ClanData::getClanHead(&bc, GuildLine(*attr), int32_t(attr->clanid), attr->opt);
     bc.mHeadInfoIndex = hd.SetHeadInfo(anchor, bc.ObType, info);
     if (bc.mHeadInfoIndex == -1) return;
     if (HeadTexInfo* plate = hd.PlayerPlate(bc.mHeadInfoIndex))

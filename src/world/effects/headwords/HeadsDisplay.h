@@ -107,7 +107,6 @@ public:
     std::string GetAllianceColor(const IHeadDisplay* owner) const;
     static std::string RedNameColorValue(const IHeadDisplay* owner, bool isValue);
     std::string GetObjNameColor(eObjectType ownerType) const;
-    std::string GetClanColor(uint32_t clanid, bool isCamp) const;
     static std::string GetForceName(uint32_t forceid);
     void SetHeadNameColor(const IHeadDisplay* owner, const std::string& color);
     void SetHeadNameColor(int32_t index, const std::string& color, int32_t groupType);

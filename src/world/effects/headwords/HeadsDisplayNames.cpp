@@ -109,18 +109,6 @@ std::string HeadsDisplay::GetObjNameColor(eObjectType ownerType) const {
     }
 }
 
-std::string HeadsDisplay::GetClanColor(uint32_t clanid, bool isCamp) const {
-    const RoleInfo* role = PlayerManager::characterInfo;
-    if (role && clanid == role->clanid) return "[00ff00]";
-    switch (role ? role->pk_state : 0) {
-    case 1:
-    case 2:
-    case 3: return "[ff0000]";
-    case 4: return isCamp ? "[ff0000]" : "[00ff00]";
-    default: return "[ffffff]";
-    }
-}
-
 std::string HeadsDisplay::GetForceName(uint32_t forceid) {
     if (forceid == 0) return "西盟 小";
     if (forceid == 1) return "华盟 小";
@@ -322,7 +310,7 @@ void HeadsDisplay::UpdateSchool(const IHeadDisplay* bc, const std::string& schoo
         plate->mSchool = school;
         plate->clanid = clanid;
     } else {
-        if (plate->mLabelSchool) plate->mLabelSchool->SetText(ClanData::getClanHead(GetClanColor(clanid, opt != 0), school));
+        if (plate->mLabelSchool) plate->mLabelSchool->SetText(ClanData::getClanHead(bc, school, int32_t(clanid), opt));
         plate->mSchool = school;
         plate->HasSchool = true;
         plate->SetSchoolPosition(true);

@@ -15,6 +15,7 @@
 #include "session/LoginSession.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "features/guild/ClanData.h"
 #include "features/mainui/UIFollowTarget.h"
 #include "features/role/RoleInfo.h"
 #include "ui/PadHost.h"
@@ -37,6 +38,7 @@
 #include "world/combat/WorldServices.h"
 #include "world/objects/MonsterController.h"
 #include "world/objects/ViewHandlers.h"
+#include "features/guild/GuildTaskHandlers.h"
 #include "features/role/RoleLinks.h"
 #include "world/player/PlayController.h"
 #include "world/player/WorldManager.h"
@@ -158,6 +160,7 @@ void InstallHeadPlates() {
     FighterRegistryHooks::UpdateSchool = [](BaseController& bc, const std::string& line, uint32_t clanId, int32_t opt) {
         if (HeadsDisplay* hd = HeadsDisplay::Instance()) hd->UpdateSchool(&bc, line, clanId, opt, false);
     };
+    ClanData::RedNameColor = [](const IHeadDisplay* owner) { return HeadsDisplay::RedNameColorValue(owner, false); };
     FighterRegistryHooks::UpdateTitles = [](BaseController& bc, const std::vector<int32_t>& titles) {
         if (HeadsDisplay* hd = HeadsDisplay::Instance()) hd->UpdateTitles(&bc, &titles);
     };
@@ -272,6 +275,12 @@ void InstallHeadsLinks() {
     };
     // A numbered property that the main player's head shows (the escort robbery state): its
     // head display and school line are drawn again.
+    NetSocket::Handler::GuildTasks::links().mainPlayerSchool = [](const std::string& school, uint32_t clanId, int32_t opt,
+                                                                  bool isCamp) {
+        HeadsDisplay* heads = HeadsDisplay::Instance();
+        PlayController* me = PlayController::Instance();
+        if (heads && me) heads->UpdateSchool(me, school, clanId, opt, isCamp);
+    };
     RoleLinks::links().updateMainHeadDisplay = [] {
         HeadsDisplay* heads = HeadsDisplay::Instance();
         PlayController* me = PlayController::Instance();

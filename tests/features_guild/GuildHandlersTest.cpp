@@ -1,0 +1,88 @@
+// The guild membership messages from their payload bytes to what the guild data did.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "GuildFixture.h"
+#include "net/MessageHandler.h"
+#include "platform/settings/Pad_SystemSetData.h"
+#include "ui/DataRedCheckCommonds.h"
+
+namespace guildtest {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+class GuildHandlers : public GuildFixture {
+protected:
+    void SetUp() override {
+        GuildFixture::SetUp();
+        savedLookup_ = DataRedCheckCommond::GameDataObject;
+        DataRedCheckCommond::GameDataObject = [this](std::string_view f) -> PadData_base* {
+            return f == "clanData" ? &clan : nullptr;
+        };
+    }
+    void TearDown() override {
+        DataRedCheckCommond::GameDataObject = savedLookup_;
+        GuildFixture::TearDown();
+    }
+    void Receive(int32_t id, const std::string& payload) {
+        std::vector<uint8_t> bytes(payload.begin(), payload.end());
+        auto h = NetSocket::MessageHandler::Handler(bytes, id);
+        ASSERT_TRUE(h) << id;
+        h->action();
+    }
+
+private:
+    decltype(DataRedCheckCommond::GameDataObject) savedLookup_;
+};
+
+TEST_F(GuildHandlers, MessagesReachTheirGuildOperation) {
+    clan.WhenGetGuildInfo(Info(2, {Member(100, 1), Member(55, 5)}));
+    struct Case {
+        const char* what;
+        int32_t id;
+        std::string payload;
+        Calls calls;
+    };
+    const Case cases[] = {
+        {"a join answer without a guild id", 8108, std::string("\x08\x01", 2), {"ui 39490"}},
+        {"the fund without a change", 3834, std::string("\x08\x64", 2), {"ui 39519"}},
+        {"the fund down by 30", 3834, std::string("\x08\x46\x10\xE2\xFF\xFF\xFF\x0F", 8),
+         {"tip guildContribution.downjijing:30", "ui 39519"}},
+        {"the auto-join switch", 8120, std::string("\x08\x01", 2), {"ui 39508"}},
+        {"the guild's contribution total", 3519, std::string("\x08\x05", 2), {"ui 39492"}},
+        {"a member expelled", 8122, std::string("\x08\x37", 2), {"ui 39494"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Take();
+        Receive(c.id, c.payload);
+        EXPECT_EQ(Take(), c.calls);
+    }
+    EXPECT_EQ(clan.myGuild.baseData->fund(), 70);
+    EXPECT_EQ(clan.myGuild.baseData->autoagree(), 1);
+    EXPECT_EQ(clan.myGuild.baseData->guildtotalcontribution(), 5);
+    EXPECT_EQ(clan.myGuildPlayers.size(), 1u);
+}
+
+TEST_F(GuildHandlers, AnInvitationIsDroppedWhileThePlayerRefusesThem) {
+    const bool saved = Pad_SystemSetData::Instance().Invitetoguild;
+    // Guild 9 "K" from "Bo".
+    const std::string invite("\x0A\x02" "Bo" "\x10\x09\x1A\x01" "K", 9);
+    Pad_SystemSetData::Instance().Invitetoguild = false;
+    Receive(8162, invite);
+    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(clan._guildId, 0);
+    Pad_SystemSetData::Instance().Invitetoguild = true;
+    Receive(8162, invite);
+    EXPECT_EQ(Take(), (Calls{"ui 39139"}));
+    EXPECT_EQ(clan._guildId, 9);
+    EXPECT_EQ(clan._playerName, "Bo");
+    Pad_SystemSetData::Instance().Invitetoguild = saved;
+}
+
+}  // namespace
+}  // namespace guildtest
