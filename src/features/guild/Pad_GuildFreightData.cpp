@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "features/bag/BagPacks.h"
 #include "features/guild/CServicesGuild.h"
+#include "features/guild/Pad_GuildFreight.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
@@ -213,6 +214,7 @@ void Pad_GuildFreightData::OnSubmitAllMsgReturn(const Com::Message::S_GUILD_CARR
 
 void Pad_GuildFreightData::ReFreshGuildFreightShow() {
     CORV_HOTFIX_HOOK(void, "__Pad_GuildFreightData__ReFreshGuildFreightShow_Void__Delegate", this);
+    if (Pad_GuildFreight* panel = Pad_GuildFreight::Shown()) panel->ReflashFreightItemList(IsMyFreight(), &GuildCarrySelectItemMsgList);
 }
 
 void Pad_GuildFreightData::InitPanelShow() {
