@@ -54,6 +54,7 @@
 #include "world/combat/WorldServices.h"
 #include "world/skills/CServicesSkill.h"
 #include "features/guild/CServicesGuild.h"
+#include "features/guild/Pad_GuildFreightData.h"
 #include "net/CServicesLogin.h"
 
 namespace {
@@ -216,6 +217,9 @@ void GameStepManager::InitFirstEnterMapSceneOver(int TargetMapID) {
     if (auto& initSystemSet = NetSocket::NetworkManager::links().initSystemSet) initSystemSet(true);
     if (SystemManager* sm = SystemManager::instance) sm->InitGameData();
     CServicesLogin::SendLogComeInGame();
+    // The freight entry of the main screen is offered only after the server says tasks are left.
+    if (gm && gm->GameMode == eGameMode::Online)
+        if (Pad_GuildFreightData* freight = Pad_GuildFreightData::Get()) freight->ShowLeftTask();
 }
 
 void GameStepManager::CloseAllUIPanel() {

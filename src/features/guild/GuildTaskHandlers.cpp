@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "features/guild/ClanData.h"
+#include "features/guild/Pad_GuildFreightData.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/guild_task.pb.h"
 #include "ui/DataRedCheckCommonds.h"
@@ -67,22 +68,27 @@ void SGuildTaskRefreshHandler::action() {
 
 void SGuildGetMyCarrySelect::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildGetMyCarrySelect__action_Void__Delegate", this);
+    if (Pad_GuildFreightData* freight = _msg ? Pad_GuildFreightData::Get() : nullptr) freight->InitMyGuildFreightInfo(*_msg);
 }
 
 void SGuildSubmitOne::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildSubmitOne__action_Void__Delegate", this);
+    if (Pad_GuildFreightData* freight = _msg ? Pad_GuildFreightData::Get() : nullptr) freight->OnSubmitOneMsgReturn(*_msg);
 }
 
 void SGuildGetHelpOtherCarrySelect::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildGetHelpOtherCarrySelect__action_Void__Delegate", this);
+    if (Pad_GuildFreightData* freight = _msg ? Pad_GuildFreightData::Get() : nullptr) freight->InitOtherGuildFreightInfo(*_msg);
 }
 
 void SGuildWaitHelp::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildWaitHelp__action_Void__Delegate", this);
+    if (Pad_GuildFreightData* freight = _msg ? Pad_GuildFreightData::Get() : nullptr) freight->OnWaitHelpMsgReturn(*_msg);
 }
 
 void SGuildSubmitAll::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildSubmitAll__action_Void__Delegate", this);
+    if (Pad_GuildFreightData* freight = _msg ? Pad_GuildFreightData::Get() : nullptr) freight->OnSubmitAllMsgReturn(*_msg);
 }
 
 void SGuildActivityRollHandler::action() {

@@ -15,6 +15,7 @@
 #include "config/tables/T_base_systemopen.h"
 #include "config/tables/extras/SystemOpenData.h"
 #include "engine/Log.h"
+#include "features/guild/Pad_GuildFreightData.h"
 #include "features/role/RoleInfo.h"
 #include "features/task/MissionData.h"
 #include "features/tutorial/Pad_Tutorial.h"
@@ -193,6 +194,18 @@ bool UrlTrigger::ExtarlOpenuiFun(const std::string& url, const Action& action, O
                                  const Pieces& splitStr) {
     CORV_HOTFIX_HOOK(bool, "__UrlTrigger__ExtarlOpenuiFun_String_Action_OpenUiType_String[]_Boolean__Delegate",
                      nullptr, url, action, isFromHeadMenu, splitStr);
+    // "openui_GuildFreight_<role id>": the freight of that guild member (the own id: the own one).
+    if (splitStr.size() >= 2 && splitStr[1] == "GuildFreight") {
+        uint32_t cid = 0;
+        const std::string& id = splitStr.size() >= 3 ? splitStr[2] : std::string();
+        auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), cid);
+        if (id.empty() || ec != std::errc() || end != id.data() + id.size()) {
+            engine::LogError("text link " + url + ": no role id of a guild freight");
+            return true;
+        }
+        if (Pad_GuildFreightData* freight = Pad_GuildFreightData::Get()) freight->InitGuildFreightInfo(cid);
+        return true;
+    }
     return false;
 }
 
