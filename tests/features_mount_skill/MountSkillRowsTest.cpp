@@ -9,6 +9,7 @@
 #include "engine/object/Transform.h"
 #include "features/mount/MountSkill.h"
 #include "features/mount/MountSkillControl.h"
+#include "features/mount/Pad_Mount.h"
 #include "features/mount/Pad_MountData.h"
 #include "features/mount/PetMoveIcon.h"
 #include "features/pet/PetSkillDescInfo.h"
@@ -249,6 +250,24 @@ TEST_F(MountSkillRowsTest, ARefreshRereadsTheBagForTheRowsAndTheOpenPanel) {
     page->ShowPage(true);
     EXPECT_FALSE(page->UpGradeSkillPanel->activeSelf());
     EXPECT_FLOAT_EQ(Height(page->_controls[1]), MountSkillControl::kFoldedScale);
+}
+
+TEST_F(MountSkillRowsTest, ThePanelRefreshesTheSkillPageOnlyWhileItIsShown) {
+    auto pad = root->GetComponent<Pad_Mount>();
+    ASSERT_TRUE(pad);
+    std::shared_ptr<MountInfo> owned = OwnMount(1);
+    ASSERT_TRUE(owned);
+    pad->SelectMount(owned);
+    Pad_MountData::Get()->MountSkills.SkillItems = {Skill(4, false)};
+    page->ShowPage(true);
+    ASSERT_FALSE(page->_controls[0]->Red->activeSelf());
+    Hold(7002, 1);
+    page->ShowPage(false);
+    pad->RefreshCurPadGoldAndItem();
+    EXPECT_FALSE(page->_controls[0]->Red->activeSelf());
+    page->gameObject()->SetActive(true);
+    pad->RefreshCurPadGoldAndItem();
+    EXPECT_TRUE(page->_controls[0]->Red->activeSelf());
 }
 
 }  // namespace
