@@ -11,11 +11,13 @@
 #include "features/bag/BagPacks.h"
 #include "features/mount/CServicesMount.h"
 #include "features/mount/MountSkillControl.h"
+#include "features/mount/Pad_Mount.h"
 #include "features/mount/Pad_MountData.h"
 #include "features/mount/PetSkillBoxMoveIcon.h"
 #include "features/pet/BoxItem.h"
 #include "features/pet/PetSkillBox.h"
 #include "features/pet/PetSkillDescInfo.h"
+#include "features/pet/PetSkillInfo.h"
 #include "features/pet/panel/PetGrowParts.h"
 #include "features/role/RoleInfo.h"
 #include "features/shop/ToolBuyGold.h"
@@ -31,12 +33,16 @@
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
+#include "uikit/UITable.h"
+#include "world/skills/ui/SkillBox.h"
 #include "world/entity/PlayerManager.h"
 
 using engine::Field;
 using engine::Method;
 using M = MountSkill;
-CORV_TYPE(MountSkill, PageBase, Field("LeftSkillTransfrom", &M::LeftSkillTransfrom), Field("CloseBtn", &M::CloseBtn),
+CORV_TYPE(MountSkill, PageBase, Field("Father", &M::Father), Field("RightListTransform", &M::RightListTransform),
+          Field("Table", &M::Table), Field("SelectSp", &M::SelectSp), Field("UpGradeSkillBox", &M::UpGradeSkillBox),
+          Field("LeftSkillTransfrom", &M::LeftSkillTransfrom), Field("CloseBtn", &M::CloseBtn),
           Field("GeryBtn", &M::GeryBtn), Field("LeftTogLab", &M::LeftTogLab), Field("SkillTitle", &M::SkillTitle),
           Field("UpGradeSkillPanel", &M::UpGradeSkillPanel), Field("UpGradeSkillTtile", &M::UpGradeSkillTtile),
           Field("UpGradeSkillName", &M::UpGradeSkillName), Field("UpGradeSkillLevel", &M::UpGradeSkillLevel),
@@ -61,8 +67,9 @@ void Bind(const engine::Ref<UIButton>& btn, MountSkill* page, const char* method
     if (btn) EventDelegate::Set(btn->onClick, EventDelegate(engine::Ref<engine::Behaviour>(page), method));
 }
 
-std::string LevelText(int32_t level) {
-    return common::StringFormat::Format("{0}{1}", level, common::GameTexts::Language("common", "level"));
+// No slot row yet reads as no slot list.
+const std::vector<std::shared_ptr<PetSkillBox>>* SlotList(const PetSkillInfo& info) {
+    return info.LeftSkillBox.empty() ? nullptr : &info.LeftSkillBox;
 }
 
 void Locked(BoxItem& box) { box.SetIcon(MountSkill::kLockSprite, MountSkill::kLockAtlas, true, kLockSide); }
@@ -72,6 +79,10 @@ int32_t RiddenMount() {
     return role ? role->UseMountId : 0;
 }
 }  // namespace
+
+std::string MountSkill::LevelText(int32_t level) {
+    return common::StringFormat::Format("{0}{1}", level, common::GameTexts::Language("common", "level"));
+}
 
 void MountSkill::InitGameObject() {
     CORV_HOTFIX_HOOK(void, "__MountSkill__InitGameObject_Void__Delegate", this);
@@ -88,6 +99,11 @@ void MountSkill::InitGameObject() {
     if (UpGradeItemGrid)
         for (const engine::Ref<GuiBagItem>& cell : UpGradeItemGrid->gameObject()->GetComponentsInChildren<GuiBagItem>(true))
             if (cell && cell->gameObject()->activeSelf()) _upGradeItems.push_back(cell);
+    _controls.clear();
+    if (RightListTransform)
+        for (const engine::Ref<MountSkillControl>& row :
+             RightListTransform->gameObject()->GetComponentsInChildren<MountSkillControl>(true))
+            if (row && row->gameObject()->activeSelf()) _controls.push_back(row);
 }
 
 void MountSkill::InitLanguage() {
@@ -117,10 +133,63 @@ void MountSkill::ShowPage(bool isShow) {
     PageBase::ShowPage(isShow);
     if (!isShow) return;
     ShowUpGradePanel(false);
+    if (Pad_MountData* data = Pad_MountData::Get()) SetInfo(data->MountSkills, true);
+    else SetInfo(PetSkillInfo{}, true);
+}
+
+void MountSkill::SetInfo(const PetSkillInfo& info, bool reset) {
+    CORV_HOTFIX_HOOK(void, "__MountSkill__SetInfo_PetSkillInfo_Boolean_Void__Delegate", this, info, reset);
+    SetLeftSkillBox(SlotList(info));
+    SetRight(&info.SkillItems, reset);
+}
+
+void MountSkill::SetRight(const std::vector<std::shared_ptr<PetSkillDescInfo>>* detailInfos, bool reset) {
+    CORV_HOTFIX_HOOK(void, "__MountSkill__SetRight_List_Boolean_Void__Delegate", this, detailInfos, reset);
+    for (const engine::Ref<MountSkillControl>& row : _controls)
+        if (row) row->gameObject()->SetActive(false);
+    const size_t count = detailInfos ? detailInfos->size() : 0;
+    if (count > _controls.size())
+        engine::LogErrorF("mount skill page: {} skills, {} rows; the rest are not shown", count, _controls.size());
+    for (size_t i = 0; count > 0 && i < _controls.size(); ++i) {
+        const engine::Ref<MountSkillControl>& row = _controls[i];
+        if (!row) continue;
+        row->gameObject()->SetName(std::to_string(i));
+        row->gameObject()->SetActive(i < count);
+        if (i < count) row->SetSkillInfo((*detailInfos)[i], int(i), reset);
+    }
+    LayOutLater(kRefillLayoutFrames);
+}
+
+void MountSkill::LayOutLater(int frames) {
+    if (!Table) return;
+    engine::Ref<UITable> table = Table;
+    auto layOut = [table] {
+        if (table) table->Reposition();
+    };
+    // Without the panel (a page on its own) the table is laid out at once.
+    if (Father) Father->DelayAction(frames, layOut);
+    else layOut();
+}
+
+void MountSkill::ResetTable() {
+    CORV_HOTFIX_HOOK(void, "__MountSkill__ResetTable_Void__Delegate", this);
+    LayOutLater(kResetLayoutFrames);
+}
+
+void MountSkill::CloseOtherTween(engine::Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__MountSkill__CloseOtherTween_GameObject_Void__Delegate", this, go);
+    for (const engine::Ref<MountSkillControl>& row : _controls)
+        if (row && row->gameObject() != go && row->gameObject()->activeSelf()) row->CloseSelfTweenPlay();
+}
+
+void MountSkill::RefreshGoldAndItem() {
+    CORV_HOTFIX_HOOK(void, "__MountSkill__RefreshGoldAndItem_Void__Delegate", this);
     Pad_MountData* data = Pad_MountData::Get();
-    const auto* slots = data ? &data->MountSkills.LeftSkillBox : nullptr;
-    // No slot row yet reads as no slot list.
-    SetLeftSkillBox(slots && !slots->empty() ? slots : nullptr);
+    SetRight(data ? &data->MountSkills.SkillItems : nullptr, false);
+    if (!UpGradeSkillPanel || !UpGradeSkillPanel->activeSelf() || !SelectContral) return;
+    const PetSkillDescInfo& s = *SelectContral;
+    SetUpGradeCostName(s.UpGradeCostItems ? &*s.UpGradeCostItems : nullptr, s.Money);
+    CanUp = CanUpSkill(s, !s.IsActive, ErrTip);
 }
 
 void MountSkill::ShowUpGradePanel(bool show) {
@@ -129,6 +198,7 @@ void MountSkill::ShowUpGradePanel(bool show) {
     if (!show || !SelectContral) return;
     using pet::grow::SetText;
     const PetSkillDescInfo& s = *SelectContral;
+    if (UpGradeSkillBox) UpGradeSkillBox->SetSkillBox(SkillBoxSize::NORMAL, std::to_string(s.BaseSkillId));
     SetText(UpGradeSkillName, s.SkillName);
     SetText(UpGradeSkillLevel, LevelText(s.SkillLevel));
     SetText(UpGradeCurDesc, s.CurSkillDesc);

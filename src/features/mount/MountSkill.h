@@ -1,8 +1,7 @@
 #pragma once
-// The skill page of the mount panel. Partial: the slot side (open slots with their skill, locked
-// slots opened for items) and the upgrade panel of the selected skill (effects, costs with the
-// money in the first spare cost slot, checks and request); the skill rows come with the rest of
-// the page.
+// The skill page of the mount panel: the slot side (open slots with their skill, locked slots
+// opened for items), one row per mount skill, and the upgrade panel of the selected skill
+// (effects, costs with the money in the first spare cost slot, checks and request).
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +10,11 @@
 #include "ui/PageBase.h"
 
 class BoxItem;
+class MountSkillControl;
+class Pad_Mount;
+class PetSkillInfo;
+class SkillBox;
+class UITable;
 class GuiBagItem;
 class UIButton;
 class UIGrid;
@@ -28,6 +32,12 @@ public:
     static constexpr const char* kLockSprite = "技能锁";
     static constexpr const char* kLockAtlas = "Common_Atlas";
     static constexpr int32_t kOpenSlotRequest = 3;
+    // Frames before the row table is laid out again after a refill and after ResetTable.
+    static constexpr int kRefillLayoutFrames = 3;
+    static constexpr int kResetLayoutFrames = 1;
+
+    // "{level}{level text}".
+    static std::string LevelText(int32_t level);
 
     void InitGameObject() override;
     void InitLanguage() override;
@@ -35,6 +45,15 @@ public:
     // Shown: the upgrade panel closed and the slots of the mount data's skills.
     void ShowPage(bool isShow) override;
     using PageBase::ShowPage;
+
+    void SetInfo(const PetSkillInfo& info, bool reset);
+    // Null or empty: no rows.
+    void SetRight(const std::vector<std::shared_ptr<PetSkillDescInfo>>* detailInfos, bool reset);
+    void ResetTable();
+    // Folds every shown row but go.
+    void CloseOtherTween(engine::Ref<engine::GameObject> go);
+    // The rows and the open upgrade panel re-read what the bag and the money allow.
+    void RefreshGoldAndItem();
 
     void ShowUpGradePanel(bool show);
     void SetUpGradeCostName(const std::vector<std::unique_ptr<BaseItemInfo>>* items, int32_t money);
@@ -51,7 +70,11 @@ public:
     static bool CanUpSkill(const PetSkillDescInfo& info, bool needActive, std::string& errTip);
 
     // ---- set by the template ----
-    engine::Ref<engine::Transform> LeftSkillTransfrom;
+    engine::Ref<Pad_Mount> Father;
+    engine::Ref<engine::Transform> LeftSkillTransfrom, RightListTransform;
+    engine::Ref<UITable> Table;
+    engine::Ref<engine::GameObject> SelectSp;
+    engine::Ref<SkillBox> UpGradeSkillBox;
     engine::Ref<UIButton> CloseBtn, GeryBtn;
     engine::Ref<UILabel> LeftTogLab, SkillTitle;
     engine::Ref<engine::GameObject> UpGradeSkillPanel;
@@ -68,8 +91,10 @@ public:
     std::string ErrTip;
     std::vector<engine::Ref<GuiBagItem>> _upGradeItems;
     std::vector<engine::Ref<BoxItem>> _leftSkillObj;
+    std::vector<engine::Ref<MountSkillControl>> _controls;
     bool _first = true;
 
 private:
     static void SendOpen(const PetSkillBox& slot);
+    void LayOutLater(int frames);
 };

@@ -1,16 +1,43 @@
 #include "features/mount/MountSkillControl.h"
 
+#include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
 #include "common/StringFormat.h"
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
+#include "features/mount/CServicesMount.h"
+#include "features/mount/MountSkill.h"
 #include "features/pet/PetSkillDescInfo.h"
+#include "features/pet/panel/PetGrowParts.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "items/BaseItemInfo.h"
+#include "items/GuiBagItem.h"
+#include "ui/GUIManager.h"
 #include "ui/UIUtility.h"
+#include "uikit/EventDelegate.h"
+#include "uikit/TweenScale.h"
+#include "uikit/UIButton.h"
+#include "uikit/UILabel.h"
+#include "uikit/UIPlayTween.h"
+#include "uikit/UISprite.h"
 #include "world/entity/PlayerManager.h"
 
-CORV_TYPE(MountSkillControl, engine::Behaviour);
+using engine::Field;
+using engine::Method;
+using C = MountSkillControl;
+CORV_TYPE(MountSkillControl, engine::Behaviour, Field("Father", &C::Father), Field("ControlBtn", &C::ControlBtn),
+          Field("SelectPos", &C::SelectPos), Field("SkillIcon", &C::SkillIcon), Field("SkillIconBg", &C::SkillIconBg),
+          Field("SkillName", &C::SkillName), Field("SkillLevelLab", &C::SkillLevelLab),
+          Field("SkillTypeLab", &C::SkillTypeLab), Field("SkillDesc", &C::SkillDesc),
+          Field("UnActiveSp", &C::UnActiveSp), Field("NextSkillDesc", &C::NextSkillDesc),
+          Field("SkillGetTip", &C::SkillGetTip), Field("NotAcitveObj", &C::NotAcitveObj),
+          Field("AcitiveLab", &C::AcitiveLab), Field("NeedItem", &C::NeedItem), Field("NeedItemLab", &C::NeedItemLab),
+          Field("SkillBtn", &C::SkillBtn), Field("SkillBtnLab", &C::SkillBtnLab), Field("ChildScale", &C::ChildScale),
+          Field("Tween", &C::Tween), Field("Red", &C::Red), Method("OnClickBtn", &C::OnClickBtn),
+          Method("OnClickBtnSelf", &C::OnClickBtnSelf));
 
 namespace {
 constexpr int32_t kMountInnateSkillType = 3;
@@ -18,7 +45,147 @@ constexpr int32_t kMountSlotSkillType = 4;
 constexpr int32_t kUpgradeInnate = 4, kUpgradeOther = 5;
 
 std::string PetText(std::string_view key) { return common::GameTexts::Language("Pet", key); }
+
+int32_t RiddenMount() {
+    const RoleInfo* role = PlayerManager::characterInfo;
+    return role ? role->UseMountId : 0;
+}
 }  // namespace
+
+void MountSkillControl::Init() {
+    CORV_HOTFIX_HOOK(void, "__MountSkillControl__Init_Void__Delegate", this);
+    if (!_first) return;
+    _first = false;
+    const engine::Ref<engine::Behaviour> self(this);
+    if (SkillBtn) EventDelegate::Set(SkillBtn->onClick, EventDelegate(self, "OnClickBtn"));
+    if (ControlBtn) EventDelegate::Set(ControlBtn->onClick, EventDelegate(self, "OnClickBtnSelf"));
+}
+
+void MountSkillControl::SetSkillInfo(std::shared_ptr<PetSkillDescInfo> info, int index, bool reset) {
+    CORV_HOTFIX_HOOK(void, "__MountSkillControl__SetSkillInfo_PetSkillDescInfo_Int32_Boolean_Void__Delegate", this,
+                     info, index, reset);
+    CurInfo = std::move(info);
+    Init();
+    if (!CurInfo) return;
+    using pet::grow::SetText;
+    const PetSkillDescInfo& cur = *CurInfo;
+    SetSkillIcon(cur.SkillIcon, cur.IsActive);
+    SetText(SkillName, cur.SkillName);
+    SetText(SkillLevelLab, MountSkill::LevelText(cur.SkillLevel));
+    SetSkillType(cur.SkillTypeName, cur.SkillIsType);
+    CanUp = CanUpSkill(cur, !cur.IsActive, ErrTip);
+    if (Red) Red->SetActive(CanUp);
+    SetSkillIsActive(cur.IsActive, cur.NeedActiveItems.get());
+    SetText(SkillDesc, cur.CurSkillDesc);
+    SetText(NextSkillDesc, cur.IsActive ? cur.NextSkillDesc : std::string());
+    if (cur.IsActive) SetText(SkillGetTip, cur.SkillTip);
+    if (reset) Fold(index == 0);
+}
+
+void MountSkillControl::SetSkillIcon(const std::string& iconName, bool isActive) {
+    CORV_HOTFIX_HOOK(void, "__MountSkillControl__SetSkillIcon_String_Boolean_Void__Delegate", this, iconName,
+                     isActive);
+    if (SkillIcon) {
+        if (GUIManager* ui = GUIManager::Instance())
+            if (std::shared_ptr<UIAtlas> atlas = ui->GetPreloadedAtlas(kIconAtlas)) SkillIcon->SetAtlas(atlas);
+        SkillIcon->SetSpriteName(iconName);
+        ExtensionMethods::SetGray(engine::Ref<UIWidget>(SkillIcon.get()), !isActive);
+    }
+    if (SkillIconBg) ExtensionMethods::SetGray(engine::Ref<UIWidget>(SkillIconBg.get()), !isActive);
+}
+
+void MountSkillControl::SetSkillType(const std::string& text, int32_t type) {
+    CORV_HOTFIX_HOOK(void, "__MountSkillControl__SetSkillType_String_Int32_Void__Delegate", this, text, type);
+    if (!SkillTypeLab) return;
+    const char* hex = type == kMountInnateSkillType ? kInnateColour
+                      : type == kMountSlotSkillType ? kSlotColour
+                                                    : nullptr;
+    if (hex)
+        if (std::optional<engine::Color> colour = UIUtility::HexToColor(hex)) SkillTypeLab->SetColor(*colour);
+    SkillTypeLab->SetText(text);
+}
+
+void MountSkillControl::SetSkillIsActive(bool isActive, const BaseItemInfo* needItem) {
+    CORV_HOTFIX_HOOK(void, "__MountSkillControl__SetSkillIsActive_Boolean_BaseItemInfo_Void__Delegate", this,
+                     isActive, needItem);
+    using pet::grow::SetText;
+    if (UnActiveSp) UnActiveSp->SetActive(!isActive);
+    if (isActive) {
+        SetText(SkillBtnLab, PetText("SkillUpGrade"));
+        if (NotAcitveObj) NotAcitveObj->SetActive(false);
+        return;
+    }
+    SetText(SkillBtnLab, PetText("SkillAcitve"));
+    SetText(SkillGetTip, CanUp ? std::string() : (CurInfo ? CurInfo->OriginTxt : std::string()));
+    if (NotAcitveObj) NotAcitveObj->SetActive(needItem != nullptr);
+    if (!needItem) return;
+    const int32_t id = int32_t(needItem->tpid);
+    SetText(AcitiveLab, PetText("SkillNeedItem") + ":");
+    SetText(NeedItemLab, common::GameTexts::Language("ItemName", std::to_string(id)));
+    if (NeedItem) {
+        NeedItem->SetIntValue(id);
+        NeedItem->SetClickEffect(!UIUtility::HasEngouchItem(id, int64_t(needItem->cnt)));
+    }
+}
+
+void MountSkillControl::Fold(bool open) {
+    engine::Ref<engine::GameObject> detail = ChildScale ? ChildScale->gameObject() : engine::Ref<engine::GameObject>();
+    if (open) {
+        if (ChildScale) {
+            ChildScale->PlayForward();
+            ChildScale->SetEnabled(false);
+        }
+        if (detail) {
+            detail->transform()->SetLocalScale({1, 1, 1});
+            detail->SetActive(true);
+        }
+        return;
+    }
+    if (ChildScale) ChildScale->SetEnabled(false);
+    if (detail) {
+        detail->transform()->SetLocalScale({1, kFoldedScale, 1});
+        detail->SetActive(false);
+    }
+    if (ChildScale) ChildScale->ResetToBeginning();
+}
+
+void MountSkillControl::CloseSelfTweenPlay() {
+    CORV_HOTFIX_HOOK(void, "__MountSkillControl__CloseSelfTweenPlay_Void__Delegate", this);
+    if (ChildScale && ChildScale->transform()->localScale().y > kFoldedBelow) Fold(false);
+}
+
+void MountSkillControl::MoveSelection() {
+    if (Father && Father->SelectSp && SelectPos) UIUtility::SetSelectPos(SelectPos, Father->SelectSp);
+}
+
+void MountSkillControl::OnClickBtnSelf() {
+    CORV_HOTFIX_HOOK(void, "__MountSkillControl__OnClickBtnSelf_Void__Delegate", this);
+    MoveSelection();
+    // The row's own expansion comes from the header's play-tween.
+    if (Father) Father->CloseOtherTween(gameObject());
+}
+
+void MountSkillControl::OnClickBtn() {
+    CORV_HOTFIX_HOOK(void, "__MountSkillControl__OnClickBtn_Void__Delegate", this);
+    if (!CurInfo) return;
+    MoveSelection();
+    if (CurInfo->IsActive) {
+        CanUp = CanUpSkill(*CurInfo, false, ErrTip);
+        if (!Father) {
+            engine::LogError("mount skill row: no page");
+            return;
+        }
+        Father->SelectContral = CurInfo;
+        Father->CanUp = CanUp;
+        Father->ErrTip = ErrTip;
+        Father->ShowUpGradePanel(true);
+        return;
+    }
+    if (CanUp)
+        CServicesMount::SendMountSkillUp(UpgradeRequestType(CurInfo->SkillIsType), RiddenMount(), CurInfo->SkillId);
+    else
+        pet::grow::MiddleMessage(ErrTip);
+}
 
 bool MountSkillControl::CanDrag() const {
     CORV_HOTFIX_HOOK(bool, "__MountSkillControl__CanDrag_Boolean__Delegate", this);

@@ -18,6 +18,7 @@
 #include "features/mount/CServicesMount.h"
 #include "features/mount/MountBoxInfo.h"
 #include "features/mount/MountInfo.h"
+#include "features/mount/MountSkill.h"
 #include "features/mount/MountUpStar.h"
 #include "features/mount/MountWash.h"
 #include "features/mount/PadMountEvents.h"
@@ -461,10 +462,12 @@ void Pad_Mount::RefreshCurPadGoldAndItem() {
     CORV_HOTFIX_HOOK(void, "__Pad_Mount__RefreshCurPadGoldAndItem_Void__Delegate", this);
     if (!_lastMountInfo) return;
     if (_lastMountInfo->IsActive()) {
-        // The open star-up and wash pages show what their costs need of the bag and the money.
+        // The open star-up, wash and skill pages show what their costs need of the bag and the money.
         if (MountUpStar* page = MountUpStarPage.as<MountUpStar>().get(); page && Shown(MountUpStarPage))
             page->RefreshGoldAndItem();
         if (MountWash* page = MountWashPage.as<MountWash>().get(); page && Shown(MountWashPage)) page->RefreshGoldAndItem();
+        if (MountSkill* page = MountskillPage.as<MountSkill>().get(); page && Shown(MountskillPage))
+            page->RefreshGoldAndItem();
         return;
     }
     ShowActiveCost(*_lastMountInfo);
