@@ -248,6 +248,10 @@ public:
     static std::string GetClanColor(const IHeadDisplay* owner, int32_t clanid, int32_t opt);
     // The red-name colour of a head's owner, empty for none (set by the head displays).
     static inline std::function<std::string(const IHeadDisplay*)> RedNameColor;
+    // Gives the remote player playerid the head line made from its guild name (an empty line clears it);
+    // set by the head displays' owner, which reaches the world's players.
+    static inline std::function<void(int32_t playerid, const std::function<std::string(const std::string& clanName)>& line)>
+        SetRemotePlayerClanLine;
     // Sets (or with position -1 clears) the guild line of the remote player in view with this id.
     void UpdateClanPlayerHead(int32_t playerid, int32_t position);
     //

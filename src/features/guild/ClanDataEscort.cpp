@@ -22,7 +22,6 @@
 #include "ui/UIToolTipManager.h"
 #include "ui/tips/ToolShowRewardTip.h"
 #include "world/entity/PlayerManager.h"
-#include "world/player/PlayController.h"
 
 namespace {
 
@@ -54,7 +53,7 @@ RoleInfo* EndedEscortRole(const char* what) {
 }
 
 void RestoreSpeed() {
-    if (PlayController* player = PlayController::Instance()) player->ChangePlayerSpeend(eAffectSpeedType::DartcarEnd);
+    if (const auto& end = NetSocket::Handler::GuildTasks::links().endEscortSpeed) end();
 }
 
 // Every stored offer with the reply's label becomes the reply's offer.

@@ -18,9 +18,7 @@
 #include "world/entity/CharacterGene.h"
 #include "world/entity/IHeadDisplay.h"
 #include "world/entity/PlayerManager.h"
-#include "world/entity/controller/BaseController.h"
-#include "world/entity/controller/FighterRegistryHooks.h"
-#include "world/entity/controller/WorldObjectTypes.h"
+#include "world/entity/AllianceType.h"
 
 namespace {
 
@@ -143,17 +141,8 @@ std::string ClanData::getClanHead(const IHeadDisplay* bc, const std::string& sch
 
 void ClanData::UpdateClanPlayerHead(int32_t playerid, int32_t position) {
     CORV_HOTFIX_HOOK(void, "__ClanData__UpdateClanPlayerHead_Int32_Int32_Void__Delegate", this, playerid, position);
-    PlayerManager* players = PlayerManager::Instance();
-    if (!players || !FighterRegistryHooks::UpdateSchool) return;
-    for (const auto& [id, bc] : players->Recipients) {
-        if (!bc || bc->ObType != eObjectType::RemoteCharacter) continue;
-        const BaseAttrInfo* attr = bc->BaseAttr();
-        if (!attr || int64_t(attr->cid) != int64_t(playerid)) continue;
-        if (position == -1)
-            FighterRegistryHooks::UpdateSchool(*bc, std::string(), 0, 0);
-        else
-            FighterRegistryHooks::UpdateSchool(*bc, attr->clanName + kJobMark + ExtensionMethods::GetClanJob(position),
-                                               attr->clanid, attr->opt);
-        return;
-    }
+    if (!SetRemotePlayerClanLine) return;
+    SetRemotePlayerClanLine(playerid, [position](const std::string& clanName) {
+        return position == -1 ? std::string() : clanName + kJobMark + ExtensionMethods::GetClanJob(position);
+    });
 }

@@ -23,6 +23,8 @@ struct GuildTasks {
         std::function<void(const std::string& school, uint32_t clanId, int32_t opt, bool isCamp)> mainPlayerSchool;
         std::function<void()> clearClanChat;
         std::function<void(int32_t, const std::string&, int32_t, int32_t, int32_t, int32_t, int32_t)> sendChat;
+        // The main player's walking speed back from the escort cart's.
+        std::function<void()> endEscortSpeed;
     };
     static Links& links();
 };

@@ -5,6 +5,7 @@
 #include "features/guild/ClanData.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/guild_welfare.pb.h"
+#include "ui/DataRedCheckCommonds.h"
 
 namespace NetSocket::Handler {
 
@@ -14,6 +15,12 @@ ClanData* Clan(const char* message) {
     ClanData* clan = GameDataManager::clanData.get();
     if (!clan) engine::LogWarning(std::string(message) + ": no guild data to apply it to");
     return clan;
+}
+// The guild data of the session for the guild shops' replies, null before the data objects exist.
+ClanData* ShopClan() {
+    return DataRedCheckCommond::GameDataObject
+               ? dynamic_cast<ClanData*>(DataRedCheckCommond::GameDataObject("clanData"))
+               : nullptr;
 }
 }  // namespace
 
@@ -27,7 +34,7 @@ void SGiveQuestionHandler::action() {
 
 void SGuildShopExchangeLogHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildShopExchangeLogHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("guild shop reply") : nullptr) clan->HandleShopGetExchangeLog(*_msg);
+    if (ClanData* clan = _msg ? ShopClan() : nullptr) clan->HandleShopGetExchangeLog(*_msg);
 }
 
 void SGetQuestionRankHandler::action() {
@@ -55,22 +62,22 @@ void SGuildGetClanWelfareBox::action() {
 
 void SGetGuildShopPointHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetGuildShopPointHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("guild shop reply") : nullptr) clan->UpdateGuildShopPoint(*_msg);
+    if (ClanData* clan = _msg ? ShopClan() : nullptr) clan->UpdateGuildShopPoint(*_msg);
 }
 
 void SGetGuildShopPointLogHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetGuildShopPointLogHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("guild shop reply") : nullptr) clan->UpdateGuildShopPointLog(*_msg);
+    if (ClanData* clan = _msg ? ShopClan() : nullptr) clan->UpdateGuildShopPointLog(*_msg);
 }
 
 void SResetShopGuildContributionHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SResetShopGuildContributionHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("guild shop reply") : nullptr) clan->GuildShopRefreshed(_msg->refreshnum());
+    if (ClanData* clan = _msg ? ShopClan() : nullptr) clan->GuildShopRefreshed(_msg->refreshnum());
 }
 
 void SResetShopShangJinContributionHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SResetShopShangJinContributionHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("guild shop reply") : nullptr) clan->GuildJieBiaoShopRefreshed(_msg->refreshnum());
+    if (ClanData* clan = _msg ? ShopClan() : nullptr) clan->GuildJieBiaoShopRefreshed(_msg->refreshnum());
 }
 
 void SGuildQuestion::action() {

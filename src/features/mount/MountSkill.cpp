@@ -18,7 +18,7 @@
 #include "features/pet/PetSkillBox.h"
 #include "features/pet/PetSkillDescInfo.h"
 #include "features/pet/PetSkillInfo.h"
-#include "features/pet/panel/PetGrowParts.h"
+#include "features/pet/PetGrowParts.h"
 #include "features/role/RoleInfo.h"
 #include "features/shop/ToolBuyGold.h"
 #include "hotfix/Hook.h"

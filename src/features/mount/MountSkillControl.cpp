@@ -10,7 +10,7 @@
 #include "features/mount/CServicesMount.h"
 #include "features/mount/MountSkill.h"
 #include "features/pet/PetSkillDescInfo.h"
-#include "features/pet/panel/PetGrowParts.h"
+#include "features/pet/PetGrowParts.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "items/BaseItemInfo.h"

@@ -11,7 +11,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "features/mount/CServicesMount.h"
 #include "features/mount/MountInfo.h"
-#include "features/pet/panel/PetGrowParts.h"
+#include "features/pet/PetGrowParts.h"
 #include "features/role/RoleInfo.h"
 #include "features/shop/Pad_ShoppingMallData.h"
 #include "features/shop/ToolBuyGold.h"

@@ -18,6 +18,7 @@
 #include "ui/PadBagEvents.h"
 #include "features/bag/BagPacks.h"
 #include "features/equip/BuildEquipHooks.h"
+#include "features/guild/GuildTaskHandlers.h"
 #include "world/combat/MakeUpMgr.h"
 #include "features/role/RoleHandlers.h"
 #include "features/role/RoleLinks.h"
@@ -547,6 +548,11 @@ void InstallPlayerMapLinks() {
 }
 
 void InstallPlayerLinks() {
+    // The escort's end gives the main player its walking speed back.
+    NetSocket::Handler::GuildTasks::links().endEscortSpeed = [] {
+        if (PlayController* player = PlayController::Instance())
+            player->ChangePlayerSpeend(eAffectSpeedType::DartcarEnd);
+    };
     // A guide step's voice, a persistent sound of the usage "Guild".
     TutorialHooks::Get().playGuideSound = [](const std::string& name) {
         if (Audio::AudioManager* audio = Audio::AudioManager::Instance())

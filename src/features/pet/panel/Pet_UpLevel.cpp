@@ -19,7 +19,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "features/pet/CServicesPet.h"
 #include "features/pet/PetData.h"
-#include "features/pet/panel/PetGrowParts.h"
+#include "features/pet/PetGrowParts.h"
 #include "features/role/RoleInfo.h"
 #include "features/shop/Pad_ShoppingMallData.h"
 #include "hotfix/Hook.h"

@@ -10,7 +10,7 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/pet/CServicesPet.h"
-#include "features/pet/panel/PetGrowParts.h"
+#include "features/pet/PetGrowParts.h"
 #include "hotfix/Hook.h"
 #include "items/GuiBagItem.h"
 #include "ui/PadBase.h"

@@ -32,6 +32,7 @@
 #include "world/effects/headwords/MiniMap.h"
 #include "world/entity/CacheModelInfo.h"
 #include "world/entity/PlayerManager.h"
+#include "world/entity/BaseAttrInfo.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/Components.h"
 #include "world/entity/controller/FighterRegistryHooks.h"
@@ -161,6 +162,24 @@ void InstallHeadPlates() {
         if (HeadsDisplay* hd = HeadsDisplay::Instance()) hd->UpdateSchool(&bc, line, clanId, opt, false);
     };
     ClanData::RedNameColor = [](const IHeadDisplay* owner) { return HeadsDisplay::RedNameColorValue(owner, false); };
+    // A guild member's position changed: the remote player's guild line over its head follows.
+    ClanData::SetRemotePlayerClanLine = [](int32_t playerid,
+                                           const std::function<std::string(const std::string&)>& line) {
+        PlayerManager* players = PlayerManager::Instance();
+        HeadsDisplay* hd = HeadsDisplay::Instance();
+        if (!players || !hd) return;
+        for (const auto& [id, bc] : players->Recipients) {
+            if (!bc || bc->ObType != eObjectType::RemoteCharacter) continue;
+            const BaseAttrInfo* attr = bc->BaseAttr();
+            if (!attr || int64_t(attr->cid) != int64_t(playerid)) continue;
+            const std::string text = line(attr->clanName);
+            if (text.empty())
+                hd->UpdateSchool(bc, std::string(), 0, 0, false);
+            else
+                hd->UpdateSchool(bc, text, attr->clanid, attr->opt, false);
+            return;
+        }
+    };
     FighterRegistryHooks::UpdateTitles = [](BaseController& bc, const std::vector<int32_t>& titles) {
         if (HeadsDisplay* hd = HeadsDisplay::Instance()) hd->UpdateTitles(&bc, &titles);
     };

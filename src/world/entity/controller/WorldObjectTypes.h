@@ -2,6 +2,7 @@
 // The enumerations of world objects.
 #include <cstdint>
 
+#include "world/entity/AllianceType.h"
 #include "world/entity/CharacterGene.h"  // eObjectType
 
 enum class ObjectState : int32_t {
@@ -14,10 +15,6 @@ enum class eSummonFollowType : int32_t { NoFollow = 0, Follow = 1, NoAI = 2 };
 enum class eMonsterType : int32_t {
     None = 0, Normal = 1, Cream = 2, Boss = 3, Turret = 4, Invisible = 5, CallMonster = 6, Obstacles = 7,
     BuffMonster = 8, CantAttack = 9, Dartcar = 10,
-};
-enum class AllianceType : int32_t {
-    Npc = 0, Neutrality = 1, MajorCharacter = 2, FriendMonster = 3, EnemyMonster = 4, TeammateCharacter = 5,
-    EnemyCharacter = 6, MajorPartner = 7, OthersPartner = 8, Frat = 9, WantedOne = 10, Wanted = 11, Crime = 12, None = 13,
 };
 enum class eTransformType : int32_t { None = 0, World = 1, Local = 2 };
 enum class eMountState : int32_t { NoMount = 0, Mount = 1, HideMount = 2 };

@@ -1,5 +1,5 @@
 #pragma once
-// What the level and star pages of the pet panel draw alike: the attribute pair with its empty
+// What the level and star pages of the pets and mounts draw alike: the attribute pair with its empty
 // state, the item slots made from a template with the count label of their last child, the
 // middle floating message and the two sounds.
 #include <cstdint>

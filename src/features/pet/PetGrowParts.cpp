@@ -1,4 +1,4 @@
-#include "features/pet/panel/PetGrowParts.h"
+#include "features/pet/PetGrowParts.h"
 
 #include "common/GameTexts.h"
 #include "engine/object/GameObject.h"
