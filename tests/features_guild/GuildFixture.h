@@ -117,7 +117,8 @@ protected:
     }
 
     // The guild panel's events, the main screen's notice icons and its fund-boss tip.
-    static constexpr uint16_t kIds[] = {39490, 39491, 39492, 39493, 39494, 39504, 39508, 39519, 39139, 39219};
+    static constexpr uint16_t kIds[] = {39490, 39491, 39492, 39493, 39494, 39504, 39506, 39507, 39508, 39515,
+                                        39519, 39529, 39139, 39219};
 
     RoleInfo role;
     ClanData clan;

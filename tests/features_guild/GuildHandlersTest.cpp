@@ -7,6 +7,8 @@
 
 #include "GuildFixture.h"
 #include "net/MessageHandler.h"
+#include "protocol/proto/guild_escort.pb.h"
+#include "protocol/proto/guild_task.pb.h"
 #include "platform/settings/Pad_SystemSetData.h"
 #include "ui/DataRedCheckCommonds.h"
 
@@ -82,6 +84,44 @@ TEST_F(GuildHandlers, AnInvitationIsDroppedWhileThePlayerRefusesThem) {
     EXPECT_EQ(clan._guildId, 9);
     EXPECT_EQ(clan._playerName, "Bo");
     Pad_SystemSetData::Instance().Invitetoguild = saved;
+}
+
+// The aid answers: the own asks listed then raised, the members' asks listed, one of them helped,
+// and the help log handed on whole.
+TEST_F(GuildHandlers, AidAnswersReachTheirGuildOperation) {
+    const auto bytes = [](const google::protobuf::Message& m) { return m.SerializeAsString(); };
+    Com::Message::S_ASK_OWN_ASK_HELP own;
+    auto* pair = own.add_itemlist();
+    pair->set_key(1001);
+    pair->set_value(2);
+    Take();
+    Receive(8195, bytes(own));
+    EXPECT_EQ(Take(), (Calls{"ui 39515"}));
+    Com::Message::S_ASK_GUILD_HELP ask;
+    ask.set_itemid(1001);
+    ask.set_itemnum(3);
+    ask.set_askhelpnum(4);
+    Receive(8189, bytes(ask));
+    EXPECT_EQ(Take(), (Calls{"ui 39515"}));
+    EXPECT_EQ(clan.asklist.At(1001), 5);
+    EXPECT_EQ(clan.qiuZhuTimes, 4);
+
+    Com::Message::S_SHOW_GUILD_HELP list;
+    list.add_playerhelpinfo()->set_id(7);
+    list.set_helpnum(2);
+    Receive(8193, bytes(list));
+    EXPECT_EQ(Take(), (Calls{"ui 39506"}));
+    ASSERT_EQ(clan.clanHelpList.size(), 1u);
+    EXPECT_EQ(clan.helpTimes, 2);
+    Com::Message::S_HELP_GUILD_MEMBER helped;
+    helped.set_id(7);
+    helped.set_num(1);
+    Receive(8191, bytes(helped));
+    EXPECT_EQ(Take(), (Calls{"ui 39507"}));
+    EXPECT_EQ(clan.helpedIds, (std::vector<int32_t>{7}));
+
+    Receive(2867, bytes(Com::Message::S_GET_ASK_HELP_INFO{}));
+    EXPECT_EQ(Take(), (Calls{"ui 39529"}));
 }
 
 }  // namespace

@@ -75,6 +75,7 @@ void SActivateBiaoCheHandler::action() {
 
 void SGetAskHelpInfoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetAskHelpInfoHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? Clan("S_GET_ASK_HELP_INFO") : nullptr) clan->getClanHelpLogMsg(*_msg);
 }
 
 void SInterceptBiaoCheHandler::action() {

@@ -110,18 +110,22 @@ void SGuildChuangongFinishHandler::action() {
 
 void SGuildAskHelpHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildAskHelpHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? Clan("S_ASK_GUILD_HELP") : nullptr) clan->OnUpdateAskList(*_msg);
 }
 
 void SGuildHelpMemberHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildHelpMemberHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? Clan("S_HELP_GUILD_MEMBER") : nullptr) clan->getClanHelpMember(*_msg);
 }
 
 void SGuildHelpListHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildHelpListHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? Clan("S_SHOW_GUILD_HELP") : nullptr) clan->getClanHelpMsg(*_msg);
 }
 
 void SGuildAskListHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildAskListHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? Clan("S_ASK_OWN_ASK_HELP") : nullptr) clan->OnGetAskList(*_msg);
 }
 
 void SGuildTaskSubmitHandler::action() {
