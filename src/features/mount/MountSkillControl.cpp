@@ -1,5 +1,7 @@
 #include "features/mount/MountSkillControl.h"
 
+#include "features/pet/PetSkillContral.h"
+
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
 #include "common/StringFormat.h"
@@ -128,26 +130,7 @@ void MountSkillControl::SetSkillIsActive(bool isActive, const BaseItemInfo* need
     }
 }
 
-void MountSkillControl::Fold(bool open) {
-    engine::Ref<engine::GameObject> detail = ChildScale ? ChildScale->gameObject() : engine::Ref<engine::GameObject>();
-    if (open) {
-        if (ChildScale) {
-            ChildScale->PlayForward();
-            ChildScale->SetEnabled(false);
-        }
-        if (detail) {
-            detail->transform()->SetLocalScale({1, 1, 1});
-            detail->SetActive(true);
-        }
-        return;
-    }
-    if (ChildScale) ChildScale->SetEnabled(false);
-    if (detail) {
-        detail->transform()->SetLocalScale({1, kFoldedScale, 1});
-        detail->SetActive(false);
-    }
-    if (ChildScale) ChildScale->ResetToBeginning();
-}
+void MountSkillControl::Fold(bool open) { PetSkillContral::FoldDetail(ChildScale, open); }
 
 void MountSkillControl::CloseSelfTweenPlay() {
     CORV_HOTFIX_HOOK(void, "__MountSkillControl__CloseSelfTweenPlay_Void__Delegate", this);

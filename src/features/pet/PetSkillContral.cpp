@@ -91,12 +91,14 @@ void PetSkillContral::SetSkillInfo(std::shared_ptr<PetSkillDescInfo> info, int i
     if (reset) Fold(index == 0);
 }
 
-void PetSkillContral::Fold(bool open) {
-    engine::Ref<engine::GameObject> detail = ChildScale ? ChildScale->gameObject() : engine::Ref<engine::GameObject>();
+void PetSkillContral::Fold(bool open) { FoldDetail(ChildScale, open); }
+
+void PetSkillContral::FoldDetail(const engine::Ref<TweenScale>& childScale, bool open) {
+    engine::Ref<engine::GameObject> detail = childScale ? childScale->gameObject() : engine::Ref<engine::GameObject>();
     if (open) {
-        if (ChildScale) {
-            ChildScale->PlayForward();
-            ChildScale->SetEnabled(false);
+        if (childScale) {
+            childScale->PlayForward();
+            childScale->SetEnabled(false);
         }
         if (detail) {
             detail->transform()->SetLocalScale({1, 1, 1});
@@ -104,12 +106,12 @@ void PetSkillContral::Fold(bool open) {
         }
         return;
     }
-    if (ChildScale) ChildScale->SetEnabled(false);
+    if (childScale) childScale->SetEnabled(false);
     if (detail) {
         detail->transform()->SetLocalScale({1, 0.01f, 1});
         detail->SetActive(false);
     }
-    if (ChildScale) ChildScale->ResetToBeginning();
+    if (childScale) childScale->ResetToBeginning();
 }
 
 void PetSkillContral::SetSkillIcon(const std::string& iconName, bool isActive) {

@@ -65,5 +65,10 @@ public:
 
 private:
     void Fold(bool open);
+
+public:
+    // Opens a list entry's detail part at full height (its scale tween played forward) or folds it
+    // away; the mount skill rows fold the same way.
+    static void FoldDetail(const engine::Ref<TweenScale>& childScale, bool open);
     bool _first = true;
 };
