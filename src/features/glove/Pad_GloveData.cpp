@@ -83,3 +83,7 @@ void Pad_GloveData::UpdateRuneData(const std::string& value) {
         list.insert(list.end(), piece.data.begin(), piece.data.end());
     }
 }
+
+void Pad_GloveData::HandleGetSkillData(const Com::Message::S_GET_SKILL_DATA& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_GloveData__HandleGetSkillData_S_GET_SKILL_DATA_Void__Delegate", this, &msg);
+}

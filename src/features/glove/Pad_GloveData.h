@@ -10,6 +10,7 @@
 
 namespace Com::Message {
 class S_BD_SKILL_UPGRADE;
+class S_GET_SKILL_DATA;
 }
 
 class Pad_GloveData : public PadData_base {
@@ -23,6 +24,8 @@ public:
     // A passive upgrade reply whose new row is a glove skill (category 5); the glove feature
     // applies it to its skill list.
     void HandleUpgradeSkill(const Com::Message::S_BD_SKILL_UPGRADE& msg);
+    // The gauntlet passives among the player's skill list (the skill-data reply).
+    void HandleGetSkillData(const Com::Message::S_GET_SKILL_DATA& msg);
 
     // SHOW_ITEM of the forge row of the worn glove at its forge level; 0 without one.
     int32_t GetBagShowID() const;
