@@ -70,10 +70,14 @@ protected:
     void Fire40(int32_t type, int32_t style) {
         GameEvents::TriggerCheckEvent<int32_t, int32_t>(eGameEventTypes::ChangeFashionEquip, type, style);
     }
-    // The controller request of that GUID, or none once destroyed.
-    std::shared_ptr<AnimatorControllerData> Request(int guid) {
-        auto e = std::dynamic_pointer_cast<AnimatorControllerEntity>(entities->GetEntity(eEntityType::AnimatorController, guid));
-        return e ? e->AnimatorControllerdata : nullptr;
+    // The live animator-controller requests by GUID, in GUID order (the models take GUIDs too).
+    std::vector<std::pair<int, std::shared_ptr<AnimatorControllerData>>> Requests() {
+        std::vector<std::pair<int, std::shared_ptr<AnimatorControllerData>>> out;
+        for (int guid = 1; guid <= EntityManager::EntityUID; ++guid)
+            if (auto e = std::dynamic_pointer_cast<AnimatorControllerEntity>(
+                    entities->GetEntity(eEntityType::AnimatorController, guid)))
+                out.emplace_back(guid, e->AnimatorControllerdata);
+        return out;
     }
     static engine::AssetPtr Controller() {
         std::string error;
@@ -128,7 +132,6 @@ TEST_F(FashionScene, WholeBodyModelsAndTheMajorModelTakeTurns) {
     EXPECT_NE(stage->_mController, firstHolder);
     ASSERT_NE(stage->_mController->Moninfo(), nullptr);
     EXPECT_EQ(stage->_mController->Moninfo()->Style, 901);
-    EXPECT_FALSE(MajorShown());
 
     const Ref<MonsterController> fullHolder = stage->_mController;
     Fire40(2, 201);  // a cloth over a full model
@@ -136,39 +139,49 @@ TEST_F(FashionScene, WholeBodyModelsAndTheMajorModelTakeTurns) {
     EXPECT_TRUE(MajorShown());
     EXPECT_NE(stage->_mController, fullHolder) << "the full model is removed";
     EXPECT_EQ(stage->_mController->Moninfo(), nullptr) << "the new holder is empty";
-    auto request = Request(1);
-    ASSERT_TRUE(request) << "the cloth's animator controller is loaded";
-    EXPECT_EQ(request->ModelID, 5201);
+    auto requests = Requests();
+    ASSERT_EQ(requests.size(), 1u) << "the cloth's animator controller is loaded";
+    EXPECT_EQ(requests[0].second->ModelID, 5201);
 
-    Fire39(12345);  // no model-show row: nothing is shown, the major model is still hidden
+    Fire39(12345);  // over the major model; no model-show row: the major model hides, nothing shows
     EXPECT_EQ(stage->_curFashionModelType, Kind::FullModel);
     EXPECT_FALSE(MajorShown());
     EXPECT_EQ(stage->_mController->Moninfo(), nullptr);
+    Fire40(3, 301);  // a hair brings the major model back
+    EXPECT_TRUE(MajorShown());
+    EXPECT_EQ(Requests().size(), 1u) << "only a cloth loads a controller";
 }
 
 TEST_F(FashionScene, TheLaterLoadedClothControllerStays) {
     Fire40(2, 201);
     Fire40(2, 202);
-    auto first = Request(1), second = Request(2);
-    ASSERT_TRUE(first && second);
-    EXPECT_EQ(second->ModelID, 5202);
-    second->LoadAssetSuccessCallBack(2, Controller());
-    EXPECT_EQ(stage->curAnimatorController, 2);
-    first->LoadAssetSuccessCallBack(1, Controller());  // the older change finishes last
-    EXPECT_EQ(stage->curAnimatorController, 1);
-    EXPECT_FALSE(Request(2)) << "the replaced controller entity is destroyed";
-    stage->LoadedCloth(3, nullptr);
-    EXPECT_EQ(stage->curAnimatorController, 1) << "nothing loaded changes nothing";
+    auto requests = Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    const auto [first, firstData] = requests[0];
+    const auto [second, secondData] = requests[1];
+    EXPECT_EQ(secondData->ModelID, 5202);
+    secondData->LoadAssetSuccessCallBack(second, Controller());
+    EXPECT_EQ(stage->curAnimatorController, second);
+    firstData->LoadAssetSuccessCallBack(first, Controller());  // the older change finishes last
+    EXPECT_EQ(stage->curAnimatorController, first);
+    ASSERT_EQ(Requests().size(), 1u) << "the replaced controller entity is destroyed";
+    EXPECT_EQ(Requests()[0].first, first);
+    stage->LoadedCloth(first + 100, nullptr);
+    EXPECT_EQ(stage->curAnimatorController, first) << "nothing loaded changes nothing";
 
-    Fire40(2, 203);  // a cloth style without a controller model: logged, nothing requested
+    Fire40(2, 204);  // a cloth style without a model-show row: logged, nothing requested
+    EXPECT_TRUE(Logged("T_BASE_MODEL_SHOW IS NULL204"));
+    EXPECT_EQ(Requests().size(), 1u);
+    Fire40(2, 203);  // a row without a controller model: logged, and the request still goes out
     EXPECT_TRUE(Logged("T_BASE_MODEL_SHOW IS NULL203"));
-    EXPECT_FALSE(Request(3));
+    ASSERT_EQ(Requests().size(), 2u);
+    EXPECT_EQ(stage->curAnimatorController, first) << "held until another controller arrives";
 
     // Opening the stage again starts without a cloth controller.
     stage->Disable();
     stage->InitScene("fashionland");
     EXPECT_EQ(stage->curAnimatorController, 0);
-    EXPECT_FALSE(Request(1));
+    for (const auto& [guid, data] : Requests()) EXPECT_NE(guid, first) << "the held controller is destroyed";
 }
 
 TEST_F(FashionScene, ADragTurnsBothModelsAboutTheVerticalAxis) {

@@ -264,9 +264,10 @@ TEST_F(FashionTips, FashionItemsReuseAPooledFashionAndReplaceAnotherKind) {
     BagItemPtr old = FashionBagItem::Allocate(5002);
     ASSERT_EQ(old->ItemId, 5002);
     old->Num = 9;
-    fill(old);
+    const BagItem* oldObject = old.get();
+    fill(std::move(old));  // only the pool holds it now
     BagItemPtr again = FashionBagItem::Allocate(5001);
-    EXPECT_EQ(again.get(), old.get()) << "the pooled fashion item is reused";
+    EXPECT_EQ(again.get(), oldObject) << "the pooled fashion item is reused";
     EXPECT_EQ(again->ItemId, 5001);
     EXPECT_EQ(again->Num, 0) << "what it held before is cleared";
     EXPECT_EQ(again->type(), BagItemType::Fashion);
@@ -274,9 +275,10 @@ TEST_F(FashionTips, FashionItemsReuseAPooledFashionAndReplaceAnotherKind) {
     BagItemEntity::ClearPool();
     BagItemPtr generic = BagItem::Create(BagItemType::Generic, 0);
     generic->ItemId = 5002;
-    fill(generic);
+    const BagItem* genericObject = generic.get();
+    fill(std::move(generic));
     BagItemPtr fresh = BagItem::Create(BagItemType::Fashion, 5001);
-    EXPECT_NE(fresh.get(), generic.get()) << "an object of another kind is not handed out";
+    EXPECT_NE(fresh.get(), genericObject) << "an object of another kind is not handed out";
     EXPECT_EQ(fresh->type(), BagItemType::Fashion);
     EXPECT_EQ(fresh->ItemId, 5001);
     BagItemEntity::ClearPool();
