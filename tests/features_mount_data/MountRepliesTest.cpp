@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "MountFixture.h"
+#include "features/mount/CServicesMount.h"
 #include "config/tables/T_base_bd_skill.h"
 #include "config/tables/T_base_transform_skill.h"
 #include "features/transform/Pad_CardData.h"
@@ -111,6 +112,35 @@ TEST_F(MountReplies, TransformationOfAPlayerInViewRebuildsThatLookOnly) {
     EXPECT_TRUE(rebuilt.empty());
     EXPECT_EQ(ui.ids, (std::vector<uint16_t>{40103}));
     EXPECT_EQ(attr->UseMountChangeId, 21);
+}
+
+TEST_F(MountReplies, EveryRequestCarriesItsArgumentsInFieldOrder) {
+    std::vector<Com::Message::recProValue> locks(3);
+    for (int i = 0; i < 3; ++i) {
+        locks[size_t(i)].set_id(3 - i);
+        locks[size_t(i)].set_value(10 * (i + 1));
+    }
+    CServicesMount::SendInitMountMsg();
+    CServicesMount::SendActiveMountMsg(2);
+    CServicesMount::SendUpStarMountMsg(2);
+    CServicesMount::SendTransferMountMsg(2, 1, 0);
+    CServicesMount::SendWashMountMsg(2, 1, {});
+    CServicesMount::SendWashMountMsg(1, 1, locks);
+    CServicesMount::SendPutMountSkillMsg(3, 0, 7, 1);
+    CServicesMount::SendMountSkillUp(4, 1, 910101);
+    CServicesMount::SendEquipMount(3);
+    const std::vector<std::string> want = {
+        "C_MOUNT_INIT ",
+        "C_MOUNT_ACTIVATE MountID: 2",
+        "C_MOUNT_UPGRADE_STAR MountID: 2",
+        "C_MOUNT_TRANSFORMATION Type: 2 MountID: 1",
+        "C_MOUNT_RECOMBINE Type: 2 ID: 1",
+        "C_MOUNT_RECOMBINE Type: 1 ID: 1 LockIdx { Id: 3 Value: 10 } LockIdx { Id: 2 Value: 20 } LockIdx { Id: 1 Value: 30 }",
+        "C_MOUNT_SKILL_INFO Type: 3 Idx: 7 MountID: 1",
+        "C_OTHER_SKILL_UPGRADE Type: 4 ID: 1 SkillID: 910101",
+        "C_MOUNT_USED MountID: 3",
+    };
+    EXPECT_EQ(sent, want);
 }
 
 TEST_F(MountReplies, OwnedMountRecordCopiesTheMessagesLists) {
