@@ -654,6 +654,8 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/player/PlayController.h:MonsterCount", [] { return bool(PlayerHooks::MonsterCount); }},
         {"world/player/PlayController.h:UseSkill", [] { return bool(PlayerHooks::UseSkill); }},
         {"world/skills/SkillHandlers.h:changeSkillCd", [] { return bool(SkillHandlerLinks::changeSkillCd); }},
+        {"world/skills/SkillHandlers.h:petSkillRes", [] { return bool(SkillHandlerLinks::petSkillRes); }},
+        {"world/skills/SkillHandlers.h:mountSkillRes", [] { return bool(SkillHandlerLinks::mountSkillRes); }},
         {"world/skills/NewSkillsData.h:SkillEffectText", [] { return bool(NewSkillsData::SkillEffectText); }},
         {"world/player/PlayController.h:CameraYaw", [] { return bool(PlayerHooks::CameraYaw); }},
         {"world/player/PlayController.h:ShowDeathTip", [] { return bool(PlayerHooks::ShowDeathTip); }},

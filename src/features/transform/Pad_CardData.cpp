@@ -4,6 +4,8 @@
 #include "common/SingleMsg.h"
 #include "common/StringFormat.h"
 #include "config/ConfigTextForms.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_bd_skill.h"
 #include "ui/UIToolTipManager.h"
 
 #include "engine/Log.h"
@@ -18,6 +20,17 @@ const PadDataManager::Registration<Pad_CardData> kRegistration("CardData");
 void Pad_CardData::HandleUpgradeSkill(const Com::Message::S_BD_SKILL_UPGRADE& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_CardData__HandleUpgradeSkill_S_BD_SKILL_UPGRADE_Void__Delegate", this, &msg);
     engine::LogInfoF("card skill {} raised to {}", msg.skillid(), msg.newskillid());
+}
+
+void Pad_CardData::HandleGetSkillData(const Com::Message::S_GET_SKILL_DATA& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_CardData__HandleGetSkillData_S_GET_SKILL_DATA_Void__Delegate", this, &msg);
+    constexpr int32_t kCardSkill = 4;
+    const auto* table = LoadConfigManager::BdSkillContainer;
+    if (!table) return;
+    for (const auto& entry : msg.bdskillmsg()) {
+        const T_base_bd_skill* row = table->dict.Get(entry.skillid());
+        if (row && row->NEW_TYPE == kCardSkill) SkillData[row->BASE_SKILL_ID] = entry.skillid();
+    }
 }
 
 namespace {

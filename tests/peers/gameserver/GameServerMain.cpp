@@ -42,7 +42,7 @@ int64_t NowMs() {
 }
 
 int Usage(const std::string& why) {
-    std::cerr << why << "\nusage: game_server_standin [--port N] [--session] [--fail MSGID=KIND[:N]]\n";
+    std::cerr << why << "\nusage: game_server_standin [--port N] [--session] [--skill-passives] [--fail MSGID=KIND[:N]]\n";
     return 2;
 }
 
@@ -60,10 +60,13 @@ int main(int argc, char** argv) {
     const int count = int(args.size());
     int port = 0;
     bool session = false;
+    bool skillPassives = false;
     for (int i = 0; i < count; ++i) {
         const std::string opt = args[i];
         if (opt == "--session") {
             session = true;
+        } else if (opt == "--skill-passives") {
+            skillPassives = true;
         } else if (opt == "--port" && i + 1 < count) {
             const std::string value = args[++i];
             size_t used = 0;
@@ -94,7 +97,7 @@ int main(int argc, char** argv) {
         peers::WorldSession::Install(server);
         peers::GuildSession::Install(server);
         peers::FightSession::Install(server);
-        peers::SkillSession::Install(server);
+        peers::SkillSession::Install(server, peers::SkillSession::Options{skillPassives});
         peers::RoleSession::Install(server, NowMs);
         peers::TaskSession::Install(server);
         peers::BagSession::Install(server, NowMs, peers::SetsSession::BagLayout(peers::SignetSession::BagLayout()),
