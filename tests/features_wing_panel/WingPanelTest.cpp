@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../features_wingfashion/WingFashionFixture.h"
+#include "common/CorvEventFrame/MsgParams.h"
 #include "common/SingleMsg.h"
 #include "config/tables/T_base_common_constant.h"
 #include "config/tables/T_base_fighter_property.h"
@@ -24,7 +25,10 @@
 #include "features/wing/TempWing.h"
 #include "features/wing/panel/Pad_Wing.h"
 #include "items/GuiBagItem.h"
+#include "ui/CheckRedCommand.h"
 #include "ui/GuiModelBag.h"
+#include "ui/PadHost.h"
+#include "ui/widgets/CheckCommandFactory.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIScrollView.h"
@@ -348,6 +352,40 @@ TEST_F(WingPanel, OrbLevelUpNamesTheBlockingItem) {
     pad->OnClickUpLvlBtn();  // the wing level is only a hint: the request goes
     ASSERT_EQ(wire.size(), 1u);
     EXPECT_EQ(wire[0], (std::pair<std::string, std::string>{"C_WING_BOLL_UPGRADE", std::string("\x08\x01", 2)}));
+}
+
+TEST_F(WingPanel, RedCommandAnswersOnlyForTheWingAndOnlyAboveLevelFourteen) {
+    // The next wing level is affordable and its orb conditions hold: the wing data is red.
+    Wing().UpdateBallLevel("1,1,1,1,1,1,1,1");
+    bag[kCostItem] = 2;
+    ASSERT_TRUE(Wing().CheckWingRed());
+    auto cmd = CheckCommandFactory::CreateCommand(AppType::Wing);
+    ASSERT_NE(cmd, nullptr);
+    EXPECT_TRUE(cmd->CheckCondition(AppType::Wing));
+    EXPECT_FALSE(cmd->CheckCondition(AppType::Glove));
+    EXPECT_FALSE(cmd->CheckCondition(AppType::FasionShow));
+    struct Screen : CorvEventFrame::KrellBase {
+        std::vector<std::pair<AppType, std::function<bool()>>> got;
+        void ProcessEvent(CorvEventFrame::MsgBase& msg) override {
+            auto& m = dynamic_cast<MsgTwoParam<AppType, std::function<bool()>>&>(msg);
+            got.emplace_back(m.Data(), m.DataTwo());
+        }
+    } screen;
+    static constexpr uint16_t kSetRedPoint[] = {39205};
+    CorvEventFrame::UIBase::RegistSelf(&screen, kSetRedPoint);
+    cmd->Excute();
+    CorvEventFrame::UIBase::UnRegistSelf(&screen, kSetRedPoint);
+    ASSERT_EQ(screen.got.size(), 1u);
+    EXPECT_EQ(screen.got[0].first, AppType::Wing);
+    const PadHost::PlayerFacts saved = PadHost::Player;
+    auto savedRead = PadHost::ReadPlayer;
+    PadHost::ReadPlayer = nullptr;
+    PadHost::Player.level = 14;
+    EXPECT_FALSE(screen.got[0].second());
+    PadHost::Player.level = 15;
+    EXPECT_TRUE(screen.got[0].second());
+    PadHost::Player = saved;
+    PadHost::ReadPlayer = savedRead;
 }
 
 }  // namespace
