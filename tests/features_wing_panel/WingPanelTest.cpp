@@ -24,10 +24,12 @@
 #include "features/wing/TempPro.h"
 #include "features/wing/TempWing.h"
 #include "features/wing/panel/Pad_Wing.h"
+#include "protocol/proto/wing.pb.h"
 #include "items/GuiBagItem.h"
 #include "ui/CheckRedCommand.h"
 #include "ui/GuiModelBag.h"
 #include "ui/PadHost.h"
+#include "ui/tips/FeatureTipCalls.h"
 #include "ui/widgets/CheckCommandFactory.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
@@ -51,6 +53,21 @@ const std::map<std::string, std::string, std::less<>>& Texts() {
     };
     return t;
 }
+
+// The obtained-model presentation as the tip manager reaches it.
+class FakeGetPet : public engine::Behaviour, public GetPetTipCalls {
+public:
+    void Show(int m, bool isShow, const std::string& scene, std::function<void()> d) override {
+        model = m;
+        shown = isShow;
+        sceneName = scene;
+        done = std::move(d);
+    }
+    int model = 0;
+    bool shown = false;
+    std::string sceneName;
+    std::function<void()> done;
+};
 
 class WingPanel : public wingfashion::Fixture {
 protected:
@@ -386,6 +403,34 @@ TEST_F(WingPanel, RedCommandAnswersOnlyForTheWingAndOnlyAboveLevelFourteen) {
     EXPECT_TRUE(screen.got[0].second());
     PadHost::Player = saved;
     PadHost::ReadPlayer = savedRead;
+}
+
+TEST_F(WingPanel, LevelUpWithANewLookPresentsItAndHidesTheModelMeanwhile) {
+    Store<T_base_wing>("WingContainer", "LEVEL,PRO,COST_ITEM,COST_ENERGY,LIMIT_LEVEL,MODEL_ID\n"
+                                        "1,\"1,300\",,0,,0\n2,\"1,400\",,0,,3001\n");
+    auto display = engine::GameObject::Create("TooltipGetPet")->AddComponent<FakeGetPet>();
+    tips->TooltipGetPet = display;
+    Pad_Wing* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    const struct {
+        int32_t level;
+        int presented;
+    } cases[] = {{1, 0}, {2, 3001}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        Com::Message::S_WING_UPLEVEL reply;
+        reply.set_level(c.level);
+        Wing().HandleWingUpLevel(reply);
+        EXPECT_EQ(display->model, c.presented);
+        EXPECT_EQ(pad->Model->gameObject()->activeSelf(), c.presented == 0);
+        EXPECT_EQ(Text(pad->UpgradeBtnLab), "wing.lvl" + std::to_string(c.level));
+    }
+    EXPECT_TRUE(display->shown);
+    EXPECT_EQ(display->sceneName, "petland");
+    ASSERT_TRUE(display->done);
+    display->done();
+    EXPECT_TRUE(pad->Model->gameObject()->activeSelf());
+    engine::DestroyImmediate(engine::Ref<engine::Object>(display->gameObject()));
 }
 
 }  // namespace
