@@ -433,4 +433,29 @@ TEST_F(WingPanel, LevelUpWithANewLookPresentsItAndHidesTheModelMeanwhile) {
     engine::DestroyImmediate(engine::Ref<engine::Object>(display->gameObject()));
 }
 
+TEST_F(WingPanel, MissingRowsAreLoggedAndLeaveTheirWidgetsAlone) {
+    // No constants, no model-show row, no wing rows at all.
+    Store<T_base_common_constant>("CommonConstantContainer", "KEY,VALUE\n1,1\n");
+    Store<T_base_modelshow>("ModelShowContainer", "ID,UISCALE\n9,100\n");
+    Store<T_base_wing>("WingContainer", "LEVEL,PRO,COST_ITEM,COST_ENERGY,LIMIT_LEVEL,MODEL_ID\n9,,,0,,0\n");
+    BlessTables(500, 50);
+    Wing().UpdateBallBless("5");
+    Wing().UpdateBallLevel("1");
+    Pad_Wing* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    EXPECT_TRUE(Logged("model 3001 of wing look 1 has no model-show row"));
+    EXPECT_TRUE(Logged("common constant 2444 is missing"));
+    EXPECT_TRUE(Logged("common constant 2342 is missing"));
+    EXPECT_FALSE(pad->BlessMask->activeSelf());  // as the template left it
+    pad->UpgradeCond->SetText("kept");
+    pad->OnClickUpgradeWing();
+    EXPECT_TRUE(Logged("wing levels 0 and 1 have no rows"));
+    EXPECT_EQ(Text(pad->UpgradeCond), "kept");
+    errors.clear();
+    pad->OnClickBlessProtect();
+    EXPECT_TRUE(Logged("common constant 2343 is missing"));
+    pad->OnClickUpLvlBtn();
+    EXPECT_TRUE(wire.empty());
+}
+
 }  // namespace
