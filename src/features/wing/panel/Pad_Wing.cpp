@@ -469,6 +469,7 @@ void Pad_Wing::UpdateTipPanel() {
 }
 
 int Pad_Wing::SortFun(engine::Transform* t1, engine::Transform* t2) const {
+    CORV_HOTFIX_HOOK(int, "__Pad_Wing__SortFun_Transform_Transform_Int32__Delegate", this, t1, t2);
     const int32_t a = RowIndex(t1), b = RowIndex(t2);
     const auto count = int32_t(_proList.size());
     if (a < 0 || b < 0 || a >= count || b >= count) return 0;
@@ -499,7 +500,10 @@ void Pad_Wing::ShowUpgradeEffect() {
     });
 }
 
-void Pad_Wing::ShowModelAgain() { Show(Model, true); }
+void Pad_Wing::ShowModelAgain() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Wing__ShowModelAgain_Void__Delegate", this);
+    Show(Model, true);
+}
 
 // ---------------------------------------------------------------- handlers
 
