@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,12 @@ TEST_F(WingPanelRoad, WearsTheFirstLookAndTheAnswerOffersTakingItOff) {
     ASSERT_EQ(RunClient("wing_panel.txt", &out, &err), 0) << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);
     ASSERT_GE(screens.size(), 2u) << err << "\n" << out;
+    // The demo tables hold every row and constant the panel reads.
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("[Error]") != std::string::npos &&
+            (line.find("Pad_Wing") != std::string::npos || line.find("wing panel") != std::string::npos))
+            ADD_FAILURE() << line;
 
     const std::string panel = Node(screens[0], "Pad_Wing");
     ASSERT_FALSE(panel.empty()) << screens[0];
