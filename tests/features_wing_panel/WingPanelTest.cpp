@@ -69,6 +69,16 @@ public:
     std::function<void()> done;
 };
 
+// The node a component or object sits on, as a path below root.
+template <class C>
+std::string PathOf(const engine::Ref<C>& c, const engine::Ref<engine::GameObject>& root) {
+    if (!c) return "<unset>";
+    std::string path;
+    for (engine::Ref<engine::Transform> t = c->transform(); t && t != root->transform(); t = t->parent())
+        path = t->gameObject()->name() + (path.empty() ? "" : "/" + path);
+    return path;
+}
+
 class WingPanel : public wingfashion::Fixture {
 protected:
     void SetUp() override {
@@ -134,33 +144,6 @@ protected:
 TEST_F(WingPanel, TemplateBindsEveryFieldTheClassReads) {
     Pad_Wing* pad = Open();
     ASSERT_NE(pad, nullptr);
-    const std::pair<const char*, bool> single[] = {
-        {"Bg", bool(pad->Bg)}, {"WingName", bool(pad->WingName)}, {"FightValue", bool(pad->FightValue)},
-        {"WingTipMask", bool(pad->WingTipMask)}, {"WingTipPanel", bool(pad->WingTipPanel)},
-        {"UpgradeBtnRed", bool(pad->UpgradeBtnRed)}, {"UpLvlRed", bool(pad->UpLvlRed)}, {"BlessRed", bool(pad->BlessRed)},
-        {"UpgradeBtnLab", bool(pad->UpgradeBtnLab)}, {"Model", bool(pad->Model)}, {"EquipBtn", bool(pad->EquipBtn)},
-        {"EquipBtnLab", bool(pad->EquipBtnLab)}, {"UpgradeObj", bool(pad->UpgradeObj)}, {"BlessObj", bool(pad->BlessObj)},
-        {"TipGrid", bool(pad->TipGrid)}, {"TipSv", bool(pad->TipSv)}, {"tempPro", bool(pad->tempPro)},
-        {"TipPanel", bool(pad->TipPanel)}, {"WingGrid", bool(pad->WingGrid)}, {"tempWing", bool(pad->tempWing)},
-        {"UpLvlTitle", bool(pad->UpLvlTitle)}, {"UpLvlLimit", bool(pad->UpLvlLimit)},
-        {"UpLvlCostObj", bool(pad->UpLvlCostObj)}, {"UpLvlMaxPic", bool(pad->UpLvlMaxPic)}, {"UpLvlSv", bool(pad->UpLvlSv)},
-        {"BlessTitle", bool(pad->BlessTitle)}, {"BlessRate", bool(pad->BlessRate)},
-        {"BlessProName", bool(pad->BlessProName)}, {"BlessProValue", bool(pad->BlessProValue)},
-        {"BlessInput", bool(pad->BlessInput)}, {"BlessProtect", bool(pad->BlessProtect)}, {"BlessDes", bool(pad->BlessDes)},
-        {"BlessTog", bool(pad->BlessTog)}, {"BlessMaxPic", bool(pad->BlessMaxPic)}, {"BlessCost", bool(pad->BlessCost)},
-        {"BlessMask", bool(pad->BlessMask)}, {"UpgradeCostPanel", bool(pad->UpgradeCostPanel)},
-        {"UpgradeCurLvl", bool(pad->UpgradeCurLvl)}, {"UpgradeNextLvl", bool(pad->UpgradeNextLvl)},
-        {"UpgradeMaxLvl", bool(pad->UpgradeMaxLvl)}, {"UpgradeCond", bool(pad->UpgradeCond)},
-        {"UpgradeCostGrid", bool(pad->UpgradeCostGrid)}, {"UpgradeDes", bool(pad->UpgradeDes)},
-        {"UpgradeMaxPic", bool(pad->UpgradeMaxPic)}, {"UpgradeCost", bool(pad->UpgradeCost)},
-        {"tempBagitem", bool(pad->tempBagitem)}, {"FightTitleLab", bool(pad->FightTitleLab)},
-        {"WingTipTitle", bool(pad->WingTipTitle)}, {"UpLvlCostLab", bool(pad->UpLvlCostLab)},
-        {"UpLvlBtnLab", bool(pad->UpLvlBtnLab)}, {"UpgradeCostProTitleLab", bool(pad->UpgradeCostProTitleLab)},
-        {"UpgradeCostTitleLab", bool(pad->UpgradeCostTitleLab)}, {"UpgradeCostLab", bool(pad->UpgradeCostLab)},
-        {"UpgradeCostBtnLab", bool(pad->UpgradeCostBtnLab)}, {"BlessCostLab", bool(pad->BlessCostLab)},
-        {"BlessTipLab", bool(pad->BlessTipLab)}, {"BlessBtnLab", bool(pad->BlessBtnLab)},
-    };
-    for (const auto& [name, bound] : single) EXPECT_TRUE(bound) << name;
     auto all = [](const auto& list, size_t n, const char* name) {
         EXPECT_EQ(list.size(), n) << name;
         for (const auto& e : list) EXPECT_TRUE(e) << name;
@@ -180,6 +163,119 @@ TEST_F(WingPanel, TemplateBindsEveryFieldTheClassReads) {
     all(pad->UpTogLab, 2, "UpTogLab");
     all(pad->Toggles, 1, "Toggles");
     all(pad->LeftReds, 1, "LeftReds");
+    if (HasFailure()) return;  // the paths below index these lists
+    // Every field on the node the template binds it to (paths below the panel's root).
+    engine::Ref<engine::GameObject> root = pad->gameObject();
+    const struct {
+        std::string field, got, want;
+    } paths[] = {
+        {"Bg", PathOf(pad->Bg, root), "Bg"},
+        {"WingName", PathOf(pad->WingName, root), "Main/WingName"},
+        {"FightValue", PathOf(pad->FightValue, root), "Main/FightValue"},
+        {"WingProLvl[0]", PathOf(pad->WingProLvl[0], root), "Main/Balls/1/Lvl"},
+        {"WingProLvl[1]", PathOf(pad->WingProLvl[1], root), "Main/Balls/2/Lvl"},
+        {"WingProLvl[2]", PathOf(pad->WingProLvl[2], root), "Main/Balls/3/Lvl"},
+        {"WingProLvl[3]", PathOf(pad->WingProLvl[3], root), "Main/Balls/4/Lvl"},
+        {"WingProLvl[4]", PathOf(pad->WingProLvl[4], root), "Main/Balls/5/Lvl"},
+        {"WingProLvl[5]", PathOf(pad->WingProLvl[5], root), "Main/Balls/6/Lvl"},
+        {"WingProLvl[6]", PathOf(pad->WingProLvl[6], root), "Main/Balls/7/Lvl"},
+        {"WingProLvl[7]", PathOf(pad->WingProLvl[7], root), "Main/Balls/8/Lvl"},
+        {"WingTipMask", PathOf(pad->WingTipMask, root), "TipPanel/WingTipMask"},
+        {"WingTipPanel", PathOf(pad->WingTipPanel, root), "TipPanel"},
+        {"UpgradeBtnRed", PathOf(pad->UpgradeBtnRed, root), "Main/UpgradeBtn/UpgradeBtnRed"},
+        {"UpLvlRed", PathOf(pad->UpLvlRed, root), "Main/UpTabs/upgrade/UpLvlRed"},
+        {"BlessRed", PathOf(pad->BlessRed, root), "Main/UpTabs/bless/BlessRed"},
+        {"BallRed[0]", PathOf(pad->BallRed[0], root), "Main/Balls/1/Red"},
+        {"BallRed[1]", PathOf(pad->BallRed[1], root), "Main/Balls/2/Red"},
+        {"BallRed[2]", PathOf(pad->BallRed[2], root), "Main/Balls/3/Red"},
+        {"BallRed[3]", PathOf(pad->BallRed[3], root), "Main/Balls/4/Red"},
+        {"BallRed[4]", PathOf(pad->BallRed[4], root), "Main/Balls/5/Red"},
+        {"BallRed[5]", PathOf(pad->BallRed[5], root), "Main/Balls/6/Red"},
+        {"BallRed[6]", PathOf(pad->BallRed[6], root), "Main/Balls/7/Red"},
+        {"BallRed[7]", PathOf(pad->BallRed[7], root), "Main/Balls/8/Red"},
+        {"UpgradeBtnLab", PathOf(pad->UpgradeBtnLab, root), "Main/UpgradeBtn/UpgradeBtnLab"},
+        {"Model", PathOf(pad->Model, root), "Main/Model"},
+        {"EquipBtn", PathOf(pad->EquipBtn, root), "Main/EquipBtn"},
+        {"EquipBtnLab", PathOf(pad->EquipBtnLab, root), "Main/EquipBtn/EquipBtnLab"},
+        {"UpgradeObj", PathOf(pad->UpgradeObj, root), "Main/UpgradeObj"},
+        {"BlessObj", PathOf(pad->BlessObj, root), "Main/BlessObj"},
+        {"TipGrid", PathOf(pad->TipGrid, root), "TipPanel/TipSv/TipGrid"},
+        {"TipSv", PathOf(pad->TipSv, root), "TipPanel/TipSv"},
+        {"tempPro", PathOf(pad->tempPro, root), "TipPanel/tempPro"},
+        {"TipPanel", PathOf(pad->TipPanel, root), "TipPanel"},
+        {"WingGrid", PathOf(pad->WingGrid, root), "Main/WingList/WingGrid"},
+        {"tempWing", PathOf(pad->tempWing, root), "Main/WingList/tempWing"},
+        {"UpLvlPro[0]", PathOf(pad->UpLvlPro[0], root), "Main/UpgradeObj/UpLvlSv/Pro0"},
+        {"UpLvlPro[1]", PathOf(pad->UpLvlPro[1], root), "Main/UpgradeObj/UpLvlSv/Pro1"},
+        {"UpLvlPro[2]", PathOf(pad->UpLvlPro[2], root), "Main/UpgradeObj/UpLvlSv/Pro2"},
+        {"UpLvlProName[0]", PathOf(pad->UpLvlProName[0], root), "Main/UpgradeObj/UpLvlSv/Pro0/Name"},
+        {"UpLvlProName[1]", PathOf(pad->UpLvlProName[1], root), "Main/UpgradeObj/UpLvlSv/Pro1/Name"},
+        {"UpLvlProName[2]", PathOf(pad->UpLvlProName[2], root), "Main/UpgradeObj/UpLvlSv/Pro2/Name"},
+        {"UpLvlProValue[0]", PathOf(pad->UpLvlProValue[0], root), "Main/UpgradeObj/UpLvlSv/Pro0/Value"},
+        {"UpLvlProValue[1]", PathOf(pad->UpLvlProValue[1], root), "Main/UpgradeObj/UpLvlSv/Pro1/Value"},
+        {"UpLvlProValue[2]", PathOf(pad->UpLvlProValue[2], root), "Main/UpgradeObj/UpLvlSv/Pro2/Value"},
+        {"UpLvlTitle", PathOf(pad->UpLvlTitle, root), "Main/UpgradeObj/UpLvlTitle"},
+        {"UplvlCostItem[0]", PathOf(pad->UplvlCostItem[0], root), "Main/UpgradeObj/UpLvlCostObj/Item0"},
+        {"UplvlCostItem[1]", PathOf(pad->UplvlCostItem[1], root), "Main/UpgradeObj/UpLvlCostObj/Item1"},
+        {"UpLvlLimit", PathOf(pad->UpLvlLimit, root), "Main/UpgradeObj/UpLvlLimit"},
+        {"UpLvlCostObj", PathOf(pad->UpLvlCostObj, root), "Main/UpgradeObj/UpLvlCostObj"},
+        {"UpLvlMaxPic", PathOf(pad->UpLvlMaxPic, root), "Main/UpgradeObj/UpLvlMaxPic"},
+        {"UpLvlSv", PathOf(pad->UpLvlSv, root), "Main/UpgradeObj/UpLvlSv"},
+        {"BlessTitle", PathOf(pad->BlessTitle, root), "Main/BlessObj/BlessTitle"},
+        {"BlessRate", PathOf(pad->BlessRate, root), "Main/BlessObj/BlessRate"},
+        {"BlessProName", PathOf(pad->BlessProName, root), "Main/BlessObj/BlessProName"},
+        {"BlessProValue", PathOf(pad->BlessProValue, root), "Main/BlessObj/BlessProValue"},
+        {"BlessCosts[0]", PathOf(pad->BlessCosts[0], root), "Main/BlessObj/BlessCost/Costs/Item0"},
+        {"BlessCosts[1]", PathOf(pad->BlessCosts[1], root), "Main/BlessObj/BlessCost/Costs/Item1"},
+        {"BlessInput", PathOf(pad->BlessInput, root), "Main/BlessObj/BlessCost/BlessInput"},
+        {"BlessProtect", PathOf(pad->BlessProtect, root), "Main/BlessObj/BlessCost/BlessProtect"},
+        {"BlessDes", PathOf(pad->BlessDes, root), "Main/BlessObj/BlessCost/BlessDes"},
+        {"BlessTog", PathOf(pad->BlessTog, root), "Main/BlessObj/BlessCost/switch"},
+        {"BlessMaxPic", PathOf(pad->BlessMaxPic, root), "Main/BlessObj/BlessMaxPic"},
+        {"BlessCost", PathOf(pad->BlessCost, root), "Main/BlessObj/BlessCost"},
+        {"BlessMask", PathOf(pad->BlessMask, root), "Main/BlessMask"},
+        {"UpgradeCostPanel", PathOf(pad->UpgradeCostPanel, root), "UpgradeCostPanel"},
+        {"UpgradeCurLvl", PathOf(pad->UpgradeCurLvl, root), "UpgradeCostPanel/UpgradeCurLvl"},
+        {"UpgradeNextLvl", PathOf(pad->UpgradeNextLvl, root), "UpgradeCostPanel/UpgradeNextLvl"},
+        {"UpgradeMaxLvl", PathOf(pad->UpgradeMaxLvl, root), "UpgradeCostPanel/UpgradeMaxLvl"},
+        {"UpgradeCond", PathOf(pad->UpgradeCond, root), "UpgradeCostPanel/UpgradeCond"},
+        {"UpgradePro[0]", PathOf(pad->UpgradePro[0], root), "UpgradeCostPanel/Pros/Pro0"},
+        {"UpgradePro[1]", PathOf(pad->UpgradePro[1], root), "UpgradeCostPanel/Pros/Pro1"},
+        {"UpgradePro[2]", PathOf(pad->UpgradePro[2], root), "UpgradeCostPanel/Pros/Pro2"},
+        {"UpgradePro[3]", PathOf(pad->UpgradePro[3], root), "UpgradeCostPanel/Pros/Pro3"},
+        {"UpgradeProName[0]", PathOf(pad->UpgradeProName[0], root), "UpgradeCostPanel/Pros/Pro0/Name"},
+        {"UpgradeProName[1]", PathOf(pad->UpgradeProName[1], root), "UpgradeCostPanel/Pros/Pro1/Name"},
+        {"UpgradeProName[2]", PathOf(pad->UpgradeProName[2], root), "UpgradeCostPanel/Pros/Pro2/Name"},
+        {"UpgradeProName[3]", PathOf(pad->UpgradeProName[3], root), "UpgradeCostPanel/Pros/Pro3/Name"},
+        {"UpgradeProValue[0]", PathOf(pad->UpgradeProValue[0], root), "UpgradeCostPanel/Pros/Pro0/Value"},
+        {"UpgradeProValue[1]", PathOf(pad->UpgradeProValue[1], root), "UpgradeCostPanel/Pros/Pro1/Value"},
+        {"UpgradeProValue[2]", PathOf(pad->UpgradeProValue[2], root), "UpgradeCostPanel/Pros/Pro2/Value"},
+        {"UpgradeProValue[3]", PathOf(pad->UpgradeProValue[3], root), "UpgradeCostPanel/Pros/Pro3/Value"},
+        {"UpgradeProNext[0]", PathOf(pad->UpgradeProNext[0], root), "UpgradeCostPanel/Pros/Pro0/Next"},
+        {"UpgradeProNext[1]", PathOf(pad->UpgradeProNext[1], root), "UpgradeCostPanel/Pros/Pro1/Next"},
+        {"UpgradeProNext[2]", PathOf(pad->UpgradeProNext[2], root), "UpgradeCostPanel/Pros/Pro2/Next"},
+        {"UpgradeProNext[3]", PathOf(pad->UpgradeProNext[3], root), "UpgradeCostPanel/Pros/Pro3/Next"},
+        {"UpgradeCostGrid", PathOf(pad->UpgradeCostGrid, root), "UpgradeCostPanel/UpgradeCost/UpgradeCostGrid"},
+        {"UpgradeDes", PathOf(pad->UpgradeDes, root), "UpgradeCostPanel/UpgradeDes"},
+        {"UpgradeMaxPic", PathOf(pad->UpgradeMaxPic, root), "UpgradeCostPanel/UpgradeMaxPic"},
+        {"UpgradeCost", PathOf(pad->UpgradeCost, root), "UpgradeCostPanel/UpgradeCost"},
+        {"tempBagitem", PathOf(pad->tempBagitem, root), "tempBagitem"},
+        {"TogLab[0]", PathOf(pad->TogLab[0], root), "Left/Tog1/Label"},
+        {"UpTogLab[0]", PathOf(pad->UpTogLab[0], root), "Main/UpTabs/upgrade/Label"},
+        {"UpTogLab[1]", PathOf(pad->UpTogLab[1], root), "Main/UpTabs/bless/Label"},
+        {"FightTitleLab", PathOf(pad->FightTitleLab, root), "Main/FightTitleLab"},
+        {"WingTipTitle", PathOf(pad->WingTipTitle, root), "TipPanel/WingTipTitle"},
+        {"UpLvlCostLab", PathOf(pad->UpLvlCostLab, root), "Main/UpgradeObj/UpLvlCostObj/UpLvlCostLab"},
+        {"UpLvlBtnLab", PathOf(pad->UpLvlBtnLab, root), "Main/UpgradeObj/UpLvlCostObj/UpLvlBtn/UpLvlBtnLab"},
+        {"UpgradeCostProTitleLab", PathOf(pad->UpgradeCostProTitleLab, root), "UpgradeCostPanel/UpgradeCostProTitleLab"},
+        {"UpgradeCostTitleLab", PathOf(pad->UpgradeCostTitleLab, root), "UpgradeCostPanel/UpgradeCostTitleLab"},
+        {"UpgradeCostLab", PathOf(pad->UpgradeCostLab, root), "UpgradeCostPanel/UpgradeCost/UpgradeCostLab"},
+        {"UpgradeCostBtnLab", PathOf(pad->UpgradeCostBtnLab, root), "UpgradeCostPanel/UpgradeCost/UpgradeFunBtn/UpgradeCostBtnLab"},
+        {"BlessCostLab", PathOf(pad->BlessCostLab, root), "Main/BlessObj/BlessCost/BlessCostLab"},
+        {"BlessTipLab", PathOf(pad->BlessTipLab, root), "Main/BlessObj/BlessCost/BlessTipLab"},
+        {"BlessBtnLab", PathOf(pad->BlessBtnLab, root), "Main/BlessObj/BlessCost/BlessBtn/BlessBtnLab"},
+    };
+    for (const auto& p : paths) EXPECT_EQ(p.got, p.want) << p.field;
     // The row templates carry what their row classes read; the toggles sit in their groups.
     TempWing row(pad->tempWing);
     EXPECT_TRUE(row.Tog && row.Icon && row.Mask && row.Name && row.State);
