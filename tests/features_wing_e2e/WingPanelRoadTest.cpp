@@ -58,6 +58,10 @@ TEST_F(WingPanelRoad, WearsTheFirstLookAndTheAnswerOffersTakingItOff) {
 
     const std::string panel = Node(screens[0], "Pad_Wing");
     ASSERT_FALSE(panel.empty()) << screens[0];
+    // No wing worn: the first look's row is the selected one and the panel shows it.
+    const std::string grid = Node(panel, "WingGrid");
+    EXPECT_NE(Node(grid, "1").find("toggle on"), std::string::npos) << grid;
+    EXPECT_NE(Node(grid, "2").find("toggle off"), std::string::npos) << grid;
     EXPECT_NE(Node(panel, "WingName").find("初生之翼"), std::string::npos) << panel;
     EXPECT_NE(Node(panel, "EquipBtnLab").find("穿戴"), std::string::npos) << panel;
     EXPECT_NE(Node(panel, "FightValue").find("(sq"), std::string::npos) << panel;
