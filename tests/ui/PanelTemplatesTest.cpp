@@ -174,7 +174,9 @@ TEST_F(PanelTemplatesTest, EveryOpenerOpensItsTemplate) {
     // The artifact panel's records read their daily attempts and zone values (a missing one is a logged error).
     config_tables_test::Store<T_base_common_constant>(
         "CommonConstantContainer", "KEY,VALUE,DESC\n1803,5,\n1804,5,\n1805,1500,\n1806,1200,\n1807,800,\n1808,10,\n"
-                                   "1809,6,\n1810,3,\n1811,10,\n1812,6,\n1813,3,\n");
+                                   "1809,6,\n1810,3,\n1811,10,\n1812,6,\n1813,3,\n"
+                                   // The wing panel reads when its bless page is closed.
+                                   "2371,10,\n2444,0,\n");
     // The holy-suit panel's pages build their suit groups from the suit table and load their
     // slot glows through the effect spawner the world installs.
     config_tables_test::Store<T_base_suit>("SuitContainer",
