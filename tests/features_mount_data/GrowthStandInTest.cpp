@@ -22,7 +22,7 @@
 #include "features/pet/BoxItem.h"
 #include "world/objects/Mount.h"
 #include "world/objects/RemotePlayerManager.h"
-#include "features/transform/Pad_CardData.h"
+#include "features/card/Pad_CardData.h"
 #include "protocol/proto/skill.pb.h"
 #include "world/skills/SkillHandlers.h"
 #include "protocol/proto/mount.pb.h"

@@ -13,7 +13,7 @@
 #include "features/mount/CServicesMount.h"
 #include "config/tables/T_base_bd_skill.h"
 #include "config/tables/T_base_transform_skill.h"
-#include "features/transform/Pad_CardData.h"
+#include "features/card/Pad_CardData.h"
 #include "features/transform/Pad_TransformData.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"

@@ -28,8 +28,8 @@
 #include "features/pvp/PvpLinks.h"
 #include "features/tail/Pad_TailData.h"
 #include "features/tail/TailLinks.h"
-#include "features/transform/Pad_CardData.h"
-#include "features/transform/TransformLinks.h"
+#include "features/card/Pad_CardData.h"
+#include "features/card/CardLinks.h"
 #include "features/tutorial/Pad_ElfPredictData.h"
 #include "features/tutorial/TutorialLinks.h"
 #include "features/wing/Pad_WingData.h"
@@ -54,7 +54,7 @@ protected:
         RoleFixture::SetUp();
         PadDataManager::DisposAll();
         GameDataManager::Dispos();
-        for (auto install : {InstallTailLinks, InstallGloveLinks, InstallWingLinks, InstallTransformLinks, InstallPvpLinks,
+        for (auto install : {InstallTailLinks, InstallGloveLinks, InstallWingLinks, InstallCardLinks, InstallPvpLinks,
                              InstallGuildLinks, InstallEquipLinks, InstallActivityLinks, InstallHaoliLinks,
                              InstallHolySuitLinks, InstallArtifactLinks, InstallTutorialLinks, InstallFishLinks})
             install();

@@ -22,7 +22,7 @@
 #include "features/role/RoleLinks.h"
 #include "features/social/SocialLinks.h"
 #include "features/tail/TailLinks.h"
-#include "features/transform/TransformLinks.h"
+#include "features/card/CardLinks.h"
 #include "features/task/screens/TaskScreenLinks.h"
 #include "features/tutorial/TutorialLinks.h"
 #include "features/welfare/WelfareLinks.h"
@@ -74,7 +74,7 @@ void StartupServices::Install() {
     InstallHaoliLinks();
     InstallFishLinks();
     InstallTutorialLinks();
-    InstallTransformLinks();
+    InstallCardLinks();
     InstallWingLinks();
     InstallFashionLinks();
     InstallPvpLinks();

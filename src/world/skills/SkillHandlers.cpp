@@ -6,7 +6,7 @@
 #include "config/tables/T_base_bd_skill.h"
 #include "engine/Log.h"
 #include "features/glove/Pad_GloveData.h"
-#include "features/transform/Pad_CardData.h"
+#include "features/card/Pad_CardData.h"
 #include "features/transform/Pad_TransformData.h"
 #include "hotfix/Hook.h"
 #include "platform/PlatformSdkManager.h"

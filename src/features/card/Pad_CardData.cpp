@@ -1,4 +1,4 @@
-#include "features/transform/Pad_CardData.h"
+#include "features/card/Pad_CardData.h"
 #include "common/CorvEventFrame/UIBase.h"
 #include "common/GameTexts.h"
 #include "common/SingleMsg.h"
