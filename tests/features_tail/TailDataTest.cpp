@@ -1,14 +1,17 @@
 // The tail data object over small tail tables: level and model, the tab levels, the texts the
-// property sync hands it, hearts and element points, the four fight values and the red dots.
+// property sync hands it, hearts and element points, the four fight values, the red dots and
+// the growth guide's tail entry.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "TailFixture.h"
 #include "features/role/Pad_RoleInfoData.h"
+#include "features/role/RoleLinks.h"
 #include "features/tail/TailLinks.h"
 #include "features/transfer/BeStrongRed.h"
 #include "protocol/proto/role.pb.h"
+#include "ui/PadHost.h"
 
 namespace tailtest {
 namespace {
@@ -270,6 +273,36 @@ TEST_F(Tail, PropertyKeysLandWithoutAMessage) {
     EXPECT_EQ(Data().CurEnchantPoint, 4);
     EXPECT_EQ(Data().FiveProPoint, (std::array<int32_t, 5>{1, 0, 2, 0, 3}));
     EXPECT_TRUE(ui.posted.empty());
+}
+
+}  // namespace
+}  // namespace tailtest
+
+namespace tailtest {
+namespace {
+
+using TailGuide = TailFixture;
+
+TEST_F(TailGuide, TheGuideEntryTakesPartWhereTheRolesLimitListsItAndOpensTheTail) {
+    InstallRoleLinks();
+    StrongTail entry;
+    struct Case {
+        const char* limit;
+        bool works;
+    };
+    for (const Case c : {Case{"0,8", true}, Case{"0,1,2", false}}) {
+        Store<T_base_common_constant_ext>("CommonConstantExtContainer", std::string("KEY,VALUE\n87,\"") + c.limit + "\"\n");
+        PadDataManager::DisposAll();  // the role data reads the limit list once
+        EXPECT_EQ(entry.IsWork(), c.works) << c.limit;
+    }
+    std::vector<std::string> links;
+    auto saved = PadHost::Linkfun;
+    PadHost::Linkfun = [&links](const std::string& link, PadConst::OpenUiType) { links.push_back(link); };
+    entry.LinkFun();
+    PadHost::Linkfun = saved;
+    BeStrongRed::CheckStrongLimit = nullptr;
+    EXPECT_EQ(links, std::vector<std::string>{"openui_tail"});
+    EXPECT_FALSE(entry.IsWork());  // nobody to ask: it takes no part
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The tail replies from their wire payloads through the handler registry, and the bytes of the
-// tail requests.
+// The tail replies from their wire payloads through the handler registry (the level-up also with
+// the UI root up), and the bytes of the tail requests.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -8,11 +8,17 @@
 #include <vector>
 
 #include "TailFixture.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "features/mainui/Pad_MainGUI.h"
 #include "features/tail/CServicesTail.h"
 #include "features/tail/TailHandlers.h"
 #include "net/IMessageHandler.h"
 #include "net/MessageHandler.h"
 #include "protocol/proto/tail.pb.h"
+#include "ui/GUIManager.h"
+#include "ui/PadBase.h"
+#include "ui/PadHost.h"
 
 namespace tailtest {
 namespace {
@@ -175,6 +181,61 @@ TEST_F(TailReplies, RequestsCarryTheirFieldOrNothing) {
         EXPECT_EQ(sent[0].name, c.name);
         EXPECT_EQ(Hex(sent[0].bytes), c.bytes) << c.name;
     }
+}
+
+}  // namespace
+}  // namespace tailtest
+
+namespace tailtest {
+namespace {
+
+// The own upgrade with the UI root up: an open tail panel gets the level-up refresh; a closed one
+// is opened by the main screen's tail action.
+class TailUpgradeOnScreen : public TailReplies {
+protected:
+    void SetUp() override {
+        TailReplies::SetUp();
+        root = engine::GameObject::Create("UI Root");
+        gui = root->AddComponent<GUIManager>();
+        main = engine::GameObject::Create("Pad_MainGUI");
+        gui->_MainGUIPanel = main->AddComponent<Pad_MainGUI>();
+        tail = engine::GameObject::Create("Pad_Tail");
+        gui->_pad_Tail = tail->AddComponent<PadBase>();
+        saved_ = PadHost::Linkfun;
+        PadHost::Linkfun = [this](const std::string& link, PadConst::OpenUiType) { links.push_back(link); };
+        TailRows();
+    }
+    void TearDown() override {
+        PadHost::Linkfun = saved_;
+        for (auto& go : {tail, main, root}) engine::DestroyImmediate(engine::Ref<engine::Object>(go));
+        TailReplies::TearDown();
+    }
+    void Upgrade(int32_t level) {
+        Com::Message::S_TAIL_UPGRADE own;
+        own.set_playerid(role.playerid);
+        own.set_level(level);
+        Run(5302, own);
+    }
+
+    engine::Ref<engine::GameObject> root, main, tail;
+    engine::Ref<GUIManager> gui;
+    std::vector<std::string> links;
+
+private:
+    PadLinkHook saved_;
+};
+
+TEST_F(TailUpgradeOnScreen, AnOpenPanelRedrawsAClosedOneIsOpened) {
+    Upgrade(2);
+    EXPECT_EQ(PostedIds(), std::vector<uint16_t>{uint16_t(PadTailEvents::UpdateUpProData)});
+    EXPECT_TRUE(links.empty());
+
+    ui.posted.clear();
+    tail->SetActive(false);
+    Upgrade(3);
+    EXPECT_TRUE(ui.posted.empty());
+    EXPECT_EQ(links, std::vector<std::string>{"openui_tail"});
+    EXPECT_EQ(Data().TailLevel(), 3);
 }
 
 }  // namespace
