@@ -231,6 +231,8 @@ bool Pad_TailData::IsHeartActive(int32_t id) const {
 }
 
 const std::vector<const T_base_tail_bless*>& Pad_TailData::GetTailBlessData(int32_t blessId) {
+    CORV_HOTFIX_HOOK(const std::vector<const T_base_tail_bless*>&, "__Pad_TailData__GetTailBlessData_Int32_List__Delegate",
+                     this, blessId);
     _blessList.clear();
     if (const auto* rows = BlessRows())
         for (const T_base_tail_bless& row : *rows)
