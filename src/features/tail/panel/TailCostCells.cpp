@@ -14,7 +14,7 @@
 #include "uikit/UITools.h"
 #include "world/entity/PlayerManager.h"
 
-int32_t TailCostCells::GoldItem() { return config::GeneralValues::GetIntValue("coin_icon"); }
+int32_t TailCostCells::GoldItem() { return config::GeneralValues::TryGetInt("coin_icon").value_or(0); }
 
 std::shared_ptr<BagItem> TailCostCells::Make(int32_t itemId, int32_t count) {
     std::shared_ptr<BagItem> item = BagItem::Create(BagItemType::Generic, itemId);

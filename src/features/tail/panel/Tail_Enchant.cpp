@@ -426,7 +426,7 @@ void Tail_Enchant::UpdateBuyPointCost() {
     if (!row) return;
     DrawOwnedCost(row->BUY_COST, BuyPointGrid, _buyCells);
     int32_t limit = int32_t(row->MOST_POINT) - int32_t(row->FREE_POINT);
-    if (limit < 1) limit = config::GeneralValues::GetIntValue("tail_buytimes");
+    if (limit < 1) limit = config::GeneralValues::TryGetInt("tail_buytimes").value_or(0);
     SetText(BuyPointDes, common::StringFormat::Format(Text("buypointdes"), data->GetHaveBuyPoint()) + "/" +
                              std::to_string(limit));
 }
