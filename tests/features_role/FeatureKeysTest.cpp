@@ -83,7 +83,7 @@ TEST_F(FeatureKeys, EachKeyReachesItsDataObject) {
         {37, 0, "11,1;12,2", [] { return Data<Pad_TailData>("TailData").NewSkills.size() == 2; }},
         {40, 6, "", [] { return Data<Pad_TailData>("TailData").EnchantLevel == 6; }},
         {41, 9, "", [] { return Data<Pad_TailData>("TailData").CurEnchantPoint == 9; }},
-        {42, 0, "1,2,3,4,5", [] { return Data<Pad_TailData>("TailData").fiveProPoint.size() == 5; }},
+        {42, 0, "1,2,3,4,5", [] { return Data<Pad_TailData>("TailData").FiveProPoint[4] == 5; }},
         {44, 0, "3,4", [] { return Data<Pad_GloveData>("GloveData").gloveLevel == std::map<int32_t, int32_t>{{1, 3}, {2, 4}}; }},
         {49, 0, "1,2;3", [] { return Data<Pad_GloveData>("GloveData").runeData.at(2) == std::vector<int32_t>{3}; }},
         {50, 1203, "", [] { return Data<Pad_GloveData>("GloveData").CurEquipID() == 1203; }},

@@ -28,6 +28,7 @@
 #include "peers/gameserver/SetsSession.h"
 #include "peers/gameserver/SignetSession.h"
 #include "peers/gameserver/SkillSession.h"
+#include "peers/gameserver/TailSession.h"
 #include "peers/gameserver/TaskSession.h"
 #include "peers/gameserver/WorldSession.h"
 
@@ -106,6 +107,7 @@ int main(int argc, char** argv) {
         peers::PetSession::Install(server, NowMs, peers::PetSession::Options{0});
         peers::SetsSession::Install(server);
         peers::GrowthSession::Install(server);
+        peers::TailSession::Install(server);
     } else {
         server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             peers::LoginSession::SendHeartbeatReply(s, NowMs());
