@@ -146,7 +146,7 @@ protected:
         UIToggle::current = nullptr;
     }
     static void Post(PadTailEvents id) {
-        CorvEventFrame::MsgBase msg(uint16_t(id));
+        CorvEventFrame::MsgBase msg{uint16_t(id)};
         CorvEventFrame::UIBase::SendMsg(msg);
     }
     static bool Active(const Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
@@ -201,6 +201,8 @@ TEST_F(TailPanelTest, TemplateBindsEveryFieldOfThePanelAndItsPages) {
     EXPECT_EQ(pad->ChildPanel[2], pad->TailBless->gameObject());
     EXPECT_EQ(pad->ChildPanel[3], pad->TailEnchant->gameObject());
 
+    // The pages come alive on their first showing.
+    for (int tab : {1, 2, 3}) ChooseTab(*pad, tab);
     Tail_Bless& b = *pad->TailBless;
     EXPECT_EQ(b.Parent.get(), pad);
     for (bool bound : {bool(b.ProSv), bool(b.ProGrid), bool(b.CostGrid), bool(b.ActiveTex), bool(b.NotActiveTex),
