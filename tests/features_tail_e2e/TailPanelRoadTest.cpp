@@ -45,8 +45,8 @@ protected:
 
 // The main player's line of the world section.
 std::string PlayerLine(const std::string& screen) {
-    const size_t at = screen.find("\nplayer ");
-    return at == std::string::npos ? std::string() : screen.substr(at + 1, screen.find('\n', at + 1) - at - 1);
+    const size_t at = screen.find("- player ");
+    return at == std::string::npos ? std::string() : screen.substr(at, screen.find('\n', at) - at);
 }
 
 TEST_F(TailPanelRoad, LevelUpAsksTheServerAndTheAnswerRedrawsPanelAndPlayer) {
