@@ -458,6 +458,7 @@ TEST_F(TailEnchantTest, AttributeRowsShowTheNextGainAndTheRate) {
     // 40 now, 45 at the next level: "+5"; stage 1 hides the element area.
     ASSERT_GE(e->_upProList.size(), 3u);
     EXPECT_EQ(Text(e->_upProList[0]->AttName), "AttName.1:");
+    EXPECT_EQ(Text(e->_upProList[0]->AttValue), "40");
     EXPECT_EQ(Text(e->_upProList[0]->AttPlus), "+5");
     // Level 1 gives no free points and no per-element maximum: both extra rows hidden.
     EXPECT_FALSE(Active(e->_upProList[1]->Go));

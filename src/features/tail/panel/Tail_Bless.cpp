@@ -27,6 +27,7 @@
 #include "uikit/UIScrollView.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
+#include "world/effects/audio/AudioManager.h"
 
 using engine::Field;
 using engine::Method;
@@ -233,6 +234,7 @@ void Tail_Bless::UpdateUpProCost(const T_base_tail_bless& row) {
 
 void Tail_Bless::OnClickBlessBtn() {
     CORV_HOTFIX_HOOK(void, "__Tail_Bless__OnClickBlessBtn_Void__Delegate", this);
+    if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayUIJMTY1();
     const Pad_TailData* data = Data();
     if (_curSelect && data && !data->IsHeartActive(int32_t(_curSelect->ID)))
         CServicesTail::SendTailBless(int32_t(_curSelect->ID));
