@@ -25,6 +25,7 @@
 #include "config/tables/T_base_tail_bless.h"
 #include "config/tables/T_base_tail_enchant.h"
 #include "engine/Log.h"
+#include "engine/template/Template.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "features/bag/BagPacks.h"
@@ -41,6 +42,8 @@
 #include "net/NetworkManager.h"
 #include "ui/GuiModelBag.h"
 #include "ui/PadDataManager.h"
+#include "ui/UIToolTipManager.h"
+#include "ui/tips/UIToolDialogTip.h"
 #include "uikit/EventDelegate.h"
 #include "uikit/UIButton.h"
 #include "uikit/UIEventListener.h"
@@ -110,6 +113,19 @@ protected:
         BagPacks::Instance().BagItemPackIndexs.Set(bagId, bi);
     }
 
+    // The tips layer of the game, for the pop tips and the dialog.
+    void LoadTips() {
+        const char* src = std::getenv("CORV_SOURCE_DIR");
+        auto t = engine::Template::Load(std::filesystem::path(src ? src : ".") / "src/ui/tips/ui/ToolTipsManager.json");
+        ASSERT_TRUE(t);
+        tipsGo = t->Instantiate();
+        tipsGo->SetName("ToolTipsManager");
+        tipsGo->SetActive(true);
+        tips = tipsGo->GetComponent<UIToolTipManager>();
+        ASSERT_TRUE(tips);
+        rt.Frames(1);
+    }
+
     Pad_Tail* Open() {
         const char* bin = std::getenv("CORV_BINARY_DIR");
         EXPECT_NE(bin, nullptr);
@@ -165,6 +181,8 @@ protected:
 
     RoleInfo role;
     std::vector<std::string> sent;
+    Ref<engine::GameObject> tipsGo;
+    Ref<UIToolTipManager> tips;
 };
 
 TEST_F(TailPanelTest, TemplateBindsEveryFieldOfThePanelAndItsPages) {
@@ -386,6 +404,7 @@ TEST_F(TailPanelTest, BlessDotOutsideThePageIsSkippedWithAnError) {
 
 TEST_F(TailPanelTest, RefinePageLayoutFollowsThePreview) {
     Store<T_base_common_constant_ext>("CommonConstantExtContainer", "KEY,VALUE\n1,\"7001,2\"\n2,0\n");
+    LoadTips();
     Data().SetTailLevel(1);
     Data().UpdateCurSkills("501,2;502,3");
     Pad_Tail* pad = Open();
@@ -417,10 +436,15 @@ TEST_F(TailPanelTest, RefinePageLayoutFollowsThePreview) {
     EXPECT_TRUE(Active(x.SaveBtn));
     EXPECT_FLOAT_EQ(x.CurGo->transform()->localPosition().x, -215.0f);
     EXPECT_FLOAT_EQ(x.XilianBtn->transform()->localPosition().x, 100.0f);
-    // With a preview the refine asks first (no tips layer here: nothing is sent).
+    // With a preview the refine asks first and sends only on confirm.
     sent.clear();
     x.OnClickXilianBtn();
     EXPECT_TRUE(sent.empty());
+    ASSERT_TRUE(tips->ToolDialogTip);
+    tips->ToolDialogTip->OnClickSure();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], "C_TAIL_SKILL_XILIAN ");
+    sent.clear();
     x.OnClickSaveBtn();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], "C_TAIL_SKILL_XILIAN_CONFIRM ");
@@ -441,6 +465,7 @@ protected:
                                                              "1,1,1,\"1,10;9,100\"\n2,1,2,\"1,25;9,150\"\n"
                                                              "3,2,1,\"2,4\"\n");
         Data().SetTailLevel(1);
+        LoadTips();
     }
     Tail_Enchant* OpenEnchant() {
         Pad_Tail* pad = Open();
@@ -479,8 +504,13 @@ TEST_F(TailEnchantTest, AttributeRowsShowTheNextGainAndTheRate) {
         e->UpdateData();
         EXPECT_EQ(Text(e->Rate), c.rate) << c.fails;
     }
-    e->EnchantResult(false);
-    e->EnchantResult(true);
+    // The result message of the bus reaches the page's tip.
+    for (bool success : {false, true}) {
+        auto* m = MsgOneParam<bool>::Allocate(uint16_t(PadTailEvents::EnchantResult), success);
+        CorvEventFrame::UIBase::SendMsg(*m);
+        MsgOneParam<bool>::Release(m);
+        EXPECT_EQ(tips->lastPopTip, success ? "tail.EnchantSuccess" : "tail.EnchantFail");
+    }
 
     // At level 2 (stage 2): the element area, the free-point row with its gain.
     Data().EnchantLevel = 2;
@@ -504,6 +534,13 @@ TEST_F(TailEnchantTest, ElementPointsSpendBuyAndReset) {
     Data().CurEnchantPoint = 0;
     Tail_Enchant* e = OpenEnchant();
     ASSERT_NE(e, nullptr);
+    // Level 1 has no points to buy.
+    Data().EnchantLevel = 1;
+    e->OnClickPointAddBtn();
+    EXPECT_EQ(tips->lastPopTip, "tail.nolevelbuy");
+    EXPECT_FALSE(Active(e->BuyPointPanel));
+    Data().EnchantLevel = 3;
+    e->UpdateData();
     EXPECT_EQ(Text(e->FiveProLab[0]), "0/0");
     EXPECT_FLOAT_EQ(e->FiveProProgress[0]->fillAmount(), 0.0f);
 
@@ -527,6 +564,7 @@ TEST_F(TailEnchantTest, ElementPointsSpendBuyAndReset) {
     // No unspent point: the add is refused locally.
     e->OnClickAddFivePro();
     EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(tips->lastPopTip, "tail.nopoint");
     Data().CurEnchantPoint = 2;
     e->OnClickAddFivePro();
     ASSERT_EQ(sent.size(), 1u);
@@ -536,6 +574,10 @@ TEST_F(TailEnchantTest, ElementPointsSpendBuyAndReset) {
     e->OnClickPointAddBtn();
     EXPECT_TRUE(Active(e->BuyPointPanel));
     EXPECT_EQ(Text(e->BuyPointDes), "tail.buypointdes 1/4");
+    // One cost cell per BUY_COST item, copied from the buy template into the buy grid.
+    int cells = 0;
+    for (engine::Transform* c : e->BuyPointGrid->transform()->children()) cells += c->gameObject()->activeSelf() ? 1 : 0;
+    EXPECT_EQ(cells, 1);
     e->OnClickBuyPointBtn();
     EXPECT_EQ(sent.back(), "C_TAIL_BUY_POINT ");
 
@@ -552,6 +594,7 @@ TEST_F(TailEnchantTest, ElementPointsSpendBuyAndReset) {
     EXPECT_TRUE(ExtensionMethods::isGray(e->ResetBtn));
     e->OnClickReset();
     EXPECT_EQ(sent.size(), 1u);
+    EXPECT_EQ(tips->lastPopTip, "tail.nofivereset");
     EXPECT_FALSE(Active(e->ResetPanel));
 
     // Totals: element 0 gives nothing now, so ids of next rows are listed with 0.

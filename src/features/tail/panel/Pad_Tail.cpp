@@ -209,7 +209,7 @@ void Pad_Tail::ResetScrollLater(const Ref<UIScrollView>& sv) {
 }
 
 void Pad_Tail::ShowProRows(const std::string& pros, std::vector<Ref<UILabel>>& rows, const Ref<UIGrid>& grid,
-                           const Ref<UIScrollView>& sv, bool bigIcon) {
+                           const Ref<UIScrollView>& sv, bool bigIcons) {
     const std::vector<ConfigStringDataBase> entries = config::ConfigTextForms::TextForm(pros);
     while (rows.size() < entries.size() && tempUpPro && grid) {
         Ref<engine::GameObject> go = UITools::AddChild(grid->gameObject(), tempUpPro->gameObject());
@@ -228,8 +228,8 @@ void Pad_Tail::ShowProRows(const std::string& pros, std::vector<Ref<UILabel>>& r
         const float value = parts.size() > 1 ? common::NumberFormat::ParseFloat(parts[1]).value_or(0.0f) : 0.0f;
         rows[i]->SetText(common::GameTexts::Language("AttName", id) + ":");
         if (Ref<UILabel> v = ChildComp<UILabel>(rows[i]->gameObject(), "value")) v->SetText(UIUtility::GetAttStrByKey(key, value));
-        if (Ref<UISprite> icon = ChildComp<UISprite>(rows[i]->gameObject(), "icon"))
-            icon->SetSpriteName("pro_" + id + (bigIcon ? "_l" : ""));
+        if (!bigIcons) continue;
+        if (Ref<UISprite> icon = ChildComp<UISprite>(rows[i]->gameObject(), "icon")) icon->SetSpriteName("pro_" + id + "_l");
     }
     if (grid) grid->Reposition();
     ResetScrollLater(sv);

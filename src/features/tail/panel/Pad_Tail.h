@@ -74,10 +74,11 @@ public:
     engine::Ref<UILabel> UpLvlCostLab;
     engine::Ref<UILabel> UpLvlBtnLab;
 
-    // Attribute rows (a copy of a label row with children "value" and "icon") under grid, grown
-    // from temp; shows the "id,value" entries of pros, hides the rest, then resets sv 3 frames on.
+    // Attribute rows (copies of tempUpPro, children "value" and "icon") under grid: shows the
+    // "id,value" entries of pros, hides the rest, then resets sv 3 frames on. With bigIcons the
+    // icon child shows "pro_<id>_l"; otherwise it is left as it is.
     void ShowProRows(const std::string& pros, std::vector<engine::Ref<UILabel>>& rows,
-                     const engine::Ref<UIGrid>& grid, const engine::Ref<UIScrollView>& sv, bool bigIcon);
+                     const engine::Ref<UIGrid>& grid, const engine::Ref<UIScrollView>& sv, bool bigIcons);
     // Resets a scroll view to its start three frames later, as every row refresh does.
     void ResetScrollLater(const engine::Ref<UIScrollView>& sv);
 };

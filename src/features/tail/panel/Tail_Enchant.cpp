@@ -6,7 +6,9 @@
 #include "common/Extensions.h"
 #include "common/GameTexts.h"
 #include "common/NumberFormat.h"
+#include "common/RewardCell.h"
 #include "common/StringFormat.h"
+#include "common/UtilityTools.h"
 #include "config/GeneralValues.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_common_constant_ext.h"
@@ -414,9 +416,12 @@ void Tail_Enchant::OnClickPointAddBtn() {
     UpdateBuyPointCost();
 }
 
-void Tail_Enchant::DrawOwnedCost(const std::string& pairs, const Ref<UIGrid>& grid, std::vector<Ref<GuiBagItem>>& cells) {
+void Tail_Enchant::DrawOwnedCost(const std::string& pairs, const Ref<UIGrid>& grid) {
     TailCostCells::Fill(_costList, 0, 0, pairs);
-    TailCostCells::Draw(_costList, cells, tempBuyCostItem, grid);
+    std::vector<std::optional<RewardItem>> items;
+    for (const auto& item : _costList) items.push_back(RewardItem{item->ItemId, item->Num});
+    UtilityTools::AddRewardToGrid(tempBuyCostItem ? tempBuyCostItem->gameObject() : Ref<engine::GameObject>(), items, grid,
+                                  false, true, "[2e5b90]", "", "", nullptr);
 }
 
 void Tail_Enchant::UpdateBuyPointCost() {
@@ -424,7 +429,7 @@ void Tail_Enchant::UpdateBuyPointCost() {
     Pad_TailData* data = Data();
     const T_base_tail_enchant* row = data ? data->GetCurEnchantData() : nullptr;
     if (!row) return;
-    DrawOwnedCost(row->BUY_COST, BuyPointGrid, _buyCells);
+    DrawOwnedCost(row->BUY_COST, BuyPointGrid);
     int32_t limit = int32_t(row->MOST_POINT) - int32_t(row->FREE_POINT);
     if (limit < 1) limit = config::GeneralValues::TryGetInt("tail_buytimes").value_or(0);
     SetText(BuyPointDes, common::StringFormat::Format(Text("buypointdes"), data->GetHaveBuyPoint()) + "/" +
@@ -448,7 +453,7 @@ void Tail_Enchant::UpdateResetCost() {
     CORV_HOTFIX_HOOK(void, "__Tail_Enchant__UpdateResetCost_Void__Delegate", this);
     const auto* ext = LoadConfigManager::CommonConstantExtContainer;
     const T_base_common_constant_ext* row = ext ? ext->Dic.Get(3) : nullptr;
-    DrawOwnedCost(row ? row->VALUE : std::string(), ResetGrid, _resetCells);
+    DrawOwnedCost(row ? row->VALUE : std::string(), ResetGrid);
     Pad_TailData* data = Data();
     const bool nothingSpent = !data || data->CurEnchantPoint == data->GetMaxPoint();
     if (!ResetBtn) return;

@@ -115,8 +115,8 @@ public:
         FiveProResetBtnLab, FiveProResetCostLab;
 
 private:
-    void DrawOwnedCost(const std::string& pairs, const engine::Ref<UIGrid>& grid,
-                       std::vector<engine::Ref<GuiBagItem>>& cells);
-    std::vector<engine::Ref<GuiBagItem>> _buyCells, _resetCells;
+    // Refills _costList from item pairs and shows them in grid, each with its name below and the
+    // owned and needed counts.
+    void DrawOwnedCost(const std::string& pairs, const engine::Ref<UIGrid>& grid);
     void ResetLater(const engine::Ref<UIScrollView>& sv);
 };
