@@ -336,24 +336,28 @@ TEST_F(TailPanelTest, ChoosingARefineTabClearsItsFlagAndUpdatesGoToTheCurrentTab
 }
 
 TEST_F(TailPanelTest, BlessPageCountsLitHeartsAndLightsOnlyAnUnlitOne) {
-    // Bless 1 has two hearts, bless 2 one; a sixth heart slot is left for the page template.
+    // Bless 1 has three hearts (as many as the page shows), bless 2 one.
     std::string rows = "ID,BLESS_ID,TYPE,PRO,COST,MONEY,BLESS_PRO\n";
-    for (int j = 0; j < 6; ++j)
+    for (int j = 0; j < 3; ++j)
         rows += std::to_string(j + 1) + ",1," + std::to_string(j + 1) + ",\"1,10\",\"7001,1\"," +
                 (j == 0 ? "500" : "0") + ",\"1,100;2,5\"\n";
-    rows += "7,2,1,\"2,3\",\"7001,9\",0,\"3,50\"\n";
+    rows += "4,2,1,\"2,3\",\"7001,9\",0,\"3,50\"\n";
     Store<T_base_tail_bless>("TailBlessContainer", rows);
     Stack(1, 7001, 1);
     Data().SetTailLevel(1);
-    Data().UpdateBlessActive(0b1000001);  // heart 1 of bless 1 and heart 7 (bless 2) lit
+    Data().UpdateBlessActive(0b1001);  // heart 1 of bless 1 and heart 4 (bless 2) lit
     Pad_Tail* pad = Open();
     ASSERT_NE(pad, nullptr);
     ChooseTab(*pad, 2);
     Tail_Bless& b = *pad->TailBless;
-    ASSERT_GE(b.Heart.size(), 6u);
+    ASSERT_EQ(b.Heart.size(), 3u);
     EXPECT_EQ(b.Bless[0]->spriteName(), "bless_0");
-    EXPECT_EQ(Text(b.BlessPro[0]), "1/6");
-    EXPECT_FLOAT_EQ(b.BlessProgress[0]->fillAmount(), 1.0f / 6.0f);
+    EXPECT_EQ(Text(b.BlessPro[0]), "1/3");
+    EXPECT_FLOAT_EQ(b.BlessProgress[0]->fillAmount(), 1.0f / 3.0f);
+    // The hearts of bless 1: the lit one bright, the others grey, each with its attribute.
+    EXPECT_EQ(b.Heart[0]->spriteName(), "许愿星-亮");
+    EXPECT_EQ(b.Heart[1]->spriteName(), "许愿星-灰");
+    EXPECT_EQ(Text(b.HeartPro[1]), "AttName.1\n+10");
     EXPECT_EQ(b.Bless[1]->spriteName(), "bless_1_l");
     EXPECT_EQ(Text(b.BlessPro[1]), "1/1");
     // A bless without hearts shows an empty bar.
