@@ -106,6 +106,7 @@
 #include "features/guild/GuildTaskHandlers.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/tail/Pad_TailData.h"
+#include "features/transfer/BeStrongRed.h"
 #include "features/shop/ShopHandlers.h"
 #include "features/task/MissionData.h"
 #include "features/team/Pad_TeamData.h"
@@ -664,6 +665,8 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/player/PlayController.h:SystemChatLine", [] { return bool(PlayerHooks::SystemChatLine); }},
         {"world/player/PlayController.h:NoteTransformDeath", [] { return bool(PlayerHooks::NoteTransformDeath); }},
         {"features/tail/Pad_TailData.h:UpdateMainPlayerTail", [] { return bool(Pad_TailData::UpdateMainPlayerTail); }},
+        {"features/tail/Pad_TailData.h:UpdateRemotePlayerTail", [] { return bool(Pad_TailData::UpdateRemotePlayerTail); }},
+        {"features/transfer/BeStrongRed.h:CheckStrongLimit", [] { return bool(BeStrongRed::CheckStrongLimit); }},
         {"world/combat/SkillBuffHooks.h:MainScreenBuffRow", [] { return bool(SkillBuffHooks::MainScreenBuffRow); }},
         {"world/combat/SkillBuffHooks.h:HeadDisplaysChanged", [] { return bool(SkillBuffHooks::HeadDisplaysChanged); }},
         {"world/combat/SkillBuffHooks.h:RemotePlayerBuff", [] { return bool(SkillBuffHooks::RemotePlayerBuff); }},
