@@ -1,5 +1,6 @@
 #include "features/tail/panel/Tail_Bless.h"
 
+#include <map>
 #include <string>
 
 #include "common/ExtensionMethods.h"
@@ -51,23 +52,14 @@ std::string Text(std::string_view key) { return common::GameTexts::Language("tai
 Pad_TailData* Data() { return PadDataManager::Get<Pad_TailData>("TailData"); }
 int32_t NameIndex(const engine::GameObject& go) { return common::NumberFormat::ParseInt32(go.name()).value_or(-1); }
 
-// The hearts of a bless in table order, whatever form the data hands them in.
-const T_base_tail_bless& Row(const T_base_tail_bless& r) { return r; }
-const T_base_tail_bless& Row(const T_base_tail_bless* r) { return *r; }
-// The table's own row of a heart, which outlives the data's refilled list.
+// The bless table's row of a heart id.
 const T_base_tail_bless* RowById(int32_t id) {
     const auto* t = LoadConfigManager::TailBlessContainer;
     return t ? t->dict.Get(std::to_string(id)) : nullptr;
 }
-template <class M>
-bool FlagOf(const M& m, int32_t id) {
-    if constexpr (requires { m.Find(id); }) {
-        const auto* v = m.Find(id);
-        return v && *v;
-    } else {
-        const auto it = m.find(id);
-        return it != m.end() && it->second;
-    }
+bool FlagOf(const std::map<int32_t, bool>& m, int32_t id) {
+    const auto it = m.find(id);
+    return it != m.end() && it->second;
 }
 
 template <class T>
@@ -133,9 +125,9 @@ void Tail_Bless::UpdateBless() {
         if (!Bless[i]) continue;
         const int32_t blessId = NameIndex(*Bless[i]->gameObject());
         int32_t lit = 0, total = 0;
-        for (const auto& r : data->GetTailBlessData(blessId)) {
+        for (const T_base_tail_bless* r : data->GetTailBlessData(blessId)) {
             ++total;
-            if (data->IsHeartActive(int32_t(Row(r).ID))) ++lit;
+            if (data->IsHeartActive(int32_t(r->ID))) ++lit;
         }
         const bool full = lit >= total;
         Bless[i]->SetSpriteName("bless_" + std::to_string(i) + (full ? "_l" : ""));
@@ -169,8 +161,8 @@ void Tail_Bless::UpdateHeart() {
     const auto& rows = data->GetTailBlessData(_curSelectBless);
     if (rows.size() != Heart.size()) return;
     size_t j = 0;
-    for (const auto& r : rows) {
-        const T_base_tail_bless& row = Row(r);
+    for (const T_base_tail_bless* r : rows) {
+        const T_base_tail_bless& row = *r;
         const bool lit = data->IsHeartActive(int32_t(row.ID));
         if (j < HeartPro.size() && HeartPro[j]) {
             const std::vector<ConfigStringDataBase> entries = config::ConfigTextForms::TextForm(row.PRO);
@@ -197,9 +189,7 @@ void Tail_Bless::OnClickHeart(Ref<engine::GameObject> heart) {
         SelectHeart->SetParent(heart->transform(), false);
         SelectHeart->SetLocalPosition({0, 0, 0});
     }
-    auto it = rows.begin();
-    std::advance(it, index);
-    _curSelect = RowById(int32_t(Row(*it).ID));
+    _curSelect = rows[size_t(index)];
     UpdateRightData();
 }
 
@@ -275,7 +265,7 @@ void Tail_Bless::CheckHertRed() {
     const auto& rows = Data()->GetTailBlessData(_curSelectBless);
     if (rows.size() != HeartRed.size()) return;
     size_t j = 0;
-    for (const auto& r : rows) {
-        Show(HeartRed, j++, FlagOf(data->BlessRedId, int32_t(Row(r).ID)));
+    for (const T_base_tail_bless* r : rows) {
+        Show(HeartRed, j++, FlagOf(data->BlessRedId, int32_t(r->ID)));
     }
 }

@@ -15,7 +15,6 @@
 #include "features/tail/Pad_TailData.h"
 #include "features/tail/panel/Pad_Tail.h"
 #include "features/tail/panel/TailCostCells.h"
-#include "features/tail/panel/TailSkillItems.h"
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
 #include "items/GuiBagItem.h"
@@ -98,8 +97,7 @@ void Tail_Xilian::InitLanguage() {
         if (lab) lab->SetText(Text(key));
 }
 
-template <class List>
-void Tail_Xilian::ShowSkills(const List& skills, std::vector<std::unique_ptr<TempSkill>>& rows, const Ref<UIGrid>& grid,
+void Tail_Xilian::ShowSkills(const Pad_TailData::SkillList& skills, std::vector<std::unique_ptr<TempSkill>>& rows, const Ref<UIGrid>& grid,
                              bool isshort) {
     while (rows.size() < skills.size() && tempSkill && grid) {
         Ref<engine::GameObject> go = UITools::AddChild(grid->gameObject(), tempSkill);
@@ -109,7 +107,7 @@ void Tail_Xilian::ShowSkills(const List& skills, std::vector<std::unique_ptr<Tem
     for (size_t i = 0; i < rows.size(); ++i) {
         const bool shown = i < skills.size();
         if (rows[i]->Go) rows[i]->Go->SetActive(shown);
-        if (shown) rows[i]->SetInfo(tail_panel::KeyOf(skills[i]), tail_panel::ValueOf(skills[i]), isshort);
+        if (shown) rows[i]->SetInfo(skills[i].first, skills[i].second, isshort);
     }
     if (grid) grid->Reposition();
 }

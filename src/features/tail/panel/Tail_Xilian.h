@@ -3,6 +3,7 @@
 // is saved or replaced, the refine cost, the refine button and, with a preview, the save button.
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/object/Behaviour.h"
@@ -59,7 +60,7 @@ public:
     engine::Ref<UILabel> SaveBtnLab;
 
 private:
-    template <class List>
-    void ShowSkills(const List& skills, std::vector<std::unique_ptr<TempSkill>>& rows, const engine::Ref<UIGrid>& grid,
+    // Rows for skills (base id, level) under grid, grown from tempSkill, the rest hidden.
+    void ShowSkills(const std::vector<std::pair<int32_t, int32_t>>& skills, std::vector<std::unique_ptr<TempSkill>>& rows, const engine::Ref<UIGrid>& grid,
                     bool isshort);
 };
