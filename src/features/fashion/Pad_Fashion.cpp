@@ -290,9 +290,18 @@ void Pad_Fashion::OnEnable() {
     OnClickHideTog();
 }
 
+// The listeners hold a handle, so one left behind by a panel destroyed while shown does nothing.
 void Pad_Fashion::Listen(bool on) {
-    const auto full = GameCallBack<int32_t, bool>::Bind<&Pad_Fashion::ShowFullFashionModelEvent>(this);
-    const auto part = GameCallBack<int32_t, int32_t>::Bind<&Pad_Fashion::ChangeMajorModelPart>(this);
+    static constexpr char kFullKey = 0, kPartKey = 0;
+    engine::Ref<Pad_Fashion> self(this);
+    const GameCallBack<int32_t, bool> full(this, &kFullKey, [self](int32_t id, bool flag) {
+        if (self) self->ShowFullFashionModelEvent(id, flag);
+    });
+    const GameCallBack<int32_t, int32_t> part(this, &kPartKey, [self](int32_t type, int32_t style) {
+        if (self) self->ChangeMajorModelPart(type, style);
+    });
+    if (on == listening_) return;
+    listening_ = on;
     if (on) {
         GameEvents::AddGameEvent(eGameEventTypes::ChangeFullFashionShowModel, full);
         GameEvents::AddGameEvent(eGameEventTypes::ChangeFashionEquip, part);
@@ -300,6 +309,12 @@ void Pad_Fashion::Listen(bool on) {
         GameEvents::RemoveGameEvent(eGameEventTypes::ChangeFullFashionShowModel, full);
         GameEvents::RemoveGameEvent(eGameEventTypes::ChangeFashionEquip, part);
     }
+}
+
+void Pad_Fashion::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Fashion__OnDestroy_Void__Delegate", this);
+    Listen(false);
+    PadBase::OnDestroy();
 }
 
 void Pad_Fashion::ShowPad(bool isShow) {

@@ -59,6 +59,7 @@ public:
     void ShowPad(bool isShow) override;
     void RefreshCurPadGoldAndItem() override;
     void FixedUpdate() override;
+    void OnDestroy() override;
 
     // --- shell, tabs and list (Pad_Fashion.cpp) ---
     bool OnBeforeProcessEvent(CorvEventFrame::MsgBase& msg);
@@ -250,4 +251,5 @@ private:
     int32_t ShownLevel() const;
     void ResetListScroll();
     void Listen(bool on);
+    bool listening_ = false;
 };
