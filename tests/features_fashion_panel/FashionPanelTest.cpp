@@ -397,3 +397,33 @@ TEST_F(FashionPanel, RequestBytesAndTheStoredFashionRefusal) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FashionPanel, CountdownOfATimeLimitedFashionOnTheFixedStep) {
+    constexpr int64_t kNowMs = 1767225600000LL;
+    TimerManager::Main().SetServerTime(kNowMs);
+    const int32_t now = int32_t(kNowMs / 1000);
+    Pad_Fashion* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    // 201 runs for another hour, a minute and a second; 202 ran out; 203 is permanent.
+    List({{1, 201, 2, 1, now + 3661}, {2, 202, 1, 1, now - 5}, {3, 203, 1, 1, 0}});
+    pad->SetChoseShow(Record(201), false);
+    EXPECT_EQ(pad->_avoidtime, now + 3661);
+    rt.Frames(60, 0.02f);
+    EXPECT_EQ(Text(pad->TimeLeft).rfind("fashionWardrobe.ExperienceTime01:0", 0), 0u) << Text(pad->TimeLeft);
+    for (int32_t id : {202, 203}) {
+        pad->SetChoseShow(Record(id), false);
+        EXPECT_EQ(pad->_avoidtime, 0) << id;
+        rt.Frames(60, 0.02f);
+        EXPECT_EQ(Text(pad->TimeLeft), "") << id;
+    }
+    // A time-limited fashion shows its stars by level but counts as level 0 in its texts.
+    Select(1, 0);
+    pad->SetChoseShow(Record(201), true);
+    EXPECT_EQ(Text(pad->curr_stars), "0fashionUpgrade.stars");
+    EXPECT_EQ(Text(pad->btn_upgrade->transform()->GetChild(1)->gameObject()->GetComponent<UILabel>()),
+              "fashionButton.active");
+}
+
+}  // namespace

@@ -540,9 +540,14 @@ void Pad_Fashion::UpdateGetList(bool selectDefault, bool resort) {
     }
 }
 
+// The grid lays its rows out first: the scroll view goes back to its start three frames later.
 void Pad_Fashion::ResetListScroll() {
     if (!showParent) return;
-    if (auto sv = showParent->gameObject()->GetComponentInParent<UIScrollView>()) sv->ResetPosition();
+    engine::Ref<UIGrid> grid = showParent;
+    DelayAction(3, [grid] {
+        if (!grid) return;
+        if (auto sv = grid->gameObject()->GetComponentInParent<UIScrollView>()) sv->ResetPosition();
+    });
 }
 
 void Pad_Fashion::SetChoseShow(std::shared_ptr<playerFashionMsg> msg, bool showTips) {
