@@ -391,8 +391,10 @@ TEST_F(FashionPanel, RequestBytesAndTheStoredFashionRefusal) {
     List({{6, 201, 1, 1, 0}}, {{1, 6}});
     for (int32_t state : {2, 1}) {
         wire.clear();
+        tips->lastPopTip.clear();
         CServicesFashion::SendFashionDressUndress(6, state);
         EXPECT_TRUE(wire.empty()) << state;
+        EXPECT_EQ(tips->lastPopTip, "fashionWardrobe.removefirst") << state;
     }
 }
 
