@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,10 @@ TEST_F(FashionPanelRoad, ListsTheWornClothAndPutsOnTheOwnedHair) {
     ASSERT_EQ(RunClient("fashion_panel.txt", &out, &err), 0) << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);
     ASSERT_GE(screens.size(), 3u) << err << "\n" << out;
+    // The panel and its rows log no error on the way.
+    std::istringstream lines(err + "\n" + out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("[Error]") != std::string::npos && line.find("ashion") != std::string::npos) ADD_FAILURE() << line;
 
     // The data object asks for the list after the entry; opening the panel asks again, with an
     // empty payload.
