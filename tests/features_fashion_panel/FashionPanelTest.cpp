@@ -221,8 +221,15 @@ TEST_F(FashionPanel, WarSpiritTabListsItsThreeTypesByOneSortKey) {
     ASSERT_NE(pad, nullptr);
     List({{11, 1150, 1, 2, 0}, {12, 800, 1, 1, 0}});
     EXPECT_EQ(Ids(*pad), (std::vector<int32_t>{201, 202, 203, 250}));
+    // Another tab takes weapon and shield off the model, hides the show toggles and clears them.
+    pad->modelParent->_showWeaponStyle = pad->modelParent->_showDunStyle = 5;
+    pad->_showWeapon = true;
     Select(0, 3);
     EXPECT_EQ(pad->Type, 11);
+    EXPECT_EQ(pad->modelParent->_showWeaponStyle, 0);
+    EXPECT_EQ(pad->modelParent->_showDunStyle, 0);
+    EXPECT_FALSE(pad->_showWeapon);
+    EXPECT_FALSE(pad->Tog->activeSelf());
     // Worn (-300), can be activated (-1), owned (id / 100), the rest by id; 1199 is another career's.
     EXPECT_EQ(Ids(*pad), (std::vector<int32_t>{1150, 400, 800, 1100}));
     const std::vector<int32_t> keys = {data->GetSort(*pad->tmplist[0]), data->GetSort(*pad->tmplist[1]),
