@@ -22,6 +22,7 @@
 #include "features/fashion/FashionHandlers.h"
 #include "features/fashion/Pad_FasionShowData.h"
 #include "features/fashion/Pad_Fashion.h"
+#include "features/fashion/cabinetTips.h"
 #include "features/fashion/template_cabinet_line.h"
 #include "features/fashion/template_fashion_add.h"
 #include "features/fashion/template_fashion_show.h"
@@ -76,7 +77,6 @@ protected:
         ASSERT_NE(data, nullptr);
     }
     void TearDown() override {
-        Pad_Fashion::FillChooserRow = nullptr;
         Fixture::TearDown();
     }
 
@@ -249,9 +249,15 @@ TEST_F(FashionPanel, WarSpiritTabListsItsThreeTypesByOneSortKey) {
 
 TEST_F(FashionPanel, ChooserOffersOnlyOwnedUnwornUnstoredStorableFashionsAboveLevelZero) {
     std::vector<int32_t> offered;
-    Pad_Fashion::FillChooserRow = [&](engine::Ref<engine::GameObject>, std::shared_ptr<playerFashionMsg> rec, int32_t slot) {
-        EXPECT_EQ(slot, 1);
-        offered.push_back(rec->FashionID);
+    // The chooser's rows: the fashion each offers, each for the slot it was opened for.
+    const auto readRows = [&](Pad_Fashion* pad) {
+        for (int32_t i = 0; i < pad->TpisGrid->transform()->childCount(); ++i) {
+            auto tip = pad->TpisGrid->transform()->GetChild(i)->gameObject()->GetComponent<cabinetTips>();
+            ASSERT_TRUE(tip);
+            ASSERT_TRUE(tip->_cabinetData);
+            EXPECT_EQ(tip->CupBoardId, 1);
+            offered.push_back(tip->_cabinetData->FashionID);
+        }
     };
     Pad_Fashion* pad = Open();
     ASSERT_NE(pad, nullptr);
@@ -262,6 +268,7 @@ TEST_F(FashionPanel, ChooserOffersOnlyOwnedUnwornUnstoredStorableFashionsAboveLe
     EXPECT_TRUE(pad->cabinet->activeSelf());
     ASSERT_EQ(pad->cabinet_list.size(), 3u);
     pad->OpenCabinetTpisPanel(1);
+    readRows(pad);
     EXPECT_EQ(offered, std::vector<int32_t>{201});
     EXPECT_EQ(pad->TpisGrid->transform()->childCount(), 1);
     EXPECT_FALSE(pad->cabinet_des->gameObject()->activeSelf());
@@ -274,6 +281,7 @@ TEST_F(FashionPanel, ChooserOffersOnlyOwnedUnwornUnstoredStorableFashionsAboveLe
     pad->CanPutInType.reset();
     offered.clear();
     pad->OpenCabinetTpisPanel(1);
+    readRows(pad);
     EXPECT_TRUE(offered.empty());
     EXPECT_TRUE(pad->cabinet_des->gameObject()->activeSelf());
     EXPECT_EQ(Text(pad->cabinet_des), "fashionWardrobe.emptyselect");

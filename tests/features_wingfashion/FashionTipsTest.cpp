@@ -94,6 +94,22 @@ protected:
         go->SetActive(true);
         return go;
     }
+    // A wardrobe chooser row: the row template inside the fashion panel's template.
+    // The panel stays inactive (it would ask the server for its list); the row is taken out.
+    Ref<GameObject> ChooserRow() {
+        auto t = engine::Template::Load(SourceDir() / "src/features/fashion/ui/Pad_Fashion.json");
+        EXPECT_TRUE(t);
+        if (!t) return {};
+        Ref<GameObject> pad = made.emplace_back(t->Instantiate());
+        pad->SetActive(false);
+        Ref<engine::Transform> row = pad->transform()->Find("cabinetTpis/cabinetTipsPrefab");
+        EXPECT_TRUE(row);
+        if (!row) return {};
+        row->SetParent(Ref<engine::Transform>(), false);
+        made.push_back(row->gameObject());
+        row->gameObject()->SetActive(true);
+        return row->gameObject();
+    }
     // The tips layer from its template; its expiry tip.
     Ref<ToolFashionDue> Due(Ref<GameObject>* rootOut = nullptr) {
         Ref<GameObject> root = Make("src/ui/tips/ui/ToolTipsManager.json");
@@ -130,7 +146,7 @@ TEST_F(FashionTips, TemplatesBindEveryPathTheTipsRead) {
     for (const auto& [got, want] : duePaths) EXPECT_EQ(got, want);
     EXPECT_FALSE(due->gameObject()->activeSelf()) << "hidden until shown";
 
-    Ref<GameObject> row = Make("src/features/fashion/ui/cabinetTips.json");
+    Ref<GameObject> row = ChooserRow();
     ASSERT_TRUE(row);
     Ref<cabinetTips> tip = row->GetComponent<cabinetTips>();
     ASSERT_TRUE(tip);
@@ -216,7 +232,7 @@ TEST_F(FashionTips, ExpiryTipBuyFollowsItsLinkAndClosesAndTheDragTurnsTheModel) 
 }
 
 TEST_F(FashionTips, WardrobeRowShowsThePieceAndFilesIt) {
-    Ref<GameObject> row = Make("src/features/fashion/ui/cabinetTips.json");
+    Ref<GameObject> row = ChooserRow();
     ASSERT_TRUE(row);
     Ref<cabinetTips> tip = row->GetComponent<cabinetTips>();
     tip->OnClickChuGui();  // no piece: ignored

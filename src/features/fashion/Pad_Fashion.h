@@ -117,12 +117,6 @@ public:
     void Clear();
     void OnClickRestore();
 
-    // Fills a chooser row made from cabinetTipsPrefab with a record and the slot it would go
-    // into (cabinetTips.SetCabinetData; the wardrobe tips' home sets it).
-    using ChooserRowFiller =
-        std::function<void(engine::Ref<engine::GameObject> row, std::shared_ptr<playerFashionMsg> record, int32_t slotId)>;
-    static inline ChooserRowFiller FillChooserRow;
-
     // --- fields, in declared order (widgets bound in the template) ---
     eFashionModelType _curFashionModelType = eFashionModelType::MajorModel;
     engine::Ref<GuiModelBag> modelParent;

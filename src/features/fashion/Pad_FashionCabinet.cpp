@@ -13,6 +13,7 @@
 #include "features/fashion/CServicesFashion.h"
 #include "features/fashion/FashionPanelTools.h"
 #include "features/fashion/Pad_Fashion.h"
+#include "features/fashion/cabinetTips.h"
 #include "features/fashion/template_cabinet_line.h"
 #include "features/fashion/template_fashion_add.h"
 #include "hotfix/Hook.h"
@@ -82,10 +83,10 @@ void Pad_Fashion::OpenCabinetTpisPanel(int32_t slotId) {
     for (const auto& rec : fashionList) {
         engine::Ref<engine::GameObject> row = engine::Instantiate(cabinetTipsPrefab, TpisGrid->transform());
         row->SetActive(true);
-        if (FillChooserRow)
-            FillChooserRow(row, rec, slotId);
+        if (engine::Ref<cabinetTips> tip = row->GetComponent<cabinetTips>())
+            tip->SetCabinetData(rec, slotId);
         else
-            engine::LogError("Pad_Fashion: no chooser row filler, the row stays empty");
+            engine::LogError("Pad_Fashion: the chooser row template has no cabinetTips, the row stays empty");
     }
     TpisGrid->SetEnabled(true);
     TpisGrid->Reposition();

@@ -77,7 +77,7 @@ void cabinetTips::OnClickChuGui() {
     if (!_cabinetData) return;
     const auto* data = PadDataManager::Get<Pad_FasionShowData>("_fasionShow");
     const bool stored = data && data->CheckIsInCapBoard(_cabinetData->PlayerFashionID);
-    CServicesFashion::SendFashionChuGui(kMoveType, _cabinetData->PlayerFashionID, stored ? kTakeOut : kPutIn, CupBoardId);
+    CServicesFashion::SendFashionChuGui(_cabinetData->PlayerFashionID, stored ? kTakeOut : kPutIn, CupBoardId, kMoveType);
     SingleMsg close(kTipsClose);
     CorvEventFrame::UIBase::SendMsg(close);
 }
