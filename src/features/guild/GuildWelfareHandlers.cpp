@@ -3,6 +3,7 @@
 #include "core/data/GameDataManager.h"
 #include "engine/Log.h"
 #include "features/guild/ClanData.h"
+#include "features/pvp/PvpData.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/guild_welfare.pb.h"
 #include "ui/DataRedCheckCommonds.h"
@@ -72,12 +73,19 @@ void SGetGuildShopPointLogHandler::action() {
 
 void SResetShopGuildContributionHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SResetShopGuildContributionHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? ShopClan() : nullptr) clan->GuildShopRefreshed(_msg->refreshnum());
+    ClanData* clan = _msg ? ShopClan() : nullptr;
+    if (!clan) return;
+    // The new list first: the redraw the refresh posts reads it.
+    PvpData::Instance().GetShoppData(PvpData::kGuildShop, {_msg->shopid().begin(), _msg->shopid().end()});
+    clan->GuildShopRefreshed(_msg->refreshnum());
 }
 
 void SResetShopShangJinContributionHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SResetShopShangJinContributionHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? ShopClan() : nullptr) clan->GuildJieBiaoShopRefreshed(_msg->refreshnum());
+    ClanData* clan = _msg ? ShopClan() : nullptr;
+    if (!clan) return;
+    PvpData::Instance().GetShoppData(PvpData::kGuildJieBiaoShop, {_msg->shopid().begin(), _msg->shopid().end()});
+    clan->GuildJieBiaoShopRefreshed(_msg->refreshnum());
 }
 
 void SGuildQuestion::action() {
