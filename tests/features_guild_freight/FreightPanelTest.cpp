@@ -15,6 +15,7 @@
 #include "ui/DataRedCheckCommonds.h"
 #include "uikit/UIButton.h"
 #include "uikit/UIEventListener.h"
+#include "uikit/UIScrollView.h"
 #include "config/tables/T_base_item.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
@@ -75,6 +76,12 @@ TEST_F(FreightPanel, TheTemplateBindsItsPartsAndBuildsEightNamedRows) {
     EXPECT_TRUE(panel->NowSelectFreightItemNow && panel->HelpShowLabel && panel->GuildReward && panel->NowSelectFreightItem);
     EXPECT_TRUE(panel->ShowRewardGrid && panel->ShowReward && panel->SelectMask && panel->GuildFreightItem &&
                 panel->GuildFreightGrid);
+    // The candidate popup: its grid sits in a scroll view, its row template has the parts a row reads.
+    ASSERT_TRUE(panel->GemShowPanel && panel->GemPanelBg && panel->GemShowGrid && panel->GemShowItem);
+    EXPECT_FALSE(panel->GemShowPanel->activeSelf());
+    EXPECT_TRUE(panel->GemShowGrid->gameObject()->GetComponentInParent<UIScrollView>());
+    const GemStoneShow row = GemStoneShow::FromRow(panel->GemShowItem);
+    EXPECT_TRUE(row.GemStoneItemBtn && row.item && row.GemStoneName && row.Addition);
     ASSERT_EQ(panel->GuildFreightItemList.size(), 8u);
     auto grid = panel->GuildFreightGrid->gameObject()->transform();
     ASSERT_EQ(grid->childCount(), 8);
