@@ -52,7 +52,10 @@ protected:
 
 TEST_F(FreightRoad, TheTrackEntryOpensTheFreightPanelWhoseRowIsSubmitted) {
     std::string out, err;
-    ASSERT_EQ(RunClient("freight_road.txt", &out, &err), 0) << err << "\n" << out;
+    const int rc = RunClient("freight_road.txt", &out, &err);
+    std::string ids;
+    for (const auto& f : game.Received()) ids += std::to_string(f.id) + " ";
+    ASSERT_EQ(rc, 0) << ids << "\n" << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);
     ASSERT_GE(screens.size(), 3u) << out;
 

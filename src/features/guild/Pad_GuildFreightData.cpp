@@ -203,8 +203,11 @@ void Pad_GuildFreightData::OpenPanelWhenHeld() {
         ReFreshGuildFreightShow();
         return;
     }
+    // A panel kept hidden from an earlier opening starts no more: the shown one redraws.
     if (GUIManager* ui = GUIManager::Instance())
-        ui->ShowPad_GuildFreight(true);
+        ui->ShowPad_GuildFreight(true, false, [] {
+            if (Pad_GuildFreightData* d = Get()) d->ReFreshGuildFreightShow();
+        });
     else
         engine::LogError("guild freight: no UI manager to open the freight panel");
 }
