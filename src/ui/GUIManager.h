@@ -241,6 +241,8 @@ public:
     void ShowPad_GiveFlowers(bool isShow, bool needback = false, std::function<void()> doneAct = {});
     void ShowPad_Glove(bool isShow, bool needback = false, std::function<void()> doneAct = {},
                     PadConst::OpenUiType isFromHeadMenu = PadConst::OpenUiType::OPENTYPE_DEFAULT);
+    void ShowPad_GuildFreight(bool isShow, bool needback = false, std::function<void()> doneAct = {},
+                              PadConst::OpenUiType isFromHeadMenu = PadConst::OpenUiType::OPENTYPE_DEFAULT);
     void ShowPad_Haoli(bool isShow, bool needback = false, std::function<void()> doneAct = {},
                     PadConst::OpenUiType isFromHeadMenu = PadConst::OpenUiType::OPENTYPE_DEFAULT);
     void ShowPad_HeroTest(bool isShow, bool needback = false, std::function<void()> doneAct = {},
@@ -339,6 +341,7 @@ public:
         _pad_Rich, Pad_ChapterEffect, _pad_LuckyEgg, _pad_Firework, _pad_Festival, _pad_FlashSale, _pad_Features,
         _pad_LotteryNormal, _pad_PlayCraps, m_Pad_SocialInfo, m_Pad_CrossShop, _mapPanel, _pad_LoginGift,
         _pad_Photograph, _pad_GiveFlowers, _pad_FishActivity, pad_chapter;
+    engine::Ref<PadBase> _pad_GuildFreight;
     engine::Ref<engine::GameObject> titleShow;
     // The head text panel (floating words and head HP bars) while a map is played.
     engine::Ref<PadBase> headsText;

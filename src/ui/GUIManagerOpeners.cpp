@@ -69,6 +69,7 @@ constexpr OpenerSpec kOpeners[] = {
     {"ShowPad_GhuaEquip", 'A', "Pad_GHua", &GUIManager::_pad_GHua, OpenerKind::Plain},
     {"ShowPad_GiveFlowers", 'B', "Pad_GiveFlowers", &GUIManager::_pad_GiveFlowers, OpenerKind::Plain},
     {"ShowPad_Glove", 'A', "Pad_Glove", &GUIManager::_pad_Glove, OpenerKind::Plain},
+    {"ShowPad_GuildFreight", 'A', "Pad_GuildFreight", &GUIManager::_pad_GuildFreight, OpenerKind::Plain},
     {"ShowPad_Haoli", 'A', "Pad_Haoli", &GUIManager::_pad_Haoli, OpenerKind::Plain},
     {"ShowPad_HeroTest", 'A', "Pad_HeroTest", &GUIManager::_pad_HeroTest, OpenerKind::Plain},
     {"ShowPad_HolyEquip", 'A', "Pad_HolyEquip", &GUIManager::_pad_HolyEquip, OpenerKind::Plain},
@@ -659,6 +660,13 @@ void GUIManager::ShowPad_Glove(bool isShow, bool needback, std::function<void()>
     CORV_HOTFIX_HOOK(void, "__GUIManager__ShowPad_Glove_Boolean_Boolean_Action_OpenUiType_Void__Delegate", this, isShow,
                      needback, doneAct, isFromHeadMenu);
     RunOpener("ShowPad_Glove", isShow, needback, std::move(doneAct), isFromHeadMenu);
+}
+
+void GUIManager::ShowPad_GuildFreight(bool isShow, bool needback, std::function<void()> doneAct,
+                                      PadConst::OpenUiType isFromHeadMenu) {
+    CORV_HOTFIX_HOOK(void, "__GUIManager__ShowPad_GuildFreight_Boolean_Boolean_Action_OpenUiType_Void__Delegate", this,
+                     isShow, needback, doneAct, isFromHeadMenu);
+    RunOpener("ShowPad_GuildFreight", isShow, needback, std::move(doneAct), isFromHeadMenu);
 }
 
 void GUIManager::ShowPad_Haoli(bool isShow, bool needback, std::function<void()> doneAct,

@@ -94,6 +94,7 @@
 #include "features/pet/BoxItem.h"
 #include "features/pet/ToolTipGetPet.h"
 #include "features/pvp/CorpsBattleHandlers.h"
+#include "features/pvp/PvpData.h"
 #include "world/objects/RemotePlayerController.h"
 #include "features/activity/SmallEventHandlers.h"
 #include "world/objects/MonsterManager.h"
@@ -628,6 +629,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/scene/MapLinks.h:sendGetMonsterDeadTime", [] { return bool(MapLinks::sendGetMonsterDeadTime); }},
         {"features/activity/TimedInstanceHandlers.h:enterMszcWaitRoom", [] { return bool(TimedInstanceLinks::enterMszcWaitRoom); }},
         {"features/pvp/CorpsBattleHandlers.h:transferCorpsBattle", [] { return bool(CorpsBattleLinks::transferCorpsBattle); }},
+        {"features/pvp/PvpData.h:links().storeGuildShop", [] { return bool(PvpData::links().storeGuildShop); }},
         {"features/instance/InstanceHandlers.h:reliveBoss", [] { return bool(InstanceLinks::reliveBoss); }},
         {"world/scene/TerrainLevelItemManager.h:graphicLevel", [] { return bool(TerrainLevelItemManager::graphicLevel); }},
         {"world/scene/TerrainLevelItemManager.h:modelSpawner", [] { return bool(TerrainLevelItemManager::modelSpawner); }},

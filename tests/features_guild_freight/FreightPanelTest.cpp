@@ -14,6 +14,9 @@
 #include "items/GuiBagItem.h"
 #include "ui/DataRedCheckCommonds.h"
 #include "uikit/UIButton.h"
+#include "uikit/UIEventListener.h"
+#include "uikit/UIScrollView.h"
+#include "config/tables/T_base_item.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 
@@ -73,6 +76,12 @@ TEST_F(FreightPanel, TheTemplateBindsItsPartsAndBuildsEightNamedRows) {
     EXPECT_TRUE(panel->NowSelectFreightItemNow && panel->HelpShowLabel && panel->GuildReward && panel->NowSelectFreightItem);
     EXPECT_TRUE(panel->ShowRewardGrid && panel->ShowReward && panel->SelectMask && panel->GuildFreightItem &&
                 panel->GuildFreightGrid);
+    // The candidate popup: its grid sits in a scroll view, its row template has the parts a row reads.
+    ASSERT_TRUE(panel->GemShowPanel && panel->GemPanelBg && panel->GemShowGrid && panel->GemShowItem);
+    EXPECT_FALSE(panel->GemShowPanel->activeSelf());
+    EXPECT_TRUE(panel->GemShowGrid->gameObject()->GetComponentInParent<UIScrollView>());
+    const GemStoneShow row = GemStoneShow::FromRow(panel->GemShowItem);
+    EXPECT_TRUE(row.GemStoneItemBtn && row.item && row.GemStoneName && row.Addition);
     ASSERT_EQ(panel->GuildFreightItemList.size(), 8u);
     auto grid = panel->GuildFreightGrid->gameObject()->transform();
     ASSERT_EQ(grid->childCount(), 8);
@@ -180,6 +189,81 @@ TEST_F(FreightPanel, SubmitAllNeedsFiveAndAsksBelowEight) {
         EXPECT_EQ(TakeTip(), c.tip);
         EXPECT_EQ(sent, c.sentAtOnce ? std::vector<std::string>{"C_GUILD_CARRY_SUBMIT_ALL "} : std::vector<std::string>{});
     }
+}
+
+TEST_F(FreightPanel, TheCandidatePopupGrowsByTheMissingRowsAndAPickIsSubmitted) {
+    // Gems of sub type 12000 in backpack ids 71..75.
+    std::vector<T_base_item> configs(5);
+    auto addGems = [&](int count) {
+        BagPacks::Renew();
+        for (int i = 0; i < count; ++i) {
+            configs[size_t(i)].ITEM_ID = 2000 + i;
+            configs[size_t(i)].SUB_TYPE = 12000;
+            configs[size_t(i)].NAME = "gem" + std::to_string(i);
+            auto gem = std::make_shared<BagItem>();
+            gem->ItemId = 2000 + i;
+            gem->ItemConfig = &configs[size_t(i)];
+            gem->PlayerBackpackID = 71 + i;
+            BagPacks::Instance().BagItemPackIndexs.TryAdd(71 + i, gem);
+        }
+    };
+    std::vector<GuildCarrySelectItemMsg> tasks;
+    tasks.push_back(Task({4, 0, 0, 0, 1005}, 0, 21));
+    for (int i = 1; i < 8; ++i) tasks.push_back(Task({1, 0, 0, 0, 1001}, 2, 21 + i));
+
+    // Nothing fits: the tip, no popup.
+    Own({}, tasks);
+    TakeTip();
+    panel->NowSelectFreightItem->OnClickItem();
+    EXPECT_EQ(TakeTip(), "guildfreight.noitemtips");
+    EXPECT_FALSE(panel->GemShowPanel->activeSelf());
+
+    addGems(3);
+    panel->OnClickFreightItem(panel->GuildFreightItemList[0].FreightItemBtn);
+    EXPECT_EQ(ButtonLabel(panel->FreightBtn), "guildfreight.buyandfreight");  // none picked yet
+    panel->NowSelectFreightItem->OnClickItem();  // the selected task's icon opens the candidates
+    EXPECT_TRUE(panel->GemShowPanel->activeSelf());
+    EXPECT_EQ(panel->CurrentGemShowNum, 3);
+    addGems(5);
+    panel->OnClickFreightItem(panel->GuildFreightItemList[0].FreightItemBtn);
+    panel->NowSelectFreightItem->OnClickItem();
+    ASSERT_EQ(panel->CurrentGemShowNum, 5);
+    auto grid = panel->GemShowGrid->transform();
+    ASSERT_EQ(grid->childCount(), 5);
+    EXPECT_EQ(grid->GetChild(3)->gameObject()->name(), "3");
+    EXPECT_EQ(grid->GetChild(4)->gameObject()->name(), "4");
+    EXPECT_EQ(panel->GemStoneShowList[4].GemStoneName->text(), "gem4");
+
+    panel->OnClickAddEuqip(grid->GetChild(4)->gameObject());
+    EXPECT_FALSE(panel->GemShowPanel->activeSelf());
+    EXPECT_EQ(panel->GuildFreightItemList[0].PlayerBackpackID, 75);
+    EXPECT_EQ(ButtonLabel(panel->FreightBtn), "guildfreight.freightbtn");
+    sent.clear();
+    panel->OnClickFreight();
+    EXPECT_EQ(sent, std::vector<std::string>{"C_GUILD_CARRY_SUBMIT_ONE idx: 21 costBackpackID: 75"});
+
+    // A tap on the popup's background closes it.
+    panel->NowSelectFreightItem->OnClickItem();
+    ASSERT_TRUE(panel->GemShowPanel->activeSelf());
+    if (auto l = panel->GemPanelBg->GetComponent<UIEventListener>(); l && l->onClick) l->onClick(panel->GemPanelBg);
+    EXPECT_FALSE(panel->GemShowPanel->activeSelf());
+}
+
+TEST_F(FreightPanel, AFreshPanelDrawsTheHeldTasksAndSelectsTheFirstOpenRow) {
+    go->SetActive(false);
+    S_GUILD_CARRY_SELECT msg;
+    FillStates(msg, {2, 2, 0, 0, 0, 0, 0, 0});
+    data->InitMyGuildFreightInfo(msg);
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    auto t = engine::Template::Load(std::filesystem::path(src ? src : ".") / "src/features/guild/ui/Pad_GuildFreight.json");
+    ASSERT_TRUE(t);
+    auto fresh = t->Instantiate();
+    fresh->SetActive(true);
+    auto p = fresh->GetComponent<Pad_GuildFreight>();
+    rt.Frames(1);  // its start draws the rows
+    EXPECT_EQ(p->GuildFreightItemList[2].StateText->text(), "guildfreight.freightstate1");
+    rt.Frames(1);
+    EXPECT_EQ(p->NowSelectFreightIndex, 2);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "features/guild/ClanRed.h"
 #include "features/guild/ClanSummaryRecords.h"
 #include "features/guild/GuildInfoData.h"
+#include "features/guild/GuildShopItemConfig.h"
+#include "features/pvp/PvpShopData.h"
 #include "common/OrderedMap.h"
 #include "features/guild/welfareInfo.h"
 #include "ui/PadData_base.h"
@@ -387,6 +389,12 @@ public:
     // A shop refresh: its count; the contribution shop's log starts empty; its page redraws as refreshed.
     void GuildShopRefreshed(int32_t refreshNum);
     void GuildJieBiaoShopRefreshed(int32_t refreshNum);
+    // The two shops' entries (exchange-shop types 1 and 10), each list replaced whole by its build.
+    std::shared_ptr<PvpShopList> GuildShopItems, GuildJieBiaoShopItems;
+    // The items the shop of that type shows the player (the list last asked for).
+    std::vector<::GuildShopItemConfig> shopItemConfig;
+    const std::vector<::GuildShopItemConfig>& GuildShopItemConfig(int32_t type);
+    void SetShopItemConfig(int32_t type);
     //
     // ---- territory ----
     std::shared_ptr<Com::Message::BasePlayerMsg> FeastPlayer;

@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "features/guild/CServicesGuild.h"
 #include "features/guild/ClanData.h"
+#include "features/guild/GuildHandlerData.h"
 #include "features/guild/GuildTaskHandlers.h"
 #include "features/guild/PadClanEvents.h"
 #include "hotfix/Hook.h"
@@ -23,10 +24,6 @@
 #include "ui/UIToolTipManager.h"
 
 namespace NetSocket::Handler {
-
-namespace {
-ClanData* GuildData();
-}  // namespace
 
 void SReqGuildBattleDataHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReqGuildBattleDataHandler__action_Void__Delegate", this);
@@ -47,34 +44,28 @@ void SReceiveGuildBattleRewardHandler::action() {
 void SSignGuildFiefHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSignGuildFiefHandler__action_Void__Delegate", this);
     if (!_msg) return;
-    if (ClanData* clan = GuildData()) clan->HandleSignGuildFief(*_msg);
+    if (ClanData* clan = GuildDataFor()) clan->HandleSignGuildFief(*_msg);
 }
 
 void SGetGuildFiefRankHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetGuildFiefRankHandler__action_Void__Delegate", this);
     if (!_msg) return;
-    if (ClanData* clan = GuildData()) clan->HandleGetGuildFiefRank(*_msg);
+    if (ClanData* clan = GuildDataFor()) clan->HandleGetGuildFiefRank(*_msg);
 }
 
 void SEnterGuildFiefHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterGuildFiefHandler__action_Void__Delegate", this);
     if (!_msg) return;
-    if (ClanData* clan = GuildData()) clan->HandleEnterGuildFief(*_msg);
+    if (ClanData* clan = GuildDataFor()) clan->HandleEnterGuildFief(*_msg);
 }
 
 void SFreshGuildFiefRewardHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SFreshGuildFiefRewardHandler__action_Void__Delegate", this);
     if (!_msg) return;
-    if (ClanData* clan = GuildData()) clan->HandleFreshGuildFiefReward(*_msg);
+    if (ClanData* clan = GuildDataFor()) clan->HandleFreshGuildFiefReward(*_msg);
 }
 
 namespace {
-// The guild data of the session, null before the data objects exist.
-ClanData* GuildData() {
-    return DataRedCheckCommond::GameDataObject
-               ? dynamic_cast<ClanData*>(DataRedCheckCommond::GameDataObject("clanData"))
-               : nullptr;
-}
 
 constexpr uint16_t kShowPadCopyGuide = 39052, kStopAutoGame = 39146, kShowFundBossTip = 39219,
                    kShowFundBoss = 39651, kShowYuanGuBoss = 39680, kUpdateFundMonstNum = 39690;
@@ -115,13 +106,13 @@ void ClanChat(const std::string& text) {
 void SSynGuildTotalContributionHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynGuildTotalContributionHandler__action_Void__Delegate", this);
     if (!_msg) return;
-    if (ClanData* clan = GuildData()) clan->SynGuildTotalContribution(_msg->guildtotalcontribution());
+    if (ClanData* clan = GuildDataFor()) clan->SynGuildTotalContribution(_msg->guildtotalcontribution());
 }
 
 void SSynGuildProtectGoddessStateHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynGuildProtectGoddessStateHandler__action_Void__Delegate", this);
     if (!_msg) return;
-    if (ClanData* clan = GuildData()) clan->SynGuildProtectGoddessState(*_msg);
+    if (ClanData* clan = GuildDataFor()) clan->SynGuildProtectGoddessState(*_msg);
 }
 
 void SEnterGuildBossOneHandler::action() {
@@ -135,7 +126,7 @@ void SEnterGuildBossOneHandler::action() {
 void SOpenChallengeBossOneHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SOpenChallengeBossOneHandler__action_Void__Delegate", this);
     if (!_msg) return;
-    ClanData* clan = GuildData();
+    ClanData* clan = GuildDataFor();
     if (!clan) return;
     clan->UpDataBoss1Info(_msg->fund(), _msg->guildbossweeknum(), _msg->result());
     PostPlain(uint16_t(PadClanEvents::Boss1SetButtonState));
@@ -149,7 +140,7 @@ void SOpenChallengeBossOneHandler::action() {
 void SSynGuildFundHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynGuildFundHandler__action_Void__Delegate", this);
     if (!_msg) return;
-    if (ClanData* clan = GuildData()) clan->myGuild.baseData->set_fund(_msg->fund());
+    if (ClanData* clan = GuildDataFor()) clan->myGuild.baseData->set_fund(_msg->fund());
     if (const int32_t change = _msg->thistimefund(); change != 0) {
         const std::string text = common::StringFormat::Format(
             common::GameTexts::Language("guildContribution", change > 0 ? "addjijing" : "downjijing"),
@@ -170,7 +161,7 @@ void SSynGuildBossKillNumHandler::action() {
 void SSynGuildBossStateHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynGuildBossStateHandler__action_Void__Delegate", this);
     if (!_msg) return;
-    if (ClanData* clan = GuildData()) {
+    if (ClanData* clan = GuildDataFor()) {
         if (!clan->myGuild.baseData) clan->myGuild.baseData = std::make_shared<Com::Message::GuildMsg>();
         clan->myGuild.baseData->set_guildbossstate(_msg->state());
     }
@@ -203,13 +194,13 @@ void SSynGuildBossHpHandler::action() {
 void SGetGuildBossInfoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetGuildBossInfoHandler__action_Void__Delegate", this);
     if (!_msg) return;
-    if (ClanData* clan = GuildData()) clan->UpdateDataBossHp(*_msg);
+    if (ClanData* clan = GuildDataFor()) clan->UpdateDataBossHp(*_msg);
 }
 
 void SGetGuildDropLogHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetGuildDropLogHandler__action_Void__Delegate", this);
     if (!_msg) return;
-    if (ClanData* clan = GuildData()) clan->UpdateGuildDropItemLog(*_msg);
+    if (ClanData* clan = GuildDataFor()) clan->UpdateGuildDropItemLog(*_msg);
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "config/LoadConfigManager.h"
 #include "engine/Log.h"
 #include "features/guild/ClanData.h"
+#include "features/guild/GuildHandlerData.h"
 #include "features/guild/PadClanEvents.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
@@ -26,14 +27,6 @@ namespace {
 constexpr uint16_t kUpdateBiaoCheWuZi = 39217, kUpdateBiaoCheHp = 39218, kLoadShowEffect = 39979;
 constexpr int32_t kOwnCartRobbed = 1, kRobbedACart = 2;
 
-// The guild data of the session, null before the data objects exist (logged).
-ClanData* Clan(const char* message) {
-    auto* clan = DataRedCheckCommond::GameDataObject
-                     ? dynamic_cast<ClanData*>(DataRedCheckCommond::GameDataObject("clanData"))
-                     : nullptr;
-    if (!clan) engine::LogWarning(std::string(message) + ": no guild data to apply it to");
-    return clan;
-}
 
 RoleInfo* Role(const char* message) {
     RoleInfo* role = PlayerManager::characterInfo;
@@ -55,27 +48,27 @@ void MiddleTip(const std::string& text) {
 
 void SYaBiaoBenisonHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SYaBiaoBenisonHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("S_YABIAO_BENISON") : nullptr) clan->SetYaBiaoBenisonData(*_msg);
+    if (ClanData* clan = _msg ? GuildDataFor("S_YABIAO_BENISON") : nullptr) clan->SetYaBiaoBenisonData(*_msg);
 }
 
 void SGetBenisonRankHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetBenisonRankHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("S_GET_BENISON_RANK") : nullptr) clan->SetBenisonRankData(*_msg);
+    if (ClanData* clan = _msg ? GuildDataFor("S_GET_BENISON_RANK") : nullptr) clan->SetBenisonRankData(*_msg);
 }
 
 void SGetOwnBiaoCheHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetOwnBiaoCheHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("S_GET_OWN_BIAOCHE") : nullptr) clan->SetOwnBiaoCheData({_msg->ownbiaoche().begin(), _msg->ownbiaoche().end()});
+    if (ClanData* clan = _msg ? GuildDataFor("S_GET_OWN_BIAOCHE") : nullptr) clan->SetOwnBiaoCheData({_msg->ownbiaoche().begin(), _msg->ownbiaoche().end()});
 }
 
 void SActivateBiaoCheHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SActivateBiaoCheHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("S_ACTIVATE_BIAOCHE") : nullptr) clan->SetOwnBiaoCheData({_msg->ownbiaoche().begin(), _msg->ownbiaoche().end()});
+    if (ClanData* clan = _msg ? GuildDataFor("S_ACTIVATE_BIAOCHE") : nullptr) clan->SetOwnBiaoCheData({_msg->ownbiaoche().begin(), _msg->ownbiaoche().end()});
 }
 
 void SGetAskHelpInfoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetAskHelpInfoHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("S_GET_ASK_HELP_INFO") : nullptr) clan->getClanHelpLogMsg(*_msg);
+    if (ClanData* clan = _msg ? GuildDataFor("S_GET_ASK_HELP_INFO") : nullptr) clan->getClanHelpLogMsg(*_msg);
 }
 
 void SInterceptBiaoCheHandler::action() {
@@ -151,32 +144,32 @@ void SSynRefreshMonsSeqHandler::action() {
 
 void SGetGuildRewardYaBiaoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetGuildRewardYaBiaoHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("S_GET_REWARD_YABIAO") : nullptr) clan->UpdateGuildRewardYaBiao(ClanData::CopyOffers(_msg->yabiaorewardmsg()));
+    if (ClanData* clan = _msg ? GuildDataFor("S_GET_REWARD_YABIAO") : nullptr) clan->UpdateGuildRewardYaBiao(ClanData::CopyOffers(_msg->yabiaorewardmsg()));
 }
 
 void SStartYaBiaoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SStartYaBiaoHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("S_START_YABIAO") : nullptr) clan->SetStartYaBiaoData(*_msg);
+    if (ClanData* clan = _msg ? GuildDataFor("S_START_YABIAO") : nullptr) clan->SetStartYaBiaoData(*_msg);
 }
 
 void SResetYaBiaoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SResetYaBiaoHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("S_RESET_YABIAO_REWARD") : nullptr) clan->ResetGuildRewardYaBiao(*_msg);
+    if (ClanData* clan = _msg ? GuildDataFor("S_RESET_YABIAO_REWARD") : nullptr) clan->ResetGuildRewardYaBiao(*_msg);
 }
 
 void SFinishYaBiaoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SFinishYaBiaoHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("S_FINISH_YABIAO") : nullptr) clan->SetFinishYaBiaoData(*_msg);
+    if (ClanData* clan = _msg ? GuildDataFor("S_FINISH_YABIAO") : nullptr) clan->SetFinishYaBiaoData(*_msg);
 }
 
 void SGetYaBiaoPosHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetYaBiaoPosHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("S_GET_YABIAO_POS") : nullptr) clan->SetYaBiaoPosData(*_msg);
+    if (ClanData* clan = _msg ? GuildDataFor("S_GET_YABIAO_POS") : nullptr) clan->SetYaBiaoPosData(*_msg);
 }
 
 void SGiveupYaBiaoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGiveupYaBiaoHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("S_GIVEUP_YABIAO") : nullptr) clan->SetGiveupYaBiaoData(*_msg);
+    if (ClanData* clan = _msg ? GuildDataFor("S_GIVEUP_YABIAO") : nullptr) clan->SetGiveupYaBiaoData(*_msg);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "core/data/GameDataManager.h"
 #include "engine/Log.h"
 #include "features/guild/ClanData.h"
+#include "features/guild/GuildHandlerData.h"
 #include "features/lottery/Pad_RedPacketData.h"
 #include "protocol/proto/map_records.pb.h"
 #include "hotfix/Hook.h"
@@ -26,20 +27,12 @@ auto Copies(const Field& records) {
     return out;
 }
 
-// The guild data of the session, null before the data objects exist (logged).
-ClanData* Clan(const char* message) {
-    auto* clan = DataRedCheckCommond::GameDataObject
-                     ? dynamic_cast<ClanData*>(DataRedCheckCommond::GameDataObject("clanData"))
-                     : nullptr;
-    if (!clan) engine::LogWarning(std::string(message) + ": no guild data to apply it to");
-    return clan;
-}
 }  // namespace
 
 void SGetGuildInfoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetGuildInfoHandler__action_Void__Delegate", this);
     if (!_msg) return;
-    if (ClanData* clan = Clan("S_GUILD_GET_INFO")) clan->WhenGetGuildInfo(*_msg);
+    if (ClanData* clan = GuildDataFor("S_GUILD_GET_INFO")) clan->WhenGetGuildInfo(*_msg);
     if (Pad_RedPacketData* packets = Pad_RedPacketData::Get()) {
         std::vector<std::shared_ptr<Com::Message::IntIntMapMsg>> progress;
         for (const auto& p : _msg->guild().hongbaoprogress()) progress.push_back(std::make_shared<Com::Message::IntIntMapMsg>(p));
@@ -50,72 +43,72 @@ void SGetGuildInfoHandler::action() {
 
 void SGetGuildListHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetGuildListHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("S_GUILD_GET_GUILD_LIST") : nullptr) clan->WhenGetGuildList(*_msg);
+    if (ClanData* clan = _msg ? GuildDataFor("S_GUILD_GET_GUILD_LIST") : nullptr) clan->WhenGetGuildList(*_msg);
 }
 
 void SGuildCreatHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildCreatHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("S_GUILD_CREATE") : nullptr) clan->GuildCreatSuccess(*_msg);
+    if (ClanData* clan = _msg ? GuildDataFor("S_GUILD_CREATE") : nullptr) clan->GuildCreatSuccess(*_msg);
 }
 
 void SGuildJoinHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildJoinHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("S_GUILD_JOIN") : nullptr) clan->WhenJoinGuildFeedBack(*_msg);
+    if (ClanData* clan = _msg ? GuildDataFor("S_GUILD_JOIN") : nullptr) clan->WhenJoinGuildFeedBack(*_msg);
 }
 
 void SGuildGetMemberHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildGetMemberHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("S_GUILD_GET_MEMEBER_LIST") : nullptr) clan->WhenGetGuildMember(*_msg);
+    if (ClanData* clan = _msg ? GuildDataFor("S_GUILD_GET_MEMEBER_LIST") : nullptr) clan->WhenGetGuildMember(*_msg);
 }
 
 void SGuildDealApplyHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildDealApplyHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("S_GUILD_DEAL_APP") : nullptr) clan->HandleApplyResult(*_msg);
+    if (ClanData* clan = _msg ? GuildDataFor("S_GUILD_DEAL_APP") : nullptr) clan->HandleApplyResult(*_msg);
 }
 
 void SGuildGetApplyListHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildGetApplyListHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("S_GUILD_GET_APP_LIST") : nullptr) clan->GetGuildApllyResult(*_msg);
+    if (ClanData* clan = _msg ? GuildDataFor("S_GUILD_GET_APP_LIST") : nullptr) clan->GetGuildApllyResult(*_msg);
 }
 
 void SGuildChangePositionHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildChangePositionHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("S_GUILD_CHANGE_POSITION") : nullptr) clan->ChangPositionResult(*_msg);
+    if (ClanData* clan = _msg ? GuildDataFor("S_GUILD_CHANGE_POSITION") : nullptr) clan->ChangPositionResult(*_msg);
 }
 
 void SGuildChangeLeaderHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildChangeLeaderHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("S_GUILD_CHANGE_CHAIRMEN") : nullptr) clan->ChangeLeaderResult(*_msg);
+    if (ClanData* clan = _msg ? GuildDataFor("S_GUILD_CHANGE_CHAIRMEN") : nullptr) clan->ChangeLeaderResult(*_msg);
 }
 
 void SGuildSetAutoJoinHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildSetAutoJoinHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("S_GUILD_SET_AUTO_AGREE") : nullptr) clan->ChangeAutoJoinResult(*_msg);
+    if (ClanData* clan = _msg ? GuildDataFor("S_GUILD_SET_AUTO_AGREE") : nullptr) clan->ChangeAutoJoinResult(*_msg);
 }
 
 void SGuildDeleteMemberHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildDeleteMemberHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("S_GUILD_DELETE_MEMBER") : nullptr) clan->DeleteResult(*_msg);
+    if (ClanData* clan = _msg ? GuildDataFor("S_GUILD_DELETE_MEMBER") : nullptr) clan->DeleteResult(*_msg);
 }
 
 void SGuildQuitHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildQuitHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("S_GUILD_QUIT") : nullptr) clan->QuitSuccess(*_msg);
+    if (ClanData* clan = _msg ? GuildDataFor("S_GUILD_QUIT") : nullptr) clan->QuitSuccess(*_msg);
 }
 
 void SUpdateNoticeHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUpdateNoticeHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("S_GUILD_UPDATE_NOTICE") : nullptr) clan->UpdateNoticeSuccess(*_msg);
+    if (ClanData* clan = _msg ? GuildDataFor("S_GUILD_UPDATE_NOTICE") : nullptr) clan->UpdateNoticeSuccess(*_msg);
 }
 
 void SDeleteGuildHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SDeleteGuildHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("S_GUILD_DELETE_GUILD") : nullptr) clan->DeleteGuildSuccess(*_msg);
+    if (ClanData* clan = _msg ? GuildDataFor("S_GUILD_DELETE_GUILD") : nullptr) clan->DeleteGuildSuccess(*_msg);
 }
 
 void SGuildImpeachmentHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildImpeachmentHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("S_GUILD_IMPEACHMENT") : nullptr) clan->WhenFireLeaderSuccess(*_msg);
+    if (ClanData* clan = _msg ? GuildDataFor("S_GUILD_IMPEACHMENT") : nullptr) clan->WhenFireLeaderSuccess(*_msg);
 }
 
 void SGuildDonateHandler::action() {
@@ -135,7 +128,7 @@ void SGuildGetSalaryHandler::action() {
 
 void SGuildLogHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildLogHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("S_GUILD_LOG") : nullptr) clan->WhenGetLog(*_msg);
+    if (ClanData* clan = _msg ? GuildDataFor("S_GUILD_LOG") : nullptr) clan->WhenGetLog(*_msg);
 }
 
 void SGuildSkillHandler::action() {
@@ -155,7 +148,7 @@ void SGuildDonationInfo::action() {
 
 void SGuildGetInviteListHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildGetInviteListHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("S_GET_INVITE_LIST") : nullptr) clan->UpdateInviteList(*_msg);
+    if (ClanData* clan = _msg ? GuildDataFor("S_GET_INVITE_LIST") : nullptr) clan->UpdateInviteList(*_msg);
 }
 
 void SGuildGetInviteToGuildHandler::action() {

@@ -11,6 +11,8 @@
 #include "features/role/RoleHandlers.h"
 #include "features/bag/BagPacks.h"
 #include "features/guild/ClanData.h"
+#include "features/pvp/PvpData.h"
+#include "engine/Log.h"
 #include "items/BagItem.h"
 #include "ui/UIUtility.h"
 #include "ui/utility/UIUtilityHost.h"
@@ -35,6 +37,15 @@ void InstallGuildLinks() {
          .shortNum = [](int64_t n) { return UIUtility::GetSuitBagItemNum(n); }});
     UIUtilityHost::GetBagItem = [](const std::vector<std::string>& fields, bool needsex) {
         return ClanData::GetBagItem(fields, needsex);
+    };
+    // The guild's two shop lists are built with the other exchange shops' lists but kept here.
+    PvpData::links().storeGuildShop = [](int32_t type, std::shared_ptr<PvpShopList> list) {
+        ClanData* clan = GameDataManager::clanData.get();
+        if (!clan) {
+            engine::LogWarning("guild shop list of type " + std::to_string(type) + ": no guild data to keep it");
+            return;
+        }
+        (type == PvpData::kGuildShop ? clan->GuildShopItems : clan->GuildJieBiaoShopItems) = std::move(list);
     };
     // The reward records' item lists follow the role they were built for.
     GameDataManager::links().dropRoleCaches = [] {

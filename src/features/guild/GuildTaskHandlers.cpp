@@ -2,23 +2,13 @@
 
 #include "engine/Log.h"
 #include "features/guild/ClanData.h"
+#include "features/guild/GuildHandlerData.h"
 #include "features/guild/Pad_GuildFreightData.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/guild_task.pb.h"
 #include "ui/DataRedCheckCommonds.h"
 
 namespace NetSocket::Handler {
-
-namespace {
-// The guild data of the session, null before the data objects exist (logged).
-ClanData* Clan(const char* message) {
-    auto* clan = DataRedCheckCommond::GameDataObject
-                     ? dynamic_cast<ClanData*>(DataRedCheckCommond::GameDataObject("clanData"))
-                     : nullptr;
-    if (!clan) engine::LogWarning(std::string(message) + ": no guild data to apply it to");
-    return clan;
-}
-}  // namespace
 
 GuildTasks::Links& GuildTasks::links() {
     static Links l;
@@ -27,42 +17,42 @@ GuildTasks::Links& GuildTasks::links() {
 
 void SGuildClanBossFloorHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildClanBossFloorHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("S_GET_SHENDIAN_FLOOR_INFO") : nullptr) clan->getClanBossInfo(*_msg);
+    if (ClanData* clan = _msg ? GuildDataFor("S_GET_SHENDIAN_FLOOR_INFO") : nullptr) clan->getClanBossInfo(*_msg);
 }
 
 void SShareGuildHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SShareGuildHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("S_SHARE_GUILD_TASK") : nullptr) clan->UpdataShareTask(_msg->taskmsg());
+    if (ClanData* clan = _msg ? GuildDataFor("S_SHARE_GUILD_TASK") : nullptr) clan->UpdataShareTask(_msg->taskmsg());
 }
 
 void SSynShareGuildTaskHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynShareGuildTaskHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("S_SYN_SHARE_GUILD_TASK") : nullptr) clan->ShareGuildTaskState(_msg->taskmsg());
+    if (ClanData* clan = _msg ? GuildDataFor("S_SYN_SHARE_GUILD_TASK") : nullptr) clan->ShareGuildTaskState(_msg->taskmsg());
 }
 
 void SynSharePlayerNumHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SynSharePlayerNumHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("S_SYN_SHARE_PLAYER_NUM") : nullptr) clan->SynSharePlayerNum(_msg->taskmsg());
+    if (ClanData* clan = _msg ? GuildDataFor("S_SYN_SHARE_PLAYER_NUM") : nullptr) clan->SynSharePlayerNum(_msg->taskmsg());
 }
 
 void SSYNGuildTaskHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSYNGuildTaskHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("S_SYN_GUILD_TASK") : nullptr) clan->GuilRefreshTime(*_msg);
+    if (ClanData* clan = _msg ? GuildDataFor("S_SYN_GUILD_TASK") : nullptr) clan->GuilRefreshTime(*_msg);
 }
 
 void SYNGuildTaskStateHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SYNGuildTaskStateHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("S_SYN_GUILD_TASK_STATE") : nullptr) clan->GuildTaskState(*_msg);
+    if (ClanData* clan = _msg ? GuildDataFor("S_SYN_GUILD_TASK_STATE") : nullptr) clan->GuildTaskState(*_msg);
 }
 
 void SGuildGetTaskHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildGetTaskHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("S_GUILD_TASK_GET_LIST") : nullptr) clan->GetTaskResult(*_msg);
+    if (ClanData* clan = _msg ? GuildDataFor("S_GUILD_TASK_GET_LIST") : nullptr) clan->GetTaskResult(*_msg);
 }
 
 void SGuildTaskRefreshHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildTaskRefreshHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("S_GUILD_TASK_REFRESH") : nullptr)
+    if (ClanData* clan = _msg ? GuildDataFor("S_GUILD_TASK_REFRESH") : nullptr)
         clan->SetGuildTaskRefreshTime(_msg->guildtaskrefreshtime());
 }
 
@@ -110,27 +100,27 @@ void SGuildChuangongFinishHandler::action() {
 
 void SGuildAskHelpHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildAskHelpHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("S_ASK_GUILD_HELP") : nullptr) clan->OnUpdateAskList(*_msg);
+    if (ClanData* clan = _msg ? GuildDataFor("S_ASK_GUILD_HELP") : nullptr) clan->OnUpdateAskList(*_msg);
 }
 
 void SGuildHelpMemberHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildHelpMemberHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("S_HELP_GUILD_MEMBER") : nullptr) clan->getClanHelpMember(*_msg);
+    if (ClanData* clan = _msg ? GuildDataFor("S_HELP_GUILD_MEMBER") : nullptr) clan->getClanHelpMember(*_msg);
 }
 
 void SGuildHelpListHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildHelpListHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("S_SHOW_GUILD_HELP") : nullptr) clan->getClanHelpMsg(*_msg);
+    if (ClanData* clan = _msg ? GuildDataFor("S_SHOW_GUILD_HELP") : nullptr) clan->getClanHelpMsg(*_msg);
 }
 
 void SGuildAskListHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildAskListHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("S_ASK_OWN_ASK_HELP") : nullptr) clan->OnGetAskList(*_msg);
+    if (ClanData* clan = _msg ? GuildDataFor("S_ASK_OWN_ASK_HELP") : nullptr) clan->OnGetAskList(*_msg);
 }
 
 void SGuildTaskSubmitHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildTaskSubmitHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("S_GUILD_TASK_SUBMIT") : nullptr) clan->SubmitGuildTask(*_msg);
+    if (ClanData* clan = _msg ? GuildDataFor("S_GUILD_TASK_SUBMIT") : nullptr) clan->SubmitGuildTask(*_msg);
 }
 
 // Not in the registry: the message takes part in no flow of the client.

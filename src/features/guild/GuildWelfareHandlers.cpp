@@ -3,26 +3,13 @@
 #include "core/data/GameDataManager.h"
 #include "engine/Log.h"
 #include "features/guild/ClanData.h"
+#include "features/guild/GuildHandlerData.h"
+#include "features/pvp/PvpData.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/guild_welfare.pb.h"
 #include "ui/DataRedCheckCommonds.h"
 
 namespace NetSocket::Handler {
-
-namespace {
-// The guild data of the session; a message without one (before the data objects exist) is logged.
-ClanData* Clan(const char* message) {
-    ClanData* clan = GameDataManager::clanData.get();
-    if (!clan) engine::LogWarning(std::string(message) + ": no guild data to apply it to");
-    return clan;
-}
-// The guild data of the session for the guild shops' replies, null before the data objects exist.
-ClanData* ShopClan() {
-    return DataRedCheckCommond::GameDataObject
-               ? dynamic_cast<ClanData*>(DataRedCheckCommond::GameDataObject("clanData"))
-               : nullptr;
-}
-}  // namespace
 
 void SGetQuestionMsgHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetQuestionMsgHandler__action_Void__Delegate", this);
@@ -34,7 +21,7 @@ void SGiveQuestionHandler::action() {
 
 void SGuildShopExchangeLogHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildShopExchangeLogHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? ShopClan() : nullptr) clan->HandleShopGetExchangeLog(*_msg);
+    if (ClanData* clan = _msg ? GuildDataFor() : nullptr) clan->HandleShopGetExchangeLog(*_msg);
 }
 
 void SGetQuestionRankHandler::action() {
@@ -47,37 +34,44 @@ void SGetQuesitonAwdHandler::action() {
 
 void SGuildShowClanWelfare::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildShowClanWelfare__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("S_SHOW_GUILD_FULI") : nullptr) clan->OnGetShowClanWelfare(*_msg);
+    if (ClanData* clan = _msg ? GuildDataFor("S_SHOW_GUILD_FULI") : nullptr) clan->OnGetShowClanWelfare(*_msg);
 }
 
 void SGuildGetClanWelfare::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildGetClanWelfare__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("S_GET_GUILD_FULI") : nullptr) clan->OnGetClanWelfare(*_msg);
+    if (ClanData* clan = _msg ? GuildDataFor("S_GET_GUILD_FULI") : nullptr) clan->OnGetClanWelfare(*_msg);
 }
 
 void SGuildGetClanWelfareBox::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildGetClanWelfareBox__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? Clan("S_GET_GUILD_FULI_BOX") : nullptr) clan->OnGetClanWelfareBox(*_msg);
+    if (ClanData* clan = _msg ? GuildDataFor("S_GET_GUILD_FULI_BOX") : nullptr) clan->OnGetClanWelfareBox(*_msg);
 }
 
 void SGetGuildShopPointHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetGuildShopPointHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? ShopClan() : nullptr) clan->UpdateGuildShopPoint(*_msg);
+    if (ClanData* clan = _msg ? GuildDataFor() : nullptr) clan->UpdateGuildShopPoint(*_msg);
 }
 
 void SGetGuildShopPointLogHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetGuildShopPointLogHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? ShopClan() : nullptr) clan->UpdateGuildShopPointLog(*_msg);
+    if (ClanData* clan = _msg ? GuildDataFor() : nullptr) clan->UpdateGuildShopPointLog(*_msg);
 }
 
 void SResetShopGuildContributionHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SResetShopGuildContributionHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? ShopClan() : nullptr) clan->GuildShopRefreshed(_msg->refreshnum());
+    ClanData* clan = _msg ? GuildDataFor() : nullptr;
+    if (!clan) return;
+    // The new list first: the redraw the refresh posts reads it.
+    PvpData::Instance().GetShoppData(PvpData::kGuildShop, {_msg->shopid().begin(), _msg->shopid().end()});
+    clan->GuildShopRefreshed(_msg->refreshnum());
 }
 
 void SResetShopShangJinContributionHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SResetShopShangJinContributionHandler__action_Void__Delegate", this);
-    if (ClanData* clan = _msg ? ShopClan() : nullptr) clan->GuildJieBiaoShopRefreshed(_msg->refreshnum());
+    ClanData* clan = _msg ? GuildDataFor() : nullptr;
+    if (!clan) return;
+    PvpData::Instance().GetShoppData(PvpData::kGuildJieBiaoShop, {_msg->shopid().begin(), _msg->shopid().end()});
+    clan->GuildJieBiaoShopRefreshed(_msg->refreshnum());
 }
 
 void SGuildQuestion::action() {

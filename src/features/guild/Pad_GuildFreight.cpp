@@ -10,6 +10,7 @@
 #include "common/TimeData.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_common_reward.h"
+#include "config/tables/T_base_exchange_shop.h"
 #include "config/tables/T_base_item.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
@@ -19,15 +20,19 @@
 #include "features/guild/CServicesGuild.h"
 #include "features/guild/ClanData.h"
 #include "features/guild/Pad_GuildFreightData.h"
+#include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "items/GuiBagItem.h"
 #include "ui/DataRedCheckCommonds.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
+#include "world/entity/PlayerManager.h"
 #include "uikit/EventDelegate.h"
 #include "uikit/UIButton.h"
 #include "uikit/UIGrid.h"
+#include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
+#include "uikit/UIScrollView.h"
 #include "uikit/UITools.h"
 
 using engine::Field;
@@ -44,6 +49,8 @@ CORV_TYPE(Pad_GuildFreight, PadBase, Field("RightPanel", &Pad_GuildFreight::Righ
           Field("SelectMask", &Pad_GuildFreight::SelectMask),
           Field("GuildFreightItem", &Pad_GuildFreight::GuildFreightItem),
           Field("GuildFreightGrid", &Pad_GuildFreight::GuildFreightGrid),
+          Field("GemShowGrid", &Pad_GuildFreight::GemShowGrid), Field("GemShowItem", &Pad_GuildFreight::GemShowItem),
+          Field("GemShowPanel", &Pad_GuildFreight::GemShowPanel), Field("GemPanelBg", &Pad_GuildFreight::GemPanelBg),
           Method("OnClickFreightItem", &Pad_GuildFreight::OnClickFreightItem),
           Method("OnClickHelp", &Pad_GuildFreight::OnClickHelp), Method("OnClickFreight", &Pad_GuildFreight::OnClickFreight),
           Method("OnClickHelpOthers", &Pad_GuildFreight::OnClickHelpOthers),
@@ -162,11 +169,21 @@ void Pad_GuildFreight::Awake() {
 void Pad_GuildFreight::Start() {
     CORV_HOTFIX_HOOK(void, "__Pad_GuildFreight__Start_Void__Delegate", this);
     PadBase::Start();
-    if (Pad_GuildFreightData* d = Data()) d->InitPanelShow();
-    if (IsMe()) {
-        const int row = CheckFirstSelectItem(kStateComplete);
-        if (row >= 0) SelectRow(row);
+    if (GemPanelBg) {
+        engine::Ref<engine::GameObject> popup = GemShowPanel;
+        UIEventListener::Get(GemPanelBg)->onClick = [popup](engine::Ref<engine::GameObject>) {
+            if (popup) popup->SetActive(false);
+        };
     }
+    if (Pad_GuildFreightData* d = Data()) d->InitPanelShow();
+    if (IsMe()) StartCoroutine(SelectFirstNextFrame());
+}
+
+engine::Routine Pad_GuildFreight::SelectFirstNextFrame() {
+    co_await engine::NextFrame{};
+    if (!IsMe()) co_return;
+    const int row = CheckFirstSelectItem(kStateComplete);
+    if (row >= 0) SelectRow(row);
 }
 
 void Pad_GuildFreight::OnEnable() {
@@ -333,6 +350,19 @@ void Pad_GuildFreight::OnClickFreightItem(engine::Ref<UIButton> CurrentSelect) {
         d->GetFreightGemList();
     else if (kind == 5 && row.Item.size() >= 2)
         d->GetFreightListbySubtype(row.Item[1]);
+    if (NowSelectFreightItem) {
+        // A task that takes a chosen bag item opens the candidates; any other shows the item's tip.
+        if (kind >= 3 && kind <= 5) {
+            engine::Ref<Pad_GuildFreight> self = gameObject()->GetComponent<Pad_GuildFreight>();
+            NowSelectFreightItem->SetOnClickAction(
+                [self](GuiBagItem& item) {
+                    if (self) self->ShowSelectItemList(item);
+                },
+                true);
+        } else {
+            NowSelectFreightItem->SetOnClickAction(nullptr, true);
+        }
+    }
 
     if (auto link = d->RewardsLink.find(idx); link != d->RewardsLink.end()) {
         if (const T_base_common_reward* reward = RewardRow(link->second)) {
@@ -476,4 +506,102 @@ void Pad_GuildFreight::ShowHelpTips() {
 void Pad_GuildFreight::Close() {
     CORV_HOTFIX_HOOK(void, "__Pad_GuildFreight__Close_Void__Delegate", this);
     ShowPad(false);
+}
+
+BagItemPtr Pad_GuildFreight::GetBagPackItem(int playerBagPackId) {
+    CORV_HOTFIX_HOOK(BagItemPtr, "__Pad_GuildFreight__GetBagPackItem_Int32_BagItem__Delegate", this, playerBagPackId);
+    const BagItemPtr* found = BagPacks::Instance().BagItemPackIndexs.Find(playerBagPackId);
+    return found ? *found : BagItemPtr{};
+}
+
+void Pad_GuildFreight::ShowSelectItemList(GuiBagItem& item) {
+    CORV_HOTFIX_HOOK(void, "__Pad_GuildFreight__ShowSelectItemList_GuiBagItem_Void__Delegate", this, &item);
+    (void)item;
+    Pad_GuildFreightData* d = Data();
+    if (!d) return;
+    const std::vector<int32_t>& fitting = d->FreightEquipList;
+    if (fitting.empty()) {
+        Tip("noitemtips");
+        return;
+    }
+    if (!GemShowGrid || !GemShowItem) {
+        engine::LogError("Pad_GuildFreight: the template has no candidate grid or row");
+        return;
+    }
+    const int n = int(fitting.size());
+    Show(GemShowPanel, true);
+    auto scroll = GemShowGrid->gameObject()->GetComponentInParent<UIScrollView>();
+    if (CurrentGemShowNum < n) {
+        auto grid = GemShowGrid->gameObject();
+        for (int i = CurrentGemShowNum; i < n; ++i) {
+            auto row = UITools::AddChild(grid, GemShowItem);
+            row->SetActive(true);
+            row->transform()->SetLocalPosition({0, 0, 0});
+            row->transform()->SetLocalScale({1, 1, 1});
+            row->SetName(std::to_string(GemStoneShowList.size()));
+            GemStoneShowList.push_back(GemStoneShow::FromRow(row));
+        }
+        CurrentGemShowNum = n;
+    }
+    GemShowGrid->Reposition();
+    if (scroll) scroll->ResetPosition();
+    for (int i = n; i < CurrentGemShowNum && size_t(i) < GemStoneShowList.size(); ++i)
+        if (GemStoneShowList[size_t(i)].GemStoneItemBtn) GemStoneShowList[size_t(i)].GemStoneItemBtn->gameObject()->SetActive(false);
+    engine::Ref<Pad_GuildFreight> self = gameObject()->GetComponent<Pad_GuildFreight>();
+    for (int i = 0; i < n && size_t(i) < GemStoneShowList.size(); ++i) {
+        GemStoneShow& show = GemStoneShowList[size_t(i)];
+        if (!show.GemStoneItemBtn) continue;
+        engine::Ref<engine::GameObject> rowGo = show.GemStoneItemBtn->gameObject();
+        rowGo->SetActive(true);
+        BagItemPtr bag = GetBagPackItem(fitting[size_t(i)]);
+        // A candidate gone from the bag keeps the row's previous look.
+        if (!bag) continue;
+        bag->posType = PositionType::None;
+        if (show.item) show.item->SetBagItemValue(bag);
+        UIEventListener::Get(rowGo)->onClick = [self](engine::Ref<engine::GameObject> tapped) {
+            if (self) self->OnClickAddEuqip(tapped);
+        };
+        if (const T_base_item* row = bag->ItemConfig) Text(show.GemStoneName, row->NAME);
+        Text(show.Addition, "");
+    }
+}
+
+void Pad_GuildFreight::OnClickAddEuqip(engine::Ref<engine::GameObject> equip) {
+    CORV_HOTFIX_HOOK(void, "__Pad_GuildFreight__OnClickAddEuqip_Object_Void__Delegate", this, equip);
+    Pad_GuildFreightData* d = Data();
+    if (!d || !equip) return;
+    const std::optional<int32_t> at = common::NumberFormat::ParseInt32(equip->name());
+    if (!at || *at < 0 || size_t(*at) >= d->FreightEquipList.size()) {
+        engine::LogError("Pad_GuildFreight: candidate '" + equip->name() + "' is not in the fitting list");
+        return;
+    }
+    if (NowSelectFreightIndex < 0 || size_t(NowSelectFreightIndex) >= GuildFreightItemList.size()) return;
+    BagItemPtr bag = GetBagPackItem(d->FreightEquipList[size_t(*at)]);
+    if (!bag) {
+        engine::LogError("Pad_GuildFreight: the picked item left the bag");
+        return;
+    }
+    ::GuildFreightItem& row = GuildFreightItemList[size_t(NowSelectFreightIndex)];
+    if (row.FreightItem) row.FreightItem->SetBagItemValue(bag);
+    row.PlayerBackpackID = bag->PlayerBackpackID;
+    row.HaveNum = 1;
+    SelectRow(NowSelectFreightIndex);
+    Show(GemShowPanel, false);
+}
+
+int Pad_GuildFreight::CheckTheShopHasItem(int num) {
+    CORV_HOTFIX_HOOK(int, "__Pad_GuildFreight__CheckTheShopHasItem_Int32_Int32__Delegate", this, num);
+    if (NowSelectFreightIndex < 0 || size_t(NowSelectFreightIndex) >= GuildFreightItemList.size()) return 0;
+    const std::string want = std::to_string(GuildFreightItemList[size_t(NowSelectFreightIndex)].ItemID);
+    const auto* shops = LoadConfigManager::ExchangeShopContainer;
+    if (!shops) return 0;
+    for (const auto& row : shops->list) {
+        if (row.TYPE != 1) continue;
+        const std::vector<std::string> pieces = Split(row.GET_ITEM_INFO, ',');
+        if (pieces.size() < 2 || pieces[1] != want) continue;
+        const RoleInfo* role = PlayerManager::characterInfo;
+        const int64_t gold = role ? role->gold : 0;
+        return gold < int64_t(num) * row.COST_CURRENCY ? -1 : row.SHOP_ID;
+    }
+    return 0;
 }

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "engine/object/Ref.h"
+#include "engine/object/Routine.h"
+#include "features/equip/GemStoneShow.h"
+#include "items/BagItemPtr.h"
 #include "features/guild/GuildFreightItem.h"
 #include "protocol/proto/guild_task.pb.h"
 #include "ui/PadBase.h"
@@ -43,6 +46,15 @@ public:
     void ShowHelpTips();
     void Close();
 
+    // The popup of the bag items that fit the selected task, and the pick of one of them.
+    void ShowSelectItemList(GuiBagItem& item);
+    void OnClickAddEuqip(engine::Ref<engine::GameObject> equip);
+    // The bag item of that backpack id, null when the bag has none.
+    BagItemPtr GetBagPackItem(int playerBagPackId);
+    // The exchange-shop row that sells the selected item for a buy-and-submit: its shop id, -1
+    // when the gold does not cover num of it, 0 when no row sells it.
+    int CheckTheShopHasItem(int num);
+
     // The script layer supplies the own submit; by default it is the plain submit below.
     void SendFreightMsg();
     void SendSubmitMsg();
@@ -61,10 +73,17 @@ public:
     engine::Ref<UIGrid> GuildFreightGrid;
     std::function<void()> SendFreightMsgAC;
     std::function<void()> SubmitAllAC;
+    int CurrentGemShowNum = 0;
+    engine::Ref<UIGrid> GemShowGrid;
+    engine::Ref<engine::GameObject> GemShowItem;  // the candidate row template
+    std::vector<GemStoneShow> GemStoneShowList;
+    engine::Ref<engine::GameObject> GemShowPanel;
+    engine::Ref<engine::GameObject> GemPanelBg;
 
 private:
     bool IsMe() const;
     void SelectRow(int row);
     void SetHelpBtn(const std::string& label, bool enabled);
     void SubmitAllChecked();
+    engine::Routine SelectFirstNextFrame();
 };

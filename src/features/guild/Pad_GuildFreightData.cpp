@@ -19,6 +19,7 @@
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
+#include "ui/GUIManager.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIToolTipManager.h"
 #include "world/entity/PlayerManager.h"
@@ -70,6 +71,7 @@ void Pad_GuildFreightData::InitGuildFreightInfo(uint32_t Cid) {
     MsgOneParam<bool>::Release(close);
     const uint32_t own = OwnCid();
     NowShowPlayer = Cid == 0 ? own : Cid;
+    openPanel_ = true;
     if (NowShowPlayer != own)
         CServicesGuild::SendGetHelpOtherCarrySelect(int32_t(NowShowPlayer));
     else
@@ -135,10 +137,12 @@ void Pad_GuildFreightData::InitMyGuildFreightInfo(const Com::Message::S_GUILD_CA
     NowShowPlayer = OwnCid();
     isAllOver = msg.carryall();
     if (isAllOver == 1) {
+        openPanel_ = false;
         Tip("freightovertips", PopTipMsgType::SYSMSG_TYPE_MSGBOX);
         return;
     }
     if (msg.selectitems_size() != kTaskCount) {
+        openPanel_ = false;
         if (msg.selectitems_size() > kTaskCount)
             engine::LogError(fmt::format("S_GUILD_CARRY_SELECT: {} freight tasks, {} expected; kept the held ones",
                                          msg.selectitems_size(), kTaskCount));
@@ -146,6 +150,7 @@ void Pad_GuildFreightData::InitMyGuildFreightInfo(const Com::Message::S_GUILD_CA
     }
     PostFreightEntry();
     GuildCarrySelectItemMsgList.assign(msg.selectitems().begin(), msg.selectitems().end());
+    OpenPanelWhenHeld();
 }
 
 void Pad_GuildFreightData::InitOtherGuildFreightInfo(const Com::Message::S_GUILD_CARRY_GET_SELECT& msg) {
@@ -159,15 +164,18 @@ void Pad_GuildFreightData::InitOtherGuildFreightInfo(const Com::Message::S_GUILD
             isShowLeft = false;
             return;
         }
-        if (msg.selectitems_size() > 0)
+        if (msg.selectitems_size() > 0) {
             CServicesGuild::SendGetMyCarrySelect();
-        else
+        } else {
+            openPanel_ = false;
             Tip("joinfreighttips", PopTipMsgType::SYSMSG_TYPE_MSGBOX);
+        }
         return;
     }
     HelpOtherCarryCount = msg.carryhelpcount();
     if (msg.theplayerid() != 0) NowShowPlayer = uint32_t(msg.theplayerid());
     if (msg.selectitems_size() != kTaskCount) {
+        openPanel_ = false;
         if (msg.selectitems_size() > kTaskCount)
             engine::LogError(fmt::format("S_GUILD_CARRY_GET_SELECT: {} freight tasks, {} expected; kept the held ones",
                                          msg.selectitems_size(), kTaskCount));
@@ -184,6 +192,24 @@ void Pad_GuildFreightData::InitOtherGuildFreightInfo(const Com::Message::S_GUILD
         Tip("helplost", PopTipMsgType::SYSMSG_TYPE_MIDMSG);
     else if (HelpOtherCarryCount >= 3)
         Tip("helpmax", PopTipMsgType::SYSMSG_TYPE_MIDMSG);
+    OpenPanelWhenHeld();
+}
+
+void Pad_GuildFreightData::OpenPanelWhenHeld() {
+    if (!openPanel_ || GuildCarrySelectItemMsgList.size() != size_t(kTaskCount)) return;
+    openPanel_ = false;
+    // An open panel redraws with the new tasks; a closed one draws them when it first shows.
+    if (Pad_GuildFreight::Shown()) {
+        ReFreshGuildFreightShow();
+        return;
+    }
+    // A panel kept hidden from an earlier opening starts no more: the shown one redraws.
+    if (GUIManager* ui = GUIManager::Instance())
+        ui->ShowPad_GuildFreight(true, false, [] {
+            if (Pad_GuildFreightData* d = Get()) d->ReFreshGuildFreightShow();
+        });
+    else
+        engine::LogError("guild freight: no UI manager to open the freight panel");
 }
 
 void Pad_GuildFreightData::SetTaskState(int32_t idx, int32_t state) {

@@ -66,6 +66,9 @@ public:
     bool IsMyFreight() const;
 
 private:
+    // The freight a link opened: its panel opens once the reply's eight tasks are held.
+    void OpenPanelWhenHeld();
+    bool openPanel_ = false;
     bool ActiveTime(int activityID, bool withTips, bool withWeekday);
     void PostFreightEntry();
     void SetTaskState(int32_t idx, int32_t state);

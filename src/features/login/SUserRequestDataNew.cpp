@@ -262,6 +262,8 @@ void SUserRequestDataNew::DoAct9() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUserRequestDataNew__DoAct9_Void__Delegate", this);
     const PlayerExtMsg& e = Data().playerext();
     if (const auto& clan = GameDataManager::clanData) clan->SetGuildTaskRefreshTime(e.guildtaskrefreshtime());
+    // The exchange shops' lists, the guild's two among them, for the role's level.
+    PvpData::Instance().InitArenaAndPvpShopInfo();
     const T_base_menu_authorityContainer* table = LoadConfigManager::MenuAuthorityContainer;
     if (!table || table->list.empty()) return;
     // Every row of the server's value moves the role on to its next row's value: the last

@@ -2,14 +2,21 @@
 // The arena and PvP data. Partial: the owner names of cross-server bosses, which the main
 // screen's boss bar shows; the PvP subsystem completes the rest and records the owners.
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "features/pvp/DefensePetData.h"
 #include "features/pvp/PlayerAllArena.h"
+#include "features/pvp/PvpShopData.h"
 #include "protocol/proto/map_records.pb.h"
+
+namespace Com::Message {
+class S_SHOP_GET_EXCHANGE_LOG;
+}
 
 class PvpData {
 public:
@@ -59,4 +66,28 @@ public:
     DefensePetData DefensePet;
     int32_t ChallengingIdx = 0;
     std::vector<Com::Message::IntIntMapMsg> ChallengingPets;
+
+    // ---- exchange shops ----
+    static constexpr int32_t kArenaShop = 4, kMultiPvpShop = 7, kGuildShop = 1, kGuildJieBiaoShop = 10;
+    // Shop types whose refresh reply names the shop ids to list (the others list every row).
+    std::vector<int32_t> ServerRandomShop;
+    std::shared_ptr<PvpShopList> ArenaShopItems, MultiPvpShopItems;
+    // The cross-server shop's purchase log: shop id -> count bought.
+    std::map<int32_t, int32_t> CrossShopLog;
+    // The entries of shop type: the rows of the given ids when the type is a server-random one
+    // and ids are given, else every row of the type; rows above the player's level are left
+    // out. A new list each time, stored where the type belongs (the guild's two shops in the
+    // guild data).
+    std::shared_ptr<PvpShopList> GetShoppData(int32_t type, const std::vector<int32_t>& ids = {});
+    // The lists of the arena, multiplayer, guild contribution and interception shops.
+    void InitArenaAndPvpShopInfo();
+    // The purchase log of the arena shop (multi false) or of the multiplayer shop.
+    void SetShopButInfo(const Com::Message::S_SHOP_GET_EXCHANGE_LOG& msg, bool multi);
+    void HandleCrossShopLog(const Com::Message::S_SHOP_GET_EXCHANGE_LOG& msg);
+
+    // The guild's shop lists live in the guild data, a layer above.
+    struct Links {
+        std::function<void(int32_t type, std::shared_ptr<PvpShopList> list)> storeGuildShop;
+    };
+    static Links& links();
 };

@@ -1,0 +1,157 @@
+// The guild shops' entry lists: built at login and by the refresh replies, kept in the guild
+// data; the items a shop page lists; the other shops' purchase logs the same reply carries.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TopicsFixture.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_exchange_shop.h"
+#include "config/tables/T_base_item.h"
+#include "core/data/GameDataManager.h"
+#include "features/guild/GuildLinks.h"
+#include "features/pvp/PvpData.h"
+#include "features/shop/Pad_ExchangeData.h"
+#include "items/BagItem.h"
+#include "protocol/proto/guild_welfare.pb.h"
+#include "ui/PadDataManager.h"
+
+namespace guildtest {
+namespace {
+
+namespace M = Com::Message;
+using config_tables_test::Store;
+
+// Shop rows: id, type, show level, and the item each gives (1001 any career, 1002 career 2).
+constexpr const char* kShops =
+    "SHOP_ID,TYPE,TAG,CONDITION,COST_CURRENCY,COST_ITEM,GET_ITEM_INFO,LIMIT_NUM,GUILD_LEVEL,STOCK_MAX_NUM,INFINITE,"
+    "REBATE,SHOW_LEVEL\n"
+    "11,1,1,2,100,,\"1,1001,5\",5,1,0,1,0,-1\n"
+    "12,1,2,3,200,,\"1,1001,1\",2,1,0,1,0,40\n"
+    "13,1,3,1,50,,\"1,1002,1\",1,1,0,1,0,-1\n"
+    "14,1,4,1,50,,\"1,9999,1\",1,1,0,1,0,-1\n"
+    "21,10,1,1,30,,\"1,1001,2\",3,1,0,1,0,-1\n"
+    "22,10,1,1,30,,\"1,1001,3\",3,1,0,1,0,-1\n"
+    "41,4,1,1,10,,\"1,1001,1\",9,1,0,1,0,-1\n"
+    "71,7,1,1,10,,\"1,1001,1\",9,1,0,1,0,-1\n";
+constexpr const char* kItems =
+    "ITEM_ID,NAME,LEVEL,CAREER,SEX,CAMP,TYPE,SUB_TYPE,QUALITY,ZZ_LEVEL,EFFECT_VALUE\n"
+    "1001,药,1,0,2,2,1,0,1,0,0\n"
+    "1002,剑谱,1,2,2,2,1,0,1,0,0\n";
+
+class GuildShopLists : public TopicsFixture {
+protected:
+    void SetUp() override {
+        TopicsFixture::SetUp();
+        LoadConfigManager::ResetTables();
+        Store<T_base_exchange_shop>("ExchangeShopContainer", kShops);
+        Store<T_base_item>("ItemContainer", kItems);
+        role.level = 39;
+        role.CAREER = 1;
+        savedClan_ = GameDataManager::clanData;
+        savedPvp_ = PvpData::links();
+        GameDataManager::clanData = std::shared_ptr<ClanData>(&clan, [](ClanData*) {});
+        InstallGuildLinks();
+        PvpData::Instance().ServerRandomShop.clear();
+    }
+    void TearDown() override {
+        PvpData::links() = savedPvp_;
+        PvpData::Instance().ServerRandomShop.clear();
+        GameDataManager::clanData = savedClan_;
+        LoadConfigManager::ResetTables();
+        TopicsFixture::TearDown();
+    }
+    static std::vector<int32_t> Ids(const std::shared_ptr<PvpShopList>& list) {
+        std::vector<int32_t> out;
+        if (list)
+            for (const auto& [id, e] : *list) out.push_back(id);
+        return out;
+    }
+    static M::S_SHOP_GET_EXCHANGE_LOG Log(int32_t type, std::vector<std::pair<int32_t, int32_t>> pairs) {
+        M::S_SHOP_GET_EXCHANGE_LOG msg;
+        msg.set_type(type);
+        for (auto [k, v] : pairs) {
+            auto* p = msg.add_logmsg();
+            p->set_key(k);
+            p->set_value(v);
+        }
+        return msg;
+    }
+
+private:
+    std::shared_ptr<ClanData> savedClan_;
+    PvpData::Links savedPvp_;
+};
+
+TEST_F(GuildShopLists, TheLoginListsAndThePageItemsFollowLevelAndCareer) {
+    PvpData::Instance().InitArenaAndPvpShopInfo();
+    // Row 12 opens at level 40: not listed for a level 39 player.
+    EXPECT_EQ(Ids(clan.GuildShopItems), (std::vector<int32_t>{11, 13, 14}));
+    EXPECT_EQ(Ids(clan.GuildJieBiaoShopItems), (std::vector<int32_t>{21, 22}));
+    EXPECT_EQ(Ids(PvpData::Instance().ArenaShopItems), std::vector<int32_t>{41});
+    EXPECT_EQ(Ids(PvpData::Instance().MultiPvpShopItems), std::vector<int32_t>{71});
+
+    // 13 gives another career's item, 14 an item without a row.
+    const auto& items = clan.GuildShopItemConfig(1);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].shopId, 11);
+    EXPECT_EQ(items[0].needLevel, 2);
+    EXPECT_EQ(items[0].maxNum, 5);
+    EXPECT_EQ(items[0].price, 100);
+    ASSERT_TRUE(items[0].bagitem);
+    EXPECT_EQ(items[0].bagitem->ItemId, 1001);
+    EXPECT_EQ(items[0].bagitem->Num, 5);
+    EXPECT_EQ(clan.GuildShopItemConfig(10).size(), 2u);
+    EXPECT_TRUE(clan.GuildShopItemConfig(5).empty());
+
+    // A list entry whose row asks for a higher level than the player's stays out of the page.
+    role.level = 40;
+    PvpData::Instance().GetShoppData(1);
+    role.level = 39;
+    EXPECT_EQ(Ids(clan.GuildShopItems), (std::vector<int32_t>{11, 12, 13, 14}));
+    EXPECT_EQ(clan.GuildShopItemConfig(1).size(), 1u);
+}
+
+TEST_F(GuildShopLists, ARefreshRebuildsItsListFromTheIdsOfAServerRandomShop) {
+    PvpData::Instance().InitArenaAndPvpShopInfo();
+    M::S_RESET_SHOP_GUILDCONTRIBUTION contribution;
+    contribution.add_shopid(13);
+    contribution.add_shopid(99);  // no such row: left out
+    contribution.set_refreshnum(1);
+    // Not a server-random type: every row of the type again.
+    Receive(8287, contribution);
+    EXPECT_EQ(Ids(clan.GuildShopItems), (std::vector<int32_t>{11, 13, 14}));
+    PvpData::Instance().ServerRandomShop = {1, 10};
+    Receive(8287, contribution);
+    EXPECT_EQ(Ids(clan.GuildShopItems), std::vector<int32_t>{13});
+    EXPECT_EQ(clan.GuildShopRefrshCount, 1);
+    M::S_RESET_SHOP_SHANGJIN jieBiao;
+    jieBiao.add_shopid(22);
+    jieBiao.set_refreshnum(2);
+    Receive(8289, jieBiao);
+    EXPECT_EQ(Ids(clan.GuildJieBiaoShopItems), std::vector<int32_t>{22});
+    EXPECT_EQ(clan.GuildShopJieBiaoRefrshCount, 2);
+}
+
+TEST_F(GuildShopLists, TheOtherShopsLogsReachTheirShops) {
+    PadDataManager::DisposAll();
+    PvpData& pvp = PvpData::Instance();
+    pvp.InitArenaAndPvpShopInfo();
+    Receive(8202, Log(4, {{41, 3}}));
+    Receive(8202, Log(7, {{71, 2}, {99, 1}}));
+    Receive(8202, Log(11, {{501, 4}}));
+    Receive(8202, Log(8, {{601, 5}}));
+    Receive(8202, Log(12, {{701, 1}}));  // no shop's: ignored
+    EXPECT_EQ(pvp.ArenaShopItems->At(41).BuyCnt, 3);
+    EXPECT_EQ(pvp.MultiPvpShopItems->At(71).BuyCnt, 2);
+    EXPECT_EQ(pvp.CrossShopLog, (std::map<int32_t, int32_t>{{501, 4}}));
+    ASSERT_NE(Pad_ExchangeData::Get(), nullptr);
+    EXPECT_EQ(Pad_ExchangeData::Get()->ExchangeLog, (std::map<int32_t, int32_t>{{601, 5}}));
+    EXPECT_TRUE(clan.guildExchangeLog.empty());
+    PadDataManager::DisposAll();
+}
+
+}  // namespace
+}  // namespace guildtest
