@@ -639,6 +639,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/guild/ClanData.h:StopAutoPlay", [] { return bool(ClanData::StopAutoPlay); }},
         {"features/guild/ClanData.h:RedNameColor", [] { return bool(ClanData::RedNameColor); }},
         {"features/guild/ClanData.h:SetRemotePlayerClanLine", [] { return bool(ClanData::SetRemotePlayerClanLine); }},
+        {"features/guild/ClanData.h:MarryMorningReset", [] { return bool(ClanData::MarryMorningReset); }},
         {"world/scene/MapManager.h:StopAutoPlay", [] { return bool(MapManager::StopAutoPlay); }},
         {"world/scene/MapManager.h:AutoPlayRunning", [] { return bool(MapManager::AutoPlayRunning); }},
         {"world/scene/MapManager.h:CrossMapMoveTo", [] { return bool(MapManager::CrossMapMoveTo); }},
