@@ -11,14 +11,17 @@
 #include "GuildFixture.h"
 #include "common/TimerManager.h"
 #include "config/tables/T_base_common_constant.h"
+#include "config/tables/T_base_login_reward.h"
 #include "core/data/GameConst.h"
 #include "core/data/GameDataManager.h"
 #include "features/instance/CopyMapData.h"
 #include "features/marry/MarryData.h"
 #include "features/marry/MarryLinks.h"
+#include "features/welfare/Pad_LoginGiftData.h"
 #include "net/MessageHandler.h"
 #include "protocol/proto/marry_records.pb.h"
 #include "ui/PadDataManager.h"
+#include "ui/PadHost.h"
 #include "ui/utility/UIUtilityHost.h"
 
 namespace guildtest {
@@ -109,6 +112,28 @@ TEST_F(CommonEvent, TheMorningClearsTheDayAndAsksAgainInOrder) {
                           "send C_GET_REWARD_YABIAO",
                           "send C_INIT_ARTIFACT",
                       }));
+}
+
+TEST_F(CommonEvent, TheMorningRebuildsTheLoginGiftsThatFitTheRole) {
+    config_tables_test::Store<T_base_login_reward>("LoginGiftContainer",
+                                                   "REWARD_ID,COMMON_REWARD_ID,CAREER,SEX\n1,101,0,2\n2,102,1,1\n"
+                                                   "3,103,2,1\n4,104,1,0\n5,0,1,1\n6,106,1,2\n");
+    const auto savedRead = PadHost::ReadPlayer;
+    PadHost::ReadPlayer = [] {
+        PadHost::PlayerFacts f;
+        f.CAREER = 1;
+        f.sex = 1;
+        return f;
+    };
+    auto* gifts = PadDataManager::Get<Pad_LoginGiftData>("_logingiftData");
+    ASSERT_NE(gifts, nullptr);
+    gifts->haveReceiveList = {101};
+    clan.RefreshInMorning();
+    std::vector<int32_t> ids;
+    for (const T_base_login_reward* row : gifts->loginGiftList) ids.push_back(row->REWARD_ID);
+    EXPECT_EQ(ids, (std::vector<int32_t>{1, 2, 6})) << "any career, any sex, or the role's own; a common reward";
+    EXPECT_EQ(gifts->haveReceiveList, (std::vector<int32_t>{101})) << "the gifts taken are kept";
+    PadHost::ReadPlayer = savedRead;
 }
 
 TEST_F(CommonEvent, TheMarriagePartClearsTheBoughtCoupleInstancesWhenMarried) {
