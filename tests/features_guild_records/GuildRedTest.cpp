@@ -241,6 +241,12 @@ TEST_F(GuildRed, AMalformedCostEntryIsLoggedAndSkipped) {
     EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "'9101'"));
     Hold(kSkillItemB, 0);
     EXPECT_FALSE(clan.CheckSkill());
+    // The guild level's cost alike: a count missing, only the contribution asked.
+    Store<T_base_guild>("GuildContainer", "LEVEL,CONTRIBUTION,COST_ITEM\n3,200,\n4,400,\"9001\"\n");
+    clan.myGuild.position = 1;
+    clan.myGuild.currentContribution = 400;
+    EXPECT_TRUE(clan.CheckUpgrade());
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "T_base_guild COST_ITEM entry '9001'"));
 }
 
 TEST_F(GuildRed, SeenTodayMarksHoldServerRoleAndDayOfYear) {
