@@ -30,6 +30,9 @@ struct PadPlayerFacts {
     int ZzLevel = 0;
     int cur_mission_id = 0;
     int GameTaskID = 0;
+    // The role's career and sex, for lists made for the role.
+    int CAREER = 0;
+    int sex = 0;
 };
 
 // The text-link dispatcher as the layers below it reach it: a link string with an optional

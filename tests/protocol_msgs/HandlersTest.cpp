@@ -548,8 +548,12 @@ TEST_F(LoginData, DailyResetEventAsksForAFreshRecord) {
     S_COMMON_SYN_EVENT reset;
     reset.set_type(3);
     server.SendMessage(12001, reset);
-    const auto f = Requests(1);
-    EXPECT_EQ(f[0].id, 13104);
+    // The daily record is asked for among the morning's requests, after the features' resets.
+    EXPECT_TRUE(Pump([&] {
+        for (const auto& f : server.Received())
+            if (f.id == 13104) return true;
+        return false;
+    }));
     EXPECT_TRUE(Pump([&] { return role.dailyExpTask == 0; }));
     PlayerManager::characterInfo = nullptr;
 }

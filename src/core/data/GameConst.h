@@ -42,6 +42,8 @@ public:
     void InitialGeneralGameConst();
     // The settings key of the current role's auto-skill choice ("AutoSkill_<cid>").
     void SetPlayerInfoRefersConst();
+    // The newest instance (the one start-up holds), null before there is one.
+    static const GameConst* Current() { return wired_; }
 
     // Readers of the general table.
     static int32_t GetIntValue(std::string_view key);

@@ -18,6 +18,7 @@
 #include "features/instance/InstanceLinks.h"
 #include "features/login/LoginLinks.h"
 #include "features/mainui/screen/MainGUILinks.h"
+#include "features/marry/MarryLinks.h"
 #include "features/pvp/PvpLinks.h"
 #include "features/role/RoleLinks.h"
 #include "features/social/SocialLinks.h"
@@ -82,6 +83,7 @@ void StartupServices::Install() {
     InstallPetLinks();
     InstallPetNeighbourLinks();
     InstallMountLinks();
+    InstallMarryLinks();
     // The game's central managers, the asset layer and the screens before the world.
     InstallSystemLinks();
     InstallUIEffectLinks();

@@ -1,10 +1,8 @@
-// The hooks the artifact provides: its numbered properties of the role's property sync and its
-// request at the daily reset.
+// The hooks the artifact provides: its numbered properties of the role's property sync.
 #include "features/artifact/ArtifactLinks.h"
 
 #include <string>
 
-#include "features/artifact/CServicesShenQi.h"
 #include "features/artifact/Pad_ShenQiData.h"
 #include "features/role/RoleHandlers.h"
 #include "ui/PadDataManager.h"
@@ -17,6 +15,4 @@ void InstallArtifactLinks() {
     Recv::SetReceiver(244, [](int32_t v, const std::string&, int32_t) {
         if (Pad_ShenQiData* d = Pad_ShenQiData::Current()) d->BuyJLCnt = v;
     });
-    // The artifact's state comes again with each day's counts.
-    NetSocket::Handler::SCommonSynEventHandler::ArtifactDailyReset = [] { CServicesShenQi::InitArtufact(); };
 }

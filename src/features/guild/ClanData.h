@@ -209,7 +209,40 @@ public:
     void setCurGuildPage(int32_t page);
     //
     // ---- red ----
+    // The panel's ten flags as the last CheckAllRed left them (a new record each time).
     ClanRed Red;
+    // The main screen's guild entry: CheckSimpleRed.
+    bool CheckSingleRed() override;
+    // The guild entry's answer: the upgrade, applications, welfare, shop, boss, task and skill
+    // conditions, for a member whose guild menu is open.
+    bool CheckSimpleRed();
+    bool CheckUpgrade();
+    bool CheckApplyList();
+    bool CheckWellfare();
+    bool CheckShop();
+    bool CheckYuanGuBoss();
+    bool CheckTask();
+    bool CheckSkill();
+    bool CheckDonate();
+    bool CheckQiuZhu();
+    bool CheckBangZhu();
+    // Replaces Red with a record of every condition.
+    void CheckAllRed();
+    // Seen-today marks kept in the settings store per server and role: reading is true until
+    // the page was marked seen on this day of the year; assigning (any value) marks it seen.
+    bool firstDonationRed() const;
+    void firstDonationRed(bool);
+    bool firstShopRed() const;
+    void firstShopRed(bool);
+    // "server_role_day": the day stamp the marks hold (day of the year, no year).
+    static std::string RedDayStamp();
+    //
+    // ---- morning ----
+    // The daily reset of the features the new game day restarts (guild fields unchanged).
+    void RefreshInMorning();
+    // The marriage's part of it (instance purchases cleared, its data asked again); set by the
+    // marriage's home, which sits above the guild.
+    static inline std::function<void()> MarryMorningReset;
     //
     // ---- records ----
     // One reward record (its fields, the kind first) made into a pooled bag item with ItemId,

@@ -49,6 +49,11 @@ const T_base_instance* CopyMapData::getInstanceByType(int32_t type) const {
     return fits[size_t(engine::Random::Range(0, int(fits.size())))];
 }
 
+void CopyMapData::ClearInsTimes() {
+    CORV_HOTFIX_HOOK(void, "__CopyMapData__ClearInsTimes_Void__Delegate", this);
+    copyTimes.Clear();
+}
+
 bool CopyMapData::InTeamMxdInstance() const {
     return std::find(TEAM_MXD_INSID.begin(), TEAM_MXD_INSID.end(), CurrentInstanceID) != TEAM_MXD_INSID.end();
 }

@@ -33,6 +33,10 @@ public:
     std::vector<int32_t> TEAM_MXD_INSID;
     bool InTeamMxdInstance() const;
 
+    // The day's entry counts by instance id; a new game day empties them (ClearInsTimes).
+    common::OrderedMap<int32_t, int32_t> copyTimes;
+    void ClearInsTimes();
+
     // A random instance row of the type whose level range holds the player's level; none
     // when no row fits.
     const T_base_instance* getInstanceByType(int32_t type) const;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "protocol/proto/marry_records.pb.h"
 #include "protocol/proto/player_records.pb.h"
 #include "ui/PadDataManager.h"
 

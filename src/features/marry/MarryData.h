@@ -9,6 +9,7 @@
 
 namespace Com::Message {
 class BasePlayerMsg;
+class PlayerMarryMsg;
 }
 
 class MarryData : public PadData_base, public MateInfoCalls {
@@ -18,6 +19,8 @@ public:
 
     // The spouse's player record, or null.
     std::shared_ptr<Com::Message::BasePlayerMsg> MateBasePlayerMsg;
+    // The player's own marriage record, or null while unmarried or not yet told.
+    std::shared_ptr<Com::Message::PlayerMarryMsg> MyMarryInfo;
 
     const Com::Message::BasePlayerMsg* MateRecord() const override { return MateBasePlayerMsg.get(); }
 };

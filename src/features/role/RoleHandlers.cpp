@@ -383,21 +383,6 @@ void SGetPlayerWealthExtHandler::action() {
     r->TodayPayDiamond = _msg->extmsg().todaypaydiamond();
 }
 
-void SCommonSynEventHandler::action() {
-    switch (_msg->type()) {
-        case 1:
-            TimerManager::Main().DailyGameRunTime = 0;
-            break;
-        case 3:
-            if (RoleInfo* r = MainRole("SCommonSynEventHandler")) r->ResetDailyTasks();
-            CServicesPlayer::SendReqDailyData();
-            if (ArtifactDailyReset) ArtifactDailyReset();
-            break;
-        default:
-            break;
-    }
-}
-
 namespace {
 
 std::map<int32_t, SSelectBasePlayerInfoHandler::Receiver>& BaseReceivers() {
@@ -435,7 +420,6 @@ constexpr HandlerEntry kEntries[] = {
     {7318, "STransferfirstHandler", &MakeHandler<STransferfirstHandler>},
     {8622, "SUseBloodHandler", &MakeHandler<SUseBloodHandler>},
     {8852, "SGetPlayerWealthExtHandler", &MakeHandler<SGetPlayerWealthExtHandler>},
-    {12001, "SCommonSynEventHandler", &MakeHandler<SCommonSynEventHandler>},
 };
 
 const HandlerEntryList kRegistered{kEntries};

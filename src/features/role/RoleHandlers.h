@@ -77,15 +77,6 @@ class SXunshouUplevelHandler : public MessageHandlerOf<S_XUNSHOU_UPLEVEL> { publ
 class SUseBloodHandler : public MessageHandlerOf<S_USE_BLOOD> { public: void action() override; };
 class SGetPlayerWealthExtHandler : public MessageHandlerOf<S_GET_PLAYER_WEALTH_EXT> { public: void action() override; };
 
-// Type 1: the daily play-time count restarts; 3: the daily reset, then a fresh daily record and
-// the daily requests of the features above the role.
-class SCommonSynEventHandler : public MessageHandlerOf<S_COMMON_SYN_EVENT> {
-public:
-    void action() override;
-    // The request a feature sends again at each daily reset (its home sets it).
-    static inline std::function<void()> ArtifactDailyReset;
-};
-
 // Routes another player's base record by the requester code of the request.
 class SSelectBasePlayerInfoHandler : public MessageHandlerOf<S_SELECT_BASE_PLAYER> {
 public:

@@ -123,6 +123,8 @@ void InstallRoleLinks() {
             f.ZzLevel = role->ZzLevel;
             f.cur_mission_id = int(role->cur_mission_id);
             f.GameTaskID = int(role->GameTaskID);
+            f.CAREER = role->CAREER;
+            f.sex = int(role->sex);
         }
         return f;
     };

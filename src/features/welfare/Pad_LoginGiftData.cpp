@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "common/CorvEventFrame/UIBase.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_login_reward.h"
 #include "common/SingleMsg.h"
 #include "engine/Log.h"
 #include "hotfix/Hook.h"
 #include "ui/PadDataManager.h"
+#include "ui/PadHost.h"
 
 namespace {
 const PadDataManager::Registration<Pad_LoginGiftData> kRegistration("_logingiftData");
@@ -33,4 +36,18 @@ void Pad_LoginGiftData::AddShenQi(int32_t id) {
 
 void Pad_LoginGiftData::UpdateLoginGiftInfo() {
     CORV_HOTFIX_HOOK(void, "__Pad_LoginGiftData__UpdateLoginGiftInfo_Void__Delegate", this);
+}
+
+void Pad_LoginGiftData::InitLoginGiftData() {
+    CORV_HOTFIX_HOOK(void, "__Pad_LoginGiftData__InitLoginGiftData_Void__Delegate", this);
+    loginGiftList.clear();
+    const auto* rows = LoadConfigManager::LoginGiftContainer;
+    if (!rows) return;
+    const PadHost::PlayerFacts& role = PadHost::CurrentPlayer();
+    for (const T_base_login_reward& row : rows->list) {
+        if (row.COMMON_REWARD_ID == 0) continue;
+        if (row.CAREER != 0 && row.CAREER != role.CAREER) continue;
+        if (row.SEX != 2 && row.SEX != role.sex) continue;
+        loginGiftList.push_back(&row);
+    }
 }

@@ -34,4 +34,8 @@ public:
     void AddShenQi(int32_t id);
     // Refreshes the login-gift summary's entries; the summary comes with the login-gift page.
     void UpdateLoginGiftInfo();
+    // The login gifts of the role: the rows with a common reward whose career (0: any) and sex
+    // (2: any) fit, in table order; rebuilt by InitLoginGiftData.
+    std::vector<const T_base_login_reward*> loginGiftList;
+    void InitLoginGiftData();
 };
