@@ -221,12 +221,11 @@ public:
     static std::string SelfEffectKey();
     static std::string AllEffectKey();
 
-    // What the gauntlet data needs of the homes above it (each set by its own installer):
-    // the main player's gauntlet model refresh, its gauntlet parts shown or hidden, every
-    // remote player's gauntlet parts, and the bag's item cells.
+    // What the gauntlet data needs of the homes above it (each set by its own installer): the
+    // main player's gauntlet model refresh, its gauntlet parts shown or hidden, and the bag's
+    // item cells. Other players read the "_glove_alleffect" setting when they dress.
     static inline std::function<void()> RefreshMainGlove;
     static inline std::function<void()> ShowMainGlove;
-    static inline std::function<void()> ShowRemoteGlove;
     static inline std::function<const ItemPack*()> BagItems;
 
 private:

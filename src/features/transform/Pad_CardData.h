@@ -8,6 +8,7 @@
 
 namespace Com::Message {
 class S_BD_SKILL_UPGRADE;
+class S_BD_SKILL_RESET;
 }
 
 class Pad_CardData : public PadData_base {
@@ -16,6 +17,9 @@ public:
 
     // A passive upgrade reply whose new row is a card skill (category 4).
     void HandleUpgradeSkill(const Com::Message::S_BD_SKILL_UPGRADE& msg);
+    // The card skills' reset reply (type 4): the returned points become the card skill points,
+    // the card pages are told and the player sees the reset.
+    void HandleResetBdSkill(const Com::Message::S_BD_SKILL_RESET& msg);
 
     // The card book's numbered properties.
     int32_t CurExp = 0;

@@ -18,6 +18,7 @@
 #include "peers/gameserver/ForgeSession.h"
 #include "peers/gameserver/FightSession.h"
 #include "peers/gameserver/GameServerStandIn.h"
+#include "peers/gameserver/GloveSession.h"
 #include "peers/gameserver/GrowthSession.h"
 #include "peers/gameserver/GuildSession.h"
 #include "peers/gameserver/GuildSessionFreight.h"
@@ -106,6 +107,7 @@ int main(int argc, char** argv) {
         peers::PetSession::Install(server, NowMs, peers::PetSession::Options{0});
         peers::SetsSession::Install(server);
         peers::GrowthSession::Install(server);
+        peers::GloveSession::Install(server);
     } else {
         server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             peers::LoginSession::SendHeartbeatReply(s, NowMs());
