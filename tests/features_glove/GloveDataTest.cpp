@@ -18,6 +18,9 @@
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/transform/Pad_CardData.h"
 #include "protocol/proto/glove.pb.h"
+#include "ui/PadHost.h"
+#include "ui/CheckRedCommand.h"
+#include "ui/widgets/CheckCommandFactory.h"
 #include "protocol/proto/skill.pb.h"
 #include "world/player/PlayController.h"
 #include "world/skills/SkillHandlers.h"
@@ -431,6 +434,35 @@ TEST_F(GloveData, InitDataRunsTheDotsAndUnlearnsEveryTalent) {
     glove->InitData();
     EXPECT_EQ(glove->_skillData.at(100), 0);
     EXPECT_EQ(glove->_gloveRed.size(), 3u);
+}
+
+TEST_F(GloveData, TheRedCommandPostsTheEntryRuleBehindTheLevelGate) {
+    auto cmd = CheckCommandFactory::CreateCommand(AppType::Glove);
+    ASSERT_NE(cmd, nullptr);
+    EXPECT_TRUE(cmd->CheckCondition(AppType::Glove));
+    EXPECT_FALSE(cmd->CheckCondition(AppType::Wing));
+    struct Screen : CorvEventFrame::KrellBase {
+        std::vector<std::pair<AppType, std::function<bool()>>> got;
+        void ProcessEvent(CorvEventFrame::MsgBase& msg) override {
+            auto& m = dynamic_cast<MsgTwoParam<AppType, std::function<bool()>>&>(msg);
+            got.emplace_back(m.Data(), m.DataTwo());
+        }
+    } screen;
+    static constexpr uint16_t kSetRedPoint[] = {39205};
+    CorvEventFrame::UIBase::RegistSelf(&screen, kSetRedPoint);
+    cmd->Excute();
+    CorvEventFrame::UIBase::UnRegistSelf(&screen, kSetRedPoint);
+    ASSERT_EQ(screen.got.size(), 1u);
+    EXPECT_EQ(screen.got[0].first, AppType::Glove);
+    const PadHost::PlayerFacts saved = PadHost::Player;
+    auto savedRead = PadHost::ReadPlayer;
+    PadHost::ReadPlayer = nullptr;
+    PadHost::Player.level = 14;
+    EXPECT_FALSE(screen.got[0].second());  // gauntlet 3 could be activated, but the level gate holds
+    PadHost::Player.level = 15;
+    EXPECT_TRUE(screen.got[0].second());
+    PadHost::Player = saved;
+    PadHost::ReadPlayer = savedRead;
 }
 
 }  // namespace
