@@ -25,14 +25,15 @@ enum class StrongEnum : int32_t {
     UPSTAR_PET = 15,
     STRENGTH_SHENQI = 17,
     JF_SHENGQI = 18,
-    UPLEVEL_GLOVE = 19,
-    FORGE_GLOVE = 20,
-    ADDPOINT_GLOVE = 21,
     SHENGZHUANG_REPLACE = 28,
     SHENGZHUANG_UP = 29,
     UPSTAR_FASHION = 16,
     UPLEVEL_WING = 23,
     BLESSING_WING = 24,
+    UPLEVEL_GLOVE = 19,
+    FORGE_GLOVE = 20,
+    ADDPOINT_GLOVE = 21,
+    UPGRADE_TAIL = 22,
 };
 
 class IStrong {
