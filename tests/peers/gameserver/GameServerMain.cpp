@@ -105,9 +105,9 @@ int main(int argc, char** argv) {
         peers::GuildSessionFreight::Install(server);
         // The demo's pets, without the gained-pet push (it would close the demo's panels).
         peers::PetSession::Install(server, NowMs, peers::PetSession::Options{0});
+        peers::GloveSession::Install(server);
         peers::SetsSession::Install(server);
         peers::GrowthSession::Install(server);
-        peers::GloveSession::Install(server);
     } else {
         server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             peers::LoginSession::SendHeartbeatReply(s, NowMs());
