@@ -38,7 +38,8 @@ class S_QUANTAO_SUIT_UPGRADE;
 class S_QUANTAO_SYNTHETIZE;
 }  // namespace Com::Message
 
-// UI messages of the gauntlet panel.
+// UI messages of the gauntlet panel. SetActive carries a bool (MsgOneParam<bool>), SetRuneTog
+// and EquipRune an int32_t (MsgOneParam<int32_t>); the others carry nothing.
 enum class PadGloveEvents : uint16_t {
     Initial = 40296,
     SetActive = 40297,
