@@ -4,14 +4,17 @@
 // the bag's runes are already on the pages but for the last cell, so each page walks the whole bag.
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "common/GameTexts.h"
 #include "common/RewardCell.h"
 #include "config/LoadConfigManager.h"
 #include "config/LoadConfigTables.h"
 #include "config/ResWriter.h"
 #include "config/tables/T_base_fighter_property.h"
+#include "config/tables/T_base_general.h"
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_quantao.h"
 #include "config/tables/T_base_quantao_forge.h"
@@ -50,6 +53,8 @@ void StoreTables() {
     std::string items = "ITEM_ID,TYPE,SUB_TYPE,PRO\n9001,1000,0,\n9002,1000,0,\n9003,1000,0,\n9004,1000,0,\n9005,1000,0,\n";
     for (int r = 61; r <= 68; ++r) items += S(r) + ",13000,13100,\"1,10\"\n";
     for (int i = 0; i < 50; ++i) items += S(10000 + i) + ",1000,0,\n";
+    // The bag counts gold under the coin item.
+    Store<T_base_general>("generalContainer", "KEY,VALUE\ncoin_icon,142101\n");
     Store<T_base_quantao>("GloveContainer", levels);
     Store<T_base_quantao_forge>("GloveForgeContainer", forges);
     Store<T_base_item>("ItemContainer", items);
@@ -78,6 +83,11 @@ void BM_CheckSingleRed300Items(benchmark::State& state) {
     RoleInfo role;
     role.level = 60;
     PlayerManager::characterInfo = &role;
+    // The money item ids come from the general table, as the config loader wires it.
+    common::GameTexts::SetGeneral([](std::string_view key) -> std::optional<std::string> {
+        const T_base_general* row = LoadConfigManager::GetGeneralConfig(key);
+        return row ? std::optional<std::string>(row->VALUE) : std::nullopt;
+    });
     StoreTables();
     FillBag();
     RewardCell::Services saved = RewardCell::services();
@@ -102,6 +112,7 @@ void BM_CheckSingleRed300Items(benchmark::State& state) {
     BagPacks::Renew();
     LoadConfigManager::ResetTables();
     PlayerManager::characterInfo = nullptr;
+    common::GameTexts::SetGeneral(nullptr);
 }
 BENCHMARK(BM_CheckSingleRed300Items)->Unit(benchmark::kMicrosecond);
 

@@ -13,6 +13,7 @@
 #include "common/StringFormat.h"
 #include "config/LoadConfigManager.h"
 #include "config/TableReader.h"
+#include "config/TextPieces.h"
 #include "config/tables/T_base_bd_skill.h"
 #include "config/tables/T_base_fighter_property.h"
 #include "config/tables/T_base_item.h"
@@ -61,10 +62,24 @@ int32_t Lookup(const std::map<int32_t, int32_t>& map, int32_t key) {
     return it == map.end() ? 0 : it->second;
 }
 
+// The first three ","-pieces of one entry and how many pieces it has.
+struct Parts {
+    std::string_view v[3];
+    int n = 0;
+};
+Parts SplitParts(std::string_view entry) {
+    Parts p;
+    config::ForEachPiece(entry, ',', [&p](std::string_view piece) {
+        if (p.n < 3) p.v[p.n] = piece;
+        ++p.n;
+    });
+    return p;
+}
+
 // Element j of the comma list lands under key j + 1; keys past the end keep their values.
 void ReadCommaList(std::map<int32_t, int32_t>& target, const std::string& text) {
     int32_t key = 1;
-    for (const std::string& part : ExtensionMethods::StringSplit(text, ",")) target[key++] = ExtensionMethods::ToInt(part);
+    config::ForEachPiece(text, ',', [&](std::string_view part) { target[key++] = ExtensionMethods::ToInt(part); });
 }
 
 int64_t BagCount(int32_t itemId) {
@@ -73,13 +88,13 @@ int64_t BagCount(int32_t itemId) {
 }
 
 // Every "id,count" part held in the bag; parts of another shape are passed over.
-bool CostMet(const std::string& cost) {
-    for (const std::string& part : ExtensionMethods::StringSplit(cost, ";")) {
-        const std::vector<std::string> p = ExtensionMethods::StringSplit(part, ",");
-        if (p.size() != 2) continue;
-        if (BagCount(ExtensionMethods::ToInt(p[0])) < ExtensionMethods::ToInt(p[1])) return false;
-    }
-    return true;
+bool CostMet(std::string_view cost) {
+    bool met = true;
+    config::ForEachPiece(cost, ';', [&met](std::string_view part) {
+        const Parts p = SplitParts(part);
+        if (met && p.n == 2 && BagCount(ExtensionMethods::ToInt(p.v[0])) < ExtensionMethods::ToInt(p.v[1])) met = false;
+    });
+    return met;
 }
 
 const T_base_fighter_property* FighterRow(std::string_view attribute) {
@@ -95,10 +110,10 @@ int32_t AttributeValue(std::string_view attribute, int32_t value) {
 // A "attr,value;attr,value" text (attribute text looked up unchanged) by the attribute rule.
 int32_t TextFightValue(std::string_view text) {
     int32_t sum = 0;
-    for (const std::string& part : ExtensionMethods::StringSplit(text, ";")) {
-        const std::vector<std::string> p = ExtensionMethods::StringSplit(part, ",");
-        if (p.size() >= 2) sum += AttributeValue(p[0], ExtensionMethods::ToInt(p[1]));
-    }
+    config::ForEachPiece(text, ';', [&sum](std::string_view part) {
+        const Parts p = SplitParts(part);
+        if (p.n >= 2) sum += AttributeValue(p.v[0], ExtensionMethods::ToInt(p.v[1]));
+    });
     return sum;
 }
 
@@ -411,11 +426,11 @@ void Pad_GloveData::UpdateTalent(const std::string& value) {
 void Pad_GloveData::UpdateRuneData(const std::string& value) {
     CORV_HOTFIX_HOOK(void, "__Pad_GloveData__UpdateRuneData_String_Void__Delegate", this, value);
     int32_t id = 1;
-    for (const std::string& group : ExtensionMethods::StringSplit(value, ";")) {
+    config::ForEachPiece(value, ';', [this, &id](std::string_view group) {
         std::vector<int32_t>& list = _runeData[id++];
         list.clear();
-        for (const std::string& part : ExtensionMethods::StringSplit(group, ",")) list.push_back(ExtensionMethods::ToInt(part));
-    }
+        config::ForEachPiece(group, ',', [&list](std::string_view part) { list.push_back(ExtensionMethods::ToInt(part)); });
+    });
 }
 
 void Pad_GloveData::UpdateRunePage(const std::string& value) {
@@ -708,11 +723,11 @@ bool Pad_GloveData::CheckActiveRed() {
         bool red = false;
         const T_base_quantao* next = IsGloveActive(id) ? nullptr : GetNextGloveData(id);
         if (next && role && CostMet(next->COST_ITEM)) {
-            const std::vector<std::string> cond = ExtensionMethods::StringSplit(next->CONDITION, ",");
-            if (cond.size() == 3) {
-                const int32_t level = ExtensionMethods::ToInt(cond[0]);
-                red = (level < 0 || int64_t(role->level) >= level) && role->combpt >= ExtensionMethods::ToInt(cond[1]) &&
-                      role->wuxun >= ExtensionMethods::ToInt(cond[2]);
+            const Parts cond = SplitParts(next->CONDITION);
+            if (cond.n == 3) {
+                const int32_t level = ExtensionMethods::ToInt(cond.v[0]);
+                red = (level < 0 || int64_t(role->level) >= level) && role->combpt >= ExtensionMethods::ToInt(cond.v[1]) &&
+                      role->wuxun >= ExtensionMethods::ToInt(cond.v[2]);
             }
         }
         _gloveRed[id][kRedActive] = red;
@@ -728,13 +743,10 @@ bool Pad_GloveData::CheckUpgradeRed() {
     for (int32_t id = 1; id <= _gloveNum; ++id) {
         bool red = false;
         if (const T_base_quantao* next = IsGloveActive(id) ? GetNextGloveData(id) : nullptr)
-            for (const std::string& part : ExtensionMethods::StringSplit(next->EXP_ITEM, ";")) {
-                const std::vector<std::string> p = ExtensionMethods::StringSplit(part, ",");
-                if (!p.empty() && !p[0].empty() && BagCount(ExtensionMethods::ToInt(p[0])) >= 1) {
-                    red = true;
-                    break;
-                }
-            }
+            config::ForEachPiece(next->EXP_ITEM, ';', [&red](std::string_view part) {
+                const Parts p = SplitParts(part);
+                red = red || (!p.v[0].empty() && BagCount(ExtensionMethods::ToInt(p.v[0])) >= 1);
+            });
         _gloveRed[id][kRedUpgrade] = red;
         any = any || red;
     }
