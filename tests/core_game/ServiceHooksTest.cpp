@@ -66,6 +66,7 @@
 #include "features/holyequip/Pad_HolyEquipData.h"
 #include "features/artifact/Pad_ShenQiData.h"
 #include "features/fashion/Pad_FasionShowData.h"
+#include "features/fashion/Pad_Fashion.h"
 #include "features/wing/Pad_WingData.h"
 #include "features/glove/Pad_GloveData.h"
 #include "ui/utility/UIUtilityHost.h"
@@ -107,6 +108,7 @@
 #include "features/guild/GuildTaskHandlers.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/tail/Pad_TailData.h"
+#include "features/transfer/BeStrongRed.h"
 #include "features/shop/ShopHandlers.h"
 #include "features/task/MissionData.h"
 #include "features/team/Pad_TeamData.h"
@@ -655,6 +657,8 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/player/PlayController.h:MonsterCount", [] { return bool(PlayerHooks::MonsterCount); }},
         {"world/player/PlayController.h:UseSkill", [] { return bool(PlayerHooks::UseSkill); }},
         {"world/skills/SkillHandlers.h:changeSkillCd", [] { return bool(SkillHandlerLinks::changeSkillCd); }},
+        {"world/skills/SkillHandlers.h:petSkillRes", [] { return bool(SkillHandlerLinks::petSkillRes); }},
+        {"world/skills/SkillHandlers.h:mountSkillRes", [] { return bool(SkillHandlerLinks::mountSkillRes); }},
         {"world/skills/NewSkillsData.h:SkillEffectText", [] { return bool(NewSkillsData::SkillEffectText); }},
         {"world/player/PlayController.h:CameraYaw", [] { return bool(PlayerHooks::CameraYaw); }},
         {"world/player/PlayController.h:ShowDeathTip", [] { return bool(PlayerHooks::ShowDeathTip); }},
@@ -665,6 +669,8 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/player/PlayController.h:SystemChatLine", [] { return bool(PlayerHooks::SystemChatLine); }},
         {"world/player/PlayController.h:NoteTransformDeath", [] { return bool(PlayerHooks::NoteTransformDeath); }},
         {"features/tail/Pad_TailData.h:UpdateMainPlayerTail", [] { return bool(Pad_TailData::UpdateMainPlayerTail); }},
+        {"features/tail/Pad_TailData.h:UpdateRemotePlayerTail", [] { return bool(Pad_TailData::UpdateRemotePlayerTail); }},
+        {"features/transfer/BeStrongRed.h:CheckStrongLimit", [] { return bool(BeStrongRed::CheckStrongLimit); }},
         {"world/combat/SkillBuffHooks.h:MainScreenBuffRow", [] { return bool(SkillBuffHooks::MainScreenBuffRow); }},
         {"world/combat/SkillBuffHooks.h:HeadDisplaysChanged", [] { return bool(SkillBuffHooks::HeadDisplaysChanged); }},
         {"world/combat/SkillBuffHooks.h:RemotePlayerBuff", [] { return bool(SkillBuffHooks::RemotePlayerBuff); }},
@@ -876,6 +882,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/glove/Pad_GloveData.h:BagItems", [] { return bool(Pad_GloveData::BagItems); }},
         {"features/fashion/Pad_FasionShowData.h:RefreshMainEquips", [] { return bool(Pad_FasionShowData::RefreshMainEquips); }},
         {"features/fashion/Pad_FasionShowData.h:MainModelReady", [] { return bool(Pad_FasionShowData::MainModelReady); }},
+        {"features/fashion/Pad_Fashion.h:FillChooserRow", [] { return bool(Pad_Fashion::FillChooserRow); }},
         {"features/role/RoleHandlers.h:ArtifactDailyReset", [] { return bool(NetSocket::Handler::SCommonSynEventHandler::ArtifactDailyReset); }},
         {"ui/tips/TipServices.h:Get().bagHasItem", [] { return bool(TipServices::Get().bagHasItem); }},
         {"ui/tips/TipServices.h:Get().useItem", [] { return bool(TipServices::Get().useItem); }},

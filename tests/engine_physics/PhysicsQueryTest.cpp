@@ -325,5 +325,46 @@ TEST_F(PhysicsQueries, MoverBroadPhaseFollowsCrowdsAcrossTheGrid) {
     check("grown");
 }
 
+// The broad phase takes the shapes' reaches again only after a size value changed: each way a
+// size changes (assignment, compound assignment, a template's field, a centre moved off the
+// pivot) must still reach the next query.
+TEST_F(PhysicsQueries, MoverBroadPhaseSeesEveryWayASizeChanges) {
+    auto box = Box("box", {10, 0, 0}, {1, 1, 1});
+    auto ball = Sphere("ball", {-10, 0, 0}, 0.5f);
+    auto capsule = GameObject::Create("capsule");
+    capsule->transform()->SetPosition({0, 0, 10});
+    auto cap = capsule->AddComponent<CapsuleCollider>();
+    cap->direction = 2;  // lies along z, towards the probe
+    auto walker = GameObject::Create("walker");
+    walker->transform()->SetPosition({0, 0, -10});
+    auto cc = walker->AddComponent<CharacterController>();
+    const Bounds probe({0, 0, 0}, {4, 4, 4});
+    std::vector<Collider*> near;
+    const auto seen = [&](Collider* c) {
+        Physics::CollidersNear(probe, near);
+        return std::find(near.begin(), near.end(), c) != near.end();
+    };
+    for (Collider* c : std::vector<Collider*>{box.get()->GetComponent<BoxCollider>().get(),
+                                              ball->GetComponent<SphereCollider>().get(), cap.get(), cc.get()})
+        EXPECT_FALSE(seen(c)) << c->owner()->name();
+
+    box->GetComponent<BoxCollider>()->size = {19, 1, 1};
+    EXPECT_TRUE(seen(box->GetComponent<BoxCollider>().get()));
+    ball->GetComponent<SphereCollider>()->radius += 9;
+    EXPECT_TRUE(seen(ball->GetComponent<SphereCollider>().get()));
+    FieldContext ctx;
+    ASSERT_TRUE(FieldCodec<ShapeField<float>>::Read(FieldValue::Float(19), cap->height, ctx));
+    EXPECT_FLOAT_EQ(cap->height, 19);
+    EXPECT_TRUE(seen(cap.get()));
+    cc->center = Vector3(0, 0, 9);
+    EXPECT_EQ(cc->center.z, 9);
+    EXPECT_TRUE(seen(cc.get()));
+    // Setting a value to what it holds changes nothing the queries see.
+    const uint64_t changes = shapeValueChanges;
+    cc->center = Vector3(0, 0, 9);
+    cap->height = 19.0f;
+    EXPECT_EQ(shapeValueChanges, changes);
+}
+
 }  // namespace
 }  // namespace engine

@@ -16,7 +16,7 @@
 #include "features/glove/CServicesGlove.h"
 #include "features/glove/StrongGlove.h"
 #include "features/role/Pad_RoleInfoData.h"
-#include "features/transform/Pad_CardData.h"
+#include "features/card/Pad_CardData.h"
 #include "protocol/proto/glove.pb.h"
 #include "ui/PadHost.h"
 #include "ui/CheckRedCommand.h"

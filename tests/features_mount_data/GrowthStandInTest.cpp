@@ -16,6 +16,15 @@
 #include "features/role/RoleInfo.h"
 #include "peers/gameserver/GrowthSession.h"
 #include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/SkillSession.h"
+#include "config/tables/T_base_bd_skill.h"
+#include "features/mount/MountLinks.h"
+#include "features/pet/BoxItem.h"
+#include "world/objects/Mount.h"
+#include "world/objects/RemotePlayerManager.h"
+#include "features/card/Pad_CardData.h"
+#include "protocol/proto/skill.pb.h"
+#include "world/skills/SkillHandlers.h"
 #include "protocol/proto/mount.pb.h"
 #include "ui/PadDataManager.h"
 #include "world/entity/PlayerManager.h"
@@ -102,6 +111,27 @@ TEST_F(GrowthStandIn, MountAnswersReachTheMountData) {
     EXPECT_EQ(Recorded(), (std::vector<int32_t>{GrowthSession::kMountInit, GrowthSession::kMountUpStar,
                                                 GrowthSession::kMountUsed, GrowthSession::kMountTransform,
                                                 GrowthSession::kMountWash, GrowthSession::kOtherSkillUpgrade}));
+}
+
+TEST_F(GrowthStandIn, SkillDataWithPassivesReachesTheMountAndCardData) {
+    peers::SkillSession::Install(server, peers::SkillSession::Options{true});
+    Store<T_base_bd_skill>("BdSkillContainer", "SKILL_ID,BASE_SKILL_ID,NEW_TYPE\n4101,41,4\n");
+    // The mount home's installer sets the mount share of the reply; the rest it sets is put back.
+    auto savedMounts = SkillHandlerLinks::mountSkillRes;
+    auto savedModel = RemotePlayerManager::MountModelOf;
+    auto savedBase = Mount::GetSendPutMountBaseID;
+    auto savedPut = BoxItem::SendPutMountSkillMsg;
+    InstallMountLinks();
+    Send(Com::Message::C_GET_SKILL_DATA());
+    const bool reached = Pump([&] { return Data().GetLearnSkill(9101) != nullptr; });
+    SkillHandlerLinks::mountSkillRes = savedMounts;
+    RemotePlayerManager::MountModelOf = savedModel;
+    Mount::GetSendPutMountBaseID = savedBase;
+    BoxItem::SendPutMountSkillMsg = savedPut;
+    ASSERT_TRUE(reached);
+    auto* cards = PadDataManager::Get<Pad_CardData>("CardData");
+    ASSERT_NE(cards, nullptr);
+    EXPECT_EQ(cards->SkillData, (std::map<int32_t, int32_t>{{41, 4101}}));
 }
 
 }  // namespace

@@ -28,8 +28,8 @@
 #include "features/pvp/PvpLinks.h"
 #include "features/tail/Pad_TailData.h"
 #include "features/tail/TailLinks.h"
-#include "features/transform/Pad_CardData.h"
-#include "features/transform/TransformLinks.h"
+#include "features/card/Pad_CardData.h"
+#include "features/card/CardLinks.h"
 #include "features/tutorial/Pad_ElfPredictData.h"
 #include "features/tutorial/TutorialLinks.h"
 #include "features/wing/Pad_WingData.h"
@@ -54,7 +54,7 @@ protected:
         RoleFixture::SetUp();
         PadDataManager::DisposAll();
         GameDataManager::Dispos();
-        for (auto install : {InstallTailLinks, InstallGloveLinks, InstallWingLinks, InstallTransformLinks, InstallPvpLinks,
+        for (auto install : {InstallTailLinks, InstallGloveLinks, InstallWingLinks, InstallCardLinks, InstallPvpLinks,
                              InstallGuildLinks, InstallEquipLinks, InstallActivityLinks, InstallHaoliLinks,
                              InstallHolySuitLinks, InstallArtifactLinks, InstallTutorialLinks, InstallFishLinks})
             install();
@@ -83,7 +83,7 @@ TEST_F(FeatureKeys, EachKeyReachesItsDataObject) {
         {37, 0, "11,1;12,2", [] { return Data<Pad_TailData>("TailData").NewSkills.size() == 2; }},
         {40, 6, "", [] { return Data<Pad_TailData>("TailData").EnchantLevel == 6; }},
         {41, 9, "", [] { return Data<Pad_TailData>("TailData").CurEnchantPoint == 9; }},
-        {42, 0, "1,2,3,4,5", [] { return Data<Pad_TailData>("TailData").fiveProPoint.size() == 5; }},
+        {42, 0, "1,2,3,4,5", [] { return Data<Pad_TailData>("TailData").FiveProPoint[4] == 5; }},
         {44, 0, "3,4", [] { return Data<Pad_GloveData>("GloveData")._gloveLevel == std::map<int32_t, int32_t>{{1, 3}, {2, 4}}; }},
         {49, 0, "1,2;3", [] { return Data<Pad_GloveData>("GloveData")._runeData.at(2) == std::vector<int32_t>{3}; }},
         {50, 1203, "", [] { return Data<Pad_GloveData>("GloveData").CurEquipID == 1203; }},

@@ -304,14 +304,15 @@ TEST_F(FashionWidgets, PartTablesOfThePreviewModel) {
     } cases[] = {
         {Pad_Fashion::eFashionModelType::MajorModel, 4, [](const GuiModelBag& b) { return b._showWingsStyle; }, 7},
         {Pad_Fashion::eFashionModelType::FullModel, 4, [](const GuiModelBag& b) { return b._showWingsStyle; }, 0},
-        {Pad_Fashion::eFashionModelType::FullModel, 2, [](const GuiModelBag& b) { return b._showClothStyle; }, 7},
+        // Over a whole model the character is built again first; the part follows once it stands.
+        {Pad_Fashion::eFashionModelType::FullModel, 2, [](const GuiModelBag& b) { return b._showClothStyle; }, 0},
         {Pad_Fashion::eFashionModelType::MajorModel, 11, [](const GuiModelBag& b) { return b._showWarSoule; }, 7},
         {Pad_Fashion::eFashionModelType::FullModel, 11, [](const GuiModelBag& b) { return b._showWarSoule; }, 0},
         {Pad_Fashion::eFashionModelType::MajorModel, 12, [](const GuiModelBag& b) { return b._showClothStyle; }, 0},
     };
     for (const auto& c : cases) {
         pad->modelParent->_showWingsStyle = pad->modelParent->_showClothStyle = pad->modelParent->_showWarSoule = 0;
-        pad->curFashionModelType = c.model;
+        pad->_curFashionModelType = c.model;
         pad->ChangeMajorModelPart(c.type, 7);
         EXPECT_EQ(c.read(*pad->modelParent), c.want) << c.type << "/" << int(c.model);
     }

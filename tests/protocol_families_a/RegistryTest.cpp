@@ -49,7 +49,7 @@
 #include "features/task/TaskHandlers.h"
 #include "features/team/TeamHandlers.h"
 #include "features/team/TeamMatchHandlers.h"
-#include "features/transform/CardHandlers.h"
+#include "features/card/CardHandlers.h"
 #include "features/transform/TransformHandlers.h"
 #include "features/trial/BabietaTowerHandlers.h"
 #include "features/trial/ChallengeTowerHandlers.h"

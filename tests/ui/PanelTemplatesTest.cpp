@@ -24,7 +24,7 @@
 #include "features/pet/panel/Pet_RightListControl.h"
 #include "features/pet/panel/Pet_Right_Info.h"
 #include "features/role/Pad_LookPlayerInfo.h"
-#include "features/transform/Pad_Card.h"
+#include "features/card/Pad_Card.h"
 #include "ui/PageBase.h"
 #include "features/task/MissionData.h"
 #include "features/tutorial/Pad_Chapter.h"
@@ -46,6 +46,8 @@
 #include "config/tables/T_base_common_constant.h"
 #include "config/tables/T_base_common_constant_ext.h"
 #include "config/tables/T_base_suit.h"
+#include "config/tables/T_base_general.h"
+#include "features/tail/panel/Pad_Tail.h"
 
 namespace {
 
@@ -151,6 +153,14 @@ const std::map<std::string, ClassCheck, std::less<>>& ClassChecks() {
                  if (e != list.Temp.get()) EXPECT_EQ(e->PetName->transform()->parent(), e->transform());
              }
          }},
+        {"Pad_Tail",
+         [](PadBase& p) {
+             auto* t = dynamic_cast<Pad_Tail*>(&p);
+             ASSERT_NE(t, nullptr);
+             EXPECT_TRUE(t->TailBless && t->TailXilian && t->TailEnchant && t->TempBagitem && t->tempUpPro);
+             EXPECT_EQ(t->Toggles.size(), 4u);
+             EXPECT_EQ(t->ChildPanel.size(), 4u);
+         }},
         {"Pad_LookInfo",
          [](PadBase& p) {
              ASSERT_NE(dynamic_cast<Pad_LookPlayerInfo*>(&p), nullptr);
@@ -174,7 +184,14 @@ TEST_F(PanelTemplatesTest, EveryOpenerOpensItsTemplate) {
     // The artifact panel's records read their daily attempts and zone values (a missing one is a logged error).
     config_tables_test::Store<T_base_common_constant>(
         "CommonConstantContainer", "KEY,VALUE,DESC\n1803,5,\n1804,5,\n1805,1500,\n1806,1200,\n1807,800,\n1808,10,\n"
-                                   "1809,6,\n1810,3,\n1811,10,\n1812,6,\n1813,3,\n");
+                                   "1809,6,\n1810,3,\n1811,10,\n1812,6,\n1813,3,\n1819,1,\n"
+                                   // The wing panel reads when its bless page is closed.
+                                   "2371,10,\n2444,0,\n");
+    // The tail panel shows its tabs by the tail levels that open them; with a general table the
+    // elf panel's values are rows too (their missing-row fallback of 0).
+    config_tables_test::Store<T_base_general>("generalContainer", "KEY,VALUE\ntail_openlevel,\"1,1,1,1\"\n"
+                                                                  "elf_game1,0\nelf_game2,0\nelf_game3,0\n"
+                                                                  "elfpercentbase,0\n");
     // The holy-suit panel's pages build their suit groups from the suit table and load their
     // slot glows through the effect spawner the world installs.
     config_tables_test::Store<T_base_suit>("SuitContainer",

@@ -154,12 +154,14 @@ TEST_F(FeatureTips, ShowsPassTheirArgumentsAndTheGuardedHidesActOnlyOnAShownTip)
     auto fashion = tips->FashionDue.as<ToolFashionDue>();
     const std::vector<int> ids{501, 502};
     tips->ShowFahsion(true, &ids, true);
-    EXPECT_EQ(fashion->fashionIds, ids);
-    EXPECT_TRUE(fashion->onlyModel);
+    EXPECT_TRUE(Shown(tips->FashionDue));
+    ASSERT_TRUE(fashion->Other);
+    EXPECT_FALSE(fashion->Other->activeSelf());  // the model only: no buy part
     tips->ShowFahsion(false, nullptr, false);
     EXPECT_FALSE(Shown(tips->FashionDue));
-    // A hide of a hidden tip does not reach it: what it keeps stays.
-    EXPECT_EQ(fashion->fashionIds, ids);
+    tips->ShowFahsion(true, &ids, false);
+    EXPECT_TRUE(fashion->Other->activeSelf());
+    tips->ShowFahsion(false, nullptr, false);
 
     tips->ShowPetHelp(true, 3);
     EXPECT_EQ(tips->PetHelpTip.as<ToolPetHelp>()->tog, 3);

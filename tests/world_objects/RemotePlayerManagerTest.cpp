@@ -16,6 +16,7 @@
 #include "config/tables/T_base_bed.h"
 #include "features/prestige/BedInfo.h"
 #include "features/prestige/BedManager.h"
+#include "features/tail/Pad_TailData.h"
 #include "world_entity/EntityTestKit.h"
 #include "protocol/proto/map_records.pb.h"
 #include "protocol/proto/player_records.pb.h"
@@ -23,6 +24,7 @@
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/AttributeInfo.h"
 #include "world/entity/controller/Components.h"
+#include "world/objects/ObjectsLinks.h"
 #include "world/objects/RemotePlayerController.h"
 #include "world/objects/RemotePlayerManager.h"
 #include "world/player/Locomotor.h"
@@ -306,3 +308,18 @@ TEST_F(RemotePlayerManagerTest, AnArenaOpponentIsAPlayerRecordWithItsHigherPetsA
 }
 
 }  // namespace
+
+// Another player's tail upgrade (the tail data's hook, set by the objects' installer) reaches
+// only the record of that player id.
+TEST_F(RemotePlayerManagerTest, AnotherPlayersTailLevelReachesOnlyItsRecord) {
+    Com::Message::PlayerDataMsg other = Player("p2");
+    other.set_playerid(8);
+    players->AddRemotePlayer(Player("p1"));
+    players->AddRemotePlayer(other);
+    InstallObjectsLinks();
+    ASSERT_TRUE(Pad_TailData::UpdateRemotePlayerTail);
+    Pad_TailData::UpdateRemotePlayerTail(7, 3);
+    Pad_TailData::UpdateRemotePlayerTail(99, 5);
+    EXPECT_EQ(players->Find("p1")->TailID, 3);
+    EXPECT_EQ(players->Find("p2")->TailID, 0);
+}

@@ -22,7 +22,7 @@
 #include "features/role/RoleLinks.h"
 #include "features/social/SocialLinks.h"
 #include "features/tail/TailLinks.h"
-#include "features/transform/TransformLinks.h"
+#include "features/card/CardLinks.h"
 #include "features/task/screens/TaskScreenLinks.h"
 #include "features/tutorial/TutorialLinks.h"
 #include "features/welfare/WelfareLinks.h"
@@ -74,7 +74,7 @@ void StartupServices::Install() {
     InstallHaoliLinks();
     InstallFishLinks();
     InstallTutorialLinks();
-    InstallTransformLinks();
+    InstallCardLinks();
     InstallWingLinks();
     InstallFashionLinks();
     InstallPvpLinks();
@@ -136,6 +136,7 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"ui/CheckRedCalls.h:CheckAllSingleRed", 51, "backstage activity red dots"},
         {"world/scene/MapManager.h:AddBedData", 35, "BedManager.AddBedData"},
         {"ui/tips/TipServices.h:Get().discountOn", 55, "new-server activity list 410 IsShow and GetActivityState"},
+        {"features/fashion/Pad_Fashion.h:FillChooserRow", 32, "cabinetTips.SetCabinetData"},
         // One-shot actions: their setters arm them for one event, which runs and clears them.
         {"core/system/SystemManager.h:LowMemoryTips", 0, "none: the tutorial's next step runs what scripts arm"},
         {"world/scene/SceneHandlers.h:actionBack", 0, "none: the continuation a transfer's caller arms"},

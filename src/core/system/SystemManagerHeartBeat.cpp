@@ -24,6 +24,7 @@
 #include "features/social/CServicesMail.h"
 #include "features/social/CServicesRelation.h"
 #include "features/welfare/CServicesWelfareHall.h"
+#include "features/tail/Pad_TailData.h"
 #include "features/task/MissionData.h"
 #include "features/tutorial/Pad_ElfPredictData.h"
 #include "hotfix/Hook.h"
@@ -63,6 +64,7 @@ void SystemManager::InitGameData() {
     for (int32_t type : {4, 7, 8, 11}) CServicesShop::SendShopGetExchangeLog(type);
     CServicesWelfareHall::SendGetLoginRewardInfo();
     CServicesShenQi::InitArtufact();
+    if (auto* tail = PadDataManager::Get<Pad_TailData>("TailData")) tail->InitData();
     // The gauntlets' red dots and talent tables (every talent unlearnt until the skill data comes).
     if (auto* glove = PadDataManager::Get<Pad_GloveData>("GloveData")) glove->InitData();
     // The holy-equipment pieces' state and the page index, before its panel can first open.

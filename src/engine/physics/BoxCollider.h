@@ -3,13 +3,14 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ShapeField.h"
 
 namespace engine {
 
 class BoxCollider : public Collider {
 public:
-    Vector3 center;
-    Vector3 size = Vector3::one();
+    ShapeField<Vector3> center;
+    ShapeField<Vector3> size = Vector3::one();
 
     // World-space box enclosing the local box.
     Bounds bounds() const override;

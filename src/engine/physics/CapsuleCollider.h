@@ -2,14 +2,15 @@
 // A capsule in the object's local space: centre, radius, total height and the axis it lies
 // along (0 x, 1 y, 2 z).
 #include "engine/physics/Collider.h"
+#include "engine/physics/ShapeField.h"
 
 namespace engine {
 
 class CapsuleCollider : public Collider {
 public:
-    Vector3 center;
-    float radius = 0.5f;
-    float height = 2.0f;
+    ShapeField<Vector3> center;
+    ShapeField<float> radius = 0.5f;
+    ShapeField<float> height = 2.0f;
     int direction = 1;
 
     // A capsule in world space: the core segment a-b and the radius. The capsule mover is one too.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/ShapeField.h"
 
 namespace engine {
 
@@ -13,9 +14,9 @@ enum CollisionFlags : uint32_t { CollisionNone = 0, CollidedSides = 1, CollidedA
 
 class CharacterController : public Collider {
 public:
-    Vector3 center;
-    float radius = 0.5f;
-    float height = 2.0f;
+    ShapeField<Vector3> center;
+    ShapeField<float> radius = 0.5f;
+    ShapeField<float> height = 2.0f;
     float slopeLimit = 45.0f;
     float stepOffset = 0.3f;
     float skinWidth = 0.08f;

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/anim/ComponentTicker.h"
 #include "engine/object/Behaviour.h"
+#include "engine/physics/ShapeField.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -74,6 +75,8 @@ struct State {
     std::vector<uint32_t> freeWatches;
     std::unordered_map<uint64_t, std::vector<uint32_t>> cells;
     uint64_t nextSeq = 0;
+    // shapeValueChanges when the reaches were last taken again.
+    uint64_t reachesTakenAt = ~uint64_t(0);
     uint32_t queries = 0;
 
     State() { Transform::SetWatchHooks(&WatchMoved, &WatchGone); }
@@ -360,17 +363,20 @@ void Derive(State& s, uint32_t slot) {
     File(s, slot);
 }
 
-// Brings the grid up to date: the shapes whose chain changed, and those whose own size did (a
-// collider's fields are plain values, so each one's reach is taken again here: the one
-// pass over every collider a query still makes, and a light one).
+// Brings the grid up to date: the shapes whose chain changed, and, after any collider's size
+// value changed, those whose reach did (the values count their changes, not their owners, so
+// every reach is taken again then).
 void Sync(State& s) {
-    for (uint32_t slot : s.order) {
-        State::Shape& sh = s.shapes[slot];
-        if (sh.dirty || !sh.t) continue;
-        const float reach = sh.c->PivotReach(sh.scale);
-        if (reach != sh.reach) {
-            sh.reach = reach;
-            File(s, slot);
+    if (s.reachesTakenAt != shapeValueChanges) {
+        s.reachesTakenAt = shapeValueChanges;
+        for (uint32_t slot : s.order) {
+            State::Shape& sh = s.shapes[slot];
+            if (sh.dirty || !sh.t) continue;
+            const float reach = sh.c->PivotReach(sh.scale);
+            if (reach != sh.reach) {
+                sh.reach = reach;
+                File(s, slot);
+            }
         }
     }
     while (!s.dirty.empty()) {

@@ -1,13 +1,14 @@
 #pragma once
 // A sphere in the object's local space; its world radius follows the largest scale axis.
 #include "engine/physics/Collider.h"
+#include "engine/physics/ShapeField.h"
 
 namespace engine {
 
 class SphereCollider : public Collider {
 public:
-    Vector3 center;
-    float radius = 0.5f;
+    ShapeField<Vector3> center;
+    ShapeField<float> radius = 0.5f;
 
     Vector3 worldCenter() const;
     float worldRadius() const;

@@ -1,6 +1,7 @@
 #pragma once
-// The fashion kind of the item pool. Partial: made like the other kinds; the fashion feature
-// fills fashionData and fashionConfig where it shows a fashion as an item.
+// The fashion kind of the item pool (item type 5), allocated like the other kinds: a pooled
+// object of this kind is reused (cleared when it held another item), one of another kind is
+// not. The fashion feature fills fashionData and fashionConfig where it shows a fashion.
 #include "items/BagItem.h"
 
 class FashionBagItem : public BagItemEntity {

@@ -276,7 +276,7 @@ void Pad_FasionShowData::CheckFashionDue() {
     if (playerFashionTime.empty()) return;
     for (const auto& [fashionId, rec] : playerFashionTime) {
         if (!rec || !rec->timeleft || rec->timeleft->GetLeftTime() > 0) continue;
-        CServicesFashion::SendFashionDue({rec->PlayerFashionID});
+        CServicesFashion::SendFashionDue(rec->PlayerFashionID);
         if (std::find(_dueId.begin(), _dueId.end(), rec->FashionID) == _dueId.end()) _dueId.push_back(rec->FashionID);
     }
     if (_dueId.empty()) return;

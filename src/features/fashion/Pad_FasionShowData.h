@@ -22,10 +22,15 @@ class StrongFashion;
 
 // UI messages of the fashion panel.
 enum class PadFashionEvents : uint16_t {
+    Initial = 39836,
     handleGetFashionList = 39837,
     handleChooseShow = 39838,
     handleCabinetList = 39839,
     handleShowTipsLine = 39840,
+    handleTipsCloase = 39841,
+    SetSelectIndex = 39842,
+    handleSetMainTexure = 39843,
+    MaxValue = 39853,
 };
 
 class Pad_FasionShowData : public PadData_base {

@@ -47,7 +47,8 @@ constexpr const char* kGroup = "fashionWardrobe";
 constexpr const char* kTakeOutSprite = "撤销";
 constexpr const char* kPutInSprite = "加号";
 constexpr const char* kEmptyFrame = "装备 大框/蓝";
-constexpr int32_t kTakeOut = 1;     // put state and request type of taking a fashion out
+constexpr int32_t kTakeOut = 1;     // put state of taking a fashion out
+constexpr int32_t kMoveType = 1;    // request type of moving a fashion in or out
 constexpr int32_t kUnlockType = 2;  // request type of unlocking a slot
 constexpr uint16_t kShowTipsLine = uint16_t(PadFashionEvents::handleShowTipsLine);
 
@@ -203,7 +204,7 @@ void template_cabinet_line::Init() {
 void template_cabinet_line::OnClikPick() {
     CORV_HOTFIX_HOOK(void, "__template_cabinet_line__OnClikPick_Void__Delegate", this);
     if (_cabinetData && _data) {
-        CServicesFashion::SendFashionChuGui(kTakeOut, _cabinetData->PlayerFashionID, kTakeOut, _data->ID);
+        CServicesFashion::SendFashionChuGui(_cabinetData->PlayerFashionID, kTakeOut, _data->ID, kMoveType);
     } else if (_data) {
         auto* m = MsgOneParam<int32_t>::Allocate(kShowTipsLine, _data->ID);
         CorvEventFrame::UIBase::SendMsg(*m);
@@ -234,7 +235,7 @@ void template_cabinet_line::OnClickLock() {
                                 MidTip(common::GameTexts::Language("require", "diamond"));
                                 return;
                             }
-                            CServicesFashion::SendFashionChuGui(kUnlockType, 0, 0, slot);
+                            CServicesFashion::SendFashionChuGui(0, 0, slot, kUnlockType);
                         },
                         nullptr);
 }

@@ -68,43 +68,50 @@ void template_fashion_show::SetData(std::shared_ptr<playerFashionMsg> record, en
 
 void template_fashion_show::UpdateData() {
     CORV_HOTFIX_HOOK(void, "__template_fashion_show__UpdateData_Void__Delegate", this);
-    std::vector<std::string> cost;
     if (baseData) {
         if (itemicon) {
             itemicon->SetSpriteName(baseData->ICON);
             itemicon->MakePixelPerfect();
         }
         if (name) name->SetText(common::GameTexts::Language("fashionName", std::to_string(baseData->ID)));
-        cost = ExtensionMethods::StringSplit(baseData->COST_ITEM, ",");
     }
-    if (topicon) {
-        Show(topicon, true);
-        topicon->SetMainTexture(nullptr);
+    // The badge and the grey look are decided first and set once: the list redraws every row
+    // after each reply, and switching a widget on and off costs its panel a walk.
+    const char* badge = nullptr;
+    bool badgeShown = true;
+    bool grey = false;
+    if (baseData && _data) {
+        const Pad_FasionShowData* d = PadDataManager::Get<Pad_FasionShowData>("_fasionShow");
+        bool red = false;
+        if (d && pad && pad->GetTopType() == Pad_Fashion::kUpStarTab)
+            if (const std::vector<int32_t>* ids = d->RedFashion.Find(baseData->TYPE))
+                red = std::find(ids->begin(), ids->end(), baseData->ID) != ids->end();
+        if (Red) Red->SetActive(red);
+        if (d && d->CheckIsInCapBoard(_data->PlayerFashionID)) {
+            badge = "chugui";
+        } else if (_data->State == Pad_FasionShowData::kWorn) {
+            badge = "yizhuangbei";
+        } else if (_data->State == 1) {
+            badgeShown = false;
+        } else if (_data->State == 0) {
+            grey = true;
+            const std::string& cost = baseData->COST_ITEM;
+            const size_t comma = cost.find(',');
+            const auto& services = RewardCell::services();
+            const bool enough = comma != std::string::npos && services.bagCount &&
+                                services.bagCount(ExtensionMethods::ToInt(cost.substr(0, comma))) >=
+                                    ExtensionMethods::ToInt(cost.substr(comma + 1, cost.find(',', comma + 1) - comma - 1));
+            if (enough)
+                badge = "kejihuo";
+            else
+                badgeShown = false;
+        }
     }
-    Grey(*this, false);
-    if (!baseData || !_data) return;
-    const Pad_FasionShowData* d = PadDataManager::Get<Pad_FasionShowData>("_fasionShow");
-    bool red = false;
-    if (d && pad && pad->GetTopType() == Pad_Fashion::kUpStarTab)
-        if (const std::vector<int32_t>* ids = d->RedFashion.Find(baseData->TYPE))
-            red = std::find(ids->begin(), ids->end(), baseData->ID) != ids->end();
-    if (Red) Red->SetActive(red);
-    if (d && d->CheckIsInCapBoard(_data->PlayerFashionID)) {
-        Badge(topicon, "chugui");
-    } else if (_data->State == Pad_FasionShowData::kWorn) {
-        Badge(topicon, "yizhuangbei");
-    } else if (_data->State == 1) {
-        Show(topicon, false);
-    } else if (_data->State == 0) {
-        Grey(*this, true);
-        const auto& services = RewardCell::services();
-        const bool enough = cost.size() >= 2 && services.bagCount &&
-                            services.bagCount(ExtensionMethods::ToInt(cost[0])) >= ExtensionMethods::ToInt(cost[1]);
-        if (enough)
-            Badge(topicon, "kejihuo");
-        else
-            Show(topicon, false);
-    }
+    Grey(*this, grey);
+    if (!topicon) return;
+    Show(topicon, badgeShown);
+    topicon->SetMainTexture(nullptr);
+    if (badge) Badge(topicon, badge);
 }
 
 void template_fashion_show::OnClickShow() {

@@ -72,8 +72,15 @@ void SGetMountTransformHandler::action() {
         if (Pad_MountData* mounts = Mounts()) mounts->TransfromStarRes(*_msg);
         return;
     }
-    // Another player changed the transformation in use (an activation shows nothing on them).
-    if (_msg->type() != 1) SetRemoteMount(_msg->fighterid(), nullptr, _msg->changeid() < 1 ? 0 : _msg->changeid());
+    DoOther();
+}
+
+void SGetMountTransformHandler::DoOther() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetMountTransformHandler__DoOther_Void__Delegate", this);
+    if (!_msg) return;
+    // Another player in view rides the reply's mount in the reply's transformation, whatever its type.
+    const int32_t mountId = _msg->mountid();
+    SetRemoteMount(_msg->fighterid(), &mountId, _msg->changeid());
 }
 
 void SGetWashMountHandler::action() {

@@ -26,6 +26,9 @@ public:
 class SGetMountTransformHandler : public MessageHandlerOf<Com::Message::S_MOUNT_TRANSFORMATION> {
 public:
     void action() override;
+    // Another player's reply: that player's mount and transformation in use and a rebuilt look;
+    // nothing for a player not in view.
+    void DoOther();
 };
 
 class SGetWashMountHandler : public MessageHandlerOf<Com::Message::S_MOUNT_RECOMBINE> {

@@ -5,6 +5,7 @@
 #include "features/pet/BoxItem.h"
 #include "world/objects/Mount.h"
 #include "world/objects/RemotePlayerManager.h"
+#include "world/skills/SkillHandlers.h"
 
 namespace {
 
@@ -25,4 +26,7 @@ void InstallMountLinks() {
     BoxItem::SendPutMountSkillMsg = &CServicesMount::SendPutMountSkillMsg;
     Mount::GetSendPutMountBaseID = &SendPutMountBaseId;
     RemotePlayerManager::MountModelOf = &RemoteMountModel;
+    SkillHandlerLinks::mountSkillRes = [](const Com::Message::S_GET_SKILL_DATA& msg) {
+        if (Pad_MountData* mounts = Pad_MountData::Get()) mounts->MountSkillRes(msg);
+    };
 }

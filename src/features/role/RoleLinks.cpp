@@ -21,6 +21,7 @@
 #include "features/role/RoleInfo.h"
 #include "features/team/Pad_TeamData.h"
 #include "platform/settings/Pad_SystemSetData.h"
+#include "ui/PadDataManager.h"
 #include "ui/PadHost.h"
 #include "ui/tips/TipServices.h"
 #include "ui/utility/UIUtilityHost.h"
@@ -152,4 +153,9 @@ void InstallRoleLinks() {
     // ---- rolejob ----
     // The team data's look answer for the player view waits here until the view takes it.
     Pad_TeamData::SetLookPlayerId = [](int32_t id) { Pad_lookInfoData::PlayerId = id; };
+    // The growth guide's entries ask the role's limit list whether they take part.
+    BeStrongRed::CheckStrongLimit = [](const std::string& sortIndex) {
+        auto* role = PadDataManager::Get<Pad_RoleInfoData>("RoleInfoData");
+        return role && role->CheckStrongLimit(sortIndex);
+    };
 }

@@ -62,3 +62,13 @@ std::string StrongEquip::Link() const {
 void StrongEquip::LinkFun() {
     if (PadHost::Linkfun) PadHost::Linkfun(Link(), PadConst::OpenUiType::OPENTYPE_DEFAULT);
 }
+
+bool StrongTail::IsWork() {
+    return BeStrongRed::CheckStrongLimit && BeStrongRed::CheckStrongLimit(std::to_string(kSortIndex));
+}
+
+std::string StrongTail::GetBtnName() { return common::GameTexts::Language("StrongBtnName", std::to_string(kSortIndex)); }
+
+void StrongTail::LinkFun() {
+    if (PadHost::Linkfun) PadHost::Linkfun("openui_tail", PadConst::OpenUiType::OPENTYPE_DEFAULT);
+}

@@ -4,6 +4,7 @@
 // the growth feature. The list holds its sources weakly, so a feature data object renewed at
 // logout leaves no dangling entry behind.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -94,6 +95,19 @@ public:
     std::vector<std::shared_ptr<IStrong>> GetShowList();
     size_t Count() const;
     void Reset() { RedList.clear(); }
+    // Whether the entry of that sort index (decimal text) takes part for the player now (the
+    // role home sets it; unset, no entry that asks takes part).
+    static inline std::function<bool(const std::string& sortIndex)> CheckStrongLimit;
 
     std::vector<std::weak_ptr<IStrong>> RedList;
+};
+
+// The tail's entry: the tail level can be raised; its button opens the tail panel.
+class StrongTail : public StrongBase {
+public:
+    static constexpr int32_t kSortIndex = 8;
+    int32_t GetSortIndex() const override { return kSortIndex; }
+    bool IsWork() override;
+    std::string GetBtnName() override;
+    void LinkFun() override;
 };

@@ -7,6 +7,8 @@
 #include "config/tables/T_base_transform_skill.h"
 #include "protocol/proto/map_records.pb.h"
 #include "protocol/proto/player_records.pb.h"
+#include "protocol/proto/skill.pb.h"
+#include "hotfix/Hook.h"
 #include "ui/PadDataManager.h"
 
 namespace {
@@ -53,6 +55,20 @@ void Pad_TransformData::UpdateTransformAdvanceData(const List<Com::Message::bian
 void Pad_TransformData::UpdateShulianState(const List<Com::Message::IntIntMapMsg>& list) {
     for (const auto& m : list)
         if (TransformEntry* e = Find(m.key())) e->ShulianAwardTaken = m.value() == 1;
+}
+
+void Pad_TransformData::HandleBianshenSkill(const Com::Message::S_GET_SKILL_DATA& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_TransformData__HandleBianshenSkill_S_GET_SKILL_DATA_Void__Delegate", this, &msg);
+    const auto* table = LoadConfigManager::TransformSkillContainer;
+    if (!table) return;
+    auto record = [&](int32_t bianshenId, int32_t skillId, int32_t level) {
+        if (bianshenId == 0) return;
+        TransformEntry* entry = Find(bianshenId);
+        const T_base_transform_skill* row = entry ? table->dict.Get(std::to_string(skillId)) : nullptr;
+        if (row) entry->Skills[row->BASE_SKILL] = {skillId, level};
+    };
+    for (const auto& e : msg.bdskillmsg()) record(e.bianshenid(), e.skillid(), e.level());
+    for (const auto& e : msg.zdskillmsg()) record(e.bianshenid(), e.skillid(), e.level());
 }
 
 Pad_TransformData* Pad_TransformData::Get() { return PadDataManager::Get<Pad_TransformData>("TransformData"); }

@@ -15,6 +15,7 @@ class RepeatedPtrField;
 }
 namespace Com::Message {
 class IntIntMapMsg;
+class S_GET_SKILL_DATA;
 class bianshenAdvanceMsg;
 class bianshenPointMsg;
 class transformMsg;
@@ -33,6 +34,12 @@ struct TransformEntry {
     int32_t AdvanceExp = 0;
     bool ShulianAwardTaken = false;
     int32_t Proficiency = 0;
+    // Learnt skills of this transformation: base skill -> (skill id, level).
+    struct LearntSkill {
+        int32_t SkillId = 0;
+        int32_t Level = 0;
+    };
+    std::map<int32_t, LearntSkill> Skills;
 
     int32_t GetProficiency() const { return Proficiency; }
     int32_t GetCurStar() const { return StarLevel; }
@@ -60,6 +67,10 @@ public:
     void UpdateTransformAdvanceData(const List<Com::Message::bianshenAdvanceMsg>& list);
     // Value 1: the proficiency reward of that transformation has been taken.
     void UpdateShulianState(const List<Com::Message::IntIntMapMsg>& list);
+    // The transformation skills of the skill-data reply (passive entries, then active ones):
+    // an entry naming a held transformation and a skill of the transformation skill table is
+    // recorded on that transformation; every other entry is ignored.
+    void HandleBianshenSkill(const Com::Message::S_GET_SKILL_DATA& msg);
 
     TransformEntry* Find(int32_t transformId);
     // The equipped transformation's entry, or null.

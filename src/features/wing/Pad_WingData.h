@@ -25,11 +25,15 @@ class S_WING_BOLL_BLESS;
 
 // UI messages of the wing panel.
 enum class PadWingEvents : uint16_t {
+    Initial = 40317,
     UpdateBallUpgrade = 40318,
     UpdateBallBless = 40319,
     UpdateWingEquip = 40320,
+    UpdateWingData = 40321,
     UpdateWingUpgrade = 40322,
     ShowUpgradeEffect = 40323,
+    UpdateData = 40324,
+    MaxValue = 40329,
 };
 
 class Pad_WingData : public PadData_base {

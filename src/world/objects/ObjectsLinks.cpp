@@ -23,6 +23,7 @@
 #include "features/instance/LevelData.h"
 #include "features/pvp/PvpData.h"
 #include "features/role/RoleInfo.h"
+#include "features/tail/Pad_TailData.h"
 #include "features/transform/Pad_TransformData.h"
 #include "platform/PlatformSdkManager.h"
 #include "platform/SystemSettingController.h"
@@ -542,6 +543,13 @@ void InstallPetStageLinks() {
 }  // namespace
 
 void InstallObjectsLinks() {
+    // Another player's tail upgrade reaches its record in view.
+    Pad_TailData::UpdateRemotePlayerTail = [](int64_t playerId, int32_t level) {
+        RemotePlayerManager* players = RemotePlayerManager::Instance();
+        if (!players) return;
+        for (auto& [key, info] : players->RemotePlayerInfos)
+            if (info && int64_t(info->cid) == playerId) info->UpdateTail(level);
+    };
     // A shown or hidden artifact: the main player's look refreshes; another player's artifact
     // replaces the first fashion of its record and its look refreshes.
     Pad_ShenQiData::MainPlayerReady = [](const std::string& fighterId) {

@@ -155,6 +155,18 @@ void RemotePlayerController::SpawnSpecial(const BaseAttrInfo& role) {
         });
 }
 
+void RemotePlayerController::ChangeCloth(int style) {
+    if (components && components->equipModelMgr) components->equipModelMgr->ChangeCloth(style);
+}
+
+void RemotePlayerController::ChangeToufa(int style, bool isRecordActive) {
+    if (components && components->equipModelMgr) components->equipModelMgr->ChangeToufa(style, isRecordActive);
+}
+
+void RemotePlayerController::ChangeWeapon(int leftStyle, int rightStyle) {
+    if (components && components->equipModelMgr) components->equipModelMgr->ChangeWeapon(leftStyle, rightStyle);
+}
+
 void RemotePlayerController::LoadModel() {
     if (isLoadingModel || isSpawnedModel || left) return;
     isLoadingModel = true;

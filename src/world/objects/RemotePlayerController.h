@@ -42,6 +42,10 @@ public:
     // A show model (the skill stage's own player): components and attributes from a copy of the
     // role, the base model of its career and sex under this object, outside the display limit.
     void SpawnSpecial(const class BaseAttrInfo& role);
+    // One part of the look, handed to the model manager (nothing without one).
+    void ChangeCloth(int style);
+    void ChangeToufa(int style, bool isRecordActive);
+    void ChangeWeapon(int leftStyle, int rightStyle);
     void LoadModel();
     void UnLoadModel();
     void OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObject> model);

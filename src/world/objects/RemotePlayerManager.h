@@ -79,6 +79,9 @@ struct RemotePlayerInfo : WorldObjectInfo, BaseAttrInfo {
     // Marks the position worn or taken off; an unknown position is added when worn.
     void UpdateEquiPosStrongData(int32_t pos, int32_t isWear, int32_t level);
     bool HasShowBuff(int32_t buffId) const;
+    // The tail level the player shows (its model is that level's tail row's).
+    int32_t TailID = 0;
+    void UpdateTail(int32_t tailLevel) { TailID = tailLevel; }
 };
 
 class RemotePlayerManager : public ControllerManagerBase {

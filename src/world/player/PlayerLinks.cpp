@@ -303,7 +303,8 @@ void InstallPlayerLooks() {
     // main player in the new level's tail.
     Pad_TailData::UpdateMainPlayerTail = [](int32_t modelId) {
         PlayController* player = PlayController::Instance();
-        if (player && player->components && player->components->equipModelMgr)
+        // Before the character's model is built, its first look takes the level's tail itself.
+        if (player && player->characterGene && player->components && player->components->equipModelMgr)
             player->components->equipModelMgr->UpdateTail(modelId);
     };
 }

@@ -1,10 +1,13 @@
 #include "world/skills/SkillHandlers.h"
 
+#include <exception>
+
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_bd_skill.h"
 #include "engine/Log.h"
 #include "features/glove/Pad_GloveData.h"
-#include "features/transform/Pad_CardData.h"
+#include "features/card/Pad_CardData.h"
+#include "features/transform/Pad_TransformData.h"
 #include "hotfix/Hook.h"
 #include "platform/PlatformSdkManager.h"
 #include "ui/PadDataManager.h"
@@ -25,6 +28,38 @@ NewSkillsData* Skills() {
     return data;
 }
 
+// The skill-data reply's targets, in the order the reply reaches them; each reads only its own
+// entries. A target that is missing is skipped.
+using SkillData = Com::Message::S_GET_SKILL_DATA;
+
+void ToSkills(const SkillData& msg) {
+    if (NewSkillsData* data = Skills()) data->RecvSkillMsg(msg);
+}
+void ToPets(const SkillData& msg) {
+    if (const auto& f = SkillHandlerLinks::petSkillRes) f(msg);
+}
+void ToMounts(const SkillData& msg) {
+    if (const auto& f = SkillHandlerLinks::mountSkillRes) f(msg);
+}
+void ToCards(const SkillData& msg) {
+    if (auto* card = PadDataManager::Get<Pad_CardData>("CardData")) card->HandleGetSkillData(msg);
+}
+void ToGloves(const SkillData& msg) {
+    if (auto* glove = PadDataManager::Get<Pad_GloveData>("GloveData")) glove->HandleGetSkillData(msg);
+}
+void ToTransforms(const SkillData& msg) {
+    if (Pad_TransformData* transform = Pad_TransformData::Get()) transform->HandleBianshenSkill(msg);
+}
+
+struct SkillDataTarget {
+    const char* name;
+    void (*apply)(const SkillData&);
+};
+constexpr SkillDataTarget kSkillDataTargets[] = {
+    {"skills", &ToSkills}, {"pets", &ToPets},     {"mounts", &ToMounts},
+    {"cards", &ToCards},   {"gloves", &ToGloves}, {"transformations", &ToTransforms},
+};
+
 }  // namespace
 
 void SBdSkillEquipHandler::action() {
@@ -34,7 +69,15 @@ void SBdSkillEquipHandler::action() {
 
 void SGetSkillDataHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetSkillDataHandler__action_Void__Delegate", this);
-    if (NewSkillsData* data = Skills()) data->RecvSkillMsg(*_msg);
+    if (!_msg) return;
+    // One target's failure must not keep the reply from the later ones.
+    for (const SkillDataTarget& target : kSkillDataTargets) {
+        try {
+            target.apply(*_msg);
+        } catch (const std::exception& e) {
+            engine::LogErrorF("skill-data reply: the {} target failed: {}", target.name, e.what());
+        }
+    }
 }
 
 void SBDSkillUpgrade::action() {

@@ -12,6 +12,10 @@
 struct SkillHandlerLinks {
     // Shortens the main player's cooldown of a skill by whole seconds.
     static inline std::function<void(int32_t skillId, int64_t seconds)> changeSkillCd;
+    // The pet and the mount data's shares of the skill-data reply (PetData.PetSkillRes,
+    // Pad_MountData.MountSkillRes); their homes sit above this layer.
+    static inline std::function<void(const Com::Message::S_GET_SKILL_DATA& msg)> petSkillRes;
+    static inline std::function<void(const Com::Message::S_GET_SKILL_DATA& msg)> mountSkillRes;
 };
 
 namespace NetSocket::Handler {

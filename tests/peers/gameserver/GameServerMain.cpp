@@ -29,6 +29,7 @@
 #include "peers/gameserver/SetsSession.h"
 #include "peers/gameserver/SignetSession.h"
 #include "peers/gameserver/SkillSession.h"
+#include "peers/gameserver/TailSession.h"
 #include "peers/gameserver/TaskSession.h"
 #include "peers/gameserver/WorldSession.h"
 
@@ -43,7 +44,7 @@ int64_t NowMs() {
 }
 
 int Usage(const std::string& why) {
-    std::cerr << why << "\nusage: game_server_standin [--port N] [--session] [--fail MSGID=KIND[:N]]\n";
+    std::cerr << why << "\nusage: game_server_standin [--port N] [--session] [--skill-passives] [--fail MSGID=KIND[:N]]\n";
     return 2;
 }
 
@@ -61,10 +62,13 @@ int main(int argc, char** argv) {
     const int count = int(args.size());
     int port = 0;
     bool session = false;
+    bool skillPassives = false;
     for (int i = 0; i < count; ++i) {
         const std::string opt = args[i];
         if (opt == "--session") {
             session = true;
+        } else if (opt == "--skill-passives") {
+            skillPassives = true;
         } else if (opt == "--port" && i + 1 < count) {
             const std::string value = args[++i];
             size_t used = 0;
@@ -95,7 +99,7 @@ int main(int argc, char** argv) {
         peers::WorldSession::Install(server);
         peers::GuildSession::Install(server);
         peers::FightSession::Install(server);
-        peers::SkillSession::Install(server);
+        peers::SkillSession::Install(server, peers::SkillSession::Options{skillPassives});
         peers::RoleSession::Install(server, NowMs);
         peers::TaskSession::Install(server);
         peers::BagSession::Install(server, NowMs, peers::SetsSession::BagLayout(peers::SignetSession::BagLayout()),
@@ -108,6 +112,7 @@ int main(int argc, char** argv) {
         peers::GloveSession::Install(server);
         peers::SetsSession::Install(server);
         peers::GrowthSession::Install(server);
+        peers::TailSession::Install(server);
     } else {
         server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             peers::LoginSession::SendHeartbeatReply(s, NowMs());

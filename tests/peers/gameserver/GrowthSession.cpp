@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "peers/gameserver/GameServerStandIn.h"
+#include "peers/gameserver/GrowthSessionFashion.h"
 #include "peers/gameserver/GrowthSessionWear.h"
 #include "peers/gameserver/LoginSession.h"
 #include "protocol/proto/map_records.pb.h"
@@ -194,6 +195,7 @@ std::shared_ptr<GrowthSession::Record> GrowthSession::Install(GameServerStandIn&
         s.SendMessage(kOtherSkillUpgradeReply, reply);
     });
     GrowthWear::Install(server, record);
+    GrowthFashion::Install(server, record);
     return record;
 }
 

@@ -33,6 +33,10 @@ struct State {
 }  // namespace
 
 std::shared_ptr<SkillSession::Record> SkillSession::Install(GameServerStandIn& server) {
+    return Install(server, Options{});
+}
+
+std::shared_ptr<SkillSession::Record> SkillSession::Install(GameServerStandIn& server, Options options) {
     auto record = std::make_shared<Record>();
     auto state = std::make_shared<State>();
     for (int32_t id : kLearned) state->learned[id] = 1;
@@ -42,7 +46,7 @@ std::shared_ptr<SkillSession::Record> SkillSession::Install(GameServerStandIn& s
         record->requests.push_back({id, a, b, c});
     };
 
-    server.OnFrame(kGetSkillData, [record, state, note](GameServerStandIn& s, const GameServerStandIn::Frame&) {
+    server.OnFrame(kGetSkillData, [record, state, note, options](GameServerStandIn& s, const GameServerStandIn::Frame&) {
         note(kGetSkillData, 0, 0, 0);
         Com::Message::S_GET_SKILL_DATA reply;
         std::lock_guard<std::mutex> g(record->lock);
@@ -50,6 +54,23 @@ std::shared_ptr<SkillSession::Record> SkillSession::Install(GameServerStandIn& s
             auto* z = reply.add_zdskillmsg();
             z->set_skillid(id);
             z->set_level(level);
+        }
+        if (options.passives) {
+            for (int32_t id : {kCardSkill, kGloveTalent}) {
+                auto* b = reply.add_bdskillmsg();
+                b->set_skillid(id);
+                b->set_level(1);
+            }
+            auto* t = reply.add_bdskillmsg();
+            t->set_skillid(kTransformSkill);
+            t->set_level(1);
+            t->set_bianshenid(kTransform);
+            for (auto [id, type] : {std::pair{kPetSkill, 1}, std::pair{kMountSkill, 3}}) {
+                auto* o = reply.add_otherskillmsg();
+                o->set_skillid(id);
+                o->set_level(1);
+                o->set_othertype(type);
+            }
         }
         s.SendMessage(kSkillData, reply);
     });

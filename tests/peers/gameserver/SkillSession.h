@@ -28,7 +28,17 @@ public:
         std::vector<Request> requests;
     };
 
+    // With passives the skill-data answer also carries one skill per other owner of that
+    // answer: a card skill and a gauntlet talent (passive rows), a transformation's skill (on
+    // transformation 101), and a pet's and a mount's skill (the other-skill list).
+    struct Options {
+        bool passives = false;
+    };
+    static constexpr int32_t kCardSkill = 4101, kGloveTalent = 5101, kTransformSkill = 10101, kTransform = 101;
+    static constexpr int32_t kPetSkill = 900101, kMountSkill = 910101;
+
     static std::shared_ptr<Record> Install(GameServerStandIn& server);
+    static std::shared_ptr<Record> Install(GameServerStandIn& server, Options options);
 };
 
 }  // namespace peers

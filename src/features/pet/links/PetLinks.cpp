@@ -16,6 +16,7 @@
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/Components.h"
 #include "world/entity/controller/EquipModelMgr.h"
+#include "world/skills/SkillHandlers.h"
 
 void InstallPetLinks() {
     // The bag's home-pack sync: an item put in files it under its bag id; an item taken out is
@@ -73,5 +74,8 @@ void InstallPetLinks() {
     };
     NetSocket::Handler::SSynPropertyHandler::PetLevelRed = [] {
         if (PetData* pets = PetData::Get()) pets->LevelRed = true;
+    };
+    SkillHandlerLinks::petSkillRes = [](const Com::Message::S_GET_SKILL_DATA& msg) {
+        if (PetData* pets = PetData::Get()) pets->PetSkillRes(msg);
     };
 }

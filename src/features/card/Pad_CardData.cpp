@@ -1,9 +1,11 @@
-#include "features/transform/Pad_CardData.h"
+#include "features/card/Pad_CardData.h"
 #include "common/CorvEventFrame/UIBase.h"
 #include "common/GameTexts.h"
 #include "common/SingleMsg.h"
 #include "common/StringFormat.h"
 #include "config/ConfigTextForms.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_bd_skill.h"
 #include "ui/UIToolTipManager.h"
 
 #include "engine/Log.h"
@@ -20,6 +22,17 @@ void Pad_CardData::HandleUpgradeSkill(const Com::Message::S_BD_SKILL_UPGRADE& ms
     engine::LogInfoF("card skill {} raised to {}", msg.skillid(), msg.newskillid());
 }
 
+void Pad_CardData::HandleGetSkillData(const Com::Message::S_GET_SKILL_DATA& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_CardData__HandleGetSkillData_S_GET_SKILL_DATA_Void__Delegate", this, &msg);
+    constexpr int32_t kCardSkill = 4;
+    const auto* table = LoadConfigManager::BdSkillContainer;
+    if (!table) return;
+    for (const auto& entry : msg.bdskillmsg()) {
+        const T_base_bd_skill* row = table->dict.Get(entry.skillid());
+        if (row && row->NEW_TYPE == kCardSkill) SkillData[row->BASE_SKILL_ID] = entry.skillid();
+    }
+}
+
 namespace {
 void CardTip(const std::string& key, int32_t n) {
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
@@ -30,6 +43,7 @@ void CardTip(const std::string& key, int32_t n) {
 
 void Pad_CardData::HandleResetBdSkill(const Com::Message::S_BD_SKILL_RESET& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_CardData__HandleResetBdSkill_S_BD_SKILL_RESET_Void__Delegate", this, &msg);
+    for (auto& [base, skillId] : SkillData) skillId = 0;
     skillPoint = msg.skillpoint();
     // PadCardEvents.UpdateAbilityData, then UpdateTogRed.
     SingleMsg* m = SingleMsg::Allocate(40256);

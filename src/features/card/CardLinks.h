@@ -1,3 +1,3 @@
 #pragma once
 // The hooks the card book provides: its numbered properties of the role's property sync.
-void InstallTransformLinks();
+void InstallCardLinks();

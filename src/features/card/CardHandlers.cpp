@@ -1,4 +1,4 @@
-#include "features/transform/CardHandlers.h"
+#include "features/card/CardHandlers.h"
 
 #include "hotfix/Hook.h"
 

@@ -1,13 +1,13 @@
 // The hooks the card book provides: its numbered properties of the role's property sync.
-#include "features/transform/TransformLinks.h"
+#include "features/card/CardLinks.h"
 
 #include <string>
 
-#include "features/transform/Pad_CardData.h"
+#include "features/card/Pad_CardData.h"
 #include "features/role/RoleHandlers.h"
 #include "ui/PadDataManager.h"
 
-void InstallTransformLinks() {
+void InstallCardLinks() {
     using Recv = NetSocket::Handler::SSynPropertyNewHandler;
     static constexpr auto card = [] { return PadDataManager::Get<Pad_CardData>("CardData"); };
     Recv::SetReceiver(32, [](int32_t v, const std::string&, int32_t) { if (auto* c = card()) c->CurExp = v; });

@@ -1,6 +1,6 @@
 #pragma once
 // The card data object (registry field "CardData"). Partial: the card feature completes it;
-// so far the passive upgrade reply of a card skill.
+// so far the passive upgrade reply of a card skill and the card skills of the skill-data reply.
 #include "ui/PadData_base.h"
 #include <map>
 #include <string>
@@ -9,6 +9,7 @@
 namespace Com::Message {
 class S_BD_SKILL_UPGRADE;
 class S_BD_SKILL_RESET;
+class S_GET_SKILL_DATA;
 }
 
 class Pad_CardData : public PadData_base {
@@ -20,6 +21,13 @@ public:
     // The card skills' reset reply (type 4): the returned points become the card skill points,
     // the card pages are told and the player sees the reset.
     void HandleResetBdSkill(const Com::Message::S_BD_SKILL_RESET& msg);
+
+    // The card skills (passive rows of category 4) of the skill-data reply, into SkillData;
+    // every other entry is ignored.
+    void HandleGetSkillData(const Com::Message::S_GET_SKILL_DATA& msg);
+
+    // Learnt card skills: base skill id -> the skill row id of its level.
+    std::map<int32_t, int32_t> SkillData;
 
     // The card book's numbered properties.
     int32_t CurExp = 0;

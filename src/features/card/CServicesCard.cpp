@@ -1,4 +1,4 @@
-#include "features/transform/CServicesCard.h"
+#include "features/card/CServicesCard.h"
 
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"

@@ -1,4 +1,4 @@
-#include "features/transform/Pad_Card.h"
+#include "features/card/Pad_Card.h"
 
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
