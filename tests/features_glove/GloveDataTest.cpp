@@ -232,7 +232,9 @@ TEST_F(GloveData, ResetRepliesReachTheFeatureOfTheirType) {
     reset(53, 1);
     EXPECT_EQ(glove->_skillData[300], 0);
     EXPECT_EQ(glove->GetGloveTalent(3), 1);
+    card->SkillData = {{400, 401}};
     reset(4, 7);
+    EXPECT_EQ(card->SkillData.at(400), 0);
     EXPECT_EQ(card->skillPoint, 7);
     EXPECT_EQ(tips->lastPopTip, "card.resetsuc");
 }
