@@ -68,6 +68,7 @@
 #include "features/fashion/Pad_FasionShowData.h"
 #include "features/fashion/Pad_Fashion.h"
 #include "features/wing/Pad_WingData.h"
+#include "features/glove/Pad_GloveData.h"
 #include "ui/utility/UIUtilityHost.h"
 #include "world/combat/CServicesBattle.h"
 #include "world/combat/CombatWorldLinks.h"
@@ -879,6 +880,9 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/artifact/Pad_ShenQiData.h:RefreshMainPlayerLook", [] { return bool(Pad_ShenQiData::RefreshMainPlayerLook); }},
         {"features/artifact/Pad_ShenQiData.h:PutOnRemotePlayer", [] { return bool(Pad_ShenQiData::PutOnRemotePlayer); }},
         {"features/wing/Pad_WingData.h:RefreshMainEquips", [] { return bool(Pad_WingData::RefreshMainEquips); }},
+        {"features/glove/Pad_GloveData.h:RefreshMainGlove", [] { return bool(Pad_GloveData::RefreshMainGlove); }},
+        {"features/glove/Pad_GloveData.h:ShowMainGlove", [] { return bool(Pad_GloveData::ShowMainGlove); }},
+        {"features/glove/Pad_GloveData.h:BagItems", [] { return bool(Pad_GloveData::BagItems); }},
         {"features/fashion/Pad_FasionShowData.h:RefreshMainEquips", [] { return bool(Pad_FasionShowData::RefreshMainEquips); }},
         {"features/fashion/Pad_FasionShowData.h:MainModelReady", [] { return bool(Pad_FasionShowData::MainModelReady); }},
         {"ui/tips/TipServices.h:Get().bagHasItem", [] { return bool(TipServices::Get().bagHasItem); }},

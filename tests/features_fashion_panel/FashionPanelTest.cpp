@@ -333,7 +333,7 @@ TEST_F(FashionPanel, ModelViewPartsAndShowToggles) {
     auto* glove = PadDataManager::Get<Pad_GloveData>("GloveData");
     auto* tail = PadDataManager::Get<Pad_TailData>("TailData");
     ASSERT_TRUE(glove && tail);
-    glove->IsActive = true;
+    glove->UpdateLevel("1");  // one gauntlet activated
     tail->tailLevel = 1;
     Pad_Fashion* pad = Open();
     ASSERT_NE(pad, nullptr);

@@ -3,6 +3,7 @@
 #include "features/artifact/Pad_ShenQiData.h"
 #include "features/bag/BagPacks.h"
 #include "features/fashion/Pad_FasionShowData.h"
+#include "features/glove/Pad_GloveData.h"
 #include "features/mount/Pad_MountData.h"
 #include "features/role/RoleInfo.h"
 #include "features/wing/Pad_WingData.h"
@@ -28,6 +29,9 @@ void InstallLookSourceLinks() {
             if (state && state->use == 1) s.artifactFashionId = state->shenQiID;
         }
         if (const auto* wing = PadDataManager::Get<Pad_WingData>("WingData")) s.wingModelId = wing->GetCurWingModel();
+        // The worn gauntlet's right-hand model at its forge level (0 removes the part).
+        if (const auto* glove = PadDataManager::Get<Pad_GloveData>("GloveData"))
+            s.gloveModelId = glove->GetEquipRightModelID(-1, -1);
         if (const auto* fashion = PadDataManager::Get<Pad_FasionShowData>("_fasionShow"))
             s.equipFashionId = fashion->equipFashionId;
         return s;

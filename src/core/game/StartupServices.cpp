@@ -134,7 +134,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"world/entity/controller/BaseController.h:FishCatchIn", 56, "Pad_FishData"},
         {"world/entity/controller/FighterRegistryHooks.h:CrossNum", 43, "PvpData.CrossNum"},
         {"world/entity/controller/BaseController.h:MakeBedMgr", 35, "bed part"},
-        {"world/player/PlayController.h:GloveHidesSelfEffect", 33, "glove data HideSelfEffect"},
         {"world/player/FreeLookCam.h:NormalViewToNpcDialog", 45, "the NPC dialog panel padBaseParam"},
         {"ui/CheckRedCalls.h:CheckAllSingleRed", 51, "backstage activity red dots"},
         {"world/scene/MapManager.h:AddBedData", 35, "BedManager.AddBedData"},

@@ -11,6 +11,7 @@
 #include "features/bag/compose/ComposeData.h"
 #include "features/equip/CServicesBuildEquip.h"
 #include "features/fashion/CServicesFashion.h"
+#include "features/glove/Pad_GloveData.h"
 #include "features/guild/CServicesGuild.h"
 #include "features/haoli/CServicesHaoli.h"
 #include "features/holyequip/Pad_HolyEquipData.h"
@@ -64,6 +65,8 @@ void SystemManager::InitGameData() {
     CServicesWelfareHall::SendGetLoginRewardInfo();
     CServicesShenQi::InitArtufact();
     if (auto* tail = PadDataManager::Get<Pad_TailData>("TailData")) tail->InitData();
+    // The gauntlets' red dots and talent tables (every talent unlearnt until the skill data comes).
+    if (auto* glove = PadDataManager::Get<Pad_GloveData>("GloveData")) glove->InitData();
     // The holy-equipment pieces' state and the page index, before its panel can first open.
     if (auto* holy = Pad_HolyEquipData::Instance()) holy->InitData();
     CServicesJct::SendReqJctData();

@@ -18,6 +18,7 @@
 #include "features/bag/BagPage.h"
 #include "features/bag/Pad_Bag.h"
 #include "features/equip/BuildEquipHooks.h"
+#include "features/glove/Pad_GloveData.h"
 #include "features/role/RoleLinks.h"
 #include "features/tutorial/TutorialHooks.h"
 #include "features/bag/ItemLinkObj.h"
@@ -59,6 +60,8 @@ void InstallBagLinks() {
     BuildEquipHooks::BagItems = []() -> const BuildEquipHooks::ItemPack* {
         return &BagPacks::Instance().BagItemPackIndexs;
     };
+    // The gauntlet data walks the bag's cells for its runes.
+    Pad_GloveData::BagItems = []() -> const Pad_GloveData::ItemPack* { return &BagPacks::Instance().BagItemPackIndexs; };
     BuildEquipHooks::ItemCount = [](int32_t itemId) { return BagPacks::Instance().GetItemNum(itemId); };
     BuildEquipHooks::ItemIdsBySubType = [](const std::vector<int32_t>& subTypes) {
         return BagPacks::Instance().GetItemIdsBySubType(subTypes);

@@ -361,7 +361,7 @@ void Pad_Bag::RefreshPadBagModel() {
         info.Sex = int32_t(role->sex);
     }
     if (look->plotForbidsWeapon) info.RightWeaponStyle = 0;
-    if (const auto* glove = PadDataManager::Get<Pad_GloveData>("GloveData"); glove && glove->HideSelfEffect) info.GloveStyle = 0;
+    if (const auto* glove = PadDataManager::Get<Pad_GloveData>("GloveData"); glove && glove->HideSelfEffect()) info.GloveStyle = 0;
     engine::Ref<Pad_Bag> self(this);
     modelbag->SpawnGuiCharModel(info, 250, [self] { if (self) self->OnModelLoadOver(); }, 0, 0);
 }

@@ -41,6 +41,21 @@ void CardTip(const std::string& key, int32_t n) {
 }
 }  // namespace
 
+void Pad_CardData::HandleResetBdSkill(const Com::Message::S_BD_SKILL_RESET& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_CardData__HandleResetBdSkill_S_BD_SKILL_RESET_Void__Delegate", this, &msg);
+    for (auto& [base, skillId] : SkillData) skillId = 0;
+    skillPoint = msg.skillpoint();
+    // PadCardEvents.UpdateAbilityData, then UpdateTogRed.
+    SingleMsg* m = SingleMsg::Allocate(40256);
+    CorvEventFrame::UIBase::SendMsg(*m);
+    m->ChangeMsg(40254);
+    CorvEventFrame::UIBase::SendMsg(*m);
+    SingleMsg::Release(m);
+    if (UIToolTipManager* tips = UIToolTipManager::Instance())
+        tips->ShowPopTipMessage(common::GameTexts::Language("card", "resetsuc"), UIToolTipManager::SYSMSG_TYPE_MIDMSG,
+                                UIToolTipManager::TYPE_NONE, 0);
+}
+
 void Pad_CardData::UpdateTypeExp(const std::string& value) {
     CORV_HOTFIX_HOOK(void, "__Pad_CardData__UpdateTypeExp_String_Void__Delegate", this, value);
     typeExp = config::ConfigTextForms::IntListOrNone(value);

@@ -8,6 +8,7 @@
 
 namespace Com::Message {
 class S_BD_SKILL_UPGRADE;
+class S_BD_SKILL_RESET;
 class S_GET_SKILL_DATA;
 }
 
@@ -17,6 +18,10 @@ public:
 
     // A passive upgrade reply whose new row is a card skill (category 4).
     void HandleUpgradeSkill(const Com::Message::S_BD_SKILL_UPGRADE& msg);
+    // The card skills' reset reply (type 4): the returned points become the card skill points,
+    // the card pages are told and the player sees the reset.
+    void HandleResetBdSkill(const Com::Message::S_BD_SKILL_RESET& msg);
+
     // The card skills (passive rows of category 4) of the skill-data reply, into SkillData;
     // every other entry is ignored.
     void HandleGetSkillData(const Com::Message::S_GET_SKILL_DATA& msg);

@@ -329,7 +329,7 @@ void Pad_Fashion::CheckTogShow() {
     const auto* tail = PadDataManager::Get<Pad_TailData>("TailData");
     // The tail counts as open from its first level on.
     const bool tailOpen = tail && tail->TailLevel() > 0;
-    Show(GloveTog, glove && glove->IsActive);
+    Show(GloveTog, glove && glove->IsActive());
     Show(TailTog, tailOpen);
     Show(WingTog, tailOpen);
     const RoleInfo* role = Role();

@@ -11,12 +11,12 @@ void CServicesGlove::SendQuantaoForge(int32_t Idx) {
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
 
-void CServicesGlove::SendQuantaoInlay(int32_t Idx, int32_t Pos, int32_t BackpackID) {
-    CORV_HOTFIX_HOOK(void, "__CServicesGlove__SendQuantaoInlay_Int32_Int32_Int32_Void__Delegate", nullptr, Idx, Pos, BackpackID);
+void CServicesGlove::SendQuantaoInlay(int32_t id, int32_t bagid, int32_t pos) {
+    CORV_HOTFIX_HOOK(void, "__CServicesGlove__SendQuantaoInlay_Int32_Int32_Int32_Void__Delegate", nullptr, id, bagid, pos);
     Com::Message::C_QUANTAO_INLAY msg;
-    msg.set_idx(Idx);
-    msg.set_pos(Pos);
-    msg.set_backpackid(BackpackID);
+    msg.set_idx(id);
+    msg.set_pos(pos);
+    msg.set_backpackid(bagid);
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
 
@@ -34,12 +34,12 @@ void CServicesGlove::SendQuantaoPutOn(int32_t Idx) {
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
 
-void CServicesGlove::SendQuantaoSuitChange(int32_t Idx, int32_t SuitID, int32_t Page) {
-    CORV_HOTFIX_HOOK(void, "__CServicesGlove__SendQuantaoSuitChange_Int32_Int32_Int32_Void__Delegate", nullptr, Idx, SuitID, Page);
+void CServicesGlove::SendQuantaoSuitChange(int32_t id, int32_t page, int32_t suit) {
+    CORV_HOTFIX_HOOK(void, "__CServicesGlove__SendQuantaoSuitChange_Int32_Int32_Int32_Void__Delegate", nullptr, id, page, suit);
     Com::Message::C_QUANTAO_SUIT_CHANGE msg;
-    msg.set_idx(Idx);
-    msg.set_suitid(SuitID);
-    msg.set_page(Page);
+    msg.set_idx(id);
+    msg.set_suitid(suit);
+    msg.set_page(page);
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
 

@@ -26,7 +26,7 @@ void InstallGloveLinks() {
         Recv::SetReceiver(k.key, [update = k.update](int32_t, const std::string& s, int32_t) {
             if (Pad_GloveData* g = glove()) (g->*update)(s);
         });
-    Recv::SetReceiver(50, [](int32_t v, const std::string&, int32_t) { if (Pad_GloveData* g = glove()) g->equipGloveId = v; });
+    Recv::SetReceiver(50, [](int32_t v, const std::string&, int32_t) { if (Pad_GloveData* g = glove()) g->CurEquipID = v; });
     UIUtilityHost::GloveModel = [](int32_t gloveId, int32_t level) {
         auto* data = PadDataManager::Get<Pad_GloveData>("GloveData");
         return data ? data->GetEquipRightModelID(gloveId, level) : 0;

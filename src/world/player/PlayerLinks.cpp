@@ -18,6 +18,7 @@
 #include "ui/PadBagEvents.h"
 #include "features/bag/BagPacks.h"
 #include "features/equip/BuildEquipHooks.h"
+#include "features/glove/Pad_GloveData.h"
 #include "features/guild/GuildTaskHandlers.h"
 #include "world/combat/MakeUpMgr.h"
 #include "features/role/RoleHandlers.h"
@@ -122,6 +123,19 @@ void InstallMainPlayerLinks() {
             // Removal by mission leaves the registry as it is.
             case eTerrainTaskOp::RemoveSceneTrigger: break;
         }
+    };
+    // The gauntlet data: its switch hides the player's own gauntlet parts; a put-on, upgrade or
+    // forge reply dresses the main player in the worn gauntlet's model at once.
+    PlotHooks::GloveHidesSelfEffect = [] {
+        const auto* glove = PadDataManager::Get<Pad_GloveData>("GloveData");
+        return glove && glove->HideSelfEffect();
+    };
+    Pad_GloveData::ShowMainGlove = [] {
+        if (PlayController* pc = PlayController::Instance()) pc->ShowGlove();
+    };
+    Pad_GloveData::RefreshMainGlove = [] {
+        PlayController* pc = PlayController::Instance();
+        if (pc && pc->components && pc->components->equipModelMgr) pc->components->equipModelMgr->RefreshEquips();
     };
 }
 

@@ -107,8 +107,16 @@ void SBDSkillUpgrade::action() {
 
 void SBDSkillResetHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBDSkillResetHandler__action_Void__Delegate", this);
-    if (_msg->type() == SkillConst::NEW_TYPE_TALENT)
+    // One reply serves three features, told apart by its type: the cards (4), the gauntlets
+    // (gauntlet index + 50) and the role's talents.
+    const int32_t type = _msg->type();
+    if (type == kNewTypeCard) {
+        if (auto* card = PadDataManager::Get<Pad_CardData>("CardData")) card->HandleResetBdSkill(*_msg);
+    } else if (type > Pad_GloveData::kResetTypeBase && type <= Pad_GloveData::kResetTypeBase + 3) {
+        if (auto* glove = PadDataManager::Get<Pad_GloveData>("GloveData")) glove->HandleResetBdSkill(*_msg);
+    } else if (type == SkillConst::NEW_TYPE_TALENT) {
         if (NewSkillsData* data = Skills()) data->ResetTalentSkillRes(_msg.get());
+    }
 }
 
 void SZDSkillUpgrade::action() {

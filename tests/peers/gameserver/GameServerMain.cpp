@@ -18,6 +18,7 @@
 #include "peers/gameserver/ForgeSession.h"
 #include "peers/gameserver/FightSession.h"
 #include "peers/gameserver/GameServerStandIn.h"
+#include "peers/gameserver/GloveSession.h"
 #include "peers/gameserver/GrowthSession.h"
 #include "peers/gameserver/GuildSession.h"
 #include "peers/gameserver/GuildSessionFreight.h"
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
         peers::GuildSessionFreight::Install(server);
         // The demo's pets, without the gained-pet push (it would close the demo's panels).
         peers::PetSession::Install(server, NowMs, peers::PetSession::Options{0});
+        peers::GloveSession::Install(server);
         peers::SetsSession::Install(server);
         peers::GrowthSession::Install(server);
         peers::TailSession::Install(server);

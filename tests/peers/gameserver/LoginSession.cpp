@@ -119,6 +119,9 @@ void LoginSession::SendLoginData(GameServerStandIn& server, const RoleExtras& ex
     fighter->set_maxhp(500);
     fighter->set_mp(200);
     fighter->set_maxmp(200);
+    // The armour a worn gauntlet shows on the main screen.
+    fighter->set_armorvalue(300);
+    fighter->set_armorvaluemax(300);
     fighter->set_movespeed(kMoveSpeed);
     reply.mutable_logindata()->set_gametaskid(extras.mainTaskId);
     if (extras.vipLevel > 0) reply.mutable_logindata()->mutable_playerext()->set_viplevel(extras.vipLevel);

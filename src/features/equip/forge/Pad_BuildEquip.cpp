@@ -700,7 +700,7 @@ void Pad_BuildEquip::AddModeToPanel() {
         info.Sex = int32_t(role->sex);
     }
     if (look->plotForbidsWeapon) info.RightWeaponStyle = 0;
-    if (const auto* glove = PadDataManager::Get<Pad_GloveData>("GloveData"); glove && glove->HideSelfEffect) info.GloveStyle = 0;
+    if (const auto* glove = PadDataManager::Get<Pad_GloveData>("GloveData"); glove && glove->HideSelfEffect()) info.GloveStyle = 0;
     PlayerMode->SpawnGuiCharModel(info, kModelScale, {}, 0, 0);
 }
 

@@ -116,7 +116,7 @@ void Pad_MainGUI::SetArmor(bool showArmor) {
     if (!showArmor || !role) return;
     float v = 1;
     const Pad_GloveData* glove = PadDataManager::Get<Pad_GloveData>("GloveData");
-    if (glove && glove->IsActive && glove->CurEquipID() > 0)
+    if (glove && glove->IsActive() && glove->CurEquipID > 0)
         v = Fraction(std::clamp(role->Armor, 0, std::max(0, role->ArmorMax)), role->ArmorMax, "armor");
     SetBar(ArmorSlider, v);
 }
