@@ -327,8 +327,7 @@ void Pad_Fashion::CheckTogShow() {
     CORV_HOTFIX_HOOK(void, "__Pad_Fashion__CheckTogShow_Void__Delegate", this);
     const auto* glove = PadDataManager::Get<Pad_GloveData>("GloveData");
     const auto* tail = PadDataManager::Get<Pad_TailData>("TailData");
-    // The tail counts as open from its first level on.
-    const bool tailOpen = tail && tail->TailLevel() > 0;
+    const bool tailOpen = tail && tail->IsActive();
     Show(GloveTog, glove && glove->IsActive());
     Show(TailTog, tailOpen);
     Show(WingTog, tailOpen);
