@@ -48,7 +48,10 @@ TEST_F(PetPanel, LevelAndStarTabsNeedAPetAboveGrade3) {
         SCOPED_TRACE(testing::Message() << "pets " << c.grades.size() << ", shown " << c.shown);
         data->PetInfos.clear();
         int32_t id = 1;
-        for (int32_t g : c.grades) Own(id++, g >= 4 ? 2 : 1, g, 100 * id);
+        for (int32_t g : c.grades) {
+            Own(id, g >= 4 ? 2 : 1, g, 100 * id);
+            ++id;
+        }
         static Pad_Pet* pad = nullptr;
         if (!pad || !ui->UIParent->Find("Pad_Pet")) pad = Open();
         ASSERT_NE(pad, nullptr);
