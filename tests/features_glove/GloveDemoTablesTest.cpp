@@ -2,16 +2,12 @@
 // every cost and attribute list reads as pairs, the stand-in's gauntlets have their level and
 // forge rows, suits are made of rune items, every talent cell names a gauntlet talent, the
 // constant and synthesis rows are there, and the stand-in's login state has a fight value.
-#include <cstdlib>
-#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include <unistd.h>
-
 #include "GloveFixture.h"
-#include "config/DownLoadFile.h"
-#include "config/TextPieces.h"
+#include "config_tables/PackagedTables.h"
 #include "config/tables/T_base_bd_skill.h"
 #include "config/tables/T_base_common_constant.h"
 #include "config/tables/T_base_common_constant_ext.h"
@@ -20,49 +16,26 @@
 #include "config/tables/T_base_quantao_forge.h"
 #include "config/tables/T_base_quantao_skill.h"
 #include "config/tables/T_base_quantaosuit.h"
-#include "engine/Paths.h"
 #include "peers/gameserver/GloveSession.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using peers::GloveSession;
 
 class GloveDemoTables : public glovetest::Fixture {
 protected:
     void SetUp() override {
         Fixture::SetUp();
-        data_ = fs::temp_directory_path() / ("glove_demo_" + std::to_string(::getpid()));
-        fs::create_directories(data_);
-        engine::paths::SetDataFolder(data_);
-        const char* bin = std::getenv("CORV_BINARY_DIR");
-        engine::paths::SetPackageFolder(fs::path(bin ? bin : ".") / "package");
-        manager_.SetFetcher(&fetcher_);
-        manager_.LoadFromLocal();
-        for (int i = 0; i < 200 && !manager_.isLoadComplate(); ++i) fetcher_.Update();
-        ASSERT_TRUE(manager_.isLoadComplate());
+        tables_.emplace("glove_demo");
+        ASSERT_TRUE(tables_->Loaded());
     }
     void TearDown() override {
         Fixture::TearDown();
-        std::error_code ec;
-        fs::remove_all(data_, ec);
+        tables_.reset();
     }
-    // Every entry two numbers (an empty text is no list).
-    static bool Pairs(std::string_view text) {
-        if (text.empty()) return true;
-        bool ok = true;
-        config::ForEachPiece(text, ';', [&ok](std::string_view e) {
-            const auto parts = config::SplitKeep(e, ',');
-            ok = ok && parts.size() == 2 && !parts[0].empty() && !parts[1].empty() &&
-                 parts[0].find_first_not_of("-0123456789") == std::string::npos &&
-                 parts[1].find_first_not_of("-0123456789") == std::string::npos;
-        });
-        return ok;
-    }
+    static bool Pairs(std::string_view text) { return config_tables_test::PackagedTables::Pairs(text); }
 
-    fs::path data_;
-    config::ConfigFileFetcher fetcher_;
-    LoadConfigManager manager_;
+    std::optional<config_tables_test::PackagedTables> tables_;
 };
 
 TEST_F(GloveDemoTables, RowsReadAndTheStandInsGauntletsAreComplete) {

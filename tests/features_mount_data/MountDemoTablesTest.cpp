@@ -1,16 +1,12 @@
 // The demo mount rows of assets/config, loaded from the package as the client loads them: the
 // stand-in's mounts make complete view models, lock costs, skills and slots.
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
+#include <optional>
 #include <string>
 
-#include <unistd.h>
-
 #include "MountFixture.h"
-#include "config/DownLoadFile.h"
+#include "config_tables/PackagedTables.h"
 #include "config/LoadConfigManager.h"
-#include "engine/Paths.h"
 #include "features/pet/PetSkillBox.h"
 #include "features/pet/PetSkillDescInfo.h"
 #include "peers/gameserver/GrowthSession.h"
@@ -19,30 +15,18 @@
 namespace mounttest {
 namespace {
 
-namespace fs = std::filesystem;
-
 class MountDemoTables : public MountFixture {
 protected:
     void SetUp() override {
         MountFixture::SetUp();
-        data_ = fs::temp_directory_path() / ("mount_demo_" + std::to_string(::getpid()));
-        fs::create_directories(data_);
-        engine::paths::SetDataFolder(data_);
-        const char* bin = std::getenv("CORV_BINARY_DIR");
-        engine::paths::SetPackageFolder(fs::path(bin ? bin : ".") / "package");
-        manager_.SetFetcher(&fetcher_);
-        manager_.LoadFromLocal();
-        for (int i = 0; i < 200 && !manager_.isLoadComplate(); ++i) fetcher_.Update();
-        ASSERT_TRUE(manager_.isLoadComplate());
+        tables_.emplace("mount_demo");
+        ASSERT_TRUE(tables_->Loaded());
     }
     void TearDown() override {
         MountFixture::TearDown();
-        std::error_code ec;
-        fs::remove_all(data_, ec);
+        tables_.reset();
     }
-    fs::path data_;
-    config::ConfigFileFetcher fetcher_;
-    LoadConfigManager manager_;
+    std::optional<config_tables_test::PackagedTables> tables_;
 };
 
 TEST_F(MountDemoTables, TheStandInsMountsMakeCompleteViewModels) {
