@@ -82,6 +82,14 @@ TEST_F(TransformData, TransformationsKeepTheTablesOrderAndTheirRows) {
     EXPECT_EQ(five.GetTalentBuyData()->BUY_NUM, 2);
     five.SetTalentBuyNum(2);
     EXPECT_EQ(five.GetTalentBuyData(), nullptr);
+
+    // A second login into the same object neither doubles the rows nor loses the state.
+    five.SetStar(1);
+    Data().InitData();
+    EXPECT_EQ(Trans(5).GetMaxStar(), 2);
+    EXPECT_EQ(Trans(5).GetMaxAdvanceLvl(), 1);
+    EXPECT_EQ(Trans(5).GetSkillMaxLvl(51), 2);
+    EXPECT_EQ(Trans(5).GetCurStar(), 1);
 }
 
 TEST_F(TransformData, AnIdTheTableLacksGetsTheFixedAnswers) {
