@@ -1,6 +1,7 @@
 #include "features/transform/panel/tempTransformZDSkill.h"
 
 #include "config/LoadConfigManager.h"
+#include "config/TableReader.h"
 #include "config/tables/T_base_transform_skill.h"
 #include "config/tables/T_base_zd_skill.h"
 #include "engine/object/GameObject.h"
