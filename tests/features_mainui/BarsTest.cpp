@@ -387,9 +387,10 @@ TEST_F(Bars, FamiliarityBarShowsBelowTheStarsMaximumOutsideTheShieldedMaps) {
         "TransformContainer", "TRANSFORM_ID,STAR_LEVEL,MODEL_SHOW,MAX_EXP,SHOW_Familiar\n7,0,3001,50,1\n7,1,3001,100,1\n");
     Pad_TransformData* data = Pad_TransformData::Get();
     ASSERT_NE(data, nullptr);
-    TransformEntry& entry = data->Transforms[7];
-    entry.TransformID = 7;
-    entry.StarLevel = 1;
+    data->InitData();
+    ASSERT_NE(data->GetTransData(7), nullptr);
+    Pad_TransformData::TransData& entry = *data->GetTransData(7);
+    entry.Star = 1;
     data->CurEquipTransformID = 7;
     Player()->BodyShape = eBodyShape::MakeUp;
     struct Case {

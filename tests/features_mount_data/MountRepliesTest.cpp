@@ -262,17 +262,18 @@ TEST_F(MountReplies, CardsAndTransformationsTakeOnlyTheirOwnEntries) {
     auto* cards = PadDataManager::Get<Pad_CardData>("CardData");
     Pad_TransformData* transforms = Pad_TransformData::Get();
     ASSERT_TRUE(cards && transforms);
-    transforms->Transforms[7].TransformID = 7;
+    Store<T_base_transform>("TransformContainer", "TRANSFORM_ID,STAR_LEVEL\n7,0\n");
+    transforms->InitData();
     cards->HandleGetSkillData(msg);
     transforms->HandleBianshenSkill(msg);
 
     EXPECT_EQ(cards->SkillData, (std::map<int32_t, int32_t>{{401, 40102}}));
-    const auto& learnt = transforms->Transforms.at(7).Skills;
+    const auto& learnt = transforms->GetTransData(7)->SkillData;
     ASSERT_EQ(learnt.size(), 2u);
-    EXPECT_EQ(learnt.at(70).SkillId, 7001);
-    EXPECT_EQ(learnt.at(70).Level, 3);
-    EXPECT_EQ(learnt.at(71).Level, 4);
-    EXPECT_FALSE(transforms->Find(8)) << "a transformation not held gets no entry";
+    EXPECT_EQ(learnt.At(70).SkillID, 7001);
+    EXPECT_EQ(learnt.At(70).Lvl, 3);
+    EXPECT_EQ(learnt.At(71).Lvl, 4);
+    EXPECT_FALSE(transforms->GetTransData(8)) << "a transformation not held gets no entry";
 }
 
 }  // namespace

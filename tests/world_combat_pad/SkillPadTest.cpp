@@ -360,10 +360,11 @@ protected:
     }
     // Equips the transformation at that star and proficiency.
     void Equip(int32_t id, int32_t star, int32_t proficiency) {
-        TransformEntry& e = data_->Transforms[id];
-        e.TransformID = id;
-        e.StarLevel = star;
-        e.Proficiency = proficiency;
+        if (!data_->GetTransData(id)) data_->InitData();
+        Pad_TransformData::TransData* e = data_->GetTransData(id);
+        ASSERT_NE(e, nullptr) << id;
+        e->Star = star;
+        e->Proficiency = proficiency;
         data_->CurEquipTransformID = id;
     }
     std::string Face() const { return pad->angryBg2Face->spriteName(); }

@@ -24,6 +24,7 @@
 #include "features/social/SocialLinks.h"
 #include "features/tail/TailLinks.h"
 #include "features/card/CardLinks.h"
+#include "features/transform/TransformLinks.h"
 #include "features/task/screens/TaskScreenLinks.h"
 #include "features/tutorial/TutorialLinks.h"
 #include "features/welfare/WelfareLinks.h"
@@ -76,6 +77,7 @@ void StartupServices::Install() {
     InstallFishLinks();
     InstallTutorialLinks();
     InstallCardLinks();
+    InstallTransformLinks();
     InstallWingLinks();
     InstallFashionLinks();
     InstallPvpLinks();

@@ -157,11 +157,11 @@ void SUserRequestDataNew::DoAct2() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUserRequestDataNew__DoAct2_Void__Delegate", this);
     const auto& p = Data().playerpropertymsg();
     if (auto* transforms = PadDataManager::Get<Pad_TransformData>("TransformData")) {
-        transforms->InitTransformEntries();
+        transforms->InitData();
         transforms->UpdateTransformTalentData(p.bianshenpointmsglist());
         transforms->UpdateTransformStarData(p.transformmsglist());
         transforms->UpdateTransformAdvanceData(p.bianshenadvancemsglist());
-        transforms->CurEquipTransformID = p.bianshenid();
+        transforms->UpdateCurEquipTransformID(p.bianshenid());
         transforms->UpdateShulianState(p.bsshuliangetawdmap());
     }
 }

@@ -72,3 +72,20 @@ std::string StrongTail::GetBtnName() { return common::GameTexts::Language("Stron
 void StrongTail::LinkFun() {
     if (PadHost::Linkfun) PadHost::Linkfun("openui_tail", PadConst::OpenUiType::OPENTYPE_DEFAULT);
 }
+
+bool StrongTrasnform::IsWork() {
+    return BeStrongRed::CheckStrongLimit && BeStrongRed::CheckStrongLimit(std::to_string(kSortIndex));
+}
+
+std::string StrongTrasnform::GetBtnName() {
+    const bool upper = Get(StrongEnum::UPSTAR_TRANSFROM) || Get(StrongEnum::UPGRADE_TRANSFROM);
+    return common::GameTexts::Language("StrongBtnName", upper ? "3" : "3_0");
+}
+
+void StrongTrasnform::LinkFun() {
+    if (!PadHost::Linkfun) return;
+    const char* link = Get(StrongEnum::UPSTAR_TRANSFROM)    ? "openui_transform_0"
+                       : Get(StrongEnum::UPGRADE_TRANSFROM) ? "openui_transform_1"
+                                                            : "openui_transform";
+    PadHost::Linkfun(link, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+}

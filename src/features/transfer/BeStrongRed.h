@@ -35,6 +35,10 @@ enum class StrongEnum : int32_t {
     FORGE_GLOVE = 20,
     ADDPOINT_GLOVE = 21,
     UPGRADE_TAIL = 22,
+    UPSTAR_TRANSFROM = 10,
+    TALENT_TRANSFROM = 11,
+    UPGRADE_TRANSFROM = 12,
+    CARD_SKILL = 25,
 };
 
 class IStrong {
@@ -106,6 +110,17 @@ public:
 class StrongTail : public StrongBase {
 public:
     static constexpr int32_t kSortIndex = 8;
+    int32_t GetSortIndex() const override { return kSortIndex; }
+    bool IsWork() override;
+    std::string GetBtnName() override;
+    void LinkFun() override;
+};
+
+// The transformation's entry: its button opens the star-up tab, else the advance tab, else the
+// transformation panel.
+class StrongTrasnform : public StrongBase {
+public:
+    static constexpr int32_t kSortIndex = 3;
     int32_t GetSortIndex() const override { return kSortIndex; }
     bool IsWork() override;
     std::string GetBtnName() override;

@@ -2,119 +2,547 @@
 
 #include <algorithm>
 
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/ExtensionMethods.h"
+#include "common/GameEvents.h"
+#include "common/GameTexts.h"
+#include "common/RewardCell.h"
+#include "common/SingleMsg.h"
+#include "common/StringFormat.h"
 #include "config/LoadConfigManager.h"
+#include "config/tables/T_base_common_constant_ext.h"
 #include "config/tables/T_base_transform.h"
+#include "config/tables/T_base_transform_point_cost.h"
 #include "config/tables/T_base_transform_skill.h"
+#include "config/tables/T_base_transform_up.h"
+#include "features/transfer/BeStrongRed.h"
+#include "features/transform/PadTransformEvents.h"
+#include "hotfix/Hook.h"
+#include "net/CServicesPlayer.h"
+#include "platform/settings/Pad_SystemSetData.h"
+#include "protocol/BattleType.h"
 #include "protocol/proto/map_records.pb.h"
 #include "protocol/proto/player_records.pb.h"
 #include "protocol/proto/skill.pb.h"
-#include "hotfix/Hook.h"
+#include "protocol/proto/transform.pb.h"
+#include "features/role/RoleInfo.h"
 #include "ui/PadDataManager.h"
+#include "ui/UIToolTipManager.h"
+#include "ui/UIUtility.h"
+#include "ui/utility/TextSplit.h"
+#include "world/effects/audio/AudioManager.h"
+#include "world/entity/PlayerManager.h"
 
 namespace {
-const PadDataManager::Registration<Pad_TransformData> kRegistration("TransformData");
-}  // namespace
 
-void Pad_TransformData::InitTransformEntries() {
-    const auto* table = LoadConfigManager::TransformContainer;
-    if (!table) return;
-    for (const auto& row : table->list) {
-        if (Transforms.count(row.TRANSFORM_ID)) continue;
-        TransformEntry e;
-        e.TransformID = row.TRANSFORM_ID;
-        Transforms.emplace(row.TRANSFORM_ID, e);
+const PadDataManager::Registration<Pad_TransformData> kRegistration("TransformData");
+
+// The row of the forbidden maps of auto-play's quick transformation.
+constexpr int32_t kCantTransMapKey = 115;
+// Auto-play transforms by itself from this anger and this VIP level on.
+constexpr int32_t kQuickAnger = 4500, kQuickVip = 5;
+// Skill kinds of TransSkill.
+constexpr int32_t kActive = 1, kTalent = 2;
+
+const T_base_transform_skill* SkillRow(int32_t skillId) {
+    const auto* table = LoadConfigManager::TransformSkillContainer;
+    return table ? table->dict.Get(std::to_string(skillId)) : nullptr;
+}
+
+void Post(PadTransformEvents id) {
+    SingleMsg* m = SingleMsg::Allocate(uint16_t(id));
+    CorvEventFrame::UIBase::SendMsg(*m);
+    SingleMsg::Release(m);
+}
+
+template <class T>
+void Post(PadTransformEvents id, T value) {
+    auto* m = MsgOneParam<T>::Allocate(uint16_t(id), value);
+    CorvEventFrame::UIBase::SendMsg(*m);
+    MsgOneParam<T>::Release(m);
+}
+
+// The main screen's message that redraws the skill pad's transformation button.
+void PostUpdateTransformBtn() {
+    constexpr uint16_t kUpdateTransformBtn = 39123;
+    SingleMsg* m = SingleMsg::Allocate(kUpdateTransformBtn);
+    CorvEventFrame::UIBase::SendMsg(*m);
+    SingleMsg::Release(m);
+}
+
+const RoleInfo* Role() { return PlayerManager::characterInfo; }
+int32_t PlayerLevel() { return Role() ? int32_t(Role()->level) : 0; }
+
+int64_t BagCount(int32_t item) {
+    const auto& s = RewardCell::services();
+    return s.bagCount ? s.bagCount(item) : 0;
+}
+
+// GEN_PRO pairs "id,value;..." added into the table; a piece without ',' adds nothing.
+void AddPairs(Pad_TransformData::PropertyMap& into, std::string_view text) {
+    for (std::string_view piece : ui_utility::Split(text, ';')) {
+        const auto comma = piece.find(',');
+        if (comma == std::string_view::npos) continue;
+        const int32_t key = ExtensionMethods::ToInt(piece.substr(0, comma));
+        std::string_view rest = piece.substr(comma + 1);
+        rest = rest.substr(0, rest.find(','));
+        into.GetOrAdd(key) += ExtensionMethods::ToInt(rest);
     }
 }
 
-TransformEntry* Pad_TransformData::Find(int32_t transformId) {
-    auto it = Transforms.find(transformId);
-    return it == Transforms.end() ? nullptr : &it->second;
+// The talent skill rows of one transformation, as at loading: unlearned, at their first row.
+void AddTalentRows(Pad_TransformData::TransData& t, bool talentsOnly) {
+    const auto* table = LoadConfigManager::TransformSkillContainer;
+    if (!table) return;
+    for (const T_base_transform_skill& row : table->list) {
+        if (row.TRANSFORM_ID != t.TransformID()) continue;
+        const bool talent = row.SKILL_POINT != 0;
+        if (talentsOnly && !talent) continue;
+        t.AddSkillData(row.BASE_SKILL, row.SKILL_ID, talent ? kTalent : kActive);
+        t.AddSkillMaxLvl(row.BASE_SKILL);
+        t.SetSkillLvl(row.BASE_SKILL, talent ? 0 : 1);
+    }
+}
+
+}  // namespace
+
+// ---- TransData ----------------------------------------------------------------------------
+
+const T_base_transform* Pad_TransformData::TransData::GetStarData(int32_t star) const {
+    if (StarData.empty()) return nullptr;
+    if (star < 0 || star > GetMaxStar()) return StarData.front();
+    return StarData[size_t(star)];
+}
+
+const T_base_transform_up* Pad_TransformData::TransData::GetAdvanceData(int32_t lvl) const {
+    if (lvl < 0 || lvl > GetMaxAdvanceLvl()) return nullptr;
+    return AdvanceData[size_t(lvl)];
+}
+
+const T_base_transform_point_cost* Pad_TransformData::TransData::GetTalentBuyData() const {
+    if (TalentBuyNum < 0 || size_t(TalentBuyNum) >= TalentBuyData.size()) return nullptr;
+    return TalentBuyData[size_t(TalentBuyNum)];
+}
+
+std::string Pad_TransformData::TransData::GetProficiReward() const {
+    if (StarData.empty()) return {};
+    return (StarData.size() > 1 ? StarData[1] : StarData[0])->MAX_AWD;
+}
+
+std::string Pad_TransformData::TransData::GetIcon(bool isactive) const {
+    const T_base_transform* row = StarData.empty() ? nullptr : StarData.front();
+    if (!row) return {};
+    return isactive ? row->ICON_1 : row->ICON_0;
+}
+
+int32_t Pad_TransformData::TransData::GetSkillMaxLvl(int32_t baseid) const {
+    const TransSkill* s = SkillData.Find(baseid);
+    return s ? s->MaxLvl : 0;
+}
+
+int32_t Pad_TransformData::TransData::GetSkillLvl(int32_t baseid) const {
+    const TransSkill* s = SkillData.Find(baseid);
+    return s ? s->Lvl : 0;
+}
+
+Pad_TransformData::SkillRows Pad_TransformData::TransData::SkillRowsOfType(int32_t type) const {
+    SkillRows out;
+    for (const auto& [base, skill] : SkillData)
+        if (skill.Type == type)
+            if (const T_base_transform_skill* row = SkillRow(skill.SkillID)) out.push_back(row);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const T_base_transform_skill* a, const T_base_transform_skill* b) { return a->BASE_SKILL < b->BASE_SKILL; });
+    return out;
+}
+
+Pad_TransformData::SkillRows Pad_TransformData::TransData::GetTalentSkillData() const { return SkillRowsOfType(kTalent); }
+Pad_TransformData::SkillRows Pad_TransformData::TransData::GetZDSkillData() const { return SkillRowsOfType(kActive); }
+
+Pad_TransformData::PropertyMap& Pad_TransformData::TransData::CalculateProperty() {
+    PropertyData.Clear();
+    if (const T_base_transform* star = GetStarData(Star)) AddPairs(PropertyData, star->GEN_PRO);
+    if (const T_base_transform_up* adv = GetAdvanceData(AdvanceLvl)) AddPairs(PropertyData, adv->GEN_PRO);
+    return PropertyData;
+}
+
+int32_t Pad_TransformData::TransData::CalculateSkillProperty() const {
+    int32_t sum = 0;
+    for (const auto& [base, skill] : SkillData) {
+        const bool counts = IsActive() ? skill.Lvl > 0 : skill.Type == kActive;
+        if (!counts) continue;
+        if (const T_base_transform_skill* row = SkillRow(skill.SkillID)) sum += row->ADD_BATTLE;
+    }
+    return sum;
+}
+
+void Pad_TransformData::TransData::SetSkillData(int32_t baseskill, int32_t skillid) {
+    if (TransSkill* s = SkillData.Find(baseskill)) s->SkillID = skillid;
+}
+
+void Pad_TransformData::TransData::SetSkillLvl(int32_t baseid, int32_t lvl) {
+    if (TransSkill* s = SkillData.Find(baseid)) s->SetLvl(lvl);
+}
+
+void Pad_TransformData::TransData::SetAdvanceData(const std::vector<const T_base_transform_up*>& rows) {
+    AdvanceData.insert(AdvanceData.end(), rows.begin(), rows.end());
+}
+
+void Pad_TransformData::TransData::SetTalentBuyData(const std::vector<const T_base_transform_point_cost*>& rows) {
+    TalentBuyData.insert(TalentBuyData.end(), rows.begin(), rows.end());
+}
+
+void Pad_TransformData::TransData::AddSkillData(int32_t baseskill, int32_t skillid, int32_t type) {
+    SkillData.TryAdd(baseskill, TransSkill(baseskill, skillid, type));
+}
+
+void Pad_TransformData::TransData::AddSkillMaxLvl(int32_t baseid) {
+    if (TransSkill* s = SkillData.Find(baseid)) s->SetMaxLvl(s->MaxLvl + 1);
+}
+
+void Pad_TransformData::TransData::ResetTalentSkillData() {
+    std::vector<int32_t> talents;
+    for (const auto& [base, skill] : SkillData)
+        if (skill.Type == kTalent) talents.push_back(base);
+    for (int32_t base : talents) SkillData.Remove(base);
+}
+
+// ---- Loading --------------------------------------------------------------------------------
+
+Pad_TransformData::Pad_TransformData(std::string padName, std::string padMemu)
+    : PadData_base(std::move(padName), std::move(padMemu)), _strong(std::make_shared<StrongTrasnform>()) {}
+
+Pad_TransformData::~Pad_TransformData() = default;
+
+void Pad_TransformData::InitData() {
+    CORV_HOTFIX_HOOK(void, "__Pad_TransformData__InitData_Void__Delegate", this);
+    common::OrderedMap<int32_t, std::vector<const T_base_transform_point_cost*>> buyGroups;
+    if (const auto* costs = LoadConfigManager::TransformCostContainer)
+        for (const auto& row : costs->list) buyGroups.GetOrAdd(row.TRANSFORM_ID).push_back(&row);
+    common::OrderedMap<int32_t, std::vector<const T_base_transform_up*>> advanceGroups;
+    if (const auto* ups = LoadConfigManager::TransformUpContainer)
+        for (const auto& row : ups->list) advanceGroups.GetOrAdd(row.GROUP_ID).push_back(&row);
+
+    if (const auto* table = LoadConfigManager::TransformContainer)
+        for (const T_base_transform& row : table->list) {
+            std::unique_ptr<TransData>* slot = TransformData.Find(row.TRANSFORM_ID);
+            if (!slot) {
+                auto t = std::make_unique<TransData>(row.TRANSFORM_ID);
+                if (const auto* group = advanceGroups.Find(row.ADVANCE_GROUP)) t->SetAdvanceData(*group);
+                if (const auto* group = buyGroups.Find(row.TRANSFORM_ID)) t->SetTalentBuyData(*group);
+                slot = &TransformData.Set(row.TRANSFORM_ID, std::move(t));
+            }
+            (*slot)->AddStarData(&row);
+        }
+
+    if (const auto* skills = LoadConfigManager::TransformSkillContainer)
+        for (const T_base_transform_skill& row : skills->list) {
+            TransData* t = GetTransData(row.TRANSFORM_ID);
+            if (!t) continue;
+            const bool talent = row.SKILL_POINT != 0;
+            t->AddSkillData(row.BASE_SKILL, row.SKILL_ID, talent ? kTalent : kActive);
+            t->AddSkillMaxLvl(row.BASE_SKILL);
+            t->SetSkillLvl(row.BASE_SKILL, talent ? 0 : 1);
+        }
+
+    _cantTransMap.clear();
+    const auto* ext = LoadConfigManager::CommonConstantExtContainer;
+    if (const T_base_common_constant_ext* row = ext ? ext->Dic.Get(kCantTransMapKey) : nullptr)
+        for (std::string_view piece : ui_utility::Split(row->VALUE, ',')) _cantTransMap.push_back(ExtensionMethods::ToInt(piece));
 }
 
 void Pad_TransformData::UpdateTransformTalentData(const List<Com::Message::bianshenPointMsg>& list) {
     for (const auto& m : list)
-        if (TransformEntry* e = Find(m.bianshenid())) {
-            e->TalentPoint = m.bianshenpoint();
-            e->BuyTalentNum = m.buynum();
+        if (TransData* t = GetTransData(m.bianshenid())) {
+            t->SetTalentNum(m.bianshenpoint());
+            t->SetTalentBuyNum(m.buynum());
         }
 }
 
 void Pad_TransformData::UpdateTransformStarData(const List<Com::Message::transformMsg>& list) {
     for (const auto& m : list)
-        if (TransformEntry* e = Find(m.transformid())) e->StarLevel = m.transformlevel();
+        if (TransData* t = GetTransData(m.transformid())) t->SetStar(m.transformlevel());
 }
 
 void Pad_TransformData::UpdateTransformAdvanceData(const List<Com::Message::bianshenAdvanceMsg>& list) {
     for (const auto& m : list)
-        if (TransformEntry* e = Find(m.bianshenid())) {
-            e->AdvanceLevel = m.advancelevel();
-            e->AdvanceExp = m.advanceexp();
+        if (TransData* t = GetTransData(m.bianshenid())) {
+            t->SetAdvanceExp(m.advanceexp());
+            t->SetAdvanceLvl(m.advancelevel());
         }
 }
 
 void Pad_TransformData::UpdateShulianState(const List<Com::Message::IntIntMapMsg>& list) {
     for (const auto& m : list)
-        if (TransformEntry* e = Find(m.key())) e->ShulianAwardTaken = m.value() == 1;
+        if (TransData* t = GetTransData(m.key())) t->SetProficiReceiveState(m.value() == 1);
 }
 
 void Pad_TransformData::HandleBianshenSkill(const Com::Message::S_GET_SKILL_DATA& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_TransformData__HandleBianshenSkill_S_GET_SKILL_DATA_Void__Delegate", this, &msg);
-    const auto* table = LoadConfigManager::TransformSkillContainer;
-    if (!table) return;
-    auto record = [&](int32_t bianshenId, int32_t skillId, int32_t level) {
+    auto record = [this](int32_t bianshenId, int32_t skillId, int32_t level) {
         if (bianshenId == 0) return;
-        TransformEntry* entry = Find(bianshenId);
-        const T_base_transform_skill* row = entry ? table->dict.Get(std::to_string(skillId)) : nullptr;
-        if (row) entry->Skills[row->BASE_SKILL] = {skillId, level};
+        TransData* t = GetTransData(bianshenId);
+        const T_base_transform_skill* row = t ? SkillRow(skillId) : nullptr;
+        if (!row || !t->SkillData.ContainsKey(row->BASE_SKILL)) return;
+        t->SetSkillData(row->BASE_SKILL, skillId);
+        t->SetSkillLvl(row->BASE_SKILL, level);
     };
     for (const auto& e : msg.bdskillmsg()) record(e.bianshenid(), e.skillid(), e.level());
     for (const auto& e : msg.zdskillmsg()) record(e.bianshenid(), e.skillid(), e.level());
 }
 
+// ---- Replies --------------------------------------------------------------------------------
+
+void Pad_TransformData::HandleBianShenUpLevel(const Com::Message::S_BIANSHEN_UPLEVEL& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_TransformData__HandleBianShenUpLevel_S_BIANSHEN_UPLEVEL_Void__Delegate", this, &msg);
+    TransData* t = GetTransData(msg.bianshenid());
+    if (!t) return;
+    t->SetStar(msg.level());
+    t->SetTalentNum(msg.point());
+    Post(PadTransformEvents::UpdateDetail);
+    Post(PadTransformEvents::UpdateItems, t);
+}
+
+void Pad_TransformData::HandleBianShenEquip(const Com::Message::S_BIANSHEN_EQUIPMENT& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_TransformData__HandleBianShenEquip_S_BIANSHEN_EQUIPMENT_Void__Delegate", this, &msg);
+    CurEquipTransformID = msg.bianshenid();
+    if (msg.bianshenid() < 1)
+        Post(PadTransformEvents::UpdataEquip);
+    else if (TransData* t = GetTransData(msg.bianshenid()))
+        Post(PadTransformEvents::UpdateItems, t);
+    Post(PadTransformEvents::UpdateDetail);
+    PostUpdateTransformBtn();
+    if (UpdateTransFace) UpdateTransFace(false);
+}
+
+void Pad_TransformData::HandleBianShenAdvance(const Com::Message::S_BIANSHEN_ADVANCE& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_TransformData__HandleBianShenAdvance_S_BIANSHEN_ADVANCE_Void__Delegate", this, &msg);
+    TransData* t = GetTransData(msg.bianshenid());
+    if (!t) return;
+    t->SetAdvanceLvl(msg.advancelevel());
+    t->SetAdvanceExp(msg.exp());
+    Post(PadTransformEvents::UpdateDetail);
+    Post(PadTransformEvents::UpdateItems, t);
+}
+
+void Pad_TransformData::HandleBianshenSkillUpLvl(const Com::Message::S_BIANSHEN_SKILL_UPLEVEL& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_TransformData__HandleBianshenSkillUpLvl_S_BIANSHEN_SKILL_UPLEVEL_Void__Delegate", this, &msg);
+    TransData* t = GetTransData(msg.bianshenid());
+    if (!t) return;
+    const T_base_transform_skill* before = SkillRow(msg.skillid());
+    const T_base_transform_skill* next = SkillRow(msg.nextskillid());
+    if (!before || !next) return;
+    t->SetSkillData(before->BASE_SKILL, msg.nextskillid());
+    t->SetSkillLvl(next->BASE_SKILL, next->SKILL_LEVEL);
+    if (msg.type() == kActive) {
+        Post(PadTransformEvents::UpdateZDSkillUpLvl, int32_t(before->BASE_SKILL));
+        return;
+    }
+    t->SetTalentNum(msg.point());
+    Post(PadTransformEvents::UpdateDetail);
+    Post(PadTransformEvents::UpdateTalentUpLvl, next);
+}
+
+void Pad_TransformData::HandleBianshenBuyTalent(const Com::Message::S_BIANSHEN_BUY_SKILLPOINT& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_TransformData__HandleBianshenBuyTalent_S_BIANSHEN_BUY_SKILLPOINT_Void__Delegate", this, &msg);
+    TransData* t = GetTransData(msg.bianshenid());
+    if (!t) return;
+    t->SetTalentBuyNum(msg.buynum());
+    t->SetTalentNum(msg.skillpoint());
+    Post(PadTransformEvents::UpdateDetail);
+    Post(PadTransformEvents::UpdateTalentBuy);
+}
+
+void Pad_TransformData::HandleResetSkillPoint(const Com::Message::S_RESET_SKILLPOINT& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_TransformData__HandleResetSkillPoint_S_RESET_SKILLPOINT_Void__Delegate", this, &msg);
+    TransData* t = GetTransData(msg.bianshenid());
+    if (!t) return;
+    t->SetTalentNum(msg.skillpoint());
+    ResetTransformSkillData(msg.bianshenid());
+    Post(PadTransformEvents::UpdateDetail);
+    Post(PadTransformEvents::UpdateTalentReset);
+}
+
+void Pad_TransformData::ResetTransformSkillData(int32_t id) {
+    TransData* t = GetTransData(id);
+    if (!t) return;
+    t->ResetTalentSkillData();
+    AddTalentRows(*t, true);
+}
+
+void Pad_TransformData::HandleSynBianshenShulian(const Com::Message::S_SYN_BIANSHEN_SHULIAN& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_TransformData__HandleSynBianshenShulian_S_SYN_BIANSHEN_SHULIAN_Void__Delegate", this, &msg);
+    if (msg.type() == 1) {
+        for (const auto& e : msg.shulianmsg())
+            if (TransData* t = GetTransData(e.key())) t->SetProficiency(e.value());
+        Post(PadTransformEvents::UpdateProperty);
+    } else if (msg.type() == 2) {
+        for (const auto& e : msg.shulianmsg()) {
+            if (UIToolTipManager* tips = UIToolTipManager::Instance()) {
+                const std::string name = common::GameTexts::Language("TransName", std::to_string(e.key()));
+                const std::string text =
+                    common::StringFormat::Format(common::GameTexts::Language("Trans", "ShulianTip"), name, e.value());
+                tips->ShowPopTipMessage(text, PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_NONE, 0);
+            }
+            if (TransData* t = GetTransData(e.key())) t->SetProficiency(e.value());
+        }
+        if (UpdateTransformFamiliar) UpdateTransformFamiliar(true);
+    }
+    PostUpdateTransformBtn();
+}
+
+void Pad_TransformData::HandleBianshenShulianGetAwd(const Com::Message::S_BIANSHEN_SHULIAN_GETAWD& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_TransformData__HandleBianshenShulianGetAwd_S_BIANSHEN_SHULIAN_GETAWD_Void__Delegate", this, &msg);
+    if (TransData* t = GetTransData(msg.bianshenid())) t->SetProficiReceiveState(true);
+    Post(PadTransformEvents::UpdateProcificy);
+}
+
+// ---- Queries --------------------------------------------------------------------------------
+
 Pad_TransformData* Pad_TransformData::Get() { return PadDataManager::Get<Pad_TransformData>("TransformData"); }
 
-int32_t TransformEntry::GetMaxStar() const {
+Pad_TransformData::TransData* Pad_TransformData::GetTransData(int32_t id) {
+    std::unique_ptr<TransData>* t = TransformData.Find(id);
+    return t ? t->get() : nullptr;
+}
+
+Pad_TransformData::TransData* Pad_TransformData::GetTransData() { return GetTransData(CurEquipTransformID); }
+
+Pad_TransformData::SkillRows Pad_TransformData::GetCurEquipTransformSkill() { return GetZDSkillData(CurEquipTransformID); }
+
+int32_t Pad_TransformData::GetCurTransformMakeUpSkillID() { return GetSkillIdByTransformId(CurEquipTransformID); }
+
+int32_t Pad_TransformData::GetSkillIdByTransformId(int32_t transid) {
+    if (transid == 0) return -1;
     const auto* table = LoadConfigManager::TransformContainer;
-    int32_t top = 0;
-    if (table)
-        for (const auto& row : table->list)
-            if (row.TRANSFORM_ID == TransformID) top = std::max(top, row.STAR_LEVEL);
-    return top;
-}
-
-const T_base_transform* TransformEntry::GetStarData(int32_t star) const {
-    const auto* table = LoadConfigManager::TransformContainer;
-    if (!table) return nullptr;
-    for (const auto& row : table->list)
-        if (row.TRANSFORM_ID == TransformID && row.STAR_LEVEL == star) return &row;
-    return nullptr;
-}
-
-std::string TransformEntry::GetIcon(bool isactive) const {
-    const T_base_transform* row = GetStarData(0);
-    if (!row) return {};
-    return isactive ? row->ICON_1 : row->ICON_0;
-}
-
-TransformEntry* Pad_TransformData::GetTransData() { return CurEquipTransformID > 0 ? Find(CurEquipTransformID) : nullptr; }
-
-int32_t Pad_TransformData::GetCurTransformMakeUpSkillID() {
-    const TransformEntry* e = GetTransData();
-    const T_base_transform* row = e ? e->GetStarData(e->GetCurStar()) : nullptr;
-    if (!row && e) row = e->GetStarData(0);
+    const T_base_transform* row = table ? table->dict.Get(transid) : nullptr;
     return row ? row->TRANSFORMSKILLID : -1;
 }
 
-std::vector<const T_base_transform_skill*> Pad_TransformData::GetCurEquipTransformSkill() {
-    std::vector<const T_base_transform_skill*> out;
-    const auto* table = LoadConfigManager::TransformSkillContainer;
-    if (!table || CurEquipTransformID <= 0) return out;
-    for (const auto& row : table->list)
-        if (row.TRANSFORM_ID == CurEquipTransformID) out.push_back(&row);
-    return out;
+int32_t Pad_TransformData::GetTransformIdBySkillId(int32_t SkillId) {
+    if (SkillId == 0) return -1;
+    if (const auto* table = LoadConfigManager::TransformContainer)
+        for (const T_base_transform& row : table->list)
+            if (row.TRANSFORMSKILLID == SkillId) return row.TRANSFORM_ID;
+    return -1;
 }
 
-void Pad_TransformData::UpdateProficiency(const List<Com::Message::IntIntMapMsg>& list) {
-    for (const auto& m : list)
-        if (TransformEntry* e = Find(m.key())) e->Proficiency = m.value();
+int32_t Pad_TransformData::GetFightValue(int32_t id) {
+    TransData* t = GetTransData(id);
+    if (!t) return 0;
+    return UIUtility::GetCpmbpt(&t->CalculateProperty()) + t->CalculateSkillProperty();
+}
+
+int32_t Pad_TransformData::GetFightValue() {
+    int32_t sum = 0;
+    for (auto& [id, t] : TransformData) sum += UIUtility::GetCpmbpt(&t->CalculateProperty()) + t->CalculateSkillProperty();
+    return sum;
+}
+
+Pad_TransformData::PropertyMap Pad_TransformData::CalculateAllProperty() {
+    PropertyMap all;
+    for (auto& [id, t] : TransformData) {
+        if (!t->IsActive()) continue;
+        for (const auto& [key, value] : t->CalculateProperty()) all.GetOrAdd(key) += value;
+    }
+    return all;
+}
+
+bool Pad_TransformData::CanQuickTransform() {
+    const RoleInfo* role = Role();
+    if (!role) return false;
+    const int32_t map = CServicesPlayer::CurrentMapId ? CServicesPlayer::CurrentMapId() : 0;
+    if (std::find(_cantTransMap.begin(), _cantTransMap.end(), map) != _cantTransMap.end()) return false;
+    return role->PlayerBattleType == int32_t(BattleType::BATTLE_TYPE_BIG_MAP) && role->viplvl >= kQuickVip &&
+           GetTransData(CurEquipTransformID) != nullptr && role->Anger >= kQuickAnger;
+}
+
+void Pad_TransformData::CheckTransform() {
+    CORV_HOTFIX_HOOK(void, "__Pad_TransformData__CheckTransform_Void__Delegate", this);
+    if (!Pad_SystemSetData::Instance().AutoTransform || !CanQuickTransform()) return;
+    const int32_t skill = GetCurTransformMakeUpSkillID();
+    if (skill <= 0) return;
+    GameEvents::TriggerCheckEvent<int>(eGameEventTypes::MainPlayerUseMakeupSkill, int(skill));
+    if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayAndCacheSoundWithName("changerabbit");
+}
+
+bool Pad_TransformData::IsMaxStar(int32_t id) {
+    TransData* t = GetTransData(id);
+    return t && t->IsMaxStar();
+}
+
+bool Pad_TransformData::IsMaxAdvance(int32_t id) {
+    const int32_t lvl = GetCurAdvanceLvl(id);
+    return lvl >= 0 && lvl >= GetMaxAdvance(id);
+}
+
+// ---- Per-id forwarders -------------------------------------------------------------------------
+
+bool Pad_TransformData::CheckIsActive(int32_t id) {
+    TransData* t = GetTransData(id);
+    return t && t->IsActive();
+}
+int32_t Pad_TransformData::GetCurStar(int32_t id) {
+    TransData* t = GetTransData(id);
+    return t ? t->GetCurStar() : -1;
+}
+int32_t Pad_TransformData::GetMaxStar(int32_t id) {
+    TransData* t = GetTransData(id);
+    return t ? t->GetMaxStar() : -1;
+}
+int32_t Pad_TransformData::GetMaxAdvance(int32_t id) {
+    TransData* t = GetTransData(id);
+    return t ? t->GetMaxAdvanceLvl() : -1;
+}
+const T_base_transform* Pad_TransformData::GetStarData(int32_t id, int32_t star) {
+    TransData* t = GetTransData(id);
+    return t ? t->GetStarData(star) : nullptr;
+}
+int32_t Pad_TransformData::GetCurAdvanceLvl(int32_t id) {
+    TransData* t = GetTransData(id);
+    return t ? t->GetCurAdvanceLvl() : -1;
+}
+int32_t Pad_TransformData::GetCurAdvanceExp(int32_t id) {
+    TransData* t = GetTransData(id);
+    return t ? t->GetAdvanceExp() : -1;
+}
+const T_base_transform_up* Pad_TransformData::GetAdvanceData(int32_t id, int32_t lvl) {
+    TransData* t = GetTransData(id);
+    return t ? t->GetAdvanceData(lvl) : nullptr;
+}
+int32_t Pad_TransformData::GetProficiency(int32_t id) {
+    TransData* t = GetTransData(id);
+    return t ? t->GetProficiency() : 0;
+}
+Pad_TransformData::SkillRows Pad_TransformData::GetTalentData(int32_t id) {
+    TransData* t = GetTransData(id);
+    return t ? t->GetTalentSkillData() : SkillRows{};
+}
+Pad_TransformData::SkillRows Pad_TransformData::GetZDSkillData(int32_t id) {
+    TransData* t = GetTransData(id);
+    return t ? t->GetZDSkillData() : SkillRows{};
+}
+int32_t Pad_TransformData::GetMaxSkillLvl(int32_t id, int32_t baseid) {
+    TransData* t = GetTransData(id);
+    return t ? t->GetSkillMaxLvl(baseid) : 0;
+}
+int32_t Pad_TransformData::GetCurSkillLvl(int32_t id, int32_t baseid) {
+    TransData* t = GetTransData(id);
+    return t ? t->GetSkillLvl(baseid) : 0;
+}
+int32_t Pad_TransformData::GetTalentNum(int32_t id) {
+    TransData* t = GetTransData(id);
+    return t ? t->GetTalentNum() : 0;
+}
+int32_t Pad_TransformData::GetTalentBuyNum(int32_t id) {
+    TransData* t = GetTransData(id);
+    return t ? t->GetTalentBuyNum() : 0;
+}
+const T_base_transform_point_cost* Pad_TransformData::GetTalentBuyData(int32_t id) {
+    TransData* t = GetTransData(id);
+    return t ? t->GetTalentBuyData() : nullptr;
+}
+Pad_TransformData::PropertyMap* Pad_TransformData::CalculateProperty(int32_t id) {
+    TransData* t = GetTransData(id);
+    return t ? &t->CalculateProperty() : nullptr;
 }

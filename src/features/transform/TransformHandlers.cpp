@@ -1,7 +1,8 @@
 #include "features/transform/TransformHandlers.h"
 
-#include "common/CorvEventFrame/MsgBase.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include <string>
+
+#include "engine/Log.h"
 #include "features/transform/Pad_TransformData.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/map_records.pb.h"
@@ -10,8 +11,17 @@
 namespace NetSocket::Handler {
 
 namespace {
-// The main screen's message that redraws the skill pad's transformation button.
-constexpr uint16_t kUpdateTransformBtn = 39123;
+// The reply goes to the data object; a reply that did not parse, or one before the data object
+// exists, is logged and dropped.
+template <class M>
+void Apply(const M* msg, void (Pad_TransformData::*handle)(const M&)) {
+    Pad_TransformData* data = Pad_TransformData::Get();
+    if (!msg || !data) {
+        engine::LogError("transform: reply " + std::string(M::descriptor()->name()) + " dropped (no message or no data)");
+        return;
+    }
+    (data->*handle)(*msg);
+}
 }  // namespace
 
 void SSynArmorCollection::action() {
@@ -28,41 +38,42 @@ void SMsRefitUpgradeHandler::action() {
 
 void SBianShenUpLevelHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBianShenUpLevelHandler__action_Void__Delegate", this);
+    Apply(message(), &Pad_TransformData::HandleBianShenUpLevel);
 }
 
 void SBianShenEquipHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBianShenEquipHandler__action_Void__Delegate", this);
+    Apply(message(), &Pad_TransformData::HandleBianShenEquip);
 }
 
 void SBianShenAdvanceHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBianShenAdvanceHandler__action_Void__Delegate", this);
+    Apply(message(), &Pad_TransformData::HandleBianShenAdvance);
 }
 
 void SBianShenSkillUpLvlHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBianShenSkillUpLvlHandler__action_Void__Delegate", this);
+    Apply(message(), &Pad_TransformData::HandleBianshenSkillUpLvl);
 }
 
 void SBianShenBuySkillPointHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBianShenBuySkillPointHandler__action_Void__Delegate", this);
+    Apply(message(), &Pad_TransformData::HandleBianshenBuyTalent);
 }
 
 void SResetSkillPointHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SResetSkillPointHandler__action_Void__Delegate", this);
+    Apply(message(), &Pad_TransformData::HandleResetSkillPoint);
 }
 
 void SSynBianShenShulianHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynBianShenShulianHandler__action_Void__Delegate", this);
-    const auto* m = message();
-    Pad_TransformData* data = Pad_TransformData::Get();
-    if (!m || !data) return;
-    data->UpdateProficiency(m->shulianmsg());
-    // The skill pad redraws its transformation button (forwarded by the main screen).
-    CorvEventFrame::MsgBase redraw(kUpdateTransformBtn);
-    CorvEventFrame::UIBase::SendMsg(redraw);
+    Apply(message(), &Pad_TransformData::HandleSynBianshenShulian);
 }
 
 void SBianShenShulianGetAwdHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBianShenShulianGetAwdHandler__action_Void__Delegate", this);
+    Apply(message(), &Pad_TransformData::HandleBianshenShulianGetAwd);
 }
 
 namespace {

@@ -24,7 +24,6 @@
 #include "features/pvp/PvpData.h"
 #include "features/role/RoleInfo.h"
 #include "features/tail/Pad_TailData.h"
-#include "features/transform/Pad_TransformData.h"
 #include "platform/PlatformSdkManager.h"
 #include "platform/SystemSettingController.h"
 #include "protocol/proto/combat_drop.pb.h"
@@ -469,11 +468,6 @@ void InstallFollowerLinks() {
     SummonController::ShowOtherSummons = [] {
         const SystemSettingController* settings = GameServices::settingController;
         return !settings || settings->ShowOtherPatner();
-    };
-    // Summons of the worn-transformation kind look like the transformation the player wears.
-    SummonController::CurEquipTransformID = [] {
-        const Pad_TransformData* data = Pad_TransformData::Get();
-        return data ? data->CurEquipTransformID : 0;
     };
     // Other players' models: no more than the settings allow to be shown.
     RemotePlayerController::DisplayLimitOf = [] {

@@ -21,6 +21,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "features/role/RoleInfo.h"
 #include "features/team/CServicesTeam.h"
+#include "features/transform/Pad_TransformData.h"
 #include "hotfix/Hook.h"
 #include "resources/caches/ObjectCacheManager.h"
 #include "ui/UIToolTipManager.h"
@@ -655,6 +656,9 @@ void PlayController::UseSkill(int skillid_, bool isAI_, const std::string& skill
         return;
     }
     if (!IsValid() || !CanCastSkill() || !PlayerHooks::UseSkill) return;
+    // Auto-play may transform by itself before its skill goes out.
+    if (isAI_)
+        if (Pad_TransformData* transforms = Pad_TransformData::Get()) transforms->CheckTransform();
     const ePlayerUseSkillResult r = PlayerHooks::UseSkill(*this, skillid_, isAI_, skillcmd, targetPoses);
     const bool combo = r == ePlayerUseSkillResult::ComboMatch || r == ePlayerUseSkillResult::ComboFinishMatch ||
                        (r >= ePlayerUseSkillResult::ComboXpNotEnough && r <= ePlayerUseSkillResult::ComboNoMatch) ||

@@ -31,6 +31,7 @@
 #include "peers/gameserver/SkillSession.h"
 #include "peers/gameserver/TailSession.h"
 #include "peers/gameserver/TaskSession.h"
+#include "peers/gameserver/TransformSession.h"
 #include "peers/gameserver/WorldSession.h"
 
 namespace {
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
         role.titles = {peers::RoleSession::kTitleId};
         role.withServerTime = true;
         role.petUseId = peers::PetSession::kFightingPet;
+        role.fillProperty = peers::TransformSession::FillLoginData;
         peers::LoginSession::Install(server, NowMs, role);
         peers::WorldSession::Install(server);
         peers::GuildSession::Install(server);
@@ -113,6 +115,7 @@ int main(int argc, char** argv) {
         peers::SetsSession::Install(server);
         peers::GrowthSession::Install(server);
         peers::TailSession::Install(server);
+        peers::TransformSession::Install(server);
     } else {
         server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             peers::LoginSession::SendHeartbeatReply(s, NowMs());

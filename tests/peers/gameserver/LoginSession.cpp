@@ -113,6 +113,7 @@ void LoginSession::SendLoginData(GameServerStandIn& server, const RoleExtras& ex
     for (int32_t title : extras.titles) property->add_titleidlist(title);
     if (extras.petUseId > 0) property->set_petuseid(extras.petUseId);
     if (extras.useMountId > 0) property->set_usemountid(extras.useMountId);
+    if (extras.fillProperty) extras.fillProperty(*property);
     if (extras.serverTimeMs > 0) reply.mutable_logindata()->mutable_otherdatamsg()->set_servertime(extras.serverTimeMs);
     auto* fighter = reply.mutable_logindata()->mutable_fighterproperty();
     fighter->set_hp(500);

@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace Com::Message {
+class PlayerPropertyMsg;
+}
+
 namespace peers {
 
 class GameServerStandIn;
@@ -45,6 +49,8 @@ struct LoginRoleExtras {
     int32_t petUseId = 0;
     // The mount the role rides (0: none).
     int32_t useMountId = 0;
+    // Further records a session puts into the role's property message (none when unset).
+    std::function<void(Com::Message::PlayerPropertyMsg&)> fillProperty;
 };
 
 class LoginSession {

@@ -27,6 +27,7 @@
 #include "features/role/RoleLinks.h"
 #include "features/shop/ShopHandlers.h"
 #include "features/task/MissionData.h"
+#include "features/transform/Pad_TransformData.h"
 #include "features/team/Pad_TeamData.h"
 #include "net/NetworkManager.h"
 #include "platform/PlatformSdkManager.h"
@@ -265,6 +266,12 @@ void InstallTaskLinks() {
 }  // namespace
 
 void InstallMainGUILinks() {
+    // A proficiency gain refreshes the main screen's proficiency bar.
+    Pad_TransformData::UpdateTransformFamiliar = [](bool needeffect) {
+        GUIManager* ui = GUIManager::Instance();
+        if (auto* gui = ui ? dynamic_cast<Pad_MainGUI*>(ui->_MainGUIPanel.get()) : nullptr)
+            gui->UpdateTransformFamiliar(needeffect);
+    };
     // The guide's main-task arrow and the lessons' reset of the right skill panel.
     TutorialHooks::Get().showMainMisArrow = [] {
         GUIManager* ui = GUIManager::Instance();

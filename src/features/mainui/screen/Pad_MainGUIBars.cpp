@@ -382,7 +382,7 @@ void Pad_MainGUI::ShowTransformFamiliar(bool isshow, int modelid) {
         modelid == row->MODEL_SHOW && !inShieldMap) {
         SetText(FamiliarDes, common::GameTexts::Language("Trans", "Familiar" + std::to_string(row->TRANSFORM_ID)));
         UpdateTransformFamiliar(false);
-        TransformEntry* entry = data->GetTransData();
+        Pad_TransformData::TransData* entry = data->GetTransData();
         const T_base_transform* star = entry ? entry->GetStarData(entry->GetCurStar()) : nullptr;
         if (star) show = entry->GetProficiency() < star->MAX_EXP;
     }
@@ -394,7 +394,7 @@ void Pad_MainGUI::UpdateTransformFamiliar(bool needeffect) {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__UpdateTransformFamiliar_Boolean_Void__Delegate", this, needeffect);
     BindBarNodes();
     Pad_TransformData* data = Pad_TransformData::Get();
-    TransformEntry* entry = data ? data->GetTransData() : nullptr;
+    Pad_TransformData::TransData* entry = data ? data->GetTransData() : nullptr;
     if (!entry) return;
     const T_base_transform* star = entry->GetStarData(entry->GetCurStar());
     if (!star) return;

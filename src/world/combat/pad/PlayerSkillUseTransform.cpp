@@ -122,12 +122,12 @@ void PlayerSkillUseController::UpdateTransformBtn(bool flag) {
     } else {
         if (angryDes) angryDes->SetText("");
         Pad_TransformData* data = Transforms();
-        TransformEntry* t = data ? data->GetTransData() : nullptr;
+        Pad_TransformData::TransData* t = data ? data->GetTransData() : nullptr;
         if (t) {
             SetSprite(angrySlider, flag ? "yellowangryslider" : "blueangryslider");
             const std::optional<int32_t> special = Constant("1724");
             const T_base_transform* star = t->GetStarData(t->GetCurStar());
-            if (special && t->TransformID == *special && star && t->GetProficiency() >= star->MAX_EXP) {
+            if (special && t->TransformID() == *special && star && t->GetProficiency() >= star->MAX_EXP) {
                 const std::optional<int32_t> below = Constant("1727"), top = Constant("1726");
                 AngerCDTime = float(t->GetCurStar() >= t->GetMaxStar() ? top.value_or(0) : below.value_or(0));
                 const int64_t serverNow = TimerManager::Main().GetServerSeconds();
@@ -169,7 +169,7 @@ void PlayerSkillUseController::ChangeShapeChangeBtnColliderState(bool flag) {
 
 void PlayerSkillUseController::UpdateTransFace(bool isactive) {
     Pad_TransformData* data = Transforms();
-    TransformEntry* t = data ? data->GetTransData() : nullptr;
+    Pad_TransformData::TransData* t = data ? data->GetTransData() : nullptr;
     if (!t || (_transformOpenLvl >= 0 && PlayerLevel() < _transformOpenLvl) || !angryBg2Face) return;
     const std::string icon = t->GetIcon(isactive);
     if (angryBg2Face->spriteName() == icon) return;
@@ -203,10 +203,10 @@ void PlayerSkillUseController::OnClickShapeShiftBtn() {
         gui->ResetDownIconTable();
     }
     Pad_TransformData* data = Transforms();
-    TransformEntry* t = data ? data->GetTransData() : nullptr;
+    Pad_TransformData::TransData* t = data ? data->GetTransData() : nullptr;
     const std::optional<int32_t> special = Constant("1724");
     const float fill = angrySlider ? angrySlider->fillAmount() : 1.0f;
-    if (t && special && t->TransformID == *special && bianshenCDState == 0 && CanbianshenState && fill < 1) {
+    if (t && special && t->TransformID() == *special && bianshenCDState == 0 && CanbianshenState && fill < 1) {
         bianshenCDState = 2;
         if (engine::Collider* col = ShapeCollider()) col->SetEnabled(false);
         CanbianshenState = false;

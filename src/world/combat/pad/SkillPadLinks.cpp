@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/object/Ref.h"
+#include "features/transform/Pad_TransformData.h"
 #include "world/combat/CombatWorldLinks.h"
 #include "world/combat/pad/PlayerSkillUseController.h"
 
@@ -19,6 +20,10 @@ void InstallSkillPadLinks() {
         };
     };
     CombatWorldLinks::PadTransFace = [](bool active) {
+        if (PlayerSkillUseController* pad = PlayerSkillUseController::Current()) pad->UpdateTransFace(active);
+    };
+    // The equip reply redraws the transformation face in its inactive look.
+    Pad_TransformData::UpdateTransFace = [](bool active) {
         if (PlayerSkillUseController* pad = PlayerSkillUseController::Current()) pad->UpdateTransFace(active);
     };
     CombatWorldLinks::PadTransformEffect = [](bool show) {

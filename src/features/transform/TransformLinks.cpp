@@ -1,0 +1,14 @@
+// The hooks the transformations provide: the equipped transformation that the world's summons
+// wear. Built with start-up, above the world layers it feeds.
+#include "features/transform/TransformLinks.h"
+
+#include "features/transform/Pad_TransformData.h"
+#include "world/objects/SummonManager.h"
+
+void InstallTransformLinks() {
+    // Summons of the worn-transformation kind look like the transformation the player wears.
+    SummonController::CurEquipTransformID = [] {
+        const Pad_TransformData* data = Pad_TransformData::Get();
+        return data ? data->CurEquipTransformID : 0;
+    };
+}

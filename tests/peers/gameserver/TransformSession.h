@@ -1,0 +1,44 @@
+#pragma once
+// The game server's side of the transformations for the end-to-end tests and the demo (the
+// transformation rows of assets/config): the role's transformations in the login data (the role
+// owns transformation 1 at star 0, nothing equipped), answers to the transformation requests
+// 11050 to 11064, to the passive-skill upgrades (6303) and to the card-skill reset (6305 type 4),
+// and every one of those requests recorded with its bytes.
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace Com::Message {
+class PlayerPropertyMsg;
+}
+
+namespace peers {
+
+class GameServerStandIn;
+
+struct TransformSession {
+    static constexpr int32_t kUpLevel = 11050, kEquip = 11052, kAdvance = 11054, kSkillUpLevel = 11056,
+                             kBuyPoint = 11058, kResetPoint = 11060, kSynShulian = 11062, kShulianAward = 11064,
+                             kBdUpgrade = 6303, kBdReset = 6305;
+    // The owned transformation, its star at login, and the other transformation of the rows.
+    static constexpr int32_t kOwned = 1, kOwnedStar = 0, kOther = 2;
+    static constexpr int32_t kOwnedTalent = 2, kOwnedProficiency = 30;
+    // Points a talent purchase or reset leaves; the card-skill reset type.
+    static constexpr int32_t kCardReset = 4;
+
+    struct Request {
+        int32_t id = 0;
+        std::vector<uint8_t> payload;
+    };
+    struct Record {
+        std::mutex lock;
+        std::vector<Request> requests;
+    };
+
+    static std::shared_ptr<Record> Install(GameServerStandIn& server);
+    // The transformation records of the role's login data.
+    static void FillLoginData(Com::Message::PlayerPropertyMsg& property);
+};
+
+}  // namespace peers
