@@ -265,7 +265,7 @@ void TransfromModelUI::OnClickOpenTalent() {
     CORV_HOTFIX_HOOK(void, "__TransfromModelUI__OnClickOpenTalent_Void__Delegate", this);
     const T_base_transform* row = _curSelectItem();
     if (!row) return;
-    const int32_t openLevel = GeneralValues::TryGetInt("transform_talent_open_level").value_or(kTalentOpenLevelUnset);
+    const int32_t openLevel = config::GeneralValues::TryGetInt("transform_talent_open_level").value_or(kTalentOpenLevelUnset);
     const RoleInfo* role = PlayerManager::characterInfo;
     const int64_t level = role ? int64_t(role->level) : 0;
     if (openLevel >= 0 && level < openLevel)
