@@ -22,6 +22,7 @@
 #include "config/tables/T_base_common_constant.h"
 #include "config/tables/T_base_fighter_property.h"
 #include "config/tables/T_base_general.h"
+#include "config/tables/T_base_item.h"
 #include "config/tables/T_base_modelshow.h"
 #include "config/tables/T_base_transform.h"
 #include "config/tables/T_base_transform_up.h"
@@ -83,6 +84,7 @@ protected:
                                 "ID,UISCALE,BOSS_ROT,BOSS_HEIGHT,BOSS_WITDH\n9001,100,180,0,0\n9002,90,180,0,0\n");
         Store<T_base_fighter_property>("FighterPropertyContainer", "TYPE,NAME\n1,hp\n2,atk\n");
         Store<T_base_common_constant>("CommonConstantContainer", "KEY,VALUE\n1421,50009\n");
+        Store<T_base_item>("ItemContainer", "ITEM_ID,TYPE\n50001,1\n50002,1\n50003,1\n50009,1\n60001,1\n60002,1\n");
         data = PadDataManager::Get<Pad_TransformData>("TransformData");
         ASSERT_NE(data, nullptr);
         data->InitData();
