@@ -109,6 +109,7 @@
 #include "features/guild/GuildTaskHandlers.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/tail/Pad_TailData.h"
+#include "features/transform/Pad_TransformData.h"
 #include "features/transfer/BeStrongRed.h"
 #include "features/shop/ShopHandlers.h"
 #include "features/task/MissionData.h"
@@ -673,6 +674,9 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/player/PlayController.h:NoteTransformDeath", [] { return bool(PlayerHooks::NoteTransformDeath); }},
         {"features/tail/Pad_TailData.h:UpdateMainPlayerTail", [] { return bool(Pad_TailData::UpdateMainPlayerTail); }},
         {"features/tail/Pad_TailData.h:UpdateRemotePlayerTail", [] { return bool(Pad_TailData::UpdateRemotePlayerTail); }},
+        {"features/transform/Pad_TransformData.h:UpdateTransFace", [] { return bool(Pad_TransformData::UpdateTransFace); }},
+        {"features/transform/Pad_TransformData.h:UpdateTransformFamiliar",
+         [] { return bool(Pad_TransformData::UpdateTransformFamiliar); }},
         {"features/transfer/BeStrongRed.h:CheckStrongLimit", [] { return bool(BeStrongRed::CheckStrongLimit); }},
         {"world/combat/SkillBuffHooks.h:MainScreenBuffRow", [] { return bool(SkillBuffHooks::MainScreenBuffRow); }},
         {"world/combat/SkillBuffHooks.h:HeadDisplaysChanged", [] { return bool(SkillBuffHooks::HeadDisplaysChanged); }},

@@ -9,6 +9,7 @@
 #include "features/transform/Pad_TransformData.h"
 #include "features/transform/panel/Pad_Transform.h"
 #include "features/transform/panel/TransPanelTools.h"
+#include "features/transform/panel/TransfromModelUI.h"
 #include "hotfix/Hook.h"
 #include "uikit/UITools.h"
 #include "uikit/UIButton.h"
@@ -65,5 +66,7 @@ void TransNoModelMasteryPanel::OnClickClose() {
     CORV_HOTFIX_HOOK(void, "__TransNoModelMasteryPanel__OnClickClose_Void__Delegate", this);
     if (Father) Father->ShowSecond(false);
     gameObject()->SetActive(false);
-    if (Father) Father->CheckThisRedPoint();
+    if (!Father) return;
+    Father->CheckThisRedPoint();
+    if (Father->ModelUiControl) Father->ModelUiControl->SetPropertySlider();
 }

@@ -67,12 +67,14 @@ void TransResetTalentPanel::Open(int32_t transId) {
     if (entries.size() == 2) {
         const ItemCost a = ReadItem(entries[0]), b = ReadItem(entries[1]);
         _canRest = UIUtility::HasEngouchItem(a.id, a.count) && UIUtility::HasEngouchItem(b.id, b.count);
+        ShowCell(Cell(0), true);
         FillCell(Cell(0), a.id, a.count);
         ShowCell(Cell(1), true);
         FillCell(Cell(1), b.id, b.count);
     } else if (entries.size() == 1) {
         const ItemCost a = ReadItem(entries[0]);
         _canRest = UIUtility::HasEngouchItem(a.id, a.count);
+        ShowCell(Cell(0), true);
         FillCell(Cell(0), a.id, a.count);
         if (row->COST_MONEY < 1) {
             ShowCell(Cell(1), false);

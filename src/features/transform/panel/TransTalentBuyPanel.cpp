@@ -71,12 +71,15 @@ void TransTalentBuyPanel::UpdateTalentBuyPanel(int32_t transId) {
     const T_base_transform_point_cost* price = trans->GetTalentBuyData();
     if (!price) {
         _canBuy = false;
+        _covered = false;
         return;
     }
     bool covered = false;
     const std::vector<std::string> entries = Split(price->NEED_ITEM, ';');
     if (entries.size() == 2) {
         const ItemCost a = ReadItem(entries[0]), b = ReadItem(entries[1]);
+        // A cell an earlier price hid is shown again for this one.
+        ShowCell(Cell(0), true);
         FillCell(Cell(0), a.id, a.count);
         ShowCell(Cell(1), true);
         FillCell(Cell(1), b.id, b.count);
@@ -114,6 +117,7 @@ void TransTalentBuyPanel::UpdateTalentBuyPanel(int32_t transId) {
     } else {
         covered = false;
     }
+    _covered = covered;
     _canBuy = _left > 0 && covered;
 }
 
@@ -121,7 +125,7 @@ void TransTalentBuyPanel::OnClickBuy() {
     CORV_HOTFIX_HOOK(void, "__TransTalentBuyPanel__OnClickBuy_Void__Delegate", this);
     if (_canBuy) {
         CServicesTransform::SendBianShenBuyTalent(_transId);
-    } else if (notEnoughItemId == 0) {
+    } else if (_covered) {
         // Covered but nothing left to buy: say so rather than name no item.
         PopTip(Trans("TalentBuyNone"));
     } else {

@@ -34,8 +34,9 @@ public:
     int32_t notEnoughItemId = 0;
     int32_t _transId = 0;
     bool _firsSet = true;
-    // Purchases left at the last refresh.
+    // Purchases left and whether the price was covered, at the last refresh.
     int32_t _left = 0;
+    bool _covered = false;
 
 private:
     engine::Ref<GuiBagItem> Cell(size_t i) const;

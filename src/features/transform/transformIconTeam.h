@@ -1,0 +1,33 @@
+#pragma once
+// One transformation button of the multiplayer battle page: the transformation's face, lit while
+// a use is left and blue once spent; a tap asks the battle to transform.
+#include <cstdint>
+
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+
+class UISprite;
+struct T_base_transform;
+namespace engine {
+class GameObject;
+}
+
+class transformIconTeam : public engine::Behaviour {
+public:
+    void Start() override;
+    void SetData(int32_t TranId);
+    void SetCount(int32_t count);
+    int32_t TranId() const { return _tempTranId; }
+    void OnClickBianShen(engine::Ref<engine::GameObject> go);
+
+    engine::Ref<UISprite> angrySlider;  // also the tap target
+    engine::Ref<UISprite> angryBg1;
+    engine::Ref<UISprite> angryBg2Face;
+    engine::Ref<engine::GameObject> transformEffect;
+    int32_t _tempTranId = 0;
+    int32_t _count = 0;
+    const T_base_transform* _cof = nullptr;
+
+private:
+    void SetIcon();
+};
