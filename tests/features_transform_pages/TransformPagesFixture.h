@@ -71,10 +71,10 @@ protected:
             "TransformContainer",
             "TRANSFORM_ID,STAR_LEVEL,COST_ITEM,MODEL_SHOW,ADVANCE_GROUP,ITEM_DESC,GEN_PRO,SPECIAL_NAME,TRANSFORM_EXP,"
             "MAX_EXP,TRANSFORM_DESC,TRANSFORM_LEFT,SPECIAL_SHOW,MAX_AWD\n"
-            "1,0,\"50001,2\",9001,10,wolf_src,\"1,100;2,50\",wolf,5,100,d1|d2,wolf_left,\"2,x\",\"1,1,60001,1\"\n"
-            "1,1,\"50002,5\",9001,10,wolf_src,\"1,150;2,80\",wolf,6,100,d1|d2,wolf_left,\"2,x\",\"1,1,60001,1\"\n"
-            "1,2,\"50002,5\",9001,10,wolf_src,\"1,200;2,120\",wolf,8,200,d1|d2,wolf_left,\"2,x\",\"1,1,60001,1\"\n"
-            "2,0,\"50003,1\",9002,20,bear_src,\"1,80\",bear,3,50,d3,bear_left,,\n");
+            "1,0,\"50001,2\",0,10,wolf_src,\"1,100;2,50\",wolf,5,100,d1|d2,wolf_left,\"2,x\",\"1,1,60001,1\"\n"
+            "1,1,\"50002,5\",0,10,wolf_src,\"1,150;2,80\",wolf,6,100,d1|d2,wolf_left,\"2,x\",\"1,1,60001,1\"\n"
+            "1,2,\"50002,5\",0,10,wolf_src,\"1,200;2,120\",wolf,8,200,d1|d2,wolf_left,\"2,x\",\"1,1,60001,1\"\n"
+            "2,0,\"50003,1\",0,20,bear_src,\"1,80\",bear,3,50,d3,bear_left,,\n");
         Store<T_base_transform_up>("TransformUpContainer",
                                    "GROUP_ID,GROUP_LEVEL,CHARACTER_LEVEL,COST_NUM,ITEM_EXP,GEN_PRO\n"
                                    "10,0,20,100,\"60001,10;60002,50\",\"1,10\"\n"
@@ -82,7 +82,12 @@ protected:
                                    "10,2,40,300,\"60002,50\",\"1,30;2,5\"\n");
         Store<T_base_modelshow>("ModelShowContainer",
                                 "ID,UISCALE,BOSS_ROT,BOSS_HEIGHT,BOSS_WITDH\n9001,100,180,0,0\n9002,90,180,0,0\n");
-        Store<T_base_fighter_property>("FighterPropertyContainer", "TYPE,NAME\n1,hp\n2,atk\n");
+        Store<T_base_fighter_property>("FighterPropertyContainer", "TYPE,NAME,BATTLE_RATE\n1,hp,1\n2,atk,1\n");
+        Store<T_base_general>("generalContainer", "KEY,VALUE\ncoin_icon,142101\n");
+        common::GameTexts::SetGeneral([](std::string_view key) -> std::optional<std::string> {
+            const T_base_general* row = LoadConfigManager::GetGeneralConfig(key);
+            return row ? std::optional<std::string>(row->VALUE) : std::nullopt;
+        });
         Store<T_base_common_constant>("CommonConstantContainer", "KEY,VALUE\n1421,50009\n");
         Store<T_base_item>("ItemContainer", "ITEM_ID,TYPE\n50001,1\n50002,1\n50003,1\n50009,1\n60001,1\n60002,1\n");
         data = PadDataManager::Get<Pad_TransformData>("TransformData");
@@ -104,6 +109,7 @@ protected:
         NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = nullptr;
         PlayerManager::characterInfo = nullptr;
         common::GameTexts::SetLanguage(nullptr);
+        common::GameTexts::SetGeneral(nullptr);
         PadDataManager::DisposAll();
         RewardCell::SetServices(savedServices_);
         BagPacks::Renew();

@@ -292,7 +292,8 @@ TEST_F(AdvancePageTest, ShowsTheLevelsItemsAndAttributes) {
     EXPECT_TRUE(Active(page->ExpItems[1]));
     EXPECT_FALSE(Active(page->ExpItems[2]));
     EXPECT_EQ(page->ExpItems[0]->bagItem()->ItemId, 60001);
-    EXPECT_EQ(Text(page->ExpItems[0]->CountLabel), "[2E5B90]Trans.AddExp10");
+    // The bag's count is the cell's count text.
+    EXPECT_EQ(Text(page->ExpItems[0]->CountLabel), "3");
     // A held item can be tapped; one the bag lacks has no tap action of the page.
     EXPECT_TRUE(page->ExpItems[0]->ActionOnClick);
     EXPECT_FALSE(page->ExpItems[1]->ActionOnClick);
@@ -344,6 +345,7 @@ TEST_F(AdvancePageTest, PendingHoldsGoToTheTransformationTheyWereCountedFor) {
     ASSERT_NE(page, nullptr);
     // Another item held: what was counted for the first goes out before the second counts.
     Hold(*page, *page->ExpItems[0], 4);
+    page->ExpItems[0]->_pressState = false;
     Hold(*page, *page->ExpItems[1], 1);
     ASSERT_EQ(Advances().size(), 1u);
     ExpectAdvance(Advances()[0], 1, 60001, 4, 1);
@@ -379,7 +381,7 @@ TEST_F(TransformPagesTest, ModelViewEquipLabelAndTalentOpeningLevel) {
     Tap(m.EquipBtn);
     ASSERT_EQ(Sent<Com::Message::C_BIANSHEN_EQUIPMENT>().size(), 1u);
 
-    config_tables_test::Store<T_base_general>("generalContainer", "KEY,VALUE\ntransform_talent_open_level,40\n");
+    config_tables_test::Store<T_base_general>("generalContainer", "KEY,VALUE\ncoin_icon,142101\ntransform_talent_open_level,40\n");
     role.level = 39;
     m.OnClickOpenTalent();
     EXPECT_EQ(tips->lastPopTip, "Trans.NotOpen");
@@ -390,7 +392,8 @@ TEST_F(TransformPagesTest, ModelViewEquipLabelAndTalentOpeningLevel) {
 
     Tap(m.OpenAttBtn);
     ASSERT_TRUE(Active(pad->AttPanel));
-    EXPECT_EQ(Text(pad->AttPanel->CurAttValue), "[2E5B90]100\n[2E5B90]50\n");
+    // Star 0 and advance level 0 together.
+    EXPECT_EQ(Text(pad->AttPanel->CurAttValue), "[2E5B90]110\n[2E5B90]50\n");
     EXPECT_EQ(Text(pad->AttPanel->AllAttName), "[2E5B90]" + UIUtility::GetAttName(1) + "\n[2E5B90]" +
                                                     UIUtility::GetAttName(2) + "\n");
     Tap(pad->AttPanel->Close);

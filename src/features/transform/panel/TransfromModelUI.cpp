@@ -101,7 +101,9 @@ void TransfromModelUI::SetName() {
 void TransfromModelUI::SetBtnIcon() {
     CORV_HOTFIX_HOOK(void, "__TransfromModelUI__SetBtnIcon_Void__Delegate", this);
     const T_base_transform* row = _curSelectItem();
-    if (row && OpenMasteryTexture) LoadTextureUi(OpenMasteryTexture, row->SHULIANDU_ICON, false, {});
+    // A row without a picture keeps the one on show.
+    if (row && OpenMasteryTexture && !row->SHULIANDU_ICON.empty())
+        LoadTextureUi(OpenMasteryTexture, row->SHULIANDU_ICON, false, {});
 }
 
 std::string TransfromModelUI::GetCombpt(int32_t combpt) {

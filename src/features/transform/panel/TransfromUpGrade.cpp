@@ -49,7 +49,7 @@ std::vector<engine::Ref<T>> ActiveChildren(const engine::Ref<UIGrid>& grid) {
     engine::Ref<engine::Transform> t = grid->transform();
     for (int i = 0; i < t->childCount(); ++i) {
         engine::Ref<engine::GameObject> go = t->GetChild(i)->gameObject();
-        if (!go->activeInHierarchy()) continue;
+        if (!go->activeSelf()) continue;
         if (engine::Ref<T> c = go->GetComponent<T>()) out.push_back(c);
     }
     return out;

@@ -60,7 +60,7 @@ void TransfromUpStar::InitGameObject() {
     engine::Ref<engine::Transform> t = AddSpGrid->transform();
     for (int i = 0; i < t->childCount(); ++i) {
         engine::Ref<engine::GameObject> go = t->GetChild(i)->gameObject();
-        if (!go->activeInHierarchy()) continue;
+        if (!go->activeSelf()) continue;
         if (engine::Ref<UISprite> sp = go->GetComponent<UISprite>()) AddArrow.push_back(sp);
     }
 }
