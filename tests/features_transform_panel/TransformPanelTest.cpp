@@ -428,6 +428,13 @@ TEST_F(TransformPanelTest, TalentPopupShowsLevelZeroAndTopLevelAndChecksThePoint
     Tap(up.AddBtn);
     EXPECT_TRUE(sent.empty());
     if (tips) EXPECT_EQ(tips->lastPopTip, "Trans.Maxlvl");
+
+    // Closed and opened again: the list comes back with its backdrop.
+    Tap(list.Close);
+    EXPECT_FALSE(Active(list.gameObject()));
+    list.UpdateTalent(1);
+    EXPECT_TRUE(Active(list.gameObject()));
+    EXPECT_TRUE(Active(list.BgObj));
 }
 
 TEST_F(TransformPanelTest, ListCellsShowLockEquipAndStarsAndTabsFollowOwnership) {
