@@ -24,7 +24,7 @@
 #include "features/social/SocialLinks.h"
 #include "features/tail/TailLinks.h"
 #include "features/card/CardLinks.h"
-#include "features/transform/TransformLinks.h"
+#include "features/transform/panel/TransformLinks.h"
 #include "features/task/screens/TaskScreenLinks.h"
 #include "features/tutorial/TutorialLinks.h"
 #include "features/welfare/WelfareLinks.h"

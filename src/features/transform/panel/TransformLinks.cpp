@@ -1,6 +1,6 @@
 // The hooks the transformations provide: the equipped transformation that the world's summons
-// wear. Built with start-up, above the world layers it feeds.
-#include "features/transform/TransformLinks.h"
+// wear. Set from the panel layer, which sits above the world objects it feeds.
+#include "features/transform/panel/TransformLinks.h"
 
 #include "features/transform/Pad_TransformData.h"
 #include "world/objects/SummonManager.h"
