@@ -380,6 +380,13 @@ TEST_F(TransformPagesTest, ModelViewEquipLabelAndTalentOpeningLevel) {
     EXPECT_EQ(Text(m.CombptLab), TransfromModelUI::GetCombpt(data->GetFightValue(1)));
     Tap(m.EquipBtn);
     ASSERT_EQ(Sent<Com::Message::C_BIANSHEN_EQUIPMENT>().size(), 1u);
+    // Of four active skills the view shows the first and the fourth.
+    ASSERT_EQ(m.ZdSkills.size(), 4u);
+    EXPECT_TRUE(Active(m.ZdSkillObjs));
+    ASSERT_TRUE(Active(m.ZdSkills[0]) && Active(m.ZdSkills[1]));
+    EXPECT_FALSE(Active(m.ZdSkills[2]));
+    EXPECT_EQ(m.ZdSkills[0]->Config->BASE_SKILL, 60);
+    EXPECT_EQ(m.ZdSkills[1]->Config->BASE_SKILL, 63);
 
     config_tables_test::Store<T_base_general>("generalContainer", "KEY,VALUE\ncoin_icon,142101\ntransform_talent_open_level,40\n");
     role.level = 39;

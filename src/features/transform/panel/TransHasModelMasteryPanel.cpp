@@ -160,14 +160,17 @@ void TransHasModelMasteryPanel::OnClickClose() {
     CORV_HOTFIX_HOOK(void, "__TransHasModelMasteryPanel__OnClickClose_Void__Delegate", this);
     if (Father) Father->ShowSecond(false);
     gameObject()->SetActive(false);
-    if (!Father) return;
-    Father->CheckThisRedPoint();
-    if (Father->ModelUiControl) Father->ModelUiControl->SetPropertySlider();
+    if (Father) {
+        Father->CheckThisRedPoint();
+        if (Father->ModelUiControl) Father->ModelUiControl->SetPropertySlider();
+    }
+    Click();
 }
 
 void TransHasModelMasteryPanel::OnClickReceiveFullReward() {
     CORV_HOTFIX_HOOK(void, "__TransHasModelMasteryPanel__OnClickReceiveFullReward_Void__Delegate", this);
     CServicesTransform::SendBianshenShulianGetAwd(_id);
+    Click();
 }
 
 void TransHasModelMasteryPanel::ShowModelView(bool show) {
