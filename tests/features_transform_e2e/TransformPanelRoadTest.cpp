@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/TransformSession.h"
 #include "peers/gameserver/WorldSession.h"
@@ -32,6 +33,10 @@ protected:
         role.fillProperty = TransformSession::FillLoginData;
         peers::LoginSession::Install(game, [] { return kServerMs; }, role);
         peers::WorldSession::Install(game);
+        // Star-up items for the owned transformation.
+        peers::BagSession::Layout layout;
+        layout.stacks = {{301, 1001, 10}};
+        peers::BagSession::Install(game, [] { return kServerMs; }, layout, {});
         session = TransformSession::Install(game);
     }
     std::vector<std::string> Payloads(int32_t id) const {
@@ -61,26 +66,29 @@ TEST_F(TransformPanelRoad, ListsTheTransformationsAndRaisesTheOwnedOnesStar) {
 
     const std::string panel = Node(screens[0], "Pad_Transform");
     ASSERT_FALSE(panel.empty()) << screens[0];
-    // The cells in table order, the first (the owned transformation 1) selected and unlocked.
+    // The cells in table order (101, 1, 2), the first selected; the role owns only 1, at star 0.
     const std::string grid = Node(panel, "Grid");
-    const size_t first = grid.find("TransName.1"), second = grid.find("TransName.2");
-    (void)first;
-    (void)second;
-    const std::string cell0 = Node(grid, "Item0");
-    const std::string cell1 = Node(grid, "Item1");
-    ASSERT_FALSE(cell0.empty()) << grid;
-    ASSERT_FALSE(cell1.empty()) << grid;
-    EXPECT_NE(Node(cell0, "SelectObj"), "") << cell0;
-    EXPECT_EQ(Node(cell1, "SelectObj"), "") << cell1;
-    EXPECT_EQ(Node(cell0, "LockObj"), "") << cell0;
-    EXPECT_NE(Node(cell1, "LockObj"), "") << cell1;
-    EXPECT_NE(Node(cell0, "StarLevel").find("\"0\""), std::string::npos) << cell0;
+    const size_t first = grid.find("\"Trans_101\""), second = grid.find("\"Trans_1\""),
+                 third = grid.find("\"Trans_2\"");
+    ASSERT_NE(first, std::string::npos) << grid;
+    ASSERT_NE(second, std::string::npos) << grid;
+    ASSERT_NE(third, std::string::npos) << grid;
+    EXPECT_LT(first, second);
+    EXPECT_LT(second, third);
+    const std::string wolf = Node(grid, "2"), fox = Node(grid, "1"), turtle = Node(grid, "Item0");
+    EXPECT_NE(wolf.find("Trans_101"), std::string::npos) << grid;
+    EXPECT_NE(Node(wolf, "SelectObj"), "") << wolf;
+    EXPECT_EQ(Node(fox, "SelectObj"), "") << fox;
+    EXPECT_NE(Node(wolf, "LockObj"), "") << wolf;
+    EXPECT_EQ(Node(fox, "LockObj"), "") << fox;
+    EXPECT_NE(Node(turtle, "LockObj"), "") << turtle;
+    EXPECT_NE(Node(fox, "StarLevel").find("\"0\""), std::string::npos) << fox;
 
     // The star-up tap asks to raise transformation 1; its answer redraws the cell's star.
     const std::vector<std::string> ups = Payloads(TransformSession::kUpLevel);
     ASSERT_EQ(ups.size(), 1u) << err;
     EXPECT_EQ(ups[0], std::string("\x08\x01", 2));
-    const std::string after = Node(Node(Node(screens[1], "Pad_Transform"), "Grid"), "Item0");
+    const std::string after = Node(Node(Node(screens[1], "Pad_Transform"), "Grid"), "1");
     EXPECT_NE(Node(after, "StarLevel").find("\"1\""), std::string::npos) << after;
 }
 

@@ -14,6 +14,7 @@
 #include "../ui/UiTestFixture.h"
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/CorvEventFrame/UIBase.h"
+#include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
 #include "common/RewardCell.h"
 #include "config/LoadConfigManager.h"
@@ -41,6 +42,9 @@
 #include "features/transform/panel/TransTalentListPanel.h"
 #include "features/transform/panel/TransTaneltSkillUpPanel.h"
 #include "features/transform/panel/TransZdSkillUpLevelPanel.h"
+#include "features/transform/panel/TransfromRightControl.h"
+#include "features/transform/panel/TransfromUnAcive.h"
+#include "features/transform/panel/TransfromUpStar.h"
 #include "features/transform/panel/pvpTransformItem.h"
 #include "features/transform/panel/tempTalentSkill.h"
 #include "features/transform/panel/tempTransformItem.h"
@@ -205,6 +209,13 @@ TEST_F(TransformPanelTest, TemplateBindsEveryFieldOfThePanelAndItsPopups) {
         {"SecondObj", bool(pad->SecondObj)},
         {"ZdSkillUpLvlPanel", bool(pad->ZdSkillUpLvlPanel)},
         {"NoModelMasteryPanel", bool(pad->NoModelMasteryPanel)},
+        {"ModelUiControl", bool(pad->ModelUiControl)},
+        {"RightContrl", bool(pad->RightContrl)},
+        {"UnActivePage", bool(pad->UnActivePage)},
+        {"UpStarPage", bool(pad->UpStarPage)},
+        {"UpGradePage", bool(pad->UpGradePage)},
+        {"AttPanel", bool(pad->AttPanel)},
+        {"HasModelMasteryPanel", bool(pad->HasModelMasteryPanel)},
     };
     for (const auto& [name, bound] : panel) EXPECT_TRUE(bound) << name;
     ASSERT_EQ(pad->Toggles.size(), 3u);
@@ -417,6 +428,62 @@ TEST_F(TransformPanelTest, TalentPopupShowsLevelZeroAndTopLevelAndChecksThePoint
     Tap(up.AddBtn);
     EXPECT_TRUE(sent.empty());
     if (tips) EXPECT_EQ(tips->lastPopTip, "Trans.Maxlvl");
+
+    // Closed and opened again: the list comes back with its backdrop.
+    Tap(list.Close);
+    EXPECT_FALSE(Active(list.gameObject()));
+    list.UpdateTalent(1);
+    EXPECT_TRUE(Active(list.gameObject()));
+    EXPECT_TRUE(Active(list.BgObj));
+}
+
+TEST_F(TransformPanelTest, ListCellsShowLockEquipAndStarsAndTabsFollowOwnership) {
+    Trans(2).SetStar(0);
+    Data().UpdateCurEquipTransformID(2);
+    Pad_Transform* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    ASSERT_TRUE(pad->RightContrl);
+    const auto& cells = pad->RightContrl->_transfromItems;
+    ASSERT_GE(cells.size(), 2u);
+    auto cellOf = [&](int32_t id) -> tempTransformItem* {
+        for (const auto& c : cells)
+            if (c && c->Data && c->Data->TransformID() == id) return c.get();
+        return nullptr;
+    };
+    tempTransformItem* locked = cellOf(1);
+    tempTransformItem* equipped = cellOf(2);
+    ASSERT_TRUE(locked && equipped);
+    // Not owned: lock, grey icon and background, no stars, no equipped mark, no level.
+    EXPECT_TRUE(Active(locked->LockObj));
+    EXPECT_FALSE(Active(locked->StarObj));
+    EXPECT_FALSE(Active(locked->EquipObj));
+    EXPECT_TRUE(ExtensionMethods::IsGray(locked->Icon.as<UIWidget>()));
+    EXPECT_TRUE(ExtensionMethods::IsGray(locked->Bg.as<UIWidget>()));
+    EXPECT_EQ(Text(locked->Name), "TransName.1");
+    EXPECT_EQ(Text(locked->LvlValue), "");
+    // The equipped one: its mark with its text, stars, and never the advance level group.
+    EXPECT_FALSE(Active(equipped->LockObj));
+    EXPECT_TRUE(Active(equipped->EquipObj));
+    EXPECT_EQ(Text(equipped->EqpLabel), "Trans.IsEquip");
+    EXPECT_TRUE(Active(equipped->StarObj));
+    EXPECT_FALSE(ExtensionMethods::IsGray(equipped->Icon.as<UIWidget>()));
+    for (tempTransformItem* c : {locked, equipped}) EXPECT_FALSE(Active(c->Lvl));
+
+    // The first transformation (1) is selected and not owned: the talents tab shows the
+    // activation page and keeps the talent list hidden.
+    ASSERT_EQ(pad->SelectedId(), 1);
+    pad->Toggles[2]->Set(true);
+    UIToggle::current = pad->Toggles[2].get();
+    pad->OnChangeToggleValue();
+    UIToggle::current = nullptr;
+    EXPECT_EQ(pad->CurrentToggleIndex, 2);
+    EXPECT_TRUE(Active(pad->UnActivePage));
+    EXPECT_FALSE(Active(pad->TaneltListPanel));
+    // Selecting the owned one on that tab opens its talent list each time.
+    pad->SelectItem(Ref<tempTransformItem>(equipped));
+    EXPECT_TRUE(Active(pad->TaneltListPanel));
+    EXPECT_FALSE(Active(pad->UnActivePage));
+    EXPECT_FALSE(Active(pad->UpStarPage));
 }
 
 TEST_F(TransformPanelTest, OpenChildPastTheLastTabChangesNothing) {

@@ -57,6 +57,8 @@ void TransTalentListPanel::Init() {
 void TransTalentListPanel::Open() {
     CORV_HOTFIX_HOOK(void, "__TransTalentListPanel__Open_Void__Delegate", this);
     gameObject()->SetActive(true);
+    // Closing hides the backdrop too, so every opening brings it back.
+    Show(BgObj, true);
     engine::Ref<TransTalentListPanel> self(this);
     Bind(Close, self, &TransTalentListPanel::OnClickClose);
     Bind(MaskBtn, self, &TransTalentListPanel::OnClickClose);
