@@ -12,6 +12,7 @@
 #include "MountFixture.h"
 #include "features/mount/CServicesMount.h"
 #include "config/tables/T_base_bd_skill.h"
+#include "config/tables/T_base_transform.h"
 #include "config/tables/T_base_transform_skill.h"
 #include "features/card/Pad_CardData.h"
 #include "features/transform/Pad_TransformData.h"

@@ -8,7 +8,9 @@
 #include "TransformFixture.h"
 #include "config/tables/extras/TransformData.h"
 #include "config/tables/extras/TransformUpData.h"
+#include "common/GameEvents.h"
 #include "net/CServicesPlayer.h"
+#include "platform/settings/Pad_SystemSetData.h"
 #include "protocol/BattleType.h"
 #include "protocol/proto/map_records.pb.h"
 #include "protocol/proto/player_records.pb.h"
@@ -80,6 +82,14 @@ TEST_F(TransformData, TransformationsKeepTheTablesOrderAndTheirRows) {
     EXPECT_EQ(five.GetTalentBuyData()->BUY_NUM, 2);
     five.SetTalentBuyNum(2);
     EXPECT_EQ(five.GetTalentBuyData(), nullptr);
+
+    // A second login into the same object neither doubles the rows nor loses the state.
+    five.SetStar(1);
+    Data().InitData();
+    EXPECT_EQ(Trans(5).GetMaxStar(), 2);
+    EXPECT_EQ(Trans(5).GetMaxAdvanceLvl(), 1);
+    EXPECT_EQ(Trans(5).GetSkillMaxLvl(51), 2);
+    EXPECT_EQ(Trans(5).GetCurStar(), 1);
 }
 
 TEST_F(TransformData, AnIdTheTableLacksGetsTheFixedAnswers) {
@@ -243,6 +253,35 @@ TEST_F(TransformData, QuickTransformationNeedsAngerVipTheBigMapAndAnAllowedMap) 
     Store<T_base_common_constant_ext>("CommonConstantExtContainer", "KEY,VALUE\n115,\n");
     Data().InitData();
     EXPECT_EQ(Data()._cantTransMap, (std::vector<int32_t>{0}));
+}
+
+TEST_F(TransformData, AutoPlayTransformsWithTheSettingOnAndAMakeUpSkill) {
+    Built();
+    auto savedMap = CServicesPlayer::CurrentMapId;
+    CServicesPlayer::CurrentMapId = [] { return 1; };
+    role.Anger = 4500;
+    role.viplvl = 5;
+    role.PlayerBattleType = int32_t(BattleType::BATTLE_TYPE_BIG_MAP);
+    std::vector<int> used;
+    GameCallBack<int> onUse([&used](int id) { used.push_back(id); });
+    GameEvents::AddGameEvent(eGameEventTypes::MainPlayerUseMakeupSkill, onUse);
+    Pad_SystemSetData& settings = Pad_SystemSetData::Instance();
+    const bool savedAuto = settings.AutoTransform;
+
+    Data().UpdateCurEquipTransformID(5);
+    settings.AutoTransform = false;
+    Data().CheckTransform();
+    EXPECT_TRUE(used.empty()) << "the setting is off";
+    settings.AutoTransform = true;
+    Data().CheckTransform();
+    EXPECT_EQ(used, std::vector<int>{802});
+    Data().UpdateCurEquipTransformID(3);  // its indexed row has no make-up skill
+    Data().CheckTransform();
+    EXPECT_EQ(used.size(), 1u);
+
+    GameEvents::RemoveGameEvent(eGameEventTypes::MainPlayerUseMakeupSkill, onUse);
+    settings.AutoTransform = savedAuto;
+    CServicesPlayer::CurrentMapId = savedMap;
 }
 
 }  // namespace

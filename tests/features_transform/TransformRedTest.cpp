@@ -7,6 +7,7 @@
 #include "TransformFixture.h"
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/transfer/BeStrongRed.h"
+#include "ui/PadHost.h"
 
 namespace transformtest {
 namespace {
@@ -157,6 +158,24 @@ TEST_F(TransformRedDots, TheWalkStopsAtTheFirstRedTransformation) {
     EXPECT_EQ(roleData->StrongRed.Count(), 1u);
     d.CheckSingleRed();
     EXPECT_EQ(roleData->StrongRed.Count(), 1u) << "one entry per sort index";
+}
+
+TEST_F(TransformRedDots, TheBeStrongerEntryNamesAndOpensTheTabWithSomethingToDo) {
+    std::vector<std::string> links;
+    auto saved = PadHost::Linkfun;
+    PadHost::Linkfun = [&links](const std::string& link, PadConst::OpenUiType) { links.push_back(link); };
+    StrongTrasnform entry;
+    EXPECT_EQ(entry.GetSortIndex(), 3);
+    entry.Add(StrongEnum::TALENT_TRANSFROM, true);
+    EXPECT_EQ(entry.GetBtnName(), "StrongBtnName.3_0");
+    entry.LinkFun();
+    entry.Add(StrongEnum::UPGRADE_TRANSFROM, true);
+    EXPECT_EQ(entry.GetBtnName(), "StrongBtnName.3");
+    entry.LinkFun();
+    entry.Add(StrongEnum::UPSTAR_TRANSFROM, true);
+    entry.LinkFun();
+    EXPECT_EQ(links, (std::vector<std::string>{"openui_transform", "openui_transform_1", "openui_transform_0"}));
+    PadHost::Linkfun = saved;
 }
 
 }  // namespace

@@ -223,8 +223,13 @@ void Pad_TransformData::InitData() {
     if (const auto* ups = LoadConfigManager::TransformUpContainer)
         for (const auto& row : ups->list) advanceGroups.GetOrAdd(row.GROUP_ID).push_back(&row);
 
+    // A second login into the same object (a reconnection) keeps what it has: rows are added to
+    // the transformations this call creates only, never twice to one.
+    const std::vector<int32_t> before = TransformData.Keys();
+    const auto known = [&before](int32_t id) { return std::find(before.begin(), before.end(), id) != before.end(); };
     if (const auto* table = LoadConfigManager::TransformContainer)
         for (const T_base_transform& row : table->list) {
+            if (known(row.TRANSFORM_ID)) continue;
             std::unique_ptr<TransData>* slot = TransformData.Find(row.TRANSFORM_ID);
             if (!slot) {
                 auto t = std::make_unique<TransData>(row.TRANSFORM_ID);
@@ -238,7 +243,7 @@ void Pad_TransformData::InitData() {
     if (const auto* skills = LoadConfigManager::TransformSkillContainer)
         for (const T_base_transform_skill& row : skills->list) {
             TransData* t = GetTransData(row.TRANSFORM_ID);
-            if (!t) continue;
+            if (!t || known(row.TRANSFORM_ID)) continue;
             const bool talent = row.SKILL_POINT != 0;
             t->AddSkillData(row.BASE_SKILL, row.SKILL_ID, talent ? kTalent : kActive);
             t->AddSkillMaxLvl(row.BASE_SKILL);
