@@ -254,6 +254,12 @@ TEST_F(TransformPagesTest, ProficiencyPanelFillsTheBarAndShowsTheRewardState) {
     EXPECT_TRUE(Active(p.HaveFull));
     EXPECT_TRUE(Active(p.NotReceive));
     EXPECT_FALSE(Active(p.HaveReceive));
+    Ref<engine::Transform> receive = p.transform()->Find("HaveFull/NotReceive/ReceiveBtn");
+    ASSERT_TRUE(receive);
+    Tap(receive->gameObject()->GetComponent<UIButton>());
+    auto awards = Sent<Com::Message::C_BIANSHEN_SHULIAN_GETAWD>();
+    ASSERT_EQ(awards.size(), 1u);
+    EXPECT_EQ(awards[0].bianshenid(), 1);
     Trans(1).SetProficiReceiveState(true);
     p.UpdateSkillDetail();
     EXPECT_TRUE(Active(p.HaveReceive));
@@ -390,11 +396,11 @@ TEST_F(TransformPagesTest, ModelViewEquipLabelAndTalentOpeningLevel) {
 
     config_tables_test::Store<T_base_general>("generalContainer", "KEY,VALUE\ncoin_icon,142101\ntransform_talent_open_level,40\n");
     role.level = 39;
-    m.OnClickOpenTalent();
+    Tap(m.OpenTalentBtn);
     EXPECT_EQ(tips->lastPopTip, "Trans.NotOpen");
     EXPECT_FALSE(Active(pad->TaneltListPanel));
     role.level = 40;
-    m.OnClickOpenTalent();
+    Tap(m.OpenTalentBtn);
     EXPECT_TRUE(Active(pad->TaneltListPanel));
 
     Tap(m.OpenAttBtn);
