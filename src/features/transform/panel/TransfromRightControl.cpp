@@ -104,8 +104,8 @@ void TransfromRightControl::RefreshCur() {
         if (cell && cell->gameObject()->activeSelf() && CellId(*cell) == sel->TRANSFORM_ID) cell->SetInfo(trans);
 }
 
-void TransfromRightControl::RefreshInfoRed(TransMap&) {
-    CORV_HOTFIX_HOOK(void, "__TransfromRightControl__RefreshInfoRed_Dictionary_Void__Delegate", this);
+void TransfromRightControl::RefreshInfoRed(TransMap& list) {
+    CORV_HOTFIX_HOOK(void, "__TransfromRightControl__RefreshInfoRed_Dictionary_Void__Delegate", this, &list);
     for (const engine::Ref<tempTransformItem>& cell : _transfromItems)
         if (cell) cell->SetRed();
 }

@@ -146,7 +146,7 @@ void TransfromUpGrade::HandleProperty(const std::string& curPro, const std::stri
                                       const std::vector<engine::Ref<UISprite>>& proIcons) {
     CORV_HOTFIX_HOOK(
         void, "__TransfromUpGrade__HandleProperty_String_String_UILabel_UILabel_UILabel_List_List_Void__Delegate", this,
-        curPro, nextPro, proName, proPre, proNext);
+        curPro, nextPro, proName, proPre, proNext, proArrow, proIcons);
     const std::vector<AttGroup> cur = SplitAtts(curPro);
     std::string names, pre, post;
     auto listAtt = [&](size_t i) {

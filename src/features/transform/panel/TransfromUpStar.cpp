@@ -170,7 +170,7 @@ void TransfromUpStar::HandleProperty(const std::string& curPro, const std::strin
                                      engine::Ref<UILabel> proName, engine::Ref<UILabel> proPre,
                                      engine::Ref<UILabel> proNext, const std::vector<engine::Ref<UISprite>>& proArrow) {
     CORV_HOTFIX_HOOK(void, "__TransfromUpStar__HandleProperty_String_String_UILabel_UILabel_UILabel_List_Void__Delegate",
-                     this, curPro, nextPro, proName, proPre, proNext);
+                     this, curPro, nextPro, proName, proPre, proNext, proArrow);
     const std::vector<AttGroup> cur = SplitAtts(curPro), next = SplitAtts(nextPro);
     std::string names, pre, post;
     for (const AttGroup& g : cur) {
