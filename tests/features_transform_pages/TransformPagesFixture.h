@@ -25,6 +25,7 @@
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_modelshow.h"
 #include "config/tables/T_base_transform.h"
+#include "config/tables/T_base_transform_skill.h"
 #include "config/tables/T_base_transform_up.h"
 #include "engine/Log.h"
 #include "engine/io/Settings.h"
@@ -80,6 +81,11 @@ protected:
                                    "10,0,20,100,\"60001,10;60002,50\",\"1,10\"\n"
                                    "10,1,30,200,\"60001,10;60002,50\",\"1,20\"\n"
                                    "10,2,40,300,\"60002,50\",\"1,30;2,5\"\n");
+        // Four active skills of transformation 1, one level each.
+        Store<T_base_transform_skill>("TransformSkillContainer",
+                                      "SKILL_ID,BASE_SKILL,TRANSFORM_ID,SKILL_LEVEL,SKILL_POINT,ADD_BATTLE,SKILL_ICON\n"
+                                      "601,60,1,1,0,10,z60\n611,61,1,1,0,10,z61\n621,62,1,1,0,10,z62\n"
+                                      "631,63,1,1,0,10,z63\n");
         Store<T_base_modelshow>("ModelShowContainer",
                                 "ID,UISCALE,BOSS_ROT,BOSS_HEIGHT,BOSS_WITDH\n9001,100,180,0,0\n9002,90,180,0,0\n");
         Store<T_base_fighter_property>("FighterPropertyContainer", "TYPE,NAME,BATTLE_RATE\n1,hp,1\n2,atk,1\n");

@@ -254,6 +254,12 @@ TEST_F(TransformPagesTest, ProficiencyPanelFillsTheBarAndShowsTheRewardState) {
     EXPECT_TRUE(Active(p.HaveFull));
     EXPECT_TRUE(Active(p.NotReceive));
     EXPECT_FALSE(Active(p.HaveReceive));
+    Ref<engine::Transform> receive = p.transform()->Find("HaveFull/NotReceive/ReceiveBtn");
+    ASSERT_TRUE(receive);
+    Tap(receive->gameObject()->GetComponent<UIButton>());
+    auto awards = Sent<Com::Message::C_BIANSHEN_SHULIAN_GETAWD>();
+    ASSERT_EQ(awards.size(), 1u);
+    EXPECT_EQ(awards[0].bianshenid(), 1);
     Trans(1).SetProficiReceiveState(true);
     p.UpdateSkillDetail();
     EXPECT_TRUE(Active(p.HaveReceive));
@@ -380,14 +386,21 @@ TEST_F(TransformPagesTest, ModelViewEquipLabelAndTalentOpeningLevel) {
     EXPECT_EQ(Text(m.CombptLab), TransfromModelUI::GetCombpt(data->GetFightValue(1)));
     Tap(m.EquipBtn);
     ASSERT_EQ(Sent<Com::Message::C_BIANSHEN_EQUIPMENT>().size(), 1u);
+    // Of four active skills the view shows the first and the fourth.
+    ASSERT_EQ(m.ZdSkills.size(), 4u);
+    EXPECT_TRUE(Active(m.ZdSkillObjs));
+    ASSERT_TRUE(Active(m.ZdSkills[0]) && Active(m.ZdSkills[1]));
+    EXPECT_FALSE(Active(m.ZdSkills[2]));
+    EXPECT_EQ(m.ZdSkills[0]->Config->BASE_SKILL, 60);
+    EXPECT_EQ(m.ZdSkills[1]->Config->BASE_SKILL, 63);
 
     config_tables_test::Store<T_base_general>("generalContainer", "KEY,VALUE\ncoin_icon,142101\ntransform_talent_open_level,40\n");
     role.level = 39;
-    m.OnClickOpenTalent();
+    Tap(m.OpenTalentBtn);
     EXPECT_EQ(tips->lastPopTip, "Trans.NotOpen");
     EXPECT_FALSE(Active(pad->TaneltListPanel));
     role.level = 40;
-    m.OnClickOpenTalent();
+    Tap(m.OpenTalentBtn);
     EXPECT_TRUE(Active(pad->TaneltListPanel));
 
     Tap(m.OpenAttBtn);

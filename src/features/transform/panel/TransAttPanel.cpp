@@ -35,17 +35,17 @@ void WriteAtts(const Map& atts, const engine::Ref<UILabel>& names, const engine:
         n += c2 + UIUtility::GetAttName(id) + "\n";
         v += c2 + std::to_string(int64_t(value)) + "\n";
     }
-    SetLabel(names, n);
-    SetLabel(values, v);
+    SetText(names, n);
+    SetText(values, v);
 }
 }  // namespace
 
 void TransAttPanel::Init() {
     CORV_HOTFIX_HOOK(void, "__TransAttPanel__Init_Void__Delegate", this);
     if (!_fristSet) return;
-    SetLabel(CurAttTitle, Trans("CutAtt"));
-    SetLabel(AllAttTitle, Trans("AllAtt"));
-    SetLabel(HelpTip, std::string(UIConst::Font_C17) + Trans("AttHelpTip"));
+    SetText(CurAttTitle, Trans("CutAtt"));
+    SetText(AllAttTitle, Trans("AllAtt"));
+    SetText(HelpTip, std::string(UIConst::Font_C17) + Trans("AttHelpTip"));
     _fristSet = false;
 }
 
@@ -60,7 +60,7 @@ void TransAttPanel::Open() {
             (*b)->onClick.clear();
             Bind(*b, self, "OnClickClose");
         }
-    SetLabel(Ttitle, Trans("DetailAtt"));
+    SetText(Ttitle, Trans("DetailAtt"));
 }
 
 void TransAttPanel::UpdateSingleProperty(int32_t id, const AttSum& allAtt) {
@@ -78,5 +78,5 @@ void TransAttPanel::OnClickClose() {
     Show(BgObj, false);
     gameObject()->SetActive(false);
     if (Father) Father->ShowSecond(false);
-    PlayClick();
+    Click();
 }

@@ -48,16 +48,6 @@ using namespace transformpages;
 namespace {
 const std::string kC7(UIConst::Font_C7);
 
-std::vector<std::string> SplitText(const std::string& text, char sep) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (;;) {
-        const size_t end = text.find(sep, start);
-        out.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) return out;
-        start = end + 1;
-    }
-}
 }  // namespace
 
 void TransHasModelMasteryPanel::Init() {
@@ -66,8 +56,8 @@ void TransHasModelMasteryPanel::Init() {
     engine::Ref<engine::Behaviour> self(this);
     Bind(Close, self, "OnClickClose");
     Bind(MaskBtn, self, "OnClickClose");
-    SetLabel(MasteryLab, std::string(UIConst::Font_C2) + Trans("SkillProLab"));
-    SetLabel(ReceiveBtnLab, Trans("ReceiveBtnLab"));
+    SetText(MasteryLab, std::string(UIConst::Font_C2) + Trans("SkillProLab"));
+    SetText(ReceiveBtnLab, Trans("ReceiveBtnLab"));
     _firstSet = false;
 }
 
@@ -89,14 +79,14 @@ void TransHasModelMasteryPanel::UpdateSkillDetail(int32_t id) {
         const int32_t top = trans->GetMaxStar();
         const T_base_transform* topRow = trans->GetStarData(top);
         if (cur) {
-            SetLabel(Title, Text("TransName", cur->SPECIAL_NAME));
-            SetLabel(LeftLabel, Trans(cur->TRANSFORM_LEFT));
-            SetLabel(HelpTip, std::string(UIConst::Font_C17) +
+            SetText(Title, Lang("TransName", cur->SPECIAL_NAME));
+            SetText(LeftLabel, Trans(cur->TRANSFORM_LEFT));
+            SetText(HelpTip, std::string(UIConst::Font_C17) +
                                   common::StringFormat::Format(Trans("SkillDownDes2"),
                                                                kC7 + std::to_string(cur->TRANSFORM_EXP),
                                                                kC7 + std::to_string(top),
                                                                kC7 + std::to_string(topRow ? topRow->TRANSFORM_EXP : 0)));
-            const std::vector<std::string> pieces = SplitText(cur->TRANSFORM_DESC, '|');
+            const std::vector<std::string> pieces = transpanel::Split(cur->TRANSFORM_DESC, '|');
             for (size_t i = 0; i < Desc.size(); ++i) {
                 if (!Desc[i]) continue;
                 Desc[i]->gameObject()->SetActive(i < pieces.size());
@@ -110,7 +100,7 @@ void TransHasModelMasteryPanel::UpdateSkillDetail(int32_t id) {
             const int32_t proficiency = trans->GetProficiency();
             const int32_t maxExp = cur->MAX_EXP;
             if (Slider) Slider->SetValue(maxExp != 0 ? float(proficiency) / float(maxExp) : 0.0f);
-            SetLabel(SliderLab, std::to_string(proficiency) + "/" + std::to_string(maxExp));
+            SetText(SliderLab, std::to_string(proficiency) + "/" + std::to_string(maxExp));
             const bool full = proficiency >= maxExp;
             Show(HaveFull, full);
             Show(NotFull, !full);
@@ -140,7 +130,7 @@ void TransHasModelMasteryPanel::UpdateSkillDetail(int32_t id) {
 
 void TransHasModelMasteryPanel::SetShowcase(const std::string& specialShow) {
     CORV_HOTFIX_HOOK(void, "__TransHasModelMasteryPanel__SetShowcase_String_Void__Delegate", this, specialShow);
-    const std::vector<std::string> parts = SplitText(specialShow, ',');
+    const std::vector<std::string> parts = transpanel::Split(specialShow, ',');
     if (parts.size() != 2) return;
     if (parts[0] == "0" || parts[0] == "1") {
         if (Right) Right->SetLocalPosition(engine::Vector3(13, 16, 0));
@@ -170,14 +160,17 @@ void TransHasModelMasteryPanel::OnClickClose() {
     CORV_HOTFIX_HOOK(void, "__TransHasModelMasteryPanel__OnClickClose_Void__Delegate", this);
     if (Father) Father->ShowSecond(false);
     gameObject()->SetActive(false);
-    if (!Father) return;
-    Father->CheckThisRedPoint();
-    if (Father->ModelUiControl) Father->ModelUiControl->SetPropertySlider();
+    if (Father) {
+        Father->CheckThisRedPoint();
+        if (Father->ModelUiControl) Father->ModelUiControl->SetPropertySlider();
+    }
+    Click();
 }
 
 void TransHasModelMasteryPanel::OnClickReceiveFullReward() {
     CORV_HOTFIX_HOOK(void, "__TransHasModelMasteryPanel__OnClickReceiveFullReward_Void__Delegate", this);
     CServicesTransform::SendBianshenShulianGetAwd(_id);
+    Click();
 }
 
 void TransHasModelMasteryPanel::ShowModelView(bool show) {

@@ -70,8 +70,8 @@ void TransfromModelUI::InitGameObject() {
 void TransfromModelUI::InitLanguage() {
     CORV_HOTFIX_HOOK(void, "__TransfromModelUI__InitLanguage_Void__Delegate", this);
     PageBase::InitLanguage();
-    SetLabel(EquipLab, Trans("PutOn"));
-    SetLabel(OpenTalentLab, Trans("TalentIconName"));
+    SetText(EquipLab, Trans("PutOn"));
+    SetText(OpenTalentLab, Trans("TalentIconName"));
 }
 
 void TransfromModelUI::InitUiEvents() {
@@ -95,7 +95,7 @@ void TransfromModelUI::SetInfo() {
 void TransfromModelUI::SetName() {
     CORV_HOTFIX_HOOK(void, "__TransfromModelUI__SetName_Void__Delegate", this);
     if (const T_base_transform* row = _curSelectItem())
-        SetLabel(TransfromName, Text("TransName", std::to_string(row->TRANSFORM_ID)));
+        SetText(TransfromName, Lang("TransName", std::to_string(row->TRANSFORM_ID)));
 }
 
 void TransfromModelUI::SetBtnIcon() {
@@ -122,7 +122,7 @@ void TransfromModelUI::SetCombpt() {
     const T_base_transform* row = _curSelectItem();
     Pad_TransformData* data = Data();
     if (!row || !data || !data->GetTransData(row->TRANSFORM_ID)) return;
-    SetLabel(CombptLab, GetCombpt(data->GetFightValue(row->TRANSFORM_ID)));
+    SetText(CombptLab, GetCombpt(data->GetFightValue(row->TRANSFORM_ID)));
 }
 
 void TransfromModelUI::SetModel() {
@@ -157,8 +157,6 @@ void TransfromModelUI::OnModelBuilt(engine::Ref<engine::GameObject> model) {
     if (!ModelBag) return;
     const auto* shows = LoadConfigManager::ModelShowContainer;
     const T_base_modelshow* show = shows ? shows->dic.Get(_laseModelId) : nullptr;
-    const T_base_transform* row = _curSelectItem();
-    if (row && shows) show = shows->dic.Get(row->MODEL_SHOW);
     ModelBag->CreateShadow(2.0f, 45, show ? show->BOSS_HEIGHT : 0, 350, 150);
 }
 
@@ -190,7 +188,7 @@ void TransfromModelUI::SetEquipBtn(bool show) {
         const T_base_transform* row = _curSelectItem();
         Pad_TransformData* data = Data();
         const bool equipped = row && data && row->TRANSFORM_ID == data->CurEquipTransformID;
-        SetLabel(EquipLab, Trans(equipped ? "PutDown" : "PutOn"));
+        SetText(EquipLab, Trans(equipped ? "PutDown" : "PutOn"));
     }
     Show(EquipBtn, show);
 }
@@ -215,7 +213,7 @@ void TransfromModelUI::SetPropertySlider() {
         PropertySlider->gameObject()->SetActive(false);
         PropertySlider->SetValue(maxExp != 0 ? float(proficiency) / float(maxExp) : 0.0f);
     }
-    SetLabel(SliderLab, "");
+    SetText(SliderLab, "");
     const bool full = proficiency >= maxExp && !trans->GetProficiReceiveState();
     Show(ShulianRed, full || data->Red.shulianRed);
 }
@@ -251,7 +249,7 @@ void TransfromModelUI::OnClickEquipTransfrom() {
     const T_base_transform* row = _curSelectItem();
     if (!row) return;
     CServicesTransform::SendBianShenEquip(row->TRANSFORM_ID);
-    PlayClick();
+    Click();
 }
 
 void TransfromModelUI::OnClickOpenAtt() {
@@ -260,7 +258,7 @@ void TransfromModelUI::OnClickOpenAtt() {
     Pad_TransformData* data = Data();
     if (!row || !data) return;
     if (Father && Father->AttPanel) Father->AttPanel->UpdateSingleProperty(row->TRANSFORM_ID, data->CalculateAllProperty());
-    PlayClick();
+    Click();
 }
 
 void TransfromModelUI::OnClickOpenTalent() {
@@ -271,10 +269,10 @@ void TransfromModelUI::OnClickOpenTalent() {
     const RoleInfo* role = PlayerManager::characterInfo;
     const int64_t level = role ? int64_t(role->level) : 0;
     if (openLevel >= 0 && level < openLevel)
-        Float(common::StringFormat::Format(Trans("NotOpen"), openLevel));
+        PopTip(common::StringFormat::Format(Trans("NotOpen"), openLevel));
     else if (Father && Father->TaneltListPanel)
         Father->TaneltListPanel->UpdateTalent(row->TRANSFORM_ID);
-    PlayClick();
+    Click();
 }
 
 void TransfromModelUI::OnClickOpenMastery() {
@@ -284,5 +282,5 @@ void TransfromModelUI::OnClickOpenMastery() {
     const std::string fighter = role ? role->fighterId : std::string();
     const std::string key = common::StringFormat::Format(kShulianRedKey, fighter);
     engine::Settings::SetInt(key, int(TimerManager::Main().GetServerSeconds()));
-    PlayClick();
+    Click();
 }

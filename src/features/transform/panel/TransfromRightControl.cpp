@@ -1,7 +1,5 @@
 #include "features/transform/panel/TransfromRightControl.h"
 
-#include <memory>
-
 #include "config/tables/T_base_transform.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -26,11 +24,6 @@ CORV_TYPE(TransfromRightControl, PageBase, Field("Father", &P::Father), Field("U
 using namespace transformpages;
 
 namespace {
-using Trans = Pad_TransformData::TransData;
-Trans* Ptr(Trans& t) { return &t; }
-Trans* Ptr(const std::unique_ptr<Trans>& t) { return t.get(); }
-Trans* Ptr(const std::shared_ptr<Trans>& t) { return t.get(); }
-Trans* Ptr(Trans* t) { return t; }
 
 // Every cell under the grid; hidden ones too when all is set.
 std::vector<engine::Ref<tempTransformItem>> CellsUnder(const engine::Ref<UIGrid>& grid, bool all) {
@@ -66,7 +59,7 @@ void TransfromRightControl::SetInfo(TransMap& list) {
     size_t i = 0;
     for (auto& entry : list) {
         if (i >= _transfromItems.size()) break;
-        if (_transfromItems[i]) _transfromItems[i]->SetInfo(Ptr(entry.second));
+        if (_transfromItems[i]) _transfromItems[i]->SetInfo(entry.second.get());
         ++i;
     }
     if (ScrollView) ScrollView->SetDragAmount(0, 0, false);
@@ -77,7 +70,7 @@ void TransfromRightControl::SelectItem(engine::Ref<tempTransformItem> tmp) {
     CORV_HOTFIX_HOOK(void, "__TransfromRightControl__SelectItem_tempTransformItem_Void__Delegate", this, tmp);
     if (Father) Father->SelectItem(tmp);
     SelectTransfrom(tmp);
-    PlayClick();
+    Click();
 }
 
 void TransfromRightControl::SelectTransfrom(engine::Ref<tempTransformItem> item) {
@@ -111,8 +104,8 @@ void TransfromRightControl::RefreshCur() {
         if (cell && cell->gameObject()->activeSelf() && CellId(*cell) == sel->TRANSFORM_ID) cell->SetInfo(trans);
 }
 
-void TransfromRightControl::RefreshInfoRed(TransMap&) {
-    CORV_HOTFIX_HOOK(void, "__TransfromRightControl__RefreshInfoRed_Dictionary_Void__Delegate", this);
+void TransfromRightControl::RefreshInfoRed(TransMap& list) {
+    CORV_HOTFIX_HOOK(void, "__TransfromRightControl__RefreshInfoRed_Dictionary_Void__Delegate", this, &list);
     for (const engine::Ref<tempTransformItem>& cell : _transfromItems)
         if (cell) cell->SetRed();
 }

@@ -39,9 +39,9 @@ const ConfigStringDataBase* StarCost(int32_t id, int32_t star) {
 void TransfromUnAcive::InitLanguage() {
     CORV_HOTFIX_HOOK(void, "__TransfromUnAcive__InitLanguage_Void__Delegate", this);
     PageBase::InitLanguage();
-    SetLabel(ActiveNeedLab, Trans("ActiveTitle"));
-    SetLabel(ActiveFunTitle, Trans("AccessTitle"));
-    SetLabel(ActiveLab, Trans("ActiveBtnLab"));
+    SetText(ActiveNeedLab, Trans("ActiveTitle"));
+    SetText(ActiveFunTitle, Trans("AccessTitle"));
+    SetText(ActiveLab, Trans("ActiveBtnLab"));
 }
 
 void TransfromUnAcive::InitUiEvents() {
@@ -57,7 +57,7 @@ void TransfromUnAcive::SetInfo(int32_t id) {
     RefreshGoldAndItem();
     Pad_TransformData* data = Data();
     const T_base_transform* star0 = data ? data->GetStarData(id, 0) : nullptr;
-    SetLabel(ActiveFunLab, star0 ? Text("TransSource", star0->ITEM_DESC) : std::string());
+    SetText(ActiveFunLab, star0 ? Lang("TransSource", star0->ITEM_DESC) : std::string());
 }
 
 void TransfromUnAcive::RefreshGoldAndItem() {
@@ -74,9 +74,9 @@ void TransfromUnAcive::RefreshGoldAndItem() {
     if (Bagitem) {
         Bagitem->SetValue(GuiBagItem::Value(item), false);
         Bagitem->SetClickEffect(!_canActive);
-        SetLabel(ItemName, Bagitem->ItemName());
+        SetText(ItemName, Bagitem->ItemName());
     }
-    SetLabel(ItemCount, UIUtility::GetOwnItemStr(item, count, "/"));
+    SetText(ItemCount, UIUtility::GetOwnItemStr(item, count, "/"));
 }
 
 void TransfromUnAcive::OnClickActive() {
@@ -84,6 +84,6 @@ void TransfromUnAcive::OnClickActive() {
     if (_canActive && _transId > 0)
         CServicesTransform::SendBianShenUpLevel(_transId);
     else
-        Float(common::StringFormat::Format(Text("ItemNotEnough", "base"), Bagitem ? Bagitem->ItemName() : std::string()));
-    PlayClick();
+        PopTip(common::StringFormat::Format(Lang("ItemNotEnough", "base"), Bagitem ? Bagitem->ItemName() : std::string()));
+    Click();
 }

@@ -79,9 +79,9 @@ void TransfromUpGrade::InitGameObject() {
 void TransfromUpGrade::InitLanguage() {
     CORV_HOTFIX_HOOK(void, "__TransfromUpGrade__InitLanguage_Void__Delegate", this);
     PageBase::InitLanguage();
-    SetLabel(UpLab, Trans("UpStepUseAllBtnLab"));
-    SetLabel(HelpTip, kC2 + Trans("UpStepGetExp"));
-    SetLabel(UpGradeTtile, Trans("UpStepAtt"));
+    SetText(UpLab, Trans("UpStepUseAllBtnLab"));
+    SetText(HelpTip, kC2 + Trans("UpStepGetExp"));
+    SetText(UpGradeTtile, Trans("UpStepAtt"));
 }
 
 void TransfromUpGrade::InitUiEvents() {
@@ -102,10 +102,10 @@ void TransfromUpGrade::UpdateUpStep(int32_t id) {
     const T_base_transform_up* row = trans->GetAdvanceData(level);
     const T_base_transform_up* next = trans->GetAdvanceData(level + 1);
     if (!row || level < 0) return;
-    SetLabel(CurGrade, kC2 + Trans("UpStepCurStep") + std::string(UIConst::Font_C3) + std::to_string(level));
-    SetLabel(UpGradeCondition, kC2 + DebugTrace::Printf(Trans("UpStepLevelLimit"),
+    SetText(CurGrade, kC2 + Trans("UpStepCurStep") + std::string(UIConst::Font_C3) + std::to_string(level));
+    SetText(UpGradeCondition, kC2 + DebugTrace::Printf(Trans("UpStepLevelLimit"),
                                                         kC7 + std::to_string(row->CHARACTER_LEVEL) + "[-]"));
-    SetLabel(SliderLab, std::to_string(exp) + "/" + std::to_string(row->COST_NUM));
+    SetText(SliderLab, std::to_string(exp) + "/" + std::to_string(row->COST_NUM));
     if (Slider) Slider->SetValue(row->COST_NUM != 0 ? float(exp) / float(row->COST_NUM) : 0.0f);
 
     const std::vector<ConfigStringDataBase>* items = LevelItems(row->GROUP_ID, level);
@@ -146,7 +146,7 @@ void TransfromUpGrade::HandleProperty(const std::string& curPro, const std::stri
                                       const std::vector<engine::Ref<UISprite>>& proIcons) {
     CORV_HOTFIX_HOOK(
         void, "__TransfromUpGrade__HandleProperty_String_String_UILabel_UILabel_UILabel_List_List_Void__Delegate", this,
-        curPro, nextPro, proName, proPre, proNext);
+        curPro, nextPro, proName, proPre, proNext, proArrow, proIcons);
     const std::vector<AttGroup> cur = SplitAtts(curPro);
     std::string names, pre, post;
     auto listAtt = [&](size_t i) {
@@ -169,9 +169,9 @@ void TransfromUpGrade::HandleProperty(const std::string& curPro, const std::stri
         for (size_t i = 0; i < cur.size(); ++i) listAtt(i);
         for (const AttGroup& g : SplitAtts(nextPro)) post += kC7 + g.value + "\n";
     }
-    SetLabel(proName, names);
-    SetLabel(proPre, pre);
-    SetLabel(proNext, post);
+    SetText(proName, names);
+    SetText(proPre, pre);
+    SetText(proNext, post);
 }
 
 void TransfromUpGrade::OnClickExpItem(GuiBagItem& gbi) {
@@ -179,9 +179,9 @@ void TransfromUpGrade::OnClickExpItem(GuiBagItem& gbi) {
     const int32_t item = gbi.bagItem() ? gbi.bagItem()->ItemId : 0;
     if (BagCount(item) >= 1) {
         CServicesTransform::SendBianShenAdvance(_transId, item, 1, 1);
-        PlayClick();
+        Click();
     } else {
-        Float(Trans("noitemtips"));
+        PopTip(Trans("noitemtips"));
     }
 }
 
@@ -198,7 +198,7 @@ void TransfromUpGrade::OnPressExpItem(GuiBagItem& gbi) {
     _selectItemId = item;
     const int32_t owned = BagCount(item);
     if (owned < 1) {
-        Float(Trans("noitemtips"));
+        PopTip(Trans("noitemtips"));
         return;
     }
     if (_selectItemNum < owned) {
@@ -246,9 +246,9 @@ void TransfromUpGrade::OnClickOnKeyUse() {
             for (const ConfigStringDataBase& g : *items)
                 if (!g.data.empty()) held += BagCount(g.data[0]);
         if (held < 1)
-            Float(Text("common", "NoEngoughItem"));
+            PopTip(Lang("common", "NoEngoughItem"));
         else
             CServicesTransform::SendBianShenAdvance(_transId, 0, 0, 2);
     }
-    PlayClick();
+    Click();
 }

@@ -48,7 +48,7 @@ const std::string kC2(UIConst::Font_C2), kC3(UIConst::Font_C3), kC7(UIConst::Fon
 std::string AttCaption(int32_t type) {
     const auto* table = LoadConfigManager::FighterPropertyContainer;
     const T_base_fighter_property* row = table ? table->dictInt.Get(type) : nullptr;
-    return row ? Text("AttName", std::to_string(row->TYPE)) : std::string();
+    return row ? Lang("AttName", std::to_string(row->TYPE)) : std::string();
 }
 }  // namespace
 
@@ -68,10 +68,10 @@ void TransfromUpStar::InitGameObject() {
 void TransfromUpStar::InitLanguage() {
     CORV_HOTFIX_HOOK(void, "__TransfromUpStar__InitLanguage_Void__Delegate", this);
     PageBase::InitLanguage();
-    SetLabel(FirstCostLab, kC2 + Trans("NotActiveTitle1"));
-    SetLabel(SecondCosrLab, kC2 + Trans("NotActiveTitle2"));
-    SetLabel(AttTtile, Trans("UpStarAtt"));
-    SetLabel(UpLab, Trans("UpStar"));
+    SetText(FirstCostLab, kC2 + Trans("NotActiveTitle1"));
+    SetText(SecondCosrLab, kC2 + Trans("NotActiveTitle2"));
+    SetText(AttTtile, Trans("UpStarAtt"));
+    SetText(UpLab, Trans("UpStar"));
 }
 
 void TransfromUpStar::InitUiEvents() {
@@ -124,12 +124,12 @@ bool TransfromUpStar::ShowCost(int32_t id, int32_t star) {
     const int32_t second = LoadConfigManager::GetCommonConstant(TransformConst::UP_START_SECOND_ITEM_INDEX);
     if (FirstGuiBagItem) {
         FirstGuiBagItem->SetValue(GuiBagItem::Value(item), false);
-        FirstGuiBagItem->SetDownName(kC2 + Text("ItemName", std::to_string(item)), "", true);
+        FirstGuiBagItem->SetDownName(kC2 + Lang("ItemName", std::to_string(item)), "", true);
         FirstGuiBagItem->SetHaveNum(UIUtility::GetOwnItemStr(item, count, "/"), true);
     }
     if (SecondGuiBagItem) {
         SecondGuiBagItem->SetValue(GuiBagItem::Value(second), false);
-        SecondGuiBagItem->SetDownName(kC2 + Text("ItemName", std::to_string(second)), "", true);
+        SecondGuiBagItem->SetDownName(kC2 + Lang("ItemName", std::to_string(second)), "", true);
         SecondGuiBagItem->SetHaveNum(kC17 + std::to_string(BagNum(second)), true);
     }
     _isMax = false;
@@ -156,21 +156,21 @@ void TransfromUpStar::OnClickUpStar() {
     CORV_HOTFIX_HOOK(void, "__TransfromUpStar__OnClickUpStar_Void__Delegate", this);
     if (_transId > 0) {
         if (_isMax)
-            Float(Trans("IsMax"));
+            PopTip(Trans("IsMax"));
         else if (_canUp)
             CServicesTransform::SendBianShenUpLevel(_transId);
         else
-            Float(common::StringFormat::Format(Text("ItemNotEnough", "base"),
+            PopTip(common::StringFormat::Format(Lang("ItemNotEnough", "base"),
                                                FirstGuiBagItem ? FirstGuiBagItem->ItemName() : std::string()));
     }
-    PlayClick();
+    Click();
 }
 
 void TransfromUpStar::HandleProperty(const std::string& curPro, const std::string& nextPro,
                                      engine::Ref<UILabel> proName, engine::Ref<UILabel> proPre,
                                      engine::Ref<UILabel> proNext, const std::vector<engine::Ref<UISprite>>& proArrow) {
     CORV_HOTFIX_HOOK(void, "__TransfromUpStar__HandleProperty_String_String_UILabel_UILabel_UILabel_List_Void__Delegate",
-                     this, curPro, nextPro, proName, proPre, proNext);
+                     this, curPro, nextPro, proName, proPre, proNext, proArrow);
     const std::vector<AttGroup> cur = SplitAtts(curPro), next = SplitAtts(nextPro);
     std::string names, pre, post;
     for (const AttGroup& g : cur) {
@@ -179,7 +179,7 @@ void TransfromUpStar::HandleProperty(const std::string& curPro, const std::strin
     }
     for (const AttGroup& g : next) post += kC7 + g.value + "\n";
     for (size_t i = 0; i < proArrow.size(); ++i) Show(proArrow[i], !nextPro.empty() && i < cur.size());
-    SetLabel(proName, names);
-    SetLabel(proPre, pre);
-    SetLabel(proNext, post);
+    SetText(proName, names);
+    SetText(proPre, pre);
+    SetText(proNext, post);
 }
