@@ -31,10 +31,11 @@ namespace {
 constexpr size_t kReuseThreshold = 10;
 
 // Item id -> the one released object held for it (null: an entry emptied by a release of a
-// plain record). Insertion ordered, so the reuse scan is deterministic.
+// plain record). Insertion ordered, so the reuse scan is deterministic. Never destroyed: objects
+// that release their items into it may themselves be statics torn down after it at exit.
 common::OrderedMap<int32_t, BagItemPtr>& Pool() {
-    static common::OrderedMap<int32_t, BagItemPtr> pool;
-    return pool;
+    static auto* pool = new common::OrderedMap<int32_t, BagItemPtr>();
+    return *pool;
 }
 
 // Someone besides the pool still holds it (a cell or a tip shows it): handing it out would
