@@ -47,6 +47,7 @@
 #include "config/tables/T_base_common_constant_ext.h"
 #include "config/tables/T_base_suit.h"
 #include "config/tables/T_base_general.h"
+#include "config/tables/T_base_item.h"
 #include "features/tail/panel/Pad_Tail.h"
 #include "features/glove/panel/Pad_Glove.h"
 
@@ -211,6 +212,8 @@ TEST_F(PanelTemplatesTest, EveryOpenerOpensItsTemplate) {
     // The pet panel's red dots count the home boxes the pets' stars open.
     config_tables_test::Store<T_base_common_constant_ext>("CommonConstantExtContainer",
                                                           "KEY,VALUE\n69,\"10,1;30,2\"\n");
+    // The gauntlet activation page's description cells show their items.
+    config_tables_test::Store<T_base_item>("ItemContainer", "ITEM_ID\n1800100\n1800200\n1800300\n");
     const auto savedSpawner = PadHost::SpawnUIEffect;
     PadHost::SpawnUIEffect = [](const std::string&, engine::Ref<engine::Transform>, auto) { return 0; };
     for (auto [opener, templateName] : GUIManager::OpenerTemplates()) {
