@@ -47,7 +47,9 @@
 #include "config/tables/T_base_common_constant_ext.h"
 #include "config/tables/T_base_suit.h"
 #include "config/tables/T_base_general.h"
+#include "config/tables/T_base_item.h"
 #include "features/tail/panel/Pad_Tail.h"
+#include "features/glove/panel/Pad_Glove.h"
 
 namespace {
 
@@ -161,6 +163,15 @@ const std::map<std::string, ClassCheck, std::less<>>& ClassChecks() {
              EXPECT_EQ(t->Toggles.size(), 4u);
              EXPECT_EQ(t->ChildPanel.size(), 4u);
          }},
+        {"Pad_Glove",
+         [](PadBase& p) {
+             auto* g = dynamic_cast<Pad_Glove*>(&p);
+             ASSERT_NE(g, nullptr);
+             EXPECT_TRUE(g->Glove_Active && g->Glove_Upgrade && g->Glove_Forge && g->Glove_Talent && g->Glove_Rune &&
+                         g->tempPro && g->Bg);
+             EXPECT_EQ(g->Toggles.size(), 4u);
+             EXPECT_EQ(g->ChildPanel.size(), 4u);
+         }},
         {"Pad_LookInfo",
          [](PadBase& p) {
              ASSERT_NE(dynamic_cast<Pad_LookPlayerInfo*>(&p), nullptr);
@@ -201,6 +212,8 @@ TEST_F(PanelTemplatesTest, EveryOpenerOpensItsTemplate) {
     // The pet panel's red dots count the home boxes the pets' stars open.
     config_tables_test::Store<T_base_common_constant_ext>("CommonConstantExtContainer",
                                                           "KEY,VALUE\n69,\"10,1;30,2\"\n");
+    // The gauntlet activation page's description cells show their items.
+    config_tables_test::Store<T_base_item>("ItemContainer", "ITEM_ID\n1800100\n1800200\n1800300\n");
     const auto savedSpawner = PadHost::SpawnUIEffect;
     PadHost::SpawnUIEffect = [](const std::string&, engine::Ref<engine::Transform>, auto) { return 0; };
     for (auto [opener, templateName] : GUIManager::OpenerTemplates()) {
