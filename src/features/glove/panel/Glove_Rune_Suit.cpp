@@ -133,6 +133,7 @@ void Glove_Rune_Suit::InitSuitFlag() {
             Ref<engine::GameObject> go = UITools::AddChild(SuitGrid->gameObject(), tempSuit);
             if (!go) break;
             go->SetName(std::to_string(suit));
+            go->SetActive(true);
             _suitList.push_back(std::make_unique<TempSuit>(go, this));
             TempSuit& flag = *_suitList.back();
             flag.SetInfo(suit);
