@@ -19,6 +19,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "features/marry/ChairManager.h"
 #include "features/prestige/BedInfo.h"
+#include "engine/io/Settings.h"
 #include "features/role/RoleInfo.h"
 #include "features/team/UIToolInvitePanel.h"
 #include "ui/UIToolTipManager.h"
@@ -29,6 +30,7 @@
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/AttributeInfo.h"
 #include "world/entity/controller/Components.h"
+#include "world/entity/CacheModelInfo.h"
 #include "world/entity/controller/FighterRegistryHooks.h"
 #include "world/objects/ObjectRegistry.h"
 #include "world/objects/RemotePlayerController.h"
@@ -679,6 +681,17 @@ void RemotePlayerManager::ChangeFollowPet(std::string_view fighterId, bool on, i
         rp->RemoveBaobao();
     else if (allowed)
         rp->SpawnBaobao(style);
+}
+
+void RemotePlayerManager::ShowRemoteGlove(bool) {
+    const RoleInfo* role = PlayerManager::characterInfo;
+    const bool hide = role && engine::Settings::GetInt(std::to_string(role->cid) + "_glove_alleffect", 0) == 1;
+    for (auto& [id, ref] : RemotePlayerControllers) {
+        RemotePlayerController* rp = ref.get();
+        if (!rp || !rp->cacheModelInfo || rp->IsShield()) continue;
+        rp->cacheModelInfo->ShowPart("gloveleft", !hide);
+        rp->cacheModelInfo->ShowPart("gloveright", !hide);
+    }
 }
 
 void RemotePlayerManager::ShowRemotePlayerPet(bool show) {

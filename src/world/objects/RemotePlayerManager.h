@@ -148,6 +148,9 @@ public:
     // Hides or shows every remote player at once (a timeline hiding the world): mounts, pets,
     // names and shadows, then their layer in the camera.
     void ShowRemotePlayerPet(bool show);
+    // Every other player in view shows its gauntlet parts unless the own role's setting
+    // "<id>_glove_alleffect" holds 1 (the flag itself is not read).
+    void ShowRemoteGlove(bool flag);
 
     // Removes every remote player, each as if it left the view (link lost).
     void ClientDisconnectClear();
