@@ -7,30 +7,13 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_common_constant_ext.h"
 #include "engine/Log.h"
-#include "common/GameTexts.h"
-#include "features/glove/Pad_GloveData.h"
-#include "ui/PadDataManager.h"
 #include "ui/UIToolTipManager.h"
-#include "uikit/UILabel.h"
-#include "world/effects/audio/AudioManager.h"
 
 namespace glovepage {
-
-std::string Text(std::string_view group, std::string_view key) { return common::GameTexts::Language(group, key); }
 
 void Tip(const std::string& text) {
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
         tips->ShowPopTipMessage(text, PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_NONE, 0);
-}
-
-void PlayClick() {
-    if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayUIJMTY1();
-}
-
-Pad_GloveData* Data() { return PadDataManager::Get<Pad_GloveData>("GloveData"); }
-
-void SetText(const engine::Ref<UILabel>& label, const std::string& text) {
-    if (label) label->SetText(text);
 }
 
 void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {

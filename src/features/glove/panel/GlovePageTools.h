@@ -1,6 +1,6 @@
 #pragma once
-// Small helpers the gauntlet talent and rune pages share: texts, the mid-screen tip, the click
-// sound, children found by name, and the "[colour]owned/needed" cell label.
+// What the gauntlet talent and rune pages share beyond the page kit: the mid-screen tip of a
+// ready text, showing objects, children found by name, the extended constants and bag counts.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -8,17 +8,10 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 
-class Pad_GloveData;
-class UILabel;
-
 namespace glovepage {
 
-std::string Text(std::string_view group, std::string_view key);
 // A refused action's message in the middle of the screen.
 void Tip(const std::string& text);
-void PlayClick();
-Pad_GloveData* Data();
-void SetText(const engine::Ref<UILabel>& label, const std::string& text);
 void SetShown(const engine::Ref<engine::GameObject>& go, bool shown);
 // VALUE of an extended-constants row; a missing row is logged once and reads empty.
 std::string RequiredExt(int32_t key);

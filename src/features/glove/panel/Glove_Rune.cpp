@@ -8,6 +8,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/glove/Pad_GloveData.h"
+#include "features/glove/panel/GlovePageKit.h"
 #include "features/glove/panel/GlovePageTools.h"
 #include "features/glove/panel/Glove_Rune_Suit.h"
 #include "features/glove/panel/Glove_Rune_Wish.h"
@@ -48,13 +49,12 @@ CORV_TYPE(Glove_Rune, engine::Behaviour, Field("Parent", &GR::Parent), Field("Re
 
 namespace {
 
-using glovepage::Data;
-using glovepage::SetText;
+using Kit = GlovePageKit;
 using glovepage::SetShown;
 
 constexpr int kFirstBagCells = 30;
 
-std::string Text(std::string_view key) { return glovepage::Text("glove_rune", key); }
+std::string Text(std::string_view key) { return Kit::Text("glove_rune", key); }
 int32_t Number(const Ref<engine::GameObject>& go) { return go ? ExtensionMethods::ToInt(go->name()) : 0; }
 void HideOnClick(const Ref<engine::GameObject>& mask, const Ref<engine::GameObject>& panel) {
     if (!mask) return;
@@ -67,7 +67,7 @@ int32_t Glove_Rune::Glove() const { return Parent ? Parent->CurSelectGlove : 0; 
 int32_t Glove_Rune::SlotPosition(int32_t slot) const { return (CurPage - 1) * Pad_GloveData::kSlotsPerPage + slot; }
 bool Glove_Rune::WishShown() const { return RuneWish && RuneWish->gameObject()->activeSelf(); }
 
-void Glove_Rune::UpdateWishCaption() { SetText(RuneWishBtnLab, Text(WishShown() ? "RuneWishBtnLab2" : "RuneWishBtnLab")); }
+void Glove_Rune::UpdateWishCaption() { Kit::SetText(RuneWishBtnLab, Text(WishShown() ? "RuneWishBtnLab2" : "RuneWishBtnLab")); }
 
 Ref<GuiBagItem> Glove_Rune::NewBagCell() {
     if (!tempBagitem || !BagGrid) return {};
@@ -79,10 +79,10 @@ Ref<GuiBagItem> Glove_Rune::NewBagCell() {
 
 void Glove_Rune::Awake() {
     CORV_HOTFIX_HOOK(void, "__Glove_Rune__Awake_Void__Delegate", this);
-    for (size_t i = 0; i < SuitLab.size(); ++i) SetText(SuitLab[i], Text("SuitLab" + std::to_string(i)));
+    for (size_t i = 0; i < SuitLab.size(); ++i) Kit::SetText(SuitLab[i], Text("SuitLab" + std::to_string(i)));
     UpdateWishCaption();
-    SetText(EquipDesLab, Text("EquipDesLab"));
-    SetText(RuneTip, Text("RuneTip"));
+    Kit::SetText(EquipDesLab, Text("EquipDesLab"));
+    Kit::SetText(RuneTip, Text("RuneTip"));
     HideOnClick(EquipMask, EquipPanel);
     HideOnClick(RuneTipMask, RuneTipPanel);
     Ref<Glove_Rune> self(this);
@@ -121,7 +121,7 @@ void Glove_Rune::UpdateData() {
 
 void Glove_Rune::UpdateSuitMask() {
     CORV_HOTFIX_HOOK(void, "__Glove_Rune__UpdateSuitMask_Void__Delegate", this);
-    const Pad_GloveData* data = Data();
+    const Pad_GloveData* data = Kit::Data();
     const int32_t opened = data ? data->GetRunePageNum(Glove()) : 1;
     for (size_t i = 0; i < SuitMask.size(); ++i) SetShown(SuitMask[i], opened < int32_t(i) + 1);
 }
@@ -129,7 +129,7 @@ void Glove_Rune::UpdateSuitMask() {
 void Glove_Rune::UpdateUpSuit(int32_t page) {
     CORV_HOTFIX_HOOK(void, "__Glove_Rune__UpdateUpSuit_Int32_Void__Delegate", this, page);
     if (page < 0) page = CurPage;
-    const Pad_GloveData* data = Data();
+    const Pad_GloveData* data = Kit::Data();
     for (size_t j = 0; j < CurRunes.size(); ++j) {
         const int32_t id = data ? data->GetRuneData(Glove(), page, int32_t(j) + 1) : 0;
         if (CurRunes[j]) {
@@ -144,7 +144,7 @@ void Glove_Rune::UpdateUpSuit(int32_t page) {
 
 void Glove_Rune::UpdateBagItems(const std::vector<BagItemPtr>* list) {
     CORV_HOTFIX_HOOK(void, "__Glove_Rune__UpdateBagItems_List_Void__Delegate", this, list);
-    Pad_GloveData* data = Data();
+    Pad_GloveData* data = Kit::Data();
     if (!list && data) list = &data->GetBagRunes();
     const size_t count = list ? list->size() : 0;
     while (_runeList.size() < count)
@@ -179,14 +179,14 @@ void Glove_Rune::UpdateBagItems(const std::vector<BagItemPtr>* list) {
 
 void Glove_Rune::UpdateRuneSuit() {
     CORV_HOTFIX_HOOK(void, "__Glove_Rune__UpdateRuneSuit_Void__Delegate", this);
-    const Pad_GloveData* data = Data();
+    const Pad_GloveData* data = Kit::Data();
     const int32_t suit = data ? data->GetCurEquipSuit(Glove(), CurPage) : 0;
-    SetText(RuneSuitLab, suit < 1 ? Text("runeyu") : Text("suit" + std::to_string(suit)));
+    Kit::SetText(RuneSuitLab, suit < 1 ? Text("runeyu") : Text("suit" + std::to_string(suit)));
 }
 
 void Glove_Rune::UpdateRed() {
     CORV_HOTFIX_HOOK(void, "__Glove_Rune__UpdateRed_Void__Delegate", this);
-    const Pad_GloveData* data = Data();
+    const Pad_GloveData* data = Kit::Data();
     if (!data) return;
     const auto it = data->PageRed.find(Glove());
     if (it == data->PageRed.end()) return;
@@ -207,7 +207,7 @@ void Glove_Rune::OnChangeSuit() {
     UpdateUpSuit(-1);
     for (size_t i = 0; i < SuitLab.size(); ++i)
         if (SuitLab[i]) UIUtility::ChangeFontStyle(*SuitLab[i], int32_t(i) + 1 == CurPage ? "m18" : "m19");
-    glovepage::PlayClick();
+    Kit::PlayClick();
 }
 
 void Glove_Rune::ShowEquipPanel(int32_t bagid) {
@@ -221,7 +221,7 @@ void Glove_Rune::OnClickEquipRune(GuiBagItem& cell) {
     // An occupied slot is sent like an empty one: the server swaps or refuses.
     CServicesGlove::SendQuantaoInlay(Glove(), _curRuneBagId, SlotPosition(ExtensionMethods::ToInt(cell.gameObject()->name())));
     SetShown(EquipPanel, false);
-    glovepage::PlayClick();
+    Kit::PlayClick();
 }
 
 void Glove_Rune::OnClickSlot(GuiBagItem& cell) {
@@ -253,7 +253,7 @@ void Glove_Rune::OnClickMask(int32_t number) {
 void Glove_Rune::UpdateModel() {
     CORV_HOTFIX_HOOK(void, "__Glove_Rune__UpdateModel_Void__Delegate", this);
     _equip.Clear();
-    const Pad_GloveData* data = Data();
+    const Pad_GloveData* data = Kit::Data();
     if (data) {
         // The worn gauntlet at its forge level, not the one chosen in the panel.
         for (int32_t id : {data->GetEquipLeftModelID(-1, -1), data->GetEquipRightModelID(-1, -1)})
@@ -274,18 +274,18 @@ void Glove_Rune::OnClickRuneWish() {
             if (self) self->UpdateWishCaption();
         });
     }
-    glovepage::PlayClick();
+    Kit::PlayClick();
 }
 
 void Glove_Rune::OnClickRuneSuit() {
     CORV_HOTFIX_HOOK(void, "__Glove_Rune__OnClickRuneSuit_Void__Delegate", this);
-    const Pad_GloveData* data = Data();
+    const Pad_GloveData* data = Kit::Data();
     if (RuneSuit) RuneSuit->Show(data ? data->GetCurEquipSuit(Glove(), CurPage) : 0);
-    glovepage::PlayClick();
+    Kit::PlayClick();
 }
 
 void Glove_Rune::OnClickRuneTips() {
     CORV_HOTFIX_HOOK(void, "__Glove_Rune__OnClickRuneTips_Void__Delegate", this);
     SetShown(RuneTipPanel, true);
-    glovepage::PlayClick();
+    Kit::PlayClick();
 }

@@ -13,6 +13,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "features/glove/CServicesGlove.h"
 #include "features/glove/Pad_GloveData.h"
+#include "features/glove/panel/GlovePageKit.h"
 #include "features/glove/panel/GlovePageTools.h"
 #include "features/glove/panel/Glove_Rune.h"
 #include "hotfix/Hook.h"
@@ -45,11 +46,10 @@ CORV_TYPE(Glove_Rune_Suit, engine::Behaviour, Field("Parent", &GS::Parent), Fiel
 
 namespace {
 
-using glovepage::Data;
-using glovepage::SetText;
+using Kit = GlovePageKit;
 using glovepage::SetShown;
 
-std::string Text(std::string_view key) { return glovepage::Text("glove_rune", key); }
+std::string Text(std::string_view key) { return Kit::Text("glove_rune", key); }
 std::string SuitName(int32_t suit) { return Text("suit" + std::to_string(suit)); }
 
 // 8-bit RGBA.
@@ -73,8 +73,8 @@ Glove_Rune_Suit::TempSuit::TempSuit(Ref<engine::GameObject> go, Glove_Rune_Suit*
 }
 
 void Glove_Rune_Suit::TempSuit::SetInfo(int32_t suit) {
-    SetText(TogLab, SuitName(suit));
-    Pad_GloveData* data = Data();
+    Kit::SetText(TogLab, SuitName(suit));
+    Pad_GloveData* data = Kit::Data();
     const int32_t g = Parent ? Parent->Glove() : 0, p = Parent ? Parent->Page() : 1;
     if (!data || !data->IsSuitCanUse(g, p, suit, nullptr)) {
         SetShown(CanUse, false);
@@ -104,7 +104,7 @@ void Glove_Rune_Suit::Awake() {
     const std::pair<Ref<UILabel>, const char*> captions[] = {
         {DesLab, "DesLab"},         {RuneProLab, "RuneProLab"},           {UpgradeRuneLab, "UpgradeRuneLab"},
         {UpgradeLab, "UpgradeLab"}, {UpgradeLabTipLab, "UpgradeLabTipLab"}, {UpgradeSuitLab, "UpgradeSuitLab"}};
-    for (const auto& [lab, key] : captions) SetText(lab, Text(key));
+    for (const auto& [lab, key] : captions) Kit::SetText(lab, Text(key));
 }
 
 void Glove_Rune_Suit::OnEnable() {
@@ -127,7 +127,7 @@ void Glove_Rune_Suit::Show(int32_t suit) {
 
 void Glove_Rune_Suit::InitSuitFlag() {
     if (_suitList.empty()) {
-        const Pad_GloveData* data = Data();
+        const Pad_GloveData* data = Kit::Data();
         const int32_t count = data ? data->GetSuitNum() : 0;
         for (int32_t suit = 1; suit <= count && tempSuit && SuitGrid; ++suit) {
             Ref<engine::GameObject> go = UITools::AddChild(SuitGrid->gameObject(), tempSuit);
@@ -155,9 +155,9 @@ void Glove_Rune_Suit::UpdateData() {
     UpdateRunes();
     UpdateProData();
     UpdateSuitFlag(-1);
-    SetText(Name, SuitName(_curSuit));
-    const Pad_GloveData* data = Data();
-    SetText(Fight, common::StringFormat::Format(Text("Fight"), data ? data->GetSuitFightValue(_curSuit) : 0));
+    Kit::SetText(Name, SuitName(_curSuit));
+    const Pad_GloveData* data = Kit::Data();
+    Kit::SetText(Fight, common::StringFormat::Format(Text("Fight"), data ? data->GetSuitFightValue(_curSuit) : 0));
 }
 
 void Glove_Rune_Suit::UpdateSuitFlag(int32_t suitid) {
@@ -175,11 +175,11 @@ void Glove_Rune_Suit::OnChangeSuitFlag() {
     if (!t || !t->value() || t->group != kFlagGroup) return;
     _curSuit = ExtensionMethods::ToInt(t->gameObject()->name());
     UpdateData();
-    glovepage::PlayClick();
+    Kit::PlayClick();
 }
 
 void Glove_Rune_Suit::UpdateRunes() {
-    Pad_GloveData* data = Data();
+    Pad_GloveData* data = Kit::Data();
     const Pad_GloveData::Pairs* need = data ? data->GetSuitNeed(_curSuit) : nullptr;
     // The template holds one cell per need entry; another length leaves the page as it was.
     if (!need || need->size() != Runes.size()) return;
@@ -190,13 +190,13 @@ void Glove_Rune_Suit::UpdateRunes() {
     }
     const bool inUse = data->IsSuitInUse(g, p, _curSuit);
     const bool canUse = inUse || data->IsSuitCanUse(g, p, _curSuit, nullptr);
-    SetText(ChangeBtnLab, Text(inUse ? "inuse" : canUse ? "canuse" : "notuse"));
+    Kit::SetText(ChangeBtnLab, Text(inUse ? "inuse" : canUse ? "canuse" : "notuse"));
     if (ChangeBtnLab) UIUtility::ChangeFontStyle(*ChangeBtnLab, canUse ? "yellowbtn" : "grey");
     ExtensionMethods::SetGray(ChangeBtn, !canUse);
 }
 
 void Glove_Rune_Suit::UpdateProData() {
-    const Pad_GloveData* data = Data();
+    const Pad_GloveData* data = Kit::Data();
     const Pad_GloveData::Pairs* cur = data ? data->GetCurSuitPro(_curSuit) : nullptr;
     const Pad_GloveData::Pairs* next = data ? data->GetNextSuitPro(_curSuit) : nullptr;
     if (!cur && !next) return;
@@ -236,8 +236,8 @@ void Glove_Rune_Suit::UpdateProData() {
 
 void Glove_Rune_Suit::OnClickChangeBtn() {
     CORV_HOTFIX_HOOK(void, "__Glove_Rune_Suit__OnClickChangeBtn_Void__Delegate", this);
-    glovepage::PlayClick();
-    Pad_GloveData* data = Data();
+    Kit::PlayClick();
+    Pad_GloveData* data = Kit::Data();
     const int32_t g = Glove(), p = Page();
     if (data && data->IsSuitCanUse(g, p, _curSuit, nullptr) && !data->IsSuitInUse(g, p, _curSuit))
         CServicesGlove::SendQuantaoSuitChange(g, p, _curSuit);
@@ -245,8 +245,8 @@ void Glove_Rune_Suit::OnClickChangeBtn() {
 
 void Glove_Rune_Suit::OnClickOpenCostPanel() {
     CORV_HOTFIX_HOOK(void, "__Glove_Rune_Suit__OnClickOpenCostPanel_Void__Delegate", this);
-    glovepage::PlayClick();
-    const Pad_GloveData* data = Data();
+    Kit::PlayClick();
+    const Pad_GloveData* data = Kit::Data();
     if (!data || !data->IsSuitInUse(Glove(), Page(), _curSuit)) {
         glovepage::Tip(Text("cantupgrade"));
         return;
@@ -274,5 +274,5 @@ void Glove_Rune_Suit::OnClickUpgradeBtn() {
     // The server checks the cost.
     CServicesGlove::SendQuantaoSuitUpgrade(Glove(), Page());
     SetShown(CostPanel, false);
-    glovepage::PlayClick();
+    Kit::PlayClick();
 }

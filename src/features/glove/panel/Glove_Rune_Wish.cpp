@@ -14,6 +14,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "features/glove/CServicesGlove.h"
 #include "features/glove/Pad_GloveData.h"
+#include "features/glove/panel/GlovePageKit.h"
 #include "features/glove/panel/GlovePageTools.h"
 #include "features/glove/panel/Glove_Rune.h"
 #include "hotfix/Hook.h"
@@ -27,6 +28,7 @@
 using engine::Field;
 using engine::Method;
 using engine::Ref;
+using Kit = GlovePageKit;
 using GW = Glove_Rune_Wish;
 
 CORV_TYPE(Glove_Rune_Wish, engine::Behaviour, Field("Parent", &GW::Parent), Field("UpGrid", &GW::UpGrid),
@@ -36,9 +38,8 @@ CORV_TYPE(Glove_Rune_Wish, engine::Behaviour, Field("Parent", &GW::Parent), Fiel
 
 namespace {
 
-using glovepage::SetText;
 
-std::string Text(std::string_view key) { return glovepage::Text("glove_rune", key); }
+std::string Text(std::string_view key) { return Kit::Text("glove_rune", key); }
 
 int32_t EffectValue(const BagItem& item) { return item.ItemConfig ? item.ItemConfig->EFFECT_VALUE : 0; }
 
@@ -48,7 +49,7 @@ void Glove_Rune_Wish::Awake() {
     CORV_HOTFIX_HOOK(void, "__Glove_Rune_Wish__Awake_Void__Delegate", this);
     const std::pair<Ref<UILabel>, const char*> captions[] = {
         {ExtCostLab, "ExtCostLab"}, {ResLab, "ResLab"}, {ResTipsLab, "ResTipsLab"}, {WishLab, "WishLab"}};
-    for (const auto& [lab, key] : captions) SetText(lab, Text(key));
+    for (const auto& [lab, key] : captions) Kit::SetText(lab, Text(key));
 }
 
 void Glove_Rune_Wish::OnEnable() {
@@ -72,7 +73,7 @@ void Glove_Rune_Wish::Show(bool isshow) {
 
 void Glove_Rune_Wish::InitBagData() {
     _showBagItems.clear();
-    Pad_GloveData* data = glovepage::Data();
+    Pad_GloveData* data = Kit::Data();
     if (!data) return;
     for (const BagItemPtr& rune : data->GetBagRunes()) {
         if (!rune) continue;
@@ -162,7 +163,7 @@ void Glove_Rune_Wish::UpdateUpCost() {
     }
     const int64_t owned = glovepage::OwnedCount(id);
     ExtCost->SetIntValue(id);
-    ExtCost->SetDownName(glovepage::Text("ItemName", std::to_string(id)), "", true);
+    ExtCost->SetDownName(Kit::Text("ItemName", std::to_string(id)), "", true);
     ExtCost->SetHaveNum(std::string(owned < count ? UIConst::Font_C17 : UIConst::Font_C7) + std::to_string(owned) + "/" +
                             std::to_string(count),
                         true);
@@ -195,7 +196,7 @@ void Glove_Rune_Wish::UpdateDownRes() {
 
 void Glove_Rune_Wish::OnClickCompose() {
     CORV_HOTFIX_HOOK(void, "__Glove_Rune_Wish__OnClickCompose_Void__Delegate", this);
-    glovepage::PlayClick();
+    Kit::PlayClick();
     if (_showCostItems.size() < kMinChosen) {
         glovepage::Tip(Text("min3"));
         return;

@@ -12,6 +12,7 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/glove/Pad_GloveData.h"
+#include "features/glove/panel/GlovePageKit.h"
 #include "features/glove/panel/GlovePageTools.h"
 #include "features/glove/panel/Pad_Glove.h"
 #include "features/role/RoleInfo.h"
@@ -48,12 +49,11 @@ CORV_TYPE(Glove_Talent, engine::Behaviour, Field("Parent", &GT::Parent), Field("
 
 namespace {
 
-using glovepage::Data;
-using glovepage::SetText;
+using Kit = GlovePageKit;
 using glovepage::SetShown;
 
-std::string Text(std::string_view key) { return glovepage::Text("glove_talent", key); }
-std::string TalentName(int32_t baseid) { return glovepage::Text("skillname", std::to_string(baseid)); }
+std::string Text(std::string_view key) { return Kit::Text("glove_talent", key); }
+std::string TalentName(int32_t baseid) { return Kit::Text("skillname", std::to_string(baseid)); }
 std::string Colour(bool met) { return std::string(met ? UIConst::Font_C7 : UIConst::Font_C17); }
 
 std::shared_ptr<UIAtlas> IconAtlas() {
@@ -89,17 +89,17 @@ void Glove_Talent::TempSkill::SetInfo(const T_base_quantao_skill& row) {
         Plus->onClick.emplace_back([page, base] {
             if (!page) return;
             page->OpenSkillPanel(base);
-            glovepage::PlayClick();
+            Kit::PlayClick();
         });
     }
     UpdateData();
 }
 
 void Glove_Talent::TempSkill::UpdateData() {
-    const Pad_GloveData* data = Data();
+    const Pad_GloveData* data = Kit::Data();
     const T_base_bd_skill* cur = data ? data->GetCurSkill(_base) : nullptr;
     const int32_t max = data ? data->GetSkillMaxLvl(_base) : 0;
-    SetText(Name, TalentName(_base) + "(" + std::to_string(cur ? cur->SKILL_LEVEL : 0) + "/" + std::to_string(max) + ")");
+    Kit::SetText(Name, TalentName(_base) + "(" + std::to_string(cur ? cur->SKILL_LEVEL : 0) + "/" + std::to_string(max) + ")");
 }
 
 std::string Glove_Talent::EffectText(const T_base_bd_skill& row) {
@@ -112,7 +112,7 @@ void Glove_Talent::Awake() {
     const std::pair<Ref<UILabel>, const char*> captions[] = {
         {ResetBtnLab, "resetbtn"},   {CurEffectLab, "CurEffectLab"},   {NextEffectLab, "NextEffectLab"},
         {PlusBtnLab, "PlusBtnLab"}, {SkillTitleLab, "SkillTitleLab"}, {TipLab, "tip"}};
-    for (const auto& [lab, key] : captions) SetText(lab, Text(key));
+    for (const auto& [lab, key] : captions) Kit::SetText(lab, Text(key));
     if (Tex) {
         std::vector<Ref<UIWidget>> bg{Ref<UIWidget>(Tex.get())};
         UIUtility::AdjustBg({}, &bg);
@@ -133,7 +133,7 @@ void Glove_Talent::OnEnable() {
 
 void Glove_Talent::InitData() {
     CORV_HOTFIX_HOOK(void, "__Glove_Talent__InitData_Void__Delegate", this);
-    Pad_GloveData* data = Data();
+    Pad_GloveData* data = Kit::Data();
     if (!data) return;
     // A copy: the data's shared list is refilled by the next caller.
     const std::vector<const T_base_quantao_skill*> rows = data->GetSkillsShowData(Selected(Parent));
@@ -151,8 +151,8 @@ void Glove_Talent::InitData() {
 
 void Glove_Talent::UpdateData() {
     CORV_HOTFIX_HOOK(void, "__Glove_Talent__UpdateData_Void__Delegate", this);
-    const Pad_GloveData* data = Data();
-    SetText(LeftPoint, common::StringFormat::Format(Text("leftpoint"), data ? data->GetGloveTalent(Selected(Parent)) : 0));
+    const Pad_GloveData* data = Kit::Data();
+    Kit::SetText(LeftPoint, common::StringFormat::Format(Text("leftpoint"), data ? data->GetGloveTalent(Selected(Parent)) : 0));
     for (const auto& cell : _skillList)
         if (cell->Go && cell->Go->activeSelf()) cell->UpdateData();
     if (SkillPanel && SkillPanel->activeSelf()) OpenSkillPanel(_base);
@@ -167,38 +167,38 @@ void Glove_Talent::OpenSkillPanel(int32_t baseid) {
         if (!SkillIcon->atlas()) SkillIcon->SetAtlas(IconAtlas());
         SkillIcon->SetSpriteName(LoadConfigManager::GetSkillIcon(baseid));
     }
-    SetText(SkillName, TalentName(baseid));
-    const Pad_GloveData* data = Data();
+    Kit::SetText(SkillName, TalentName(baseid));
+    const Pad_GloveData* data = Kit::Data();
     if (!data) return;
     const int32_t max = data->GetSkillMaxLvl(baseid);
     const T_base_bd_skill* cur = data->GetCurSkill(baseid);
     const T_base_bd_skill* next = data->GetNextSkill(baseid);
     const Ref<engine::GameObject> nextCaption = NextEffectLab ? NextEffectLab->gameObject() : Ref<engine::GameObject>();
     if (cur) {
-        SetText(SkillLvl, common::StringFormat::Format(Text("skilllvl"), cur->SKILL_LEVEL,
+        Kit::SetText(SkillLvl, common::StringFormat::Format(Text("skilllvl"), cur->SKILL_LEVEL,
                                                        std::to_string(cur->SKILL_LEVEL) + "/" + std::to_string(max)));
-        SetText(CurEffectLab, Text("CurEffectLab"));
-        SetText(CurEffect, EffectText(*cur));
+        Kit::SetText(CurEffectLab, Text("CurEffectLab"));
+        Kit::SetText(CurEffect, EffectText(*cur));
         SetShown(nextCaption, next != nullptr);
         SetShown(SkillMaxPic, next == nullptr);
         if (!next) {
-            SetText(Condition, "");
+            Kit::SetText(Condition, "");
             return;
         }
     } else {
         if (!next) return;
-        SetText(SkillLvl, common::StringFormat::Format(Text("skilllvl"), 0, "0/" + std::to_string(max)));
-        SetText(CurEffectLab, Text("MaxEffectLab"));
-        if (const T_base_bd_skill* last = data->GetSkillMaxSkill(baseid)) SetText(CurEffect, EffectText(*last));
+        Kit::SetText(SkillLvl, common::StringFormat::Format(Text("skilllvl"), 0, "0/" + std::to_string(max)));
+        Kit::SetText(CurEffectLab, Text("MaxEffectLab"));
+        if (const T_base_bd_skill* last = data->GetSkillMaxSkill(baseid)) Kit::SetText(CurEffect, EffectText(*last));
         SetShown(nextCaption, true);
         SetShown(SkillMaxPic, false);
     }
-    SetText(NextEffect, EffectText(*next));
+    Kit::SetText(NextEffect, EffectText(*next));
     CheckCondition(*next);
 }
 
 void Glove_Talent::CheckCondition(const T_base_bd_skill& next) {
-    const Pad_GloveData* data = Data();
+    const Pad_GloveData* data = Kit::Data();
     const int32_t g = Selected(Parent);
     const int32_t spent = data->GetGloveLevel(g) - data->GetGloveTalent(g);
     const RoleInfo* role = PlayerManager::characterInfo;
@@ -218,7 +218,7 @@ void Glove_Talent::CheckCondition(const T_base_bd_skill& next) {
             NotEnoughItem = common::StringFormat::Format(Text("allincol"), pointsCol, next.SKILL_RANDOM);
         else if (!wuxunMet)
             NotEnoughItem = common::StringFormat::Format(Text("wuxuncol"), wuxunCol, next.COST_LILIAN);
-        SetText(Condition, common::StringFormat::Format(Text("condition"), preName, need, next.SKILL_RANDOM,
+        Kit::SetText(Condition, common::StringFormat::Format(Text("condition"), preName, need, next.SKILL_RANDOM,
                                                         next.COST_LILIAN, preCol, pointsCol, wuxunCol));
         return;
     }
@@ -226,15 +226,15 @@ void Glove_Talent::CheckCondition(const T_base_bd_skill& next) {
         NotEnoughItem = common::StringFormat::Format(Text("allincol"), pointsCol, next.SKILL_RANDOM);
     else if (!wuxunMet)
         NotEnoughItem = common::StringFormat::Format(Text("wuxuncol"), wuxunCol, next.COST_LILIAN);
-    SetText(Condition, common::StringFormat::Format(Text("condition1"), next.SKILL_RANDOM, next.COST_LILIAN, pointsCol,
+    Kit::SetText(Condition, common::StringFormat::Format(Text("condition1"), next.SKILL_RANDOM, next.COST_LILIAN, pointsCol,
                                                     wuxunCol));
 }
 
 void Glove_Talent::OnClickPlus() {
     CORV_HOTFIX_HOOK(void, "__Glove_Talent__OnClickPlus_Void__Delegate", this);
-    const Pad_GloveData* data = Data();
+    const Pad_GloveData* data = Kit::Data();
     if (!data || data->GetGloveTalent(Selected(Parent)) < 1) {
-        glovepage::Tip(glovepage::Text("Trans", "SkillCanNotUp"));
+        glovepage::Tip(Kit::Text("Trans", "SkillCanNotUp"));
     } else if (NotEnoughItem.empty()) {
         if (const T_base_bd_skill* cur = data->GetCurSkill(_base)) {
             CServicesSkill::SendBdSkillUpgrade(cur->SKILL_ID);
@@ -244,7 +244,7 @@ void Glove_Talent::OnClickPlus() {
     } else {
         glovepage::Tip(NotEnoughItem);
     }
-    glovepage::PlayClick();
+    Kit::PlayClick();
 }
 
 void Glove_Talent::OnClickResetBtn() {
@@ -253,11 +253,11 @@ void Glove_Talent::OnClickResetBtn() {
         const int32_t type = Selected(Parent) + Pad_GloveData::kResetTypeBase;
         tips->ShowDialogTip(Text("resetconfirm"), [type] { CServicesSkill::SendSkillReset(type); }, [] {}, false, true);
     }
-    glovepage::PlayClick();
+    Kit::PlayClick();
 }
 
 void Glove_Talent::OnClickTips() {
     CORV_HOTFIX_HOOK(void, "__Glove_Talent__OnClickTips_Void__Delegate", this);
     SetShown(TipPanel, true);
-    glovepage::PlayClick();
+    Kit::PlayClick();
 }
