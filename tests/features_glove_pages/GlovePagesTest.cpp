@@ -151,16 +151,6 @@ protected:
         MsgOneParam<int32_t> msg(id, value);
         CorvEventFrame::UIBase::SendMsg(msg);
     }
-    static void Tap(const Ref<UIButton>& b) {
-        ASSERT_TRUE(b);
-        EventDelegate::Execute(b->onClick);
-    }
-    static void Click(const Ref<engine::GameObject>& go) {
-        ASSERT_TRUE(go);
-        auto l = UIEventListener::Get(go);
-        ASSERT_TRUE(l->onClick);
-        l->onClick(go);
-    }
     static bool Active(const Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); }
     template <class W>
     static bool Active(const Ref<W>& w) {
@@ -282,7 +272,8 @@ TEST_F(GlovePages, TalentCellsFollowTheTreeOfTheSelectedGauntlet) {
     Post(uint16_t(PadGloveEvents::UpdateData));
     EXPECT_EQ(Text(t._skillList[0]->Name), "skillname.100(1/2)");
     // A cell's button opens the detail of its talent.
-    Tap(t._skillList[2]->Plus);
+    ASSERT_TRUE(t._skillList[2]->Plus);
+    EventDelegate::Execute(t._skillList[2]->Plus->onClick);
     EXPECT_TRUE(Active(t.SkillPanel));
     EXPECT_EQ(t._base, 300);
 
@@ -418,7 +409,7 @@ TEST_F(GlovePages, RunePageMasksSlotsAndTabs) {
     EXPECT_EQ(r._curUnEquipPos, 10);
 
     // A locked page's mask asks before it opens a page of the shown gauntlet.
-    Click(r.SuitMask[2]);
+    UIEventListener::Get(r.SuitMask[2])->onClick(r.SuitMask[2]);
     EXPECT_EQ(SentCount("Com.Message.C_QUANTAO_OPEN_PAGE"), 0u);
     Confirm();
     EXPECT_EQ(LastSent<Com::Message::C_QUANTAO_OPEN_PAGE>("Com.Message.C_QUANTAO_OPEN_PAGE").idx(), 1);
