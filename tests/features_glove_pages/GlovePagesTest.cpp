@@ -12,6 +12,7 @@
 #include "config/tables/T_base_bd_skill.h"
 #include "config/tables/T_base_common_constant_ext.h"
 #include "config/tables/T_base_item.h"
+#include "config/tables/T_base_quantao_forge.h"
 #include "config/tables/T_base_quantao_hc.h"
 #include "config/tables/T_base_quantao_skill.h"
 #include "config/tables/T_base_quantaosuit.h"
@@ -429,6 +430,21 @@ TEST_F(GlovePages, RunePageListsMoreBagRunesThanThirty) {
     EXPECT_EQ(r._runeList.size(), 32u);
     EXPECT_EQ(r._runeList[31]->bagItem()->PlayerBackpackID, 631);
     EXPECT_EQ(r._runeList[31]->bagItem()->posType, PositionType::Bag);
+}
+
+TEST_F(GlovePages, RuneModelWearsTheWornGauntletNotTheSelectedOne) {
+    Store<T_base_quantao_forge>("GloveForgeContainer", "ID,QT_ID,LEVEL,LEFT_MODEL,RIGHT_MODEL\n"
+                                                       "1,1,0,700,800\n2,3,0,730,830\n");
+    Pad_Glove* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    Glove_Rune& r = Rune(*pad);
+    pad->CurSelectGlove = 3;
+    r.gameObject()->SetActive(false);
+    r.gameObject()->SetActive(true);
+    EXPECT_EQ(r._equip.size(), 2u);
+    EXPECT_EQ(r._equip.GetOr(700), 1);
+    EXPECT_EQ(r._equip.GetOr(800), 1);
+    EXPECT_FALSE(r._equip.ContainsKey(730));
 }
 
 TEST_F(GlovePages, SuitPageButtonsAndCostPanel) {
