@@ -48,6 +48,7 @@
 #include "config/tables/T_base_suit.h"
 #include "config/tables/T_base_general.h"
 #include "features/tail/panel/Pad_Tail.h"
+#include "features/glove/panel/Pad_Glove.h"
 
 namespace {
 
@@ -160,6 +161,15 @@ const std::map<std::string, ClassCheck, std::less<>>& ClassChecks() {
              EXPECT_TRUE(t->TailBless && t->TailXilian && t->TailEnchant && t->TempBagitem && t->tempUpPro);
              EXPECT_EQ(t->Toggles.size(), 4u);
              EXPECT_EQ(t->ChildPanel.size(), 4u);
+         }},
+        {"Pad_Glove",
+         [](PadBase& p) {
+             auto* g = dynamic_cast<Pad_Glove*>(&p);
+             ASSERT_NE(g, nullptr);
+             EXPECT_TRUE(g->Glove_Active && g->Glove_Upgrade && g->Glove_Forge && g->Glove_Talent && g->Glove_Rune &&
+                         g->tempPro && g->Bg);
+             EXPECT_EQ(g->Toggles.size(), 4u);
+             EXPECT_EQ(g->ChildPanel.size(), 4u);
          }},
         {"Pad_LookInfo",
          [](PadBase& p) {
