@@ -587,4 +587,18 @@ TEST_F(GlovePages, SynthesisChoosesFromWorkingCopies) {
     EXPECT_EQ(r._runeList[0]->bagItem(), cells.At(801));
 }
 
+TEST_F(GlovePages, SynthesisWithoutItsExtraCostRowLeavesTheCellEmpty) {
+    Store<T_base_common_constant_ext>("CommonConstantExtContainer", "KEY,VALUE\n9,\"1,1\"\n");
+    Stack(801, 61, 3);
+    Pad_Glove* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    Glove_Rune& r = Rune(*pad);
+    r.OnClickRuneWish();
+    r._runeList[0]->OnClickItem();  // a second refresh
+    EXPECT_EQ(r.RuneWish->ExtCost->bagItem()->ItemId, 0);
+    size_t logged = 0;
+    for (const std::string& e : errors) logged += e.find("common constant ext 8") != std::string::npos;
+    EXPECT_EQ(logged, 1u);
+}
+
 }  // namespace
