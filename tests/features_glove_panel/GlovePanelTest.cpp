@@ -13,14 +13,17 @@
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/CorvEventFrame/UIBase.h"
 #include "common/GameTexts.h"
+#include "common/RewardCell.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_common_constant.h"
+#include "config/tables/T_base_general.h"
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_quantao.h"
 #include "config/tables/T_base_quantao_forge.h"
 #include "engine/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "features/bag/BagPacks.h"
 #include "features/glove/Pad_GloveData.h"
@@ -76,7 +79,8 @@ protected:
         NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = [this](const google::protobuf::Message& m) {
             sent.push_back(m.GetDescriptor()->name() + " " + m.ShortDebugString());
         };
-        Store<T_base_item>("ItemContainer", "ITEM_ID\n7001\n7002\n7003\n");
+        Store<T_base_item>("ItemContainer", "ITEM_ID\n7001\n7002\n7003\n1800100\n1800200\n1800300\n");
+        Store<T_base_general>("generalContainer", "KEY,VALUE\ncoin_icon,142101\n");
         Store<T_base_common_constant>("CommonConstantContainer", "KEY,VALUE,DESC\n1511,100,\n");
         // Gauntlet 1 has levels 1 to 3; the next-level attribute 2 is missing at level 3.
         Store<T_base_quantao>("GloveContainer",
@@ -93,12 +97,18 @@ protected:
                      ";155,5;2,3\",\"7001,2;7002,1\",10,5,0,0,0\n";
         forge += "20,2,0,\"1,1\",\"7001,1\",10,5,0,0,0\n30,3,0,\"1,1\",\"7001,1\",10,5,0,0,0\n";
         Store<T_base_quantao_forge>("GloveForgeContainer", forge);
+        // The bag's counts as the bag home gives them to the item checks.
+        savedServices = RewardCell::services();
+        RewardCell::Services services = savedServices;
+        services.bagCount = [](int32_t id) -> int64_t { return BagPacks::Instance().GetItemCount(id); };
+        RewardCell::SetServices(services);
         tipsObj = engine::GameObject::Create("ToolTipsManager");
         tips = tipsObj->AddComponent<UIToolTipManager>().get();
         UIToolTipManager::SetInstance(tips);
     }
     void TearDown() override {
         UIToolTipManager::SetInstance(nullptr);
+        RewardCell::SetServices(savedServices);
         if (tipsObj) engine::DestroyImmediate(Ref<engine::Object>(tipsObj));
         NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = nullptr;
         PlayerManager::characterInfo = nullptr;
@@ -135,6 +145,10 @@ protected:
         EXPECT_NE(pad, nullptr);
         return pad;
     }
+    void Close() {
+        ui->RunOpener("ShowPad_Glove", false, false, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+        rt.Frames(2);
+    }
     static void Tap(const Ref<engine::GameObject>& go) {
         ASSERT_TRUE(go);
         Ref<UIButton> b = go->GetComponent<UIButton>();
@@ -169,6 +183,7 @@ protected:
     }
 
     RoleInfo role;
+    RewardCell::Services savedServices;
     std::vector<std::string> sent;
     Ref<engine::GameObject> tipsObj;
     UIToolTipManager* tips = nullptr;
@@ -257,11 +272,12 @@ TEST_F(GlovePanelTest, EnablingShowsTheWornGauntletsPagesOrTheActivationPage) {
     EXPECT_FALSE(Active(pad->Bg));
     EXPECT_EQ(pad->CurSelectGlove, 0);
 
-    pad->ShowPad(false);
+    Close();
     Data()._gloveLevel[2] = 1;
     Data().CurEquipID = 2;
     pad->CurSelectGlove = 3;
-    pad->ShowPad(true);
+    pad = Open();
+    ASSERT_NE(pad, nullptr);
     rt.Frames(1);
     EXPECT_EQ(pad->CurSelectGlove, 2);
     EXPECT_FALSE(Active(pad->Glove_Active));
@@ -273,6 +289,7 @@ TEST_F(GlovePanelTest, EnablingShowsTheWornGauntletsPagesOrTheActivationPage) {
     Com::Message::S_QUANTAO_PUTON on;
     on.set_idx(2);
     Data().HandleQuantaoPutOn(on);
+    rt.Frames(1);
     EXPECT_TRUE(Active(pad->Bg));
     EXPECT_FALSE(Active(pad->Glove_Active));
 }
@@ -515,22 +532,23 @@ TEST_F(GlovePanelTest, HideSwitchesAreStoredPerRoleAndReadBack) {
     engine::Settings::DeleteAll();
     Pad_Glove* pad = Open();
     ASSERT_NE(pad, nullptr);
-    Glove_Active& a = *pad->Glove_Active;
-    EXPECT_FALSE(a.HideAllEffect->value());
-    a.HideAllEffect->Set(true);
+    Glove_Active* a = pad->Glove_Active.get();
+    EXPECT_FALSE(a->HideAllEffect->value());
+    a->HideAllEffect->Set(true);
     EXPECT_EQ(engine::Settings::GetInt("9001_glove_alleffect", 0), 1);
     EXPECT_TRUE(Data().HideAllEffect());
     EXPECT_EQ(engine::Settings::GetInt("9001_glove_selfeffect", 0), 0);
-    a.HideSelfEffect->Set(true);
+    a->HideSelfEffect->Set(true);
     EXPECT_EQ(engine::Settings::GetInt("9001_glove_selfeffect", 0), 1);
 
     // Shown again, the page reads the stored switches.
     engine::Settings::SetInt("9001_glove_selfeffect", 0);
-    pad->ShowPad(false);
-    pad->ShowPad(true);
-    rt.Frames(1);
-    EXPECT_FALSE(a.HideSelfEffect->value());
-    EXPECT_TRUE(a.HideAllEffect->value());
+    Close();
+    pad = Open();
+    ASSERT_NE(pad, nullptr);
+    a = pad->Glove_Active.get();
+    EXPECT_FALSE(a->HideSelfEffect->value());
+    EXPECT_TRUE(a->HideAllEffect->value());
     engine::Settings::DeleteAll();
 }
 
