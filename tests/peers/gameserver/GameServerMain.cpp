@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "peers/gameserver/BagSession.h"
+#include "peers/gameserver/CardSession.h"
 #include "peers/gameserver/ForgeSession.h"
 #include "peers/gameserver/FightSession.h"
 #include "peers/gameserver/GameServerStandIn.h"
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
         peers::GrowthSession::Install(server);
         peers::TailSession::Install(server);
         peers::TransformSession::Install(server);
+        peers::CardSession::Install(server);
     } else {
         server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             peers::LoginSession::SendHeartbeatReply(s, NowMs());
