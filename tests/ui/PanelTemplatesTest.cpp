@@ -24,7 +24,7 @@
 #include "features/pet/panel/Pet_RightListControl.h"
 #include "features/pet/panel/Pet_Right_Info.h"
 #include "features/role/Pad_LookPlayerInfo.h"
-#include "features/card/Pad_Card.h"
+#include "features/card/panel/Pad_Card.h"
 #include "ui/PageBase.h"
 #include "features/task/MissionData.h"
 #include "features/tutorial/Pad_Chapter.h"
