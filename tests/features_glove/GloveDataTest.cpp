@@ -235,7 +235,7 @@ TEST_F(GloveData, ResetRepliesReachTheFeatureOfTheirType) {
     card->SkillData = {{400, 401}};
     reset(4, 7);
     EXPECT_EQ(card->SkillData.at(400), 0);
-    EXPECT_EQ(card->skillPoint, 7);
+    EXPECT_EQ(card->SkillPoint, 7);
     EXPECT_EQ(tips->lastPopTip, "card.resetsuc");
 }
 

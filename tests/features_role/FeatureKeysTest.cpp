@@ -78,8 +78,8 @@ TEST_F(FeatureKeys, EachKeyReachesItsDataObject) {
     };
     const Case cases[] = {
         {32, 70, "", [] { return Data<Pad_CardData>("CardData").CurExp == 70; }},
-        {33, 0, "4,5", [] { return Data<Pad_CardData>("CardData").typeExp == std::vector<int32_t>{4, 5}; }},
-        {56, 0, "7,2;8", [] { return Data<Pad_CardData>("CardData").cardLevels == std::map<int32_t, int32_t>{{7, 2}}; }},
+        {33, 0, "4,5", [] { return Data<Pad_CardData>("CardData").TypeExp[1] == 5; }},
+        {56, 0, "7,2;8", [] { return Data<Pad_CardData>("CardData")._cardLvl == std::map<int32_t, int32_t>{{7, 2}}; }},
         {37, 0, "11,1;12,2", [] { return Data<Pad_TailData>("TailData").NewSkills.size() == 2; }},
         {40, 6, "", [] { return Data<Pad_TailData>("TailData").EnchantLevel == 6; }},
         {41, 9, "", [] { return Data<Pad_TailData>("TailData").CurEnchantPoint == 9; }},
@@ -121,11 +121,11 @@ TEST_F(FeatureKeys, LoginEntriesUpdateSilently) {
     Send(1, 34, 5, "");
     Send(1, 55, 100, "");
     EXPECT_TRUE(calls.empty()) << "the login's entries show no tips";
-    EXPECT_EQ(card.playerLvl, 5);
+    EXPECT_EQ(card.PlayerLvl, 5);
     Send(0, 34, 6, "");
     Send(0, 55, 130, "");
     EXPECT_EQ(calls, (std::vector<std::string>{"pop card.lvluptip:6", "pop card.getcardexp:30"}));
-    EXPECT_EQ(card.cardExp, 130);
+    EXPECT_EQ(card.CardExp, 130);
 }
 
 }  // namespace

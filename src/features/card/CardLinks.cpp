@@ -1,4 +1,4 @@
-// The hooks the card book provides: its numbered properties of the role's property sync.
+// The hooks the card collection provides: its numbered properties of the role's property sync.
 #include "features/card/CardLinks.h"
 
 #include <string>

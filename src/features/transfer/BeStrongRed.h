@@ -35,6 +35,7 @@ enum class StrongEnum : int32_t {
     FORGE_GLOVE = 20,
     ADDPOINT_GLOVE = 21,
     UPGRADE_TAIL = 22,
+    CARD_SKILL = 25,
 };
 
 class IStrong {

@@ -1,0 +1,16 @@
+#pragma once
+// The card collection's entry of the growth guide: an ability skill can be learned or raised. It
+// only works where the role's growth-guide limit lists it; its button opens the card panel.
+#include <cstdint>
+#include <string>
+
+#include "features/transfer/BeStrongRed.h"
+
+class StrongCard : public StrongBase {
+public:
+    static constexpr int32_t kSortIndex = 10;
+    int32_t GetSortIndex() const override { return kSortIndex; }
+    bool IsWork() override;
+    std::string GetBtnName() override;
+    void LinkFun() override;
+};
