@@ -24,7 +24,7 @@
 #include "features/pet/panel/Pet_RightListControl.h"
 #include "features/pet/panel/Pet_Right_Info.h"
 #include "features/role/Pad_LookPlayerInfo.h"
-#include "features/card/Pad_Card.h"
+#include "features/card/panel/Pad_Card.h"
 #include "ui/PageBase.h"
 #include "features/task/MissionData.h"
 #include "features/tutorial/Pad_Chapter.h"
@@ -92,9 +92,9 @@ const std::map<std::string, ClassCheck, std::less<>>& ClassChecks() {
          [](PadBase& p) {
              auto* card = dynamic_cast<Pad_Card*>(&p);
              ASSERT_NE(card, nullptr);
-             ASSERT_TRUE(card->cardEquipPage);
-             EXPECT_EQ(card->initResourceCount, 1);  // before the panel's first preparation
-             EXPECT_TRUE(card->cardEquipPage->IsDone);
+             EXPECT_EQ(card->Toggles.size(), 7u);
+             EXPECT_EQ(card->ChildPanel.size(), 5u);
+             EXPECT_TRUE(card->Card_FirstPage && card->Card_Role && card->Card_Activity);
          }},
         {"Pad_Pet",
          [](PadBase& p) {
