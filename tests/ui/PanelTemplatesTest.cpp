@@ -90,9 +90,9 @@ const std::map<std::string, ClassCheck, std::less<>>& ClassChecks() {
          [](PadBase& p) {
              auto* card = dynamic_cast<Pad_Card*>(&p);
              ASSERT_NE(card, nullptr);
-             ASSERT_TRUE(card->cardEquipPage);
-             EXPECT_EQ(card->initResourceCount, 1);  // before the panel's first preparation
-             EXPECT_TRUE(card->cardEquipPage->IsDone);
+             EXPECT_EQ(card->Toggles.size(), 7u);
+             EXPECT_EQ(card->ChildPanel.size(), 5u);
+             EXPECT_TRUE(card->Card_FirstPage && card->Card_Role && card->Card_Activity);
          }},
         {"Pad_Pet",
          [](PadBase& p) {

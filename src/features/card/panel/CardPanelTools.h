@@ -18,11 +18,11 @@ inline constexpr const char* kValue = "[D06016]";
 inline constexpr const char* kShort = "[E74444]";
 inline constexpr const char* kEnough = "[198F4E]";
 
-inline void Show(const engine::Ref<engine::GameObject>& go, bool on) {
+inline void SetVisible(const engine::Ref<engine::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
 }
 template <class W>
-void Show(const engine::Ref<W>& w, bool on) {
+void SetVisible(const engine::Ref<W>& w, bool on) {
     if (w) w->gameObject()->SetActive(on);
 }
 inline bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }

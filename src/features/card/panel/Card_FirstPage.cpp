@@ -144,7 +144,7 @@ void Card_FirstPage::UpdateData() {
 void Card_FirstPage::CheckPageShow() {
     CORV_HOTFIX_HOOK(void, "__Card_FirstPage__CheckPageShow_Void__Delegate", this);
     Pad_CardData* data = CardData();
-    for (const TempPage& tile : _pageList) Show(tile.Go, data && data->CheckToggleShow(tile.Page));
+    for (const TempPage& tile : _pageList) SetVisible(tile.Go, data && data->CheckToggleShow(tile.Page));
     if (Grid) Grid->Reposition();
 }
 

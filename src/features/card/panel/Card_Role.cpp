@@ -142,7 +142,7 @@ void Card_Role::TempCard::SetInfo(int32_t id) {
     SetStars(Config->LEVEL - 1);
     for (size_t i = 0; i < Tex.size(); ++i) {
         const bool shown = int32_t(i) == Config->ATLAS;
-        Show(Tex[i], shown);
+        SetVisible(Tex[i], shown);
         if (!shown) continue;
         Tex[i]->SetSpriteName(Config->UI_NAME);
         ExtensionMethods::SetGray(Tex[i].as<UIWidget>(), !active);
@@ -162,7 +162,7 @@ void Card_Role::TempCard::SetStars(int32_t num) {
 void Card_Role::TempCard::UpdateRed() {
     CORV_HOTFIX_HOOK(void, "__Card_Role_TempCard__UpdateRed_Void__Delegate", this);
     Pad_CardData* data = CardData();
-    Show(Red, data && Config && data->GetCardRed(Config->ID));
+    SetVisible(Red, data && Config && data->GetCardRed(Config->ID));
 }
 
 // ---------------------------------------------------------------- target line
@@ -190,8 +190,8 @@ void Card_Role::TempTarget::SetInfo(const T_base_tujian_card_target* data) {
             pros += Text("AttName", std::to_string(e.key)) + UIUtility::GetAttStrByKey(e.key, float(e.value));
     SetLabel(Pro, pros);
     const bool received = card->TargetHaveReceive(data->ID);
-    Show(HaveActive, received);
-    if (ActiveBtn) Show(ActiveBtn, !received && n >= data->REQ_NUM);
+    SetVisible(HaveActive, received);
+    if (ActiveBtn) SetVisible(ActiveBtn, !received && n >= data->REQ_NUM);
 }
 
 void Card_Role::TempTarget::OnClickBtn() {
@@ -243,10 +243,10 @@ void Card_Role::Show(int32_t type, int32_t selectid) {
     for (size_t i = 0; i < _cardList.size(); ++i) {
         TempCard& cell = _cardList[i];
         if (i >= ids.size()) {
-            Show(cell.Go, false);
+            SetVisible(cell.Go, false);
             continue;
         }
-        Show(cell.Go, true);
+        SetVisible(cell.Go, true);
         if (cell.Go) cell.Go->SetName(std::to_string(ids[i]));
         cell.SetInfo(ids[i]);
         const bool chosen = selectid < 0 ? i == 0 : ids[i] == selectid;
@@ -254,7 +254,7 @@ void Card_Role::Show(int32_t type, int32_t selectid) {
         if (cell.Tog) cell.Tog->Set(chosen, true);
     }
     if (CardGrid) CardGrid->Reposition();
-    Show(gameObject(), true);
+    SetVisible(gameObject(), true);
 }
 
 void Card_Role::ResetScrollLater(const engine::Ref<UIScrollView>& sv) {
@@ -283,7 +283,7 @@ void Card_Role::UpdateData() {
 void Card_Role::UpdateRed() {
     CORV_HOTFIX_HOOK(void, "__Card_Role__UpdateRed_Void__Delegate", this);
     Pad_CardData* data = CardData();
-    Show(BreakRed, data && data->GetBreakRed(CardType));
+    SetVisible(BreakRed, data && data->GetBreakRed(CardType));
     for (TempCard& cell : _cardList) cell.UpdateRed();
 }
 
@@ -303,8 +303,8 @@ void Card_Role::UpdateLeftData() {
     if (!data) return;
     SetLabel(Name, Text("card", "name" + std::to_string(_curCard)));
     const bool active = data->CardIsActive(_curCard);
-    Show(Active, active);
-    Show(InActive, !active);
+    SetVisible(Active, active);
+    SetVisible(InActive, !active);
     if (Pro) Pro->transform()->SetLocalPosition(active ? engine::Vector3(-147, 57, 0) : engine::Vector3(-147, 90, 0));
     const T_base_tujian_card* row = nullptr;
     if (active) {
@@ -397,7 +397,7 @@ void Card_Role::UpdateProData() {
     }
     SetLabel(Pro, left);
     SetLabel(Plus, right);
-    for (size_t i = 0; i < UpArrow.size(); ++i) Show(UpArrow[i], i < arrows.size() && arrows[i]);
+    for (size_t i = 0; i < UpArrow.size(); ++i) SetVisible(UpArrow[i], i < arrows.size() && arrows[i]);
 }
 
 // ---------------------------------------------------------------- buttons
@@ -425,20 +425,20 @@ void Card_Role::OnChangeCard() {
 
 void Card_Role::OnClickTargetBtn() {
     CORV_HOTFIX_HOOK(void, "__Card_Role__OnClickTargetBtn_Void__Delegate", this);
-    Show(TargetPanel, true);
+    SetVisible(TargetPanel, true);
     UpdateTargetPanel();
     PlayClick();
 }
 
 void Card_Role::OnClickBreakBtn() {
     CORV_HOTFIX_HOOK(void, "__Card_Role__OnClickBreakBtn_Void__Delegate", this);
-    Show(BreakPanel, true);
+    SetVisible(BreakPanel, true);
     UpdateBreakData(nullptr);
 }
 
 void Card_Role::CloseBreakPanel() {
     CORV_HOTFIX_HOOK(void, "__Card_Role__CloseBreakPanel_Void__Delegate", this);
-    Show(BreakPanel, false);
+    SetVisible(BreakPanel, false);
 }
 
 void Card_Role::OnClickAccessBtn() {
@@ -509,10 +509,10 @@ void Card_Role::UpdateBreakData(const std::vector<BagItemPtr>* list) {
         GuiBagItem* cell = _breakList[i].get();
         if (!cell) continue;
         if (i >= _breakItems.size()) {
-            Show(_breakList[i], false);
+            SetVisible(_breakList[i], false);
             continue;
         }
-        Show(_breakList[i], true);
+        SetVisible(_breakList[i], true);
         cell->SetValue(GuiBagItem::Value(_breakItems[i]), false);
         cell->SetArrow(false);
         cell->SetOnClickAction(
@@ -584,7 +584,7 @@ void Card_Role::UpdateTargetPanel() {
         }
     }
     for (size_t i = 0; i < _target.size(); ++i) {
-        Show(_target[i].Go, i < n);
+        SetVisible(_target[i].Go, i < n);
         if (i < n) _target[i].SetInfo(&targets->list[i]);
     }
     if (TargetGrid) TargetGrid->Reposition();

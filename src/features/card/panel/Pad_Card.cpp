@@ -3,11 +3,11 @@
 #include <string>
 
 #include "common/CorvEventFrame/MsgBase.h"
-#include "common/CorvEventFrame/MsgIdRanges.h"
 #include "common/CorvEventFrame/MsgParams.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
+#include "features/card/PadCardEvents.h"
 #include "features/card/Pad_CardData.h"
 #include "features/card/panel/CardPageCalls.h"
 #include "features/card/panel/CardPanelTools.h"
@@ -56,8 +56,7 @@ void Pad_Card::Start() {
 void Pad_Card::OnEnable() {
     CORV_HOTFIX_HOOK(void, "__Pad_Card__OnEnable_Void__Delegate", this);
     PadBase::OnEnable();
-    if (const CorvEventFrame::MsgIdRange* events = CorvEventFrame::FindMsgIdRange("PadCardEvents"))
-        RegistMsgId(*events);
+    RegistMsgId<PadCardEvents>();
     if (Pad_CardData* data = CardData()) data->CheckSingleRed();
     UpdateTogRed();
     CheckTogMask();
@@ -66,15 +65,15 @@ void Pad_Card::OnEnable() {
 void Pad_Card::CheckTogMask() {
     CORV_HOTFIX_HOOK(void, "__Pad_Card__CheckTogMask_Void__Delegate", this);
     Pad_CardData* data = CardData();
-    for (size_t i = 0; i < TogMask.size(); ++i) Show(TogMask[i], !data || !data->CheckPageOpen(int32_t(i)));
+    for (size_t i = 0; i < TogMask.size(); ++i) SetVisible(TogMask[i], !data || !data->CheckPageOpen(int32_t(i)));
 }
 
 void Pad_Card::UpdateTogRed() {
     CORV_HOTFIX_HOOK(void, "__Pad_Card__UpdateTogRed_Void__Delegate", this);
     Pad_CardData* data = CardData();
     if (!data) return;
-    for (size_t p = 0; p < LeftReds.size(); ++p) Show(LeftReds[p], data->GetTujianRed(int32_t(p)));
-    Show(SkillRed, data->GetTujianRed(0));
+    for (size_t p = 0; p < LeftReds.size(); ++p) SetVisible(LeftReds[p], data->GetTujianRed(int32_t(p)));
+    SetVisible(SkillRed, data->GetTujianRed(0));
 }
 
 void Pad_Card::InitResource() {
@@ -86,8 +85,8 @@ void Pad_Card::ProcessEvent(CorvEventFrame::MsgBase& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_Card__ProcessEvent_MsgBase_Void__Delegate", this, &msg);
     PadBase::ProcessEvent(msg);
     Pad_CardData* data = CardData();
-    switch (msg.msgId) {
-        case kUpdateTogData: {
+    switch (PadCardEvents(msg.msgId)) {
+        case PadCardEvents::UpdateTogData: {
             if (data) data->CheckSingleRed();
             UpdateTogRed();
             const engine::Ref<engine::Behaviour>* pages[] = {nullptr, &Card_Monster, &Card_Equip, &Card_Pet, &Card_Collect};
@@ -102,10 +101,10 @@ void Pad_Card::ProcessEvent(CorvEventFrame::MsgBase& msg) {
             }
             break;
         }
-        case kUpdateTogRed:
+        case PadCardEvents::UpdateTogRed:
             UpdateTogRed();
             break;
-        case kShowCard: {
+        case PadCardEvents::ShowCard: {
             auto* m = dynamic_cast<MsgOneParam<int32_t>*>(&msg);
             if (!m || !data) break;
             // Kind 1 cards are on tab 6, kind 2 cards on tab 5; other ids leave the panel as it is.
@@ -114,7 +113,7 @@ void Pad_Card::ProcessEvent(CorvEventFrame::MsgBase& msg) {
             else if (type == 2) SetCurrentToggle(kRoleCardTab2);
             break;
         }
-        case kUpdateAbilityData:
+        case PadCardEvents::UpdateAbilityData:
             if (data) data->CheckSingleRed();
             UpdateTogRed();
             if (CardPageCalls* ability = Page(Card_PlayerAbility)) ability->UpdateData();
@@ -126,7 +125,7 @@ void Pad_Card::ProcessEvent(CorvEventFrame::MsgBase& msg) {
 
 void Pad_Card::ShowRoleCards(int tab) {
     CurrentToggleIndex = tab;
-    for (const engine::Ref<engine::GameObject>& page : ChildPanel) Show(page, false);
+    for (const engine::Ref<engine::GameObject>& page : ChildPanel) SetVisible(page, false);
     if (Card_Role) Card_Role->Show(tab == kRoleCardTab2 ? 2 : 1, _selectCard);
     _selectCard = -1;
 }
@@ -144,7 +143,7 @@ void Pad_Card::OnChangeLeftToggle() {
         CurrentToggleIndex = tab;
         SetChildPanel(tab);
         // The role-card page is no child page: leaving it for another tab hides it.
-        if (Card_Role) Show(Card_Role->gameObject(), false);
+        if (Card_Role) SetVisible(Card_Role->gameObject(), false);
     }
     PlayClick();
 }

@@ -22,9 +22,6 @@ public:
     static constexpr int kTabGroup = 21;
     // Tabs; a tab's index is also the card data's page number.
     static constexpr int kRoleCardTab2 = 5, kRoleCardTab1 = 6, kTabCount = 7;
-    // The UI messages the panel handles (the "PadCardEvents" range).
-    static constexpr uint16_t kUpdateTogData = 40253, kUpdateTogRed = 40254, kShowCard = 40255,
-                              kUpdateAbilityData = 40256;
 
     void Awake() override;
     void Start() override;
