@@ -57,7 +57,7 @@ protected:
                                   "3,2,0,1,102,50,5003,31,0,0,0\n"
                                   "4,2,0,4,7,50,5004,41,0,0,0\n");
         Store<T_base_game_task>("GameTaskContainer",
-                                "ID,REWARD_INFO\n11,\"1,142101,5\"\n12,\"1,142101,6\"\n13,\"1,142101,7\"\n"
+                                "GAME_TASK_ID,REWARD_INFO\n11,\"1,142101,5\"\n12,\"1,142101,6\"\n13,\"1,142101,7\"\n"
                                 "21,\"1,142101,8\"\n31,\"1,142101,9\"\n41,\"1,142101,9\"\n");
         // Six abilities (two per tab). 402 needs 401 at level 2; 404's second level asks tab 2
         // for a total of 5 and nothing of tabs 1 and 3.
@@ -99,6 +99,7 @@ protected:
         ui->RunOpener("ShowPad_Card", true, false, [&] { ++done; }, PadConst::OpenUiType::OPENTYPE_DEFAULT);
         rt.Frames(2);
         EXPECT_EQ(done, 1);
+        for (const std::string& e : errors) ADD_FAILURE() << e;
         engine::Ref<engine::Transform> node = ui->UIParent->Find("Pad_Card");
         auto* pad = node ? node->gameObject()->GetComponent<Pad_Card>().get() : nullptr;
         EXPECT_NE(pad, nullptr);
@@ -370,6 +371,7 @@ TEST_F(CardPages, AbilityPointsShortHideTheButtonWithEveryLineGreen) {
     ASSERT_EQ(ab->_curPage, 2);
     EXPECT_TRUE(Active(ab->Childs[2]));
     EXPECT_FALSE(Active(ab->Childs[0]));
+    rt.Frames(1);  // the third tab's toggles start once shown
     ab->AbilityList[4]->Tog->Set(true, true);
     EXPECT_EQ(ab->_curSelectSkill[2], 405);
     EXPECT_FALSE(Active(ab->CurSkillSp->gameObject()));
