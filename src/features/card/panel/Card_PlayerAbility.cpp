@@ -114,11 +114,9 @@ void Card_PlayerAbility::Awake() {
     Pad_CardData* data = Data();
     if (!data) return;
     const std::vector<int32_t> keys = data->AbilityData.Keys();
-    if (keys.size() != AbilityList.size()) {
-        engine::LogErrorF("card ability page: {} cells for {} ability skills; the cells stay empty", AbilityList.size(),
-                          keys.size());
-        return;
-    }
+    // Cells bind to the abilities by position only when the template and the table agree;
+    // otherwise every cell stays empty (level 0 of 0) rather than showing the wrong ability.
+    if (keys.size() != AbilityList.size()) return;
     for (size_t i = 0; i < keys.size(); ++i) AbilityList[i]->SetInfo(keys[i]);
 }
 
