@@ -68,6 +68,7 @@
 #include "features/fashion/Pad_FasionShowData.h"
 #include "features/fashion/Pad_Fashion.h"
 #include "features/wing/Pad_WingData.h"
+#include "features/card/Pad_CardData.h"
 #include "features/glove/Pad_GloveData.h"
 #include "ui/utility/UIUtilityHost.h"
 #include "world/combat/CServicesBattle.h"
@@ -883,6 +884,8 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/glove/Pad_GloveData.h:RefreshMainGlove", [] { return bool(Pad_GloveData::RefreshMainGlove); }},
         {"features/glove/Pad_GloveData.h:ShowMainGlove", [] { return bool(Pad_GloveData::ShowMainGlove); }},
         {"features/glove/Pad_GloveData.h:BagItems", [] { return bool(Pad_GloveData::BagItems); }},
+        {"features/card/Pad_CardData.h:BagItems", [] { return bool(Pad_CardData::BagItems); }},
+        {"features/card/Pad_CardData.h:ItemNum", [] { return bool(Pad_CardData::ItemNum); }},
         {"features/fashion/Pad_FasionShowData.h:RefreshMainEquips", [] { return bool(Pad_FasionShowData::RefreshMainEquips); }},
         {"features/fashion/Pad_FasionShowData.h:MainModelReady", [] { return bool(Pad_FasionShowData::MainModelReady); }},
         {"ui/tips/TipServices.h:Get().bagHasItem", [] { return bool(TipServices::Get().bagHasItem); }},

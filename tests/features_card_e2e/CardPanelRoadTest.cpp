@@ -67,6 +67,10 @@ TEST_F(CardPanelRoad, TheKindOneTabActivatesItsFirstCard) {
     const std::vector<std::string> upgrades = Payloads(CardSession::kUpgrade);
     ASSERT_EQ(upgrades.size(), 1u) << err;
     EXPECT_EQ(upgrades[0], std::string("\x08\x65", 2));  // card 101
+    // The answer (card 101 at level 1) turns the page to the active card's experience bar.
+    const std::string after = Node(Node(screens[2], "Pad_Card"), "Role");
+    EXPECT_FALSE(Node(after, "Active").empty()) << after;
+    EXPECT_TRUE(Node(after, "InActive").empty()) << after;
 }
 
 }  // namespace

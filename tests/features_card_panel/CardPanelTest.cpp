@@ -85,7 +85,7 @@ protected:
         };
         Pad_CardData::BagItems = [] { return &BagPacks::Instance().BagItemPackIndexs; };
         Pad_CardData::ItemNum = [](int32_t id) { return int64_t(BagPacks::Instance().GetItemCount(id)); };
-        Store<T_base_general>("generalContainer", "KEY,VALUE\ntujian_open_page,\"0,1,2,5,6\"\n");
+        Store<T_base_general>("generalContainer", "KEY,VALUE\ntujian_open_page,\"0,1,2,5,6\"\ncoin_icon,142101\n");
         Store<T_base_tujian>("TujianContainer", "LEVEL,EXP,POINT\n1,100,1\n2,300,1\n");
         // Six entries of page 0 make six tiles; page 1 has two entries with 3 tasks in all; an
         // entry of page 12 is outside the pages.
@@ -108,7 +108,8 @@ protected:
                                        "TYPE,NAME,BATTLE_RATE,IS_RATE\n1,hp,1,0\n9,crit,10,1\n");
         Store<T_base_item>("ItemContainer", "ITEM_ID,TYPE,SUB_TYPE,EFFECT_VALUE,EFFECT_VALUE1,QUALITY\n"
                                             "5001,0,0,0,0,1\n6101,22000,22000,10,101,3\n6102,22000,22000,30,102,2\n"
-                                            "266000,0,0,0,0,1\n");
+                                            "266000,0,0,0,0,1\n5002,0,0,0,0,1\n7101,0,0,0,0,3\n7102,0,0,0,0,2\n7201,0,0,0,0,1\n"
+                                            "7202,0,0,0,0,1\n7203,0,0,0,0,1\n");
         Data().InitData();
     }
     void TearDown() override {

@@ -9,6 +9,7 @@
 #include "features/artifact/CServicesShenQi.h"
 #include "features/bag/BagPacks.h"
 #include "features/bag/compose/ComposeData.h"
+#include "features/card/Pad_CardData.h"
 #include "features/equip/CServicesBuildEquip.h"
 #include "features/fashion/CServicesFashion.h"
 #include "features/glove/Pad_GloveData.h"
@@ -58,6 +59,7 @@ void SystemManager::InitGameData() {
     LoadConfigManager::ClearFashionData();
     MissionData::Instance().InitDailyTaskReward();
     if (auto* elf = PadDataManager::Get<Pad_ElfPredictData>("ElfPredictData")) elf->InitData();
+    if (auto* card = PadDataManager::Get<Pad_CardData>("CardData")) card->InitData();
     CServicesRelation::SendRelationGetList();
     CServicesMail::SendGetInboxPageList(1);
     CServicesShop::SendShopBuyLog();

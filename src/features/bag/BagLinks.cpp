@@ -18,6 +18,7 @@
 #include "features/bag/BagPage.h"
 #include "features/bag/Pad_Bag.h"
 #include "features/equip/BuildEquipHooks.h"
+#include "features/card/Pad_CardData.h"
 #include "features/glove/Pad_GloveData.h"
 #include "features/role/RoleLinks.h"
 #include "features/tutorial/TutorialHooks.h"
@@ -62,6 +63,9 @@ void InstallBagLinks() {
     };
     // The gauntlet data walks the bag's cells for its runes.
     Pad_GloveData::BagItems = []() -> const Pad_GloveData::ItemPack* { return &BagPacks::Instance().BagItemPackIndexs; };
+    // The card data walks the bag's cells for spare card items and counts activation items.
+    Pad_CardData::BagItems = []() -> const Pad_CardData::ItemPack* { return &BagPacks::Instance().BagItemPackIndexs; };
+    Pad_CardData::ItemNum = [](int32_t itemId) { return int64_t(BagPacks::Instance().GetItemNum(itemId)); };
     BuildEquipHooks::ItemCount = [](int32_t itemId) { return BagPacks::Instance().GetItemNum(itemId); };
     BuildEquipHooks::ItemIdsBySubType = [](const std::vector<int32_t>& subTypes) {
         return BagPacks::Instance().GetItemIdsBySubType(subTypes);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "peers/gameserver/BagSession.h"
+#include "peers/gameserver/CardSession.h"
 #include "peers/gameserver/ForgeSession.h"
 #include "peers/gameserver/FightSession.h"
 #include "peers/gameserver/GameServerStandIn.h"
@@ -113,6 +114,7 @@ int main(int argc, char** argv) {
         peers::SetsSession::Install(server);
         peers::GrowthSession::Install(server);
         peers::TailSession::Install(server);
+        peers::CardSession::Install(server);
     } else {
         server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             peers::LoginSession::SendHeartbeatReply(s, NowMs());
