@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "../BenchTables.h"
 #include "config/LoadConfigManager.h"
 #include "config/LoadConfigTables.h"
 #include "config/ResWriter.h"
@@ -27,15 +28,7 @@ namespace {
 
 constexpr int kCards = 500, kBagItems = 300;
 
-template <class Record>
-void Store(std::string_view field, const std::string& csv) {
-    int no = 0;
-#define CORV_QUEUE_NO(n, file, record, container, f) \
-    if (std::string_view(#f) == field) no = n;
-    CORV_CONFIG_TABLES(CORV_QUEUE_NO)
-#undef CORV_QUEUE_NO
-    LoadConfigManager::StoreTable(no, config::WriteResFromCsv(Record::Desc(), csv), field);
-}
+using bench_tables::Store;
 
 std::string S(int v) { return std::to_string(v); }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "../BenchTables.h"
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
 #include "config/LoadConfigTables.h"
@@ -23,12 +24,7 @@ void StoreFashions() {
     std::string csv = "ID,TYPE,SEX,STYLE,PRO\n";
     for (int id = 1; id <= kFashions; ++id)
         csv += std::to_string(id) + "," + std::to_string(id % 11 + 1) + ",2,1,\"1,100\"\n";
-    int no = 0;
-#define CORV_QUEUE_NO(n, file, record, container, f) \
-    if (std::string_view(#f) == "FashionContainer") no = n;
-    CORV_CONFIG_TABLES(CORV_QUEUE_NO)
-#undef CORV_QUEUE_NO
-    LoadConfigManager::StoreTable(no, config::WriteResFromCsv(T_base_fashion::Desc(), csv), "FashionContainer");
+    bench_tables::Store<T_base_fashion>("FashionContainer", csv);
 }
 
 void BM_FashionExpiryTick(benchmark::State& state) {

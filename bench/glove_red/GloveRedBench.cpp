@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "../BenchTables.h"
 #include "common/GameTexts.h"
 #include "common/RewardCell.h"
 #include "config/LoadConfigManager.h"
@@ -30,15 +31,7 @@ namespace {
 
 constexpr int kBagItems = 300;
 
-template <class Record>
-void Store(std::string_view field, const std::string& csv) {
-    int no = 0;
-#define CORV_QUEUE_NO(n, file, record, container, f) \
-    if (std::string_view(#f) == field) no = n;
-    CORV_CONFIG_TABLES(CORV_QUEUE_NO)
-#undef CORV_QUEUE_NO
-    LoadConfigManager::StoreTable(no, config::WriteResFromCsv(Record::Desc(), csv), field);
-}
+using bench_tables::Store;
 
 std::string S(int v) { return std::to_string(v); }
 
