@@ -111,7 +111,7 @@
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/tail/Pad_TailData.h"
 #include "features/transform/Pad_TransformData.h"
-#include "features/transfer/BeStrongRed.h"
+#include "features/stronger/BeStrongRed.h"
 #include "features/shop/ShopHandlers.h"
 #include "features/task/MissionData.h"
 #include "features/team/Pad_TeamData.h"
@@ -678,7 +678,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/transform/Pad_TransformData.h:UpdateTransFace", [] { return bool(Pad_TransformData::UpdateTransFace); }},
         {"features/transform/Pad_TransformData.h:UpdateTransformFamiliar",
          [] { return bool(Pad_TransformData::UpdateTransformFamiliar); }},
-        {"features/transfer/BeStrongRed.h:CheckStrongLimit", [] { return bool(BeStrongRed::CheckStrongLimit); }},
+        {"features/stronger/BeStrongRed.h:CheckStrongLimit", [] { return bool(BeStrongRed::CheckStrongLimit); }},
         {"world/combat/SkillBuffHooks.h:MainScreenBuffRow", [] { return bool(SkillBuffHooks::MainScreenBuffRow); }},
         {"world/combat/SkillBuffHooks.h:HeadDisplaysChanged", [] { return bool(SkillBuffHooks::HeadDisplaysChanged); }},
         {"world/combat/SkillBuffHooks.h:RemotePlayerBuff", [] { return bool(SkillBuffHooks::RemotePlayerBuff); }},

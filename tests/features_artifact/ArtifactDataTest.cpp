@@ -14,7 +14,7 @@
 #include "config/tables/T_base_login_reward.h"
 #include "engine/Log.h"
 #include "features/role/Pad_RoleInfoData.h"
-#include "features/transfer/BeStrongRed.h"
+#include "features/stronger/BeStrongRed.h"
 #include "features/welfare/Pad_LoginGiftData.h"
 #include "net/MessageHandler.h"
 #include "config_tables/TableFixture.h"

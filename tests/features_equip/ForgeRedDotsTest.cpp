@@ -7,7 +7,7 @@
 #include "config/tables/T_base_common_constant_ext.h"
 #include "config/tables/T_base_huancai.h"
 #include "config/tables/T_base_levelup_cost.h"
-#include "features/transfer/BeStrongRed.h"
+#include "features/stronger/BeStrongRed.h"
 #include "features_equip/ForgeFixture.h"
 
 namespace {

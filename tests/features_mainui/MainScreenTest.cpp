@@ -43,7 +43,7 @@
 #include "features/lottery/RobPacket.h"
 #include "features/shop/Pad_ShoppingMallData.h"
 #include "features/shop/UIToolPublicSale.h"
-#include "features/transfer/Pad_StrongerData.h"
+#include "features/stronger/Pad_StrongerData.h"
 #include "protocol/proto/red_packet.pb.h"
 #include "uikit/UIEventListener.h"
 #include "config/tables/T_base_daily_task.h"

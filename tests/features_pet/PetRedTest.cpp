@@ -16,7 +16,7 @@
 #include "config/tables/T_base_pet_star.h"
 #include "features/instance/CopyMapData.h"
 #include "features/role/Pad_RoleInfoData.h"
-#include "features/transfer/BeStrongRed.h"
+#include "features/stronger/BeStrongRed.h"
 #include "items/BagItem.h"
 
 namespace {

@@ -45,7 +45,7 @@
 #include "features/pet/ToolInstancePetTip.h"
 #include "features/pet/ToolTipGetPet.h"
 #include "features/role/RoleInfo.h"
-#include "features/transfer/StrongPet.h"
+#include "features/stronger/StrongPet.h"
 #include "items/GuiBagItem.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"

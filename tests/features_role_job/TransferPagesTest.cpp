@@ -7,9 +7,9 @@
 
 #include "JobFixture.h"
 #include "engine/object/GameObject.h"
-#include "features/role/AdvancedTransfer.h"
+#include "features/transfer/AdvancedTransfer.h"
 #include "features/role/BagChangeJobPage.h"
-#include "features/role/FirstTransfer.h"
+#include "features/transfer/FirstTransfer.h"
 #include "features/role/RoleLinks.h"
 #include "features/task/PlayerTaskData.h"
 #include "items/GuiBagItem.h"

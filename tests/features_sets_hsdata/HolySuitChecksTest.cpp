@@ -23,7 +23,7 @@
 #include "features/fashion/Pad_FasionShowData.h"
 #include "features/holysuit/Pad_ShengZhuangData.h"
 #include "features/role/Pad_RoleInfoData.h"
-#include "features/transfer/StrongShengzhuang.h"
+#include "features/stronger/StrongShengzhuang.h"
 #include "items/BagItem.h"
 #include "net/MessageHandler.h"
 #include "protocol/proto/equip_signet.pb.h"

@@ -9,7 +9,7 @@
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/role/RoleLinks.h"
 #include "features/tail/TailLinks.h"
-#include "features/transfer/BeStrongRed.h"
+#include "features/stronger/BeStrongRed.h"
 #include "protocol/proto/role.pb.h"
 #include "ui/PadHost.h"
 

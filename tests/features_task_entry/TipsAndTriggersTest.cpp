@@ -28,7 +28,7 @@
 #include "features/task/ToolTaskQiuZhuTip.h"
 #include "features/task/moveDetected.h"
 #include "features/task/screens/OpenSystemData.h"
-#include "features/transfer/BeStrongRed.h"
+#include "features/stronger/BeStrongRed.h"
 #include "uikit/TweenAlpha.h"
 #include "uikit/TweenPosition.h"
 #include "uikit/UIButton.h"

@@ -6,7 +6,7 @@
 
 #include "TransformFixture.h"
 #include "features/role/Pad_RoleInfoData.h"
-#include "features/transfer/BeStrongRed.h"
+#include "features/stronger/BeStrongRed.h"
 #include "ui/PadHost.h"
 
 namespace transformtest {

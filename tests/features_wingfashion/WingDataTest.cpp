@@ -14,7 +14,7 @@
 #include "config/tables/T_base_wing_show.h"
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/role/RoleHandlers.h"
-#include "features/transfer/StrongWing.h"
+#include "features/stronger/StrongWing.h"
 #include "features/wing/Pad_WingData.h"
 #include "features/wing/TempPro.h"
 #include "features/wing/TempWing.h"

@@ -12,7 +12,7 @@
 #include "engine/Log.h"
 #include "features/artifact/PadShenQiEvents.h"
 #include "features/role/Pad_RoleInfoData.h"
-#include "features/transfer/StrongShengqi.h"
+#include "features/stronger/StrongShengqi.h"
 #include "features/welfare/Pad_LoginGiftData.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/artifact.pb.h"

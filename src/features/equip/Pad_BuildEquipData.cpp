@@ -18,7 +18,7 @@
 #include "features/equip/ForgeText.h"
 #include "features/equip/PadBuildEquipEvents.h"
 #include "features/role/Pad_lookInfoData.h"
-#include "features/transfer/BeStrongRed.h"
+#include "features/stronger/BeStrongRed.h"
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
 #include "platform/PlatformSdkManager.h"

@@ -21,7 +21,7 @@
 #include "features/equip/Pad_BuildEquipData.h"
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/role/RoleInfo.h"
-#include "features/transfer/BeStrongRed.h"
+#include "features/stronger/BeStrongRed.h"
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
 #include "ui/UIUtility.h"

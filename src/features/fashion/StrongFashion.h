@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "features/transfer/BeStrongRed.h"
+#include "features/stronger/BeStrongRed.h"
 
 class StrongFashion : public StrongBase {
 public:

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "features/transfer/BeStrongRed.h"
+#include "features/stronger/BeStrongRed.h"
 
 class StrongGlove : public StrongBase {
 public:

@@ -24,7 +24,7 @@
 #include "features/equip/EquipConst.h"
 #include "features/equip/Pad_BuildEquipData.h"
 #include "features/role/Pad_RoleInfoData.h"
-#include "features/transfer/StrongShengzhuang.h"
+#include "features/stronger/StrongShengzhuang.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
 #include "ui/tips/ToolShowRewardTip.h"

@@ -19,7 +19,7 @@
 #include "engine/Log.h"
 #include "features/mount/PlayerMountInfo.h"
 #include "features/role/RoleInfo.h"
-#include "features/transfer/StrongMount.h"
+#include "features/stronger/StrongMount.h"
 #include "hotfix/Hook.h"
 #include "items/BaseItemInfo.h"
 #include "protocol/proto/mount.pb.h"

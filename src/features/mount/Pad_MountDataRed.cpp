@@ -8,7 +8,7 @@
 #include "features/pet/PetSkillDescInfo.h"
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/role/RoleInfo.h"
-#include "features/transfer/StrongMount.h"
+#include "features/stronger/StrongMount.h"
 #include "hotfix/Hook.h"
 #include "items/BaseItemInfo.h"
 #include "session/GameServices.h"

@@ -5,8 +5,8 @@
 #include "features/pet/PetRed.h"
 #include "features/pet/PetSkillInfo.h"
 #include "features/pet/SimplePetRed.h"
-#include "features/transfer/BeStrongRed.h"
-#include "features/transfer/StrongPet.h"
+#include "features/stronger/BeStrongRed.h"
+#include "features/stronger/StrongPet.h"
 
 struct skillsInfo;
 struct T_base_other_skill;

@@ -14,7 +14,7 @@
 #include "features/pet/PlayerPetInfo.h"
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/role/RoleInfo.h"
-#include "features/transfer/BeStrongRed.h"
+#include "features/stronger/BeStrongRed.h"
 #include "hotfix/Hook.h"
 #include "items/BaseItemInfo.h"
 #include "ui/UIUtility.h"

@@ -1,4 +1,4 @@
-// The prestige and stronger-guide red dots: the common rule of their data objects.
+// The prestige red dots: the common rule of its data object.
 #include "hotfix/Hook.h"
 #include "ui/DataRedCheckCommonds.h"
 #include "ui/widgets/CheckCommandFactory.h"
@@ -14,16 +14,6 @@ public:
     }
 };
 
-class Stronger_CheckCommond : public DataRedCheckCommond {
-public:
-    Stronger_CheckCommond() : DataRedCheckCommond(AppType::Stronger, "_strongerData") {}
-    void Excute() override {
-        CORV_HOTFIX_HOOK(void, "__Stronger_CheckCommond__Excute_Void__Delegate", this);
-        DataRedCheckCommond::Excute();
-    }
-};
-
 }  // namespace
 
 CORV_RED_COMMAND(Prestige_CheckCommond)
-CORV_RED_COMMAND(Stronger_CheckCommond)

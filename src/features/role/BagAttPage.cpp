@@ -10,7 +10,7 @@
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/role/RoleInfo.h"
 #include "features/role/RolePosts.h"
-#include "features/transfer/Pad_StrongerData.h"
+#include "features/stronger/Pad_StrongerData.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/player_records.pb.h"
 #include "ui/FeaturePadCalls.h"

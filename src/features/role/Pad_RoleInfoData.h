@@ -18,7 +18,7 @@
 #include "config/tables/T_base_add_att_point.h"
 #include "config/tables/T_base_character_class.h"
 #include "features/role/RoleRecords.h"
-#include "features/transfer/BeStrongRed.h"
+#include "features/stronger/BeStrongRed.h"
 #include "items/BagItemPtr.h"
 #include "ui/PadData_base.h"
 

@@ -25,7 +25,7 @@
 #include "features/role/RoleUiEvents.h"
 #include "features/team/CServicesTeam.h"
 #include "features/team/Pad_TeamData.h"
-#include "features/transfer/Pad_StrongerData.h"
+#include "features/stronger/Pad_StrongerData.h"
 #include "features/welfare/CServicesWelfareHall.h"
 #include "features/welfare/Pad_NewServerData.h"
 #include "hotfix/Hook.h"

@@ -22,7 +22,7 @@
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/role/RoleInfo.h"
 #include "features/tail/PadTailEvents.h"
-#include "features/transfer/BeStrongRed.h"
+#include "features/stronger/BeStrongRed.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/tail.pb.h"
 #include "ui/GUIManager.h"

@@ -4,7 +4,7 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/task/MissionData.h"
-#include "features/transfer/BeStrongRed.h"
+#include "features/stronger/BeStrongRed.h"
 #include "hotfix/Hook.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"

@@ -16,7 +16,7 @@
 #include "config/tables/T_base_transform_point_cost.h"
 #include "config/tables/T_base_transform_skill.h"
 #include "config/tables/T_base_transform_up.h"
-#include "features/transfer/BeStrongRed.h"
+#include "features/stronger/BeStrongRed.h"
 #include "features/transform/PadTransformEvents.h"
 #include "hotfix/Hook.h"
 #include "net/CServicesPlayer.h"

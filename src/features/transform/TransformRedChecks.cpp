@@ -13,7 +13,7 @@
 #include "common/ExtensionMethods.h"
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/role/RoleInfo.h"
-#include "features/transfer/BeStrongRed.h"
+#include "features/stronger/BeStrongRed.h"
 #include "features/transform/Pad_TransformData.h"
 #include "features/transform/TransformConst.h"
 #include "hotfix/Hook.h"

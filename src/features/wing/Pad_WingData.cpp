@@ -20,7 +20,7 @@
 #include "config/tables/T_base_wing_show.h"
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/role/RoleInfo.h"
-#include "features/transfer/StrongWing.h"
+#include "features/stronger/StrongWing.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/wing.pb.h"
 #include "ui/PadDataManager.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "common/OrderedMap.h"
-#include "features/transfer/BeStrongRed.h"
+#include "features/stronger/BeStrongRed.h"
 #include "ui/PadData_base.h"
 #include "world/skills/SkillRecords.h"
 

@@ -6,7 +6,7 @@
 #include "features/lottery/Pad_LuckyBagData.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/mainui/screen/Pad_MainGUIShared.h"
-#include "features/transfer/Pad_StrongerData.h"
+#include "features/stronger/Pad_StrongerData.h"
 #include "hotfix/Hook.h"
 #include "platform/settings/Pad_SystemSetData.h"
 #include "ui/PadHost.h"

@@ -46,7 +46,7 @@
 #include "world/entity/PlayerManager.h"
 #include "ui/PadHost.h"
 #include "engine/object/Objects.h"
-#include "features/transfer/Pad_StrongerData.h"
+#include "features/stronger/Pad_StrongerData.h"
 #include "features/role/PlayerFunData.h"
 #include "ui/UIToolTipManager.h"
 #include "uikit/UIEventListener.h"

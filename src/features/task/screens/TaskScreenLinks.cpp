@@ -2,7 +2,7 @@
 
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/task/MissionData.h"
-#include "features/transfer/BeStrongRed.h"
+#include "features/stronger/BeStrongRed.h"
 
 void InstallTaskScreenLinks() {
     MissionLinks::StrongShowList = [] { return Pad_RoleInfoData::Instance().StrongRed.GetShowList(); };

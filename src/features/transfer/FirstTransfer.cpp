@@ -1,4 +1,4 @@
-#include "features/role/FirstTransfer.h"
+#include "features/transfer/FirstTransfer.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "features/transfer/BeStrongRed.h"
+#include "features/stronger/BeStrongRed.h"
 
 #include <algorithm>
 

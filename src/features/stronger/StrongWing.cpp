@@ -1,4 +1,4 @@
-#include "features/transfer/StrongWing.h"
+#include "features/stronger/StrongWing.h"
 
 #include "ui/PadHost.h"
 

@@ -1,4 +1,4 @@
-#include "features/transfer/StrongPet.h"
+#include "features/stronger/StrongPet.h"
 
 #include "common/GameTexts.h"
 #include "ui/PadHost.h"

@@ -1,4 +1,4 @@
-#include "features/role/MediumTransfer.h"
+#include "features/transfer/MediumTransfer.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"

@@ -1,4 +1,4 @@
-#include "features/transfer/Pad_StrongerData.h"
+#include "features/stronger/Pad_StrongerData.h"
 
 #include <utility>
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "features/transfer/BeStrongRed.h"
+#include "features/stronger/BeStrongRed.h"
 
 class StrongPet : public StrongBase {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The artifact's entry of the growth guide: unsealing attempts left, or strengthening attempts
 // left once the artifact is owned and unsealed.
-#include "features/transfer/BeStrongRed.h"
+#include "features/stronger/BeStrongRed.h"
 
 class StrongShengqi : public StrongBase {
 public:

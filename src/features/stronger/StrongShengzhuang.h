@@ -1,7 +1,7 @@
 #pragma once
 // The holy suit's entry of the growth guide: a holy-suit bag piece beats a worn one, or a worn
 // piece can be strengthened.
-#include "features/transfer/BeStrongRed.h"
+#include "features/stronger/BeStrongRed.h"
 
 class StrongShengzhuang : public StrongBase {
 public:

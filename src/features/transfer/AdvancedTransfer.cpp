@@ -1,4 +1,4 @@
-#include "features/role/AdvancedTransfer.h"
+#include "features/transfer/AdvancedTransfer.h"
 
 #include "engine/object/TypeRegistry.h"
 #include "features/role/Pad_TransferData.h"

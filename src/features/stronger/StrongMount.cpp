@@ -1,4 +1,4 @@
-#include "features/transfer/StrongMount.h"
+#include "features/stronger/StrongMount.h"
 
 #include "common/GameTexts.h"
 #include "ui/PadHost.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "features/transfer/BeStrongRed.h"
+#include "features/stronger/BeStrongRed.h"
 
 class StrongWing : public StrongBase {
 public:
