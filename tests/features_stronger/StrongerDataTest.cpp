@@ -181,8 +181,7 @@ TEST_F(StrongerData, TheGuideDotShowsOncePerDayRoleAndServer) {
     EXPECT_FALSE(Data().firstStrongerRed);
     EXPECT_EQ(engine::Settings::GetString("StrongerRed"), "7_1001_32");
 
-    // Kept across a restart.
-    ASSERT_TRUE(engine::Settings::Save());
+    // Kept across a restart, even one without an orderly quit.
     engine::Settings::Reload();
     PadDataManager::DisposAll();
     EXPECT_FALSE(Data().firstStrongerRed);

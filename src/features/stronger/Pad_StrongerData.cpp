@@ -147,5 +147,7 @@ Pad_StrongerData::FirstStrongerRed::operator bool() const {
 
 Pad_StrongerData::FirstStrongerRed& Pad_StrongerData::FirstStrongerRed::operator=(bool) {
     engine::Settings::SetString(kRedKey, TodayRedText());
+    // Written once per opening of the guide: keep it even if the game is killed later today.
+    engine::Settings::Save();
     return *this;
 }
