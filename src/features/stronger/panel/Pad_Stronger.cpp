@@ -120,10 +120,8 @@ void Pad_Stronger::InitLeftPanel() {
     // The overall row points into the table: a table read anew must not leave an old one.
     AllStrongerData = nullptr;
     const T_base_strongerContainer* table = Table();
-    if (!table) {
-        engine::LogError("Pad_Stronger: the stronger table is not loaded");
-        return;
-    }
+    // Without the table the guide has no categories, as with an empty one.
+    if (!table) return;
     for (const auto& [type, info] : table->dict) {
         if (type == 0) {
             if (!info.empty() && !info.begin()->second.empty()) AllStrongerData = info.begin()->second.front();
