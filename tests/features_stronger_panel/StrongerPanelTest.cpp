@@ -294,8 +294,9 @@ TEST_F(StrongerPanelTest, AMultiPageCategoryUnfoldsOnItsFirstSubTypeAndFoldsAgai
     Ref<Growth_Categroy> multi = Categroy(*pad, "3");
     ASSERT_TRUE(multi);
     EXPECT_EQ(multi->pageType, PageType::Multipage);
-    // Folded: the other categories' folding may have woken the table, at height 0.
+    // Folded: the other categories' folding ends with the table hidden at height 0.
     rt.Frames(30, 0.05f);
+    EXPECT_FALSE(Active(multi->ChildTable));
     EXPECT_FLOAT_EQ(multi->ChildTable->transform()->localScale().y, 0.0f);
 
     Click(multi->gameObject());
@@ -314,7 +315,14 @@ TEST_F(StrongerPanelTest, AMultiPageCategoryUnfoldsOnItsFirstSubTypeAndFoldsAgai
     Click(multi->gameObject());
     rt.Frames(30, 0.05f);
     EXPECT_FLOAT_EQ(multi->ChildTable->transform()->localScale().y, 0.0f);
+    EXPECT_FALSE(Active(multi->ChildTable));
     EXPECT_EQ(ShownRows(*pad), (std::vector<int32_t>{211}));
+
+    // And unfolds again on its first sub-type.
+    Click(multi->gameObject());
+    rt.Frames(30, 0.05f);
+    EXPECT_FLOAT_EQ(multi->ChildTable->transform()->localScale().y, 1.0f);
+    EXPECT_EQ(ShownRows(*pad), (std::vector<int32_t>{201, 202}));
 }
 
 TEST_F(StrongerPanelTest, RowsShowTheirGradeRedMarkAndRecommendedStars) {
