@@ -278,6 +278,17 @@ TEST_F(StrongerPanelTest, CategoriesShowTheirOpenRowsAndTheSelectionSurvivesReop
     EXPECT_EQ(Pad_Stronger::NowSelectCategray, 1);
     EXPECT_EQ(pad->AllStrongerItemList.size(), 5u);
 
+    // A tab of group 100 picks the index by its name; an unknown name keeps it.
+    for (auto [tab, index] : {std::pair{"getExp", 3}, std::pair{"getInte", 5}}) {
+        Ref<UIToggle> t = pad->transform()->Find(std::string("Tabs/") + tab)->gameObject()->GetComponent<UIToggle>();
+        t->Set(true);
+        EXPECT_EQ(pad->CurrentToggleIndex, index) << tab;
+    }
+    pad->transform()->Find("Tabs/getExp")->gameObject()->SetName("other");
+    pad->transform()->Find("Tabs/other")->gameObject()->GetComponent<UIToggle>()->Set(true);
+    EXPECT_EQ(pad->CurrentToggleIndex, 5);
+    pad->transform()->Find("Tabs/other")->gameObject()->SetName("getExp");
+
     // Reopened, the panel selects the category selected last time.
     Close();
     pad = Open();
