@@ -17,6 +17,8 @@
 #include "config/LoadConfigManager.h"
 #include "features/role/Pad_lookInfoData.h"
 #include "features/role/Pad_LookPlayerInfo.h"
+#include "features/role/Pad_PrestigeData.h"
+#include "features/stronger/Pad_StrongerData.h"
 #include "features/role/PlayerFunData.h"
 #include "features/role/RoleInfo.h"
 #include "features/team/Pad_TeamData.h"
@@ -57,6 +59,9 @@ void InstallRoleLinks() {
         f.redyb = role->redyb;
         return f;
     });
+    // The growth guide's prestige score: the reached realm and the bed in use.
+    Pad_StrongerData::SetScorer(Pad_StrongerData::StrongerType::Prestige,
+                                [] { return Pad_PrestigeData::Instance().GetFightValue(); });
     Pad_SystemSetData::links().offlineSellEqp = [] { return PlayerManager::characterInfo && PlayerManager::characterInfo->OfflineSellEqp; };
     Pad_SystemSetData::links().setHaveCustomHead = [](bool on) {
         if (PlayerManager::characterInfo) PlayerManager::characterInfo->HaveCustomHead = on;
