@@ -271,6 +271,10 @@ const T_base_bed* Pad_PrestigeData::GetNextIdData(int32_t subtp, int32_t level) 
     return nullptr;
 }
 
+float Pad_PrestigeData::RealmExpProgress(int32_t exp, int32_t needExp) {
+    return needExp > 0 ? float(exp) / float(needExp) : 0.0f;
+}
+
 // --- Progress ----------------------------------------------------------------------------
 
 void Pad_PrestigeData::RefreshShowTogData(int32_t id) {
