@@ -2,12 +2,18 @@
 // reply's order, the daily flag, the fight value, the red rules and the requests' bytes.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "PrestigeFixture.h"
+#include "config/tables/T_base_bed_point.h"
+#include "features/prestige/BedInfo.h"
+#include "features/role/PlayerFunData.h"
 #include "features/stronger/StrongPrestige.h"
+#include "features/welfare/WelfareHallHandlers.h"
+#include "world/entity/controller/WorldObjectLinks.h"
 #include "net/CServicesPlayer.h"
 #include "protocol/proto/achievement.pb.h"
 #include "protocol/proto/role.pb.h"
@@ -229,6 +235,46 @@ TEST_F(Requests, PrestigeRequestsBytes) {
         {"realm level-up", [] { CServicesPlayer::SendWuXunUpLevel(); }, "C_WUXUN_UPLEVEL", {}},
     };
     for (const auto& c : cases) Run(c);
+}
+
+}  // namespace
+
+namespace {
+
+class OfflineBeds : public Prestige {
+protected:
+    void TearDown() override {
+        WelfareHallLinks::offlineBed = nullptr;
+        PlayerFunData::Current = nullptr;
+        PlayerFunData::PlaceBeds = nullptr;
+        Prestige::TearDown();
+    }
+};
+
+TEST_F(OfflineBeds, TheSleepersReplyPlacesThemFromTheLastBedPointBack) {
+    config_tables_test::Store<T_base_bed_point>("BedPointContainer", "id,x,y\n0,1,1\n1,2,2\n2,3,3\n3,4,4\n");
+    PlayerFunData fun;
+    int placed = 0;
+    PlayerFunData::Current = [&fun] { return &fun; };
+    PlayerFunData::PlaceBeds = [&placed] { ++placed; };
+    InstallWelfareReadsOfRole();
+    Com::Message::S_OFFLINE_BED msg;
+    for (const auto [id, time] : {std::pair{30, 30}, std::pair{10, 10}, std::pair{20, 20}}) {
+        auto* s = msg.add_offlinebedmsg();
+        s->set_playerid(id);
+        s->set_offlineguajitime(time);
+    }
+    Apply(3569, msg);
+    ASSERT_EQ(fun.BedInfos.size(), 3u);
+    const std::vector<std::pair<int32_t, int32_t>> want = {{10, 3}, {20, 2}, {30, 1}};
+    for (size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(fun.BedInfos[i]->Bed.playerid(), want[i].first);
+        EXPECT_EQ(fun.BedInfos[i]->PosId, want[i].second);
+        EXPECT_EQ(fun.BedInfos[i]->Bed.bedid(), 200038) << "no bed: the default one";
+    }
+    EXPECT_EQ(placed, 1);
+    Apply(3569, Com::Message::S_OFFLINE_BED());
+    EXPECT_TRUE(fun.BedInfos.empty()) << "an empty list clears the beds";
 }
 
 }  // namespace
