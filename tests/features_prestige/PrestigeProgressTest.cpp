@@ -11,6 +11,7 @@
 #include "config/tables/T_base_bed_point.h"
 #include "features/prestige/BedInfo.h"
 #include "features/role/PlayerFunData.h"
+#include "features/role/RoleLinks.h"
 #include "features/stronger/StrongPrestige.h"
 #include "features/welfare/WelfareHallHandlers.h"
 #include "world/entity/controller/WorldObjectLinks.h"
@@ -71,7 +72,12 @@ TEST_F(Progress, ARealmReplySkippingRealmsLeavesOnlyTheReachedOneCurrent) {
     role.wuxunId = 3;
     Data().InitPrestogeData();
     ASSERT_EQ(Current(), (std::vector<int32_t>{3}));
+    // The main player's plate redraws with the role's realm already written.
+    std::vector<int32_t> plates;
+    RoleLinks::links().redrawMainHeadDisplay = [&] { plates.push_back(role.wuxunId); };
     Reply(5, 0);
+    RoleLinks::links().redrawMainHeadDisplay = nullptr;
+    EXPECT_EQ(plates, (std::vector<int32_t>{5}));
     EXPECT_EQ(ui.got, (std::vector<UiMsg>{{39739, {1, 5}}, {39738, {}}, {39740, {}}}));
     EXPECT_EQ(Current(), (std::vector<int32_t>{5}));
     EXPECT_TRUE(Data().AllPrestigData.At(5).IsActive);
