@@ -5,10 +5,11 @@
 #include <fmt/format.h>
 
 #include "common/ExtensionMethods.h"
-#include "common/StringFormat.h"
+#include "common/DebugTrace.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_bed.h"
 #include "config/tables/T_base_modelshow.h"
+#include "config/tables/T_base_realm.h"
 #include "engine/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/GameObject.h"
@@ -193,12 +194,12 @@ void BedPage::SetBedInfo(const PrestigeBedDetailData& data) {
             text += std::string(UIConst::Font_C8) + Text("vip", "privilege_" + std::to_string(row->PRIVILEGE_ID));
             ++n;
         }
-        if (row->REALM_ID > 0) {
-            const std::string realm = "realmName" + std::to_string(row->REALM_ID);
-            need += common::StringFormat::Format(Text("Prestige", "BedOpenLock"), Text("RealmName", realm + "color"),
-                                                 Text("RealmName", realm)) +
+        // The unlock realm named as the group's unlock text names it: by the realm row's name key.
+        const auto* realms = LoadConfigManager::RealmContainer;
+        if (const T_base_realm* realm = realms ? realms->dict.Get(row->REALM_ID) : nullptr)
+            need += DebugTrace::Printf(Text("Prestige", "BedOpenLock"),
+                                       Text("RealmName", realm->NAME + "color") + Text("RealmName", realm->NAME)) +
                     "[-]";
-        }
     }
     SetLabel(CurrEffectValue, text);
     SetIcon(n, currEffectIcon);
