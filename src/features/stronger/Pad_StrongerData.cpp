@@ -95,7 +95,7 @@ int32_t Pad_StrongerData::GetFightValue(StrongerType categroyType) {
     if (!owner || !owner->CheckRedCanShow()) return 0;
     if (gate->tab >= 0 && !CheckTransferAppShow(owner->PadName, gate->tab)) return 0;
     auto scorer = FightValueScorers.find(categroyType);
-    return scorer != FightValueScorers.end() && scorer->second ? scorer->second() : 0;
+    return scorer != FightValueScorers.end() && scorer->second ? scorer->second(*owner) : 0;
 }
 
 int32_t Pad_StrongerData::GetFightNum(int32_t id) const { return AllFightValueData.GetOr(id, 0); }

@@ -73,9 +73,19 @@ public:
     // Today's "StrongerRed" text: "{sid}_{cid}_{day of the year}".
     static std::string TodayRedText();
 
-    // A feature's score of one type; the home of that feature registers it at start-up.
-    using Scorer = std::function<int32_t()>;
+    // A feature's score of one type, given the feature's data object once its gate is open;
+    // the home of that feature registers it in its own installer.
+    using Scorer = std::function<int32_t(PadData_base& data)>;
     static void SetScorer(StrongerType type, Scorer scorer);
+    // The same with the data object as its own class (a data object of another class scores 0):
+    //   Pad_StrongerData::SetScorerOf<Pad_WingData>(T::Wings, [](Pad_WingData& d) { return d.GetFightValue(); });
+    template <class Data, class Score>
+    static void SetScorerOf(StrongerType type, Score score) {
+        SetScorer(type, [score](PadData_base& data) -> int32_t {
+            auto* own = dynamic_cast<Data*>(&data);
+            return own ? int32_t(score(*own)) : 0;
+        });
+    }
     static inline std::map<StrongerType, Scorer> FightValueScorers;
     // The role's id, for the guide's stored day (the role home sets it; unset, 0).
     static inline std::function<uint32_t()> RoleId;
