@@ -18,6 +18,8 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_bed.h"
 #include "config/tables/T_base_common_reward.h"
+#include "config/tables/T_base_general.h"
+#include "config/tables/T_base_item.h"
 #include "config/tables/T_base_realm.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
@@ -34,6 +36,7 @@
 #include "items/GuiBagItem.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
+#include "ui/GuiModelBag.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/tips/UIToolDialogTip.h"
@@ -82,6 +85,7 @@ protected:
         role.wuxunExp = 100;
         role.prestige = 100;
         role.gold = 150;
+        role.CAREER = 1;
         PlayerManager::characterInfo = &role;
         NetSocket::ClientHandler::InitMsgIdMaps();
         NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = [this](const google::protobuf::Message& m) {
@@ -89,6 +93,10 @@ protected:
         };
         Store<T_base_realm>("RealmContainer", kRealms);
         Store<T_base_bed>("BedContainer", std::string(kBedHeader) + kBeds);
+        // The cost slots read the gold item's id and the items' rows.
+        Store<T_base_general>("generalContainer", "KEY,VALUE\ncoin_icon,142101\n");
+        Store<T_base_item>("ItemContainer", "ITEM_ID,TYPE,SUB_TYPE,EFFECT_VALUE,EFFECT_VALUE1,QUALITY\n"
+                                            "1001,0,0,0,0,1\n142101,0,0,0,0,1\n");
     }
     void TearDown() override {
         NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = nullptr;
@@ -295,6 +303,7 @@ TEST_F(PrestigePanelTest, TypeChoosesTheTabAndAHideReturnsToTheRealmTab) {
 }
 
 TEST_F(PrestigePanelTest, SuccessEffectListsTheReachedTotalsOfTheNextIncreaseTable) {
+    Data().InitBedData();
     Pad_Prestige* pad = Open(0);
     ASSERT_NE(pad, nullptr);
     const uint16_t effect = Pad_PrestigeData::kShowPrestigeUpLvLEffect;
@@ -424,25 +433,29 @@ TEST_F(PrestigePanelTest, BedPageCostSlotsAndGroupEntries) {
     EXPECT_EQ(Sent("C_BED_UPLEVEL")[0], std::string("\x10\x03", 2));
 }
 
-TEST_F(PrestigePanelTest, BedGroupsBeyondTheEntriesAreLeftOutAndAnEmptyTableShowsNoBed) {
+TEST_F(PrestigePanelTest, AnEmptyBedTableShowsNoBedAndGroupsBeyondTheEntriesAreLeftOut) {
+    // No bed rows: there is no first bed, so the detail side stays empty.
+    Store<T_base_bed>("BedContainer", kBedHeader);
+    Data().InitBedData();
+    Pad_Prestige* pad = Open(1);
+    ASSERT_NE(pad, nullptr);
+    EXPECT_EQ(pad->BedPage->selectBedId, 0);
+    EXPECT_FALSE(pad->BedPage->_curData.has_value());
+    for (const auto& t : pad->BedPage->LeftTogs) EXPECT_FALSE(Active(t->gameObject()));
+    pad->ShowPad(false);
+
+    // Four groups on three entries: the fourth is left out, logged.
+    PadDataManager::DisposAll();
     Store<T_base_bed>("BedContainer", std::string(kBedHeader) + kBeds +
                                           "501,1,d,1,1,,\"1,1\",1,5,,0,1,0,0\n601,1,e,1,1,,\"1,1\",1,6,,0,1,0,0\n");
     Data().InitBedData();
     engine::LogCapture cap;
-    Pad_Prestige* pad = Open(1);
-    ASSERT_NE(pad, nullptr);
+    pad->ShowPad(true, 1);
     bool logged = false;
     for (const auto& l : cap.Lines()) logged |= l.message.find("extra groups are not shown") != std::string::npos;
     EXPECT_TRUE(logged);
     for (const auto& t : pad->BedPage->LeftTogs) EXPECT_TRUE(Active(t->gameObject()));
-    pad->ShowPad(false);
-
-    PadDataManager::DisposAll();
-    Store<T_base_bed>("BedContainer", kBedHeader);
-    Data().InitBedData();
-    pad->ShowPad(true, 1);
-    EXPECT_EQ(pad->BedPage->selectBedId, 0);
-    EXPECT_FALSE(pad->BedPage->_curData.has_value());
+    EXPECT_EQ(pad->BedPage->selectBedId, 301);
 }
 
 }  // namespace
