@@ -143,7 +143,9 @@ void Pad_Prestige::ResetTog() {
 
 void Pad_Prestige::ShowPad(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__Pad_Prestige__ShowPad_Boolean_Void__Delegate", this, isShow);
-    PadBase::ShowPad(isShow);
+    // A show without a tab (an opener given no type) opens the current tab rather than no page.
+    if (isShow) ShowPad(true, -1);
+    else PadBase::ShowPad(false);
 }
 
 void Pad_Prestige::ShowPad(bool isShow, int type) {
