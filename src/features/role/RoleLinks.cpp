@@ -21,7 +21,6 @@
 #include "features/stronger/Pad_StrongerData.h"
 #include "features/role/PlayerFunData.h"
 #include "features/role/RoleInfo.h"
-#include "features/stronger/Pad_StrongerData.h"
 #include "features/team/Pad_TeamData.h"
 #include "platform/settings/Pad_SystemSetData.h"
 #include "ui/PadDataManager.h"
