@@ -39,6 +39,7 @@
 #include "ui/GuiModelBag.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIToolTipManager.h"
+#include "ui/links/UrlTrigger.h"
 #include "ui/tips/UIToolDialogTip.h"
 #include "uikit/EventDelegate.h"
 #include "uikit/UIEventListener.h"
@@ -300,6 +301,29 @@ TEST_F(PrestigePanelTest, TypeChoosesTheTabAndAHideReturnsToTheRealmTab) {
     EXPECT_TRUE(Active(pad->PrestigePage));
     EXPECT_FALSE(Active(pad->BedPage));
     EXPECT_EQ(Text(pad->TitleLabel), "RealmPage.1");
+}
+
+TEST_F(PrestigePanelTest, TextLinksOpenTheTabTheirNumberNames) {
+    ASSERT_NE(Open(0), nullptr);
+    ui->ShowPad_Presige(false);
+    rt.Frames(1);
+    const struct {
+        const char* link;
+        PrestigeTogEnum tab;
+    } cases[] = {{"openui_prestige_1", PrestigeTogEnum::BED}, {"openui_prestige", PrestigeTogEnum::PRESTIGE}};
+    for (const auto& c : cases) {
+        UrlTrigger::Linkfun(c.link, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+        rt.Frames(4);
+        Ref<engine::Transform> node = ui->UIParent->Find("Pad_Prestige");
+        auto* pad = node ? node->gameObject()->GetComponent<Pad_Prestige>().get() : nullptr;
+        ASSERT_NE(pad, nullptr) << c.link;
+        EXPECT_TRUE(pad->IsShow()) << c.link;
+        EXPECT_EQ(pad->_curTogEnum, c.tab) << c.link;
+        EXPECT_TRUE(Active(c.tab == PrestigeTogEnum::BED ? pad->BedPage->gameObject() : pad->PrestigePage->gameObject()))
+            << c.link;
+        ui->ShowPad_Presige(false);
+        rt.Frames(1);
+    }
 }
 
 TEST_F(PrestigePanelTest, SuccessEffectListsTheReachedTotalsOfTheNextIncreaseTable) {
