@@ -426,7 +426,10 @@ TEST_F(PrestigePanelTest, LevelUpAndRewardClicksSendOnlyWhatTheNeedsAllow) {
     EXPECT_EQ(Sent("C_GET_SHENGWANG_DAILYREWARD").size(), 1u);
 }
 
-TEST_F(PrestigePanelTest, BedPageCostSlotsAndGroupEntries) {
+TEST_F(PrestigePanelTest, BedPageCostSlotsGroupEntriesAndTheBedInUse) {
+    // The role owns group 4's bed and lies on it; group 3 is locked.
+    role.BedList = {{4, 401}};
+    role.UseBedId = 401;
     Data().InitBedData();
     Pad_Prestige* pad = Open(1);
     ASSERT_NE(pad, nullptr);
@@ -438,23 +441,33 @@ TEST_F(PrestigePanelTest, BedPageCostSlotsAndGroupEntries) {
     EXPECT_FALSE(Active(b.CostItems[1]->gameObject()));
     EXPECT_TRUE(b._enoughGold);
     EXPECT_EQ(Text(b.BtnLabel), "Prestige.Acitve");
-    // Two groups on three entries: the third is hidden.
+    EXPECT_TRUE(Active(b.Btn));
+    // Two groups on three entries: the third is hidden. The locked group is affordable and its
+    // realm reached: red; the owned one is not locked: no red, but the in-use tag.
     EXPECT_TRUE(Active(b.LeftTogs[0]->gameObject()));
     EXPECT_TRUE(Active(b.LeftTogs[1]->gameObject()));
     EXPECT_FALSE(Active(b.LeftTogs[2]->gameObject()));
     EXPECT_EQ(Text(b.LeftTogs[1]->No), "2");
-    // Group 4's bed also costs items: both slots; 150 gold is short of 200, so activating buys gold.
+    EXPECT_TRUE(Active(b.LeftTogs[0]->Red));
+    EXPECT_FALSE(Active(b.LeftTogs[1]->Red));
+    EXPECT_TRUE(Active(b.LeftTogs[0]->LockObj));
+    EXPECT_TRUE(Active(b.EquipTag));
+    EXPECT_EQ(b.EquipTag->transform()->parent(), b.LeftTogs[1]->transform());
+    b.OnClickAcite();
+    ASSERT_EQ(Sent("C_BED_UPLEVEL").size(), 1u);
+    EXPECT_EQ(Sent("C_BED_UPLEVEL")[0], std::string("\x10\x03", 2));  // type 0, group 3
+    // Group 4's bed also costs items: both slots. It is the bed in use: no button, the tag; the
+    // select request names it.
     b.LeftTogs[1]->OnClickTog();
     EXPECT_EQ(b.selectBedId, 401);
     EXPECT_FLOAT_EQ(b.CostItems[0]->transform()->localPosition().x, 84.0f);
     EXPECT_TRUE(Active(b.CostItems[1]->gameObject()));
     EXPECT_FALSE(b._enoughGold);
-    b.OnClickAcite();
-    EXPECT_TRUE(Sent("C_BED_UPLEVEL").empty());
-    b.LeftTogs[0]->OnClickTog();
-    b.OnClickAcite();
-    ASSERT_EQ(Sent("C_BED_UPLEVEL").size(), 1u);
-    EXPECT_EQ(Sent("C_BED_UPLEVEL")[0], std::string("\x10\x03", 2));
+    EXPECT_FALSE(Active(b.Btn));
+    EXPECT_TRUE(Active(b.EquipTag2));
+    b.OnClickSelect();
+    ASSERT_EQ(Sent("C_BED_USED").size(), 1u);
+    EXPECT_EQ(Sent("C_BED_USED")[0], std::string("\x08\x91\x03", 3));
 }
 
 TEST_F(PrestigePanelTest, AnEmptyBedTableShowsNoBedAndGroupsBeyondTheEntriesAreLeftOut) {
