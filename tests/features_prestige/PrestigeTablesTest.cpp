@@ -10,6 +10,7 @@
 #include "PrestigeFixture.h"
 #include "config/tables/extras/BedData.h"
 #include "config/tables/extras/RealmData.h"
+#include "ui/PadDataManager.h"
 
 using prestige_test::Prestige;
 
@@ -29,6 +30,23 @@ std::vector<int32_t> Keys(const M& m) {
 }
 
 class Tables : public Prestige {};
+
+TEST_F(Tables, TheRegistryHoldsOnePrestigeObjectRenewedWithEmptyTables) {
+    auto* data = PadDataManager::Get<Pad_PrestigeData>("PadPrestigeData");
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(&Pad_PrestigeData::Instance(), data);
+    EXPECT_EQ(data->PadName, "Pad_Prestige");
+    EXPECT_EQ(data->PadMemu, "prestige");
+    Realms();
+    data->PrestogeData();
+    ASSERT_FALSE(data->ShowPrestigData.empty());
+    role.wuxunId = 3;
+    data->PrestogeData();
+    EXPECT_FALSE(data->AllPrestigData.At(3).IsCurSelect) << "built tables are kept";
+    PadDataManager::Dispos();
+    EXPECT_TRUE(Pad_PrestigeData::Instance().AllPrestigData.empty());
+    EXPECT_TRUE(Pad_PrestigeData::Instance().PrestigeDailyReceive == false);
+}
 
 TEST_F(Tables, ARoleBeforeItsFirstRealmHasNoActiveEntry) {
     Properties();

@@ -35,10 +35,10 @@ using E = StrongEnum;
 
 // Every entry in id order, fresh.
 std::vector<std::shared_ptr<StrongBase>> AllEntries() {
-    return {std::make_shared<StrongSkill>(),    std::make_shared<StrongEquip>(),   std::make_shared<StrongMount>(),
-            std::make_shared<StrongTrasnform>(), std::make_shared<StrongPet>(),     std::make_shared<StrongFashion>(),
-            std::make_shared<StrongShengqi>(),  std::make_shared<StrongGlove>(),   std::make_shared<StrongTail>(),
-            std::make_shared<StrongWing>(),     std::make_shared<StrongCard>(),    std::make_shared<StrongPrestige>(),
+    return {std::make_shared<StrongSkill>(),      std::make_shared<StrongEquip>(), std::make_shared<StrongMount>(),
+            std::make_shared<StrongTrasnform>(),  std::make_shared<StrongPet>(),   std::make_shared<StrongFashion>(),
+            std::make_shared<StrongShengqi>(),    std::make_shared<StrongGlove>(), std::make_shared<StrongTail>(),
+            std::make_shared<StrongWing>(),       std::make_shared<StrongCard>(),  std::make_shared<StrongPrestige>(),
             std::make_shared<StrongShengzhuang>()};
 }
 

@@ -24,6 +24,7 @@
 #include "config/tables/T_base_stronger_requirement.h"
 #include "config_tables/PackagedTables.h"
 #include "config_tables/TableFixture.h"
+#include "core/game/StartupServices.h"
 #include "engine/Paths.h"
 #include "engine/io/Settings.h"
 #include "engine/object/RuntimeFixture.h"
@@ -94,11 +95,12 @@ private:
 };
 
 TEST_F(StrongerData, ScoredRowsCountFromTheirLevelInTheFirstSubtypeOnly) {
-    Store<T_base_stronger>("StrongerContainer", "ID,TYPE,SUBTYPE,LEVEL\n"
-                                                "1,0,1,-1\n"
-                                                "18,1,1,60\n"
-                                                "9,1,1,-1\n"
-                                                "10,1,2,-1\n");  // a second sub-type is not scored
+    Store<T_base_stronger>("StrongerContainer",
+                           "ID,TYPE,SUBTYPE,LEVEL\n"
+                           "1,0,1,-1\n"
+                           "18,1,1,60\n"
+                           "9,1,1,-1\n"
+                           "10,1,2,-1\n");  // a second sub-type is not scored
     Score(Type::Wings, 700);
     Score(Type::Mounts, 300);
     Score(Type::Pets, 50);
@@ -146,8 +148,10 @@ TEST_F(StrongerData, EquipmentTypesAreGatedByTheirForgingTab) {
         if (index == 0 || index == 1) return &open;
         return index == 3 ? &late : nullptr;
     };
-    const std::pair<Type, int32_t> expected[] = {{Type::BaseEquip, 10},    {Type::EquipUplevel, 20},
-                                                 {Type::EquipStronger, 30}, {Type::GemStones, 0},
+    const std::pair<Type, int32_t> expected[] = {{Type::BaseEquip, 10},
+                                                 {Type::EquipUplevel, 20},
+                                                 {Type::EquipStronger, 30},
+                                                 {Type::GemStones, 0},
                                                  {Type::EquipRefine, 0}};
     for (const auto& [type, score] : expected) Score(type, int32_t(type) * 10 - 10);
     for (const auto& [type, score] : expected) EXPECT_EQ(Data().GetFightValue(type), score) << int(type);
@@ -181,8 +185,7 @@ TEST_F(StrongerData, TheGuideDotShowsOncePerDayRoleAndServer) {
     EXPECT_FALSE(Data().firstStrongerRed);
     EXPECT_EQ(engine::Settings::GetString("StrongerRed"), "7_1001_32");
 
-    // Kept across a restart.
-    ASSERT_TRUE(engine::Settings::Save());
+    // Kept across a restart, even one without an orderly quit.
     engine::Settings::Reload();
     PadDataManager::DisposAll();
     EXPECT_FALSE(Data().firstStrongerRed);
@@ -254,6 +257,24 @@ TEST_F(StrongerData, ThePackagesTablesScoreEveryTypeAndGradeEveryRatio) {
     EXPECT_EQ(grades->GetRequireResult(0.0f)->KEY, 1);
     EXPECT_EQ(grades->GetRequireResult(1.0f)->KEY, 6);
     EXPECT_NE(LoadConfigManager::GetGeneralConfig("turnstrong"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Start-up leaves every scored feature with its home's scorer (the marriage data has no score
+// of its own yet; the prestige data registers once it is a data object of the registry).
+TEST(StrongerScorers, StartUpRegistersAScorerForEveryFeatureWithAScore) {
+    const auto saved = Pad_StrongerData::FightValueScorers;
+    Pad_StrongerData::FightValueScorers.clear();
+    StartupServices::Install();
+    for (int t = 2; t <= 20; ++t) {
+        const Type type = Type(t);
+        if (type == Type::Marry || type == Type::Prestige) continue;
+        EXPECT_TRUE(Pad_StrongerData::FightValueScorers.contains(type)) << "type " << t;
+    }
+    Pad_StrongerData::FightValueScorers = saved;
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ void InstallArtifactLinks() {
         const auto* d = PadDataManager::Get<Pad_ShenQiData>("_shenQiData");
         return d && d->IsHasShenQi();
     };
-    Pad_StrongerData::SetScorerOf<Pad_ShenQiData>(Pad_StrongerData::StrongerType::ShenQi, [](auto& d) { return d.GetFightValue(); });
+    Pad_StrongerData::SetScorerOf<Pad_ShenQiData>(Pad_StrongerData::StrongerType::ShenQi,
+                                                  [](auto& d) { return d.GetFightValue(); });
     using Recv = NetSocket::Handler::SSynPropertyNewHandler;
     Recv::SetReceiver(243, [](int32_t v, const std::string&, int32_t) {
         if (Pad_ShenQiData* d = Pad_ShenQiData::Current()) d->BuyJFCnt = v;

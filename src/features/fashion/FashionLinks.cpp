@@ -8,7 +8,8 @@
 
 void InstallFashionLinks() {
     // The be-stronger guide scores this feature by its combat points.
-    Pad_StrongerData::SetScorerOf<Pad_FasionShowData>(Pad_StrongerData::StrongerType::Fashion, [](auto& d) { return d.GetFightValue(); });
+    Pad_StrongerData::SetScorerOf<Pad_FasionShowData>(Pad_StrongerData::StrongerType::Fashion,
+                                                      [](auto& d) { return d.GetFightValue(); });
     TipServices& tips = TipServices::Get();
     tips.inCapBoard = [](int playerFashionId) {
         const auto* d = PadDataManager::Get<Pad_FasionShowData>("_fasionShow");

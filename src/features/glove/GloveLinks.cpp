@@ -12,7 +12,8 @@
 
 void InstallGloveLinks() {
     // The be-stronger guide scores this feature by its combat points.
-    Pad_StrongerData::SetScorerOf<Pad_GloveData>(Pad_StrongerData::StrongerType::Boxing, [](auto& d) { return d.GetFightValue(); });
+    Pad_StrongerData::SetScorerOf<Pad_GloveData>(Pad_StrongerData::StrongerType::Boxing,
+                                                 [](auto& d) { return d.GetFightValue(); });
     using Recv = NetSocket::Handler::SSynPropertyNewHandler;
     using Text = void (Pad_GloveData::*)(const std::string&);
     static constexpr auto glove = [] { return PadDataManager::Get<Pad_GloveData>("GloveData"); };

@@ -16,7 +16,8 @@ Pad_ShengZhuangData* Holy() { return PadDataManager::Get<Pad_ShengZhuangData>("_
 
 void InstallHolySuitLinks() {
     // The be-stronger guide scores this feature by its combat points.
-    Pad_StrongerData::SetScorerOf<Pad_ShengZhuangData>(Pad_StrongerData::StrongerType::ShengZhuang, [](auto& d) { return d.GetAllEqpScore(); });
+    Pad_StrongerData::SetScorerOf<Pad_ShengZhuangData>(Pad_StrongerData::StrongerType::ShengZhuang,
+                                                       [](auto& d) { return d.GetAllEqpScore(); });
     using Recv = NetSocket::Handler::SSynPropertyNewHandler;
     Recv::SetReceiver(240, [](int32_t, const std::string& s, int32_t) { if (auto* d = Holy()) d->UpdateShengHunNum(s); });
     Recv::SetReceiver(242, [](int32_t v, const std::string&, int32_t) { if (auto* d = Holy()) d->ShengYuanNum = v; });

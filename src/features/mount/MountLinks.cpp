@@ -25,7 +25,8 @@ int32_t RemoteMountModel(int32_t useMountId, int32_t useMountChangeId) {
 
 void InstallMountLinks() {
     // The be-stronger guide scores this feature by its combat points.
-    Pad_StrongerData::SetScorerOf<Pad_MountData>(Pad_StrongerData::StrongerType::Mounts, [](auto& d) { return d.GetAllMountFightValue(); });
+    Pad_StrongerData::SetScorerOf<Pad_MountData>(Pad_StrongerData::StrongerType::Mounts,
+                                                 [](auto& d) { return d.GetAllMountFightValue(); });
     BoxItem::SendPutMountSkillMsg = &CServicesMount::SendPutMountSkillMsg;
     Mount::GetSendPutMountBaseID = &SendPutMountBaseId;
     RemotePlayerManager::MountModelOf = &RemoteMountModel;

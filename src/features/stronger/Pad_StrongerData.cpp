@@ -98,9 +98,13 @@ int32_t Pad_StrongerData::GetFightValue(StrongerType categroyType) {
     return scorer != FightValueScorers.end() && scorer->second ? scorer->second(*owner) : 0;
 }
 
-int32_t Pad_StrongerData::GetFightNum(int32_t id) const { return AllFightValueData.GetOr(id, 0); }
+int32_t Pad_StrongerData::GetFightNum(int32_t id) const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_StrongerData__GetFightNum_Int32_Int32__Delegate", this, id);
+    return AllFightValueData.GetOr(id, 0);
+}
 
 int32_t Pad_StrongerData::GetAllFightNum() const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_StrongerData__GetAllFightNum_Int32__Delegate", this);
     int32_t sum = 0;
     // The game adds in 32 bits; wrap as it does rather than overflow.
     for (const auto& [type, score] : AllFightValueData) sum = int32_t(uint32_t(sum) + uint32_t(score));
@@ -143,5 +147,7 @@ Pad_StrongerData::FirstStrongerRed::operator bool() const {
 
 Pad_StrongerData::FirstStrongerRed& Pad_StrongerData::FirstStrongerRed::operator=(bool) {
     engine::Settings::SetString(kRedKey, TodayRedText());
+    // Written once per opening of the guide: keep it even if the game is killed later today.
+    engine::Settings::Save();
     return *this;
 }

@@ -7,7 +7,8 @@
 
 void InstallSkillsLinks() {
     // The be-stronger guide scores this feature by its combat points.
-    Pad_StrongerData::SetScorerOf<NewSkillsData>(Pad_StrongerData::StrongerType::Skill, [](auto& d) { return d.GetFightValue(); });
+    Pad_StrongerData::SetScorerOf<NewSkillsData>(Pad_StrongerData::StrongerType::Skill,
+                                                 [](auto& d) { return d.GetFightValue(); });
     RoleLinks::links().onLevelSet = [] {
         if (NewSkillsData* skills = NewSkillsData::Instance()) skills->CheckAutoLearnSkill();
     };

@@ -8,7 +8,8 @@
 
 void InstallTransformLinks() {
     // The be-stronger guide scores this feature by its combat points.
-    Pad_StrongerData::SetScorerOf<Pad_TransformData>(Pad_StrongerData::StrongerType::TransformData, [](auto& d) { return d.GetFightValue(); });
+    Pad_StrongerData::SetScorerOf<Pad_TransformData>(Pad_StrongerData::StrongerType::TransformData,
+                                                     [](auto& d) { return d.GetFightValue(); });
     // Summons of the worn-transformation kind look like the transformation the player wears.
     SummonController::CurEquipTransformID = [] {
         const Pad_TransformData* data = Pad_TransformData::Get();
