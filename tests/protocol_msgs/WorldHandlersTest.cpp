@@ -460,7 +460,7 @@ TEST_F(World, RoleGrowthRepliesAndLookups) {
         S_GET_SHENGWANG_DAILYREWARD r;
         r.set_flag(flag);
         Apply(7206, r);
-        EXPECT_EQ(Pad_PrestigeData::Instance().dailyRewardReceived, taken) << flag;
+        EXPECT_EQ(Pad_PrestigeData::Instance().PrestigeDailyReceive, taken) << flag;
     }
 
     engine::LogCapture log;

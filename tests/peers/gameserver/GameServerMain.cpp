@@ -26,6 +26,7 @@
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/MapSession.h"
 #include "peers/gameserver/PetSession.h"
+#include "peers/gameserver/PrestigeSession.h"
 #include "peers/gameserver/RoleSession.h"
 #include "peers/gameserver/SetsSession.h"
 #include "peers/gameserver/SignetSession.h"
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
         role.withServerTime = true;
         role.petUseId = peers::PetSession::kFightingPet;
         role.fillProperty = peers::TransformSession::FillLoginData;
+        role.fillProperty = peers::PrestigeSession::FillLoginData(role.fillProperty);
         peers::LoginSession::Install(server, NowMs, role);
         peers::WorldSession::Install(server);
         peers::GuildSession::Install(server);
@@ -118,6 +120,7 @@ int main(int argc, char** argv) {
         peers::TailSession::Install(server);
         peers::TransformSession::Install(server);
         peers::CardSession::Install(server);
+        peers::PrestigeSession::Install(server);
     } else {
         server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             peers::LoginSession::SendHeartbeatReply(s, NowMs());
