@@ -9,6 +9,7 @@
 #include "engine/object/Transform.h"
 #include "features/prestige/beds/BedManager.h"
 #include "hotfix/Hook.h"
+#include "world/entity/CacheModelInfo.h"
 #include "world/entity/CharacterGene.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/controller/Components.h"
@@ -41,11 +42,11 @@ void DestroyModel(int guid) {
 }  // namespace
 
 void BedMgr::ShowParts(bool show, bool withGloves) {
-    if (!controller) return;
+    CacheModelInfo* info = controller ? controller->cacheModelInfo.get() : nullptr;
+    if (!info) return;
     for (std::string_view part : kHiddenParts) {
         if (!withGloves && (part == "gloveleft" || part == "gloveright")) continue;
-        engine::Ref<engine::Transform> anchor = controller->ModelInfoAnchor(part);
-        if (anchor) anchor->gameObject()->SetActive(show);
+        info->ShowPart(part, show);
     }
 }
 
