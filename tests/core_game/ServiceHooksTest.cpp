@@ -134,6 +134,7 @@
 #include "world/scene/ui/Pad_Map.h"
 #include "features/pet/PetData.h"
 #include "features/role/PlayerFunData.h"
+#include "features/role/Pad_PrestigeData.h"
 #include "world/effects/audio/AudioManager.h"
 #include "world/effects/particles/ParticleEntityManager.h"
 #include "resources/update/UpdateManager.h"
@@ -456,6 +457,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/entity/controller/EquipModelMgr.h:MainShowPets", [] { return bool(EquipModelMgr::MainShowPets); }},
         {"world/entity/controller/EquipModelMgr.h:PetGrade", [] { return bool(EquipModelMgr::PetGrade); }},
         {"features/pet/PetData.h:RefreshMainEquips", [] { return bool(PetData::RefreshMainEquips); }},
+        {"features/role/Pad_PrestigeData.h:FindAchievement", [] { return bool(Pad_PrestigeData::FindAchievement); }},
         {"features/role/RoleHandlers.h:PetLevelRed",
          [] { return bool(NetSocket::Handler::SSynPropertyHandler::PetLevelRed); }},
         {"world/entity/controller/EquipModelMgr.h:ChangeFollowPet", [] { return bool(EquipModelMgr::ChangeFollowPet); }},

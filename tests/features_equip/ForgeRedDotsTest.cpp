@@ -8,6 +8,7 @@
 #include "config/tables/T_base_huancai.h"
 #include "config/tables/T_base_levelup_cost.h"
 #include "features/stronger/BeStrongRed.h"
+#include "features/stronger/StrongEquip.h"
 #include "features_equip/ForgeFixture.h"
 
 namespace {

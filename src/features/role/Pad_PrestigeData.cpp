@@ -16,7 +16,9 @@
 #include "config/tables/extras/RealmData.h"
 #include "engine/Log.h"
 #include "features/role/RoleInfo.h"
+#include "features/role/Pad_RoleInfoData.h"
 #include "features/role/RoleLinks.h"
+#include "features/stronger/StrongPrestige.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/achievement.pb.h"
 #include "protocol/proto/role.pb.h"
@@ -57,7 +59,7 @@ std::vector<std::string_view> SplitAt(std::string_view text, char sep) {
 }  // namespace
 
 Pad_PrestigeData::Pad_PrestigeData(std::string padName, std::string padMemu)
-    : PadData_base(std::move(padName), std::move(padMemu)) {}
+    : PadData_base(std::move(padName), std::move(padMemu)), _strong(std::make_shared<StrongPrestige>()) {}
 
 Pad_PrestigeData& Pad_PrestigeData::Instance() {
     if (auto* data = PadDataManager::Get<Pad_PrestigeData>("PadPrestigeData")) return *data;
@@ -269,6 +271,10 @@ const T_base_bed* Pad_PrestigeData::GetNextIdData(int32_t subtp, int32_t level) 
     return nullptr;
 }
 
+float Pad_PrestigeData::RealmExpProgress(int32_t exp, int32_t needExp) {
+    return needExp > 0 ? float(exp) / float(needExp) : 0.0f;
+}
+
 // --- Progress ----------------------------------------------------------------------------
 
 void Pad_PrestigeData::RefreshShowTogData(int32_t id) {
@@ -353,10 +359,16 @@ int32_t Pad_PrestigeData::GetBedFightValue() const {
 
 bool Pad_PrestigeData::CheckSingleRed() {
     CORV_HOTFIX_HOOK(bool, "__Pad_PrestigeData__CheckSingleRed_Boolean__Delegate", this);
+    _strong->Clear();
     InitBedData();
+    Pad_RoleInfoData::Instance().StrongRed.AddList(_strong);
     const bool realmRed = CheckToggleShow("Pad_Prestige", 0) && (CheckPrestige() || CheckPrestigeBox());
+    _strong->Add(StrongEnum::PRESTIGE, realmRed);
+    // A red realm tab answers alone: the bed flag stays unwritten.
     if (realmRed) return true;
-    return CheckToggleShow("Pad_Prestige", 1) && CheckBed();
+    const bool bedRed = CheckToggleShow("Pad_Prestige", 1) && CheckBed();
+    _strong->Add(StrongEnum::PRESTIGE_BED, bedRed);
+    return bedRed;
 }
 
 void Pad_PrestigeData::CheckAllRedPoint() {

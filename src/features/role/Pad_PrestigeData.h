@@ -141,6 +141,10 @@ public:
     // The group's row at level + 1; null when none.
     const T_base_bed* GetNextIdData(int32_t subtp, int32_t level) const;
 
+    // The realm page's progress toward the next realm: exp / needExp, 0 when needExp is not
+    // above 0 (a next realm asking no experience shows 0%, never a division by zero).
+    static float RealmExpProgress(int32_t exp, int32_t needExp);
+
     // --- Progress -------------------------------------------------------------------------
     void RefreshShowTogData(int32_t id);
     void RefreshAll(int32_t id);

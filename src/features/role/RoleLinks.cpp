@@ -17,8 +17,11 @@
 #include "config/LoadConfigManager.h"
 #include "features/role/Pad_lookInfoData.h"
 #include "features/role/Pad_LookPlayerInfo.h"
+#include "features/role/Pad_PrestigeData.h"
+#include "features/stronger/Pad_StrongerData.h"
 #include "features/role/PlayerFunData.h"
 #include "features/role/RoleInfo.h"
+#include "features/stronger/Pad_StrongerData.h"
 #include "features/team/Pad_TeamData.h"
 #include "platform/settings/Pad_SystemSetData.h"
 #include "ui/PadDataManager.h"
@@ -57,6 +60,9 @@ void InstallRoleLinks() {
         f.redyb = role->redyb;
         return f;
     });
+    // The growth guide's prestige score: the reached realm and the bed in use.
+    Pad_StrongerData::SetScorer(Pad_StrongerData::StrongerType::Prestige,
+                                [] { return Pad_PrestigeData::Instance().GetFightValue(); });
     Pad_SystemSetData::links().offlineSellEqp = [] { return PlayerManager::characterInfo && PlayerManager::characterInfo->OfflineSellEqp; };
     Pad_SystemSetData::links().setHaveCustomHead = [](bool on) {
         if (PlayerManager::characterInfo) PlayerManager::characterInfo->HaveCustomHead = on;
@@ -159,5 +165,10 @@ void InstallRoleLinks() {
     BeStrongRed::CheckStrongLimit = [](const std::string& sortIndex) {
         auto* role = PadDataManager::Get<Pad_RoleInfoData>("RoleInfoData");
         return role && role->CheckStrongLimit(sortIndex);
+    };
+    // The guide's daily dot is kept per role.
+    Pad_StrongerData::RoleId = [] {
+        const RoleInfo* role = PlayerManager::characterInfo;
+        return role ? uint32_t(role->cid) : 0u;
     };
 }
