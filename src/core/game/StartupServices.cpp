@@ -87,6 +87,7 @@ void StartupServices::Install() {
     InstallPetNeighbourLinks();
     InstallMountLinks();
     InstallMarryLinks();
+    InstallPrestigeBedLinks();
     // The game's central managers, the asset layer and the screens before the world.
     InstallSystemLinks();
     InstallUIEffectLinks();

@@ -21,7 +21,6 @@
 #include "features/stronger/Pad_StrongerData.h"
 #include "features/role/PlayerFunData.h"
 #include "features/role/RoleInfo.h"
-#include "features/stronger/Pad_StrongerData.h"
 #include "features/team/Pad_TeamData.h"
 #include "platform/settings/Pad_SystemSetData.h"
 #include "ui/PadDataManager.h"
@@ -61,8 +60,8 @@ void InstallRoleLinks() {
         return f;
     });
     // The growth guide's prestige score: the reached realm and the bed in use.
-    Pad_StrongerData::SetScorer(Pad_StrongerData::StrongerType::Prestige,
-                                [] { return Pad_PrestigeData::Instance().GetFightValue(); });
+    Pad_StrongerData::SetScorerOf<Pad_PrestigeData>(Pad_StrongerData::StrongerType::Prestige,
+                                                    [](auto& d) { return d.GetFightValue(); });
     Pad_SystemSetData::links().offlineSellEqp = [] { return PlayerManager::characterInfo && PlayerManager::characterInfo->OfflineSellEqp; };
     Pad_SystemSetData::links().setHaveCustomHead = [](bool on) {
         if (PlayerManager::characterInfo) PlayerManager::characterInfo->HaveCustomHead = on;

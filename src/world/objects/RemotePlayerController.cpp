@@ -226,9 +226,11 @@ void RemotePlayerController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::Gam
     }
     // The mount of a rider shows with the body.
     if (const RemotePlayerInfo* p = info(); p && p->mountState > 0) ShowMount(false);
-    // A player who came with no hit points lies dead (unless asleep in its bed).
+    // A player who came with no hit points lies dead (unless asleep in its bed). An offline
+    // sleeper's record carries no hit points at all: it is asleep, never dead.
     const bool asleep = ObState == ObjectState::Sleep || (info() && info()->sleeping);
-    if (BaseAttr() && BaseAttr()->HP <= 0) IsDead = true;
+    const bool offlineSleeper = IsOfflineBed && IsOfflineBed(FighterID);
+    if (BaseAttr() && BaseAttr()->HP <= 0 && !offlineSleeper) IsDead = true;
     if (IsDead && !asleep) OnRemoteDead();
     InitOfflineBed();
     InitSleep();
