@@ -203,7 +203,7 @@ TEST_F(Tables, BedEntriesAndGroups) {
 
 TEST_F(Tables, SplitConfigKeepsEachIdsFirstText) {
     Realms();
-    Beds(std::string(kBeds) + "301,3,dup,1,1,\"7,7\",\"9,9\",1,3,,0,1,5001,0\n");
+    Beds(std::string(prestige_test::kBeds) + "301,3,dup,1,1,\"7,7\",\"9,9\",1,3,,0,1,5001,0\n");
     const BedData& beds = *LoadConfigManager::BedContainer->SplitData;
     // The first row's cost is empty: the repeated row's is the first text the id has.
     ASSERT_NE(beds.GetSplitData(301), nullptr);
