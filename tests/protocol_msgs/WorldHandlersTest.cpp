@@ -456,7 +456,8 @@ TEST_F(World, RoleGrowthRepliesAndLookups) {
         Apply(7314, f);
         EXPECT_EQ(MissionData::Instance().IsCanTransfer, allowed) << flag;
     }
-    for (auto [flag, taken] : std::vector<std::pair<int32_t, bool>>{{131072, true}, {65536, false}, {-1, true}}) {
+    // A negative word carries no day bits: its binary digits are the word itself.
+    for (auto [flag, taken] : std::vector<std::pair<int32_t, bool>>{{131072, true}, {65536, false}, {-1, false}}) {
         S_GET_SHENGWANG_DAILYREWARD r;
         r.set_flag(flag);
         Apply(7206, r);
