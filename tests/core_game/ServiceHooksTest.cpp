@@ -750,6 +750,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/combat/CombatDropHandlers.h:links().summonDead", [] { return bool(NetSocket::Handler::CombatDrops::links().summonDead); }},
         {"world/combat/CombatDropHandlers.h:links().playerDead", [] { return bool(NetSocket::Handler::CombatDrops::links().playerDead); }},
         {"world/objects/RemotePlayerController.h:DisplayLimitOf", [] { return bool(RemotePlayerController::DisplayLimitOf); }},
+        {"world/objects/RemotePlayerController.h:IsOfflineBed", [] { return bool(RemotePlayerController::IsOfflineBed); }},
         {"features/instance/InstanceHandlers.h:instanceNpcState", [] { return bool(InstanceLinks::instanceNpcState); }},
         {"features/activity/TimedInstanceHandlers.h:jiaoFeiNpcState", [] { return bool(TimedInstanceLinks::jiaoFeiNpcState); }},
         {"world/objects/NpcManager.h:JiaoFeiTipUpdate", [] { return bool(NpcManager::JiaoFeiTipUpdate); }},
