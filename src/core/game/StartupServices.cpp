@@ -24,6 +24,7 @@
 #include "features/social/SocialLinks.h"
 #include "features/tail/TailLinks.h"
 #include "features/card/CardLinks.h"
+#include "features/transfer/TransferLinks.h"
 #include "features/transform/panel/TransformLinks.h"
 #include "features/task/screens/TaskScreenLinks.h"
 #include "features/tutorial/TutorialLinks.h"
@@ -77,6 +78,7 @@ void StartupServices::Install() {
     InstallFishLinks();
     InstallTutorialLinks();
     InstallCardLinks();
+    InstallTransferLinks();
     InstallTransformLinks();
     InstallWingLinks();
     InstallFashionLinks();

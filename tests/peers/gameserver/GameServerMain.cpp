@@ -33,6 +33,7 @@
 #include "peers/gameserver/TailSession.h"
 #include "peers/gameserver/TaskSession.h"
 #include "peers/gameserver/TransformSession.h"
+#include "peers/gameserver/TransferSession.h"
 #include "peers/gameserver/WorldSession.h"
 
 namespace {
@@ -118,6 +119,7 @@ int main(int argc, char** argv) {
         peers::TailSession::Install(server);
         peers::TransformSession::Install(server);
         peers::CardSession::Install(server);
+        peers::TransferSession::Install(server);
     } else {
         server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             peers::LoginSession::SendHeartbeatReply(s, NowMs());
