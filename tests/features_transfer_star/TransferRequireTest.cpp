@@ -50,7 +50,7 @@ TEST_F(TransferRequireTest, ShowsBonusColumnsExperienceAndItemOfTheStar) {
     role.exp = 12000;
     role.exp_pool = 3000;
     PutInBag(800, 5);
-    panel->Show(true, Star(4, 1, 1).get());
+    panel->Show(true, Star(4, 1, 1));
     EXPECT_TRUE(go->activeSelf());
     // Pairs 1 and 3 in column 1, pair 2 in column 2, each on its own line.
     const std::string a9 = UtilityTools::GetColorByCode("a9");
@@ -77,7 +77,7 @@ TEST_F(TransferRequireTest, ShowsBonusColumnsExperienceAndItemOfTheStar) {
 }
 
 TEST_F(TransferRequireTest, ExperienceButtonSendsTheStarRequestBytes) {
-    panel->Show(true, Star(4, 1, 2).get());
+    panel->Show(true, Star(4, 1, 2));
     panel->OnUpExpBtnClick();
     const auto asks = Sent("C_TRANSFER_LEVEL_STAR");
     ASSERT_EQ(asks.size(), 1u);
@@ -88,7 +88,7 @@ TEST_F(TransferRequireTest, ExperienceButtonSendsTheStarRequestBytes) {
 
 TEST_F(TransferRequireTest, ItemButtonSendsAtOnceWhenTheItemIsThere) {
     PutInBag(800, 5);
-    panel->Show(true, Star(4, 1, 3).get());
+    panel->Show(true, Star(4, 1, 3));
     panel->OnUpItemBtnClick();
     const auto asks = Sent("C_TRANSFER_LEVEL_STAR");
     ASSERT_EQ(asks.size(), 1u);
@@ -102,7 +102,7 @@ TEST_F(TransferRequireTest, ItemButtonSendsAtOnceWhenTheItemIsThere) {
 
 TEST_F(TransferRequireTest, ShortItemOpensTheBuyDialogAndRefreshesOncePerPurchase) {
     PutInBag(800, 2);
-    panel->Show(true, Star(4, 1, 1).get());
+    panel->Show(true, Star(4, 1, 1));
     EXPECT_EQ(Label(panel->UpNeedItem), "[e74444](2/5)");
     EXPECT_EQ(panel->BuyTpid, 800);
     panel->OnUpItemBtnClick();
@@ -127,7 +127,7 @@ TEST_F(TransferRequireTest, ItemTextNotOfTwoPartsNamesNoItem) {
         "TRANSFER_STAR_ID,CAREER,SUB_TYPE,TRANSFER_CARR,ZZ_LEVEL,STAR_LEVEL,STAR_ORDER_LEVEL,NEED_EXP,NEED_ITEM,POS\n"
         "401,1,1,11,4,1,1,10,800,\"0,0\"\n");
     engine::LogCapture cap;
-    panel->Show(true, Star(4, 1, 1).get());
+    panel->Show(true, Star(4, 1, 1));
     EXPECT_EQ(panel->BuyTpid, 0);
     EXPECT_EQ(Label(panel->UpNeedItem), "[198f4e](0/0)");
     panel->OnUpItemBtnClick();

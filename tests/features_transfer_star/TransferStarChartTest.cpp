@@ -262,3 +262,56 @@ TEST_F(TransferStarChartTest, BigStarStepWaitsForItsStarsThenPaysWithTheItem) {
 
 }  // namespace
 }  // namespace transferstar_test
+
+namespace transferstar_test {
+namespace {
+
+// The star page's template as the transfer panel loads it: every field of its chart is bound,
+// and the chart it draws works through the template's own bindings.
+class MediumTransferTemplateTest : public TransferStarFixture {};
+
+TEST_F(MediumTransferTemplateTest, ChartOfTheStarPageIsFullyBoundAndDraws) {
+    engine::LogCapture cap;
+    auto t = engine::Template::Load(tipstest::SourceDir() / "src/features/transfer/ui/Pad_Transfer/MediumTransfer.json");
+    ASSERT_TRUE(t);
+    engine::Ref<engine::GameObject> page = t->Instantiate();
+    page->SetActive(true);
+    for (const auto& l : cap.Lines()) ADD_FAILURE() << l.message;
+    engine::Ref<TransferStarControl> c = page->transform()->Find("StarControl")->gameObject()->GetComponent<TransferStarControl>();
+    ASSERT_TRUE(c);
+    const bool bound[] = {bool(c->starParent), bool(c->lineParent), bool(c->starParent1), bool(c->lineParent1),
+                          bool(c->starParent2), bool(c->lineParent2), bool(c->bigStarParent), bool(c->tempStar),
+                          bool(c->tempLine), bool(c->StarBg), bool(c->TransferBg6Parent), bool(c->StarBgLeft),
+                          bool(c->StarBgMid), bool(c->StarBgRight), bool(c->bigStarBg5), bool(c->bigStarBg7),
+                          bool(c->BeforeCareerName), bool(c->NowCareerName), bool(c->HelpInfo), bool(c->OpenLevelLimit),
+                          bool(c->OpenSuit), bool(c->TransferOverTip), bool(c->TransferBtnDes), bool(c->TransferBtn),
+                          bool(c->TransferBtnLabel), bool(c->InstanceBtn), bool(c->InstanceLabel), bool(c->HelpBtn),
+                          bool(c->TransferOverShow), bool(c->NeedLabelTrans), bool(c->NeedTitle),
+                          bool(c->NeedSamllStarName), bool(c->NeedSamllStar), bool(c->NeedOperationName),
+                          bool(c->NeedOperation), bool(c->BagItemTemplate), bool(c->OpenSuitGrid), bool(c->AnimLimit)};
+    for (size_t i = 0; i < std::size(bound); ++i) EXPECT_TRUE(bound[i]) << "field " << i;
+    ASSERT_EQ(c->DesList.size(), 3u);
+    for (const auto& d : c->DesList) EXPECT_TRUE(d);
+    ASSERT_EQ(c->Transfer5BgPos.size(), 4u);
+    EXPECT_EQ(c->tansfer5BgPos.at(2).BgPos, engine::Vector3(0, -80, 0));
+    EXPECT_EQ(c->tansfer6BgPos.at(1).BgPos2, engine::Vector3(300, 0, 0));
+    EXPECT_EQ(c->InstanceBtn->onClick.size(), 1u);
+
+    c->InitLanguage();
+    EXPECT_EQ(c->OpenSuit->text(), "padTransfer.OpenSuit");
+    c->SetData(5, false);
+    ASSERT_EQ(c->AllSmallStars.size(), 3u);
+    EXPECT_EQ(c->starParent->childCount(), 3);
+    EXPECT_EQ(c->lineParent->childCount(), 3);
+    EXPECT_EQ(c->NeedSamllStar->text(), "[e74444](0/3)");
+    // A copied star's click is bound to that copy.
+    engine::Ref<UIButton> click = c->AllSmallStars[1]->gameObject()->GetComponent<UIButton>();
+    ASSERT_TRUE(click);
+    EventDelegate::Execute(click->onClick);
+    ASSERT_EQ(starMsgs.opened.size(), 1u);
+    EXPECT_EQ(starMsgs.opened[0], Star(4, 1, 2).get());
+    engine::DestroyImmediate(engine::Ref<engine::Object>(page));
+}
+
+}  // namespace
+}  // namespace transferstar_test

@@ -46,7 +46,7 @@ public:
     static constexpr uint16_t kIds[] = {40287, 40289};
     void ProcessEvent(CorvEventFrame::MsgBase& msg) override {
         ids.push_back(msg.msgId);
-        if (auto* m = dynamic_cast<MsgTwoParam<bool, const TranferStarData*>*>(&msg)) opened.push_back(m->DataTwo());
+        if (auto* m = dynamic_cast<MsgTwoParam<bool, std::shared_ptr<TranferStarData>>*>(&msg)) opened.push_back(m->DataTwo().get());
     }
     std::vector<uint16_t> ids;
     std::vector<const TranferStarData*> opened;

@@ -72,10 +72,10 @@ void TransferRequire::Awake() {
     for (const CacheExtralTransform& e : ExtralTransforms) CacheExtralTransforms.try_emplace(e.Name, e);
 }
 
-void TransferRequire::Show(bool isShow, const TranferStarData* starData) {
+void TransferRequire::Show(bool isShow, std::shared_ptr<TranferStarData> starData) {
     CORV_HOTFIX_HOOK(void, "__TransferRequire__Show_Boolean_TranferStarData_Void__Delegate", this, isShow, starData);
     gameObject()->SetActive(isShow);
-    nowStarData = starData;
+    nowStarData = std::move(starData);
     if (isShow && !captionsSet_) InitCaptions();
     if (!nowStarData || !nowStarData->base_transfer_star) return;
     ShowPro();

@@ -19,17 +19,16 @@ class TransferRequire : public engine::Behaviour {
 public:
     void Awake() override;
     // Shows or hides the panel; with a star it fills the bonus, experience and item sections.
-    // The star is one of the star table's, which outlives the panel.
-    void Show(bool isShow, const TranferStarData* starData);
+    void Show(bool isShow, std::shared_ptr<TranferStarData> starData);
     // Bound to the close control.
     void Close();
     // Bound to the two buttons: pay with experience (subtype 1) or with the item (subtype 2).
     void OnUpExpBtnClick();
     void OnUpItemBtnClick();
 
-    const TranferStarData* NowStarData() const { return nowStarData; }
+    const std::shared_ptr<TranferStarData>& NowStarData() const { return nowStarData; }
 
-    const TranferStarData* nowStarData = nullptr;
+    std::shared_ptr<TranferStarData> nowStarData;
     engine::Ref<UILabel> ExpName, UpNeedExp, NeedItemName, UpNeedItem;
     engine::Ref<UILabel> Name1, Value1, Name2, Value2;
     std::vector<engine::Ref<UILabel>> Lanbase;

@@ -106,8 +106,8 @@ void TransferStar::OnClickThisStar() {
     const Pad_TransferData* td = Pad_TransferData::Get();
     const std::vector<int32_t>* lit = td ? td->GetServerStarData(row->ZZ_LEVEL, row->STAR_ORDER_LEVEL) : nullptr;
     if (!Holds(lit, row->STAR_LEVEL)) {
-        using Msg = MsgTwoParam<bool, const TranferStarData*>;
-        Msg* m = Msg::Allocate(kOpenTransferRequirePanel, true, nowStarData.get());
+        using Msg = MsgTwoParam<bool, std::shared_ptr<TranferStarData>>;
+        Msg* m = Msg::Allocate(kOpenTransferRequirePanel, true, nowStarData);
         CorvEventFrame::UIBase::SendMsg(*m);
         Msg::Release(m);
         return;
