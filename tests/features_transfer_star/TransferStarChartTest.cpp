@@ -260,6 +260,35 @@ TEST_F(TransferStarChartTest, BigStarStepWaitsForItsStarsThenPaysWithTheItem) {
     EXPECT_EQ(chart->AllBigStars[0]->bigStarNum->spriteName(), "红色1");
 }
 
+TEST_F(TransferStarChartTest, ConfirmedStarCompletingTheChartRevealsItStarByStar) {
+    data->InitServerTransferStarData("41;1,2,3");
+    chart->SetData(5, false);
+    EXPECT_FALSE(chart->bShowAnimation);
+    Com::Message::S_TRANSFER_LEVEL_STAR reply;
+    reply.set_type(1);
+    reply.set_zzlevel(4);
+    reply.set_orderlevel(1);
+    reply.set_starlevel(3);
+    chart->OnTransferStarMsgReturn(&reply);
+    ASSERT_TRUE(chart->bShowAnimation);
+    auto lit = [&] {
+        int n = 0;
+        for (const auto& s : chart->AllSmallStars) n += s->StarEffect->gameObject()->activeSelf() ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(lit(), 0);
+    // One star (by its show order) every half second, then the reveal ends.
+    for (int tick = 1; tick <= 3; ++tick) {
+        rt.Frames(25);
+        EXPECT_EQ(lit(), tick) << tick;
+        EXPECT_TRUE(chart->bShowAnimation);
+    }
+    rt.Frames(25);
+    EXPECT_FALSE(chart->bShowAnimation);
+    EXPECT_EQ(ShownLines().size(), 3u);
+    for (const auto& l : ShownLines()) EXPECT_TRUE(l->LineEffect->gameObject()->activeSelf());
+}
+
 }  // namespace
 }  // namespace transferstar_test
 
