@@ -18,7 +18,8 @@ namespace {
 // A chart control with one star layer, a big-star parent, a star and a line template and the
 // requirement block, as the star pages hold it.
 constexpr const char* kChart = R"({"root": {"name": "Chart", "components": [{"type": "TransferStarControl", "fields": {
-  "starParent": {"ref": "Stars"}, "lineParent": {"ref": "Lines"}, "bigStarParent": {"ref": "BigStars/Parent"},
+  "starParent": {"ref": "Stars"}, "lineParent": {"ref": "Lines"}, "starParent1": {"ref": "Stars1"},
+  "lineParent1": {"ref": "Lines1"}, "starParent2": {"ref": "Stars2"}, "lineParent2": {"ref": "Lines2"}, "bigStarParent": {"ref": "BigStars/Parent"},
   "tempStar": {"ref": "TempStar"}, "tempLine": {"ref": "TempLine"},
   "NeedLabelTrans": {"ref": "Need"}, "NeedTitle": {"ref": "Need/Title"}, "NeedSamllStarName": {"ref": "Need/StarName"},
   "NeedSamllStar": {"ref": "Need/Star"}, "NeedOperationName": {"ref": "Need/OpName"}, "NeedOperation": {"ref": "Need/Op"},
@@ -26,7 +27,8 @@ constexpr const char* kChart = R"({"root": {"name": "Chart", "components": [{"ty
   "InstanceBtn": {"ref": "InstanceBtn"}, "InstanceLabel": {"ref": "InstanceBtn/Label"},
   "HelpBtn": {"ref": "HelpBtn"}, "TransferOverShow": {"ref": "Over"}}}],
  "children": [
-  {"name": "Stars"}, {"name": "Lines"}, {"name": "BigStars", "children": [{"name": "Parent"}]},
+  {"name": "Stars"}, {"name": "Lines"}, {"name": "Stars1"}, {"name": "Lines1"}, {"name": "Stars2"}, {"name": "Lines2"},
+  {"name": "BigStars", "children": [{"name": "Parent"}]},
   {"name": "TempStar", "active": false, "components": [{"type": "TransferStar", "fields": {
      "StarSprite": {"ref": "TempStar/Sprite"}, "bigStarNum": {"ref": "TempStar/Num"}, "StarEffect": {"ref": "TempStar/Effect"}}}],
    "children": [{"name": "Sprite", "components": [{"type": "UISprite"}]}, {"name": "Num", "components": [{"type": "UISprite"}]},
@@ -93,6 +95,7 @@ TEST_F(TransferStarChartTest, RingJoinsEveryStarToTheNextWithLengthAndAngle) {
     chart->SetData(5, false);
     ASSERT_EQ(chart->AllSmallStars.size(), 3u);
     EXPECT_EQ(chart->AllSmallStars[2]->transform()->localPosition(), engine::Vector3(100, 100, 0));
+    EXPECT_EQ(go->transform()->Find("Stars/2")->gameObject()->GetComponent<TransferStar>(), chart->AllSmallStars[2]);
     const auto lines = ShownLines();
     ASSERT_EQ(lines.size(), 3u);
     const int widths[] = {100, 100, 141};
@@ -258,6 +261,35 @@ TEST_F(TransferStarChartTest, BigStarStepWaitsForItsStarsThenPaysWithTheItem) {
     EXPECT_EQ(chart->NowTransferStarInfo, data->NotSelectTransferStar()->Find(5)->Find(2));
     EXPECT_EQ(chart->AllBigStars[0]->StarSprite->spriteName(), "骑士大球");
     EXPECT_EQ(chart->AllBigStars[0]->bigStarNum->spriteName(), "红色1");
+}
+
+TEST_F(TransferStarChartTest, ThreeLayerChartShowsLitAndCurrentStepsAndSkipsAStepBeyondThree) {
+    config_tables_test::Store<T_base_transfer_pro>("TransferProContainer",
+                                                   "TRANSFER_ID,CAREER,TRANSFER_CARR,LEVEL,PLAYER_LEVEL,MAX_LEVEL\n"
+                                                   "107,1,11,7,-1,90\n");
+    std::string rows =
+        "TRANSFER_STAR_ID,CAREER,SUB_TYPE,TRANSFER_CARR,ZZ_LEVEL,STAR_LEVEL,STAR_ORDER_LEVEL,NEED_ITEM,POS,POS_ORDER\n";
+    for (int step : {1, 2, 3, 4}) {
+        const std::string s = std::to_string(step);
+        rows += "6" + s + "1,1,2,11,6,1," + s + ",\"900,1\",\"0,0\",\n";
+        rows += "6" + s + "2,1,2,11,6,2," + s + ",\"900,1\",\"50,0\",\n";
+        rows += "6" + s + "0,1,2,11,6,0," + s + ",\"900,1\",,\"0,0\"\n";
+    }
+    config_tables_test::Store<T_base_transfer_star>("TransferStarContainer", rows);
+    role.ZzLevel = 6;
+    data->InitServerTransferStarData("61;1,2,0");
+    engine::LogCapture cap;
+    chart->SetData(7, false);
+    EXPECT_EQ(cap.Count(engine::LogLevel::Error), 1u);
+    // Step 1 (always), step 2 (current) shown; step 3 placed but hidden until lit or current.
+    EXPECT_EQ(chart->AllSmallStars.size(), 2u);
+    EXPECT_EQ(chart->AllSmallStars1.size(), 2u);
+    EXPECT_EQ(chart->AllSmallStars2.size(), 2u);
+    EXPECT_TRUE(Shown("Stars"));
+    EXPECT_TRUE(Shown("Stars1"));
+    EXPECT_FALSE(Shown("Stars2"));
+    EXPECT_FALSE(Shown("Lines2"));
+    EXPECT_EQ(chart->AllSmallStars1[0]->NowStarData(), Star(6, 2, 1));
 }
 
 TEST_F(TransferStarChartTest, ConfirmedStarCompletingTheChartRevealsItStarByStar) {
