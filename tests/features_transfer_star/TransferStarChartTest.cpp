@@ -7,6 +7,7 @@
 #include "features/transfer/TransferLine.h"
 #include "features/transfer/TransferStar.h"
 #include "features/transfer/TransferStarControl.h"
+#include "features/transfer/TransferStarLooks.h"
 #include "protocol/proto/role.pb.h"
 #include "uikit/UIButton.h"
 #include "uikit/UILabel.h"
@@ -90,6 +91,30 @@ protected:
     engine::Ref<engine::GameObject> go;
     engine::Ref<TransferStarControl> chart;
 };
+
+TEST(TransferStarLooksTest, NamesAndGlowByCareer) {
+    struct Case {
+        int32_t career;
+        const char* small;
+        const char* bigLit;
+        const char* numberLit;
+        engine::Color glow;
+    } cases[] = {
+        {2, "骑士小球", "骑士大球", "红色3", engine::Color(1, 0, 0, 1)},
+        {4, "法师小球", "法师大球", "蓝色3", engine::Color(0, 171.0f / 255.0f, 1, 1)},
+        {9, "", "", "3", engine::Color(1, 1, 1, 1)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TransferStarLooks::SmallStar(c.career, true), c.small) << c.career;
+        EXPECT_EQ(TransferStarLooks::BigStar(c.career, true), c.bigLit) << c.career;
+        EXPECT_EQ(TransferStarLooks::BigStarNumber(c.career, true, 3), c.numberLit) << c.career;
+        EXPECT_EQ(TransferStarLooks::BigStar(c.career, false), "大球-灰") << c.career;
+        EXPECT_EQ(TransferStarLooks::BigStarNumber(c.career, false, 3), "灰色3") << c.career;
+        EXPECT_EQ(TransferStarLooks::Glow(c.career), c.glow) << c.career;
+    }
+    EXPECT_EQ(TransferStarLooks::Line(3, false), "小丑-连接线-未点亮");
+    EXPECT_EQ(TransferStarLooks::Line(9, false), "");
+}
 
 TEST_F(TransferStarChartTest, RingJoinsEveryStarToTheNextWithLengthAndAngle) {
     chart->SetData(5, false);
