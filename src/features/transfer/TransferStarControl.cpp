@@ -208,7 +208,7 @@ void TransferStarControl::SetData(int transferLevel, bool bShowAnim) {
     Show(bigStarBg7, false);
     if (LevelType() == TransferLevelType::StarLess) {
         Show(bigStarBg5, true);
-        const TransferBgPos* pos = NowTransferData ? nullptr : nullptr;
+        const TransferBgPos* pos = nullptr;
         if (NowTransferData) {
             auto it = tansfer5BgPos.find(NowTransferData->CAREER);
             if (it != tansfer5BgPos.end()) pos = &it->second;
