@@ -25,6 +25,8 @@
 #include "features/pet/panel/Pet_Right_Info.h"
 #include "features/role/Pad_LookPlayerInfo.h"
 #include "features/card/panel/Pad_Card.h"
+#include "features/transfer/Pad_Transfer.h"
+#include "features/transfer/TransferRequire.h"
 #include "ui/PageBase.h"
 #include "features/task/MissionData.h"
 #include "features/tutorial/Pad_Chapter.h"
@@ -95,6 +97,17 @@ const std::map<std::string, ClassCheck, std::less<>>& ClassChecks() {
              EXPECT_EQ(card->Toggles.size(), 7u);
              EXPECT_EQ(card->ChildPanel.size(), 5u);
              EXPECT_TRUE(card->Card_FirstPage && card->Card_Role && card->Card_Activity);
+         }},
+        {"Pad_Transfer",
+         [](PadBase& p) {
+             auto* t = dynamic_cast<Pad_Transfer*>(&p);
+             ASSERT_NE(t, nullptr);
+             ASSERT_EQ(t->Toggles.size(), 8u);
+             for (const auto& tog : t->Toggles) EXPECT_TRUE(tog && tog->group == Pad_Transfer::kToggleGroup);
+             EXPECT_EQ(t->TrasferPanelInfo.size(), 8u);
+             EXPECT_TRUE(t->PageTransform && t->TransferPanel && t->TransferOverPanel && t->Mask && t->closeTips);
+             EXPECT_TRUE(t->TransferRequirePanel && t->LeftCenterOnClild && t->normalTransferBg && t->mediumTransferBg);
+             EXPECT_EQ(t->changeOverAwd.size(), 4u);
          }},
         {"Pad_Pet",
          [](PadBase& p) {

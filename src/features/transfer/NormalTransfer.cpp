@@ -352,14 +352,18 @@ void NormalTransfer::OnClickTransferBtn() {
         if (!SectionUpdateManager::isContainsMapRes(instance->MAP_ID)) return;
         if (const auto& enter = RoleLinks::links().sendEnterInstance) enter(instance->INSTANCE_ID, 0);
     } else {
-        const std::string track = MissionData::GetBaseTaskFunDesc(row, task);
-        const size_t at = track.find("url=");
-        if (at == std::string::npos) return;
-        const std::string rest = track.substr(at + 4);
-        const std::string link = rest.substr(0, rest.find(']'));
+        const std::string link = TaskLink(MissionData::GetBaseTaskFunDesc(row, task));
+        if (link.empty()) return;
         if (PadHost::Linkfun) PadHost::Linkfun(link, {}, PadConst::OpenUiType::NODE);
     }
     if (Pad_Transfer* owner = Owner.get()) owner->ShowPad(false);
+}
+
+std::string NormalTransfer::TaskLink(const std::string& track) {
+    const size_t at = track.find("url=");
+    if (at == std::string::npos) return {};
+    const std::string rest = track.substr(at + 4);
+    return rest.substr(0, rest.find(']'));
 }
 
 void NormalTransfer::OnClickSkillBtn(engine::Ref<engine::GameObject> go) {

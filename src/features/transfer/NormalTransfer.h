@@ -4,6 +4,7 @@
 // previous transfer, the systems it opens, and one button that transfers, follows the transfer
 // task or enters the task's single-player instance.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "common/OrderedMap.h"
@@ -49,6 +50,9 @@ public:
     // An alternative skill display: one icon per id the role has learned.
     void ShowOpenSkill(engine::Ref<engine::GameObject> templ, const ConfigStringDataBase* group,
                        engine::Ref<UIGrid> grid);
+    // The text link of a task's tracking text: what follows "url=" up to the first "]"; empty
+    // without "url=".
+    static std::string TaskLink(const std::string& track);
     // The bonus of now over pre, by attribute in now's order; attributes only in pre are left out.
     const common::OrderedMap<int, int>& GetRealProInfo(const std::vector<ConfigStringDataBase>* pre,
                                                        const std::vector<ConfigStringDataBase>* now);

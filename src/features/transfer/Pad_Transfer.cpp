@@ -168,11 +168,19 @@ void Pad_Transfer::Awake() {
     needCallBackUrl = "openui_transfer_0";
     bAwakeCenterOn = true;
     PadBase::Awake();
+    // The base builds listed panels by their name, which still carries "(Clone)" here.
+    if (!built_) {
+        InitGameObject();
+        InitUiEvents();
+    }
 }
 
 void Pad_Transfer::InitGameObject() {
     CORV_HOTFIX_HOOK(void, "__Pad_Transfer__InitGameObject_Void__Delegate", this);
     PadBase::InitGameObject();
+    // Built once: the pages and templates made since stay.
+    if (built_) return;
+    built_ = true;
     PageCache.Clear();
     TrasferPanelType.Clear();
     for (const TransferKey& key : TrasferPanelInfo) TrasferPanelType.Set(key.TransferLevel, key);

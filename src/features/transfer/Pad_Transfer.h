@@ -142,4 +142,5 @@ private:
     // The role's transfer level, 1 while it is below 1.
     static int CurrentPageLevel();
     bool started_ = false;
+    bool built_ = false;
 };

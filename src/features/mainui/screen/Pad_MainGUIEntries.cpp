@@ -514,6 +514,7 @@ void Pad_MainGUI::CheckDivine() {
 
 void Pad_MainGUI::CheckTransfer() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__CheckTransfer_Void__Delegate", this);
+    transferAppShow = TransferAppShow && TransferAppShow();
     if (APPIcon.size() > 43 && APPIcon[43]) APPIcon[43]->SetActive(transferAppShow);
 }
 
