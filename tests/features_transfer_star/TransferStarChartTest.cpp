@@ -317,6 +317,37 @@ TEST_F(TransferStarChartTest, ThreeLayerChartShowsLitAndCurrentStepsAndSkipsASte
     EXPECT_EQ(chart->AllSmallStars1[0]->NowStarData(), Star(6, 2, 1));
 }
 
+TEST_F(TransferStarChartTest, LastChartRevealsOnEveryConfirmedBigStarWithItsOneBigStar) {
+    config_tables_test::Store<T_base_transfer_pro>("TransferProContainer",
+                                                   "TRANSFER_ID,CAREER,TRANSFER_CARR,LEVEL,PLAYER_LEVEL,MAX_LEVEL\n"
+                                                   "108,1,11,8,-1,99\n");
+    config_tables_test::Store<T_base_transfer_star>(
+        "TransferStarContainer",
+        "TRANSFER_STAR_ID,CAREER,SUB_TYPE,TRANSFER_CARR,ZZ_LEVEL,STAR_LEVEL,STAR_ORDER_LEVEL,NEED_ITEM,POS,POS_ORDER,SHOW_ORDER\n"
+        "711,3,2,11,7,1,1,\"900,1\",\"0,0\",,1\n712,3,2,11,7,2,1,\"900,1\",\"50,0\",,2\n"
+        "710,3,2,11,7,0,1,\"900,1\",,\"5,5\",0\n"
+        "721,3,2,11,7,1,2,\"900,1\",\"0,0\",,1\n720,3,2,11,7,0,2,\"900,1\",,\"6,6\",0\n");
+    role.ZzLevel = 7;
+    data->InitServerTransferStarData("71;1,2,0");
+    chart->SetData(8, false);
+    // The current step is 2: its big star alone, unlit; its one star in the layer.
+    ASSERT_TRUE(chart->bigStar7);
+    EXPECT_EQ(chart->bigStar7->NowStarData(), Star(7, 2, 0));
+    EXPECT_EQ(chart->bigStar7->StarSprite->spriteName(), "大球-灰");
+    EXPECT_EQ(chart->AllSmallStars[0]->NowStarData(), Star(7, 2, 1));
+    Com::Message::S_TRANSFER_LEVEL_STAR reply;
+    reply.set_type(2);
+    reply.set_zzlevel(7);
+    reply.set_orderlevel(1);
+    chart->OnTransferStarMsgReturn(&reply);
+    EXPECT_TRUE(chart->bShowAnimation);
+    // The reveal shows the latest lit step's big star, lit.
+    EXPECT_EQ(chart->bigStar7->NowStarData(), Star(7, 1, 0));
+    EXPECT_EQ(chart->bigStar7->StarSprite->spriteName(), "小丑大球");
+    rt.Frames(100);
+    EXPECT_FALSE(chart->bShowAnimation);
+}
+
 TEST_F(TransferStarChartTest, ConfirmedStarCompletingTheChartRevealsItStarByStar) {
     data->InitServerTransferStarData("41;1,2,3");
     chart->SetData(5, false);
