@@ -44,6 +44,7 @@
 #include "features/welfare/WelfareHallHandlers.h"
 #include "features/role/RoleInfo.h"
 #include "features/role/RoleLinks.h"
+#include "features/role/Pad_TransferData.h"
 #include "hotfix/GeneralPadManager.h"
 #include "features/login/HeadControl.h"
 #include "features/login/HeadData.h"
@@ -963,6 +964,10 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"common/WidgetServices.h:SetTransfromFont()", [] { return Installed("WidgetServices::SetTransfromFont", "common/WidgetServices.cpp"); }},
         {"common/WidgetServices.h:SetHeadShow()", [] { return Installed("WidgetServices::SetHeadShow", "common/WidgetServices.cpp"); }},
         {"common/WidgetServices.h:SetNumKeyBoard()", [] { return Installed("WidgetServices::SetNumKeyBoard", "common/WidgetServices.cpp"); }},
+        {"features/role/Pad_TransferData.h:CurrentMapId", [] { return bool(TransferInstanceLinks::CurrentMapId); }},
+        {"features/role/Pad_TransferData.h:SendQuitMap", [] { return bool(TransferInstanceLinks::SendQuitMap); }},
+        {"features/role/Pad_TransferData.h:ChainQuitMapAc", [] { return bool(TransferInstanceLinks::ChainQuitMapAc); }},
+        {"features/role/Pad_TransferData.h:AddTaskCache", [] { return bool(TransferInstanceLinks::AddTaskCache); }},
     };
     return checks;
 }

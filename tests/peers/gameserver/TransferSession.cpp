@@ -46,6 +46,10 @@ void TransferSession::FillLoginData(Com::Message::PlayerPropertyMsg& property, c
     property.set_zzcareer(options.zzCareer);
 }
 
+std::shared_ptr<TransferSession::Record> TransferSession::Install(GameServerStandIn& server) {
+    return Install(server, Options());
+}
+
 std::shared_ptr<TransferSession::Record> TransferSession::Install(GameServerStandIn& server, Options options) {
     auto record = std::make_shared<Record>();
     auto note = [record](const Frame& f) {

@@ -47,8 +47,8 @@ struct TransferSession {
         std::vector<Request> requests;
     };
 
+    static std::shared_ptr<Record> Install(GameServerStandIn& server);
     static std::shared_ptr<Record> Install(GameServerStandIn& server, Options options);
-    static std::shared_ptr<Record> Install(GameServerStandIn& server) { return Install(server, Options()); }
     // The transfer level and career of options in the role's login record.
     static void FillLoginData(Com::Message::PlayerPropertyMsg& property, const Options& options);
 };
