@@ -19,6 +19,7 @@
 #include "common/UtilityTools.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_transfer_pro.h"
+#include "config/tables/extras/TranferStarData.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -35,6 +36,7 @@
 #include "items/GuiBagItem.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
+#include "protocol/proto/role.pb.h"
 #include "ui/GuiModelBag.h"
 #include "ui/PadDataManager.h"
 #include "uikit/EventDelegate.h"
@@ -343,6 +345,33 @@ TEST_F(TransferPanelTest, TransferFlagReachesThePageOfTheRolesLevelAndLevelZeroM
     EXPECT_EQ(Text(normal->TransferBtnLabel), "padTransfer.TransferOver");
     EXPECT_FALSE(Active(normal->TransferBtn));
     EXPECT_TRUE(Active(normal->TransferOverShow));
+}
+
+TEST_F(TransferPanelTest, StarMessagesShowTheRequirementPanelAndTheReplyHidesIt) {
+    Pad_Transfer* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    ASSERT_TRUE(pad->TransferRequirePanel);
+    EXPECT_FALSE(Active(pad->TransferRequirePanel));
+    using Show = MsgTwoParam<bool, std::shared_ptr<TranferStarData>>;
+    Show* show = Show::Allocate(uint16_t(PadTransferEvents::OpenTransferRequirePanel), true,
+                                std::make_shared<TranferStarData>());
+    CorvEventFrame::UIBase::SendMsg(*show);
+    Show::Release(show);
+    EXPECT_TRUE(Active(pad->TransferRequirePanel));
+    // A reply for transfer level 1 opens the page of transfer 2, which is no star page: it
+    // changes no page, and the requirement panel closes.
+    auto reply = std::make_shared<const Com::Message::S_TRANSFER_LEVEL_STAR>([] {
+        Com::Message::S_TRANSFER_LEVEL_STAR m;
+        m.set_zzlevel(1);
+        return m;
+    }());
+    using Reply = MsgOneParam<std::shared_ptr<const Com::Message::S_TRANSFER_LEVEL_STAR>>;
+    Reply* r = Reply::Allocate(uint16_t(PadTransferEvents::OnTransferStarUpLevelMsgReturn), reply);
+    CorvEventFrame::UIBase::SendMsg(*r);
+    Reply::Release(r);
+    EXPECT_FALSE(Active(pad->TransferRequirePanel));
+    ASSERT_NE(dynamic_cast<NormalTransfer*>(pad->ChildPage(2)), nullptr);
+    EXPECT_FALSE(pad->ChildPage(2)->IsShow());
 }
 
 TEST_F(TransferPanelTest, TransferOverViewLightsTheSlotsAndClosesOnlyAfterTheGate) {
