@@ -457,6 +457,24 @@ TEST_F(TransferPanelTest, NormalPageGatesByLevelAndListsTheBonusOverThePreviousT
     EXPECT_EQ(Text(third->Name2), "");
 }
 
+TEST_F(TransferPanelTest, TestInputHidesThePagesAndArmsThePointerReadout) {
+    Pad_Transfer* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    pad->OpenPage(2, true, {});
+    ASSERT_TRUE(pad->ChildPage(2)->IsShow());
+    const struct {
+        const char* text;
+        bool armed;
+    } cases[] = {{"test", true}, {"1#2#3", false}, {"test", true}, {"", false}, {"start", false}};
+    for (const auto& c : cases) {
+        pad->testInput->SetValue(c.text);
+        pad->OnSendTestInputData();
+        EXPECT_EQ(pad->startTestPos, c.armed) << c.text;
+    }
+    // "start" hid every page for the layout page.
+    EXPECT_FALSE(pad->ChildPage(2)->IsShow());
+}
+
 TEST_F(TransferPanelTest, TaskLinkIsTheTextBetweenUrlAndTheFirstBracket) {
     const std::pair<const char*, const char*> cases[] = {
         {"[e74444]去[url=openui_skill]学习技能[/url][-]", "openui_skill"},
