@@ -7,6 +7,7 @@
 #include "features/transfer/TransferLine.h"
 #include "features/transfer/TransferStar.h"
 #include "features/transfer/TransferStarControl.h"
+#include "features/transfer/TransferStarLooks.h"
 #include "protocol/proto/role.pb.h"
 #include "uikit/UIButton.h"
 #include "uikit/UILabel.h"
@@ -18,7 +19,8 @@ namespace {
 // A chart control with one star layer, a big-star parent, a star and a line template and the
 // requirement block, as the star pages hold it.
 constexpr const char* kChart = R"({"root": {"name": "Chart", "components": [{"type": "TransferStarControl", "fields": {
-  "starParent": {"ref": "Stars"}, "lineParent": {"ref": "Lines"}, "bigStarParent": {"ref": "BigStars/Parent"},
+  "starParent": {"ref": "Stars"}, "lineParent": {"ref": "Lines"}, "starParent1": {"ref": "Stars1"},
+  "lineParent1": {"ref": "Lines1"}, "starParent2": {"ref": "Stars2"}, "lineParent2": {"ref": "Lines2"}, "bigStarParent": {"ref": "BigStars/Parent"},
   "tempStar": {"ref": "TempStar"}, "tempLine": {"ref": "TempLine"},
   "NeedLabelTrans": {"ref": "Need"}, "NeedTitle": {"ref": "Need/Title"}, "NeedSamllStarName": {"ref": "Need/StarName"},
   "NeedSamllStar": {"ref": "Need/Star"}, "NeedOperationName": {"ref": "Need/OpName"}, "NeedOperation": {"ref": "Need/Op"},
@@ -26,7 +28,8 @@ constexpr const char* kChart = R"({"root": {"name": "Chart", "components": [{"ty
   "InstanceBtn": {"ref": "InstanceBtn"}, "InstanceLabel": {"ref": "InstanceBtn/Label"},
   "HelpBtn": {"ref": "HelpBtn"}, "TransferOverShow": {"ref": "Over"}}}],
  "children": [
-  {"name": "Stars"}, {"name": "Lines"}, {"name": "BigStars", "children": [{"name": "Parent"}]},
+  {"name": "Stars"}, {"name": "Lines"}, {"name": "Stars1"}, {"name": "Lines1"}, {"name": "Stars2"}, {"name": "Lines2"},
+  {"name": "BigStars", "children": [{"name": "Parent"}]},
   {"name": "TempStar", "active": false, "components": [{"type": "TransferStar", "fields": {
      "StarSprite": {"ref": "TempStar/Sprite"}, "bigStarNum": {"ref": "TempStar/Num"}, "StarEffect": {"ref": "TempStar/Effect"}}}],
    "children": [{"name": "Sprite", "components": [{"type": "UISprite"}]}, {"name": "Num", "components": [{"type": "UISprite"}]},
@@ -89,10 +92,35 @@ protected:
     engine::Ref<TransferStarControl> chart;
 };
 
+TEST(TransferStarLooksTest, NamesAndGlowByCareer) {
+    struct Case {
+        int32_t career;
+        const char* small;
+        const char* bigLit;
+        const char* numberLit;
+        engine::Color glow;
+    } cases[] = {
+        {2, "骑士小球", "骑士大球", "红色3", engine::Color(1, 0, 0, 1)},
+        {4, "法师小球", "法师大球", "蓝色3", engine::Color(0, 171.0f / 255.0f, 1, 1)},
+        {9, "", "", "3", engine::Color(1, 1, 1, 1)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TransferStarLooks::SmallStar(c.career, true), c.small) << c.career;
+        EXPECT_EQ(TransferStarLooks::BigStar(c.career, true), c.bigLit) << c.career;
+        EXPECT_EQ(TransferStarLooks::BigStarNumber(c.career, true, 3), c.numberLit) << c.career;
+        EXPECT_EQ(TransferStarLooks::BigStar(c.career, false), "大球-灰") << c.career;
+        EXPECT_EQ(TransferStarLooks::BigStarNumber(c.career, false, 3), "灰色3") << c.career;
+        EXPECT_EQ(TransferStarLooks::Glow(c.career), c.glow) << c.career;
+    }
+    EXPECT_EQ(TransferStarLooks::Line(3, false), "小丑-连接线-未点亮");
+    EXPECT_EQ(TransferStarLooks::Line(9, false), "");
+}
+
 TEST_F(TransferStarChartTest, RingJoinsEveryStarToTheNextWithLengthAndAngle) {
     chart->SetData(5, false);
     ASSERT_EQ(chart->AllSmallStars.size(), 3u);
     EXPECT_EQ(chart->AllSmallStars[2]->transform()->localPosition(), engine::Vector3(100, 100, 0));
+    EXPECT_EQ(go->transform()->Find("Stars/2")->gameObject()->GetComponent<TransferStar>(), chart->AllSmallStars[2]);
     const auto lines = ShownLines();
     ASSERT_EQ(lines.size(), 3u);
     const int widths[] = {100, 100, 141};
@@ -258,6 +286,95 @@ TEST_F(TransferStarChartTest, BigStarStepWaitsForItsStarsThenPaysWithTheItem) {
     EXPECT_EQ(chart->NowTransferStarInfo, data->NotSelectTransferStar()->Find(5)->Find(2));
     EXPECT_EQ(chart->AllBigStars[0]->StarSprite->spriteName(), "骑士大球");
     EXPECT_EQ(chart->AllBigStars[0]->bigStarNum->spriteName(), "红色1");
+}
+
+TEST_F(TransferStarChartTest, ThreeLayerChartShowsLitAndCurrentStepsAndSkipsAStepBeyondThree) {
+    config_tables_test::Store<T_base_transfer_pro>("TransferProContainer",
+                                                   "TRANSFER_ID,CAREER,TRANSFER_CARR,LEVEL,PLAYER_LEVEL,MAX_LEVEL\n"
+                                                   "107,1,11,7,-1,90\n");
+    std::string rows =
+        "TRANSFER_STAR_ID,CAREER,SUB_TYPE,TRANSFER_CARR,ZZ_LEVEL,STAR_LEVEL,STAR_ORDER_LEVEL,NEED_ITEM,POS,POS_ORDER\n";
+    for (int step : {1, 2, 3, 4}) {
+        const std::string s = std::to_string(step);
+        rows += "6" + s + "1,1,2,11,6,1," + s + ",\"900,1\",\"0,0\",\n";
+        rows += "6" + s + "2,1,2,11,6,2," + s + ",\"900,1\",\"50,0\",\n";
+        rows += "6" + s + "0,1,2,11,6,0," + s + ",\"900,1\",,\"0,0\"\n";
+    }
+    config_tables_test::Store<T_base_transfer_star>("TransferStarContainer", rows);
+    role.ZzLevel = 6;
+    data->InitServerTransferStarData("61;1,2,0");
+    engine::LogCapture cap;
+    chart->SetData(7, false);
+    EXPECT_EQ(cap.Count(engine::LogLevel::Error), 1u);
+    // Step 1 (always), step 2 (current) shown; step 3 placed but hidden until lit or current.
+    EXPECT_EQ(chart->AllSmallStars.size(), 2u);
+    EXPECT_EQ(chart->AllSmallStars1.size(), 2u);
+    EXPECT_EQ(chart->AllSmallStars2.size(), 2u);
+    EXPECT_TRUE(Shown("Stars"));
+    EXPECT_TRUE(Shown("Stars1"));
+    EXPECT_FALSE(Shown("Stars2"));
+    EXPECT_FALSE(Shown("Lines2"));
+    EXPECT_EQ(chart->AllSmallStars1[0]->NowStarData(), Star(6, 2, 1));
+}
+
+TEST_F(TransferStarChartTest, LastChartRevealsOnEveryConfirmedBigStarWithItsOneBigStar) {
+    config_tables_test::Store<T_base_transfer_pro>("TransferProContainer",
+                                                   "TRANSFER_ID,CAREER,TRANSFER_CARR,LEVEL,PLAYER_LEVEL,MAX_LEVEL\n"
+                                                   "108,1,11,8,-1,99\n");
+    config_tables_test::Store<T_base_transfer_star>(
+        "TransferStarContainer",
+        "TRANSFER_STAR_ID,CAREER,SUB_TYPE,TRANSFER_CARR,ZZ_LEVEL,STAR_LEVEL,STAR_ORDER_LEVEL,NEED_ITEM,POS,POS_ORDER,SHOW_ORDER\n"
+        "711,3,2,11,7,1,1,\"900,1\",\"0,0\",,1\n712,3,2,11,7,2,1,\"900,1\",\"50,0\",,2\n"
+        "710,3,2,11,7,0,1,\"900,1\",,\"5,5\",0\n"
+        "721,3,2,11,7,1,2,\"900,1\",\"0,0\",,1\n720,3,2,11,7,0,2,\"900,1\",,\"6,6\",0\n");
+    role.ZzLevel = 7;
+    data->InitServerTransferStarData("71;1,2,0");
+    chart->SetData(8, false);
+    // The current step is 2: its big star alone, unlit; its one star in the layer.
+    ASSERT_TRUE(chart->bigStar7);
+    EXPECT_EQ(chart->bigStar7->NowStarData(), Star(7, 2, 0));
+    EXPECT_EQ(chart->bigStar7->StarSprite->spriteName(), "大球-灰");
+    EXPECT_EQ(chart->AllSmallStars[0]->NowStarData(), Star(7, 2, 1));
+    Com::Message::S_TRANSFER_LEVEL_STAR reply;
+    reply.set_type(2);
+    reply.set_zzlevel(7);
+    reply.set_orderlevel(1);
+    chart->OnTransferStarMsgReturn(&reply);
+    EXPECT_TRUE(chart->bShowAnimation);
+    // The reveal shows the latest lit step's big star, lit.
+    EXPECT_EQ(chart->bigStar7->NowStarData(), Star(7, 1, 0));
+    EXPECT_EQ(chart->bigStar7->StarSprite->spriteName(), "小丑大球");
+    rt.Frames(100);
+    EXPECT_FALSE(chart->bShowAnimation);
+}
+
+TEST_F(TransferStarChartTest, ConfirmedStarCompletingTheChartRevealsItStarByStar) {
+    data->InitServerTransferStarData("41;1,2,3");
+    chart->SetData(5, false);
+    EXPECT_FALSE(chart->bShowAnimation);
+    Com::Message::S_TRANSFER_LEVEL_STAR reply;
+    reply.set_type(1);
+    reply.set_zzlevel(4);
+    reply.set_orderlevel(1);
+    reply.set_starlevel(3);
+    chart->OnTransferStarMsgReturn(&reply);
+    ASSERT_TRUE(chart->bShowAnimation);
+    auto lit = [&] {
+        int n = 0;
+        for (const auto& s : chart->AllSmallStars) n += s->StarEffect->gameObject()->activeSelf() ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(lit(), 0);
+    // One star (by its show order) every half second, then the reveal ends.
+    for (int tick = 1; tick <= 3; ++tick) {
+        rt.Frames(25);
+        EXPECT_EQ(lit(), tick) << tick;
+        EXPECT_TRUE(chart->bShowAnimation);
+    }
+    rt.Frames(25);
+    EXPECT_FALSE(chart->bShowAnimation);
+    EXPECT_EQ(ShownLines().size(), 3u);
+    for (const auto& l : ShownLines()) EXPECT_TRUE(l->LineEffect->gameObject()->activeSelf());
 }
 
 }  // namespace

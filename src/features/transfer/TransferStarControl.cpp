@@ -336,6 +336,8 @@ void TransferStarControl::PlaceStep(Layer layer, const StepStars& stars, bool wi
     while (parent->childCount() < int(stars.size()) && tempStar) {
         engine::Ref<engine::GameObject> go = engine::Instantiate(tempStar, parent, false);
         go->SetActive(false);
+        // Named by position, so that each star has its own path.
+        go->SetName(std::to_string(parent->childCount() - 1));
         layer.stars->push_back(go->GetComponent<TransferStar>());
     }
     auto star = stars.begin();
@@ -360,6 +362,7 @@ void TransferStarControl::DrawLines(Layer layer, int starCount) {
     while (parent->childCount() < n && tempLine) {
         engine::Ref<engine::GameObject> go = engine::Instantiate(tempLine, parent, false);
         go->SetActive(false);
+        go->SetName(std::to_string(parent->childCount() - 1));
         layer.lines->push_back(go->GetComponent<TransferLine>());
     }
     for (int i = 0; i < parent->childCount(); ++i) {
