@@ -31,9 +31,8 @@ protected:
         peers::LoginSession::RoleExtras role;
         role.withServerTime = true;
         role.level = 60;
-        // Stars 2 and 3 of the chart's five lit: its first star is the unlit one the script taps.
-        TransferSession::Options options = TransferSession::DemoStars();
-        options.stars = "41;2,3";
+        // Stars 1 and 2 of the chart's five lit; the script taps the third.
+        const TransferSession::Options options = TransferSession::DemoStars();
         role.fillProperty = [options](Com::Message::PlayerPropertyMsg& p) {
             TransferSession::FillLoginData(p, options);
             p.set_exp(5000);  // enough for a star of the chart (1000)
@@ -52,13 +51,13 @@ protected:
     std::shared_ptr<TransferSession::Record> transfer;
 };
 
-// The stars of the chart on a screen, in table order: true for a lit one.
+// The stars of the chart on a screen (named by position), in table order: true for a lit one.
 std::vector<bool> StarsLit(const std::string& screen) {
     const std::string stars = Node(Node(Node(screen, "Pad_Transfer"), "Layer1"), "Stars");
     std::vector<bool> out;
-    for (size_t at = stars.find("TempStar(Clone)/"); at != std::string::npos; at = stars.find("TempStar(Clone)/", at + 1)) {
-        const size_t next = stars.find("TempStar(Clone)/", at + 1);
-        const std::string one = stars.substr(at, next == std::string::npos ? std::string::npos : next - at);
+    for (int i = 0;; ++i) {
+        const std::string one = Node(stars, std::to_string(i));
+        if (one.empty()) break;
         out.push_back(one.find("未点亮") == std::string::npos);
     }
     return out;
@@ -72,9 +71,7 @@ TEST_F(TransferPanelRoad, TheIconOpensTheNextTransferAndAStarIsLitByExperience) 
     // The demo tables hold every row the panel and its pages read.
     std::istringstream lines(err);
     for (std::string line; std::getline(lines, line);)
-        if (line.find("[Error]") != std::string::npos && line.find("ransfer") != std::string::npos &&
-            line.find("transferstar_") == std::string::npos)  // the chart's background textures are not shipped
-            ADD_FAILURE() << line;
+        if (line.find("[Error]") != std::string::npos) ADD_FAILURE() << line;
 
     // The icon is on the main screen at transfer level 4.
     EXPECT_FALSE(Node(screens[0], "App43_Zhuanzhi").empty()) << screens[0];
@@ -85,18 +82,18 @@ TEST_F(TransferPanelRoad, TheIconOpensTheNextTransferAndAStarIsLitByExperience) 
     EXPECT_NE(Node(panel, "OneTransfer").find("toggle off"), std::string::npos) << panel;
     EXPECT_FALSE(Node(panel, "MediumTransfer(Clone)").empty()) << panel;
     EXPECT_EQ(Payloads(TransferSession::kCheckTransferFlag).size(), 1u);
-    EXPECT_EQ(StarsLit(screens[1]), (std::vector<bool>{false, true, true, false, false})) << panel;
+    EXPECT_EQ(StarsLit(screens[1]), (std::vector<bool>{true, true, false, false, false})) << panel;
     EXPECT_TRUE(Node(panel, "TransferRequire").empty()) << panel;
 
-    // The unlit first star opens its requirement panel.
+    // The unlit third star opens its requirement panel.
     const std::string require = Node(Node(screens[2], "Pad_Transfer"), "TransferRequire");
     ASSERT_FALSE(require.empty()) << screens[2];
     EXPECT_NE(Node(require, "UpNeedExp").find("(5000/1000)"), std::string::npos) << require;
 
-    // Its experience button: small star (1), experience (1), level 4, step 1, star 1.
+    // Its experience button: small star (1), experience (1), level 4, step 1, star 3.
     const std::vector<std::string> stars = Payloads(TransferSession::kStar);
     ASSERT_EQ(stars.size(), 1u) << err;
-    EXPECT_EQ(stars[0], std::string("\x08\x01\x10\x01\x18\x04\x20\x01\x28\x01", 10));
+    EXPECT_EQ(stars[0], std::string("\x08\x01\x10\x01\x18\x04\x20\x01\x28\x03", 10));
     // The 7320 answer hides the panel and lights the star.
     const std::string after = Node(screens[3], "Pad_Transfer");
     EXPECT_TRUE(Node(after, "TransferRequire").empty()) << after;
