@@ -18,6 +18,8 @@
 #include "common/GameTexts.h"
 #include "common/UtilityTools.h"
 #include "config/LoadConfigManager.h"
+#include "config/tables/T_base_game_task.h"
+#include "config/tables/T_base_instance.h"
 #include "config/tables/T_base_transfer_pro.h"
 #include "config/tables/extras/TranferStarData.h"
 #include "engine/Log.h"
@@ -473,6 +475,46 @@ TEST_F(TransferPanelTest, TestInputHidesThePagesAndArmsThePointerReadout) {
     }
     // "start" hid every page for the layout page.
     EXPECT_FALSE(pad->ChildPage(2)->IsShow());
+}
+
+TEST_F(TransferPanelTest, TransferTaskOfAnExperienceInstanceEntersItAndClosesThePanel) {
+    Store<T_base_game_task>("GameTaskContainer", "GAME_TASK_ID,TYPE,FUN_TYPE,NAME,TARGET_INFO\n"
+                                                 "9601,6,20,trial,\"30001,1001,10\"\n9602,6,20,bad,\"30001,1001\"\n");
+    Store<T_base_instance>("InstanceContainer", "INSTANCE_ID,NAME,TYPE,MAP_ID\n30001,trial,29,5\n");
+    std::vector<int32_t> entered;
+    RoleLinks::links().sendEnterInstance = [&](int32_t id, int32_t npc) {
+        entered.push_back(id);
+        EXPECT_EQ(npc, 0);
+    };
+    Pad_Transfer* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    role.ZzLevel = 1;
+    MissionData& missions = MissionData::Instance();
+    missions.mPlayerTask.clear();
+    missions.mPlayerTask.emplace_back(MissionData::TRANSFER_TASK, 0, 20, 9601, 0);
+    pad->OpenPage(2, true, {});
+    auto* page = dynamic_cast<NormalTransfer*>(pad->ChildPage(2));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(Text(page->TransferBtnLabel), "padTransfer.acceptCheck");
+    EXPECT_TRUE(Active(page->TransferBtn));
+    EventDelegate::Execute(page->TransferBtn->onClick);
+    EXPECT_EQ(entered, std::vector<int32_t>{30001});
+    EXPECT_FALSE(pad->IsShow());
+    EXPECT_TRUE(Sent("C_TRANSFER_LEVEL").empty());
+
+    // A target of two parts is logged; the caption stays that of the task and nothing is entered.
+    missions.mPlayerTask.clear();
+    missions.mPlayerTask.emplace_back(MissionData::TRANSFER_TASK, 0, 20, 9602, 0);
+    engine::LogCapture cap;
+    page->CheckTransfer();
+    EXPECT_EQ(Text(page->TransferBtnLabel), "padTransfer.DoTransferTask");
+    page->OnClickTransferBtn();
+    EXPECT_EQ(entered.size(), 1u);
+    size_t logged = 0;
+    for (auto& l : cap.Lines()) logged += l.message == "Shit! 读取的任务--单人引导副本要求杀怪的配置不对";
+    EXPECT_EQ(logged, 2u);
+    missions.mPlayerTask.clear();
+    RoleLinks::links().sendEnterInstance = nullptr;
 }
 
 TEST_F(TransferPanelTest, TaskLinkIsTheTextBetweenUrlAndTheFirstBracket) {
