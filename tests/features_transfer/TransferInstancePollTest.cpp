@@ -62,6 +62,8 @@ TEST_F(TransferInstancePoll, LeavingTheInstanceAnotherWayEndsThePoll) {
     map = kHome;
     d.StarCheckInstance();
     Poll(kInstance);
+    Poll(0);
+    EXPECT_TRUE(Running()) << "between maps nothing is decided";
     Poll(kElsewhere);
     EXPECT_FALSE(Running());
     bag[9102] = 10;

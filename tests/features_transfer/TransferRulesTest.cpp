@@ -68,6 +68,14 @@ TEST_F(TransferRules, StepsAndChartsAreCompleteOnlyWhenEveryStarIsLit) {
     server.Set(2, both);
     EXPECT_TRUE(TransferExtralMethed::CheckCanTransferStarUpLevel(chart, &server));
     EXPECT_FALSE(TransferExtralMethed::CheckCanTransferStarUpLevel(chart, nullptr));
+    Pad_TransferData::StepMap three;  // steps 1 to 3 of one star each
+    for (int32_t s = 1; s <= 3; ++s) three.GetOrAdd(s).Set(1, std::make_shared<TranferStarData>());
+    Pad_TransferData::StepStars lit;
+    lit.Set(1, one);
+    lit.Set(2, one);
+    EXPECT_FALSE(TransferExtralMethed::CheckCanTransferStarUpLevel(three, &lit)) << "the server map lacks step 3";
+    lit.Set(3, one);
+    EXPECT_TRUE(TransferExtralMethed::CheckCanTransferStarUpLevel(three, &lit));
 
     EXPECT_FALSE(TransferExtralMethed::CheckCanTransferStar(chart, &one));
     EXPECT_TRUE(TransferExtralMethed::CheckCanTransferStar(chart, &both));

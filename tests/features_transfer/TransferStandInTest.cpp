@@ -48,10 +48,15 @@ protected:
 };
 
 TEST_F(TransferStandIn, TheDemoRoleLightsAStarOfItsChart) {
+    peers::LoginRoleExtras extras;
+    extras.fillProperty = [](Com::Message::PlayerPropertyMsg& p) { p.set_bianshenid(9); };
+    TransferSession::DemoRole(extras);
+    EXPECT_EQ(extras.level, TransferSession::kDemoRoleLevel);
     Com::Message::PlayerPropertyMsg login;
-    TransferSession::FillLoginData(login, TransferSession::DemoStars());
+    extras.fillProperty(login);
     EXPECT_EQ(login.zzlevel(), 4);
     EXPECT_EQ(login.zzcareer(), 11);
+    EXPECT_EQ(login.bianshenid(), 9) << "what the record held before stays";
 
     CServicesMap::SendEnterMap(1);
     ASSERT_TRUE(Pump([&] { return Lit() && Lit()->size() == 2; }));

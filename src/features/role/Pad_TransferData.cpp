@@ -341,6 +341,8 @@ void Pad_TransferData::CheckInstanceInfo() {
             return;
         }
         PollInstanceMapId = map;
+    } else if (map == 0) {
+        return;  // between maps: nothing to tell yet
     } else if (map != PollInstanceMapId) {
         engine::LogInfoF("transfer instance poll: left instance map {} for {}; poll ended", PollInstanceMapId, map);
         StopCheckInstance();

@@ -46,6 +46,14 @@ void TransferSession::FillLoginData(Com::Message::PlayerPropertyMsg& property, c
     property.set_zzcareer(options.zzCareer);
 }
 
+void TransferSession::DemoRole(LoginRoleExtras& role) {
+    role.level = kDemoRoleLevel;
+    role.fillProperty = [before = std::move(role.fillProperty)](Com::Message::PlayerPropertyMsg& property) {
+        if (before) before(property);
+        FillLoginData(property, DemoStars());
+    };
+}
+
 std::shared_ptr<TransferSession::Record> TransferSession::Install(GameServerStandIn& server) {
     return Install(server, Options());
 }

@@ -11,9 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace Com::Message {
-class PlayerPropertyMsg;
-}
+#include "peers/gameserver/LoginSession.h"
 
 namespace peers {
 
@@ -51,6 +49,10 @@ struct TransferSession {
     static std::shared_ptr<Record> Install(GameServerStandIn& server, Options options);
     // The transfer level and career of options in the role's login record.
     static void FillLoginData(Com::Message::PlayerPropertyMsg& property, const Options& options);
+    // The login role of DemoStars: at the level the main screen's transfer icon asks at transfer
+    // level 4, its login record given the transfer level and career (after what it held).
+    static constexpr int32_t kDemoRoleLevel = 50;
+    static void DemoRole(LoginRoleExtras& role);
 };
 
 }  // namespace peers
