@@ -797,7 +797,6 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/shop/ShopHandlers.h:ShopBought", [] { return bool(NetSocket::Handler::ShopLinks::ShopBought); }},
         {"features/mainui/Pad_MainGUI.h:AccountRoleOf", [] { return bool(Pad_MainGUI::AccountRoleOf); }},
         {"features/mainui/Pad_MainGUI.h:LoadingShown", [] { return bool(Pad_MainGUI::LoadingShown); }},
-        {"features/mainui/Pad_MainGUI.h:TransferAppShow", [] { return bool(Pad_MainGUI::TransferAppShow); }},
         {"world/scene/DynamicSceneCollider.h:changeView", [] { return bool(DynamicSceneCollider::changeView); }},
         {"world/scene/DynamicSceneCollider.h:smoothToDefault", [] { return bool(DynamicSceneCollider::smoothToDefault); }},
         {"world/scene/Astar.h:reachableOverride", [] { return bool(Astar::reachableOverride); }},

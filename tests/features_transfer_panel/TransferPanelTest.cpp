@@ -18,7 +18,10 @@
 #include "common/GameTexts.h"
 #include "common/UtilityTools.h"
 #include "config/LoadConfigManager.h"
+#include "config/tables/T_base_game_task.h"
+#include "config/tables/T_base_instance.h"
 #include "config/tables/T_base_transfer_pro.h"
+#include "config/tables/extras/TranferStarData.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -35,6 +38,7 @@
 #include "items/GuiBagItem.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
+#include "protocol/proto/role.pb.h"
 #include "ui/GuiModelBag.h"
 #include "ui/PadDataManager.h"
 #include "uikit/EventDelegate.h"
@@ -345,6 +349,33 @@ TEST_F(TransferPanelTest, TransferFlagReachesThePageOfTheRolesLevelAndLevelZeroM
     EXPECT_TRUE(Active(normal->TransferOverShow));
 }
 
+TEST_F(TransferPanelTest, StarMessagesShowTheRequirementPanelAndTheReplyHidesIt) {
+    Pad_Transfer* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    ASSERT_TRUE(pad->TransferRequirePanel);
+    EXPECT_FALSE(Active(pad->TransferRequirePanel));
+    using Show = MsgTwoParam<bool, std::shared_ptr<TranferStarData>>;
+    Show* show = Show::Allocate(uint16_t(PadTransferEvents::OpenTransferRequirePanel), true,
+                                std::make_shared<TranferStarData>());
+    CorvEventFrame::UIBase::SendMsg(*show);
+    Show::Release(show);
+    EXPECT_TRUE(Active(pad->TransferRequirePanel));
+    // A reply for transfer level 1 opens the page of transfer 2, which is no star page: it
+    // changes no page, and the requirement panel closes.
+    auto reply = std::make_shared<const Com::Message::S_TRANSFER_LEVEL_STAR>([] {
+        Com::Message::S_TRANSFER_LEVEL_STAR m;
+        m.set_zzlevel(1);
+        return m;
+    }());
+    using Reply = MsgOneParam<std::shared_ptr<const Com::Message::S_TRANSFER_LEVEL_STAR>>;
+    Reply* r = Reply::Allocate(uint16_t(PadTransferEvents::OnTransferStarUpLevelMsgReturn), reply);
+    CorvEventFrame::UIBase::SendMsg(*r);
+    Reply::Release(r);
+    EXPECT_FALSE(Active(pad->TransferRequirePanel));
+    ASSERT_NE(dynamic_cast<NormalTransfer*>(pad->ChildPage(2)), nullptr);
+    EXPECT_FALSE(pad->ChildPage(2)->IsShow());
+}
+
 TEST_F(TransferPanelTest, TransferOverViewLightsTheSlotsAndClosesOnlyAfterTheGate) {
     Pad_Transfer* pad = Open();
     ASSERT_NE(pad, nullptr);
@@ -426,6 +457,64 @@ TEST_F(TransferPanelTest, NormalPageGatesByLevelAndListsTheBonusOverThePreviousT
     EXPECT_TRUE(Active(third->TransferBtn));
     EXPECT_EQ(Text(third->Value1), c + "+50[-]\n");  // 1:200 over 1:150; 2 and 3 only in the previous row
     EXPECT_EQ(Text(third->Name2), "");
+}
+
+TEST_F(TransferPanelTest, TestInputHidesThePagesAndArmsThePointerReadout) {
+    Pad_Transfer* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    pad->OpenPage(2, true, {});
+    ASSERT_TRUE(pad->ChildPage(2)->IsShow());
+    const struct {
+        const char* text;
+        bool armed;
+    } cases[] = {{"test", true}, {"1#2#3", false}, {"test", true}, {"", false}, {"start", false}};
+    for (const auto& c : cases) {
+        pad->testInput->SetValue(c.text);
+        pad->OnSendTestInputData();
+        EXPECT_EQ(pad->startTestPos, c.armed) << c.text;
+    }
+    // "start" hid every page for the layout page.
+    EXPECT_FALSE(pad->ChildPage(2)->IsShow());
+}
+
+TEST_F(TransferPanelTest, TransferTaskOfAnExperienceInstanceEntersItAndClosesThePanel) {
+    Store<T_base_game_task>("GameTaskContainer", "GAME_TASK_ID,TYPE,FUN_TYPE,NAME,TARGET_INFO\n"
+                                                 "9601,6,20,trial,\"30001,1001,10\"\n9602,6,20,bad,\"30001,1001\"\n");
+    Store<T_base_instance>("InstanceContainer", "INSTANCE_ID,NAME,TYPE,MAP_ID\n30001,trial,29,5\n");
+    std::vector<int32_t> entered;
+    RoleLinks::links().sendEnterInstance = [&](int32_t id, int32_t npc) {
+        entered.push_back(id);
+        EXPECT_EQ(npc, 0);
+    };
+    Pad_Transfer* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    role.ZzLevel = 1;
+    MissionData& missions = MissionData::Instance();
+    missions.mPlayerTask.clear();
+    missions.mPlayerTask.emplace_back(MissionData::TRANSFER_TASK, 0, 20, 9601, 0);
+    pad->OpenPage(2, true, {});
+    auto* page = dynamic_cast<NormalTransfer*>(pad->ChildPage(2));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(Text(page->TransferBtnLabel), "padTransfer.acceptCheck");
+    EXPECT_TRUE(Active(page->TransferBtn));
+    EventDelegate::Execute(page->TransferBtn->onClick);
+    EXPECT_EQ(entered, std::vector<int32_t>{30001});
+    EXPECT_FALSE(pad->IsShow());
+    EXPECT_TRUE(Sent("C_TRANSFER_LEVEL").empty());
+
+    // A target of two parts is logged; the caption stays that of the task and nothing is entered.
+    missions.mPlayerTask.clear();
+    missions.mPlayerTask.emplace_back(MissionData::TRANSFER_TASK, 0, 20, 9602, 0);
+    engine::LogCapture cap;
+    page->CheckTransfer();
+    EXPECT_EQ(Text(page->TransferBtnLabel), "padTransfer.DoTransferTask");
+    page->OnClickTransferBtn();
+    EXPECT_EQ(entered.size(), 1u);
+    size_t logged = 0;
+    for (auto& l : cap.Lines()) logged += l.message == "Shit! 读取的任务--单人引导副本要求杀怪的配置不对";
+    EXPECT_EQ(logged, 2u);
+    missions.mPlayerTask.clear();
+    RoleLinks::links().sendEnterInstance = nullptr;
 }
 
 TEST_F(TransferPanelTest, TaskLinkIsTheTextBetweenUrlAndTheFirstBracket) {

@@ -644,8 +644,6 @@ public:
     float CheckTime = 0;
     // The loading panel is up; set at start-up.
     static inline std::function<bool()> LoadingShown;
-    // Whether the transfer icon shows (the transfer data's rule); set by the transfer feature.
-    static inline std::function<bool()> TransferAppShow;
     void OnClickAppHead();
     void HideAppHead();
     void loadResPanelAction_ClosePanel();

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "features/mainui/Pad_MainGUI.h"
 #include "features/role/Pad_TransferData.h"
 #include "world/scene/CServicesMap.h"
 #include "world/scene/MapManager.h"
@@ -21,8 +20,4 @@ void InstallTransferLinks() {
         };
     };
     TransferInstanceLinks::AddTaskCache = [](std::function<void()> act) { MapManager::AddTaskCache(std::move(act)); };
-    Pad_MainGUI::TransferAppShow = [] {
-        const Pad_TransferData* data = Pad_TransferData::Get();
-        return data && data->CheckTransferAppShow();
-    };
 }
