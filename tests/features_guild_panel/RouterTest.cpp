@@ -9,6 +9,7 @@
 #include "common/SingleMsg.h"
 #include "engine/Log.h"
 #include "features/guild/PadClanEvents.h"
+#include "hotfix/FillSlot.h"
 #include "protocol/proto/guild_task.pb.h"
 #include "protocol/proto/social_records.pb.h"
 
@@ -223,6 +224,17 @@ TEST_F(ClanRouter, AWrongHolderIsLoggedAndIgnored) {
         EXPECT_EQ(cap.Count(engine::LogLevel::Error), 2u);
         EXPECT_TRUE(cap.Contains("wrong parameter holder"));
     }
+}
+
+TEST_F(ClanRouter, TheScriptLayersVetoDropsTheEvent) {
+    constexpr const char* kVeto = "__Pad_Clan__OnBeforeProcessEvent_MsgBase_Boolean__Delegate";
+    ASSERT_TRUE((hotfix::FillSlot<bool(void*, CorvEventFrame::MsgBase*)>(
+        kVeto, [](void*, CorvEventFrame::MsgBase* m) { return m->msgId != 39493; })));
+    Send(39493);
+    Send(39494);
+    hotfix::ClearSlot(kVeto);
+    Send(39493);
+    EXPECT_EQ(log, (Log{"Home.HandleClanMemberlist", "Home.HandleClanNotice"}));
 }
 
 TEST_F(ClanRouter, AMissingPageIsSkipped) {
