@@ -130,6 +130,8 @@ TEST_F(ClanTabs, RowsShowTheirEntryLockedOpenOrStillToComeAndTheirButtonOpensThe
     Tog_Welfare& w = *panel->TogWelfare;
     ASSERT_EQ(w._activeItemList.size(), 3u);
     auto open = Row(w._activeItemList, 0), later = Row(w._activeItemList, 1), locked = Row(w._activeItemList, 2);
+    EXPECT_EQ(open->gameObject()->name(), "0");
+    EXPECT_EQ(locked->transform()->parent(), w.ActiveItemParent);
     EXPECT_EQ(open->ActiveName->text(), "guildActiveName.id101");
     EXPECT_EQ(open->ActiveDes->text(), "guildActiveDes.id101");
     EXPECT_EQ(open->IconBg->spriteName(), "icon101");

@@ -1,5 +1,7 @@
 #include "features/guild/panels/ClanEntryRows.h"
 
+#include <string>
+
 #include "config/tables/T_base_guildlist.h"
 #include "core/data/GameDataManager.h"
 #include "engine/object/GameObject.h"
@@ -23,6 +25,8 @@ void UpdateList(int count, const engine::Ref<engine::Transform>& parent, const e
     } else if (temp) {
         for (int i = have; i < count; ++i) {
             auto row = UITools::AddChild(parent->gameObject(), temp);
+            // Named by position, so that scripts reach one row by its path.
+            row->SetName(std::to_string(i));
             row->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
             row->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
         }
