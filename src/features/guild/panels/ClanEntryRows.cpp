@@ -34,13 +34,15 @@ void UpdateList(int count, const engine::Ref<engine::Transform>& parent, const e
     if (auto grid = parent->gameObject()->GetComponent<UIGrid>()) grid->Reposition();
 }
 
-void Build(int type, Rows& rows, const engine::Ref<engine::Transform>& parent,
-           const engine::Ref<engine::GameObject>& temp, std::function<void(engine::Ref<TempClanActiveItem>)> onGo) {
-    rows.clear();
+std::vector<const T_base_guildlist*> Entries(int type) {
     ClanData* clan = GameDataManager::clanData.get();
-    if (!clan || !parent) return;
-    const std::vector<const T_base_guildlist*> cofs = clan->GetGuildListCofByType(type);
-    UpdateList(int(cofs.size()), parent, temp);
+    if (!clan) return {};
+    return clan->GetGuildListCofByType(type);
+}
+
+void Fill(const std::vector<const T_base_guildlist*>& cofs, Rows& rows, const engine::Ref<engine::Transform>& parent,
+          std::function<void(engine::Ref<TempClanActiveItem>)> onGo) {
+    if (!parent) return;
     for (size_t i = 0; i < cofs.size() && int(i) < parent->childCount(); ++i) {
         auto child = parent->GetChild(int(i));
         auto item = child ? child->gameObject()->GetComponent<TempClanActiveItem>() : engine::Ref<TempClanActiveItem>{};
