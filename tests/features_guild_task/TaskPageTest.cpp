@@ -362,4 +362,35 @@ TEST_F(TaskPage, FinishedTasksShowTheirShareStateAndTheRewardPanelTotalsPerTaker
     EXPECT_FALSE(Active(page->myShareRewardObj[2]));
 }
 
+TEST_F(TaskPage, TheDailyNoticeGoesOutAtTheLimitAndATaskWithoutItsRowKeepsWhatItShowed) {
+    ShowPage();
+    clan->ClanTaskFinshTimes = 9;
+    page->UpateSendTaskOverMsg();
+    EXPECT_TRUE(sent.empty());
+    // Every claim reply at or past the limit sends it again.
+    clan->ClanTaskFinshTimes = 10;
+    page->UpateSendTaskOverMsg();
+    page->UpateSendTaskOverMsg();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0], "C_SEND_CHAT chatType: 2 content: \"guildActivity.tasktips1\"");
+
+    sent.clear();
+    clan->ClanTaskFinshTimes = 0;
+    clan->myGuildTask = {MakeTask(1, ClanData::NOTACCEPT, 2)};
+    page->HandleClanTaskList();
+    auto row = page->guild_task_list[0];
+    auto stray = MakeTask(2, ClanData::CANGET, 5);
+    stray->set_guildtaskid(4242);
+    row->SetData(stray, panel);
+    EXPECT_EQ(Text(row->btn_do_text), "guildActivity.missionAccept");
+    EXPECT_EQ(row->stars[2]->spriteName(), "灰化五角星");
+    row->OnClickDo();
+    EXPECT_TRUE(sent.empty());
+    // A hidden page draws nothing.
+    page->gameObject()->SetActive(false);
+    clan->myGuildTask.clear();
+    page->HandleClanTaskList();
+    EXPECT_TRUE(row->gameObject()->activeSelf());
+}
+
 }  // namespace
