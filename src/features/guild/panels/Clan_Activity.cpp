@@ -25,6 +25,8 @@
 #include "features/guild/panels/template_rewardGuild_task.h"
 #include "features/social/CServicesChat.h"
 #include "hotfix/Hook.h"
+#include "items/GuiBagItem.h"
+#include "items/GuiBagItemTools.h"
 #include "net/CServicesPlayer.h"
 #include "protocol/proto/guild_task.pb.h"
 #include "ui/UIToolTipManager.h"
@@ -454,6 +456,43 @@ void Clan_Activity::OnClickHead() {
 void Clan_Activity::SelectTask(TaskPtr t) {
     CORV_HOTFIX_HOOK(void, "__Clan_Activity__SelectTask_GuildTaskMsg_Void__Delegate", this, t);
     currentTask = std::move(t);
+}
+
+void Clan_Activity::ShowAwardItemWindow(engine::Ref<UIGrid> parent, const std::string& award,
+                                        std::vector<engine::Ref<GuiBagItem>>& list) {
+    CORV_HOTFIX_HOOK(void, "__Clan_Activity__ShowAwardItemWindow_UIGrid_String_List_Void__Delegate", this, parent,
+                     award, &list);
+    if (!parent) return;
+    std::vector<std::string> keys;
+    for (size_t start = 0; !award.empty();) {
+        const size_t c = award.find(';', start);
+        keys.push_back(award.substr(start, c == std::string::npos ? std::string::npos : c - start));
+        if (c == std::string::npos) break;
+        start = c + 1;
+    }
+    GuiBagItemTools* tools = GuiBagItemTools::instance();
+    while (list.size() < keys.size()) {
+        engine::Ref<GuiBagItem> cell = tools ? tools->CreateGuiBagItem(parent->transform()) : engine::Ref<GuiBagItem>();
+        if (!cell) {
+            engine::LogError("Clan_Activity: no item cell factory; the award shows fewer items");
+            break;
+        }
+        list.push_back(cell);
+    }
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (!list[i]) continue;
+        if (i >= keys.size()) {
+            list[i]->gameObject()->SetActive(false);
+            continue;
+        }
+        // A key without item information leaves its cell as it was.
+        const std::optional<ItemInfoData> info = LoadConfigManager::GetItemInfoData(keys[i]);
+        if (!info) continue;
+        list[i]->gameObject()->SetActive(true);
+        list[i]->SetIntValue(info->Id);
+        list[i]->SetLock(info->IsBnd);
+    }
+    parent->Reposition();
 }
 
 int Clan_Activity::CustomSort(engine::Transform* t2, engine::Transform* t1) {

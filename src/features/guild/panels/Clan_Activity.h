@@ -4,6 +4,7 @@
 // panel. It keeps no task state: every draw reads the guild data object. A tapped row makes its
 // task the one the accept, claim and double-claim buttons act on.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/object/Ref.h"
@@ -17,6 +18,7 @@ class UILabel;
 class UISprite;
 class UITexture;
 class UIToggle;
+class GuiBagItem;
 class template_guild_task;
 class template_rewardGuild_task;
 struct T_base_guildboss;
@@ -120,6 +122,9 @@ public:
     void OnClickHead();
     // A row's tap: its task becomes the current one.
     void SelectTask(TaskPtr t);
+    // One item cell per ";"-separated reward key under parent, made as needed and kept.
+    void ShowAwardItemWindow(engine::Ref<UIGrid> parent, const std::string& award,
+                             std::vector<engine::Ref<GuiBagItem>>& list);
     // Grid order of two task rows: the higher state first; 0 when either has no task.
     static int CustomSort(engine::Transform* t2, engine::Transform* t1);
 
