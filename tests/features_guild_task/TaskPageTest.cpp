@@ -18,6 +18,8 @@
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/guild_task.pb.h"
+#include "ui/PadConst.h"
+#include "ui/PadHost.h"
 #include "ui/tips/UIToolDialogTip.h"
 #include "uikit/UIButton.h"
 #include "uikit/UIGrid.h"
@@ -391,6 +393,17 @@ TEST_F(TaskPage, TheDailyNoticeGoesOutAtTheLimitAndATaskWithoutItsRowKeepsWhatIt
     clan->myGuildTask.clear();
     page->HandleClanTaskList();
     EXPECT_TRUE(row->gameObject()->activeSelf());
+}
+
+TEST_F(TaskPage, GoingToAnAcceptedTaskOpensNothingOnTheWayBackAndHidesTheAppArea) {
+    ShowPage();
+    clan->myGuildTask = {MakeTask(1, ClanData::ACCEPT, 2)};
+    page->HandleClanTaskList();
+    PadHost::IsShowApp = true;
+    page->guild_task_list[0]->OnClickDo();
+    EXPECT_EQ(panel->OpenType, PadConst::OpenUiType::DoNothing);
+    EXPECT_FALSE(PadHost::IsShowApp);
+    EXPECT_TRUE(sent.empty());
 }
 
 }  // namespace
