@@ -17,6 +17,7 @@
 #include "features/guild/panels/Tog_Active.h"
 #include "features/guild/panels/Tog_Welfare.h"
 #include "hotfix/Hook.h"
+#include "protocol/proto/social_records.pb.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIToggle.h"
 #include "world/effects/audio/AudioManager.h"
