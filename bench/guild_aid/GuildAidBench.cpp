@@ -33,7 +33,11 @@ struct Rows {
             auto go = engine::GameObject::Create("help_line");
             auto time = engine::GameObject::Create("time");
             auto row = go->AddComponent<clan_welfare_help_line>();
+            // As the row template's time label: one line clamped to its box (one layout per text).
             row->time = time->AddComponent<UILabel>();
+            row->time->mMultiline = false;
+            row->time->SetOverflowMethod(UILabel::Overflow::ClampContent);
+            row->time->SetDimensions(200, 30);
             auto ask = std::make_shared<Com::Message::playerHelpMsg>();
             ask->set_id(i);
             ask->set_itemid(1001);
