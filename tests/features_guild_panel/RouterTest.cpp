@@ -237,6 +237,33 @@ TEST_F(ClanRouter, TheScriptLayersVetoDropsTheEvent) {
     EXPECT_EQ(log, (Log{"Home.HandleClanMemberlist", "Home.HandleClanNotice"}));
 }
 
+TEST_F(ClanRouter, TheTabDotsJoinTheGuildsConditions) {
+    clan->hasApplyList = false;
+    // Today's donation and shop pages seen.
+    clan->firstDonationRed(false);
+    clan->firstShopRed(false);
+    // Each condition alone, forced through its script slot: the dots upgrade, apply list,
+    // home, welfare, activities, skills.
+    const std::pair<const char*, const char*> cases[] = {
+        {"CheckUpgrade", "101000"},  {"CheckApplyList", "011000"}, {"CheckDonate", "000100"},
+        {"CheckWellfare", "000100"}, {"CheckShop", "000100"},      {"CheckTask", "000010"},
+        {"CheckYuanGuBoss", "000010"}, {"CheckSkill", "000001"},   {"CheckQiuZhu", "000000"},
+        {"CheckBangZhu", "000000"},
+    };
+    for (auto [check, dots] : cases) {
+        SCOPED_TRACE(check);
+        const std::string slot = std::string("__ClanData__") + check + "_Boolean__Delegate";
+        ASSERT_TRUE((hotfix::FillSlot<bool(void*)>(slot, [](void*) { return true; })));
+        panel->CheckThisRed();
+        hotfix::ClearSlot(slot);
+        std::string shown;
+        for (const auto& d : {panel->UpgradeRed, panel->ApplyListRed, panel->HomeRed, panel->WelfareRed,
+                              panel->ActiveRed, panel->SkillRed})
+            shown += Active(d) ? '1' : '0';
+        EXPECT_EQ(shown, dots);
+    }
+}
+
 TEST_F(ClanRouter, AMissingPageIsSkipped) {
     // Without the escort's shop page the other shop still hears its log.
     dynamic_cast<FakePage*>(panel->TogActive->clan_transport.get())->children.clear();
