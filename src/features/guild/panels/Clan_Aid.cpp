@@ -91,6 +91,8 @@ void MakeRows(std::vector<Ref<Row>>& rows, const Ref<engine::GameObject>& temp, 
             engine::LogErrorF("guild aid: row template {} has no row behaviour", temp->name());
             return;
         }
+        // Named by index: the grid orders its rows by name, and each row has its own path.
+        go->SetName(std::to_string(rows.size()));
         rows.push_back(row);
     }
 }

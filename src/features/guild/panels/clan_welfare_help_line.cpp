@@ -40,6 +40,7 @@ namespace {
 
 // Who asks for a player's details: the aid page.
 constexpr int kSelectFromAid = 102;
+const std::string kStamp = "ishelped";
 
 std::string Welfare(std::string_view key) { return common::GameTexts::Language("guildWelfare", key); }
 
@@ -81,7 +82,15 @@ void clan_welfare_help_line::Init() {
 
 void clan_welfare_help_line::OnEnable() {
     CORV_HOTFIX_HOOK(void, "__clan_welfare_help_line__OnEnable_Void__Delegate", this);
-    if (isHelped) DynamicUIManager::LoadTexture("ishelped", isHelped, nullptr, false, nullptr);
+    if (!isHelped) return;
+    DynamicUIManager::LoadTexture(kStamp, isHelped, nullptr, false, nullptr);
+    ++stampLoads_;
+}
+
+void clan_welfare_help_line::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__clan_welfare_help_line__OnDestroy_Void__Delegate", this);
+    if (stampLoads_ > 0) DynamicUIManager::UnLoadDynamicUI(kStamp, eUnLoadSource::PanelClose, stampLoads_);
+    stampLoads_ = 0;
 }
 
 void clan_welfare_help_line::SetData(Ask ask, int index) {

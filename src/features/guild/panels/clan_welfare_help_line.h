@@ -27,6 +27,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
+    void OnDestroy() override;
 
     // Once, when the row is made: the button's text and the taps.
     void Init();
@@ -52,4 +53,6 @@ public:
 private:
     // The seconds left last written into the time label (-1: none yet).
     int64_t shownLeft_ = -1;
+    // Uses of the stamp picture taken by this row's showings, given back when it goes.
+    int stampLoads_ = 0;
 };
