@@ -28,6 +28,8 @@ protected:
         role.guildId = 7;
         role.guildName = "龙门";
         role.level = 45;
+        // The login tells the client the server's time, which the log's "how long ago" reads.
+        role.serverTimeMs = kNowMs;
         peers::LoginSession::Install(game, [] { return kNowMs; }, role);
         peers::WorldSession::Install(game);
         GuildSession::Membership membership;
@@ -80,7 +82,7 @@ TEST_F(GuildAidRoad, TheAidPageShowsTheAsksTakesAHelpAndFiltersTheOwnAsks) {
     const std::string page = Block(screens[0], "Clan_Aid");
     EXPECT_TRUE(Has(page, "今日可援助次数：[198F4E]4")) << page;
     EXPECT_TRUE(Has(page, "今日可求助次数：[198F4E]")) << page;
-    EXPECT_TRUE(Has(page, "林平援助了我血池丹*1")) << page;
+    EXPECT_TRUE(Has(page, "2小时前 林平援助了我血池丹*1")) << page;
 
     // The help: one item to ask 301, then the asks and the log again; the answer stamps the row.
     int helps = 0;
