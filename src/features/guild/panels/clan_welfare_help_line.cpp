@@ -8,6 +8,7 @@
 #include "common/StringFormat.h"
 #include "common/TimerManager.h"
 #include "core/data/GameDataManager.h"
+#include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/bag/BagPacks.h"
@@ -57,7 +58,10 @@ void OnClick(engine::Ref<engine::GameObject> go, engine::Ref<clan_welfare_help_l
              void (clan_welfare_help_line::*fn)()) {
     if (!go) return;
     engine::Ref<UIButton> btn = go->GetComponent<UIButton>();
-    if (!btn) btn = go->AddComponent<UIButton>();
+    if (!btn) {
+        engine::LogErrorF("guild aid: {} of the help row has no button", go->name());
+        return;
+    }
     btn->onClick.push_back(EventDelegate(
         [self, fn] {
             if (self) (self.get()->*fn)();
