@@ -24,6 +24,7 @@
 #include "peers/gameserver/GuildSession.h"
 #include "peers/gameserver/GuildSessionFreight.h"
 #include "peers/gameserver/GuildSessionTasks.h"
+#include "peers/gameserver/GuildSessionAid.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/MapSession.h"
 #include "peers/gameserver/PetSession.h"
@@ -125,6 +126,7 @@ int main(int argc, char** argv) {
         peers::CardSession::Install(server);
         peers::TransferSession::Install(server);
         peers::PrestigeSession::Install(server);
+        peers::GuildSessionAid::Install(server, NowMs);
     } else {
         server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             peers::LoginSession::SendHeartbeatReply(s, NowMs());
