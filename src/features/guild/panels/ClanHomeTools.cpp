@@ -3,11 +3,11 @@
 #include "common/GameTexts.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_general.h"
+#include "core/data/GameDataManager.h"
 #include "engine/Log.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "features/guild/ClanData.h"
-#include "ui/DataRedCheckCommonds.h"
 #include "ui/UIToolTipManager.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
@@ -16,8 +16,7 @@
 namespace clanhome {
 
 ClanData* Clan() {
-    return DataRedCheckCommond::GameDataObject ? dynamic_cast<ClanData*>(DataRedCheckCommond::GameDataObject("clanData"))
-                                               : nullptr;
+    return GameDataManager::clanData.get();
 }
 
 std::string Lang(std::string_view group, std::string_view key) { return common::GameTexts::Language(group, key); }

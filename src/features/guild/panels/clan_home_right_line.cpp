@@ -70,7 +70,7 @@ void clan_home_right_line::_setAFKtime(const std::string& time) {
 void clan_home_right_line::OnToggleLine() {
     CORV_HOTFIX_HOOK(void, "__clan_home_right_line__OnToggleLine_Void__Delegate", this);
     const RoleInfo* role = PlayerManager::characterInfo;
-    if (_data && (!role || int64_t(_data->playerid()) != int64_t(role->playerid)))
+    if (_data && (!role || int64_t(_data->playerid()) != int64_t(role->cid)))
         CServicesPlayer::SendSelectBasePlayer(_data->playerid(), kFromGuildMember);
     Click();
 }
