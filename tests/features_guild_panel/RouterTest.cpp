@@ -9,6 +9,7 @@
 #include "common/SingleMsg.h"
 #include "engine/Log.h"
 #include "features/guild/PadClanEvents.h"
+#include "hotfix/FillSlot.h"
 #include "protocol/proto/guild_task.pb.h"
 #include "protocol/proto/social_records.pb.h"
 
@@ -222,6 +223,44 @@ TEST_F(ClanRouter, AWrongHolderIsLoggedAndIgnored) {
         EXPECT_TRUE(log.empty());
         EXPECT_EQ(cap.Count(engine::LogLevel::Error), 2u);
         EXPECT_TRUE(cap.Contains("wrong parameter holder"));
+    }
+}
+
+TEST_F(ClanRouter, TheScriptLayersVetoDropsTheEvent) {
+    constexpr const char* kVeto = "__Pad_Clan__OnBeforeProcessEvent_MsgBase_Boolean__Delegate";
+    ASSERT_TRUE((hotfix::FillSlot<bool(void*, CorvEventFrame::MsgBase*)>(
+        kVeto, [](void*, CorvEventFrame::MsgBase* m) { return m->msgId != 39493; })));
+    Send(39493);
+    Send(39494);
+    hotfix::ClearSlot(kVeto);
+    Send(39493);
+    EXPECT_EQ(log, (Log{"Home.HandleClanMemberlist", "Home.HandleClanNotice"}));
+}
+
+TEST_F(ClanRouter, TheTabDotsJoinTheGuildsConditions) {
+    clan->hasApplyList = false;
+    // Today's donation and shop pages seen.
+    clan->firstDonationRed(false);
+    clan->firstShopRed(false);
+    // Each condition alone, forced through its script slot: the dots upgrade, apply list,
+    // home, welfare, activities, skills.
+    const std::pair<const char*, const char*> cases[] = {
+        {"CheckUpgrade", "101000"},  {"CheckApplyList", "011000"}, {"CheckDonate", "000100"},
+        {"CheckWellfare", "000100"}, {"CheckShop", "000100"},      {"CheckTask", "000010"},
+        {"CheckYuanGuBoss", "000010"}, {"CheckSkill", "000001"},   {"CheckQiuZhu", "000000"},
+        {"CheckBangZhu", "000000"},
+    };
+    for (auto [check, dots] : cases) {
+        SCOPED_TRACE(check);
+        const std::string slot = std::string("__ClanData__") + check + "_Boolean__Delegate";
+        ASSERT_TRUE((hotfix::FillSlot<bool(void*)>(slot, [](void*) { return true; })));
+        panel->CheckThisRed();
+        hotfix::ClearSlot(slot);
+        std::string shown;
+        for (const auto& d : {panel->UpgradeRed, panel->ApplyListRed, panel->HomeRed, panel->WelfareRed,
+                              panel->ActiveRed, panel->SkillRed})
+            shown += Active(d) ? '1' : '0';
+        EXPECT_EQ(shown, dots);
     }
 }
 

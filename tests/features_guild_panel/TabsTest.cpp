@@ -123,6 +123,42 @@ TEST_F(ClanTabs, TheShopEntryClearsItsDotAtOnceTheDonationEntryKeepsItsDot) {
     EXPECT_EQ(ShownPages(w), std::vector<int>{3});
 }
 
+TEST_F(ClanTabs, EachRowTakesTheRedDotOfItsLink) {
+    Entries({"101,1,0,-1", "102,1,1,-1", "103,1,2,-1", "104,1,3,-1", "105,1,4,-1",
+             "201,2,2,-1", "202,2,3,-1", "203,2,4,-1", "204,2,5,-1", "205,2,0,-1"});
+    Open();
+    StartTab(1);
+    StartTab(2);
+    Tog_Welfare& w = *panel->TogWelfare;
+    Tog_Active& a = *panel->TogActive;
+    ASSERT_EQ(w._activeItemList.size(), 5u);
+    ASSERT_EQ(a._activeItemList.size(), 5u);
+    auto dots = [this](const std::vector<engine::Ref<TempClanActiveItem>>& rows) {
+        std::string s;
+        for (const auto& r : rows) s += Active(r->RedObj) ? '1' : '0';
+        return s;
+    };
+    struct Case {
+        bool ClanRed::*flag;
+        const char* welfare;
+        const char* active;
+    } cases[] = {
+        {&ClanRed::WellfareRed, "10000", "00000"}, {&ClanRed::DonationRed, "01000", "00000"},
+        {&ClanRed::QiuZhuRed, "00100", "00000"},   {&ClanRed::BangZhuRed, "00100", "00000"},
+        {&ClanRed::ShopRed, "00010", "00000"},     {&ClanRed::YuanGuBossRed, "00000", "10000"},
+        {&ClanRed::TaskRed, "00000", "00010"},     {&ClanRed::UpgradeRed, "00000", "00000"},
+        {&ClanRed::SkillRed, "00000", "00000"},
+    };
+    for (const Case& c : cases) {
+        clan->Red = ClanRed{};
+        clan->Red.*c.flag = true;
+        w.UpdateRedPot();
+        a.UpdateRedPot();
+        EXPECT_EQ(dots(w._activeItemList), c.welfare);
+        EXPECT_EQ(dots(a._activeItemList), c.active);
+    }
+}
+
 TEST_F(ClanTabs, RowsShowTheirEntryLockedOpenOrStillToComeAndTheirButtonOpensThePage) {
     Entries({"101,1,0,-1", "102,1,999,-1", "103,1,2,40"});
     Open();
@@ -130,6 +166,8 @@ TEST_F(ClanTabs, RowsShowTheirEntryLockedOpenOrStillToComeAndTheirButtonOpensThe
     Tog_Welfare& w = *panel->TogWelfare;
     ASSERT_EQ(w._activeItemList.size(), 3u);
     auto open = Row(w._activeItemList, 0), later = Row(w._activeItemList, 1), locked = Row(w._activeItemList, 2);
+    EXPECT_EQ(open->gameObject()->name(), "0");
+    EXPECT_EQ(locked->transform()->parent(), w.ActiveItemParent);
     EXPECT_EQ(open->ActiveName->text(), "guildActiveName.id101");
     EXPECT_EQ(open->ActiveDes->text(), "guildActiveDes.id101");
     EXPECT_EQ(open->IconBg->spriteName(), "icon101");
