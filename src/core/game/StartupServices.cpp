@@ -13,6 +13,7 @@
 #include "features/fish/FishLinks.h"
 #include "features/glove/GloveLinks.h"
 #include "features/guild/GuildLinks.h"
+#include "features/guild/panels/GuildPanelLinks.h"
 #include "features/haoli/HaoliLinks.h"
 #include "features/holysuit/HolySuitLinks.h"
 #include "features/instance/InstanceLinks.h"
@@ -63,6 +64,7 @@ void StartupServices::Install() {
     // The UI layer and what its helpers, tips and red dots read of the features.
     InstallUiLinks();
     InstallGuildLinks();
+    InstallGuildPanelLinks();
     InstallHolySuitLinks();
     InstallTailLinks();
     InstallGloveLinks();

@@ -1,0 +1,4 @@
+#include "features/guild/panels/GuildPanelLinks.h"
+
+void InstallGuildPanelLinks() {
+}
