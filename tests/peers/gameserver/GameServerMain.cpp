@@ -23,6 +23,7 @@
 #include "peers/gameserver/GrowthSession.h"
 #include "peers/gameserver/GuildSession.h"
 #include "peers/gameserver/GuildSessionFreight.h"
+#include "peers/gameserver/GuildSessionPages.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/MapSession.h"
 #include "peers/gameserver/PetSession.h"
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
         peers::ForgeSession::Install(server);
         peers::SignetSession::Install(server);
         peers::GuildSessionFreight::Install(server);
+        peers::GuildSessionPages::Install(server, NowMs);
         // The demo's pets, without the gained-pet push (it would close the demo's panels).
         peers::PetSession::Install(server, NowMs, peers::PetSession::Options{0});
         peers::GloveSession::Install(server);

@@ -21,6 +21,7 @@
 #include "items/GuiBagItem.h"
 #include "protocol/proto/guild.pb.h"
 #include "ui/UIUtility.h"
+#include "uikit/EventDelegate.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 #include "uikit/UITexture.h"
@@ -39,6 +40,7 @@ CORV_TYPE(Clan_Skill, ClanPageBase, Field("skillGridParent", &Page::skillGridPar
           Field("skilluplevel_numdes", &Page::skilluplevel_numdes),
           Field("skilleffect1_desc", &Page::skilleffect1_desc), Field("skilleffect2_desc", &Page::skilleffect2_desc),
           Field("titleTexture", &Page::titleTexture), Field("tabTitles", &Page::tabTitles),
+          Field("tabToggles", &Page::tabToggles),
           Field("tipslab", &Page::tipslab), Field("skillDesc", &Page::skillDesc), Field("leartLevel", &Page::leartLevel),
           Field("limitLevel", &Page::limitLevel), Field("nowEffect", &Page::nowEffect),
           Field("nextEffect", &Page::nextEffect), Field("upgradeCost", &Page::upgradeCost),
@@ -107,6 +109,20 @@ void Clan_Skill::Init() {
     clanpage::Lang(nextEffect, kGroup, "nextEffect");
     clanpage::Lang(upgradeCost, kGroup, "upgradeCost");
     clanpage::Lang(upgradeText, kGroup, "upgrade");
+    engine::Ref<Clan_Skill> self(this);
+    for (auto& toggle : tabToggles)
+        if (toggle)
+            EventDelegate::Add(toggle->onChange, EventDelegate(
+                                                     [self] {
+                                                         if (self) self->ShowTabGrids();
+                                                     },
+                                                     this, "tabs"));
+    ShowTabGrids();
+}
+
+void Clan_Skill::ShowTabGrids() {
+    for (size_t i = 0; i < tabToggles.size() && i < skillGridParent.size(); ++i)
+        if (tabToggles[i]) clanpage::Show(skillGridParent[i], tabToggles[i]->value());
 }
 
 void Clan_Skill::OnEnable() {

@@ -13,6 +13,7 @@
 class UIGrid;
 class UILabel;
 class UITexture;
+class UIToggle;
 class template_skill_icon;
 struct T_base_guild_skill;
 namespace engine {
@@ -55,10 +56,13 @@ public:
     // The fixed captions: the three tab titles, then the tip line, the description, learned
     // level, level cap, effect now, effect next and cost titles, and the upgrade button.
     std::vector<engine::Ref<UILabel>> tabTitles;
+    // The tab toggles, in tab order: each shows its tab's grid while it is on.
+    std::vector<engine::Ref<UIToggle>> tabToggles;
     engine::Ref<UILabel> tipslab, skillDesc, leartLevel, limitLevel, nowEffect, nextEffect, upgradeCost, upgradeText;
 
 private:
     // The row of a skill at a level in a tab, or null.
     const T_base_guild_skill* Row(int tab, int32_t skillType, int32_t level);
     bool CanRaise(int tab, int32_t skillType, int32_t learned);
+    void ShowTabGrids();
 };
