@@ -1,5 +1,7 @@
 #include "features/guild/panels/ClanEntryRows.h"
 
+#include <string>
+
 #include "config/tables/T_base_guildlist.h"
 #include "core/data/GameDataManager.h"
 #include "engine/object/GameObject.h"
@@ -23,6 +25,8 @@ void UpdateList(int count, const engine::Ref<engine::Transform>& parent, const e
     } else if (temp) {
         for (int i = have; i < count; ++i) {
             auto row = UITools::AddChild(parent->gameObject(), temp);
+            // Named by position, so that scripts reach one row by its path.
+            row->SetName(std::to_string(i));
             row->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
             row->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
         }
@@ -30,13 +34,15 @@ void UpdateList(int count, const engine::Ref<engine::Transform>& parent, const e
     if (auto grid = parent->gameObject()->GetComponent<UIGrid>()) grid->Reposition();
 }
 
-void Build(int type, Rows& rows, const engine::Ref<engine::Transform>& parent,
-           const engine::Ref<engine::GameObject>& temp, std::function<void(engine::Ref<TempClanActiveItem>)> onGo) {
-    rows.clear();
+std::vector<const T_base_guildlist*> Entries(int type) {
     ClanData* clan = GameDataManager::clanData.get();
-    if (!clan || !parent) return;
-    const std::vector<const T_base_guildlist*> cofs = clan->GetGuildListCofByType(type);
-    UpdateList(int(cofs.size()), parent, temp);
+    if (!clan) return {};
+    return clan->GetGuildListCofByType(type);
+}
+
+void Fill(const std::vector<const T_base_guildlist*>& cofs, Rows& rows, const engine::Ref<engine::Transform>& parent,
+          std::function<void(engine::Ref<TempClanActiveItem>)> onGo) {
+    if (!parent) return;
     for (size_t i = 0; i < cofs.size() && int(i) < parent->childCount(); ++i) {
         auto child = parent->GetChild(int(i));
         auto item = child ? child->gameObject()->GetComponent<TempClanActiveItem>() : engine::Ref<TempClanActiveItem>{};

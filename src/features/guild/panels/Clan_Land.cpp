@@ -64,4 +64,5 @@ void Clan_Land::OnToggles() {
 
 void Clan_Land::OnClickClose() {
     CORV_HOTFIX_HOOK(void, "__Clan_Land__OnClickClose_Void__Delegate", this);
+    // No panel opens the territory view yet, so its close has nothing to return to.
 }

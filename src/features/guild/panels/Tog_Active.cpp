@@ -45,11 +45,12 @@ void Tog_Active::OnEnable() {
 void Tog_Active::InitData() {
     CORV_HOTFIX_HOOK(void, "__Tog_Active__InitData_Void__Delegate", this);
     if (!_activeItemList.empty()) return;
+    const std::vector<const T_base_guildlist*> cofs = clanrows::Entries(kActiveType);
+    UpdateList(int(cofs.size()), ActiveItemParent, ActiveItem);
     engine::Ref<Tog_Active> self(this);
-    clanrows::Build(kActiveType, _activeItemList, ActiveItemParent, ActiveItem,
-                    [self](engine::Ref<TempClanActiveItem> item) {
-                        if (self) self->OnClickGotoActive(item);
-                    });
+    clanrows::Fill(cofs, _activeItemList, ActiveItemParent, [self](engine::Ref<TempClanActiveItem> item) {
+        if (self) self->OnClickGotoActive(item);
+    });
     UpdateRedPot();
 }
 

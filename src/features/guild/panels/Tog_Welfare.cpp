@@ -41,11 +41,12 @@ void Tog_Welfare::OnEnable() {
 void Tog_Welfare::InitData() {
     CORV_HOTFIX_HOOK(void, "__Tog_Welfare__InitData_Void__Delegate", this);
     if (!_activeItemList.empty()) return;
+    const std::vector<const T_base_guildlist*> cofs = clanrows::Entries(kWelfareType);
+    UpdateList(int(cofs.size()), ActiveItemParent, ActiveItem);
     engine::Ref<Tog_Welfare> self(this);
-    clanrows::Build(kWelfareType, _activeItemList, ActiveItemParent, ActiveItem,
-                    [self](engine::Ref<TempClanActiveItem> item) {
-                        if (self) self->OnClickGotoActive(item);
-                    });
+    clanrows::Fill(cofs, _activeItemList, ActiveItemParent, [self](engine::Ref<TempClanActiveItem> item) {
+        if (self) self->OnClickGotoActive(item);
+    });
     UpdateRedPot();
 }
 
