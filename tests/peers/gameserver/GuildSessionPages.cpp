@@ -28,7 +28,7 @@ struct LogLine {
     int32_t type;
     const char* param;
 };
-constexpr LogLine kLog[] = {{0, 7, "云中客"}, {0, 3, "龙门,3"}, {1, 7, "青衫"}, {2, 8, "白羽"}};
+constexpr LogLine kLogLines[] = {{0, 7, "云中客"}, {0, 3, "龙门,3"}, {1, 7, "青衫"}, {2, 8, "白羽"}};
 constexpr int64_t kDayMs = 86400000;
 
 struct State {
@@ -89,7 +89,7 @@ void GuildSessionPages::Install(GameServerStandIn& server, ServerClock clock) {
     server.OnFrame(kLog, [clock](GameServerStandIn& s, const GameServerStandIn::Frame&) {
         Com::Message::S_GUILD_LOG out;
         const int64_t now = clock ? clock() : 0;
-        for (const LogLine& l : kLog) {
+        for (const LogLine& l : kLogLines) {
             auto* r = out.add_loglist();
             r->set_type(l.type);
             r->set_param(l.param);
