@@ -93,8 +93,11 @@ TEST_F(HomeViewsTest, ApplicationRowsAcceptAllInOrderAndTheRefuseTapBytes) {
     EXPECT_TRUE(Shown(view->empty));
     EXPECT_FALSE(Shown(view->applylist));
 
+    // The server's list, routed by the panel to the view.
     Applications({1234, 7, 9});
-    view->HandleClanApplyList();
+    Com::Message::S_GUILD_GET_APP_LIST list;
+    for (const auto& a : clan.applyList) *list.add_appinvmsglist() = *a;
+    clan.GetGuildApllyResult(list);
     EXPECT_FALSE(Shown(view->empty));
     ASSERT_EQ(ShownRows(view->listParent->transform()).size(), 3u);
     rt.Frames(1);
@@ -142,9 +145,18 @@ TEST_F(HomeViewsTest, LogDaysShrinkAndAOneLineDayHasNoTrailingBreak) {
     auto* view = Open<Clan_Log>(std::string(kHome) + "Clan_Log");
     ASSERT_TRUE(view);
     EXPECT_EQ(Sent(), (std::vector<std::string>{"send C_GUILD_LOG 08 01"}));
+    // Five days from the server, routed by the panel to the view.
+    Com::Message::S_GUILD_LOG page;
+    for (int d = 0; d < 5; ++d) {
+        auto* r = page.add_loglist();
+        r->set_type(7);
+        r->set_param("P" + std::to_string(d));
+        r->set_createtime(1767225600000 + int64_t(d) * 86400000);
+    }
+    clan.WhenGetLog(page);
+    EXPECT_EQ(ShownRows(view->listParent->transform()).size(), 5u);
     LogDays(5);
     view->HandleClanLogList();
-    EXPECT_EQ(ShownRows(view->listParent->transform()).size(), 5u);
     EXPECT_EQ(TextOf(view->listLogs->at(0)->log), "a\nb");
     EXPECT_EQ(TextOf(view->listLogs->at(4)->date), "12-05");
 

@@ -90,6 +90,11 @@ void Clan_Upgrade::UpdateUpgradeInfo() {
     ProgressBar->SetValue(float(own) / float(need));
 }
 
+void Clan_Upgrade::HandleClanInfo() {
+    CORV_HOTFIX_HOOK(void, "__Clan_Upgrade__HandleClanInfo_Void__Delegate", this);
+    UpdateUpgradeInfo();
+}
+
 void Clan_Upgrade::OnClickUpgrade() {
     CORV_HOTFIX_HOOK(void, "__Clan_Upgrade__OnClickUpgrade_Void__Delegate", this);
     clanpage::ClickSound();

@@ -18,8 +18,9 @@ public:
 
     void Init();
     void OnPressHelp(engine::Ref<engine::GameObject> go, bool isPress);
-    // Also run by the home tab on every guild information.
+    // Also run by the home tab on every guild information (HandleClanInfo).
     void UpdateUpgradeInfo();
+    void HandleClanInfo() override;
     void OnClickUpgrade();
     void OnClickClose();
 
