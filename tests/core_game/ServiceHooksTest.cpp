@@ -112,6 +112,8 @@
 #include "features/tail/Pad_TailData.h"
 #include "features/transform/Pad_TransformData.h"
 #include "features/stronger/BeStrongRed.h"
+#include "features/stronger/Pad_StrongerData.h"
+#include "features/stronger/StrongShengqi.h"
 #include "features/shop/ShopHandlers.h"
 #include "features/task/MissionData.h"
 #include "features/team/Pad_TeamData.h"
@@ -679,6 +681,8 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/transform/Pad_TransformData.h:UpdateTransformFamiliar",
          [] { return bool(Pad_TransformData::UpdateTransformFamiliar); }},
         {"features/stronger/BeStrongRed.h:CheckStrongLimit", [] { return bool(BeStrongRed::CheckStrongLimit); }},
+        {"features/stronger/Pad_StrongerData.h:RoleId", [] { return bool(Pad_StrongerData::RoleId); }},
+        {"features/stronger/StrongShengqi.h:OwnsArtifact", [] { return bool(StrongShengqi::OwnsArtifact); }},
         {"world/combat/SkillBuffHooks.h:MainScreenBuffRow", [] { return bool(SkillBuffHooks::MainScreenBuffRow); }},
         {"world/combat/SkillBuffHooks.h:HeadDisplaysChanged", [] { return bool(SkillBuffHooks::HeadDisplaysChanged); }},
         {"world/combat/SkillBuffHooks.h:RemotePlayerBuff", [] { return bool(SkillBuffHooks::RemotePlayerBuff); }},

@@ -8,6 +8,7 @@
 #include "config/tables/T_base_huancai.h"
 #include "config/tables/T_base_levelup_cost.h"
 #include "features/stronger/BeStrongRed.h"
+#include "features/stronger/StrongEquip.h"
 #include "features_equip/ForgeFixture.h"
 
 namespace {
@@ -182,7 +183,10 @@ TEST(ForgeStrongEntry, LinksToTheFirstPageWithSomethingToDo) {
     EXPECT_EQ(entry.Link(), "openui_buildequip_1");
     entry.Add(StrongEnum::UPLEVEL_EQUIP, false);
     EXPECT_EQ(entry.Link(), "openui_buildequip_1");
+    const auto savedLimit = BeStrongRed::CheckStrongLimit;
+    BeStrongRed::CheckStrongLimit = [](const std::string&) { return true; };  // the role's limit admits it
     EXPECT_TRUE(entry.Check());
+    BeStrongRed::CheckStrongLimit = savedLimit;
 }
 
 }  // namespace

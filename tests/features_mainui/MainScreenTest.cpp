@@ -19,6 +19,7 @@
 #include "common/TimerManager.h"
 #include "config/tables/T_base_general.h"
 #include "config/tables/T_base_menu_authority.h"
+#include "config/tables/T_base_stronger.h"
 #include "config_tables/TableFixture.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -950,11 +951,13 @@ TEST_F(MainScreen, StrongerButtonFollowsItsMenuAndItsRedDot) {
     Pad_StrongerData* stronger = Pad_StrongerData::Get();
     ASSERT_NE(stronger, nullptr);
     int refreshed = 0;
-    stronger->FightValueScorers[3] = [&refreshed] {
+    config_tables_test::Store<T_base_stronger>("StrongerContainer", "ID,TYPE,SUBTYPE,LEVEL\n9,1,1,-1\n");
+    const auto savedScorers = Pad_StrongerData::FightValueScorers;
+    Pad_StrongerData::SetScorer(Pad_StrongerData::StrongerType::Mounts, [&refreshed](PadData_base&) {
         ++refreshed;
-        return int64_t(4200);
-    };
-    stronger->firstStrongerRed = true;
+        return 4200;
+    });
+    engine::Settings::DeleteKey("StrongerRed");  // the guide not opened today
     engine::Ref<engine::Transform> redAt = gui->WanaBeStrong->transform()->Find("Red");
     ASSERT_TRUE(redAt);
     engine::Ref<engine::GameObject> red = redAt->gameObject();
@@ -969,10 +972,15 @@ TEST_F(MainScreen, StrongerButtonFollowsItsMenuAndItsRedDot) {
     EXPECT_TRUE(gui->WanaBeStrong->activeSelf());
     EXPECT_TRUE(red->activeSelf()) << "the guide's first red dot";
     EXPECT_EQ(refreshed, 1);
-    EXPECT_EQ(stronger->FightValues.at(3), 4200);
+    EXPECT_EQ(stronger->GetFightNum(9), 4200);
+    stronger->firstStrongerRed = true;  // the guide was shown today
+    gui->SetStrongerShow();
+    EXPECT_FALSE(red->activeSelf()) << "no second red dot on the same day";
     PadHost::CheckOpenCondition = nullptr;
     gui->InitOtherData();
-    EXPECT_GE(refreshed, 1) << "the delayed step after enabling recomputes the scores";
+    EXPECT_GE(refreshed, 2) << "the delayed step after enabling recomputes the scores";
+    Pad_StrongerData::FightValueScorers = savedScorers;
+    engine::Settings::DeleteKey("StrongerRed");
 }
 
 TEST_F(MainScreen, FirstBuffCountAsksTheBagForItsHighQualityScanOnce) {

@@ -23,6 +23,7 @@
 #include "config/tables/T_base_pet_order.h"
 #include "config/tables/T_base_pet_zz.h"
 #include "features/pet/PlayerPetInfo.h"
+#include "features/stronger/BeStrongRed.h"
 #include "items/BagItem.h"
 #include "protocol/BattleType.h"
 #include "engine/object/GameObject.h"
@@ -650,6 +651,8 @@ TEST(PetGrowthEntry, LinksTheFirstPageWithSomethingToDo) {
         {{StrongEnum::UPLEVEL_PET, StrongEnum::UPSTAR_PET}, "openui_pet_1"},
         {{StrongEnum::FEED_PET, StrongEnum::UPSTAR_PET}, "openui_pet_0"},
     };
+    const auto savedLimit = BeStrongRed::CheckStrongLimit;
+    BeStrongRed::CheckStrongLimit = [](const std::string&) { return true; };  // the role's limit admits it
     for (const Case& c : cases) {
         StrongPet entry;
         entry.Add(StrongEnum::FEED_PET, false);
@@ -657,6 +660,7 @@ TEST(PetGrowthEntry, LinksTheFirstPageWithSomethingToDo) {
         EXPECT_EQ(entry.Link(), c.link);
         EXPECT_EQ(entry.Check(), !c.set.empty());
     }
+    BeStrongRed::CheckStrongLimit = savedLimit;
     EXPECT_EQ(StrongPet().GetSortIndex(), 4);
 }
 

@@ -10,6 +10,7 @@
 #include "features/role/RoleLinks.h"
 #include "features/tail/TailLinks.h"
 #include "features/stronger/BeStrongRed.h"
+#include "features/stronger/StrongTail.h"
 #include "protocol/proto/role.pb.h"
 #include "ui/PadHost.h"
 

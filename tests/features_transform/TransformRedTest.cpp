@@ -7,6 +7,7 @@
 #include "TransformFixture.h"
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/stronger/BeStrongRed.h"
+#include "features/stronger/StrongTrasnform.h"
 #include "ui/PadHost.h"
 
 namespace transformtest {

@@ -50,6 +50,7 @@
 #include "config/tables/T_base_item.h"
 #include "features/tail/panel/Pad_Tail.h"
 #include "features/glove/panel/Pad_Glove.h"
+#include "features/stronger/panel/Pad_Stronger.h"
 
 namespace {
 
@@ -171,6 +172,15 @@ const std::map<std::string, ClassCheck, std::less<>>& ClassChecks() {
                          g->tempPro && g->Bg);
              EXPECT_EQ(g->Toggles.size(), 4u);
              EXPECT_EQ(g->ChildPanel.size(), 4u);
+         }},
+        {"Pad_Stronger",
+         [](PadBase& p) {
+             auto* s = dynamic_cast<Pad_Stronger*>(&p);
+             ASSERT_NE(s, nullptr);
+             EXPECT_TRUE(s->tempCategroy && s->StrongerItemPrefab && s->LeftTable && s->ItemScrollView &&
+                         s->NowAppraise && s->NowAppraiseValue && s->NowAppraiseName && s->NextAppraise &&
+                         s->NextAppraiseValue && s->NextAppraiseName && s->Content && s->AllTitleValueShow);
+             EXPECT_EQ(s->TitleShowSprites.size(), 5u);
          }},
         {"Pad_LookInfo",
          [](PadBase& p) {

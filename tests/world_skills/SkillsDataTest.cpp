@@ -4,6 +4,7 @@
 
 #include "SkillsFixture.h"
 #include "features/role/Pad_RoleInfoData.h"
+#include "features/stronger/BeStrongRed.h"
 #include "protocol/proto/skill_records.pb.h"
 
 using skills_test::Row;
@@ -348,7 +349,10 @@ TEST_F(SkillsTest, RedDotsFollowTheLevelGateAndTheEquipPlaces) {
     EXPECT_TRUE(data->CheckSingleRed()) << "the level-1 row can be learned";
     EXPECT_EQ(Pad_RoleInfoData::Instance().StrongRed.Count(), 1u) << "once";
     EXPECT_TRUE(data->_strong->Get(StrongEnum::NORMAL_SKILL));
+    const auto savedLimit = BeStrongRed::CheckStrongLimit;
+    BeStrongRed::CheckStrongLimit = [](const std::string&) { return true; };  // the role's limit admits it
     EXPECT_TRUE(Pad_RoleInfoData::Instance().StrongRed.CheckCanShow()) << "the growth guide shows the skills";
+    BeStrongRed::CheckStrongLimit = savedLimit;
 
     // Two open career slots, one held, two learned skills: one active, one auxiliary.
     Add({1101, 1101, 1, 1, SkillConst::FZ_SKILL_TYPE});

@@ -6,8 +6,12 @@
 #include "features/card/Pad_CardData.h"
 #include "features/role/RoleHandlers.h"
 #include "ui/PadDataManager.h"
+#include "features/stronger/Pad_StrongerData.h"
 
 void InstallCardLinks() {
+    // The be-stronger guide scores this feature by its combat points.
+    Pad_StrongerData::SetScorerOf<Pad_CardData>(Pad_StrongerData::StrongerType::Illustrate,
+                                                [](auto& d) { return d.GetFightValue(); });
     using Recv = NetSocket::Handler::SSynPropertyNewHandler;
     static constexpr auto card = [] { return PadDataManager::Get<Pad_CardData>("CardData"); };
     Recv::SetReceiver(32, [](int32_t v, const std::string&, int32_t) { if (auto* c = card()) c->CurExp = v; });

@@ -11,12 +11,24 @@
 #include "ui/PadDataManager.h"
 #include "ui/tips/TipServices.h"
 #include "world/entity/PlayerManager.h"
+#include "features/stronger/Pad_StrongerData.h"
 
 namespace {
 const PadDataManager::Registration<Pad_BuildEquipData> kBuildEquip("BuildEquip");
 }
 
 void InstallEquipLinks() {
+    // The be-stronger guide scores this feature by its combat points.
+    Pad_StrongerData::SetScorerOf<Pad_BuildEquipData>(Pad_StrongerData::StrongerType::BaseEquip,
+                                                      [](auto& d) { return d.GetAllBodyEqpBaseCombpt(); });
+    Pad_StrongerData::SetScorerOf<Pad_BuildEquipData>(Pad_StrongerData::StrongerType::EquipUplevel,
+                                                      [](auto& d) { return d.GetAllBodyEqpUplevelCombpt(); });
+    Pad_StrongerData::SetScorerOf<Pad_BuildEquipData>(Pad_StrongerData::StrongerType::EquipStronger,
+                                                      [](auto& d) { return d.GetAllBodyEqpStrengthenCombpt(); });
+    Pad_StrongerData::SetScorerOf<Pad_BuildEquipData>(Pad_StrongerData::StrongerType::GemStones,
+                                                      [](auto& d) { return d.GetAllBodyEqpStoneCombpt(); });
+    Pad_StrongerData::SetScorerOf<Pad_BuildEquipData>(Pad_StrongerData::StrongerType::EquipRefine,
+                                                      [](auto& d) { return d.GetAllBodyEqpLianHuaCombpt(); });
     // The player view's cells of the role layer.
     RoleLinks::links().equipPosBySvrPos = [](int svrPos) { return EquipConst::GetEquipPosBySvrPos(svrPos); };
     RoleLinks::links().equipByIndex = [](int slot) { return EquipConst::GetEquipByIndex(slot); };

@@ -19,6 +19,7 @@
 #include "features/equip/PadBuildEquipEvents.h"
 #include "features/role/Pad_lookInfoData.h"
 #include "features/stronger/BeStrongRed.h"
+#include "features/stronger/StrongEquip.h"
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
 #include "platform/PlatformSdkManager.h"

@@ -22,6 +22,7 @@
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/role/RoleInfo.h"
 #include "features/stronger/BeStrongRed.h"
+#include "features/stronger/StrongEquip.h"
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
 #include "ui/UIUtility.h"

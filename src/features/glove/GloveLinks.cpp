@@ -8,8 +8,12 @@
 #include "ui/PadDataManager.h"
 #include "ui/PadHost.h"
 #include "ui/utility/UIUtilityHost.h"
+#include "features/stronger/Pad_StrongerData.h"
 
 void InstallGloveLinks() {
+    // The be-stronger guide scores this feature by its combat points.
+    Pad_StrongerData::SetScorerOf<Pad_GloveData>(Pad_StrongerData::StrongerType::Boxing,
+                                                 [](auto& d) { return d.GetFightValue(); });
     using Recv = NetSocket::Handler::SSynPropertyNewHandler;
     using Text = void (Pad_GloveData::*)(const std::string&);
     static constexpr auto glove = [] { return PadDataManager::Get<Pad_GloveData>("GloveData"); };

@@ -16,8 +16,12 @@
 #include "items/BagItem.h"
 #include "ui/UIUtility.h"
 #include "ui/utility/UIUtilityHost.h"
+#include "features/stronger/Pad_StrongerData.h"
 
 void InstallGuildLinks() {
+    // The be-stronger guide scores this feature by its combat points.
+    Pad_StrongerData::SetScorerOf<ClanData>(Pad_StrongerData::StrongerType::Clan,
+                                            [](auto& d) { return d.GetAllSkillCombpt(); });
     using Recv = NetSocket::Handler::SSynPropertyNewHandler;
     Recv::SetReceiver(207, [](int32_t v, const std::string&, int32_t) { if (auto& c = GameDataManager::clanData) c->qiuZhuTimes = v; });
     Recv::SetReceiver(208, [](int32_t v, const std::string&, int32_t) { if (auto& c = GameDataManager::clanData) c->GuildShopRefrshCount = v; });

@@ -8,12 +8,16 @@
 #include "ui/PadDataManager.h"
 #include "ui/tips/TipServices.h"
 #include "ui/utility/UIUtilityHost.h"
+#include "features/stronger/Pad_StrongerData.h"
 
 namespace {
 Pad_ShengZhuangData* Holy() { return PadDataManager::Get<Pad_ShengZhuangData>("_ShengZhuangData"); }
 }  // namespace
 
 void InstallHolySuitLinks() {
+    // The be-stronger guide scores this feature by its combat points.
+    Pad_StrongerData::SetScorerOf<Pad_ShengZhuangData>(Pad_StrongerData::StrongerType::ShengZhuang,
+                                                       [](auto& d) { return d.GetAllEqpScore(); });
     using Recv = NetSocket::Handler::SSynPropertyNewHandler;
     Recv::SetReceiver(240, [](int32_t, const std::string& s, int32_t) { if (auto* d = Holy()) d->UpdateShengHunNum(s); });
     Recv::SetReceiver(242, [](int32_t v, const std::string&, int32_t) { if (auto* d = Holy()) d->ShengYuanNum = v; });

@@ -6,6 +6,7 @@
 #include "world/objects/Mount.h"
 #include "world/objects/RemotePlayerManager.h"
 #include "world/skills/SkillHandlers.h"
+#include "features/stronger/Pad_StrongerData.h"
 
 namespace {
 
@@ -23,6 +24,9 @@ int32_t RemoteMountModel(int32_t useMountId, int32_t useMountChangeId) {
 }  // namespace
 
 void InstallMountLinks() {
+    // The be-stronger guide scores this feature by its combat points.
+    Pad_StrongerData::SetScorerOf<Pad_MountData>(Pad_StrongerData::StrongerType::Mounts,
+                                                 [](auto& d) { return d.GetAllMountFightValue(); });
     BoxItem::SendPutMountSkillMsg = &CServicesMount::SendPutMountSkillMsg;
     Mount::GetSendPutMountBaseID = &SendPutMountBaseId;
     RemotePlayerManager::MountModelOf = &RemoteMountModel;

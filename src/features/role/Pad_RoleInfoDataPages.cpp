@@ -405,7 +405,8 @@ std::vector<std::string> Pad_RoleInfoData::BeStrongLimit() {
     const auto* table = LoadConfigManager::CommonConstantExtContainer;
     if (const T_base_common_constant_ext* row = table ? table->Dic.Get(87) : nullptr)
         for (std::string& piece : ExtensionMethods::StringSplit(row->VALUE, ","))
-            if (std::find(_beStrongLimit->begin(), _beStrongLimit->end(), piece) == _beStrongLimit->end())
+            // An empty VALUE names no entry, so it limits nothing.
+            if (!piece.empty() && std::find(_beStrongLimit->begin(), _beStrongLimit->end(), piece) == _beStrongLimit->end())
                 _beStrongLimit->push_back(std::move(piece));
     return *_beStrongLimit;
 }

@@ -19,6 +19,7 @@
 #include "features/role/Pad_LookPlayerInfo.h"
 #include "features/role/PlayerFunData.h"
 #include "features/role/RoleInfo.h"
+#include "features/stronger/Pad_StrongerData.h"
 #include "features/team/Pad_TeamData.h"
 #include "platform/settings/Pad_SystemSetData.h"
 #include "ui/PadDataManager.h"
@@ -159,5 +160,10 @@ void InstallRoleLinks() {
     BeStrongRed::CheckStrongLimit = [](const std::string& sortIndex) {
         auto* role = PadDataManager::Get<Pad_RoleInfoData>("RoleInfoData");
         return role && role->CheckStrongLimit(sortIndex);
+    };
+    // The guide's daily dot is kept per role.
+    Pad_StrongerData::RoleId = [] {
+        const RoleInfo* role = PlayerManager::characterInfo;
+        return role ? uint32_t(role->cid) : 0u;
     };
 }

@@ -1,10 +1,9 @@
 #include "features/stronger/StrongMount.h"
 
-#include "common/GameTexts.h"
-#include "ui/PadHost.h"
+bool StrongMount::IsWork() { return LimitAllows(kSortIndex); }
 
-std::string StrongMount::GetBtnName() { return common::GameTexts::Language("StrongBtnName", "2"); }
+std::string StrongMount::GetBtnName() { return Caption(std::to_string(kSortIndex)); }
 
-void StrongMount::LinkFun() {
-    if (PadHost::Linkfun) PadHost::Linkfun("openui_mount", PadConst::OpenUiType::OPENTYPE_DEFAULT);
-}
+std::string StrongMount::Link() const { return "openui_mount"; }
+
+void StrongMount::LinkFun() { Follow(Link()); }

@@ -1,15 +1,18 @@
 #pragma once
-// The mounts' entry of the growth guide: star-up and wash flags; its button opens the mount
-// panel.
+// The mounts' be-stronger entry: star-up and wash flags; its button opens the mount panel.
 #include <cstdint>
 #include <string>
 
-#include "features/stronger/BeStrongRed.h"
+#include "features/stronger/StrongBase.h"
 
 class StrongMount : public StrongBase {
 public:
     static constexpr int32_t kSortIndex = 2;
     int32_t GetSortIndex() const override { return kSortIndex; }
+    // Enabled where the role's be-stronger limit lists the entry id.
+    bool IsWork() override;
     std::string GetBtnName() override;
     void LinkFun() override;
+    // The text link LinkFun follows.
+    std::string Link() const;
 };

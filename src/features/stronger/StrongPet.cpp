@@ -1,9 +1,8 @@
 #include "features/stronger/StrongPet.h"
 
-#include "common/GameTexts.h"
-#include "ui/PadHost.h"
+bool StrongPet::IsWork() { return LimitAllows(kSortIndex); }
 
-std::string StrongPet::GetBtnName() { return common::GameTexts::Language("StrongBtnName", "4"); }
+std::string StrongPet::GetBtnName() { return Caption(std::to_string(kSortIndex)); }
 
 std::string StrongPet::Link() const {
     if (Get(StrongEnum::FEED_PET)) return "openui_pet_0";
@@ -12,6 +11,4 @@ std::string StrongPet::Link() const {
     return "openui_pet_0";
 }
 
-void StrongPet::LinkFun() {
-    if (PadHost::Linkfun) PadHost::Linkfun(Link(), PadConst::OpenUiType::OPENTYPE_DEFAULT);
-}
+void StrongPet::LinkFun() { Follow(Link()); }

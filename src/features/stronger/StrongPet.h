@@ -1,15 +1,17 @@
 #pragma once
-// The pets' entry of the growth guide: feeding, levelling and star flags; its button opens the
-// pet page with something to do.
+// The pets' be-stronger entry: feeding, levelling and star flags; its button opens the pet page with
+// something to do.
 #include <cstdint>
 #include <string>
 
-#include "features/stronger/BeStrongRed.h"
+#include "features/stronger/StrongBase.h"
 
 class StrongPet : public StrongBase {
 public:
     static constexpr int32_t kSortIndex = 4;
     int32_t GetSortIndex() const override { return kSortIndex; }
+    // Enabled where the role's be-stronger limit lists the entry id.
+    bool IsWork() override;
     std::string GetBtnName() override;
     void LinkFun() override;
     // The text link LinkFun follows.

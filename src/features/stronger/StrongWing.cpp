@@ -1,6 +1,8 @@
 #include "features/stronger/StrongWing.h"
 
-#include "ui/PadHost.h"
+bool StrongWing::IsWork() { return LimitAllows(kSortIndex); }
+
+std::string StrongWing::GetBtnName() { return Caption(std::to_string(kSortIndex)); }
 
 std::string StrongWing::Link() const {
     if (Get(StrongEnum::UPLEVEL_WING)) return "openui_wing_0";
@@ -8,6 +10,4 @@ std::string StrongWing::Link() const {
     return "openui_wing";
 }
 
-void StrongWing::LinkFun() {
-    if (PadHost::Linkfun) PadHost::Linkfun(Link(), PadConst::OpenUiType::OPENTYPE_DEFAULT);
-}
+void StrongWing::LinkFun() { Follow(Link()); }

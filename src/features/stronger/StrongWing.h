@@ -1,14 +1,17 @@
 #pragma once
-// The wing's entry of the growth guide: the wing level can be raised, or an orb blessed.
+// The wing's be-stronger entry: the wing level can be raised, or an orb blessed.
 #include <cstdint>
 #include <string>
 
-#include "features/stronger/BeStrongRed.h"
+#include "features/stronger/StrongBase.h"
 
 class StrongWing : public StrongBase {
 public:
     static constexpr int32_t kSortIndex = 9;
     int32_t GetSortIndex() const override { return kSortIndex; }
+    // Enabled where the role's be-stronger limit lists the entry id.
+    bool IsWork() override;
+    std::string GetBtnName() override;
     void LinkFun() override;
     // The text link LinkFun follows.
     std::string Link() const;

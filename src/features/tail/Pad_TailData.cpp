@@ -23,6 +23,7 @@
 #include "features/role/RoleInfo.h"
 #include "features/tail/PadTailEvents.h"
 #include "features/stronger/BeStrongRed.h"
+#include "features/stronger/StrongTail.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/tail.pb.h"
 #include "ui/GUIManager.h"

@@ -7,8 +7,12 @@
 #include "features/tail/Pad_TailData.h"
 #include "ui/PadDataManager.h"
 #include "ui/utility/UIUtilityHost.h"
+#include "features/stronger/Pad_StrongerData.h"
 
 void InstallTailLinks() {
+    // The be-stronger guide scores this feature by its combat points.
+    Pad_StrongerData::SetScorerOf<Pad_TailData>(Pad_StrongerData::StrongerType::Tail,
+                                                [](auto& d) { return d.GetFightValue(); });
     using Recv = NetSocket::Handler::SSynPropertyNewHandler;
     static constexpr auto tail = [] { return PadDataManager::Get<Pad_TailData>("TailData"); };
     // The server's tail level dresses the main player in the new level's tail.

@@ -17,6 +17,7 @@
 #include "config/tables/T_base_transform_skill.h"
 #include "config/tables/T_base_transform_up.h"
 #include "features/stronger/BeStrongRed.h"
+#include "features/stronger/StrongTrasnform.h"
 #include "features/transform/PadTransformEvents.h"
 #include "hotfix/Hook.h"
 #include "net/CServicesPlayer.h"

@@ -14,6 +14,7 @@
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/role/RoleInfo.h"
 #include "features/stronger/BeStrongRed.h"
+#include "features/stronger/StrongTrasnform.h"
 #include "features/transform/Pad_TransformData.h"
 #include "features/transform/TransformConst.h"
 #include "hotfix/Hook.h"

@@ -6,8 +6,12 @@
 #include "features/wing/Pad_WingData.h"
 #include "features/role/RoleHandlers.h"
 #include "ui/PadDataManager.h"
+#include "features/stronger/Pad_StrongerData.h"
 
 void InstallWingLinks() {
+    // The be-stronger guide scores this feature by its combat points.
+    Pad_StrongerData::SetScorerOf<Pad_WingData>(Pad_StrongerData::StrongerType::Wings,
+                                                [](auto& d) { return d.GetFightValue(); });
     using Recv = NetSocket::Handler::SSynPropertyNewHandler;
     static constexpr auto wing = [] { return PadDataManager::Get<Pad_WingData>("WingData"); };
     Recv::SetReceiver(58, [](int32_t v, const std::string&, int32_t) { if (auto* w = wing()) w->CurWingLevel = v; });

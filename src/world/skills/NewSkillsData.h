@@ -12,6 +12,7 @@
 
 #include "common/OrderedMap.h"
 #include "features/stronger/BeStrongRed.h"
+#include "features/stronger/StrongSkill.h"
 #include "ui/PadData_base.h"
 #include "world/skills/SkillRecords.h"
 

@@ -24,6 +24,7 @@
 #include "peers/gameserver/GuildSession.h"
 #include "peers/gameserver/GuildSessionFreight.h"
 #include "peers/gameserver/GuildSessionHome.h"
+#include "peers/gameserver/GuildSessionPages.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/MapSession.h"
 #include "peers/gameserver/PetSession.h"
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
         peers::SignetSession::Install(server);
         peers::GuildSessionFreight::Install(server);
         peers::GuildSessionHome::Install(server);
+        peers::GuildSessionPages::Install(server, NowMs);
         // The demo's pets, without the gained-pet push (it would close the demo's panels).
         peers::PetSession::Install(server, NowMs, peers::PetSession::Options{0});
         peers::GloveSession::Install(server);

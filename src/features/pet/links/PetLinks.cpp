@@ -17,8 +17,12 @@
 #include "world/entity/controller/Components.h"
 #include "world/entity/controller/EquipModelMgr.h"
 #include "world/skills/SkillHandlers.h"
+#include "features/stronger/Pad_StrongerData.h"
 
 void InstallPetLinks() {
+    // The be-stronger guide scores this feature by its combat points.
+    Pad_StrongerData::SetScorerOf<PetData>(Pad_StrongerData::StrongerType::Pets,
+                                           [](auto& d) { return d.GetPetFightValue(); });
     // The bag's home-pack sync: an item put in files it under its bag id; an item taken out is
     // handed back to the bag (none when the homes do not hold it).
     BagPacksHooks::PetHomesChange = [](bool put, int32_t bagId, const BagItemPtr& item) -> BagItemPtr {

@@ -1,0 +1,39 @@
+#pragma once
+// Base of every be-stronger entry: the feature's flags of one red-dot check. Within one check
+// the first true of a flag wins over a later false; Clear starts the next check from nothing.
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "features/stronger/IStrong.h"
+#include "features/stronger/StrongEnum.h"
+
+class StrongBase : public IStrong {
+public:
+    void Clear() override;
+    // Some flag is true and the entry is enabled.
+    bool Check() override;
+    bool IsWork() override { return true; }
+    int32_t GetSortIndex() const override { return 0; }
+    std::string GetBtnName() override { return {}; }
+    void LinkFun() override {}
+
+    // A true value sets the flag; a false value is only recorded when the flag is new.
+    void Add(StrongEnum enumName, bool show);
+    // The flag; a missing flag reads as not set.
+    bool Get(StrongEnum enumName) const;
+    // How many flags the current check recorded.
+    size_t Count() const { return StrongBools.size(); }
+
+    std::map<StrongEnum, bool> StrongBools;
+
+protected:
+    // The role's be-stronger limit admits the entry id (its decimal text).
+    static bool LimitAllows(int32_t id);
+    // The caption of language group "StrongBtnName" under key.
+    static std::string Caption(const std::string& key);
+    // Hands one link to the text-link dispatcher with the default open type.
+    static void Follow(const std::string& link);
+};

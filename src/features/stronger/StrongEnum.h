@@ -1,0 +1,36 @@
+#pragma once
+// The flags a growth feature raises on its be-stronger entry: what can be improved now.
+#include <cstdint>
+
+enum class StrongEnum : int32_t {
+    NORMAL_SKILL = 0,
+    TALENT_SKILL = 1,
+    XINFA_SKILL = 2,
+    UPLEVEL_EQUIP = 3,
+    STRENGTN_EQUIP = 4,
+    INLAY_EQUIP = 5,
+    LIANHUA_EQUIP = 6,
+    HUANCAI_EQUIP = 7,
+    UPSTAR_MOUNT = 8,
+    WASH_MOUNT = 9,
+    UPSTAR_TRANSFROM = 10,
+    TALENT_TRANSFROM = 11,
+    UPGRADE_TRANSFROM = 12,
+    FEED_PET = 13,
+    UPLEVEL_PET = 14,
+    UPSTAR_PET = 15,
+    UPSTAR_FASHION = 16,
+    STRENGTH_SHENQI = 17,
+    JF_SHENGQI = 18,
+    UPLEVEL_GLOVE = 19,
+    FORGE_GLOVE = 20,
+    ADDPOINT_GLOVE = 21,
+    UPGRADE_TAIL = 22,
+    UPLEVEL_WING = 23,
+    BLESSING_WING = 24,
+    CARD_SKILL = 25,
+    PRESTIGE = 26,
+    PRESTIGE_BED = 27,
+    SHENGZHUANG_REPLACE = 28,
+    SHENGZHUANG_UP = 29,
+};

@@ -1,0 +1,18 @@
+#pragma once
+// The forging entry: its button opens the first forging page with something to do.
+#include <cstdint>
+#include <string>
+
+#include "features/stronger/StrongBase.h"
+
+class StrongEquip : public StrongBase {
+public:
+    static constexpr int32_t kSortIndex = 1;
+    int32_t GetSortIndex() const override { return kSortIndex; }
+    // Enabled where the role's be-stronger limit lists the entry id.
+    bool IsWork() override;
+    std::string GetBtnName() override;
+    void LinkFun() override;
+    // The text link LinkFun follows.
+    std::string Link() const;
+};
