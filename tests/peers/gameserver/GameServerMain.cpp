@@ -25,6 +25,7 @@
 #include "peers/gameserver/GuildSessionFreight.h"
 #include "peers/gameserver/GuildSessionHome.h"
 #include "peers/gameserver/GuildSessionPages.h"
+#include "peers/gameserver/GuildSessionAid.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/MapSession.h"
 #include "peers/gameserver/PetSession.h"
@@ -122,6 +123,7 @@ int main(int argc, char** argv) {
         peers::TailSession::Install(server);
         peers::TransformSession::Install(server);
         peers::CardSession::Install(server);
+        peers::GuildSessionAid::Install(server, NowMs);
     } else {
         server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             peers::LoginSession::SendHeartbeatReply(s, NowMs());
