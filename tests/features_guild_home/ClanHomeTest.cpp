@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "GuildHomeFixture.h"
+#include "config/DataBase.h"
 #include "common/CorvEventFrame/MsgParams.h"
 #include "features/guild/panels/GuildPanelLinks.h"
 #include "features/instance/LevelData.h"
@@ -129,9 +130,12 @@ TEST_F(ClanHome, TheNoticeIsTrimmedWeighedAndFilteredBeforeItIsSent) {
         std::string sent;  // empty: nothing sent
         std::string tip;
     };
-    // Shield words come from the language database; none is installed here but an empty word
-    // never matches.
+    DataBase db;
+    db.listShieldWorlds = {"", "坏人"};
+    const DataBase* saved = LoadConfigManager::languageDatabase;
+    LoadConfigManager::languageDatabase = &db;
     const Case cases[] = {
+        {"好坏人", "", "guildMain.noticeerr:{0}"},
         {"", "", ""},
         {"  " + cjk65 + " ", cjk65, ""},
         {cjk66, "", "guildMain.noticelong:{0}"},
@@ -155,6 +159,7 @@ TEST_F(ClanHome, TheNoticeIsTrimmedWeighedAndFilteredBeforeItIsSent) {
         const std::vector<std::string> pops = Pops();
         EXPECT_EQ(pops.empty() ? "" : pops.back(), c.tip) << c.typed;
     }
+    LoadConfigManager::languageDatabase = saved;
 }
 
 TEST_F(ClanHome, OnlineMembersComeFirstUntilTheOnlineHeaderIsTapped) {
