@@ -20,6 +20,7 @@
 #include "engine/web/WebRequest.h"
 #include "features/role/RoleInfo.h"
 #include "platform/settings/Pad_SystemSetData.h"
+#include "protocol/proto/guild.pb.h"
 #include "uikit/UISprite.h"
 #include "uikit/UITexture.h"
 #include "world/entity/PlayerManager.h"
@@ -63,6 +64,15 @@ void HeadControl::SetIcon(bool isDIY, int64_t playerid, int32_t carrer, int32_t 
     if (!Icon) return;
     const T_base_headshow* icon = HeadShow(iconid, 1);
     Icon->SetSpriteName(icon ? icon->ICON : "head_" + std::to_string(carrer) + "_" + std::to_string(sex) + "_c");
+}
+
+void HeadControl::SetIcon(const Com::Message::GuildPlayerAppInvMsg* app) {
+    if (!app) {
+        SetIcon(false, 0, 0, 0, 0, 0);
+        return;
+    }
+    SetIcon(app->playercustomheadshow() == 1, app->playerid(), app->career(), app->sex(), app->wearheadshowframid(),
+            app->wearheadshowid());
 }
 
 void HeadControl::SetFrame(int32_t frameid) {

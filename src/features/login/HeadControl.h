@@ -11,6 +11,9 @@
 
 class UISprite;
 class UITexture;
+namespace Com::Message {
+class GuildPlayerAppInvMsg;
+}
 
 class HeadControl : public engine::Behaviour {
 public:
@@ -22,6 +25,9 @@ public:
     // does not decode), otherwise the icon's sprite, or the career's default head when the
     // icon is no head show.
     void SetIcon(bool isDIY, int64_t playerid, int32_t carrer, int32_t sex, int32_t frameid, int32_t iconid);
+    // The head of a guild application's player (its picture flag, id, career, sex, frame and
+    // icon); without an application, the head of all values 0.
+    void SetIcon(const Com::Message::GuildPlayerAppInvMsg* app);
     // The own role's head.
     void SetSelfIcon();
     // The empty slot: the plus sign, no frame, no picture.

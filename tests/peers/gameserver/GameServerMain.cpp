@@ -23,8 +23,10 @@
 #include "peers/gameserver/GrowthSession.h"
 #include "peers/gameserver/GuildSession.h"
 #include "peers/gameserver/GuildSessionFreight.h"
-#include "peers/gameserver/GuildSessionTasks.h"
+#include "peers/gameserver/GuildSessionHome.h"
+#include "peers/gameserver/GuildSessionPages.h"
 #include "peers/gameserver/GuildSessionAid.h"
+#include "peers/gameserver/GuildSessionTasks.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/MapSession.h"
 #include "peers/gameserver/PetSession.h"
@@ -115,6 +117,8 @@ int main(int argc, char** argv) {
         peers::ForgeSession::Install(server);
         peers::SignetSession::Install(server);
         peers::GuildSessionFreight::Install(server);
+        peers::GuildSessionHome::Install(server);
+        peers::GuildSessionPages::Install(server, NowMs);
         peers::GuildSessionTasks::Install(server);
         // The demo's pets, without the gained-pet push (it would close the demo's panels).
         peers::PetSession::Install(server, NowMs, peers::PetSession::Options{0});
@@ -124,9 +128,9 @@ int main(int argc, char** argv) {
         peers::TailSession::Install(server);
         peers::TransformSession::Install(server);
         peers::CardSession::Install(server);
+        peers::GuildSessionAid::Install(server, NowMs);
         peers::TransferSession::Install(server);
         peers::PrestigeSession::Install(server);
-        peers::GuildSessionAid::Install(server, NowMs);
     } else {
         server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             peers::LoginSession::SendHeartbeatReply(s, NowMs());

@@ -1,4 +1,22 @@
 #include "features/guild/panels/GuildPanelLinks.h"
 
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "features/role/RoleHandlers.h"
+#include "protocol/proto/player_records.pb.h"
+
+namespace {
+// A guild member's record asked for by the home page opens the main screen's member menu.
+constexpr int32_t kFromGuildMember = 103;
+constexpr uint16_t kShowClanOperatePanel = 39173;
+
+void ShowClanOperatePanel(const Com::Message::BasePlayerMsg& player) {
+    auto* m = MsgOneParam<Com::Message::BasePlayerMsg>::Allocate(kShowClanOperatePanel, player);
+    CorvEventFrame::UIBase::SendMsg(*m);
+    MsgOneParam<Com::Message::BasePlayerMsg>::Release(m);
+}
+}  // namespace
+
 void InstallGuildPanelLinks() {
+    NetSocket::Handler::SSelectBasePlayerInfoHandler::SetReceiver(kFromGuildMember, &ShowClanOperatePanel);
 }
