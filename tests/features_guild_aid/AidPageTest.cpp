@@ -2,6 +2,8 @@
 // and the item filter, the help and ask rows, the counters, the countdown and the log.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "AidFixture.h"
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/CorvEventFrame/UIBase.h"
@@ -91,9 +93,11 @@ TEST_F(AidPage, TheTemplateBindsThePageAndItsRowTemplates) {
 
 TEST_F(AidPage, EachShowingAsksForTheAsksTheOwnAsksAndTheLog) {
     // The first showing, then the all-asks tab starting on.
-    const std::vector<std::string> first = TakeSent();
-    ASSERT_GE(first.size(), 3u);
-    EXPECT_EQ(std::vector<std::string>(first.begin(), first.begin() + 3),
+    // The panel's home tab asks for its own data on opening; the aid page's asks follow.
+    const std::vector<std::string> sent = TakeSent();
+    auto from = std::find(sent.begin(), sent.end(), "C_SHOW_GUILD_HELP");
+    ASSERT_GE(sent.end() - from, 3);
+    EXPECT_EQ(std::vector<std::string>(from, from + 3),
               (std::vector<std::string>{"C_SHOW_GUILD_HELP", "C_ASK_OWN_ASK_HELP", "C_GET_ASK_HELP_INFO"}));
     EXPECT_EQ(aid->type, Clan_Aid::kAllAsks);
     EXPECT_TRUE(Shown(aid->help));
