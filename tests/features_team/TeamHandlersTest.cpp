@@ -6,6 +6,7 @@
 #include "features/team/CServicesTeam.h"
 #include "features/team/TeamHandlers.h"
 #include "features/team/TeamMatchHandlers.h"
+#include "config/tables/T_base_instance.h"
 
 using teamtest::TeamFixture;
 namespace H = NetSocket::Handler;
@@ -124,4 +125,32 @@ TEST_F(TeamFixture, LeaveReplyRunsTheCampWarStepAfterLeaving) {
     EXPECT_EQ(steps, (std::vector<std::string>{"mate 2", "campwar"}));
     H::SLeaveTeamHandler::CampWarAfterLeave = nullptr;
     Pad_TeamData::SendDailyMate = nullptr;
+}
+
+TEST_F(TeamFixture, EnterInstanceByTargetAndTimedActivity) {
+    std::vector<std::pair<std::string, T_base_instance>> rows;
+    T_base_instance timed;
+    timed.INSTANCE_ID = 23000;
+    timed.TYPE = 305;
+    rows.emplace_back("23000", timed);
+    std::unique_ptr<T_base_instanceContainer> instances;
+    config_test::Fill(instances, rows);
+    LoadConfigManager::InstanceContainer = instances.get();
+    std::vector<int32_t> mates;
+    bool open = false;
+    Pad_TeamData::SendDailyMate = [&](int32_t type) { mates.push_back(type); };
+    Pad_TeamData::ActiveIsOpen = [&](int32_t id) { return open && id == 33; };
+
+    Team().TeamMuBiaoId = 1082;
+    Team().OnClickEnterMap();
+    Team().TeamMuBiaoId = 2001;  // instance 23000, a timed one
+    Team().OnClickEnterMap();
+    open = true;
+    Team().OnClickEnterMap();
+    EXPECT_EQ(mates, (std::vector<int32_t>{3}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"pop teaminfo.activeNoOpen:{0}", "send C_OPEN_INSTANCE 08 D8 B3 01"}));
+
+    LoadConfigManager::InstanceContainer = nullptr;
+    Pad_TeamData::SendDailyMate = nullptr;
+    Pad_TeamData::ActiveIsOpen = nullptr;
 }
