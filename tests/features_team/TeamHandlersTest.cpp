@@ -7,6 +7,10 @@
 #include "features/team/TeamHandlers.h"
 #include "features/team/TeamMatchHandlers.h"
 #include "config/tables/T_base_instance.h"
+#include "config/tables/T_base_daily_activity.h"
+#include "common/TimerManager.h"
+#include "features/activity/Pad_ActiveData.h"
+#include "ui/tips/TipServices.h"
 
 using teamtest::TeamFixture;
 namespace H = NetSocket::Handler;
@@ -153,4 +157,45 @@ TEST_F(TeamFixture, EnterInstanceByTargetAndTimedActivity) {
     LoadConfigManager::InstanceContainer = nullptr;
     Pad_TeamData::SendDailyMate = nullptr;
     Pad_TeamData::ActiveIsOpen = nullptr;
+}
+
+TEST_F(TeamFixture, ActivityOpenRuleReadsWeekdayOpenDaysAndTheHours) {
+    // 2026-01-01 08:30 on the server's clock: a Thursday (weekday 5, Sunday 1).
+    TimerManager::Main().SetServerTime(1767256200000LL);
+    const auto& now = TimerManager::Main().GetServerTime();
+    ASSERT_EQ(now.DayOfWeek() + 1, 5);
+    ASSERT_EQ(now.Hour(), 8);
+    int openDays = 3;
+    TipServices::Get().openServiceDays = [&] { return openDays; };
+    struct Case {
+        const char* what;
+        const char* date;
+        int startHour, endHour, openDay, daysOpen;
+        bool open;
+    };
+    const Case cases[] = {
+        {"today, in its hours", "1,5,7", 8, 9, 3, 3, true},
+        {"another weekday", "1,2", 8, 9, 0, 3, false},
+        {"a weekday number holding the digit", "15", 8, 9, 0, 3, false},
+        {"not yet started", "5", 9, 10, 0, 3, false},
+        {"the server too young", "5", 8, 9, 4, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        T_base_daily_activity row;
+        row.ACTIVITY_ID = 33;
+        row.DATE = c.date;
+        row.START_HOUR = c.startHour;
+        row.END_HOUR = c.endHour;
+        row.OPEN_DAY = c.openDay;
+        openDays = c.daysOpen;
+        std::unique_ptr<T_base_daily_activityContainer> table;
+        config_test::Fill(table, std::vector<std::pair<int32_t, T_base_daily_activity>>{{33, row}});
+        LoadConfigManager::DailyActivityContainer = table.get();
+        Pad_ActiveData data("", "");
+        EXPECT_EQ(data.ActiveIsOpen(33), c.open);
+        EXPECT_FALSE(data.ActiveIsOpen(70)) << "no row";
+        LoadConfigManager::DailyActivityContainer = nullptr;
+    }
+    TipServices::Get().openServiceDays = nullptr;
 }
