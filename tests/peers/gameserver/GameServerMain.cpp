@@ -16,6 +16,7 @@
 
 #include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/CardSession.h"
+#include "peers/gameserver/TeamSession.h"
 #include "peers/gameserver/ForgeSession.h"
 #include "peers/gameserver/FightSession.h"
 #include "peers/gameserver/GameServerStandIn.h"
@@ -129,6 +130,7 @@ int main(int argc, char** argv) {
         peers::TransformSession::Install(server);
         peers::CardSession::Install(server);
         peers::GuildSessionAid::Install(server, NowMs);
+        peers::TeamSession::Install(server);
         peers::TransferSession::Install(server);
         peers::PrestigeSession::Install(server);
     } else {
