@@ -1,0 +1,4 @@
+#include "features/team/views/TeamViewLinks.h"
+
+void InstallTeamViewLinks() {
+}
