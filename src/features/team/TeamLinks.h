@@ -14,8 +14,6 @@ struct team_teammate;
 struct TeamLinks {
     // "-1" when the menu is open for the player, otherwise the text to show instead.
     static inline std::function<std::string(int32_t menuId)> IsMenuAuthorityOpened;
-    // A map change is under way.
-    static inline std::function<bool()> IsChangingMap;
     // Shows a member's head on a head widget; the empty head for none.
     static inline std::function<void(engine::Ref<engine::Behaviour> head, const team_teammate* data)> SetMemberHead;
     // The information view of a player (asked of the server unless a fresh copy is held).
