@@ -193,8 +193,18 @@ public:
     static inline std::function<void(const std::string& fighterId, int32_t teamId,
                                      const Com::Message::TeamLeaderMsg* leader)>
         SetRemoteTeam;
-    // Stops the main player's auto-play or AI and puts it into "idle" (main screen and AI).
-    static inline std::function<void()> StopMainPlayerForTeam;
+    // Stops the main player's auto-play (by the main screen's message in auto-play mode) or AI
+    // and puts it into "idle"; with onlyWhileAiRuns nothing happens unless the AI runs (player control).
+    static inline std::function<void(bool onlyWhileAiRuns)> StopMainPlayerForTeam;
+    // The main player's locomotion: path-find to a world point; stop without the reach action
+    // (player control).
+    static inline std::function<void(const engine::Vector3& target)> MoveMainPlayerTo;
+    static inline std::function<void()> StopMainPlayerMove;
+    // The current map's id and a transfer to another map (scene).
+    static inline std::function<int32_t()> CurrentMapId;
+    static inline std::function<void(int32_t mapId)> TransferToMap;
+    // The main player's count of hired robots (role).
+    static inline std::function<void(int32_t count)> SetEmployCount;
     // Shows the hp bars of the mates in view (head texts).
     static inline std::function<void()> SetTeamListHpShow;
     // Marriage: married, and the spouse's player id.
