@@ -29,6 +29,7 @@
 #include "ui/UIDragRotation.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
+#include "world/entity/ModelEquipInfo.h"
 #include "ui/tips/TipServices.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
@@ -283,10 +284,26 @@ void LookInfoPage::SetGuiModel(int32_t playerID) {
     const Pad_lookInfoData* data = &Pad_lookInfoData::Instance();
     std::unique_ptr<LookPlayerInfo> info = data ? data->GetCurQueryPlayerCid(playerID) : nullptr;
     if (!info) return;
-    const Com::Message::PlayerFacadeMsg* look = Pad_TeamData::Instance().playerStyles.Find(playerID);
+    const Pad_TeamData::StyleMap* look = Pad_TeamData::Instance().FindMateFacade(playerID);
     if (!look || LoginSession::IsChangingMap || !ModelMgr) return;
     const Com::Message::BasePlayerMsg& p = info->Info.playermsg();
-    ModelMgr->SpawnGuiCharModel(UIUtility::GetModelEquipInfo(p.career(), p.gender(), *look), kModelScale, {}, 0, 0);
+    const auto style = [look](eModelPositionType pos) {
+        const auto it = look->find(pos);
+        return it == look->end() ? 0 : it->second;
+    };
+    using P = eModelPositionType;
+    ModelEquipInfo model;
+    model.Job = p.career();
+    model.Sex = p.gender();
+    model.ClothStyle = style(P::Cloth);
+    model.LeftWeaponStyle = style(P::LeftWeapon);
+    model.RightWeaponStyle = style(P::RightWeapon);
+    model.ToufaStyle = style(P::Hair);
+    model.TailStyle = style(P::Tail);
+    model.WingsStyle = style(P::Wing);
+    model.GloveStyle = style(P::RightGlove);
+    model.WarSoul = style(P::WarSoul);
+    ModelMgr->SpawnGuiCharModel(model, kModelScale, {}, 0, 0);
 }
 
 void LookInfoPage::SetGuiModel(const Com::Message::S_SHOW_PLAYER_INFO& msg) {

@@ -72,7 +72,7 @@ void SGetWaBaoRewardHandler::action() {
 
 void SSelectPlayerFacade::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSelectPlayerFacade__action_Void__Delegate", this);
-    Pad_TeamData::Instance().OnSelectPlayerFacade(*_msg);
+    Pad_TeamData::Instance().SetMateFacade(*_msg);
 }
 
 namespace {

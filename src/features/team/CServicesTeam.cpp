@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "common/GameTexts.h"
+#include "features/team/Pad_TeamData.h"
 #include "hotfix/Hook.h"
+#include "ui/UIToolTipManager.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/rank.pb.h"
 #include "protocol/proto/team.pb.h"
@@ -84,11 +87,11 @@ void CServicesTeam::SendTeamToMate(int32_t mateState) {
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
 
-void CServicesTeam::SendMateToTeam(int32_t state, int32_t srcID) {
-    CORV_HOTFIX_HOOK(void, "__CServicesTeam__SendMateToTeam_Int32_Int32_Void__Delegate", nullptr, state, srcID);
+void CServicesTeam::SendMateToTeam(int32_t srcid, int32_t state) {
+    CORV_HOTFIX_HOOK(void, "__CServicesTeam__SendMateToTeam_Int32_Int32_Void__Delegate", nullptr, srcid, state);
     Com::Message::C_MATE_TO_TEAM msg;
     msg.set_state(state);
-    msg.set_srcid(srcID);
+    msg.set_srcid(srcid);
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
 
@@ -106,17 +109,15 @@ void CServicesTeam::SendReqStartInstance(int32_t type) {
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
 
-void CServicesTeam::SendLeaaderInfo(int32_t mapID, int32_t posX, int32_t posY) {
-    CORV_HOTFIX_HOOK(void, "__CServicesTeam__SendLeaaderInfo_Int32_Int32_Int32_Void__Delegate", nullptr, mapID, posX, posY);
+void CServicesTeam::SendLeaaderInfo() {
+    CORV_HOTFIX_HOOK(void, "__CServicesTeam__SendLeaaderInfo_Void__Delegate", nullptr);
     Com::Message::C_TEAMLEADER_POSITION_INFO msg;
-    msg.set_mapid(mapID);
-    msg.set_posx(posX);
-    msg.set_posy(posY);
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
 
 void CServicesTeam::SendFollowSelf(int32_t state) {
     CORV_HOTFIX_HOOK(void, "__CServicesTeam__SendFollowSelf_Int32_Void__Delegate", nullptr, state);
+    if (SetIsFollower) SetIsFollower(state == 1);
     Com::Message::C_TEAM_FOLLOW msg;
     msg.set_state(state);
     NetSocket::NetworkManager::ClientHandle().Send(msg);
@@ -228,6 +229,13 @@ void CServicesTeam::SendRecruitTeamPlayer(const std::string& content) {
 
 void CServicesTeam::SendFollowTeamLeader(int32_t state) {
     CORV_HOTFIX_HOOK(void, "__CServicesTeam__SendFollowTeamLeader_Int32_Void__Delegate", nullptr, state);
+    const char* key = Pad_TeamData::Instance().TeamPlayNum() < 2 ? "nocallfollow" : state == 1 ? "callfollow" : nullptr;
+    if (key) {
+        const std::string text = common::GameTexts::Language("teaminfo", key);
+        UIToolTipManager* tips = UIToolTipManager::Instance();
+        if (tips && !text.empty())
+            tips->ShowPopTipMessage(text, UIToolTipManager::SYSMSG_TYPE_MIDMSG, UIToolTipManager::TYPE_NONE, 0);
+    }
     Com::Message::C_FOLLOW_TEAMLEADER msg;
     msg.set_state(state);
     NetSocket::NetworkManager::ClientHandle().Send(msg);

@@ -3,6 +3,7 @@
 // Fields the caller leaves at their defaults stay off the wire.
 #include <cstdint>
 #include <string>
+#include <functional>
 #include <vector>
 
 class CServicesTeam {
@@ -18,10 +19,12 @@ public:
     static void SendGetAllTeam();
     static void SendGetRobotForTeam();
     static void SendTeamToMate(int32_t mateState);
-    static void SendMateToTeam(int32_t state, int32_t srcID);
+    static void SendMateToTeam(int32_t srcid, int32_t state);
     static void SendOpenInstance(int32_t instanceId);
     static void SendReqStartInstance(int32_t type);
-    static void SendLeaaderInfo(int32_t mapID, int32_t posX, int32_t posY);
+    // Sent empty after each position sync while leading: the server knows the position.
+    static void SendLeaaderInfo();
+    // Marks the main player as a follower (state 1) or not before the request leaves.
     static void SendFollowSelf(int32_t state);
     static void SendReqTeamData();
     static void SendCreateTeam(int32_t type, int32_t systemType);
@@ -38,7 +41,11 @@ public:
     static void SendRemoveTeamPlayer(int32_t targetPlayerID);
     static void SendChangeTeamLeader(int32_t targetPlayerID);
     static void SendRecruitTeamPlayer(const std::string& content);
+    // A leader alone is told no one can follow, and the call is still sent.
     static void SendFollowTeamLeader(int32_t state);
     static void SendChangeTeamInfo(int32_t srcID, int32_t levelA, int32_t levelB);
     static void SendGetWarBanRankPlayer(int32_t warBandID);
+
+    // Sets PlayController.IsFollower of the main player (player control).
+    static inline std::function<void(bool)> SetIsFollower;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Server-message handlers of the team: each parses its message on the receive thread; the
 // feature data object applies it on the main thread.
+#include <functional>
 #include <span>
 
 #include "net/MessageHandler.h"
@@ -26,6 +27,9 @@ public:
 class SLeaveTeamHandler : public MessageHandlerOf<Com::Message::S_LEAVE_TEAM> {
 public:
     void action() override;
+    // The camp war's step after leaving: to war when its data holds a team, then its team
+    // state cleared (camp war).
+    static inline std::function<void()> CampWarAfterLeave;
 };
 
 class SAgreeApplyTeamHandler : public MessageHandlerOf<Com::Message::S_AGREE_APPLY_TEAM> {

@@ -134,7 +134,7 @@ bool UrlTrigger::AcceptMis(const Pieces& pieces) {
     if (!id) return false;
     if (const T_base_daily_task* row = DailyRow(*id); row && row->FUN_TYPE == kTeamTaskFunType) {
         Pad_TeamData& team = Pad_TeamData::Instance();
-        if (!team.hasTwoMate) {
+        if (!team.hasTwoMate()) {
             Mid("teaminfo", "needplayertwo");
             return true;
         }

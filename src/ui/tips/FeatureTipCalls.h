@@ -78,6 +78,8 @@ struct ChangePkTipCalls {
 struct EnterTeamTipCalls {
     virtual ~EnterTeamTipCalls() = default;
     virtual void Show(bool isShow, int id, int num) = 0;
+    // A member's answer to the ready check (player id, state, players ready).
+    virtual void UpdateTeamReadyState(int playerId, int state, int num) {}
 };
 
 // The buff description tip and its anchor.

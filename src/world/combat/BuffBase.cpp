@@ -291,9 +291,7 @@ void BuffBase::CloakingBuff(bool add) {
     BaseController* o = ownerControler;
     if (!o) return;
     const Pad_TeamData& team = Pad_TeamData::Instance();
-    const bool teammate = team.SelfHasTeam() &&
-                          std::any_of(team.teamMembers.begin(), team.teamMembers.end(),
-                                      [&](const auto& m) { return m.fighterId == o->FighterID; });
+    const bool teammate = team.SelfHasTeam() && team.IsTeamMate(o->FighterID);
     if (add) {
         if (IsMainPlayer(o)) {
             SendChangeTips(true);

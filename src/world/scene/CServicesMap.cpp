@@ -18,6 +18,7 @@
 #include "features/role/PlayerFunData.h"
 #include "features/role/RoleInfo.h"
 #include "features/team/CServicesTeam.h"
+#include "features/team/Pad_TeamData.h"
 #include "ui/UIToolTipManager.h"
 #include "world/entity/PlayerManager.h"
 #include <optional>
@@ -144,6 +145,8 @@ void CServicesMap::SendSynPos(int angle, int posx, int posy, int movetype, int m
     msg.set_direction(angle);
     msg.set_movetype(movetype);
     Send(msg);
+    // The leader's followers walk after each of its position syncs.
+    if (Pad_TeamData::Instance().IsLeader()) CServicesTeam::SendLeaaderInfo();
 }
 
 void CServicesMap::SendSynPath(float x, float z, int movetype) {

@@ -503,7 +503,7 @@ void MapManager::EnterCopyMap() {
     for (const T_base_npc* npc : *_CopymapDic) {
         if (npc->MAP_ID != currentId || !(Dist(pos, float(npc->POS_X), float(npc->POS_Y)) < kCopyNpcDistance)) continue;
         // Alone the player does not enter: auto-play stops here instead.
-        if (!Pad_TeamData::Instance().hasTwoMate) {
+        if (!Pad_TeamData::Instance().hasTwoMate()) {
             if (StopAutoPlay) StopAutoPlay();
             return;
         }

@@ -45,7 +45,7 @@ void Pad_MainGUI::StartAutoGame() {
     ChangeAutoGameState(true);
     // Auto-play and following the leader exclude each other.
     Pad_TeamData& team = Pad_TeamData::Instance();
-    if (team.isFollowState) CServicesTeam::SendFollowSelf(0);
+    if (team.isFollowState()) CServicesTeam::SendFollowSelf(0);
 }
 
 void Pad_MainGUI::OnClickAutoGame() {

@@ -446,12 +446,12 @@ void Pad_MainGUI::SetMainTeamInfo() {
 void Pad_MainGUI::UpdateMatchingState() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__UpdateMatchingState_Void__Delegate", this);
     if (MainTeamInfo) MainTeamInfo->UpdateMatchingState();
-    if (TeamToggleIconTween) TeamToggleIconTween->SetEnabled(Pad_TeamData::Instance().isTeamMateState);
+    if (TeamToggleIconTween) TeamToggleIconTween->SetEnabled(Pad_TeamData::Instance().isTeamMateState());
 }
 
 void Pad_MainGUI::ApplyTeamVibrate() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ApplyTeamVibrate_Void__Delegate", this);
-    if (!Pad_TeamData::Instance().IsLeader() || !Pad_TeamData::Instance().isCheckVibrate) return;
+    if (!Pad_TeamData::Instance().IsLeader() || !Pad_TeamData::Instance().isCheckVibrate()) return;
     engine::Device::Vibrate();
     PlayButtonSound();
 }
