@@ -28,6 +28,7 @@
 #include "features/transfer/TransferLinks.h"
 #include "features/transform/panel/TransformLinks.h"
 #include "features/task/screens/TaskScreenLinks.h"
+#include "features/team/views/TeamViewLinks.h"
 #include "features/tutorial/TutorialLinks.h"
 #include "features/welfare/WelfareLinks.h"
 #include "features/wing/WingLinks.h"
@@ -116,6 +117,7 @@ void StartupServices::Install() {
     InstallAILinks();
     InstallSkillsLinks();
     InstallTaskScreenLinks();
+    InstallTeamViewLinks();
     InstallMainGUILinks();
     InstallTextLinks();
     SceneDump::Install();

@@ -19,6 +19,7 @@
 #include "engine/web/WebForm.h"
 #include "engine/web/WebRequest.h"
 #include "features/role/RoleInfo.h"
+#include "features/team/TeamRecords.h"
 #include "platform/settings/Pad_SystemSetData.h"
 #include "uikit/UISprite.h"
 #include "uikit/UITexture.h"
@@ -63,6 +64,18 @@ void HeadControl::SetIcon(bool isDIY, int64_t playerid, int32_t carrer, int32_t 
     if (!Icon) return;
     const T_base_headshow* icon = HeadShow(iconid, 1);
     Icon->SetSpriteName(icon ? icon->ICON : "head_" + std::to_string(carrer) + "_" + std::to_string(sex) + "_c");
+}
+
+void HeadControl::SetIcon(const team_teammate* data) {
+    if (!data) return SetNullIcon();
+    SetIcon(data->havecustomhead, int64_t(data->cid), int32_t(data->carr), int32_t(data->sex), data->headframe,
+            data->headicon);
+}
+
+void HeadControl::SetIcon(const team_info* data) {
+    if (!data) return SetNullIcon();
+    SetIcon(data->IsCustom, int64_t(data->PlayerId), int32_t(data->lcarr), int32_t(data->lsex), data->FrameID,
+            data->HeadID);
 }
 
 void HeadControl::SetFrame(int32_t frameid) {

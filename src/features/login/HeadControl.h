@@ -11,6 +11,8 @@
 
 class UISprite;
 class UITexture;
+struct team_teammate;
+struct team_info;
 
 class HeadControl : public engine::Behaviour {
 public:
@@ -22,6 +24,10 @@ public:
     // does not decode), otherwise the icon's sprite, or the career's default head when the
     // icon is no head show.
     void SetIcon(bool isDIY, int64_t playerid, int32_t carrer, int32_t sex, int32_t frameid, int32_t iconid);
+    // A team member's head; the empty head for none.
+    void SetIcon(const team_teammate* data);
+    // A team's leader's head; the empty head for none.
+    void SetIcon(const team_info* data);
     // The own role's head.
     void SetSelfIcon();
     // The empty slot: the plus sign, no frame, no picture.
