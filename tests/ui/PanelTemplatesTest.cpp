@@ -28,6 +28,8 @@
 #include "features/prestige/panel/BedPage.h"
 #include "features/prestige/panel/Pad_Prestige.h"
 #include "features/prestige/panel/PrestigePage.h"
+#include "features/transfer/Pad_Transfer.h"
+#include "features/transfer/TransferRequire.h"
 #include "ui/PageBase.h"
 #include "features/task/MissionData.h"
 #include "features/tutorial/Pad_Chapter.h"
@@ -113,6 +115,17 @@ const std::map<std::string, ClassCheck, std::less<>>& ClassChecks() {
                          pr->PrestigePage->UpLevelBtn && pr->PrestigePage->RightPanel);
              EXPECT_EQ(pr->BedPage->LeftTogs.size(), 3u);
              EXPECT_EQ(pr->BedPage->CostItems.size(), 2u);
+         }},
+        {"Pad_Transfer",
+         [](PadBase& p) {
+             auto* t = dynamic_cast<Pad_Transfer*>(&p);
+             ASSERT_NE(t, nullptr);
+             ASSERT_EQ(t->Toggles.size(), 8u);
+             for (const auto& tog : t->Toggles) EXPECT_TRUE(tog && tog->group == Pad_Transfer::kToggleGroup);
+             EXPECT_EQ(t->TrasferPanelInfo.size(), 8u);
+             EXPECT_TRUE(t->PageTransform && t->TransferPanel && t->TransferOverPanel && t->Mask && t->closeTips);
+             EXPECT_TRUE(t->TransferRequirePanel && t->LeftCenterOnClild && t->normalTransferBg && t->mediumTransferBg);
+             EXPECT_EQ(t->changeOverAwd.size(), 4u);
          }},
         {"Pad_Pet",
          [](PadBase& p) {

@@ -19,6 +19,7 @@
 #include "features/role/Pad_TransferData.h"
 #include "features/role/RoleInfo.h"
 #include "features/role/RoleLinks.h"
+#include "features/role/TransferOverView.h"
 #include "features/role/template_changejob_info.h"
 #include "features/task/MissionData.h"
 #include "hotfix/Hook.h"
@@ -434,38 +435,7 @@ engine::Routine Pad_ChangeJob::_DownLoadCharacterEffect(int effectIndex, engine:
 
 void Pad_ChangeJob::DownLoadTransferOverEffect() {
     CORV_HOTFIX_HOOK(void, "__Pad_ChangeJob__DownLoadTransferOverEffect_Void__Delegate", this);
-    if (!changeOverEffect.empty() || changeOverAwd.empty() || !changeOverAwd[0]) return;
-    EntityManager* entities = EntityManager::Current();
-    if (!entities) return;
-    auto data = std::make_shared<EffectDate>();
-    data->EffectName = "ui_bao";
-    data->Parent = changeOverAwd[0]->transform();
-    data->EffectType = eParticleEffectType::Other;
-    data->EffectShowPosType = eEntityModelShowType::UseParent;
-    data->IsWorld = false;
-    engine::Ref<Pad_ChangeJob> self(this);
-    data->LoadSuccessCallBack = [self](int, engine::Ref<engine::GameObject> go) {
-        if (!self || !go) return;
-        // A second show asked again while the first load was under way: one set of copies.
-        if (!self->changeOverEffect.empty()) {
-            engine::Destroy(go);
-            return;
-        }
-        engine::Ref<engine::Transform> t = go->transform();
-        go->SetLayer(kUiModelLayer);
-        t->SetLocalScale(engine::Vector3(30, 30, 30));
-        t->SetLocalPosition(engine::Vector3(1, 1, 1));
-        t->SetLocalEulerAngles(engine::Vector3(0, 0, 0));
-        go->SetActive(false);
-        if (!go->GetComponentInChildren<Qorx_SpecialRenderersItem>(true)) go->AddComponent<Qorx_SpecialRenderersItem>();
-        Util::SetObjectLayerWithTagFilter(int(eObjectType::QorxModel), go, "ModelEffect", kUiModelLayer);
-        for (const engine::Ref<UISprite>& slot : self->changeOverAwd) {
-            engine::Ref<engine::GameObject> copy = slot ? engine::Instantiate(go, slot->transform()) : engine::Ref<engine::GameObject>{};
-            if (copy) copy->SetActive(false);
-            self->changeOverEffect.push_back(copy);
-        }
-    };
-    entities->SpawnEffect(data);
+    TransferOverView::DownLoadEffect(engine::Ref<engine::Behaviour>(this), changeOverAwd, changeOverEffect);
 }
 
 void Pad_ChangeJob::HandleChangeJobOver() {
@@ -495,24 +465,6 @@ engine::Routine Pad_ChangeJob::ShowCloseTipsLater() {
 }
 
 engine::Routine Pad_ChangeJob::PlayTransferOverEffect() {
-    const size_t slots = changeOverAwd.size();
-    auto effectAt = [this](size_t i) {
-        return i < changeOverEffect.size() ? changeOverEffect[i] : engine::Ref<engine::GameObject>{};
-    };
-    for (size_t i = 0; i < slots; ++i) {
-        if (changeOverAwd[i]) changeOverAwd[i]->SetColor(engine::Color::black());
-        if (i < changeOverSp.size() && changeOverSp[i]) changeOverSp[i]->SetColor(engine::Color::black());
-        if (i < changeOverLab.size() && changeOverLab[i]) changeOverLab[i]->SetColor(engine::Color(0.87f, 0.87f, 0.87f, 1));
-        if (i < changeOverlock.size()) SetActive(changeOverlock[i], true);
-        SetActive(effectAt(i), false);
-    }
-    for (size_t i = 0; i < slots; ++i) {
-        co_await engine::WaitForSeconds{kSlotInterval};
-        if (changeOverAwd[i]) changeOverAwd[i]->SetColor(engine::Color::white());
-        if (i < changeOverSp.size() && changeOverSp[i]) changeOverSp[i]->SetColor(engine::Color::white());
-        if (i < changeOverLab.size() && changeOverLab[i]) UIUtility::ChangeFontStyle(*changeOverLab[i], "c18");
-        if (i < changeOverlock.size()) SetActive(changeOverlock[i], false);
-        SetActive(effectAt(i), true);
-        PlaySound("missioncompleted");
-    }
+    return TransferOverView::PlaySlots(changeOverAwd, changeOverSp, changeOverlock, changeOverLab, &changeOverEffect,
+                                       kSlotInterval);
 }

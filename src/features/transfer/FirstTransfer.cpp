@@ -21,7 +21,8 @@
 CORV_TYPE(FirstTransfer, TransferBase, engine::Field("TransferSelect", &FirstTransfer::TransferSelect),
           engine::Field("SelectSprite", &FirstTransfer::SelectSprite),
           engine::Field("TransferBtnLabel", &FirstTransfer::TransferBtnLabel),
-          engine::Method("OnTransferBtnClick", &FirstTransfer::OnTransferBtnClick));
+          engine::Method("OnTransferBtnClick", &FirstTransfer::OnTransferBtnClick),
+          engine::Method("OnCareerSelect", &FirstTransfer::OnCareerSelect));
 
 void FirstTransfer::InitUiEvents() {
     CORV_HOTFIX_HOOK(void, "__FirstTransfer__InitUiEvents_Void__Delegate", this);

@@ -38,7 +38,7 @@ public:
     void Update() override;
 
     void Show(bool isShow, int id, int num) override;
-    void UpdateTeamReadyState(int playerId, int state, int num);
+    void UpdateTeamReadyState(int playerId, int state, int num) override;
     // The map of an instance; 0 when the instance table has no such row (logged).
     int getMapID(int instanceid);
     void SetPlayerIcon();

@@ -1,0 +1,103 @@
+// The built game_client on map 1 at transfer level 4 of career 11 against the login, world and
+// transfer sessions: the main screen's transfer icon opens the transfer panel on "FiveTransfer"
+// (the link "openui_transfer_4") and asks for the transfer flag (7313); the chart of transfer
+// level 4 shows its lit stars; a tap on an unlit star opens the requirement panel, whose
+// experience button sends 7319; the 7320 answer hides the panel and lights the star.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "protocol/proto/role_records.pb.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/TransferSession.h"
+#include "peers/gameserver/WorldSession.h"
+
+namespace {
+
+using e2e::Node;
+using peers::TransferSession;
+
+constexpr int64_t kServerMs = 1767225600000LL;
+
+class TransferPanelRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.withServerTime = true;
+        role.level = 60;
+        // Stars 1 and 2 of the chart's five lit; the script taps the third.
+        const TransferSession::Options options = TransferSession::DemoStars();
+        role.fillProperty = [options](Com::Message::PlayerPropertyMsg& p) {
+            TransferSession::FillLoginData(p, options);
+            p.set_exp(5000);  // enough for a star of the chart (1000)
+        };
+        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
+        peers::WorldSession::Install(game);
+        transfer = TransferSession::Install(game, options);
+    }
+    std::vector<std::string> Payloads(int32_t id) const {
+        std::lock_guard<std::mutex> g(transfer->lock);
+        std::vector<std::string> out;
+        for (const TransferSession::Request& r : transfer->requests)
+            if (r.id == id) out.emplace_back(r.payload.begin(), r.payload.end());
+        return out;
+    }
+    std::shared_ptr<TransferSession::Record> transfer;
+};
+
+// The stars of the chart on a screen (named by position), in table order: true for a lit one.
+std::vector<bool> StarsLit(const std::string& screen) {
+    const std::string stars = Node(Node(Node(screen, "Pad_Transfer"), "Layer1"), "Stars");
+    std::vector<bool> out;
+    for (int i = 0;; ++i) {
+        const std::string one = Node(stars, std::to_string(i));
+        if (one.empty()) break;
+        out.push_back(one.find("未点亮") == std::string::npos);
+    }
+    return out;
+}
+
+TEST_F(TransferPanelRoad, TheIconOpensTheNextTransferAndAStarIsLitByExperience) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("transfer_panel.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 4u) << err << "\n" << out;
+    // The demo tables hold every row the panel and its pages read.
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("[Error]") != std::string::npos) ADD_FAILURE() << line;
+
+    // The icon is on the main screen at transfer level 4.
+    EXPECT_FALSE(Node(screens[0], "App43_Zhuanzhi").empty()) << screens[0];
+    // "openui_transfer_4" selects the fifth toggle and its star page, and the panel asks for the flag.
+    const std::string panel = Node(screens[1], "Pad_Transfer");
+    ASSERT_FALSE(panel.empty()) << screens[1];
+    EXPECT_NE(Node(panel, "FiveTransfer").find("toggle on"), std::string::npos) << panel;
+    EXPECT_NE(Node(panel, "OneTransfer").find("toggle off"), std::string::npos) << panel;
+    EXPECT_FALSE(Node(panel, "MediumTransfer(Clone)").empty()) << panel;
+    EXPECT_EQ(Payloads(TransferSession::kCheckTransferFlag).size(), 1u);
+    EXPECT_EQ(StarsLit(screens[1]), (std::vector<bool>{true, true, false, false, false})) << panel;
+    EXPECT_TRUE(Node(panel, "TransferRequire").empty()) << panel;
+
+    // The unlit third star opens its requirement panel.
+    const std::string require = Node(Node(screens[2], "Pad_Transfer"), "TransferRequire");
+    ASSERT_FALSE(require.empty()) << screens[2];
+    EXPECT_NE(Node(require, "UpNeedExp").find("(5000/1000)"), std::string::npos) << require;
+
+    // Its experience button: small star (1), experience (1), level 4, step 1, star 3.
+    const std::vector<std::string> stars = Payloads(TransferSession::kStar);
+    ASSERT_EQ(stars.size(), 1u) << err;
+    EXPECT_EQ(stars[0], std::string("\x08\x01\x10\x01\x18\x04\x20\x01\x28\x03", 10));
+    // The 7320 answer hides the panel and lights the star.
+    const std::string after = Node(screens[3], "Pad_Transfer");
+    EXPECT_TRUE(Node(after, "TransferRequire").empty()) << after;
+    EXPECT_EQ(StarsLit(screens[3]), (std::vector<bool>{true, true, true, false, false})) << after;
+}
+
+}  // namespace
