@@ -596,6 +596,10 @@ TEST_F(TeamPanelTest, ChooserWheelsOfferTheRangeInStepsOfTenAndConfirmStopsMatch
         EXPECT_EQ(shown(fb->tfCenterLeft).size(), size_t(fb->tfCenterLeft->transform()->childCount()));
         EXPECT_EQ(cap.Count(engine::LogLevel::Error), 2u);
     }
+    // The close button of the template hides the chooser through the panel.
+    fb->CloseBtn->GetComponent<UIButton>()->OnClick();
+    EXPECT_FALSE(fb->gameObject()->activeSelf());
+    pad->OnClickMuBiaoBtn({});
     // A team of one confirms at once: stop matching, then the new target.
     fb->TempNowSelectFbID = 1032;
     sent.clear();
