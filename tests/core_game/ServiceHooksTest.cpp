@@ -118,6 +118,8 @@
 #include "features/shop/ShopHandlers.h"
 #include "features/task/MissionData.h"
 #include "features/team/Pad_TeamData.h"
+#include "features/team/CServicesTeam.h"
+#include "features/team/TeamHandlers.h"
 #include "world/player/DropItemManager.h"
 #include "world/player/FreeLookCam.h"
 #include "world/player/KeyBordInput.h"
@@ -593,6 +595,30 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/team/Pad_TeamData.h:SetLookPlayerId", [] { return bool(Pad_TeamData::SetLookPlayerId); }},
         {"features/team/Pad_TeamData.h:FighterInView", [] { return bool(Pad_TeamData::FighterInView); }},
         {"features/team/Pad_TeamData.h:OwnFighterId", [] { return bool(Pad_TeamData::OwnFighterId); }},
+        {"features/team/Pad_TeamData.h:OwnPlayerId", [] { return bool(Pad_TeamData::OwnPlayerId); }},
+        {"features/team/Pad_TeamData.h:RemotePlayerPosition", [] { return bool(Pad_TeamData::RemotePlayerPosition); }},
+        {"features/team/Pad_TeamData.h:MainPlayerPosition", [] { return bool(Pad_TeamData::MainPlayerPosition); }},
+        {"features/team/Pad_TeamData.h:SetRemoteTeam", [] { return bool(Pad_TeamData::SetRemoteTeam); }},
+        {"features/team/Pad_TeamData.h:StopMainPlayerForTeam", [] { return bool(Pad_TeamData::StopMainPlayerForTeam); }},
+        {"features/team/Pad_TeamData.h:MoveMainPlayerTo", [] { return bool(Pad_TeamData::MoveMainPlayerTo); }},
+        {"features/team/Pad_TeamData.h:StopMainPlayerMove", [] { return bool(Pad_TeamData::StopMainPlayerMove); }},
+        {"features/team/Pad_TeamData.h:CurrentMapId", [] { return bool(Pad_TeamData::CurrentMapId); }},
+        {"features/team/Pad_TeamData.h:TransferToMap", [] { return bool(Pad_TeamData::TransferToMap); }},
+        {"features/team/Pad_TeamData.h:SetEmployCount", [] { return bool(Pad_TeamData::SetEmployCount); }},
+        {"features/team/Pad_TeamData.h:SetTeamListHpShow", [] { return bool(Pad_TeamData::SetTeamListHpShow); }},
+        {"features/team/Pad_TeamData.h:IsMarried", [] { return bool(Pad_TeamData::IsMarried); }},
+        {"features/team/Pad_TeamData.h:GetMarryMateId", [] { return bool(Pad_TeamData::GetMarryMateId); }},
+        {"features/team/Pad_TeamData.h:CheckIsFriend", [] { return bool(Pad_TeamData::CheckIsFriend); }},
+        {"features/team/Pad_TeamData.h:SendRelationAddFriend", [] { return bool(Pad_TeamData::SendRelationAddFriend); }},
+        {"features/team/Pad_TeamData.h:ClearTeamChat", [] { return bool(Pad_TeamData::ClearTeamChat); }},
+        {"features/team/Pad_TeamData.h:ActiveIsOpen", [] { return bool(Pad_TeamData::ActiveIsOpen); }},
+        {"features/team/Pad_TeamData.h:SendDailyMate", [] { return bool(Pad_TeamData::SendDailyMate); }},
+        {"features/team/Pad_TeamData.h:CurrentSelectSrcId", [] { return bool(Pad_TeamData::CurrentSelectSrcId); }},
+        {"features/team/Pad_TeamData.h:GetWingModel", [] { return bool(Pad_TeamData::GetWingModel); }},
+        {"features/team/Pad_TeamData.h:GetTailModel", [] { return bool(Pad_TeamData::GetTailModel); }},
+        {"features/team/Pad_TeamData.h:GetEquipRightModelID", [] { return bool(Pad_TeamData::GetEquipRightModelID); }},
+        {"features/team/CServicesTeam.h:SetIsFollower", [] { return bool(CServicesTeam::SetIsFollower); }},
+        {"features/team/TeamHandlers.h:CampWarAfterLeave", [] { return bool(NetSocket::Handler::SLeaveTeamHandler::CampWarAfterLeave); }},
         {"core/system/SystemManager.h:LowMemoryTips", [] { return bool(SystemManager::LowMemoryTips); }},
         {"session/LoginSession.h:links().enterServer", [] { return bool(LoginSession::links().enterServer); }},
         {"core/data/GameDataManager.h:links().renew", [] { return bool(GameDataManager::links().renew); }},

@@ -173,14 +173,14 @@ TEST_F(LookView, TheLookAnswerBuildsTheModelOfThePlayerShownAndWaitsWhenTheViewI
     look.add_facademsglist();
     look.set_from(Pad_TeamData::kFromPlayerView);
     Pad_TeamData::SetLookPlayerId = [](int32_t id) { Pad_lookInfoData::PlayerId = id; };
-    Pad_TeamData::Instance().OnSelectPlayerFacade(look);
+    Pad_TeamData::Instance().SetMateFacade(look);
     EXPECT_EQ(Pad_LookPlayerInfo::playID, 1234) << "RefrehModel reached the shown view";
     EXPECT_EQ(Pad_lookInfoData::PlayerId, 0) << "the view took the id";
 
     // Hidden: the id waits until the next show.
     view->Close();
     Pad_LookPlayerInfo::playID = 0;
-    Pad_TeamData::Instance().OnSelectPlayerFacade(look);
+    Pad_TeamData::Instance().SetMateFacade(look);
     EXPECT_EQ(Pad_lookInfoData::PlayerId, 1234);
     EXPECT_EQ(Pad_LookPlayerInfo::playID, 0);
     view->ShowPad(true, 1234, 0);

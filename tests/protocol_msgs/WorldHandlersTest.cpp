@@ -502,11 +502,16 @@ TEST_F(World, RoleGrowthRepliesAndLookups) {
     looks.add_facademsglist()->set_wingid(2);
     looks.set_from(100);
     auto& team = Pad_TeamData::Instance();
-    team.playerStyles.Clear();
+    team.MateFacadContainer.clear();
+    int32_t lookId = -1;
+    Pad_TeamData::GetWingModel = [](int32_t wing) { return wing * 10; };
+    Pad_TeamData::SetLookPlayerId = [&lookId](int32_t id) { lookId = id; };
     Apply(4016, looks);
-    EXPECT_EQ(team.playerStyles.size(), 2u) << "ids without a look get none";
-    EXPECT_EQ(team.playerStyles.Find(12)->wingid(), 2);
-    EXPECT_EQ(team.lookPlayerId, 11);
+    EXPECT_EQ(team.MateFacadContainer.size(), 2u) << "ids without a look get none";
+    EXPECT_EQ(team.FindMateFacade(12)->at(eModelPositionType::Wing), 20);
+    EXPECT_EQ(lookId, 11);
+    Pad_TeamData::GetWingModel = nullptr;
+    Pad_TeamData::SetLookPlayerId = nullptr;
 }
 
 TEST_F(World, LoginReplyMarksTheLoginOnceAndKeepsEveryConnectionFlag) {

@@ -489,11 +489,11 @@ TEST_F(Links, CampWarLinksEnterThroughTheTransferBarOrAskToLeaveTheTeam) {
 
     // In a team the task waits for the leave; no bar runs.
     ui.transferBar.clear();
-    Pad_TeamData::Instance().teamMembers.resize(1);
+    Pad_TeamData::Instance()._listTeamMate.resize(1);
     UrlTrigger::Linkfun("CampFight_63", {}, OT::OPENTYPE_DEFAULT);
     EXPECT_TRUE(ui.transferBar.empty());
     EXPECT_EQ(camp->HasTeam, 63);
-    Pad_TeamData::Instance().teamMembers.clear();
+    Pad_TeamData::Instance()._listTeamMate.clear();
 
     // No task piece is task 0; a piece that is not a number abandons the link.
     UrlTrigger::Linkfun("CampFight", {}, OT::OPENTYPE_DEFAULT);

@@ -14,9 +14,12 @@ class AllianceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         me = t.Add({"me", eObjectType::MajorCharacter, 0, 0, 0, 0.5f, 60, 7, 1, AllianceType::MajorCharacter});
-        Pad_TeamData::Instance().teamMembers = {{"mate", 100, 100}};
+        team_teammate mate;
+        mate.FighterId = "mate";
+        mate.hp = mate.maxHp = 100;
+        Pad_TeamData::Instance()._listTeamMate = {mate};
     }
-    void TearDown() override { Pad_TeamData::Instance().teamMembers.clear(); }
+    void TearDown() override { Pad_TeamData::Instance()._listTeamMate.clear(); }
     combat_test::FighterTable t;
     BaseController* me = nullptr;
 };

@@ -219,7 +219,7 @@ TEST_F(MapRules, CopyMapNpcEntersWithATeamAndStopsTheAutoPlayOfAPlayerAlone) {
         SCOPED_TRACE(c.what);
         sent.clear();
         ai.Run();
-        Pad_TeamData::Instance().hasTwoMate = c.team;
+        Pad_TeamData::Instance()._listTeamMate.resize(c.team ? 2 : 0);
         At(c.x, 0);
         m.EnterCopyMap();
         EXPECT_EQ(Count("C_ENTER_INSTANCE"), c.enters);
@@ -227,7 +227,7 @@ TEST_F(MapRules, CopyMapNpcEntersWithATeamAndStopsTheAutoPlayOfAPlayerAlone) {
     }
     MissionData::Instance().canEnter = false;
     ai.Run();
-    Pad_TeamData::Instance().hasTwoMate = false;
+    Pad_TeamData::Instance()._listTeamMate.clear();
     At(1000, 0);
     m.EnterCopyMap();
     EXPECT_TRUE(ai.running()) << "nothing while the mission data forbids entering";

@@ -12,6 +12,8 @@
 #include "features/role/RoleHandlers.h"
 #include "ui/PadDataManager.h"
 #include "ui/tips/TipServices.h"
+#include "features/team/Pad_TeamData.h"
+#include "features/activity/CservicesDailyActivity.h"
 
 namespace {
 const PadDataManager::Registration<BackStageAppData> kBackStageApp("BackStageAppData");
@@ -34,5 +36,18 @@ void InstallActivityLinks() {
         if (!data) return none;
         if (data->CurrentDayActive.empty()) data->GetCurrentDayActive();
         return data->CurrentDayActive;
+    };
+    // The team's instance start asks whether a timed activity is open and starts the arena matching.
+    Pad_TeamData::ActiveIsOpen = [](int32_t id) {
+        auto* data = PadDataManager::Get<Pad_ActiveData>("_activeData");
+        return data && data->ActiveIsOpen(id);
+    };
+    Pad_TeamData::SendDailyMate = [](int32_t type) {
+        switch (type) {
+            case 1: CservicesDailyActivity::SendHunDunMate(); break;
+            case 2: CservicesDailyActivity::SendHzjjMate(); break;
+            case 3: CservicesDailyActivity::SendRyjjMate(); break;
+            default: break;
+        }
     };
 }

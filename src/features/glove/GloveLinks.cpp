@@ -9,6 +9,7 @@
 #include "ui/PadHost.h"
 #include "ui/utility/UIUtilityHost.h"
 #include "features/stronger/Pad_StrongerData.h"
+#include "features/team/Pad_TeamData.h"
 
 void InstallGloveLinks() {
     // The be-stronger guide scores this feature by its combat points.
@@ -39,5 +40,9 @@ void InstallGloveLinks() {
     PadHost::EquipGloveModelID = [] {
         auto* data = PadDataManager::Get<Pad_GloveData>("GloveData");
         return data ? data->GetEquipRightModelID(-1, -1) : 0;
+    };
+    Pad_TeamData::GetEquipRightModelID = [](int32_t gloveId, int32_t level) {
+        auto* data = PadDataManager::Get<Pad_GloveData>("GloveData");
+        return data ? data->GetEquipRightModelID(gloveId, level) : 0;
     };
 }

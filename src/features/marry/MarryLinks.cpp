@@ -6,6 +6,7 @@
 #include "features/marry/MarryData.h"
 #include "protocol/proto/marry_records.pb.h"
 #include "ui/PadDataManager.h"
+#include "features/team/Pad_TeamData.h"
 
 void InstallMarryLinks() {
     // A new game day: the couple instance may be bought again, and the marriage state is asked anew.
@@ -13,5 +14,18 @@ void InstallMarryLinks() {
         if (auto* marry = PadDataManager::Get<MarryData>("Pad_MarryData"); marry && marry->MyMarryInfo)
             marry->MyMarryInfo->set_marryinsbuycnt(0);
         CServicesMarry::SendGetMarryData();
+    };
+    // The team asks whether the spouse is a team mate.
+    Pad_TeamData::IsMarried = [] {
+        auto* marry = PadDataManager::Get<MarryData>("Pad_MarryData");
+        return marry && marry->MyMarryInfo && marry->MyMarryInfo->step() > 1;
+    };
+    Pad_TeamData::GetMarryMateId = [] {
+        auto* marry = PadDataManager::Get<MarryData>("Pad_MarryData");
+        if (!marry || !marry->MyMarryInfo) return 0;
+        // The record names both sides; the spouse is the side that is not the player.
+        const int32_t self = Pad_TeamData::OwnPlayerId ? Pad_TeamData::OwnPlayerId() : 0;
+        const auto& info = *marry->MyMarryInfo;
+        return info.playerid() == self ? info.mateid() : info.playerid();
     };
 }

@@ -170,4 +170,12 @@ void InstallRoleLinks() {
         const RoleInfo* role = PlayerManager::characterInfo;
         return role ? uint32_t(role->cid) : 0u;
     };
+    // The team compares follow answers with the player's id and stores the hired robot count.
+    Pad_TeamData::OwnPlayerId = [] {
+        const RoleInfo* role = PlayerManager::characterInfo;
+        return role ? int32_t(role->cid) : 0;
+    };
+    Pad_TeamData::SetEmployCount = [](int32_t count) {
+        if (RoleInfo* role = PlayerManager::characterInfo) role->employCount = count;
+    };
 }

@@ -40,6 +40,8 @@ public:
     std::vector<ChatMessage> message_Main;
     // The guild channel's history (emptied when the player leaves the guild).
     std::vector<ChatMessage> message_Clan;
+    // The team channel's lines (emptied when the player's team ends).
+    std::vector<ChatMessage> _message_Team;
     std::map<int, bool> channelSwitch;
     bool GetChannelSwitch(int channel) const {
         auto it = channelSwitch.find(channel);

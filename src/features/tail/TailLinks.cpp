@@ -8,6 +8,7 @@
 #include "ui/PadDataManager.h"
 #include "ui/utility/UIUtilityHost.h"
 #include "features/stronger/Pad_StrongerData.h"
+#include "features/team/Pad_TeamData.h"
 
 void InstallTailLinks() {
     // The be-stronger guide scores this feature by its combat points.
@@ -24,6 +25,10 @@ void InstallTailLinks() {
     Recv::SetReceiver(41, [](int32_t v, const std::string&, int32_t) { if (auto* t = tail()) t->CurEnchantPoint = v; });
     Recv::SetReceiver(42, [](int32_t, const std::string& s, int32_t) { if (auto* t = tail()) t->UpdateFiveProPoint(s); });
     UIUtilityHost::TailModel = [](int32_t level) {
+        auto* data = PadDataManager::Get<Pad_TailData>("TailData");
+        return data ? data->GetTailModel(level) : 0;
+    };
+    Pad_TeamData::GetTailModel = [](int32_t level) {
         auto* data = PadDataManager::Get<Pad_TailData>("TailData");
         return data ? data->GetTailModel(level) : 0;
     };

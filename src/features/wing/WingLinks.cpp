@@ -7,6 +7,7 @@
 #include "features/role/RoleHandlers.h"
 #include "ui/PadDataManager.h"
 #include "features/stronger/Pad_StrongerData.h"
+#include "features/team/Pad_TeamData.h"
 
 void InstallWingLinks() {
     // The be-stronger guide scores this feature by its combat points.
@@ -17,4 +18,9 @@ void InstallWingLinks() {
     Recv::SetReceiver(58, [](int32_t v, const std::string&, int32_t) { if (auto* w = wing()) w->CurWingLevel = v; });
     Recv::SetReceiver(59, [](int32_t, const std::string& s, int32_t) { if (auto* w = wing()) w->UpdateBallLevel(s); });
     Recv::SetReceiver(60, [](int32_t, const std::string& s, int32_t) { if (auto* w = wing()) w->UpdateBallBless(s); });
+    // The team mates' looks take the wing model of their wing id.
+    Pad_TeamData::GetWingModel = [](int32_t wingId) {
+        auto* w = PadDataManager::Get<Pad_WingData>("WingData");
+        return w ? w->GetWingModel(wingId) : 0;
+    };
 }

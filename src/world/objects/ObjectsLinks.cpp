@@ -51,6 +51,7 @@
 #include "world/objects/PetsManager.h"
 #include "world/objects/RemotePlayerController.h"
 #include "world/objects/RemotePlayerManager.h"
+#include "features/team/Pad_TeamData.h"
 #include "world/objects/SummonManager.h"
 #include "world/scene/MapWorldLinks.h"
 #include "world/objects/ViewHandlers.h"
@@ -425,6 +426,31 @@ void InstallRemotePlayerLinks() {
     };
     NetSocket::Handler::SSynAroundDataHandler::OtherFithtId = [](const std::string& id) {
         PvpData::Instance().OtherFithtId = id;
+    };
+    // The team reads where the leader stands and keeps the players' team records.
+    Pad_TeamData::RemotePlayerPosition = [](const std::string& id) -> std::optional<engine::Vector3> {
+        RemotePlayerManager* m = RemotePlayerManager::Instance();
+        const engine::Ref<RemotePlayerController>* found = m ? m->RemotePlayerControllers.Find(id) : nullptr;
+        if (!found || !*found) return std::nullopt;
+        return (*found)->Position();
+    };
+    Pad_TeamData::SetRemoteTeam = [](const std::string& id, int32_t teamId, const Com::Message::TeamLeaderMsg* leader) {
+        RemotePlayerManager* m = RemotePlayerManager::Instance();
+        if (!m) return;
+        const auto apply = [&](RemotePlayerInfo& info) {
+            info.teamid = uint32_t(teamId);
+            info.TeamLeaderMsg = leader ? std::make_shared<Com::Message::TeamLeaderMsg>(*leader) : nullptr;
+        };
+        for (auto& [key, info] : m->RemotePlayerInfos)
+            if (info && info->fighterId == id) {
+                apply(*info);
+                break;
+            }
+        for (auto& [key, info] : m->DicViewInfo)
+            if (info.fighterId == id) {
+                apply(info);
+                break;
+            }
     };
 }
 

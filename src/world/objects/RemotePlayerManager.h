@@ -18,6 +18,7 @@
 #include "world/entity/BaseAttrInfo.h"
 #include "world/entity/controller/ControllerManagerBase.h"
 #include "world/objects/FighterTable.h"
+#include "protocol/proto/team_records.pb.h"
 
 namespace Com::Message {
 class PlayerDataMsg;
@@ -68,6 +69,8 @@ struct RemotePlayerInfo : WorldObjectInfo, BaseAttrInfo {
     int64_t offlineGuajiTime = 0;
     // The help pets of each pet-play type: (follower id, style) pairs.
     std::map<int32_t, std::vector<std::pair<int, int>>> UseLevelPets;
+    // The record of the player's team leader; none without a team (teamid 0).
+    std::shared_ptr<Com::Message::TeamLeaderMsg> TeamLeaderMsg;
     // The help pets of the type; none when the player has none of it.
     std::optional<std::vector<std::pair<int, int>>> GetHelpPets(int32_t type) const;
 

@@ -53,6 +53,7 @@
 #include "world/scene/Astar.h"
 #include "world/scene/CServicesMap.h"
 #include "world/scene/MapManager.h"
+#include "features/team/Pad_TeamData.h"
 
 CORV_TYPE(PlayController, MovCharacterController);
 
@@ -648,7 +649,7 @@ void PlayController::SwitchEnemy(eObjectType targetType, bool immediatelyAttack)
 
 // ---------------------------------------------------------------- skills
 
-bool PlayController::FollowerState() const { return IsFollower; }
+bool PlayController::FollowerState() const { return IsFollower && Pad_TeamData::Instance().IsFollowerDistance(); }
 
 void PlayController::UseSkill(int skillid_, bool isAI_, const std::string& skillcmd, engine::Vector2 targetPoses) {
     if (FollowerState()) {

@@ -73,6 +73,8 @@
 #include "platform/settings/Pad_SystemSetData.h"
 #include "world/ai/AIActs.h"
 #include "world/ai/AImgr.h"
+#include "world/entity/controller/StateGraphInstance.h"
+#include "world/entity/controller/StateParams.h"
 #include "world/combat/SkillMgr.h"
 #include "features/tutorial/TutorialHooks.h"
 #include "config/GeneralValues.h"
@@ -80,6 +82,9 @@
 #include "world/player/AutoGameManager.h"
 #include "common/GameEvents.h"
 #include "world/effects/audio/AudioManager.h"
+#include "features/team/Pad_TeamData.h"
+#include "features/team/CServicesTeam.h"
+#include "features/mainui/Pad_MainGUI.h"
 
 namespace {
 
@@ -562,7 +567,41 @@ void InstallPlayerMapLinks() {
     };
 }
 
+// The team reads and moves the main player: its follow-distance rule, the walk after the leader
+// and the follower flag.
+void InstallTeamFollowLinks() {
+    Pad_TeamData::MainPlayerPosition = []() -> std::optional<engine::Vector3> {
+        PlayController* pc = PlayController::Instance();
+        if (!pc) return std::nullopt;
+        return pc->Position();
+    };
+    Pad_TeamData::StopMainPlayerForTeam = [](bool onlyWhileAiRuns) {
+        PlayController* pc = PlayController::Instance();
+        if (!pc) return;
+        AImgr* ai = pc->aiMgr();
+        if (onlyWhileAiRuns && !(ai && ai->running())) return;
+        if (pc->IsAutoGame()) {
+            if (Pad_MainGUI* gui = Pad_MainGUI::Instance()) gui->StopAutoGame();
+        } else if (ai) {
+            ai->stop();
+        }
+        if (pc->sg) pc->sg->GoToState("idle", EmptyCommonStateParams::Allocate());
+    };
+    Pad_TeamData::MoveMainPlayerTo = [](const engine::Vector3& target) {
+        PlayController* pc = PlayController::Instance();
+        if (Locomotor* loco = pc ? pc->locomotor() : nullptr) loco->MoveTo(engine::Vector2{target.x, target.z});
+    };
+    Pad_TeamData::StopMainPlayerMove = [] {
+        PlayController* pc = PlayController::Instance();
+        if (Locomotor* loco = pc ? pc->locomotor() : nullptr) loco->StopWithoutDone();
+    };
+    CServicesTeam::SetIsFollower = [](bool follower) {
+        if (PlayController* pc = PlayController::Instance()) pc->IsFollower = follower;
+    };
+}
+
 void InstallPlayerLinks() {
+    InstallTeamFollowLinks();
     // The escort's end gives the main player its walking speed back.
     NetSocket::Handler::GuildTasks::links().endEscortSpeed = [] {
         if (PlayController* player = PlayController::Instance())

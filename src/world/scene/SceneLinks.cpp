@@ -18,6 +18,7 @@
 #include "world/scene/MapManager.h"
 #include "world/scene/SvrMapConfig.h"
 #include "world/scene/TerrainWorldManager.h"
+#include "features/team/Pad_TeamData.h"
 
 void InstallSceneLinks() {
     // The role's experience tip waits outside cut-scene maps; its boss allowance names the map.
@@ -48,4 +49,10 @@ void InstallSceneLinks() {
     UiSceneManagerBase::UnloadUIScene = [](const std::string& sceneName) {
         if (TerrainWorldManager* tw = TerrainWorldManager::Instance()) tw->UnloadUIScene(sceneName);
     };
+    // The team's follower walks to the leader's map when the leader is elsewhere.
+    Pad_TeamData::CurrentMapId = [] {
+        const MapManager* maps = MapManager::Instance();
+        return maps ? maps->currentId : 0;
+    };
+    Pad_TeamData::TransferToMap = [](int32_t mapId) { CServicesMap::SendMapTransfer(mapId, 1, nullptr, 0, 0, 0); };
 }

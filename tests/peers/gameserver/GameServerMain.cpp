@@ -16,6 +16,7 @@
 
 #include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/CardSession.h"
+#include "peers/gameserver/TeamSession.h"
 #include "peers/gameserver/ForgeSession.h"
 #include "peers/gameserver/FightSession.h"
 #include "peers/gameserver/GameServerStandIn.h"
@@ -121,6 +122,7 @@ int main(int argc, char** argv) {
         peers::TailSession::Install(server);
         peers::TransformSession::Install(server);
         peers::CardSession::Install(server);
+        peers::TeamSession::Install(server);
         peers::TransferSession::Install(server);
         peers::PrestigeSession::Install(server);
     } else {

@@ -19,9 +19,9 @@ struct TeamSession {
     static constexpr int32_t kReqEnterMap = 2001;
     static constexpr int32_t kLeaderId = 2002, kLeaderLevel = 11, kTeamId = 88, kSrcId = 1001;
     static constexpr const char* kLeaderName = "路人甲";
-    static constexpr const char* kLeaderFighter = "player_2002";
-    // The leader's positions sent after the player follows (map units; a world unit is 25).
-    static constexpr int32_t kLeaderPosX = 2500, kLeaderPosY = 2500;
+    static constexpr const char* kLeaderFighter = "p_2002";  // the world's other player
+    // The leader's position sent after the player follows (map units; a world unit is 25).
+    static constexpr int32_t kMapId = 1, kLeaderPosX = 950, kLeaderPosY = 1050;
 
     struct Request {
         int32_t id = 0;

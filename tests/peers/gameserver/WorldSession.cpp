@@ -1,5 +1,6 @@
 #include "peers/gameserver/WorldSession.h"
 
+#include <string_view>
 #include <mutex>
 
 #include "peers/gameserver/GameServerStandIn.h"
@@ -40,6 +41,8 @@ void FillPlayer(Com::Message::PlayerDataMsg& p, const WorldSession::Player& who,
     p.set_hp(100);
     p.set_maxhp(100);
     p.set_level(level);
+    // The team stand-in knows the first player by his player id.
+    if (std::string_view(who.fighterId) == WorldSession::kPlayer.fighterId) p.set_playerid(2002);
 }
 
 void SendAround(GameServerStandIn& s) {

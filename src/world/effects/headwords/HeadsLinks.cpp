@@ -45,6 +45,7 @@
 #include "world/player/WorldManager.h"
 #include "world/scene/MapManager.h"
 #include "features/tutorial/TutorialHooks.h"
+#include "features/team/Pad_TeamData.h"
 
 namespace {
 
@@ -311,4 +312,8 @@ void InstallHeadsLinks() {
     InstallHeadPlates();
     InstallSpeech();
     InstallMapHeads();
+    // Team changes show the hp bars over the mates in view.
+    Pad_TeamData::SetTeamListHpShow = [] {
+        if (HeadTextEffectManager* heads = HeadTextEffectManager::Instance()) heads->SetTeamListHpShow();
+    };
 }
