@@ -144,6 +144,7 @@ struct TeamTipLayer {
         tip->titleLab = engine::GameObject::Create("titleLab", go->transform())->AddComponent<UILabel>();
         tip->Switch = engine::GameObject::Create("switch", go->transform())->AddComponent<UIToggle>();
         tips->ToolTeamTip = tip;
+        go->SetActive(false);
         UIToolTipManager::SetInstance(tips.get());
     }
     ~TeamTipLayer() { UIToolTipManager::SetInstance(saved); }
