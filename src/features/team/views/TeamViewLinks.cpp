@@ -9,6 +9,8 @@
 #include "features/social/SocialData.h"
 #include "features/team/TeamLinks.h"
 #include "features/team/TeamRecords.h"
+#include "features/team/Pad_TeamData.h"
+#include "features/team/views/Pad_Team.h"
 #include "ui/PadDataManager.h"
 #include "ui/PadConst.h"
 
@@ -58,4 +60,5 @@ void InstallTeamViewLinks() {
     };
     TeamLinks::LookPlayerInfo = [](int32_t cid) { Pad_lookInfoData::Instance().GetPlayerInfoByCid(cid, false); };
     TeamLinks::OpenPrivateChat = OpenPrivateChat;
+    Pad_TeamData::CurrentSelectSrcId = &Pad_Team::CurrentSelectSrcId;
 }
