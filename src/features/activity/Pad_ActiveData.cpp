@@ -1,5 +1,6 @@
 #include "features/activity/Pad_ActiveData.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/CorvEventFrame/MsgBase.h"
@@ -10,6 +11,7 @@
 #include "config/tables/T_base_daily_activity.h"
 #include "hotfix/Hook.h"
 #include "ui/PadDataManager.h"
+#include "ui/tips/TipServices.h"
 
 namespace {
 const PadDataManager::Registration<Pad_ActiveData> kRegistration("_activeData");
@@ -49,6 +51,31 @@ int Pad_ActiveData::GetActiveOpenLevel(int id) const {
     const auto* table = LoadConfigManager::DailyActivityContainer;
     const T_base_daily_activity* row = table ? table->dict.Get(int32_t(id)) : nullptr;
     return row ? row->LEVEL : 0;
+}
+
+bool Pad_ActiveData::ActiveIsOpen(int id) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_ActiveData__ActiveIsOpen_Int32_Boolean__Delegate", this, id);
+    for (int a : OpenActives)
+        if (a == id) return true;
+    const auto* table = LoadConfigManager::DailyActivityContainer;
+    const T_base_daily_activity* row = table ? table->dict.Get(int32_t(id)) : nullptr;
+    if (!row) return false;
+    const common::DateTime now = TimerManager::Main().GetServerTime();
+    const std::string day = std::to_string(now.DayOfWeek() + 1);
+    bool today = false;
+    for (size_t start = 0; start <= row->DATE.size();) {
+        const size_t end = std::min(row->DATE.find(',', start), row->DATE.size());
+        if (row->DATE.substr(start, end - start) == day) today = true;
+        start = end + 1;
+    }
+    if (!today) return false;
+    const auto& services = TipServices::Get();
+    const int openDays = services.openServiceDays ? services.openServiceDays() : 0;
+    if (openDays < row->OPEN_DAY) return false;
+    const int nowS = now.Hour() * 3600 + now.Minute() * 60 + now.Second();
+    const int startS = row->START_HOUR * 3600 + row->START_MIN * 60;
+    const int endS = row->END_HOUR * 3600 + row->END_MIN * 60;
+    return nowS >= startS && nowS <= endS;
 }
 
 bool Pad_ActiveData::IsDoubleTime(int id) const {

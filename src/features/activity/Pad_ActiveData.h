@@ -48,9 +48,8 @@ public:
     std::vector<int> CurrentDayActive;
     // Activities running now (the activity calendar keeps them).
     std::vector<int> OpenActives;
-    bool ActiveIsOpen(int id) const {
-        for (int a : OpenActives)
-            if (a == id) return true;
-        return false;
-    }
+    // The calendar lists it as running, or its row holds today: the weekday (Sunday 1) is in its
+    // DATE, the server has been open OPEN_DAY days, and the server time lies within its start
+    // and end time.
+    bool ActiveIsOpen(int id) const;
 };

@@ -17,6 +17,8 @@ struct T_base_instance;
 
 class CopyMapData : public PadData_base {
 public:
+    // Instance types of two timed activity instances.
+    static constexpr int32_t MAOXIANDAO_TYPE = 305, SHIZIHUANJING_TYPE = 306;
     CopyMapData(std::string padName, std::string padMemu);
     // The registry's object; null only before the registry is up.
     static CopyMapData* Get();

@@ -105,6 +105,26 @@ const msg_buddy* SocialData::GetBuddyBy(int64_t id) {
     return nullptr;
 }
 
+void SocialData::UpdateCurrentList(uint32_t playerid, bool isOther, const msg_buddy* stranger) {
+    CORV_HOTFIX_HOOK(void, "__SocialData__UpdateCurrentList_UInt32_Boolean_msg_buddy_Void__Delegate", this, playerid,
+                     isOther, stranger);
+    std::vector<msg_buddy>& recent = buddyLists[kRecentList];
+    for (msg_buddy& b : recent) {
+        if (b.fcid != int64_t(playerid)) continue;
+        b.timeStamp = TimerManager::Main().GetServerMilliseconds() / 1000;
+        b.red = isOther;
+        std::stable_sort(recent.begin(), recent.end(),
+                         [](const msg_buddy& a, const msg_buddy& c) { return a.timeStamp < c.timeStamp; });
+        return;
+    }
+    const msg_buddy* known = GetBuddyBy(int64_t(playerid));
+    const msg_buddy* source = known ? known : stranger;
+    if (!source) return;
+    msg_buddy entry = *source;
+    entry.red = isOther;
+    recent.insert(recent.begin(), std::move(entry));
+}
+
 // ---------------------------------------------------------------- operate menus
 
 std::vector<OperateData> SocialData::GetOperateData(const msg_buddy& BUDDY, bool isFriend) {

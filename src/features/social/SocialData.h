@@ -31,6 +31,7 @@ struct msg_buddy {
     int havecustomhead = 0, headicon = 0, headframe = 0;
     int64_t onlineTime = 0;  // milliseconds
     int clanPosition = 0;
+    bool red = false;  // the recent contact has unread lines
 };
 
 // One button of the operate panel: its label, what it does (the panel hides itself first),
@@ -55,6 +56,10 @@ public:
     // list, or null.
     bool CheckIsFriend(int64_t id);
     const msg_buddy* GetBuddyBy(int64_t id);
+    // Puts a player at the head of the recent contacts (list 8), from the relation lists or the
+    // given stranger, or refreshes his entry's time and unread mark and keeps the list in time order.
+    void UpdateCurrentList(uint32_t playerid, bool isOther, const msg_buddy* stranger);
+    static constexpr int kRecentList = 8;
     // The operate panel's menus: another player tapped in the world (chat, look, invite,
     // apply, friend, blacklist, flowers), and a guild member (the same but the guild's own
     // buttons, which the guild data completes); the guild position menu.
