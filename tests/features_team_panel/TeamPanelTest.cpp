@@ -37,6 +37,8 @@
 #include "features/team/views/ToggleContainer.h"
 #include "features/team/views/ToggleContainerItem.h"
 #include "features/team/views/buyPlayerItem.h"
+#include "features/team/views/nearteamprefab.h"
+#include "features/team/views/teamItem.h"
 #include "features/team/views/teamTeamItem.h"
 #include "features/team/views/teamprefab.h"
 #include "hotfix/ILHFieldDelegateName.h"
@@ -119,7 +121,7 @@ protected:
         Store<T_base_team_src>("TeamSrcContainer", kSrc);
         Store<T_base_team_aim>("teamAimContainer", kAim);
         Store<T_base_team_employee>("TeamEmployeeContainer", kRobots);
-        Store<T_base_general>("generalContainer", "KEY,VALUE\npvp_team_num,\"1040,3\"\n");
+        Store<T_base_general>("generalContainer", "KEY,VALUE\npvp_team_num,\"1040,3;1033,0\"\n");
         auto t = engine::Template::Load(std::filesystem::path(std::getenv("CORV_SOURCE_DIR") ? std::getenv("CORV_SOURCE_DIR") : ".") /
                                         "src/ui/tips/ui/ToolTipsManager.json");
         ASSERT_TRUE(t);
@@ -469,6 +471,14 @@ TEST_F(TeamPanelTest, TeamListDropsRepeatsTheOwnTeamAndTeamZeroAndRowsShowSizeAn
     rt.Frames(110, 0.1f);
     r0->joinTeam({});
     EXPECT_EQ(Sent("C_APPLY_JOIN_TEAM").size(), 2u);
+    // A target whose size reads 0: an empty bar, no division.
+    team_info zero = team(9, 2, 1033);
+    {
+        engine::LogCapture cap;
+        r0->SetData(&zero, 0);
+        EXPECT_EQ(r0->slider->value(), 0.0f);
+        EXPECT_EQ(cap.Count(engine::LogLevel::Error), 1u);
+    }
     // Only the own team left: the notice.
     Data()._listMapAllTeamData = {team(7, 1, 1040)};
     Post(PadTeamEvents::RefreshTeamList);
@@ -578,6 +588,13 @@ TEST_F(TeamPanelTest, ChooserWheelsOfferTheRangeInStepsOfTenAndConfirmStopsMatch
         EXPECT_EQ(fb->TempNowSelectLvMin, 30);
         EXPECT_EQ(fb->TempNowSelectLvMax, 40);
     }
+    // A range longer than a wheel shows every entry it has and no more (logged).
+    {
+        engine::LogCapture cap;
+        fb->SetSrcLevel(10, 10, 300, 300);
+        EXPECT_EQ(shown(fb->tfCenterLeft).size(), size_t(fb->tfCenterLeft->transform()->childCount()));
+        EXPECT_EQ(cap.Count(engine::LogLevel::Error), 2u);
+    }
     // A team of one confirms at once: stop matching, then the new target.
     fb->TempNowSelectFbID = 1032;
     sent.clear();
@@ -641,6 +658,55 @@ TEST_F(TeamPanelTest, HireWindowTicksTheFreePlacesAndChecksGoldAndTheHireLimit) 
     pops.clear();
     bp.OnBuyPlayer({});
     EXPECT_EQ(pops, (std::vector<std::string>{"teaminfo.buyplayernocount"}));
+}
+
+TEST_F(TeamPanelTest, NearbyRowsDrawLeaderCountCareerAndHead) {
+    auto labelOn = [](Ref<engine::GameObject> parent, const char* name) {
+        Ref<engine::GameObject> go = engine::GameObject::Create(name, parent->transform());
+        return go->AddComponent<UILabel>();
+    };
+    Ref<engine::GameObject> go = engine::GameObject::Create("teamItem");
+    Ref<teamItem> item = go->AddComponent<teamItem>();
+    item->lableCarr = labelOn(go, "carr");
+    item->teamName = labelOn(go, "name");
+    item->teamNum = labelOn(go, "num");
+    item->teamMuBiao = labelOn(go, "target");
+    item->lableLevel = labelOn(go, "level");
+    item->headIcon = engine::GameObject::Create("head", go->transform())->AddComponent<UISprite>();
+    team_info t;
+    t.lname = "L";
+    t.curcnt = 3;
+    t.lcarr = 3;
+    t.lsex = 2;
+    t.llevel = 33;
+    t.PlayerId = 2002;
+    item->SetData(&t);
+    EXPECT_EQ(Lab(item->teamName), "L [5bff2f]的队伍[-]");
+    EXPECT_EQ(Lab(item->teamNum), "队伍人数：[f90808]3[-]/5");
+    EXPECT_EQ(Lab(item->teamMuBiao), "目标：[e9c793]无[-]");
+    EXPECT_EQ(Lab(item->lableCarr), "qiang");
+    EXPECT_EQ(Lab(item->lableLevel), "33");
+    EXPECT_EQ(item->headIcon->spriteName(), "head_3_2_c");
+    t.curcnt = 5;
+    t.lcarr = 7;
+    item->SetData(&t);
+    EXPECT_EQ(Lab(item->teamNum), "队伍人数：5[-]/5");
+    EXPECT_EQ(Lab(item->lableCarr), "");
+    sent.clear();
+    item->joinTeam({});
+    ASSERT_EQ(Sent("C_APPLY_JOIN_TEAM").size(), 1u);
+
+    Ref<nearteamprefab> near = go->AddComponent<nearteamprefab>();
+    near->teamName = labelOn(go, "nname");
+    near->teamCaplevel = labelOn(go, "nlevel");
+    near->teamNumber = labelOn(go, "ncount");
+    t.curcnt = 4;
+    t.tid = 12;
+    near->SetData(&t);
+    EXPECT_EQ(Lab(near->teamName), "L");
+    EXPECT_EQ(Lab(near->teamCaplevel), "33");
+    EXPECT_EQ(Lab(near->teamNumber), "[f90808]4[-]/5");
+    EXPECT_EQ(near->Tid, 12u);
 }
 
 }  // namespace

@@ -9,10 +9,13 @@
 #include "features/team/UIToolTeamTip.h"
 #include "features/team/views/UIToolApplyPanel.h"
 #include "features/team/views/UIToolInvitePanel.h"
+#include "features/team/views/UIToolTeamPanel.h"
 #include "features/team/views/applyItem.h"
 #include "features/team/views/inviteItem.h"
+#include "features/team/views/teamItem.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/team.pb.h"
+#include "protocol/proto/team_records.pb.h"
 #include "ui_tips/TipsFixture.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
@@ -130,6 +133,14 @@ TEST_F(TeamTips, TipNodesBindEveryWidgetTheyDrive) {
     auto arow = apply->applyitem->GetComponent<applyItem>();
     ASSERT_TRUE(arow);
     EXPECT_TRUE(arow->headIcon && arow->carrSpr && arow->playerName && arow->lableLevel);
+
+    auto near = tips->ToolTeamPanelTip.as<UIToolTeamPanel>();
+    ASSERT_TRUE(near);
+    EXPECT_TRUE(near->listPos && near->listItem && near->noLabel);
+    auto trow = near->listItem->GetComponent<teamItem>();
+    ASSERT_TRUE(trow);
+    EXPECT_TRUE(trow->lableCarr && trow->headIcon && trow->teamName && trow->teamNum && trow->teamMuBiao &&
+                trow->lableLevel && trow->addBtn);
 }
 
 // A 15 s prompt counts down on game time, refuses by itself at 0 and closes; 0 s refuses next frame.
@@ -272,6 +283,46 @@ TEST_F(TeamTips, InviteCooldownAndInviteAll) {
     invite->InviteJoinTeam();
     EXPECT_EQ(invited, (std::vector<int32_t>{11, 12, 11}));
     EXPECT_GT(rows[0]->_cd, 0.f);
+}
+
+// One row per other team in view, from the first member seen carrying its leader record; the own
+// team, players without a team and players without the record are not listed.
+TEST_F(TeamTips, NearbyTeamsPanelGivesOneRowPerOtherTeam) {
+    Pad_TeamData::Instance().TeamId = 9;
+    const auto withLeader = [&](const std::string& id, uint32_t cid, uint32_t teamid, int32_t leaderId) {
+        AddInView(id, cid, 40, teamid);
+        auto leader = std::make_shared<Com::Message::TeamLeaderMsg>();
+        leader->set_playerid(leaderId);
+        leader->set_playername("lead" + std::to_string(leaderId));
+        leader->set_teamnum(3);
+        leader->set_level(44);
+        RemotePlayerManager::Instance()->DicViewInfo.at(id).TeamLeaderMsg = leader;
+    };
+    withLeader("a", 21, 5, 21);
+    withLeader("b", 22, 5, 21);  // the same team
+    withLeader("c", 23, 9, 23);  // the own team
+    withLeader("d", 24, 6, 30);
+    AddInView("e", 25, 40, 8);  // no leader record
+    AddInView("f", 26, 40, 0);
+    auto near = tips->ToolTeamPanelTip.as<UIToolTeamPanel>();
+    near->Show(true);
+    ASSERT_EQ(near->teaminfoArr.size(), 2u);
+    EXPECT_EQ(near->teaminfoArr[0].tid, 5u);
+    EXPECT_EQ(near->teaminfoArr[0].PlayerId, 21);
+    EXPECT_EQ(near->teaminfoArr[0].curcnt, 3u);
+    EXPECT_EQ(near->teaminfoArr[0].llevel, 44u);
+    EXPECT_EQ(near->teaminfoArr[0].lname, "lead21");
+    EXPECT_EQ(near->teaminfoArr[1].tid, 6u);
+    size_t shown = 0;
+    for (const auto& row : near->items) shown += row && row->gameObject()->activeSelf();
+    EXPECT_EQ(shown, 2u);
+
+    RemotePlayerManager::Instance()->DicViewInfo.clear();
+    near->Show(true);
+    shown = 0;
+    for (const auto& row : near->items) shown += row && row->gameObject()->activeSelf();
+    EXPECT_EQ(shown, 0u);
+    Pad_TeamData::Instance().TeamId = 0;
 }
 
 // The applicant list: rows from the team data, extra rows hidden, the empty mark, auto-agree.

@@ -480,6 +480,7 @@ void Pad_Team::OnClickCloseMuBiao() {
     ShowLoadEquipParticle(true);
 }
 
+// Kept for the template controls that name it; the list is requested by the target selection.
 void Pad_Team::OnSendGetTeamList() {
     CORV_HOTFIX_HOOK(void, "__Pad_Team__OnSendGetTeamList_Void__Delegate", this);
 }
