@@ -20,6 +20,7 @@
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_general.h"
+#include "config/tables/T_base_instance.h"
 #include "config/tables/T_base_team_aim.h"
 #include "config/tables/T_base_team_employee.h"
 #include "config/tables/T_base_team_src.h"
@@ -707,6 +708,27 @@ TEST_F(TeamPanelTest, NearbyRowsDrawLeaderCountCareerAndHead) {
     EXPECT_EQ(Lab(near->teamCaplevel), "33");
     EXPECT_EQ(Lab(near->teamNumber), "[f90808]4[-]/5");
     EXPECT_EQ(near->Tid, 12u);
+}
+
+TEST_F(TeamPanelTest, EnterStopsMatchingAndOpensTheInstanceOnlyWhileItsActivityRuns) {
+    Store<T_base_instance>("InstanceContainer", "INSTANCE_ID,TYPE\n5001,305\n");
+    Team({Mate(1001, "f1"), Mate(1002, "f2")}, 1032);
+    Data()._TeamMateState = 1;
+    bool open = false;
+    Pad_TeamData::ActiveIsOpen = [&open](int32_t activity) { return activity == 33 && open; };
+    Pad_Team* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    sent.clear();
+    pad->OnClickEnterMap({});
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(pops.back(), "teaminfo.activeNoOpen");
+    open = true;
+    pad->OnClickEnterMap({});
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].rfind("C_MATE_MEMBER", 0), 0u) << sent[0];
+    EXPECT_EQ(sent[1].rfind("C_OPEN_INSTANCE", 0), 0u) << sent[1];
+    EXPECT_NE(sent[1].find("5001"), std::string::npos) << sent[1];
+    Pad_TeamData::ActiveIsOpen = nullptr;
 }
 
 }  // namespace
