@@ -735,4 +735,24 @@ TEST_F(TeamPanelTest, EnterStopsMatchingAndOpensTheInstanceOnlyWhileItsActivityR
     Pad_TeamData::ActiveIsOpen = nullptr;
 }
 
+TEST_F(TeamPanelTest, OpeningWhileMatchingSelectsTheMatchedTargetsGroupElseTheFirst) {
+    Data()._MateState = 1;
+    Pad_Team::_CurrentSelectSrcId = 1033;
+    Pad_Team* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    EXPECT_TRUE(pad->_ContainerToggles[1]->Toggle()->value());
+    EXPECT_TRUE(pad->_ContainerToggles[1]->ItemToggles()[1]->value());
+    EXPECT_FALSE(pad->_ContainerToggles[0]->Toggle()->value());
+    EXPECT_EQ(Pad_Team::_CurrentSelectSrcId, 1033);
+    EXPECT_TRUE(On(pad->AutoTeamBtn));
+    EXPECT_TRUE(On(pad->_ContainerToggles[1]->NowSlect));
+    // Reopened without matching: the first group, whose only target is no target.
+    pad->ShowPad(false);
+    Data()._MateState = 0;
+    pad->ShowPad(true);
+    EXPECT_TRUE(pad->_ContainerToggles[0]->Toggle()->value());
+    EXPECT_EQ(Pad_Team::_CurrentSelectSrcId, 1001);
+    EXPECT_FALSE(On(pad->AutoTeamBtn));
+}
+
 }  // namespace
