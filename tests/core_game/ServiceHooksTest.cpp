@@ -153,6 +153,7 @@
 #include "resources/update/UpdateStep_CompareAndLoadFiles.h"
 #include "resources/update/UpdateStep_GetIp.h"
 #include "features/tutorial/TutorialHooks.h"
+#include "features/team/TeamLinks.h"
 
 namespace {
 
@@ -924,6 +925,10 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/glove/Pad_GloveData.h:BagItems", [] { return bool(Pad_GloveData::BagItems); }},
         {"features/card/Pad_CardData.h:BagItems", [] { return bool(Pad_CardData::BagItems); }},
         {"features/card/Pad_CardData.h:ItemNum", [] { return bool(Pad_CardData::ItemNum); }},
+        {"features/team/TeamLinks.h:IsMenuAuthorityOpened", [] { return bool(TeamLinks::IsMenuAuthorityOpened); }},
+        {"features/team/TeamLinks.h:SetMemberHead", [] { return bool(TeamLinks::SetMemberHead); }},
+        {"features/team/TeamLinks.h:LookPlayerInfo", [] { return bool(TeamLinks::LookPlayerInfo); }},
+        {"features/team/TeamLinks.h:OpenPrivateChat", [] { return bool(TeamLinks::OpenPrivateChat); }},
         {"features/fashion/Pad_FasionShowData.h:RefreshMainEquips", [] { return bool(Pad_FasionShowData::RefreshMainEquips); }},
         {"features/fashion/Pad_FasionShowData.h:MainModelReady", [] { return bool(Pad_FasionShowData::MainModelReady); }},
         {"ui/tips/TipServices.h:Get().bagHasItem", [] { return bool(TipServices::Get().bagHasItem); }},

@@ -27,6 +27,8 @@
 #include "features/social/SocialData.h"
 #include "features/team/Pad_TeamData.h"
 #include "features/team/UIToolTeamTip.h"
+#include "uikit/UIToggle.h"
+#include "uikit/UILabel.h"
 #include "net/NetworkManager.h"
 #include "platform/settings/Pad_SystemSetData.h"
 #include "protocol/proto/guild.pb.h"
@@ -138,7 +140,11 @@ struct TeamTipLayer {
     engine::Ref<UIToolTeamTip> tip = go->AddComponent<UIToolTeamTip>();
     UIToolTipManager* saved = UIToolTipManager::Instance();
     TeamTipLayer() {
+        tip->inviteLabel = engine::GameObject::Create("inviteLabel", go->transform())->AddComponent<UILabel>();
+        tip->titleLab = engine::GameObject::Create("titleLab", go->transform())->AddComponent<UILabel>();
+        tip->Switch = engine::GameObject::Create("switch", go->transform())->AddComponent<UIToggle>();
         tips->ToolTeamTip = tip;
+        go->SetActive(false);
         UIToolTipManager::SetInstance(tips.get());
     }
     ~TeamTipLayer() { UIToolTipManager::SetInstance(saved); }
@@ -163,26 +169,24 @@ TEST_F(HudNotices, ATeamInvitationIsDroppedInArenaBattlesElseShownForFifteenSeco
         team.UpdateResInviteJoin(Invite(7));
         EXPECT_FALSE(team.ResInviteJoin) << arena;
     }
-    EXPECT_FALSE(layer.tip->shown);
+    EXPECT_FALSE(layer.go->activeSelf());
 
     battle = 1;
     team.UpdateResInviteJoin(Invite(7));
     ASSERT_TRUE(team.ResInviteJoin);
-    EXPECT_EQ(layer.tip->inviteText, "Ann asks (teaminfo.team_srcid_3, teaminfo.relation1)");
+    EXPECT_EQ(layer.tip->inviteLabel->text(), "Ann asks (teaminfo.team_srcid_3, teaminfo.relation1)");
     EXPECT_EQ(layer.tip->time, 15);
-    EXPECT_EQ(layer.tip->titleType, 1);
-    EXPECT_TRUE(layer.tip->switchShown);
-    ASSERT_TRUE(layer.tip->sure_ && layer.tip->cancel_);
-    layer.tip->cancel_();
+    EXPECT_EQ(layer.tip->titleLab->text(), "teaminfo.titlelab1");
+    EXPECT_TRUE(layer.tip->Switch->gameObject()->activeSelf());
+    layer.tip->OnClickRefuse();
     EXPECT_EQ(sent, (std::vector<std::string>{"Com.Message.C_REFUSE_INVITE_TEAM"}));
 
     // The tip icon shows the kept invitation again; with automatic acceptance it is accepted.
     sent.clear();
-    layer.tip->shown = false;
     Pad_SystemSetData::Instance().AutoTeamAsk = true;
     team.ShowInviteTip();
     EXPECT_EQ(sent, (std::vector<std::string>{"Com.Message.C_AGREE_INVITE_TEAM"}));
-    EXPECT_FALSE(layer.tip->shown);
+    EXPECT_FALSE(layer.go->activeSelf());
 
     // The player switched such tips off: nothing is shown, nothing answered.
     sent.clear();
@@ -190,7 +194,7 @@ TEST_F(HudNotices, ATeamInvitationIsDroppedInArenaBattlesElseShownForFifteenSeco
     layer.tip->ShowTips_ = false;
     team.ShowInviteTip();
     EXPECT_TRUE(sent.empty());
-    EXPECT_FALSE(layer.tip->shown);
+    EXPECT_FALSE(layer.go->activeSelf());
 }
 
 struct IconBus : CorvEventFrame::KrellBase {

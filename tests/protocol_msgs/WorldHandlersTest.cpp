@@ -22,7 +22,8 @@
 #include "features/role/RoleInfo.h"
 #include "features/task/MissionData.h"
 #include "features/team/Pad_TeamData.h"
-#include "features/team/UIToolInvitePanel.h"
+#include "features/team/views/UIToolInvitePanel.h"
+#include "features/team/views/inviteItem.h"
 #include "ui/UIToolTipManager.h"
 #include "net/MessageHandler.h"
 #include "protocol/proto/login.pb.h"
@@ -250,8 +251,20 @@ TEST_F(World, AroundDataNotesChairsShowsTeamHpAndDropsBedData) {
     engine::Ref<engine::GameObject> inviteHolder = engine::GameObject::Create("Invite", tipsHolder->transform());
     engine::Ref<UIToolInvitePanel> invite = inviteHolder->AddComponent<UIToolInvitePanel>();
     tips->ToolInvitePanelTip = invite;
-    invite->shown = true;
-    inviteHolder->SetActive(false);
+    // Its rows, from a template row under the list.
+    engine::Ref<engine::GameObject> listPos = engine::GameObject::Create("listPos", inviteHolder->transform());
+    invite->listPos = listPos->transform();
+    invite->listItem = engine::GameObject::Create("listItem", listPos->transform());
+    invite->listItem->AddComponent<inviteItem>();
+    invite->listItem->SetActive(false);
+    const auto shownRows = [&] {
+        return std::count_if(invite->items.begin(), invite->items.end(),
+                             [](const engine::Ref<inviteItem>& row) { return row && row->gameObject()->activeSelf(); });
+    };
+    const auto freeInView = [] {
+        const auto& view = RemotePlayerManager::Instance()->DicViewInfo;
+        return std::count_if(view.begin(), view.end(), [](const auto& e) { return e.second.teamid == 0; });
+    };
 
     // The player's leaving takes its chair along.
     S_REMOVE_AROUND_DATA removed;
@@ -260,7 +273,8 @@ TEST_F(World, AroundDataNotesChairsShowsTeamHpAndDropsBedData) {
     EXPECT_EQ(chairs->ChairInfoDictionary.count(7), 0u);
     EXPECT_TRUE(chairs->RemoterChairs.empty());
     EXPECT_FALSE(RemotePlayerManager::Instance()->Contains("p70"));
-    EXPECT_TRUE(inviteHolder->activeSelf()) << "the open invite tip was shown again";
+    EXPECT_TRUE(inviteHolder->activeSelf());
+    EXPECT_EQ(shownRows(), freeInView()) << "the open invite tip was built again without the leaving player";
     UIToolTipManager::SetInstance(nullptr);
 
     // The spouse going offline takes the main player's own chair.

@@ -56,6 +56,7 @@
 #include "features/tail/panel/Pad_Tail.h"
 #include "features/glove/panel/Pad_Glove.h"
 #include "features/stronger/panel/Pad_Stronger.h"
+#include "features/team/views/Pad_Team.h"
 
 namespace {
 
@@ -210,6 +211,15 @@ const std::map<std::string, ClassCheck, std::less<>>& ClassChecks() {
                          s->NowAppraise && s->NowAppraiseValue && s->NowAppraiseName && s->NextAppraise &&
                          s->NextAppraiseValue && s->NextAppraiseName && s->Content && s->AllTitleValueShow);
              EXPECT_EQ(s->TitleShowSprites.size(), 5u);
+         }},
+        {"Pad_Team",
+         [](PadBase& p) {
+             auto* t = dynamic_cast<Pad_Team*>(&p);
+             ASSERT_NE(t, nullptr);
+             EXPECT_TRUE(t->LeftToggleFather && t->Container && t->TeamTeamList && t->TeamTeamItem && t->MyTeamPlayer &&
+                         t->SelectFbPanle && t->BuyPlayerObj && t->SelectInputFather);
+             EXPECT_EQ(t->SlotCount(), 5);
+             EXPECT_EQ(t->lables.size(), size_t(Pad_Team::kLableCount));
          }},
         {"Pad_LookInfo",
          [](PadBase& p) {

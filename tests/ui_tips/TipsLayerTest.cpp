@@ -11,6 +11,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "ui/PadHost.h"
 #include "config/tables/T_base_item.h"
+#include "common/GameTexts.h"
 #include "features/team/UIToolTeamTip.h"
 #include "items/BagItem.h"
 #include "ui/UIToolRightBottonTip.h"
@@ -23,6 +24,7 @@
 #include "ui/tips/UIToolTipPopMsgNew.h"
 #include "ui/widgets/BubbleText.h"
 #include "uikit/UILabel.h"
+#include "uikit/UIToggle.h"
 
 namespace {
 
@@ -157,13 +159,14 @@ TEST_F(TipsLayer, RepeatSlotTwoStopsAskingOnceSwitchedOffUntilTheTeamIsLeft) {
     EXPECT_TRUE(tips->isRepeatDialogShowTips(2));
     tips->ShowRepeatDialogTip(2, "join?", [] {}, [] {}, 15, true, 5);
     auto slot2 = tips->ToolRepeatDialogTips[1].as<UIToolTeamTip>();
-    EXPECT_TRUE(slot2->switchShown);
-    EXPECT_EQ(slot2->titleType, 5);
+    ASSERT_TRUE(slot2->Switch && slot2->titleLab);
+    EXPECT_TRUE(slot2->Switch->gameObject()->activeSelf());
+    EXPECT_EQ(slot2->titleLab->text(), common::GameTexts::Language("teaminfo", "titlelab5"));
     slot2->ShowTips_ = false;  // the player's switch
     EXPECT_FALSE(tips->isRepeatDialogShowTips(2));
     EXPECT_TRUE(tips->isRepeatDialogShowTips(1));
     tips->ClearRepeatDialogShowTips(2);  // leaving the team
-    EXPECT_FALSE(slot2->switchShown);
+    EXPECT_FALSE(slot2->Switch->gameObject()->activeSelf());
 }
 
 TEST_F(TipsLayer, RightBottomIntakeUsesTimedAutoItemsAndListsTheRestOnce) {

@@ -29,6 +29,7 @@
 #include "features/transfer/TransferLinks.h"
 #include "features/transform/panel/TransformLinks.h"
 #include "features/task/screens/TaskScreenLinks.h"
+#include "features/team/views/TeamViewLinks.h"
 #include "features/tutorial/TutorialLinks.h"
 #include "features/welfare/WelfareLinks.h"
 #include "features/wing/WingLinks.h"
@@ -118,6 +119,7 @@ void StartupServices::Install() {
     InstallAILinks();
     InstallSkillsLinks();
     InstallTaskScreenLinks();
+    InstallTeamViewLinks();
     InstallMainGUILinks();
     InstallTextLinks();
     SceneDump::Install();
@@ -136,7 +138,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"net/UpkeepHandlers.h:links().pvpOver", 43, "PvpData.IsPvpOver"},
         {"ui/PadHost.h:CheckInInstance", 46, "CopyMapData"},
         {"world/objects/NpcManager.h:JiaoFeiTipUpdate", 39, "UIToolJiaoFeiTip.UpdateNpcNum"},
-        {"features/team/Pad_TeamData.h:CurrentSelectSrcId", 39, "Pad_Team.CurrentSelectSrcId (team views)"},
         {"features/team/TeamHandlers.h:CampWarAfterLeave", 44, "the camp war's go-to-war step after a leave"},
         {"world/player/PlayController.h:SystemChatLine", 40, "ChatData.SendMsg (a local system line)"},
         {"world/player/PlayController.h:NoteTransformDeath", 43, "PvpData.Pvp3v3TransDeadData"},

@@ -30,6 +30,7 @@
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/role/PlayerFunData.h"
 #include "features/social/MailData.h"
+#include "features/team/TeamLinks.h"
 #include "features/welfare/AwardData.h"
 #include "net/NetworkManager.h"
 #include "net/UpkeepHandlers.h"
@@ -194,6 +195,8 @@ void InstallSystemLinks() {
         SystemManager* sm = SystemManager::instance;
         return sm ? sm->IsMenuAuthorityOpened(menuId) : std::string("-1");
     };
+    // The team strip's and tips' guarded opens of the team panel.
+    TeamLinks::IsMenuAuthorityOpened = BagPacksHooks::IsMenuAuthorityOpened;
     InstallReconnectionLinks();
     InstallDatabaseLinks();
     InstallStateReads();

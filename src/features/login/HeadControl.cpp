@@ -19,6 +19,7 @@
 #include "engine/web/WebForm.h"
 #include "engine/web/WebRequest.h"
 #include "features/role/RoleInfo.h"
+#include "features/team/TeamRecords.h"
 #include "platform/settings/Pad_SystemSetData.h"
 #include "protocol/proto/guild.pb.h"
 #include "uikit/UISprite.h"
@@ -73,6 +74,18 @@ void HeadControl::SetIcon(const Com::Message::GuildPlayerAppInvMsg* app) {
     }
     SetIcon(app->playercustomheadshow() == 1, app->playerid(), app->career(), app->sex(), app->wearheadshowframid(),
             app->wearheadshowid());
+}
+
+void HeadControl::SetIcon(const team_teammate* data) {
+    if (!data) return SetNullIcon();
+    SetIcon(data->havecustomhead, int64_t(data->cid), int32_t(data->carr), int32_t(data->sex), data->headframe,
+            data->headicon);
+}
+
+void HeadControl::SetIcon(const team_info* data) {
+    if (!data) return SetNullIcon();
+    SetIcon(data->IsCustom, int64_t(data->PlayerId), int32_t(data->lcarr), int32_t(data->lsex), data->FrameID,
+            data->HeadID);
 }
 
 void HeadControl::SetFrame(int32_t frameid) {

@@ -14,6 +14,8 @@ class UITexture;
 namespace Com::Message {
 class GuildPlayerAppInvMsg;
 }
+struct team_teammate;
+struct team_info;
 
 class HeadControl : public engine::Behaviour {
 public:
@@ -28,6 +30,10 @@ public:
     // The head of a guild application's player (its picture flag, id, career, sex, frame and
     // icon); without an application, the head of all values 0.
     void SetIcon(const Com::Message::GuildPlayerAppInvMsg* app);
+    // A team member's head; the empty head for none.
+    void SetIcon(const team_teammate* data);
+    // A team's leader's head; the empty head for none.
+    void SetIcon(const team_info* data);
     // The own role's head.
     void SetSelfIcon();
     // The empty slot: the plus sign, no frame, no picture.

@@ -21,7 +21,6 @@
 #include "features/prestige/BedInfo.h"
 #include "engine/io/Settings.h"
 #include "features/role/RoleInfo.h"
-#include "features/team/UIToolInvitePanel.h"
 #include "ui/UIToolTipManager.h"
 #include "protocol/proto/equip_slot_records.pb.h"
 #include "protocol/proto/pet_play_records.pb.h"
@@ -395,7 +394,7 @@ bool RemotePlayerManager::OnRemotePlayerLeave(std::string_view fighterId) {
     updateRemotePlayerMountState(id, 0);
     // An open invite tip lists the nearby players: it is built again without this one.
     if (UIToolTipManager* tips = UIToolTipManager::Instance(); tips && !IsMainFighterId(id))
-        if (auto* invite = dynamic_cast<UIToolInvitePanel*>(tips->ToolInvitePanelTip.get()); invite && invite->shown)
+        if (const auto& invite = tips->ToolInvitePanelTip; invite && invite->gameObject()->activeSelf())
             tips->ShowInvitePanelTip();
     if (PlayerManager* registry = PlayerManager::Instance())
         if (rp && registry->GetRecipient(id) == rp.get()) registry->RemoveRecipients(id);

@@ -1,0 +1,64 @@
+#include "features/team/views/TeamViewLinks.h"
+
+#include <functional>
+
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "features/login/HeadControl.h"
+#include "features/role/Pad_lookInfoData.h"
+#include "features/social/SocialData.h"
+#include "features/team/TeamLinks.h"
+#include "features/team/TeamRecords.h"
+#include "features/team/Pad_TeamData.h"
+#include "features/team/views/Pad_Team.h"
+#include "ui/PadDataManager.h"
+#include "ui/PadConst.h"
+
+namespace {
+
+// The social panel's messages.
+constexpr uint16_t kShowPadSocial = 39013, kSelectFriendByID = 39309, kUpdateFriendPanel = 39311,
+                   kNeedHoldChat = 39312, kSetCurrentToggle = 39313;
+
+template <class... A>
+void Post(uint16_t id, A... args) {
+    using Msg = MsgParams<A...>;
+    auto* m = Msg::Allocate(id, args...);
+    CorvEventFrame::UIBase::SendMsg(*m);
+    Msg::Release(m);
+}
+
+// Once the social panel is open: the member among the recent contacts, the friend list redrawn
+// with the chat held, the member selected on the chat page.
+void ShowChatWith(msg_buddy buddy) {
+    if (SocialData* social = PadDataManager::Get<SocialData>("_socialData")) (void)social;  // TODO-merge recent list
+    Post(kUpdateFriendPanel, 0);
+    Post(kNeedHoldChat, true);
+    Post(kSelectFriendByID, 0, int(buddy.fcid));
+    Post(kSetCurrentToggle, 1);
+}
+
+void OpenPrivateChat(const team_teammate& data) {
+    msg_buddy buddy;
+    buddy.fcid = int64_t(data.cid);
+    buddy.name = data.name;
+    buddy.lvl = int(data.level);
+    buddy.carr = int(data.carr);
+    buddy.sex = int(data.sex);
+    using Show = MsgFourParam<bool, bool, std::function<void()>, PadConst::OpenUiType>;
+    auto* m = Show::Allocate(kShowPadSocial, true, false, std::function<void()>([buddy] { ShowChatWith(buddy); }),
+                             PadConst::OpenUiType::OPENTYPE_DEFAULT);
+    CorvEventFrame::UIBase::SendMsg(*m);
+    Show::Release(m);
+}
+
+}  // namespace
+
+void InstallTeamViewLinks() {
+    TeamLinks::SetMemberHead = [](engine::Ref<engine::Behaviour> head, const team_teammate* data) {
+        if (engine::Ref<HeadControl> control = head.as<HeadControl>()) control->SetIcon(data);
+    };
+    TeamLinks::LookPlayerInfo = [](int32_t cid) { Pad_lookInfoData::Instance().GetPlayerInfoByCid(cid, false); };
+    TeamLinks::OpenPrivateChat = OpenPrivateChat;
+    Pad_TeamData::CurrentSelectSrcId = &Pad_Team::CurrentSelectSrcId;
+}

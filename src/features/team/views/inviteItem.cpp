@@ -1,0 +1,117 @@
+#include "features/team/views/inviteItem.h"
+
+#include <cmath>
+
+#include "common/StringFormat.h"
+#include "engine/Clock.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
+#include "features/team/CServicesTeam.h"
+#include "features/team/Pad_TeamData.h"
+#include "features/team/TeamRecords.h"
+#include "features/team/views/TeamTipRows.h"
+#include "hotfix/Hook.h"
+#include "ui/UIToolTipManager.h"
+#include "uikit/TweenAlpha.h"
+#include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
+
+using T = inviteItem;
+using engine::Field;
+using engine::Method;
+
+CORV_TYPE(inviteItem, engine::Behaviour, Field("itembg", &T::itembg), Field("lableCarr", &T::lableCarr),
+          Field("headIcon", &T::headIcon), Field("campIcon", &T::campIcon), Field("teamName", &T::teamName),
+          Field("lableLevel", &T::lableLevel), Field("CheckBoxTween", &T::CheckBoxTween), Field("needLevel", &T::needLevel),
+          Field("CheckBoxGo", &T::CheckBoxGo), Field("Button", &T::Button), Field("ButtonLab", &T::ButtonLab),
+          Field("cid", &T::cid), Field("ltpid", &T::ltpid), Field("carr", &T::carr), Field("sex", &T::sex),
+          Field("isCheck", &T::isCheck), Field("_cd", &T::_cd), Method("CheckInviteJoinTeam", &T::CheckInviteJoinTeam),
+          Method("InviteJoinTeam", &T::InviteJoinTeam));
+
+using namespace teamtips;
+
+namespace {
+
+void PlayCheck(const engine::Ref<TweenAlpha>& tween, bool forward) {
+    if (tween) tween->Play(forward);
+}
+
+}  // namespace
+
+void inviteItem::Awake() {
+    // The level mark's label is its first child.
+    if (needLevel && needLevel->transform()->childCount() > 0)
+        SetText(needLevel->transform()->GetChild(0)->gameObject()->GetComponent<UILabel>(), TeamText("invitetip2"));
+}
+
+void inviteItem::Update() {
+    if (_cd > 0) _cd -= engine::Time().unscaledDeltaTime();
+}
+
+void inviteItem::OnDisable() {
+    isCheck = false;
+}
+
+void inviteItem::SetData(const team_join_reqs& data, int index) {
+    CORV_HOTFIX_HOOK(void, "__inviteItem__SetData_team_join_reqs_Int32_Void__Delegate", this, &data, index);
+    isCheck = false;
+    PlayCheck(CheckBoxTween, false);
+    cid = data.cid;
+    carr = data.carr;
+    sex = data.sex;
+    SetItemBg(index);
+    SetplayerName(data.level, data.name);
+    SetplayerCarr(data.carr);
+    Setplayerlevel(data.level);
+    SetCamp(data.camp);
+    Sethead(data.carr, data.sex);
+    SetText(ButtonLab, TeamText("invitetip8"));
+    SetNeedLevel(data.level);
+}
+
+void inviteItem::SetItemBg(int index) {
+    SetSprite(itembg, index % 2 != 0 ? "底条深（宽）" : "底条浅（宽）");
+}
+
+void inviteItem::SetplayerName(uint32_t level, const std::string& name) {
+    SetText(teamName, "Lv." + std::to_string(level) + " " + name);
+}
+
+void inviteItem::SetplayerCarr(uint32_t career) { SetSprite(lableCarr, "Carr_" + std::to_string(career)); }
+
+void inviteItem::Setplayerlevel(uint32_t level) { SetText(lableLevel, "LV." + std::to_string(level)); }
+
+void inviteItem::SetCamp(uint32_t camp) { SetSprite(campIcon, camp == 1 ? "华盟 小" : "西盟 小"); }
+
+void inviteItem::Sethead(uint32_t career, uint32_t sex_) {
+    SetSprite(headIcon, "head_" + std::to_string(career) + "_" + std::to_string(sex_) + "_c");
+}
+
+void inviteItem::SetNeedLevel(uint32_t level) {
+    // Signed 64-bit compare: a negative maximum rules every row out, a negative minimum sets no bound.
+    const Pad_TeamData& team = Pad_TeamData::Instance();
+    const int64_t lv = int64_t(level);
+    const bool outOfRange = lv > int64_t(team.TeamMuBiaoMaxLv) || lv < int64_t(team.TeamMuBiaoMinLv);
+    SetShown(needLevel, outOfRange);
+    SetShown(Button, !outOfRange);
+}
+
+void inviteItem::CheckInviteJoinTeam() {
+    CORV_HOTFIX_HOOK(void, "__inviteItem__CheckInviteJoinTeam_Void__Delegate", this);
+    isCheck = !isCheck;
+    PlayCheck(CheckBoxTween, isCheck);
+    ClickSound();
+}
+
+void inviteItem::InviteJoinTeam() {
+    CORV_HOTFIX_HOOK(void, "__inviteItem__InviteJoinTeam_Void__Delegate", this);
+    if (_cd > 0) {
+        if (UIToolTipManager* tips = UIToolTipManager::Instance())
+            tips->ShowPopTipMessage(common::StringFormat::Format(TeamText("invitetip9"), int(std::trunc(_cd))),
+                                    UIToolTipManager::SYSMSG_TYPE_MIDMSG, UIToolTipManager::TYPE_NONE, 0);
+        return;
+    }
+    if (cid != 0) CServicesTeam::SendInviteJoinTeam(int32_t(cid));
+    _cd = kInviteCd;
+}

@@ -1,0 +1,101 @@
+// The built game_client on map 1 on its virtual clock against the login service, the world and
+// the team session: the other player's invitation shows in the team tip and its agree button
+// accepts it; the join asks for the team; the main screen's strip shows him leading and not the
+// player; the team panel shows both; agreeing to his call to follow asks to follow, and his
+// positions walk the player toward him.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/TeamSession.h"
+#include "peers/gameserver/WorldSession.h"
+
+namespace {
+
+using e2e::Node;
+using Frame = peers::GameServerStandIn::Frame;
+using peers::TeamSession;
+
+constexpr int32_t kAgreeInviteTeam = 5229, kReqTeamData = 5201, kTeamFollow = 5252;
+
+class TeamRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
+        peers::WorldSession::Install(game);
+        team = TeamSession::Install(game);
+    }
+    std::vector<std::vector<uint8_t>> Payloads(int32_t id) const {
+        std::vector<std::vector<uint8_t>> out;
+        for (const Frame& f : game.Received())
+            if (f.id == id) out.push_back(f.payload);
+        return out;
+    }
+    std::shared_ptr<TeamSession::Record> team;
+};
+
+// The main player's world position in a dump ("object <id> main state <s> at x,z"), or none.
+bool PlayerXZ(const std::string& screen, float& x, float& z) {
+    std::smatch m;
+    static const std::regex re(R"(object \S+ main state \S+ at (-?[0-9.]+),(-?[0-9.]+))");
+    if (!std::regex_search(screen, m, re)) return false;
+    x = std::stof(m[1]);
+    z = std::stof(m[2]);
+    return true;
+}
+
+TEST_F(TeamRoad, InvitationJoinStripPanelAndFollow) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("team_road.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 5u) << err << "\n" << out;
+
+    // The invitation in the team tip.
+    const std::string invite = Node(screens[0], "InvitePage");
+    ASSERT_FALSE(invite.empty()) << screens[0];
+    EXPECT_NE(invite.find(TeamSession::kLeaderName), std::string::npos) << invite;
+
+    // Agreeing sends the inviter's id; the join asks for the whole team.
+    const auto agree = Payloads(kAgreeInviteTeam);
+    ASSERT_EQ(agree.size(), 1u) << err;
+    EXPECT_EQ(agree[0], (std::vector<uint8_t>{0x08, 0xD2, 0x0F}));
+    EXPECT_GE(Payloads(kReqTeamData).size(), 1u);
+    EXPECT_TRUE(Payloads(kReqTeamData)[0].empty());
+
+    // The strip: the leader's row with his mark, the player in no row.
+    const std::string strip = Node(Node(screens[1], "MainTeamInfo"), "Items");
+    ASSERT_FALSE(strip.empty()) << screens[1];
+    const std::string first = Node(strip, "Item1");
+    EXPECT_NE(first.find("\"Lv.11 路人甲\""), std::string::npos) << first;
+    EXPECT_NE(first.find("Leader"), std::string::npos) << first;
+    EXPECT_EQ(strip.find("英雄"), std::string::npos) << strip;
+
+    // The team panel: the own name among the filled slots.
+    const std::string panel = Node(screens[2], "Pad_Team");
+    ASSERT_FALSE(panel.empty()) << screens[2];
+    EXPECT_NE(panel.find("[00ff00]英雄[-]"), std::string::npos) << panel;
+    EXPECT_NE(panel.find(TeamSession::kLeaderName), std::string::npos) << panel;
+
+    // The call to follow, agreed, asks to follow (state 1).
+    const auto follow = Payloads(kTeamFollow);
+    ASSERT_GE(follow.size(), 1u) << err;
+    EXPECT_EQ(follow[0], (std::vector<uint8_t>{0x08, 0x01}));
+
+    // His positions walk the player toward him (map units of 25 per world unit).
+    float x0 = 0, z0 = 0, x1 = 0, z1 = 0;
+    if (PlayerXZ(screens[3], x0, z0) && PlayerXZ(screens[4], x1, z1)) {
+        const float lx = TeamSession::kLeaderPosX / 25.0f, lz = TeamSession::kLeaderPosY / 25.0f;
+        const float before = (x0 - lx) * (x0 - lx) + (z0 - lz) * (z0 - lz);
+        const float after = (x1 - lx) * (x1 - lx) + (z1 - lz) * (z1 - lz);
+        EXPECT_LT(after, before) << screens[3] << "\n" << screens[4];
+    } else {
+        ADD_FAILURE() << "no player position in the dumps\n" << screens[4];
+    }
+}
+
+}  // namespace
