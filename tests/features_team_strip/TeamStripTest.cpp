@@ -19,6 +19,7 @@
 #include "features_team_strip/StripFixture.h"
 #include "protocol/proto/team.pb.h"
 #include "uikit/TweenAlpha.h"
+#include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIProgressBar.h"
 #include "uikit/UISprite.h"
@@ -109,8 +110,10 @@ TEST_F(TeamStrip, RowsShowTheOthersInTeamOrderAndNeverThePlayer) {
 TEST_F(TeamStrip, MenusOfferLeaderActionsByRole) {
     TeamOfThree();
     Strip().UpdataItemsInfo();
-    // A member on the leader's row: apply for leader, no promote or kick.
-    Strip().OnClickMenu(&Row(0));
+    // A member taps the leader's row: apply for leader, no promote or kick.
+    engine::Ref<UIEventListener> tap = UIEventListener::Get(Row(0).PlayerInfoObj);
+    ASSERT_TRUE(tap && tap->onClick);
+    tap->onClick(Row(0).PlayerInfoObj);
     EXPECT_TRUE(Row(0).bgPanle->activeSelf());
     EXPECT_TRUE(Row(0).ApplLeadBtn->activeSelf());
     EXPECT_FALSE(Row(0).UpLeadBtn->activeSelf());
