@@ -596,6 +596,10 @@ TEST_F(TeamPanelTest, ChooserWheelsOfferTheRangeInStepsOfTenAndConfirmStopsMatch
         EXPECT_EQ(shown(fb->tfCenterLeft).size(), size_t(fb->tfCenterLeft->transform()->childCount()));
         EXPECT_EQ(cap.Count(engine::LogLevel::Error), 2u);
     }
+    // The close button of the template hides the chooser through the panel.
+    fb->CloseBtn->GetComponent<UIButton>()->OnClick();
+    EXPECT_FALSE(fb->gameObject()->activeSelf());
+    pad->OnClickMuBiaoBtn({});
     // A team of one confirms at once: stop matching, then the new target.
     fb->TempNowSelectFbID = 1032;
     sent.clear();
@@ -729,6 +733,26 @@ TEST_F(TeamPanelTest, EnterStopsMatchingAndOpensTheInstanceOnlyWhileItsActivityR
     EXPECT_EQ(sent[1].rfind("C_OPEN_INSTANCE", 0), 0u) << sent[1];
     EXPECT_NE(sent[1].find("5001"), std::string::npos) << sent[1];
     Pad_TeamData::ActiveIsOpen = nullptr;
+}
+
+TEST_F(TeamPanelTest, OpeningWhileMatchingSelectsTheMatchedTargetsGroupElseTheFirst) {
+    Data()._MateState = 1;
+    Pad_Team::_CurrentSelectSrcId = 1033;
+    Pad_Team* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    EXPECT_TRUE(pad->_ContainerToggles[1]->Toggle()->value());
+    EXPECT_TRUE(pad->_ContainerToggles[1]->ItemToggles()[1]->value());
+    EXPECT_FALSE(pad->_ContainerToggles[0]->Toggle()->value());
+    EXPECT_EQ(Pad_Team::_CurrentSelectSrcId, 1033);
+    EXPECT_TRUE(On(pad->AutoTeamBtn));
+    EXPECT_TRUE(On(pad->_ContainerToggles[1]->NowSlect));
+    // Reopened without matching: the first group, whose only target is no target.
+    pad->ShowPad(false);
+    Data()._MateState = 0;
+    pad->ShowPad(true);
+    EXPECT_TRUE(pad->_ContainerToggles[0]->Toggle()->value());
+    EXPECT_EQ(Pad_Team::_CurrentSelectSrcId, 1001);
+    EXPECT_FALSE(On(pad->AutoTeamBtn));
 }
 
 }  // namespace
