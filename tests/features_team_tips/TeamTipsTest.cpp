@@ -6,6 +6,7 @@
 #include "common/GameTexts.h"
 #include "features/role/RoleInfo.h"
 #include "features/team/Pad_TeamData.h"
+#include "features/team/UIToolJiaoFeiTip.h"
 #include "features/team/UIToolTeamTip.h"
 #include "features/team/views/UIToolApplyPanel.h"
 #include "features/team/views/UIToolInvitePanel.h"
@@ -41,6 +42,7 @@ protected:
             sent.push_back(m.GetTypeName());
             if (auto* inv = dynamic_cast<const Com::Message::C_INVITE_JOIN_TEAM*>(&m)) invited.push_back(inv->inviteeplayerid());
             if (auto* aa = dynamic_cast<const Com::Message::C_AUTO_AGREE_JOIN_TEAM*>(&m)) autoAgree.push_back(aa->type());
+            if (auto* c = dynamic_cast<const Com::Message::C_CREATE_TEAM*>(&m)) created.emplace_back(c->type(), c->systemtype());
         };
         role.fighterId = "me";
         role.cid = 1;
@@ -85,6 +87,7 @@ protected:
 
     std::vector<std::string> sent;
     std::vector<int32_t> invited, autoAgree;
+    std::vector<std::pair<int32_t, int32_t>> created;
     RoleInfo role;
     RoleInfo* savedRole_ = PlayerManager::characterInfo;
     decltype(NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData) savedSend_;
@@ -374,6 +377,32 @@ TEST_F(TeamTips, ApplicantListRowsAndAutoAgreeBox) {
     applicants(1);
     apply->SetApplyData();
     EXPECT_EQ(apply->data.size(), 3u) << "a hidden list is not redrawn";
+}
+
+// The bandit tip's create button: without a team it asks for the activity's team and shows the
+// dialog; in a team it only closes.
+TEST_F(TeamTips, JiaoFeiTipCreatesTheActivitysTeamOnlyWithoutATeam) {
+    auto* tip = dynamic_cast<UIToolJiaoFeiTip*>(tips->ToolJiaoFeiTip.get());
+    ASSERT_NE(tip, nullptr);
+    tip->Show(true);
+    ASSERT_TRUE(tip->isShow());
+    tip->OnClickCreatTeam();
+    EXPECT_EQ(created, (std::vector<std::pair<int32_t, int32_t>>{{1032, 0}}));
+    EXPECT_FALSE(tip->isShow());
+    EXPECT_TRUE(Node("ToolDialogTip")->activeSelf());
+
+    Com::Message::S_REQ_TEAM_DATA team;
+    team.set_teamid(3);
+    auto* m = team.add_playermsg();
+    m->mutable_baseplayermsg()->set_playerid(1);
+    m->set_fighterid("me");
+    Pad_TeamData::Instance().ResTeamData(team);
+    ASSERT_TRUE(Pad_TeamData::Instance().SelfHasTeam());
+    tip->Show(true);
+    tip->OnClickCreatTeam();
+    EXPECT_EQ(created.size(), 1u);
+    EXPECT_FALSE(tip->isShow());
+    Pad_TeamData::Instance().ResTeamData(Com::Message::S_REQ_TEAM_DATA());
 }
 
 }  // namespace

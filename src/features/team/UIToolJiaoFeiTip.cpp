@@ -5,11 +5,18 @@
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
+#include "common/GameTexts.h"
+#include "features/team/CServicesTeam.h"
+#include "features/team/Pad_TeamData.h"
+#include "features/team/TeamLinks.h"
 #include "hotfix/Hook.h"
+#include "ui/UIToolTipManager.h"
 
 CORV_TYPE(UIToolJiaoFeiTip, engine::Behaviour, engine::Field("itemTemp", &UIToolJiaoFeiTip::itemTemp),
           engine::Field("itemList", &UIToolJiaoFeiTip::itemList), engine::Method("Close", &UIToolJiaoFeiTip::Close),
-          engine::Method("OnClickRels", &UIToolJiaoFeiTip::OnClickRels));
+          engine::Method("OnClickRels", &UIToolJiaoFeiTip::OnClickRels),
+          engine::Method("OnClickCreatTeam", &UIToolJiaoFeiTip::OnClickCreatTeam),
+          engine::Method("OnClickQuickTeam", &UIToolJiaoFeiTip::OnClickQuickTeam));
 
 namespace {
 JiaoFeiRowCalls* Row(const engine::Ref<engine::Behaviour>& b) { return dynamic_cast<JiaoFeiRowCalls*>(b.get()); }
@@ -19,9 +26,10 @@ void UIToolJiaoFeiTip::Show(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__UIToolJiaoFeiTip__Show_Boolean_Void__Delegate", this, isShow);
     if (isFirst) SetItemData();
     UpdateNpcNum();
-    shown = isShow;
     gameObject()->SetActive(isShow);
 }
+
+bool UIToolJiaoFeiTip::isShow() const { return gameObject()->activeSelf(); }
 
 void UIToolJiaoFeiTip::SetItemData() {
     CORV_HOTFIX_HOOK(void, "__UIToolJiaoFeiTip__SetItemData_Void__Delegate", this);
@@ -48,11 +56,30 @@ void UIToolJiaoFeiTip::UpdateNpcNum() {
 
 void UIToolJiaoFeiTip::Close() {
     CORV_HOTFIX_HOOK(void, "__UIToolJiaoFeiTip__Close_Void__Delegate", this);
-    shown = false;
     gameObject()->SetActive(false);
 }
 
 void UIToolJiaoFeiTip::OnClickRels() {
     CORV_HOTFIX_HOOK(void, "__UIToolJiaoFeiTip__OnClickRels_Void__Delegate", this);
     UpdateNpcNum();
+}
+
+void UIToolJiaoFeiTip::OnClickCreatTeam() {
+    CORV_HOTFIX_HOOK(void, "__UIToolJiaoFeiTip__OnClickCreatTeam_Void__Delegate", this);
+    if (!Pad_TeamData::Instance().SelfHasTeam()) {
+        if (UIToolTipManager* tips = UIToolTipManager::Instance())
+            tips->ShowDialogTip(common::GameTexts::Language("teaminfo", "creatteammsg"), [] {
+                const std::string answer = TeamLinks::MenuAuthority(kTeamMenu);
+                if (answer == "-1") return;
+                if (UIToolTipManager* t = UIToolTipManager::Instance())
+                    t->ShowPopTipMessage(answer, UIToolTipManager::SYSMSG_TYPE_MIDMSG, UIToolTipManager::TYPE_NONE, 0);
+            }, [] {});
+        CServicesTeam::SendCreateTeam(kJiaoFeiSrc, 0);
+    }
+    Close();
+}
+
+void UIToolJiaoFeiTip::OnClickQuickTeam() {
+    CORV_HOTFIX_HOOK(void, "__UIToolJiaoFeiTip__OnClickQuickTeam_Void__Delegate", this);
+    Close();
 }

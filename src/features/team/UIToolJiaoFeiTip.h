@@ -27,12 +27,17 @@ public:
     std::vector<engine::Ref<engine::Behaviour>> itemList;
     bool isFirst = true;
 
+    // The team target of the activity.
+    static constexpr int32_t kJiaoFeiSrc = 1032;
+    // The team menu whose availability the create dialog checks.
+    static constexpr int32_t kTeamMenu = 195;
+
     void Show(bool isShow) override;
-    bool isShow() const { return shown; }
+    bool isShow() const;
     void SetItemData();
     void UpdateNpcNum();
     void Close();
     void OnClickRels();
-
-    bool shown = false;
+    void OnClickCreatTeam();
+    void OnClickQuickTeam();
 };

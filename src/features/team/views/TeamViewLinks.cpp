@@ -9,9 +9,12 @@
 #include "features/social/SocialData.h"
 #include "features/team/TeamLinks.h"
 #include "features/team/TeamRecords.h"
+#include "features/team/UIToolJiaoFeiTip.h"
 #include "features/team/Pad_TeamData.h"
 #include "features/team/views/Pad_Team.h"
 #include "ui/PadDataManager.h"
+#include "ui/UIToolTipManager.h"
+#include "world/objects/NpcManager.h"
 #include "ui/PadConst.h"
 
 namespace {
@@ -31,7 +34,8 @@ void Post(uint16_t id, A... args) {
 // Once the social panel is open: the member among the recent contacts, the friend list redrawn
 // with the chat held, the member selected on the chat page.
 void ShowChatWith(msg_buddy buddy) {
-    if (SocialData* social = PadDataManager::Get<SocialData>("_socialData")) (void)social;  // TODO-merge recent list
+    if (SocialData* social = PadDataManager::Get<SocialData>("_socialData"))
+        social->UpdateCurrentList(uint32_t(buddy.fcid), false, &buddy);
     Post(kUpdateFriendPanel, 0);
     Post(kNeedHoldChat, true);
     Post(kSelectFriendByID, 0, int(buddy.fcid));
@@ -61,4 +65,10 @@ void InstallTeamViewLinks() {
     TeamLinks::LookPlayerInfo = [](int32_t cid) { Pad_lookInfoData::Instance().GetPlayerInfoByCid(cid, false); };
     TeamLinks::OpenPrivateChat = OpenPrivateChat;
     Pad_TeamData::CurrentSelectSrcId = &Pad_Team::CurrentSelectSrcId;
+    // The bandit tip recounts on each bandit state message while it is shown.
+    NpcManager::JiaoFeiTipUpdate = [] {
+        UIToolTipManager* tips = UIToolTipManager::Instance();
+        if (auto* tip = tips ? dynamic_cast<UIToolJiaoFeiTip*>(tips->ToolJiaoFeiTip.get()) : nullptr; tip && tip->isShow())
+            tip->UpdateNpcNum();
+    };
 }
