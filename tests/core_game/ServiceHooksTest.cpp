@@ -44,6 +44,7 @@
 #include "features/welfare/WelfareHallHandlers.h"
 #include "features/role/RoleInfo.h"
 #include "features/role/RoleLinks.h"
+#include "features/role/Pad_TransferData.h"
 #include "hotfix/GeneralPadManager.h"
 #include "features/login/HeadControl.h"
 #include "features/login/HeadData.h"
@@ -136,6 +137,7 @@
 #include "world/scene/ui/Pad_Map.h"
 #include "features/pet/PetData.h"
 #include "features/role/PlayerFunData.h"
+#include "features/role/Pad_PrestigeData.h"
 #include "world/effects/audio/AudioManager.h"
 #include "world/effects/particles/ParticleEntityManager.h"
 #include "resources/update/UpdateManager.h"
@@ -458,6 +460,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/entity/controller/EquipModelMgr.h:MainShowPets", [] { return bool(EquipModelMgr::MainShowPets); }},
         {"world/entity/controller/EquipModelMgr.h:PetGrade", [] { return bool(EquipModelMgr::PetGrade); }},
         {"features/pet/PetData.h:RefreshMainEquips", [] { return bool(PetData::RefreshMainEquips); }},
+        {"features/role/Pad_PrestigeData.h:FindAchievement", [] { return bool(Pad_PrestigeData::FindAchievement); }},
         {"features/role/RoleHandlers.h:PetLevelRed",
          [] { return bool(NetSocket::Handler::SSynPropertyHandler::PetLevelRed); }},
         {"world/entity/controller/EquipModelMgr.h:ChangeFollowPet", [] { return bool(EquipModelMgr::ChangeFollowPet); }},
@@ -747,6 +750,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/combat/CombatDropHandlers.h:links().summonDead", [] { return bool(NetSocket::Handler::CombatDrops::links().summonDead); }},
         {"world/combat/CombatDropHandlers.h:links().playerDead", [] { return bool(NetSocket::Handler::CombatDrops::links().playerDead); }},
         {"world/objects/RemotePlayerController.h:DisplayLimitOf", [] { return bool(RemotePlayerController::DisplayLimitOf); }},
+        {"world/objects/RemotePlayerController.h:IsOfflineBed", [] { return bool(RemotePlayerController::IsOfflineBed); }},
         {"features/instance/InstanceHandlers.h:instanceNpcState", [] { return bool(InstanceLinks::instanceNpcState); }},
         {"features/activity/TimedInstanceHandlers.h:jiaoFeiNpcState", [] { return bool(TimedInstanceLinks::jiaoFeiNpcState); }},
         {"world/objects/NpcManager.h:JiaoFeiTipUpdate", [] { return bool(NpcManager::JiaoFeiTipUpdate); }},
@@ -966,6 +970,10 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"common/WidgetServices.h:SetTransfromFont()", [] { return Installed("WidgetServices::SetTransfromFont", "common/WidgetServices.cpp"); }},
         {"common/WidgetServices.h:SetHeadShow()", [] { return Installed("WidgetServices::SetHeadShow", "common/WidgetServices.cpp"); }},
         {"common/WidgetServices.h:SetNumKeyBoard()", [] { return Installed("WidgetServices::SetNumKeyBoard", "common/WidgetServices.cpp"); }},
+        {"features/role/Pad_TransferData.h:CurrentMapId", [] { return bool(TransferInstanceLinks::CurrentMapId); }},
+        {"features/role/Pad_TransferData.h:SendQuitMap", [] { return bool(TransferInstanceLinks::SendQuitMap); }},
+        {"features/role/Pad_TransferData.h:ChainQuitMapAc", [] { return bool(TransferInstanceLinks::ChainQuitMapAc); }},
+        {"features/role/Pad_TransferData.h:AddTaskCache", [] { return bool(TransferInstanceLinks::AddTaskCache); }},
     };
     return checks;
 }

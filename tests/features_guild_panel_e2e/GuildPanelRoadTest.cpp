@@ -28,7 +28,8 @@ protected:
             role.guildId = 7;
             role.guildName = "龙门";
         }
-        role.level = 30;
+        // The home and welfare tabs open at levels 40 and 45 (the system-open rows).
+        role.level = 50;
         peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); }, role);
         peers::WorldSession::Install(game);
         GuildSessionHome::Options o;

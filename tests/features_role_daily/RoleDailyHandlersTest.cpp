@@ -69,7 +69,7 @@ TEST_F(DailyHandlers, DailyDataGoesThroughTheRefreshAndOnlyTheDayChangeTellsTheP
         SCOPED_TRACE(c.what);
         ClearSeen();
         role.dailyExpTask = role.weekRunTask = role.dailyCampWarTask = 0;
-        Pad_PrestigeData::Instance().dailyRewardReceived = false;
+        Pad_PrestigeData::Instance().PrestigeDailyReceive = false;
         PlayerDailyDataMsg d;
         d.set_dailyexptask(3);
         d.set_weektaskcount(4);
@@ -87,7 +87,7 @@ TEST_F(DailyHandlers, DailyDataGoesThroughTheRefreshAndOnlyTheDayChangeTellsTheP
         EXPECT_EQ(role.dailyExpTask, 3);
         EXPECT_EQ(role.weekRunTask, 4);
         EXPECT_EQ(role.dailyCampWarTask, 10);
-        EXPECT_TRUE(Pad_PrestigeData::Instance().dailyRewardReceived);
+        EXPECT_TRUE(Pad_PrestigeData::Instance().PrestigeDailyReceive);
         const std::vector<UiMsg> told = {{39741, {}}, {39740, {}}};
         EXPECT_EQ(ui.got, c.zeroclock ? told : std::vector<UiMsg>{});
     }
@@ -169,7 +169,15 @@ TEST_F(DailyHandlers, VipPurchaseAsksForTheFirstGiftWhileItIsUnclaimed) {
 
 TEST_F(DailyHandlers, BedRaisedAndChosen) {
     Pad_PrestigeData& prestige = Pad_PrestigeData::Instance();
-    prestige.showBedGroups = {{1, 3}};
+    PrestigeBedGooup shown;
+    shown.BedGroupId = 1;
+    shown.CurBedId = 3;
+    shown.IsLock = true;
+    prestige.ShowBedData.Set(1, shown);
+    shown.BedGroupId = 2;
+    shown.IsLock = false;
+    prestige.ShowBedData.Set(2, shown);
+    for (int32_t bed : {4, 5}) prestige.AllBedData.Set(bed, PrestigeBedDetailData{.BedId = bed});
     S_BED_UPLEVEL up;
     up.set_bedid(5);
     up.set_type(2);
@@ -179,9 +187,9 @@ TEST_F(DailyHandlers, BedRaisedAndChosen) {
     Apply(7204, up);
     // A group already listed gets a second entry.
     EXPECT_EQ(role.BedList, (std::vector<IntIntPair>{{1, 5}, {1, 4}}));
-    EXPECT_EQ(prestige.showBedGroups[1], 5) << "the shown bed only rises";
-    EXPECT_TRUE(prestige.allBeds[5] && prestige.allBeds[4]);
-    EXPECT_FALSE(prestige.bedTogLocked[1]);
+    EXPECT_EQ(prestige.ShowBedData.At(1).CurBedId, 5) << "the shown bed only rises";
+    EXPECT_TRUE(prestige.AllBedData.At(5).IsLearn && prestige.AllBedData.At(4).IsLearn);
+    EXPECT_FALSE(prestige.ShowBedData.At(1).IsLock);
     EXPECT_EQ(ui.got, (std::vector<UiMsg>{{39742, {5}}, {39739, {2, 5}}, {39742, {4}}, {39739, {2, 4}}}));
 
     ClearSeen();
@@ -192,7 +200,7 @@ TEST_F(DailyHandlers, BedRaisedAndChosen) {
     EXPECT_EQ(ui.got, (std::vector<UiMsg>{{39742, {4}}}));
     // A bed not learned locks its group.
     prestige.RefreshShowBedTog(2, 99);
-    EXPECT_TRUE(prestige.bedTogLocked[2]);
+    EXPECT_TRUE(prestige.ShowBedData.At(2).IsLock);
 }
 
 TEST_F(DailyHandlers, RenameShowsTheNameEverywhereAndReportsIt) {

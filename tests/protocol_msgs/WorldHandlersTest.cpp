@@ -1,6 +1,7 @@
 // Handlers of the view, movement, map-entry, login-screen and role-growth replies, built
 // from payload bytes through the handler registry; map entry and logout also over the
 // game-server stand-in.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "features/role/Pad_PrestigeData.h"
 #include "features/role/PlayerFunData.h"
 #include "features/role/Pad_TransferData.h"
+#include "ui/PadDataManager.h"
 #include "features/role/RoleInfo.h"
 #include "features/task/MissionData.h"
 #include "features/team/Pad_TeamData.h"
@@ -427,9 +429,14 @@ TEST_F(World, PlayerStyleSplitsItsFlagWord) {
     EXPECT_EQ(players.Find("p1")->starPrecious, 0);
 }
 
+bool TransferLit(const std::vector<int32_t>* list, int32_t v) {
+    return list && std::find(list->begin(), list->end(), v) != list->end();
+}
+
 TEST_F(World, RoleGrowthRepliesAndLookups) {
-    auto& stars = Pad_TransferData::Instance();
-    stars = Pad_TransferData();
+    PadDataManager::DisposAll();
+    ASSERT_NE(Pad_TransferData::Get(), nullptr);
+    auto& stars = *Pad_TransferData::Get();
     S_TRANSFER_LEVEL_STAR star;
     star.set_type(1);
     star.set_zzlevel(3);
@@ -437,18 +444,18 @@ TEST_F(World, RoleGrowthRepliesAndLookups) {
     star.set_starlevel(4);
     Apply(7320, star);
     Apply(7320, star);
-    const auto key = std::make_pair(3, 2);
-    EXPECT_EQ(stars.litStars[key], (std::vector<int32_t>{4}));
+    ASSERT_NE(stars.GetServerStarData(3, 2), nullptr);
+    EXPECT_EQ(*stars.GetServerStarData(3, 2), (std::vector<int32_t>{4}));
     star.set_type(2);
     Apply(7320, star);
-    EXPECT_TRUE(stars.IsBigStarLit(3, 2));
-    EXPECT_FALSE(stars.IsBigStarLit(3, 4)) << "a big star is its order level";
+    EXPECT_TRUE(TransferLit(stars.GetServerBigStarData(3), 2));
+    EXPECT_FALSE(TransferLit(stars.GetServerBigStarData(3), 4)) << "a big star is its order level";
     star.set_type(0);
     star.set_orderlevel(9);
     Apply(7320, star);
-    EXPECT_FALSE(stars.IsStarLit(3, 9, 4));
-    ASSERT_NE(stars.lastStarMsg, nullptr);
-    EXPECT_EQ(stars.lastStarMsg->orderlevel(), 9);
+    EXPECT_EQ(stars.GetServerStarData(3, 9), nullptr);
+    ASSERT_NE(stars.CacheServerStarMsg, nullptr);
+    EXPECT_EQ(stars.CacheServerStarMsg->orderlevel(), 9);
 
     for (auto [flag, allowed] : std::vector<std::pair<int32_t, bool>>{{1, true}, {0, false}, {2, false}}) {
         S_CHECK_TRANSFER_FLAG f;
@@ -456,11 +463,12 @@ TEST_F(World, RoleGrowthRepliesAndLookups) {
         Apply(7314, f);
         EXPECT_EQ(MissionData::Instance().IsCanTransfer, allowed) << flag;
     }
-    for (auto [flag, taken] : std::vector<std::pair<int32_t, bool>>{{131072, true}, {65536, false}, {-1, true}}) {
+    // A negative word carries no day bits: its binary digits are the word itself.
+    for (auto [flag, taken] : std::vector<std::pair<int32_t, bool>>{{131072, true}, {65536, false}, {-1, false}}) {
         S_GET_SHENGWANG_DAILYREWARD r;
         r.set_flag(flag);
         Apply(7206, r);
-        EXPECT_EQ(Pad_PrestigeData::Instance().dailyRewardReceived, taken) << flag;
+        EXPECT_EQ(Pad_PrestigeData::Instance().PrestigeDailyReceive, taken) << flag;
     }
 
     engine::LogCapture log;

@@ -25,6 +25,9 @@
 #include "features/pet/panel/Pet_Right_Info.h"
 #include "features/role/Pad_LookPlayerInfo.h"
 #include "features/card/panel/Pad_Card.h"
+#include "features/prestige/panel/BedPage.h"
+#include "features/prestige/panel/Pad_Prestige.h"
+#include "features/prestige/panel/PrestigePage.h"
 #include "ui/PageBase.h"
 #include "features/task/MissionData.h"
 #include "features/tutorial/Pad_Chapter.h"
@@ -96,6 +99,19 @@ const std::map<std::string, ClassCheck, std::less<>>& ClassChecks() {
              EXPECT_EQ(card->Toggles.size(), 7u);
              EXPECT_EQ(card->ChildPanel.size(), 5u);
              EXPECT_TRUE(card->Card_FirstPage && card->Card_Role && card->Card_Activity);
+         }},
+        {"Pad_Prestige",
+         [](PadBase& p) {
+             auto* pr = dynamic_cast<Pad_Prestige*>(&p);
+             ASSERT_NE(pr, nullptr);
+             EXPECT_EQ(pr->Toggles.size(), 2u);
+             EXPECT_EQ(pr->LeftReds.size(), 2u);
+             ASSERT_TRUE(pr->PrestigePage && pr->BedPage);
+             EXPECT_TRUE(pr->CloseButton && pr->TitleLabel && pr->SuccessEffect && pr->EffectMask && pr->EffectCont);
+             EXPECT_TRUE(pr->PrestigePage->TweenChild && pr->PrestigePage->LeftTweenTransfrom &&
+                         pr->PrestigePage->UpLevelBtn && pr->PrestigePage->RightPanel);
+             EXPECT_EQ(pr->BedPage->LeftTogs.size(), 3u);
+             EXPECT_EQ(pr->BedPage->CostItems.size(), 2u);
          }},
         {"Pad_Pet",
          [](PadBase& p) {

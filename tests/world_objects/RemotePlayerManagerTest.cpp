@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <string>
 
 #include "../world_scene/TableRows.h"
 #include "config/tables/T_base_monster.h"
@@ -15,7 +17,6 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_bed.h"
 #include "features/prestige/BedInfo.h"
-#include "features/prestige/BedManager.h"
 #include "features/tail/Pad_TailData.h"
 #include "world_entity/EntityTestKit.h"
 #include "protocol/proto/map_records.pb.h"
@@ -198,16 +199,16 @@ TEST_F(RemotePlayerManagerTest, AnOfflineBedPlayerLiesInItsBedOnceItsModelIsBuil
         return bed;
     };
     entity_test::Store<T_base_bed>("BedContainer", "BED_ID,MODEL_ID\n3,300003\n");
-    BedManager beds;
-    BedManager::SetInstance(&beds);
+    std::set<std::string> offline;
+    RemotePlayerController::IsOfflineBed = [&offline](const std::string& id) { return offline.count(id) > 0; };
     struct Case {
         const char* what;
         int32_t playerId, bedId;
         bool held;  // the bed manager holds it as an offline bed
         std::vector<int> want;
     } cases[] = {
-        {"the bed of its bed id", 42, 3, true, {300003}},
-        {"no row: the common bed", 43, 9, true, {RemotePlayerController::kDefaultBedModel}},
+        {"a bed model some row shows", 42, 300003, true, {300003}},
+        {"a bed id no row shows as model: the common bed", 43, 3, true, {RemotePlayerController::kDefaultBedModel}},
         {"no bed id: the common bed", 44, 0, true, {RemotePlayerController::kDefaultBedModel}},
         {"not an offline bed of the manager", 45, 3, false, {}},
     };
@@ -217,7 +218,7 @@ TEST_F(RemotePlayerManagerTest, AnOfflineBedPlayerLiesInItsBedOnceItsModelIsBuil
         bed.Bed.set_playerid(c.playerId);
         bed.Bed.set_bedid(c.bedId);
         const std::string id = "bed_" + std::to_string(c.playerId);
-        if (c.held) beds.OfflineBeds.insert(id);
+        if (c.held) offline.insert(id);
         players->AddRemotePlayer(bed);
         RemotePlayerController* rp = players->GetController(id);
         ASSERT_NE(rp, nullptr) << c.what;
@@ -225,7 +226,7 @@ TEST_F(RemotePlayerManagerTest, AnOfflineBedPlayerLiesInItsBedOnceItsModelIsBuil
         rp->OnLoadAssetSuccess(true, engine::GameObject::Create("model", rp->transform()));
         EXPECT_EQ(shown, c.want) << c.what;
     }
-    BedManager::SetInstance(nullptr);
+    RemotePlayerController::IsOfflineBed = nullptr;
     WorldObjectHooks::MakeBedMgr = nullptr;
     LoadConfigManager::ResetTables();
 }

@@ -8,6 +8,7 @@
 #include "common/TimerHeap.h"
 #include "common/TimerManager.h"
 #include "core/data/GameDataManager.h"
+#include "features/prestige/beds/BedManager.h"
 #include "core/game/GameManager.h"
 #include "core/game/GameMapToMapState.h"
 #include "core/game/GameStepBase.h"
@@ -248,7 +249,9 @@ void GameStepManager::ClearOldMapInfos(bool MapIDChanged) {
     // the target ring goes with the old map.
     if (WorldServices::DamageProcess) WorldServices::DamageProcess->ClearAllDelayAction();
     if (WorldServices::TargetSelectEffect) WorldServices::TargetSelectEffect->RemoveSelectRoot();
-    // The old map's world objects go; drops right after the monsters they fell from.
+    // The old map's world objects go; drops right after the monsters they fell from. The
+    // sleepers first, so that they close their beds while their remote players still exist.
+    if (BedManager* beds = BedManager::Instance()) beds->Dispose();
     if (RemotePlayerManager* players = RemotePlayerManager::Instance()) players->Dispose();
     if (MonsterManager* monsters = MonsterManager::Instance()) monsters->Dispose();
     if (DropItemManager* drops = DropItemManager::Instance()) drops->Dispos();

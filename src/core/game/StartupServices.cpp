@@ -20,11 +20,13 @@
 #include "features/login/LoginLinks.h"
 #include "features/mainui/screen/MainGUILinks.h"
 #include "features/marry/MarryLinks.h"
+#include "features/prestige/beds/PrestigeBedLinks.h"
 #include "features/pvp/PvpLinks.h"
 #include "features/role/RoleLinks.h"
 #include "features/social/SocialLinks.h"
 #include "features/tail/TailLinks.h"
 #include "features/card/CardLinks.h"
+#include "features/transfer/TransferLinks.h"
 #include "features/transform/panel/TransformLinks.h"
 #include "features/task/screens/TaskScreenLinks.h"
 #include "features/tutorial/TutorialLinks.h"
@@ -79,6 +81,7 @@ void StartupServices::Install() {
     InstallFishLinks();
     InstallTutorialLinks();
     InstallCardLinks();
+    InstallTransferLinks();
     InstallTransformLinks();
     InstallWingLinks();
     InstallFashionLinks();
@@ -88,6 +91,7 @@ void StartupServices::Install() {
     InstallPetNeighbourLinks();
     InstallMountLinks();
     InstallMarryLinks();
+    InstallPrestigeBedLinks();
     // The game's central managers, the asset layer and the screens before the world.
     InstallSystemLinks();
     InstallUIEffectLinks();
@@ -137,10 +141,9 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"world/entity/BaseAttrInfo.h:ServerIdOffset", 43, "PvpData.CrossNum"},
         {"world/entity/controller/BaseController.h:FishCatchIn", 56, "Pad_FishData"},
         {"world/entity/controller/FighterRegistryHooks.h:CrossNum", 43, "PvpData.CrossNum"},
-        {"world/entity/controller/BaseController.h:MakeBedMgr", 35, "bed part"},
         {"world/player/FreeLookCam.h:NormalViewToNpcDialog", 45, "the NPC dialog panel padBaseParam"},
         {"ui/CheckRedCalls.h:CheckAllSingleRed", 51, "backstage activity red dots"},
-        {"world/scene/MapManager.h:AddBedData", 35, "BedManager.AddBedData"},
+        {"features/role/Pad_PrestigeData.h:FindAchievement", 45, "Pad_AchievementData.achievementList"},
         {"ui/tips/TipServices.h:Get().discountOn", 55, "new-server activity list 410 IsShow and GetActivityState"},
         // One-shot actions: their setters arm them for one event, which runs and clears them.
         {"core/system/SystemManager.h:LowMemoryTips", 0, "none: the tutorial's next step runs what scripts arm"},

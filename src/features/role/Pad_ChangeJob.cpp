@@ -237,7 +237,8 @@ void Pad_ChangeJob::ShowSide(bool left, const T_base_transfer_pro& r) {
 void Pad_ChangeJob::ShowConfig() {
     CORV_HOTFIX_HOOK(void, "__Pad_ChangeJob__ShowConfig_Void__Delegate", this);
     if (const RoleInfo* role = Role()) SetText(baseJob, Text("common", "carrer" + std::to_string(role->CAREER)));
-    const auto* branches = Pad_TransferData::Instance().NotSelectTransferData();
+    const Pad_TransferData* transfer = Pad_TransferData::Get();
+    const auto* branches = transfer ? transfer->NotSelectTransferData() : nullptr;
     if (!branches) return;
     for (const auto& [id, levels] : *branches) {
         if (!IsBranch(id) || levels.empty()) continue;
@@ -247,7 +248,8 @@ void Pad_ChangeJob::ShowConfig() {
 
 void Pad_ChangeJob::ShowJobPreView() {
     CORV_HOTFIX_HOOK(void, "__Pad_ChangeJob__ShowJobPreView_Void__Delegate", this);
-    const auto* branches = Pad_TransferData::Instance().NotSelectTransferData();
+    const Pad_TransferData* transfer = Pad_TransferData::Get();
+    const auto* branches = transfer ? transfer->NotSelectTransferData() : nullptr;
     if (!branches) return;
     if (!template_) {
         engine::LogError("Pad_ChangeJob: no preview entry template; the preview lists stay empty");

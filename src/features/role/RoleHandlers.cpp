@@ -35,6 +35,7 @@
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/tips/UIToolPopTip.h"
+#include "features/role/Pad_PrestigeData.h"
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/role/RoleInfo.h"
 #include "features/task/CServicesTask.h"
@@ -356,10 +357,26 @@ void SDoAttributePointHandler::action() {
 }
 
 void SWuxunUplevelHandler::action() {
-    if (RoleInfo* r = MainRole("SWuxunUplevelHandler")) {
-        r->wuxunId = _msg->wuxunid();
-        r->wuxunExp = _msg->realmexp();
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SWuxunUplevelHandler__action_Void__Delegate", this);
+    RoleInfo* r = MainRole("SWuxunUplevelHandler");
+    if (!r) return;
+    const int32_t reached = _msg->wuxunid();
+    // The effect only for a step up; the tables and panel follow every reply.
+    if (reached > r->wuxunId) {
+        auto* effect = MsgTwoParam<int, int>::Allocate(Pad_PrestigeData::kShowPrestigeUpLvLEffect, 1, reached);
+        CorvEventFrame::UIBase::SendMsg(*effect);
+        MsgTwoParam<int, int>::Release(effect);
     }
+    r->wuxunId = reached;
+    r->wuxunExp = _msg->realmexp();
+    Pad_PrestigeData& prestige = Pad_PrestigeData::Instance();
+    prestige.RefreshShowTogData(reached);
+    prestige.RefreshAll(reached);
+    SingleMsg refresh(Pad_PrestigeData::kRefreshPrestige);
+    CorvEventFrame::UIBase::SendMsg(refresh);
+    SingleMsg* red = SingleMsg::Allocate(Pad_PrestigeData::kUpdateRed);
+    CorvEventFrame::UIBase::SendMsg(*red);
+    SingleMsg::Release(red);
 }
 
 void SXunshouUplevelHandler::action() {

@@ -111,7 +111,7 @@ constexpr NumberedKey kNumberedKeys[] = {
     {403, [](RoleInfo& r, const IntIntStringMsg& d, int32_t) { r.UpDatePetExpeditionCnt(d.strvalue()); }},
     CORV_V(404, MarryCopyBuyCnt), CORV_R(405), CORV_R(406),
     {408, [](RoleInfo&, const IntIntStringMsg& d, int32_t) {
-         Pad_TransferData::Instance().InitServerTransferStarData(d.strvalue());
+         if (auto* transfer = Pad_TransferData::Get()) transfer->InitServerTransferStarData(d.strvalue());
      }},
     CORV_R(409),
 };

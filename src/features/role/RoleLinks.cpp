@@ -17,9 +17,10 @@
 #include "config/LoadConfigManager.h"
 #include "features/role/Pad_lookInfoData.h"
 #include "features/role/Pad_LookPlayerInfo.h"
+#include "features/role/Pad_PrestigeData.h"
+#include "features/stronger/Pad_StrongerData.h"
 #include "features/role/PlayerFunData.h"
 #include "features/role/RoleInfo.h"
-#include "features/stronger/Pad_StrongerData.h"
 #include "features/team/Pad_TeamData.h"
 #include "platform/settings/Pad_SystemSetData.h"
 #include "ui/PadDataManager.h"
@@ -58,6 +59,9 @@ void InstallRoleLinks() {
         f.redyb = role->redyb;
         return f;
     });
+    // The growth guide's prestige score: the reached realm and the bed in use.
+    Pad_StrongerData::SetScorerOf<Pad_PrestigeData>(Pad_StrongerData::StrongerType::Prestige,
+                                                    [](auto& d) { return d.GetFightValue(); });
     Pad_SystemSetData::links().offlineSellEqp = [] { return PlayerManager::characterInfo && PlayerManager::characterInfo->OfflineSellEqp; };
     Pad_SystemSetData::links().setHaveCustomHead = [](bool on) {
         if (PlayerManager::characterInfo) PlayerManager::characterInfo->HaveCustomHead = on;

@@ -46,7 +46,10 @@ void SEquipmentUpLevelHandler::action() {
 
 void STransferUpStarLevelHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STransferUpStarLevelHandler__action_Void__Delegate", this);
-    Pad_TransferData::Instance().OnTransferUpLevelMsgReturn(*_msg);
+    if (auto* transfer = Pad_TransferData::Get())
+        transfer->OnTransferUpLevelMsgReturn(*_msg);
+    else
+        engine::LogError("S_TRANSFER_LEVEL_STAR: no transfer data object; star not recorded");
 }
 
 void SUseHeadShowHandler::action() {

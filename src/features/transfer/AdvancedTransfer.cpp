@@ -41,7 +41,8 @@ void AdvancedTransfer::InitPage() {
 
 void AdvancedTransfer::InitShow() {
     CORV_HOTFIX_HOOK(void, "__AdvancedTransfer__InitShow_Void__Delegate", this);
-    const Pad_TransferData::Levels* levels = Pad_TransferData::Instance().NowTransferData();
+    const Pad_TransferData* transfer = Pad_TransferData::Get();
+    const Pad_TransferData::Levels* levels = transfer ? transfer->NowTransferData() : nullptr;
     if (!levels) return;
     if (const T_base_transfer_pro* const* row = levels->Find(TransferLevel); row && *row) NowTransferData = *row;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Base of the transfer panel's pages: the level a page shows and its kind, given by the panel
 // when it builds the page, and the two refreshes the panel relays to the page of the role's
-// transfer level. Partial: what the transfer pages of the role layer use.
+// transfer level.
 #include <cstdint>
 
 #include "engine/object/Ref.h"
@@ -17,6 +17,9 @@ public:
     virtual void InitTransferPage(int transferLevel, TransferPageType pageType);
     virtual void CheckTransfer();
     virtual void OnTransferLevelMsgReturn();
+
+    // The transfer this page shows.
+    int TransferLevelData() const { return TransferLevel; }
 
     // The open transfer panel (empty when none).
     static inline engine::Ref<Pad_Transfer> Owner;

@@ -27,7 +27,7 @@ void Write(engine::DumpWriter& w) {
             if (!p) continue;
             std::string line = "remote " + id + " " + p->name + " level " + std::to_string(p->level) + " buffs " +
                                Joined(p->ShowBuffList);
-            if (p->sleeping) line += " asleep";
+            if (p->sleeping || rp->ObState == ObjectState::Sleep) line += " asleep";
             if (rp->IsDead) line += " dead";
             if (const auto* fish = rp->components ? dynamic_cast<const FishMgr*>(rp->components->finishManger.get())
                                                   : nullptr;

@@ -2,7 +2,6 @@
 
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_bed.h"
-#include "features/prestige/BedManager.h"
 
 #include "common/TimerManager.h"
 #include "engine/Log.h"
@@ -227,28 +226,29 @@ void RemotePlayerController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::Gam
     }
     // The mount of a rider shows with the body.
     if (const RemotePlayerInfo* p = info(); p && p->mountState > 0) ShowMount(false);
-    // A player who came with no hit points lies dead (unless asleep in its bed).
+    // A player who came with no hit points lies dead (unless asleep in its bed). An offline
+    // sleeper's record carries no hit points at all: it is asleep, never dead.
     const bool asleep = ObState == ObjectState::Sleep || (info() && info()->sleeping);
-    if (BaseAttr() && BaseAttr()->HP <= 0) IsDead = true;
+    const bool offlineSleeper = IsOfflineBed && IsOfflineBed(FighterID);
+    if (BaseAttr() && BaseAttr()->HP <= 0 && !offlineSleeper) IsDead = true;
     if (IsDead && !asleep) OnRemoteDead();
     InitOfflineBed();
     InitSleep();
 }
 
 void RemotePlayerController::InitOfflineBed() {
-    const BedManager* beds = BedManager::Instance();
     const RemotePlayerInfo* p = info();
-    if (!beds || !beds->IsOfflineBed(FighterID) || !p || !IsInitial || !isSpawnedModel) return;
-    // The bed of the record's bed id; the common bed when it has none or no row.
+    if (!IsOfflineBed || !IsOfflineBed(FighterID) || !p || !IsInitial || !isSpawnedModel) return;
+    // The record's bed id names a bed model; one no bed row shows lies on the common bed.
     const auto* table = LoadConfigManager::BedContainer;
-    int32_t model = 0;
-    if (p->bedId >= 1 && table)
+    bool known = false;
+    if (table)
         for (const T_base_bed& row : table->list)
-            if (row.BED_ID == p->bedId) {
-                model = row.MODEL_ID;
+            if (row.MODEL_ID == p->bedId) {
+                known = true;
                 break;
             }
-    ShowBed(model != 0 ? model : kDefaultBedModel);
+    ShowBed(known ? p->bedId : kDefaultBedModel);
 }
 
 void RemotePlayerController::ResetUnLoad() {

@@ -23,6 +23,8 @@ public:
     static int DisplayLimit();
     // The settings controller's limit of shown players (set at start-up).
     static inline std::function<int()> DisplayLimitOf;
+    // The bed manager holds the fighter as an offline sleeper (its home sets this).
+    static inline std::function<bool(const std::string& fighterId)> IsOfflineBed;
 
     bool isSpawnedModel = false;
     bool isLoadingModel = false;

@@ -151,7 +151,7 @@ void RemotePlayerInfo::SetValues(const BedInfo& bed) {
     const auto& b = bed.Bed;
     cid = uint32_t(b.playerid());
     playerid = b.playerid();
-    fighterId = "bed_" + std::to_string(b.playerid());
+    fighterId = "bed_" + std::to_string(uint32_t(b.playerid()));
     BaseAttrInfo::fighterId = fighterId;
     offlineGuajiTime = b.offlineguajitime();
     name = b.playername();
@@ -361,6 +361,13 @@ RemotePlayerInfo* RemotePlayerManager::AddRemotePlayer(const BedInfo& bed) {
     RemoteplayerBedControllers[playerId] = record;
     Spawn(record);
     return record.get();
+}
+
+RemotePlayerController* RemotePlayerManager::AddBedRemotePlayer(const std::shared_ptr<RemotePlayerInfo>& record) {
+    if (!record || record->fighterId.empty()) return nullptr;
+    if (RemotePlayerController* held = GetController(record->fighterId)) return held;
+    RemotePlayerInfos.Set(record->fighterId, record);
+    return Spawn(record).get();
 }
 
 void RemotePlayerManager::RemoveRemoteBedPlayer(int32_t playerId) {

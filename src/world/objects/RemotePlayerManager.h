@@ -106,6 +106,9 @@ public:
     RemotePlayerInfo* AddArenaPlayer(const Com::Message::MonsterDataMsg& msg);
     // An offline player asleep in its bed, without the map filter; a held bed only refreshes.
     RemotePlayerInfo* AddRemotePlayer(const BedInfo& bed);
+    // A sleeper brought into range by the bed manager: an object for the record under its
+    // fighter id (one already standing there is kept, never doubled).
+    RemotePlayerController* AddBedRemotePlayer(const std::shared_ptr<RemotePlayerInfo>& record);
     // The bed player of the player id goes (that player came online).
     void RemoveRemoteBedPlayer(int32_t playerId);
     // Removes the player as if it left the view; false when it has no object.

@@ -25,9 +25,12 @@
 #include "peers/gameserver/GuildSessionFreight.h"
 #include "peers/gameserver/GuildSessionHome.h"
 #include "peers/gameserver/GuildSessionPages.h"
+#include "peers/gameserver/GuildSessionAid.h"
+#include "peers/gameserver/GuildSessionTasks.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/MapSession.h"
 #include "peers/gameserver/PetSession.h"
+#include "peers/gameserver/PrestigeSession.h"
 #include "peers/gameserver/RoleSession.h"
 #include "peers/gameserver/SetsSession.h"
 #include "peers/gameserver/SignetSession.h"
@@ -35,6 +38,7 @@
 #include "peers/gameserver/TailSession.h"
 #include "peers/gameserver/TaskSession.h"
 #include "peers/gameserver/TransformSession.h"
+#include "peers/gameserver/TransferSession.h"
 #include "peers/gameserver/WorldSession.h"
 
 namespace {
@@ -100,6 +104,7 @@ int main(int argc, char** argv) {
         role.withServerTime = true;
         role.petUseId = peers::PetSession::kFightingPet;
         role.fillProperty = peers::TransformSession::FillLoginData;
+        role.fillProperty = peers::PrestigeSession::FillLoginData(role.fillProperty);
         peers::LoginSession::Install(server, NowMs, role);
         peers::WorldSession::Install(server);
         peers::GuildSession::Install(server);
@@ -114,6 +119,7 @@ int main(int argc, char** argv) {
         peers::GuildSessionFreight::Install(server);
         peers::GuildSessionHome::Install(server);
         peers::GuildSessionPages::Install(server, NowMs);
+        peers::GuildSessionTasks::Install(server);
         // The demo's pets, without the gained-pet push (it would close the demo's panels).
         peers::PetSession::Install(server, NowMs, peers::PetSession::Options{0});
         peers::GloveSession::Install(server);
@@ -122,6 +128,9 @@ int main(int argc, char** argv) {
         peers::TailSession::Install(server);
         peers::TransformSession::Install(server);
         peers::CardSession::Install(server);
+        peers::GuildSessionAid::Install(server, NowMs);
+        peers::TransferSession::Install(server);
+        peers::PrestigeSession::Install(server);
     } else {
         server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             peers::LoginSession::SendHeartbeatReply(s, NowMs());

@@ -30,6 +30,7 @@
 #include "features/pet/PetData.h"
 #include "features/pet/PlayerPetInfo.h"
 #include "features/role/Pad_RoleInfoData.h"
+#include "features/role/Pad_TransferData.h"
 #include "features/role/RoleInfo.h"
 #include "features/task/MissionData.h"
 #include "features/welfare/Pad_LoginGiftData.h"
@@ -514,6 +515,8 @@ void Pad_MainGUI::CheckDivine() {
 
 void Pad_MainGUI::CheckTransfer() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__CheckTransfer_Void__Delegate", this);
+    const Pad_TransferData* transfer = Pad_TransferData::Get();
+    transferAppShow = transfer && transfer->CheckTransferAppShow();
     if (APPIcon.size() > 43 && APPIcon[43]) APPIcon[43]->SetActive(transferAppShow);
 }
 

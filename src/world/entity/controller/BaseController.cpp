@@ -693,6 +693,8 @@ bool BaseController::CloseBed() {
 }
 
 void BaseController::ShowBed_ShengDian(int style) {
+    // Any character may sleep in the hall: its bed part is made when first needed.
+    if (!Bed(*this) && components && WorldObjectHooks::MakeBedMgr) components->bedMgr = WorldObjectHooks::MakeBedMgr(*this);
     if (IBedPart* bed = Bed(*this)) bed->ShowBed_ShengDian(style);
     UseBirthCloth(true);
     if (ObType == eObjectType::MajorCharacter && WorldObjectHooks::RemovePlotBuff) WorldObjectHooks::RemovePlotBuff();

@@ -1,0 +1,45 @@
+// The built game_client into map 1: entering it sends the offline-bed request, and the two
+// sleepers of the answer stand in the world section as remote players asleep on their beds
+// (the bed points at the end of the demo table, beside the spawn point).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/PrestigeSession.h"
+#include "peers/gameserver/WorldSession.h"
+
+namespace {
+
+using peers::PrestigeSession;
+
+class SleepersRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
+        peers::WorldSession::Install(game);
+        record = PrestigeSession::Install(game);
+    }
+    std::shared_ptr<PrestigeSession::Record> record;
+};
+
+TEST_F(SleepersRoad, EnteringTheHomeMapShowsTheTwoSleepersAsleep) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("sleepers.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << out;
+    EXPECT_EQ(record->Of(PrestigeSession::kOfflineBed).size(), 1u) << "one request on entering map 1";
+    const std::string& world = screens.back();
+    for (int32_t id : {PrestigeSession::kSleeperA, PrestigeSession::kSleeperB}) {
+        const std::string name = id == PrestigeSession::kSleeperA ? PrestigeSession::kSleeperAName
+                                                                    : PrestigeSession::kSleeperBName;
+        const std::string line = "remote bed_" + std::to_string(id) + " " + name + " level 0 buffs none asleep";
+        EXPECT_NE(world.find(line), std::string::npos) << line << "\n" << world;
+    }
+    if (HasFailure()) ADD_FAILURE() << "client log:\n" << err;
+}
+
+}  // namespace
