@@ -1,8 +1,8 @@
 // The built game_client against the guild stand-ins. The chief of guild 7 opens the application
 // list: three applicants, the first "云中客" (player 1234); refusing it sends C_GUILD_DEAL_APP
-// with bytes 08 D2 09 10 02 and the server's answer leaves two rows. On the skill tab the first
-// skill shows its learned level 1; its upgrade, paid from the bag, sends the skill's type and the
-// server's answer shows level 2 on the same selected skill.
+// with bytes 08 D2 09 10 02 and the server's answer leaves two rows. On the skill tab the attack
+// skill, tapped, shows its learned level 1; its upgrade, paid from the bag, sends the skill's
+// type and the server's answer shows level 2 on the same selected skill.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,7 +31,7 @@ protected:
         peers::LoginSession::RoleExtras role;
         role.guildId = 7;
         role.guildName = "龙门";
-        role.level = 30;
+        role.level = 50;  // the home tab opens at 40 (the system-open row of the guild panel)
         peers::LoginSession::Install(game, clock, role);
         peers::WorldSession::Install(game);
         peers::BagSession::Install(game, clock);
