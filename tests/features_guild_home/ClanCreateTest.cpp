@@ -176,12 +176,15 @@ TEST_F(ClanCreate, TheCreationChecksRunInOrder) {
     const Case cases[] = {
         {"guildUI.enterGuildName:{0}", true, 0, "privatemsg.notcreat:{0}"},
         {"", true, 0, "privatemsg.notcreat_0:{0}"},
+        {"龙坏人", true, 0, "guild.cantUseWords:{0}"},
         {eleven, true, 0, "privatemsg.notcreat_1:{0}"},
         {"龙\xF0\x9F\x98\x80", true, 0, "privatemsg.notcreat_2:{0}"},
         {ten, true, 7, "guild.haveJoinGuild:{0}"},
         {ten, false, 0, "guild.nologo:{0}"},
         {ten, true, 0, ""},
     };
+    UseDatabase({}, {});
+    db_.listShieldWorlds = {"坏人"};
     for (const Case& c : cases) {
         if (c.logo) ChooseLogo(0);
         else {

@@ -6,11 +6,13 @@
 #include <cmath>
 
 #include "GuildHomeFixture.h"
+#include "config/DataBase.h"
 #include "common/CorvEventFrame/MsgParams.h"
 #include "features/guild/panels/GuildPanelLinks.h"
 #include "features/instance/LevelData.h"
 #include "features/role/RoleHandlers.h"
 #include "protocol/proto/player_records.pb.h"
+#include "protocol/proto/social.pb.h"
 #include "protocol/proto/player.pb.h"
 #include "common/UtilityTools.h"
 #include "common/CorvEventFrame/UIBase.h"
@@ -25,6 +27,13 @@ using guildhometest::Member;
 
 class ClanHome : public GuildHomeFixture {
 protected:
+    // The payload of a recorded "send NAME HH HH ..." line.
+    static std::string Bytes(const std::string& sent) {
+        std::string out;
+        for (size_t at = sent.find(' ', 5); at != std::string::npos; at = sent.find(' ', at + 1))
+            out += char(std::stoi(sent.substr(at + 1, 2), nullptr, 16));
+        return out;
+    }
     void Members(std::vector<Member> list) {
         clan->myGuildPlayers = std::move(list);
         home->HandleClanMemberlist();
@@ -121,9 +130,12 @@ TEST_F(ClanHome, TheNoticeIsTrimmedWeighedAndFilteredBeforeItIsSent) {
         std::string sent;  // empty: nothing sent
         std::string tip;
     };
-    // Shield words come from the language database; none is installed here but an empty word
-    // never matches.
+    DataBase db;
+    db.listShieldWorlds = {"", "坏人"};
+    const DataBase* saved = LoadConfigManager::languageDatabase;
+    LoadConfigManager::languageDatabase = &db;
     const Case cases[] = {
+        {"好坏人", "", "guildMain.noticeerr:{0}"},
         {"", "", ""},
         {"  " + cjk65 + " ", cjk65, ""},
         {cjk66, "", "guildMain.noticelong:{0}"},
@@ -147,6 +159,7 @@ TEST_F(ClanHome, TheNoticeIsTrimmedWeighedAndFilteredBeforeItIsSent) {
         const std::vector<std::string> pops = Pops();
         EXPECT_EQ(pops.empty() ? "" : pops.back(), c.tip) << c.typed;
     }
+    LoadConfigManager::languageDatabase = saved;
 }
 
 TEST_F(ClanHome, OnlineMembersComeFirstUntilTheOnlineHeaderIsTapped) {
@@ -235,9 +248,11 @@ TEST_F(ClanHome, TheRecruitPostWaitsThirtySecondsAndReplacesOnlyTheGuildMark) {
     home->OClickSubmitHire();
     const std::vector<std::string> sent = Sends();
     ASSERT_EQ(sent.size(), 1u) << ::testing::PrintToString(calls);
-    EXPECT_EQ(sent[0].rfind("send C_SEND_CHAT", 0), 0u);
-    const std::string post = "<龙门>来龙门吧{1}{}[ECD13B][url=JoinClan_7]guild.applyJoin:{0}[-][-]";
-    EXPECT_NE(sent[0].find(fmt::format("{:02X}", post.size())), std::string::npos);
+    ASSERT_EQ(sent[0].rfind("send C_SEND_CHAT", 0), 0u);
+    Com::Message::C_SEND_CHAT chat;
+    ASSERT_TRUE(chat.ParseFromString(Bytes(sent[0])));
+    EXPECT_EQ(chat.chattype(), 1);  // the world channel
+    EXPECT_EQ(chat.content(), "<龙门>来龙门吧{1}{}[ECD13B][url=JoinClan_7]guild.applyJoin:{0}[-][-]");
     bool reported = false;
     for (const std::string& c : calls) reported |= c == "sdk custom_social clan_change 4";
     EXPECT_TRUE(reported);
