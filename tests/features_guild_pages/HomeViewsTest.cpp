@@ -108,6 +108,11 @@ TEST_F(HomeViewsTest, ApplicationRowsAcceptAllInOrderAndTheRefuseTapBytes) {
     EXPECT_EQ(TextOf(first->online), "guildUI.offline");
     EXPECT_EQ(TextOf(view->list->at(1)->online), "guildUI.online");
     EXPECT_EQ(TextOf(first->btn_pass_text), "guild.applyRefuse");
+    // The head from the application: no head-show row, so the career's default head, no frame.
+    EXPECT_EQ(first->headicon->Icon->spriteName(), "head_2_0_c");
+    EXPECT_FALSE(first->headicon->Frame->gameObject()->activeSelf());
+    first->headicon->SetIcon(nullptr);
+    EXPECT_EQ(first->headicon->Icon->spriteName(), "head_0_0_c");
 
     Tap(first->btn_pass);
     EXPECT_EQ(Sent(), (std::vector<std::string>{"send C_GUILD_DEAL_APP 08 D2 09 10 02"}));

@@ -198,6 +198,8 @@ void Clan_Skill::InitSkillItem(Icons& list, engine::Ref<UIGrid> grid, int num) {
     if (!grid) return;
     while (int(list.size()) < num && template_icon) {
         auto go = UITools::AddChild(grid->gameObject(), template_icon);
+        // Named by index, so scripted taps reach each icon.
+        go->SetName("skill_" + std::to_string(list.size()));
         go->SetLayerRecursively(kIconLayer);
         go->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
         go->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
