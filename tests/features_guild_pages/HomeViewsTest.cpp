@@ -111,7 +111,7 @@ TEST_F(HomeViewsTest, ApplicationRowsAcceptAllInOrderAndTheRefuseTapBytes) {
     // The head from the application: no head-show row, so the career's default head, no frame.
     EXPECT_EQ(first->headicon->Icon->spriteName(), "head_2_0_c");
     EXPECT_FALSE(first->headicon->Frame->gameObject()->activeSelf());
-    first->headicon->SetIcon(nullptr);
+    first->headicon->SetIcon(static_cast<const Com::Message::GuildPlayerAppInvMsg*>(nullptr));
     EXPECT_EQ(first->headicon->Icon->spriteName(), "head_0_0_c");
 
     Tap(first->btn_pass);
