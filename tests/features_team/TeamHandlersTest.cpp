@@ -6,6 +6,11 @@
 #include "features/team/CServicesTeam.h"
 #include "features/team/TeamHandlers.h"
 #include "features/team/TeamMatchHandlers.h"
+#include "config/tables/T_base_instance.h"
+#include "config/tables/T_base_daily_activity.h"
+#include "common/TimerManager.h"
+#include "features/activity/Pad_ActiveData.h"
+#include "ui/tips/TipServices.h"
 
 using teamtest::TeamFixture;
 namespace H = NetSocket::Handler;
@@ -124,4 +129,73 @@ TEST_F(TeamFixture, LeaveReplyRunsTheCampWarStepAfterLeaving) {
     EXPECT_EQ(steps, (std::vector<std::string>{"mate 2", "campwar"}));
     H::SLeaveTeamHandler::CampWarAfterLeave = nullptr;
     Pad_TeamData::SendDailyMate = nullptr;
+}
+
+TEST_F(TeamFixture, EnterInstanceByTargetAndTimedActivity) {
+    std::vector<std::pair<std::string, T_base_instance>> rows;
+    T_base_instance timed;
+    timed.INSTANCE_ID = 23000;
+    timed.TYPE = 305;
+    rows.emplace_back("23000", timed);
+    std::unique_ptr<T_base_instanceContainer> instances;
+    config_test::Fill(instances, rows);
+    LoadConfigManager::InstanceContainer = instances.get();
+    std::vector<int32_t> mates;
+    bool open = false;
+    Pad_TeamData::SendDailyMate = [&](int32_t type) { mates.push_back(type); };
+    Pad_TeamData::ActiveIsOpen = [&](int32_t id) { return open && id == 33; };
+
+    Team().TeamMuBiaoId = 1082;
+    Team().OnClickEnterMap();
+    Team().TeamMuBiaoId = 2001;  // instance 23000, a timed one
+    Team().OnClickEnterMap();
+    open = true;
+    Team().OnClickEnterMap();
+    EXPECT_EQ(mates, (std::vector<int32_t>{3}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"pop teaminfo.activeNoOpen:{0}", "send C_OPEN_INSTANCE 08 D8 B3 01"}));
+
+    LoadConfigManager::InstanceContainer = nullptr;
+    Pad_TeamData::SendDailyMate = nullptr;
+    Pad_TeamData::ActiveIsOpen = nullptr;
+}
+
+TEST_F(TeamFixture, ActivityOpenRuleReadsWeekdayOpenDaysAndTheHours) {
+    // 2026-01-01 08:30 on the server's clock: a Thursday (weekday 5, Sunday 1).
+    TimerManager::Main().SetServerTime(1767256200000LL);
+    const auto& now = TimerManager::Main().GetServerTime();
+    ASSERT_EQ(now.DayOfWeek() + 1, 5);
+    ASSERT_EQ(now.Hour(), 8);
+    int openDays = 3;
+    TipServices::Get().openServiceDays = [&] { return openDays; };
+    struct Case {
+        const char* what;
+        const char* date;
+        int startHour, endHour, openDay, daysOpen;
+        bool open;
+    };
+    const Case cases[] = {
+        {"today, in its hours", "1,5,7", 8, 9, 3, 3, true},
+        {"another weekday", "1,2", 8, 9, 0, 3, false},
+        {"a weekday number holding the digit", "15", 8, 9, 0, 3, false},
+        {"not yet started", "5", 9, 10, 0, 3, false},
+        {"the server too young", "5", 8, 9, 4, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        T_base_daily_activity row;
+        row.ACTIVITY_ID = 33;
+        row.DATE = c.date;
+        row.START_HOUR = c.startHour;
+        row.END_HOUR = c.endHour;
+        row.OPEN_DAY = c.openDay;
+        openDays = c.daysOpen;
+        std::unique_ptr<T_base_daily_activityContainer> table;
+        config_test::Fill(table, std::vector<std::pair<int32_t, T_base_daily_activity>>{{33, row}});
+        LoadConfigManager::DailyActivityContainer = table.get();
+        Pad_ActiveData data("", "");
+        EXPECT_EQ(data.ActiveIsOpen(33), c.open);
+        EXPECT_FALSE(data.ActiveIsOpen(70)) << "no row";
+        LoadConfigManager::DailyActivityContainer = nullptr;
+    }
+    TipServices::Get().openServiceDays = nullptr;
 }

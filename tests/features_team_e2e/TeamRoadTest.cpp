@@ -39,12 +39,6 @@ protected:
     std::shared_ptr<TeamSession::Record> team;
 };
 
-// The dump's lines from a node on (a panel or a widget path).
-std::string From(const std::string& screen, const std::string& node, size_t length = 4000) {
-    const size_t at = screen.find(node);
-    return at == std::string::npos ? std::string() : screen.substr(at, length);
-}
-
 // The main player's world position in a dump ("object <id> main state <s> at x,z"), or none.
 bool PlayerXZ(const std::string& screen, float& x, float& z) {
     std::smatch m;
@@ -62,7 +56,7 @@ TEST_F(TeamRoad, InvitationJoinStripPanelAndFollow) {
     ASSERT_GE(screens.size(), 5u) << err << "\n" << out;
 
     // The invitation in the team tip.
-    const std::string invite = From(screens[0], "ToolTeamTip/InvitePage");
+    const std::string invite = Node(screens[0], "InvitePage");
     ASSERT_FALSE(invite.empty()) << screens[0];
     EXPECT_NE(invite.find(TeamSession::kLeaderName), std::string::npos) << invite;
 
@@ -74,7 +68,7 @@ TEST_F(TeamRoad, InvitationJoinStripPanelAndFollow) {
     EXPECT_TRUE(Payloads(kReqTeamData)[0].empty());
 
     // The strip: the leader's row with his mark, the player in no row.
-    const std::string strip = From(screens[1], "MainTeamInfo/Items", 6000);
+    const std::string strip = Node(Node(screens[1], "MainTeamInfo"), "Items");
     ASSERT_FALSE(strip.empty()) << screens[1];
     const std::string first = Node(strip, "Item1");
     EXPECT_NE(first.find("\"Lv.11 路人甲\""), std::string::npos) << first;
@@ -82,7 +76,7 @@ TEST_F(TeamRoad, InvitationJoinStripPanelAndFollow) {
     EXPECT_EQ(strip.find("英雄"), std::string::npos) << strip;
 
     // The team panel: the own name among the filled slots.
-    const std::string panel = From(screens[2], "Pad_Team", 20000);
+    const std::string panel = Node(screens[2], "Pad_Team");
     ASSERT_FALSE(panel.empty()) << screens[2];
     EXPECT_NE(panel.find("[00ff00]英雄[-]"), std::string::npos) << panel;
     EXPECT_NE(panel.find(TeamSession::kLeaderName), std::string::npos) << panel;

@@ -20,6 +20,7 @@
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_general.h"
+#include "config/tables/T_base_instance.h"
 #include "config/tables/T_base_team_aim.h"
 #include "config/tables/T_base_team_employee.h"
 #include "config/tables/T_base_team_src.h"
@@ -595,6 +596,10 @@ TEST_F(TeamPanelTest, ChooserWheelsOfferTheRangeInStepsOfTenAndConfirmStopsMatch
         EXPECT_EQ(shown(fb->tfCenterLeft).size(), size_t(fb->tfCenterLeft->transform()->childCount()));
         EXPECT_EQ(cap.Count(engine::LogLevel::Error), 2u);
     }
+    // The close button of the template hides the chooser through the panel.
+    fb->CloseBtn->GetComponent<UIButton>()->OnClick();
+    EXPECT_FALSE(fb->gameObject()->activeSelf());
+    pad->OnClickMuBiaoBtn({});
     // A team of one confirms at once: stop matching, then the new target.
     fb->TempNowSelectFbID = 1032;
     sent.clear();
@@ -707,6 +712,47 @@ TEST_F(TeamPanelTest, NearbyRowsDrawLeaderCountCareerAndHead) {
     EXPECT_EQ(Lab(near->teamCaplevel), "33");
     EXPECT_EQ(Lab(near->teamNumber), "[f90808]4[-]/5");
     EXPECT_EQ(near->Tid, 12u);
+}
+
+TEST_F(TeamPanelTest, EnterStopsMatchingAndOpensTheInstanceOnlyWhileItsActivityRuns) {
+    Store<T_base_instance>("InstanceContainer", "INSTANCE_ID,TYPE\n5001,305\n");
+    Team({Mate(1001, "f1"), Mate(1002, "f2")}, 1032);
+    Data()._TeamMateState = 1;
+    bool open = false;
+    Pad_TeamData::ActiveIsOpen = [&open](int32_t activity) { return activity == 33 && open; };
+    Pad_Team* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    sent.clear();
+    pad->OnClickEnterMap({});
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(pops.back(), "teaminfo.activeNoOpen");
+    open = true;
+    pad->OnClickEnterMap({});
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].rfind("C_MATE_MEMBER", 0), 0u) << sent[0];
+    EXPECT_EQ(sent[1].rfind("C_OPEN_INSTANCE", 0), 0u) << sent[1];
+    EXPECT_NE(sent[1].find("5001"), std::string::npos) << sent[1];
+    Pad_TeamData::ActiveIsOpen = nullptr;
+}
+
+TEST_F(TeamPanelTest, OpeningWhileMatchingSelectsTheMatchedTargetsGroupElseTheFirst) {
+    Data()._MateState = 1;
+    Pad_Team::_CurrentSelectSrcId = 1033;
+    Pad_Team* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    EXPECT_TRUE(pad->_ContainerToggles[1]->Toggle()->value());
+    EXPECT_TRUE(pad->_ContainerToggles[1]->ItemToggles()[1]->value());
+    EXPECT_FALSE(pad->_ContainerToggles[0]->Toggle()->value());
+    EXPECT_EQ(Pad_Team::_CurrentSelectSrcId, 1033);
+    EXPECT_TRUE(On(pad->AutoTeamBtn));
+    EXPECT_TRUE(On(pad->_ContainerToggles[1]->NowSlect));
+    // Reopened without matching: the first group, whose only target is no target.
+    pad->ShowPad(false);
+    Data()._MateState = 0;
+    pad->ShowPad(true);
+    EXPECT_TRUE(pad->_ContainerToggles[0]->Toggle()->value());
+    EXPECT_EQ(Pad_Team::_CurrentSelectSrcId, 1001);
+    EXPECT_FALSE(On(pad->AutoTeamBtn));
 }
 
 }  // namespace

@@ -2,7 +2,15 @@
 // the menus by role, the hp bar, camps, the follow and matching texts and the buttons' requests.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
 #include "common/UtilityTools.h"
+#include "features/social/SocialData.h"
+#include "features/team/TeamLinks.h"
+#include "features/team/views/TeamViewLinks.h"
+#include "ui/PadConst.h"
 #include "engine/Log.h"
 #include "features/login/HeadControl.h"
 #include "features/team/MainTeam.h"
@@ -11,6 +19,7 @@
 #include "features_team_strip/StripFixture.h"
 #include "protocol/proto/team.pb.h"
 #include "uikit/TweenAlpha.h"
+#include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIProgressBar.h"
 #include "uikit/UISprite.h"
@@ -101,8 +110,10 @@ TEST_F(TeamStrip, RowsShowTheOthersInTeamOrderAndNeverThePlayer) {
 TEST_F(TeamStrip, MenusOfferLeaderActionsByRole) {
     TeamOfThree();
     Strip().UpdataItemsInfo();
-    // A member on the leader's row: apply for leader, no promote or kick.
-    Strip().OnClickMenu(&Row(0));
+    // A member taps the leader's row: apply for leader, no promote or kick.
+    engine::Ref<UIEventListener> tap = UIEventListener::Get(Row(0).PlayerInfoObj);
+    ASSERT_TRUE(tap && tap->onClick);
+    tap->onClick(Row(0).PlayerInfoObj);
     EXPECT_TRUE(Row(0).bgPanle->activeSelf());
     EXPECT_TRUE(Row(0).ApplLeadBtn->activeSelf());
     EXPECT_FALSE(Row(0).UpLeadBtn->activeSelf());
@@ -188,6 +199,43 @@ TEST_F(TeamStrip, LeaveAsksFirstAndTheMenuLeavesAtOnce) {
     auto leaves = Sent<Com::Message::C_LEAVE_TEAM>();
     ASSERT_EQ(leaves.size(), 1u);
     EXPECT_EQ(leaves[0]->flag(), 0);
+}
+
+// Catches the social panel's opening and the messages its ready action posts.
+struct SocialPanelDouble : CorvEventFrame::UIBase {
+    std::vector<uint16_t> ids;
+    std::function<void()> ready;
+    void ProcessEvent(CorvEventFrame::MsgBase& m) override {
+        ids.push_back(m.msgId);
+        using Show = MsgFourParam<bool, bool, std::function<void()>, PadConst::OpenUiType>;
+        if (auto* show = dynamic_cast<Show*>(&m)) ready = show->DataThree();
+    }
+};
+
+TEST_F(TeamStrip, PrivateMessageOpensTheChatWithTheMemberAmongRecentContacts) {
+    InstallTeamViewLinks();
+    TeamOfThree();
+    Strip().UpdataItemsInfo();
+    SocialPanelDouble panel;
+    const uint16_t ids[] = {39013, 39309, 39311, 39312, 39313};
+    CorvEventFrame::UIBase::RegistSelf(&panel, ids);
+    Strip().OnClickMenu(&Row(0));
+    Row(0).OnClickSendMsgBtn();
+    EXPECT_FALSE(Row(0).bgPanle->activeSelf()) << "the menu closes at once";
+    ASSERT_EQ(panel.ids, (std::vector<uint16_t>{39013}));
+    ASSERT_TRUE(panel.ready);
+    panel.ready();
+    CorvEventFrame::UIBase::UnRegistSelf(&panel, ids);
+    EXPECT_EQ(panel.ids, (std::vector<uint16_t>{39013, 39311, 39312, 39309, 39313}));
+    SocialData* social = PadDataManager::Get<SocialData>("_socialData");
+    ASSERT_NE(social, nullptr);
+    const auto* recent = social->getBuddyList(SocialData::kRecentList);
+    ASSERT_TRUE(recent && !recent->empty());
+    EXPECT_EQ(recent->front().fcid, 2002);
+    EXPECT_EQ(recent->front().name, "路人甲");
+    TeamLinks::SetMemberHead = nullptr;
+    TeamLinks::LookPlayerInfo = nullptr;
+    TeamLinks::OpenPrivateChat = nullptr;
 }
 
 TEST_F(TeamStrip, HeadViewShowsCareerHeadAndLeaderMark) {

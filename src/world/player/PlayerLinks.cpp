@@ -84,7 +84,6 @@
 #include "world/effects/audio/AudioManager.h"
 #include "features/team/Pad_TeamData.h"
 #include "features/team/CServicesTeam.h"
-#include "features/mainui/Pad_MainGUI.h"
 
 namespace {
 
@@ -581,7 +580,9 @@ void InstallTeamFollowLinks() {
         AImgr* ai = pc->aiMgr();
         if (onlyWhileAiRuns && !(ai && ai->running())) return;
         if (pc->IsAutoGame()) {
-            if (Pad_MainGUI* gui = Pad_MainGUI::Instance()) gui->StopAutoGame();
+            // The main screen stops its auto-play itself, with its button and tips.
+            SingleMsg stop(Pad_TeamData::kStopAutoGame);
+            CorvEventFrame::UIBase::SendMsg(stop);
         } else if (ai) {
             ai->stop();
         }

@@ -10,6 +10,7 @@
 #include "common/StringFormat.h"
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
+#include "config/tables/T_base_instance.h"
 #include "config/tables/T_base_team_src.h"
 #include "engine/Log.h"
 #include "engine/object/Transform.h"
@@ -77,6 +78,20 @@ constexpr const char* kLableKeys[Pad_Team::kLableCount] = {
     "teamtxt32", "teamtxt12", "teamtxt33", "teamtxt34", "teamtxt35", "teamtxt45", "teamtxt46", "teamtxt49"};
 
 bool NoTargetId(int64_t id) { return id == kNoTarget || id == 0; }
+
+// Instance types that open only while their daily activity runs, with that activity.
+constexpr std::pair<int32_t, int32_t> kActivityInstances[] = {{305, 33}, {306, 70}};
+
+bool ActivityOpenFor(int32_t instanceType) {
+    for (const auto& [type, activity] : kActivityInstances)
+        if (type == instanceType) return Pad_TeamData::ActiveIsOpen && Pad_TeamData::ActiveIsOpen(activity);
+    return true;
+}
+
+const T_base_instance* InstanceRow(int32_t instance) {
+    const auto* table = LoadConfigManager::InstanceContainer;
+    return table ? table->dict.Get(std::to_string(instance)) : nullptr;
+}
 
 const T_base_team_src* SrcRow(int32_t id) {
     const auto* table = LoadConfigManager::TeamSrcContainer;
@@ -442,7 +457,23 @@ void Pad_Team::OnClickMuBiaoBtn(engine::Ref<engine::GameObject> go) {
 
 void Pad_Team::OnClickEnterMap(engine::Ref<engine::GameObject> go) {
     CORV_HOTFIX_HOOK(void, "__Pad_Team__OnClickEnterMap_GameObject_Void__Delegate", this, go);
-    Data().OnClickEnterMap();
+    Pad_TeamData& data = Data();
+    const int32_t target = data.TeamMuBiaoId;
+    // Entering stops the team's search for members first.
+    const auto stopMatching = [&data] {
+        if (data.isTeamMateState()) CServicesTeam::SendTeamToMate(0);
+    };
+    if (target == kChaosArena || target == kGloryArena) {
+        stopMatching();
+        if (Pad_TeamData::SendDailyMate) Pad_TeamData::SendDailyMate(target == kChaosArena ? 2 : 3);
+    } else if (const T_base_instance* row = InstanceRow(data.GetInstanceidBySrc(target))) {
+        if (ActivityOpenFor(row->TYPE)) {
+            stopMatching();
+            CServicesTeam::SendOpenInstance(row->INSTANCE_ID);
+        } else {
+            Float(TeamText("activeNoOpen"));
+        }
+    }
     PlayClick();
 }
 

@@ -34,7 +34,8 @@ void Post(uint16_t id, A... args) {
 // Once the social panel is open: the member among the recent contacts, the friend list redrawn
 // with the chat held, the member selected on the chat page.
 void ShowChatWith(msg_buddy buddy) {
-    if (SocialData* social = PadDataManager::Get<SocialData>("_socialData")) (void)social;  // TODO-merge recent list
+    if (SocialData* social = PadDataManager::Get<SocialData>("_socialData"))
+        social->UpdateCurrentList(uint32_t(buddy.fcid), false, &buddy);
     Post(kUpdateFriendPanel, 0);
     Post(kNeedHoldChat, true);
     Post(kSelectFriendByID, 0, int(buddy.fcid));
