@@ -23,6 +23,7 @@
 #include "protocol/proto/team.pb.h"
 #include "protocol/proto/team_records.pb.h"
 #include "ui_tips/TipsFixture.h"
+#include "uikit/EventDelegate.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 #include "uikit/UIToggle.h"
@@ -408,7 +409,8 @@ TEST_F(TeamTips, ApplicantListRowsAndAutoAgreeBox) {
     EXPECT_EQ(apply->lables[0]->text(), "teaminfo.teamtxt38");
 
     applicants(5);
-    apply->SetApplyData();
+    // The team panel tells the list by name when the applicants arrive.
+    EventDelegate(tips->ToolApplyPanelTip, "SetApplyData").Execute();
     EXPECT_EQ(shown(), 5u);
     EXPECT_FALSE(apply->noLabel->activeSelf());
     applicants(3);

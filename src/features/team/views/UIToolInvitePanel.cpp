@@ -31,7 +31,8 @@ CORV_TYPE(UIToolInvitePanel, engine::Behaviour, Field("closeBtn", &T::closeBtn),
           Field("listPos", &T::listPos), Field("listItem", &T::listItem), Field("btnLab", &T::btnLab),
           Field("TitleName", &T::TitleName), Field("nolable", &T::nolable), Field("_isFirst", &T::_isFirst),
           Field("ToggleIndex", &T::ToggleIndex), Method("ChangeToggleIndex", &T::ChangeToggleIndex),
-          Method("InviteJoinTeam", &T::InviteJoinTeam), Method("OnClickClose", &T::OnClickClose));
+          Method("InviteJoinTeam", &T::InviteJoinTeam), Method("OnClickClose", &T::OnClickClose),
+          Method("SetFriendList", &T::SetFriendList), Method("UpdateData", &T::UpdateData));
 
 using namespace teamtips;
 
