@@ -155,7 +155,7 @@ void UIToolInvitePanel::_getNearbyData() {
     if (RemotePlayerManager* remotes = RemotePlayerManager::Instance()) {
         rows.reserve(remotes->DicViewInfo.size());
         for (const auto& [id, p] : remotes->DicViewInfo) {
-            if (p.BaseAttrInfo::fighterId == self || p.teamid != 0) continue;
+            if (id == self || p.teamid != 0) continue;
             team_join_reqs r;
             r.cid = p.cid;
             r.carr = uint32_t(p.CAREER);
@@ -172,6 +172,7 @@ void UIToolInvitePanel::_getNearbyData() {
     RefreshNearbyPlayerData(&rows);
 }
 
+// It only ever read the guild's member count; nothing depends on it.
 void UIToolInvitePanel::_getSelfClanMemberData() {
     CORV_HOTFIX_HOOK(void, "__UIToolInvitePanel___getSelfClanMemberData_Void__Delegate", this);
 }
