@@ -4,6 +4,11 @@
 #include <vector>
 
 #include "common/GameTexts.h"
+#include "features/guild/ClanData.h"
+#include "features/social/SocialData.h"
+#include "protocol/proto/guild.pb.h"
+#include "ui/DataRedCheckCommonds.h"
+#include "ui/PadDataManager.h"
 #include "features/role/RoleInfo.h"
 #include "features/team/Pad_TeamData.h"
 #include "features/team/UIToolJiaoFeiTip.h"
@@ -18,6 +23,7 @@
 #include "protocol/proto/team.pb.h"
 #include "protocol/proto/team_records.pb.h"
 #include "ui_tips/TipsFixture.h"
+#include "uikit/EventDelegate.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 #include "uikit/UIToggle.h"
@@ -258,6 +264,55 @@ TEST_F(TeamTips, InvitePanelListsFreePlayersInViewWithTheTargetsLevelMarks) {
     EXPECT_EQ(Shown(*invite).size(), 1u);
 }
 
+// The friends tab lists online friends in no team; the guild tab lists online members other than
+// the player, in a team or not; showing lists the players in view whatever the tab.
+TEST_F(TeamTips, InvitePanelFriendAndGuildTabsListWhoMayJoin) {
+    SocialData* social = PadDataManager::Get<SocialData>("_socialData");
+    ASSERT_NE(social, nullptr);
+    const auto buddy = [](int64_t id, int online, int teamNum) {
+        msg_buddy b;
+        b.fcid = id;
+        b.online = online;
+        b.TeamNum = teamNum;
+        b.name = "f" + std::to_string(id);
+        b.lvl = 40;
+        return b;
+    };
+    social->buddyLists[1] = {buddy(31, 1, 0), buddy(32, 1, 1), buddy(33, 0, 0), buddy(34, 1, 0)};
+    ClanData clan;
+    const auto member = [](int32_t id, int64_t onlineTime) {
+        auto m = std::make_shared<Com::Message::GuildPlayerMsg>();
+        m->set_playerid(id);
+        m->set_onlinetime(onlineTime);
+        m->set_playername("g" + std::to_string(id));
+        return m;
+    };
+    clan.myGuildPlayers = {member(41, 0), member(1, 0), member(42, 3600), member(43, 0)};
+    const auto savedLookup = DataRedCheckCommond::GameDataObject;
+    DataRedCheckCommond::GameDataObject = [&](std::string_view f) -> PadData_base* { return f == "clanData" ? &clan : nullptr; };
+    const auto cids = [](const std::vector<engine::Ref<inviteItem>>& rows) {
+        std::vector<uint32_t> out;
+        for (const auto& r : rows) out.push_back(r->cid);
+        return out;
+    };
+
+    AddInView("a", 11, 40, 0);
+    tips->ShowInvitePanelTip();
+    auto invite = tips->ToolInvitePanelTip.as<UIToolInvitePanel>();
+    invite->ToggleIndex = 0;
+    invite->UpdateData();
+    EXPECT_EQ(cids(Shown(*invite)), (std::vector<uint32_t>{31, 34}));
+    EXPECT_EQ(sent.back(), "Com.Message.C_RELATION_GET_LIST");
+    invite->ToggleIndex = 2;
+    invite->UpdateData();
+    EXPECT_EQ(cids(Shown(*invite)), (std::vector<uint32_t>{41, 43}));
+    tips->ShowInvitePanelTip();
+    EXPECT_EQ(cids(Shown(*invite)), (std::vector<uint32_t>{11}));
+
+    DataRedCheckCommond::GameDataObject = savedLookup;
+    social->buddyLists.clear();
+}
+
 // A row invites once, then answers with the seconds left for 4.9 s of real time; invite-all
 // invites each shown row whose cooldown is over, checked or not.
 TEST_F(TeamTips, InviteCooldownAndInviteAll) {
@@ -354,7 +409,8 @@ TEST_F(TeamTips, ApplicantListRowsAndAutoAgreeBox) {
     EXPECT_EQ(apply->lables[0]->text(), "teaminfo.teamtxt38");
 
     applicants(5);
-    apply->SetApplyData();
+    // The team panel tells the list by name when the applicants arrive.
+    EventDelegate(tips->ToolApplyPanelTip, "SetApplyData").Execute();
     EXPECT_EQ(shown(), 5u);
     EXPECT_FALSE(apply->noLabel->activeSelf());
     applicants(3);

@@ -21,7 +21,8 @@ using engine::Method;
 CORV_TYPE(UIToolApplyPanel, engine::Behaviour, Field("closeBtn", &T::closeBtn), Field("listPos", &T::listPos),
           Field("listItem", &T::listItem), Field("noLabel", &T::noLabel),
           Field("CheckApplyBoxTween", &T::CheckApplyBoxTween), Field("CheckVibrateBoxTween", &T::CheckVibrateBoxTween),
-          Field("applyitem", &T::applyitem), Field("lables", &T::lables), Method("OnClickClose", &T::OnClickClose),
+          Field("applyitem", &T::applyitem), Field("lables", &T::lables), Method("SetApplyData", &T::SetApplyData),
+          Method("OnClickClose", &T::OnClickClose),
           Method("OnClickApplyCheckBox", &T::OnClickApplyCheckBox),
           Method("OnClickVibrateCheckBox", &T::OnClickVibrateCheckBox),
           Method("OnClickClearApplyListBtn", &T::OnClickClearApplyListBtn));

@@ -31,7 +31,8 @@ CORV_TYPE(UIToolInvitePanel, engine::Behaviour, Field("closeBtn", &T::closeBtn),
           Field("listPos", &T::listPos), Field("listItem", &T::listItem), Field("btnLab", &T::btnLab),
           Field("TitleName", &T::TitleName), Field("nolable", &T::nolable), Field("_isFirst", &T::_isFirst),
           Field("ToggleIndex", &T::ToggleIndex), Method("ChangeToggleIndex", &T::ChangeToggleIndex),
-          Method("InviteJoinTeam", &T::InviteJoinTeam), Method("OnClickClose", &T::OnClickClose));
+          Method("InviteJoinTeam", &T::InviteJoinTeam), Method("OnClickClose", &T::OnClickClose),
+          Method("SetFriendList", &T::SetFriendList), Method("UpdateData", &T::UpdateData));
 
 using namespace teamtips;
 
@@ -154,7 +155,7 @@ void UIToolInvitePanel::_getNearbyData() {
     if (RemotePlayerManager* remotes = RemotePlayerManager::Instance()) {
         rows.reserve(remotes->DicViewInfo.size());
         for (const auto& [id, p] : remotes->DicViewInfo) {
-            if (p.BaseAttrInfo::fighterId == self || p.teamid != 0) continue;
+            if (id == self || p.teamid != 0) continue;
             team_join_reqs r;
             r.cid = p.cid;
             r.carr = uint32_t(p.CAREER);
@@ -171,6 +172,7 @@ void UIToolInvitePanel::_getNearbyData() {
     RefreshNearbyPlayerData(&rows);
 }
 
+// It only ever read the guild's member count; nothing depends on it.
 void UIToolInvitePanel::_getSelfClanMemberData() {
     CORV_HOTFIX_HOOK(void, "__UIToolInvitePanel___getSelfClanMemberData_Void__Delegate", this);
 }
