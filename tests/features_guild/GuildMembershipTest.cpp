@@ -261,5 +261,26 @@ TEST_F(GuildMembership, TheTripHomeIsRefusedOnAMapThatIsNotOrdinary) {
     LoadConfigManager::MapContainer = nullptr;
 }
 
+TEST_F(GuildMembership, PagesAndEchoesBeforeTheFirstInformationFillAnEmptyRecord) {
+    ClanData fresh;
+    Com::Message::S_GUILD_GET_MEMEBER_LIST page;
+    *page.add_guildplayerlist() = Member(5, 3);
+    fresh.WhenGetGuildMember(page);
+    EXPECT_EQ(fresh.myGuildPlayers.size(), 1u);
+    EXPECT_EQ(fresh.allPage, 0);
+    Com::Message::S_GUILD_UPDATE_NOTICE notice;
+    notice.set_notice("今晚集合");
+    fresh.UpdateNoticeSuccess(notice);
+    Com::Message::S_GUILD_SET_AUTO_AGREE agree;
+    agree.set_flag(1);
+    fresh.ChangeAutoJoinResult(agree);
+    fresh.SynGuildTotalContribution(30);
+    ASSERT_TRUE(fresh.myGuild.baseData);
+    EXPECT_EQ(fresh.myGuild.baseData->guildnotice(), "今晚集合");
+    EXPECT_EQ(fresh.myGuild.baseData->autoagree(), 1);
+    EXPECT_EQ(fresh.myGuild.baseData->guildtotalcontribution(), 30);
+    EXPECT_EQ(fresh.clanCamp(), 0u);
+}
+
 }  // namespace
 }  // namespace guildtest

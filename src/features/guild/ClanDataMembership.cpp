@@ -53,6 +53,13 @@ void BottomTip(TipsIconType kind) {
     MsgTwoParam<TipsIconType, int32_t>::Release(m);
 }
 
+// The guild's own record; a member page, notice or count that comes before the first guild
+// information writes into an empty record instead of a missing one.
+Com::Message::GuildMsg& BaseOf(GuildInfoData& guild) {
+    if (!guild.baseData) guild.baseData = std::make_shared<Com::Message::GuildMsg>();
+    return *guild.baseData;
+}
+
 // A line in the player's own guild channel, not sent to the server.
 void LocalClanLine(const std::string& text) {
     if (auto& send = RoleLinks::links().chatSendMsg) send(kClanChat, text, false, false);
@@ -98,7 +105,7 @@ bool ClanData::hasClan() const {
     return role && role->clanid != 0;
 }
 
-uint32_t ClanData::clanCamp() const { return uint32_t(myGuild.baseData->camp()); }
+uint32_t ClanData::clanCamp() const { return myGuild.baseData ? uint32_t(myGuild.baseData->camp()) : 0u; }
 
 const Com::Message::GuildPlayerMsg* ClanData::getClanMemberById(int32_t playerid) const {
     for (const auto& m : myGuildPlayers)
@@ -176,7 +183,7 @@ void ClanData::WhenGetGuildInfo(const Com::Message::S_GUILD_GET_INFO& msg) {
         }
         for (const auto& m : msg.guildplayerlist()) myGuildPlayers.push_back(std::make_shared<Com::Message::GuildPlayerMsg>(m));
         SetSelfInfo();
-        allPage = Pages(myGuild.baseData->populationnum(), PageMaxNum);
+        allPage = Pages(BaseOf(myGuild).populationnum(), PageMaxNum);
     } else if (role) {
         role->clanid = 0;
     }
@@ -198,7 +205,7 @@ void ClanData::SetSelfInfo() {
         if (m->position() != myGuild.position && myGuild.position != 0)
             Tip(common::GameTexts::Language("guild", "changePresbyter"));
         if (role->clanid != 0)
-            MainSchool(GuildTitle(myGuild.baseData->guildname(), m->position()), role->clanid, role->opt, true);
+            MainSchool(GuildTitle(BaseOf(myGuild).guildname(), m->position()), role->clanid, role->opt, true);
         myGuild.position = m->position();
         myGuild.currentContribution = m->contribution();
         myGuild.totalContribution = m->totalcontribution();
@@ -213,7 +220,7 @@ void ClanData::WhenGetGuildMember(const Com::Message::S_GUILD_GET_MEMEBER_LIST& 
     CORV_HOTFIX_HOOK(void, "__ClanData__WhenGetGuildMember_S_GUILD_GET_MEMEBER_LIST_Void__Delegate", this, &msg);
     myGuildPlayers.clear();
     for (const auto& m : msg.guildplayerlist()) myGuildPlayers.push_back(std::make_shared<Com::Message::GuildPlayerMsg>(m));
-    allPage = Pages(myGuild.baseData->populationnum(), PageMaxNum);
+    allPage = Pages(BaseOf(myGuild).populationnum(), PageMaxNum);
     Post(PadClanEvents::handleMemberlist);
 }
 
@@ -262,7 +269,7 @@ void ClanData::WhenJoinGuildFeedBack(const Com::Message::S_GUILD_JOIN& msg) {
         myGuildPlayers.push_back(std::make_shared<Com::Message::GuildPlayerMsg>(who));
         UpdateClanPlayerHead(who.playerid(), who.position());
         Tip(text);
-        allPage = Pages(myGuild.baseData->populationnum(), PageMaxNum);
+        allPage = Pages(BaseOf(myGuild).populationnum(), PageMaxNum);
         Post(PadClanEvents::handleMemberlist);
     } else {
         if (role) {
@@ -290,7 +297,7 @@ void ClanData::QuitSuccess(const Com::Message::S_GUILD_QUIT& msg) {
     }
     if (!RemoveFirst(myGuildPlayers, msg.playerid())) return;
     Post(PadClanEvents::handleMemberlist);
-    allPage = Pages(myGuild.baseData->populationnum(), PageMaxNum);
+    allPage = Pages(BaseOf(myGuild).populationnum(), PageMaxNum);
 }
 
 void ClanData::DeleteResult(const Com::Message::S_GUILD_DELETE_MEMBER& msg) {
@@ -304,7 +311,7 @@ void ClanData::DeleteResult(const Com::Message::S_GUILD_DELETE_MEMBER& msg) {
     }
     UpdateClanPlayerHead(msg.playerid(), -1);
     if (!RemoveFirst(myGuildPlayers, msg.playerid())) return;
-    allPage = Pages(myGuild.baseData->populationnum(), PageMaxNum);
+    allPage = Pages(BaseOf(myGuild).populationnum(), PageMaxNum);
     Post(PadClanEvents::handleMemberlist);
 }
 
@@ -357,7 +364,7 @@ void ClanData::GuildCreatSuccess(const Com::Message::S_GUILD_CREATE& msg) {
 
 void ClanData::UpdateNoticeSuccess(const Com::Message::S_GUILD_UPDATE_NOTICE& msg) {
     CORV_HOTFIX_HOOK(void, "__ClanData__UpdateNoticeSuccess_S_GUILD_UPDATE_NOTICE_Void__Delegate", this, &msg);
-    myGuild.baseData->set_guildnotice(msg.notice());
+    BaseOf(myGuild).set_guildnotice(msg.notice());
     Post(PadClanEvents::handleClanNotice);
     const RoleInfo* role = Role();
     if (auto& report = RoleLinks::links().sendPlayerInfoPoint)
@@ -367,7 +374,7 @@ void ClanData::UpdateNoticeSuccess(const Com::Message::S_GUILD_UPDATE_NOTICE& ms
 
 void ClanData::ChangeAutoJoinResult(const Com::Message::S_GUILD_SET_AUTO_AGREE& msg) {
     CORV_HOTFIX_HOOK(void, "__ClanData__ChangeAutoJoinResult_S_GUILD_SET_AUTO_AGREE_Void__Delegate", this, &msg);
-    myGuild.baseData->set_autoagree(msg.flag());
+    BaseOf(myGuild).set_autoagree(msg.flag());
     Post(PadClanEvents::handleClanAutoAgree);
 }
 
@@ -380,7 +387,7 @@ void ClanData::ChangPositionResult(const Com::Message::S_GUILD_CHANGE_POSITION& 
     }
     const RoleInfo* role = Role();
     if (role && msg.playerid() == OwnId() && role->clanid != 0)
-        MainSchool(GuildTitle(myGuild.baseData->guildname(), msg.position()), role->clanid, role->opt, true);
+        MainSchool(GuildTitle(BaseOf(myGuild).guildname(), msg.position()), role->clanid, role->opt, true);
     UpdateClanPlayerHead(msg.playerid(), msg.position());
     if (msg.oldplayerid() > 0) UpdateClanPlayerHead(msg.oldplayerid(), msg.nowposition());
     LocalClanLine(common::StringFormat::Format(common::GameTexts::Language("chatmsgclan", "changePosition"),
@@ -401,7 +408,7 @@ void ClanData::WhenFireLeaderSuccess(const Com::Message::S_GUILD_IMPEACHMENT& ms
 
 void ClanData::SynGuildTotalContribution(int32_t num) {
     CORV_HOTFIX_HOOK(void, "__ClanData__SynGuildTotalContribution_Int32_Void__Delegate", this, num);
-    myGuild.baseData->set_guildtotalcontribution(num);
+    BaseOf(myGuild).set_guildtotalcontribution(num);
     Post(PadClanEvents::handleClanInfo);
 }
 
