@@ -4,16 +4,13 @@
 // that the stand-in's answers and the prestige pages rely on.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 #include "../protocol_msgs/LoopbackFixture.h"
-#include "config/DownLoadFile.h"
+#include "config_tables/PackagedTables.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_bed.h"
 #include "config/tables/T_base_bed_point.h"
@@ -21,7 +18,6 @@
 #include "config/tables/T_base_link.h"
 #include "config/tables/T_base_modelshow.h"
 #include "config/tables/T_base_realm.h"
-#include "engine/Paths.h"
 #include "features/role/Pad_PrestigeData.h"
 #include "features/role/RoleInfo.h"
 #include "features/welfare/CServicesWelfareHall.h"
@@ -35,7 +31,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using peers::PrestigeSession;
 
 class PrestigeStandIn : public Loopback {
@@ -112,24 +107,14 @@ class PrestigeDemoTables : public ::testing::Test {
 protected:
     void SetUp() override {
         LoadConfigManager::ResetTables();
-        data_ = fs::temp_directory_path() / ("prestige_demo_" + std::to_string(::getpid()));
-        fs::create_directories(data_);
-        engine::paths::SetDataFolder(data_);
-        const char* bin = std::getenv("CORV_BINARY_DIR");
-        engine::paths::SetPackageFolder(fs::path(bin ? bin : ".") / "package");
-        manager_.SetFetcher(&fetcher_);
-        manager_.LoadFromLocal();
-        for (int i = 0; i < 200 && !manager_.isLoadComplate(); ++i) fetcher_.Update();
-        ASSERT_TRUE(manager_.isLoadComplate());
+        tables_.emplace("prestige_demo");
+        ASSERT_TRUE(tables_->Loaded());
     }
     void TearDown() override {
+        tables_.reset();
         LoadConfigManager::ResetTables();
-        std::error_code ec;
-        fs::remove_all(data_, ec);
     }
-    fs::path data_;
-    config::ConfigFileFetcher fetcher_;
-    LoadConfigManager manager_;
+    std::optional<config_tables_test::PackagedTables> tables_;
 };
 
 TEST_F(PrestigeDemoTables, TheStandInsRealmsBedsAndThePagesRowsExist) {

@@ -4,42 +4,30 @@
 // for every transfer level but the last, and the stand-in's lit stars inside level 4's chart.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <optional>
 #include <string>
-#include <unistd.h>
 
 #include "TransferFixture.h"
-#include "config/DownLoadFile.h"
+#include "config_tables/PackagedTables.h"
 #include "config/TextPieces.h"
 #include "config/tables/extras/SystemOpenData.h"
 #include "config/tables/extras/TranferStarData.h"
-#include "engine/Paths.h"
 #include "peers/gameserver/TransferSession.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using transfertest::TransferFixture;
 
 class TransferDemoTables : public TransferFixture {
 protected:
     void SetUp() override {
         TransferFixture::SetUp();
-        data_ = fs::temp_directory_path() / ("transfer_demo_" + std::to_string(::getpid()));
-        fs::create_directories(data_);
-        engine::paths::SetDataFolder(data_);
-        const char* bin = std::getenv("CORV_BINARY_DIR");
-        engine::paths::SetPackageFolder(fs::path(bin ? bin : ".") / "package");
-        manager_.SetFetcher(&fetcher_);
-        manager_.LoadFromLocal();
-        for (int i = 0; i < 200 && !manager_.isLoadComplate(); ++i) fetcher_.Update();
-        ASSERT_TRUE(manager_.isLoadComplate());
+        tables_.emplace("transfer_demo");
+        ASSERT_TRUE(tables_->Loaded());
     }
     void TearDown() override {
         TransferFixture::TearDown();
-        std::error_code ec;
-        fs::remove_all(data_, ec);
+        tables_.reset();
     }
     static bool TwoNumbers(const std::string& text) {
         const auto parts = config::SplitKeep(text, ',');
@@ -48,9 +36,7 @@ protected:
                parts[1].find_first_not_of("-0123456789") == std::string::npos;
     }
 
-    fs::path data_;
-    config::ConfigFileFetcher fetcher_;
-    LoadConfigManager manager_;
+    std::optional<config_tables_test::PackagedTables> tables_;
 };
 
 TEST_F(TransferDemoTables, TheDemoCareerHasItsTransfersAndCharts) {
