@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-
 #include "../protocol_msgs/LoopbackFixture.h"
 #include "config_tables/PackagedTables.h"
 #include "config/LoadConfigManager.h"
