@@ -4,23 +4,12 @@
 
 #include "common/GameTexts.h"
 #include "config/LoadConfigManager.h"
+#include "config/TextPieces.h"
 #include "config/tables/T_base_guild_task.h"
 #include "config/tables/T_base_guild_task_reward.h"
 #include "uikit/UISprite.h"
 
 namespace guildtaskrows {
-
-namespace {
-std::vector<std::string> Split(const std::string& s, char sep) {
-    std::vector<std::string> parts;
-    for (size_t start = 0;;) {
-        const size_t c = s.find(sep, start);
-        parts.push_back(s.substr(start, c == std::string::npos ? std::string::npos : c - start));
-        if (c == std::string::npos) return parts;
-        start = c + 1;
-    }
-}
-}  // namespace
 
 const T_base_guild_task* TaskRow(int32_t taskId) {
     const auto* table = LoadConfigManager::GuildTaskContainer;
@@ -35,7 +24,7 @@ const T_base_guild_task_reward* RewardRow(int32_t rewardId) {
 std::vector<std::vector<std::string>> Parts(const std::string& reward) {
     std::vector<std::vector<std::string>> parts;
     if (reward.empty()) return parts;
-    for (const std::string& p : Split(reward, ';')) parts.push_back(Split(p, ','));
+    for (const std::string& p : config::SplitKeep(reward, ';')) parts.push_back(config::SplitKeep(p, ','));
     return parts;
 }
 
