@@ -2,6 +2,7 @@
 // reward table, the take and claim requests, the donation buttons and their daily limits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -120,6 +121,11 @@ protected:
         clan->OnGetShowClanWelfare(msg);
     }
     std::vector<std::string> TakeSent() { return std::exchange(sent, {}); }
+    // Whether exactly one request of the list taken was this one.
+    bool SentOne(const std::string& req) {
+        const auto all = TakeSent();
+        return std::count(all.begin(), all.end(), req) == 1;
+    }
     // Clicks the button on go as the input layer does (UIButton::current set).
     static void Click(const Ref<engine::GameObject>& go, const std::function<void()>& handler) {
         UIButton* before = UIButton::current;
@@ -181,7 +187,7 @@ TEST_F(WelfarePages, BoxesComeFromTheFirstThreeType40RowsAndTheBarMeasuresAgains
     EXPECT_EQ(w->reward1.size(), 2u);
     EXPECT_EQ(w->GetBoxNum(0), 1);
     EXPECT_EQ(w->GetBoxNum(4), 1);
-    EXPECT_EQ(TakeSent().front(), "C_SHOW_GUILD_FULI");
+    EXPECT_TRUE(SentOne("C_SHOW_GUILD_FULI"));
 
     Welfare(0, 5, {{4001, 1}, {4002, 0}});
     EXPECT_TRUE(Shown(w->btn_getGift) && Shown(w->WelfareRed));
@@ -220,7 +226,7 @@ TEST_F(WelfarePages, PressingAReachedBoxClaimsItAndClickingAnyBoxOpensItsTip) {
     itemsTip->calls.clear();
 
     w->OnPressBox(w->Boxes[1], true);
-    EXPECT_EQ(TakeSent(), std::vector<std::string>{"C_GET_GUILD_FULI_BOX id: 4002"});
+    EXPECT_EQ(TakeSent(), std::vector<std::string>{"C_GET_GUILD_FULI_BOX boxId: 4002"});
     w->OnPressBox(w->Boxes[1], false);
     w->OnPressBox(w->Boxes[0], true);  // claimed: nothing sent
     EXPECT_TRUE(TakeSent().empty());
@@ -243,7 +249,7 @@ TEST_F(WelfarePages, PressingAReachedBoxClaimsItAndClickingAnyBoxOpensItsTip) {
         EXPECT_EQ(call.gray, k.gray) << k.box;
         ASSERT_TRUE(call.act);
         call.act();
-        EXPECT_EQ(TakeSent(), std::vector<std::string>{"C_GET_GUILD_FULI_BOX id: " + std::to_string(4001 + k.box)});
+        EXPECT_EQ(TakeSent(), std::vector<std::string>{"C_GET_GUILD_FULI_BOX boxId: " + std::to_string(4001 + k.box)});
     }
     w->OnClickWelfare();
     EXPECT_EQ(TakeSent(), std::vector<std::string>{"C_GET_GUILD_FULI"});
@@ -253,7 +259,7 @@ TEST_F(WelfarePages, DonationButtonsTakeTheFirstRowsAndShowCountsAgainstTheVipLi
     role.viplvl = 1;
     auto d = OpenPage<Clan_Donation>(1);
     ASSERT_TRUE(d);
-    EXPECT_EQ(TakeSent().front(), "C_ASK_GUILD_DONATE_INFO");
+    EXPECT_TRUE(SentOne("C_ASK_GUILD_DONATE_INFO"));
     // Four rows, three buttons: the fourth row has none.
     ASSERT_EQ(d->donations.size(), 3u);
     EXPECT_EQ(d->donations[0]->_data->TYPE, 1);
