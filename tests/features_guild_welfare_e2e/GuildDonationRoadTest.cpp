@@ -1,0 +1,91 @@
+// The built game_client with a member of guild 7 against the guild welfare stand-in: the
+// welfare tab's donation entry shows today's counts against the limits; the first button sends
+// one donation of the first kind, and the answer brings the contribution tip and the new count.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/GuildSession.h"
+#include "peers/gameserver/GuildSessionWelfare.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/WorldSession.h"
+#include "protocol/proto/guild.pb.h"
+
+namespace {
+
+using peers::GuildSession;
+using peers::GuildSessionWelfare;
+
+constexpr int64_t kNowMs = 1767225600000LL;
+
+class GuildDonationRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.guildId = 7;
+        role.guildName = "龙门";
+        role.level = 50;
+        role.serverTimeMs = kNowMs;
+        peers::LoginSession::Install(game, [] { return kNowMs; }, role);
+        peers::WorldSession::Install(game);
+        GuildSession::Membership membership;
+        membership.playerId = peers::LoginSession::kPlayerId;
+        membership.expelOnCue = false;
+        GuildSession::InstallMembership(game, membership);
+        GuildSessionWelfare::Install(game);
+    }
+};
+
+// The text from the node's dump line to the next node at the same depth or above.
+std::string Block(const std::string& screen, const std::string& node) {
+    size_t at = screen.find(" " + node + "/\n");
+    if (at == std::string::npos) return {};
+    ++at;
+    const size_t lineStart = screen.rfind('\n', at) + 1;
+    const size_t indent = at - lineStart;
+    size_t end = screen.find('\n', at);
+    while (end != std::string::npos && end + 1 < screen.size()) {
+        size_t next = end + 1, spaces = 0;
+        while (next + spaces < screen.size() && screen[next + spaces] == ' ') ++spaces;
+        if (spaces <= indent) break;
+        end = screen.find('\n', next);
+    }
+    return screen.substr(lineStart, end == std::string::npos ? std::string::npos : end - lineStart);
+}
+
+bool Has(const std::string& s, const std::string& text) { return s.find(text) != std::string::npos; }
+
+TEST_F(GuildDonationRoad, TheDonationPageShowsTheCountsAndTheFirstButtonDonates) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("guild_donation.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+
+    // Today's counts of the stand-in (0, 0, 1) against the demo limits (1, 2, 3).
+    const std::string page = Block(screens[0], "Clan_Donation");
+    ASSERT_FALSE(page.empty()) << screens[0];
+    EXPECT_TRUE(Has(Block(page, "btn1"), "\"0/1\"")) << page;
+    EXPECT_TRUE(Has(Block(page, "btn2"), "\"0/2\"")) << page;
+    EXPECT_TRUE(Has(Block(page, "btn3"), "\"1/3\"")) << page;
+    EXPECT_TRUE(Has(page, "guild_donation_line") || Has(page, "Clan_Contribution/")) << page;
+
+    // One donation of the first row's kind.
+    std::vector<std::pair<int, int>> donations;
+    for (const auto& f : game.Received())
+        if (f.id == GuildSessionWelfare::kDonate) {
+            Com::Message::C_GUILD_DONATE req;
+            ASSERT_TRUE(req.ParseFromArray(f.payload.data(), int(f.payload.size())));
+            donations.emplace_back(req.type(), req.num());
+        }
+    EXPECT_EQ(donations, (std::vector<std::pair<int, int>>{{1, 1}}));
+
+    // The answer: the first kind's new count and the contribution tip of its row.
+    const std::string after = Block(screens[1], "Clan_Donation");
+    EXPECT_TRUE(Has(Block(after, "btn1"), "\"1/1\"")) << after;
+    EXPECT_TRUE(Has(screens[1], "帮贡增加1")) << screens[1];
+}
+
+}  // namespace
