@@ -28,6 +28,7 @@
 #include "peers/gameserver/GuildSessionPages.h"
 #include "peers/gameserver/GuildSessionAid.h"
 #include "peers/gameserver/GuildSessionTasks.h"
+#include "peers/gameserver/GuildSessionBoss2.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/MapSession.h"
 #include "peers/gameserver/PetSession.h"
@@ -130,6 +131,7 @@ int main(int argc, char** argv) {
         peers::TransformSession::Install(server);
         peers::CardSession::Install(server);
         peers::GuildSessionAid::Install(server, NowMs);
+        peers::GuildSessionBoss2::Install(server, NowMs);
         peers::TeamSession::Install(server);
         peers::TransferSession::Install(server);
         peers::PrestigeSession::Install(server);
