@@ -28,6 +28,7 @@
 #include "peers/gameserver/GuildSessionPages.h"
 #include "peers/gameserver/GuildSessionAid.h"
 #include "peers/gameserver/GuildSessionTasks.h"
+#include "peers/gameserver/GuildSessionBoss.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/MapSession.h"
 #include "peers/gameserver/PetSession.h"
@@ -121,6 +122,7 @@ int main(int argc, char** argv) {
         peers::GuildSessionHome::Install(server);
         peers::GuildSessionPages::Install(server, NowMs);
         peers::GuildSessionTasks::Install(server);
+        peers::GuildSessionBoss::Install(server);
         // The demo's pets, without the gained-pet push (it would close the demo's panels).
         peers::PetSession::Install(server, NowMs, peers::PetSession::Options{0});
         peers::GloveSession::Install(server);
