@@ -19,7 +19,7 @@ struct FloorRecord {
 const FloorRecord kFloors[] = {
     {1, 6, 9001, 1, 1, "云中鹤"},
     {2, 4, 9002, 2, 0, "段小楼"},
-    {3, 0, 0, 0, 0, ""},
+    {3, 4, 9003, 1, 0, "林平"},
 };
 
 struct DropLine {

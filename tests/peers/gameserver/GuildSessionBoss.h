@@ -1,6 +1,6 @@
 #pragma once
 // The game server's side of the guild temple and fund boss for the end-to-end tests and the
-// demo: the temple floors (two cleared, with their first killers and pass counts), the fund
+// demo: the temple floors (two cleared, the third with four passes, each with its first killer), the fund
 // boss's opening (which spends the guild's funds and counts the week), its entry and its drop
 // log. Requests stay in the stand-in's received frames.
 #include <cstdint>
