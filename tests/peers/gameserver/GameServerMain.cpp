@@ -30,6 +30,7 @@
 #include "peers/gameserver/GuildSessionTasks.h"
 #include "peers/gameserver/GuildSessionWelfare.h"
 #include "peers/gameserver/GuildSessionBoss2.h"
+#include "peers/gameserver/GuildSessionBoss.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/MapSession.h"
 #include "peers/gameserver/PetSession.h"
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
         peers::GuildSessionHome::Install(server);
         peers::GuildSessionPages::Install(server, NowMs);
         peers::GuildSessionTasks::Install(server);
+        peers::GuildSessionBoss::Install(server);
         // The demo's pets, without the gained-pet push (it would close the demo's panels).
         peers::PetSession::Install(server, NowMs, peers::PetSession::Options{0});
         peers::GloveSession::Install(server);

@@ -1,0 +1,82 @@
+// The built game_client with a member of guild 7 against the guild boss stand-in: the temple
+// entry asks for the floors, stamps the two cleared ones, locks those above the third and
+// selects the third with its pass count and the buff those passes give; the fund boss entry
+// shows the guild's funds and weekly count, and its drop log the server's three lines.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/GuildSession.h"
+#include "peers/gameserver/GuildSessionBoss.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/WorldSession.h"
+#include "protocol/proto/guild_task.pb.h"
+
+namespace {
+
+using peers::GuildSession;
+using peers::GuildSessionBoss;
+
+constexpr int64_t kNowMs = 1767225600000LL;
+
+class GuildBossRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.guildId = 7;
+        role.guildName = "龙门";
+        role.level = 50;
+        role.serverTimeMs = kNowMs;
+        peers::LoginSession::Install(game, [] { return kNowMs; }, role);
+        peers::WorldSession::Install(game);
+        GuildSession::Membership membership;
+        membership.playerId = peers::LoginSession::kPlayerId;
+        GuildSession::InstallMembership(game, membership);
+        GuildSessionBoss::Install(game);
+    }
+};
+
+bool Has(const std::string& s, const std::string& text) { return s.find(text) != std::string::npos; }
+
+std::string After(const std::string& screen, const std::string& node) {
+    const size_t at = screen.find(node);
+    return at == std::string::npos ? std::string() : screen.substr(at);
+}
+
+TEST_F(GuildBossRoad, TheTemplePageShowsTheFloorsAndTheFundBossItsDropLog) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("guild_boss.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+
+    int asked = 0;
+    for (const auto& f : game.Received())
+        if (f.id == GuildSessionBoss::kFloorInfo) {
+            Com::Message::C_GET_SHENDIAN_FLOOR_INFO req;
+            ASSERT_TRUE(req.ParseFromArray(f.payload.data(), int(f.payload.size())));
+            EXPECT_EQ(req.floor(), 0);
+            ++asked;
+        }
+    EXPECT_GE(asked, 1);
+
+    const std::string temple = After(screens[0], "Clan_SingBoss/");
+    ASSERT_FALSE(temple.empty()) << screens[0];
+    EXPECT_TRUE(Has(temple, "第1层")) << temple;
+    EXPECT_TRUE(Has(temple, "第3层")) << temple;
+    EXPECT_TRUE(Has(temple, "sprite \"suo\"")) << temple;  // the floor above is locked
+    EXPECT_TRUE(Has(temple, "神殿将军")) << temple;      // the third floor's boss is selected
+    EXPECT_TRUE(Has(temple, "林平")) << temple;
+    EXPECT_TRUE(Has(temple, "攻击提升0.2%，防御提升0.4%")) << temple;
+    EXPECT_TRUE(Has(temple, "btn_enter/")) << temple;
+
+    const std::string fund = After(screens[1], "Clan_Boss1/");
+    ASSERT_FALSE(fund.empty()) << screens[1];
+    EXPECT_TRUE(Has(fund, "段小楼")) << fund;
+    EXPECT_TRUE(Has(fund, "云中鹤")) << fund;
+    EXPECT_TRUE(Has(fund, "/1000")) << fund;
+}
+
+}  // namespace
