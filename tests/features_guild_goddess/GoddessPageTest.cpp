@@ -125,9 +125,11 @@ TEST_F(GoddessFixture, TheTemplateBindsThePageAndTheBuffRow) {
 }
 
 TEST_F(GoddessFixture, TheWindowIncludesItsEndSecondAndTheDefendedGuildIsOver) {
-    At(13, 0, 0);
     OpenGoddess();
     ASSERT_FALSE(HasFatalFailure());
+    // The frames of the opening moved the clock on: set it right at the end second.
+    At(13, 0, 0);
+    page->InitInfo();
     EXPECT_EQ(TimeText(), "[68FF54]activeitem.opendoor[-]");
     EXPECT_TRUE(Live());
     EXPECT_EQ(page->BtnDes1->effectStyle(), UILabel::Effect::Shadow);
