@@ -162,6 +162,13 @@ void Clan_Transport::Init() {
             if (self) self->OnClickRoute(go);
         };
     }
+    for (const auto& row : ItemList) {
+        if (!row) continue;
+        Ref<TempRewardItem> item = row;
+        UIEventListener::Get(row->gameObject())->onClick = [self, item](Ref<engine::GameObject>) {
+            if (self) self->OnClickRewardItem(item);
+        };
+    }
     _RewardCountPrice = ReadPrices(2101, _MaxResetCount);
     _ZhuFuCountPrice = ReadPrices(2111, _MaxZhuFuCount);
     touBaoPrice = LoadConfigManager::GetCommonConstant("2360");
