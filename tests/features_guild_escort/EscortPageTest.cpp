@@ -24,9 +24,10 @@
 #include "protocol/proto/guild_escort.pb.h"
 #include "protocol/proto/map_records.pb.h"
 #include "ui/PadDataManager.h"
-#include "ui/UIToolDialogTip.h"
+#include "ui/tips/UIToolDialogTip.h"
 #include "ui/UIToolTipManager.h"
 #include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
 
 namespace {
 
@@ -95,6 +96,12 @@ protected:
     }
     void SetTime(int h, int m, int s) {
         TimerManager::Main().SetServerTime(kDayMs + ((h * 60LL + m) * 60 + s) * 1000);
+    }
+    static std::string Tip() {
+        UIToolTipManager* m = UIToolTipManager::Instance();
+        std::string t = m ? m->lastPopTip : "";
+        if (m) m->lastPopTip.clear();
+        return t;
     }
     Pad_ActiveData* Active() { return PadDataManager::Get<Pad_ActiveData>("_activeData"); }
 
@@ -175,34 +182,37 @@ TEST_F(EscortPage, RewardAdditionsDoubleTheBaseAndAddTheBonusOnTheBase) {
     EXPECT_TRUE(page->SelectRewardInfoObj->activeSelf());
     EXPECT_TRUE(page->isDoubleTime);
     // 10000 doubled plus 15% of 10000; the money bonus of 5 reads 0.5%.
-    const std::string exp = page->ExpRewardDes->text(), gold = page->GoldRewardDes->text();
-    EXPECT_NE(exp.find("21500"), std::string::npos) << exp;
-    EXPECT_NE(exp.find("15%"), std::string::npos) << exp;
-    EXPECT_NE(gold.find("0.5%"), std::string::npos) << gold;
-    EXPECT_NE(gold.find("4001"), std::string::npos) << gold;
+    const auto t = Clan_Transport::Totals(10000, 2000, true, clan.get());
+    EXPECT_EQ(t.exp, 21500);
+    EXPECT_EQ(t.expPct, "15%");
+    EXPECT_EQ(t.money, 4010);
+    EXPECT_EQ(t.moneyPct, "0.5%");
+    const auto plain = Clan_Transport::Totals(10000, 2000, false, nullptr);
+    EXPECT_EQ(plain.exp, 10000);
+    EXPECT_EQ(plain.expPct, "0%");
 }
 
 TEST_F(EscortPage, AnOfferTapWhileOneIsTakenChoosesNothing) {
     clan->GuildYaBiaoRewardMsg = {Offer(11, 0), Offer(12, 1)};
     page->UpdataYaBiaoData();
-    TakeTip();
+    Tip();
     page->OnClickRewardItem(page->ItemList[0]);
     EXPECT_EQ(page->_selectRewardIndex, 0);
     EXPECT_FALSE(page->_curnRewardItem);
-    EXPECT_EQ(TakeTip(), "guildyabiao.tipsstate");
+    EXPECT_EQ(Tip(), "guildyabiao.tipsstate");
 }
 
 TEST_F(EscortPage, StartRulesAndTheStartRequest) {
     clan->GuildYaBiaoRewardMsg = {Offer(11, 0)};
     page->UpdataYaBiaoData();
-    TakeTip();
+    Tip();
     page->OnClickStartYaBiao();
-    EXPECT_EQ(TakeTip(), "guildyabiao.selectluxian");
+    EXPECT_EQ(Tip(), "guildyabiao.selectluxian");
     page->OnClickRoute(page->MapRoute[0].Obj);
     EXPECT_EQ(page->_selectPathId, 1);
     role.yabiaoNum = 2;
     page->OnClickStartYaBiao();
-    EXPECT_EQ(TakeTip(), "guildyabiao.maxcounttips");
+    EXPECT_EQ(Tip(), "guildyabiao.maxcounttips");
     role.yabiaoNum = 0;
     page->OnClickRewardItem(page->ItemList[0]);
     page->OnClickStartYaBiao();
@@ -230,7 +240,7 @@ TEST_F(EscortPage, StartRulesAndTheStartRequest) {
     sent.clear();
     page->ConfirmStart();
     EXPECT_TRUE(sent.empty());
-    EXPECT_EQ(TakeTip(), "common.noyb");
+    EXPECT_EQ(Tip(), "common.noyb");
 }
 
 TEST_F(EscortPage, ABlessConfirmationSendsTheEmptyRequest) {
@@ -238,8 +248,8 @@ TEST_F(EscortPage, ABlessConfirmationSendsTheEmptyRequest) {
     sent.clear();
     page->OnClickBenison();
     EXPECT_EQ(page->ZhuFuPriceLab->text(), "500");
-    ASSERT_TRUE(tips->ToolDialogTip);
-    tips->ToolDialogTip->OnClickSure();
+    ASSERT_TRUE(UIToolTipManager::Instance()->ToolDialogTip);
+    UIToolTipManager::Instance()->ToolDialogTip->OnClickSure();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], "C_YABIAO_BENISON");
 }

@@ -243,26 +243,32 @@ void Clan_Transport::SetRewardAdd(Ref<TempRewardItem> row) {
     clanpage::Text(DoubleRewardDes,
                    common::StringFormat::Format(Lang(kGroup, "shijianjiacheng"), isDoubleTime ? "100%" : "0%"));
     const int one = row->RewardOneValue(), two = row->RewardTwoValue();
-    int64_t expTotal = one, moneyTotal = two;
-    if (isDoubleTime) expTotal *= 2, moneyTotal *= 2;
-    std::string expPct = "0%", moneyPct = "0%";
-    const ClanData* clan = clanpage::Clan();
-    if (clan && !clan->YaBiaoBenisonMsg.empty()) {
-        const int moneyBonus = clan->YaBiaoBenisonMsg[0] ? clan->YaBiaoBenisonMsg[0]->value() : 0;
-        const int expBonus = clan->YaBiaoBenisonMsg.size() > 1 && clan->YaBiaoBenisonMsg[1]
-                                 ? clan->YaBiaoBenisonMsg[1]->value()
-                                 : 0;
-        expPct = Percent(expBonus);
-        moneyPct = Percent(moneyBonus);
-        expTotal += int64_t(float(expBonus) * 0.001f * float(one));
-        moneyTotal += int64_t(float(moneyBonus) * 0.001f * float(two));
-    }
+    const RewardTotals t = Totals(one, two, isDoubleTime, clanpage::Clan());
+    const int64_t expTotal = t.exp, moneyTotal = t.money;
+    const std::string &expPct = t.expPct, &moneyPct = t.moneyPct;
     clanpage::Text(ExpRewardDes, common::StringFormat::Format(Lang(kGroup, "expjiacheng"),
                                                               UIUtility::GetSuitBagItemNum(one),
                                                               UIUtility::GetSuitBagItemNum(expTotal), expPct));
     clanpage::Text(GoldRewardDes, common::StringFormat::Format(Lang(kGroup, "goldjiacheng"),
                                                                UIUtility::GetSuitBagItemNum(two),
                                                                UIUtility::GetSuitBagItemNum(moneyTotal), moneyPct));
+}
+
+Clan_Transport::RewardTotals Clan_Transport::Totals(int one, int two, bool doubled, const ClanData* clan) {
+    RewardTotals t;
+    t.exp = one;
+    t.money = two;
+    if (doubled) t.exp *= 2, t.money *= 2;
+    if (clan && !clan->YaBiaoBenisonMsg.empty()) {
+        const auto& b = clan->YaBiaoBenisonMsg;
+        const int moneyBonus = b[0] ? b[0]->value() : 0;
+        const int expBonus = b.size() > 1 && b[1] ? b[1]->value() : 0;
+        t.expPct = Percent(expBonus);
+        t.moneyPct = Percent(moneyBonus);
+        t.exp += int64_t(float(expBonus) * 0.001f * float(one));
+        t.money += int64_t(float(moneyBonus) * 0.001f * float(two));
+    }
+    return t;
 }
 
 void Clan_Transport::InitCount() {

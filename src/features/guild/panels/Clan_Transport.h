@@ -13,6 +13,7 @@
 #include "engine/object/Ref.h"
 #include "features/guild/panels/ClanPageBase.h"
 
+class ClanData;
 class StartYaBiaoTips;
 class T_base_guild_biaoche;
 class T_base_guild_luxian;
@@ -64,6 +65,13 @@ public:
     void UpdataJieBiaoState() override;
     void SetRewardAdd(engine::Ref<TempRewardItem> row);
     void InitCount();
+    // The totals shown for an offer: doubled in a double-reward window, plus the blessing
+    // bonuses (thousandths of the base reward, single precision, whole part kept).
+    struct RewardTotals {
+        int64_t exp = 0, money = 0;
+        std::string expPct = "0%", moneyPct = "0%";
+    };
+    static RewardTotals Totals(int exp, int money, bool doubled, const ClanData* clan);
     // Shows exactly the first count children of parent, making the missing ones from the template.
     static void UpdateList(int count, engine::Ref<engine::GameObject> parent, engine::Ref<engine::GameObject> temp);
     // The price of the first entry whose key is at least done + 1, else of the last; 0 when empty.
