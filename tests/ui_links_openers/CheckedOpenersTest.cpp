@@ -129,7 +129,7 @@ TEST_F(Checked, TheGuildEscortNeedsItsLevelAndAsksOutsideItsDoubleHours) {
     engine::Ref<UIToolDialogTip> dialog = go->AddComponent<UIToolDialogTip>();
     dialogTips->ToolDialogTip = dialog;
     UIToolTipManager::SetInstance(dialogTips.get());
-    active->DoubleTimes[68] = {{0, 0, 0, 0}};  // an empty window
+    active->DoubleTimes[68] = {{23, 0, 23, 30}};  // a window the test time lies outside
     Open("openui_clan_2_4_1");
     EXPECT_TRUE(rec.posted.empty());
     ASSERT_EQ(dialog->ActionOnSure.size(), 1u);

@@ -4,6 +4,7 @@
 // the activity points' state.
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "ui/PadData_base.h"
@@ -42,7 +43,13 @@ public:
         int fromHour = 0, fromMinute = 0, toHour = 0, toMinute = 0;
     };
     std::map<int, std::vector<DoubleWindow>> DoubleTimes;
-    // True when today's server time lies in one of the activity's windows; false without one.
+    // The activity's double-reward windows as configured: the common-constant-ext text named by
+    // its DOUBLE_TIME, split at ";" into windows and at "," into start hour, start minute, end
+    // hour, end minute. Empty when the activity or the text is missing.
+    std::vector<std::vector<std::string>> GetDoubleTime(int id) const;
+    // True when today's server time lies in one of the activity's windows, both ends included
+    // (to the second); the windows are read from the config when none were set. A window of
+    // fewer than four numbers is skipped.
     bool IsDoubleTime(int id) const;
 
     std::vector<int> CurrentDayActive;

@@ -1,0 +1,683 @@
+#include "features/guild/panels/Clan_Transport.h"
+
+#include <cmath>
+#include <string>
+
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/ExtensionMethods.h"
+#include "common/GameTexts.h"
+#include "common/NumberFormat.h"
+#include "common/StringFormat.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_common_constant.h"
+#include "config/tables/T_base_guild_biaoche.h"
+#include "config/tables/T_base_guild_luxian.h"
+#include "config/tables/T_base_npc.h"
+#include "core/data/GameDataManager.h"
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
+#include "features/activity/Pad_ActiveData.h"
+#include "features/bag/BagPacks.h"
+#include "features/guild/CServicesGuild.h"
+#include "features/guild/ClanData.h"
+#include "features/guild/panels/ClanPageKit.h"
+#include "features/guild/panels/Pad_Clan.h"
+#include "features/guild/panels/StartYaBiaoTips.h"
+#include "features/guild/panels/TempRewardItem.h"
+#include "features/guild/panels/Tog_Active.h"
+#include "features/instance/LevelData.h"
+#include "features/role/RoleInfo.h"
+#include "hotfix/Hook.h"
+#include "protocol/proto/guild_escort.pb.h"
+#include "protocol/proto/map_records.pb.h"
+#include "ui/PadBase.h"
+#include "ui/PadDataManager.h"
+#include "ui/UIToolTipManager.h"
+#include "ui/UIUtility.h"
+#include "uikit/UIEventListener.h"
+#include "uikit/UIGrid.h"
+#include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
+#include "uikit/UITexture.h"
+#include "uikit/UIToggle.h"
+#include "world/entity/PlayerManager.h"
+#include "world/player/PlayController.h"
+#include "world/scene/CServicesMap.h"
+#include "world/scene/SceneHandlers.h"
+
+using engine::Field;
+using engine::Method;
+using engine::Ref;
+using T = Clan_Transport;
+
+CORV_TYPE(Clan_Transport, ClanPageBase, Field("Toggles", &T::Toggles), Field("YaBiaoObj", &T::YaBiaoObj),
+          Field("ZhuFuObj", &T::ZhuFuObj), Field("BiaoWuObj", &T::BiaoWuObj), Field("textureTitle", &T::textureTitle),
+          Field("TextDes", &T::TextDes), Field("JieBiaoTextDes", &T::JieBiaoTextDes), Field("ItemList", &T::ItemList),
+          Field("RouteObjs", &T::RouteObjs), Field("CurnSelectRouteLab", &T::CurnSelectRouteLab),
+          Field("AcceptCount", &T::AcceptCount), Field("DoubleTimeDes", &T::DoubleTimeDes),
+          Field("DoubleRewardDes", &T::DoubleRewardDes), Field("ExpRewardDes", &T::ExpRewardDes),
+          Field("GoldRewardDes", &T::GoldRewardDes), Field("NoSelectRewardItemObj", &T::NoSelectRewardItemObj),
+          Field("SelectRewardInfoObj", &T::SelectRewardInfoObj), Field("StatrTips", &T::StatrTips),
+          Field("JieBiaoObj", &T::JieBiaoObj), Field("JieBiaoBtn", &T::JieBiaoBtn), Field("FangQiBtn", &T::FangQiBtn),
+          Field("JieBiaoCount", &T::JieBiaoCount), Field("ZhuFuZhi", &T::ZhuFuZhi),
+          Field("ZhuFuAddZhi", &T::ZhuFuAddZhi), Field("ZhuFuAddJianTou", &T::ZhuFuAddJianTou),
+          Field("ZhuFuPriceLab", &T::ZhuFuPriceLab), Field("ZhuFuParent", &T::ZhuFuParent),
+          Field("ZhuItem", &T::ZhuItem), Field("NoListObj", &T::NoListObj), Field("BiaoCheParent", &T::BiaoCheParent),
+          Field("BiaoCheItem", &T::BiaoCheItem), Field("ShiYongZhongTexture", &T::ShiYongZhongTexture),
+          Field("JiHuoBtnObj", &T::JiHuoBtnObj), Field("ShiYongBtnObj", &T::ShiYongBtnObj),
+          Field("NeedItemObj", &T::NeedItemObj), Field("NeedItemName", &T::NeedItemName),
+          Field("NeedItemCount", &T::NeedItemCount), Field("JiaChengZhi", &T::JiaChengZhi),
+          Field("TogActive", &T::TogActive), Field("JieBiaoShop", &T::JieBiaoShop),
+          Method("OnClickChangeToggle", &T::OnClickChangeToggle), Method("OnClickResetYaBiao", &T::OnClickResetYaBiao),
+          Method("OnClickStartYaBiao", &T::OnClickStartYaBiao), Method("OnClickOpenJieBiao", &T::OnClickOpenJieBiao),
+          Method("OnClickCloseJieBiao", &T::OnClickCloseJieBiao), Method("OnClickJieBiao", &T::OnClickJieBiao),
+          Method("OnClickFangQiJieBiao", &T::OnClickFangQiJieBiao), Method("OnClickShop", &T::OnClickShop),
+          Method("OnClose", &T::OnClose), Method("OnClickBenison", &T::OnClickBenison),
+          Method("OnClickJiHuo", &T::OnClickJiHuo), Method("OnClickShiYong", &T::OnClickShiYong));
+
+namespace {
+
+constexpr char kGroup[] = "guildyabiao";
+constexpr char kZhuFu[] = "guildzhufu";
+constexpr uint16_t kSetHeadMenu = 39118;
+
+std::string Lang(std::string_view group, std::string_view key) { return common::GameTexts::Language(group, key); }
+
+RoleInfo* Role() { return PlayerManager::characterInfo; }
+
+bool HasConstant(const std::string& key) {
+    const auto* c = LoadConfigManager::CommonConstantContainer;
+    return c && c->dict.Get(key);
+}
+
+// A price list from the constants "<base>1".."<base>3" (keys) and the three after them
+// (prices); an entry needs both constants, a repeated key keeps the first.
+CountPrices ReadPrices(int firstKey, int& max) {
+    CountPrices prices;
+    for (int n = 0; n < 3; ++n) {
+        const std::string key = std::to_string(firstKey + n), price = std::to_string(firstKey + 3 + n);
+        const bool hasKey = HasConstant(key);
+        if (hasKey && n == 2) max = LoadConfigManager::GetCommonConstant(key);
+        if (!hasKey || !HasConstant(price)) continue;
+        const int k = LoadConfigManager::GetCommonConstant(key);
+        bool repeated = false;
+        for (const auto& e : prices) repeated = repeated || e.first == k;
+        if (repeated) {
+            engine::LogErrorF("escort price key {} repeats in constant {}: the first is kept", k, key);
+            continue;
+        }
+        prices.emplace_back(k, LoadConfigManager::GetCommonConstant(price));
+    }
+    return prices;
+}
+
+// Thousandths as a percent text ("0.#" then "%").
+std::string Percent(int thousandths) {
+    return common::NumberFormat::Format(float(thousandths) * 0.1f, "0.#") + "%";
+}
+
+template <class W>
+Ref<W> Part(const Ref<engine::GameObject>& go, std::string_view path) {
+    if (!go) return {};
+    auto t = go->transform()->Find(std::string(path));
+    return t ? t->gameObject()->template GetComponent<W>() : Ref<W>();
+}
+
+Ref<engine::GameObject> PartObj(const Ref<engine::GameObject>& go, std::string_view path) {
+    if (!go) return {};
+    auto t = go->transform()->Find(std::string(path));
+    return t ? t->gameObject() : Ref<engine::GameObject>();
+}
+
+}  // namespace
+
+ClanPageBase* Clan_Transport::ChildPage(ClanChildPage kind) {
+    return kind == ClanChildPage::JieBiaoShop && JieBiaoShop ? JieBiaoShop.get() : nullptr;
+}
+
+void Clan_Transport::Start() {
+    CORV_HOTFIX_HOOK(void, "__Clan_Transport__Start_Void__Delegate", this);
+    Init();
+}
+
+void Clan_Transport::Init() {
+    CORV_HOTFIX_HOOK(void, "__Clan_Transport__Init_Void__Delegate", this);
+    if (created_) return;
+    created_ = true;
+    for (size_t i = 0; i < TextDes.size(); ++i) clanpage::Lang(TextDes[i], kGroup, "textdes" + std::to_string(i));
+    for (size_t i = 0; i < JieBiaoTextDes.size(); ++i)
+        clanpage::Lang(JieBiaoTextDes[i], kGroup, "jiebiaotipsdes" + std::to_string(i));
+    clanpage::Text(CurnSelectRouteLab, "");
+    MapRoute.clear();
+    Ref<Clan_Transport> self(this);
+    for (const auto& obj : RouteObjs) {
+        if (!obj) continue;
+        MapRoute.push_back({obj, Part<UISprite>(obj, "IconSpr"), Part<UISprite>(obj, "LableSpr"),
+                            Part<UILabel>(obj, "NameLab")});
+        UIEventListener::Get(obj)->onClick = [self](Ref<engine::GameObject> go) {
+            if (self) self->OnClickRoute(go);
+        };
+    }
+    for (const auto& row : ItemList) {
+        if (!row) continue;
+        Ref<TempRewardItem> item = row;
+        UIEventListener::Get(row->gameObject())->onClick = [self, item](Ref<engine::GameObject>) {
+            if (self) self->OnClickRewardItem(item);
+        };
+    }
+    _RewardCountPrice = ReadPrices(2101, _MaxResetCount);
+    _ZhuFuCountPrice = ReadPrices(2111, _MaxZhuFuCount);
+    touBaoPrice = LoadConfigManager::GetCommonConstant("2360");
+    ShowDoubleTime();
+    UpdateZhuFuData();
+}
+
+void Clan_Transport::ShowDoubleTime() {
+    auto* active = PadDataManager::Get<Pad_ActiveData>("_activeData");
+    if (_doubleTime.empty() && active) _doubleTime = active->GetDoubleTime(kActiveYaBiao);
+    // The label shows two windows of four parts; what is configured short of that shows as far
+    // as present.
+    std::string parts[8];
+    int have = 0;
+    for (size_t w = 0; w < 2 && w < _doubleTime.size(); ++w)
+        for (size_t k = 0; k < 4 && k < _doubleTime[w].size(); ++k, ++have) parts[w * 4 + k] = _doubleTime[w][k];
+    if (have < 8) engine::LogErrorF("escort double windows: {} of 8 parts configured", have);
+    clanpage::Text(DoubleTimeDes, common::StringFormat::Format("{0}:{1}-{2}:{3}\n{4}:{5}-{6}:{7}", parts[0], parts[1],
+                                                               parts[2], parts[3], parts[4], parts[5], parts[6],
+                                                               parts[7]));
+}
+
+void Clan_Transport::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__Clan_Transport__OnEnable_Void__Delegate", this);
+    Init();
+    ClanData* clan = clanpage::Clan();
+    if (clan && clan->GuildYaBiaoRewardMsg.empty()) CServicesGuild::SendGetRewardYaBiao();
+    CServicesGuild::SendGetBenisonRank();
+    InitBiaoCheList();
+    if (textureTitle) LoadTextureUi(textureTitle, "yabiaotitle", true, nullptr);
+    clanpage::Show(NoSelectRewardItemObj, true);
+    clanpage::Show(SelectRewardInfoObj, false);
+    InitCount();
+    UpdataYaBiaoData();
+    UpdataJieBiaoState();
+}
+
+void Clan_Transport::OnClickChangeToggle() {
+    UIToggle* cur = UIToggle::current;
+    if (cur && cur->value() && cur->group == kToggleGroup) {
+        const std::string& name = cur->gameObject()->name();
+        if (name == "ToggleYaBiao") {
+            clanpage::Show(YaBiaoObj, true);
+            clanpage::Show(ZhuFuObj, false);
+            clanpage::Show(BiaoWuObj, false);
+            SetRewardAdd(_curnRewardItem);
+        } else if (name == "ToggleZhuFu" || name == "ToggleBiaoWu") {
+            clanpage::Show(YaBiaoObj, false);
+            clanpage::Show(ZhuFuObj, name == "ToggleZhuFu");
+            clanpage::Show(BiaoWuObj, name == "ToggleBiaoWu");
+        }
+    }
+    ExtensionMethods::SetActiveRightToggleTextColor(Toggles);
+    clanpage::ClickSound();
+}
+
+void Clan_Transport::UpdataYaBiaoData() {
+    CORV_HOTFIX_HOOK(void, "__Clan_Transport__UpdataYaBiaoData_Void__Delegate", this);
+    const ClanData* clan = clanpage::Clan();
+    if (clan) {
+        const auto& offers = clan->GuildYaBiaoRewardMsg;
+        for (size_t i = 0; i < ItemList.size() && i < offers.size(); ++i)
+            if (ItemList[i]) ItemList[i]->SetData(offers[i]);
+    }
+    SetRewardAdd(_curnRewardItem);
+}
+
+void Clan_Transport::SetRewardAdd(Ref<TempRewardItem> row) {
+    if (!row) return;
+    auto* active = PadDataManager::Get<Pad_ActiveData>("_activeData");
+    isDoubleTime = active && active->IsDoubleTime(kActiveYaBiao);
+    clanpage::Text(DoubleRewardDes,
+                   common::StringFormat::Format(Lang(kGroup, "shijianjiacheng"), isDoubleTime ? "100%" : "0%"));
+    const int one = row->RewardOneValue(), two = row->RewardTwoValue();
+    const RewardTotals t = Totals(one, two, isDoubleTime, clanpage::Clan());
+    const int64_t expTotal = t.exp, moneyTotal = t.money;
+    const std::string &expPct = t.expPct, &moneyPct = t.moneyPct;
+    clanpage::Text(ExpRewardDes, common::StringFormat::Format(Lang(kGroup, "expjiacheng"),
+                                                              UIUtility::GetSuitBagItemNum(one),
+                                                              UIUtility::GetSuitBagItemNum(expTotal), expPct));
+    clanpage::Text(GoldRewardDes, common::StringFormat::Format(Lang(kGroup, "goldjiacheng"),
+                                                               UIUtility::GetSuitBagItemNum(two),
+                                                               UIUtility::GetSuitBagItemNum(moneyTotal), moneyPct));
+}
+
+Clan_Transport::RewardTotals Clan_Transport::Totals(int one, int two, bool doubled, const ClanData* clan) {
+    RewardTotals t;
+    t.exp = one;
+    t.money = two;
+    if (doubled) t.exp *= 2, t.money *= 2;
+    if (clan && !clan->YaBiaoBenisonMsg.empty()) {
+        const auto& b = clan->YaBiaoBenisonMsg;
+        const int moneyBonus = b[0] ? b[0]->value() : 0;
+        const int expBonus = b.size() > 1 && b[1] ? b[1]->value() : 0;
+        t.expPct = Percent(expBonus);
+        t.moneyPct = Percent(moneyBonus);
+        t.exp += int64_t(float(expBonus) * 0.001f * float(one));
+        t.money += int64_t(float(moneyBonus) * 0.001f * float(two));
+    }
+    return t;
+}
+
+void Clan_Transport::InitCount() {
+    const RoleInfo* role = Role();
+    const int num = role ? role->yabiaoNum : 0;
+    clanpage::Text(AcceptCount, common::StringFormat::Format("{0}{1}[-]{2}({3}/2)[-]", "[2E5B90]",
+                                                             Lang(kGroup, "jiequcishu"),
+                                                             num < 2 ? "[198F4E]" : "[E74444]", num));
+}
+
+void Clan_Transport::OnClickRewardItem(Ref<TempRewardItem> row) {
+    CORV_HOTFIX_HOOK(void, "__Clan_Transport__OnClickRewardItem_TempRewardItem_Void__Delegate", this, row);
+    for (const auto& item : ItemList) {
+        if (!item) continue;
+        item->ShowSelect(false);
+        if (item->Data() && item->Data()->state() == 1) {
+            clanpage::Tip(Lang(kGroup, "tipsstate"));
+            return;
+        }
+    }
+    if (!row) return;
+    row->ShowSelect(true);
+    _selectRewardIndex = row->Index();
+    _curnRewardItem = row;
+    clanpage::Show(NoSelectRewardItemObj, false);
+    clanpage::Show(SelectRewardInfoObj, true);
+    SetRewardAdd(row);
+    clanpage::ClickSound();
+}
+
+void Clan_Transport::OnClickRoute(Ref<engine::GameObject> obj) {
+    CORV_HOTFIX_HOOK(void, "__Clan_Transport__OnClickRoute_GameObject_Void__Delegate", this, obj);
+    if (!obj) return;
+    int index = -1;
+    try {
+        index = std::stoi(obj->name());
+    } catch (...) {
+        engine::LogErrorF("escort route object '{}' is not named by its index", obj->name());
+        return;
+    }
+    const engine::Color grey(98 / 255.f, 98 / 255.f, 98 / 255.f), chosen(173 / 255.f, 61 / 255.f, 24 / 255.f);
+    for (size_t i = 0; i < MapRoute.size(); ++i) {
+        const bool on = int(i) == index;
+        const TransportRoute& r = MapRoute[i];
+        if (r.IconSpr) ExtensionMethods::SetGray(Ref<UIWidget>(r.IconSpr), !on);
+        if (r.LableSpr) ExtensionMethods::SetGray(Ref<UIWidget>(r.LableSpr), !on);
+        if (r.NameLab) r.NameLab->SetEffectColor(on ? chosen : grey);
+    }
+    const auto* routes = LoadConfigManager::LuXianContainer;
+    _curnLuXianCof = routes ? routes->dict.Get(int32_t(index + 1)) : nullptr;
+    if (_curnLuXianCof) _selectPathId = _curnLuXianCof->ID;
+    clanpage::Lang(CurnSelectRouteLab, kGroup, "curntselectroute" + std::to_string(index));
+    clanpage::ClickSound();
+}
+
+int Clan_Transport::PriceFor(const CountPrices& prices, int done) {
+    if (prices.empty()) return 0;
+    for (const auto& [key, price] : prices)
+        if (key >= done + 1) return price;
+    return prices.back().second;
+}
+
+void Clan_Transport::OnClickResetYaBiao() {
+    CORV_HOTFIX_HOOK(void, "__Clan_Transport__OnClickResetYaBiao_Void__Delegate", this);
+    const RoleInfo* role = Role();
+    const int done = role ? role->refreshYabiaoNum : 0;
+    const int price = PriceFor(_RewardCountPrice, done);
+    if (UIToolTipManager* tips = UIToolTipManager::Instance())
+        tips->ShowDialogTip(common::StringFormat::Format(Lang(kGroup, "resetyabiaotip"), price, done, _MaxResetCount),
+                            [] { CServicesGuild::SendResetYaBiaoReward(); }, nullptr);
+    clanpage::ClickSound();
+}
+
+void Clan_Transport::OnClickStartYaBiao() {
+    CORV_HOTFIX_HOOK(void, "__Clan_Transport__OnClickStartYaBiao_Void__Delegate", this);
+    clanpage::ClickSound();
+    const RoleInfo* role = Role();
+    if (!_curnLuXianCof) return clanpage::Tip(Lang(kGroup, "selectluxian"));
+    if (role && role->yabiaoNum >= 2) return clanpage::Tip(Lang(kGroup, "maxcounttips"));
+    if (GameDataManager::levelData && GameDataManager::levelData->InLevel)
+        return clanpage::Tip(Lang(kGroup, "tipsstate3"));
+    if (_curnRewardItem && _curnRewardItem->Data() && _curnRewardItem->Data()->state() == 2)
+        return clanpage::Tip(Lang(kGroup, "tipsstate2"));
+    for (const auto& item : ItemList)
+        if (item && item->Data() && item->Data()->state() == 1) return clanpage::Tip(Lang(kGroup, "tipsstate"));
+    if (!StatrTips) {
+        engine::LogError("escort page without its start dialog");
+        return;
+    }
+    Ref<Clan_Transport> self(this);
+    StatrTips->ShowTip(
+        touBaoPrice,
+        [self] {
+            if (self) self->ConfirmStart();
+        },
+        nullptr,
+        [self](bool on) {
+            if (self) self->SelectTouBao(on);
+        });
+}
+
+void Clan_Transport::SelectTouBao(bool on) {
+    needTouBao = on;
+    safety = on ? 1 : 0;
+}
+
+void Clan_Transport::ConfirmStart() {
+    CORV_HOTFIX_HOOK(void, "__Clan_Transport__ConfirmStart_Void__Delegate", this);
+    const RoleInfo* role = Role();
+    if (needTouBao) {
+        const int64_t ingots = role ? role->yb + role->bndyb : 0;
+        if (ingots < int64_t(touBaoPrice)) return clanpage::Tip(Lang("common", "noyb"));
+    }
+    if (!_curnLuXianCof) return;
+    if (Pad_Clan* pad = Pad_Clan::Shown()) pad->ShowPad(false);
+    {
+        auto* m = MsgOneParam<bool>::Allocate(kSetHeadMenu, false);
+        CorvEventFrame::UIBase::SendMsg(*m);
+        MsgOneParam<bool>::Release(m);
+    }
+    const int npcId = _curnLuXianCof->START_NPC_ID;
+    CServicesMap::Transfer(npcId, 0, 0, 0, 0, false);
+    const auto* npcs = LoadConfigManager::NpcContainer;
+    const T_base_npc* npc = npcs ? npcs->dict.Get(int32_t(npcId)) : nullptr;
+    if (!npc) {
+        engine::LogErrorF("escort start NPC {} missing: no start request", npcId);
+        return;
+    }
+    Ref<Clan_Transport> self(this);
+    auto send = [self, npcId] {
+        if (!self) return;
+        const RoleInfo* r = Role();
+        CServicesGuild::SendStartYaBiao(self->_selectPathId, self->_selectRewardIndex, npcId,
+                                        r ? r->saveBiaoCheId : 0, self->safety);
+    };
+    PlayController* pc = PlayController::Instance();
+    const engine::Vector3 target(float(npc->POS_X), 0, float(npc->POS_Y));
+    if (pc && pc->IsInRange(target, int(kEndTransferDistance))) {
+        send();
+    } else {
+        NetSocket::Handler::SMapTransferHandler::actionBack = send;
+    }
+}
+
+void Clan_Transport::OnClickOpenJieBiao() {
+    clanpage::Show(JieBiaoObj, true);
+    clanpage::ClickSound();
+}
+
+void Clan_Transport::OnClickCloseJieBiao() {
+    clanpage::Show(JieBiaoObj, false);
+    clanpage::ClickSound();
+}
+
+void Clan_Transport::OnClickJieBiao() {
+    if (UIToolTipManager* tips = UIToolTipManager::Instance())
+        tips->ShowDialogTip(Lang(kGroup, "jiebiaoquerendes"), [] {
+            CServicesGuild::SendInterceptBiaoChe();
+            PadBase::CloseAllPanel(true);
+        }, nullptr);
+    clanpage::ClickSound();
+}
+
+void Clan_Transport::OnClickFangQiJieBiao() {
+    if (UIToolTipManager* tips = UIToolTipManager::Instance())
+        tips->ShowDialogTip(Lang(kGroup, "jiebiaofangqides"), [] { CServicesGuild::SendGiveupJieBiao(); }, nullptr);
+    clanpage::ClickSound();
+}
+
+void Clan_Transport::OnClickShop() {
+    if (JieBiaoShop) JieBiaoShop->gameObject()->SetActive(true);
+    clanpage::ClickSound();
+}
+
+void Clan_Transport::OnClose() {
+    gameObject()->SetActive(false);
+    if (TogActive) TogActive->SetCommonShow(true);
+    clanpage::ClickSound();
+}
+
+void Clan_Transport::UpdataJieBiaoState() {
+    const RoleInfo* role = Role();
+    const int state = role ? role->jieBiaoState : -1;
+    clanpage::Show(JieBiaoBtn, state == 0);
+    clanpage::Show(FangQiBtn, state == 1);
+    clanpage::Text(JieBiaoCount,
+                   common::StringFormat::Format(Lang(kGroup, "jiebiaonum"), role ? role->jieBiaoNum : 0));
+}
+
+void Clan_Transport::UpdateList(int count, Ref<engine::GameObject> parent, Ref<engine::GameObject> temp) {
+    if (!parent) return;
+    auto tr = parent->transform();
+    const int have = int(tr->childCount());
+    for (int i = 0; i < have; ++i) tr->GetChild(i)->gameObject()->SetActive(i < count);
+    for (int i = have; i < count && temp; ++i) {
+        Ref<engine::GameObject> row = engine::Instantiate(temp, tr, false);
+        row->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+        row->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
+        row->SetActive(true);
+    }
+    if (auto grid = parent->GetComponent<UIGrid>()) grid->Reposition();
+}
+
+// ---- Blessing tab ----
+
+void Clan_Transport::UpdateZhuFuData() {
+    CORV_HOTFIX_HOOK(void, "__Clan_Transport__UpdateZhuFuData_Void__Delegate", this);
+    const ClanData* clan = clanpage::Clan();
+    if (clan) {
+        const auto& bonus = clan->YaBiaoBenisonMsg;
+        const auto& change = clan->NewYaBiaoBenisonMsg;
+        for (size_t i = 0; i < bonus.size(); ++i) {
+            if (i < ZhuFuZhi.size() && bonus[i])
+                clanpage::Text(ZhuFuZhi[i], Lang(kZhuFu, "jiangli" + std::to_string(i)) + Percent(bonus[i]->value()));
+            if (i >= change.size() || !change[i] || i >= ZhuFuAddZhi.size() || i >= ZhuFuAddJianTou.size()) continue;
+            const int v = change[i]->value();
+            const bool up = v >= 1;
+            if (ZhuFuAddJianTou[i]) {
+                ZhuFuAddJianTou[i]->SetSpriteName(up ? "提升箭头" : "不显示");
+                if (up) ZhuFuAddJianTou[i]->gameObject()->SetActive(true);
+            }
+            clanpage::Text(ZhuFuAddZhi[i], std::string(up ? "[198F4E]" : "[E74444]") +
+                                               common::NumberFormat::Format(float(v) * 0.1f, "0.#") + "%");
+        }
+    }
+    UpdataZhuFuPrice();
+}
+
+int Clan_Transport::UpdataZhuFuPrice() {
+    const ClanData* clan = clanpage::Clan();
+    const int price = PriceFor(_ZhuFuCountPrice, clan ? clan->YaBiaoBenisonCount : 0);
+    clanpage::Text(ZhuFuPriceLab, std::to_string(price));
+    return price;
+}
+
+void Clan_Transport::OnClickBenison() {
+    CORV_HOTFIX_HOOK(void, "__Clan_Transport__OnClickBenison_Void__Delegate", this);
+    const ClanData* clan = clanpage::Clan();
+    const int price = UpdataZhuFuPrice();
+    if (UIToolTipManager* tips = UIToolTipManager::Instance())
+        tips->ShowDialogTip(common::StringFormat::Format(Lang(kZhuFu, "resetyabiaotip"), price,
+                                                         clan ? clan->YaBiaoBenisonCount : 0, _MaxZhuFuCount),
+                            [] { CServicesGuild::SendYaBiaoBenison(); }, nullptr);
+    clanpage::ClickSound();
+}
+
+void Clan_Transport::UpdateBenisonRankData() {
+    CORV_HOTFIX_HOOK(void, "__Clan_Transport__UpdateBenisonRankData_Void__Delegate", this);
+    const ClanData* clan = clanpage::Clan();
+    if (!clan || clan->BenisonRankData.empty()) {
+        clanpage::Show(NoListObj, true);
+        return;
+    }
+    clanpage::Show(NoListObj, false);
+    const auto& ranks = clan->BenisonRankData;
+    UpdateList(int(ranks.size()), ZhuFuParent, ZhuItem);
+    if (!ZhuFuParent) return;
+    auto tr = ZhuFuParent->transform();
+    for (size_t i = 0; i < ranks.size() && i < tr->childCount(); ++i) {
+        const auto& e = ranks[i];
+        if (!e) continue;
+        Ref<engine::GameObject> row = tr->GetChild(int(i))->gameObject();
+        if (auto bg = Part<UISprite>(row, "Bg")) bg->SetSpriteName(i % 2 ? "底条浅（细）" : "底条深（细）");
+        auto rankIcon = Part<UISprite>(row, "RankIcon");
+        auto rankLab = Part<UILabel>(row, "RankLab");
+        if (e->rank() > 3) {
+            if (rankIcon) rankIcon->SetEnabled(false);
+            clanpage::Text(rankLab, std::to_string(e->rank()));
+        } else {
+            if (rankIcon) {
+                rankIcon->SetEnabled(true);
+                rankIcon->SetSpriteName(std::to_string(e->rank()));
+            }
+            clanpage::Text(rankLab, "");
+        }
+        if (auto carr = Part<UISprite>(row, "CarrIcon")) carr->SetSpriteName("Carr_" + std::to_string(e->career()));
+        clanpage::Text(Part<UILabel>(row, "PlayerName"), e->name());
+        const int p = e->position();
+        const char* key = p == 1 ? "chief" : p == 2 ? "deputyChief" : (p == 3 || p == 4) ? "elite" : "member";
+        clanpage::Lang(Part<UILabel>(row, "ZhiWuLab"), "guildUI", key);
+        clanpage::Text(Part<UILabel>(row, "CiShuLab"), std::to_string(e->benisonnum()));
+    }
+}
+
+// ---- Cart tab ----
+
+void Clan_Transport::SetLab(int row, bool on) { clanpage::Show(PartObj(BiaoCheList[row], "LabObj"), on); }
+
+void Clan_Transport::InitBiaoCheList() {
+    CORV_HOTFIX_HOOK(void, "__Clan_Transport__InitBiaoCheList_Void__Delegate", this);
+    const auto* carts = LoadConfigManager::BiaoCheContainer;
+    if (BiaoCheList.empty() && carts && BiaoCheParent) {
+        UpdateList(int(carts->list.size()), BiaoCheParent, BiaoCheItem);
+        auto tr = BiaoCheParent->transform();
+        Ref<Clan_Transport> self(this);
+        for (size_t i = 0; i < carts->list.size() && i < tr->childCount(); ++i) {
+            Ref<engine::GameObject> row = tr->GetChild(int(i))->gameObject();
+            const T_base_guild_biaoche& conf = carts->list[i];
+            BiaoCheList.push_back(row);
+            BiaoCheConf.push_back(&conf);
+            BiaoCheClock.push_back(false);
+            if (auto icon = Part<UISprite>(row, "IconSpr"))
+                icon->SetSpriteName(conf.ID == 1 ? std::string("战车") : "战车" + std::to_string(conf.ID));
+            clanpage::Lang(Part<UILabel>(row, "NameLab"), "biaochename", std::to_string(conf.ID));
+            clanpage::Show(PartObj(row, "SelectBg"), false);
+            clanpage::Show(PartObj(row, "ClockObj"), false);
+            clanpage::Show(PartObj(row, "LabObj"), false);
+            UIEventListener::Get(row)->onClick = [self](Ref<engine::GameObject> go) {
+                if (self) self->OnClickBiaoCheItem(go);
+            };
+        }
+    }
+    RoleInfo* role = Role();
+    if (role && !BiaoCheList.empty()) {
+        if (role->saveBiaoCheId < 1) {
+            role->saveBiaoCheId = 1;
+            OnClickBiaoCheItem(BiaoCheList[0]);
+            SetLab(0, true);
+        } else {
+            for (size_t i = 0; i < BiaoCheList.size(); ++i) {
+                const bool inUse = BiaoCheConf[i]->ID == role->saveBiaoCheId;
+                SetLab(int(i), inUse);
+                if (inUse) OnClickBiaoCheItem(BiaoCheList[i]);
+            }
+        }
+    }
+    CServicesGuild::SendGetOwnBiaoCheRank();
+}
+
+void Clan_Transport::OnClickBiaoCheItem(Ref<engine::GameObject> row) {
+    int chosen = -1;
+    for (size_t i = 0; i < BiaoCheList.size(); ++i) {
+        clanpage::Show(PartObj(BiaoCheList[i], "SelectBg"), false);
+        if (BiaoCheList[i] == row) chosen = int(i);
+    }
+    if (chosen >= 0) {
+        _curnBiaoChe = chosen;
+        const RoleInfo* role = Role();
+        clanpage::Show(ShiYongZhongTexture, role && role->saveBiaoCheId == BiaoCheConf[chosen]->ID);
+        clanpage::Show(PartObj(row, "SelectBg"), true);
+        UpdataBiaoCheInfo();
+    }
+    clanpage::ClickSound();
+}
+
+void Clan_Transport::UpdateOwnBiaoCheData() {
+    CORV_HOTFIX_HOOK(void, "__Clan_Transport__UpdateOwnBiaoCheData_Void__Delegate", this);
+    const ClanData* clan = clanpage::Clan();
+    for (size_t i = 0; i < BiaoCheList.size(); ++i) {
+        bool owned = false;
+        if (clan)
+            for (int id : clan->OwnBiaoCheData) owned = owned || id == BiaoCheConf[i]->ID;
+        BiaoCheClock[i] = !owned;
+        clanpage::Show(PartObj(BiaoCheList[i], "ClockObj"), !owned);
+    }
+    UpdataBiaoCheInfo();
+}
+
+void Clan_Transport::UpdataBiaoCheInfo() {
+    CORV_HOTFIX_HOOK(void, "__Clan_Transport__UpdataBiaoCheInfo_Void__Delegate", this);
+    if (_curnBiaoChe < 0 || _curnBiaoChe >= int(BiaoCheConf.size())) return;
+    const T_base_guild_biaoche& conf = *BiaoCheConf[_curnBiaoChe];
+    const RoleInfo* role = Role();
+    if (conf.TYPE == 2 && BiaoCheClock[_curnBiaoChe]) {
+        clanpage::Show(JiHuoBtnObj, true);
+        clanpage::Show(NeedItemObj, true);
+        clanpage::Show(ShiYongBtnObj, false);
+        const size_t comma = conf.ITEM_COST.find(',');
+        int itemId = 0, need = 0;
+        if (comma == std::string::npos) {
+            engine::LogErrorF("cart {}: ITEM_COST '{}' has no count", conf.ID, conf.ITEM_COST);
+        } else {
+            try {
+                itemId = std::stoi(conf.ITEM_COST.substr(0, comma));
+                need = std::stoi(conf.ITEM_COST.substr(comma + 1));
+            } catch (...) {
+                engine::LogErrorF("cart {}: ITEM_COST '{}' is not two numbers", conf.ID, conf.ITEM_COST);
+            }
+        }
+        const int own = itemId ? BagPacks::Instance().GetItemCount(itemId) : 0;
+        if (NeedItemCount) {
+            NeedItemCount->SetText(std::to_string(own) + "/" + std::to_string(need));
+            UIUtility::ChangeFontStyle(*NeedItemCount, own < need ? "a25" : "a1");
+        }
+        clanpage::Lang(NeedItemName, "ItemName", std::to_string(itemId));
+    } else {
+        clanpage::Show(ShiYongBtnObj, !role || role->saveBiaoCheId != conf.ID);
+        clanpage::Show(NeedItemObj, false);
+        clanpage::Show(JiHuoBtnObj, false);
+    }
+    if (JiaChengZhi.size() > 0)
+        clanpage::Text(JiaChengZhi[0], common::StringFormat::Format(Lang("biaoche", "proexp"), float(conf.EXP) * 0.1f));
+    if (JiaChengZhi.size() > 1)
+        clanpage::Text(JiaChengZhi[1], common::StringFormat::Format(Lang("biaoche", "progold"), float(conf.GOLD) * 0.1f));
+}
+
+void Clan_Transport::OnClickJiHuo() {
+    if (_curnBiaoChe >= 0 && _curnBiaoChe < int(BiaoCheConf.size()))
+        CServicesGuild::SendActivateBiaoCheRank(BiaoCheConf[_curnBiaoChe]->ID);
+    clanpage::ClickSound();
+}
+
+void Clan_Transport::OnClickShiYong() {
+    RoleInfo* role = Role();
+    if (role && _curnBiaoChe >= 0 && _curnBiaoChe < int(BiaoCheConf.size()) && !BiaoCheClock[_curnBiaoChe]) {
+        for (size_t i = 0; i < BiaoCheList.size(); ++i) SetLab(int(i), int(i) == _curnBiaoChe);
+        role->saveBiaoCheId = BiaoCheConf[_curnBiaoChe]->ID;
+        clanpage::Show(ShiYongBtnObj, false);
+        clanpage::Show(ShiYongZhongTexture, true);
+    }
+    clanpage::ClickSound();
+}

@@ -1,0 +1,55 @@
+#include "features/guild/panels/StartYaBiaoTips.h"
+
+#include <string>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/TypeRegistry.h"
+#include "features/guild/panels/ClanPageKit.h"
+#include "hotfix/Hook.h"
+#include "uikit/UILabel.h"
+#include "uikit/UIToggle.h"
+
+using engine::Field;
+using engine::Method;
+using T = StartYaBiaoTips;
+
+CORV_TYPE(StartYaBiaoTips, engine::Behaviour, Field("TextDes", &T::TextDes), Field("NeedMoneyNum", &T::NeedMoneyNum),
+          Field("Toggle", &T::Toggle), Method("OnClickSure", &T::OnClickSure),
+          Method("OnClickCancel", &T::OnClickCancel), Method("OnClickToggle", &T::OnClickToggle));
+
+void StartYaBiaoTips::Awake() {
+    for (size_t i = 0; i < TextDes.size(); ++i)
+        clanpage::Lang(TextDes[i], "guildyabiao", "yabiaotipsdes" + std::to_string(i));
+}
+
+void StartYaBiaoTips::ShowTip(int moneyNum, std::function<void()> sure, std::function<void()> cancel,
+                              std::function<void(bool)> toggle) {
+    CORV_HOTFIX_HOOK(void, "__StartYaBiaoTips__ShowTip_Int32_Action_Action_Action_Void__Delegate", this, moneyNum,
+                     sure, cancel, toggle);
+    gameObject()->SetActive(true);
+    ActionOnSure = std::move(sure);
+    ActionOnCancel = std::move(cancel);
+    ActionOnToggle = std::move(toggle);
+    clanpage::Text(NeedMoneyNum, std::to_string(moneyNum));
+}
+
+void StartYaBiaoTips::OnClickSure() {
+    if (ActionOnSure) ActionOnSure();
+    gameObject()->SetActive(false);
+}
+
+void StartYaBiaoTips::OnClickCancel() {
+    if (ActionOnCancel) ActionOnCancel();
+    gameObject()->SetActive(false);
+}
+
+void StartYaBiaoTips::OnClickToggle() {
+    const UIToggle* t = UIToggle::current ? UIToggle::current : Toggle.get();
+    if (ActionOnToggle && t) ActionOnToggle(t->value());
+}
+
+void StartYaBiaoTips::Disable() {
+    ActionOnSure = nullptr;
+    ActionOnCancel = nullptr;
+    ActionOnToggle = nullptr;
+}

@@ -1,0 +1,296 @@
+// The guild escort page inside the guild panel from its template: the bound parts, the
+// double-reward hours, the price lists, the offer and start rules, the blessing and the carts.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "../features_guild_panel/ClanPanelFixture.h"
+#include "config/tables/T_base_common_constant.h"
+#include "config/tables/T_base_common_constant_ext.h"
+#include "config/tables/T_base_daily_activity.h"
+#include "config/tables/T_base_guild_biaoche.h"
+#include "config/tables/T_base_guild_luxian.h"
+#include "config/tables/T_base_npc.h"
+#include "engine/template/Template.h"
+#include "world/scene/SceneHandlers.h"
+#include "features/activity/Pad_ActiveData.h"
+#include "features/guild/panels/Clan_Transport.h"
+#include "features/guild/panels/StartYaBiaoTips.h"
+#include "features/guild/panels/TempRewardItem.h"
+#include "features/guild/panels/Tog_Active.h"
+#include "net/ClientHandler.h"
+#include "net/NetworkManager.h"
+#include "protocol/proto/guild_escort.pb.h"
+#include "protocol/proto/map_records.pb.h"
+#include "ui/PadDataManager.h"
+#include "ui/tips/UIToolDialogTip.h"
+#include "ui/UIToolTipManager.h"
+#include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
+
+namespace {
+
+using config_tables_test::Store;
+using engine::Ref;
+
+// 2026-12-28 00:00 UTC.
+constexpr int64_t kDayMs = 1798416000000LL;
+
+class EscortPage : public clanpaneltest::ClanPanelFixture {
+protected:
+    void SetUp() override {
+        ClanPanelFixture::SetUp();
+        TimerManager::Main().SetServerTime(kDayMs + 10 * 3600000LL);
+        Store<T_base_common_constant>("CommonConstantContainer",
+                                      "KEY,VALUE,DESC\n2101,1,\n2102,3,\n2103,5,\n2104,10,\n2105,20,\n2106,50,\n"
+                                      "2111,1,\n2112,3,\n2113,5,\n2114,100,\n2115,200,\n2116,500,\n2360,300,\n");
+        Store<T_base_daily_activity>("DailyActivityContainer", "ACTIVITY_ID,NAME,LEVEL,DOUBLE_TIME\n68,押镖,45,9001\n");
+        Store<T_base_common_constant_ext>("CommonConstantExtContainer",
+                                          "KEY,VALUE,DESC\n9001,\"12,00,13,00;19,30,20,30\",\n");
+        Store<T_base_guild_luxian>("LuXianContainer", "ID,START_NPC_ID,FINISH_NPC_ID\n1,31001,31002\n");
+        Store<T_base_npc>("NpcContainer", "NPC_ID,NAME,MAP_ID,POS_X,POS_Y\n31001,镖头,1001,100,100\n");
+        Store<T_base_guild_biaoche>("BiaoCheContainer",
+                                    "ID,MON_ID,TYPE,ITEM_COST,EXP,GOLD,NAME\n3,0,1,,50,50,a\n4,0,2,\"9101,5\",100,80,b\n");
+        NetSocket::ClientHandler::InitMsgIdMaps();
+        NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = [this](const google::protobuf::Message& m) {
+            sent.push_back(m.GetDescriptor()->name() + (m.ByteSizeLong() ? " " + m.ShortDebugString() : ""));
+        };
+        LoadTips();
+        Open();
+        if (HasFatalFailure()) return;
+        page = Ref<Clan_Transport>(dynamic_cast<Clan_Transport*>(panel->TogActive->clan_transport.get()));
+        ASSERT_TRUE(page);
+        for (auto t = page->transform()->parent(); t; t = t->parent()) t->gameObject()->SetActive(true);
+        page->gameObject()->SetActive(true);
+        rt.Frames(1);
+    }
+    void TearDown() override {
+        NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = nullptr;
+        UIToolTipManager::SetInstance(nullptr);
+        ClanPanelFixture::TearDown();
+    }
+    void LoadTips() {
+        const char* src = std::getenv("CORV_SOURCE_DIR");
+        auto t = engine::Template::Load(std::filesystem::path(src ? src : ".") / "src/ui/tips/ui/ToolTipsManager.json");
+        ASSERT_TRUE(t);
+        tipsGo = t->Instantiate();
+        tipsGo->SetName("ToolTipsManager");
+        tipsGo->SetActive(true);
+    }
+    static std::shared_ptr<Com::Message::YabiaoRewardMsg> Offer(int label, int state, int exp = 10000,
+                                                               int money = 2000) {
+        auto o = std::make_shared<Com::Message::YabiaoRewardMsg>();
+        o->set_label(label);
+        o->set_state(state);
+        o->set_yabiaorewardidtypeone(exp);
+        o->set_yabiaorewardidtypetwo(money);
+        o->set_namenum(1);
+        return o;
+    }
+    static std::shared_ptr<Com::Message::IntIntMapMsg> Bonus(int key, int v) {
+        auto m = std::make_shared<Com::Message::IntIntMapMsg>();
+        m->set_key(key);
+        m->set_value(v);
+        return m;
+    }
+    void SetTime(int h, int m, int s) {
+        TimerManager::Main().SetServerTime(kDayMs + ((h * 60LL + m) * 60 + s) * 1000);
+    }
+    static std::string Tip() {
+        UIToolTipManager* m = UIToolTipManager::Instance();
+        std::string t = m ? m->lastPopTip : "";
+        if (m) m->lastPopTip.clear();
+        return t;
+    }
+    Pad_ActiveData* Active() { return PadDataManager::Get<Pad_ActiveData>("_activeData"); }
+
+    std::vector<std::string> sent;
+    Ref<engine::GameObject> tipsGo;
+    Ref<Clan_Transport> page;
+};
+
+TEST_F(EscortPage, TheTemplateBindsEveryPart) {
+    Clan_Transport& p = *page;
+    EXPECT_EQ(p.Toggles.size(), 3u);
+    EXPECT_TRUE(p.YaBiaoObj && p.ZhuFuObj && p.BiaoWuObj && p.textureTitle && p.CurnSelectRouteLab && p.AcceptCount);
+    EXPECT_TRUE(p.DoubleTimeDes && p.DoubleRewardDes && p.ExpRewardDes && p.GoldRewardDes);
+    EXPECT_TRUE(p.NoSelectRewardItemObj && p.SelectRewardInfoObj && p.StatrTips && p.JieBiaoObj && p.JieBiaoBtn);
+    EXPECT_TRUE(p.FangQiBtn && p.JieBiaoCount && p.ZhuFuPriceLab && p.ZhuFuParent && p.ZhuItem && p.NoListObj);
+    EXPECT_TRUE(p.BiaoCheParent && p.BiaoCheItem && p.ShiYongZhongTexture && p.JiHuoBtnObj && p.ShiYongBtnObj);
+    EXPECT_TRUE(p.NeedItemObj && p.NeedItemName && p.NeedItemCount && p.TogActive);
+    EXPECT_EQ(p.ZhuFuZhi.size(), 2u);
+    EXPECT_EQ(p.ZhuFuAddJianTou.size(), 2u);
+    EXPECT_EQ(p.JiaChengZhi.size(), 2u);
+    ASSERT_EQ(p.ItemList.size(), 4u);
+    for (const auto& row : p.ItemList) {
+        ASSERT_TRUE(row);
+        EXPECT_TRUE(row->NameLab && row->RewardLabOne && row->RewardLabTow && row->RewardDes && row->SelectDes);
+        EXPECT_TRUE(row->IconSpr && row->SelectObj);
+    }
+    ASSERT_EQ(p.MapRoute.size(), 3u);
+    for (const auto& r : p.MapRoute) EXPECT_TRUE(r.Obj && r.IconSpr && r.LableSpr && r.NameLab);
+    EXPECT_TRUE(p.StatrTips->NeedMoneyNum && p.StatrTips->Toggle);
+    EXPECT_EQ(p.StatrTips->TextDes.size(), 1u);
+    // Each showing asks for the offers, the ranking and the owned carts.
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "C_GET_REWARD_YABIAO"), sent.end());
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "C_GET_BENISON_RANK"), sent.end());
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "C_GET_OWN_BIAOCHE"), sent.end());
+    EXPECT_EQ(p.DoubleTimeDes->text(), "12:00-13:00\n19:30-20:30");
+}
+
+TEST_F(EscortPage, DoubleWindowsIncludeTheirEndSecondOnly) {
+    Pad_ActiveData* active = Active();
+    ASSERT_TRUE(active);
+    ASSERT_EQ(active->GetDoubleTime(68).size(), 2u);
+    struct Case {
+        int h, m, s;
+        bool open;
+    } cases[] = {{11, 59, 59, false}, {12, 0, 0, true}, {13, 0, 0, true}, {13, 0, 1, false}, {20, 30, 0, true}};
+    for (const Case& c : cases) {
+        SetTime(c.h, c.m, c.s);
+        EXPECT_EQ(active->IsDoubleTime(68), c.open) << c.h << ":" << c.m << ":" << c.s;
+    }
+    // A window short of four numbers is skipped, never read past its end.
+    Store<T_base_common_constant_ext>("CommonConstantExtContainer", "KEY,VALUE,DESC\n9001,\"12,00\",\n");
+    SetTime(12, 0, 0);
+    EXPECT_FALSE(active->IsDoubleTime(68));
+}
+
+TEST_F(EscortPage, PricesTakeTheFirstKeyAboveTheCountElseTheLast) {
+    EXPECT_EQ(page->_MaxResetCount, 5);
+    EXPECT_EQ(page->_MaxZhuFuCount, 5);
+    EXPECT_EQ(page->touBaoPrice, 300);
+    struct Case {
+        int done, reset, bless;
+    } cases[] = {{0, 10, 100}, {3, 50, 500}, {4, 50, 500}, {6, 50, 500}, {9, 50, 500}, {1, 20, 200}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(Clan_Transport::PriceFor(page->_RewardCountPrice, c.done), c.reset) << c.done;
+        EXPECT_EQ(Clan_Transport::PriceFor(page->_ZhuFuCountPrice, c.done), c.bless) << c.done;
+    }
+    EXPECT_EQ(Clan_Transport::PriceFor({}, 3), 0);
+    EXPECT_EQ(Clan_Transport::PriceFor({{1, 7}, {1, 9}}, 0), 7);
+}
+
+TEST_F(EscortPage, RewardAdditionsDoubleTheBaseAndAddTheBonusOnTheBase) {
+    clan->GuildYaBiaoRewardMsg = {Offer(11, 0), Offer(12, 0)};
+    clan->YaBiaoBenisonMsg = {Bonus(0, 5), Bonus(1, 150)};
+    page->UpdataYaBiaoData();
+    SetTime(12, 30, 0);
+    page->OnClickRewardItem(page->ItemList[1]);
+    EXPECT_EQ(page->_selectRewardIndex, 12);
+    EXPECT_TRUE(page->SelectRewardInfoObj->activeSelf());
+    EXPECT_TRUE(page->isDoubleTime);
+    // 10000 doubled plus 15% of 10000; the money bonus of 5 reads 0.5%.
+    const auto t = Clan_Transport::Totals(10000, 2000, true, clan.get());
+    EXPECT_EQ(t.exp, 21500);
+    EXPECT_EQ(t.expPct, "15%");
+    EXPECT_EQ(t.money, 4010);
+    EXPECT_EQ(t.moneyPct, "0.5%");
+    const auto plain = Clan_Transport::Totals(10000, 2000, false, nullptr);
+    EXPECT_EQ(plain.exp, 10000);
+    EXPECT_EQ(plain.expPct, "0%");
+}
+
+TEST_F(EscortPage, AnOfferTapWhileOneIsTakenChoosesNothing) {
+    clan->GuildYaBiaoRewardMsg = {Offer(11, 0), Offer(12, 1)};
+    page->UpdataYaBiaoData();
+    Tip();
+    page->OnClickRewardItem(page->ItemList[0]);
+    EXPECT_EQ(page->_selectRewardIndex, 0);
+    EXPECT_FALSE(page->_curnRewardItem);
+    EXPECT_EQ(Tip(), "guildyabiao.tipsstate");
+}
+
+TEST_F(EscortPage, StartRulesAndTheStartRequest) {
+    clan->GuildYaBiaoRewardMsg = {Offer(11, 0)};
+    page->UpdataYaBiaoData();
+    Tip();
+    page->OnClickStartYaBiao();
+    EXPECT_EQ(Tip(), "guildyabiao.selectluxian");
+    page->OnClickRoute(page->MapRoute[0].Obj);
+    EXPECT_EQ(page->_selectPathId, 1);
+    role.yabiaoNum = 2;
+    page->OnClickStartYaBiao();
+    EXPECT_EQ(Tip(), "guildyabiao.maxcounttips");
+    role.yabiaoNum = 0;
+    page->OnClickRewardItem(page->ItemList[0]);
+    page->OnClickStartYaBiao();
+    ASSERT_TRUE(page->StatrTips->gameObject()->activeSelf());
+    EXPECT_EQ(page->StatrTips->NeedMoneyNum->text(), "300");
+    // Insured with ingots equal to the price goes on; no main player in range: the start
+    // waits for the transfer.
+    page->SelectTouBao(true);
+    role.yb = 200;
+    role.bndyb = 100;
+    sent.clear();
+    NetSocket::Handler::SMapTransferHandler::actionBack = nullptr;
+    page->StatrTips->OnClickSure();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent[0].rfind("C_MAP_TRANSFER", 0), 0u) << sent[0];
+    ASSERT_TRUE(NetSocket::Handler::SMapTransferHandler::actionBack);
+    role.saveBiaoCheId = 1;
+    sent.clear();
+    NetSocket::Handler::SMapTransferHandler::actionBack();
+    NetSocket::Handler::SMapTransferHandler::actionBack = nullptr;
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], "C_START_YABIAO pathID: 1 label: 11 npcID: 31001 biaocheID: 1 yabiaoSafety: 1");
+    // One ingot short: refused with the common tip, nothing sent.
+    role.bndyb = 99;
+    sent.clear();
+    page->ConfirmStart();
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(Tip(), "common.noyb");
+}
+
+TEST_F(EscortPage, ABlessConfirmationSendsTheEmptyRequest) {
+    clan->YaBiaoBenisonCount = 4;
+    sent.clear();
+    page->OnClickBenison();
+    EXPECT_EQ(page->ZhuFuPriceLab->text(), "500");
+    ASSERT_TRUE(UIToolTipManager::Instance()->ToolDialogTip);
+    UIToolTipManager::Instance()->ToolDialogTip->OnClickSure();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], "C_YABIAO_BENISON");
+}
+
+TEST_F(EscortPage, BonusChangesShowArrowsAndColours) {
+    clan->YaBiaoBenisonMsg = {Bonus(0, 5), Bonus(1, 100)};
+    clan->NewYaBiaoBenisonMsg = {Bonus(0, 0), Bonus(1, 1)};
+    page->UpdateZhuFuData();
+    EXPECT_EQ(page->ZhuFuZhi[0]->text(), "guildzhufu.jiangli00.5%");
+    EXPECT_EQ(page->ZhuFuZhi[1]->text(), "guildzhufu.jiangli110%");
+    EXPECT_EQ(page->ZhuFuAddJianTou[0]->spriteName(), "不显示");
+    EXPECT_EQ(page->ZhuFuAddZhi[0]->text(), "[E74444]0%");
+    EXPECT_EQ(page->ZhuFuAddJianTou[1]->spriteName(), "提升箭头");
+    EXPECT_EQ(page->ZhuFuAddZhi[1]->text(), "[198F4E]0.1%");
+}
+
+TEST_F(EscortPage, CartsFirstShowingChoosesTheFirstRowAndOwnedType2ShowsUse) {
+    // saveBiaoCheId 0 becomes 1 and the first config row (ID 3) is chosen.
+    EXPECT_EQ(role.saveBiaoCheId, 1);
+    ASSERT_EQ(page->BiaoCheList.size(), 2u);
+    EXPECT_EQ(page->_curnBiaoChe, 0);
+    // The type-2 cart locked: the activation view with the item count.
+    clan->OwnBiaoCheData = {3};
+    page->UpdateOwnBiaoCheData();
+    page->OnClickBiaoCheItem(page->BiaoCheList[1]);
+    EXPECT_TRUE(page->JiHuoBtnObj->activeSelf());
+    EXPECT_TRUE(page->NeedItemObj->activeSelf());
+    EXPECT_EQ(page->NeedItemCount->text(), "0/5");
+    sent.clear();
+    page->OnClickJiHuo();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], "C_ACTIVATE_BIAOCHE biaocheID: 4");
+    // Owned: the use button, then in use.
+    clan->OwnBiaoCheData = {3, 4};
+    page->UpdateOwnBiaoCheData();
+    EXPECT_FALSE(page->JiHuoBtnObj->activeSelf());
+    EXPECT_TRUE(page->ShiYongBtnObj->activeSelf());
+    page->OnClickShiYong();
+    EXPECT_EQ(role.saveBiaoCheId, 4);
+    EXPECT_FALSE(page->ShiYongBtnObj->activeSelf());
+    EXPECT_TRUE(page->ShiYongZhongTexture->activeSelf());
+}
+
+}  // namespace
