@@ -1,0 +1,53 @@
+#include "features/guild/panels/ItemTipPanel.h"
+
+#include "common/UtilityTools.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
+#include "features/guild/panels/ClanPageKit.h"
+#include "hotfix/Hook.h"
+#include "uikit/UIGrid.h"
+#include "uikit/UILabel.h"
+
+using engine::Field;
+using engine::Method;
+using T = ItemTipPanel;
+
+CORV_TYPE(ItemTipPanel, engine::Behaviour, Field("Des", &T::Des), Field("RewardTitle", &T::RewardTitle),
+          Field("FunBtnLab", &T::FunBtnLab), Field("Grid", &T::Grid), Field("tempBagItem", &T::tempBagItem),
+          Method("OnClickFunBtn", &T::OnClickFunBtn));
+
+void ItemTipPanel::Start() {
+    CORV_HOTFIX_HOOK(void, "__ItemTipPanel__Start_Void__Delegate", this);
+    clanpage::Lang(RewardTitle, "ItemTip", "RewardTitle");
+}
+
+void ItemTipPanel::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__ItemTipPanel__OnDisable_Void__Delegate", this);
+    action = nullptr;
+}
+
+void ItemTipPanel::Show(bool isshow, const std::string& rewards, const std::string& des,
+                        engine::Ref<engine::Transform> parent, float offsetY, const std::string& btnlab,
+                        std::function<void()> act) {
+    CORV_HOTFIX_HOOK(void, "__ItemTipPanel__Show_Boolean_String_String_Transform_Single_String_Action_Void__Delegate", this,
+                     isshow, &rewards, &des, &parent, offsetY, &btnlab, &act);
+    if (!isshow) {
+        gameObject()->SetActive(false);
+        return;
+    }
+    gameObject()->SetActive(true);
+    clanpage::Text(Des, des);
+    UtilityTools::AddRewardToGrid(tempBagItem, rewards, Grid, true, false, "[ffffff]", false);
+    clanpage::Text(FunBtnLab, btnlab);
+    action = std::move(act);
+    if (FunBtnLab && FunBtnLab->transform()->parent())
+        FunBtnLab->transform()->parent()->gameObject()->SetActive(bool(action));
+    if (parent) transform()->SetParent(parent, false);
+    transform()->SetLocalPosition({0, offsetY, 0});
+}
+
+void ItemTipPanel::OnClickFunBtn() {
+    CORV_HOTFIX_HOOK(void, "__ItemTipPanel__OnClickFunBtn_Void__Delegate", this);
+    if (action) action();
+}

@@ -1,0 +1,33 @@
+#pragma once
+// One row of a guild shop: the item, its currency and price, and what is left to buy. A tap
+// asks to buy one; the page it belongs to decides the currency's name.
+#include <optional>
+
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+#include "features/guild/GuildShopItemConfig.h"
+
+class Clan_JieBiaoShop;
+class Clan_Shop;
+class Clan_ShopBase;
+class GuiBagItem;
+class UILabel;
+class UISprite;
+
+class clan_shop_item : public engine::Behaviour {
+public:
+    void SetData(const GuildShopItemConfig& config, engine::Ref<Clan_Shop> shop, engine::Ref<Clan_JieBiaoShop> jieBiaoShop);
+    void UpdateData();
+    void OnToggleLine();
+    void ItemClick();
+
+    engine::Ref<GuiBagItem> bagitem;
+    engine::Ref<UISprite> Icon;
+    engine::Ref<UILabel> name, num, price;
+    std::optional<GuildShopItemConfig> data;
+    engine::Ref<Clan_Shop> shop;
+    engine::Ref<Clan_JieBiaoShop> jieBiaoShop;
+
+private:
+    Clan_ShopBase* Page() const;
+};
