@@ -30,6 +30,7 @@
 #include "features/transform/panel/TransformLinks.h"
 #include "features/task/screens/TaskScreenLinks.h"
 #include "features/team/views/TeamViewLinks.h"
+#include "features/social/panels/SocialPanelLinks.h"
 #include "features/tutorial/TutorialLinks.h"
 #include "features/welfare/WelfareLinks.h"
 #include "features/wing/WingLinks.h"
@@ -120,6 +121,7 @@ void StartupServices::Install() {
     InstallSkillsLinks();
     InstallTaskScreenLinks();
     InstallTeamViewLinks();
+    InstallSocialPanelLinks();
     InstallMainGUILinks();
     InstallTextLinks();
     SceneDump::Install();

@@ -1,0 +1,4 @@
+#include "features/social/panels/SocialPanelLinks.h"
+
+void InstallSocialPanelLinks() {
+}
