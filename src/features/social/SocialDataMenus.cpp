@@ -1,0 +1,347 @@
+#include "features/social/SocialData.h"
+
+// The operation menus of a player row: the buttons and what each one does.
+
+#include <algorithm>
+
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/GameTexts.h"
+#include "common/SingleMsg.h"
+#include "common/TimerManager.h"
+#include "config/GeneralValues.h"
+#include "core/data/GameConst.h"
+#include "session/GameServices.h"
+#include "features/role/RoleInfo.h"
+#include "features/social/CServicesRelation.h"
+#include "features/team/CServicesTeam.h"
+#include "features/guild/ClanData.h"
+#include "features/guild/CServicesGuild.h"
+#include "ui/DataRedCheckCommonds.h"
+#include "items/BagItem.h"
+#include "uikit/UIButton.h"
+#include "common/ExtensionMethods.h"
+#include "config/LoadConfigManager.h"
+#include "hotfix/Hook.h"
+#include "protocol/proto/player_records.pb.h"
+#include "ui/PadBase.h"
+#include "ui/PadConst.h"
+#include "ui/PadDataManager.h"
+#include "ui/UIToolTipManager.h"
+#include "world/effects/audio/AudioManager.h"
+#include "world/entity/PlayerManager.h"
+
+namespace {
+// UI messages the buttons post.
+constexpr uint16_t kShowPadSocial = 39013, kSetHeadMenu = 39118, kCloseOtherPlayer = 39174,
+                   kShowPadGiveFlowers = 39080, kShowLayerOne = 40194, kUpdateFriendPanel = 39311,
+                   kNeedHoldChat = 39312, kSelectFriendByID = 39309, kSetCurrentToggle = 39313;
+
+// The relations data of the running role at the time a button is pressed (a new role brings a
+// new object).
+SocialData* Current() { return PadDataManager::Get<SocialData>("_socialData"); }
+
+void Post(uint16_t id) {
+    SingleMsg* m = SingleMsg::Allocate(id);
+    CorvEventFrame::UIBase::SendMsg(*m);
+    SingleMsg::Release(m);
+}
+
+void PostBool(uint16_t id, bool v) {
+    auto* m = MsgOneParam<bool>::Allocate(id, v);
+    CorvEventFrame::UIBase::SendMsg(*m);
+    MsgOneParam<bool>::Release(m);
+}
+
+void Tip(const char* group, const char* key) {
+    if (UIToolTipManager* tips = UIToolTipManager::Instance())
+        tips->ShowPopTipMessage(common::GameTexts::Language(group, key), PopTipMsgType::SYSMSG_TYPE_MIDMSG,
+                                TipType::TYPE_NONE, 0);
+}
+
+std::string WithName(const char* group, const char* key, const std::string& name) {
+    std::string text = common::GameTexts::Language(group, key);
+    if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, name);
+    return text;
+}
+
+void Confirm(const std::string& text, std::function<void()> sure) {
+    if (UIToolTipManager* tips = UIToolTipManager::Instance())
+        tips->ShowDialogTip(text, std::move(sure), [] {}, false, false);
+}
+
+void ConfirmSound() {
+    if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayUIJMTY1();
+}
+
+OperateData Button(const char* group, const char* key, const msg_buddy& buddy, std::function<void()> act) {
+    OperateData d;
+    d.BtnLab = common::GameTexts::Language(group, key);
+    d.DoAction = std::move(act);
+    d.Buddy = buddy;
+    return d;
+}
+
+}  // namespace
+
+
+// ---------------------------------------------------------------- operate menus
+
+std::vector<OperateData> SocialData::GetOperateData(const msg_buddy& BUDDY, bool isFriend) {
+    CORV_HOTFIX_HOOK(std::vector<OperateData>, "__SocialData__GetOperateData_msg_buddy_Boolean_List__Delegate", this,
+                     &BUDDY, isFriend);
+    return {GetOperateData1(BUDDY), GetOperateData2(BUDDY), GetOperateData3(BUDDY), GetOperateData4(BUDDY),
+            GetOperateData5(isFriend, BUDDY), GetOperateData6(BUDDY), GetOperateData18(BUDDY, isFriend)};
+}
+
+std::vector<OperateData> SocialData::GetOperateData3(const msg_buddy& BUDDY, const Com::Message::BasePlayerMsg& info,
+                                                     bool isFriend) {
+    CORV_HOTFIX_HOOK(std::vector<OperateData>,
+                     "__SocialData__GetOperateData3_msg_buddy_BasePlayerMsg_Boolean_List__Delegate", this, &BUDDY,
+                     &info, isFriend);
+    std::vector<OperateData> list{GetOperateData1(BUDDY),         GetOperateData5(isFriend, BUDDY),
+                                  GetOperateData2(BUDDY),         GetOperateData3(BUDDY),
+                                  GetOperateData6(BUDDY),         GetOperateData18(BUDDY, isFriend)};
+    const int32_t own = SelfGuildPosition();
+    if (own == 1 || own == 2) {
+        list.push_back(GetOperateData10(BUDDY));
+        list.push_back(GetOperateData11(BUDDY));
+    }
+    if (BUDDY.clanPosition == 1 && own != 1) list.push_back(GetOperateData17(BUDDY));
+    _playerinfo = std::make_shared<Com::Message::BasePlayerMsg>(info);
+    return list;
+}
+
+std::vector<OperateData> SocialData::GetOperateData4(const msg_buddy& BUDDY, bool isFriend) {
+    CORV_HOTFIX_HOOK(std::vector<OperateData>, "__SocialData__GetOperateData4_msg_buddy_Boolean_List__Delegate", this,
+                     &BUDDY, isFriend);
+    std::vector<OperateData> list;
+    if (SelfGuildPosition() == 1) list.push_back(GetOperateData12(BUDDY));
+    list.push_back(GetOperateData13(BUDDY));
+    list.push_back(GetOperateData14(BUDDY));
+    list.push_back(GetOperateData15(BUDDY));
+    list.push_back(GetOperateData16(BUDDY));
+    return list;
+}
+
+// ---------------------------------------------------------------- guild buttons
+
+int32_t SocialData::SelfGuildPosition() {
+    const auto* clan = DataRedCheckCommond::GameDataObject
+                           ? dynamic_cast<const ClanData*>(DataRedCheckCommond::GameDataObject("clanData"))
+                           : nullptr;
+    return clan ? clan->myGuild.position : 0;
+}
+
+namespace {
+constexpr uint16_t kShowClanOperatePanel = 39173, kShowClanPositionPanel = 39175;
+constexpr int64_t kImpeachAfter = 172801, kImpeachAnyOfficerAfter = 432001;  // seconds offline
+
+void PostPlayer(uint16_t id, const Com::Message::BasePlayerMsg& info) {
+    auto* m = MsgOneParam<Com::Message::BasePlayerMsg>::Allocate(id, info);
+    CorvEventFrame::UIBase::SendMsg(*m);
+    MsgOneParam<Com::Message::BasePlayerMsg>::Release(m);
+}
+
+std::string Format2(std::string text, const std::string& a, const std::string& b) {
+    if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, a);
+    if (size_t at = text.find("{1}"); at != std::string::npos) text.replace(at, 3, b);
+    return text;
+}
+
+int64_t OfflineSeconds(const msg_buddy& buddy) {
+    return int64_t(TimerManager::Main().GetServerSeconds()) - buddy.onlineTime / 1000;
+}
+
+OperateData ChangePositionTo(const msg_buddy& buddy, int32_t position) {
+    OperateData d;
+    d.BtnLab = ExtensionMethods::GetClanJob(position);
+    d.Buddy = buddy;
+    const int32_t id = int32_t(buddy.fcid);
+    const std::string name = buddy.name;
+    d.DoAction = [id, name, position] {
+        Confirm(Format2(common::GameTexts::Language("guild", "changejob"), name, ExtensionMethods::GetClanJob(position)),
+                [id, position] { CServicesGuild::SendGuildChangePosition(id, position); });
+    };
+    return d;
+}
+}  // namespace
+
+OperateData SocialData::GetOperateData10(const msg_buddy& buddy) {
+    return Button("social", "changework", buddy, [] {
+        if (SelfGuildPosition() > 2) {
+            Tip("guild", "noAuthority");
+            return;
+        }
+        if (SocialData* data = Current(); data && data->_playerinfo) PostPlayer(kShowClanPositionPanel, *data->_playerinfo);
+    });
+}
+
+OperateData SocialData::GetOperateData11(const msg_buddy& buddy) {
+    const int32_t id = int32_t(buddy.fcid);
+    const std::string name = buddy.name;
+    return Button("social", "firemember", buddy, [id, name] {
+        ConfirmSound();
+        if (UIToolTipManager* tips = UIToolTipManager::Instance())
+            tips->ShowDialogTip(WithName("guild", "kick", name), [id] { CServicesGuild::SendGuildDeleteMember(id); },
+                                nullptr, false, false);
+    });
+}
+
+OperateData SocialData::GetOperateData12(const msg_buddy& buddy) { return ChangePositionTo(buddy, 1); }
+OperateData SocialData::GetOperateData13(const msg_buddy& buddy) { return ChangePositionTo(buddy, 2); }
+OperateData SocialData::GetOperateData14(const msg_buddy& buddy) { return ChangePositionTo(buddy, 4); }
+OperateData SocialData::GetOperateData15(const msg_buddy& buddy) { return ChangePositionTo(buddy, 5); }
+
+OperateData SocialData::GetOperateData16(const msg_buddy& buddy) {
+    OperateData d = Button("social", "return", buddy, [] {
+        if (SocialData* data = Current(); data && data->_playerinfo) PostPlayer(kShowClanOperatePanel, *data->_playerinfo);
+    });
+    d.typeIndex = 1;
+    return d;
+}
+
+OperateData SocialData::GetOperateData17(const msg_buddy& buddy) {
+    const msg_buddy chief = buddy;
+    OperateData d = Button("guild", "btn_tanhe", buddy, [chief] {
+        if (OfflineSeconds(chief) < kImpeachAfter) {
+            Tip("guild", "tanhetip");
+            return;
+        }
+        UIToolTipManager* tips = UIToolTipManager::Instance();
+        if (!tips) return;
+        // The item tip keeps the list while it shows.
+        static std::vector<BagItemPtr> cost;
+        cost.assign(1, BagItem::Create(BagItemType::Generic, LoadConfigManager::GetCommonConstant("1436")));
+        tips->ShowItem(true, &cost, [] { CServicesGuild::SendGuildImpeachment(); },
+                       common::GameTexts::Language("guildContribution", "tanhetitle"),
+                       WithName("guild", "tanhe", chief.name), common::GameTexts::Language("guild", "quedingtanhe"),
+                       false);
+        ConfirmSound();
+    });
+    d.showAction = &SocialData::CheckButton;
+    return d;
+}
+
+void SocialData::CheckButton(engine::GameObject& go, const msg_buddy& buddy) {
+    engine::Ref<UIButton> btn = go.GetComponent<UIButton>();
+    if (!btn) return;
+    const int64_t offline = OfflineSeconds(buddy);
+    if (offline < kImpeachAfter) {
+        btn->SetIsEnabled(false);
+        ExtensionMethods::SetGray(btn, true);
+        return;
+    }
+    const int32_t own = SelfGuildPosition();
+    if ((offline >= kImpeachAnyOfficerAfter && own >= 2) || own == 2) {
+        btn->SetIsEnabled(true);
+        ExtensionMethods::SetGray(btn, false);
+    }
+}
+
+OperateData SocialData::GetOperateData1(const msg_buddy& buddy) {
+    const int64_t id = buddy.fcid;
+    return Button("social", "sendmsg", buddy, [id] {
+        // The social panel opens on the conversation with the player.
+        auto opened = [id] {
+            auto postInt = [](uint16_t msg, int v) {
+                auto* m = MsgOneParam<int>::Allocate(msg, v);
+                CorvEventFrame::UIBase::SendMsg(*m);
+                MsgOneParam<int>::Release(m);
+            };
+            postInt(kUpdateFriendPanel, 0);
+            PostBool(kNeedHoldChat, true);
+            auto* select = MsgTwoParam<int, int>::Allocate(kSelectFriendByID, 0, int(id));
+            CorvEventFrame::UIBase::SendMsg(*select);
+            MsgTwoParam<int, int>::Release(select);
+            postInt(kSetCurrentToggle, 1);
+        };
+        auto* m = MsgFourParam<bool, bool, std::function<void()>, PadConst::OpenUiType>::Allocate(
+            kShowPadSocial, true, !PadBase::CheckContainsCallbackUrl("openui_social"), std::function<void()>(opened),
+            PadConst::OpenUiType::OPENTYPE_DEFAULT);
+        CorvEventFrame::UIBase::SendMsg(*m);
+        MsgFourParam<bool, bool, std::function<void()>, PadConst::OpenUiType>::Release(m);
+        PostBool(kSetHeadMenu, false);
+        Post(kCloseOtherPlayer);
+    });
+}
+
+OperateData SocialData::GetOperateData2(const msg_buddy& buddy) {
+    return Button("social", "look", buddy, [] { Post(kCloseOtherPlayer); });
+}
+
+OperateData SocialData::GetOperateData3(const msg_buddy& buddy) {
+    const int32_t id = int32_t(buddy.fcid);
+    return Button("social", "inviteteam", buddy, [id] {
+        CServicesTeam::SendInviteJoinTeam(id);
+        ConfirmSound();
+        Post(kCloseOtherPlayer);
+    });
+}
+
+OperateData SocialData::GetOperateData4(const msg_buddy& buddy) {
+    const int32_t id = int32_t(buddy.fcid);
+    return Button("social", "askteam", buddy, [id] {
+        CServicesTeam::SendApplyJoinTeam(id);
+        ConfirmSound();
+        Post(kCloseOtherPlayer);
+    });
+}
+
+OperateData SocialData::GetOperateData5(bool isFriend, const msg_buddy& buddy) {
+    const int64_t id = buddy.fcid;
+    return Button("social", isFriend ? "deletefriend" : "addfriend", buddy, [id, isFriend] {
+        if (SocialData* data = Current()) {
+            if (isFriend) {
+                data->rmv_buddy(id, 1);
+            } else {
+                data->add_buddy(id, 1);
+                data->CheckApplyList(id, false);
+            }
+        }
+        Post(kCloseOtherPlayer);
+    });
+}
+
+OperateData SocialData::GetOperateData6(const msg_buddy& buddy) {
+    const int64_t id = buddy.fcid;
+    const bool listed = buddy.type == 2;
+    const std::string name = buddy.name;
+    return Button("social", listed ? "deletebad" : "addbad", buddy, [id, listed, name] {
+        Confirm(WithName("social", listed ? "deletebadtip" : "addbadtip", name), [id, listed] {
+            if (SocialData* data = Current()) {
+                if (listed) data->rmv_buddy(id, 2);
+                else data->add_buddy(id, 2);
+            }
+        });
+        Post(kCloseOtherPlayer);
+    });
+}
+
+OperateData SocialData::GetOperateData18(const msg_buddy& buddy, bool isFriend) {
+    return Button("giveflowers", "MainHead01", buddy, [buddy, isFriend] {
+        const RoleInfo* role = PlayerManager::characterInfo;
+        const int own = role ? int(role->level) : 0;
+        const int least = GameServices::GameConst ? GameServices::GameConst->GiveFlowersLevel() : 0;
+        const char* refused = !isFriend            ? "MainHead02"
+                              : buddy.flag == 0    ? "flag"
+                              : buddy.online == 0  ? "online"
+                              : own < least        ? "level"
+                              : buddy.lvl < least  ? "otherLevel"
+                                                   : nullptr;
+        if (refused) {
+            Tip("giveflowers", refused);
+            return;
+        }
+        auto opened = [buddy] {
+            auto* m = MsgOneParam<msg_buddy>::Allocate(kShowLayerOne, buddy);
+            CorvEventFrame::UIBase::SendMsg(*m);
+            MsgOneParam<msg_buddy>::Release(m);
+        };
+        auto* m = MsgThreeParam<bool, bool, std::function<void()>>::Allocate(kShowPadGiveFlowers, true, false,
+                                                                            std::function<void()>(opened));
+        CorvEventFrame::UIBase::SendMsg(*m);
+        MsgThreeParam<bool, bool, std::function<void()>>::Release(m);
+        Post(kCloseOtherPlayer);
+    });
+}
