@@ -1,0 +1,36 @@
+#include "features/social/SocialHandlers.h"
+// The emoticon, meme and photo replies.
+
+#include <string>
+
+#include "common/CorvEventFrame/MsgBase.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/GameTexts.h"
+#include "engine/Log.h"
+#include "features/social/ChatData.h"
+#include "features/social/SocialData.h"
+#include "features/social/Pad_EmoticonData.h"
+#include "hotfix/Hook.h"
+#include "ui/PadDataManager.h"
+#include "ui/UIToolTipManager.h"
+
+namespace NetSocket::Handler {
+
+void SBiaoqingHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBiaoqingHandler__action_Void__Delegate", this);
+    if (_msg) Pad_EmoticonData::ReceiveEmoticonMsg(*_msg);
+}
+
+void SGetPhotoInfoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetPhotoInfoHandler__action_Void__Delegate", this);
+}
+
+void SGetPhotoIdHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetPhotoIdHandler__action_Void__Delegate", this);
+}
+
+void SActiveMemesHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SActiveMemesHandler__action_Void__Delegate", this);
+}
+
+}  // namespace NetSocket::Handler

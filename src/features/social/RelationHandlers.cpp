@@ -1,0 +1,93 @@
+#include "features/social/SocialHandlers.h"
+// The relation lists and the system prompts from the server.
+
+#include <string>
+
+#include "common/CorvEventFrame/MsgBase.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/GameTexts.h"
+#include "engine/Log.h"
+#include "features/social/ChatData.h"
+#include "features/social/SocialData.h"
+#include "features/social/Pad_EmoticonData.h"
+#include "hotfix/Hook.h"
+#include "ui/PadDataManager.h"
+#include "ui/UIToolTipManager.h"
+
+namespace NetSocket::Handler {
+
+void SSystemPromptInfoHandler::BeFriendRes() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSystemPromptInfoHandler__BeFriendRes_Void__Delegate", this);
+    if (_msg->id() != 7) return;
+    SocialData* social = PadDataManager::Get<SocialData>("_socialData");
+    std::vector<msg_buddy>* friends = social ? social->getBuddyList(1) : nullptr;
+    if (!friends) return;
+    for (msg_buddy& b : *friends)
+        if (b.name == _msg->promptinfo()) {
+            b.flag = 1;
+            return;
+        }
+}
+
+std::string SSystemPromptInfoHandler::FillPrompt(std::string_view text, std::string_view values) {
+    // Each value fills the next "%s" as it is: a server-sent name is never a substitution pattern.
+    std::string out(text);
+    size_t from = 0;
+    size_t start = 0;
+    for (;;) {
+        size_t comma = values.find(',', start);
+        std::string_view value = values.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+        size_t at = out.find("%s", from);
+        if (at == std::string::npos) break;
+        out.replace(at, 2, value);
+        from = at + value.size();
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+    }
+    return out;
+}
+
+void SSystemPromptInfoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSystemPromptInfoHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    BeFriendRes();
+    std::string text = FillPrompt(common::GameTexts::Language("PromptInfo", std::to_string(_msg->id())), _msg->promptinfo());
+    if (UIToolTipManager* tips = UIToolTipManager::Instance())
+        tips->ShowPopTipMessage(text, PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_NONE, 0);
+    else
+        engine::LogWarningF("prompt {} arrived before the tips layer: \"{}\"", _msg->id(), text);
+}
+
+void SRelationGetListHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRelationGetListHandler__action_Void__Delegate", this);
+}
+
+void SRelationDeleteHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRelationDeleteHandler__action_Void__Delegate", this);
+}
+
+void SRelationSynAddHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRelationSynAddHandler__action_Void__Delegate", this);
+}
+
+void SRelationRecommendFriendHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRelationRecommendFriendHandler__action_Void__Delegate", this);
+}
+
+void SRelationNoticeAddHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRelationNoticeAddHandler__action_Void__Delegate", this);
+}
+
+void SRelationChatHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRelationChatHandler__action_Void__Delegate", this);
+}
+
+void SRelationSearchHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRelationSearchHandler__action_Void__Delegate", this);
+}
+
+void SRelationDeleteContactHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRelationDeleteContactHandler__action_Void__Delegate", this);
+}
+
+}  // namespace NetSocket::Handler
