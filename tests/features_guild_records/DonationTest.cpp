@@ -25,8 +25,8 @@ protected:
         common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
             return std::string(g) + "/" + std::string(k) + (k == "bndYb" ? "" : ":%s");
         });
-        NetSocket::Handler::GuildTasks::links().sendChat = [this](int32_t type, const std::string& text, int32_t,
-                                                                  int32_t link, int32_t, int32_t, int32_t) {
+        NetSocket::Handler::GuildTasks::links().sendChat = [this](int32_t type, const std::string& text, int32_t link,
+                                                                  int32_t, int32_t, int32_t, int32_t) {
             chats.push_back(std::to_string(type) + " " + text + " " + std::to_string(link));
         };
     }

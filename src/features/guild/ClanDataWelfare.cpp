@@ -167,7 +167,7 @@ void ClanData::GuildDonateResult(const Com::Message::S_GUILD_DONATE& msg) {
         Tip(Contribution("addbanggong", row->CONTRIBUTION));
         if (msg.type() == 1 && NetSocket::Handler::GuildTasks::links().sendChat)
             // The guild channel (2), marked as a link; no receiver, cost, frame or server.
-            NetSocket::Handler::GuildTasks::links().sendChat(2, common::GameTexts::Language("guildContribution", "bndYb"), 0, 1, 0, 0, 0);
+            NetSocket::Handler::GuildTasks::links().sendChat(2, common::GameTexts::Language("guildContribution", "bndYb"), 1, 0, 0, 0, 0);
     }
     if (msg.type() == 100 && msg.thistimecontribution() != 0) {
         const int32_t change = msg.thistimecontribution();

@@ -22,6 +22,7 @@ struct GuildTasks {
         // server (chat type, text, receiver, link flag, cost type, chat id, cross flag).
         std::function<void(const std::string& school, uint32_t clanId, int32_t opt, bool isCamp)> mainPlayerSchool;
         std::function<void()> clearClanChat;
+        // Channel, text, isLink, whisper target, cost type, notice id, reach (the chat sender's order).
         std::function<void(int32_t, const std::string&, int32_t, int32_t, int32_t, int32_t, int32_t)> sendChat;
         // The main player's walking speed back from the escort cart's.
         std::function<void()> endEscortSpeed;

@@ -11,15 +11,15 @@ void CServicesChat::SendUseBubble(int32_t preBubbleID) {
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
 
-void CServicesChat::SendChat(int32_t chatType, const std::string& content, int32_t receivePlayerID, int32_t isLink, int32_t costType, int32_t chatID, int32_t crossChat) {
-    CORV_HOTFIX_HOOK(void, "__CServicesChat__SendChat_Int32_String_Int32_Int32_Int32_Int32_Int32_Void__Delegate", nullptr, chatType, content, receivePlayerID, isLink, costType, chatID, crossChat);
+void CServicesChat::SendChat(int32_t chatType, const std::string& content, int32_t isLink, int32_t wisperTargetId,
+                            int32_t CostType, int32_t FrameID, int32_t ServerType) {
     Com::Message::C_SEND_CHAT msg;
     msg.set_chattype(chatType);
     msg.set_content(content);
-    msg.set_receiveplayerid(receivePlayerID);
+    msg.set_receiveplayerid(wisperTargetId);
     msg.set_islink(isLink);
-    msg.set_costtype(costType);
-    msg.set_chatid(chatID);
-    msg.set_crosschat(crossChat);
+    msg.set_costtype(CostType);
+    msg.set_chatid(FrameID);
+    msg.set_crosschat(ServerType);
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }

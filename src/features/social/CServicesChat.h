@@ -8,5 +8,7 @@
 class CServicesChat {
 public:
     static void SendUseBubble(int32_t preBubbleID);
-    static void SendChat(int32_t chatType, const std::string& content, int32_t receivePlayerID, int32_t isLink, int32_t costType, int32_t chatID, int32_t crossChat);
+    // isLink comes before the whisper target.
+    static void SendChat(int32_t chatType, const std::string& content, int32_t isLink, int32_t wisperTargetId, int32_t CostType,
+                         int32_t FrameID, int32_t ServerType);
 };

@@ -19,9 +19,9 @@ void InstallSocialLinks() {
     guild.clearClanChat = [] {
         if (ChatData* chat = PadDataManager::Get<ChatData>("chatData")) chat->message_Clan.clear();
     };
-    guild.sendChat = [](int32_t type, const std::string& text, int32_t receiver, int32_t isLink, int32_t costType,
+    guild.sendChat = [](int32_t type, const std::string& text, int32_t isLink, int32_t receiver, int32_t costType,
                         int32_t chatId, int32_t cross) {
-        CServicesChat::SendChat(type, text, receiver, isLink, costType, chatId, cross);
+        CServicesChat::SendChat(type, text, isLink, receiver, costType, chatId, cross);
     };
     // The team reads the friend list, asks for the leader's friendship and empties its channel.
     Pad_TeamData::CheckIsFriend = [](int32_t playerId) {

@@ -215,7 +215,7 @@ void Pad_MainGUI::OnClickYaBiaoHelp() {
         common::StringFormat::Format(common::GameTexts::Language("guildyabiao", "chatmsg"), link);
     player->CheckAndShowMount();
     // The guild channel, marked as holding a link.
-    CServicesChat::SendChat(2, message, 0, 1, 0, 0, 0);
+    CServicesChat::SendChat(2, message, 1, 0, 0, 0, 0);
 }
 
 void Pad_MainGUI::YaBiaoHelpTimeUpdate() {

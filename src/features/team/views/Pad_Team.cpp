@@ -814,7 +814,7 @@ void Pad_Team::OnClickSelectInputWordBtn(engine::Ref<engine::GameObject> go) {
     if (SelectorOpen()) CloseSelector();
     const std::string text = RecruitText();
     StartRecruitCooldown();
-    CServicesChat::SendChat(10, text, 0, 1, 0, 0, 0);  // no whisper target, a link line
+    CServicesChat::SendChat(10, text, 1, 0, 0, 0, 0);  // a link line, no whisper target
     PlayClick();
 }
 
@@ -824,7 +824,7 @@ void Pad_Team::OnClickSelectInputClanBtn(engine::Ref<engine::GameObject> go) {
     if (Role() && Role()->ClanId() != 0) {
         const std::string text = RecruitText();
         StartRecruitCooldown();
-        CServicesChat::SendChat(2, text, 0, 1, 0, 0, 0);
+        CServicesChat::SendChat(2, text, 1, 0, 0, 0, 0);
     } else {
         Float(Text("textmsg", "text27"));
     }
