@@ -39,13 +39,24 @@ void CServicesRelation::SendRelationAddFriend(const std::string& name) {
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
 
-void CServicesRelation::SendFriendChat(const std::string& content, int32_t receivePlayerID, int32_t isLink) {
-    CORV_HOTFIX_HOOK(void, "__CServicesRelation__SendFriendChat_String_Int32_Int32_Void__Delegate", nullptr, content, receivePlayerID, isLink);
+void CServicesRelation::SendFriendChat(const std::string& content, int32_t playerId_) {
+    CORV_HOTFIX_HOOK(void, "__CServicesRelation__SendFriendChat_String_Int32_Void__Delegate", nullptr, content, playerId_);
     Com::Message::C_RELATION_CHAT msg;
     msg.set_content(content);
-    msg.set_receiveplayerid(receivePlayerID);
-    msg.set_islink(isLink);
+    msg.set_receiveplayerid(playerId_);
+    msg.set_islink(0);
     NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesRelation::SendFriendChat2(const std::string& content, int32_t playerId_, const std::string& username,
+                                        const std::string& playername, bool checkchat) {
+    (void)content, (void)playerId_, (void)username, (void)playername, (void)checkchat;
+}
+
+engine::Routine CServicesRelation::CheckChat(std::string content, int32_t playerId_, std::string username,
+                                            std::string playername) {
+    (void)content, (void)playerId_, (void)username, (void)playername;
+    co_return;
 }
 
 void CServicesRelation::SendRelationDelete(int32_t type, int32_t playerID) {
