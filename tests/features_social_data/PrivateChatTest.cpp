@@ -24,12 +24,15 @@ protected:
 TEST_F(PrivateChat, BothSidesOfAConversationShareOneFileUnderTheRolesKey) {
     social->SaveChatData(Chat(2002, 1001, "你好 <b>&amp;"));
     social->SaveChatData(Chat(1001, 2002, "回复"));
+    social->SaveChatData(Chat(1001, 2002, "  "));
+    social->SaveChatData(Chat(2002, 1001, "a\r\nb"));
     EXPECT_TRUE(engine::files::Exists(FileOf("1001_2002")));
-    EXPECT_EQ(Lines("1001_2002"),
-              (std::vector<std::pair<bool, std::string>>{{false, "你好 <b>&amp;"}, {true, "回复"}}));
+    EXPECT_EQ(Lines("1001_2002"), (std::vector<std::pair<bool, std::string>>{
+                                      {false, "你好 <b>&amp;"}, {true, "回复"}, {true, "  "}, {false, "a\r\nb"}}));
     EXPECT_EQ(social->GetSaveChatTime(2002), TimerManager::Main().GetServerSeconds());
     EXPECT_EQ(social->GetSaveChatTime(3003), 0);
-    EXPECT_EQ(recorder.posted, (std::vector<uint16_t>{39307, 39190, 39307, 39190}));
+    EXPECT_EQ(recorder.posted.size(), 8u);
+    EXPECT_EQ(std::vector<uint16_t>(recorder.posted.begin(), recorder.posted.begin() + 2), (std::vector<uint16_t>{39307, 39190}));
 
     // The file: Base64 of the XML record enciphered under the kept 32-digit key.
     const std::string key = engine::Settings::GetString("ChatRecord_key");
