@@ -163,7 +163,7 @@ TEST_F(ChatCheck, ChannelFormHasTwelveFieldsInOrderDoublyEncodedAndSigned) {
     EXPECT_EQ(r.Field("sign"), sign);
     EXPECT_EQ(r.Field("op"), "vexoguonei");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0], "C_SEND_CHAT ChatType: 1 Content: \"\\344\\275\\240\\345\\245\\275 world\"");
+    EXPECT_EQ(sent[0], "C_SEND_CHAT chatType: 1 content: \"\\344\\275\\240\\345\\245\\275 world\"");
     // Neither the signing key nor the signature reaches the log.
     for (const auto& line : log.Lines()) {
         EXPECT_EQ(line.message.find(kKey), std::string::npos) << line.message;
@@ -213,7 +213,7 @@ TEST_F(ChatCheck, RefusedLineIsEchoedToItsSenderOnlyWithTheTip) {
 }
 
 TEST_F(ChatCheck, SlowOrFailingServiceSendsTheLineUnjudgedWithAllItsArguments) {
-    const std::string horn = "C_SEND_CHAT ChatType: 4 Content: \"horn\" IsLink: 1 CostType: 1 ChatID: 5 CrossChat: 1";
+    const std::string horn = "C_SEND_CHAT chatType: 4 content: \"horn\" isLink: 1 costType: 1 chatID: 5 crossChat: 1";
     struct Case {
         const char* fault;  // a --fail rule, or a client setting broken by name
         float afterSeconds;
@@ -240,8 +240,14 @@ TEST_F(ChatCheck, SlowOrFailingServiceSendsTheLineUnjudgedWithAllItsArguments) {
         }
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0], horn);
-        EXPECT_GE(engine::Time().realtimeSinceStartup() - start, c.afterSeconds);
-        EXPECT_LT(engine::Time().realtimeSinceStartup() - start, c.afterSeconds + 0.6f);
+        // A hanging service holds the line for the whole wait and no longer; the others release it sooner.
+        const float held = engine::Time().realtimeSinceStartup() - start;
+        if (c.afterSeconds > 0) {
+            EXPECT_GE(held, c.afterSeconds);
+            EXPECT_LT(held, c.afterSeconds + 0.6f);
+        } else {
+            EXPECT_LT(held, ChatCheckRequest::kWaitSeconds);
+        }
         engine::Settings::SetString(ChatCheckRequest::kKeySetting, kKey);
         engine::Settings::SetString(ChatCheckRequest::kUrlSetting, service_->Url("/"));
         engine::Device::Facts().hostAddress = kAddress;
@@ -257,7 +263,19 @@ TEST_F(ChatCheck, PrivateLineCarriesTheFriendAndChannel99) {
     EXPECT_EQ(r.Field("channel"), "99");
     EXPECT_EQ(r.Field("sign"), engine::digest::Md5Hex(std::string("qplt7玩家 01acc200299") + kAddress + "1798416000" + kKey));
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0], "C_RELATION_CHAT Content: \"\\344\\275\\240\\345\\245\\275\" ReceivePlayerID: 2002");
+    EXPECT_EQ(sent[0], "C_RELATION_CHAT content: \"\\344\\275\\240\\345\\245\\275\" receivePlayerID: 2002");
+}
+
+TEST_F(ChatCheck, RefusedPrivateLineStaysOnThisClientWithTheTip) {
+    CServicesRelation::SendFriendChat2("有坏话", 2002, "acc2002", "路人甲", true);
+    for (int i = 0; i < 200 && (service_->Requests().empty() || engine::web::ActiveCount() > 0); ++i) {
+        engine::web::WaitForActivity(5);
+        rt.Frames(1, 0.05f);
+    }
+    rt.Frames(2, 0.05f);
+    EXPECT_EQ(service_->Requests().size(), 1u);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(tips->lastPopTip, "chat.prohibit");
 }
 
 TEST_F(ChatCheck, PrivateLineGoesOutUnjudgedWhenTheServiceHangsOrFails) {
@@ -303,9 +321,9 @@ TEST_F(ChatCheck, SenderRules) {
     CServicesRelation::SendFriendChat("@x12345raw", 2002);
     CServicesRelation::SendRelationAddBatch({});
     CServicesChat::SendUseBubble(12);
-    EXPECT_EQ(sent, (std::vector<std::string>{"C_SEND_CHAT ChatType: 1 Content: \"twowords\"",
-                                              "C_RELATION_CHAT Content: \"@x12345raw\" ReceivePlayerID: 2002",
-                                              "C_RELATION_ADD_BATCH", "C_BUBBLE_WEAR PreBubbleID: 12"}));
+    EXPECT_EQ(sent, (std::vector<std::string>{"C_SEND_CHAT chatType: 1 content: \"twowords\"",
+                                              "C_RELATION_CHAT content: \"@x12345raw\" receivePlayerID: 2002",
+                                              "C_RELATION_ADD_BATCH", "C_BUBBLE_WEAR preBubbleID: 12"}));
 }
 
 TEST(ChatCheckForm, PercentEncodingKeepsOnlyUnreservedCharacters) {
