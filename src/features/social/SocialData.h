@@ -108,4 +108,18 @@ public:
     std::shared_ptr<Com::Message::BasePlayerMsg> _playerinfo;
 
     std::map<int, std::vector<msg_buddy>> buddyLists;
+
+    // operation menus
+    // The relation menu (chat, look, invite, apply, friend, blacklist, enemy or contact); no
+    // screen shows it, isFriend is unused.
+    std::vector<OperateData> GetOperateData2(const msg_buddy& BUDDY, bool isFriend);
+    // Remove an enemy (type 4, after a confirm) or a contact (7), trade (8), flowers (9, does
+    // nothing).
+    OperateData GetOperateData7(const msg_buddy& buddy);
+    OperateData GetOperateData8(const msg_buddy& buddy);
+    OperateData GetOperateData9(const msg_buddy& buddy);
+    // The record of a stranger whose information arrived for a private chat; kept nowhere.
+    msg_buddy OpenStrangerChatByID(const Com::Message::BasePlayerMsg& playerInfo);
+    // Opens the social panel on the conversation with the player, who becomes a recent contact.
+    static void OpenPrivateChat(const msg_buddy& buddy, bool needBack);
 };
