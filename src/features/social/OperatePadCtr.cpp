@@ -56,6 +56,9 @@ void OperatePadCtr::Awake() {
 
 void OperatePadCtr::InitOperatePad(const std::vector<OperateData>& opDatas, const msg_buddy& myBuddy) {
     CORV_HOTFIX_HOOK(void, "__OperatePadCtr__InitOperatePad_List_msg_buddy_Void__Delegate", this, &opDatas, &myBuddy);
+    // The previous player's buttons go either way (a hidden menu keeps none).
+    if (ParentGrid) DropChildren(ParentGrid->transform());
+    buttons.clear();
     if (opDatas.empty()) {
         Closed();
         return;
@@ -63,8 +66,6 @@ void OperatePadCtr::InitOperatePad(const std::vector<OperateData>& opDatas, cons
     operateDatas = opDatas;
     buddy = myBuddy;
     gameObject()->SetActive(true);
-    if (ParentGrid) DropChildren(ParentGrid->transform());
-    buttons.clear();
     if (BgSpr) BgSpr->SetHeight(BgHeight(operateDatas.size()));
     if (OpBtn && ParentGrid) {
         for (size_t i = 0; i < operateDatas.size(); ++i) {

@@ -118,8 +118,9 @@ public:
     OperateData GetOperateData7(const msg_buddy& buddy);
     OperateData GetOperateData8(const msg_buddy& buddy);
     OperateData GetOperateData9(const msg_buddy& buddy);
-    // The record of a stranger whose information arrived for a private chat; kept nowhere.
-    msg_buddy OpenStrangerChatByID(const Com::Message::BasePlayerMsg& playerInfo);
+    // A stranger's information arrived for a private chat: his record is made and, as yet, used
+    // for nothing else.
+    void OpenStrangerChatByID(const Com::Message::BasePlayerMsg& playerInfo);
     // Opens the social panel on the conversation with the player, who becomes a recent contact.
     static void OpenPrivateChat(const msg_buddy& buddy, bool needBack);
 };

@@ -140,8 +140,8 @@ std::vector<OperateData> SocialData::GetOperateData2(const msg_buddy& BUDDY, boo
             GetOperateData5(isFriend, BUDDY), GetOperateData6(BUDDY), GetOperateData7(BUDDY)};
 }
 
-msg_buddy SocialData::OpenStrangerChatByID(const Com::Message::BasePlayerMsg& playerInfo) {
-    CORV_HOTFIX_HOOK(msg_buddy, "__SocialData__OpenStrangerChatByID_BasePlayerMsg_Void__Delegate", this, &playerInfo);
+void SocialData::OpenStrangerChatByID(const Com::Message::BasePlayerMsg& playerInfo) {
+    CORV_HOTFIX_HOOK(void, "__SocialData__OpenStrangerChatByID_BasePlayerMsg_Void__Delegate", this, &playerInfo);
     msg_buddy buddy;
     buddy.fcid = playerInfo.playerid();
     buddy.name = playerInfo.name();
@@ -155,7 +155,7 @@ msg_buddy SocialData::OpenStrangerChatByID(const Com::Message::BasePlayerMsg& pl
     buddy.type = CheckIsFriend(playerInfo.playerid()) ? 1 : 0;
     buddy.online = playerInfo.online();
     buddy.timeStamp = TimerManager::Main().GetServerSeconds();
-    return buddy;
+    (void)buddy;
 }
 
 // ---------------------------------------------------------------- guild buttons
