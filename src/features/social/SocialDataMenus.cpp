@@ -277,7 +277,7 @@ void SocialData::OpenPrivateChat(const msg_buddy& buddy, bool needBack) {
     // Once the panel is up: the player is a recent contact (without the unread mark), the recent
     // list shows him selected and the chat view stays open.
     std::function<void()> opened = [buddy] {
-        if (SocialData* data = Current()) data->UpdateCurrentList(uint32_t(buddy.fcid), false, &buddy);
+        if (SocialData* data = Current()) data->UpdateCurrentList(buddy.fcid, false, std::make_shared<msg_buddy>(buddy));
         PostInt(kUpdateFriendPanel, 0);
         PostBool(kNeedHoldChat, true);
         auto* select = MsgTwoParam<int, int>::Allocate(kSelectFriendByID, 0, int(buddy.fcid));
