@@ -36,6 +36,7 @@
 #include "ui/PadConst.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIToolTipManager.h"
+#include "ui/UIUtility.h"
 #include "ui/tips/UIToolDialogTip.h"
 #include "uikit/EventDelegate.h"
 #include "uikit/UIButton.h"
@@ -346,6 +347,27 @@ TEST_F(SocialMenus, TheOperationPadFromTheMainScreenTemplate) {
     const std::vector<OperateData> positions = Social().GetOperateData4(who, false);
     pad->InitOperatePad(positions, who);
     EXPECT_EQ(pad->buttons[4]->GetComponent<UISprite>()->spriteName(), "大按钮 黄色");
+    auto outline = [](const GO& btn) {
+        return btn->transform()->Find("Label")->gameObject()->GetComponent<UILabel>()->effectColor();
+    };
+    auto styled = [](const char* style) {
+        GO g = engine::GameObject::Create("styled");
+        Ref<UILabel> l = g->AddComponent<UILabel>();
+        UIUtility::ChangeFontStyle(*l, style);
+        const engine::Color c = l->effectColor();
+        engine::DestroyImmediate(Ref<engine::Object>(g));
+        return c;
+    };
+    EXPECT_TRUE(outline(pad->buttons[0]) == styled("bluebtn"));
+    EXPECT_TRUE(outline(pad->buttons[4]) == styled("yellowbtn"));
+    msg_buddy chief = who;
+    chief.clanPosition = 1;
+    chief.onlineTime = int64_t(TimerManager::Main().GetServerSeconds()) * 1000;  // online just now
+    clan.myGuild.position = 4;
+    pad->InitOperatePad({Social().GetOperateData17(chief)}, chief);
+    EXPECT_FALSE(pad->buttons[0]->GetComponent<UIButton>()->isEnabled());
+    EXPECT_TRUE(outline(pad->buttons[0]) == styled("grey")) << "a greyed button";
+    EXPECT_FALSE(styled("grey") == styled("bluebtn"));
 
     // An action runs after the pad hid, so one that opens a menu again shows it.
     std::vector<OperateData> reopen(1);
