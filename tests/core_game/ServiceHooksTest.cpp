@@ -154,6 +154,7 @@
 #include "resources/update/UpdateStep_GetIp.h"
 #include "features/tutorial/TutorialHooks.h"
 #include "features/team/TeamLinks.h"
+#include "features/social/OperatePadCtr.h"
 #include "features/social/SocialData.h"
 
 namespace {
@@ -622,6 +623,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/team/Pad_TeamData.h:GetEquipRightModelID", [] { return bool(Pad_TeamData::GetEquipRightModelID); }},
         {"features/team/CServicesTeam.h:SetIsFollower", [] { return bool(CServicesTeam::SetIsFollower); }},
         {"features/team/TeamHandlers.h:CampWarAfterLeave", [] { return bool(NetSocket::Handler::SLeaveTeamHandler::CampWarAfterLeave); }},
+        {"features/social/OperatePadCtr.h:ShowHead", [] { return bool(OperatePadCtr::ShowHead); }},
         {"core/system/SystemManager.h:LowMemoryTips", [] { return bool(SystemManager::LowMemoryTips); }},
         {"session/LoginSession.h:links().enterServer", [] { return bool(LoginSession::links().enterServer); }},
         {"core/data/GameDataManager.h:links().renew", [] { return bool(GameDataManager::links().renew); }},
