@@ -44,75 +44,38 @@ void Tip(const char* group, const char* key) {
 
 }  // namespace
 
-std::vector<msg_buddy>* SocialData::getBuddyList(int type) {
-    CORV_HOTFIX_HOOK(std::vector<msg_buddy>*, "__SocialData__getBuddyList_Int32_List__Delegate", this, type);
-    auto it = buddyLists.find(type);
-    return it == buddyLists.end() ? nullptr : &it->second;
+BuddyList* SocialData::getBuddyList(int type) {
+    CORV_HOTFIX_HOOK(BuddyList*, "__SocialData__getBuddyList_Int32_List__Delegate", this, type);
+    switch (type) {
+    case kFriendList: return &buddy_friend_list;
+    case kEnemyList: return &buddy_enemy_list;
+    case kBlackList: return &buddy_badFriend_list;
+    case kApplyList: return &buddy_askfriend_list;
+    case kRecentList: return &buddy_currentfriend_list;
+    default: return nullptr;
+    }
 }
 
-bool SocialData::CheckIsFriend(int64_t id) {
-    CORV_HOTFIX_HOOK(bool, "__SocialData__CheckIsFriend_Int64_Boolean__Delegate", this, id);
-    const std::vector<msg_buddy>* friends = getBuddyList(1);
-    if (!friends) return false;
-    return std::any_of(friends->begin(), friends->end(), [id](const msg_buddy& b) { return b.fcid == id; });
+bool SocialData::CheckIsFriend(uint32_t id) const {
+    return std::any_of(buddy_friend_list.begin(), buddy_friend_list.end(), [id](const BuddyPtr& b) { return b->fcid == id; });
 }
 
-const msg_buddy* SocialData::GetBuddyBy(int64_t id) {
-    CORV_HOTFIX_HOOK(const msg_buddy*, "__SocialData__GetBuddyBy_Int64_msg_buddy__Delegate", this, id);
-    for (const auto& [type, list] : buddyLists)
-        for (const msg_buddy& b : list)
-            if (b.fcid == id) return &b;
+BuddyPtr SocialData::GetBuddyBy(uint32_t id) const {
+    for (const BuddyList* list : {&buddy_friend_list, &buddy_enemy_list, &buddy_askfriend_list, &buddy_badFriend_list})
+        for (const BuddyPtr& b : *list)
+            if (b->fcid == id) return b;
     return nullptr;
 }
 
-void SocialData::UpdateCurrentList(uint32_t playerid, bool isOther, const msg_buddy* stranger) {
-    CORV_HOTFIX_HOOK(void, "__SocialData__UpdateCurrentList_UInt32_Boolean_msg_buddy_Void__Delegate", this, playerid,
-                     isOther, stranger);
-    std::vector<msg_buddy>& recent = buddyLists[kRecentList];
-    for (msg_buddy& b : recent) {
-        if (b.fcid != int64_t(playerid)) continue;
-        b.timeStamp = TimerManager::Main().GetServerMilliseconds() / 1000;
-        b.red = isOther;
-        std::stable_sort(recent.begin(), recent.end(),
-                         [](const msg_buddy& a, const msg_buddy& c) { return a.timeStamp < c.timeStamp; });
-        return;
-    }
-    const msg_buddy* known = GetBuddyBy(int64_t(playerid));
-    const msg_buddy* source = known ? known : stranger;
-    if (!source) return;
-    msg_buddy entry = *source;
-    entry.red = isOther;
-    recent.insert(recent.begin(), std::move(entry));
+void SocialData::UpdateCurrentList(uint32_t playerid, bool isOther, BuddyPtr stranger) {
 }
 
-// ---------------------------------------------------------------- relation requests
-
-void SocialData::add_buddy(int64_t fcid, int type) {
-    CORV_HOTFIX_HOOK(void, "__SocialData__add_buddy_UInt32_UInt32_Void__Delegate", this, fcid, type);
-    if (type == 1) {
-        if (_addFriendLock) {
-            Tip("textmsg", "text59");
-            return;
-        }
-        _addFriendLock = true;
-        const int lock = config::GeneralValues::GetCommonConstant(2450);
-        if (lock < 1) _addFriendLock = false;
-        else TimerManager::Main().doOnce(lock, [] {
-            if (SocialData* data = Current()) data->_addFriendLock = false;
-        });
-    }
-    CServicesRelation::SendRelationAdd(type, int32_t(fcid));
+void SocialData::add_buddy(uint32_t fcid, uint32_t type) {
 }
 
-void SocialData::rmv_buddy(int64_t fcid, int type) {
-    CORV_HOTFIX_HOOK(void, "__SocialData__rmv_buddy_UInt32_UInt32_Void__Delegate", this, fcid, type);
-    CServicesRelation::SendRelationDelete(type, int32_t(fcid));
+void SocialData::rmv_buddy(uint32_t fcid, uint32_t type) {
 }
 
-bool SocialData::CheckApplyList(int64_t playerid, bool isRed) {
-    CORV_HOTFIX_HOOK(bool, "__SocialData__CheckApplyList_Int32_Boolean_Boolean__Delegate", this, playerid, isRed);
-    if (playerid != -1)
-        for (ApplyEntry& e : applyList)
-            if (e.fcid == playerid) e.red = isRed;
-    return !applyList.empty();
+bool SocialData::CheckApplyList(int playerid, bool isRed) {
+    return !buddy_askfriend_list.empty();
 }
