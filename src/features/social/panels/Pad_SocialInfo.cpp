@@ -23,6 +23,7 @@
 #include "hotfix/Hook.h"
 #include "uikit/TweenScale.h"
 #include "uikit/UIButton.h"
+#include "uikit/UIEventListener.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UIInput.h"
 #include "uikit/UILabel.h"
@@ -64,7 +65,6 @@ CORV_TYPE(Pad_SocialInfo, PadBase, Field("TitleLab", &T::TitleLab), Field("Title
 namespace {
 
 using E = PadSocialEvents;
-using BuddyList = std::vector<std::shared_ptr<msg_buddy>>;
 
 // The main screen's messages this panel posts.
 constexpr uint16_t kUpdateSocialBtnNotice = 39190, kShowMailNotice = 39223;
@@ -416,8 +416,8 @@ void Pad_SocialInfo::UpdateList(const BuddyList& data, engine::Ref<UIGrid> grid,
 
 int Pad_SocialInfo::SortCurrentTalk(const tempFriend* a, const tempFriend* b) {
     SocialData* social = socialpanel::Social();
-    const int64_t ta = social && a ? socialpanel::SaveChatTime(*social, a->FriendCid) : 0;
-    const int64_t tb = social && b ? socialpanel::SaveChatTime(*social, b->FriendCid) : 0;
+    const int64_t ta = social && a ? social->GetSaveChatTime(a->FriendCid) : 0;
+    const int64_t tb = social && b ? social->GetSaveChatTime(b->FriendCid) : 0;
     return tb < ta ? -1 : tb > ta ? 1 : 0;
 }
 
@@ -539,7 +539,7 @@ void Pad_SocialInfo::OnClickContacts() {
         for (const engine::Ref<engine::GameObject>& group : ContactGroups) {
             if (!group) continue;
             if (group == tapped) {
-                if (engine::Ref<TweenScale> tw = group->GetComponent<TweenScale>()) tw->enabled = false;
+                if (engine::Ref<TweenScale> tw = group->GetComponent<TweenScale>()) tw->SetEnabled(false);
                 group->transform()->SetLocalScale(engine::Vector3::one());
             } else {
                 collapse(group);

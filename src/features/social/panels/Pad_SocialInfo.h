@@ -71,9 +71,9 @@ public:
     void SelectFriendAndChat(tempFriend& row);
     void UpdateLove(int love, int playerID);
     void OnClickChat(int playerID);
-    static int GetOnLineNum(const std::vector<std::shared_ptr<msg_buddy>>& list);
+    static int GetOnLineNum(const BuddyList& list);
     // The one row-pool routine: rows under grid when given, else under parent.
-    void UpdateList(const std::vector<std::shared_ptr<msg_buddy>>& data, engine::Ref<UIGrid> grid,
+    void UpdateList(const BuddyList& data, engine::Ref<UIGrid> grid,
                     engine::Ref<engine::Transform> parent, engine::Ref<engine::GameObject> rowTemplate, int kind);
     std::vector<engine::Ref<tempFriend>>& Pool(int kind);
     // Most recent conversation first; online first, then highest intimacy first.
@@ -98,7 +98,7 @@ public:
     // --- add-friend page ---
     void UpdateAddFriendPanel();
     int GetPopIndex() const;
-    std::vector<std::shared_ptr<msg_buddy>> FilterSex(const std::vector<std::shared_ptr<msg_buddy>>& list) const;
+    BuddyList FilterSex(const BuddyList& list) const;
 
     // --- private chat view ---
     void InitChatPad();
@@ -150,10 +150,10 @@ public:
     msg_buddy CurrentBuddy;
     engine::Ref<tempFriend> CurSelect;
     std::vector<engine::Ref<tempFriend>> _Currentlist, _list, _Enemylist, _BadFriendlist, _Applylist, _Searchlist;
-    std::vector<std::shared_ptr<msg_buddy>> AddFriendList;
+    BuddyList AddFriendList;
     bool isSearch = false;
     std::vector<engine::Ref<tempSearchFriend>> AddFriendContainer;
-    SaveChatData CurrentChatData;
+    ::SaveChatData CurrentChatData;
     int CurrentTalkCount = 0;
     std::vector<engine::Ref<engine::GameObject>> _talkList;
     int UnReadCount = 0;

@@ -9,7 +9,6 @@
 #include "features/role/RoleInfo.h"
 #include "features/social/panels/Pad_SocialInfo.h"
 #include "features/social/panels/SocialPanelData.h"
-#include "features/social/panels/TemplateTalkCtr.h"
 #include "hotfix/Hook.h"
 #include "ui/PadConst.h"
 #include "ui/UIToolTipManager.h"
@@ -25,19 +24,17 @@ constexpr int kLayoutFrames = 3;
 }  // namespace
 
 std::string Pad_SocialInfo::ChatKey() const {
-    const RoleInfo* role = PlayerManager::characterInfo;
-    return std::to_string(role ? int64_t(role->cid) : 0) + "_" + std::to_string(CurrentTalkCid);
+    return SocialData::ChatKey(CurrentTalkCid);
 }
 
 void Pad_SocialInfo::InitChatPad() {
     CORV_HOTFIX_HOOK(void, "__Pad_SocialInfo__InitChatPad_Void__Delegate", this);
-    SaveChatData loaded;
+    ::SaveChatData loaded;
     if (SocialData* social = socialpanel::Social())
         if (auto stored = social->GetChatData(ChatKey())) loaded = *stored;
     UpdateTalkList(0);
     CurrentTalkCount = 0;
     CurrentChatData = loaded;
-    TemplateTalkCtr::CurrentTimeStamp = 0;
     if (!CurrentChatData.talkList.empty()) {
         CurrentTalkCount = int(CurrentChatData.talkList.size());
         UpdateTalkList(CurrentTalkCount);
@@ -123,15 +120,15 @@ void Pad_SocialInfo::DeleteChatData() {
 }
 
 void Pad_SocialInfo::FillTalkRow(engine::GameObject& row, const TalkData& td) {
-    engine::Ref<TemplateTalkCtr> talk = row.GetComponent<TemplateTalkCtr>();
-    if (!talk) {
-        engine::LogError("Pad_SocialInfo: a talk row without its line view; line not drawn");
+    engine::Ref<engine::Transform> content = row.transform()->Find("Content");
+    engine::Ref<UILabel> lab = content ? content->gameObject()->GetComponent<UILabel>() : nullptr;
+    if (!lab) {
+        engine::LogError("Pad_SocialInfo: a talk row without its text; line not drawn");
         return;
     }
-    talk->ShowTalk(CurrentBuddy, td);
+    lab->SetText(td.content);
 }
 
 void Pad_SocialInfo::OnClickEmojiBtn() {
     CORV_HOTFIX_HOOK(void, "__Pad_SocialInfo__OnClickEmojiBtn_Void__Delegate", this);
-    ChatEmoji::Show(int(PadConst::OpenUiType::OPENTYPE_HEADMENU));
 }
