@@ -8,7 +8,9 @@
 #include "SocialPanelFixture.h"
 #include "features/social/panels/tempSearchFriend.h"
 #include "uikit/TweenScale.h"
+#include "common/SingleMsg.h"
 #include "uikit/UIButton.h"
+#include "uikit/UIGrid.h"
 #include "uikit/UIInput.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIPopupList.h"
@@ -83,7 +85,7 @@ TEST_F(SocialPanel, TheTemplateBindsEveryPartThePanelReads) {
                 search->HaveAddLab && search->Sex);
     // Labels named after their key take their texts; the gender filter has its three options.
     EXPECT_EQ(LabelText("FriendPage/SubTabs/Recent/RecentTog"), "social.RecentTog");
-    EXPECT_EQ(LabelText("AddFriendPanel/ChangeGroup"), "social.ChangeGroup");
+    EXPECT_EQ(LabelText("AddFriendPanel/ChangeGroupBtn/ChangeGroup"), "social.ChangeGroup");
     EXPECT_EQ(p.PopList->items, (std::vector<std::string>{"social.PopOption0", "social.PopOption1",
                                                           "social.PopOption2"}));
     EXPECT_EQ(p.PopList->value(), "social.PopOption0");
@@ -145,7 +147,9 @@ TEST_F(SocialPanel, TheRecentDotFollowsTheUnreadContactsAndRowsArePooled) {
     EXPECT_EQ(ActiveRows(panel->_Currentlist), 2);
     EXPECT_EQ(panel->_Currentlist[0]->transform()->parent(), panel->CurrentGrid->transform());
     unread->red = false;
-    Post(E::UpdateRed);
+    SingleMsg* red = SingleMsg::Allocate(uint16_t(E::UpdateRed));
+    CorvEventFrame::UIBase::SendMsg(*red);
+    SingleMsg::Release(red);
     EXPECT_FALSE(Active(panel->CurrentRed));
     social->buddy_currentfriend_list.clear();
     Post(E::UpdateFriendPanel, int32_t(0));
@@ -185,6 +189,12 @@ TEST_F(SocialPanel, SelectFriendByIdChoosesTheSubTabAndOpensOnlyAnExistingRow) {
 }
 
 TEST_F(SocialPanel, OpeningACollapsedGroupClosesTheOthersAndTappingTheOpenOneClosesIt) {
+    Post(E::SetFriendToggle, int32_t(1));
+    // Tapping an open group closes it.
+    TapHeader(0);
+    rt.Frames(30, 0.02f);
+    EXPECT_LT(GroupScaleY(0), 1.f);
+    EXPECT_EQ(GroupScaleY(1), 1.f);
     for (const auto& g : panel->ContactGroups) g->transform()->SetLocalScale({1, 0, 1});
     TapHeader(1);
     EXPECT_EQ(GroupScaleY(1), 1.f);
