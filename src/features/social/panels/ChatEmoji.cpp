@@ -86,7 +86,7 @@ void ChatEmoji::UpdateEmojiSuit() {
         if (!tab) continue;
         tab->gameObject()->SetActive(true);
         tab->SetSpriteName("suit" + std::to_string(type));
-        tab->gameObject()->name(std::to_string(type));
+        tab->gameObject()->SetName(std::to_string(type));
         if (first) {
             first = false;
             if (engine::Ref<UIToggle> t = tab->gameObject()->GetComponentInChildren<UIToggle>(true)) t->Set(true, true);
@@ -134,7 +134,7 @@ void ChatEmoji::UpdateEmoji(int index) {
             Emojis[i]->gameObject()->SetActive(i < ids.size());
             if (i >= ids.size()) continue;
             Emojis[i]->SetSpriteName(CellName(ids[i]));
-            Emojis[i]->gameObject()->name(CellName(ids[i]));
+            Emojis[i]->gameObject()->SetName(CellName(ids[i]));
         }
         EmojiGrid->Reposition();
     }

@@ -16,6 +16,7 @@
 #include "features/social/CServicesChat.h"
 #include "features/social/ChatData.h"
 #include "features/social/panels/ChatEmoji.h"
+#include "features/social/panels/Pad_Chat.h"
 #include "hotfix/Hook.h"
 #include "resources/DynamicUIManager.h"
 #include "ui/PadDataManager.h"
@@ -100,7 +101,7 @@ void KingdomHorn::Build() {
         for (size_t i = 0; i < table->list.size(); ++i) {
             engine::Ref<engine::GameObject> go = UITools::AddChild(RightGrid->gameObject(), tempSelect);
             go->SetActive(true);
-            go->name(std::to_string(i));
+            go->SetName(std::to_string(i));
             tempHornSelect s;
             s.Tog = go->GetComponent<UIToggle>();
             s.TogLab = go->GetComponentInChildren<UILabel>(true);

@@ -48,7 +48,7 @@ public:
     int HornCost = 260301;
     int SelectNoticeID = 0;
     int hornCostOnce = 0;
-    engine::Ref<ChatEmoji> ChatEmoji;
+    engine::Ref<::ChatEmoji> ChatEmoji;
     std::vector<engine::Ref<UILabel>> LeftTog;
     engine::Ref<UILabel> DurationLab, PriceLab, InputLab, SendBtnLab;
     engine::Ref<engine::GameObject> SendBtn, EmojiBtn, AddBtn;

@@ -363,7 +363,7 @@ bool Pad_Chat::CheckCrossLimit() {
     Show(Lvllimit, n > 0);
     Show(CrossTips, n <= 0);
     if (n <= 0 && CrossItem) {
-        CrossItem->name(std::to_string(_crossItem));
+        CrossItem->SetName(std::to_string(_crossItem));
         if (engine::Ref<UILabel> count = CrossItem->GetComponentInChildren<UILabel>(true))
             count->SetText(std::string(UIConst::Font_C17) + "0");
     }
@@ -699,7 +699,7 @@ void Pad_Chat::BuildEmojiGrid(engine::Ref<UIGrid> grid, bool forBroadcast) {
     for (int i = 1; i <= kEmojiCells; ++i) {
         const std::string name = (i < 10 ? "f0" : "f") + std::to_string(i);
         engine::Ref<UISprite> cell = UITools::AddWidget<UISprite>(grid->gameObject());
-        cell->gameObject()->name(name);
+        cell->gameObject()->SetName(name);
         cell->SetSpriteName(name);
         cell->SetDimensions(kEmojiCellSize, kEmojiCellSize);
         UITools::AddWidgetCollider(cell->gameObject());
