@@ -20,4 +20,10 @@ public:
     // The check of one channel line: passes, unjudged (slow or failing service) and refused lines.
     static engine::Routine CheckChat(std::string content, int32_t channel, int32_t wisperTargetId_, int32_t isLink_,
                                      int32_t CostType, int32_t ServerType, int32_t FrameID);
+
+    // Runs a check routine on the main screen panel, as the UI manager gives it; false when there
+    // is none (or it is inactive), so the caller sends the line unjudged.
+    static bool StartCheck(engine::Routine routine);
+    // The middle-of-screen tip of a refused line.
+    static void ShowProhibitTip();
 };

@@ -20,11 +20,10 @@ void SSystemPromptInfoHandler::BeFriendRes() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSystemPromptInfoHandler__BeFriendRes_Void__Delegate", this);
     if (_msg->id() != 7) return;
     SocialData* social = PadDataManager::Get<SocialData>("_socialData");
-    std::vector<msg_buddy>* friends = social ? social->getBuddyList(1) : nullptr;
-    if (!friends) return;
-    for (msg_buddy& b : *friends)
-        if (b.name == _msg->promptinfo()) {
-            b.flag = 1;
+    if (!social) return;
+    for (const BuddyPtr& b : social->buddy_friend_list)
+        if (b->name == _msg->promptinfo()) {
+            b->flag = 1;
             return;
         }
 }
