@@ -41,7 +41,7 @@ std::optional<int32_t> ParseInt(std::string_view s) {
 
 std::string ChatDataSaver::GetDataPath() const {
     CORV_HOTFIX_HOOK(std::string, "__ChatDataSaver__GetDataPath_String__Delegate", this);
-    return engine::DataFolder().string() + std::string(AssetBundleDir);
+    return engine::paths::DataFolder().string() + std::string(AssetBundleDir);
 }
 
 std::filesystem::path ChatDataSaver::FileOf(const std::string& key) const {

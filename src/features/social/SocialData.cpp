@@ -436,7 +436,7 @@ void SocialData::OnOtherAddMe(const Com::Message::S_RELATION_NOTICE_ADD& msg) {
                 },
                 [] {}, false, true);
     }
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayAndCacheSoundWithName("notice");
+    if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayAndCacheSoundWithName("notice");
 }
 
 void SocialData::DeleteContact(const Com::Message::S_DELETE_CONTACT& msg) {
