@@ -33,7 +33,6 @@
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
 #include "platform/settings/Pad_SystemSetData.h"
-#include "session/LoginSession.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
@@ -119,7 +118,7 @@ bool MapKnown(int mapId) {
 
 void SSendChatHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSendChatHandler__action_Void__Delegate", this);
-    if (DataBase* db = LoginSession::database()) _msg->set_content(db->ShieldString(_msg->content()));
+    if (const DataBase* db = LoadConfigManager::languageDatabase) _msg->set_content(db->ShieldString(_msg->content()));
     ChatData* chat = Chat();
     if (!chat) {
         engine::LogWarning("chat: no chat data, line dropped");
