@@ -231,8 +231,8 @@ TEST_F(TeamStrip, PrivateMessageOpensTheChatWithTheMemberAmongRecentContacts) {
     ASSERT_NE(social, nullptr);
     const auto* recent = social->getBuddyList(SocialData::kRecentList);
     ASSERT_TRUE(recent && !recent->empty());
-    EXPECT_EQ(recent->front().fcid, 2002);
-    EXPECT_EQ(recent->front().name, "路人甲");
+    EXPECT_EQ(recent->front()->fcid, 2002u);
+    EXPECT_EQ(recent->front()->name, "路人甲");
     TeamLinks::SetMemberHead = nullptr;
     TeamLinks::LookPlayerInfo = nullptr;
     TeamLinks::OpenPrivateChat = nullptr;

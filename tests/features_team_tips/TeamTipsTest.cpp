@@ -269,16 +269,16 @@ TEST_F(TeamTips, InvitePanelListsFreePlayersInViewWithTheTargetsLevelMarks) {
 TEST_F(TeamTips, InvitePanelFriendAndGuildTabsListWhoMayJoin) {
     SocialData* social = PadDataManager::Get<SocialData>("_socialData");
     ASSERT_NE(social, nullptr);
-    const auto buddy = [](int64_t id, int online, int teamNum) {
-        msg_buddy b;
-        b.fcid = id;
-        b.online = online;
-        b.TeamNum = teamNum;
-        b.name = "f" + std::to_string(id);
-        b.lvl = 40;
+    const auto buddy = [](uint32_t id, int online, int teamNum) {
+        auto b = std::make_shared<msg_buddy>();
+        b->fcid = id;
+        b->online = online;
+        b->TeamNum = teamNum;
+        b->name = "f" + std::to_string(id);
+        b->lvl = 40;
         return b;
     };
-    social->buddyLists[1] = {buddy(31, 1, 0), buddy(32, 1, 1), buddy(33, 0, 0), buddy(34, 1, 0)};
+    social->buddy_friend_list = {buddy(31, 1, 0), buddy(32, 1, 1), buddy(33, 0, 0), buddy(34, 1, 0)};
     ClanData clan;
     const auto member = [](int32_t id, int64_t onlineTime) {
         auto m = std::make_shared<Com::Message::GuildPlayerMsg>();
@@ -310,7 +310,7 @@ TEST_F(TeamTips, InvitePanelFriendAndGuildTabsListWhoMayJoin) {
     EXPECT_EQ(cids(Shown(*invite)), (std::vector<uint32_t>{11}));
 
     DataRedCheckCommond::GameDataObject = savedLookup;
-    social->buddyLists.clear();
+    social->buddy_friend_list.clear();
 }
 
 // A row invites once, then answers with the seconds left for 4.9 s of real time; invite-all

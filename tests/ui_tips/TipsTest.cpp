@@ -206,7 +206,13 @@ TEST_F(Tips, PromptValuesFillTheTextLiterally) {
 TEST_F(Tips, PromptSevenMarksTheFirstFriendOfThatName) {
     auto* social = PadDataManager::Get<SocialData>("_socialData");
     ASSERT_NE(social, nullptr);
-    social->buddyLists[1] = {{"Li", 0}, {"Zhang", 0}, {"Zhang", 0}};
+    social->buddy_friend_list.clear();
+    for (const char* name : {"Li", "Zhang", "Zhang"}) {
+        auto b = std::make_shared<msg_buddy>();
+        b->name = name;
+        b->flag = 0;
+        social->buddy_friend_list.push_back(b);
+    }
     Com::Message::S_SYSTEM_PROMPT_INFO msg;
     msg.set_id(7);
     msg.set_promptinfo("Zhang");
@@ -214,9 +220,9 @@ TEST_F(Tips, PromptSevenMarksTheFirstFriendOfThatName) {
     NetSocket::Handler::SSystemPromptInfoHandler h;
     h.buildMessage(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), 8402);
     h.action();
-    EXPECT_EQ(social->buddyLists[1][0].flag, 0);
-    EXPECT_EQ(social->buddyLists[1][1].flag, 1);
-    EXPECT_EQ(social->buddyLists[1][2].flag, 0);
+    EXPECT_EQ(social->buddy_friend_list[0]->flag, 0);
+    EXPECT_EQ(social->buddy_friend_list[1]->flag, 1);
+    EXPECT_EQ(social->buddy_friend_list[2]->flag, 0);
 }
 
 TEST_F(Tips, RewardRowsPlaceTheGridAndBagRewardsAreGathered) {

@@ -1,6 +1,11 @@
 #include "features/activity/SmallEventHandlers.h"
 
+#include "common/CorvEventFrame/MsgBase.h"
+#include "common/CorvEventFrame/UIManager.h"
+#include "engine/Log.h"
+#include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
+#include "world/entity/PlayerManager.h"
 
 namespace NetSocket::Handler {
 
@@ -23,10 +28,20 @@ void SGetFloaterHandler::action() {
 
 void SOpenFloaterHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SOpenFloaterHandler__action_Void__Delegate", this);
+    if (_msg && FloaterLinks::synOpenFloater) FloaterLinks::synOpenFloater(*_msg);
 }
 
 void SShangHuaHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SShangHuaHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    if (!PlayerManager::characterInfo) {
+        engine::LogWarning("flower offering count before the role data: dropped");
+        return;
+    }
+    PlayerManager::characterInfo->shanghuaTimes = _msg->num();
+    // PadNPCEvents.HandleShangHuaTimes: the NPC dialog talks again with the new count.
+    CorvEventFrame::MsgBase msg(39291);
+    CorvEventFrame::UIManager::instance().SendMsg(msg);
 }
 
 void SJiaoHuaHandler::action() {

@@ -16,6 +16,11 @@ struct FishingLinks {
     static inline std::function<void(const Com::Message::S_DO_FISHING&)> remoteFishing;
 };
 
+// The drifting bottle's data object takes an opening result (set by the bottle's home).
+struct FloaterLinks {
+    static inline std::function<void(const Com::Message::S_OPEN_FLOATER&)> synOpenFloater;
+};
+
 class SGetFinishFishHandler : public MessageHandlerOf<Com::Message::S_DO_FISHING> { public: void action() override; };
 class SGetFishEventHandler : public MessageHandlerOf<Com::Message::S_FISHING_EVENT> { public: void action() override; };
 class SGetFishEventAwdHandler : public MessageHandlerOf<Com::Message::S_GET_FISH_EVENT_AWD> { public: void action() override; };

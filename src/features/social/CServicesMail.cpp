@@ -31,3 +31,17 @@ void CServicesMail::SendReceiveAttachemntByIds(const std::vector<int32_t>& mailI
     for (const auto& v : mailInboxIDs) msg.add_mailinboxids(v);
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
+
+void CServicesMail::SendDeleteMailByIds(int32_t mailId) {
+    CORV_HOTFIX_HOOK(void, "__CServicesMail__SendDeleteMailByIds_Int32_Void__Delegate", nullptr, mailId);
+    Com::Message::C_DELETE_MAIL_BY_IDS msg;
+    msg.add_mailinboxids(mailId);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesMail::SendReceiveAttachemntByIds(int32_t mailInboxIDs) {
+    CORV_HOTFIX_HOOK(void, "__CServicesMail__SendReceiveAttachemntByIds_Int32_Void__Delegate", nullptr, mailInboxIDs);
+    Com::Message::C_RECEIVE_ATTACHMENT_BY_IDS msg;
+    msg.add_mailinboxids(mailInboxIDs);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}

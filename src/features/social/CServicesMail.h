@@ -7,8 +7,10 @@
 
 class CServicesMail {
 public:
+    static void SendDeleteMailByIds(int32_t mailId);
     static void SendDeleteMailByIds(const std::vector<int32_t>& mailInboxIDs);
     static void SendGetInboxPageList(int32_t page);
     static void SendReadInboxMail(int32_t mailInboxID);
+    static void SendReceiveAttachemntByIds(int32_t mailInboxIDs);
     static void SendReceiveAttachemntByIds(const std::vector<int32_t>& mailInboxIDs);
 };

@@ -13,6 +13,8 @@
 #include "features/team/Pad_TeamData.h"
 #include "features/social/SocialData.h"
 #include "features/social/CServicesRelation.h"
+#include "features/social/ToolKingdomHorn.h"
+#include "ui/UIToolTipManager.h"
 
 namespace {
 // Another player's base record, asked for by a From code, opens the main screen's view of it.
@@ -50,5 +52,11 @@ void InstallSocialLinks() {
     Pad_TeamData::SendRelationAddFriend = [](const std::string& name) { CServicesRelation::SendRelationAddFriend(name); };
     Pad_TeamData::ClearTeamChat = [] {
         if (ChatData* chat = PadDataManager::Get<ChatData>("chatData")) chat->_message_Team.clear();
+    };
+    // Horn lines go to the tip manager's banner.
+    ChatData::ShowHorn = [](int chatid, const std::string& name, const std::string& content) {
+        UIToolTipManager* tips = UIToolTipManager::Instance();
+        if (!tips || !tips->ToolKingdomHorn) return;
+        if (auto* horn = dynamic_cast<ToolKingdomHorn*>(tips->ToolKingdomHorn.get())) horn->Show(chatid, name, content);
     };
 }

@@ -387,7 +387,7 @@ msg_buddy BuddyOf(const Com::Message::BasePlayerMsg& p, int type) {
     b.timeStamp = TimerManager::Main().GetServerMilliseconds() / 1000;
     b.TeamNum = p.teamnum();
     b.Power = p.combat();
-    b.havecustomhead = p.playercustomheadshow();
+    b.havecustomhead = p.playercustomheadshow() == 1;
     b.headicon = p.wearheadshowid();
     b.headframe = p.wearheadshowframid();
     return b;
@@ -399,7 +399,7 @@ void Pad_MainGUI::ShowOperatePanel(const Com::Message::BasePlayerMsg& p) {
     SocialData* social = PadDataManager::Get<SocialData>("_socialData");
     if (!social) return;
     const bool isFriend = social->CheckIsFriend(p.playerid());
-    const msg_buddy* existing = social->GetBuddyBy(p.playerid());
+    const BuddyPtr existing = social->GetBuddyBy(uint32_t(p.playerid()));
     msg_buddy buddy = BuddyOf(p, existing ? existing->type : 0);
     if (OperatePad) OperatePad->InitOperatePad(social->GetOperateData(buddy, isFriend), buddy);
 }

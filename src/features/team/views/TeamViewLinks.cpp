@@ -1,6 +1,7 @@
 #include "features/team/views/TeamViewLinks.h"
 
 #include <functional>
+#include <memory>
 
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/CorvEventFrame/UIBase.h"
@@ -9,6 +10,7 @@
 #include "features/social/SocialData.h"
 #include "features/team/TeamLinks.h"
 #include "features/team/TeamRecords.h"
+#include "features/team/views/UIToolInvitePanel.h"
 #include "features/team/UIToolJiaoFeiTip.h"
 #include "features/team/Pad_TeamData.h"
 #include "features/team/views/Pad_Team.h"
@@ -35,7 +37,7 @@ void Post(uint16_t id, A... args) {
 // with the chat held, the member selected on the chat page.
 void ShowChatWith(msg_buddy buddy) {
     if (SocialData* social = PadDataManager::Get<SocialData>("_socialData"))
-        social->UpdateCurrentList(uint32_t(buddy.fcid), false, &buddy);
+        social->UpdateCurrentList(uint32_t(buddy.fcid), false, std::make_shared<msg_buddy>(buddy));
     Post(kUpdateFriendPanel, 0);
     Post(kNeedHoldChat, true);
     Post(kSelectFriendByID, 0, int(buddy.fcid));
@@ -44,11 +46,11 @@ void ShowChatWith(msg_buddy buddy) {
 
 void OpenPrivateChat(const team_teammate& data) {
     msg_buddy buddy;
-    buddy.fcid = int64_t(data.cid);
+    buddy.fcid = uint32_t(data.cid);
     buddy.name = data.name;
-    buddy.lvl = int(data.level);
-    buddy.carr = int(data.carr);
-    buddy.sex = int(data.sex);
+    buddy.lvl = uint32_t(data.level);
+    buddy.carr = uint32_t(data.carr);
+    buddy.sex = uint32_t(data.sex);
     using Show = MsgFourParam<bool, bool, std::function<void()>, PadConst::OpenUiType>;
     auto* m = Show::Allocate(kShowPadSocial, true, false, std::function<void()>([buddy] { ShowChatWith(buddy); }),
                              PadConst::OpenUiType::OPENTYPE_DEFAULT);
@@ -64,6 +66,13 @@ void InstallTeamViewLinks() {
     };
     TeamLinks::LookPlayerInfo = [](int32_t cid) { Pad_lookInfoData::Instance().GetPlayerInfoByCid(cid, false); };
     TeamLinks::OpenPrivateChat = OpenPrivateChat;
+    // A new relation list rebuilds the invitation panel's friend tab while it shows.
+    SocialData::RefreshInviteFriends = [] {
+        UIToolTipManager* tips = UIToolTipManager::Instance();
+        if (auto* invite = tips ? dynamic_cast<UIToolInvitePanel*>(tips->ToolInvitePanelTip.get()) : nullptr;
+            invite && invite->IsShow())
+            invite->SetFriendList();
+    };
     Pad_TeamData::CurrentSelectSrcId = &Pad_Team::CurrentSelectSrcId;
     // The bandit tip recounts on each bandit state message while it is shown.
     NpcManager::JiaoFeiTipUpdate = [] {

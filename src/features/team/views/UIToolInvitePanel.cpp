@@ -110,8 +110,10 @@ void UIToolInvitePanel::ChangeToggleIndex() {
 void UIToolInvitePanel::SetFriendList() {
     CORV_HOTFIX_HOOK(void, "__UIToolInvitePanel__SetFriendList_Void__Delegate", this);
     SocialData* social = Social();
-    std::vector<msg_buddy>* buddies = social ? social->getBuddyList(1) : nullptr;
-    list = buddies ? *buddies : std::vector<msg_buddy>{};
+    BuddyList* buddies = social ? social->getBuddyList(1) : nullptr;
+    list.clear();
+    if (buddies)
+        for (const BuddyPtr& b : *buddies) list.push_back(*b);
     std::vector<team_join_reqs> rows;
     for (const msg_buddy& b : list) {
         if (b.online != 1 || b.TeamNum >= 1) continue;
