@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
 #include "features/guild/GuildTaskHandlers.h"
+#include "features/role/RoleHandlers.h"
 #include "features/role/RoleLinks.h"
 #include "features/social/CServicesChat.h"
 #include "features/social/ChatData.h"
@@ -13,7 +16,23 @@
 #include "features/social/ToolKingdomHorn.h"
 #include "ui/UIToolTipManager.h"
 
+namespace {
+// Another player's base record, asked for by a From code, opens the main screen's view of it.
+void PostPlayer(uint16_t id, const Com::Message::BasePlayerMsg& player) {
+    auto* m = MsgOneParam<Com::Message::BasePlayerMsg>::Allocate(id, player);
+    CorvEventFrame::UIBase::SendMsg(*m);
+    MsgOneParam<Com::Message::BasePlayerMsg>::Release(m);
+}
+constexpr uint16_t kShowOperatePanel = 39165, kUpdateOtherPlayerHp = 39166;
+void ShowOtherPlayerBox(const Com::Message::BasePlayerMsg& p) { PostPlayer(kUpdateOtherPlayerHp, p); }
+void ShowOperatePanel(const Com::Message::BasePlayerMsg& p) { PostPlayer(kShowOperatePanel, p); }
+}  // namespace
+
 void InstallSocialLinks() {
+    using NetSocket::Handler::SSelectBasePlayerInfoHandler;
+    SSelectBasePlayerInfoHandler::SetReceiver(100, &ShowOtherPlayerBox);
+    SSelectBasePlayerInfoHandler::SetReceiver(102, &ShowOperatePanel);
+    SSelectBasePlayerInfoHandler::SetReceiver(104, &ShowOperatePanel);
     RoleLinks::links().chatSendMsg = [](int32_t type, const std::string& text, bool toServer, bool isLink) {
         if (ChatData* chat = PadDataManager::Get<ChatData>("chatData")) chat->SendMsg(type, text, toServer, isLink);
     };
