@@ -32,6 +32,8 @@
 #include "features/social/ChatData.h"
 #include "features/social/PadChatEvents.h"
 #include "features/social/ToolKingdomHorn.h"
+#include "features/social/Pad_Emoticon.h"
+#include "config/tables/T_base_biaoqing.h"
 #include "features/social/template_mainchat.h"
 #include "features/social/panels/ChatBubble.h"
 #include "features/social/panels/ChatEmoji.h"
@@ -434,6 +436,29 @@ TEST_F(ChatPanelTest, HornTextOfFiftyIsSentAndFiftyOneRefused) {
     // The lock of the VIP-5 style shows for VIP 0.
     EXPECT_FALSE(horn.HornSelect[0].Lock->activeSelf());
     EXPECT_TRUE(horn.HornSelect[1].Lock->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EmoticonRules, AvailabilityBySourceAndPrestige) {
+    RoleInfo role;
+    PlayerManager::characterInfo = &role;
+    struct Case {
+        int source, need, prestige;
+        bool available;
+    };
+    for (const Case& c : {Case{0, 0, 0, true}, Case{1, 500, 500, true}, Case{1, 500, 499, false}, Case{2, 0, 99999, false},
+                          Case{0, 5, 99999, false}}) {
+        T_base_biaoqing row;
+        row.SOURCE = c.source;
+        row.TIAO_JIAN = c.need;
+        role.prestige = c.prestige;
+        EXPECT_EQ(Pad_Emoticon::IsMeetCondition(&row), c.available) << c.source << " " << c.need << " " << c.prestige;
+    }
+    EXPECT_FALSE(Pad_Emoticon::IsMeetCondition(nullptr));
+    PlayerManager::characterInfo = nullptr;
 }
 
 }  // namespace
