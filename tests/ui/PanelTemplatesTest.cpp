@@ -58,6 +58,7 @@
 #include "features/stronger/panel/Pad_Stronger.h"
 #include "features/team/views/Pad_Team.h"
 #include "features/social/panels/Pad_SocialInfo.h"
+#include "features/social/panels/Pad_Chat.h"
 
 namespace {
 
@@ -221,6 +222,15 @@ const std::map<std::string, ClassCheck, std::less<>>& ClassChecks() {
                          t->SelectFbPanle && t->BuyPlayerObj && t->SelectInputFather);
              EXPECT_EQ(t->SlotCount(), 5);
              EXPECT_EQ(t->lables.size(), size_t(Pad_Team::kLableCount));
+         }},
+        {"Pad_Chat",
+         [](PadBase& p) {
+             auto* c = dynamic_cast<Pad_Chat*>(&p);
+             ASSERT_NE(c, nullptr);
+             EXPECT_TRUE(c->ChatTemplate && c->Input && c->SendBtn && c->Lvllimit && c->Horn && c->Bubble && c->Emoji &&
+                         c->QustionPanel && c->CrossTable);
+             EXPECT_EQ(c->Toggles.size(), 9u);
+             EXPECT_EQ(c->ChatTables.size(), 9u);
          }},
         {"Pad_LookInfo",
          [](PadBase& p) {
