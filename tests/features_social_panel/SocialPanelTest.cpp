@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "SocialPanelFixture.h"
+#include "features/social/panels/ChatEmoji.h"
+#include "features/social/panels/TemplateTalkCtr.h"
 #include "features/social/panels/tempSearchFriend.h"
 #include "uikit/TweenScale.h"
 #include "common/SingleMsg.h"
@@ -47,7 +49,7 @@ TEST_F(SocialPanel, TheTemplateBindsEveryPartThePanelReads) {
     EXPECT_TRUE(p.TitleLab && p.TitleTex && p.MailRed && p.FriendRed && p.CurrentRed && p.FriendScroll &&
                 p.CurrentListObj && p.CurrentGrid && p.ContactsObj && p.ContactsTable && p.FriendTemplate &&
                 p.ChatBg && p.TalkTips && p.TalkScroll && p.TalkScrollBar && p.TalkTable && p.TalkTemplate &&
-                p.ChatInput && p.VoiceAnim && p.VoiceBtn && p.AddFriendPanel && p.AddFriendScroll &&
+                p.ChatInput && p.Emoji && p.VoiceAnim && p.VoiceBtn && p.AddFriendPanel && p.AddFriendScroll &&
                 p.AddFriendGrid && p.SearchTemplate && p.SearchInput && p.NoSearchTip && p.PopList && p.PopLab);
     ASSERT_EQ(p.Toggles.size(), 2u);
     ASSERT_EQ(p.ChildPanel.size(), 2u);
@@ -81,6 +83,7 @@ TEST_F(SocialPanel, TheTemplateBindsEveryPartThePanelReads) {
                 row->Love && row->GiveFlowersBtn);
     engine::Ref<tempSearchFriend> search = p.SearchTemplate->GetComponent<tempSearchFriend>();
     ASSERT_TRUE(search);
+    EXPECT_TRUE(p.TalkTemplate->GetComponent<TemplateTalkCtr>());
     EXPECT_TRUE(search->HeadIcon && search->Name && search->Lvl && search->Des && search->FunBtn &&
                 search->HaveAddLab && search->Sex);
     // Labels named after their key take their texts; the gender filter has its three options.
@@ -255,7 +258,15 @@ TEST_F(SocialPanel, TheChatViewShowsOnlyTheOpenConversationsLines) {
     EXPECT_EQ(panel->CurrentTalkCount, 1);
     ASSERT_GE(panel->_talkList.size(), 1u);
     EXPECT_TRUE(panel->_talkList[0]->activeSelf());
+    engine::Ref<TemplateTalkCtr> drawn = panel->_talkList[0]->GetComponent<TemplateTalkCtr>();
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->LContentlab->text(), "你好");
+    EXPECT_FALSE(drawn->Right->activeSelf());
     EXPECT_EQ(panel->UnReadCount, 0);
+    // The emoji button opens the picker under the chat input.
+    panel->OnClickEmojiBtn();
+    EXPECT_TRUE(panel->Emoji->gameObject()->activeSelf());
+    EXPECT_EQ(panel->Emoji->_openType, PadConst::OpenUiType::OPENTYPE_HEADMENU);
 }
 
 TEST_F(SocialPanel, SendingToABlacklistedPlayerTipsAndStillEmptiesTheInput) {

@@ -16,6 +16,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "features/social/CServicesRelation.h"
 #include "features/social/PadSocialEvents.h"
+#include "features/social/panels/ChatEmoji.h"
 #include "features/social/panels/SocialMailPageBase.h"
 #include "features/social/panels/SocialPanelData.h"
 #include "features/social/panels/tempFriend.h"
@@ -48,7 +49,7 @@ CORV_TYPE(Pad_SocialInfo, PadBase, Field("TitleLab", &T::TitleLab), Field("Title
           Field("CountLabs", &T::CountLabs), Field("FriendTemplate", &T::FriendTemplate), Field("ChatBg", &T::ChatBg),
           Field("TalkTips", &T::TalkTips), Field("TalkScroll", &T::TalkScroll),
           Field("TalkScrollBar", &T::TalkScrollBar), Field("TalkTable", &T::TalkTable),
-          Field("TalkTemplate", &T::TalkTemplate), Field("ChatInput", &T::ChatInput), Field("VoiceAnim", &T::VoiceAnim),
+          Field("TalkTemplate", &T::TalkTemplate), Field("ChatInput", &T::ChatInput), Field("Emoji", &T::Emoji), Field("VoiceAnim", &T::VoiceAnim),
           Field("VoiceBtn", &T::VoiceBtn), Field("AddFriendPanel", &T::AddFriendPanel),
           Field("AddFriendScroll", &T::AddFriendScroll), Field("AddFriendGrid", &T::AddFriendGrid),
           Field("SearchTemplate", &T::SearchTemplate), Field("SearchInput", &T::SearchInput),

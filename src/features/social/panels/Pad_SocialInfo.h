@@ -12,6 +12,7 @@
 #include "features/social/SocialData.h"
 #include "ui/PadBase.h"
 
+class ChatEmoji;
 class SocialMailPageBase;
 class UIGrid;
 class UIInput;
@@ -132,6 +133,7 @@ public:
     engine::Ref<UITable> TalkTable;
     engine::Ref<engine::GameObject> TalkTemplate;
     engine::Ref<UIInput> ChatInput;
+    engine::Ref<ChatEmoji> Emoji;
     engine::Ref<engine::GameObject> VoiceAnim, VoiceBtn;
     engine::Ref<engine::GameObject> AddFriendPanel;
     engine::Ref<UIScrollView> AddFriendScroll;

@@ -8,7 +8,9 @@
 #include "engine/object/Transform.h"
 #include "features/role/RoleInfo.h"
 #include "features/social/panels/Pad_SocialInfo.h"
+#include "features/social/panels/ChatEmoji.h"
 #include "features/social/panels/SocialPanelData.h"
+#include "features/social/panels/TemplateTalkCtr.h"
 #include "hotfix/Hook.h"
 #include "ui/PadConst.h"
 #include "ui/UIToolTipManager.h"
@@ -35,6 +37,7 @@ void Pad_SocialInfo::InitChatPad() {
     UpdateTalkList(0);
     CurrentTalkCount = 0;
     CurrentChatData = loaded;
+    TemplateTalkCtr::CurrentTimeStamp = 0;
     if (!CurrentChatData.talkList.empty()) {
         CurrentTalkCount = int(CurrentChatData.talkList.size());
         UpdateTalkList(CurrentTalkCount);
@@ -120,15 +123,15 @@ void Pad_SocialInfo::DeleteChatData() {
 }
 
 void Pad_SocialInfo::FillTalkRow(engine::GameObject& row, const TalkData& td) {
-    engine::Ref<engine::Transform> content = row.transform()->Find("Content");
-    engine::Ref<UILabel> lab = content ? content->gameObject()->GetComponent<UILabel>() : nullptr;
-    if (!lab) {
-        engine::LogError("Pad_SocialInfo: a talk row without its text; line not drawn");
+    engine::Ref<TemplateTalkCtr> talk = row.GetComponent<TemplateTalkCtr>();
+    if (!talk) {
+        engine::LogError("Pad_SocialInfo: a talk row without its line view; line not drawn");
         return;
     }
-    lab->SetText(td.content);
+    talk->ShowTalk(CurrentBuddy, td);
 }
 
 void Pad_SocialInfo::OnClickEmojiBtn() {
     CORV_HOTFIX_HOOK(void, "__Pad_SocialInfo__OnClickEmojiBtn_Void__Delegate", this);
+    if (Emoji) Emoji->Show(PadConst::OpenUiType::OPENTYPE_HEADMENU);
 }
