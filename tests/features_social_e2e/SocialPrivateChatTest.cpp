@@ -77,8 +77,9 @@ TEST_F(SocialPrivateChat, ALineToTheFriendIsCheckedSentEchoedAndKeptAndARefusedO
     EXPECT_EQ(frames[0], expected);
 
     // The server's copy on the right of the chat view.
-    EXPECT_TRUE(Has(screens[0], "你好")) << screens[0];
-    EXPECT_TRUE(Has(screens[0], "Right/RContentlab")) << screens[0];
+    const size_t right = screens[0].find("RContentlab/");
+    ASSERT_NE(right, std::string::npos) << screens[0];
+    EXPECT_EQ(screens[0].find("- label", right), screens[0].find("- label \"你好\"", right)) << screens[0];
     // The refused line shows as the player's own, with the tip.
     EXPECT_TRUE(Has(screens[1], "坏话连篇")) << screens[1];
     EXPECT_TRUE(Has(screens[1], "发言内容含有违规信息")) << screens[1];
