@@ -44,6 +44,7 @@
 #include "peers/gameserver/TransformSession.h"
 #include "peers/gameserver/TransferSession.h"
 #include "peers/gameserver/WorldSession.h"
+#include "peers/gameserver/SocialSessionMail.h"
 
 namespace {
 
@@ -139,6 +140,7 @@ int main(int argc, char** argv) {
         peers::TeamSession::Install(server);
         peers::TransferSession::Install(server);
         peers::PrestigeSession::Install(server);
+        peers::SocialSessionMail::Install(server, NowMs);
     } else {
         server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             peers::LoginSession::SendHeartbeatReply(s, NowMs());
