@@ -25,6 +25,7 @@
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/scene/SceneManager.h"
+#include "features/social/FlowersData.h"
 #include "features/mainui/UIFollowTarget.h"
 #include "features/mainui/MobileInfo.h"
 #include "features/mainui/HpReserveTip.h"
@@ -761,6 +762,8 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/objects/MonsterManager.h:AddBossGrave", [] { return bool(BossGraveLinks::AddBossGrave); }},
         {"world/objects/MonsterManager.h:RemoveBossGrave", [] { return bool(BossGraveLinks::RemoveBossGrave); }},
         {"features/activity/SmallEventHandlers.h:remoteFishing", [] { return bool(NetSocket::Handler::FishingLinks::remoteFishing); }},
+        {"features/activity/SmallEventHandlers.h:synOpenFloater", [] { return bool(NetSocket::Handler::FloaterLinks::synOpenFloater); }},
+        {"features/social/FlowersData.h:RefreshPanelBagNum", [] { return bool(FlowersData::RefreshPanelBagNum); }},
         {"world/objects/ViewHandlers.h:OtherFithtId", [] { return bool(NetSocket::Handler::SSynAroundDataHandler::OtherFithtId); }},
         {"world/combat/CombatDropHandlers.h:links().partnerDead", [] { return bool(NetSocket::Handler::CombatDrops::links().partnerDead); }},
         {"world/combat/CombatWorldLinks.h:MainPlayer", [] { return bool(CombatWorldLinks::MainPlayer); }},

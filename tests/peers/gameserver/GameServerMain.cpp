@@ -46,6 +46,7 @@
 #include "peers/gameserver/TransformSession.h"
 #include "peers/gameserver/TransferSession.h"
 #include "peers/gameserver/WorldSession.h"
+#include "peers/gameserver/SocialSessionMail.h"
 
 namespace {
 
@@ -143,6 +144,7 @@ int main(int argc, char** argv) {
         peers::TransferSession::Install(server);
         peers::PrestigeSession::Install(server);
         peers::SocialSession::Install(server, NowMs);
+        peers::SocialSessionMail::Install(server, NowMs);
     } else {
         server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             peers::LoginSession::SendHeartbeatReply(s, NowMs());

@@ -17,7 +17,7 @@
 #include "features/social/CServicesRelation.h"
 #include "features/social/PadSocialEvents.h"
 #include "features/social/panels/ChatEmoji.h"
-#include "features/social/panels/SocialMailPageBase.h"
+#include "features/social/panels/SocialMailPage.h"
 #include "features/social/panels/SocialPanelData.h"
 #include "features/social/panels/tempFriend.h"
 #include "features/social/panels/tempSearchFriend.h"
@@ -117,10 +117,9 @@ Pad_SocialInfo* Pad_SocialInfo::Shown() {
     return shown ? shown.get() : nullptr;
 }
 
-SocialMailPageBase* Pad_SocialInfo::MailPage() const {
+SocialMailPage* Pad_SocialInfo::MailPage() const {
     engine::Ref<engine::Transform> host = transform()->Find("MailPage");
-    if (!host) return nullptr;
-    engine::Ref<SocialMailPageBase> page = host->gameObject()->GetComponentInChildren<SocialMailPageBase>(true);
+    engine::Ref<SocialMailPage> page = host ? host->gameObject()->GetComponent<SocialMailPage>() : nullptr;
     return page ? page.get() : nullptr;
 }
 
@@ -142,11 +141,6 @@ void Pad_SocialInfo::ProcessEvent(CorvEventFrame::MsgBase& msg) {
                 isSearch = m->DataTwo();
                 UpdateAddFriendPanel();
             }
-            break;
-        case E::UpdateMail:
-        case E::ShowMailInfo:
-        case E::SetCurSelectMail:
-            if (SocialMailPageBase* page = MailPage()) page->HandleMailEvent(msg);
             break;
         case E::UpdateTalk:
             if (auto* m = Payload<MsgTwoParam<int32_t, TalkData>>(msg)) UpdateTalk(m->Data(), m->DataTwo());
@@ -173,7 +167,7 @@ void Pad_SocialInfo::ProcessEvent(CorvEventFrame::MsgBase& msg) {
         case E::OnClickChat:
             if (auto* m = Payload<MsgOneParam<int32_t>>(msg)) OnClickChat(m->Data());
             break;
-        default: break;  // Initial, SetToggle, MaxValue change nothing
+        default: break;  // the mail page answers its own; Initial, SetToggle, MaxValue change nothing
     }
 }
 
@@ -218,7 +212,10 @@ void Pad_SocialInfo::OnEnable() {
     PadBase::OnEnable();
     RegistMsgId<PadSocialEvents>();
     ShownPanel() = gameObject()->GetComponent<Pad_SocialInfo>();
-    if (SocialMailPageBase* page = MailPage()) page->OnPanelShown();
+    if (SocialMailPage* page = MailPage()) {
+        page->InitMail();
+        page->SelectFirstMail();
+    }
     CServicesRelation::SendRelationGetList();
     UpdateCurrentList();
     if (CurrentToggleIndex == 1) {
@@ -281,7 +278,7 @@ void Pad_SocialInfo::OnToggleValueChanged() {
         if (name == "Mail") {
             CurrentToggleIndex = 0;
             LoadTextrue("youjiantitle", TitleTex, false);
-            if (SocialMailPageBase* page = MailPage()) page->OnMailTabSelected();
+            if (SocialMailPage* page = MailPage(); page && page->MailGrid) page->MailGrid->Reposition();
         } else if (name == "Friend") {
             LoadTextrue("haoyoutitle", TitleTex, false);
             CurrentToggleIndex = 1;
@@ -297,7 +294,8 @@ void Pad_SocialInfo::OnToggleValueChanged() {
         RefreshMyFriend();
     } else if (name == "Mail") {
         DelayAction(kLayoutFrames, [self] {
-            if (SocialMailPageBase* page = self ? self->MailPage() : nullptr) page->OnMailTabSelected();
+            SocialMailPage* page = self ? self->MailPage() : nullptr;
+            if (page && page->MailScroll) page->MailScroll->ResetPosition();
         });
         Post(kShowMailNotice, false);
     }

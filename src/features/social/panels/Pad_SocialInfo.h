@@ -1,5 +1,5 @@
 #pragma once
-// The social panel: the Mail tab (its page is the mail page's own class) and the Friend tab
+// The social panel: the Mail tab (its page, SocialMailPage, answers its own messages) and the Friend tab
 // with the recent contacts beside the private chat, the three contact groups, and the
 // add-friend page. The relation data object holds every list; the panel only draws rows from
 // pools that grow and are never destroyed while the panel lives.
@@ -13,7 +13,7 @@
 #include "ui/PadBase.h"
 
 class ChatEmoji;
-class SocialMailPageBase;
+class SocialMailPage;
 class UIGrid;
 class UIInput;
 class UILabel;
@@ -161,7 +161,7 @@ public:
     int UnReadCount = 0;
 
 private:
-    SocialMailPageBase* MailPage() const;
+    SocialMailPage* MailPage() const;
     void ScheduleContactRepositions();
     void RepositionContacts();
     void ResetFriendScroll();

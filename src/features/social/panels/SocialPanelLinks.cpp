@@ -13,6 +13,10 @@
 #include "ui/links/UrlTrigger.h"
 #include "world/combat/CombatDropHandlers.h"
 #include "world/player/PlayController.h"
+#include "features/activity/SmallEventHandlers.h"
+#include "features/social/FlowersData.h"
+#include "features/social/Pad_DriftingBottleData.h"
+#include "features/social/panels/Pad_GiveFlowers.h"
 
 namespace {
 // The system channel's line of the death and kill reports (a server-style line, not local).
@@ -48,5 +52,13 @@ void InstallSocialPanelLinks() {
     NetSocket::Handler::SSelectBasePlayerInfoHandler::SetReceiver(106, &TakeMateMap);
     NetSocket::Handler::SWorldNoticeInfoHandler::GetHelpPetAtt = [](int baseId, int zzLevel) {
         return PetData::GetHelpPetAtt(baseId, zzLevel);
+    };
+    // The bottle's opening result reaches its data object.
+    NetSocket::Handler::FloaterLinks::synOpenFloater = [](const Com::Message::S_OPEN_FLOATER& msg) {
+        if (auto* bottle = PadDataManager::Get<Pad_DriftingBottleData>("_driftingBottleData")) bottle->SynOpenFloater(msg);
+    };
+    // A gift notice refreshes the give-flowers panel's bag count while that panel exists.
+    FlowersData::RefreshPanelBagNum = [](int32_t itemId) {
+        if (Pad_GiveFlowers* pad = Pad_GiveFlowers::Instance()) pad->UpdateBagNum(itemId);
     };
 }
