@@ -30,6 +30,10 @@ protected:
     void SetUp() override {
         SocialPanelFixture::SetUp();
         Open();
+        // The panel opens on its Mail tab; the friend tests start on the Friend tab.
+        EXPECT_EQ(panel->CurrentToggleIndex, 0);
+        Post(E::SetCurrentToggle, int32_t(1));
+        rt.Frames(1);
     }
     std::string LabelText(const std::string& path) const {
         engine::Ref<engine::Transform> t = panel->transform()->Find(path);
