@@ -25,6 +25,7 @@
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/scene/SceneManager.h"
+#include "features/social/FlowersData.h"
 #include "features/mainui/UIFollowTarget.h"
 #include "features/mainui/MobileInfo.h"
 #include "features/mainui/HpReserveTip.h"
@@ -118,6 +119,7 @@
 #include "features/shop/ShopHandlers.h"
 #include "features/task/MissionData.h"
 #include "features/team/Pad_TeamData.h"
+#include "features/social/ChatData.h"
 #include "features/team/CServicesTeam.h"
 #include "features/team/TeamHandlers.h"
 #include "world/player/DropItemManager.h"
@@ -613,6 +615,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/team/Pad_TeamData.h:CheckIsFriend", [] { return bool(Pad_TeamData::CheckIsFriend); }},
         {"features/team/Pad_TeamData.h:SendRelationAddFriend", [] { return bool(Pad_TeamData::SendRelationAddFriend); }},
         {"features/team/Pad_TeamData.h:ClearTeamChat", [] { return bool(Pad_TeamData::ClearTeamChat); }},
+        {"features/social/ChatData.h:ShowHorn", [] { return bool(ChatData::ShowHorn); }},
         {"features/social/SocialData.h:RefreshInviteFriends", [] { return bool(SocialData::RefreshInviteFriends); }},
         {"features/social/SocialData.h:ShowOtherChat", [] { return bool(SocialData::ShowOtherChat); }},
         {"features/team/Pad_TeamData.h:ActiveIsOpen", [] { return bool(Pad_TeamData::ActiveIsOpen); }},
@@ -761,6 +764,8 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/objects/MonsterManager.h:AddBossGrave", [] { return bool(BossGraveLinks::AddBossGrave); }},
         {"world/objects/MonsterManager.h:RemoveBossGrave", [] { return bool(BossGraveLinks::RemoveBossGrave); }},
         {"features/activity/SmallEventHandlers.h:remoteFishing", [] { return bool(NetSocket::Handler::FishingLinks::remoteFishing); }},
+        {"features/activity/SmallEventHandlers.h:synOpenFloater", [] { return bool(NetSocket::Handler::FloaterLinks::synOpenFloater); }},
+        {"features/social/FlowersData.h:RefreshPanelBagNum", [] { return bool(FlowersData::RefreshPanelBagNum); }},
         {"world/objects/ViewHandlers.h:OtherFithtId", [] { return bool(NetSocket::Handler::SSynAroundDataHandler::OtherFithtId); }},
         {"world/combat/CombatDropHandlers.h:links().partnerDead", [] { return bool(NetSocket::Handler::CombatDrops::links().partnerDead); }},
         {"world/combat/CombatWorldLinks.h:MainPlayer", [] { return bool(CombatWorldLinks::MainPlayer); }},

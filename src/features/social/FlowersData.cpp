@@ -41,7 +41,10 @@ std::string FriendName(int64_t id) {
 }
 
 void SetFriendLove(int64_t id, int32_t love) {
-    if (SocialData* social = Social()) social->UpdateFriendLove(love, int(id));
+    if (SocialData* social = Social())
+        if (BuddyList* friends = social->getBuddyList(1))
+            for (const auto& b : *friends)
+                if (b && b->fcid == id) b->love = love;
 }
 
 void MidTip(const std::string& text) {

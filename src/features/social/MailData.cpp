@@ -93,6 +93,8 @@ common::OrderedMap<int32_t, Com::Message::MailInboxMsg> MailData::GetMailList() 
 
 void MailData::WhenGetInboxPageList(const Com::Message::S_GET_INBOX_PAGE_LIST& msg) {
     CORV_HOTFIX_HOOK(void, "__MailData__WhenGetInboxPageList_S_GET_INBOX_PAGE_LIST_Void__Delegate", this, msg);
+    // The start-up request asks for page 1 without setting the page: its answer is page 1's.
+    if (_currentInboxPage < 1) _currentInboxPage = 1;
     // Only the answer to page 1 starts the inbox anew: later pages add to it, so a paged inbox keeps
     // every page and not just the last one.
     if (_currentInboxPage <= 1) {

@@ -1,0 +1,43 @@
+#include "features/social/panels/tempGiveFriend.h"
+
+#include <string>
+
+#include "common/GameTexts.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/TypeRegistry.h"
+#include "features/login/HeadControl.h"
+#include "features/social/panels/Pad_GiveFlowers.h"
+#include "hotfix/Hook.h"
+#include "uikit/UIEventListener.h"
+#include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
+
+using engine::Field;
+using K = tempGiveFriend;
+CORV_TYPE(tempGiveFriend, engine::Behaviour, Field("Bg", &K::Bg), Field("HeadIcon", &K::HeadIcon), Field("Carr", &K::Carr),
+          Field("Name", &K::Name), Field("Lvl", &K::Lvl), Field("IconBg", &K::IconBg), Field("Love", &K::Love));
+
+void tempGiveFriend::Awake() {
+    if (!Bg) return;
+    engine::Ref<tempGiveFriend> self(this);
+    UIEventListener::Get(Bg->gameObject())->onClick = [self](engine::Ref<engine::GameObject>) {
+        if (self) self->OnClick();
+    };
+}
+
+void tempGiveFriend::SetInfo(const msg_buddy& data) {
+    CORV_HOTFIX_HOOK(void, "__tempGiveFriend__SetInfo_msg_buddy_Void__Delegate", this, data);
+    using common::GameTexts;
+    MyBuddy = data;
+    FriendCid = data.fcid;
+    if (HeadIcon) HeadIcon->SetIcon(data.havecustomhead != 0, data.fcid, data.carr, data.sex, data.headframe, data.headicon);
+    if (Carr) Carr->SetSpriteName("Carr_" + std::to_string(data.carr));
+    if (Name) Name->SetText(data.name);
+    if (Lvl) Lvl->SetText(std::to_string(data.lvl) + GameTexts::Language("common", "level"));
+    if (Love) Love->SetText(GameTexts::Language("giveflowers", "love") + std::to_string(data.love));
+}
+
+void tempGiveFriend::OnClick() {
+    CORV_HOTFIX_HOOK(void, "__tempGiveFriend__OnClick_Void__Delegate", this);
+    if (Pad_GiveFlowers* pad = Pad_GiveFlowers::Instance()) pad->SetHeigtInfo(MyBuddy);
+}
