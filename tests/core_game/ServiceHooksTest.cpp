@@ -156,6 +156,8 @@
 #include "features/tutorial/TutorialHooks.h"
 #include "features/team/TeamLinks.h"
 #include "features/social/SocialData.h"
+#include "features/social/ChatData.h"
+#include "features/social/SocialHandlers.h"
 
 namespace {
 
@@ -710,6 +712,9 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/player/PlayController.h:TailUplvlModel", [] { return bool(PlayerHooks::TailUplvlModel); }},
         {"world/player/PlayController.h:SystemChatLine", [] { return bool(PlayerHooks::SystemChatLine); }},
         {"world/player/PlayController.h:NoteTransformDeath", [] { return bool(PlayerHooks::NoteTransformDeath); }},
+        {"world/combat/CombatDropHandlers.h:links().systemChatLine", [] { return bool(NetSocket::Handler::CombatDrops::links().systemChatLine); }},
+        {"features/social/SocialHandlers.h:GetHelpPetAtt", [] { return bool(NetSocket::Handler::SWorldNoticeInfoHandler::GetHelpPetAtt); }},
+        {"features/social/ChatData.h:ShowHorn", [] { return bool(ChatData::ShowHorn); }},
         {"features/tail/Pad_TailData.h:UpdateMainPlayerTail", [] { return bool(Pad_TailData::UpdateMainPlayerTail); }},
         {"features/tail/Pad_TailData.h:UpdateRemotePlayerTail", [] { return bool(Pad_TailData::UpdateRemotePlayerTail); }},
         {"features/transform/Pad_TransformData.h:UpdateTransFace", [] { return bool(Pad_TransformData::UpdateTransFace); }},

@@ -95,7 +95,8 @@ protected:
                                         "8,5,m,,\n"
                                         "9,0,m,\"0,7\",\n"
                                         "274,3,m,,\n"
-                                        "750,0,m,,\n");
+                                        "750,0,m,,\n"
+                                        "164,0,m,\"0,1\",\n");
         chattest::Store<T_base_link>("LinkContainer", "LINL_ID,NAME,LINK,TYPE,DES\n0,零,[url=openui_zero][/url],1,\n"
                                                       "77,看,[url=openui_look][/url],1,\n");
         chattest::Store<T_base_map>("MapContainer", "MAP_ID,NAME\n1,新手村\n");
@@ -103,6 +104,7 @@ protected:
         chattest::Store<T_base_daily_activity>("DailyActivityContainer", "ACTIVITY_ID,MAP_ID_MULT\n93,\"501,1;502,1\"\n");
         for (int id : {1, 2, 3, 4, 5, 6, 7, 8, 9, 274}) texts["TBaseMessage." + std::to_string(id)] = "{0}|{1}|{2}";
         texts["TBaseMessage.750"] = "婚礼%s&&";
+        texts["TBaseMessage.164"] = "{0}穿上了%s&&";
         PvpData::Instance().CrossRoomID = 0;
     }
     std::string Last() { return Chat()._message_Syst.empty() ? "(none)" : Chat()._message_Syst.back()->Condition; }
@@ -145,6 +147,10 @@ TEST_F(WorldNotices, MissingRowsTablesAndMapsDropTheNotice) {
     EXPECT_TRUE(Chat()._message_Syst.empty());
     Deliver<H::SWorldNoticeInfoHandler>(Notice(750, {"", "", "", "42"}));
     EXPECT_EQ(Texts(Chat()._message_Syst), (std::vector<std::string>{"婚礼20:5"}));
+    Chat()._message_Syst.clear();
+    // Data strings a notice lacks read as empty: the appended one and the parameter's.
+    Deliver<H::SWorldNoticeInfoHandler>(Notice(164, {}));
+    EXPECT_EQ(Texts(Chat()._message_Syst), (std::vector<std::string>{"[url=openui_checkTip_0][/url]穿上了fashionName."}));
     Chat()._message_Syst.clear();
     texts["TBaseMessage.1"] = "";
     Deliver<H::SWorldNoticeInfoHandler>(Notice(1, {}));

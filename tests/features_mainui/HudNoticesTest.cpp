@@ -255,21 +255,21 @@ TEST_F(HudNotices, TheOperateMenuOfAnotherPlayerHasItsSevenButtonsAndAPressRunsO
 
     GO padGo = engine::GameObject::Create("OperatePad");
     auto pad = padGo->AddComponent<OperatePadCtr>();
-    GO grid = engine::GameObject::Create("BtnGrid", padGo->transform());
-    pad->BtnGrid = grid->AddComponent<UIGrid>();
-    GO tpl = engine::GameObject::Create("BtnTemplate", padGo->transform());
+    GO grid = engine::GameObject::Create("ParentGrid", padGo->transform());
+    pad->ParentGrid = grid->AddComponent<UIGrid>();
+    GO tpl = engine::GameObject::Create("OpBtn", padGo->transform());
     tpl->AddComponent<UIButton>();
     engine::GameObject::Create("Label", tpl->transform())->AddComponent<UILabel>();
     tpl->SetActive(false);
-    pad->BtnTemplate = tpl;
-    GO name = engine::GameObject::Create("NameLab", padGo->transform());
-    pad->NameLab = name->AddComponent<UILabel>();
+    pad->OpBtn = tpl;
+    GO name = engine::GameObject::Create("Name", padGo->transform());
+    pad->Name = name->AddComponent<UILabel>();
 
     who.type = 0;
     pad->InitOperatePad(social.GetOperateData(who, false), who);
     ASSERT_EQ(pad->buttons.size(), 7u);
     EXPECT_TRUE(padGo->activeSelf());
-    EXPECT_EQ(pad->NameLab->text(), "Cy");
+    EXPECT_EQ(pad->Name->text(), "Cy");
     EXPECT_EQ(pad->buttons[4]->GetComponentInChildren<UILabel>(true)->text(), "social.addfriend");
     sent.clear();
     EventDelegate::Execute(pad->buttons[2]->GetComponent<UIButton>()->onClick);

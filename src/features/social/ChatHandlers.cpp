@@ -147,9 +147,13 @@ void SWorldNoticeInfoHandler::SetMessage(const Com::Message::S_WORLD_NOTICE_INFO
 }
 
 const std::string& SWorldNoticeInfoHandler::Data(int index) const {
-    if (index < 0 || index >= _msg->noticedata_size())
-        throw std::out_of_range("Index was out of range: data string " + std::to_string(index) + " of " +
-                                std::to_string(_msg->noticedata_size()));
+    // A parameter naming a data string the notice lacks reads it as empty, so the rest of the
+    // notice still shows (local notices carry none at all).
+    static const std::string kEmpty;
+    if (index < 0 || index >= _msg->noticedata_size()) {
+        engine::LogError(common::StringFormat::Format("notice {0}: no data string {1}, read as empty", _msg->id(), index));
+        return kEmpty;
+    }
     return _msg->noticedata(index);
 }
 

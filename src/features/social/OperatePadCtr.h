@@ -1,7 +1,9 @@
 #pragma once
-// The operate panel of another player: its record (name, level, power, guild, online state)
-// above one button per action the social data offers, in list order. Pressing a button hides
-// the panel, then runs the action; an empty list closes it.
+// The operation menu on another player: the player's head, name, camp, career, level, online
+// state, power and guild above one button per entry, two per row. The menu decides nothing:
+// pressing a button hides it, then runs the entry's action; an empty list hides it.
+#include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "engine/object/Behaviour.h"
@@ -10,21 +12,37 @@
 
 class UIGrid;
 class UILabel;
+class UISprite;
 
 class OperatePadCtr : public engine::Behaviour {
 public:
-    void InitOperatePad(const std::vector<OperateData>& opDatas, const msg_buddy& myBuddy);
-    // Runs the action of button i after hiding the panel (a tap on the button).
-    void OnPress(size_t i);
-    void ClosePad();
+    void Awake() override;
 
-    // Bound in the template: the record's labels, the button grid and the button template
-    // (a label child for the caption).
-    engine::Ref<UILabel> NameLab, LevelLab, PowerLab, GuildLab, OnlineLab;
-    engine::Ref<UIGrid> BtnGrid;
-    engine::Ref<engine::GameObject> BtnTemplate;
+    void InitOperatePad(const std::vector<OperateData>& opDatas, const msg_buddy& myBuddy);
+    void Closed();
+    // A press on the made button named i: hides the menu, then runs entry i.
+    void OnClickBtn(size_t i);
+
+    // The background's height for count entries: a header and one 60-unit row per two buttons.
+    static int BgHeight(size_t count) { return 87 + 60 * int((count + 1) / 2); }
+
+    // Takes the children out of the layout at once; the objects go at the end of the frame (the
+    // pressed button may be among them).
+    static void DropChildren(const engine::Ref<engine::Transform>& parent);
+
+    // The head widget lives in the login layer above this one; its owner fills it from the record.
+    static inline std::function<void(engine::Behaviour& head, const msg_buddy& buddy)> ShowHead;
+
+    // Bound in the template.
+    engine::Ref<UISprite> BgSpr;
+    engine::Ref<engine::GameObject> OpBtn;
+    engine::Ref<UIGrid> ParentGrid;
+    engine::Ref<engine::Behaviour> Head;
+    engine::Ref<UILabel> Name, Level, Online, Power, Juntuan, Team;
+    engine::Ref<UISprite> Camp, Carr;
 
     std::vector<OperateData> operateDatas;
     msg_buddy buddy;
+    // The buttons of the last InitOperatePad, in entry order.
     std::vector<engine::Ref<engine::GameObject>> buttons;
 };

@@ -226,4 +226,19 @@ public:
 
     // The tapped player of the last guild member menu.
     std::shared_ptr<Com::Message::BasePlayerMsg> _playerinfo;
+
+    // operation menus
+    // The relation menu (chat, look, invite, apply, friend, blacklist, enemy or contact); no
+    // screen shows it, isFriend is unused.
+    std::vector<OperateData> GetOperateData2(const msg_buddy& BUDDY, bool isFriend);
+    // Remove an enemy (type 4, after a confirm) or a contact (7), trade (8), flowers (9, does
+    // nothing).
+    OperateData GetOperateData7(const msg_buddy& buddy);
+    OperateData GetOperateData8(const msg_buddy& buddy);
+    OperateData GetOperateData9(const msg_buddy& buddy);
+    // A stranger's information arrived for a private chat: his record is made and, as yet, used
+    // for nothing else.
+    void OpenStrangerChatByID(const Com::Message::BasePlayerMsg& playerInfo);
+    // Opens the social panel on the conversation with the player, who becomes a recent contact.
+    static void OpenPrivateChat(const msg_buddy& buddy, bool needBack);
 };

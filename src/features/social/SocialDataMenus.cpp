@@ -20,7 +20,10 @@
 #include "ui/DataRedCheckCommonds.h"
 #include "items/BagItem.h"
 #include "uikit/UIButton.h"
+#include "common/DebugTrace.h"
 #include "common/ExtensionMethods.h"
+#include "features/role/Pad_lookInfoData.h"
+#include "features/trade/CServicesDeal.h"
 #include "config/LoadConfigManager.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/player_records.pb.h"
@@ -51,6 +54,12 @@ void PostBool(uint16_t id, bool v) {
     auto* m = MsgOneParam<bool>::Allocate(id, v);
     CorvEventFrame::UIBase::SendMsg(*m);
     MsgOneParam<bool>::Release(m);
+}
+
+void PostInt(uint16_t id, int v) {
+    auto* m = MsgOneParam<int>::Allocate(id, v);
+    CorvEventFrame::UIBase::SendMsg(*m);
+    MsgOneParam<int>::Release(m);
 }
 
 void Tip(const char* group, const char* key) {
@@ -124,6 +133,31 @@ std::vector<OperateData> SocialData::GetOperateData4(const msg_buddy& BUDDY, boo
     return list;
 }
 
+std::vector<OperateData> SocialData::GetOperateData2(const msg_buddy& BUDDY, bool isFriend) {
+    CORV_HOTFIX_HOOK(std::vector<OperateData>, "__SocialData__GetOperateData2_msg_buddy_Boolean_List__Delegate", this,
+                     &BUDDY, isFriend);
+    return {GetOperateData1(BUDDY), GetOperateData2(BUDDY),           GetOperateData3(BUDDY), GetOperateData4(BUDDY),
+            GetOperateData5(isFriend, BUDDY), GetOperateData6(BUDDY), GetOperateData7(BUDDY)};
+}
+
+void SocialData::OpenStrangerChatByID(const Com::Message::BasePlayerMsg& playerInfo) {
+    CORV_HOTFIX_HOOK(void, "__SocialData__OpenStrangerChatByID_BasePlayerMsg_Void__Delegate", this, &playerInfo);
+    msg_buddy buddy;
+    buddy.fcid = playerInfo.playerid();
+    buddy.name = playerInfo.name();
+    buddy.lvl = playerInfo.level();
+    buddy.carr = playerInfo.career();
+    buddy.sex = playerInfo.gender();
+    buddy.camp = playerInfo.camp();
+    buddy.TeamNum = playerInfo.teamnum();
+    buddy.Power = playerInfo.combat();
+    buddy.GuildName = playerInfo.guildname();
+    buddy.type = CheckIsFriend(playerInfo.playerid()) ? 1 : 0;
+    buddy.online = playerInfo.online();
+    buddy.timeStamp = TimerManager::Main().GetServerSeconds();
+    (void)buddy;
+}
+
 // ---------------------------------------------------------------- guild buttons
 
 int32_t SocialData::SelfGuildPosition() {
@@ -143,10 +177,9 @@ void PostPlayer(uint16_t id, const Com::Message::BasePlayerMsg& info) {
     MsgOneParam<Com::Message::BasePlayerMsg>::Release(m);
 }
 
-std::string Format2(std::string text, const std::string& a, const std::string& b) {
-    if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, a);
-    if (size_t at = text.find("{1}"); at != std::string::npos) text.replace(at, 3, b);
-    return text;
+// The guild's texts take their arguments at "%s" marks, in order.
+std::string GuildText(const char* key, const std::string& a) {
+    return DebugTrace::Printf(common::GameTexts::Language("guild", key), a);
 }
 
 int64_t OfflineSeconds(const msg_buddy& buddy) {
@@ -160,7 +193,8 @@ OperateData ChangePositionTo(const msg_buddy& buddy, int32_t position) {
     const int32_t id = int32_t(buddy.fcid);
     const std::string name = buddy.name;
     d.DoAction = [id, name, position] {
-        Confirm(Format2(common::GameTexts::Language("guild", "changejob"), name, ExtensionMethods::GetClanJob(position)),
+        Confirm(DebugTrace::Printf(common::GameTexts::Language("guild", "changejob"), name,
+                                   ExtensionMethods::GetClanJob(position)),
                 [id, position] { CServicesGuild::SendGuildChangePosition(id, position); });
     };
     return d;
@@ -183,7 +217,7 @@ OperateData SocialData::GetOperateData11(const msg_buddy& buddy) {
     return Button("social", "firemember", buddy, [id, name] {
         ConfirmSound();
         if (UIToolTipManager* tips = UIToolTipManager::Instance())
-            tips->ShowDialogTip(WithName("guild", "kick", name), [id] { CServicesGuild::SendGuildDeleteMember(id); },
+            tips->ShowDialogTip(GuildText("kick", name), [id] { CServicesGuild::SendGuildDeleteMember(id); },
                                 nullptr, false, false);
     });
 }
@@ -215,7 +249,7 @@ OperateData SocialData::GetOperateData17(const msg_buddy& buddy) {
         cost.assign(1, BagItem::Create(BagItemType::Generic, LoadConfigManager::GetCommonConstant("1436")));
         tips->ShowItem(true, &cost, [] { CServicesGuild::SendGuildImpeachment(); },
                        common::GameTexts::Language("guildContribution", "tanhetitle"),
-                       WithName("guild", "tanhe", chief.name), common::GameTexts::Language("guild", "quedingtanhe"),
+                       GuildText("tanhe", chief.name), common::GameTexts::Language("guild", "quedingtanhe"),
                        false);
         ConfirmSound();
     });
@@ -239,35 +273,38 @@ void SocialData::CheckButton(engine::GameObject& go, const msg_buddy& buddy) {
     }
 }
 
+void SocialData::OpenPrivateChat(const msg_buddy& buddy, bool needBack) {
+    // Once the panel is up: the player is a recent contact (without the unread mark), the recent
+    // list shows him selected and the chat view stays open.
+    std::function<void()> opened = [buddy] {
+        if (SocialData* data = Current()) data->UpdateCurrentList(buddy.fcid, false, std::make_shared<msg_buddy>(buddy));
+        PostInt(kUpdateFriendPanel, 0);
+        PostBool(kNeedHoldChat, true);
+        auto* select = MsgTwoParam<int, int>::Allocate(kSelectFriendByID, 0, int(buddy.fcid));
+        CorvEventFrame::UIBase::SendMsg(*select);
+        MsgTwoParam<int, int>::Release(select);
+        PostInt(kSetCurrentToggle, 1);
+    };
+    using Open = MsgFourParam<bool, bool, std::function<void()>, PadConst::OpenUiType>;
+    auto* m = Open::Allocate(kShowPadSocial, true, needBack, std::move(opened), PadConst::OpenUiType::OPENTYPE_DEFAULT);
+    CorvEventFrame::UIBase::SendMsg(*m);
+    Open::Release(m);
+}
+
 OperateData SocialData::GetOperateData1(const msg_buddy& buddy) {
-    const int64_t id = buddy.fcid;
-    return Button("social", "sendmsg", buddy, [id] {
-        // The social panel opens on the conversation with the player.
-        auto opened = [id] {
-            auto postInt = [](uint16_t msg, int v) {
-                auto* m = MsgOneParam<int>::Allocate(msg, v);
-                CorvEventFrame::UIBase::SendMsg(*m);
-                MsgOneParam<int>::Release(m);
-            };
-            postInt(kUpdateFriendPanel, 0);
-            PostBool(kNeedHoldChat, true);
-            auto* select = MsgTwoParam<int, int>::Allocate(kSelectFriendByID, 0, int(id));
-            CorvEventFrame::UIBase::SendMsg(*select);
-            MsgTwoParam<int, int>::Release(select);
-            postInt(kSetCurrentToggle, 1);
-        };
-        auto* m = MsgFourParam<bool, bool, std::function<void()>, PadConst::OpenUiType>::Allocate(
-            kShowPadSocial, true, !PadBase::CheckContainsCallbackUrl("openui_social"), std::function<void()>(opened),
-            PadConst::OpenUiType::OPENTYPE_DEFAULT);
-        CorvEventFrame::UIBase::SendMsg(*m);
-        MsgFourParam<bool, bool, std::function<void()>, PadConst::OpenUiType>::Release(m);
+    return Button("social", "sendmsg", buddy, [buddy] {
+        OpenPrivateChat(buddy, !PadBase::CheckContainsCallbackUrl("openui_social"));
         PostBool(kSetHeadMenu, false);
         Post(kCloseOtherPlayer);
     });
 }
 
 OperateData SocialData::GetOperateData2(const msg_buddy& buddy) {
-    return Button("social", "look", buddy, [] { Post(kCloseOtherPlayer); });
+    const int32_t id = int32_t(buddy.fcid);
+    return Button("social", "look", buddy, [id] {
+        if (auto* look = PadDataManager::Get<Pad_lookInfoData>("LookInfoData")) look->GetPlayerInfoByCid(id, true);
+        Post(kCloseOtherPlayer);
+    });
 }
 
 OperateData SocialData::GetOperateData3(const msg_buddy& buddy) {
@@ -344,4 +381,32 @@ OperateData SocialData::GetOperateData18(const msg_buddy& buddy, bool isFriend) 
         MsgThreeParam<bool, bool, std::function<void()>>::Release(m);
         Post(kCloseOtherPlayer);
     });
+}
+
+OperateData SocialData::GetOperateData7(const msg_buddy& buddy) {
+    const int64_t id = buddy.fcid;
+    const bool enemy = buddy.type == 4;
+    const std::string name = buddy.name;
+    return Button("social", enemy ? "deleteenemy" : "deletelist", buddy, [id, enemy, name] {
+        if (enemy) {
+            Confirm(WithName("social", "deleteenemytip", name), [id] {
+                if (SocialData* data = Current()) data->rmv_buddy(id, 4);
+            });
+        } else {
+            CServicesRelation::SendRelationDeleteContact(int32_t(id));
+        }
+        Post(kCloseOtherPlayer);
+    });
+}
+
+OperateData SocialData::GetOperateData8(const msg_buddy& buddy) {
+    const int id = int(buddy.fcid);
+    return Button("social", "askdeal", buddy, [id] {
+        CServicesDeal::SendTradeRequest(id);
+        Post(kCloseOtherPlayer);
+    });
+}
+
+OperateData SocialData::GetOperateData9(const msg_buddy& buddy) {
+    return Button("social", "sendflower", buddy, [] {});
 }

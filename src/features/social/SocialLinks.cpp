@@ -31,6 +31,9 @@ void ShowOperatePanel(const Com::Message::BasePlayerMsg& p) { PostPlayer(kShowOp
 void InstallSocialLinks() {
     using NetSocket::Handler::SSelectBasePlayerInfoHandler;
     SSelectBasePlayerInfoHandler::SetReceiver(100, &ShowOtherPlayerBox);
+    SSelectBasePlayerInfoHandler::SetReceiver(101, [](const Com::Message::BasePlayerMsg& p) {
+        if (SocialData* social = PadDataManager::Get<SocialData>("_socialData")) social->OpenStrangerChatByID(p);
+    });
     SSelectBasePlayerInfoHandler::SetReceiver(102, &ShowOperatePanel);
     SSelectBasePlayerInfoHandler::SetReceiver(104, &ShowOperatePanel);
     RoleLinks::links().chatSendMsg = [](int32_t type, const std::string& text, bool toServer, bool isLink) {

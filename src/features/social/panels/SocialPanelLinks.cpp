@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "features/login/HeadControl.h"
 #include "features/marry/MarryData.h"
 #include "features/pet/PetData.h"
 #include "features/role/RoleHandlers.h"
 #include "features/social/ChatData.h"
+#include "features/social/OperatePadCtr.h"
 #include "features/social/SocialHandlers.h"
 #include "protocol/proto/player_records.pb.h"
 #include "ui/PadConst.h"
@@ -48,5 +50,10 @@ void InstallSocialPanelLinks() {
     NetSocket::Handler::SSelectBasePlayerInfoHandler::SetReceiver(106, &TakeMateMap);
     NetSocket::Handler::SWorldNoticeInfoHandler::GetHelpPetAtt = [](int baseId, int zzLevel) {
         return PetData::GetHelpPetAtt(baseId, zzLevel);
+    };
+    // The operation menu's head is a login-layer widget.
+    OperatePadCtr::ShowHead = [](engine::Behaviour& head, const msg_buddy& b) {
+        if (auto* control = dynamic_cast<HeadControl*>(&head))
+            control->SetIcon(b.havecustomhead != 0, b.fcid, b.carr, b.sex, b.headframe, b.headicon);
     };
 }

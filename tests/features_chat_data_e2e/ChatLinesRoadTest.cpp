@@ -1,0 +1,58 @@
+// The built game_client against the chat stand-in: after map entry (the relation list request
+// of the game's data start) the server sends a world line of 路人甲 and a world notice of the
+// system channel; the main strip shows both, the notice worded by the client.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/SocialSessionChat.h"
+#include "peers/gameserver/WorldSession.h"
+#include "protocol/proto/social.pb.h"
+
+namespace {
+
+constexpr int64_t kNowMs = 1767225600000LL;
+constexpr int32_t kRelationGetList = 8701;
+
+class ChatLinesRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.serverTimeMs = kNowMs;
+        peers::LoginSession::Install(game, [] { return kNowMs; }, role);
+        peers::WorldSession::Install(game);
+        peers::SocialSessionChat::Install(game);
+        game.OnFrame(kRelationGetList, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
+            Com::Message::S_SEND_CHAT line;
+            line.set_chattype(1);
+            line.set_sendplayerid(peers::SocialSessionChat::kFriendId);
+            line.set_playername(peers::SocialSessionChat::kFriendName);
+            line.set_content("大家晚上好");
+            s.SendMessage(peers::SocialSessionChat::kSendChatReply, line);
+            Com::Message::S_WORLD_NOTICE_INFO notice;
+            notice.set_id(103);
+            notice.add_noticedata("2002,路人甲");
+            notice.add_noticedata("2001");
+            s.SendMessage(peers::SocialSessionChat::kWorldNotice, notice);
+        });
+    }
+};
+
+bool Has(const std::string& s, const std::string& text) { return s.find(text) != std::string::npos; }
+
+TEST_F(ChatLinesRoad, ServerLinesAndNoticesReachTheMainStrip) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("chat_lines.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << out;
+    const std::string& screen = screens[0];
+    EXPECT_TRUE(Has(screen, "大家晚上好")) << screen;
+    // Notice 103 of the demo table: a player link and the item's name in its quality colour.
+    EXPECT_TRUE(Has(screen, "[url=openui_checkTip_2002]路人甲[/url]获得了")) << screen;
+}
+
+}  // namespace
