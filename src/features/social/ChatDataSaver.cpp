@@ -75,7 +75,9 @@ std::string ChatDataSaver::ToXml(const SaveChatData& record) {
 
 std::optional<SaveChatData> ChatDataSaver::FromXml(std::string_view xml) {
     pugi::xml_document doc;
-    if (!doc.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8)) return std::nullopt;
+    // A line is kept as written: no line-end folding, and a line of spaces stays spaces.
+    constexpr unsigned kParse = (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_ws_pcdata_single;
+    if (!doc.load_buffer(xml.data(), xml.size(), kParse, pugi::encoding_utf8)) return std::nullopt;
     pugi::xml_node root = doc.child("SaveChatData");
     if (!root) return std::nullopt;
     SaveChatData record;
