@@ -57,6 +57,7 @@
 #include "features/glove/panel/Pad_Glove.h"
 #include "features/stronger/panel/Pad_Stronger.h"
 #include "features/team/views/Pad_Team.h"
+#include "features/social/panels/Pad_SocialInfo.h"
 #include "features/social/panels/Pad_Chat.h"
 
 namespace {
@@ -236,6 +237,15 @@ const std::map<std::string, ClassCheck, std::less<>>& ClassChecks() {
              ASSERT_NE(dynamic_cast<Pad_LookPlayerInfo*>(&p), nullptr);
              ASSERT_EQ(p.Toggles.size(), 3u);
              for (const auto& t : p.Toggles) EXPECT_TRUE(t);
+         }},
+        {"Pad_SocialInfo",
+         [](PadBase& p) {
+             auto* s = dynamic_cast<Pad_SocialInfo*>(&p);
+             ASSERT_NE(s, nullptr);
+             EXPECT_TRUE(s->FriendTemplate && s->CurrentGrid && s->ContactsTable && s->ChatBg && s->TalkTable &&
+                         s->TalkTemplate && s->AddFriendPanel && s->AddFriendGrid && s->SearchTemplate && s->PopList);
+             EXPECT_EQ(s->Toggles.size(), 2u);
+             EXPECT_EQ(s->ContactGroups.size(), 3u);
          }},
     };
     return checks;
