@@ -277,6 +277,29 @@ TEST_F(ChatPanelTest, PagesKeepTheirOwnCooldownsAndARefusedSendKeepsTheText) {
     EXPECT_EQ(pad->CrossItem->GetComponentInChildren<UILabel>(true)->text(), "[E74444]0");
 }
 
+TEST_F(ChatPanelTest, ADiamondBroadcastNeedsFiftyBoundDiamonds) {
+    Pad_Chat* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    pad->OnClickBroadCast();
+    EXPECT_TRUE(pad->BroadCastPanel->activeSelf());
+    EXPECT_EQ(pad->DianNum->text(), "50");
+    pad->CurBoradCastCostIndex = 1;
+    role.bndyb = 49;
+    pad->BroadCastInput->SetValue("喇叭");
+    pad->OnClickSendBroadCast();
+    EXPECT_EQ(pops.back(), "chat.nodiamond");
+    EXPECT_EQ(pad->BroadCastInput->value(), "喇叭");
+    role.bndyb = 50;
+    pad->OnClickSendBroadCast();
+    EXPECT_EQ(pad->BroadCastInput->value(), "") << "sent; the panel stays open";
+    EXPECT_TRUE(pad->BroadCastPanel->activeSelf());
+    // Paid with the horn item, none held.
+    pad->CurBoradCastCostIndex = 0;
+    pad->BroadCastInput->SetValue("喇叭");
+    pad->OnClickSendBroadCast();
+    EXPECT_EQ(pops.back(), "chat.nolaba");
+}
+
 TEST_F(ChatPanelTest, ThirtyViewsArereusedAndSwitchedOffChannelsArePlacedHidden) {
     Pad_Chat* pad = Open();
     ASSERT_NE(pad, nullptr);
