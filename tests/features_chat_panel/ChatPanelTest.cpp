@@ -33,6 +33,7 @@
 #include "features/social/PadChatEvents.h"
 #include "features/social/ToolKingdomHorn.h"
 #include "features/social/Pad_Emoticon.h"
+#include "features/social/EmoticonItem.h"
 #include "config/tables/T_base_biaoqing.h"
 #include "features/social/template_mainchat.h"
 #include "features/social/panels/ChatBubble.h"
@@ -276,6 +277,29 @@ TEST_F(ChatPanelTest, PagesKeepTheirOwnCooldownsAndARefusedSendKeepsTheText) {
     EXPECT_EQ(pad->CrossItem->GetComponentInChildren<UILabel>(true)->text(), "[E74444]0");
 }
 
+TEST_F(ChatPanelTest, ADiamondBroadcastNeedsFiftyBoundDiamonds) {
+    Pad_Chat* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    pad->OnClickBroadCast();
+    EXPECT_TRUE(pad->BroadCastPanel->activeSelf());
+    EXPECT_EQ(pad->DianNum->text(), "50");
+    pad->CurBoradCastCostIndex = 1;
+    role.bndyb = 49;
+    pad->BroadCastInput->SetValue("喇叭");
+    pad->OnClickSendBroadCast();
+    EXPECT_EQ(pops.back(), "chat.nodiamond");
+    EXPECT_EQ(pad->BroadCastInput->value(), "喇叭");
+    role.bndyb = 50;
+    pad->OnClickSendBroadCast();
+    EXPECT_EQ(pad->BroadCastInput->value(), "") << "sent; the panel stays open";
+    EXPECT_TRUE(pad->BroadCastPanel->activeSelf());
+    // Paid with the horn item, none held.
+    pad->CurBoradCastCostIndex = 0;
+    pad->BroadCastInput->SetValue("喇叭");
+    pad->OnClickSendBroadCast();
+    EXPECT_EQ(pops.back(), "chat.nolaba");
+}
+
 TEST_F(ChatPanelTest, ThirtyViewsArereusedAndSwitchedOffChannelsArePlacedHidden) {
     Pad_Chat* pad = Open();
     ASSERT_NE(pad, nullptr);
@@ -436,6 +460,57 @@ TEST_F(ChatPanelTest, HornTextOfFiftyIsSentAndFiftyOneRefused) {
     // The lock of the VIP-5 style shows for VIP 0.
     EXPECT_FALSE(horn.HornSelect[0].Lock->activeSelf());
     EXPECT_TRUE(horn.HornSelect[1].Lock->activeSelf());
+}
+
+TEST_F(ChatPanelTest, EmoticonPickerBuildsItsButtonsSendsAndCoolsDown) {
+    Store<T_base_biaoqing>("BiaoqingContainer",
+                           "ID,NAME,ICON,SOURCE,TIAO_JIAN,CD_TIME,SPEED\n1,微笑,bq_1,0,0,5,8\n2,得意,bq_2,1,500,10,8\n"
+                           "3,土豪,bq_3,2,0,10,12\n");
+    auto t = engine::Template::Load(std::filesystem::path(std::getenv("CORV_SOURCE_DIR") ? std::getenv("CORV_SOURCE_DIR") : ".") /
+                                    "src/features/mainui/ui/Pad_MainGUI.json");
+    ASSERT_TRUE(t);
+    Ref<engine::GameObject> gui = t->Instantiate();
+    Ref<engine::Transform> node = gui->transform()->Find("EmoticonPanel");
+    ASSERT_TRUE(node);
+    Ref<Pad_Emoticon> picker = node->gameObject()->GetComponent<Pad_Emoticon>();
+    ASSERT_TRUE(picker);
+    // The bound paths of the picker and of its button template.
+    EXPECT_TRUE(picker->scrollView && picker->itemTemplate && picker->gridTransform && picker->closeEmoticon &&
+                picker->windowPanel && picker->emoticonNmae && picker->sourceLabel && picker->sourceInfo && picker->emoticonState);
+    EXPECT_TRUE(picker->itemTemplate->uiIcon && picker->itemTemplate->sprintGrey && picker->itemTemplate->times &&
+                picker->itemTemplate->timeMesh);
+    // The tip manager's banner node.
+    auto* banner = dynamic_cast<ToolKingdomHorn*>(tips->ToolKingdomHorn.get());
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE(banner->Sender && banner->Content && banner->Duration && banner->FrameBg && banner->FrameSp && banner->ScrollView);
+
+    picker->ShowPad(true);
+    rt.Frames(1);
+    ASSERT_EQ(picker->biaoqingItem.size(), 3u);
+    EXPECT_FALSE(picker->biaoqingItem[0]->sprintGrey->activeSelf());
+    EXPECT_TRUE(picker->biaoqingItem[1]->sprintGrey->activeSelf()) << "prestige 0 of 500";
+    // A tap on the unavailable one names how it is earned.
+    picker->biaoqingItem[2]->OnClickNoActiveEmoticon();
+    EXPECT_TRUE(picker->windowPanel->activeSelf());
+    EXPECT_EQ(picker->sourceInfo->text(), "铜钱");
+    // A tap on the available one: show now, hide 3000 ms later; every button cools down 5 s.
+    sent.clear();
+    picker->biaoqingItem[0]->OnClickActiveEmoticon();
+    EXPECT_FALSE(picker->windowPanel->activeSelf());
+    ASSERT_EQ(Count("C_SEND_BIAOQING"), 1);
+    EXPECT_EQ(sent[0], "C_SEND_BIAOQING id: 1");
+    std::vector<std::string> labels;
+    for (int s = 0; s < 7; ++s) {
+        labels.push_back(picker->biaoqingItem[1]->timeMesh->activeSelf() ? picker->biaoqingItem[1]->times->text() : "-");
+        for (int f = 0; f < 50; ++f) {
+            rt.Frames(1, 0.02f);
+            TimerManager::Main().update();
+        }
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"", "5", "4", "3", "2", "1", "-"}));
+    ASSERT_EQ(Count("C_SEND_BIAOQING"), 2);
+    EXPECT_EQ(sent.back(), "C_SEND_BIAOQING id: 1 type: 1");
+    engine::DestroyImmediate(engine::Ref<engine::Object>(gui));
 }
 
 }  // namespace

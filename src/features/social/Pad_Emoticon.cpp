@@ -9,6 +9,7 @@
 #include "features/social/EmoticonItem.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/social.pb.h"
+#include "ui/GUIManager.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
@@ -120,8 +121,11 @@ void Pad_Emoticon::OnClickClosePanel() {
 
 void Pad_Emoticon::UpdateBiaoQingCD(int time) {
     CORV_HOTFIX_HOOK(void, "__Pad_Emoticon__UpdateBiaoQingCD_Int32_Void__Delegate", this, time);
+    // The UI manager runs the cooldowns: the picker may close while they count.
+    engine::Behaviour* runner = GUIManager::Instance();
+    if (!runner || !runner->isActiveAndEnabled()) runner = this;
     for (const engine::Ref<EmoticonItem>& item : biaoqingItem)
-        if (item) StartCoroutine(WaitCD(item, time));
+        if (item) runner->StartCoroutine(WaitCD(item, time));
 }
 
 engine::Routine Pad_Emoticon::WaitCD(engine::Ref<EmoticonItem> button, int seconds) {

@@ -93,7 +93,24 @@ CORV_TYPE(Pad_Chat, PadBase, Field("ChatTables", &Pad_Chat::ChatTables), Field("
           Method("OnChangeFunPanelToggles", &Pad_Chat::OnChangeFunPanelToggles),
           Method("OnChangeBroadCastToggle", &Pad_Chat::OnChangeBroadCastToggle),
           Method("OnChangeBroadCastInput", &Pad_Chat::OnChangeBroadCastInput), Method("OnChangeInput", &Pad_Chat::OnChangeInput),
-          Method("OnClickSendBtn", &Pad_Chat::OnClickSendBtn), Method("OnClickSendBroadCast", &Pad_Chat::OnClickSendBroadCast));
+          Method("OnClickSendBtn", &Pad_Chat::OnClickSendBtn), Method("OnClickSendBroadCast", &Pad_Chat::OnClickSendBroadCast),
+          Method("OpenHornPanel", &Pad_Chat::OpenHornPanel),
+          Method("OpenBubblePanel", &Pad_Chat::OpenBubblePanel),
+          Method("ShowPad_Emoticon", &Pad_Chat::ShowPad_Emoticon),
+          Method("OnClickPhoto", &Pad_Chat::OnClickPhoto),
+          Method("OnClickOpenSocialPad", &Pad_Chat::OnClickOpenSocialPad),
+          Method("ChangeInputStyle", &Pad_Chat::ChangeInputStyle),
+          Method("OpenEmojiPanel", &Pad_Chat::OpenEmojiPanel),
+          Method("OnClickAddBtn", &Pad_Chat::OnClickAddBtn),
+          Method("OnClickSendPosition", &Pad_Chat::OnClickSendPosition),
+          Method("OnClickCloseBtn", &Pad_Chat::OnClickCloseBtn),
+          Method("OpenFunPanel", &Pad_Chat::OpenFunPanel),
+          Method("CloseBroadCastPanel", &Pad_Chat::CloseBroadCastPanel),
+          Method("OnClickBroadCastAddBtn", &Pad_Chat::OnClickBroadCastAddBtn),
+          Method("OnClickAutoPlayVoice", &Pad_Chat::OnClickAutoPlayVoice),
+          Method("OnClickSearchTeam", &Pad_Chat::OnClickSearchTeam),
+          Method("OnClickCreateTeam", &Pad_Chat::OnClickCreateTeam),
+          Method("OnClickJoinClan", &Pad_Chat::OnClickJoinClan));
 
 namespace {
 
@@ -170,12 +187,24 @@ void Pad_Chat::Awake() {
         {SendPosBtn, &Pad_Chat::OnClickSendPosition}, {AddBtn, &Pad_Chat::OnClickAddBtn},
         {BroadCastSendBtn, &Pad_Chat::OnClickSendBroadCast},
     };
-    for (const auto& [go, fn] : clicks) {
-        if (!go) continue;
+    // Buttons the template wires by their place.
+    const std::pair<const char*, Click> placed[] = {
+        {"Bottom/Lvllimit/FunBtn", &Pad_Chat::OpenFunPanel},
+        {"Bottom/NoTeamTips/SearchTeamBtn", &Pad_Chat::OnClickSearchTeam},
+        {"Bottom/NoTeamTips/CreateTeamBtn", &Pad_Chat::OnClickCreateTeam},
+        {"Bottom/NoJuntuanTips/JoinClanBtn", &Pad_Chat::OnClickJoinClan},
+        {"BroadCastPanel/CloseBtn", &Pad_Chat::CloseBroadCastPanel},
+        {"BroadCastPanel/AddBtn", &Pad_Chat::OnClickBroadCastAddBtn},
+    };
+    const auto bind = [&self](const engine::Ref<engine::GameObject>& go, Click fn) {
+        if (!go) return;
         UIEventListener::Get(go)->onClick = [self, fn](engine::Ref<engine::GameObject>) {
             if (Pad_Chat* p = self.get()) (p->*fn)();
         };
-    }
+    };
+    for (const auto& [go, fn] : clicks) bind(go, fn);
+    for (const auto& [path, fn] : placed)
+        if (engine::Ref<engine::Transform> t = transform()->Find(path)) bind(t->gameObject(), fn);
     if (HoldVoice) {
         engine::Ref<engine::GameObject> anim = VoiceAnim;
         UIEventListener::Get(HoldVoice)->onPress = [anim](engine::Ref<engine::GameObject>, bool pressed) { Show(anim, pressed); };
