@@ -31,6 +31,7 @@
 #include "peers/gameserver/GuildSessionWelfare.h"
 #include "peers/gameserver/GuildSessionBoss2.h"
 #include "peers/gameserver/GuildSessionBoss.h"
+#include "peers/gameserver/GuildSessionEscort.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/MapSession.h"
 #include "peers/gameserver/PetSession.h"
@@ -136,6 +137,7 @@ int main(int argc, char** argv) {
         peers::GuildSessionAid::Install(server, NowMs);
         peers::GuildSessionWelfare::Install(server);
         peers::GuildSessionBoss2::Install(server, NowMs);
+        peers::GuildSessionEscort::Install(server, NowMs);
         peers::TeamSession::Install(server);
         peers::TransferSession::Install(server);
         peers::PrestigeSession::Install(server);
