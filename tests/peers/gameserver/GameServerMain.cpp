@@ -32,6 +32,7 @@
 #include "peers/gameserver/GuildSessionBoss2.h"
 #include "peers/gameserver/GuildSessionBoss.h"
 #include "peers/gameserver/GuildSessionEscort.h"
+#include "peers/gameserver/GuildSessionShop.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/MapSession.h"
 #include "peers/gameserver/PetSession.h"
@@ -138,6 +139,7 @@ int main(int argc, char** argv) {
         peers::GuildSessionWelfare::Install(server);
         peers::GuildSessionBoss2::Install(server, NowMs);
         peers::GuildSessionEscort::Install(server, NowMs);
+        peers::GuildSessionShop::Install(server);
         peers::TeamSession::Install(server);
         peers::TransferSession::Install(server);
         peers::PrestigeSession::Install(server);
