@@ -12,11 +12,13 @@
 #include "config/tables/T_base_guild_biaoche.h"
 #include "config/tables/T_base_guild_luxian.h"
 #include "config/tables/T_base_npc.h"
+#include "config/tables/T_base_scene_monster.h"
 #include "engine/template/Template.h"
 #include "world/scene/SceneHandlers.h"
 #include "features/activity/Pad_ActiveData.h"
 #include "features/guild/panels/Clan_Transport.h"
 #include "features/guild/panels/StartYaBiaoTips.h"
+#include "features/guild/panels/TempBiaoCheItem.h"
 #include "features/guild/panels/TempRewardItem.h"
 #include "features/guild/panels/Tog_Active.h"
 #include "net/ClientHandler.h"
@@ -25,9 +27,12 @@
 #include "protocol/proto/map_records.pb.h"
 #include "ui/PadDataManager.h"
 #include "ui/tips/UIToolDialogTip.h"
+#include "ui/GuiModelBag.h"
+#include "ui/UIDragRotation.h"
 #include "ui/UIToolTipManager.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
+#include "uikit/UITexture.h"
 
 namespace {
 
@@ -51,7 +56,7 @@ protected:
         Store<T_base_guild_luxian>("LuXianContainer", "ID,START_NPC_ID,FINISH_NPC_ID\n1,31001,31002\n");
         Store<T_base_npc>("NpcContainer", "NPC_ID,NAME,MAP_ID,POS_X,POS_Y\n31001,镖头,1001,100,100\n");
         Store<T_base_guild_biaoche>("BiaoCheContainer",
-                                    "ID,MON_ID,TYPE,ITEM_COST,EXP,GOLD,NAME\n3,0,1,,50,50,a\n4,0,2,\"9101,5\",100,80,b\n");
+                                    "ID,MON_ID,TYPE,ITEM_COST,EXP,GOLD,NAME\n3,7301,1,,50,50,a\n4,7302,2,\"9101,5\",100,80,b\n");
         NetSocket::ClientHandler::InitMsgIdMaps();
         NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = [this](const google::protobuf::Message& m) {
             sent.push_back(m.GetDescriptor()->name() + (m.ByteSizeLong() ? " " + m.ShortDebugString() : ""));
@@ -291,6 +296,46 @@ TEST_F(EscortPage, CartsFirstShowingChoosesTheFirstRowAndOwnedType2ShowsUse) {
     EXPECT_EQ(role.saveBiaoCheId, 4);
     EXPECT_FALSE(page->ShiYongBtnObj->activeSelf());
     EXPECT_TRUE(page->ShiYongZhongTexture->activeSelf());
+}
+
+// The cart rows are the row class of the template, each with its in-use label's own texture;
+// choosing a cart shows its scene monster's model, kept while the same monster is chosen, and a
+// drag turns the model on show (nothing before one is shown).
+TEST_F(EscortPage, CartRowsCarryTheirLabelTextureAndTheChosenCartsModelTurnsByDrag) {
+    ASSERT_TRUE(page->BiaoCheMode && page->DragBg);
+    ASSERT_EQ(page->BiaoCheList.size(), 2u);
+    for (const auto& row : page->BiaoCheList) {
+        ASSERT_TRUE(row);
+        EXPECT_TRUE(row->LabTexture && row->NameLab && row->IconSpr && row->SelectBg && row->ClockObj && row->LabObj);
+        EXPECT_EQ(row->LabTexture->gameObject()->transform()->parent(), row->LabObj->transform());
+    }
+    EXPECT_EQ(page->BiaoCheList[0]->Conf()->ID, 3);
+    EXPECT_EQ(page->BiaoCheList[0]->IconSpr->spriteName(), "战车3");
+    EXPECT_TRUE(page->BiaoCheList[0]->IsLab());
+    EXPECT_FALSE(page->BiaoCheList[1]->IsLab());
+    // No scene monster rows at the first showing: no model yet, and a drag does nothing.
+    EXPECT_EQ(page->LastMonID, 0);
+    page->OnDragObject(page->DragBg, {30, 0});
+    EXPECT_FALSE(page->_dragRotate);
+
+    Store<T_base_scene_monster>("SceneMonsterContainer", "SCENE_MONSTER_ID,MONSTER_ID,NAME,STYLE\n"
+                                                         "7301,1001,a,880001\n7302,1001,b,880002\n");
+    page->OnClickBiaoCheItem(page->BiaoCheList[1]);
+    EXPECT_EQ(page->LastMonID, 7302);
+    page->OnClickBiaoCheItem(page->BiaoCheList[0]);
+    EXPECT_EQ(page->LastMonID, 7301);
+
+    // A model under the view: the drag finds (adds) its turning component and keeps it.
+    auto model = engine::GameObject::Create("CartModel");
+    model->transform()->SetParent(page->BiaoCheMode->transform(), false);
+    page->OnDragObject(page->DragBg, {30, 0});
+    ASSERT_TRUE(page->_dragRotate);
+    EXPECT_EQ(page->_dragRotate->gameObject().get(), model.get());
+    const auto kept = page->_dragRotate.get();
+    page->OnClickBiaoCheItem(page->BiaoCheList[0]);  // the same monster: the rotation stays
+    EXPECT_EQ(page->_dragRotate.get(), kept);
+    page->OnClickBiaoCheItem(page->BiaoCheList[1]);  // another monster: forgotten
+    EXPECT_FALSE(page->_dragRotate);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "config/tables/T_base_item.h"
 #include "features/guild/panels/ClanShopRules.h"
 #include "features/guild/panels/Clan_Feast.h"
+#include "features/guild/panels/Clan_JieBiaoShop.h"
+#include "features/guild/panels/Clan_Transport.h"
 #include "features/guild/panels/Clan_Shop.h"
 #include "features/guild/panels/ItemTipPanel.h"
 #include "features/guild/panels/clan_shop_item.h"
@@ -254,6 +256,49 @@ TEST_F(GuildShop, TheFeastTimeTextInsideAndBeforeItsWindow) {
     sent.clear();
     feast->OnClickFirstPlayer();
     EXPECT_TRUE(sent.empty());
+}
+
+// The interception shop is the escort page's own sub-page: its shop button shows it, its rows
+// are priced in the interception currency and its close button hides it again.
+TEST_F(GuildShop, TheEscortPageOpensTheInterceptionShopFromItsTemplate) {
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    auto page = Ref<Clan_Transport>(dynamic_cast<Clan_Transport*>(panel->TogActive->clan_transport.get()));
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(page->JieBiaoShop);
+    auto jb = Ref<Clan_JieBiaoShop>(dynamic_cast<Clan_JieBiaoShop*>(page->JieBiaoShop.get()));
+    ASSERT_TRUE(jb);
+    EXPECT_EQ(page->ChildPage(ClanChildPage::JieBiaoShop), jb.get());
+    EXPECT_EQ(jb->gameObject()->transform()->parent(), page->transform());
+    const Clan_JieBiaoShop& s = *jb;
+    EXPECT_TRUE(s.shopTitle && s.time && s.ItemName && s.info && s.btn_buy_text && s.shopitem && s.ListParent);
+    EXPECT_TRUE(s.buy_num && s.price && s.money && s.opt_num && s.opt_cost && s.opt_own && s.RefreshBtnObj);
+    EXPECT_TRUE(s.refreshBtnName && s.RefreshPanel && s.SelectTip && s.CloseSelectBtn && s.SecondSelectBtn);
+    ASSERT_EQ(s.SelectTypeTogsLab.size(), 2u);
+    for (const auto& l : s.SelectTypeTogsLab) EXPECT_TRUE(l);
+    EXPECT_FALSE(jb->gameObject()->activeSelf());
+
+    // Interception-shop rows (type 10) and the role's interception currency.
+    std::string csv = kShopHeader;
+    clan->GuildJieBiaoShopItems = std::make_shared<PvpShopList>();
+    for (int i = 1; i <= 2; ++i) csv += std::to_string(i) + ",10,1,1,40,,\"1,1001,1\",5,1,0,1,0,-1\n";
+    Store<T_base_exchange_shop>("ExchangeShopContainer", csv);
+    for (int i = 1; i <= 2; ++i)
+        clan->GuildJieBiaoShopItems->Set(i, PvpShopData{LoadConfigManager::ExchangeShopContainer->dict.Get(i), 0});
+    role.jieBiaoHuoBi = 75;
+    for (auto t = page->transform()->parent(); t; t = t->parent()) t->gameObject()->SetActive(true);
+    page->gameObject()->SetActive(true);
+    rt.Frames(1);
+    page->OnClickShop();
+    rt.Frames(1);
+    EXPECT_TRUE(jb->gameObject()->activeInHierarchy());
+    ASSERT_EQ(jb->showlist.size(), 2u);
+    EXPECT_EQ(jb->showlist[0]->Icon->spriteName(), "血斗币（小）");
+    EXPECT_EQ(jb->showlist[0]->price->text(), "40");
+    EXPECT_EQ(jb->money->text(), "75");
+    jb->OnClickClose();
+    EXPECT_FALSE(jb->gameObject()->activeSelf());
+    EXPECT_TRUE(page->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "features/guild/panels/Clan_Contribution.h"
 #include "features/guild/panels/Clan_Donation.h"
 #include "features/guild/panels/Clan_Welfare.h"
+#include "features/guild/panels/ItemTipPanel.h"
 #include "features/guild/panels/clan_donation_line.h"
 #include "features/guild/panels/template_donation_btn.h"
 #include "net/ClientHandler.h"
@@ -253,6 +254,47 @@ TEST_F(WelfarePages, PressingAReachedBoxClaimsItAndClickingAnyBoxOpensItsTip) {
     }
     w->OnClickWelfare();
     EXPECT_EQ(TakeSent(), std::vector<std::string>{"C_GET_GUILD_FULI"});
+}
+
+// Holding a box that cannot be claimed now (not reached, or claimed) shows the page's own tip
+// above it with the box's rewards and threshold and no button; letting go hides it. A reached
+// box claims at once and shows no tip.
+TEST_F(WelfarePages, HoldingABoxNotClaimableShowsItsRewardsAboveItUntilReleased) {
+    auto w = OpenPage<Clan_Welfare>(0);
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(w->TipPanel);
+    const ItemTipPanel& tip = *w->TipPanel;
+    EXPECT_TRUE(tip.Des && tip.RewardTitle && tip.FunBtnLab && tip.Grid && tip.tempBagItem);
+    EXPECT_FALSE(tip.gameObject()->activeSelf());
+    Welfare(0, 3, {{4001, 2}, {4002, 1}});
+    TakeSent();
+
+    const auto shownCells = [&] {
+        int n = 0;
+        auto grid = tip.Grid->transform();
+        for (size_t i = 0; i < grid->childCount(); ++i) n += grid->GetChild(int(i))->gameObject()->activeSelf();
+        return n;
+    };
+    for (int box : {0, 2}) {  // claimed, not reached
+        w->OnPressBox(w->Boxes[box], true);
+        EXPECT_TRUE(tip.gameObject()->activeInHierarchy()) << box;
+        EXPECT_EQ(tip.transform()->parent(), w->Boxes[box]->transform()) << box;
+        EXPECT_FLOAT_EQ(tip.transform()->localPosition().y, float(Clan_Welfare::kTipOffset));
+        EXPECT_EQ(Text(tip.Des), "guildWelfare.TipDes") << box;
+        EXPECT_FALSE(tip.FunBtnLab->transform()->parent()->gameObject()->activeSelf()) << box;
+        EXPECT_FALSE(tip.action);
+        w->OnPressBox(w->Boxes[box], false);
+        EXPECT_FALSE(tip.gameObject()->activeSelf()) << box;
+    }
+    // Box 1's row gives two items.
+    w->OnPressBox(w->Boxes[0], true);
+    EXPECT_EQ(shownCells(), 2);
+    w->OnPressBox(w->Boxes[0], false);
+    EXPECT_TRUE(TakeSent().empty());
+
+    w->OnPressBox(w->Boxes[1], true);
+    EXPECT_EQ(TakeSent(), std::vector<std::string>{"C_GET_GUILD_FULI_BOX boxId: 4002"});
+    EXPECT_FALSE(tip.gameObject()->activeSelf());
 }
 
 TEST_F(WelfarePages, DonationButtonsTakeTheFirstRowsAndShowCountsAgainstTheVipLimit) {

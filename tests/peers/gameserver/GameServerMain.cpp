@@ -33,6 +33,8 @@
 #include "peers/gameserver/SocialSession.h"
 #include "peers/gameserver/GuildSessionBoss2.h"
 #include "peers/gameserver/GuildSessionBoss.h"
+#include "peers/gameserver/GuildSessionEscort.h"
+#include "peers/gameserver/GuildSessionShop.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/MapSession.h"
 #include "peers/gameserver/PetSession.h"
@@ -140,6 +142,8 @@ int main(int argc, char** argv) {
         peers::GuildSessionWelfare::Install(server);
         peers::SocialSessionChat::Install(server);
         peers::GuildSessionBoss2::Install(server, NowMs);
+        peers::GuildSessionEscort::Install(server, NowMs);
+        peers::GuildSessionShop::Install(server);
         peers::TeamSession::Install(server);
         peers::TransferSession::Install(server);
         peers::PrestigeSession::Install(server);

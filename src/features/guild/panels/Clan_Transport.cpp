@@ -14,6 +14,7 @@
 #include "config/tables/T_base_guild_biaoche.h"
 #include "config/tables/T_base_guild_luxian.h"
 #include "config/tables/T_base_npc.h"
+#include "config/tables/T_base_scene_monster.h"
 #include "core/data/GameDataManager.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
@@ -24,9 +25,11 @@
 #include "features/bag/BagPacks.h"
 #include "features/guild/CServicesGuild.h"
 #include "features/guild/ClanData.h"
+#include "features/guild/panels/ClanBossModel.h"
 #include "features/guild/panels/ClanPageKit.h"
 #include "features/guild/panels/Pad_Clan.h"
 #include "features/guild/panels/StartYaBiaoTips.h"
+#include "features/guild/panels/TempBiaoCheItem.h"
 #include "features/guild/panels/TempRewardItem.h"
 #include "features/guild/panels/Tog_Active.h"
 #include "features/instance/LevelData.h"
@@ -37,6 +40,7 @@
 #include "ui/PadBase.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIToolTipManager.h"
+#include "ui/GuiModelBag.h"
 #include "ui/UIUtility.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UIGrid.h"
@@ -70,7 +74,8 @@ CORV_TYPE(Clan_Transport, ClanPageBase, Field("Toggles", &T::Toggles), Field("Ya
           Field("BiaoCheItem", &T::BiaoCheItem), Field("ShiYongZhongTexture", &T::ShiYongZhongTexture),
           Field("JiHuoBtnObj", &T::JiHuoBtnObj), Field("ShiYongBtnObj", &T::ShiYongBtnObj),
           Field("NeedItemObj", &T::NeedItemObj), Field("NeedItemName", &T::NeedItemName),
-          Field("NeedItemCount", &T::NeedItemCount), Field("JiaChengZhi", &T::JiaChengZhi),
+          Field("NeedItemCount", &T::NeedItemCount), Field("JiaChengZhi", &T::JiaChengZhi), Field("BiaoCheMode", &T::BiaoCheMode),
+          Field("DragBg", &T::DragBg),
           Field("TogActive", &T::TogActive), Field("JieBiaoShop", &T::JieBiaoShop),
           Method("OnClickChangeToggle", &T::OnClickChangeToggle), Method("OnClickResetYaBiao", &T::OnClickResetYaBiao),
           Method("OnClickStartYaBiao", &T::OnClickStartYaBiao), Method("OnClickOpenJieBiao", &T::OnClickOpenJieBiao),
@@ -127,12 +132,6 @@ Ref<W> Part(const Ref<engine::GameObject>& go, std::string_view path) {
     return t ? t->gameObject()->template GetComponent<W>() : Ref<W>();
 }
 
-Ref<engine::GameObject> PartObj(const Ref<engine::GameObject>& go, std::string_view path) {
-    if (!go) return {};
-    auto t = go->transform()->Find(std::string(path));
-    return t ? t->gameObject() : Ref<engine::GameObject>();
-}
-
 }  // namespace
 
 ClanPageBase* Clan_Transport::ChildPage(ClanChildPage kind) {
@@ -154,6 +153,10 @@ void Clan_Transport::Init() {
     clanpage::Text(CurnSelectRouteLab, "");
     MapRoute.clear();
     Ref<Clan_Transport> self(this);
+    if (DragBg)
+        UIEventListener::Get(DragBg)->onDrag = [self](Ref<engine::GameObject> go, engine::Vector2 delta) {
+            if (self) self->OnDragObject(go, delta);
+        };
     for (const auto& obj : RouteObjs) {
         if (!obj) continue;
         MapRoute.push_back({obj, Part<UISprite>(obj, "IconSpr"), Part<UISprite>(obj, "LableSpr"),
@@ -555,7 +558,20 @@ void Clan_Transport::UpdateBenisonRankData() {
 
 // ---- Cart tab ----
 
-void Clan_Transport::SetLab(int row, bool on) { clanpage::Show(PartObj(BiaoCheList[row], "LabObj"), on); }
+namespace {
+
+// The cart page class's one loaded callback, reused by every spawn.
+const GuiModelBag::ModelLoaded& CartLoaded() {
+    static const GuiModelBag::ModelLoaded callback = &ClanBossModel::OnModelLoaded;
+    return callback;
+}
+
+}  // namespace
+
+const T_base_guild_biaoche* Clan_Transport::ChosenCart() const {
+    if (_curnBiaoChe < 0 || _curnBiaoChe >= int(BiaoCheList.size()) || !BiaoCheList[_curnBiaoChe]) return nullptr;
+    return BiaoCheList[_curnBiaoChe]->Conf();
+}
 
 void Clan_Transport::InitBiaoCheList() {
     CORV_HOTFIX_HOOK(void, "__Clan_Transport__InitBiaoCheList_Void__Delegate", this);
@@ -565,19 +581,19 @@ void Clan_Transport::InitBiaoCheList() {
         auto tr = BiaoCheParent->transform();
         Ref<Clan_Transport> self(this);
         for (size_t i = 0; i < carts->list.size() && i < tr->childCount(); ++i) {
-            Ref<engine::GameObject> row = tr->GetChild(int(i))->gameObject();
-            const T_base_guild_biaoche& conf = carts->list[i];
+            Ref<engine::GameObject> go = tr->GetChild(int(i))->gameObject();
+            Ref<TempBiaoCheItem> row = go->GetComponent<TempBiaoCheItem>();
+            if (!row) {
+                engine::LogError("escort cart row template without its row behaviour");
+                break;
+            }
+            row->SetData(&carts->list[i]);
+            row->SetSelect(false);
+            row->SetClock(false);
+            row->SetLab(false);
             BiaoCheList.push_back(row);
-            BiaoCheConf.push_back(&conf);
-            BiaoCheClock.push_back(false);
-            if (auto icon = Part<UISprite>(row, "IconSpr"))
-                icon->SetSpriteName(conf.ID == 1 ? std::string("战车") : "战车" + std::to_string(conf.ID));
-            clanpage::Lang(Part<UILabel>(row, "NameLab"), "biaochename", std::to_string(conf.ID));
-            clanpage::Show(PartObj(row, "SelectBg"), false);
-            clanpage::Show(PartObj(row, "ClockObj"), false);
-            clanpage::Show(PartObj(row, "LabObj"), false);
-            UIEventListener::Get(row)->onClick = [self](Ref<engine::GameObject> go) {
-                if (self) self->OnClickBiaoCheItem(go);
+            UIEventListener::Get(go)->onClick = [self, row](Ref<engine::GameObject>) {
+                if (self) self->OnClickBiaoCheItem(row);
             };
         }
     }
@@ -586,29 +602,30 @@ void Clan_Transport::InitBiaoCheList() {
         if (role->saveBiaoCheId < 1) {
             role->saveBiaoCheId = 1;
             OnClickBiaoCheItem(BiaoCheList[0]);
-            SetLab(0, true);
+            BiaoCheList[0]->SetLab(true);
         } else {
-            for (size_t i = 0; i < BiaoCheList.size(); ++i) {
-                const bool inUse = BiaoCheConf[i]->ID == role->saveBiaoCheId;
-                SetLab(int(i), inUse);
-                if (inUse) OnClickBiaoCheItem(BiaoCheList[i]);
+            for (const auto& row : BiaoCheList) {
+                const bool inUse = row->Conf() && row->Conf()->ID == role->saveBiaoCheId;
+                row->SetLab(inUse);
+                if (inUse) OnClickBiaoCheItem(row);
             }
         }
     }
     CServicesGuild::SendGetOwnBiaoCheRank();
 }
 
-void Clan_Transport::OnClickBiaoCheItem(Ref<engine::GameObject> row) {
+void Clan_Transport::OnClickBiaoCheItem(Ref<TempBiaoCheItem> row) {
+    CORV_HOTFIX_HOOK(void, "__Clan_Transport__OnClickBiaoCheItem_TempBiaoCheItem_Void__Delegate", this, row);
     int chosen = -1;
     for (size_t i = 0; i < BiaoCheList.size(); ++i) {
-        clanpage::Show(PartObj(BiaoCheList[i], "SelectBg"), false);
-        if (BiaoCheList[i] == row) chosen = int(i);
+        if (BiaoCheList[i]) BiaoCheList[i]->SetSelect(false);
+        if (row && BiaoCheList[i] == row) chosen = int(i);
     }
     if (chosen >= 0) {
         _curnBiaoChe = chosen;
         const RoleInfo* role = Role();
-        clanpage::Show(ShiYongZhongTexture, role && role->saveBiaoCheId == BiaoCheConf[chosen]->ID);
-        clanpage::Show(PartObj(row, "SelectBg"), true);
+        clanpage::Show(ShiYongZhongTexture, role && row->Conf() && role->saveBiaoCheId == row->Conf()->ID);
+        row->SetSelect(true);
         UpdataBiaoCheInfo();
     }
     clanpage::ClickSound();
@@ -617,22 +634,23 @@ void Clan_Transport::OnClickBiaoCheItem(Ref<engine::GameObject> row) {
 void Clan_Transport::UpdateOwnBiaoCheData() {
     CORV_HOTFIX_HOOK(void, "__Clan_Transport__UpdateOwnBiaoCheData_Void__Delegate", this);
     const ClanData* clan = clanpage::Clan();
-    for (size_t i = 0; i < BiaoCheList.size(); ++i) {
+    for (const auto& row : BiaoCheList) {
+        if (!row) continue;
         bool owned = false;
-        if (clan)
-            for (int id : clan->OwnBiaoCheData) owned = owned || id == BiaoCheConf[i]->ID;
-        BiaoCheClock[i] = !owned;
-        clanpage::Show(PartObj(BiaoCheList[i], "ClockObj"), !owned);
+        if (clan && row->Conf())
+            for (int id : clan->OwnBiaoCheData) owned = owned || id == row->Conf()->ID;
+        row->SetClock(!owned);
     }
     UpdataBiaoCheInfo();
 }
 
 void Clan_Transport::UpdataBiaoCheInfo() {
     CORV_HOTFIX_HOOK(void, "__Clan_Transport__UpdataBiaoCheInfo_Void__Delegate", this);
-    if (_curnBiaoChe < 0 || _curnBiaoChe >= int(BiaoCheConf.size())) return;
-    const T_base_guild_biaoche& conf = *BiaoCheConf[_curnBiaoChe];
+    const T_base_guild_biaoche* chosen = ChosenCart();
+    if (!chosen) return;
+    const T_base_guild_biaoche& conf = *chosen;
     const RoleInfo* role = Role();
-    if (conf.TYPE == 2 && BiaoCheClock[_curnBiaoChe]) {
+    if (conf.TYPE == 2 && BiaoCheList[_curnBiaoChe]->IsClock()) {
         clanpage::Show(JiHuoBtnObj, true);
         clanpage::Show(NeedItemObj, true);
         clanpage::Show(ShiYongBtnObj, false);
@@ -663,19 +681,33 @@ void Clan_Transport::UpdataBiaoCheInfo() {
         clanpage::Text(JiaChengZhi[0], common::StringFormat::Format(Lang("biaoche", "proexp"), float(conf.EXP) * 0.1f));
     if (JiaChengZhi.size() > 1)
         clanpage::Text(JiaChengZhi[1], common::StringFormat::Format(Lang("biaoche", "progold"), float(conf.GOLD) * 0.1f));
+    const auto* monsters = LoadConfigManager::SceneMonsterContainer;
+    if (const T_base_scene_monster* mon = monsters ? monsters->dict.Get(std::to_string(conf.MON_ID)) : nullptr)
+        SpawnMonster(mon);
+}
+
+void Clan_Transport::SpawnMonster(const T_base_scene_monster* mon) {
+    CORV_HOTFIX_HOOK(void, "__Clan_Transport__SpawnMonster_T_base_scene_monster_Void__Delegate", this, mon);
+    ClanBossModel::Spawn(BiaoCheMode, mon, LastMonID, _dragRotate, ClanBossModel::kPageScale, CartLoaded());
+}
+
+void Clan_Transport::OnDragObject(Ref<engine::GameObject>, engine::Vector2 delta) {
+    CORV_HOTFIX_HOOK(void, "__Clan_Transport__OnDragObject_GameObject_Vector2_Void__Delegate", this, delta);
+    ClanBossModel::Turn(BiaoCheMode, _dragRotate, delta, ClanBossModel::RotationFind::TakeOrAdd);
 }
 
 void Clan_Transport::OnClickJiHuo() {
-    if (_curnBiaoChe >= 0 && _curnBiaoChe < int(BiaoCheConf.size()))
-        CServicesGuild::SendActivateBiaoCheRank(BiaoCheConf[_curnBiaoChe]->ID);
+    if (const T_base_guild_biaoche* conf = ChosenCart()) CServicesGuild::SendActivateBiaoCheRank(conf->ID);
     clanpage::ClickSound();
 }
 
 void Clan_Transport::OnClickShiYong() {
     RoleInfo* role = Role();
-    if (role && _curnBiaoChe >= 0 && _curnBiaoChe < int(BiaoCheConf.size()) && !BiaoCheClock[_curnBiaoChe]) {
-        for (size_t i = 0; i < BiaoCheList.size(); ++i) SetLab(int(i), int(i) == _curnBiaoChe);
-        role->saveBiaoCheId = BiaoCheConf[_curnBiaoChe]->ID;
+    const T_base_guild_biaoche* conf = ChosenCart();
+    if (role && conf && !BiaoCheList[_curnBiaoChe]->IsClock()) {
+        for (size_t i = 0; i < BiaoCheList.size(); ++i)
+            if (BiaoCheList[i]) BiaoCheList[i]->SetLab(int(i) == _curnBiaoChe);
+        role->saveBiaoCheId = conf->ID;
         clanpage::Show(ShiYongBtnObj, false);
         clanpage::Show(ShiYongZhongTexture, true);
     }

@@ -10,10 +10,15 @@
 #include <utility>
 #include <vector>
 
+#include "engine/math/Vector2.h"
 #include "engine/object/Ref.h"
 #include "features/guild/panels/ClanPageBase.h"
 
 class ClanData;
+class GuiModelBag;
+class TempBiaoCheItem;
+class UIDragRotation;
+struct T_base_scene_monster;
 class StartYaBiaoTips;
 class T_base_guild_biaoche;
 class T_base_guild_luxian;
@@ -86,12 +91,14 @@ public:
     void UpdateBenisonRankData() override;
     // Cart tab.
     void InitBiaoCheList();
-    void OnClickBiaoCheItem(engine::Ref<engine::GameObject> row);
+    void OnClickBiaoCheItem(engine::Ref<TempBiaoCheItem> row);
     void UpdateOwnBiaoCheData() override;
     void UpdataBiaoCheInfo();
     void OnClickJiHuo();
     void OnClickShiYong();
-    void OnClickBiaoCheRow();
+    // The chosen cart's model in the model view, kept while the same scene monster is chosen.
+    void SpawnMonster(const T_base_scene_monster* mon);
+    void OnDragObject(engine::Ref<engine::GameObject> go, engine::Vector2 delta);
 
     // Widgets.
     std::vector<engine::Ref<UIToggle>> Toggles;
@@ -113,6 +120,8 @@ public:
         NeedItemObj;
     engine::Ref<UILabel> NeedItemName, NeedItemCount;
     std::vector<engine::Ref<UILabel>> JiaChengZhi;
+    engine::Ref<GuiModelBag> BiaoCheMode;
+    engine::Ref<engine::GameObject> DragBg;
 
     engine::Ref<Tog_Active> TogActive;
     engine::Ref<ClanPageBase> JieBiaoShop;
@@ -129,14 +138,14 @@ public:
     int _selectRewardIndex = 0;
     bool needTouBao = false;
     int safety = 0;
-    // Cart rows (objects in config order) with their config rows and lock flags.
-    std::vector<engine::Ref<engine::GameObject>> BiaoCheList;
-    std::vector<const T_base_guild_biaoche*> BiaoCheConf;
-    std::vector<bool> BiaoCheClock;
+    // Cart rows in config order; the chosen one by its index.
+    std::vector<engine::Ref<TempBiaoCheItem>> BiaoCheList;
     int _curnBiaoChe = -1;
+    int LastMonID = 0;
+    engine::Ref<UIDragRotation> _dragRotate;
 
 private:
     bool created_ = false;
     void ShowDoubleTime();
-    void SetLab(int row, bool on);
+    const T_base_guild_biaoche* ChosenCart() const;
 };

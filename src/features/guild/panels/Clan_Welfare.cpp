@@ -3,17 +3,20 @@
 #include <string>
 
 #include "common/GameTexts.h"
+#include "common/StringFormat.h"
 #include "config/LoadConfigManager.h"
 #include "config/TableReader.h"
 #include "config/TextPieces.h"
 #include "config/tables/T_base_common_reward.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/guild/CServicesGuild.h"
 #include "features/guild/ClanData.h"
 #include "features/guild/panels/ClanPageKit.h"
 #include "features/guild/panels/Clan_Contribution.h"
+#include "features/guild/panels/ItemTipPanel.h"
 #include "features/guild/panels/Tog_Welfare.h"
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
@@ -36,7 +39,8 @@ CORV_TYPE(Clan_Welfare, ClanPageBase, Field("TogWelfare", &T::TogWelfare),
           Field("btn_getGift", &T::btn_getGift), Field("WelfareRed", &T::WelfareRed), Field("status", &T::status),
           Field("people_value", &T::people_value), Field("people", &T::people), Field("num_1", &T::num_1),
           Field("num_2", &T::num_2), Field("num_3", &T::num_3), Field("Boxes", &T::Boxes), Field("Gou", &T::Gou),
-          Field("BoxRed", &T::BoxRed), Method("OnClickWelfare", &T::OnClickWelfare),
+          Field("BoxRed", &T::BoxRed), Field("TipPanel", &T::TipPanel),
+          Method("OnClickWelfare", &T::OnClickWelfare),
           Method("OnClickGetBox", &T::OnClickGetBox), Method("OnClickClose", &T::OnClickClose));
 
 namespace {
@@ -188,11 +192,25 @@ void Clan_Welfare::OnClickWelfare() {
 
 void Clan_Welfare::OnPressBox(Ref<engine::GameObject> box, bool pressed) {
     CORV_HOTFIX_HOOK(void, "__Clan_Welfare__OnPressBox_GameObject_Boolean_Void__Delegate", this, box, pressed);
-    // Only a reached box acts on press: it is claimed at once. The reward preview of the other
-    // states is the item tip panel's, which the guild shop page provides.
-    if (!pressed) return;
+    if (!pressed) {
+        if (TipPanel) TipPanel->Show(false, {}, {}, {}, 0, {}, nullptr);
+        return;
+    }
     const int index = box ? BoxIndexOf(box->name()) : 0;
-    if (index != 0 && BoxState(index) == 1) CServicesGuild::SendGetWelfareBox(BoxId(index));
+    if (index == 0) return;
+    // A reached box is claimed at once; any other shows its rewards until released.
+    if (BoxState(index) == 1) {
+        CServicesGuild::SendGetWelfareBox(BoxId(index));
+        return;
+    }
+    if (!TipPanel) {
+        engine::LogError("guild welfare: no tip panel for the box press");
+        return;
+    }
+    const T_base_common_reward* row = RewardRow(BoxId(index));
+    TipPanel->Show(true, row ? row->REWARD : std::string(),
+                   common::StringFormat::Format(Lang("guildWelfare", "TipDes"), GetBoxNum(index)), box->transform(),
+                   float(kTipOffset), {}, nullptr);
 }
 
 void Clan_Welfare::OnClickGetBox() {

@@ -12,6 +12,7 @@
 #include "items/BagItemPtr.h"
 
 class Clan_Contribution;
+class ItemTipPanel;
 class Tog_Welfare;
 class UILabel;
 class UIProgressBar;
@@ -53,6 +54,8 @@ public:
     engine::Ref<UIProgressBar> people;
     engine::Ref<UILabel> num_1, num_2, num_3;
     std::vector<engine::Ref<engine::GameObject>> Boxes, Gou, BoxRed;
+    // The press tip of a box not yet reached or already claimed: its rewards and threshold.
+    engine::Ref<ItemTipPanel> TipPanel;
 
     int32_t gift1_id = 0, gift2_id = 0, gift3_id = 0;
     std::vector<BagItemPtr> reward1, reward2, reward3;

@@ -8,7 +8,6 @@
 #include "features/pet/PetData.h"
 #include "features/role/RoleHandlers.h"
 #include "features/social/ChatData.h"
-#include "features/social/OperatePadCtr.h"
 #include "features/social/SocialHandlers.h"
 #include "protocol/proto/player_records.pb.h"
 #include "ui/PadConst.h"

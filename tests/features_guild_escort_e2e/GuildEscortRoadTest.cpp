@@ -1,0 +1,100 @@
+// The built game_client with a member of guild 7 against the guild escort stand-in: the
+// activities tab's escort entry shows the stand-in's offers; the first route, the first offer
+// and the start next to the route's start NPC send the start request at once (no wait for a
+// transfer), and the answer opens the main screen's escort box.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/GuildSession.h"
+#include "peers/gameserver/GuildSessionEscort.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/WorldSession.h"
+#include "protocol/proto/guild_escort.pb.h"
+
+namespace {
+
+using peers::GuildSession;
+using peers::GuildSessionEscort;
+
+constexpr int64_t kNowMs = 1767225600000LL;
+// The demo routes' start NPC (assets/config t_base_guild_luxian.csv), a few steps from the
+// role's place on map 1.
+constexpr int32_t kStartNpc = 1003;
+
+class GuildEscortRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.guildId = 7;
+        role.guildName = "龙门";
+        role.level = 50;
+        role.serverTimeMs = kNowMs;
+        peers::LoginSession::Install(game, [] { return kNowMs; }, role);
+        peers::WorldSession::Install(game);
+        GuildSession::Membership membership;
+        membership.playerId = peers::LoginSession::kPlayerId;
+        GuildSession::InstallMembership(game, membership);
+        GuildSessionEscort::Install(game, [] { return kNowMs; });
+    }
+};
+
+// The text from the node's dump line to the next node at the same depth or above.
+std::string Block(const std::string& screen, const std::string& node) {
+    size_t at = screen.find(" " + node + "/\n");
+    if (at == std::string::npos) return {};
+    ++at;
+    const size_t lineStart = screen.rfind('\n', at) + 1;
+    const size_t indent = at - lineStart;
+    size_t end = screen.find('\n', at);
+    while (end != std::string::npos && end + 1 < screen.size()) {
+        size_t next = end + 1, spaces = 0;
+        while (next + spaces < screen.size() && screen[next + spaces] == ' ') ++spaces;
+        if (spaces <= indent) break;
+        end = screen.find('\n', next);
+    }
+    return screen.substr(lineStart, end == std::string::npos ? std::string::npos : end - lineStart);
+}
+
+bool Has(const std::string& s, const std::string& text) { return s.find(text) != std::string::npos; }
+
+TEST_F(GuildEscortRoad, TheOffersShowAndAStartNextToTheNpcOpensTheEscortBox) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("guild_escort.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+
+    // The stand-in's three offers in the first three rows, none taken yet.
+    const std::string page = Block(screens[0], "Clan_Transport");
+    ASSERT_FALSE(page.empty()) << screens[0];
+    EXPECT_TRUE(Has(Block(page, "Offer0"), "普通镖单")) << page;
+    EXPECT_TRUE(Has(Block(page, "Offer1"), "精良镖单")) << page;
+    EXPECT_TRUE(Has(Block(page, "Offer2"), "珍贵镖单")) << page;
+    EXPECT_TRUE(Has(Block(page, "Offer0"), "点击选择")) << page;
+
+    // One start: route 1 (entry 0), the first offer's label, the start NPC, cart 1, no insurance.
+    int starts = 0;
+    for (const auto& f : game.Received())
+        if (f.id == GuildSessionEscort::kStart) {
+            Com::Message::C_START_YABIAO req;
+            ASSERT_TRUE(req.ParseFromArray(f.payload.data(), int(f.payload.size())));
+            EXPECT_EQ(req.pathid(), 1);
+            EXPECT_EQ(req.label(), 1);
+            EXPECT_EQ(req.npcid(), kStartNpc);
+            EXPECT_EQ(req.biaocheid(), 1);
+            EXPECT_EQ(req.yabiaosafety(), 0);
+            ++starts;
+        }
+    EXPECT_EQ(starts, 1);
+
+    // The answer: the guild panel closed, the main screen's escort box with the cart unharmed.
+    const std::string box = Block(screens[1], "Notices");
+    EXPECT_TRUE(Has(box, "YaBiaoObj/")) << screens[1];
+    EXPECT_TRUE(Has(box, "镖车完好无损")) << box;
+    EXPECT_FALSE(Has(screens[1], "Clan_Transport/")) << screens[1];
+}
+
+}  // namespace
