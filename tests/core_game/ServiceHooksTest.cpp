@@ -155,6 +155,7 @@
 #include "resources/update/UpdateStep_GetIp.h"
 #include "features/tutorial/TutorialHooks.h"
 #include "features/team/TeamLinks.h"
+#include "features/social/SocialData.h"
 
 namespace {
 
@@ -612,6 +613,8 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/team/Pad_TeamData.h:CheckIsFriend", [] { return bool(Pad_TeamData::CheckIsFriend); }},
         {"features/team/Pad_TeamData.h:SendRelationAddFriend", [] { return bool(Pad_TeamData::SendRelationAddFriend); }},
         {"features/team/Pad_TeamData.h:ClearTeamChat", [] { return bool(Pad_TeamData::ClearTeamChat); }},
+        {"features/social/SocialData.h:RefreshInviteFriends", [] { return bool(SocialData::RefreshInviteFriends); }},
+        {"features/social/SocialData.h:ShowOtherChat", [] { return bool(SocialData::ShowOtherChat); }},
         {"features/team/Pad_TeamData.h:ActiveIsOpen", [] { return bool(Pad_TeamData::ActiveIsOpen); }},
         {"features/team/Pad_TeamData.h:SendDailyMate", [] { return bool(Pad_TeamData::SendDailyMate); }},
         {"features/team/Pad_TeamData.h:CurrentSelectSrcId", [] { return bool(Pad_TeamData::CurrentSelectSrcId); }},

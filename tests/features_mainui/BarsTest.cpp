@@ -274,14 +274,14 @@ TEST_F(Bars, ChatBoxCountsOnlyTheMessagesAfterTheNewestShown) {
     ASSERT_NE(gui, nullptr);
     ChatData* chat = PadDataManager::Get<ChatData>("chatData");
     ASSERT_NE(chat, nullptr);
-    chat->message_Main.clear();
-    EXPECT_EQ(gui->GetLackCount(chat->message_Main), 0);
+    chat->_message_Main.clear();
+    EXPECT_EQ(gui->GetLackCount(chat->_message_Main), 0);
     for (const char* text : {"一", "二"}) chat->AddMainMessage({1, "甲", text, 0});
-    EXPECT_EQ(gui->GetLackCount(chat->message_Main), 2) << "no line yet";
+    EXPECT_EQ(gui->GetLackCount(chat->_message_Main), 2) << "no line yet";
     gui->UpdateMainChat();
-    EXPECT_EQ(gui->GetLackCount(chat->message_Main), 0) << "the newest is shown";
+    EXPECT_EQ(gui->GetLackCount(chat->_message_Main), 0) << "the newest is shown";
     for (const char* text : {"三", "四", "五"}) chat->AddMainMessage({1, "甲", text, 0});
-    EXPECT_EQ(gui->GetLackCount(chat->message_Main), 3);
+    EXPECT_EQ(gui->GetLackCount(chat->_message_Main), 3);
     // The line opens the chat panel on the page of the newest line's channel (World: page 1).
     std::vector<std::string> links;
     PadHost::Linkfun = [&links](const std::string& l, PadConst::OpenUiType) { links.push_back(l); };

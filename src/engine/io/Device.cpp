@@ -1,5 +1,9 @@
 #include "engine/io/Device.h"
 
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <array>
@@ -92,7 +96,7 @@ bool SetNetwork(DeviceFacts& f, std::string_view v) {
     return false;
 }
 
-constexpr std::array<std::pair<std::string_view, Setter>, 22> kOptions{{
+constexpr std::array<std::pair<std::string_view, Setter>, 23> kOptions{{
     {"editor", SetBool<&DeviceFacts::isEditor>},
     {"mobile", SetBool<&DeviceFacts::isMobile>},
     {"platform", SetText<&DeviceFacts::platform>},
@@ -115,6 +119,7 @@ constexpr std::array<std::pair<std::string_view, Setter>, 22> kOptions{{
     {"screen_height", SetInt<&DeviceFacts::screenHeight>},
     {"battery", SetBattery},
     {"version", SetText<&DeviceFacts::appVersion>},
+    {"host_address", SetText<&DeviceFacts::hostAddress>},
 }};
 
 // Only scheme and host reach the log: queries often carry tokens.
@@ -174,6 +179,36 @@ std::string Device::UniqueIdentifier() {
     char host[256] = {};
     ::gethostname(host, sizeof host - 1);
     return digest::Md5Hex(std::string(host) + "|" + paths::DataFolder().string());
+}
+
+std::optional<std::string> Device::HostAddress() {
+    const std::string& set = Facts().hostAddress;
+    if (!set.empty()) return set;
+    char host[256] = {};
+    if (::gethostname(host, sizeof host - 1) != 0) {
+        LogError("host address: the device's host name is not available");
+        return std::nullopt;
+    }
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (int rc = ::getaddrinfo(host, nullptr, &hints, &found); rc != 0 || !found) {
+        LogErrorF("host address: {} does not resolve: {}", host, rc ? ::gai_strerror(rc) : "no address");
+        if (found) ::freeaddrinfo(found);
+        return std::nullopt;
+    }
+    char text[INET6_ADDRSTRLEN] = {};
+    const void* addr = found->ai_family == AF_INET6
+                           ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in6*>(found->ai_addr)->sin6_addr)
+                           : static_cast<const void*>(&reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr);
+    const bool ok = ::inet_ntop(found->ai_family, addr, text, sizeof text) != nullptr;
+    ::freeaddrinfo(found);
+    if (!ok) {
+        LogErrorF("host address: the address of {} has no text form", host);
+        return std::nullopt;
+    }
+    return std::string(text);
 }
 
 int Device::AddLowMemoryListener(std::function<void()> listener) {

@@ -5,6 +5,7 @@
 // by key.
 // Also the application's requests to the system: quit and open a URL.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,8 @@ struct DeviceFacts {
     float batteryLevel = 1.0f;
     // The application's version text as the package names it.
     std::string appVersion = "1.0.0";
+    // The device's own address as text; empty means the host name is resolved on each ask.
+    std::string hostAddress;
 };
 
 // Screen sleep time-outs besides a number of seconds.
@@ -60,7 +63,8 @@ public:
     // "key=value"; false (and logged) for an unknown key or a bad value. Keys: editor,
     // mobile, platform, model, os, memory, cpu, cpu_count, cpu_mhz, cpu_hardware,
     // cpu_name, notch, gpu, gpu_api, gpu_memory, shader_level, unique_id, network
-    // (none|carrier|lan), screen_width, screen_height, battery (percent 0-100), version.
+    // (none|carrier|lan), screen_width, screen_height, battery (percent 0-100), version,
+    // host_address.
     static bool ApplyOption(std::string_view keyValue);
     // Several options separated by ';'; false when any was refused.
     static bool ApplyOptions(std::string_view list);
@@ -78,6 +82,10 @@ public:
     static std::string UniqueIdentifier();
     static float BatteryLevel() { return Facts().batteryLevel; }
     static const std::string& AppVersion() { return Facts().appVersion; }
+    // The text form of the first address the device's own host name resolves to (or the set
+    // fact); nothing, logged, when the name cannot be had or resolves to no address. Resolved
+    // anew on every call, synchronously.
+    static std::optional<std::string> HostAddress();
 
     // The phone's vibration: recorded (count shown in the screen dump's "device" section).
     static void Vibrate();

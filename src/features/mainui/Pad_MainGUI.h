@@ -297,7 +297,7 @@ public:
     void AddTipIcon(int type, int kind);
     void UpDateTipIcon();
     std::vector<int> ShownTipKinds() const;
-    int GetLackCount(const std::vector<ChatMessage>& list) const;
+    int GetLackCount(const std::vector<std::shared_ptr<ChatMessage>>& list) const;
     virtual void AutoGame();
     // The auto-game button: on when off, off when on.
     void OnClickAutoBtn();

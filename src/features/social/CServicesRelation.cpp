@@ -1,8 +1,16 @@
 #include "features/social/CServicesRelation.h"
 
+#include <memory>
+
+#include "engine/Log.h"
+#include "features/social/CServicesChat.h"
+#include "features/social/ChatCheckRequest.h"
+#include "features/social/ChatData.h"
+#include "features/social/SocialData.h"
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/social.pb.h"
+#include "ui/PadDataManager.h"
 
 void CServicesRelation::SendRelationDeleteContact(int32_t playerID) {
     CORV_HOTFIX_HOOK(void, "__CServicesRelation__SendRelationDeleteContact_Int32_Void__Delegate", nullptr, playerID);
@@ -39,13 +47,51 @@ void CServicesRelation::SendRelationAddFriend(const std::string& name) {
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
 
-void CServicesRelation::SendFriendChat(const std::string& content, int32_t receivePlayerID, int32_t isLink) {
-    CORV_HOTFIX_HOOK(void, "__CServicesRelation__SendFriendChat_String_Int32_Int32_Void__Delegate", nullptr, content, receivePlayerID, isLink);
+void CServicesRelation::SendFriendChat(const std::string& content, int32_t playerId_) {
+    CORV_HOTFIX_HOOK(void, "__CServicesRelation__SendFriendChat_String_Int32_Void__Delegate", nullptr, content, playerId_);
     Com::Message::C_RELATION_CHAT msg;
     msg.set_content(content);
-    msg.set_receiveplayerid(receivePlayerID);
-    msg.set_islink(isLink);
+    msg.set_receiveplayerid(playerId_);
+    msg.set_islink(0);
     NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesRelation::SendFriendChat2(const std::string& content, int32_t playerId_, const std::string& username,
+                                        const std::string& playername, bool checkchat) {
+    (void)checkchat;
+    ChatData* chat = PadDataManager::Get<ChatData>("chatData");
+    const std::string line = chat ? chat->FilterChatContent2(content) : content;
+    if (CServicesChat::StartCheck(CheckChat(line, playerId_, username, playername))) return;
+    engine::LogWarning("private chat check: no main screen to run it, the line is sent unjudged");
+    SendFriendChat(line, playerId_);
+}
+
+// A slow or failing service, or one that cannot be asked, lets the line through unjudged (logged),
+// as the channel check does: a private line is never lost to the service's trouble.
+engine::Routine CServicesRelation::CheckChat(std::string content, int32_t playerId_, std::string username,
+                                            std::string playername) {
+    std::string why;
+    std::unique_ptr<ChatCheckRequest> check = ChatCheckRequest::Start(
+        content, ChatCheckRequest::kPrivateChannel, {std::move(username), std::move(playername)}, why);
+    if (!check) {
+        engine::LogWarningF("private chat check: {}; the line is sent unjudged", why);
+        SendFriendChat(content, playerId_);
+        co_return;
+    }
+    while (check->Waiting()) co_await engine::NextFrame{};
+    switch (check->Decide(why)) {
+        case ChatCheckRequest::Verdict::Unjudged:
+            engine::LogWarningF("private chat check: {}; the line is sent unjudged", why);
+            [[fallthrough]];
+        case ChatCheckRequest::Verdict::Pass:
+            SendFriendChat(content, playerId_);
+            break;
+        case ChatCheckRequest::Verdict::Refuse:
+            if (SocialData* social = PadDataManager::Get<SocialData>("_socialData"))
+                social->SendMsg(content, playerId_, nullptr);
+            CServicesChat::ShowProhibitTip();
+            break;
+    }
 }
 
 void CServicesRelation::SendRelationDelete(int32_t type, int32_t playerID) {

@@ -18,24 +18,12 @@ namespace NetSocket::Handler {
 
 void SSendChatHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSendChatHandler__action_Void__Delegate", this);
-    // So far the line goes to the main screen's strip only (the chat panel's channel lists
-    // come with the chat feature).
-    const std::string& text = _msg->content();
-    const bool blank = text.find_first_not_of(" \t\r\n") == std::string::npos;
-    if (blank && _msg->messageid() == 0) return;
     ChatData* chat = PadDataManager::Get<ChatData>("chatData");
     if (!chat) {
         engine::LogWarning("chat: no chat data, line dropped");
         return;
     }
-    ChatMessage line;
-    line.MessageType = _msg->chattype();
-    line.SenderName = _msg->playername();
-    line.Content = text;
-    chat->AddMainMessage(std::move(line));
-    constexpr uint16_t kUpdateMainChat = 39122;
-    CorvEventFrame::MsgBase msg(kUpdateMainChat);
-    CorvEventFrame::UIBase::SendMsg(msg);
+    chat->OnGetNewChatMessage(*_msg, false, false);
 }
 
 void SSendBubbleWearHandler::action() {
@@ -44,6 +32,11 @@ void SSendBubbleWearHandler::action() {
 
 void SSynBubbleWearHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynBubbleWearHandler__action_Void__Delegate", this);
+}
+
+void SWorldNoticeInfoHandler::SetMessage(const Com::Message::S_WORLD_NOTICE_INFO& msg) {
+    if (!_msg) _msg = std::make_unique<Com::Message::S_WORLD_NOTICE_INFO>();
+    _msg->CopyFrom(msg);
 }
 
 void SWorldNoticeInfoHandler::action() {

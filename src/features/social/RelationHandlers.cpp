@@ -1,5 +1,6 @@
 #include "features/social/SocialHandlers.h"
-// The relation lists and the system prompts from the server.
+// The relation lists, private chats and the system prompts from the server: each hands its
+// message whole to the social data.
 
 #include <string>
 
@@ -16,10 +17,20 @@
 
 namespace NetSocket::Handler {
 
+namespace {
+
+SocialData* Social() {
+    SocialData* social = PadDataManager::Get<SocialData>("_socialData");
+    if (!social) engine::LogError("a relation reply arrived before the social data exists");
+    return social;
+}
+
+}  // namespace
+
 void SSystemPromptInfoHandler::BeFriendRes() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSystemPromptInfoHandler__BeFriendRes_Void__Delegate", this);
     if (_msg->id() != 7) return;
-    SocialData* social = PadDataManager::Get<SocialData>("_socialData");
+    SocialData* social = Social();
     if (!social) return;
     for (const BuddyPtr& b : social->buddy_friend_list)
         if (b->name == _msg->promptinfo()) {
@@ -59,34 +70,50 @@ void SSystemPromptInfoHandler::action() {
 
 void SRelationGetListHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRelationGetListHandler__action_Void__Delegate", this);
+    if (_msg)
+        if (SocialData* social = Social()) social->OnGetAllFriends(*_msg);
 }
 
 void SRelationDeleteHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRelationDeleteHandler__action_Void__Delegate", this);
+    if (_msg)
+        if (SocialData* social = Social()) social->OnRelationDelete(*_msg);
 }
 
 void SRelationSynAddHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRelationSynAddHandler__action_Void__Delegate", this);
+    if (_msg)
+        if (SocialData* social = Social()) social->OnAddFriends(*_msg);
 }
 
 void SRelationRecommendFriendHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRelationRecommendFriendHandler__action_Void__Delegate", this);
+    if (_msg)
+        if (SocialData* social = Social()) social->OnGetRecommendFriend(*_msg);
 }
 
 void SRelationNoticeAddHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRelationNoticeAddHandler__action_Void__Delegate", this);
+    if (_msg)
+        if (SocialData* social = Social()) social->OnOtherAddMe(*_msg);
 }
 
 void SRelationChatHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRelationChatHandler__action_Void__Delegate", this);
+    if (_msg)
+        if (SocialData* social = Social()) social->SaveChatData(*_msg);
 }
 
 void SRelationSearchHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRelationSearchHandler__action_Void__Delegate", this);
+    if (_msg)
+        if (SocialData* social = Social()) social->SearchFriendsList(*_msg);
 }
 
 void SRelationDeleteContactHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRelationDeleteContactHandler__action_Void__Delegate", this);
+    if (_msg)
+        if (SocialData* social = Social()) social->DeleteContact(*_msg);
 }
 
 }  // namespace NetSocket::Handler

@@ -136,7 +136,9 @@ public:
     void ClearReqList();
     void UpdateFriendLove(int love, int fcid);
 
-    // ---- server updates
+    // ---- server updates (each posts what the panels redraw from: 39311 UpdateFriendPanel (int 1),
+    // 39303 UpdateAddFriendPanel (BuddyList, bool search, bool recommend), 39307 UpdateTalk
+    // (int other id, TalkData), 39190 the main screen's social notice (int 1))
     void OnGetAllFriends(const Com::Message::S_RELATION_GET_LIST& msg);
     void OnAddFriends(const Com::Message::S_RELATION_SYN_ADD& msg);
     void OnRelationDelete(const Com::Message::S_RELATION_DELETE& msg);
@@ -169,6 +171,11 @@ public:
     bool CheckCurrentList(int playerid, bool isRed);
     // The conversation key of the running role with another player: "<own cid>_<other>".
     static std::string ChatKey(int64_t other);
+
+    // Set by the layers above: the team's invitation panel rebuilds its friend tab when it is
+    // showing; the main screen brings its private-chat notice into view.
+    static inline std::function<void()> RefreshInviteFriends;
+    static inline std::function<void(bool)> ShowOtherChat;
 
     // ---- state
     BuddyList buddy_friend_list;

@@ -68,6 +68,8 @@ public:
 class SWorldNoticeInfoHandler : public MessageHandlerOf<Com::Message::S_WORLD_NOTICE_INFO> {
 public:
     void action() override;
+    // A notice made on this client (the timed local notices) instead of a parsed one.
+    void SetMessage(const Com::Message::S_WORLD_NOTICE_INFO& msg);
 };
 
 class SSystemPromptInfoHandler : public MessageHandlerOf<Com::Message::S_SYSTEM_PROMPT_INFO> {

@@ -17,7 +17,7 @@ void InstallSocialLinks() {
     };
     auto& guild = NetSocket::Handler::GuildTasks::links();
     guild.clearClanChat = [] {
-        if (ChatData* chat = PadDataManager::Get<ChatData>("chatData")) chat->message_Clan.clear();
+        if (ChatData* chat = PadDataManager::Get<ChatData>("chatData")) chat->_message_Clan.clear();
     };
     guild.sendChat = [](int32_t type, const std::string& text, int32_t isLink, int32_t receiver, int32_t costType,
                         int32_t chatId, int32_t cross) {

@@ -13,5 +13,5 @@ void template_mainchat::SetInfo(const ChatMessage& message) {
     messageSeq = message.Seq;
     MessageType = message.MessageType;
     if (!content) content = gameObject()->GetComponentInChildren<UILabel>(true);
-    if (content) content->SetText(message.SenderName.empty() ? message.Content : message.SenderName + ":" + message.Content);
+    if (content) content->SetText(message.SenderName.empty() ? message.Condition : message.SenderName + ":" + message.Condition);
 }

@@ -29,6 +29,7 @@
 #include "peers/gameserver/GuildSessionAid.h"
 #include "peers/gameserver/GuildSessionTasks.h"
 #include "peers/gameserver/GuildSessionWelfare.h"
+#include "peers/gameserver/SocialSession.h"
 #include "peers/gameserver/GuildSessionBoss2.h"
 #include "peers/gameserver/GuildSessionBoss.h"
 #include "peers/gameserver/LoginSession.h"
@@ -141,6 +142,7 @@ int main(int argc, char** argv) {
         peers::TransferSession::Install(server);
         peers::PrestigeSession::Install(server);
         peers::SocialSessionMail::Install(server, NowMs);
+        peers::SocialSession::Install(server, NowMs);
     } else {
         server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             peers::LoginSession::SendHeartbeatReply(s, NowMs());

@@ -4,6 +4,8 @@
 // game.
 #include "features/mainui/screen/MainGUILinks.h"
 
+#include "features/social/SocialData.h"
+
 #include <string>
 
 #include "config/LoadConfigManager.h"
@@ -266,6 +268,10 @@ void InstallTaskLinks() {
 }  // namespace
 
 void InstallMainGUILinks() {
+    // A private line from another player brings the main screen's private-chat notice into view.
+    SocialData::ShowOtherChat = [](bool show) {
+        if (Pad_MainGUI* gui = Pad_MainGUI::Instance()) gui->ShowOtherChat(show);
+    };
     // A proficiency gain refreshes the main screen's proficiency bar.
     Pad_TransformData::UpdateTransformFamiliar = [](bool needeffect) {
         GUIManager* ui = GUIManager::Instance();

@@ -164,24 +164,24 @@ void Pad_MainGUI::InitChat() {
 }
 
 // Rows shown by the newest message a row holds; all messages when no row shows one.
-int Pad_MainGUI::GetLackCount(const std::vector<ChatMessage>& list) const {
+int Pad_MainGUI::GetLackCount(const std::vector<std::shared_ptr<ChatMessage>>& list) const {
     int64_t shown = -1;
     for (const auto& row : ChatList)
         if (row) shown = std::max(shown, row->messageSeq);
     if (shown < 0) return int(list.size());
-    return int(std::count_if(list.begin(), list.end(), [shown](const ChatMessage& m) { return m.Seq > shown; }));
+    return int(std::count_if(list.begin(), list.end(), [shown](const std::shared_ptr<ChatMessage>& m) { return m && m->Seq > shown; }));
 }
 
 void Pad_MainGUI::UpdateMainChat() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__UpdateMainChat_Void__Delegate", this);
     ChatData* chat = PadDataManager::Get<ChatData>("chatData");
     if (!chat) return;
-    const auto& list = chat->message_Main;
-    if (!list.empty() && chat->GetChannelSwitch(list.back().MessageType)) lastChatType = list.back().MessageType;
+    const auto& list = chat->_message_Main;
+    if (!list.empty() && chat->GetChannelSwitch(list.back()->MessageType)) lastChatType = list.back()->MessageType;
     const int n = std::min<int>(GetLackCount(list), int(list.size()));
     if (n <= 0) return;
     for (size_t i = list.size() - size_t(n); i < list.size(); ++i) {
-        const ChatMessage& msg = list[i];
+        const ChatMessage& msg = *list[i];
         const bool on = chat->GetChannelSwitch(msg.MessageType);
         if (int(ChatList.size()) < maxChatObjCount) {
             if (!mainchatTemplate || !ChatTable) break;

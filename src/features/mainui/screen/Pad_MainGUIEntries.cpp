@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/ExtensionMethods.h"
+#include "features/social/SocialData.h"
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
 #include "common/UtilityTools.h"
@@ -358,6 +359,8 @@ void Pad_MainGUI::SetStrongIcon() {
 
 void Pad_MainGUI::CheckSocialRedPoint() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__CheckSocialRedPoint_Void__Delegate", this);
+    // Evaluated only: the friend entry's dot follows the social notice message.
+    if (SocialData* social = PadDataManager::Get<SocialData>("_socialData")) (void)social->CheckFriendRed();
 }
 
 bool Pad_MainGUI::FriendRed(int state) { return state != 0; }

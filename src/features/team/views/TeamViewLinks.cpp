@@ -10,6 +10,7 @@
 #include "features/social/SocialData.h"
 #include "features/team/TeamLinks.h"
 #include "features/team/TeamRecords.h"
+#include "features/team/views/UIToolInvitePanel.h"
 #include "features/team/UIToolJiaoFeiTip.h"
 #include "features/team/Pad_TeamData.h"
 #include "features/team/views/Pad_Team.h"
@@ -65,6 +66,13 @@ void InstallTeamViewLinks() {
     };
     TeamLinks::LookPlayerInfo = [](int32_t cid) { Pad_lookInfoData::Instance().GetPlayerInfoByCid(cid, false); };
     TeamLinks::OpenPrivateChat = OpenPrivateChat;
+    // A new relation list rebuilds the invitation panel's friend tab while it shows.
+    SocialData::RefreshInviteFriends = [] {
+        UIToolTipManager* tips = UIToolTipManager::Instance();
+        if (auto* invite = tips ? dynamic_cast<UIToolInvitePanel*>(tips->ToolInvitePanelTip.get()) : nullptr;
+            invite && invite->IsShow())
+            invite->SetFriendList();
+    };
     Pad_TeamData::CurrentSelectSrcId = &Pad_Team::CurrentSelectSrcId;
     // The bandit tip recounts on each bandit state message while it is shown.
     NpcManager::JiaoFeiTipUpdate = [] {
