@@ -74,8 +74,11 @@ start_peer() {
 
 start_peer game 3 "./$build/tests/peers/gameserver/game_server_standin" --session
 game_port=$port
+# The chat-content check's signing key of the demo: both sides get this test key.
+chat_key='demo-chat-check-key-28chars!'
 start_peer login 4 "./$build/tests/peers/login/login_service_standin" \
   --cert "$certs/server.pem" --key "$certs/server.key" --account player01:pw-123456 \
+  --chat-check-key "$chat_key" --chat-refuse 坏话 \
   --game-host 127.0.0.1 --game-port "$game_port"
 login_port=$port
 echo "demo: login service on https://127.0.0.1:$login_port, game server on 127.0.0.1:$game_port"
@@ -99,5 +102,6 @@ run_client --data "$work/data-login" --package "$build/package" --scene UpdateSt
 echo "=== the demo world: map 1, the small map and a line change, the world map, a transfer to map 2 ==="
 run_client --data "$work/data-world" --package "$build/package" --scene UpdateStep \
   --virtual-time --ca-file "$certs/ca.pem" --login-url "https://127.0.0.1:$login_port/login" \
+  --setting "ChatCheck_url=https://127.0.0.1:$login_port/" --setting "ChatCheck_key=$chat_key" \
   --input assets/demo/world_session.txt --screen -
 

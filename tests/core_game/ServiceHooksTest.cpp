@@ -119,6 +119,7 @@
 #include "features/shop/ShopHandlers.h"
 #include "features/task/MissionData.h"
 #include "features/team/Pad_TeamData.h"
+#include "features/social/ChatData.h"
 #include "features/team/CServicesTeam.h"
 #include "features/team/TeamHandlers.h"
 #include "world/player/DropItemManager.h"
@@ -613,6 +614,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/team/Pad_TeamData.h:CheckIsFriend", [] { return bool(Pad_TeamData::CheckIsFriend); }},
         {"features/team/Pad_TeamData.h:SendRelationAddFriend", [] { return bool(Pad_TeamData::SendRelationAddFriend); }},
         {"features/team/Pad_TeamData.h:ClearTeamChat", [] { return bool(Pad_TeamData::ClearTeamChat); }},
+        {"features/social/ChatData.h:ShowHorn", [] { return bool(ChatData::ShowHorn); }},
         {"features/social/SocialData.h:RefreshInviteFriends", [] { return bool(SocialData::RefreshInviteFriends); }},
         {"features/social/SocialData.h:ShowOtherChat", [] { return bool(SocialData::ShowOtherChat); }},
         {"features/team/Pad_TeamData.h:ActiveIsOpen", [] { return bool(Pad_TeamData::ActiveIsOpen); }},

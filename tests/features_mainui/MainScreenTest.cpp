@@ -522,7 +522,9 @@ TEST_F(MainScreen, ChatStripReusesItsOldestRows) {
     ASSERT_EQ(gui->ChatList.size(), 5u);
     std::vector<std::string> shown;
     for (const auto& row : gui->ChatList) shown.push_back(row->content->text());
-    EXPECT_EQ(shown, (std::vector<std::string>{"m3", "m4", "m5", "m6", "m7"}));
+    // System lines without a sender: the icon's room, then the text.
+    EXPECT_EQ(shown, (std::vector<std::string>{"[FFFFFF00]----[-]m3", "[FFFFFF00]----[-]m4", "[FFFFFF00]----[-]m5",
+                                               "[FFFFFF00]----[-]m6", "[FFFFFF00]----[-]m7"}));
 
     // The horn banner shows for 5 s; a second horn within them restarts the 5 s.
     gui->ShowHornContent("喇叭", "head_1", "远方");

@@ -57,6 +57,8 @@
 #include "features/glove/panel/Pad_Glove.h"
 #include "features/stronger/panel/Pad_Stronger.h"
 #include "features/team/views/Pad_Team.h"
+#include "features/social/panels/Pad_SocialInfo.h"
+#include "features/social/panels/Pad_Chat.h"
 
 namespace {
 
@@ -221,11 +223,29 @@ const std::map<std::string, ClassCheck, std::less<>>& ClassChecks() {
              EXPECT_EQ(t->SlotCount(), 5);
              EXPECT_EQ(t->lables.size(), size_t(Pad_Team::kLableCount));
          }},
+        {"Pad_Chat",
+         [](PadBase& p) {
+             auto* c = dynamic_cast<Pad_Chat*>(&p);
+             ASSERT_NE(c, nullptr);
+             EXPECT_TRUE(c->ChatTemplate && c->Input && c->SendBtn && c->Lvllimit && c->Horn && c->Bubble && c->Emoji &&
+                         c->QustionPanel && c->CrossTable);
+             EXPECT_EQ(c->Toggles.size(), 9u);
+             EXPECT_EQ(c->ChatTables.size(), 9u);
+         }},
         {"Pad_LookInfo",
          [](PadBase& p) {
              ASSERT_NE(dynamic_cast<Pad_LookPlayerInfo*>(&p), nullptr);
              ASSERT_EQ(p.Toggles.size(), 3u);
              for (const auto& t : p.Toggles) EXPECT_TRUE(t);
+         }},
+        {"Pad_SocialInfo",
+         [](PadBase& p) {
+             auto* s = dynamic_cast<Pad_SocialInfo*>(&p);
+             ASSERT_NE(s, nullptr);
+             EXPECT_TRUE(s->FriendTemplate && s->CurrentGrid && s->ContactsTable && s->ChatBg && s->TalkTable &&
+                         s->TalkTemplate && s->AddFriendPanel && s->AddFriendGrid && s->SearchTemplate && s->PopList);
+             EXPECT_EQ(s->Toggles.size(), 2u);
+             EXPECT_EQ(s->ContactGroups.size(), 3u);
          }},
     };
     return checks;

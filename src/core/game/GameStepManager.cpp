@@ -36,6 +36,7 @@
 #include "engine/object/Objects.h"
 #include "features/login/CharacterBuilder.h"
 #include "features/login/LoginPanel.h"
+#include "features/social/ChatData.h"
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
 #include "platform/PlatformSdkManager.h"
@@ -217,6 +218,7 @@ void GameStepManager::InitFirstEnterMapSceneOver(int TargetMapID) {
     }
     if (auto& initSystemSet = NetSocket::NetworkManager::links().initSystemSet) initSystemSet(true);
     if (SystemManager* sm = SystemManager::instance) sm->InitGameData();
+    if (auto* chat = PadDataManager::Get<ChatData>("chatData")) chat->InitLocalNotice();
     CServicesLogin::SendLogComeInGame();
     // The freight entry of the main screen is offered only after the server says tasks are left.
     if (gm && gm->GameMode == eGameMode::Online)

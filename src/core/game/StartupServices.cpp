@@ -140,7 +140,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"net/UpkeepHandlers.h:links().pvpOver", 43, "PvpData.IsPvpOver"},
         {"ui/PadHost.h:CheckInInstance", 46, "CopyMapData"},
         {"features/team/TeamHandlers.h:CampWarAfterLeave", 44, "the camp war's go-to-war step after a leave"},
-        {"world/player/PlayController.h:SystemChatLine", 40, "ChatData.SendMsg (a local system line)"},
         {"world/player/PlayController.h:NoteTransformDeath", 43, "PvpData.Pvp3v3TransDeadData"},
         {"world/entity/BaseAttrInfo.h:ServerIdOffset", 43, "PvpData.CrossNum"},
         {"world/entity/controller/BaseController.h:FishCatchIn", 56, "Pad_FishData"},

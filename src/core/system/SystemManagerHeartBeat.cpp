@@ -23,6 +23,7 @@
 #include "features/shop/CServicesShop.h"
 #include "features/trial/Pad_HeroTestData.h"
 #include "features/social/CServicesMail.h"
+#include "features/social/ChatData.h"
 #include "features/social/CServicesRelation.h"
 #include "features/welfare/CServicesWelfareHall.h"
 #include "features/tail/Pad_TailData.h"
@@ -60,6 +61,7 @@ void SystemManager::InitGameData() {
     MissionData::Instance().InitDailyTaskReward();
     if (auto* elf = PadDataManager::Get<Pad_ElfPredictData>("ElfPredictData")) elf->InitData();
     if (auto* card = PadDataManager::Get<Pad_CardData>("CardData")) card->InitData();
+    if (auto* chat = PadDataManager::Get<ChatData>("chatData")) chat->InitChatData();
     CServicesRelation::SendRelationGetList();
     CServicesMail::SendGetInboxPageList(1);
     CServicesShop::SendShopBuyLog();

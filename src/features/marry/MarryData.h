@@ -1,6 +1,8 @@
 #pragma once
 // The marriage data object (the registry's "Pad_MarryData"). Partial: the spouse's record that
 // the role card reads; the marriage feature completes it.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,4 +25,12 @@ public:
     std::shared_ptr<Com::Message::PlayerMarryMsg> MyMarryInfo;
 
     const Com::Message::BasePlayerMsg* MateRecord() const override { return MateBasePlayerMsg.get(); }
+
+    // The marriage record exists and is past its first step.
+    bool IsMarried() const;
+    // The spouse's player id (the other side of the record), 0 without one.
+    int32_t GetMateId() const;
+    // Armed by a page before it asks for the mate's base record by the mate-map code; the reply
+    // calls it once with the mate's map id.
+    std::function<void(int32_t mapId)> BacKAct;
 };

@@ -150,3 +150,10 @@ void PvpData::HandleCrossShopLog(const Com::Message::S_SHOP_GET_EXCHANGE_LOG& ms
     CrossShopLog.clear();
     for (const auto& pair : msg.logmsg()) CrossShopLog[pair.key()] = pair.value();
 }
+
+void PvpData::AddPvpLog(const std::string& str, bool isself) {
+    CORV_HOTFIX_HOOK(void, "__PvpData__AddPvpLog_String_Boolean_Void__Delegate", this, str, isself);
+    std::vector<std::string>& log = isself ? SelfPvpLog : PvpLog;
+    if (log.size() >= kPvpLogLimit) log.erase(log.begin());
+    log.push_back(str);
+}

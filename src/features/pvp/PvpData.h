@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "features/pvp/DefensePetData.h"
@@ -84,6 +85,19 @@ public:
     // The purchase log of the arena shop (multi false) or of the multiplayer shop.
     void SetShopButInfo(const Com::Message::S_SHOP_GET_EXCHANGE_LOG& msg, bool multi);
     void HandleCrossShopLog(const Com::Message::S_SHOP_GET_EXCHANGE_LOG& msg);
+
+    // ---- cross-server rooms and the PvP logs ----
+    // A cross-server role id is server number * CrossNum + local role id.
+    static constexpr int64_t CrossNum = 100000;
+    // The player's cross-server room, 1-based; 0 for none.
+    int32_t CrossRoomID = 0;
+    // The transfer point of the player's cross room; 0, 0 without a room.
+    std::pair<float, float> CurTransferPo{0.f, 0.f};
+    std::pair<float, float> GetCurTransferPo() const { return CrossRoomID > 0 ? CurTransferPo : std::pair<float, float>{0.f, 0.f}; }
+    // The latest 20 entries each of the player's own and the general PvP log, oldest first.
+    static constexpr size_t kPvpLogLimit = 20;
+    std::vector<std::string> SelfPvpLog, PvpLog;
+    void AddPvpLog(const std::string& str, bool isself);
 
     // The guild's shop lists live in the guild data, a layer above.
     struct Links {

@@ -31,6 +31,12 @@ void SGetPhotoIdHandler::action() {
 
 void SActiveMemesHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SActiveMemesHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    // The pack's end time only: the chat and horn code read it when they test an emoji.
+    if (ChatData* chat = PadDataManager::Get<ChatData>("chatData"))
+        chat->HandleActiveMemes(*_msg);
+    else
+        engine::LogError("SActiveMemesHandler: no chat data for the pack's end time");
 }
 
 }  // namespace NetSocket::Handler

@@ -3,21 +3,78 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_biaoqing.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
+#include "features/role/RoleInfo.h"
+#include "features/social/EmoticonItem.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/social.pb.h"
+#include "uikit/UIEventListener.h"
+#include "uikit/UIGrid.h"
+#include "uikit/UILabel.h"
+#include "uikit/UIScrollView.h"
+#include "uikit/UITools.h"
 #include "world/entity/PlayerManager.h"
 
-CORV_TYPE(Pad_Emoticon, engine::Behaviour);
+using engine::Field;
+
+CORV_TYPE(Pad_Emoticon, engine::Behaviour, Field("scrollView", &Pad_Emoticon::scrollView),
+          Field("itemTemplate", &Pad_Emoticon::itemTemplate), Field("gridTransform", &Pad_Emoticon::gridTransform),
+          Field("closeEmoticon", &Pad_Emoticon::closeEmoticon), Field("windowPanel", &Pad_Emoticon::windowPanel),
+          Field("closeBtn", &Pad_Emoticon::closeBtn), Field("emoticonNmae", &Pad_Emoticon::emoticonNmae),
+          Field("sourceLabel", &Pad_Emoticon::sourceLabel), Field("sourceInfo", &Pad_Emoticon::sourceInfo),
+          Field("emoticonState", &Pad_Emoticon::emoticonState));
+
+void Pad_Emoticon::Awake() {
+    s_instance = this;
+    if (!closeBtn) return;
+    engine::Ref<Pad_Emoticon> self(this);
+    UIEventListener::Get(closeBtn)->onClick = [self](engine::Ref<engine::GameObject>) {
+        if (Pad_Emoticon* p = self.get()) p->OnClickClosePanel();
+    };
+}
 
 void Pad_Emoticon::OnDestroy() {
     if (s_instance == this) s_instance = nullptr;
 }
 
+bool Pad_Emoticon::IsMeetCondition(const T_base_biaoqing* row) {
+    if (!row) return false;
+    if (row->SOURCE == 0 && row->TIAO_JIAN == 0) return true;
+    if (row->SOURCE == 1) return PlayerManager::characterInfo && PlayerManager::characterInfo->prestige >= row->TIAO_JIAN;
+    return false;
+}
+
 void Pad_Emoticon::ShowPad(bool isShow) {
-    if (gameObject()) gameObject()->SetActive(isShow);
-    // Shown, it offers the common emoticons (the rows are read once).
-    if (isShow) LoadCommonBiaoqingData();
+    CORV_HOTFIX_HOOK(void, "__Pad_Emoticon__ShowPad_Boolean_Void__Delegate", this, isShow);
+    if (windowPanel) windowPanel->SetActive(false);
+    if (!isShow) return;
+    if (gameObject()) gameObject()->SetActive(true);
+    if (closeEmoticon) closeEmoticon->SetActive(true);
+    LoadCommonBiaoqingData();
+    const auto* table = LoadConfigManager::BiaoqingContainer;
+    if (biaoqingItem.empty() && table && itemTemplate && gridTransform) {
+        for (int32_t id : allBiaoqing) {
+            const T_base_biaoqing* row = table->dict.Get(std::to_string(id));
+            engine::Ref<engine::GameObject> go = UITools::AddChild(gridTransform->gameObject(), itemTemplate->gameObject());
+            go->SetActive(true);
+            go->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+            engine::Ref<EmoticonItem> item = go->GetComponent<EmoticonItem>();
+            if (!item || !row) continue;
+            item->parentEmoticon = engine::Ref<Pad_Emoticon>(this);
+            item->SetConfig(row);
+            item->SetSprite(atlas, IsMeetCondition(row));
+            item->SetInfo(row->ID, row->NAME, row->SOURCE, row->CD_TIME);
+            biaoqingItem.push_back(item);
+        }
+    }
+    for (const engine::Ref<EmoticonItem>& item : biaoqingItem) {
+        if (!item) continue;
+        if (item->times && item->times->text().empty() && item->timeMesh) item->timeMesh->SetActive(false);
+        item->isJiHuo = IsMeetCondition(item->Config);
+        item->SetGrey(item->isJiHuo);
+    }
+    if (gridTransform) gridTransform->Reposition();
 }
 
 void Pad_Emoticon::LoadCommonBiaoqingData() {
@@ -43,5 +100,38 @@ void Pad_Emoticon::ShowEmoticon(const Com::Message::S_SEND_BIAOQING& msg) {
         else if (msg.type() == 1)
             players->RemoveEmoticon(row, msg.playerid());
         return;
+    }
+}
+
+void Pad_Emoticon::OpenEmoticonInfo(const std::string& name, int sourceinfo) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Emoticon__OpenEmoticonInfo_String_Int32_Void__Delegate", this, name, sourceinfo);
+    if (windowPanel) windowPanel->SetActive(true);
+    if (emoticonNmae) emoticonNmae->SetText(name);
+    if (!sourceInfo) return;
+    if (sourceinfo == 2) sourceInfo->SetText("铜钱");
+    if (sourceinfo == 1) sourceInfo->SetText("声望");
+}
+
+void Pad_Emoticon::OnClickClosePanel() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Emoticon__OnClickClosePanel_Void__Delegate", this);
+    if (closeEmoticon) closeEmoticon->SetActive(false);
+    if (windowPanel) windowPanel->SetActive(false);
+}
+
+void Pad_Emoticon::UpdateBiaoQingCD(int time) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Emoticon__UpdateBiaoQingCD_Int32_Void__Delegate", this, time);
+    for (const engine::Ref<EmoticonItem>& item : biaoqingItem)
+        if (item) StartCoroutine(WaitCD(item, time));
+}
+
+engine::Routine Pad_Emoticon::WaitCD(engine::Ref<EmoticonItem> button, int seconds) {
+    if (!button) co_return;
+    if (button->timeMesh) button->timeMesh->SetActive(true);
+    button->cdTime = seconds;
+    while (button && button->cdTime >= 0) {
+        co_await engine::WaitForSecondsRealtime{1.f};
+        if (!button) co_return;
+        button->ShowCD(button->cdTime);
+        --button->cdTime;
     }
 }

@@ -1,22 +1,42 @@
 #pragma once
-// The emoticon panel. Partial: the chat feature completes it (its sub-window, the buttons and
-// their cooldowns); the main screen's and the chat panel's emoticon buttons show it, and the
-// main screen hands it the emoticons the server shows or hides over players.
+// The emoticon picker of the main screen: a grid of animated head emoticons; one the player may
+// use is shown over his head for 3 seconds and puts every button on a cooldown, one not yet
+// available opens a small window that names it and says how it is earned. It also shows or
+// hides the emoticons the server puts over players.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+#include "engine/object/Routine.h"
 
 namespace Com::Message {
 class S_SEND_BIAOQING;
 }
+struct T_base_biaoqing;
+class EmoticonItem;
+class UIAtlas;
+class UIGrid;
+class UILabel;
+class UIScrollView;
 
 class Pad_Emoticon : public engine::Behaviour {
 public:
+    static constexpr int kHideAfterMs = 3000;
+
+    engine::Ref<UIScrollView> scrollView;
+    engine::Ref<EmoticonItem> itemTemplate;
+    engine::Ref<UIGrid> gridTransform;
+    engine::Ref<engine::GameObject> closeEmoticon, windowPanel, closeBtn;
+    engine::Ref<UILabel> emoticonNmae, sourceLabel, sourceInfo, emoticonState;
+    std::shared_ptr<UIAtlas> atlas;
+    std::vector<engine::Ref<EmoticonItem>> biaoqingItem;
+
     // The panel in the UI, none before it is made.
     static Pad_Emoticon* Instance() { return s_instance; }
-    void Awake() override { s_instance = this; }
+    void Awake() override;
     void OnDestroy() override;
     void ShowPad(bool isShow);
 
@@ -26,11 +46,17 @@ public:
     // Shows (type 0) or hides (type 1) the message's emoticon over its player; an id without a
     // row or another type changes nothing.
     void ShowEmoticon(const Com::Message::S_SEND_BIAOQING& msg);
+    void OpenEmoticonInfo(const std::string& name, int sourceinfo);
+    void OnClickClosePanel();
+    // Starts the cooldown of seconds on every button.
+    void UpdateBiaoQingCD(int time);
+    static bool IsMeetCondition(const T_base_biaoqing* row);
 
     // Row ids, in table order.
     std::vector<int32_t> allBiaoqing, commonBiaoqing;
     std::shared_ptr<const Com::Message::S_SEND_BIAOQING> sendBiaoqing;
 
 private:
+    static engine::Routine WaitCD(engine::Ref<EmoticonItem> button, int seconds);
     inline static Pad_Emoticon* s_instance = nullptr;
 };

@@ -1,6 +1,5 @@
 #pragma once
-// The head emoticons' sender and receiver. Partial: what the server's emoticon message needs;
-// the chat feature completes it with the request.
+// The head emoticons' sender and receiver.
 #include <cstdint>
 
 namespace Com::Message {
@@ -10,6 +9,8 @@ class S_SEND_BIAOQING;
 class Pad_EmoticonData {
 public:
     static constexpr uint16_t kShowemoticon = 39133;  // main screen event with the message
+    // Asks the server to show (type 0) or hide (type 1) the emoticon over the player.
+    static void CSendEmoticon(int32_t id, int32_t type);
     // Hands the message to the main screen, which shows or hides the emoticon over its player.
     static void ReceiveEmoticonMsg(const Com::Message::S_SEND_BIAOQING& msg);
 };

@@ -4,9 +4,13 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <functional>
+#include <vector>
 
 #include "net/MessageHandler.h"
 #include "protocol/proto/social.pb.h"
+
+struct T_base_message;
 
 namespace NetSocket::Handler {
 
@@ -70,6 +74,22 @@ public:
     void action() override;
     // A notice made on this client (the timed local notices) instead of a parsed one.
     void SetMessage(const Com::Message::S_WORLD_NOTICE_INFO& msg);
+    // One parameter piece (its comma fields in values); false drops the notice.
+    bool ProcessMessageInfoOneParam(const std::string& par, const std::vector<std::string>& values,
+                                    const std::string& messsage);
+    void ProcessMessageInfoStrMsg(const T_base_message& messageInfo, const std::string& strMsg);
+    std::string GetContext(const T_base_message& messageInfo, const std::string& strMsg);
+
+    bool flag[5] = {false, false, false, false, false};
+    std::string strMsg;
+    std::vector<std::string> strsplite;
+    int bossMapId = 0, bossPosx = 0, bossPosy = 0;
+
+    // The pet's help attribute text of notice 114 (the pet layer sits above this one).
+    static inline std::function<std::string(int baseId, int zzLevel)> GetHelpPetAtt;
+
+private:
+    const std::string& Data(int index) const;
 };
 
 class SSystemPromptInfoHandler : public MessageHandlerOf<Com::Message::S_SYSTEM_PROMPT_INFO> {

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
 #include "features/guild/GuildTaskHandlers.h"
+#include "features/role/RoleHandlers.h"
 #include "features/role/RoleLinks.h"
 #include "features/social/CServicesChat.h"
 #include "features/social/ChatData.h"
@@ -10,8 +13,26 @@
 #include "features/team/Pad_TeamData.h"
 #include "features/social/SocialData.h"
 #include "features/social/CServicesRelation.h"
+#include "features/social/ToolKingdomHorn.h"
+#include "ui/UIToolTipManager.h"
+
+namespace {
+// Another player's base record, asked for by a From code, opens the main screen's view of it.
+void PostPlayer(uint16_t id, const Com::Message::BasePlayerMsg& player) {
+    auto* m = MsgOneParam<Com::Message::BasePlayerMsg>::Allocate(id, player);
+    CorvEventFrame::UIBase::SendMsg(*m);
+    MsgOneParam<Com::Message::BasePlayerMsg>::Release(m);
+}
+constexpr uint16_t kShowOperatePanel = 39165, kUpdateOtherPlayerHp = 39166;
+void ShowOtherPlayerBox(const Com::Message::BasePlayerMsg& p) { PostPlayer(kUpdateOtherPlayerHp, p); }
+void ShowOperatePanel(const Com::Message::BasePlayerMsg& p) { PostPlayer(kShowOperatePanel, p); }
+}  // namespace
 
 void InstallSocialLinks() {
+    using NetSocket::Handler::SSelectBasePlayerInfoHandler;
+    SSelectBasePlayerInfoHandler::SetReceiver(100, &ShowOtherPlayerBox);
+    SSelectBasePlayerInfoHandler::SetReceiver(102, &ShowOperatePanel);
+    SSelectBasePlayerInfoHandler::SetReceiver(104, &ShowOperatePanel);
     RoleLinks::links().chatSendMsg = [](int32_t type, const std::string& text, bool toServer, bool isLink) {
         if (ChatData* chat = PadDataManager::Get<ChatData>("chatData")) chat->SendMsg(type, text, toServer, isLink);
     };
@@ -31,5 +52,11 @@ void InstallSocialLinks() {
     Pad_TeamData::SendRelationAddFriend = [](const std::string& name) { CServicesRelation::SendRelationAddFriend(name); };
     Pad_TeamData::ClearTeamChat = [] {
         if (ChatData* chat = PadDataManager::Get<ChatData>("chatData")) chat->_message_Team.clear();
+    };
+    // Horn lines go to the tip manager's banner.
+    ChatData::ShowHorn = [](int chatid, const std::string& name, const std::string& content) {
+        UIToolTipManager* tips = UIToolTipManager::Instance();
+        if (!tips || !tips->ToolKingdomHorn) return;
+        if (auto* horn = dynamic_cast<ToolKingdomHorn*>(tips->ToolKingdomHorn.get())) horn->Show(chatid, name, content);
     };
 }

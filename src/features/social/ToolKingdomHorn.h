@@ -1,6 +1,39 @@
 #pragma once
-// The horn message display. Partial: its feature completes it; the tips layer holds it and calls none of its
-// operations.
-#include "engine/object/Behaviour.h"
+// The horn banner of the tip manager: received horn lines wait in arrival order and show one at
+// a time, each for the seconds of its notice style (real time); the banner hides itself once
+// the queue is empty and the last line ran out.
+#include <deque>
+#include <string>
 
-class ToolKingdomHorn : public engine::Behaviour {};
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+
+struct T_base_chat_notice;
+class UILabel;
+class UIScrollView;
+class UISprite;
+
+class ToolKingdomHorn : public engine::Behaviour {
+public:
+    // Lines beyond this wait nowhere: a flood of horns must not grow the queue without bound.
+    static constexpr size_t kMaxWaiting = 200;
+
+    struct HornData {
+        int ChatID = 0;
+        std::string Sender;
+        std::string Content;
+        const T_base_chat_notice* Config = nullptr;  // none when the style table has no row
+    };
+
+    engine::Ref<UILabel> Sender, Content, Duration;
+    engine::Ref<UISprite> FrameBg, FrameSp;
+    engine::Ref<UIScrollView> ScrollView;
+    engine::Ref<engine::GameObject> CloseBtn;
+    std::deque<HornData> HornDatas;
+    float lefttime = 0;
+
+    void Awake() override;
+    void Update() override;
+    void Show(int chatid, const std::string& Name, const std::string& content);
+    void Close();
+};

@@ -1,17 +1,68 @@
 #include "features/social/template_mainchat.h"
 
+#include "common/GameTexts.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/social/ChatData.h"
+#include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
+#include "resources/DynamicUIManager.h"
 #include "uikit/UILabel.h"
+#include "uikit/UITexture.h"
+#include "world/entity/PlayerManager.h"
 
-CORV_TYPE(template_mainchat, engine::Behaviour, engine::Field("content", &template_mainchat::content));
+CORV_TYPE(template_mainchat, engine::Behaviour, engine::Field("content", &template_mainchat::content),
+          engine::Field("Type", &template_mainchat::Type));
+
+namespace {
+
+constexpr int kCrossNum = 100000;  // cross-server ids: server * 100000 + role id
+
+bool IsOwn(const ChatMessage& m) {
+    int32_t s = int32_t(uint32_t(uint64_t(m.SenderId)));
+    if (m.MessageType == ChatData::Cross) s %= kCrossNum;
+    const RoleInfo* role = PlayerManager::characterInfo;
+    return role && s >= 0 && uint32_t(s) == role->cid;
+}
+
+bool Blank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; }
+
+}  // namespace
+
+std::string template_mainchat::TextOf(const ChatMessage& m) {
+    const std::string body = m.MessageId != 0 ? common::GameTexts::Language("MessageText", "messageId_" + std::to_string(m.MessageId))
+                                              : m.Condition;
+    // The invisible dashes leave room for the channel icon.
+    if (m.MessageType != 0 && m.MessageType != ChatData::Employ && !Blank(m.SenderName))
+        return "[FFFFFF00]----[-]" + std::string(IsOwn(m) ? "[198f4e]" : "[A16868]") + m.SenderName + "[-]:" + body;
+    return "[FFFFFF00]----[-]" + m.SenderName + body;
+}
+
+void template_mainchat::OnEnable() {
+    if (content) content->ResizeCollider();
+}
+
+void template_mainchat::OnDestroy() {
+    currentData = nullptr;
+    if (!_typename.empty()) DynamicUIManager::UnLoadDynamicUI(_typename, eUnLoadSource::PanelClose);
+}
 
 void template_mainchat::SetInfo(const ChatMessage& message) {
     CORV_HOTFIX_HOOK(void, "__template_mainchat__SetInfo_ChatMessage_Void__Delegate", this, &message);
-    messageSeq = message.Seq;
+    if (!Type)
+        if (engine::Ref<engine::Transform> t = transform()->Find("Type")) Type = t->gameObject()->GetComponent<UITexture>();
     MessageType = message.MessageType;
+    if (currentData == &message && messageSeq == message.Seq) return;
+    currentData = &message;
+    messageSeq = message.Seq;
+    _isCross = message.MessageType == ChatData::Cross;
+    _typename = message.isLocal && message.MessageType == 0 ? std::string("chat_geren") : ChatData::GetNameByType(message.MessageType);
+    // Earlier icons stay loaded; only the last one is let go with the row.
+    if (Type) DynamicUIManager::LoadTexture(_typename, Type, {}, true, {});
     if (!content) content = gameObject()->GetComponentInChildren<UILabel>(true);
-    if (content) content->SetText(message.SenderName.empty() ? message.Condition : message.SenderName + ":" + message.Condition);
+    if (!content) return;
+    content->SetText(TextOf(message));
+    content->SetOverflowMethod(UILabel::Overflow::ResizeHeight);
+    content->SetWidth(kContentWidth);
 }

@@ -1,18 +1,31 @@
 #pragma once
-// One row of the main screen's chat strip. Partial: the chat feature completes it (channel
-// marks, links, voice); so far it shows the sender and the text of its message.
+// One row of the main screen's chat strip: the channel icon and, in one label, the coloured
+// sender name and the text of its message.
 #include <cstdint>
+#include <string>
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 
 struct ChatMessage;
 class UILabel;
+class UITexture;
 
 class template_mainchat : public engine::Behaviour {
 public:
-    engine::Ref<UILabel> content;
-    int64_t messageSeq = 0;  // the message shown
-    int32_t MessageType = 0;  // the channel type of the row's message
+    static constexpr int kContentWidth = 410;
+
+    engine::Ref<UITexture> Type;
+    engine::Ref<UILabel> content;  // the row's text (Content)
+    bool _isCross = false;
+    const ChatMessage* currentData = nullptr;  // the message shown; owned by the chat lists
+    int64_t messageSeq = 0;                    // the message shown, by its filing number
+    int32_t MessageType = 0;                   // the channel type of the row's message
+    std::string _typename;
+
+    void OnEnable() override;
+    void OnDestroy() override;
     void SetInfo(const ChatMessage& message);
+    // The row's text for a message.
+    static std::string TextOf(const ChatMessage& message);
 };

@@ -2,6 +2,7 @@
 
 #include "common/DebugTrace.h"
 #include "common/GameTexts.h"
+#include "common/StringFormat.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_monster.h"
 #include "engine/Log.h"
@@ -124,6 +125,12 @@ void SummonDeadHandler::action() {
 
 void SPlayerKillHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPlayerKillHandler__action_Void__Delegate", this);
+    const std::string text =
+        common::StringFormat::Format(common::GameTexts::Language("chatmsgsystem", "kill"), _msg->killatkname());
+    if (const auto& line = CombatDrops::links().systemChatLine)
+        line(text);
+    else
+        engine::LogWarning("S_PLAYER_KILL: no chat to take the kill line");
 }
 
 namespace {

@@ -23,7 +23,8 @@ struct CombatDrops {
         std::function<void(const std::string& fighterId)> partnerDead;                   // PartnerManager.OnPartnerLeave
         std::function<void(const std::string& fighterId)> summonDead;                    // SummonManager: the summon's death
         std::function<void(const Com::Message::S_PLAYER_DEAD&)> playerDead;              // PlayerManager.OnPlayerDie
-        std::function<void(const Com::Message::S_SOMEBODY_REVIVAL&)> somebodyRevival;    // RemotePlayerManager.Relive
+        std::function<void(const Com::Message::S_SOMEBODY_REVIVAL&)> somebodyRevival;
+        std::function<void(const std::string& text)> systemChatLine;                     // ChatData.SendMsg, system channel    // RemotePlayerManager.Relive
     };
     static Links& links();
 };

@@ -29,6 +29,7 @@
 #include "peers/gameserver/GuildSessionAid.h"
 #include "peers/gameserver/GuildSessionTasks.h"
 #include "peers/gameserver/GuildSessionWelfare.h"
+#include "peers/gameserver/SocialSessionChat.h"
 #include "peers/gameserver/SocialSession.h"
 #include "peers/gameserver/GuildSessionBoss2.h"
 #include "peers/gameserver/GuildSessionBoss.h"
@@ -137,12 +138,13 @@ int main(int argc, char** argv) {
         peers::CardSession::Install(server);
         peers::GuildSessionAid::Install(server, NowMs);
         peers::GuildSessionWelfare::Install(server);
+        peers::SocialSessionChat::Install(server);
         peers::GuildSessionBoss2::Install(server, NowMs);
         peers::TeamSession::Install(server);
         peers::TransferSession::Install(server);
         peers::PrestigeSession::Install(server);
-        peers::SocialSessionMail::Install(server, NowMs);
         peers::SocialSession::Install(server, NowMs);
+        peers::SocialSessionMail::Install(server, NowMs);
     } else {
         server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             peers::LoginSession::SendHeartbeatReply(s, NowMs());

@@ -1,7 +1,9 @@
 // The account-service stand-in as a process for the demo: HTTPS on 127.0.0.1 (--port N, 0 for
 // a free one, printed on the first line) with --cert and --key (PEM), accounts from
 // --account NAME:PASSWORD (repeatable), the server list from --servers FILE (a JSON array of
-// server entries) or one server at --game-host/--game-port. Runs until standard input closes.
+// server entries) or one server at --game-host/--game-port; the chat check's signing key from
+// --chat-check-key KEY and its refused words from --chat-refuse WORD (repeatable). Runs until
+// standard input closes.
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -25,6 +27,8 @@ int main(int argc, char** argv) {
     int port = 0, gamePort = 0;
     std::string cert, key, serversFile, gameHost = "127.0.0.1";
     std::vector<peers::LoginServiceStandIn::Account> accounts;
+    std::string chatKey;
+    std::vector<std::string> refused;
     for (size_t i = 0; i + 1 < args.size(); i += 2) {
         const std::string opt = args[i], value = args[i + 1];
         if (opt == "--port") port = std::stoi(value);
@@ -33,6 +37,8 @@ int main(int argc, char** argv) {
         else if (opt == "--servers") serversFile = value;
         else if (opt == "--game-host") gameHost = value;
         else if (opt == "--game-port") gamePort = std::stoi(value);
+        else if (opt == "--chat-check-key") chatKey = value;
+        else if (opt == "--chat-refuse") refused.push_back(value);
         else if (opt == "--account") {
             const auto colon = value.find(':');
             if (colon == std::string::npos) {
@@ -63,6 +69,7 @@ int main(int argc, char** argv) {
         service.faults().TakeOptions(again, error);
     }
     for (auto& a : accounts) service.AddAccount(a);
+    service.SetChatCheck(chatKey, refused);
     if (!serversFile.empty()) {
         std::ifstream in(serversFile);
         auto list = nlohmann::json::parse(in, nullptr, false);

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include <httplib.h>
+#include <openssl/evp.h>
 
 #include "peers/faults/HttpFaults.h"
 
@@ -24,6 +25,9 @@ struct LoginServiceStandIn::Impl {
     std::atomic<bool> stopping{false};
     int pendingChecks = 0;
     std::string recordState = "1";
+    std::string chatKey;
+    std::vector<std::string> refusedWords;
+    std::string chatReply;
 };
 
 namespace {
@@ -47,6 +51,19 @@ std::string Decode(const std::string& s) {
         } else {
             out += s[i];
         }
+    }
+    return out;
+}
+
+std::string Md5Hex(const std::string& text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    EVP_Digest(text.data(), text.size(), digest, &size, EVP_md5(), nullptr);
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned int i = 0; i < size; ++i) {
+        out += kHex[digest[i] >> 4];
+        out += kHex[digest[i] & 15];
     }
     return out;
 }
@@ -137,6 +154,23 @@ LoginServiceStandIn::LoginServiceStandIn(const std::string& certFile, const std:
         if (ApplyHttpFault(impl_->faults, req.path, res, impl_->stopping)) return;
         res.set_content(reply.dump(), "application/json");
     };
+    // The chat-content check: the percent-encoded fields are decoded once more before they are read.
+    impl_->server->Post("/checkChatV2.php", [this](const httplib::Request& req, httplib::Response& res) {
+        Request r{req.path, ParseForm(req.body)};
+        const std::optional<std::string> verdict = ChatVerdict(r.fields);
+        {
+            std::lock_guard lock(impl_->mu);
+            impl_->requests.push_back(std::move(r));
+        }
+        impl_->cv.notify_all();
+        if (ApplyHttpFault(impl_->faults, req.path, res, impl_->stopping)) return;
+        if (!verdict) {
+            res.status = 403;
+            res.set_content("bad sign", "text/plain");
+            return;
+        }
+        res.set_content(*verdict, "text/plain");
+    });
     impl_->server->Get("/soap/index.php", handleGet);
     impl_->server->Get("/record", handleGet);
     if (port == 0)
@@ -218,6 +252,35 @@ nlohmann::json LoginServiceStandIn::Reply(const std::string& path, const Fields&
                 {"superAccount", a.superAccount}};
     }
     return sdk ? nlohmann::json{{"r", 1}} : nlohmann::json{{"error", 1}};
+}
+
+void LoginServiceStandIn::SetChatCheck(std::string key, std::vector<std::string> refusedWords) {
+    std::lock_guard lock(impl_->mu);
+    impl_->chatKey = std::move(key);
+    impl_->refusedWords = std::move(refusedWords);
+}
+
+void LoginServiceStandIn::SetChatCheckReply(std::string body) {
+    std::lock_guard lock(impl_->mu);
+    impl_->chatReply = std::move(body);
+}
+
+std::optional<std::string> LoginServiceStandIn::ChatVerdict(const Fields& fields) const {
+    auto field = [&](const char* name) {
+        for (const auto& [k, v] : fields)
+            if (k == name) return v;
+        return std::string();
+    };
+    std::lock_guard lock(impl_->mu);
+    const std::string signed_ = Decode(field("game_key")) + field("sid") + Decode(field("username")) +
+                                field("to_username") + field("channel") + Decode(field("ip")) + field("time") +
+                                impl_->chatKey;
+    if (impl_->chatKey.empty() || Decode(field("sign")) != Md5Hex(signed_)) return std::nullopt;
+    if (!impl_->chatReply.empty()) return impl_->chatReply;
+    const std::string line = Decode(field("content"));
+    for (const std::string& word : impl_->refusedWords)
+        if (!word.empty() && line.find(word) != std::string::npos) return std::string("0");
+    return std::string("1");
 }
 
 std::vector<LoginServiceStandIn::Request> LoginServiceStandIn::Requests() const {

@@ -4,9 +4,12 @@
 // account's login records, the account name and its flags, or with the failure reply; and the
 // registration form (POST /reg), which adds a new account or refuses a taken name. Every
 // form is recorded with its fields in the order they came; passwords are compared, never
-// printed. Runs its own thread; every method is thread-safe.
+// printed. Also the chat-content check (POST /checkChatV2.php): its fields recorded in order, the
+// signature checked against the shared key (403 when it does not match), the verdict "0" for a
+// line holding a refused word and "1" otherwise. Runs its own thread; every method is thread-safe.
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,6 +58,13 @@ public:
     // One server entry with the keys the client reads.
     static nlohmann::json ServerEntry(int serverno, int group, const std::string& groupName, const std::string& site,
                                       int64_t openServerDate, int state, const std::string& host, int gamePort);
+
+    // The chat check's signing key and the words whose lines it refuses.
+    void SetChatCheck(std::string key, std::vector<std::string> refusedWords);
+    // A fixed reply body for every signed check instead of the verdict (empty: the verdict).
+    void SetChatCheckReply(std::string body);
+    // The check's verdict body for these fields, or nothing when the signature is wrong.
+    std::optional<std::string> ChatVerdict(const Fields& fields) const;
 
     std::vector<Request> Requests() const;
     bool WaitForRequests(size_t n, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;

@@ -1,0 +1,82 @@
+// The built game_client with a level-50 role against the login service (with its chat check),
+// the world and the chat stand-ins: "大家好" typed on the chat panel's world page is judged by
+// the check as a channel-1 line, then leaves on the game socket as one C_SEND_CHAT frame; the
+// server's copy shows on the right of the page and in the main strip; the same line sent at
+// once again is refused with the cooldown tip and never leaves.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/SocialSessionChat.h"
+#include "peers/gameserver/WorldSession.h"
+
+namespace {
+
+using peers::SocialSessionChat;
+
+constexpr int64_t kNowMs = 1767225600000LL;
+constexpr const char* kCheckKey = "e2e-chat-check-key-28chars!!";
+
+class ChatWorldRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.level = 50;
+        role.serverTimeMs = kNowMs;
+        peers::LoginSession::Install(game, [] { return kNowMs; }, role);
+        peers::WorldSession::Install(game);
+        SocialSessionChat::Install(game);
+        login->SetChatCheck(kCheckKey, {});
+    }
+};
+
+bool Has(const std::string& s, const std::string& text) { return s.find(text) != std::string::npos; }
+
+// The frame of id on the wire, with its header, as the client wrote it.
+std::vector<std::vector<uint8_t>> WireFrames(const std::vector<uint8_t>& raw, uint32_t id) {
+    std::vector<std::vector<uint8_t>> out;
+    for (size_t at = 0; at + 8 <= raw.size();) {
+        const uint32_t len = uint32_t(raw[at]) << 24 | uint32_t(raw[at + 1]) << 16 | uint32_t(raw[at + 2]) << 8 | raw[at + 3];
+        const uint32_t fid = uint32_t(raw[at + 4]) << 24 | uint32_t(raw[at + 5]) << 16 | uint32_t(raw[at + 6]) << 8 | raw[at + 7];
+        if (len < 4 || at + 4 + len > raw.size()) break;
+        if (fid == id) out.emplace_back(raw.begin() + long(at), raw.begin() + long(at + 4 + len));
+        at += 4 + len;
+    }
+    return out;
+}
+
+TEST_F(ChatWorldRoad, AWorldLineIsCheckedSentEchoedAndTheSecondWaitsForTheCooldown) {
+    std::string out, err;
+    const std::string extra = "--setting \"ChatCheck_url=" + login->Url("/") + "\" --setting \"ChatCheck_key=" + kCheckKey + "\"";
+    ASSERT_EQ(RunClient("chat_world.txt", &out, &err, extra), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+
+    // One check request: channel 1, the text.
+    std::vector<peers::LoginServiceStandIn::Request> checks;
+    for (const auto& r : login->Requests())
+        if (r.path == "/checkChatV2.php") checks.push_back(r);
+    ASSERT_EQ(checks.size(), 1u) << err;
+    EXPECT_EQ(checks[0].Field("channel"), "1");
+    EXPECT_EQ(checks[0].Field("content").empty(), false);
+
+    // Exactly one C_SEND_CHAT, byte for byte.
+    const std::vector<std::vector<uint8_t>> frames = WireFrames(game.RawReceived(), SocialSessionChat::kSendChat);
+    ASSERT_EQ(frames.size(), 1u);
+    const std::vector<uint8_t> expected = {0x00, 0x00, 0x00, 0x11, 0x00, 0x00, 0x1B, 0x59, 0x08, 0x5B, 0x12,
+                                           0x09, 0xE5, 0x01, 0xA7, 0xE5, 0xAE, 0xB6, 0xE5, 0xA5, 0xBD};
+    EXPECT_EQ(frames[0], expected);
+
+    // The copy on the right of the world page and in the main strip.
+    EXPECT_TRUE(Has(screens[0], "[2E5B90]大家好")) << screens[0];
+    EXPECT_TRUE(Has(screens[0], "Right/")) << screens[0];
+    EXPECT_TRUE(Has(screens[0], "[198f4e]")) << screens[0];
+    // The second send: the cooldown tip with the seconds left plus one.
+    EXPECT_TRUE(Has(screens[1], "发言太快了，请")) << screens[1];
+}
+
+}  // namespace

@@ -1,0 +1,464 @@
+// The chat panel opened from its packaged template: every bound path, the speaking rules and
+// per-page cooldowns, line views reused past 30 and hidden by the channel switches; the line,
+// main-strip, emoji, bubble and question views' drawing rules; the horn composer's length and
+// the banner's queue.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <google/protobuf/message.h>
+
+#include "../config_tables/TableFixture.h"
+#include "../ui/UiTestFixture.h"
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/GameTexts.h"
+#include "common/TimerManager.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_chat_notice.h"
+#include "config/tables/T_base_chatbubble.h"
+#include "config/tables/T_base_common_constant.h"
+#include "config/tables/T_base_tiku.h"
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
+#include "engine/template/Template.h"
+#include "features/role/RoleInfo.h"
+#include "features/social/ChatData.h"
+#include "features/social/PadChatEvents.h"
+#include "features/social/ToolKingdomHorn.h"
+#include "features/social/Pad_Emoticon.h"
+#include "config/tables/T_base_biaoqing.h"
+#include "features/social/template_mainchat.h"
+#include "features/social/panels/ChatBubble.h"
+#include "features/social/panels/ChatEmoji.h"
+#include "features/social/panels/ChatQuestion.h"
+#include "features/social/panels/KingdomHorn.h"
+#include "features/social/panels/Pad_Chat.h"
+#include "features/social/panels/template_bubble.h"
+#include "features/social/panels/template_chat.h"
+#include "hotfix/ILHFieldDelegateName.h"
+#include "hotfix/Slot.h"
+#include "net/ClientHandler.h"
+#include "net/NetworkManager.h"
+#include "ui/PadDataManager.h"
+#include "ui/UIToolTipManager.h"
+#include "uikit/UIGrid.h"
+#include "uikit/UIInput.h"
+#include "uikit/UILabel.h"
+#include "uikit/UIProgressBar.h"
+#include "uikit/UISprite.h"
+#include "uikit/UITable.h"
+#include "uikit/UIToggle.h"
+#include "world/entity/PlayerManager.h"
+
+namespace {
+
+using config_tables_test::Store;
+using engine::Ref;
+
+struct PopSpy final : hotfix::TypedReplacement<void, std::string, PopTipMsgType, TipType, int> {
+    std::vector<std::string>* out = nullptr;
+    void Invoke(void*, const std::string& m, const PopTipMsgType&, const TipType&, const int&) const override {
+        out->push_back(m);
+    }
+};
+
+std::shared_ptr<ChatMessage> Line(int type, const std::string& text, int64_t sender = 2002, const std::string& name = "路人甲") {
+    auto m = std::make_shared<ChatMessage>();
+    m->MessageType = type;
+    m->Condition = text;
+    m->SenderId = sender;
+    m->SenderName = name;
+    m->Lvl = 33;
+    return m;
+}
+
+class ChatPanelTest : public uitest::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        LoadConfigManager::ResetTables();
+        PadDataManager::DisposAll();
+        common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
+            if (k == "speakcd" || k == "emojitime3" || k == "time" || k == "lessvip") return std::string(k) + " {0}";
+            return std::string(g) + "." + std::string(k);
+        });
+        role.level_(30);
+        role.cid = 1001;
+        PlayerManager::characterInfo = &role;
+        NetSocket::ClientHandler::InitMsgIdMaps();
+        NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = [this](const google::protobuf::Message& m) {
+            sent.push_back(m.GetDescriptor()->name() + " " + m.ShortDebugString());
+        };
+        Store<T_base_chatbubble>("ChatBubbleContainer",
+                                 "BUBBLE_ID,ICON,NAME,LEFTANCHOR,RIGHTANCHOR,DES,LINK_ID,IS_SHOW,EFFECT,EFFECT_FPS\n"
+                                 "1001,q1,n,\"-20,10,-8,15\",\"-15,24,-8,15\",d,0,1,,0\n"
+                                 "1002,q2,n,\"1,2,3\",\"1,2,3\",d,410,1,fx_,8\n"
+                                 "1003,q3,n,\"1,2,3,4\",\"1,2,3,4\",d,0,0,,0\n");
+        Store<T_base_chat_notice>("ChatNoticeContainer",
+                                  "ID,ICON1,ICON2,NAME,TIME,NUM,VIP_LEVEL\n101,o,b,普通,10,1,0\n102,o2,b2,豪华,15,3,5\n");
+        Store<T_base_common_constant>("CommonConstantContainer", "KEY,VALUE,DESC\n2373,10000,\n2383,5,\n");
+        Store<T_base_tiku>("GuildQuizContainer", "ID,TYPE,QUESTION,ANSWER_A,ANSWER_B,ANSWER_C,ANSWER_D,ANSWER_CORRECT\n7,1,q,a,b,c,d,1\n");
+        auto t = engine::Template::Load(std::filesystem::path(std::getenv("CORV_SOURCE_DIR") ? std::getenv("CORV_SOURCE_DIR") : ".") /
+                                        "src/ui/tips/ui/ToolTipsManager.json");
+        ASSERT_TRUE(t);
+        tipsGo = t->Instantiate();
+        tipsGo->SetActive(true);
+        tips = tipsGo->GetComponent<UIToolTipManager>();
+        rt.Frames(1);
+        hotfix::Slot* slot = hotfix::ILHFieldDelegateName::Find(
+            "__UIToolTipManager__ShowPopTipMessage_String_PopTipMsgType_TipType_Int32_Void__Delegate");
+        ASSERT_NE(slot, nullptr);
+        auto* spy = new PopSpy;
+        spy->out = &pops;
+        slot->Publish(spy);
+        popSlot = slot;
+    }
+    void TearDown() override {
+        if (popSlot) popSlot->Clear();
+        NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = nullptr;
+        PlayerManager::characterInfo = nullptr;
+        common::GameTexts::SetLanguage(nullptr);
+        if (tipsGo) engine::DestroyImmediate(engine::Ref<engine::Object>(tipsGo));
+        UIToolTipManager::SetInstance(nullptr);
+        PadDataManager::DisposAll();
+        LoadConfigManager::ResetTables();
+        UiFixture::TearDown();
+    }
+
+    static ChatData& Chat() { return *PadDataManager::Get<ChatData>("chatData"); }
+
+    Pad_Chat* Open() {
+        const char* bin = std::getenv("CORV_BINARY_DIR");
+        EXPECT_NE(bin, nullptr);
+        if (!bin) return nullptr;
+        std::filesystem::create_directories(packageDir() / "UIPrefabs");
+        std::filesystem::copy_file(std::filesystem::path(bin) / "package" / "UIPrefabs" / "Pad_Chat.json",
+                                   packageDir() / "UIPrefabs" / "Pad_Chat.json",
+                                   std::filesystem::copy_options::overwrite_existing);
+        ui->ShowPad_Chat(true);
+        rt.Frames(2);
+        Ref<engine::Transform> node = ui->UIParent->Find("Pad_Chat");
+        auto* pad = node ? node->gameObject()->GetComponent<Pad_Chat>().get() : nullptr;
+        EXPECT_NE(pad, nullptr);
+        return pad;
+    }
+    static void Page(Pad_Chat* pad, int page) {
+        ASSERT_LT(size_t(page), pad->Toggles.size());
+        pad->Toggles[size_t(page)]->Set(true, true);
+    }
+    static void Type(Pad_Chat* pad, const std::string& text) { pad->Input->SetValue(text); }
+    int Count(const std::string& name) const {
+        int n = 0;
+        for (const auto& s : sent) n += s.rfind(name + " ", 0) == 0;
+        return n;
+    }
+
+    RoleInfo role;
+    engine::Ref<engine::GameObject> tipsGo;
+    engine::Ref<UIToolTipManager> tips;
+    std::vector<std::string> pops, sent;
+    hotfix::Slot* popSlot = nullptr;
+};
+
+TEST_F(ChatPanelTest, EveryBoundPathOfTheTemplateIsSet) {
+    Pad_Chat* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    EXPECT_EQ(pad->Toggles.size(), 9u);
+    EXPECT_EQ(pad->ChildPanel.size(), 9u);
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_TRUE(pad->ChatTables[size_t(i)] && pad->ChatScrollView[size_t(i)] && pad->ChatScrollBar[size_t(i)]) << i;
+        EXPECT_TRUE(pad->Toggles[size_t(i)]) << i;
+    }
+    const std::pair<const char*, bool> bound[] = {
+        {"ChatTemplate", bool(pad->ChatTemplate)}, {"BubbleTemplate", bool(pad->BubbleTemplate)}, {"Lvllimit", bool(pad->Lvllimit)},
+        {"LvllimitTips", bool(pad->LvllimitTips)}, {"CrossTips", bool(pad->CrossTips)}, {"CrossItem", bool(pad->CrossItem)},
+        {"CantSayTips", bool(pad->CantSayTips)}, {"NoTeamTips", bool(pad->NoTeamTips)}, {"NoJuntuanTips", bool(pad->NoJuntuanTips)},
+        {"redPack", bool(pad->redPack)}, {"BubbleRed", bool(pad->BubbleRed)}, {"ClanRed", bool(pad->ClanRed)},
+        {"TeamRed", bool(pad->TeamRed)}, {"NoReadNotice", bool(pad->NoReadNotice)}, {"NoReadContent", bool(pad->NoReadContent)},
+        {"LoackScreen", bool(pad->LoackScreen)}, {"Input", bool(pad->Input)}, {"InputScrollView", bool(pad->InputScrollView)},
+        {"SendBtn", bool(pad->SendBtn)}, {"SendPosBtn", bool(pad->SendPosBtn)}, {"FunPanel", bool(pad->FunPanel)},
+        {"FunPanelMask", bool(pad->FunPanelMask)}, {"EmojiGrid", bool(pad->EmojiGrid)}, {"BubbleGrid", bool(pad->BubbleGrid)},
+        {"BroadCastPanel", bool(pad->BroadCastPanel)}, {"BroadCastInput", bool(pad->BroadCastInput)},
+        {"LabaNum", bool(pad->LabaNum)}, {"DianNum", bool(pad->DianNum)}, {"BroadCastEmojiGrid", bool(pad->BroadCastEmojiGrid)},
+        {"BroadCastEmojiMask", bool(pad->BroadCastEmojiMask)}, {"HoldVoice", bool(pad->HoldVoice)},
+        {"VoiceAnim", bool(pad->VoiceAnim)}, {"Horn", bool(pad->Horn)}, {"Bubble", bool(pad->Bubble)}, {"Emoji", bool(pad->Emoji)},
+        {"QustionPanel", bool(pad->QustionPanel)}, {"CrossGo", bool(pad->CrossGo)}, {"CrossTog", bool(pad->CrossTog)},
+        {"CrossTable", bool(pad->CrossTable)}, {"CrossSv", bool(pad->CrossSv)}, {"GreyBtn", bool(pad->GreyBtn)},
+    };
+    for (const auto& [name, ok] : bound) EXPECT_TRUE(ok) << name;
+    EXPECT_EQ(pad->FunChildPanel.size(), 2u);
+    // The line template's widgets.
+    const template_chat& line = *pad->ChatTemplate;
+    EXPECT_TRUE(line.Left && line.Right && line.Sys && line.LeftHeadIcon && line.RightHeadIcon && line.LeftHeadBg &&
+                line.LeftContent && line.RightContent && line.SysContent && line.LeftName && line.RightName && line.LeftLvl &&
+                line.RightLvl && line.LeftTalkBg && line.RightTalkBg && line.SysTalkBg && line.LeftTalkBubbleEffect &&
+                line.RightTalkBubbleEffect && line.SysTalkBubbleEffect && line.SysEffect && line.Vip && line.VipNum1 &&
+                line.VipNum2 && line.DragBg && line.SysType);
+    const KingdomHorn& horn = *pad->Horn;
+    EXPECT_TRUE(horn.Tex && horn.tempSelect && horn.RightGrid && horn.Title && horn.Sender && horn.Content && horn.Duration &&
+                horn.Price && horn.FrameBg && horn.FrameSp && horn.Input && horn.ChatEmoji && horn.LeftTog.size() == 2 &&
+                horn.SendBtn && horn.Parent);
+    const ChatEmoji& emoji = *pad->Emoji;
+    EXPECT_TRUE(emoji.Input && emoji.UpGrid && emoji.EmojiGrid && emoji.tempEmojiSuit && emoji.tempEmoji && emoji.LeftTime && emoji.Mask);
+    const ChatBubble& bubble = *pad->Bubble;
+    EXPECT_TRUE(bubble.Parent && bubble.Tips && bubble.Title && bubble.tempbubble && bubble.Grid);
+    const template_bubble& row = *pad->BubbleTemplate;
+    EXPECT_TRUE(row.Icon && row.AvoidTime && row.Des && row.have && row.nothave && row.FunBtn && row.Name && row.BuyBtnLab &&
+                row.UseBtnLab);
+    const ChatQuestion& quiz = *pad->QustionPanel;
+    EXPECT_TRUE(quiz.Go && quiz.Question && quiz.Result && quiz.TimeLab && quiz.QuestionBg && quiz.ResultBg && quiz.Progress);
+    // The broadcast emoji grid is built at creation: 31 cells f01..f31.
+    ASSERT_EQ(pad->BroadCastEmojiGrid->transform()->childCount(), 31);
+    EXPECT_EQ(pad->BroadCastEmojiGrid->transform()->GetChild(30)->gameObject()->name(), "f31");
+}
+
+TEST_F(ChatPanelTest, PagesKeepTheirOwnCooldownsAndARefusedSendKeepsTheText) {
+    Pad_Chat* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    rt.Frames(400, 0.02f);  // past the first 5 s of game time
+    Page(pad, 1);
+    EXPECT_EQ(pad->ChatType, 1);
+    EXPECT_TRUE(pad->Lvllimit->activeSelf()) << "level 30 may speak";
+    Type(pad, "一");
+    pad->OnClickSendBtn();
+    EXPECT_EQ(pad->Input->value(), "") << "sent";
+    rt.Frames(100, 0.02f);  // 2 s later
+    Type(pad, "二");
+    pad->OnClickSendBtn();
+    ASSERT_FALSE(pops.empty());
+    EXPECT_EQ(pops.back(), "speakcd 4") << "3 s left, plus one";
+    EXPECT_EQ(pad->Input->value(), "二");
+    // Page 0 sends on the world channel too but has its own time.
+    Page(pad, 0);
+    Type(pad, "三");
+    pad->OnClickSendBtn();
+    EXPECT_EQ(pad->Input->value(), "");
+    // The guild page has no cooldown; without a guild its input is hidden.
+    Page(pad, 2);
+    EXPECT_FALSE(pad->Lvllimit->activeSelf());
+    EXPECT_TRUE(pad->NoJuntuanTips->activeSelf());
+    role.clanid = 9;
+    Page(pad, 1);
+    Page(pad, 2);
+    EXPECT_TRUE(pad->Lvllimit->activeSelf());
+    for (const char* text : {"四", "五"}) {
+        Type(pad, text);
+        pad->OnClickSendBtn();
+        EXPECT_EQ(pad->Input->value(), "") << text;
+    }
+    // Too long: 31 characters.
+    Page(pad, 3);
+    Page(pad, 1);
+    rt.Frames(300, 0.02f);
+    // Typing past 30 characters cuts the input to its first 30 (UTF-16 units).
+    Type(pad, "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十多");
+    EXPECT_EQ(pad->Input->value(), "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十");
+    // Below the level limit the level tip shows instead of the input.
+    role.level_(10);
+    pad->UpdateChatShow();
+    EXPECT_FALSE(pad->Lvllimit->activeSelf());
+    EXPECT_TRUE(pad->LvllimitTips->gameObject()->activeSelf());
+    // The system page never speaks; the cross page without the item shows the item with 0.
+    role.level_(30);
+    Page(pad, 5);
+    EXPECT_FALSE(pad->Lvllimit->activeSelf());
+    EXPECT_TRUE(pad->CantSayTips->gameObject()->activeSelf());
+    Page(pad, 7);
+    EXPECT_FALSE(pad->Lvllimit->activeSelf());
+    EXPECT_TRUE(pad->CrossTips->activeSelf());
+    EXPECT_EQ(pad->CrossItem->GetComponentInChildren<UILabel>(true)->text(), "[E74444]0");
+}
+
+TEST_F(ChatPanelTest, ThirtyViewsArereusedAndSwitchedOffChannelsArePlacedHidden) {
+    Pad_Chat* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    Page(pad, 1);
+    ChatData& chat = Chat();
+    for (int i = 1; i <= 30; ++i) chat._message_World.push_back(Line(1, "w" + std::to_string(i)));
+    pad->UpdateChatContent(true);
+    ASSERT_EQ(pad->ChatArray[1].size(), 30u);
+    const Ref<template_chat> oldest = pad->ChatArray[1].front();
+    chat._message_World.push_back(Line(1, "w31"));
+    pad->UpdateChatContent(true);
+    ASSERT_EQ(pad->ChatArray[1].size(), 30u) << "no 31st view";
+    EXPECT_EQ(pad->ChatArray[1].back(), oldest) << "the oldest view shows the newest line";
+    EXPECT_EQ(oldest->Config->Condition, "w31");
+    EXPECT_EQ(pad->ChatTables[1]->transform()->childCount(), 30);
+    // A world line with the world switch off is placed but hidden.
+    chat.ChannelSetting[0] = false;
+    chat._message_World.push_back(Line(1, "w32"));
+    pad->UpdateChatContent(true);
+    EXPECT_EQ(pad->ChatArray[1].back()->Config->Condition, "w32");
+    EXPECT_FALSE(pad->ChatArray[1].back()->gameObject()->activeSelf());
+    // Page 0 shows no list; a guild line does not refill the world page.
+    EXPECT_TRUE(pad->ChatArray[0].empty());
+}
+
+TEST_F(ChatPanelTest, LineViewsDrawOwnOtherLocalAndCrossLines) {
+    Pad_Chat* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    Ref<engine::GameObject> go = engine::Instantiate(pad->ChatTemplate->gameObject(), pad->ChatTables[1]->transform(), false);
+    go->SetActive(true);
+    Ref<template_chat> v = go->GetComponent<template_chat>();
+    ASSERT_TRUE(v);
+    // VIP 9: one digit; 10: "1" and "0"; 0: hidden.
+    struct Vip {
+        int level;
+        bool shown;
+        std::string d1;
+        bool second;
+    };
+    for (const Vip& c : {Vip{9, true, "9", false}, Vip{10, true, "1", true}, Vip{0, false, "", false}}) {
+        auto m = Line(1, "hi");
+        m->SenderVipType = c.level;
+        v->SetInfo(m, Ref<Pad_Chat>(pad));
+        EXPECT_EQ(v->Vip->gameObject()->activeSelf(), c.shown) << c.level;
+        if (c.shown) EXPECT_EQ(v->VipNum1->spriteName(), c.d1) << c.level;
+        if (c.shown) EXPECT_EQ(v->VipNum2->gameObject()->activeSelf(), c.second) << c.level;
+    }
+    // Another player's line on the left with level and name colour.
+    EXPECT_TRUE(v->Left->activeSelf());
+    EXPECT_FALSE(v->Right->activeSelf());
+    EXPECT_EQ(v->LeftContent->text(), "[2E5B90]hi");
+    EXPECT_EQ(v->LeftName->text(), " [A16868]路人甲");
+    EXPECT_EQ(v->LeftLvl->text(), "33");
+    // A cross line whose id modulo 100000 is the player's own is drawn as own, server tag first.
+    auto cross = Line(ChatData::Cross, "跨", 3 * 100000 + 1001, "我");
+    v->SetInfo(cross, Ref<Pad_Chat>(pad));
+    EXPECT_TRUE(v->Right->activeSelf());
+    EXPECT_EQ(v->RightName->text().rfind("[198F4E][d42b09][", 0), 0u) << v->RightName->text();
+    // A local line: system layout, no bubble, even with a bubble id.
+    auto local = Line(0, "本地");
+    local->isLocal = true;
+    local->BubbleID = 1001;
+    v->SetInfo(local, Ref<Pad_Chat>(pad));
+    EXPECT_TRUE(v->Sys->activeSelf());
+    EXPECT_FALSE(v->Left->activeSelf());
+    EXPECT_EQ(v->SysContent->text(), "[2E5B90]本地");
+    // Bubble rows: a known row sets the sprite; anchors without four fields leave the last ones.
+    auto b = Line(1, "泡");
+    b->BubbleID = 1001;
+    v->SetInfo(b, Ref<Pad_Chat>(pad));
+    EXPECT_EQ(v->LeftTalkBg->spriteName(), "q1");
+    b->BubbleID = 1002;
+    v->SetInfo(b, Ref<Pad_Chat>(pad));
+    EXPECT_EQ(v->LeftTalkBg->spriteName(), "q1") << "three anchor fields: nothing changes";
+    b->BubbleID = 0;
+    v->SetInfo(b, Ref<Pad_Chat>(pad));
+    EXPECT_EQ(v->LeftTalkBg->spriteName(), "chat.Bubble00");
+}
+
+TEST_F(ChatPanelTest, MainStripRowsShowColonsOnlyForNamedPlayerChannels) {
+    struct Case {
+        int type;
+        std::string sender;
+        int64_t id;
+        std::string text;
+    };
+    const Case cases[] = {
+        {1, "路人甲", 2002, "[FFFFFF00]----[-][A16868]路人甲[-]:你好"},
+        {1, "我", 1001, "[FFFFFF00]----[-][198f4e]我[-]:你好"},
+        {ChatData::Employ, "路人甲", 2002, "[FFFFFF00]----[-]路人甲你好"},
+        {1, "  ", 2002, "[FFFFFF00]----[-]  你好"},
+        {0, "", 0, "[FFFFFF00]----[-]你好"},
+    };
+    for (const Case& c : cases) {
+        auto m = Line(c.type, "你好", c.id, c.sender);
+        EXPECT_EQ(template_mainchat::TextOf(*m), c.text) << c.type << " " << c.sender;
+    }
+}
+
+TEST_F(ChatPanelTest, QuestionTimerAndBannerQueueCountDown) {
+    Pad_Chat* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    ChatQuestion& quiz = *pad->QustionPanel;
+    ChatData& chat = Chat();
+    TimerManager::Main().SetServerTime(1000000000LL * 1000);
+    const int64_t now = TimerManager::Main().GetServerSeconds();
+    chat.QuesData.ID = 7;
+    chat.QuesData.Index = 2;
+    chat.QuesData.State = 1;
+    chat.QuesData.EndTime = now + 13;  // 12.5 s once the half second is taken
+    quiz.Awake();
+    EXPECT_EQ(quiz._questionTime, 10);
+    quiz.Show(true);
+    quiz._offset = 12.3f;
+    quiz.Update();
+    EXPECT_EQ(quiz.TimeLab->text(), "time 10");
+    // State 2 on the last question hides the box and clears the quiz.
+    chat.QuesData.State = 2;
+    chat.QuesData.Index = 5;
+    quiz.Show(true);
+    EXPECT_FALSE(quiz.Go->activeSelf());
+    EXPECT_EQ(chat.QuesData.ID, 0);
+
+    // The banner: a 10 s style counts 10 down, an unknown style is dropped, the switch off queues nothing.
+    auto* banner = dynamic_cast<ToolKingdomHorn*>(tips->ToolKingdomHorn.get());
+    ASSERT_NE(banner, nullptr);
+    tipsGo->SetActive(true);  // the panel's opening hid the tips
+    banner->Show(0, "甲", "无样式");
+    banner->Show(101, "乙", "大家好");
+    EXPECT_TRUE(banner->gameObject()->activeSelf());
+    rt.Frames(3, 0.02f);
+    EXPECT_EQ(banner->Sender->text(), "乙");
+    EXPECT_EQ(banner->Duration->text(), "10");
+    rt.Frames(600, 0.02f);
+    EXPECT_FALSE(banner->gameObject()->activeSelf());
+    chat.ChannelSetting[3] = false;
+    banner->Show(101, "丙", "关");
+    EXPECT_TRUE(banner->HornDatas.empty());
+}
+
+TEST_F(ChatPanelTest, HornTextOfFiftyIsSentAndFiftyOneRefused) {
+    Pad_Chat* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    KingdomHorn& horn = *pad->Horn;
+    pad->OpenHornPanel();
+    rt.Frames(2);
+    ASSERT_EQ(horn.HornSelect.size(), 2u);
+    EXPECT_EQ(horn.SelectNoticeID, 101);
+    EXPECT_EQ(horn.HornCost, 260301);
+    horn.Input->SetValue(std::string(51, 'a'));
+    horn.OnClickSendBtn();
+    EXPECT_EQ(pops.back(), "horn.overlength");
+    EXPECT_EQ(horn.Input->value(), std::string(51, 'a'));
+    horn.Input->SetValue(std::string(50, 'a'));
+    horn.OnClickSendBtn();
+    EXPECT_EQ(pops.back(), "textmsg.text36") << "no horn items";
+    EXPECT_EQ(horn.Input->value(), std::string(50, 'a'));
+    // The lock of the VIP-5 style shows for VIP 0.
+    EXPECT_FALSE(horn.HornSelect[0].Lock->activeSelf());
+    EXPECT_TRUE(horn.HornSelect[1].Lock->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EmoticonRules, AvailabilityBySourceAndPrestige) {
+    RoleInfo role;
+    PlayerManager::characterInfo = &role;
+    struct Case {
+        int source, need, prestige;
+        bool available;
+    };
+    for (const Case& c : {Case{0, 0, 0, true}, Case{1, 500, 500, true}, Case{1, 500, 499, false}, Case{2, 0, 99999, false},
+                          Case{0, 5, 99999, false}}) {
+        T_base_biaoqing row;
+        row.SOURCE = c.source;
+        row.TIAO_JIAN = c.need;
+        role.prestige = c.prestige;
+        EXPECT_EQ(Pad_Emoticon::IsMeetCondition(&row), c.available) << c.source << " " << c.need << " " << c.prestige;
+    }
+    EXPECT_FALSE(Pad_Emoticon::IsMeetCondition(nullptr));
+    PlayerManager::characterInfo = nullptr;
+}
+
+}  // namespace

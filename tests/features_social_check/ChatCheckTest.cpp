@@ -1,0 +1,343 @@
+// The content check of chat lines against the https stand-in: the twelve fields in order with
+// their double encoding and signature, the verdicts ("0" or no integer refuses, any other integer
+// passes), a hanging or failing service (the line goes out unjudged with all its arguments), the
+// private check, and the senders' own rules (event points, line feeds, unfiltered friend chat).
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <google/protobuf/message.h>
+
+#include "common/GameTexts.h"
+#include "common/TimerManager.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/io/Device.h"
+#include "engine/io/Digest.h"
+#include "engine/io/Settings.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Runtime.h"
+#include "engine/object/RuntimeFixture.h"
+#include "engine/web/WebRequest.h"
+#include "engine/web/WebSettings.h"
+#include "features/role/RoleInfo.h"
+#include "features/social/CServicesChat.h"
+#include "features/social/CServicesRelation.h"
+#include "features/social/ChatCheckRequest.h"
+#include "features/social/ChatData.h"
+#include "net/ClientHandler.h"
+#include "net/NetworkManager.h"
+#include "peers/login/LoginServiceStandIn.h"
+#include "session/LoginSession.h"
+#include "ui/GUIManager.h"
+#include "ui/PadBase.h"
+#include "ui/PadDataManager.h"
+#include "ui/UIToolTipManager.h"
+#include "world/entity/PlayerManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kKey[] = "Tk3#9vQ!zr7Lm2@pX5wB8nY4cD6f";  // 28 printable characters
+constexpr int64_t kServerMs = 1798416000000LL;          // server seconds 1798416000
+constexpr char kAddress[] = "10.1.2.3";
+
+class ChatCheck : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data_ = fs::temp_directory_path() / ("corv_chat_check_" + std::to_string(::getpid()));
+        fs::create_directories(data_);
+        engine::paths::SetDataFolder(data_);
+        engine::Settings::Reload();
+        engine::web::SetCaFile(CORV_LOGIN_CA_FILE);
+        engine::Runtime::AddFrameHook(engine::FramePhase::PreUpdate, [] { engine::web::PollAll(); });
+        service_ = std::make_unique<peers::LoginServiceStandIn>(CORV_LOGIN_CERT_FILE, CORV_LOGIN_KEY_FILE);
+        service_->SetChatCheck(kKey, {"坏话"});
+        engine::Settings::SetString(ChatCheckRequest::kUrlSetting, service_->Url("/"));
+        engine::Settings::SetString(ChatCheckRequest::kKeySetting, kKey);
+        engine::Device::Facts().hostAddress = kAddress;
+        LoginSession::sid = 7;
+        LoginSession::Username = "玩家 01";
+        role_.name = "李四";
+        role_.playerid = 1001;
+        savedRole_ = PlayerManager::characterInfo;
+        PlayerManager::characterInfo = &role_;
+        TimerManager::Main().SetServerTime(kServerMs);
+        common::GameTexts::SetLanguage(
+            [](std::string_view g, std::string_view k) { return std::string(g) + "." + std::string(k); });
+
+        NetSocket::ClientHandler::InitMsgIdMaps();
+        auto& h = NetSocket::NetworkManager::ClientHandle();
+        savedSend_ = h.OnClientSendRpcData;
+        h.OnClientSendRpcData = [this](const google::protobuf::Message& m) {
+            sent.push_back(m.GetDescriptor()->name() + (m.ByteSizeLong() ? " " + m.ShortDebugString() : ""));
+        };
+
+        uiRoot_ = engine::GameObject::Create("UI Root");
+        auto* ui = uiRoot_->AddComponent<GUIManager>().get();
+        mainGui_ = engine::GameObject::Create("Pad_MainGUI");
+        ui->_MainGUIPanel = mainGui_->AddComponent<PadBase>();
+        tipsRoot_ = engine::GameObject::Create("ToolTipsManager");
+        tips = tipsRoot_->AddComponent<UIToolTipManager>().get();
+        UIToolTipManager::SetInstance(tips);
+        chat = PadDataManager::Get<ChatData>("chatData");
+        ASSERT_NE(chat, nullptr);
+    }
+    void TearDown() override {
+        UIToolTipManager::SetInstance(nullptr);
+        engine::DestroyImmediate(tipsRoot_);
+        engine::DestroyImmediate(mainGui_);
+        engine::DestroyImmediate(uiRoot_);
+        NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = savedSend_;
+        PlayerManager::characterInfo = savedRole_;
+        engine::Device::Reset();
+        service_.reset();
+        engine::web::SetCaFile({});
+        engine::Settings::DeleteAll();
+        engine::Settings::Reload();
+        fs::remove_all(data_);
+    }
+
+    // Frames until the line left (or was refused) and every request ended: at most 5 s of real time.
+    void Settle(size_t sends, float dt = 0.05f) {
+        for (int i = 0; i < 200 && (sent.size() < sends || engine::web::ActiveCount() > 0); ++i) {
+            engine::web::WaitForActivity(5);
+            rt.Frames(1, dt);
+        }
+    }
+    // The one check request the stand-in got.
+    peers::LoginServiceStandIn::Request OnlyCheck() const {
+        const auto requests = service_->Requests();
+        EXPECT_EQ(requests.size(), 1u);
+        return requests.empty() ? peers::LoginServiceStandIn::Request{} : requests.back();
+    }
+    std::string LastEcho() const {
+        if (chat->_message_All.empty() && chat->_message_Cross.empty()) return "";
+        const auto& m = chat->_message_Cross.empty() ? chat->_message_All.back() : chat->_message_Cross.back();
+        return std::to_string(m->MessageType) + " " + std::to_string(m->SenderId) + " " + m->Condition;
+    }
+
+    engine::testing::RuntimeFixture rt;
+    std::vector<std::string> sent;
+    UIToolTipManager* tips = nullptr;
+    ChatData* chat = nullptr;
+    std::unique_ptr<peers::LoginServiceStandIn> service_;
+
+private:
+    fs::path data_;
+    RoleInfo role_;
+    RoleInfo* savedRole_ = nullptr;
+    engine::Ref<engine::GameObject> uiRoot_, mainGui_, tipsRoot_;
+    std::function<void(const google::protobuf::Message&)> savedSend_;
+};
+
+TEST_F(ChatCheck, ChannelFormHasTwelveFieldsInOrderDoublyEncodedAndSigned) {
+    engine::LogCapture log;
+    CServicesChat::SendChatWithCheck(ChatData::World, "你好 world", 0, 0, 0, 0, 0);
+    EXPECT_TRUE(sent.empty()) << "held back for the verdict";
+    Settle(1);
+    const auto r = OnlyCheck();
+    EXPECT_EQ(r.path, "/checkChatV2.php");
+    std::vector<std::string> names;
+    for (const auto& [k, v] : r.fields) names.push_back(k);
+    EXPECT_EQ(names, (std::vector<std::string>{"game_key", "sid", "username", "actor", "to_username", "to_actor",
+                                               "content", "channel", "ip", "time", "sign", "op"}));
+    // The stand-in decoded the form once: percent-encoded values still carry their own encoding.
+    EXPECT_EQ(r.Field("game_key"), "qplt");
+    EXPECT_EQ(r.Field("sid"), "7");
+    EXPECT_EQ(r.Field("username"), "%E7%8E%A9%E5%AE%B6%2001");
+    EXPECT_EQ(r.Field("actor"), "%E6%9D%8E%E5%9B%9B");
+    EXPECT_EQ(r.Field("to_username"), "");
+    EXPECT_EQ(r.Field("to_actor"), "");
+    EXPECT_EQ(r.Field("content"), "%E4%BD%A0%E5%A5%BD%20world");
+    EXPECT_EQ(r.Field("channel"), "1");
+    EXPECT_EQ(r.Field("ip"), "10.1.2.3");
+    EXPECT_EQ(r.Field("time"), "1798416000");
+    const std::string sign = engine::digest::Md5Hex(std::string("qplt7玩家 01") + "1" + kAddress + "1798416000" + kKey);
+    EXPECT_EQ(r.Field("sign"), sign);
+    EXPECT_EQ(r.Field("op"), "vexoguonei");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], "C_SEND_CHAT chatType: 1 content: \"\\344\\275\\240\\345\\245\\275 world\"");
+    // Neither the signing key nor the signature reaches the log.
+    for (const auto& line : log.Lines()) {
+        EXPECT_EQ(line.message.find(kKey), std::string::npos) << line.message;
+        EXPECT_EQ(line.message.find(sign), std::string::npos) << line.message;
+    }
+}
+
+TEST_F(ChatCheck, VerdictBodies) {
+    struct Case {
+        const char* body;
+        bool passes;
+    };
+    for (const Case& c : {Case{"0", false}, Case{"abc", false}, Case{"", false}, Case{"2", true}, Case{" 1\n", true},
+                          Case{"-1", true}}) {
+        SCOPED_TRACE(c.body);
+        EXPECT_EQ(ChatCheckRequest::ReadVerdict(c.body) != 0, c.passes);
+    }
+    service_->SetChatCheckReply("2");
+    CServicesChat::SendChatWithCheck(ChatData::Clan, "过", 0, 0, 0, 0, 0);
+    Settle(1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(tips->lastPopTip, "");
+}
+
+TEST_F(ChatCheck, RefusedLineIsEchoedToItsSenderOnlyWithTheTip) {
+    struct Case {
+        int channel;
+        const char* reply;  // empty: the stand-in's own verdict on its refused word
+        const char* echo;
+    };
+    for (const Case& c : {Case{ChatData::World, "", "1 1001 有坏话"}, Case{ChatData::World, "no", "1 1001 有坏话"},
+                          Case{ChatData::Cross, "", "9 701001 有坏话"}}) {
+        SCOPED_TRACE(c.echo);
+        service_->SetChatCheckReply(c.reply);
+        tips->lastPopTip.clear();
+        const size_t before = service_->Requests().size();
+        CServicesChat::SendChatWithCheck(c.channel, "有坏话", 0, 0, 0, 0, 0);
+        for (int i = 0; i < 200 && (service_->Requests().size() == before || engine::web::ActiveCount() > 0); ++i) {
+            engine::web::WaitForActivity(5);
+            rt.Frames(1, 0.05f);
+        }
+        rt.Frames(2, 0.05f);
+        EXPECT_TRUE(sent.empty());
+        EXPECT_EQ(LastEcho(), c.echo);
+        EXPECT_EQ(tips->lastPopTip, "chat.prohibit");
+    }
+}
+
+TEST_F(ChatCheck, SlowOrFailingServiceSendsTheLineUnjudgedWithAllItsArguments) {
+    const std::string horn = "C_SEND_CHAT chatType: 4 content: \"horn\" isLink: 1 costType: 1 chatID: 5 crossChat: 1";
+    struct Case {
+        const char* fault;  // a --fail rule, or a client setting broken by name
+        float afterSeconds;
+    };
+    for (const Case& c : {Case{"/checkChatV2.php=hang:1", 3.0f}, Case{"/checkChatV2.php=500:1", 0.0f},
+                          Case{"wrong key", 0.0f}, Case{"http url", 0.0f}, Case{"no url", 0.0f},
+                          Case{"no address", 0.0f}}) {
+        SCOPED_TRACE(c.fault);
+        sent.clear();
+        const std::string fault = c.fault;
+        std::string error;
+        if (fault[0] == '/') ASSERT_TRUE(service_->faults().AddFail(fault, error)) << error;
+        if (fault == "wrong key") engine::Settings::SetString(ChatCheckRequest::kKeySetting, "0123456789012345678901234567");
+        if (fault == "http url") engine::Settings::SetString(ChatCheckRequest::kUrlSetting, "http://127.0.0.1:1/");
+        if (fault == "no url") engine::Settings::DeleteKey(ChatCheckRequest::kUrlSetting);
+        if (fault == "no address") engine::Device::Facts().hostAddress = "";
+        const float start = engine::Time().realtimeSinceStartup();
+        CServicesChat::SendChatWithCheck(ChatData::Horn, "horn", 1, 0, 1, 5, 1);
+        if (fault == "no address") {
+            // This machine may resolve its name: then the check runs normally and passes.
+            Settle(1);
+        } else {
+            Settle(1, 0.25f);
+        }
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0], horn);
+        // A hanging service holds the line for the whole wait and no longer; the others release it sooner.
+        const float held = engine::Time().realtimeSinceStartup() - start;
+        if (c.afterSeconds > 0) {
+            EXPECT_GE(held, c.afterSeconds);
+            EXPECT_LT(held, c.afterSeconds + 0.6f);
+        } else {
+            EXPECT_LT(held, ChatCheckRequest::kWaitSeconds);
+        }
+        engine::Settings::SetString(ChatCheckRequest::kKeySetting, kKey);
+        engine::Settings::SetString(ChatCheckRequest::kUrlSetting, service_->Url("/"));
+        engine::Device::Facts().hostAddress = kAddress;
+    }
+}
+
+TEST_F(ChatCheck, PrivateLineCarriesTheFriendAndChannel99) {
+    CServicesRelation::SendFriendChat2("你好", 2002, "acc2002", "路人甲", true);
+    Settle(1);
+    const auto r = OnlyCheck();
+    EXPECT_EQ(r.Field("to_username"), "acc2002");
+    EXPECT_EQ(r.Field("to_actor"), "路人甲");  // encoded once, by the form
+    EXPECT_EQ(r.Field("channel"), "99");
+    EXPECT_EQ(r.Field("sign"), engine::digest::Md5Hex(std::string("qplt7玩家 01acc200299") + kAddress + "1798416000" + kKey));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], "C_RELATION_CHAT content: \"\\344\\275\\240\\345\\245\\275\" receivePlayerID: 2002");
+}
+
+TEST_F(ChatCheck, RefusedPrivateLineStaysOnThisClientWithTheTip) {
+    CServicesRelation::SendFriendChat2("有坏话", 2002, "acc2002", "路人甲", true);
+    for (int i = 0; i < 200 && (service_->Requests().empty() || engine::web::ActiveCount() > 0); ++i) {
+        engine::web::WaitForActivity(5);
+        rt.Frames(1, 0.05f);
+    }
+    rt.Frames(2, 0.05f);
+    EXPECT_EQ(service_->Requests().size(), 1u);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(tips->lastPopTip, "chat.prohibit");
+}
+
+TEST_F(ChatCheck, PrivateLineGoesOutUnjudgedWhenTheServiceHangsOrFails) {
+    for (const char* fault : {"/checkChatV2.php=hang:1", "/checkChatV2.php=500:1"}) {
+        SCOPED_TRACE(fault);
+        sent.clear();
+        tips->lastPopTip.clear();
+        std::string error;
+        ASSERT_TRUE(service_->faults().AddFail(fault, error)) << error;
+        CServicesRelation::SendFriendChat2("在吗", 2002, "acc2002", "路人甲", true);
+        Settle(1, 0.25f);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].rfind("C_RELATION_CHAT", 0), 0u);
+        EXPECT_EQ(tips->lastPopTip, "");
+    }
+}
+
+TEST_F(ChatCheck, SenderRules) {
+    // Event points by channel, then the channel-chat point for every line.
+    struct Case {
+        int channel;
+        std::vector<std::string> points;
+    };
+    const std::string gc = "custom_active/gamechannel_chat/4";
+    for (const Case& c : {Case{ChatData::World, {"custom_social/send_msg/1", "custom_social/send_msg/6", gc}},
+                          Case{ChatData::Clan, {"custom_social/send_msg/2", gc}},
+                          Case{ChatData::Team, {"custom_social/send_msg/3", gc}},
+                          Case{ChatData::Cross, {"custom_social/send_msg/4", gc}}, Case{ChatData::Horn, {gc}}}) {
+        SCOPED_TRACE(c.channel);
+        engine::LogCapture log;
+        CServicesChat::SendChat(c.channel, "a", 0, 0, 0, 0, 0);
+        std::vector<std::string> points;
+        for (const auto& line : log.Lines()) {
+            const std::string& m = line.message;
+            const auto n = m.find("eventName:"), k = m.find(" eventKey:"), v = m.find(" eventValue:");
+            if (n == std::string::npos || k == std::string::npos || v == std::string::npos) continue;
+            points.push_back(m.substr(n + 10, k - n - 10) + "/" + m.substr(k + 10, v - k - 10) + "/" + m.substr(v + 12));
+        }
+        EXPECT_EQ(points, c.points);
+    }
+    sent.clear();
+    CServicesChat::SendChat(ChatData::World, "two\nwords", 0, 0, 0, 0, 0);
+    CServicesRelation::SendFriendChat("@x12345raw", 2002);
+    CServicesRelation::SendRelationAddBatch({});
+    CServicesChat::SendUseBubble(12);
+    EXPECT_EQ(sent, (std::vector<std::string>{"C_SEND_CHAT chatType: 1 content: \"twowords\"",
+                                              "C_RELATION_CHAT content: \"@x12345raw\" receivePlayerID: 2002",
+                                              "C_RELATION_ADD_BATCH", "C_BUBBLE_WEAR preBubbleID: 12"}));
+}
+
+TEST(ChatCheckForm, PercentEncodingKeepsOnlyUnreservedCharacters) {
+    EXPECT_EQ(ChatCheckRequest::PercentEncode("Az09-._~ +&=/%路"), "Az09-._~%20%2B%26%3D%2F%25%E8%B7%AF");
+    EXPECT_EQ(ChatCheckRequest::PercentEncode(""), "");
+}
+
+TEST(DeviceHostAddress, TheSetFactWinsOverTheLookup) {
+    engine::Device::Reset();
+    EXPECT_TRUE(engine::Device::ApplyOption("host_address=192.168.0.9"));
+    EXPECT_EQ(engine::Device::HostAddress(), std::optional<std::string>("192.168.0.9"));
+    engine::Device::Reset();
+    // Unset: resolved from the host name, a text address when the machine has one.
+    if (auto a = engine::Device::HostAddress()) EXPECT_FALSE(a->empty());
+}
+
+}  // namespace
