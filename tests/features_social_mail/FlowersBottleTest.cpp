@@ -128,7 +128,7 @@ protected:
     }
     std::string LastLine() {
         ChatData* chat = PadDataManager::Get<ChatData>("chatData");
-        return chat && !chat->message_Main.empty() ? chat->message_Main.back().Content : "";
+        return chat && !chat->_message_Syst.empty() ? chat->_message_Syst.back()->Condition : "";
     }
     FlowersData& Data() { return *PadDataManager::Get<FlowersData>("GiveFlowersData"); }
 

@@ -75,6 +75,8 @@ protected:
         go->SetActive(true);
         Ref<engine::Transform> host = go->transform()->Find("MailPage");
         ASSERT_TRUE(host);
+        rt.Frames(1);
+        host->gameObject()->SetActive(true);  // the mail tab
         page = host->gameObject()->GetComponent<SocialMailPage>();
         ASSERT_TRUE(page);
         rt.Frames(1);
@@ -201,6 +203,7 @@ TEST_F(MailPage, RowsAreNewestFirstAndATapShowsTheMailAndReadsItOnce) {
 TEST_F(MailPage, ACountOfZeroHidesItsCell) {
     Open();
     Inbox({Mail(1, kNow, 0, "6,1001,0;2,7")});
+    ASSERT_EQ(Shown().size(), 1u);
     Shown()[0]->OnClickMail();
     Ref<engine::Transform> cells = page->AwardGrid->gameObject()->transform();
     ASSERT_EQ(cells->childCount(), 2);

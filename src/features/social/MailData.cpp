@@ -198,22 +198,16 @@ Attachment MailData::GetAttachment(std::string_view data) {
         if (f.size() < n) engine::LogWarningF("mail attachment entry \"{}\" has {} of its {} fields", data, f.size(), n);
     };
     const std::string_view kind = f[0];
-    Attachment a;
     if (kind == "1" || kind == "2" || kind == "14" || kind == "15") {
         need(2);
-        a.goodsId = ExtensionMethods::GetSpecialId(kind);
-        a.goodsNum = field(1);
-        a.isbind = 1;
-    } else if (kind == "6" || kind == "7" || kind == "8" || kind == "17") {
-        need(kind == "6" ? 4 : 3);
-        a.goodsId = field(1);
-        a.goodsNum = field(2);
-        a.isbind = kind == "6" ? field(3) : 1;
-    } else {
-        engine::LogErrorF("未知的邮件附件类型----{}", data);
-        a.isbind = 1;
+        return Attachment(ExtensionMethods::GetSpecialId(kind), field(1), 1);
     }
-    return a;
+    if (kind == "6" || kind == "7" || kind == "8" || kind == "17") {
+        need(kind == "6" ? 4 : 3);
+        return Attachment(field(1), field(2), kind == "6" ? field(3) : 1);
+    }
+    engine::LogErrorF("未知的邮件附件类型----{}", data);
+    return Attachment(0, 0, 1);
 }
 
 void MailData::AnalysisReward(const std::string& reward, engine::Ref<UIGrid> AwardGrid,

@@ -9,6 +9,7 @@
 
 #include "common/OrderedMap.h"
 #include "engine/object/Ref.h"
+#include "features/social/AwardRecords.h"
 #include "protocol/proto/social.pb.h"
 #include "ui/PadData_base.h"
 
@@ -17,11 +18,21 @@ class GameObject;
 }
 class UIGrid;
 
-// One parsed attachment entry.
-struct Attachment {
-    int32_t goodsId = 0;
-    int32_t goodsNum = 0;
-    int32_t isbind = 0;
+// A mail of the older format; only the month card fills one.
+struct mails {
+    uint32_t id = 0;
+    uint32_t tm = 0;  // server seconds
+    std::string title;
+    uint32_t frmcid = 0;
+    uint32_t flag = 0;
+    int32_t glbmail = 0;
+    uint32_t itms_cnt = 0;
+    uint32_t tp = 0;
+    msg_tpawds itm;
+    int32_t lvl = 0;
+    int32_t acttm = 0;
+    int32_t fintm = 0;
+    std::string msg;
 };
 
 class MailData : public PadData_base {
