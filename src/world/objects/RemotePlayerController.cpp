@@ -269,7 +269,7 @@ void RemotePlayerController::TearDownModel() {
     // The body went back to the model cache with the parts (inactive, under the cache's root):
     // the next walker of that look takes it instead of building one. One still under this
     // player (nothing cached it) is destroyed with the model.
-    if (CoreModel && CoreModel->transform()->parent() == CacheTrans) engine::Destroy(CoreModel);
+    if (CoreModel && CoreModel->transform()->IsChildOf(*transform())) engine::Destroy(CoreModel);
     CoreModel = {};
     cacheModelInfo.reset();
 }
