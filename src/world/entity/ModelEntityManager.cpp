@@ -31,9 +31,6 @@ constexpr std::array<std::pair<std::string_view, eModelPositionType>, 12> kBindP
 }};
 
 constexpr int kCachedPerModel = 5;
-// A character body is kept for every walker the shown-player limit hides at once, so that a
-// crowd crossing the limit takes its bodies back instead of building them again.
-constexpr int kCachedPerCharacter = 64;
 
 const T_base_modelshow* Row(int id) {
     const T_base_modelshowContainer* table = LoadConfigManager::ModelShowContainer;
@@ -71,9 +68,7 @@ void ModelEntity::BindModel(engine::Ref<engine::GameObject> go, const std::strin
 void ModelEntity::Destroy() {
     EntityBase::Destroy();
     if (instance_ && !cacheName_.empty()) {
-        const bool character = cacheName_.starts_with("character/");
-        EntityInstancePool::Give(CacheType::ResName_Model, cacheName_, instance_,
-                                 character ? kCachedPerCharacter : kCachedPerModel);
+        EntityInstancePool::Give(CacheType::ResName_Model, cacheName_, instance_, kCachedPerModel);
     } else if (instance_) {
         engine::Destroy(engine::Ref<engine::Object>(instance_));
     }
