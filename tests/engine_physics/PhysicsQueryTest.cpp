@@ -366,5 +366,32 @@ TEST_F(PhysicsQueries, MoverBroadPhaseSeesEveryWayASizeChanges) {
     EXPECT_EQ(shapeValueChanges, changes);
 }
 
+// Cells made ahead (the map's area at load, one far past what is kept ahead, a backward area)
+// change no query: shapes inside, across the area's edge and outside it are all found.
+TEST_F(PhysicsQueries, CellsMadeAheadChangeNoQuery) {
+    Physics::ReserveArea(0, 0, 30, 30);
+    Physics::ReserveArea(-1e6f, -1e6f, 1e6f, 1e6f);  // too many cells: left to come as walkers do
+    Physics::ReserveArea(10, 10, -10, -10);
+    std::vector<Ref<GameObject>> walkers;
+    for (int i = 0; i < 40; ++i) {
+        auto go = GameObject::Create("walker");
+        go->transform()->SetPosition({float((i * 37) % 70) - 20, 0, float((i * 53) % 70) - 20});
+        go->AddComponent<CharacterController>()->center = {0, 1, 0};
+        walkers.push_back(go);
+    }
+    std::vector<Collider*> near;
+    const auto check = [&](const char* stage) {
+        for (float x = -25; x <= 55; x += 4.5f)
+            for (float z = -25; z <= 55; z += 4.5f)
+                for (float size : {0.5f, 7.0f}) {
+                    const Bounds box({x, 1, z}, Vector3(size, 3, size));
+                    ASSERT_TRUE(NearKeepsEveryMeeting(box, near)) << stage << ": " << x << "," << z << " size " << size;
+                }
+    };
+    check("placed");
+    for (auto& w : walkers) w->transform()->Translate({6.5f, 0, 4.25f}, Space::World);
+    check("moved");
+}
+
 }  // namespace
 }  // namespace engine

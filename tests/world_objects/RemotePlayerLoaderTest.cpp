@@ -129,4 +129,30 @@ TEST_F(RemotePlayerLoaderTest, EveryWayOutGivesTheModelCountBack) {
     EXPECT_EQ(RemotePlayerController::currentModelCount, 2);
 }
 
+// A hidden player's body goes when nothing cached it; one the model cache took (moved out from
+// under the player) stays for the next walker of that look.
+TEST_F(RemotePlayerLoaderTest, HidingDestroysTheBodyUnlessTheModelCacheTookIt) {
+    struct Case {
+        const char* what;
+        bool cached;
+    } cases[] = {{"not cached", false}, {"cached", true}};
+    for (const Case& c : cases) {
+        TearDown();
+        players.clear();
+        SetUp();
+        engine::Ref<engine::GameObject> pool = engine::GameObject::Create("pool");
+        players[0]->LoadModel();
+        ASSERT_TRUE(DeliverOne()) << c.what;
+        engine::Ref<engine::GameObject> body = players[0]->CoreModel;
+        ASSERT_TRUE(body) << c.what;
+        if (c.cached) body->transform()->SetParent(pool->transform(), false);
+        players[0]->OnShiedStateEnter();
+        rt.Frames(1);
+        EXPECT_FALSE(players[0]->CoreModel) << c.what;
+        EXPECT_EQ(bool(body), c.cached) << c.what;
+        EXPECT_EQ(RemotePlayerController::currentModelCount, 0) << c.what;
+        engine::DestroyImmediate(pool);
+    }
+}
+
 }  // namespace

@@ -116,6 +116,16 @@ public:
                     if (T* t = dynamic_cast<T*>(b.get())) out.push_back(t);
         return out;
     }
+    // The same behaviours handed to f one by one, with no list built (a model's animator is
+    // bound again every time the model is shown).
+    template <class T, class F>
+    void ForEachBehaviour(F&& f) const {
+        const_cast<Animator*>(this)->EnsureBound();
+        for (auto& layer : behaviours_)
+            for (auto& state : layer)
+                for (auto& b : state)
+                    if (T* t = dynamic_cast<T*>(b.get())) f(*t);
+    }
     template <class T>
     T* GetBehaviour() const {
         auto all = GetBehaviours<T>();

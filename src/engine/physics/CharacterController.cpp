@@ -98,7 +98,8 @@ uint32_t CharacterController::Move(Vector3 delta) {
         box.Encapsulate(start + offB);
         box.Encapsulate(start + offA + Vector3::up() * std::fabs(stepOffset));
         box.Expand(2 * (reach + w.r + 0.01f) + 0.1f);
-        if (near_.capacity() == 0) near_.reserve(16);
+        // A mover in a crowd has dozens near it: room for them at once, not grown on the way.
+        if (near_.capacity() == 0) near_.reserve(64);
         Physics::CollidersNear(box, near_);
     }
     for (int i = 0; i < kSlideIterations; ++i) {

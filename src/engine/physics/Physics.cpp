@@ -209,6 +209,11 @@ void Deliver(Ref<Collider> atRef, Ref<Collider> otherRef, TriggerEvent ev) {
 
 constexpr float kCell = 2.0f;        // a grid cell's side in world units
 constexpr int64_t kMaxCells = 1024;  // a shape or query over more cells goes past the grid
+constexpr size_t kCellRoom = 8;      // walkers pass through a cell: room for a few at once
+// The cells made ahead at map load have room for a crowd: walkers in rows a few units apart,
+// each filed in the cells its reach covers, stand more than a dozen to a cell at times.
+constexpr size_t kReservedCellRoom = 32;
+constexpr int64_t kMaxReservedCells = int64_t(1) << 15;  // 4 MB of room at most
 
 uint64_t CellKey(int32_t x, int32_t z) { return (uint64_t(uint32_t(x)) << 32) | uint32_t(z); }
 
@@ -295,7 +300,7 @@ void File(State& s, uint32_t slot) {
     for (int32_t x = x0; x <= x1; ++x)
         for (int32_t z = z0; z <= z1; ++z) {
             std::vector<uint32_t>& cell = s.cells[CellKey(x, z)];
-            if (cell.capacity() == 0) cell.reserve(8);  // walkers pass through: room for a few at once
+            if (cell.capacity() == 0) cell.reserve(kCellRoom);
             cell.push_back(slot);
         }
 }
@@ -561,6 +566,26 @@ void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
 bool Physics::GetIgnoreLayerCollision(int a, int b) {
     if (a < 0 || a > 31 || b < 0 || b > 31) return false;
     return (S().ignore[a] >> b) & 1u;
+}
+
+void Physics::ReserveArea(float x0f, float z0f, float x1f, float z1f) {
+    // One cell of margin: a shape near the edge is filed by its reach around the pivot.
+    const double ax = std::floor(double(x0f) / kCell) - 1, bx = std::floor(double(x1f) / kCell) + 1;
+    const double az = std::floor(double(z0f) / kCell) - 1, bz = std::floor(double(z1f) / kCell) + 1;
+    if (!(ax <= bx && az <= bz) || ax < -2e9 || bx > 2e9 || az < -2e9 || bz > 2e9) return;  // NaN included
+    const double count = (bx - ax + 1) * (bz - az + 1);
+    if (!(count <= double(kMaxReservedCells))) {
+        LogWarningF("physics: an area of {} cells is past the {} kept ahead; its cells come as walkers enter",
+                    count, kMaxReservedCells);
+        return;
+    }
+    State& s = S();
+    s.cells.reserve(s.cells.size() + size_t(count));
+    for (int32_t x = int32_t(ax); x <= int32_t(bx); ++x)
+        for (int32_t z = int32_t(az); z <= int32_t(bz); ++z) {
+            std::vector<uint32_t>& cell = s.cells[CellKey(x, z)];
+            if (cell.capacity() < kReservedCellRoom) cell.reserve(kReservedCellRoom);
+        }
 }
 
 void Physics::Reset() {

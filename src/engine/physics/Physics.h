@@ -74,6 +74,10 @@ public:
     // lies, by its reach from its object's pivot, wholly outside the box; callers still test
     // each one they get exactly.
     static void CollidersNear(const Bounds& box, std::vector<Collider*>& out);
+    // Makes the broad phase's cells over the x-z area [x0, x1] x [z0, z1] (world units) ahead
+    // of time, so that walkers entering them later allocate nothing; queries are unchanged.
+    // An area of more cells than the broad phase keeps ahead is left to grow as walkers come.
+    static void ReserveArea(float x0, float z0, float x1, float z1);
 };
 
 }  // namespace engine

@@ -33,7 +33,7 @@ void AnimatorControllerHelp::InitAnimatorStateBehavior(engine::Ref<engine::Anima
 void AnimatorControllerHelp::InitStateMachineBehaviors() {
     engine::Animator* an = animator.get();
     if (!an) return;
-    for (AnimatorStateBehavior* b : an->GetBehaviours<AnimatorStateBehavior>()) b->stateMachineHelp = this;
+    an->ForEachBehaviour<AnimatorStateBehavior>([this](AnimatorStateBehavior& b) { b.stateMachineHelp = this; });
 }
 
 void AnimatorControllerHelp::OnStateEnter(engine::Animator& a, const engine::AnimatorStateInfo& info, int layer) {

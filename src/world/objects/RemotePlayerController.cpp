@@ -266,7 +266,10 @@ void RemotePlayerController::TearDownModel() {
     RemoveSelectRingIfOnMe();
     if (WorldObjectHooks::RemoveHeadEntries) WorldObjectHooks::RemoveHeadEntries(*this);
     if (characterGene) characterGene->Clear();
-    if (CoreModel) engine::Destroy(CoreModel);
+    // The body went back to the model cache with the parts (inactive, under the cache's root):
+    // the next walker of that look takes it instead of building one. One still under this
+    // player (nothing cached it) is destroyed with the model.
+    if (CoreModel && CoreModel->transform()->IsChildOf(*transform())) engine::Destroy(CoreModel);
     CoreModel = {};
     cacheModelInfo.reset();
 }

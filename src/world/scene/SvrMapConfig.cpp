@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/io/Files.h"
+#include "engine/physics/Physics.h"
 #include "engine/web/WebRequest.h"
 #include "hotfix/Hook.h"
 #include "world/scene/Astar.h"
@@ -86,5 +87,7 @@ bool SvrMapConfig::LoaadMapData(std::span<const uint8_t> data) {
         maps->MapHeight = grid->height;
     }
     Astar::Init(*grid);
+    // The walkers' broad-phase cells over the whole map now, not on the frames they first enter.
+    engine::Physics::ReserveArea(0, 0, float(grid->width) / Astar::Scale, float(grid->height) / Astar::Scale);
     return true;
 }
