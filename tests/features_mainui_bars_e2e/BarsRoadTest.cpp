@@ -68,8 +68,9 @@ TEST_F(BarsRoad, ChatLineAndBossBarShowAndHide) {
     const auto screens = e2e::Screens(out);
     ASSERT_EQ(screens.size(), 4u) << out;
 
-    // The chat line in the box; the boss near the spawn point shows its bar at full health.
-    EXPECT_NE(screens[0].find("路人甲:组队打狼王"), std::string::npos) << screens[0];
+    // The chat line in the box (the sender's name in its colour, room left for the channel icon); the boss
+    // near the spawn point shows its bar at full health.
+    EXPECT_NE(screens[0].find("\"[FFFFFF00]----[-][A16868]路人甲[-]:组队打狼王\""), std::string::npos) << screens[0];
     ASSERT_NE(screens[0].find("object b_1102 monster"), std::string::npos) << screens[0] << err;
     const std::string full = Node(screens[0], "BossHpContent");
     ASSERT_FALSE(full.empty()) << screens[0];
