@@ -31,6 +31,7 @@
 #include "features/task/screens/TaskScreenLinks.h"
 #include "features/team/views/TeamViewLinks.h"
 #include "features/social/panels/SocialPanelLinks.h"
+#include "features/marry/pages/MarryPageLinks.h"
 #include "features/tutorial/TutorialLinks.h"
 #include "features/welfare/WelfareLinks.h"
 #include "features/wing/WingLinks.h"
@@ -122,6 +123,7 @@ void StartupServices::Install() {
     InstallTaskScreenLinks();
     InstallTeamViewLinks();
     InstallSocialPanelLinks();
+    InstallMarryPageLinks();
     InstallMainGUILinks();
     InstallTextLinks();
     SceneDump::Install();

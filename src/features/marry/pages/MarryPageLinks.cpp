@@ -1,0 +1,4 @@
+#include "features/marry/pages/MarryPageLinks.h"
+
+void InstallMarryPageLinks() {
+}

@@ -1,0 +1,3 @@
+#pragma once
+// The hooks the marriage pages provide to the layers below them.
+void InstallMarryPageLinks();
