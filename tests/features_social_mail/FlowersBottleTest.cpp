@@ -20,6 +20,7 @@
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Transform.h"
 #include "engine/template/Template.h"
+#include "features/bag/BagPacks.h"
 #include "features/role/RoleInfo.h"
 #include "features/social/ChatData.h"
 #include "features/social/FlowersData.h"
@@ -32,10 +33,12 @@
 #include "features/social/panels/Pad_DriftingBottle.h"
 #include "features/social/panels/Pad_GiveFlowers.h"
 #include "features/social/panels/tempGiveFriend.h"
+#include "items/BagItem.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIToolTipManager.h"
+#include "ui/tips/UIToolDialogTip.h"
 #include "uikit/UIButton.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
@@ -250,6 +253,70 @@ TEST_F(Flowers, TheFormsNumberButtonsThePurchaseDialogAndTheRequest) {
     EXPECT_FALSE(bound);
     EXPECT_EQ(Pad_GiveFlowers::BuyTipText(260302, 3, &bound), "[407fdc]giveflowers.givetips2");
     EXPECT_TRUE(bound);
+}
+
+// Five asked with two held: automatic purchase off sends at once with what is held; on, it first
+// asks to buy the three missing at their price and sends only on confirm.
+TEST_F(Flowers, MissingFlowersAreBoughtOnlyWithAutomaticPurchaseAndAfterConsent) {
+    common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
+        return k == "givetips" ? std::string("buy %s for %s") : std::string(g) + "." + std::string(k);
+    });
+    BagPacks::Renew();
+    BagItemPtr roses = BagItem::Create(BagItemType::Generic, 260301);
+    roses->ItemId = 260301;
+    roses->PlayerBackpackID = 301;
+    roses->Num = 2;
+    BagPacks::Instance().BagItemPackIndexs.Set(301, roses);
+
+    auto tree = engine::Template::Load(Source("src/ui/tips/ui/ToolTipsManager.json"));
+    ASSERT_TRUE(tree);
+    Ref<engine::GameObject> tipsCopy = tree->Instantiate();
+    Ref<engine::Transform> dialogNode = tipsCopy->transform()->Find("ToolDialogTip");
+    ASSERT_TRUE(dialogNode);
+    dialogNode->SetParent(Ref<engine::Transform>());
+    tips->ToolDialogTip = dialogNode->gameObject()->GetComponent<UIToolDialogTip>();
+    ASSERT_TRUE(tips->ToolDialogTip);
+    auto dialogShown = [&] { return tips->ToolDialogTip->gameObject()->activeSelf(); };
+
+    auto t = engine::Template::Load(Source("src/features/social/ui/Pad_GiveFlowers.json"));
+    ASSERT_TRUE(t);
+    Ref<engine::GameObject> go = t->Instantiate();
+    go->SetActive(true);
+    Ref<Pad_GiveFlowers> pad = go->GetComponent<Pad_GiveFlowers>();
+    ASSERT_TRUE(pad);
+    rt.Frames(1);
+    BuddyPtr friend2002 = PadDataManager::Get<SocialData>("_socialData")->getBuddyList(1)->at(0);
+    pad->OpenlayerTwoPanel(260301, friend2002.get());
+    EXPECT_EQ(pad->bagNum->text(), "[8b7045]giveflowers.bagNum[DA6290]2");
+    pad->ChangeInputNum("Max");
+    EXPECT_EQ(pad->NumInput->text(), "2");
+
+    pad->NumInput->SetText("5");
+    pad->OnClickGiveFlowers();  // off: the server judges the shortfall
+    EXPECT_FALSE(dialogShown());
+    EXPECT_EQ(sent, std::vector<std::string>{
+                        "C_RELATION_LOVE targetID: 2002 totalNum: 5 itemID: 260301 have: 2 shopID: 26030"});
+    sent.clear();
+
+    pad->AutoBuyFlowers("tog", true);
+    pad->OnClickGiveFlowers();
+    EXPECT_TRUE(sent.empty());
+    ASSERT_TRUE(dialogShown());
+    EXPECT_EQ(tips->ToolDialogTip->tempUrl, "[407fdc]buy [039014] 3 [-] for [198f4e]30[-]");
+    tips->ToolDialogTip->OnClickCancel();
+    EXPECT_TRUE(sent.empty());
+    pad->OnClickGiveFlowers();
+    ASSERT_TRUE(dialogShown());
+    tips->ToolDialogTip->OnClickSure();
+    EXPECT_EQ(sent, std::vector<std::string>{
+                        "C_RELATION_LOVE targetID: 2002 totalNum: 5 itemID: 260301 have: 2 flag: 1 shopID: 26030"});
+    sent.clear();
+
+    pad->NumInput->SetText("2");  // held in full: no purchase to confirm
+    pad->OnClickGiveFlowers();
+    EXPECT_EQ(sent, std::vector<std::string>{
+                        "C_RELATION_LOVE targetID: 2002 totalNum: 2 itemID: 260301 have: 2 flag: 1 shopID: 26030"});
+    BagPacks::Renew();
 }
 
 TEST_F(Flowers, TheTipsTextsAndItsChoices) {

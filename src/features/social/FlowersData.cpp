@@ -8,7 +8,6 @@
 #include "common/GameTexts.h"
 #include "config/GeneralValues.h"
 #include "config/LoadConfigManager.h"
-#include "config/LoadConfigManager.h"
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_shop.h"
 #include "engine/Log.h"
@@ -38,13 +37,6 @@ std::string FriendName(int64_t id) {
             for (const auto& b : *friends)
                 if (b && b->fcid == id) return b->name;
     return {};
-}
-
-void SetFriendLove(int64_t id, int32_t love) {
-    if (SocialData* social = Social())
-        if (BuddyList* friends = social->getBuddyList(1))
-            for (const auto& b : *friends)
-                if (b && b->fcid == id) b->love = love;
 }
 
 void MidTip(const std::string& text) {
@@ -121,7 +113,7 @@ void FlowersData::UpdateLove(const Com::Message::S_RELATION_LOVE& msg) {
     const bool received = msg.targetid() == MainPlayerId();
     SystemTip(msg, received);
     const int32_t other = received ? msg.playerid() : msg.targetid();
-    SetFriendLove(other, msg.love());
+    if (SocialData* social = Social()) social->UpdateFriendLove(msg.love(), other);
     auto* m = MsgTwoParam<int32_t, int32_t>::Allocate(kUpdateLove, msg.love(), other);
     CorvEventFrame::UIManager::instance().SendMsg(*m);
     MsgTwoParam<int32_t, int32_t>::Release(m);

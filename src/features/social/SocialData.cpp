@@ -305,8 +305,9 @@ void SocialData::ClearReqList() {
 
 void SocialData::UpdateFriendLove(int love, int fcid) {
     CORV_HOTFIX_HOOK(void, "__SocialData__UpdateFriendLove_Int32_Int32_Void__Delegate", this, love, fcid);
+    if (fcid < 0) return;
     for (const BuddyPtr& b : buddy_friend_list)
-        if (b->fcid == uint32_t(fcid)) b->love = love;
+        if (b && b->fcid == uint32_t(fcid)) b->love = love;
 }
 
 // ---------------------------------------------------------------- server updates
