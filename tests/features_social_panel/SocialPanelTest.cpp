@@ -19,6 +19,9 @@
 #include "uikit/UIScrollBar.h"
 #include "uikit/UISprite.h"
 #include "uikit/UIToggle.h"
+#include "uikit/UIScrollView.h"
+#include "protocol/proto/social.pb.h"
+#include "ui/tips/UIToolDialogTip.h"
 
 namespace {
 
@@ -271,6 +274,62 @@ TEST_F(SocialPanel, TheChatViewShowsOnlyTheOpenConversationsLines) {
     panel->OnClickEmojiBtn();
     EXPECT_TRUE(panel->Emoji->gameObject()->activeSelf());
     EXPECT_EQ(panel->Emoji->_openType, PadConst::OpenUiType::OPENTYPE_HEADMENU);
+}
+
+// Scrolled up by more than a tenth a new line counts as unread and the view stays; from 0.9 it
+// follows. Clearing the history (after its confirmation) empties the view and the record, and
+// the next line is the only one shown.
+TEST_F(SocialPanel, UnreadLinesWhileScrolledUpAndAClearedHistoryStartsOver) {
+    auto tree = engine::Template::Load(std::filesystem::path(std::getenv("CORV_SOURCE_DIR") ? std::getenv("CORV_SOURCE_DIR") : ".") /
+                                       "src/ui/tips/ui/ToolTipsManager.json");
+    ASSERT_TRUE(tree);
+    engine::Ref<engine::GameObject> tipsCopy = tree->Instantiate();
+    engine::Ref<engine::Transform> dialogNode = tipsCopy->transform()->Find("ToolDialogTip");
+    ASSERT_TRUE(dialogNode);
+    dialogNode->SetParent(engine::Ref<engine::Transform>());
+    tips->ToolDialogTip = dialogNode->gameObject()->GetComponent<UIToolDialogTip>();
+    ASSERT_TRUE(tips->ToolDialogTip);
+
+    social->buddy_currentfriend_list = {Buddy(2002, 1, SocialData::Friend, "路人甲")};
+    Post(E::UpdateFriendPanel, int32_t(0));
+    Post(E::SelectFriendByID, int32_t(0), int32_t(2002));
+    ASSERT_EQ(panel->CurrentTalkCid, 2002);
+    for (int i = 0; i < 20; ++i) {
+        panel->TalkScrollBar->SetValueSilently(1.f);
+        Post(E::UpdateTalk, int32_t(2002), TalkData{false, 100 + i, "line " + std::to_string(i)});
+    }
+    rt.Frames(4);
+    EXPECT_EQ(panel->CurrentTalkCount, 20);
+    EXPECT_EQ(panel->UnReadCount, 0);
+    ASSERT_TRUE(panel->TalkScroll->shouldMoveVertically());
+    panel->TalkScrollBar->SetValueSilently(0.89f);
+    Post(E::UpdateTalk, int32_t(2002), TalkData{false, 200, "while away"});
+    Post(E::UpdateTalk, int32_t(2002), TalkData{false, 201, "still away"});
+    EXPECT_EQ(panel->UnReadCount, 2);
+    panel->TalkScrollBar->SetValueSilently(0.9f);
+    Post(E::UpdateTalk, int32_t(2002), TalkData{false, 202, "back"});
+    EXPECT_EQ(panel->UnReadCount, 0);
+
+    Com::Message::S_RELATION_CHAT stored;
+    stored.set_sendplayerid(2002);
+    stored.set_receiveplayerid(9001);
+    stored.set_content("kept");
+    social->SaveChatData(stored);
+    ASSERT_TRUE(social->GetChatData("9001_2002").has_value());
+    panel->DeleteChatData();
+    ASSERT_TRUE(tips->ToolDialogTip->gameObject()->activeSelf());
+    EXPECT_EQ(tips->ToolDialogTip->tempUrl, "是否清空与[53ff6b]路人甲[-]的聊天记录");
+    tips->ToolDialogTip->OnClickSure();
+    EXPECT_EQ(panel->CurrentTalkCount, 0);
+    for (const auto& row : panel->_talkList) EXPECT_FALSE(row->activeSelf());
+    const std::optional<SaveChatData> left = social->GetChatData("9001_2002");
+    EXPECT_TRUE(!left || left->talkList.empty());
+    Post(E::UpdateTalk, int32_t(2002), TalkData{false, 300, "after"});
+    EXPECT_EQ(panel->CurrentTalkCount, 1);
+    int shown = 0;
+    for (const auto& row : panel->_talkList) shown += row->activeSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(panel->_talkList[0]->GetComponent<TemplateTalkCtr>()->LContentlab->text(), "after");
 }
 
 TEST_F(SocialPanel, SendingToABlacklistedPlayerTipsAndStillEmptiesTheInput) {
