@@ -50,6 +50,7 @@
 #include "ui/PadDataManager.h"
 #include "ui/UIToolTipManager.h"
 #include "uikit/TweenScale.h"
+#include "uikit/UICamera.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UIInput.h"
 #include "uikit/UILabel.h"
@@ -575,7 +576,10 @@ TEST_F(ChatPanelTest, ALockedPageCountsUnreadLinesUntilTheNoticeIsTapped) {
     ChatData& chat = Chat();
     for (int i = 1; i <= 30; ++i) chat._message_World.push_back(Line(1, "w" + std::to_string(i)));
     pad->UpdateChatContent(true);
-    pad->IsLockScreen = true;
+    // A tap on the lock: the handler reads the toggle before the toggle turns on.
+    ASSERT_TRUE(UICamera::TapObject(pad->LoackScreen->gameObject()));
+    ASSERT_TRUE(pad->LoackScreen->value());
+    ASSERT_TRUE(pad->IsLockScreen) << "the lock follows the toggle";
     for (int i = 31; i <= 32; ++i) {
         chat._message_World.push_back(Line(1, "w" + std::to_string(i)));
         pad->UpdateChatContent(int(ChatData::World));
@@ -587,4 +591,6 @@ TEST_F(ChatPanelTest, ALockedPageCountsUnreadLinesUntilTheNoticeIsTapped) {
     EXPECT_EQ(pad->NoReadCount, 0);
     EXPECT_FALSE(pad->NoReadNotice->activeSelf());
     EXPECT_EQ(pad->ChatArray[1].back()->Config->Condition, "w32") << "the notice refills past the lock";
+    EXPECT_FALSE(pad->LoackScreen->value());
+    EXPECT_FALSE(pad->IsLockScreen) << "the notice also lifts the lock";
 }
