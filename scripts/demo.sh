@@ -28,7 +28,7 @@ client_pid=
 cleanup() {
   [[ -n $client_pid ]] && kill "$client_pid" 2>/dev/null || true
   # Closing a stand-in's standard input ends it; a kill is the fallback.
-  exec 3>&- 4>&- 5>&-
+  exec 3>&- 4>&- 5>&- 6>&- 7>&-
   for pid in "${pids[@]}"; do
     for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
     kill "$pid" 2>/dev/null || true
@@ -105,3 +105,18 @@ run_client --data "$work/data-world" --package "$build/package" --scene UpdateSt
   --setting "ChatCheck_url=https://127.0.0.1:$login_port/" --setting "ChatCheck_key=$chat_key" \
   --input assets/demo/world_session.txt --screen -
 
+# --- chat: its own game and login stand-ins with a role of level 50 (speaking needs 20; the
+# world demo's role is 12 for its bag guide)
+start_peer chat-game 6 "./$build/tests/peers/gameserver/game_server_standin" --session --role-level 50
+chat_game_port=$port
+start_peer chat-login 7 "./$build/tests/peers/login/login_service_standin" \
+  --cert "$certs/server.pem" --key "$certs/server.key" --account player01:pw-123456 \
+  --chat-check-key "$chat_key" --chat-refuse 坏话 \
+  --game-host 127.0.0.1 --game-port "$chat_game_port"
+chat_login_port=$port
+echo "=== chat: the chat panel's world page, a line sent and its server copy, then the cooldown ==="
+run_client --data "$work/data-chat" --package "$build/package" --scene UpdateStep \
+  --virtual-time --ca-file "$certs/ca.pem" --login-url "https://127.0.0.1:$chat_login_port/login" \
+  --setting "ChatCheck_url=https://127.0.0.1:$chat_login_port/" --setting "ChatCheck_key=$chat_key" \
+  --input assets/demo/chat_session.txt --screen -
+# --- end of chat

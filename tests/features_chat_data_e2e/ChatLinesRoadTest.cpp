@@ -1,6 +1,6 @@
 // The built game_client against the chat stand-in: after map entry (the relation list request
 // of the game's data start) the server sends a world line of 路人甲 and a world notice of the
-// system channel; the main strip shows both, the notice worded by the client.
+// system channel and a kill report; the main strip shows them, the notice worded by the client.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,12 +10,14 @@
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/SocialSessionChat.h"
 #include "peers/gameserver/WorldSession.h"
+#include "protocol/proto/combat_drop.pb.h"
 #include "protocol/proto/social.pb.h"
 
 namespace {
 
 constexpr int64_t kNowMs = 1767225600000LL;
 constexpr int32_t kRelationGetList = 8701;
+constexpr int32_t kPlayerKill = 3072;
 
 class ChatLinesRoad : public e2e::ClientRunFixture<> {
 protected:
@@ -38,6 +40,10 @@ protected:
             notice.add_noticedata("2002,路人甲");
             notice.add_noticedata("2001");
             s.SendMessage(peers::SocialSessionChat::kWorldNotice, notice);
+            Com::Message::S_PLAYER_KILL kill;
+            kill.set_killfigherid("9001");
+            kill.set_killatkname("山贼王");
+            s.SendMessage(kPlayerKill, kill);
         });
     }
 };
@@ -53,6 +59,8 @@ TEST_F(ChatLinesRoad, ServerLinesAndNoticesReachTheMainStrip) {
     EXPECT_TRUE(Has(screen, "大家晚上好")) << screen;
     // Notice 103 of the demo table: a player link and the item's name in its quality colour.
     EXPECT_TRUE(Has(screen, "[url=openui_checkTip_2002]路人甲[/url]获得了")) << screen;
+    // The kill report of the combat layer reaches the system channel through the social home.
+    EXPECT_TRUE(Has(screen, "你击杀了山贼王")) << screen;
 }
 
 }  // namespace

@@ -49,6 +49,8 @@
 #include "net/NetworkManager.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIToolTipManager.h"
+#include "uikit/TweenScale.h"
+#include "uikit/UICamera.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UIInput.h"
 #include "uikit/UILabel.h"
@@ -537,3 +539,58 @@ TEST(EmoticonRules, AvailabilityBySourceAndPrestige) {
 }
 
 }  // namespace
+
+TEST_F(ChatPanelTest, ThePanelGrowsInShrinksAwayAndRepositionsItsPageOnceMoreLater) {
+    Pad_Chat* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    Ref<TweenScale> tween = pad->gameObject()->GetComponent<TweenScale>();
+    ASSERT_TRUE(tween);
+    rt.Frames(30);
+    EXPECT_FLOAT_EQ(pad->transform()->localScale().x, 1.f) << "grown";
+    // The late pass lays out a view placed after the grow ended.
+    Page(pad, 1);
+    Chat()._message_World.push_back(Line(1, "w1"));
+    pad->UpdateChatContent(true);
+    ASSERT_EQ(pad->ChatArray[1].size(), 1u);
+    Ref<engine::GameObject> go = pad->ChatArray[1].front()->gameObject();
+    pad->ShowPad(true);  // shown again: grown already, so the grow ends at once
+    rt.Frames(20);
+    go->transform()->SetLocalPosition(engine::Vector3(500, 500, 0));
+    rt.Frames(Pad_Chat::kLateRepositionFrames - 40);
+    EXPECT_FLOAT_EQ(go->transform()->localPosition().x, 500.f) << "not yet";
+    rt.Frames(60);
+    EXPECT_NE(go->transform()->localPosition().x, 500.f) << "laid out by the late pass";
+    // A close waits for the shrink; the object then goes off without touching the return stack.
+    Ref<engine::GameObject> root = pad->gameObject();
+    pad->ShowPad(false);
+    EXPECT_TRUE(root->activeSelf());
+    rt.Frames(30);
+    EXPECT_TRUE(!root || !root->activeSelf()) << "off (or let go by the panel cache)";
+    EXPECT_FALSE(PadBase::IsAutoDisable());
+}
+
+TEST_F(ChatPanelTest, ALockedPageCountsUnreadLinesUntilTheNoticeIsTapped) {
+    Pad_Chat* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    Page(pad, 1);
+    ChatData& chat = Chat();
+    for (int i = 1; i <= 30; ++i) chat._message_World.push_back(Line(1, "w" + std::to_string(i)));
+    pad->UpdateChatContent(true);
+    // A tap on the lock: the handler reads the toggle before the toggle turns on.
+    ASSERT_TRUE(UICamera::TapObject(pad->LoackScreen->gameObject()));
+    ASSERT_TRUE(pad->LoackScreen->value());
+    ASSERT_TRUE(pad->IsLockScreen) << "the lock follows the toggle";
+    for (int i = 31; i <= 32; ++i) {
+        chat._message_World.push_back(Line(1, "w" + std::to_string(i)));
+        pad->UpdateChatContent(int(ChatData::World));
+    }
+    EXPECT_EQ(pad->NoReadCount, 2);
+    EXPECT_TRUE(pad->NoReadNotice->activeSelf());
+    EXPECT_NE(pad->ChatArray[1].back()->Config->Condition, "w32") << "a locked page is not refilled";
+    pad->OnClickNoReadNotice();
+    EXPECT_EQ(pad->NoReadCount, 0);
+    EXPECT_FALSE(pad->NoReadNotice->activeSelf());
+    EXPECT_EQ(pad->ChatArray[1].back()->Config->Condition, "w32") << "the notice refills past the lock";
+    EXPECT_FALSE(pad->LoackScreen->value());
+    EXPECT_FALSE(pad->IsLockScreen) << "the notice also lifts the lock";
+}

@@ -49,6 +49,7 @@
 #include "peers/gameserver/TransferSession.h"
 #include "peers/gameserver/WorldSession.h"
 #include "peers/gameserver/SocialSessionMail.h"
+#include "protocol/proto/role.pb.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ int64_t NowMs() {
 }
 
 int Usage(const std::string& why) {
-    std::cerr << why << "\nusage: game_server_standin [--port N] [--session] [--skill-passives] [--fail MSGID=KIND[:N]]\n";
+    std::cerr << why << "\nusage: game_server_standin [--port N] [--session] [--skill-passives] [--role-level N] [--fail MSGID=KIND[:N]]\n";
     return 2;
 }
 
@@ -80,12 +81,22 @@ int main(int argc, char** argv) {
     int port = 0;
     bool session = false;
     bool skillPassives = false;
+    int roleLevel = 0;  // 0: the session role's own level
     for (int i = 0; i < count; ++i) {
         const std::string opt = args[i];
         if (opt == "--session") {
             session = true;
         } else if (opt == "--skill-passives") {
             skillPassives = true;
+        } else if (opt == "--role-level" && i + 1 < count) {
+            const std::string value = args[++i];
+            size_t used = 0;
+            try {
+                roleLevel = std::stoi(value, &used);
+            } catch (const std::exception&) {
+                used = 0;
+            }
+            if (used != value.size() || roleLevel < 1 || roleLevel > 999) return Usage("bad role level " + value);
         } else if (opt == "--port" && i + 1 < count) {
             const std::string value = args[++i];
             size_t used = 0;
@@ -111,6 +122,7 @@ int main(int argc, char** argv) {
         role.guildName = "龙门";
         role.titles = {peers::RoleSession::kTitleId};
         role.withServerTime = true;
+        if (roleLevel > 0) role.level = roleLevel;
         role.petUseId = peers::PetSession::kFightingPet;
         role.fillProperty = peers::TransformSession::FillLoginData;
         role.fillProperty = peers::PrestigeSession::FillLoginData(role.fillProperty);
@@ -149,6 +161,21 @@ int main(int argc, char** argv) {
         peers::PrestigeSession::Install(server);
         peers::SocialSession::Install(server, NowMs);
         peers::SocialSessionMail::Install(server, NowMs);
+        if (roleLevel > 0) {
+            // The role session's burst after the title page levels the role to its own demo
+            // level; a role of a chosen level is set back to it right after.
+            constexpr int32_t kGetTitleData = 7420, kSynProperty = 4002, kKeyLevel = 21;
+            auto titles = server.ScriptOf(kGetTitleData);
+            server.OnFrame(kGetTitleData, [titles, roleLevel](peers::GameServerStandIn& s,
+                                                              const peers::GameServerStandIn::Frame& f) {
+                if (titles) titles(s, f);
+                Com::Message::S_SYN_PROPERTY property;
+                auto* level = property.add_mapmsg();
+                level->set_key(kKeyLevel);
+                level->set_intvalue(roleLevel);
+                s.SendMessage(kSynProperty, property);
+            });
+        }
     } else {
         server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             peers::LoginSession::SendHeartbeatReply(s, NowMs());

@@ -15,6 +15,7 @@
 #include "ui/PadDataManager.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIPanel.h"
+#include "uikit/UIProgressBar.h"
 #include "uikit/UIPivot.h"
 #include "uikit/UIScrollView.h"
 #include "uikit/UISprite.h"
@@ -59,6 +60,17 @@ void PivotFor(const engine::Ref<UIScrollView>& view) {
     view->InvalidateBounds();
     const float content = view->bounds().size().y;
     view->contentPivot = content > panel->GetViewSize().y ? UIPivot::BottomRight : UIPivot::TopLeft;
+}
+
+// The newest line at the bottom once the lines overflow the box, else the first at the top; the
+// bar follows. Without this a new line past the box's height stays clipped out of sight.
+void FollowNewestLine(const engine::Ref<UIScrollView>& view) {
+    if (!view) return;
+    view->InvalidateBounds();
+    const bool overflow = view->shouldMoveVertically();
+    if (view->verticalScrollBar) view->verticalScrollBar->SetValue(overflow ? 1.f : 0.f);
+    view->contentPivot = overflow ? UIPivot::BottomRight : UIPivot::TopLeft;
+    view->ResetPosition();
 }
 
 }  // namespace
@@ -204,6 +216,9 @@ void Pad_MainGUI::UpdateMainChat() {
         }
     }
     if (ChatTable) ChatTable->Reposition();
+    BindBarNodes();
+    const engine::Ref<UIScrollView> view = ChatSmall && ChatSmall->activeSelf() ? ChatScrollView : ChatScrollViewBig;
+    DelayAction(3, [view] { FollowNewestLine(view); });
 }
 
 void Pad_MainGUI::ShowHornContent(const std::string& content, const std::string& head, const std::string& name) {
@@ -252,3 +267,4 @@ void Pad_MainGUI::CheckChatRed() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__CheckChatRed_Void__Delegate", this);
     MoveOutOrBack(ChatRed, false);
 }
+

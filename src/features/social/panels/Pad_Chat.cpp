@@ -50,6 +50,7 @@
 #include "uikit/UIProgressBar.h"
 #include "uikit/UIScrollView.h"
 #include "uikit/UISprite.h"
+#include "uikit/TweenScale.h"
 #include "uikit/UITable.h"
 #include "uikit/UIToggle.h"
 #include "uikit/UITools.h"
@@ -262,11 +263,32 @@ void Pad_Chat::HandleDisable() {
 
 void Pad_Chat::ShowPad(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__Pad_Chat__ShowPad_Boolean_Void__Delegate", this, isShow);
+    engine::Ref<TweenScale> tween = gameObject() ? gameObject()->GetComponent<TweenScale>() : engine::Ref<TweenScale>();
+    // The panel shrinks away before its object goes off, so a close waits for the shrink.
+    if (!isShow && tween && gameObject()->activeSelf()) {
+        if (PadHost::ShowJoyStick) PadHost::ShowJoyStick(true);
+        engine::Ref<Pad_Chat> self(this);
+        tween->onFinished.clear();
+        tween->AddOnFinished(EventDelegate([self] {
+            if (Pad_Chat* pad = self.get()) pad->OnShrunk();
+        }));
+        tween->PlayReverse();
+        return;
+    }
     PadBase::ShowPad(isShow);
     // The joystick would steer the player under the panel.
     if (PadHost::ShowJoyStick) PadHost::ShowJoyStick(!isShow);
     if (!isShow) return;
-    RepositionLater(ChatType, 0);
+    if (tween) {
+        engine::Ref<Pad_Chat> self(this);
+        tween->onFinished.clear();
+        tween->AddOnFinished(EventDelegate([self] {
+            if (Pad_Chat* pad = self.get()) pad->OnGrown();
+        }));
+        tween->PlayForward();
+    } else {
+        RepositionLater(ChatType, 0);
+    }
     UpdateChatContent(false);
     Show(redPack, false);  // no red packets are kept by this client
     UpdateChatShow();
@@ -500,6 +522,26 @@ void Pad_Chat::UpdateChat(int page, const ChatMessageList& list, bool IgnoreLock
         for (const engine::Ref<template_chat>& v : pad->ChatArray[size_t(p)])
             if (v) v->UpdateCollider();
     });
+}
+
+void Pad_Chat::OnGrown() {
+    // Line heights settle once the panel has its full size; the late pass catches views whose
+    // labels were laid out after that.
+    RepositionLater(ChatType, 0);
+    RepositionLater(ChatType, kLateRepositionFrames);
+}
+
+void Pad_Chat::OnShrunk() {
+    if (!gameObject()) return;
+    // A close by the shrink is not a close by the player: the return stack stays as it is.
+    PadBase::SetIsAutoDisable(true);
+    try {
+        PadBase::ShowPad(false);
+    } catch (...) {
+        PadBase::SetIsAutoDisable(false);
+        throw;
+    }
+    PadBase::SetIsAutoDisable(false);
 }
 
 void Pad_Chat::RepositionLater(int page, int frames) {

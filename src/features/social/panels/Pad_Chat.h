@@ -51,6 +51,8 @@ public:
     std::vector<engine::Ref<UIScrollView>> ChatScrollView;
     std::vector<engine::Ref<UIProgressBar>> ChatScrollBar;
     int _maxChatObjCount = 30;
+    // Frames after the grow animation ends at which the current page repositions once more.
+    static constexpr int kLateRepositionFrames = 1000;
     int NoReadCount = 0;
     bool IsLockScreen = false;
     int CurFunToggleIndex = 0;
@@ -166,4 +168,7 @@ private:
     void BuildEmojiGrid(engine::Ref<UIGrid> grid, bool forBroadcast);
     void OnClickEmojiCell(engine::Ref<engine::GameObject> cell, bool forBroadcast);
     void RepositionLater(int page, int frames);
+    // Ends of the panel's scale animation: grown (shown) and shrunk (then switched off).
+    void OnGrown();
+    void OnShrunk();
 };
