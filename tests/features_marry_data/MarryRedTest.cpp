@@ -166,3 +166,85 @@ TEST_F(MarryRedTest, BoxRedsFollowThePlayersOwnSide) {
 
 }  // namespace
 }  // namespace marrytest
+
+#include "config/tables/T_base_partner.h"
+#include "config/tables/T_base_partner_pro.h"
+#include "features/partner/NewPartnerData.h"
+#include "features/partner/PartnerDataExtend.h"
+#include "features/partner/PartnerRed.h"
+
+namespace marrytest {
+namespace {
+
+// Partner 3001 needs lock stage 2 level 3 or its gold; partner 3002 has two growth rows.
+constexpr const char* kPartnerRows =
+    "PARTNER_ID,NAME,TYPE,SUB_TYPE,NEXT_PARTNER,STAR_RATE,SKILLLIST,ZD_SKILLLIST,COST_ITEM,NEED_PAR,ITEMID,STYLE,"
+    "MOVE_SPEED,ATTACK_ID,ICON\n"
+    "3001,甲,1,0,0,,,0,\"142101,100\",\"1,2;2,3\",0,4,150,0,\n"
+    "3002,乙,1,1,0,,,0,\"142101,100\",,0,4,150,0,\n";
+constexpr const char* kPartnerProRows =
+    "ID,PARTNER_ID,LEVEL,NEXT_LEVEL,EXP,ADD_EXP,COST_ITEM,PARTNER_PRO,PRO,LEARN_SKILL\n"
+    "1,3002,1,2,10,1,\"142101,10\",,,\n"
+    "2,3002,2,3,10,1,\"142101,20\",,,\n";
+
+class MarryPartnerRedTest : public MarryRedTest {
+protected:
+    void SetUp() override {
+        MarryRedTest::SetUp();
+        config_tables_test::Store<T_base_partner>("PartnerContainer", kPartnerRows);
+        config_tables_test::Store<T_base_partner_pro>("PartnerProContainer", kPartnerProRows);
+        partners = NewPartnerData::Instance();
+        ASSERT_NE(partners, nullptr);
+        partners->InitPartnerData();
+        ASSERT_NE(partners->GetPartnerData(3002), nullptr);
+        partners->GetPartnerData(3002)->Level = 2;  // at its top level
+    }
+    bool RedOf(int32_t subType, int32_t id) {
+        const PartnerRed::IdRed* reds = marry->MarryRed.PartnerReds->RedDic.Find(subType);
+        const bool* red = reds ? reds->Find(id) : nullptr;
+        EXPECT_NE(red, nullptr) << id;
+        return red && *red;
+    }
+    NewPartnerData* partners = nullptr;
+};
+
+TEST_F(MarryPartnerRedTest, ActivationRedByBothLocksOrByTheItems) {
+    struct Case {
+        int stage, level, mateStage, mateLevel;
+        int64_t gold;
+        bool red;
+        const char* why;
+    };
+    constexpr Case cases[] = {
+        {2, 3, 2, 3, 0, true, "both spouses reach the lock"},
+        {2, 3, 1, 3, 0, false, "the mate's lock is short"},
+        {1, 1, 1, 1, 100, true, "the items, whatever the locks"},
+        {1, 1, 1, 1, 99, false, "neither"},
+    };
+    for (const Case& c : cases) {
+        Lock(c.stage, c.level, 0);
+        marry->MateStage = c.mateStage;
+        marry->MateLevel = c.mateLevel;
+        role.gold = c.gold;
+        marry->CheckAllRed();
+        EXPECT_EQ(RedOf(0, 3001), c.red) << c.why;
+        EXPECT_EQ(marry->MarryRed.PartnerReds->CheckRed(), c.red) << c.why;
+        EXPECT_EQ(marry->CheckPartner(), c.red) << c.why;
+    }
+    EXPECT_EQ(marry->MarryRed.PartnerReds->RedDic.Find(1), nullptr) << "a partner at its top level gets no entry";
+}
+
+TEST_F(MarryPartnerRedTest, LevelUpRedByTheLevelsCost) {
+    partners->GetPartnerData(3002)->Level = 1;
+    Lock(1, 1, 0);
+    role.gold = 10;
+    marry->CheckAllRed();
+    EXPECT_TRUE(RedOf(1, 3002));
+    role.gold = 9;
+    marry->CheckAllRed();
+    EXPECT_FALSE(RedOf(1, 3002));
+    EXPECT_EQ(marry->GetPartnerData(), 0) << "no partner fights";
+}
+
+}  // namespace
+}  // namespace marrytest
