@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "config/tables/T_base_marry_schedule_time.h"
+#include "config/tables/T_base_marry_up.h"
+#include "config/tables/T_base_fighter_property.h"
 #include "features/instance/BattleResultHandlers.h"
 #include "features/instance/CopyMapData.h"
 #include "features/marry/MarryLinks.h"
@@ -9,6 +11,8 @@
 #include "protocol/proto/battle_result.pb.h"
 #include "protocol/proto/couple_instance.pb.h"
 #include "protocol/proto/marry.pb.h"
+#include "protocol/proto/player.pb.h"
+#include "protocol/proto/player_records.pb.h"
 
 namespace marrytest {
 namespace {
@@ -238,6 +242,45 @@ TEST_F(MarryDataTest, TheCoupleInstanceKeepsItsBattleResult) {
     deliver();
     EXPECT_TRUE(marry->EndMsg);
     copies.InMarryInstance = false;
+}
+
+TEST_F(MarryDataTest, HeadTitleCarriesTheMateOnceTheDetailedRecordIsKnown) {
+    auto saved = MarryData::UpdateHeadMarry;
+    std::vector<std::string> titles;
+    MarryData::UpdateHeadMarry = [&titles](const MarryHeadMate* mate) {
+        titles.push_back(mate ? mate->MateName + "/" + std::to_string(mate->MateGender) + "/" +
+                                    std::to_string(mate->MateFlag)
+                              : "-");
+    };
+    S_MARRY_GET_INFO info;
+    *info.mutable_marrymsg() = Record(2);
+    marry->SetMyMarryData(&info);
+    EXPECT_TRUE(titles.empty()) << "the mate's detailed record is not known yet";
+    S_SHOW_PLAYER_INFO detail;
+    detail.mutable_playermsg()->set_name("路人甲");
+    detail.mutable_playermsg()->set_gender(1);
+    detail.set_mateflag(2);
+    marry->SetPlayerInfo(detail);
+    marry->SetMyMarryData(&info);
+    S_MARRY_DIVORCER_HANDLE done;
+    done.set_type(1);
+    marry->DivorceHandleMsg(done);
+    EXPECT_EQ(titles, (std::vector<std::string>{"路人甲/1/2", "-"}));
+    MarryData::UpdateHeadMarry = saved;
+}
+
+TEST_F(MarryDataTest, FightValueIsZeroWithoutRowsOrMarriage) {
+    Marry(2);
+    EXPECT_EQ(marry->GetFightValue(), 0) << "no lock, chair or partner rows";
+    config_tables_test::Store<T_base_marry_up>("MarryUpContainer",
+                                               "ID,TYPE,STAGE,LEVEL,NEED_EXP,ADD_EXP,COST_ITEM,PRO,ADD_PRO,ICON\n"
+                                               "1,1,0,0,10,1,,\"1,500\",,\n");
+    config_tables_test::Store<T_base_fighter_property>(
+        "FighterPropertyContainer", "TYPE,NAME,BATTLE_RATE,DESC,IS_RATE,EXT_BATTLE,ICON,SHOW_LEVEL\n1,hp,0.5,,0,0,,1\n");
+    EXPECT_EQ(marry->GetLockCombpt(), 250);
+    EXPECT_EQ(marry->GetFightValue(), marry->GetLockCombpt());
+    marry->MyMarryInfo->set_step(1);
+    EXPECT_EQ(marry->GetFightValue(), 0) << "not married";
 }
 
 }  // namespace
