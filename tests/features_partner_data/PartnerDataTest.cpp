@@ -166,6 +166,7 @@ TEST_F(PartnerData, RecordsBySubTypeInTableOrder) {
 
     const PartnerDataExtend* p1 = data->GetPartnerData(1);
     EXPECT_EQ(p1->state, -1);
+    EXPECT_EQ(p1->partnerData, LoadConfigManager::PartnerContainer->GetPatnerData(1));  // the table's own row
     EXPECT_EQ(p1->DefaultSkill, 100);
     EXPECT_EQ(p1->MaxLevel, 4);
     EXPECT_EQ(data->GetPartnerData(2)->MaxLevel, 0);  // no growth rows

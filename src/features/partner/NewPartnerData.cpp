@@ -73,7 +73,9 @@ void NewPartnerData::InitPartnerData() {
     const T_base_partnerContainer* table = LoadConfigManager::PartnerContainer;
     const T_base_partner_proContainer* pro = LoadConfigManager::PartnerProContainer;
     if (!table) engine::LogError("partner data: the partner table is not loaded; no partner records");
-    for (const T_base_partner& row : table ? table->list : std::vector<T_base_partner>{}) {
+    // Both branches lvalues: a temporary copy of the rows would leave partnerData dangling.
+    static const std::vector<T_base_partner> kNoRows;
+    for (const T_base_partner& row : table ? table->list : kNoRows) {
         _allPartnerSkillDic.TryAdd(row.PARTNER_ID, row.SKILLLIST);
         if (row.TYPE == static_cast<int32_t>(PartnerType::FairyPet)) {
             auto record = std::make_shared<PartnerDataExtend>();
