@@ -27,6 +27,7 @@
 #include "net/NetworkManager.h"
 #include "protocol/proto/partner.pb.h"
 #include "ui/PadDataManager.h"
+#include "world/ai/follower/FollowerAI.h"
 #include "world/entity/PlayerManager.h"
 
 namespace {
@@ -165,6 +166,7 @@ TEST_F(PartnerData, RecordsBySubTypeInTableOrder) {
 
     const PartnerDataExtend* p1 = data->GetPartnerData(1);
     EXPECT_EQ(p1->state, -1);
+    EXPECT_EQ(p1->partnerData, LoadConfigManager::PartnerContainer->GetPatnerData(1));  // the table's own row
     EXPECT_EQ(p1->DefaultSkill, 100);
     EXPECT_EQ(p1->MaxLevel, 4);
     EXPECT_EQ(data->GetPartnerData(2)->MaxLevel, 0);  // no growth rows
@@ -324,6 +326,12 @@ TEST_F(PartnerData, SkillLookups) {
     EXPECT_EQ(data->GetNextSkillTip(2, 1), "at 4: PartnerSkillName.1901");
     EXPECT_EQ(data->GetNextSkillTip(4, 1), "");
     EXPECT_EQ(data->GetNextSkillTip(0, 2), "");
+}
+
+TEST_F(PartnerData, PartnerFollowerAIAsksThePartnerDataForBaseSkills) {
+    PartnerFollowerAI ai(nullptr);
+    EXPECT_EQ(ai.GetBaseSkillID(1001), 1000);
+    EXPECT_EQ(ai.GetBaseSkillID(5), 0);
 }
 
 TEST_F(PartnerData, RequestBytes) {
