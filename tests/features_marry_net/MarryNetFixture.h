@@ -22,6 +22,8 @@
 #include "features/instance/CopyMapData.h"
 #include "features/marry/MarryData.h"
 #include "features/marry/ToolMarryTip.h"
+#include "hotfix/ILHFieldDelegateName.h"
+#include "hotfix/Slot.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/battle_result.pb.h"
@@ -40,6 +42,16 @@ void Deliver(const Msg& msg) {
     h.buildMessage(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), 0);
     h.action();
 }
+
+template <class... D>
+class Spy final : public hotfix::TypedReplacement<void, D...> {
+public:
+    explicit Spy(std::function<void(const D&...)> f) : f_(std::move(f)) {}
+    void Invoke(void*, const D&... a) const override { f_(a...); }
+
+private:
+    std::function<void(const D&...)> f_;
+};
 
 class MarryNetFixture : public tipstest::TipsFixture {
 protected:
@@ -78,10 +90,17 @@ protected:
         };
         PadHost::ShowJoyStick = [this](bool show) { joystick.push_back(show); };
         PadHost::Linkfun = [this](const std::string& link, PadConst::OpenUiType) { links.push_back(link); };
+        // The floating messages, as their text.
+        pop_ = hotfix::ILHFieldDelegateName::Find(
+            "__UIToolTipManager__ShowPopTipMessage_String_PopTipMsgType_TipType_Int32_Void__Delegate");
+        ASSERT_NE(pop_, nullptr);
+        ASSERT_TRUE(pop_->Publish(new Spy<std::string, PopTipMsgType, TipType, int>(
+            [this](const std::string& m, const PopTipMsgType&, const TipType&, const int&) { pops.push_back(m); })));
         ASSERT_NE(MarryData::Get(), nullptr);
         ASSERT_NE(CopyMapData::Get(), nullptr);
     }
     void TearDown() override {
+        if (pop_) pop_->Clear();
         PadHost::ShowJoyStick = nullptr;
         PadHost::Linkfun = nullptr;
         NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = savedSend_;
@@ -115,8 +134,10 @@ protected:
     std::vector<std::string> sent;
     std::vector<bool> joystick;
     std::vector<std::string> links;
+    std::vector<std::string> pops;
 
 private:
+    hotfix::Slot* pop_ = nullptr;
     std::function<void(const google::protobuf::Message&)> savedSend_;
 };
 

@@ -133,6 +133,7 @@ TEST_F(MarryReplies, TheOtherChoiceTipsAndUnknownResultsDoNothing) {
     KeepResult();
     Deliver<H::SMarrySelectAwdHandler>(Result(2));
     Deliver<H::SMarrySelectAwdHandler>(Result(7));
+    EXPECT_EQ(pops, (std::vector<std::string>{"Marry.OtherIsSelect"}));
     EXPECT_TRUE(ui.seen.empty());
     EXPECT_EQ(Marry().EndState, 0);
 }
