@@ -50,6 +50,7 @@
 #include "peers/gameserver/WorldSession.h"
 #include "peers/gameserver/SocialSessionMail.h"
 #include "protocol/proto/role.pb.h"
+#include "peers/gameserver/MarrySession.h"
 
 namespace {
 
@@ -176,6 +177,10 @@ int main(int argc, char** argv) {
                 s.SendMessage(kSynProperty, property);
             });
         }
+        // The demo's own script taps on: the sit-together invitation only on its chat cue.
+        peers::MarrySession::Options marry;
+        marry.sweetOnFirstMove = false;
+        peers::MarrySession::Install(server, NowMs, marry);
     } else {
         server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             peers::LoginSession::SendHeartbeatReply(s, NowMs());
