@@ -12,6 +12,8 @@
 namespace Com::Message {
 class BasePlayerMsg;
 class PlayerMarryMsg;
+class S_DO_MARRY_SWEET;
+class S_SYN_MARRY_SWEET;
 }
 
 class MarryData : public PadData_base, public MateInfoCalls {
@@ -33,4 +35,9 @@ public:
     // Armed by a page before it asks for the mate's base record by the mate-map code; the reply
     // calls it once with the mate's map id.
     std::function<void(int32_t mapId)> BacKAct;
+
+    // The main player's sit reply: 1 sits down with the mate, 2 refused, 3 stands up.
+    void DoMarrySweetMsg(const Com::Message::S_DO_MARRY_SWEET& msg);
+    // Another couple sits down or stands up.
+    void SynMarrySweetMsg(const Com::Message::S_SYN_MARRY_SWEET& msg);
 };
