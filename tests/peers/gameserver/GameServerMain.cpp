@@ -49,6 +49,7 @@
 #include "peers/gameserver/TransferSession.h"
 #include "peers/gameserver/WorldSession.h"
 #include "peers/gameserver/SocialSessionMail.h"
+#include "peers/gameserver/MarrySession.h"
 
 namespace {
 
@@ -149,6 +150,7 @@ int main(int argc, char** argv) {
         peers::PrestigeSession::Install(server);
         peers::SocialSession::Install(server, NowMs);
         peers::SocialSessionMail::Install(server, NowMs);
+        peers::MarrySession::Install(server, NowMs);
     } else {
         server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             peers::LoginSession::SendHeartbeatReply(s, NowMs());
