@@ -23,6 +23,7 @@
 #include "features/role/RoleInfo.h"
 #include "protocol/proto/marry.pb.h"
 #include "protocol/proto/marry_records.pb.h"
+#include "protocol/proto/player.pb.h"
 #include "protocol/proto/player_records.pb.h"
 #include "ui/PadDataManager.h"
 #include "world/entity/AnimatorStateHelp.h"
@@ -85,8 +86,8 @@ protected:
         marry->MyMarryInfo->set_mateid(kMateCid);
         marry->MyMarryInfo->set_step(2);
         marry->MyMarryInfo->set_marrychairtype(2);
-        marry->MateBasePlayerMsg = std::make_shared<Com::Message::BasePlayerMsg>();
-        marry->MateBasePlayerMsg->set_playerid(kMateCid);
+        marry->MateDetialInfo = std::make_shared<Com::Message::S_SHOW_PLAYER_INFO>();
+        marry->MateDetialInfo->mutable_playermsg()->set_playerid(kMateCid);
 
         ChairManager::FindRemotePlayer = [this](const std::string& id) -> std::optional<ChairManager::RemoteSeat> {
             auto it = remotes.find(id);

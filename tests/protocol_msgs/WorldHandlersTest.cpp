@@ -291,8 +291,8 @@ TEST_F(World, AroundDataNotesChairsShowsTeamHpAndDropsBedData) {
     marry->MyMarryInfo->set_marryid(8);
     marry->MyMarryInfo->set_step(2);
     marry->MyMarryInfo->set_mateid(72);
-    marry->MateBasePlayerMsg = std::make_shared<Com::Message::BasePlayerMsg>();
-    marry->MateBasePlayerMsg->set_playerid(72);
+    marry->MateDetialInfo = std::make_shared<Com::Message::S_SHOW_PLAYER_INFO>();
+    marry->MateDetialInfo->mutable_playermsg()->set_playerid(72);
     S_SOME_BODY_LEAVE_VIEM leave;
     leave.set_fighterid("p72");
     Apply(2007, leave);

@@ -21,6 +21,7 @@
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/marry_records.pb.h"
+#include "protocol/proto/player.pb.h"
 #include "protocol/proto/player_records.pb.h"
 #include "ui/PadDataManager.h"
 #include "world/entity/CacheModelInfo.h"
@@ -269,8 +270,8 @@ void ChairManager::CheckRemoveChair(const std::vector<std::string>& FighterIDs) 
 void ChairManager::MateIsOffline(int32_t playerId) {
     CORV_HOTFIX_HOOK(void, "__ChairManager__MateIsOffline_Int32_Void__Delegate", this, playerId);
     MarryData* marry = Marry();
-    if (!marry || !marry->IsMarried() || !marry->MateBasePlayerMsg) return;
-    if (playerId >= 0 && playerId == int32_t(marry->MateBasePlayerMsg->playerid())) RemoveSelfChair();
+    if (!marry || !marry->IsMarried() || !marry->MateDetialInfo) return;
+    if (playerId >= 0 && playerId == int32_t(marry->MateDetialInfo->playermsg().playerid())) RemoveSelfChair();
 }
 
 void ChairManager::ClearAll() {
