@@ -94,6 +94,15 @@ int32_t ChairManager::ChairModelOf(int32_t chairType) {
     return row ? row->MODEL_ID : 0;
 }
 
+ChairManager& ChairManager::CreateInstance() {
+    if (_instance) return *_instance;
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("ChairManager");
+    engine::DontDestroyOnLoad(go);
+    engine::Ref<engine::GameObject> parent = engine::GameObject::Create("Chairs", go->transform());
+    go->AddComponent<ChairManager>()->ControllerParent = parent->transform();
+    return *_instance;
+}
+
 void ChairManager::Awake() {
     _instance = this;
     static bool dumped = false;

@@ -33,6 +33,9 @@ struct ChairInfo {
 class ChairManager : public ControllerManagerBase {
 public:
     static ChairManager* Instance() { return _instance; }
+    // The map scene's manager; made on a kept object (with its chairs' parent) when the scene
+    // brought none.
+    static ChairManager& CreateInstance();
 
     // What the chairs read of the other players in view; the remote-player manager sits above
     // the chairs, so its links set these. Unset, no remote player is known.

@@ -15,15 +15,14 @@
 
 void MarryData::DoMarrySweetMsg(const Com::Message::S_DO_MARRY_SWEET& msg) {
     CORV_HOTFIX_HOOK(void, "__MarryData__DoMarrySweetMsg_S_DO_MARRY_SWEET_Void__Delegate", this, msg);
-    ChairManager* chairs = ChairManager::Instance();
+    ChairManager* chairs = &ChairManager::CreateInstance();
     switch (msg.flag()) {
         case 1: {
             const RoleInfo* role = PlayerManager::characterInfo;
             PlayerManager* players = PlayerManager::Instance();
             if (BaseController* me = role && players ? players->GetRecipient(role->fighterId) : nullptr)
                 if (me->MountState == eMountState::Mount) me->HideMount(true);
-            if (chairs) chairs->AddSelfChair();
-            else engine::LogWarning("sit reply without a chair manager in the scene");
+            chairs->AddSelfChair();
             break;
         }
         case 2:
@@ -32,7 +31,7 @@ void MarryData::DoMarrySweetMsg(const Com::Message::S_DO_MARRY_SWEET& msg) {
                                         PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_NONE, 0);
             break;
         case 3:
-            if (chairs) chairs->RemoveSelfChair();
+            chairs->RemoveSelfChair();
             break;
         default: engine::LogWarningF("sit reply with unknown flag {}", msg.flag()); break;
     }
@@ -49,8 +48,7 @@ void MarryData::SynMarrySweetMsg(const Com::Message::S_SYN_MARRY_SWEET& msg) {
         engine::LogWarningF("sit broadcast with chair type '{}', ignored", text);
         return;
     }
-    ChairManager* chairs = ChairManager::Instance();
-    if (!chairs) return;
+    ChairManager* chairs = &ChairManager::CreateInstance();
     const auto [marryId, type] = *parts;
     if (text.substr(cut + 1) == "0") {
         chairs->RemoveChair(marryId);
