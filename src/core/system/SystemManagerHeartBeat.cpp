@@ -17,6 +17,7 @@
 #include "features/haoli/CServicesHaoli.h"
 #include "features/holyequip/Pad_HolyEquipData.h"
 #include "features/instance/CServicesInstance.h"
+#include "features/partner/NewPartnerData.h"
 #include "features/pet/CServicesJct.h"
 #include "features/role/Pad_PrestigeData.h"
 #include "features/role/RoleInfo.h"
@@ -73,6 +74,8 @@ void SystemManager::InitGameData() {
     if (auto* glove = PadDataManager::Get<Pad_GloveData>("GloveData")) glove->InitData();
     // The holy-equipment pieces' state and the page index, before its panel can first open.
     if (auto* holy = Pad_HolyEquipData::Instance()) holy->InitData();
+    // The partner records anew, then the server's partner list.
+    if (NewPartnerData* partners = NewPartnerData::Instance()) partners->InitPartnerData();
     CServicesJct::SendReqJctData();
     CServicesBuildEquip::SendPlayerposInfo();
     CServicesWelfareHall::SendActiveInfo();

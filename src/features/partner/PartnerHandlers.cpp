@@ -1,8 +1,21 @@
 #include "features/partner/PartnerHandlers.h"
 
+#include "engine/Log.h"
+#include "features/partner/NewPartnerData.h"
 #include "hotfix/Hook.h"
 
 namespace NetSocket::Handler {
+
+namespace {
+
+// The partner data object, logged when the registry cannot give one.
+NewPartnerData* PartnerData(const char* what) {
+    NewPartnerData* data = NewPartnerData::Instance();
+    if (!data) engine::LogErrorF("{}: no partner data object; the reply is dropped", what);
+    return data;
+}
+
+}  // namespace
 
 void SPartnerUpSkill::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPartnerUpSkill__action_Void__Delegate", this);
@@ -18,6 +31,7 @@ void SPartnerUpZIZHI::action() {
 
 void SPartnerUpLevel::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPartnerUpLevel__action_Void__Delegate", this);
+    if (NewPartnerData* data = PartnerData("S_PARTNER_UPLEVEL")) data->UpLeveAndActivePartnerInfo(*_msg);
 }
 
 void SPartnerFUTI::action() {
@@ -30,6 +44,7 @@ void SPartnerDetach::action() {
 
 void SPartnerFight::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPartnerFight__action_Void__Delegate", this);
+    if (NewPartnerData* data = PartnerData("S_PARTNER_CALL")) data->PartnerStateHandle(*_msg);
 }
 
 void SPartnerChangeName::action() {
@@ -38,10 +53,12 @@ void SPartnerChangeName::action() {
 
 void SPartnerGetInfoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPartnerGetInfoHandler__action_Void__Delegate", this);
+    // Another player's partner: the show tip is not fed from this reply.
 }
 
 void SPartnerInitInfo::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPartnerInitInfo__action_Void__Delegate", this);
+    if (NewPartnerData* data = PartnerData("S_PARTNER_INFO")) data->InitPartnerDataMsg(*_msg);
 }
 
 namespace {

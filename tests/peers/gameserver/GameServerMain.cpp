@@ -150,7 +150,10 @@ int main(int argc, char** argv) {
         peers::PrestigeSession::Install(server);
         peers::SocialSession::Install(server, NowMs);
         peers::SocialSessionMail::Install(server, NowMs);
-        peers::MarrySession::Install(server, NowMs);
+        // The demo's own script taps on: the sit-together invitation only on its chat cue.
+        peers::MarrySession::Options marry;
+        marry.sweetOnFirstMove = false;
+        peers::MarrySession::Install(server, NowMs, marry);
     } else {
         server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             peers::LoginSession::SendHeartbeatReply(s, NowMs());

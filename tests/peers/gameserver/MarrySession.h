@@ -4,7 +4,8 @@
 // marriage info request is answered with that record; the base-player requests of purpose 105/106
 // and the show-info request of show type 5 about 2002 are answered with her record (others go on
 // to the sessions installed before). After the world's surroundings 2002 is shown again as the
-// female mate with no chair.
+// female mate with no chair. Install it after the world, role and chat sessions: it answers in
+// front of them.
 //
 // Cues: the player's first position report after the surroundings (when `sweetOnFirstMove`), and
 // the chat lines "#sweet" (the mate invites to sit together), "#divorce" (the mate asks for a

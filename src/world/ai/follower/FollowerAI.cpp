@@ -10,6 +10,7 @@
 #include "core/data/GameDataManager.h"
 #include "engine/Clock.h"
 #include "engine/Random.h"
+#include "features/partner/NewPartnerData.h"
 #include "world/ai/AImgr.h"
 #include "world/combat/DamageProcess.h"
 #include "world/combat/PlayerSkillsData.h"
@@ -542,8 +543,11 @@ int32_t PartnerFollowerAI::GetNextSkillId() {
     return sk ? sk->GetPartnerNextSKillId(0) : 0;
 }
 
-// The partner data's mapping: the base skill of the skill's active-skill row.
-int32_t PartnerFollowerAI::GetBaseSkillID(int32_t skillID) { return ZdBaseSkill(skillID); }
+// The partner data's mapping (the base skill of the skill's active-skill row).
+int32_t PartnerFollowerAI::GetBaseSkillID(int32_t skillID) {
+    const NewPartnerData* partners = NewPartnerData::Instance();
+    return partners ? partners->GetBaseSkillID(skillID) : 0;
+}
 
 void PartnerFollowerAI::UseSkill(int32_t skillid, const T_base_skill_release* sr, BaseController* target, bool,
                                  engine::Vector2) {
