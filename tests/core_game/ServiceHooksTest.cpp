@@ -95,6 +95,7 @@
 #include "features/activity/TimedInstanceHandlers.h"
 #include "features/instance/CopyMapData.h"
 #include "features/instance/BattleResultHandlers.h"
+#include "features/marry/ChairManager.h"
 #include "features/marry/MarryData.h"
 #include "features/instance/InstanceHandlers.h"
 #include "features/pet/BoxItem.h"
@@ -694,6 +695,9 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/instance/BattleResultHandlers.h:KeepMarryResult",
          [] { return bool(NetSocket::Handler::SBattleResultHandler::KeepMarryResult); }},
         {"features/marry/MarryData.h:UpdateHeadMarry", [] { return bool(MarryData::UpdateHeadMarry); }},
+        {"features/marry/ChairManager.h:FindRemotePlayer", [] { return bool(ChairManager::FindRemotePlayer); }},
+        {"features/marry/ChairManager.h:RemoteFightIdByCid", [] { return bool(ChairManager::RemoteFightIdByCid); }},
+        {"features/marry/ChairManager.h:RemotePlayerParent", [] { return bool(ChairManager::RemotePlayerParent); }},
         {"world/scene/MapManager.h:StopAutoPlay", [] { return bool(MapManager::StopAutoPlay); }},
         {"world/scene/MapManager.h:AutoPlayRunning", [] { return bool(MapManager::AutoPlayRunning); }},
         {"world/scene/MapManager.h:CrossMapMoveTo", [] { return bool(MapManager::CrossMapMoveTo); }},

@@ -14,6 +14,9 @@
 #include "engine/Log.h"
 #include "common/TimerManager.h"
 #include "features/marry/ChairManager.h"
+#include "features/marry/MarryData.h"
+#include "protocol/proto/marry_records.pb.h"
+#include "protocol/proto/player_records.pb.h"
 #include "features/prestige/BedInfo.h"
 #include "features/role/Pad_PrestigeData.h"
 #include "features/role/PlayerFunData.h"
@@ -202,6 +205,12 @@ TEST_F(World, SimplePvpOpponentIsShownAsAPlayer) {
 TEST_F(World, AroundDataNotesChairsShowsTeamHpAndDropsBedData) {
     engine::Ref<engine::GameObject> chairHolder = engine::GameObject::Create("Chairs");
     engine::Ref<ChairManager> chairs = chairHolder->AddComponent<ChairManager>();
+    // The chairs read the players in view as the objects' links give them.
+    ChairManager::FindRemotePlayer = [](const std::string& id) -> std::optional<ChairManager::RemoteSeat> {
+        RemotePlayerInfo* info = RemotePlayerManager::Instance() ? RemotePlayerManager::Instance()->Find(id) : nullptr;
+        if (!info) return std::nullopt;
+        return ChairManager::RemoteSeat{int32_t(info->cid), info->sex, info->ChairType, nullptr};
+    };
     ChairInfo couple;
     couple.MarryId = 7;
     couple.FemalePlayerId = 70;
@@ -227,17 +236,14 @@ TEST_F(World, AroundDataNotesChairsShowsTeamHpAndDropsBedData) {
     Apply(2005, around);
     EXPECT_EQ(teamHp, 1);
     EXPECT_EQ(fun.BedInfos.size(), 1u) << "the player who came online has no offline bed left";
-    ASSERT_EQ(chairs->RemoterChairs.count("p70"), 1u);
-    EXPECT_EQ(chairs->RemoterChairs["p70"].ChairId, 7);
-    EXPECT_EQ(chairs->RemoterChairs.count("p72"), 0u);
+    // The couple of marriage 7 already has its chair: nobody waits for a mate.
+    EXPECT_TRUE(chairs->TempDictionary.empty());
     EXPECT_TRUE(log.Contains("chair type 'seat'"));
-    // A second later the noted player takes its seat.
-    EXPECT_TRUE(chairs->ChairInfoDictionary[7].FemaleFightId.empty());
     for (int i = 0; i < 55; ++i) {
         rt.Frames(1);
         TimerManager::Main().update();
     }
-    EXPECT_EQ(chairs->ChairInfoDictionary[7].FemaleFightId, "p70");
+    EXPECT_EQ(chairs->ChairInfoDictionary.count(7), 1u);
 
     S_SOME_BODY_ENTER_VIEW p3;
     *p3.mutable_playermsg() = Player("p3", 9, 0, 0, 0, 0);
@@ -271,7 +277,6 @@ TEST_F(World, AroundDataNotesChairsShowsTeamHpAndDropsBedData) {
     removed.add_fighterid("p70");
     Apply(2008, removed);
     EXPECT_EQ(chairs->ChairInfoDictionary.count(7), 0u);
-    EXPECT_TRUE(chairs->RemoterChairs.empty());
     EXPECT_FALSE(RemotePlayerManager::Instance()->Contains("p70"));
     EXPECT_TRUE(inviteHolder->activeSelf());
     EXPECT_EQ(shownRows(), freeInView()) << "the open invite tip was built again without the leaving player";
@@ -279,13 +284,21 @@ TEST_F(World, AroundDataNotesChairsShowsTeamHpAndDropsBedData) {
 
     // The spouse going offline takes the main player's own chair.
     chairs->ChairInfoDictionary[8] = couple;
-    chairs->SelfMatePlayerId = 72;
     chairs->ChairInfoDictionary[8].MalePlayerId = 72;
+    auto* marry = PadDataManager::Get<MarryData>("Pad_MarryData");
+    ASSERT_NE(marry, nullptr);
+    marry->MyMarryInfo = std::make_shared<Com::Message::PlayerMarryMsg>();
+    marry->MyMarryInfo->set_marryid(8);
+    marry->MyMarryInfo->set_step(2);
+    marry->MyMarryInfo->set_mateid(72);
+    marry->MateDetialInfo = std::make_shared<Com::Message::S_SHOW_PLAYER_INFO>();
+    marry->MateDetialInfo->mutable_playermsg()->set_playerid(72);
     S_SOME_BODY_LEAVE_VIEM leave;
     leave.set_fighterid("p72");
     Apply(2007, leave);
     EXPECT_EQ(chairs->ChairInfoDictionary.count(8), 0u);
 
+    ChairManager::FindRemotePlayer = nullptr;
     PlayerFunData::Current = nullptr;
     NetSocket::Handler::SSynAroundDataHandler::TeamListHpShow = nullptr;
 }

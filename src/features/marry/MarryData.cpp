@@ -27,7 +27,6 @@
 #include "protocol/proto/player.pb.h"
 #include "protocol/proto/player_records.pb.h"
 #include "features/marry/CServicesMarry.h"
-#include "features/marry/ChairManager.h"
 #include "resources/downloads/SectionUpdateManager.h"
 #include "ui/GUIManager.h"
 #include "ui/PadConst.h"
@@ -93,11 +92,6 @@ int32_t CombatOf(const std::vector<ConfigStringDataBase>* pros) {
 bool Affordable(const std::vector<ConfigStringDataBase>* cost) {
     if (!cost || cost->empty()) return true;
     return UIUtility::HasEngouchItem(UIUtility::GetTempBaseItemInfoList(cost));
-}
-
-// The chairs know the mate while the player is married, so the mate's leaving takes the own chair.
-void TellChairsTheMate(int32_t mateId) {
-    if (ChairManager* chairs = ChairManager::Instance()) chairs->SelfMatePlayerId = mateId;
 }
 
 }  // namespace
@@ -304,7 +298,6 @@ void MarryData::SetMyMarryData(const Com::Message::S_MARRY_GET_INFO* msg) {
     CORV_HOTFIX_HOOK(void, "__MarryData__SetMyMarryData_S_MARRY_GET_INFO_Void__Delegate", this, msg);
     if (!msg) return;
     MyMarryInfo = msg->has_marrymsg() ? std::make_shared<Com::Message::PlayerMarryMsg>(msg->marrymsg()) : nullptr;
-    TellChairsTheMate(IsMarried() ? GetMateId() : 0);
     if (IsMarried()) {
         SendMateRequests(kMateFromMarried);
         if (MateDetialInfo) UpdateTitle(true);
@@ -381,7 +374,6 @@ void MarryData::DivorceHandleMsg(const Com::Message::S_MARRY_DIVORCER_HANDLE& ms
     const std::string text = DebugTrace::Printf(Text("Marry", "DivorceSuccess"), mateName);
     MyMarryInfo = nullptr;
     MateBasePlayerMsg = nullptr;
-    TellChairsTheMate(0);
     ResetTitle();
     auto* show = MsgFourParam<bool, bool, std::function<void()>, PadConst::OpenUiType>::Allocate(
         kShowPadMarry, false, false, std::function<void()>(), PadConst::OpenUiType::OPENTYPE_DEFAULT);

@@ -546,6 +546,27 @@ void InstallMapReadsOfObjects() {
 }
 
 namespace {
+// The couple chairs read the players in view: their records, objects and the manager's object.
+void InstallChairReadsOfObjects() {
+    ChairManager::FindRemotePlayer = [](const std::string& fighterId) -> std::optional<ChairManager::RemoteSeat> {
+        RemotePlayerManager* players = RemotePlayerManager::Instance();
+        RemotePlayerInfo* info = players ? players->Find(fighterId) : nullptr;
+        if (!info) return std::nullopt;
+        return ChairManager::RemoteSeat{int32_t(info->cid), info->sex, info->ChairType, players->GetController(fighterId)};
+    };
+    ChairManager::RemoteFightIdByCid = [](int32_t cid) {
+        RemotePlayerManager* players = RemotePlayerManager::Instance();
+        return players ? players->GetFightIdByCid(cid) : std::string();
+    };
+    ChairManager::RemotePlayerParent = [] {
+        RemotePlayerManager* players = RemotePlayerManager::Instance();
+        if (!players) return engine::Ref<engine::Transform>();
+        return players->ControllerParent ? players->ControllerParent : players->transform();
+    };
+}
+}  // namespace
+
+namespace {
 // The obtained-model display stages its model on a monster controller of its scene.
 void InstallPetStageLinks() {
     ToolTipGetPet::AddModelHolder = [](engine::Ref<engine::GameObject> holder) {
@@ -601,4 +622,5 @@ void InstallObjectsLinks() {
     InstallAIWorld();
     InstallCombatReadsOfMonsters();
     InstallMapReadsOfObjects();
+    InstallChairReadsOfObjects();
 }

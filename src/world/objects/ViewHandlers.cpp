@@ -83,8 +83,7 @@ void AddPlayerAndWalk(RemotePlayerManager& players, const PlayerDataMsg& msg, bo
     if (PlayerFunData::Current)
         if (PlayerFunData* fun = PlayerFunData::Current()) fun->RemoveBedData(msg.playerid());
     players.RemoveRemoteBedPlayer(msg.playerid());
-    if (noteChair)
-        if (ChairManager* chairs = ChairManager::Instance()) chairs->CheckRemoterChairInfo(msg);
+    if (noteChair) ChairManager::CreateInstance().CheckRemoterChairInfo(msg);
     // The walk the player is on continues toward its end point.
     if (msg.moveendposx() != msg.posx() || msg.moveendposy() != msg.posy()) {
         const int32_t end[] = {msg.moveendposx(), msg.moveendposy()};

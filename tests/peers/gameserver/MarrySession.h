@@ -42,7 +42,7 @@ public:
     static constexpr int32_t kSelectBase = 4013, kSelectBaseReply = 4014, kShowInfo = 8422,
                              kShowInfoReply = 8423, kSendChat = 7001, kSynPos = 2004, kReqAround = 2013,
                              kAroundData = 2005, kEnterView = 2006;
-    static constexpr int32_t kMarryId = 12, kMateId = 2002, kChairType = 1, kShowType = 5;
+    static constexpr int32_t kMarryId = 12, kMateId = 2002, kChairType = 2, kShowType = 5;
     static constexpr const char* kMateName = "路人甲";
     static constexpr const char* kMateFighter = "p_2002";
     // The one fighting partner: instance id, config id, level.

@@ -2,6 +2,8 @@
 // fishing and watering icons, the touch alpha and the show and hide steps of the panel.
 #include "common/GameTexts.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "uikit/UIPanel.h"
 #include "features/activity/CservicesDailyActivity.h"
 #include "features/lottery/Pad_LuckyBagData.h"
 #include "features/mainui/Pad_MainGUI.h"
@@ -58,6 +60,9 @@ void Pad_MainGUI::ShowTouchControlAlpha(bool show) {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowTouchControlAlpha_Boolean_Void__Delegate", this, show);
     // The right-hand controls fade out while the marriage chair's button takes their place.
     if (rightarea) rightarea->SetAlpha(show ? 1.0f : 0.0f);
+    // The joystick's own panel fades with them (the scene holds it beside the main screen).
+    if (engine::Ref<engine::GameObject> stick = engine::FindObject("Pad_QorxJoyStick"))
+        if (engine::Ref<UIPanel> panel = stick->GetComponent<UIPanel>()) panel->SetAlpha(show ? 1.0f : 0.0f);
     if (HorseBtn) HorseBtn->SetActive(show);
     if (MarryChairBtn) MarryChairBtn->SetActive(!show);
 }
