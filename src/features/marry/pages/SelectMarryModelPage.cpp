@@ -55,9 +55,13 @@ void SelectMarryModelPage::InitGameObject() {
     engine::Ref<engine::Transform> grid = RightGrid->transform();
     UIUtility::GeneratePrefab(int32_t(slots->size()), RightTemplate, grid, RightGrid.get(), true);
     RightGrid->Reposition();
-    for (int i = 0; i < grid->childCount(); ++i) {
-        engine::Ref<engine::GameObject> row = grid->GetChild(i)->gameObject();
-        if (row == RightTemplate) continue;
+    // Copies go in first among their siblings; the rows are taken in the order of their numbers,
+    // the order the grid lays them out in, so row i is the object named i.
+    std::vector<engine::Ref<engine::GameObject>> rows;
+    for (int i = 0; i < grid->childCount(); ++i)
+        if (engine::Ref<engine::GameObject> row = grid->GetChild(i)->gameObject(); row != RightTemplate) rows.push_back(row);
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return NameNumber(a) < NameNumber(b); });
+    for (const engine::Ref<engine::GameObject>& row : rows) {
         engine::Ref<engine::Transform> t = row->transform();
         _rightList.push_back(row);
         _rightListLabs.push_back(t->childCount() > 0 ? t->GetChild(0)->gameObject()->GetComponent<UILabel>()
