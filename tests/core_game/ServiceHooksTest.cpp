@@ -94,6 +94,8 @@
 #include "world/objects/NpcManager.h"
 #include "features/activity/TimedInstanceHandlers.h"
 #include "features/instance/CopyMapData.h"
+#include "features/instance/BattleResultHandlers.h"
+#include "features/marry/MarryData.h"
 #include "features/instance/InstanceHandlers.h"
 #include "features/pet/BoxItem.h"
 #include "features/pet/ToolTipGetPet.h"
@@ -689,6 +691,9 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/guild/ClanData.h:RedNameColor", [] { return bool(ClanData::RedNameColor); }},
         {"features/guild/ClanData.h:SetRemotePlayerClanLine", [] { return bool(ClanData::SetRemotePlayerClanLine); }},
         {"features/guild/ClanData.h:MarryMorningReset", [] { return bool(ClanData::MarryMorningReset); }},
+        {"features/instance/BattleResultHandlers.h:KeepMarryResult",
+         [] { return bool(NetSocket::Handler::SBattleResultHandler::KeepMarryResult); }},
+        {"features/marry/MarryData.h:UpdateHeadMarry", [] { return bool(MarryData::UpdateHeadMarry); }},
         {"world/scene/MapManager.h:StopAutoPlay", [] { return bool(MapManager::StopAutoPlay); }},
         {"world/scene/MapManager.h:AutoPlayRunning", [] { return bool(MapManager::AutoPlayRunning); }},
         {"world/scene/MapManager.h:CrossMapMoveTo", [] { return bool(MapManager::CrossMapMoveTo); }},

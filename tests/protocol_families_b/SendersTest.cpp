@@ -76,9 +76,9 @@ TEST_F(Senders, RequestsCarryTheirFieldsOnly) {
              CServicesBackStageApp::SendDoGoldenEggs(1, idx, 1);
          },
          "C_DO_GOLDEN_EGGS", {0x08, 0x01, 0x12, 0x02, 0x02, 0x00, 0x18, 0x01}},
-        {"proposal always of type 1", [] { CServicesMarry::SendGetRequest(300, 2); }, "C_MARRY_REQUEST",
+        {"proposal of type 1", [] { CServicesMarry::SendGetRequest(300, 1, 2); }, "C_MARRY_REQUEST",
          {0x08, 0xAC, 0x02, 0x10, 0x01, 0x18, 0x02}},
-        {"wedding slot, type 0 not written", [] { CServicesMarry::SendDoMarrySchedule(4); }, "C_DO_MARRY_SCHEDULE",
+        {"wedding slot, type 0 not written", [] { CServicesMarry::SendDoMarrySchedule(4, 0); }, "C_DO_MARRY_SCHEDULE",
          {0x08, 0x04}},
         {"shop purchase without friend or coupon", [] { CServicesShop::SendShopBuy(5, 1, 15, 0, 0); }, "C_SHOP_BUY",
          {0x08, 0x05, 0x10, 0x01, 0x18, 0x0F}},

@@ -1,6 +1,7 @@
 #pragma once
 // Server-message handlers of battle results: each parses its message on the receive thread; the
 // feature data object applies it on the main thread.
+#include <functional>
 #include <span>
 
 #include "net/MessageHandler.h"
@@ -11,6 +12,9 @@ namespace NetSocket::Handler {
 class SBattleResultHandler : public MessageHandlerOf<Com::Message::S_BATTLE_RESULT> {
 public:
     void action() override;
+    // Inside the couple instance the marriage keeps the result until the couple gift is
+    // settled; set by the marriage's links.
+    static inline std::function<void(const Com::Message::S_BATTLE_RESULT&)> KeepMarryResult;
 };
 
 // The registry entries of this family (id, handler class, factory).

@@ -54,6 +54,12 @@ void CopyMapData::ClearInsTimes() {
     copyTimes.Clear();
 }
 
+int32_t CopyMapData::GetTimesToType(int32_t type) const {
+    CORV_HOTFIX_HOOK(int32_t, "__CopyMapData__GetTimesToType_Int32_Int32__Delegate", this, type);
+    const int32_t* times = copyTimes.Find(type);
+    return times ? *times : 0;
+}
+
 bool CopyMapData::InTeamMxdInstance() const {
     return std::find(TEAM_MXD_INSID.begin(), TEAM_MXD_INSID.end(), CurrentInstanceID) != TEAM_MXD_INSID.end();
 }

@@ -38,6 +38,8 @@ public:
     // The day's entry counts by instance id; a new game day empties them (ClearInsTimes).
     common::OrderedMap<int32_t, int32_t> copyTimes;
     void ClearInsTimes();
+    // Today's entries of an instance type, 0 when the type is not recorded.
+    int32_t GetTimesToType(int32_t type) const;
 
     // A random instance row of the type whose level range holds the player's level; none
     // when no row fits.

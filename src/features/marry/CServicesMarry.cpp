@@ -36,12 +36,13 @@ void CServicesMarry::SendMarryChairCallMsg() {
     Send(Com::Message::C_MARRY_CHAIR_CALL());
 }
 
-void CServicesMarry::SendGetRequest(int mateID, int betrothalGiftsType) {
-    CORV_HOTFIX_HOOK(void, "__CServicesMarry__SendGetRequest_Int32_Int32_Void__Delegate", nullptr, mateID, betrothalGiftsType);
+void CServicesMarry::SendGetRequest(int mateId, int type, int gifttype) {
+    CORV_HOTFIX_HOOK(void, "__CServicesMarry__SendGetRequest_Int32_Int32_Int32_Void__Delegate", nullptr, mateId, type,
+                     gifttype);
     Com::Message::C_MARRY_REQUEST msg;
-    msg.set_mateid(mateID);
-    msg.set_type(1);
-    msg.set_betrothalgiftstype(betrothalGiftsType);
+    msg.set_mateid(mateId);
+    msg.set_type(type);
+    msg.set_betrothalgiftstype(gifttype);
     Send(msg);
 }
 
@@ -74,17 +75,19 @@ void CServicesMarry::SendMarryDivorcerHandle(int flag) {
     Send(msg);
 }
 
-void CServicesMarry::SendDoMarrySchedule(int marryScheduleID) {
-    CORV_HOTFIX_HOOK(void, "__CServicesMarry__SendDoMarrySchedule_Int32_Void__Delegate", nullptr, marryScheduleID);
+void CServicesMarry::SendDoMarrySchedule(int marryScheduleID, int type) {
+    CORV_HOTFIX_HOOK(void, "__CServicesMarry__SendDoMarrySchedule_Int32_Int32_Void__Delegate", nullptr, marryScheduleID,
+                     type);
     Com::Message::C_DO_MARRY_SCHEDULE msg;
     msg.set_marryscheduleid(marryScheduleID);
+    msg.set_type(type);
     Send(msg);
 }
 
-void CServicesMarry::SendMarrySweetMsg() {
-    CORV_HOTFIX_HOOK(void, "__CServicesMarry__SendMarrySweetMsg_Void__Delegate", nullptr);
+void CServicesMarry::SendMarrySweetMsg(int type) {
+    CORV_HOTFIX_HOOK(void, "__CServicesMarry__SendMarrySweetMsg_Int32_Void__Delegate", nullptr, type);
     Com::Message::C_MARRY_SWEET msg;
-    msg.set_type(1);
+    msg.set_type(type);
     Send(msg);
 }
 
@@ -95,10 +98,10 @@ void CServicesMarry::SendDoMarrySweetMsg(int flag) {
     Send(msg);
 }
 
-void CServicesMarry::SendMarryChairMsg(int chairType) {
-    CORV_HOTFIX_HOOK(void, "__CServicesMarry__SendMarryChairMsg_Int32_Void__Delegate", nullptr, chairType);
+void CServicesMarry::SendMarryChairMsg(int type, int chairType) {
+    CORV_HOTFIX_HOOK(void, "__CServicesMarry__SendMarryChairMsg_Int32_Int32_Void__Delegate", nullptr, type, chairType);
     Com::Message::C_MARRY_CHAIR msg;
-    msg.set_type(1);
+    msg.set_type(type);
     msg.set_chairtype(chairType);
     Send(msg);
 }
@@ -121,7 +124,7 @@ void CServicesMarry::SendBuyCntMsg(int type, int cnt) {
     CORV_HOTFIX_HOOK(void, "__CServicesMarry__SendBuyCntMsg_Int32_Int32_Void__Delegate", nullptr, type, cnt);
     Com::Message::C_MARRY_INS_BUY msg;
     msg.set_type(type);
-    msg.set_cnt(cnt);
+    (void)cnt;
     Send(msg);
 }
 

@@ -1,8 +1,7 @@
 #pragma once
-// Requests of the marriage.
+// Requests of the marriage: one static sender per request, each sending one message at once
+// (queued while the link is down).
 #include <cstdint>
-#include <span>
-#include <string>
 
 class CServicesMarry {
 public:
@@ -11,17 +10,18 @@ public:
     static void SendGetMarrySchedule();
     static void SendInviationMarryMsg();
     static void SendMarryChairCallMsg();
-    static void SendGetRequest(int mateID, int betrothalGiftsType);
+    static void SendGetRequest(int mateId, int type, int gifttype);
     static void SendGetAccpet(int type);
     static void SendLockUpMsg(int type, int useType);
     static void SendMarrydivorcerMsg(int type);
     static void SendMarryDivorcerHandle(int flag);
-    static void SendDoMarrySchedule(int marryScheduleID);
-    static void SendMarrySweetMsg();
+    static void SendDoMarrySchedule(int marryScheduleID, int type);
+    static void SendMarrySweetMsg(int type);
     static void SendDoMarrySweetMsg(int flag);
-    static void SendMarryChairMsg(int chairType);
+    static void SendMarryChairMsg(int type, int chairType);
     static void SendGetMarryBoxMsg(int type);
     static void SendLoveSelect(int id);
+    // The count is the server's to decide: only the type goes out, whatever cnt is.
     static void SendBuyCntMsg(int type, int cnt);
     static void BuyMarryItem(int32_t shopID, int32_t cnt);
 };

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "features/marry/MarryConst.h"
 #include "features/marry/MarryRed.h"
 #include "ui/FeaturePadCalls.h"
 #include "ui/PadData_base.h"
@@ -37,6 +38,13 @@ class S_DO_MARRY_SWEET;
 class S_SYN_MARRY_SWEET;
 }  // namespace Com::Message
 struct T_base_marry_schedule_time;
+
+// The mate's part of the main player's head title.
+struct MarryHeadMate {
+    std::string MateName;
+    int32_t MateGender = 0;
+    int32_t MateFlag = 0;
+};
 
 class MarryData : public PadData_base, public MateInfoCalls {
 public:
@@ -152,6 +160,10 @@ public:
     static void AddToRed(PartnerRed& partnerReds, int32_t subType, int32_t partnerId, bool canUp);
     // The settings key of the daily reminder date: the role's fighter id and "__MarryCopyRed".
     static std::string DailyRedKey();
+
+    // The head display rebuilds the main player's head title from the role, with the mate's part
+    // when given (null: without a mate). Set by the marriage pages' links.
+    static inline std::function<void(const MarryHeadMate* mate)> UpdateHeadMarry;
 
     // The dialogs' actions, made once and reused by repeated dialogs.
     static std::function<void()> DivorceAgree, DivorceRefuse, SweetAgree, SweetRefuse, BoxBuyAgree, BoxOpen,

@@ -1,6 +1,6 @@
 #pragma once
-// Handlers of the marriage replies and pushes. Each parses its message;
-// the feature's data object applies it (until then the action is the patch slot alone).
+// Handlers of the marriage replies and pushes. Each parses its message and hands it to one update
+// operation of the marriage data object.
 #include <span>
 
 #include "net/IMessageHandler.h"

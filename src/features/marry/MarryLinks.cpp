@@ -2,6 +2,7 @@
 #include "features/marry/MarryLinks.h"
 
 #include "features/guild/ClanData.h"
+#include "features/instance/BattleResultHandlers.h"
 #include "features/marry/CServicesMarry.h"
 #include "features/marry/MarryData.h"
 #include "protocol/proto/marry_records.pb.h"
@@ -27,5 +28,12 @@ void InstallMarryLinks() {
         const int32_t self = Pad_TeamData::OwnPlayerId ? Pad_TeamData::OwnPlayerId() : 0;
         const auto& info = *marry->MyMarryInfo;
         return info.playerid() == self ? info.mateid() : info.playerid();
+    };
+    // The couple instance's result waits for the couple gift; while the gift reply is being
+    // turned into the end panel the kept result stays as it is.
+    NetSocket::Handler::SBattleResultHandler::KeepMarryResult = [](const Com::Message::S_BATTLE_RESULT& result) {
+        MarryData* marry = MarryData::Get();
+        if (!marry || marry->SendMsg) return;
+        marry->EndMsg = std::make_shared<Com::Message::S_BATTLE_RESULT>(result);
     };
 }

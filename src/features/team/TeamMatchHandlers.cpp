@@ -8,6 +8,7 @@
 #include "features/team/Pad_TeamData.h"
 #include "features/team/TeamFollowMath.h"
 #include "hotfix/Hook.h"
+#include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/tips/FeatureTipCalls.h"
 
@@ -133,8 +134,27 @@ void SEmployRemoveHandler::action() {
     if (_msg) Pad_TeamData::Instance().RemoveEmploy(*_msg);
 }
 
+const std::function<void()>& SCallTeamLeaderHandler::OpenInstanceTab() {
+    static const std::function<void()> open = [] {
+        if (PadHost::Linkfun)
+            PadHost::Linkfun("openui_marry_4", PadConst::OpenUiType::OPENTYPE_DEFAULT);
+        else
+            engine::LogError("SCallTeamLeaderHandler: no link dispatcher; the marriage panel stays shut");
+    };
+    return open;
+}
+
 void SCallTeamLeaderHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SCallTeamLeaderHandler__action_Void__Delegate", this);
+    if (!_msg || _msg->type() != 1) return;
+    UIToolTipManager* tips = UIToolTipManager::Instance();
+    if (!tips) {
+        engine::LogError("SCallTeamLeaderHandler: no tip manager; the call is dropped");
+        return;
+    }
+    // The label alignment of the toolkit: 2 centres the text.
+    tips->ShowMarryDialogTip(common::GameTexts::Language("Marry", "CallLeaderToEnter2"), "", "", "",
+                             OpenInstanceTab(), nullptr, false, 2);
 }
 
 void SSynMateCreateTeamHandler::action() {

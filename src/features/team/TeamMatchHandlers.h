@@ -1,6 +1,7 @@
 #pragma once
 // Server-message handlers of team matching, robots and team instances: each parses its message on the receive thread; the
 // feature data object applies it on the main thread.
+#include <functional>
 #include <span>
 
 #include "net/MessageHandler.h"
@@ -83,9 +84,15 @@ public:
     void action() override;
 };
 
+// The team mate's call to the couple instance: type 1 asks, in a marriage dialog, to open the
+// marriage panel's instance tab; other types do nothing.
 class SCallTeamLeaderHandler : public MessageHandlerOf<Com::Message::S_CALL_TEAMLEADER> {
 public:
     void action() override;
+
+private:
+    // The dialog's confirm action, made once on first use.
+    static const std::function<void()>& OpenInstanceTab();
 };
 
 class SSynMateCreateTeamHandler : public MessageHandlerOf<Com::Message::S_SYN_MATE_CREATE_TEAM> {
