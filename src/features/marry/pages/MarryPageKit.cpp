@@ -70,18 +70,13 @@ void RefreshMate(int32_t mateId) {
 }  // namespace marrypage
 
 #include "features/marry/CServicesMarry.h"
-#include "features/marry/pages/Pad_GetMarryPanel.h"
+#include "features/marry/CoupleInstanceHandlers.h"
 
 namespace marrypage {
-void SendProposal(int32_t mateId, int32_t giftType) { CServicesMarry::SendGetRequest(mateId, giftType); }
-void SendBooking(int32_t scheduleId) { CServicesMarry::SendDoMarrySchedule(scheduleId); }
+void SendProposal(int32_t mateId, int32_t giftType) { CServicesMarry::SendGetRequest(mateId, 1, giftType); }
+void SendBooking(int32_t scheduleId) { CServicesMarry::SendDoMarrySchedule(scheduleId, 0); }
 }  // namespace marrypage
 
 namespace marrypage {
-void FailCoupleGift() {
-    MarryData* marry = Marry();
-    if (!marry || marry->EndState == 4) return;
-    marry->EndState = 3;
-    if (Pad_GetMarryPanel* panel = Pad_GetMarryPanel::Instance()) panel->ShowPad(false, 0);
-}
+void FailCoupleGift() { NetSocket::Handler::SMarrySelectAwdHandler::FailAciton(); }
 }  // namespace marrypage
