@@ -24,6 +24,7 @@
 #include "features/marry/pages/WanaMarryPage.h"
 #include "features/marry/pages/YesImMarriedPage.h"
 #include "protocol/proto/player.pb.h"
+#include "ui/PadHost.h"
 #include "ui/UIUtility.h"
 #include "uikit/UIButton.h"
 #include "uikit/UIEventListener.h"
@@ -414,6 +415,37 @@ TEST_F(MarryPages, EntryPagesCloseOrSwitch) {
     EXPECT_EQ(Tip(), "Marry.NotOpen");
     EXPECT_TRUE(Shown(panel->YesImMarriedPage));
     EXPECT_EQ(Sent("C_SELECT_BASE_PLAYER").size(), 1u);
+}
+
+TEST_F(MarryPages, GoAndMarryClosesThePanelBeforeTheWalk) {
+    std::vector<std::pair<std::string, bool>> links;  // the link and whether the panel was still shown
+    PadHost::Linkfun = [this, &links](const std::string& url, PadConst::OpenUiType) {
+        links.emplace_back(url, panel->IsShow());
+    };
+    panel->ShowPad(true, 9);
+    panel->OpenWanaMarryPage();
+    Tap(panel->WanaMarryPage->WanaBtn);
+    PadHost::Linkfun = nullptr;
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0].first, "MoveToNpc_200502");
+    EXPECT_FALSE(links[0].second);
+    EXPECT_FALSE(Shown(panel->WanaMarryPage));
+}
+
+TEST_F(MarryPages, GiftChoiceFailsAtTheThirtiethStepUnlessDoubled) {
+    for (int32_t endState : {0, 4}) {
+        SCOPED_TRACE(endState);
+        Marry().EndState = endState;
+        panel->ShowPad(true, 4);
+        MarrySelectGift& g = *panel->SelectPage;
+        for (int i = 0; i < 29; ++i) rt.Frames(1, 1.0f);
+        EXPECT_EQ(Marry().EndState, endState);
+        EXPECT_EQ(Text(g.LeftTm).rfind("[A16868]", 0), 0u);
+        rt.Frames(1, 1.0f);
+        EXPECT_EQ(Marry().EndState, endState == 4 ? 4 : 3);
+        EXPECT_EQ(Text(g.LeftTm), "[A16868]");
+        panel->ShowPad(false, 0);
+    }
 }
 
 TEST_F(MarryPages, TitleProgressCapsEachRequirementAtHalf) {

@@ -46,8 +46,6 @@ void MarryHelpPage::InitLanguage() {
     for (size_t i = 0; i < _helpLabs.size(); ++i) SetLabel(_helpLabs[i], MarryText("HelpTip" + std::to_string(i)));
 }
 
-void MarryHelpPage::InitUiEvents() { CORV_HOTFIX_HOOK(void, "__MarryHelpPage__InitUiEvents_Void__Delegate", this); }
-
 void MarryHelpPage::ShowPage(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__MarryHelpPage__ShowPage_Boolean_Void__Delegate", this, isShow);
     PageBase::ShowPage(isShow);

@@ -17,7 +17,6 @@ class MarryHelpPage : public PageBase {
 public:
     static constexpr int kHelpLines = 4;
 
-    void InitUiEvents() override;
     void InitLanguage() override;
     void InitGameObject() override;
     void ShowPage(bool isShow) override;
