@@ -433,6 +433,7 @@ TEST_F(MarryPages, GoAndMarryClosesThePanelBeforeTheWalk) {
 }
 
 TEST_F(MarryPages, GiftChoiceFailsAtTheThirtiethStepUnlessDoubled) {
+    At(10, 0);
     for (int32_t endState : {0, 4}) {
         SCOPED_TRACE(endState);
         Marry().EndState = endState;

@@ -122,6 +122,8 @@ void Pad_GetMarryPanel::ShowPad(bool isShow, int index) {
     }
 }
 
+void Pad_GetMarryPanel::ShowPad(bool isShow) { ShowPad(isShow, -1); }
+
 void Pad_GetMarryPanel::ClosePanel() {
     CORV_HOTFIX_HOOK(void, "__Pad_GetMarryPanel__ClosePanel_Void__Delegate", this);
     for (PageBase* page : Pages())

@@ -34,7 +34,8 @@ public:
     void OnDestroy() override;
     void ProcessEvent(CorvEventFrame::MsgBase& msg) override;
     void ShowPad(bool isShow, int index) override;
-    using PadBase::ShowPad;
+    // The openers pass no index for negative ones: those are model ids of the matchmaker page too.
+    void ShowPad(bool isShow) override;
 
     // Deactivates every page object without running the pages' hide operations.
     void ClosePanel();
