@@ -1,0 +1,98 @@
+#include "features/marry/pages/CupidPage.h"
+
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_modelshow.h"
+#include "engine/object/TypeRegistry.h"
+#include "features/marry/MarryData.h"
+#include "features/marry/pages/MarryPageKit.h"
+#include "features/marry/pages/Pad_GetMarryPanel.h"
+#include "features/team/Pad_TeamData.h"
+#include "features/team/TeamRecords.h"
+#include "hotfix/Hook.h"
+#include "ui/GuiModelBag.h"
+#include "uikit/UIButton.h"
+#include "uikit/UILabel.h"
+
+using engine::Field;
+using K = CupidPage;
+CORV_TYPE(CupidPage, PageBase, Field("Father", &K::Father), Field("Modelparent", &K::Modelparent),
+          Field("CloseBtn", &K::CloseBtn), Field("Speak", &K::Speak), Field("PrepareMarry", &K::PrepareMarry),
+          Field("MarryShop", &K::MarryShop), Field("DivorceBtn", &K::DivorceBtn),
+          Field("PrepareMarryLab", &K::PrepareMarryLab), Field("MarryShopLab", &K::MarryShopLab),
+          Field("DivorceLab", &K::DivorceLab));
+
+using namespace marrypage;
+
+void CupidPage::InitPage() {
+    CORV_HOTFIX_HOOK(void, "__CupidPage__InitPage_Void__Delegate", this);
+    if (!first) return;
+    first = false;
+    PageBase::InitPage();
+}
+
+void CupidPage::InitLanguage() {
+    CORV_HOTFIX_HOOK(void, "__CupidPage__InitLanguage_Void__Delegate", this);
+    SetLabel(Speak, MarryText("CupitSpeak"));
+    SetLabel(PrepareMarryLab, MarryText("PrepareMarry"));
+    SetLabel(MarryShopLab, MarryText("MarryShop"));
+    SetLabel(DivorceLab, MarryText("Divorce"));
+}
+
+void CupidPage::InitUiEvents() {
+    CORV_HOTFIX_HOOK(void, "__CupidPage__InitUiEvents_Void__Delegate", this);
+    engine::Ref<CupidPage> self(this);
+    OnClick(PrepareMarry, self, [](CupidPage& p, auto) { p.OnClickMarryProcedure(); });
+    OnClick(MarryShop, self, [](CupidPage&, auto) { Tip("NotOpen"); });
+    OnClick(DivorceBtn, self, [](CupidPage& p, auto) { p.OnClickDivorce(); });
+    OnClick(CloseBtn, self, [](CupidPage& p, auto) { p.OnClickClose(); });
+}
+
+void CupidPage::ShowPage(bool isShow, int type) {
+    CORV_HOTFIX_HOOK(void, "__CupidPage__ShowPage_Boolean_Int32_Void__Delegate", this, isShow, type);
+    PageBase::ShowPage(isShow, type);
+    if (!isShow) return;
+    if (Father) Father->ShowWhiteBg(false);
+    InitPage();
+    SetNpc(type);
+}
+
+void CupidPage::SetNpc(int32_t modelId) {
+    CORV_HOTFIX_HOOK(void, "__CupidPage__SetNpc_Int32_Void__Delegate", this, modelId);
+    if (modelId == _modelId) return;
+    _modelId = modelId;
+    const auto* shows = LoadConfigManager::ModelShowContainer;
+    const T_base_modelshow* row = shows ? shows->dic.Get(modelId) : nullptr;
+    if (row && Modelparent) Modelparent->SpawnNuiModel(*row, 200, GuiModelBag::Action{});
+}
+
+void CupidPage::OnClickMarryProcedure() {
+    CORV_HOTFIX_HOOK(void, "__CupidPage__OnClickMarryProcedure_Void__Delegate", this);
+    const MarryData* marry = Marry();
+    const bool go = (marry && marry->IsMarried()) || (Team().size() > 1 && Pad_TeamData::Instance().IsLeader());
+    if (!go) {
+        Tip(Team().size() > 1 ? "IsNotLeader" : "NoTeam");
+        return;
+    }
+    ShowPage(false);
+    if (Father) Father->OpenMarryProcedurePage();
+}
+
+void CupidPage::OnClickDivorce() {
+    CORV_HOTFIX_HOOK(void, "__CupidPage__OnClickDivorce_Void__Delegate", this);
+    const MarryData* marry = Marry();
+    if (!marry || !marry->IsMarried()) {
+        Tip("CanNotDivorce");
+        return;
+    }
+    if (Father) {
+        Father->ShowWhiteBg(false);
+        Father->OpenDivorcePage();
+    }
+    ShowPage(false);
+}
+
+void CupidPage::OnClickClose() {
+    CORV_HOTFIX_HOOK(void, "__CupidPage__OnClickClose_Void__Delegate", this);
+    ShowPage(false);
+    if (Father) Father->ShowPad(false, 0);
+}

@@ -1,0 +1,151 @@
+#include "features/marry/pages/Pad_GetMarryPanel.h"
+
+#include "common/CorvEventFrame/MsgBase.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/TypeRegistry.h"
+#include "features/marry/CServicesMarry.h"
+#include "features/marry/pages/CanUMarryMePage.h"
+#include "features/marry/pages/CupidPage.h"
+#include "features/marry/pages/DivorcePage.h"
+#include "features/marry/pages/MarryHelpPage.h"
+#include "features/marry/pages/MarrySelectGift.h"
+#include "features/marry/pages/MarryShopPage.h"
+#include "features/marry/pages/MarryprocedurePage.h"
+#include "features/marry/pages/ProposeMarriagePage.h"
+#include "features/marry/pages/SelectMarryModelPage.h"
+#include "features/marry/pages/SelectedSuccessPage.h"
+#include "features/marry/pages/WanaMarryPage.h"
+#include "features/marry/pages/YesImMarriedPage.h"
+#include "hotfix/Hook.h"
+#include "ui/UIToolTipManager.h"
+
+using engine::Field;
+using K = Pad_GetMarryPanel;
+CORV_TYPE(Pad_GetMarryPanel, PadBase, Field("CupidPage", &K::CupidPage), Field("WanaMarryPage", &K::WanaMarryPage),
+          Field("MarryHelpPage", &K::MarryHelpPage), Field("MarryProcedurePage", &K::MarryProcedurePage),
+          Field("CanUMarryMePage", &K::CanUMarryMePage), Field("ProposeMarriagePage", &K::ProposeMarriagePage),
+          Field("YesImMarriedPage", &K::YesImMarriedPage), Field("SelectMarryTmPage", &K::SelectMarryTmPage),
+          Field("SelectedSuccessPage", &K::SelectedSuccessPage), Field("DivorcePage", &K::DivorcePage),
+          Field("SelectPage", &K::SelectPage), Field("ShopPage", &K::ShopPage),
+          Field("BackToMarryProcedurePage", &K::BackToMarryProcedurePage), Field("WhiteBg", &K::WhiteBg));
+
+namespace {
+
+engine::Ref<Pad_GetMarryPanel> s_instance;
+
+// The marriage events the panel registers for: registering one registers them all.
+std::vector<uint16_t> MarryEvents() {
+    std::vector<uint16_t> ids;
+    for (uint16_t id = Pad_GetMarryPanel::kFirstMarryEvent; id <= 40229; ++id) ids.push_back(id);
+    ids.push_back(Pad_GetMarryPanel::kLastMarryEvent);
+    return ids;
+}
+
+template <class P>
+void Show(const engine::Ref<P>& page) {
+    if (P* p = page.get()) p->ShowPage(true);
+}
+
+void HideTips() {
+    if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->SetToolTipsHide();
+}
+
+}  // namespace
+
+Pad_GetMarryPanel* Pad_GetMarryPanel::Instance() { return s_instance.get(); }
+
+void Pad_GetMarryPanel::Awake() {
+    s_instance = engine::Ref<Pad_GetMarryPanel>(this);
+    PadBase::Awake();
+}
+
+void Pad_GetMarryPanel::OnDestroy() {
+    if (s_instance.get() == this) s_instance = {};
+    PadBase::OnDestroy();
+}
+
+void Pad_GetMarryPanel::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__Pad_GetMarryPanel__OnEnable_Void__Delegate", this);
+    PadBase::OnEnable();
+    RegistMsgId(MarryEvents());
+    CServicesMarry::SendGetMarrySchedule();
+}
+
+void Pad_GetMarryPanel::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__Pad_GetMarryPanel__OnDisable_Void__Delegate", this);
+    PadBase::OnDisable();
+}
+
+void Pad_GetMarryPanel::ProcessEvent(CorvEventFrame::MsgBase& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_GetMarryPanel__ProcessEvent_MsgBase_Void__Delegate", this, &msg);
+    PadBase::ProcessEvent(msg);
+    if (!IsShow()) return;
+    if (msg.msgId == kRefreshCion) {
+        if (MarryShopPage* shop = ShopPage.get()) shop->RefreshOwnCion();
+    }
+}
+
+std::vector<PageBase*> Pad_GetMarryPanel::Pages() const {
+    return {CupidPage.get(),         WanaMarryPage.get(),     MarryHelpPage.get(),       MarryProcedurePage.get(),
+            CanUMarryMePage.get(),   ProposeMarriagePage.get(), YesImMarriedPage.get(),  SelectMarryTmPage.get(),
+            SelectedSuccessPage.get(), DivorcePage.get(),     SelectPage.get(),          ShopPage.get()};
+}
+
+void Pad_GetMarryPanel::ShowPad(bool isShow, int index) {
+    CORV_HOTFIX_HOOK(void, "__Pad_GetMarryPanel__ShowPad_Boolean_Int32_Void__Delegate", this, isShow, index);
+    PadBase::ShowPad(isShow, index);
+    ClosePanel();
+    if (!isShow) return;
+    switch (index) {
+        case 0:
+            Show(MarryHelpPage);
+            break;
+        case 1:
+            HideTips();
+            Show(CanUMarryMePage);
+            break;
+        case 2:
+            HideTips();
+            Show(YesImMarriedPage);
+            break;
+        case 3:
+            HideTips();
+            Show(SelectedSuccessPage);
+            break;
+        case 4:
+            HideTips();
+            Show(SelectPage);
+            break;
+        default:
+            if (::CupidPage* cupid = CupidPage.get()) cupid->ShowPage(true, index);
+            break;
+    }
+}
+
+void Pad_GetMarryPanel::ShowPad(bool isShow) { ShowPad(isShow, -1); }
+
+void Pad_GetMarryPanel::ClosePanel() {
+    CORV_HOTFIX_HOOK(void, "__Pad_GetMarryPanel__ClosePanel_Void__Delegate", this);
+    for (PageBase* page : Pages())
+        if (page && page->gameObject()) page->gameObject()->SetActive(false);
+}
+
+void Pad_GetMarryPanel::ShowWhiteBg(bool show) {
+    CORV_HOTFIX_HOOK(void, "__Pad_GetMarryPanel__ShowWhiteBg_Boolean_Void__Delegate", this, show);
+    if (WhiteBg) WhiteBg->SetActive(show);
+}
+
+void Pad_GetMarryPanel::OpenMarryProcedurePage() {
+    CORV_HOTFIX_HOOK(void, "__Pad_GetMarryPanel__OpenMarryProcedurePage_Void__Delegate", this);
+    BackToMarryProcedurePage = false;
+    Show(MarryProcedurePage);
+}
+
+void Pad_GetMarryPanel::OpenProposeMarriagePage() { Show(ProposeMarriagePage); }
+void Pad_GetMarryPanel::OpenSelectMarryTmPage() { Show(SelectMarryTmPage); }
+void Pad_GetMarryPanel::OpenSelectedSuccessPage() { Show(SelectedSuccessPage); }
+void Pad_GetMarryPanel::OpenCanUMarryMePage() { Show(CanUMarryMePage); }
+void Pad_GetMarryPanel::OpenYesImMarriedPage() { Show(YesImMarriedPage); }
+void Pad_GetMarryPanel::OpenWanaMarryPage() { Show(WanaMarryPage); }
+void Pad_GetMarryPanel::OpenMarryHelpPage() { Show(MarryHelpPage); }
+void Pad_GetMarryPanel::OpenDivorcePage() { Show(DivorcePage); }
