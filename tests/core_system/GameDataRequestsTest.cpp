@@ -29,7 +29,7 @@ TEST(GameDataRequests, AllRequestsInTheirOrder) {
     // The requests added to the table here, in order among the others.
     const std::vector<std::string> expected = {
         "C_SHOP_BUY_LOG",  "C_SHOP_GET_EXCHANGE_LOG", "C_SHOP_GET_EXCHANGE_LOG", "C_SHOP_GET_EXCHANGE_LOG",
-        "C_SHOP_GET_EXCHANGE_LOG", "C_REQ_JCT_DATA", "C_REQ_INSTANCE_DATA", "C_GUILD_GET_INFO",
+        "C_SHOP_GET_EXCHANGE_LOG", "C_PARTNER_INFO", "C_REQ_JCT_DATA", "C_REQ_INSTANCE_DATA", "C_GUILD_GET_INFO",
     };
     size_t at = 0;
     for (const std::string& name : sent)
