@@ -39,6 +39,9 @@ protected:
     }
     void TearDown() override {
         nm->Disconnect();
+        // A reply still in flight must not be parsed on the I/O thread while the process tears
+        // its tables down: dispose the link and join the thread, as the client does at exit.
+        NetSocket::NetworkManager::ShutdownNetwork();
         layer.Remove();
         NetSocket::NetworkManager::links() = {};
     }
