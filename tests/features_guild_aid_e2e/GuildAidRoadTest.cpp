@@ -39,24 +39,6 @@ protected:
     }
 };
 
-// The dumped block of a node (an indented dump line of that name): its line and the
-// deeper-indented lines after it.
-std::string Block(const std::string& screen, const std::string& node) {
-    size_t at = screen.find(" " + node + "/\n");
-    if (at == std::string::npos) return {};
-    ++at;
-    const size_t lineStart = screen.rfind('\n', at) + 1;
-    const size_t indent = at - lineStart;
-    size_t end = screen.find('\n', at);
-    while (end != std::string::npos && end + 1 < screen.size()) {
-        size_t next = end + 1, spaces = 0;
-        while (next + spaces < screen.size() && screen[next + spaces] == ' ') ++spaces;
-        if (spaces <= indent) break;
-        end = screen.find('\n', next);
-    }
-    return screen.substr(lineStart, end == std::string::npos ? std::string::npos : end - lineStart);
-}
-
 bool Has(const std::string& s, const std::string& text) { return s.find(text) != std::string::npos; }
 
 TEST_F(GuildAidRoad, TheAidPageShowsTheAsksTakesAHelpAndFiltersTheOwnAsks) {
@@ -66,20 +48,20 @@ TEST_F(GuildAidRoad, TheAidPageShowsTheAsksTakesAHelpAndFiltersTheOwnAsks) {
     ASSERT_GE(screens.size(), 3u) << out;
 
     // The guild's asks: who, the item's name, given of asked, the time left in its long form.
-    const std::string help = Block(Block(screens[0], "Clan_Aid"), "help");
+    const std::string help = e2e::Node(e2e::Node(screens[0], "Clan_Aid"), "help");
     ASSERT_FALSE(help.empty()) << screens[0];
-    const std::string first = Block(help, "0");
+    const std::string first = e2e::Node(help, "0");
     EXPECT_TRUE(Has(first, "label \"云中鹤\"")) << first;
     EXPECT_TRUE(Has(first, "小还丹")) << first;
     EXPECT_TRUE(Has(first, "[E74444]1/5")) << first;
     EXPECT_TRUE(Has(first, "5小时")) << first;
     EXPECT_TRUE(Has(first, "btn_help/")) << first;
     // The ask already helped shows the stamp in place of its button.
-    const std::string third = Block(help, "2");
+    const std::string third = e2e::Node(help, "2");
     EXPECT_TRUE(Has(third, "isHelped/")) << third;
     EXPECT_FALSE(Has(third, "btn_help/")) << third;
     // One help of five used today, one ask of three; the log's line.
-    const std::string page = Block(screens[0], "Clan_Aid");
+    const std::string page = e2e::Node(screens[0], "Clan_Aid");
     EXPECT_TRUE(Has(page, "今日可援助次数：[198F4E]4")) << page;
     EXPECT_TRUE(Has(page, "今日可求助次数：[198F4E]")) << page;
     EXPECT_TRUE(Has(page, "2小时前 林平援助了我血池丹*1")) << page;
@@ -95,18 +77,18 @@ TEST_F(GuildAidRoad, TheAidPageShowsTheAsksTakesAHelpAndFiltersTheOwnAsks) {
             ++helps;
         }
     EXPECT_EQ(helps, 1);
-    const std::string helped = Block(Block(Block(screens[1], "Clan_Aid"), "help"), "0");
+    const std::string helped = e2e::Node(e2e::Node(e2e::Node(screens[1], "Clan_Aid"), "help"), "0");
     EXPECT_TRUE(Has(helped, "isHelped/")) << helped;
     EXPECT_FALSE(Has(helped, "btn_help/")) << helped;
     EXPECT_TRUE(Has(helped, "[E74444]2/5")) << helped;
 
     // The own asks of kind 3: the two gems of the demo help table, each asked for two.
-    const std::string ask = Block(Block(screens[2], "Clan_Aid"), "ask");
+    const std::string ask = e2e::Node(e2e::Node(screens[2], "Clan_Aid"), "ask");
     ASSERT_FALSE(ask.empty()) << screens[2];
     EXPECT_TRUE(Has(ask, "1级红宝石*2")) << ask;
     EXPECT_TRUE(Has(ask, "1级绿宝石*2")) << ask;
     EXPECT_FALSE(Has(ask, "小还丹*5")) << ask;
-    EXPECT_FALSE(Has(Block(screens[2], "Clan_Aid"), "help/")) << screens[2];
+    EXPECT_FALSE(Has(e2e::Node(screens[2], "Clan_Aid"), "help/")) << screens[2];
 }
 
 }  // namespace

@@ -42,23 +42,6 @@ protected:
     }
 };
 
-// The text from the node's dump line to the next node at the same depth or above.
-std::string Block(const std::string& screen, const std::string& node) {
-    size_t at = screen.find(" " + node + "/\n");
-    if (at == std::string::npos) return {};
-    ++at;
-    const size_t lineStart = screen.rfind('\n', at) + 1;
-    const size_t indent = at - lineStart;
-    size_t end = screen.find('\n', at);
-    while (end != std::string::npos && end + 1 < screen.size()) {
-        size_t next = end + 1, spaces = 0;
-        while (next + spaces < screen.size() && screen[next + spaces] == ' ') ++spaces;
-        if (spaces <= indent) break;
-        end = screen.find('\n', next);
-    }
-    return screen.substr(lineStart, end == std::string::npos ? std::string::npos : end - lineStart);
-}
-
 bool Has(const std::string& s, const std::string& text) { return s.find(text) != std::string::npos; }
 
 TEST_F(GuildEscortRoad, TheOffersShowAndAStartNextToTheNpcOpensTheEscortBox) {
@@ -68,12 +51,12 @@ TEST_F(GuildEscortRoad, TheOffersShowAndAStartNextToTheNpcOpensTheEscortBox) {
     ASSERT_GE(screens.size(), 2u) << out;
 
     // The stand-in's three offers in the first three rows, none taken yet.
-    const std::string page = Block(screens[0], "Clan_Transport");
+    const std::string page = e2e::Node(screens[0], "Clan_Transport");
     ASSERT_FALSE(page.empty()) << screens[0];
-    EXPECT_TRUE(Has(Block(page, "Offer0"), "普通镖单")) << page;
-    EXPECT_TRUE(Has(Block(page, "Offer1"), "精良镖单")) << page;
-    EXPECT_TRUE(Has(Block(page, "Offer2"), "珍贵镖单")) << page;
-    EXPECT_TRUE(Has(Block(page, "Offer0"), "点击选择")) << page;
+    EXPECT_TRUE(Has(e2e::Node(page, "Offer0"), "普通镖单")) << page;
+    EXPECT_TRUE(Has(e2e::Node(page, "Offer1"), "精良镖单")) << page;
+    EXPECT_TRUE(Has(e2e::Node(page, "Offer2"), "珍贵镖单")) << page;
+    EXPECT_TRUE(Has(e2e::Node(page, "Offer0"), "点击选择")) << page;
 
     // One start: route 1 (entry 0), the first offer's label, the start NPC, cart 1, no insurance.
     int starts = 0;
@@ -91,7 +74,7 @@ TEST_F(GuildEscortRoad, TheOffersShowAndAStartNextToTheNpcOpensTheEscortBox) {
     EXPECT_EQ(starts, 1);
 
     // The answer: the guild panel closed, the main screen's escort box with the cart unharmed.
-    const std::string box = Block(screens[1], "Notices");
+    const std::string box = e2e::Node(screens[1], "Notices");
     EXPECT_TRUE(Has(box, "YaBiaoObj/")) << screens[1];
     EXPECT_TRUE(Has(box, "镖车完好无损")) << box;
     EXPECT_FALSE(Has(screens[1], "Clan_Transport/")) << screens[1];

@@ -39,23 +39,6 @@ protected:
     }
 };
 
-// The text from the node's dump line to the next node at the same depth or above.
-std::string Block(const std::string& screen, const std::string& node) {
-    size_t at = screen.find(" " + node + "/\n");
-    if (at == std::string::npos) return {};
-    ++at;
-    const size_t lineStart = screen.rfind('\n', at) + 1;
-    const size_t indent = at - lineStart;
-    size_t end = screen.find('\n', at);
-    while (end != std::string::npos && end + 1 < screen.size()) {
-        size_t next = end + 1, spaces = 0;
-        while (next + spaces < screen.size() && screen[next + spaces] == ' ') ++spaces;
-        if (spaces <= indent) break;
-        end = screen.find('\n', next);
-    }
-    return screen.substr(lineStart, end == std::string::npos ? std::string::npos : end - lineStart);
-}
-
 bool Has(const std::string& s, const std::string& text) { return s.find(text) != std::string::npos; }
 
 TEST_F(GuildDonationRoad, TheDonationPageShowsTheCountsAndTheFirstButtonDonates) {
@@ -65,11 +48,11 @@ TEST_F(GuildDonationRoad, TheDonationPageShowsTheCountsAndTheFirstButtonDonates)
     ASSERT_GE(screens.size(), 2u) << out;
 
     // Today's counts of the stand-in (0, 0, 1) against the demo limits (1, 2, 3).
-    const std::string page = Block(screens[0], "Clan_Donation");
+    const std::string page = e2e::Node(screens[0], "Clan_Donation");
     ASSERT_FALSE(page.empty()) << screens[0];
-    EXPECT_TRUE(Has(Block(page, "btn1"), "\"0/1\"")) << page;
-    EXPECT_TRUE(Has(Block(page, "btn2"), "\"0/2\"")) << page;
-    EXPECT_TRUE(Has(Block(page, "btn3"), "\"1/3\"")) << page;
+    EXPECT_TRUE(Has(e2e::Node(page, "btn1"), "\"0/1\"")) << page;
+    EXPECT_TRUE(Has(e2e::Node(page, "btn2"), "\"0/2\"")) << page;
+    EXPECT_TRUE(Has(e2e::Node(page, "btn3"), "\"1/3\"")) << page;
     EXPECT_TRUE(Has(page, "guild_donation_line") || Has(page, "Clan_Contribution/")) << page;
 
     // One donation of the first row's kind.
@@ -83,8 +66,8 @@ TEST_F(GuildDonationRoad, TheDonationPageShowsTheCountsAndTheFirstButtonDonates)
     EXPECT_EQ(donations, (std::vector<std::pair<int, int>>{{1, 1}}));
 
     // The answer: the first kind's new count and the contribution tip of its row.
-    const std::string after = Block(screens[1], "Clan_Donation");
-    EXPECT_TRUE(Has(Block(after, "btn1"), "\"1/1\"")) << after;
+    const std::string after = e2e::Node(screens[1], "Clan_Donation");
+    EXPECT_TRUE(Has(e2e::Node(after, "btn1"), "\"1/1\"")) << after;
     EXPECT_TRUE(Has(screens[1], "帮贡增加1")) << screens[1];
 }
 
