@@ -1,5 +1,6 @@
 #include "features/marry/pages/MarryInfoPage.h"
 
+#include <cmath>
 #include <string>
 
 #include "common/UtilityTools.h"
@@ -14,7 +15,13 @@
 #include "uikit/UIButton.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
+#include "engine/object/Objects.h"
+#include "protocol/proto/scene_records.pb.h"
 #include "world/entity/CharacterGene.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/objects/RemotePlayerController.h"
+#include "world/objects/RemotePlayerManager.h"
+#include "world/player/Locomotor.h"
 #include "world/entity/EntityAssetLoader.h"
 #include "world/entity/EntityInstancePool.h"
 #include "world/entity/EntityManager.h"
@@ -261,6 +268,79 @@ TEST_F(MarryInfoPageTest, TravelInsideAnInstanceIsRefused) {
     page->OnClickTransform();
     EXPECT_FALSE(sent.empty());
     EXPECT_TRUE(Sent("C_MAP_TRANSFER").empty());
+}
+
+TEST_F(MarryInfoPageTest, TravelSendsTheTransferOnceTheMatesMapIsKnown) {
+    Married();
+    page->SetInfo(true);
+    TimerManager::Main().SetServerTime(int64_t(100) * 1000);
+    page->OnClickTransform();
+    ASSERT_TRUE(Marry().BacKAct);
+    // The mate's base record (purpose 106) answers with the mate's map; a map id of 0 does nothing.
+    auto reply = std::move(Marry().BacKAct);
+    Marry().BacKAct = nullptr;
+    reply(1001);
+    EXPECT_EQ(Sent("C_MAP_TRANSFER"), std::vector<std::string>{"C_MAP_TRANSFER Type: 2 TransferType: 3"});
+    EXPECT_FALSE(Shown(panel->InfoPage));
+}
+
+TEST_F(MarryInfoPageTest, TravelWithinThirtySecondsOfTheGuardAsksNothing) {
+    Married();
+    Marry().CanTransTm = 100;
+    TimerManager::Main().SetServerTime(int64_t(129) * 1000);
+    page->OnClickTransform();
+    EXPECT_TRUE(sent.empty());
+    EXPECT_FALSE(Marry().BacKAct);
+}
+
+class MarryInfoShowLove : public MarryInfoPageTest {
+protected:
+    void SetUp() override {
+        MarryInfoPageTest::SetUp();
+        PlayerManager::EnsureInstance();
+        WorldObjectHooks::MakeLocomotor = [](BaseController& bc) { return std::make_unique<Locomotor>(&bc); };
+        players = &RemotePlayerManager::CreateInstance();
+        players->AddRemotePlayer(Player("Fmate", kMate));
+        players->AddRemotePlayer(Player("Fme", 1));
+        mate = players->GetController("Fmate");
+        me = players->GetController("Fme");
+        ASSERT_TRUE(mate && me);
+        BaseController::MainCharacter = me;
+    }
+    void TearDown() override {
+        BaseController::MainCharacter = nullptr;
+        RemotePlayerManager::DestroyInstance();
+        if (PlayerManager* pm = PlayerManager::Instance()) engine::DestroyImmediate(pm->gameObject());
+        WorldObjectHooks::MakeLocomotor = nullptr;
+        MarryInfoPageTest::TearDown();
+    }
+    static Com::Message::PlayerDataMsg Player(const char* fighter, int32_t id) {
+        Com::Message::PlayerDataMsg m;
+        m.set_fighterid(fighter);
+        m.set_playerid(id);
+        m.set_name(fighter);
+        return m;
+    }
+    RemotePlayerManager* players = nullptr;
+    BaseController *mate = nullptr, *me = nullptr;
+};
+
+TEST_F(MarryInfoShowLove, TheMateMustStandCloserThanTheSquaredSeven) {
+    Married();
+    // The shortest offset whose square is no longer below 7.
+    float edge = std::sqrt(7.0f);
+    while (edge * edge < 7.0f) edge = std::nextafter(edge, 10.0f);
+    struct Case { float dx, dz, height; bool sends; } cases[] = {
+        {std::sqrt(6.99f), 0, 0, true}, {edge, 0, 0, false}, {0, std::sqrt(6.99f), 40, true}, {0, edge, 0, false}};
+    for (const Case& c : cases) {
+        sent.clear();
+        tips->lastPopTip.clear();
+        me->transform()->SetPosition({0, 0, 0});
+        mate->transform()->SetPosition({c.dx, c.height, c.dz});
+        page->OnClickShowLove();
+        EXPECT_EQ(Sent("C_MARRY_SWEET").size(), c.sends ? 1u : 0u) << c.dx << "," << c.dz;
+        EXPECT_EQ(Tip(), c.sends ? "" : "Marry.AskSweetError") << c.dx << "," << c.dz;
+    }
 }
 
 TEST_F(MarryInfoPageTest, ShowLoveWithoutTheMateNearbyTipsAndSendsNothing) {
