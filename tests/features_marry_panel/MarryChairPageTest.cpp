@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/tables/T_base_marry_chair.h"
+#include "config/tables/T_base_modelshow.h"
 #include "engine/object/Transform.h"
 #include "features/marry/pages/MarryChair.h"
 #include "features/marry/pages/MarryChairPage.h"
@@ -13,6 +14,9 @@
 #include "net/FrameFormat.h"
 #include "protocol/proto/marry.pb.h"
 #include "ui/GuiModelBag.h"
+#include "world/entity/EntityAssetLoader.h"
+#include "world/entity/EntityInstancePool.h"
+#include "world/entity/EntityManager.h"
 #include "ui/widgets/AttUiControl.h"
 #include "uikit/UIButton.h"
 #include "uikit/UIGrid.h"
@@ -317,6 +321,75 @@ TEST_F(MarryChairPageTest, HoldingInjectRepeatsOnTheFixedStepsOfTheLockPage) {
     EXPECT_FALSE(page->_pressState);
     page->OnPressUpLevel(page->UpBtn->gameObject(), false);
     EXPECT_FALSE(page->_pressState);
+}
+
+}  // namespace
+}  // namespace marrypaneltest
+
+namespace marrypaneltest {
+namespace {
+
+// The chair model: a model-show row whose body has the couple's two seats.
+class MarryChairModelTest : public MarryChairPageTest {
+protected:
+    void SetUp() override {
+        MarryChairPageTest::SetUp();
+        std::string rows = ChairRows();
+        rows += "30,4,1,100,10,4,10,0,0,,,7,1\n";
+        config_tables_test::Store<T_base_marry_chair>("MarryChairContainer", rows);
+        config_tables_test::Store<T_base_modelshow>("ModelShowContainer", "ID,RESNAME\n7,chair7\n8,chair8\n");
+        EntityManager::EntityUID = 0;
+        EntityAssetLoader::ClearTemplates();
+        EntityInstancePool::Clear();
+        for (const char* name : {"chair7", "chair8"})
+            EntityAssetLoader::AddTemplate("character", name, engine::Template::Parse(std::string(R"({"root": {"name": ")") + name + R"(",
+          "components": [{"type": "MeshRenderer"}, {"type": "BodyBindTransform", "fields": {"infos": [
+            {"name": "horse_man", "bindtrans": {"ref": "Seat/Man", "component": "Transform"}},
+            {"name": "horse_women", "bindtrans": {"ref": "Seat/Women", "component": "Transform"}}]}}],
+          "children": [{"name": "Seat", "children": [{"name": "Man", "children": [{"name": "Old"}]},
+                                                     {"name": "Women"}]}]}})", name));
+        manager = std::make_unique<EntityManager>();
+        EntityManager::SetCurrent(manager.get());
+    }
+    void TearDown() override {
+        EntityManager::SetCurrent(nullptr);
+        manager.reset();
+        EntityAssetLoader::ClearTemplates();
+        EntityInstancePool::Clear();
+        MarryChairPageTest::TearDown();
+    }
+    std::unique_ptr<EntityManager> manager;
+};
+
+TEST_F(MarryChairModelTest, TheCoupleSitsOnTheChairsSeatsAndTheOldRidersGo) {
+    Chair(4, 1, 0);
+    Show();
+    rt.Frames(4);
+    ASSERT_TRUE(page->Model->BaseModel);
+    EXPECT_EQ(page->_lastStyle, 7);
+    EXPECT_EQ(page->Model->_showScale, 170.0f);
+    engine::Ref<engine::Transform> seats = page->Model->BaseModel->transform()->Find("Seat");
+    ASSERT_TRUE(seats);
+    engine::Ref<engine::Transform> man = seats->Find("Man"), woman = seats->Find("Women");
+    EXPECT_EQ(page->ManModel->transform()->parent(), man);
+    EXPECT_EQ(page->WomenModel->transform()->parent(), woman);
+    EXPECT_EQ(page->ManModel->transform()->localPosition(), engine::Vector3(0, 0, 0));
+    EXPECT_FALSE(man->Find("Old"));
+    // The same style again only seats the couple again.
+    engine::Ref<engine::GameObject> body = page->Model->BaseModel;
+    page->SetInfo(true);
+    rt.Frames(4);
+    EXPECT_EQ(page->Model->BaseModel, body);
+    EXPECT_EQ(page->ManModel->transform()->parent(), man);
+    // Another chair: the couple moves over to its seats.
+    page->SetModel(8);
+    rt.Frames(4);
+    ASSERT_TRUE(page->Model->BaseModel);
+    ASSERT_TRUE(page->ManModel);
+    ASSERT_TRUE(page->WomenModel);
+    EXPECT_EQ(page->ManModel->transform()->parent(), page->Model->BaseModel->transform()->Find("Seat")->Find("Man"));
+    EXPECT_EQ(page->WomenModel->transform()->parent(),
+              page->Model->BaseModel->transform()->Find("Seat")->Find("Women"));
 }
 
 }  // namespace
