@@ -52,6 +52,7 @@
 #include "protocol/proto/role.pb.h"
 #include "peers/gameserver/MarrySession.h"
 #include "peers/gameserver/MarrySessionCopy.h"
+#include "peers/gameserver/MarrySessionBox.h"
 
 namespace {
 
@@ -183,6 +184,7 @@ int main(int argc, char** argv) {
         marry.sweetOnFirstMove = false;
         peers::MarrySession::Install(server, NowMs, marry);
         peers::MarrySessionCopy::Install(server, NowMs);
+        peers::MarrySessionBox::Install(server, NowMs);
     } else {
         server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             peers::LoginSession::SendHeartbeatReply(s, NowMs());
