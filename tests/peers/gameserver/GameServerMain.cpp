@@ -51,6 +51,7 @@
 #include "peers/gameserver/SocialSessionMail.h"
 #include "protocol/proto/role.pb.h"
 #include "peers/gameserver/MarrySession.h"
+#include "peers/gameserver/MarrySessionCopy.h"
 #include "peers/gameserver/MarrySessionBox.h"
 #include "peers/gameserver/MarrySessionLock.h"
 #include "peers/gameserver/MarrySessionChair.h"
@@ -184,6 +185,7 @@ int main(int argc, char** argv) {
         peers::MarrySession::Options marry;
         marry.sweetOnFirstMove = false;
         peers::MarrySession::Install(server, NowMs, marry);
+        peers::MarrySessionCopy::Install(server, NowMs);
         peers::MarrySessionBox::Install(server, NowMs);
         peers::MarrySessionLock::Install(server, NowMs);
         peers::MarrySessionChair::Install(server, NowMs);
