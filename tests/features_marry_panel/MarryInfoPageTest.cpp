@@ -3,7 +3,13 @@
 #include <cmath>
 #include <string>
 
+#include "common/CorvEventFrame/KrellBase.h"
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIManager.h"
 #include "common/UtilityTools.h"
+#include "ui/PadConst.h"
+#include "ui/PadHost.h"
+#include "uikit/UIEventListener.h"
 #include "config/tables/T_base_marry_chair.h"
 #include "config/tables/T_base_modelshow.h"
 #include "config/tables/T_base_title.h"
@@ -341,6 +347,56 @@ TEST_F(MarryInfoShowLove, TheMateMustStandCloserThanTheSquaredSeven) {
         EXPECT_EQ(Sent("C_MARRY_SWEET").size(), c.sends ? 1u : 0u) << c.dx << "," << c.dz;
         EXPECT_EQ(Tip(), c.sends ? "" : "Marry.AskSweetError") << c.dx << "," << c.dz;
     }
+}
+
+namespace {
+using OpenSocial = MsgParams<bool, bool, std::function<void()>, PadConst::OpenUiType>;
+struct SocialProbe : CorvEventFrame::KrellBase {
+    std::vector<std::string> heard;
+    std::function<void()> opened;
+    void ProcessEvent(CorvEventFrame::MsgBase& msg) override {
+        std::string line = std::to_string(msg.msgId);
+        if (auto* open = dynamic_cast<OpenSocial*>(&msg)) opened = open->DataThree();
+        if (auto* two = dynamic_cast<MsgParams<int, int>*>(&msg))
+            line += " " + std::to_string(two->Data()) + "," + std::to_string(two->DataTwo());
+        if (auto* one = dynamic_cast<MsgParams<int>*>(&msg)) line += " " + std::to_string(one->Data());
+        heard.push_back(line);
+    }
+};
+}  // namespace
+
+TEST_F(MarryInfoPageTest, ChatOpensTheSocialPanelThenThePrivateChatWithTheMate) {
+    SocialProbe probe;
+    const uint16_t ids[] = {39013, 39309, 39313};
+    CorvEventFrame::UIManager::instance().RegistMsg(&probe, ids);
+    Married();
+    page->OnClickChat();
+    EXPECT_EQ(probe.heard, std::vector<std::string>{"39013"});
+    ASSERT_TRUE(probe.opened);
+    probe.heard.clear();
+    probe.opened();
+    EXPECT_EQ(probe.heard, (std::vector<std::string>{"39309 0,2002", "39313 1"}));
+    CorvEventFrame::UIManager::instance().UnRegistEverywhere(&probe);
+}
+
+TEST_F(MarryInfoPageTest, SingleButtonsFollowTheirLinks) {
+    std::vector<std::string> links;
+    PadHost::Linkfun = [&links](const std::string& url, PadConst::OpenUiType type) {
+        links.push_back(url + " " + std::to_string(int(type)));
+    };
+    page->SetInfo(false);
+    auto tap = [](const engine::Ref<UIButton>& b) {
+        ASSERT_TRUE(b);
+        auto l = UIEventListener::Get(b->gameObject());
+        ASSERT_TRUE(l->onClick);
+        l->onClick(b->gameObject());
+    };
+    tap(page->WanaBtn);
+    page->ShowPage(true);
+    tap(page->HelpBtn);
+    PadHost::Linkfun = nullptr;
+    EXPECT_EQ(links, (std::vector<std::string>{"MoveToNpc_200502 1", "openui_getmarry_0_needback 2"}));
+    EXPECT_FALSE(Shown(panel->InfoPage));
 }
 
 TEST_F(MarryInfoPageTest, ShowLoveWithoutTheMateNearbyTipsAndSendsNothing) {

@@ -150,6 +150,7 @@ void MarryInfoPage::InitLanguage() {
 void MarryInfoPage::InitUiEvents() {
     CORV_HOTFIX_HOOK(void, "__MarryInfoPage__InitUiEvents_Void__Delegate", this);
     PageBase::InitUiEvents();
+    // The click binding plays the button sound for every handler below.
     engine::Ref<MarryInfoPage> self(this);
     OnClick(OpenAchiveBtn, self, [](MarryInfoPage& p, auto) { p.OnClickOpenAchive(); });
     OnClick(TransformBtn, self, [](MarryInfoPage& p, auto) { p.OnClickTransform(); });
@@ -359,21 +360,18 @@ void MarryInfoPage::ClosePanel() {
 void MarryInfoPage::OnClickOpenAchive() {
     CORV_HOTFIX_HOOK(void, "__MarryInfoPage__OnClickOpenAchive_Void__Delegate", this);
     if (Father) Father->OpenTitlePage(true);
-    ClickSound();
 }
 
 void MarryInfoPage::OnClickWanaMarry() {
     CORV_HOTFIX_HOOK(void, "__MarryInfoPage__OnClickWanaMarry_Void__Delegate", this);
     ClosePanel();
     if (PadHost::Linkfun) PadHost::Linkfun(kMoveToMarryNpc, PadConst::OpenUiType::OPENTYPE_DEFAULT);
-    ClickSound();
 }
 
 void MarryInfoPage::OnClickOpenHelp() {
     CORV_HOTFIX_HOOK(void, "__MarryInfoPage__OnClickOpenHelp_Void__Delegate", this);
     if (PadHost::Linkfun) PadHost::Linkfun(kOpenMarryHelp, PadConst::OpenUiType::OPENTYPE_HEADMENU);
     ShowPage(false);
-    ClickSound();
 }
 
 void MarryInfoPage::TransferToMate() {
@@ -396,7 +394,6 @@ void MarryInfoPage::OnClickTransform() {
             1, [](int32_t mapId) { if (MarryData* m = MarryData::Get()) m->CheckMapIsDownLoad(mapId); },
             [self] { if (MarryInfoPage* p = self.get()) p->TransferToMate(); });
     }
-    ClickSound();
 }
 
 void MarryInfoPage::OnClickShowLove() {
@@ -418,7 +415,6 @@ void MarryInfoPage::OnClickShowLove() {
     } else {
         Tip("AskSweetError");
     }
-    ClickSound();
 }
 
 void MarryInfoPage::OnClickChat() {
@@ -431,5 +427,4 @@ void MarryInfoPage::OnClickChat() {
     CorvEventFrame::UIBase::SendMsg(*m);
     Open::Release(m);
     ClosePanel();
-    ClickSound();
 }
