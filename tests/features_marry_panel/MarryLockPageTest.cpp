@@ -7,6 +7,7 @@
 #include "common/ExtensionMethods.h"
 #include "common/RewardCell.h"
 #include "config/tables/T_base_marry_up.h"
+#include "engine/dump/ScreenDump.h"
 #include "engine/object/Transform.h"
 #include "features/marry/pages/MarryLockPage.h"
 #include "features_marry_panel/MarryPanelFixture.h"
@@ -191,6 +192,17 @@ TEST_F(MarryLockPageTest, EveryStateShowsItsButtonsStarsAndHearts) {
             EXPECT_EQ(page->LockAciveLab->text(), "Marry.LockUpGrade");
         }
     }
+}
+
+TEST_F(MarryLockPageTest, DumpCountsTheLitStarsAndHearts) {
+    Lock(1, 1, 0);
+    page->SetInfo(false);
+    EXPECT_NE(engine::ScreenDump::Render().find("marry lock stars 1/10 hearts 0/10"), std::string::npos);
+    Lock(0, 0, 0);
+    page->SetInfo(false);
+    EXPECT_NE(engine::ScreenDump::Render().find("marry lock hearts 0/10"), std::string::npos);
+    page->gameObject()->SetActive(false);
+    EXPECT_EQ(engine::ScreenDump::Render().find("marry lock"), std::string::npos);
 }
 
 TEST_F(MarryLockPageTest, ListsShowIncreasesToTheTarget) {

@@ -9,6 +9,8 @@
 #include "config/tables/T_base_marry_up.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/dump/DumpHooks.h"
+#include "engine/dump/DumpWriter.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
@@ -93,6 +95,23 @@ template <class W>
 void Gray(const engine::Ref<W>& w, bool gray) {
     ExtensionMethods::SetGray(engine::Ref<UIWidget>(w), gray);
 }
+
+int32_t BrightCount(const std::vector<engine::Ref<UISprite>>& sprites) {
+    int32_t n = 0;
+    for (const auto& s : sprites) n += s && !ExtensionMethods::IsGray(engine::Ref<UIWidget>(s)) ? 1 : 0;
+    return n;
+}
+
+// Dimmed stars and hearts differ from bright ones only by their tint, which the screen dump does
+// not print: the shown page says how many are lit.
+const int kDumpHook = engine::DumpHooks::Register<MarryLockPage>([](const MarryLockPage& p, engine::DumpWriter& w) {
+    if (!p.isActiveAndEnabled()) return;
+    std::string line = "marry lock";
+    if (p.StarGrid && p.StarGrid->activeInHierarchy())
+        line += " stars " + std::to_string(BrightCount(p.Stars)) + "/" + std::to_string(p.Stars.size());
+    line += " hearts " + std::to_string(BrightCount(p.HeartSprites)) + "/" + std::to_string(p.HeartSprites.size());
+    w.Line(line);
+});
 
 }  // namespace
 
@@ -414,10 +433,6 @@ void MarryLockPage::PlayAutoAnimiton(int32_t lastExp, int32_t lastLevel, int32_t
     // A second pair on the same stars and bar would fight over them: the newer reply wins.
     runner->StopCoroutine(_levelRoutine);
     runner->StopCoroutine(_sliderRoutine);
-    if (runner != this) {
-        StopCoroutine(_levelRoutine);
-        StopCoroutine(_sliderRoutine);
-    }
     engine::Ref<MarryLockPage> self(this);
     const float from = Slider ? Slider->value() : 0.0f;
     _levelRoutine = runner->StartCoroutine(PlayAutoLevel(self, GetShowStart(lastLevel), GetShowStart(r.level), kAutoSeconds));
@@ -429,8 +444,10 @@ void MarryLockPage::Test() {
     CORV_HOTFIX_HOOK(void, "__MarryLockPage__Test_Void__Delegate", this);
     engine::Behaviour* runner = Runner();
     engine::Ref<MarryLockPage> self(this);
-    runner->StartCoroutine(PlayAutoLevel(self, From, To, kAutoSeconds));
-    runner->StartCoroutine(PlayAutoSlider(self, SliderFrom, SliderTo, kAutoSeconds));
+    runner->StopCoroutine(_levelRoutine);
+    runner->StopCoroutine(_sliderRoutine);
+    _levelRoutine = runner->StartCoroutine(PlayAutoLevel(self, From, To, kAutoSeconds));
+    _sliderRoutine = runner->StartCoroutine(PlayAutoSlider(self, SliderFrom, SliderTo, kAutoSeconds));
 }
 
 engine::Routine MarryLockPage::PlayAutoLevel(engine::Ref<MarryLockPage> self, int32_t from, int32_t to, float second) {
