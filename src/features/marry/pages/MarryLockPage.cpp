@@ -18,10 +18,10 @@
 #include "features/marry/MarryConst.h"
 #include "features/marry/pages/MarryPageKit.h"
 #include "features/marry/pages/Pad_Marry.h"
+#include "features/partner/pages/NormalItem.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "items/BaseItemInfo.h"
-#include "items/GuiBagItem.h"
 #include "ui/PadHost.h"
 #include "ui/UIUtility.h"
 #include "ui/widgets/AttUiControl.h"
@@ -128,15 +128,8 @@ void MarryLockPage::InitGameObject() {
         engine::Ref<engine::Transform> parent = BagitemGrid->transform();
         UIUtility::GeneratePrefab(kCostSlots, DownItem, parent, BagitemGrid.get(), false);
         _costItems.clear();
-        for (int i = 0; i < parent->childCount(); ++i) {
-            engine::Ref<engine::Transform> t = parent->GetChild(i);
-            NormalItem slot;
-            slot.go = t->gameObject();
-            if (auto n = t->Find("ItemName")) slot.ItemName = n->gameObject()->GetComponent<UILabel>();
-            if (auto c = t->Find("ItemCnt")) slot.ItemCnt = c->gameObject()->GetComponent<UILabel>();
-            if (auto it = t->Find("Item")) slot.Item = it->gameObject()->GetComponent<GuiBagItem>();
-            _costItems.push_back(slot);
-        }
+        for (int i = 0; i < parent->childCount(); ++i)
+            if (auto slot = parent->GetChild(i)->gameObject()->GetComponent<NormalItem>()) _costItems.push_back(slot);
     }
     if (RightAttControl) RightAttControl->Colors = {std::string(kFontC6), std::string(kFontC7)};
     if (BottomAttControl) BottomAttControl->Colors = {"[FFFFFF]", "[68FF54]"};
@@ -309,17 +302,13 @@ void MarryLockPage::SetCostItem(const Entries* entries) {
         for (auto& it : *items) raw.push_back(it.get());
     canUp = UIUtility::HasEngouchItem(items ? &raw : nullptr, &notEnoughItemId);
     for (size_t i = 0; i < _costItems.size(); ++i) {
-        NormalItem& slot = _costItems[i];
+        NormalItem* slot = _costItems[i].get();
+        if (!slot) continue;
         const BaseItemInfo* info = i < raw.size() ? raw[i] : nullptr;
-        Show(slot.go, info != nullptr);
-        if (!info) continue;
-        const int32_t tpid = int32_t(info->tpid);
-        if (slot.Item) {
-            slot.Item->SetValue(tpid, false);
-            slot.Item->SetCountLabel("");
-        }
-        SetLabel(slot.ItemName, Text("ItemName", std::to_string(tpid)));
-        SetLabel(slot.ItemCnt, UIUtility::GetOwnItemStr(tpid, int32_t(info->cnt), "/"));
+        if (info)
+            slot->SetItem(int32_t(info->tpid), int32_t(info->cnt));
+        else
+            slot->gameObject()->SetActive(false);
     }
     if (raw.size() > _costItems.size())
         engine::LogWarningF("marry lock: {} cost entries for {} slots; the extra ones are not shown", raw.size(),
