@@ -7,9 +7,11 @@
 #include "common/ExtensionMethods.h"
 #include "common/RewardCell.h"
 #include "config/tables/T_base_marry_up.h"
+#include "engine/dump/ScreenDump.h"
 #include "engine/object/Transform.h"
 #include "features/marry/pages/MarryLockPage.h"
 #include "features_marry_panel/MarryPanelFixture.h"
+#include "features/partner/pages/NormalItem.h"
 #include "items/GuiBagItem.h"
 #include "net/ClientHandler.h"
 #include "protocol/proto/marry.pb.h"
@@ -133,7 +135,12 @@ TEST_F(MarryLockPageTest, TemplateBindsEveryField) {
     Lock(0, 0, 0);
     p.SetInfo(false);
     ASSERT_EQ(p._costItems.size(), size_t(MarryLockPage::kCostSlots));
-    for (const auto& slot : p._costItems) EXPECT_TRUE(slot.ItemName && slot.ItemCnt && slot.Item);
+    for (const auto& slot : p._costItems) {
+        ASSERT_TRUE(slot);
+        EXPECT_TRUE(slot->ItemName && slot->ItemCnt && slot->Item);
+        // The copy's parts are its own, not the template's.
+        EXPECT_TRUE(slot->ItemName->transform()->IsChildOf(*slot->transform()));
+    }
     EXPECT_FALSE(p.DownItem->activeSelf());
     EXPECT_EQ(p.ActiveBtnLab->text(), "Marry.Active");
     EXPECT_EQ(p.UpLevelBtnLab->text(), "Marry.UpLevelBtnLab");
@@ -193,6 +200,17 @@ TEST_F(MarryLockPageTest, EveryStateShowsItsButtonsStarsAndHearts) {
     }
 }
 
+TEST_F(MarryLockPageTest, DumpCountsTheLitStarsAndHearts) {
+    Lock(1, 1, 0);
+    page->SetInfo(false);
+    EXPECT_NE(engine::ScreenDump::Render().find("marry lock stars 1/10 hearts 0/10"), std::string::npos);
+    Lock(0, 0, 0);
+    page->SetInfo(false);
+    EXPECT_NE(engine::ScreenDump::Render().find("marry lock hearts 0/10"), std::string::npos);
+    page->gameObject()->SetActive(false);
+    EXPECT_EQ(engine::ScreenDump::Render().find("marry lock"), std::string::npos);
+}
+
 TEST_F(MarryLockPageTest, ListsShowIncreasesToTheTarget) {
     struct Case {
         int stage, level, exp;
@@ -223,11 +241,11 @@ TEST_F(MarryLockPageTest, CostSlotsAndRequests) {
     bag = {{1001, 5}, {1002, 1}};
     page->SetInfo(false);
     ASSERT_EQ(page->_costItems.size(), 3u);
-    EXPECT_TRUE(page->_costItems[0].go->activeSelf());
-    EXPECT_TRUE(page->_costItems[1].go->activeSelf());
-    EXPECT_FALSE(page->_costItems[2].go->activeSelf());
-    EXPECT_EQ(page->_costItems[0].ItemName->text(), "ItemName.1001");
-    EXPECT_NE(page->_costItems[0].ItemCnt->text().find("5/3"), std::string::npos);
+    EXPECT_TRUE(page->_costItems[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(page->_costItems[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(page->_costItems[2]->gameObject()->activeSelf());
+    EXPECT_EQ(page->_costItems[0]->ItemName->text(), "ItemName.1001");
+    EXPECT_NE(page->_costItems[0]->ItemCnt->text().find("5/3"), std::string::npos);
     EXPECT_TRUE(page->canUp);
 
     // The upgrade request, byte for byte on the wire.

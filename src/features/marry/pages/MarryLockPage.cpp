@@ -9,6 +9,8 @@
 #include "config/tables/T_base_marry_up.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/dump/DumpHooks.h"
+#include "engine/dump/DumpWriter.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
@@ -16,10 +18,10 @@
 #include "features/marry/MarryConst.h"
 #include "features/marry/pages/MarryPageKit.h"
 #include "features/marry/pages/Pad_Marry.h"
+#include "features/partner/pages/NormalItem.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "items/BaseItemInfo.h"
-#include "items/GuiBagItem.h"
 #include "ui/PadHost.h"
 #include "ui/UIUtility.h"
 #include "ui/widgets/AttUiControl.h"
@@ -94,6 +96,23 @@ void Gray(const engine::Ref<W>& w, bool gray) {
     ExtensionMethods::SetGray(engine::Ref<UIWidget>(w), gray);
 }
 
+int32_t BrightCount(const std::vector<engine::Ref<UISprite>>& sprites) {
+    int32_t n = 0;
+    for (const auto& s : sprites) n += s && !ExtensionMethods::IsGray(engine::Ref<UIWidget>(s)) ? 1 : 0;
+    return n;
+}
+
+// Dimmed stars and hearts differ from bright ones only by their tint, which the screen dump does
+// not print: the shown page says how many are lit.
+const int kDumpHook = engine::DumpHooks::Register<MarryLockPage>([](const MarryLockPage& p, engine::DumpWriter& w) {
+    if (!p.isActiveAndEnabled()) return;
+    std::string line = "marry lock";
+    if (p.StarGrid && p.StarGrid->activeInHierarchy())
+        line += " stars " + std::to_string(BrightCount(p.Stars)) + "/" + std::to_string(p.Stars.size());
+    line += " hearts " + std::to_string(BrightCount(p.HeartSprites)) + "/" + std::to_string(p.HeartSprites.size());
+    w.Line(line);
+});
+
 }  // namespace
 
 void MarryLockPage::InitPage() {
@@ -109,15 +128,8 @@ void MarryLockPage::InitGameObject() {
         engine::Ref<engine::Transform> parent = BagitemGrid->transform();
         UIUtility::GeneratePrefab(kCostSlots, DownItem, parent, BagitemGrid.get(), false);
         _costItems.clear();
-        for (int i = 0; i < parent->childCount(); ++i) {
-            engine::Ref<engine::Transform> t = parent->GetChild(i);
-            NormalItem slot;
-            slot.go = t->gameObject();
-            if (auto n = t->Find("ItemName")) slot.ItemName = n->gameObject()->GetComponent<UILabel>();
-            if (auto c = t->Find("ItemCnt")) slot.ItemCnt = c->gameObject()->GetComponent<UILabel>();
-            if (auto it = t->Find("Item")) slot.Item = it->gameObject()->GetComponent<GuiBagItem>();
-            _costItems.push_back(slot);
-        }
+        for (int i = 0; i < parent->childCount(); ++i)
+            if (auto slot = parent->GetChild(i)->gameObject()->GetComponent<NormalItem>()) _costItems.push_back(slot);
     }
     if (RightAttControl) RightAttControl->Colors = {std::string(kFontC6), std::string(kFontC7)};
     if (BottomAttControl) BottomAttControl->Colors = {"[FFFFFF]", "[68FF54]"};
@@ -290,17 +302,13 @@ void MarryLockPage::SetCostItem(const Entries* entries) {
         for (auto& it : *items) raw.push_back(it.get());
     canUp = UIUtility::HasEngouchItem(items ? &raw : nullptr, &notEnoughItemId);
     for (size_t i = 0; i < _costItems.size(); ++i) {
-        NormalItem& slot = _costItems[i];
+        NormalItem* slot = _costItems[i].get();
+        if (!slot) continue;
         const BaseItemInfo* info = i < raw.size() ? raw[i] : nullptr;
-        Show(slot.go, info != nullptr);
-        if (!info) continue;
-        const int32_t tpid = int32_t(info->tpid);
-        if (slot.Item) {
-            slot.Item->SetValue(tpid, false);
-            slot.Item->SetCountLabel("");
-        }
-        SetLabel(slot.ItemName, Text("ItemName", std::to_string(tpid)));
-        SetLabel(slot.ItemCnt, UIUtility::GetOwnItemStr(tpid, int32_t(info->cnt), "/"));
+        if (info)
+            slot->SetItem(int32_t(info->tpid), int32_t(info->cnt));
+        else
+            slot->gameObject()->SetActive(false);
     }
     if (raw.size() > _costItems.size())
         engine::LogWarningF("marry lock: {} cost entries for {} slots; the extra ones are not shown", raw.size(),
@@ -414,10 +422,6 @@ void MarryLockPage::PlayAutoAnimiton(int32_t lastExp, int32_t lastLevel, int32_t
     // A second pair on the same stars and bar would fight over them: the newer reply wins.
     runner->StopCoroutine(_levelRoutine);
     runner->StopCoroutine(_sliderRoutine);
-    if (runner != this) {
-        StopCoroutine(_levelRoutine);
-        StopCoroutine(_sliderRoutine);
-    }
     engine::Ref<MarryLockPage> self(this);
     const float from = Slider ? Slider->value() : 0.0f;
     _levelRoutine = runner->StartCoroutine(PlayAutoLevel(self, GetShowStart(lastLevel), GetShowStart(r.level), kAutoSeconds));
@@ -429,8 +433,10 @@ void MarryLockPage::Test() {
     CORV_HOTFIX_HOOK(void, "__MarryLockPage__Test_Void__Delegate", this);
     engine::Behaviour* runner = Runner();
     engine::Ref<MarryLockPage> self(this);
-    runner->StartCoroutine(PlayAutoLevel(self, From, To, kAutoSeconds));
-    runner->StartCoroutine(PlayAutoSlider(self, SliderFrom, SliderTo, kAutoSeconds));
+    runner->StopCoroutine(_levelRoutine);
+    runner->StopCoroutine(_sliderRoutine);
+    _levelRoutine = runner->StartCoroutine(PlayAutoLevel(self, From, To, kAutoSeconds));
+    _sliderRoutine = runner->StartCoroutine(PlayAutoSlider(self, SliderFrom, SliderTo, kAutoSeconds));
 }
 
 engine::Routine MarryLockPage::PlayAutoLevel(engine::Ref<MarryLockPage> self, int32_t from, int32_t to, float second) {

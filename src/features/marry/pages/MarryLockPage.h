@@ -12,7 +12,7 @@
 #include "ui/PageBase.h"
 
 class AttUiControl;
-class GuiBagItem;
+class NormalItem;
 class Pad_Marry;
 class UIGrid;
 class UILabel;
@@ -26,14 +26,6 @@ class GameObject;
 
 class MarryLockPage : public PageBase {
 public:
-    // One cost slot: the item's name, owned and needed count, and its cell (children "ItemName",
-    // "ItemCnt" and "Item" of a copy of the slot template).
-    struct NormalItem {
-        engine::Ref<engine::GameObject> go;
-        engine::Ref<UILabel> ItemName;
-        engine::Ref<UILabel> ItemCnt;
-        engine::Ref<GuiBagItem> Item;
-    };
     using Entries = std::vector<ConfigStringDataBase>;
 
     static constexpr int kHearts = 10;
@@ -109,7 +101,7 @@ public:
     int32_t From = 0, To = 0;
     float SliderFrom = 0, SliderTo = 0;
 
-    std::vector<NormalItem> _costItems;
+    std::vector<engine::Ref<NormalItem>> _costItems;
     bool canUp = false;
     int32_t notEnoughItemId = 0;
     bool first = true;
