@@ -67,7 +67,7 @@ TEST_F(MarryPanelRoad, InformationLockAndBoxTabs) {
     std::string out, err;
     ASSERT_EQ(RunClient("marry_panel.txt", &out, &err), 0) << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_GE(screens.size(), 7u) << out;
+    ASSERT_GE(screens.size(), 8u) << out;
 
     // The information tab with both partners and their models.
     const std::string& info = screens[0];
@@ -115,6 +115,10 @@ TEST_F(MarryPanelRoad, InformationLockAndBoxTabs) {
     EXPECT_TRUE(Has(screens[6], "BoxTpg/\n            - sprite \"tab\"\n            - toggle on")) << screens[6];
     EXPECT_TRUE(Has(screens[6], "BoxPage/")) << screens[6];
     EXPECT_TRUE(Has(screens[6], "结婚大背景02")) << screens[6];
+    EXPECT_TRUE(Has(screens[7], "MapTpg/\n            - sprite \"tab\"\n            - toggle on")) << screens[7];
+    EXPECT_TRUE(Has(screens[7], "CopyMapPage/")) << screens[7];
+    EXPECT_FALSE(Has(screens[7], "BoxPage/")) << screens[7];
+    EXPECT_TRUE(Has(screens[7], "结婚大背景01")) << screens[7];
 }
 
 }  // namespace
