@@ -17,6 +17,8 @@
 #include "hotfix/ILHFieldDelegateName.h"
 #include "hotfix/Slot.h"
 #include "MarryPanelFixture.h"
+#include "uikit/UIButton.h"
+#include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 #include "uikit/UIToggle.h"
@@ -137,6 +139,24 @@ TEST_F(MarryPanel, TitlesPageAndSecondPanelShowAndHideTogether) {
     panel->OpenTitlePage(false);
     EXPECT_FALSE(panel->SecondPanel->activeSelf());
     EXPECT_FALSE(panel->TitlePage->gameObject()->activeSelf());
+}
+
+TEST_F(MarryPanel, TheInformationTabsTitleButtonOpensTheTitlesLayerAndItsCloseShutsIt) {
+    auto tap = [](const engine::Ref<UIButton>& b) {
+        ASSERT_TRUE(b);
+        auto l = UIEventListener::Get(b->gameObject());
+        ASSERT_TRUE(l->onClick);
+        l->onClick(b->gameObject());
+    };
+    panel->InfoPage->ShowPage(true);
+    rt.Frames(1);
+    tap(panel->InfoPage->OpenAchiveBtn);
+    EXPECT_TRUE(panel->SecondPanel->activeSelf());
+    ASSERT_TRUE(panel->TitlePage->gameObject()->activeSelf());
+    EXPECT_EQ(panel->TitlePage->TitleLab->text(), "Marry.AchiveTitle");
+    tap(panel->TitlePage->CloseBtn);
+    EXPECT_FALSE(panel->TitlePage->gameObject()->activeSelf());
+    EXPECT_FALSE(panel->SecondPanel->activeSelf());
 }
 
 TEST_F(MarryPanel, CloseButtonHidesThePanel) {
