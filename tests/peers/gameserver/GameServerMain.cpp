@@ -51,6 +51,7 @@
 #include "peers/gameserver/SocialSessionMail.h"
 #include "protocol/proto/role.pb.h"
 #include "peers/gameserver/MarrySession.h"
+#include "peers/gameserver/MarrySessionCopy.h"
 #include "peers/gameserver/MarrySessionBox.h"
 
 namespace {
@@ -182,6 +183,7 @@ int main(int argc, char** argv) {
         peers::MarrySession::Options marry;
         marry.sweetOnFirstMove = false;
         peers::MarrySession::Install(server, NowMs, marry);
+        peers::MarrySessionCopy::Install(server, NowMs);
         peers::MarrySessionBox::Install(server, NowMs);
     } else {
         server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
