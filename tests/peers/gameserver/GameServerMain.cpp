@@ -53,6 +53,7 @@
 #include "peers/gameserver/MarrySession.h"
 #include "peers/gameserver/MarrySessionCopy.h"
 #include "peers/gameserver/MarrySessionBox.h"
+#include "peers/gameserver/MarrySessionLock.h"
 
 namespace {
 
@@ -185,6 +186,7 @@ int main(int argc, char** argv) {
         peers::MarrySession::Install(server, NowMs, marry);
         peers::MarrySessionCopy::Install(server, NowMs);
         peers::MarrySessionBox::Install(server, NowMs);
+        peers::MarrySessionLock::Install(server, NowMs);
     } else {
         server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             peers::LoginSession::SendHeartbeatReply(s, NowMs());
