@@ -242,6 +242,12 @@ TEST_F(MarryChairPageTest, ATypeTwoAheadStaysLockedAndAnEarlierTypeShowsItsTop) 
     EXPECT_TRUE(On(page->MaxObj));
     EXPECT_FALSE(On(page->UpBtn));
     EXPECT_EQ(Text(page->ChariGradeLab), "common.Number10common.Grade");
+    // Only the tapped entry has the selected style.
+    const engine::Color selected = Entry(1).ChairName->effectColor();
+    EXPECT_NE(selected, Entry(2).ChairName->effectColor());
+    Entry(2).OnClickSelect();
+    EXPECT_EQ(Entry(2).ChairName->effectColor(), selected);
+    EXPECT_NE(Entry(1).ChairName->effectColor(), selected);
 }
 
 TEST_F(MarryChairPageTest, InjectSendsTheSelectedTypeElseTellsWhy) {
