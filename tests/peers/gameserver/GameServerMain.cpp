@@ -51,6 +51,9 @@
 #include "peers/gameserver/SocialSessionMail.h"
 #include "protocol/proto/role.pb.h"
 #include "peers/gameserver/MarrySession.h"
+#include "peers/gameserver/MarrySessionCopy.h"
+#include "peers/gameserver/MarrySessionBox.h"
+#include "peers/gameserver/MarrySessionLock.h"
 #include "peers/gameserver/MarrySessionChair.h"
 
 namespace {
@@ -182,6 +185,9 @@ int main(int argc, char** argv) {
         peers::MarrySession::Options marry;
         marry.sweetOnFirstMove = false;
         peers::MarrySession::Install(server, NowMs, marry);
+        peers::MarrySessionCopy::Install(server, NowMs);
+        peers::MarrySessionBox::Install(server, NowMs);
+        peers::MarrySessionLock::Install(server, NowMs);
         peers::MarrySessionChair::Install(server, NowMs);
     } else {
         server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {

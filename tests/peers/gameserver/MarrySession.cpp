@@ -12,6 +12,7 @@
 #include "protocol/proto/player_records.pb.h"
 #include "protocol/proto/scene.pb.h"
 #include "protocol/proto/social.pb.h"
+#include "protocol/proto/team.pb.h"
 
 namespace peers {
 
@@ -27,6 +28,7 @@ struct State {
     bool aroundSeen = false;
     bool sweetSent = false;
     bool married = true;
+    bool mateOffline = false;
 };
 
 template <class M>
@@ -49,7 +51,7 @@ void FillMarriage(Com::Message::PlayerMarryMsg& m, int32_t nowS) {
     m.set_marryinscnt(1);
 }
 
-void FillMate(Com::Message::BasePlayerMsg& p) {
+void FillMate(Com::Message::BasePlayerMsg& p, bool offline = false) {
     p.set_playerid(MarrySession::kMateId);
     p.set_name(MarrySession::kMateName);
     p.set_level(11);
@@ -57,8 +59,50 @@ void FillMate(Com::Message::BasePlayerMsg& p) {
     p.set_gender(kFemale);
     p.set_camp(1);
     p.set_combat(11000);
-    p.set_online(1);
+    p.set_online(offline ? 0 : 1);
     p.set_mapid(LoginSession::kMapId);
+}
+
+bool MateOffline(State& st) {
+    std::lock_guard<std::mutex> g(st.lock);
+    return st.mateOffline;
+}
+
+// The mate's record of the married purpose, as the server pushes it when her state changes.
+void SendMateRecord(GameServerStandIn& s, bool offline) {
+    Com::Message::S_SELECT_BASE_PLAYER reply;
+    reply.set_from(106);
+    FillMate(*reply.mutable_playermsg(), offline);
+    s.SendMessage(MarrySession::kSelectBaseReply, reply);
+}
+
+void FillTeamMember(Com::Message::TeamPlayerMsg& m, int32_t id, const char* fighter, const char* name, int32_t gender) {
+    m.set_fighterid(fighter);
+    m.set_state(1);
+    m.set_teamid(MarrySession::kTeamId);
+    Com::Message::BasePlayerMsg* b = m.mutable_baseplayermsg();
+    b->set_playerid(id);
+    b->set_name(name);
+    b->set_level(MarrySession::kTeamLevel);
+    b->set_career(1);
+    b->set_gender(gender);
+    b->set_camp(1);
+    b->set_hp(100);
+    b->set_maxhp(100);
+    b->set_online(1);
+}
+
+// The couple's team of two, led by the player or by the mate.
+void SendCoupleTeam(GameServerStandIn& s, bool mateLeads) {
+    Com::Message::S_REQ_TEAM_DATA data;
+    data.set_fighterid(mateLeads ? MarrySession::kMateFighter : LoginSession::kFighterId);
+    data.set_teamid(MarrySession::kTeamId);
+    data.set_minlevel(1);
+    data.set_maxlevel(100);
+    FillTeamMember(*data.add_playermsg(), int32_t(LoginSession::kPlayerId), LoginSession::kFighterId, "英雄", 0);
+    FillTeamMember(*data.add_playermsg(), MarrySession::kMateId, MarrySession::kMateFighter, MarrySession::kMateName,
+                   kFemale);
+    s.SendMessage(MarrySession::kTeamData, data);
 }
 
 // The mate as the world shows her: female, no chair.
@@ -92,8 +136,16 @@ void SendSit(GameServerStandIn& s, int32_t flag, int32_t chairType) {
 }
 
 // The chat cues: the mate's asks, as the server hands them over.
-bool SendCue(GameServerStandIn& s, const std::string& cue, int32_t nowS) {
-    if (cue == "#sweet") {
+bool SendCue(GameServerStandIn& s, State& st, const std::string& cue, int32_t nowS) {
+    if (cue == "#offline") {
+        {
+            std::lock_guard<std::mutex> g(st.lock);
+            st.mateOffline = true;
+        }
+        SendMateRecord(s, true);
+    } else if (cue == "#team" || cue == "#teammate") {
+        SendCoupleTeam(s, cue == "#teammate");
+    } else if (cue == "#sweet") {
         MarrySession::SendSweet(s);
     } else if (cue == "#divorce") {
         s.SendMessage(MarrySession::kDivorceRequest, Com::Message::S_MARRY_DIVORCER_REQUEST{});
@@ -155,13 +207,13 @@ std::shared_ptr<MarrySession::Record> MarrySession::Install(GameServerStandIn& s
     // The mate's base record for the marriage purposes; other purposes and players go on.
     {
         GameServerStandIn::Script before = server.ScriptOf(kSelectBase);
-        server.OnFrame(kSelectBase, [keep, before](GameServerStandIn& s, const Frame& f) {
+        server.OnFrame(kSelectBase, [keep, before, st](GameServerStandIn& s, const Frame& f) {
             Com::Message::C_SELECT_BASE_PLAYER req;
             if (Parse(req, f) && req.playerid() == kMateId && (req.from() == 105 || req.from() == 106)) {
                 keep(f);
                 Com::Message::S_SELECT_BASE_PLAYER reply;
                 reply.set_from(req.from());
-                FillMate(*reply.mutable_playermsg());
+                FillMate(*reply.mutable_playermsg(), MateOffline(*st));
                 s.SendMessage(kSelectBaseReply, reply);
                 return;
             }
@@ -170,12 +222,12 @@ std::shared_ptr<MarrySession::Record> MarrySession::Install(GameServerStandIn& s
     }
     {
         GameServerStandIn::Script before = server.ScriptOf(kShowInfo);
-        server.OnFrame(kShowInfo, [keep, before](GameServerStandIn& s, const Frame& f) {
+        server.OnFrame(kShowInfo, [keep, before, st](GameServerStandIn& s, const Frame& f) {
             Com::Message::C_SHOW_PLAYER_INFO req;
             if (Parse(req, f) && req.playerid() == kMateId && req.showtype() == kShowType) {
                 keep(f);
                 Com::Message::S_SHOW_PLAYER_INFO reply;
-                FillMate(*reply.mutable_playermsg());
+                FillMate(*reply.mutable_playermsg(), MateOffline(*st));
                 reply.set_showtype(kShowType);
                 reply.set_matename("英雄");
                 reply.set_battlevalue(11000);
@@ -212,9 +264,9 @@ std::shared_ptr<MarrySession::Record> MarrySession::Install(GameServerStandIn& s
     }
     {
         GameServerStandIn::Script before = server.ScriptOf(kSendChat);
-        server.OnFrame(kSendChat, [before, nowS](GameServerStandIn& s, const Frame& f) {
+        server.OnFrame(kSendChat, [before, nowS, st](GameServerStandIn& s, const Frame& f) {
             Com::Message::C_SEND_CHAT req;
-            if (Parse(req, f) && SendCue(s, req.content(), nowS())) return;
+            if (Parse(req, f) && SendCue(s, *st, req.content(), nowS())) return;
             if (before) before(s, f);
         });
     }

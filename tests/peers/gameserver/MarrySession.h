@@ -10,7 +10,9 @@
 // Cues: the player's first position report after the surroundings (when `sweetOnFirstMove`), and
 // the chat lines "#sweet" (the mate invites to sit together), "#divorce" (the mate asks for a
 // divorce), "#box" (the mate bought the player a box), "#boxask" (the mate asks for a box) and
-// "#entryask" (the mate asks for an instance entry).
+// "#entryask" (the mate asks for an instance entry), "#offline" (the mate goes offline: her record
+// of purpose 106 is pushed with online 0 and every later answer about her says so), "#team" (the
+// couple's team of two, the player leading) and "#teammate" (the same team, the mate leading).
 //
 // Sitting: agreeing (flag 1) is answered with the sit reply and the couple's broadcast
 // "12_<chair>" naming both fighters; standing up (flag 3) with its reply and "12_0". A proposal is
@@ -42,6 +44,7 @@ public:
     static constexpr int32_t kSelectBase = 4013, kSelectBaseReply = 4014, kShowInfo = 8422,
                              kShowInfoReply = 8423, kSendChat = 7001, kSynPos = 2004, kReqAround = 2013,
                              kAroundData = 2005, kEnterView = 2006;
+    static constexpr int32_t kTeamData = 5202, kTeamId = 89, kTeamLevel = 50;
     static constexpr int32_t kMarryId = 12, kMateId = 2002, kChairType = 2, kShowType = 5;
     static constexpr const char* kMateName = "路人甲";
     static constexpr const char* kMateFighter = "p_2002";

@@ -1,7 +1,225 @@
 #include "features/marry/pages/MarryBox.h"
 
+#include "common/DebugTrace.h"
+#include "common/GameTexts.h"
+#include "common/TimerManager.h"
+#include "common/UtilityTools.h"
+#include "config/LoadConfigManager.h"
+#include "config/TextPieces.h"
+#include "config/tables/T_base_common_reward.h"
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
+#include "features/guild/ClanData.h"
+#include "features/marry/CServicesMarry.h"
+#include "features/marry/MarryConst.h"
+#include "features/marry/MarryData.h"
+#include "features/marry/pages/MarryPageKit.h"
+#include "features/role/RoleInfo.h"
+#include "hotfix/Hook.h"
+#include "items/BagItem.h"
+#include "items/GuiBagItem.h"
+#include "protocol/proto/marry_records.pb.h"
+#include "protocol/proto/player_records.pb.h"
+#include "ui/GuiModelBag.h"
+#include "ui/UIToolTipManager.h"
+#include "ui/UIUtility.h"
+#include "uikit/UIButton.h"
+#include "uikit/UIGrid.h"
+#include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
 
-CORV_TYPE(MarryBox, PageBase);
+using engine::Field;
+using K = MarryBox;
+CORV_TYPE(MarryBox, PageBase, Field("Title", &K::Title), Field("BuyGetLab", &K::BuyGetLab),
+          Field("DailyGetLab", &K::DailyGetLab), Field("GetBuyAwdBtn", &K::GetBuyAwdBtn),
+          Field("GetDailyBtn", &K::GetDailyBtn), Field("GreyGetBuyAwdBtn", &K::GreyGetBuyAwdBtn),
+          Field("GreyGetDailyBtn", &K::GreyGetDailyBtn), Field("GetBuyAwdBtnLab", &K::GetBuyAwdBtnLab),
+          Field("GetDailyBtnLab", &K::GetDailyBtnLab), Field("GreyGetBuyAwdBtnLab", &K::GreyGetBuyAwdBtnLab),
+          Field("GreyGetDailyBtnLab", &K::GreyGetDailyBtnLab), Field("BndYbLab", &K::BndYbLab),
+          Field("BagitemGrid", &K::BagitemGrid), Field("Item", &K::Item), Field("LeftDayTm", &K::LeftDayTm),
+          Field("DescLab", &K::DescLab), Field("DescBtn", &K::DescBtn), Field("RightTitle", &K::RightTitle),
+          Field("Model", &K::Model), Field("MateNameLab", &K::MateNameLab), Field("OtherTimerLeft", &K::OtherTimerLeft),
+          Field("BuyBoxBtn", &K::BuyBoxBtn), Field("BuyBoxBtnLab", &K::BuyBoxBtnLab), Field("ShaderSp", &K::ShaderSp));
 
-void MarryBox::SetInfo() {}
+using namespace marrypage;
+
+namespace {
+
+bool IsMarried() {
+    const MarryData* marry = Marry();
+    return marry && marry->IsMarried();
+}
+
+}  // namespace
+
+void MarryBox::ShowPage(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__MarryBox__ShowPage_Boolean_Void__Delegate", this, isShow);
+    PageBase::ShowPage(isShow);
+    if (!isShow) return;
+    InitPage();
+    SetInfo();
+}
+
+void MarryBox::InitPage() {
+    CORV_HOTFIX_HOOK(void, "__MarryBox__InitPage_Void__Delegate", this);
+    if (!_first) return;
+    _first = false;
+    PageBase::InitPage();
+    SetLabel(BndYbLab, std::to_string(LoadConfigManager::GetCommonConstant(MarryConst::KEY_MARRY_BUY_BOX_AWD)));
+    SetRewardItems();
+    SetMateModel();
+}
+
+void MarryBox::InitGameObject() {
+    CORV_HOTFIX_HOOK(void, "__MarryBox__InitGameObject_Void__Delegate", this);
+    if (!BagitemGrid) return;
+    UIUtility::GeneratePrefab(kSlots, Item, BagitemGrid->transform(), BagitemGrid.get(), false);
+    _items = BagitemGrid->gameObject()->GetComponentsInChildren<GuiBagItem>(true);
+}
+
+void MarryBox::InitLanguage() {
+    CORV_HOTFIX_HOOK(void, "__MarryBox__InitLanguage_Void__Delegate", this);
+    SetLabel(Title, MarryText("BoxTitle"));
+    SetLabel(BuyGetLab, MarryText("BuyGetImmediately"));
+    SetLabel(DailyGetLab, MarryText("BuyGetDaily"));
+    for (const auto* lab : {&GetBuyAwdBtnLab, &GetDailyBtnLab, &GreyGetBuyAwdBtnLab, &GreyGetDailyBtnLab})
+        SetLabel(*lab, MarryText("GetAwd"));
+    SetLabel(DescLab, MarryText("MyBoxTip"));
+    SetLabel(RightTitle, MarryText("OtherBoxTip"));
+    SetLabel(BuyBoxBtnLab, MarryText("BuyForTa"));
+}
+
+void MarryBox::InitUiEvents() {
+    CORV_HOTFIX_HOOK(void, "__MarryBox__InitUiEvents_Void__Delegate", this);
+    engine::Ref<MarryBox> self(this);
+    OnClick(GetBuyAwdBtn, self, [](MarryBox& p, auto) { p.OnClickGetYb(); });
+    OnClick(GetDailyBtn, self, [](MarryBox& p, auto) { p.OnClickDailyAwd(); });
+    OnClick(DescBtn, self, [](MarryBox& p, auto) { p.OnClickAskToBuy(); });
+    OnClick(BuyBoxBtn, self, [](MarryBox& p, auto) { p.OnClickBuyToMate(); });
+}
+
+void MarryBox::SetRewardItems() {
+    for (const auto& slot : _items) Show(slot, false);
+    const auto* rewards = LoadConfigManager::CommonRewardContainer;
+    const T_base_common_reward* reward = rewards ? rewards->GetReward(MarryConst::MARRY_BOX_AWD) : nullptr;
+    if (!reward) {
+        engine::LogWarningF("the marriage box has no reward {}", MarryConst::MARRY_BOX_AWD);
+        return;
+    }
+    const std::vector<std::string> entries = config::SplitKeep(reward->REWARD, ';');
+    if (entries.size() > _items.size())
+        engine::LogWarningF("reward {} holds {} entries, the box shows {}", MarryConst::MARRY_BOX_AWD, entries.size(),
+                            _items.size());
+    for (size_t i = 0; i < entries.size() && i < _items.size(); ++i) {
+        const BagItemPtr item = ClanData::GetBagItem(config::SplitKeep(entries[i], ','), false);
+        if (!item || !_items[i]) continue;
+        Show(_items[i], true);
+        _items[i]->SetValue(GuiBagItem::Value(item->ItemId), false);
+        _items[i]->SetNumText(std::to_string(item->Num));
+    }
+}
+
+void MarryBox::SetMateModel() {
+    const MarryData* marry = Marry();
+    const auto mate = marry ? marry->MateBasePlayerMsg : nullptr;
+    if (!mate) {
+        if (Model) Model->DestroyOld();
+        SetLabel(MateNameLab, "");
+        return;
+    }
+    if (Model) Model->SpawnGuiCharModel(UIUtility::GetModelEquipInfo(*mate), kMateScale, {}, 0, 0);
+    SetLabel(MateNameLab, mate->name());
+}
+
+MarryBox::BoxValues MarryBox::OwnBox() const {
+    const MarryData* marry = Marry();
+    const auto& rec = marry ? marry->MyMarryInfo : nullptr;
+    if (!rec) return {};
+    if (marry->IsRecordPlayerSide())
+        return {rec->playermarryboxtime(), rec->playermarryboxflag(), rec->playermarrygetcnt()};
+    return {rec->matemarryboxtime(), rec->matemarryboxflag(), rec->matemarrygetcnt()};
+}
+
+MarryBox::BoxValues MarryBox::MateBox() const {
+    const MarryData* marry = Marry();
+    const auto& rec = marry ? marry->MyMarryInfo : nullptr;
+    if (!rec) return {};
+    if (marry->IsRecordPlayerSide())
+        return {rec->matemarryboxtime(), rec->matemarryboxflag(), rec->matemarrygetcnt()};
+    return {rec->playermarryboxtime(), rec->playermarryboxflag(), rec->playermarrygetcnt()};
+}
+
+std::string MarryBox::LeftTimeText(std::string_view formatKey, int32_t end, bool married) {
+    const TimerManager& timer = TimerManager::Main();
+    const std::string left = married && end > 0 && timer.GetServerSeconds() < end
+                                 ? timer.GetRemainTimeNoDesc(end)
+                                 : "0" + Text("guildUI", "day");
+    return DebugTrace::Printf(MarryText(formatKey), left);
+}
+
+void MarryBox::SetInfo() {
+    CORV_HOTFIX_HOOK(void, "__MarryBox__SetInfo_Void__Delegate", this);
+    const bool married = IsMarried();
+    if (married) {
+        if (ShaderSp) UtilityTools::MoveOutOrBack(engine::Ref<UIWidget>(ShaderSp), false);
+    } else if (ShaderSp) {
+        const RoleInfo* role = Role();
+        ShaderSp->SetSpriteName(std::string(role && role->sex != 0 ? kMaleShadow : kFemaleShadow));
+    }
+    const BoxValues own = OwnBox(), mate = MateBox();
+    SetLabel(LeftDayTm, LeftTimeText("MyBoxLeftDay", own.end, married));
+    SetLabel(OtherTimerLeft, std::string(kFontC6) + LeftTimeText("OtherBoxLeftDay", mate.end, married));
+    const int32_t count = married ? own.getCnt : 0;
+    Show(GetBuyAwdBtn, married && count > 0);
+    Show(GreyGetBuyAwdBtn, !(married && count > 0));
+    // The box end is not compared with the clock here: a box run out keeps an unclaimed daily award.
+    const bool daily = married && own.end >= 1 && own.flag == 0;
+    Show(GetDailyBtn, daily);
+    Show(GreyGetDailyBtn, !daily);
+    if (BagitemGrid) BagitemGrid->Reposition();
+}
+
+void MarryBox::OnClickGetYb() {
+    CORV_HOTFIX_HOOK(void, "__MarryBox__OnClickGetYb_Void__Delegate", this);
+    if (IsMarried()) CServicesMarry::SendGetMarryBoxMsg(1);
+    else Tip("NoMarry");
+}
+
+void MarryBox::OnClickDailyAwd() {
+    CORV_HOTFIX_HOOK(void, "__MarryBox__OnClickDailyAwd_Void__Delegate", this);
+    if (IsMarried()) CServicesMarry::SendGetMarryBoxMsg(2);
+    else Tip("NoMarry");
+}
+
+void MarryBox::OnClickAskToBuy() {
+    CORV_HOTFIX_HOOK(void, "__MarryBox__OnClickAskToBuy_Void__Delegate", this);
+    if (!IsMarried()) {
+        Tip("NoMarry");
+        return;
+    }
+    const int32_t now = TimerManager::Main().GetServerSeconds();
+    if (nextCallTm < now) {
+        Tip("IsAskToBuy");
+        CServicesMarry::SendGetMarryBoxMsg(3);
+        nextCallTm = now + kAskCoolDown;
+    } else {
+        Tip("CallCd");
+    }
+}
+
+void MarryBox::OnClickBuyToMate() {
+    CORV_HOTFIX_HOOK(void, "__MarryBox__OnClickBuyToMate_Void__Delegate", this);
+    if (!IsMarried()) {
+        Tip("NoMarry");
+        return;
+    }
+    UIToolTipManager* tips = UIToolTipManager::Instance();
+    if (!tips) {
+        engine::LogWarning("marry box: no tip manager for the buy dialog");
+        return;
+    }
+    const std::string price = std::to_string(LoadConfigManager::GetCommonConstant(MarryConst::KEY_MARRY_BUY_BOX));
+    tips->ShowMarryDialogTip(DebugTrace::Printf(MarryText("BuyForTa2"), price), "", "", "",
+                             [] { CServicesMarry::SendBuyMarryBoxMsg(); }, {}, false, kAlignCenter);
+}

@@ -66,6 +66,8 @@ public:
     void SetLeftTog(bool isMarry);
     bool OnBeforeProcessEvent(CorvEventFrame::MsgBase& msg);
     void OnClickClose();
+    // The change notification of every tab toggle.
+    void OnTogValueChange();
 
     engine::Ref<UISprite> Bg;
     engine::Ref<MarryInfoPage> InfoPage;
@@ -79,7 +81,7 @@ public:
     engine::Ref<UIButton> CloseButton;
 
     MarryEnum _curTogEnum = MarryEnum::INFO;
-    std::map<MarryEnum, PageBase*> _childPages;
+    std::map<MarryEnum, engine::Ref<PageBase>> _childPages;
     std::map<MarryEnum, engine::Ref<engine::GameObject>> _redObjs;
     std::map<MarryEnum, engine::Ref<UIToggle>> _childTog;
 };

@@ -1,0 +1,64 @@
+// The stand-in's entry purchases over loopback: a purchase comes back as the couple's new count,
+// an ask to the mate is recorded and gets no answer.
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <vector>
+
+#include "../protocol_msgs/LoopbackFixture.h"
+#include "features/marry/CServicesMarry.h"
+#include "features/marry/MarryData.h"
+#include "features/role/RoleInfo.h"
+#include "peers/gameserver/MarrySession.h"
+#include "peers/gameserver/MarrySessionCopy.h"
+#include "protocol/proto/marry_records.pb.h"
+#include "ui/PadDataManager.h"
+#include "world/entity/PlayerManager.h"
+
+namespace {
+
+using peers::MarrySession;
+
+class MarrySessionCopyTest : public Loopback {
+protected:
+    void SetUp() override {
+        Loopback::SetUp();
+        role.cid = 9001;
+        role.playerid = 9001;
+        PlayerManager::characterInfo = &role;
+        PadDataManager::Dispos();
+        MarrySession::Options o;
+        o.sweetOnFirstMove = false;
+        auto clock = [] { return int64_t(1767225600000LL); };
+        record = MarrySession::Install(server, clock, o);
+        peers::MarrySessionCopy::Install(server, clock);
+    }
+    void TearDown() override {
+        PlayerManager::characterInfo = nullptr;
+        PadDataManager::Dispos();
+        Loopback::TearDown();
+    }
+    size_t Recorded(int32_t id) {
+        std::lock_guard<std::mutex> g(record->lock);
+        size_t n = 0;
+        for (const auto& r : record->requests) n += r.id == id;
+        return n;
+    }
+    RoleInfo role;
+    std::shared_ptr<MarrySession::Record> record;
+};
+
+TEST_F(MarrySessionCopyTest, PurchasesCountUpAndAsksToTheMateAreOnlyRecorded) {
+    CServicesMarry::SendGetMarryData();
+    ASSERT_TRUE(Pump([] { return MarryData::Get() && MarryData::Get()->MyMarryInfo; }));
+    MarryData& marry = *MarryData::Get();
+    EXPECT_EQ(marry.MyMarryInfo->marryinsbuycnt(), 0);
+    CServicesMarry::SendBuyCntMsg(1, 1);
+    ASSERT_TRUE(Pump([&] { return marry.MyMarryInfo->marryinsbuycnt() == 1; }));
+    CServicesMarry::SendBuyCntMsg(2, 0);
+    CServicesMarry::SendBuyCntMsg(1, 1);
+    ASSERT_TRUE(Pump([&] { return marry.MyMarryInfo->marryinsbuycnt() == 2; }));
+    EXPECT_EQ(Recorded(MarrySession::kInsBuy), 3u);
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+// The built game_client with a role married to 路人甲 against the login, world, bag, team and
+// marriage stand-ins: the marriage panel opens on the couple's information, its lock tab activates
+// the lock and shows the first star, its box tab buys the mate a box and shows her time left.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/BagSession.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/MarrySession.h"
+#include "peers/gameserver/MarrySessionBox.h"
+#include "peers/gameserver/MarrySessionLock.h"
+#include "peers/gameserver/WorldSession.h"
+
+namespace {
+
+using peers::MarrySession;
+
+constexpr int64_t kNowMs = 1767225600000LL;
+
+class MarryPanelRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.withServerTime = true;
+        peers::LoginSession::Install(game, [] { return kNowMs; }, role);
+        peers::WorldSession::Install(game);
+        // The lock's activation cost (item 1001) is in the bag.
+        peers::BagSession::Install(game, [] { return kNowMs; }, std::vector<peers::BagSession::Push>{});
+        MarrySession::Options marry;
+        marry.sweetOnFirstMove = false;
+        record = MarrySession::Install(game, [] { return kNowMs; }, marry);
+        peers::MarrySessionBox::Install(game, [] { return kNowMs; });
+        peers::MarrySessionLock::Install(game, [] { return kNowMs; });
+    }
+    std::shared_ptr<MarrySession::Record> record;
+};
+
+bool Has(const std::string& s, const std::string& text) { return s.find(text) != std::string::npos; }
+
+// The frames of id on the wire, each with its header, as the client wrote them.
+std::vector<std::vector<uint8_t>> WireFrames(const std::vector<uint8_t>& raw, uint32_t id) {
+    std::vector<std::vector<uint8_t>> out;
+    for (size_t at = 0; at + 8 <= raw.size();) {
+        const uint32_t len = uint32_t(raw[at]) << 24 | uint32_t(raw[at + 1]) << 16 | uint32_t(raw[at + 2]) << 8 | raw[at + 3];
+        const uint32_t fid = uint32_t(raw[at + 4]) << 24 | uint32_t(raw[at + 5]) << 16 | uint32_t(raw[at + 6]) << 8 | raw[at + 7];
+        if (len < 4 || at + 4 + len > raw.size()) break;
+        if (fid == id) out.emplace_back(raw.begin() + long(at), raw.begin() + long(at + 4 + len));
+        at += 4 + len;
+    }
+    return out;
+}
+
+// The label line right under the node named name ("" when the node is not shown).
+std::string LabelOf(const std::string& screen, const std::string& name) {
+    const size_t at = screen.find(" " + name + "/\n");
+    if (at == std::string::npos) return {};
+    const size_t line = screen.find("- label ", at);
+    if (line == std::string::npos) return {};
+    return screen.substr(line + 8, screen.find('\n', line) - line - 8);
+}
+
+TEST_F(MarryPanelRoad, InformationLockAndBoxTabs) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("marry_panel.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 7u) << out;
+
+    // The information tab with both partners and their models.
+    const std::string& info = screens[0];
+    EXPECT_TRUE(Has(info, "InfoTog/\n            - sprite \"tab\"\n            - toggle on")) << info;
+    EXPECT_TRUE(Has(info, "伴侣信息")) << info;
+    EXPECT_TRUE(Has(info, "结婚大背景01")) << info;
+    EXPECT_TRUE(Has(info, "InfoPage/")) << info;
+    EXPECT_TRUE(Has(info, "英雄")) << info;
+    EXPECT_TRUE(Has(info, "路人甲")) << info;
+    EXPECT_TRUE(Has(info, "FemaleModel/\n          role_1_1(Clone)/")) << info;
+    EXPECT_TRUE(Has(info, "MaleModel/\n          role_1_0(Clone)/")) << info;
+    EXPECT_FALSE(Has(info, "LockPage/")) << info;
+
+    // The lock tab, unactivated: its activate button goes out as the bare activation.
+    const std::string& lock = screens[1];
+    EXPECT_TRUE(Has(lock, "LockPage/")) << lock;
+    EXPECT_TRUE(Has(lock, "结婚大背景02")) << lock;
+    EXPECT_FALSE(Has(lock, "InfoPage/")) << lock;
+    EXPECT_TRUE(Has(lock, "ActiveBtn/")) << lock;
+    EXPECT_FALSE(Has(lock, "StarGrid/")) << lock;
+    const std::vector<std::vector<uint8_t>> ups = WireFrames(game.RawReceived(), MarrySession::kUp);
+    ASSERT_EQ(ups.size(), 1u);
+    EXPECT_EQ(ups[0], (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x22, 0xCF, 0x08, 0x01}));
+    // Stage 1 level 1: the stars (the first of ten lit) and the upgrade button instead of the activation.
+    const std::string& lit = screens[2];
+    EXPECT_TRUE(Has(lit, "StarGrid/\n            0/\n              - sprite \"xingxing\"")) << lit;
+    EXPECT_TRUE(Has(lit, "UpLevelBtn/")) << lit;
+    EXPECT_FALSE(Has(lit, "ActiveBtn/")) << lit;
+    EXPECT_FALSE(Has(lit, "AutoUpLevelBtn/")) << lit;
+    EXPECT_TRUE(Has(LabelOf(lit, "StageLab"), "一阶")) << lit;
+
+    // The box tab: buying the mate a box sends the bare request; her time left shows after the reply.
+    EXPECT_TRUE(Has(screens[3], "BoxPage/")) << screens[3];
+    const std::string before = LabelOf(screens[3], "OtherTimerLeft");
+    EXPECT_TRUE(Has(before, "剩余时间：0天")) << screens[3];
+    const std::vector<std::vector<uint8_t>> buys = WireFrames(game.RawReceived(), MarrySession::kBuyBox);
+    ASSERT_EQ(buys.size(), 1u);
+    EXPECT_EQ(buys[0], (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x22, 0xF1}));
+    const std::string after = LabelOf(screens[4], "OtherTimerLeft");
+    EXPECT_TRUE(Has(after, "剩余时间：")) << screens[4];
+    EXPECT_FALSE(Has(after, "剩余时间：0天")) << screens[4];
+
+    // Closed; the main screen's entry opens it again, the box tab's switch turns it over.
+    EXPECT_FALSE(Has(screens[5], "Pad_Marry/")) << screens[5];
+    EXPECT_TRUE(Has(screens[6], "BoxTpg/\n            - sprite \"tab\"\n            - toggle on")) << screens[6];
+    EXPECT_TRUE(Has(screens[6], "BoxPage/")) << screens[6];
+    EXPECT_TRUE(Has(screens[6], "结婚大背景02")) << screens[6];
+}
+
+}  // namespace
