@@ -23,16 +23,17 @@ class MarryChairTabRoad : public e2e::ClientRunFixture<> {
 protected:
     void SetUp() override {
         ClientRunFixture::SetUp();
-        peers::LoginSession::RoleExtras role;
-        role.withServerTime = true;
-        peers::LoginSession::Install(game, [] { return kNowMs; }, role);
+        const auto now = [] { return kNowMs; };
+        peers::LoginSession::RoleExtras withClock;
+        withClock.withServerTime = true;
+        peers::LoginSession::Install(game, now, withClock);
         peers::WorldSession::Install(game);
         // The first stage's cost (item 1001) is in the bag.
-        peers::BagSession::Install(game, [] { return kNowMs; }, std::vector<peers::BagSession::Push>{});
-        peers::MarrySession::Options marry;
-        marry.sweetOnFirstMove = false;
-        peers::MarrySession::Install(game, [] { return kNowMs; }, marry);
-        peers::MarrySessionChair::Install(game, [] { return kNowMs; });
+        peers::BagSession::Install(game, now, {});
+        peers::MarrySession::Options noInvitation;
+        noInvitation.sweetOnFirstMove = false;
+        peers::MarrySession::Install(game, now, noInvitation);
+        peers::MarrySessionChair::Install(game, now);
     }
 };
 
