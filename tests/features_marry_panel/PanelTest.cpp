@@ -1,4 +1,6 @@
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/CorvEventFrame/MsgBase.h"
 #include "common/CorvEventFrame/MsgParams.h"
@@ -10,7 +12,10 @@
 #include "features/marry/pages/MarryInfoPage.h"
 #include "features/marry/pages/MarryLockPage.h"
 #include "features/marry/pages/MarryTitles.h"
+#include "features/partner/PartnerDataExtend.h"
 #include "features/partner/pages/MarryPartnerPage.h"
+#include "hotfix/ILHFieldDelegateName.h"
+#include "hotfix/Slot.h"
 #include "MarryPanelFixture.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
@@ -137,6 +142,130 @@ TEST_F(MarryPanel, TitlesPageAndSecondPanelShowAndHideTogether) {
 TEST_F(MarryPanel, CloseButtonHidesThePanel) {
     panel->OnClickClose();
     EXPECT_FALSE(panel->IsShow());
+}
+
+}  // namespace marrypaneltest
+
+// The page operations the panel calls, seen through their patch slots (the spy stands in for the
+// page, so only the panel's own routing runs).
+namespace marrypaneltest {
+
+namespace {
+
+std::string Arg(bool v) { return v ? "true" : "false"; }
+std::string Arg(int32_t v) { return std::to_string(v); }
+template <class T>
+std::string Arg(const T* p) { return p ? "record" : "null"; }
+
+template <class... A>
+struct CallSpy final : hotfix::TypedReplacement<void, A...> {
+    std::vector<std::string>* out = nullptr;
+    std::string tag;
+    void Invoke(void*, const A&... args) const override {
+        std::string s = tag;
+        ((s += " " + Arg(args)), ...);
+        out->push_back(s);
+    }
+};
+
+}  // namespace
+
+class MarryPanelRouting : public MarryPanel {
+protected:
+    void TearDown() override {
+        for (hotfix::Slot* s : slots) s->Clear();
+        MarryPanel::TearDown();
+    }
+    template <class... A>
+    void Spy(const std::string& type, const std::string& method, const std::string& sig) {
+        const std::string name = "__" + type + "__" + method + "_" + sig + "__Delegate";
+        hotfix::Slot* slot = hotfix::ILHFieldDelegateName::Find(name);
+        ASSERT_NE(slot, nullptr) << name;
+        auto* spy = new CallSpy<A...>;  // published replacements live as long as the process
+        spy->out = &calls;
+        spy->tag = type + "." + method;
+        ASSERT_TRUE(slot->Publish(spy));
+        slots.push_back(slot);
+    }
+    std::vector<std::string> Take() { return std::exchange(calls, {}); }
+
+    std::vector<std::string> calls;
+    std::vector<hotfix::Slot*> slots;
+};
+
+TEST_F(MarryPanelRouting, CurrencyRefreshReachesOnlyTheTabsWithCosts) {
+    Spy<>("MarryLockPage", "RefreshGoldAndItem", "Void");
+    Spy<>("MarryChairPage", "RefreshGoldAndItem", "Void");
+    Spy<>("MarryPartnerPage", "RefreshGoldAndItem", "Void");
+    struct Case {
+        int32_t tab;
+        const char* call;  // "" none
+    };
+    static constexpr Case kCases[] = {{0, ""},
+                                      {1, "MarryLockPage.RefreshGoldAndItem"},
+                                      {2, "MarryChairPage.RefreshGoldAndItem"},
+                                      {3, "MarryPartnerPage.RefreshGoldAndItem"},
+                                      {4, ""},
+                                      {5, ""}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.tab);
+        Post(Pad_Marry::SetToggle, c.tab);
+        Take();
+        panel->RefreshCurPadGoldAndItem();
+        EXPECT_EQ(Take(), *c.call ? std::vector<std::string>{c.call} : std::vector<std::string>{});
+    }
+}
+
+TEST_F(MarryPanelRouting, ShowingAMarriedPanelAsksTheLeftTabsThenBuildsTheCouple) {
+    Spy<bool>("Pad_Marry", "SetLeftTog", "Boolean_Void");
+    Spy<const Com::Message::PlayerMarryMsg*>("MarryInfoPage", "SetModelAndName", "PlayerMarryMsg_Void");
+    panel->ShowPad(true);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Pad_Marry.SetLeftTog false"}));
+    Married();
+    panel->ShowPad(true);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Pad_Marry.SetLeftTog true", "MarryInfoPage.SetModelAndName record"}));
+}
+
+TEST_F(MarryPanelRouting, ResultsReachTheirPagesAndIncompleteOnesOnlyRefresh) {
+    Married();
+    Spy<bool>("MarryLockPage", "SetInfo", "Boolean_Void");
+    Spy<int32_t, int32_t, int32_t>("MarryLockPage", "PlayAutoAnimiton", "Int32_Int32_Int32_Void");
+    Spy<bool>("MarryChairPage", "SetInfo", "Boolean_Void");
+    Spy<>("MarryPartnerPage", "SetInfo", "Void");
+    Spy<const PartnerDataExtend*>("MarryPartnerPage", "UpDateRight", "PartnerDataExtend_Void");
+    Spy<>("MarryBox", "SetInfo", "Void");
+    Spy<bool>("MarryCopyMap", "SetInfo", "Boolean_Void");
+
+    Post(Pad_Marry::LockUpRes);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"MarryLockPage.SetInfo false"}));
+    {
+        auto* m = MsgThreeParam<int32_t, int32_t, int32_t>::Allocate(Pad_Marry::LockAutoUpRes, 5, 2, 1);
+        CorvEventFrame::UIBase::SendMsg(*m);
+        MsgThreeParam<int32_t, int32_t, int32_t>::Release(m);
+    }
+    EXPECT_EQ(Take(), (std::vector<std::string>{"MarryLockPage.SetInfo true", "MarryLockPage.PlayAutoAnimiton 5 2 1"}));
+    Post(Pad_Marry::LockAutoUpRes);  // without its values: no animation
+    EXPECT_EQ(Take(), (std::vector<std::string>{"MarryLockPage.SetInfo true"}));
+    Post(Pad_Marry::ChairUpRes);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"MarryChairPage.SetInfo true"}));
+    Post(Pad_Marry::PartnerUpRes);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"MarryPartnerPage.SetInfo"}));
+    Post(Pad_Marry::PartnerActRes);  // without its partner: red dots only
+    EXPECT_EQ(Take(), std::vector<std::string>{});
+    {
+        PartnerDataExtend partner;
+        MsgOneParam<PartnerDataExtend*> m(Pad_Marry::PartnerActRes, &partner);
+        CorvEventFrame::UIBase::SendMsg(m);
+    }
+    EXPECT_EQ(Take(), (std::vector<std::string>{"MarryPartnerPage.UpDateRight record"}));
+    Post(Pad_Marry::GetBoxRes);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"MarryBox.SetInfo"}));
+    Post(Pad_Marry::RefreshCopyMapCnt);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"MarryCopyMap.SetInfo true"}));
+    // Not the panel's: the shop's currency refresh and the help tip.
+    Post(Pad_Marry::RefreshCion);
+    Post(Pad_Marry::OpenHelpTip);
+    EXPECT_EQ(Take(), std::vector<std::string>{});
 }
 
 }  // namespace marrypaneltest

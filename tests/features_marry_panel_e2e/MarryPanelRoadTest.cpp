@@ -3,15 +3,15 @@
 // the lock and shows the first star, its box tab buys the mate a box and shows her time left.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/MarrySession.h"
 #include "peers/gameserver/MarrySessionBox.h"
+#include "peers/gameserver/MarrySessionLock.h"
 #include "peers/gameserver/WorldSession.h"
 
 namespace {
@@ -28,10 +28,13 @@ protected:
         role.withServerTime = true;
         peers::LoginSession::Install(game, [] { return kNowMs; }, role);
         peers::WorldSession::Install(game);
+        // The lock's activation cost (item 1001) is in the bag.
+        peers::BagSession::Install(game, [] { return kNowMs; }, std::vector<peers::BagSession::Push>{});
         MarrySession::Options marry;
         marry.sweetOnFirstMove = false;
         record = MarrySession::Install(game, [] { return kNowMs; }, marry);
         peers::MarrySessionBox::Install(game, [] { return kNowMs; });
+        peers::MarrySessionLock::Install(game, [] { return kNowMs; });
     }
     std::shared_ptr<MarrySession::Record> record;
 };
@@ -64,9 +67,8 @@ TEST_F(MarryPanelRoad, InformationLockAndBoxTabs) {
     std::string out, err;
     ASSERT_EQ(RunClient("marry_panel.txt", &out, &err), 0) << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_GE(screens.size(), 6u) << out;
+    ASSERT_GE(screens.size(), 7u) << out;
 
-    if (std::getenv("MARRY_E2E_DUMP")) for (const auto& s : screens) std::fprintf(stderr, "%s\n", s.c_str());
     // The information tab with both partners and their models.
     const std::string& info = screens[0];
     EXPECT_TRUE(Has(info, "InfoTog/\n            - sprite \"tab\"\n            - toggle on")) << info;
@@ -79,27 +81,40 @@ TEST_F(MarryPanelRoad, InformationLockAndBoxTabs) {
     EXPECT_TRUE(Has(info, "MaleModel/\n          role_1_0(Clone)/")) << info;
     EXPECT_FALSE(Has(info, "LockPage/")) << info;
 
-    // The lock tab.
-    EXPECT_TRUE(Has(screens[1], "LockPage/")) << screens[1];
-    EXPECT_TRUE(Has(screens[1], "结婚大背景02")) << screens[1];
-    EXPECT_FALSE(Has(screens[1], "InfoPage/")) << screens[1];
+    // The lock tab, unactivated: its activate button goes out as the bare activation.
+    const std::string& lock = screens[1];
+    EXPECT_TRUE(Has(lock, "LockPage/")) << lock;
+    EXPECT_TRUE(Has(lock, "结婚大背景02")) << lock;
+    EXPECT_FALSE(Has(lock, "InfoPage/")) << lock;
+    EXPECT_TRUE(Has(lock, "ActiveBtn/")) << lock;
+    EXPECT_FALSE(Has(lock, "StarGrid/")) << lock;
+    const std::vector<std::vector<uint8_t>> ups = WireFrames(game.RawReceived(), MarrySession::kUp);
+    ASSERT_EQ(ups.size(), 1u);
+    EXPECT_EQ(ups[0], (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x22, 0xCF, 0x08, 0x01}));
+    // Stage 1 level 1: the stars (the first of ten lit) and the upgrade button instead of the activation.
+    const std::string& lit = screens[2];
+    EXPECT_TRUE(Has(lit, "StarGrid/\n            0/\n              - sprite \"xingxing\"")) << lit;
+    EXPECT_TRUE(Has(lit, "UpLevelBtn/")) << lit;
+    EXPECT_FALSE(Has(lit, "ActiveBtn/")) << lit;
+    EXPECT_FALSE(Has(lit, "AutoUpLevelBtn/")) << lit;
+    EXPECT_TRUE(Has(LabelOf(lit, "StageLab"), "一阶")) << lit;
 
     // The box tab: buying the mate a box sends the bare request; her time left shows after the reply.
-    EXPECT_TRUE(Has(screens[2], "BoxPage/")) << screens[2];
-    const std::string before = LabelOf(screens[2], "OtherTimerLeft");
-    EXPECT_TRUE(Has(before, "剩余时间：0天")) << screens[2];
+    EXPECT_TRUE(Has(screens[3], "BoxPage/")) << screens[3];
+    const std::string before = LabelOf(screens[3], "OtherTimerLeft");
+    EXPECT_TRUE(Has(before, "剩余时间：0天")) << screens[3];
     const std::vector<std::vector<uint8_t>> buys = WireFrames(game.RawReceived(), MarrySession::kBuyBox);
     ASSERT_EQ(buys.size(), 1u);
     EXPECT_EQ(buys[0], (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x22, 0xF1}));
-    const std::string after = LabelOf(screens[3], "OtherTimerLeft");
-    EXPECT_TRUE(Has(after, "剩余时间：")) << screens[3];
-    EXPECT_FALSE(Has(after, "剩余时间：0天")) << screens[3];
+    const std::string after = LabelOf(screens[4], "OtherTimerLeft");
+    EXPECT_TRUE(Has(after, "剩余时间：")) << screens[4];
+    EXPECT_FALSE(Has(after, "剩余时间：0天")) << screens[4];
 
     // Closed; the main screen's entry opens it again, the box tab's switch turns it over.
-    EXPECT_FALSE(Has(screens[4], "Pad_Marry/")) << screens[4];
-    EXPECT_TRUE(Has(screens[5], "BoxTpg/\n            - sprite \"tab\"\n            - toggle on")) << screens[5];
-    EXPECT_TRUE(Has(screens[5], "BoxPage/")) << screens[5];
-    EXPECT_TRUE(Has(screens[5], "结婚大背景02")) << screens[5];
+    EXPECT_FALSE(Has(screens[5], "Pad_Marry/")) << screens[5];
+    EXPECT_TRUE(Has(screens[6], "BoxTpg/\n            - sprite \"tab\"\n            - toggle on")) << screens[6];
+    EXPECT_TRUE(Has(screens[6], "BoxPage/")) << screens[6];
+    EXPECT_TRUE(Has(screens[6], "结婚大背景02")) << screens[6];
 }
 
 }  // namespace

@@ -54,6 +54,7 @@
 #include "peers/gameserver/MarrySessionCopy.h"
 #include "peers/gameserver/MarrySessionBox.h"
 #include "peers/gameserver/MarrySessionLock.h"
+#include "peers/gameserver/MarrySessionChair.h"
 
 namespace {
 
@@ -187,6 +188,7 @@ int main(int argc, char** argv) {
         peers::MarrySessionCopy::Install(server, NowMs);
         peers::MarrySessionBox::Install(server, NowMs);
         peers::MarrySessionLock::Install(server, NowMs);
+        peers::MarrySessionChair::Install(server, NowMs);
     } else {
         server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             peers::LoginSession::SendHeartbeatReply(s, NowMs());
