@@ -10,6 +10,7 @@
 #include "features/marry/pages/MarryChair.h"
 #include "features/marry/pages/MarryChairPage.h"
 #include "features/social/SocialData.h"
+#include "features/partner/pages/NormalItem.h"
 #include "items/GuiBagItem.h"
 #include "net/FrameFormat.h"
 #include "protocol/proto/marry.pb.h"
@@ -117,7 +118,8 @@ TEST_F(MarryChairPageTest, EveryBoundWidgetOfThePageAndItsEntriesIsThere) {
     EXPECT_EQ(p.AttContrl->Objs.size(), 6u);
     for (size_t i = 0; i < p.AttContrl->Objs.size(); ++i) EXPECT_TRUE(p.AttContrl->Objs[i]) << "attribute row " << i;
     ASSERT_EQ(p._costItem.size(), 1u);
-    EXPECT_TRUE(p._costItem[0].ItemName && p._costItem[0].ItemCnt && p._costItem[0].Item);
+    ASSERT_TRUE(p._costItem[0]);
+    EXPECT_TRUE(p._costItem[0]->ItemName && p._costItem[0]->ItemCnt && p._costItem[0]->Item);
     // One entry per chair type, each bound to its own parts and back to the page.
     ASSERT_EQ(p._chairs.size(), 3u);
     for (const auto& e : p._chairs) {
@@ -240,6 +242,12 @@ TEST_F(MarryChairPageTest, ATypeTwoAheadStaysLockedAndAnEarlierTypeShowsItsTop) 
     EXPECT_TRUE(On(page->MaxObj));
     EXPECT_FALSE(On(page->UpBtn));
     EXPECT_EQ(Text(page->ChariGradeLab), "common.Number10common.Grade");
+    // Only the tapped entry has the selected style.
+    const engine::Color selected = Entry(1).ChairName->effectColor();
+    EXPECT_NE(selected, Entry(2).ChairName->effectColor());
+    Entry(2).OnClickSelect();
+    EXPECT_EQ(Entry(2).ChairName->effectColor(), selected);
+    EXPECT_NE(Entry(1).ChairName->effectColor(), selected);
 }
 
 TEST_F(MarryChairPageTest, InjectSendsTheSelectedTypeElseTellsWhy) {

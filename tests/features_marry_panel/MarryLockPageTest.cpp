@@ -401,9 +401,15 @@ TEST_F(MarryLockPageTest, HoldRepeatsOnTheFixedStep) {
     const size_t n = sent.size();
     for (int step = 0; step < 60; ++step) page->CheckOnPress(0.02f);
     EXPECT_EQ(sent.size(), n);
+    // The engine's fixed step drives the same hold.
+    sent.clear();
     press(page->UpLevelBtn, true);
+    rt.Frames(37, 0.02f);
+    EXPECT_TRUE(sent.empty());
+    rt.Frames(6, 0.02f);
+    EXPECT_EQ(Sent("C_MARRY_UP").size(), 1u);
     page->UpLevelBtn->SetActive(false);
-    page->CheckOnPress(0.02f);
+    rt.Frames(1, 0.02f);
     EXPECT_FALSE(page->_pressState);
 }
 

@@ -69,6 +69,12 @@ void MarryChair::SetGrade(int32_t value) {
 
 void MarryChair::SetRed(bool on) { Show(RedObj, on); }
 
+void MarryChair::SetSelectedStyle(bool selected) {
+    const char* style = selected ? "a9" : "a26";
+    if (ChairName) UIUtility::ChangeFontStyle(*ChairName, style);
+    if (Grade) UIUtility::ChangeFontStyle(*Grade, style);
+}
+
 void MarryChair::OnClickSelect() {
     CORV_HOTFIX_HOOK(void, "__MarryChair__OnClickSelect_Void__Delegate", this);
     MarryChairPage* page = Father.get();
@@ -79,7 +85,8 @@ void MarryChair::OnClickSelect() {
     if (SelectPos && page->ChairSelectObj) UIUtility::SetSelectPos(SelectPos, page->ChairSelectObj);
     page->_selectChair = selectData;
     page->SetSelectCharInfo(page->curData, selectData);
-    if (ChairName) UIUtility::ChangeFontStyle(*ChairName, "a9");
-    if (Grade) UIUtility::ChangeFontStyle(*Grade, "a9");
+    // The selected entry stands out; the others go back to the plain entry style.
+    for (const auto& entry : page->_chairs)
+        if (MarryChair* e = entry.get()) e->SetSelectedStyle(e == this);
     ClickSound();
 }

@@ -23,6 +23,8 @@ public:
     void SetInfo(int32_t type, const StageRows* stages, int32_t myType, int32_t myGrade);
     void OnClickSelect();
     void SetRed(bool on);
+    // Selected "a9", else "a26".
+    void SetSelectedStyle(bool selected);
     bool Locked() const { return _locked; }
 
     // --- template-set ---

@@ -19,10 +19,10 @@
 #include "features/marry/MarryData.h"
 #include "features/marry/pages/MarryChair.h"
 #include "features/marry/pages/MarryPageKit.h"
+#include "features/partner/pages/NormalItem.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "items/BaseItemInfo.h"
-#include "items/GuiBagItem.h"
 #include "protocol/proto/marry_records.pb.h"
 #include "protocol/proto/player_records.pb.h"
 #include "ui/GuiModelBag.h"
@@ -157,16 +157,7 @@ void MarryChairPage::InitGameObject() {
     CORV_HOTFIX_HOOK(void, "__MarryChairPage__InitGameObject_Void__Delegate", this);
     if (BagitemGrid && DownItem) {
         UIUtility::GeneratePrefab(1, DownItem, BagitemGrid->transform(), BagitemGrid.get(), true);
-        _costItem.clear();
-        engine::Ref<engine::Transform> grid = BagitemGrid->transform();
-        for (int i = 0; i < grid->childCount(); ++i) {
-            engine::Ref<engine::GameObject> slot = grid->GetChild(i)->gameObject();
-            CostSlot s{slot, {}, {}, {}};
-            if (auto t = slot->transform()->Find("ItemName")) s.ItemName = t->gameObject()->GetComponent<UILabel>();
-            if (auto t = slot->transform()->Find("ItemCnt")) s.ItemCnt = t->gameObject()->GetComponent<UILabel>();
-            if (auto t = slot->transform()->Find("Item")) s.Item = t->gameObject()->GetComponent<GuiBagItem>();
-            _costItem.push_back(s);
-        }
+        _costItem = BagitemGrid->gameObject()->GetComponentsInChildren<NormalItem>(true);
     }
     if (AttContrl) AttContrl->Colors = {std::string(kFontC6), std::string(kFontC7)};
     const auto* table = Chairs();
@@ -458,16 +449,13 @@ void MarryChairPage::SetCostItem(const Texts* entries) {
             if (it) shown.push_back(it.get());
     canUp = UIUtility::HasEngouchItem(&shown, &notEnoughItemId);
     for (size_t i = 0; i < _costItem.size(); ++i) {
-        const CostSlot& slot = _costItem[i];
+        NormalItem* slot = _costItem[i].get();
+        if (!slot) continue;
         const BaseItemInfo* item = items && i < items->size() ? (*items)[i].get() : nullptr;
-        Show(slot.go, item != nullptr);
-        if (!item) continue;
-        if (slot.Item) {
-            slot.Item->SetIntValue(int32_t(item->tpid));
-            slot.Item->SetCountLabel("");
-        }
-        SetLabel(slot.ItemName, Text("ItemName", std::to_string(item->tpid)));
-        SetLabel(slot.ItemCnt, UIUtility::GetOwnItemStr(int32_t(item->tpid), int32_t(item->cnt), "/"));
+        if (item)
+            slot->SetItem(int32_t(item->tpid), int32_t(item->cnt));
+        else
+            slot->gameObject()->SetActive(false);
     }
 }
 

@@ -11,9 +11,9 @@
 
 struct T_base_marry_chair;
 class AttUiControl;
-class GuiBagItem;
 class GuiModelBag;
 class MarryChair;
+class NormalItem;
 class UIButton;
 class UIGrid;
 class UILabel;
@@ -41,13 +41,6 @@ struct MarryChairState {
 class MarryChairPage : public PageBase {
 public:
     using Texts = std::vector<ConfigStringDataBase>;
-    // One cost slot: the item's name, owned and needed count, and the item cell.
-    struct CostSlot {
-        engine::Ref<engine::GameObject> go;
-        engine::Ref<UILabel> ItemName;
-        engine::Ref<UILabel> ItemCnt;
-        engine::Ref<GuiBagItem> Item;
-    };
     // The rank rows' spouses.
     struct RankRow {
         int32_t sex = 0;
@@ -124,7 +117,7 @@ public:
     const T_base_marry_chair* curData = nullptr;
     const T_base_marry_chair* _selectChair = nullptr;
     std::vector<engine::Ref<MarryChair>> _chairs;
-    std::vector<CostSlot> _costItem;
+    std::vector<engine::Ref<NormalItem>> _costItem;
     Texts _lastCost;
     bool canUp = false;
     int32_t notEnoughItemId = 0;
