@@ -51,6 +51,7 @@
 #include "peers/gameserver/SocialSessionMail.h"
 #include "protocol/proto/role.pb.h"
 #include "peers/gameserver/MarrySession.h"
+#include "peers/gameserver/MarrySessionPartner.h"
 
 namespace {
 
@@ -181,6 +182,7 @@ int main(int argc, char** argv) {
         peers::MarrySession::Options marry;
         marry.sweetOnFirstMove = false;
         peers::MarrySession::Install(server, NowMs, marry);
+        peers::MarrySessionPartner::Install(server, NowMs);
     } else {
         server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             peers::LoginSession::SendHeartbeatReply(s, NowMs());
