@@ -175,6 +175,27 @@ TEST_F(MarryPartnerPage_, SelectionTakesTheFirstPartnerBelowItsTopAndOpensOnlyIt
     EXPECT_EQ(page->_partnerRightTog[0]->ChairList.size(), 2u);
 }
 
+TEST_F(MarryPartnerPage_, AHeaderClickOpensItsTabAndClosesTheOthers) {
+    Show();
+    rt.Frames(20, 0.02f);
+    const auto& tabs = page->_partnerRightTog;
+    ASSERT_EQ(tabs.size(), 2u);
+    EXPECT_EQ(tabs[0]->TtileSprite->spriteName(), "标签按钮-选中");
+    EXPECT_TRUE(On(tabs[0]->OpenArrow));
+    EXPECT_EQ(tabs[1]->TtileSprite->spriteName(), "标签按钮-未选中");
+    EXPECT_TRUE(On(tabs[1]->CloseArrow));
+    for (int round = 0; round < 2; ++round) {  // a click on an open tab leaves it open
+        tabs[1]->CloseOtherTween();
+        rt.Frames(20, 0.02f);
+        EXPECT_EQ(OpenTabs(), (std::vector<bool>{false, true}));
+        EXPECT_EQ(tabs[1]->TtileSprite->spriteName(), "标签按钮-选中");
+        EXPECT_TRUE(On(tabs[1]->OpenArrow));
+        EXPECT_FALSE(On(tabs[1]->CloseArrow));
+        EXPECT_EQ(tabs[0]->TtileSprite->spriteName(), "标签按钮-未选中");
+        EXPECT_TRUE(On(tabs[0]->CloseArrow));
+    }
+}
+
 TEST_F(MarryPartnerPage_, TopIsLevelTenAtItsExperienceWhateverTheTable) {
     Show();
     struct Case {
