@@ -55,6 +55,7 @@
 #include "peers/gameserver/MarrySessionBox.h"
 #include "peers/gameserver/MarrySessionLock.h"
 #include "peers/gameserver/MarrySessionChair.h"
+#include "peers/gameserver/MarrySessionPartner.h"
 
 namespace {
 
@@ -189,6 +190,7 @@ int main(int argc, char** argv) {
         peers::MarrySessionBox::Install(server, NowMs);
         peers::MarrySessionLock::Install(server, NowMs);
         peers::MarrySessionChair::Install(server, NowMs);
+        peers::MarrySessionPartner::Install(server, NowMs);
     } else {
         server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             peers::LoginSession::SendHeartbeatReply(s, NowMs());

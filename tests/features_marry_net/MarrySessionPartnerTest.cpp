@@ -1,0 +1,87 @@
+// The partners tab's stand-in answering the real client over loopback: activation, level-up and
+// the fight and rest calls reach the partner records as the tab reads them.
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <vector>
+
+#include "../config_tables/TableFixture.h"
+#include "../protocol_msgs/LoopbackFixture.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_partner.h"
+#include "config/tables/T_base_partner_pro.h"
+#include "features/partner/CServicesPartner.h"
+#include "features/partner/NewPartnerData.h"
+#include "features/role/RoleInfo.h"
+#include "peers/gameserver/MarrySession.h"
+#include "peers/gameserver/MarrySessionPartner.h"
+#include "ui/PadDataManager.h"
+#include "world/entity/PlayerManager.h"
+
+namespace {
+
+using peers::MarrySession;
+using peers::MarrySessionPartner;
+
+class PartnerStandIn : public Loopback {
+protected:
+    void SetUp() override {
+        Loopback::SetUp();
+        LoadConfigManager::ResetTables();
+        config_tables_test::Store<T_base_partner>("PartnerContainer",
+                                                  "PARTNER_ID,TYPE,SUB_TYPE\n1,1,0\n11,1,0\n");
+        config_tables_test::Store<T_base_partner_pro>("PartnerProContainer",
+                                                      "ID,PARTNER_ID,LEVEL\n1,1,1\n2,11,1\n3,11,2\n");
+        role.cid = 9001;
+        role.playerid = 9001;
+        PlayerManager::characterInfo = &role;
+        PadDataManager::Dispos();
+        auto now = [] { return int64_t(1767225600000LL); };
+        MarrySession::Options o;
+        o.sweetOnFirstMove = false;
+        MarrySession::Install(server, now, o);
+        record = MarrySessionPartner::Install(server, now);
+    }
+    void TearDown() override {
+        PlayerManager::characterInfo = nullptr;
+        PadDataManager::Dispos();
+        LoadConfigManager::ResetTables();
+        Loopback::TearDown();
+    }
+    size_t Requests() {
+        std::lock_guard<std::mutex> g(record->lock);
+        return record->requests.size();
+    }
+    RoleInfo role;
+    std::shared_ptr<MarrySessionPartner::Record> record;
+};
+
+TEST_F(PartnerStandIn, ActivationLevelUpAndCallsReachTheRecords) {
+    NewPartnerData* data = NewPartnerData::Instance();
+    ASSERT_NE(data, nullptr);
+    data->InitPartnerData();
+    PartnerDataExtend* fighting = data->GetPartnerData(MarrySession::kPartnerConfigId);
+    PartnerDataExtend* fresh = data->GetPartnerData(11);
+    ASSERT_TRUE(fighting && fresh);
+    ASSERT_TRUE(Pump([&] { return fighting->state == 1; }));
+
+    CServicesPartner::SendParnterUpgrade(1, 11, 0, 0);
+    ASSERT_TRUE(Pump([&] { return fresh->SolePartnerID != 0; }));
+    EXPECT_EQ(fresh->SolePartnerID, MarrySessionPartner::kInstanceBase + 11);
+    EXPECT_EQ(fresh->Level, 1);
+    EXPECT_EQ(fresh->state, 0);
+
+    CServicesPartner::SendParnterUpgrade(2, 11, fresh->SolePartnerID, 0);
+    ASSERT_TRUE(Pump([&] { return fresh->Level == 2; }));
+
+    // Fight: the fighting partner rests first, then the new one fights.
+    CServicesPartner::SendParnterFight(MarrySession::kPartnerId, 0);
+    CServicesPartner::SendParnterFight(fresh->SolePartnerID, 1);
+    ASSERT_TRUE(Pump([&] { return fighting->state == 0 && fresh->state == 1; }));
+    // An unknown instance is only recorded.
+    CServicesPartner::SendParnterFight(999, 1);
+    ASSERT_TRUE(Pump([&] { return Requests() >= 5; }));
+    EXPECT_EQ(Requests(), 5u);
+}
+
+}  // namespace
