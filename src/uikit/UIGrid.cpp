@@ -12,6 +12,16 @@
 
 using namespace engine;
 
+namespace {
+// Sets a flag for a scope and puts its old value back, also when a call inside throws.
+struct FlagScope {
+    bool& flag;
+    bool was;
+    explicit FlagScope(bool& f) : flag(f), was(f) { flag = true; }
+    ~FlagScope() { flag = was; }
+};
+}  // namespace
+
 CORV_TYPE(UIGrid, UIWidgetContainer, Field("arrangement", &UIGrid::arrangement), Field("sorting", &UIGrid::sorting),
           Field("pivot", &UIGrid::pivot), Field("maxPerLine", &UIGrid::maxPerLine),
           Field("cellWidth", &UIGrid::cellWidth), Field("cellHeight", &UIGrid::cellHeight),
@@ -25,9 +35,14 @@ void UIGrid::SetRepositionNow(bool v) {
 }
 
 std::vector<Ref<Transform>> UIGrid::GetChildList() {
-    auto list = SortedChildren(owner()->transformRef(), hideInactive, Sorting::None, nullptr);
-    if (sorting != Sorting::None) Sort(list);
+    std::vector<Ref<Transform>> list;
+    GetChildListInto(list);
     return list;
+}
+
+void UIGrid::GetChildListInto(std::vector<Ref<Transform>>& out) {
+    SortedChildrenInto(out, owner()->transformRef(), hideInactive, Sorting::None, nullptr);
+    if (sorting != Sorting::None) Sort(out);
 }
 
 Ref<Transform> UIGrid::GetChild(int index) {
@@ -75,8 +90,13 @@ void UIGrid::Update() {
 void UIGrid::Reposition() {
     if (!mInitDone && owner()->activeInHierarchy()) Init();
     mReposition = false;
-    auto list = GetChildList();
-    ResetPosition(list);
+    if (mRepositioning) {
+        ResetPosition(GetChildList());
+    } else {
+        FlagScope busy(mRepositioning);
+        GetChildListInto(mChildScratch);
+        ResetPosition(mChildScratch);
+    }
     if (keepWithinPanel) ConstrainWithinPanel();
     if (onReposition) onReposition();
 }
@@ -84,7 +104,10 @@ void UIGrid::Reposition() {
 void UIGrid::ResetPosition(const std::vector<Ref<Transform>>& list) {
     mReposition = false;
     int x = 0, y = 0, maxX = 0, maxY = 0;
-    std::vector<Vector3> targets;
+    std::vector<Vector3> nested;
+    std::vector<Vector3>& targets = mPlacing ? nested : mTargetScratch;
+    FlagScope placing(mPlacing);
+    targets.clear();
     targets.reserve(list.size());
     for (const auto& r : list) {
         Transform* t = r.get();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/math/Vector3.h"
 #include "uikit/UIPivot.h"
 #include "uikit/UIWidgetContainer.h"
 
@@ -33,6 +34,8 @@ public:
 
     // The children that take part, in placing order.
     std::vector<engine::Ref<engine::Transform>> GetChildList();
+    // The same into `out` (cleared first, its room kept).
+    void GetChildListInto(std::vector<engine::Ref<engine::Transform>>& out);
     engine::Ref<engine::Transform> GetChild(int index);
     int GetIndex(const engine::Transform& t);
     void AddChild(engine::Ref<engine::Transform> t, bool sort = true);
@@ -53,4 +56,12 @@ protected:
     bool mReposition = false;
     bool mInitDone = false;
     engine::Ref<UIPanel> mPanel;
+
+private:
+    // What a reposition works with, kept so that its room is reused (a reposition started
+    // inside another works with its own).
+    std::vector<engine::Ref<engine::Transform>> mChildScratch;
+    std::vector<engine::Vector3> mTargetScratch;
+    bool mRepositioning = false;
+    bool mPlacing = false;
 };

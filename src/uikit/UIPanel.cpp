@@ -266,7 +266,29 @@ struct RebuildScratch {
     std::vector<int> rankOf;
     std::vector<KeyedWidget> keyed;
     std::vector<std::pair<size_t, size_t>> batches;  // runs of keyed with one material key
+    // Draw calls the last rebuild dropped that nobody else holds: a changed batch takes one
+    // of them (with its room) instead of a new one.
+    std::vector<std::shared_ptr<UIDrawCall>> spare;
 };
+
+// A spare draw call with room for `widgets` widgets if there is one, else the roomiest; a new
+// one when none is spare.
+std::shared_ptr<UIDrawCall> TakeDrawCall(RebuildScratch& x, size_t widgets) {
+    if (x.spare.empty()) return std::make_shared<UIDrawCall>();
+    size_t best = 0;
+    for (size_t i = 0; i < x.spare.size(); ++i) {
+        const size_t room = x.spare[i]->widgets.capacity();
+        if (room >= widgets) {
+            best = i;
+            break;
+        }
+        if (room > x.spare[best]->widgets.capacity()) best = i;
+    }
+    std::shared_ptr<UIDrawCall> dc = std::move(x.spare[best]);
+    x.spare[best] = std::move(x.spare.back());
+    x.spare.pop_back();
+    return dc;
+}
 RebuildScratch& Scratch() {
     static RebuildScratch s;
     return s;
@@ -419,7 +441,7 @@ void UIPanel::RebuildAllDrawCalls() {
                         dc->widgets.size() == to - from;
             for (size_t k = from; same && k < to; ++k) same = dc->widgets[k - from].get() == x.keyed[k].w;
             if (!same) {
-                dc = std::make_shared<UIDrawCall>();
+                dc = TakeDrawCall(x, to - from);
                 dc->panel = RefOf(p);
                 dc->materialKey = key;
                 dc->mainTexture = head->mainTexture();
@@ -449,8 +471,18 @@ void UIPanel::RebuildAllDrawCalls() {
     for (const auto& [p, w] : x.drawn)
         if (w->drawnPass_ != pass) w->drawCall_.reset();
     // The previous list's draw calls go now (widgets that left see theirs expire), its room
-    // stays for the next rebuild.
+    // stays for the next rebuild. One that only the old list held is emptied and kept for a
+    // later batch: every widget still listed points at a call of the new list or at none, and
+    // the disabled and destroyed ones dropped theirs.
     s.calls.swap(calls);
+    for (std::shared_ptr<UIDrawCall>& dc : calls) {
+        if (dc.use_count() != 1) continue;
+        dc->panel = {};
+        dc->mainTexture.reset();
+        dc->materialKey.clear();
+        dc->widgets.clear();
+        x.spare.push_back(std::move(dc));
+    }
     calls.clear();
 }
 

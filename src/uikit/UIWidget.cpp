@@ -178,7 +178,10 @@ void UIWidget::OnDisable() {
     UIPanel::RemoveWidget(*this);
 }
 
-void UIWidget::OnDestroy() { UIPanel::RemoveWidget(*this); }
+void UIWidget::OnDestroy() {
+    drawCall_.reset();  // draw calls are reused once dropped; a gone widget keeps none
+    UIPanel::RemoveWidget(*this);
+}
 
 void UIWidget::OnAnchor() {
     Transform& t = owner()->transformRef();

@@ -12,12 +12,18 @@ CORV_TYPE(UIWidgetContainer, Behaviour);
 std::vector<Ref<Transform>> UIWidgetContainer::SortedChildren(const Transform& parent, bool hideInactive,
                                                               Sorting sorting, const CustomSort& custom) {
     std::vector<Ref<Transform>> list;
+    SortedChildrenInto(list, parent, hideInactive, sorting, custom);
+    return list;
+}
+
+void UIWidgetContainer::SortedChildrenInto(std::vector<Ref<Transform>>& out, const Transform& parent,
+                                           bool hideInactive, Sorting sorting, const CustomSort& custom) {
+    out.clear();
     for (Transform* c : parent.children()) {
         if (hideInactive && !c->owner()->activeSelf()) continue;
-        list.push_back(RefOf(c));
+        out.push_back(RefOf(c));
     }
-    SortChildren(list, sorting, custom);
-    return list;
+    SortChildren(out, sorting, custom);
 }
 
 void UIWidgetContainer::SortChildren(std::vector<Ref<Transform>>& list, Sorting sorting, const CustomSort& custom) {

@@ -18,6 +18,9 @@ protected:
     static std::vector<engine::Ref<engine::Transform>> SortedChildren(const engine::Transform& parent,
                                                                      bool hideInactive, Sorting sorting,
                                                                      const CustomSort& custom);
+    // The same into `out` (cleared first, its room kept).
+    static void SortedChildrenInto(std::vector<engine::Ref<engine::Transform>>& out, const engine::Transform& parent,
+                                   bool hideInactive, Sorting sorting, const CustomSort& custom);
     static void SortChildren(std::vector<engine::Ref<engine::Transform>>& list, Sorting sorting,
                              const CustomSort& custom);
 };

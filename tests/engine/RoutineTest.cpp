@@ -227,6 +227,27 @@ TEST(Invoke, DelayedRepeatingCancellableAndByName) {
     EXPECT_FALSE(inv->IsInvoking(h));
 }
 
+// The queue reuses the room of spent calls: calls due together still run in the order they
+// were added, a live repeating call goes on through the sweeps, and what a cancelled call
+// captured is let go once the queue is swept.
+TEST(Invoke, CallsDueTogetherRunInAddOrderWhileTheQueueReusesItsRoom) {
+    engine::testing::RuntimeFixture rt;
+    auto inv = GameObject::Create("I")->AddComponent<Invoker>();
+    std::vector<std::string> order;
+    inv->InvokeRepeating([&order] { order.push_back("r"); }, 0.1f, 0.6f);
+    auto held = std::make_shared<int>(0);
+    for (int round = 0; round < 4; ++round) {
+        order.clear();
+        auto cancelled = inv->Invoke([held] { (void)*held; }, 0.3f);
+        for (const char* name : {"a", "b", "c"}) inv->Invoke([&order, name] { order.push_back(name); }, 0.3f);
+        inv->CancelInvoke(cancelled);
+        rt.Frames(30, 0.02f);  // 0.6 s: the repeating call at 0.1 s into the round, the others at 0.3 s
+        EXPECT_EQ(order, (std::vector<std::string>{"r", "a", "b", "c"})) << round;
+        EXPECT_EQ(held.use_count(), 1) << round;
+    }
+    EXPECT_TRUE(inv->IsInvoking());
+}
+
 TEST(Invoke, EndsWithItsOwner) {
     engine::testing::RuntimeFixture rt;
     auto go = GameObject::Create("I");

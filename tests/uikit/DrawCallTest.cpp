@@ -71,6 +71,42 @@ TEST_F(UIDrawCallTest, RenderQueueRulesAndSortingOrder) {
     EXPECT_EQ(x->drawCall()->sortingOrder, 7);
 }
 
+// Draw calls dropped by a rebuild are reused for later batches: never one that a caller still
+// holds, and no widget that left its batch is handed the reused one.
+TEST_F(UIDrawCallTest, AChangedBatchReusesOnlyCallsNobodyHolds) {
+    auto a = Sprite(panelGo(), "a", 10, 10, {}, 1);
+    auto b = Sprite(panelGo(), "b", 10, 10, {}, 2);
+    b->SetAtlas(other);
+    std::shared_ptr<UIDrawCall> heldA = a->drawCall();
+    ASSERT_TRUE(heldA);
+    ASSERT_NE(b->drawCall(), heldA);
+    b->SetAtlas(atlas);  // one batch now
+    std::shared_ptr<UIDrawCall> both = a->drawCall();
+    ASSERT_TRUE(both);
+    EXPECT_NE(both, heldA);
+    EXPECT_EQ(b->drawCall(), both);
+    ASSERT_EQ(heldA->widgets.size(), 1u);  // the held call keeps what it had
+    EXPECT_EQ(heldA->widgets[0].get(), a.get());
+    EXPECT_EQ(heldA->materialKey, "atlas:Common_Atlas");
+    EXPECT_EQ(both->widgets.size(), 2u);
+    heldA.reset();
+
+    for (int round = 0; round < 3; ++round) {
+        b->gameObject()->SetActive(false);
+        EXPECT_EQ(Calls(), (std::vector<Call>{{"Panel", "atlas:Common_Atlas", 3000, 1}})) << round;
+        EXPECT_FALSE(b->drawCall()) << round;
+        b->gameObject()->SetActive(true);
+        b->SetAtlas(round % 2 ? atlas : other);
+        EXPECT_EQ(Calls().size(), round % 2 ? 1u : 2u) << round;
+        ASSERT_TRUE(b->drawCall()) << round;
+        EXPECT_EQ(b->drawCall()->widgets.back().get(), b.get()) << round;
+        EXPECT_EQ(a->drawCall()->widgets.front().get(), a.get()) << round;
+    }
+    b->gameObject()->SetActive(false);
+    engine::DestroyImmediate(b->gameObject());
+    EXPECT_EQ(Calls(), (std::vector<Call>{{"Panel", "atlas:Common_Atlas", 3000, 1}}));
+}
+
 TEST_F(UIDrawCallTest, FinalAlphaNoticeAndScreenDump) {
     UIDump::Install();
     auto s = Sprite(panelGo(), "Icon", 10, 10, {}, 0);

@@ -7,7 +7,8 @@ namespace engine {
 
 InvokeHandle InvokeScheduler::Add(Behaviour& owner, std::function<void()> fn, std::string method, float delay,
                                   float period) {
-    Entry e;
+    if (count_ == entries_.size()) entries_.emplace_back();
+    Entry& e = entries_[count_++];
     e.id = nextId_++;
     if (nextId_ == 0) nextId_ = 1;
     e.owner = &owner;
@@ -17,8 +18,7 @@ InvokeHandle InvokeScheduler::Add(Behaviour& owner, std::function<void()> fn, st
     e.period = period;
     e.live = true;
     ++owner.invokeCount_;
-    entries_.push_back(std::move(e));
-    return InvokeHandle{entries_.back().id};
+    return InvokeHandle{e.id};
 }
 
 void InvokeScheduler::Kill(Entry& e) {
@@ -30,41 +30,41 @@ void InvokeScheduler::Kill(Entry& e) {
 }
 
 void InvokeScheduler::Cancel(InvokeHandle h) {
-    for (auto& e : entries_)
-        if (e.live && e.id == h.id) Kill(e);
+    for (size_t i = 0; i < count_; ++i)
+        if (Entry& e = entries_[i]; e.live && e.id == h.id) Kill(e);
 }
 
 void InvokeScheduler::CancelAll(Behaviour& owner) {
     if (owner.invokeCount_ == 0) return;
-    for (auto& e : entries_)
-        if (e.live && e.owner == &owner) Kill(e);
+    for (size_t i = 0; i < count_; ++i)
+        if (Entry& e = entries_[i]; e.live && e.owner == &owner) Kill(e);
 }
 
 void InvokeScheduler::CancelMethod(Behaviour& owner, std::string_view method) {
     if (owner.invokeCount_ == 0) return;
-    for (auto& e : entries_)
-        if (e.live && e.owner == &owner && !e.method.empty() && e.method == method) Kill(e);
+    for (size_t i = 0; i < count_; ++i)
+        if (Entry& e = entries_[i]; e.live && e.owner == &owner && !e.method.empty() && e.method == method) Kill(e);
 }
 
 bool InvokeScheduler::IsInvoking(const Behaviour& owner) { return owner.invokeCount_ > 0; }
 
 bool InvokeScheduler::IsInvoking(InvokeHandle h) {
-    for (auto& e : entries_)
-        if (e.live && e.id == h.id) return true;
+    for (size_t i = 0; i < count_; ++i)
+        if (Entry& e = entries_[i]; e.live && e.id == h.id) return true;
     return false;
 }
 
 bool InvokeScheduler::IsInvoking(const Behaviour& owner, std::string_view method) {
     if (owner.invokeCount_ == 0) return false;
-    for (auto& e : entries_)
-        if (e.live && e.owner == &owner && e.method == method) return true;
+    for (size_t i = 0; i < count_; ++i)
+        if (Entry& e = entries_[i]; e.live && e.owner == &owner && e.method == method) return true;
     return false;
 }
 
 void InvokeScheduler::RunPhase() {
     double now = Time().timeAsDouble();
     ++running_;
-    size_t n = entries_.size();
+    const size_t n = count_;
     for (size_t i = 0; i < n; ++i) {
         Entry& e = entries_[i];
         if (!e.live || e.due > now + 1e-9) continue;
@@ -93,18 +93,29 @@ void InvokeScheduler::RunPhase() {
         }
     }
     --running_;
-    if (running_ == 0 && dead_ > 0 && dead_ * 2 >= entries_.size()) {
-        std::deque<Entry> keep;
-        for (auto& e : entries_)
-            if (e.live) keep.push_back(std::move(e));
-        entries_.swap(keep);
+    if (running_ == 0 && dead_ > 0 && dead_ * 2 >= count_) {
+        size_t keep = 0;
+        for (size_t i = 0; i < count_; ++i) {
+            if (!entries_[i].live) continue;
+            if (keep != i) entries_[keep] = std::move(entries_[i]);
+            ++keep;
+        }
+        // What a dead call held goes now, as it did when the queue was rebuilt; the room stays.
+        for (size_t i = keep; i < count_; ++i) {
+            Entry& e = entries_[i];
+            e.fn = nullptr;
+            e.method.clear();
+            e.owner = nullptr;
+            e.live = false;
+        }
+        count_ = keep;
         dead_ = 0;
     }
 }
 
 void InvokeScheduler::Clear() {
-    for (auto& e : entries_)
-        if (e.live && e.owner) --e.owner->invokeCount_;
+    for (size_t i = 0; i < count_; ++i)
+        if (Entry& e = entries_[i]; e.live && e.owner) --e.owner->invokeCount_;
     entries_.clear();
     dead_ = 0;
 }

@@ -36,8 +36,11 @@ private:
     };
     static void Kill(Entry& e);
 
-    // A deque keeps entries in place while a call adds new ones.
+    // A deque keeps entries in place while a call adds new ones. Only the first count_ slots
+    // are in use; compaction moves the live ones forward in order and leaves the slots behind
+    // them (cleared) for later adds, so a warm scheduler allocates nothing.
     static inline std::deque<Entry> entries_;
+    static inline size_t count_ = 0;
     static inline uint32_t nextId_ = 1;
     static inline size_t dead_ = 0;
     static inline int running_ = 0;

@@ -1,5 +1,8 @@
 #include "engine/object/ObjectLifecycle.h"
 
+#include <memory>
+#include <vector>
+
 #include "engine/Log.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
@@ -22,6 +25,30 @@ void CollectChanged(GameObject& go, bool parentActive, std::vector<Ref<GameObjec
     out.push_back(RefOf(go));
     for (Transform* c : go.transformRef().children()) CollectChanged(*c->owner(), now, out, becameActive);
 }
+
+// The lists an activation change works with, one pair per nesting level (a hook that
+// activates another object starts a change inside this one), kept so that their room is
+// reused. Main thread only.
+struct ActiveScratch {
+    std::vector<Ref<GameObject>> changed;
+    std::vector<Ref<Behaviour>> behaviours;
+};
+std::vector<std::unique_ptr<ActiveScratch>> g_activeScratch;
+size_t g_activeDepth = 0;
+
+struct ActiveLevel {
+    ActiveScratch& x;
+    ActiveLevel() : x(Take()) {}
+    ~ActiveLevel() {
+        x.changed.clear();
+        x.behaviours.clear();
+        --g_activeDepth;
+    }
+    static ActiveScratch& Take() {
+        if (g_activeDepth == g_activeScratch.size()) g_activeScratch.push_back(std::make_unique<ActiveScratch>());
+        return *g_activeScratch[g_activeDepth++];
+    }
+};
 }  // namespace
 
 Transform* ObjectLifecycle::firstRoot() { return g_firstRoot; }
@@ -80,13 +107,14 @@ void ObjectLifecycle::Disable(Behaviour& b) {
 void ObjectLifecycle::RefreshActive(GameObject& go) {
     const Transform* p = go.transformRef().parentPtr();
     bool parentActive = p ? p->owner()->activeInHierarchy() : true;
-    std::vector<Ref<GameObject>> changed;
+    ActiveLevel level;
+    std::vector<Ref<GameObject>>& changed = level.x.changed;
     bool becameActive = false;
     CollectChanged(go, parentActive, changed, becameActive);
     if (changed.empty()) return;
     // Flags first, so hooks see the whole tree in its new state.
     for (auto& r : changed) r->activeInHierarchy_ = becameActive;
-    std::vector<Ref<Behaviour>> behaviours;
+    std::vector<Ref<Behaviour>>& behaviours = level.x.behaviours;
     for (auto& r : changed) {
         behaviours.clear();
         GameObject* g = r.get();

@@ -11,6 +11,23 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 
+namespace {
+// A renderer's property block is read, changed and written back through one reused copy, so
+// that the shader changes of a model being shown allocate nothing once warm (main thread
+// only). The copy is emptied afterwards, so it keeps no texture alive.
+struct BlockEdit {
+    engine::MaterialPropertyBlock& block;
+    explicit BlockEdit(const engine::Renderer& r) : block(Shared()) { r.GetPropertyBlock(block); }
+    ~BlockEdit() { block.Clear(); }
+    BlockEdit(const BlockEdit&) = delete;
+    BlockEdit& operator=(const BlockEdit&) = delete;
+    static engine::MaterialPropertyBlock& Shared() {
+        static engine::MaterialPropertyBlock b;
+        return b;
+    }
+};
+}  // namespace
+
 ShaderEfectManagerN* ShaderEfectManagerN::Create() {
     if (!s_instance) {
         s_instance = std::make_unique<ShaderEfectManagerN>();
@@ -41,16 +58,16 @@ bool ShaderEfectManagerN::IsShieldMaterial(const engine::Material* material) con
 
 void ShaderEfectManagerN::ChangeSkinShaderOutLineWidth(engine::Renderer* renderer, float width) {
     if (!renderer) return;
-    engine::MaterialPropertyBlock block;
-    renderer->GetPropertyBlock(block);
+    BlockEdit edit(*renderer);
+    engine::MaterialPropertyBlock& block = edit.block;
     block.SetFloat("_Outline", width);
     renderer->SetPropertyBlock(block);
 }
 
 void ShaderEfectManagerN::ChangeSceneModelSkinShaderOutLineWidth(engine::Renderer* renderer, float maxWidth) {
     if (!renderer) return;
-    engine::MaterialPropertyBlock block;
-    renderer->GetPropertyBlock(block);
+    BlockEdit edit(*renderer);
+    engine::MaterialPropertyBlock& block = edit.block;
     const int id = engine::Shader::PropertyToID("_Outline");
     if (block.HasProperty(id) && block.GetFloat(id) > maxWidth) {
         block.SetFloat(id, maxWidth);
@@ -61,8 +78,8 @@ void ShaderEfectManagerN::ChangeSceneModelSkinShaderOutLineWidth(engine::Rendere
 void ShaderEfectManagerN::ChangeSkinShaderFlow(engine::Renderer* renderer, float flowWidth,
                                                std::shared_ptr<engine::Texture2D> texture) {
     if (!renderer) return;
-    engine::MaterialPropertyBlock block;
-    renderer->GetPropertyBlock(block);
+    BlockEdit edit(*renderer);
+    engine::MaterialPropertyBlock& block = edit.block;
     block.SetFloat("_OnOff", 1);
     block.SetTexture(engine::Shader::PropertyToID("_LiuGuang"), std::move(texture));
     block.SetFloat("_StreamSpeed", flowWidth * 0.15f);
@@ -72,8 +89,8 @@ void ShaderEfectManagerN::ChangeSkinShaderFlow(engine::Renderer* renderer, float
 void ShaderEfectManagerN::HideSkinShaderFlow(engine::Renderer* renderer) {
     if (!renderer) return;
     static const auto white = std::make_shared<engine::Texture2D>("white", 1, 1);
-    engine::MaterialPropertyBlock block;
-    renderer->GetPropertyBlock(block);
+    BlockEdit edit(*renderer);
+    engine::MaterialPropertyBlock& block = edit.block;
     block.SetFloat("_OnOff", 0);
     block.SetTexture(engine::Shader::PropertyToID("_LiuGuang"), white);
     renderer->SetPropertyBlock(block);

@@ -53,10 +53,79 @@ void DestroyEffect(int guid) {
     if (EntityManager* em = Entities()) em->DestroyEffect(guid);
 }
 
-template <class R>
-std::vector<engine::Ref<R>> Under(const engine::Ref<engine::GameObject>& go) {
-    return go ? go->GetComponentsInChildren<R>(false) : std::vector<engine::Ref<R>>{};
+// Emptied state of models shown before, shared by every character (main thread only): a
+// model shown again, of this character or of another, reuses its room instead of allocating.
+struct ModelStatePool {
+    static constexpr size_t kMost = 64;  // of each kind
+    std::vector<std::unique_ptr<PartBindTransform>> parts;
+    std::vector<std::map<int, std::vector<CharacterGene::RenderInfo>>::node_type> meshRecords;
+    std::vector<std::vector<engine::Ref<engine::Transform>>> bones;
+    std::vector<std::vector<std::string>> boneNames;
+
+    template <class T>
+    static void Give(std::vector<T>& pool, T&& item) {
+        if (pool.size() < kMost) pool.push_back(std::move(item));
+    }
+    template <class T>
+    static bool Take(std::vector<T>& pool, T& into) {
+        if (pool.empty()) return false;
+        into = std::move(pool.back());
+        pool.pop_back();
+        return true;
+    }
+};
+ModelStatePool& StatePool() {
+    static ModelStatePool pool;
+    return pool;
 }
+
+// Every component of a type under go into out (cleared first, its room kept).
+template <class R>
+void ComponentsUnder(const engine::GameObject& go, bool includeInactive, std::vector<engine::Ref<R>>& out) {
+    out.clear();
+    go.VisitTree(includeInactive, [&out](engine::Component& c) {
+        if (R* t = dynamic_cast<R*>(&c)) out.push_back(engine::Ref<R>(t));
+        return true;
+    });
+}
+
+// The active components of a type under a model, as a list to walk: the lists are kept per
+// nesting level (a walk may start another), so that showing a model again allocates nothing.
+// Main thread only.
+template <class R>
+class Under {
+public:
+    explicit Under(const engine::Ref<engine::GameObject>& go) : list_(Take()) {
+        if (go) ComponentsUnder(*go, false, list_);
+    }
+    ~Under() {
+        list_.clear();
+        --Depth();
+    }
+    Under(const Under&) = delete;
+    Under& operator=(const Under&) = delete;
+    auto begin() const { return list_.cbegin(); }
+    auto end() const { return list_.cend(); }
+
+private:
+    static std::vector<std::unique_ptr<std::vector<engine::Ref<R>>>>& Levels() {
+        static std::vector<std::unique_ptr<std::vector<engine::Ref<R>>>> levels;
+        return levels;
+    }
+    static size_t& Depth() {
+        static size_t depth = 0;
+        return depth;
+    }
+    static std::vector<engine::Ref<R>>& Take() {
+        auto& levels = Levels();
+        size_t& depth = Depth();
+        if (depth == levels.size()) levels.push_back(std::make_unique<std::vector<engine::Ref<R>>>());
+        std::vector<engine::Ref<R>>& list = *levels[depth++];
+        list.clear();
+        return list;
+    }
+    std::vector<engine::Ref<R>>& list_;
+};
 
 // Outline and flow values go through each renderer's property block.
 float BlockOutline(engine::Renderer& r, bool& has) {
@@ -137,12 +206,13 @@ void CharacterGene::OnBaseModelLoadSuccessCallBack(bool loadsuccess, int GUID, e
     if (!entity || !go) return;
     modelEntityDict[eModelPositionType::BaseModel] = GUID;
     const bool qorx = entity->modelData && entity->modelData->IsQorxModel;
-    auto& records = modelMeshDict[GUID];
+    auto& records = MeshRecords(GUID);
     for (const auto& r : Under<engine::SkinnedMeshRenderer>(go)) records.emplace_back(r, eModelPositionType::BaseModel);
     for (const auto& r : Under<engine::MeshRenderer>(go)) records.emplace_back(r, eModelPositionType::BaseModel);
     characterRoot = go;
     SetLayers(go, kModelEffectLayer);
-    partBindTransform = std::make_unique<PartBindTransform>();
+    // A part table some Clear() emptied serves (with its room) as a new one would.
+    if (!ModelStatePool::Take(StatePool().parts, partBindTransform)) partBindTransform = std::make_unique<PartBindTransform>();
     partBindTransform->StartBindTransform(go->transform());
     if (partBindTransform->BaseSkinObj) {
         baseSkinMesh = partBindTransform->BaseSkinObj->GetComponent<engine::SkinnedMeshRenderer>();
@@ -213,7 +283,10 @@ bool CharacterGene::NeedBindBody() const {
 
 void CharacterGene::Getbones() {
     if (!characterRoot || !bonetrans.empty()) return;
-    bonetrans = characterRoot->GetComponentsInChildren<engine::Transform>(true);
+    ModelStatePool& pool = StatePool();
+    if (bonetrans.capacity() == 0) ModelStatePool::Take(pool.bones, bonetrans);
+    if (boneNames.capacity() == 0) ModelStatePool::Take(pool.boneNames, boneNames);
+    ComponentsUnder(*characterRoot, true, bonetrans);
     boneNames.clear();
     for (const auto& t : bonetrans) boneNames.push_back(t->gameObject()->name());
 }
@@ -329,9 +402,18 @@ void CharacterGene::Clear() {
     baseToufa.reset();
     baseSkinMesh.reset();
     characterRoot.reset();
+    ModelStatePool& pool = StatePool();
     bonetrans.clear();
-    partBindTransform.reset();
+    if (bonetrans.capacity() > 0) ModelStatePool::Give(pool.bones, std::move(bonetrans));
+    bonetrans = {};
+    if (partBindTransform) {
+        partBindTransform->Reset();
+        ModelStatePool::Give(pool.parts, std::move(partBindTransform));
+        partBindTransform.reset();
+    }
     boneNames.clear();
+    if (boneNames.capacity() > 0) ModelStatePool::Give(pool.boneNames, std::move(boneNames));
+    boneNames = {};
 }
 
 int CharacterGene::GuidAt(eModelPositionType position) const {
@@ -450,7 +532,7 @@ void CharacterGene::RecordRenderers(int GUID, engine::Ref<engine::GameObject> mo
     for (const auto& r : Under<engine::SkinnedMeshRenderer>(model)) rs.emplace_back(r);
     if (rs.empty())
         for (const auto& r : Under<engine::MeshRenderer>(model)) rs.emplace_back(r);
-    auto& records = modelMeshDict[GUID];
+    auto& records = MeshRecords(GUID);
     for (const auto& r : rs) records.emplace_back(r, pos);
 }
 
@@ -858,7 +940,18 @@ void CharacterGene::ControlModelFlowHide(int guid) {
         r.ResetRenderInfo();
         ShaderEfectManagerN::HideSkinShaderFlow(r.renderer.get());
     }
-    modelMeshDict.erase(it);
+    // Its entry is kept (emptied) for a later model's renderers.
+    auto node = modelMeshDict.extract(it);
+    node.mapped().clear();
+    ModelStatePool::Give(StatePool().meshRecords, std::move(node));
+}
+
+std::vector<CharacterGene::RenderInfo>& CharacterGene::MeshRecords(int guid) {
+    if (auto it = modelMeshDict.find(guid); it != modelMeshDict.end()) return it->second;
+    decltype(modelMeshDict)::node_type node;
+    if (!ModelStatePool::Take(StatePool().meshRecords, node)) return modelMeshDict[guid];
+    node.key() = guid;
+    return modelMeshDict.insert(std::move(node)).position->second;
 }
 
 void CharacterGene::ControlModelFlow() {

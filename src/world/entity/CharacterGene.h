@@ -209,6 +209,9 @@ public:
     StrongEffectParticle allStrongEffectPartc;
 
 private:
+    // The renderers recorded for a model entity (an empty list when new).
+    std::vector<RenderInfo>& MeshRecords(int guid);
+
     void OnBaseModelLoadSuccessCallBack(bool loadsuccess, int GUID, engine::Ref<engine::GameObject> go,
                                         const std::string& bindpoint);
     void OnNormalPartModelLoadSuccess(bool loadsuccess, int GUID, engine::Ref<engine::GameObject> model,

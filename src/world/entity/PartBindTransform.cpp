@@ -33,11 +33,49 @@ void PartBindTransform::StartBindTransform(engine::Ref<engine::Transform> root) 
     if (!root) return;
     engine::Ref<BodyBindTransform> bind = root->gameObject()->GetComponentInChildren<BodyBindTransform>(false);
     if (!bind) return;
-    for (const auto& info : bind->infos) partTransfroms[info.name] = PartSubInfo{info.bindtrans, false};
+    // Room for the table's entries once it is emptied (a model is hidden later, often in a
+    // busy frame).
+    if (spareParts_.capacity() < bind->infos.size()) spareParts_.reserve(std::max(bind->infos.size(), kParts));
+    for (const auto& info : bind->infos) Put(info.name, PartSubInfo{info.bindtrans, false});
     BaseSkinObj = bind->BaseSkin;
     BaseToufaObj = bind->BaseHair;
     BaseSkins = bind->BaseSkins;
     BaseBone = bind->BaseBone;
+}
+
+void PartBindTransform::Put(const std::string& name, PartSubInfo info) {
+    if (auto it = partTransfroms.find(name); it != partTransfroms.end()) {
+        it->second = std::move(info);
+        return;
+    }
+    if (spareParts_.empty()) {
+        partTransfroms.emplace(name, std::move(info));
+        return;
+    }
+    Parts::node_type node = std::move(spareParts_.back());
+    spareParts_.pop_back();
+    node.key() = name;
+    node.mapped() = std::move(info);
+    partTransfroms.insert(std::move(node));
+}
+
+void PartBindTransform::Reset() {
+    // A table that grew past a new one's buckets would order its entries differently.
+    static const size_t freshBuckets = [] {
+        Parts fresh;
+        fresh.reserve(kParts);
+        return fresh.bucket_count();
+    }();
+    while (!partTransfroms.empty()) spareParts_.push_back(partTransfroms.extract(partTransfroms.begin()));
+    for (Parts::node_type& node : spareParts_) node.mapped() = PartSubInfo{};
+    if (partTransfroms.bucket_count() != freshBuckets) {
+        partTransfroms = Parts{};
+        partTransfroms.reserve(kParts);
+    }
+    BaseSkinObj = {};
+    BaseToufaObj = {};
+    BaseBone = {};
+    BaseSkins.clear();
 }
 
 engine::Ref<engine::Transform> PartBindTransform::GetBindParent(std::string_view partName) const {

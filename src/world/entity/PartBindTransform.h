@@ -22,7 +22,11 @@ struct PartSubInfo {
 
 class PartBindTransform {
 public:
-    PartBindTransform() { partTransfroms.reserve(24); }
+    PartBindTransform() { partTransfroms.reserve(kParts); }
+
+    // Back to the state of a new table, keeping the entries' room for the next model: the
+    // next StartBindTransform then fills (and orders) it exactly as it would a new one.
+    void Reset();
 
     // Reads the first active BodyBindTransform under root (a later entry of a name replaces
     // an earlier one); nothing when there is none.
@@ -57,5 +61,9 @@ public:
     std::vector<engine::Ref<engine::GameObject>> BaseSkins;
 
 private:
+    static constexpr size_t kParts = 24;
+    using Parts = std::unordered_map<std::string, PartSubInfo>;
     PartSubInfo* Find(std::string_view name);
+    void Put(const std::string& name, PartSubInfo info);
+    std::vector<Parts::node_type> spareParts_;
 };
