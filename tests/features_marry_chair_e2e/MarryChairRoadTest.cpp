@@ -1,6 +1,6 @@
 // The built game_client with a role married to 路人甲 against the login, world, bag and marriage
 // stand-ins: the marriage panel's chair tab shows the couple's chair of type 2 at its first stage
-// with the entries of the chair types, and its inject button sends C_MARRY_CHAIR (1, 2) whose
+// with the entries of the chair types and the couple seated on it, and its inject button sends C_MARRY_CHAIR (1, 2) whose
 // reply fills the bar by one inject.
 #include <gtest/gtest.h>
 
@@ -51,6 +51,14 @@ TEST_F(MarryChairTabRoad, TheChairTabShowsTheCouplesChairAndAnInjectFillsItsBar)
     EXPECT_TRUE(Has(tab, "- label \"0/300\"")) << tab;
     EXPECT_TRUE(Has(tab, "- label \"注入\"")) << tab;
     EXPECT_TRUE(Has(tab, "- label \"[198F4E]3/3\"")) << tab;
+    // The couple sits on the chair: the player (male) on the man's seat, 路人甲 on the woman's.
+    EXPECT_TRUE(Has(tab, "Model/\n          marrychair01(Clone)/\n            Seat/\n              Man/\n"
+                         "                ManModel/\n                  role_1_0(Clone)/\n"
+                         "                    - animator state \"sit\""))
+        << tab;
+    EXPECT_TRUE(Has(tab, "              Women/\n                WomenModel/\n                  role_1_1(Clone)/\n"
+                         "                    - animator state \"sit\""))
+        << tab;
     // The couple's type is selected; the type after it waits for its conditions.
     const std::string selected = e2e::Node(tab, "SelectPos");
     EXPECT_TRUE(Has(selected, "ChairSelectObj/")) << tab;

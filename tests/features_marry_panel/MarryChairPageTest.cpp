@@ -15,6 +15,8 @@
 #include "net/FrameFormat.h"
 #include "protocol/proto/marry.pb.h"
 #include "ui/GuiModelBag.h"
+#include "protocol/proto/player.pb.h"
+#include "world/entity/CharacterGene.h"
 #include "world/entity/EntityAssetLoader.h"
 #include "world/entity/EntityInstancePool.h"
 #include "world/entity/EntityManager.h"
@@ -345,7 +347,8 @@ protected:
         std::string rows = ChairRows();
         rows += "30,4,1,100,10,4,10,0,0,,,7,1\n";
         config_tables_test::Store<T_base_marry_chair>("MarryChairContainer", rows);
-        config_tables_test::Store<T_base_modelshow>("ModelShowContainer", "ID,RESNAME\n7,chair7\n8,chair8\n");
+        config_tables_test::Store<T_base_modelshow>("ModelShowContainer",
+                                                    "ID,RESNAME\n7,chair7\n8,chair8\n5,m5\n12,m12\n");
         EntityManager::EntityUID = 0;
         EntityAssetLoader::ClearTemplates();
         EntityInstancePool::Clear();
@@ -356,8 +359,21 @@ protected:
             {"name": "horse_women", "bindtrans": {"ref": "Seat/Women", "component": "Transform"}}]}}],
           "children": [{"name": "Seat", "children": [{"name": "Man", "children": [{"name": "Old"}]},
                                                      {"name": "Women"}]}]}})", name));
+        for (const char* m : {"m5", "m12"})
+            EntityAssetLoader::AddTemplate(
+                "character", m,
+                engine::Template::Parse(std::string(R"({"root": {"name": ")") + m + R"(", "components": [{"type": "MeshRenderer"}]}})", m));
         manager = std::make_unique<EntityManager>();
         EntityManager::SetCurrent(manager.get());
+    }
+    // The mate's details as the show-type-5 reply gives them: a man of career 3.
+    void MateDetails() {
+        auto info = std::make_shared<Com::Message::S_SHOW_PLAYER_INFO>();
+        info->mutable_playermsg()->set_playerid(kMate);
+        info->mutable_playermsg()->set_gender(0);
+        info->mutable_playermsg()->set_career(3);
+        info->set_showtype(5);
+        Marry().MateDetialInfo = info;
     }
     void TearDown() override {
         EntityManager::SetCurrent(nullptr);
@@ -398,6 +414,40 @@ TEST_F(MarryChairModelTest, TheCoupleSitsOnTheChairsSeatsAndTheOldRidersGo) {
     EXPECT_EQ(page->ManModel->transform()->parent(), page->Model->BaseModel->transform()->Find("Seat")->Find("Man"));
     EXPECT_EQ(page->WomenModel->transform()->parent(),
               page->Model->BaseModel->transform()->Find("Seat")->Find("Women"));
+}
+
+TEST_F(MarryChairModelTest, TheFiguresWearTheSpousesLooksOnceAndStayEmptyForASingle) {
+    Show();
+    rt.Frames(4);
+    EXPECT_EQ(page->ManModel->_showbaseModelID, 0);
+    EXPECT_EQ(page->WomenModel->_showbaseModelID, 0);
+
+    // Married (the player is a woman of career 1), the mate's details not yet known.
+    Chair(4, 1, 0);
+    page->SetInfo(true);
+    rt.Frames(4);
+    EXPECT_EQ(page->WomenModel->_showbaseModelID, CharacterGene::GetModelByJobAndSex(1, 1));
+    EXPECT_EQ(page->ManModel->_showbaseModelID, 0);
+
+    MateDetails();
+    page->SetInfo(true);
+    rt.Frames(4);
+    EXPECT_EQ(page->ManModel->_showbaseModelID, CharacterGene::GetModelByJobAndSex(3, 0));
+    ASSERT_TRUE(page->ManModel->BaseModel && page->WomenModel->BaseModel);
+    // Both sit on the chair's seats with their bodies at the seat.
+    engine::Ref<engine::Transform> seats = page->Model->BaseModel->transform()->Find("Seat");
+    ASSERT_TRUE(seats);
+    EXPECT_EQ(page->ManModel->transform()->parent(), seats->Find("Man"));
+    EXPECT_EQ(page->WomenModel->transform()->parent(), seats->Find("Women"));
+    EXPECT_EQ(page->ManModel->BaseModel->transform()->localPosition(), engine::Vector3(0, 0, 0));
+    EXPECT_EQ(page->ManModel->BaseModel->transform()->parent(), page->ManModel->transform());
+
+    // Later refreshes keep the bodies they have.
+    engine::Ref<engine::GameObject> man = page->ManModel->BaseModel, woman = page->WomenModel->BaseModel;
+    page->SetInfo(true);
+    rt.Frames(4);
+    EXPECT_EQ(page->ManModel->BaseModel, man);
+    EXPECT_EQ(page->WomenModel->BaseModel, woman);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "hotfix/Hook.h"
 #include "items/BaseItemInfo.h"
 #include "protocol/proto/marry_records.pb.h"
+#include "protocol/proto/player.pb.h"
 #include "protocol/proto/player_records.pb.h"
 #include "ui/GuiModelBag.h"
 #include "ui/UIUtility.h"
@@ -62,6 +63,8 @@ namespace {
 constexpr float kHoldThreshold = 0.5f, kShrinkStep = 0.01f, kShrinkMax = 0.29f;
 constexpr double kFirstInterval = 0.3;  // compared in double precision, as the game does
 constexpr float kChairScale = 170.0f;
+// The figures sit inside the scaled chair model, so they keep its scale.
+constexpr float kFigureScale = 1.0f;
 constexpr const char* kManPoint = "horse_man";
 constexpr const char* kWomanPoint = "horse_women";
 
@@ -109,6 +112,10 @@ void Sit(engine::Animator* anim, int32_t idleType) {
 engine::Animator* FigureAnimator(const engine::Ref<GuiModelBag>& figure) {
     if (!figure || !figure->BaseModel) return nullptr;
     return figure->BaseModel->GetComponentInChildren<engine::Animator>(true).get();
+}
+// A figure holding a model, or one still loading, is dressed already.
+bool Dressed(const engine::Ref<GuiModelBag>& figure) {
+    return figure && (figure->BaseModel || figure->_showbaseModelID != 0);
 }
 void DestroyChildren(const engine::Ref<engine::Transform>& point) {
     if (!point) return;
@@ -378,6 +385,7 @@ void MarryChairPage::SetDailyRank(bool married) {
 
 void MarryChairPage::SetModel(int32_t style) {
     CORV_HOTFIX_HOOK(void, "__MarryChairPage__SetModel_Int32_Void__Delegate", this, style);
+    SpawnCouple();
     if (style == _lastStyle) {
         SetChariModel();
         return;
@@ -387,10 +395,35 @@ void MarryChairPage::SetModel(int32_t style) {
     if (!row) return;
     _lastStyle = style;
     if (!Model) return;
+    // The figures sit inside the chair model being replaced: they come back to the page first so
+    // that they outlive it.
+    for (const engine::Ref<GuiModelBag>* figure : {&ManModel, &WomenModel})
+        if (*figure) (*figure)->transform()->SetParent(transform(), false);
     engine::Ref<MarryChairPage> self(this);
     Model->SpawnNuiModel(*row, int(kChairScale), [self] {
         if (MarryChairPage* p = self.get()) p->OnChairLoaded();
     });
+}
+
+void MarryChairPage::SpawnCouple() {
+    const MarryData* m = Marry();
+    if (!m || !m->IsMarried()) {
+        if (ManModel) ManModel->DestroyOld();
+        if (WomenModel) WomenModel->DestroyOld();
+        return;
+    }
+    const bool ownMale = OwnIsMale();
+    const engine::Ref<GuiModelBag>& own = ownMale ? ManModel : WomenModel;
+    const engine::Ref<GuiModelBag>& mate = ownMale ? WomenModel : ManModel;
+    engine::Ref<MarryChairPage> self(this);
+    // A figure arriving after the chair is seated then.
+    const GuiModelBag::Action seat = [self] {
+        if (MarryChairPage* p = self.get()) p->SetChariModel();
+    };
+    if (own && !Dressed(own)) own->SpawnGuiCharModel(OwnLook(), kFigureScale, seat, 0, 0);
+    // The mate's details may come later: that figure is dressed on a later refresh.
+    const Com::Message::S_SHOW_PLAYER_INFO* details = MateDetails();
+    if (mate && details && !Dressed(mate)) mate->SpawnGuiCharModel(MateLook(*details), kFigureScale, seat, 0, 0);
 }
 
 void MarryChairPage::OnChairLoaded() {

@@ -133,5 +133,8 @@ public:
 
 private:
     void OnChairLoaded();
+    // Dresses the couple figures once per page: the man's in the male spouse's look, the woman's
+    // in the female spouse's; a single player's figures stay empty.
+    void SpawnCouple();
     void ShowBar(int32_t exp, int32_t need);
 };

@@ -95,19 +95,6 @@ void SetShown(const engine::Ref<W>& w, bool show) {
 
 int32_t ServerSeconds() { return TimerManager::Main().GetServerSeconds(); }
 
-// The main player's look as the world shows it; job and sex alone before the character exists.
-ModelEquipInfo OwnLook() {
-    ModelEquipInfo info;
-    BaseController* me = BaseController::MainCharacter;
-    if (me && me->components && me->components->equipModelMgr) info = me->components->equipModelMgr->GetRightModelStyle();
-    if (const RoleInfo* role = Role()) {
-        info.Job = role->CAREER;
-        info.Sex = int32_t(role->sex);
-    }
-    if (me && me->components && me->components->buffmgr && me->components->buffmgr->PlotForbid) info.RightWeaponStyle = 0;
-    return info;
-}
-
 // Once the social panel is open: the mate among the recent contacts, the list redrawn with the
 // chat held, and the private chat with the mate selected.
 void OpenChatWith(int32_t mateId) {
@@ -186,11 +173,6 @@ void MarryInfoPage::SetInfo(bool isMarryModel) {
     SetBtn(true);
 }
 
-bool MarryInfoPage::OwnIsMale() const {
-    const RoleInfo* role = Role();
-    return role && role->sex == 0;
-}
-
 void MarryInfoPage::SpawnOwn(const engine::Ref<GuiModelBag>& big, const engine::Ref<GuiModelBag>& small) {
     const ModelEquipInfo look = OwnLook();
     if (big) big->SpawnGuiCharModel(look, kOwnScale, {}, 0, 0);
@@ -213,10 +195,9 @@ void MarryInfoPage::SetModelAndName(const Com::Message::PlayerMarryMsg* MyInfo) 
         if (MaleModel && (MaleModel->BaseModel || MaleModel->_showbaseModelID != 0)) return;
         SpawnOwn(ownBig, ownSmall);
         SetLabel(ownName, role ? role->name : std::string());
-        const MarryData* marry = Marry();
-        const Com::Message::S_SHOW_PLAYER_INFO* mate = marry ? marry->MateDetialInfo.get() : nullptr;
+        const Com::Message::S_SHOW_PLAYER_INFO* mate = MateDetails();
         if (!mate) return;
-        const ModelEquipInfo look = UIUtility::GetModelEquipInfo(*mate);
+        const ModelEquipInfo look = MateLook(*mate);
         if (mateBig) mateBig->SpawnGuiCharModel(look, kOwnScale, {}, 0, 0);
         if (mateSmall) mateSmall->SpawnGuiCharModel(look, kSmallScale, {}, 0, 0);
         SetLabel(mateName, mate->playermsg().name());

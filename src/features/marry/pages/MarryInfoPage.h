@@ -80,8 +80,6 @@ public:
     bool first = true;
 
 private:
-    // The own side is the male one for sex 0.
-    bool OwnIsMale() const;
     void SpawnOwn(const engine::Ref<GuiModelBag>& big, const engine::Ref<GuiModelBag>& small);
     // Once the mate's map is present: the transfer to the mate, the panel closed.
     void TransferToMate();

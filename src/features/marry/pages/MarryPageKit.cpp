@@ -80,3 +80,36 @@ void SendBooking(int32_t scheduleId) { CServicesMarry::SendDoMarrySchedule(sched
 namespace marrypage {
 void FailCoupleGift() { NetSocket::Handler::SMarrySelectAwdHandler::FailAciton(); }
 }  // namespace marrypage
+
+#include "ui/UIUtility.h"
+#include "world/entity/ModelEquipInfo.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/BuffMgr.h"
+#include "world/entity/controller/Components.h"
+#include "world/entity/controller/EquipModelMgr.h"
+
+namespace marrypage {
+ModelEquipInfo OwnLook() {
+    ModelEquipInfo info;
+    BaseController* me = BaseController::MainCharacter;
+    if (me && me->components && me->components->equipModelMgr) info = me->components->equipModelMgr->GetRightModelStyle();
+    if (const RoleInfo* role = Role()) {
+        info.Job = role->CAREER;
+        info.Sex = int32_t(role->sex);
+    }
+    if (me && me->components && me->components->buffmgr && me->components->buffmgr->PlotForbid) info.RightWeaponStyle = 0;
+    return info;
+}
+
+const Com::Message::S_SHOW_PLAYER_INFO* MateDetails() {
+    const MarryData* marry = Marry();
+    return marry ? marry->MateDetialInfo.get() : nullptr;
+}
+
+ModelEquipInfo MateLook(const Com::Message::S_SHOW_PLAYER_INFO& mate) { return UIUtility::GetModelEquipInfo(mate); }
+
+bool OwnIsMale() {
+    const RoleInfo* role = Role();
+    return role && role->sex == 0;
+}
+}  // namespace marrypage

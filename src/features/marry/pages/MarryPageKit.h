@@ -86,3 +86,16 @@ namespace marrypage {
 // The couple gift choice ran out of time: unless the double reward was granted, the choice failed.
 void FailCoupleGift();
 }  // namespace marrypage
+
+struct ModelEquipInfo;
+namespace Com::Message { class S_SHOW_PLAYER_INFO; }
+namespace marrypage {
+// The looks the marriage pages dress their figures in: the main player as the world shows him
+// (job and sex alone before the character exists), and the mate from the details the marriage
+// data holds (null until they arrive).
+ModelEquipInfo OwnLook();
+const Com::Message::S_SHOW_PLAYER_INFO* MateDetails();
+ModelEquipInfo MateLook(const Com::Message::S_SHOW_PLAYER_INFO& mate);
+// The own side is the male one for sex 0.
+bool OwnIsMale();
+}  // namespace marrypage
