@@ -1,8 +1,12 @@
 // The partners tab's stand-in answering the real client over loopback: activation, level-up and
-// the fight and rest calls reach the partner records as the tab reads them.
+// the fight and rest calls reach the partner records as the tab reads them, and an activation
+// reaches the marriage panel's partner tab.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "../config_tables/TableFixture.h"
@@ -12,7 +16,13 @@
 #include "config/tables/T_base_partner_pro.h"
 #include "features/partner/CServicesPartner.h"
 #include "features/partner/NewPartnerData.h"
+#include "engine/object/Objects.h"
+#include "engine/template/Template.h"
+#include "features/marry/pages/Pad_Marry.h"
+#include "features/partner/PartnerDataExtend.h"
 #include "features/role/RoleInfo.h"
+#include "hotfix/ILHFieldDelegateName.h"
+#include "hotfix/Slot.h"
 #include "peers/gameserver/MarrySession.h"
 #include "peers/gameserver/MarrySessionPartner.h"
 #include "ui/PadDataManager.h"
@@ -82,6 +92,39 @@ TEST_F(PartnerStandIn, ActivationLevelUpAndCallsReachTheRecords) {
     CServicesPartner::SendParnterFight(999, 1);
     ASSERT_TRUE(Pump([&] { return Requests() >= 5; }));
     EXPECT_EQ(Requests(), 5u);
+}
+
+// The partner tab's refresh after an activation, as the panel calls it: partner and instance.
+std::vector<std::pair<int32_t, int32_t>> gRightRefreshes;
+struct RightRefreshSpy final : hotfix::TypedReplacement<void, const PartnerDataExtend*> {
+    void Invoke(void*, const PartnerDataExtend* const& record) const override {
+        gRightRefreshes.push_back({record ? record->PartnerID : -1, record ? record->SolePartnerID : -1});
+    }
+};
+
+TEST_F(PartnerStandIn, AnActivationWithItsFirstSkillRefreshesThePanelsPartnerTab) {
+    NewPartnerData* data = NewPartnerData::Instance();
+    ASSERT_NE(data, nullptr);
+    data->InitPartnerData();
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    auto t = engine::Template::Load(std::filesystem::path(src ? src : ".") / "src/features/marry/ui/Pad_Marry.json");
+    ASSERT_TRUE(t);
+    engine::Ref<engine::GameObject> panel = t->Instantiate();
+    panel->SetActive(true);
+    rt.Frames(1);
+    hotfix::Slot* slot =
+        hotfix::ILHFieldDelegateName::Find("__MarryPartnerPage__UpDateRight_PartnerDataExtend_Void__Delegate");
+    ASSERT_NE(slot, nullptr);
+    gRightRefreshes.clear();
+    ASSERT_TRUE(slot->Publish(new RightRefreshSpy));  // published replacements live as long as the process
+
+    CServicesPartner::SendParnterUpgrade(1, 11, 0, 0);
+    const bool refreshed = Pump([&] { return !gRightRefreshes.empty(); });
+    slot->Clear();
+    engine::DestroyImmediate(panel);
+    ASSERT_TRUE(refreshed);
+    EXPECT_EQ(gRightRefreshes,
+              (std::vector<std::pair<int32_t, int32_t>>{{11, MarrySessionPartner::kInstanceBase + 11}}));
 }
 
 }  // namespace

@@ -12,6 +12,24 @@ namespace peers {
 namespace {
 using Frame = GameServerStandIn::Frame;
 constexpr int32_t kTopLevel = 10;
+
+// The skills the demo partners learn at level 1 (LEARN_SKILL of their level-1 growth rows in
+// assets/config t_base_partner_pro.csv): config id, skill id.
+struct FirstSkill {
+    int32_t partner, skill;
+};
+constexpr FirstSkill kFirstSkills[] = {{11, 3101}, {21, 3201}};
+
+// An activation carries what the partner knows at level 1; a partner without such a row none.
+void AddFirstSkills(Com::Message::S_PARTNER_UPLEVEL& reply, int32_t configId, int32_t instanceId) {
+    for (const FirstSkill& f : kFirstSkills) {
+        if (f.partner != configId) continue;
+        Com::Message::PlayerPartnerSkillMsg* skill = reply.add_partnerskilllist();
+        skill->set_skillid(f.skill);
+        skill->set_level(1);
+        skill->set_partnerid(instanceId);
+    }
+}
 }  // namespace
 
 std::shared_ptr<MarrySessionPartner::Record> MarrySessionPartner::Install(GameServerStandIn& server,
@@ -38,6 +56,7 @@ std::shared_ptr<MarrySessionPartner::Record> MarrySessionPartner::Install(GameSe
                 record->partners[instance] = {req.playerpartnerid(), 1};
                 reply.set_partnerid(instance);
                 reply.set_partnerlevel(1);
+                AddFirstSkills(reply, req.playerpartnerid(), instance);
             } else {
                 auto& p = record->partners[req.partnerid()];
                 if (p.first == 0) p = {req.playerpartnerid(), 1};

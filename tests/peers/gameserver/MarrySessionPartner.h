@@ -1,7 +1,8 @@
 #pragma once
 // The game server's side of the partners tab for the end-to-end tests and the demo. Install it
 // after MarrySession. A level-up request of type 1 activates the partner (instance id 600 + config
-// id, level 1; no skill list, the stand-in knows no partner rows); type 2 raises it one level, or
+// id, level 1, with the skills its level-1 growth row teaches: 3101 for partner 11, 3201 for 21,
+// none for the others); type 2 raises it one level, or
 // to the top with the auto flag, experience back to 0. A call request is answered with the asked
 // status for a known instance (an unknown one gets no answer). Every request is recorded with its
 // bytes, in order.
