@@ -136,7 +136,7 @@ TEST_F(MarryCopyMapTest, FirstShowSetsTextsAndAsksForTheMatesRecords) {
     Married();
     page->ShowPage(true);
     EXPECT_EQ(page->TitleLab->text(), "Marry.Copymap");
-    EXPECT_EQ(page->LimitLab->text(), "[CC6686]Marry.CopymapLimitLab");
+    EXPECT_EQ(page->LimitLab->text(), "[CC6686]Marry.CopymapLevelLimit");
     EXPECT_EQ(page->DescLabs[2]->text(), "[CC6686]Marry.CopymapDesc2");
     EXPECT_EQ(page->EnterLab->text(), "Marry.EnterMapLab");
     EXPECT_EQ(Sent("C_SELECT_BASE_PLAYER").size(), 1u);
@@ -148,6 +148,34 @@ TEST_F(MarryCopyMapTest, FirstShowSetsTextsAndAsksForTheMatesRecords) {
     page->ShowPage(true);
     EXPECT_EQ(page->_costItem.size(), size_t(MarryCopyMap::kCells));
     EXPECT_EQ(Sent("C_SELECT_BASE_PLAYER").size(), 1u);
+}
+
+TEST_F(MarryCopyMapTest, TheLimitLabelNamesTheEntryLevel) {
+    common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
+        return k == "CopymapLevelLimit" ? std::string("level %s up") : std::string(g) + "." + std::string(k);
+    });
+    struct Case {
+        const char* constants;  // rows after the header
+        const char* instances;
+        const char* label;
+    };
+    static constexpr Case kCases[] = {
+        // The constant names the level.
+        {"1717,40,\n", "35010,350,30,50,\n35011,350,50,999,\n", "[CC6686]level 40 up"},
+        // Without it (or at 0) the couple instances' lowest band start, other instance types aside.
+        {"", "35011,350,50,999,\n35010,350,30,50,\n35012,1,1,999,\n", "[CC6686]level 30 up"},
+        {"1717,0,\n", "35010,350,30,50,\n", "[CC6686]level 30 up"},
+        // Neither: the fixed text stays.
+        {"", "35012,1,1,999,\n", "[CC6686]Marry.CopymapLimitLab"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.label);
+        Store<T_base_common_constant>("CommonConstantContainer", std::string("KEY,VALUE,DESC\n") + c.constants);
+        Instances(c.instances);
+        page->InitLanguage();
+        page->SetLevel();
+        EXPECT_EQ(page->LimitLab->text(), c.label);
+    }
 }
 
 TEST_F(MarryCopyMapTest, LeftCountNeverShowsBelowZero) {

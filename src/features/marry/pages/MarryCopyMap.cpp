@@ -146,7 +146,30 @@ void MarryCopyMap::InitPage() {
     _first = false;
 }
 
-void MarryCopyMap::SetLevel() { CORV_HOTFIX_HOOK(void, "__MarryCopyMap__SetLevel_Void__Delegate", this); }
+namespace {
+// Constant 1717 when it names a level, else the lowest MIN_LEVEL of the couple instances; 0 when
+// neither does.
+int32_t EnterLevel() {
+    // A constant of 0 or below names no level: the instance rows tell instead.
+    const int32_t constant = LoadConfigManager::GetCommonConstant(MarryConst::KEY_MARRY_INTANCE_ENTER_LEVEL);
+    if (constant > 0) return constant;
+    const auto* instances = LoadConfigManager::InstanceContainer;
+    int32_t lowest = 0;
+    if (instances)
+        for (const T_base_instance* row : instances->GetMarryList(MarryConst::MAP_INSTANCE_TYPE_ID))
+            if (row && (lowest == 0 || row->MIN_LEVEL < lowest)) lowest = row->MIN_LEVEL;
+    if (lowest <= 0) engine::LogWarning("MarryCopyMap: no entry level, neither constant 1717 nor a couple instance row");
+    return lowest;
+}
+}  // namespace
+
+void MarryCopyMap::SetLevel() {
+    CORV_HOTFIX_HOOK(void, "__MarryCopyMap__SetLevel_Void__Delegate", this);
+    const int32_t level = EnterLevel();
+    // Without a level to name the label keeps its fixed text.
+    if (level <= 0) return;
+    SetLabel(LimitLab, std::string(kFontC24) + DebugTrace::Printf(MarryText("CopymapLevelLimit"), std::to_string(level)));
+}
 
 GuiBagItem* MarryCopyMap::CellOf(int32_t itemId, int used) {
     for (int i = 0; i < used && i < int(_costItem.size()); ++i) {

@@ -38,7 +38,7 @@ public:
     // The first couple instance of the level band of that average level, none when no row takes it.
     static const T_base_instance* GetInstanceByLevel(int32_t averageLevel);
     void SetAwdItem();
-    // The level display; only the hot-fix layer gives it a body.
+    // The level-limit label with the entry level, when one is known.
     void SetLevel();
 
     void OnClickEnter();
