@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -57,6 +58,19 @@ inline std::string Node(const std::string& part, const std::string& name, size_t
         end = part.find('\n', end + 1);
     }
     return part.substr(lineStart, end == std::string::npos ? std::string::npos : end - lineStart);
+}
+
+// The frames of id on the wire, each with its header, as the client wrote them.
+inline std::vector<std::vector<uint8_t>> WireFrames(const std::vector<uint8_t>& raw, uint32_t id) {
+    std::vector<std::vector<uint8_t>> out;
+    for (size_t at = 0; at + 8 <= raw.size();) {
+        const uint32_t len = uint32_t(raw[at]) << 24 | uint32_t(raw[at + 1]) << 16 | uint32_t(raw[at + 2]) << 8 | raw[at + 3];
+        const uint32_t fid = uint32_t(raw[at + 4]) << 24 | uint32_t(raw[at + 5]) << 16 | uint32_t(raw[at + 6]) << 8 | raw[at + 7];
+        if (len < 4 || at + 4 + len > raw.size()) break;
+        if (fid == id) out.emplace_back(raw.begin() + long(at), raw.begin() + long(at + 4 + len));
+        at += 4 + len;
+    }
+    return out;
 }
 
 // Runs a shell command and appends its standard output to *out; returns its exit code, or -1

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <vector>
 
-#include "../protocol_msgs/LoopbackFixture.h"
+#include "MarryStandInFixture.h"
 #include "features/marry/CServicesMarry.h"
 #include "features/marry/MarryData.h"
 #include "features/role/RoleInfo.h"
@@ -21,36 +21,13 @@ namespace {
 using peers::MarrySession;
 using peers::MarrySessionBox;
 
-constexpr int64_t kNowMs = 1767225600000LL;
-
-class MarryBoxStandIn : public Loopback {
+class MarryBoxStandIn : public MarryStandInFixture {
 protected:
+    void InstallSessions() override { MarrySessionBox::Install(server, &Now); }
     void SetUp() override {
-        Loopback::SetUp();
-        role.cid = 9001;
-        role.playerid = 9001;
-        PlayerManager::characterInfo = &role;
-        PadDataManager::Dispos();
-        MarrySession::Options o;
-        o.sweetOnFirstMove = false;
-        record = MarrySession::Install(server, [] { return kNowMs; }, o);
-        MarrySessionBox::Install(server, [] { return kNowMs; });
-        CServicesMarry::SendGetMarryData();
-        ASSERT_TRUE(Pump([] { return MarryData::Get() && MarryData::Get()->MyMarryInfo; }));
+        MarryStandInFixture::SetUp();
+        ASSERT_TRUE(FetchMarriage());
     }
-    void TearDown() override {
-        PlayerManager::characterInfo = nullptr;
-        PadDataManager::Dispos();
-        Loopback::TearDown();
-    }
-    size_t Recorded(int32_t id) {
-        std::lock_guard<std::mutex> g(record->lock);
-        size_t n = 0;
-        for (const auto& r : record->requests) n += r.id == id;
-        return n;
-    }
-    RoleInfo role;
-    std::shared_ptr<MarrySession::Record> record;
 };
 
 TEST_F(MarryBoxStandIn, ABoxBoughtForTheMateRunsAWeek) {

@@ -5,7 +5,7 @@
 
 #include <mutex>
 
-#include "../protocol_msgs/LoopbackFixture.h"
+#include "MarryStandInFixture.h"
 #include "features/marry/CServicesMarry.h"
 #include "features/marry/MarryData.h"
 #include "features/role/RoleInfo.h"
@@ -20,36 +20,15 @@ namespace {
 using peers::MarrySession;
 using peers::MarrySessionChair;
 
-class MarryChairStandIn : public Loopback {
+class MarryChairStandIn : public MarryStandInFixture {
 protected:
+    void InstallSessions() override { MarrySessionChair::Install(server, &Now); }
     void SetUp() override {
-        Loopback::SetUp();
-        role.cid = 9001;
-        role.playerid = 9001;
-        PlayerManager::characterInfo = &role;
-        PadDataManager::Dispos();
-        MarrySession::Options o;
-        o.sweetOnFirstMove = false;
-        const auto clock = [] { return int64_t(1767225600000LL); };
-        record = MarrySession::Install(server, clock, o);
-        MarrySessionChair::Install(server, clock);
-        CServicesMarry::SendGetMarryData();
-        ASSERT_TRUE(Pump([] { return MarryData::Get() && MarryData::Get()->MyMarryInfo; }));
-    }
-    void TearDown() override {
-        PlayerManager::characterInfo = nullptr;
-        PadDataManager::Dispos();
-        Loopback::TearDown();
+        MarryStandInFixture::SetUp();
+        ASSERT_TRUE(FetchMarriage());
     }
     const Com::Message::PlayerMarryMsg& Rec() { return *MarryData::Get()->MyMarryInfo; }
-    size_t Injects() {
-        std::lock_guard<std::mutex> g(record->lock);
-        size_t n = 0;
-        for (const auto& r : record->requests) n += r.id == MarrySessionChair::kChair;
-        return n;
-    }
-    RoleInfo role;
-    std::shared_ptr<MarrySession::Record> record;
+    size_t Injects() { return Recorded(MarrySessionChair::kChair); }
 };
 
 TEST_F(MarryChairStandIn, InjectsFillTheStageAndALaterTypeStartsAtStageOne) {

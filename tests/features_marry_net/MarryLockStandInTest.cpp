@@ -5,7 +5,7 @@
 
 #include <mutex>
 
-#include "../protocol_msgs/LoopbackFixture.h"
+#include "MarryStandInFixture.h"
 #include "features/marry/CServicesMarry.h"
 #include "features/marry/MarryData.h"
 #include "features/role/RoleInfo.h"
@@ -19,27 +19,12 @@ namespace {
 using peers::MarrySession;
 using peers::MarrySessionLock;
 
-constexpr int64_t kNowMs = 1767225600000LL;
-
-class MarryLockStandIn : public Loopback {
+class MarryLockStandIn : public MarryStandInFixture {
 protected:
+    void InstallSessions() override { MarrySessionLock::Install(server, &Now); }
     void SetUp() override {
-        Loopback::SetUp();
-        role.cid = 9001;
-        role.playerid = 9001;
-        PlayerManager::characterInfo = &role;
-        PadDataManager::Dispos();
-        MarrySession::Options o;
-        o.sweetOnFirstMove = false;
-        record = MarrySession::Install(server, [] { return kNowMs; }, o);
-        MarrySessionLock::Install(server, [] { return kNowMs; });
-        CServicesMarry::SendGetMarryData();
-        ASSERT_TRUE(Pump([] { return MarryData::Get() && MarryData::Get()->MyMarryInfo; }));
-    }
-    void TearDown() override {
-        PlayerManager::characterInfo = nullptr;
-        PadDataManager::Dispos();
-        Loopback::TearDown();
+        MarryStandInFixture::SetUp();
+        ASSERT_TRUE(FetchMarriage());
     }
     // Sends one lock request and waits for the role's values to become these.
     void Up(int type, int useType, int stage, int level, int exp) {
@@ -49,14 +34,6 @@ protected:
             return role.MarryUpStage == stage && role.MarryUpLevel == level && role.MarryUpExp == exp;
         })) << role.MarryUpStage << " " << role.MarryUpLevel << " " << role.MarryUpExp;
     }
-    size_t Recorded(int32_t id) {
-        std::lock_guard<std::mutex> g(record->lock);
-        size_t n = 0;
-        for (const auto& r : record->requests) n += r.id == id;
-        return n;
-    }
-    RoleInfo role;
-    std::shared_ptr<MarrySession::Record> record;
 };
 
 TEST_F(MarryLockStandIn, ActivateUpgradeAndGrade) {

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <vector>
 
-#include "../protocol_msgs/LoopbackFixture.h"
+#include "MarryStandInFixture.h"
 #include "features/marry/CServicesMarry.h"
 #include "features/marry/MarryData.h"
 #include "features/role/RoleInfo.h"
@@ -19,33 +19,9 @@ namespace {
 
 using peers::MarrySession;
 
-class MarrySessionCopyTest : public Loopback {
+class MarrySessionCopyTest : public MarryStandInFixture {
 protected:
-    void SetUp() override {
-        Loopback::SetUp();
-        role.cid = 9001;
-        role.playerid = 9001;
-        PlayerManager::characterInfo = &role;
-        PadDataManager::Dispos();
-        MarrySession::Options o;
-        o.sweetOnFirstMove = false;
-        auto clock = [] { return int64_t(1767225600000LL); };
-        record = MarrySession::Install(server, clock, o);
-        peers::MarrySessionCopy::Install(server, clock);
-    }
-    void TearDown() override {
-        PlayerManager::characterInfo = nullptr;
-        PadDataManager::Dispos();
-        Loopback::TearDown();
-    }
-    size_t Recorded(int32_t id) {
-        std::lock_guard<std::mutex> g(record->lock);
-        size_t n = 0;
-        for (const auto& r : record->requests) n += r.id == id;
-        return n;
-    }
-    RoleInfo role;
-    std::shared_ptr<MarrySession::Record> record;
+    void InstallSessions() override { peers::MarrySessionCopy::Install(server, &Now); }
 };
 
 TEST_F(MarrySessionCopyTest, PurchasesCountUpAndAsksToTheMateAreOnlyRecorded) {

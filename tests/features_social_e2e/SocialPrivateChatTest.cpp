@@ -17,6 +17,8 @@
 
 namespace {
 
+using e2e::WireFrames;
+
 using peers::SocialSession;
 
 constexpr int64_t kNowMs = 1767225600000LL;
@@ -38,19 +40,6 @@ protected:
 };
 
 bool Has(const std::string& s, const std::string& text) { return s.find(text) != std::string::npos; }
-
-// The frames of id on the wire, each with its header, as the client wrote them.
-std::vector<std::vector<uint8_t>> WireFrames(const std::vector<uint8_t>& raw, uint32_t id) {
-    std::vector<std::vector<uint8_t>> out;
-    for (size_t at = 0; at + 8 <= raw.size();) {
-        const uint32_t len = uint32_t(raw[at]) << 24 | uint32_t(raw[at + 1]) << 16 | uint32_t(raw[at + 2]) << 8 | raw[at + 3];
-        const uint32_t fid = uint32_t(raw[at + 4]) << 24 | uint32_t(raw[at + 5]) << 16 | uint32_t(raw[at + 6]) << 8 | raw[at + 7];
-        if (len < 4 || at + 4 + len > raw.size()) break;
-        if (fid == id) out.emplace_back(raw.begin() + long(at), raw.begin() + long(at + 4 + len));
-        at += 4 + len;
-    }
-    return out;
-}
 
 TEST_F(SocialPrivateChat, ALineToTheFriendIsCheckedSentEchoedAndKeptAndARefusedOneStaysHome) {
     std::string out, err;
