@@ -379,7 +379,16 @@ void CharacterGene::DestroyModelEntityInternal(int guid) {
     if (IsUi())
         if (auto it = modelMeshDict.find(guid); it != modelMeshDict.end())
             for (auto& r : it->second) SetSkinOutLineWidth(r.renderer.get(), 1);
+    DestroyOwnedModel(guid);
+}
+
+void CharacterGene::DestroyOwnedModel(int guid) {
     DestroyModel(guid);
+    ForgetMeshRecords(guid);
+    if (auto p = equipParticle.find(guid); p != equipParticle.end()) {
+        for (int g : p->second) DestroyModel(g);
+        equipParticle.erase(p);
+    }
 }
 
 void CharacterGene::ClearEquips() {
@@ -475,7 +484,7 @@ void CharacterGene::ChangePartModelByBindPoint(int modelid, const std::string& b
         auto s = self.lock();
         if (s) {
             CharacterGene& gene = **s;
-            if (ok && old != 0) DestroyModel(old);
+            if (ok && old != 0) gene.DestroyOwnedModel(old);
             if (pos == eModelPositionType::Cloth)
                 gene.OnClothLoadSuccess(ok, guid, model, bp);
             else if (pos == eModelPositionType::Hair)
@@ -510,13 +519,13 @@ void CharacterGene::FollowUp(const ModelData& modelData, int modelID, bool isQor
             if (relate != 0) {
                 ChangeModelPart(relate, false, passOn, false);
             } else if (int left = GuidAt(eModelPositionType::LeftGlove); modelEntityDict.count(eModelPositionType::LeftGlove)) {
-                DestroyModel(left);
+                DestroyOwnedModel(left);
             }
             break;
         case eModelPositionType::Cloth:
             for (eModelPositionType p : {eModelPositionType::Gown, eModelPositionType::Cloak}) {
                 if (auto it = modelEntityDict.find(p); it != modelEntityDict.end()) {
-                    DestroyModel(it->second);
+                    DestroyOwnedModel(it->second);
                     modelEntityDict.erase(it);
                 }
             }
@@ -632,10 +641,7 @@ void CharacterGene::DestroyCachedToRemoveEntity(const std::string& bindPoint) {
     const eModelPositionType pos = ModelEntityManager::GetModePositionTypeByBindPoint(bindPoint);
     auto it = cachedToRemoveModelEntitys.find(pos);
     if (it == cachedToRemoveModelEntitys.end()) return;
-    const int guid = it->second;
-    DestroyModelEntityInternal(guid);
-    if (auto p = equipParticle.find(guid); p != equipParticle.end())
-        for (int g : p->second) DestroyModel(g);
+    DestroyModelEntityInternal(it->second);
     cachedToRemoveModelEntitys.erase(pos);
     ControlModelFlow();
 }
@@ -940,6 +946,12 @@ void CharacterGene::ControlModelFlowHide(int guid) {
         r.ResetRenderInfo();
         ShaderEfectManagerN::HideSkinShaderFlow(r.renderer.get());
     }
+    ForgetMeshRecords(guid);
+}
+
+void CharacterGene::ForgetMeshRecords(int guid) {
+    auto it = modelMeshDict.find(guid);
+    if (it == modelMeshDict.end()) return;
     // Its entry is kept (emptied) for a later model's renderers.
     auto node = modelMeshDict.extract(it);
     node.mapped().clear();
