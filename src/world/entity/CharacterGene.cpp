@@ -75,7 +75,15 @@ struct ModelStatePool {
     }
 };
 ModelStatePool& StatePool() {
-    static ModelStatePool pool;
+    // Room for every kind at once, so that filling the pool never grows it.
+    static ModelStatePool pool = [] {
+        ModelStatePool p;
+        p.parts.reserve(ModelStatePool::kMost);
+        p.meshRecords.reserve(ModelStatePool::kMost);
+        p.bones.reserve(ModelStatePool::kMost);
+        p.boneNames.reserve(ModelStatePool::kMost);
+        return p;
+    }();
     return pool;
 }
 
@@ -188,8 +196,10 @@ void CharacterGene::CreateBaseModel(int modelid, bool isQorx, engine::Ref<engine
     data->ModelType = eModelType::Char;
     data->ModelPositionType = eModelPositionType::BaseModel;
     std::weak_ptr<CharacterGene*> self = self_;
-    data->LoadAssetSuccessCallBack = [self, callBack](bool ok, int guid, engine::Ref<engine::GameObject> go,
-                                                      const std::string& bp) {
+    // The owner's callback moves in: it is not used here again, and a copy would allocate.
+    data->LoadAssetSuccessCallBack = [self, callBack = std::move(callBack)](bool ok, int guid,
+                                                                            engine::Ref<engine::GameObject> go,
+                                                                            const std::string& bp) {
         if (auto s = self.lock()) (*s)->OnBaseModelLoadSuccessCallBack(ok, guid, go, bp);
         if (callBack) callBack(ok, guid, go, bp);
     };
