@@ -279,7 +279,7 @@ int32_t LoadConfigManager::GetCommonConstant(int32_t id) {
 const T_base_general* LoadConfigManager::GetGeneralConfig(std::string_view id) {
     CORV_HOTFIX_HOOK(const T_base_general*, "__LoadConfigManager__GetGeneralConfig_String_T_base_general__Delegate", nullptr, id);
     if (!generalContainer) return nullptr;
-    return generalContainer->dict.Get(std::string(id));
+    return generalContainer->dict.Get(id);  // looked up by view: no key copy per call
 }
 
 const T_base_item* LoadConfigManager::GetItemBaseConfig(std::string_view id) {

@@ -6,8 +6,12 @@
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "world/entity/BodyBindTransform.h"
+#include "world/effects/ShaderEfectManagerN.h"
 #include "world/entity/CharacterGene.h"
 
 using namespace entity_test;
@@ -141,6 +145,55 @@ TEST_F(CharacterGeneTest, RemovalAndClear) {
     // A new body can be built after Clear (from the cached instance, at once).
     gene->CreateBaseModel(4, true, holder->transform(), {});
     EXPECT_TRUE(gene->isDone());
+}
+
+// A body or part handed back to the model cache may be taken by another character: the first
+// one's records must let go of it, so its shader and flow changes never reach the other.
+TEST_F(CharacterGeneTest, BodyHandedBackToTheCacheIsNoLongerTheFirstCharactersToChange) {
+    ShaderEfectManagerN::Create();
+    Body();
+    gene->ChangeModelPart(10, true, {}, false);
+    Frames(4);
+    const engine::Ref<engine::GameObject> body = gene->characterRoot;
+    const engine::Ref<engine::GameObject> wing = gene->GetModelByModelPositionType(eModelPositionType::Wing);
+    ASSERT_TRUE(wing);
+    gene->Clear();
+    EXPECT_TRUE(gene->modelMeshDict.empty());
+    EXPECT_TRUE(gene->equipParticle.empty());
+
+    CharacterGene other(eObjectType::QorxModel);
+    other.CreateBaseModel(4, true, holder->transform(), {});
+    ASSERT_EQ(other.characterRoot, body);  // the same body, from the cache
+    other.ChangeModelPart(10, true, {}, false);
+    Frames(4);
+    ASSERT_EQ(other.GetModelByModelPositionType(eModelPositionType::Wing), wing);
+
+    auto foreign = std::make_shared<engine::Shader>("Foreign/Shader");
+    gene->ReplaceShaderByEmpty(foreign);
+    gene->HideModelFlow();
+    const int onOff = engine::Shader::PropertyToID("_OnOff");
+    for (const engine::Ref<engine::GameObject>& go : {body, wing})
+        for (const auto& r : go->GetComponentsInChildren<engine::Renderer>(true)) {
+            if (auto m = r->material()) {
+                EXPECT_NE(m->shader(), foreign) << r->gameObject()->name();
+            }
+            engine::MaterialPropertyBlock block;
+            r->GetPropertyBlock(block);
+            EXPECT_FALSE(block.HasProperty(onOff)) << r->gameObject()->name();
+        }
+
+    // Hidden and shown again and again: the records only ever name the body worn now.
+    for (int round = 0; round < 5; ++round) {
+        other.Clear();
+        EXPECT_TRUE(other.modelMeshDict.empty());
+        other.CreateBaseModel(4, true, holder->transform(), {});
+        other.ChangeModelPart(10, true, {}, false);
+        Frames(4);
+        EXPECT_EQ(other.modelMeshDict.size(), 2u) << round;
+        for (const auto& [guid, records] : other.modelMeshDict)
+            EXPECT_EQ(guid == other.GuidAt(eModelPositionType::BaseModel) || guid == other.GuidAt(eModelPositionType::Wing), true);
+    }
+    ShaderEfectManagerN::Destroy();
 }
 
 }  // namespace

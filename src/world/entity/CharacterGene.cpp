@@ -75,7 +75,15 @@ struct ModelStatePool {
     }
 };
 ModelStatePool& StatePool() {
-    static ModelStatePool pool;
+    // Room for every kind at once, so that filling the pool never grows it.
+    static ModelStatePool pool = [] {
+        ModelStatePool p;
+        p.parts.reserve(ModelStatePool::kMost);
+        p.meshRecords.reserve(ModelStatePool::kMost);
+        p.bones.reserve(ModelStatePool::kMost);
+        p.boneNames.reserve(ModelStatePool::kMost);
+        return p;
+    }();
     return pool;
 }
 
@@ -188,8 +196,10 @@ void CharacterGene::CreateBaseModel(int modelid, bool isQorx, engine::Ref<engine
     data->ModelType = eModelType::Char;
     data->ModelPositionType = eModelPositionType::BaseModel;
     std::weak_ptr<CharacterGene*> self = self_;
-    data->LoadAssetSuccessCallBack = [self, callBack](bool ok, int guid, engine::Ref<engine::GameObject> go,
-                                                      const std::string& bp) {
+    // The owner's callback moves in: it is not used here again, and a copy would allocate.
+    data->LoadAssetSuccessCallBack = [self, callBack = std::move(callBack)](bool ok, int guid,
+                                                                            engine::Ref<engine::GameObject> go,
+                                                                            const std::string& bp) {
         if (auto s = self.lock()) (*s)->OnBaseModelLoadSuccessCallBack(ok, guid, go, bp);
         if (callBack) callBack(ok, guid, go, bp);
     };
@@ -379,7 +389,16 @@ void CharacterGene::DestroyModelEntityInternal(int guid) {
     if (IsUi())
         if (auto it = modelMeshDict.find(guid); it != modelMeshDict.end())
             for (auto& r : it->second) SetSkinOutLineWidth(r.renderer.get(), 1);
+    DestroyOwnedModel(guid);
+}
+
+void CharacterGene::DestroyOwnedModel(int guid) {
     DestroyModel(guid);
+    ForgetMeshRecords(guid);
+    if (auto p = equipParticle.find(guid); p != equipParticle.end()) {
+        for (int g : p->second) DestroyModel(g);
+        equipParticle.erase(p);
+    }
 }
 
 void CharacterGene::ClearEquips() {
@@ -475,7 +494,7 @@ void CharacterGene::ChangePartModelByBindPoint(int modelid, const std::string& b
         auto s = self.lock();
         if (s) {
             CharacterGene& gene = **s;
-            if (ok && old != 0) DestroyModel(old);
+            if (ok && old != 0) gene.DestroyOwnedModel(old);
             if (pos == eModelPositionType::Cloth)
                 gene.OnClothLoadSuccess(ok, guid, model, bp);
             else if (pos == eModelPositionType::Hair)
@@ -510,13 +529,13 @@ void CharacterGene::FollowUp(const ModelData& modelData, int modelID, bool isQor
             if (relate != 0) {
                 ChangeModelPart(relate, false, passOn, false);
             } else if (int left = GuidAt(eModelPositionType::LeftGlove); modelEntityDict.count(eModelPositionType::LeftGlove)) {
-                DestroyModel(left);
+                DestroyOwnedModel(left);
             }
             break;
         case eModelPositionType::Cloth:
             for (eModelPositionType p : {eModelPositionType::Gown, eModelPositionType::Cloak}) {
                 if (auto it = modelEntityDict.find(p); it != modelEntityDict.end()) {
-                    DestroyModel(it->second);
+                    DestroyOwnedModel(it->second);
                     modelEntityDict.erase(it);
                 }
             }
@@ -632,10 +651,7 @@ void CharacterGene::DestroyCachedToRemoveEntity(const std::string& bindPoint) {
     const eModelPositionType pos = ModelEntityManager::GetModePositionTypeByBindPoint(bindPoint);
     auto it = cachedToRemoveModelEntitys.find(pos);
     if (it == cachedToRemoveModelEntitys.end()) return;
-    const int guid = it->second;
-    DestroyModelEntityInternal(guid);
-    if (auto p = equipParticle.find(guid); p != equipParticle.end())
-        for (int g : p->second) DestroyModel(g);
+    DestroyModelEntityInternal(it->second);
     cachedToRemoveModelEntitys.erase(pos);
     ControlModelFlow();
 }
@@ -940,6 +956,12 @@ void CharacterGene::ControlModelFlowHide(int guid) {
         r.ResetRenderInfo();
         ShaderEfectManagerN::HideSkinShaderFlow(r.renderer.get());
     }
+    ForgetMeshRecords(guid);
+}
+
+void CharacterGene::ForgetMeshRecords(int guid) {
+    auto it = modelMeshDict.find(guid);
+    if (it == modelMeshDict.end()) return;
     // Its entry is kept (emptied) for a later model's renderers.
     auto node = modelMeshDict.extract(it);
     node.mapped().clear();

@@ -211,6 +211,11 @@ public:
 private:
     // The renderers recorded for a model entity (an empty list when new).
     std::vector<RenderInfo>& MeshRecords(int guid);
+    // A destroyed model's body may go back to the model cache and be taken by another character:
+    // its records (renderers, particles) are dropped with it, so that a later shader or flow
+    // change of this character never reaches that body.
+    void DestroyOwnedModel(int guid);
+    void ForgetMeshRecords(int guid);
 
     void OnBaseModelLoadSuccessCallBack(bool loadsuccess, int GUID, engine::Ref<engine::GameObject> go,
                                         const std::string& bindpoint);

@@ -28,6 +28,19 @@ std::string Key(std::string_view type, std::string_view name) {
     return k;
 }
 
+// The object cache takes its names as strings: these are reused (main thread only), so that
+// handing an instance back and taking it again copies no name onto the heap.
+const std::string& TypeText(std::string_view s) {
+    static std::string text;
+    text.assign(s);
+    return text;
+}
+const std::string& NameText(std::string_view s) {
+    static std::string text;
+    text.assign(s);
+    return text;
+}
+
 engine::Ref<engine::Transform> CacheRoot() {
     static engine::Ref<engine::GameObject> root;
     if (!root) {
@@ -41,7 +54,7 @@ engine::Ref<engine::Transform> CacheRoot() {
 
 engine::Ref<engine::GameObject> EntityInstancePool::Take(std::string_view type, std::string_view name) {
     if (ObjectCacheManager* cache = ObjectCacheManager::Instance())
-        return cache->SpawnByName(std::string(type), std::string(name)).go;
+        return cache->SpawnByName(TypeText(type), NameText(name)).go;
     auto it = Pools().find(Key(type, name));
     if (it == Pools().end()) return {};
     auto& list = it->second.free;
@@ -58,7 +71,7 @@ bool EntityInstancePool::Give(std::string_view type, std::string_view name, engi
     if (!obj) return false;
     if (ObjectCacheManager* cache = ObjectCacheManager::Instance()) {
         // The game's object cache keeps it (or releases it when that name's pool is full).
-        cache->CacheExsistObjToCachePool(ObjectCaches::eCacheObjectType::GameObject, capacity, 0, std::string(name),
+        cache->CacheExsistObjToCachePool(ObjectCaches::eCacheObjectType::GameObject, capacity, 0, NameText(name),
                                          ObjectCaches::CacheObject{obj, nullptr}, false, true);
         return true;
     }

@@ -60,9 +60,9 @@ void ModelEntity::ShowHideEntity(bool flag) {
     if (instance_ && EntityState() == eEntityState::Show && instance_->activeSelf() != flag) instance_->SetActive(flag);
 }
 
-void ModelEntity::BindModel(engine::Ref<engine::GameObject> go, const std::string& cacheName) {
+void ModelEntity::BindModel(engine::Ref<engine::GameObject> go, std::string cacheName) {
     instance_ = go;
-    cacheName_ = cacheName;
+    cacheName_ = std::move(cacheName);
 }
 
 void ModelEntity::Destroy() {
@@ -107,9 +107,9 @@ int ModelEntityManager::SpwanEntityInternal(int GUID, EntityData data) {
         return GUID;
     }
     const bool particle = record->ModelParticleType == eModelParticleType::Particle;
-    const std::string cacheName = (particle ? "particle/" : "character/") + resName;
+    std::string cacheName = (particle ? "particle/" : "character/") + resName;
     if (engine::Ref<engine::GameObject> cached = EntityInstancePool::Take(CacheType::ResName_Model, cacheName)) {
-        Arrived(GUID, entity, cached, cacheName);
+        Arrived(GUID, entity, cached, std::move(cacheName));
         return GUID;
     }
     engine::SharedRoutineRunner().StartCoroutine(
@@ -122,10 +122,10 @@ engine::Routine ModelEntityManager::LoadModel(ModelEntityManager* self, std::wea
                                               std::string resName) {
     auto load = EntityAssetLoader::Load(folder, resName);
     co_await load;
-    const std::string cacheName = folder + "/" + resName;
+    std::string cacheName = folder + "/" + resName;
     if (life.expired() || !self->ContainsEntity(GUID) || entity->EntityState() == eEntityState::Destroyed) {
         // Destroyed while loading: the instance goes to the cache, nobody is called back.
-        entity->BindModel(load->instance, cacheName);
+        entity->BindModel(load->instance, std::move(cacheName));
         entity->Destroy();
         co_return;
     }
@@ -133,13 +133,13 @@ engine::Routine ModelEntityManager::LoadModel(ModelEntityManager* self, std::wea
         self->Failed(GUID, entity);
         co_return;
     }
-    self->Arrived(GUID, entity, load->instance, cacheName);
+    self->Arrived(GUID, entity, load->instance, std::move(cacheName));
 }
 
 void ModelEntityManager::Arrived(int GUID, const std::shared_ptr<ModelEntity>& entity,
-                                 engine::Ref<engine::GameObject> go, const std::string& cacheName) {
+                                 engine::Ref<engine::GameObject> go, std::string cacheName) {
     std::shared_ptr<ModelData> record = entity->modelData;
-    entity->BindModel(go, cacheName);
+    entity->BindModel(go, std::move(cacheName));
     if (!record || (record->EntityShowType == eEntityModelShowType::UseParent && !record->Parent)) {
         Failed(GUID, entity);
         return;

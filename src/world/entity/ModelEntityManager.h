@@ -64,7 +64,8 @@ public:
     void ShowHideEntity(bool flag) override;
     // The instance goes back to the object cache.
     void Destroy() override;
-    void BindModel(engine::Ref<engine::GameObject> go, const std::string& cacheName);
+    // The name moves in: a spawn builds it once for its entity.
+    void BindModel(engine::Ref<engine::GameObject> go, std::string cacheName);
     engine::Ref<engine::GameObject> GetCacheModel() const { return instance_; }
 
     std::shared_ptr<ModelData> modelData;
@@ -90,7 +91,7 @@ private:
     static engine::Routine LoadModel(ModelEntityManager* self, std::weak_ptr<int> life, int GUID,
                                      std::shared_ptr<ModelEntity> entity, std::string folder, std::string resName);
     void Arrived(int GUID, const std::shared_ptr<ModelEntity>& entity, engine::Ref<engine::GameObject> go,
-                 const std::string& resName);
+                 std::string cacheName);
     void Failed(int GUID, const std::shared_ptr<ModelEntity>& entity);
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

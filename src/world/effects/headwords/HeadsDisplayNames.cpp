@@ -1,6 +1,7 @@
 // The contents of the head plates: coloured names with their prefixes and outlines, camp and
 // VIP marks, guild, realm and marriage lines, and the title row.
 #include <fmt/format.h>
+#include <iterator>
 
 #include "common/ExtensionMethods.h"
 #include "common/Extensions.h"
@@ -203,20 +204,29 @@ void HeadsDisplay::UpdateHeadDisplay(const IHeadDisplay* owner, const std::strin
         if (owner->MonsterType_HeadDisplay() == eMonsterType::Boss) {
             if (plate->mLabelName) plate->mLabelName->SetText(std::string());
         } else {
-            const std::string s = fmt::format("{0}{1}[-]", GetAllianceColor(owner), n);
-            std::string line;
+            // Reused (main thread only): a plate shown again builds its line without new text.
+            static std::string s, line;
+            s.clear();
+            fmt::format_to(std::back_inserter(s), "{0}{1}[-]", GetAllianceColor(owner), n);
             if (type == eObjectType::MajorCharacter) {
                 if (InCross()) {
-                    line = "[E74444]" + (OwnServerName ? OwnServerName() : std::string()) + "[-] " + s;
+                    line.assign("[E74444]");
+                    line += OwnServerName ? OwnServerName() : std::string();
+                    line += "[-] ";
                 } else {
                     const int32_t realm = PlayerManager::characterInfo ? PlayerManager::characterInfo->wuxunId : 0;
-                    line = Pad_PrestigeData::GetRealmStr(realm) + " " + s;
+                    line.assign(Pad_PrestigeData::GetRealmStr(realm));
+                    line += ' ';
                 }
             } else if (InCross()) {
-                line = "[FFDCDC]" + (SiteNameOf ? SiteNameOf(serverid) : std::string()) + "[-] " + s;
+                line.assign("[FFDCDC]");
+                line += SiteNameOf ? SiteNameOf(serverid) : std::string();
+                line += "[-] ";
             } else {
-                line = realmName + " " + s;
+                line.assign(realmName);
+                line += ' ';
             }
+            line += s;
             plate->mName = n;
             if (plate->mLabelName) {
                 plate->mLabelName->SetText(line);
@@ -236,7 +246,7 @@ void HeadsDisplay::OnAllianceChanged(const IHeadDisplay* inst) { UpdateHeadDispl
 void HeadsDisplay::UpdateSelfAndRemoteName(const IHeadDisplay* owner, UILabel* uiLabel) const {
     if (!owner || !uiLabel || !IsPlayer(owner->ObType_HeadDisplay())) return;
     const AllianceType at = owner->AllianceType_HeadDisplay();
-    std::string key = owner->ObType_HeadDisplay() == eObjectType::MajorCharacter ? "SelfNameOutline"
+    std::string_view key = owner->ObType_HeadDisplay() == eObjectType::MajorCharacter ? "SelfNameOutline"
                       : at == AllianceType::TeammateCharacter                    ? "TeammatePlayerOutline"
                                                                                  : "RemotePlayerNameOutline";
     switch (at) {

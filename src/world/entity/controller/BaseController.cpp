@@ -152,8 +152,13 @@ void BaseController::InitAnimator() {
     if (!CoreModel) return;
     engine::Ref<engine::Animator> animator = CoreModel->GetComponentInChildren<engine::Animator>(true);
     if (!animator) return;
-    if (AnimState) AnimState->Dispose();
-    AnimState = std::make_unique<AnimatorHelp::AnimatorStateHelp>();
+    if (AnimState) {
+        // The helper of the last body, emptied, serves the new one as a new helper would.
+        AnimState->Dispose();
+        AnimState->isIdleTypeParam = true;
+    } else {
+        AnimState = std::make_unique<AnimatorHelp::AnimatorStateHelp>();
+    }
     AnimState->InitAnimatorStateHelp(this, animator, [this](const std::string& s) { OnAnimatorOwnerState(s); });
 }
 
