@@ -248,6 +248,22 @@ TEST(Invoke, CallsDueTogetherRunInAddOrderWhileTheQueueReusesItsRoom) {
     EXPECT_TRUE(inv->IsInvoking());
 }
 
+TEST(Invoke, AResetRuntimeStartsWithAnEmptyQueue) {
+    {
+        engine::testing::RuntimeFixture rt;
+        auto inv = GameObject::Create("I")->AddComponent<Invoker>();
+        inv->Invoke([] {}, 5.0f);  // still pending when the runtime is reset
+        inv->Invoke([] {}, 6.0f);
+    }
+    engine::testing::RuntimeFixture rt;
+    auto inv = GameObject::Create("J")->AddComponent<Invoker>();
+    int calls = 0;
+    inv->Invoke([&calls] { ++calls; }, 0.1f);
+    rt.Frames(10, 0.02f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(inv->IsInvoking());
+}
+
 TEST(Invoke, EndsWithItsOwner) {
     engine::testing::RuntimeFixture rt;
     auto go = GameObject::Create("I");

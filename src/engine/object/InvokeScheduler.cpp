@@ -117,6 +117,7 @@ void InvokeScheduler::Clear() {
     for (size_t i = 0; i < count_; ++i)
         if (Entry& e = entries_[i]; e.live && e.owner) --e.owner->invokeCount_;
     entries_.clear();
+    count_ = 0;
     dead_ = 0;
 }
 
