@@ -7,6 +7,7 @@
 
 #include "../BenchTables.h"
 #include "config/LoadConfigManager.h"
+#include "config/tables/T_base_item.h"
 #include "config/tables/T_base_partner.h"
 #include "config/tables/T_base_partner_pro.h"
 #include "engine/object/GameObject.h"
@@ -35,6 +36,8 @@ void BM_ShowOver100Partners(benchmark::State& state) {
     }
     bench_tables::Store<T_base_partner>("PartnerContainer", partners);
     bench_tables::Store<T_base_partner_pro>("PartnerProContainer", pro);
+    // The cost item the rows name, so that the cost slots are filled as in the client.
+    bench_tables::Store<T_base_item>("ItemContainer", "ITEM_ID,TYPE,SUB_TYPE,QUALITY,LEVEL,CAREER\n1006,6000,100,3,1,1\n");
     NewPartnerData* data = NewPartnerData::Instance();
     auto t = engine::Template::Load(CORV_MARRY_TEMPLATE);
     if (!data || !t) {
