@@ -24,6 +24,8 @@ CORV_TYPE(HeadTexInfo, engine::Behaviour, engine::Field("HasEmoticon", &HeadTexI
 
 namespace {
 
+constexpr int kNameGlyphRoom = 16;  // a player's name with its marks
+
 template <class T>
 engine::Ref<T> Part(const engine::Transform& root, std::string_view name) {
     engine::Ref<engine::Transform> t = root.FindDeep(name);
@@ -131,6 +133,8 @@ void HeadTexInfo::BindHeadinfo() {
     } else {
         return;
     }
+    // The name line of whoever borrows the plate next lays out in the room it has from here.
+    if (UILabel* name = mLabelName.get()) name->ReserveGlyphs(kNameGlyphRoom);
     if (hideName) ShowNameInfo(false);
 }
 
