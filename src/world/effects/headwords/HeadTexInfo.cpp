@@ -24,7 +24,7 @@ CORV_TYPE(HeadTexInfo, engine::Behaviour, engine::Field("HasEmoticon", &HeadTexI
 
 namespace {
 
-constexpr int kNameGlyphRoom = 16;  // a player's name with its marks
+constexpr int kNameGlyphRoom = 12;  // a player's name with its marks
 
 template <class T>
 engine::Ref<T> Part(const engine::Transform& root, std::string_view name) {
@@ -133,8 +133,10 @@ void HeadTexInfo::BindHeadinfo() {
     } else {
         return;
     }
-    // The name line of whoever borrows the plate next lays out in the room it has from here.
-    if (UILabel* name = mLabelName.get()) name->ReserveGlyphs(kNameGlyphRoom);
+    // A player plate's name line, whoever borrows the plate next, lays out in the room it has
+    // from here.
+    if (kind == "cloneBody")
+        if (UILabel* name = mLabelName.get()) name->ReserveGlyphs(kNameGlyphRoom);
     if (hideName) ShowNameInfo(false);
 }
 
