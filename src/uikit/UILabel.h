@@ -71,6 +71,8 @@ public:
     // Every printed character with its box in the label's local space (x right, y up: the
     // box runs from (x, y - height) to (x + width, y)).
     std::vector<UIGlyph> glyphs();
+    // Room for n laid-out characters, so that texts up to that length lay out without growing.
+    void ReserveGlyphs(int n) { layout_.glyphs.reserve(size_t(n > 0 ? n : 0)); }
     // Whether the whole text fits the rectangle at the final size.
     bool fitsInRect();
 

@@ -12,6 +12,8 @@ using engine::Color;
 using engine::Vector2;
 
 namespace {
+constexpr size_t kSizingGlyphRoom = 256;
+
 // Decodes one UTF-8 character at pos; invalid bytes read as U+FFFD one byte long.
 char32_t DecodeUtf8(std::string_view s, size_t pos, size_t& len) {
     auto b = static_cast<unsigned char>(s[pos]);
@@ -436,7 +438,12 @@ void UITextLayout::LayoutInto(std::string_view text, const Settings& s, Result& 
 }
 
 Vector2 UITextLayout::CalculatePrintedSize(std::string_view text, const Settings& s) {
-    thread_local Result sizing;
+    // Room for the longest texts measured (labels, plates), so that measuring never grows it.
+    thread_local Result sizing = [] {
+        Result r;
+        r.glyphs.reserve(kSizingGlyphRoom);
+        return r;
+    }();
     LayoutInto(text, s, sizing);
     return sizing.printedSize;
 }

@@ -147,6 +147,35 @@ TEST_F(CharacterGeneTest, RemovalAndClear) {
     EXPECT_TRUE(gene->isDone());
 }
 
+// Bodies built one after another (each cleared before the next, so their records and entities
+// serve again): every owner hears once, of its own outcome, also of a load that fails after
+// its entity is gone; and a body built again comes back with its anchors.
+TEST_F(CharacterGeneTest, EachBodyBuiltAgainTellsItsOwnerOnceOfItsOwnOutcome) {
+    Rows("4,body01,,,,0\n5,nobody,,,,0\n");
+    struct Round {
+        int model;
+        bool ok;
+    } rounds[] = {{4, true}, {5, false}, {4, true}, {5, false}, {4, true}};
+    engine::LogCapture log;
+    for (size_t i = 0; i < std::size(rounds); ++i) {
+        const Round& r = rounds[i];
+        gene->Clear();
+        int calls = 0;
+        bool result = !r.ok;
+        gene->CreateBaseModel(r.model, true, holder->transform(),
+                              [&](bool ok, int, engine::Ref<engine::GameObject> go, const std::string& bp) {
+                                  ++calls;
+                                  result = ok && go;
+                                  EXPECT_EQ(bp, "baseModel");
+                              });
+        Frames(4);
+        EXPECT_EQ(calls, 1) << i;
+        EXPECT_EQ(result, r.ok) << i;
+        EXPECT_EQ(gene->isDone(), r.ok) << i;
+        if (r.ok) EXPECT_TRUE(gene->GetPartObject("addon_righthand")) << i;
+    }
+}
+
 // A body or part handed back to the model cache may be taken by another character: the first
 // one's records must let go of it, so its shader and flow changes never reach the other.
 TEST_F(CharacterGeneTest, BodyHandedBackToTheCacheIsNoLongerTheFirstCharactersToChange) {

@@ -116,6 +116,50 @@ TEST_F(EntityManagerTest, ModelLoadOutcomes) {
     }
 }
 
+// A destroyed model entity serves a later spawn: it comes back as a new one would, shown
+// (though hidden before), under its new GUID and model, and hands its instance back by name.
+TEST_F(EntityManagerTest, ModelEntityDestroyedAndSpawnedAgainStartsAsANewOne) {
+    Rows("7,m7,,,,0\n8,m8,,,,0\n");
+    EntityAssetLoader::AddTemplate("character", "m7", Simple("m7"));
+    EntityAssetLoader::AddTemplate("character", "m8", Simple("m8"));
+    engine::Ref<engine::GameObject> parent = engine::GameObject::Create("parent");
+    auto spawn = [&](int id) {
+        auto data = std::make_shared<ModelData>();
+        data->ModelID = id;
+        data->EntityShowType = eEntityModelShowType::UseParent;
+        data->Parent = parent->transform();
+        const int guid = manager->SpawnModel(data);
+        Frames(3);
+        return guid;
+    };
+    ModelEntityManager& models = *manager->GetModelEntityManager();
+    const int first = spawn(7);
+    std::shared_ptr<ModelEntity> entity = models.GetModelEntity(first);
+    ASSERT_TRUE(entity && entity->GetCacheModel());
+    ModelEntity* const before = entity.get();
+    manager->ShowHideModel(first, false);
+    EXPECT_FALSE(entity->GetCacheModel()->activeSelf());
+    entity.reset();
+    manager->DestroyModel(first);
+    EXPECT_EQ(EntityInstancePool::Count(CacheType::ResName_Model, "character/m7"), 1);
+
+    const int second = spawn(8);
+    entity = models.GetModelEntity(second);
+    ASSERT_TRUE(entity && entity->GetCacheModel());
+    EXPECT_EQ(entity.get(), before);  // the same entity, reused
+    EXPECT_EQ(entity->GUID(), second);
+    EXPECT_EQ(entity->ModelID, 8);
+    EXPECT_TRUE(entity->IsModelShow);
+    EXPECT_EQ(entity->EntityState(), eEntityState::Show);
+    EXPECT_TRUE(entity->GetCacheModel()->activeSelf());
+    EXPECT_TRUE(entity->GetCacheModel()->name().starts_with("m8")) << entity->GetCacheModel()->name();
+    EXPECT_FALSE(models.GetModelEntity(first));
+    entity.reset();
+    manager->DestroyModel(second);
+    EXPECT_EQ(EntityInstancePool::Count(CacheType::ResName_Model, "character/m8"), 1);
+    EXPECT_EQ(EntityInstancePool::Count(CacheType::ResName_Model, "character/m7"), 1);
+}
+
 TEST_F(EntityManagerTest, EffectWithExistTimeLivesItsLifetimeFromShow) {
     auto t = engine::Template::Parse(
         R"({"root": {"name": "fx", "components": [{"type": "EffectControl", "fields": {"delayTime": 2.0}}]}})", "fx");

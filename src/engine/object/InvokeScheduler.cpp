@@ -5,8 +5,15 @@
 
 namespace engine {
 
+namespace {
+constexpr size_t kEntryRoom = 256;
+}  // namespace
+
 InvokeHandle InvokeScheduler::Add(Behaviour& owner, std::function<void()> fn, std::string method, float delay,
                                   float period) {
+    // Room for many pending calls at once from the first one: a crowd's blinks and delays
+    // reuse it instead of adding blocks as their number reaches a new height.
+    if (entries_.empty()) entries_.resize(kEntryRoom);
     if (count_ == entries_.size()) entries_.emplace_back();
     Entry& e = entries_[count_++];
     e.id = nextId_++;

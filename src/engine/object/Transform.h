@@ -86,6 +86,8 @@ public:
     bool IsChildOf(const Transform& other) const;  // true for itself too
 
     int childCount() const { return int(children_.size()); }
+    // Room for n children, so that attaching that many later allocates nothing.
+    void ReserveChildren(int n) { children_.reserve(size_t(n > 0 ? n : 0)); }
     // Empty (and logged) when out of range.
     Ref<Transform> GetChild(int index) const;
     const std::vector<Transform*>& children() const { return children_; }

@@ -210,6 +210,7 @@ void Deliver(Ref<Collider> atRef, Ref<Collider> otherRef, TriggerEvent ev) {
 constexpr float kCell = 2.0f;        // a grid cell's side in world units
 constexpr int64_t kMaxCells = 1024;  // a shape or query over more cells goes past the grid
 constexpr size_t kCellRoom = 8;      // walkers pass through a cell: room for a few at once
+constexpr size_t kFoundRoom = 256;   // shapes one query finds
 // The cells made ahead at map load have room for a crowd: walkers in rows a few units apart,
 // each filed in the cells its reach covers, stand more than a dozen to a cell at times.
 constexpr size_t kReservedCellRoom = 32;
@@ -451,6 +452,8 @@ void Physics::CollidersNear(const Bounds& box, std::vector<Collider*>& out) {
     const auto length = [](Vector3 v) { return std::fabs(v.x) + std::fabs(v.y) + std::fabs(v.z); };
     std::vector<uint32_t>& found = s.found;
     found.clear();
+    // Room for a crowd around the query from the start, not grown as it thickens.
+    if (found.capacity() < kFoundRoom) found.reserve(kFoundRoom);
     int32_t x0, z0, x1, z1;
     if (CellRange(lo.x, lo.z, hi.x, hi.z, x0, z0, x1, z1)) {
         if (++s.queries == 0) {

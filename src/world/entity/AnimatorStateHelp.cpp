@@ -161,18 +161,29 @@ std::string AnimatorStateInfoHelp::DebugCurStateInfo() const {
 
 // ---------------------------------------------------------------- helper
 
+AnimatorStateHelp::AnimatorStateHelp() : animControllerHelp(std::make_unique<AnimatorControllerHelp>()) {
+    autoEnterOwnerStateDict[eAnimatorState::Idle] = "idle";
+}
+
 void AnimatorStateHelp::InitAnimatorStateHelp(IAnimatorOwner* inst, engine::Ref<engine::Animator> anim,
                                               OnOwnerStateChangeCallBack callback) {
     owner = inst;
     animator = anim;
-    autoEnterOwnerStateDict.clear();
-    autoEnterOwnerStateDict[eAnimatorState::Idle] = "idle";
+    // Only the idle pose is entered by itself: the entry a former body left stays as it is.
+    if (autoEnterOwnerStateDict.size() != 1 || !autoEnterOwnerStateDict.count(eAnimatorState::Idle)) {
+        autoEnterOwnerStateDict.clear();
+        autoEnterOwnerStateDict[eAnimatorState::Idle] = "idle";
+    }
     if (owner)
         if (engine::Ref<engine::GameObject> core = owner->AnimOwnerCoreModel()) {
             animevents = core->GetComponent<AnimEventsController>();
             if (!animevents) animevents = core->AddComponent<AnimEventsController>();
         }
-    animControllerHelp = std::make_unique<AnimatorControllerHelp>();
+    // The controller help of a former body, cleared, serves as a new one would.
+    if (animControllerHelp)
+        animControllerHelp->Clear();
+    else
+        animControllerHelp = std::make_unique<AnimatorControllerHelp>();
     animControllerHelp->InitAnimatorStateBehavior(
         animator, [this](engine::Animator& a, const engine::AnimatorStateInfo& i, int l) { OnAnimatorControllerStateEnter(a, i, l); },
         [this](engine::Animator& a, const engine::AnimatorStateInfo& i, int l) { OnAnimatorControllerStateMove(a, i, l); },
@@ -345,8 +356,8 @@ void AnimatorStateHelp::OnAnimatorStateChange(eAnimatorState pre, eAnimatorState
 void AnimatorStateHelp::Dispose() {
     owner = nullptr;
     animator.reset();
+    // The emptied help stays for the next body (it drives nothing without its animator).
     if (animControllerHelp) animControllerHelp->Clear();
-    animControllerHelp.reset();
     OwnerStateChangeCallBack = nullptr;
     if (AnimEventsController* e = animevents.get()) {
         e->OnEnableCallBack = nullptr;

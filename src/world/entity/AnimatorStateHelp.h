@@ -143,6 +143,9 @@ public:
     // The swim sounds of the game constants, by sex (0 man, 1 woman).
     static inline std::string SwimManSoundName, SwimWomanSoundName;
 
+    // Holds its controller help and its idle entry from the start, empty: a body arriving later
+    // (a player first shown in a crowd) fills them without allocating.
+    AnimatorStateHelp();
     void InitAnimatorStateHelp(IAnimatorOwner* inst, engine::Ref<engine::Animator> animator,
                                OnOwnerStateChangeCallBack callback);
     engine::Ref<engine::Animator> GetAnimator() const { return animator; }

@@ -61,6 +61,7 @@ struct ModelStatePool {
     std::vector<std::map<int, std::vector<CharacterGene::RenderInfo>>::node_type> meshRecords;
     std::vector<std::vector<engine::Ref<engine::Transform>>> bones;
     std::vector<std::vector<std::string>> boneNames;
+    std::vector<std::map<eModelPositionType, int>::node_type> positions;
 
     template <class T>
     static void Give(std::vector<T>& pool, T&& item) {
@@ -82,9 +83,79 @@ ModelStatePool& StatePool() {
         p.meshRecords.reserve(ModelStatePool::kMost);
         p.bones.reserve(ModelStatePool::kMost);
         p.boneNames.reserve(ModelStatePool::kMost);
+        p.positions.reserve(ModelStatePool::kMost);
         return p;
     }();
     return pool;
+}
+
+// The record of a character's base model: it carries the owner's callback and the way back to
+// the character, so that the callback stored in it is one pointer (kept inside the function
+// object, no closure on the heap). The record outlives its call: the model group holds it
+// while it calls back.
+struct BaseModelRecord final : ModelData {
+    std::weak_ptr<CharacterGene*> gene;
+    LoadCallback ownerCallBack;
+    void Dispose() override {
+        // Still holding its callback: nobody was called back, the owner's part goes now. One
+        // taken out for its call clears it itself (the entity may be disposed before that call).
+        if (LoadAssetSuccessCallBack) {
+            gene.reset();
+            ownerCallBack = nullptr;
+        }
+        ModelData::Dispose();
+    }
+};
+
+// Base-model records for reuse: one is free again once its pool is all that holds it (its
+// model entity destroyed, its spawn over).
+struct BaseModelRecords {
+    static constexpr size_t kMost = 256;
+    std::vector<std::shared_ptr<BaseModelRecord>> all;
+    size_t next = 0;  // where the search for a free one starts
+
+    std::shared_ptr<BaseModelRecord> Take() {
+        for (size_t n = 0; n < all.size(); ++n) {
+            const size_t i = (next + n) % all.size();
+            if (all[i].use_count() != 1) continue;
+            next = i + 1;
+            BaseModelRecord& r = *all[i];
+            static_cast<ModelData&>(r) = ModelData();
+            r.gene.reset();
+            r.ownerCallBack = nullptr;
+            return all[i];
+        }
+        auto r = std::make_shared<BaseModelRecord>();
+        if (all.size() < kMost) {
+            if (all.capacity() == 0) all.reserve(kMost);
+            all.push_back(r);
+        }
+        return r;
+    }
+};
+BaseModelRecords& BaseRecords() {
+    static BaseModelRecords records;
+    return records;
+}
+
+using PositionDict = std::map<eModelPositionType, int>;
+
+// The GUID slot of a position, added when missing (with a node a forgotten position left).
+int& PositionSlot(PositionDict& dict, eModelPositionType pos) {
+    if (auto it = dict.find(pos); it != dict.end()) return it->second;
+    PositionDict::node_type node;
+    if (!ModelStatePool::Take(StatePool().positions, node)) return dict[pos];
+    node.key() = pos;
+    node.mapped() = 0;
+    return dict.insert(std::move(node)).position->second;
+}
+
+// Drops a position; its node waits for the next one added.
+void ForgetPosition(PositionDict& dict, PositionDict::iterator it) {
+    ModelStatePool::Give(StatePool().positions, dict.extract(it));
+}
+void ForgetPosition(PositionDict& dict, eModelPositionType pos) {
+    if (auto it = dict.find(pos); it != dict.end()) ForgetPosition(dict, it);
 }
 
 // Every component of a type under go into out (cleared first, its room kept).
@@ -187,7 +258,7 @@ void CharacterGene::CreateBaseModel(int modelid, bool isQorx, engine::Ref<engine
         if (callBack) callBack(false, 0, {}, "baseModel");
         return;
     }
-    auto data = std::make_shared<ModelData>();
+    std::shared_ptr<BaseModelRecord> data = BaseRecords().Take();
     data->ModelID = modelid;
     data->IsQorxModel = isQorx;
     data->BindPoint = "baseModel";
@@ -195,18 +266,22 @@ void CharacterGene::CreateBaseModel(int modelid, bool isQorx, engine::Ref<engine
     data->Parent = Parent;
     data->ModelType = eModelType::Char;
     data->ModelPositionType = eModelPositionType::BaseModel;
-    std::weak_ptr<CharacterGene*> self = self_;
+    data->gene = self_;
     // The owner's callback moves in: it is not used here again, and a copy would allocate.
-    data->LoadAssetSuccessCallBack = [self, callBack = std::move(callBack)](bool ok, int guid,
-                                                                            engine::Ref<engine::GameObject> go,
-                                                                            const std::string& bp) {
+    data->ownerCallBack = std::move(callBack);
+    data->LoadAssetSuccessCallBack = [record = data.get()](bool ok, int guid, engine::Ref<engine::GameObject> go,
+                                                           const std::string& bp) {
+        // Taken out first: the calls below may destroy the entity and so dispose the record.
+        const std::weak_ptr<CharacterGene*> self = record->gene;
+        const LoadCallback callBack = std::move(record->ownerCallBack);
+        record->ownerCallBack = nullptr;
         if (auto s = self.lock()) (*s)->OnBaseModelLoadSuccessCallBack(ok, guid, go, bp);
         if (callBack) callBack(ok, guid, go, bp);
     };
-    modelEntityDict[eModelPositionType::BaseModel] = 0;
+    PositionSlot(modelEntityDict, eModelPositionType::BaseModel) = 0;
     const int guid = Entities()->SpawnModel(data);
     // A cached instance arrives inside the spawn: its GUID is already recorded then.
-    modelEntityDict[eModelPositionType::BaseModel] = guid;
+    PositionSlot(modelEntityDict, eModelPositionType::BaseModel) = guid;
 }
 
 void CharacterGene::OnBaseModelLoadSuccessCallBack(bool loadsuccess, int GUID, engine::Ref<engine::GameObject> go,
@@ -214,7 +289,7 @@ void CharacterGene::OnBaseModelLoadSuccessCallBack(bool loadsuccess, int GUID, e
     if (!loadsuccess) return;
     std::shared_ptr<ModelEntity> entity = ModelOf(GUID);
     if (!entity || !go) return;
-    modelEntityDict[eModelPositionType::BaseModel] = GUID;
+    PositionSlot(modelEntityDict, eModelPositionType::BaseModel) = GUID;
     const bool qorx = entity->modelData && entity->modelData->IsQorxModel;
     auto& records = MeshRecords(GUID);
     for (const auto& r : Under<engine::SkinnedMeshRenderer>(go)) records.emplace_back(r, eModelPositionType::BaseModel);
@@ -274,7 +349,7 @@ int CharacterGene::CreatBed_SleepShengDian(int modelid, const std::string& bindp
                 gene.baseController->UpdateCoreModelPostion({0, float(row->MountOffUp) / 10.0f, 0});
     };
     const int guid = Entities()->SpawnModel(data);
-    modelEntityDict[data->ModelPositionType] = guid;
+    PositionSlot(modelEntityDict, data->ModelPositionType) = guid;
     return guid;
 }
 
@@ -380,7 +455,7 @@ void CharacterGene::DestroyModelEntity(eModelPositionType position) {
         equipParticle.erase(it);
     }
     DestroyModelEntityInternal(guid);
-    modelEntityDict.erase(position);
+    ForgetPosition(modelEntityDict, position);
     ControlModelFlow();
 }
 
@@ -511,11 +586,11 @@ void CharacterGene::ChangePartModelByBindPoint(int modelid, const std::string& b
             (*s)->LoadEquipParticle(e.get(), model);
         }
     };
-    if (old != 0) cachedToRemoveModelEntitys[pos] = old;
-    modelEntityDict[pos] = 0;
+    if (old != 0) PositionSlot(cachedToRemoveModelEntitys, pos) = old;
+    PositionSlot(modelEntityDict, pos) = 0;
     const int guid = Entities()->SpawnModel(data);
     // A part that arrived inside the spawn has already taken its position.
-    modelEntityDict[pos] = guid;
+    PositionSlot(modelEntityDict, pos) = guid;
     FollowUp(*data, modelid, isQorx, action);
 }
 
@@ -536,7 +611,7 @@ void CharacterGene::FollowUp(const ModelData& modelData, int modelID, bool isQor
             for (eModelPositionType p : {eModelPositionType::Gown, eModelPositionType::Cloak}) {
                 if (auto it = modelEntityDict.find(p); it != modelEntityDict.end()) {
                     DestroyOwnedModel(it->second);
-                    modelEntityDict.erase(it);
+                    ForgetPosition(modelEntityDict, it);
                 }
             }
             if (relate != 0) ChangeModelPart(relate, false, passOn, false);
@@ -652,7 +727,7 @@ void CharacterGene::DestroyCachedToRemoveEntity(const std::string& bindPoint) {
     auto it = cachedToRemoveModelEntitys.find(pos);
     if (it == cachedToRemoveModelEntitys.end()) return;
     DestroyModelEntityInternal(it->second);
-    cachedToRemoveModelEntitys.erase(pos);
+    ForgetPosition(cachedToRemoveModelEntitys, pos);
     ControlModelFlow();
 }
 

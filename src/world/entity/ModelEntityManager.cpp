@@ -1,6 +1,7 @@
 #include "world/entity/ModelEntityManager.h"
 
 #include <array>
+#include <typeinfo>
 #include <utility>
 
 #include "config/LoadConfigManager.h"
@@ -31,6 +32,7 @@ constexpr std::array<std::pair<std::string_view, eModelPositionType>, 12> kBindP
 }};
 
 constexpr int kCachedPerModel = 5;
+constexpr size_t kFreeEntities = 64;
 
 const T_base_modelshow* Row(int id) {
     const T_base_modelshowContainer* table = LoadConfigManager::ModelShowContainer;
@@ -60,9 +62,19 @@ void ModelEntity::ShowHideEntity(bool flag) {
     if (instance_ && EntityState() == eEntityState::Show && instance_->activeSelf() != flag) instance_->SetActive(flag);
 }
 
-void ModelEntity::BindModel(engine::Ref<engine::GameObject> go, std::string cacheName) {
+void ModelEntity::BindModel(engine::Ref<engine::GameObject> go, std::string_view cacheName) {
     instance_ = go;
-    cacheName_ = std::move(cacheName);
+    cacheName_.assign(cacheName);
+}
+
+void ModelEntity::Reuse(int uid) {
+    SetGUID(uid);
+    ChangeState(eEntityState::None);
+    modelData.reset();
+    ModelID = 0;
+    IsModelShow = true;
+    instance_.reset();
+    cacheName_.clear();
 }
 
 void ModelEntity::Destroy() {
@@ -95,7 +107,7 @@ int ModelEntityManager::SpwanEntityInternal(int GUID, EntityData data) {
         engine::LogError("ModelEntityManager: spawn record of another class refused");
         return GUID;
     }
-    auto entity = std::make_shared<ModelEntity>(GUID);
+    std::shared_ptr<ModelEntity> entity = NewEntity(GUID);
     entity->Init(record);
     AddEntity(GUID, entity);
     const T_base_modelshow* row = Row(record->ModelID);
@@ -107,9 +119,10 @@ int ModelEntityManager::SpwanEntityInternal(int GUID, EntityData data) {
         return GUID;
     }
     const bool particle = record->ModelParticleType == eModelParticleType::Particle;
-    std::string cacheName = (particle ? "particle/" : "character/") + resName;
-    if (engine::Ref<engine::GameObject> cached = EntityInstancePool::Take(CacheType::ResName_Model, cacheName)) {
-        Arrived(GUID, entity, cached, std::move(cacheName));
+    cacheNameText_.assign(particle ? "particle/" : "character/");
+    cacheNameText_ += resName;
+    if (engine::Ref<engine::GameObject> cached = EntityInstancePool::Take(CacheType::ResName_Model, cacheNameText_)) {
+        Arrived(GUID, entity, cached, cacheNameText_);
         return GUID;
     }
     engine::SharedRoutineRunner().StartCoroutine(
@@ -125,7 +138,7 @@ engine::Routine ModelEntityManager::LoadModel(ModelEntityManager* self, std::wea
     std::string cacheName = folder + "/" + resName;
     if (life.expired() || !self->ContainsEntity(GUID) || entity->EntityState() == eEntityState::Destroyed) {
         // Destroyed while loading: the instance goes to the cache, nobody is called back.
-        entity->BindModel(load->instance, std::move(cacheName));
+        entity->BindModel(load->instance, cacheName);
         entity->Destroy();
         co_return;
     }
@@ -133,13 +146,33 @@ engine::Routine ModelEntityManager::LoadModel(ModelEntityManager* self, std::wea
         self->Failed(GUID, entity);
         co_return;
     }
-    self->Arrived(GUID, entity, load->instance, std::move(cacheName));
+    self->Arrived(GUID, entity, load->instance, cacheName);
+}
+
+std::shared_ptr<ModelEntity> ModelEntityManager::NewEntity(int GUID) {
+    if (free_.empty()) return std::make_shared<ModelEntity>(GUID);
+    std::shared_ptr<ModelEntity> entity = std::move(free_.back());
+    free_.pop_back();
+    entity->Reuse(GUID);
+    return entity;
+}
+
+void ModelEntityManager::DestroyAndRemoveEntity(int GUID) {
+    EntityPtr entity = GetEntity(GUID);
+    if (!entity) return;
+    entity->Destroy();
+    RemoveEntity(entity->GUID());
+    // Held by nobody else (no loading routine, no caller): it serves the next spawn.
+    if (entity.use_count() == 1 && free_.size() < kFreeEntities && typeid(*entity) == typeid(ModelEntity)) {
+        if (free_.capacity() == 0) free_.reserve(kFreeEntities);
+        free_.push_back(std::static_pointer_cast<ModelEntity>(std::move(entity)));
+    }
 }
 
 void ModelEntityManager::Arrived(int GUID, const std::shared_ptr<ModelEntity>& entity,
-                                 engine::Ref<engine::GameObject> go, std::string cacheName) {
+                                 engine::Ref<engine::GameObject> go, std::string_view cacheName) {
     std::shared_ptr<ModelData> record = entity->modelData;
-    entity->BindModel(go, std::move(cacheName));
+    entity->BindModel(go, cacheName);
     if (!record || (record->EntityShowType == eEntityModelShowType::UseParent && !record->Parent)) {
         Failed(GUID, entity);
         return;
@@ -150,15 +183,22 @@ void ModelEntityManager::Arrived(int GUID, const std::shared_ptr<ModelEntity>& e
     t.SetLocalScale(record->LocalScale);
     t.SetLocalEulerAngles(record->LocalAngle);
     entity->Show();
-    // Callbacks may destroy the entity (and dispose the record), so keep what they need.
-    ModelData::LoadCallback callback = record->LoadAssetSuccessCallBack;
+    // Callbacks may destroy the entity (and dispose the record), so keep what they need. The
+    // callback moves out: a record is called back once, and a copy of its captures would allocate.
+    ModelData::LoadCallback callback = std::move(record->LoadAssetSuccessCallBack);
+    record->LoadAssetSuccessCallBack = nullptr;
     const std::string bindPoint = record->BindPoint;
     if (callback) callback(true, GUID, go, bindPoint);
 }
 
 void ModelEntityManager::Failed(int GUID, const std::shared_ptr<ModelEntity>& entity) {
     std::shared_ptr<ModelData> record = entity->modelData;
-    ModelData::LoadCallback callback = record ? record->LoadAssetSuccessCallBack : nullptr;
+    // Taken out like an arrival's: called once, after the entity (and the record) is disposed.
+    ModelData::LoadCallback callback;
+    if (record) {
+        callback = std::move(record->LoadAssetSuccessCallBack);
+        record->LoadAssetSuccessCallBack = nullptr;
+    }
     const std::string bindPoint = record ? record->BindPoint : std::string();
     DestroyAndRemoveEntity(GUID);
     if (callback) callback(false, GUID, {}, bindPoint);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
@@ -64,8 +65,10 @@ public:
     void ShowHideEntity(bool flag) override;
     // The instance goes back to the object cache.
     void Destroy() override;
-    // The name moves in: a spawn builds it once for its entity.
-    void BindModel(engine::Ref<engine::GameObject> go, std::string cacheName);
+    // The name is copied into the entity's own text (its room kept when the entity is reused).
+    void BindModel(engine::Ref<engine::GameObject> go, std::string_view cacheName);
+    // A destroyed entity made ready to serve a new spawn as a new one would.
+    void Reuse(int uid);
     engine::Ref<engine::GameObject> GetCacheModel() const { return instance_; }
 
     std::shared_ptr<ModelData> modelData;
@@ -84,14 +87,22 @@ public:
     // The model entity of the GUID, none when it names no model.
     std::shared_ptr<ModelEntity> GetModelEntity(int GUID) const;
 
+    // Destroys it; an entity nobody else holds any more waits for the next spawn.
+    void DestroyAndRemoveEntity(int GUID) override;
+
 protected:
     int SpwanEntityInternal(int GUID, EntityData data) override;
 
 private:
+    std::shared_ptr<ModelEntity> NewEntity(int GUID);
     static engine::Routine LoadModel(ModelEntityManager* self, std::weak_ptr<int> life, int GUID,
                                      std::shared_ptr<ModelEntity> entity, std::string folder, std::string resName);
     void Arrived(int GUID, const std::shared_ptr<ModelEntity>& entity, engine::Ref<engine::GameObject> go,
-                 std::string cacheName);
+                 std::string_view cacheName);
     void Failed(int GUID, const std::shared_ptr<ModelEntity>& entity);
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
+    // Destroyed entities for reuse (their cache names keep their room), and the text a spawn
+    // builds its cache name in.
+    std::vector<std::shared_ptr<ModelEntity>> free_;
+    std::string cacheNameText_;
 };

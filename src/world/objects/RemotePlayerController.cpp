@@ -21,6 +21,10 @@
 
 CORV_TYPE(RemotePlayerController, MovCharacterController);
 
+namespace {
+constexpr int kModelChildRoom = 4;  // the body, and what the world hangs on the player beside it
+}  // namespace
+
 int RemotePlayerController::DisplayLimit() {
     return DisplayLimitOf ? DisplayLimitOf() : kDefaultDisplayLimit;
 }
@@ -33,6 +37,9 @@ void RemotePlayerController::Spawn(std::shared_ptr<RemotePlayerInfo> record) {
     sex = int(record->sex);
     MainObject = gameObject();
     CacheTrans = transform();
+    // Room for the body from the start: a player first shown (crossing the display limit)
+    // takes its model without growing its child list.
+    CacheTrans->ReserveChildren(kModelChildRoom);
     allianceType = AllianceType::Neutrality;
     SetPosOnGround(float(record->posX), float(record->posY));
     SetRotation(float(record->dirction));
@@ -133,6 +140,9 @@ void RemotePlayerController::SpawnSpecial(const BaseAttrInfo& role) {
     sex = static_cast<int>(ownAttr->sex);
     MainObject = gameObject();
     CacheTrans = transform();
+    // Room for the body from the start: a player first shown (crossing the display limit)
+    // takes its model without growing its child list.
+    CacheTrans->ReserveChildren(kModelChildRoom);
     allianceType = AllianceType::Neutrality;
     InitComponents();
     if (components && components->attr) components->attr->mBaseAttrib = ownAttr.get();

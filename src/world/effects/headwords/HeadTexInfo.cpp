@@ -24,6 +24,8 @@ CORV_TYPE(HeadTexInfo, engine::Behaviour, engine::Field("HasEmoticon", &HeadTexI
 
 namespace {
 
+constexpr int kNameGlyphRoom = 12;  // a player's name with its marks
+
 template <class T>
 engine::Ref<T> Part(const engine::Transform& root, std::string_view name) {
     engine::Ref<engine::Transform> t = root.FindDeep(name);
@@ -131,6 +133,10 @@ void HeadTexInfo::BindHeadinfo() {
     } else {
         return;
     }
+    // A player plate's name line, whoever borrows the plate next, lays out in the room it has
+    // from here.
+    if (kind == "cloneBody")
+        if (UILabel* name = mLabelName.get()) name->ReserveGlyphs(kNameGlyphRoom);
     if (hideName) ShowNameInfo(false);
 }
 
