@@ -65,6 +65,10 @@ SystemSettingController::SystemSettingController(bool testLowMemoryMode)
     : targets_(InstalledTargets() ? InstalledTargets() : std::make_shared<Targets>()) {
     IsLowMemorySize = engine::Device::SystemMemoryMB() < kLowMemoryMB || testLowMemoryMode;
     if (engine::Settings::HasKey(kTargetQualityLevel)) GetQualityLevel(engine::Settings::GetInt(kTargetQualityLevel));
+    // Room for a full crowd from the start, so that the first crowded refresh grows no list.
+    shownScratch_.reserve(kShownRoom);
+    sortScratch_.reserve(kShownRoom);
+    bcids.reserve(kShownRoom);
 }
 
 SystemSettingController::~SystemSettingController() = default;
@@ -432,9 +436,37 @@ void SystemSettingController::OnMaxSettingShowChange(int) { RefreshPlayerNum(tru
 // ---- shown-player limit
 
 void SystemSettingController::SortByDistance(std::vector<ShownObject>& objects) {
-    auto key = [](const ShownObject& o) { return o.kind == ShownKind::Npc ? o.distSq * 0.5f : o.distSq; };
-    std::stable_sort(objects.begin(), objects.end(),
-                     [&](const ShownObject& a, const ShownObject& b) { return key(a) < key(b); });
+    std::vector<std::pair<float, uint32_t>> scratch;
+    SortByDistance(objects, scratch);
+}
+
+void SystemSettingController::SortByDistance(std::vector<ShownObject>& objects,
+                                             std::vector<std::pair<float, uint32_t>>& scratch) {
+    // Equal keys keep their first order: the position breaks the tie.
+    scratch.clear();
+    for (size_t i = 0; i < objects.size(); ++i) {
+        const ShownObject& o = objects[i];
+        scratch.emplace_back(o.kind == ShownKind::Npc ? o.distSq * 0.5f : o.distSq, uint32_t(i));
+    }
+    std::sort(scratch.begin(), scratch.end(), [](const auto& a, const auto& b) {
+        if (a.first < b.first) return true;
+        if (b.first < a.first) return false;
+        return a.second < b.second;
+    });
+    // Place by following the permutation's cycles; a placed slot points at itself.
+    for (size_t start = 0; start < scratch.size(); ++start) {
+        if (scratch[start].second == start) continue;
+        ShownObject held = std::move(objects[start]);
+        size_t at = start;
+        while (scratch[at].second != start) {
+            const size_t from = scratch[at].second;
+            objects[at] = std::move(objects[from]);
+            scratch[at].second = uint32_t(at);
+            at = from;
+        }
+        objects[at] = std::move(held);
+        scratch[at].second = uint32_t(at);
+    }
 }
 
 void SystemSettingController::RefreshPlayerNum(bool SetChange) {
@@ -444,7 +476,7 @@ void SystemSettingController::RefreshPlayerNum(bool SetChange) {
     shownScratch_.clear();
     if (!targets_->CollectShownObjects(shownScratch_)) return;
     const int n = targets_->ShowPlayerNum();
-    SortByDistance(shownScratch_);
+    SortByDistance(shownScratch_, sortScratch_);
     bcids.clear();
     bcids.reserve(shownScratch_.size());
     for (const auto& o : shownScratch_) bcids.push_back(o.id);

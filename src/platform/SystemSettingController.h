@@ -4,9 +4,11 @@
 // limit. A plain object the game manager owns and calls each frame. The scene, UI and world
 // objects it drives live in layers above this one: start-up installs a Targets object that
 // reaches them (each call skipped when its object is absent).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct SystemSettingConfig;
@@ -74,6 +76,8 @@ public:
     };
 
     static constexpr int kLowMemoryMB = 1501;
+    // Shown objects the refresh lists have room for before they grow.
+    static constexpr size_t kShownRoom = 512;
     static constexpr int interval_UnLoadMemory = 30;
 
     // testLowMemoryMode: the game manager's scene switch that treats every device as low-memory.
@@ -186,6 +190,9 @@ public:
     void RefreshPlayerNum(bool SetChange);
     // The sort of the shown-player limit: NPC keys halved, nearest first (stable).
     static void SortByDistance(std::vector<ShownObject>& objects);
+    // The same order, with the keys and positions sorted in the caller's kept scratch (no
+    // temporary buffer once the scratch has room for the crowd).
+    static void SortByDistance(std::vector<ShownObject>& objects, std::vector<std::pair<float, uint32_t>>& scratch);
 
     bool FpsInitialed = false;
     bool isoncecheck = true;
@@ -212,6 +219,7 @@ private:
     std::unique_ptr<SystemSettingConfig> cur_;
     std::shared_ptr<Targets> targets_;
     std::vector<ShownObject> shownScratch_;
+    std::vector<std::pair<float, uint32_t>> sortScratch_;
     // Antialiasing changes waiting their two frames: (frames left, samples).
     std::vector<std::pair<int, int>> pendingAntialiasing_;
 };

@@ -310,6 +310,37 @@ TEST_F(SettingController, NpcKeysAreHalved) {
     EXPECT_EQ(v[0].id, "n");
 }
 
+// Nearest first, equal keys in their first order, with the scratch kept across sorts of
+// different lengths (a reused scratch must sort as a new one).
+TEST_F(SettingController, DistanceSortIsStableWithKeptScratch) {
+    using K = Ctl::ShownKind;
+    struct Case {
+        std::vector<Ctl::ShownObject> in;
+        std::vector<std::string> order;
+    };
+    const std::vector<Case> cases{
+        {{}, {}},
+        {{{"a", K::RemoteCharacter, 4}}, {"a"}},
+        {{{"a", K::RemoteCharacter, 9}, {"b", K::RemoteCharacter, 9}, {"c", K::RemoteCharacter, 9}}, {"a", "b", "c"}},
+        {{{"a", K::RemoteCharacter, 9}, {"b", K::Npc, 18}, {"c", K::Partner, 1}, {"d", K::RemoteCharacter, 9}},
+         {"c", "a", "b", "d"}},
+        {{{"a", K::RemoteCharacter, 5}, {"b", K::RemoteCharacter, 4}, {"c", K::RemoteCharacter, 3},
+          {"d", K::RemoteCharacter, 2}, {"e", K::RemoteCharacter, 1}},
+         {"e", "d", "c", "b", "a"}},
+        {{{"a", K::RemoteCharacter, 2}, {"b", K::RemoteCharacter, 1}, {"c", K::RemoteCharacter, 2},
+          {"d", K::RemoteCharacter, 1}, {"e", K::MainCharacter, 0}, {"f", K::Npc, 2}},
+         {"e", "b", "d", "f", "a", "c"}},
+    };
+    std::vector<std::pair<float, uint32_t>> scratch;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        std::vector<Ctl::ShownObject> v = cases[i].in;
+        Ctl::SortByDistance(v, scratch);
+        std::vector<std::string> got;
+        for (const auto& o : v) got.push_back(o.id);
+        EXPECT_EQ(got, cases[i].order) << "case " << i;
+    }
+}
+
 TEST_F(SettingController, RemotePlacesLeftByOtherObjects) {
     auto ctl = Make();
     rec_->objects = World(6, 2, 1);
