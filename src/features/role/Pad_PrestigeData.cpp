@@ -165,10 +165,23 @@ PrestigeDetialData Pad_PrestigeData::TransferData(const T_base_realm* item) {
 }
 
 std::string Pad_PrestigeData::GetRealmStr(int32_t id) {
+    std::string line;
+    GetRealmStr(id, line);
+    return line;
+}
+
+void Pad_PrestigeData::GetRealmStr(int32_t id, std::string& out) {
+    out.clear();
     const auto* table = LoadConfigManager::RealmContainer;
     const T_base_realm* row = table ? table->dict.Get(id) : nullptr;
-    if (!row) return {};
-    return RealmColor(row->NAME) + "[" + RealmText(row->NAME) + "][-]";
+    if (!row) return;
+    // Reused (main thread only): the colour's key is built without new text.
+    static std::string colorKey;
+    colorKey.assign(row->NAME).append("color");
+    out += common::GameTexts::Language("RealmName", colorKey);
+    out += '[';
+    out += common::GameTexts::Language("RealmName", row->NAME);
+    out += "][-]";
 }
 
 void Pad_PrestigeData::InitBedData() {

@@ -132,6 +132,8 @@ public:
     PrestigeDetialData TransferData(const T_base_realm* item);
     // The coloured realm text of a realm id (the head plates' prefix); empty for an unknown id.
     static std::string GetRealmStr(int32_t id);
+    // The same line written into out (emptied first), keeping out's room.
+    static void GetRealmStr(int32_t id, std::string& out);
     // Builds the bed tables when empty, else refreshes the groups from the role's bed list.
     void InitBedData();
     PrestigeBedDetailData TransferBedData(const T_base_bed& item);

@@ -215,7 +215,7 @@ void HeadsDisplay::UpdateHeadDisplay(const IHeadDisplay* owner, const std::strin
                     line += "[-] ";
                 } else {
                     const int32_t realm = PlayerManager::characterInfo ? PlayerManager::characterInfo->wuxunId : 0;
-                    line.assign(Pad_PrestigeData::GetRealmStr(realm));
+                    Pad_PrestigeData::GetRealmStr(realm, line);
                     line += ' ';
                 }
             } else if (InCross()) {
