@@ -80,6 +80,26 @@ TEST_F(Caches, FullPoolDestroysTheNewcomerSpawnTakesTheOldest) {
     EXPECT_EQ(caches->DyObjectCacheMgr->dyGoCachePoolsByName["fx"]->GetCacheListCount(), 4);
 }
 
+// Entries come back for the next objects handed in, and a name first asked for before any
+// hand-in gets its size from that hand-in: both behave as new.
+TEST_F(Caches, ReusedEntriesAndEarlyPoolsBehaveAsNew) {
+    EXPECT_TRUE(caches->SpawnByName("model", "hero").empty());  // asked for before any hand-in
+    std::vector<CacheObject> objs;
+    for (int round = 0; round < 3; ++round) {
+        objs.clear();
+        for (int i = 0; i < 3; ++i) {
+            objs.push_back(Obj("hero" + std::to_string(i)));
+            caches->CacheExsistObjToCachePool(eCacheObjectType::GameObject, 2, 0, "hero", objs.back(), false, true);
+        }
+        EXPECT_TRUE(objs[0].go && objs[1].go) << round;
+        EXPECT_FALSE(objs[2].go) << round;  // the pool holds two
+        EXPECT_FALSE(objs[0].go->activeSelf()) << round;
+        EXPECT_EQ(caches->SpawnByName("model", "hero").go, objs[0].go) << round;
+        EXPECT_EQ(caches->SpawnByName("model", "hero").go, objs[1].go) << round;
+        EXPECT_TRUE(caches->SpawnByName("model", "hero").empty()) << round;
+    }
+}
+
 TEST_F(Caches, DynamicEntryBeforePermanentAndMapClear) {
     CacheObject dyn = Obj("ring");
     CacheObject perm = Obj("ring");

@@ -30,6 +30,15 @@ public:
     void ClearDyMapReliedCaches() { ClearAllCaches(); }
     static float InitAbandonMultiple(int memoryMB);
     void Teardown();
+
+private:
+    // Entries that left their pools, filled anew for the next object handed in (their name
+    // buffers kept), so that handing objects in and out allocates no entries.
+    std::vector<std::shared_ptr<GameObjectCache>> freeGo_;
+    std::vector<std::shared_ptr<AssetObjectCache>> freeAsset_;
+    std::shared_ptr<CacheBase> NewEntry(eCacheObjectType objType, int modelId, const std::string& oName,
+                                        const CacheObject& obj, bool persist);
+    void Recycle(std::shared_ptr<CacheBase> entry);
 };
 
 }  // namespace ObjectCaches

@@ -8,6 +8,7 @@
 #include "config/tables/T_base_effectcache.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "hotfix/Hook.h"
@@ -21,6 +22,7 @@ using namespace ObjectCaches;
 namespace {
 ObjectCacheManager* gInstance = nullptr;
 constexpr const char* kCacheObjectName = "CacheManager";
+constexpr int kHolderRoom = 256;
 }  // namespace
 
 ObjectCacheManager::ObjectCacheManager() = default;
@@ -51,6 +53,8 @@ void ObjectCacheManager::Init() {
     engine::Ref<engine::GameObject> holder = engine::FindObject(kCacheObjectName);
     if (!holder) holder = engine::GameObject::Create(kCacheObjectName);
     engine::DontDestroyOnLoad(holder);
+    // The cached objects hang under the holder: room for a crowd's models from the start.
+    holder->transform()->ReserveChildren(kHolderRoom);
     Teardown();
     DyObjectCacheMgr = std::make_unique<DynamicObejctCacheManager>(holder->transform());
     PeObejctCacheManager = std::make_unique<PermanentObejctCacheManager>(holder->transform());
