@@ -24,9 +24,9 @@ CORV_TYPE(UILabel, UIWidget, Field("mText", &UILabel::mText), Field("mFont", &UI
           Field("mSpacingY", &UILabel::mSpacingY), Field("mApplyGradient", &UILabel::mApplyGradient),
           Field("mGradientTop", &UILabel::mGradientTop), Field("mGradientBottom", &UILabel::mGradientBottom));
 
-void UILabel::SetText(std::string t) {
+void UILabel::SetText(std::string_view t) {
     if (t == mText) return;
-    mText = std::move(t);
+    mText.assign(t);
     Invalidate();
 }
 

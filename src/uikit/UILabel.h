@@ -9,6 +9,7 @@
 // The text block sits at the top, middle or bottom of the rectangle as the pivot says.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "uikit/UITextLayout.h"
@@ -24,7 +25,9 @@ public:
     using Alignment = UITextLayout::Alignment;
 
     const std::string& text() const { return mText; }
-    void SetText(std::string t);
+    // Copied into the label's own text, whose room is kept: a text no longer than one shown
+    // before takes no allocation.
+    void SetText(std::string_view t);
 
     std::shared_ptr<UIFont> bitmapFont() const { return mFont; }
     void SetBitmapFont(std::shared_ptr<UIFont> f);
