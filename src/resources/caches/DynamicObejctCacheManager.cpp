@@ -77,16 +77,19 @@ std::shared_ptr<CacheBase> DynamicObejctCacheManager::NewEntry(eCacheObjectType 
                                                                const std::string& oName, const CacheObject& obj,
                                                                bool persist) {
     // A kept entry is filled as the constructor fills a new one (handed in despawned).
+    const auto refill = [&](CacheBase& e) {
+        e.modelId = modelId;
+        e.Name.assign(oName);
+        e.ObjectType = objType;
+        e.isspawned = false;
+        e.persist = persist;
+        e.LastUseTime = 0;
+    };
     if (objType == eCacheObjectType::GameObject) {
         if (freeGo_.empty()) return std::make_shared<GameObjectCache>(modelId, oName, obj.go, true, persist, 1);
         std::shared_ptr<GameObjectCache> e = std::move(freeGo_.back());
         freeGo_.pop_back();
-        e->modelId = modelId;
-        e->Name.assign(oName);
-        e->ObjectType = eCacheObjectType::GameObject;
-        e->isspawned = false;
-        e->persist = persist;
-        e->LastUseTime = 0;
+        refill(*e);
         e->obj = obj.go;
         if (e->obj) e->obj->SetActive(false);
         return e;
@@ -94,12 +97,7 @@ std::shared_ptr<CacheBase> DynamicObejctCacheManager::NewEntry(eCacheObjectType 
     if (freeAsset_.empty()) return std::make_shared<AssetObjectCache>(modelId, oName, obj.record, true, persist, 1);
     std::shared_ptr<AssetObjectCache> e = std::move(freeAsset_.back());
     freeAsset_.pop_back();
-    e->modelId = modelId;
-    e->Name.assign(oName);
-    e->ObjectType = eCacheObjectType::AssetObject;
-    e->isspawned = false;
-    e->persist = persist;
-    e->LastUseTime = 0;
+    refill(*e);
     e->obj = obj.record;
     return e;
 }
