@@ -175,12 +175,9 @@ void Pad_PrestigeData::GetRealmStr(int32_t id, std::string& out) {
     const auto* table = LoadConfigManager::RealmContainer;
     const T_base_realm* row = table ? table->dict.Get(id) : nullptr;
     if (!row) return;
-    // Reused (main thread only): the colour's key is built without new text.
-    static std::string colorKey;
-    colorKey.assign(row->NAME).append("color");
-    out += common::GameTexts::Language("RealmName", colorKey);
+    out += RealmColor(row->NAME);
     out += '[';
-    out += common::GameTexts::Language("RealmName", row->NAME);
+    out += RealmText(row->NAME);
     out += "][-]";
 }
 
