@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "common/AbsTimerData.h"
+#include "common/TimerRecordPool.h"
 
 namespace Tavik::Util {
 
@@ -19,12 +20,15 @@ public:
     // First call start + 1 ms after the current clock, then every interval ms (once when
     // interval <= 0). The argument values are stored now and passed at every call.
     static uint32_t AddTimer(uint32_t start, int interval, std::function<void()> handler) {
-        return Add(std::make_shared<TimerData<>>(std::move(handler)), start, interval);
+        return Add(std::allocate_shared<TimerData<>>(TimerRecordAllocator<TimerData<>>{}, std::move(handler)), start,
+                   interval);
     }
     template <class... A>
     static uint32_t AddTimer(uint32_t start, int interval, std::type_identity_t<std::function<void(A...)>> handler,
                              A... args) {
-        return Add(std::make_shared<TimerData<A...>>(std::move(handler), std::move(args)...), start, interval);
+        return Add(std::allocate_shared<TimerData<A...>>(TimerRecordAllocator<TimerData<A...>>{}, std::move(handler),
+                                                         std::move(args)...),
+                   start, interval);
     }
     static void DelTimer(uint32_t timerId);
     static void Tick();

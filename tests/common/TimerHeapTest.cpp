@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "common/FrameTimerHeap.h"
@@ -101,4 +102,25 @@ TEST_F(TimerHeapTest, FrameHeapReadsRealTimeAtEveryStep) {
     FrameTimerHeap::Tick();
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(chained, 1);  // already due when the clock was read again
+}
+
+// Records of fired and deleted timers come back to the pool and are handed out again; a reused
+// block starts as a new record (its own action, its own argument values).
+TEST_F(TimerHeapTest, RecordsOfEndedTimersAreReusedAsNewOnes) {
+    namespace pool = Tavik::Util::timer_pool;
+    std::vector<std::string> seen;
+    TimerHeap::AddTimer<std::string, int>(0, 0, [&](std::string s, int n) { seen.push_back(s + std::to_string(n)); },
+                                          std::string("first-with-a-long-text-that-is-not-kept-inline-"), 1);
+    const uint32_t gone = TimerHeap::AddTimer(50, 0, [&] { seen.push_back("deleted"); });
+    TickAfter(10);
+    TimerHeap::DelTimer(gone);
+    const std::size_t free = pool::FreeCount();
+    ASSERT_GE(free, 2u);
+    TimerHeap::AddTimer<int>(0, 0, [&](int n) { seen.push_back("second" + std::to_string(n)); }, 2);
+    TimerHeap::AddTimer(5, 0, [&] { seen.push_back("third"); });
+    EXPECT_EQ(pool::FreeCount(), free - 2);  // both came from the free list
+    TickAfter(10);
+    TickAfter(100);
+    EXPECT_EQ(seen, (std::vector<std::string>{"first-with-a-long-text-that-is-not-kept-inline-1", "second2", "third"}));
+    EXPECT_EQ(pool::FreeCount(), free);
 }
