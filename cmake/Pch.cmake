@@ -1,11 +1,31 @@
 # Build time: a precompiled header of the standard, fmt, protobuf and engine headers most
-# units include, for every target of the tree with a few units.
+# units include, for every target of the tree with a few units; and unity batches, which
+# compile a target's units a few at a time as one, so that the headers they share are read and
+# their common templates compiled once per batch, not once per unit.
 #
-# No unity batches: the self-registration macros (types, slots, handlers) name their statics by
-# __LINE__, so two units of a batch that register on the same line collide, in every layer.
+# A unit joins a batch unless it is listed in cmake/UnitySkip.txt: units whose file-local
+# names (helpers in an unnamed namespace, statics) clash with a neighbour's, or that define a
+# macro they do not undefine. tools/build/unity_skips.py adds the units a unity build's log
+# names in its errors; a unit that stops clashing may leave the list.
 
 option(CORV_PCH "Precompile the headers most units include" ON)
 set(CORV_PCH_MIN_SOURCES 3 CACHE STRING "Fewest C++ sources of a target that gets a precompiled header")
+option(CORV_UNITY "Compile each target's units in unity batches" ON)
+set(CORV_UNITY_BATCH 8 CACHE STRING "Units of a unity batch")
+
+# The units that compile alone, as absolute paths.
+set(CORV_UNITY_SKIP)
+if(CORV_UNITY AND EXISTS ${PROJECT_SOURCE_DIR}/cmake/UnitySkip.txt)
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/cmake/UnitySkip.txt)
+  file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/UnitySkip.txt _skip REGEX "^[^#]")
+  foreach(_f IN LISTS _skip)
+    string(STRIP "${_f}" _f)
+    if(_f)
+      list(APPEND CORV_UNITY_SKIP ${PROJECT_SOURCE_DIR}/${_f})
+    endif()
+  endforeach()
+endif()
 
 # The headers most units include. Angle brackets keep the generated header free of the
 # checkout's path, so fresh clones share the compiler cache.
@@ -15,6 +35,8 @@ set(CORV_PCH_HEADERS
   <fmt/core.h>
   <google/protobuf/message.h>
   <engine/Log.h> <engine/math/Vector3.h> <engine/object/GameObject.h> <engine/object/Behaviour.h>)
+# And for the test programs, the test framework's headers, which every test unit includes.
+set(CORV_PCH_TEST_HEADERS <gtest/gtest.h> <gmock/gmock.h>)
 
 if(CORV_PCH AND CCACHE_PROGRAM)
   # The compiler cache takes a precompiled header only with these sloppiness settings (the
@@ -30,6 +52,15 @@ if(CORV_PCH AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
+# corv_test_speed(TARGET): the test programs' own code is optimised less (-O1 instead of -O2):
+# test units are large and mostly read once, their compile time is mostly the optimiser's, and
+# the layers they test keep the build's level.
+function(corv_test_speed TARGET)
+  if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    target_compile_options(${TARGET} PRIVATE -O1)
+  endif()
+endfunction()
+
 # GCC takes one precompiled header for every target whose flags match where it matters: one
 # built for the layers (position-independent code) and one for the programs (position-
 # independent executables), so a tree holds two, not one per target (each is ~100 MB). A macro
@@ -44,10 +75,12 @@ if(CORV_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(TRANSFORM CORV_PCH_HEADERS REPLACE "^(.+)$" "$<$<COMPILE_LANGUAGE:CXX>:\\1>" OUTPUT_VARIABLE _h)
   # The script host's runtime flags define _REENTRANT, which the standard headers read: the
   # targets that link it take a header built with those flags.
+  list(TRANSFORM CORV_PCH_TEST_HEADERS REPLACE "^(.+)$" "$<$<COMPILE_LANGUAGE:CXX>:\\1>" OUTPUT_VARIABLE _th)
   foreach(_kind "" _mono)
     add_library(corv_pch_lib${_kind} OBJECT ${_pch_src})
     add_executable(corv_pch_exe${_kind} ${_pch_src})
-    foreach(_t corv_pch_lib${_kind} corv_pch_exe${_kind})
+    add_executable(corv_pch_test${_kind} ${_pch_src})
+    foreach(_t corv_pch_lib${_kind} corv_pch_exe${_kind} corv_pch_test${_kind})
       target_include_directories(${_t} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/src)
       target_link_libraries(${_t} PRIVATE fmt::fmt protobuf::libprotobuf)
       if(_kind)
@@ -55,8 +88,96 @@ if(CORV_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
       endif()
       target_precompile_headers(${_t} PRIVATE ${_h})
     endforeach()
+    corv_test_speed(corv_pch_test${_kind})
+    target_link_libraries(corv_pch_test${_kind} PRIVATE GTest::gtest GTest::gmock)
+    target_include_directories(corv_pch_test${_kind} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_precompile_headers(corv_pch_test${_kind} PRIVATE ${_th})
   endforeach()
 endif()
+
+# _corv_unity(TARGET source...): compiles TARGET's units of the checkout in batches of
+# CORV_UNITY_BATCH, in their order, each batch one generated source that includes its units by
+# paths relative to itself. Relative, so that the batch's text is the same in every clone of the
+# checkout and the compiler cache serves fresh clones (CMake's own unity sources name absolute
+# paths). Generated units, listed ones, units with flags of their own and a lone last unit
+# compile by themselves.
+function(_corv_unity TARGET)
+  get_target_property(_dir ${TARGET} SOURCE_DIR)
+  set(_units)
+  foreach(_s IN LISTS ARGN)
+    if(NOT IS_ABSOLUTE ${_s})
+      set(_s ${_dir}/${_s})
+    endif()
+    if(NOT _s MATCHES "\\.cpp$" OR _s IN_LIST CORV_UNITY_SKIP)
+      continue()
+    endif()
+    # A unit with flags of its own keeps them: it compiles alone.
+    set(_own OFF)
+    foreach(_p COMPILE_OPTIONS COMPILE_DEFINITIONS COMPILE_FLAGS INCLUDE_DIRECTORIES SKIP_UNITY_BUILD_INCLUSION)
+      get_source_file_property(_v ${_s} TARGET_DIRECTORY ${TARGET} ${_p})
+      if(_v)
+        set(_own ON)
+      endif()
+    endforeach()
+    if(_own)
+      continue()
+    endif()
+    string(FIND "${_s}" "${PROJECT_BINARY_DIR}/" _in_build)
+    string(FIND "${_s}" "${PROJECT_SOURCE_DIR}/" _in_src)
+    if(_in_build EQUAL 0 OR NOT _in_src EQUAL 0)
+      continue()
+    endif()
+    list(APPEND _units ${_s})
+  endforeach()
+  list(LENGTH _units _count)
+  if(_count LESS 2)
+    return()
+  endif()
+  set(_out ${PROJECT_BINARY_DIR}/corv_unity)
+  set(_batched)
+  set(_batches)
+  set(_batch 0)
+  set(_i 0)
+  while(_i LESS _count)
+    math(EXPR _end "${_i} + ${CORV_UNITY_BATCH}")
+    if(_end GREATER _count)
+      set(_end ${_count})
+    endif()
+    math(EXPR _len "${_end} - ${_i}")
+    if(_len LESS 2)
+      break()
+    endif()
+    list(SUBLIST _units ${_i} ${_len} _members)
+    set(_text "// Generated: one unity batch of ${TARGET}.\n")
+    foreach(_m IN LISTS _members)
+      file(RELATIVE_PATH _rel ${_out} ${_m})
+      string(APPEND _text "#include \"${_rel}\"\n")
+    endforeach()
+    set(_file ${_out}/${TARGET}_${_batch}.cpp)
+    # Rewritten only when it changes, so that a new configuration rebuilds nothing.
+    file(WRITE ${_file}.new "${_text}")
+    file(COPY_FILE ${_file}.new ${_file} ONLY_IF_DIFFERENT)
+    file(REMOVE ${_file}.new)
+    list(APPEND _batched ${_members})
+    list(APPEND _batches ${_file})
+    math(EXPR _batch "${_batch} + 1")
+    set(_i ${_end})
+  endwhile()
+  # The batched units leave the target's own list (not marked as headers: a source's marks hold
+  # for every target of its folder, and a unit may belong to two).
+  get_target_property(_all ${TARGET} SOURCES)
+  set(_keep)
+  foreach(_s IN LISTS _all)
+    set(_abs ${_s})
+    if(NOT IS_ABSOLUTE ${_abs})
+      set(_abs ${_dir}/${_abs})
+    endif()
+    if(NOT _abs IN_LIST _batched)
+      list(APPEND _keep ${_s})
+    endif()
+  endforeach()
+  set_target_properties(${TARGET} PROPERTIES SOURCES "${_keep};${_batches}")
+endfunction()
 
 # corv_build_speed(TARGET LAYERS layer...): the precompiled header for TARGET's C++ units;
 # LAYERS: every layer TARGET is built with.
@@ -69,19 +190,33 @@ function(corv_build_speed TARGET)
   get_target_property(_srcs ${TARGET} SOURCES)
   list(FILTER _srcs INCLUDE REGEX "\\.cpp$")
   list(LENGTH _srcs _n)
-  # A header compiled for one or two units costs more than it saves.
-  if(CORV_PCH AND _n GREATER_EQUAL CORV_PCH_MIN_SOURCES)
+  if(CORV_UNITY AND _n GREATER_EQUAL 2)
+    _corv_unity(${TARGET} ${_srcs})
+  endif()
+  # A header compiled for one or two units costs more than it saves; a shared one costs nothing
+  # more.
+  if(CORV_PCH AND (CORV_PCH_SHARED OR _n GREATER_EQUAL CORV_PCH_MIN_SOURCES))
     get_target_property(_type ${TARGET} TYPE)
     set(_kind "")
     if("scripthost" IN_LIST ARGN)
       set(_kind _mono)
     endif()
-    if(CORV_PCH_SHARED AND _type STREQUAL "EXECUTABLE")
+    set(_test OFF)
+    if(_type STREQUAL "EXECUTABLE" AND "${TARGET}" MATCHES "^test_")
+      set(_test ON)
+    endif()
+    if(CORV_PCH_SHARED AND _test)
+      target_precompile_headers(${TARGET} REUSE_FROM corv_pch_test${_kind})
+    elseif(CORV_PCH_SHARED AND _type STREQUAL "EXECUTABLE")
       target_precompile_headers(${TARGET} REUSE_FROM corv_pch_exe${_kind})
     elseif(CORV_PCH_SHARED)
       target_precompile_headers(${TARGET} REUSE_FROM corv_pch_lib${_kind})
     else()
-      list(TRANSFORM CORV_PCH_HEADERS REPLACE "^(.+)$" "$<$<COMPILE_LANGUAGE:CXX>:\\1>" OUTPUT_VARIABLE _h)
+      set(_all ${CORV_PCH_HEADERS})
+      if(_test)
+        list(APPEND _all ${CORV_PCH_TEST_HEADERS})
+      endif()
+      list(TRANSFORM _all REPLACE "^(.+)$" "$<$<COMPILE_LANGUAGE:CXX>:\\1>" OUTPUT_VARIABLE _h)
       target_precompile_headers(${TARGET} PRIVATE ${_h})
     endif()
   endif()

@@ -22,6 +22,7 @@ function(corv_protoc TARGET)
     list(APPEND _srcs ${_cc})
   endforeach()
   target_sources(${TARGET} PRIVATE ${_srcs})
-  # Generated code is not ours to warn about.
-  set_source_files_properties(${_srcs} PROPERTIES COMPILE_OPTIONS "-w")
+  # Generated code is not ours to warn about. Each generated file names its tables alike
+  # (file-local statics), so none joins a unity batch.
+  set_source_files_properties(${_srcs} PROPERTIES COMPILE_OPTIONS "-w" SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()

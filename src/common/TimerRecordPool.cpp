@@ -44,11 +44,17 @@ void Give(void* ptr, std::size_t bytes) noexcept {
         return;
     }
     Pool& p = ThePool();
-    std::lock_guard lk(p.lock);
-    auto* b = static_cast<FreeBlock*>(ptr);
-    b->next = p.head;
-    p.head = b;
-    ++p.count;
+    {
+        std::lock_guard lk(p.lock);
+        if (p.count < kKeep) {
+            auto* b = static_cast<FreeBlock*>(ptr);
+            b->next = p.head;
+            p.head = b;
+            ++p.count;
+            return;
+        }
+    }
+    ::operator delete(ptr);
 }
 
 std::size_t FreeCount() {

@@ -1,7 +1,7 @@
 #pragma once
 // Room for timer records: a record and its shared count are one block of a few dozen bytes,
 // made and dropped for every timer. Blocks up to kBlock bytes come back to a free list and are
-// handed out again, so a warm game loop adds timers without going to the heap. Any thread may
+// handed out again (up to kKeep of them), so a warm game loop adds timers without going to the heap. Any thread may
 // take or return a block.
 #include <cstddef>
 #include <new>
@@ -10,6 +10,9 @@ namespace Tavik::Util {
 
 namespace timer_pool {
 inline constexpr std::size_t kBlock = 128;
+// Blocks the free list keeps at most; beyond them a returned block goes back to the heap, so a
+// burst of timers does not hold its memory for good.
+inline constexpr std::size_t kKeep = 4096;
 void* Take(std::size_t bytes);
 void Give(void* p, std::size_t bytes) noexcept;
 // Blocks waiting on the free list (for tests).

@@ -124,3 +124,12 @@ TEST_F(TimerHeapTest, RecordsOfEndedTimersAreReusedAsNewOnes) {
     EXPECT_EQ(seen, (std::vector<std::string>{"first-with-a-long-text-that-is-not-kept-inline-1", "second2", "third"}));
     EXPECT_EQ(pool::FreeCount(), free);
 }
+
+// A burst of timers leaves at most the pool's keep on its free list; the rest goes back.
+TEST_F(TimerHeapTest, ABurstOfEndedTimersKeepsAtMostThePoolsRoom) {
+    namespace pool = Tavik::Util::timer_pool;
+    std::vector<uint32_t> ids;
+    for (size_t i = 0; i < pool::kKeep + 100; ++i) ids.push_back(TimerHeap::AddTimer(1000, 0, [] {}));
+    for (uint32_t id : ids) TimerHeap::DelTimer(id);
+    EXPECT_EQ(pool::FreeCount(), pool::kKeep);
+}

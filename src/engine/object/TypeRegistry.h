@@ -182,8 +182,8 @@ private:
 #define CORV_TYPE_CONCAT2(a, b) a##b
 #define CORV_TYPE_CONCAT(a, b) CORV_TYPE_CONCAT2(a, b)
 #define CORV_TYPE(Class, Base, ...)                                                                   \
-    static const ::engine::TypeRegistration CORV_TYPE_CONCAT(corvTypeRegistration_, __LINE__) =        \
+    static const ::engine::TypeRegistration CORV_TYPE_CONCAT(corvTypeRegistration_, __COUNTER__) =        \
         ::engine::TypeRegistration::Make<Class, Base>(#Class, std::string(), {__VA_ARGS__})
 #define CORV_TYPE_NAMED(Class, Base, Name, ...)                                                       \
-    static const ::engine::TypeRegistration CORV_TYPE_CONCAT(corvTypeRegistration_, __LINE__) =        \
+    static const ::engine::TypeRegistration CORV_TYPE_CONCAT(corvTypeRegistration_, __COUNTER__) =        \
         ::engine::TypeRegistration::Make<Class, Base>(#Class, Name, {__VA_ARGS__})

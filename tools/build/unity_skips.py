@@ -1,0 +1,248 @@
+#!/usr/bin/env python3
+"""Keeps cmake/UnitySkip.txt, the units that compile alone instead of in a unity batch.
+
+  unity_skips.py --seed             adds every unit that defines a macro it does not undefine
+                                    (it would leak into the next units of its batch)
+  unity_skips.py --names BUILD_DIR  adds every unit that gives a file-local name (unnamed
+                                    namespace, static, namespace-scope const) that an earlier
+                                    unit of its target's batches also gives
+  unity_skips.py --log BUILD_LOG --build BUILD_DIR
+                                    adds the units a failed unity build names in its errors
+                                    (the log of `ninja -k 0` in BUILD_DIR, any compiler)
+
+Run from the checkout's root; the list stays sorted, one path per line, relative to the root.
+"""
+import argparse
+import os
+import re
+import sys
+
+LIST = "cmake/UnitySkip.txt"
+HEADER = """# Units that compile alone, outside their target's unity batch: their file-local names clash
+# with a neighbour's, or they define a macro they do not undefine. Kept by
+# tools/build/unity_skips.py; one path per line, relative to the checkout's root.
+"""
+ROOTS = ("src", "tests", "bench", "fuzz", "tools")
+
+
+def read_list():
+    if not os.path.exists(LIST):
+        return set()
+    with open(LIST, encoding="utf-8") as f:
+        return {l.strip() for l in f if l.strip() and not l.startswith("#")}
+
+
+def write_list(paths):
+    with open(LIST, "w", encoding="utf-8") as f:
+        f.write(HEADER)
+        for p in sorted(paths):
+            f.write(p + "\n")
+
+
+def units():
+    for root in ROOTS:
+        for d, _, files in os.walk(root):
+            for n in files:
+                if n.endswith(".cpp"):
+                    yield os.path.join(d, n)
+
+
+DEFINE = re.compile(r"^\s*#\s*define\s+(\w+)", re.M)
+UNDEF = re.compile(r"^\s*#\s*undef\s+(\w+)", re.M)
+
+
+def seed():
+    out = set()
+    for u in units():
+        with open(u, encoding="utf-8", errors="replace") as f:
+            text = f.read()
+        if set(DEFINE.findall(text)) - set(UNDEF.findall(text)):
+            out.add(u)
+    return out
+
+
+DIAG = re.compile(r"^([^:\s]+):\d+:\d+: (?:fatal )?error:")
+INCLUDED = re.compile(r"(?:In file included from|^\s+from) ([^:\s]+):\d+")
+
+
+def from_log(log, root, build):
+    root = os.path.abspath(root) + "/"
+    build = os.path.abspath(build)
+
+    def norm(p):
+        return os.path.normpath(os.path.join(build, p))
+
+    out = set()
+    blocks = re.split(r"^FAILED: ", open(log, encoding="utf-8", errors="replace").read(), flags=re.M)[1:]
+    for b in blocks:
+        m = re.search(r" -c (\S*corv_unity/\S+\.cpp)", b)
+        if not m:
+            continue
+        unity = norm(m.group(1))
+        with open(unity, encoding="utf-8") as f:
+            batch = [os.path.normpath(os.path.join(os.path.dirname(unity), i))
+                     for i in re.findall(r'^#include "([^"]+)"', f.read(), re.M)]
+        members = set(batch)
+        named = set()
+        last_member = None
+        for line in b.splitlines():
+            inc = INCLUDED.search(line)
+            if inc and norm(inc.group(1)) in members:
+                last_member = norm(inc.group(1))
+            d = DIAG.match(line)
+            if not d:
+                continue
+            if norm(d.group(1)) in members:
+                named.add(norm(d.group(1)))
+            elif last_member:
+                named.add(last_member)
+        if not named:
+            named = set(batch[1:]) or set(batch)
+        for p in named:
+            if p.startswith(root):
+                out.add(p[len(root):])
+            else:
+                print("not below the checkout:", p, file=sys.stderr)
+    return out
+
+
+def strip_code(text):
+    """Comments, string and character literals and preprocessor lines blanked out."""
+    text = re.sub(r'R"(\w*)\((?:.|\n)*?\)\1"', '""', text)
+    text = re.sub(r'"(?:\\.|[^"\\\n])*"', '""', text)
+    text = re.sub(r"'(?:\\.|[^'\\\n])*'", "''", text)
+    text = re.sub(r"//[^\n]*", "", text)
+    text = re.sub(r"/\*(?:.|\n)*?\*/", "", text)
+    text = re.sub(r"^\s*#(?:[^\n]*\\\n)*[^\n]*", "", text, flags=re.M)
+    return text
+
+
+TYPE_DECL = re.compile(r"\b(?:struct|class|union|enum(?:\s+class)?)\s+(\w+)\s*(?:final\s*)?[:{;]")
+ALIAS = re.compile(r"^\s*using\s+(\w+)\s*=")
+IDENT_BEFORE = re.compile(r"(\w+)\s*(?:\[[^\]]*\]\s*)?$")
+
+
+def local_names(text):
+    """Names a unit gives at namespace scope with internal linkage (roughly)."""
+    text = strip_code(text)
+    names = {}  # name -> what an alias stands for (two equal aliases do not clash); None otherwise
+    # Stack of scopes: (kind, unnamed) with kind 'ns' or 'other'.
+    stack = []
+    stmt = ""
+
+    def at_ns():
+        return all(k == "ns" for k, _ in stack)
+
+    def in_unnamed():
+        return any(u for _, u in stack)
+
+    def declare(st, opening):
+        st = st.strip()
+        if not st or not at_ns():
+            return
+        st = re.sub(r"^template\s*<(?:[^<>]|<[^<>]*>)*>\s*", "", st)
+        internal = in_unnamed() or re.match(r"(?:static|constexpr|const)\b", st) is not None
+        if re.match(r"(?:static_assert|using\s+namespace|extern|friend|typedef|namespace)\b", st):
+            return
+        t = TYPE_DECL.match(st + (" {" if opening else ";")) if re.match(r"(?:struct|class|union|enum)\b", st) else None
+        if t:
+            if in_unnamed():
+                names[t.group(1)] = None
+            return
+        a = ALIAS.match(st)
+        if a:
+            names[a.group(1)] = re.sub(r"\s+", "", st[a.end():])
+            return
+        if not internal:
+            return
+        head = st
+        for stop in ("=", "{", "("):
+            i = head.find(stop)
+            if i > 0:
+                head = head[:i]
+                break
+        m = IDENT_BEFORE.search(head)
+        # A macro's use (TEST_F(...), BENCHMARK(...)) declares nothing by that name.
+        if m and re.fullmatch(r"[A-Z][A-Z0-9_]+", m.group(1)):
+            return
+        if m and m.group(1) not in ("operator", "const", "constexpr", "static", "inline"):
+            if "::" not in head.split()[-1] if head.split() else True:
+                names[m.group(1)] = None
+
+    i = 0
+    n = len(text)
+    while i < n:
+        c = text[i]
+        if c == "{":
+            st = stmt.strip()
+            ns = re.match(r"^(?:inline\s+)?namespace\b\s*([\w:]*)\s*$", st)
+            if ns:
+                stack.append(("ns", ns.group(1) == ""))
+            else:
+                declare(st, True)
+                stack.append(("other", False))
+            stmt = ""
+        elif c == "}":
+            if stack:
+                stack.pop()
+            stmt = ""
+        elif c == ";":
+            declare(stmt, False)
+            stmt = ""
+        else:
+            stmt += c
+        i += 1
+    return names
+
+
+def from_names(build, root):
+    root = os.path.abspath(root) + "/"
+    out = set()
+    targets = {}
+    udir = os.path.join(build, "corv_unity")
+    for f in sorted(os.listdir(udir)):
+        m = re.match(r"(.+)_(\d+)\.cpp$", f)
+        if not m:
+            continue
+        with open(os.path.join(udir, f), encoding="utf-8") as fh:
+            members = [os.path.normpath(os.path.join(udir, i)) for i in re.findall(r'^#include "([^"]+)"', fh.read(), re.M)]
+        targets.setdefault(m.group(1), []).append((int(m.group(2)), members))
+    for t, batches in targets.items():
+        seen = {}
+        for _, members in sorted(batches):
+            for u in members:
+                with open(u, encoding="utf-8", errors="replace") as fh:
+                    mine = local_names(fh.read())
+                if any(nm in seen and (sig is None or seen[nm] != sig) for nm, sig in mine.items()):
+                    out.add(u[len(root):] if u.startswith(root) else u)
+                    continue
+                seen.update(mine)
+    return out
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--seed", action="store_true")
+    ap.add_argument("--log")
+    ap.add_argument("--names", metavar="BUILD_DIR")
+    ap.add_argument("--build", help="the build tree of the log")
+    ap.add_argument("--root", default=".", help="the checkout the build was configured from")
+    a = ap.parse_args()
+    have = read_list()
+    new = set()
+    if a.seed:
+        new |= seed()
+    if a.names:
+        new |= from_names(a.names, a.root)
+    if a.log:
+        if not a.build:
+            ap.error("--log needs --build")
+        new |= from_log(a.log, a.root, a.build)
+    added = new - have
+    write_list(have | new)
+    print(f"{len(added)} added, {len(have | new)} listed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
