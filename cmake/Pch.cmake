@@ -56,7 +56,7 @@ endif()
 # test units are large and mostly read once, their compile time is mostly the optimiser's, and
 # the layers they test keep the build's level.
 function(corv_test_speed TARGET)
-  if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT CORV_SANITIZE AND NOT CORV_TSAN)
     target_compile_options(${TARGET} PRIVATE -O1)
   endif()
 endfunction()
