@@ -52,12 +52,13 @@ if(CORV_PCH AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
-# corv_test_speed(TARGET): the test programs' own code is optimised less (-O1 instead of -O2):
-# test units are large and mostly read once, their compile time is mostly the optimiser's, and
-# the layers they test keep the build's level.
+# corv_test_speed(TARGET): the test programs' own code is not optimised (-O0 instead of -O2):
+# test units are large and mostly run once, their compile time is mostly the optimiser's, and
+# the layers they test keep the build's level. The tests' precompiled header is built the same
+# way (GCC refuses a header built with another __OPTIMIZE__).
 function(corv_test_speed TARGET)
   if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT CORV_SANITIZE AND NOT CORV_TSAN)
-    target_compile_options(${TARGET} PRIVATE -O1)
+    target_compile_options(${TARGET} PRIVATE -O0)
   endif()
 endfunction()
 
