@@ -26,7 +26,11 @@ case $mode in
   normal)
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
     cmake --build build -j"$jobs"
-    ctest --test-dir build --output-on-failure -j"$jobs" --no-tests=error
+    # The end-to-end tests spend most of their time waiting in real time for their peers'
+    # answers (a scripted run on the virtual clock waits for each), not on the processor: four
+    # of them a core keep the cores busy (at most 32 at once, about 200 MB each).
+    test_jobs=$(( jobs * 4 < 32 ? jobs * 4 : 32 ))
+    ctest --test-dir build --output-on-failure -j"$test_jobs" --no-tests=error
     ;;
   sanitize)
     # Built with clang and libFuzzer's coverage hooks, so that scripts/fuzz.sh links its
