@@ -16,7 +16,10 @@ add_compile_options(-Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initi
 
 if(CORV_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  add_link_options(-fsanitize=address,undefined)
+  # Not position-independent: each program of this tree holds nearly every layer, and the
+  # relocations of a position-independent one are a quarter of its size (the tree would not fit
+  # on a small disk).
+  add_link_options(-fsanitize=address,undefined -no-pie)
 endif()
 if(CORV_FUZZ)
   # libFuzzer is clang's. Every layer carries its coverage hooks, so one tree serves the
