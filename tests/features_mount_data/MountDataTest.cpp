@@ -210,7 +210,7 @@ TEST_F(MountDataObject, WashSlotsBeyondTheWashRowsStayClosedWithoutCost) {
         EXPECT_EQ(wash->WashAtts[0].AttInt, 1);
         for (size_t i = 3; i < c.slots; ++i) {
             EXPECT_FALSE(wash->WashAtts[i].IsAcitve) << i;
-            EXPECT_FALSE(wash->WashAtts[i].NeedItem) << i;
+            EXPECT_TRUE(wash->WashAtts[i].NeedItem.empty()) << i;
             EXPECT_EQ(wash->WashAtts[i].Id, 0) << i;
         }
         EXPECT_EQ(wash->WashAtts[2].Id, 13);

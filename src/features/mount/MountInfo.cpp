@@ -300,7 +300,10 @@ std::vector<WashAttData> MountInfo::GetWashAtt(int32_t max, const std::vector<co
         slot.IsAcitve = i < Info->RecNum + recombineData.REC_NUM;
         const int32_t n = i < recombineData.REC_NUM ? recombineData.REC_NUM : i + 1;
         const T_base_mount_recombine* row = GetSelectRecombineData(&list, n);
-        if (row) slot.NeedItem = UIUtility::GetItemByString(row->REC_COST_ITEM);
+        if (row)
+            if (auto items = UIUtility::GetItemByString(row->REC_COST_ITEM))
+                for (const auto& item : *items)
+                    if (item) slot.NeedItem.push_back(*item);
         if (slot.IsAcitve) {
             if (size_t(i) < Info->RecPro.size()) {
                 slot.AttInt = Info->RecPro[size_t(i)].id();
@@ -309,7 +312,7 @@ std::vector<WashAttData> MountInfo::GetWashAtt(int32_t max, const std::vector<co
             continue;
         }
         if (!row) continue;
-        if (slot.NeedItem && !slot.NeedItem->empty()) slot.CanActive = Info->RecLevel >= row->REC_LEVEL;
+        if (!slot.NeedItem.empty()) slot.CanActive = Info->RecLevel >= row->REC_LEVEL;
         slot.OpenStr = DebugTrace::Printf(common::GameTexts::Language("Pet", "WashCanActiveLevel"),
                                           std::to_string(row->REC_LEVEL));
     }

@@ -12,7 +12,7 @@
 #include "features/mount/MountStarInfo.h"
 #include "features/mount/MountTransfromInfo.h"
 #include "features/mount/MountWashInfo.h"
-#include "features/mount/WashAttData.h"
+#include "features/pet/WashAttData.h"
 #include "ui/UIUtility.h"
 
 struct T_base_mount;

@@ -6,7 +6,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "features/mount/CServicesMount.h"
 #include "features/mount/MountWash.h"
-#include "features/mount/WashAttData.h"
+#include "features/pet/WashAttData.h"
 #include "hotfix/Hook.h"
 #include "items/GuiBagItem.h"
 #include "ui/UIUtility.h"
@@ -100,16 +100,16 @@ void MountWashAtt::SetData(const WashAttData& data, int32_t id, int32_t groupId,
 
 void MountWashAtt::ShowOpenItem(const WashAttData& data) {
     // A slot that can be opened but has no opening item cannot be opened from here.
-    if (!data.NeedItem || data.NeedItem->empty() || !(*data.NeedItem)[0]) {
+    if (data.NeedItem.empty()) {
         SetLab(CountLab, "");
         return;
     }
     _lastClosedCanOpen = true;
-    _lastTpid = int32_t((*data.NeedItem)[0]->tpid);
-    _lastCnt = int64_t((*data.NeedItem)[0]->cnt);
+    _lastTpid = int32_t(data.NeedItem[0].tpid);
+    _lastCnt = int64_t(data.NeedItem[0].cnt);
+    std::vector<BaseItemInfo> copies = data.NeedItem;
     std::vector<BaseItemInfo*> need;
-    for (const auto& item : *data.NeedItem)
-        if (item) need.push_back(item.get());
+    for (BaseItemInfo& item : copies) need.push_back(&item);
     if (Item) Item->SetIntValue(_lastTpid);
     SetLab(CountLab, std::string(UIConst::Font_C16) + UIUtility::GetOwnItemStr(_lastTpid, int32_t(_lastCnt), "/"));
     _canAcive = UIUtility::HasEngouchItem(&need);

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "features/mount/WashAttData.h"
+#include "features/pet/WashAttData.h"
 #include "items/BagItemPtr.h"
 #include "protocol/proto/pet_records.pb.h"
 
