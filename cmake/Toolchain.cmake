@@ -20,6 +20,15 @@ if(CORV_SANITIZE)
   # relocations of a position-independent one are a quarter of its size (the tree would not fit
   # on a small disk).
   add_link_options(-fsanitize=address,undefined -no-pie)
+  # The linker holds about 2.5 GB for one of these programs: as many links at once as the
+  # memory holds (4 GB each, beside the compile jobs), whatever the number of jobs.
+  cmake_host_system_information(RESULT _corv_mem QUERY TOTAL_PHYSICAL_MEMORY)
+  math(EXPR _corv_links "${_corv_mem} / 4096")
+  if(_corv_links LESS 1)
+    set(_corv_links 1)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY JOB_POOLS corv_link=${_corv_links})
+  set(CMAKE_JOB_POOL_LINK corv_link)
 endif()
 if(CORV_FUZZ)
   # libFuzzer is clang's. Every layer carries its coverage hooks, so one tree serves the
