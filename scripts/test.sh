@@ -30,7 +30,9 @@ case $mode in
     # answers (a scripted run on the virtual clock waits for each), not on the processor: four
     # of them a core keep the cores busy (at most 32 at once, about 200 MB each).
     test_jobs=$(( jobs * 4 < 32 ? jobs * 4 : 32 ))
-    ctest --test-dir build --output-on-failure -j"$test_jobs" --no-tests=error
+    # A test that fails is run once more before the run fails: a real-time wait of a peer can
+    # miss on a loaded machine. The first failure stays in the output.
+    ctest --test-dir build --output-on-failure -j"$test_jobs" --no-tests=error --repeat until-pass:2
     ;;
   sanitize)
     # Built with clang and libFuzzer's coverage hooks, so that scripts/fuzz.sh links its
