@@ -2,6 +2,17 @@ include(Pch)
 
 # Project helpers: layers are object libraries (so self-registering slots, types and
 # handlers are never dropped by the linker); tests link the closure of their layers.
+#
+# The address sanitizer tree makes each layer a shared library instead: its programs are not
+# optimised and carry the sanitizers' checks, so each would hold about 1 GB of nearly every
+# layer's code, linked again for each of its ninety programs. As shared libraries each layer
+# is linked once and a program links only its own units. A shared library keeps every unit it
+# is built from, and the programs name every library of their closure as needed (not only the
+# ones whose symbols they use), so the self-registering units stay in here too.
+option(CORV_SHARED_LAYERS "Build each layer as a shared library (default in the sanitizer tree)" ${CORV_SANITIZE})
+if(CORV_SHARED_LAYERS)
+  add_link_options(LINKER:--no-as-needed)
+endif()
 
 # corv_layer(NAME [DIR dir] [DEPS layer...] [LIBS lib...] [EXCLUDE subfolder...] [SKIP file...])
 # Sources: every .cpp below DIR (default: the calling folder), except below the EXCLUDE
@@ -24,7 +35,11 @@ function(corv_layer NAME)
     file(WRITE ${_stub} "// empty layer\n")
     set(_srcs ${_stub})
   endif()
-  add_library(corv_${NAME} OBJECT ${_srcs})
+  if(CORV_SHARED_LAYERS)
+    add_library(corv_${NAME} SHARED ${_srcs})
+  else()
+    add_library(corv_${NAME} OBJECT ${_srcs})
+  endif()
   # Once every layer is declared, so that the closure is whole.
   cmake_language(EVAL CODE
     "cmake_language(DEFER DIRECTORY \"${PROJECT_SOURCE_DIR}\" CALL _corv_layer_speed ${NAME})")
@@ -126,12 +141,14 @@ function(corv_test NAME)
   set_property(GLOBAL APPEND PROPERTY CORV_TEST_TARGETS test_${NAME})
 endfunction()
 
-# corv_bench(NAME LAYERS layer... [SOURCES src...] [LIBS lib...] [NO_SANITIZE])
+# corv_bench(NAME LAYERS layer... [SOURCES src...] [LIBS lib...] [NO_SANITIZE] [SECONDS n])
 # The benchmark program bench_NAME. The sanitizer build also runs it once, briefly, as the test
 # bench.NAME (a crash or a sanitizer report fails it; the figures are not checked); a program
 # that cannot be in the sanitizer builds (NO_SANITIZE) has that run in the normal build.
+# SECONDS: about how long that run takes in the sanitizer build, where the longest start first
+# (a fresh tree has no record of the tests' times, and one started last holds up the end).
 function(corv_bench NAME)
-  cmake_parse_arguments(B "NO_SANITIZE" "" "LAYERS;SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(B "NO_SANITIZE" "SECONDS" "LAYERS;SOURCES;LIBS" ${ARGN})
   if(CORV_SANITIZE AND B_NO_SANITIZE)
     return()
   endif()
@@ -149,7 +166,10 @@ function(corv_bench NAME)
     if(CORV_SANITIZE)
       list(APPEND _labels sanitize)
     endif()
-    set_tests_properties(bench.${NAME} PROPERTIES LABELS "${_labels}" TIMEOUT 600
+    if(NOT B_SECONDS)
+      set(B_SECONDS 5)
+    endif()
+    set_tests_properties(bench.${NAME} PROPERTIES LABELS "${_labels}" TIMEOUT 600 COST ${B_SECONDS}
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
       ENVIRONMENT "CORV_SOURCE_DIR=${PROJECT_SOURCE_DIR};CORV_BINARY_DIR=${PROJECT_BINARY_DIR}")
     set_property(GLOBAL APPEND PROPERTY CORV_TEST_TARGETS bench_${NAME})

@@ -62,14 +62,15 @@ function(corv_test_speed TARGET)
   endif()
 endfunction()
 
-# GCC takes one precompiled header for every target whose flags match where it matters: one
-# built for the layers (position-independent code) and one for the programs (position-
-# independent executables), so a tree holds two, not one per target (each is ~100 MB). A macro
-# defined for a target but not for its carrier (the asio and test ones) is fine as long as the
-# headers do not use it; where they do, the compiler warns (invalid-pch) and reads the headers.
-# Clang is stricter about macros that differ from the header's, so there each target builds its own.
+# One precompiled header serves every target whose flags match where it matters: one built for
+# the layers (position-independent code), one for the programs (position-independent
+# executables) and one for the test programs, so a tree holds a few, not one per target (each
+# is ~100 MB). Both compilers refuse a header built with another optimisation level or another
+# kind of position independence. A macro defined for a target but not for its carrier (the asio
+# and test ones) is fine as long as the headers do not use it: GCC then warns (invalid-pch) and
+# reads the headers, clang takes the header's macros together with the target's.
 set(CORV_PCH_SHARED OFF)
-if(CORV_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+if(CORV_PCH AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   set(CORV_PCH_SHARED ON)
   set(_pch_src ${CMAKE_BINARY_DIR}/corv_pch_carrier.cpp)
   file(WRITE ${_pch_src} "int main() { return 0; }\n")

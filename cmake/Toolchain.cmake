@@ -16,12 +16,12 @@ add_compile_options(-Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initi
 
 if(CORV_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  # Not position-independent: each program of this tree holds nearly every layer, and the
-  # relocations of a position-independent one are a quarter of its size (the tree would not fit
-  # on a small disk).
-  add_link_options(-fsanitize=address,undefined -no-pie)
-  # The linker holds about 2.5 GB for one of these programs: as many links at once as the
-  # memory holds (4 GB each, beside the compile jobs), whatever the number of jobs.
+  # Programs not position-independent: built with its layers as objects (CORV_SHARED_LAYERS
+  # off), each program of this tree holds nearly every layer, and the relocations of a
+  # position-independent one are a quarter of its size.
+  add_link_options(-fsanitize=address,undefined "$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>")
+  # The linker holds up to 2.5 GB for one of this tree's largest outputs: as many links at once
+  # as the memory holds (4 GB each, beside the compile jobs), whatever the number of jobs.
   cmake_host_system_information(RESULT _corv_mem QUERY TOTAL_PHYSICAL_MEMORY)
   math(EXPR _corv_links "${_corv_mem} / 4096")
   if(_corv_links LESS 1)

@@ -5,7 +5,7 @@
 # from its seed corpus fuzz/<target>/corpus and its dictionary fuzz/<target>/fuzz.dict. New
 # inputs go to build-sanitize/fuzz-work/<target>, never into the tree; once that work corpus has
 # grown by half it is merged down to the inputs that add coverage before the run.
-# The fuzzers link the objects of the sanitizer build (scripts/test.sh --sanitize configures the
+# The fuzzers link the layers of the sanitizer build (scripts/test.sh --sanitize configures the
 # same tree), so after that build only the fuzzers' own sources are compiled.
 # FUZZ_PARALLEL=N (default 1) runs N targets at once, each on FUZZ_JOBS cores; on a shared
 # machine FUZZ_PARALLEL=4 FUZZ_JOBS=1 scripts/fuzz.sh 600 keeps to four cores. A crash, leak,

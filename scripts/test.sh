@@ -4,19 +4,30 @@
 #   scripts/test.sh --sanitize  AddressSanitizer + UBSan build (clang) of the parser tests,
 #                               with one brief run of every benchmark program
 #   scripts/test.sh --tsan      ThreadSanitizer build of the threaded tests
+# A second argument --build-only builds that tree's tests without running them (.ci/run builds
+# one tree while another runs). CORV_JOBS sets the number of build jobs (default: the cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+usage() { echo "usage: scripts/test.sh [--sanitize|--tsan] [--build-only]" >&2; exit 2; }
 mode=normal
-case "${1:-}" in
-  "") ;;
-  --sanitize) mode=sanitize ;;
-  --tsan) mode=tsan ;;
-  *) echo "usage: scripts/test.sh [--sanitize|--tsan]" >&2; exit 2 ;;
-esac
+run=yes
+for arg in "$@"; do
+  case "$arg" in
+    --sanitize) mode=sanitize ;;
+    --tsan) mode=tsan ;;
+    --build-only) run=no ;;
+    *) usage ;;
+  esac
+done
+[ $# -le 2 ] || usage
 
 bash scripts/setup.sh
-jobs=$(nproc)
+jobs=${CORV_JOBS:-$(nproc)}
+if ! [[ $jobs =~ ^[1-9][0-9]*$ ]]; then
+  echo "test: CORV_JOBS is a number of build jobs, not '$jobs'" >&2
+  exit 2
+fi
 # The compiler cache keys on paths relative to the checkout, so fresh clones share it.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 # Room for the three build trees (normal, sanitizer, thread sanitizer) at once.
@@ -26,6 +37,7 @@ case $mode in
   normal)
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
     cmake --build build -j"$jobs"
+    [ $run = yes ] || exit 0
     # The end-to-end tests spend most of their time waiting in real time for their peers'
     # answers (a scripted run on the virtual clock waits for each), not on the processor: four
     # of them a core keep the cores busy (at most 32 at once, about 200 MB each).
@@ -40,6 +52,7 @@ case $mode in
     cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16 -DCORV_SANITIZE=ON -DCORV_FUZZ=ON
     cmake --build build-sanitize -j"$jobs" --target check_targets
+    [ $run = yes ] || exit 0
     # Reports name functions and lines when the symbolizer is there (package llvm).
     if sym=$(command -v llvm-symbolizer); then export ASAN_SYMBOLIZER_PATH=$sym UBSAN_SYMBOLIZER_PATH=$sym; fi
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
@@ -48,6 +61,7 @@ case $mode in
   tsan)
     cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORV_TSAN=ON
     cmake --build build-tsan -j"$jobs" --target check_targets
+    [ $run = yes ] || exit 0
     TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
       ctest --test-dir build-tsan --output-on-failure -j"$jobs" -L tsan --no-tests=error
     ;;

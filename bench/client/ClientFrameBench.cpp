@@ -40,6 +40,21 @@ namespace fs = std::filesystem;
 constexpr int kPlayers = 200, kMonsters = 100;
 constexpr int kWarmFrames = 90;   // after the crowd is in: its first steps, plates and models
 constexpr int kFrames = 450;      // measured: 15 s of game at 30 frames a second
+
+// Frames measured: kFrames, or CORV_BENCH_FRAMES (1 to kFrames; the sanitizer build's brief run
+// measures a few, which shows the same faults at a fraction of the time).
+int FramesWanted() {
+    const char* v = std::getenv("CORV_BENCH_FRAMES");
+    if (!v || !*v) return kFrames;
+    char* end = nullptr;
+    const long n = std::strtol(v, &end, 10);
+    if (*end != '\0' || n < 1 || n > kFrames) {
+        engine::LogError(std::string("bench client: CORV_BENCH_FRAMES is 1 to ") + std::to_string(kFrames) + ", not '" +
+                         v + "'; measuring " + std::to_string(kFrames));
+        return kFrames;
+    }
+    return int(n);
+}
 constexpr int32_t kAroundData = 2005, kSynPath = 2003;
 
 // Map units on the open ground of map 1 (80 x 80 cells of 25 inside its wall).
@@ -109,7 +124,7 @@ struct Run {
 };
 
 // One whole client run; the frames after the crowd is in and warm are measured.
-Run RunClient() {
+Run RunClient(size_t frames) {
     Run out;
     char tmpl[] = "/tmp/corv_bench_client_XXXXXX";
     if (!mkdtemp(tmpl)) return out;
@@ -137,7 +152,7 @@ Run RunClient() {
             ++warm;
             return;
         }
-        if (out.ms.size() >= size_t(kFrames)) return;
+        if (out.ms.size() >= frames) return;
         inFrame = true;
         allocStart = bench_alloc::Count();
         bench_alloc::Counted() = true;
@@ -150,7 +165,7 @@ Run RunClient() {
         inFrame = false;
         out.ms.push_back(ms);
         out.allocs.push_back(bench_alloc::Count() - allocStart);
-        if (out.ms.size() >= size_t(kFrames)) {
+        if (out.ms.size() >= frames) {
             if (const auto* p = RemotePlayerManager::Instance()) out.players = p->Count();
             if (const auto* m = MonsterManager::Instance()) out.monsters = m->Count();
             engine::Runtime::Quit();
@@ -182,8 +197,9 @@ double Quantile(std::vector<double> v, double q) {
 }
 
 void BM_ClientFrame_Map1With200WalkersAnd100Monsters(benchmark::State& state) {
-    const Run run = RunClient();
-    if (run.ms.size() < size_t(kFrames)) {
+    const size_t frames = size_t(FramesWanted());
+    const Run run = RunClient(frames);
+    if (run.ms.size() < frames) {
         state.SkipWithError(("the crowd never came in or the run ended early (exit " + std::to_string(run.exitCode) +
                              ", " + std::to_string(run.ms.size()) + " frames measured)")
                                 .c_str());
