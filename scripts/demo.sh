@@ -3,8 +3,16 @@
 # virtual clock: a first-install hot update from the resource-server stand-in, then the game's
 # start-up and login road against the stand-ins (account login over HTTPS, server entry, role
 # choice, the map). Prints the screens; the stand-ins are stopped on exit, whatever happens.
+# scripts/demo.sh --build-only builds all that without running it (.ci/run builds the demo
+# while other work runs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+build_only=no
+case "${1:-}" in
+  "") ;;
+  --build-only) build_only=yes ;;
+  *) echo "usage: scripts/demo.sh [--build-only]" >&2; exit 2 ;;
+esac
 bash scripts/setup.sh
 build=${CORV_BUILD_DIR:-build}  # the build folder; CORV_BUILD_DIR overrides it
 # The compiler cache keys on paths relative to the checkout, so fresh clones share it.
@@ -18,6 +26,7 @@ package=(package_bundles package_bundles_ui package_resource_list package_update
          demo_scenes ui_templates hotfix_demo_script)
 cmake --build "$build" -j"$(nproc)" --target game_client "${package[@]}" \
   login_service_standin game_server_standin resource_server_standin
+[ $build_only = no ] || exit 0
 
 client=./$build/src/app/game_client
 certs=$build/tests/peers/login/certs

@@ -275,7 +275,10 @@ TEST_F(SystemFixture, EnteringAServerConnectsAndLogsInOnce) {
     SystemManager::Username = "player01";
     SystemManager::_time = 1234;
     SystemManager::serverData = {{"gameConfigList", Json::array({Entry(5)})}, {"superAccount", 0}};
-    // Attempts at 0 s, 3 s and 7 s: the first connects, both later ones fall in a 5 s window.
+    // Attempts at 1 s, 4 s and 8 s: the first connects, both later ones fall in a 5 s window.
+    // Not at 0 s: an entry gap of 0 means "no entry yet" (a client enters a server well after
+    // its start), and a second attempt would then connect again, racing the check below.
+    rt.clock().AdvanceReal(1);
     SystemManager::EnterServer(Entry(5));
     ASSERT_TRUE(Pump([&] { return CountFrames(kUserLoginId) == 1; }));
     EXPECT_EQ(SystemManager::sid, 5);
