@@ -28,7 +28,8 @@ if(CORV_UNITY AND EXISTS ${PROJECT_SOURCE_DIR}/cmake/UnitySkip.txt)
 endif()
 
 # The headers most units include. Angle brackets keep the generated header free of the
-# checkout's path, so fresh clones share the compiler cache.
+# checkout's path, so fresh clones share the compiler cache with GCC (clang's header records the paths
+# of the headers it read, so there only a tree in the same place is served).
 set(CORV_PCH_HEADERS
   <algorithm> <array> <cstdint> <cstring> <functional> <map> <memory> <optional> <set>
   <string> <string_view> <unordered_map> <utility> <vector>

@@ -15,7 +15,8 @@ case "${1:-}" in
 esac
 bash scripts/setup.sh
 build=${CORV_BUILD_DIR:-build}  # the build folder; CORV_BUILD_DIR overrides it
-# The compiler cache keys on paths relative to the checkout, so fresh clones share it.
+# The compiler cache keys on paths relative to the checkout. Clang's precompiled headers hold the
+# checkout's own path, so a fresh build tree in the same place is served from it, another clone is not.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 # Room for the three build trees (normal, sanitizer, thread sanitizer) at once.
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"

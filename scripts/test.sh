@@ -28,7 +28,8 @@ if ! [[ $jobs =~ ^[1-9][0-9]*$ ]]; then
   echo "test: CORV_JOBS is a number of build jobs, not '$jobs'" >&2
   exit 2
 fi
-# The compiler cache keys on paths relative to the checkout, so fresh clones share it.
+# The compiler cache keys on paths relative to the checkout. Clang's precompiled headers hold the
+# checkout's own path, so a fresh build tree in the same place is served from it, another clone is not.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 # Room for the three build trees (normal, sanitizer, thread sanitizer) at once.
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"

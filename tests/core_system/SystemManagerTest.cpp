@@ -276,9 +276,9 @@ TEST_F(SystemFixture, EnteringAServerConnectsAndLogsInOnce) {
     SystemManager::_time = 1234;
     SystemManager::serverData = {{"gameConfigList", Json::array({Entry(5)})}, {"superAccount", 0}};
     // Attempts at 1 s, 4 s and 8 s: the first connects, both later ones fall in a 5 s window.
-    // Not at 0 s: an entry gap of 0 means "no entry yet" (a client enters a server well after
-    // its start), and a second attempt would then connect again, racing the check below.
-    rt.clock().AdvanceReal(1);
+    // After a first frame, as in the client, which enters a server well after its start: at 0 s
+    // the entry gap's mark reads as "no entry yet", and the second attempt would connect again.
+    rt.Frames(1, 1.0f);
     SystemManager::EnterServer(Entry(5));
     ASSERT_TRUE(Pump([&] { return CountFrames(kUserLoginId) == 1; }));
     EXPECT_EQ(SystemManager::sid, 5);
