@@ -11,14 +11,13 @@
 #include "hotfix/Hook.h"
 #include "uikit/UISprite.h"
 
-using T = ToolOpenBox;
-CORV_TYPE(ToolOpenBox, engine::Behaviour, engine::Field("Title", &T::Title), engine::Field("CloseBtn", &T::CloseBtn),
-          engine::Field("SureBtn", &T::SureBtn), engine::Field("SureLab", &T::SureLab), engine::Field("AddBtn", &T::AddBtn),
-          engine::Field("AddToMaxBtn", &T::AddToMaxBtn), engine::Field("OpenNumLab", &T::OpenNumLab),
-          engine::Field("InputNum", &T::InputNum), engine::Field("PriceLab", &T::PriceLab), engine::Field("Price", &T::Price),
-          engine::Field("PiiceType", &T::PiiceType), engine::Method("OnInputValueChange", &T::OnInputValueChange),
-          engine::Method("OnClickAdd", &T::OnClickAdd), engine::Method("OnClickAddToMax", &T::OnClickAddToMax),
-          engine::Method("OnClickBuy", &T::OnClickBuy), engine::Method("OnClickClose", &T::OnClickClose));
+CORV_TYPE(ToolOpenBox, engine::Behaviour, engine::Field("Title", &ToolOpenBox::Title), engine::Field("CloseBtn", &ToolOpenBox::CloseBtn),
+          engine::Field("SureBtn", &ToolOpenBox::SureBtn), engine::Field("SureLab", &ToolOpenBox::SureLab), engine::Field("AddBtn", &ToolOpenBox::AddBtn),
+          engine::Field("AddToMaxBtn", &ToolOpenBox::AddToMaxBtn), engine::Field("OpenNumLab", &ToolOpenBox::OpenNumLab),
+          engine::Field("InputNum", &ToolOpenBox::InputNum), engine::Field("PriceLab", &ToolOpenBox::PriceLab), engine::Field("Price", &ToolOpenBox::Price),
+          engine::Field("PiiceType", &ToolOpenBox::PiiceType), engine::Method("OnInputValueChange", &ToolOpenBox::OnInputValueChange),
+          engine::Method("OnClickAdd", &ToolOpenBox::OnClickAdd), engine::Method("OnClickAddToMax", &ToolOpenBox::OnClickAddToMax),
+          engine::Method("OnClickBuy", &ToolOpenBox::OnClickBuy), engine::Method("OnClickClose", &ToolOpenBox::OnClickClose));
 
 using namespace bagtips;
 
@@ -27,10 +26,10 @@ void ToolOpenBox::FirstSet() {
     SetText(OpenNumLab, Text("ToolPanel", "OpenNum"));
     SetText(PriceLab, Text("ToolPanel", "OpenPrice"));
     SetText(SureLab, Text("common", "confirm"));
-    Bind(CloseBtn, this, &T::OnClickClose);
-    Bind(AddBtn, this, &T::OnClickAdd);
-    Bind(AddToMaxBtn, this, &T::OnClickAddToMax);
-    Bind(SureBtn, this, &T::OnClickBuy);
+    Bind(CloseBtn, this, &ToolOpenBox::OnClickClose);
+    Bind(AddBtn, this, &ToolOpenBox::OnClickAdd);
+    Bind(AddToMaxBtn, this, &ToolOpenBox::OnClickAddToMax);
+    Bind(SureBtn, this, &ToolOpenBox::OnClickBuy);
     _firstSet = false;
 }
 
@@ -47,7 +46,7 @@ void ToolOpenBox::Show(bool isShow, int num, int leftMax, int eachPrice, bool ba
     SetText(InputNum, std::to_string(num));
     OnInputValueChange();
     if (PiiceType) PiiceType->SetSpriteName(useyb ? "新钻石（小）" : "新绑钻（小）");
-    engine::Ref<T> self(this);
+    engine::Ref<ToolOpenBox> self(this);
     Extensions::AddKeyBoard(InputNum, 1, _maxNum, [self] {
         if (self) self->OnInputValueChange();
     }, 0, -110);
@@ -87,7 +86,7 @@ void ToolOpenBox::OnClickBuy() {
         } else if (UIToolTipManager* tips = UIToolTipManager::Instance()) {
             const std::string title = DebugTrace::Printf(Text("bagpage", _bag ? "CostToOpen" : "CostToOpen2"),
                                                          std::to_string(cost), currency);
-            engine::Ref<T> self(this);
+            engine::Ref<ToolOpenBox> self(this);
             tips->ShowDialogTip(title, [self] {
                 if (!self) return;
                 if (self->_bag)

@@ -78,28 +78,27 @@ struct engine::FieldCodec<UseItemInfo> {
     }
 };
 
-using T = ToolUseItem;
-CORV_TYPE(ToolUseItem, engine::Behaviour, engine::Field("TitleNameLabel", &T::TitleNameLabel),
-          engine::Field("HaveNum", &T::HaveNum), engine::Field("vipLimitTips", &T::vipLimitTips),
-          engine::Field("Title", &T::Title), engine::Field("MainTable", &T::MainTable),
-          engine::Field("MainGuiBagItem", &T::MainGuiBagItem), engine::Field("NormalHaveNum", &T::NormalHaveNum),
-          engine::Field("sellMaxBtnLabs", &T::sellMaxBtnLabs), engine::Field("sellCoinLab", &T::sellCoinLab),
-          engine::Field("BotoomTips", &T::BotoomTips), engine::Field("ScrollView", &T::ScrollView),
-          engine::Field("OprationBtn", &T::OprationBtn), engine::Field("CancelBtn", &T::CancelBtn),
-          engine::Field("UseItemCount", &T::UseItemCount), engine::Field("NeedKeyItem", &T::NeedKeyItem),
-          engine::Field("NeedKeyName", &T::NeedKeyName), engine::Field("NeedKeyNum", &T::NeedKeyNum),
-          engine::Field("NeedKeyTips", &T::NeedKeyTips), engine::Field("SelectPacketPanel", &T::SelectPacketPanel),
-          engine::Field("SelectPacketGrid", &T::SelectPacketGrid), engine::Field("ComfirmBtnLabel", &T::ComfirmBtnLabel),
-          engine::Field("SelectPacketInfo", &T::SelectPacketInfo),
-          engine::Field("SelectPacketSprite", &T::SelectPacketSprite), engine::Field("ConsumeItem", &T::ConsumeItem),
-          engine::Field("UseItemData", &T::UseItemData), engine::Method("OnOprationBtnClick", &T::OnOprationBtnClick),
-          engine::Method("OnCancelBtnClick", &T::OnCancelBtnClick),
-          engine::Method("OnClickAddUseItem", &T::OnClickAddUseItem),
-          engine::Method("OnClickMinuseUseItem", &T::OnClickMinuseUseItem), engine::Method("OnClickMax", &T::OnClickMax),
-          engine::Method("OnChangeInputNum", &T::OnChangeInputNum), engine::Method("OnClickSaleItem", &T::OnClickSaleItem),
-          engine::Method("OnClickSendSelectPacket", &T::OnClickSendSelectPacket),
-          engine::Method("OnClosePacketPanel", &T::OnClosePacketPanel),
-          engine::Method("OnClickConsumeItem", &T::OnClickConsumeItem));
+CORV_TYPE(ToolUseItem, engine::Behaviour, engine::Field("TitleNameLabel", &ToolUseItem::TitleNameLabel),
+          engine::Field("HaveNum", &ToolUseItem::HaveNum), engine::Field("vipLimitTips", &ToolUseItem::vipLimitTips),
+          engine::Field("Title", &ToolUseItem::Title), engine::Field("MainTable", &ToolUseItem::MainTable),
+          engine::Field("MainGuiBagItem", &ToolUseItem::MainGuiBagItem), engine::Field("NormalHaveNum", &ToolUseItem::NormalHaveNum),
+          engine::Field("sellMaxBtnLabs", &ToolUseItem::sellMaxBtnLabs), engine::Field("sellCoinLab", &ToolUseItem::sellCoinLab),
+          engine::Field("BotoomTips", &ToolUseItem::BotoomTips), engine::Field("ScrollView", &ToolUseItem::ScrollView),
+          engine::Field("OprationBtn", &ToolUseItem::OprationBtn), engine::Field("CancelBtn", &ToolUseItem::CancelBtn),
+          engine::Field("UseItemCount", &ToolUseItem::UseItemCount), engine::Field("NeedKeyItem", &ToolUseItem::NeedKeyItem),
+          engine::Field("NeedKeyName", &ToolUseItem::NeedKeyName), engine::Field("NeedKeyNum", &ToolUseItem::NeedKeyNum),
+          engine::Field("NeedKeyTips", &ToolUseItem::NeedKeyTips), engine::Field("SelectPacketPanel", &ToolUseItem::SelectPacketPanel),
+          engine::Field("SelectPacketGrid", &ToolUseItem::SelectPacketGrid), engine::Field("ComfirmBtnLabel", &ToolUseItem::ComfirmBtnLabel),
+          engine::Field("SelectPacketInfo", &ToolUseItem::SelectPacketInfo),
+          engine::Field("SelectPacketSprite", &ToolUseItem::SelectPacketSprite), engine::Field("ConsumeItem", &ToolUseItem::ConsumeItem),
+          engine::Field("UseItemData", &ToolUseItem::UseItemData), engine::Method("OnOprationBtnClick", &ToolUseItem::OnOprationBtnClick),
+          engine::Method("OnCancelBtnClick", &ToolUseItem::OnCancelBtnClick),
+          engine::Method("OnClickAddUseItem", &ToolUseItem::OnClickAddUseItem),
+          engine::Method("OnClickMinuseUseItem", &ToolUseItem::OnClickMinuseUseItem), engine::Method("OnClickMax", &ToolUseItem::OnClickMax),
+          engine::Method("OnChangeInputNum", &ToolUseItem::OnChangeInputNum), engine::Method("OnClickSaleItem", &ToolUseItem::OnClickSaleItem),
+          engine::Method("OnClickSendSelectPacket", &ToolUseItem::OnClickSendSelectPacket),
+          engine::Method("OnClosePacketPanel", &ToolUseItem::OnClosePacketPanel),
+          engine::Method("OnClickConsumeItem", &ToolUseItem::OnClickConsumeItem));
 
 using namespace bagtips;
 
@@ -186,7 +185,7 @@ void ToolUseItem::Show(BagItemPtr bagItem, bool isShow, UseItemType type) {
         SetActive(SelectPacketPanel, false);
         return;
     }
-    engine::Ref<T> self(this);
+    engine::Ref<ToolUseItem> self(this);
     CheckPacketItem([self, bagItem, type] {
         if (self) self->SetPanel(bagItem, type);
     });
@@ -207,7 +206,7 @@ void ToolUseItem::CheckPacketItem(std::function<void()> action) {
     CloseAllTips();
     UIToolTipManager* tips = UIToolTipManager::Instance();
     if (!tips) return;
-    engine::Ref<T> self(this);
+    engine::Ref<ToolUseItem> self(this);
     // The question hides the dialog; confirming shows it again before the set-up, so a larger
     // stack or a packet panel is not set up out of sight.
     tips->ShowDialogTip(common::StringFormat::Format(Text("tooltip", "buyopen"), item_Package->DIAMOND),
@@ -320,7 +319,7 @@ void ToolUseItem::InitShowSpecialPanel(const UseItemInfo& info) {
     OprationBtn = info.OprationBtn;
     CancelBtn = info.CancelBtn;
     ScrollView = info.ScrollView;
-    engine::Ref<T> self(this);
+    engine::Ref<ToolUseItem> self(this);
     if (UseItemCount)
         Extensions::AddKeyBoard(UseItemCount, 1, GetMax(), [self] {
             if (self) self->OnChangeInputNum();
@@ -700,7 +699,7 @@ void ToolUseItem::AddItemToGrid(engine::Ref<GuiBagItem> temp, const std::vector<
                                 engine::Ref<UIGrid> grid) {
     if (!grid) return;
     engine::Ref<engine::Transform> parent = grid->transform();
-    engine::Ref<T> self(this);
+    engine::Ref<ToolUseItem> self(this);
     while (temp && parent->childCount() < int(data.size())) {
         engine::Ref<engine::GameObject> copy = engine::Instantiate(temp->gameObject(), parent);
         copy->transform()->SetLocalScale(engine::Vector3(1, 1, 1));

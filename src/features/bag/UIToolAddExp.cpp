@@ -10,10 +10,9 @@
 #include "hotfix/Hook.h"
 #include "uikit/UIToggle.h"
 
-using T = UIToolAddExp;
-CORV_TYPE(UIToolAddExp, engine::Behaviour, engine::Field("LebelShow", &T::LebelShow),
-          engine::Method("OnClickToggle", &T::OnClickToggle), engine::Method("OnClickSure", &T::OnClickSure),
-          engine::Method("close", &T::close));
+CORV_TYPE(UIToolAddExp, engine::Behaviour, engine::Field("LebelShow", &UIToolAddExp::LebelShow),
+          engine::Method("OnClickToggle", &UIToolAddExp::OnClickToggle),
+          engine::Method("OnClickSure", &UIToolAddExp::OnClickSure), engine::Method("close", &UIToolAddExp::close));
 
 using namespace bagtips;
 

@@ -14,12 +14,11 @@
 #include "items/GuiBagItem.h"
 #include "ui/UIUtility.h"
 
-using T = UIToolBatchUseTip;
-CORV_TYPE(UIToolBatchUseTip, engine::Behaviour, engine::Field("labItemName", &T::labItemName),
-          engine::Field("labNum", &T::labNum), engine::Field("guiItem", &T::guiItem),
-          engine::Method("OnClickAdd", &T::OnClickAdd), engine::Method("OnClickMinus", &T::OnClickMinus),
-          engine::Method("OnClickAddMax", &T::OnClickAddMax), engine::Method("OnClickBatchUse", &T::OnClickBatchUse),
-          engine::Method("OnCloseTip", &T::OnCloseTip));
+CORV_TYPE(UIToolBatchUseTip, engine::Behaviour, engine::Field("labItemName", &UIToolBatchUseTip::labItemName),
+          engine::Field("labNum", &UIToolBatchUseTip::labNum), engine::Field("guiItem", &UIToolBatchUseTip::guiItem),
+          engine::Method("OnClickAdd", &UIToolBatchUseTip::OnClickAdd), engine::Method("OnClickMinus", &UIToolBatchUseTip::OnClickMinus),
+          engine::Method("OnClickAddMax", &UIToolBatchUseTip::OnClickAddMax), engine::Method("OnClickBatchUse", &UIToolBatchUseTip::OnClickBatchUse),
+          engine::Method("OnCloseTip", &UIToolBatchUseTip::OnCloseTip));
 
 using namespace bagtips;
 

@@ -7,11 +7,10 @@
 #include "hotfix/Hook.h"
 #include "uikit/UIEventListener.h"
 
-using T = UIToolLinkBag;
-CORV_TYPE(UIToolLinkBag, engine::Behaviour, engine::Field("Title", &T::Title), engine::Field("curlevel", &T::curlevel),
-          engine::Field("nextlevel", &T::nextlevel), engine::Field("curatt", &T::curatt), engine::Field("nextatt", &T::nextatt),
-          engine::Field("CurLvL", &T::CurLvL), engine::Field("NotOpen", &T::NotOpen), engine::Field("BtnLabel", &T::BtnLabel),
-          engine::Field("Btn", &T::Btn), engine::Method("OnClickClose", &T::OnClickClose));
+CORV_TYPE(UIToolLinkBag, engine::Behaviour, engine::Field("Title", &UIToolLinkBag::Title), engine::Field("curlevel", &UIToolLinkBag::curlevel),
+          engine::Field("nextlevel", &UIToolLinkBag::nextlevel), engine::Field("curatt", &UIToolLinkBag::curatt), engine::Field("nextatt", &UIToolLinkBag::nextatt),
+          engine::Field("CurLvL", &UIToolLinkBag::CurLvL), engine::Field("NotOpen", &UIToolLinkBag::NotOpen), engine::Field("BtnLabel", &UIToolLinkBag::BtnLabel),
+          engine::Field("Btn", &UIToolLinkBag::Btn), engine::Method("OnClickClose", &UIToolLinkBag::OnClickClose));
 
 void UIToolLinkBag::Start() {
     CORV_HOTFIX_HOOK(void, "__UIToolLinkBag__Start_Void__Delegate", this);

@@ -16,9 +16,8 @@
 #include "uikit/UIScrollView.h"
 #include "uikit/UISprite.h"
 
-using T = UIToolLinkFuncTips;
-CORV_TYPE(UIToolLinkFuncTips, engine::Behaviour, engine::Field("BtnGrid", &T::BtnGrid), engine::Field("linkItem", &T::linkItem),
-          engine::Field("Bg", &T::Bg));
+CORV_TYPE(UIToolLinkFuncTips, engine::Behaviour, engine::Field("BtnGrid", &UIToolLinkFuncTips::BtnGrid), engine::Field("linkItem", &UIToolLinkFuncTips::linkItem),
+          engine::Field("Bg", &UIToolLinkFuncTips::Bg));
 
 using namespace bagtips;
 
@@ -54,7 +53,7 @@ void UIToolLinkFuncTips::AddBtnItem(int num) {
     CORV_HOTFIX_HOOK(void, "__UIToolLinkFuncTips__AddBtnItem_Int32_Void__Delegate", this, num);
     if (!BtnGrid) return;
     if (num > currentCount && linkItem) {
-        engine::Ref<T> self(this);
+        engine::Ref<UIToolLinkFuncTips> self(this);
         for (int i = currentCount; i < num; ++i) {
             engine::Ref<engine::GameObject> go = engine::Instantiate(linkItem, BtnGrid->transform());
             go->SetActive(true);

@@ -15,11 +15,10 @@
 #include "ui/UIUtility.h"
 #include "uikit/UIGrid.h"
 
-using T = UIToolTipsItemShow;
-CORV_TYPE(UIToolTipsItemShow, engine::Behaviour, engine::Field("_title", &T::_title), engine::Field("_desc", &T::_desc),
-          engine::Field("btn_act_text", &T::btn_act_text), engine::Field("btn_act", &T::btn_act),
-          engine::Field("itemParent", &T::itemParent), engine::Method("OnClickAct", &T::OnClickAct),
-          engine::Method("OnClickClose", &T::OnClickClose));
+CORV_TYPE(UIToolTipsItemShow, engine::Behaviour, engine::Field("_title", &UIToolTipsItemShow::_title), engine::Field("_desc", &UIToolTipsItemShow::_desc),
+          engine::Field("btn_act_text", &UIToolTipsItemShow::btn_act_text), engine::Field("btn_act", &UIToolTipsItemShow::btn_act),
+          engine::Field("itemParent", &UIToolTipsItemShow::itemParent), engine::Method("OnClickAct", &UIToolTipsItemShow::OnClickAct),
+          engine::Method("OnClickClose", &UIToolTipsItemShow::OnClickClose));
 
 using namespace bagtips;
 

@@ -21,11 +21,10 @@
 #include "uikit/UITexture.h"
 #include "world/entity/PlayerManager.h"
 
-using T = ToolFashionDue;
-CORV_TYPE(ToolFashionDue, engine::Behaviour, engine::Field("Other", &T::Other), engine::Field("TitleTxt", &T::TitleTxt),
-          engine::Field("Closebtn", &T::Closebtn), engine::Field("BuyBtn", &T::BuyBtn), engine::Field("BuyLab", &T::BuyLab),
-          engine::Field("Model", &T::Model), engine::Field("BgBoxCollider", &T::BgBoxCollider),
-          engine::Method("OnClickClose", &T::OnClickClose), engine::Method("OnClickBuy", &T::OnClickBuy));
+CORV_TYPE(ToolFashionDue, engine::Behaviour, engine::Field("Other", &ToolFashionDue::Other), engine::Field("TitleTxt", &ToolFashionDue::TitleTxt),
+          engine::Field("Closebtn", &ToolFashionDue::Closebtn), engine::Field("BuyBtn", &ToolFashionDue::BuyBtn), engine::Field("BuyLab", &ToolFashionDue::BuyLab),
+          engine::Field("Model", &ToolFashionDue::Model), engine::Field("BgBoxCollider", &ToolFashionDue::BgBoxCollider),
+          engine::Method("OnClickClose", &ToolFashionDue::OnClickClose), engine::Method("OnClickBuy", &ToolFashionDue::OnClickBuy));
 
 namespace {
 constexpr float kModelScale = 190;

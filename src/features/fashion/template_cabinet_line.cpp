@@ -32,13 +32,12 @@
 #include "uikit/UISprite.h"
 #include "world/entity/PlayerManager.h"
 
-using T = template_cabinet_line;
-CORV_TYPE(template_cabinet_line, engine::Behaviour, engine::Field("item_show", &T::item_show),
-          engine::Field("item_Backdrop", &T::item_Backdrop), engine::Field("item_lock", &T::item_lock),
-          engine::Field("Name", &T::Name), engine::Field("attr_name", &T::attr_name),
-          engine::Field("attr_value", &T::attr_value), engine::Field("condtion_text", &T::condtion_text),
-          engine::Field("btn_pick", &T::btn_pick), engine::Field("cabinetStars", &T::cabinetStars),
-          engine::Method("OnClikPick", &T::OnClikPick), engine::Method("OnClickLock", &T::OnClickLock));
+CORV_TYPE(template_cabinet_line, engine::Behaviour, engine::Field("item_show", &template_cabinet_line::item_show),
+          engine::Field("item_Backdrop", &template_cabinet_line::item_Backdrop), engine::Field("item_lock", &template_cabinet_line::item_lock),
+          engine::Field("Name", &template_cabinet_line::Name), engine::Field("attr_name", &template_cabinet_line::attr_name),
+          engine::Field("attr_value", &template_cabinet_line::attr_value), engine::Field("condtion_text", &template_cabinet_line::condtion_text),
+          engine::Field("btn_pick", &template_cabinet_line::btn_pick), engine::Field("cabinetStars", &template_cabinet_line::cabinetStars),
+          engine::Method("OnClikPick", &template_cabinet_line::OnClikPick), engine::Method("OnClickLock", &template_cabinet_line::OnClickLock));
 
 namespace {
 using fashionui::Show;

@@ -16,10 +16,9 @@
 #include "uikit/UISprite.h"
 #include "uikit/UITexture.h"
 
-using T = template_fashion_add;
-CORV_TYPE(template_fashion_add, engine::Behaviour, engine::Field("desc", &T::desc),
-          engine::Field("condition", &T::condition), engine::Field("attrname", &T::attrname),
-          engine::Field("attrvalue", &T::attrvalue), engine::Field("done", &T::done), engine::Field("bg", &T::bg));
+CORV_TYPE(template_fashion_add, engine::Behaviour, engine::Field("desc", &template_fashion_add::desc),
+          engine::Field("condition", &template_fashion_add::condition), engine::Field("attrname", &template_fashion_add::attrname),
+          engine::Field("attrvalue", &template_fashion_add::attrvalue), engine::Field("done", &template_fashion_add::done), engine::Field("bg", &template_fashion_add::bg));
 
 namespace {
 // The progress of a row's TYPE: an owned-fashion counter, or a count by fashion type.

@@ -26,11 +26,10 @@
 #include "uikit/UITexture.h"
 #include "uikit/UIToggle.h"
 
-using T = template_fashion_show;
-CORV_TYPE(template_fashion_show, engine::Behaviour, engine::Field("itemicon", &T::itemicon),
-          engine::Field("topicon", &T::topicon), engine::Field("name", &T::name), engine::Field("bg", &T::bg),
-          engine::Field("toggle", &T::toggle), engine::Field("btn_show", &T::btn_show), engine::Field("Red", &T::Red),
-          engine::Method("OnClickShow", &T::OnClickShow));
+CORV_TYPE(template_fashion_show, engine::Behaviour, engine::Field("itemicon", &template_fashion_show::itemicon),
+          engine::Field("topicon", &template_fashion_show::topicon), engine::Field("name", &template_fashion_show::name), engine::Field("bg", &template_fashion_show::bg),
+          engine::Field("toggle", &template_fashion_show::toggle), engine::Field("btn_show", &template_fashion_show::btn_show), engine::Field("Red", &template_fashion_show::Red),
+          engine::Method("OnClickShow", &template_fashion_show::OnClickShow));
 
 namespace {
 using fashionui::Show;

@@ -12,14 +12,13 @@
 #include "uikit/UITexture.h"
 
 using engine::Field;
-using K = UIToolShowPartner;
-CORV_TYPE(UIToolShowPartner, engine::Behaviour, Field("Stars", &K::Stars), Field("ModelParent", &K::ModelParent),
-          Field("PlayerName", &K::PlayerName), Field("PartnerName", &K::PartnerName),
-          Field("TypeSprite", &K::TypeSprite), Field("TypeLabel", &K::TypeLabel), Field("FightNum", &K::FightNum),
-          Field("Qual", &K::Qual), Field("ShowInfoPanel", &K::ShowInfoPanel),
-          Field("ShowInfoPanelBg", &K::ShowInfoPanelBg), Field("ShowInfoName", &K::ShowInfoName),
-          Field("ShowInfoDes", &K::ShowInfoDes), Field("Skills", &K::Skills), Field("Level", &K::Level),
-          Field("ModelBg", &K::ModelBg), Field("QualificLevel", &K::QualificLevel), Field("CloseBtn", &K::CloseBtn));
+CORV_TYPE(UIToolShowPartner, engine::Behaviour, Field("Stars", &UIToolShowPartner::Stars), Field("ModelParent", &UIToolShowPartner::ModelParent),
+          Field("PlayerName", &UIToolShowPartner::PlayerName), Field("PartnerName", &UIToolShowPartner::PartnerName),
+          Field("TypeSprite", &UIToolShowPartner::TypeSprite), Field("TypeLabel", &UIToolShowPartner::TypeLabel), Field("FightNum", &UIToolShowPartner::FightNum),
+          Field("Qual", &UIToolShowPartner::Qual), Field("ShowInfoPanel", &UIToolShowPartner::ShowInfoPanel),
+          Field("ShowInfoPanelBg", &UIToolShowPartner::ShowInfoPanelBg), Field("ShowInfoName", &UIToolShowPartner::ShowInfoName),
+          Field("ShowInfoDes", &UIToolShowPartner::ShowInfoDes), Field("Skills", &UIToolShowPartner::Skills), Field("Level", &UIToolShowPartner::Level),
+          Field("ModelBg", &UIToolShowPartner::ModelBg), Field("QualificLevel", &UIToolShowPartner::QualificLevel), Field("CloseBtn", &UIToolShowPartner::CloseBtn));
 
 void UIToolShowPartner::Awake() {
     engine::Ref<UIToolShowPartner> self(this);

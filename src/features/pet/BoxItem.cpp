@@ -19,14 +19,13 @@
 #include "uikit/UISprite.h"
 #include "world/entity/PlayerManager.h"
 
-using T = BoxItem;
-CORV_TYPE(BoxItem, engine::Behaviour, engine::Field("Bg", &T::Bg), engine::Field("Icon", &T::Icon),
-          engine::Field("SelectSp", &T::SelectSp), engine::Field("CirBg", &T::CirBg),
-          engine::Field("MiddleLab", &T::MiddleLab), engine::Field("BottomLab", &T::BottomLab),
-          engine::Field("StarList", &T::StarList), engine::Field("StarSprites", &T::StarSprites),
-          engine::Field("DefaultAtlas", &T::DefaultAtlas), engine::Field("Red", &T::Red),
-          engine::Field("SelectPos", &T::SelectPos), engine::Field("DropDownBtn", &T::DropDownBtn),
-          engine::Method("OnClickDropDownBtn", &T::OnClickDropDownBtn));
+CORV_TYPE(BoxItem, engine::Behaviour, engine::Field("Bg", &BoxItem::Bg), engine::Field("Icon", &BoxItem::Icon),
+          engine::Field("SelectSp", &BoxItem::SelectSp), engine::Field("CirBg", &BoxItem::CirBg),
+          engine::Field("MiddleLab", &BoxItem::MiddleLab), engine::Field("BottomLab", &BoxItem::BottomLab),
+          engine::Field("StarList", &BoxItem::StarList), engine::Field("StarSprites", &BoxItem::StarSprites),
+          engine::Field("DefaultAtlas", &BoxItem::DefaultAtlas), engine::Field("Red", &BoxItem::Red),
+          engine::Field("SelectPos", &BoxItem::SelectPos), engine::Field("DropDownBtn", &BoxItem::DropDownBtn),
+          engine::Method("OnClickDropDownBtn", &BoxItem::OnClickDropDownBtn));
 
 namespace {
 constexpr const char* kNoSprite = "-9999999";

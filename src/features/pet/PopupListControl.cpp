@@ -13,11 +13,10 @@
 #include "uikit/UIPlayTween.h"
 #include "uikit/UISprite.h"
 
-using T = PopupListControl;
-CORV_TYPE(PopupListControl, engine::Behaviour, engine::Field("Panel", &T::Panel), engine::Field("TitleLab", &T::TitleLab),
-          engine::Field("CloseBtn", &T::CloseBtn), engine::Field("Bg", &T::Bg), engine::Field("Grid", &T::Grid),
-          engine::Field("Child", &T::Child), engine::Field("PlayTween", &T::PlayTween),
-          engine::Method("OnClickClosePop", &T::OnClickClosePop));
+CORV_TYPE(PopupListControl, engine::Behaviour, engine::Field("Panel", &PopupListControl::Panel), engine::Field("TitleLab", &PopupListControl::TitleLab),
+          engine::Field("CloseBtn", &PopupListControl::CloseBtn), engine::Field("Bg", &PopupListControl::Bg), engine::Field("Grid", &PopupListControl::Grid),
+          engine::Field("Child", &PopupListControl::Child), engine::Field("PlayTween", &PopupListControl::PlayTween),
+          engine::Method("OnClickClosePop", &PopupListControl::OnClickClosePop));
 
 namespace {
 // Space the background keeps around the rows.

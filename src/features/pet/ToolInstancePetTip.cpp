@@ -21,9 +21,8 @@
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 
-using T = ToolInstancePetTip;
-CORV_TYPE(ToolInstancePetTip, engine::Behaviour, engine::Field("Grid", &T::Grid), engine::Field("Tween", &T::Tween),
-          engine::Field("PetObjs", &T::PetObjs), engine::Method("OnClickCloseTip", &T::OnClickCloseTip));
+CORV_TYPE(ToolInstancePetTip, engine::Behaviour, engine::Field("Grid", &ToolInstancePetTip::Grid), engine::Field("Tween", &ToolInstancePetTip::Tween),
+          engine::Field("PetObjs", &ToolInstancePetTip::PetObjs), engine::Method("OnClickCloseTip", &ToolInstancePetTip::OnClickCloseTip));
 
 namespace {
 constexpr const char* kPlayGroup = "copymapBtnName";

@@ -20,9 +20,9 @@
 #include "world/entity/EffectEntity.h"
 #include "world/entity/EntityManager.h"
 
-using T = ToolTipGetPet;
-CORV_TYPE(ToolTipGetPet, UiSceneManagerBase, engine::Field("closeBtn", &T::closeBtn),
-          engine::Field("toolTimeGo", &T::toolTimeGo), engine::Method("OnClickClose", &T::OnClickClose));
+CORV_TYPE(ToolTipGetPet, UiSceneManagerBase, engine::Field("closeBtn", &ToolTipGetPet::closeBtn),
+          engine::Field("toolTimeGo", &ToolTipGetPet::toolTimeGo),
+          engine::Method("OnClickClose", &ToolTipGetPet::OnClickClose));
 
 namespace {
 constexpr uint16_t kHideUIRootAlpha = 39078;

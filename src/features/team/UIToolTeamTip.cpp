@@ -9,16 +9,15 @@
 #include "uikit/UIToggle.h"
 #include "world/effects/audio/AudioManager.h"
 
-using T = UIToolTeamTip;
 using engine::Field;
 using engine::Method;
 
-CORV_TYPE(UIToolTeamTip, engine::Behaviour, Field("InvitePage", &T::InvitePage), Field("inviteLabel", &T::inviteLabel),
-          Field("agreeLab", &T::agreeLab), Field("refuseLab", &T::refuseLab), Field("timeLab", &T::timeLab),
-          Field("titleLab", &T::titleLab), Field("switchLab", &T::switchLab), Field("Switch", &T::Switch),
-          Field("time", &T::time), Field("ShowTips", &T::ShowTips_), Field("temptiem", &T::temptiem),
-          Method("ChangeSwitch", &T::ChangeSwitch), Method("OnClickAgree", &T::OnClickAgree),
-          Method("OnClickRefuse", &T::OnClickRefuse), Method("OnClickClose", &T::OnClickClose));
+CORV_TYPE(UIToolTeamTip, engine::Behaviour, Field("InvitePage", &UIToolTeamTip::InvitePage), Field("inviteLabel", &UIToolTeamTip::inviteLabel),
+          Field("agreeLab", &UIToolTeamTip::agreeLab), Field("refuseLab", &UIToolTeamTip::refuseLab), Field("timeLab", &UIToolTeamTip::timeLab),
+          Field("titleLab", &UIToolTeamTip::titleLab), Field("switchLab", &UIToolTeamTip::switchLab), Field("Switch", &UIToolTeamTip::Switch),
+          Field("time", &UIToolTeamTip::time), Field("ShowTips", &UIToolTeamTip::ShowTips_), Field("temptiem", &UIToolTeamTip::temptiem),
+          Method("ChangeSwitch", &UIToolTeamTip::ChangeSwitch), Method("OnClickAgree", &UIToolTeamTip::OnClickAgree),
+          Method("OnClickRefuse", &UIToolTeamTip::OnClickRefuse), Method("OnClickClose", &UIToolTeamTip::OnClickClose));
 
 namespace {
 

@@ -32,21 +32,20 @@
 using engine::Field;
 using engine::Method;
 using engine::Ref;
-using T = Clan_Aid;
 
-CORV_TYPE(Clan_Aid, ClanPageBase, Field("TogWelfare", &T::TogWelfare), Field("textureTitle", &T::textureTitle),
-          Field("tabs", &T::tabs), Field("RightTogs", &T::RightTogs), Field("toggle_1_text", &T::toggle_1_text),
-          Field("toggle_2_text", &T::toggle_2_text), Field("help", &T::help), Field("nohelp", &T::nohelp),
-          Field("nohelp_text", &T::nohelp_text), Field("help_line", &T::help_line),
-          Field("helpListParent", &T::helpListParent), Field("ask", &T::ask),
-          Field("toggle_ask0_text", &T::toggle_ask0_text), Field("toggle_ask1_text", &T::toggle_ask1_text),
-          Field("toggle_ask2_text", &T::toggle_ask2_text), Field("toggle_ask3_text", &T::toggle_ask3_text),
-          Field("toggle_ask4_text", &T::toggle_ask4_text), Field("ask_line", &T::ask_line),
-          Field("askListParent", &T::askListParent), Field("logTitleText", &T::logTitleText),
-          Field("NoLogLab", &T::NoLogLab), Field("logline", &T::logline), Field("logListParent", &T::logListParent),
-          Field("helpRewardDes", &T::helpRewardDes), Field("times_value", &T::times_value),
-          Field("myTimevalue", &T::myTimevalue), Method("OnClickTabs", &T::OnClickTabs),
-          Method("OnToggleHelpItem", &T::OnToggleHelpItem), Method("OnClickClose", &T::OnClickClose));
+CORV_TYPE(Clan_Aid, ClanPageBase, Field("TogWelfare", &Clan_Aid::TogWelfare), Field("textureTitle", &Clan_Aid::textureTitle),
+          Field("tabs", &Clan_Aid::tabs), Field("RightTogs", &Clan_Aid::RightTogs), Field("toggle_1_text", &Clan_Aid::toggle_1_text),
+          Field("toggle_2_text", &Clan_Aid::toggle_2_text), Field("help", &Clan_Aid::help), Field("nohelp", &Clan_Aid::nohelp),
+          Field("nohelp_text", &Clan_Aid::nohelp_text), Field("help_line", &Clan_Aid::help_line),
+          Field("helpListParent", &Clan_Aid::helpListParent), Field("ask", &Clan_Aid::ask),
+          Field("toggle_ask0_text", &Clan_Aid::toggle_ask0_text), Field("toggle_ask1_text", &Clan_Aid::toggle_ask1_text),
+          Field("toggle_ask2_text", &Clan_Aid::toggle_ask2_text), Field("toggle_ask3_text", &Clan_Aid::toggle_ask3_text),
+          Field("toggle_ask4_text", &Clan_Aid::toggle_ask4_text), Field("ask_line", &Clan_Aid::ask_line),
+          Field("askListParent", &Clan_Aid::askListParent), Field("logTitleText", &Clan_Aid::logTitleText),
+          Field("NoLogLab", &Clan_Aid::NoLogLab), Field("logline", &Clan_Aid::logline), Field("logListParent", &Clan_Aid::logListParent),
+          Field("helpRewardDes", &Clan_Aid::helpRewardDes), Field("times_value", &Clan_Aid::times_value),
+          Field("myTimevalue", &Clan_Aid::myTimevalue), Method("OnClickTabs", &Clan_Aid::OnClickTabs),
+          Method("OnToggleHelpItem", &Clan_Aid::OnToggleHelpItem), Method("OnClickClose", &Clan_Aid::OnClickClose));
 
 namespace {
 

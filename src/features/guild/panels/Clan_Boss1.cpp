@@ -45,20 +45,19 @@
 using engine::Field;
 using engine::Method;
 using engine::Ref;
-using T = Clan_Boss1;
 
-CORV_TYPE(Clan_Boss1, ClanPageBase, Field("textureBg", &T::textureBg), Field("textureTitle", &T::textureTitle),
-          Field("mainClan", &T::mainClan), Field("TogActive", &T::TogActive), Field("ModeBag", &T::ModeBag),
-          Field("DragBg", &T::DragBg), Field("BossName", &T::BossName), Field("ActiveTime", &T::ActiveTime),
-          Field("JiJinNum", &T::JiJinNum), Field("WeekNum", &T::WeekNum), Field("RewdDes", &T::RewdDes),
-          Field("BtnDes1", &T::BtnDes1), Field("TipsTitle", &T::TipsTitle), Field("IconLab", &T::IconLab),
-          Field("Icon1Lab", &T::Icon1Lab), Field("EnterButton", &T::EnterButton), Field("FundAddTip", &T::FundAddTip),
-          Field("RewardGrid", &T::RewardGrid), Field("BagItem", &T::BagItem), Field("DropLogPanel", &T::DropLogPanel),
-          Field("NoLogPanl", &T::NoLogPanl), Field("LogParent", &T::LogParent), Field("TempDropLog", &T::TempDropLog),
-          Field("LabDes", &T::LabDes), Method("OnClickEnter", &T::OnClickEnter), Method("OnClose", &T::OnClose),
-          Method("OnClickOpenDropLog", &T::OnClickOpenDropLog), Method("OnClickCloseDropLog", &T::OnClickCloseDropLog),
-          Method("OnOpenFundAddTips", &T::OnOpenFundAddTips), Method("OnCloseFundAddTips", &T::OnCloseFundAddTips),
-          Method("OnClickAiXin", &T::OnClickAiXin), Method("OnClickTask", &T::OnClickTask));
+CORV_TYPE(Clan_Boss1, ClanPageBase, Field("textureBg", &Clan_Boss1::textureBg), Field("textureTitle", &Clan_Boss1::textureTitle),
+          Field("mainClan", &Clan_Boss1::mainClan), Field("TogActive", &Clan_Boss1::TogActive), Field("ModeBag", &Clan_Boss1::ModeBag),
+          Field("DragBg", &Clan_Boss1::DragBg), Field("BossName", &Clan_Boss1::BossName), Field("ActiveTime", &Clan_Boss1::ActiveTime),
+          Field("JiJinNum", &Clan_Boss1::JiJinNum), Field("WeekNum", &Clan_Boss1::WeekNum), Field("RewdDes", &Clan_Boss1::RewdDes),
+          Field("BtnDes1", &Clan_Boss1::BtnDes1), Field("TipsTitle", &Clan_Boss1::TipsTitle), Field("IconLab", &Clan_Boss1::IconLab),
+          Field("Icon1Lab", &Clan_Boss1::Icon1Lab), Field("EnterButton", &Clan_Boss1::EnterButton), Field("FundAddTip", &Clan_Boss1::FundAddTip),
+          Field("RewardGrid", &Clan_Boss1::RewardGrid), Field("BagItem", &Clan_Boss1::BagItem), Field("DropLogPanel", &Clan_Boss1::DropLogPanel),
+          Field("NoLogPanl", &Clan_Boss1::NoLogPanl), Field("LogParent", &Clan_Boss1::LogParent), Field("TempDropLog", &Clan_Boss1::TempDropLog),
+          Field("LabDes", &Clan_Boss1::LabDes), Method("OnClickEnter", &Clan_Boss1::OnClickEnter), Method("OnClose", &Clan_Boss1::OnClose),
+          Method("OnClickOpenDropLog", &Clan_Boss1::OnClickOpenDropLog), Method("OnClickCloseDropLog", &Clan_Boss1::OnClickCloseDropLog),
+          Method("OnOpenFundAddTips", &Clan_Boss1::OnOpenFundAddTips), Method("OnCloseFundAddTips", &Clan_Boss1::OnCloseFundAddTips),
+          Method("OnClickAiXin", &Clan_Boss1::OnClickAiXin), Method("OnClickTask", &Clan_Boss1::OnClickTask));
 
 namespace {
 

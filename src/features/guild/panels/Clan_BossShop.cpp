@@ -31,15 +31,14 @@
 using engine::Field;
 using engine::Method;
 using engine::Ref;
-using T = Clan_BossShop;
 using namespace clanpage;
 
-CORV_TYPE(Clan_BossShop, ClanPageBase, Field("ShopItemParent", &T::ShopItemParent),
-          Field("TempShopItem", &T::TempShopItem), Field("mainClan", &T::mainClan), Field("TogActive", &T::TogActive),
-          Field("MyScore", &T::MyScore), Field("ShopTipsLab", &T::ShopTipsLab), Field("PanleTitleLab", &T::PanleTitleLab),
-          Field("NoLogDes", &T::NoLogDes), Field("BuyLogObj", &T::BuyLogObj), Field("BuyLogCloseBg", &T::BuyLogCloseBg),
-          Field("BuyLog", &T::BuyLog), Field("NoLogObj", &T::NoLogObj), Method("OnClickClose", &T::OnClickClose),
-          Method("OnClickOpenLog", &T::OnClickOpenLog), Method("OnClickCloseLog", &T::OnClickCloseLog));
+CORV_TYPE(Clan_BossShop, ClanPageBase, Field("ShopItemParent", &Clan_BossShop::ShopItemParent),
+          Field("TempShopItem", &Clan_BossShop::TempShopItem), Field("mainClan", &Clan_BossShop::mainClan), Field("TogActive", &Clan_BossShop::TogActive),
+          Field("MyScore", &Clan_BossShop::MyScore), Field("ShopTipsLab", &Clan_BossShop::ShopTipsLab), Field("PanleTitleLab", &Clan_BossShop::PanleTitleLab),
+          Field("NoLogDes", &Clan_BossShop::NoLogDes), Field("BuyLogObj", &Clan_BossShop::BuyLogObj), Field("BuyLogCloseBg", &Clan_BossShop::BuyLogCloseBg),
+          Field("BuyLog", &Clan_BossShop::BuyLog), Field("NoLogObj", &Clan_BossShop::NoLogObj), Method("OnClickClose", &Clan_BossShop::OnClickClose),
+          Method("OnClickOpenLog", &Clan_BossShop::OnClickOpenLog), Method("OnClickCloseLog", &Clan_BossShop::OnClickCloseLog));
 
 namespace {
 
@@ -61,7 +60,7 @@ void Clan_BossShop::Start() {
     Lang(ShopTipsLab, "bossshop", "shoptipslab");
     Lang(NoLogDes, "bossshop", "nologtip");
     if (BuyLogCloseBg) {
-        Ref<T> self(this);
+        Ref<Clan_BossShop> self(this);
         UIEventListener::Get(BuyLogCloseBg)->onClick = [self](Ref<engine::GameObject>) {
             if (self) self->OnClickCloseLog();
         };

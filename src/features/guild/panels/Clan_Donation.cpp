@@ -20,12 +20,12 @@
 using engine::Field;
 using engine::Method;
 using engine::Ref;
-using T = Clan_Donation;
 
-CORV_TYPE(Clan_Donation, ClanPageBase, Field("TogWelfare", &T::TogWelfare), Field("donation", &T::donation),
-          Field("textureTitle", &T::textureTitle), Field("donationbg", &T::donationbg),
-          Field("contributionPanel", &T::contributionPanel), Field("donations", &T::donations),
-          Method("OnClickClose", &T::OnClickClose));
+CORV_TYPE(Clan_Donation, ClanPageBase, Field("TogWelfare", &Clan_Donation::TogWelfare),
+          Field("donation", &Clan_Donation::donation), Field("textureTitle", &Clan_Donation::textureTitle),
+          Field("donationbg", &Clan_Donation::donationbg),
+          Field("contributionPanel", &Clan_Donation::contributionPanel), Field("donations", &Clan_Donation::donations),
+          Method("OnClickClose", &Clan_Donation::OnClickClose));
 
 void Clan_Donation::ShowContribution(bool on) {
     clanpage::Show(contributionPanel, on);

@@ -34,14 +34,13 @@
 
 using engine::Field;
 using engine::Method;
-using T = Clan_Feast;
 
-CORV_TYPE(Clan_Feast, engine::Behaviour, Field("Name", &T::Name), Field("ActiveTime", &T::ActiveTime),
-          Field("Model", &T::Model), Field("tempBagitem", &T::tempBagitem), Field("Grid", &T::Grid),
-          Field("TogActive", &T::TogActive), Field("LeftTitle", &T::LeftTitle), Field("ActiveDes", &T::ActiveDes),
-          Field("RewardTitle", &T::RewardTitle), Field("Condition", &T::Condition),
-          Field("EnterBtnLab", &T::EnterBtnLab), Method("OnClickEnter", &T::OnClickEnter),
-          Method("OnClickFirstPlayer", &T::OnClickFirstPlayer), Method("OnClose", &T::OnClose));
+CORV_TYPE(Clan_Feast, engine::Behaviour, Field("Name", &Clan_Feast::Name), Field("ActiveTime", &Clan_Feast::ActiveTime),
+          Field("Model", &Clan_Feast::Model), Field("tempBagitem", &Clan_Feast::tempBagitem), Field("Grid", &Clan_Feast::Grid),
+          Field("TogActive", &Clan_Feast::TogActive), Field("LeftTitle", &Clan_Feast::LeftTitle), Field("ActiveDes", &Clan_Feast::ActiveDes),
+          Field("RewardTitle", &Clan_Feast::RewardTitle), Field("Condition", &Clan_Feast::Condition),
+          Field("EnterBtnLab", &Clan_Feast::EnterBtnLab), Method("OnClickEnter", &Clan_Feast::OnClickEnter),
+          Method("OnClickFirstPlayer", &Clan_Feast::OnClickFirstPlayer), Method("OnClose", &Clan_Feast::OnClose));
 
 namespace {
 

@@ -49,25 +49,24 @@
 using engine::Field;
 using engine::Method;
 using engine::Ref;
-using T = Clan_SingBoss;
 
-CORV_TYPE(Clan_SingBoss, ClanPageBase, Field("textureBg", &T::textureBg), Field("textureTitle", &T::textureTitle),
-          Field("DragBg", &T::DragBg), Field("TogActive", &T::TogActive), Field("firsthead", &T::firsthead),
-          Field("bossListParent", &T::bossListParent), Field("boss_template", &T::boss_template),
-          Field("boss_info", &T::boss_info), Field("boss_title", &T::boss_title),
-          Field("btn_enter_text", &T::btn_enter_text), Field("firstNull", &T::firstNull),
-          Field("BuffGetDes", &T::BuffGetDes), Field("OpenPlayerLab", &T::OpenPlayerLab),
-          Field("buff_name", &T::buff_name), Field("buff_desc", &T::buff_desc),
-          Field("firstawardtitle", &T::firstawardtitle), Field("normalawardtitle", &T::normalawardtitle),
-          Field("tipstext", &T::tipstext), Field("titelDes", &T::titelDes), Field("btn_enter", &T::btn_enter),
-          Field("BuffIcon", &T::BuffIcon), Field("buff_Icon", &T::buff_Icon), Field("modelParent", &T::modelParent),
-          Field("buff", &T::buff), Field("award", &T::award), Field("tips", &T::tips), Field("BagItem", &T::BagItem),
-          Field("firstawardParent", &T::firstawardParent), Field("normalawardParent", &T::normalawardParent),
-          Method("OnClickEnter", &T::OnClickEnter), Method("OnClickHead", &T::OnClickHead),
-          Method("OnClose", &T::OnClose), Method("OnClickOpenAward", &T::OnClickOpenAward),
-          Method("OnClickCloseAward", &T::OnClickCloseAward), Method("OnClickOpenBuff", &T::OnClickOpenBuff),
-          Method("OnClickCloseBuff", &T::OnClickCloseBuff), Method("OnClickOpenTips", &T::OnClickOpenTips),
-          Method("OnClickCloseTips", &T::OnClickCloseTips));
+CORV_TYPE(Clan_SingBoss, ClanPageBase, Field("textureBg", &Clan_SingBoss::textureBg), Field("textureTitle", &Clan_SingBoss::textureTitle),
+          Field("DragBg", &Clan_SingBoss::DragBg), Field("TogActive", &Clan_SingBoss::TogActive), Field("firsthead", &Clan_SingBoss::firsthead),
+          Field("bossListParent", &Clan_SingBoss::bossListParent), Field("boss_template", &Clan_SingBoss::boss_template),
+          Field("boss_info", &Clan_SingBoss::boss_info), Field("boss_title", &Clan_SingBoss::boss_title),
+          Field("btn_enter_text", &Clan_SingBoss::btn_enter_text), Field("firstNull", &Clan_SingBoss::firstNull),
+          Field("BuffGetDes", &Clan_SingBoss::BuffGetDes), Field("OpenPlayerLab", &Clan_SingBoss::OpenPlayerLab),
+          Field("buff_name", &Clan_SingBoss::buff_name), Field("buff_desc", &Clan_SingBoss::buff_desc),
+          Field("firstawardtitle", &Clan_SingBoss::firstawardtitle), Field("normalawardtitle", &Clan_SingBoss::normalawardtitle),
+          Field("tipstext", &Clan_SingBoss::tipstext), Field("titelDes", &Clan_SingBoss::titelDes), Field("btn_enter", &Clan_SingBoss::btn_enter),
+          Field("BuffIcon", &Clan_SingBoss::BuffIcon), Field("buff_Icon", &Clan_SingBoss::buff_Icon), Field("modelParent", &Clan_SingBoss::modelParent),
+          Field("buff", &Clan_SingBoss::buff), Field("award", &Clan_SingBoss::award), Field("tips", &Clan_SingBoss::tips), Field("BagItem", &Clan_SingBoss::BagItem),
+          Field("firstawardParent", &Clan_SingBoss::firstawardParent), Field("normalawardParent", &Clan_SingBoss::normalawardParent),
+          Method("OnClickEnter", &Clan_SingBoss::OnClickEnter), Method("OnClickHead", &Clan_SingBoss::OnClickHead),
+          Method("OnClose", &Clan_SingBoss::OnClose), Method("OnClickOpenAward", &Clan_SingBoss::OnClickOpenAward),
+          Method("OnClickCloseAward", &Clan_SingBoss::OnClickCloseAward), Method("OnClickOpenBuff", &Clan_SingBoss::OnClickOpenBuff),
+          Method("OnClickCloseBuff", &Clan_SingBoss::OnClickCloseBuff), Method("OnClickOpenTips", &Clan_SingBoss::OnClickOpenTips),
+          Method("OnClickCloseTips", &Clan_SingBoss::OnClickCloseTips));
 
 namespace {
 

@@ -56,33 +56,32 @@
 using engine::Field;
 using engine::Method;
 using engine::Ref;
-using T = Clan_Transport;
 
-CORV_TYPE(Clan_Transport, ClanPageBase, Field("Toggles", &T::Toggles), Field("YaBiaoObj", &T::YaBiaoObj),
-          Field("ZhuFuObj", &T::ZhuFuObj), Field("BiaoWuObj", &T::BiaoWuObj), Field("textureTitle", &T::textureTitle),
-          Field("TextDes", &T::TextDes), Field("JieBiaoTextDes", &T::JieBiaoTextDes), Field("ItemList", &T::ItemList),
-          Field("RouteObjs", &T::RouteObjs), Field("CurnSelectRouteLab", &T::CurnSelectRouteLab),
-          Field("AcceptCount", &T::AcceptCount), Field("DoubleTimeDes", &T::DoubleTimeDes),
-          Field("DoubleRewardDes", &T::DoubleRewardDes), Field("ExpRewardDes", &T::ExpRewardDes),
-          Field("GoldRewardDes", &T::GoldRewardDes), Field("NoSelectRewardItemObj", &T::NoSelectRewardItemObj),
-          Field("SelectRewardInfoObj", &T::SelectRewardInfoObj), Field("StatrTips", &T::StatrTips),
-          Field("JieBiaoObj", &T::JieBiaoObj), Field("JieBiaoBtn", &T::JieBiaoBtn), Field("FangQiBtn", &T::FangQiBtn),
-          Field("JieBiaoCount", &T::JieBiaoCount), Field("ZhuFuZhi", &T::ZhuFuZhi),
-          Field("ZhuFuAddZhi", &T::ZhuFuAddZhi), Field("ZhuFuAddJianTou", &T::ZhuFuAddJianTou),
-          Field("ZhuFuPriceLab", &T::ZhuFuPriceLab), Field("ZhuFuParent", &T::ZhuFuParent),
-          Field("ZhuItem", &T::ZhuItem), Field("NoListObj", &T::NoListObj), Field("BiaoCheParent", &T::BiaoCheParent),
-          Field("BiaoCheItem", &T::BiaoCheItem), Field("ShiYongZhongTexture", &T::ShiYongZhongTexture),
-          Field("JiHuoBtnObj", &T::JiHuoBtnObj), Field("ShiYongBtnObj", &T::ShiYongBtnObj),
-          Field("NeedItemObj", &T::NeedItemObj), Field("NeedItemName", &T::NeedItemName),
-          Field("NeedItemCount", &T::NeedItemCount), Field("JiaChengZhi", &T::JiaChengZhi), Field("BiaoCheMode", &T::BiaoCheMode),
-          Field("DragBg", &T::DragBg),
-          Field("TogActive", &T::TogActive), Field("JieBiaoShop", &T::JieBiaoShop),
-          Method("OnClickChangeToggle", &T::OnClickChangeToggle), Method("OnClickResetYaBiao", &T::OnClickResetYaBiao),
-          Method("OnClickStartYaBiao", &T::OnClickStartYaBiao), Method("OnClickOpenJieBiao", &T::OnClickOpenJieBiao),
-          Method("OnClickCloseJieBiao", &T::OnClickCloseJieBiao), Method("OnClickJieBiao", &T::OnClickJieBiao),
-          Method("OnClickFangQiJieBiao", &T::OnClickFangQiJieBiao), Method("OnClickShop", &T::OnClickShop),
-          Method("OnClose", &T::OnClose), Method("OnClickBenison", &T::OnClickBenison),
-          Method("OnClickJiHuo", &T::OnClickJiHuo), Method("OnClickShiYong", &T::OnClickShiYong));
+CORV_TYPE(Clan_Transport, ClanPageBase, Field("Toggles", &Clan_Transport::Toggles), Field("YaBiaoObj", &Clan_Transport::YaBiaoObj),
+          Field("ZhuFuObj", &Clan_Transport::ZhuFuObj), Field("BiaoWuObj", &Clan_Transport::BiaoWuObj), Field("textureTitle", &Clan_Transport::textureTitle),
+          Field("TextDes", &Clan_Transport::TextDes), Field("JieBiaoTextDes", &Clan_Transport::JieBiaoTextDes), Field("ItemList", &Clan_Transport::ItemList),
+          Field("RouteObjs", &Clan_Transport::RouteObjs), Field("CurnSelectRouteLab", &Clan_Transport::CurnSelectRouteLab),
+          Field("AcceptCount", &Clan_Transport::AcceptCount), Field("DoubleTimeDes", &Clan_Transport::DoubleTimeDes),
+          Field("DoubleRewardDes", &Clan_Transport::DoubleRewardDes), Field("ExpRewardDes", &Clan_Transport::ExpRewardDes),
+          Field("GoldRewardDes", &Clan_Transport::GoldRewardDes), Field("NoSelectRewardItemObj", &Clan_Transport::NoSelectRewardItemObj),
+          Field("SelectRewardInfoObj", &Clan_Transport::SelectRewardInfoObj), Field("StatrTips", &Clan_Transport::StatrTips),
+          Field("JieBiaoObj", &Clan_Transport::JieBiaoObj), Field("JieBiaoBtn", &Clan_Transport::JieBiaoBtn), Field("FangQiBtn", &Clan_Transport::FangQiBtn),
+          Field("JieBiaoCount", &Clan_Transport::JieBiaoCount), Field("ZhuFuZhi", &Clan_Transport::ZhuFuZhi),
+          Field("ZhuFuAddZhi", &Clan_Transport::ZhuFuAddZhi), Field("ZhuFuAddJianTou", &Clan_Transport::ZhuFuAddJianTou),
+          Field("ZhuFuPriceLab", &Clan_Transport::ZhuFuPriceLab), Field("ZhuFuParent", &Clan_Transport::ZhuFuParent),
+          Field("ZhuItem", &Clan_Transport::ZhuItem), Field("NoListObj", &Clan_Transport::NoListObj), Field("BiaoCheParent", &Clan_Transport::BiaoCheParent),
+          Field("BiaoCheItem", &Clan_Transport::BiaoCheItem), Field("ShiYongZhongTexture", &Clan_Transport::ShiYongZhongTexture),
+          Field("JiHuoBtnObj", &Clan_Transport::JiHuoBtnObj), Field("ShiYongBtnObj", &Clan_Transport::ShiYongBtnObj),
+          Field("NeedItemObj", &Clan_Transport::NeedItemObj), Field("NeedItemName", &Clan_Transport::NeedItemName),
+          Field("NeedItemCount", &Clan_Transport::NeedItemCount), Field("JiaChengZhi", &Clan_Transport::JiaChengZhi), Field("BiaoCheMode", &Clan_Transport::BiaoCheMode),
+          Field("DragBg", &Clan_Transport::DragBg),
+          Field("TogActive", &Clan_Transport::TogActive), Field("JieBiaoShop", &Clan_Transport::JieBiaoShop),
+          Method("OnClickChangeToggle", &Clan_Transport::OnClickChangeToggle), Method("OnClickResetYaBiao", &Clan_Transport::OnClickResetYaBiao),
+          Method("OnClickStartYaBiao", &Clan_Transport::OnClickStartYaBiao), Method("OnClickOpenJieBiao", &Clan_Transport::OnClickOpenJieBiao),
+          Method("OnClickCloseJieBiao", &Clan_Transport::OnClickCloseJieBiao), Method("OnClickJieBiao", &Clan_Transport::OnClickJieBiao),
+          Method("OnClickFangQiJieBiao", &Clan_Transport::OnClickFangQiJieBiao), Method("OnClickShop", &Clan_Transport::OnClickShop),
+          Method("OnClose", &Clan_Transport::OnClose), Method("OnClickBenison", &Clan_Transport::OnClickBenison),
+          Method("OnClickJiHuo", &Clan_Transport::OnClickJiHuo), Method("OnClickShiYong", &Clan_Transport::OnClickShiYong));
 
 namespace {
 

@@ -30,18 +30,17 @@
 using engine::Field;
 using engine::Method;
 using engine::Ref;
-using T = Clan_Welfare;
 
-CORV_TYPE(Clan_Welfare, ClanPageBase, Field("TogWelfare", &T::TogWelfare),
-          Field("contributionPanel", &T::contributionPanel), Field("textureTitle", &T::textureTitle),
-          Field("FunBtnLab", &T::FunBtnLab), Field("welfareInfo", &T::welfareInfo),
-          Field("welfareDesc", &T::welfareDesc), Field("people_title", &T::people_title),
-          Field("btn_getGift", &T::btn_getGift), Field("WelfareRed", &T::WelfareRed), Field("status", &T::status),
-          Field("people_value", &T::people_value), Field("people", &T::people), Field("num_1", &T::num_1),
-          Field("num_2", &T::num_2), Field("num_3", &T::num_3), Field("Boxes", &T::Boxes), Field("Gou", &T::Gou),
-          Field("BoxRed", &T::BoxRed), Field("TipPanel", &T::TipPanel),
-          Method("OnClickWelfare", &T::OnClickWelfare),
-          Method("OnClickGetBox", &T::OnClickGetBox), Method("OnClickClose", &T::OnClickClose));
+CORV_TYPE(Clan_Welfare, ClanPageBase, Field("TogWelfare", &Clan_Welfare::TogWelfare),
+          Field("contributionPanel", &Clan_Welfare::contributionPanel), Field("textureTitle", &Clan_Welfare::textureTitle),
+          Field("FunBtnLab", &Clan_Welfare::FunBtnLab), Field("welfareInfo", &Clan_Welfare::welfareInfo),
+          Field("welfareDesc", &Clan_Welfare::welfareDesc), Field("people_title", &Clan_Welfare::people_title),
+          Field("btn_getGift", &Clan_Welfare::btn_getGift), Field("WelfareRed", &Clan_Welfare::WelfareRed), Field("status", &Clan_Welfare::status),
+          Field("people_value", &Clan_Welfare::people_value), Field("people", &Clan_Welfare::people), Field("num_1", &Clan_Welfare::num_1),
+          Field("num_2", &Clan_Welfare::num_2), Field("num_3", &Clan_Welfare::num_3), Field("Boxes", &Clan_Welfare::Boxes), Field("Gou", &Clan_Welfare::Gou),
+          Field("BoxRed", &Clan_Welfare::BoxRed), Field("TipPanel", &Clan_Welfare::TipPanel),
+          Method("OnClickWelfare", &Clan_Welfare::OnClickWelfare),
+          Method("OnClickGetBox", &Clan_Welfare::OnClickGetBox), Method("OnClickClose", &Clan_Welfare::OnClickClose));
 
 namespace {
 

@@ -11,11 +11,10 @@
 
 using engine::Field;
 using engine::Method;
-using T = ItemTipPanel;
 
-CORV_TYPE(ItemTipPanel, engine::Behaviour, Field("Des", &T::Des), Field("RewardTitle", &T::RewardTitle),
-          Field("FunBtnLab", &T::FunBtnLab), Field("Grid", &T::Grid), Field("tempBagItem", &T::tempBagItem),
-          Method("OnClickFunBtn", &T::OnClickFunBtn));
+CORV_TYPE(ItemTipPanel, engine::Behaviour, Field("Des", &ItemTipPanel::Des), Field("RewardTitle", &ItemTipPanel::RewardTitle),
+          Field("FunBtnLab", &ItemTipPanel::FunBtnLab), Field("Grid", &ItemTipPanel::Grid), Field("tempBagItem", &ItemTipPanel::tempBagItem),
+          Method("OnClickFunBtn", &ItemTipPanel::OnClickFunBtn));
 
 void ItemTipPanel::Start() {
     CORV_HOTFIX_HOOK(void, "__ItemTipPanel__Start_Void__Delegate", this);

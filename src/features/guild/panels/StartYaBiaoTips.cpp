@@ -11,11 +11,10 @@
 
 using engine::Field;
 using engine::Method;
-using T = StartYaBiaoTips;
 
-CORV_TYPE(StartYaBiaoTips, engine::Behaviour, Field("TextDes", &T::TextDes), Field("NeedMoneyNum", &T::NeedMoneyNum),
-          Field("Toggle", &T::Toggle), Method("OnClickSure", &T::OnClickSure),
-          Method("OnClickCancel", &T::OnClickCancel), Method("OnClickToggle", &T::OnClickToggle));
+CORV_TYPE(StartYaBiaoTips, engine::Behaviour, Field("TextDes", &StartYaBiaoTips::TextDes), Field("NeedMoneyNum", &StartYaBiaoTips::NeedMoneyNum),
+          Field("Toggle", &StartYaBiaoTips::Toggle), Method("OnClickSure", &StartYaBiaoTips::OnClickSure),
+          Method("OnClickCancel", &StartYaBiaoTips::OnClickCancel), Method("OnClickToggle", &StartYaBiaoTips::OnClickToggle));
 
 void StartYaBiaoTips::Awake() {
     for (size_t i = 0; i < TextDes.size(); ++i)

@@ -13,11 +13,11 @@
 #include "uikit/UITexture.h"
 
 using engine::Field;
-using T = TempBiaoCheItem;
 
-CORV_TYPE(TempBiaoCheItem, engine::Behaviour, Field("LabTexture", &T::LabTexture), Field("NameLab", &T::NameLab),
-          Field("IconSpr", &T::IconSpr), Field("SelectBg", &T::SelectBg), Field("ClockObj", &T::ClockObj),
-          Field("LabObj", &T::LabObj));
+CORV_TYPE(TempBiaoCheItem, engine::Behaviour, Field("LabTexture", &TempBiaoCheItem::LabTexture),
+          Field("NameLab", &TempBiaoCheItem::NameLab), Field("IconSpr", &TempBiaoCheItem::IconSpr),
+          Field("SelectBg", &TempBiaoCheItem::SelectBg), Field("ClockObj", &TempBiaoCheItem::ClockObj),
+          Field("LabObj", &TempBiaoCheItem::LabObj));
 
 void TempBiaoCheItem::Awake() {
     CORV_HOTFIX_HOOK(void, "__TempBiaoCheItem__Awake_Void__Delegate", this);

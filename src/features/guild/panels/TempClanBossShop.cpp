@@ -20,12 +20,11 @@
 
 using engine::Field;
 using engine::Method;
-using T = TempClanBossShop;
 using namespace clanpage;
 
-CORV_TYPE(TempClanBossShop, engine::Behaviour, Field("bagItem", &T::bagItem), Field("ItemName", &T::ItemName),
-          Field("NeedNum", &T::NeedNum), Field("DayNum", &T::DayNum), Field("MaxNum", &T::MaxNum),
-          Field("ButtonName", &T::ButtonName), Method("OnClickBuyItem", &T::OnClickBuyItem));
+CORV_TYPE(TempClanBossShop, engine::Behaviour, Field("bagItem", &TempClanBossShop::bagItem), Field("ItemName", &TempClanBossShop::ItemName),
+          Field("NeedNum", &TempClanBossShop::NeedNum), Field("DayNum", &TempClanBossShop::DayNum), Field("MaxNum", &TempClanBossShop::MaxNum),
+          Field("ButtonName", &TempClanBossShop::ButtonName), Method("OnClickBuyItem", &TempClanBossShop::OnClickBuyItem));
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include "uikit/UISprite.h"
 
 using engine::Field;
-using T = TempDropPlayerItem;
 
-CORV_TYPE(TempDropPlayerItem, engine::Behaviour, Field("ItemBg", &T::ItemBg), Field("TempBagItem", &T::TempBagItem),
-          Field("ItemName", &T::ItemName), Field("PlayerName", &T::PlayerName));
+CORV_TYPE(TempDropPlayerItem, engine::Behaviour, Field("ItemBg", &TempDropPlayerItem::ItemBg),
+          Field("TempBagItem", &TempDropPlayerItem::TempBagItem), Field("ItemName", &TempDropPlayerItem::ItemName),
+          Field("PlayerName", &TempDropPlayerItem::PlayerName));
 
 void TempDropPlayerItem::SetData(const Com::Message::DropLogMsg& data, int index) {
     CORV_HOTFIX_HOOK(void, "__TempDropPlayerItem__SetData_DropLogMsg_Int32_Void__Delegate", this, &data, index);

@@ -11,11 +11,10 @@
 #include "uikit/UISprite.h"
 
 using engine::Field;
-using T = TempRewardItem;
 
-CORV_TYPE(TempRewardItem, engine::Behaviour, Field("NameLab", &T::NameLab), Field("RewardLabOne", &T::RewardLabOne),
-          Field("RewardLabTow", &T::RewardLabTow), Field("RewardDes", &T::RewardDes),
-          Field("SelectDes", &T::SelectDes), Field("IconSpr", &T::IconSpr), Field("SelectObj", &T::SelectObj));
+CORV_TYPE(TempRewardItem, engine::Behaviour, Field("NameLab", &TempRewardItem::NameLab), Field("RewardLabOne", &TempRewardItem::RewardLabOne),
+          Field("RewardLabTow", &TempRewardItem::RewardLabTow), Field("RewardDes", &TempRewardItem::RewardDes),
+          Field("SelectDes", &TempRewardItem::SelectDes), Field("IconSpr", &TempRewardItem::IconSpr), Field("SelectObj", &TempRewardItem::SelectObj));
 
 namespace {
 constexpr char kGroup[] = "guildyabiao";

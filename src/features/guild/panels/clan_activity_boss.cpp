@@ -21,11 +21,10 @@
 
 using engine::Field;
 using engine::Method;
-using T = clan_activity_boss;
 
-CORV_TYPE(clan_activity_boss, engine::Behaviour, Field("floor", &T::floor), Field("bg", &T::bg),
-          Field("floorbg", &T::floorbg), Field("_lock", &T::_lock), Field("status", &T::status),
-          Field("clan_activity", &T::clan_activity), Method("OnClickBoss", &T::OnClickBoss));
+CORV_TYPE(clan_activity_boss, engine::Behaviour, Field("floor", &clan_activity_boss::floor), Field("bg", &clan_activity_boss::bg),
+          Field("floorbg", &clan_activity_boss::floorbg), Field("_lock", &clan_activity_boss::_lock), Field("status", &clan_activity_boss::status),
+          Field("clan_activity", &clan_activity_boss::clan_activity), Method("OnClickBoss", &clan_activity_boss::OnClickBoss));
 
 void clan_activity_boss::Awake() {
     CORV_HOTFIX_HOOK(void, "__clan_activity_boss__Awake_Void__Delegate", this);

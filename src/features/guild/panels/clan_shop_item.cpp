@@ -24,11 +24,10 @@
 
 using engine::Field;
 using engine::Method;
-using T = clan_shop_item;
 
-CORV_TYPE(clan_shop_item, engine::Behaviour, Field("bagitem", &T::bagitem), Field("Icon", &T::Icon),
-          Field("name", &T::name), Field("num", &T::num), Field("price", &T::price),
-          Method("OnToggleLine", &T::OnToggleLine), Method("ItemClick", &T::ItemClick));
+CORV_TYPE(clan_shop_item, engine::Behaviour, Field("bagitem", &clan_shop_item::bagitem), Field("Icon", &clan_shop_item::Icon),
+          Field("name", &clan_shop_item::name), Field("num", &clan_shop_item::num), Field("price", &clan_shop_item::price),
+          Method("OnToggleLine", &clan_shop_item::OnToggleLine), Method("ItemClick", &clan_shop_item::ItemClick));
 
 namespace {
 

@@ -20,11 +20,11 @@
 #include "uikit/UILabel.h"
 
 using engine::Field;
-using T = clan_welfare_ask_line;
 
-CORV_TYPE(clan_welfare_ask_line, engine::Behaviour, Field("bagitem", &T::bagitem), Field("sign_value", &T::sign_value),
-          Field("btn_ask", &T::btn_ask), Field("btn_ask_text", &T::btn_ask_text),
-          engine::Method("OnClickAsk", &T::OnClickAsk));
+CORV_TYPE(clan_welfare_ask_line, engine::Behaviour, Field("bagitem", &clan_welfare_ask_line::bagitem),
+          Field("sign_value", &clan_welfare_ask_line::sign_value), Field("btn_ask", &clan_welfare_ask_line::btn_ask),
+          Field("btn_ask_text", &clan_welfare_ask_line::btn_ask_text),
+          engine::Method("OnClickAsk", &clan_welfare_ask_line::OnClickAsk));
 
 void clan_welfare_ask_line::Awake() {
     CORV_HOTFIX_HOOK(void, "__clan_welfare_ask_line__Awake_Void__Delegate", this);

@@ -28,14 +28,18 @@
 
 using engine::Field;
 using engine::Method;
-using T = clan_welfare_help_line;
 
-CORV_TYPE(clan_welfare_help_line, engine::Behaviour, Field("bg1", &T::bg1), Field("bg2", &T::bg2),
-          Field("bagitem", &T::bagitem), Field("memberName", &T::memberName), Field("time", &T::time),
-          Field("num_value", &T::num_value), Field("receive_title", &T::receive_title),
-          Field("receive_value", &T::receive_value), Field("btn_help", &T::btn_help),
-          Field("btn_help_text", &T::btn_help_text), Field("isHelped", &T::isHelped),
-          Method("OnClickHelp", &T::OnClickHelp), Method("OnClickMemberName", &T::OnClickMemberName));
+CORV_TYPE(clan_welfare_help_line, engine::Behaviour, Field("bg1", &clan_welfare_help_line::bg1),
+          Field("bg2", &clan_welfare_help_line::bg2), Field("bagitem", &clan_welfare_help_line::bagitem),
+          Field("memberName", &clan_welfare_help_line::memberName), Field("time", &clan_welfare_help_line::time),
+          Field("num_value", &clan_welfare_help_line::num_value),
+          Field("receive_title", &clan_welfare_help_line::receive_title),
+          Field("receive_value", &clan_welfare_help_line::receive_value),
+          Field("btn_help", &clan_welfare_help_line::btn_help),
+          Field("btn_help_text", &clan_welfare_help_line::btn_help_text),
+          Field("isHelped", &clan_welfare_help_line::isHelped),
+          Method("OnClickHelp", &clan_welfare_help_line::OnClickHelp),
+          Method("OnClickMemberName", &clan_welfare_help_line::OnClickMemberName));
 
 namespace {
 

@@ -30,16 +30,15 @@
 using engine::Field;
 using engine::Method;
 using engine::Ref;
-using T = tempBossCard;
 using namespace clanpage;
 
-CORV_TYPE(tempBossCard, PageBase, Field("ModeBag", &T::ModeBag), Field("BossName", &T::BossName),
-          Field("ModeLab", &T::ModeLab), Field("HpDesLab", &T::HpDesLab), Field("HpBarLab", &T::HpBarLab),
-          Field("ReviveBtnLab", &T::ReviveBtnLab), Field("KillTexture", &T::KillTexture),
-          Field("SelectBg", &T::SelectBg), Field("SelectKuangBg", &T::SelectKuangBg),
-          Field("ProgresBar", &T::ProgresBar), Field("ReviveBtn", &T::ReviveBtn),
-          Method("OnClickReliveMonster", &T::OnClickReliveMonster), Method("OnClickCard", &T::OnClickCard),
-          Method("OnClickOpenRewardPanel", &T::OnClickOpenRewardPanel));
+CORV_TYPE(tempBossCard, PageBase, Field("ModeBag", &tempBossCard::ModeBag), Field("BossName", &tempBossCard::BossName),
+          Field("ModeLab", &tempBossCard::ModeLab), Field("HpDesLab", &tempBossCard::HpDesLab), Field("HpBarLab", &tempBossCard::HpBarLab),
+          Field("ReviveBtnLab", &tempBossCard::ReviveBtnLab), Field("KillTexture", &tempBossCard::KillTexture),
+          Field("SelectBg", &tempBossCard::SelectBg), Field("SelectKuangBg", &tempBossCard::SelectKuangBg),
+          Field("ProgresBar", &tempBossCard::ProgresBar), Field("ReviveBtn", &tempBossCard::ReviveBtn),
+          Method("OnClickReliveMonster", &tempBossCard::OnClickReliveMonster), Method("OnClickCard", &tempBossCard::OnClickCard),
+          Method("OnClickOpenRewardPanel", &tempBossCard::OnClickOpenRewardPanel));
 
 namespace {
 
@@ -137,10 +136,10 @@ void tempBossCard::OnClickReliveMonster() {
 }
 
 void tempBossCard::OnClickCard() {
-    if (Ref<Clan_Boss2> page = gameObject()->GetComponentInParent<Clan_Boss2>()) page->OnClickCard(Ref<T>(this));
+    if (Ref<Clan_Boss2> page = gameObject()->GetComponentInParent<Clan_Boss2>()) page->OnClickCard(Ref<tempBossCard>(this));
 }
 
 void tempBossCard::OnClickOpenRewardPanel() {
     if (Ref<Clan_Boss2> page = gameObject()->GetComponentInParent<Clan_Boss2>())
-        page->OnClickOpenRewardPanel(Ref<T>(this));
+        page->OnClickOpenRewardPanel(Ref<tempBossCard>(this));
 }

@@ -25,11 +25,12 @@
 #include "uikit/UILabel.h"
 
 using engine::Field;
-using K = CanUMarryMePage;
-CORV_TYPE(CanUMarryMePage, PageBase, Field("Father", &K::Father), Field("ContentLab", &K::ContentLab),
-          Field("MiddleTitleLab", &K::MiddleTitleLab), Field("TemplateItem", &K::TemplateItem), Field("Grid", &K::Grid),
-          Field("TimerLab", &K::TimerLab), Field("IdoButton", &K::IdoButton), Field("IdoLab", &K::IdoLab),
-          Field("RefuseBtn", &K::RefuseBtn), Field("RefuseLab", &K::RefuseLab));
+CORV_TYPE(CanUMarryMePage, PageBase, Field("Father", &CanUMarryMePage::Father),
+          Field("ContentLab", &CanUMarryMePage::ContentLab), Field("MiddleTitleLab", &CanUMarryMePage::MiddleTitleLab),
+          Field("TemplateItem", &CanUMarryMePage::TemplateItem), Field("Grid", &CanUMarryMePage::Grid),
+          Field("TimerLab", &CanUMarryMePage::TimerLab), Field("IdoButton", &CanUMarryMePage::IdoButton),
+          Field("IdoLab", &CanUMarryMePage::IdoLab), Field("RefuseBtn", &CanUMarryMePage::RefuseBtn),
+          Field("RefuseLab", &CanUMarryMePage::RefuseLab));
 
 using namespace marrypage;
 

@@ -14,12 +14,11 @@
 #include "uikit/UILabel.h"
 
 using engine::Field;
-using K = CupidPage;
-CORV_TYPE(CupidPage, PageBase, Field("Father", &K::Father), Field("Modelparent", &K::Modelparent),
-          Field("CloseBtn", &K::CloseBtn), Field("Speak", &K::Speak), Field("PrepareMarry", &K::PrepareMarry),
-          Field("MarryShop", &K::MarryShop), Field("DivorceBtn", &K::DivorceBtn),
-          Field("PrepareMarryLab", &K::PrepareMarryLab), Field("MarryShopLab", &K::MarryShopLab),
-          Field("DivorceLab", &K::DivorceLab));
+CORV_TYPE(CupidPage, PageBase, Field("Father", &CupidPage::Father), Field("Modelparent", &CupidPage::Modelparent),
+          Field("CloseBtn", &CupidPage::CloseBtn), Field("Speak", &CupidPage::Speak),
+          Field("PrepareMarry", &CupidPage::PrepareMarry), Field("MarryShop", &CupidPage::MarryShop),
+          Field("DivorceBtn", &CupidPage::DivorceBtn), Field("PrepareMarryLab", &CupidPage::PrepareMarryLab),
+          Field("MarryShopLab", &CupidPage::MarryShopLab), Field("DivorceLab", &CupidPage::DivorceLab));
 
 using namespace marrypage;
 

@@ -18,11 +18,10 @@
 #include "uikit/UILabel.h"
 
 using engine::Field;
-using K = DivorcePage;
-CORV_TYPE(DivorcePage, PageBase, Field("Father", &K::Father), Field("TitleLab", &K::TitleLab),
-          Field("CloseBtn", &K::CloseBtn), Field("ModelDesc", &K::ModelDesc), Field("ModelSelectPos", &K::ModelSelectPos),
-          Field("LeftModelSelectBtns", &K::LeftModelSelectBtns), Field("SelectSp", &K::SelectSp),
-          Field("DivorceBtn", &K::DivorceBtn), Field("DivorceBtnLab", &K::DivorceBtnLab));
+CORV_TYPE(DivorcePage, PageBase, Field("Father", &DivorcePage::Father), Field("TitleLab", &DivorcePage::TitleLab),
+          Field("CloseBtn", &DivorcePage::CloseBtn), Field("ModelDesc", &DivorcePage::ModelDesc), Field("ModelSelectPos", &DivorcePage::ModelSelectPos),
+          Field("LeftModelSelectBtns", &DivorcePage::LeftModelSelectBtns), Field("SelectSp", &DivorcePage::SelectSp),
+          Field("DivorceBtn", &DivorcePage::DivorceBtn), Field("DivorceBtnLab", &DivorcePage::DivorceBtnLab));
 
 using namespace marrypage;
 

@@ -30,17 +30,16 @@
 #include "uikit/UISprite.h"
 
 using engine::Field;
-using K = MarryBox;
-CORV_TYPE(MarryBox, PageBase, Field("Title", &K::Title), Field("BuyGetLab", &K::BuyGetLab),
-          Field("DailyGetLab", &K::DailyGetLab), Field("GetBuyAwdBtn", &K::GetBuyAwdBtn),
-          Field("GetDailyBtn", &K::GetDailyBtn), Field("GreyGetBuyAwdBtn", &K::GreyGetBuyAwdBtn),
-          Field("GreyGetDailyBtn", &K::GreyGetDailyBtn), Field("GetBuyAwdBtnLab", &K::GetBuyAwdBtnLab),
-          Field("GetDailyBtnLab", &K::GetDailyBtnLab), Field("GreyGetBuyAwdBtnLab", &K::GreyGetBuyAwdBtnLab),
-          Field("GreyGetDailyBtnLab", &K::GreyGetDailyBtnLab), Field("BndYbLab", &K::BndYbLab),
-          Field("BagitemGrid", &K::BagitemGrid), Field("Item", &K::Item), Field("LeftDayTm", &K::LeftDayTm),
-          Field("DescLab", &K::DescLab), Field("DescBtn", &K::DescBtn), Field("RightTitle", &K::RightTitle),
-          Field("Model", &K::Model), Field("MateNameLab", &K::MateNameLab), Field("OtherTimerLeft", &K::OtherTimerLeft),
-          Field("BuyBoxBtn", &K::BuyBoxBtn), Field("BuyBoxBtnLab", &K::BuyBoxBtnLab), Field("ShaderSp", &K::ShaderSp));
+CORV_TYPE(MarryBox, PageBase, Field("Title", &MarryBox::Title), Field("BuyGetLab", &MarryBox::BuyGetLab),
+          Field("DailyGetLab", &MarryBox::DailyGetLab), Field("GetBuyAwdBtn", &MarryBox::GetBuyAwdBtn),
+          Field("GetDailyBtn", &MarryBox::GetDailyBtn), Field("GreyGetBuyAwdBtn", &MarryBox::GreyGetBuyAwdBtn),
+          Field("GreyGetDailyBtn", &MarryBox::GreyGetDailyBtn), Field("GetBuyAwdBtnLab", &MarryBox::GetBuyAwdBtnLab),
+          Field("GetDailyBtnLab", &MarryBox::GetDailyBtnLab), Field("GreyGetBuyAwdBtnLab", &MarryBox::GreyGetBuyAwdBtnLab),
+          Field("GreyGetDailyBtnLab", &MarryBox::GreyGetDailyBtnLab), Field("BndYbLab", &MarryBox::BndYbLab),
+          Field("BagitemGrid", &MarryBox::BagitemGrid), Field("Item", &MarryBox::Item), Field("LeftDayTm", &MarryBox::LeftDayTm),
+          Field("DescLab", &MarryBox::DescLab), Field("DescBtn", &MarryBox::DescBtn), Field("RightTitle", &MarryBox::RightTitle),
+          Field("Model", &MarryBox::Model), Field("MateNameLab", &MarryBox::MateNameLab), Field("OtherTimerLeft", &MarryBox::OtherTimerLeft),
+          Field("BuyBoxBtn", &MarryBox::BuyBoxBtn), Field("BuyBoxBtnLab", &MarryBox::BuyBoxBtnLab), Field("ShaderSp", &MarryBox::ShaderSp));
 
 using namespace marrypage;
 

@@ -16,11 +16,11 @@
 #include "uikit/UISprite.h"
 
 using engine::Field;
-using K = MarryChair;
-CORV_TYPE(MarryChair, engine::Behaviour, Field("Father", &K::Father), Field("ChairSp", &K::ChairSp),
-          Field("ChairName", &K::ChairName), Field("Grade", &K::Grade), Field("UnActiveObj", &K::UnActiveObj),
-          Field("UnActivLab", &K::UnActivLab), Field("SelectPos", &K::SelectPos), Field("SelectBtn", &K::SelectBtn),
-          Field("RedObj", &K::RedObj));
+CORV_TYPE(MarryChair, engine::Behaviour, Field("Father", &MarryChair::Father), Field("ChairSp", &MarryChair::ChairSp),
+          Field("ChairName", &MarryChair::ChairName), Field("Grade", &MarryChair::Grade),
+          Field("UnActiveObj", &MarryChair::UnActiveObj), Field("UnActivLab", &MarryChair::UnActivLab),
+          Field("SelectPos", &MarryChair::SelectPos), Field("SelectBtn", &MarryChair::SelectBtn),
+          Field("RedObj", &MarryChair::RedObj));
 
 using namespace marrypage;
 

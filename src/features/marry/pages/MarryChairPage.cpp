@@ -41,19 +41,18 @@
 #include "world/entity/ModelEntityManager.h"
 
 using engine::Field;
-using K = MarryChairPage;
-CORV_TYPE(MarryChairPage, PageBase, Field("LeftDailyRank", &K::LeftDailyRank), Field("HeadIcon1", &K::HeadIcon1),
-          Field("HeadIcon2", &K::HeadIcon2), Field("HeadIcon3", &K::HeadIcon3),
-          Field("HeadIcon1Lab1", &K::HeadIcon1Lab1), Field("HeadIcon1Lab2", &K::HeadIcon1Lab2),
-          Field("CallBtn", &K::CallBtn), Field("CallBtnLab", &K::CallBtnLab), Field("ChariGradeLab", &K::ChariGradeLab),
-          Field("Model", &K::Model), Field("ManModel", &K::ManModel), Field("WomenModel", &K::WomenModel),
-          Field("CombptLab", &K::CombptLab), Field("AllAttAddLab", &K::AllAttAddLab), Field("AttContrl", &K::AttContrl),
-          Field("AttGrid", &K::AttGrid), Field("ChairTitle", &K::ChairTitle), Field("HelpObj", &K::HelpObj),
-          Field("HelpTips", &K::HelpTips), Field("MaxObj", &K::MaxObj), Field("Slider", &K::Slider),
-          Field("SliderLab", &K::SliderLab), Field("BagitemGrid", &K::BagitemGrid), Field("DownItem", &K::DownItem),
-          Field("RightChairGrid", &K::RightChairGrid), Field("ChairItem", &K::ChairItem),
-          Field("ChairSelectObj", &K::ChairSelectObj), Field("UpBtn", &K::UpBtn), Field("UpBtnLab", &K::UpBtnLab),
-          Field("UpBtnRed", &K::UpBtnRed));
+CORV_TYPE(MarryChairPage, PageBase, Field("LeftDailyRank", &MarryChairPage::LeftDailyRank), Field("HeadIcon1", &MarryChairPage::HeadIcon1),
+          Field("HeadIcon2", &MarryChairPage::HeadIcon2), Field("HeadIcon3", &MarryChairPage::HeadIcon3),
+          Field("HeadIcon1Lab1", &MarryChairPage::HeadIcon1Lab1), Field("HeadIcon1Lab2", &MarryChairPage::HeadIcon1Lab2),
+          Field("CallBtn", &MarryChairPage::CallBtn), Field("CallBtnLab", &MarryChairPage::CallBtnLab), Field("ChariGradeLab", &MarryChairPage::ChariGradeLab),
+          Field("Model", &MarryChairPage::Model), Field("ManModel", &MarryChairPage::ManModel), Field("WomenModel", &MarryChairPage::WomenModel),
+          Field("CombptLab", &MarryChairPage::CombptLab), Field("AllAttAddLab", &MarryChairPage::AllAttAddLab), Field("AttContrl", &MarryChairPage::AttContrl),
+          Field("AttGrid", &MarryChairPage::AttGrid), Field("ChairTitle", &MarryChairPage::ChairTitle), Field("HelpObj", &MarryChairPage::HelpObj),
+          Field("HelpTips", &MarryChairPage::HelpTips), Field("MaxObj", &MarryChairPage::MaxObj), Field("Slider", &MarryChairPage::Slider),
+          Field("SliderLab", &MarryChairPage::SliderLab), Field("BagitemGrid", &MarryChairPage::BagitemGrid), Field("DownItem", &MarryChairPage::DownItem),
+          Field("RightChairGrid", &MarryChairPage::RightChairGrid), Field("ChairItem", &MarryChairPage::ChairItem),
+          Field("ChairSelectObj", &MarryChairPage::ChairSelectObj), Field("UpBtn", &MarryChairPage::UpBtn), Field("UpBtnLab", &MarryChairPage::UpBtnLab),
+          Field("UpBtnRed", &MarryChairPage::UpBtnRed));
 
 using namespace marrypage;
 using Row = T_base_marry_chair;

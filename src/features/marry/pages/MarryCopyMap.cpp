@@ -37,15 +37,14 @@
 #include "uikit/UILabel.h"
 
 using engine::Field;
-using K = MarryCopyMap;
-CORV_TYPE(MarryCopyMap, PageBase, Field("LeftCnt", &K::LeftCnt), Field("BuyRed", &K::BuyRed),
-          Field("BuyCntBtn", &K::BuyCntBtn), Field("EnterBtn", &K::EnterBtn), Field("InviteMateBtn", &K::InviteMateBtn),
-          Field("InviteOtherPlayerBtn", &K::InviteOtherPlayerBtn), Field("AskMateBuyBtn", &K::AskMateBuyBtn),
-          Field("Item", &K::Item), Field("BagitemGrid", &K::BagitemGrid), Field("TitleLab", &K::TitleLab),
-          Field("LimitLab", &K::LimitLab), Field("HelpTitleLab", &K::HelpTitleLab), Field("DescLabs", &K::DescLabs),
-          Field("BottomTipLab", &K::BottomTipLab), Field("AskMateLab", &K::AskMateLab), Field("AwdLab", &K::AwdLab),
-          Field("InviteOtherLab", &K::InviteOtherLab), Field("InviteMateLab", &K::InviteMateLab),
-          Field("EnterLab", &K::EnterLab));
+CORV_TYPE(MarryCopyMap, PageBase, Field("LeftCnt", &MarryCopyMap::LeftCnt), Field("BuyRed", &MarryCopyMap::BuyRed),
+          Field("BuyCntBtn", &MarryCopyMap::BuyCntBtn), Field("EnterBtn", &MarryCopyMap::EnterBtn), Field("InviteMateBtn", &MarryCopyMap::InviteMateBtn),
+          Field("InviteOtherPlayerBtn", &MarryCopyMap::InviteOtherPlayerBtn), Field("AskMateBuyBtn", &MarryCopyMap::AskMateBuyBtn),
+          Field("Item", &MarryCopyMap::Item), Field("BagitemGrid", &MarryCopyMap::BagitemGrid), Field("TitleLab", &MarryCopyMap::TitleLab),
+          Field("LimitLab", &MarryCopyMap::LimitLab), Field("HelpTitleLab", &MarryCopyMap::HelpTitleLab), Field("DescLabs", &MarryCopyMap::DescLabs),
+          Field("BottomTipLab", &MarryCopyMap::BottomTipLab), Field("AskMateLab", &MarryCopyMap::AskMateLab), Field("AwdLab", &MarryCopyMap::AwdLab),
+          Field("InviteOtherLab", &MarryCopyMap::InviteOtherLab), Field("InviteMateLab", &MarryCopyMap::InviteMateLab),
+          Field("EnterLab", &MarryCopyMap::EnterLab));
 
 using namespace marrypage;
 

@@ -17,12 +17,11 @@
 #include "uikit/UISprite.h"
 
 using engine::Field;
-using K = MarryGift;
-CORV_TYPE(MarryGift, engine::Behaviour, Field("TemplateItem", &K::TemplateItem), Field("PriceType", &K::PriceType),
-          Field("PriceLab", &K::PriceLab), Field("Price", &K::Price), Field("GiftLab", &K::GiftLab), Field("Grid", &K::Grid),
-          Field("AchiveLab", &K::AchiveLab), Field("AchiveName", &K::AchiveName),
-          Field("OwnerAchiveLab", &K::OwnerAchiveLab), Field("OwnerAchiveSp", &K::OwnerAchiveSp),
-          Field("IconLabs", &K::IconLabs), Field("BottomLab", &K::BottomLab), Field("Index", &K::Index));
+CORV_TYPE(MarryGift, engine::Behaviour, Field("TemplateItem", &MarryGift::TemplateItem), Field("PriceType", &MarryGift::PriceType),
+          Field("PriceLab", &MarryGift::PriceLab), Field("Price", &MarryGift::Price), Field("GiftLab", &MarryGift::GiftLab), Field("Grid", &MarryGift::Grid),
+          Field("AchiveLab", &MarryGift::AchiveLab), Field("AchiveName", &MarryGift::AchiveName),
+          Field("OwnerAchiveLab", &MarryGift::OwnerAchiveLab), Field("OwnerAchiveSp", &MarryGift::OwnerAchiveSp),
+          Field("IconLabs", &MarryGift::IconLabs), Field("BottomLab", &MarryGift::BottomLab), Field("Index", &MarryGift::Index));
 
 using namespace marrypage;
 

@@ -12,9 +12,9 @@
 #include "uikit/UILabel.h"
 
 using engine::Field;
-using K = MarryHelpPage;
-CORV_TYPE(MarryHelpPage, PageBase, Field("Father", &K::Father), Field("TitleLab", &K::TitleLab),
-          Field("TemplateHelp", &K::TemplateHelp), Field("Grid", &K::Grid), Field("CloseBtn", &K::CloseBtn));
+CORV_TYPE(MarryHelpPage, PageBase, Field("Father", &MarryHelpPage::Father), Field("TitleLab", &MarryHelpPage::TitleLab),
+          Field("TemplateHelp", &MarryHelpPage::TemplateHelp), Field("Grid", &MarryHelpPage::Grid),
+          Field("CloseBtn", &MarryHelpPage::CloseBtn));
 
 using namespace marrypage;
 

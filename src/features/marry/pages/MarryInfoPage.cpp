@@ -51,17 +51,16 @@
 #include "world/objects/RemotePlayerManager.h"
 
 using engine::Field;
-using K = MarryInfoPage;
-CORV_TYPE(MarryInfoPage, PageBase, Field("Father", &K::Father), Field("FemaleModel", &K::FemaleModel),
-          Field("FemaleModel2", &K::FemaleModel2), Field("MaleModel", &K::MaleModel), Field("MaleModel2", &K::MaleModel2),
-          Field("FemaleSp", &K::FemaleSp), Field("MaleSp", &K::MaleSp), Field("AchiceTexture", &K::AchiceTexture),
-          Field("AchiveProcessLab", &K::AchiveProcessLab), Field("ChairModel", &K::ChairModel),
-          Field("OpenAchiveBtn", &K::OpenAchiveBtn), Field("FemaleName", &K::FemaleName), Field("MaleName", &K::MaleName),
-          Field("Day", &K::Day), Field("ClearLab", &K::ClearLab), Field("LockLevelLab", &K::LockLevelLab),
-          Field("TransformBtn", &K::TransformBtn), Field("TransformBtnLab", &K::TransformBtnLab),
-          Field("ShowLoveBtn", &K::ShowLoveBtn), Field("ShowLoveBtnLab", &K::ShowLoveBtnLab), Field("ChatBtn", &K::ChatBtn),
-          Field("ChatBtnLab", &K::ChatBtnLab), Field("HelpTip", &K::HelpTip), Field("WanaBtn", &K::WanaBtn),
-          Field("WanaBtnLab", &K::WanaBtnLab), Field("HelpBtn", &K::HelpBtn), Field("HelpLab", &K::HelpLab));
+CORV_TYPE(MarryInfoPage, PageBase, Field("Father", &MarryInfoPage::Father), Field("FemaleModel", &MarryInfoPage::FemaleModel),
+          Field("FemaleModel2", &MarryInfoPage::FemaleModel2), Field("MaleModel", &MarryInfoPage::MaleModel), Field("MaleModel2", &MarryInfoPage::MaleModel2),
+          Field("FemaleSp", &MarryInfoPage::FemaleSp), Field("MaleSp", &MarryInfoPage::MaleSp), Field("AchiceTexture", &MarryInfoPage::AchiceTexture),
+          Field("AchiveProcessLab", &MarryInfoPage::AchiveProcessLab), Field("ChairModel", &MarryInfoPage::ChairModel),
+          Field("OpenAchiveBtn", &MarryInfoPage::OpenAchiveBtn), Field("FemaleName", &MarryInfoPage::FemaleName), Field("MaleName", &MarryInfoPage::MaleName),
+          Field("Day", &MarryInfoPage::Day), Field("ClearLab", &MarryInfoPage::ClearLab), Field("LockLevelLab", &MarryInfoPage::LockLevelLab),
+          Field("TransformBtn", &MarryInfoPage::TransformBtn), Field("TransformBtnLab", &MarryInfoPage::TransformBtnLab),
+          Field("ShowLoveBtn", &MarryInfoPage::ShowLoveBtn), Field("ShowLoveBtnLab", &MarryInfoPage::ShowLoveBtnLab), Field("ChatBtn", &MarryInfoPage::ChatBtn),
+          Field("ChatBtnLab", &MarryInfoPage::ChatBtnLab), Field("HelpTip", &MarryInfoPage::HelpTip), Field("WanaBtn", &MarryInfoPage::WanaBtn),
+          Field("WanaBtnLab", &MarryInfoPage::WanaBtnLab), Field("HelpBtn", &MarryInfoPage::HelpBtn), Field("HelpLab", &MarryInfoPage::HelpLab));
 
 using namespace marrypage;
 

@@ -33,21 +33,20 @@
 #include "uikit/UITexture.h"
 
 using engine::Field;
-using K = MarryLockPage;
-CORV_TYPE(MarryLockPage, PageBase, Field("Father", &K::Father), Field("HeartSprites", &K::HeartSprites),
-          Field("Stars", &K::Stars), Field("StarGrid", &K::StarGrid), Field("Slider", &K::Slider),
-          Field("SliderLab", &K::SliderLab), Field("StageLab", &K::StageLab), Field("UnActiveIocn", &K::UnActiveIocn),
-          Field("ActiveIocn", &K::ActiveIocn), Field("LockLab", &K::LockLab), Field("IsActive", &K::IsActive),
-          Field("LockAciveLab", &K::LockAciveLab), Field("CombptLab", &K::CombptLab),
-          Field("RightAttControl", &K::RightAttControl), Field("RightGrid", &K::RightGrid),
-          Field("BottomAttControl", &K::BottomAttControl), Field("BottomGrid", &K::BottomGrid),
-          Field("BottomLab", &K::BottomLab), Field("AttAddLab", &K::AttAddLab), Field("Max", &K::Max),
-          Field("ActiveBtn", &K::ActiveBtn), Field("UpLevelBtn", &K::UpLevelBtn),
-          Field("AutoUpLevelBtn", &K::AutoUpLevelBtn), Field("UpGradeBtn", &K::UpGradeBtn),
-          Field("ActiveBtnLab", &K::ActiveBtnLab), Field("UpLevelBtnLab", &K::UpLevelBtnLab),
-          Field("AutoUpLevelBtnLab", &K::AutoUpLevelBtnLab), Field("UpGradeBtnLab", &K::UpGradeBtnLab),
-          Field("BagitemGrid", &K::BagitemGrid), Field("DownItem", &K::DownItem), Field("From", &K::From),
-          Field("To", &K::To), Field("SliderFrom", &K::SliderFrom), Field("SliderTo", &K::SliderTo));
+CORV_TYPE(MarryLockPage, PageBase, Field("Father", &MarryLockPage::Father), Field("HeartSprites", &MarryLockPage::HeartSprites),
+          Field("Stars", &MarryLockPage::Stars), Field("StarGrid", &MarryLockPage::StarGrid), Field("Slider", &MarryLockPage::Slider),
+          Field("SliderLab", &MarryLockPage::SliderLab), Field("StageLab", &MarryLockPage::StageLab), Field("UnActiveIocn", &MarryLockPage::UnActiveIocn),
+          Field("ActiveIocn", &MarryLockPage::ActiveIocn), Field("LockLab", &MarryLockPage::LockLab), Field("IsActive", &MarryLockPage::IsActive),
+          Field("LockAciveLab", &MarryLockPage::LockAciveLab), Field("CombptLab", &MarryLockPage::CombptLab),
+          Field("RightAttControl", &MarryLockPage::RightAttControl), Field("RightGrid", &MarryLockPage::RightGrid),
+          Field("BottomAttControl", &MarryLockPage::BottomAttControl), Field("BottomGrid", &MarryLockPage::BottomGrid),
+          Field("BottomLab", &MarryLockPage::BottomLab), Field("AttAddLab", &MarryLockPage::AttAddLab), Field("Max", &MarryLockPage::Max),
+          Field("ActiveBtn", &MarryLockPage::ActiveBtn), Field("UpLevelBtn", &MarryLockPage::UpLevelBtn),
+          Field("AutoUpLevelBtn", &MarryLockPage::AutoUpLevelBtn), Field("UpGradeBtn", &MarryLockPage::UpGradeBtn),
+          Field("ActiveBtnLab", &MarryLockPage::ActiveBtnLab), Field("UpLevelBtnLab", &MarryLockPage::UpLevelBtnLab),
+          Field("AutoUpLevelBtnLab", &MarryLockPage::AutoUpLevelBtnLab), Field("UpGradeBtnLab", &MarryLockPage::UpGradeBtnLab),
+          Field("BagitemGrid", &MarryLockPage::BagitemGrid), Field("DownItem", &MarryLockPage::DownItem), Field("From", &MarryLockPage::From),
+          Field("To", &MarryLockPage::To), Field("SliderFrom", &MarryLockPage::SliderFrom), Field("SliderTo", &MarryLockPage::SliderTo));
 
 using namespace marrypage;
 

@@ -24,10 +24,9 @@
 #include "world/ai/AImgr.h"
 
 using engine::Field;
-using K = MarrySelectGift;
-CORV_TYPE(MarrySelectGift, PageBase, Field("Father", &K::Father), Field("Title", &K::Title),
-          Field("CloseBtn", &K::CloseBtn), Field("Desc", &K::Desc), Field("Items", &K::Items),
-          Field("SelectBtns", &K::SelectBtns), Field("SelectBtnLabs", &K::SelectBtnLabs), Field("LeftTm", &K::LeftTm));
+CORV_TYPE(MarrySelectGift, PageBase, Field("Father", &MarrySelectGift::Father), Field("Title", &MarrySelectGift::Title),
+          Field("CloseBtn", &MarrySelectGift::CloseBtn), Field("Desc", &MarrySelectGift::Desc), Field("Items", &MarrySelectGift::Items),
+          Field("SelectBtns", &MarrySelectGift::SelectBtns), Field("SelectBtnLabs", &MarrySelectGift::SelectBtnLabs), Field("LeftTm", &MarrySelectGift::LeftTm));
 
 using namespace marrypage;
 

@@ -17,9 +17,8 @@
 #include "uikit/UISprite.h"
 
 using engine::Field;
-using K = MarryShopChild;
-CORV_TYPE(MarryShopChild, engine::Behaviour, Field("Item", &K::Item), Field("ItemName", &K::ItemName),
-          Field("CionType", &K::CionType), Field("CostValue", &K::CostValue), Field("ClickButton", &K::ClickButton));
+CORV_TYPE(MarryShopChild, engine::Behaviour, Field("Item", &MarryShopChild::Item), Field("ItemName", &MarryShopChild::ItemName),
+          Field("CionType", &MarryShopChild::CionType), Field("CostValue", &MarryShopChild::CostValue), Field("ClickButton", &MarryShopChild::ClickButton));
 
 using namespace marrypage;
 

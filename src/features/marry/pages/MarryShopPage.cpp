@@ -16,10 +16,9 @@
 #include "uikit/UILabel.h"
 
 using engine::Field;
-using K = MarryShopPage;
-CORV_TYPE(MarryShopPage, PageBase, Field("Father", &K::Father), Field("TitleLab", &K::TitleLab),
-          Field("CloseBtn", &K::CloseBtn), Field("OwnCionLabs", &K::OwnCionLabs), Field("ShopTemplate", &K::ShopTemplate),
-          Field("Grid", &K::Grid));
+CORV_TYPE(MarryShopPage, PageBase, Field("Father", &MarryShopPage::Father), Field("TitleLab", &MarryShopPage::TitleLab),
+          Field("CloseBtn", &MarryShopPage::CloseBtn), Field("OwnCionLabs", &MarryShopPage::OwnCionLabs), Field("ShopTemplate", &MarryShopPage::ShopTemplate),
+          Field("Grid", &MarryShopPage::Grid));
 
 using namespace marrypage;
 

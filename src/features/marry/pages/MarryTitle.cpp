@@ -16,9 +16,8 @@
 #include "uikit/UISprite.h"
 
 using engine::Field;
-using K = MarryTitle;
-CORV_TYPE(MarryTitle, engine::Behaviour, Field("Father", &K::Father), Field("TitleBg", &K::TitleBg), Field("Desc", &K::Desc),
-          Field("Slider", &K::Slider), Field("SliderLab", &K::SliderLab));
+CORV_TYPE(MarryTitle, engine::Behaviour, Field("Father", &MarryTitle::Father), Field("TitleBg", &MarryTitle::TitleBg), Field("Desc", &MarryTitle::Desc),
+          Field("Slider", &MarryTitle::Slider), Field("SliderLab", &MarryTitle::SliderLab));
 
 using namespace marrypage;
 

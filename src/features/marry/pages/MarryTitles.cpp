@@ -16,10 +16,10 @@
 #include "uikit/UILabel.h"
 
 using engine::Field;
-using K = MarryTitles;
-CORV_TYPE(MarryTitles, PageBase, Field("Father", &K::Father), Field("SecondObj", &K::SecondObj),
-          Field("TitleLab", &K::TitleLab), Field("CloseBtn", &K::CloseBtn), Field("BottomTip", &K::BottomTip),
-          Field("Prefab", &K::Prefab), Field("Grid", &K::Grid));
+CORV_TYPE(MarryTitles, PageBase, Field("Father", &MarryTitles::Father), Field("SecondObj", &MarryTitles::SecondObj),
+          Field("TitleLab", &MarryTitles::TitleLab), Field("CloseBtn", &MarryTitles::CloseBtn),
+          Field("BottomTip", &MarryTitles::BottomTip), Field("Prefab", &MarryTitles::Prefab),
+          Field("Grid", &MarryTitles::Grid));
 
 using namespace marrypage;
 

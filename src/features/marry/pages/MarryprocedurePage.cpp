@@ -14,10 +14,10 @@
 #include "uikit/UILabel.h"
 
 using engine::Field;
-using K = MarryprocedurePage;
-CORV_TYPE(MarryprocedurePage, PageBase, Field("Father", &K::Father), Field("TitleLab", &K::TitleLab),
-          Field("CloseBtn", &K::CloseBtn), Field("Btns", &K::Btns), Field("Labs", &K::Labs),
-          Field("BottomTip", &K::BottomTip));
+CORV_TYPE(MarryprocedurePage, PageBase, Field("Father", &MarryprocedurePage::Father),
+          Field("TitleLab", &MarryprocedurePage::TitleLab), Field("CloseBtn", &MarryprocedurePage::CloseBtn),
+          Field("Btns", &MarryprocedurePage::Btns), Field("Labs", &MarryprocedurePage::Labs),
+          Field("BottomTip", &MarryprocedurePage::BottomTip));
 
 using namespace marrypage;
 

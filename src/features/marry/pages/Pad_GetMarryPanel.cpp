@@ -20,14 +20,13 @@
 #include "ui/UIToolTipManager.h"
 
 using engine::Field;
-using K = Pad_GetMarryPanel;
-CORV_TYPE(Pad_GetMarryPanel, PadBase, Field("CupidPage", &K::CupidPage), Field("WanaMarryPage", &K::WanaMarryPage),
-          Field("MarryHelpPage", &K::MarryHelpPage), Field("MarryProcedurePage", &K::MarryProcedurePage),
-          Field("CanUMarryMePage", &K::CanUMarryMePage), Field("ProposeMarriagePage", &K::ProposeMarriagePage),
-          Field("YesImMarriedPage", &K::YesImMarriedPage), Field("SelectMarryTmPage", &K::SelectMarryTmPage),
-          Field("SelectedSuccessPage", &K::SelectedSuccessPage), Field("DivorcePage", &K::DivorcePage),
-          Field("SelectPage", &K::SelectPage), Field("ShopPage", &K::ShopPage),
-          Field("BackToMarryProcedurePage", &K::BackToMarryProcedurePage), Field("WhiteBg", &K::WhiteBg));
+CORV_TYPE(Pad_GetMarryPanel, PadBase, Field("CupidPage", &Pad_GetMarryPanel::CupidPage), Field("WanaMarryPage", &Pad_GetMarryPanel::WanaMarryPage),
+          Field("MarryHelpPage", &Pad_GetMarryPanel::MarryHelpPage), Field("MarryProcedurePage", &Pad_GetMarryPanel::MarryProcedurePage),
+          Field("CanUMarryMePage", &Pad_GetMarryPanel::CanUMarryMePage), Field("ProposeMarriagePage", &Pad_GetMarryPanel::ProposeMarriagePage),
+          Field("YesImMarriedPage", &Pad_GetMarryPanel::YesImMarriedPage), Field("SelectMarryTmPage", &Pad_GetMarryPanel::SelectMarryTmPage),
+          Field("SelectedSuccessPage", &Pad_GetMarryPanel::SelectedSuccessPage), Field("DivorcePage", &Pad_GetMarryPanel::DivorcePage),
+          Field("SelectPage", &Pad_GetMarryPanel::SelectPage), Field("ShopPage", &Pad_GetMarryPanel::ShopPage),
+          Field("BackToMarryProcedurePage", &Pad_GetMarryPanel::BackToMarryProcedurePage), Field("WhiteBg", &Pad_GetMarryPanel::WhiteBg));
 
 namespace {
 

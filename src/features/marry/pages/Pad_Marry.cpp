@@ -33,12 +33,11 @@
 
 using engine::Field;
 using engine::Method;
-using K = Pad_Marry;
-CORV_TYPE(Pad_Marry, PadBase, Field("Bg", &K::Bg), Field("InfoPage", &K::InfoPage), Field("LockPage", &K::LockPage),
-          Field("ChariPage", &K::ChariPage), Field("PartnerPage", &K::PartnerPage),
-          Field("CopyMapPage", &K::CopyMapPage), Field("BoxPage", &K::BoxPage), Field("SecondPanel", &K::SecondPanel),
-          Field("TitlePage", &K::TitlePage), Field("CloseButton", &K::CloseButton),
-          Method("OnClickClose", &K::OnClickClose), Method("OnTogValueChange", &K::OnTogValueChange));
+CORV_TYPE(Pad_Marry, PadBase, Field("Bg", &Pad_Marry::Bg), Field("InfoPage", &Pad_Marry::InfoPage), Field("LockPage", &Pad_Marry::LockPage),
+          Field("ChariPage", &Pad_Marry::ChariPage), Field("PartnerPage", &Pad_Marry::PartnerPage),
+          Field("CopyMapPage", &Pad_Marry::CopyMapPage), Field("BoxPage", &Pad_Marry::BoxPage), Field("SecondPanel", &Pad_Marry::SecondPanel),
+          Field("TitlePage", &Pad_Marry::TitlePage), Field("CloseButton", &Pad_Marry::CloseButton),
+          Method("OnClickClose", &Pad_Marry::OnClickClose), Method("OnTogValueChange", &Pad_Marry::OnTogValueChange));
 
 namespace {
 

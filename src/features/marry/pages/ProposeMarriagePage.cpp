@@ -23,14 +23,13 @@
 #include "uikit/UISprite.h"
 
 using engine::Field;
-using K = ProposeMarriagePage;
-CORV_TYPE(ProposeMarriagePage, PageBase, Field("Father", &K::Father), Field("SelectGiftSp", &K::SelectGiftSp),
-          Field("TitleLab", &K::TitleLab), Field("CloseBtn", &K::CloseBtn), Field("MyName", &K::MyName),
-          Field("MyIcon", &K::MyIcon), Field("SelectPopupList", &K::SelectPopupList), Field("OtherLab", &K::OtherLab),
-          Field("OtherIcon", &K::OtherIcon), Field("MiddleTip", &K::MiddleTip), Field("SureBtn", &K::SureBtn),
-          Field("SureBtnLab", &K::SureBtnLab), Field("SelectGift", &K::SelectGift),
-          Field("SelectGiftBtns", &K::SelectGiftBtns), Field("SelectPos", &K::SelectPos), Field("SelectBg", &K::SelectBg),
-          Field("BottomTip", &K::BottomTip));
+CORV_TYPE(ProposeMarriagePage, PageBase, Field("Father", &ProposeMarriagePage::Father), Field("SelectGiftSp", &ProposeMarriagePage::SelectGiftSp),
+          Field("TitleLab", &ProposeMarriagePage::TitleLab), Field("CloseBtn", &ProposeMarriagePage::CloseBtn), Field("MyName", &ProposeMarriagePage::MyName),
+          Field("MyIcon", &ProposeMarriagePage::MyIcon), Field("SelectPopupList", &ProposeMarriagePage::SelectPopupList), Field("OtherLab", &ProposeMarriagePage::OtherLab),
+          Field("OtherIcon", &ProposeMarriagePage::OtherIcon), Field("MiddleTip", &ProposeMarriagePage::MiddleTip), Field("SureBtn", &ProposeMarriagePage::SureBtn),
+          Field("SureBtnLab", &ProposeMarriagePage::SureBtnLab), Field("SelectGift", &ProposeMarriagePage::SelectGift),
+          Field("SelectGiftBtns", &ProposeMarriagePage::SelectGiftBtns), Field("SelectPos", &ProposeMarriagePage::SelectPos), Field("SelectBg", &ProposeMarriagePage::SelectBg),
+          Field("BottomTip", &ProposeMarriagePage::BottomTip));
 
 using namespace marrypage;
 

@@ -24,12 +24,11 @@
 #include "uikit/UISprite.h"
 
 using engine::Field;
-using K = SelectMarryModelPage;
-CORV_TYPE(SelectMarryModelPage, PageBase, Field("Father", &K::Father), Field("TitleLab", &K::TitleLab),
-          Field("CloseBtn", &K::CloseBtn), Field("MiddleTitleLab", &K::MiddleTitleLab), Field("ModelDesc", &K::ModelDesc),
-          Field("ModelSelectPos", &K::ModelSelectPos), Field("SelectSp", &K::SelectSp), Field("RightTitle", &K::RightTitle),
-          Field("RightTemplate", &K::RightTemplate), Field("RightSelectSp", &K::RightSelectSp),
-          Field("RightGrid", &K::RightGrid), Field("AppointBtn", &K::AppointBtn), Field("AppointBtnLab", &K::AppointBtnLab));
+CORV_TYPE(SelectMarryModelPage, PageBase, Field("Father", &SelectMarryModelPage::Father), Field("TitleLab", &SelectMarryModelPage::TitleLab),
+          Field("CloseBtn", &SelectMarryModelPage::CloseBtn), Field("MiddleTitleLab", &SelectMarryModelPage::MiddleTitleLab), Field("ModelDesc", &SelectMarryModelPage::ModelDesc),
+          Field("ModelSelectPos", &SelectMarryModelPage::ModelSelectPos), Field("SelectSp", &SelectMarryModelPage::SelectSp), Field("RightTitle", &SelectMarryModelPage::RightTitle),
+          Field("RightTemplate", &SelectMarryModelPage::RightTemplate), Field("RightSelectSp", &SelectMarryModelPage::RightSelectSp),
+          Field("RightGrid", &SelectMarryModelPage::RightGrid), Field("AppointBtn", &SelectMarryModelPage::AppointBtn), Field("AppointBtnLab", &SelectMarryModelPage::AppointBtnLab));
 
 using namespace marrypage;
 

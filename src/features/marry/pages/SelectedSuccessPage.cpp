@@ -24,12 +24,11 @@
 #include "uikit/UISprite.h"
 
 using engine::Field;
-using K = SelectedSuccessPage;
-CORV_TYPE(SelectedSuccessPage, PageBase, Field("Father", &K::Father), Field("Title", &K::Title),
-          Field("CloseBtn", &K::CloseBtn), Field("SelfIcon", &K::SelfIcon), Field("OtherIcon", &K::OtherIcon),
-          Field("ContentLab", &K::ContentLab), Field("InviteLab", &K::InviteLab), Field("GiftLab", &K::GiftLab),
-          Field("TemplateItem", &K::TemplateItem), Field("Grid", &K::Grid), Field("InviteBtn", &K::InviteBtn),
-          Field("InviteBtnLab", &K::InviteBtnLab));
+CORV_TYPE(SelectedSuccessPage, PageBase, Field("Father", &SelectedSuccessPage::Father), Field("Title", &SelectedSuccessPage::Title),
+          Field("CloseBtn", &SelectedSuccessPage::CloseBtn), Field("SelfIcon", &SelectedSuccessPage::SelfIcon), Field("OtherIcon", &SelectedSuccessPage::OtherIcon),
+          Field("ContentLab", &SelectedSuccessPage::ContentLab), Field("InviteLab", &SelectedSuccessPage::InviteLab), Field("GiftLab", &SelectedSuccessPage::GiftLab),
+          Field("TemplateItem", &SelectedSuccessPage::TemplateItem), Field("Grid", &SelectedSuccessPage::Grid), Field("InviteBtn", &SelectedSuccessPage::InviteBtn),
+          Field("InviteBtnLab", &SelectedSuccessPage::InviteBtnLab));
 
 using namespace marrypage;
 

@@ -9,10 +9,10 @@
 #include "uikit/UILabel.h"
 
 using engine::Field;
-using K = WanaMarryPage;
-CORV_TYPE(WanaMarryPage, PageBase, Field("Father", &K::Father), Field("TitleLab", &K::TitleLab),
-          Field("CloseBtn", &K::CloseBtn), Field("ContentLab", &K::ContentLab), Field("WanaBtn", &K::WanaBtn),
-          Field("WanaBtnLab", &K::WanaBtnLab), Field("HelpBtn", &K::HelpBtn), Field("HelpLab", &K::HelpLab));
+CORV_TYPE(WanaMarryPage, PageBase, Field("Father", &WanaMarryPage::Father), Field("TitleLab", &WanaMarryPage::TitleLab),
+          Field("CloseBtn", &WanaMarryPage::CloseBtn), Field("ContentLab", &WanaMarryPage::ContentLab),
+          Field("WanaBtn", &WanaMarryPage::WanaBtn), Field("WanaBtnLab", &WanaMarryPage::WanaBtnLab),
+          Field("HelpBtn", &WanaMarryPage::HelpBtn), Field("HelpLab", &WanaMarryPage::HelpLab));
 
 using namespace marrypage;
 

@@ -13,11 +13,10 @@
 #include "uikit/UISprite.h"
 
 using engine::Field;
-using K = YesImMarriedPage;
-CORV_TYPE(YesImMarriedPage, PageBase, Field("Father", &K::Father), Field("CongratulateLab", &K::CongratulateLab),
-          Field("CloseBtn", &K::CloseBtn), Field("MyHeadIcon", &K::MyHeadIcon), Field("OhterHeadIcon", &K::OhterHeadIcon),
-          Field("ContentLab", &K::ContentLab), Field("AppointBtn", &K::AppointBtn), Field("AppointLab", &K::AppointLab),
-          Field("LatterBtnLab", &K::LatterBtnLab), Field("LatterBtn", &K::LatterBtn));
+CORV_TYPE(YesImMarriedPage, PageBase, Field("Father", &YesImMarriedPage::Father), Field("CongratulateLab", &YesImMarriedPage::CongratulateLab),
+          Field("CloseBtn", &YesImMarriedPage::CloseBtn), Field("MyHeadIcon", &YesImMarriedPage::MyHeadIcon), Field("OhterHeadIcon", &YesImMarriedPage::OhterHeadIcon),
+          Field("ContentLab", &YesImMarriedPage::ContentLab), Field("AppointBtn", &YesImMarriedPage::AppointBtn), Field("AppointLab", &YesImMarriedPage::AppointLab),
+          Field("LatterBtnLab", &YesImMarriedPage::LatterBtnLab), Field("LatterBtn", &YesImMarriedPage::LatterBtn));
 
 using namespace marrypage;
 

@@ -46,21 +46,20 @@
 #include "world/entity/PlayerManager.h"
 
 using engine::Field;
-using K = MarryPartnerPage;
-CORV_TYPE(MarryPartnerPage, PageBase, Field("Father", &K::Father), Field("HelpTipBtn", &K::HelpTipBtn),
-          Field("model", &K::model), Field("skillGo", &K::skillGo), Field("titleLabel", &K::titleLabel),
-          Field("TweenTransfrom", &K::TweenTransfrom), Field("TweenObj", &K::TweenObj), Field("Table", &K::Table),
-          Field("activeBtn", &K::activeBtn), Field("upLevelBtn", &K::upLevelBtn), Field("AutoBtn", &K::AutoBtn),
-          Field("ComptLab", &K::ComptLab), Field("AttGrid", &K::AttGrid), Field("AttContrl", &K::AttContrl),
-          Field("DownTitle", &K::DownTitle), Field("InitAciveLab", &K::InitAciveLab),
-          Field("ActiveOpenObj", &K::ActiveOpenObj), Field("ActiveTips", &K::ActiveTips),
-          Field("MyLockIcon", &K::MyLockIcon), Field("MyLockLab", &K::MyLockLab),
-          Field("MateLockIocn", &K::MateLockIocn), Field("MateLockLab", &K::MateLockLab), Field("AddLab", &K::AddLab),
-          Field("AcitveBagitemGrid", &K::AcitveBagitemGrid), Field("UpLevelObj", &K::UpLevelObj),
-          Field("UpLevelBagitemGrid", &K::UpLevelBagitemGrid), Field("DownItem", &K::DownItem),
-          Field("LearnSkillTip", &K::LearnSkillTip), Field("Maxgo", &K::Maxgo), Field("chuZhanBtn", &K::chuZhanBtn),
-          Field("restBtn", &K::restBtn), Field("Slider", &K::Slider), Field("SliderLab", &K::SliderLab),
-          Field("GradeLab", &K::GradeLab), Field("uiLabel", &K::uiLabel));
+CORV_TYPE(MarryPartnerPage, PageBase, Field("Father", &MarryPartnerPage::Father), Field("HelpTipBtn", &MarryPartnerPage::HelpTipBtn),
+          Field("model", &MarryPartnerPage::model), Field("skillGo", &MarryPartnerPage::skillGo), Field("titleLabel", &MarryPartnerPage::titleLabel),
+          Field("TweenTransfrom", &MarryPartnerPage::TweenTransfrom), Field("TweenObj", &MarryPartnerPage::TweenObj), Field("Table", &MarryPartnerPage::Table),
+          Field("activeBtn", &MarryPartnerPage::activeBtn), Field("upLevelBtn", &MarryPartnerPage::upLevelBtn), Field("AutoBtn", &MarryPartnerPage::AutoBtn),
+          Field("ComptLab", &MarryPartnerPage::ComptLab), Field("AttGrid", &MarryPartnerPage::AttGrid), Field("AttContrl", &MarryPartnerPage::AttContrl),
+          Field("DownTitle", &MarryPartnerPage::DownTitle), Field("InitAciveLab", &MarryPartnerPage::InitAciveLab),
+          Field("ActiveOpenObj", &MarryPartnerPage::ActiveOpenObj), Field("ActiveTips", &MarryPartnerPage::ActiveTips),
+          Field("MyLockIcon", &MarryPartnerPage::MyLockIcon), Field("MyLockLab", &MarryPartnerPage::MyLockLab),
+          Field("MateLockIocn", &MarryPartnerPage::MateLockIocn), Field("MateLockLab", &MarryPartnerPage::MateLockLab), Field("AddLab", &MarryPartnerPage::AddLab),
+          Field("AcitveBagitemGrid", &MarryPartnerPage::AcitveBagitemGrid), Field("UpLevelObj", &MarryPartnerPage::UpLevelObj),
+          Field("UpLevelBagitemGrid", &MarryPartnerPage::UpLevelBagitemGrid), Field("DownItem", &MarryPartnerPage::DownItem),
+          Field("LearnSkillTip", &MarryPartnerPage::LearnSkillTip), Field("Maxgo", &MarryPartnerPage::Maxgo), Field("chuZhanBtn", &MarryPartnerPage::chuZhanBtn),
+          Field("restBtn", &MarryPartnerPage::restBtn), Field("Slider", &MarryPartnerPage::Slider), Field("SliderLab", &MarryPartnerPage::SliderLab),
+          Field("GradeLab", &MarryPartnerPage::GradeLab), Field("uiLabel", &MarryPartnerPage::uiLabel));
 
 namespace {
 // The partner's top level, whatever the growth table holds.

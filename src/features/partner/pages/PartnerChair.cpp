@@ -17,12 +17,12 @@
 #include "uikit/UISprite.h"
 
 using engine::Field;
-using K = PartnerChair;
-CORV_TYPE(PartnerChair, engine::Behaviour, Field("partnerPage", &K::partnerPage),
-          Field("FathetSelectObj", &K::FathetSelectObj), Field("SelectPos", &K::SelectPos), Field("Bg", &K::Bg),
-          Field("IconSprite", &K::IconSprite), Field("PartnerName", &K::PartnerName), Field("LevelLab", &K::LevelLab),
-          Field("StarObj", &K::StarObj), Field("Desc", &K::Desc), Field("LockObj", &K::LockObj),
-          Field("RedObj", &K::RedObj));
+CORV_TYPE(PartnerChair, engine::Behaviour, Field("partnerPage", &PartnerChair::partnerPage),
+          Field("FathetSelectObj", &PartnerChair::FathetSelectObj), Field("SelectPos", &PartnerChair::SelectPos),
+          Field("Bg", &PartnerChair::Bg), Field("IconSprite", &PartnerChair::IconSprite),
+          Field("PartnerName", &PartnerChair::PartnerName), Field("LevelLab", &PartnerChair::LevelLab),
+          Field("StarObj", &PartnerChair::StarObj), Field("Desc", &PartnerChair::Desc),
+          Field("LockObj", &PartnerChair::LockObj), Field("RedObj", &PartnerChair::RedObj));
 
 void PartnerChair::Awake() {
     engine::Ref<PartnerChair> self(this);

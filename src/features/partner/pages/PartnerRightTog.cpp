@@ -23,13 +23,12 @@
 #include "uikit/UITable.h"
 
 using engine::Field;
-using K = PartnerRightTog;
-CORV_TYPE(PartnerRightTog, engine::Behaviour, Field("marrPartnerPage", &K::marrPartnerPage),
-          Field("TwenButton", &K::TwenButton), Field("uiPlayTween", &K::uiPlayTween), Field("OpenArrow", &K::OpenArrow),
-          Field("CloseArrow", &K::CloseArrow), Field("TtileSprite", &K::TtileSprite), Field("TitleName", &K::TitleName),
-          Field("ChildObj", &K::ChildObj), Field("ChildList", &K::ChildList), Field("ScrollView", &K::ScrollView),
-          Field("ChildAlpa", &K::ChildAlpa), Field("RedObj", &K::RedObj), Field("ChilePanel", &K::ChilePanel),
-          Field("Grid", &K::Grid));
+CORV_TYPE(PartnerRightTog, engine::Behaviour, Field("marrPartnerPage", &PartnerRightTog::marrPartnerPage),
+          Field("TwenButton", &PartnerRightTog::TwenButton), Field("uiPlayTween", &PartnerRightTog::uiPlayTween), Field("OpenArrow", &PartnerRightTog::OpenArrow),
+          Field("CloseArrow", &PartnerRightTog::CloseArrow), Field("TtileSprite", &PartnerRightTog::TtileSprite), Field("TitleName", &PartnerRightTog::TitleName),
+          Field("ChildObj", &PartnerRightTog::ChildObj), Field("ChildList", &PartnerRightTog::ChildList), Field("ScrollView", &PartnerRightTog::ScrollView),
+          Field("ChildAlpa", &PartnerRightTog::ChildAlpa), Field("RedObj", &PartnerRightTog::RedObj), Field("ChilePanel", &PartnerRightTog::ChilePanel),
+          Field("Grid", &PartnerRightTog::Grid));
 
 namespace {
 constexpr const char* kTabOn = "标签按钮-选中";

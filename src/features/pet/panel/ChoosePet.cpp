@@ -36,18 +36,17 @@
 
 using engine::Field;
 using engine::Ref;
-using T = ChoosePet;
 
-CORV_TYPE(ChoosePet, PageBase, Field("TitleLab", &T::TitleLab), Field("SelfHeadIcon", &T::SelfHeadIcon),
-          Field("OtherHeadIcon", &T::OtherHeadIcon), Field("SelectPetParent", &T::SelectPetParent),
-          Field("OtherPetParent", &T::OtherPetParent), Field("SelfCombpt", &T::SelfCombpt),
-          Field("OtherCombpt", &T::OtherCombpt), Field("SelfLevelLab", &T::SelfLevelLab),
-          Field("OtherLevelLab", &T::OtherLevelLab), Field("SelfPosLabs", &T::SelfPosLabs),
-          Field("OtherPosLabs", &T::OtherPosLabs), Field("SelfItemLevels", &T::SelfItemLevels),
-          Field("OtherSetPetParent", &T::OtherSetPetParent), Field("OwnPetPaent", &T::OwnPetPaent),
-          Field("StarWarBtn", &T::StarWarBtn), Field("ClostBtn", &T::ClostBtn), Field("GreyBtn", &T::GreyBtn),
-          Field("OwnPetTemp", &T::OwnPetTemp), engine::Method("OnClickStarWar", &T::OnClickStarWar),
-          engine::Method("OnClickClose", &T::OnClickClose));
+CORV_TYPE(ChoosePet, PageBase, Field("TitleLab", &ChoosePet::TitleLab), Field("SelfHeadIcon", &ChoosePet::SelfHeadIcon),
+          Field("OtherHeadIcon", &ChoosePet::OtherHeadIcon), Field("SelectPetParent", &ChoosePet::SelectPetParent),
+          Field("OtherPetParent", &ChoosePet::OtherPetParent), Field("SelfCombpt", &ChoosePet::SelfCombpt),
+          Field("OtherCombpt", &ChoosePet::OtherCombpt), Field("SelfLevelLab", &ChoosePet::SelfLevelLab),
+          Field("OtherLevelLab", &ChoosePet::OtherLevelLab), Field("SelfPosLabs", &ChoosePet::SelfPosLabs),
+          Field("OtherPosLabs", &ChoosePet::OtherPosLabs), Field("SelfItemLevels", &ChoosePet::SelfItemLevels),
+          Field("OtherSetPetParent", &ChoosePet::OtherSetPetParent), Field("OwnPetPaent", &ChoosePet::OwnPetPaent),
+          Field("StarWarBtn", &ChoosePet::StarWarBtn), Field("ClostBtn", &ChoosePet::ClostBtn), Field("GreyBtn", &ChoosePet::GreyBtn),
+          Field("OwnPetTemp", &ChoosePet::OwnPetTemp), engine::Method("OnClickStarWar", &ChoosePet::OnClickStarWar),
+          engine::Method("OnClickClose", &ChoosePet::OnClickClose));
 
 namespace {
 

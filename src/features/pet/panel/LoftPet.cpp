@@ -12,11 +12,10 @@
 #include "uikit/UILabel.h"
 #include "uikit/UITexture.h"
 
-using T = LoftPet;
-CORV_TYPE(LoftPet, engine::Behaviour, engine::Field("PetTexture", &T::PetTexture), engine::Field("PetName", &T::PetName),
-          engine::Field("Loft", &T::Loft), engine::Field("ClickBtn", &T::ClickBtn),
-          engine::Method("OnClickShowCenter", &T::OnClickShowCenter), engine::Method("OnClickLofePet", &T::OnClickLofePet),
-          engine::Method("OnClickCenter", &T::OnClickCenter));
+CORV_TYPE(LoftPet, engine::Behaviour, engine::Field("PetTexture", &LoftPet::PetTexture), engine::Field("PetName", &LoftPet::PetName),
+          engine::Field("Loft", &LoftPet::Loft), engine::Field("ClickBtn", &LoftPet::ClickBtn),
+          engine::Method("OnClickShowCenter", &LoftPet::OnClickShowCenter), engine::Method("OnClickLofePet", &LoftPet::OnClickLofePet),
+          engine::Method("OnClickCenter", &LoftPet::OnClickCenter));
 
 void LoftPet::SetTexture(const std::string& name) {
     CORV_HOTFIX_HOOK(void, "__LoftPet__SetTexture_String_Void__Delegate", this, name);

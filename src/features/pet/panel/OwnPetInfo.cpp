@@ -11,10 +11,9 @@
 #include "hotfix/Hook.h"
 #include "uikit/UILabel.h"
 
-using T = OwnPetInfo;
-CORV_TYPE(OwnPetInfo, engine::Behaviour, engine::Field("Id", &T::Id), engine::Field("Item", &T::Item),
-          engine::Field("LevelLab", &T::LevelLab), engine::Field("CombptLab", &T::CombptLab),
-          engine::Field("GreyCover", &T::GreyCover), engine::Field("Tick", &T::Tick));
+CORV_TYPE(OwnPetInfo, engine::Behaviour, engine::Field("Id", &OwnPetInfo::Id), engine::Field("Item", &OwnPetInfo::Item),
+          engine::Field("LevelLab", &OwnPetInfo::LevelLab), engine::Field("CombptLab", &OwnPetInfo::CombptLab),
+          engine::Field("GreyCover", &OwnPetInfo::GreyCover), engine::Field("Tick", &OwnPetInfo::Tick));
 
 void OwnPetInfo::Awake() {
     CORV_HOTFIX_HOOK(void, "__OwnPetInfo__Awake_Void__Delegate", this);

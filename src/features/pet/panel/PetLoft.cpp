@@ -29,23 +29,22 @@
 #include "uikit/UITexture.h"
 #include "world/entity/PlayerManager.h"
 
-using T = PetLoft;
-CORV_TYPE(PetLoft, PageBase, engine::Field("LeftPetTransform", &T::LeftPetTransform),
-          engine::Field("TextureBg", &T::TextureBg), engine::Field("MiddleTip", &T::MiddleTip),
-          engine::Field("CurTip", &T::CurTip), engine::Field("NextTip", &T::NextTip), engine::Field("CurAtt", &T::CurAtt),
-          engine::Field("NextAtt", &T::NextAtt), engine::Field("UpGradeBtn", &T::UpGradeBtn),
-          engine::Field("BottomTip", &T::BottomTip), engine::Field("PetTextureGrid", &T::PetTextureGrid),
-          engine::Field("PetBagPanel", &T::PetBagPanel), engine::Field("PetBagList", &T::PetBagList),
-          engine::Field("BagPanelTitle", &T::BagPanelTitle), engine::Field("CloseBagBtn", &T::CloseBagBtn),
-          engine::Field("PutOffBtn", &T::PutOffBtn), engine::Field("UpLoftPanel", &T::UpLoftPanel),
-          engine::Field("CloseUpGradeBtn", &T::CloseUpGradeBtn), engine::Field("UpGradeLoftBtn", &T::UpGradeLoftBtn),
-          engine::Field("UpGradeTitleLab", &T::UpGradeTitleLab), engine::Field("LoftLevelLab", &T::LoftLevelLab),
-          engine::Field("LoftLevelToNextLab", &T::LoftLevelToNextLab), engine::Field("NeedIteGrid", &T::NeedIteGrid),
-          engine::Field("NeedPetNumLab", &T::NeedPetNumLab), engine::Field("NextPerLab", &T::NextPerLab),
-          engine::Method("OnClickPutOff", &T::OnClickPutOff), engine::Method("OnClickUpLoft", &T::OnClickUpLoft),
-          engine::Method("OnClickCloseUpLoft", &T::OnClickCloseUpLoft),
-          engine::Method("OnClickCloseBag", &T::OnClickCloseBag),
-          engine::Method("OnClickUpLoftLevel", &T::OnClickUpLoftLevel));
+CORV_TYPE(PetLoft, PageBase, engine::Field("LeftPetTransform", &PetLoft::LeftPetTransform),
+          engine::Field("TextureBg", &PetLoft::TextureBg), engine::Field("MiddleTip", &PetLoft::MiddleTip),
+          engine::Field("CurTip", &PetLoft::CurTip), engine::Field("NextTip", &PetLoft::NextTip), engine::Field("CurAtt", &PetLoft::CurAtt),
+          engine::Field("NextAtt", &PetLoft::NextAtt), engine::Field("UpGradeBtn", &PetLoft::UpGradeBtn),
+          engine::Field("BottomTip", &PetLoft::BottomTip), engine::Field("PetTextureGrid", &PetLoft::PetTextureGrid),
+          engine::Field("PetBagPanel", &PetLoft::PetBagPanel), engine::Field("PetBagList", &PetLoft::PetBagList),
+          engine::Field("BagPanelTitle", &PetLoft::BagPanelTitle), engine::Field("CloseBagBtn", &PetLoft::CloseBagBtn),
+          engine::Field("PutOffBtn", &PetLoft::PutOffBtn), engine::Field("UpLoftPanel", &PetLoft::UpLoftPanel),
+          engine::Field("CloseUpGradeBtn", &PetLoft::CloseUpGradeBtn), engine::Field("UpGradeLoftBtn", &PetLoft::UpGradeLoftBtn),
+          engine::Field("UpGradeTitleLab", &PetLoft::UpGradeTitleLab), engine::Field("LoftLevelLab", &PetLoft::LoftLevelLab),
+          engine::Field("LoftLevelToNextLab", &PetLoft::LoftLevelToNextLab), engine::Field("NeedIteGrid", &PetLoft::NeedIteGrid),
+          engine::Field("NeedPetNumLab", &PetLoft::NeedPetNumLab), engine::Field("NextPerLab", &PetLoft::NextPerLab),
+          engine::Method("OnClickPutOff", &PetLoft::OnClickPutOff), engine::Method("OnClickUpLoft", &PetLoft::OnClickUpLoft),
+          engine::Method("OnClickCloseUpLoft", &PetLoft::OnClickCloseUpLoft),
+          engine::Method("OnClickCloseBag", &PetLoft::OnClickCloseBag),
+          engine::Method("OnClickUpLoftLevel", &PetLoft::OnClickUpLoftLevel));
 
 namespace {
 

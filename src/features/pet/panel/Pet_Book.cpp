@@ -21,11 +21,13 @@
 #include "uikit/UILabel.h"
 #include "world/effects/audio/AudioManager.h"
 
-using T = Pet_Book;
-CORV_TYPE(Pet_Book, PageBase, engine::Field("Father", &T::Father), engine::Field("TypePopControl", &T::TypePopControl),
-          engine::Field("CloseBtn", &T::CloseBtn), engine::Field("GradeLevelBox1", &T::GradeLevelBox1),
-          engine::Field("GradeLevelBox2", &T::GradeLevelBox2), engine::Field("GradeLevelBox3", &T::GradeLevelBox3),
-          engine::Field("GradeLevelBox4", &T::GradeLevelBox4), engine::Method("OnClickClose", &T::OnClickClose));
+CORV_TYPE(Pet_Book, PageBase, engine::Field("Father", &Pet_Book::Father),
+          engine::Field("TypePopControl", &Pet_Book::TypePopControl), engine::Field("CloseBtn", &Pet_Book::CloseBtn),
+          engine::Field("GradeLevelBox1", &Pet_Book::GradeLevelBox1),
+          engine::Field("GradeLevelBox2", &Pet_Book::GradeLevelBox2),
+          engine::Field("GradeLevelBox3", &Pet_Book::GradeLevelBox3),
+          engine::Field("GradeLevelBox4", &Pet_Book::GradeLevelBox4),
+          engine::Method("OnClickClose", &Pet_Book::OnClickClose));
 
 namespace {
 

@@ -13,10 +13,9 @@
 #include "uikit/UIButton.h"
 #include "uikit/UISprite.h"
 
-using T = Pet_Book_Control;
-CORV_TYPE(Pet_Book_Control, engine::Behaviour, engine::Field("PetBaseId", &T::PetBaseId),
-          engine::Field("ItemId", &T::ItemId), engine::Field("ClickBtn", &T::ClickBtn), engine::Field("Bg", &T::Bg),
-          engine::Field("QualSp", &T::QualSp), engine::Method("OnClickSelect", &T::OnClickSelect));
+CORV_TYPE(Pet_Book_Control, engine::Behaviour, engine::Field("PetBaseId", &Pet_Book_Control::PetBaseId),
+          engine::Field("ItemId", &Pet_Book_Control::ItemId), engine::Field("ClickBtn", &Pet_Book_Control::ClickBtn), engine::Field("Bg", &Pet_Book_Control::Bg),
+          engine::Field("QualSp", &Pet_Book_Control::QualSp), engine::Method("OnClickSelect", &Pet_Book_Control::OnClickSelect));
 
 void Pet_Book_Control::Awake() {
     CORV_HOTFIX_HOOK(void, "__Pet_Book_Control__Awake_Void__Delegate", this);

@@ -46,32 +46,31 @@
 using engine::Field;
 using engine::Method;
 using engine::Ref;
-using T = Pet_Expedition;
 
-CORV_TYPE(Pet_Expedition, PageBase, Field("LeftUpTitleLab", &T::LeftUpTitleLab),
-          Field("LeftDownTitleLab", &T::LeftDownTitleLab), Field("RightDownTitleLab", &T::RightDownTitleLab),
-          Field("SelectMapLab", &T::SelectMapLab), Field("SelectTimeLab", &T::SelectTimeLab),
-          Field("HopeProfitLab", &T::HopeProfitLab), Field("RuleLabs", &T::RuleLabs),
-          Field("SelectPetTexture", &T::SelectPetTexture), Field("RecTexture", &T::RecTexture),
-          Field("RecommondLab", &T::RecommondLab), Field("RecommondLab2", &T::RecommondLab2),
-          Field("Tip2Sp", &T::Tip2Sp), Field("ExpeditionBtn", &T::ExpeditionBtn),
-          Field("ExpeditionLab", &T::ExpeditionLab), Field("RecIcon", &T::RecIcon),
-          Field("RecQualIcon", &T::RecQualIcon), Field("AddSpeedObj", &T::AddSpeedObj),
-          Field("AddSpeedBtn", &T::AddSpeedBtn), Field("AddSpeedLab", &T::AddSpeedLab),
-          Field("ExpeditioningLab", &T::ExpeditioningLab), Field("VipCompleteBtn", &T::VipCompleteBtn),
-          Field("BagObj", &T::BagObj), Field("BagTitle", &T::BagTitle), Field("BagSelectPetName", &T::BagSelectPetName),
-          Field("PutBtn", &T::PutBtn), Field("PutBtnLab", &T::PutBtnLab), Field("CloseBagBtn", &T::CloseBagBtn),
-          Field("BagGrid", &T::BagGrid), Field("MapPopControl", &T::MapPopControl),
-          Field("TimePopControl", &T::TimePopControl), Field("SelectPetIcon", &T::SelectPetIcon),
-          Field("SelectPetIconBtn", &T::SelectPetIconBtn), Field("PlusBtn", &T::PlusBtn),
-          Field("ItemTemp", &T::ItemTemp), Field("DownItemTemp", &T::DownItemTemp), Field("AwdGrid", &T::AwdGrid),
-          Field("CostGrid", &T::CostGrid), Field("AwdScrollView", &T::AwdScrollView),
-          Field("CostScrollView", &T::CostScrollView), Field("LimitCnt", &T::LimitCnt),
-          Method("OnClickExpedition", &T::OnClickExpedition), Method("OnClickAddSpeed", &T::OnClickAddSpeed),
-          Method("OnClickVipCompleteExpedition", &T::OnClickVipCompleteExpedition),
-          Method("OnClickOpenBag", &T::OnClickOpenBag), Method("OnClickCloseBag", &T::OnClickCloseBag),
-          Method("OnClickPutOn", &T::OnClickPutOn), Method("RefreshSelect", &T::RefreshSelect),
-          Method("RefreshMapTitle", &T::RefreshMapTitle), Method("RefreshGoldAndItem", &T::RefreshGoldAndItem));
+CORV_TYPE(Pet_Expedition, PageBase, Field("LeftUpTitleLab", &Pet_Expedition::LeftUpTitleLab),
+          Field("LeftDownTitleLab", &Pet_Expedition::LeftDownTitleLab), Field("RightDownTitleLab", &Pet_Expedition::RightDownTitleLab),
+          Field("SelectMapLab", &Pet_Expedition::SelectMapLab), Field("SelectTimeLab", &Pet_Expedition::SelectTimeLab),
+          Field("HopeProfitLab", &Pet_Expedition::HopeProfitLab), Field("RuleLabs", &Pet_Expedition::RuleLabs),
+          Field("SelectPetTexture", &Pet_Expedition::SelectPetTexture), Field("RecTexture", &Pet_Expedition::RecTexture),
+          Field("RecommondLab", &Pet_Expedition::RecommondLab), Field("RecommondLab2", &Pet_Expedition::RecommondLab2),
+          Field("Tip2Sp", &Pet_Expedition::Tip2Sp), Field("ExpeditionBtn", &Pet_Expedition::ExpeditionBtn),
+          Field("ExpeditionLab", &Pet_Expedition::ExpeditionLab), Field("RecIcon", &Pet_Expedition::RecIcon),
+          Field("RecQualIcon", &Pet_Expedition::RecQualIcon), Field("AddSpeedObj", &Pet_Expedition::AddSpeedObj),
+          Field("AddSpeedBtn", &Pet_Expedition::AddSpeedBtn), Field("AddSpeedLab", &Pet_Expedition::AddSpeedLab),
+          Field("ExpeditioningLab", &Pet_Expedition::ExpeditioningLab), Field("VipCompleteBtn", &Pet_Expedition::VipCompleteBtn),
+          Field("BagObj", &Pet_Expedition::BagObj), Field("BagTitle", &Pet_Expedition::BagTitle), Field("BagSelectPetName", &Pet_Expedition::BagSelectPetName),
+          Field("PutBtn", &Pet_Expedition::PutBtn), Field("PutBtnLab", &Pet_Expedition::PutBtnLab), Field("CloseBagBtn", &Pet_Expedition::CloseBagBtn),
+          Field("BagGrid", &Pet_Expedition::BagGrid), Field("MapPopControl", &Pet_Expedition::MapPopControl),
+          Field("TimePopControl", &Pet_Expedition::TimePopControl), Field("SelectPetIcon", &Pet_Expedition::SelectPetIcon),
+          Field("SelectPetIconBtn", &Pet_Expedition::SelectPetIconBtn), Field("PlusBtn", &Pet_Expedition::PlusBtn),
+          Field("ItemTemp", &Pet_Expedition::ItemTemp), Field("DownItemTemp", &Pet_Expedition::DownItemTemp), Field("AwdGrid", &Pet_Expedition::AwdGrid),
+          Field("CostGrid", &Pet_Expedition::CostGrid), Field("AwdScrollView", &Pet_Expedition::AwdScrollView),
+          Field("CostScrollView", &Pet_Expedition::CostScrollView), Field("LimitCnt", &Pet_Expedition::LimitCnt),
+          Method("OnClickExpedition", &Pet_Expedition::OnClickExpedition), Method("OnClickAddSpeed", &Pet_Expedition::OnClickAddSpeed),
+          Method("OnClickVipCompleteExpedition", &Pet_Expedition::OnClickVipCompleteExpedition),
+          Method("OnClickOpenBag", &Pet_Expedition::OnClickOpenBag), Method("OnClickCloseBag", &Pet_Expedition::OnClickCloseBag),
+          Method("OnClickPutOn", &Pet_Expedition::OnClickPutOn), Method("RefreshSelect", &Pet_Expedition::RefreshSelect),
+          Method("RefreshMapTitle", &Pet_Expedition::RefreshMapTitle), Method("RefreshGoldAndItem", &Pet_Expedition::RefreshGoldAndItem));
 
 namespace {
 

@@ -22,15 +22,14 @@
 #include "uikit/UISprite.h"
 #include "uikit/UITexture.h"
 
-using T = Pet_HandBook;
-CORV_TYPE(Pet_HandBook, engine::Behaviour, engine::Field("FatherPad", &T::FatherPad), engine::Field("Bg", &T::Bg),
-          engine::Field("Icon", &T::Icon), engine::Field("ClickFunBtn", &T::ClickFunBtn),
-          engine::Field("LockTexture", &T::LockTexture), engine::Field("SelectPos", &T::SelectPos),
-          engine::Field("PetName", &T::PetName), engine::Field("LinkBtn", &T::LinkBtn),
-          engine::Field("LinkLab", &T::LinkLab), engine::Field("GreenBtn", &T::GreenBtn),
-          engine::Field("GreenLab", &T::GreenLab), engine::Field("StarLevel", &T::StarLevel),
-          engine::Method("OnClickSelf", &T::OnClickSelf), engine::Method("OnClickAcitveBook", &T::OnClickAcitveBook),
-          engine::Method("OnClickUpBookLevel", &T::OnClickUpBookLevel), engine::Method("OnClickGreen", &T::OnClickGreen));
+CORV_TYPE(Pet_HandBook, engine::Behaviour, engine::Field("FatherPad", &Pet_HandBook::FatherPad), engine::Field("Bg", &Pet_HandBook::Bg),
+          engine::Field("Icon", &Pet_HandBook::Icon), engine::Field("ClickFunBtn", &Pet_HandBook::ClickFunBtn),
+          engine::Field("LockTexture", &Pet_HandBook::LockTexture), engine::Field("SelectPos", &Pet_HandBook::SelectPos),
+          engine::Field("PetName", &Pet_HandBook::PetName), engine::Field("LinkBtn", &Pet_HandBook::LinkBtn),
+          engine::Field("LinkLab", &Pet_HandBook::LinkLab), engine::Field("GreenBtn", &Pet_HandBook::GreenBtn),
+          engine::Field("GreenLab", &Pet_HandBook::GreenLab), engine::Field("StarLevel", &Pet_HandBook::StarLevel),
+          engine::Method("OnClickSelf", &Pet_HandBook::OnClickSelf), engine::Method("OnClickAcitveBook", &Pet_HandBook::OnClickAcitveBook),
+          engine::Method("OnClickUpBookLevel", &Pet_HandBook::OnClickUpBookLevel), engine::Method("OnClickGreen", &Pet_HandBook::OnClickGreen));
 
 namespace {
 

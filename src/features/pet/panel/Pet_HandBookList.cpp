@@ -19,12 +19,11 @@
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 
-using T = Pet_HandBookList;
-CORV_TYPE(Pet_HandBookList, PageBase, engine::Field("Title", &T::Title), engine::Field("Tips", &T::Tips),
-          engine::Field("Close", &T::Close), engine::Field("Father", &T::Father), engine::Field("SelectBg", &T::SelectBg),
-          engine::Field("BookGrid", &T::BookGrid), engine::Field("TempBook", &T::TempBook), engine::Field("Grid", &T::Grid),
-          engine::Field("AttIcons", &T::AttIcons), engine::Field("AttLabs", &T::AttLabs),
-          engine::Method("OnClickClose", &T::OnClickClose));
+CORV_TYPE(Pet_HandBookList, PageBase, engine::Field("Title", &Pet_HandBookList::Title), engine::Field("Tips", &Pet_HandBookList::Tips),
+          engine::Field("Close", &Pet_HandBookList::Close), engine::Field("Father", &Pet_HandBookList::Father), engine::Field("SelectBg", &Pet_HandBookList::SelectBg),
+          engine::Field("BookGrid", &Pet_HandBookList::BookGrid), engine::Field("TempBook", &Pet_HandBookList::TempBook), engine::Field("Grid", &Pet_HandBookList::Grid),
+          engine::Field("AttIcons", &Pet_HandBookList::AttIcons), engine::Field("AttLabs", &Pet_HandBookList::AttLabs),
+          engine::Method("OnClickClose", &Pet_HandBookList::OnClickClose));
 
 namespace {
 std::string Text(std::string_view key) { return common::GameTexts::Language("Pet", key); }

@@ -30,23 +30,22 @@
 #include "uikit/UISprite.h"
 #include "world/effects/audio/AudioManager.h"
 
-using T = Pet_Loft;
-CORV_TYPE(Pet_Loft, PageBase, engine::Field("UpLevelPanel", &T::UpLevelPanel), engine::Field("HelpBtn", &T::HelpBtn),
-          engine::Field("UplevelBtn", &T::UplevelBtn), engine::Field("UpLevelLab", &T::UpLevelLab),
-          engine::Field("HomePetCount", &T::HomePetCount), engine::Field("TempLeftItem", &T::TempLeftItem),
-          engine::Field("TempBoxItem", &T::TempBoxItem), engine::Field("TempBagitem", &T::TempBagitem),
-          engine::Field("BagPanel", &T::BagPanel), engine::Field("AttPanel", &T::AttPanel),
-          engine::Field("NoPetObj", &T::NoPetObj), engine::Field("NoPetLab", &T::NoPetLab),
-          engine::Field("BoxItemSelectObj", &T::BoxItemSelectObj), engine::Field("LeftSelectObj", &T::LeftSelectObj),
-          engine::Field("LeftScrollView", &T::LeftScrollView), engine::Field("LeftGrid", &T::LeftGrid),
-          engine::Field("RightScrollView", &T::RightScrollView), engine::Field("RightGrid", &T::RightGrid),
-          engine::Field("BagGrid", &T::BagGrid), engine::Field("Fixed_CurPetAt", &T::Fixed_CurPetAt),
-          engine::Field("Fixed_AllPetAt", &T::Fixed_AllPetAt), engine::Field("CurAttIcons", &T::CurAttIcons),
-          engine::Field("CurAttlab", &T::CurAttlab), engine::Field("AllAttIcons", &T::AllAttIcons),
-          engine::Field("AllAttlab", &T::AllAttlab), engine::Field("Fixed_Tip", &T::Fixed_Tip),
-          engine::Field("Fixed_Tip2", &T::Fixed_Tip2), engine::Field("Fixed_BagTitle", &T::Fixed_BagTitle),
-          engine::Field("UpLoftRed", &T::UpLoftRed), engine::Method("OnClickUpLevel", &T::OnClickUpLevel),
-          engine::Method("OnClickHelpTip", &T::OnClickHelpTip));
+CORV_TYPE(Pet_Loft, PageBase, engine::Field("UpLevelPanel", &Pet_Loft::UpLevelPanel), engine::Field("HelpBtn", &Pet_Loft::HelpBtn),
+          engine::Field("UplevelBtn", &Pet_Loft::UplevelBtn), engine::Field("UpLevelLab", &Pet_Loft::UpLevelLab),
+          engine::Field("HomePetCount", &Pet_Loft::HomePetCount), engine::Field("TempLeftItem", &Pet_Loft::TempLeftItem),
+          engine::Field("TempBoxItem", &Pet_Loft::TempBoxItem), engine::Field("TempBagitem", &Pet_Loft::TempBagitem),
+          engine::Field("BagPanel", &Pet_Loft::BagPanel), engine::Field("AttPanel", &Pet_Loft::AttPanel),
+          engine::Field("NoPetObj", &Pet_Loft::NoPetObj), engine::Field("NoPetLab", &Pet_Loft::NoPetLab),
+          engine::Field("BoxItemSelectObj", &Pet_Loft::BoxItemSelectObj), engine::Field("LeftSelectObj", &Pet_Loft::LeftSelectObj),
+          engine::Field("LeftScrollView", &Pet_Loft::LeftScrollView), engine::Field("LeftGrid", &Pet_Loft::LeftGrid),
+          engine::Field("RightScrollView", &Pet_Loft::RightScrollView), engine::Field("RightGrid", &Pet_Loft::RightGrid),
+          engine::Field("BagGrid", &Pet_Loft::BagGrid), engine::Field("Fixed_CurPetAt", &Pet_Loft::Fixed_CurPetAt),
+          engine::Field("Fixed_AllPetAt", &Pet_Loft::Fixed_AllPetAt), engine::Field("CurAttIcons", &Pet_Loft::CurAttIcons),
+          engine::Field("CurAttlab", &Pet_Loft::CurAttlab), engine::Field("AllAttIcons", &Pet_Loft::AllAttIcons),
+          engine::Field("AllAttlab", &Pet_Loft::AllAttlab), engine::Field("Fixed_Tip", &Pet_Loft::Fixed_Tip),
+          engine::Field("Fixed_Tip2", &Pet_Loft::Fixed_Tip2), engine::Field("Fixed_BagTitle", &Pet_Loft::Fixed_BagTitle),
+          engine::Field("UpLoftRed", &Pet_Loft::UpLoftRed), engine::Method("OnClickUpLevel", &Pet_Loft::OnClickUpLevel),
+          engine::Method("OnClickHelpTip", &Pet_Loft::OnClickHelpTip));
 
 namespace {
 

@@ -24,14 +24,13 @@
 #include "uikit/UITexture.h"
 #include "world/effects/audio/AudioManager.h"
 
-using T = Pet_Loft_Control;
-CORV_TYPE(Pet_Loft_Control, engine::Behaviour, engine::Field("Father", &T::Father), engine::Field("PetIcon", &T::PetIcon),
-          engine::Field("PetNameLab", &T::PetNameLab), engine::Field("CombtTexture", &T::CombtTexture),
-          engine::Field("CombtLab", &T::CombtLab), engine::Field("AttIcons", &T::AttIcons),
-          engine::Field("Attlab", &T::Attlab), engine::Field("SelectBtn", &T::SelectBtn),
-          engine::Field("FunBtn", &T::FunBtn), engine::Field("FunBtnLab", &T::FunBtnLab),
-          engine::Field("SelectPos", &T::SelectPos), engine::Field("ScrollView", &T::ScrollView),
-          engine::Method("OnClickSelect", &T::OnClickSelect), engine::Method("OnClickPickoff", &T::OnClickPickoff));
+CORV_TYPE(Pet_Loft_Control, engine::Behaviour, engine::Field("Father", &Pet_Loft_Control::Father), engine::Field("PetIcon", &Pet_Loft_Control::PetIcon),
+          engine::Field("PetNameLab", &Pet_Loft_Control::PetNameLab), engine::Field("CombtTexture", &Pet_Loft_Control::CombtTexture),
+          engine::Field("CombtLab", &Pet_Loft_Control::CombtLab), engine::Field("AttIcons", &Pet_Loft_Control::AttIcons),
+          engine::Field("Attlab", &Pet_Loft_Control::Attlab), engine::Field("SelectBtn", &Pet_Loft_Control::SelectBtn),
+          engine::Field("FunBtn", &Pet_Loft_Control::FunBtn), engine::Field("FunBtnLab", &Pet_Loft_Control::FunBtnLab),
+          engine::Field("SelectPos", &Pet_Loft_Control::SelectPos), engine::Field("ScrollView", &Pet_Loft_Control::ScrollView),
+          engine::Method("OnClickSelect", &Pet_Loft_Control::OnClickSelect), engine::Method("OnClickPickoff", &Pet_Loft_Control::OnClickPickoff));
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "uikit/UISprite.h"
 
 using engine::Field;
-using K = FlowersItem;
-CORV_TYPE(FlowersItem, engine::Behaviour, Field("flowersIcon", &K::flowersIcon), Field("titleLabel", &K::titleLabel),
-          Field("numLabel", &K::numLabel), Field("GiveBtton", &K::GiveBtton), Field("AddBtton", &K::AddBtton));
+CORV_TYPE(FlowersItem, engine::Behaviour, Field("flowersIcon", &FlowersItem::flowersIcon),
+          Field("titleLabel", &FlowersItem::titleLabel), Field("numLabel", &FlowersItem::numLabel),
+          Field("GiveBtton", &FlowersItem::GiveBtton), Field("AddBtton", &FlowersItem::AddBtton));
 
 void FlowersItem::Awake() {
     engine::Ref<FlowersItem> self(this);

@@ -25,13 +25,12 @@
 #include "world/entity/PlayerManager.h"
 
 using engine::Field;
-using K = Pad_DriftingBottle;
-CORV_TYPE(Pad_DriftingBottle, PadBase, Field("OpenTweenScale", &K::OpenTweenScale), Field("InputDes", &K::InputDes),
-          Field("GetPanle", &K::GetPanle), Field("OpenPanle", &K::OpenPanle), Field("OpenPanlePingzi", &K::OpenPanlePingzi),
-          Field("OpenPanlePingziMsg", &K::OpenPanlePingziMsg), Field("OverObj", &K::OverObj), Field("CloseObj", &K::CloseObj),
-          Field("GetFloaterBtn", &K::GetFloaterBtn), Field("OpenFloaterBtn", &K::OpenFloaterBtn),
-          Field("LiuYanDes", &K::LiuYanDes), Field("TempBagItem", &K::TempBagItem), Field("rewdItem", &K::rewdItem),
-          Field("textDes", &K::textDes));
+CORV_TYPE(Pad_DriftingBottle, PadBase, Field("OpenTweenScale", &Pad_DriftingBottle::OpenTweenScale), Field("InputDes", &Pad_DriftingBottle::InputDes),
+          Field("GetPanle", &Pad_DriftingBottle::GetPanle), Field("OpenPanle", &Pad_DriftingBottle::OpenPanle), Field("OpenPanlePingzi", &Pad_DriftingBottle::OpenPanlePingzi),
+          Field("OpenPanlePingziMsg", &Pad_DriftingBottle::OpenPanlePingziMsg), Field("OverObj", &Pad_DriftingBottle::OverObj), Field("CloseObj", &Pad_DriftingBottle::CloseObj),
+          Field("GetFloaterBtn", &Pad_DriftingBottle::GetFloaterBtn), Field("OpenFloaterBtn", &Pad_DriftingBottle::OpenFloaterBtn),
+          Field("LiuYanDes", &Pad_DriftingBottle::LiuYanDes), Field("TempBagItem", &Pad_DriftingBottle::TempBagItem), Field("rewdItem", &Pad_DriftingBottle::rewdItem),
+          Field("textDes", &Pad_DriftingBottle::textDes));
 
 namespace {
 
@@ -64,9 +63,9 @@ void Pad_DriftingBottle::InitUiEvents() {
             if (self) (self.get()->*f)();
         };
     };
-    if (OpenFloaterBtn) bind(OpenFloaterBtn->gameObject(), &K::OnClickOpenFloater);
-    if (GetFloaterBtn) bind(GetFloaterBtn->gameObject(), &K::OnClickGetFloater);
-    bind(CloseObj, &K::Close);
+    if (OpenFloaterBtn) bind(OpenFloaterBtn->gameObject(), &Pad_DriftingBottle::OnClickOpenFloater);
+    if (GetFloaterBtn) bind(GetFloaterBtn->gameObject(), &Pad_DriftingBottle::OnClickGetFloater);
+    bind(CloseObj, &Pad_DriftingBottle::Close);
 }
 
 void Pad_DriftingBottle::InitLanguage() {

@@ -38,30 +38,29 @@
 
 using engine::Field;
 using engine::Method;
-using T = Pad_SocialInfo;
 
-CORV_TYPE(Pad_SocialInfo, PadBase, Field("TitleLab", &T::TitleLab), Field("TitleTex", &T::TitleTex),
-          Field("MailRed", &T::MailRed), Field("FriendRed", &T::FriendRed), Field("CurrentRed", &T::CurrentRed),
-          Field("FriendToggles", &T::FriendToggles), Field("FriendScroll", &T::FriendScroll),
-          Field("CurrentListObj", &T::CurrentListObj), Field("CurrentGrid", &T::CurrentGrid),
-          Field("ContactsObj", &T::ContactsObj), Field("ContactsTable", &T::ContactsTable),
-          Field("ContactGroups", &T::ContactGroups), Field("ContactToggles", &T::ContactToggles),
-          Field("CountLabs", &T::CountLabs), Field("FriendTemplate", &T::FriendTemplate), Field("ChatBg", &T::ChatBg),
-          Field("TalkTips", &T::TalkTips), Field("TalkScroll", &T::TalkScroll),
-          Field("TalkScrollBar", &T::TalkScrollBar), Field("TalkTable", &T::TalkTable),
-          Field("TalkTemplate", &T::TalkTemplate), Field("ChatInput", &T::ChatInput), Field("Emoji", &T::Emoji), Field("VoiceAnim", &T::VoiceAnim),
-          Field("VoiceBtn", &T::VoiceBtn), Field("AddFriendPanel", &T::AddFriendPanel),
-          Field("AddFriendScroll", &T::AddFriendScroll), Field("AddFriendGrid", &T::AddFriendGrid),
-          Field("SearchTemplate", &T::SearchTemplate), Field("SearchInput", &T::SearchInput),
-          Field("NoSearchTip", &T::NoSearchTip), Field("PopList", &T::PopList), Field("PopLab", &T::PopLab),
-          Method("OnToggleValueChanged", &T::OnToggleValueChanged),
-          Method("OnFriendToggleValueChanged", &T::OnFriendToggleValueChanged),
-          Method("OnClickContacts", &T::OnClickContacts), Method("OpenAddFriendPanel", &T::OpenAddFriendPanel),
-          Method("OnClickChangeGroup", &T::OnClickChangeGroup), Method("OnClickSearch", &T::OnClickSearch),
-          Method("OnChangeSearchInput", &T::OnChangeSearchInput), Method("OnPopListChange", &T::OnPopListChange),
-          Method("CloseFriendPanel", &T::CloseFriendPanel), Method("AgreeAll", &T::AgreeAll),
-          Method("RefuseAll", &T::RefuseAll), Method("Close", &T::Close), Method("SendTalkMsg", &T::SendTalkMsg),
-          Method("DeleteChatData", &T::DeleteChatData), Method("OnClickEmojiBtn", &T::OnClickEmojiBtn));
+CORV_TYPE(Pad_SocialInfo, PadBase, Field("TitleLab", &Pad_SocialInfo::TitleLab), Field("TitleTex", &Pad_SocialInfo::TitleTex),
+          Field("MailRed", &Pad_SocialInfo::MailRed), Field("FriendRed", &Pad_SocialInfo::FriendRed), Field("CurrentRed", &Pad_SocialInfo::CurrentRed),
+          Field("FriendToggles", &Pad_SocialInfo::FriendToggles), Field("FriendScroll", &Pad_SocialInfo::FriendScroll),
+          Field("CurrentListObj", &Pad_SocialInfo::CurrentListObj), Field("CurrentGrid", &Pad_SocialInfo::CurrentGrid),
+          Field("ContactsObj", &Pad_SocialInfo::ContactsObj), Field("ContactsTable", &Pad_SocialInfo::ContactsTable),
+          Field("ContactGroups", &Pad_SocialInfo::ContactGroups), Field("ContactToggles", &Pad_SocialInfo::ContactToggles),
+          Field("CountLabs", &Pad_SocialInfo::CountLabs), Field("FriendTemplate", &Pad_SocialInfo::FriendTemplate), Field("ChatBg", &Pad_SocialInfo::ChatBg),
+          Field("TalkTips", &Pad_SocialInfo::TalkTips), Field("TalkScroll", &Pad_SocialInfo::TalkScroll),
+          Field("TalkScrollBar", &Pad_SocialInfo::TalkScrollBar), Field("TalkTable", &Pad_SocialInfo::TalkTable),
+          Field("TalkTemplate", &Pad_SocialInfo::TalkTemplate), Field("ChatInput", &Pad_SocialInfo::ChatInput), Field("Emoji", &Pad_SocialInfo::Emoji), Field("VoiceAnim", &Pad_SocialInfo::VoiceAnim),
+          Field("VoiceBtn", &Pad_SocialInfo::VoiceBtn), Field("AddFriendPanel", &Pad_SocialInfo::AddFriendPanel),
+          Field("AddFriendScroll", &Pad_SocialInfo::AddFriendScroll), Field("AddFriendGrid", &Pad_SocialInfo::AddFriendGrid),
+          Field("SearchTemplate", &Pad_SocialInfo::SearchTemplate), Field("SearchInput", &Pad_SocialInfo::SearchInput),
+          Field("NoSearchTip", &Pad_SocialInfo::NoSearchTip), Field("PopList", &Pad_SocialInfo::PopList), Field("PopLab", &Pad_SocialInfo::PopLab),
+          Method("OnToggleValueChanged", &Pad_SocialInfo::OnToggleValueChanged),
+          Method("OnFriendToggleValueChanged", &Pad_SocialInfo::OnFriendToggleValueChanged),
+          Method("OnClickContacts", &Pad_SocialInfo::OnClickContacts), Method("OpenAddFriendPanel", &Pad_SocialInfo::OpenAddFriendPanel),
+          Method("OnClickChangeGroup", &Pad_SocialInfo::OnClickChangeGroup), Method("OnClickSearch", &Pad_SocialInfo::OnClickSearch),
+          Method("OnChangeSearchInput", &Pad_SocialInfo::OnChangeSearchInput), Method("OnPopListChange", &Pad_SocialInfo::OnPopListChange),
+          Method("CloseFriendPanel", &Pad_SocialInfo::CloseFriendPanel), Method("AgreeAll", &Pad_SocialInfo::AgreeAll),
+          Method("RefuseAll", &Pad_SocialInfo::RefuseAll), Method("Close", &Pad_SocialInfo::Close), Method("SendTalkMsg", &Pad_SocialInfo::SendTalkMsg),
+          Method("DeleteChatData", &Pad_SocialInfo::DeleteChatData), Method("OnClickEmojiBtn", &Pad_SocialInfo::OnClickEmojiBtn));
 
 namespace {
 

@@ -13,9 +13,8 @@
 #include "uikit/UISprite.h"
 
 using engine::Field;
-using K = tempGiveFriend;
-CORV_TYPE(tempGiveFriend, engine::Behaviour, Field("Bg", &K::Bg), Field("HeadIcon", &K::HeadIcon), Field("Carr", &K::Carr),
-          Field("Name", &K::Name), Field("Lvl", &K::Lvl), Field("IconBg", &K::IconBg), Field("Love", &K::Love));
+CORV_TYPE(tempGiveFriend, engine::Behaviour, Field("Bg", &tempGiveFriend::Bg), Field("HeadIcon", &tempGiveFriend::HeadIcon), Field("Carr", &tempGiveFriend::Carr),
+          Field("Name", &tempGiveFriend::Name), Field("Lvl", &tempGiveFriend::Lvl), Field("IconBg", &tempGiveFriend::IconBg), Field("Love", &tempGiveFriend::Love));
 
 void tempGiveFriend::Awake() {
     if (!Bg) return;

@@ -14,18 +14,17 @@
 #include "uikit/UILabel.h"
 #include "uikit/UITweener.h"
 
-using T = UIToolApplyPanel;
 using engine::Field;
 using engine::Method;
 
-CORV_TYPE(UIToolApplyPanel, engine::Behaviour, Field("closeBtn", &T::closeBtn), Field("listPos", &T::listPos),
-          Field("listItem", &T::listItem), Field("noLabel", &T::noLabel),
-          Field("CheckApplyBoxTween", &T::CheckApplyBoxTween), Field("CheckVibrateBoxTween", &T::CheckVibrateBoxTween),
-          Field("applyitem", &T::applyitem), Field("lables", &T::lables), Method("SetApplyData", &T::SetApplyData),
-          Method("OnClickClose", &T::OnClickClose),
-          Method("OnClickApplyCheckBox", &T::OnClickApplyCheckBox),
-          Method("OnClickVibrateCheckBox", &T::OnClickVibrateCheckBox),
-          Method("OnClickClearApplyListBtn", &T::OnClickClearApplyListBtn));
+CORV_TYPE(UIToolApplyPanel, engine::Behaviour, Field("closeBtn", &UIToolApplyPanel::closeBtn), Field("listPos", &UIToolApplyPanel::listPos),
+          Field("listItem", &UIToolApplyPanel::listItem), Field("noLabel", &UIToolApplyPanel::noLabel),
+          Field("CheckApplyBoxTween", &UIToolApplyPanel::CheckApplyBoxTween), Field("CheckVibrateBoxTween", &UIToolApplyPanel::CheckVibrateBoxTween),
+          Field("applyitem", &UIToolApplyPanel::applyitem), Field("lables", &UIToolApplyPanel::lables), Method("SetApplyData", &UIToolApplyPanel::SetApplyData),
+          Method("OnClickClose", &UIToolApplyPanel::OnClickClose),
+          Method("OnClickApplyCheckBox", &UIToolApplyPanel::OnClickApplyCheckBox),
+          Method("OnClickVibrateCheckBox", &UIToolApplyPanel::OnClickVibrateCheckBox),
+          Method("OnClickClearApplyListBtn", &UIToolApplyPanel::OnClickClearApplyListBtn));
 
 using namespace teamtips;
 

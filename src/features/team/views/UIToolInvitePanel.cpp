@@ -22,17 +22,16 @@
 #include "world/entity/PlayerManager.h"
 #include "world/objects/RemotePlayerManager.h"
 
-using T = UIToolInvitePanel;
 using engine::Field;
 using engine::Method;
 
-CORV_TYPE(UIToolInvitePanel, engine::Behaviour, Field("closeBtn", &T::closeBtn), Field("togCamp", &T::togCamp),
-          Field("togFriend", &T::togFriend), Field("togNearby", &T::togNearby), Field("togFather", &T::togFather),
-          Field("listPos", &T::listPos), Field("listItem", &T::listItem), Field("btnLab", &T::btnLab),
-          Field("TitleName", &T::TitleName), Field("nolable", &T::nolable), Field("_isFirst", &T::_isFirst),
-          Field("ToggleIndex", &T::ToggleIndex), Method("ChangeToggleIndex", &T::ChangeToggleIndex),
-          Method("InviteJoinTeam", &T::InviteJoinTeam), Method("OnClickClose", &T::OnClickClose),
-          Method("SetFriendList", &T::SetFriendList), Method("UpdateData", &T::UpdateData));
+CORV_TYPE(UIToolInvitePanel, engine::Behaviour, Field("closeBtn", &UIToolInvitePanel::closeBtn), Field("togCamp", &UIToolInvitePanel::togCamp),
+          Field("togFriend", &UIToolInvitePanel::togFriend), Field("togNearby", &UIToolInvitePanel::togNearby), Field("togFather", &UIToolInvitePanel::togFather),
+          Field("listPos", &UIToolInvitePanel::listPos), Field("listItem", &UIToolInvitePanel::listItem), Field("btnLab", &UIToolInvitePanel::btnLab),
+          Field("TitleName", &UIToolInvitePanel::TitleName), Field("nolable", &UIToolInvitePanel::nolable), Field("_isFirst", &UIToolInvitePanel::_isFirst),
+          Field("ToggleIndex", &UIToolInvitePanel::ToggleIndex), Method("ChangeToggleIndex", &UIToolInvitePanel::ChangeToggleIndex),
+          Method("InviteJoinTeam", &UIToolInvitePanel::InviteJoinTeam), Method("OnClickClose", &UIToolInvitePanel::OnClickClose),
+          Method("SetFriendList", &UIToolInvitePanel::SetFriendList), Method("UpdateData", &UIToolInvitePanel::UpdateData));
 
 using namespace teamtips;
 

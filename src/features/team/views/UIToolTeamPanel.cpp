@@ -12,12 +12,11 @@
 #include "ui/UIToolTipManager.h"
 #include "world/objects/RemotePlayerManager.h"
 
-using T = UIToolTeamPanel;
 using engine::Field;
 using engine::Method;
 
-CORV_TYPE(UIToolTeamPanel, engine::Behaviour, Field("listPos", &T::listPos), Field("listItem", &T::listItem),
-          Field("noLabel", &T::noLabel), Method("OnClickClose", &T::OnClickClose));
+CORV_TYPE(UIToolTeamPanel, engine::Behaviour, Field("listPos", &UIToolTeamPanel::listPos), Field("listItem", &UIToolTeamPanel::listItem),
+          Field("noLabel", &UIToolTeamPanel::noLabel), Method("OnClickClose", &UIToolTeamPanel::OnClickClose));
 
 using namespace teamtips;
 

@@ -11,13 +11,13 @@
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 
-using T = applyItem;
 using engine::Field;
 using engine::Method;
 
-CORV_TYPE(applyItem, engine::Behaviour, Field("headIcon", &T::headIcon), Field("carrSpr", &T::carrSpr),
-          Field("playerName", &T::playerName), Field("lableLevel", &T::lableLevel), Field("cid", &T::cid),
-          Method("OnClickYeBtn", &T::OnClickYeBtn), Method("OnClickNoBtn", &T::OnClickNoBtn));
+CORV_TYPE(applyItem, engine::Behaviour, Field("headIcon", &applyItem::headIcon), Field("carrSpr", &applyItem::carrSpr),
+          Field("playerName", &applyItem::playerName), Field("lableLevel", &applyItem::lableLevel),
+          Field("cid", &applyItem::cid), Method("OnClickYeBtn", &applyItem::OnClickYeBtn),
+          Method("OnClickNoBtn", &applyItem::OnClickNoBtn));
 
 using namespace teamtips;
 

@@ -17,17 +17,16 @@
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 
-using T = inviteItem;
 using engine::Field;
 using engine::Method;
 
-CORV_TYPE(inviteItem, engine::Behaviour, Field("itembg", &T::itembg), Field("lableCarr", &T::lableCarr),
-          Field("headIcon", &T::headIcon), Field("campIcon", &T::campIcon), Field("teamName", &T::teamName),
-          Field("lableLevel", &T::lableLevel), Field("CheckBoxTween", &T::CheckBoxTween), Field("needLevel", &T::needLevel),
-          Field("CheckBoxGo", &T::CheckBoxGo), Field("Button", &T::Button), Field("ButtonLab", &T::ButtonLab),
-          Field("cid", &T::cid), Field("ltpid", &T::ltpid), Field("carr", &T::carr), Field("sex", &T::sex),
-          Field("isCheck", &T::isCheck), Field("_cd", &T::_cd), Method("CheckInviteJoinTeam", &T::CheckInviteJoinTeam),
-          Method("InviteJoinTeam", &T::InviteJoinTeam));
+CORV_TYPE(inviteItem, engine::Behaviour, Field("itembg", &inviteItem::itembg), Field("lableCarr", &inviteItem::lableCarr),
+          Field("headIcon", &inviteItem::headIcon), Field("campIcon", &inviteItem::campIcon), Field("teamName", &inviteItem::teamName),
+          Field("lableLevel", &inviteItem::lableLevel), Field("CheckBoxTween", &inviteItem::CheckBoxTween), Field("needLevel", &inviteItem::needLevel),
+          Field("CheckBoxGo", &inviteItem::CheckBoxGo), Field("Button", &inviteItem::Button), Field("ButtonLab", &inviteItem::ButtonLab),
+          Field("cid", &inviteItem::cid), Field("ltpid", &inviteItem::ltpid), Field("carr", &inviteItem::carr), Field("sex", &inviteItem::sex),
+          Field("isCheck", &inviteItem::isCheck), Field("_cd", &inviteItem::_cd), Method("CheckInviteJoinTeam", &inviteItem::CheckInviteJoinTeam),
+          Method("InviteJoinTeam", &inviteItem::InviteJoinTeam));
 
 using namespace teamtips;
 

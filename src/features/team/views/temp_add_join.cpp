@@ -8,12 +8,12 @@
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 
-using T = temp_add_join;
 using engine::Field;
 using engine::Method;
 
-CORV_TYPE(temp_add_join, engine::Behaviour, Field("PlayerName", &T::PlayerName), Field("HeadSp", &T::HeadSp),
-          Field("PowerValue", &T::PowerValue), Field("baffle", &T::baffle), Method("OnClickSelect", &T::OnClickSelect));
+CORV_TYPE(temp_add_join, engine::Behaviour, Field("PlayerName", &temp_add_join::PlayerName),
+          Field("HeadSp", &temp_add_join::HeadSp), Field("PowerValue", &temp_add_join::PowerValue),
+          Field("baffle", &temp_add_join::baffle), Method("OnClickSelect", &temp_add_join::OnClickSelect));
 
 using namespace teamtips;
 
