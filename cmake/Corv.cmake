@@ -100,11 +100,13 @@ function(corv_link TARGET)
     "cmake_language(DEFER DIRECTORY \"${PROJECT_SOURCE_DIR}\" CALL _corv_link_now ${TARGET} ${_layers})")
 endfunction()
 
-# corv_test(NAME LAYERS layer... [SOURCES src...] [LIBS lib...] [SANITIZE] [TSAN])
+# corv_test(NAME LAYERS layer... [SOURCES src...] [LIBS lib...] [SANITIZE] [TSAN] [SECONDS n])
 # A GoogleTest binary test_NAME; SANITIZE marks tests of parsers of outside input, which
 # the sanitizer build also runs; TSAN marks tests that the thread-sanitizer build runs.
+# SECONDS: about how long each of its tests takes, for one that takes long (the longest start
+# first; see corv_bench).
 function(corv_test NAME)
-  cmake_parse_arguments(T "SANITIZE;TSAN" "" "LAYERS;SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "SANITIZE;TSAN" "SECONDS" "LAYERS;SOURCES;LIBS" ${ARGN})
   if(CORV_SANITIZE AND NOT T_SANITIZE)
     return()
   endif()
@@ -131,13 +133,20 @@ function(corv_test NAME)
   # so every value here must be a single item: labels joined with ':' (ctest -L matches a
   # regular expression), one variable per environment property.
   list(JOIN _labels ":" _label)
+  set(_cost)
+  if(T_SECONDS)
+    set(_cost COST ${T_SECONDS})
+  endif()
   # The end-to-end tests run the whole client along the login road; on a loaded machine with
   # every core busy one takes over a minute, so the limit only catches a hang.
+  # The tests are listed when the program is linked, so that the listings of a tree run in
+  # parallel with its build, not one after another when ctest starts (a sanitizer build's
+  # programs take a second or more each to start).
   gtest_discover_tests(test_${NAME}
-    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_MODE POST_BUILD DISCOVERY_TIMEOUT 120
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES TIMEOUT 300 LABELS "${_label}" ENVIRONMENT "CORV_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-               ENVIRONMENT_MODIFICATION "CORV_BINARY_DIR=set:${PROJECT_BINARY_DIR}")
+               ENVIRONMENT_MODIFICATION "CORV_BINARY_DIR=set:${PROJECT_BINARY_DIR}" ${_cost})
   set_property(GLOBAL APPEND PROPERTY CORV_TEST_TARGETS test_${NAME})
 endfunction()
 
@@ -159,8 +168,9 @@ function(corv_bench NAME)
   corv_link(bench_${NAME} ${B_LAYERS})
   target_link_libraries(bench_${NAME} PRIVATE benchmark::benchmark benchmark::benchmark_main ${B_LIBS})
   if(CORV_SANITIZE OR B_NO_SANITIZE)
-    # Every benchmark once at the smallest measuring time (those with a fixed iteration count
-    # keep it); all of them in one process, in order, as a whole run does.
+    # Every benchmark once at the smallest measuring time and its brief size (bench/BenchBrief.h:
+    # the large workloads run on fewer items or for fewer rounds); all of them in one process,
+    # in order, as a whole run does.
     add_test(NAME bench.${NAME} COMMAND bench_${NAME} --benchmark_min_time=0.0001 --benchmark_color=false)
     set(_labels bench)
     if(CORV_SANITIZE)
@@ -171,7 +181,7 @@ function(corv_bench NAME)
     endif()
     set_tests_properties(bench.${NAME} PROPERTIES LABELS "${_labels}" TIMEOUT 600 COST ${B_SECONDS}
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-      ENVIRONMENT "CORV_SOURCE_DIR=${PROJECT_SOURCE_DIR};CORV_BINARY_DIR=${PROJECT_BINARY_DIR}")
+      ENVIRONMENT "CORV_SOURCE_DIR=${PROJECT_SOURCE_DIR};CORV_BINARY_DIR=${PROJECT_BINARY_DIR};CORV_BENCH_BRIEF=1")
     set_property(GLOBAL APPEND PROPERTY CORV_TEST_TARGETS bench_${NAME})
   endif()
 endfunction()

@@ -3,10 +3,12 @@
 # compile a target's units a few at a time as one, so that the headers they share are read and
 # their common templates compiled once per batch, not once per unit.
 #
-# A unit joins a batch unless it is listed in cmake/UnitySkip.txt: units whose file-local
-# names (helpers in an unnamed namespace, statics) clash with a neighbour's, or that define a
-# macro they do not undefine. tools/build/unity_skips.py adds the units a unity build's log
-# names in its errors; a unit that stops clashing may leave the list.
+# A unit joins a batch unless it is listed in cmake/UnitySkip.txt: units that define a macro
+# they do not undefine, or that failed in a batch for a reason the name list below misses.
+# Units whose file-local names (helpers in an unnamed namespace, statics) clash go into
+# different batches (cmake/UnityNames.txt). tools/build/unity_skips.py keeps both lists: it
+# writes the names from the sources and adds the units a unity build's log names in its
+# errors; a unit that stops failing may leave the skip list.
 
 option(CORV_PCH "Precompile the headers most units include" ON)
 set(CORV_PCH_MIN_SOURCES 3 CACHE STRING "Fewest C++ sources of a target that gets a precompiled header")
@@ -23,6 +25,22 @@ if(CORV_UNITY AND EXISTS ${PROJECT_SOURCE_DIR}/cmake/UnitySkip.txt)
     string(STRIP "${_f}" _f)
     if(_f)
       list(APPEND CORV_UNITY_SKIP ${PROJECT_SOURCE_DIR}/${_f})
+    endif()
+  endforeach()
+endif()
+
+# The clashing file-local names of the units, by absolute path.
+if(CORV_UNITY AND EXISTS ${PROJECT_SOURCE_DIR}/cmake/UnityNames.txt)
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/cmake/UnityNames.txt)
+  file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/UnityNames.txt _clash REGEX "^[^#]")
+  foreach(_line IN LISTS _clash)
+    string(FIND "${_line}" "\t" _tab)
+    if(_tab GREATER 0)
+      string(SUBSTRING "${_line}" 0 ${_tab} _path)
+      math(EXPR _from "${_tab} + 1")
+      string(SUBSTRING "${_line}" ${_from} -1 _names)
+      set_property(GLOBAL PROPERTY "CORV_UNITY_NAMES:${PROJECT_SOURCE_DIR}/${_path}" "${_names}")
     endif()
   endforeach()
 endif()
@@ -98,12 +116,12 @@ if(CORV_PCH AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   endforeach()
 endif()
 
-# _corv_unity(TARGET source...): compiles TARGET's units of the checkout in batches of
-# CORV_UNITY_BATCH, in their order, each batch one generated source that includes its units by
-# paths relative to itself. Relative, so that the batch's text is the same in every clone of the
-# checkout and the compiler cache serves fresh clones (CMake's own unity sources name absolute
-# paths). Generated units, listed ones, units with flags of their own and a lone last unit
-# compile by themselves.
+# _corv_unity(TARGET source...): compiles TARGET's units of the checkout in batches of at most
+# CORV_UNITY_BATCH, in their order, no two units with a clashing name in one batch, each batch
+# one generated source that includes its units by paths relative to itself. Relative, so that
+# the batch's text is the same in every clone of the checkout and the compiler cache serves
+# fresh clones (CMake's own unity sources name absolute paths). Generated units, listed ones,
+# units with flags of their own and a batch of one compile by themselves.
 function(_corv_unity TARGET)
   get_target_property(_dir ${TARGET} SOURCE_DIR)
   set(_units)
@@ -136,25 +154,98 @@ function(_corv_unity TARGET)
   if(_count LESS 2)
     return()
   endif()
+  # Each unit joins the first batch with room that holds no unit giving one of its clashing
+  # file-local names (cmake/UnityNames.txt), else starts a new one: without clashes, batches of
+  # consecutive units.
+  # A batch's names: _bn plain ones, _ba aliases as name=key and _bk their names alone. A
+  # plain name clashes with the name in any form; an alias with a plain one or another key.
+  set(_nb 0)
+  foreach(_u IN LISTS _units)
+    get_property(_names GLOBAL PROPERTY "CORV_UNITY_NAMES:${_u}")
+    set(_plain)
+    set(_alias)
+    set(_akey)
+    foreach(_nm IN LISTS _names)
+      string(FIND "${_nm}" "=" _eq)
+      if(_nm MATCHES "^@")
+        # Renamed within the unit: it clashes with nothing.
+      elseif(_eq EQUAL -1)
+        list(APPEND _plain ${_nm})
+      else()
+        string(SUBSTRING "${_nm}" 0 ${_eq} _k)
+        list(APPEND _alias ${_nm})
+        list(APPEND _akey ${_k})
+      endif()
+    endforeach()
+    set(_placed -1)
+    set(_b 0)
+    while(_b LESS _nb)
+      list(LENGTH _bm${_b} _len)
+      if(_len LESS CORV_UNITY_BATCH)
+        set(_ok ON)
+        foreach(_nm IN LISTS _plain)
+          if(_nm IN_LIST _bn${_b} OR _nm IN_LIST _bk${_b})
+            set(_ok OFF)
+            break()
+          endif()
+        endforeach()
+        if(_ok)
+          foreach(_nm _k IN ZIP_LISTS _alias _akey)
+            if(_k IN_LIST _bn${_b} OR (_k IN_LIST _bk${_b} AND NOT _nm IN_LIST _ba${_b}))
+              set(_ok OFF)
+              break()
+            endif()
+          endforeach()
+        endif()
+        if(_ok)
+          set(_placed ${_b})
+          break()
+        endif()
+      endif()
+      math(EXPR _b "${_b} + 1")
+    endwhile()
+    if(_placed EQUAL -1)
+      set(_placed ${_nb})
+      set(_bm${_nb})
+      set(_bn${_nb})
+      set(_ba${_nb})
+      set(_bk${_nb})
+      math(EXPR _nb "${_nb} + 1")
+    endif()
+    list(APPEND _bm${_placed} ${_u})
+    list(APPEND _bn${_placed} ${_plain})
+    list(APPEND _ba${_placed} ${_alias})
+    list(APPEND _bk${_placed} ${_akey})
+  endforeach()
   set(_out ${PROJECT_BINARY_DIR}/corv_unity)
   set(_batched)
   set(_batches)
   set(_batch 0)
-  set(_i 0)
-  while(_i LESS _count)
-    math(EXPR _end "${_i} + ${CORV_UNITY_BATCH}")
-    if(_end GREATER _count)
-      set(_end ${_count})
-    endif()
-    math(EXPR _len "${_end} - ${_i}")
+  set(_b 0)
+  while(_b LESS _nb)
+    set(_members ${_bm${_b}})
+    math(EXPR _b "${_b} + 1")
+    list(LENGTH _members _len)
+    # A batch of one unit is that unit.
     if(_len LESS 2)
-      break()
+      continue()
     endif()
-    list(SUBLIST _units ${_i} ${_len} _members)
     set(_text "// Generated: one unity batch of ${TARGET}.\n")
+    set(_n 0)
     foreach(_m IN LISTS _members)
       file(RELATIVE_PATH _rel ${_out} ${_m})
+      # A file-local name no header uses takes a name of its own within the unit.
+      get_property(_names GLOBAL PROPERTY "CORV_UNITY_NAMES:${_m}")
+      list(FILTER _names INCLUDE REGEX "^@")
+      list(TRANSFORM _names REPLACE "^@" "")
+      foreach(_nm IN LISTS _names)
+        string(APPEND _text "#define ${_nm} corv_unity_${_n}_${_nm}\n")
+      endforeach()
       string(APPEND _text "#include \"${_rel}\"\n")
+      foreach(_nm IN LISTS _names)
+        string(APPEND _text "#undef ${_nm}\n")
+      endforeach()
+      math(EXPR _n "${_n} + 1")
     endforeach()
     set(_file ${_out}/${TARGET}_${_batch}.cpp)
     # Rewritten only when it changes, so that a new configuration rebuilds nothing.
@@ -164,7 +255,6 @@ function(_corv_unity TARGET)
     list(APPEND _batched ${_members})
     list(APPEND _batches ${_file})
     math(EXPR _batch "${_batch} + 1")
-    set(_i ${_end})
   endwhile()
   # The batched units leave the target's own list (not marked as headers: a source's marks hold
   # for every target of its folder, and a unit may belong to two).

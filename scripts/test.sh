@@ -34,9 +34,17 @@ export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 # Room for the three build trees (normal, sanitizer, thread sanitizer) at once.
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
 
+# configure DIR OPTION...: a tree configured once configures itself again when its build
+# files change (the build does), so a second call (a build, then its tests) skips the step.
+configure() {
+  local dir=$1
+  shift
+  [ -f "$dir/build.ninja" ] || cmake -S . -B "$dir" -G Ninja "$@"
+}
+
 case $mode in
   normal)
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+    configure build -DCMAKE_BUILD_TYPE=Release
     cmake --build build -j"$jobs"
     [ $run = yes ] || exit 0
     # The end-to-end tests spend most of their time waiting in real time for their peers'
@@ -50,7 +58,7 @@ case $mode in
   sanitize)
     # Built with clang and libFuzzer's coverage hooks, so that scripts/fuzz.sh links its
     # fuzzers from this tree too.
-    cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    configure build-sanitize -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16 -DCORV_SANITIZE=ON -DCORV_FUZZ=ON
     cmake --build build-sanitize -j"$jobs" --target check_targets
     [ $run = yes ] || exit 0
@@ -60,7 +68,7 @@ case $mode in
       ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -L sanitize --no-tests=error
     ;;
   tsan)
-    cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORV_TSAN=ON
+    configure build-tsan -DCMAKE_BUILD_TYPE=Release -DCORV_TSAN=ON
     cmake --build build-tsan -j"$jobs" --target check_targets
     [ $run = yes ] || exit 0
     TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "../BenchBrief.h"
+
 #include "common/GameEvents.h"
 #include "common/TimerHeap.h"
 #include "engine/Clock.h"
@@ -18,8 +20,9 @@ void BM_GameEventTrigger10M(benchmark::State& state) {
     Sink s;
     auto cb = GameCallBack<int>::Bind<&Sink::OnInt>(&s);
     GameEvents::AddGameEvent(eGameEventTypes::CheckSubmitTaskEvent, cb);
+    const int triggers = bench_brief::Size(10'000'000, 100'000);
     for (auto _ : state) {
-        for (int i = 0; i < 10'000'000; ++i) GameEvents::TriggerCheckEvent(eGameEventTypes::CheckSubmitTaskEvent, i);
+        for (int i = 0; i < triggers; ++i) GameEvents::TriggerCheckEvent(eGameEventTypes::CheckSubmitTaskEvent, i);
         benchmark::DoNotOptimize(s.sum);
     }
     GameEvents::RemoveGameEvent(eGameEventTypes::CheckSubmitTaskEvent, cb);
@@ -32,10 +35,11 @@ void BM_TimerHeapAddFire1M(benchmark::State& state) {
     auto clock = std::make_shared<engine::VirtualClock>();
     auto prev = engine::SetClock(clock);
     int64_t fired = 0;
+    const int ticks = bench_brief::Size(1000, 20);
     for (auto _ : state) {
         Tavik::Util::TimerHeap::Reset();
         Tavik::Util::TimerHeap::Tick();
-        for (int tick = 0; tick < 1000; ++tick) {
+        for (int tick = 0; tick < ticks; ++tick) {
             for (uint32_t i = 0; i < 1000; ++i) Tavik::Util::TimerHeap::AddTimer(i % 40, 0, [&fired] { ++fired; });
             clock->AdvanceReal(0.02);
             Tavik::Util::TimerHeap::Tick();
@@ -53,10 +57,11 @@ void BM_TimerHeapMillionPending(benchmark::State& state) {
     auto clock = std::make_shared<engine::VirtualClock>();
     auto prev = engine::SetClock(clock);
     int64_t fired = 0;
+    const uint32_t pending = bench_brief::Size(1'000'000u, 20'000u);
     for (auto _ : state) {
         Tavik::Util::TimerHeap::Reset();
         Tavik::Util::TimerHeap::Tick();
-        for (uint32_t i = 0; i < 1'000'000; ++i) Tavik::Util::TimerHeap::AddTimer(i % 1000, 0, [&fired] { ++fired; });
+        for (uint32_t i = 0; i < pending; ++i) Tavik::Util::TimerHeap::AddTimer(i % 1000, 0, [&fired] { ++fired; });
         clock->AdvanceReal(2.0);
         Tavik::Util::TimerHeap::Tick();
     }

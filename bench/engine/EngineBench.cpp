@@ -1,6 +1,8 @@
 // Frame cost with many behaviours and routines; object churn from a template.
 #include <benchmark/benchmark.h>
 
+#include "../BenchBrief.h"
+
 #include "engine/object/Behaviour.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Runtime.h"
@@ -60,14 +62,15 @@ void BM_Create100kFromTemplateAndDestroy(benchmark::State& state) {
     engine::testing::RuntimeFixture rt;
     auto t = engine::Template::Parse(kItem, "Item.json");
     std::vector<engine::Ref<engine::GameObject>> made;
-    made.reserve(100000);
+    const int count = bench_brief::Size(100000, 2000);
+    made.reserve(size_t(count));
     for (auto _ : state) {
-        for (int i = 0; i < 100000; ++i) made.push_back(t->Instantiate());
+        for (int i = 0; i < count; ++i) made.push_back(t->Instantiate());
         for (auto& g : made) engine::Destroy(g);
         rt.Frames(1);
         made.clear();
     }
 }
-BENCHMARK(BM_Create100kFromTemplateAndDestroy)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Create100kFromTemplateAndDestroy)->Unit(benchmark::kMillisecond)->Iterations(bench_brief::Size(3, 1));
 
 }  // namespace

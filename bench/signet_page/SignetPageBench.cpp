@@ -4,6 +4,8 @@
 // cells, is measured apart.
 #include <benchmark/benchmark.h>
 
+#include "../BenchBrief.h"
+
 #include <string>
 #include <string_view>
 
@@ -129,6 +131,6 @@ void BM_SignetBagFirstFill300(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_SignetBagFirstFill300)->Unit(benchmark::kMicrosecond)->Iterations(20);
+BENCHMARK(BM_SignetBagFirstFill300)->Unit(benchmark::kMicrosecond)->Iterations(bench_brief::Size(20, 2));
 
 }  // namespace

@@ -4,6 +4,8 @@
 // is the count per frame).
 #include <benchmark/benchmark.h>
 
+#include "../BenchBrief.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <memory>
@@ -136,6 +138,6 @@ void BM_WorldFrame_200WalkersPlayerAnd50Drops(benchmark::State& state) {
     MapManager::DestroyInstance();
     Astar::Clear();
 }
-BENCHMARK(BM_WorldFrame_200WalkersPlayerAnd50Drops)->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK(BM_WorldFrame_200WalkersPlayerAnd50Drops)->Unit(benchmark::kMicrosecond)->Iterations(bench_brief::Size(300, 20));
 
 }  // namespace

@@ -5,6 +5,8 @@
 // one core.
 #include <benchmark/benchmark.h>
 
+#include "../BenchBrief.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -159,9 +161,9 @@ void Crowd(benchmark::State& state, bool whole) {
 }
 
 void BM_WorldObjects_80PlayersAnd20Partners(benchmark::State& state) { Crowd(state, false); }
-BENCHMARK(BM_WorldObjects_80PlayersAnd20Partners)->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK(BM_WorldObjects_80PlayersAnd20Partners)->Unit(benchmark::kMicrosecond)->Iterations(bench_brief::Size(300, 20));
 
 void BM_WorldObjects_WholeCrowd(benchmark::State& state) { Crowd(state, true); }
-BENCHMARK(BM_WorldObjects_WholeCrowd)->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK(BM_WorldObjects_WholeCrowd)->Unit(benchmark::kMicrosecond)->Iterations(bench_brief::Size(300, 20));
 
 }  // namespace

@@ -1,5 +1,13 @@
 #!/usr/bin/env python3
-"""Keeps cmake/UnitySkip.txt, the units that compile alone instead of in a unity batch.
+"""Keeps cmake/UnitySkip.txt, the units that compile alone instead of in a unity batch, and
+cmake/UnityNames.txt, the file-local names that keep two units out of one batch.
+
+  unity_skips.py --clashes BUILD_DIR
+                                    writes cmake/UnityNames.txt: for every unit, the file-local
+                                    names (unnamed namespace, static, namespace-scope const) that
+                                    another unit also gives differently; the build renames those
+                                    no header uses within the unit and puts no two units sharing
+                                    one of the others into the same batch
 
   unity_skips.py --seed             adds every unit that defines a macro it does not undefine
                                     (it would leak into the next units of its batch)
@@ -13,11 +21,21 @@
 Run from the checkout's root; the list stays sorted, one path per line, relative to the root.
 """
 import argparse
+import hashlib
 import os
 import re
 import sys
 
 LIST = "cmake/UnitySkip.txt"
+NAMES = "cmake/UnityNames.txt"
+NAMES_HEADER = """# File-local names that two or more units give differently (a helper in an unnamed namespace,
+# a static, a namespace-scope constant): no two units sharing one join the same unity batch.
+# Written by tools/build/unity_skips.py --clashes BUILD_DIR; one unit a line: its path relative to the
+# checkout's root, a tab, its clashing names joined with ';'. @name: a name no header uses,
+# which the batch renames within the unit (a macro around its include); name=key: an alias,
+# which units giving the same one (the same key) may share; else a name no two units of a batch
+# may share.
+"""
 HEADER = """# Units that compile alone, outside their target's unity batch: their file-local names clash
 # with a neighbour's, or they define a macro they do not undefine. Kept by
 # tools/build/unity_skips.py; one path per line, relative to the checkout's root.
@@ -162,8 +180,9 @@ def local_names(text):
                 head = head[:i]
                 break
         m = IDENT_BEFORE.search(head)
-        # A macro's use (TEST_F(...), BENCHMARK(...)) declares nothing by that name.
-        if m and re.fullmatch(r"[A-Z][A-Z0-9_]+", m.group(1)):
+        # A macro's use (TEST_F(...), BENCHMARK(...)) declares nothing by that name; a
+        # declaration has a type before its name.
+        if m and re.fullmatch(r"[A-Z][A-Z0-9_]+", m.group(1)) and len(head.split()) == 1:
             return
         if m and m.group(1) not in ("operator", "const", "constexpr", "static", "inline"):
             if "::" not in head.split()[-1] if head.split() else True:
@@ -220,14 +239,110 @@ def from_names(build, root):
     return out
 
 
+WORD = re.compile(r"[A-Za-z_]\w*")
+INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.M)
+SYSTEM_DIRS = ("/usr/include", "/usr/include/x86_64-linux-gnu", "/usr/include/mono-2.0")
+
+
+def header_words(build):
+    """Every word of the checkout's headers and protocol files, of the headers a build tree
+    generated, and of every header outside the checkout that a unit reaches through its
+    includes."""
+    words = set()
+    sources = []
+    for root in ROOTS:
+        for d, _, files in os.walk(root):
+            for n in files:
+                path = os.path.join(d, n)
+                if n.endswith((".h", ".hpp", ".inc", ".proto")):
+                    with open(path, encoding="utf-8", errors="replace") as f:
+                        words |= set(WORD.findall(f.read()))
+                if n.endswith((".h", ".hpp", ".cpp")):
+                    sources.append(path)
+    for d, _, files in os.walk(os.path.join(build, "src")):
+        for n in files:
+            if n.endswith((".h", ".hpp", ".inc")):
+                with open(os.path.join(d, n), encoding="utf-8", errors="replace") as f:
+                    words |= set(WORD.findall(f.read()))
+
+    def resolve(name, base=None):
+        for d in ((base,) if base else ()) + SYSTEM_DIRS:
+            p = os.path.join(d, name)
+            if os.path.isfile(p):
+                return os.path.realpath(p)
+        return None
+
+    todo = []
+    for path in sources:
+        with open(path, encoding="utf-8", errors="replace") as f:
+            todo += [p for p in (resolve(h) for h in INCLUDE.findall(f.read())) if p]
+    seen = set()
+    while todo:
+        path = todo.pop()
+        if path in seen:
+            continue
+        seen.add(path)
+        with open(path, encoding="utf-8", errors="replace") as f:
+            text = f.read()
+        words |= set(WORD.findall(text))
+        todo += [p for p in (resolve(h, os.path.dirname(path)) for h in INCLUDE.findall(text)) if p and p not in seen]
+    return words
+
+
+def clashes(build):
+    """unit -> the names it shares with another unit that gives them differently: @name for a
+    name that no header reaches (a batch renames it in the unit, so any units may share the
+    batch), name=key for an alias (key: a digest of what it stands for; units that give the
+    same alias may share a batch), else the name as it stands."""
+    given = {}  # name -> [(unit, alias text or None)]
+    for u in sorted(units()):
+        with open(u, encoding="utf-8", errors="replace") as fh:
+            for nm, sig in local_names(fh.read()).items():
+                given.setdefault(nm, []).append((u, sig))
+    in_headers = header_words(build)
+    out = {}
+    for nm, where in given.items():
+        if len(where) < 2:
+            continue
+        sigs = {sig for _, sig in where}
+        # Equal aliases are the same declaration twice, which a batch may hold.
+        if len(sigs) == 1 and None not in sigs:
+            continue
+        for u, sig in where:
+            if nm not in in_headers:
+                entry = "@" + nm
+            elif sig is None:
+                entry = nm
+            else:
+                entry = nm + "=" + hashlib.md5(sig.encode()).hexdigest()[:8]
+            out.setdefault(u, set()).add(entry)
+    return out
+
+
+def write_clashes(found):
+    with open(NAMES, "w", encoding="utf-8") as f:
+        f.write(NAMES_HEADER)
+        for u in sorted(found):
+            f.write(u + "\t" + ";".join(sorted(found[u])) + "\n")
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--seed", action="store_true")
+    ap.add_argument("--clashes", metavar="BUILD_DIR", help="a configured build tree (its generated headers)")
     ap.add_argument("--log")
     ap.add_argument("--names", metavar="BUILD_DIR")
     ap.add_argument("--build", help="the build tree of the log")
     ap.add_argument("--root", default=".", help="the checkout the build was configured from")
     a = ap.parse_args()
+    if a.clashes:
+        if not os.path.isdir(os.path.join(a.clashes, "src")):
+            ap.error("--clashes needs a build tree that has generated its headers")
+        found = clashes(a.clashes)
+        write_clashes(found)
+        print(f"{len(found)} units with clashing names")
+        if not (a.seed or a.names or a.log):
+            return 0
     have = read_list()
     new = set()
     if a.seed:
