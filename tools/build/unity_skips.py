@@ -289,17 +289,38 @@ def header_words(build):
     return words
 
 
+MACRO_CALL = re.compile(r"\b[A-Z][A-Z0-9_]*\s*\(")
+
+
+def macro_argument_words(text):
+    """The words inside the arguments of the calls of all-capitals macros (TEST_F, EXPECT_EQ,
+    CORV_TYPE...): a macro may turn an argument into text (a test's name, a failure message),
+    so a name there keeps its spelling."""
+    text = strip_code(text)
+    words = set()
+    for m in MACRO_CALL.finditer(text):
+        depth, i = 1, m.end()
+        while i < len(text) and depth:
+            depth += {"(": 1, ")": -1}.get(text[i], 0)
+            i += 1
+        words |= set(WORD.findall(text[m.end():i]))
+    return words
+
+
 def clashes(build):
     """unit -> the names it shares with another unit that gives them differently: @name for a
-    name that no header reaches (a batch renames it in the unit, so any units may share the
-    batch), name=key for an alias (key: a digest of what it stands for; units that give the
+    name that no header reaches and no macro call spells (a batch renames it in the unit, so
+    any units may share the batch), name=key for an alias (key: a digest of what it stands for; units that give the
     same alias may share a batch), else the name as it stands."""
     given = {}  # name -> [(unit, alias text or None)]
+    spelled = set()  # names that keep their spelling
     for u in sorted(units()):
         with open(u, encoding="utf-8", errors="replace") as fh:
-            for nm, sig in local_names(fh.read()).items():
-                given.setdefault(nm, []).append((u, sig))
-    in_headers = header_words(build)
+            text = fh.read()
+        for nm, sig in local_names(text).items():
+            given.setdefault(nm, []).append((u, sig))
+        spelled |= macro_argument_words(text)
+    in_headers = header_words(build) | spelled
     out = {}
     for nm, where in given.items():
         if len(where) < 2:
