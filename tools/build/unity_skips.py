@@ -11,9 +11,6 @@ cmake/UnityNames.txt, the file-local names that keep two units out of one batch.
 
   unity_skips.py --seed             adds every unit that defines a macro it does not undefine
                                     (it would leak into the next units of its batch)
-  unity_skips.py --names BUILD_DIR  adds every unit that gives a file-local name (unnamed
-                                    namespace, static, namespace-scope const) that an earlier
-                                    unit of its target's batches also gives
   unity_skips.py --log BUILD_LOG --build BUILD_DIR
                                     adds the units a failed unity build names in its errors
                                     (the log of `ninja -k 0` in BUILD_DIR, any compiler)
@@ -36,9 +33,10 @@ NAMES_HEADER = """# File-local names that two or more units give differently (a 
 # which units giving the same one (the same key) may share; else a name no two units of a batch
 # may share.
 """
-HEADER = """# Units that compile alone, outside their target's unity batch: their file-local names clash
-# with a neighbour's, or they define a macro they do not undefine. Kept by
-# tools/build/unity_skips.py; one path per line, relative to the checkout's root.
+HEADER = """# Units that compile alone, outside their target's unity batch: they define a macro they do
+# not undefine, or a unity build failed on them for a reason cmake/UnityNames.txt misses (a call
+# that another unit's `using namespace` made ambiguous). Kept by tools/build/unity_skips.py; one
+# path per line, relative to the checkout's root.
 """
 ROOTS = ("src", "tests", "bench", "fuzz", "tools")
 
@@ -214,31 +212,6 @@ def local_names(text):
     return names
 
 
-def from_names(build, root):
-    root = os.path.abspath(root) + "/"
-    out = set()
-    targets = {}
-    udir = os.path.join(build, "corv_unity")
-    for f in sorted(os.listdir(udir)):
-        m = re.match(r"(.+)_(\d+)\.cpp$", f)
-        if not m:
-            continue
-        with open(os.path.join(udir, f), encoding="utf-8") as fh:
-            members = [os.path.normpath(os.path.join(udir, i)) for i in re.findall(r'^#include "([^"]+)"', fh.read(), re.M)]
-        targets.setdefault(m.group(1), []).append((int(m.group(2)), members))
-    for t, batches in targets.items():
-        seen = {}
-        for _, members in sorted(batches):
-            for u in members:
-                with open(u, encoding="utf-8", errors="replace") as fh:
-                    mine = local_names(fh.read())
-                if any(nm in seen and (sig is None or seen[nm] != sig) for nm, sig in mine.items()):
-                    out.add(u[len(root):] if u.startswith(root) else u)
-                    continue
-                seen.update(mine)
-    return out
-
-
 WORD = re.compile(r"[A-Za-z_]\w*")
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.M)
 SYSTEM_DIRS = ("/usr/include", "/usr/include/x86_64-linux-gnu", "/usr/include/mono-2.0")
@@ -352,7 +325,6 @@ def main():
     ap.add_argument("--seed", action="store_true")
     ap.add_argument("--clashes", metavar="BUILD_DIR", help="a configured build tree (its generated headers)")
     ap.add_argument("--log")
-    ap.add_argument("--names", metavar="BUILD_DIR")
     ap.add_argument("--build", help="the build tree of the log")
     ap.add_argument("--root", default=".", help="the checkout the build was configured from")
     a = ap.parse_args()
@@ -362,14 +334,12 @@ def main():
         found = clashes(a.clashes)
         write_clashes(found)
         print(f"{len(found)} units with clashing names")
-        if not (a.seed or a.names or a.log):
+        if not (a.seed or a.log):
             return 0
     have = read_list()
     new = set()
     if a.seed:
         new |= seed()
-    if a.names:
-        new |= from_names(a.names, a.root)
     if a.log:
         if not a.build:
             ap.error("--log needs --build")
