@@ -20,8 +20,8 @@ build=${CORV_BUILD_DIR:-build}  # the build folder; CORV_BUILD_DIR overrides it
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 # Room for the three build trees (normal, sanitizer, thread sanitizer) at once.
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
-# A configured tree configures itself again when its build files change (the build does).
-[ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+. scripts/configure.sh
+configure "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 # The client with its whole package (bundles and their resource list, config tables, map data,
 # scenes, panel templates, the hot-fix script) and the three stand-ins with the demo's site.
 package=(package_bundles package_bundles_ui package_resource_list package_update_config config_tables map_data

@@ -47,14 +47,13 @@ export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 # Room for the three build trees (normal, sanitizer, thread sanitizer) at once.
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
 # The libFuzzer runtime is clang's: every layer is built with its coverage hooks, the fuzzer
-# binaries link its main. The options are those of scripts/test.sh --sanitize. A configured tree
-# is only brought up to date (its build files run the configuration again when they changed).
-if [ -f "$build/build.ninja" ]; then
-  ninja -C "$build" build.ninja >/dev/null
-else
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16 -DCORV_SANITIZE=ON -DCORV_FUZZ=ON >/dev/null
-fi
+# binaries link its main. The options are those of scripts/test.sh --sanitize. A tree configured
+# with them already is brought up to date (its build files run the configuration again when they
+# changed), so that the target list below is the current one.
+. scripts/configure.sh
+configure "$build" -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16 -DCORV_SANITIZE=ON -DCORV_FUZZ=ON >/dev/null
+ninja -C "$build" build.ninja >/dev/null
 # A folder whose CMakeLists does not use corv_fuzz has no libFuzzer binary: skipped, said so.
 known=$(ninja -C "$build" -t targets all | sed -nE 's/^(fuzzer_[A-Za-z0-9_]+): phony$/\1/p')
 build_targets=()

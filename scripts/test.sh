@@ -34,13 +34,7 @@ export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 # Room for the three build trees (normal, sanitizer, thread sanitizer) at once.
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
 
-# configure DIR OPTION...: a tree configured once configures itself again when its build
-# files change (the build does), so a second call (a build, then its tests) skips the step.
-configure() {
-  local dir=$1
-  shift
-  [ -f "$dir/build.ninja" ] || cmake -S . -B "$dir" -G Ninja "$@"
-}
+. scripts/configure.sh
 
 case $mode in
   normal)

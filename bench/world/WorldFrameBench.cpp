@@ -138,6 +138,8 @@ void BM_WorldFrame_200WalkersPlayerAnd50Drops(benchmark::State& state) {
     MapManager::DestroyInstance();
     Astar::Clear();
 }
-BENCHMARK(BM_WorldFrame_200WalkersPlayerAnd50Drops)->Unit(benchmark::kMicrosecond)->Iterations(bench_brief::Size(300, 20));
+BENCHMARK(BM_WorldFrame_200WalkersPlayerAnd50Drops)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(bench_brief::Size(300, 20));
 
 }  // namespace

@@ -161,7 +161,9 @@ void Crowd(benchmark::State& state, bool whole) {
 }
 
 void BM_WorldObjects_80PlayersAnd20Partners(benchmark::State& state) { Crowd(state, false); }
-BENCHMARK(BM_WorldObjects_80PlayersAnd20Partners)->Unit(benchmark::kMicrosecond)->Iterations(bench_brief::Size(300, 20));
+BENCHMARK(BM_WorldObjects_80PlayersAnd20Partners)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(bench_brief::Size(300, 20));
 
 void BM_WorldObjects_WholeCrowd(benchmark::State& state) { Crowd(state, true); }
 BENCHMARK(BM_WorldObjects_WholeCrowd)->Unit(benchmark::kMicrosecond)->Iterations(bench_brief::Size(300, 20));

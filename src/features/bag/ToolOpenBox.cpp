@@ -11,13 +11,18 @@
 #include "hotfix/Hook.h"
 #include "uikit/UISprite.h"
 
-CORV_TYPE(ToolOpenBox, engine::Behaviour, engine::Field("Title", &ToolOpenBox::Title), engine::Field("CloseBtn", &ToolOpenBox::CloseBtn),
-          engine::Field("SureBtn", &ToolOpenBox::SureBtn), engine::Field("SureLab", &ToolOpenBox::SureLab), engine::Field("AddBtn", &ToolOpenBox::AddBtn),
-          engine::Field("AddToMaxBtn", &ToolOpenBox::AddToMaxBtn), engine::Field("OpenNumLab", &ToolOpenBox::OpenNumLab),
-          engine::Field("InputNum", &ToolOpenBox::InputNum), engine::Field("PriceLab", &ToolOpenBox::PriceLab), engine::Field("Price", &ToolOpenBox::Price),
-          engine::Field("PiiceType", &ToolOpenBox::PiiceType), engine::Method("OnInputValueChange", &ToolOpenBox::OnInputValueChange),
-          engine::Method("OnClickAdd", &ToolOpenBox::OnClickAdd), engine::Method("OnClickAddToMax", &ToolOpenBox::OnClickAddToMax),
-          engine::Method("OnClickBuy", &ToolOpenBox::OnClickBuy), engine::Method("OnClickClose", &ToolOpenBox::OnClickClose));
+CORV_TYPE(ToolOpenBox, engine::Behaviour, engine::Field("Title", &ToolOpenBox::Title),
+          engine::Field("CloseBtn", &ToolOpenBox::CloseBtn), engine::Field("SureBtn", &ToolOpenBox::SureBtn),
+          engine::Field("SureLab", &ToolOpenBox::SureLab), engine::Field("AddBtn", &ToolOpenBox::AddBtn),
+          engine::Field("AddToMaxBtn", &ToolOpenBox::AddToMaxBtn),
+          engine::Field("OpenNumLab", &ToolOpenBox::OpenNumLab), engine::Field("InputNum", &ToolOpenBox::InputNum),
+          engine::Field("PriceLab", &ToolOpenBox::PriceLab), engine::Field("Price", &ToolOpenBox::Price),
+          engine::Field("PiiceType", &ToolOpenBox::PiiceType),
+          engine::Method("OnInputValueChange", &ToolOpenBox::OnInputValueChange),
+          engine::Method("OnClickAdd", &ToolOpenBox::OnClickAdd),
+          engine::Method("OnClickAddToMax", &ToolOpenBox::OnClickAddToMax),
+          engine::Method("OnClickBuy", &ToolOpenBox::OnClickBuy),
+          engine::Method("OnClickClose", &ToolOpenBox::OnClickClose));
 
 using namespace bagtips;
 

@@ -16,8 +16,10 @@
 
 CORV_TYPE(UIToolBatchUseTip, engine::Behaviour, engine::Field("labItemName", &UIToolBatchUseTip::labItemName),
           engine::Field("labNum", &UIToolBatchUseTip::labNum), engine::Field("guiItem", &UIToolBatchUseTip::guiItem),
-          engine::Method("OnClickAdd", &UIToolBatchUseTip::OnClickAdd), engine::Method("OnClickMinus", &UIToolBatchUseTip::OnClickMinus),
-          engine::Method("OnClickAddMax", &UIToolBatchUseTip::OnClickAddMax), engine::Method("OnClickBatchUse", &UIToolBatchUseTip::OnClickBatchUse),
+          engine::Method("OnClickAdd", &UIToolBatchUseTip::OnClickAdd),
+          engine::Method("OnClickMinus", &UIToolBatchUseTip::OnClickMinus),
+          engine::Method("OnClickAddMax", &UIToolBatchUseTip::OnClickAddMax),
+          engine::Method("OnClickBatchUse", &UIToolBatchUseTip::OnClickBatchUse),
           engine::Method("OnCloseTip", &UIToolBatchUseTip::OnCloseTip));
 
 using namespace bagtips;

@@ -7,10 +7,12 @@
 #include "hotfix/Hook.h"
 #include "uikit/UIEventListener.h"
 
-CORV_TYPE(UIToolLinkBag, engine::Behaviour, engine::Field("Title", &UIToolLinkBag::Title), engine::Field("curlevel", &UIToolLinkBag::curlevel),
-          engine::Field("nextlevel", &UIToolLinkBag::nextlevel), engine::Field("curatt", &UIToolLinkBag::curatt), engine::Field("nextatt", &UIToolLinkBag::nextatt),
-          engine::Field("CurLvL", &UIToolLinkBag::CurLvL), engine::Field("NotOpen", &UIToolLinkBag::NotOpen), engine::Field("BtnLabel", &UIToolLinkBag::BtnLabel),
-          engine::Field("Btn", &UIToolLinkBag::Btn), engine::Method("OnClickClose", &UIToolLinkBag::OnClickClose));
+CORV_TYPE(UIToolLinkBag, engine::Behaviour, engine::Field("Title", &UIToolLinkBag::Title),
+          engine::Field("curlevel", &UIToolLinkBag::curlevel), engine::Field("nextlevel", &UIToolLinkBag::nextlevel),
+          engine::Field("curatt", &UIToolLinkBag::curatt), engine::Field("nextatt", &UIToolLinkBag::nextatt),
+          engine::Field("CurLvL", &UIToolLinkBag::CurLvL), engine::Field("NotOpen", &UIToolLinkBag::NotOpen),
+          engine::Field("BtnLabel", &UIToolLinkBag::BtnLabel), engine::Field("Btn", &UIToolLinkBag::Btn),
+          engine::Method("OnClickClose", &UIToolLinkBag::OnClickClose));
 
 void UIToolLinkBag::Start() {
     CORV_HOTFIX_HOOK(void, "__UIToolLinkBag__Start_Void__Delegate", this);

@@ -16,8 +16,8 @@
 #include "uikit/UIScrollView.h"
 #include "uikit/UISprite.h"
 
-CORV_TYPE(UIToolLinkFuncTips, engine::Behaviour, engine::Field("BtnGrid", &UIToolLinkFuncTips::BtnGrid), engine::Field("linkItem", &UIToolLinkFuncTips::linkItem),
-          engine::Field("Bg", &UIToolLinkFuncTips::Bg));
+CORV_TYPE(UIToolLinkFuncTips, engine::Behaviour, engine::Field("BtnGrid", &UIToolLinkFuncTips::BtnGrid),
+          engine::Field("linkItem", &UIToolLinkFuncTips::linkItem), engine::Field("Bg", &UIToolLinkFuncTips::Bg));
 
 using namespace bagtips;
 

@@ -15,9 +15,12 @@
 #include "ui/UIUtility.h"
 #include "uikit/UIGrid.h"
 
-CORV_TYPE(UIToolTipsItemShow, engine::Behaviour, engine::Field("_title", &UIToolTipsItemShow::_title), engine::Field("_desc", &UIToolTipsItemShow::_desc),
-          engine::Field("btn_act_text", &UIToolTipsItemShow::btn_act_text), engine::Field("btn_act", &UIToolTipsItemShow::btn_act),
-          engine::Field("itemParent", &UIToolTipsItemShow::itemParent), engine::Method("OnClickAct", &UIToolTipsItemShow::OnClickAct),
+CORV_TYPE(UIToolTipsItemShow, engine::Behaviour, engine::Field("_title", &UIToolTipsItemShow::_title),
+          engine::Field("_desc", &UIToolTipsItemShow::_desc),
+          engine::Field("btn_act_text", &UIToolTipsItemShow::btn_act_text),
+          engine::Field("btn_act", &UIToolTipsItemShow::btn_act),
+          engine::Field("itemParent", &UIToolTipsItemShow::itemParent),
+          engine::Method("OnClickAct", &UIToolTipsItemShow::OnClickAct),
           engine::Method("OnClickClose", &UIToolTipsItemShow::OnClickClose));
 
 using namespace bagtips;

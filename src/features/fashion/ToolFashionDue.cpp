@@ -21,10 +21,13 @@
 #include "uikit/UITexture.h"
 #include "world/entity/PlayerManager.h"
 
-CORV_TYPE(ToolFashionDue, engine::Behaviour, engine::Field("Other", &ToolFashionDue::Other), engine::Field("TitleTxt", &ToolFashionDue::TitleTxt),
-          engine::Field("Closebtn", &ToolFashionDue::Closebtn), engine::Field("BuyBtn", &ToolFashionDue::BuyBtn), engine::Field("BuyLab", &ToolFashionDue::BuyLab),
-          engine::Field("Model", &ToolFashionDue::Model), engine::Field("BgBoxCollider", &ToolFashionDue::BgBoxCollider),
-          engine::Method("OnClickClose", &ToolFashionDue::OnClickClose), engine::Method("OnClickBuy", &ToolFashionDue::OnClickBuy));
+CORV_TYPE(ToolFashionDue, engine::Behaviour, engine::Field("Other", &ToolFashionDue::Other),
+          engine::Field("TitleTxt", &ToolFashionDue::TitleTxt), engine::Field("Closebtn", &ToolFashionDue::Closebtn),
+          engine::Field("BuyBtn", &ToolFashionDue::BuyBtn), engine::Field("BuyLab", &ToolFashionDue::BuyLab),
+          engine::Field("Model", &ToolFashionDue::Model),
+          engine::Field("BgBoxCollider", &ToolFashionDue::BgBoxCollider),
+          engine::Method("OnClickClose", &ToolFashionDue::OnClickClose),
+          engine::Method("OnClickBuy", &ToolFashionDue::OnClickBuy));
 
 namespace {
 constexpr float kModelScale = 190;

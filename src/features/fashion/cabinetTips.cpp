@@ -23,9 +23,9 @@
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 
-CORV_TYPE(cabinetTips, engine::Behaviour, engine::Field("item_show", &cabinetTips::item_show), engine::Field("item_bg", &cabinetTips::item_bg),
-          engine::Field("item_name", &cabinetTips::item_name), engine::Field("stars", &cabinetTips::stars),
-          engine::Method("OnClickChuGui", &cabinetTips::OnClickChuGui));
+CORV_TYPE(cabinetTips, engine::Behaviour, engine::Field("item_show", &cabinetTips::item_show),
+          engine::Field("item_bg", &cabinetTips::item_bg), engine::Field("item_name", &cabinetTips::item_name),
+          engine::Field("stars", &cabinetTips::stars), engine::Method("OnClickChuGui", &cabinetTips::OnClickChuGui));
 
 namespace {
 constexpr uint16_t kTipsClose = 39841;  // the fashion panel closes the row list on it

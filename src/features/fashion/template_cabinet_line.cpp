@@ -33,11 +33,16 @@
 #include "world/entity/PlayerManager.h"
 
 CORV_TYPE(template_cabinet_line, engine::Behaviour, engine::Field("item_show", &template_cabinet_line::item_show),
-          engine::Field("item_Backdrop", &template_cabinet_line::item_Backdrop), engine::Field("item_lock", &template_cabinet_line::item_lock),
-          engine::Field("Name", &template_cabinet_line::Name), engine::Field("attr_name", &template_cabinet_line::attr_name),
-          engine::Field("attr_value", &template_cabinet_line::attr_value), engine::Field("condtion_text", &template_cabinet_line::condtion_text),
-          engine::Field("btn_pick", &template_cabinet_line::btn_pick), engine::Field("cabinetStars", &template_cabinet_line::cabinetStars),
-          engine::Method("OnClikPick", &template_cabinet_line::OnClikPick), engine::Method("OnClickLock", &template_cabinet_line::OnClickLock));
+          engine::Field("item_Backdrop", &template_cabinet_line::item_Backdrop),
+          engine::Field("item_lock", &template_cabinet_line::item_lock),
+          engine::Field("Name", &template_cabinet_line::Name),
+          engine::Field("attr_name", &template_cabinet_line::attr_name),
+          engine::Field("attr_value", &template_cabinet_line::attr_value),
+          engine::Field("condtion_text", &template_cabinet_line::condtion_text),
+          engine::Field("btn_pick", &template_cabinet_line::btn_pick),
+          engine::Field("cabinetStars", &template_cabinet_line::cabinetStars),
+          engine::Method("OnClikPick", &template_cabinet_line::OnClikPick),
+          engine::Method("OnClickLock", &template_cabinet_line::OnClickLock));
 
 namespace {
 using fashionui::Show;

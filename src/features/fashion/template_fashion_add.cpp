@@ -17,8 +17,10 @@
 #include "uikit/UITexture.h"
 
 CORV_TYPE(template_fashion_add, engine::Behaviour, engine::Field("desc", &template_fashion_add::desc),
-          engine::Field("condition", &template_fashion_add::condition), engine::Field("attrname", &template_fashion_add::attrname),
-          engine::Field("attrvalue", &template_fashion_add::attrvalue), engine::Field("done", &template_fashion_add::done), engine::Field("bg", &template_fashion_add::bg));
+          engine::Field("condition", &template_fashion_add::condition),
+          engine::Field("attrname", &template_fashion_add::attrname),
+          engine::Field("attrvalue", &template_fashion_add::attrvalue),
+          engine::Field("done", &template_fashion_add::done), engine::Field("bg", &template_fashion_add::bg));
 
 namespace {
 // The progress of a row's TYPE: an owned-fashion counter, or a count by fashion type.

@@ -27,8 +27,11 @@
 #include "uikit/UIToggle.h"
 
 CORV_TYPE(template_fashion_show, engine::Behaviour, engine::Field("itemicon", &template_fashion_show::itemicon),
-          engine::Field("topicon", &template_fashion_show::topicon), engine::Field("name", &template_fashion_show::name), engine::Field("bg", &template_fashion_show::bg),
-          engine::Field("toggle", &template_fashion_show::toggle), engine::Field("btn_show", &template_fashion_show::btn_show), engine::Field("Red", &template_fashion_show::Red),
+          engine::Field("topicon", &template_fashion_show::topicon),
+          engine::Field("name", &template_fashion_show::name), engine::Field("bg", &template_fashion_show::bg),
+          engine::Field("toggle", &template_fashion_show::toggle),
+          engine::Field("btn_show", &template_fashion_show::btn_show),
+          engine::Field("Red", &template_fashion_show::Red),
           engine::Method("OnClickShow", &template_fashion_show::OnClickShow));
 
 namespace {

@@ -12,13 +12,16 @@
 #include "uikit/UITexture.h"
 
 using engine::Field;
-CORV_TYPE(UIToolShowPartner, engine::Behaviour, Field("Stars", &UIToolShowPartner::Stars), Field("ModelParent", &UIToolShowPartner::ModelParent),
-          Field("PlayerName", &UIToolShowPartner::PlayerName), Field("PartnerName", &UIToolShowPartner::PartnerName),
-          Field("TypeSprite", &UIToolShowPartner::TypeSprite), Field("TypeLabel", &UIToolShowPartner::TypeLabel), Field("FightNum", &UIToolShowPartner::FightNum),
+CORV_TYPE(UIToolShowPartner, engine::Behaviour, Field("Stars", &UIToolShowPartner::Stars),
+          Field("ModelParent", &UIToolShowPartner::ModelParent), Field("PlayerName", &UIToolShowPartner::PlayerName),
+          Field("PartnerName", &UIToolShowPartner::PartnerName), Field("TypeSprite", &UIToolShowPartner::TypeSprite),
+          Field("TypeLabel", &UIToolShowPartner::TypeLabel), Field("FightNum", &UIToolShowPartner::FightNum),
           Field("Qual", &UIToolShowPartner::Qual), Field("ShowInfoPanel", &UIToolShowPartner::ShowInfoPanel),
-          Field("ShowInfoPanelBg", &UIToolShowPartner::ShowInfoPanelBg), Field("ShowInfoName", &UIToolShowPartner::ShowInfoName),
-          Field("ShowInfoDes", &UIToolShowPartner::ShowInfoDes), Field("Skills", &UIToolShowPartner::Skills), Field("Level", &UIToolShowPartner::Level),
-          Field("ModelBg", &UIToolShowPartner::ModelBg), Field("QualificLevel", &UIToolShowPartner::QualificLevel), Field("CloseBtn", &UIToolShowPartner::CloseBtn));
+          Field("ShowInfoPanelBg", &UIToolShowPartner::ShowInfoPanelBg),
+          Field("ShowInfoName", &UIToolShowPartner::ShowInfoName),
+          Field("ShowInfoDes", &UIToolShowPartner::ShowInfoDes), Field("Skills", &UIToolShowPartner::Skills),
+          Field("Level", &UIToolShowPartner::Level), Field("ModelBg", &UIToolShowPartner::ModelBg),
+          Field("QualificLevel", &UIToolShowPartner::QualificLevel), Field("CloseBtn", &UIToolShowPartner::CloseBtn));
 
 void UIToolShowPartner::Awake() {
     engine::Ref<UIToolShowPartner> self(this);

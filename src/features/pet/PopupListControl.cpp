@@ -13,9 +13,11 @@
 #include "uikit/UIPlayTween.h"
 #include "uikit/UISprite.h"
 
-CORV_TYPE(PopupListControl, engine::Behaviour, engine::Field("Panel", &PopupListControl::Panel), engine::Field("TitleLab", &PopupListControl::TitleLab),
-          engine::Field("CloseBtn", &PopupListControl::CloseBtn), engine::Field("Bg", &PopupListControl::Bg), engine::Field("Grid", &PopupListControl::Grid),
-          engine::Field("Child", &PopupListControl::Child), engine::Field("PlayTween", &PopupListControl::PlayTween),
+CORV_TYPE(PopupListControl, engine::Behaviour, engine::Field("Panel", &PopupListControl::Panel),
+          engine::Field("TitleLab", &PopupListControl::TitleLab),
+          engine::Field("CloseBtn", &PopupListControl::CloseBtn), engine::Field("Bg", &PopupListControl::Bg),
+          engine::Field("Grid", &PopupListControl::Grid), engine::Field("Child", &PopupListControl::Child),
+          engine::Field("PlayTween", &PopupListControl::PlayTween),
           engine::Method("OnClickClosePop", &PopupListControl::OnClickClosePop));
 
 namespace {

@@ -21,8 +21,9 @@
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 
-CORV_TYPE(ToolInstancePetTip, engine::Behaviour, engine::Field("Grid", &ToolInstancePetTip::Grid), engine::Field("Tween", &ToolInstancePetTip::Tween),
-          engine::Field("PetObjs", &ToolInstancePetTip::PetObjs), engine::Method("OnClickCloseTip", &ToolInstancePetTip::OnClickCloseTip));
+CORV_TYPE(ToolInstancePetTip, engine::Behaviour, engine::Field("Grid", &ToolInstancePetTip::Grid),
+          engine::Field("Tween", &ToolInstancePetTip::Tween), engine::Field("PetObjs", &ToolInstancePetTip::PetObjs),
+          engine::Method("OnClickCloseTip", &ToolInstancePetTip::OnClickCloseTip));
 
 namespace {
 constexpr const char* kPlayGroup = "copymapBtnName";

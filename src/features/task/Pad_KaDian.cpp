@@ -14,10 +14,11 @@
 using engine::Field;
 using engine::Method;
 CORV_TYPE(Pad_KaDian, PadBase, Field("BgObj", &Pad_KaDian::BgObj), Field("CardObj", &Pad_KaDian::CardObj),
-          Field("CardIconSpr", &Pad_KaDian::CardIconSpr), Field("TitleName", &Pad_KaDian::TitleName), Field("TitleDes", &Pad_KaDian::TitleDes),
-          Field("CloseDes", &Pad_KaDian::CloseDes), Method("OnClickClose", &Pad_KaDian::OnClickClose),
-          Method("OnClickCard1", &Pad_KaDian::OnClickCard1), Method("OnClickCard2", &Pad_KaDian::OnClickCard2),
-          Method("OnClickCard3", &Pad_KaDian::OnClickCard3), Method("OnClickCard4", &Pad_KaDian::OnClickCard4));
+          Field("CardIconSpr", &Pad_KaDian::CardIconSpr), Field("TitleName", &Pad_KaDian::TitleName),
+          Field("TitleDes", &Pad_KaDian::TitleDes), Field("CloseDes", &Pad_KaDian::CloseDes),
+          Method("OnClickClose", &Pad_KaDian::OnClickClose), Method("OnClickCard1", &Pad_KaDian::OnClickCard1),
+          Method("OnClickCard2", &Pad_KaDian::OnClickCard2), Method("OnClickCard3", &Pad_KaDian::OnClickCard3),
+          Method("OnClickCard4", &Pad_KaDian::OnClickCard4));
 
 namespace {
 std::string T(const std::string& key) { return common::GameTexts::Language("padkadian", key); }
@@ -57,8 +58,8 @@ void Pad_KaDian::InitUiEvents() {
         UIEventListener::Get(BgObj)->onClick = [self](engine::Ref<engine::GameObject>) {
             if (self) self->OnClickClose();
         };
-    static constexpr void (Pad_KaDian::*kCardTaps[kCards])() = {&Pad_KaDian::OnClickCard1, &Pad_KaDian::OnClickCard2, &Pad_KaDian::OnClickCard3,
-                                                               &Pad_KaDian::OnClickCard4};
+    static constexpr void (Pad_KaDian::*kCardTaps[kCards])() = {&Pad_KaDian::OnClickCard1, &Pad_KaDian::OnClickCard2,
+                                                                &Pad_KaDian::OnClickCard3, &Pad_KaDian::OnClickCard4};
     for (int i = 0; i < kCards && i < int(CardObj.size()); ++i) {
         if (!CardObj[i]) continue;
         UIEventListener::Get(CardObj[i])->onClick = [self, tap = kCardTaps[i]](engine::Ref<engine::GameObject>) {

@@ -12,10 +12,12 @@
 using engine::Field;
 using engine::Method;
 
-CORV_TYPE(UIToolTeamTip, engine::Behaviour, Field("InvitePage", &UIToolTeamTip::InvitePage), Field("inviteLabel", &UIToolTeamTip::inviteLabel),
-          Field("agreeLab", &UIToolTeamTip::agreeLab), Field("refuseLab", &UIToolTeamTip::refuseLab), Field("timeLab", &UIToolTeamTip::timeLab),
-          Field("titleLab", &UIToolTeamTip::titleLab), Field("switchLab", &UIToolTeamTip::switchLab), Field("Switch", &UIToolTeamTip::Switch),
-          Field("time", &UIToolTeamTip::time), Field("ShowTips", &UIToolTeamTip::ShowTips_), Field("temptiem", &UIToolTeamTip::temptiem),
+CORV_TYPE(UIToolTeamTip, engine::Behaviour, Field("InvitePage", &UIToolTeamTip::InvitePage),
+          Field("inviteLabel", &UIToolTeamTip::inviteLabel), Field("agreeLab", &UIToolTeamTip::agreeLab),
+          Field("refuseLab", &UIToolTeamTip::refuseLab), Field("timeLab", &UIToolTeamTip::timeLab),
+          Field("titleLab", &UIToolTeamTip::titleLab), Field("switchLab", &UIToolTeamTip::switchLab),
+          Field("Switch", &UIToolTeamTip::Switch), Field("time", &UIToolTeamTip::time),
+          Field("ShowTips", &UIToolTeamTip::ShowTips_), Field("temptiem", &UIToolTeamTip::temptiem),
           Method("ChangeSwitch", &UIToolTeamTip::ChangeSwitch), Method("OnClickAgree", &UIToolTeamTip::OnClickAgree),
           Method("OnClickRefuse", &UIToolTeamTip::OnClickRefuse), Method("OnClickClose", &UIToolTeamTip::OnClickClose));
 

@@ -82,7 +82,6 @@ struct KeyRow {
     Run run;
 };
 
-
 // Every panel key, compared exactly ("skill" and "newskill" share one opener).
 constexpr KeyRow kKeys[] = {
     // Openers that only open a panel.

@@ -33,19 +33,23 @@ using engine::Field;
 using engine::Method;
 using engine::Ref;
 
-CORV_TYPE(Clan_Aid, ClanPageBase, Field("TogWelfare", &Clan_Aid::TogWelfare), Field("textureTitle", &Clan_Aid::textureTitle),
-          Field("tabs", &Clan_Aid::tabs), Field("RightTogs", &Clan_Aid::RightTogs), Field("toggle_1_text", &Clan_Aid::toggle_1_text),
-          Field("toggle_2_text", &Clan_Aid::toggle_2_text), Field("help", &Clan_Aid::help), Field("nohelp", &Clan_Aid::nohelp),
-          Field("nohelp_text", &Clan_Aid::nohelp_text), Field("help_line", &Clan_Aid::help_line),
-          Field("helpListParent", &Clan_Aid::helpListParent), Field("ask", &Clan_Aid::ask),
-          Field("toggle_ask0_text", &Clan_Aid::toggle_ask0_text), Field("toggle_ask1_text", &Clan_Aid::toggle_ask1_text),
-          Field("toggle_ask2_text", &Clan_Aid::toggle_ask2_text), Field("toggle_ask3_text", &Clan_Aid::toggle_ask3_text),
+CORV_TYPE(Clan_Aid, ClanPageBase, Field("TogWelfare", &Clan_Aid::TogWelfare),
+          Field("textureTitle", &Clan_Aid::textureTitle), Field("tabs", &Clan_Aid::tabs),
+          Field("RightTogs", &Clan_Aid::RightTogs), Field("toggle_1_text", &Clan_Aid::toggle_1_text),
+          Field("toggle_2_text", &Clan_Aid::toggle_2_text), Field("help", &Clan_Aid::help),
+          Field("nohelp", &Clan_Aid::nohelp), Field("nohelp_text", &Clan_Aid::nohelp_text),
+          Field("help_line", &Clan_Aid::help_line), Field("helpListParent", &Clan_Aid::helpListParent),
+          Field("ask", &Clan_Aid::ask), Field("toggle_ask0_text", &Clan_Aid::toggle_ask0_text),
+          Field("toggle_ask1_text", &Clan_Aid::toggle_ask1_text),
+          Field("toggle_ask2_text", &Clan_Aid::toggle_ask2_text),
+          Field("toggle_ask3_text", &Clan_Aid::toggle_ask3_text),
           Field("toggle_ask4_text", &Clan_Aid::toggle_ask4_text), Field("ask_line", &Clan_Aid::ask_line),
           Field("askListParent", &Clan_Aid::askListParent), Field("logTitleText", &Clan_Aid::logTitleText),
-          Field("NoLogLab", &Clan_Aid::NoLogLab), Field("logline", &Clan_Aid::logline), Field("logListParent", &Clan_Aid::logListParent),
-          Field("helpRewardDes", &Clan_Aid::helpRewardDes), Field("times_value", &Clan_Aid::times_value),
-          Field("myTimevalue", &Clan_Aid::myTimevalue), Method("OnClickTabs", &Clan_Aid::OnClickTabs),
-          Method("OnToggleHelpItem", &Clan_Aid::OnToggleHelpItem), Method("OnClickClose", &Clan_Aid::OnClickClose));
+          Field("NoLogLab", &Clan_Aid::NoLogLab), Field("logline", &Clan_Aid::logline),
+          Field("logListParent", &Clan_Aid::logListParent), Field("helpRewardDes", &Clan_Aid::helpRewardDes),
+          Field("times_value", &Clan_Aid::times_value), Field("myTimevalue", &Clan_Aid::myTimevalue),
+          Method("OnClickTabs", &Clan_Aid::OnClickTabs), Method("OnToggleHelpItem", &Clan_Aid::OnToggleHelpItem),
+          Method("OnClickClose", &Clan_Aid::OnClickClose));
 
 namespace {
 

@@ -46,17 +46,23 @@ using engine::Field;
 using engine::Method;
 using engine::Ref;
 
-CORV_TYPE(Clan_Boss1, ClanPageBase, Field("textureBg", &Clan_Boss1::textureBg), Field("textureTitle", &Clan_Boss1::textureTitle),
-          Field("mainClan", &Clan_Boss1::mainClan), Field("TogActive", &Clan_Boss1::TogActive), Field("ModeBag", &Clan_Boss1::ModeBag),
-          Field("DragBg", &Clan_Boss1::DragBg), Field("BossName", &Clan_Boss1::BossName), Field("ActiveTime", &Clan_Boss1::ActiveTime),
-          Field("JiJinNum", &Clan_Boss1::JiJinNum), Field("WeekNum", &Clan_Boss1::WeekNum), Field("RewdDes", &Clan_Boss1::RewdDes),
-          Field("BtnDes1", &Clan_Boss1::BtnDes1), Field("TipsTitle", &Clan_Boss1::TipsTitle), Field("IconLab", &Clan_Boss1::IconLab),
-          Field("Icon1Lab", &Clan_Boss1::Icon1Lab), Field("EnterButton", &Clan_Boss1::EnterButton), Field("FundAddTip", &Clan_Boss1::FundAddTip),
-          Field("RewardGrid", &Clan_Boss1::RewardGrid), Field("BagItem", &Clan_Boss1::BagItem), Field("DropLogPanel", &Clan_Boss1::DropLogPanel),
-          Field("NoLogPanl", &Clan_Boss1::NoLogPanl), Field("LogParent", &Clan_Boss1::LogParent), Field("TempDropLog", &Clan_Boss1::TempDropLog),
-          Field("LabDes", &Clan_Boss1::LabDes), Method("OnClickEnter", &Clan_Boss1::OnClickEnter), Method("OnClose", &Clan_Boss1::OnClose),
-          Method("OnClickOpenDropLog", &Clan_Boss1::OnClickOpenDropLog), Method("OnClickCloseDropLog", &Clan_Boss1::OnClickCloseDropLog),
-          Method("OnOpenFundAddTips", &Clan_Boss1::OnOpenFundAddTips), Method("OnCloseFundAddTips", &Clan_Boss1::OnCloseFundAddTips),
+CORV_TYPE(Clan_Boss1, ClanPageBase, Field("textureBg", &Clan_Boss1::textureBg),
+          Field("textureTitle", &Clan_Boss1::textureTitle), Field("mainClan", &Clan_Boss1::mainClan),
+          Field("TogActive", &Clan_Boss1::TogActive), Field("ModeBag", &Clan_Boss1::ModeBag),
+          Field("DragBg", &Clan_Boss1::DragBg), Field("BossName", &Clan_Boss1::BossName),
+          Field("ActiveTime", &Clan_Boss1::ActiveTime), Field("JiJinNum", &Clan_Boss1::JiJinNum),
+          Field("WeekNum", &Clan_Boss1::WeekNum), Field("RewdDes", &Clan_Boss1::RewdDes),
+          Field("BtnDes1", &Clan_Boss1::BtnDes1), Field("TipsTitle", &Clan_Boss1::TipsTitle),
+          Field("IconLab", &Clan_Boss1::IconLab), Field("Icon1Lab", &Clan_Boss1::Icon1Lab),
+          Field("EnterButton", &Clan_Boss1::EnterButton), Field("FundAddTip", &Clan_Boss1::FundAddTip),
+          Field("RewardGrid", &Clan_Boss1::RewardGrid), Field("BagItem", &Clan_Boss1::BagItem),
+          Field("DropLogPanel", &Clan_Boss1::DropLogPanel), Field("NoLogPanl", &Clan_Boss1::NoLogPanl),
+          Field("LogParent", &Clan_Boss1::LogParent), Field("TempDropLog", &Clan_Boss1::TempDropLog),
+          Field("LabDes", &Clan_Boss1::LabDes), Method("OnClickEnter", &Clan_Boss1::OnClickEnter),
+          Method("OnClose", &Clan_Boss1::OnClose), Method("OnClickOpenDropLog", &Clan_Boss1::OnClickOpenDropLog),
+          Method("OnClickCloseDropLog", &Clan_Boss1::OnClickCloseDropLog),
+          Method("OnOpenFundAddTips", &Clan_Boss1::OnOpenFundAddTips),
+          Method("OnCloseFundAddTips", &Clan_Boss1::OnCloseFundAddTips),
           Method("OnClickAiXin", &Clan_Boss1::OnClickAiXin), Method("OnClickTask", &Clan_Boss1::OnClickTask));
 
 namespace {

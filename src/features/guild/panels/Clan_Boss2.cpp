@@ -42,15 +42,17 @@ using engine::Method;
 using engine::Ref;
 using namespace clanpage;
 
-CORV_TYPE(Clan_Boss2, ClanPageBase, Field("textureTitle", &Clan_Boss2::textureTitle), Field("RewardPanel", &Clan_Boss2::RewardPanel),
-          Field("mainClan", &Clan_Boss2::mainClan), Field("TogActive", &Clan_Boss2::TogActive), Field("ActiveTime", &Clan_Boss2::ActiveTime),
+CORV_TYPE(Clan_Boss2, ClanPageBase, Field("textureTitle", &Clan_Boss2::textureTitle),
+          Field("RewardPanel", &Clan_Boss2::RewardPanel), Field("mainClan", &Clan_Boss2::mainClan),
+          Field("TogActive", &Clan_Boss2::TogActive), Field("ActiveTime", &Clan_Boss2::ActiveTime),
           Field("EnterCount", &Clan_Boss2::EnterCount), Field("ShopBtnName", &Clan_Boss2::ShopBtnName),
           Field("EnterBtnName", &Clan_Boss2::EnterBtnName), Field("EnterButton", &Clan_Boss2::EnterButton),
           Field("bossCardParent", &Clan_Boss2::bossCardParent), Field("BagItem", &Clan_Boss2::BagItem),
           Field("RewardGrid1", &Clan_Boss2::RewardGrid1), Field("RewardGrid2", &Clan_Boss2::RewardGrid2),
-          Field("RewardGrid3", &Clan_Boss2::RewardGrid3), Field("Toggles", &Clan_Boss2::Toggles), Field("TextDes", &Clan_Boss2::TextDes),
-          Method("OnClickEnter", &Clan_Boss2::OnClickEnter), Method("OnClickHelp", &Clan_Boss2::OnClickHelp),
-          Method("OnClose", &Clan_Boss2::OnClose), Method("OnClickOpenBossShop", &Clan_Boss2::OnClickOpenBossShop),
+          Field("RewardGrid3", &Clan_Boss2::RewardGrid3), Field("Toggles", &Clan_Boss2::Toggles),
+          Field("TextDes", &Clan_Boss2::TextDes), Method("OnClickEnter", &Clan_Boss2::OnClickEnter),
+          Method("OnClickHelp", &Clan_Boss2::OnClickHelp), Method("OnClose", &Clan_Boss2::OnClose),
+          Method("OnClickOpenBossShop", &Clan_Boss2::OnClickOpenBossShop),
           Method("OnChangeRewardToggle", &Clan_Boss2::OnChangeRewardToggle),
           Method("OnClickCloseRewardPanel", &Clan_Boss2::OnClickCloseRewardPanel));
 

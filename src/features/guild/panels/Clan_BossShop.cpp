@@ -34,11 +34,14 @@ using engine::Ref;
 using namespace clanpage;
 
 CORV_TYPE(Clan_BossShop, ClanPageBase, Field("ShopItemParent", &Clan_BossShop::ShopItemParent),
-          Field("TempShopItem", &Clan_BossShop::TempShopItem), Field("mainClan", &Clan_BossShop::mainClan), Field("TogActive", &Clan_BossShop::TogActive),
-          Field("MyScore", &Clan_BossShop::MyScore), Field("ShopTipsLab", &Clan_BossShop::ShopTipsLab), Field("PanleTitleLab", &Clan_BossShop::PanleTitleLab),
-          Field("NoLogDes", &Clan_BossShop::NoLogDes), Field("BuyLogObj", &Clan_BossShop::BuyLogObj), Field("BuyLogCloseBg", &Clan_BossShop::BuyLogCloseBg),
-          Field("BuyLog", &Clan_BossShop::BuyLog), Field("NoLogObj", &Clan_BossShop::NoLogObj), Method("OnClickClose", &Clan_BossShop::OnClickClose),
-          Method("OnClickOpenLog", &Clan_BossShop::OnClickOpenLog), Method("OnClickCloseLog", &Clan_BossShop::OnClickCloseLog));
+          Field("TempShopItem", &Clan_BossShop::TempShopItem), Field("mainClan", &Clan_BossShop::mainClan),
+          Field("TogActive", &Clan_BossShop::TogActive), Field("MyScore", &Clan_BossShop::MyScore),
+          Field("ShopTipsLab", &Clan_BossShop::ShopTipsLab), Field("PanleTitleLab", &Clan_BossShop::PanleTitleLab),
+          Field("NoLogDes", &Clan_BossShop::NoLogDes), Field("BuyLogObj", &Clan_BossShop::BuyLogObj),
+          Field("BuyLogCloseBg", &Clan_BossShop::BuyLogCloseBg), Field("BuyLog", &Clan_BossShop::BuyLog),
+          Field("NoLogObj", &Clan_BossShop::NoLogObj), Method("OnClickClose", &Clan_BossShop::OnClickClose),
+          Method("OnClickOpenLog", &Clan_BossShop::OnClickOpenLog),
+          Method("OnClickCloseLog", &Clan_BossShop::OnClickCloseLog));
 
 namespace {
 

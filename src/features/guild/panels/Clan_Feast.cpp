@@ -36,8 +36,9 @@ using engine::Field;
 using engine::Method;
 
 CORV_TYPE(Clan_Feast, engine::Behaviour, Field("Name", &Clan_Feast::Name), Field("ActiveTime", &Clan_Feast::ActiveTime),
-          Field("Model", &Clan_Feast::Model), Field("tempBagitem", &Clan_Feast::tempBagitem), Field("Grid", &Clan_Feast::Grid),
-          Field("TogActive", &Clan_Feast::TogActive), Field("LeftTitle", &Clan_Feast::LeftTitle), Field("ActiveDes", &Clan_Feast::ActiveDes),
+          Field("Model", &Clan_Feast::Model), Field("tempBagitem", &Clan_Feast::tempBagitem),
+          Field("Grid", &Clan_Feast::Grid), Field("TogActive", &Clan_Feast::TogActive),
+          Field("LeftTitle", &Clan_Feast::LeftTitle), Field("ActiveDes", &Clan_Feast::ActiveDes),
           Field("RewardTitle", &Clan_Feast::RewardTitle), Field("Condition", &Clan_Feast::Condition),
           Field("EnterBtnLab", &Clan_Feast::EnterBtnLab), Method("OnClickEnter", &Clan_Feast::OnClickEnter),
           Method("OnClickFirstPlayer", &Clan_Feast::OnClickFirstPlayer), Method("OnClose", &Clan_Feast::OnClose));

@@ -32,20 +32,26 @@ using engine::Field;
 using engine::Method;
 using engine::Ref;
 
-CORV_TYPE(Clan_ShopBase, ClanPageBase, Field("shopTitle", &Clan_ShopBase::shopTitle), Field("time", &Clan_ShopBase::time),
-          Field("ItemName", &Clan_ShopBase::ItemName), Field("info", &Clan_ShopBase::info), Field("btn_buy_text", &Clan_ShopBase::btn_buy_text),
-          Field("shopitem", &Clan_ShopBase::shopitem), Field("ListParent", &Clan_ShopBase::ListParent), Field("buy_num", &Clan_ShopBase::buy_num),
-          Field("price", &Clan_ShopBase::price), Field("money", &Clan_ShopBase::money), Field("opt_num", &Clan_ShopBase::opt_num),
-          Field("opt_cost", &Clan_ShopBase::opt_cost), Field("opt_own", &Clan_ShopBase::opt_own), Field("RefreshBtnObj", &Clan_ShopBase::RefreshBtnObj),
+CORV_TYPE(Clan_ShopBase, ClanPageBase, Field("shopTitle", &Clan_ShopBase::shopTitle),
+          Field("time", &Clan_ShopBase::time), Field("ItemName", &Clan_ShopBase::ItemName),
+          Field("info", &Clan_ShopBase::info), Field("btn_buy_text", &Clan_ShopBase::btn_buy_text),
+          Field("shopitem", &Clan_ShopBase::shopitem), Field("ListParent", &Clan_ShopBase::ListParent),
+          Field("buy_num", &Clan_ShopBase::buy_num), Field("price", &Clan_ShopBase::price),
+          Field("money", &Clan_ShopBase::money), Field("opt_num", &Clan_ShopBase::opt_num),
+          Field("opt_cost", &Clan_ShopBase::opt_cost), Field("opt_own", &Clan_ShopBase::opt_own),
+          Field("RefreshBtnObj", &Clan_ShopBase::RefreshBtnObj),
           Field("refreshBtnName", &Clan_ShopBase::refreshBtnName), Field("RefreshPanel", &Clan_ShopBase::RefreshPanel),
           Field("SelectTip", &Clan_ShopBase::SelectTip), Field("CloseSelectBtn", &Clan_ShopBase::CloseSelectBtn),
-          Field("SecondSelectBtn", &Clan_ShopBase::SecondSelectBtn), Field("SecondSelectLab", &Clan_ShopBase::SecondSelectLab),
-          Field("SelectTypeTogsLab", &Clan_ShopBase::SelectTypeTogsLab), Method("OnClickPlus", &Clan_ShopBase::OnClickPlus),
-          Method("OnClickMin", &Clan_ShopBase::OnClickMin), Method("OnClickBuy", &Clan_ShopBase::OnClickBuy),
-          Method("OnClickToggle", &Clan_ShopBase::OnClickToggle), Method("OnClickRefrsh", &Clan_ShopBase::OnClickRefrsh),
+          Field("SecondSelectBtn", &Clan_ShopBase::SecondSelectBtn),
+          Field("SecondSelectLab", &Clan_ShopBase::SecondSelectLab),
+          Field("SelectTypeTogsLab", &Clan_ShopBase::SelectTypeTogsLab),
+          Method("OnClickPlus", &Clan_ShopBase::OnClickPlus), Method("OnClickMin", &Clan_ShopBase::OnClickMin),
+          Method("OnClickBuy", &Clan_ShopBase::OnClickBuy), Method("OnClickToggle", &Clan_ShopBase::OnClickToggle),
+          Method("OnClickRefrsh", &Clan_ShopBase::OnClickRefrsh),
           Method("OnClickTypeChangBox", &Clan_ShopBase::OnClickTypeChangBox),
           Method("OnClickCloseSelectPanel", &Clan_ShopBase::OnClickCloseSelectPanel),
-          Method("OnClickSecondRefrsh", &Clan_ShopBase::OnClickSecondRefrsh), Method("OnClickRefresh", &Clan_ShopBase::OnClickRefresh));
+          Method("OnClickSecondRefrsh", &Clan_ShopBase::OnClickSecondRefrsh),
+          Method("OnClickRefresh", &Clan_ShopBase::OnClickRefresh));
 
 namespace {
 

@@ -32,12 +32,14 @@ using engine::Method;
 using engine::Ref;
 
 CORV_TYPE(Clan_Welfare, ClanPageBase, Field("TogWelfare", &Clan_Welfare::TogWelfare),
-          Field("contributionPanel", &Clan_Welfare::contributionPanel), Field("textureTitle", &Clan_Welfare::textureTitle),
-          Field("FunBtnLab", &Clan_Welfare::FunBtnLab), Field("welfareInfo", &Clan_Welfare::welfareInfo),
-          Field("welfareDesc", &Clan_Welfare::welfareDesc), Field("people_title", &Clan_Welfare::people_title),
-          Field("btn_getGift", &Clan_Welfare::btn_getGift), Field("WelfareRed", &Clan_Welfare::WelfareRed), Field("status", &Clan_Welfare::status),
-          Field("people_value", &Clan_Welfare::people_value), Field("people", &Clan_Welfare::people), Field("num_1", &Clan_Welfare::num_1),
-          Field("num_2", &Clan_Welfare::num_2), Field("num_3", &Clan_Welfare::num_3), Field("Boxes", &Clan_Welfare::Boxes), Field("Gou", &Clan_Welfare::Gou),
+          Field("contributionPanel", &Clan_Welfare::contributionPanel),
+          Field("textureTitle", &Clan_Welfare::textureTitle), Field("FunBtnLab", &Clan_Welfare::FunBtnLab),
+          Field("welfareInfo", &Clan_Welfare::welfareInfo), Field("welfareDesc", &Clan_Welfare::welfareDesc),
+          Field("people_title", &Clan_Welfare::people_title), Field("btn_getGift", &Clan_Welfare::btn_getGift),
+          Field("WelfareRed", &Clan_Welfare::WelfareRed), Field("status", &Clan_Welfare::status),
+          Field("people_value", &Clan_Welfare::people_value), Field("people", &Clan_Welfare::people),
+          Field("num_1", &Clan_Welfare::num_1), Field("num_2", &Clan_Welfare::num_2),
+          Field("num_3", &Clan_Welfare::num_3), Field("Boxes", &Clan_Welfare::Boxes), Field("Gou", &Clan_Welfare::Gou),
           Field("BoxRed", &Clan_Welfare::BoxRed), Field("TipPanel", &Clan_Welfare::TipPanel),
           Method("OnClickWelfare", &Clan_Welfare::OnClickWelfare),
           Method("OnClickGetBox", &Clan_Welfare::OnClickGetBox), Method("OnClickClose", &Clan_Welfare::OnClickClose));

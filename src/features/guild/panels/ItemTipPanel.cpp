@@ -12,8 +12,9 @@
 using engine::Field;
 using engine::Method;
 
-CORV_TYPE(ItemTipPanel, engine::Behaviour, Field("Des", &ItemTipPanel::Des), Field("RewardTitle", &ItemTipPanel::RewardTitle),
-          Field("FunBtnLab", &ItemTipPanel::FunBtnLab), Field("Grid", &ItemTipPanel::Grid), Field("tempBagItem", &ItemTipPanel::tempBagItem),
+CORV_TYPE(ItemTipPanel, engine::Behaviour, Field("Des", &ItemTipPanel::Des),
+          Field("RewardTitle", &ItemTipPanel::RewardTitle), Field("FunBtnLab", &ItemTipPanel::FunBtnLab),
+          Field("Grid", &ItemTipPanel::Grid), Field("tempBagItem", &ItemTipPanel::tempBagItem),
           Method("OnClickFunBtn", &ItemTipPanel::OnClickFunBtn));
 
 void ItemTipPanel::Start() {

@@ -12,9 +12,11 @@
 using engine::Field;
 using engine::Method;
 
-CORV_TYPE(StartYaBiaoTips, engine::Behaviour, Field("TextDes", &StartYaBiaoTips::TextDes), Field("NeedMoneyNum", &StartYaBiaoTips::NeedMoneyNum),
-          Field("Toggle", &StartYaBiaoTips::Toggle), Method("OnClickSure", &StartYaBiaoTips::OnClickSure),
-          Method("OnClickCancel", &StartYaBiaoTips::OnClickCancel), Method("OnClickToggle", &StartYaBiaoTips::OnClickToggle));
+CORV_TYPE(StartYaBiaoTips, engine::Behaviour, Field("TextDes", &StartYaBiaoTips::TextDes),
+          Field("NeedMoneyNum", &StartYaBiaoTips::NeedMoneyNum), Field("Toggle", &StartYaBiaoTips::Toggle),
+          Method("OnClickSure", &StartYaBiaoTips::OnClickSure),
+          Method("OnClickCancel", &StartYaBiaoTips::OnClickCancel),
+          Method("OnClickToggle", &StartYaBiaoTips::OnClickToggle));
 
 void StartYaBiaoTips::Awake() {
     for (size_t i = 0; i < TextDes.size(); ++i)

@@ -22,9 +22,11 @@ using engine::Field;
 using engine::Method;
 using namespace clanpage;
 
-CORV_TYPE(TempClanBossShop, engine::Behaviour, Field("bagItem", &TempClanBossShop::bagItem), Field("ItemName", &TempClanBossShop::ItemName),
-          Field("NeedNum", &TempClanBossShop::NeedNum), Field("DayNum", &TempClanBossShop::DayNum), Field("MaxNum", &TempClanBossShop::MaxNum),
-          Field("ButtonName", &TempClanBossShop::ButtonName), Method("OnClickBuyItem", &TempClanBossShop::OnClickBuyItem));
+CORV_TYPE(TempClanBossShop, engine::Behaviour, Field("bagItem", &TempClanBossShop::bagItem),
+          Field("ItemName", &TempClanBossShop::ItemName), Field("NeedNum", &TempClanBossShop::NeedNum),
+          Field("DayNum", &TempClanBossShop::DayNum), Field("MaxNum", &TempClanBossShop::MaxNum),
+          Field("ButtonName", &TempClanBossShop::ButtonName),
+          Method("OnClickBuyItem", &TempClanBossShop::OnClickBuyItem));
 
 namespace {
 

@@ -12,9 +12,10 @@
 
 using engine::Field;
 
-CORV_TYPE(TempRewardItem, engine::Behaviour, Field("NameLab", &TempRewardItem::NameLab), Field("RewardLabOne", &TempRewardItem::RewardLabOne),
-          Field("RewardLabTow", &TempRewardItem::RewardLabTow), Field("RewardDes", &TempRewardItem::RewardDes),
-          Field("SelectDes", &TempRewardItem::SelectDes), Field("IconSpr", &TempRewardItem::IconSpr), Field("SelectObj", &TempRewardItem::SelectObj));
+CORV_TYPE(TempRewardItem, engine::Behaviour, Field("NameLab", &TempRewardItem::NameLab),
+          Field("RewardLabOne", &TempRewardItem::RewardLabOne), Field("RewardLabTow", &TempRewardItem::RewardLabTow),
+          Field("RewardDes", &TempRewardItem::RewardDes), Field("SelectDes", &TempRewardItem::SelectDes),
+          Field("IconSpr", &TempRewardItem::IconSpr), Field("SelectObj", &TempRewardItem::SelectObj));
 
 namespace {
 constexpr char kGroup[] = "guildyabiao";

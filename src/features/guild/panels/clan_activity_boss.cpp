@@ -22,9 +22,11 @@
 using engine::Field;
 using engine::Method;
 
-CORV_TYPE(clan_activity_boss, engine::Behaviour, Field("floor", &clan_activity_boss::floor), Field("bg", &clan_activity_boss::bg),
-          Field("floorbg", &clan_activity_boss::floorbg), Field("_lock", &clan_activity_boss::_lock), Field("status", &clan_activity_boss::status),
-          Field("clan_activity", &clan_activity_boss::clan_activity), Method("OnClickBoss", &clan_activity_boss::OnClickBoss));
+CORV_TYPE(clan_activity_boss, engine::Behaviour, Field("floor", &clan_activity_boss::floor),
+          Field("bg", &clan_activity_boss::bg), Field("floorbg", &clan_activity_boss::floorbg),
+          Field("_lock", &clan_activity_boss::_lock), Field("status", &clan_activity_boss::status),
+          Field("clan_activity", &clan_activity_boss::clan_activity),
+          Method("OnClickBoss", &clan_activity_boss::OnClickBoss));
 
 void clan_activity_boss::Awake() {
     CORV_HOTFIX_HOOK(void, "__clan_activity_boss__Awake_Void__Delegate", this);

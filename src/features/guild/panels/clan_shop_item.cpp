@@ -25,8 +25,9 @@
 using engine::Field;
 using engine::Method;
 
-CORV_TYPE(clan_shop_item, engine::Behaviour, Field("bagitem", &clan_shop_item::bagitem), Field("Icon", &clan_shop_item::Icon),
-          Field("name", &clan_shop_item::name), Field("num", &clan_shop_item::num), Field("price", &clan_shop_item::price),
+CORV_TYPE(clan_shop_item, engine::Behaviour, Field("bagitem", &clan_shop_item::bagitem),
+          Field("Icon", &clan_shop_item::Icon), Field("name", &clan_shop_item::name),
+          Field("num", &clan_shop_item::num), Field("price", &clan_shop_item::price),
           Method("OnToggleLine", &clan_shop_item::OnToggleLine), Method("ItemClick", &clan_shop_item::ItemClick));
 
 namespace {

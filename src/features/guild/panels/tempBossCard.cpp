@@ -33,11 +33,13 @@ using engine::Ref;
 using namespace clanpage;
 
 CORV_TYPE(tempBossCard, PageBase, Field("ModeBag", &tempBossCard::ModeBag), Field("BossName", &tempBossCard::BossName),
-          Field("ModeLab", &tempBossCard::ModeLab), Field("HpDesLab", &tempBossCard::HpDesLab), Field("HpBarLab", &tempBossCard::HpBarLab),
-          Field("ReviveBtnLab", &tempBossCard::ReviveBtnLab), Field("KillTexture", &tempBossCard::KillTexture),
-          Field("SelectBg", &tempBossCard::SelectBg), Field("SelectKuangBg", &tempBossCard::SelectKuangBg),
-          Field("ProgresBar", &tempBossCard::ProgresBar), Field("ReviveBtn", &tempBossCard::ReviveBtn),
-          Method("OnClickReliveMonster", &tempBossCard::OnClickReliveMonster), Method("OnClickCard", &tempBossCard::OnClickCard),
+          Field("ModeLab", &tempBossCard::ModeLab), Field("HpDesLab", &tempBossCard::HpDesLab),
+          Field("HpBarLab", &tempBossCard::HpBarLab), Field("ReviveBtnLab", &tempBossCard::ReviveBtnLab),
+          Field("KillTexture", &tempBossCard::KillTexture), Field("SelectBg", &tempBossCard::SelectBg),
+          Field("SelectKuangBg", &tempBossCard::SelectKuangBg), Field("ProgresBar", &tempBossCard::ProgresBar),
+          Field("ReviveBtn", &tempBossCard::ReviveBtn),
+          Method("OnClickReliveMonster", &tempBossCard::OnClickReliveMonster),
+          Method("OnClickCard", &tempBossCard::OnClickCard),
           Method("OnClickOpenRewardPanel", &tempBossCard::OnClickOpenRewardPanel));
 
 namespace {
@@ -136,7 +138,8 @@ void tempBossCard::OnClickReliveMonster() {
 }
 
 void tempBossCard::OnClickCard() {
-    if (Ref<Clan_Boss2> page = gameObject()->GetComponentInParent<Clan_Boss2>()) page->OnClickCard(Ref<tempBossCard>(this));
+    if (Ref<Clan_Boss2> page = gameObject()->GetComponentInParent<Clan_Boss2>())
+        page->OnClickCard(Ref<tempBossCard>(this));
 }
 
 void tempBossCard::OnClickOpenRewardPanel() {

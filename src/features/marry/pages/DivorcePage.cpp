@@ -19,7 +19,8 @@
 
 using engine::Field;
 CORV_TYPE(DivorcePage, PageBase, Field("Father", &DivorcePage::Father), Field("TitleLab", &DivorcePage::TitleLab),
-          Field("CloseBtn", &DivorcePage::CloseBtn), Field("ModelDesc", &DivorcePage::ModelDesc), Field("ModelSelectPos", &DivorcePage::ModelSelectPos),
+          Field("CloseBtn", &DivorcePage::CloseBtn), Field("ModelDesc", &DivorcePage::ModelDesc),
+          Field("ModelSelectPos", &DivorcePage::ModelSelectPos),
           Field("LeftModelSelectBtns", &DivorcePage::LeftModelSelectBtns), Field("SelectSp", &DivorcePage::SelectSp),
           Field("DivorceBtn", &DivorcePage::DivorceBtn), Field("DivorceBtnLab", &DivorcePage::DivorceBtnLab));
 

@@ -34,12 +34,15 @@ CORV_TYPE(MarryBox, PageBase, Field("Title", &MarryBox::Title), Field("BuyGetLab
           Field("DailyGetLab", &MarryBox::DailyGetLab), Field("GetBuyAwdBtn", &MarryBox::GetBuyAwdBtn),
           Field("GetDailyBtn", &MarryBox::GetDailyBtn), Field("GreyGetBuyAwdBtn", &MarryBox::GreyGetBuyAwdBtn),
           Field("GreyGetDailyBtn", &MarryBox::GreyGetDailyBtn), Field("GetBuyAwdBtnLab", &MarryBox::GetBuyAwdBtnLab),
-          Field("GetDailyBtnLab", &MarryBox::GetDailyBtnLab), Field("GreyGetBuyAwdBtnLab", &MarryBox::GreyGetBuyAwdBtnLab),
+          Field("GetDailyBtnLab", &MarryBox::GetDailyBtnLab),
+          Field("GreyGetBuyAwdBtnLab", &MarryBox::GreyGetBuyAwdBtnLab),
           Field("GreyGetDailyBtnLab", &MarryBox::GreyGetDailyBtnLab), Field("BndYbLab", &MarryBox::BndYbLab),
-          Field("BagitemGrid", &MarryBox::BagitemGrid), Field("Item", &MarryBox::Item), Field("LeftDayTm", &MarryBox::LeftDayTm),
-          Field("DescLab", &MarryBox::DescLab), Field("DescBtn", &MarryBox::DescBtn), Field("RightTitle", &MarryBox::RightTitle),
-          Field("Model", &MarryBox::Model), Field("MateNameLab", &MarryBox::MateNameLab), Field("OtherTimerLeft", &MarryBox::OtherTimerLeft),
-          Field("BuyBoxBtn", &MarryBox::BuyBoxBtn), Field("BuyBoxBtnLab", &MarryBox::BuyBoxBtnLab), Field("ShaderSp", &MarryBox::ShaderSp));
+          Field("BagitemGrid", &MarryBox::BagitemGrid), Field("Item", &MarryBox::Item),
+          Field("LeftDayTm", &MarryBox::LeftDayTm), Field("DescLab", &MarryBox::DescLab),
+          Field("DescBtn", &MarryBox::DescBtn), Field("RightTitle", &MarryBox::RightTitle),
+          Field("Model", &MarryBox::Model), Field("MateNameLab", &MarryBox::MateNameLab),
+          Field("OtherTimerLeft", &MarryBox::OtherTimerLeft), Field("BuyBoxBtn", &MarryBox::BuyBoxBtn),
+          Field("BuyBoxBtnLab", &MarryBox::BuyBoxBtnLab), Field("ShaderSp", &MarryBox::ShaderSp));
 
 using namespace marrypage;
 

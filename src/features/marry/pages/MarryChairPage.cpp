@@ -41,17 +41,21 @@
 #include "world/entity/ModelEntityManager.h"
 
 using engine::Field;
-CORV_TYPE(MarryChairPage, PageBase, Field("LeftDailyRank", &MarryChairPage::LeftDailyRank), Field("HeadIcon1", &MarryChairPage::HeadIcon1),
-          Field("HeadIcon2", &MarryChairPage::HeadIcon2), Field("HeadIcon3", &MarryChairPage::HeadIcon3),
-          Field("HeadIcon1Lab1", &MarryChairPage::HeadIcon1Lab1), Field("HeadIcon1Lab2", &MarryChairPage::HeadIcon1Lab2),
-          Field("CallBtn", &MarryChairPage::CallBtn), Field("CallBtnLab", &MarryChairPage::CallBtnLab), Field("ChariGradeLab", &MarryChairPage::ChariGradeLab),
-          Field("Model", &MarryChairPage::Model), Field("ManModel", &MarryChairPage::ManModel), Field("WomenModel", &MarryChairPage::WomenModel),
-          Field("CombptLab", &MarryChairPage::CombptLab), Field("AllAttAddLab", &MarryChairPage::AllAttAddLab), Field("AttContrl", &MarryChairPage::AttContrl),
-          Field("AttGrid", &MarryChairPage::AttGrid), Field("ChairTitle", &MarryChairPage::ChairTitle), Field("HelpObj", &MarryChairPage::HelpObj),
-          Field("HelpTips", &MarryChairPage::HelpTips), Field("MaxObj", &MarryChairPage::MaxObj), Field("Slider", &MarryChairPage::Slider),
-          Field("SliderLab", &MarryChairPage::SliderLab), Field("BagitemGrid", &MarryChairPage::BagitemGrid), Field("DownItem", &MarryChairPage::DownItem),
-          Field("RightChairGrid", &MarryChairPage::RightChairGrid), Field("ChairItem", &MarryChairPage::ChairItem),
-          Field("ChairSelectObj", &MarryChairPage::ChairSelectObj), Field("UpBtn", &MarryChairPage::UpBtn), Field("UpBtnLab", &MarryChairPage::UpBtnLab),
+CORV_TYPE(MarryChairPage, PageBase, Field("LeftDailyRank", &MarryChairPage::LeftDailyRank),
+          Field("HeadIcon1", &MarryChairPage::HeadIcon1), Field("HeadIcon2", &MarryChairPage::HeadIcon2),
+          Field("HeadIcon3", &MarryChairPage::HeadIcon3), Field("HeadIcon1Lab1", &MarryChairPage::HeadIcon1Lab1),
+          Field("HeadIcon1Lab2", &MarryChairPage::HeadIcon1Lab2), Field("CallBtn", &MarryChairPage::CallBtn),
+          Field("CallBtnLab", &MarryChairPage::CallBtnLab), Field("ChariGradeLab", &MarryChairPage::ChariGradeLab),
+          Field("Model", &MarryChairPage::Model), Field("ManModel", &MarryChairPage::ManModel),
+          Field("WomenModel", &MarryChairPage::WomenModel), Field("CombptLab", &MarryChairPage::CombptLab),
+          Field("AllAttAddLab", &MarryChairPage::AllAttAddLab), Field("AttContrl", &MarryChairPage::AttContrl),
+          Field("AttGrid", &MarryChairPage::AttGrid), Field("ChairTitle", &MarryChairPage::ChairTitle),
+          Field("HelpObj", &MarryChairPage::HelpObj), Field("HelpTips", &MarryChairPage::HelpTips),
+          Field("MaxObj", &MarryChairPage::MaxObj), Field("Slider", &MarryChairPage::Slider),
+          Field("SliderLab", &MarryChairPage::SliderLab), Field("BagitemGrid", &MarryChairPage::BagitemGrid),
+          Field("DownItem", &MarryChairPage::DownItem), Field("RightChairGrid", &MarryChairPage::RightChairGrid),
+          Field("ChairItem", &MarryChairPage::ChairItem), Field("ChairSelectObj", &MarryChairPage::ChairSelectObj),
+          Field("UpBtn", &MarryChairPage::UpBtn), Field("UpBtnLab", &MarryChairPage::UpBtnLab),
           Field("UpBtnRed", &MarryChairPage::UpBtnRed));
 
 using namespace marrypage;

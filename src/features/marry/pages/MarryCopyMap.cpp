@@ -38,11 +38,14 @@
 
 using engine::Field;
 CORV_TYPE(MarryCopyMap, PageBase, Field("LeftCnt", &MarryCopyMap::LeftCnt), Field("BuyRed", &MarryCopyMap::BuyRed),
-          Field("BuyCntBtn", &MarryCopyMap::BuyCntBtn), Field("EnterBtn", &MarryCopyMap::EnterBtn), Field("InviteMateBtn", &MarryCopyMap::InviteMateBtn),
-          Field("InviteOtherPlayerBtn", &MarryCopyMap::InviteOtherPlayerBtn), Field("AskMateBuyBtn", &MarryCopyMap::AskMateBuyBtn),
-          Field("Item", &MarryCopyMap::Item), Field("BagitemGrid", &MarryCopyMap::BagitemGrid), Field("TitleLab", &MarryCopyMap::TitleLab),
-          Field("LimitLab", &MarryCopyMap::LimitLab), Field("HelpTitleLab", &MarryCopyMap::HelpTitleLab), Field("DescLabs", &MarryCopyMap::DescLabs),
-          Field("BottomTipLab", &MarryCopyMap::BottomTipLab), Field("AskMateLab", &MarryCopyMap::AskMateLab), Field("AwdLab", &MarryCopyMap::AwdLab),
+          Field("BuyCntBtn", &MarryCopyMap::BuyCntBtn), Field("EnterBtn", &MarryCopyMap::EnterBtn),
+          Field("InviteMateBtn", &MarryCopyMap::InviteMateBtn),
+          Field("InviteOtherPlayerBtn", &MarryCopyMap::InviteOtherPlayerBtn),
+          Field("AskMateBuyBtn", &MarryCopyMap::AskMateBuyBtn), Field("Item", &MarryCopyMap::Item),
+          Field("BagitemGrid", &MarryCopyMap::BagitemGrid), Field("TitleLab", &MarryCopyMap::TitleLab),
+          Field("LimitLab", &MarryCopyMap::LimitLab), Field("HelpTitleLab", &MarryCopyMap::HelpTitleLab),
+          Field("DescLabs", &MarryCopyMap::DescLabs), Field("BottomTipLab", &MarryCopyMap::BottomTipLab),
+          Field("AskMateLab", &MarryCopyMap::AskMateLab), Field("AwdLab", &MarryCopyMap::AwdLab),
           Field("InviteOtherLab", &MarryCopyMap::InviteOtherLab), Field("InviteMateLab", &MarryCopyMap::InviteMateLab),
           Field("EnterLab", &MarryCopyMap::EnterLab));
 

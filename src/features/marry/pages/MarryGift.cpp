@@ -17,11 +17,13 @@
 #include "uikit/UISprite.h"
 
 using engine::Field;
-CORV_TYPE(MarryGift, engine::Behaviour, Field("TemplateItem", &MarryGift::TemplateItem), Field("PriceType", &MarryGift::PriceType),
-          Field("PriceLab", &MarryGift::PriceLab), Field("Price", &MarryGift::Price), Field("GiftLab", &MarryGift::GiftLab), Field("Grid", &MarryGift::Grid),
+CORV_TYPE(MarryGift, engine::Behaviour, Field("TemplateItem", &MarryGift::TemplateItem),
+          Field("PriceType", &MarryGift::PriceType), Field("PriceLab", &MarryGift::PriceLab),
+          Field("Price", &MarryGift::Price), Field("GiftLab", &MarryGift::GiftLab), Field("Grid", &MarryGift::Grid),
           Field("AchiveLab", &MarryGift::AchiveLab), Field("AchiveName", &MarryGift::AchiveName),
           Field("OwnerAchiveLab", &MarryGift::OwnerAchiveLab), Field("OwnerAchiveSp", &MarryGift::OwnerAchiveSp),
-          Field("IconLabs", &MarryGift::IconLabs), Field("BottomLab", &MarryGift::BottomLab), Field("Index", &MarryGift::Index));
+          Field("IconLabs", &MarryGift::IconLabs), Field("BottomLab", &MarryGift::BottomLab),
+          Field("Index", &MarryGift::Index));
 
 using namespace marrypage;
 

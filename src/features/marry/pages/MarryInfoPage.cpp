@@ -51,16 +51,21 @@
 #include "world/objects/RemotePlayerManager.h"
 
 using engine::Field;
-CORV_TYPE(MarryInfoPage, PageBase, Field("Father", &MarryInfoPage::Father), Field("FemaleModel", &MarryInfoPage::FemaleModel),
-          Field("FemaleModel2", &MarryInfoPage::FemaleModel2), Field("MaleModel", &MarryInfoPage::MaleModel), Field("MaleModel2", &MarryInfoPage::MaleModel2),
-          Field("FemaleSp", &MarryInfoPage::FemaleSp), Field("MaleSp", &MarryInfoPage::MaleSp), Field("AchiceTexture", &MarryInfoPage::AchiceTexture),
+CORV_TYPE(MarryInfoPage, PageBase, Field("Father", &MarryInfoPage::Father),
+          Field("FemaleModel", &MarryInfoPage::FemaleModel), Field("FemaleModel2", &MarryInfoPage::FemaleModel2),
+          Field("MaleModel", &MarryInfoPage::MaleModel), Field("MaleModel2", &MarryInfoPage::MaleModel2),
+          Field("FemaleSp", &MarryInfoPage::FemaleSp), Field("MaleSp", &MarryInfoPage::MaleSp),
+          Field("AchiceTexture", &MarryInfoPage::AchiceTexture),
           Field("AchiveProcessLab", &MarryInfoPage::AchiveProcessLab), Field("ChairModel", &MarryInfoPage::ChairModel),
-          Field("OpenAchiveBtn", &MarryInfoPage::OpenAchiveBtn), Field("FemaleName", &MarryInfoPage::FemaleName), Field("MaleName", &MarryInfoPage::MaleName),
-          Field("Day", &MarryInfoPage::Day), Field("ClearLab", &MarryInfoPage::ClearLab), Field("LockLevelLab", &MarryInfoPage::LockLevelLab),
-          Field("TransformBtn", &MarryInfoPage::TransformBtn), Field("TransformBtnLab", &MarryInfoPage::TransformBtnLab),
-          Field("ShowLoveBtn", &MarryInfoPage::ShowLoveBtn), Field("ShowLoveBtnLab", &MarryInfoPage::ShowLoveBtnLab), Field("ChatBtn", &MarryInfoPage::ChatBtn),
-          Field("ChatBtnLab", &MarryInfoPage::ChatBtnLab), Field("HelpTip", &MarryInfoPage::HelpTip), Field("WanaBtn", &MarryInfoPage::WanaBtn),
-          Field("WanaBtnLab", &MarryInfoPage::WanaBtnLab), Field("HelpBtn", &MarryInfoPage::HelpBtn), Field("HelpLab", &MarryInfoPage::HelpLab));
+          Field("OpenAchiveBtn", &MarryInfoPage::OpenAchiveBtn), Field("FemaleName", &MarryInfoPage::FemaleName),
+          Field("MaleName", &MarryInfoPage::MaleName), Field("Day", &MarryInfoPage::Day),
+          Field("ClearLab", &MarryInfoPage::ClearLab), Field("LockLevelLab", &MarryInfoPage::LockLevelLab),
+          Field("TransformBtn", &MarryInfoPage::TransformBtn),
+          Field("TransformBtnLab", &MarryInfoPage::TransformBtnLab), Field("ShowLoveBtn", &MarryInfoPage::ShowLoveBtn),
+          Field("ShowLoveBtnLab", &MarryInfoPage::ShowLoveBtnLab), Field("ChatBtn", &MarryInfoPage::ChatBtn),
+          Field("ChatBtnLab", &MarryInfoPage::ChatBtnLab), Field("HelpTip", &MarryInfoPage::HelpTip),
+          Field("WanaBtn", &MarryInfoPage::WanaBtn), Field("WanaBtnLab", &MarryInfoPage::WanaBtnLab),
+          Field("HelpBtn", &MarryInfoPage::HelpBtn), Field("HelpLab", &MarryInfoPage::HelpLab));
 
 using namespace marrypage;
 

@@ -33,20 +33,25 @@
 #include "uikit/UITexture.h"
 
 using engine::Field;
-CORV_TYPE(MarryLockPage, PageBase, Field("Father", &MarryLockPage::Father), Field("HeartSprites", &MarryLockPage::HeartSprites),
-          Field("Stars", &MarryLockPage::Stars), Field("StarGrid", &MarryLockPage::StarGrid), Field("Slider", &MarryLockPage::Slider),
-          Field("SliderLab", &MarryLockPage::SliderLab), Field("StageLab", &MarryLockPage::StageLab), Field("UnActiveIocn", &MarryLockPage::UnActiveIocn),
-          Field("ActiveIocn", &MarryLockPage::ActiveIocn), Field("LockLab", &MarryLockPage::LockLab), Field("IsActive", &MarryLockPage::IsActive),
+CORV_TYPE(MarryLockPage, PageBase, Field("Father", &MarryLockPage::Father),
+          Field("HeartSprites", &MarryLockPage::HeartSprites), Field("Stars", &MarryLockPage::Stars),
+          Field("StarGrid", &MarryLockPage::StarGrid), Field("Slider", &MarryLockPage::Slider),
+          Field("SliderLab", &MarryLockPage::SliderLab), Field("StageLab", &MarryLockPage::StageLab),
+          Field("UnActiveIocn", &MarryLockPage::UnActiveIocn), Field("ActiveIocn", &MarryLockPage::ActiveIocn),
+          Field("LockLab", &MarryLockPage::LockLab), Field("IsActive", &MarryLockPage::IsActive),
           Field("LockAciveLab", &MarryLockPage::LockAciveLab), Field("CombptLab", &MarryLockPage::CombptLab),
           Field("RightAttControl", &MarryLockPage::RightAttControl), Field("RightGrid", &MarryLockPage::RightGrid),
           Field("BottomAttControl", &MarryLockPage::BottomAttControl), Field("BottomGrid", &MarryLockPage::BottomGrid),
-          Field("BottomLab", &MarryLockPage::BottomLab), Field("AttAddLab", &MarryLockPage::AttAddLab), Field("Max", &MarryLockPage::Max),
-          Field("ActiveBtn", &MarryLockPage::ActiveBtn), Field("UpLevelBtn", &MarryLockPage::UpLevelBtn),
-          Field("AutoUpLevelBtn", &MarryLockPage::AutoUpLevelBtn), Field("UpGradeBtn", &MarryLockPage::UpGradeBtn),
-          Field("ActiveBtnLab", &MarryLockPage::ActiveBtnLab), Field("UpLevelBtnLab", &MarryLockPage::UpLevelBtnLab),
-          Field("AutoUpLevelBtnLab", &MarryLockPage::AutoUpLevelBtnLab), Field("UpGradeBtnLab", &MarryLockPage::UpGradeBtnLab),
-          Field("BagitemGrid", &MarryLockPage::BagitemGrid), Field("DownItem", &MarryLockPage::DownItem), Field("From", &MarryLockPage::From),
-          Field("To", &MarryLockPage::To), Field("SliderFrom", &MarryLockPage::SliderFrom), Field("SliderTo", &MarryLockPage::SliderTo));
+          Field("BottomLab", &MarryLockPage::BottomLab), Field("AttAddLab", &MarryLockPage::AttAddLab),
+          Field("Max", &MarryLockPage::Max), Field("ActiveBtn", &MarryLockPage::ActiveBtn),
+          Field("UpLevelBtn", &MarryLockPage::UpLevelBtn), Field("AutoUpLevelBtn", &MarryLockPage::AutoUpLevelBtn),
+          Field("UpGradeBtn", &MarryLockPage::UpGradeBtn), Field("ActiveBtnLab", &MarryLockPage::ActiveBtnLab),
+          Field("UpLevelBtnLab", &MarryLockPage::UpLevelBtnLab),
+          Field("AutoUpLevelBtnLab", &MarryLockPage::AutoUpLevelBtnLab),
+          Field("UpGradeBtnLab", &MarryLockPage::UpGradeBtnLab), Field("BagitemGrid", &MarryLockPage::BagitemGrid),
+          Field("DownItem", &MarryLockPage::DownItem), Field("From", &MarryLockPage::From),
+          Field("To", &MarryLockPage::To), Field("SliderFrom", &MarryLockPage::SliderFrom),
+          Field("SliderTo", &MarryLockPage::SliderTo));
 
 using namespace marrypage;
 

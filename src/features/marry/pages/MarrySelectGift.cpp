@@ -25,8 +25,9 @@
 
 using engine::Field;
 CORV_TYPE(MarrySelectGift, PageBase, Field("Father", &MarrySelectGift::Father), Field("Title", &MarrySelectGift::Title),
-          Field("CloseBtn", &MarrySelectGift::CloseBtn), Field("Desc", &MarrySelectGift::Desc), Field("Items", &MarrySelectGift::Items),
-          Field("SelectBtns", &MarrySelectGift::SelectBtns), Field("SelectBtnLabs", &MarrySelectGift::SelectBtnLabs), Field("LeftTm", &MarrySelectGift::LeftTm));
+          Field("CloseBtn", &MarrySelectGift::CloseBtn), Field("Desc", &MarrySelectGift::Desc),
+          Field("Items", &MarrySelectGift::Items), Field("SelectBtns", &MarrySelectGift::SelectBtns),
+          Field("SelectBtnLabs", &MarrySelectGift::SelectBtnLabs), Field("LeftTm", &MarrySelectGift::LeftTm));
 
 using namespace marrypage;
 

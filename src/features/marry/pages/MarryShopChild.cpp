@@ -17,8 +17,9 @@
 #include "uikit/UISprite.h"
 
 using engine::Field;
-CORV_TYPE(MarryShopChild, engine::Behaviour, Field("Item", &MarryShopChild::Item), Field("ItemName", &MarryShopChild::ItemName),
-          Field("CionType", &MarryShopChild::CionType), Field("CostValue", &MarryShopChild::CostValue), Field("ClickButton", &MarryShopChild::ClickButton));
+CORV_TYPE(MarryShopChild, engine::Behaviour, Field("Item", &MarryShopChild::Item),
+          Field("ItemName", &MarryShopChild::ItemName), Field("CionType", &MarryShopChild::CionType),
+          Field("CostValue", &MarryShopChild::CostValue), Field("ClickButton", &MarryShopChild::ClickButton));
 
 using namespace marrypage;
 

@@ -17,8 +17,8 @@
 
 using engine::Field;
 CORV_TYPE(MarryShopPage, PageBase, Field("Father", &MarryShopPage::Father), Field("TitleLab", &MarryShopPage::TitleLab),
-          Field("CloseBtn", &MarryShopPage::CloseBtn), Field("OwnCionLabs", &MarryShopPage::OwnCionLabs), Field("ShopTemplate", &MarryShopPage::ShopTemplate),
-          Field("Grid", &MarryShopPage::Grid));
+          Field("CloseBtn", &MarryShopPage::CloseBtn), Field("OwnCionLabs", &MarryShopPage::OwnCionLabs),
+          Field("ShopTemplate", &MarryShopPage::ShopTemplate), Field("Grid", &MarryShopPage::Grid));
 
 using namespace marrypage;
 

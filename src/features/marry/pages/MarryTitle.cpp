@@ -16,8 +16,9 @@
 #include "uikit/UISprite.h"
 
 using engine::Field;
-CORV_TYPE(MarryTitle, engine::Behaviour, Field("Father", &MarryTitle::Father), Field("TitleBg", &MarryTitle::TitleBg), Field("Desc", &MarryTitle::Desc),
-          Field("Slider", &MarryTitle::Slider), Field("SliderLab", &MarryTitle::SliderLab));
+CORV_TYPE(MarryTitle, engine::Behaviour, Field("Father", &MarryTitle::Father), Field("TitleBg", &MarryTitle::TitleBg),
+          Field("Desc", &MarryTitle::Desc), Field("Slider", &MarryTitle::Slider),
+          Field("SliderLab", &MarryTitle::SliderLab));
 
 using namespace marrypage;
 

@@ -20,13 +20,19 @@
 #include "ui/UIToolTipManager.h"
 
 using engine::Field;
-CORV_TYPE(Pad_GetMarryPanel, PadBase, Field("CupidPage", &Pad_GetMarryPanel::CupidPage), Field("WanaMarryPage", &Pad_GetMarryPanel::WanaMarryPage),
-          Field("MarryHelpPage", &Pad_GetMarryPanel::MarryHelpPage), Field("MarryProcedurePage", &Pad_GetMarryPanel::MarryProcedurePage),
-          Field("CanUMarryMePage", &Pad_GetMarryPanel::CanUMarryMePage), Field("ProposeMarriagePage", &Pad_GetMarryPanel::ProposeMarriagePage),
-          Field("YesImMarriedPage", &Pad_GetMarryPanel::YesImMarriedPage), Field("SelectMarryTmPage", &Pad_GetMarryPanel::SelectMarryTmPage),
-          Field("SelectedSuccessPage", &Pad_GetMarryPanel::SelectedSuccessPage), Field("DivorcePage", &Pad_GetMarryPanel::DivorcePage),
-          Field("SelectPage", &Pad_GetMarryPanel::SelectPage), Field("ShopPage", &Pad_GetMarryPanel::ShopPage),
-          Field("BackToMarryProcedurePage", &Pad_GetMarryPanel::BackToMarryProcedurePage), Field("WhiteBg", &Pad_GetMarryPanel::WhiteBg));
+CORV_TYPE(Pad_GetMarryPanel, PadBase, Field("CupidPage", &Pad_GetMarryPanel::CupidPage),
+          Field("WanaMarryPage", &Pad_GetMarryPanel::WanaMarryPage),
+          Field("MarryHelpPage", &Pad_GetMarryPanel::MarryHelpPage),
+          Field("MarryProcedurePage", &Pad_GetMarryPanel::MarryProcedurePage),
+          Field("CanUMarryMePage", &Pad_GetMarryPanel::CanUMarryMePage),
+          Field("ProposeMarriagePage", &Pad_GetMarryPanel::ProposeMarriagePage),
+          Field("YesImMarriedPage", &Pad_GetMarryPanel::YesImMarriedPage),
+          Field("SelectMarryTmPage", &Pad_GetMarryPanel::SelectMarryTmPage),
+          Field("SelectedSuccessPage", &Pad_GetMarryPanel::SelectedSuccessPage),
+          Field("DivorcePage", &Pad_GetMarryPanel::DivorcePage), Field("SelectPage", &Pad_GetMarryPanel::SelectPage),
+          Field("ShopPage", &Pad_GetMarryPanel::ShopPage),
+          Field("BackToMarryProcedurePage", &Pad_GetMarryPanel::BackToMarryProcedurePage),
+          Field("WhiteBg", &Pad_GetMarryPanel::WhiteBg));
 
 namespace {
 

@@ -33,9 +33,10 @@
 
 using engine::Field;
 using engine::Method;
-CORV_TYPE(Pad_Marry, PadBase, Field("Bg", &Pad_Marry::Bg), Field("InfoPage", &Pad_Marry::InfoPage), Field("LockPage", &Pad_Marry::LockPage),
-          Field("ChariPage", &Pad_Marry::ChariPage), Field("PartnerPage", &Pad_Marry::PartnerPage),
-          Field("CopyMapPage", &Pad_Marry::CopyMapPage), Field("BoxPage", &Pad_Marry::BoxPage), Field("SecondPanel", &Pad_Marry::SecondPanel),
+CORV_TYPE(Pad_Marry, PadBase, Field("Bg", &Pad_Marry::Bg), Field("InfoPage", &Pad_Marry::InfoPage),
+          Field("LockPage", &Pad_Marry::LockPage), Field("ChariPage", &Pad_Marry::ChariPage),
+          Field("PartnerPage", &Pad_Marry::PartnerPage), Field("CopyMapPage", &Pad_Marry::CopyMapPage),
+          Field("BoxPage", &Pad_Marry::BoxPage), Field("SecondPanel", &Pad_Marry::SecondPanel),
           Field("TitlePage", &Pad_Marry::TitlePage), Field("CloseButton", &Pad_Marry::CloseButton),
           Method("OnClickClose", &Pad_Marry::OnClickClose), Method("OnTogValueChange", &Pad_Marry::OnTogValueChange));
 

@@ -23,12 +23,16 @@
 #include "uikit/UISprite.h"
 
 using engine::Field;
-CORV_TYPE(ProposeMarriagePage, PageBase, Field("Father", &ProposeMarriagePage::Father), Field("SelectGiftSp", &ProposeMarriagePage::SelectGiftSp),
-          Field("TitleLab", &ProposeMarriagePage::TitleLab), Field("CloseBtn", &ProposeMarriagePage::CloseBtn), Field("MyName", &ProposeMarriagePage::MyName),
-          Field("MyIcon", &ProposeMarriagePage::MyIcon), Field("SelectPopupList", &ProposeMarriagePage::SelectPopupList), Field("OtherLab", &ProposeMarriagePage::OtherLab),
-          Field("OtherIcon", &ProposeMarriagePage::OtherIcon), Field("MiddleTip", &ProposeMarriagePage::MiddleTip), Field("SureBtn", &ProposeMarriagePage::SureBtn),
+CORV_TYPE(ProposeMarriagePage, PageBase, Field("Father", &ProposeMarriagePage::Father),
+          Field("SelectGiftSp", &ProposeMarriagePage::SelectGiftSp), Field("TitleLab", &ProposeMarriagePage::TitleLab),
+          Field("CloseBtn", &ProposeMarriagePage::CloseBtn), Field("MyName", &ProposeMarriagePage::MyName),
+          Field("MyIcon", &ProposeMarriagePage::MyIcon),
+          Field("SelectPopupList", &ProposeMarriagePage::SelectPopupList),
+          Field("OtherLab", &ProposeMarriagePage::OtherLab), Field("OtherIcon", &ProposeMarriagePage::OtherIcon),
+          Field("MiddleTip", &ProposeMarriagePage::MiddleTip), Field("SureBtn", &ProposeMarriagePage::SureBtn),
           Field("SureBtnLab", &ProposeMarriagePage::SureBtnLab), Field("SelectGift", &ProposeMarriagePage::SelectGift),
-          Field("SelectGiftBtns", &ProposeMarriagePage::SelectGiftBtns), Field("SelectPos", &ProposeMarriagePage::SelectPos), Field("SelectBg", &ProposeMarriagePage::SelectBg),
+          Field("SelectGiftBtns", &ProposeMarriagePage::SelectGiftBtns),
+          Field("SelectPos", &ProposeMarriagePage::SelectPos), Field("SelectBg", &ProposeMarriagePage::SelectBg),
           Field("BottomTip", &ProposeMarriagePage::BottomTip));
 
 using namespace marrypage;

@@ -24,11 +24,16 @@
 #include "uikit/UISprite.h"
 
 using engine::Field;
-CORV_TYPE(SelectMarryModelPage, PageBase, Field("Father", &SelectMarryModelPage::Father), Field("TitleLab", &SelectMarryModelPage::TitleLab),
-          Field("CloseBtn", &SelectMarryModelPage::CloseBtn), Field("MiddleTitleLab", &SelectMarryModelPage::MiddleTitleLab), Field("ModelDesc", &SelectMarryModelPage::ModelDesc),
-          Field("ModelSelectPos", &SelectMarryModelPage::ModelSelectPos), Field("SelectSp", &SelectMarryModelPage::SelectSp), Field("RightTitle", &SelectMarryModelPage::RightTitle),
-          Field("RightTemplate", &SelectMarryModelPage::RightTemplate), Field("RightSelectSp", &SelectMarryModelPage::RightSelectSp),
-          Field("RightGrid", &SelectMarryModelPage::RightGrid), Field("AppointBtn", &SelectMarryModelPage::AppointBtn), Field("AppointBtnLab", &SelectMarryModelPage::AppointBtnLab));
+CORV_TYPE(SelectMarryModelPage, PageBase, Field("Father", &SelectMarryModelPage::Father),
+          Field("TitleLab", &SelectMarryModelPage::TitleLab), Field("CloseBtn", &SelectMarryModelPage::CloseBtn),
+          Field("MiddleTitleLab", &SelectMarryModelPage::MiddleTitleLab),
+          Field("ModelDesc", &SelectMarryModelPage::ModelDesc),
+          Field("ModelSelectPos", &SelectMarryModelPage::ModelSelectPos),
+          Field("SelectSp", &SelectMarryModelPage::SelectSp), Field("RightTitle", &SelectMarryModelPage::RightTitle),
+          Field("RightTemplate", &SelectMarryModelPage::RightTemplate),
+          Field("RightSelectSp", &SelectMarryModelPage::RightSelectSp),
+          Field("RightGrid", &SelectMarryModelPage::RightGrid), Field("AppointBtn", &SelectMarryModelPage::AppointBtn),
+          Field("AppointBtnLab", &SelectMarryModelPage::AppointBtnLab));
 
 using namespace marrypage;
 

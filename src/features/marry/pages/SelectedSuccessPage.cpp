@@ -24,10 +24,12 @@
 #include "uikit/UISprite.h"
 
 using engine::Field;
-CORV_TYPE(SelectedSuccessPage, PageBase, Field("Father", &SelectedSuccessPage::Father), Field("Title", &SelectedSuccessPage::Title),
-          Field("CloseBtn", &SelectedSuccessPage::CloseBtn), Field("SelfIcon", &SelectedSuccessPage::SelfIcon), Field("OtherIcon", &SelectedSuccessPage::OtherIcon),
-          Field("ContentLab", &SelectedSuccessPage::ContentLab), Field("InviteLab", &SelectedSuccessPage::InviteLab), Field("GiftLab", &SelectedSuccessPage::GiftLab),
-          Field("TemplateItem", &SelectedSuccessPage::TemplateItem), Field("Grid", &SelectedSuccessPage::Grid), Field("InviteBtn", &SelectedSuccessPage::InviteBtn),
+CORV_TYPE(SelectedSuccessPage, PageBase, Field("Father", &SelectedSuccessPage::Father),
+          Field("Title", &SelectedSuccessPage::Title), Field("CloseBtn", &SelectedSuccessPage::CloseBtn),
+          Field("SelfIcon", &SelectedSuccessPage::SelfIcon), Field("OtherIcon", &SelectedSuccessPage::OtherIcon),
+          Field("ContentLab", &SelectedSuccessPage::ContentLab), Field("InviteLab", &SelectedSuccessPage::InviteLab),
+          Field("GiftLab", &SelectedSuccessPage::GiftLab), Field("TemplateItem", &SelectedSuccessPage::TemplateItem),
+          Field("Grid", &SelectedSuccessPage::Grid), Field("InviteBtn", &SelectedSuccessPage::InviteBtn),
           Field("InviteBtnLab", &SelectedSuccessPage::InviteBtnLab));
 
 using namespace marrypage;

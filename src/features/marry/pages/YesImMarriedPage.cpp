@@ -13,10 +13,12 @@
 #include "uikit/UISprite.h"
 
 using engine::Field;
-CORV_TYPE(YesImMarriedPage, PageBase, Field("Father", &YesImMarriedPage::Father), Field("CongratulateLab", &YesImMarriedPage::CongratulateLab),
-          Field("CloseBtn", &YesImMarriedPage::CloseBtn), Field("MyHeadIcon", &YesImMarriedPage::MyHeadIcon), Field("OhterHeadIcon", &YesImMarriedPage::OhterHeadIcon),
-          Field("ContentLab", &YesImMarriedPage::ContentLab), Field("AppointBtn", &YesImMarriedPage::AppointBtn), Field("AppointLab", &YesImMarriedPage::AppointLab),
-          Field("LatterBtnLab", &YesImMarriedPage::LatterBtnLab), Field("LatterBtn", &YesImMarriedPage::LatterBtn));
+CORV_TYPE(YesImMarriedPage, PageBase, Field("Father", &YesImMarriedPage::Father),
+          Field("CongratulateLab", &YesImMarriedPage::CongratulateLab), Field("CloseBtn", &YesImMarriedPage::CloseBtn),
+          Field("MyHeadIcon", &YesImMarriedPage::MyHeadIcon), Field("OhterHeadIcon", &YesImMarriedPage::OhterHeadIcon),
+          Field("ContentLab", &YesImMarriedPage::ContentLab), Field("AppointBtn", &YesImMarriedPage::AppointBtn),
+          Field("AppointLab", &YesImMarriedPage::AppointLab), Field("LatterBtnLab", &YesImMarriedPage::LatterBtnLab),
+          Field("LatterBtn", &YesImMarriedPage::LatterBtn));
 
 using namespace marrypage;
 

@@ -46,20 +46,26 @@
 #include "world/entity/PlayerManager.h"
 
 using engine::Field;
-CORV_TYPE(MarryPartnerPage, PageBase, Field("Father", &MarryPartnerPage::Father), Field("HelpTipBtn", &MarryPartnerPage::HelpTipBtn),
-          Field("model", &MarryPartnerPage::model), Field("skillGo", &MarryPartnerPage::skillGo), Field("titleLabel", &MarryPartnerPage::titleLabel),
-          Field("TweenTransfrom", &MarryPartnerPage::TweenTransfrom), Field("TweenObj", &MarryPartnerPage::TweenObj), Field("Table", &MarryPartnerPage::Table),
-          Field("activeBtn", &MarryPartnerPage::activeBtn), Field("upLevelBtn", &MarryPartnerPage::upLevelBtn), Field("AutoBtn", &MarryPartnerPage::AutoBtn),
-          Field("ComptLab", &MarryPartnerPage::ComptLab), Field("AttGrid", &MarryPartnerPage::AttGrid), Field("AttContrl", &MarryPartnerPage::AttContrl),
-          Field("DownTitle", &MarryPartnerPage::DownTitle), Field("InitAciveLab", &MarryPartnerPage::InitAciveLab),
+CORV_TYPE(MarryPartnerPage, PageBase, Field("Father", &MarryPartnerPage::Father),
+          Field("HelpTipBtn", &MarryPartnerPage::HelpTipBtn), Field("model", &MarryPartnerPage::model),
+          Field("skillGo", &MarryPartnerPage::skillGo), Field("titleLabel", &MarryPartnerPage::titleLabel),
+          Field("TweenTransfrom", &MarryPartnerPage::TweenTransfrom), Field("TweenObj", &MarryPartnerPage::TweenObj),
+          Field("Table", &MarryPartnerPage::Table), Field("activeBtn", &MarryPartnerPage::activeBtn),
+          Field("upLevelBtn", &MarryPartnerPage::upLevelBtn), Field("AutoBtn", &MarryPartnerPage::AutoBtn),
+          Field("ComptLab", &MarryPartnerPage::ComptLab), Field("AttGrid", &MarryPartnerPage::AttGrid),
+          Field("AttContrl", &MarryPartnerPage::AttContrl), Field("DownTitle", &MarryPartnerPage::DownTitle),
+          Field("InitAciveLab", &MarryPartnerPage::InitAciveLab),
           Field("ActiveOpenObj", &MarryPartnerPage::ActiveOpenObj), Field("ActiveTips", &MarryPartnerPage::ActiveTips),
           Field("MyLockIcon", &MarryPartnerPage::MyLockIcon), Field("MyLockLab", &MarryPartnerPage::MyLockLab),
-          Field("MateLockIocn", &MarryPartnerPage::MateLockIocn), Field("MateLockLab", &MarryPartnerPage::MateLockLab), Field("AddLab", &MarryPartnerPage::AddLab),
-          Field("AcitveBagitemGrid", &MarryPartnerPage::AcitveBagitemGrid), Field("UpLevelObj", &MarryPartnerPage::UpLevelObj),
-          Field("UpLevelBagitemGrid", &MarryPartnerPage::UpLevelBagitemGrid), Field("DownItem", &MarryPartnerPage::DownItem),
-          Field("LearnSkillTip", &MarryPartnerPage::LearnSkillTip), Field("Maxgo", &MarryPartnerPage::Maxgo), Field("chuZhanBtn", &MarryPartnerPage::chuZhanBtn),
-          Field("restBtn", &MarryPartnerPage::restBtn), Field("Slider", &MarryPartnerPage::Slider), Field("SliderLab", &MarryPartnerPage::SliderLab),
-          Field("GradeLab", &MarryPartnerPage::GradeLab), Field("uiLabel", &MarryPartnerPage::uiLabel));
+          Field("MateLockIocn", &MarryPartnerPage::MateLockIocn), Field("MateLockLab", &MarryPartnerPage::MateLockLab),
+          Field("AddLab", &MarryPartnerPage::AddLab), Field("AcitveBagitemGrid", &MarryPartnerPage::AcitveBagitemGrid),
+          Field("UpLevelObj", &MarryPartnerPage::UpLevelObj),
+          Field("UpLevelBagitemGrid", &MarryPartnerPage::UpLevelBagitemGrid),
+          Field("DownItem", &MarryPartnerPage::DownItem), Field("LearnSkillTip", &MarryPartnerPage::LearnSkillTip),
+          Field("Maxgo", &MarryPartnerPage::Maxgo), Field("chuZhanBtn", &MarryPartnerPage::chuZhanBtn),
+          Field("restBtn", &MarryPartnerPage::restBtn), Field("Slider", &MarryPartnerPage::Slider),
+          Field("SliderLab", &MarryPartnerPage::SliderLab), Field("GradeLab", &MarryPartnerPage::GradeLab),
+          Field("uiLabel", &MarryPartnerPage::uiLabel));
 
 namespace {
 // The partner's top level, whatever the growth table holds.

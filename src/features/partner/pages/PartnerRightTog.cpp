@@ -24,10 +24,12 @@
 
 using engine::Field;
 CORV_TYPE(PartnerRightTog, engine::Behaviour, Field("marrPartnerPage", &PartnerRightTog::marrPartnerPage),
-          Field("TwenButton", &PartnerRightTog::TwenButton), Field("uiPlayTween", &PartnerRightTog::uiPlayTween), Field("OpenArrow", &PartnerRightTog::OpenArrow),
-          Field("CloseArrow", &PartnerRightTog::CloseArrow), Field("TtileSprite", &PartnerRightTog::TtileSprite), Field("TitleName", &PartnerRightTog::TitleName),
-          Field("ChildObj", &PartnerRightTog::ChildObj), Field("ChildList", &PartnerRightTog::ChildList), Field("ScrollView", &PartnerRightTog::ScrollView),
-          Field("ChildAlpa", &PartnerRightTog::ChildAlpa), Field("RedObj", &PartnerRightTog::RedObj), Field("ChilePanel", &PartnerRightTog::ChilePanel),
+          Field("TwenButton", &PartnerRightTog::TwenButton), Field("uiPlayTween", &PartnerRightTog::uiPlayTween),
+          Field("OpenArrow", &PartnerRightTog::OpenArrow), Field("CloseArrow", &PartnerRightTog::CloseArrow),
+          Field("TtileSprite", &PartnerRightTog::TtileSprite), Field("TitleName", &PartnerRightTog::TitleName),
+          Field("ChildObj", &PartnerRightTog::ChildObj), Field("ChildList", &PartnerRightTog::ChildList),
+          Field("ScrollView", &PartnerRightTog::ScrollView), Field("ChildAlpa", &PartnerRightTog::ChildAlpa),
+          Field("RedObj", &PartnerRightTog::RedObj), Field("ChilePanel", &PartnerRightTog::ChilePanel),
           Field("Grid", &PartnerRightTog::Grid));
 
 namespace {

@@ -44,8 +44,9 @@ CORV_TYPE(ChoosePet, PageBase, Field("TitleLab", &ChoosePet::TitleLab), Field("S
           Field("OtherLevelLab", &ChoosePet::OtherLevelLab), Field("SelfPosLabs", &ChoosePet::SelfPosLabs),
           Field("OtherPosLabs", &ChoosePet::OtherPosLabs), Field("SelfItemLevels", &ChoosePet::SelfItemLevels),
           Field("OtherSetPetParent", &ChoosePet::OtherSetPetParent), Field("OwnPetPaent", &ChoosePet::OwnPetPaent),
-          Field("StarWarBtn", &ChoosePet::StarWarBtn), Field("ClostBtn", &ChoosePet::ClostBtn), Field("GreyBtn", &ChoosePet::GreyBtn),
-          Field("OwnPetTemp", &ChoosePet::OwnPetTemp), engine::Method("OnClickStarWar", &ChoosePet::OnClickStarWar),
+          Field("StarWarBtn", &ChoosePet::StarWarBtn), Field("ClostBtn", &ChoosePet::ClostBtn),
+          Field("GreyBtn", &ChoosePet::GreyBtn), Field("OwnPetTemp", &ChoosePet::OwnPetTemp),
+          engine::Method("OnClickStarWar", &ChoosePet::OnClickStarWar),
           engine::Method("OnClickClose", &ChoosePet::OnClickClose));
 
 namespace {

@@ -12,9 +12,11 @@
 #include "uikit/UILabel.h"
 #include "uikit/UITexture.h"
 
-CORV_TYPE(LoftPet, engine::Behaviour, engine::Field("PetTexture", &LoftPet::PetTexture), engine::Field("PetName", &LoftPet::PetName),
-          engine::Field("Loft", &LoftPet::Loft), engine::Field("ClickBtn", &LoftPet::ClickBtn),
-          engine::Method("OnClickShowCenter", &LoftPet::OnClickShowCenter), engine::Method("OnClickLofePet", &LoftPet::OnClickLofePet),
+CORV_TYPE(LoftPet, engine::Behaviour, engine::Field("PetTexture", &LoftPet::PetTexture),
+          engine::Field("PetName", &LoftPet::PetName), engine::Field("Loft", &LoftPet::Loft),
+          engine::Field("ClickBtn", &LoftPet::ClickBtn),
+          engine::Method("OnClickShowCenter", &LoftPet::OnClickShowCenter),
+          engine::Method("OnClickLofePet", &LoftPet::OnClickLofePet),
           engine::Method("OnClickCenter", &LoftPet::OnClickCenter));
 
 void LoftPet::SetTexture(const std::string& name) {

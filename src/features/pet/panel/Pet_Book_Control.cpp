@@ -14,8 +14,9 @@
 #include "uikit/UISprite.h"
 
 CORV_TYPE(Pet_Book_Control, engine::Behaviour, engine::Field("PetBaseId", &Pet_Book_Control::PetBaseId),
-          engine::Field("ItemId", &Pet_Book_Control::ItemId), engine::Field("ClickBtn", &Pet_Book_Control::ClickBtn), engine::Field("Bg", &Pet_Book_Control::Bg),
-          engine::Field("QualSp", &Pet_Book_Control::QualSp), engine::Method("OnClickSelect", &Pet_Book_Control::OnClickSelect));
+          engine::Field("ItemId", &Pet_Book_Control::ItemId), engine::Field("ClickBtn", &Pet_Book_Control::ClickBtn),
+          engine::Field("Bg", &Pet_Book_Control::Bg), engine::Field("QualSp", &Pet_Book_Control::QualSp),
+          engine::Method("OnClickSelect", &Pet_Book_Control::OnClickSelect));
 
 void Pet_Book_Control::Awake() {
     CORV_HOTFIX_HOOK(void, "__Pet_Book_Control__Awake_Void__Delegate", this);

@@ -22,14 +22,18 @@
 #include "uikit/UISprite.h"
 #include "uikit/UITexture.h"
 
-CORV_TYPE(Pet_HandBook, engine::Behaviour, engine::Field("FatherPad", &Pet_HandBook::FatherPad), engine::Field("Bg", &Pet_HandBook::Bg),
-          engine::Field("Icon", &Pet_HandBook::Icon), engine::Field("ClickFunBtn", &Pet_HandBook::ClickFunBtn),
-          engine::Field("LockTexture", &Pet_HandBook::LockTexture), engine::Field("SelectPos", &Pet_HandBook::SelectPos),
-          engine::Field("PetName", &Pet_HandBook::PetName), engine::Field("LinkBtn", &Pet_HandBook::LinkBtn),
-          engine::Field("LinkLab", &Pet_HandBook::LinkLab), engine::Field("GreenBtn", &Pet_HandBook::GreenBtn),
-          engine::Field("GreenLab", &Pet_HandBook::GreenLab), engine::Field("StarLevel", &Pet_HandBook::StarLevel),
-          engine::Method("OnClickSelf", &Pet_HandBook::OnClickSelf), engine::Method("OnClickAcitveBook", &Pet_HandBook::OnClickAcitveBook),
-          engine::Method("OnClickUpBookLevel", &Pet_HandBook::OnClickUpBookLevel), engine::Method("OnClickGreen", &Pet_HandBook::OnClickGreen));
+CORV_TYPE(Pet_HandBook, engine::Behaviour, engine::Field("FatherPad", &Pet_HandBook::FatherPad),
+          engine::Field("Bg", &Pet_HandBook::Bg), engine::Field("Icon", &Pet_HandBook::Icon),
+          engine::Field("ClickFunBtn", &Pet_HandBook::ClickFunBtn),
+          engine::Field("LockTexture", &Pet_HandBook::LockTexture),
+          engine::Field("SelectPos", &Pet_HandBook::SelectPos), engine::Field("PetName", &Pet_HandBook::PetName),
+          engine::Field("LinkBtn", &Pet_HandBook::LinkBtn), engine::Field("LinkLab", &Pet_HandBook::LinkLab),
+          engine::Field("GreenBtn", &Pet_HandBook::GreenBtn), engine::Field("GreenLab", &Pet_HandBook::GreenLab),
+          engine::Field("StarLevel", &Pet_HandBook::StarLevel),
+          engine::Method("OnClickSelf", &Pet_HandBook::OnClickSelf),
+          engine::Method("OnClickAcitveBook", &Pet_HandBook::OnClickAcitveBook),
+          engine::Method("OnClickUpBookLevel", &Pet_HandBook::OnClickUpBookLevel),
+          engine::Method("OnClickGreen", &Pet_HandBook::OnClickGreen));
 
 namespace {
 

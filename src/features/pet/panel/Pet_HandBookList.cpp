@@ -19,9 +19,11 @@
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 
-CORV_TYPE(Pet_HandBookList, PageBase, engine::Field("Title", &Pet_HandBookList::Title), engine::Field("Tips", &Pet_HandBookList::Tips),
-          engine::Field("Close", &Pet_HandBookList::Close), engine::Field("Father", &Pet_HandBookList::Father), engine::Field("SelectBg", &Pet_HandBookList::SelectBg),
-          engine::Field("BookGrid", &Pet_HandBookList::BookGrid), engine::Field("TempBook", &Pet_HandBookList::TempBook), engine::Field("Grid", &Pet_HandBookList::Grid),
+CORV_TYPE(Pet_HandBookList, PageBase, engine::Field("Title", &Pet_HandBookList::Title),
+          engine::Field("Tips", &Pet_HandBookList::Tips), engine::Field("Close", &Pet_HandBookList::Close),
+          engine::Field("Father", &Pet_HandBookList::Father), engine::Field("SelectBg", &Pet_HandBookList::SelectBg),
+          engine::Field("BookGrid", &Pet_HandBookList::BookGrid),
+          engine::Field("TempBook", &Pet_HandBookList::TempBook), engine::Field("Grid", &Pet_HandBookList::Grid),
           engine::Field("AttIcons", &Pet_HandBookList::AttIcons), engine::Field("AttLabs", &Pet_HandBookList::AttLabs),
           engine::Method("OnClickClose", &Pet_HandBookList::OnClickClose));
 

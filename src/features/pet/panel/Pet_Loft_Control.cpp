@@ -24,13 +24,18 @@
 #include "uikit/UITexture.h"
 #include "world/effects/audio/AudioManager.h"
 
-CORV_TYPE(Pet_Loft_Control, engine::Behaviour, engine::Field("Father", &Pet_Loft_Control::Father), engine::Field("PetIcon", &Pet_Loft_Control::PetIcon),
-          engine::Field("PetNameLab", &Pet_Loft_Control::PetNameLab), engine::Field("CombtTexture", &Pet_Loft_Control::CombtTexture),
-          engine::Field("CombtLab", &Pet_Loft_Control::CombtLab), engine::Field("AttIcons", &Pet_Loft_Control::AttIcons),
-          engine::Field("Attlab", &Pet_Loft_Control::Attlab), engine::Field("SelectBtn", &Pet_Loft_Control::SelectBtn),
-          engine::Field("FunBtn", &Pet_Loft_Control::FunBtn), engine::Field("FunBtnLab", &Pet_Loft_Control::FunBtnLab),
-          engine::Field("SelectPos", &Pet_Loft_Control::SelectPos), engine::Field("ScrollView", &Pet_Loft_Control::ScrollView),
-          engine::Method("OnClickSelect", &Pet_Loft_Control::OnClickSelect), engine::Method("OnClickPickoff", &Pet_Loft_Control::OnClickPickoff));
+CORV_TYPE(Pet_Loft_Control, engine::Behaviour, engine::Field("Father", &Pet_Loft_Control::Father),
+          engine::Field("PetIcon", &Pet_Loft_Control::PetIcon),
+          engine::Field("PetNameLab", &Pet_Loft_Control::PetNameLab),
+          engine::Field("CombtTexture", &Pet_Loft_Control::CombtTexture),
+          engine::Field("CombtLab", &Pet_Loft_Control::CombtLab),
+          engine::Field("AttIcons", &Pet_Loft_Control::AttIcons), engine::Field("Attlab", &Pet_Loft_Control::Attlab),
+          engine::Field("SelectBtn", &Pet_Loft_Control::SelectBtn), engine::Field("FunBtn", &Pet_Loft_Control::FunBtn),
+          engine::Field("FunBtnLab", &Pet_Loft_Control::FunBtnLab),
+          engine::Field("SelectPos", &Pet_Loft_Control::SelectPos),
+          engine::Field("ScrollView", &Pet_Loft_Control::ScrollView),
+          engine::Method("OnClickSelect", &Pet_Loft_Control::OnClickSelect),
+          engine::Method("OnClickPickoff", &Pet_Loft_Control::OnClickPickoff));
 
 namespace {
 

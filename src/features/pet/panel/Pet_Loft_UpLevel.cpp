@@ -26,17 +26,26 @@
 #include "uikit/UILabel.h"
 #include "world/entity/PlayerManager.h"
 
-CORV_TYPE(Pet_Loft_UpLevel, PageBase, engine::Field("Father", &Pet_Loft_UpLevel::Father), engine::Field("FatherPanel", &Pet_Loft_UpLevel::FatherPanel),
-          engine::Field("TempBagitem", &Pet_Loft_UpLevel::TempBagitem), engine::Field("Grid", &Pet_Loft_UpLevel::Grid), engine::Field("Ttile", &Pet_Loft_UpLevel::Ttile),
-          engine::Field("LevelTsm", &Pet_Loft_UpLevel::LevelTsm), engine::Field("Curlevel", &Pet_Loft_UpLevel::Curlevel),
-          engine::Field("NextLevel", &Pet_Loft_UpLevel::NextLevel), engine::Field("NeedPetLevel", &Pet_Loft_UpLevel::NeedPetLevel),
-          engine::Field("CenterLab", &Pet_Loft_UpLevel::CenterLab), engine::Field("CenterLab2", &Pet_Loft_UpLevel::CenterLab2),
-          engine::Field("UpLevelObj", &Pet_Loft_UpLevel::UpLevelObj), engine::Field("OpenBoxObj", &Pet_Loft_UpLevel::OpenBoxObj),
-          engine::Field("OpenBoxBtn", &Pet_Loft_UpLevel::OpenBoxBtn), engine::Field("OpenBoxBtnLab", &Pet_Loft_UpLevel::OpenBoxBtnLab),
-          engine::Field("Tip", &Pet_Loft_UpLevel::Tip), engine::Field("CloseBtn", &Pet_Loft_UpLevel::CloseBtn), engine::Field("UpLevelBtn", &Pet_Loft_UpLevel::UpLevelBtn),
-          engine::Field("UpLevelLab", &Pet_Loft_UpLevel::UpLevelLab), engine::Field("LevelLab", &Pet_Loft_UpLevel::LevelLab),
-          engine::Field("OpenTip", &Pet_Loft_UpLevel::OpenTip), engine::Method("OnClickUpLevel", &Pet_Loft_UpLevel::OnClickUpLevel),
-          engine::Method("OnClickClose", &Pet_Loft_UpLevel::OnClickClose), engine::Method("OnClickOpenBox", &Pet_Loft_UpLevel::OnClickOpenBox));
+CORV_TYPE(Pet_Loft_UpLevel, PageBase, engine::Field("Father", &Pet_Loft_UpLevel::Father),
+          engine::Field("FatherPanel", &Pet_Loft_UpLevel::FatherPanel),
+          engine::Field("TempBagitem", &Pet_Loft_UpLevel::TempBagitem), engine::Field("Grid", &Pet_Loft_UpLevel::Grid),
+          engine::Field("Ttile", &Pet_Loft_UpLevel::Ttile), engine::Field("LevelTsm", &Pet_Loft_UpLevel::LevelTsm),
+          engine::Field("Curlevel", &Pet_Loft_UpLevel::Curlevel),
+          engine::Field("NextLevel", &Pet_Loft_UpLevel::NextLevel),
+          engine::Field("NeedPetLevel", &Pet_Loft_UpLevel::NeedPetLevel),
+          engine::Field("CenterLab", &Pet_Loft_UpLevel::CenterLab),
+          engine::Field("CenterLab2", &Pet_Loft_UpLevel::CenterLab2),
+          engine::Field("UpLevelObj", &Pet_Loft_UpLevel::UpLevelObj),
+          engine::Field("OpenBoxObj", &Pet_Loft_UpLevel::OpenBoxObj),
+          engine::Field("OpenBoxBtn", &Pet_Loft_UpLevel::OpenBoxBtn),
+          engine::Field("OpenBoxBtnLab", &Pet_Loft_UpLevel::OpenBoxBtnLab),
+          engine::Field("Tip", &Pet_Loft_UpLevel::Tip), engine::Field("CloseBtn", &Pet_Loft_UpLevel::CloseBtn),
+          engine::Field("UpLevelBtn", &Pet_Loft_UpLevel::UpLevelBtn),
+          engine::Field("UpLevelLab", &Pet_Loft_UpLevel::UpLevelLab),
+          engine::Field("LevelLab", &Pet_Loft_UpLevel::LevelLab), engine::Field("OpenTip", &Pet_Loft_UpLevel::OpenTip),
+          engine::Method("OnClickUpLevel", &Pet_Loft_UpLevel::OnClickUpLevel),
+          engine::Method("OnClickClose", &Pet_Loft_UpLevel::OnClickClose),
+          engine::Method("OnClickOpenBox", &Pet_Loft_UpLevel::OnClickOpenBox));
 
 namespace {
 

@@ -25,12 +25,16 @@
 #include "world/entity/PlayerManager.h"
 
 using engine::Field;
-CORV_TYPE(Pad_DriftingBottle, PadBase, Field("OpenTweenScale", &Pad_DriftingBottle::OpenTweenScale), Field("InputDes", &Pad_DriftingBottle::InputDes),
-          Field("GetPanle", &Pad_DriftingBottle::GetPanle), Field("OpenPanle", &Pad_DriftingBottle::OpenPanle), Field("OpenPanlePingzi", &Pad_DriftingBottle::OpenPanlePingzi),
-          Field("OpenPanlePingziMsg", &Pad_DriftingBottle::OpenPanlePingziMsg), Field("OverObj", &Pad_DriftingBottle::OverObj), Field("CloseObj", &Pad_DriftingBottle::CloseObj),
-          Field("GetFloaterBtn", &Pad_DriftingBottle::GetFloaterBtn), Field("OpenFloaterBtn", &Pad_DriftingBottle::OpenFloaterBtn),
-          Field("LiuYanDes", &Pad_DriftingBottle::LiuYanDes), Field("TempBagItem", &Pad_DriftingBottle::TempBagItem), Field("rewdItem", &Pad_DriftingBottle::rewdItem),
-          Field("textDes", &Pad_DriftingBottle::textDes));
+CORV_TYPE(Pad_DriftingBottle, PadBase, Field("OpenTweenScale", &Pad_DriftingBottle::OpenTweenScale),
+          Field("InputDes", &Pad_DriftingBottle::InputDes), Field("GetPanle", &Pad_DriftingBottle::GetPanle),
+          Field("OpenPanle", &Pad_DriftingBottle::OpenPanle),
+          Field("OpenPanlePingzi", &Pad_DriftingBottle::OpenPanlePingzi),
+          Field("OpenPanlePingziMsg", &Pad_DriftingBottle::OpenPanlePingziMsg),
+          Field("OverObj", &Pad_DriftingBottle::OverObj), Field("CloseObj", &Pad_DriftingBottle::CloseObj),
+          Field("GetFloaterBtn", &Pad_DriftingBottle::GetFloaterBtn),
+          Field("OpenFloaterBtn", &Pad_DriftingBottle::OpenFloaterBtn),
+          Field("LiuYanDes", &Pad_DriftingBottle::LiuYanDes), Field("TempBagItem", &Pad_DriftingBottle::TempBagItem),
+          Field("rewdItem", &Pad_DriftingBottle::rewdItem), Field("textDes", &Pad_DriftingBottle::textDes));
 
 namespace {
 

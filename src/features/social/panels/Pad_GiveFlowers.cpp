@@ -33,13 +33,17 @@
 
 using engine::Field;
 CORV_TYPE(Pad_GiveFlowers, PadBase, Field("bg", &Pad_GiveFlowers::bg), Field("grid", &Pad_GiveFlowers::grid),
-          Field("flowersItemPrefab", &Pad_GiveFlowers::flowersItemPrefab), Field("layerOne", &Pad_GiveFlowers::layerOne), Field("layerTwo", &Pad_GiveFlowers::layerTwo),
-          Field("guiBagItem", &Pad_GiveFlowers::guiBagItem), Field("headControl", &Pad_GiveFlowers::headControl), Field("tog", &Pad_GiveFlowers::tog),
-          Field("selectBut", &Pad_GiveFlowers::selectBut), Field("selectLab", &Pad_GiveFlowers::selectLab), Field("friendPanel", &Pad_GiveFlowers::friendPanel),
-          Field("NoFirednObkj", &Pad_GiveFlowers::NoFirednObkj), Field("NoFriend", &Pad_GiveFlowers::NoFriend), Field("onlineFriend", &Pad_GiveFlowers::onlineFriend),
-          Field("onlineGrid", &Pad_GiveFlowers::onlineGrid), Field("scrollView", &Pad_GiveFlowers::scrollView), Field("defaultIcon", &Pad_GiveFlowers::defaultIcon),
-          Field("giveFlowersButton", &Pad_GiveFlowers::giveFlowersButton), Field("bagNum", &Pad_GiveFlowers::bagNum), Field("NumInput", &Pad_GiveFlowers::NumInput),
-          Field("AddBtn", &Pad_GiveFlowers::AddBtn), Field("MinusBtn", &Pad_GiveFlowers::MinusBtn), Field("MaxBtn", &Pad_GiveFlowers::MaxBtn));
+          Field("flowersItemPrefab", &Pad_GiveFlowers::flowersItemPrefab),
+          Field("layerOne", &Pad_GiveFlowers::layerOne), Field("layerTwo", &Pad_GiveFlowers::layerTwo),
+          Field("guiBagItem", &Pad_GiveFlowers::guiBagItem), Field("headControl", &Pad_GiveFlowers::headControl),
+          Field("tog", &Pad_GiveFlowers::tog), Field("selectBut", &Pad_GiveFlowers::selectBut),
+          Field("selectLab", &Pad_GiveFlowers::selectLab), Field("friendPanel", &Pad_GiveFlowers::friendPanel),
+          Field("NoFirednObkj", &Pad_GiveFlowers::NoFirednObkj), Field("NoFriend", &Pad_GiveFlowers::NoFriend),
+          Field("onlineFriend", &Pad_GiveFlowers::onlineFriend), Field("onlineGrid", &Pad_GiveFlowers::onlineGrid),
+          Field("scrollView", &Pad_GiveFlowers::scrollView), Field("defaultIcon", &Pad_GiveFlowers::defaultIcon),
+          Field("giveFlowersButton", &Pad_GiveFlowers::giveFlowersButton), Field("bagNum", &Pad_GiveFlowers::bagNum),
+          Field("NumInput", &Pad_GiveFlowers::NumInput), Field("AddBtn", &Pad_GiveFlowers::AddBtn),
+          Field("MinusBtn", &Pad_GiveFlowers::MinusBtn), Field("MaxBtn", &Pad_GiveFlowers::MaxBtn));
 
 namespace {
 
@@ -96,7 +100,8 @@ void Pad_GiveFlowers::InitUiEvents() {
             if (self && self->tog) self->AutoBuyFlowers(self->tog->gameObject()->name(), self->tog->value());
         }));
     if (selectBut) Bind(selectBut->gameObject(), self, [](Pad_GiveFlowers& p) { p.OnClickSelectFriend(); });
-    if (giveFlowersButton) Bind(giveFlowersButton->gameObject(), self, [](Pad_GiveFlowers& p) { p.OnClickGiveFlowers(); });
+    if (giveFlowersButton)
+        Bind(giveFlowersButton->gameObject(), self, [](Pad_GiveFlowers& p) { p.OnClickGiveFlowers(); });
     if (AddBtn) Bind(AddBtn->gameObject(), self, [](Pad_GiveFlowers& p) { p.ChangeInputNum("Add"); });
     if (MinusBtn) Bind(MinusBtn->gameObject(), self, [](Pad_GiveFlowers& p) { p.ChangeInputNum("minus"); });
     if (MaxBtn) Bind(MaxBtn->gameObject(), self, [](Pad_GiveFlowers& p) { p.ChangeInputNum("Max"); });

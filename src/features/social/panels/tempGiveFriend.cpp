@@ -13,8 +13,10 @@
 #include "uikit/UISprite.h"
 
 using engine::Field;
-CORV_TYPE(tempGiveFriend, engine::Behaviour, Field("Bg", &tempGiveFriend::Bg), Field("HeadIcon", &tempGiveFriend::HeadIcon), Field("Carr", &tempGiveFriend::Carr),
-          Field("Name", &tempGiveFriend::Name), Field("Lvl", &tempGiveFriend::Lvl), Field("IconBg", &tempGiveFriend::IconBg), Field("Love", &tempGiveFriend::Love));
+CORV_TYPE(tempGiveFriend, engine::Behaviour, Field("Bg", &tempGiveFriend::Bg),
+          Field("HeadIcon", &tempGiveFriend::HeadIcon), Field("Carr", &tempGiveFriend::Carr),
+          Field("Name", &tempGiveFriend::Name), Field("Lvl", &tempGiveFriend::Lvl),
+          Field("IconBg", &tempGiveFriend::IconBg), Field("Love", &tempGiveFriend::Love));
 
 void tempGiveFriend::Awake() {
     if (!Bg) return;

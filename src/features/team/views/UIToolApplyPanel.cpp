@@ -17,10 +17,13 @@
 using engine::Field;
 using engine::Method;
 
-CORV_TYPE(UIToolApplyPanel, engine::Behaviour, Field("closeBtn", &UIToolApplyPanel::closeBtn), Field("listPos", &UIToolApplyPanel::listPos),
-          Field("listItem", &UIToolApplyPanel::listItem), Field("noLabel", &UIToolApplyPanel::noLabel),
-          Field("CheckApplyBoxTween", &UIToolApplyPanel::CheckApplyBoxTween), Field("CheckVibrateBoxTween", &UIToolApplyPanel::CheckVibrateBoxTween),
-          Field("applyitem", &UIToolApplyPanel::applyitem), Field("lables", &UIToolApplyPanel::lables), Method("SetApplyData", &UIToolApplyPanel::SetApplyData),
+CORV_TYPE(UIToolApplyPanel, engine::Behaviour, Field("closeBtn", &UIToolApplyPanel::closeBtn),
+          Field("listPos", &UIToolApplyPanel::listPos), Field("listItem", &UIToolApplyPanel::listItem),
+          Field("noLabel", &UIToolApplyPanel::noLabel),
+          Field("CheckApplyBoxTween", &UIToolApplyPanel::CheckApplyBoxTween),
+          Field("CheckVibrateBoxTween", &UIToolApplyPanel::CheckVibrateBoxTween),
+          Field("applyitem", &UIToolApplyPanel::applyitem), Field("lables", &UIToolApplyPanel::lables),
+          Method("SetApplyData", &UIToolApplyPanel::SetApplyData),
           Method("OnClickClose", &UIToolApplyPanel::OnClickClose),
           Method("OnClickApplyCheckBox", &UIToolApplyPanel::OnClickApplyCheckBox),
           Method("OnClickVibrateCheckBox", &UIToolApplyPanel::OnClickVibrateCheckBox),

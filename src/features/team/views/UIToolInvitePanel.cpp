@@ -25,13 +25,18 @@
 using engine::Field;
 using engine::Method;
 
-CORV_TYPE(UIToolInvitePanel, engine::Behaviour, Field("closeBtn", &UIToolInvitePanel::closeBtn), Field("togCamp", &UIToolInvitePanel::togCamp),
-          Field("togFriend", &UIToolInvitePanel::togFriend), Field("togNearby", &UIToolInvitePanel::togNearby), Field("togFather", &UIToolInvitePanel::togFather),
-          Field("listPos", &UIToolInvitePanel::listPos), Field("listItem", &UIToolInvitePanel::listItem), Field("btnLab", &UIToolInvitePanel::btnLab),
-          Field("TitleName", &UIToolInvitePanel::TitleName), Field("nolable", &UIToolInvitePanel::nolable), Field("_isFirst", &UIToolInvitePanel::_isFirst),
-          Field("ToggleIndex", &UIToolInvitePanel::ToggleIndex), Method("ChangeToggleIndex", &UIToolInvitePanel::ChangeToggleIndex),
-          Method("InviteJoinTeam", &UIToolInvitePanel::InviteJoinTeam), Method("OnClickClose", &UIToolInvitePanel::OnClickClose),
-          Method("SetFriendList", &UIToolInvitePanel::SetFriendList), Method("UpdateData", &UIToolInvitePanel::UpdateData));
+CORV_TYPE(UIToolInvitePanel, engine::Behaviour, Field("closeBtn", &UIToolInvitePanel::closeBtn),
+          Field("togCamp", &UIToolInvitePanel::togCamp), Field("togFriend", &UIToolInvitePanel::togFriend),
+          Field("togNearby", &UIToolInvitePanel::togNearby), Field("togFather", &UIToolInvitePanel::togFather),
+          Field("listPos", &UIToolInvitePanel::listPos), Field("listItem", &UIToolInvitePanel::listItem),
+          Field("btnLab", &UIToolInvitePanel::btnLab), Field("TitleName", &UIToolInvitePanel::TitleName),
+          Field("nolable", &UIToolInvitePanel::nolable), Field("_isFirst", &UIToolInvitePanel::_isFirst),
+          Field("ToggleIndex", &UIToolInvitePanel::ToggleIndex),
+          Method("ChangeToggleIndex", &UIToolInvitePanel::ChangeToggleIndex),
+          Method("InviteJoinTeam", &UIToolInvitePanel::InviteJoinTeam),
+          Method("OnClickClose", &UIToolInvitePanel::OnClickClose),
+          Method("SetFriendList", &UIToolInvitePanel::SetFriendList),
+          Method("UpdateData", &UIToolInvitePanel::UpdateData));
 
 using namespace teamtips;
 

@@ -15,8 +15,9 @@
 using engine::Field;
 using engine::Method;
 
-CORV_TYPE(UIToolTeamPanel, engine::Behaviour, Field("listPos", &UIToolTeamPanel::listPos), Field("listItem", &UIToolTeamPanel::listItem),
-          Field("noLabel", &UIToolTeamPanel::noLabel), Method("OnClickClose", &UIToolTeamPanel::OnClickClose));
+CORV_TYPE(UIToolTeamPanel, engine::Behaviour, Field("listPos", &UIToolTeamPanel::listPos),
+          Field("listItem", &UIToolTeamPanel::listItem), Field("noLabel", &UIToolTeamPanel::noLabel),
+          Method("OnClickClose", &UIToolTeamPanel::OnClickClose));
 
 using namespace teamtips;
 

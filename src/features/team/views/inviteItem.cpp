@@ -20,12 +20,15 @@
 using engine::Field;
 using engine::Method;
 
-CORV_TYPE(inviteItem, engine::Behaviour, Field("itembg", &inviteItem::itembg), Field("lableCarr", &inviteItem::lableCarr),
-          Field("headIcon", &inviteItem::headIcon), Field("campIcon", &inviteItem::campIcon), Field("teamName", &inviteItem::teamName),
-          Field("lableLevel", &inviteItem::lableLevel), Field("CheckBoxTween", &inviteItem::CheckBoxTween), Field("needLevel", &inviteItem::needLevel),
-          Field("CheckBoxGo", &inviteItem::CheckBoxGo), Field("Button", &inviteItem::Button), Field("ButtonLab", &inviteItem::ButtonLab),
-          Field("cid", &inviteItem::cid), Field("ltpid", &inviteItem::ltpid), Field("carr", &inviteItem::carr), Field("sex", &inviteItem::sex),
-          Field("isCheck", &inviteItem::isCheck), Field("_cd", &inviteItem::_cd), Method("CheckInviteJoinTeam", &inviteItem::CheckInviteJoinTeam),
+CORV_TYPE(inviteItem, engine::Behaviour, Field("itembg", &inviteItem::itembg),
+          Field("lableCarr", &inviteItem::lableCarr), Field("headIcon", &inviteItem::headIcon),
+          Field("campIcon", &inviteItem::campIcon), Field("teamName", &inviteItem::teamName),
+          Field("lableLevel", &inviteItem::lableLevel), Field("CheckBoxTween", &inviteItem::CheckBoxTween),
+          Field("needLevel", &inviteItem::needLevel), Field("CheckBoxGo", &inviteItem::CheckBoxGo),
+          Field("Button", &inviteItem::Button), Field("ButtonLab", &inviteItem::ButtonLab),
+          Field("cid", &inviteItem::cid), Field("ltpid", &inviteItem::ltpid), Field("carr", &inviteItem::carr),
+          Field("sex", &inviteItem::sex), Field("isCheck", &inviteItem::isCheck), Field("_cd", &inviteItem::_cd),
+          Method("CheckInviteJoinTeam", &inviteItem::CheckInviteJoinTeam),
           Method("InviteJoinTeam", &inviteItem::InviteJoinTeam));
 
 using namespace teamtips;
