@@ -33,6 +33,7 @@ const OptionSpec kOptions[] = {
     {"--log-level", Kind::LogLevel},
     {"--virtual-time", Kind::Flag, nullptr, &ClientOptions::virtualTime},
     {"--screen-all", Kind::Flag, nullptr, &ClientOptions::screenAll},
+    {"--screen-geometry", Kind::Flag, nullptr, &ClientOptions::screenGeometry},
     {"--help", Kind::Flag, nullptr, &ClientOptions::help},
     {"--login-url", Kind::Setting, nullptr, nullptr, "Login_url"},
     {"--sdk-login-url", Kind::Setting, nullptr, nullptr, "Sdk_login_url"},
@@ -147,6 +148,8 @@ const char* ClientOptions::Usage() {
            "  --input FILE|-      scripted input ('-' reads standard input)\n"
            "  --screen FILE|-     where screen dumps go ('-' is standard output)\n"
            "  --screen-all        dumps show every active object, also those without content\n"
+           "  --screen-geometry   dumps add position, rotation, size and colour where they\n"
+           "                      differ from the defaults\n"
            "  --scene NAME        first scene (default: the first in the package's scenes/scenes.txt)\n"
            "  --frames N          stop after N frames\n"
            "  --seconds S         stop after S seconds of unscaled game time\n"

@@ -25,6 +25,7 @@ struct ClientOptions {
     std::optional<uint64_t> seed;
     bool virtualTime = false;
     bool screenAll = false;
+    bool screenGeometry = false;
     bool help = false;
     std::optional<engine::LogLevel> logLevel;  // nothing: the engine default (CORV_LOG_LEVEL)
     // Settings-store keys to write before the first scene loads (--login-url, --sdk-login-url,

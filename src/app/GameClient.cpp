@@ -195,7 +195,7 @@ int GameClient::Impl::Setup() {
             screenFile.flush();
         });
     }
-    engine::ScreenDump::SetOptions({.allObjects = o.screenAll});
+    engine::ScreenDump::SetOptions({.allObjects = o.screenAll, .geometry = o.screenGeometry});
 
     // Verbs are checked when the script loads, so they come first.
     SdkInputVerbs::Register();

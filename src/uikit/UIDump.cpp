@@ -41,6 +41,16 @@ bool Shown(const engine::Behaviour& b) {
 void Emit(DumpWriter& w, const std::string& line) {
     if (!line.empty()) w.Line(line);
 }
+
+// The geometry option's size and tint of a shown widget, where they differ from a new
+// widget's (100 x 100, white).
+void AddGeometry(const UIWidget& widget, DumpWriter& w) {
+    if (!w.geometry()) return;
+    if (widget.width() != 100 || widget.height() != 100)
+        w.AddGeometry("size=" + std::to_string(widget.width()) + "x" + std::to_string(widget.height()));
+    if (widget.color().ToRgba32() != engine::Color::white().ToRgba32())
+        w.AddGeometry("color=" + DumpWriter::Hex(widget.color()));
+}
 }  // namespace
 
 void UIDump::Install() {
@@ -53,6 +63,7 @@ void UIDump::Install() {
         if (!widget.isVisible() || OffScreen(widget)) return;
         if (auto p = widget.panel(); p && !p->IsVisible(widget)) return;
         Emit(w, widget.DumpDetails());
+        AddGeometry(widget, w);
     });
     DumpHooks::Register<UIToggle>([](const UIToggle& t, DumpWriter& w) {
         if (Shown(t)) Emit(w, t.DumpDetails());

@@ -84,6 +84,23 @@ TEST_F(ClientRun, TypingIntoAWidgetByPathShowsInTheScreen) {
     EXPECT_EQ(r.out, ReadFile(SourceDir() / "golden/login.txt")) << r.err;
 }
 
+TEST_F(ClientRun, ScreenGeometryAddsTheValuesThatDifferAndLeavesTheRest) {
+    RunResult r = Start("--scene Login --input " + Script("login.txt") + " --screen - --screen-geometry --virtual-time");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("      Title/\n        - label \"[ffcc00]登录[-]\"\n        - geometry size=200x30\n"),
+              std::string::npos)
+        << r.out;
+    // Without its geometry lines the text is the plain run's.
+    std::string rest;
+    for (size_t at = 0, end; at < r.out.size(); at = end + 1) {
+        end = r.out.find('\n', at);
+        if (end == std::string::npos) end = r.out.size();
+        const std::string line = r.out.substr(at, end - at);
+        if (line.find("- geometry ") == std::string::npos) rest += line + "\n";
+    }
+    EXPECT_EQ(rest, ReadFile(SourceDir() / "golden/login.txt"));
+}
+
 TEST_F(ClientRun, StandardInputScriptAndLimits) {
     RunResult r = Start("--input - --screen - --virtual-time --scene Other", "wait frames 2\ndump\n");
     EXPECT_EQ(r.code, 0) << r.err;

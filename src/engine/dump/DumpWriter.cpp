@@ -34,9 +34,31 @@ void DumpWriter::Close() {
     if (content_ == g.contentAtOpen) ++content_;
 }
 
+void DumpWriter::AddGeometry(std::string_view field) {
+    if (!geometry_ || field.empty()) return;
+    geometryFields_ += ' ';
+    geometryFields_ += field;
+}
+
+void DumpWriter::WriteGeometry(std::string_view first) {
+    std::string fields = std::move(geometryFields_);
+    geometryFields_.clear();
+    if (!geometry_ || (first.empty() && fields.empty())) return;
+    std::string l(size_t(open_.size()) * 2, ' ');
+    l += "- geometry";
+    if (!first.empty()) {
+        l += ' ';
+        l += first;
+    }
+    l += fields;
+    // Not content: an object whose only line this would be stays out, as without the option.
+    lines_.push_back(std::move(l));
+}
+
 void DumpWriter::Rollback(const Mark& m) {
     if (lines_.size() > m.lines) lines_.resize(m.lines);
     if (open_.size() > m.depth) open_.resize(m.depth);
+    if (geometryFields_.size() > m.geometry) geometryFields_.resize(m.geometry);
     content_ = m.content;
     skipChildren_ = false;
 }
@@ -65,6 +87,8 @@ std::string DumpWriter::Num(float v) {
 std::string DumpWriter::Vec(Vector2 v) { return "(" + Num(v.x) + ", " + Num(v.y) + ")"; }
 
 std::string DumpWriter::Vec(Vector3 v) { return "(" + Num(v.x) + ", " + Num(v.y) + ", " + Num(v.z) + ")"; }
+
+std::string DumpWriter::Hex(Color c) { return fmt::format("{:08x}", c.ToRgba32()); }
 
 std::string DumpWriter::Quote(std::string_view text) {
     std::string out = "\"";

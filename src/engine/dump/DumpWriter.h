@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -30,11 +31,22 @@ public:
 
     int depth() const { return int(open_.size()); }
 
+    // The geometry option (see ScreenDump.h): component hooks add the fields of their object
+    // that differ from the defaults ("size=200x30"), and the dump writes them in the object's
+    // geometry line. Without the option AddGeometry does nothing.
+    bool geometry() const { return geometry_; }
+    void SetGeometry(bool on) { geometry_ = on; }
+    void AddGeometry(std::string_view field);
+    // For ScreenDump: the line "geometry FIELD..." of `first` and of the fields added since the
+    // last call, none when there are none. It shows with its group's content and keeps no
+    // group by itself.
+    void WriteGeometry(std::string_view first);
+
     // The writer's state, to drop what a failing hook wrote.
     struct Mark {
-        size_t lines, content, depth;
+        size_t lines, content, depth, geometry;
     };
-    Mark GetMark() const { return {lines_.size(), content_, open_.size()}; }
+    Mark GetMark() const { return {lines_.size(), content_, open_.size(), geometryFields_.size()}; }
     void Rollback(const Mark& m);
     const std::vector<std::string>& lines() const { return lines_; }
     std::string Text() const;
@@ -42,6 +54,8 @@ public:
     static std::string Num(float v);
     static std::string Vec(Vector2 v);
     static std::string Vec(Vector3 v);
+    // Lower-case hex RRGGBBAA of the 8-bit channels.
+    static std::string Hex(Color c);
     // Double-quoted with \\ \" \n \r \t and \xNN for other control bytes; UTF-8 kept.
     static std::string Quote(std::string_view text);
 
@@ -62,6 +76,8 @@ private:
     std::vector<Group> open_;
     size_t content_ = 0;
     bool skipChildren_ = false;
+    bool geometry_ = false;
+    std::string geometryFields_;  // " name=value" each
 };
 
 }  // namespace engine

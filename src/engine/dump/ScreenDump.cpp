@@ -8,6 +8,7 @@
 #include "engine/dump/DumpWriter.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine {
@@ -22,6 +23,21 @@ struct State {
 State& S() {
     static State s;
     return s;
+}
+
+// The object's own place for the geometry line: local position and rotation (Euler degrees)
+// where they differ from a new object's at two decimals.
+std::string PlaceFields(const GameObject& go) {
+    constexpr std::string_view kZero = "(0.00, 0.00, 0.00)";
+    const Transform& t = go.transformRef();
+    std::string out;
+    if (std::string pos = DumpWriter::Vec(t.localPosition()); pos != kZero) out += "pos=" + pos;
+    Vector3 euler = t.localEulerAngles();
+    // A turn a hair below 360 degrees is none.
+    for (float* a : {&euler.x, &euler.y, &euler.z})
+        if (DumpWriter::Num(*a) == "360.00") *a = 0;
+    if (std::string rot = DumpWriter::Vec(euler); rot != kZero) out += (out.empty() ? "rot=" : " rot=") + rot;
+    return out;
 }
 
 void DumpObject(const GameObject& go, DumpWriter& w, const ScreenDump::Options& options) {
@@ -45,6 +61,7 @@ void DumpObject(const GameObject& go, DumpWriter& w, const ScreenDump::Options& 
         while (w.depth() > depth) w.Close();
         if (w.TakeSkipChildren()) skipChildren = true;
     }
+    if (options.geometry) w.WriteGeometry(PlaceFields(go));
     if (!skipChildren)
         for (const Transform* child : go.transformRef().children()) {
             const GameObject* cg = child->owner();
@@ -62,6 +79,7 @@ void DumpRoots(const std::vector<Ref<GameObject>>& roots, DumpWriter& w, const S
 
 std::string ScreenDump::Render(const Options& options) {
     DumpWriter w;
+    w.SetGeometry(options.geometry);
     std::vector<Ref<GameObject>> roots = AllRootObjects();
     std::vector<int> handles;
     for (int i = 0, n = SceneManager::sceneCount(); i < n; ++i) handles.push_back(SceneManager::GetSceneAt(i).handle());
