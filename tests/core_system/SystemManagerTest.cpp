@@ -82,7 +82,7 @@ protected:
     }
     // Frames of virtual time until cond holds; the peers run in real time meanwhile.
     template <class F>
-    bool Pump(F cond, float dt = 0.02f, std::chrono::milliseconds realTimeout = 10s) {
+    bool Pump(F cond, float dt = 0.02f, std::chrono::milliseconds realTimeout = 30s) {
         const auto end = std::chrono::steady_clock::now() + realTimeout;
         while (std::chrono::steady_clock::now() < end) {
             rt.Frames(1, dt);

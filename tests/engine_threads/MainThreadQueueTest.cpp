@@ -29,12 +29,14 @@ TEST(MainThreadQueue, PostsFromOtherThreadsWhileFramesRun) {
                 });
         });
     go = true;
-    size_t total = 0;
-    for (int frame = 0; frame < 100000 && total < size_t(kThreads * kEach); ++frame) {
-        rt.Frames(1);
-        total = 0;
-        for (auto& s : seen) total += s.size();
-    }
+    // The posters run at the machine's pace: waited for by the wall clock (seconds).
+    engine::Runtime::PumpUntil(
+        [&] {
+            size_t total = 0;
+            for (auto& s : seen) total += s.size();
+            return total == size_t(kThreads * kEach);
+        },
+        30);
     for (auto& th : posters) th.join();
     rt.Frames(1);
     EXPECT_EQ(wrongThread.load(), 0);

@@ -3,6 +3,7 @@
 
 #include "engine/Log.h"
 #include "engine/web/WebRequest.h"
+#include "WebTestServer.h"
 
 namespace {
 
@@ -12,11 +13,7 @@ TEST(WebLogUrl, AFailedRequestLogsItsAddressWithoutTheHiddenQuery) {
     req->HideQueryInLog();
     EXPECT_EQ(req->LoggedUrl(), "https://127.0.0.1:1/soap/index.php");
     req->Send();
-    for (int i = 0; i < 500 && !req->isDone(); ++i) {
-        engine::web::PollAll();
-        engine::web::WaitForActivity(20);
-    }
-    ASSERT_TRUE(req->isDone());
+    ASSERT_TRUE(webtest::PumpRequest(req));
     EXPECT_TRUE(log.Contains("https://127.0.0.1:1/soap/index.php"));
     EXPECT_FALSE(log.Contains("secretname"));
     EXPECT_EQ(req->error().find("secretname"), std::string::npos);

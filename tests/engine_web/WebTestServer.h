@@ -53,7 +53,7 @@ private:
 };
 
 // Polls as the frame loop does until done() holds or the real-time limit passes.
-inline bool PumpUntil(const std::function<bool()>& done, double seconds = 10) {
+inline bool PumpUntil(const std::function<bool()>& done, double seconds = 30) {
     auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < until) {
         engine::web::PollAll();
@@ -64,7 +64,7 @@ inline bool PumpUntil(const std::function<bool()>& done, double seconds = 10) {
     return done();
 }
 
-inline bool PumpRequest(const std::shared_ptr<engine::WebRequest>& req, double seconds = 10) {
+inline bool PumpRequest(const std::shared_ptr<engine::WebRequest>& req, double seconds = 30) {
     return PumpUntil([&] { return req->isDone(); }, seconds);
 }
 

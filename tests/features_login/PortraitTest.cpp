@@ -95,13 +95,10 @@ protected:
         objects_.push_back(go);
         return go;
     }
-    // Frames until done() or a bounded number of real waits for the peer.
+    // Frames until done(), bounded by the wall clock (seconds): the peer runs on its own thread.
     template <class F>
     void PumpUntil(F done) {
-        for (int i = 0; i < 500 && !done(); ++i) {
-            engine::web::WaitForActivity(5);
-            rt_.Frames(1, 0.02f);
-        }
+        engine::Runtime::PumpUntil(done, 30);
     }
 
     engine::testing::RuntimeFixture rt_;

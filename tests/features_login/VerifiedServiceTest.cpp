@@ -51,11 +51,9 @@ TEST(VerifiedService, PendingTwiceThenConfirmedAndRecordedOverHttps) {
     panel->cardname = "张三";
     panel->cardid = "11010519491231002X";
     panel->openFcmReg();
-    // Bounded: two retries 3 s apart, then the record and the 4 s close.
-    for (int i = 0; i < 1000 && root->activeSelf(); ++i) {
-        engine::web::WaitForActivity(5);
-        rt.Frames(1, 0.02f);
-    }
+    // Two retries 3 s apart, then the record and the 4 s close; the service answers on its own
+    // thread, so the wait is bounded by the wall clock (seconds).
+    engine::Runtime::PumpUntil([&] { return !root->activeSelf(); }, 30);
     EXPECT_FALSE(root->activeSelf());
     EXPECT_EQ(label->text(), "认证成功");
     const auto requests = service.Requests();

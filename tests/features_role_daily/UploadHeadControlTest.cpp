@@ -54,12 +54,10 @@ protected:
         std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
         return file.string();
     }
-    // Frames until the upload record holds a picture (bounded real waits for the file read).
+    // Frames until the upload record holds a picture, bounded by the wall clock (seconds): the
+    // picture comes through a web request.
     std::shared_ptr<engine::Texture2D> Prepared() {
-        for (int i = 0; i < 200 && !(control->_postData && control->_postData->Tex); ++i) {
-            engine::web::WaitForActivity(5);
-            rt.Frames(1);
-        }
+        engine::Runtime::PumpUntil([&] { return control->_postData && control->_postData->Tex; }, 30);
         return control->_postData ? control->_postData->Tex : nullptr;
     }
 
@@ -124,11 +122,7 @@ TEST_F(UploadHead, FileAddressByPlatform) {
     // The next frame takes the request (the file is missing: logged, nothing posted).
     engine::LogCapture log;
     control->_postData->Tex.reset();
-    for (int i = 0; i < 20; ++i) {
-        engine::web::WaitForActivity(5);
-        rt.Frames(1);
-    }
-    EXPECT_FALSE(control->SetTexture);
+    EXPECT_TRUE(engine::Runtime::PumpUntil([&] { return !control->SetTexture; }, 30));
     EXPECT_EQ(control->_postData->Tex, nullptr);
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Log.h"
+#include "engine/object/Runtime.h"
 #include "net/ClientHandler.h"
 #include "net/FrameFormat.h"
 #include "net/UpkeepHandlers.h"
@@ -156,14 +157,13 @@ TEST_F(ClientLoopback, SendsFromTwoThreadsKeepEachOrderAndArePiecesOfThree) {
     }
     EXPECT_EQ(lastOwn, kEach);
     EXPECT_EQ(lastOther, 100000 + kEach);
-    // The last pieces are reported once the write completes.
-    for (int i = 0; i < 200; ++i) {
-        {
+    // The last pieces are reported once the write completes, on the I/O thread (seconds).
+    engine::Runtime::PumpUntil(
+        [&] {
             std::lock_guard lock(piecesMutex);
-            if (pieces.size() >= size_t(6 * kEach)) break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+            return pieces.size() >= size_t(6 * kEach);
+        },
+        30);
     std::lock_guard lock(piecesMutex);
     ASSERT_EQ(pieces.size(), size_t(6 * kEach));
     for (size_t i = 0; i < pieces.size(); i += 3) {
@@ -240,8 +240,7 @@ TEST_F(ClientLoopback, BadInputEndsTheLinkWithALoggedError) {
         ASSERT_TRUE(events.WaitFor("disconnected"));
         EXPECT_FALSE(client.IsConnected());
         // The error line is logged right after the disconnect callback.
-        for (int i = 0; i < 100 && !log.ContainsAt(engine::LogLevel::Error, c.logged); ++i) std::this_thread::sleep_for(10ms);
-        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, c.logged));
+        EXPECT_TRUE(engine::Runtime::PumpUntil([&] { return log.ContainsAt(engine::LogLevel::Error, c.logged); }, 30));
         EXPECT_EQ(events.Count("disconnected"), 1u);
         client.Disconnect();
     }

@@ -56,7 +56,7 @@ protected:
     // Runs fixed-step frames (0.02 s of virtual time each) until cond holds; the peer runs in
     // real time meanwhile.
     template <class F>
-    bool Pump(F cond, std::chrono::milliseconds realTimeout = 5s) {
+    bool Pump(F cond, std::chrono::milliseconds realTimeout = 30s) {
         const auto end = std::chrono::steady_clock::now() + realTimeout;
         while (std::chrono::steady_clock::now() < end) {
             rt.Frames(1, 0.02f);

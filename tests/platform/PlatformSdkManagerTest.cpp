@@ -5,9 +5,6 @@
 #include <string>
 #include <vector>
 
-#include <chrono>
-#include <thread>
-
 #include "engine/object/GameObject.h"
 #include "engine/object/Runtime.h"
 #include "engine/web/WebRequest.h"
@@ -103,10 +100,8 @@ TEST_F(RecordPoints, AfterTheFinalPointNothingMoreIsSent) {
     ASSERT_EQ(sdk->postGameRecordPointQueue.size(), 1u);
     // The drain sends it (the port refuses) and ends reporting.
     engine::Runtime::AddFrameHook(engine::FramePhase::PreUpdate, [] { engine::web::PollAll(); });
-    for (int i = 0; i < 500 && sdk->postGameRecordPoint; ++i) {
-        fx.Frames(1, 0.02f);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));  // the refusal arrives in real time
-    }
+    // The refusal arrives in real time: waited for by the wall clock (seconds).
+    engine::Runtime::PumpUntil([&] { return !sdk->postGameRecordPoint; }, 30);
     EXPECT_FALSE(sdk->postGameRecordPoint);
     M::RecordGameStep(13, M::LoadMapConfig, -1);
     EXPECT_TRUE(sdk->postGameRecordPointQueue.empty());

@@ -50,7 +50,7 @@ protected:
 
     // Fixed-step frames until cond holds; the stand-in runs in real time meanwhile.
     template <class F>
-    bool Pump(F cond, std::chrono::milliseconds realTimeout = std::chrono::seconds(5)) {
+    bool Pump(F cond, std::chrono::milliseconds realTimeout = std::chrono::seconds(30)) {
         const auto end = std::chrono::steady_clock::now() + realTimeout;
         while (std::chrono::steady_clock::now() < end) {
             rt.Frames(1, 0.02f);

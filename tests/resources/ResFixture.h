@@ -94,7 +94,7 @@ protected:
     }
     void Frames(int n) { rt.Frames(n, 0.02f); }
     // Frames until the predicate holds or the real-time limit passes (loopback peers).
-    bool PumpUntil(const std::function<bool()>& done, int ms = 5000) {
+    bool PumpUntil(const std::function<bool()>& done, int ms = 30000) {
         auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         while (!done()) {
             if (std::chrono::steady_clock::now() > end) return false;

@@ -62,6 +62,9 @@ Bytes ReadFile(const char* path) {
     auto b = engine::files::ReadAllBytes(path);
     return b ? *b : Bytes{};
 }
+// Real seconds a load may take on a loaded machine.
+constexpr double kLoadWaitSeconds = 30;
+
 std::string ReadText(const char* path) {
     auto t = engine::files::ReadAllText(path);
     return t ? *t : std::string();
@@ -95,12 +98,12 @@ protected:
             .write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
     }
     // Starts the manager (its start runs the load) and runs frames until what follows the
-    // scripts has run `times` times in all.
+    // scripts has run `times` times in all, bounded by the wall clock (the file comes through a
+    // web request).
     bool RunLoad(int times = 1) {
         if (!manager) manager = engine::GameObject::Create("HFManager")->AddComponent<ILH::HFManager>().get();
         else manager->Load();
-        for (int i = 0; i < 400 && after < times; ++i) rt.Frames(1, 0.02f);
-        return after >= times;
+        return engine::Runtime::PumpUntil([&] { return after >= times; }, kLoadWaitSeconds);
     }
     std::any Script(const std::string& method, std::vector<std::any> args = {}) {
         return manager->Invoke("SlotScript", method, args);
@@ -248,7 +251,7 @@ TEST_F(HFManagerTest, RefusedFilesLoadNothingAndTheSequenceGoesOn) {
         const int before = after;
         if (manager) manager->Load();
         else manager = engine::GameObject::Create("HFManager")->AddComponent<ILH::HFManager>().get();
-        for (int i = 0; i < 400 && after == before; ++i) rt.Frames(1, 0.02f);
+        engine::Runtime::PumpUntil([&] { return after != before; }, kLoadWaitSeconds);
         EXPECT_EQ(after, before + 1);
         EXPECT_TRUE(log.Contains(c.logged));
         EXPECT_TRUE(log.Contains("No ILH"));

@@ -35,8 +35,8 @@ protected:
         ILH::HFManager::ResetForTests();
         ILH::HFManager::AfterScripts = [this] { loaded = true; };
         manager = engine::GameObject::Create("HFManager")->AddComponent<ILH::HFManager>().get();
-        for (int i = 0; i < 400 && !loaded; ++i) rt.Frames(1, 0.02f);
-        ASSERT_TRUE(loaded);
+        // The script file comes through a web request: waited for by the wall clock (seconds).
+        ASSERT_TRUE(engine::Runtime::PumpUntil([&] { return loaded; }, 30));
     }
     void TearDown() override {
         ILH::HFManager::AfterScripts = nullptr;

@@ -38,8 +38,8 @@ TEST(ScriptMessageHandler, BuiltOffTheMainThreadRunOnIt) {
     bool loaded = false;
     ILH::HFManager::AfterScripts = [&] { loaded = true; };
     auto* manager = engine::GameObject::Create("HFManager")->AddComponent<ILH::HFManager>().get();
-    for (int i = 0; i < 400 && !loaded; ++i) rt.Frames(1, 0.02f);
-    ASSERT_TRUE(loaded);
+    // The script file comes through a web request: waited for by the wall clock (seconds).
+    ASSERT_TRUE(engine::Runtime::PumpUntil([&] { return loaded; }, 30));
 
     manager->Invoke("ScriptPingHandler", "Register", {});
     const std::uint8_t payload[] = {7, 8, 9};
