@@ -11,7 +11,7 @@ class UISprite;
 class ItemLinkObj : public engine::Behaviour {
 public:
     void SetLinkInfo(const std::string& linkName, const std::string& linkgStr);
-    void SetName(const std::string& text);
+    void SetNameText(const std::string& text);
     void SetLinkFun();
 
     engine::Ref<RichText> Desc;

@@ -57,11 +57,6 @@ const T_base_bd_skill* BdSkill(int32_t skillId) {
     return table ? table->dict.Get(skillId) : nullptr;
 }
 
-const T_base_item* ItemRow(int32_t itemId) {
-    const auto* table = LoadConfigManager::ItemContainer;
-    return table ? table->dict.Get(config::DecKey(itemId)) : nullptr;
-}
-
 const std::vector<T_base_tujian_card>* CardRows() {
     const auto* table = LoadConfigManager::TujianCardContainer;
     return table ? &table->list : nullptr;

@@ -62,12 +62,6 @@ const RoleInfo* Role() { return PlayerManager::characterInfo; }
 // A fashion type that has a worn slot.
 bool HasSlot(int32_t type) { return type >= 1 && type <= Pad_FasionShowData::kTypeCount; }
 
-void PostNew(uint16_t id) {
-    SingleMsg* m = SingleMsg::Allocate(id);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
-}
-
 // The model events of one fashion row: a full-body show replaces the model, else the part changes.
 void FireModel(const T_base_fashion& row) {
     if (row.FASHION_SHOW != 0)

@@ -70,14 +70,6 @@ std::shared_ptr<UIAtlas> Atlas(const char* name) {
     return gui ? gui->GetPreloadedAtlas(name) : nullptr;
 }
 
-const T_base_pet_help* HelpRowOfType(int32_t type) {
-    const auto* table = LoadConfigManager::PetHelpContainer;
-    if (!table) return nullptr;
-    for (const T_base_pet_help& row : table->list)
-        if (row.SUB_TYPE == type) return &row;
-    return nullptr;
-}
-
 template <class Pack>
 BagItemPtr CarrierIn(const Pack& pack, int32_t petId) {
     for (const auto& [key, item] : pack)

@@ -12,7 +12,7 @@
 #include <vector>
 
 struct BedInfo;
-struct PackUpItemInfo;
+class PackUpItemInfo;
 namespace Com::Message {
 class S_OFFLINE_BED;
 }

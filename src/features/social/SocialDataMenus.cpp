@@ -364,7 +364,7 @@ OperateData SocialData::GetOperateData18(const msg_buddy& buddy, bool isFriend) 
                               : buddy.flag == 0    ? "flag"
                               : buddy.online == 0  ? "online"
                               : own < least        ? "level"
-                              : buddy.lvl < least  ? "otherLevel"
+                              : int64_t(buddy.lvl) < least ? "otherLevel"
                                                    : nullptr;
         if (refused) {
             Tip("giveflowers", refused);

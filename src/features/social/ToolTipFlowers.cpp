@@ -67,7 +67,7 @@ void ToolTipFlowers::Show(bool isShow, const Com::Message::S_RELATION_LOVE* msg)
         if (SocialData* social = PadDataManager::Get<SocialData>("_socialData"))
             if (BuddyList* friends = social->getBuddyList(1))
                 for (const auto& b : *friends)
-                    if (b && b->fcid == msg->playerid()) {
+                    if (b && b->fcid == uint32_t(msg->playerid())) {
                         giver = b->name;
                         buddy = *b;
                         break;

@@ -22,8 +22,8 @@
 #include "ui/PadData_base.h"
 #include "world/entity/ModelEntityManager.h"
 
-class T_base_team_src;
-class T_base_team_employee;
+struct T_base_team_src;
+struct T_base_team_employee;
 
 namespace Com::Message {
 class S_SELECT_PLAYER_FACADE;

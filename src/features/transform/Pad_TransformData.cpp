@@ -73,12 +73,6 @@ void PostUpdateTransformBtn() {
 }
 
 const RoleInfo* Role() { return PlayerManager::characterInfo; }
-int32_t PlayerLevel() { return Role() ? int32_t(Role()->level) : 0; }
-
-int64_t BagCount(int32_t item) {
-    const auto& s = RewardCell::services();
-    return s.bagCount ? s.bagCount(item) : 0;
-}
 
 // GEN_PRO pairs "id,value;..." added into the table; a piece without ',' adds nothing.
 void AddPairs(Pad_TransformData::PropertyMap& into, std::string_view text) {

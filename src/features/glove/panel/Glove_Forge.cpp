@@ -91,7 +91,7 @@ Glove_Forge::TempPro::TempPro(Ref<engine::GameObject> go) : Go(std::move(go)) {
     Title = label("title");
     Special = label("specialPro");
     if (Ref<engine::GameObject> grid = Extensions::FindChildByName(Go, "grid"))
-        for (size_t i = 0; i < grid->transform()->childCount(); ++i)
+        for (int i = 0; i < grid->transform()->childCount(); ++i)
             if (Ref<UILabel> l = grid->transform()->GetChild(i)->gameObject()->GetComponent<UILabel>()) Pro.push_back(l);
 }
 

@@ -53,6 +53,7 @@ public:
     void SpawnMonster(const T_base_scene_monster& mon);
     void OnDragObject(engine::Ref<engine::GameObject> go, engine::Vector2 deltaPos);
     void InitInfo();
+    using ClanPageBase::SetButtonName;
     void SetButtonName(bool isOpen);
     void UpDateGoddessState() override;
     void OnClickEnter();

@@ -540,7 +540,7 @@ void Clan_Transport::UpdateBenisonRankData() {
     UpdateList(int(ranks.size()), ZhuFuParent, ZhuItem);
     if (!ZhuFuParent) return;
     auto tr = ZhuFuParent->transform();
-    for (size_t i = 0; i < ranks.size() && i < tr->childCount(); ++i) {
+    for (size_t i = 0; i < ranks.size() && i < size_t(tr->childCount()); ++i) {
         const auto& e = ranks[i];
         if (!e) continue;
         Ref<engine::GameObject> row = tr->GetChild(int(i))->gameObject();
@@ -590,7 +590,7 @@ void Clan_Transport::InitBiaoCheList() {
         UpdateList(int(carts->list.size()), BiaoCheParent, BiaoCheItem);
         auto tr = BiaoCheParent->transform();
         Ref<Clan_Transport> self(this);
-        for (size_t i = 0; i < carts->list.size() && i < tr->childCount(); ++i) {
+        for (size_t i = 0; i < carts->list.size() && i < size_t(tr->childCount()); ++i) {
             Ref<engine::GameObject> go = tr->GetChild(int(i))->gameObject();
             Ref<TempBiaoCheItem> row = go->GetComponent<TempBiaoCheItem>();
             if (!row) {

@@ -4,7 +4,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 
-class T_base_guild_biaoche;
+struct T_base_guild_biaoche;
 class UILabel;
 class UISprite;
 class UITexture;

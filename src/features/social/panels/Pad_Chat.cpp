@@ -124,10 +124,6 @@ constexpr uint16_t kCopyGuideSetDisable = 39705;
 constexpr int kEmojiCells = 31;
 constexpr int kEmojiCellSize = 54;
 
-// The page toggles by name, in page order.
-constexpr const char* kPageNames[Pad_Chat::kPageCount] = {"zonghe", "shijie", "juntuan", "duiwu", "laba",
-                                                          "xitong", "huodong", "cross",   "employ"};
-
 ChatData* Chat() { return PadDataManager::Get<ChatData>("chatData"); }
 const RoleInfo* Role() { return PlayerManager::characterInfo; }
 int RoleLevel() { return Role() ? int(Role()->level_()) : 0; }

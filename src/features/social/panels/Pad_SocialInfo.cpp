@@ -633,7 +633,7 @@ BuddyList Pad_SocialInfo::FilterSex(const BuddyList& list) const {
     if (option == 0) return list;
     BuddyList out;
     for (const auto& b : list)
-        if (b && b->sex == option - 1) out.push_back(b);
+        if (b && b->sex == uint32_t(option - 1)) out.push_back(b);
     return out;
 }
 

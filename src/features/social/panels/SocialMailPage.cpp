@@ -102,7 +102,6 @@ void SocialMailPage::InitMail() {
     MailData* mail = Mail();
     if (!mail || !MailGrid) return;
     const auto mails = mail->GetMailList();
-    engine::Ref<engine::Transform> gridT = MailGrid->gameObject()->transform();
     if (MailList.empty()) {
         if (!MailItemTemp) {
             engine::LogError("the mail page has no row template");

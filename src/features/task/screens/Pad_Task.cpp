@@ -96,11 +96,6 @@ int32_t SortKind(const PlayerTaskData& t) {
 
 RoleInfo* Role() { return PlayerManager::characterInfo; }
 
-std::string ReplaceFirst(std::string text, std::string_view key, const std::string& value) {
-    if (const size_t at = text.find(key); at != std::string::npos) text.replace(at, key.size(), value);
-    return text;
-}
-
 // The goal lines of a row's track ("monster,need,have" or "kind,item,need[,have]"), the same for
 // game and daily tasks.
 const std::string& TrackPiece(const std::vector<std::string>& f, size_t i) {

@@ -41,7 +41,7 @@ public:
     void SetData(const team_teammate* data, bool isApply);
     void SetIsClick(bool clk) { isClick = clk; }
     void SetCpIconShow(bool isShow);
-    void SetName(const std::string& txt);
+    void SetNameText(const std::string& txt);
     void SetLvl(const std::string& txt);
     void SetCaption(const std::string& fightId);
     void SetCarr(uint32_t carr_);

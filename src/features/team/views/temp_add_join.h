@@ -22,7 +22,7 @@ public:
 
     void SetData(const team_join_reqs& reqsData);
     void SetData(const Com::Message::ApplyTeamPlayerMsg& msg_);
-    void SetName(const std::string& txt);
+    void SetNameText(const std::string& txt);
     void Setlevel(const std::string& txt);
     void SetPowerVlue(int value);
     void OnClickSelect();

@@ -48,6 +48,7 @@ public:
     // The panel's selection; null while the panel is not set or nothing is selected.
     const T_base_transform* _curSelectItem() const;
 
+    using PageBase::SetName;
     void SetName();
     void SetBtnIcon();
     void SetCombpt();
