@@ -41,6 +41,9 @@
 #include "features/pvp/PvpMultipItem.h"
 #include "features/pvp/PvpData.h"
 #include "features/welfare/Pad_WelFareData.h"
+#include "hotfix/ILHFieldDelegateName.h"
+#include "hotfix/Slot.h"
+#include "platform/PlatformSdkManager.h"
 #include "features/role/RoleInfo.h"
 #include "net/NetworkManager.h"
 #include "ui/PadDataManager.h"
@@ -227,6 +230,52 @@ TEST_F(Entries, TwoPortraitTapsBringTheGroupsBack) {
         engine::DestroyImmediate(engine::Ref<engine::Object>(go_));
         go_ = nullptr;
     }
+}
+
+// The portrait's taps report their level's record point to the platform: opening at level 26
+// "2" and closing "6", opening at level 19 "3"; nothing without the switch or at other levels.
+TEST_F(Entries, PortraitTapsReportTheirLevelsRecordPoint) {
+    struct Spy final : hotfix::TypedReplacement<void, std::string, std::string, std::string> {
+        std::vector<std::string>* out = nullptr;
+        void Invoke(void*, const std::string& id, const std::string& k, const std::string& v) const override {
+            out->push_back(id + " " + k + " " + v);
+        }
+    };
+    hotfix::Slot* slot = hotfix::ILHFieldDelegateName::Find(
+        "__PlatformSdkManager__InlandGameRecordPoint_String_String_String_Void__Delegate");
+    ASSERT_NE(slot, nullptr);
+    std::vector<std::string> reports;
+    auto* spy = new Spy;
+    spy->out = &reports;
+    ASSERT_TRUE(slot->Publish(spy));
+    engine::Ref<engine::GameObject> sdkGo = engine::GameObject::Create("Sdk");
+    sdkGo->AddComponent<PlatformSdkManager>();
+    role.playerid = 5001;
+    const struct {
+        int level;
+        const char* post;
+        std::vector<std::string> opened, closed;
+    } cases[] = {{26, "True", {"5001 Level26 2"}, {"5001 Level26 6"}},
+                 {19, "True", {"5001 Level19 3"}, {}},
+                 {26, "False", {}, {}},
+                 {30, "True", {}, {}}};
+    for (const auto& c : cases) {
+        config_tables_test::Store<T_base_general>("generalContainer",
+                                                  std::string("KEY,VALUE\nOpenInlandPost,") + c.post + "\n");
+        role.level = c.level;
+        Pad_MainGUI* gui = Load();
+        ASSERT_NE(gui, nullptr);
+        reports.clear();
+        gui->OnClickAppHead();
+        EXPECT_EQ(reports, c.opened) << c.level << " " << c.post;
+        reports.clear();
+        gui->OnClickAppHead();
+        EXPECT_EQ(reports, c.closed) << c.level << " " << c.post;
+        engine::DestroyImmediate(engine::Ref<engine::Object>(go_));
+        go_ = nullptr;
+    }
+    slot->Clear();
+    engine::DestroyImmediate(engine::Ref<engine::Object>(sdkGo));
 }
 
 TEST_F(Entries, CrossServerPlayRefusesTheHeadMenu) {

@@ -30,8 +30,9 @@ constexpr int kCorpsBattle = 24;
 constexpr float kEmptyScreenSeconds = 1.0f;
 constexpr int kMovedGroups[] = {0, 1, 2, 3, 5, 6, 7, 8, 9, 10};
 
-// The portrait's one-time record points: "OpenInlandPost" must be "True".
-void RecordPoint(int level, const char* key, const char* value) {
+// The portrait's one-time record points: "OpenInlandPost" must be "True". (Not named RecordPoint:
+// inside the panel's members that names the panel's record-point row.)
+void ReportLevelPoint(int level, const char* key, const char* value) {
     const T_base_general* post = LoadConfigManager::GetGeneralConfig("OpenInlandPost");
     const RoleInfo* role = PlayerManager::characterInfo;
     PlatformSdkManager* sdk = PlatformSdkManager::Instance();
@@ -50,8 +51,8 @@ void Pad_MainGUI::OnClickAppHead() {
     if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayUIJMTY1();
     const bool opening = appOpen;
     if (opening) {
-        RecordPoint(26, "Level26", "2");
-        RecordPoint(19, "Level19", "3");
+        ReportLevelPoint(26, "Level26", "2");
+        ReportLevelPoint(19, "Level19", "3");
         const RoleInfo* role = PlayerManager::characterInfo;
         // Cross-server play: the role stands in a cross-server boss or single copy.
         if (role && (role->PlayerBattleType == kCorpsBattle || role->IsInCrossBossCopy || role->IsInCrossSingleCopy)) {
@@ -63,7 +64,7 @@ void Pad_MainGUI::OnClickAppHead() {
         HideAppHead();
         SetIsShowApp(true);
     } else {
-        RecordPoint(26, "Level26", "6");
+        ReportLevelPoint(26, "Level26", "6");
         ShowAppHead();
         SetIsShowApp(false);
     }
