@@ -133,8 +133,6 @@ constexpr uint16_t kSendCheckRedMsg = 39206;
 
 constexpr int kMaxCallBacks = 3;
 
-bool Alive(const PadBase* p) { return p != nullptr; }
-
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return s;

@@ -224,6 +224,7 @@ public:
     void Update() override;
 
     // --- operations ---
+    using PadBase::ShowPad;
     void ShowPad(bool isShow, BagItemPtr bi, bool isShowBtn);
     void ShowTip(BagItemPtr bi, bool isShowBtn);
     void OpenOrCloseChildPanel(engine::Ref<engine::GameObject> go);

@@ -88,8 +88,6 @@ private:
     void BeginSetup(float duration, float delay);
     float Shape(float f) const;
     float factor_ = 0;
-    float amount_ = 1000;  // duration 0: finish in one step
-    float duration_ = 0;   // duration amount_ was computed for
     float startTime_ = 0;
     bool started_ = false;
     bool reverse_ = false;

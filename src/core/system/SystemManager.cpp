@@ -212,7 +212,7 @@ void SystemManager::UpdateCharInfo() {
     const RoleInfo* role = PlayerManager::characterInfo;
     if (!role) return;
     for (CharInfo& c : mCharList) {
-        if (c.cid != role->cid) continue;
+        if (uint32_t(c.cid) != role->cid) continue;
         c.camp = role->camp;
         c.carr = uint16_t(role->CAREER);
         c.lvl = int32_t(uint16_t(role->level));

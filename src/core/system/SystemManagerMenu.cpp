@@ -60,7 +60,7 @@ std::string SystemManager::IsMenuAuthorityOpened(int32_t id_) {
             engine::LogErrorF("menu authority {}: TASK_ID \"{}\" is not a whole number", id_, row->TASK_ID);
         }
     } else {
-        conditionMet = role.level >= row->SHOW_LEVEL && (row->ZZ_LEVEL <= 0 || role.ZzLevel >= row->ZZ_LEVEL);
+        conditionMet = int64_t(role.level) >= row->SHOW_LEVEL && (row->ZZ_LEVEL <= 0 || role.ZzLevel >= row->ZZ_LEVEL);
     }
     return dayOpen && conditionMet ? "-1" : row->COMING_DES;
 }

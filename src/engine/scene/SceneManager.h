@@ -47,7 +47,6 @@ private:
     friend class SceneManager;
     std::string name_;
     LoadSceneMode mode_ = LoadSceneMode::Single;
-    int stage_ = 0;
 };
 
 // The text of a scene and the name it came from (for messages), or nothing when this source

@@ -30,8 +30,6 @@ constexpr const char* kCheckPackageStatusKey = "ClientCheckPackageStatus";
 constexpr int kMaxPriority = 999;
 constexpr int kLowMemoryMB = 1600;
 
-bool Has(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
-
 std::string LanguageFileName(const std::string& name) {
     const DataBase* db = LoadConfigManager::languageDatabase;
     return db ? db->GetCurrentLanguageFileName(name) : name;

@@ -57,6 +57,7 @@ public:
     void stop();
     void SetAIRun(bool isUseAI);
     bool process();
+    using ComponentBase::Update;
     void Update(int currentMode);
     bool IsManualPause() const { return _isManualPause; }
     void SetIsManualPause(bool value);

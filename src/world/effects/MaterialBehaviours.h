@@ -28,6 +28,7 @@ public:
     int GetEffectShaderType() const { return currShaderEffect; }
     void RestoreValue();
     void Reset();
+    using engine::Behaviour::Start;
     void Update() override;
     void OnDestroy() override { Reset(); }
 

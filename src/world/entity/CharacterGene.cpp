@@ -206,15 +206,6 @@ private:
     std::vector<engine::Ref<R>>& list_;
 };
 
-// Outline and flow values go through each renderer's property block.
-float BlockOutline(engine::Renderer& r, bool& has) {
-    engine::MaterialPropertyBlock block;
-    r.GetPropertyBlock(block);
-    const int id = engine::Shader::PropertyToID("_Outline");
-    has = block.HasProperty(id);
-    return has ? block.GetFloat(id) : 0;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- records

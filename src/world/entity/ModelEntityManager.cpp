@@ -163,7 +163,8 @@ void ModelEntityManager::DestroyAndRemoveEntity(int GUID) {
     entity->Destroy();
     RemoveEntity(entity->GUID());
     // Held by nobody else (no loading routine, no caller): it serves the next spawn.
-    if (entity.use_count() == 1 && free_.size() < kFreeEntities && typeid(*entity) == typeid(ModelEntity)) {
+    const auto& object = *entity;
+    if (entity.use_count() == 1 && free_.size() < kFreeEntities && typeid(object) == typeid(ModelEntity)) {
         if (free_.capacity() == 0) free_.reserve(kFreeEntities);
         free_.push_back(std::static_pointer_cast<ModelEntity>(std::move(entity)));
     }

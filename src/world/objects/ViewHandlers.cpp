@@ -44,7 +44,7 @@ bool IsMainFighter(const std::string& fighterId) {
 
 bool IsMainPlayerId(int32_t playerId) {
     const RoleInfo* role = PlayerManager::characterInfo;
-    return role && playerId != 0 && playerId == role->cid;
+    return role && playerId != 0 && uint32_t(playerId) == role->cid;
 }
 
 // Move types of S_SYN_PATH.

@@ -42,10 +42,6 @@ bool IsPlayer(eObjectType t) { return t == eObjectType::MajorCharacter || t == e
 
 bool InCross() { return FighterRegistryHooks::IsInCrossServer && FighterRegistryHooks::IsInCrossServer(); }
 
-void Show(UILabel* l, bool on) {
-    if (l) l->gameObject()->SetActive(on);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- colours
