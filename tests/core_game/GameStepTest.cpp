@@ -67,7 +67,7 @@ protected:
         GameManager::IsExchangeGoods = false;
         GameManager::_pauseTime = 0;
         GameManager::isApplicationPause = false;
-        engine::SceneManager::AddSceneSource([this](std::string_view name) -> std::optional<engine::SceneText> {
+        engine::SceneManager::AddSceneSource([](std::string_view name) -> std::optional<engine::SceneText> {
             std::ifstream in(ScenesDir() / (std::string(name) + ".json"));
             if (!in) return std::nullopt;
             std::stringstream ss;

@@ -195,7 +195,7 @@ TEST_F(WorldPlatform, ObjectsHearTheyAreDrawnInSceneOrderNotCreationOrder) {
     auto child2 = drawn("b/2", b->transform());
     auto child1 = drawn("b/1", b->transform());
     child1->transform()->SetAsFirstSibling();
-    auto deep = drawn("b/1/x", child1->transform());
+    drawn("b/1/x", child1->transform());
     auto hidden = drawn("hidden", a->transform());
     hidden->SetActive(false);
     auto plain = GameObject::Create("no probe", b->transform());

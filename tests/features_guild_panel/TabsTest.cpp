@@ -133,7 +133,7 @@ TEST_F(ClanTabs, EachRowTakesTheRedDotOfItsLink) {
     Tog_Active& a = *panel->TogActive;
     ASSERT_EQ(w._activeItemList.size(), 5u);
     ASSERT_EQ(a._activeItemList.size(), 5u);
-    auto dots = [this](const std::vector<engine::Ref<TempClanActiveItem>>& rows) {
+    auto dots = [](const std::vector<engine::Ref<TempClanActiveItem>>& rows) {
         std::string s;
         for (const auto& r : rows) s += Active(r->RedObj) ? '1' : '0';
         return s;

@@ -272,7 +272,7 @@ TEST_F(WelfarePages, HoldingABoxNotClaimableShowsItsRewardsAboveItUntilReleased)
     const auto shownCells = [&] {
         int n = 0;
         auto grid = tip.Grid->transform();
-        for (size_t i = 0; i < grid->childCount(); ++i) n += grid->GetChild(int(i))->gameObject()->activeSelf();
+        for (int i = 0; i < grid->childCount(); ++i) n += grid->GetChild(i)->gameObject()->activeSelf();
         return n;
     };
     for (int box : {0, 2}) {  // claimed, not reached

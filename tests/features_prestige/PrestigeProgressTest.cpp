@@ -265,7 +265,7 @@ TEST_F(OfflineBeds, TheSleepersReplyPlacesThemFromTheLastBedPointBack) {
     PlayerFunData::PlaceBeds = [&placed] { ++placed; };
     InstallWelfareReadsOfRole();
     Com::Message::S_OFFLINE_BED msg;
-    for (const auto [id, time] : {std::pair{30, 30}, std::pair{10, 10}, std::pair{20, 20}}) {
+    for (const auto& [id, time] : {std::pair{30, 30}, std::pair{10, 10}, std::pair{20, 20}}) {
         auto* s = msg.add_offlinebedmsg();
         s->set_playerid(id);
         s->set_offlineguajitime(time);

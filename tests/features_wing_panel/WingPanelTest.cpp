@@ -42,7 +42,7 @@ namespace {
 
 using config_tables_test::Store;
 
-constexpr int32_t kBlessItem = 7100, kProtectItem = 7101, kBallEnergy = 142120, kCostItem = 7001;
+constexpr int32_t kBlessItem = 7100, kBallEnergy = 142120, kCostItem = 7001;
 
 // Texts with placeholders where the panel formats them; every other key reads "group.key".
 const std::map<std::string, std::string, std::less<>>& Texts() {

@@ -17,7 +17,7 @@ TEST_F(TextureKeeper, HoldsOneUseWhileEnabledAndLetsGoOfTheOldName) {
     TextureBundle("bg_b");
     auto go = engine::GameObject::Create("Picture");
     go->SetActive(false);
-    auto tex = go->AddComponent<UITexture>();
+    go->AddComponent<UITexture>();
     auto keeper = go->AddComponent<TextureManager>();
     keeper->TextureName = "BG_A";
     go->SetActive(true);

@@ -18,8 +18,7 @@ protected:
         auto t = Child(panelGo(), name)->AddComponent<UIToggle>();
         t->group = group;
         t->startsActive = startsActive;
-        auto self = t;
-        EventDelegate::Add(t->onChange, EventDelegate([this, self] {
+        EventDelegate::Add(t->onChange, EventDelegate([this] {
             changes.push_back(UIToggle::current->name() + (UIToggle::current->value() ? "+" : "-"));
         }));
         return t;
@@ -86,7 +85,7 @@ TEST_F(UITweenTest, PositionTweenRunsToItsEndOnTheVirtualClockAndFinishes) {
 }
 
 TEST_F(UITweenTest, FinishActionsCanBeAddedReplacedAndRemoved) {
-    auto go = Child(panelGo(), "Fader");
+    Child(panelGo(), "Fader");
     auto tw = TweenAlpha::Begin(panelGo(), 0.2f, 0.0f);
     std::vector<int> calls;
     EventDelegate one([&] { calls.push_back(1); }, this, "one");

@@ -14,7 +14,7 @@ namespace {
 
 using Com::Message::GuildTaskMsg;
 
-constexpr int32_t kNotAccept = 0, kAccept = 1, kCanGet = 2, kComplete = 3;
+constexpr int32_t kNotAccept = 0, kCanGet = 2, kComplete = 3;
 
 GuildTaskMsg MakeTask(int32_t id, int32_t guildTask, int32_t star, int32_t state, int32_t target, int32_t reward) {
     GuildTaskMsg t;

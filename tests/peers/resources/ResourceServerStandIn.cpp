@@ -16,8 +16,6 @@
 namespace peers {
 
 namespace {
-constexpr const char* kPrefix = "/assetbundles_android/";
-
 bool SafeRel(const std::string& rel) {
     if (rel.empty() || rel.front() == '/' || rel.find('\\') != std::string::npos) return false;
     std::stringstream ss(rel);
