@@ -57,6 +57,8 @@ std::vector<std::string> CsvReader::ReadShieldRecord(std::string_view text) {
     if (text.empty()) return out;
     size_t end = text.find('?');
     if (end != std::string_view::npos) text = text.substr(0, end);
+    // Otherwise the last word would hold the file's final line break and never match.
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
     auto trim = [](std::string_view v) {
         size_t a = 0, b = v.size();
         while (a < b && (v[a] == ' ' || v[a] == '\t')) ++a;

@@ -21,7 +21,8 @@ public:
 
     // The list format: one record of values separated by ","; "?" ends it; quotes and line
     // breaks are ordinary; blanks and tabs at both ends of each value dropped; a text ending
-    // in "," has one more, empty, value; an empty text gives none.
+    // in "," has one more, empty, value; an empty text gives none. Line breaks that end the
+    // record are no part of its last value (a saved text file ends in one).
     static std::vector<std::string> ReadShieldRecord(std::string_view text);
 };
 

@@ -1,10 +1,14 @@
 // The CSV reader (quoting, trimming, line ends), the record import and the list format.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "config/CsvImporter.h"
 #include "config/CsvReader.h"
 #include "config/DataBaseRecords.h"
 #include "engine/Log.h"
+#include "engine/io/Files.h"
 
 using config::CsvReader;
 
@@ -33,10 +37,32 @@ TEST(CsvReader, ListFormat) {
         {"a,b,", {"a", "b", ""}},
         {"", {}},
         {"\"q\",line\nbreak", {"\"q\"", "line\nbreak"}},
+        // Line breaks that end the list (a saved file's last line) are no part of the last word;
+        // inner ones stay.
+        {"坏蛋\n", {"坏蛋"}},
+        {"a,b\r\n", {"a", "b"}},
+        {"line\nbreak\n\n", {"line\nbreak"}},
+        {"a\r\n?b", {"a"}},
+        {"a,\n", {"a", ""}},
+        {"\n", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(CsvReader::ReadShieldRecord(c.text), c.want) << c.text;
     EXPECT_EQ(CsvImporter::ParserShieldStrings(std::string_view("a,a,b")), (std::vector<std::string>{"a", "b"}));
     EXPECT_TRUE(CsvImporter::ParserShieldStrings(std::string_view("")).empty());
+    EXPECT_EQ(CsvImporter::ParserShieldStrings(std::string_view("x,y,x\n")), (std::vector<std::string>{"x", "y"}));
+}
+
+// The shipped banned-word list gives words that can match a text: none empty, none holding a
+// blank or a line break.
+TEST(CsvReader, TheShippedListGivesMatchableWords) {
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    if (!src) GTEST_SKIP() << "CORV_SOURCE_DIR not set";
+    const auto text = engine::files::ReadAllText(std::filesystem::path(src) /
+                                                 "assets/bundles/texture/database.corvpak/shieldstring.txt");
+    ASSERT_TRUE(text);
+    const auto words = CsvImporter::ParserShieldStrings(std::string_view(*text));
+    ASSERT_FALSE(words.empty());
+    for (const auto& w : words) EXPECT_TRUE(!w.empty() && w.find_first_of(" \t\r\n") == std::string::npos) << w;
 }
 
 TEST(CsvImporter, ColumnsAreBoundByTitle) {
