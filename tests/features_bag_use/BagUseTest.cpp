@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "features/bag/BagUseLinks.h"
+#include "features/fashion/Pad_FasionShowData.h"
 #include "features_bag_use/BagStoreFixture.h"
+#include "protocol/proto/fashion.pb.h"
+#include "ui/PadDataManager.h"
 
 namespace {
 
-constexpr int32_t kPotion = 1001, kBloodPool = 9101, kEmptyPool = 9102, kOffline = 5010, kDaily = 6001;
+constexpr int32_t kPotion = 1001, kBloodPool = 9101, kEmptyPool = 9102, kOffline = 5010, kDaily = 6001,
+                  kFashion = 9004;
 
 class BagUse : public baguse_test::BagStore {
 protected:
@@ -18,7 +22,8 @@ protected:
               "9101,血池丹,1,0,2,2,1000,9000,1,1000000,0,0,0,0,1,0,0,\n"
               "9102,空血池丹,1,0,2,2,1000,9000,1,0,0,0,0,0,1,0,0,\n"
               "5010,离线卡,1,0,2,2,1000,5010,1,3600,0,0,0,0,1,0,0,\n"
-              "6001,每日礼,1,0,2,2,1000,0,1,0,0,3,2,4,1,0,0,");
+              "6001,每日礼,1,0,2,2,1000,0,1,0,0,3,2,4,1,0,0,\n"
+              "9004,时装,1,0,2,2,9000,9000,3,0,0,0,0,0,1,0,0,");
         Constants("2024,5010,\n2200,72000,\n");
     }
 };
@@ -67,6 +72,33 @@ TEST_F(BagUse, TheBloodPoolTakesWhatStillFits) {
     role.BloodPool = 0;
     s.UseItem(Put(s.BagItemPackIndexs, 303, kEmptyPool, 2), 2, 0);
     EXPECT_TRUE(Uses().empty());
+}
+
+TEST_F(BagUse, AUsedFashionIsWornWhenTheFashionUpdateBringsIt) {
+    BagPacks& s = Store();
+    // The fashion item shares the blood pool's SUB_TYPE but is no blood-pool item: a full pool
+    // neither refuses it nor recounts it.
+    role.BloodPool = 30000000;
+    s.UseItem(Put(s.BagItemPackIndexs, 301, kFashion, 2), 1, 0);
+    EXPECT_EQ(Uses(), (std::vector<std::pair<int32_t, int32_t>>{{301, 1}}));
+    auto* fashion = PadDataManager::Get<Pad_FasionShowData>("_fasionShow");
+    ASSERT_NE(fashion, nullptr);
+    ASSERT_TRUE(fashion->AutoDressOnAC);
+
+    // The update that brings the new fashion puts it on, once.
+    Com::Message::S_SYN_PLAYER_FASHION update;
+    Com::Message::PlayerFashionMsg* got = update.add_fashionlist();
+    got->set_playerfashionid(77);
+    got->set_fashionid(501);
+    fashion->SynPlayerFashionMsgReturn(update);
+    got->set_playerfashionid(78);
+    got->set_fashionid(502);
+    fashion->SynPlayerFashionMsgReturn(update);
+    const auto dress = SentOf<Com::Message::C_FASHION_DRESS_UNDRESS>();
+    ASSERT_EQ(dress.size(), 1u);
+    EXPECT_EQ(dress[0].playerfashionid(), 77);
+    EXPECT_EQ(dress[0].state(), 1);
+    PadDataManager::DisposAll();
 }
 
 TEST_F(BagUse, OfflineTimeIsLimitedToWhatTheRoleCanHold) {

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int32_t kPotion = 1001, kBloodPool = 9101, kDaily = 6001, kLimited = 112222, kChoice = 4001, kKeyed = 4002,
-                  kKey = 4100, kPriced = 4003, kArmour = 6100, kReward = 1002;
+constexpr int32_t kPotion = 1001, kBloodPool = 9101, kDirectBloodPool = 9103, kDaily = 6001, kLimited = 112222,
+                  kChoice = 4001, kKeyed = 4002, kKey = 4100, kPriced = 4003, kArmour = 6100;
 
 class UseDialog : public bagtips_test::BagTips {
 protected:
@@ -22,6 +22,7 @@ protected:
               "1001,小还丹,1,0,2,2,1000,0,1,0,0,0,0,0,0,0,0,,0\n"
               "1002,大还丹,1,0,2,2,1000,0,2,0,0,0,0,0,0,0,0,,0\n"
               "9101,血池丹,1,0,2,2,1000,9000,1,300000,0,0,0,0,1,0,0,,0\n"
+              "9103,大血池丹,1,0,2,2,1000,9000,1,300000,0,0,0,0,1,0,0,,1\n"
               "6001,每日礼,1,0,2,2,1000,0,1,0,0,5,1,13,1,0,0,,0\n"
               "112222,地宫令,1,0,2,2,1000,0,1,0,0,0,0,0,0,0,0,,1\n"
               "4001,自选礼包,1,0,2,2,4000,0,3,501,0,0,0,0,0,0,0,,0\n"
@@ -72,6 +73,37 @@ TEST_F(UseDialog, CountsFollowTheBloodPoolAndTheDailyUses) {
     Open(Put(s.BagItemPackIndexs, 303, kPotion, 4), UseItemType::LinkItem);
     EXPECT_EQ(dialog->useType, UseItemType::Default);
     EXPECT_EQ(Count(), 4);
+}
+
+// A use the bag asks about first (one more blood-pool item would overflow the pool) keeps its
+// question open: the dialog's tips close before the use, not after it.
+TEST_F(UseDialog, TheBloodPoolQuestionOfAUseStaysOpenAndItsConfirmationUsesOne) {
+    BagPacks& s = Store();
+    role.BloodPool = 29900000;
+    struct Case {
+        const char* what;
+        int32_t item;
+        const char* typed;  // a count typed into the dialog (none: the item is used at once)
+    };
+    for (const Case& c : {Case{"direct use", kDirectBloodPool, nullptr}, Case{"typed count", kBloodPool, "2"}}) {
+        sent.clear();
+        tips->SetToolTipsHide();
+        s.BagItemPackIndexs.Clear();
+        Open(Put(s.BagItemPackIndexs, 301, c.item, 3));
+        if (c.typed) {
+            ASSERT_EQ(dialog->useType, UseItemType::Default) << c.what;
+            dialog->UseItemCount->SetText(c.typed);
+            dialog->OnChangeInputNum();
+            dialog->OnOprationBtnClick();
+        } else {
+            EXPECT_EQ(dialog->useType, UseItemType::AutoUse) << c.what;
+        }
+        EXPECT_TRUE(sent.empty()) << c.what;
+        ASSERT_TRUE(DialogShown()) << c.what;
+        EXPECT_EQ(DialogTitle(), "bloodpool.tip") << c.what;
+        Confirm();
+        EXPECT_EQ(Uses(), (std::vector<std::pair<int32_t, int32_t>>{{301, 1}})) << c.what;
+    }
 }
 
 TEST_F(UseDialog, TheLimitedDirectUseItemCountsVipThirteenAsOneMore) {

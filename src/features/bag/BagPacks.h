@@ -294,6 +294,8 @@ public:
     void UseItem(BagItemPtr currentBagItem, int32_t Count, int32_t index);
     // True when the item is the offline-time item and its use was handled (sent or refused).
     static bool CheckOfflineTm(BagItemPtr currentBagItem, int32_t Count);
+    // A blood-pool item: SUB_TYPE 9000, but never the fashion item, which shares that SUB_TYPE.
+    static bool IsBloodPoolItem(const T_base_item& row);
     // Uses num of an item id over its stacks in bag order.
     void UseItem(int32_t itemid, int32_t num);
     void AutoUseTreatureMap();

@@ -17,10 +17,13 @@
 #include "features/bag/BagPacks.h"
 #include "features/bag/BagUseLinks.h"
 #include "features/bag/CServicesBackPack.h"
+#include "features/fashion/CServicesFashion.h"
+#include "features/fashion/Pad_FasionShowData.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/map_records.pb.h"
 #include "ui/PadConst.h"
+#include "ui/PadDataManager.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolRightBottonTip.h"
 #include "ui/UIToolTipManager.h"
@@ -94,9 +97,17 @@ void BagPacks::UseItem(BagItemPtr currentBagItem, int32_t Count, int32_t index) 
         return;
     }
     if (CheckOfflineTm(currentBagItem, Count)) return;
-    if (config && config->TYPE == kFashionType && config->SUB_TYPE == kFashionSubType)
-        // Wearing the fashion at once belongs to the fashion data, which this client does not hold yet.
-        engine::LogInfo("UseItem: fashion item " + std::to_string(item.ItemId) + " used without dressing it at once");
+    if (config && config->TYPE == kFashionType && config->SUB_TYPE == kFashionSubType) {
+        // The fashion the item gives is worn at once: the fashion data runs this on its next
+        // update, which brings the new fashion's id.
+        if (auto* data = PadDataManager::Get<Pad_FasionShowData>("_fasionShow"))
+            data->AutoDressOnAC = [](int32_t playerFashionId) {
+                CServicesFashion::SendFashionDressUndress(playerFashionId, 1);
+            };
+        else
+            engine::LogError("UseItem: no fashion data, fashion item " + std::to_string(item.ItemId) +
+                             " is not worn at once");
+    }
     const bool noTravel = config && config->SUB_TYPE == kNoTravelSubType;
     if (item.UseByPos() || noTravel) {
         if (!noTravel && !AtUsePlace(item)) {
@@ -131,7 +142,7 @@ void BagPacks::UseItem(BagItemPtr currentBagItem, int32_t Count, int32_t index) 
             Bar::Release(m);
             return;
         }
-    } else if (config && config->SUB_TYPE == kBloodPoolSubType) {
+    } else if (config && IsBloodPoolItem(*config)) {
         const RoleInfo* role = PlayerManager::characterInfo;
         const int64_t pool = role ? role->BloodPool : 0;
         UIToolTipManager* tips = UIToolTipManager::Instance();
@@ -158,6 +169,10 @@ void BagPacks::UseItem(BagItemPtr currentBagItem, int32_t Count, int32_t index) 
         Count = int32_t(fits);
     }
     SendUse(item, Count);
+}
+
+bool BagPacks::IsBloodPoolItem(const T_base_item& row) {
+    return row.SUB_TYPE == kBloodPoolSubType && !(row.TYPE == kFashionType && row.SUB_TYPE == kFashionSubType);
 }
 
 bool BagPacks::CheckOfflineTm(BagItemPtr currentBagItem, int32_t Count) {

@@ -111,7 +111,7 @@ using namespace bagtips;
 
 namespace {
 constexpr int32_t kPacketType = 4000, kCardType = 22000;
-constexpr int32_t kBloodPoolSub = 9000, kOfflineSub = 5010, kTreasureMapSub = 17001, kWholeStackSub = 4011,
+constexpr int32_t kOfflineSub = 5010, kTreasureMapSub = 17001, kWholeStackSub = 4011,
                   kKeyPacketSub = 4012;
 constexpr int32_t kBloodPoolCeiling = 30000000;
 constexpr int32_t kFlowerFirst = 223100, kLimitedItem = 112222;
@@ -292,21 +292,23 @@ void ToolUseItem::CheckUseType() {
         else if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowBossReliveList(boss);
         return;
     }
+    // The tips close before a use, never after: the use may open a question of its own (the
+    // blood pool's confirmation), which closing them afterwards would hide unanswered.
     if (row.SUB_TYPE == kWholeStackSub) {
-        BagPacks::Instance().UseItem(item, item->Num, 0);
         useType = UseItemType::AutoUse;
         CloseAllTips();
+        BagPacks::Instance().UseItem(item, item->Num, 0);
         return;
     }
     if (row.USE_TYPE == 1) {
         useType = UseItemType::AutoUse;
+        CloseAllTips();
         const RoleInfo* role = Role();
         const int32_t limit = role && role->viplvl >= 13 ? 4 : 3;
         if (row.ITEM_ID == kLimitedItem && role && role->DigongBossKillLimitNum >= limit)
             Pop(Text("tooltip", "digongtimesmax"));
         else if (item->Num >= 1)
             BagPacks::Instance().UseItem(item, 1, 0);
-        CloseAllTips();
         return;
     }
     if (row.SUB_TYPE == kKeyPacketSub) useType = UseItemType::NeedKeyPacket;
@@ -349,8 +351,10 @@ void ToolUseItem::HandleItemPacket() {
     SetActive(ConsumeItem, _isConsItem);
     _useCount = 1;
     if (useType != UseItemType::SelectPacket && useType != UseItemType::NeedKeyPacket) {
-        const int32_t sub = item->ItemConfig ? item->ItemConfig->SUB_TYPE : 0;
-        _useCount = sub == kBloodPoolSub ? BloodPoolCount(*item) : sub == kOfflineSub ? OfflineCount(*item) : item->Num;
+        const T_base_item* row = item->ItemConfig;
+        _useCount = row && BagPacks::IsBloodPoolItem(*row)    ? BloodPoolCount(*item)
+                    : row && row->SUB_TYPE == kOfflineSub ? OfflineCount(*item)
+                                                          : item->Num;
     }
     ChangeItemCount(_useCount);
     if (useType == UseItemType::SelectPacket) OnClickSelectPacket();
@@ -392,7 +396,7 @@ void ToolUseItem::InitShow() {
             SetActive(Title, false);
             SetTips(Text("ToopTip", "UseNormal"), false);
             if (row.ITEM_TIMES < 1) {
-                if (row.SUB_TYPE == kBloodPoolSub) _useCount = BloodPoolCount(*item);
+                if (BagPacks::IsBloodPoolItem(row)) _useCount = BloodPoolCount(*item);
                 else if (row.SUB_TYPE == kOfflineSub) _useCount = OfflineCount(*item);
                 else if (item->Num > 1) _useCount = item->Num;
             } else {
@@ -512,7 +516,7 @@ int32_t ToolUseItem::GetMax() {
     BagItemPtr item = CurrentBagItem();
     if (!item || !item->ItemConfig) return 1;
     const T_base_item& row = *item->ItemConfig;
-    if (row.SUB_TYPE == kBloodPoolSub) return BloodPoolCount(*item);
+    if (BagPacks::IsBloodPoolItem(row)) return BloodPoolCount(*item);
     if (row.SUB_TYPE == kOfflineSub) return OfflineCount(*item);
     if (row.ITEM_TIMES < 1) return item->Num;
     return std::max(1, std::min(item->UseNum, item->Num));
@@ -621,7 +625,7 @@ void ToolUseItem::OnClickUseItem() {
             CorvEventFrame::MsgBase stop(kStopAutoGame);
             CorvEventFrame::UIBase::SendMsg(stop);
             if (RoleInfo* role = Role()) role->AutoUseTreasureMap(true);
-        } else if (row.SUB_TYPE == kBloodPoolSub) {
+        } else if (BagPacks::IsBloodPoolItem(row)) {
             const RoleInfo* role = Role();
             const int64_t pool = role ? role->BloodPool : 0;
             if (pool > kBloodPoolCeiling - 1) {
@@ -642,8 +646,8 @@ void ToolUseItem::OnClickUseItem() {
         Sound("moneydrop");
         return;
     }
-    bag.UseItem(item, count, 0);
     CloseAllTips();
+    bag.UseItem(item, count, 0);
     Sound("moneydrop");
 }
 
