@@ -2,11 +2,13 @@
 // path is there; the grid fills by type tab and locks the cells past the open count; a locked
 // cell offers the cells up to it; the equipment column's empty slots name their slot; the tail
 // slot follows the opening level and the tail level; the activation lists its cost and sends
-// the activation; the panel's dots follow the tail's opening level.
+// the activation; the panel's dots follow the tail's opening level; the sale half's kind
+// buttons, quality toggles and row ticks reach its list and total.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +51,8 @@
 #include "hotfix/Slot.h"
 #include "ui/CheckRedCommand.h"
 #include "ui/widgets/CheckCommandFactory.h"
+#include "uikit/UIButton.h"
+#include "uikit/UICamera.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 #include "uikit/UIToggle.h"
@@ -447,6 +451,100 @@ TEST_F(BagPageTest, AGuideStepNamingABagItemPointsAtTheCellHoldingIt) {
     EXPECT_EQ(guide->SelectObj->name(), cell->gameObject()->name());
     EXPECT_EQ(guide->TargetTrs, cell->transform());
     engine::DestroyImmediate(engine::Ref<engine::Object>(guideGo));
+}
+
+}  // namespace
+
+namespace {
+
+// The sale half as its template ships: the four kind buttons, the quality panel's five toggles
+// and the rows' ticks each reach the page, so every kind lists and the total follows the ticks.
+TEST_F(BagPageTest, TheSaleHalfListsEveryKindAndItsTotalFollowsTheTicks) {
+    config_tables_test::Store<T_base_item>("ItemContainer",
+                                           "ITEM_ID,LEVEL,TYPE,SUB_TYPE,QUALITY,ENERGY,SELL_PRICE\n"
+                                           "7001,20,6000,100,3,10,0\n"
+                                           "7002,20,6000,100,5,40,0\n"
+                                           "7101,1,12000,0,2,5,0\n"
+                                           "7201,1,14000,0,4,7,0\n"
+                                           "7301,1,1000,0,2,99,3\n");
+    Stack(301, 7001, 1);
+    Stack(302, 7002, 1);
+    Stack(303, 7101, 4);
+    Stack(304, 7201, 1);
+    Stack(305, 7301, 2);
+    Open(20);
+    ASSERT_EQ(page->QualTogs.size(), 5u);
+    for (size_t i = 0; i < 5; ++i) {
+        ASSERT_TRUE(page->QualTogs[i]) << i;
+        EXPECT_EQ(page->QualTogs[i]->gameObject()->name(), "Qual" + std::to_string(i + 2));
+        EXPECT_EQ(page->QualTogs[i]->transform()->parent(), page->QualObj->transform());
+    }
+    ASSERT_TRUE(UICamera::TapObject(page->OpenSaleBtn->gameObject()));
+    rt.Frames(1);
+    ASSERT_TRUE(page->IsSaleShown());
+    EXPECT_TRUE(page->emptybg && page->emptybg->transform()->parent() == page->LeftSalePage->transform());
+
+    // The shown rows as (item, ticked), and the total.
+    using Rows = std::vector<std::pair<int32_t, bool>>;
+    auto rows = [this] {
+        Rows out;
+        for (const auto& row : page->saleItems)
+            if (row && row->gameObject()->activeSelf() && row->Item())
+                out.emplace_back(row->Item()->ItemId, row->isSelected());
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    auto total = [this] { return page->saleprice->text(); };
+    // A tap as the player makes it: a frame runs after it, so controls it shows have started.
+    auto tap = [this](const engine::Ref<engine::GameObject>& go) {
+        const bool hit = UICamera::TapObject(go);
+        rt.Frames(1);
+        return hit;
+    };
+    // Equipment first, nothing ticked while no quality toggle is on.
+    EXPECT_EQ(rows(), (Rows{{7001, false}, {7002, false}}));
+    EXPECT_EQ(total(), "0");
+
+    // The quality panel's toggle of quality 3 ticks the rows up to it.
+    ASSERT_TRUE(tap(page->AutoPutButton->gameObject()));
+    ASSERT_TRUE(page->QualObj->activeInHierarchy());
+    ASSERT_TRUE(tap(page->QualTogs[1]->gameObject()));
+    EXPECT_EQ(rows(), (Rows{{7001, true}, {7002, false}}));
+    EXPECT_EQ(total(), "10");
+    ASSERT_TRUE(tap(page->CloseQualPanel->gameObject()));
+    EXPECT_FALSE(page->QualObj->activeSelf());
+
+    // A tap on a row's tick reaches the total.
+    engine::Ref<template_bag_sale_item> armour;
+    for (const auto& row : page->saleItems)
+        if (row && row->Item() && row->Item()->ItemId == 7002) armour = row;
+    ASSERT_TRUE(armour && armour->checkbox);
+    ASSERT_TRUE(tap(armour->checkbox->gameObject()));
+    EXPECT_EQ(total(), "50");
+    EXPECT_EQ(page->AutoPutButton->gameObject()->GetComponentInChildren<UILabel>()->text(), "bagpage.cancle:{0}");
+    ASSERT_TRUE(tap(armour->checkbox->gameObject()));
+    EXPECT_EQ(total(), "10");
+
+    // Each kind button lists its kind, ticked by the same toggle (quality 3 and below).
+    struct Case {
+        const char* button;
+        Rows listed;
+        const char* total;
+    };
+    const Case cases[] = {
+        {"Toggle_blue_diamond", {{7101, true}}, "20"},
+        {"Toggle_blue_book", {{7201, false}}, "0"},
+        {"Toggle_blue_other", {{7301, true}}, "6"},  // SELL_PRICE, not ENERGY
+        {"Toggle_blue_equip", {{7001, true}, {7002, false}}, "10"},
+    };
+    for (const Case& c : cases) {
+        engine::Ref<engine::Transform> button =
+            page->LeftSalePage->transform()->Find(std::string("SaleTypes/") + c.button);
+        ASSERT_TRUE(button) << c.button;
+        ASSERT_TRUE(tap(button->gameObject())) << c.button;
+        EXPECT_EQ(rows(), c.listed) << c.button;
+        EXPECT_EQ(total(), c.total) << c.button;
+    }
 }
 
 }  // namespace

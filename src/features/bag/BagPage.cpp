@@ -59,7 +59,10 @@ CORV_TYPE(BagPage, PageBase, Field("Toggles", &BagPage::Toggles), Field("ComptTi
           Field("emptybg", &BagPage::emptybg), Field("StoreHouseList", &BagPage::StoreHouseList),
           Field("QualTogs", &BagPage::QualTogs), Field("sale_Item", &BagPage::sale_Item),
           Field("saleParent", &BagPage::saleParent), Field("saleprice", &BagPage::saleprice),
-          Field("iconType", &BagPage::iconType), Field("tipsbg", &BagPage::tipsbg), Field("tips_text", &BagPage::tips_text));
+          Field("iconType", &BagPage::iconType), Field("tipsbg", &BagPage::tipsbg),
+          Field("tips_text", &BagPage::tips_text),
+          engine::Method("OnClickSaleType", static_cast<void (BagPage::*)()>(&BagPage::OnClickSaleType)),
+          engine::Method("CheckSaleCheckValue", &BagPage::CheckSaleCheckValue));
 
 namespace {
 

@@ -174,7 +174,8 @@ public:
 
     // Sale half.
     void OnClickOpenSale();
-    // The kind by the name of the button just pressed.
+    // A kind button of the template: the kind by the name of the button just pressed.
+    void OnClickSaleType();
     void OnClickSaleType(const std::string& buttonName);
     void UpdateSaleType();
     void AutoPutItem();

@@ -9,6 +9,7 @@
 #include "common/TimerManager.h"
 #include "config/GeneralValues.h"
 #include "config/tables/T_base_item.h"
+#include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
@@ -99,8 +100,16 @@ void BagPage::OnClickOpenSale() {
     if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayUIJMTY1();
 }
 
+void BagPage::OnClickSaleType() {
+    CORV_HOTFIX_HOOK(void, "__BagPage__OnClickSaleType_Void__Delegate", this);
+    if (!UIButton::current) {
+        engine::LogError("sale kind: no button was pressed");
+        return;
+    }
+    OnClickSaleType(UIButton::current->gameObject()->name());
+}
+
 void BagPage::OnClickSaleType(const std::string& buttonName) {
-    CORV_HOTFIX_HOOK(void, "__BagPage__OnClickSaleType_Void__Delegate", this, buttonName);
     if (buttonName == "Toggle_blue_equip") _currentSaleType = SaleItemEnum::EQUIP;
     else if (buttonName == "Toggle_blue_diamond") _currentSaleType = SaleItemEnum::DIAMOND;
     else if (buttonName == "Toggle_blue_book") _currentSaleType = SaleItemEnum::BOOK;
