@@ -1,0 +1,65 @@
+// The built game_client on map 1 on its virtual clock against the login service and the bag
+// session: a blood-pool potion whose use would overflow the pool, used from its tip, asks
+// first; the question stays open and its confirmation sends the use of one potion.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/BagSession.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/WorldSession.h"
+#include "protocol/proto/role.pb.h"
+
+// Its own namespace: the unity build joins this file with the other roads of the folder.
+namespace bag_use_road {
+
+using e2e::Node;
+using peers::BagSession;
+
+constexpr int64_t kServerMs = 1767225600000LL;
+// The demo's blood-pool potion adds 1,000,000 to a pool of at most 30,000,000.
+constexpr int32_t kPotion = 9101, kPool = 29500000;
+
+class BagUseRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.withServerTime = true;
+        role.fillProperty = [](Com::Message::PlayerPropertyMsg& property) { property.set_bloodpool(kPool); };
+        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
+        peers::WorldSession::Install(game);
+        BagSession::Layout layout;
+        layout.bagSize = 20;
+        layout.stacks = {{301, kPotion, 2}};
+        BagSession::Install(game, [] { return kServerMs; }, layout, {});
+    }
+};
+
+TEST_F(BagUseRoad, ABloodPoolPotionThatWouldOverflowAsksAndItsConfirmationUsesOne) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("blood_pool_use.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+
+    // The tip's use asks with the pool's question.
+    const std::string dialog = Node(screens[0], "ToolDialogTip");
+    ASSERT_FALSE(dialog.empty()) << "the question is open\n" << screens[0];
+    EXPECT_NE(dialog.find("使用后血池将超出上限，超出部分将被浪费，是否继续使用？"), std::string::npos) << dialog;
+    EXPECT_EQ(Node(screens[0], "ToolUseItems"), "") << "the use dialog itself is closed\n" << screens[0];
+
+    // Confirmed: one use request in all, stack 301, one potion, the experience choice 1 (every frame of
+    // the client is read once its link is gone).
+    ASSERT_TRUE(game.WaitForClientGone(std::chrono::seconds(30)));
+    std::vector<std::vector<uint8_t>> uses;
+    for (const auto& f : game.Received())
+        if (f.id == BagSession::kUseBackPackItem) uses.push_back(f.payload);
+    ASSERT_EQ(uses.size(), 1u) << err;
+    EXPECT_EQ(uses[0], (std::vector<uint8_t>{0x08, 0xAD, 0x02, 0x10, 0x01, 0x20, 0x01}));
+    EXPECT_EQ(Node(screens[1], "ToolDialogTip"), "") << "the question is closed\n" << screens[1];
+}
+
+}  // namespace bag_use_road
