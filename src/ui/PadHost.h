@@ -37,13 +37,14 @@ struct PadPlayerFacts {
 
 // The text-link dispatcher as the layers below it reach it: a link string with an optional
 // action (handed to "openui" links only) and an open type, or a row of the link table by id.
-// Callers that only have the text form may set it with a two-argument function; calls on an
-// empty hook do nothing and answer false.
+// Both forms answer whether the link ran: false for a link the dispatcher could not run (it logs
+// why). Callers that only have the text form may set it with a two-argument function; calls on
+// an empty hook do nothing and answer false.
 class PadLinkHook {
 public:
     using Action = std::function<void()>;
     using ByText = std::function<bool(const std::string&, Action, PadConst::OpenUiType)>;
-    using ById = std::function<void(int, Action, PadConst::OpenUiType)>;
+    using ById = std::function<bool(int, Action, PadConst::OpenUiType)>;
 
     PadLinkHook() = default;
     PadLinkHook& operator=(std::nullptr_t) {
@@ -84,8 +85,8 @@ public:
     bool operator()(const std::string& url, Action action, PadConst::OpenUiType type) const {
         return byText_ ? byText_(url, std::move(action), type) : false;
     }
-    void operator()(int linkId, Action action, PadConst::OpenUiType type) const {
-        if (byId_) byId_(linkId, std::move(action), type);
+    bool operator()(int linkId, Action action, PadConst::OpenUiType type) const {
+        return byId_ ? byId_(linkId, std::move(action), type) : false;
     }
 
 private:

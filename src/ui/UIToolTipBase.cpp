@@ -506,9 +506,17 @@ void UIToolTipBase::OnEnable() { TellBackModel(false); }
 void UIToolTipBase::OnDisable() { TellBackModel(true); }
 
 void UIToolTipBase::TellBackModel(bool showParticles) {
+    // The model behind the tip: the bag's while the bag shows, else the G-hua panel's while that shows.
+    GUIManager* gui = GUIManager::Instance();
+    if (!gui) return;
     const TipServices& s = TipServices::Get();
-    if (!s.tipBackModel) return;
-    if (engine::Ref<GuiModelBag> model = s.tipBackModel()) model->ShowLoadEquipParticle(showParticles);
+    engine::Ref<GuiModelBag> model;
+    if (gui->GetPanelIsShowByName("pad_bag")) {
+        if (s.tipBackModel) model = s.tipBackModel();
+    } else if (gui->GetPanelIsShowByName("pad_ghua")) {
+        if (s.ghuaBackModel) model = s.ghuaBackModel();
+    }
+    if (model) model->ShowLoadEquipParticle(showParticles);
 }
 
 engine::Ref<UIToolTipBase_lable> UIToolTipBase::AddRow(engine::Ref<engine::Transform> parent, const std::string& left,

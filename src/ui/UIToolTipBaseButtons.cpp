@@ -87,9 +87,11 @@ void ClickSound() {
     if (PadHost::PlayUISound) PadHost::PlayUISound();
 }
 
-void RunLink(const std::string& url) {
-    if (PadHost::Linkfun) PadHost::Linkfun(url, PadConst::OpenUiType::OPENTYPE_DEFAULT);
-    else engine::LogError("item tip: no link dispatcher for " + url);
+// Both forms answer whether the link ran; the dispatcher logs why one did not.
+bool RunLink(const std::string& url) {
+    if (PadHost::Linkfun) return PadHost::Linkfun(url, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+    engine::LogError("item tip: no link dispatcher for " + url);
+    return false;
 }
 
 const T_base_link* LinkRow(int id) {
@@ -97,9 +99,16 @@ const T_base_link* LinkRow(int id) {
     return links ? links->Dic.Get(id) : nullptr;
 }
 
-void RunLinkId(int id) {
-    if (const T_base_link* row = LinkRow(id)) RunLink(row->LINK);
-    else engine::LogError("item tip: no link row " + std::to_string(id));
+// A link-table row goes to the dispatcher by id: the row holds label markup, not a link string.
+bool RunLinkId(int id) {
+    if (PadHost::Linkfun) return PadHost::Linkfun(id, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+    engine::LogError("item tip: no link dispatcher for link row " + std::to_string(id));
+    return false;
+}
+
+// A button whose link did not run leaves the tip open: nothing happened that closing would confirm.
+void KeptOpen(const char* button) {
+    engine::LogWarning(std::string("item tip: the ") + button + " link did not run; the tip stays open");
 }
 
 void Send(const google::protobuf::Message& msg) {
@@ -436,15 +445,15 @@ void UIToolTipBase::OnClickGouMai() {
     CORV_HOTFIX_HOOK(void, "__UIToolTipBase__OnClickGouMai_Void__Delegate", this);
     if (RefusedInCrossServer()) return;
     if (!_currentBagItem || !_currentBagItem->ItemConfig) return;
+    bool ran = false;
     if (_currentBagItem->fashionConfig && LinkRow(_currentBagItem->fashionConfig->LINK_ID)) {
-        RunLinkId(_currentBagItem->fashionConfig->LINK_ID);
-        CloseTips();
-        return;
+        ran = RunLinkId(_currentBagItem->fashionConfig->LINK_ID);
+    } else {
+        const int link = _currentBagItem->ItemConfig->LINK;
+        ran = LinkRow(link) ? RunLinkId(link) : RunLink("openui_shop_0");
     }
-    const int link = _currentBagItem->ItemConfig->LINK;
-    if (LinkRow(link)) RunLinkId(link);
-    else RunLink("openui_shop_0");
-    CloseTips();
+    if (ran) CloseTips();
+    else KeptOpen("buy");
 }
 
 void UIToolTipBase::OnClickChuGui() {
@@ -495,8 +504,12 @@ void UIToolTipBase::OnClickPutOnEquipment() {
     if (r && (p == PositionType::Bag || p == PositionType::SuitBag || p == PositionType::SignetBag)) {
         if (IsGloveRune(*r)) {
             GUIManager* gui = GUIManager::Instance();
-            if (gui && gui->GetPanelIsShowByName("pad_glove")) Post(kEquipRune, item->PlayerBackpackID);
-            else RunLinkId(931);
+            if (gui && gui->GetPanelIsShowByName("pad_glove")) {
+                Post(kEquipRune, item->PlayerBackpackID);
+            } else if (!RunLinkId(931)) {
+                KeptOpen("glove rune");
+                return;
+            }
         } else {
             const int slot = p == PositionType::Bag ? SvrPos(r->SUB_TYPE, false) : SvrPos(r->SUB_TYPE, true);
             const int type = p == PositionType::SuitBag ? 1 : p == PositionType::SignetBag ? 2 : 0;
@@ -541,8 +554,8 @@ void UIToolTipBase::OnClickPlayerShop() {
     CORV_HOTFIX_HOOK(void, "__UIToolTipBase__OnClickPlayerShop_Void__Delegate", this);
     if (RefusedInCrossServer()) return;
     ClickSound();
-    RunLinkId(365);
-    CloseTips();
+    if (RunLinkId(365)) CloseTips();
+    else KeptOpen("player shop");
 }
 
 void UIToolTipBase::OnClickFenJie() {
@@ -589,7 +602,10 @@ void UIToolTipBase::OnClickChaiJie() {
 void UIToolTipBase::OnClickGhuaBtn() {
     CORV_HOTFIX_HOOK(void, "__UIToolTipBase__OnClickGhuaBtn_Void__Delegate", this);
     if (RefusedInCrossServer()) return;
-    RunLinkId(904);
+    if (!RunLinkId(904)) {
+        KeptOpen("G book");
+        return;
+    }
     HidePetHelp();
 }
 

@@ -27,6 +27,9 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeInfo.h"
 #include "engine/object/TypeRegistry.h"
+#include "features/ghua/GhuaLinks.h"
+#include "features/ghua/panel/Pad_Ghua.h"
+#include "hotfix/FillSlot.h"
 #include "items/BagItem.h"
 #include "items/GuiBagItem.h"
 #include "items/ItemLinks.h"
@@ -536,6 +539,52 @@ TEST_F(ItemTip, ListedMountPlaysFasterForOneSecond) {
     EXPECT_FLOAT_EQ(animator->speed, 1.0f);
     engine::DestroyImmediate(engine::Ref<engine::Object>(mount));
     Tavik::Util::TimerHeap::Reset();
+}
+
+// While the tip shows, the model of the panel behind it hides its equipment particles, and it
+// shows them again when the tip closes: the bag's model while the bag shows, else the G-hua
+// panel's model (through the panel's own hook) while that panel shows, else no model.
+TEST_F(ItemTip, TheModelBehindTheTipIsTheBagsElseTheGhuaPanelsWhileEachShows) {
+    constexpr const char* kParticles = "__GuiModelBag__ShowLoadEquipParticle_Boolean_Void__Delegate";
+    auto root = engine::GameObject::Create("UIRoot");
+    auto gui = root->AddComponent<GUIManager>();
+    auto bagGo = engine::GameObject::Create("Pad_Bag");
+    gui->pad_Bag = bagGo->AddComponent<PadBase>();
+    auto bagModelGo = engine::GameObject::Create("BagModel");
+    const engine::Ref<GuiModelBag> bagModel = bagModelGo->AddComponent<GuiModelBag>();
+    TipServices::Get().tipBackModel = [bagModel] { return bagModel; };
+    auto ghuaGo = engine::GameObject::Create("Pad_GHua");
+    ghuaGo->SetActive(false);
+    engine::Ref<Pad_Ghua> ghua = ghuaGo->AddComponent<Pad_Ghua>();
+    auto ghuaModelGo = engine::GameObject::Create("PlayerMode");
+    ghua->PlayerMode = ghuaModelGo->AddComponent<GuiModelBag>();
+    gui->_pad_GHua = ghua;
+    InstallGhuaLinks();
+    std::vector<std::string> told;
+    const void* bagAt = bagModel.get();
+    const void* ghuaAt = ghua->PlayerMode.get();
+    ASSERT_TRUE(hotfix::FillSlot<void(void*, bool)>(kParticles, [&](void* model, bool show) {
+        told.push_back(std::string(model == bagAt ? "bag" : model == ghuaAt ? "ghua" : "other") + (show ? " show" : " hide"));
+    }));
+    struct Case {
+        bool bagShown, ghuaShown;
+        std::vector<std::string> told;
+    };
+    // A panel that shows hides the others, so at most one of the two shows.
+    for (const Case& c : {Case{true, false, {"bag hide", "bag show"}}, Case{false, true, {"ghua hide", "ghua show"}},
+                          Case{false, false, {}}}) {
+        bagGo->SetActive(false);
+        ghuaGo->SetActive(false);
+        bagGo->SetActive(c.bagShown);
+        ghuaGo->SetActive(c.ghuaShown);
+        tip->Show(nullptr, false, false);
+        told.clear();
+        tip->Show(Item(1001, PositionType::Bag), true, false);
+        tip->Show(nullptr, false, false);
+        EXPECT_EQ(told, c.told) << "bag shown " << c.bagShown << ", G-hua shown " << c.ghuaShown;
+    }
+    hotfix::ClearSlot(kParticles);
+    for (auto* go : {&ghuaModelGo, &ghuaGo, &bagModelGo, &bagGo, &root}) engine::DestroyImmediate(engine::Ref<engine::Object>(*go));
 }
 
 // While the look-info panel shows another player, that player's slot records give the forge

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "common/CorvEventFrame/KrellBase.h"
+#include "common/CorvEventFrame/MsgBase.h"
+#include "common/CorvEventFrame/UIBase.h"
 #include "common/GameTexts.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_common_constant_ext.h"
@@ -18,6 +21,7 @@
 #include "config/tables/T_base_stone_cuiqu.h"
 #include "config/tables/T_base_suit.h"
 #include "config_tables/TableFixture.h"
+#include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
@@ -28,7 +32,9 @@
 #include "protocol/proto/equip.pb.h"
 #include "protocol/proto/equip_slot_records.pb.h"
 #include "protocol/proto/pet.pb.h"
+#include "resources/downloads/LoadResPanelState.h"
 #include "ui/PadHost.h"
+#include "ui/links/TextLinks.h"
 #include "ui/UIToolRightBottonTip.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/tips/UIToolDialogTip.h"
@@ -330,6 +336,64 @@ TEST_F(EquipTip, PuttingOnSendsTheSlotOfThePlaceAndAPetFirstForSlotEighteen) {
     EXPECT_EQ(sent, (std::vector<std::string>{"Com.Message.C_PET_PUTON"}));
     EXPECT_EQ(putOns, (std::vector<PutOn>{{63, 18, 0}}));
     EXPECT_FALSE(tip->gameObject()->activeSelf());
+}
+
+// The panel requests the link openers post on the UI bus: the market, the glove panel, the G-hua panel.
+class OpenRequests : public CorvEventFrame::KrellBase {
+public:
+    static constexpr uint16_t kIds[] = {39029, 39042, 39054};
+    OpenRequests() { CorvEventFrame::UIBase::RegistSelf(this, kIds); }
+    ~OpenRequests() override { CorvEventFrame::UIBase::UnRegistSelf(this, kIds); }
+    void ProcessEvent(CorvEventFrame::MsgBase& msg) override { ids.push_back(msg.msgId); }
+    std::vector<uint16_t> ids;
+};
+
+// The link buttons hand their link-table row to the real dispatcher: the row's link reaches its
+// panel's opener and the tip closes. A row the dispatcher cannot run leaves the tip open, opens
+// nothing and is logged.
+TEST_F(EquipTip, LinkButtonsOpenTheirRowsPanelAndARowThatCannotRunKeepsTheTipOpen) {
+    const auto savedGate = PadHost::CheckOpenCondition;
+    InstallTextLinks();
+    OpenRequests requests;
+    Store<T_base_general>("generalContainer", "KEY,VALUE\ng_level_open,0\n");
+    Store<T_base_item>("ItemContainer", "ITEM_ID,TYPE,SUB_TYPE,LINK\n1101,1000,0,365\n1102,6000,100,0\n1103,13000,13100,0\n");
+    using Action = void (UIToolTipBase::*)();
+    struct Case {
+        const char* button;
+        Action action;
+        int item;
+        PositionType place;
+        const char* link;
+        uint16_t request;
+    };
+    const Case cases[] = {
+        {"buy", &UIToolTipBase::OnClickGouMai, 1101, PositionType::Bag, "openui_market_1", 39029},
+        {"player shop", &UIToolTipBase::OnClickPlayerShop, 1101, PositionType::Bag, "openui_market_1", 39029},
+        {"G book", &UIToolTipBase::OnClickGhuaBtn, 1102, PositionType::Body, "openui_ghua", 39054},
+        {"glove rune", &UIToolTipBase::OnClickPutOnEquipment, 1103, PositionType::Bag, "openui_glove", 39042},
+    };
+    // Rows as the link table ships them, then rows that lost their "url=" marks.
+    for (const bool marked : {true, false}) {
+        auto row = [marked](int id, const std::string& link) {
+            return std::to_string(id) + ",n," + (marked ? "[url=" + link + "][/url]" : link) + "\n";
+        };
+        Store<T_base_link>("LinkContainer", "LINL_ID,NAME,LINK\n" + row(365, "openui_market_1") + row(904, "openui_ghua") +
+                                                row(931, "openui_glove"));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.button) + (marked ? " marked" : " unmarked"));
+            tip->Show(Item(c.item, c.place), true, true);
+            requests.ids.clear();
+            LoadResPanelState::currentDownLoadKey.clear();
+            engine::LogCapture log;
+            (tip.get()->*c.action)();
+            EXPECT_EQ(LoadResPanelState::currentDownLoadKey, marked ? c.link : "");
+            EXPECT_EQ(requests.ids, marked ? std::vector<uint16_t>{c.request} : std::vector<uint16_t>{});
+            EXPECT_EQ(tip->gameObject()->activeSelf(), !marked);
+            EXPECT_EQ(log.ContainsAt(engine::LogLevel::Error, "holds no \"url=\""), !marked);
+        }
+    }
+    EXPECT_TRUE(putOns.empty());
+    PadHost::CheckOpenCondition = savedGate;
 }
 
 TEST_F(EquipTip, TheSourcePageShowsOneRowPerKnownLinkAndLink445TakesTheItemId) {

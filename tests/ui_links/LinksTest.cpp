@@ -42,6 +42,7 @@
 #include "features/trial/Pad_HeroTestData.h"
 #include "features/role/RoleInfo.h"
 #include "features/task/MissionData.h"
+#include "hotfix/FillSlot.h"
 #include "hotfix/ILHFieldDelegateName.h"
 #include "hotfix/Slot.h"
 #include "features/tutorial/Pad_Tutorial.h"
@@ -54,6 +55,7 @@
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/links/TextLinks.h"
+#include "ui/tips/FeatureTipCalls.h"
 #include "ui/links/UrlTrigger.h"
 #include "uikit/UICamera.h"
 #include "uikit/UILabel.h"
@@ -202,6 +204,13 @@ struct OpenerSpy final
     }
 };
 
+// The item tip as the dispatcher closes it: a close hides it.
+class FakeItemTip : public engine::Behaviour, public ItemTipCalls {
+public:
+    void Show(BagItemPtr, bool isShow, bool) override { gameObject()->SetActive(isShow); }
+    void ShowCompareItem(BagItemPtr, BagItemPtr) override {}
+};
+
 const AIActCrossMapMove* Move(const BaseAI* a) { return dynamic_cast<const AIActCrossMapMove*>(a); }
 
 // A label carrying a text-link component, as the label templates of tasks and chat lines do.
@@ -284,35 +293,76 @@ TEST_F(Links, ALabelThatOpensChatRunsNoLink) {
     engine::DestroyImmediate(engine::Ref<engine::Object>(parent));
 }
 
-TEST_F(Links, KeywordsStopAutoPlayExceptTheFourThatKeepIt) {
+// A link nobody can run (an unknown keyword, label markup handed over whole, an empty string)
+// answers false with a logged error and changes nothing: no stop, no download key, the item tip
+// stays open.
+TEST_F(Links, KeywordsStopAutoPlayExceptTheFourThatKeepItAndUnknownOnesRunNothing) {
     struct Case {
         const char* url;
-        bool stops;
+        bool runs, stops;
     } cases[] = {
-        {"openui_bag_0", false}, {"UseItem_5", false},  {"ApplyTeam_9001", false}, {"OpenBuyGoldTool", false},
-        {"transnpc_3", true},    {"Asksell_1", true},   {"unknownword", true},     {"", true},
+        {"openui_bag_0", true, false},  {"UseItem_5", true, false},  {"ApplyTeam_9001", true, false},
+        {"OpenBuyGoldTool", true, false}, {"transnpc_3", true, true},
+        {"Asksell_1", false, false},    {"unknownword", false, false}, {"", false, false},
+        {"[url=openui_bag_0][/url]", false, false},
     };
+    auto tipGo = engine::GameObject::Create("ToolTipItem");
+    tips->ToolTipItem = tipGo->AddComponent<FakeItemTip>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
+        engine::LogCapture log;
         ui.stops = 0;
-        EXPECT_TRUE(UrlTrigger::Linkfun(std::string(c.url), {}, OT::OPENTYPE_DEFAULT));
+        LoadResPanelState::currentDownLoadKey = "before";
+        EXPECT_EQ(UrlTrigger::Linkfun(std::string(c.url), {}, OT::OPENTYPE_DEFAULT), c.runs);
         EXPECT_EQ(ui.stops, c.stops ? 1 : 0);
-        EXPECT_EQ(LoadResPanelState::currentDownLoadKey, c.url);
+        EXPECT_EQ(LoadResPanelState::currentDownLoadKey, c.runs ? c.url : "before");
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), c.runs ? 0u : 1u);
+        EXPECT_EQ(tips->ToolTipItem->gameObject()->activeSelf(), !c.runs) << "a link that runs closes the item tip";
+        tipGo->SetActive(true);
     }
+    tips->ToolTipItem = engine::Ref<engine::Behaviour>();
+    engine::DestroyImmediate(engine::Ref<engine::Object>(tipGo));
     ui.stops = 0;
     EXPECT_FALSE(UrlTrigger::Linkfun(static_cast<const char*>(nullptr), {}, OT::OPENTYPE_DEFAULT));
     EXPECT_EQ(ui.stops, 0);
 }
 
+// The script layer's extension point may take a keyword the table does not hold; its answer is
+// the dispatcher's, after the steps every link takes.
+TEST_F(Links, TheScriptLayerTakesUnknownKeywordsThroughItsExtensionPoint) {
+    constexpr const char* kExtension =
+        "__UrlTrigger__ExtralLinkFunc_String_String_OpenUiType_String[]_Boolean__Delegate";
+    using Shape = bool(void*, std::string, std::string, PadConst::OpenUiType, std::vector<std::string>);
+    std::vector<std::string> taken;
+    bool answer = true;
+    ASSERT_TRUE(hotfix::FillSlot<Shape>(kExtension, [&](void*, std::string key, std::string url, PadConst::OpenUiType,
+                                                        std::vector<std::string> pieces) {
+        taken.push_back(key + "|" + url + "|" + std::to_string(pieces.size()));
+        return answer;
+    }));
+    engine::LogCapture log;
+    EXPECT_TRUE(UrlTrigger::Linkfun("scriptword_1_2", {}, OT::OPENTYPE_DEFAULT));
+    EXPECT_EQ(ui.stops, 1);
+    EXPECT_EQ(LoadResPanelState::currentDownLoadKey, "scriptword_1_2");
+    answer = false;
+    EXPECT_FALSE(UrlTrigger::Linkfun("scriptword", {}, OT::OPENTYPE_DEFAULT));
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "did not take"));
+    hotfix::ClearSlot(kExtension);
+    EXPECT_EQ(taken, (std::vector<std::string>{"scriptword|scriptword_1_2|3", "scriptword|scriptword|1"}));
+}
+
+// An abandoned link did not run: the steps before the read stay done, the answer is false.
 TEST_F(Links, AStrictPieceMissingAbandonsTheActionAfterTheStop) {
     engine::LogCapture log;
-    EXPECT_TRUE(UrlTrigger::Linkfun("MoveToBoss_53003_100", {}, OT::OPENTYPE_DEFAULT));
+    EXPECT_FALSE(UrlTrigger::Linkfun("MoveToBoss_53003_100", {}, OT::OPENTYPE_DEFAULT));
     EXPECT_EQ(ui.stops, 1);
     EXPECT_TRUE(Acts().empty());
     EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "MoveToBoss"));
     log.Clear();
-    EXPECT_TRUE(UrlTrigger::Linkfun("MoveToBoss_53003_x_7", {}, OT::OPENTYPE_DEFAULT));
+    EXPECT_FALSE(UrlTrigger::Linkfun("MoveToBoss_53003_x_7", {}, OT::OPENTYPE_DEFAULT));
     EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "not a number"));
+    // The next link answers for itself.
+    EXPECT_TRUE(UrlTrigger::Linkfun("MoveToBoss_53003_100_200", {}, OT::OPENTYPE_DEFAULT));
 }
 
 TEST_F(Links, OpenTypeAndTheHostHook) {
@@ -324,15 +374,22 @@ TEST_F(Links, OpenTypeAndTheHostHook) {
     PadHost::IsShowApp = false;
 
     // The host hook reaches the dispatcher by text and by link-table row.
-    Store<T_base_link>("LinkContainer", "LINL_ID,NAME,LINK,TYPE,DES\n308,a,[url=openui_pet][/url],0,\n");
+    Store<T_base_link>("LinkContainer",
+                       "LINL_ID,NAME,LINK,TYPE,DES\n308,a,[url=openui_pet][/url],0,\n310,b,openui_pet,0,\n"
+                       "311,c,[url=openui-pet][/url],0,\n");
     ASSERT_TRUE(PadHost::Linkfun);
     EXPECT_TRUE(PadHost::Linkfun("MoveToPos", OT::OPENTYPE_DEFAULT));
     EXPECT_EQ(LoadResPanelState::currentDownLoadKey, "MoveToPos");
-    PadHost::Linkfun(308, {}, OT::OPENTYPE_DEFAULT);
+    EXPECT_TRUE(PadHost::Linkfun(308, {}, OT::OPENTYPE_DEFAULT));
     EXPECT_EQ(LoadResPanelState::currentDownLoadKey, "openui_pet");
-    LoadResPanelState::currentDownLoadKey.clear();
-    PadHost::Linkfun(309, {}, OT::OPENTYPE_DEFAULT);  // no row: nothing runs
-    EXPECT_EQ(LoadResPanelState::currentDownLoadKey, "");
+    // No row, a row without "url=", a row whose keyword is unknown: nothing runs, each logged.
+    for (int id : {309, 310, 311}) {
+        engine::LogCapture log;
+        LoadResPanelState::currentDownLoadKey.clear();
+        EXPECT_FALSE(PadHost::Linkfun(id, {}, OT::OPENTYPE_DEFAULT)) << id;
+        EXPECT_EQ(LoadResPanelState::currentDownLoadKey, "") << id;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u) << id;
+    }
 }
 
 TEST_F(Links, MovementLinksPushCrossMapMoves) {

@@ -38,12 +38,18 @@ TEST(DemoLinkRows, SourcesNameLinkRowsAndLinksNamePanelKeys) {
             EXPECT_TRUE(id == "0" || links->Dic.Get(std::stoi(id))) << item << " names link " << id;
     }
     const auto keys = UrlTriggerOpeners::PanelKeys();
-    for (int32_t id : {12, 37, 445, 500, 501, 502}) {
-        const std::string& markup = links->Dic.Get(id)->LINK;
+    // The item tip's own rows: the player shop (365), the G book (904) and the glove rune (931).
+    const std::pair<int32_t, const char*> rows[] = {{12, ""},  {37, ""},        {445, ""},     {500, ""},     {501, ""},
+                                                    {502, ""}, {365, "market"}, {904, "ghua"}, {931, "glove"}};
+    for (const auto& [id, wanted] : rows) {
+        const T_base_link* row = links->Dic.Get(id);
+        ASSERT_NE(row, nullptr) << id;
+        const std::string& markup = row->LINK;
         ASSERT_EQ(markup.rfind("[url=openui_", 0), 0u) << id;
         const std::string link = markup.substr(5, markup.find(']') - 5);
         const std::string key = link.substr(7, link.find('_', 7) - 7);
         EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << id << " " << key;
+        if (*wanted) EXPECT_EQ(key, wanted) << id;
     }
 }
 

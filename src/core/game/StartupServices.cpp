@@ -11,6 +11,7 @@
 #include "features/bag/BagLinks.h"
 #include "features/equip/EquipLinks.h"
 #include "features/fish/FishLinks.h"
+#include "features/ghua/GhuaLinks.h"
 #include "features/glove/GloveLinks.h"
 #include "features/guild/GuildLinks.h"
 #include "features/guild/panels/GuildPanelLinks.h"
@@ -73,6 +74,7 @@ void StartupServices::Install() {
     InstallHolySuitLinks();
     InstallTailLinks();
     InstallGloveLinks();
+    InstallGhuaLinks();
     InstallRoleLinks();
     InstallInstanceLinks();
     InstallSocialLinks();

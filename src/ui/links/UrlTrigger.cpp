@@ -21,6 +21,8 @@
 #include "features/social/template_mainchat.h"
 #include "features/task/MissionPosts.h"
 #include "hotfix/Hook.h"
+#include "hotfix/ILHFieldDelegateName.h"
+#include "hotfix/Slot.h"
 #include "resources/downloads/LoadResPanelState.h"
 #include "ui/DataRedCheckCommonds.h"
 #include "ui/UIToolTipManager.h"
@@ -41,6 +43,17 @@ CORV_TYPE(UrlTrigger, engine::Behaviour, Field("IsTriggerOnClickEmpty", &UrlTrig
 namespace {
 
 constexpr uint16_t kStopAutoGame = 39146;
+
+// Set when the running link is abandoned; Linkfun reads and restores it around each action, so
+// a link run from inside another keeps its own answer.
+bool gAbandoned = false;
+
+// The script layer may take links the keyword table does not hold (its extension point).
+bool ScriptTakesLinks() {
+    static hotfix::Slot* const slot = hotfix::ILHFieldDelegateName::Find(
+        "__UrlTrigger__ExtralLinkFunc_String_String_OpenUiType_String[]_Boolean__Delegate");
+    return slot && slot->filled();
+}
 
 // One call of a keyword's action: everything the dispatcher hands over.
 struct LinkCall {
@@ -152,10 +165,15 @@ UrlTrigger::Pieces UrlTrigger::Split(const std::string& url) {
     }
 }
 
+void UrlTriggerOpeners::Abandon(const std::string& why) {
+    gAbandoned = true;
+    engine::LogError(why);
+}
+
 std::optional<int> UrlTrigger::StrictInt(const Pieces& pieces, size_t index) {
     if (index >= pieces.size()) {
-        engine::LogError("text link " + (pieces.empty() ? std::string() : pieces[0]) + ": piece " +
-                         std::to_string(index) + " is missing; the link is abandoned");
+        Abandon("text link " + (pieces.empty() ? std::string() : pieces[0]) + ": piece " + std::to_string(index) +
+                " is missing; the link is abandoned");
         return std::nullopt;
     }
     const std::string& s = pieces[index];
@@ -165,8 +183,8 @@ std::optional<int> UrlTrigger::StrictInt(const Pieces& pieces, size_t index) {
     int v = 0;
     const auto [p, ec] = std::from_chars(b, e, v);
     if (b == e || ec != std::errc() || p != e) {
-        engine::LogError("text link " + pieces[0] + ": piece " + std::to_string(index) + " \"" + s +
-                         "\" is not a number; the link is abandoned");
+        Abandon("text link " + pieces[0] + ": piece " + std::to_string(index) + " \"" + s +
+                "\" is not a number; the link is abandoned");
         return std::nullopt;
     }
     return v;
@@ -261,8 +279,17 @@ bool UrlTrigger::Linkfun(const char* url, Action action, OpenUiType isFromHeadMe
 bool UrlTrigger::Linkfun(const std::string& url, Action action, OpenUiType isFromHeadMenu) {
     CORV_HOTFIX_HOOK(bool, "__UrlTrigger__Linkfun_String_Action_OpenUiType_Boolean__Delegate", nullptr, url, action,
                      isFromHeadMenu);
-    LoadResPanelState::currentDownLoadKey = url;
     const Pieces pieces = Split(url);
+    const Keyword* k = FindKeyword(pieces[0]);
+    // A link nobody can run (label markup handed over whole among them) is refused before
+    // anything changes: auto-play goes on, the item tip stays, and the caller is told.
+    if (!k && !ScriptTakesLinks()) {
+        engine::LogError(url.empty() ? std::string("text link: the link string is empty; nothing runs")
+                                     : "text link \"" + url + "\": no action for the keyword \"" + pieces[0] +
+                                           "\"; nothing runs");
+        return false;
+    }
+    LoadResPanelState::currentDownLoadKey = url;
     const OpenUiType openType = InitOpenType(isFromHeadMenu);
     if (std::find(DontStopUrl.begin(), DontStopUrl.end(), pieces[0]) == DontStopUrl.end()) {
         if (AImgr* ai = AImgr::MajorAI()) ai->stop();
@@ -270,27 +297,43 @@ bool UrlTrigger::Linkfun(const std::string& url, Action action, OpenUiType isFro
     }
     CloseItemTip();
     if (ExtralLinkFunc(pieces[0], url, openType, pieces)) return true;
-    const Keyword* k = FindKeyword(pieces[0]);
-    if (!k) return true;
+    if (!k) {
+        engine::LogError("text link \"" + url + "\": the script layer did not take the keyword \"" + pieces[0] +
+                         "\"; nothing runs");
+        return false;
+    }
+    const bool outer = gAbandoned;
+    gAbandoned = false;
+    bool ran = true;
     // The actions read pieces defensively; an exception from what they call ends the link,
     // never the caller.
     try {
         k->run(LinkCall{url, action, openType, pieces});
     } catch (const std::exception& e) {
         engine::LogError("text link " + url + " failed: " + e.what());
+        ran = false;
     }
-    return true;
+    ran = ran && !gAbandoned;
+    gAbandoned = outer;
+    return ran;
 }
 
-void UrlTrigger::Linkfun(int linkid, Action action, OpenUiType isFromHeadMenu) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__Linkfun_Int32_Action_OpenUiType_Void__Delegate", nullptr, linkid, action,
+bool UrlTrigger::Linkfun(int linkid, Action action, OpenUiType isFromHeadMenu) {
+    CORV_HOTFIX_HOOK(bool, "__UrlTrigger__Linkfun_Int32_Action_OpenUiType_Boolean__Delegate", nullptr, linkid, action,
                      isFromHeadMenu);
     const auto* table = LoadConfigManager::LinkContainer;
     const T_base_link* row = table ? table->Dic.Get(linkid) : nullptr;
-    if (!row) return;
+    if (!row) {
+        engine::LogError("text link: the link table has no row " + std::to_string(linkid) + "; nothing runs");
+        return false;
+    }
     std::optional<std::string> link = FirstLinkOf(row->LINK);
-    if (!link) return;
-    Linkfun(*link, std::move(action), isFromHeadMenu);
+    if (!link) {
+        engine::LogError("text link: row " + std::to_string(linkid) + " of the link table holds no \"url=\" (\"" +
+                         row->LINK + "\"); nothing runs");
+        return false;
+    }
+    return Linkfun(*link, std::move(action), isFromHeadMenu);
 }
 
 // ---------------------------------------------------------------- actions run here

@@ -59,10 +59,13 @@ public:
     static void ShowChatPanel(int chatType);
     static void InitDontStopUrl();
 
-    // The dispatcher. False only for a null link string.
+    // The dispatcher. False, logged, for a link it cannot run: a null or empty link string, a
+    // keyword nobody takes (label markup such as "[url=...]" included), a link abandoned at a
+    // strict read, an action that threw; a link-table row that is missing or holds no "url=".
+    // A keyword nobody takes changes nothing: auto-play keeps running and the item tip stays.
     static bool Linkfun(const std::string& url, Action action, OpenUiType isFromHeadMenu);
     static bool Linkfun(const char* url, Action action, OpenUiType isFromHeadMenu);
-    static void Linkfun(int linkid, Action action, OpenUiType isFromHeadMenu);
+    static bool Linkfun(int linkid, Action action, OpenUiType isFromHeadMenu);
     static OpenUiType InitOpenType(OpenUiType isFromHeadMenu);
     static bool ExtralLinkFunc(const std::string& keyStr, const std::string& url, OpenUiType isFromHeadMenu,
                                const Pieces& splitStr);

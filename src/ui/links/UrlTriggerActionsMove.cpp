@@ -180,7 +180,7 @@ void UrlTrigger::killmon(const Pieces& pieces) {
     } else {
         const std::vector<std::string> pos = Numbers(spot->POS, ",");
         if (pos.size() < 2) {
-            engine::LogError("text link killmon: spot " + pieces[2] + " has no position; the link is abandoned");
+            Abandon("text link killmon: spot " + pieces[2] + " has no position; the link is abandoned");
             return;
         }
         x = LenientInt(Pieces{pos[0]}, 0), y = LenientInt(Pieces{pos[1]}, 0);

@@ -70,7 +70,7 @@ void UrlTrigger::OpenuiFun(const std::string& url, Action action, OpenUiType isF
     CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenuiFun_String_Action_OpenUiType_String[]_Void__Delegate", nullptr, url,
                      action, isFromHeadMenu, splitStr);
     if (splitStr.size() < 2) {
-        engine::LogError("text link " + url + ": no panel key; the link is abandoned");
+        Abandon("text link " + url + ": no panel key; the link is abandoned");
         return;
     }
     const std::string key = splitStr[1];
@@ -88,7 +88,10 @@ void UrlTrigger::OpenuiFun(const std::string& url, Action action, OpenUiType isF
         CheckTip(pieces);
         return;
     }
-    OpenPanel(key, isFromHeadMenu, pieces, needBack);
+    if (!OpenPanel(key, isFromHeadMenu, pieces, needBack)) {
+        Abandon("text link " + url + ": no panel opens for the key \"" + key + "\"");
+        return;
+    }
     if (key == "skill" || key == "newskill")
         TimerManager::Main().doOnce(kFollowUpMs, common::Action::Static<&SkillFollowUp>());
     else if (key == "copymap")

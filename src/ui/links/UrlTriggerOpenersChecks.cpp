@@ -368,7 +368,7 @@ void UrlTriggerOpeners::OpenQuetion() {
 void UrlTriggerOpeners::OpenXiwangshu(const Pieces& pieces, bool needBack) {
     CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenXiwangshu_String[]_Boolean_Void__Delegate", nullptr, pieces, needBack);
     if (!Has(pieces, 2)) {
-        engine::LogError("link openui_xiwangshu without its value: abandoned");
+        Abandon("link openui_xiwangshu without its value: abandoned");
         return;
     }
     const int32_t n = Value(pieces, 2);
@@ -381,12 +381,12 @@ void UrlTriggerOpeners::OpenXiwangshu(const Pieces& pieces, bool needBack) {
 void UrlTriggerOpeners::OpenShowItem(const Pieces& pieces) {
     CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenShowItem_String[]_Void__Delegate", nullptr, pieces);
     if (!Has(pieces, 2)) {
-        engine::LogError("link openui_ShowItem without its item id: abandoned");
+        Abandon("link openui_ShowItem without its item id: abandoned");
         return;
     }
     const T_base_item* config = LoadConfigManager::GetItemBaseConfig(pieces[2]);
     if (!config) {
-        engine::LogErrorF("link openui_ShowItem: item {} is not in the item table; nothing shown", pieces[2]);
+        Abandon("link openui_ShowItem: item " + pieces[2] + " is not in the item table; nothing shown");
         return;
     }
     const int32_t id = Value(pieces, 2);

@@ -125,6 +125,8 @@ struct TipServices {
     // The character model of the open panel behind the tip whose equipment particles the tip
     // hides while it is shown (the bag's model); none when no such panel is open.
     std::function<engine::Ref<GuiModelBag>()> tipBackModel;
+    // The G-hua panel's character model (the tip's other back panel); none while the panel is not loaded.
+    std::function<engine::Ref<GuiModelBag>()> ghuaBackModel;
     // The main player's current appearance (EquipModelMgr.GetRightModelStyle); none without one.
     std::function<std::optional<ModelEquipInfo>()> mainPlayerLook;
     // The item sub types that show a model (Const.ShowModelSubtype) and the model-show ids whose
