@@ -1,6 +1,7 @@
 #include "world/scene/SceneDump.h"
 
 #include <string>
+#include <vector>
 
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_map.h"
@@ -8,10 +9,13 @@
 #include "engine/dump/DumpWriter.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/object/GameObject.h"
 #include "features/role/RoleInfo.h"
 #include "world/entity/PlayerManager.h"
+#include "world/effects/audio/AudioManager.h"
 #include "world/scene/Astar.h"
+#include "world/scene/BoxColliderTrigger.h"
 #include "world/scene/MapManager.h"
 #include "world/scene/SvrMapConfig.h"
 #include "world/scene/TerrainEffectManager.h"
@@ -19,6 +23,8 @@
 #include "world/scene/TaskTrigger.h"
 #include "world/scene/TerrainWorldManager.h"
 #include "world/scene/TextureMapManager.h"
+#include "world/scene/TriggerOnce.h"
+#include "world/scene/ViewVolumeTrigger.h"
 #include "world/scene/WeatherManger.h"
 #include "engine/object/Transform.h"
 
@@ -41,6 +47,25 @@ const char* EffectTypeName(eSceneEffectType t) {
         case eSceneEffectType::HomeDelivery: return "home";
     }
     return "?";
+}
+
+// How many of the entries are there and how many of those are hidden.
+template <class T, class Hidden>
+std::string Affected(const std::vector<engine::Ref<T>>& list, Hidden hidden) {
+    int present = 0, off = 0;
+    for (const auto& r : list) {
+        if (!r) continue;
+        ++present;
+        if (hidden(*r)) ++off;
+    }
+    return std::to_string(off) + "/" + std::to_string(present);
+}
+
+std::string SwitchKind(const TriggerOnce& t) {
+    if (t.triggerType == eTriggerType::Animation) return "animation " + engine::DumpWriter::Quote(t.clip);
+    if (t.triggerType == eTriggerType::Particle) return "particle";
+    if (t.triggerType == TriggerOnce::kObjects) return "objects";
+    return "kind " + std::to_string(static_cast<int32_t>(t.triggerType));
 }
 
 std::string MapName(int32_t id) {
@@ -68,6 +93,27 @@ void SceneDump::Install() {
         if (r.useWorldSpace || r.positionCount() == 0) return;
         w.Line("line " + std::to_string(r.positionCount()) + " points " + engine::DumpWriter::Vec(r.positions.front()) +
                " .. " + engine::DumpWriter::Vec(r.positions.back()));
+    });
+    // The map scene's trigger components: the fountain sound, what a view volume holds hidden,
+    // which way a switch goes.
+    engine::DumpHooks::Register<BoxColliderTrigger>([](const BoxColliderTrigger& t, engine::DumpWriter& w) {
+        if (!t.isActiveAndEnabled()) return;
+        const auto* audio = Audio::AudioManager::Instance();
+        const bool playing =
+            audio && audio->IsPersistSoundPlaying(BoxColliderTrigger::kUsage, BoxColliderTrigger::kAudioName);
+        w.Line(std::string("sound trigger ") + engine::DumpWriter::Quote(BoxColliderTrigger::kAudioName) +
+               (playing ? " playing" : " quiet"));
+    });
+    engine::DumpHooks::Register<ViewVolumeTrigger>([](const ViewVolumeTrigger& t, engine::DumpWriter& w) {
+        if (!t.isActiveAndEnabled()) return;
+        w.Line("view volume objects " +
+               Affected(t.AffectGos, [](const engine::GameObject& go) { return !go.activeSelf(); }) +
+               " hidden, renderers " +
+               Affected(t.AffectMeshes, [](const engine::MeshRenderer& r) { return !r.enabled(); }) + " off");
+    });
+    engine::DumpHooks::Register<TriggerOnce>([](const TriggerOnce& t, engine::DumpWriter& w) {
+        if (!t.isActiveAndEnabled()) return;
+        w.Line("switch " + SwitchKind(t) + (t.TurnOffFlag ? " off" : " on"));
     });
 }
 
