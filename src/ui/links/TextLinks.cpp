@@ -16,7 +16,7 @@ void InstallTextLinks() {
             return UrlTrigger::Linkfun(url, std::move(action), type);
         },
         [](int linkId, std::function<void()> action, PadConst::OpenUiType type) {
-            return UrlTrigger::Linkfun(linkId, std::move(action), type);
+            return UrlTrigger::RunLinkRow(linkId, std::move(action), type);
         });
     PadHost::CheckOpenCondition = [](const std::string& menu) {
         const UrlTrigger::PanelOpenLimit limit = UrlTrigger::CheckOpenCondition(menu);

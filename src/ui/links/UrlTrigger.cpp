@@ -318,9 +318,13 @@ bool UrlTrigger::Linkfun(const std::string& url, Action action, OpenUiType isFro
     return ran;
 }
 
-bool UrlTrigger::Linkfun(int linkid, Action action, OpenUiType isFromHeadMenu) {
-    CORV_HOTFIX_HOOK(bool, "__UrlTrigger__Linkfun_Int32_Action_OpenUiType_Boolean__Delegate", nullptr, linkid, action,
+void UrlTrigger::Linkfun(int linkid, Action action, OpenUiType isFromHeadMenu) {
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__Linkfun_Int32_Action_OpenUiType_Void__Delegate", nullptr, linkid, action,
                      isFromHeadMenu);
+    RunLinkRow(linkid, std::move(action), isFromHeadMenu);
+}
+
+bool UrlTrigger::RunLinkRow(int linkid, Action action, OpenUiType isFromHeadMenu) {
     const auto* table = LoadConfigManager::LinkContainer;
     const T_base_link* row = table ? table->Dic.Get(linkid) : nullptr;
     if (!row) {

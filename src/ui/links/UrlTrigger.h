@@ -65,7 +65,11 @@ public:
     // A keyword nobody takes changes nothing: auto-play keeps running and the item tip stays.
     static bool Linkfun(const std::string& url, Action action, OpenUiType isFromHeadMenu);
     static bool Linkfun(const char* url, Action action, OpenUiType isFromHeadMenu);
-    static bool Linkfun(int linkid, Action action, OpenUiType isFromHeadMenu);
+    static void Linkfun(int linkid, Action action, OpenUiType isFromHeadMenu);
+    // The row form's work with its answer: the row's link through the text form, false (logged)
+    // for a missing row or one that holds no "url=". Callers that must know whether the link ran
+    // (the item tip's buttons) use this; `Linkfun(int)` keeps the game's signature.
+    static bool RunLinkRow(int linkid, Action action, OpenUiType isFromHeadMenu);
     static OpenUiType InitOpenType(OpenUiType isFromHeadMenu);
     static bool ExtralLinkFunc(const std::string& keyStr, const std::string& url, OpenUiType isFromHeadMenu,
                                const Pieces& splitStr);
