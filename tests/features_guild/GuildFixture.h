@@ -63,8 +63,11 @@ protected:
             calls.push_back(fmt::format("school '{}' {}", s, clan));
         };
         up.clearClanChat = [this] { calls.push_back("clear clan chat"); };
-        up.sendChat = [this](int32_t type, const std::string& text, int32_t, int32_t, int32_t, int32_t, int32_t) {
-            calls.push_back(fmt::format("chat {} {}", type, text));
+        // Every argument is kept, so a link flag and a whisper target that trade places show.
+        up.sendChat = [this](int32_t type, const std::string& text, int32_t isLink, int32_t to, int32_t cost,
+                             int32_t notice, int32_t reach) {
+            calls.push_back(fmt::format("chat {} {} | link {} to {} cost {} notice {} reach {}", type, text, isLink, to,
+                                        cost, notice, reach));
         };
         NetSocket::ClientHandler::InitMsgIdMaps();
         auto& h = NetSocket::NetworkManager::ClientHandle();

@@ -158,7 +158,7 @@ TEST_F(GuildMembership, AnAcceptedApplicantIsAnnouncedAndOnlyLeadersTellTheChann
         deal.set_playername("Ann");
         clan.HandleApplyResult(deal);
         Calls want{"ui 39504", "tip guild.newJoin:Ann"};
-        if (c.toChannel) want.push_back("chat 2 guild.newJoin:Ann");
+        if (c.toChannel) want.push_back("chat 2 guild.newJoin:Ann | link 0 to 0 cost 0 notice 0 reach 0");
         want.push_back("send C_GUILD_GET_MEMBER_LIST 08 01");
         EXPECT_EQ(Take(), want);
         EXPECT_TRUE(clan.applyList.empty());

@@ -1,6 +1,8 @@
 // Donation answers over the real tips layer: contribution, today's counts and the tips shown.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <string>
 #include <vector>
 
@@ -25,9 +27,11 @@ protected:
         common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
             return std::string(g) + "/" + std::string(k) + (k == "bndYb" ? "" : ":%s");
         });
+        // Channel, text, then the link flag, whisper target, cost type, notice id and reach, all kept.
         NetSocket::Handler::GuildTasks::links().sendChat = [this](int32_t type, const std::string& text, int32_t link,
-                                                                  int32_t, int32_t, int32_t, int32_t) {
-            chats.push_back(std::to_string(type) + " " + text + " " + std::to_string(link));
+                                                                  int32_t to, int32_t cost, int32_t notice,
+                                                                  int32_t reach) {
+            chats.push_back(fmt::format("{} {} {} {} {} {} {}", type, text, link, to, cost, notice, reach));
         };
     }
     void TearDown() override {
@@ -65,7 +69,7 @@ TEST_F(Donation, TipsByKindAndTheServersContributionReport) {
     for (const Case& c : cases) EXPECT_EQ(Apply(c.type, c.change, {}), c.tip) << c.type << "/" << c.change;
     EXPECT_TRUE(chats.empty());
     EXPECT_EQ(Apply(1, 0, {}), "guildContribution/addbanggong:10");
-    EXPECT_EQ(chats, (std::vector<std::string>{"2 guildContribution/bndYb 1"}));
+    EXPECT_EQ(chats, (std::vector<std::string>{"2 guildContribution/bndYb 1 0 0 0 0"}));
 }
 
 TEST_F(Donation, CountsOfTheFirstThreeKindsOnly) {

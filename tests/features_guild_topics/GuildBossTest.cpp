@@ -55,9 +55,11 @@ TEST_F(GuildBoss, OpeningTheFundBossStoresItAndOnlyTheLeaderAnnouncesAndEnters) 
     };
     const Case cases[] = {
         {"the leader, opened", 1, 1,
-         {"ui 39519", "chat 2 chatmsgclan.openfundboss", "send C_ENTER_GUILD_BOSS_ONE", "ui 39219 true"}},
+         {"ui 39519", "chat 2 chatmsgclan.openfundboss | link 0 to 0 cost 0 notice 0 reach 0",
+          "send C_ENTER_GUILD_BOSS_ONE", "ui 39219 true"}},
         {"the leader, refused: the same steps", 1, 0,
-         {"ui 39519", "chat 2 chatmsgclan.openfundboss", "send C_ENTER_GUILD_BOSS_ONE", "ui 39219 true"}},
+         {"ui 39519", "chat 2 chatmsgclan.openfundboss | link 0 to 0 cost 0 notice 0 reach 0",
+          "send C_ENTER_GUILD_BOSS_ONE", "ui 39219 true"}},
         {"a plain member", 5, 1, {"ui 39519", "ui 39219 true"}},
     };
     for (const Case& c : cases) {
@@ -112,7 +114,9 @@ TEST_F(GuildBoss, RevivingAsksForTheBossesAndAnnouncesKnownBossesOnly) {
         Calls calls;
     };
     const Case cases[] = {
-        {4, {"send C_GET_GUILD_BOSS_INFO", "chat 2 guildboss2.systemtips:guild.mode3"}},
+        {4,
+         {"send C_GET_GUILD_BOSS_INFO",
+          "chat 2 guildboss2.systemtips:guild.mode3 | link 0 to 0 cost 0 notice 0 reach 0"}},
         {9, {"send C_GET_GUILD_BOSS_INFO"}},
     };
     for (const Case& c : cases) {

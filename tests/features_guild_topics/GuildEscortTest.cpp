@@ -88,8 +88,8 @@ TEST_F(GuildEscort, FinishAndGiveUpEndTheEscort) {
     const Case cases[] = {
         {"finished: reward, guild line, then the NPC dialog closes before the box", 3854, finish.SerializeAsString(),
          {0, 2, 0},
-         {"reward 0 items 50 70", "chat 2 guildYaBiao.finishYaBiao:50/70", "ui 39524", "ui 39008 false",
-          "ui 39216 false"}},
+         {"reward 0 items 50 70", "chat 2 guildYaBiao.finishYaBiao:50/70 | link 1 to 0 cost 0 notice 0 reach 0",
+          "ui 39524", "ui 39008 false", "ui 39216 false"}},
         {"given up: the server's state is written", 3858, giveUp.SerializeAsString(), {3, 2, 3}, {"ui 39524", "ui 39216 false"}},
         {"an unknown label keeps the offers", 3858, unknown.SerializeAsString(), {3, 2, 3},
          {"ui 39524", "ui 39216 false"}},

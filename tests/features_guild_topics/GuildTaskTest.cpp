@@ -141,7 +141,8 @@ TEST_F(GuildTask, SharesTakerCountsAndSubmits) {
     submit.set_finishnum(3);
     Receive(8199, submit);
     EXPECT_EQ(clan.ClanTaskFinshTimes, 3);
-    EXPECT_EQ(Take(), (Calls{"ui 39517", "chat 2 guild.ShareTask:5", "ui 39517", "ui 39498"}));
+    EXPECT_EQ(Take(), (Calls{"ui 39517", "chat 2 guild.ShareTask:5 | link 1 to 0 cost 0 notice 0 reach 0",
+                             "ui 39517", "ui 39498"}));
 }
 
 TEST_F(GuildTask, AnActivityOpensAtTheLevelOfItsLastRow) {

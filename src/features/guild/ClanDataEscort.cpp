@@ -26,7 +26,7 @@
 namespace {
 
 constexpr uint16_t kShowPadNpc = 39008, kShowYaBiaoInfo = 39216;
-constexpr int32_t kClanChannel = 2;
+constexpr int32_t kClanChannel = 2, kLinkMessage = 1;
 
 void PostEscort(PadClanEvents id) {
     SingleMsg* m = SingleMsg::Allocate(uint16_t(id));
@@ -119,7 +119,8 @@ void ClanData::SetFinishYaBiaoData(const Com::Message::S_FINISH_YABIAO& msg) {
     }
     const std::string line = common::StringFormat::Format(common::GameTexts::Language("guildYaBiao", "finishYaBiao"),
                                                           int64_t(msg.exp()), int64_t(msg.money()));
-    if (auto& send = NetSocket::Handler::GuildTasks::links().sendChat) send(kClanChannel, line, 0, 1, 0, 0, 0);
+    if (auto& send = NetSocket::Handler::GuildTasks::links().sendChat)
+        send(kClanChannel, line, kLinkMessage, 0, 0, 0, 0);
     PostEscort(PadClanEvents::UpdateYaBiaoData);
     // One holder: the NPC dialog closes before the escort box does.
     auto* m = MsgOneParam<bool>::Allocate(kShowPadNpc, false);

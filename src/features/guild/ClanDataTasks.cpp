@@ -42,7 +42,8 @@ void ClanData::UpdataShareTask(const Com::Message::GuildTaskMsg& msg) {
     ReplaceFinished(myFinishGuildTask, msg);
     const std::string line =
         common::StringFormat::Format(common::GameTexts::Language("guild", "ShareTask"), int64_t(msg.star()));
-    if (auto& send = NetSocket::Handler::GuildTasks::links().sendChat) send(kClanChannel, line, 0, kLinkMessage, 0, 0, 0);
+    if (auto& send = NetSocket::Handler::GuildTasks::links().sendChat)
+        send(kClanChannel, line, kLinkMessage, 0, 0, 0, 0);
 }
 
 void ClanData::SynSharePlayerNum(const Com::Message::GuildTaskMsg& msg) {

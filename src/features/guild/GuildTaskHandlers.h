@@ -19,7 +19,7 @@ struct GuildTasks {
         std::function<void(int32_t chuanAction)> acceptExp;
         // The guild membership's calls up: the main player's guild line over its head (empty
         // text clears it), the guild channel's history emptied, and a chat line sent to the
-        // server (chat type, text, receiver, link flag, cost type, chat id, cross flag).
+        // server.
         std::function<void(const std::string& school, uint32_t clanId, int32_t opt, bool isCamp)> mainPlayerSchool;
         std::function<void()> clearClanChat;
         // Channel, text, isLink, whisper target, cost type, notice id, reach (the chat sender's order).
