@@ -1,10 +1,12 @@
 #pragma once
 // A marriage panel from its template: the role, a team, the marriage record, captured
-// requests and tips, language texts as "group.key" and a virtual clock.
+// requests and tips, language texts as "group.key" (the shortage text as its row, "{0}不足") and a
+// virtual clock.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <google/protobuf/message.h>
@@ -14,6 +16,7 @@
 #include "common/FrameTimerHeap.h"
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
+#include "config/tables/T_base_item.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/template/Template.h"
@@ -56,8 +59,11 @@ protected:
         h.OnClientSendRpcData = [this](const google::protobuf::Message& m) {
             sent.push_back(m.GetDescriptor()->name() + " " + m.ShortDebugString());
         };
-        common::GameTexts::SetLanguage(
-            [](std::string_view g, std::string_view k) { return std::string(g) + "." + std::string(k); });
+        // Texts are their group and key; the shortage text keeps its placeholder, as the table's row does.
+        common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
+            if (g == "ItemNotEnough" && k == "base") return std::string("{0}不足");
+            return std::string(g) + "." + std::string(k);
+        });
         tipsGo_ = engine::GameObject::Create("ToolTipsManager");
         tips = tipsGo_->AddComponent<UIToolTipManager>().get();
         UIToolTipManager::SetInstance(tips);
@@ -126,6 +132,12 @@ protected:
         TimerManager::Main().SetServerTime(int64_t(TimerManager::createByYMDHMS(2026, 12, 28, h, m, 0, 0)) * 1000);
     }
     std::string Tip() const { return tips->lastPopTip; }
+    // Item rows with only their names (the names a shortage tip shows).
+    static void NameItems(const std::vector<std::pair<int32_t, std::string>>& items) {
+        std::string csv = "ITEM_ID,NAME\n";
+        for (const auto& [id, name] : items) csv += std::to_string(id) + "," + name + "\n";
+        config_tables_test::Store<T_base_item>("ItemContainer", csv);
+    }
     // The requests of one message name.
     std::vector<std::string> Sent(const std::string& name) const {
         std::vector<std::string> out;

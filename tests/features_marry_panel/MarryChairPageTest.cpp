@@ -276,9 +276,10 @@ TEST_F(MarryChairPageTest, InjectSendsTheSelectedTypeElseTellsWhy) {
     page->SetInfo(true);
     EXPECT_FALSE(page->canUp);
     EXPECT_EQ(page->notEnoughItemId, 990001);
+    NameItems({{990001, "情缘木"}});
     page->OnClickInjection();
     EXPECT_TRUE(Sent("C_MARRY_CHAIR").empty());
-    EXPECT_EQ(Tip().rfind("ItemNotEnough.base", 0), 0u) << Tip();
+    EXPECT_EQ(Tip(), "情缘木不足");
 
     // A stage needing no experience shows an empty bar.
     Chair(2, 3, 0);

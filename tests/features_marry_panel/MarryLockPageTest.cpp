@@ -283,9 +283,10 @@ TEST_F(MarryLockPageTest, CostSlotsAndRequests) {
     page->SetInfo(false);
     EXPECT_FALSE(page->canUp);
     EXPECT_EQ(page->notEnoughItemId, 1001);
+    NameItems({{1001, "同心锁"}});
     page->OnClickUpLevel();
     EXPECT_TRUE(sent.empty());
-    EXPECT_EQ(Tip(), "ItemNotEnough.base");  // "{0}" filled; the test texts have none
+    EXPECT_EQ(Tip(), "同心锁不足");
 
     // The bag refresh recomputes the cost without touching buttons.
     bag = {{1001, 9}, {1002, 1}};

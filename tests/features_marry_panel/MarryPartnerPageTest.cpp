@@ -253,9 +253,11 @@ TEST_F(MarryPartnerPage_, ActivationShowsBothLocksAndChecksItsCost) {
     EXPECT_FALSE(On(page->_activeCostItem[1]));
     EXPECT_EQ(Text(page->_activeCostItem[0]->ItemName), "ItemName.1006");
 
+    NameItems({{1006, "同心结"}});
     page->OnClickActive();  // none of item 1006
     EXPECT_TRUE(sent.empty());
     EXPECT_EQ(page->activeNotEnoughItemId, 1006);
+    EXPECT_EQ(Tip(), "同心结不足");
     have1006 = 2;
     page->RefreshGoldAndItem();
     page->OnClickActive();
@@ -285,10 +287,13 @@ TEST_F(MarryPartnerPage_, AnActivatedPartnerIsJudgedByItsOwnLevelUpCost) {
     P(1).Level = 2;
     page->_partnerRightTog[0]->ChairList[0]->OnClickSeleftPartner();
     ASSERT_EQ(SelectedId(), 1);
-    page->OnClickUpLeve();
-    page->OnClickAutoLevel();
+    NameItems({{1007, "情缘果"}});
+    for (void (MarryPartnerPage::*click)() : {&MarryPartnerPage::OnClickUpLeve, &MarryPartnerPage::OnClickAutoLevel}) {
+        tips->lastPopTip.clear();
+        (page->*click)();
+        EXPECT_EQ(Tip(), "情缘果不足");
+    }
     EXPECT_TRUE(sent.empty());
-    EXPECT_EQ(Tip(), "ItemNotEnough.base");
     have1007 = 1;
     page->RefreshGoldAndItem();
     page->OnClickUpLeve();

@@ -4,6 +4,7 @@
 
 #include "common/DebugTrace.h"
 #include "common/ExtensionMethods.h"
+#include "common/StringFormat.h"
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_marry_chair.h"
@@ -508,9 +509,9 @@ void MarryChairPage::OnClickInjection() {
         CServicesMarry::SendMarryChairMsg(1, _selectChair->CHAIR_TYPE);
         return;
     }
-    TipText(notEnoughItemId != 0
-                ? DebugTrace::Printf(Text("ItemNotEnough", "base"), UIUtility::GetItemNameByItemId(notEnoughItemId))
-                : Text("common", "NoEngoughItem"));
+    TipText(notEnoughItemId != 0 ? common::StringFormat::Format(Text("ItemNotEnough", "base"),
+                                                                UIUtility::GetItemNameByItemId(notEnoughItemId))
+                                 : Text("common", "NoEngoughItem"));
 }
 
 void MarryChairPage::OnClickCall() {

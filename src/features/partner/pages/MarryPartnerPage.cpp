@@ -5,6 +5,7 @@
 
 #include "common/DebugTrace.h"
 #include "common/GameTexts.h"
+#include "common/StringFormat.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_modelshow.h"
 #include "config/tables/T_base_partner.h"
@@ -509,7 +510,8 @@ void MarryPartnerPage::OnClickActive() {
         return;
     }
     if (activeNotEnoughItemId != 0)
-        PopTip(DebugTrace::Printf(T("ItemNotEnough", "base"), UIUtility::GetItemNameByItemId(activeNotEnoughItemId)));
+        PopTip(common::StringFormat::Format(T("ItemNotEnough", "base"),
+                                            UIUtility::GetItemNameByItemId(activeNotEnoughItemId)));
     else
         PopTip(T("Partner", "lastLvlNotEnough"));
 }
@@ -520,7 +522,9 @@ void MarryPartnerPage::OnClickUpLeve() {
     if (!rec) return;
     ClickSound();
     if (canUp || upLvlNotEnoughItemId == 0) CServicesPartner::SendParnterUpgrade(2, rec->PartnerID, rec->SolePartnerID, 0);
-    else PopTip(DebugTrace::Printf(T("ItemNotEnough", "base"), UIUtility::GetItemNameByItemId(upLvlNotEnoughItemId)));
+    else
+        PopTip(common::StringFormat::Format(T("ItemNotEnough", "base"),
+                                            UIUtility::GetItemNameByItemId(upLvlNotEnoughItemId)));
 }
 
 void MarryPartnerPage::OnClickAutoLevel() {
@@ -529,7 +533,9 @@ void MarryPartnerPage::OnClickAutoLevel() {
     if (!rec) return;
     ClickSound();
     if (canUp || upLvlNotEnoughItemId == 0) CServicesPartner::SendParnterUpgrade(2, rec->PartnerID, rec->SolePartnerID, 1);
-    else PopTip(DebugTrace::Printf(T("ItemNotEnough", "base"), UIUtility::GetItemNameByItemId(upLvlNotEnoughItemId)));
+    else
+        PopTip(common::StringFormat::Format(T("ItemNotEnough", "base"),
+                                            UIUtility::GetItemNameByItemId(upLvlNotEnoughItemId)));
 }
 
 void MarryPartnerPage::OnClickChuZhanPartner() {
