@@ -151,7 +151,7 @@ void InstallTaskLinks() {
         const RoleInfo* role = PlayController::Instance() ? PlayerManager::characterInfo : nullptr;
         if (!sdk || !role) return;
         const bool atLevel = int32_t(role->level) == level;
-        sdk->InlandGameRecordPoint(std::to_string(role->UserId), atLevel ? key : "", atLevel ? step : "");
+        sdk->InlandGameRecordPoint(std::to_string(role->playerid), atLevel ? key : "", atLevel ? step : "");
     };
     MissionLinks::EventPoint = [](const std::string& name, const std::string& key, const std::string& value) {
         PlatformSdkManager::SDKEventPoint(name, key, value);

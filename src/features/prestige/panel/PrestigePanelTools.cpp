@@ -46,7 +46,7 @@ void RecordLevel26(std::string_view step) {
     const RoleInfo* role = Role();
     PlatformSdkManager* sdk = PlatformSdkManager::Instance();
     if (common::GameTexts::General("OpenInlandPost").value_or("") != "True" || !sdk || !role || role->level != 26) return;
-    sdk->InlandGameRecordPoint(std::to_string(role->UserId), "Level26", std::string(step));
+    sdk->InlandGameRecordPoint(std::to_string(role->playerid), "Level26", std::string(step));
 }
 
 std::string Num(float v) { return common::NumberFormat::ToString(v); }

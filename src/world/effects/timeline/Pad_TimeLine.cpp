@@ -71,7 +71,7 @@ void Pad_TimeLine::PassYanhua() {
     PlayController* pc = PlayController::Instance();
     RoleInfo* role = pc ? pc->info() : nullptr;
     if (post && *post == "True" && PlatformSdkManager::Instance() && role && role->level == 10)
-        PlatformSdkManager::Instance()->InlandGameRecordPoint(std::to_string(role->UserId), "Level10", "8");
+        PlatformSdkManager::Instance()->InlandGameRecordPoint(std::to_string(role->playerid), "Level10", "8");
     if (ButtonPassYanhua) ButtonPassYanhua->SetActive(false);
     Recover();
 }
