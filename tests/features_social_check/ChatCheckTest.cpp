@@ -1,11 +1,14 @@
 // The content check of chat lines against the https stand-in: the twelve fields in order with
 // their double encoding and signature, the verdicts ("0" or no integer refuses, any other integer
-// passes), a hanging or failing service (the line goes out unjudged with all its arguments), the
-// private check, and the senders' own rules (event points, line feeds, unfiltered friend chat).
+// passes), each outcome on the channel and private paths (a slow or failing service lets a channel
+// line out unjudged with all its arguments; a private line then is held back as refused or
+// dropped), the cross-server echo id, and the senders' own rules (event points, line feeds,
+// unfiltered friend chat).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,11 +28,13 @@
 #include "engine/object/RuntimeFixture.h"
 #include "engine/web/WebRequest.h"
 #include "engine/web/WebSettings.h"
+#include "../features_role/RoleFixture.h"
 #include "features/role/RoleInfo.h"
 #include "features/social/CServicesChat.h"
 #include "features/social/CServicesRelation.h"
 #include "features/social/ChatCheckRequest.h"
 #include "features/social/ChatData.h"
+#include "features/social/SocialData.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
 #include "peers/login/LoginServiceStandIn.h"
@@ -90,6 +95,8 @@ protected:
         ASSERT_NE(chat, nullptr);
     }
     void TearDown() override {
+        for (hotfix::Slot* s : watched_)
+            if (s) s->Clear();
         UIToolTipManager::SetInstance(nullptr);
         engine::DestroyImmediate(tipsRoot_);
         engine::DestroyImmediate(mainGui_);
@@ -104,12 +111,18 @@ protected:
         fs::remove_all(data_);
     }
 
-    // Frames until the line left (or was refused) and every request ended: at most 5 s of real time.
-    void Settle(size_t sends, float dt = 0.05f) {
-        for (int i = 0; i < 200 && (sent.size() < sends || engine::web::ActiveCount() > 0); ++i) {
+    // Frames of dt until the line left (or was refused) and every request ended, for at most 30 s
+    // of wall time. With dt 0 the check's own wait never runs out, however slow the stand-in is.
+    void Settle(size_t sends, float dt = 0.0f) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        int frames = 0;
+        while ((frames < 2 || sent.size() < sends || engine::web::ActiveCount() > 0) &&
+               std::chrono::steady_clock::now() < end) {
             engine::web::WaitForActivity(5);
             rt.Frames(1, dt);
+            ++frames;
         }
+        rt.Frames(2, 0.0f);
     }
     // The one check request the stand-in got.
     peers::LoginServiceStandIn::Request OnlyCheck() const {
@@ -128,6 +141,8 @@ protected:
     UIToolTipManager* tips = nullptr;
     ChatData* chat = nullptr;
     std::unique_ptr<peers::LoginServiceStandIn> service_;
+    // Patch slots a test filled with spies; emptied at its end.
+    std::vector<hotfix::Slot*> watched_;
 
 private:
     fs::path data_;
@@ -192,20 +207,20 @@ TEST_F(ChatCheck, RefusedLineIsEchoedToItsSenderOnlyWithTheTip) {
     struct Case {
         int channel;
         const char* reply;  // empty: the stand-in's own verdict on its refused word
+        int32_t server;
         const char* echo;
     };
-    for (const Case& c : {Case{ChatData::World, "", "1 1001 有坏话"}, Case{ChatData::World, "no", "1 1001 有坏话"},
-                          Case{ChatData::Cross, "", "9 701001 有坏话"}}) {
+    // A cross-server id keeps its full width: server 30000 makes it wider than 32 bits.
+    for (const Case& c : {Case{ChatData::World, "", 7, "1 1001 有坏话"},
+                          Case{ChatData::World, "no", 7, "1 1001 有坏话"},
+                          Case{ChatData::Cross, "", 7, "9 701001 有坏话"},
+                          Case{ChatData::Cross, "", 30000, "9 3000001001 有坏话"}}) {
         SCOPED_TRACE(c.echo);
         service_->SetChatCheckReply(c.reply);
+        LoginSession::sid = c.server;
         tips->lastPopTip.clear();
-        const size_t before = service_->Requests().size();
         CServicesChat::SendChatWithCheck(c.channel, "有坏话", 0, 0, 0, 0, 0);
-        for (int i = 0; i < 200 && (service_->Requests().size() == before || engine::web::ActiveCount() > 0); ++i) {
-            engine::web::WaitForActivity(5);
-            rt.Frames(1, 0.05f);
-        }
-        rt.Frames(2, 0.05f);
+        Settle(0);
         EXPECT_TRUE(sent.empty());
         EXPECT_EQ(LastEcho(), c.echo);
         EXPECT_EQ(tips->lastPopTip, "chat.prohibit");
@@ -219,8 +234,7 @@ TEST_F(ChatCheck, SlowOrFailingServiceSendsTheLineUnjudgedWithAllItsArguments) {
         float afterSeconds;
     };
     for (const Case& c : {Case{"/checkChatV2.php=hang:1", 3.0f}, Case{"/checkChatV2.php=500:1", 0.0f},
-                          Case{"wrong key", 0.0f}, Case{"http url", 0.0f}, Case{"no url", 0.0f},
-                          Case{"no address", 0.0f}}) {
+                          Case{"wrong key", 0.0f}, Case{"http url", 0.0f}, Case{"no url", 0.0f}}) {
         SCOPED_TRACE(c.fault);
         sent.clear();
         const std::string fault = c.fault;
@@ -229,15 +243,9 @@ TEST_F(ChatCheck, SlowOrFailingServiceSendsTheLineUnjudgedWithAllItsArguments) {
         if (fault == "wrong key") engine::Settings::SetString(ChatCheckRequest::kKeySetting, "0123456789012345678901234567");
         if (fault == "http url") engine::Settings::SetString(ChatCheckRequest::kUrlSetting, "http://127.0.0.1:1/");
         if (fault == "no url") engine::Settings::DeleteKey(ChatCheckRequest::kUrlSetting);
-        if (fault == "no address") engine::Device::Facts().hostAddress = "";
         const float start = engine::Time().realtimeSinceStartup();
         CServicesChat::SendChatWithCheck(ChatData::Horn, "horn", 1, 0, 1, 5, 1);
-        if (fault == "no address") {
-            // This machine may resolve its name: then the check runs normally and passes.
-            Settle(1);
-        } else {
-            Settle(1, 0.25f);
-        }
+        Settle(1, 0.25f);
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0], horn);
         // A hanging service holds the line for the whole wait and no longer; the others release it sooner.
@@ -250,7 +258,6 @@ TEST_F(ChatCheck, SlowOrFailingServiceSendsTheLineUnjudgedWithAllItsArguments) {
         }
         engine::Settings::SetString(ChatCheckRequest::kKeySetting, kKey);
         engine::Settings::SetString(ChatCheckRequest::kUrlSetting, service_->Url("/"));
-        engine::Device::Facts().hostAddress = kAddress;
     }
 }
 
@@ -268,28 +275,82 @@ TEST_F(ChatCheck, PrivateLineCarriesTheFriendAndChannel99) {
 
 TEST_F(ChatCheck, RefusedPrivateLineStaysOnThisClientWithTheTip) {
     CServicesRelation::SendFriendChat2("有坏话", 2002, "acc2002", "路人甲", true);
-    for (int i = 0; i < 200 && (service_->Requests().empty() || engine::web::ActiveCount() > 0); ++i) {
-        engine::web::WaitForActivity(5);
-        rt.Frames(1, 0.05f);
-    }
-    rt.Frames(2, 0.05f);
+    Settle(0);
     EXPECT_EQ(service_->Requests().size(), 1u);
     EXPECT_TRUE(sent.empty());
     EXPECT_EQ(tips->lastPopTip, "chat.prohibit");
 }
 
-TEST_F(ChatCheck, PrivateLineGoesOutUnjudgedWhenTheServiceHangsOrFails) {
-    for (const char* fault : {"/checkChatV2.php=hang:1", "/checkChatV2.php=500:1"}) {
-        SCOPED_TRACE(fault);
+TEST_F(ChatCheck, EachOutcomeOnTheChannelAndThePrivatePath) {
+    // What the sender sees, with every argument: private echoes (text, friend, buddy) and tips.
+    std::vector<std::string> seen;
+    const std::pair<const char*, hotfix::Replacement*> spies[] = {
+        {"__SocialData__SendMsg_String_Int32_msg_buddy_Void__Delegate",
+         new roletest::Spy<std::string, int, const msg_buddy*>(
+             [&seen](const std::string& text, const int& to, const msg_buddy* const& buddy) {
+                 seen.push_back(fmt::format("private {} to {}{}", text, to, buddy ? " with a buddy" : ""));
+             })},
+        {"__UIToolTipManager__ShowPopTipMessage_String_PopTipMsgType_TipType_Int32_Void__Delegate",
+         new roletest::Spy<std::string, PopTipMsgType, TipType, int>(
+             [&seen](const std::string& m, const PopTipMsgType& type, const TipType& tip, const int& code) {
+                 seen.push_back(fmt::format("tip {} {} {} {}", m, int(type), int(tip), code));
+             })},
+    };
+    for (const auto& [name, spy] : spies) {
+        watched_.push_back(hotfix::ILHFieldDelegateName::Find(name));
+        ASSERT_TRUE(watched_.back() && watched_.back()->Publish(spy)) << name;
+    }
+    const std::string tip = fmt::format("tip chat.prohibit {} {} 0", int(PopTipMsgType::SYSMSG_TYPE_MIDMSG),
+                                        int(TipType::TYPE_NONE));
+    const std::string horn = "C_SEND_CHAT chatType: 4 content: \"hello\" isLink: 1 costType: 1 chatID: 5 crossChat: 1";
+    const std::string friendLine = "C_RELATION_CHAT content: \"hello\" receivePlayerID: 2002";
+    enum Outcome { kPassed, kRefused, kTimedOut, kFailed, kNoService };
+    struct Case {
+        bool privateLine;
+        Outcome outcome;
+        std::vector<std::string> sent;
+        std::string echo;  // a refused channel line as its sender sees it
+        std::vector<std::string> seen;
+    };
+    const Case cases[] = {
+        {false, kPassed, {horn}, "", {}},
+        {false, kRefused, {}, "4 1001 hello", {tip}},
+        {false, kTimedOut, {horn}, "", {}},
+        {false, kFailed, {horn}, "", {}},
+        {false, kNoService, {horn}, "", {}},
+        {true, kPassed, {friendLine}, "", {}},
+        {true, kRefused, {}, "", {"private hello to 2002", tip}},
+        {true, kTimedOut, {}, "", {"private hello to 2002", tip}},
+        {true, kFailed, {}, "", {}},
+        {true, kNoService, {friendLine}, "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.privateLine ? "private" : "channel") + " outcome " + std::to_string(c.outcome));
         sent.clear();
-        tips->lastPopTip.clear();
+        seen.clear();
+        chat->_message_All.clear();
+        chat->_message_Cross.clear();
         std::string error;
-        ASSERT_TRUE(service_->faults().AddFail(fault, error)) << error;
-        CServicesRelation::SendFriendChat2("在吗", 2002, "acc2002", "路人甲", true);
-        Settle(1, 0.25f);
-        ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(sent[0].rfind("C_RELATION_CHAT", 0), 0u);
-        EXPECT_EQ(tips->lastPopTip, "");
+        service_->SetChatCheckReply(c.outcome == kRefused ? "0" : "1");
+        if (c.outcome == kTimedOut) ASSERT_TRUE(service_->faults().AddFail("/checkChatV2.php=hang:1", error)) << error;
+        if (c.outcome == kFailed) ASSERT_TRUE(service_->faults().AddFail("/checkChatV2.php=500:1", error)) << error;
+        if (c.outcome == kNoService) engine::Settings::DeleteKey(ChatCheckRequest::kUrlSetting);
+        engine::LogCapture log;
+        if (c.privateLine)
+            CServicesRelation::SendFriendChat2("hello", 2002, "acc2002", "路人甲", true);
+        else
+            CServicesChat::SendChatWithCheck(ChatData::Horn, "hello", 1, 0, 1, 5, 1);
+        // Only the time-out needs the wait to run out.
+        Settle(c.sent.size(), c.outcome == kTimedOut ? 0.25f : 0.0f);
+        EXPECT_EQ(sent, c.sent);
+        EXPECT_EQ(LastEcho(), c.echo);
+        EXPECT_EQ(seen, c.seen);
+        // Every line that leaves or stays without a verdict says so in the log.
+        const bool unjudged = c.outcome == kTimedOut || c.outcome == kFailed || c.outcome == kNoService;
+        bool warned = false;
+        for (const auto& line : log.Lines()) warned = warned || line.message.find("chat check") != std::string::npos;
+        EXPECT_EQ(warned, unjudged);
+        engine::Settings::SetString(ChatCheckRequest::kUrlSetting, service_->Url("/"));
     }
 }
 

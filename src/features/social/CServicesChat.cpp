@@ -95,16 +95,19 @@ void CServicesChat::SendChatWithCheck(int32_t chatType, const std::string& conte
 engine::Routine CServicesChat::CheckChat(std::string content, int32_t channel, int32_t wisperTargetId_, int32_t isLink_,
                                          int32_t CostType, int32_t ServerType, int32_t FrameID) {
     std::string why;
-    std::unique_ptr<ChatCheckRequest> check = ChatCheckRequest::Start(content, channel, {}, why);
+    ChatCheckRequest::NoRequest fault{};
+    std::unique_ptr<ChatCheckRequest> check = ChatCheckRequest::Start(content, channel, {}, why, fault);
     if (!check) {
-        engine::LogWarningF("chat check: {}; the line is sent unjudged", why);
-        SendChat(channel, content, isLink_, wisperTargetId_, CostType, FrameID, ServerType);
+        if (ChatCheckRequest::SendWithoutRequest("chat check", fault, why))
+            SendChat(channel, content, isLink_, wisperTargetId_, CostType, FrameID, ServerType);
         co_return;
     }
     while (check->Waiting()) co_await engine::NextFrame{};
     try {
         switch (check->Decide(why)) {
-            case ChatCheckRequest::Verdict::Unjudged:
+            case ChatCheckRequest::Verdict::TimedOut:
+            case ChatCheckRequest::Verdict::Failed:
+                // A slow or failing service does not silence the channels.
                 engine::LogWarningF("chat check: {}; the line is sent unjudged", why);
                 [[fallthrough]];
             case ChatCheckRequest::Verdict::Pass:
@@ -115,7 +118,7 @@ engine::Routine CServicesChat::CheckChat(std::string content, int32_t channel, i
                 const int64_t own = role ? role->playerid : 0;
                 const int64_t playerId = channel == kCrossChannel ? int64_t(LoginSession::sid) * kCrossNum + own : own;
                 if (ChatData* chat = PadDataManager::Get<ChatData>("chatData"))
-                    chat->SendMsg2(channel, content, int32_t(playerId));
+                    chat->SendMsg2(channel, content, playerId);
                 ShowProhibitTip();
                 break;
             }

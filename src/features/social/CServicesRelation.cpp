@@ -66,26 +66,30 @@ void CServicesRelation::SendFriendChat2(const std::string& content, int32_t play
     SendFriendChat(line, playerId_);
 }
 
-// A slow or failing service, or one that cannot be asked, lets the line through unjudged (logged),
-// as the channel check does: a private line is never lost to the service's trouble.
+// A private line goes out only on the service's word: one it has not judged within the wait is
+// held back as refused, one whose check failed is dropped. Only while no service is set up do
+// private lines go out unjudged, as channel lines do.
 engine::Routine CServicesRelation::CheckChat(std::string content, int32_t playerId_, std::string username,
                                             std::string playername) {
     std::string why;
+    ChatCheckRequest::NoRequest fault{};
     std::unique_ptr<ChatCheckRequest> check = ChatCheckRequest::Start(
-        content, ChatCheckRequest::kPrivateChannel, {std::move(username), std::move(playername)}, why);
+        content, ChatCheckRequest::kPrivateChannel, {std::move(username), std::move(playername)}, why, fault);
     if (!check) {
-        engine::LogWarningF("private chat check: {}; the line is sent unjudged", why);
-        SendFriendChat(content, playerId_);
+        if (ChatCheckRequest::SendWithoutRequest("private chat check", fault, why)) SendFriendChat(content, playerId_);
         co_return;
     }
     while (check->Waiting()) co_await engine::NextFrame{};
     switch (check->Decide(why)) {
-        case ChatCheckRequest::Verdict::Unjudged:
-            engine::LogWarningF("private chat check: {}; the line is sent unjudged", why);
-            [[fallthrough]];
+        case ChatCheckRequest::Verdict::Failed:
+            engine::LogWarningF("private chat check: {}; the line is not sent", why);
+            break;
         case ChatCheckRequest::Verdict::Pass:
             SendFriendChat(content, playerId_);
             break;
+        case ChatCheckRequest::Verdict::TimedOut:
+            engine::LogWarningF("private chat check: {}; the line is held back as refused", why);
+            [[fallthrough]];
         case ChatCheckRequest::Verdict::Refuse:
             if (SocialData* social = PadDataManager::Get<SocialData>("_socialData"))
                 social->SendMsg(content, playerId_, nullptr);

@@ -95,7 +95,8 @@ engine::WebForm ChatCheckRequest::BuildForm(int32_t sid, const std::string& user
 }
 
 std::unique_ptr<ChatCheckRequest> ChatCheckRequest::Start(const std::string& line, int32_t channel, const Target& to,
-                                                          std::string& why) {
+                                                          std::string& why, NoRequest& fault) {
+    fault = NoRequest::Unconfigured;
     const auto url = ServiceUrl(why);
     if (!url) return nullptr;
     const std::string key = engine::Settings::GetString(kKeySetting);
@@ -106,6 +107,7 @@ std::unique_ptr<ChatCheckRequest> ChatCheckRequest::Start(const std::string& lin
     auto address = engine::Device::HostAddress();
     if (!address) {
         why = "the device's host address is unknown";
+        fault = NoRequest::Unbuilt;
         return nullptr;
     }
     std::unique_ptr<ChatCheckRequest> check(new ChatCheckRequest());
@@ -123,6 +125,15 @@ std::unique_ptr<ChatCheckRequest> ChatCheckRequest::Start(const std::string& lin
     return check;
 }
 
+bool ChatCheckRequest::SendWithoutRequest(std::string_view routine, NoRequest fault, const std::string& why) {
+    if (fault == NoRequest::Unconfigured) {
+        engine::LogWarningF("{}: {}; the line is sent unjudged", routine, why);
+        return true;
+    }
+    engine::LogErrorF("{}: {}; the line is not sent", routine, why);
+    return false;
+}
+
 ChatCheckRequest::~ChatCheckRequest() {
     // A request still running (the wait ran out) is stopped, not left to the service.
     if (request_) request_->Dispose();
@@ -135,11 +146,11 @@ bool ChatCheckRequest::Waiting() const {
 ChatCheckRequest::Verdict ChatCheckRequest::Decide(std::string& why) const {
     if (!request_->isDone()) {
         why = "no verdict within 3 seconds";
-        return Verdict::Unjudged;
+        return Verdict::TimedOut;
     }
     if (!request_->error().empty() || request_->responseCode() >= 400) {
         why = request_->error().empty() ? "HTTP status " + std::to_string(request_->responseCode()) : request_->error();
-        return Verdict::Unjudged;
+        return Verdict::Failed;
     }
     return ReadVerdict(request_->text()) != 0 ? Verdict::Pass : Verdict::Refuse;
 }

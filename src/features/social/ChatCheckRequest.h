@@ -29,7 +29,12 @@ public:
     // How long a line is held back for its verdict, in real seconds.
     static constexpr float kWaitSeconds = 3.0f;
 
-    enum class Verdict { Pass, Refuse, Unjudged };
+    // The outcome of a request: a verdict of the service, or none (the wait ran out, or the
+    // request failed).
+    enum class Verdict { Pass, Refuse, TimedOut, Failed };
+    // Why no request was made: no usable service is set up (address or key missing or unfit),
+    // or this line's request could not be built (the device's host address is unknown).
+    enum class NoRequest { Unconfigured, Unbuilt };
 
     // Who the line goes to: empty for a channel line, the friend's account and role name for a
     // private one.
@@ -39,18 +44,22 @@ public:
     };
 
     // Builds the form for this line (host address resolved now) and posts it. Nothing, with the
-    // reason in why, when the service cannot be asked: no https base address, no valid key, no
-    // host address.
+    // reason in why and its kind in fault, when the service cannot be asked: no https base
+    // address, no valid key (Unconfigured), no host address (Unbuilt).
     static std::unique_ptr<ChatCheckRequest> Start(const std::string& line, int32_t channel, const Target& to,
-                                                   std::string& why);
+                                                   std::string& why, NoRequest& fault);
+    // Logs why a line got no request (routine: the log's prefix). True when the line is to go
+    // out unjudged, as it does while no service is set up; false when it is to be dropped.
+    static bool SendWithoutRequest(std::string_view routine, NoRequest fault, const std::string& why);
     ~ChatCheckRequest();
     ChatCheckRequest(const ChatCheckRequest&) = delete;
     ChatCheckRequest& operator=(const ChatCheckRequest&) = delete;
 
     // True while the answer is still awaited and the wait has not run out.
     bool Waiting() const;
-    // The verdict once the wait is over: Unjudged for a request still running (why: the time-out)
-    // or failed (why: the error text); otherwise the body read as an integer, non-zero passes.
+    // The verdict once the wait is over: TimedOut for a request still running (why: the time-out),
+    // Failed for one that failed (why: the error text or HTTP status); otherwise the body read as
+    // an integer, non-zero passes.
     Verdict Decide(std::string& why) const;
 
     // Every UTF-8 byte but A-Z a-z 0-9 - . _ ~ as %XX (upper-case hex).

@@ -126,9 +126,12 @@ void ChatData::AddMainMessage(ChatMessage m) {
 
 void ChatData::OnGetNewChatMessage(const Com::Message::S_SEND_CHAT& msg, bool islocal, bool ischarge) {
     CORV_HOTFIX_HOOK(void, "__ChatData__OnGetNewChatMessage_S_SEND_CHAT_Boolean_Boolean_Void__Delegate", this, &msg, islocal, ischarge);
-    const std::string& text = msg.content();
-    if (text.find_first_not_of(" \t\r\n\v\f") == std::string::npos && msg.messageid() == 0) return;
-    auto line = std::make_shared<ChatMessage>(ChatMessage::From(msg, islocal));
+    FileLine(ChatMessage::From(msg, islocal), ischarge);
+}
+
+void ChatData::FileLine(ChatMessage message, bool ischarge) {
+    if (message.Condition.find_first_not_of(" \t\r\n\v\f") == std::string::npos && message.MessageId == 0) return;
+    auto line = std::make_shared<ChatMessage>(std::move(message));
     line->Seq = ++lastSeq_;
     if (ischarge && line->MessageType == System) line->BubbleID = kChargeBubble;
     const int type = line->MessageType;
@@ -162,7 +165,7 @@ void ChatData::OnGetNewChatMessage(const Com::Message::S_SEND_CHAT& msg, bool is
             SetMessageLimit(_message_Horn, line);
             SetMessageLimit(_message_All, line);
             SetMessageLimit(_message_Main, line);
-            if (ShowHorn) ShowHorn(line->ChatID, msg.playername(), msg.content());
+            if (ShowHorn) ShowHorn(line->ChatID, line->SenderName, line->Condition);
             break;
         case RedPack:
             SetMessageLimit(_message_RedPack, line);
@@ -204,14 +207,13 @@ void ChatData::SendMsg(int type, const std::string& str, bool islocal, bool isCh
     OnGetNewChatMessage(msg, islocal, isCharge);
 }
 
-void ChatData::SendMsg2(int type, const std::string& str, int playerid) {
-    CORV_HOTFIX_HOOK(void, "__ChatData__SendMsg2_Int32_String_Int32_Void__Delegate", this, type, str, playerid);
+void ChatData::SendMsg2(int type, const std::string& str, int64_t playerid) {
+    CORV_HOTFIX_HOOK(void, "__ChatData__SendMsg2_Int32_String_Int64_Void__Delegate", this, type, str, playerid);
     Com::Message::S_SEND_CHAT msg;
     msg.set_chattype(type);
     msg.set_content(str);
-    msg.set_sendplayerid(playerid);
     if (const RoleInfo* role = PlayerManager::characterInfo) {
-        if (int64_t(playerid) % kCrossNum == role->playerid) {
+        if (playerid % kCrossNum == role->playerid) {
             msg.set_bubbleid(CurBubbleID);
             msg.set_playername(role->name);
             msg.set_playerlevel(int32_t(role->level));
@@ -223,7 +225,10 @@ void ChatData::SendMsg2(int type, const std::string& str, int playerid) {
         }
         if (playerid == role->playerid) msg.set_viplevel(role->viplvl);
     }
-    OnGetNewChatMessage(msg, false, false);
+    // The message's sender field is 32 bits wide: the line takes the id as given.
+    ChatMessage line = ChatMessage::From(msg, false);
+    line.SenderId = playerid;
+    FileLine(std::move(line), false);
 }
 
 std::string ChatData::FilterChatContent2(const std::string& cont) {

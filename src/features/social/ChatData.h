@@ -110,7 +110,9 @@ public:
     // Filing.
     void OnGetNewChatMessage(const Com::Message::S_SEND_CHAT& msg, bool islocal, bool ischarge);
     void SendMsg(int type, const std::string& str, bool islocal, bool isCharge);
-    void SendMsg2(int type, const std::string& str, int playerid);
+    // A line shown as if the player had sent it, by the given sender id (a cross-server id keeps
+    // its full width).
+    void SendMsg2(int type, const std::string& str, int64_t playerid);
     void SetMessageLimit(ChatMessageList& messageList, std::shared_ptr<ChatMessage> newMsg);
     // A line for the main strip only (kept for the strip's own tests and tools).
     void AddMainMessage(ChatMessage m);
@@ -156,5 +158,8 @@ public:
     static inline std::function<void(int, const std::string&, const std::string&)> ShowHorn;
 
 private:
+    // Files a line in its channel's lists and tells the views.
+    void FileLine(ChatMessage message, bool ischarge);
+
     int64_t lastSeq_ = 0;
 };

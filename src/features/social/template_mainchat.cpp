@@ -20,10 +20,10 @@ namespace {
 constexpr int kCrossNum = 100000;  // cross-server ids: server * 100000 + role id
 
 bool IsOwn(const ChatMessage& m) {
-    int32_t s = int32_t(uint32_t(uint64_t(m.SenderId)));
+    int64_t s = m.SenderId;
     if (m.MessageType == ChatData::Cross) s %= kCrossNum;
     const RoleInfo* role = PlayerManager::characterInfo;
-    return role && s >= 0 && uint32_t(s) == role->cid;
+    return role && s >= 0 && uint64_t(s) == role->cid;
 }
 
 bool Blank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; }

@@ -108,10 +108,10 @@ std::string template_chat::Body(const ChatMessage& m) {
 }
 
 bool template_chat::IsOwn(const ChatMessage& m) {
-    int32_t s = int32_t(uint32_t(uint64_t(m.SenderId)));
+    int64_t s = m.SenderId;
     if (m.MessageType == ChatData::Cross) s %= kCrossNum;  // the remainder keeps the sign
     const RoleInfo* role = PlayerManager::characterInfo;
-    return role && s >= 0 && uint32_t(s) == role->cid;
+    return role && s >= 0 && uint64_t(s) == role->cid;
 }
 
 void template_chat::Awake() {
@@ -150,8 +150,7 @@ void template_chat::SetInfo(std::shared_ptr<ChatMessage> data, engine::Ref<Pad_C
     const bool sys = m.MessageType == 0;
     std::string name = m.SenderName;
     if (_isCross) {
-        const int32_t low = int32_t(uint32_t(uint64_t(m.SenderId)));
-        const std::string server = LoginSession::GetServerName(low / kCrossNum);
+        const std::string server = LoginSession::GetServerName(int32_t(m.SenderId / kCrossNum));
         name = own ? "[d42b09][" + server + "][-]" + m.SenderName : m.SenderName + "[d42b09][" + server + "][-]";
     }
     Show(Left, !sys && !own);
