@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -62,6 +63,16 @@ protected:
         std::lock_guard<std::mutex> g(record->lock);
         return record->requests.size();
     }
+    // The recorded requests, id and bytes, for a failure's message.
+    std::string Listed() {
+        std::lock_guard<std::mutex> g(record->lock);
+        std::string out;
+        for (const auto& r : record->requests) {
+            out += "\n" + std::to_string(r.id);
+            for (uint8_t b : r.payload) out += " " + std::to_string(b);
+        }
+        return out;
+    }
     RoleInfo role;
     std::shared_ptr<MarrySessionPartner::Record> record;
 };
@@ -91,7 +102,7 @@ TEST_F(PartnerStandIn, ActivationLevelUpAndCallsReachTheRecords) {
     // An unknown instance is only recorded.
     CServicesPartner::SendParnterFight(999, 1);
     ASSERT_TRUE(Pump([&] { return Requests() >= 5; }));
-    EXPECT_EQ(Requests(), 5u);
+    EXPECT_EQ(Requests(), 5u) << Listed();
 }
 
 // The partner tab's refresh after an activation, as the panel calls it: partner and instance.
