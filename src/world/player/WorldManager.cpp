@@ -36,6 +36,8 @@
 #include "platform/settings/Pad_SystemSetData.h"
 #include "ui/NpcTalkType.h"
 #include "ui/PadHost.h"
+#include "ui/UIToolTipManager.h"
+#include "resources/update/UpdateManager.h"
 #include "uikit/UICamera.h"
 #include "world/ai/AImgr.h"
 #include "world/entity/PlayerManager.h"
@@ -91,6 +93,12 @@ void WorldManager::OnDestroy() {
     if (powerListener_)
         GameEvents::RemoveGameEvent(eGameEventTypes::InPowerSavingMode,
                                     GameCallBack<bool, bool>::Bind<&WorldManager::SetPowerSavingMode>(this));
+    if (padLogoListener_)
+        GameEvents::RemoveGameEvent(eGameEventTypes::ShowPadLoadResouseLogo,
+                                    GameCallBack<bool>::Bind<&WorldManager::ShowPadLoadResouseLogo>(this));
+    if (childLogoListener_)
+        GameEvents::RemoveGameEvent(eGameEventTypes::ShowChildLoadResouseLogo,
+                                    GameCallBack<bool>::Bind<&WorldManager::ShowChildLoadResouseLogo>(this));
     s_instance = nullptr;
 }
 
@@ -117,6 +125,26 @@ void WorldManager::FirstMapFrame() {
                                      GameCallBack<bool, bool>::Bind<&WorldManager::SetPowerSavingMode>(this));
         powerListener_ = true;
     }
+    // A shielded loading process shows no mark while a panel loads; sub-pages always show theirs.
+    const UpdateManager* update = UpdateManager::Instance();
+    if (!padLogoListener_ && !(update && update->EnableShieldedLoadingProcess)) {
+        GameEvents::AddGameEvent(eGameEventTypes::ShowPadLoadResouseLogo,
+                                 GameCallBack<bool>::Bind<&WorldManager::ShowPadLoadResouseLogo>(this));
+        padLogoListener_ = true;
+    }
+    if (!childLogoListener_) {
+        GameEvents::AddGameEvent(eGameEventTypes::ShowChildLoadResouseLogo,
+                                 GameCallBack<bool>::Bind<&WorldManager::ShowChildLoadResouseLogo>(this));
+        childLogoListener_ = true;
+    }
+}
+
+void WorldManager::ShowPadLoadResouseLogo(bool show) {
+    if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowPadLoadResouseLogo(show);
+}
+
+void WorldManager::ShowChildLoadResouseLogo(bool show) {
+    if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowChildLoadResouseLogo(show);
 }
 
 void WorldManager::ShowJoyStick(bool show) {

@@ -43,6 +43,9 @@ public:
     // substitute offer, the entrust list, the wedding link or the NPC dialog).
     static void OpenNpcTalk(int npcId);
     void SetPowerSavingMode(bool on, bool flag);
+    // Listeners of the panel-loading and sub-page-loading events: the tips layer's loading marks.
+    void ShowPadLoadResouseLogo(bool show);
+    void ShowChildLoadResouseLogo(bool show);
 
     void Awake() override;
     void Update() override;
@@ -74,4 +77,5 @@ private:
     bool isSleeping = false;
     bool started_ = false;  // in the map step since the last frame
     bool powerListener_ = false;
+    bool padLogoListener_ = false, childLogoListener_ = false;
 };
