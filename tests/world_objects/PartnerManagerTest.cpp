@@ -1,7 +1,10 @@
 // Partners: tied to their owner, the main player's partner reports its cell at most twice a
-// second and only when it changed; leaving unties it.
+// second and only when it changed; leaving unties it. A follower skill keeps every partner in
+// battle for three seconds.
 #include <gtest/gtest.h>
 
+#include "common/GameEvents.h"
+#include "engine/Clock.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
@@ -77,6 +80,45 @@ TEST_F(PartnerManagerTest, TheMainPlayersPartnerReportsAtMostTwiceASecondWhenItM
     PartnerManager::Instance()->Dispose();
     EXPECT_EQ(PartnerManager::Instance()->Count(), 0u);
     EXPECT_EQ(PlayerManager::Instance()->GetRecipient("pa2"), nullptr);
+}
+
+TEST_F(PartnerManagerTest, AFollowerSkillKeepsEveryPartnerInBattleUntilTheFirstFrameAfterThreeSeconds) {
+    const size_t listenersBefore = GameEvents::ListenerCount(eGameEventTypes::PartnerEnterBattleState);
+    PartnerController* mine = Add("pa1", "me");
+    PartnerController* other = Add("pa2", "someone");
+    EXPECT_EQ(GameEvents::ListenerCount(eGameEventTypes::PartnerEnterBattleState), listenersBefore + 2);
+    EXPECT_FALSE(mine->IsInBattleState());
+    const BaseController* asBase = mine;
+    rt.Frames(1, 0.25f);
+    GameEvents::TriggerEvent(eGameEventTypes::PartnerEnterBattleState);
+    const float t = engine::Time().time();
+    for (const PartnerController* p : {mine, other}) {
+        EXPECT_TRUE(p->IsInBattleState()) << p->FighterID;
+        EXPECT_FLOAT_EQ(p->preBattleStateTime, t);
+    }
+    EXPECT_TRUE(asBase->IsInBattleState()) << "the main screen reads it through the owner's partner";
+    // Frames of 0.25 s: the state holds at t + 3.0 and lapses in the frame after; a new skill
+    // restarts the three seconds.
+    struct Step {
+        int frames;
+        bool raise;
+        bool inBattle;
+    } steps[] = {{12, false, true}, {1, false, false}, {1, true, true}, {8, true, true}, {12, false, true}, {1, false, false}};
+    float at = t;
+    for (const Step& s : steps) {
+        rt.Frames(s.frames, 0.25f);
+        at += 0.25f * float(s.frames);
+        if (s.raise) GameEvents::TriggerEvent(eGameEventTypes::PartnerEnterBattleState);
+        EXPECT_EQ(mine->IsInBattleState(), s.inBattle) << "at t + " << at - t;
+        EXPECT_EQ(other->IsInBattleState(), s.inBattle) << "at t + " << at - t;
+    }
+
+    // A partner that left stops listening.
+    EXPECT_TRUE(PartnerManager::Instance()->OnPartnerLeave("pa2"));
+    rt.Frames(1, 0.02f);
+    EXPECT_EQ(GameEvents::ListenerCount(eGameEventTypes::PartnerEnterBattleState), listenersBefore + 1);
+    GameEvents::TriggerEvent(eGameEventTypes::PartnerEnterBattleState);
+    EXPECT_TRUE(mine->IsInBattleState());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_partner.h"
+#include "common/GameEvents.h"
 #include "session/LoginSession.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -28,6 +29,27 @@ constexpr int kPartnerLayer = 11;
 }
 
 // --- the partner
+
+void PartnerController::Awake() {
+    BaseController::Awake();
+    GameEvents::AddGameEvent(eGameEventTypes::PartnerEnterBattleState,
+                             GameCallBack<>::Bind<&PartnerController::EnterBattleState>(this));
+}
+
+void PartnerController::OnDestroy() {
+    GameEvents::RemoveGameEvent(eGameEventTypes::PartnerEnterBattleState,
+                                GameCallBack<>::Bind<&PartnerController::EnterBattleState>(this));
+    BaseController::OnDestroy();
+}
+
+void PartnerController::EnterBattleState() {
+    isInBattleState = true;
+    preBattleStateTime = engine::Time().time();
+}
+
+void PartnerController::CheckExitBattleState() {
+    if (isInBattleState && engine::Time().time() > preBattleStateTime + kBattleStateSeconds) isInBattleState = false;
+}
 
 bool PartnerController::MasterIsMainPlayer() const {
     const BaseController* master = components ? components->master : nullptr;
@@ -88,6 +110,7 @@ void PartnerController::UpdateController() {
         if (components->followAI) components->followAI->Update();
         SendSynPos(false);
     }
+    CheckExitBattleState();
 }
 
 void PartnerController::SendSynPos(bool skillMove) {

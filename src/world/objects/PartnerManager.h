@@ -21,12 +21,25 @@ using PartnerInfo = CompanionInfo;
 class PartnerController : public BaseController {
 public:
     static constexpr float synPartnerPosTick = 0.5f;
+    // How long a follower skill keeps every partner in battle.
+    static constexpr float kBattleStateSeconds = 3.0f;
 
     int32_t partnerID = 0;
+    // Game time of the last follower skill of any partner.
+    float preBattleStateTime = 0;
     int32_t prePosX = 0, prePosY = 0;
     float synPartnerPosTimer = 0;
     // Reports sent so far (for the display of the link's traffic and tests).
     int reportsSent = 0;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    bool IsInBattleState() const override { return isInBattleState; }
+    // Any partner's follower skill puts every partner in battle.
+    void EnterBattleState();
+    // Out of battle once the last follower skill is more than three seconds old.
+    void CheckExitBattleState();
 
     void SpawnPartner(const PartnerInfo& info, int32_t partnerId, int32_t style);
     void OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObject> model);
@@ -37,6 +50,9 @@ public:
     // Unties the partner from its owner and removes it from the world.
     void OnLeave();
     bool MasterIsMainPlayer() const;
+
+private:
+    bool isInBattleState = false;
 };
 
 class PartnerManager : public ControllerManagerBase {

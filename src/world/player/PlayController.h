@@ -102,7 +102,7 @@ public:
     // --- queries
     RoleInfo* info() const;
     bool IsAutoGame() const { return GameAiMode == eGameAIMode::Auto; }
-    bool IsInBattleState() const { return isInBattleState; }
+    bool IsInBattleState() const override { return isInBattleState; }
     void SetIsInBattleState(bool value);
     // The combat flag: set by skill use and damage taken, it lapses at OutFightTime (game time).
     bool IsCombatStats() const { return _isCombatStats; }

@@ -173,9 +173,8 @@ void Pad_MainGUI::PartnerSKillPanel() {
     if (!player || !player->components || !player->components->partner) return;
     engine::Ref<engine::GameObject> button = PartnerSkillGo.empty() ? engine::Ref<engine::GameObject>() : PartnerSkillGo[0];
     BaseController* partner = player->components->partner;
-    // The partner fights beside its master: it counts as in battle while the player is.
     const bool follows = partner->components && partner->components->followAI;
-    if (follows && player->IsInBattleState()) {
+    if (follows && partner->IsInBattleState()) {
         if (button && Hidden(button) && !player->IsDead) {
             _partnerSkillCD -= engine::Time().deltaTime();
             if (_partnerSkillCD <= 0) UtilityTools::MoveOutOrBack(button, true);

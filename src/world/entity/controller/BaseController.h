@@ -236,6 +236,9 @@ public:
     bool IsRedName() const;
     bool HasWeapon() const;
     bool isGun() const { return Carrer() == 3; }
+    // Fighting for a few seconds after its last skill (the main player, a partner); other
+    // objects never are.
+    virtual bool IsInBattleState() const { return false; }
 
     // --- update
     virtual void UpdateController();
