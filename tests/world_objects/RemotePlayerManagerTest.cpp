@@ -17,14 +17,17 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_bed.h"
 #include "features/prestige/BedInfo.h"
+#include "features/role/RoleInfo.h"
 #include "features/tail/Pad_TailData.h"
 #include "world_entity/EntityTestKit.h"
 #include "protocol/proto/map_records.pb.h"
 #include "protocol/proto/player_records.pb.h"
 #include "protocol/proto/scene_records.pb.h"
+#include "world/entity/BaseAttrInfo.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/AttributeInfo.h"
 #include "world/entity/controller/Components.h"
+#include "world/entity/controller/FighterRegistryHooks.h"
 #include "world/objects/ObjectsLinks.h"
 #include "world/objects/RemotePlayerController.h"
 #include "world/objects/RemotePlayerManager.h"
@@ -116,6 +119,48 @@ TEST_F(RemotePlayerManagerTest, TheObjectReadsTheHeldRecordAndShowsEachBuffOnce)
     EXPECT_EQ(players->GetController("p1"), rp);
     EXPECT_EQ(rp->BaseAttr()->level, 12u);
     EXPECT_FLOAT_EQ(rp->Position().x, 20.0f);
+}
+
+// A remote player's head display names its home server, the player id over the cross-server
+// factor, on each path that refreshes it: a new alliance, its shown buffs and its red name.
+TEST_F(RemotePlayerManagerTest, TheHeadDisplayGetsThePlayersHomeServerFromTheOneCrossFactor) {
+    std::vector<std::pair<std::string, int64_t>> shown;
+    FighterRegistryHooks::UpdateHeadDisplay = [&shown](BaseController& bc, int64_t serverNo) {
+        shown.emplace_back(bc.FighterID, serverNo);
+    };
+    RoleInfo role;
+    role.pk_state = uint32_t(PKStateType::Whole);  // every other player turns enemy
+    PlayerManager::characterInfo = &role;
+    struct Case {
+        const char* what;
+        int64_t (*factor)();  // the PvP data's hook; none: not yet installed
+        int32_t playerid;
+        int64_t server;
+    } cases[] = {
+        {"a player of this server", nullptr, 4321, 0},
+        {"a player of server 7", nullptr, 700055, 7},
+        {"a player of server 21", nullptr, 2100001, 21},
+        {"the factor the PvP data hands over", [] { return int64_t(1000); }, 700055, 700},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        BaseAttrInfo::CrossNum = c.factor;
+        const std::string id = "p" + std::to_string(++n);
+        Com::Message::PlayerDataMsg m = Player(id.c_str());
+        m.set_playerid(c.playerid);
+        shown.clear();
+        players->AddRemotePlayer(m);  // coming into view, it turns enemy
+        ASSERT_NE(players->GetController(id), nullptr) << c.what;
+        players->AddShowBuff(id, 3801);
+        players->UpdateRemotePalyerRedName(id, 40);
+        std::vector<int64_t> servers;
+        for (const auto& [who, server] : shown)
+            if (who == id) servers.push_back(server);
+        EXPECT_EQ(servers, std::vector<int64_t>(3, c.server)) << c.what;
+    }
+    BaseAttrInfo::CrossNum = nullptr;
+    PlayerManager::characterInfo = nullptr;
+    FighterRegistryHooks::UpdateHeadDisplay = nullptr;
 }
 
 // A player robbing escort carts reads Frat whatever alliance it was given; the others read theirs.

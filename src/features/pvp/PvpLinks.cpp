@@ -1,4 +1,5 @@
-// The hooks the arenas provides: its numbered properties of the role's property sync.
+// The hooks the arenas provides: its numbered properties of the role's property sync and the
+// factor of cross-server ids.
 #include "features/pvp/PvpLinks.h"
 
 #include <string>
@@ -8,8 +9,13 @@
 #include "ui/PadDataManager.h"
 #include "features/tutorial/TutorialHooks.h"
 #include "features/pvp/CServicesPvp.h"
+#include "session/LoginSession.h"
+#include "world/entity/BaseAttrInfo.h"
 
 void InstallPvpLinks() {
+    // The world reads cross-server ids by the PvP data's factor (own ids offset by this server's).
+    BaseAttrInfo::CrossNum = [] { return PvpData::CrossNum; };
+    BaseAttrInfo::ServerIdOffset = [] { return int64_t(LoginSession::sid) * BaseAttrInfo::CrossNumber(); };
     // A guide step on the main screen's arena button marks the arena as guided and asks for its info.
     TutorialHooks::Get().guidePvp = [] {
         PvpData::Instance().IsGuild = true;

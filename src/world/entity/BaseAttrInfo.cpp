@@ -55,3 +55,8 @@ void BaseAttrInfo::ResetBase() {
 float BaseAttrInfo::speed() const { return MOVE_SPEED / kAstarScale; }
 
 int64_t BaseAttrInfo::splayerid() const { return int64_t(playerid) + (ServerIdOffset ? ServerIdOffset() : 0); }
+
+int64_t BaseAttrInfo::CrossNumber() {
+    const int64_t n = CrossNum ? CrossNum() : kCrossNum;
+    return n > 0 ? n : kCrossNum;
+}

@@ -44,6 +44,14 @@ public:
     // A player id unique across servers (set at start-up: the server id times the cross multiplier).
     int64_t splayerid() const;
     static inline int64_t (*ServerIdOffset)() = nullptr;
+    // Cross-server ids carry their home server: id = server number * CrossNum + the id there.
+    // The factor is the PvP data's, handed over by its home; every reader asks CrossNumber(),
+    // which answers the game's fixed factor while the hook is unset.
+    static inline int64_t (*CrossNum)() = nullptr;
+    static constexpr int64_t kCrossNum = 100000;
+    static int64_t CrossNumber();
+    // The home server of a player (or guild) id; 0 for an id of this server.
+    static int64_t ServerNumber(int64_t id) { return id / CrossNumber(); }
     // The job line 1 to 3 (0 for career 0).
     int jobClassifyID() const { return (CAREER - 1) % 3 + 1; }
     // A shallow copy of the same class (lists and arrays shared).

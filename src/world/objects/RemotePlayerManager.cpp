@@ -79,10 +79,7 @@ Locomotor* LocomotorOf(BaseController& bc) {
     return bc.components ? dynamic_cast<Locomotor*>(bc.components->locomotor.get()) : nullptr;
 }
 
-int64_t ServerNumberOf(const RemotePlayerInfo& p) {
-    const int64_t cross = FighterRegistryHooks::CrossNum ? FighterRegistryHooks::CrossNum() : 0;
-    return cross > 0 ? p.playerid / cross : 0;
-}
+int64_t ServerNumberOf(const RemotePlayerInfo& p) { return BaseAttrInfo::ServerNumber(p.playerid); }
 
 }  // namespace
 

@@ -16,7 +16,7 @@
 #include "world/entity/CharacterGene.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
-#include "world/entity/controller/FighterRegistryHooks.h"
+#include "world/entity/BaseAttrInfo.h"
 #include "world/entity/controller/WorldObjectTypes.h"
 #include "world/objects/MonsterController.h"
 #include "world/objects/NpcManager.h"
@@ -71,8 +71,7 @@ void LendPlayerPlate(HeadsDisplay& hd, BaseController& bc, engine::Ref<engine::G
     if (HeadTexInfo* plate = hd.PlayerPlate(bc.mHeadInfoIndex))
         plate->yOffset =
             float(ExtensionMethods::ToInt(common::GameTexts::General("playerHeadYOffset").value_or("0"))) / 1000.0f;
-    const int64_t cross = FighterRegistryHooks::CrossNum ? FighterRegistryHooks::CrossNum() : 100000;
-    const int64_t serverNo = attr && cross ? attr->playerid / cross : 0;
+    const int64_t serverNo = attr ? BaseAttrInfo::ServerNumber(attr->playerid) : 0;
     // A remote player's line carries its realm and the buffs shown over its head.
     const std::string realm = remote ? Pad_PrestigeData::GetRealmStr(remote->realm_id) : std::string();
     hd.UpdateHeadDisplay(&bc, realm, std::string(), serverNo, remote ? &remote->ShowBuffList : nullptr);

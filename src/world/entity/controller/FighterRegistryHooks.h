@@ -1,7 +1,7 @@
 #pragma once
 // What the fighter registry's services need of the team, PvP, main-screen, head-display,
 // main-player and remote-player subsystems; set at start-up. Unset, each gives the neutral
-// answer (no team mate, cross multiplier 1, not on a cross server) or does nothing.
+// answer (no team mate, not on a cross server) or does nothing.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -11,8 +11,6 @@ class BaseController;
 
 struct FighterRegistryHooks {
     static inline std::function<bool(const std::string& fighterId)> IsTeamMate;
-    // The cross-server multiplier of guild and player ids.
-    static inline std::function<int64_t()> CrossNum;
     static inline std::function<bool()> IsInCrossServer;
     static inline std::function<int64_t()> ServerId;
     // The titles a remote player wears (its record in the remote-player manager).

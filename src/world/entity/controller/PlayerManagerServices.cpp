@@ -37,11 +37,6 @@ void FloatMessage(const char* key) {
         engine::LogInfo("PK mode refused: " + text);
 }
 
-int64_t CrossNum() {
-    const int64_t n = FighterRegistryHooks::CrossNum ? FighterRegistryHooks::CrossNum() : 1;
-    return n > 0 ? n : 1;
-}
-
 bool IsTeamMate(const std::string& id) { return FighterRegistryHooks::IsTeamMate && FighterRegistryHooks::IsTeamMate(id); }
 
 }  // namespace
@@ -115,7 +110,7 @@ void PlayerManager::UpdateControllersAllianceType() {
             case PKStateType::Team: now = IsTeamMate(id) ? AllianceType::TeammateCharacter : AllianceType::EnemyCharacter; break;
             case PKStateType::School:
                 if (role->IsInCrossBossCopy || role->IsInCrossSingleCopy) {
-                    const int64_t n = CrossNum();
+                    const int64_t n = BaseAttrInfo::CrossNumber();
                     if (int64_t(attr->clanid) / n != (FighterRegistryHooks::ServerId ? FighterRegistryHooks::ServerId() : 0) || int64_t(attr->clanid) % n != int64_t(role->clanid))
                         now = AllianceType::EnemyCharacter;
                 } else if (attr->clanid != role->clanid) {
@@ -129,7 +124,7 @@ void PlayerManager::UpdateControllersAllianceType() {
         }
         bc->SetAllianceType(now);
         if (now != before && FighterRegistryHooks::UpdateHeadDisplay)
-            FighterRegistryHooks::UpdateHeadDisplay(*bc, attr->playerid / CrossNum());
+            FighterRegistryHooks::UpdateHeadDisplay(*bc, BaseAttrInfo::ServerNumber(attr->playerid));
         if (FighterRegistryHooks::UpdateSchool)
             FighterRegistryHooks::UpdateSchool(*bc, attr->clanName + "倪" + ExtensionMethods::GetClanJob(attr->clanc),
                                                attr->clanid, attr->opt);
