@@ -1064,8 +1064,8 @@ TEST_F(ServiceHooks, StartUpSetsEveryHookWithAnOwner) {
     ASSERT_TRUE(engine::SceneManager::LoadScene("UpdateStep"));
     ASSERT_NE(GameManager::Instance(), nullptr);
     fx_.Frames(3, 0.05f);
-    // Subsystems 1-22 are built: a hook they own is set, never awaited.
-    constexpr int kLastBuilt = 22, kLastSubsystem = 56;
+    // Subsystems 1-41 are built: a hook they own is set, never awaited.
+    constexpr int kLastBuilt = 41, kLastSubsystem = 56;
     std::set<std::string> awaiting;
     for (const auto& a : StartupServices::HooksAwaitingOwner()) {
         const std::string hook(a.hook);
