@@ -9,6 +9,7 @@
 #include "core/data/GameData.h"
 #include "core/data/GameDataManager.h"
 #include "features/login/HeadData.h"
+#include "world/entity/BaseAttrInfo.h"
 #include "core/data/GameDebugInfoShow.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
@@ -20,6 +21,7 @@
 #include "engine_io/TempDir.h"
 #include "features/instance/LevelData.h"
 #include "features/login/HeadData.h"
+#include "world/entity/BaseAttrInfo.h"
 #include "features/social/MailData.h"
 #include "features/welfare/AwardData.h"
 #include "world/combat/PlayerSkillsData.h"
@@ -133,9 +135,9 @@ TEST(HeadPictures, LocalAndGlobalIdsShareOneEntry) {
     HeadData heads;
     HeadData::CurrentServer = [] { return 7; };
     heads.AddHead(1234, {1, 2});
-    ASSERT_NE(heads.GetHeadData(7 * HeadData::CrossNum + 1234), nullptr);
+    ASSERT_NE(heads.GetHeadData(7 * BaseAttrInfo::CrossNumber() + 1234), nullptr);
     EXPECT_EQ(*heads.GetHeadData(701'234), (std::vector<uint8_t>{1, 2}));
-    EXPECT_EQ(heads.GetHeadData(8 * HeadData::CrossNum + 1234), nullptr) << "another server's player";
+    EXPECT_EQ(heads.GetHeadData(8 * BaseAttrInfo::CrossNumber() + 1234), nullptr) << "another server's player";
     heads.AddHead(701'234, {3});
     EXPECT_EQ(*heads.GetHeadData(1234), (std::vector<uint8_t>{3})) << "replaced, not added";
     EXPECT_EQ(heads.HeadBytes.size(), 1u);

@@ -154,9 +154,9 @@ void HeadControl::OnEnable() {
 }
 
 engine::Routine HeadControl::DownloadHead(int64_t playerid) {
-    const int32_t server = playerid / HeadData::CrossNum == 0 ? LoginSession::sid
-                                                               : int32_t(playerid / HeadData::CrossNum);
-    const int64_t uid = playerid % HeadData::CrossNum;
+    const int64_t cross = BaseAttrInfo::CrossNumber();
+    const int32_t server = playerid / cross == 0 ? LoginSession::sid : int32_t(playerid / cross);
+    const int64_t uid = playerid % cross;
     const std::string url = HeadData::GetDownloadUrl(server);
     if (url.empty()) co_return;
     const nlohmann::json entry = LoginSession::GetServerData(server);

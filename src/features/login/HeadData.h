@@ -11,19 +11,20 @@
 #include "common/OrderedMap.h"
 #include "core/data/GameDataBase.h"
 #include "hotfix/Hook.h"
+#include "world/entity/BaseAttrInfo.h"
 
 class HeadData : public GameDataBase {
 public:
     // Picture bytes by global player id (decimal text).
     common::OrderedMap<std::string, std::vector<uint8_t>> HeadBytes;
-    // Ids below this are local to the current game server.
-    static constexpr int64_t CrossNum = 100000;
     // The current game server's number (SystemManager.sid; set at start-up, 0 while unset).
     static inline std::function<int32_t()> CurrentServer;
 
-    // A local id gets the current server's number in front; a global id stays as it is.
+    // A local id (below the cross-server factor) gets the current server's number in front; a
+    // global id stays as it is.
     static int64_t GlobalId(int64_t playerid, int32_t serverNo) {
-        return playerid < CrossNum ? int64_t(serverNo) * CrossNum + playerid : playerid;
+        const int64_t cross = BaseAttrInfo::CrossNumber();
+        return playerid < cross ? int64_t(serverNo) * cross + playerid : playerid;
     }
     static int64_t GlobalId(int64_t playerid) { return GlobalId(playerid, CurrentServer ? CurrentServer() : 0); }
 

@@ -19,6 +19,7 @@
 #include "ui/UIToolTipManager.h"
 #include "common/GameTexts.h"
 #include "world/entity/PlayerManager.h"
+#include "world/entity/BaseAttrInfo.h"
 
 namespace {
 
@@ -34,8 +35,6 @@ constexpr std::array<ChannelPoints, 4> kChannelPoints{{
     {9, {"4", nullptr}},
 }};
 constexpr int32_t kCrossChannel = 9;
-// Cross-server role ids: server number times this plus the local id.
-constexpr int64_t kCrossNum = 100000;
 
 std::string Filter(const std::string& text) {
     ChatData* chat = PadDataManager::Get<ChatData>("chatData");
@@ -116,7 +115,7 @@ engine::Routine CServicesChat::CheckChat(std::string content, int32_t channel, i
             case ChatCheckRequest::Verdict::Refuse: {
                 const RoleInfo* role = PlayerManager::characterInfo;
                 const int64_t own = role ? role->playerid : 0;
-                const int64_t playerId = channel == kCrossChannel ? int64_t(LoginSession::sid) * kCrossNum + own : own;
+                const int64_t playerId = channel == kCrossChannel ? int64_t(LoginSession::sid) * BaseAttrInfo::CrossNumber() + own : own;
                 if (ChatData* chat = PadDataManager::Get<ChatData>("chatData"))
                     chat->SendMsg2(channel, content, playerId);
                 ShowProhibitTip();

@@ -24,6 +24,7 @@
 #include "ui/GUIManager.h"
 #include "ui/PadDataManager.h"
 #include "world/entity/PlayerManager.h"
+#include "world/entity/BaseAttrInfo.h"
 
 namespace {
 const PadDataManager::Registration<ChatData> kRegistration("chatData");
@@ -36,8 +37,6 @@ constexpr uint16_t kUpdateMainChat = 39122;
 constexpr uint16_t kShowClanChatTip = 39220;
 constexpr uint16_t kQuestionRefrshHorn = 39955;
 constexpr uint16_t kQuestionChat = 39956;
-// Role ids of other servers carry the server number above this factor.
-constexpr int64_t kCrossNum = 100000;
 constexpr int kChargeBubble = 1028;
 constexpr int kQuestionKind = 900;
 
@@ -213,7 +212,7 @@ void ChatData::SendMsg2(int type, const std::string& str, int64_t playerid) {
     msg.set_chattype(type);
     msg.set_content(str);
     if (const RoleInfo* role = PlayerManager::characterInfo) {
-        if (playerid % kCrossNum == role->playerid) {
+        if (playerid % BaseAttrInfo::CrossNumber() == role->playerid) {
             msg.set_bubbleid(CurBubbleID);
             msg.set_playername(role->name);
             msg.set_playerlevel(int32_t(role->level));

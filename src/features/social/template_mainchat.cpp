@@ -11,17 +11,17 @@
 #include "uikit/UILabel.h"
 #include "uikit/UITexture.h"
 #include "world/entity/PlayerManager.h"
+#include "world/entity/BaseAttrInfo.h"
 
 CORV_TYPE(template_mainchat, engine::Behaviour, engine::Field("content", &template_mainchat::content),
           engine::Field("Type", &template_mainchat::Type));
 
 namespace {
 
-constexpr int kCrossNum = 100000;  // cross-server ids: server * 100000 + role id
 
 bool IsOwn(const ChatMessage& m) {
     int64_t s = m.SenderId;
-    if (m.MessageType == ChatData::Cross) s %= kCrossNum;
+    if (m.MessageType == ChatData::Cross) s %= BaseAttrInfo::CrossNumber();
     const RoleInfo* role = PlayerManager::characterInfo;
     return role && s >= 0 && uint64_t(s) == role->cid;
 }

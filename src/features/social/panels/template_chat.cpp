@@ -27,6 +27,7 @@
 #include "uikit/UIWidget.h"
 #include "world/entity/PlayerManager.h"
 #include "features/role/RoleInfo.h"
+#include "world/entity/BaseAttrInfo.h"
 
 using engine::Field;
 
@@ -48,7 +49,6 @@ CORV_TYPE(template_chat, engine::Behaviour, Field("Left", &template_chat::Left),
 
 namespace {
 
-constexpr int kCrossNum = 100000;  // cross-server ids: server * 100000 + role id
 constexpr int kChargeBubble = 1028;
 
 template <class W>
@@ -109,7 +109,7 @@ std::string template_chat::Body(const ChatMessage& m) {
 
 bool template_chat::IsOwn(const ChatMessage& m) {
     int64_t s = m.SenderId;
-    if (m.MessageType == ChatData::Cross) s %= kCrossNum;  // the remainder keeps the sign
+    if (m.MessageType == ChatData::Cross) s %= BaseAttrInfo::CrossNumber();  // the remainder keeps the sign
     const RoleInfo* role = PlayerManager::characterInfo;
     return role && s >= 0 && uint64_t(s) == role->cid;
 }
@@ -150,7 +150,7 @@ void template_chat::SetInfo(std::shared_ptr<ChatMessage> data, engine::Ref<Pad_C
     const bool sys = m.MessageType == 0;
     std::string name = m.SenderName;
     if (_isCross) {
-        const std::string server = LoginSession::GetServerName(int32_t(m.SenderId / kCrossNum));
+        const std::string server = LoginSession::GetServerName(int32_t(m.SenderId / BaseAttrInfo::CrossNumber()));
         name = own ? "[d42b09][" + server + "][-]" + m.SenderName : m.SenderName + "[d42b09][" + server + "][-]";
     }
     Show(Left, !sys && !own);
