@@ -4,7 +4,9 @@
 # start-up and login road against the stand-ins (account login over HTTPS, server entry, role
 # choice, the map). Prints the screens; the stand-ins are stopped on exit, whatever happens.
 # scripts/demo.sh --build-only builds all that without running it (.ci/run builds the demo
-# while other work runs).
+# while other work runs). The build shows ninja's progress on one line and keeps the compilers'
+# output in the tree's build.log; CORV_WARNINGS_AS_ERRORS=1 or CI=true fails it on a compiler
+# warning (see scripts/test.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_only=no
@@ -21,12 +23,12 @@ export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 # Room for the three build trees (normal, sanitizer, thread sanitizer) at once.
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
 . scripts/configure.sh
-configure "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+configure "$build" -DCMAKE_BUILD_TYPE=Release
 # The client with its whole package (bundles and their resource list, config tables, map data,
 # scenes, panel templates, the hot-fix script) and the three stand-ins with the demo's site.
 package=(package_bundles package_bundles_ui package_resource_list package_update_config config_tables map_data
          demo_scenes ui_templates hotfix_demo_script)
-cmake --build "$build" -j"$(nproc)" --target game_client "${package[@]}" \
+build_tree $(strict_build yes) "$build" "$(nproc)" game_client "${package[@]}" \
   login_service_standin game_server_standin resource_server_standin
 [ $build_only = no ] || exit 0
 

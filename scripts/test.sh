@@ -6,6 +6,9 @@
 #   scripts/test.sh --tsan      ThreadSanitizer build of the threaded tests
 # A second argument --build-only builds that tree's tests without running them (.ci/run builds
 # one tree while another runs). CORV_JOBS sets the number of build jobs (default: the cores).
+# The build shows ninja's progress on one line and keeps the compilers' output in the tree's
+# build.log (configure.log for CMake's). CORV_WARNINGS_AS_ERRORS=1 (or CI=true, for the normal
+# tree) fails a build that gives a compiler warning; CORV_WARNINGS_AS_ERRORS=0 never does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -39,7 +42,7 @@ export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
 case $mode in
   normal)
     configure build -DCMAKE_BUILD_TYPE=Release
-    cmake --build build -j"$jobs"
+    build_tree $(strict_build yes) build "$jobs"
     [ $run = yes ] || exit 0
     # The end-to-end tests spend most of their time waiting in real time for their peers'
     # answers (a scripted run on the virtual clock waits for each), not on the processor: four
@@ -54,7 +57,7 @@ case $mode in
     # fuzzers from this tree too.
     configure build-sanitize -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16 -DCORV_SANITIZE=ON -DCORV_FUZZ=ON
-    cmake --build build-sanitize -j"$jobs" --target check_targets
+    build_tree $(strict_build no) build-sanitize "$jobs" check_targets
     [ $run = yes ] || exit 0
     # Reports name functions and lines when the symbolizer is there (package llvm).
     if sym=$(command -v llvm-symbolizer); then export ASAN_SYMBOLIZER_PATH=$sym UBSAN_SYMBOLIZER_PATH=$sym; fi
@@ -63,7 +66,7 @@ case $mode in
     ;;
   tsan)
     configure build-tsan -DCMAKE_BUILD_TYPE=Release -DCORV_TSAN=ON
-    cmake --build build-tsan -j"$jobs" --target check_targets
+    build_tree $(strict_build no) build-tsan "$jobs" check_targets
     [ $run = yes ] || exit 0
     TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
       ctest --test-dir build-tsan --output-on-failure -j"$jobs" -L tsan --no-tests=error
