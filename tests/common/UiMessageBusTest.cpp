@@ -6,6 +6,7 @@
 
 #include "common/CorvEventFrame/MsgBase.h"
 #include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/CorvEventFrame/UIBase.h"
 #include "common/CorvEventFrame/UIManager.h"
 #include "common/SingleMsg.h"
@@ -125,4 +126,81 @@ TEST(PooledMsgTest, PoolsPerHolderTypeWithGrowthSteps) {
     SingleMsg::Release(&fresh);  // a fresh holder is reset, never adopted
     EXPECT_EQ(fresh.msgId, 0);
     SingleMsg::Release(nullptr);
+}
+
+namespace {
+
+// Records what each message was: the holder types a receiver may cast it to, and its values.
+struct PostReceiver : UIBase {
+    std::vector<std::string> seen;
+    std::vector<const MsgBase*> holders;
+    std::function<void(MsgBase&)> onMsg;
+    void ProcessEvent(MsgBase& m) override {
+        holders.push_back(&m);
+        std::string s = std::to_string(m.msgId) + ":";
+        if (dynamic_cast<SingleMsg*>(&m)) s += "single";
+        if (auto* h = dynamic_cast<MsgOneParam<int32_t>*>(&m)) s += "i32=" + std::to_string(h->Data());
+        if (auto* h = dynamic_cast<MsgOneParam<uint16_t>*>(&m)) s += "u16=" + std::to_string(h->Data());
+        if (auto* h = dynamic_cast<MsgOneParam<std::string>*>(&m)) s += "str=" + h->Data();
+        if (auto* h = dynamic_cast<MsgTwoParam<bool, std::function<int()>>*>(&m))
+            s += "bool,fn=" + std::to_string(h->Data()) + "," + std::to_string(h->DataTwo()());
+        if (auto* h = dynamic_cast<MsgTwoParam<int32_t, const std::vector<int>*>*>(&m))
+            s += "i32,list=" + std::to_string(h->Data()) + "," + std::to_string(h->DataTwo()->size());
+        seen.push_back(s);
+        if (onMsg) onMsg(m);
+    }
+};
+
+}  // namespace
+
+TEST(PostUiTest, HolderTypesAreTheValuesOrTheNamedOnes) {
+    PostReceiver r;
+    const uint16_t ids[] = {39700};
+    UIBase::RegistSelf(&r, ids);
+    const uint16_t small = 7;
+    const std::string text = "kept";
+    const std::vector<int> list{1, 2, 3};
+    PostUi(39700);
+    PostUi(39700, small);           // deduced: the value's own type
+    PostUi<int32_t>(39700, small);  // named: the type the receiver reads
+    PostUi<MsgOneParam<int32_t>>(39700, small);
+    PostUi(39700, text);                    // a const std::string& posts a std::string
+    PostUi<std::string>(39700, "literal");  // a character string is named
+    PostUi<bool, std::function<int()>>(39700, true, [] { return 5; });
+    PostUi<int32_t, const std::vector<int>*>(39700, small, &list);
+    EXPECT_EQ(r.seen, (std::vector<std::string>{"39700:single", "39700:u16=7", "39700:i32=7", "39700:i32=7",
+                                                "39700:str=kept", "39700:str=literal", "39700:bool,fn=1,5",
+                                                "39700:i32,list=7,3"}));
+    UIBase::UnRegistSelf(&r, ids);
+}
+
+TEST(PostUiTest, HoldersComeFromTheirPoolsAndGoBack) {
+    using One = MsgOneParam<int32_t>;
+    PostReceiver r;
+    const uint16_t ids[] = {39701, 39702};
+    UIBase::RegistSelf(&r, ids);
+    const int poolSize = One::sPool().Size(), singles = SingleMsg::sPool().Size();
+    const int out = One::sPool().CountOut(), singlesOut = SingleMsg::sPool().CountOut();
+    // A post made while another is delivered takes a holder of its own.
+    r.onMsg = [&](MsgBase& m) {
+        if (m.msgId != 39701) return;
+        EXPECT_EQ(One::sPool().CountOut(), out + 1);
+        PostUi<int32_t>(39702, 2);
+        EXPECT_EQ(static_cast<One&>(m).Data(), 1);  // the outer holder is untouched
+    };
+    PostUi<int32_t>(39701, 1);
+    r.onMsg = nullptr;
+    PostUi<int32_t>(39702, 3);
+    PostUi(39702);
+    PostUi(39702);
+    ASSERT_EQ(r.holders.size(), 5u);
+    EXPECT_NE(r.holders[0], r.holders[1]);
+    EXPECT_EQ(r.holders[2], r.holders[0]);  // given back after delivery, taken again
+    EXPECT_EQ(r.holders[4], r.holders[3]);
+    EXPECT_EQ(One::sPool().CountOut(), out);
+    EXPECT_EQ(SingleMsg::sPool().CountOut(), singlesOut);
+    EXPECT_EQ(One::sPool().Size(), poolSize);  // no holder made
+    EXPECT_EQ(SingleMsg::sPool().Size(), singles);
+    EXPECT_EQ(r.holders[2]->msgId, 0);  // reset when given back
+    UIBase::UnRegistSelf(&r, ids);
 }
