@@ -6,10 +6,9 @@
 #include <variant>
 #include <vector>
 
-#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/GameEvents.h"
 #include "core/game/GameManager.h"
-#include "common/CorvEventFrame/UIManager.h"
 #include "engine/input/InputCommands.h"
 #include "engine/io/Device.h"
 #include "engine/object/Runtime.h"
@@ -63,13 +62,6 @@ Value ParseValue(const std::string& w) {
     return w;
 }
 
-template <class... T>
-void SendValues(uint16_t id, T... values) {
-    auto* msg = MsgParams<T...>::Allocate(id, std::move(values)...);
-    CorvEventFrame::UIManager::instance().SendMsg(*msg);
-    MsgParams<T...>::Release(msg);
-}
-
 // Picks the holder type of the values one by one.
 template <class... Done>
 void SendTyped(uint16_t id, const std::vector<Value>& rest, size_t next, Done... done) {
@@ -80,10 +72,9 @@ void SendTyped(uint16_t id, const std::vector<Value>& rest, size_t next, Done...
         }
     }
     if constexpr (sizeof...(Done) == 0) {
-        CorvEventFrame::MsgBase msg(id);
-        CorvEventFrame::UIManager::instance().SendMsg(msg);
+        PostUi(id);
     } else {
-        SendValues<Done...>(id, done...);
+        PostUi<Done...>(id, done...);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "ui/CheckRedCommand.h"
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "hotfix/Hook.h"
 
 namespace {
@@ -16,8 +15,5 @@ bool CheckRedCommand::CheckCondition(AppType tp) {
 void CheckRedCommand::Excute() { CORV_HOTFIX_HOOK(void, "__CheckRedCommand__Excute_Void__Delegate", this); }
 
 void CheckRedCommand::SendTest(std::function<bool()> test) const {
-    using Holder = MsgTwoParam<AppType, std::function<bool()>>;
-    Holder* m = Holder::Allocate(kSetRedPoint, appType, std::move(test));
-    CorvEventFrame::UIBase::SendMsg(*m);
-    Holder::Release(m);
+    PostUi(kSetRedPoint, appType, std::move(test));
 }

@@ -1,7 +1,6 @@
 #include "ui/DataRedCheckCommonds.h"
 
-#include "common/CorvEventFrame/UIBase.h"
-#include "common/SingleMsg.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "engine/Log.h"
 #include "hotfix/Hook.h"
 #include "ui/CheckRedCalls.h"
@@ -85,8 +84,7 @@ bool CheckAllRed_CheckCommond::CheckCondition(AppType tp) {
 
 void CheckAllRed_CheckCommond::Excute() {
     CORV_HOTFIX_HOOK(void, "__CheckAllRed_CheckCommond__Excute_Void__Delegate", this);
-    SingleMsg msg(kSetHeadAndUpRightRed);
-    CorvEventFrame::UIBase::SendMsg(msg);
+    PostUi(kSetHeadAndUpRightRed);
 }
 CORV_RED_COMMAND(CheckAllRed_CheckCommond)
 

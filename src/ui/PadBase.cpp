@@ -4,9 +4,8 @@
 #include <cctype>
 #include <exception>
 
-#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/GameEvents.h"
-#include "common/SingleMsg.h"
 #include "common/eGameEventTypes.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
@@ -258,9 +257,7 @@ void PadBase::RefreshCurPadGoldAndItem() {
 void PadBase::BaseCheckRedPoint() {
     CORV_HOTFIX_HOOK(void, "__PadBase__BaseCheckRedPoint_Void__Delegate", this);
     if (!GUIManager::Instance()) return;
-    SingleMsg* m = SingleMsg::Allocate(kSendCheckRedMsg);
-    SendMsg(*m);
-    SingleMsg::Release(m);
+    PostUi(kSendCheckRedMsg);
 }
 
 // ---------------------------------------------------------------- lifecycle
@@ -402,15 +399,11 @@ void PadBase::ShowPadFun(bool isShow) {
 
 void PadBase::SendShowMainGuiParts(bool show, const std::vector<int>* parts) {
     // The part list travels as a pointer: delivery is synchronous and null means "all parts".
-    auto* m = MsgTwoParam<bool, const std::vector<int>*>::Allocate(kShowMainGuiParts, show, parts);
-    SendMsg(*m);
-    MsgTwoParam<bool, const std::vector<int>*>::Release(m);
+    PostUi(kShowMainGuiParts, show, parts);
 }
 
 void PadBase::SendSetHeadMenu(bool show) {
-    auto* m = MsgOneParam<bool>::Allocate(kSetHeadMenu, show);
-    SendMsg(*m);
-    MsgOneParam<bool>::Release(m);
+    PostUi(kSetHeadMenu, show);
 }
 
 void PadBase::CheckOpenType(bool isShow) {
@@ -455,9 +448,7 @@ void PadBase::CheckOpenType(bool isShow) {
 void PadBase::CheckTitleObj(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__PadBase__CheckTitleObj_Boolean_Void__Delegate", this, isShow);
     if (!PadConst::Contains(PadConst::ShowTitleObjNames, padName())) return;
-    auto* m = MsgOneParam<bool>::Allocate(kShowTitleShow, isShow);
-    SendMsg(*m);
-    MsgOneParam<bool>::Release(m);
+    PostUi(kShowTitleShow, isShow);
 }
 
 void PadBase::CheckDofobj() {

@@ -1,14 +1,11 @@
 #include "ui/PadHost.h"
 
-#include "common/CorvEventFrame/UIBase.h"
-#include "common/SingleMsg.h"
+#include "common/CorvEventFrame/PostUi.h"
 
 void PadHost::SetIsShowApp(bool v) {
     IsShowApp = v;
     if (v) return;
-    SingleMsg* m = SingleMsg::Allocate(39111);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
+    PostUi(39111);
 }
 
 void PadHost::Reset() {

@@ -3,10 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/GameTexts.h"
-#include "common/SingleMsg.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_fashion.h"
 #include "config/tables/T_base_huancai.h"
@@ -117,14 +115,10 @@ void Send(const google::protobuf::Message& msg) {
 }
 
 void Post(uint16_t id) {
-    SingleMsg* m = SingleMsg::Allocate(id);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
+    PostUi(id);
 }
 void Post(uint16_t id, int32_t value) {
-    auto* m = MsgOneParam<int32_t>::Allocate(id, value);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<int32_t>::Release(m);
+    PostUi(id, value);
 }
 
 int SvrPos(int subType, bool suit) {
@@ -402,8 +396,7 @@ void UIToolTipBase::OnClickUse() {
     if (item && s.itemInBags && s.itemInBags(item->PlayerBackpackID)) {
         if (UIToolTipManager* t = Tips()) t->ShowToolUseItem(item, UseItemType::None);
         if (item->ItemConfig && item->ItemConfig->SUB_TYPE == 17001) {
-            SingleMsg stop(kStopAutoGame);
-            CorvEventFrame::UIBase::SendMsg(stop);
+            PostUi(kStopAutoGame);
             if (s.setAutoUseTreasureMap) s.setAutoUseTreasureMap(true);
         }
         return;

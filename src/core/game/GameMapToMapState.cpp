@@ -4,8 +4,7 @@
 #include "resources/downloads/LoadResPanelState.h"
 #include "resources/downloads/SectionUpdateManager.h"
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/GameEvents.h"
 #include "common/eGameEventTypes.h"
 #include "config/LoadConfigManager.h"
@@ -260,9 +259,7 @@ engine::Routine GameMapToMapState::changeMap() {
     SystemManager::LowMemoryTipsAction();
     if (PlayerManager* pm = PlayerManager::Instance()) pm->CheckPlayerDieState();
     // The main screen's first-visit banner of the map entered.
-    auto* tip = MsgOneParam<int32_t>::Allocate(kShowChangeMapTip, targetMapId);
-    CorvEventFrame::UIBase::SendMsg(*tip);
-    MsgOneParam<int32_t>::Release(tip);
+    PostUi(kShowChangeMapTip, targetMapId);
     // The guide panel is made at the first map entry and stays for the run; a map of type 1
     // checks for a due guide.
     if (GUIManager* ui = GUIManager::Instance()) {

@@ -6,8 +6,7 @@
 #include <cctype>
 #include <charconv>
 
-#include "common/CorvEventFrame/MsgBase.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "config/LoadConfigManager.h"
 #include "common/GameEvents.h"
 #include "common/TimerManager.h"
@@ -77,11 +76,6 @@ std::vector<std::string> Split(std::string_view s, char sep) {
 
 Pad_SystemSetData::RoleView Role() {
     return Pad_SystemSetData::links().role ? Pad_SystemSetData::links().role() : Pad_SystemSetData::RoleView{};
-}
-
-void Post(uint16_t id) {
-    CorvEventFrame::MsgBase msg(id);
-    CorvEventFrame::UIBase::SendMsg(msg);
 }
 
 }  // namespace
@@ -385,9 +379,9 @@ void Pad_SystemSetData::HandleUseHeadShow(const UseHeadShow& data) {
     const bool custom = data.PlayerCustomHeadShow == 1;
     if (links().setHaveCustomHead) links().setHaveCustomHead(custom);
     if (!custom && links().removeCustomHeadPicture) links().removeCustomHeadPicture();
-    Post(kSetSystemHead);
-    Post(kUpdateHeadData);
-    Post(kMainCharacterInfo);
+    PostUi(kSetSystemHead);
+    PostUi(kUpdateHeadData);
+    PostUi(kMainCharacterInfo);
 }
 
 bool Pad_SystemSetData::isPickItem(const std::string& ItemId) const {

@@ -4,8 +4,7 @@
 #include <cmath>
 #include <fmt/format.h>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIManager.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/io/Digest.h"
@@ -154,10 +153,7 @@ void DownloadFilesManager::Update() {
 }
 
 void DownloadFilesManager::SendProgress(float value, const std::string& sizeText, const std::string& name) const {
-    auto* msg = MsgFourParam<float, std::string, std::string, int>::Allocate(kUpdateDataMsg, value, sizeText, name,
-                                                                              currentDownloadsCount);
-    CorvEventFrame::UIManager::instance().SendMsg(*msg);
-    MsgFourParam<float, std::string, std::string, int>::Release(msg);
+    PostUi(kUpdateDataMsg, value, sizeText, name, currentDownloadsCount);
 }
 
 void DownloadFilesManager::DoDownLoadFile() {

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
 #include "config/LoadConfigManager.h"
@@ -293,7 +294,7 @@ bool UrlTrigger::Linkfun(const std::string& url, Action action, OpenUiType isFro
     const OpenUiType openType = InitOpenType(isFromHeadMenu);
     if (std::find(DontStopUrl.begin(), DontStopUrl.end(), pieces[0]) == DontStopUrl.end()) {
         if (AImgr* ai = AImgr::MajorAI()) ai->stop();
-        missionposts::Post(kStopAutoGame);
+        PostUi(kStopAutoGame);
     }
     CloseItemTip();
     if (ExtralLinkFunc(pieces[0], url, openType, pieces)) return true;

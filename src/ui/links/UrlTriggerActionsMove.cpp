@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/GameEvents.h"
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
@@ -334,15 +334,15 @@ void UrlTrigger::StartMoveToNpcLinkfun(const std::string& url, int npcId, Action
     if (!npc) return;
     const engine::Vector3 target(float(npc->POS_X), 0, float(npc->POS_Y));
     if (NearTarget(npc->MAP_ID, target)) {
-        missionposts::Post(kSetMoveToNpcTransferIconState, false, std::function<void()>(), int32_t(0));
+        PostUi(kSetMoveToNpcTransferIconState, false, std::function<void()>(), int32_t(0));
         return;
     }
     RangeWatch(true, target, kEndTransferDistance);
     TimerManager::Main().doOnce(kTransferIconDelayMs, common::Action([action, npcId] {
         if (AutoPlayRunning())
-            missionposts::Post(kSetMoveToNpcTransferIconState, true, action, int32_t(npcId));
+            PostUi(kSetMoveToNpcTransferIconState, true, action, int32_t(npcId));
         else
-            missionposts::Post(kSetMoveToNpcTransferIconState, false, std::function<void()>(), int32_t(0));
+            PostUi(kSetMoveToNpcTransferIconState, false, std::function<void()>(), int32_t(0));
     }));
 }
 
@@ -359,11 +359,11 @@ void UrlTrigger::StartGuildLinkfun(const std::string& url, const T_base_guild_ta
     engine::Vector3 target = GetNearPos(*spot);
     target.y = 0;
     if (NearTarget(spot->SCENE_ID, target)) {
-        missionposts::Post(kSetGuildMissionTransferIconState, false, ptd, guildTask);
+        PostUi(kSetGuildMissionTransferIconState, false, ptd, guildTask);
         return;
     }
     RangeWatch(true, target, kEndTransferDistance);
     TimerManager::Main().doOnce(kTransferIconDelayMs, common::Action([ptd, guildTask] {
-        missionposts::Post(kSetGuildMissionTransferIconState, AutoPlayRunning(), ptd, guildTask);
+        PostUi(kSetGuildMissionTransferIconState, AutoPlayRunning(), ptd, guildTask);
     }));
 }

@@ -66,7 +66,7 @@ void OpenPlain(std::string_view key, OpenUiType openType, bool needBack) {
         const bool back = row.noBack ? false : needBack;
         Act done = row.done == Done::Empty ? Act([] {}) : Act();
         switch (row.shape) {
-            case Shape::One: Post<OneShow>(row.request, true); break;
+            case Shape::One: PostUi<OneShow>(row.request, true); break;
             case Shape::Three: PostThree(row.request, back, std::move(done)); break;
             case Shape::Four: PostFour(row.request, back, std::move(done), openType); break;
         }

@@ -323,7 +323,7 @@ void UrlTriggerOpeners::OpenOffline(bool needBack) {
 
 void UrlTriggerOpeners::OpenGiveFlowers(bool needBack) {
     CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenGiveFlowers_Boolean_Void__Delegate", nullptr, needBack);
-    PostThree(kShowPadGiveFlowers, needBack, [] { Post<MsgOneParam<msg_buddy>>(kGiveFlowersShowLayerOne, msg_buddy()); });
+    PostThree(kShowPadGiveFlowers, needBack, [] { PostUi<MsgOneParam<msg_buddy>>(kGiveFlowersShowLayerOne, msg_buddy()); });
 }
 
 void UrlTriggerOpeners::OpenFish(bool needBack) {

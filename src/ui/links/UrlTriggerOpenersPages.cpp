@@ -161,7 +161,7 @@ void UrlTriggerOpeners::OpenActive(OpenUiType openType, const Pieces& pieces, bo
 void UrlTriggerOpeners::OpenLookInfo(OpenUiType openType, const Pieces& pieces, bool needBack) {
     CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenLookInfo_OpenUiType_String[]_Boolean_Void__Delegate", nullptr,
                      openType, pieces, needBack);
-    Post<FiveShowInt>(kShowPadLookInfo, true, int(Value(pieces, 3)), needBack, int(Value(pieces, 2)), openType);
+    PostUi<FiveShowInt>(kShowPadLookInfo, true, int(Value(pieces, 3)), needBack, int(Value(pieces, 2)), openType);
 }
 
 void UrlTriggerOpeners::OpenChat(const Pieces& pieces, bool needBack) {
@@ -211,7 +211,7 @@ void UrlTriggerOpeners::OpenExchange(const Pieces& pieces, bool needBack) {
 void UrlTriggerOpeners::OpenPrestige(OpenUiType openType, const Pieces& pieces, bool needBack) {
     CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenPrestige_OpenUiType_String[]_Boolean_Void__Delegate", nullptr,
                      openType, pieces, needBack);
-    Post<FiveShowAct>(kShowPadPrestige, true, int(Value(pieces, 2)), needBack, Act(), openType);
+    PostUi<FiveShowAct>(kShowPadPrestige, true, int(Value(pieces, 2)), needBack, Act(), openType);
 }
 
 void UrlTriggerOpeners::OpenShengZhuang(OpenUiType openType, const Pieces& pieces, bool needBack) {
@@ -263,7 +263,7 @@ void UrlTriggerOpeners::OpenChangeJob(OpenUiType openType, const Pieces& pieces,
 void UrlTriggerOpeners::OpenGetMarry(OpenUiType openType, const Pieces& pieces, bool needBack) {
     CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenGetMarry_OpenUiType_String[]_Boolean_Void__Delegate", nullptr,
                      openType, pieces, needBack);
-    Post<FiveShowAct>(kShowPadGetMarry, true, int(Value(pieces, 2)), needBack, Act(), openType);
+    PostUi<FiveShowAct>(kShowPadGetMarry, true, int(Value(pieces, 2)), needBack, Act(), openType);
 }
 
 void UrlTriggerOpeners::OpenMarry(OpenUiType openType, const Pieces& pieces, bool needBack) {

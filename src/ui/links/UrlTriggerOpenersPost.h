@@ -1,7 +1,7 @@
 #pragma once
 // What the openers share: reading a link's values, posting the UI manager's show requests in
-// their shapes and the panels' follow-up messages, and showing a refusal. Each holder is given
-// back right after the post: the bus delivers before SendMsg returns.
+// their shapes (the holder types the manager reads) and the panels' follow-up messages, and
+// showing a refusal.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -10,10 +10,9 @@
 #include <vector>
 
 #include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
-#include "common/SingleMsg.h"
 #include "ui/PadConst.h"
 #include "ui/UIToolTipManager.h"
 
@@ -31,36 +30,23 @@ using FiveShowInt = MsgFiveParam<bool, int, bool, int, OpenUiType>;
 using FiveShowAct = MsgFiveParam<bool, int, bool, Act, OpenUiType>;
 using MainGuiParts = MsgTwoParam<bool, const std::vector<int>*>;
 
-template <class H, class... V>
-void Post(uint16_t id, V&&... values) {
-    H* m = H::Allocate(id, std::forward<V>(values)...);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    H::Release(m);
-}
-
 inline void PostFour(uint16_t id, bool needBack, Act doneAct, OpenUiType openType) {
-    Post<FourShow>(id, true, needBack, std::move(doneAct), openType);
+    PostUi<FourShow>(id, true, needBack, std::move(doneAct), openType);
 }
 inline void PostThree(uint16_t id, bool needBack, Act doneAct) {
-    Post<ThreeShow>(id, true, needBack, std::move(doneAct));
+    PostUi<ThreeShow>(id, true, needBack, std::move(doneAct));
 }
 
 // Follow-up messages of the opened panel.
-inline void Send(uint16_t id) {
-    SingleMsg* m = SingleMsg::Allocate(id);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
-}
-inline void Send(uint16_t id, int32_t a) { Post<MsgOneParam<int32_t>>(id, a); }
-inline void Send(uint16_t id, int32_t a, int32_t b) { Post<MsgTwoParam<int32_t, int32_t>>(id, a, b); }
-inline void Send(uint16_t id, int32_t a, int32_t b, int32_t c) {
-    Post<MsgThreeParam<int32_t, int32_t, int32_t>>(id, a, b, c);
-}
-inline void SendBool(uint16_t id, bool v) { Post<MsgOneParam<bool>>(id, v); }
+inline void Send(uint16_t id) { PostUi(id); }
+inline void Send(uint16_t id, int32_t a) { PostUi(id, a); }
+inline void Send(uint16_t id, int32_t a, int32_t b) { PostUi(id, a, b); }
+inline void Send(uint16_t id, int32_t a, int32_t b, int32_t c) { PostUi(id, a, b, c); }
+inline void SendBool(uint16_t id, bool v) { PostUi(id, v); }
 // The main screen hides every part not in the list (an empty list hides them all).
 inline void HideMainGuiParts(const std::vector<int>* keep) {
     constexpr uint16_t kShowMainGuiParts = 39121;
-    Post<MainGuiParts>(kShowMainGuiParts, false, keep);
+    PostUi<MainGuiParts>(kShowMainGuiParts, false, keep);
 }
 
 // Piece n exists when the link has more than n pieces.

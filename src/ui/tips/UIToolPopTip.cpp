@@ -2,8 +2,7 @@
 
 #include <cctype>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIManager.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/GameTexts.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_item.h"
@@ -327,9 +326,7 @@ void UIToolPopTip::DropQueueEffect(engine::Ref<engine::GameObject> slot) {
 }
 
 void UIToolPopTip::Land(engine::Ref<engine::GameObject> slot) {
-    auto* msg = MsgOneParam<int>::Allocate(kIconShakeMsg, 2);
-    CorvEventFrame::UIManager::instance().SendMsg(*msg);
-    MsgOneParam<int>::Release(msg);
+    PostUi(kIconShakeMsg, 2);
     ResetEffect(slot);
     ExecuteNextQueue();
 }

@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIManager.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
 #include "config/LoadConfigManager.h"
@@ -124,9 +123,7 @@ void UIToolTipManager::UpdateActivityTime() {
                     c->setIsShow(false);
                     if (TipSpriteGrid) TipSpriteGrid->Reposition();
                 }
-            auto* msg = MsgOneParam<int>::Allocate(kMiusExtMissionItem, row.ACTIVITY_ID);
-            CorvEventFrame::UIManager::instance().SendMsg(*msg);
-            MsgOneParam<int>::Release(msg);
+            PostUi(kMiusExtMissionItem, row.ACTIVITY_ID);
             StartActivityId.erase(state);
         }
     }
@@ -153,10 +150,7 @@ void UIToolTipManager::ActiveTaskShow(int activid, bool isFalse, const std::stri
     const auto* links = LoadConfigManager::LinkContainer;
     const T_base_link* row = links ? links->Dic.Get(link) : nullptr;
     if (!row) return;  // no such link: no task line
-    auto* m = MsgFourParam<std::string, std::string, std::string, int>::Allocate(kAddExtMissionItem, "[53ff6b]" + name + "[-]",
-                                                                              msg, row->LINK, activid);
-    CorvEventFrame::UIManager::instance().SendMsg(*m);
-    MsgFourParam<std::string, std::string, std::string, int>::Release(m);
+    PostUi(kAddExtMissionItem, "[53ff6b]" + name + "[-]", msg, row->LINK, activid);
 }
 
 int UIToolTipManager::GetActivetyNum() {

@@ -1,7 +1,6 @@
 #include "ui/widgets/UiSceneManagerBase.h"
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
@@ -13,10 +12,7 @@ namespace {
 constexpr uint16_t kHideHeadUI = 39076;
 
 void SendHideHeadUI(bool show) {
-    using Holder = MsgOneParam<bool>;
-    Holder* m = Holder::Allocate(kHideHeadUI, show);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    Holder::Release(m);
+    PostUi(kHideHeadUI, show);
 }
 }  // namespace
 
