@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_buff_show.h"
@@ -87,9 +86,7 @@ void GoToState(BaseController* bc, const std::string& name) {
 
 void SendChangeTips(bool show) {
     const GameConst* gc = GameServices::GameConst;
-    auto* m = MsgTwoParam<bool, int32_t>::Allocate(kShowChangeTips, show, gc ? gc->CloakingID() : 0);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgTwoParam<bool, int32_t>::Release(m);
+    PostUi(kShowChangeTips, show, gc ? gc->CloakingID() : 0);
 }
 
 }  // namespace

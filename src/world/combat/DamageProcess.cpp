@@ -4,8 +4,7 @@
 #include <cmath>
 #include <deque>
 
-#include "common/CorvEventFrame/MsgBase.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_delaydamageshow.h"
 #include "config/tables/T_base_skill_buff.h"
@@ -383,8 +382,7 @@ void DamageProcess::UpdateSelfArmor(const DelayDamageInfo& info) {
     for (const DamageExtendInfo& e : info.extendInfo) {
         if (e.type != 1) continue;
         if (RoleInfo* role = PlayerManager::characterInfo) role->Armor = e.value;
-        CorvEventFrame::MsgBase msg(kUpdateRoleValue);
-        CorvEventFrame::UIBase::SendMsg(msg);
+        PostUi(kUpdateRoleValue);
         return;
     }
 }

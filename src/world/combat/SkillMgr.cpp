@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "common/CorvEventFrame/PostUi.h"
 #include "config/DataBase.h"
 #include "config/GeneralValues.h"
 #include "session/LoginSession.h"
@@ -27,8 +28,6 @@
 #include "world/combat/WorldServices.h"
 #include "world/scene/Astar.h"
 #include "world/scene/MapManager.h"
-#include "common/CorvEventFrame/MsgBase.h"
-#include "common/CorvEventFrame/UIBase.h"
 #include "common/GameEvents.h"
 #include "common/GameTexts.h"
 #include "config/tables/T_base_mosterAIAction.h"
@@ -670,10 +669,7 @@ void SkillMgr::SendTargetSkill(const std::string& attID_, const std::string& ext
     CORV_HOTFIX_HOOK(void, "__SkillMgr__SendTargetSkill_String_String_Int32_Vector2_Int32_List_Boolean_Boolean_Vector2_Int32_Int32_Void__Delegate",
                      nullptr, attID_, extData_, posType_, targetpos, skid_, targetsID_, nodmg, moveSkill,
                      moveTargetsPos, comboID, percent);
-    {
-        CorvEventFrame::MsgBase msg(kSetSkillReleaseTime);
-        CorvEventFrame::UIBase::SendMsg(msg);
-    }
+    PostUi(kSetSkillReleaseTime);
     const float s = Astar::Scale;
     CServicesBattle::SendReleaseSkill(attID_, extData_, posType_, static_cast<int32_t>(targetpos.x * s),
                                       static_cast<int32_t>(targetpos.y * s), skid_, targetsID_, nodmg, moveSkill,

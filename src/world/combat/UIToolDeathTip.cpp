@@ -3,8 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
 #include "config/GeneralValues.h"
@@ -162,9 +161,7 @@ void UIToolDeathTip::OnClickCancel() {
     if (ShowJoyStick) ShowJoyStick(true);
     if (ActionOnCancel) ActionOnCancel();
     Pad_BossData::Instance().OpenBossHurtRank = false;
-    auto* m = MsgOneParam<bool>::Allocate(kOpenBossHurtRank, false);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<bool>::Release(m);
+    PostUi(kOpenBossHurtRank, false);
 }
 
 void UIToolDeathTip::OnClickClosePanel() { Show(false, type, ""); }

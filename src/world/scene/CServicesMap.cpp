@@ -1,13 +1,12 @@
 #include "world/scene/CServicesMap.h"
 
+#include "common/CorvEventFrame/PostUi.h"
 #include "session/GameErrorWatch.h"
 #include "engine/Log.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/scene.pb.h"
 #include "world/scene/MapWorldLinks.h"
 #include "world/scene/MapManager.h"
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
 #include "ui/GUIManager.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_daily_activity.h"
@@ -106,9 +105,7 @@ void CServicesMap::TransferAfterLoad(int objId, int type, std::function<void()> 
         act();
         return;
     }
-    auto* m = MsgOneParam<std::function<void()>>::Allocate(kInitLoadObj, act);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<std::function<void()>>::Release(m);
+    PostUi(kInitLoadObj, act);
 }
 
 void CServicesMap::SendJump(int jumpID) {

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "session/GameErrorWatch.h"
 #include "session/GameServices.h"
 #include "session/GameSteps.h"
@@ -78,13 +77,6 @@ bool IsChangingMapState() {
     return steps && steps->CurGameStepState == eGameStepState::MapToMap;
 }
 
-template <class T>
-void SendUiMsg(uint16_t id, T value) {
-    auto* m = MsgOneParam<T>::Allocate(id, value);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<T>::Release(m);
-}
-
 }  // namespace
 
 bool SEnterMap::ExitBattleHandler(int32_t battleType, bool fromEnterMapHandler) {
@@ -104,45 +96,32 @@ bool SEnterMap::DoDigongBoss(int32_t mapId) {
     CORV_HOTFIX_HOOK(bool, "__NetSocket_Handler_SEnterMap__DoDigongBoss_Int32_Boolean__Delegate", nullptr, mapId);
     const bool digong = Pad_BossData::Instance().DigongBossMapIds.count(mapId) != 0;
     const RoleInfo* role = PlayerManager::characterInfo;
-    using Guide = MsgThreeParam<bool, bool, std::function<void()>>;
     if (!digong && role && role->PlayerBattleType == kBattleBigMap) {
-        auto* m = Guide::Allocate(kShowPadCopyGuide, false, false, std::function<void()>());
-        CorvEventFrame::UIBase::SendMsg(*m);
-        Guide::Release(m);
+        PostUi(kShowPadCopyGuide, false, false, std::function<void()>());
         DoAct4();
         DoAct5();
     } else if (digong) {
-        std::function<void()> show = [mapId] { SendUiMsg<int32_t>(kShowDigongBattle, mapId); };
-        auto* m = Guide::Allocate(kShowPadCopyGuide, true, false, show);
-        CorvEventFrame::UIBase::SendMsg(*m);
-        Guide::Release(m);
+        std::function<void()> show = [mapId] { PostUi<int32_t>(kShowDigongBattle, mapId); };
+        PostUi(kShowPadCopyGuide, true, false, show);
         if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowTipPanel(false);
     } else {
-        auto* m = MsgTwoParam<bool, int32_t>::Allocate(kShowDigongBattle, false, mapId);
-        CorvEventFrame::UIBase::SendMsg(*m);
-        MsgTwoParam<bool, int32_t>::Release(m);
+        PostUi(kShowDigongBattle, false, mapId);
     }
     return true;
 }
 
 void SEnterMap::DoAct4() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterMap__DoAct4_Void__Delegate", nullptr);
-    // One pooled message, its id and value changed before each post.
-    auto* m = MsgOneParam<bool>::Allocate(39126, true);
     constexpr std::pair<uint16_t, bool> kPosts[] = {{39126, true}, {39194, true}, {39209, true}, {39176, true},
                                                    {39177, true}, {39180, true}, {39187, false}};
-    for (auto [id, value] : kPosts) {
-        m->ChangeMsg(id, value);
-        CorvEventFrame::UIBase::SendMsg(*m);
-    }
-    MsgOneParam<bool>::Release(m);
+    for (auto [id, value] : kPosts) PostUi(id, value);
 }
 
 void SEnterMap::DoAct5() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterMap__DoAct5_Void__Delegate", nullptr);
-    SendUiMsg<std::vector<int32_t>>(39179, {});
-    SendUiMsg<int32_t>(39178, 0);
-    SendUiMsg<bool>(39136, false);
+    PostUi(39179, std::vector<int32_t>());
+    PostUi<int32_t>(39178, 0);
+    PostUi<bool>(39136, false);
 }
 
 void SEnterMap::EntryProcessing(const PlayerMapInfo& info, bool fromEnterMapHandler) {
@@ -165,7 +144,7 @@ void SEnterMap::EntryProcessing(const PlayerMapInfo& info, bool fromEnterMapHand
         copy->InMarryInstance = instances && instances->IsMarryInstatnce(info.InstanceID);
     }
     if (MapWorldLinks::ClearChairs) MapWorldLinks::ClearChairs();
-    SendUiMsg<bool>(39211, true);  // SetMapHideShow
+    PostUi<bool>(39211, true);  // SetMapHideShow
     if (MapManager::ClearDrops) MapManager::ClearDrops();
     // The open world (1) and the sign-up map (25) are the only places outside a level.
     const bool inLevel = info.BattleType != kBattleBigMap && info.BattleType != 25;
@@ -176,7 +155,7 @@ void SEnterMap::EntryProcessing(const PlayerMapInfo& info, bool fromEnterMapHand
         activityTip->OnClickClose();
     if (auto* bossTip = tips && inLevel ? dynamic_cast<ToolBossAttention*>(tips->ToolBossAttention.get()) : nullptr)
         bossTip->OnCLickCloseBtn();
-    SendUiMsg<bool>(39194, !inLevel);  // AppExpand
+    PostUi<bool>(39194, !inLevel);  // AppExpand
     if (ExitBattleHandler(info.BattleType, fromEnterMapHandler)) return;
     RoleInfo* role = PlayerManager::characterInfo;
     if (role) {
@@ -186,10 +165,7 @@ void SEnterMap::EntryProcessing(const PlayerMapInfo& info, bool fromEnterMapHand
         // The player's own look is refreshed for the new map.
         if (MapWorldLinks::RefreshEquips) MapWorldLinks::RefreshEquips(role->fighterId);
     }
-    {
-        CorvEventFrame::MsgBase shapeChange(39112);  // UpdateShapeChangeBtnShow
-        CorvEventFrame::UIBase::SendMsg(shapeChange);
-    }
+    PostUi(39112);  // UpdateShapeChangeBtnShow
     MapManager* maps = MapManager::Instance();
     if (maps) maps->processMapChange(info.MapID);
     if (MapManager::MiniMapChangeMap) MapManager::MiniMapChangeMap(info.MapID);
@@ -242,7 +218,7 @@ void SChangePKStateHandler::action() {
     if (PlayerManagerHooks::UpdateAlliance) PlayerManagerHooks::UpdateAlliance();
     // Who may be attacked changed: the main player and its partner drop their targets.
     if (MapManager::DropMainTargets) MapManager::DropMainTargets();
-    SendUiMsg<int32_t>(kSetModeState, mode);
+    PostUi<int32_t>(kSetModeState, mode);
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
         tips->ShowPopTipMessage(common::GameTexts::Language("textmsg", "text5"), PopTipMsgType::SYSMSG_TYPE_RB1,
                                 UIToolTipManager::TYPE_NONE, 0);
@@ -253,7 +229,7 @@ void SChangePKStateHandler::action() {
 void SSynMapPlayerNumHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynMapPlayerNumHandler__action_Void__Delegate", this);
     if (_msg->battletype() != kBattleMszc) return;
-    SendUiMsg<int32_t>(kOnSynMapPlayerNum, _msg->playernum());
+    PostUi<int32_t>(kOnSynMapPlayerNum, _msg->playernum());
 }
 
 void SResetTransferTimeHandler::action() {

@@ -2,9 +2,7 @@
 
 #include <functional>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
-#include "common/SingleMsg.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "engine/Log.h"
 #include "features/activity/TimedInstanceHandlers.h"
 #include "features/instance/InstanceHandlers.h"
@@ -49,9 +47,7 @@ void EnterMszc(const S_ENTER_MSZC& msg) {
         default:
             break;
     }
-    auto* m = MsgOneParam<Com::Message::S_ENTER_MSZC>::Allocate(39698, msg);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<Com::Message::S_ENTER_MSZC>::Release(m);
+    PostUi(39698, msg);
 }
 
 void SynMszcStep(const S_SYN_MSZC_STEP& msg) {
@@ -70,22 +66,16 @@ void SynMszcStep(const S_SYN_MSZC_STEP& msg) {
     } else if (msg.step() == 8) {
         CServicesMap::SendChangePkMode(0, mode);
     }
-    auto* m = MsgOneParam<Com::Message::S_SYN_MSZC_STEP>::Allocate(39699, msg);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<Com::Message::S_SYN_MSZC_STEP>::Release(m);
+    PostUi(39699, msg);
 }
 
 void EnterMszcWaitRoom(const S_ENTER_MSZC_WAIT_ROOM& msg) {
     if (MapManager* maps = MapManager::Instance()) maps->homeId = msg.roomid();
     std::function<void()> onShown = [] {
-        auto* s = SingleMsg::Allocate(39697);
-        CorvEventFrame::UIBase::SendMsg(*s);
-        SingleMsg::Release(s);
+        PostUi(39697);
         if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowTipPanel(false);
     };
-    auto* m = MsgThreeParam<bool, bool, std::function<void()>>::Allocate(39052, true, false, onShown);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgThreeParam<bool, bool, std::function<void()>>::Release(m);
+    PostUi(39052, true, false, onShown);
 }
 
 void TransferCorpsBattle(const S_TRANSFER_CORPS_BATTLE&) {

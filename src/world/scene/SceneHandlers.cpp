@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/TimerManager.h"
 #include "engine/Log.h"
 #include "features/boss/Pad_BossData.h"
@@ -29,13 +28,6 @@ void SQuitMapHandler::action() {
 }
 
 namespace {
-
-template <class T>
-void PostOne(uint16_t id, T value) {
-    auto* m = MsgOneParam<T>::Allocate(id, value);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<T>::Release(m);
-}
 
 constexpr uint16_t kLeaveWorldBossBtnState = 39186, kAppExpand = 39194, kSetLoginGiftShow = 39209,
                    kUpdateTransferCD = 39907, kShowPadCopyGuide = 39052, kOnEnterPvpMultiplayer = 39703;
@@ -64,7 +56,7 @@ void SMapTransferHandler::BaseAction() {
 }
 
 void SMapTransferHandler::DoAct1() {
-    PostOne<bool>(kLeaveWorldBossBtnState, false);
+    PostUi<bool>(kLeaveWorldBossBtnState, false);
     const int kind = GetTypeObjIDTransferType(_msg->type());
     const Pad_BossData& boss = Pad_BossData::Instance();
     const bool digong = kind == 0 && boss.DigongBossMapIds.count(_msg->objid()) != 0;
@@ -72,8 +64,8 @@ void SMapTransferHandler::DoAct1() {
         if (digong || (kind != 0 && boss.DigongBossMapIds.count(MapManager::ServerCurrentMapID) != 0)) {
             if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowTipPanel(true);
         } else {
-            PostOne<bool>(kAppExpand, true);
-            PostOne<bool>(kSetLoginGiftShow, true);
+            PostUi<bool>(kAppExpand, true);
+            PostUi<bool>(kSetLoginGiftShow, true);
         }
     } else {
         // The instance guide and the main screen's restore steps come with their panels.
@@ -89,9 +81,9 @@ void SMapTransferHandler::DoType0() {
 void SMapTransferHandler::DoType1() {
     const int id = _msg->objid();
     if (id != 4026 && id != 4027 && id != 4028) return;
-    PostOne<bool>(kLeaveWorldBossBtnState, true);
-    TimerManager::Main().doOnce(10000, common::Action([] { PostOne<bool>(kAppExpand, false); }));
-    PostOne<bool>(kSetLoginGiftShow, false);
+    PostUi<bool>(kLeaveWorldBossBtnState, true);
+    TimerManager::Main().doOnce(10000, common::Action([] { PostUi<bool>(kAppExpand, false); }));
+    PostUi<bool>(kSetLoginGiftShow, false);
     if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowTipPanel(true);
 }
 
@@ -112,7 +104,7 @@ void SMapTransferHandler::DoSwitch() {
             DoType0();
             if (_msg->transfertype() == 2) {
                 Pad_BossData::Instance().NextBossTransferTime = _msg->transfertime();
-                PostOne<int32_t>(kUpdateTransferCD, _msg->transfertime());
+                PostUi<int32_t>(kUpdateTransferCD, _msg->transfertime());
             }
             break;
         default:
@@ -123,10 +115,8 @@ void SMapTransferHandler::DoSwitch() {
 void SMapTransferHandler::Do2v2Pvp() {
     const RoleInfo* role = PlayerManager::characterInfo;
     if (!role || role->PlayerBattleType != 21) return;
-    std::function<void()> cb = [] { PostOne<int16_t>(kOnEnterPvpMultiplayer, 1); };
-    auto* m = MsgThreeParam<bool, bool, std::function<void()>>::Allocate(kShowPadCopyGuide, true, false, cb);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgThreeParam<bool, bool, std::function<void()>>::Release(m);
+    std::function<void()> cb = [] { PostUi<int16_t>(kOnEnterPvpMultiplayer, 1); };
+    PostUi(kShowPadCopyGuide, true, false, cb);
 }
 
 namespace {

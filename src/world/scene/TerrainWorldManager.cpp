@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
 #include "config/TextPieces.h"
@@ -65,13 +64,6 @@ const T_base_map* MapRow(int32_t id) {
 bool LowMemory() {
     const SystemSettingController* s = GameServices::settingController;
     return s && s->IsLowMemorySize;
-}
-
-template <class T>
-void SendUi(uint16_t id, T value) {
-    auto* m = MsgOneParam<T>::Allocate(id, value);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<T>::Release(m);
 }
 
 double RealNow() { return engine::Time().realtimeSinceStartup(); }
@@ -574,17 +566,17 @@ void TerrainWorldManager::ClaenUIScene() {
 
 void TerrainWorldManager::LoadUIObject() {
     CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__LoadUIObject_Void__Delegate", this);
-    SendUi<bool>(39003, true);
+    PostUi<bool>(39003, true);
     auto light = engine::FindObject("tx_dengguang ");
     const MapManager* maps = MapManager::Instance();
     const int32_t id = maps ? maps->currentId : 0;
     if (id == 4026 || id == 4027 || id == 4028) {
-        SendUi<bool>(39186, true);
-        TimerManager::Main().doOnce(10000, common::Action([] { SendUi<bool>(39194, false); }));
-        SendUi<bool>(39209, false);
+        PostUi<bool>(39186, true);
+        TimerManager::Main().doOnce(10000, common::Action([] { PostUi<bool>(39194, false); }));
+        PostUi<bool>(39209, false);
         if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowTipPanel(true);
     } else {
-        SendUi<bool>(39186, false);
+        PostUi<bool>(39186, false);
     }
     if (light) light->SetActive(false);
 }

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_bd_skill.h"
 #include "config/tables/T_base_combo_skill_client.h"
@@ -40,15 +39,8 @@ void PlaySound(const char* name) {
     if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayAndCacheSoundWithName(name);
 }
 
-template <class T>
-void PostOne(uint16_t id, T value) {
-    auto* m = MsgOneParam<T>::Allocate(id, value);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<T>::Release(m);
-}
-
 void PostEntry(const std::shared_ptr<AllSkillInfo>& entry) {
-    if (entry) PostOne<AllSkillInfo*>(PadNewSkillEvents::UpSkillRes, entry.get());
+    if (entry) PostUi<AllSkillInfo*>(PadNewSkillEvents::UpSkillRes, entry.get());
 }
 
 const GameConst* Consts() { return GameServices::GameConst; }

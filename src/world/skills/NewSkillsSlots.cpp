@@ -2,8 +2,7 @@
 // the queries of the panel and the red dots.
 #include <algorithm>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "core/data/GameConst.h"
 #include "session/GameServices.h"
 #include "hotfix/Hook.h"
@@ -23,25 +22,13 @@ void PlayEquipSound() {
     if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayAndCacheSoundWithName("equipall");
 }
 
-template <class T>
-void PostOne(uint16_t id, T value) {
-    auto* m = MsgOneParam<T>::Allocate(id, value);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<T>::Release(m);
-}
-
-void PostPlain(uint16_t id) {
-    CorvEventFrame::MsgBase m(id);
-    CorvEventFrame::UIBase::SendMsg(m);
-}
-
 void PostEntryOf(const NewSkillsData& data, int32_t skid) {
     if (skid < 0) return;
     if (auto e = data.GetAllSkillInfo(static_cast<uint32_t>(skid)))
-        PostOne<AllSkillInfo*>(PadNewSkillEvents::UpSkillRes, e.get());
+        PostUi<AllSkillInfo*>(PadNewSkillEvents::UpSkillRes, e.get());
 }
 
-void PostSlots(uint16_t id, const SlotMap& slots) { PostOne<const SlotMap*>(id, &slots); }
+void PostSlots(uint16_t id, const SlotMap& slots) { PostUi<const SlotMap*>(id, &slots); }
 
 const std::vector<int32_t>& LevelList(bool xin) {
     static const std::vector<int32_t> none;
@@ -65,7 +52,7 @@ void NewSkillsData::UpdateSkillPos(const Com::Message::S_GET_SKILL_POS_DATA& msg
     }
     EqpXinSkillList.assign(msg.bdskill().begin(), msg.bdskill().end());
     PostSlots(MainPanelSkillEvents::UpdateSkillPosTwo, EqpSkillDic);
-    PostPlain(PadNewSkillEvents::RefreshEqpSkill);
+    PostUi(PadNewSkillEvents::RefreshEqpSkill);
 }
 
 void NewSkillsData::PutOnSkillPos(const Com::Message::S_PUT_ON_SKILL_POS& msg) {
@@ -86,7 +73,7 @@ void NewSkillsData::PutOnSkillPos(const Com::Message::S_PUT_ON_SKILL_POS& msg) {
         PostEntryOf(*this, p.targetid());
         if (oldId >= 0) PostEntryOf(*this, oldId);
     }
-    PostPlain(PadNewSkillEvents::RefreshEqpSkill);
+    PostUi(PadNewSkillEvents::RefreshEqpSkill);
     PostSlots(MainPanelSkillEvents::PutOnSkillPos, EqpSkillDic);
     PlayEquipSound();
 }
@@ -99,10 +86,9 @@ void NewSkillsData::SwapOldSkill(int32_t pos) {
         if (at->second) removed = static_cast<int32_t>(at->second->SkId);
         EqpSkillDic.erase(at);
     }
-    PostPlain(PadNewSkillEvents::RefreshEqpSkill);
+    PostUi(PadNewSkillEvents::RefreshEqpSkill);
     if (removed >= 0) PostEntryOf(*this, removed);
-    MsgOneParam<const SlotMap*> fresh(MainPanelSkillEvents::UpdateSkillPosTwo, &EqpSkillDic);
-    CorvEventFrame::UIBase::SendMsg(fresh);
+    PostUi<const SlotMap*>(MainPanelSkillEvents::UpdateSkillPosTwo, &EqpSkillDic);
     PlayEquipSound();
 }
 
@@ -126,7 +112,7 @@ void NewSkillsData::EquipBdSkillRes(const Com::Message::S_PUT_ON_BD_SKILL& msg) 
         PostEntryOf(*this, change);
         PostEntryOf(*this, target);
     }
-    PostPlain(PadNewSkillEvents::RefreshEqpSkill);
+    PostUi(PadNewSkillEvents::RefreshEqpSkill);
 }
 
 void NewSkillsData::EqpSkill(const skillsInfo* sk, bool putOn) {
@@ -154,7 +140,7 @@ void NewSkillsData::EqpSkill(const skillsInfo* sk, bool putOn) {
             if (free)
                 CServicesSkill::SendPutOnSkillPos(pos, id, 1);
             else
-                PostOne<const skillsInfo*>(PadNewSkillEvents::RepleaseSkillEqp, sk);
+                PostUi<const skillsInfo*>(PadNewSkillEvents::RepleaseSkillEqp, sk);
         } else {
             CServicesSkill::SendPutOnSkillPos(pos, id, 4);
         }
@@ -163,7 +149,7 @@ void NewSkillsData::EqpSkill(const skillsInfo* sk, bool putOn) {
     if (putOn) {
         int32_t next = 0;
         if (data->IsMaxEquipBdSkill(next))
-            PostOne<const skillsInfo*>(PadNewSkillEvents::RepleaseSkillEqp, sk);
+            PostUi<const skillsInfo*>(PadNewSkillEvents::RepleaseSkillEqp, sk);
         else
             CServicesSkill::SendPutOnBdSkil(id, 0, 1);
     } else if (data->IsEqupXinSkill(id)) {

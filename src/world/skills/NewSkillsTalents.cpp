@@ -2,8 +2,7 @@
 // and the talent replies.
 #include <algorithm>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "core/data/GameConst.h"
 #include "session/GameServices.h"
 #include "features/role/RoleInfo.h"
@@ -105,9 +104,7 @@ void NewSkillsData::UpTalentSkillRes(const Com::Message::S_BD_SKILL_UPGRADE* msg
     if (!listed) return;
     AllLearnSkillsDic.Set(msg->newskillid(), row);
     if (msg->skillid() != msg->newskillid()) AllLearnSkillsDic.Remove(msg->skillid());
-    auto* m = MsgOneParam<const skillsInfo*>::Allocate(PadNewSkillEvents::RefreshTalentSkill, row.get());
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<const skillsInfo*>::Release(m);
+    PostUi<const skillsInfo*>(PadNewSkillEvents::RefreshTalentSkill, row.get());
 }
 
 void NewSkillsData::ResetTalentSkillRes(const Com::Message::S_BD_SKILL_RESET* msg) {
@@ -119,6 +116,5 @@ void NewSkillsData::ResetTalentSkillRes(const Com::Message::S_BD_SKILL_RESET* ms
         if (row && row->NewType == SkillConst::NEW_TYPE_TALENT) drop.push_back(kv.first);
     }
     for (int32_t id : drop) AllLearnSkillsDic.Remove(id);
-    CorvEventFrame::MsgBase m(PadNewSkillEvents::ResetTalentSkill);
-    CorvEventFrame::UIBase::SendMsg(m);
+    PostUi(PadNewSkillEvents::ResetTalentSkill);
 }

@@ -1,8 +1,6 @@
 #include "world/skills/ToolOpenNewSkill.h"
 
-#include "common/CorvEventFrame/MsgBase.h"
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
@@ -94,8 +92,7 @@ void ToolOpenNewSkill::PlayEffect(const std::string& skillIds, std::function<voi
     for (UITweener* tw : {static_cast<UITweener*>(AnimPos.get()), static_cast<UITweener*>(AnimScale.get())})
         if (tw) tw->ResetToBeginning();
     if (AnimScale) AnimScale->onFinished.clear();
-    CorvEventFrame::MsgBase refresh(kSetSkillReleaseTime);
-    CorvEventFrame::UIBase::SendMsg(refresh);
+    PostUi(kSetSkillReleaseTime);
     engine::Ref<ToolOpenNewSkill> self(this);
     TimerManager::Main().doOnce(kFlyDelayMs, common::Action([self] {
         if (self) self->PlayAnimPos();
@@ -158,7 +155,5 @@ void ToolOpenNewSkill::OnFlyFinished() {
     gameObject()->SetActive(false);
     if (done) done();
     CServicesSkill::SendPutOnSkillPos(_pos, _skillid, 1);
-    auto* m = MsgOneParam<int32_t>::Allocate(kShowUnLockEffect, _pos);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<int32_t>::Release(m);
+    PostUi(kShowUnLockEffect, _pos);
 }

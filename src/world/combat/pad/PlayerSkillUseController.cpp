@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/GameEvents.h"
 #include "common/GameTexts.h"
 #include "common/UtilityTools.h"
@@ -621,9 +620,7 @@ void PlayerSkillUseController::OnPartnerSkillBtnUp(int index, bool fromDisable) 
     if (SkillMgr* mgr = SkillMgr::Of(partner))
         mgr->FollowerUseSkill(c->skillId, r, auxiliary ? static_cast<BaseController*>(pc)
                                                         : (mine ? mine->skillmgrtarget() : nullptr));
-    auto* m = MsgOneParam<int32_t>::Allocate(kSetPartnerSkillCD, c->skillId);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<int32_t>::Release(m);
+    PostUi(kSetPartnerSkillCD, c->skillId);
 }
 
 void PlayerSkillUseController::OnSkillBtnBeDragPass(int index, engine::Ref<engine::GameObject> go) {

@@ -2,8 +2,7 @@
 
 #include <functional>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/GameEvents.h"
 #include "common/eCheckTimelineConditionsTyps.h"
 #include "core/data/GameConst.h"
@@ -70,16 +69,11 @@ constexpr uint32_t kTutorialMonsterId = 9978;
 const char* const kSweepingNpc = "100002";
 
 void SendBool(uint16_t id, bool v) {
-    auto* m = MsgOneParam<bool>::Allocate(id, v);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<bool>::Release(m);
+    PostUi(id, v);
 }
 
 void SendShowPadBag(PadConst::OpenUiType type) {
-    using Bag = MsgFourParam<bool, bool, std::function<void()>, PadConst::OpenUiType>;
-    auto* m = Bag::Allocate(kShowPadBag, false, false, std::function<void()>(), type);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    Bag::Release(m);
+    PostUi(kShowPadBag, false, false, std::function<void()>(), type);
 }
 
 bool PanelActive(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
