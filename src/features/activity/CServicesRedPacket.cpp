@@ -1,8 +1,6 @@
 #include "features/activity/CServicesRedPacket.h"
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
-#include "common/SingleMsg.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "features/lottery/Pad_RedPacketData.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
@@ -52,13 +50,9 @@ void CServicesRedPacket::ReceiveSendRedPacketDate(const Com::Message::S_SEND_RED
     const Pad_RedPacketData* data = Pad_RedPacketData::Get();
     if (!role || role->level <= 14 || !data || !data->ShowMainRedPacket) return;
     // The main screen reads the message while it handles it, inside this call.
-    auto* offer = MsgOneParam<const Com::Message::S_SEND_REDPACKET*>::Allocate(kShowRedPackeTips, &msg);
-    CorvEventFrame::UIBase::SendMsg(*offer);
-    MsgOneParam<const Com::Message::S_SEND_REDPACKET*>::Release(offer);
+    PostUi(kShowRedPackeTips, &msg);
     if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayAndCacheSoundWithName("notice");
     if (int64_t(msg.playermsg().playerid()) == int64_t(role->cid)) {
-        SingleMsg* back = SingleMsg::Allocate(kSendPadRacketBack);
-        CorvEventFrame::UIBase::SendMsg(*back);
-        SingleMsg::Release(back);
+        PostUi(kSendPadRacketBack);
     }
 }

@@ -4,8 +4,7 @@
 #include <charconv>
 #include <string>
 
-#include "common/CorvEventFrame/MsgBase.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
 #include "config/LoadConfigTables.h"
@@ -60,8 +59,7 @@ void Pad_ActiveData::SetAwardData(ActiveMap* processD, ActiveMap* processW, Acti
     weekBox = weekBoxState;
     ActiveValue = activeValue;
     WeekActiveValue = weekActive;
-    CorvEventFrame::MsgBase changed(kUpDateActive);
-    CorvEventFrame::UIBase::SendMsg(changed);
+    PostUi(kUpDateActive);
 }
 
 int Pad_ActiveData::GetActiveOpenLevel(int id) const {

@@ -1,7 +1,6 @@
 #include "features/activity/SmallEventHandlers.h"
 
-#include "common/CorvEventFrame/MsgBase.h"
-#include "common/CorvEventFrame/UIManager.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "engine/Log.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
@@ -40,8 +39,7 @@ void SShangHuaHandler::action() {
     }
     PlayerManager::characterInfo->shanghuaTimes = _msg->num();
     // PadNPCEvents.HandleShangHuaTimes: the NPC dialog talks again with the new count.
-    CorvEventFrame::MsgBase msg(39291);
-    CorvEventFrame::UIManager::instance().SendMsg(msg);
+    PostUi(39291);
 }
 
 void SJiaoHuaHandler::action() {

@@ -1,7 +1,6 @@
 #include "features/activity/tempActiveTip.h"
 
-#include "common/CorvEventFrame/MsgBase.h"
-#include "common/CorvEventFrame/UIManager.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
@@ -24,8 +23,7 @@ void tempActiveTip::setIsShow(bool show) {
         if (nameLabel) nameLabel->SetText("");
         if (desLabel) desLabel->SetText("");
     }
-    CorvEventFrame::MsgBase msg(kResetDownIconTable);
-    CorvEventFrame::UIManager::instance().SendMsg(msg);
+    PostUi(kResetDownIconTable);
     gameObject()->SetActive(show);
 }
 

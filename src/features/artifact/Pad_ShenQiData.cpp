@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
-#include "common/SingleMsg.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/UtilityTools.h"
 #include "config/GeneralValues.h"
 #include "config/LoadConfigManager.h"
@@ -42,14 +40,6 @@ int32_t Constant(int32_t key) {
     }
     return config::GeneralValues::GetCommonConstant(key);
 }
-
-void Post(uint16_t id) {
-    SingleMsg* m = SingleMsg::Allocate(id);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
-}
-
-void Post(PadShenQiEvents id) { Post(uint16_t(id)); }
 
 int32_t Score(int32_t type, int32_t value) {
     return UtilityTools::GetEquipScore(std::to_string(type) + "," + std::to_string(value), 1.0f,
@@ -97,7 +87,7 @@ void JFBaseInfo::SetAttribute() {
     JC_attkNum = perfectNum * att;
     JC_escape = escape * float(perfectNum);
     JC_residue = BoughtJF() + JC_times - JC_UseNum;
-    if (JC_residue == 0) Post(kLoginGiftAdvance);
+    if (JC_residue == 0) PostUi(kLoginGiftAdvance);
 }
 
 void JFBaseInfo::CheckVip() {
@@ -168,7 +158,7 @@ void Pad_ShenQiData::InitAratifact(const Com::Message::S_INIT_ARTIFACT& msg) {
     info.shenQiID = msg.artifactid();
     if (info.shenQiID > 0) {
         if (Pad_LoginGiftData* gift = LoginGift()) gift->AddShenQi(ShenQi ? ShenQi->COMMON_REWARD_ID : 0);
-        Post(kLoginGiftAdvance);
+        PostUi(kLoginGiftAdvance);
     }
     info.use = msg.use();
 
@@ -206,19 +196,17 @@ void Pad_ShenQiData::SetShenQiInfo(const Com::Message::S_DO_ARTIFACT& msg) {
         case 4: ShenQiSetRandomHandle(msg); break;
         default: break;
     }
-    Post(kCheckLevelOrMission);
+    PostUi(kCheckLevelOrMission);
 }
 
 void Pad_ShenQiData::ShenQiJieFengHandle(const Com::Message::S_DO_ARTIFACT& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_ShenQiData__ShenQiJieFengHandle_S_DO_ARTIFACT_Void__Delegate", this, msg);
     const int32_t gained = msg.perfectval() - GetJFBaseInfo().perfectNum;
-    auto* m = MsgOneParam<int32_t>::Allocate(uint16_t(PadShenQiEvents::UpdatePerfect), gained);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<int32_t>::Release(m);
+    PostUi(uint16_t(PadShenQiEvents::UpdatePerfect), gained);
 
     UpdateJFInfo(NewJF(msg.perfectval(), msg.dailyunsealingcnt(), BuyJFCnt));
-    Post(PadShenQiEvents::UpdateJF);
-    if (msg.perfectval() > 99) Post(kLoginGiftAdvance);
+    PostUi(PadShenQiEvents::UpdateJF);
+    if (msg.perfectval() > 99) PostUi(kLoginGiftAdvance);
 }
 
 void Pad_ShenQiData::ShenQiIntensifyHandle(const Com::Message::S_DO_ARTIFACT& msg) {
@@ -237,7 +225,7 @@ void Pad_ShenQiData::ShenQiIntensifyHandle(const Com::Message::S_DO_ARTIFACT& ms
         else
             (index == 0 ? jl.JL_hpNum : index == 1 ? jl.JL_attkNum : jl.JL_defense) = msg.strengthenmap(index).value();
     }
-    Post(PadShenQiEvents::UpdateJL);
+    PostUi(PadShenQiEvents::UpdateJL);
 }
 
 void Pad_ShenQiData::ShenQiReceiveHandle(const Com::Message::S_DO_ARTIFACT& msg) {
@@ -252,15 +240,15 @@ void Pad_ShenQiData::ShenQiReceiveHandle(const Com::Message::S_DO_ARTIFACT& msg)
     GUIManager* ui = GUIManager::Instance();
     if (ui && ui->_pad_LoginGift) {
         if (gift) gift->UpdateLoginGiftInfo();
-        Post(kUpdateLoginGift);
-        Post(kLoginGiftAdvance);
+        PostUi(kUpdateLoginGift);
+        PostUi(kLoginGiftAdvance);
     }
 }
 
 void Pad_ShenQiData::ShenQiSetRandomHandle(const Com::Message::S_DO_ARTIFACT& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_ShenQiData__ShenQiSetRandomHandle_S_DO_ARTIFACT_Void__Delegate", this, msg);
     GetJLBaseInfo().random = msg.random();
-    Post(PadShenQiEvents::UpdateJL);
+    PostUi(PadShenQiEvents::UpdateJL);
 }
 
 void Pad_ShenQiData::ShenQiBuyHandle(const Com::Message::S_BUY_ARTIFACT_NUM& msg) {
@@ -268,13 +256,13 @@ void Pad_ShenQiData::ShenQiBuyHandle(const Com::Message::S_BUY_ARTIFACT_NUM& msg
     switch (msg.type()) {
         case 1:
             BuyJFCnt = msg.buyartifactnum();
-            Post(PadShenQiEvents::UpdateJF);
+            PostUi(PadShenQiEvents::UpdateJF);
             break;
         case 2: {
             BuyJLCnt = msg.buyartifactnum();
             JLBaseInfo& jl = GetJLBaseInfo();
             jl.JL_residue = jl.JL_times + msg.buyartifactnum() - jl.JL_UseNum;
-            Post(PadShenQiEvents::UpdateJL);
+            PostUi(PadShenQiEvents::UpdateJL);
             break;
         }
         default:

@@ -1,11 +1,10 @@
 #include "features/bag/BagHandlers.h"
 
+#include "common/CorvEventFrame/PostUi.h"
 #include "config/LoadConfigManager.h"
 #include "config/TableReader.h"
 #include "config/tables/T_base_item.h"
-#include "common/CorvEventFrame/UIBase.h"
 #include "common/GameEvents.h"
-#include "common/SingleMsg.h"
 #include "features/bag/BagPacks.h"
 #include "features/bag/ItemData.h"
 #include "features/role/RoleHandlers.h"
@@ -67,9 +66,7 @@ void SSynPlayerBackPackPartHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynPlayerBackPackPartHandler__action_Void__Delegate", this);
     BagPacks::Instance().OnBackBackPart(*_msg);
     GameEvents::TriggerCheckEvent(eGameEventTypes::RefreshCurPadGoldAndItem);
-    SingleMsg* m = SingleMsg::Allocate(kGloveUpdateData);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
+    PostUi(kGloveUpdateData);
 }
 
 void STidyStorageHandler::action() {
@@ -113,9 +110,7 @@ void SStorageBuyHandler::action() {
     RoleInfo* r = MainRole("SStorageBuyHandler");
     if (!r) return;
     r->StorageSize = _msg->storagesize();
-    SingleMsg* m = SingleMsg::Allocate(kRefreshStoreBoxCnt);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
+    PostUi(kRefreshStoreBoxCnt);
 }
 
 // The forge crucible is driven by scripts alone: these keep only their slot.

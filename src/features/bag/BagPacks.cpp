@@ -6,10 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/ExtensionMethods.h"
-#include "common/SingleMsg.h"
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
 #include "config/TableReader.h"
@@ -306,15 +304,8 @@ void BagPacks::UpdatePanelBag() {
         panel->RefreshItemCount();
         if (BagPanelShown()) panel->RefreshItems();
     }
-    auto* fish = MsgOneParam<bool>::Allocate(kFishUpdateBag, true);
-    CorvEventFrame::UIBase::SendMsg(*fish);
-    MsgOneParam<bool>::Release(fish);
-    SingleMsg* m = SingleMsg::Allocate(kBroadcast[0]);
-    for (uint16_t id : kBroadcast) {
-        m->ChangeMsg(id);
-        CorvEventFrame::UIBase::SendMsg(*m);
-    }
-    SingleMsg::Release(m);
+    PostUi(kFishUpdateBag, true);
+    for (uint16_t id : kBroadcast) PostUi(id);
     if (BagPacksHooks::CheckChatRed) BagPacksHooks::CheckChatRed();
 }
 

@@ -2,11 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/GameEvents.h"
 #include "common/GameTexts.h"
-#include "common/SingleMsg.h"
 #include "config/LoadConfigManager.h"
 #include "config/TableReader.h"
 #include "config/tables/T_base_bag_open.h"
@@ -40,12 +38,6 @@ constexpr uint16_t kUpdateSale = 39941;            // PadBagEvents.UpdateSale
 constexpr uint16_t kRefreshBoxCnt = 39934;         // PadBagEvents.RefreshBoxCnt
 constexpr uint16_t kBossInitData = 39900;          // PadBossEvents.InitData
 constexpr float kNoCountdown = -10000;
-
-void Post(uint16_t id) {
-    SingleMsg* m = SingleMsg::Allocate(id);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
-}
 
 const T_base_item* ItemRow(int32_t itemId) { return LoadConfigManager::GetItemBaseConfig(config::DecKey(itemId)); }
 
@@ -104,9 +96,7 @@ void BagPacks::OnUpdateBack(const Com::Message::S_SYN_PLAYER_BACKPACK& msg) {
             }
         }
         if (r.itemid() == ItemConstant::Item_145010) {
-            auto* m = MsgOneParam<int32_t>::Allocate(kUpdateReliveItem, r.num());
-            CorvEventFrame::UIBase::SendMsg(*m);
-            MsgOneParam<int32_t>::Release(m);
+            PostUi(kUpdateReliveItem, r.num());
         }
     }
     if (from == FromConstant::BACKPACK_USE_BOX && !rewards.empty()) {
@@ -235,17 +225,17 @@ void BagPacks::LocationBag(const PlayerBackpackPartMsg& record, const Com::Messa
 
 void BagPacks::LocationSuitBag(const PlayerBackpackPartMsg& record) {
     CORV_HOTFIX_HOOK(void, "__BagPacks__LocationSuitBag_PlayerBackpackPartMsg_Void__Delegate", this, record);
-    Post(kShengZhuangBagItems);
+    PostUi(kShengZhuangBagItems);
 }
 
 void BagPacks::LocationSignetBag() {
     CORV_HOTFIX_HOOK(void, "__BagPacks__LocationSignetBag_Void__Delegate", this);
-    Post(kShengZhuangSignetItems);
+    PostUi(kShengZhuangSignetItems);
 }
 
 void BagPacks::LocationHolyEquipBag(const PlayerBackpackPartMsg& record) {
     CORV_HOTFIX_HOOK(void, "__BagPacks__LocationHolyEquipBag_PlayerBackpackPartMsg_Void__Delegate", this, record);
-    Post(kHolyEquipBag);
+    PostUi(kHolyEquipBag);
 }
 
 void BagPacks::UpdateEquipToBag(const Com::Message::S_SYN_PLAYER_BACKPACK_PART& msg) {
@@ -330,7 +320,7 @@ void BagPacks::OnSynBackPackDelete(const std::vector<int32_t>& ids) {
         for (int32_t id : ids) OnBackPackDelete(id, false);
         if (BagPanelShown())
             if (BagPanelCalls* panel = BagPanel()) panel->RefreshItems();
-        Post(kGloveUpdateData);
+        PostUi(kGloveUpdateData);
     }
     if (SaleItemAciton) {
         // Moved out before it runs, so that it may leave a new one.
@@ -338,10 +328,10 @@ void BagPacks::OnSynBackPackDelete(const std::vector<int32_t>& ids) {
         SaleItemAciton = nullptr;
         act();
     }
-    Post(kSendCheckRedMsg);
+    PostUi(kSendCheckRedMsg);
     GameEvents::TriggerCheckEvent(eGameEventTypes::RefreshCurPadGoldAndItem);
     if (BagPacksHooks::ReduceDropAutoTime) BagPacksHooks::ReduceDropAutoTime();
-    Post(kUpdateSale);
+    PostUi(kUpdateSale);
 }
 
 void BagPacks::OnGetBackPackOpenCellTime(int32_t size, int32_t time) {
@@ -355,7 +345,7 @@ void BagPacks::OnOpenBackPackGrid(int32_t num) {
     bagOpenChange = num - bagOpenCount();
     bagOpenCount(num);
     BeginOpenBackPackTime(num);
-    Post(kRefreshBoxCnt);
+    PostUi(kRefreshBoxCnt);
 }
 
 void BagPacks::BeginOpenBackPackTime(int32_t num) {
@@ -367,5 +357,5 @@ void BagPacks::BeginOpenBackPackTime(int32_t num) {
 
 void BagPacks::UpdateBossItem() {
     CORV_HOTFIX_HOOK(void, "__BagPacks__UpdateBossItem_Void__Delegate", this);
-    Post(kBossInitData);
+    PostUi(kBossInitData);
 }

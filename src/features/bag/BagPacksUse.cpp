@@ -5,8 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/GameTexts.h"
 #include "common/Util.h"
 #include "config/LoadConfigManager.h"
@@ -135,11 +134,8 @@ void BagPacks::UseItem(BagItemPtr currentBagItem, int32_t Count, int32_t index) 
                 return;
             }
             std::function<void()> done = [currentBagItem, Count] { SendUse(*currentBagItem, Count); };
-            using Bar = MsgParams<float, std::string, std::function<void()>, std::string>;
-            auto* m = Bar::Allocate(kSetCollectBar, kTreasureBarSeconds, common::GameTexts::Language("uitips", "wabao"),
-                                    std::move(done), std::to_string(row->ITEM_ID));
-            CorvEventFrame::UIBase::SendMsg(*m);
-            Bar::Release(m);
+            PostUi(kSetCollectBar, kTreasureBarSeconds, common::GameTexts::Language("uitips", "wabao"), std::move(done),
+                   std::to_string(row->ITEM_ID));
             return;
         }
     } else if (config && IsBloodPoolItem(*config)) {

@@ -4,10 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/NumberFormat.h"
-#include "common/SingleMsg.h"
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
 #include "config/TableReader.h"
@@ -48,9 +46,7 @@ const char* KindName(const BagItem& item) {
 }
 
 void PostItemSlot(uint16_t id, const BagItemPtr& item, int32_t slot) {
-    auto* m = MsgTwoParam<BagItemPtr, int32_t>::Allocate(id, item, slot);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgTwoParam<BagItemPtr, int32_t>::Release(m);
+    PostUi(id, item, slot);
 }
 
 // The record copy of a worn item; the main body also takes the colour change and the pairs.
@@ -281,9 +277,7 @@ const BagPacks::FiveAttMap& BagPacks::GetAllEqpFiveAtt() {
             EqpFiveAttDic.GetOrAdd(key) += add;
         }
     }
-    SingleMsg* m = SingleMsg::Allocate(kUpdateFuyinBoss);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
+    PostUi(kUpdateFuyinBoss);
     return EqpFiveAttDic;
 }
 

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
 #include "config/GeneralValues.h"
@@ -93,9 +92,7 @@ void BagPage::OnClickOpenSale() {
         UpdatePrice();
         flag = false;
     }
-    auto* m = MsgOneParam<bool>::Allocate(kShowBagModel, flag);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<bool>::Release(m);
+    PostUi(kShowBagModel, flag);
     SetQualSelect();
     if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayUIJMTY1();
 }

@@ -3,8 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "features/bag/BagPacks.h"
@@ -32,9 +31,7 @@ void ClickSound() {
 }
 
 void PostShowBagModel(bool show) {
-    auto* m = MsgOneParam<bool>::Allocate(kShowBagModel, show);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<bool>::Release(m);
+    PostUi(kShowBagModel, show);
 }
 
 bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy() && go->activeSelf(); }

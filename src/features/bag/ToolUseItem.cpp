@@ -5,9 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "common/CorvEventFrame/MsgBase.h"
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/ExtensionMethods.h"
 #include "common/Extensions.h"
 #include "common/OrderedMap.h"
@@ -257,9 +255,7 @@ void ToolUseItem::CheckUseType() {
     const T_base_item& row = *item->ItemConfig;
     if (row.TYPE == kCardType && row.SUB_TYPE == kCardType) {
         RunLink("openui_card");
-        auto* m = MsgOneParam<int32_t>::Allocate(kShowCard, row.EFFECT_VALUE1);
-        CorvEventFrame::UIBase::SendMsg(*m);
-        MsgOneParam<int32_t>::Release(m);
+        PostUi(kShowCard, row.EFFECT_VALUE1);
         useType = UseItemType::Special;
         CloseAllTips();
         return;
@@ -610,20 +606,15 @@ void ToolUseItem::OnClickUseItem() {
     if (row.ITEM_ID >= kFlowerFirst && row.ITEM_ID <= kFlowerFirst + 2) {
         const int32_t id = row.ITEM_ID;
         std::function<void()> done = [id] {
-            auto* m = MsgOneParam<int32_t>::Allocate(kShowLayerTwo, id);
-            CorvEventFrame::UIBase::SendMsg(*m);
-            MsgOneParam<int32_t>::Release(m);
+            PostUi(kShowLayerTwo, id);
         };
-        auto* m = MsgThreeParam<bool, bool, std::function<void()>>::Allocate(kShowPadGiveFlowers, true, false, done);
-        CorvEventFrame::UIBase::SendMsg(*m);
-        MsgThreeParam<bool, bool, std::function<void()>>::Release(m);
+        PostUi(kShowPadGiveFlowers, true, false, done);
         CloseAllTips();
         return;
     }
     if (count == 1) {
         if (row.SUB_TYPE == kTreasureMapSub) {
-            CorvEventFrame::MsgBase stop(kStopAutoGame);
-            CorvEventFrame::UIBase::SendMsg(stop);
+            PostUi(kStopAutoGame);
             if (RoleInfo* role = Role()) role->AutoUseTreasureMap(true);
         } else if (BagPacks::IsBloodPoolItem(row)) {
             const RoleInfo* role = Role();

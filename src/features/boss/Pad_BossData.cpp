@@ -4,14 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/DateTime.h"
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_scene_monster.h"
-#include "common/SingleMsg.h"
 #include "engine/Log.h"
 #include "hotfix/Hook.h"
 #include "features/boss/AuctionInfo.h"
@@ -84,9 +82,7 @@ Pad_BossData& Pad_BossData::Instance() {
 
 void Pad_BossData::HandleResetTransferTime(const Com::Message::S_RESET_TRANSFER_TIME& msg) {
     NextBossTransferTime = msg.transfertime();
-    auto* m = MsgOneParam<int32_t>::Allocate(kUpdateTransferCD, NextBossTransferTime);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<int32_t>::Release(m);
+    PostUi(kUpdateTransferCD, NextBossTransferTime);
 }
 
 bool Pad_BossData::ShowBuyDigongNum() {
@@ -103,15 +99,10 @@ bool Pad_BossData::ShowShenjiBossLimit() {
 
 void Pad_BossData::ApplyReconnectAuctionStates(const std::vector<std::pair<int, int>>& states) {
     constexpr uint16_t kStartAuction = 39182, kShutDownAuction = 39183;
-    SingleMsg* m = SingleMsg::Allocate(kShutDownAuction);
-    CorvEventFrame::UIBase::SendMsg(*m);
+    PostUi(kShutDownAuction);
     for (const auto& [id, state] : states)
         if (std::shared_ptr<AuctionInfo>* info = BossAuctionInfo.Find(id); info && *info) (*info)->State = state;
-    if (!states.empty() && !BossAuctionInfo.empty()) {
-        m->ChangeMsg(kStartAuction);
-        CorvEventFrame::UIBase::SendMsg(*m);
-    }
-    SingleMsg::Release(m);
+    if (!states.empty() && !BossAuctionInfo.empty()) PostUi(kStartAuction);
 }
 
 void Pad_BossData::StartAuctionBatch(const Com::Message::S_BOSS_AUCTIONID_LIST& msg) {
@@ -142,9 +133,7 @@ void Pad_BossData::SetAuctionBidInfo(const Com::Message::S_GET_AUCTION& msg) {
         return;
     }
     constexpr uint16_t kStartAuction = 39182;
-    SingleMsg* m = SingleMsg::Allocate(kStartAuction);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
+    PostUi(kStartAuction);
 }
 
 void Pad_BossData::InitBossData() {

@@ -2,8 +2,7 @@
 
 #include <functional>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIManager.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/GameTexts.h"
 #include "engine/Log.h"
 #include "features/campwar/CServicesCampWar.h"
@@ -64,7 +63,5 @@ void Pad_CampFightData::SetWarTeamTips(const std::string& tips, bool isEnter) {
 void Pad_CampFightData::GoToWar() {
     CORV_HOTFIX_HOOK(void, "__Pad_CampFightData__GoToWar_Void__Delegate", this);
     using Action = std::function<void()>;
-    auto* msg = MsgOneParam<Action>::Allocate(kInitLoadObj, Action([] { CServicesCampWar::SendEnterCampWar(); }));
-    CorvEventFrame::UIManager::instance().SendMsg(*msg);
-    MsgOneParam<Action>::Release(msg);
+    PostUi(kInitLoadObj, Action([] { CServicesCampWar::SendEnterCampWar(); }));
 }

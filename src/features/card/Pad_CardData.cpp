@@ -4,10 +4,9 @@
 #include <cmath>
 #include <string_view>
 
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
-#include "common/SingleMsg.h"
 #include "common/StringFormat.h"
 #include "config/LoadConfigManager.h"
 #include "config/TableReader.h"
@@ -39,13 +38,6 @@ const PadDataManager::Registration<Pad_CardData> kRegistration("CardData");
 
 // PadEffectEvents.ShowCardLevelUp: the collection level-up effect (the effect layer is above).
 constexpr uint16_t kShowCardLevelUp = 39973;
-
-void Post(uint16_t id) {
-    SingleMsg* m = SingleMsg::Allocate(id);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
-}
-void Post(PadCardEvents id) { Post(uint16_t(id)); }
 
 void FloatMid(const std::string& text) {
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
@@ -148,7 +140,7 @@ void Pad_CardData::UpdatePlayerLvl(int32_t value, int32_t type) {
             for (int32_t lvl = PlayerLvl + 1; lvl <= value; ++lvl)
                 if (const T_base_tujian* row = table->dict.Get(lvl)) points += row->POINT;
         FloatMid(common::StringFormat::Format(common::GameTexts::Language("card", "lvluptip"), value, points));
-        Post(kShowCardLevelUp);
+        PostUi(kShowCardLevelUp);
     }
     PlayerLvl = value;
 }
@@ -165,7 +157,7 @@ void Pad_CardData::UpdateTypeExp(const std::string& strvalue) {
 void Pad_CardData::UpdateSkillPoint(int32_t value) {
     CORV_HOTFIX_HOOK(void, "__Pad_CardData__UpdateSkillPoint_Int32_Void__Delegate", this, value);
     SkillPoint = value;
-    Post(PadCardEvents::UpdateAbilityData);
+    PostUi(PadCardEvents::UpdateAbilityData);
 }
 
 void Pad_CardData::UpdateCardExp(int32_t value, int32_t type) {
@@ -202,13 +194,13 @@ void Pad_CardData::HandleTujianCardUpgrade(const Com::Message::S_TUJIAN_CARD_UPG
         if (tips && tips->ToolPopTip)
             tips->ToolPopTip->ShowMoney("+" + std::to_string(row->TUJIAN_EXP), TipType::TYPE_TUJIAN_EXP, "");
     }
-    Post(PadCardEvents::UpdateTogData);
+    PostUi(PadCardEvents::UpdateTogData);
 }
 
 void Pad_CardData::HandleTujianCardSuit(const Com::Message::S_TUJIAN_CARD_SUIT& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_CardData__HandleTujianCardSuit_S_TUJIAN_CARD_SUIT_Void__Delegate", this, &msg);
     _receiveTarget.push_back(msg.id());
-    Post(PadCardEvents::UpdateTogData);
+    PostUi(PadCardEvents::UpdateTogData);
 }
 
 void Pad_CardData::HandleGetSkillData(const Com::Message::S_GET_SKILL_DATA& msg) {
@@ -224,7 +216,7 @@ void Pad_CardData::HandleUpgradeSkill(const Com::Message::S_BD_SKILL_UPGRADE& ms
     const T_base_bd_skill* before = BdSkill(msg.skillid());
     const T_base_bd_skill* after = BdSkill(msg.newskillid());
     if (before && after && after->SKILL_LEVEL >= before->SKILL_LEVEL) SkillData[before->BASE_SKILL_ID] = msg.newskillid();
-    Post(PadCardEvents::UpdateAbilityData);
+    PostUi(PadCardEvents::UpdateAbilityData);
 }
 
 void Pad_CardData::HandleResetBdSkill(const Com::Message::S_BD_SKILL_RESET& msg) {
@@ -234,12 +226,8 @@ void Pad_CardData::HandleResetBdSkill(const Com::Message::S_BD_SKILL_RESET& msg)
     for (int32_t base : _tempskillids) SkillData[base] = 0;
     SkillPoint = msg.skillpoint();
     CheckSkillRed();
-    // One pooled message, posted as UpdateAbilityData and then as UpdateTogRed.
-    SingleMsg* m = SingleMsg::Allocate(uint16_t(PadCardEvents::UpdateAbilityData));
-    CorvEventFrame::UIBase::SendMsg(*m);
-    m->ChangeMsg(uint16_t(PadCardEvents::UpdateTogRed));
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
+    PostUi(uint16_t(PadCardEvents::UpdateAbilityData));
+    PostUi(uint16_t(PadCardEvents::UpdateTogRed));
     FloatMid(common::GameTexts::Language("card", "resetsuc"));
 }
 

@@ -1,7 +1,6 @@
 #include "features/equip/EquipRefineHandlers.h"
 
-#include "common/CorvEventFrame/UIBase.h"
-#include "common/SingleMsg.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "features/equip/PadBuildEquipEvents.h"
 #include "features/equip/Pad_BuildEquipData.h"
 #include "hotfix/Hook.h"
@@ -52,9 +51,7 @@ void SSEquipmentGHandler::action() {
 
 void SGComfirmHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGComfirmHandler__action_Void__Delegate", this);
-    SingleMsg* m = SingleMsg::Allocate(static_cast<uint16_t>(PadGhuaForgeEvents::UpdateNewPro));
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
+    PostUi(static_cast<uint16_t>(PadGhuaForgeEvents::UpdateNewPro));
 }
 
 namespace {

@@ -3,11 +3,9 @@
 
 #include <string>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
-#include "common/SingleMsg.h"
 #include "common/Util.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_item.h"
@@ -52,13 +50,6 @@ void PopTip(const char* group, const char* key) {
     const std::string text = common::GameTexts::Language(group, key);
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
         tips->ShowPopTipMessage(text, UIToolTipManager::SYSMSG_TYPE_MIDMSG, UIToolTipManager::TYPE_NONE, 0);
-}
-
-template <class T>
-void PostOne(uint16_t id, T value) {
-    auto* m = MsgOneParam<T>::Allocate(id, value);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<T>::Release(m);
 }
 
 }  // namespace
@@ -160,15 +151,7 @@ Pad_BuildEquipData::PosInfo& Pad_BuildEquipData::Record(int32_t pos, bool* creat
 }
 
 void Pad_BuildEquipData::Post(std::initializer_list<uint16_t> ids) {
-    if (ids.size() == 0) return;
-    SingleMsg* m = SingleMsg::Allocate(*ids.begin());
-    bool first = true;
-    for (uint16_t id : ids) {
-        if (!first) m->ChangeMsg(id);
-        first = false;
-        CorvEventFrame::UIBase::SendMsg(*m);
-    }
-    SingleMsg::Release(m);
+    for (uint16_t id : ids) PostUi(id);
 }
 
 void Pad_BuildEquipData::RefreshMainModelFlow() const {
@@ -251,7 +234,7 @@ void Pad_BuildEquipData::UpdataActivatePos(const Com::Message::S_ACTIVATE_POS& m
     CORV_HOTFIX_HOOK(void, "__Pad_BuildEquipData__UpdataActivatePos_S_ACTIVATE_POS_Void__Delegate", this, &msg);
     Record(msg.pos()).set_posstate(msg.posstate());
     Post({Id(PadBuildEquipEvents::SetCurrnItemPosData)});
-    if (msg.posstate() > 0) PostOne<int32_t>(Id(PadBuildEquipEvents::PlayOpenEqpSuccEff), msg.pos());
+    if (msg.posstate() > 0) PostUi<int32_t>(Id(PadBuildEquipEvents::PlayOpenEqpSuccEff), msg.pos());
 }
 
 void Pad_BuildEquipData::UpdataSuccinctOpenHole(const Com::Message::S_SUCCINCT_OPEN_HOLE& msg) {
@@ -277,10 +260,7 @@ void Pad_BuildEquipData::SuccinctHigtPro(const Com::Message::S_SUCCINCT_HIGH_PRO
     for (const auto& p : msg.succinctpro()) *rec.add_succinctpro() = p;
     Post({Id(PadBuildEquipEvents::SetCurrnItemPosData), Id(PadBuildEquipEvents::PlayerSuccEff)});
     if (msg.extravalue() > 0) {
-        auto* m = MsgTwoParam<int32_t, int32_t>::Allocate(Id(PadBuildEquipEvents::ExtraProData), msg.label(),
-                                                          msg.extravalue());
-        CorvEventFrame::UIBase::SendMsg(*m);
-        MsgTwoParam<int32_t, int32_t>::Release(m);
+        PostUi(Id(PadBuildEquipEvents::ExtraProData), msg.label(), msg.extravalue());
     }
 }
 
@@ -288,7 +268,7 @@ void Pad_BuildEquipData::SetBesetEquipPosData(const Com::Message::S_BLACKSMITH_B
     CORV_HOTFIX_HOOK(void, "__Pad_BuildEquipData__SetBesetEquipPosData_S_BLACKSMITH_BESET_Void__Delegate", this, &msg);
     Record(msg.pos()).set_beset(msg.beset());
     _equipMentStoneAllLevel = GetEquipMentStonLevelNum();
-    PostOne<bool>(Id(PadBuildEquipEvents::SetBesetState), true);
+    PostUi<bool>(Id(PadBuildEquipEvents::SetBesetState), true);
     Post({Id(PadBuildEquipEvents::PlayerSuccEff)});
     PlaySuccess();
 }
@@ -298,7 +278,7 @@ void Pad_BuildEquipData::SetBesetClearEquipPosData(const Com::Message::S_BLACK_S
                      this, &msg);
     Record(msg.pos()).set_beset(msg.beset());
     _equipMentStoneAllLevel = GetEquipMentStonLevelNum();
-    PostOne<bool>(Id(PadBuildEquipEvents::SetBesetState), false);
+    PostUi<bool>(Id(PadBuildEquipEvents::SetBesetState), false);
 }
 
 void Pad_BuildEquipData::SetStoneUpLevelData(const Com::Message::S_STONE_LEVELUP& msg) {
@@ -323,7 +303,7 @@ void Pad_BuildEquipData::SetOpenHoleData(const Com::Message::S_BLACKSMITH_OPEN_H
     PosInfo& rec = Record(msg.pos(), &created);
     if (created || rec.holenum() < msg.holenum()) PlaySuccess();
     rec.set_holenum(msg.holenum());
-    PostOne<bool>(Id(PadBuildEquipEvents::SetBesetState), false);
+    PostUi<bool>(Id(PadBuildEquipEvents::SetBesetState), false);
     Post({Id(PadBuildEquipEvents::PlayerSuccEff)});
 }
 
@@ -357,5 +337,5 @@ void Pad_BuildEquipData::UpdateEquipMentHuanCaiDecompose(const Com::Message::S_E
 void Pad_BuildEquipData::SetEquipMentGhuaData(const Com::Message::S_EQUIPMENT_G& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_BuildEquipData__SetEquipMentGhuaData_S_EQUIPMENT_G_Void__Delegate", this, &msg);
     PopTip("common", msg.succ() == 1 ? "ghuachenggong" : "ghuashibai");
-    PostOne<bool>(Id(PadGhuaForgeEvents::SetEquipGhua), msg.succ() == 1);
+    PostUi<bool>(Id(PadGhuaForgeEvents::SetEquipGhua), msg.succ() == 1);
 }

@@ -1,8 +1,7 @@
 #include "features/fashion/FashionHandlers.h"
 
+#include "common/CorvEventFrame/PostUi.h"
 #include "features/fashion/Pad_FasionShowData.h"
-#include "common/CorvEventFrame/UIBase.h"
-#include "common/SingleMsg.h"
 #include "hotfix/Hook.h"
 #include "ui/PadDataManager.h"
 
@@ -17,11 +16,6 @@ void ConsumeCheckRed(Pad_FasionShowData& d) {
     act();
 }
 
-// A new message of its own, not a pooled one.
-void Post(PadFashionEvents id) {
-    SingleMsg m{uint16_t(id)};
-    CorvEventFrame::UIBase::SendMsg(m);
-}
 }  // namespace
 
 void SFashionGetListHandler::action() {
@@ -31,7 +25,7 @@ void SFashionGetListHandler::action() {
     d->FreshCapboardData(_msg->fashioncupboard());
     d->FreshFasionData(_msg->playerfashionmsg());
     ConsumeCheckRed(*d);
-    Post(PadFashionEvents::handleGetFashionList);
+    PostUi(PadFashionEvents::handleGetFashionList);
 }
 
 void SSynPlayerFashionHandler::action() {
@@ -52,7 +46,7 @@ void SFashionChuGuiHandler::action() {
     auto* d = PadDataManager::Get<Pad_FasionShowData>("_fasionShow");
     if (!d || !_msg) return;
     d->OnChuGuiAction(*_msg);
-    Post(PadFashionEvents::handleCabinetList);
+    PostUi(PadFashionEvents::handleCabinetList);
 }
 
 namespace {

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/ExtensionMethods.h"
 #include "common/GameEvents.h"
 #include "common/RewardCell.h"
-#include "common/SingleMsg.h"
 #include "common/TimerManager.h"
 #include "common/eGameEventTypes.h"
 #include "config/ConfigStringDataBase.h"
@@ -242,11 +240,8 @@ void Pad_FasionShowData::SynPlayerFashionMsgReturn(const Com::Message::S_SYN_PLA
         }
     }
     if (RefreshMainEquips) RefreshMainEquips();
-    SingleMsg* m = SingleMsg::Allocate(uint16_t(PadFashionEvents::handleGetFashionList));
-    CorvEventFrame::UIBase::SendMsg(*m);
-    m->ChangeMsg(kUpdateFasionState);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
+    PostUi(uint16_t(PadFashionEvents::handleGetFashionList));
+    PostUi(kUpdateFasionState);
     if (!added.empty()) {
         PadBase::CloseAllPanel(true);
         if (MainModelReady && MainModelReady())
@@ -274,9 +269,7 @@ void Pad_FasionShowData::CheckFashionDue() {
         if (std::find(_dueId.begin(), _dueId.end(), rec->FashionID) == _dueId.end()) _dueId.push_back(rec->FashionID);
     }
     if (_dueId.empty()) return;
-    auto* tip = MsgOneParam<int32_t>::Allocate(kSetFashionTip, 1);
-    CorvEventFrame::UIBase::SendMsg(*tip);
-    MsgOneParam<int32_t>::Release(tip);
+    PostUi(kSetFashionTip, 1);
     if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowFahsion(true, &_dueId, false);
 }
 
@@ -289,9 +282,7 @@ void Pad_FasionShowData::OnFashionDueMsgReturn(const Com::Message::S_FASHION_DUE
     }
     setEquipFashionId();
     if (RefreshMainEquips) RefreshMainEquips();
-    auto* tip = MsgTwoParam<int32_t, int32_t>::Allocate(kShowBottomTip, kTipsIconFashion, 0);
-    CorvEventFrame::UIBase::SendMsg(*tip);
-    MsgTwoParam<int32_t, int32_t>::Release(tip);
+    PostUi(kShowBottomTip, kTipsIconFashion, 0);
 }
 
 void Pad_FasionShowData::SendFashionGetList() {

@@ -3,10 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
-#include "common/SingleMsg.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_fashion.h"
 #include "config/tables/T_base_item.h"
@@ -77,6 +76,5 @@ void cabinetTips::OnClickChuGui() {
     const auto* data = PadDataManager::Get<Pad_FasionShowData>("_fasionShow");
     const bool stored = data && data->CheckIsInCapBoard(_cabinetData->PlayerFashionID);
     CServicesFashion::SendFashionChuGui(_cabinetData->PlayerFashionID, stored ? kTakeOut : kPutIn, CupBoardId, kMoveType);
-    SingleMsg close(kTipsClose);
-    CorvEventFrame::UIBase::SendMsg(close);
+    PostUi(kTipsClose);
 }

@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/DebugTrace.h"
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
@@ -210,9 +209,7 @@ void template_cabinet_line::OnClikPick() {
     if (_cabinetData && _data) {
         CServicesFashion::SendFashionChuGui(_cabinetData->PlayerFashionID, kTakeOut, _data->ID, kMoveType);
     } else if (_data) {
-        auto* m = MsgOneParam<int32_t>::Allocate(kShowTipsLine, _data->ID);
-        CorvEventFrame::UIBase::SendMsg(*m);
-        MsgOneParam<int32_t>::Release(m);
+        PostUi(kShowTipsLine, _data->ID);
     }
     fashionui::ClickSound();
 }

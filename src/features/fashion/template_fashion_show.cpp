@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/ExtensionMethods.h"
 #include "common/GameEvents.h"
 #include "common/GameTexts.h"
@@ -126,9 +125,7 @@ void template_fashion_show::ShowItem(bool showtips) {
     CORV_HOTFIX_HOOK(void, "__template_fashion_show__ShowItem_Boolean_Void__Delegate", this, showtips);
     if (!baseData) return;
     if (_data) {
-        auto* m = MsgTwoParam<std::shared_ptr<playerFashionMsg>, bool>::Allocate(kChooseShow, _data, showtips);
-        CorvEventFrame::UIBase::SendMsg(*m);
-        MsgTwoParam<std::shared_ptr<playerFashionMsg>, bool>::Release(m);
+        PostUi(kChooseShow, _data, showtips);
     }
     if (!pad || pad->GetTopType() != Pad_Fashion::kPreviewTab) return;
     if (baseData->FASHION_SHOW != 0)

@@ -4,12 +4,10 @@
 #include <cmath>
 #include <string_view>
 
-#include "common/CorvEventFrame/UIBase.h"
-#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
 #include "common/RewardCell.h"
-#include "common/SingleMsg.h"
 #include "common/StringFormat.h"
 #include "config/LoadConfigManager.h"
 #include "config/TableReader.h"
@@ -43,19 +41,6 @@ const PadDataManager::Registration<Pad_GloveData> kRegistration("GloveData");
 constexpr uint16_t kUpdateRoleValue = 39157;
 
 using Pairs = Pad_GloveData::Pairs;
-
-void Post(PadGloveEvents id) {
-    SingleMsg* m = SingleMsg::Allocate(uint16_t(id));
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
-}
-
-template <class T>
-void Post(PadGloveEvents id, T value) {
-    auto* m = MsgOneParam<T>::Allocate(uint16_t(id), value);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<T>::Release(m);
-}
 
 int32_t Lookup(const std::map<int32_t, int32_t>& map, int32_t key) {
     auto it = map.find(key);
@@ -585,13 +570,9 @@ void Pad_GloveData::HandleQuantaoUpgrade(const Com::Message::S_QUANTAO_UPGRADE& 
     _gloveLevel[msg.idx()] = msg.level();
     _gloveExp[msg.idx()] = msg.exp();
     _gloveTalent[msg.idx()] = msg.point();
-    Post(PadGloveEvents::UpdateData);
+    PostUi(PadGloveEvents::UpdateData);
     if (RefreshMainGlove) RefreshMainGlove();
-    if (first) {
-        // A fresh message: the pooled one may still be held by a receiver of UpdateData.
-        SingleMsg roleValue(kUpdateRoleValue);
-        CorvEventFrame::UIBase::SendMsg(roleValue);
-    }
+    if (first) PostUi(kUpdateRoleValue);
     if (const int64_t gained = int64_t(msg.point()) - before; gained >= 1)
         FloatMid(common::StringFormat::Format(common::GameTexts::Language("glove_upgrade", "getSkillPoint"), gained));
 }
@@ -599,7 +580,7 @@ void Pad_GloveData::HandleQuantaoUpgrade(const Com::Message::S_QUANTAO_UPGRADE& 
 void Pad_GloveData::HandleQuantaoPutOn(const Com::Message::S_QUANTAO_PUTON& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_GloveData__HandleQuantaoPutOn_S_QUANTAO_PUTON_Void__Delegate", this, &msg);
     CurEquipID = msg.idx();
-    Post(PadGloveEvents::SetActive, false);
+    PostUi(PadGloveEvents::SetActive, false);
     if (RefreshMainGlove) RefreshMainGlove();
 }
 
@@ -607,7 +588,7 @@ void Pad_GloveData::HandleQuantaoForge(const Com::Message::S_QUANTAO_FORGE& msg)
     CORV_HOTFIX_HOOK(void, "__Pad_GloveData__HandleQuantaoForge_S_QUANTAO_FORGE_Void__Delegate", this, &msg);
     _gloveForgeFailNum[msg.idx()] = msg.failnum();
     _gloveForge[msg.idx()] = msg.level();
-    Post(PadGloveEvents::UpdateData);
+    PostUi(PadGloveEvents::UpdateData);
     if (!GetNextForgeData(msg.idx()))
         GloveForgeAuto = false;
     else if (GloveForgeAuto)
@@ -627,20 +608,20 @@ int32_t* Pad_GloveData::SlotAt(int32_t id, int32_t pos, const char* what) {
 void Pad_GloveData::HandleQuantaoInlay(const Com::Message::S_QUANTAO_INLAY& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_GloveData__HandleQuantaoInlay_S_QUANTAO_INLAY_Void__Delegate", this, &msg);
     if (int32_t* slot = SlotAt(msg.idx(), msg.pos(), "inlay")) *slot = msg.itemid();
-    Post(PadGloveEvents::UpdateData);
+    PostUi(PadGloveEvents::UpdateData);
 }
 
 void Pad_GloveData::HandleQuantaoUnInlay(const Com::Message::S_QUANTAO_UNINLAY& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_GloveData__HandleQuantaoUnInlay_S_QUANTAO_UNINLAY_Void__Delegate", this, &msg);
     if (int32_t* slot = SlotAt(msg.idx(), msg.pos(), "uninlay")) *slot = 0;
-    Post(PadGloveEvents::UpdateData);
+    PostUi(PadGloveEvents::UpdateData);
 }
 
 void Pad_GloveData::HandleQuantaoOpenPage(const Com::Message::S_QUANTAO_OPEN_PAGE& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_GloveData__HandleQuantaoOpenPage_S_QUANTAO_OPEN_PAGE_Void__Delegate", this, &msg);
     _runePage[msg.idx()] = msg.page();
-    Post(PadGloveEvents::UpdateData);
-    Post(PadGloveEvents::SetRuneTog, int32_t(msg.page() - 1));
+    PostUi(PadGloveEvents::UpdateData);
+    PostUi(PadGloveEvents::SetRuneTog, int32_t(msg.page() - 1));
 }
 
 void Pad_GloveData::HandleQuantaoSuitChange(const Com::Message::S_QUANTAO_SUIT_CHANGE& msg) {
@@ -648,20 +629,20 @@ void Pad_GloveData::HandleQuantaoSuitChange(const Com::Message::S_QUANTAO_SUIT_C
     for (const auto& entry : msg.inlaylist())
         if (int32_t* slot = SlotAt(msg.idx(), entry.key(), "suit change")) *slot = entry.value();
     _suitLvl[msg.suitid()] = msg.suitlevel();
-    Post(PadGloveEvents::UpdateData);
+    PostUi(PadGloveEvents::UpdateData);
 }
 
 void Pad_GloveData::HandleQuantaoSuitUpgrade(const Com::Message::S_QUANTAO_SUIT_UPGRADE& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_GloveData__HandleQuantaoSuitUpgrade_S_QUANTAO_SUIT_UPGRADE_Void__Delegate", this, &msg);
     _suitLvl[msg.suitid()] = msg.level();
-    Post(PadGloveEvents::UpdateData);
+    PostUi(PadGloveEvents::UpdateData);
 }
 
 void Pad_GloveData::HandleQuantaoSynThetize(const Com::Message::S_QUANTAO_SYNTHETIZE& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_GloveData__HandleQuantaoSynThetize_S_QUANTAO_SYNTHETIZE_Void__Delegate", this, &msg);
     if (UIToolTipManager* tips = UIToolTipManager::Instance(); tips && tips->ToolShowReward)
         tips->ToolShowReward->ShowRewardTip(msg.itemid(), 1, false);
-    Post(PadGloveEvents::RuneComposeFinish);
+    PostUi(PadGloveEvents::RuneComposeFinish);
 }
 
 void Pad_GloveData::HandleResetBdSkill(const Com::Message::S_BD_SKILL_RESET& msg) {
@@ -672,13 +653,13 @@ void Pad_GloveData::HandleResetBdSkill(const Com::Message::S_BD_SKILL_RESET& msg
         if (const T_base_bd_skill* row = BdSkill(skillId); row && row->MINI_TYPE + kResetTypeBase == msg.type())
             _tempskillids.push_back(base);
     for (int32_t base : _tempskillids) _skillData[base] = 0;
-    Post(PadGloveEvents::UpdateData);
+    PostUi(PadGloveEvents::UpdateData);
 }
 
 void Pad_GloveData::HandleUpgradeSkill(const Com::Message::S_BD_SKILL_UPGRADE& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_GloveData__HandleUpgradeSkill_S_BD_SKILL_UPGRADE_Void__Delegate", this, &msg);
     if (const T_base_bd_skill* row = BdSkill(msg.skillid())) _skillData[row->BASE_SKILL_ID] = msg.newskillid();
-    Post(PadGloveEvents::UpdateData);
+    PostUi(PadGloveEvents::UpdateData);
 }
 
 void Pad_GloveData::HandleGetSkillData(const Com::Message::S_GET_SKILL_DATA& msg) {

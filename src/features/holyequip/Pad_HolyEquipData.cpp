@@ -3,9 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/NumberFormat.h"
-#include "common/SingleMsg.h"
 #include "config/ConfigTextForms.h"
 #include "config/GeneralValues.h"
 #include "config/LoadConfigManager.h"
@@ -75,11 +74,6 @@ int32_t RoleLevel() {
     return role ? int32_t(role->level) : 0;
 }
 
-void Post(PadHolyEquipEvents id) {
-    SingleMsg* m = SingleMsg::Allocate(uint16_t(id));
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
-}
 }  // namespace
 
 Pad_HolyEquipData::Pad_HolyEquipData(std::string padName, std::string padMemu)
@@ -262,20 +256,20 @@ void Pad_HolyEquipData::DeleteHolyEquipItem(int32_t bagpackid) {
 void Pad_HolyEquipData::HandleShengqiStrong(const Com::Message::S_SHENGQI_STRONG& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_HolyEquipData__HandleShengqiStrong_S_SHENGQI_STRONG_Void__Delegate", this, msg);
     InfoOrNew(msg.id()).Lvl = msg.level();
-    Post(PadHolyEquipEvents::UpdateEquipData);
+    PostUi(PadHolyEquipEvents::UpdateEquipData);
 }
 
 void Pad_HolyEquipData::HandleShengqiStar(const Com::Message::S_SHENGQI_STAR& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_HolyEquipData__HandleShengqiStar_S_SHENGQI_STAR_Void__Delegate", this, msg);
     InfoOrNew(msg.id()).Star = msg.star();
-    Post(PadHolyEquipEvents::UpdateEquipData);
+    PostUi(PadHolyEquipEvents::UpdateEquipData);
 }
 
 void Pad_HolyEquipData::HandleShengqiFuling(const Com::Message::S_SHENGQI_FULING& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_HolyEquipData__HandleShengqiFuling_S_SHENGQI_FULING_Void__Delegate", this, msg);
     EquipInfo& info = InfoOrNew(msg.id());
     info.Fuling.assign(msg.fuling().begin(), msg.fuling().end());
-    Post(PadHolyEquipEvents::UpdateEquipData);
+    PostUi(PadHolyEquipEvents::UpdateEquipData);
 }
 
 void Pad_HolyEquipData::HandleShengqiGetInfo(const Com::Message::S_SHENGQI_GET_INFO& msg) {

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/NumberFormat.h"
-#include "common/SingleMsg.h"
 #include "common/UtilityTools.h"
 #include "config/ConfigTextForms.h"
 #include "config/GeneralValues.h"
@@ -37,12 +36,6 @@ namespace {
 const PadDataManager::Registration<Pad_ShengZhuangData> kRegistration("_ShengZhuangData");
 
 constexpr int32_t kHolySoulListConstant = 94;   // "itemId,limit;itemId,limit"
-
-void Post(uint16_t id) {
-    SingleMsg* m = SingleMsg::Allocate(id);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
-}
 
 std::optional<float> BattleRate(std::string_view key) {
     const auto* table = LoadConfigManager::FighterPropertyContainer;
@@ -103,7 +96,7 @@ void Pad_ShengZhuangData::UpdateShengHunNum(const std::string& value) {
     CORV_HOTFIX_HOOK(void, "__Pad_ShengZhuangData__UpdateShengHunNum_String_Void__Delegate", this, value);
     ShengHunNum.clear();
     for (const auto& [k, v] : config::ConfigTextForms::ExactPairs(value)) ShengHunNum[k] = v;
-    Post(uint16_t(PadShengZhuangEvents::UpdateShengHunData));
+    PostUi(uint16_t(PadShengZhuangEvents::UpdateShengHunData));
 }
 
 Pad_ShengZhuangData::Pad_ShengZhuangData(std::string padName, std::string padMemu)
@@ -113,7 +106,7 @@ Pad_ShengZhuangData::~Pad_ShengZhuangData() = default;
 
 void Pad_ShengZhuangData::UpdateFuyinDescompose(int32_t result) {
     CORV_HOTFIX_HOOK(void, "__Pad_ShengZhuangData__UpdateFuyinDescompose_S_FUYIN_DESCOMPOSE_Void__Delegate", this, result);
-    Post(uint16_t(PadShengZhuangEvents::UpdateFenJieBagData));
+    PostUi(uint16_t(PadShengZhuangEvents::UpdateFenJieBagData));
     UIToolTipManager* tips = UIToolTipManager::Instance();
     if (tips && tips->ToolShowReward)
         tips->ToolShowReward->ShowRewardTip(ExtensionMethods::GetSpecialId("242"), result, false);

@@ -1,7 +1,6 @@
 #include <utility>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIManager.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "features/instance/CServicesInstance.h"
 
 namespace {
@@ -19,7 +18,5 @@ void CServicesInstance::InstanceTransfer(int32_t instanceId, int32_t npcId, std:
         return;
     }
     using Action = std::function<void()>;
-    auto* msg = MsgOneParam<Action>::Allocate(kInitLoadObj, Action(std::move(send)));
-    CorvEventFrame::UIManager::instance().SendMsg(*msg);
-    MsgOneParam<Action>::Release(msg);
+    PostUi(kInitLoadObj, Action(std::move(send)));
 }

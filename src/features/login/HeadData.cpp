@@ -4,8 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "common/CorvEventFrame/UIBase.h"
-#include "common/SingleMsg.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "session/LoginSession.h"
 #include "engine/Log.h"
 
@@ -52,12 +51,6 @@ std::string PathEscaped(const std::string& s) {
     return out;
 }
 
-void Send(uint16_t id) {
-    SingleMsg* m = SingleMsg::Allocate(id);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
-}
-
 }  // namespace
 
 std::string HeadData::BackstageUrl(const nlohmann::json& entry, const std::string& path) {
@@ -87,6 +80,6 @@ std::string HeadData::GetUploadUrl() {
 
 void HeadData::UpdateSelfHead() {
     CORV_HOTFIX_HOOK(void, "__HeadData__UpdateSelfHead_Void__Delegate", nullptr);
-    Send(kSetCharacterInfo);
-    Send(kSetSystemHead);
+    PostUi(kSetCharacterInfo);
+    PostUi(kSetSystemHead);
 }

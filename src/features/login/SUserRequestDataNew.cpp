@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/TimerManager.h"
 #include "engine/Log.h"
 #include "features/bag/BagPacks.h"
@@ -45,8 +46,6 @@
 #include "platform/settings/Pad_SystemSetData.h"
 #include "resources/downloads/SectionUpdateManager.h"
 #include "ui/GUIManager.h"
-#include "common/SingleMsg.h"
-#include "common/CorvEventFrame/UIBase.h"
 #include "config/tables/T_base_menu_authority.h"
 #include "session/LoginSession.h"
 #include "features/guild/ClanData.h"
@@ -230,8 +229,7 @@ void SUserRequestDataNew::DoAct7() {
     r.OfflineSellEqp = Data().playerext().offlineselleqp() == 1;
     r.OfflineTime = Data().playerext().offlinetime();
     if (GUIManager::Instance()) {
-        SingleMsg msg(kUpdateOfflineSellEqp);
-        CorvEventFrame::UIBase::SendMsg(msg);
+        PostUi(kUpdateOfflineSellEqp);
     }
 }
 

@@ -2,8 +2,7 @@
 
 #include <utility>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/TimerManager.h"
 #include "hotfix/Hook.h"
 #include "ui/PadDataManager.h"
@@ -19,7 +18,5 @@ Pad_LuckyBagData* Pad_LuckyBagData::Get() { return PadDataManager::Get<Pad_Lucky
 
 void Pad_LuckyBagData::CheckShow() {
     CORV_HOTFIX_HOOK(void, "__Pad_LuckyBagData__CheckShow_Void__Delegate", this);
-    auto* m = MsgOneParam<bool>::Allocate(kShowLuckyBag, IsRunningAt(TimerManager::Main().GetServerSeconds()));
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<bool>::Release(m);
+    PostUi(kShowLuckyBag, IsRunningAt(TimerManager::Main().GetServerSeconds()));
 }

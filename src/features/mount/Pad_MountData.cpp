@@ -5,9 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/ExtensionMethods.h"
-#include "common/SingleMsg.h"
 #include "config/LoadConfigManager.h"
 #include "config/TextPieces.h"
 #include "config/tables/T_base_common_constant_ext.h"
@@ -58,9 +57,7 @@ Pad_MountData::~Pad_MountData() = default;
 Pad_MountData* Pad_MountData::Get() { return PadDataManager::Get<Pad_MountData>("MountData"); }
 
 void Pad_MountData::Post(PadMountEvents id) const {
-    SingleMsg* m = SingleMsg::Allocate(uint16_t(id));
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
+    PostUi(uint16_t(id));
 }
 
 // ---------------------------------------------------------------- init and results

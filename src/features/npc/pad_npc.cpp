@@ -1,7 +1,6 @@
 #include "features/npc/pad_npc.h"
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
@@ -16,9 +15,7 @@ constexpr uint16_t kShowMainGuiOther = 39126;
 constexpr uint16_t kShowTitleChangeAlpha = 39039;
 
 void SendBool(uint16_t id, bool v) {
-    auto* m = MsgOneParam<bool>::Allocate(id, v);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<bool>::Release(m);
+    PostUi(id, v);
 }
 }  // namespace
 
@@ -33,9 +30,7 @@ void pad_npc::ShowPad(bool isShow, NpcTalkType type) {
     CORV_HOTFIX_HOOK(void, "__pad_npc__ShowPad_Boolean_NpcTalkType_Void__Delegate", this, isShow, type);
     talkType = type;
     if (type == NpcTalkType::TALK_TYPE_DOWN && isShow) {
-        auto* parts = MsgTwoParam<bool, const std::vector<int>*>::Allocate(kShowMainGuiParts, false, nullptr);
-        CorvEventFrame::UIBase::SendMsg(*parts);
-        MsgTwoParam<bool, const std::vector<int>*>::Release(parts);
+        PostUi<bool, const std::vector<int>*>(kShowMainGuiParts, false, nullptr);
         SendBool(kShowMainGuiOther, false);
         SendBool(kShowTitleChangeAlpha, false);
         if (PadHost::HeadTextSetHideShow) PadHost::HeadTextSetHideShow(false);

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/DateTime.h"
-#include "common/SingleMsg.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_pet_order.h"
@@ -47,9 +45,7 @@ constexpr const char* kPetLand = "petland";
 RoleInfo* Role() { return PlayerManager::characterInfo; }
 
 void PostBg(bool show) {
-    auto* m = MsgOneParam<bool>::Allocate(uint16_t(PadPetEvents::HideShowBg), show);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<bool>::Release(m);
+    PostUi(uint16_t(PadPetEvents::HideShowBg), show);
 }
 
 // The obtained-model display of the tip manager, when it is there.
@@ -86,15 +82,11 @@ void PetData::RefreshShownInstancePetTip() {
 PetData* PetData::Get() { return PadDataManager::Get<PetData>("PadPetData"); }
 
 void PetData::Post(uint16_t id) const {
-    SingleMsg* m = SingleMsg::Allocate(id);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
+    PostUi(id);
 }
 
 void PetData::Post(uint16_t id, const PlayerPetPtr& pet) const {
-    auto* m = MsgOneParam<PlayerPetPtr>::Allocate(id, pet);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<PlayerPetPtr>::Release(m);
+    PostUi(id, pet);
 }
 
 // ---------------------------------------------------------------- lifecycle and replies
@@ -189,9 +181,7 @@ void PetData::RefreshSelfInfo(int32_t id, int32_t petId, int32_t orderlevel, int
     pet->OrderLevel = orderlevel;
     pet->OrderExp = orderExp;
     if (type == 2) {
-        auto* m = MsgTwoParam<bool, int32_t>::Allocate(uint16_t(PadPetFeedEvents::FeedPlay), true, 2);
-        CorvEventFrame::UIBase::SendMsg(*m);
-        MsgTwoParam<bool, int32_t>::Release(m);
+        PostUi(uint16_t(PadPetFeedEvents::FeedPlay), true, 2);
         return;
     }
     if (type == 3) {

@@ -1,7 +1,6 @@
 #include "features/pet/PetHandlers.h"
 
-#include "common/CorvEventFrame/UIBase.h"
-#include "common/SingleMsg.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "engine/Log.h"
 #include "features/pet/PadPetEvents.h"
 #include "features/pet/PetData.h"
@@ -18,12 +17,6 @@ PetData* Pets(const char* handler) {
     PetData* data = PetData::Get();
     if (!data) engine::LogErrorF("{}: no pet data object", handler);
     return data;
-}
-
-// A new message object for each post.
-void PostNew(uint16_t id) {
-    SingleMsg m(id);
-    CorvEventFrame::UIBase::SendMsg(m);
 }
 
 }  // namespace
@@ -54,9 +47,9 @@ void SPetPutTonHandler::action() {
 
 void SPetPutTonHandler::DoType() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPetPutTonHandler__DoType_Void__Delegate", this);
-    PostNew(uint16_t(PadPetEvents::RefreshEquip));
-    PostNew(PetMainGuiEvents::CheckLevelOrMission);
-    PostNew(PetMainGuiEvents::SetCurentTm);
+    PostUi(uint16_t(PadPetEvents::RefreshEquip));
+    PostUi(PetMainGuiEvents::CheckLevelOrMission);
+    PostUi(PetMainGuiEvents::SetCurentTm);
 }
 
 void SPetUpGradeLevelHandler::action() {

@@ -1,7 +1,6 @@
 #include "features/pet/PetHomeHandlers.h"
 
-#include "common/CorvEventFrame/UIBase.h"
-#include "common/SingleMsg.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "engine/Log.h"
 #include "features/instance/CopyMapData.h"
 #include "features/pet/PadPetEvents.h"
@@ -34,8 +33,7 @@ void SPetPlayHandler::action() {
         engine::LogError("SPetPlayHandler: no instance data for the pet queues");
     }
     PetData::RefreshShownInstancePetTip();
-    SingleMsg m{uint16_t(PadPetEvents::RefreshHandBook)};
-    CorvEventFrame::UIBase::SendMsg(m);
+    PostUi(uint16_t(PadPetEvents::RefreshHandBook));
 }
 
 void SPetHomeHandler::action() {

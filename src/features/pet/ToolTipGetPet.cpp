@@ -3,8 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -130,10 +129,7 @@ void ToolTipGetPet::DownLoadEffect() {
 
 void ToolTipGetPet::HideRootPanel(bool show) {
     CORV_HOTFIX_HOOK(void, "__ToolTipGetPet__HideRootPanel_Boolean_Void__Delegate", this, show);
-    using Holder = MsgOneParam<bool>;
-    Holder* m = Holder::Allocate(kHideUIRootAlpha, show);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    Holder::Release(m);
+    PostUi(kHideUIRootAlpha, show);
 }
 
 void ToolTipGetPet::OnClickClose() {

@@ -3,11 +3,9 @@
 #include <set>
 #include <string_view>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/ExtensionMethods.h"
 #include "common/RewardCell.h"
-#include "common/SingleMsg.h"
 #include "common/WrapInt.h"
 #include "config/LoadConfigManager.h"
 #include "config/TextPieces.h"
@@ -111,12 +109,6 @@ Pad_TailData::SkillList FromMessages(const google::protobuf::RepeatedPtrField<Co
 const std::vector<T_base_tail_bless>* BlessRows() {
     const auto* c = LoadConfigManager::TailBlessContainer;
     return c ? &c->list : nullptr;
-}
-
-void Post(PadTailEvents id) {
-    SingleMsg* m = SingleMsg::Allocate(uint16_t(id));
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
 }
 
 }  // namespace
@@ -392,7 +384,7 @@ void Pad_TailData::HandleTailUpgrade(const Com::Message::S_TAIL_UPGRADE& msg) {
     SetTailLevel(msg.level());
     GUIManager* ui = GUIManager::Instance();
     if (ui && ui->GetPanelIsShowByName("pad_tail")) {
-        Post(PadTailEvents::UpdateUpProData);
+        PostUi(PadTailEvents::UpdateUpProData);
     } else if (PadBase* main = ui ? ui->MainGUIPanel() : nullptr) {
         // The new level is shown in the tail panel, which the main screen's tail action opens.
         main->CallMethod("OnClickTail");
@@ -403,7 +395,7 @@ void Pad_TailData::HandleTailSkillXilian(const Com::Message::S_TAIL_SKILL_XILIAN
     CORV_HOTFIX_HOOK(void, "__Pad_TailData__HandleTailSkillXilian_S_TAIL_SKILL_XILIAN_Void__Delegate", this, msg);
     const SkillList preview = FromMessages(msg.xilianpremap());
     UpdateSkills(nullptr, &preview);
-    Post(PadTailEvents::UpdateData);
+    PostUi(PadTailEvents::UpdateData);
 }
 
 void Pad_TailData::HandleTailSkillXilianConfirm(const Com::Message::S_TAIL_SKILL_XILIAN_CONFIRM& msg) {
@@ -412,13 +404,13 @@ void Pad_TailData::HandleTailSkillXilianConfirm(const Com::Message::S_TAIL_SKILL
     NewSkills.clear();
     const SkillList saved = FromMessages(msg.xilianmap());
     UpdateSkills(&saved, nullptr);
-    Post(PadTailEvents::UpdateData);
+    PostUi(PadTailEvents::UpdateData);
 }
 
 void Pad_TailData::HandleTailBless(const Com::Message::S_TAIL_BLESS& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_TailData__HandleTailBless_S_TAIL_BLESS_Void__Delegate", this, msg);
     UpdateBlessActiveByID(msg.id(), 1);
-    Post(PadTailEvents::UpdateData);
+    PostUi(PadTailEvents::UpdateData);
 }
 
 void Pad_TailData::HandleTailFumo(const Com::Message::S_TAIL_FUMO& msg) {
@@ -427,16 +419,14 @@ void Pad_TailData::HandleTailFumo(const Com::Message::S_TAIL_FUMO& msg) {
     EnchantLevel = msg.fumo();
     CurEnchantPoint = msg.wxpoint();
     EnchantFailNum = msg.failnum();
-    auto* m = MsgOneParam<bool>::Allocate(uint16_t(PadTailEvents::EnchantResult), msg.fumo() != before);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<bool>::Release(m);
-    Post(PadTailEvents::UpdateData);
+    PostUi(uint16_t(PadTailEvents::EnchantResult), msg.fumo() != before);
+    PostUi(PadTailEvents::UpdateData);
 }
 
 void Pad_TailData::HandleTailBuyPoint(const Com::Message::S_TAIL_BUY_POINT& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_TailData__HandleTailBuyPoint_S_TAIL_BUY_POINT_Void__Delegate", this, msg);
     CurEnchantPoint = msg.wxpoint();
-    Post(PadTailEvents::UpdateFiveProData);
+    PostUi(PadTailEvents::UpdateFiveProData);
 }
 
 void Pad_TailData::HandleTailAddWXPoint(const Com::Message::S_TAIL_ADD_WX_POINT& msg) {
@@ -446,7 +436,7 @@ void Pad_TailData::HandleTailAddWXPoint(const Com::Message::S_TAIL_ADD_WX_POINT&
     else if (msg.id() == 0)
         FiveProPoint.fill(0);
     CurEnchantPoint = msg.wxpoint();
-    Post(PadTailEvents::UpdateFiveProData);
+    PostUi(PadTailEvents::UpdateFiveProData);
 }
 
 // ---- red dots ----

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/DebugTrace.h"
 #include "common/StringFormat.h"
 #include "common/TimerManager.h"
@@ -85,7 +86,7 @@ void MissionData::GetAcceptDailyTask(const Com::Message::S_ACCEPT_DAILY_TASK& ms
     if (!row) return;
     if (row->TYPE == TanBaoTask) {
         mTanBaoTask = std::move(record);
-        posts::Post(posts::UpdateTanBaoTip);
+        PostUi(posts::UpdateTanBaoTip);
         return;
     }
     const int32_t id = record.TaskID;
@@ -115,8 +116,8 @@ void MissionData::GetAcceptDailyTask(const Com::Message::S_ACCEPT_DAILY_TASK& ms
         MissionLinks::DoDailyMission(*row, daily_TaskSubmit && daily_TaskSubmit->FUN_TYPE == FUN_TYPE_75);
     posts::NpcDialog(false);
     posts::TaskData();
-    posts::Post(posts::TaskRefreshEntrustData);
-    posts::Post(posts::TaskUpdateData);
+    PostUi(posts::TaskRefreshEntrustData);
+    PostUi(posts::TaskUpdateData);
 }
 
 void MissionData::GetSubmitDailyTask(const Com::Message::S_SUBMIT_DAILY_TASK& msg_) {
@@ -144,7 +145,7 @@ void MissionData::GetSubmitDailyTask(const Com::Message::S_SUBMIT_DAILY_TASK& ms
             CServicesTask::SendAcceptDailyTask(msg_.taskmsg().taskid(), 0);
         } else {
             mTanBaoTask.reset();
-            posts::Post(posts::UpdateTanBaoTip);
+            PostUi(posts::UpdateTanBaoTip);
             RunLink("openui_tanbao");
         }
         MidTip(goaltrack::T("tanbao", "missionsuccess"));
@@ -173,8 +174,8 @@ void MissionData::GetSubmitDailyTask(const Com::Message::S_SUBMIT_DAILY_TASK& ms
     }
     posts::NpcDialog(false);
     posts::TaskData();
-    posts::Post(posts::TaskRefreshEntrustData);
-    posts::Post(posts::TaskUpdateData);
+    PostUi(posts::TaskRefreshEntrustData);
+    PostUi(posts::TaskUpdateData);
     if (row->TYPE == Predict)
         tasktutorial::ShowEffect1();
     else
@@ -240,7 +241,7 @@ void MissionData::GetDailyTaskReward(const Com::Message::S_GET_DAILYTASK_REWARD&
         engine::LogError("完成日常任务后获取新的任务T_base_daily_task失败");
     }
     posts::TaskDataPartial(FlagAcceptable | FlagDaily);
-    posts::Post(posts::TaskUpdateData);
+    PostUi(posts::TaskUpdateData);
 }
 
 void MissionData::JoinDailyTask(const Com::Message::S_GET_ACCEPTABLE_TASK_LIST& msg_) {
@@ -262,7 +263,7 @@ void MissionData::GetRefreshTaskStar(const Com::Message::S_REFRESH_TASK_STAR& ms
     const int32_t id = msg_.taskmsg().taskid();
     const auto it = std::find_if(mAcceptTask.begin(), mAcceptTask.end(), [id](const auto& a) { return a && a->taskid() == id; });
     if (it != mAcceptTask.end()) *it = std::make_shared<Com::Message::PlayerAcceptTaskMsg>(msg_.taskmsg());
-    posts::Post(posts::TaskUpdateDailyData);
+    PostUi(posts::TaskUpdateDailyData);
 }
 
 void MissionData::GetNewDailyTaskInfo(const Com::Message::S_GET_NEW_DAILYTASK_INFO& msg) {
@@ -273,7 +274,7 @@ void MissionData::GetNewDailyTaskInfo(const Com::Message::S_GET_NEW_DAILYTASK_IN
     std::erase_if(mAcceptTask, [](const auto& a) { return !a || a->type() == DAILY_TASK; });
     if (MissionLinks::ResetDailyCounters) MissionLinks::ResetDailyCounters();
     posts::TaskDataPartial(FlagAcceptable | FlagDaily);
-    posts::Post(posts::TaskUpdateData);
+    PostUi(posts::TaskUpdateData);
 }
 
 void MissionData::GetWeituoTask(const Com::Message::S_GET_WEITUO_TASK& msg_) {
@@ -299,8 +300,8 @@ void MissionData::ChangeWeiTuoTaskState(const Com::Message::S_CHANGE_TASK_STATE&
         if (o && o->taskid() == id) o->set_taskstate(msg_.state());
     // A repeatable offer whose state changed leaves the list.
     std::erase_if(mRepeatWeiTuoTask, [id](const auto& o) { return !o || o->taskid() == id; });
-    posts::Post(posts::TaskRefreshEntrustData);
-    posts::Post(posts::TaskUpdateData);
+    PostUi(posts::TaskRefreshEntrustData);
+    PostUi(posts::TaskUpdateData);
 }
 
 int32_t MissionData::GetCanAcceptDailyTask(int32_t misType) const {

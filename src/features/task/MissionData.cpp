@@ -6,6 +6,7 @@
 #include "features/task/PanelTaskDes.h"
 #include <string>
 
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/ExtensionMethods.h"
 #include "common/FrameTimerHeap.h"
 #include "common/GameEvents.h"
@@ -111,7 +112,7 @@ void MissionData::GetPlayerTaskResult(const Com::Message::S_GET_PLAYER_TASK_LIST
         mPlayerTask.push_back(MakeRecord(t));
         if (t.type() == MAIN_TASK) {
             if (MissionLinks::SetCurMissionId) MissionLinks::SetCurMissionId(t.taskid());
-            posts::Post(posts::CheckLevelOrMission);
+            PostUi(posts::CheckLevelOrMission);
             tasktutorial::CheckTutorial(false);
             GameEvents::TriggerCheckEvent(eGameEventTypes::CheckPetSpeak);
         }
@@ -121,7 +122,7 @@ void MissionData::GetPlayerTaskResult(const Com::Message::S_GET_PLAYER_TASK_LIST
         if (!row) continue;
         if (row->TYPE == TanBaoTask) {
             mTanBaoTask = MakeRecord(t);
-            posts::Post(posts::UpdateTanBaoTip);
+            PostUi(posts::UpdateTanBaoTip);
         } else {
             mDailyTask.push_back(MakeRecord(t));
         }
@@ -139,8 +140,8 @@ void MissionData::GetPlayerTaskResult(const Com::Message::S_GET_PLAYER_TASK_LIST
     }
     GetUnopenedTask(RoleLevel(), false);
     posts::TaskData();
-    posts::Post(posts::TaskUpdateData);
-    if (GameTaskID > 0) posts::Post(posts::CheckLevelOrMission);
+    PostUi(posts::TaskUpdateData);
+    if (GameTaskID > 0) PostUi(posts::CheckLevelOrMission);
     tasktutorial::UpdateElfState();
 }
 
@@ -172,7 +173,7 @@ void MissionData::GetUnopenedTask(int32_t level, bool sendmsg) {
     }
     if (changed && sendmsg) {
         posts::TaskDataPartial(FlagUnopened);
-        posts::Post(posts::TaskUpdateData);
+        PostUi(posts::TaskUpdateData);
     }
 }
 
@@ -218,7 +219,7 @@ void MissionData::GetSynPlayerTaskTrack(const Com::Message::S_SYN_PLAYER_TASK_TR
             const std::vector<std::string> f = config::SplitKeep(msg_.currenttrack(), ',');
             if (MissionLinks::OnKillMon && f.size() > 3) MissionLinks::OnKillMon(ExtensionMethods::ToInt(f[3]));
             else if (MissionLinks::OnKillMon && f.size() == 3) MissionLinks::OnKillMon(ExtensionMethods::ToInt(f[2]));
-            posts::Post(posts::UpdateTanBaoTip);
+            PostUi(posts::UpdateTanBaoTip);
         } else {
             for (PlayerTaskData& t : mDailyTask) {
                 if (t.PlayerTaskID != id) continue;
@@ -232,7 +233,7 @@ void MissionData::GetSynPlayerTaskTrack(const Com::Message::S_SYN_PLAYER_TASK_TR
         for (auto& [taskId, t] : mTujianTask) {
             if (t.PlayerTaskID != id) continue;
             update(t);
-            if (state == 1) posts::Post(posts::SendCheckRedMsg);
+            if (state == 1) PostUi(posts::SendCheckRedMsg);
             break;
         }
         return;
@@ -246,7 +247,7 @@ void MissionData::GetSynPlayerTaskTrack(const Com::Message::S_SYN_PLAYER_TASK_TR
         }
     }
     posts::TaskDataPartial(flags);
-    posts::Post(posts::TaskUpdateData);
+    PostUi(posts::TaskUpdateData);
     if (msg_.type() == DAILY_TASK && state == 1) AutoSubmitDailyTask();
 }
 
@@ -260,7 +261,7 @@ void MissionData::GetAcceptTask(const Com::Message::S_ACCEPT_TASK& msg_) {
         mPlayerTask.push_back(MakeRecord(t));
         posts::NpcDialog(t.type() == MAIN_TASK);
         posts::TaskData();
-        posts::Post(posts::TaskUpdateData);
+        PostUi(posts::TaskUpdateData);
     }
 }
 
@@ -281,8 +282,8 @@ void MissionData::RemoveTask(const Com::Message::S_REMOVE_TASK& msg_) {
             if (o && o->taskid() == id) o->set_taskstate(0);
     }
     posts::TaskData();
-    posts::Post(posts::TaskRefreshEntrustData);
-    posts::Post(posts::TaskUpdateData);
+    PostUi(posts::TaskRefreshEntrustData);
+    PostUi(posts::TaskUpdateData);
 }
 
 void MissionData::OnDeleteMis(const Com::Message::S_DELETE_TASK& msg) {

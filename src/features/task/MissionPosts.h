@@ -5,9 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
-#include "common/SingleMsg.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "ui/PadConst.h"
 
 namespace missionposts {
@@ -29,30 +27,16 @@ enum : uint16_t {
     CardUpdateTogData = 40253,
 };
 
-inline void Post(uint16_t id) {
-    SingleMsg* m = SingleMsg::Allocate(id);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
-}
-
-template <class... T>
-void Post(uint16_t id, T... values) {
-    using Holder = MsgParams<T...>;
-    auto* m = Holder::Allocate(id, std::move(values)...);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    Holder::Release(m);
-}
-
 // The whole track (its IsDoNext argument is false in every post of the task data).
-inline void TaskData() { Post(SetTaskData, false); }
-inline void TaskDataPartial(uint32_t flags) { Post(SetTaskDataPartial, false, flags); }
-inline void NpcDialog(bool show) { Post(ShowPadNpc, show); }
-inline void CompleteEffect() { Post(ShowEffect, std::string("任务完成"), true, false); }
+inline void TaskData() { PostUi(SetTaskData, false); }
+inline void TaskDataPartial(uint32_t flags) { PostUi(SetTaskDataPartial, false, flags); }
+inline void NpcDialog(bool show) { PostUi(ShowPadNpc, show); }
+inline void CompleteEffect() { PostUi(ShowEffect, std::string("任务完成"), true, false); }
 inline void ElfPredictPanel(bool show, std::function<void()> action = {}) {
-    Post(ShowPadElfPredict, show, false, std::move(action), PadConst::OpenUiType::OPENTYPE_DEFAULT);
+    PostUi(ShowPadElfPredict, show, false, std::move(action), PadConst::OpenUiType::OPENTYPE_DEFAULT);
 }
 inline void CollectBar(std::string text, std::function<void()> action, int32_t itemId) {
-    Post(SetCollectBar, 2.7f, std::move(text), std::move(action), std::to_string(itemId));
+    PostUi(SetCollectBar, 2.7f, std::move(text), std::move(action), std::to_string(itemId));
 }
 
 }  // namespace missionposts

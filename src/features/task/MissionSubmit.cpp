@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/ExtensionMethods.h"
 #include "common/GameEvents.h"
 #include "common/TimerManager.h"
@@ -44,7 +45,7 @@ void MissionData::GetSubmitTask(const Com::Message::S_SUBMIT_TASK& msg_) {
     const int32_t type = msg_.submittasktype();
     SubmitMilestones(type, id);
     if (type == TUJIAN_TASK) {
-        if (mTujianTask.Remove(id)) posts::Post(posts::CardUpdateTogData);
+        if (mTujianTask.Remove(id)) PostUi(posts::CardUpdateTogData);
         const auto* games = LoadConfigManager::GameTaskContainer;
         const T_base_game_task* row = games ? games->dict.Get(id) : nullptr;
         if (!row) return;
@@ -95,7 +96,7 @@ void MissionData::GetSubmitTask(const Com::Message::S_SUBMIT_TASK& msg_) {
 
     posts::NpcDialog(false);
     posts::TaskDataPartial(flags);
-    posts::Post(posts::TaskUpdateData);
+    PostUi(posts::TaskUpdateData);
     posts::CompleteEffect();
     if (followUp && (followUp->Type == MAIN_TASK || followUp->Type == EXTENSION_TASK) && MissionLinks::RunFollowUp)
         MissionLinks::RunFollowUp(followUp->TaskID);

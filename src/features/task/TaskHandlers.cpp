@@ -1,7 +1,6 @@
 #include "features/task/TaskHandlers.h"
 
-#include "common/CorvEventFrame/UIBase.h"
-#include "common/SingleMsg.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "features/task/MissionData.h"
 #include "hotfix/Hook.h"
 
@@ -28,9 +27,7 @@ void SSubmitTaskHandler::action() {
     // The feature the handed-in task unlocks opens through its text link.
     MissionData::Instance().OpenUiToTaskId(*_msg);
     // The main screen plays the completion effect and shows an app tip the new task unlocked.
-    SingleMsg* done = SingleMsg::Allocate(kPlayMissonCompleteEffect);
-    CorvEventFrame::UIBase::SendMsg(*done);
-    SingleMsg::Release(done);
+    PostUi(kPlayMissonCompleteEffect);
     if (MissionLinks::CheckAppTip) MissionLinks::CheckAppTip();
 }
 

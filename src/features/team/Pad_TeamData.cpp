@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/ExtensionMethods.h"
-#include "common/SingleMsg.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_fashion.h"
 #include "config/tables/T_base_general.h"
@@ -28,14 +26,7 @@ const PadDataManager::Registration<Pad_TeamData> kRegistration("_teamData");
 constexpr float kFollowSqrDistance = 10.0f;
 
 void PostBool(PadTeamEvents id, bool value) {
-    auto* m = MsgOneParam<bool>::Allocate(uint16_t(id), value);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<bool>::Release(m);
-}
-
-void Post(uint16_t id) {
-    SingleMsg m(id);
-    CorvEventFrame::UIBase::SendMsg(m);
+    PostUi(uint16_t(id), value);
 }
 
 std::vector<std::string> SplitComma(const std::string& s) {
@@ -173,13 +164,13 @@ void Pad_TeamData::SetFollowTeamLeaderState(int32_t value) {
 void Pad_TeamData::SetFollowState(int32_t value) {
     _FollowState = value;
     PostBool(PadTeamEvents::SetFollowState, isFollowState());
-    Post(kSetMainTeamInfo);
+    PostUi(kSetMainTeamInfo);
 }
 
 void Pad_TeamData::SetTeamMateState(int32_t value) {
     _TeamMateState = value;
     PostBool(PadTeamEvents::SetToPlayerState, isTeamMateState());
-    Post(kUpdateMatchingState);
+    PostUi(kUpdateMatchingState);
 }
 
 void Pad_TeamData::SetMateState(int32_t value) {
@@ -266,8 +257,8 @@ void Pad_TeamData::RebuildLeaderFirst() {
 }
 
 void Pad_TeamData::PostMatesChanged() {
-    Post(uint16_t(PadTeamEvents::RefreshSelfTeamMates));
-    Post(kSetMainTeamInfo);
+    PostUi(uint16_t(PadTeamEvents::RefreshSelfTeamMates));
+    PostUi(kSetMainTeamInfo);
 }
 
 bool Pad_TeamData::RemoveByFighter(std::vector<team_teammate>& list, const std::string& fighterId) {
@@ -301,11 +292,9 @@ void Pad_TeamData::SetMateFacade(const Com::Message::S_SELECT_PLAYER_FACADE& msg
     const int32_t first = ids > 0 ? msg.playeridlist(0) : 0;
     if (msg.from() == kFromPlayerView) {
         if (SetLookPlayerId) SetLookPlayerId(first);
-        auto* m = MsgOneParam<int>::Allocate(kRefrehModel, int(first));
-        CorvEventFrame::UIBase::SendMsg(*m);
-        MsgOneParam<int>::Release(m);
+        PostUi(kRefrehModel, int(first));
     } else if (msg.from() == kFromTeamModels) {
-        Post(uint16_t(PadTeamEvents::RefreshAllModel));
+        PostUi(uint16_t(PadTeamEvents::RefreshAllModel));
     }
 }
 

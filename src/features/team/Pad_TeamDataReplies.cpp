@@ -2,10 +2,8 @@
 // main screen's messages and answers with requests where the game does.
 #include <algorithm>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/GameTexts.h"
-#include "common/SingleMsg.h"
 #include "common/StringFormat.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_instance.h"
@@ -29,12 +27,6 @@ constexpr int32_t kApplyTipType = 2;  // the application tip is the second repea
 constexpr int32_t kMaoXianDaoType = 305, kShiZiHuanJingType = 306;
 constexpr int32_t kMaoXianDaoActive = 33, kShiZiHuanJingActive = 70;
 constexpr int32_t kHzjjSrc = 1081, kRyjjSrc = 1082;
-
-void Post(uint16_t id) {
-    SingleMsg m(id);
-    CorvEventFrame::UIBase::SendMsg(m);
-}
-void Post(PadTeamEvents id) { Post(uint16_t(id)); }
 
 std::string Text(std::string_view group, std::string_view key) { return common::GameTexts::Language(group, key); }
 
@@ -95,7 +87,7 @@ void Pad_TeamData::ResMuBiao(int32_t srcid, int32_t minlv, int32_t maxlv) {
     TeamMuBiaoId = srcid;
     TeamMuBiaoMinLv = minlv;
     TeamMuBiaoMaxLv = maxlv;
-    Post(PadTeamEvents::RefreshMuBiaoData);
+    PostUi(PadTeamEvents::RefreshMuBiaoData);
     if (AutoMateAc) {
         // Moved out first: the step runs once even if it leads back here.
         std::function<void()> step = std::move(AutoMateAc);
@@ -111,8 +103,8 @@ void Pad_TeamData::ResCreatTeam(const Com::Message::S_CREATE_TEAM& msg) {
     AtouSrcLeve(msg.type());
     if (msg.systemtype() == 1) AutoMateAc = [] { CServicesTeam::SendTeamToMate(1); };
     CServicesTeam::SendReqTeamData();
-    Post(PadTeamEvents::InitPanel);
-    Post(kUpdateChatShow);
+    PostUi(PadTeamEvents::InitPanel);
+    PostUi(kUpdateChatShow);
     PlatformSdkManager::SDKEventPoint("custom_social", "form_team", "2");
 }
 
@@ -145,7 +137,7 @@ void Pad_TeamData::ResTeamLeaderChange(const Com::Message::S_TEAM_LEADER_CHANGE&
     SetRemote(msg.fighterid(), msg.teamid(), &msg.leadermsg());
     _leaderFighterId = msg.fighterid();
     RebuildLeaderFirst();
-    Post(PadTeamEvents::RefreshAllModel);
+    PostUi(PadTeamEvents::RefreshAllModel);
     PostMatesChanged();
     Float(common::StringFormat::Format(Text("teaminfo", "chengweiduizhang"), msg.leadermsg().playername()));
 }
@@ -223,7 +215,7 @@ void Pad_TeamData::ResGetAllTeam(const Com::Message::S_GET_ALL_TEAM& msg) {
         t.lSrcMaxlevel = msg.maxlevel(i);
         _listMapAllTeamData.push_back(std::move(t));
     }
-    Post(PadTeamEvents::RefreshTeamList);
+    PostUi(PadTeamEvents::RefreshTeamList);
 }
 
 void Pad_TeamData::ResApplyTeamData(const Com::Message::S_GET_APPLY_LIST& msg) {
@@ -244,7 +236,7 @@ void Pad_TeamData::ResApplyTeamData(const Com::Message::S_GET_APPLY_LIST& msg) {
         a.headframe = p.wearheadshowframid();
         _listApplyTeamMate.push_back(std::move(a));
     }
-    Post(PadTeamEvents::ResApplyList);
+    PostUi(PadTeamEvents::ResApplyList);
 }
 
 namespace {
@@ -257,20 +249,20 @@ void RemoveApplicant(std::vector<team_teammate>& list, int32_t id) {
 void Pad_TeamData::ClearApplyTeam(const Com::Message::S_CLEAR_APPLYLIST& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_TeamData__ClearApplyTeam_S_CLEAR_APPLYLIST_Void__Delegate", this, &msg);
     _listApplyTeamMate.clear();
-    Post(PadTeamEvents::ResApplyList);
+    PostUi(PadTeamEvents::ResApplyList);
 }
 
 void Pad_TeamData::AgreeApplyTeam(const Com::Message::S_AGREE_APPLY_TEAM& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_TeamData__AgreeApplyTeam_S_AGREE_APPLY_TEAM_Void__Delegate", this, &msg);
     RemoveApplicant(_listApplyTeamMate, msg.applyplayerid());
-    Post(PadTeamEvents::ResApplyList);
+    PostUi(PadTeamEvents::ResApplyList);
 }
 
 void Pad_TeamData::RefuseApplyTeam(const Com::Message::S_REFUSE_APPLY_TEAM& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_TeamData__RefuseApplyTeam_S_REFUSE_APPLY_TEAM_Void__Delegate", this, &msg);
     if (IsLeader()) {
         RemoveApplicant(_listApplyTeamMate, msg.applyplayerid());
-        Post(PadTeamEvents::ResApplyList);
+        PostUi(PadTeamEvents::ResApplyList);
     } else {
         Float(Text("textmsg", "text34"));
     }
@@ -347,7 +339,7 @@ void Pad_TeamData::UpDataEmployRobot(const Com::Message::S_EMPLOY_ROBOT& msg) {
     }
     if (msg.employeeidlist_size() == 0) return;
     PostMatesChanged();
-    Post(PadTeamEvents::RefreshRobotModel);
+    PostUi(PadTeamEvents::RefreshRobotModel);
     HpShow();
 }
 
@@ -375,9 +367,7 @@ void Pad_TeamData::UpDataTeamPlayerHp(const std::string& FighterID, int32_t hp, 
         m.hp = hp;
         if (maxhp != -1) m.maxHp = maxhp;
     }
-    auto* msg = MsgThreeParam<std::string, int32_t, int32_t>::Allocate(kUpdateTeamHp, FighterID, hp, maxhp);
-    CorvEventFrame::UIBase::SendMsg(*msg);
-    MsgThreeParam<std::string, int32_t, int32_t>::Release(msg);
+    PostUi(kUpdateTeamHp, FighterID, hp, maxhp);
 }
 
 void Pad_TeamData::UpdateAskStarTip(const Com::Message::S_REQ_START_INSTANCE& msg) {

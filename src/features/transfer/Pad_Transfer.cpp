@@ -7,6 +7,7 @@
 
 #include "common/CorvEventFrame/MsgBase.h"
 #include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
 #include "common/StringFormat.h"
@@ -97,9 +98,7 @@ void PlaySound(const std::string& name) {
 }
 
 void PostBool(uint16_t id, bool value) {
-    auto* m = MsgOneParam<bool>::Allocate(id, value);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<bool>::Release(m);
+    PostUi(id, value);
 }
 
 }  // namespace
@@ -447,8 +446,7 @@ void Pad_Transfer::HandleChangeJobOver() {
         ChooseCareerTips->SetText(common::StringFormat::Format(
             Text("transfer", "transferOverTips"), ExtensionMethods::GetZzCareer(role->ZzCAREER, (*row)->LEVEL)));
     PlaySound("levelup");
-    CorvEventFrame::MsgBase recheck(kCheckTransferAppShow);
-    SendMsg(recheck);
+    PostUi(kCheckTransferAppShow);
 }
 
 engine::Routine Pad_Transfer::ShowCloseTipsLater() {

@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
-#include "common/SingleMsg.h"
 #include "common/UtilityTools.h"
 #include "config/TextPieces.h"
 #include "config/tables/T_base_transfer_star.h"
@@ -174,7 +173,5 @@ void TransferRequire::OnBuyItem() {
     CORV_HOTFIX_HOOK(void, "__TransferRequire__OnBuyItem_Void__Delegate", this);
     if (nowStarData && nowStarData->base_transfer_star) ShowItem();
     if (Pad_TransferData* td = Pad_TransferData::Get()) td->CheckSingleRed();
-    SingleMsg* m = SingleMsg::Allocate(kRefreshTransferToggleRed);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
+    PostUi(kRefreshTransferToggleRed);
 }

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/GameTexts.h"
 #include "config/tables/T_base_transfer_star.h"
 #include "config/tables/extras/TranferStarData.h"
@@ -106,10 +105,7 @@ void TransferStar::OnClickThisStar() {
     const Pad_TransferData* td = Pad_TransferData::Get();
     const std::vector<int32_t>* lit = td ? td->GetServerStarData(row->ZZ_LEVEL, row->STAR_ORDER_LEVEL) : nullptr;
     if (!Holds(lit, row->STAR_LEVEL)) {
-        using Msg = MsgTwoParam<bool, std::shared_ptr<TranferStarData>>;
-        Msg* m = Msg::Allocate(kOpenTransferRequirePanel, true, nowStarData);
-        CorvEventFrame::UIBase::SendMsg(*m);
-        Msg::Release(m);
+        PostUi(kOpenTransferRequirePanel, true, nowStarData);
         return;
     }
     if (UIToolTipManager* tips = UIToolTipManager::Instance())

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/ExtensionMethods.h"
 #include "common/GameEvents.h"
 #include "common/GameTexts.h"
 #include "common/RewardCell.h"
-#include "common/SingleMsg.h"
 #include "common/StringFormat.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_common_constant_ext.h"
@@ -51,25 +49,10 @@ const T_base_transform_skill* SkillRow(int32_t skillId) {
     return table ? table->dict.Get(std::to_string(skillId)) : nullptr;
 }
 
-void Post(PadTransformEvents id) {
-    SingleMsg* m = SingleMsg::Allocate(uint16_t(id));
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
-}
-
-template <class T>
-void Post(PadTransformEvents id, T value) {
-    auto* m = MsgOneParam<T>::Allocate(uint16_t(id), value);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<T>::Release(m);
-}
-
 // The main screen's message that redraws the skill pad's transformation button.
 void PostUpdateTransformBtn() {
     constexpr uint16_t kUpdateTransformBtn = 39123;
-    SingleMsg* m = SingleMsg::Allocate(kUpdateTransformBtn);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
+    PostUi(kUpdateTransformBtn);
 }
 
 const RoleInfo* Role() { return PlayerManager::characterInfo; }
@@ -299,18 +282,18 @@ void Pad_TransformData::HandleBianShenUpLevel(const Com::Message::S_BIANSHEN_UPL
     if (!t) return;
     t->SetStar(msg.level());
     t->SetTalentNum(msg.point());
-    Post(PadTransformEvents::UpdateDetail);
-    Post(PadTransformEvents::UpdateItems, t);
+    PostUi(PadTransformEvents::UpdateDetail);
+    PostUi(PadTransformEvents::UpdateItems, t);
 }
 
 void Pad_TransformData::HandleBianShenEquip(const Com::Message::S_BIANSHEN_EQUIPMENT& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_TransformData__HandleBianShenEquip_S_BIANSHEN_EQUIPMENT_Void__Delegate", this, &msg);
     CurEquipTransformID = msg.bianshenid();
     if (msg.bianshenid() < 1)
-        Post(PadTransformEvents::UpdataEquip);
+        PostUi(PadTransformEvents::UpdataEquip);
     else if (TransData* t = GetTransData(msg.bianshenid()))
-        Post(PadTransformEvents::UpdateItems, t);
-    Post(PadTransformEvents::UpdateDetail);
+        PostUi(PadTransformEvents::UpdateItems, t);
+    PostUi(PadTransformEvents::UpdateDetail);
     PostUpdateTransformBtn();
     if (UpdateTransFace) UpdateTransFace(false);
 }
@@ -321,8 +304,8 @@ void Pad_TransformData::HandleBianShenAdvance(const Com::Message::S_BIANSHEN_ADV
     if (!t) return;
     t->SetAdvanceLvl(msg.advancelevel());
     t->SetAdvanceExp(msg.exp());
-    Post(PadTransformEvents::UpdateDetail);
-    Post(PadTransformEvents::UpdateItems, t);
+    PostUi(PadTransformEvents::UpdateDetail);
+    PostUi(PadTransformEvents::UpdateItems, t);
 }
 
 void Pad_TransformData::HandleBianshenSkillUpLvl(const Com::Message::S_BIANSHEN_SKILL_UPLEVEL& msg) {
@@ -335,12 +318,12 @@ void Pad_TransformData::HandleBianshenSkillUpLvl(const Com::Message::S_BIANSHEN_
     t->SetSkillData(before->BASE_SKILL, msg.nextskillid());
     t->SetSkillLvl(next->BASE_SKILL, next->SKILL_LEVEL);
     if (msg.type() == kActive) {
-        Post(PadTransformEvents::UpdateZDSkillUpLvl, int32_t(before->BASE_SKILL));
+        PostUi(PadTransformEvents::UpdateZDSkillUpLvl, int32_t(before->BASE_SKILL));
         return;
     }
     t->SetTalentNum(msg.point());
-    Post(PadTransformEvents::UpdateDetail);
-    Post(PadTransformEvents::UpdateTalentUpLvl, next);
+    PostUi(PadTransformEvents::UpdateDetail);
+    PostUi(PadTransformEvents::UpdateTalentUpLvl, next);
 }
 
 void Pad_TransformData::HandleBianshenBuyTalent(const Com::Message::S_BIANSHEN_BUY_SKILLPOINT& msg) {
@@ -349,8 +332,8 @@ void Pad_TransformData::HandleBianshenBuyTalent(const Com::Message::S_BIANSHEN_B
     if (!t) return;
     t->SetTalentBuyNum(msg.buynum());
     t->SetTalentNum(msg.skillpoint());
-    Post(PadTransformEvents::UpdateDetail);
-    Post(PadTransformEvents::UpdateTalentBuy);
+    PostUi(PadTransformEvents::UpdateDetail);
+    PostUi(PadTransformEvents::UpdateTalentBuy);
 }
 
 void Pad_TransformData::HandleResetSkillPoint(const Com::Message::S_RESET_SKILLPOINT& msg) {
@@ -359,8 +342,8 @@ void Pad_TransformData::HandleResetSkillPoint(const Com::Message::S_RESET_SKILLP
     if (!t) return;
     t->SetTalentNum(msg.skillpoint());
     ResetTransformSkillData(msg.bianshenid());
-    Post(PadTransformEvents::UpdateDetail);
-    Post(PadTransformEvents::UpdateTalentReset);
+    PostUi(PadTransformEvents::UpdateDetail);
+    PostUi(PadTransformEvents::UpdateTalentReset);
 }
 
 void Pad_TransformData::ResetTransformSkillData(int32_t id) {
@@ -375,7 +358,7 @@ void Pad_TransformData::HandleSynBianshenShulian(const Com::Message::S_SYN_BIANS
     if (msg.type() == 1) {
         for (const auto& e : msg.shulianmsg())
             if (TransData* t = GetTransData(e.key())) t->SetProficiency(e.value());
-        Post(PadTransformEvents::UpdateProperty);
+        PostUi(PadTransformEvents::UpdateProperty);
     } else if (msg.type() == 2) {
         for (const auto& e : msg.shulianmsg()) {
             if (UIToolTipManager* tips = UIToolTipManager::Instance()) {
@@ -394,7 +377,7 @@ void Pad_TransformData::HandleSynBianshenShulian(const Com::Message::S_SYN_BIANS
 void Pad_TransformData::HandleBianshenShulianGetAwd(const Com::Message::S_BIANSHEN_SHULIAN_GETAWD& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_TransformData__HandleBianshenShulianGetAwd_S_BIANSHEN_SHULIAN_GETAWD_Void__Delegate", this, &msg);
     if (TransData* t = GetTransData(msg.bianshenid())) t->SetProficiReceiveState(true);
-    Post(PadTransformEvents::UpdateProcificy);
+    PostUi(PadTransformEvents::UpdateProcificy);
 }
 
 // ---- Queries --------------------------------------------------------------------------------

@@ -1,7 +1,6 @@
 #include "features/trial/Pad_WarLetterData.h"
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/map_records.pb.h"
 #include "ui/PadDataManager.h"
@@ -27,7 +26,5 @@ void Pad_WarLetterData::SendAwdMsg() {
     CORV_HOTFIX_HOOK(void, "__Pad_WarLetterData__SendAwdMsg_Void__Delegate", this);
     if (CurLetter.Id == 0) return;
     constexpr uint16_t kGetAwdRes = 40050;  // PadWarLetterEvents.GetAwdRes
-    auto* m = MsgOneParam<WarLetter>::Allocate(kGetAwdRes, CurLetter);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<WarLetter>::Release(m);
+    PostUi(kGetAwdRes, CurLetter);
 }

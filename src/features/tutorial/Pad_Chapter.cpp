@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/CorvEventFrame/MsgIdRanges.h"
-#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/ExtensionMethods.h"
 #include "common/FrameTimerHeap.h"
 #include "common/GameTexts.h"
@@ -244,10 +244,7 @@ void Pad_Chapter::OnClickRight() {
 
 void Pad_Chapter::OnClickClose() {
     CORV_HOTFIX_HOOK(void, "__Pad_Chapter__OnClickClose_Void__Delegate", this);
-    using Close = MsgParams<bool, bool, std::function<void()>>;
-    auto* m = Close::Allocate(kShowPadChapter, false, false, std::function<void()>());
-    CorvEventFrame::UIBase::SendMsg(*m);
-    Close::Release(m);
+    PostUi(kShowPadChapter, false, false, std::function<void()>());
 }
 
 void Pad_Chapter::OnClickGet() {

@@ -1,7 +1,6 @@
 #include "features/tutorial/Pad_ChapterData.h"
 
-#include "common/CorvEventFrame/MsgBase.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_chapter_reward.h"
 #include "engine/Log.h"
@@ -52,10 +51,8 @@ bool Pad_ChapterData::CheckShow() {
 void Pad_ChapterData::UpdateAward(int32_t taskid, int32_t status) {
     CORV_HOTFIX_HOOK(void, "__Pad_ChapterData__UpdateAward_Int32_Int32_Void__Delegate", this, taskid, status);
     if (auto it = rewardPoint.find(taskid); it != rewardPoint.end()) it->second = status;
-    CorvEventFrame::MsgBase panel(kUpdataAward);
-    CorvEventFrame::UIBase::SendMsg(panel);
-    CorvEventFrame::MsgBase mainScreen(kUpdateChapterAward);
-    CorvEventFrame::UIBase::SendMsg(mainScreen);
+    PostUi(kUpdataAward);
+    PostUi(kUpdateChapterAward);
 }
 
 namespace chapterview {

@@ -2,8 +2,7 @@
 
 #include <functional>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/ExtensionMethods.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_daily_task.h"
@@ -106,9 +105,5 @@ void Pad_ElfPredictData::CheckSucc(int req, int trust) {
         return;
     }
     if (ToolPredictEffect* fx = Effect()) fx->ShowEffect2(false);
-    using Close = MsgParams<bool, bool, std::function<void()>, PadConst::OpenUiType>;
-    auto* m = Close::Allocate(kShowPadElfPredict, false, false, std::function<void()>(),
-                              PadConst::OpenUiType::OPENTYPE_DEFAULT);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    Close::Release(m);
+    PostUi(kShowPadElfPredict, false, false, std::function<void()>(), PadConst::OpenUiType::OPENTYPE_DEFAULT);
 }

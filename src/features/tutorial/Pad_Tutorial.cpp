@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/ExtensionMethods.h"
 #include "common/TimerManager.h"
 #include "config/DataBase.h"
@@ -192,7 +193,7 @@ void Pad_Tutorial::ShowPad(bool isShow) {
     }
 }
 
-void Pad_Tutorial::PostCheckLevelOrMission() { missionposts::Post(missionposts::CheckLevelOrMission); }
+void Pad_Tutorial::PostCheckLevelOrMission() { PostUi(missionposts::CheckLevelOrMission); }
 
 void Pad_Tutorial::Update() {
     // The auto-advance counts real time, so it runs on while a lesson holds the game's time at 0.
@@ -236,7 +237,7 @@ void Pad_Tutorial::CheckTutorial(bool isQuitMap) {
         return;
     }
     PostCheckLevelOrMission();
-    if (MapId() == 29) missionposts::Post(kAppExpand, false);
+    if (MapId() == 29) PostUi(kAppExpand, false);
 }
 
 void Pad_Tutorial::DoGuildById(const std::vector<std::string>& ids) {
@@ -405,7 +406,7 @@ void Pad_Tutorial::UpdateGuildData(GuildData Data) {
     }
     if (!Data.AudioSource.empty())
         if (auto& play = TutorialHooks::Get().playGuideSound) play(Data.AudioSource);
-    if (Data.GuildPanel.find("Pad_MainUI") != std::string::npos) missionposts::Post(kAppExpand, true);
+    if (Data.GuildPanel.find("Pad_MainUI") != std::string::npos) PostUi(kAppExpand, true);
     if (Data.ShowArrow < 1) {
         SetActiveOf(SelectFrame, false);
         SetActiveOf(WidgetCollider, false);
@@ -450,7 +451,7 @@ void Pad_Tutorial::UpdateGuildData(GuildData Data) {
     } else if (M == "ShowPad") {
         using Open = MsgParams<bool, bool, std::function<void()>, PadConst::OpenUiType>;
         const uint16_t id = P == "Pad_Skill" ? kShowPadSkill : P == "Pad_Forge" ? kShowPadBuildEquip : 0;
-        if (id) missionposts::Post(id, true, false, std::function<void()>(), PadConst::OpenUiType::OPENTYPE_DEFAULT);
+        if (id) PostUi(id, true, false, std::function<void()>(), PadConst::OpenUiType::OPENTYPE_DEFAULT);
         (void)sizeof(Open);
     } else if (P != "Pad_MainUI") {
         if (P == "CameraController") {
@@ -539,7 +540,7 @@ void Pad_Tutorial::NewIconFly() {
         act();
     }
     SetActive(Mask, false);
-    missionposts::Post(kCheckFunctionOpen, std::function<void()>([self = Ref<Pad_Tutorial>(this)] {
+    PostUi(kCheckFunctionOpen, std::function<void()>([self = Ref<Pad_Tutorial>(this)] {
                            if (Pad_Tutorial* p = self.get()) p->OnNext();
                        }));
 }

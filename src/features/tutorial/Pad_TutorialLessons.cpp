@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/TimerManager.h"
 #include "config/DataBase.h"
 #include "config/LoadConfigManager.h"
@@ -105,7 +106,7 @@ void Pad_Tutorial::SkillTutorial() {
         DoGuildNow();
     }
     PostCheckLevelOrMission();
-    if (auto& map = RoleLinks::links().currentMapId; map && map() == 29) missionposts::Post(kAppExpand, false);
+    if (auto& map = RoleLinks::links().currentMapId; map && map() == 29) PostUi(kAppExpand, false);
 }
 
 void Pad_Tutorial::NomalAttackTutorial() {
@@ -123,7 +124,7 @@ void Pad_Tutorial::NomalAttackTutorial() {
         DoGuildNow();
     }
     PostCheckLevelOrMission();
-    if (auto& map = RoleLinks::links().currentMapId; map && map() == 29) missionposts::Post(kAppExpand, false);
+    if (auto& map = RoleLinks::links().currentMapId; map && map() == 29) PostUi(kAppExpand, false);
 }
 
 void Pad_Tutorial::InitSkillBtn() {

@@ -1,7 +1,6 @@
 #include "features/tutorial/ToolChapter.h"
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
@@ -24,9 +23,7 @@ constexpr int kChangeAlpha = 39126;
 constexpr const char* kPictures[] = {"NewChapter", "Chapter_db", "Chapter_rw"};
 
 void MainScreenAlpha(bool isShow) {
-    auto* m = MsgOneParam<bool>::Allocate(kChangeAlpha, isShow);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<bool>::Release(m);
+    PostUi(kChangeAlpha, isShow);
 }
 
 }  // namespace

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_login_reward.h"
-#include "common/SingleMsg.h"
 #include "engine/Log.h"
 #include "hotfix/Hook.h"
 #include "ui/PadDataManager.h"
@@ -24,8 +23,7 @@ void Pad_LoginGiftData::UpdateHaveReceiveList(const std::vector<int32_t>& ids, b
         // The reward tip of a gift just taken is the welfare hall's, which shows its items.
         if (isShowTip) engine::LogInfoF("login gift {} taken", id);
     }
-    SingleMsg changed(kLoginGiftChanged);
-    CorvEventFrame::UIBase::SendMsg(changed);
+    PostUi(kLoginGiftChanged);
 }
 
 void Pad_LoginGiftData::AddShenQi(int32_t id) {

@@ -4,12 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
 #include "common/NumberFormat.h"
 #include "common/RewardCell.h"
-#include "common/SingleMsg.h"
 #include "config/LoadConfigManager.h"
 #include "config/TableReader.h"
 #include "config/tables/T_base_common_constant.h"
@@ -31,12 +30,6 @@ namespace {
 const PadDataManager::Registration<Pad_WingData> kRegistration("WingData");
 
 using Pairs = std::vector<std::pair<int32_t, int32_t>>;
-
-void Post(PadWingEvents id) {
-    SingleMsg* m = SingleMsg::Allocate(uint16_t(id));
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
-}
 
 // The orbs' text: the i-th comma-separated part is orb i + 1 (an empty text still gives orb 1).
 void ReadBalls(std::map<int32_t, int32_t>& target, std::string_view text) {
@@ -254,7 +247,7 @@ const Pad_WingData::ProMap& Pad_WingData::GetTotalPro() {
 void Pad_WingData::HandleWingWear(const Com::Message::S_WING_WEAR& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_WingData__HandleWingWear_S_WING_WEAR_Void__Delegate", this, &msg);
     CurWingEquip = msg.wingtype();
-    Post(PadWingEvents::UpdateWingEquip);
+    PostUi(PadWingEvents::UpdateWingEquip);
     // The new wing shows on the main player at once.
     if (RefreshMainEquips) RefreshMainEquips();
 }
@@ -262,17 +255,14 @@ void Pad_WingData::HandleWingWear(const Com::Message::S_WING_WEAR& msg) {
 void Pad_WingData::HandleWingUpLevel(const Com::Message::S_WING_UPLEVEL& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_WingData__HandleWingUpLevel_S_WING_UPLEVEL_Void__Delegate", this, &msg);
     CurWingLevel = msg.level();
-    SingleMsg* m = SingleMsg::Allocate(uint16_t(PadWingEvents::UpdateWingUpgrade));
-    CorvEventFrame::UIBase::SendMsg(*m);
-    m->ChangeMsg(uint16_t(PadWingEvents::ShowUpgradeEffect));
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
+    PostUi(uint16_t(PadWingEvents::UpdateWingUpgrade));
+    PostUi(uint16_t(PadWingEvents::ShowUpgradeEffect));
 }
 
 void Pad_WingData::HandleWingBallUpgrade(const Com::Message::S_WING_BOLL_UPGRADE& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_WingData__HandleWingBallUpgrade_S_WING_BOLL_UPGRADE_Void__Delegate", this, &msg);
     _ballLevel[msg.id()] = msg.level();
-    Post(PadWingEvents::UpdateBallUpgrade);
+    PostUi(PadWingEvents::UpdateBallUpgrade);
 }
 
 void Pad_WingData::HandleWingBallBless(const Com::Message::S_WING_BOLL_BLESS& msg) {
@@ -282,7 +272,7 @@ void Pad_WingData::HandleWingBallBless(const Com::Message::S_WING_BOLL_BLESS& ms
             tips->ShowPopTipMessage(common::GameTexts::Language("wing", "blessfailtip"),
                                     PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_NONE, 0);
     _ballBless[msg.id()] = msg.level();
-    Post(PadWingEvents::UpdateBallBless);
+    PostUi(PadWingEvents::UpdateBallBless);
 }
 
 bool Pad_WingData::CheckSingleRed() {

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
-#include "common/SingleMsg.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_compose.h"
 #include "config/tables/T_base_decompose.h"
@@ -211,7 +210,5 @@ void ComposeData::DeComposeRes(Com::Message::S_BLACKSMITH_DECOMPOSE& msg) {
 }
 
 void ComposeData::Post(PadComposeEvents id) {
-    SingleMsg* m = SingleMsg::Allocate(uint16_t(id));
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
+    PostUi(uint16_t(id));
 }

@@ -1,7 +1,6 @@
 #include "features/bag/compose/ComposeHandlers.h"
 
-#include "common/CorvEventFrame/UIBase.h"
-#include "common/SingleMsg.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "engine/Log.h"
 #include "features/bag/compose/ComposeData.h"
 #include "features/role/RoleInfo.h"
@@ -25,9 +24,7 @@ ComposeData* Data() {
 void SBlackSmithComposeHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBlackSmithComposeHandler__action_Void__Delegate", this);
     if (isFish(_msg->composeid())) {
-        SingleMsg* m = SingleMsg::Allocate(kFishUpdateData);
-        CorvEventFrame::UIBase::SendMsg(*m);
-        SingleMsg::Release(m);
+        PostUi(kFishUpdateData);
         return;
     }
     if (ComposeData* data = Data()) data->ComposeRes(*_msg);

@@ -1,7 +1,6 @@
 #include "features/mainui/screen/MainScreenHealthDisplays.h"
 
-#include "common/CorvEventFrame/MsgBase.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "features/mainui/Pad_MainGUI.h"
 
 bool MainScreenHealthDisplays::HasMainPanel() const { return Pad_MainGUI::Instance() != nullptr; }
@@ -29,6 +28,5 @@ void MainScreenHealthDisplays::UpdateBiaoCheHp(int hp, int maxHp) {
 
 void MainScreenHealthDisplays::UpdateRoleValue() {
     // A plain message: the open main screen (or a script's panel) redraws the role values.
-    CorvEventFrame::MsgBase msg(static_cast<uint16_t>(PadMainGuiEvents::UpdateRoleValue));
-    CorvEventFrame::UIBase::SendMsg(msg);
+    PostUi(static_cast<uint16_t>(PadMainGuiEvents::UpdateRoleValue));
 }

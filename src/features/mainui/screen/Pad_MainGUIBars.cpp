@@ -5,8 +5,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "common/CorvEventFrame/MsgBase.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/GameTexts.h"
 #include "common/StringFormat.h"
 #include "common/TimerManager.h"
@@ -404,8 +403,7 @@ void Pad_MainGUI::UpdateTransformFamiliar(bool needeffect) {
     const float fill = m > 0 ? float(f) / float(m) : 0.0f;
     if (FamiliarPro && FamiliarPro->fillAmount() < fill && needeffect) {
         constexpr uint16_t kShowUILizi = 39975;
-        CorvEventFrame::MsgBase msg(kShowUILizi);
-        CorvEventFrame::UIBase::SendMsg(msg);
+        PostUi(kShowUILizi);
     }
     if (FamiliarPro) FamiliarPro->SetFillAmount(fill);
 }

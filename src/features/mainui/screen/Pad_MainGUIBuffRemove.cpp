@@ -2,9 +2,7 @@
 // skill-buff list and the monster records; the main screen then recounts its buffs.
 #include <algorithm>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
-#include "common/SingleMsg.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "config/GeneralValues.h"
 #include "engine/Log.h"
 #include "features/mainui/Pad_MainGUI.h"
@@ -52,9 +50,7 @@ void NetSocket::Handler::SRemoveBuffHandler::action() {
                     list.erase(it);
                     gui->RemoveBuffTimeDic(id);
                     if (id == kWudiBuff) {
-                        auto* m = MsgTwoParam<bool, int>::Allocate(kShowChangeTips, false, id * 10);
-                        CorvEventFrame::UIBase::SendMsg(*m);
-                        MsgTwoParam<bool, int>::Release(m);
+                        PostUi(kShowChangeTips, false, id * 10);
                     }
                 }
             }
@@ -63,9 +59,7 @@ void NetSocket::Handler::SRemoveBuffHandler::action() {
             if (auto* info = monsters->MonsterInfos.Find(_msg->targetid()); info && *info)
                 std::erase((*info)->BuffList, id);
     }
-    SingleMsg* count = SingleMsg::Allocate(kUpdateBuffCount);
-    CorvEventFrame::UIBase::SendMsg(*count);
-    SingleMsg::Release(count);
+    PostUi(kUpdateBuffCount);
     // A buff with a head effect went: the main player's head plate is drawn again (the monster
     // and remote-player plates follow their records when their managers keep buff lists).
     if (headBuff)

@@ -2,8 +2,7 @@
 // places; fading, power saving, the right-hand control group and the fixed camera view.
 #include <algorithm>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/UtilityTools.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
@@ -57,9 +56,7 @@ float Pad_MainGUI::GroupShowTime(int group, bool allShown) {
 }
 
 void Pad_MainGUI::SendSetDisable(bool disable) {
-    auto* m = MsgOneParam<bool>::Allocate(kSetDisable, disable);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<bool>::Release(m);
+    PostUi(kSetDisable, disable);
 }
 
 namespace {

@@ -4,8 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/UtilityTools.h"
 #include "config/LoadConfigManager.h"
 #include "engine/object/GameObject.h"
@@ -32,9 +31,7 @@ inline void ButtonSound() {
     if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayUIJMTY1();
 }
 inline void PostBool(uint16_t id, bool v) {
-    auto* m = MsgOneParam<bool>::Allocate(id, v);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<bool>::Release(m);
+    PostUi(id, v);
 }
 inline UIToolPublicSale* PublicSale() {
     UIToolTipManager* tips = UIToolTipManager::Instance();

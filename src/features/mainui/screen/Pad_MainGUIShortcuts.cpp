@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/CorvEventFrame/PostUi.h"
 #include "world/effects/audio/AudioManager.h"
 #include "common/GameTexts.h"
 #include "config/GeneralValues.h"
@@ -17,8 +18,6 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeInfo.h"
 #include "engine/object/TypeRegistry.h"
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
 #include "ui/PadDataManager.h"
 #include "features/welfare/Pad_WelFareData.h"
 #include "features/artifact/Pad_ShenQiData.h"
@@ -214,9 +213,7 @@ const std::vector<Row>& Table() {
         r = Row{"OnClickTaskIcon"};
         r.sound = Sound::None;
         r.after = [](Pad_MainGUI&) {
-            auto* m = MsgTwoParam<bool, int32_t>::Allocate(kShowPadTaskTwo, true, 1);
-            CorvEventFrame::UIBase::SendMsg(*m);
-            MsgTwoParam<bool, int32_t>::Release(m);
+            PostUi(kShowPadTaskTwo, true, 1);
         };
         t.push_back(r);
 
@@ -309,9 +306,7 @@ const std::vector<Row>& Table() {
             // Once the market is open: its sell tab, and the notice goes.
             gui->ShowPad_Market(true, false, [notice] {
                 constexpr uint16_t kSetMarketTog = 39454;
-                auto* msg = MsgOneParam<int>::Allocate(kSetMarketTog, 1);
-                CorvEventFrame::UIBase::SendMsg(*msg);
-                MsgOneParam<int>::Release(msg);
+                PostUi(kSetMarketTog, 1);
                 ShowGo(notice, false);
             }, kDefault);
         };

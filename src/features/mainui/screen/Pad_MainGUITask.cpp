@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
@@ -343,9 +342,7 @@ void Pad_MainGUI::ProcessMainTask(bool IsDoNext, bool isZhuXianTaskChange) {
         mainEntry->SetGameTaskInfo(text, row, task, true);
         FitCollider(mainEntry);
         if (IsDoNext) {
-            auto* m = MsgOneParam<std::string>::Allocate(kSetNextTask, text);
-            CorvEventFrame::UIBase::SendMsg(*m);
-            MsgOneParam<std::string>::Release(m);
+            PostUi(kSetNextTask, text);
         }
         if (Pad_Tutorial::Current) Pad_Tutorial::Current->CheckTutorial(false);
         ShowChangeTips(row->CHANGE_TYPE == 1, _tempTaskId);

@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/ExtensionMethods.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_game_task.h"
@@ -31,13 +30,6 @@
 namespace {
 constexpr uint16_t kShowBattleInfo = 39696, kTweenPosBattleInfo = 39724;
 constexpr int32_t kLevelGateGoal = 84;
-
-template <class T>
-void Post(uint16_t id, T v) {
-    auto* m = MsgOneParam<T>::Allocate(id, v);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<T>::Release(m);
-}
 
 std::vector<std::string> SplitDrop(const std::string& s, char sep) {
     std::vector<std::string> out;
@@ -314,7 +306,7 @@ void Pad_MainGUI::ChangeLeftTogData() {
     if (TaskInfo) TaskInfo->SetActive(_currnTaskOrTeamIndex == 0);
     if (TeamInfo) TeamInfo->SetActive(_currnTaskOrTeamIndex == 1);
     ShowBossHurtRankPanle(_currnTaskOrTeamIndex == 3);
-    Post<int>(kShowBattleInfo, _currnTaskOrTeamIndex);
+    PostUi<int>(kShowBattleInfo, _currnTaskOrTeamIndex);
 }
 
 void Pad_MainGUI::ShowBossHurtRankPanle(bool isShow) {
@@ -327,7 +319,7 @@ void Pad_MainGUI::OnClickLeftArrow() {
     _isShrink = !_isShrink;
     if (ArrowSpr) ArrowSpr->SetFlip(_isShrink ? UIBasicSprite::Flip::Horizontally : UIBasicSprite::Flip::Nothing);
     if (LeftInfon) TweenPosition::Begin(LeftInfon, 0.05f, _isShrink ? engine::Vector3{-405, 0, 0} : engine::Vector3{0, 0, 0});
-    Post<bool>(kTweenPosBattleInfo, !_isShrink);
+    PostUi<bool>(kTweenPosBattleInfo, !_isShrink);
     UISound();
 }
 

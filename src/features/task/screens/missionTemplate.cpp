@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/GameTexts.h"
 #include "common/StringFormat.h"
 #include "common/TimerManager.h"
@@ -387,16 +386,10 @@ void missionTemplate::OnClickQiuZhu() {
                                               help->TASK_ID);
     const std::string text = _qiuZhuDes;
     std::function<void()> done = [text] {
-        auto* toggle = MsgOneParam<int>::Allocate(kChatSetToggle, kGuildChannel);
-        CorvEventFrame::UIBase::SendMsg(*toggle);
-        MsgOneParam<int>::Release(toggle);
-        auto* send = MsgThreeParam<int, std::string, int>::Allocate(kChatSendChat, kGuildChannel, text, 1);
-        CorvEventFrame::UIBase::SendMsg(*send);
-        MsgThreeParam<int, std::string, int>::Release(send);
+        PostUi(kChatSetToggle, kGuildChannel);
+        PostUi(kChatSendChat, kGuildChannel, text, 1);
     };
-    auto* open = MsgThreeParam<bool, bool, std::function<void()>>::Allocate(kShowPadChat, true, true, std::move(done));
-    CorvEventFrame::UIBase::SendMsg(*open);
-    MsgThreeParam<bool, bool, std::function<void()>>::Release(open);
+    PostUi(kShowPadChat, true, true, std::move(done));
     UISound();
 }
 

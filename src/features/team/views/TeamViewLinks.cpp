@@ -3,8 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "features/login/HeadControl.h"
 #include "features/role/Pad_lookInfoData.h"
 #include "features/social/SocialData.h"
@@ -25,23 +24,15 @@ namespace {
 constexpr uint16_t kShowPadSocial = 39013, kSelectFriendByID = 39309, kUpdateFriendPanel = 39311,
                    kNeedHoldChat = 39312, kSetCurrentToggle = 39313;
 
-template <class... A>
-void Post(uint16_t id, A... args) {
-    using Msg = MsgParams<A...>;
-    auto* m = Msg::Allocate(id, args...);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    Msg::Release(m);
-}
-
 // Once the social panel is open: the member among the recent contacts, the friend list redrawn
 // with the chat held, the member selected on the chat page.
 void ShowChatWith(msg_buddy buddy) {
     if (SocialData* social = PadDataManager::Get<SocialData>("_socialData"))
         social->UpdateCurrentList(uint32_t(buddy.fcid), false, std::make_shared<msg_buddy>(buddy));
-    Post(kUpdateFriendPanel, 0);
-    Post(kNeedHoldChat, true);
-    Post(kSelectFriendByID, 0, int(buddy.fcid));
-    Post(kSetCurrentToggle, 1);
+    PostUi(kUpdateFriendPanel, 0);
+    PostUi(kNeedHoldChat, true);
+    PostUi(kSelectFriendByID, 0, int(buddy.fcid));
+    PostUi(kSetCurrentToggle, 1);
 }
 
 void OpenPrivateChat(const team_teammate& data) {
@@ -51,11 +42,8 @@ void OpenPrivateChat(const team_teammate& data) {
     buddy.lvl = uint32_t(data.level);
     buddy.carr = uint32_t(data.carr);
     buddy.sex = uint32_t(data.sex);
-    using Show = MsgFourParam<bool, bool, std::function<void()>, PadConst::OpenUiType>;
-    auto* m = Show::Allocate(kShowPadSocial, true, false, std::function<void()>([buddy] { ShowChatWith(buddy); }),
-                             PadConst::OpenUiType::OPENTYPE_DEFAULT);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    Show::Release(m);
+    PostUi(kShowPadSocial, true, false, std::function<void()>([buddy] { ShowChatWith(buddy); }),
+           PadConst::OpenUiType::OPENTYPE_DEFAULT);
 }
 
 }  // namespace
