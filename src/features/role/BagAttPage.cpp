@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/GameTexts.h"
 #include "common/NumberFormat.h"
 #include "engine/object/GameObject.h"
@@ -99,7 +100,7 @@ void BagAttPage::ShowPage(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__BagAttPage__ShowPage_Boolean_Void__Delegate", this, isShow);
     PageBase::ShowPage(isShow);
     // Shown or hidden, the bag keeps its role model up beside the card.
-    RolePosts::PostOne<bool>(kShowBagModel, true);
+    PostUi<bool>(kShowBagModel, true);
     SetRoleInfo();
     SetStrongerShow();
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
 #include "config/tables/T_base_title.h"
@@ -43,7 +44,7 @@ CORV_TYPE(template_title_attr, engine::Behaviour, Field("bg", &template_title_at
           Field("left", &template_title_attr::left), Field("right", &template_title_attr::right));
 
 void PostShowTitleTips(const T_base_title* row) {
-    RolePosts::PostOne<const T_base_title*>(uint16_t(PadBagEvents::ShowTitleTips), row);
+    PostUi<const T_base_title*>(uint16_t(PadBagEvents::ShowTitleTips), row);
 }
 
 namespace {

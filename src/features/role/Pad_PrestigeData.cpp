@@ -4,11 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/DebugTrace.h"
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
-#include "common/SingleMsg.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_bed.h"
 #include "config/tables/T_base_realm.h"
@@ -330,12 +329,8 @@ void Pad_PrestigeData::UpdatePrestigeDailyReceive(int32_t flag, bool refresh) {
                      refresh);
     PrestigeDailyReceive = flag >= 0 && (flag & kDailyRewardBit) != 0;
     if (!refresh) return;
-    // One pooled holder, its id changed between the two posts.
-    SingleMsg* m = SingleMsg::Allocate(kRefreshDailyReward);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    m->ChangeMsg(kUpdateRed);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
+    PostUi(kRefreshDailyReward);
+    PostUi(kUpdateRed);
 }
 
 void Pad_PrestigeData::HandleGetShengWangDailyReward(const Com::Message::S_GET_SHENGWANG_DAILYREWARD& msg) {

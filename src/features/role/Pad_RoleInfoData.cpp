@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "common/SingleMsg.h"
-#include "common/CorvEventFrame/UIManager.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_title.h"
@@ -39,11 +38,6 @@ RoleTitleData FromMsg(const Com::Message::PlayerTitleMsg& m) {
     return d;
 }
 
-void Post(PadBagEvents id) {
-    SingleMsg msg(static_cast<uint16_t>(id));
-    CorvEventFrame::UIManager::instance().SendMsg(msg);
-}
-
 bool BagShown() {
     const GUIManager* gui = GUIManager::Instance();
     return gui && gui->pad_Bag && gui->pad_Bag->IsShow();
@@ -65,7 +59,7 @@ void Pad_RoleInfoData::OnGetTitleData(const Com::Message::S_GET_TITLE_DATA& msg)
         else
             _titleOwnedList.TryAdd(t.titleid(), FromMsg(t));
     }
-    Post(PadBagEvents::OpenTitleChanged);
+    PostUi(PadBagEvents::OpenTitleChanged);
 }
 
 void Pad_RoleInfoData::OnSynTitleData(const Com::Message::S_SYN_PLAYER_TITLE& msg) {
@@ -109,7 +103,7 @@ void Pad_RoleInfoData::OnLoseTitle(int32_t titleid) {
             if (role->achs.size() != before && !listed) AchivesData::PushToPlate(role->achs);
         }
     }
-    Post(PadBagEvents::OpenTitleChanged);
+    PostUi(PadBagEvents::OpenTitleChanged);
 }
 
 void Pad_RoleInfoData::SPutOnTitle(const Com::Message::S_PUT_ON_TITLE& msg) {
@@ -124,7 +118,7 @@ void Pad_RoleInfoData::SPutOnTitle(const Com::Message::S_PUT_ON_TITLE& msg) {
             role && std::find(role->achs.begin(), role->achs.end(), msg.titleid()) == role->achs.end())
             role->achs.push_back(msg.titleid());
     }
-    Post(PadBagEvents::OpenTitleChanged);
+    PostUi(PadBagEvents::OpenTitleChanged);
 }
 
 void Pad_RoleInfoData::SPutDownTitle(int32_t titleId) {
@@ -136,13 +130,13 @@ void Pad_RoleInfoData::SPutDownTitle(int32_t titleId) {
     if (RoleInfo* role = PlayerManager::characterInfo)
         if (auto it = std::find(role->achs.begin(), role->achs.end(), titleId); it != role->achs.end())
             role->achs.erase(it);
-    Post(PadBagEvents::OpenTitleChanged);
+    PostUi(PadBagEvents::OpenTitleChanged);
 }
 
 void Pad_RoleInfoData::OnGetBuyTitleCnt(int32_t cnt) {
     CORV_HOTFIX_HOOK(void, "__Pad_RoleInfoData__OnGetBuyTitleCnt_Int32_Void__Delegate", this, cnt);
     titleOpened = cnt;
-    Post(PadBagEvents::UpdateTitleCnt);
+    PostUi(PadBagEvents::UpdateTitleCnt);
 }
 
 void Pad_RoleInfoData::UpDateTitleEndTime() {

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/ExtensionMethods.h"
-#include "common/SingleMsg.h"
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
 #include "config/TextPieces.h"
@@ -195,14 +193,9 @@ void Pad_TransferData::OnTransferUpLevelMsgReturn(const Com::Message::S_TRANSFER
         engine::LogWarningF("S_TRANSFER_LEVEL_STAR of unknown star type {}, no star recorded", msg.type());
     auto cached = std::make_shared<Com::Message::S_TRANSFER_LEVEL_STAR>(msg);
     CacheServerStarMsg = cached;
-    auto* m = MsgOneParam<std::shared_ptr<const Com::Message::S_TRANSFER_LEVEL_STAR>>::Allocate(
-        kOnTransferStarUpLevelMsgReturn, cached);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<std::shared_ptr<const Com::Message::S_TRANSFER_LEVEL_STAR>>::Release(m);
+    PostUi<std::shared_ptr<const Com::Message::S_TRANSFER_LEVEL_STAR>>(kOnTransferStarUpLevelMsgReturn, cached);
     CheckSingleRed();
-    SingleMsg* red = SingleMsg::Allocate(kRefreshTransferToggleRed);
-    CorvEventFrame::UIBase::SendMsg(*red);
-    SingleMsg::Release(red);
+    PostUi(kRefreshTransferToggleRed);
 }
 
 // ---- checks

@@ -7,13 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/GameEvents.h"
 #include "common/GameTexts.h"
 #include "common/NumberFormat.h"
 #include "common/RewardTypeConstant.h"
-#include "common/SingleMsg.h"
 #include "common/StringFormat.h"
 #include "common/TimerManager.h"
 #include "common/WrapInt.h"
@@ -57,7 +55,7 @@ void SSelectCareerHandler::action() {
     RoleInfo* r = MainRole("SSelectCareerHandler");
     if (!r) return;
     r->CAREER = _msg->career();
-    RolePosts::Post(RoleUiEvents::SetCharacterInfo);
+    PostUi(RoleUiEvents::SetCharacterInfo);
     CServicesTask::SendSubmitTask(MissionData::SELECT_CAREER);
 }
 
@@ -75,8 +73,6 @@ namespace {
 
 // A rise of one of the role's counters shows the language text (group "common") with the gain.
 using RolePosts::BonusText;
-using RolePosts::Post;
-using RolePosts::PostOne;
 
 void PopGain(int32_t gain, std::string_view key) {
     if (gain < 1) return;
@@ -105,14 +101,10 @@ void OnLevel(RoleInfo& role, int32_t v) {
     if (Pad_TeamData::Instance().TeamId != 0) CServicesTeam::SendReqTeamData();
     Pad_NewServerData::Instance().SetLevelTime(v, TimerManager::Main().GetServerMilliseconds() / 1000);
     if (Pad_StrongerData* stronger = Pad_StrongerData::Get()) stronger->RefreshAllFightValue();
-    SingleMsg* m = SingleMsg::Allocate(RoleUiEvents::SendCheckRedMsg);
-    CorvEventFrame::UIBase::SendMsg(*m);
+    PostUi(RoleUiEvents::SendCheckRedMsg);
     if (Pad_LuckyBagData* bag = Pad_LuckyBagData::Get()) bag->CheckShow();
-    m->ChangeMsg(RoleUiEvents::CheckWarLetter);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    m->ChangeMsg(RoleUiEvents::UpDateDailyReward);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
+    PostUi(RoleUiEvents::CheckWarLetter);
+    PostUi(RoleUiEvents::UpDateDailyReward);
     if (const auto& appTip = RoleLinks::links().checkAppTip) appTip();
     if (const auto& fish = RoleLinks::links().checkAutoFish) fish();
     if (const auto& bag = RoleLinks::links().bagCheckHighQuality) bag();
@@ -126,7 +118,7 @@ void OnExpPool(RoleInfo& role, int64_t v) {
             tips->ToolPopTip->ShowMoney(common::StringFormat::Format("+{0}", d), TipType::TYPE_EXP, BonusText(role.ExpAdd));
     Pad_MainGUI* main = Pad_MainGUI::Instance();
     role.Online_Exp = main && main->isAutoFight() ? common::WrapInt::Add(role.Online_Exp, d) : 0;
-    PostOne<int64_t>(RoleUiEvents::RefreshOnlineExpInfo, role.Online_Exp);
+    PostUi<int64_t>(RoleUiEvents::RefreshOnlineExpInfo, role.Online_Exp);
 }
 
 }  // namespace
@@ -153,8 +145,8 @@ void SSynPropertyHandler::BaseAction() {
         switch (e.key()) {
             case K::MONEY:
                 role.OnMoneyChange(1, v);
-                Post(RoleUiEvents::RefreshPrice);
-                Post(RoleUiEvents::SendCheckRedMsg);
+                PostUi(RoleUiEvents::RefreshPrice);
+                PostUi(RoleUiEvents::SendCheckRedMsg);
                 GameEvents::TriggerCheckEvent(eGameEventTypes::RefreshCurPadGoldAndItem);
                 break;
             case K::EXP: {
@@ -171,39 +163,35 @@ void SSynPropertyHandler::BaseAction() {
             case K::SHENGWANG:
                 PopGain(common::WrapInt::Sub(v, role.prestige), "getwuxun");
                 role.prestige = v;
-                Post(RoleUiEvents::SendCheckRedMsg);
-                Post(RoleUiEvents::CheckWarLetter);
+                PostUi(RoleUiEvents::SendCheckRedMsg);
+                PostUi(RoleUiEvents::CheckWarLetter);
                 break;
             case K::XUNSHOU: role.xunshou = v; break;
             case K::HUNLI: role.OnSetHunliValue(v); break;
             case K::NENGLIANG:
                 PopGain(common::WrapInt::Sub(v, role.Energy), "getenergy");
                 role.Energy = v;
-                Post(RoleUiEvents::RefreshPrice);
-                Post(RoleUiEvents::SendCheckRedMsg);
+                PostUi(RoleUiEvents::RefreshPrice);
+                PostUi(RoleUiEvents::SendCheckRedMsg);
                 break;
             case K::GEMNENGLIANG: {
                 PopGain(common::WrapInt::Sub(v, role.GemEnergy), "getstoneenergy");
                 role.GemEnergy = v;
-                SingleMsg* m = SingleMsg::Allocate(RoleUiEvents::RefreshPrice);
-                CorvEventFrame::UIBase::SendMsg(*m);
-                m->ChangeMsg(RoleUiEvents::SendCheckRedMsg);
-                CorvEventFrame::UIBase::SendMsg(*m);
-                m->ChangeMsg(RoleUiEvents::SetStoneUpLevelData);
-                CorvEventFrame::UIBase::SendMsg(*m);
-                SingleMsg::Release(m);
+                PostUi(RoleUiEvents::RefreshPrice);
+                PostUi(RoleUiEvents::SendCheckRedMsg);
+                PostUi(RoleUiEvents::SetStoneUpLevelData);
                 break;
             }
             case K::XINFANENGLIANG:
                 PopGain(common::WrapInt::Sub(v, role.XinFaEnergy), "getxinfaenergy");
                 role.XinFaEnergy = v;
-                Post(RoleUiEvents::RefreshPrice);
-                Post(RoleUiEvents::RefreshXinSkillPoint);
+                PostUi(RoleUiEvents::RefreshPrice);
+                PostUi(RoleUiEvents::RefreshXinSkillPoint);
                 break;
             case K::BINDYB: {
                 const int32_t d = common::WrapInt::Sub(v, common::WrapInt::ToInt32(role.bndyb));
                 role.OnMoneyChange(3, v);
-                Post(RoleUiEvents::SendCheckRedMsg);
+                PostUi(RoleUiEvents::SendCheckRedMsg);
                 if (d >= 1)
                     UsesDot_Gold_get(from);
                 else
@@ -213,7 +201,7 @@ void SSynPropertyHandler::BaseAction() {
             case K::YB: {
                 const int32_t d = common::WrapInt::Sub(v, common::WrapInt::ToInt32(role.yb));
                 role.OnMoneyChange(2, v);
-                PostOne<bool>(RoleUiEvents::UpdateVipInfo, false);
+                PostUi<bool>(RoleUiEvents::UpdateVipInfo, false);
                 if (d >= 1)
                     UsersDot_Goldingot_Get(from);
                 else
@@ -222,19 +210,19 @@ void SSynPropertyHandler::BaseAction() {
             }
             case K::SKILLPOINT:
                 role.SkillPoint = v;
-                Post(RoleUiEvents::RefreshSkillPoint);
-                Post(RoleUiEvents::SendCheckRedMsg);
+                PostUi(RoleUiEvents::RefreshSkillPoint);
+                PostUi(RoleUiEvents::SendCheckRedMsg);
                 break;
             case K::HONOR_GOLD:
                 role.Honor_Gold = v;
-                PostOne<int32_t>(RoleUiEvents::RefreshShopHonor, 0);
+                PostUi<int32_t>(RoleUiEvents::RefreshShopHonor, 0);
                 break;
             case K::SACRED_GOLD:
                 if (const int32_t d = common::WrapInt::Sub(v, role.Sacred_Gold); d >= 1)
                     if (UIToolTipManager* tips = UIToolTipManager::Instance(); tips && tips->ToolPopTip)
                         tips->ToolPopTip->ShowItemPop(142114, d);
                 role.Sacred_Gold = v;
-                PostOne<int32_t>(RoleUiEvents::RefreshShopHonor, 1);
+                PostUi<int32_t>(RoleUiEvents::RefreshShopHonor, 1);
                 break;
             case K::RANKSACRED_GOLD: role.RankSacred_Gold = v; break;
             case K::LEVEL: OnLevel(role, v); break;
@@ -251,7 +239,7 @@ void SSynPropertyHandler::BaseAction() {
             case K::BLOODPOOL: {
                 PopGain(common::WrapInt::Sub(v, role.BloodPool), "getbloodpool");
                 role.BloodPool = v;
-                Post(RoleUiEvents::UpDataReserveHp);
+                PostUi(RoleUiEvents::UpDataReserveHp);
                 break;
             }
             case K::EXP_POOL: OnExpPool(role, e.intvalue()); break;
@@ -363,20 +351,15 @@ void SWuxunUplevelHandler::action() {
     const int32_t reached = _msg->wuxunid();
     // The effect only for a step up; the tables and panel follow every reply.
     if (reached > r->wuxunId) {
-        auto* effect = MsgTwoParam<int, int>::Allocate(Pad_PrestigeData::kShowPrestigeUpLvLEffect, 1, reached);
-        CorvEventFrame::UIBase::SendMsg(*effect);
-        MsgTwoParam<int, int>::Release(effect);
+        PostUi(Pad_PrestigeData::kShowPrestigeUpLvLEffect, 1, reached);
     }
     r->wuxunId = reached;
     r->wuxunExp = _msg->realmexp();
     Pad_PrestigeData& prestige = Pad_PrestigeData::Instance();
     prestige.RefreshShowTogData(reached);
     prestige.RefreshAll(reached);
-    SingleMsg refresh(Pad_PrestigeData::kRefreshPrestige);
-    CorvEventFrame::UIBase::SendMsg(refresh);
-    SingleMsg* red = SingleMsg::Allocate(Pad_PrestigeData::kUpdateRed);
-    CorvEventFrame::UIBase::SendMsg(*red);
-    SingleMsg::Release(red);
+    PostUi(Pad_PrestigeData::kRefreshPrestige);
+    PostUi(Pad_PrestigeData::kUpdateRed);
 }
 
 void SXunshouUplevelHandler::action() {
@@ -390,7 +373,7 @@ void SUseBloodHandler::action() {
     RoleInfo* r = MainRole("SUseBloodHandler");
     if (!r) return;
     r->BloodCdNew = _msg->cdtime();
-    RolePosts::Post(kUpDataReserveCd);
+    PostUi(kUpDataReserveCd);
 }
 
 void SGetPlayerWealthExtHandler::action() {

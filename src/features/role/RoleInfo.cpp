@@ -9,10 +9,8 @@
 
 #include <fmt/format.h>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/GameTexts.h"
-#include "common/SingleMsg.h"
 #include "common/TimerManager.h"
 #include "common/WrapInt.h"
 #include "config/LoadConfigManager.h"
@@ -43,7 +41,6 @@ std::vector<IntIntPair> CopyPairs(const Pairs& list) {
     return out;
 }
 
-using RolePosts::Post;
 
 // Property id -> the field GetAttByName reads; int fields convert as signed values, uint fields
 // as unsigned ones, MOVE_SPEED is returned as it is.
@@ -300,11 +297,8 @@ void RoleInfo::SetValues(const PlayerPropertyMsg& m) {
     RankSacred_Gold = m.totalsacredgold();
     if (CAREER == 0) CAREER = 1;
     SetMaxExp();
-    SingleMsg* msg = SingleMsg::Allocate(RoleUiEvents::SetCharacterInfo);
-    CorvEventFrame::UIBase::SendMsg(*msg);
-    msg->ChangeMsg(RoleUiEvents::UpDataReserveHp);
-    CorvEventFrame::UIBase::SendMsg(*msg);
-    SingleMsg::Release(msg);
+    PostUi(RoleUiEvents::SetCharacterInfo);
+    PostUi(RoleUiEvents::UpDataReserveHp);
     if (const auto& done = RoleLinks::links().onValuesSet) done();
     if (auto* letters = PadDataManager::Get<Pad_WarLetterData>("WarLetterData")) letters->InitFinishIds(m.challengemap());
     UseBedId = m.usebedid();
@@ -367,7 +361,7 @@ void RoleInfo::SetFighterPropertyMsg(const PlayerFighterPropertyMsg& m) {
     transformDef = m.jijiadef();
     ctkx = m.targetdefderdef();
     hxyj = m.heartblow();
-    Post(RoleUiEvents::SetCharacterInfo);
+    PostUi(RoleUiEvents::SetCharacterInfo);
 }
 
 void RoleInfo::ApplyDailyData(const PlayerDailyDataMsg& d) {
@@ -491,10 +485,8 @@ bool RoleInfo::UpDataFighterProperty(int32_t key, int32_t value, int32_t type) {
                 }
             }
             combpt = value;
-            auto* fight = MsgOneParam<std::string>::Allocate(RoleUiEvents::SetFightValue, std::to_string(combpt));
-            CorvEventFrame::UIBase::SendMsg(*fight);
-            MsgOneParam<std::string>::Release(fight);
-            Post(RoleUiEvents::CheckWarLetter);
+            PostUi(RoleUiEvents::SetFightValue, std::to_string(combpt));
+            PostUi(RoleUiEvents::CheckWarLetter);
             return true;
         }
         case 119: {
@@ -522,5 +514,5 @@ void RoleInfo::UpDataFighterProperty(const S_SYN_FIGHTER_PROPERTY& msg) {
     CORV_HOTFIX_HOOK(void, "__RoleInfo__UpDataFighterProperty_S_SYN_FIGHTER_PROPERTY_Void__Delegate", this, msg);
     for (const IntIntMapMsg& e : msg.mapmsg()) UpDataFighterProperty(e.key(), e.value(), msg.type());
     if (const auto& refresh = RoleLinks::links().refreshPlayerAttributes) refresh();
-    Post(RoleUiEvents::SetCharacterInfo);
+    PostUi(RoleUiEvents::SetCharacterInfo);
 }

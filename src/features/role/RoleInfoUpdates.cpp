@@ -4,13 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/ExtensionMethods.h"
 #include "common/GameEvents.h"
 #include "common/GameTexts.h"
 #include "common/NumberFormat.h"
-#include "common/SingleMsg.h"
 #include "common/StringFormat.h"
 #include "common/WrapInt.h"
 #include "config/ConfigTextForms.h"
@@ -42,8 +40,6 @@
 namespace {
 
 using namespace Com::Message;
-using RolePosts::Post;
-using RolePosts::PostOne;
 using RolePosts::BonusText;
 
 UIToolPopTip* PopArea() {
@@ -101,7 +97,7 @@ constexpr NumberedKey kNumberedKeys[] = {
     CORV_V(220, ActivityPayDiamond), CORV_R(221), CORV_R(222),
     {223, [](RoleInfo& r, const IntIntStringMsg& d, int32_t) {
          r.Merit = d.value();
-         Post(RoleUiEvents::SendCheckRedMsg);
+         PostUi(RoleUiEvents::SendCheckRedMsg);
      }},
     CORV_R(224), CORV_R(225), CORV_R(226), CORV_R(227), CORV_R(228), CORV_R(230), CORV_R(231), CORV_R(232),
     CORV_R(233), CORV_R(234), CORV_R(235), CORV_R(236), CORV_R(237), CORV_R(238),
@@ -164,18 +160,18 @@ void RoleInfo::OnMoneyChange(uint8_t type_, int32_t num_) {
         const int32_t gain = common::WrapInt::Sub(num_, old);
         if (type_ == 1) {
             if (gain > LoadConfigManager::GetCommonConstant("2387")) ShowItemPop(special, gain);
-            Post(RoleUiEvents::UpdateCoin);
+            PostUi(RoleUiEvents::UpdateCoin);
         } else if (gain >= 1) {
             ShowItemPop(special, gain);
         }
-        Post(RoleUiEvents::RefreshCion);
+        PostUi(RoleUiEvents::RefreshCion);
     }
     // Each money bar rewrites itself (a hidden bar leaves its labels); the main screen's bar
     // follows even before the GUI manager has its own.
     if (GUIManager* gui = GUIManager::Instance())
         if (TitleShowCalls* bar = gui->TitleDisplay()) bar->UpdateMoney();
     if (Pad_MainGUI* main = Pad_MainGUI::Instance(); main && main->titleShow) main->titleShow->UpdateMoney();
-    Post(RoleUiEvents::SendCheckRedMsg);
+    PostUi(RoleUiEvents::SendCheckRedMsg);
 }
 
 void RoleInfo::OnExpChange(int64_t num_, bool fromMonsger) {
@@ -190,21 +186,21 @@ void RoleInfo::OnExpChange(int64_t num_, bool fromMonsger) {
     const auto& cutScene = RoleLinks::links().isCurmapCutSceneMap;
     if (!(cutScene && cutScene()) && delta > 0 && delta < max_exp_)
         if (UIToolPopTip* pop = PopArea()) pop->ShowMoney(amount, TipType::TYPE_EXP, fromMonsger ? BonusText(ExpAdd) : "");
-    Post(RoleUiEvents::UpdateExp);
+    PostUi(RoleUiEvents::UpdateExp);
     if (delta > 0) {
         std::string plain = amount;
         std::erase(plain, '+');
-        PostOne<std::string>(RoleUiEvents::AddQuestPopMsg, plain);
+        PostUi<std::string>(RoleUiEvents::AddQuestPopMsg, plain);
     }
     Online_Exp = AutoFighting() ? common::WrapInt::Add(Online_Exp, delta) : 0;
-    PostOne<int64_t>(RoleUiEvents::RefreshOnlineExpInfo, Online_Exp);
+    PostUi<int64_t>(RoleUiEvents::RefreshOnlineExpInfo, Online_Exp);
 }
 
 void RoleInfo::OnExpChange(int32_t num_) {
     CORV_HOTFIX_HOOK(void, "__RoleInfo__OnExpChange_Int32_Void__Delegate", this, num_);
     exp = common::WrapInt::Add(exp, int64_t(num_));
     if (UIToolPopTip* pop = PopArea()) pop->ShowMoney(common::StringFormat::Format("+{0}", num_), TipType::TYPE_EXP, "");
-    Post(RoleUiEvents::UpdateExp);
+    PostUi(RoleUiEvents::UpdateExp);
 }
 
 void RoleInfo::SetMaxExp() {
@@ -239,13 +235,9 @@ void RoleInfo::SetPlayerLevel(int32_t level_) {
     if (Pad_StrongerData* stronger = Pad_StrongerData::Get()) stronger->RefreshAllFightValue();
     GameEvents::TriggerCheckEvent<uint32_t>(eGameEventTypes::MainPlayerLevelUp, level);
     if (links.bagRefreshWhenLevelUp) links.bagRefreshWhenLevelUp();
-    SingleMsg* m = SingleMsg::Allocate(RoleUiEvents::CheckLevelOrMission);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    m->ChangeMsg(RoleUiEvents::SetCharacterInfo);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    m->ChangeMsg(RoleUiEvents::ShowLevelUp);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
+    PostUi(RoleUiEvents::CheckLevelOrMission);
+    PostUi(RoleUiEvents::SetCharacterInfo);
+    PostUi(RoleUiEvents::ShowLevelUp);
     MissionData::Instance().GetUnopenedTask(level_, true);
     if (links.showUpGradeEffect) links.showUpGradeEffect();
     if (links.shakeCamera) links.shakeCamera(42);
@@ -253,16 +245,16 @@ void RoleInfo::SetPlayerLevel(int32_t level_) {
     if (links.checkTutorial) links.checkTutorial();
     if (links.sendPlayerInfoPoint) links.sendPlayerInfoPoint(0, cid, 0, "", "");
     if (links.onLevelSet) links.onLevelSet();
-    Post(RoleUiEvents::UpdateTransformBtn);
+    PostUi(RoleUiEvents::UpdateTransformBtn);
 }
 
 void RoleInfo::OnTransferFirst(const S_TRANSFER_FIRST& msg) {
     CORV_HOTFIX_HOOK(void, "__RoleInfo__OnTransferFirst_S_TRANSFER_FIRST_Void__Delegate", this, msg);
     ZzLevel = msg.zzlevel();
     ZzCAREER = msg.zzcareer();
-    Post(RoleUiEvents::SetCharacterInfo);
-    Post(RoleUiEvents::handleChangeJobOver);
-    Post(RoleUiEvents::CheckLevelOrMission);
+    PostUi(RoleUiEvents::SetCharacterInfo);
+    PostUi(RoleUiEvents::handleChangeJobOver);
+    PostUi(RoleUiEvents::CheckLevelOrMission);
     MissionData::Instance().IsCanTransfer = false;
 }
 
@@ -270,9 +262,9 @@ void RoleInfo::OnTransferLevel(const S_TRANSFER_LEVEL& msg) {
     CORV_HOTFIX_HOOK(void, "__RoleInfo__OnTransferLevel_S_TRANSFER_LEVEL_Void__Delegate", this, msg);
     ZzLevel = msg.zzlevel();
     ZzCAREER = msg.zzcareer();
-    Post(RoleUiEvents::SetCharacterInfo);
-    Post(RoleUiEvents::OnTransferLevelMsgReturn);
-    Post(RoleUiEvents::OnTransferOver);
+    PostUi(RoleUiEvents::SetCharacterInfo);
+    PostUi(RoleUiEvents::OnTransferLevelMsgReturn);
+    PostUi(RoleUiEvents::OnTransferOver);
     MissionData::Instance().IsCanTransfer = false;
 }
 
@@ -297,7 +289,7 @@ void RoleInfo::AutoUseTreasureMap(bool v) {
     if (!v && _autoTreasure)
         if (const auto& offer = RoleLinks::links().offerTreasureMap) offer();
     _autoTreasure = v;
-    PostOne<bool>(RoleUiEvents::ShowTreatureTip, v);
+    PostUi<bool>(RoleUiEvents::ShowTreatureTip, v);
 }
 
 void RoleInfo::UpdateWingEnergy(int32_t num, int32_t type) {
@@ -308,7 +300,7 @@ void RoleInfo::UpdateWingEnergy(int32_t num, int32_t type) {
             if (UIToolTipManager* tips = UIToolTipManager::Instance())
                 tips->ShowPopTipMessage(common::StringFormat::Format(common::GameTexts::Language("wing", "getwingenergy"), gain),
                                         UIToolTipManager::SYSMSG_TYPE_MIDMSG, UIToolTipManager::TYPE_NONE, 0);
-        Post(RoleUiEvents::UpdateBallUpgrade);
+        PostUi(RoleUiEvents::UpdateBallUpgrade);
     }
     WingEnergy = num;
 }
@@ -322,8 +314,8 @@ void RoleInfo::UpdateDigongBossKillNum(int32_t num, int32_t type) {
                                     UIToolTipManager::TYPE_NONE, 0);
     DigongBossKillLimitNum = num;
     const auto& mapId = RoleLinks::links().currentMapId;
-    PostOne<int32_t>(RoleUiEvents::UpdateDigongBossInfo, mapId ? mapId() : 0);
-    Post(RoleUiEvents::UpdateKillBossNum);
+    PostUi<int32_t>(RoleUiEvents::UpdateDigongBossInfo, mapId ? mapId() : 0);
+    PostUi(RoleUiEvents::UpdateKillBossNum);
 }
 
 void RoleInfo::SetZzPointConf(const std::string& value) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/GameTexts.h"
 #include "engine/Log.h"
 #include "features/role/Pad_PrestigeData.h"
@@ -30,8 +31,8 @@ void SCheckTransferFlagHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SCheckTransferFlagHandler__action_Void__Delegate", this);
     MissionData::Instance().IsCanTransfer = _msg->flag() == 1;
     // The transfer panel's page first, then the job change panel (each acts only while shown).
-    RolePosts::Post(RoleUiEvents::CheckTransfer);
-    RolePosts::Post(RoleUiEvents::handleCheckChangeJob);
+    PostUi(RoleUiEvents::CheckTransfer);
+    PostUi(RoleUiEvents::handleCheckChangeJob);
 }
 
 void SEquipmentUpLevelHandler::action() {
