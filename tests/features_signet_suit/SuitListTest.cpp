@@ -30,6 +30,7 @@
 #include "features/equip/Pad_BuildEquipData.h"
 #include "features/holysuit/Pad_ShengZhuangData.h"
 #include "features/holysuit/panel/Pad_ShengZhuang.h"
+#include "features/holysuit/panel/ShengZhuang.h"
 #include "features/holysuit/panel/ShengHunPanle.h"
 #include "features/holysuit/panel/SzStrengTempEqpItem.h"
 #include "features/holysuit/panel/SzToggleContainer.h"
@@ -273,6 +274,57 @@ TEST_F(SignetSuit, OnlySignetSuitTypesGetGroupsAndOpeningSelectsTheFirstSuit) {
     rt.Frames(1);
     EXPECT_EQ(list->_ContainerToggles.size(), 2u);
     EXPECT_EQ(list->_curnSuitId, 30);
+}
+
+// The holy-suit page and the signet suit list run one set of suit-list steps over their own
+// suit types: opening again after another group was opened shows the first group alone, and a
+// suit without bonuses leaves the rows the suit before wrote.
+template <class List>
+void ReopensOnTheFirstGroupAndKeepsRowsWithoutBonuses(engine::testing::RuntimeFixture& rt, List& list,
+                                                      int32_t firstSuit, int32_t otherSuit, int32_t noBonusSuit) {
+    list.OnOpenSuitList();
+    rt.Frames(2);
+    ASSERT_EQ(list._ContainerToggles.size(), 2u);
+    const SzToggleContainer& first = *list._ContainerToggles[0];
+    const SzToggleContainer& second = *list._ContainerToggles[1];
+    second.gameObject()->template GetComponent<UIToggle>()->Set(true, true);
+    ASSERT_EQ(list._curnSuitId, otherSuit);
+    ASSERT_TRUE(second.NowSlect->activeSelf());
+    ASSERT_FALSE(first.NowSlect->activeSelf()) << "one header of the toggle group is on";
+
+    list.OnCloseSuitList();
+    list.OnOpenSuitList();
+    rt.Frames(1);
+    EXPECT_EQ(list._curnSuitId, firstSuit);
+    EXPECT_TRUE(first.NowSlect->activeSelf());
+    EXPECT_FALSE(second.NowSlect->activeSelf()) << "the group open before closes with its header";
+    EXPECT_EQ(second.Arrow->flip(), UIBasicSprite::Flip::Vertically);
+
+    ASSERT_FALSE(list.SuitProDatas.empty());
+    const std::string title(list.SuitProDatas[0].ProTitleName->text());
+    ASSERT_TRUE(list.SuitProDatas[0].gameObj->activeSelf());
+    list.SetCurnShowEquipPro(noBonusSuit);
+    EXPECT_TRUE(list.SuitProDatas[0].gameObj->activeSelf());
+    EXPECT_EQ(list.SuitProDatas[0].ProTitleName->text(), title);
+}
+
+TEST_F(SignetSuit, BothSuitListsReopenOnTheirFirstGroupAndKeepTheirRowsForASuitWithoutBonuses) {
+    Pad_ShengZhuang* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    {
+        SCOPED_TRACE("signet suit list");
+        FuYinSuitList* list = SuitList(pad);
+        ASSERT_NE(list, nullptr);
+        ReopensOnTheFirstGroupAndKeepsRowsWithoutBonuses(rt, *list, 30, 31, 32);
+    }
+    {
+        SCOPED_TRACE("holy-suit page");
+        pad->SetCurrentToggle(0);
+        rt.Frames(2);
+        ShengZhuang* page = pad->ShengZhuangClass.get();
+        ASSERT_NE(page, nullptr);
+        ReopensOnTheFirstGroupAndKeepsRowsWithoutBonuses(rt, *page, 10, 20, 20);
+    }
 }
 
 TEST_F(SignetSuit, ThreeWornPiecesColourTheBonusRowsAndThePreviewLabelsTellWhereEachPieceIs) {

@@ -12,7 +12,6 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_fighter_property.h"
 #include "config/tables/T_base_item.h"
-#include "config/tables/T_base_link.h"
 #include "config/tables/T_base_suit.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
@@ -28,6 +27,7 @@
 #include "features/fashion/CServicesFashion.h"
 #include "features/holysuit/Pad_ShengZhuangData.h"
 #include "features/holysuit/panel/ShengZhuangStrengthen.h"
+#include "features/holysuit/panel/SuitPageSteps.h"
 #include "features/holysuit/panel/SzStrengTempEqpItem.h"
 #include "features/holysuit/panel/SzToggleContainer.h"
 #include "hotfix/Hook.h"
@@ -80,9 +80,9 @@ namespace {
 
 std::string Text(std::string_view group, std::string_view key) { return common::GameTexts::Language(group, key); }
 
-void ClickSound() {
-    if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayUIJMTY1();
-}
+constexpr SuitListKind kSuitList{"holy-suit page", Pad_ShengZhuangData::SHENGZHUANG_SUIT_TYPE, true};
+
+void ClickSound() { SuitListSteps::ClickSound(); }
 
 void ButtonSound() {
     if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayAndCacheSoundWithName("onbuttonclick");
@@ -108,27 +108,12 @@ const T_base_fighter_property* Prop(int32_t att) {
     return props ? props->dict.Get(config::DecKey(att)) : nullptr;
 }
 
-template <class Layout>
-void MapByLayout(common::OrderedMap<int32_t, engine::Ref<GuiBagItem>>& map, const std::vector<engine::Ref<GuiBagItem>>& cells,
-                 const Layout& layout) {
-    for (size_t i = 0; i < cells.size() && i < layout.size(); ++i) map.TryAdd(layout[i], cells[i]);
-}
-
 // The cells on objects that are themselves active (the view above them may still be hidden).
 std::vector<engine::Ref<GuiBagItem>> ActiveCells(const engine::Ref<engine::GameObject>& group) {
     if (!group) return {};
     std::vector<engine::Ref<GuiBagItem>> out = group->GetComponentsInChildren<GuiBagItem>(true);
     std::erase_if(out, [](const engine::Ref<GuiBagItem>& c) { return !c || !c->gameObject()->activeSelf(); });
     return out;
-}
-
-engine::Ref<UILabel> ChildLabel(const engine::Ref<engine::GameObject>& go, std::string_view name) {
-    engine::Ref<engine::Transform> t = go->transform()->FindDeep(name);
-    return t ? t->gameObject()->GetComponent<UILabel>() : engine::Ref<UILabel>();
-}
-
-void StripAll(std::string& text, std::string_view cut) {
-    for (size_t at = text.find(cut); at != std::string::npos; at = text.find(cut)) text.erase(at, cut.size());
 }
 
 // Tenths as a decimal with one place at most and no trailing zero: 50 gives "5", 125 "12.5".
@@ -158,14 +143,7 @@ int32_t ShengZhuang::getChangPos(int32_t pos) {
     }
 }
 
-int32_t ShengZhuang::GrowCells(int32_t d) {
-    if (d <= 0) return 0;
-    return d <= kRowCells ? kRowCells : d + kRowCells - d % kRowCells;
-}
-
-engine::Ref<UITweener> ShengZhuang::GroupTween(const SzToggleContainer& group) {
-    return group.LineParent ? group.LineParent->GetComponent<UITweener>() : engine::Ref<UITweener>();
-}
+int32_t ShengZhuang::GrowCells(int32_t d) { return SuitPageSteps::GrowCells(d, kRowCells); }
 
 // ---- building ----
 
@@ -226,13 +204,7 @@ void ShengZhuang::InitEquipItem() {
         EmptySlot(*cell, pos);
         SetStar(pos, nullptr);
         const int32_t p = pos;
-        cell->SetOnClickAction([p](GuiBagItem&) {
-            UIToolTipManager* tips = UIToolTipManager::Instance();
-            if (!tips) return;
-            tips->ShowDialogTip(Text("bagpage", "noEquip_" + std::to_string(p)), [] {
-                if (UIToolTipManager* t = UIToolTipManager::Instance()) t->SetToolTipsHide();
-            }, nullptr, false, false);
-        }, true);
+        cell->SetOnClickAction([p](GuiBagItem&) { SuitPageSteps::EmptySlotDialog(p); }, true);
     }
 }
 
@@ -269,36 +241,15 @@ engine::Ref<GuiBagItem> ShengZhuang::CreateItem(engine::Ref<engine::Transform> p
 
 void ShengZhuang::UpdateBagItems() {
     CORV_HOTFIX_HOOK(void, "__ShengZhuang__UpdateBagItems_Void__Delegate", this);
-    _bagItems.clear();
-    for (const auto& [bagId, item] : BagPacks::Instance().SuitBagItemPackIndexs)
-        if (item) _bagItems.push_back(item);
-    std::stable_sort(_bagItems.begin(), _bagItems.end(),
-                     [](const BagItemPtr& a, const BagItemPtr& b) { return a->RankIndex < b->RankIndex; });
+    _bagItems = SuitPageSteps::RankedBag(BagPacks::Instance().SuitBagItemPackIndexs);
     if (!BagItemsTs) return;
     std::vector<engine::Ref<GuiBagItem>> cells;
     for (int i = 0; i < BagItemsTs->childCount(); ++i)
         cells.push_back(BagItemsTs->GetChild(i)->gameObject()->GetComponent<GuiBagItem>());
-    const int32_t n = int32_t(_bagItems.size());
-    const bool grew = n > int32_t(cells.size());
-    if (grew) {
-        const int32_t make = GrowCells(n - int32_t(cells.size()));
-        for (int32_t i = 0; i < make; ++i) cells.push_back(CreateItem(BagItemsTs));
-    }
-    engine::Ref<ShengZhuang> self(this);
-    for (int32_t i = 0; i < int32_t(cells.size()); ++i) {
-        GuiBagItem* cell = cells[i].get();
-        if (!cell) continue;
-        if (i < n) {
-            cell->SetValue(GuiBagItem::Value(_bagItems[i]), false);
-            cell->SetOnClickAction([self](GuiBagItem& clicked) {
-                if (self) self->OnClickItem(clicked);
-            }, true);
-            cell->gameObject()->SetActive(true);
-            continue;
-        }
-        cell->SetValue(GuiBagItem::Value{}, false);
-        if (!grew && n % kRowCells == 0 && i >= kShownCells) cell->gameObject()->SetActive(false);
-    }
+    SuitPageSteps::FillBag(
+        *this, cells, _bagItems, {kRowCells, kShownCells}, [this] { return CreateItem(BagItemsTs); },
+        [](GuiBagItem& cell, const BagItemPtr& item) { cell.SetValue(GuiBagItem::Value(item), false); },
+        [](GuiBagItem& cell) { cell.SetValue(GuiBagItem::Value{}, false); });
     if (engine::Ref<UIGrid> grid = BagItemsTs->gameObject()->GetComponent<UIGrid>()) grid->SetRepositionNow(true);
 }
 
@@ -331,15 +282,7 @@ void ShengZhuang::OnPutOnEquipment(const BagItemPtr& eqp, int32_t pos) {
 
 void ShengZhuang::OnClickItem(GuiBagItem& gbi) {
     CORV_HOTFIX_HOOK(void, "__ShengZhuang__OnClickItem_GuiBagItem_Void__Delegate", this, &gbi);
-    const BagItemPtr item = gbi.bagItem();
-    if (!Row(item)) return;
-    UIToolTipManager* tips = UIToolTipManager::Instance();
-    if (!tips) return;
-    const engine::Ref<GuiBagItem>* slot = _equipBagitems.Find(SlotOf(item->ItemConfig));
-    if (slot && *slot && Row((*slot)->bagItem()))
-        tips->ShowTip(item, (*slot)->bagItem());
-    else
-        tips->ShowPad(true, item, true);
+    SuitPageSteps::OnClickItem(_equipBagitems, gbi);
 }
 
 void ShengZhuang::OnClickSortBag() {
@@ -364,14 +307,7 @@ void ShengZhuang::OnClickGetSuit() {
 
 void ShengZhuang::OnClickOpenFashion() {
     CORV_HOTFIX_HOOK(void, "__ShengZhuang__OnClickOpenFashion_Void__Delegate", this);
-    const auto* links = LoadConfigManager::LinkContainer;
-    if (const T_base_link* row = links ? links->Dic.Get(kFashionLink) : nullptr) {
-        std::string link = row->LINK;
-        StripAll(link, "[url=");
-        StripAll(link, "][/url]");
-        if (PadHost::Linkfun) PadHost::Linkfun(link, PadConst::OpenUiType::OPENTYPE_HEADMENU);
-    }
-    ButtonSound();
+    SuitPageSteps::OpenFashionLink(kFashionLink, "holy-suit page");
 }
 
 void ShengZhuang::OnClickUpgrade() {
@@ -427,50 +363,11 @@ void ShengZhuang::RefreshGoldAndItem() {
 
 void ShengZhuang::InitSuitData() {
     CORV_HOTFIX_HOOK(void, "__ShengZhuang__InitSuitData_Void__Delegate", this);
-    if (_containersMade) return;
-    _containersMade = true;
-    const auto& types = Pad_ShengZhuangData::SHENGZHUANG_SUIT_TYPE;
-    if (const auto* suits = LoadConfigManager::SuitContainer) {
-        for (const auto& [type, rows] : suits->dictType)
-            if (std::find(types.begin(), types.end(), type) != types.end()) crateContainer(type, rows);
-    } else {
-        engine::LogWarning("holy-suit page: no suit table, no suit groups");
-    }
-    InitShowEquipItem();
-    if (SuitProDatas.empty())
-        for (const auto& go : SuitProRows)
-            if (go) SuitProDatas.push_back({go, ChildLabel(go, "ProTitleName"), ChildLabel(go, "ProLab")});
+    SuitListSteps::InitSuitData(*this, kSuitList);
 }
 
 void ShengZhuang::crateContainer(int32_t type, const std::vector<const T_base_suit*>& rows) {
-    if (!Container || !LeftToggleFather) {
-        engine::LogError("holy-suit page: no suit group template or parent, no group made");
-        return;
-    }
-    engine::Ref<SzToggleContainer> group = engine::Instantiate(Container, LeftToggleFather->transform());
-    if (!group) return;
-    _ContainerToggles.push_back(group);
-    engine::Ref<engine::GameObject> go = group->gameObject();
-    go->transform()->SetLocalPosition(engine::Vector3::zero());
-    go->transform()->SetLocalScale(engine::Vector3::one());
-    group->SetData(type, &rows);
-    go->SetActive(true);
-    // The header's change and click carry the group and its tween: bound here, not in the template.
-    engine::Ref<ShengZhuang> self(this);
-    engine::Ref<UITweener> tween = GroupTween(*group);
-    if (engine::Ref<UIToggle> header = go->GetComponent<UIToggle>())
-        EventDelegate::Set(header->onChange, EventDelegate([self, group, tween] {
-                               if (self) self->LeftOptionValueChanged(group, tween);
-                           }));
-    UIEventListener::Get(go)->onClick = [self, group, tween](engine::Ref<engine::GameObject>) {
-        if (self) self->OnClickLeft(group, tween);
-    };
-    // The entries of this page's groups report to this page.
-    for (const auto& entry : group->ItemToggles())
-        if (entry)
-            EventDelegate::Set(entry->onChange, EventDelegate([self] {
-                                   if (self) self->LeftItemToggleChanged();
-                               }));
+    SuitListSteps::crateContainer(*this, kSuitList, type, rows);
 }
 
 void ShengZhuang::InitShowEquipItem() {
@@ -478,135 +375,70 @@ void ShengZhuang::InitShowEquipItem() {
     if (showLeftEqps.empty()) showLeftEqps = ActiveCells(LeftShowEquip);
     if (showCentreEqps.empty()) showCentreEqps = ActiveCells(CentreShowEquip);
     if (showRightEqps.empty()) showRightEqps = ActiveCells(RightShowEquip);
-    MapByLayout(_showBagitems, showLeftEqps, Pad_ShengZhuangData::LeftEqpsPos);
-    MapByLayout(_showBagitems, showCentreEqps, Pad_ShengZhuangData::CnterEqpsPos);
-    MapByLayout(_showBagitems, showRightEqps, Pad_ShengZhuangData::RightEqpsPos);
+    SuitListSteps::MapCells(_showBagitems, showLeftEqps, Pad_ShengZhuangData::LeftEqpsPos);
+    SuitListSteps::MapCells(_showBagitems, showCentreEqps, Pad_ShengZhuangData::CnterEqpsPos);
+    SuitListSteps::MapCells(_showBagitems, showRightEqps, Pad_ShengZhuangData::RightEqpsPos);
     for (const auto& [pos, cell] : _showBagitems)
         if (cell) EmptySlot(*cell, pos);
 }
 
 void ShengZhuang::OnOpenSuitList() {
     CORV_HOTFIX_HOOK(void, "__ShengZhuang__OnOpenSuitList_Void__Delegate", this);
-    SetActive(MainEquip, false);
-    SetActive(EquipShow, true);
-    SetSelectFirstSuit();
-    ClickSound();
+    SuitListSteps::OnOpenSuitList(*this);
 }
 
 void ShengZhuang::OnCloseSuitList() {
     CORV_HOTFIX_HOOK(void, "__ShengZhuang__OnCloseSuitList_Void__Delegate", this);
-    SetActive(EquipShow, false);
-    SetActive(MainEquip, true);
-    ClickSound();
+    SuitListSteps::OnCloseSuitList(*this);
 }
 
 void ShengZhuang::SetSelectFirstSuit() {
     CORV_HOTFIX_HOOK(void, "__ShengZhuang__SetSelectFirstSuit_Void__Delegate", this);
-    if (!_containersMade) InitSuitData();
-    if (_ContainerToggles.empty() || !_ContainerToggles.front()) return;
-    const auto& first = _ContainerToggles.front();
-    engine::Ref<UIToggle> header = first->gameObject()->GetComponent<UIToggle>();
-    if (!header) {
-        engine::LogError("holy-suit page: the first suit group has no header toggle");
-        return;
-    }
-    // Switched on quietly and the handler run once here: a toggle that is already on, or not
-    // started yet (the list has just been shown), would raise no change.
-    header->Set(true, false);
-    UIToggle* prev = UIToggle::current;
-    UIToggle::current = header.get();
-    LeftOptionValueChanged(first, GroupTween(*first));
-    UIToggle::current = prev;
+    SuitListSteps::SetSelectFirstSuit(*this, kSuitList);
 }
 
 void ShengZhuang::LeftOptionValueChanged(engine::Ref<SzToggleContainer> toggle, engine::Ref<UITweener> tw) {
     CORV_HOTFIX_HOOK(void, "__ShengZhuang__LeftOptionValueChanged_SzToggleContainer_TweenScale_Void__Delegate", this,
                      toggle, tw);
-    if (!toggle) return;
-    const UIToggle* current = UIToggle::current;
-    if (current && current->value()) {
-        CurrnSelectContainer = toggle;
-        if (tw) tw->PlayForward();
-        toggle->SetArrow(true);
-        toggle->SetSelectState(true);
-        if (!toggle->ItemToggles().empty()) SetCurnSelectToggle(toggle->ItemToggles().front());
-    } else {
-        if (tw) tw->PlayReverse();
-        toggle->SetArrow(false);
-        toggle->SetSelectState(false);
-    }
-    ClickSound();
+    SuitListSteps::LeftOptionValueChanged(*this, kSuitList, toggle, tw);
 }
 
 void ShengZhuang::OnClickLeft(engine::Ref<SzToggleContainer> toggle, engine::Ref<UITweener> tw) {
     CORV_HOTFIX_HOOK(void, "__ShengZhuang__OnClickLeft_SzToggleContainer_TweenScale_Void__Delegate", this, toggle, tw);
-    if (!toggle || !tw) return;
-    if (tw->gameObject()->transform()->localScale().y != 1.0f) {
-        tw->PlayForward();
-        toggle->SetArrow(true);
-    } else {
-        tw->PlayReverse();
-        toggle->SetArrow(false);
-    }
+    SuitListSteps::OnClickLeft(toggle, tw);
 }
 
 void ShengZhuang::LeftItemToggleChanged() {
     CORV_HOTFIX_HOOK(void, "__ShengZhuang__LeftItemToggleChanged_Void__Delegate", this);
-    UIToggle* toggle = UIToggle::current;
-    if (!toggle || !toggle->value() || toggle->group != kSuitToggleGroup) return;
-    SetFirstSuit(engine::Ref<UIToggle>(toggle));
-    ClickSound();
+    SuitListSteps::LeftItemToggleChanged(*this, kSuitList);
 }
 
 void ShengZhuang::SetCurnSelectToggle(engine::Ref<UIToggle> toggle) {
     CORV_HOTFIX_HOOK(void, "__ShengZhuang__SetCurnSelectToggle_UIToggle_Void__Delegate", this, toggle);
-    if (!toggle) return;
-    toggle->Set(true, true);
-    SetFirstSuit(toggle);
-    if (CurrnSelectContainer) CurrnSelectContainer->SetItemTextColor();
+    SuitListSteps::SetCurnSelectToggle(*this, toggle);
 }
 
 void ShengZhuang::SetFirstSuit(engine::Ref<UIToggle> toggle) {
     CORV_HOTFIX_HOOK(void, "__ShengZhuang__SetFirstSuit_UIToggle_Void__Delegate", this, toggle);
-    if (toggle) ShowSuit(ExtensionMethods::ToInt(toggle->gameObject()->name()));
-}
-
-void ShengZhuang::ShowSuit(int32_t suitId) {
-    _curnSuitId = suitId;
-    SetCurnShowEquipData(suitId);
-    SetCurnShowEquipPro(suitId);
-    if (CurrnSelectContainer) CurrnSelectContainer->SetItemTextColor();
+    SuitListSteps::SetFirstSuit(*this, toggle);
 }
 
 void ShengZhuang::UpdateCurnSuitData() {
     CORV_HOTFIX_HOOK(void, "__ShengZhuang__UpdateCurnSuitData_Void__Delegate", this);
-    SetCurnShowEquipData(_curnSuitId);
-    SetCurnShowEquipPro(_curnSuitId);
+    SuitListSteps::UpdateCurnSuitData(*this);
 }
 
+// A found piece only shows its item; a slot the suit has no piece for shows its slot picture.
 void ShengZhuang::SetCurnShowEquipData(int32_t suitId) {
     CORV_HOTFIX_HOOK(void, "__ShengZhuang__SetCurnShowEquipData_Int32_Void__Delegate", this, suitId);
-    const auto* suits = LoadConfigManager::SuitContainer;
-    const std::vector<int32_t>* ids = suits ? suits->GetSuitAllEqpId(suitId) : nullptr;
-    if (!ids || ids->empty()) return;
-    const auto* items = LoadConfigManager::ItemContainer;
-    for (const auto& [pos, cell] : _showBagitems) {
-        if (!cell) continue;
-        const T_base_item* piece = nullptr;
-        for (int32_t id : *ids) {
-            const T_base_item* cof = items ? items->dict.Get(config::DecKey(id)) : nullptr;
-            if (cof && SlotOf(cof) == pos) {
-                piece = cof;
-                break;
-            }
-        }
+    SuitListSteps::ShowPieces(_showBagitems, suitId, [this](GuiBagItem& cell, int32_t pos, const T_base_item* piece) {
         if (piece) {
-            cell->SetValue(GuiBagItem::Value(int32_t(piece->ITEM_ID)), false);
-            continue;
+            cell.SetValue(GuiBagItem::Value(int32_t(piece->ITEM_ID)), false);
+            return;
         }
-        EmptySlot(*cell, pos);
-        cell->SetLable(false, "", -1);
-    }
+        EmptySlot(cell, pos);
+        cell.SetLable(false, "", -1);
+    });
 }
 
 void ShengZhuang::UpdateFasionState() {
@@ -646,8 +478,7 @@ void ShengZhuang::CheckThisRedPoint() {
     const bool flags[] = {data && data->checkEqpStrengthen, data && data->checkZhanHun,
                           data && data->CheckZhanHunById(_curnSuitId)};
     for (const auto& [key, obj] : _redObjs) SetActive(obj, flags[size_t(key)]);
-    for (const auto& group : _ContainerToggles)
-        if (group) group->UpdateRed();
+    SuitListSteps::UpdateRed(_ContainerToggles);
 }
 
 void ShengZhuang::SetItemRed(const BuildEquipLeftRed* leftReds, int32_t pos) {
@@ -668,41 +499,8 @@ void ShengZhuang::SetComptData() {
 
 void ShengZhuang::SetCurnShowEquipPro(int32_t suitId) {
     CORV_HOTFIX_HOOK(void, "__ShengZhuang__SetCurnShowEquipPro_Int32_Void__Delegate", this, suitId);
-    const auto* suits = LoadConfigManager::SuitContainer;
-    const auto* bonuses = suits ? suits->GetSuitAllPro(suitId) : nullptr;
-    if (bonuses) {
-        const Pad_ShengZhuangData* data = SuitData();
-        const int32_t have = data ? data->GetAllSuitNum(suitId) : 0;
-        size_t r = 0;
-        for (const auto& [count, entries] : *bonuses) {
-            if (r >= SuitProDatas.size()) break;
-            proStrBud.clear();
-            bool first = true;
-            for (const ConfigStringDataBase& g : entries) {
-                if (g.data.size() < 4) continue;
-                const T_base_fighter_property* prop = Prop(g.data[1]);
-                if (!prop) {
-                    engine::LogWarningF("holy suit {}: attribute {} has no fighter-property row, left out", suitId,
-                                        g.data[1]);
-                    continue;
-                }
-                if (!first) proStrBud += "\n";
-                first = false;
-                proStrBud += Text("buildequip", "property_" + std::to_string(prop->TYPE));
-                proStrBud += "+" + UIUtility::GetAttStrByData(prop, float(g.data[2]), g.data[3] != 0);
-            }
-            const bool shortOf = have < count;
-            const std::string title(shortOf ? UIConst::Font_C16 : UIConst::Font_C7);
-            const std::string text(shortOf ? UIConst::Font_C21 : UIConst::Font_C7);
-            const SuitProData& row = SuitProDatas[r++];
-            if (row.ProTitleName)
-                row.ProTitleName->SetText(title + common::StringFormat::Format(Text("ShengZhuang", "jianShu"), count));
-            if (row.ProLab) row.ProLab->SetText(text + proStrBud);
-            SetActive(row.gameObj, true);
-        }
-        for (size_t i = bonuses->Count(); i < SuitProDatas.size(); ++i) SetActive(SuitProDatas[i].gameObj, false);
-    }
-    if (ShowSuitProTab) ShowSuitProTab->SetRepositionNow(true);
+    const Pad_ShengZhuangData* data = SuitData();
+    SuitListSteps::SetCurnShowEquipPro(*this, kSuitList, suitId, data ? data->GetAllSuitNum(suitId) : 0);
     UpdateFasionState();
 }
 

@@ -13,7 +13,7 @@
 
 #include "common/OrderedMap.h"
 #include "engine/object/Ref.h"
-#include "features/holysuit/panel/signet/FuYinSuitList.h"
+#include "features/holysuit/panel/SuitListSteps.h"
 #include "items/BagItemPtr.h"
 #include "protocol/proto/equip_slot_records.pb.h"
 #include "ui/PageBase.h"
@@ -36,14 +36,14 @@ class Transform;
 class ShengZhuang : public PageBase {
 public:
     enum class ForgeEnum : int32_t { Strengthen = 0, TaoZhuang = 1, ZhanHun = 2 };
-    using SuitProData = FuYinSuitList::SuitProData;
+    using SuitProData = ::SuitProData;
     using AttMap = common::OrderedMap<int32_t, int32_t>;
 
     static constexpr int32_t kRowCells = 5;
     // Empty cells from this index on hide when the bag fills whole rows.
     static constexpr int32_t kShownCells = 30;
     static constexpr int32_t kStarHeight = 20;
-    static constexpr int32_t kSuitToggleGroup = 103;
+    static constexpr int32_t kSuitToggleGroup = SuitListSteps::kSuitToggleGroup;
     static constexpr int32_t kFashionLink = 447;
     static constexpr const char* kFashionEffect = "0000";
 
@@ -148,9 +148,8 @@ public:
     AttMap ProDic, _curnProList, _curnExternProList, _curnAddProList, _tempValueProList, _tempPrecentProList;
 
 private:
+    friend class SuitListSteps;
     void EmptySlot(GuiBagItem& cell, int32_t pos);
     void SetStar(int32_t pos, const BagItemPtr& eqp);
-    void ShowSuit(int32_t suitId);
     void crateContainer(int32_t type, const std::vector<const T_base_suit*>& rows);
-    static engine::Ref<UITweener> GroupTween(const SzToggleContainer& group);
 };

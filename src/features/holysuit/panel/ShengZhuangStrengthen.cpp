@@ -1,6 +1,5 @@
 #include "features/holysuit/panel/ShengZhuangStrengthen.h"
 
-#include <algorithm>
 #include <string>
 
 #include "common/GameTexts.h"
@@ -19,6 +18,7 @@
 #include "features/equip/EquipConst.h"
 #include "features/equip/Pad_BuildEquipData.h"
 #include "features/equip/forge/ForgePageCells.h"
+#include "features/holysuit/panel/StrengthenListSteps.h"
 #include "features/holysuit/panel/SzStrengTempEqpItem.h"
 #include "features/role/RoleInfo.h"
 #include "features/shop/ToolBuyGold.h"
@@ -38,6 +38,7 @@
 using engine::Field;
 using engine::Method;
 using Cells = ForgePageCells;
+using Steps = StrengthenListSteps;
 
 CORV_TYPE(ShengZhuangStrengthen, engine::Behaviour, Field("StarsLevel", &ShengZhuangStrengthen::StarsLevel),
           Field("NextLevel", &ShengZhuangStrengthen::NextLevel),
@@ -56,26 +57,9 @@ namespace {
 
 std::string Text(std::string_view group, std::string_view key) { return common::GameTexts::Language(group, key); }
 
-void ClickSound() {
-    if (PadHost::PlayUISound) PadHost::PlayUISound();
-}
+void ClickSound() { StrengthenListSteps::ClickSound(); }
 
 Pad_BuildEquipData* Forge() { return PadDataManager::Get<Pad_BuildEquipData>("BuildEquip"); }
-
-Com::Message::playerPosInfoMsg SlotRecord(int32_t pos) {
-    if (Pad_BuildEquipData* forge = Forge()) return forge->GetPosInfo(pos);
-    Com::Message::playerPosInfoMsg empty;
-    empty.set_pos(pos);
-    return empty;
-}
-
-const T_base_item* Config(const SzStrengTempEqpItem* row) {
-    return row && row->Item() ? row->Item()->ItemConfig : nullptr;
-}
-
-int32_t SlotOfItem(const BagItem& item) {
-    return item.ItemConfig ? EquipConst::GetSuitEquipSvrPosBySubType(item.ItemConfig->SUB_TYPE) : 0;
-}
 
 }  // namespace
 
@@ -88,13 +72,7 @@ void ShengZhuangStrengthen::Start() {
     CORV_HOTFIX_HOOK(void, "__ShengZhuangStrengthen__Start_Void__Delegate", this);
     if (_started) return;
     _started = true;
-    engine::Ref<ShengZhuangStrengthen> self(this);
-    if (HelpObj)
-        UIEventListener::Get(HelpObj)->onClick = [self](engine::Ref<engine::GameObject>) {
-            if (self) self->OnClickHelp();
-        };
-    for (size_t i = 0; i < desText.size(); ++i)
-        Cells::SetText(desText[i], Text("ShengZhuangStrengthen", "destext_" + std::to_string(i)));
+    Steps::BindHelpAndTexts(*this, "ShengZhuangStrengthen");
 }
 
 void ShengZhuangStrengthen::ShowPad(bool isShow) {
@@ -107,87 +85,34 @@ void ShengZhuangStrengthen::ShowPad(bool isShow) {
 
 void ShengZhuangStrengthen::InitEqpList() {
     CORV_HOTFIX_HOOK(void, "__ShengZhuangStrengthen__InitEqpList_Void__Delegate", this);
-    if (!_listMade && EqpList) {
-        _listMade = true;
-        engine::Ref<ShengZhuangStrengthen> self(this);
-        for (int i = 0; i < EqpList->childCount(); ++i) {
-            engine::Ref<engine::Transform> child = EqpList->GetChild(i);
-            engine::Ref<SzStrengTempEqpItem> row = child ? child->gameObject()->GetComponent<SzStrengTempEqpItem>()
-                                                         : engine::Ref<SzStrengTempEqpItem>{};
-            if (!row) {
-                engine::LogErrorF("ShengZhuangStrengthen: child {} of the piece list is no list row; skipped", i);
-                continue;
-            }
-            _equipBagitems.push_back(row);
-            UIEventListener::Get(row->gameObject())->onClick = [self, row](engine::Ref<engine::GameObject>) {
-                if (self && row) self->OnClickBagItem(row.get());
-            };
-        }
-    }
-    RankItem();
+    Steps::InitEqpList(*this, "ShengZhuangStrengthen");
 }
 
 void ShengZhuangStrengthen::RankItem() {
     CORV_HOTFIX_HOOK(void, "__ShengZhuangStrengthen__RankItem_Void__Delegate", this);
     const CostLevels* levels = StrongCostCof();
-    const int64_t last = levels ? int64_t(levels->Count()) : 0;
-    std::vector<BagPacks::EquipRef> order;
-    for (const auto& [bagId, item] : BagPacks::Instance().SuitEquipmentPackIndexs)
-        if (item) order.push_back(item);
-    auto atMax = [last](const BagPacks::EquipRef& item) {
-        return int64_t(SlotRecord(SlotOfItem(*item)).stronglevel()) >= last;
-    };
-    std::stable_partition(order.begin(), order.end(), [&](const BagPacks::EquipRef& i) { return !atMax(i); });
-    if (order.size() > _equipBagitems.size())
-        engine::LogErrorF("ShengZhuangStrengthen: {} worn pieces, {} list rows; the rest are not listed", order.size(),
-                          _equipBagitems.size());
-    for (size_t i = 0; i < _equipBagitems.size(); ++i) {
-        SzStrengTempEqpItem* row = _equipBagitems[i].get();
-        if (!row) continue;
-        const bool filled = i < order.size();
-        row->SetData(filled ? order[i] : nullptr);
-        row->gameObject()->SetActive(filled);
-        // A hidden row keeps its last piece in the widget; it must not count as holding one.
-        if (!filled) row->_item = nullptr;
-    }
+    Steps::RankItem(_equipBagitems, BagPacks::Instance().SuitEquipmentPackIndexs,
+                    levels ? int64_t(levels->Count()) : 0, "ShengZhuangStrengthen");
 }
 
 void ShengZhuangStrengthen::SetSelectFirstItem() {
     CORV_HOTFIX_HOOK(void, "__ShengZhuangStrengthen__SetSelectFirstItem_Void__Delegate", this);
-    _currnBagItem = {};
-    for (const auto& row : _equipBagitems) {
-        if (row && row->Item()) {
-            OnClickBagItem(row.get());
-            return;
-        }
-    }
-    OnClickBagItem(nullptr);
+    Steps::SetSelectFirstItem(*this);
 }
 
 void ShengZhuangStrengthen::SelectEquip(int32_t pos) {
     CORV_HOTFIX_HOOK(void, "__ShengZhuangStrengthen__SelectEquip_Int32_Void__Delegate", this, pos);
-    if (pos == 0) return SetSelectFirstItem();
-    for (const auto& row : _equipBagitems)
-        if (row && row->Item() && row->EqpPos() == pos) OnClickBagItem(row.get());
+    Steps::SelectEquip(*this, pos);
 }
 
 void ShengZhuangStrengthen::OnClickBagItem(SzStrengTempEqpItem* item) {
     CORV_HOTFIX_HOOK(void, "__ShengZhuangStrengthen__OnClickBagItem_SzStrengTempEqpItem_Void__Delegate", this, item);
-    for (const auto& r : _equipBagitems)
-        if (r && r->Item()) r->SetSelect(false);
-    _currnBagItem = item ? engine::Ref<SzStrengTempEqpItem>(item) : engine::Ref<SzStrengTempEqpItem>{};
-    if (item) item->SetSelect(true);
-    SetCurrnItemPosData();
-    ClickSound();
+    Steps::OnClickBagItem(*this, item);
 }
 
 void ShengZhuangStrengthen::SetCurrnItemPosData() {
     CORV_HOTFIX_HOOK(void, "__ShengZhuangStrengthen__SetCurrnItemPosData_Void__Delegate", this);
-    const T_base_item* cfg = Config(_currnBagItem.get());
-    if (!cfg) return;
-    const int32_t pos = EquipConst::GetSuitEquipSvrPosBySubType(cfg->SUB_TYPE);
-    SetCurrnEqpData(_currnBagItem->GuiBagItem(), SlotRecord(pos));
-    if (_currnBagItem) _currnBagItem->UpdataLevel();
+    Steps::SetCurrnItemPosData(*this);
 }
 
 void ShengZhuangStrengthen::SetCurrnEqpData(engine::Ref<GuiBagItem> bagitem,
@@ -200,7 +125,7 @@ void ShengZhuangStrengthen::SetCurrnEqpData(engine::Ref<GuiBagItem> bagitem,
     const BagItemPtr item = bagitem->bagItem();
     if (!item || !item->ItemConfig) return;
     const T_base_item& cfg = *item->ItemConfig;
-    const int32_t slot = SlotOfItem(*item);
+    const int32_t slot = Steps::PieceSlot(item->ItemConfig);
     const int32_t level = posinfo.stronglevel();
     const int32_t num = posinfo.strongnum();
     if (NowBagItem) {
@@ -249,16 +174,8 @@ void ShengZhuangStrengthen::SetValueTexts(const AttMap& percent, const AttMap& v
         }
         Property& row = PropertyList[k++];
         const T_base_fighter_property* prop = Cells::FighterProperty(att, "ShengZhuangStrengthen");
-        std::string text;
-        if (prop) {
-            const int32_t* rate = percent.Find(att);
-            if (prop->IS_RATE != 0) {
-                text = "+" + UIUtility::GetAttStrByData(prop, float(rate ? *rate : 0), false);
-            } else {
-                if (rate) text = "+" + UIUtility::GetAttStrByData(prop, float(*rate), true);
-                text += "+" + std::to_string(value);
-            }
-        }
+        // A rate attribute missing from the rate list shows a rate of 0.
+        const std::string text = prop ? Steps::AttValueText(*prop, percent.Find(att), value, 0) : std::string();
         Cells::SetText(next ? row.ProNextNum : row.ProNum, text);
         if (!next) continue;
         const std::string name = prop ? Text("buildequip", "property_" + std::to_string(prop->TYPE)) : std::string();
@@ -340,7 +257,7 @@ void ShengZhuangStrengthen::RefreshGoldAndItem() {
 
 void ShengZhuangStrengthen::OnClickStrong() {
     CORV_HOTFIX_HOOK(void, "__ShengZhuangStrengthen__OnClickStrong_Void__Delegate", this);
-    if (!_currnBagItem || !Config(_currnBagItem.get())) return;
+    if (!_currnBagItem || !Steps::Config(_currnBagItem.get())) return;
     UIToolTipManager* tips = UIToolTipManager::Instance();
     if (!_moneyCan) {
         if (tips && tips->ToolBuyGold)
@@ -357,7 +274,5 @@ void ShengZhuangStrengthen::OnClickStrong() {
 
 void ShengZhuangStrengthen::OnClickHelp() {
     CORV_HOTFIX_HOOK(void, "__ShengZhuangStrengthen__OnClickHelp_Void__Delegate", this);
-    helpTip = Text("helptips", "shengZhuangQhHelp");
-    if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowHelpTip(helpTip, false, engine::Vector3::zero());
-    ClickSound();
+    Steps::ShowHelp(helpTip, "shengZhuangQhHelp");
 }

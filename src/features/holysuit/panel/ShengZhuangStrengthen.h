@@ -71,6 +71,7 @@ public:
     bool MoneyCan() const { return _moneyCan; }
 
 private:
+    friend class StrengthenListSteps;
     void SetValueTexts(const AttMap& percent, const AttMap& values, bool next);
 
     std::vector<engine::Ref<SzStrengTempEqpItem>> _equipBagitems;

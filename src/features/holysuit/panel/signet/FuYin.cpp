@@ -12,7 +12,6 @@
 #include "config/GeneralValues.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_item.h"
-#include "config/tables/T_base_link.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
@@ -23,6 +22,7 @@
 #include "features/equip/forge/ForgeEffect.h"
 #include "features/holysuit/Pad_ShengZhuangData.h"
 #include "features/holysuit/panel/ShengHunPanle.h"
+#include "features/holysuit/panel/SuitPageSteps.h"
 #include "features/holysuit/panel/SzStrengTempEqpItem.h"
 #include "features/holysuit/panel/SzToggleContainer.h"
 #include "features/holysuit/panel/signet/FenJiePanle.h"
@@ -31,7 +31,6 @@
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "items/GuiBagItem.h"
-#include "ui/PadConst.h"
 #include "ui/PadDataManager.h"
 #include "ui/PadHost.h"
 #include "ui/StrengthColorParticlesUIBasicSprite.h"
@@ -42,7 +41,6 @@
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIScrollView.h"
-#include "world/effects/audio/AudioManager.h"
 #include "world/entity/PlayerManager.h"
 
 using engine::Field;
@@ -104,29 +102,9 @@ std::vector<engine::Ref<T>> Descendants(const engine::Ref<engine::GameObject>& r
     return out;
 }
 
-// Slot i of a group is layout[i]; a position already mapped keeps its first entry.
-template <class T, class Layout>
-void MapByLayout(common::OrderedMap<int32_t, engine::Ref<T>>& map, const std::vector<engine::Ref<T>>& cells,
-                 const Layout& layout) {
-    for (size_t i = 0; i < cells.size() && i < layout.size(); ++i)
-        map.TryAdd(int32_t(layout[i]), cells[i]);
-}
-
 bool IsLeftPos(int32_t pos) {
     const auto& left = Pad_ShengZhuangData::LeftSignetEqpsPosInt;
     return std::find(left.begin(), left.end(), pos) != left.end();
-}
-
-void EmptySlotDialog(int32_t pos) {
-    UIToolTipManager* tips = UIToolTipManager::Instance();
-    if (!tips) return;
-    tips->ShowDialogTip(common::GameTexts::Language("bagpage", "noEquip_" + std::to_string(pos)), [] {
-        if (UIToolTipManager* t = UIToolTipManager::Instance()) t->SetToolTipsHide();
-    }, nullptr, false, false);
-}
-
-void StripAll(std::string& text, std::string_view cut) {
-    for (size_t at = text.find(cut); at != std::string::npos; at = text.find(cut)) text.erase(at, cut.size());
 }
 
 }  // namespace
@@ -197,12 +175,12 @@ void FuYin::InitEquipItem() {
 void FuYin::MapSlots() {
     const auto& left = Pad_ShengZhuangData::LeftSignetEqpsPosInt;
     const auto& centre = Pad_ShengZhuangData::CnterSignetEqpsPos;
-    MapByLayout(_equipEffs, centrEqpEffs, centre);
-    MapByLayout(_equipEffs, leftEqpEffs, left);
-    MapByLayout(_equipOpenLevels, leftEqpOpenLevles, left);
-    MapByLayout(_equipOpenLevels, centrEqpOpenLevles, centre);
-    MapByLayout(_equipBagitems, leftEqps, left);
-    MapByLayout(_equipBagitems, centreEqps, centre);
+    SuitPageSteps::MapByPosition(_equipEffs, centrEqpEffs, centre);
+    SuitPageSteps::MapByPosition(_equipEffs, leftEqpEffs, left);
+    SuitPageSteps::MapByPosition(_equipOpenLevels, leftEqpOpenLevles, left);
+    SuitPageSteps::MapByPosition(_equipOpenLevels, centrEqpOpenLevles, centre);
+    SuitPageSteps::MapByPosition(_equipBagitems, leftEqps, left);
+    SuitPageSteps::MapByPosition(_equipBagitems, centreEqps, centre);
     if (_slotsBound) return;
     // The glows and the empty-slot dialogs are set up once; a second call only rebinds.
     _slotsBound = true;
@@ -216,7 +194,7 @@ void FuYin::MapSlots() {
         cell->SetValue(GuiBagItem::Value{}, false);
         cell->SetBg("", cell->DefaultAtlas, false);
         const int32_t p = pos;
-        cell->SetOnClickAction([p](GuiBagItem&) { EmptySlotDialog(p); }, true);
+        cell->SetOnClickAction([p](GuiBagItem&) { SuitPageSteps::EmptySlotDialog(p); }, true);
     }
 }
 
@@ -247,50 +225,27 @@ engine::Ref<GuiBagItem> FuYin::CreateItem(engine::Ref<engine::Transform> parent)
 
 void FuYin::UpdateBagItems() {
     CORV_HOTFIX_HOOK(void, "__FuYin__UpdateBagItems_Void__Delegate", this);
-    _bagItems.clear();
-    const BagPacks::ItemPack& bag = BagPacks::Instance().SignetBagItemPackIndexs;
-    _bagItems.reserve(bag.Count());
-    for (const auto& [bagId, item] : bag)
-        if (item) _bagItems.push_back(item);
-    std::stable_sort(_bagItems.begin(), _bagItems.end(),
-                     [](const BagItemPtr& a, const BagItemPtr& b) { return a->RankIndex < b->RankIndex; });
+    _bagItems = SuitPageSteps::RankedBag(BagPacks::Instance().SignetBagItemPackIndexs);
     if (!BagItemsTs) return;
     engine::Ref<engine::Transform> grid = BagItemsTs->transform();
     std::vector<engine::Ref<GuiBagItem>> cells = ChildComponents<GuiBagItem>(BagItemsTs->gameObject());
-    const int32_t n = int32_t(_bagItems.size());
-    const int32_t c = int32_t(cells.size());
-    bool created = false;
-    if (n > c) {
-        const int32_t d = n - c;
-        const int32_t make = d > lineMax ? (d / lineMax + 1) * lineMax : lineMax;
-        for (int32_t i = 0; i < make; ++i)
-            if (engine::Ref<GuiBagItem> cell = CreateItem(grid)) cells.push_back(cell);
-        created = true;
-    }
-    engine::Ref<FuYin> self(this);
-    for (int32_t i = 0; i < int32_t(cells.size()); ++i) {
-        GuiBagItem* cell = cells[i].get();
-        if (!cell) continue;
-        if (i < n) {
+    SuitPageSteps::FillBag(
+        *this, cells, _bagItems, {lineMax, pakgMax}, [this, grid] { return CreateItem(grid); },
+        [](GuiBagItem& cell, const BagItemPtr& item) {
             // A cell that already shows an item takes the new one without being cleared first:
             // clearing hides and shows its parts again, which a 300-signet grid cannot afford on
             // every change (the item's own show sets every part this page uses).
-            if (Row(cell->bagItem()) && Row(_bagItems[i]))
-                cell->SetBagItemValue(_bagItems[i]);
+            if (Row(cell.bagItem()) && Row(item))
+                cell.SetBagItemValue(item);
             else
-                cell->SetValue(_bagItems[i], false);
-            cell->SetQualSprite(UIUtility::GetItemQualFuYinColorName(Quality(_bagItems[i])), "");
-            cell->SetBg(kBagCellBg, cell->DefaultAtlas, false);
-            cell->SetOnClickAction([self](GuiBagItem& clicked) {
-                if (self) self->OnClickItem(clicked);
-            }, true);
-            cell->gameObject()->SetActive(true);
-            continue;
-        }
-        cell->SetValue(GuiBagItem::Value{}, false);
-        cell->SetBg(kBagCellBg, cell->DefaultAtlas, false);
-        if (!created && i >= pakgMax && n % lineMax == 0) cell->gameObject()->SetActive(false);
-    }
+                cell.SetValue(item, false);
+            cell.SetQualSprite(UIUtility::GetItemQualFuYinColorName(Quality(item)), "");
+            cell.SetBg(kBagCellBg, cell.DefaultAtlas, false);
+        },
+        [](GuiBagItem& cell) {
+            cell.SetValue(GuiBagItem::Value{}, false);
+            cell.SetBg(kBagCellBg, cell.DefaultAtlas, false);
+        });
     BagItemsTs->Reposition();
 }
 
@@ -358,15 +313,7 @@ void FuYin::OnPutOnEquipment(const BagItemPtr& eqp, int32_t pos) {
 
 void FuYin::OnClickItem(GuiBagItem& cell) {
     CORV_HOTFIX_HOOK(void, "__FuYin__OnClickItem_GuiBagItem_Void__Delegate", this, &cell);
-    const BagItemPtr& item = cell.bagItem();
-    if (!Row(item)) return;
-    UIToolTipManager* tips = UIToolTipManager::Instance();
-    if (!tips) return;
-    const engine::Ref<GuiBagItem>* slot = _equipBagitems.Find(SlotOf(item));
-    if (slot && *slot && Row((*slot)->bagItem()))
-        tips->ShowTip(item, (*slot)->bagItem());
-    else
-        tips->ShowPad(true, item, true);
+    SuitPageSteps::OnClickItem(_equipBagitems, cell);
 }
 
 // ---- sub-pages ----
@@ -486,17 +433,7 @@ void FuYin::OnClickHelp() {
 
 void FuYin::OnClickOpenFashion() {
     CORV_HOTFIX_HOOK(void, "__FuYin__OnClickOpenFashion_Void__Delegate", this);
-    const auto* links = LoadConfigManager::LinkContainer;
-    if (const T_base_link* row = links ? links->Dic.Get(kFashionLink) : nullptr) {
-        std::string link = row->LINK;
-        StripAll(link, "[url=");
-        StripAll(link, "][/url]");
-        if (PadHost::Linkfun)
-            PadHost::Linkfun(link, PadConst::OpenUiType::OPENTYPE_HEADMENU);
-        else
-            engine::LogError("signet page: no link dispatcher, fashion link not run");
-    }
-    if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayAndCacheSoundWithName("onbuttonclick");
+    SuitPageSteps::OpenFashionLink(kFashionLink, "signet page");
 }
 
 void FuYin::CheckThisRedPoint() {

@@ -1,6 +1,5 @@
 #include "features/holysuit/panel/signet/FuYinStrengthen.h"
 
-#include <algorithm>
 #include <string>
 
 #include "common/GameTexts.h"
@@ -21,6 +20,7 @@
 #include "features/equip/forge/ForgeEffect.h"
 #include "features/equip/forge/ForgePageCells.h"
 #include "features/holysuit/Pad_ShengZhuangData.h"
+#include "features/holysuit/panel/StrengthenListSteps.h"
 #include "features/holysuit/panel/SzStrengTempEqpItem.h"
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
@@ -37,6 +37,7 @@
 using engine::Field;
 using engine::Method;
 using Cells = ForgePageCells;
+using Steps = StrengthenListSteps;
 
 CORV_TYPE(FuYinStrengthen, engine::Behaviour, Field("EqpList", &FuYinStrengthen::EqpList),
           Field("NowBagItem", &FuYinStrengthen::NowBagItem), Field("NextBagItem", &FuYinStrengthen::NextBagItem),
@@ -58,26 +59,13 @@ constexpr const char* kCurrencyIconKey = "fuyinShengyuanIcon";
 
 std::string Text(std::string_view group, std::string_view key) { return common::GameTexts::Language(group, key); }
 
-void ClickSound() {
-    if (PadHost::PlayUISound) PadHost::PlayUISound();
-}
+void ClickSound() { StrengthenListSteps::ClickSound(); }
 
 Pad_BuildEquipData* Forge() { return PadDataManager::Get<Pad_BuildEquipData>("BuildEquip"); }
-
-Com::Message::playerPosInfoMsg SlotRecord(int32_t pos) {
-    if (Pad_BuildEquipData* forge = Forge()) return forge->GetPosInfo(pos);
-    Com::Message::playerPosInfoMsg empty;
-    empty.set_pos(pos);
-    return empty;
-}
 
 int32_t Balance() {
     const auto* data = PadDataManager::Get<Pad_ShengZhuangData>("_ShengZhuangData");
     return data ? data->ShengYuanNum : 0;
-}
-
-const T_base_item* Config(const SzStrengTempEqpItem* row) {
-    return row && row->Item() ? row->Item()->ItemConfig : nullptr;
 }
 
 void ShowCell(const engine::Ref<GuiBagItem>& cell, bool on) {
@@ -95,12 +83,8 @@ void FuYinStrengthen::Awake() {
     CORV_HOTFIX_HOOK(void, "__FuYinStrengthen__Awake_Void__Delegate", this);
     if (_setUp) return;
     _setUp = true;
+    Steps::BindHelpAndTexts(*this, "FuYinStrengthen");
     engine::Ref<FuYinStrengthen> self(this);
-    if (HelpObj)
-        UIEventListener::Get(HelpObj)->onClick = [self](engine::Ref<engine::GameObject>) {
-            if (self) self->OnClickHelp();
-        };
-    for (size_t i = 0; i < desText.size(); ++i) Cells::SetText(desText[i], Text("FuYinStrengthen", "destext_" + std::to_string(i)));
     ForgeEffect::Load(transform(), [self](engine::Ref<engine::GameObject> eff) {
         if (self && eff && !self->_effObj) self->_effObj = eff;
     });
@@ -126,97 +110,40 @@ void FuYinStrengthen::ShowPad(bool isShow) {
 
 void FuYinStrengthen::InitEqpList() {
     CORV_HOTFIX_HOOK(void, "__FuYinStrengthen__InitEqpList_Void__Delegate", this);
-    if (!_listMade && EqpList) {
-        _listMade = true;
-        engine::Ref<FuYinStrengthen> self(this);
-        for (int i = 0; i < EqpList->childCount(); ++i) {
-            engine::Ref<engine::Transform> child = EqpList->GetChild(i);
-            engine::Ref<SzStrengTempEqpItem> row = child ? child->gameObject()->GetComponent<SzStrengTempEqpItem>()
-                                                         : engine::Ref<SzStrengTempEqpItem>{};
-            if (!row) {
-                engine::LogErrorF("FuYinStrengthen: child {} of the signet list is no list row; skipped", i);
-                continue;
-            }
-            _equipBagitems.push_back(row);
-            UIEventListener::Get(row->gameObject())->onClick = [self, row](engine::Ref<engine::GameObject>) {
-                if (self && row) self->OnClickBagItem(row.get());
-            };
-        }
-    }
-    RankItem();
+    Steps::InitEqpList(*this, "FuYinStrengthen");
 }
 
 int32_t FuYinStrengthen::SelectedType() const {
-    const T_base_item* cfg = Config(_currnBagItem.get());
+    const T_base_item* cfg = Steps::Config(_currnBagItem.get());
     return cfg ? EquipConst::GetSignetStrengthenTypeBySubType(cfg->SUB_TYPE) : kNoSignetType;
 }
 
+// Every signet is ranked by the last level of the selected signet's strengthen type.
 void FuYinStrengthen::RankItem() {
     CORV_HOTFIX_HOOK(void, "__FuYinStrengthen__RankItem_Void__Delegate", this);
     const CostLevels* levels = StrongCostCof(SelectedType());
-    const int64_t last = levels ? int64_t(levels->Count()) : 0;
-    std::vector<BagPacks::EquipRef> order;
-    for (const auto& [bagId, item] : BagPacks::Instance().SignetEquipmentPackIndexs)
-        if (item) order.push_back(item);
-    auto atLast = [last](const BagPacks::EquipRef& item) {
-        if (!item->ItemConfig) return false;
-        const int32_t pos = EquipConst::GetSuitEquipSvrPosBySubType(item->ItemConfig->SUB_TYPE);
-        return int64_t(SlotRecord(pos).stronglevel()) >= last;
-    };
-    std::stable_partition(order.begin(), order.end(), [&](const BagPacks::EquipRef& i) { return !atLast(i); });
-    if (order.size() > _equipBagitems.size())
-        engine::LogErrorF("FuYinStrengthen: {} worn signets, {} list rows; the rest are not listed", order.size(),
-                          _equipBagitems.size());
-    for (size_t i = 0; i < _equipBagitems.size(); ++i) {
-        SzStrengTempEqpItem* row = _equipBagitems[i].get();
-        if (!row) continue;
-        if (i < order.size()) {
-            row->SetData(order[i]);
-            row->gameObject()->SetActive(true);
-        } else {
-            row->SetData(nullptr);
-            row->gameObject()->SetActive(false);
-        }
-    }
+    Steps::RankItem(_equipBagitems, BagPacks::Instance().SignetEquipmentPackIndexs,
+                    levels ? int64_t(levels->Count()) : 0, "FuYinStrengthen");
 }
 
 void FuYinStrengthen::SetSelectFirstItem() {
     CORV_HOTFIX_HOOK(void, "__FuYinStrengthen__SetSelectFirstItem_Void__Delegate", this);
-    _currnBagItem = {};
-    for (const auto& row : _equipBagitems) {
-        if (row && row->Item()) {
-            OnClickBagItem(row.get());
-            return;
-        }
-    }
-    OnClickBagItem(nullptr);
+    Steps::SetSelectFirstItem(*this);
 }
 
 void FuYinStrengthen::SelectEquip(int32_t pos) {
     CORV_HOTFIX_HOOK(void, "__FuYinStrengthen__SelectEquip_Int32_Void__Delegate", this, pos);
-    if (pos == 0) return SetSelectFirstItem();
-    for (const auto& row : _equipBagitems)
-        if (row && row->Item() && row->EqpPos() == pos) OnClickBagItem(row.get());
+    Steps::SelectEquip(*this, pos);
 }
 
 void FuYinStrengthen::OnClickBagItem(SzStrengTempEqpItem* row) {
     CORV_HOTFIX_HOOK(void, "__FuYinStrengthen__OnClickBagItem_SzStrengTempEqpItem_Void__Delegate", this, row);
-    for (const auto& r : _equipBagitems)
-        if (r && r->Item()) r->SetSelect(false);
-    _currnBagItem = row ? engine::Ref<SzStrengTempEqpItem>(row) : engine::Ref<SzStrengTempEqpItem>{};
-    if (row) row->SetSelect(true);
-    SetCurrnItemPosData();
-    ClickSound();
+    Steps::OnClickBagItem(*this, row);
 }
 
 void FuYinStrengthen::SetCurrnItemPosData() {
     CORV_HOTFIX_HOOK(void, "__FuYinStrengthen__SetCurrnItemPosData_Void__Delegate", this);
-    const T_base_item* cfg = Config(_currnBagItem.get());
-    if (!cfg) return;
-    const int32_t pos = EquipConst::GetSuitEquipSvrPosBySubType(cfg->SUB_TYPE);
-    SetCurrnEqpData(_currnBagItem->GuiBagItem(), SlotRecord(pos));
-    // The list may have been ordered again: the selection is the row that now holds the slot.
-    if (_currnBagItem) _currnBagItem->UpdataLevel();
+    Steps::SetCurrnItemPosData(*this);
 }
 
 void FuYinStrengthen::SetCurrnEqpData(engine::Ref<GuiBagItem> cell, const Com::Message::playerPosInfoMsg& posinfo) {
@@ -230,8 +157,7 @@ void FuYinStrengthen::SetCurrnEqpData(engine::Ref<GuiBagItem> cell, const Com::M
     for (const auto& row : _equipBagitems) {
         if (!row || !row->Item() || row->EqpPos() != givenPos) continue;
         if (row != _currnBagItem && _currnBagItem) {
-            for (const auto& r : _equipBagitems)
-                if (r && r->Item()) r->SetSelect(false);
+            Steps::Unselect(_equipBagitems);
             _currnBagItem = row;
             row->SetSelect(true);
         }
@@ -290,18 +216,11 @@ void FuYinStrengthen::SetNextAttRows() {
             continue;
         }
         const int32_t* rate = _nextProList.Find(att);
-        std::string text;
-        if (prop->IS_RATE != 0) {
-            // A rate attribute takes its number from the rate list; a row without one shows its own value.
-            if (!rate)
-                engine::LogWarningF("FuYinStrengthen: rate attribute {} of slot level has no rate entry; its value shows",
-                                    att);
-            text = "+" + UIUtility::GetAttStrByData(prop, float(rate ? *rate : value), false);
-        } else {
-            if (rate) text = "+" + UIUtility::GetAttStrByData(prop, float(*rate), true);
-            text += "+" + std::to_string(value);
-        }
-        Cells::SetText(row.ProNextNum, text);
+        // A rate attribute takes its number from the rate list; a row without one shows its own value.
+        if (prop->IS_RATE != 0 && !rate)
+            engine::LogWarningF("FuYinStrengthen: rate attribute {} of slot level has no rate entry; its value shows",
+                                att);
+        Cells::SetText(row.ProNextNum, Steps::AttValueText(*prop, rate, value, value));
         Cells::SetText(row.ProNextName, Cells::AttName(*prop));
     }
 }
@@ -365,7 +284,7 @@ void FuYinStrengthen::SetProgrsNum(int32_t num) {
 }
 
 bool FuYinStrengthen::SelectedSlot(int32_t& pos, int32_t& type) const {
-    const T_base_item* cfg = Config(_currnBagItem.get());
+    const T_base_item* cfg = Steps::Config(_currnBagItem.get());
     if (!cfg) return false;
     pos = _currnBagItem->EqpPos();
     type = EquipConst::GetSignetStrengthenTypeBySubType(cfg->SUB_TYPE);
@@ -430,7 +349,5 @@ void FuYinStrengthen::PlaySuccEff() {
 
 void FuYinStrengthen::OnClickHelp() {
     CORV_HOTFIX_HOOK(void, "__FuYinStrengthen__OnClickHelp_Void__Delegate", this);
-    helpTip = Text("helptips", "FuYinQhHelp");
-    if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowHelpTip(helpTip, false, {0, 0, 0});
-    ClickSound();
+    Steps::ShowHelp(helpTip, "FuYinQhHelp");
 }

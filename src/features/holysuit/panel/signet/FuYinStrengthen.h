@@ -83,6 +83,7 @@ public:
     static const CostLevels* StrongCostCof(int32_t type);
 
 private:
+    friend class StrengthenListSteps;
     // The strengthen type of the selected signet, 2 when none is selected.
     int32_t SelectedType() const;
     // The selected signet's slot and type; false (nothing to send) when no signet is selected.

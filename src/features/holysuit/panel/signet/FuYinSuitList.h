@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "common/OrderedMap.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "features/holysuit/panel/SuitListSteps.h"
 
 class FuYin;
 class GuiBagItem;
@@ -29,14 +31,9 @@ class GameObject;
 
 class FuYinSuitList : public engine::Behaviour {
 public:
-    // One bonus row: the piece-count title and the bonus text.
-    struct SuitProData {
-        engine::Ref<engine::GameObject> gameObj;
-        engine::Ref<UILabel> ProTitleName;
-        engine::Ref<UILabel> ProLab;
-    };
+    using SuitProData = ::SuitProData;
     // Toggle group of the suit rows.
-    static constexpr int32_t kSuitToggleGroup = 103;
+    static constexpr int32_t kSuitToggleGroup = SuitListSteps::kSuitToggleGroup;
 
     // Set by the template.
     engine::Ref<FuYin> FuYinPage;
@@ -58,7 +55,7 @@ public:
     std::vector<engine::Ref<GuiBagItem>> showLeftEqps;
     std::vector<engine::Ref<GuiBagItem>> showCentreEqps;
     // Server position -> preview cell, in the order the cells are mapped.
-    std::vector<std::pair<int32_t, engine::Ref<GuiBagItem>>> _showBagitems;
+    common::OrderedMap<int32_t, engine::Ref<GuiBagItem>> _showBagitems;
     std::vector<SuitProData> SuitProDatas;
     std::string proStrBud;
 
@@ -82,9 +79,7 @@ public:
     void UpdateRed();
 
 private:
+    friend class SuitListSteps;
     void crateContainer(int32_t type, const std::vector<const T_base_suit*>& rows);
     void InitShowEquipItem();
-    void InitSuitProDatas();
-    void ShowSuit(int32_t suitId);
-    static engine::Ref<UITweener> GroupTween(const SzToggleContainer& group);
 };
