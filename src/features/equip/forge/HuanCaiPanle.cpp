@@ -11,14 +11,6 @@ using engine::Method;
 CORV_TYPE(HuanCaiPanle, RecolourPageBase, Method("OnClickHuanCaiBtn", &HuanCaiPanle::OnClickHuanCaiBtn),
           Method("OnClickCloseBagPackg", &HuanCaiPanle::OnClickCloseBagPackg));
 
-namespace {
-template <class Cell>
-BagItemPtr PieceOf(const engine::Ref<Cell>& cell) {
-    engine::Ref<GuiBagItem> item = cell ? cell->ChildBagItem() : engine::Ref<GuiBagItem>();
-    return item ? item->bagItem() : BagItemPtr();
-}
-}  // namespace
-
 void HuanCaiPanle::Start() {
     CORV_HOTFIX_HOOK(void, "__HuanCaiPanle__Start_Void__Delegate", this);
     DoStart();
@@ -34,26 +26,14 @@ void HuanCaiPanle::SetActive(bool isShow) {
     DoSetActive(isShow);
 }
 
-void HuanCaiPanle::Apply(const BagItemPtr& piece, bool copyGHua) {
-    int32_t slot = 0, level = 0;
-    if (!DoShowPiece(piece, copyGHua, slot, level)) return;
-    _eqppos = slot;
-    _level = level;
-    _isHuanCai = piece->HuanCaiId > 0;
-    SetNeedItem(_isHuanCai, _eqppos, _level);
-    InitNeedEqpItem(_isHuanCai);
-    SetPro(_isHuanCai);
-    if (HuanCaiBtn) HuanCaiBtn->SetActive(!_isHuanCai);
-}
-
 void HuanCaiPanle::SetCurrnEqpData(engine::Ref<TempGEqpItem> bagitem) {
     CORV_HOTFIX_HOOK(void, "__HuanCaiPanle__SetCurrnEqpData_TempGEqpItem_Void__Delegate", this, bagitem);
-    Apply(PieceOf(bagitem), true);
+    DoSetCurrnEqpData(PieceOf(bagitem), true, _eqppos, _level, _isHuanCai);
 }
 
 void HuanCaiPanle::SetCurrnEqpData(engine::Ref<TempEqpItem> bagitem) {
     CORV_HOTFIX_HOOK(void, "__HuanCaiPanle__SetCurrnEqpData_TempEqpItem_Void__Delegate", this, bagitem);
-    Apply(PieceOf(bagitem), false);
+    DoSetCurrnEqpData(PieceOf(bagitem), false, _eqppos, _level, _isHuanCai);
 }
 
 void HuanCaiPanle::RefreshGoldAndItem() {

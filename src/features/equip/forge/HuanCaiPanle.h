@@ -44,7 +44,7 @@ protected:
     bool KeepsAttTextWithoutRow() const override { return true; }
     void OpenBagPackgFor(engine::Ref<GuiBagItem> slot) override { OpenBagPackg(slot); }
     void SelectBagItemFor(engine::Ref<GuiBagItem> row) override { OnSelectBagItem(row); }
-
-private:
-    void Apply(const BagItemPtr& piece, bool copyGHua);
+    void SetNeedItemFor(bool isHuanCai, int32_t pos, int32_t level) override { SetNeedItem(isHuanCai, pos, level); }
+    void InitNeedEqpItemFor(bool isHuanCai) override { InitNeedEqpItem(isHuanCai); }
+    void SetProFor(bool isHuanCai) override { SetPro(isHuanCai); }
 };

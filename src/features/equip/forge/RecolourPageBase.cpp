@@ -115,6 +115,17 @@ bool RecolourPageBase::DoShowPiece(const BagItemPtr& piece, bool copyGHua, int32
     return true;
 }
 
+bool RecolourPageBase::DoSetCurrnEqpData(const BagItemPtr& piece, bool copyGHua, int32_t& slot, int32_t& level,
+                                         bool& recoloured) {
+    if (!DoShowPiece(piece, copyGHua, slot, level)) return false;
+    recoloured = piece->HuanCaiId > 0;
+    SetNeedItemFor(recoloured, slot, level);
+    InitNeedEqpItemFor(recoloured);
+    SetProFor(recoloured);
+    if (HuanCaiBtn) HuanCaiBtn->SetActive(!recoloured);
+    return true;
+}
+
 void RecolourPageBase::DoSetNeedItem(bool isHuanCai) {
     if (isHuanCai) {
         for (const auto& cell : NeedItems) ShowCell(cell, false);

@@ -58,9 +58,20 @@ protected:
     void DoDestroy();
     void DoSetActive(bool isShow);
     void DoPlaySuccEff();
+    // The piece a page cell (a G-hua or a forging cell) holds, or none.
+    template <class Cell>
+    static BagItemPtr PieceOf(const engine::Ref<Cell>& cell) {
+        if (!cell) return {};
+        auto item = cell->ChildBagItem();
+        return item ? item->bagItem() : BagItemPtr();
+    }
     // Shows piece as the current one and finds its row (slot and level out); copyGHua also copies
     // its G-hua and extra attributes into the shown copy. False (content hidden) without a piece.
     bool DoShowPiece(const BagItemPtr& piece, bool copyGHua, int32_t& slot, int32_t& level);
+    // DoShowPiece, then (slot, level and recoloured written first) the page's own cost,
+    // offered-piece and attribute steps, and the recolour button while the piece is not
+    // recoloured. False when no piece shows.
+    bool DoSetCurrnEqpData(const BagItemPtr& piece, bool copyGHua, int32_t& slot, int32_t& level, bool& recoloured);
     void DoSetNeedItem(bool isHuanCai);
     void DoInitNeedEqpItem(bool isHuanCai);
     void DoSetPro();
@@ -72,9 +83,13 @@ protected:
     void DoOnClickCloseBagPackg();
     void DoOnClickHuanCaiBtn();
 
-    // Bound by the page classes so that the row taps reach their own patchable operations.
+    // Bound by the page classes so that the row taps and a new piece reach their own patchable
+    // operations.
     virtual void OpenBagPackgFor(engine::Ref<GuiBagItem> slot) = 0;
     virtual void SelectBagItemFor(engine::Ref<GuiBagItem> row) = 0;
+    virtual void SetNeedItemFor(bool isHuanCai, int32_t pos, int32_t level) = 0;
+    virtual void InitNeedEqpItemFor(bool isHuanCai) = 0;
+    virtual void SetProFor(bool isHuanCai) = 0;
 
 private:
     void ShowMessage(const std::string& key) const;

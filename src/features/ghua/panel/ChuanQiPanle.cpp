@@ -10,14 +10,6 @@ using engine::Method;
 CORV_TYPE(ChuanQiPanle, RecolourPageBase, Method("OnClickHuanCaiBtn", &ChuanQiPanle::OnClickHuanCaiBtn),
           Method("OnClickCloseBagPackg", &ChuanQiPanle::OnClickCloseBagPackg));
 
-namespace {
-template <class Cell>
-BagItemPtr PieceOf(const engine::Ref<Cell>& cell) {
-    engine::Ref<GuiBagItem> item = cell ? cell->ChildBagItem() : engine::Ref<GuiBagItem>();
-    return item ? item->bagItem() : BagItemPtr();
-}
-}  // namespace
-
 void ChuanQiPanle::Start() {
     CORV_HOTFIX_HOOK(void, "__ChuanQiPanle__Start_Void__Delegate", this);
     DoStart();
@@ -35,14 +27,10 @@ void ChuanQiPanle::SetActive(bool isShow) {
 
 void ChuanQiPanle::SetCurrnEqpData(engine::Ref<TempGEqpItem> bagitem) {
     CORV_HOTFIX_HOOK(void, "__ChuanQiPanle__SetCurrnEqpData_TempGEqpItem_Void__Delegate", this, bagitem);
-    const BagItemPtr piece = PieceOf(bagitem);
+    // The legend page keeps no current piece of its own between calls.
     int32_t slot = 0, level = 0;
-    if (!DoShowPiece(piece, true, slot, level)) return;
-    const bool recoloured = piece->HuanCaiId > 0;
-    SetNeedItem(recoloured, slot, level);
-    InitNeedEqpItem(recoloured);
-    SetPro(recoloured);
-    if (HuanCaiBtn) HuanCaiBtn->SetActive(!recoloured);
+    bool recoloured = false;
+    DoSetCurrnEqpData(PieceOf(bagitem), true, slot, level, recoloured);
 }
 
 void ChuanQiPanle::PlaySuccEff() {
