@@ -74,20 +74,8 @@ std::string CountLine(const PlayerTaskData& task, const std::string& verb, Name 
 
 }  // namespace
 
-std::map<int32_t, std::vector<MissionTaskDes::MissionTaskFunHandle>>& MissionTaskDes::GameTaskFunDesHandle() {
-    static std::map<int32_t, std::vector<MissionTaskFunHandle>> registry;
-    return registry;
-}
-
-void MissionTaskDes::AddGameTaskFun(int32_t funType, std::vector<MissionTaskFunHandle> chain) {
-    chain.emplace_back(&MissionTaskDes::CheckTaskSubmit);
-    GameTaskFunDesHandle()[funType] = std::move(chain);
-}
-
-void MissionTaskDes::RemoveGameTaskFun(int32_t funType) { GameTaskFunDesHandle().erase(funType); }
-
 void MissionTaskDes::InitGameTaskFun() {
-    const std::pair<int32_t, std::string (*)(const T_base_game_task*, const PlayerTaskData*)> builtIn[] = {
+    static constexpr std::pair<int32_t, Builder> builtIn[] = {
         {10, &HandleFunType_10_And_100}, {100, &HandleFunType_10_And_100}, {11, &HandleFunType_11},
         {12, &HandleFunType_12},         {18, &HandleFunType_18},          {20, &HandleFunType_20},
         {22, &HandleFunType_22},         {30, &HandleFunType_30},          {40, &HandleFunType_40},
@@ -97,13 +85,8 @@ void MissionTaskDes::InitGameTaskFun() {
         {34, &HandleFunType_34},         {38, &HandleFunType_38},          {39, &HandleFunType_39},
         {90, &HandleFunType_90},         {151, &HandleFunType_151},        {157, &HandleFunType_157},
     };
-    for (const auto& [funType, handler] : builtIn) AddGameTaskFun(funType, {&GetTrackInfoArr, handler});
+    AddBuiltIn(builtIn);
     InitGrowthGoals();
-}
-
-std::string MissionTaskDes::HandleGameTaskFunDes(int32_t funType, const T_base_game_task* config,
-                                                 const PlayerTaskData* task) {
-    return goaltrack::RunChain("MissionTaskDes", GameTaskFunDesHandle(), funType, config, task);
 }
 
 std::string MissionTaskDes::GetTrackInfoArr(const T_base_game_task*, const PlayerTaskData* task) {

@@ -3,35 +3,22 @@
 // (the row's FUN_TYPE), run over the task's track ("entry;entry", fields "a,b,c"). The text
 // is built in class-wide fields, one description at a time (main thread).
 #include <cstdint>
-#include <functional>
-#include <map>
 #include <string>
-#include <vector>
+
+#include "features/task/GoalDescriber.h"
 
 struct T_base_game_task;
 class PlayerTaskData;
 
-class MissionTaskDes {
+class MissionTaskDes : public GoalDescriber<MissionTaskDes, T_base_game_task> {
 public:
-    // A builder: the task's row and its record (may be null: a builder that needs it fails).
-    using MissionTaskFunHandle = std::function<std::string(const T_base_game_task*, const PlayerTaskData*)>;
-
-    static inline std::vector<std::string> trackInfoArr;
-    static inline int32_t index = 0;
-    static inline std::string monsterName, itemName, desc;
+    static constexpr const char* kWho = "MissionTaskDes";
     static inline const std::string color = "[e0efff]";
-    static std::map<int32_t, std::vector<MissionTaskFunHandle>>& GameTaskFunDesHandle();
 
     // Registers the built-in goal types (again on each call: every entry is replaced).
     static void InitGameTaskFun();
     // The growth goals: a language format per goal type and the link to its panel.
     static void InitGrowthGoals();
-    // Stores `chain` followed by the submit check for the goal type, replacing an older one.
-    static void AddGameTaskFun(int32_t funType, std::vector<MissionTaskFunHandle> chain);
-    static void RemoveGameTaskFun(int32_t funType);
-    // The goal text; empty (logged) for an unknown goal type or a builder that fails.
-    static std::string HandleGameTaskFunDes(int32_t funType, const T_base_game_task* config, const PlayerTaskData* task);
-
     // The first member of every built-in chain: the track's entries, the text emptied.
     static std::string GetTrackInfoArr(const T_base_game_task* config, const PlayerTaskData* task);
     // The last member of every chain: a task that can be handed in shows the hand-in line.

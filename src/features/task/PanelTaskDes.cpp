@@ -75,20 +75,8 @@ int32_t Career() { return MissionLinks::RoleCareer ? MissionLinks::RoleCareer() 
 
 }  // namespace
 
-std::map<int32_t, std::vector<PanelTaskDes::MissionTaskFunHandle>>& PanelTaskDes::GameTaskFunDesHandle() {
-    static std::map<int32_t, std::vector<MissionTaskFunHandle>> registry;
-    return registry;
-}
-
-void PanelTaskDes::AddGameTaskFun(int32_t funType, std::vector<MissionTaskFunHandle> chain) {
-    chain.emplace_back(&PanelTaskDes::CheckTaskSubmit);
-    GameTaskFunDesHandle()[funType] = std::move(chain);
-}
-
-void PanelTaskDes::RemoveGameTaskFun(int32_t funType) { GameTaskFunDesHandle().erase(funType); }
-
 void PanelTaskDes::InitGameTaskFun() {
-    const std::pair<int32_t, std::string (*)(const T_base_game_task*, const PlayerTaskData*)> builtIn[] = {
+    static constexpr std::pair<int32_t, Builder> builtIn[] = {
         {100, &HandleFunType_10_And_100}, {10, &HandleFunType_10_And_100}, {90, &HandleFunType_90},
         {110, &HandleFunType_110},        {143, &HandleFunType_143},       {144, &HandleFunType_144},
         {147, &HandleFunType_147},        {148, &HandleFunType_148},       {149, &HandleFunType_149},
@@ -106,12 +94,7 @@ void PanelTaskDes::InitGameTaskFun() {
         {83, &HandleFunType_83},          {84, &HandleFunType_84},         {169, &HandleFunType_169},
         {170, &HandleFunType_170},        {171, &HandleFunType_171},       {172, &HandleFunType_172},
     };
-    for (const auto& [funType, handler] : builtIn) AddGameTaskFun(funType, {&GetTrackInfoArr, handler});
-}
-
-std::string PanelTaskDes::HandleGameTaskFunDes(int32_t funType, const T_base_game_task* config,
-                                               const PlayerTaskData* task) {
-    return goaltrack::RunChain("PanelTaskDes", GameTaskFunDesHandle(), funType, config, task);
+    AddBuiltIn(builtIn);
 }
 
 std::string PanelTaskDes::GetTrackInfoArr(const T_base_game_task*, const PlayerTaskData* task) {

@@ -4,36 +4,23 @@
 // track, in the panel's colours, without the track's run links. Built in class-wide fields,
 // one description at a time (main thread).
 #include <cstdint>
-#include <map>
 #include <string>
-#include <vector>
 
-#include "features/task/MissionTaskDes.h"
+#include "features/task/GoalDescriber.h"
 
 struct T_base_game_task;
 class PlayerTaskData;
 
-class PanelTaskDes {
+class PanelTaskDes : public GoalDescriber<PanelTaskDes, T_base_game_task> {
 public:
-    using MissionTaskFunHandle = MissionTaskDes::MissionTaskFunHandle;
-
-    static inline std::vector<std::string> trackInfoArr;
-    static inline int32_t index = 0;
-    static inline std::string monsterName, itemName, desc;
+    static constexpr const char* kWho = "PanelTaskDes";
     // The goal colour opens every segment's text and is never closed; the name colour
     // marks a looked-up name.
     static inline const std::string color = "[6a4824]";
     static inline const std::string colordes = "[229c9b]";
-    static std::map<int32_t, std::vector<MissionTaskFunHandle>>& GameTaskFunDesHandle();
 
     // Registers the 48 goal types (again on each call: every entry is replaced).
     static void InitGameTaskFun();
-    // Stores `chain` followed by the submit check for the goal type, replacing an older one.
-    static void AddGameTaskFun(int32_t funType, std::vector<MissionTaskFunHandle> chain);
-    static void RemoveGameTaskFun(int32_t funType);
-    // The goal text; empty (logged) for an unknown goal type or a builder that fails.
-    static std::string HandleGameTaskFunDes(int32_t funType, const T_base_game_task* config, const PlayerTaskData* task);
-
     // The first member of every chain: the track's segments, the text and names emptied.
     static std::string GetTrackInfoArr(const T_base_game_task* config, const PlayerTaskData* task);
     // The last member of every chain: a task that can be handed in names its finish NPC.
