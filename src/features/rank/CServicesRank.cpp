@@ -94,27 +94,27 @@ void CServicesRank::SendGetGuildLevelRank(int page) {
     Send(msg);
 }
 
-void CServicesRank::SendHpRank(int page, int carrer) {
-    CORV_HOTFIX_HOOK(void, "__CServicesRank__SendHpRank_Int32_Int32_Void__Delegate", nullptr, page, carrer);
+void CServicesRank::SendHpRank(int career, int page) {
+    CORV_HOTFIX_HOOK(void, "__CServicesRank__SendHpRank_Int32_Int32_Void__Delegate", nullptr, career, page);
     Com::Message::C_GET_HP_RANK msg;
     msg.set_page(page);
-    msg.set_carrer(carrer);
+    msg.set_carrer(career);
     Send(msg);
 }
 
-void CServicesRank::SendAttackRank(int page, int carrer) {
-    CORV_HOTFIX_HOOK(void, "__CServicesRank__SendAttackRank_Int32_Int32_Void__Delegate", nullptr, page, carrer);
+void CServicesRank::SendAttackRank(int career, int page) {
+    CORV_HOTFIX_HOOK(void, "__CServicesRank__SendAttackRank_Int32_Int32_Void__Delegate", nullptr, career, page);
     Com::Message::C_GET_ATTACK_RANK msg;
     msg.set_page(page);
-    msg.set_carrer(carrer);
+    msg.set_carrer(career);
     Send(msg);
 }
 
-void CServicesRank::SendDefRank(int page, int carrer) {
-    CORV_HOTFIX_HOOK(void, "__CServicesRank__SendDefRank_Int32_Int32_Void__Delegate", nullptr, page, carrer);
+void CServicesRank::SendDefRank(int career, int page) {
+    CORV_HOTFIX_HOOK(void, "__CServicesRank__SendDefRank_Int32_Int32_Void__Delegate", nullptr, career, page);
     Com::Message::C_GET_DEF_RANK msg;
     msg.set_page(page);
-    msg.set_carrer(carrer);
+    msg.set_carrer(career);
     Send(msg);
 }
 
@@ -125,8 +125,8 @@ void CServicesRank::SendRedPacketRank(int page) {
     Send(msg);
 }
 
-void CServicesRank::SendStoneLevelRank(int page, int career) {
-    CORV_HOTFIX_HOOK(void, "__CServicesRank__SendStoneLevelRank_Int32_Int32_Void__Delegate", nullptr, page, career);
+void CServicesRank::SendStoneLevelRank(int career, int page) {
+    CORV_HOTFIX_HOOK(void, "__CServicesRank__SendStoneLevelRank_Int32_Int32_Void__Delegate", nullptr, career, page);
     Com::Message::C_GET_STONELEVEL_RANK msg;
     msg.set_page(page);
     msg.set_career(career);
@@ -140,28 +140,28 @@ void CServicesRank::SendPointRank(int page) {
     Send(msg);
 }
 
-void CServicesRank::SendBianShenRank(int page, int career) {
-    CORV_HOTFIX_HOOK(void, "__CServicesRank__SendBianShenRank_Int32_Int32_Void__Delegate", nullptr, page, career);
+void CServicesRank::SendBianShenRank(int type, int page) {
+    CORV_HOTFIX_HOOK(void, "__CServicesRank__SendBianShenRank_Int32_Int32_Void__Delegate", nullptr, type, page);
     Com::Message::C_GET_BIANSHEN_RANK msg;
     msg.set_page(page);
-    msg.set_career(career);
+    msg.set_career(type);
     Send(msg);
 }
 
-void CServicesRank::SendMountRank(int page, int career) {
-    CORV_HOTFIX_HOOK(void, "__CServicesRank__SendMountRank_Int32_Int32_Void__Delegate", nullptr, page, career);
+void CServicesRank::SendMountRank(int type, int page) {
+    CORV_HOTFIX_HOOK(void, "__CServicesRank__SendMountRank_Int32_Int32_Void__Delegate", nullptr, type, page);
     Com::Message::C_GET_MOUNT_RANK msg;
     msg.set_page(page);
-    msg.set_career(career);
+    msg.set_career(type);
     Send(msg);
 }
 
-void CServicesRank::SendGetPlayerCharm(int gender, int career, int page) {
-    CORV_HOTFIX_HOOK(void, "__CServicesRank__SendGetPlayerCharm_Int32_Int32_Int32_Void__Delegate", nullptr, gender, career, page);
+void CServicesRank::SendGetPlayerCharm(int career_, int gender, int page_) {
+    CORV_HOTFIX_HOOK(void, "__CServicesRank__SendGetPlayerCharm_Int32_Int32_Int32_Void__Delegate", nullptr, career_, gender, page_);
     Com::Message::C_GET_CHARM_RANK msg;
     msg.set_gender(gender);
-    msg.set_career(career);
-    msg.set_page(page);
+    msg.set_career(career_);
+    msg.set_page(page_);
     Send(msg);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Handlers of the ranking lists replies and pushes. Each parses its message;
-// the feature's data object applies it (until then the action is the patch slot alone).
+// Handlers of the ranking lists replies and pushes. Each parses its message and hands it to the
+// ranking data; the new-server charge list (4373) and the PvP and war-band lists (4381, 4385)
+// belong to their own features (until then their action is the patch slot alone).
 #include <span>
 
 #include "net/IMessageHandler.h"
@@ -39,7 +40,7 @@ class SGetBattleSpeedRankHandler : public MessageHandlerOf<Com::Message::S_GET_S
 class SGetPvpRankHandler : public MessageHandlerOf<Com::Message::S_GET_PVP_RANK> { public: void action() override; };
 class SGetTailRankHandler : public MessageHandlerOf<Com::Message::S_GET_TAIL_VALUE_RANK> { public: void action() override; };
 class SGetWarBanRankPlayerHandler : public MessageHandlerOf<Com::Message::S_GET_WAR_BAND_RANK_PLAYER> { public: void action() override; };
-class SGetShengZhuangRankHandler : public MessageHandlerOf<Com::Message::C_GET_SHENGZHUANG_RANK> { public: void action() override; };
+class SGetShengZhuangRankHandler : public MessageHandlerOf<Com::Message::S_GET_SHENGZHUANG_RANK> { public: void action() override; };
 
 // The registry entries of this family, for the compiled id-to-handler table.
 std::span<const HandlerEntry> RankHandlerEntries();

@@ -1,0 +1,522 @@
+#include "features/rank/panel/pad_rank.h"
+
+#include <string>
+
+#include "common/CorvEventFrame/MsgBase.h"
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/ExtensionMethods.h"
+#include "common/GameTexts.h"
+#include "common/TimerManager.h"
+#include "engine/Log.h"
+#include "engine/object/FieldCodec.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
+#include "features/rank/CServicesRank.h"
+#include "features/rank/PadRankEvents.h"
+#include "features/rank/RankData.h"
+#include "features/rank/panel/RankChildCtr.h"
+#include "features/rank/panel/rank_card.h"
+#include "features/rank/panel/RankWidgets.h"
+#include "hotfix/Hook.h"
+#include "net/CServicesPlayer.h"
+#include "ui/PadDataManager.h"
+#include "ui/PadHost.h"
+#include "uikit/UIButton.h"
+#include "uikit/UIEventListener.h"
+#include "uikit/UIGrid.h"
+#include "uikit/UILabel.h"
+#include "uikit/UIScrollView.h"
+#include "uikit/UIToggle.h"
+
+using engine::Field;
+using engine::Method;
+using engine::Ref;
+using Ev = PadRankEvents;
+using rankpanel::SetText;
+using rankpanel::Show;
+
+CORV_STRUCT(RankTypeInfo, engine::Member("leftToggleIndex", &RankTypeInfo::leftToggleIndex),
+            engine::Member("rankType", &RankTypeInfo::rankType),
+            engine::Member("UpToggleNum", &RankTypeInfo::UpToggleNum));
+
+CORV_TYPE(pad_rank, PadBase, Field("template_rank_tile", &pad_rank::template_rank_tile),
+          Field("ListParent", &pad_rank::ListParent), Field("ContentScroll", &pad_rank::ContentScroll),
+          Field("ContentScrollTrs", &pad_rank::ContentScrollTrs), Field("NoRank", &pad_rank::NoRank),
+          Field("NoRankLab", &pad_rank::NoRankLab), Field("MyRank", &pad_rank::MyRank),
+          Field("my_point", &pad_rank::my_point), Field("rankTitles", &pad_rank::rankTitles),
+          Field("AllRankTypeData", &pad_rank::AllRankTypeData), Field("TempLeftToggle", &pad_rank::TempLeftToggle),
+          Field("Table", &pad_rank::Table), Field("LeftOptionScroll", &pad_rank::LeftOptionScroll),
+          Field("TopTitleToggles", &pad_rank::TopTitleToggles), Field("TopToggleLab", &pad_rank::TopToggleLab),
+          Field("SelectCareerBtn", &pad_rank::SelectCareerBtn),
+          Field("SelectCareerBtnLabel", &pad_rank::SelectCareerBtnLabel),
+          Field("SelectCareerPanel", &pad_rank::SelectCareerPanel), Field("PageUpLabel", &pad_rank::PageUpLabel),
+          Field("PageDownLabel", &pad_rank::PageDownLabel), Field("rankcards", &pad_rank::rankcards),
+          Field("clanHeads", &pad_rank::clanHeads), Field("normalHeads", &pad_rank::normalHeads),
+          Method("OnLeftToggleValueChange", &pad_rank::OnLeftToggleValueChange),
+          Method("LeftRankToggle", &pad_rank::LeftRankToggle),
+          Method("OnClickShowSelectCareer", &pad_rank::OnClickShowSelectCareer),
+          Method("SelectCareerPanelClose", &pad_rank::SelectCareerPanelClose),
+          Method("OnClickTopOption", &pad_rank::OnClickTopOption), Method("OnClickRank", &pad_rank::OnClickRank),
+          Method("ClosePad", &pad_rank::ClosePad));
+
+namespace {
+
+std::string Text(std::string_view key) { return common::GameTexts::Language("padrank", key); }
+void PlayClick() {
+    if (PadHost::PlayUISound) PadHost::PlayUISound();
+}
+RankData* Data() { return PadDataManager::Get<RankData>("_rankData"); }
+int NameIndex(const Ref<engine::GameObject>& go) { return go ? ExtensionMethods::ToInt(go->name()) : 0; }
+
+// The list of a map container under the key; none when the key has no list yet.
+template <class Row>
+const std::vector<Row>* Under(const RankData::RankMap<Row>& map, int key) {
+    auto it = map.find(key);
+    return it == map.end() ? nullptr : &it->second;
+}
+template <class Row>
+const std::vector<Row>* Under(const RankData::RankList<Row>& list, int) {
+    return &list;
+}
+
+template <class Container>
+const Container* Payload(CorvEventFrame::MsgBase& msg, int& rank, int& value) {
+    auto* h = dynamic_cast<MsgThreeParam<int32_t, int32_t, const Container*>*>(&msg);
+    if (!h) {
+        engine::LogErrorF("pad_rank: list message {} without its rows", msg.msgId);
+        return nullptr;
+    }
+    rank = h->Data();
+    value = h->DataTwo();
+    return h->DataThree();
+}
+
+}  // namespace
+
+template <class Rows, class Fill>
+void pad_rank::FillRows(const Rows& rows, int playerRank, int rankValue, Fill fill) {
+    RefreshSelfRank(int(rows.size()), playerRank, rankValue);
+    for (size_t i = 0; i < rows.size() && i < rank_list.size(); ++i)
+        if (rank_list[i]) fill(*rank_list[i], rows[i]);
+    Show(NoRank, rows.empty());
+}
+
+void pad_rank::Awake() {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__Awake_Void__Delegate", this);
+    PadBase::Awake();
+    needCallBackUrl = "openui_rank";
+}
+
+void pad_rank::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__OnEnable_Void__Delegate", this);
+    PadBase::OnEnable();
+    RegistMsgId<PadRankEvents>();
+}
+
+void pad_rank::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__OnDisable_Void__Delegate", this);
+    PadBase::OnDisable();
+    _currCarrIndex = 0;
+}
+
+void pad_rank::InitGameObject() {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__InitGameObject_Void__Delegate", this);
+    PadBase::InitGameObject();
+    LeftRankData.clear();
+    for (const RankTypeInfo& info : AllRankTypeData) LeftRankData[info.leftToggleIndex].push_back(info);
+}
+
+void pad_rank::InitLanguage() {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__InitLanguage_Void__Delegate", this);
+    PadBase::InitLanguage();
+    for (size_t i = 0; i < Toggles.size(); ++i) {
+        if (!Toggles[i]) continue;
+        Ref<UILabel> label = Toggles[i]->gameObject()->GetComponentInChildren<UILabel>(true);
+        SetText(label, Text("toggles_" + std::to_string(i)));
+    }
+    for (size_t i = 0; i < TopToggleLab.size(); ++i) SetText(TopToggleLab[i], Text("toptogglename_" + std::to_string(i)));
+    SetText(NoRankLab, common::GameTexts::Language("textmsg", "text2"));
+    SetText(SelectCareerBtnLabel, Text("toptogglename_" + std::to_string(_currCarrIndex)));
+}
+
+void pad_rank::ProcessEvent(CorvEventFrame::MsgBase& msg) {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__ProcessEvent_MsgBase_Void__Delegate", this, &msg);
+    PadBase::ProcessEvent(msg);
+    int rank = 0, value = 0;
+    // A list kind with its key (-1: a list container) and the row operation of its records.
+    auto list = [&](auto* tag, int key, auto fill) {
+        using Container = std::remove_pointer_t<decltype(tag)>;
+        const Container* c = Payload<Container>(msg, rank, value);
+        if (!c) return;
+        const auto* rows = Under(*c, key);
+        if (!rows) return;  // nothing for the career shown: the rows shown before stay
+        FillRows(*rows, rank, value, fill);
+    };
+    using R = RankData;
+    auto plain = [](RankChildCtr& row, const auto& rec) { row.InitChildMessage(rec); };
+    switch (static_cast<Ev>(msg.msgId)) {
+        case Ev::RefreshBattleRankData: list((decltype(R::battleRankList)*)nullptr, _currCarrIndex, plain); break;
+        case Ev::RefreshLevelRankData: list((decltype(R::levelRankList)*)nullptr, _currCarrIndex, plain); break;
+        case Ev::RefreshFashionRankData:
+            _currCarrIndex = 0;
+            list((decltype(R::FashionRankList)*)nullptr, 0, plain);
+            break;
+        case Ev::RefreshJctRankData: list((decltype(R::jctRankList)*)nullptr, -1, plain); break;
+        case Ev::RefreshEquipRankData:
+            list((decltype(R::equipRankList)*)nullptr, _currCarrIndex,
+                 [](RankChildCtr& row, const auto& rec) { row.InitEquipChildMessage(rec); });
+            break;
+        case Ev::RefreshGuidCombatRankData: list((decltype(R::guildCombatRankList)*)nullptr, -1, plain); break;
+        case Ev::RefreshGuidLevelRankData: list((decltype(R::guildLevelRankList)*)nullptr, -1, plain); break;
+        case Ev::RefreshFishingRankData: list((decltype(R::fishPTRankList)*)nullptr, -1, plain); break;
+        case Ev::RefreshHpRankData:
+            list((decltype(R::hpRankList)*)nullptr, _currCarrIndex,
+                 [](RankChildCtr& row, const auto& rec) { row.InitChildMessage(rec, 0); });
+            break;
+        case Ev::RefreshAttackRankData:
+            list((decltype(R::attackRankList)*)nullptr, _currCarrIndex,
+                 [](RankChildCtr& row, const auto& rec) { row.InitChildMessage(rec, 1); });
+            break;
+        case Ev::RefreshDefRankData:
+            list((decltype(R::defRankList)*)nullptr, _currCarrIndex,
+                 [](RankChildCtr& row, const auto& rec) { row.InitChildMessage(rec, 2); });
+            break;
+        case Ev::RefreshRedPacketRankData: list((decltype(R::RedPacketRankList)*)nullptr, -1, plain); break;
+        case Ev::RefreshPetRankData: list((decltype(R::petRankList)*)nullptr, -1, plain); break;
+        case Ev::RefreshStoneLevelRankData:
+            list((decltype(R::StoneLevelRankList)*)nullptr, _currCarrIndex, plain);
+            break;
+        case Ev::RefreshPointRankData: list((decltype(R::PointRankList)*)nullptr, -1, plain); break;
+        case Ev::RefreshBianShenRankData: list((decltype(R::BianShenRankList)*)nullptr, _currCarrIndex, plain); break;
+        case Ev::RefreshMountRankData: list((decltype(R::MountRankList)*)nullptr, _currCarrIndex, plain); break;
+        case Ev::RefreshAchievementRankData:
+            list((decltype(R::AchievementRankList)*)nullptr, _currCarrIndex, plain);
+            break;
+        case Ev::RefreshBattleSpeedRankData:
+            list((decltype(R::BattleSpeedRankList)*)nullptr, _currCarrIndex, plain);
+            break;
+        case Ev::RefreshJinJieRankData: list((decltype(R::upgradeRankList)*)nullptr, 0, plain); break;
+        case Ev::RefreshTailRankData: list((decltype(R::tailRankList)*)nullptr, -1, plain); break;
+        case Ev::RefreshShengZhuangRankData: list((decltype(R::ShengZhuangRankList)*)nullptr, 0, plain); break;
+        case Ev::RefreshCharmData: list((decltype(R::charmlRankList)*)nullptr, _currCarrIndex, plain); break;
+        case Ev::ShowRankType: {
+            auto* h = dynamic_cast<MsgTwoParam<int32_t, RankType>*>(&msg);
+            if (!h) {
+                engine::LogError("pad_rank: ShowRankType without its group and kind");
+                break;
+            }
+            const int group = h->Data();
+            const RankType type = h->DataTwo();
+            Ref<pad_rank> self(this);
+            DelayAction(10, [self, group, type] {
+                if (self) self->SetCurrentRankPage(group, type);
+            });
+            break;
+        }
+        default: break;
+    }
+}
+
+void pad_rank::InitALLLeftToggle(Ref<engine::GameObject> tempToggle, const std::vector<RankTypeInfo>& typeInfos,
+                                 Ref<UIGrid> table) {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__InitALLLeftToggle_GameObject_List_UIGrid_Void__Delegate", this, tempToggle,
+                     &typeInfos, table);
+    if (!table) return;
+    Ref<engine::Transform> grid = table->transform();
+    while (tempToggle && grid->childCount() < int(typeInfos.size())) {
+        Ref<engine::GameObject> go = engine::Instantiate(tempToggle, grid);
+        go->transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
+        go->SetName(std::to_string(LeftTypeToggles.size()));
+        LeftTypeToggles.push_back(go->GetComponent<UIToggle>());
+    }
+    for (int k = 0; k < grid->childCount(); ++k) {
+        Ref<engine::GameObject> child = grid->GetChild(k)->gameObject();
+        child->SetActive(false);
+        if (k >= int(typeInfos.size())) continue;
+        Ref<UILabel> label = child->GetComponentInChildren<UILabel>(true);
+        SetText(label, Text("lefttitletoggle_" + std::to_string(int(typeInfos[size_t(k)].rankType))));
+        child->SetActive(true);
+    }
+    table->Reposition();
+    table->SetRepositionNow(true);
+}
+
+void pad_rank::OnLeftToggleValueChange() {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__OnLeftToggleValueChange_Void__Delegate", this);
+    UIToggle* tog = UIToggle::current;
+    if (!tog || !tog->value() || tog->group != kGroupTabs) return;
+    NowSelectToggleIndex = ExtensionMethods::ToInt(tog->gameObject()->name());
+    auto it = LeftRankData.find(NowSelectToggleIndex);
+    if (it != LeftRankData.end()) {
+        CurrentSelectRankList = it->second;
+        InitALLLeftToggle(TempLeftToggle, CurrentSelectRankList, Table);
+        if (LeftOptionScroll) LeftOptionScroll->ResetPosition();
+        if (!LeftTypeToggles.empty()) {
+            Ref<pad_rank> self(this);
+            DelayAction(1, [self] {
+                if (self && !self->LeftTypeToggles.empty()) self->SetCurnSelectToggle(self->LeftTypeToggles[0]);
+            });
+        }
+    }
+    ExtensionMethods::SetActiveRightToggleTextColor(Toggles);
+    PlayClick();
+}
+
+void pad_rank::SetOtherToggleOff(Ref<UIToggle> toggle) {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__SetOtherToggleOff_UIToggle_Void__Delegate", this, toggle);
+    if (!toggle) return;
+    for (const Ref<UIToggle>& t : LeftTypeToggles)
+        if (t && t.get() != toggle.get()) t->Set(false, true);
+}
+
+void pad_rank::SetCurnSelectToggle(Ref<UIToggle> tempToggle) {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__SetCurnSelectToggle_UIToggle_Void__Delegate", this, tempToggle);
+    if (!tempToggle) return;
+    SetOtherToggleOff(tempToggle);
+    tempToggle->Set(true, true);
+    CurrentRankIndex = NameIndex(tempToggle->gameObject());
+    if (const RankTypeInfo* info = GetSelectRankTypeInfo(CurrentRankIndex)) SetCurrentSelectToggle(info->rankType);
+}
+
+void pad_rank::LeftRankToggle() {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__LeftRankToggle_Void__Delegate", this);
+    UIToggle* tog = UIToggle::current;
+    if (!tog) return;
+    Ref<UIToggle> raised(tog);
+    SetOtherToggleOff(raised);
+    if (!tog->value()) return;
+    CurrentRankIndex = ExtensionMethods::ToInt(tog->gameObject()->name());
+    if (const RankTypeInfo* info = GetSelectRankTypeInfo(CurrentRankIndex)) {
+        SetCurrentSelectToggle(info->rankType);
+        PlayClick();
+    }
+}
+
+void pad_rank::SetCurrentSelectToggle(RankType type) {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__SetCurrentSelectToggle_RankType_Void__Delegate", this, type);
+    currentRankType = type;
+    _currCarrIndex = 0;
+    SetText(SelectCareerBtnLabel, Text("toptogglename_0"));
+    _queryRankInfo();
+    Ref<UIGrid> table = Table;
+    DelayAction(10, [table] {
+        if (table) table->SetRepositionNow(true);
+    });
+}
+
+void pad_rank::SetCurrentRankPage(int toggleIndex, RankType type) {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__SetCurrentRankPage_Int32_RankType_Void__Delegate", this, toggleIndex, type);
+    NowSelectToggleIndex = toggleIndex;
+    auto it = LeftRankData.find(toggleIndex);
+    if (it == LeftRankData.end()) return;
+    CurrentSelectRankList = it->second;
+    InitALLLeftToggle(TempLeftToggle, CurrentSelectRankList, Table);
+    CurrentRankIndex = GetSelectRankIndex(type);
+    if (CurrentRankIndex < int(LeftTypeToggles.size())) SetCurnSelectToggle(LeftTypeToggles[size_t(CurrentRankIndex)]);
+    else CurrentRankIndex = 0;
+}
+
+const RankTypeInfo* pad_rank::GetSelectRankTypeInfo(int SelectIndex) const {
+    if (SelectIndex < 0 || SelectIndex >= int(CurrentSelectRankList.size())) return nullptr;
+    return &CurrentSelectRankList[size_t(SelectIndex)];
+}
+
+int pad_rank::GetSelectRankIndex(RankType type) const {
+    for (size_t i = 0; i < CurrentSelectRankList.size(); ++i)
+        if (CurrentSelectRankList[i].rankType == type) return int(i);
+    return 0;
+}
+
+void pad_rank::_queryRankInfo() {
+    CORV_HOTFIX_HOOK(void, "__pad_rank___queryRankInfo_Void__Delegate", this);
+    const RankTypeInfo* info = GetSelectRankTypeInfo(CurrentRankIndex);
+    if (!info) return;
+    HidePageLabel();
+    const int kind = int(currentRankType);
+    const bool guild = currentRankType == RankType::JUNTUANZHANLI || currentRankType == RankType::JUNTUANDENGJI;
+    for (size_t i = 0; i < rankTitles.size() && i < 4; ++i) {
+        const std::string n = std::to_string(i + 1);
+        const std::string key = (i == 2 || guild) ? "titlename_" + std::to_string(kind) + "_" + n : "titlename_common_" + n;
+        SetText(rankTitles[i], Text(key));
+    }
+    if (info->UpToggleNum < 2) _currCarrIndex = 0;
+    SetShowTog(info->UpToggleNum);
+    const int career = _currCarrIndex;
+    const int page = int(_uintCurRankItemPageNum);
+    switch (currentRankType) {
+        case RankType::ZHANLI: CServicesRank::SendGetBattleValueRank(career, page); break;
+        case RankType::DENGJI: CServicesRank::SendGetPlayerLevelRank(career, page); break;
+        case RankType::BIANSHEN: CServicesRank::SendBianShenRank(career, page); break;
+        case RankType::CHONGWU: CServicesRank::SendGetPetRank(career, page); break;
+        case RankType::SHIZHUANG: CServicesRank::SendGetFashionRank(career, page); break;
+        case RankType::ZUOQI: CServicesRank::SendMountRank(career, page); break;
+        case RankType::BAOSHI: CServicesRank::SendStoneLevelRank(career, page); break;
+        case RankType::SHENGWANG: CServicesRank::SendGetUpgradeRank(page); break;
+        case RankType::ZHUANGBEI: CServicesRank::SendGetEquipRank(career, page); break;
+        case RankType::SHENGMINGLI: CServicesRank::SendHpRank(career, page); break;
+        case RankType::GONGJILI: CServicesRank::SendAttackRank(career, page); break;
+        case RankType::FANGYULI: CServicesRank::SendDefRank(career, page); break;
+        case RankType::JUNTUANZHANLI: CServicesRank::SendGetGuildCombatRank(page); break;
+        case RankType::JUNTUANDENGJI: CServicesRank::SendGetGuildLevelRank(page); break;
+        case RankType::Tail: CServicesRank::SendGetTailRank(career, page); break;
+        case RankType::DIAOYU: CServicesRank::SendGetFishingRank(page); break;
+        case RankType::HONGBAO: CServicesRank::SendRedPacketRank(page); break;
+        case RankType::CHENGJIU: CServicesRank::SendGetChengjiuRank(page); break;
+        case RankType::ShengZhuang: CServicesRank::SendGetShengZhuangRank(page); break;
+        case RankType::HUANJINGJINGSU: CServicesRank::SendGetBattleSpeedRank(career, page); break;
+        case RankType::SHENSHENGGUANGCHANG: CServicesRank::SendPointRank(page); break;
+        case RankType::JIUCHONGTIAN: CServicesRank::SendGetJctRank(career, page); break;
+        case RankType::CHARMMAN: CServicesRank::SendGetPlayerCharm(career, 0, page); break;
+        case RankType::CHARMWOMAN: CServicesRank::SendGetPlayerCharm(career, 1, page); break;
+        default: break;  // reserved kinds and the kill counts have no list
+    }
+}
+
+void pad_rank::RefreshSelfRank(int count, int playerRank, int rankValue) {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__RefreshSelfRank_Int32_Int32_Int32_Void__Delegate", this, count, playerRank,
+                     rankValue);
+    Ref<pad_rank> self(this);
+    while (int(rank_list.size()) < count && template_rank_tile && ListParent) {
+        Ref<engine::GameObject> go = engine::Instantiate(template_rank_tile->gameObject(), ListParent->transform());
+        Ref<UIEventListener> listener = UIEventListener::Get(go);
+        listener->onDrag = [self](Ref<engine::GameObject> g, engine::Vector2 d) {
+            if (self) self->OnDragItem(g, d);
+        };
+        listener->onPress = [self](Ref<engine::GameObject> g, bool pressed) {
+            if (self) self->OnPressedChild(g, pressed);
+        };
+        rank_list.push_back(go->GetComponent<RankChildCtr>());
+    }
+    for (size_t i = 0; i < rank_list.size(); ++i) {
+        if (!rank_list[i]) continue;
+        rank_list[i]->gameObject()->SetActive(int(i) < count);
+        rank_list[i]->SetIndex(int(i), currentRankType);
+    }
+    if (ListParent)
+        if (Ref<UIGrid> grid = ListParent->GetComponent<UIGrid>()) grid->SetRepositionNow(true);
+    Ref<UIScrollView> scroll = ContentScroll;
+    TimerManager::Main().doOnce(100, [scroll] {
+        if (scroll) scroll->ResetPosition();
+    });
+    SetText(MyRank, Text("myrank") + " :   " + (playerRank < 1 ? std::string("--") : std::to_string(playerRank)));
+    SetText(my_point, GetLineName(playerRank, rankValue));
+}
+
+std::string pad_rank::GetLineName(int playerRank, int rankValue) {
+    if (playerRank < 1) return {};
+    return Text("myRankValue") + std::to_string(rankValue);
+}
+
+void pad_rank::HidePageLabel() {
+    SetText(PageUpLabel, "");
+    SetText(PageDownLabel, "");
+}
+
+float pad_rank::PullY() const { return ContentScrollTrs ? ContentScrollTrs->localPosition().y : 0.0f; }
+
+void pad_rank::RefreshMail() {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__RefreshMail_Void__Delegate", this);
+    const float y = PullY();
+    const RankData* data = Data();
+    const uint32_t all = data && data->allPage > 0 ? uint32_t(data->allPage) : 0;
+    if (y < kUpPull) {
+        SetText(PageUpLabel, Text(_uintCurRankItemPageNum < 2 ? "noUpPageTip" : "upPageTip"));
+        SetText(PageDownLabel, "");
+    } else if (y > kDownPull) {
+        SetText(PageUpLabel, "");
+        SetText(PageDownLabel, Text(_uintCurRankItemPageNum >= all ? "noDownPageTip" : "DownPageTip"));
+    } else {
+        HidePageLabel();
+    }
+}
+
+void pad_rank::OnDragItem(Ref<engine::GameObject>, engine::Vector2) { RefreshMail(); }
+
+void pad_rank::OnPressedChild(Ref<engine::GameObject>, bool pressed) {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__OnPressedChild_GameObject_Boolean_Void__Delegate", this, pressed);
+    if (pressed) return;
+    const float y = PullY();
+    const RankData* data = Data();
+    const uint32_t all = data && data->allPage > 0 ? uint32_t(data->allPage) : 0;
+    if (y < kUpPull && _uintCurRankItemPageNum > 1) {
+        --_uintCurRankItemPageNum;
+        _queryRankInfo();
+    } else if (y > kDownPull && _uintCurRankItemPageNum < all) {
+        ++_uintCurRankItemPageNum;
+        _queryRankInfo();
+    }
+    HidePageLabel();
+}
+
+void pad_rank::SetShowTog(int count) {
+    Show(SelectCareerBtn, false);
+    if (count <= 1) return;
+    for (size_t i = 0; i < TopTitleToggles.size(); ++i) Show(TopTitleToggles[i], int(i) < count);
+    Show(SelectCareerBtn, true);
+}
+
+void pad_rank::OnClickShowSelectCareer() {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__OnClickShowSelectCareer_Void__Delegate", this);
+    Show(SelectCareerPanel, isShowPanel);
+    isShowPanel = !isShowPanel;
+    PlayClick();
+}
+
+void pad_rank::SelectCareerPanelClose() {
+    Show(SelectCareerPanel, false);
+    isShowPanel = !isShowPanel;
+}
+
+void pad_rank::TopOptionToggle(Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__TopOptionToggle_GameObject_Void__Delegate", this, go);
+    _currCarrIndex = NameIndex(go);
+    _queryRankInfo();
+    SelectCareerPanelClose();
+    SetText(SelectCareerBtnLabel, Text("toptogglename_" + std::to_string(_currCarrIndex)));
+    PlayClick();
+}
+
+void pad_rank::OnClickTopOption() {
+    if (UIButton::current) TopOptionToggle(UIButton::current->gameObject());
+}
+
+void pad_rank::ResetRankCard() {
+    for (const Ref<rank_card>& card : rankcards)
+        if (card) card->UpdateData(0, 0, "暂无", "", -1, RankType::ZHANLI, -1, 0, 0, 0);
+}
+
+void pad_rank::UpdateRankCard(int playerid, int camp, const std::string& playername, const std::string& data,
+                              int carr, int index, RankType type, int sex, int _PartnerID, int _fightvalue,
+                              int _bagpackid) {
+    if (index < 0 || index > 2 || index >= int(rankcards.size()) || !rankcards[size_t(index)]) return;
+    rankcards[size_t(index)]->UpdateData(playerid, camp, playername, data, carr, type, sex, _PartnerID, _fightvalue,
+                                         _bagpackid);
+}
+
+void pad_rank::OnClickRank() {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__OnClickRank_Void__Delegate", this);
+    const std::string name = UIButton::current ? UIButton::current->gameObject()->name() : std::string();
+    const int index = name == "btn_first" ? 0 : name == "btn_second" ? 1 : name == "btn_third" ? 2 : -1;
+    if (index < 0 || index >= int(rankcards.size()) || !rankcards[size_t(index)]) return;
+    const rank_card& card = *rankcards[size_t(index)];
+    // An empty card stands for nobody: nothing is asked.
+    if (card.playerid == 0) {
+        engine::LogWarning("pad_rank: empty podium card pressed, nothing asked");
+        return;
+    }
+    if (card.PartnerID < 1) CServicesPlayer::SendSelectBasePlayer(card.playerid, 102);
+    else engine::LogWarning("pad_rank: partner cards are shown by the scripts; nothing is asked");
+}
+
+void pad_rank::SetClanDisplay(bool isshow) {
+    for (const auto& go : clanHeads) Show(go, isshow);
+    for (const auto& go : normalHeads) Show(go, !isshow);
+}
+
+RankType pad_rank::getRanType(int vale) {
+    return vale >= 1 && vale <= 31 ? RankType(vale) : RankType::ZHANLI;
+}
+
+void pad_rank::ClosePad() { ShowPad(false); }

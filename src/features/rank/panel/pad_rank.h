@@ -1,0 +1,112 @@
+#pragma once
+// The ranking panel: group tabs on the left (0 personal rankings, 1 guild rankings) with one toggle
+// per kind of the group, one page of rows of the selected kind and career on the right, the
+// player's own rank and value, a career filter and page turning by pulling the list past its ends.
+// It sends the ranking requests; the ranking data posts each list back to it.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+#include "engine/object/Ref.h"
+#include "features/rank/RankType.h"
+#include "ui/PadBase.h"
+
+class RankChildCtr;
+class UIGrid;
+class UILabel;
+class UIScrollView;
+class UIToggle;
+class rank_card;
+
+class pad_rank : public PadBase {
+public:
+    static constexpr int kGroupTabs = 119;
+    // The list's pull thresholds (local y of the scroll view) that turn the page.
+    static constexpr float kUpPull = 90.0f, kDownPull = 908.0f;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void ProcessEvent(CorvEventFrame::MsgBase& msg) override;
+    void InitGameObject() override;
+    void InitLanguage() override;
+
+    void OnLeftToggleValueChange();
+    void LeftRankToggle();
+    void SetCurrentRankPage(int toggleIndex, RankType type);
+    void SetCurnSelectToggle(engine::Ref<UIToggle> tempToggle);
+    void SetCurrentSelectToggle(RankType type);
+    void SetOtherToggleOff(engine::Ref<UIToggle> toggle);
+    void InitALLLeftToggle(engine::Ref<engine::GameObject> tempToggle, const std::vector<RankTypeInfo>& typeInfos,
+                           engine::Ref<UIGrid> table);
+    const RankTypeInfo* GetSelectRankTypeInfo(int SelectIndex) const;
+    int GetSelectRankIndex(RankType type) const;
+    void _queryRankInfo();
+    void RefreshSelfRank(int count, int playerRank, int rankValue);
+    static std::string GetLineName(int playerRank, int rankValue);
+    void HidePageLabel();
+    void RefreshMail();
+    void OnDragItem(engine::Ref<engine::GameObject> go, engine::Vector2 delta);
+    void OnPressedChild(engine::Ref<engine::GameObject> go, bool pressed);
+    void SetShowTog(int count);
+    void TopOptionToggle(engine::Ref<engine::GameObject> go);
+    // The press of a career option: the option is the button pressed.
+    void OnClickTopOption();
+    void OnClickShowSelectCareer();
+    void SelectCareerPanelClose();
+    void ResetRankCard();
+    void UpdateRankCard(int playerid, int camp, const std::string& playername, const std::string& data, int carr,
+                        int index, RankType type, int sex, int _PartnerID, int _fightvalue, int _bagpackid);
+    void OnClickRank();
+    void SetClanDisplay(bool isshow);
+    static RankType getRanType(int vale);
+    void ClosePad();
+
+    static int SelectToogleIndex() { return NowSelectToggleIndex; }
+    static inline int NowSelectToggleIndex = 0;
+
+    // Set by the template.
+    engine::Ref<RankChildCtr> template_rank_tile;
+    engine::Ref<engine::GameObject> ListParent;
+    engine::Ref<UIScrollView> ContentScroll;
+    engine::Ref<engine::Transform> ContentScrollTrs;
+    engine::Ref<engine::GameObject> NoRank;
+    engine::Ref<UILabel> NoRankLab;
+    engine::Ref<UILabel> MyRank;
+    engine::Ref<UILabel> my_point;
+    std::vector<engine::Ref<UILabel>> rankTitles;
+    std::vector<RankTypeInfo> AllRankTypeData;
+    engine::Ref<engine::GameObject> TempLeftToggle;
+    engine::Ref<UIGrid> Table;
+    engine::Ref<UIScrollView> LeftOptionScroll;
+    std::vector<engine::Ref<engine::GameObject>> TopTitleToggles;
+    std::vector<engine::Ref<UILabel>> TopToggleLab;
+    engine::Ref<engine::GameObject> SelectCareerBtn;
+    engine::Ref<UILabel> SelectCareerBtnLabel;
+    engine::Ref<engine::GameObject> SelectCareerPanel;
+    engine::Ref<UILabel> PageUpLabel;
+    engine::Ref<UILabel> PageDownLabel;
+    std::vector<engine::Ref<rank_card>> rankcards;
+    std::vector<engine::Ref<engine::GameObject>> clanHeads;
+    std::vector<engine::Ref<engine::GameObject>> normalHeads;
+
+    std::vector<engine::Ref<RankChildCtr>> rank_list;
+    std::map<int, std::vector<RankTypeInfo>> LeftRankData;
+    std::vector<RankTypeInfo> CurrentSelectRankList;
+    std::vector<engine::Ref<UIToggle>> LeftTypeToggles;
+    int CurrentRankIndex = 0;
+    RankType currentRankType = RankType::ZHANLI;
+    bool isShowPanel = true;
+    int _currCarrIndex = 0;
+    // Kept across kinds and careers; only page turning changes it.
+    uint32_t _uintCurRankItemPageNum = 1;
+
+    // The rows of one list: the own rank, then row i of the list fills row i of the panel.
+    template <class Rows, class Fill>
+    void FillRows(const Rows& rows, int playerRank, int rankValue, Fill fill);
+
+private:
+    float PullY() const;
+};

@@ -1,0 +1,165 @@
+// The ranking panel opened from its packaged template: the template binds every field the panel,
+// its rows and cards read; the starting tab asks for the first kind; a list fills its rows and
+// the own rank; ShowRankType opens a group at a kind ten frames later.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <google/protobuf/message.h>
+
+#include "../ui/UiTestFixture.h"
+#include "common/CorvEventFrame/PostUi.h"
+#include "common/GameTexts.h"
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "features/rank/PadRankEvents.h"
+#include "features/rank/RankData.h"
+#include "features/rank/panel/RankChildCtr.h"
+#include "features/rank/panel/pad_rank.h"
+#include "features/rank/panel/rank_card.h"
+#include "net/ClientHandler.h"
+#include "net/NetworkManager.h"
+#include "protocol/proto/rank.pb.h"
+#include "ui/PadDataManager.h"
+#include "uikit/UILabel.h"
+#include "uikit/UIToggle.h"
+
+namespace {
+
+using engine::Ref;
+
+class RankPanelTest : public uitest::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        PadDataManager::DisposAll();
+        common::GameTexts::SetLanguage(
+            [](std::string_view g, std::string_view k) { return std::string(g) + "." + std::string(k); });
+        NetSocket::ClientHandler::InitMsgIdMaps();
+        auto& h = NetSocket::NetworkManager::ClientHandle();
+        savedSend_ = h.OnClientSendRpcData;
+        h.OnClientSendRpcData = [this](const google::protobuf::Message& m) {
+            sent.push_back({m.GetDescriptor()->name(), m.SerializeAsString()});
+        };
+    }
+    void TearDown() override {
+        NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = savedSend_;
+        PadDataManager::DisposAll();
+        pad_rank::NowSelectToggleIndex = 0;
+        UiFixture::TearDown();
+    }
+    pad_rank* Open() {
+        const char* bin = std::getenv("CORV_BINARY_DIR");
+        EXPECT_NE(bin, nullptr);
+        if (!bin) return nullptr;
+        std::filesystem::copy_file(std::filesystem::path(bin) / "package" / "UIPrefabs" / "Pad_Rank.json",
+                                   packageDir() / "UIPrefabs" / "Pad_Rank.json",
+                                   std::filesystem::copy_options::overwrite_existing);
+        engine::LogCapture cap;
+        ui->RunOpener("ShowPad_Rank", true, false, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+        rt.Frames(3);
+        for (auto& l : cap.Lines())
+            if (l.level >= engine::LogLevel::Error) ADD_FAILURE() << l.message;
+        Ref<engine::Transform> node = ui->UIParent->Find("Pad_Rank");
+        auto* pad = node ? node->gameObject()->GetComponent<pad_rank>().get() : nullptr;
+        EXPECT_NE(pad, nullptr);
+        return pad;
+    }
+    RankData& Data() { return *PadDataManager::Get<RankData>("_rankData"); }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> out;
+        for (const auto& s : sent) out.push_back(s.name);
+        return out;
+    }
+
+    struct Sent {
+        std::string name, bytes;
+    };
+    std::vector<Sent> sent;
+
+private:
+    std::function<void(const google::protobuf::Message&)> savedSend_;
+};
+
+TEST_F(RankPanelTest, TemplateBindsWhatThePanelItsRowsAndCardsRead) {
+    pad_rank* pad = Open();
+    ASSERT_TRUE(pad);
+    EXPECT_TRUE(pad->template_rank_tile && pad->ListParent && pad->ContentScroll && pad->ContentScrollTrs);
+    EXPECT_TRUE(pad->NoRank && pad->NoRankLab && pad->MyRank && pad->my_point);
+    EXPECT_EQ(pad->rankTitles.size(), 4u);
+    EXPECT_TRUE(pad->TempLeftToggle && pad->Table && pad->LeftOptionScroll);
+    EXPECT_EQ(pad->TopTitleToggles.size(), 5u);
+    EXPECT_EQ(pad->TopToggleLab.size(), 5u);
+    EXPECT_TRUE(pad->SelectCareerBtn && pad->SelectCareerBtnLabel && pad->SelectCareerPanel);
+    EXPECT_TRUE(pad->PageUpLabel && pad->PageDownLabel);
+    ASSERT_EQ(pad->rankcards.size(), 3u);
+    for (const auto& card : pad->rankcards) {
+        ASSERT_TRUE(card);
+        EXPECT_TRUE(card->flag && card->nameLab && card->rank && card->head && card->headicon_par);
+    }
+    ASSERT_EQ(pad->Toggles.size(), 2u);
+    for (const auto& t : pad->Toggles) EXPECT_EQ(t->group, pad_rank::kGroupTabs);
+    const RankChildCtr& row = *pad->template_rank_tile;
+    EXPECT_TRUE(row.PersonalInfo && row.GuildInfo && row.ClanIcon && row.clanname && row.GuildPersonNum &&
+                row.GuildOtherInfo && row.nameLab && row.camp && row.job && row.jobSprite && row.other &&
+                row.TitleIcon && row.TitleLabel && row.level && row.PlayerIconObj && row.VipObj && row.backBg &&
+                row.medal && row.rankTextObj && row.rank_text && row.border);
+    EXPECT_EQ(row.VipSprite.size(), 3u);
+    // Group 0 lists the personal kinds, group 1 the two guild kinds.
+    ASSERT_EQ(pad->LeftRankData.count(0), 1u);
+    ASSERT_EQ(pad->LeftRankData.count(1), 1u);
+    EXPECT_EQ(pad->LeftRankData[0].size(), 13u);
+    EXPECT_EQ(pad->LeftRankData[1].size(), 2u);
+    EXPECT_EQ(pad->LeftRankData[1][1].rankType, RankType::JUNTUANDENGJI);
+}
+
+TEST_F(RankPanelTest, TheStartingTabAsksForTheFirstKindAndAListFillsItsRows) {
+    pad_rank* pad = Open();
+    ASSERT_TRUE(pad);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back().name, "C_GET_BATTLE_VALUE_RANK");
+    EXPECT_EQ(sent.back().bytes, std::string("\x08\x01", 2));  // page 1, career 0 off the wire
+
+    Com::Message::S_GET_BATTLE_VALUE_RANK reply;
+    reply.set_ranknum(3);
+    reply.set_playerrank(2);
+    reply.set_rankvalue(12345);
+    for (int i = 1; i <= 3; ++i) {
+        auto* r = reply.add_ranklist();
+        r->mutable_basemsg()->set_playerid(100 + i);
+        r->mutable_basemsg()->set_rankall(i);
+        r->set_battlevalue(1000 * i);
+    }
+    Data().BattleRankResult(reply);
+    ASSERT_EQ(pad->rank_list.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(pad->rank_list[i]->gameObject()->activeSelf());
+        EXPECT_EQ(pad->rank_list[i]->gameObject()->name(), "00" + std::to_string(i + 1));
+        EXPECT_EQ(pad->rank_list[i]->other->text(), std::to_string(1000 * (i + 1)));
+    }
+    EXPECT_EQ(pad->MyRank->text(), "padrank.myrank :   2");
+    EXPECT_EQ(pad->my_point->text(), "padrank.myRankValue12345");
+    EXPECT_FALSE(pad->NoRank->activeSelf());
+}
+
+TEST_F(RankPanelTest, ShowRankTypeOpensTheGuildLevelKindTenFramesLater) {
+    pad_rank* pad = Open();
+    ASSERT_TRUE(pad);
+    sent.clear();
+    PostUi<int32_t, RankType>(uint16_t(PadRankEvents::ShowRankType), 1, RankType::JUNTUANDENGJI);
+    rt.Frames(9);
+    EXPECT_TRUE(sent.empty());
+    rt.Frames(2);
+    // The toggle's own change and the selection both query, as the game does.
+    ASSERT_FALSE(sent.empty());
+    for (const std::string& name : Names()) EXPECT_EQ(name, "C_GET_GUILDLEVEL_RANK");
+    EXPECT_EQ(pad_rank::SelectToogleIndex(), 1);
+    EXPECT_EQ(pad->currentRankType, RankType::JUNTUANDENGJI);
+    EXPECT_EQ(pad->CurrentRankIndex, 1);
+}
+
+}  // namespace
