@@ -1,5 +1,7 @@
 #include "world/scene/ui/MapPanelCommon.h"
 
+#include <algorithm>
+
 #include "common/GameTexts.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_map.h"
@@ -7,6 +9,14 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
+#include "engine/render/LineRenderer.h"
+#include "resources/DynamicUIManager.h"
+#include "config/TextPieces.h"
+#include "uikit/UIButton.h"
+#include "uikit/UICamera.h"
+#include "uikit/UITexture.h"
+#include "world/scene/ui/MapPanelRows.h"
+#include "engine/Clock.h"
 #include "features/instance/CopyMapData.h"
 #include "features/role/PlayerFunData.h"
 #include "ui/PadConst.h"
@@ -104,6 +114,92 @@ std::vector<engine::Vector3> PathPoints(const std::vector<MapGrid>& path, int cu
         out.push_back(serverToTexture(float(path[size_t(i)].X), float(path[size_t(i)].Y)));
     if (const std::optional<engine::Vector3> w = MapWorldLinks::PlayerPosition()) out.push_back(worldToTexture(w->x, w->z));
     return out;
+}
+
+engine::Vector2 TapPoint(const engine::Ref<engine::GameObject>& picture) {
+    const engine::Vector3 local = picture->transform()->InverseTransformPoint(UICamera::lastHit.point);
+    return {local.x, local.y};
+}
+
+void ShowPath(std::vector<engine::Vector3>& points, const engine::Ref<engine::LineRenderer>& line,
+              const std::vector<MapGrid>* path, int currentIndex, bool tapped,
+              const std::function<engine::Vector3(float, float)>& serverToTexture,
+              const std::function<engine::Vector3(float, float)>& worldToTexture) {
+    if (!path || !tapped) return;
+    points = PathPoints(*path, currentIndex, serverToTexture, worldToTexture);
+    if (!points.empty()) DrawPath(line, points);
+}
+
+void DrawPath(const engine::Ref<engine::LineRenderer>& line, const std::vector<engine::Vector3>& points) {
+    if (line) line->SetPositions(points);
+}
+
+void ClearPath(const engine::Ref<engine::LineRenderer>& line, std::vector<engine::Vector3>& points) {
+    points.clear();
+    if (line) line->SetPositionCount(0);
+}
+
+bool FollowPlayer(const engine::Ref<engine::GameObject>& marker, bool tapped, bool shown, float& time, float limit,
+                  const std::function<void(const std::vector<MapGrid>*, int)>& showLine,
+                  const std::function<engine::Vector3(float, float)>& markerAt) {
+    if (!marker) return false;
+    const std::optional<engine::Vector3> at = MapWorldLinks::PlayerPosition();
+    if (!at) return false;
+    const float now = engine::Time().realtimeSinceStartup();
+    if (tapped && shown && now - time > limit && AutoPlayRunning()) {
+        const std::vector<MapGrid>* path = nullptr;
+        int index = 0;
+        if (MapWorldLinks::MainPlayerWalk && MapWorldLinks::MainPlayerWalk(path, index)) showLine(path, index);
+        time = now;
+    }
+    marker->transform()->SetLocalPosition(markerAt(at->x, at->z));
+    return true;
+}
+
+const T_base_map* LeaveMap(engine::Ref<engine::GameObject>& playerMarker, const engine::Ref<engine::GameObject>& container,
+                           engine::Ref<engine::GameObject>& copy, const T_base_map* shown, int32_t next) {
+    playerMarker = {};
+    DestroyChildren(container);
+    if (copy) engine::DestroyImmediate(engine::Ref<engine::Object>(copy));
+    copy = {};
+    // The shown map's picture goes before another is taken.
+    if (shown) DynamicUIManager::UnLoadDynamicUI(config::ToLowerAscii(shown->MININAME), eUnLoadSource::PanelClose);
+    return MapRow(next);
+}
+
+engine::Ref<engine::GameObject> PictureCopy(const engine::Ref<UITexture>& templ,
+                                            const engine::Ref<engine::GameObject>& container, const T_base_map& row,
+                                            engine::Vector3 at) {
+    if (!templ || !container) return {};
+    auto go = engine::Instantiate(templ->gameObject(), container->transform());
+    go->SetName("map_" + config::ToLowerAscii(row.MININAME));
+    go->transform()->SetLocalScale({1, 1, 1});
+    go->transform()->SetLocalEulerAngles({0, 0, 0});
+    go->transform()->SetLocalPosition(at);
+    go->SetActive(true);
+    return go;
+}
+
+void FillLineRows(std::vector<engine::Ref<template_choseline>>& rows, const engine::Ref<template_choseline>& templ,
+                  const engine::Ref<engine::GameObject>& parent, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (rows.size() <= size_t(i)) {
+            if (!templ || !parent) break;
+            auto go = engine::Instantiate(templ->gameObject(), parent->transform());
+            go->SetName("line_" + std::to_string(rows.size()));
+            go->transform()->SetLocalScale({1, 1, 1});
+            rows.push_back(go->GetComponent<template_choseline>());
+        }
+        const auto& r = rows[size_t(i)];
+        if (!r) continue;
+        r->index = i;
+        r->gameObject()->SetActive(true);
+        if (auto b = r->gameObject()->GetComponent<UIButton>()) EventDelegate::Set(b->onClick, EventDelegate(r, "OnClickLine"));
+        r->UpdateState();
+    }
+    for (size_t i = size_t(std::max(0, count)); i < rows.size(); ++i)
+        if (rows[i]) rows[i]->gameObject()->SetActive(false);
+    LayOut(parent);
 }
 
 }  // namespace mappanel

@@ -19,14 +19,12 @@
 #include "engine/object/TypeRegistry.h"
 #include "common/ExtensionMethods.h"
 #include "core/data/GameDataManager.h"
-#include "engine/Clock.h"
 #include "engine/render/LineRenderer.h"
 #include "features/bag/BagPacks.h"
 #include "features/role/PlayerFunData.h"
 #include "features/team/CServicesTeam.h"
 #include "ui/PadConst.h"
 #include "ui/PadHost.h"
-#include "uikit/UICamera.h"
 #include "uikit/UIScrollView.h"
 #include "uikit/UIToggle.h"
 #include "world/scene/MapGrid.h"
@@ -129,25 +127,33 @@ void BindButton(engine::Ref<engine::GameObject> row, std::string_view child, eng
     if (auto b = t->gameObject()->GetComponent<UIButton>()) EventDelegate::Set(b->onClick, EventDelegate(target, method));
 }
 
-void FillBossRows(std::vector<engine::Ref<mapNpcMonsterInfo>>& rows, const engine::Ref<mapNpcMonsterInfo>& templ,
-                  const engine::Ref<engine::GameObject>& grid, int32_t mapId, engine::Ref<Pad_Map> owner) {
-    MapData* data = MapData::Get();
-    if (!data) return;
-    data->SetBossInfoDic();
-    data->SetCurrentBossList(mapId);
-    const auto& bosses = data->GetCurrentBossList();
-    for (size_t i = 0; i < bosses.size(); ++i) {
+// The rows of the shown map's bosses or NPCs: one per target, each walking to it or
+// transferring there for the owner (none for the world map); the other rows hide.
+template <class Targets, class Show>
+void FillRows(std::vector<engine::Ref<mapNpcMonsterInfo>>& rows, const engine::Ref<mapNpcMonsterInfo>& templ,
+              const engine::Ref<engine::GameObject>& grid, const Targets& targets, engine::Ref<Pad_Map> owner, Show show) {
+    for (size_t i = 0; i < targets.size(); ++i) {
         auto row = RowAt(rows, i, templ, grid, "npc");
         if (!row) return;
         row->parnet = owner;
         row->gameObject()->SetActive(true);
         BindButton(row->gameObject(), "BtnTransfer", row, "OnClickTransfer");
         BindButton(row->gameObject(), "", row, "OnClick");
-        row->SetMonsterInfo(*bosses[i]);
+        show(*row, *targets[i]);
     }
-    for (size_t i = bosses.size(); i < rows.size(); ++i)
+    for (size_t i = targets.size(); i < rows.size(); ++i)
         if (rows[i]) rows[i]->gameObject()->SetActive(false);
     LayOut(grid);
+}
+
+void FillBossRows(std::vector<engine::Ref<mapNpcMonsterInfo>>& rows, const engine::Ref<mapNpcMonsterInfo>& templ,
+                  const engine::Ref<engine::GameObject>& grid, int32_t mapId, engine::Ref<Pad_Map> owner) {
+    MapData* data = MapData::Get();
+    if (!data) return;
+    data->SetBossInfoDic();
+    data->SetCurrentBossList(mapId);
+    FillRows(rows, templ, grid, data->GetCurrentBossList(), owner,
+             [](mapNpcMonsterInfo& row, const T_base_scene_monster& boss) { row.SetMonsterInfo(boss); });
 }
 
 void FillNpcRows(std::vector<engine::Ref<mapNpcMonsterInfo>>& rows, const engine::Ref<mapNpcMonsterInfo>& templ,
@@ -155,19 +161,8 @@ void FillNpcRows(std::vector<engine::Ref<mapNpcMonsterInfo>>& rows, const engine
     MapData* data = MapData::Get();
     if (!data) return;
     data->SetCurrentNpcDic(mapId);
-    const auto& npcs = data->GetCurrentNpcDic();
-    for (size_t i = 0; i < npcs.size(); ++i) {
-        auto row = RowAt(rows, i, templ, grid, "npc");
-        if (!row) return;
-        row->parnet = owner;
-        row->gameObject()->SetActive(true);
-        BindButton(row->gameObject(), "BtnTransfer", row, "OnClickTransfer");
-        BindButton(row->gameObject(), "", row, "OnClick");
-        row->SetNpcInfo(*npcs[i]);
-    }
-    for (size_t i = npcs.size(); i < rows.size(); ++i)
-        if (rows[i]) rows[i]->gameObject()->SetActive(false);
-    LayOut(grid);
+    FillRows(rows, templ, grid, data->GetCurrentNpcDic(), owner,
+             [](mapNpcMonsterInfo& row, const T_base_npc& npc) { row.SetNpcInfo(npc); });
 }
 
 }  // namespace
@@ -333,21 +328,14 @@ void Pad_Map::SetCurrentMap(int mapid) {
 }
 
 void Pad_Map::ShowLine(const std::vector<MapGrid>* path, int currentIndex) {
-    if (!path || !isClickMap) return;
-    PosList = PathPoints(
-        *path, currentIndex, [this](float x, float y) { return ServerToTexture(x, y); },
+    ShowPath(
+        PosList, lineRenderer, path, currentIndex, isClickMap, [this](float x, float y) { return ServerToTexture(x, y); },
         [this](float x, float z) { return WorldToTexture(x, z); });
-    if (!PosList.empty()) ReDrawLine();
 }
 
-void Pad_Map::ReDrawLine() {
-    if (lineRenderer) lineRenderer->SetPositions(PosList);
-}
+void Pad_Map::ReDrawLine() { DrawPath(lineRenderer, PosList); }
 
-void Pad_Map::RemoveLine() {
-    PosList.clear();
-    if (lineRenderer) lineRenderer->SetPositionCount(0);
-}
+void Pad_Map::RemoveLine() { ClearPath(lineRenderer, PosList); }
 
 void Pad_Map::SetEndSprite(engine::Vector3 at) {
     if (!endSprite) return;
@@ -356,18 +344,12 @@ void Pad_Map::SetEndSprite(engine::Vector3 at) {
 }
 
 void Pad_Map::UpdatePlayerPos() {
-    if (!mapPlayer) return;
-    const std::optional<engine::Vector3> at = MapWorldLinks::PlayerPosition();
-    if (!at) return;
-    const float now = engine::Time().realtimeSinceStartup();
-    if (isClickMap && gameObject()->activeSelf() && now - time > TimeLimit && AutoPlayRunning()) {
-        const std::vector<MapGrid>* path = nullptr;
-        int index = 0;
-        if (MapWorldLinks::MainPlayerWalk && MapWorldLinks::MainPlayerWalk(path, index)) ShowLine(path, index);
-        time = now;
-    }
-    const engine::Vector3 w = *at;
-    mapPlayer->transform()->SetLocalPosition(PlayerMarker(w.x, w.z));
+    if (!FollowPlayer(
+            mapPlayer, isClickMap, gameObject()->activeSelf(), time, TimeLimit,
+            [this](const std::vector<MapGrid>* path, int index) { ShowLine(path, index); },
+            [this](float x, float z) { return PlayerMarker(x, z); }))
+        return;
+    // The small map's marker also turns with the player.
     const float yaw = MapWorldLinks::MainPlayerYaw ? MapWorldLinks::MainPlayerYaw().value_or(0.0f) : 0.0f;
     mapPlayer->transform()->SetLocalEulerAngles(engine::Vector3(0, 0, -yaw));
 }
@@ -411,9 +393,7 @@ void Pad_Map::InifSelfPos() {
 
 void Pad_Map::OnClickMap() {
     CORV_HOTFIX_HOOK(void, "__Pad_Map__OnClickMap_Void__Delegate", this);
-    if (!_miniMap) return;
-    const engine::Vector3 local = _miniMap->transform()->InverseTransformPoint(UICamera::lastHit.point);
-    OnClickMapAt({local.x, local.y});
+    if (_miniMap) OnClickMapAt(TapPoint(_miniMap));
 }
 
 void Pad_Map::OnClickMapAt(engine::Vector2 local) {
@@ -500,15 +480,7 @@ void Pad_Map::OnChangeMap(int mapid) {
         if (endSprite) endSprite->SetActive(false);
     }
     _currentMapId = mapid;
-    mapPlayer = {};
-    if (minimapPanel)
-        for (engine::Transform* child : std::vector<engine::Transform*>(minimapPanel->transform()->children()))
-            engine::DestroyImmediate(engine::Ref<engine::Object>(child->gameObject()));
-    if (_miniMap) engine::DestroyImmediate(engine::Ref<engine::Object>(_miniMap));
-    _miniMap = {};
-    // The shown map's picture goes before another is taken.
-    if (nowMapData) DynamicUIManager::UnLoadDynamicUI(config::ToLowerAscii(nowMapData->MININAME), eUnLoadSource::PanelClose);
-    nowMapData = MapRow(mapid);
+    nowMapData = LeaveMap(mapPlayer, minimapPanel, _miniMap, nowMapData, mapid);
     if (!nowMapData) {
         // A map without a row shows nothing (0: none entered yet, -1: a line change under way).
         if (mapid > 0) engine::LogError("small map: map " + std::to_string(mapid) + " has no row");
@@ -520,13 +492,8 @@ void Pad_Map::OnChangeMap(int mapid) {
     }
     SetCurrentMap(mapid);
     SetLine(0);
-    if (minimapTexture && minimapPanel) {
-        _miniMap = engine::Instantiate(minimapTexture->gameObject(), minimapPanel->transform());
-        _miniMap->SetName("map_" + config::ToLowerAscii(nowMapData->MININAME));
-        _miniMap->transform()->SetLocalScale({1, 1, 1});
-        _miniMap->transform()->SetLocalEulerAngles({0, 0, 0});
-        _miniMap->transform()->SetLocalPosition({8, 7, 0});
-        _miniMap->SetActive(true);
+    _miniMap = PictureCopy(minimapTexture, minimapPanel, *nowMapData, {8, 7, 0});
+    if (_miniMap) {
         auto tex = _miniMap->GetComponent<UITexture>();
         if (auto b = _miniMap->GetComponent<UIButton>())
             EventDelegate::Set(b->onClick, EventDelegate(engine::Ref<engine::Behaviour>(this), "OnClickMap"));
@@ -538,8 +505,8 @@ void Pad_Map::OnChangeMap(int mapid) {
         }
     }
     // Texture units per world unit (the map's size in the row is in world units).
-    _scale = nowMapData->MINIWIDTH > 0 ? 400.0f / float(nowMapData->MINIWIDTH) : 0.0f;
-    _scaleY = nowMapData->MINIHEIGH > 0 ? 430.0f / float(nowMapData->MINIHEIGH) : 0.0f;
+    _scale = TextureScale(400, nowMapData->MINIWIDTH);
+    _scaleY = TextureScale(430, nowMapData->MINIHEIGH);
     InitNpcPos();
     InitBossPos();
     InifSelfPos();
@@ -578,19 +545,7 @@ void Pad_Map::LoadMapLineNum() {
     CORV_HOTFIX_HOOK(void, "__Pad_Map__LoadMapLineNum_Void__Delegate", this);
     const MapManager* maps = MapManager::Instance();
     const T_base_map* row = maps ? MapRow(maps->currentId) : nullptr;
-    const int count = row ? std::max(0, row->LINE_NUM) : 0;
-    for (int i = 0; i < count; ++i) {
-        auto r = RowAt(lineRows, size_t(i), template_chose, choseLineParent, "line");
-        if (!r) break;
-        r->index = i;
-        r->gameObject()->SetActive(true);
-        if (auto b = r->gameObject()->GetComponent<UIButton>())
-            EventDelegate::Set(b->onClick, EventDelegate(r, "OnClickLine"));
-        r->UpdateState();
-    }
-    for (size_t i = size_t(count); i < lineRows.size(); ++i)
-        if (lineRows[i]) lineRows[i]->gameObject()->SetActive(false);
-    LayOut(choseLineParent);
+    FillLineRows(lineRows, template_chose, choseLineParent, row ? std::max(0, row->LINE_NUM) : 0);
 }
 
 void Pad_Map::OnClickReqLine() {
@@ -782,16 +737,13 @@ void Pad_WorldMap::InitMapNpcBossInfo() {
 
 void Pad_WorldMap::OnClickMap() {
     CORV_HOTFIX_HOOK(void, "__Pad_WorldMap__OnClickMap_Void__Delegate", this);
-    if (!_curminimap || !MiniMapTex) return;
-    const engine::Vector3 local = MiniMapTex->transform()->InverseTransformPoint(UICamera::lastHit.point);
-    OnClickMapAt({local.x, local.y});
+    if (_curminimap && MiniMapTex) OnClickMapAt(TapPoint(MiniMapTex->gameObject()));
 }
 
 void Pad_WorldMap::OnClickMapAt(engine::Vector2 local) {
     if (!_curminimap) return;
-    const float sx = _curminimap->MINIWIDTH > 0 ? 400.0f / float(_curminimap->MINIWIDTH) : 0.0f;
-    const float sy = _curminimap->MINIHEIGH > 0 ? 430.0f / float(_curminimap->MINIHEIGH) : 0.0f;
-    const engine::Vector2 target(sx != 0 ? local.x * 25.0f / sx : 0.0f, sy != 0 ? local.y * 25.0f / sy : 0.0f);
+    const engine::Vector2 target = TapToServer(TextureScale(400, _curminimap->MINIWIDTH),
+                                               TextureScale(430, _curminimap->MINIHEIGH), local.x, local.y);
     StopAutoPlay();
     ShowHiddenMount();
     RoleInfo* role = PlayerManager::characterInfo;

@@ -9,6 +9,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 #include "ui/PadBase.h"
+#include "world/scene/ui/MapPanelCommon.h"
 
 class GuiModelBag;
 class UILabel;
@@ -74,14 +75,10 @@ public:
 
     // Small-map coordinates: texture units from world (x, z) and from server units, and the
     // server-unit target of a tap at texture point (x, y).
-    engine::Vector3 WorldToTexture(float x, float z) const { return {x * _scale, z * _scaleY, 0}; }
-    engine::Vector3 PlayerMarker(float x, float z) const {
-        return {float(int32_t(x * _scale)), float(int32_t(z * _scaleY)), 0};
-    }
-    engine::Vector3 ServerToTexture(float X, float Y) const { return {X / 25.0f * _scale, Y / 25.0f * _scaleY, 0}; }
-    engine::Vector2 TapToServer(float x, float y) const {
-        return {_scale != 0 ? x * 25.0f / _scale : 0.0f, _scaleY != 0 ? y * 25.0f / _scaleY : 0.0f};
-    }
+    engine::Vector3 WorldToTexture(float x, float z) const { return mappanel::WorldToTexture(_scale, _scaleY, x, z); }
+    engine::Vector3 PlayerMarker(float x, float z) const { return mappanel::PlayerMarker(_scale, _scaleY, x, z); }
+    engine::Vector3 ServerToTexture(float X, float Y) const { return mappanel::ServerToTexture(_scale, _scaleY, X, Y); }
+    engine::Vector2 TapToServer(float x, float y) const { return mappanel::TapToServer(_scale, _scaleY, x, y); }
 
     void Awake() override;
     void Start() override;

@@ -15,7 +15,6 @@
 #include "config/tables/T_base_scene_monster.h"
 #include "config/tables/T_base_zldt.h"
 #include "core/data/GameDataManager.h"
-#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
@@ -31,7 +30,6 @@
 #include "ui/GUIManager.h"
 #include "ui/PadHost.h"
 #include "uikit/UIButton.h"
-#include "uikit/UICamera.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
 #include "uikit/UITexture.h"
@@ -240,13 +238,7 @@ void mapPanel::WritePlayerPos() {
 void mapPanel::OnChangeMap(int mapid) {
     CORV_HOTFIX_HOOK(void, "__mapPanel__OnChangeMap_Int32_Void__Delegate", this, mapid);
     _selectId = mapid;
-    mapPlayer = {};
-    DestroyChildren(minimapPanel);
-    if (_miniMap) engine::DestroyImmediate(engine::Ref<engine::Object>(_miniMap));
-    _miniMap = {};
-    // The shown map's picture goes before another is taken.
-    if (nowMapData) DynamicUIManager::UnLoadDynamicUI(config::ToLowerAscii(nowMapData->MININAME), eUnLoadSource::PanelClose);
-    nowMapData = MapRow(mapid);
+    nowMapData = LeaveMap(mapPlayer, minimapPanel, _miniMap, nowMapData, mapid);
     if (!nowMapData) {
         // A map without a row shows nothing (0: none entered yet, -1: a line change under way).
         if (mapid > 0) engine::LogError("map panel: map " + std::to_string(mapid) + " has no row");
@@ -258,13 +250,8 @@ void mapPanel::OnChangeMap(int mapid) {
     SetLine(choseIndex);
     LoadNpcData();
     LoadBossData();
-    if (MinimapTexture && minimapPanel) {
-        _miniMap = engine::Instantiate(MinimapTexture->gameObject(), minimapPanel->transform());
-        _miniMap->SetName("map_" + config::ToLowerAscii(nowMapData->MININAME));
-        _miniMap->transform()->SetLocalScale({1, 1, 1});
-        _miniMap->transform()->SetLocalEulerAngles({0, 0, 0});
-        _miniMap->transform()->SetLocalPosition({0, 0, 0});
-        _miniMap->SetActive(true);
+    _miniMap = PictureCopy(MinimapTexture, minimapPanel, *nowMapData, {0, 0, 0});
+    if (_miniMap) {
         auto box = _miniMap->GetOrAddComponent<engine::BoxCollider>();
         box->size = engine::Vector3(kWidth, kHeight, 0);
         box->center = engine::Vector3(275, 245, 0);
@@ -279,8 +266,8 @@ void mapPanel::OnChangeMap(int mapid) {
         }
     }
     // Texture units per world unit (the map's size in the row is in world units).
-    Scale = nowMapData->MINIWIDTH > 0 ? kWidth / float(nowMapData->MINIWIDTH) : 0.0f;
-    _scaleY = nowMapData->MINIHEIGH > 0 ? kHeight / float(nowMapData->MINIHEIGH) : 0.0f;
+    Scale = TextureScale(kWidth, nowMapData->MINIWIDTH);
+    _scaleY = TextureScale(kHeight, nowMapData->MINIHEIGH);
     if (IsCurrentMap(mapid)) _intNpcPos();
     InitNpcPos();
     InitBossPos();
@@ -363,41 +350,24 @@ void mapPanel::Update() {
 }
 
 void mapPanel::UpdatePlayerPos() {
-    if (!mapPlayer) return;
-    const std::optional<engine::Vector3> at = MapWorldLinks::PlayerPosition();
-    if (!at) return;
-    const float now = engine::Time().realtimeSinceStartup();
-    if (isClickMap && gameObject()->activeSelf() && now - time > TimeLimit && AutoPlayRunning()) {
-        const std::vector<MapGrid>* path = nullptr;
-        int index = 0;
-        if (MapWorldLinks::MainPlayerWalk && MapWorldLinks::MainPlayerWalk(path, index)) ShowLine(path, index);
-        time = now;
-    }
-    const engine::Vector3 w = *at;
-    mapPlayer->transform()->SetLocalPosition(PlayerMarker(w.x, w.z));
+    FollowPlayer(
+        mapPlayer, isClickMap, gameObject()->activeSelf(), time, TimeLimit,
+        [this](const std::vector<MapGrid>* path, int index) { ShowLine(path, index); },
+        [this](float x, float z) { return PlayerMarker(x, z); });
 }
 
 void mapPanel::ShowLine(const std::vector<MapGrid>* pos, int currentIndex) {
-    if (!pos || !isClickMap) return;
-    PosList = PathPoints(
-        *pos, currentIndex, [this](float x, float y) { return ServerToTexture(x, y); },
+    ShowPath(
+        PosList, Line, pos, currentIndex, isClickMap, [this](float x, float y) { return ServerToTexture(x, y); },
         [this](float x, float z) { return WorldToTexture(x, z); });
-    if (!PosList.empty()) reDrawLine();
 }
 
-void mapPanel::reDrawLine() {
-    if (Line) Line->SetPositions(PosList);
-}
+void mapPanel::reDrawLine() { DrawPath(Line, PosList); }
 
-void mapPanel::removeLine() {
-    PosList.clear();
-    if (Line) Line->SetPositionCount(0);
-}
+void mapPanel::removeLine() { ClearPath(Line, PosList); }
 
 void mapPanel::OnClickMap() {
-    if (!_miniMap) return;
-    const engine::Vector3 local = _miniMap->transform()->InverseTransformPoint(UICamera::lastHit.point);
-    OnClickMapAt({local.x, local.y});
+    if (_miniMap) OnClickMapAt(TapPoint(_miniMap));
 }
 
 void mapPanel::OnClickMapAt(engine::Vector2 local) {
@@ -470,24 +440,7 @@ void mapPanel::OnClickChoseLine() {
 
 void mapPanel::LoadMapLineNum() {
     const T_base_map* row = MapRow(_selectId);
-    const int count = row ? std::max(0, row->LINE_NUM) : 0;
-    for (int i = 0; i < count; ++i) {
-        while (lineRows.size() <= size_t(i)) {
-            if (!template_chose || !ChoselineParent) return;
-            auto go = engine::Instantiate(template_chose->gameObject(), ChoselineParent->transform());
-            go->SetName("line_" + std::to_string(lineRows.size()));
-            go->transform()->SetLocalScale({1, 1, 1});
-            lineRows.push_back(go->GetComponent<template_choseline>());
-        }
-        auto& r = lineRows[size_t(i)];
-        r->index = i;
-        r->gameObject()->SetActive(true);
-        if (auto b = r->gameObject()->GetComponent<UIButton>()) EventDelegate::Set(b->onClick, EventDelegate(r, "OnClickLine"));
-        r->UpdateState();
-    }
-    for (size_t i = size_t(count); i < lineRows.size(); ++i)
-        if (lineRows[i]) lineRows[i]->gameObject()->SetActive(false);
-    LayOut(ChoselineParent);
+    FillLineRows(lineRows, template_chose, ChoselineParent, row ? std::max(0, row->LINE_NUM) : 0);
 }
 
 void mapPanel::OnClickReqLine() {

@@ -15,6 +15,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "ui/PadBase.h"
+#include "world/scene/ui/MapPanelCommon.h"
 
 class GuiBagItem;
 class MapGrid;
@@ -108,14 +109,10 @@ public:
 
     // Coordinates: texture units from world (x, z) and from server units, the player marker
     // (truncated), and the server-unit target of a tap at texture point (x, y).
-    engine::Vector3 WorldToTexture(float x, float z) const { return {x * Scale, z * _scaleY, 0}; }
-    engine::Vector3 PlayerMarker(float x, float z) const {
-        return {float(int32_t(x * Scale)), float(int32_t(z * _scaleY)), 0};
-    }
-    engine::Vector3 ServerToTexture(float X, float Y) const { return {X / 25.0f * Scale, Y / 25.0f * _scaleY, 0}; }
-    engine::Vector2 TapToServer(float x, float y) const {
-        return {Scale != 0 ? x * 25.0f / Scale : 0.0f, _scaleY != 0 ? y * 25.0f / _scaleY : 0.0f};
-    }
+    engine::Vector3 WorldToTexture(float x, float z) const { return mappanel::WorldToTexture(Scale, _scaleY, x, z); }
+    engine::Vector3 PlayerMarker(float x, float z) const { return mappanel::PlayerMarker(Scale, _scaleY, x, z); }
+    engine::Vector3 ServerToTexture(float X, float Y) const { return mappanel::ServerToTexture(Scale, _scaleY, X, Y); }
+    engine::Vector2 TapToServer(float x, float y) const { return mappanel::TapToServer(Scale, _scaleY, x, y); }
 
     void creatckbag();
     std::vector<engine::Ref<GuiBagItem>> CreateGuiBagItems(const engine::Ref<engine::GameObject>& container, int column,
