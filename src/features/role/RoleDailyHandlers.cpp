@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
-#include "common/SingleMsg.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "engine/Log.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/role/Pad_PrestigeData.h"
@@ -26,12 +24,6 @@ constexpr uint16_t kUpdateCharacterName = 40138;
 constexpr uint16_t kChangeCharacterNameSuccessed = 40139;
 // The platform report a rename makes.
 constexpr int32_t kRenameReport = 5;
-
-void PostUi(uint16_t id) {
-    SingleMsg* m = SingleMsg::Allocate(id);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
-}
 
 // Both daily-data messages hand their record to the system manager's daily refresh.
 void RefreshDaily(const char* message, bool present, const PlayerDailyDataMsg& record, bool zeroclock) {
@@ -92,19 +84,15 @@ void SSBedHandler::action() {
     prestige.RefreshShowBedTogData(bedId, group, type);
     prestige.RefreshAllBed(bedId);
     prestige.RefreshShowBedTog(group, bedId);
-    MsgOneParam<int> changed(Pad_PrestigeData::kRefreshBed, bedId);
-    CorvEventFrame::UIBase::SendMsg(changed);
-    auto* effect = MsgTwoParam<int, int>::Allocate(Pad_PrestigeData::kShowPrestigeUpLvLEffect, 2, bedId);
-    CorvEventFrame::UIBase::SendMsg(*effect);
-    MsgTwoParam<int, int>::Release(effect);
+    PostUi(Pad_PrestigeData::kRefreshBed, bedId);
+    PostUi(Pad_PrestigeData::kShowPrestigeUpLvLEffect, 2, bedId);
 }
 
 void SSelectBedHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSelectBedHandler__action_Void__Delegate", this);
     if (!_msg) return;
     if (RoleInfo* r = MainRole("SSelectBedHandler")) r->UseBedId = _msg->bedid();
-    MsgOneParam<int> changed(Pad_PrestigeData::kRefreshBed, _msg->bedid());
-    CorvEventFrame::UIBase::SendMsg(changed);
+    PostUi(Pad_PrestigeData::kRefreshBed, _msg->bedid());
 }
 
 void SChangeRoleNameHandler::action() {
@@ -112,12 +100,8 @@ void SChangeRoleNameHandler::action() {
     RoleInfo* r = MainRole("SChangeRoleNameHandler");
     if (!r) return;
     r->name = _msg->name();
-    // One holder, its id changed between the two sends.
-    SingleMsg* m = SingleMsg::Allocate(uint16_t(PadMainGuiEvents::SetCharacterInfo));
-    CorvEventFrame::UIBase::SendMsg(*m);
-    m->ChangeMsg(kUpdateCharacterName);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
+    PostUi(uint16_t(PadMainGuiEvents::SetCharacterInfo));
+    PostUi(kUpdateCharacterName);
     if (const auto& redraw = RoleLinks::links().redrawMainHeadDisplay) redraw();
     PostUi(kChangeCharacterNameSuccessed);
     if (const auto& report = RoleLinks::links().sendPlayerInfoPoint)
