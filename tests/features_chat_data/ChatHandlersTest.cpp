@@ -10,6 +10,7 @@
 #include "config/tables/T_base_map.h"
 #include "config/tables/T_base_marry_schedule_time.h"
 #include "config/tables/T_base_message.h"
+#include "config/tables/T_base_scene_monster.h"
 #include "features/marry/MarryData.h"
 #include "features/pvp/PvpData.h"
 #include "features/role/RoleHandlers.h"
@@ -160,9 +161,9 @@ TEST_F(WorldNotices, MissingRowsTablesAndMapsDropTheNotice) {
 TEST_F(WorldNotices, RoutingByType) {
     Deliver<H::SWorldNoticeInfoHandler>(Notice(7, {"我"}));
     EXPECT_TRUE(Chat()._message_Main.empty()) << "type 4 reaches only the PvP log";
-    EXPECT_EQ(PvpData::Instance().SelfPvpLog.back(), "我|{1}|{2}");
+    EXPECT_EQ(PvpData::Instance()._selfPvpLog.back().Cont, "我|{1}|{2}");
     Deliver<H::SWorldNoticeInfoHandler>(Notice(8, {"他"}));
-    EXPECT_EQ(PvpData::Instance().PvpLog.back(), "他|{1}|{2}");
+    EXPECT_EQ(PvpData::Instance()._allPvpLog.back().Cont, "他|{1}|{2}");
     EXPECT_EQ(Last(), "他|{1}|{2}") << "type 5 also reaches the system channel";
     posted.clear();
     Deliver<H::SWorldNoticeInfoHandler>(Notice(274, {"城"}));
@@ -171,12 +172,13 @@ TEST_F(WorldNotices, RoutingByType) {
     EXPECT_EQ(Chat()._message_Clan.back()->Condition, "城|{1}|{2}") << "no room, no walk link";
     EXPECT_TRUE(Chat()._message_Clan.back()->isLocal);
     PvpData::Instance().CrossRoomID = 2;
-    PvpData::Instance().CurTransferPo = {12.7f, 30.2f};
+    // The room's portal row gives the walk target.
+    chattest::Store<T_base_scene_monster>("SceneMonsterContainer", "SCENE_MONSTER_ID,SCENE_ID,MONSTER_TYPE,POS\n9001,2,22,\"12,30\"\n");
     Deliver<H::SWorldNoticeInfoHandler>(Notice(274, {"城"}));
     EXPECT_EQ(Chat()._message_Clan.back()->Condition, "城|{1}|{2}[url=MoveToPos_502_12_30]common.gonow[/url]");
     PvpData::Instance().CrossRoomID = 0;
-    PvpData::Instance().SelfPvpLog.clear();
-    PvpData::Instance().PvpLog.clear();
+    PvpData::Instance()._selfPvpLog.clear();
+    PvpData::Instance()._allPvpLog.clear();
 }
 
 TEST_F(ChatFixture, BaseRecordsReachTheirAskerByFromCode) {

@@ -90,8 +90,8 @@ TEST_F(GuildShopLists, TheLoginListsAndThePageItemsFollowLevelAndCareer) {
     // Row 12 opens at level 40: not listed for a level 39 player.
     EXPECT_EQ(Ids(clan.GuildShopItems), (std::vector<int32_t>{11, 13, 14}));
     EXPECT_EQ(Ids(clan.GuildJieBiaoShopItems), (std::vector<int32_t>{21, 22}));
-    EXPECT_EQ(Ids(PvpData::Instance().ArenaShopItems), std::vector<int32_t>{41});
-    EXPECT_EQ(Ids(PvpData::Instance().MultiPvpShopItems), std::vector<int32_t>{71});
+    EXPECT_EQ(Ids(PvpData::Instance().PvpShopItems), std::vector<int32_t>{41});
+    EXPECT_EQ(Ids(PvpData::Instance().MultiplayerPvpShopItems), std::vector<int32_t>{71});
 
     // 13 gives another career's item, 14 an item without a row.
     const auto& items = clan.GuildShopItemConfig(1);
@@ -144,9 +144,9 @@ TEST_F(GuildShopLists, TheOtherShopsLogsReachTheirShops) {
     Receive(8202, Log(11, {{501, 4}}));
     Receive(8202, Log(8, {{601, 5}}));
     Receive(8202, Log(12, {{701, 1}}));  // no shop's: ignored
-    EXPECT_EQ(pvp.ArenaShopItems->At(41).BuyCnt, 3);
-    EXPECT_EQ(pvp.MultiPvpShopItems->At(71).BuyCnt, 2);
-    EXPECT_EQ(pvp.CrossShopLog, (std::map<int32_t, int32_t>{{501, 4}}));
+    EXPECT_EQ(pvp.PvpShopItems->At(41).BuyCnt, 3);
+    EXPECT_EQ(pvp.MultiplayerPvpShopItems->At(71).BuyCnt, 2);
+    EXPECT_EQ(pvp._crossShopLog, (std::map<int32_t, int32_t>{{501, 4}}));
     ASSERT_NE(Pad_ExchangeData::Get(), nullptr);
     EXPECT_EQ(Pad_ExchangeData::Get()->ExchangeLog, (std::map<int32_t, int32_t>{{601, 5}}));
     EXPECT_TRUE(clan.guildExchangeLog.empty());

@@ -143,7 +143,7 @@ TEST_F(LoginDataCopies, TheExtensionDataReachesEveryFeature) {
     EXPECT_EQ(Pad_ShoppingMallData::ChargeTimes.at(6), 2);
     EXPECT_EQ(role.vipfigs, 9);
     EXPECT_EQ(GameDataManager::clanData->TaskRefreshTime(), 1'800'000'000'000LL);
-    EXPECT_EQ(PvpData::Instance().BianShenOrder, (std::vector<int32_t>{3, 1}));
+    EXPECT_EQ(PvpData::Instance().MultiplayerPvpTransformOrder, (std::vector<int32_t>{3, 1}));
     Pad_RedPacketData* packets = Pad_RedPacketData::Get();
     ASSERT_NE(packets, nullptr);
     EXPECT_EQ(packets->AchieveHongbaoList, (std::vector<int32_t>{21, 22}));

@@ -433,7 +433,7 @@ TEST_F(Entries, MatchWatcherLeavesTheQueueOnceItsActivityCloses) {
                  {0, {}, false, nullptr}};
     for (const auto& c : cases) {
         sent.clear();
-        PvpData::Instance().StartType = c.type;
+        PvpData::Instance()._startType = c.type;
         active->OpenActives = c.open;
         gui->PvpStartWait();
         gui->UpdatePvpStart();
@@ -442,7 +442,7 @@ TEST_F(Entries, MatchWatcherLeavesTheQueueOnceItsActivityCloses) {
         EXPECT_EQ(leaves, c.leave ? 1 : 0) << c.type;
         if (c.leave) EXPECT_NE(std::find(sent.begin(), sent.end(), c.leave), sent.end()) << c.type;
     }
-    PvpData::Instance().StartType = 0;
+    PvpData::Instance()._startType = 0;
     h.OnClientSendRpcData = saved;
 }
 

@@ -167,8 +167,9 @@ TEST_F(ChoosePetPage, StartNumbersTheChosenPetsInPetPlayTypeSixteenAndEntersTheA
     // The operator's record switch present but off: the start goes on all the same.
     Store<T_base_general>("generalContainer", "KEY,VALUE\nOpenInlandPost,False\n");
     role.level = 19;
-    PvpData::Instance().DefensePet.PetCombatPower = 321;
-    PvpData::Instance().DefensePet.ArenaPetList = {Pair(4, 104)};
+    PvpData::Instance().DefensePet.emplace();
+    PvpData::Instance().DefensePet->PetCombatPower = 321;
+    PvpData::Instance().DefensePet->ArenaPetList = {Pair(4, 104)};
     Open();
     Entry(4)->OnClickItem();
     Entry(1)->OnClickItem();

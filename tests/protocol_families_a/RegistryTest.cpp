@@ -58,6 +58,7 @@
 #include "features/wing/WingHandlers.h"
 #include "world/combat/CombatDropHandlers.h"
 #include "world/combat/CombatHandlers.h"
+#include "world/objects/BossDeadHandler.h"
 #include "world/skills/SkillHandlers.h"
 #include "net/ClientHandler.h"
 #include "net/MessageHandler.h"
@@ -83,6 +84,8 @@ constexpr Family kFamilies[] = {
     {"team_match", &NetSocket::Handler::TeamMatchHandlerEntries},
     {"boss_hall", &NetSocket::Handler::BossHallHandlerEntries},
     {"world_boss", &NetSocket::Handler::WorldBossHandlerEntries},
+    // The boss death reaches the monsters and the PvP data: it lives with the world objects.
+    {"world_boss (the boss death's)", &NetSocket::Handler::BossDeadHandlerEntries},
     {"challenge_tower", &NetSocket::Handler::ChallengeTowerHandlerEntries},
     {"hero_trial", &NetSocket::Handler::HeroTrialHandlerEntries},
     {"babieta_tower", &NetSocket::Handler::BabietaTowerHandlerEntries},

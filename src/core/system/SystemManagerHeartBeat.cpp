@@ -30,6 +30,7 @@
 #include "features/tail/Pad_TailData.h"
 #include "features/task/MissionData.h"
 #include "features/tutorial/Pad_ElfPredictData.h"
+#include "features/pvp/PvpData.h"
 #include "hotfix/Hook.h"
 #include "net/CServicesCommon.h"
 #include "net/CServicesPlayer.h"
@@ -63,6 +64,8 @@ void SystemManager::InitGameData() {
     if (auto* elf = PadDataManager::Get<Pad_ElfPredictData>("ElfPredictData")) elf->InitData();
     if (auto* card = PadDataManager::Get<Pad_CardData>("CardData")) card->InitData();
     if (auto* chat = PadDataManager::Get<ChatData>("chatData")) chat->InitChatData();
+    // The cross-server boss tables, then the player's war band and its applications.
+    PvpData::Instance().InitData();
     CServicesRelation::SendRelationGetList();
     CServicesMail::SendGetInboxPageList(1);
     CServicesShop::SendShopBuyLog();
@@ -104,6 +107,7 @@ void SystemManager::RefreshDailyData(const Com::Message::PlayerDailyDataMsg& msg
         level->BuyJctTimes = msg.buyjcttimes();
     }
     if (RoleInfo* role = PlayerManager::characterInfo) role->ApplyDailyData(msg);
+    PvpData::Instance().ApplyDailyData(msg);
     BagPacks::Instance().UpdateItemUseNum(msg.usenum());
     if (auto* elf = PadDataManager::Get<Pad_ElfPredictData>("ElfPredictData")) {
         elf->SetLastSubmitTask(msg.trusttaskid());

@@ -18,10 +18,6 @@ void SReqWorldBossDataHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReqWorldBossDataHandler__action_Void__Delegate", this);
 }
 
-void SSynBossDeadHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynBossDeadHandler__action_Void__Delegate", this);
-}
-
 void SRefreshBossDmgRank::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRefreshBossDmgRank__action_Void__Delegate", this);
     if (!_msg) return;
@@ -42,7 +38,6 @@ namespace {
 
 constexpr HandlerEntry kEntries[] = {
     {3261, "SReqWorldBossDataHandler", &MakeHandler<SReqWorldBossDataHandler>},
-    {3262, "SSynBossDeadHandler", &MakeHandler<SSynBossDeadHandler>},
     {3263, "SRefreshBossDmgRank", &MakeHandler<SRefreshBossDmgRank>},
 };
 

@@ -13,11 +13,6 @@ public:
     void action() override;
 };
 
-class SSynBossDeadHandler : public MessageHandlerOf<Com::Message::S_SYN_BOSS_DEAD> {
-public:
-    void action() override;
-};
-
 class SRefreshBossDmgRank : public MessageHandlerOf<Com::Message::S_REFRESH_BOSS_DMG_RANK> {
 public:
     void action() override;

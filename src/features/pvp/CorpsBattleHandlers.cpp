@@ -1,5 +1,6 @@
 #include "features/pvp/CorpsBattleHandlers.h"
 
+#include "features/pvp/PvpData.h"
 #include "hotfix/Hook.h"
 
 namespace NetSocket::Handler {
@@ -19,6 +20,7 @@ void SSynCorpsRankHandler::action() {
 
 void SCorpsBattleInfoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SCorpsBattleInfoHandler__action_Void__Delegate", this);
+    if (_msg) PvpData::Instance().SetCorpsBattleInfo(*_msg);
 }
 
 void SRefreshCorpsRankHandler::action() {

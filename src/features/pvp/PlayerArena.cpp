@@ -1,13 +1,34 @@
 #include "features/pvp/PlayerArena.h"
 
+#include "config/ConfigTextForms.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_arena_monster.h"
+#include "features/pvp/PvpConfig.h"
 #include "protocol/proto/arena.pb.h"
 
 PlayerArena::PlayerArena(const Com::Message::PlayerArenaMessage& msg)
-    : ArenaRankIdx(msg.arenarankidx()),
+    : Id(msg.id()),
+      ArenaRankIdx(msg.arenarankidx()),
+      PlayerId(msg.playerid()),
+      MonsterId(msg.monsterid()),
+      Name(msg.name()),
       Level(msg.level()),
       Carrer(msg.career()),
       Sex(msg.sex()),
       CombatPower(msg.combatpower()),
       PetCombatPower(msg.petcombatpower()),
       ArenaPetList(msg.arenapetmap().begin(), msg.arenapetmap().end()),
-      EquipIdList(msg.equipidlist().begin(), msg.equipidlist().end()) {}
+      UpdateTime(msg.updatetime()),
+      EquipIdList(msg.equipidlist().begin(), msg.equipidlist().end()),
+      IsCustomHead(msg.playercustomheadshow() == 1),
+      HeadID(msg.wearheadshowid()),
+      HeadFrameID(msg.wearheadshowframid()) {
+    if (MonsterId < 1 || PlayerId != 0) return;
+    const T_base_arena_monster* row = pvpconfig::ArenaMonster(MonsterId);
+    if (!row) return;
+    Name = pvpconfig::Trim(row->NAME);
+    Carrer = row->CAREER;
+    Level = row->LEVEL;
+    Sex = row->SEX;
+    EquipIdList = config::ConfigTextForms::IntListOrNone(row->EQUIPMENT_ID);
+}

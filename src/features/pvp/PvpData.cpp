@@ -1,89 +1,44 @@
 #include "features/pvp/PvpData.h"
-#include "config/ConfigTextForms.h"
 
-#include <algorithm>
 #include <utility>
 
 #include <fmt/format.h>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
-#include "common/GameTexts.h"
-#include "common/SingleMsg.h"
-#include "config/LoadConfigManager.h"
-#include "config/tables/T_base_exchange_shop.h"
+#include "common/CorvEventFrame/PostUi.h"
+#include "common/TimerManager.h"
+#include "config/GeneralValues.h"
+#include "config/ConfigTextForms.h"
+#include "config/tables/T_base_rank_show.h"
 #include "engine/Log.h"
+#include "features/activity/CservicesDailyActivity.h"
+#include "features/pvp/PvpConfig.h"
 #include "features/role/RoleInfo.h"
-#include "protocol/proto/guild_welfare.pb.h"
-#include "world/entity/PlayerManager.h"
 #include "hotfix/Hook.h"
+#include "session/LoginSession.h"
+#include "ui/PadDataManager.h"
 #include "ui/UIToolTipManager.h"
-
-PvpData& PvpData::Instance() {
-    static PvpData data;
-    return data;
-}
-
-std::string PvpData::GetBossBelong(const std::string& fightid) const {
-    auto it = BossBelong.find(fightid);
-    return it == BossBelong.end() ? std::string() : it->second;
-}
-
-void PvpData::UpDataBianShenData(std::vector<int32_t> order) {
-    CORV_HOTFIX_HOOK(void, "__PvpData__UpDataBianShenData_List_Void__Delegate", this, order);
-    BianShenOrder = std::move(order);
-    if (UIToolTipManager* tips = UIToolTipManager::Instance())
-        tips->ShowPopTipMessage(common::GameTexts::Language("Pvp", "PvpMultipdes"), PopTipMsgType::SYSMSG_TYPE_MIDMSG,
-                                TipType::TYPE_NONE, 0);
-    SingleMsg changed(kPvpBianShenChange);
-    CorvEventFrame::UIBase::SendMsg(changed);
-    auto* page = MsgOneParam<int32_t>::Allocate(kPvpPageRefresh, 3);
-    CorvEventFrame::UIBase::SendMsg(*page);
-    MsgOneParam<int32_t>::Release(page);
-}
+#include "ui/tips/FeatureTipCalls.h"
+#include "world/entity/PlayerManager.h"
 
 namespace {
-std::map<int32_t, int32_t> PairMap(const std::string& value) {
-    std::map<int32_t, int32_t> out;
-    for (const auto& [k, v] : config::ConfigTextForms::ExactPairs(value)) out[k] = v;
-    return out;
-}
+
+const PadDataManager::Registration<PvpData> kRegistration("PadPvpData");
+
+constexpr int32_t kSeasonLengths = 76;      // constant ext: season seconds per mode
+constexpr int32_t kCancelWaitConst = 2429;  // constant: seconds before a search can be cancelled
+constexpr int32_t kBattlePvp1v1 = 21, kBattlePvp3v3 = 22, kBattlePvp3v3Trans = 23;
+
+bool ValidType(int32_t type) { return type >= 1 && type <= 3; }
+
 }  // namespace
 
-void PvpData::UpdateBuyPvpNum(const std::string& value) {
-    CORV_HOTFIX_HOOK(void, "__PvpData__UpdateBuyPvpNum_String_Void__Delegate", this, value);
-    buyPvpNum = PairMap(value);
-}
+PvpData::PvpData(std::string padName, std::string padMemu) : PadData_base(std::move(padName), std::move(padMemu)) {}
 
-void PvpData::UpdatePvpTotalEnter(const std::string& value) {
-    CORV_HOTFIX_HOOK(void, "__PvpData__UpdatePvpTotalEnter_String_Void__Delegate", this, value);
-    pvpTotalEnter = PairMap(value);
-}
-
-void PvpData::UpdatePvpExtNum(const std::string& value) {
-    CORV_HOTFIX_HOOK(void, "__PvpData__UpdatePvpExtNum_String_Void__Delegate", this, value);
-    pvpExtNum = PairMap(value);
-    SingleMsg* m = SingleMsg::Allocate(kPvpExtNumChanged);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
-}
-
-void PvpData::UpdatePvpPoint(int32_t type, int32_t point, bool isinit) {
-    CORV_HOTFIX_HOOK(void, "__PvpData__UpdatePvpPoint_Int32_Int32_Boolean_Void__Delegate", this, type, point, isinit);
-    pvpPoint[type] = point;
-    auto* m = MsgOneParam<int32_t>::Allocate(kPvpPointChanged, type);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<int32_t>::Release(m);
-}
-
-void PvpData::UpdateReceivePvpReward(const std::string& value) {
-    CORV_HOTFIX_HOOK(void, "__PvpData__UpdateReceivePvpReward_String_Void__Delegate", this, value);
-    receivePvpReward = config::ConfigTextForms::IntListOrNone(value);
-}
-
-void PvpData::UpdateReceiveGongxunReward(const std::string& value) {
-    CORV_HOTFIX_HOOK(void, "__PvpData__UpdateReceiveGongxunReward_String_Void__Delegate", this, value);
-    for (int32_t id : config::ConfigTextForms::IntListOrNone(value)) receiveGongxunReward.push_back(id);
+PvpData& PvpData::Instance() {
+    if (auto* data = PadDataManager::Get<PvpData>("PadPvpData")) return *data;
+    // Only without the registry's field (logged there); the caller still gets a usable object.
+    static PvpData fallback("Pad_Pvp", "pvp");
+    return fallback;
 }
 
 PvpData::Links& PvpData::links() {
@@ -91,69 +46,173 @@ PvpData::Links& PvpData::links() {
     return l;
 }
 
-std::shared_ptr<PvpShopList> PvpData::GetShoppData(int32_t type, const std::vector<int32_t>& ids) {
-    CORV_HOTFIX_HOOK(std::shared_ptr<PvpShopList>, "__PvpData__GetShoppData_Int32_List_Dictionary__Delegate", this, type,
-                     ids);
-    auto list = std::make_shared<PvpShopList>();
-    const auto* shops = LoadConfigManager::ExchangeShopContainer;
+void PvpData::InitData() {
+    CORV_HOTFIX_HOOK(void, "__PvpData__InitData_Void__Delegate", this);
+    InitCrossServerBossData();
+    CservicesDailyActivity::SendGetWarBand();
+    CservicesDailyActivity::SendGetWarBandAppList();
+}
+
+int32_t PvpData::GetPvpPoint(int32_t type) const {
+    auto it = _pvpPoint.find(type);
+    return it == _pvpPoint.end() ? 0 : it->second;
+}
+
+const T_base_rank_show* PvpData::GetStageData(int32_t type, int32_t point) const {
+    CORV_HOTFIX_HOOK(const T_base_rank_show*, "__PvpData__GetStageData_Int32_Int32_T_base_rank_show__Delegate", this,
+                     type, point);
+    const int32_t p = point < 0 ? 0 : point;
+    const auto* rows = pvpconfig::RankShowRows();
+    if (!rows) return nullptr;
+    for (const T_base_rank_show& row : *rows)
+        if (row.TYPE == type && row.MIN_POINT <= p && (p <= row.MAX_POINT || row.MAX_POINT == 0)) return &row;
+    return nullptr;
+}
+
+const T_base_rank_show* PvpData::GetSelfStageData(int32_t type) const { return GetStageData(type, GetPvpPoint(type)); }
+
+const T_base_rank_show* PvpData::GetNextStageData(int32_t stageid) const {
+    const T_base_rank_show* cur = pvpconfig::RankShow(stageid);
+    const T_base_rank_show* next = pvpconfig::RankShow(stageid + 1);
+    return cur && next && cur->TYPE == next->TYPE ? next : nullptr;
+}
+
+void PvpData::UpdatePvpPoint(int32_t type, int32_t point, bool isinit) {
+    CORV_HOTFIX_HOOK(void, "__PvpData__UpdatePvpPoint_Int32_Int32_Boolean_Void__Delegate", this, type, point, isinit);
+    if (!isinit) {
+        const T_base_rank_show* oldStage = GetStageData(type, GetPvpPoint(type));
+        const T_base_rank_show* newStage = GetStageData(type, point);
+        if (!oldStage || !newStage)
+            engine::LogWarning(fmt::format("pvp type {}: no stage for points {} or {}; no stage-up show", type,
+                                           GetPvpPoint(type), point));
+        else if (newStage->ID > oldStage->ID)
+            if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowToolShowRank(true, newStage->ID);
+    }
+    _pvpPoint[type] = point;
+    PostUi<int32_t>(PadPvpEvents::UpdatePvpRank, type);
+}
+
+namespace {
+
+// The season length of a mode in seconds; none (logged) for a missing or unusable length.
+std::optional<int64_t> SeasonLength(int32_t type) {
+    if (!ValidType(type)) {
+        engine::LogError(fmt::format("pvp season: type {} is not a matched mode; season 1", type));
+        return std::nullopt;
+    }
+    const std::vector<int32_t> lengths = config::ConfigTextForms::IntListOrNone(
+        config::GeneralValues::GetCommonConstantExt(kSeasonLengths));
+    if (int32_t(lengths.size()) < type) return std::nullopt;
+    const int64_t length = lengths[size_t(type - 1)];
+    if (length <= 0) {
+        engine::LogError(fmt::format("pvp season: length {} of type {} is not positive; season 1", length, type));
+        return std::nullopt;
+    }
+    return length;
+}
+
+int64_t SeasonOpen(int32_t type) {
+    return ValidType(type) ? int64_t(LoginSession::SeasonOpenTime[size_t(type - 1)]) : 0;
+}
+
+}  // namespace
+
+int32_t PvpData::GetCurPvpSeason(int32_t type) const {
+    CORV_HOTFIX_HOOK(int32_t, "__PvpData__GetCurPvpSeason_Int32_Int32__Delegate", this, type);
+    const std::optional<int64_t> length = SeasonLength(type);
+    if (!length) return 1;
+    const int64_t elapsed = int64_t(TimerManager::Main().GetServerSeconds()) - SeasonOpen(type);
+    // Truncating division as the game does: 1..L is season 1, an exact n*L is still season n.
+    int64_t season = elapsed / *length;
+    if (elapsed % *length > 0) ++season;
+    return int32_t(season);
+}
+
+int64_t PvpData::GetSeasonEndTime(int32_t season, int32_t type) const {
+    CORV_HOTFIX_HOOK(int64_t, "__PvpData__GetSeasonEndTime_Int32_Int32_DateTime__Delegate", this, season, type);
+    const std::optional<int64_t> length = SeasonLength(type);
+    return SeasonOpen(type) + (length ? int64_t(season) * *length : 0);
+}
+
+int64_t PvpData::GetSeasonEndTime(int32_t type) const { return GetSeasonEndTime(GetCurPvpSeason(type), type); }
+
+void PvpData::HandleGetPvpRank(const Com::Message::S_GET_PVP_RANK& msg) {
+    CORV_HOTFIX_HOOK(void, "__PvpData__HandleGetPvpRank_S_GET_PVP_RANK_Void__Delegate", this, &msg);
+    if (msg.type() == 2) {
+        auto& list = _pvpWarBandData[2];
+        list.assign(msg.warbandranklist().begin(), msg.warbandranklist().end());
+    } else {
+        auto& list = _pvpRankData[msg.type()];
+        list.assign(msg.ranklist().begin(), msg.ranklist().end());
+    }
+    _myPvpRankData[msg.type()] = msg.playerrankmsg();
+    PostUi<int32_t>(PadPvpEvents::UpdatePvpRank, msg.type());
+}
+
+const std::vector<Com::Message::RankMsg>* PvpData::GetPvpRankData(int32_t type) const {
+    auto it = _pvpRankData.find(type);
+    return it == _pvpRankData.end() ? nullptr : &it->second;
+}
+
+const Com::Message::RankMsg* PvpData::GetSelfPvpData(int32_t type) const {
+    auto it = _myPvpRankData.find(type);
+    return it == _myPvpRankData.end() ? nullptr : &it->second;
+}
+
+void PvpData::UpdatePvpMatch(int32_t type, ToolPvpMateTypes::MatchType state,
+                             const google::protobuf::RepeatedPtrField<Com::Message::BasePlayerMsg1>* data,
+                             bool needSendMsg) {
+    CORV_HOTFIX_HOOK(void, "__PvpData__UpdatePvpMatch_Int32_MatchType_RepeatedField_Boolean_Void__Delegate", this,
+                     type, state, data, needSendMsg);
+    UIToolTipManager* tips = UIToolTipManager::Instance();
+    auto* mate = tips ? dynamic_cast<PvpMateCalls*>(tips->ToolPvpMate.get()) : nullptr;
+    if (!mate) {
+        engine::LogWarning(fmt::format("pvp match of type {}: no matching window", type));
+        return;
+    }
+    if (state == ToolPvpMateTypes::MatchType::None) {
+        mate->ShowTimeCount(false, 0, {}, {}, 15, int(PvpPadBase::PvpType::PVP_1V1), 3, {}, true);
+        return;
+    }
+    if (!ValidType(type)) {
+        engine::LogError(fmt::format("pvp match: type {} is not a matched mode; window left as it is", type));
+        return;
+    }
+    const int32_t cancelWait = config::GeneralValues::GetCommonConstant(kCancelWaitConst);
+    const int32_t sucCountDown = config::GeneralValues::GetCommonConstant(kCancelWaitConst + type);
+    // The actions read the room from the role when they run (the match-made reply stores it).
+    static const std::function<void()> kEnter[3] = {
+        [] { if (const RoleInfo* r = PlayerManager::characterInfo) CservicesDailyActivity::SendEnterHunDun(r->opt, r->pvproomid); },
+        [] { if (const RoleInfo* r = PlayerManager::characterInfo) CservicesDailyActivity::SendEnterHzjj(r->opt, r->pvproomid); },
+        [] { if (const RoleInfo* r = PlayerManager::characterInfo) CservicesDailyActivity::SendEnterRyjj(r->opt, r->pvproomid); },
+    };
+    static const std::function<void()> kCancel[3] = {
+        [] { CservicesDailyActivity::SendHunDunClearMate(); },
+        [] { CservicesDailyActivity::SendHzjjClearMate(); },
+        [] { CservicesDailyActivity::SendRyjjClearMate(); },
+    };
+    std::vector<Com::Message::BasePlayerMsg1> players;
+    if (data) players.assign(data->begin(), data->end());
+    mate->ShowTimeCount(true, int(state), kEnter[type - 1], kCancel[type - 1], cancelWait, type, sucCountDown, players,
+                        needSendMsg);
+}
+
+bool PvpData::IsPvpOver() const {
+    CORV_HOTFIX_HOOK(bool, "__PvpData__IsPvpOver_Boolean__Delegate", this);
     const RoleInfo* role = PlayerManager::characterInfo;
-    const int64_t level = role ? int64_t(role->level) : 0;
-    auto listed = [level](const T_base_exchange_shop& row) { return row.SHOW_LEVEL < 0 || level >= row.SHOW_LEVEL; };
-    const bool byIds =
-        !ids.empty() && std::find(ServerRandomShop.begin(), ServerRandomShop.end(), type) != ServerRandomShop.end();
-    if (shops) {
-        if (byIds) {
-            for (int32_t id : ids) {
-                const T_base_exchange_shop* row = shops->dict.Get(id);
-                if (!row) {
-                    engine::LogError(fmt::format("shop {}: no exchange-shop row {}; left out", type, id));
-                    continue;
-                }
-                if (listed(*row)) list->Set(id, PvpShopData{row, 0});
-            }
-        } else {
-            for (const T_base_exchange_shop& row : shops->list)
-                if (row.TYPE == type && listed(row) && !list->Find(row.SHOP_ID)) list->Set(row.SHOP_ID, PvpShopData{&row, 0});
-        }
-    }
-    if (type == kArenaShop)
-        ArenaShopItems = list;
-    else if (type == kMultiPvpShop)
-        MultiPvpShopItems = list;
-    else if (type == kGuildShop || type == kGuildJieBiaoShop) {
-        if (links().storeGuildShop)
-            links().storeGuildShop(type, list);
-        else
-            engine::LogError(fmt::format("shop {}: no guild data to keep its list", type));
-    }
-    return list;
+    const int32_t bt = role ? role->PlayerBattleType : 0;
+    if (bt != kBattlePvp1v1 && bt != kBattlePvp3v3 && bt != kBattlePvp3v3Trans) return true;
+    if (!links().pvpResultPageShown) return true;
+    return !links().pvpResultPageShown(bt);
 }
 
-void PvpData::InitArenaAndPvpShopInfo() {
-    CORV_HOTFIX_HOOK(void, "__PvpData__InitArenaAndPvpShopInfo_Void__Delegate", this);
-    for (int32_t type : {kArenaShop, kMultiPvpShop, kGuildShop, kGuildJieBiaoShop}) GetShoppData(type);
-}
-
-void PvpData::SetShopButInfo(const Com::Message::S_SHOP_GET_EXCHANGE_LOG& msg, bool multi) {
-    CORV_HOTFIX_HOOK(void, "__PvpData__SetShopButInfo_S_SHOP_GET_EXCHANGE_LOG_Boolean_Void__Delegate", this, &msg,
-                     multi);
-    std::shared_ptr<PvpShopList>& list = multi ? MultiPvpShopItems : ArenaShopItems;
-    if (!list) list = GetShoppData(multi ? kMultiPvpShop : kArenaShop);
-    // A log names only what was bought: every other entry counts none.
-    for (auto& [id, entry] : *list) entry.BuyCnt = 0;
-    for (const auto& pair : msg.logmsg())
-        if (PvpShopData* entry = list->Find(pair.key())) entry->BuyCnt = pair.value();
-}
-
-void PvpData::HandleCrossShopLog(const Com::Message::S_SHOP_GET_EXCHANGE_LOG& msg) {
-    CORV_HOTFIX_HOOK(void, "__PvpData__HandleCrossShopLog_S_SHOP_GET_EXCHANGE_LOG_Void__Delegate", this, &msg);
-    CrossShopLog.clear();
-    for (const auto& pair : msg.logmsg()) CrossShopLog[pair.key()] = pair.value();
-}
-
-void PvpData::AddPvpLog(const std::string& str, bool isself) {
-    CORV_HOTFIX_HOOK(void, "__PvpData__AddPvpLog_String_Boolean_Void__Delegate", this, str, isself);
-    std::vector<std::string>& log = isself ? SelfPvpLog : PvpLog;
-    if (log.size() >= kPvpLogLimit) log.erase(log.begin());
-    log.push_back(str);
+void PvpData::SetCorpsBattleInfo(const Com::Message::S_CORPS_BATTLE_INFO& msg) {
+    CORV_HOTFIX_HOOK(void, "__PvpData__SetCorpsBattleInfo_S_CORPS_BATTLE_INFO_Void__Delegate", this, &msg);
+    _corpsNum = msg.corpsnum();
+    _winNum = msg.winnum();
+    _winGuild = msg.winguild();
+    _winGuildChairman = msg.winguildchairman();
+    _winGuildChairmanId = msg.winguildplayerid();
+    _winGuildLogo = msg.winguildlogo();
+    PostUi(PadPvpEvents::SetGuildBattleInfo);
 }

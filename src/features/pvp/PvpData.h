@@ -1,6 +1,8 @@
 #pragma once
-// The arena and PvP data. Partial: the owner names of cross-server bosses, which the main
-// screen's boss bar shows; the PvP subsystem completes the rest and records the owners.
+// The PvP data object: the client's copy of the ladder arena, the three matched modes (points,
+// stages, seasons, ranks, counters, rewards), the PvP shops, the multi-player wait, the
+// cross-server rooms and single tower, the war bands and the guild corps battle. Handlers call
+// one operation each; the operations post the PvP panel's UI messages (PvpConst.h).
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -10,98 +12,324 @@
 #include <utility>
 #include <vector>
 
+#include "common/OrderedMap.h"
 #include "features/pvp/DefensePetData.h"
 #include "features/pvp/PlayerAllArena.h"
+#include "features/pvp/PlayerArenaLog.h"
+#include "features/pvp/PvpConst.h"
+#include "features/pvp/PvpRankData.h"
+#include "features/pvp/PvpScorePtAwd.h"
 #include "features/pvp/PvpShopData.h"
+#include "protocol/proto/arena.pb.h"
+#include "protocol/proto/corps_battle.pb.h"
+#include "protocol/proto/cross.pb.h"
 #include "protocol/proto/map_records.pb.h"
+#include "protocol/proto/player.pb.h"
+#include "protocol/proto/pvp.pb.h"
+#include "protocol/proto/rank.pb.h"
+#include "protocol/proto/rank_records.pb.h"
+#include "protocol/proto/pvp_records.pb.h"
+#include "protocol/proto/war_band_records.pb.h"
+#include "protocol/proto/war_band.pb.h"
+#include "ui/PadData_base.h"
 
+struct T_base_rank_show;
+struct T_base_scene_monster;
 namespace Com::Message {
 class S_SHOP_GET_EXCHANGE_LOG;
-}
+class S_SHOP_EXCHANGE;
+class S_RELEASE_SKILL;
+class S_SYN_BOSS_DEAD;
+class PlayerDailyDataMsg;
+}  // namespace Com::Message
 
-class PvpData {
+class PvpData : public PadData_base {
 public:
+    PvpData(std::string padName, std::string padMemu);
+
+    // The registry's current object (field "PadPvpData").
     static PvpData& Instance();
 
-    // The guided flag: a guide step on the main screen's arena button sets it; the PvP panel sets
-    // FirstGuild each time it is enabled then, and the next PvP link clears it instead of opening
-    // the panel.
+    // A cross-server player id is server number * CrossNum + the id on that server.
+    static constexpr int32_t CrossNum = 100000;
+
+    // One line of the PvP broadcast log.
+    struct PVPLog {
+        std::string Cont;
+        bool HaveShow = false;
+    };
+    static constexpr size_t kPvpLogLimit = 20;
+
+    // ---- the ladder arena ----
+    std::optional<PlayerAllArena> PlayerAllPvpData;
     bool IsGuild = false;
     bool FirstGuild = false;
-
-    // The arena opponent's fighter id (the around data sets it; giving the fight up sends it).
-    std::string OtherFithtId;
-    // Boss fighter id -> the name of the player who owns it.
-    std::map<std::string, std::string> BossBelong;
-    // The kind of the match queue the player waits in (1, 2, 3: the three arenas; 0: none).
-    int32_t StartType = 0;
-
-    // The owner name recorded for a cross-server boss, else the empty text.
-    std::string GetBossBelong(const std::string& fightid) const;
-
-    // The multiplayer PvP's transformation order (the login data gives it).
-    std::vector<int32_t> BianShenOrder;
-    static constexpr uint16_t kPvpBianShenChange = 39871, kPvpPageRefresh = 39877;
-    // Replaces the order, tells the player in a middle tip and the PvP panel by its two
-    // messages (the second with page 3).
-    void UpDataBianShenData(std::vector<int32_t> order);
-
-    // The arenas' numbered properties.
-    static constexpr uint16_t kPvpExtNumChanged = 39856, kPvpPointChanged = 39857;
-    int32_t PvpRefreshCnt = 0, AreanRefreshCnt = 0, TotalPvpPoint = 0;
-    std::map<int32_t, int32_t> buyPvpNum, pvpTotalEnter, pvpExtNum;  // kind -> count
-    std::map<int32_t, int32_t> pvpPoint;                              // point kind -> point
-    std::vector<int32_t> receivePvpReward, receiveGongxunReward;
-    void UpdateBuyPvpNum(const std::string& value);
-    void UpdatePvpTotalEnter(const std::string& value);
-    void UpdatePvpExtNum(const std::string& value);
-    // Stores the point of kind type and tells the arena panel (39857 with the kind); the rank
-    // tip of a higher stage belongs to the arena feature's rank table.
-    void UpdatePvpPoint(int32_t type, int32_t point, bool isinit);
-    void UpdateReceivePvpReward(const std::string& value);
-    void UpdateReceiveGongxunReward(const std::string& value);
-
-    // The ladder arena: the last arena list (absent before the first), the defence pets, and the
-    // challenge under way (the opponent's rank index and the attack pets chosen for it).
-    std::optional<PlayerAllArena> PlayerAllPvpData;
-    DefensePetData DefensePet;
+    std::optional<DefensePetData> DefensePet;
+    std::optional<PvpRankData> PlayerPvpRank;
+    bool ReSetRank = false;
+    int32_t RankPage = 0;
+    bool GameStarInit = false;
+    std::shared_ptr<PvpShopList> PvpShopItems;
+    std::shared_ptr<PvpShopList> MultiplayerPvpShopItems;
+    std::vector<int32_t> MultiplayerPvpTransformOrder;
+    std::map<int32_t, int32_t> Pvp3v3TransData;
+    std::vector<int32_t> Pvp3v3TransDeadData;
+    int32_t ShopType = 0;
+    std::optional<std::vector<PvpScorePtAwd>> PvpScorePtAwdData;
+    std::optional<std::vector<PvpScorePtAwd>> PvpScoreRankAwdData;
+    std::optional<std::vector<PlayerArenaLog>> PvpLogs;
     int32_t ChallengingIdx = 0;
     std::vector<Com::Message::IntIntMapMsg> ChallengingPets;
-
-    // ---- exchange shops ----
-    static constexpr int32_t kArenaShop = 4, kMultiPvpShop = 7, kGuildShop = 1, kGuildJieBiaoShop = 10;
-    // Shop types whose refresh reply names the shop ids to list (the others list every row).
+    std::string OtherFithtId;
+    int32_t AreanRefreshCnt = 0;
+    int32_t PvpRefreshCnt = 0;
+    bool ShowHistory = false;
+    int32_t LastSelfIndex = 9999999;
+    int32_t LastGetGold = 0;
+    int32_t LastGetBndYb = 0;
     std::vector<int32_t> ServerRandomShop;
-    std::shared_ptr<PvpShopList> ArenaShopItems, MultiPvpShopItems;
-    // The cross-server shop's purchase log: shop id -> count bought.
-    std::map<int32_t, int32_t> CrossShopLog;
-    // The entries of shop type: the rows of the given ids when the type is a server-random one
-    // and ids are given, else every row of the type; rows above the player's level are left
-    // out. A new list each time, stored where the type belongs (the guild's two shops in the
-    // guild data).
+    int32_t _startTime = 0;
+    int32_t _startType = 0;
+    bool _startWait = false;
+    std::vector<int32_t> ryjjBuffs;
+    int32_t HzjjRevivalCnt = 1;
+    int32_t _corpsNum = 0;
+    int32_t _winNum = 0;
+    std::string _winGuild;
+    std::string _winGuildChairman;
+    int32_t _winGuildChairmanId = 0;
+    std::string _winGuildLogo;
+    std::optional<Com::Message::S_SHOW_PLAYER_INFO> _playerInfoData;
+    bool DefensePetRed = false, AwdFlag = false, PvpSingleFlag = false, Pvp1v1Flag = false, Pvp3v3Flag = false,
+         Pvp3v3TransFlag = false, MultipplayerChange = false, WarApplyRed = false;
+
+    // ---- cross-server ----
+    std::map<int32_t, std::map<int32_t, std::vector<const T_base_scene_monster*>>> _crossMonList;
+    std::map<int32_t, std::vector<int32_t>> _crossBossRefreshTime;
+    std::map<int32_t, std::pair<float, float>> _crossBossPos;
+    std::map<std::string, std::string> _crossBossBelong;
+    // The boss ids of the boss list, in its order.
+    std::vector<int32_t> _crossBossIds;
+    common::OrderedMap<int32_t, int32_t> _temproomList;
+    int32_t CrossRoomID = 1;
+    std::map<int32_t, int32_t> _roomNum;
+    std::map<int32_t, int32_t> _bossDieTime;
+    std::pair<float, float> tempVec{0.f, 0.f};
+    int32_t CrossSingleFloor = 1;
+    std::vector<Com::Message::CrossSinglePlayerInfoMsg> _singlePlayer;
+    std::vector<Com::Message::CrossSinglePlayerInfoMsg> _singleRank;
+    std::map<int32_t, int32_t> _crossShopLeft;
+    std::map<int32_t, int32_t> _crossShopLog;
+
+    // ---- war bands ----
+    std::optional<Com::Message::WarBandMsg> _myWarBanInfo = Com::Message::WarBandMsg();
+    std::vector<Com::Message::WarBandMsg> _allWarBand;
+    std::vector<Com::Message::WarBandPlayerAppInvMsg> _applyWarBandList;
+    std::vector<int32_t> _applyIngWarBandList;
+    bool _checkBoxInvStatus = true;
+    int32_t _myWarBandId = 0;
+    std::optional<Com::Message::S_SOME_BODY_INVITE_JOIN_WAR_BAND> ResInviteJoin;
+
+    // ---- the matched modes ----
+    std::map<int32_t, std::vector<Com::Message::RankMsg>> _pvpRankData;
+    std::map<int32_t, std::vector<Com::Message::WarBandRankMsg>> _pvpWarBandData;
+    std::map<int32_t, Com::Message::RankMsg> _myPvpRankData;
+    std::map<int32_t, int32_t> _pvpEnterNum;
+    std::vector<int32_t> _pvpHaveReceive;
+    std::map<int32_t, int32_t> _pvpBuyNum;
+    std::map<int32_t, int32_t> _pvpPoint;
+    std::vector<int32_t> _receiveGongxunReward;
+    bool HaveReceiveGongxunNum = false;
+    int32_t TotalPvpPoint = 0;
+    std::map<int32_t, int32_t> _pvpTotalEnter;
+    std::map<int32_t, int32_t> _pvpExtNum;
+    std::vector<PVPLog> _selfPvpLog;
+    std::vector<PVPLog> _allPvpLog;
+    std::vector<PVPLog> _templog;
+
+    // ---- the object (43.101) ----
+    void InitData();
+    int32_t GetPvpPoint(int32_t type) const;
+    void UpdatePvpPoint(int32_t type, int32_t point, bool isinit);
+    const T_base_rank_show* GetStageData(int32_t type, int32_t point) const;
+    const T_base_rank_show* GetSelfStageData(int32_t type) const;
+    const T_base_rank_show* GetNextStageData(int32_t stageid) const;
+    int32_t GetCurPvpSeason(int32_t type) const;
+    // Server seconds since 1970-01-01 UTC at which the season ends.
+    int64_t GetSeasonEndTime(int32_t season, int32_t type) const;
+    int64_t GetSeasonEndTime(int32_t type) const;
+    void HandleGetPvpRank(const Com::Message::S_GET_PVP_RANK& msg);
+    const std::vector<Com::Message::RankMsg>* GetPvpRankData(int32_t type) const;
+    const Com::Message::RankMsg* GetSelfPvpData(int32_t type) const;
+    void UpdatePvpMatch(int32_t type, ToolPvpMateTypes::MatchType state,
+                        const google::protobuf::RepeatedPtrField<Com::Message::BasePlayerMsg1>* data, bool needSendMsg);
+    bool IsPvpOver() const;
+
+    // ---- counters, rewards and red dots (43.102) ----
+    int32_t GetPvpEnterNum(int32_t type) const;
+    int32_t GetPvpTotalEnter(int32_t type) const;
+    int32_t GetPvpBuyNum(int32_t type) const;
+    int32_t GetPvpExtNum(int32_t type) const;
+    bool HaveReceivePvpReward(int32_t rwdid) const;
+    bool HaveReceiveGongxunReward(int32_t rwdid) const;
+    int32_t GetPvp3v3SelfPoint() const;
+    void UpdateBuyPvpNum(const std::string& msg);
+    void UpdateReceivePvpReward(const std::string& msg);
+    void UpdateReceiveGongxunReward(const std::string& data);
+    void UpdatePvpTotalEnter(const std::string& data);
+    void UpdatePvpExtNum(const std::string& data);
+    void UpdateEnterNum(int32_t type1, int32_t type2, int32_t type3);
+    void UpdateReceiveGongxunNumState(int32_t flag);
+    // The daily data's counts and merit flag (the system manager's daily refresh).
+    void ApplyDailyData(const Com::Message::PlayerDailyDataMsg& msg);
+    void HandleBuyPvpNum(const Com::Message::S_BUY_PVP_NUM& msg);
+    void HandleReceivePvpReward(const Com::Message::S_RECEIVE_PVP_REWARD& msg);
+    void HandleReceiveGongxunReward(const Com::Message::S_RECEIVE_GONGXUN_REWARD& msg);
+    void HandleReceiveGongxunRum(const Com::Message::S_RECEIVE_GONGXUN_NUM& msg);
+    bool CheckSingleRed() override;
+    void CheckAllRed();
+    bool CheckPvpRed(int32_t type);
+    bool CheckPvpRed(int32_t type, int32_t cate);
+    bool PvpBoxRed(int32_t type) const;
+    std::vector<bool> GetPvpBoxRed(int32_t type) const;
+    bool PvpRankRed(int32_t type) const;
+
+    // ---- shops (43.103) ----
+    static constexpr int32_t kArenaShop = 4, kMultiPvpShop = 7, kGuildShop = 1, kGuildJieBiaoShop = 10;
     std::shared_ptr<PvpShopList> GetShoppData(int32_t type, const std::vector<int32_t>& ids = {});
-    // The lists of the arena, multiplayer, guild contribution and interception shops.
+    void InitShopData(const std::vector<int32_t>& ids = {});
+    void InitGuildShopData(const std::vector<int32_t>& ids = {});
+    void InitGuildJieBiaoShopData(const std::vector<int32_t>& ids = {});
     void InitArenaAndPvpShopInfo();
     // The purchase log of the arena shop (multi false) or of the multiplayer shop.
     void SetShopButInfo(const Com::Message::S_SHOP_GET_EXCHANGE_LOG& msg, bool multi);
-    void HandleCrossShopLog(const Com::Message::S_SHOP_GET_EXCHANGE_LOG& msg);
+    void GetPvpShopBuyRes(const Com::Message::S_SHOP_EXCHANGE& msg);
+    void GetPvpShopRefrshRes(const Com::Message::S_RESET_SHOP_ARENA& msg);
+    int32_t GetPvpShopBuyNum(int32_t shopid, int32_t type) const;
+    void HandleGetArenaAndPvpShopInfo(const Com::Message::S_GET_ARENAANDPVP_SHOP_INFO& msg);
 
-    // ---- cross-server rooms and the PvP logs ----
-    // A cross-server role id is server number * CrossNum + local role id.
-    static constexpr int64_t CrossNum = 100000;
-    // The player's cross-server room, 1-based; 0 for none.
-    int32_t CrossRoomID = 0;
-    // The transfer point of the player's cross room; 0, 0 without a room.
-    std::pair<float, float> CurTransferPo{0.f, 0.f};
-    std::pair<float, float> GetCurTransferPo() const { return CrossRoomID > 0 ? CurTransferPo : std::pair<float, float>{0.f, 0.f}; }
-    // The latest 20 entries each of the player's own and the general PvP log, oldest first.
-    static constexpr size_t kPvpLogLimit = 20;
-    std::vector<std::string> SelfPvpLog, PvpLog;
+    // ---- the ladder arena (43.111) ----
+    void InitPvpRes(const Com::Message::S_PLAYER_ARENA_INFO& msg);
+    void PvpSetPetRes(const Com::Message::S_PLAYER_ARENA_PET& msg);
+    void GetPvpLog(const Com::Message::S_PLAYER_ARENA_LOG& msg);
+    static void AddToLogs(const google::protobuf::RepeatedPtrField<Com::Message::PlayerArenaLogMessage>& oldLogs,
+                          std::vector<PlayerArenaLog>& newLogs);
+    void GetPvpDoneRes(const Com::Message::S_PLAYER_ARENA_WIN_OR_LOSE& msg);
+    void SetHistoryItem(const Com::Message::S_PLAYER_ARENA_WIN_OR_LOSE& msg);
+    void GetPvpRankRes(const Com::Message::S_PLAYER_ARENA_RANK& msg);
+    void GetPvpPtAwdRes(const Com::Message::S_PLAYER_ARENA_PTAWD& msg);
+    void GetPvpScoreData();
+    void GetPvpRankData();
+    void CheckPvpScoreData();
+    std::vector<PvpScorePtAwd>& GetSortPvpScorePtAwdData();
     void AddPvpLog(const std::string& str, bool isself);
+    const std::vector<PVPLog>& GetPvpLog(bool isself, bool haveshow);
+    int32_t GetPvpLeftNum(int32_t type) const;
+    const std::optional<Com::Message::S_SHOW_PLAYER_INFO>& PlayerInfo() const { return _playerInfoData; }
+    void SetPlayerInfo(const Com::Message::S_SHOW_PLAYER_INFO& msg);
 
-    // The guild's shop lists live in the guild data, a layer above.
+    // ---- the matched modes' matching and entry (43.121) ----
+    void HandleHundunMate(const Com::Message::S_HUNDUN_MATE& msg);
+    void HandleHundunClearMate(const Com::Message::S_HUNDUN_CLEAR_MATE& msg);
+    void HandleHzjjMate(const Com::Message::S_HZJJ_MATE& msg);
+    void HandleHzjjClearMate(const Com::Message::S_HZJJ_CLEAR_MATE& msg);
+    void HandleRyjjMate(const Com::Message::S_RYJJ_MATE& msg);
+    void HandleRyjjClearMate(const Com::Message::S_RYJJ_CLEAR_MATE& msg);
+    void HandleSynMateSuccess(const Com::Message::S_SYN_MATE_SUCCESS& msg);
+    void HandleEnterHundun(const Com::Message::S_ENTER_HUNDUN& msg);
+    void HandleEnterHzjj(const Com::Message::S_ENTER_HZJJ& msg);
+    void HandleEnterRyjj(const Com::Message::S_ENTER_RYJJ& msg);
+    void UpDataBianShenData(std::vector<int32_t> ids);
+    void UpdateRyjjBuff(const std::vector<int32_t>& ids);
+    int32_t GetSetTransformNum() const;
+    bool CheckMultipplayerChangePvpRed() const;
+    void StartMultiplayerRes(int32_t type);
+    void EndMultiplayerRes(int32_t type);
+    bool StartWait() const { return _startWait; }
+    int32_t StartType() const { return _startType; }
+    int32_t StartTime() const { return _startTime; }
+    void InitMuilityData(const std::vector<int32_t>& ids = {});
+    void GetMuiltipPvpShopBuyRes(const Com::Message::S_SHOP_EXCHANGE& msg);
+    void GetMuiltipShopRefrshRes(const Com::Message::S_RESET_SHOP_PVP& msg);
+
+    // ---- cross-server (43.124) ----
+    void InitCrossServerBossData();
+    int32_t GetSeqNum(int32_t roomid) const;
+    int32_t GetSeqRefreshTime(int32_t roomid, int32_t seq) const;
+    std::vector<const T_base_scene_monster*> GetRefreshBoss(int32_t roomid, int32_t seq) const;
+    const common::OrderedMap<int32_t, int32_t>& GetRoomData(int32_t room);
+    std::pair<float, float> GetTransDoorPos() const;
+    std::pair<float, float> GetCurTransferPo();
+    std::string GetBossBelong(const std::string& fightid) const;
+    int32_t GetRoomNum(int32_t room) const;
+    void ResetRoomNum() { _roomNum.clear(); }
+    int32_t GetBossDieTime(int32_t scenemonid) const;
+    void HandleCrossEnter(const Com::Message::S_CROSS_ENTER& msg);
+    void HandleBossBelong(const Com::Message::S_RELEASE_SKILL& msg);
+    void HandleCrossBossGetPlayerNum(const Com::Message::S_CROSS_BOSS_GET_PLAYER_NUM& msg);
+    void HandleBossDie(const Com::Message::S_SYN_BOSS_DEAD& msg);
+    void HandleCrossSingle(const Com::Message::S_CROSS_ENTER& msg);
+    void HandleSynCrossSingleInfo(const Com::Message::S_SYN_CROSS_SINGLE_INFO& msg);
+    void HandleSynCrossSinglePlayer(const Com::Message::S_SYN_CROSS_SINGLE_PLAYER& msg);
+    void HandleCrossSingleGetRank(const Com::Message::S_CROSS_SINGLE_GET_RANK& msg);
+    void HandleGetCrossSingleFirst(const Com::Message::S_GET_CROSS_SINGLE_FIRST& msg);
+    const std::vector<Com::Message::CrossSinglePlayerInfoMsg>& GetCrossSinglePlayerList() const { return _singlePlayer; }
+    const std::vector<Com::Message::CrossSinglePlayerInfoMsg>& GetCrossSingleRankList() const { return _singleRank; }
+    void HandleCrossSingleGetMyShop(const Com::Message::S_CROSS_SINGLE_GET_MYSSHOP& msg);
+    void HandleCrossShopLog(const Com::Message::S_SHOP_GET_EXCHANGE_LOG& msg);
+    void BuyCrossShop(int32_t shopid);
+    const std::map<int32_t, int32_t>& GetCrossShopLeft() const { return _crossShopLeft; }
+    int32_t GetCrossShopBuyNum(int32_t shopid) const;
+
+    // ---- war bands (43.125) ----
+    const std::optional<Com::Message::WarBandMsg>& MyWarBanInfo() const { return _myWarBanInfo; }
+    int32_t MyWarBandId() const { return _myWarBandId; }
+    bool HaveWarBan() const { return _myWarBandId != 0; }
+    int32_t LeaderPlayeId() const;
+    bool isWarBandLeader() const;
+    bool CheckWarBanRed() const;
+    const std::vector<Com::Message::WarBandRankMsg>* GetPvpWarBanRankData(int32_t type) const;
+    void UpdateWarBandList(const Com::Message::S_GET_ALL_WAR_BAND_LIST& msg);
+    void UpdateWarBandList(const Com::Message::S_GET_WAR_BAND& msg);
+    void UpdateCreaterWarBand(const Com::Message::S_CREATE_WAR_BAND& msg);
+    void UpdateChangeName(const Com::Message::S_UPDATE_WAR_BAND_INFO& msg);
+    void UpdateJoinWarBand(const Com::Message::S_WAR_BAND_JOIN& msg);
+    void UpdateClearWarApplyList(const Com::Message::S_CLEAR_APPLY_WAR_BAND_LIST& msg);
+    void UpdateSomeBodyApplyJoinWar(const Com::Message::S_SOME_BODY_APPLY_JOIN_WAR_BAND& msg);
+    void UpdateGetWarBandAppList(const Com::Message::S_GET_WAR_BAND_APP_LIST& msg);
+    void UpdateWarBandDealApp(const Com::Message::S_WAR_BAND_DEAL_APP& msg);
+    void UpdateWarbandAutoAgree(const Com::Message::S_WAR_BAND_AUTO_AGREE& msg);
+    void UpdateInviteJoinWar(const Com::Message::S_SOME_BODY_INVITE_JOIN_WAR_BAND& msg);
+    void UpdateWarBandQuit(const Com::Message::S_WAR_BAND_QUIT& msg);
+    void UpdateDeleteWarBandPlayer(const Com::Message::S_DELETE_WAR_BAND_PLAYER& msg);
+    void UpdateDeleteWarBand(const Com::Message::S_DELETE_WAR_BAND& msg);
+    void HandleGetWarBanRankPlayer(const Com::Message::S_GET_WAR_BAND_RANK_PLAYER& msg);
+    void ShowInviteTip();
+    void ClearWarBanInfo();
+
+    // ---- the guild corps battle (43.126) ----
+    void SetCorpsBattleInfo(const Com::Message::S_CORPS_BATTLE_INFO& msg);
+    int32_t CorpsNum() const { return _corpsNum; }
+    int32_t WinNum() const { return _winNum; }
+    const std::string& WinGuild() const { return _winGuild; }
+    const std::string& WinGuildLogo() const { return _winGuildLogo; }
+    const std::string& WinGuildChairman() const { return _winGuildChairman; }
+    int32_t WinGuildChairmanId() const { return _winGuildChairmanId; }
+
+    // What this layer asks of the layers above it (each set by its owner's installer; an empty
+    // hook is logged where it is needed and the step is skipped).
     struct Links {
         std::function<void(int32_t type, std::shared_ptr<PvpShopList> list)> storeGuildShop;
+        // The PK mode request of the map (sends only when the mode differs).
+        std::function<void(int32_t mode)> changePkMode;
+        // The player owns at least one pet (the defence-pet red dot).
+        std::function<bool()> ownsPet;
+        // The result page of a matched mode's battle type is shown in the end panel.
+        std::function<bool(int32_t battleType)> pvpResultPageShown;
     };
     static Links& links();
+
+private:
+    void StoreOwnWarBand(const Com::Message::WarBandMsg& band);
+    void PostEntry(std::function<void()> act);
 };

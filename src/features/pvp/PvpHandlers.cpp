@@ -1,19 +1,23 @@
 #include "features/pvp/PvpHandlers.h"
 
+#include "features/pvp/PvpData.h"
 #include "hotfix/Hook.h"
 
 namespace NetSocket::Handler {
 
 void SHunDunMateHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SHunDunMateHandler__action_Void__Delegate", this);
+    if (_msg) PvpData::Instance().HandleHundunMate(*_msg);
 }
 
 void SHunDunClearHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SHunDunClearHandler__action_Void__Delegate", this);
+    if (_msg) PvpData::Instance().HandleHundunClearMate(*_msg);
 }
 
 void SEnterHundunHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterHundunHandler__action_Void__Delegate", this);
+    if (_msg) PvpData::Instance().HandleEnterHundun(*_msg);
 }
 
 void SSynHundunStepHandler::action() {
@@ -34,34 +38,42 @@ void SSynPvpFriendInfoHandler::action() {
 
 void SSynMateSuccessHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynMateSuccessHandler__action_Void__Delegate", this);
+    if (_msg) PvpData::Instance().HandleSynMateSuccess(*_msg);
 }
 
 void SReceivePvpRewardHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReceivePvpRewardHandler__action_Void__Delegate", this);
+    if (_msg) PvpData::Instance().HandleReceivePvpReward(*_msg);
 }
 
 void SBuyPvpNumHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBuyPvpNumHandler__action_Void__Delegate", this);
+    if (_msg) PvpData::Instance().HandleBuyPvpNum(*_msg);
 }
 
 void SReceiveGongxunRewardHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReceiveGongxunRewardHandler__action_Void__Delegate", this);
+    if (_msg) PvpData::Instance().HandleReceiveGongxunReward(*_msg);
 }
 
 void SReceiveGongxunNumHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReceiveGongxunNumHandler__action_Void__Delegate", this);
+    if (_msg) PvpData::Instance().HandleReceiveGongxunRum(*_msg);
 }
 
 void SHzjjHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SHzjjHandler__action_Void__Delegate", this);
+    if (_msg) PvpData::Instance().HandleHzjjMate(*_msg);
 }
 
 void SHzjjClearHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SHzjjClearHandler__action_Void__Delegate", this);
+    if (_msg) PvpData::Instance().HandleHzjjClearMate(*_msg);
 }
 
 void SEnterHzjjHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterHzjjHandler__action_Void__Delegate", this);
+    if (_msg) PvpData::Instance().HandleEnterHzjj(*_msg);
 }
 
 void SSynHzjjResultHandler::action() {
@@ -70,18 +82,22 @@ void SSynHzjjResultHandler::action() {
 
 void SRyjjHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRyjjHandler__action_Void__Delegate", this);
+    if (_msg) PvpData::Instance().HandleRyjjMate(*_msg);
 }
 
 void SRyjjClearHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRyjjClearHandler__action_Void__Delegate", this);
+    if (_msg) PvpData::Instance().HandleRyjjClearMate(*_msg);
 }
 
 void SEnterRyjjHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterRyjjHandler__action_Void__Delegate", this);
+    if (_msg) PvpData::Instance().HandleEnterRyjj(*_msg);
 }
 
 void SSaveRyjjBianshenOrderHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSaveRyjjBianshenOrderHandler__action_Void__Delegate", this);
+    if (_msg) PvpData::Instance().UpDataBianShenData({_msg->idlist().begin(), _msg->idlist().end()});
 }
 
 void SRyjjBianshenHandler::action() {
@@ -90,6 +106,7 @@ void SRyjjBianshenHandler::action() {
 
 void SGetRyjjBufHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetRyjjBufHandler__action_Void__Delegate", this);
+    if (_msg) PvpData::Instance().UpdateRyjjBuff({_msg->buff().begin(), _msg->buff().end()});
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // Handlers of the matched PvP modes replies and pushes. Each parses its message;
-// the feature's data object applies it (until then the action is the patch slot alone).
+// the PvP data object applies it on the main thread (the in-battle pushes belong to the instance
+// pages, whose actions are the patch slot alone until they come).
 #include <span>
 
 #include "net/IMessageHandler.h"

@@ -1,10 +1,11 @@
-// The hooks the arenas provides: its numbered properties of the role's property sync and the
-// factor of cross-server ids.
+// The hooks the PvP data provides: its numbered properties of the role's property sync, the
+// factor of cross-server ids and the reconnection's end-of-battle test.
 #include "features/pvp/PvpLinks.h"
 
 #include <string>
 
 #include "features/pvp/PvpData.h"
+#include "net/UpkeepHandlers.h"
 #include "features/role/RoleHandlers.h"
 #include "ui/PadDataManager.h"
 #include "features/tutorial/TutorialHooks.h"
@@ -14,8 +15,10 @@
 
 void InstallPvpLinks() {
     // The world reads cross-server ids by the PvP data's factor (own ids offset by this server's).
-    BaseAttrInfo::CrossNum = [] { return PvpData::CrossNum; };
+    BaseAttrInfo::CrossNum = []() -> int64_t { return PvpData::CrossNum; };
     BaseAttrInfo::ServerIdOffset = [] { return int64_t(LoginSession::sid) * BaseAttrInfo::CrossNumber(); };
+    // A reconnection leaves a PvP map once its battle no longer shows its result page.
+    NetSocket::Handler::Upkeep::links().pvpOver = [] { return PvpData::Instance().IsPvpOver(); };
     // A guide step on the main screen's arena button marks the arena as guided and asks for its info.
     TutorialHooks::Get().guidePvp = [] {
         PvpData::Instance().IsGuild = true;

@@ -423,7 +423,7 @@ std::string CrossRoomLink() {
     const T_base_daily_activity* row = daily ? daily->dict.Get(93) : nullptr;
     if (!row) throw std::runtime_error("t_base_daily_activity has no row 93");
     const std::vector<std::string> rooms = Split(row->MAP_ID_MULT, ';');
-    const PvpData& pvp = PvpData::Instance();
+    PvpData& pvp = PvpData::Instance();
     const int r = pvp.CrossRoomID;
     if (r < 1 || r > int(rooms.size())) return std::string();
     const std::vector<std::string> f = Split(rooms[size_t(r - 1)], ',');

@@ -20,6 +20,7 @@ class Transform;
 }
 namespace Com::Message {
 class S_CAN_GIVE_HELP_ITEM;
+class BasePlayerMsg1;
 }
 
 // A tip that is shown or hidden as a whole (team lists, JiaoFei, buy gold, boss list, marriage).
@@ -113,6 +114,15 @@ struct OpenBoxTipCalls {
 struct TipShowIdCalls {
     virtual ~TipShowIdCalls() = default;
     virtual void Show(bool isShow, int id) = 0;
+};
+
+// The PvP matching window: counttype is its state (0 hidden, 1 searching, 2 match found),
+// type the matched mode, players the matched players (none when empty).
+struct PvpMateCalls {
+    virtual ~PvpMateCalls() = default;
+    virtual void ShowTimeCount(bool isshow, int counttype, std::function<void()> matchSucAct,
+                               std::function<void()> cancelMatchAct, int cancelWaitTime, int type, int sucCountDown,
+                               const std::vector<Com::Message::BasePlayerMsg1>& players, bool needSendMateMsg) = 0;
 };
 
 // The buy tips (plain and with attributes).

@@ -22,6 +22,7 @@
 #include "world/combat/ServerSynControllerManagerHelper.h"
 #include "world/objects/MonsterManager.h"
 #include "world/combat/WorldServices.h"
+#include "features/pvp/PvpData.h"
 #include "features/role/RoleInfo.h"
 #include "features/team/Pad_TeamData.h"
 #include "hotfix/Hook.h"
@@ -85,6 +86,8 @@ void SSyncReleaseSkill::action() {
 
 void SReleaseSkill::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReleaseSkill__action_Void__Delegate", this);
+    // A cross-server boss's owning guild comes with the hits on it.
+    PvpData::Instance().HandleBossBelong(*_msg);
     DamageProcess* dp = WorldServices::DamageProcess.get();
     if (!dp || !_msg->has_skillresult()) return;
     const Com::Message::SkillResultMsg& r = _msg->skillresult();

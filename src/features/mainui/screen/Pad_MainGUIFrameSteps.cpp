@@ -124,7 +124,7 @@ void Pad_MainGUI::UpdatePvpStart() {
     static constexpr Watch kWatches[] = {{1, 25, &CservicesDailyActivity::SendHunDunClearMate},
                                          {2, 26, &CservicesDailyActivity::SendHzjjClearMate},
                                          {3, 27, &CservicesDailyActivity::SendRyjjClearMate}};
-    const int32_t type = PvpData::Instance().StartType;
+    const int32_t type = PvpData::Instance().StartType();
     for (const Watch& w : kWatches) {
         if (w.startType != type) continue;
         const Pad_ActiveData* active = PadDataManager::Get<Pad_ActiveData>("_activeData");

@@ -73,7 +73,9 @@ void InstallPetLinks() {
                 const PetData::AttMap atts = PetData::GetPetAllAtt(*pet, 1000);
                 combpt += UIUtility::GetCpmbpt(&atts);
             }
-        const DefensePetData& def = PvpData::Instance().DefensePet;
+        static const DefensePetData kNoDefence;
+        const auto& setting = PvpData::Instance().DefensePet;
+        const DefensePetData& def = setting ? *setting : kNoDefence;
         CServicesPvp::SendPvpPetMsg(2, combpt, atkPets, 0, def.PetCombatPower, def.ArenaPetList);
     };
     NetSocket::Handler::SSynPropertyHandler::PetLevelRed = [] {

@@ -331,8 +331,9 @@ void ChoosePet::OnClickStarWar() {
             sdk->InlandGameRecordPoint(std::to_string(role->playerid), "Level19", "7");
     PvpData& pvp = PvpData::Instance();
     pvp.ChallengingPets = equipMsg;
-    CServicesPvp::SendPvpPetMsg(2, _curChangeCombpt, equipMsg, 0, pvp.DefensePet.PetCombatPower,
-                                pvp.DefensePet.ArenaPetList);
+    static const DefensePetData kNoDefence;
+    const DefensePetData& def = pvp.DefensePet ? *pvp.DefensePet : kNoDefence;
+    CServicesPvp::SendPvpPetMsg(2, _curChangeCombpt, equipMsg, 0, def.PetCombatPower, def.ArenaPetList);
     Com::Message::PetPlayMsg play;
     play.set_type(kArenaPetType);
     for (size_t i = 0; i < equipMsg.size(); ++i) {

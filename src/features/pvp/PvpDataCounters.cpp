@@ -1,0 +1,219 @@
+// The matched modes' counters, claimed rewards and red dots.
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "common/CorvEventFrame/PostUi.h"
+#include "config/ConfigTextForms.h"
+#include "config/GeneralValues.h"
+#include "config/TextPieces.h"
+#include "engine/Log.h"
+#include "features/pvp/PvpConfig.h"
+#include "features/pvp/PvpData.h"
+#include "features/role/RoleInfo.h"
+#include "hotfix/Hook.h"
+#include "protocol/proto/role_records.pb.h"
+#include "world/entity/PlayerManager.h"
+
+namespace {
+
+constexpr int32_t kBoxRewards = 55;                // constant ext: box reward ids, ";" per mode
+constexpr int32_t kMeritRewards[3] = {59, 60, 61};  // constant ext: merit reward ids per mode
+constexpr int32_t kDailyMeritBit = 1024;
+
+int32_t Count(const std::map<int32_t, int32_t>& m, int32_t type) {
+    auto it = m.find(type);
+    return it == m.end() ? 0 : it->second;
+}
+
+// A pair list "type,count;...": pieces of exactly two parts; a later piece of a type wins.
+void FillPairs(std::map<int32_t, int32_t>& out, const std::string& text) {
+    out.clear();
+    for (const auto& [k, v] : config::ConfigTextForms::ExactPairs(text)) out[k] = v;
+}
+
+bool Contains(const std::vector<int32_t>& list, int32_t id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+// The box reward ids of a mode; none when the config has fewer groups.
+std::optional<std::vector<int32_t>> BoxIds(int32_t type) {
+    const std::vector<std::string> groups =
+        config::SplitKeep(config::GeneralValues::GetCommonConstantExt(kBoxRewards), ';');
+    if (type < 1 || int32_t(groups.size()) < type) return std::nullopt;
+    return config::ConfigTextForms::IntList(groups[size_t(type - 1)]);
+}
+
+}  // namespace
+
+int32_t PvpData::GetPvpEnterNum(int32_t type) const { return Count(_pvpEnterNum, type); }
+int32_t PvpData::GetPvpTotalEnter(int32_t type) const { return Count(_pvpTotalEnter, type); }
+int32_t PvpData::GetPvpBuyNum(int32_t type) const { return Count(_pvpBuyNum, type); }
+int32_t PvpData::GetPvpExtNum(int32_t type) const { return Count(_pvpExtNum, type); }
+bool PvpData::HaveReceivePvpReward(int32_t rwdid) const { return Contains(_pvpHaveReceive, rwdid); }
+bool PvpData::HaveReceiveGongxunReward(int32_t rwdid) const { return Contains(_receiveGongxunReward, rwdid); }
+
+int32_t PvpData::GetPvp3v3SelfPoint() const {
+    CORV_HOTFIX_HOOK(int32_t, "__PvpData__GetPvp3v3SelfPoint_Int32__Delegate", this);
+    const RoleInfo* role = PlayerManager::characterInfo;
+    if (!_myWarBanInfo || !role) return 0;
+    for (const auto& member : _myWarBanInfo->warbandplayermsg())
+        if (member.playerid() % CrossNum == role->playerid) return member.warbandpoints();
+    return 0;
+}
+
+void PvpData::UpdateBuyPvpNum(const std::string& msg) {
+    CORV_HOTFIX_HOOK(void, "__PvpData__UpdateBuyPvpNum_String_Void__Delegate", this, msg);
+    FillPairs(_pvpBuyNum, msg);
+}
+
+void PvpData::UpdateReceivePvpReward(const std::string& msg) {
+    CORV_HOTFIX_HOOK(void, "__PvpData__UpdateReceivePvpReward_String_Void__Delegate", this, msg);
+    // Every piece counts, so an empty text claims the id 0, as the server's own reading does.
+    _pvpHaveReceive = config::ConfigTextForms::IntList(msg);
+}
+
+void PvpData::UpdateReceiveGongxunReward(const std::string& data) {
+    CORV_HOTFIX_HOOK(void, "__PvpData__UpdateReceiveGongxunReward_String_Void__Delegate", this, data);
+    for (int32_t id : config::ConfigTextForms::IntList(data)) _receiveGongxunReward.push_back(id);
+}
+
+void PvpData::UpdatePvpTotalEnter(const std::string& data) {
+    CORV_HOTFIX_HOOK(void, "__PvpData__UpdatePvpTotalEnter_String_Void__Delegate", this, data);
+    FillPairs(_pvpTotalEnter, data);
+}
+
+void PvpData::UpdatePvpExtNum(const std::string& data) {
+    CORV_HOTFIX_HOOK(void, "__PvpData__UpdatePvpExtNum_String_Void__Delegate", this, data);
+    FillPairs(_pvpExtNum, data);
+    PostUi(PadPvpEvents::UpdatePvpData);
+}
+
+void PvpData::UpdateEnterNum(int32_t type1, int32_t type2, int32_t type3) {
+    CORV_HOTFIX_HOOK(void, "__PvpData__UpdateEnterNum_Int32_Int32_Int32_Void__Delegate", this, type1, type2, type3);
+    const int32_t counts[3] = {type1, type2, type3};
+    for (int32_t i = 0; i < 3; ++i)
+        if (counts[i] >= 0) _pvpEnterNum[i + 1] = counts[i];
+}
+
+void PvpData::UpdateReceiveGongxunNumState(int32_t flag) {
+    CORV_HOTFIX_HOOK(void, "__PvpData__UpdateReceiveGongxunNumState_Int32_Void__Delegate", this, flag);
+    HaveReceiveGongxunNum = flag >= 0 && (flag & kDailyMeritBit) != 0;
+}
+
+void PvpData::ApplyDailyData(const Com::Message::PlayerDailyDataMsg& msg) {
+    UpdateEnterNum(msg.hundunbattlenum(), msg.hzjjbattlenum(), msg.ryjjbattlenum());
+    UpdateReceiveGongxunNumState(msg.flag());
+}
+
+void PvpData::HandleBuyPvpNum(const Com::Message::S_BUY_PVP_NUM& msg) {
+    CORV_HOTFIX_HOOK(void, "__PvpData__HandleBuyPvpNum_S_BUY_PVP_NUM_Void__Delegate", this, &msg);
+    _pvpBuyNum[msg.type()] = msg.num();
+    PostUi<int32_t>(PadPvpEvents::UpdateBoxReward, msg.type());
+}
+
+void PvpData::HandleReceivePvpReward(const Com::Message::S_RECEIVE_PVP_REWARD& msg) {
+    CORV_HOTFIX_HOOK(void, "__PvpData__HandleReceivePvpReward_S_RECEIVE_PVP_REWARD_Void__Delegate", this, &msg);
+    _pvpHaveReceive.push_back(msg.rewardid());
+    PostUi<int32_t>(PadPvpEvents::UpdateBoxReward, msg.type());
+    PostUi<int32_t>(PadPvpEvents::UpdatePvpRed, msg.type());
+}
+
+void PvpData::HandleReceiveGongxunReward(const Com::Message::S_RECEIVE_GONGXUN_REWARD& msg) {
+    CORV_HOTFIX_HOOK(void, "__PvpData__HandleReceiveGongxunReward_S_RECEIVE_GONGXUN_REWARD_Void__Delegate", this,
+                     &msg);
+    _receiveGongxunReward.push_back(msg.rewardid());
+    PostUi<int32_t>(PadPvpEvents::UpdateSmallPvpRank, msg.type());
+    PostUi<int32_t>(PadPvpEvents::UpdatePvpRed, msg.type());
+}
+
+void PvpData::HandleReceiveGongxunRum(const Com::Message::S_RECEIVE_GONGXUN_NUM& msg) {
+    CORV_HOTFIX_HOOK(void, "__PvpData__HandleReceiveGongxunRum_S_RECEIVE_GONGXUN_NUM_Void__Delegate", this, &msg);
+    HaveReceiveGongxunNum = true;
+    PostUi<int32_t>(PadPvpEvents::UpdatePvpRank, 1);
+    PostUi<int32_t>(PadPvpEvents::UpdatePvpRed, 1);
+}
+
+void PvpData::CheckAllRed() {
+    CORV_HOTFIX_HOOK(void, "__PvpData__CheckAllRed_Void__Delegate", this);
+    DefensePetRed = false;
+    if (DefensePet) DefensePetRed = links().ownsPet && links().ownsPet() && DefensePet->ArenaPetList.empty();
+    AwdFlag = false;
+    if (PvpScorePtAwdData)
+        for (const PvpScorePtAwd& awd : *PvpScorePtAwdData)
+            if (!awd.GetState && awd.ReachState) {
+                AwdFlag = true;
+                break;
+            }
+}
+
+bool PvpData::CheckSingleRed() {
+    CORV_HOTFIX_HOOK(bool, "__PvpData__CheckSingleRed_Boolean__Delegate", this);
+    CheckAllRed();
+    PvpSingleFlag = (DefensePetRed || AwdFlag) && CheckToggleShow(0);
+    Pvp1v1Flag = CheckPvpRed(1) && CheckToggleShow(5);
+    Pvp3v3Flag = CheckPvpRed(2) && CheckToggleShow(6);
+    Pvp3v3TransFlag = CheckPvpRed(3) && CheckToggleShow(7);
+    return PvpSingleFlag || Pvp1v1Flag || Pvp3v3Flag || Pvp3v3TransFlag;
+}
+
+bool PvpData::CheckPvpRed(int32_t type) {
+    CORV_HOTFIX_HOOK(bool, "__PvpData__CheckPvpRed_Int32_Boolean__Delegate", this, type);
+    if (!CheckToggleShow("pad_pvp", type + 4)) return false;
+    const bool c1 = CheckPvpRed(type, 1);
+    const bool c2 = CheckPvpRed(type, 2);
+    const bool c3 = CheckPvpRed(type, 3);
+    const bool a = c1 || c2 || c3;
+    if (type == 3) return a || CheckMultipplayerChangePvpRed();
+    if (type == 2) {
+        WarApplyRed = CheckWarBanRed();
+        return a || WarApplyRed;
+    }
+    return a;
+}
+
+bool PvpData::CheckPvpRed(int32_t type, int32_t cate) {
+    switch (cate) {
+        case 1: return type == 1 && !HaveReceiveGongxunNum;
+        case 2: return PvpBoxRed(type);
+        case 3: return PvpRankRed(type);
+        default: return false;
+    }
+}
+
+std::vector<bool> PvpData::GetPvpBoxRed(int32_t type) const {
+    CORV_HOTFIX_HOOK(std::vector<bool>, "__PvpData__GetPvpBoxRed_Int32_Boolean[]__Delegate", this, type);
+    std::vector<bool> flags;
+    const auto ids = BoxIds(type);
+    if (!ids) return flags;
+    for (int32_t id : *ids) {
+        int32_t need = 0;
+        flags.push_back(!HaveReceivePvpReward(id) && pvpconfig::RewardRequirement(id, need) &&
+                        GetPvpEnterNum(type) >= need);
+    }
+    return flags;
+}
+
+bool PvpData::PvpBoxRed(int32_t type) const {
+    CORV_HOTFIX_HOOK(bool, "__PvpData__PvpBoxRed_Int32_Boolean__Delegate", this, type);
+    const std::vector<bool> flags = GetPvpBoxRed(type);
+    return std::find(flags.begin(), flags.end(), true) != flags.end();
+}
+
+bool PvpData::PvpRankRed(int32_t type) const {
+    CORV_HOTFIX_HOOK(bool, "__PvpData__PvpRankRed_Int32_Boolean__Delegate", this, type);
+    if (type < 1 || type > 3) return false;
+    int32_t value = 0;
+    if (type == 1) {
+        const RoleInfo* role = PlayerManager::characterInfo;
+        value = role ? role->Merit : 0;
+    } else {
+        value = type == 2 ? GetPvp3v3SelfPoint() : GetPvpPoint(3);
+    }
+    for (int32_t id : config::GeneralValues::GetCommonConstantExtIntList(kMeritRewards[type - 1])) {
+        if (HaveReceiveGongxunReward(id)) continue;
+        int32_t need = 0;
+        if (pvpconfig::RewardRequirement(id, need) && value >= need) return true;
+    }
+    return false;
+}

@@ -1,0 +1,136 @@
+// The item lists of the arena, multi-player, guild and JieBiao exchange shops.
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "common/CorvEventFrame/PostUi.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_exchange_shop.h"
+#include "engine/Log.h"
+#include "features/pvp/PvpData.h"
+#include "features/role/RoleInfo.h"
+#include "hotfix/Hook.h"
+#include "protocol/proto/guild_welfare.pb.h"
+#include "protocol/proto/shop.pb.h"
+#include "world/entity/PlayerManager.h"
+
+namespace {
+
+int64_t PlayerLevel() {
+    const RoleInfo* role = PlayerManager::characterInfo;
+    return role ? int64_t(role->level) : 0;
+}
+
+bool Visible(const T_base_exchange_shop& row) { return row.SHOW_LEVEL < 0 || PlayerLevel() >= row.SHOW_LEVEL; }
+
+}  // namespace
+
+std::shared_ptr<PvpShopList> PvpData::GetShoppData(int32_t type, const std::vector<int32_t>& ids) {
+    CORV_HOTFIX_HOOK(std::shared_ptr<PvpShopList>, "__PvpData__GetShoppData_Int32_List_Dictionary__Delegate", this, type,
+                     ids);
+    auto list = std::make_shared<PvpShopList>();
+    const auto* shops = LoadConfigManager::ExchangeShopContainer;
+    const bool byIds =
+        !ids.empty() && std::find(ServerRandomShop.begin(), ServerRandomShop.end(), type) != ServerRandomShop.end();
+    if (shops) {
+        if (byIds) {
+            for (int32_t id : ids) {
+                const T_base_exchange_shop* row = shops->dict.Get(id);
+                if (!row) {
+                    engine::LogError(fmt::format("shop {}: no exchange-shop row {}; left out", type, id));
+                    continue;
+                }
+                if (Visible(*row)) list->Set(id, PvpShopData{row, 0});
+            }
+        } else {
+            for (const T_base_exchange_shop& row : shops->list)
+                if (row.TYPE == type && Visible(row) && !list->Find(row.SHOP_ID)) list->Set(row.SHOP_ID, PvpShopData{&row, 0});
+        }
+    }
+    if (type == kArenaShop)
+        PvpShopItems = list;
+    else if (type == kMultiPvpShop)
+        MultiplayerPvpShopItems = list;
+    else if (type == kGuildShop || type == kGuildJieBiaoShop) {
+        if (links().storeGuildShop)
+            links().storeGuildShop(type, list);
+        else
+            engine::LogError(fmt::format("shop {}: no guild data to keep its list", type));
+    }
+    return list;
+}
+
+void PvpData::InitShopData(const std::vector<int32_t>& ids) { GetShoppData(kArenaShop, ids); }
+void PvpData::InitGuildShopData(const std::vector<int32_t>& ids) { GetShoppData(kGuildShop, ids); }
+void PvpData::InitGuildJieBiaoShopData(const std::vector<int32_t>& ids) { GetShoppData(kGuildJieBiaoShop, ids); }
+void PvpData::InitMuilityData(const std::vector<int32_t>& ids) { GetShoppData(kMultiPvpShop, ids); }
+
+void PvpData::InitArenaAndPvpShopInfo() {
+    CORV_HOTFIX_HOOK(void, "__PvpData__InitArenaAndPvpShopInfo_Void__Delegate", this);
+    InitShopData();
+    InitMuilityData();
+    InitGuildShopData();
+    InitGuildJieBiaoShopData();
+}
+
+void PvpData::SetShopButInfo(const Com::Message::S_SHOP_GET_EXCHANGE_LOG& msg, bool multi) {
+    CORV_HOTFIX_HOOK(void, "__PvpData__SetShopButInfo_S_SHOP_GET_EXCHANGE_LOG_Boolean_Void__Delegate", this, &msg,
+                     multi);
+    std::shared_ptr<PvpShopList>& list = multi ? MultiplayerPvpShopItems : PvpShopItems;
+    if (!list) return;
+    const auto* shops = LoadConfigManager::ExchangeShopContainer;
+    for (const auto& pair : msg.logmsg()) {
+        const T_base_exchange_shop* row = shops ? shops->dict.Get(pair.key()) : nullptr;
+        if (row && !Visible(*row)) continue;
+        PvpShopData* entry = list->Find(pair.key());
+        if (!entry) {
+            list->Set(pair.key(), PvpShopData{row, 0});
+            entry = list->Find(pair.key());
+        }
+        entry->BuyCnt = pair.value();
+    }
+}
+
+void PvpData::GetPvpShopBuyRes(const Com::Message::S_SHOP_EXCHANGE& msg) {
+    CORV_HOTFIX_HOOK(void, "__PvpData__GetPvpShopBuyRes_S_SHOP_EXCHANGE_Void__Delegate", this, &msg);
+    PvpShopData* entry = PvpShopItems ? PvpShopItems->Find(msg.shopid()) : nullptr;
+    if (!entry) return;
+    entry->BuyCnt = msg.newnum();
+    PostUi<PvpShopData>(PadPvpEvents::RefreshShopItemRes, *entry);
+}
+
+void PvpData::GetMuiltipPvpShopBuyRes(const Com::Message::S_SHOP_EXCHANGE& msg) {
+    CORV_HOTFIX_HOOK(void, "__PvpData__GetMuiltipPvpShopBuyRes_S_SHOP_EXCHANGE_Void__Delegate", this, &msg);
+    PvpShopData* entry = MultiplayerPvpShopItems ? MultiplayerPvpShopItems->Find(msg.shopid()) : nullptr;
+    if (!entry) return;
+    entry->BuyCnt = msg.newnum();
+    PostUi<PvpShopData>(PadPvpEvents::RefreshShopItemRes, *entry);
+}
+
+void PvpData::GetPvpShopRefrshRes(const Com::Message::S_RESET_SHOP_ARENA& msg) {
+    CORV_HOTFIX_HOOK(void, "__PvpData__GetPvpShopRefrshRes_S_RESET_SHOP_ARENA_Void__Delegate", this, &msg);
+    if (msg.res() != 1) return;
+    AreanRefreshCnt = msg.refreshnum();
+    InitShopData({msg.shopid().begin(), msg.shopid().end()});
+    PostUi(PadPvpEvents::RefreshShopItem);
+}
+
+void PvpData::GetMuiltipShopRefrshRes(const Com::Message::S_RESET_SHOP_PVP& msg) {
+    CORV_HOTFIX_HOOK(void, "__PvpData__GetMuiltipShopRefrshRes_S_RESET_SHOP_PVP_Void__Delegate", this, &msg);
+    if (msg.res() != 1) return;
+    PvpRefreshCnt = msg.refreshnum();
+    InitMuilityData({msg.shopid().begin(), msg.shopid().end()});
+    PostUi(PadPvpEvents::RefreshShopItem);
+}
+
+int32_t PvpData::GetPvpShopBuyNum(int32_t shopid, int32_t type) const {
+    const std::shared_ptr<PvpShopList>& list = type == 0 ? PvpShopItems : MultiplayerPvpShopItems;
+    const PvpShopData* entry = list ? list->Find(shopid) : nullptr;
+    return entry ? entry->BuyCnt : 0;
+}
+
+void PvpData::HandleGetArenaAndPvpShopInfo(const Com::Message::S_GET_ARENAANDPVP_SHOP_INFO& msg) {
+    // The client keeps nothing of this reply: the shop lists come from config and the logs.
+    CORV_HOTFIX_HOOK(void, "__PvpData__HandleGetArenaAndPvpShopInfo_S_GET_ARENAANDPVP_SHOP_INFO_Void__Delegate", this,
+                     &msg);
+}
