@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/GameTexts.h"
 #include "config/LoadConfigManager.h"
 #include "config/TextPieces.h"
@@ -399,8 +399,7 @@ void Pad_Map::OnClickMap() {
 void Pad_Map::OnClickMapAt(engine::Vector2 local) {
     if (MapWorldLinks::MainPlayerHasParts && MapWorldLinks::MainPlayerHasParts() && AutoPlayRunning()) {
         // The main screen's stop of auto-play (a message without values).
-        CorvEventFrame::MsgBase stop(39146);
-        CorvEventFrame::UIBase::SendMsg(stop);
+        PostUi(39146);
         StopAutoPlay();
     }
     if (MapWorldLinks::PlayerFollowing()) CServicesTeam::SendFollowSelf(0);
@@ -575,9 +574,7 @@ void Pad_Map::OpenBigMap() {
 
 void Pad_Map::OpenWorldMap() {
     CORV_HOTFIX_HOOK(void, "__Pad_Map__OpenWorldMap_Void__Delegate", this);
-    auto* m = MsgThreeParam<bool, bool, std::function<void()>>::Allocate(39020, true, false, std::function<void()>());
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgThreeParam<bool, bool, std::function<void()>>::Release(m);
+    PostUi(39020, true, false, std::function<void()>());
 }
 
 void Pad_Map::Close() {

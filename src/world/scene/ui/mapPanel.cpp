@@ -4,8 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/ExtensionMethods.h"
 #include "config/ItemInfoData.h"
 #include "config/LoadConfigManager.h"
@@ -530,9 +529,7 @@ void mapPanel::ShowWorldMap() {
 
 void mapPanel::ShowOtherPanel(bool isShow) {
     if (MapWorldLinks::AllowWorldClicks) MapWorldLinks::AllowWorldClicks();
-    auto* m = MsgOneParam<bool>::Allocate(39003, isShow);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<bool>::Release(m);
+    PostUi(39003, isShow);
     // The head plates and the head texts follow the main screen.
     if (MapWorldLinks::ShowHeads) MapWorldLinks::ShowHeads(isShow);
     if (PadHost::HeadTextSetHideShow) PadHost::HeadTextSetHideShow(isShow);
