@@ -1,7 +1,6 @@
 #include "features/boss/WorldBossHandlers.h"
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/UtilityTools.h"
 #include "features/boss/Pad_BossData.h"
 #include "features/mainui/Pad_MainGUI.h"
@@ -25,13 +24,9 @@ void SRefreshBossDmgRank::action() {
     Pad_MainGUI* gui = Pad_MainGUI::Instance();
     if (!gui || UtilityTools::isMoveOutOrInActive(gui->BossHurtRankBtn)) {
         Pad_BossData::Instance().OpenBossHurtRank = true;
-        auto* open = MsgOneParam<bool>::Allocate(kOpenBossHurtRank, true);
-        CorvEventFrame::UIBase::SendMsg(*open);
-        MsgOneParam<bool>::Release(open);
+        PostUi(kOpenBossHurtRank, true);
     }
-    auto* list = MsgOneParam<const Com::Message::S_REFRESH_BOSS_DMG_RANK*>::Allocate(kUpdateBangRankList, _msg.get());
-    CorvEventFrame::UIBase::SendMsg(*list);
-    MsgOneParam<const Com::Message::S_REFRESH_BOSS_DMG_RANK*>::Release(list);
+    PostUi<const Com::Message::S_REFRESH_BOSS_DMG_RANK*>(kUpdateBangRankList, _msg.get());
 }
 
 namespace {

@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <memory>
 
-#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/ExtensionMethods.h"
 #include "config/GeneralValues.h"
 #include "engine/Log.h"
 #include "world/combat/SkillBuffHooks.h"
 #include "world/entity/controller/BuffState.h"
 
-#include "common/CorvEventFrame/MsgBase.h"
-#include "common/CorvEventFrame/UIBase.h"
 #include "common/GameEvents.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_fz_skill.h"
@@ -42,8 +40,7 @@ namespace {
 constexpr uint16_t kUpdateRoleValue = 39157;
 
 void PostUpdateRoleValue() {
-    CorvEventFrame::MsgBase msg(kUpdateRoleValue);
-    CorvEventFrame::UIBase::SendMsg(msg);
+    PostUi(kUpdateRoleValue);
 }
 
 // The main player's controller with its attribute part, or null.
@@ -214,14 +211,11 @@ void SSkillBuffHandler::BuffAct(const Com::Message::SkillBuffMsg& msg) {
     if (!matched) {
         row->push_back(std::make_shared<BuffSkill>(msg));
         if (msg.buffid() == kWudiBuff) {
-            auto* tip = MsgTwoParam<bool, int32_t>::Allocate(kShowChangeTips, true, msg.buffid() * 10);
-            CorvEventFrame::UIBase::SendMsg(*tip);
-            MsgTwoParam<bool, int32_t>::Release(tip);
+            PostUi(kShowChangeTips, true, msg.buffid() * 10);
         }
     }
     std::erase_if(*row, [](const std::shared_ptr<BuffSkill>& b) { return !b || b->Times == 0; });
-    CorvEventFrame::MsgBase count(kUpdateBuffCount);
-    CorvEventFrame::UIBase::SendMsg(count);
+    PostUi(kUpdateBuffCount);
 }
 
 bool SSkillBuffHandler::NormalBuff(const Com::Message::SkillBuffMsg& msg) {
