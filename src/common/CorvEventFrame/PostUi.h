@@ -55,9 +55,9 @@ struct Arity<MsgParams<T...>> : std::integral_constant<size_t, sizeof...(T)> {};
 
 // The message of an id alone.
 inline void PostUi(uint16_t id) {
-    SingleMsg* m = SingleMsg::Allocate(id);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
+    SingleMsg* held = SingleMsg::Allocate(id);
+    CorvEventFrame::UIBase::SendMsg(*held);
+    SingleMsg::Release(held);
 }
 template <class E>
     requires std::is_enum_v<E>
@@ -73,7 +73,7 @@ void PostUi(Id id, V&&... values) {
     using Holder =
         typename std::conditional_t<sizeof...(T) == 0, d::Deduced<std::decay_t<V>...>, d::Named<T...>>::type;
     static_assert(d::Arity<Holder>::value == sizeof...(V), "PostUi: one value for each type of the holder");
-    Holder* m = Holder::Allocate(uint16_t(id), std::forward<V>(values)...);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    Holder::Release(m);
+    Holder* held = Holder::Allocate(uint16_t(id), std::forward<V>(values)...);
+    CorvEventFrame::UIBase::SendMsg(*held);
+    Holder::Release(held);
 }
