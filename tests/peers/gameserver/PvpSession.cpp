@@ -1,0 +1,163 @@
+#include "peers/gameserver/PvpSession.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "peers/gameserver/GameServerStandIn.h"
+#include "protocol/proto/arena.pb.h"
+#include "protocol/proto/corps_battle.pb.h"
+#include "protocol/proto/war_band.pb.h"
+
+namespace peers {
+
+namespace {
+
+using Frame = GameServerStandIn::Frame;
+namespace M = Com::Message;
+
+template <class T>
+bool Parse(T& msg, const Frame& f) {
+    return msg.ParseFromArray(f.payload.data(), int(f.payload.size()));
+}
+
+// The frame goes to the script installed before (when there is one), then to more.
+void Extend(GameServerStandIn& server, int32_t id, GameServerStandIn::Script more) {
+    GameServerStandIn::Script before = server.ScriptOf(id);
+    server.OnFrame(id, [before = std::move(before), more = std::move(more)](GameServerStandIn& s, const Frame& f) {
+        if (before) before(s, f);
+        more(s, f);
+    });
+}
+
+void Opponent(M::PlayerArenaMessage* m, int32_t idx) {
+    m->set_id(idx);
+    m->set_arenarankidx(idx);
+    m->set_level(30);
+    m->set_combatpower(1000 + idx);
+    m->set_petcombatpower(100 + idx);
+    if (idx == PvpSession::kOpponents[2]) {
+        m->set_monsterid(PvpSession::kMonster);  // an arena monster: its name comes from config
+        return;
+    }
+    m->set_playerid(2000 + idx);
+    m->set_name("对手" + std::to_string(idx));
+    m->set_career(1 + idx % 3);
+    m->set_sex(1);
+    auto* pet = m->add_arenapetmap();
+    pet->set_key(7000 + idx);
+    pet->set_value(1);
+}
+
+void OwnRecord(M::PlayerArenaInfoMessage* r, int32_t maxIdx) {
+    r->set_arenamaxidx(maxIdx);
+    r->set_arenacnt(PvpSession::kArenaCnt);
+    r->set_arenapt(250);
+    r->set_petcombatpowerdef(300);
+    auto* def = r->add_arenapetdefmap();
+    def->set_key(PvpSession::kDefencePet);
+    def->set_value(1);
+}
+
+}  // namespace
+
+std::shared_ptr<PvpSession::Record> PvpSession::Install(GameServerStandIn& server) {
+    auto record = std::make_shared<Record>();
+    auto note = [record](const Frame& f) {
+        std::lock_guard<std::mutex> g(record->lock);
+        record->requests.push_back({f.id, f.payload});
+    };
+    server.OnFrame(kArenaInfo, [note](GameServerStandIn& s, const Frame& f) {
+        note(f);
+        M::C_PLAYER_ARENA_INFO req;
+        if (!Parse(req, f)) return;
+        M::S_PLAYER_ARENA_INFO reply;
+        reply.set_type(req.type());
+        reply.set_selfidx(kSelfIdx);
+        if (req.type() == 3) {
+            reply.set_cnt(req.cnt());
+        } else {
+            // New opponents (type 2) are the next ones up the ladder.
+            const int32_t shift = req.type() == 2 ? -5 : 0;
+            for (int32_t idx : kOpponents) Opponent(reply.add_arenalist(), idx + shift);
+            OwnRecord(reply.mutable_playerarenainfo(), kSelfIdx);
+        }
+        s.SendMessage(kArenaInfo + 1, reply);
+    });
+    server.OnFrame(kArenaRank, [note](GameServerStandIn& s, const Frame& f) {
+        note(f);
+        M::C_PLAYER_ARENA_RANK req;
+        if (!Parse(req, f)) return;
+        M::S_PLAYER_ARENA_RANK reply;
+        reply.set_playerrank(kSelfIdx);
+        const int32_t first = (std::max(req.page(), 1) - 1) * 20 + 1;
+        for (int32_t idx = first; idx < first + 20; ++idx) Opponent(reply.add_ranklist(), idx);
+        s.SendMessage(kArenaRank + 1, reply);
+    });
+    server.OnFrame(kArenaLog, [note](GameServerStandIn& s, const Frame& f) {
+        note(f);
+        M::S_PLAYER_ARENA_LOG reply;
+        reply.set_type(1);
+        M::PlayerArenaLogMessage* won = reply.add_winarenalog();
+        won->set_defenderplayerid(2105);
+        won->set_defendername("对手105");
+        won->set_attackeridx(125);
+        won->set_attackeridxlast(130);
+        won->set_updatetime(1767225000);
+        M::PlayerArenaLogMessage* lost = reply.add_losearenalog();
+        lost->set_attackerid(2100);
+        lost->set_attackername("对手100");
+        lost->set_defenderidx(120);
+        lost->set_defenderidxlast(100);
+        lost->set_updatetime(1767200000);
+        s.SendMessage(kArenaLog + 1, reply);
+    });
+    server.OnFrame(kArenaPtAwd, [note](GameServerStandIn& s, const Frame& f) {
+        note(f);
+        M::C_PLAYER_ARENA_PTAWD req;
+        if (!Parse(req, f)) return;
+        M::S_PLAYER_ARENA_PTAWD reply;
+        reply.set_type(req.type());
+        reply.set_id(req.id());
+        s.SendMessage(kArenaPtAwd + 1, reply);
+    });
+    server.OnFrame(kShopInfo, [note](GameServerStandIn& s, const Frame& f) {
+        note(f);
+        s.SendMessage(kShopInfo + 1, M::S_GET_ARENAANDPVP_SHOP_INFO());
+    });
+    server.OnFrame(kGetWarBand, [note](GameServerStandIn& s, const Frame& f) {
+        note(f);
+        s.SendMessage(kGetWarBand + 1, M::S_GET_WAR_BAND());
+    });
+    server.OnFrame(kWarBandAppList, [note](GameServerStandIn& s, const Frame& f) {
+        note(f);
+        s.SendMessage(kWarBandAppList + 1, M::S_GET_WAR_BAND_APP_LIST());
+    });
+    server.OnFrame(kCorpsInfo, [note](GameServerStandIn& s, const Frame& f) {
+        note(f);
+        M::S_CORPS_BATTLE_INFO reply;
+        reply.set_corpsnum(12);
+        reply.set_winnum(3);
+        reply.set_winguild("天下");
+        reply.set_winguildchairman("盟主");
+        reply.set_winguildlogo("guild_logo_1");
+        s.SendMessage(kCorpsInfo + 1, reply);
+    });
+    for (int32_t id : {kArenaPet, kEnterArena, kLoseArena}) server.OnFrame(id, [note](GameServerStandIn&, const Frame& f) { note(f); });
+    Extend(server, kShopLog, [note](GameServerStandIn&, const Frame& f) { note(f); });
+    return record;
+}
+
+void PvpSession::PushFightResult(GameServerStandIn& server, bool won, int32_t newIdx) {
+    M::S_PLAYER_ARENA_WIN_OR_LOSE result;
+    result.set_type(won ? 1 : 2);
+    result.set_selfidx(won ? newIdx : kSelfIdx);
+    for (int32_t idx : kOpponents) Opponent(result.add_arenalist(), idx - (won ? 10 : 0));
+    OwnRecord(result.mutable_playerarenainfo(), won ? newIdx : kSelfIdx);
+    auto* gold = result.add_awdmap();
+    gold->set_key(1);
+    gold->set_value(500);
+    server.SendMessage(11483, result);
+}
+
+}  // namespace peers

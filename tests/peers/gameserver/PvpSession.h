@@ -1,0 +1,39 @@
+#pragma once
+// The game server's side of the PvP features for the end-to-end tests and the demo (the PvP rows
+// of assets/config): the ladder arena's full info (opponents at ranks 100, 105 and 110, the one
+// at 110 an arena monster; the own record at rank 120 with 3 challenges used and one defence
+// pet) and new opponents, ladder pages of 20, the fight log, claimed point awards, the shop info,
+// the player's war band (none) and its applications, the corps battle info; a fight result
+// pushed on cue; every request recorded with its bytes (the shop logs 8201 are the guild shop
+// session's, recorded here too).
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace peers {
+
+class GameServerStandIn;
+
+struct PvpSession {
+    static constexpr int32_t kArenaInfo = 11477, kArenaPet = 11479, kArenaLog = 11481, kArenaPtAwd = 11484,
+                             kArenaRank = 11486, kEnterArena = 11488, kLoseArena = 11489, kShopInfo = 8280,
+                             kShopLog = 8201, kGetWarBand = 6426, kWarBandAppList = 6416, kCorpsInfo = 3825;
+    static constexpr int32_t kSelfIdx = 120, kArenaCnt = 3, kDefencePet = 9001, kMonster = 1;
+    static constexpr int32_t kOpponents[3] = {100, 105, 110};
+
+    struct Request {
+        int32_t id = 0;
+        std::vector<uint8_t> payload;
+    };
+    struct Record {
+        std::mutex lock;
+        std::vector<Request> requests;
+    };
+
+    static std::shared_ptr<Record> Install(GameServerStandIn& server);
+    // The end of an arena fight (S_PLAYER_ARENA_WIN_OR_LOSE): won moves the own rank to newIdx.
+    static void PushFightResult(GameServerStandIn& server, bool won, int32_t newIdx);
+};
+
+}  // namespace peers
