@@ -8,6 +8,7 @@
 
 #include "PvpFixture.h"
 #include "config/tables/T_base_scene_monster.h"
+#include "features/pvp/CServicesPvp.h"
 #include "net/ClientHandler.h"
 #include "net/MessageHandler.h"
 #include "protocol/proto/cross.pb.h"
@@ -139,6 +140,12 @@ TEST_F(PvpHandlersTest, ACrossEntryOfAnotherActivityChangesNothing) {
     EXPECT_EQ(Pvp().CrossSingleFloor, 3);
     EXPECT_EQ(Pvp().CrossRoomID, 1);
     EXPECT_TRUE(role.IsInCrossSingleCopy);
+}
+
+TEST_F(PvpHandlersTest, ALadderPageRequestKeepsItsPage) {
+    CServicesPvp::SendGetPvpRank(3);
+    EXPECT_EQ(frames, std::vector<std::string>{"00 00 00 06 00 00 2C DE 08 03"});
+    EXPECT_EQ(Pvp().RankPage, 3);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "features/pvp/CServicesPvp.h"
 
+#include "features/pvp/PvpData.h"
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/arena.pb.h"
@@ -38,6 +39,8 @@ void CServicesPvp::SendGetPvpRank(int page) {
     Com::Message::C_PLAYER_ARENA_RANK msg;
     msg.set_page(page);
     Send(msg);
+    // The ranking list asks for the page after the one it asked last.
+    PvpData::Instance().RankPage = page;
 }
 
 void CServicesPvp::SendEnterArena(int idx, int type) {
