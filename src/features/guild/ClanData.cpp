@@ -5,8 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
 #include "common/NumberFormat.h"
@@ -25,7 +24,6 @@
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
 #include "protocol/proto/guild.pb.h"
-#include "common/SingleMsg.h"
 #include "ui/PadConst.h"
 #include "ui/PadHost.h"
 #include "protocol/proto/guild_task.pb.h"
@@ -44,9 +42,7 @@ void ClanData::SetInviteToGuild(const Com::Message::S_INVITE_TO_GUILD& msg) {
     _playerName = msg.playername();
     _guildName = msg.guildname();
     _guildId = msg.guildid();
-    auto* m = MsgTwoParam<TipsIconType, int32_t>::Allocate(kShowBottomTip, TipsIconType::Bang1, 0);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgTwoParam<TipsIconType, int32_t>::Release(m);
+    PostUi(kShowBottomTip, TipsIconType::Bang1, 0);
 }
 
 void ClanData::ShowInviteToGuidTip() {
@@ -81,11 +77,7 @@ void ClanData::JoinGuild(int32_t guildID_) {
 
 int32_t ClanData::TransferToGuild() {
     CORV_HOTFIX_HOOK(int32_t, "__ClanData__TransferToGuild_Int32__Delegate", this);
-    {
-        auto* close = MsgOneParam<bool>::Allocate(39008, false);  // ShowPadNpc: the NPC dialog closes
-        CorvEventFrame::UIBase::SendMsg(*close);
-        MsgOneParam<bool>::Release(close);
-    }
+    PostUi(39008, false);  // ShowPadNpc: the NPC dialog closes
     UIToolTipManager* tips = UIToolTipManager::Instance();
     if (!hasClan()) {
         if (tips)
@@ -105,11 +97,9 @@ int32_t ClanData::TransferToGuild() {
     if (StopAutoPlay) StopAutoPlay();
     using Action = std::function<void()>;
     const int32_t instanceId = GuildInstanceID;
-    auto* travel = MsgOneParam<Action>::Allocate(39148, Action([instanceId] {  // InitLoadObj: the travel bar
+    PostUi(39148, Action([instanceId] {  // InitLoadObj: the travel bar
         if (const auto& clan = GameDataManager::clanData) clan->Transfer(instanceId, 0);
     }));
-    CorvEventFrame::UIBase::SendMsg(*travel);
-    MsgOneParam<Action>::Release(travel);
     return 4000;
 }
 
@@ -126,13 +116,9 @@ namespace {
 constexpr uint16_t kHandleClanTaskList = 39497, kSetTaskData = 39136;
 
 void PostTaskLists(bool track) {
-    SingleMsg* page = SingleMsg::Allocate(kHandleClanTaskList);
-    CorvEventFrame::UIBase::SendMsg(*page);
-    SingleMsg::Release(page);
+    PostUi(kHandleClanTaskList);
     if (!track) return;
-    auto* m = MsgOneParam<bool>::Allocate(kSetTaskData, false);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<bool>::Release(m);
+    PostUi(kSetTaskData, false);
 }
 
 void OpenTaskPage(const char* link) {

@@ -2,8 +2,7 @@
 // fund boss drop log.
 #include <memory>
 
-#include "common/CorvEventFrame/UIBase.h"
-#include "common/SingleMsg.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "features/guild/ClanData.h"
 #include "features/guild/PadClanEvents.h"
 #include "hotfix/Hook.h"
@@ -11,23 +10,13 @@
 #include "protocol/proto/guild_battle.pb.h"
 #include "protocol/proto/guild_task.pb.h"
 
-namespace {
-
-void PostBoss(PadClanEvents id) {
-    SingleMsg* m = SingleMsg::Allocate(uint16_t(id));
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
-}
-
-}  // namespace
-
 void ClanData::getClanBossInfo(const Com::Message::S_GET_SHENDIAN_FLOOR_INFO& msg) {
     CORV_HOTFIX_HOOK(void, "__ClanData__getClanBossInfo_S_GET_SHENDIAN_FLOOR_INFO_Void__Delegate", this, &msg);
     passedBossFloor = msg.curfloor() + 1;
     curnBossFloor = msg.curfloor();
     for (const Com::Message::FloorInfoMsg& floor : msg.floorinfo())
         clanBossInfo.Set(floor.floor(), std::make_shared<Com::Message::FloorInfoMsg>(floor));
-    PostBoss(PadClanEvents::handleClanBossList);
+    PostUi(PadClanEvents::handleClanBossList);
 }
 
 void ClanData::UpDataBoss1Info(int32_t fund, int32_t count, int32_t state) {
@@ -44,7 +33,7 @@ void ClanData::UpdateDataBossHp(const Com::Message::S_GET_GUILD_BOSS_INFO& msg) 
     yuanGuBossHpInfo.clear();
     for (const Com::Message::MonsterInfoMsg& boss : msg.guildbosshpinfo())
         yuanGuBossHpInfo.push_back(std::make_shared<Com::Message::MonsterInfoMsg>(boss));
-    PostBoss(PadClanEvents::UpDateBossCardData);
+    PostUi(PadClanEvents::UpDateBossCardData);
 }
 
 void ClanData::UpdateGuildDropItemLog(const Com::Message::S_GET_GUILD_DROP_LOG& msg) {
@@ -52,5 +41,5 @@ void ClanData::UpdateGuildDropItemLog(const Com::Message::S_GET_GUILD_DROP_LOG& 
     GuildDropItemLogMsg.clear();
     for (const Com::Message::DropLogMsg& line : msg.droplogmsg())
         GuildDropItemLogMsg.push_back(std::make_shared<Com::Message::DropLogMsg>(line));
-    PostBoss(PadClanEvents::Boss1DropLogItem);
+    PostUi(PadClanEvents::Boss1DropLogItem);
 }

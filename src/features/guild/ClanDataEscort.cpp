@@ -4,10 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/GameTexts.h"
-#include "common/SingleMsg.h"
 #include "common/StringFormat.h"
 #include "engine/Log.h"
 #include "features/guild/CServicesGuild.h"
@@ -28,16 +26,8 @@ namespace {
 constexpr uint16_t kShowPadNpc = 39008, kShowYaBiaoInfo = 39216;
 constexpr int32_t kClanChannel = 2, kLinkMessage = 1;
 
-void PostEscort(PadClanEvents id) {
-    SingleMsg* m = SingleMsg::Allocate(uint16_t(id));
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
-}
-
 void ShowYaBiaoInfo(bool show) {
-    auto* m = MsgOneParam<bool>::Allocate(kShowYaBiaoInfo, show);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<bool>::Release(m);
+    PostUi(kShowYaBiaoInfo, show);
 }
 
 // The escort under way has ended: the role record forgets it.
@@ -82,14 +72,14 @@ std::vector<std::shared_ptr<Com::Message::YabiaoRewardMsg>> ClanData::CopyOffers
 void ClanData::UpdateGuildRewardYaBiao(std::vector<std::shared_ptr<Com::Message::YabiaoRewardMsg>> offers) {
     CORV_HOTFIX_HOOK(void, "__ClanData__UpdateGuildRewardYaBiao_List_Void__Delegate", this, &offers);
     GuildYaBiaoRewardMsg = std::move(offers);
-    PostEscort(PadClanEvents::UpdateYaBiaoData);
+    PostUi(PadClanEvents::UpdateYaBiaoData);
 }
 
 void ClanData::ResetGuildRewardYaBiao(const Com::Message::S_RESET_YABIAO_REWARD& msg) {
     CORV_HOTFIX_HOOK(void, "__ClanData__ResetGuildRewardYaBiao_S_RESET_YABIAO_REWARD_Void__Delegate", this, &msg);
     if (RoleInfo* role = PlayerManager::characterInfo) role->refreshYabiaoNum = msg.yabiaorefreshnum();
     GuildYaBiaoRewardMsg = CopyOffers(msg.yabiaorewardmsg());
-    PostEscort(PadClanEvents::UpdateYaBiaoData);
+    PostUi(PadClanEvents::UpdateYaBiaoData);
 }
 
 void ClanData::SetStartYaBiaoData(const Com::Message::S_START_YABIAO& msg) {
@@ -104,7 +94,7 @@ void ClanData::SetStartYaBiaoData(const Com::Message::S_START_YABIAO& msg) {
         engine::LogWarning("S_START_YABIAO: no role record for the escort");
     }
     ReplaceOffer(GuildYaBiaoRewardMsg, msg.yabiaorewardmsg());
-    PostEscort(PadClanEvents::UpdateYaBiaoData);
+    PostUi(PadClanEvents::UpdateYaBiaoData);
     ShowYaBiaoInfo(true);
 }
 
@@ -121,13 +111,10 @@ void ClanData::SetFinishYaBiaoData(const Com::Message::S_FINISH_YABIAO& msg) {
                                                           int64_t(msg.exp()), int64_t(msg.money()));
     if (auto& send = NetSocket::Handler::GuildTasks::links().sendChat)
         send(kClanChannel, line, kLinkMessage, 0, 0, 0, 0);
-    PostEscort(PadClanEvents::UpdateYaBiaoData);
+    PostUi(PadClanEvents::UpdateYaBiaoData);
     // One holder: the NPC dialog closes before the escort box does.
-    auto* m = MsgOneParam<bool>::Allocate(kShowPadNpc, false);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    m->ChangeMsg(kShowYaBiaoInfo, false);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<bool>::Release(m);
+    PostUi(kShowPadNpc, false);
+    PostUi(kShowYaBiaoInfo, false);
     RestoreSpeed();
 }
 
@@ -135,7 +122,7 @@ void ClanData::SetGiveupYaBiaoData(const Com::Message::S_GIVEUP_YABIAO& msg) {
     CORV_HOTFIX_HOOK(void, "__ClanData__SetGiveupYaBiaoData_S_GIVEUP_YABIAO_Void__Delegate", this, &msg);
     EndedEscortRole("S_GIVEUP_YABIAO");
     ReplaceOffer(GuildYaBiaoRewardMsg, msg.yabiaorewardmsg());
-    PostEscort(PadClanEvents::UpdateYaBiaoData);
+    PostUi(PadClanEvents::UpdateYaBiaoData);
     ShowYaBiaoInfo(false);
     RestoreSpeed();
 }
@@ -156,7 +143,7 @@ void ClanData::SetYaBiaoBenisonData(const Com::Message::S_YABIAO_BENISON& msg) {
     YaBiaoBenisonMsg = Pairs(msg.benison());
     NewYaBiaoBenisonMsg = Pairs(msg.changebenison());
     YaBiaoBenisonCount = msg.benisonnum();
-    PostEscort(PadClanEvents::UpdateZhuFuData);
+    PostUi(PadClanEvents::UpdateZhuFuData);
 }
 
 void ClanData::SetBenisonRankData(const Com::Message::S_GET_BENISON_RANK& msg) {
@@ -164,11 +151,11 @@ void ClanData::SetBenisonRankData(const Com::Message::S_GET_BENISON_RANK& msg) {
     BenisonRankData.clear();
     for (const auto& rank : msg.benisonrankmsg())
         BenisonRankData.push_back(std::make_shared<Com::Message::BenisonRankMsg>(rank));
-    PostEscort(PadClanEvents::UpdateBenisonRankData);
+    PostUi(PadClanEvents::UpdateBenisonRankData);
 }
 
 void ClanData::SetOwnBiaoCheData(std::vector<int32_t> carts) {
     CORV_HOTFIX_HOOK(void, "__ClanData__SetOwnBiaoCheData_List_Void__Delegate", this, &carts);
     OwnBiaoCheData = std::move(carts);
-    PostEscort(PadClanEvents::UpdateOwnBiaoCheData);
+    PostUi(PadClanEvents::UpdateOwnBiaoCheData);
 }

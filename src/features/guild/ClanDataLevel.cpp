@@ -1,11 +1,10 @@
 // The guild's level, buildings and guild skills as the player's data holds them.
 #include "features/guild/ClanData.h"
 
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/DebugTrace.h"
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
-#include "common/SingleMsg.h"
 #include "common/UtilityTools.h"
 #include "config/GeneralValues.h"
 #include "config/LoadConfigManager.h"
@@ -24,12 +23,6 @@ namespace {
 
 constexpr uint16_t kHandleClanInfo = uint16_t(PadClanEvents::handleClanInfo),
                    kHandleClanSkill = uint16_t(PadClanEvents::handleClanSkill);
-
-void Post(uint16_t id) {
-    SingleMsg* m = SingleMsg::Allocate(id);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
-}
 
 }  // namespace
 
@@ -81,7 +74,7 @@ void ClanData::UpgradeResult(const Com::Message::S_GUILD_UPLEVEL& msg) {
                                    std::to_string(msg.level())),
              false, false);
     }
-    Post(kHandleClanInfo);
+    PostUi(kHandleClanInfo);
     PlatformSdkManager::SDKEventPoint("custom_social", "clan_change", "3");
 }
 
@@ -89,14 +82,14 @@ void ClanData::GuildSkillResult(const Com::Message::S_GUILD_SKILL& msg) {
     CORV_HOTFIX_HOOK(void, "__ClanData__GuildSkillResult_S_GUILD_SKILL_Void__Delegate", this, &msg);
     guildSkillLog.Clear();
     for (const auto& e : msg.skillmsg()) guildSkillLog.Set(e.key(), e.value());
-    Post(kHandleClanSkill);
+    PostUi(kHandleClanSkill);
 }
 
 void ClanData::UpgradeSkillResult(const Com::Message::S_GUILD_SKILL_UPLEVEL& msg) {
     CORV_HOTFIX_HOOK(void, "__ClanData__UpgradeSkillResult_S_GUILD_SKILL_UPLEVEL_Void__Delegate", this, &msg);
     myGuild.currentContribution = msg.contribution();
     guildSkillLog.Set(msg.type(), msg.level());
-    Post(kHandleClanSkill);
+    PostUi(kHandleClanSkill);
 }
 
 void ClanData::HandleUplevelMsg(const Com::Message::S_GUILD_JIANZHU_UPLEVEL& msg) {

@@ -1,13 +1,12 @@
 // The guild log's pages made into dated lines, and the guild line over players' heads.
 #include "features/guild/ClanData.h"
 
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/DateTime.h"
 #include "common/DebugTrace.h"
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
 #include "common/NumberFormat.h"
-#include "common/SingleMsg.h"
 #include "config/TextPieces.h"
 #include "engine/Log.h"
 #include "features/guild/CServicesGuild.h"
@@ -66,9 +65,7 @@ void ClanData::WhenGetLog(const Com::Message::S_GUILD_LOG& msg) {
         setCurLogPage(_currentLogPage + 1);
         return;
     }
-    SingleMsg* done = SingleMsg::Allocate(kHandleClanLogList);
-    CorvEventFrame::UIBase::SendMsg(*done);
-    SingleMsg::Release(done);
+    PostUi(kHandleClanLogList);
 }
 
 std::string ClanData::FormatClanLog(const Com::Message::GuildLogMsg& logData) {

@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/DebugTrace.h"
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
-#include "common/SingleMsg.h"
 #include "common/StringFormat.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_guildlist.h"
@@ -36,21 +34,13 @@ namespace {
 constexpr uint16_t kShowBottomTip = 39139, kShowFundBossTip = 39219;
 constexpr int32_t kClanChat = 2;
 
-void Post(PadClanEvents id) {
-    SingleMsg* m = SingleMsg::Allocate(uint16_t(id));
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
-}
-
 void Tip(const std::string& text) {
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
         tips->ShowPopTipMessage(text, PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_NONE, 0);
 }
 
 void BottomTip(TipsIconType kind) {
-    auto* m = MsgTwoParam<TipsIconType, int32_t>::Allocate(kShowBottomTip, kind, 0);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgTwoParam<TipsIconType, int32_t>::Release(m);
+    PostUi(kShowBottomTip, kind, 0);
 }
 
 // The guild's own record; a member page, notice or count that comes before the first guild
@@ -156,7 +146,7 @@ void ClanData::WhenGetGuildList(const Com::Message::S_GUILD_GET_GUILD_LIST& msg)
     guild_list.clear();
     for (const auto& g : msg.guildlist()) guild_list.push_back(std::make_shared<Com::Message::GuildMsg>(g));
     applyedList.assign(msg.applyguildid().begin(), msg.applyguildid().end());
-    Post(PadClanEvents::handleClanList);
+    PostUi(PadClanEvents::handleClanList);
 }
 
 void ClanData::WhenGetGuildInfo(const Com::Message::S_GUILD_GET_INFO& msg) {
@@ -171,11 +161,7 @@ void ClanData::WhenGetGuildInfo(const Com::Message::S_GUILD_GET_INFO& msg) {
         myGuild.totalContribution = msg.playermsg().totalcontribution();
         YaBiaoBenisonMsg.clear();
         for (const auto& b : msg.guild().benison()) YaBiaoBenisonMsg.push_back(std::make_shared<Com::Message::IntIntMapMsg>(b));
-        {
-            auto* boss = MsgOneParam<bool>::Allocate(kShowFundBossTip, msg.guild().guildbossstate() == 1);
-            CorvEventFrame::UIBase::SendMsg(*boss);
-            MsgOneParam<bool>::Release(boss);
-        }
+        PostUi(kShowFundBossTip, msg.guild().guildbossstate() == 1);
         myGuildPlayers.clear();
         if (role) {
             role->clanid = uint32_t(msg.guild().guildid());
@@ -193,7 +179,7 @@ void ClanData::WhenGetGuildInfo(const Com::Message::S_GUILD_GET_INFO& msg) {
         act();
     }
     CServicesGuild::SendDonationInfo();
-    Post(PadClanEvents::handleClanInfo);
+    PostUi(PadClanEvents::handleClanInfo);
 }
 
 void ClanData::SetSelfInfo() {
@@ -221,7 +207,7 @@ void ClanData::WhenGetGuildMember(const Com::Message::S_GUILD_GET_MEMEBER_LIST& 
     myGuildPlayers.clear();
     for (const auto& m : msg.guildplayerlist()) myGuildPlayers.push_back(std::make_shared<Com::Message::GuildPlayerMsg>(m));
     allPage = Pages(BaseOf(myGuild).populationnum(), PageMaxNum);
-    Post(PadClanEvents::handleMemberlist);
+    PostUi(PadClanEvents::handleMemberlist);
 }
 
 void ClanData::GetGuildApllyResult(const Com::Message::S_GUILD_GET_APP_LIST& msg) {
@@ -230,7 +216,7 @@ void ClanData::GetGuildApllyResult(const Com::Message::S_GUILD_GET_APP_LIST& msg
     for (const auto& a : msg.appinvmsglist()) fresh.push_back(std::make_shared<Com::Message::GuildPlayerAppInvMsg>(a));
     hasApplyList = !fresh.empty();
     applyList = std::move(fresh);
-    Post(PadClanEvents::handleClanApplyList);
+    PostUi(PadClanEvents::handleClanApplyList);
     GUIManager* ui = GUIManager::Instance();
     if (!ui || !ui->GetClanIsShow())
         if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayAndCacheSoundWithName("notice");
@@ -239,7 +225,7 @@ void ClanData::GetGuildApllyResult(const Com::Message::S_GUILD_GET_APP_LIST& msg
 void ClanData::HandleApplyResult(const Com::Message::S_GUILD_DEAL_APP& msg) {
     CORV_HOTFIX_HOOK(void, "__ClanData__HandleApplyResult_S_GUILD_DEAL_APP_Void__Delegate", this, &msg);
     RemoveFirst(applyList, msg.playerid());
-    Post(PadClanEvents::handleClanApplyList);
+    PostUi(PadClanEvents::handleClanApplyList);
     if (msg.flag() != 1 || msg.rlt() != 0) return;
     const std::string text = DebugTrace::Printf(common::GameTexts::Language("guild", "newJoin"), msg.playername());
     Tip(text);
@@ -258,7 +244,7 @@ void ClanData::UpdateInviteList(const Com::Message::S_GET_INVITE_LIST& msg) {
 void ClanData::WhenJoinGuildFeedBack(const Com::Message::S_GUILD_JOIN& msg) {
     CORV_HOTFIX_HOOK(void, "__ClanData__WhenJoinGuildFeedBack_S_GUILD_JOIN_Void__Delegate", this, &msg);
     if (msg.guildid() < 1) {
-        Post(PadClanEvents::handleClanList);
+        PostUi(PadClanEvents::handleClanList);
         return;
     }
     if (!msg.has_playermsg()) return;
@@ -270,7 +256,7 @@ void ClanData::WhenJoinGuildFeedBack(const Com::Message::S_GUILD_JOIN& msg) {
         UpdateClanPlayerHead(who.playerid(), who.position());
         Tip(text);
         allPage = Pages(BaseOf(myGuild).populationnum(), PageMaxNum);
-        Post(PadClanEvents::handleMemberlist);
+        PostUi(PadClanEvents::handleMemberlist);
     } else {
         if (role) {
             role->clanid = uint32_t(msg.guildid());
@@ -290,13 +276,13 @@ void ClanData::QuitSuccess(const Com::Message::S_GUILD_QUIT& msg) {
     CORV_HOTFIX_HOOK(void, "__ClanData__QuitSuccess_S_GUILD_QUIT_Void__Delegate", this, &msg);
     if (msg.playerid() == OwnId()) {
         CleanClanData();
-        Post(PadClanEvents::UpdateHasClanPanle);
+        PostUi(PadClanEvents::UpdateHasClanPanle);
         if (auto& clear = NetSocket::Handler::GuildTasks::links().clearClanChat) clear();
         EventPoints(false);
         return;
     }
     if (!RemoveFirst(myGuildPlayers, msg.playerid())) return;
-    Post(PadClanEvents::handleMemberlist);
+    PostUi(PadClanEvents::handleMemberlist);
     allPage = Pages(BaseOf(myGuild).populationnum(), PageMaxNum);
 }
 
@@ -304,7 +290,7 @@ void ClanData::DeleteResult(const Com::Message::S_GUILD_DELETE_MEMBER& msg) {
     CORV_HOTFIX_HOOK(void, "__ClanData__DeleteResult_S_GUILD_DELETE_MEMBER_Void__Delegate", this, &msg);
     if (msg.playerid() == OwnId()) {
         CleanClanData();
-        Post(PadClanEvents::UpdateHasClanPanle);
+        PostUi(PadClanEvents::UpdateHasClanPanle);
         MainSchool("", 0, 0, false);
         BottomTip(TipsIconType::Bang2);
         return;
@@ -312,7 +298,7 @@ void ClanData::DeleteResult(const Com::Message::S_GUILD_DELETE_MEMBER& msg) {
     UpdateClanPlayerHead(msg.playerid(), -1);
     if (!RemoveFirst(myGuildPlayers, msg.playerid())) return;
     allPage = Pages(BaseOf(myGuild).populationnum(), PageMaxNum);
-    Post(PadClanEvents::handleMemberlist);
+    PostUi(PadClanEvents::handleMemberlist);
 }
 
 void ClanData::DeleteGuildSuccess(const Com::Message::S_GUILD_DELETE_GUILD& msg) {
@@ -320,7 +306,7 @@ void ClanData::DeleteGuildSuccess(const Com::Message::S_GUILD_DELETE_GUILD& msg)
     CleanClanData();
     MainSchool("", 0, 0, false);
     Tip(common::GameTexts::Language("guild", "deleteclan"));
-    Post(PadClanEvents::UpdateHasClanPanle);
+    PostUi(PadClanEvents::UpdateHasClanPanle);
     EventPoints(false);
 }
 
@@ -365,7 +351,7 @@ void ClanData::GuildCreatSuccess(const Com::Message::S_GUILD_CREATE& msg) {
 void ClanData::UpdateNoticeSuccess(const Com::Message::S_GUILD_UPDATE_NOTICE& msg) {
     CORV_HOTFIX_HOOK(void, "__ClanData__UpdateNoticeSuccess_S_GUILD_UPDATE_NOTICE_Void__Delegate", this, &msg);
     BaseOf(myGuild).set_guildnotice(msg.notice());
-    Post(PadClanEvents::handleClanNotice);
+    PostUi(PadClanEvents::handleClanNotice);
     const RoleInfo* role = Role();
     if (auto& report = RoleLinks::links().sendPlayerInfoPoint)
         report(4, role ? role->cid : 0, role ? int32_t(role->clanid) : 0, "2", msg.notice());
@@ -375,7 +361,7 @@ void ClanData::UpdateNoticeSuccess(const Com::Message::S_GUILD_UPDATE_NOTICE& ms
 void ClanData::ChangeAutoJoinResult(const Com::Message::S_GUILD_SET_AUTO_AGREE& msg) {
     CORV_HOTFIX_HOOK(void, "__ClanData__ChangeAutoJoinResult_S_GUILD_SET_AUTO_AGREE_Void__Delegate", this, &msg);
     BaseOf(myGuild).set_autoagree(msg.flag());
-    Post(PadClanEvents::handleClanAutoAgree);
+    PostUi(PadClanEvents::handleClanAutoAgree);
 }
 
 void ClanData::ChangPositionResult(const Com::Message::S_GUILD_CHANGE_POSITION& msg) {
@@ -392,7 +378,7 @@ void ClanData::ChangPositionResult(const Com::Message::S_GUILD_CHANGE_POSITION& 
     if (msg.oldplayerid() > 0) UpdateClanPlayerHead(msg.oldplayerid(), msg.nowposition());
     LocalClanLine(common::StringFormat::Format(common::GameTexts::Language("chatmsgclan", "changePosition"),
                                                msg.playername(), ExtensionMethods::GetClanJob(msg.position())));
-    Post(PadClanEvents::handleMemberlist);
+    PostUi(PadClanEvents::handleMemberlist);
 }
 
 void ClanData::ChangeLeaderResult(const Com::Message::S_GUILD_CHANGE_CHAIRMEN& msg) {
@@ -409,7 +395,7 @@ void ClanData::WhenFireLeaderSuccess(const Com::Message::S_GUILD_IMPEACHMENT& ms
 void ClanData::SynGuildTotalContribution(int32_t num) {
     CORV_HOTFIX_HOOK(void, "__ClanData__SynGuildTotalContribution_Int32_Void__Delegate", this, num);
     BaseOf(myGuild).set_guildtotalcontribution(num);
-    Post(PadClanEvents::handleClanInfo);
+    PostUi(PadClanEvents::handleClanInfo);
 }
 
 void ClanData::UpdateData(std::vector<std::shared_ptr<Com::Message::IntIntMapMsg>> data) {

@@ -2,9 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
-#include "common/SingleMsg.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "engine/Log.h"
 #include "features/guild/ClanData.h"
 #include "features/guild/PadClanEvents.h"
@@ -27,15 +25,7 @@ constexpr int32_t kContributionShop = 1, kJieBiaoShop = 10;
 constexpr int32_t kArenaShopLog = 4, kMultiPvpShopLog = 7, kExchangeShopLog = 8, kCrossShopLog = 11;
 
 void PostShop(PadClanEvents id, bool refreshed) {
-    auto* m = MsgOneParam<bool>::Allocate(uint16_t(id), refreshed);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<bool>::Release(m);
-}
-
-void PostPlainShop(PadClanEvents id) {
-    SingleMsg* m = SingleMsg::Allocate(uint16_t(id));
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
+    PostUi(uint16_t(id), refreshed);
 }
 
 }  // namespace
@@ -107,7 +97,7 @@ void ClanData::UpdateGuildShopPoint(const Com::Message::S_GET_GUILD_SHOP_POINT& 
     for (const auto& entry : msg.guildshoppointmsglist())
         BossShopDataInfo.push_back(std::make_shared<Com::Message::GuildShopPointMsg>(entry));
     BossShopScore = msg.slpoint();
-    PostPlainShop(PadClanEvents::UpdateBossShopCount);
+    PostUi(PadClanEvents::UpdateBossShopCount);
 }
 
 void ClanData::UpdateGuildShopPointLog(const Com::Message::S_GET_GUILD_SHOP_POINT_LOG& msg) {
@@ -115,7 +105,7 @@ void ClanData::UpdateGuildShopPointLog(const Com::Message::S_GET_GUILD_SHOP_POIN
     GuildShopPointLogMsg.clear();
     for (const auto& line : msg.guildshoppointloglist())
         GuildShopPointLogMsg.push_back(std::make_shared<Com::Message::GuildShopPointLogMsg>(line));
-    PostPlainShop(PadClanEvents::GuildShopPointLog);
+    PostUi(PadClanEvents::GuildShopPointLog);
 }
 
 void ClanData::GuildShopRefreshed(int32_t refreshNum) {

@@ -2,10 +2,8 @@
 #include <memory>
 #include <string>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/GameTexts.h"
-#include "common/SingleMsg.h"
 #include "common/StringFormat.h"
 #include "config/tables/T_base_guildlist.h"
 #include "features/guild/ClanData.h"
@@ -29,9 +27,7 @@ TaskPtr ReplaceFinished(std::vector<TaskPtr>& finished, const Com::Message::Guil
             t = task;
             break;
         }
-    auto* m = MsgOneParam<TaskPtr>::Allocate(uint16_t(PadClanEvents::UpdataShareState), task);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<TaskPtr>::Release(m);
+    PostUi(uint16_t(PadClanEvents::UpdataShareState), task);
     return task;
 }
 
@@ -54,9 +50,7 @@ void ClanData::SynSharePlayerNum(const Com::Message::GuildTaskMsg& msg) {
 void ClanData::SubmitGuildTask(const Com::Message::S_GUILD_TASK_SUBMIT& msg) {
     CORV_HOTFIX_HOOK(void, "__ClanData__SubmitGuildTask_S_GUILD_TASK_SUBMIT_Void__Delegate", this, &msg);
     ClanTaskFinshTimes = msg.finishnum();
-    SingleMsg* m = SingleMsg::Allocate(uint16_t(PadClanEvents::UpateSendTaskOverMsg));
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
+    PostUi(uint16_t(PadClanEvents::UpateSendTaskOverMsg));
 }
 
 int32_t ClanData::GetActiveLevelBy(int32_t type, int32_t link) {

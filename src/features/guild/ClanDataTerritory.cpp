@@ -3,9 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
-#include "common/SingleMsg.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "features/guild/ClanData.h"
 #include "features/guild/PadClanEvents.h"
 #include "features/role/RoleInfo.h"
@@ -20,12 +18,6 @@ namespace {
 constexpr uint16_t kShowPadCopyGuide = 39052, kShowGuildFeast = 39652, kUpdateGuildFeast = 39676,
                    kOpenRankPanel = 39677;
 
-void PostTerritory(uint16_t id) {
-    SingleMsg* m = SingleMsg::Allocate(id);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
-}
-
 std::vector<int32_t> Ids(const google::protobuf::RepeatedField<int32_t>& list) { return {list.begin(), list.end()}; }
 
 }  // namespace
@@ -36,31 +28,28 @@ void ClanData::SynGuildProtectGoddessState(const Com::Message::S_SYN_GUILD_PROTE
                      &msg);
     if (!myGuild.baseData || myGuild.baseData->guildid() == 0) return;
     myGuild.baseData->set_protectgoddessnum(msg.protectgoddessnum());
-    PostTerritory(uint16_t(PadClanEvents::UpDateGoddessState));
+    PostUi(uint16_t(PadClanEvents::UpDateGoddessState));
 }
 
 void ClanData::HandleGetGuildFiefRank(const Com::Message::S_GET_GUILD_FIEF_RANK& msg) {
     CORV_HOTFIX_HOOK(void, "__ClanData__HandleGetGuildFiefRank_S_GET_GUILD_FIEF_RANK_Void__Delegate", this, &msg);
     _feastRankList.clear();
     for (const auto& rank : msg.rank()) _feastRankList.push_back(std::make_shared<Com::Message::RankMsg>(rank));
-    PostTerritory(kOpenRankPanel);
+    PostUi(kOpenRankPanel);
 }
 
 void ClanData::HandleEnterGuildFief(const Com::Message::S_ENTER_GUILDFIEF& msg) {
     CORV_HOTFIX_HOOK(void, "__ClanData__HandleEnterGuildFief_S_ENTER_GUILDFIEF_Void__Delegate", this, &msg);
     FeastSignList = Ids(msg.playeridlist());
     // One action for every entry: the feast section shows once the guide is up.
-    static const std::function<void()> showFeast = [] { PostTerritory(kShowGuildFeast); };
-    using Guide = MsgThreeParam<bool, bool, std::function<void()>>;
-    auto* m = Guide::Allocate(kShowPadCopyGuide, true, false, showFeast);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    Guide::Release(m);
+    static const std::function<void()> showFeast = [] { PostUi(kShowGuildFeast); };
+    PostUi(kShowPadCopyGuide, true, false, showFeast);
 }
 
 void ClanData::HandleSignGuildFief(const Com::Message::S_SIGN_GUILD_FIEF& msg) {
     CORV_HOTFIX_HOOK(void, "__ClanData__HandleSignGuildFief_S_SIGN_GUILD_FIEF_Void__Delegate", this, &msg);
     FeastSignList = Ids(msg.playeridlist());
-    PostTerritory(kUpdateGuildFeast);
+    PostUi(kUpdateGuildFeast);
 }
 
 void ClanData::HandleFreshGuildFiefReward(const Com::Message::S_FRESH_GUILD_FIEF_REWARD& msg) {
@@ -68,7 +57,7 @@ void ClanData::HandleFreshGuildFiefReward(const Com::Message::S_FRESH_GUILD_FIEF
                      &msg);
     if (msg.exp() != 0) FeastExp = msg.exp();
     if (msg.point() != 0) FeastCont = msg.point();
-    PostTerritory(kUpdateGuildFeast);
+    PostUi(kUpdateGuildFeast);
 }
 
 bool ClanData::HaveSignFeast() const {

@@ -1,11 +1,9 @@
 // Salary, welfare and aid: the server's answers stored for the guild pages.
 #include "features/guild/ClanData.h"
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/DebugTrace.h"
 #include "common/GameTexts.h"
-#include "common/SingleMsg.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_guild_donate.h"
 #include "features/guild/GuildTaskHandlers.h"
@@ -28,12 +26,6 @@ constexpr uint16_t kHandleClanHelpList = uint16_t(PadClanEvents::handleClanHelpL
                    kHandleClanWelfareInfo = uint16_t(PadClanEvents::handleClanWelfareInfo),
                    kHandleClanAskList = uint16_t(PadClanEvents::handleClanAskList),
                    kHandleClanHelpLogList = uint16_t(PadClanEvents::handleClanHelpLogList);
-
-void Post(uint16_t id) {
-    SingleMsg* m = SingleMsg::Allocate(id);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
-}
 
 constexpr uint16_t kHandleClanDonationInfo = uint16_t(PadClanEvents::handleClanDonationInfo);
 
@@ -87,21 +79,21 @@ void ClanData::OnGetShowClanWelfare(const Com::Message::S_SHOW_GUILD_FULI& msg) 
     welfareData->status = msg.state();
     ReplaceBoxes(*welfareData, msg.boxstate());
     welfareData->playerNum = msg.playernum();
-    Post(kHandleClanWelfareInfo);
+    PostUi(kHandleClanWelfareInfo);
 }
 
 void ClanData::OnGetClanWelfare(const Com::Message::S_GET_GUILD_FULI& msg) {
     CORV_HOTFIX_HOOK(void, "__ClanData__OnGetClanWelfare_S_GET_GUILD_FULI_Void__Delegate", this, &msg);
     if (!welfareData) return;
     welfareData->status = msg.state();
-    Post(kHandleClanWelfareInfo);
+    PostUi(kHandleClanWelfareInfo);
 }
 
 void ClanData::OnGetClanWelfareBox(const Com::Message::S_GET_GUILD_FULI_BOX& msg) {
     CORV_HOTFIX_HOOK(void, "__ClanData__OnGetClanWelfareBox_S_GET_GUILD_FULI_BOX_Void__Delegate", this, &msg);
     if (!welfareData) return;
     ReplaceBoxes(*welfareData, msg.boxstate());
-    Post(kHandleClanWelfareInfo);
+    PostUi(kHandleClanWelfareInfo);
     PlatformSdkManager::SDKEventPoint("custom_active", "corps_boon", "1");
 }
 
@@ -109,14 +101,14 @@ void ClanData::OnGetAskList(const Com::Message::S_ASK_OWN_ASK_HELP& msg) {
     CORV_HOTFIX_HOOK(void, "__ClanData__OnGetAskList_S_ASK_OWN_ASK_HELP_Void__Delegate", this, &msg);
     asklist.Clear();
     for (const auto& e : msg.itemlist()) asklist.Set(e.key(), e.value());
-    Post(kHandleClanAskList);
+    PostUi(kHandleClanAskList);
 }
 
 void ClanData::OnUpdateAskList(const Com::Message::S_ASK_GUILD_HELP& msg) {
     CORV_HOTFIX_HOOK(void, "__ClanData__OnUpdateAskList_S_ASK_GUILD_HELP_Void__Delegate", this, &msg);
     asklist.GetOrAdd(msg.itemid()) += msg.itemnum();
     qiuZhuTimes = msg.askhelpnum();
-    Post(kHandleClanAskList);
+    PostUi(kHandleClanAskList);
 }
 
 void ClanData::getClanHelpMsg(const Com::Message::S_SHOW_GUILD_HELP& msg) {
@@ -126,7 +118,7 @@ void ClanData::getClanHelpMsg(const Com::Message::S_SHOW_GUILD_HELP& msg) {
     for (const auto& h : msg.playerhelpinfo()) clanHelpList.push_back(std::make_shared<Com::Message::playerHelpMsg>(h));
     helpedIds.assign(msg.id().begin(), msg.id().end());
     helpTimes = msg.helpnum();
-    Post(kHandleClanHelpList);
+    PostUi(kHandleClanHelpList);
 }
 
 void ClanData::getClanHelpMember(const Com::Message::S_HELP_GUILD_MEMBER& msg) {
@@ -138,16 +130,13 @@ void ClanData::getClanHelpMember(const Com::Message::S_HELP_GUILD_MEMBER& msg) {
             break;
         }
     }
-    Post(kHandleClanHelpUpdate);
+    PostUi(kHandleClanHelpUpdate);
 }
 
 void ClanData::getClanHelpLogMsg(const Com::Message::S_GET_ASK_HELP_INFO& msg) {
     CORV_HOTFIX_HOOK(void, "__ClanData__getClanHelpLogMsg_S_GET_ASK_HELP_INFO_Void__Delegate", this, &msg);
     using List = std::vector<Com::Message::GuildAskHelpInfoMsg>;
-    auto* m = MsgOneParam<List>::Allocate(kHandleClanHelpLogList,
-                                          List(msg.guildaskhelpinfomsg().begin(), msg.guildaskhelpinfomsg().end()));
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<List>::Release(m);
+    PostUi(kHandleClanHelpLogList, List(msg.guildaskhelpinfomsg().begin(), msg.guildaskhelpinfomsg().end()));
 }
 
 void ClanData::GuildDonateResult(const Com::Message::S_GUILD_DONATE& msg) {
@@ -155,7 +144,7 @@ void ClanData::GuildDonateResult(const Com::Message::S_GUILD_DONATE& msg) {
     myGuild.currentContribution = msg.contribution();
     myGuild.totalContribution = msg.totalcontribution();
     SetDonationCounts(myGuild, msg.times());
-    Post(kHandleClanDonationInfo);
+    PostUi(kHandleClanDonationInfo);
     const T_base_guild_donate* row = nullptr;
     if (const auto* donations = LoadConfigManager::GuildDonateContainer)
         for (const auto& r : donations->list)
@@ -181,5 +170,5 @@ void ClanData::GuildDonationInfo(const Com::Message::S_ASK_GUILD_DONATE_INFO& ms
     myGuild.currentContribution = msg.contribution();
     myGuild.totalContribution = msg.totalcontribution();
     SetDonationCounts(myGuild, msg.donatenum());
-    Post(kHandleClanDonationInfo);
+    PostUi(kHandleClanDonationInfo);
 }

@@ -4,10 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/GameTexts.h"
-#include "common/SingleMsg.h"
 #include "common/StringFormat.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_yuanzheng.h"
@@ -71,27 +69,11 @@ constexpr uint16_t kShowPadCopyGuide = 39052, kStopAutoGame = 39146, kShowFundBo
                    kShowFundBoss = 39651, kShowYuanGuBoss = 39680, kUpdateFundMonstNum = 39690;
 constexpr int32_t kClanChannel = 2;
 
-void PostPlain(uint16_t id) {
-    SingleMsg* m = SingleMsg::Allocate(id);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
-}
-
-template <class T>
-void PostWith(uint16_t id, T value) {
-    auto* m = MsgOneParam<T>::Allocate(id, std::move(value));
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<T>::Release(m);
-}
-
-void FundBossTip(bool show) { PostWith(kShowFundBossTip, show); }
+void FundBossTip(bool show) { PostUi(kShowFundBossTip, show); }
 
 // The instance guide opens; once it is ready it runs `ready`.
 void OpenCopyGuide(std::function<void()> ready) {
-    using Guide = MsgThreeParam<bool, bool, std::function<void()>>;
-    auto* m = Guide::Allocate(kShowPadCopyGuide, true, false, std::move(ready));
-    CorvEventFrame::UIBase::SendMsg(*m);
-    Guide::Release(m);
+    PostUi(kShowPadCopyGuide, true, false, std::move(ready));
 }
 
 // A line on the guild channel, sent to the server.
@@ -119,7 +101,7 @@ void SEnterGuildBossOneHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterGuildBossOneHandler__action_Void__Delegate", this);
     if (!_msg) return;
     auto shown = std::make_shared<const Com::Message::S_ENTER_GUILD_BOSS_ONE>(*_msg);
-    OpenCopyGuide([shown] { PostWith(kShowFundBoss, shown); });
+    OpenCopyGuide([shown] { PostUi(kShowFundBoss, shown); });
     FundBossTip(false);
 }
 
@@ -129,7 +111,7 @@ void SOpenChallengeBossOneHandler::action() {
     ClanData* clan = GuildDataFor();
     if (!clan) return;
     clan->UpDataBoss1Info(_msg->fund(), _msg->guildbossweeknum(), _msg->result());
-    PostPlain(uint16_t(PadClanEvents::Boss1SetButtonState));
+    PostUi(uint16_t(PadClanEvents::Boss1SetButtonState));
     if (clan->selfIsClanLeader()) {
         ClanChat(common::GameTexts::Language("chatmsgclan", "openfundboss"));
         CServicesGuild::SendEnterGuildBossOne();
@@ -148,14 +130,12 @@ void SSynGuildFundHandler::action() {
         if (UIToolTipManager* tips = UIToolTipManager::Instance())
             tips->ShowPopTipMessage(text, PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_NONE, 0);
     }
-    SingleMsg* m = SingleMsg::Allocate(uint16_t(PadClanEvents::Boss1SetButtonState));
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
+    PostUi(uint16_t(PadClanEvents::Boss1SetButtonState));
 }
 
 void SSynGuildBossKillNumHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynGuildBossKillNumHandler__action_Void__Delegate", this);
-    if (_msg) PostWith(kUpdateFundMonstNum, std::make_shared<const Com::Message::S_SYN_GUILD_BOSS_KILL_NUM>(*_msg));
+    if (_msg) PostUi(kUpdateFundMonstNum, std::make_shared<const Com::Message::S_SYN_GUILD_BOSS_KILL_NUM>(*_msg));
 }
 
 void SSynGuildBossStateHandler::action() {
@@ -171,9 +151,9 @@ void SSynGuildBossStateHandler::action() {
 void SEnterGuildBossTwoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterGuildBossTwoHandler__action_Void__Delegate", this);
     if (!_msg) return;
-    PostPlain(kStopAutoGame);
+    PostUi(kStopAutoGame);
     auto shown = std::make_shared<const Com::Message::S_ENTER_GUILD_BOSS_TWO>(*_msg);
-    OpenCopyGuide([shown] { PostWith(kShowYuanGuBoss, shown); });
+    OpenCopyGuide([shown] { PostUi(kShowYuanGuBoss, shown); });
 }
 
 void SReliveMonsterHandler::action() {

@@ -4,10 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/GameTexts.h"
-#include "common/SingleMsg.h"
 #include "common/StringFormat.h"
 #include "config/LoadConfigManager.h"
 #include "engine/Log.h"
@@ -32,12 +30,6 @@ RoleInfo* Role(const char* message) {
     RoleInfo* role = PlayerManager::characterInfo;
     if (!role) engine::LogWarning(std::string(message) + ": no role record to apply it to");
     return role;
-}
-
-void Post(uint16_t id) {
-    SingleMsg* m = SingleMsg::Allocate(id);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
 }
 
 void MiddleTip(const std::string& text) {
@@ -78,7 +70,7 @@ void SInterceptBiaoCheHandler::action() {
     if (!role) return;
     role->jieBiaoNum = _msg->jiebiaonum();
     role->jieBiaoState = _msg->jiebiaostate();
-    Post(uint16_t(PadClanEvents::UpdataJieBiaoState));
+    PostUi(uint16_t(PadClanEvents::UpdataJieBiaoState));
     MiddleTip(common::GameTexts::Language("guild", "jiebiaostate"));
 }
 
@@ -88,7 +80,7 @@ void SGiveupJieBiaoHandler::action() {
     RoleInfo* role = Role("S_GIVEUP_JIEBIAO");
     if (!role) return;
     role->jieBiaoState = _msg->jiebiaostate();
-    Post(uint16_t(PadClanEvents::UpdataJieBiaoState));
+    PostUi(uint16_t(PadClanEvents::UpdataJieBiaoState));
 }
 
 void SSynJieBiaoResultHandler::action() {
@@ -97,16 +89,12 @@ void SSynJieBiaoResultHandler::action() {
     if (_msg->yabiaoandjiebiao() == kOwnCartRobbed) {
         if (RoleInfo* role = Role("S_SYN_JIEBIAO_RESULT")) role->biaoCheDeadNum = _msg->biaochedeadnum();
         // The robbed cart's bar shows full again.
-        auto* hp = MsgTwoParam<int32_t, int32_t>::Allocate(kUpdateBiaoCheHp, 1, 1);
-        CorvEventFrame::UIBase::SendMsg(*hp);
-        MsgTwoParam<int32_t, int32_t>::Release(hp);
-        Post(kUpdateBiaoCheWuZi);
+        PostUi(kUpdateBiaoCheHp, 1, 1);
+        PostUi(kUpdateBiaoCheWuZi);
     } else if (_msg->yabiaoandjiebiao() == kRobbedACart) {
         const int32_t amount = LoadConfigManager::GetCommonConstant("2361");
         MiddleTip(common::StringFormat::Format(common::GameTexts::Language("guildyabiao", "money"), int64_t(amount)));
-        auto* effect = MsgOneParam<std::string>::Allocate(kLoadShowEffect, std::string("ui_renwuwancheng"));
-        CorvEventFrame::UIBase::SendMsg(*effect);
-        MsgOneParam<std::string>::Release(effect);
+        PostUi(kLoadShowEffect, std::string("ui_renwuwancheng"));
     }
 }
 

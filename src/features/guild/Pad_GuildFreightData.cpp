@@ -4,8 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/GameTexts.h"
 #include "common/TimeData.h"
 #include "common/TimerManager.h"
@@ -66,9 +65,7 @@ bool Pad_GuildFreightData::IsMyFreight() const { return NowShowPlayer == 0 || No
 void Pad_GuildFreightData::InitGuildFreightInfo(uint32_t Cid) {
     CORV_HOTFIX_HOOK(void, "__Pad_GuildFreightData__InitGuildFreightInfo_UInt32_Void__Delegate", this, Cid);
     if (!CheckActiveTime(ActivityID, isAllOver)) return;
-    auto* close = MsgOneParam<bool>::Allocate(kShowPadNpc, false);
-    CorvEventFrame::UIBase::SendMsg(*close);
-    MsgOneParam<bool>::Release(close);
+    PostUi(kShowPadNpc, false);
     const uint32_t own = OwnCid();
     NowShowPlayer = Cid == 0 ? own : Cid;
     openPanel_ = true;
@@ -123,12 +120,9 @@ void Pad_GuildFreightData::ShowLeftTask() {
 }
 
 void Pad_GuildFreightData::PostFreightEntry() {
-    using Four = MsgFourParam<std::string, std::string, std::string, int>;
-    auto* m = Four::Allocate(kAddExtMissionItem, common::GameTexts::Language("guildfreight", "freightlinktitle"),
-                             common::GameTexts::Language("guildfreight", "freightlinkbody"),
-                             fmt::format("[url=openui_GuildFreight_{}][/url][-]", OwnCid()), int(ActivityID));
-    CorvEventFrame::UIBase::SendMsg(*m);
-    Four::Release(m);
+    PostUi(kAddExtMissionItem, common::GameTexts::Language("guildfreight", "freightlinktitle"),
+           common::GameTexts::Language("guildfreight", "freightlinkbody"),
+           fmt::format("[url=openui_GuildFreight_{}][/url][-]", OwnCid()), int(ActivityID));
 }
 
 void Pad_GuildFreightData::InitMyGuildFreightInfo(const Com::Message::S_GUILD_CARRY_SELECT& msg) {

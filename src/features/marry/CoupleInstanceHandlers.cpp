@@ -4,8 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/GameTexts.h"
 #include "config/LoadConfigManager.h"
 #include "config/TextPieces.h"
@@ -33,17 +32,10 @@ constexpr uint16_t kShowPadEndCopy = 39045, kShowPadCopyGuide = 39052, kShowPadG
                    kMainGuiChangeAlpha = 39126, kEndCopyShowSimplePanel = 39588;
 constexpr int32_t kNormal = 0, kOtherSelected = 2, kFailed = 3, kDouble = 4;
 
-template <class... T>
-void Post(uint16_t id, T... values) {
-    auto* m = MsgParams<T...>::Allocate(id, std::move(values)...);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgParams<T...>::Release(m);
-}
-
-void CloseCopyGuide() { Post<bool, bool, Act>(kShowPadCopyGuide, false, false, Act{}); }
+void CloseCopyGuide() { PostUi<bool, bool, Act>(kShowPadCopyGuide, false, false, Act{}); }
 
 void CloseGetMarry() {
-    Post<bool, int, bool, Act, PadConst::OpenUiType>(kShowPadGetMarry, false, 0, false, Act{},
+    PostUi<bool, int, bool, Act, PadConst::OpenUiType>(kShowPadGetMarry, false, 0, false, Act{},
                                                      PadConst::OpenUiType::NODE);
 }
 
@@ -51,8 +43,8 @@ void CloseGetMarry() {
 void EndFrame() {
     CopyMapData* copy = CopyMapData::Get();
     if (!copy || copy->CurrentInstanceID <= 0) return;
-    Post<bool>(kShowPadEndCopy, true);
-    Post<bool>(kMainGuiChangeAlpha, false);
+    PostUi<bool>(kShowPadEndCopy, true);
+    PostUi<bool>(kMainGuiChangeAlpha, false);
 }
 
 // The end panel with the kept battle result; without one there is nothing to show.
@@ -61,7 +53,7 @@ void EndPanel(BattleResult result) {
         engine::LogError("SMarrySelectAwdHandler: no battle result kept for the couple instance; no end panel");
         return;
     }
-    Post<BattleResult>(kEndCopyShowSimplePanel, std::move(result));
+    PostUi<BattleResult>(kEndCopyShowSimplePanel, std::move(result));
 }
 
 BattleResult KeptResult() {

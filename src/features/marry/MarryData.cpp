@@ -2,11 +2,9 @@
 
 #include <utility>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/DebugTrace.h"
 #include "common/GameTexts.h"
-#include "common/SingleMsg.h"
 #include "common/TimerManager.h"
 #include "config/GeneralValues.h"
 #include "config/LoadConfigManager.h"
@@ -74,11 +72,6 @@ void Dialog(const std::string& desc, const std::string& sure, const std::string&
 void Link(const char* link) {
     if (PadHost::Linkfun) PadHost::Linkfun(std::string(link), {}, PadConst::OpenUiType::OPENTYPE_DEFAULT);
     else engine::LogWarning(std::string("marry: no link dispatcher for ") + link);
-}
-
-void Post(uint16_t id) {
-    SingleMsg m(id);
-    CorvEventFrame::UIBase::SendMsg(m);
 }
 
 // The combat value of one attribute list at the game's base modulus.
@@ -375,10 +368,7 @@ void MarryData::DivorceHandleMsg(const Com::Message::S_MARRY_DIVORCER_HANDLE& ms
     MyMarryInfo = nullptr;
     MateBasePlayerMsg = nullptr;
     ResetTitle();
-    auto* show = MsgFourParam<bool, bool, std::function<void()>, PadConst::OpenUiType>::Allocate(
-        kShowPadMarry, false, false, std::function<void()>(), PadConst::OpenUiType::OPENTYPE_DEFAULT);
-    CorvEventFrame::UIBase::SendMsg(*show);
-    MsgFourParam<bool, bool, std::function<void()>, PadConst::OpenUiType>::Release(show);
+    PostUi(kShowPadMarry, false, false, std::function<void()>(), PadConst::OpenUiType::OPENTYPE_DEFAULT);
     Dialog(text, Text("common", "confirm"), Text("common", "cancel"), {}, {});
 }
 
@@ -402,11 +392,9 @@ void MarryData::MarryLockUpRes(const Com::Message::S_MARRY_UP& msg) {
     role->MarryUpExp = msg.marryupexp();
     role->MarryUpLevel = msg.marryuplevel();
     role->MarryUpStage = msg.marryupstage();
-    Post(kLockUpRes);
+    PostUi(kLockUpRes);
     if (msg.usetype() == 2) {
-        auto* m = MsgThreeParam<int32_t, int32_t, int32_t>::Allocate(kLockAutoUpRes, oldExp, oldLevel, oldStage);
-        CorvEventFrame::UIBase::SendMsg(*m);
-        MsgThreeParam<int32_t, int32_t, int32_t>::Release(m);
+        PostUi(kLockAutoUpRes, oldExp, oldLevel, oldStage);
     }
 }
 
@@ -421,7 +409,7 @@ void MarryData::MarryChairRes(const Com::Message::S_MARRY_CHAIR& msg) {
     MyMarryInfo->set_marrychairexp(msg.chairexp());
     MyMarryInfo->set_playerchairexp(msg.playerchairexp());
     MyMarryInfo->set_matechairexp(msg.matechairexp());
-    Post(kChairUpRes);
+    PostUi(kChairUpRes);
 }
 
 void MarryData::MarryBoxGetAwdRes(const Com::Message::S_GET_MARRY_BOX& msg) {
@@ -435,12 +423,12 @@ void MarryData::MarryBoxGetAwdRes(const Com::Message::S_GET_MARRY_BOX& msg) {
         case 1:
             if (playerSide) MyMarryInfo->set_playermarrygetcnt(msg.getcnt());
             else MyMarryInfo->set_matemarrygetcnt(msg.getcnt());
-            Post(kBuyBoxRes);
+            PostUi(kBuyBoxRes);
             break;
         case 2:
             if (playerSide) MyMarryInfo->set_playermarryboxflag(msg.flag());
             else MyMarryInfo->set_matemarryboxflag(msg.flag());
-            Post(kBuyBoxRes);
+            PostUi(kBuyBoxRes);
             break;
         case 3:
             if (!BoxAskMate) BoxAskMate = [] { Link("openui_marry_5"); };
@@ -475,7 +463,7 @@ void MarryData::MarryBoxBuyRes(const Com::Message::S_BUY_MARRY_BOX& msg) {
                    {});
         }
     }
-    Post(kBuyBoxRes);
+    PostUi(kBuyBoxRes);
 }
 
 void MarryData::RefreshCopymapCnt(const Com::Message::S_MARRY_INS_BUY& msg) {
@@ -486,7 +474,7 @@ void MarryData::RefreshCopymapCnt(const Com::Message::S_MARRY_INS_BUY& msg) {
     }
     if (msg.type() == 1) {
         MyMarryInfo->set_marryinsbuycnt(msg.marryinsbuycnt());
-        Post(kRefreshCopyMapCnt);
+        PostUi(kRefreshCopyMapCnt);
     } else if (msg.type() == 2) {
         if (!MapCntOpen) MapCntOpen = [] { Link("openui_marry_4"); };
         Dialog(Text("Marry", "CanUBuyMapCntForME"), std::string(), std::string(), MapCntOpen, {});

@@ -2,12 +2,10 @@
 
 #include <string_view>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/DebugTrace.h"
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
-#include "common/SingleMsg.h"
 #include "config/LoadConfigManager.h"
 #include "config/TextPieces.h"
 #include "config/tables/T_base_fz_skill.h"
@@ -36,11 +34,6 @@ constexpr int32_t kNeedStage = 1;  // NEED_PAR part types
 constexpr int32_t kNeedLevel = 2;
 
 bool KnownSubType(int32_t subType) { return subType >= 0 && subType <= 2; }
-
-void PostSingle(uint16_t id) {
-    SingleMsg msg(id);
-    CorvEventFrame::UIBase::SendMsg(msg);
-}
 
 int32_t RowBaseSkill(const auto* table, int32_t skillID, bool& found) {
     const auto* row = table ? table->dict.Get(skillID) : nullptr;
@@ -164,7 +157,7 @@ void NewPartnerData::UpLeveAndActivePartnerInfo(const Com::Message::S_PARTNER_UP
     }
     if (msg.type() == 1) ActivePartnerData(msg);
     else if (msg.type() == 2) UpLevelPartnerData(msg);
-    PostSingle(kPartnerUpRes);
+    PostUi(kPartnerUpRes);
 }
 
 void NewPartnerData::ActivePartnerData(const Com::Message::S_PARTNER_UPLEVEL& msg) {
@@ -180,8 +173,7 @@ void NewPartnerData::ActivePartnerData(const Com::Message::S_PARTNER_UPLEVEL& ms
     for (const Com::Message::PlayerPartnerSkillMsg& skill : msg.partnerskilllist())
         if (skill.skillid() == zd) record->ZdSkill = skill.skillid();
     AddActiveSkill(record->PartnerID, record->Level);
-    MsgOneParam<PartnerDataExtend*> activated(kPartnerActRes, record);
-    CorvEventFrame::UIBase::SendMsg(activated);
+    PostUi(kPartnerActRes, record);
 }
 
 void NewPartnerData::UpLevelPartnerData(const Com::Message::S_PARTNER_UPLEVEL& msg) {
@@ -208,10 +200,10 @@ void NewPartnerData::PartnerStateHandle(const Com::Message::S_PARTNER_CALL& msg)
     }
     record->state = msg.partnerfightstatus();
     ChangePartnerItemId(*record);
-    PostSingle(kSetPartnerSkillCD);
+    PostUi(kSetPartnerSkillCD);
     // Also for a partner sent to rest: the button keeps its skill.
     PostPartnerPos(record->ZdSkill);
-    PostSingle(kPartnerUpRes);
+    PostUi(kPartnerUpRes);
 }
 
 void NewPartnerData::PostPartnerPos(int32_t zdSkill) {
@@ -219,9 +211,7 @@ void NewPartnerData::PostPartnerPos(int32_t zdSkill) {
     int32_t base = RowBaseSkill(LoadConfigManager::ZdSkillContainer, zdSkill, found);
     if (!found) base = RowBaseSkill(LoadConfigManager::FzSkillContainer, zdSkill, found);
     if (!found) return;
-    auto* pos = MsgTwoParam<int32_t, int32_t>::Allocate(kSetPartnerPos, zdSkill, base);
-    CorvEventFrame::UIBase::SendMsg(*pos);
-    MsgTwoParam<int32_t, int32_t>::Release(pos);
+    PostUi(kSetPartnerPos, zdSkill, base);
 }
 
 const PartnerActiveInfo& NewPartnerData::CheckIsActive(int32_t id) {

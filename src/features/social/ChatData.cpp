@@ -2,9 +2,7 @@
 
 #include <iterator>
 
-#include "common/CorvEventFrame/MsgBase.h"
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/GameTexts.h"
 #include "common/StringFormat.h"
 #include "common/TimerHeap.h"
@@ -39,18 +37,6 @@ constexpr uint16_t kQuestionRefrshHorn = 39955;
 constexpr uint16_t kQuestionChat = 39956;
 constexpr int kChargeBubble = 1028;
 constexpr int kQuestionKind = 900;
-
-void Post(uint16_t id) {
-    CorvEventFrame::MsgBase msg(id);
-    CorvEventFrame::UIBase::SendMsg(msg);
-}
-
-template <class T>
-void PostPooled(uint16_t id, T value) {
-    auto* holder = MsgOneParam<T>::Allocate(id, std::move(value));
-    CorvEventFrame::UIBase::SendMsg(*holder);
-    MsgOneParam<T>::Release(holder);
-}
 
 bool ChatPanelShown() {
     GUIManager* ui = GUIManager::Instance();
@@ -176,8 +162,8 @@ void ChatData::FileLine(ChatMessage message, bool ischarge) {
             SetMessageLimit(_message_World, line);
             SetMessageLimit(_message_All, line);
             SetMessageLimit(_message_Main, line);
-            Post(kQuestionRefrshHorn);
-            PostPooled<const ChatMessageList*>(kQuestionChat, &_message_Question);
+            PostUi(kQuestionRefrshHorn);
+            PostUi<const ChatMessageList*>(kQuestionChat, &_message_Question);
             break;
         case Cross:
             SetMessageLimit(_message_Cross, line);
@@ -192,10 +178,10 @@ void ChatData::FileLine(ChatMessage message, bool ischarge) {
             SetMessageLimit(_message_Main, line);
             break;
     }
-    PostPooled<int>(kUpdateChatContent, type);
-    Post(kUpdateMainChat);
+    PostUi<int>(kUpdateChatContent, type);
+    PostUi(kUpdateMainChat);
     if (BagPacksHooks::CheckChatRed) BagPacksHooks::CheckChatRed();
-    if (type == Clan && !panelShown) PostPooled<bool>(kShowClanChatTip, true);
+    if (type == Clan && !panelShown) PostUi<bool>(kShowClanChatTip, true);
 }
 
 void ChatData::SendMsg(int type, const std::string& str, bool islocal, bool isCharge) {
@@ -310,20 +296,20 @@ void ChatData::HandleQuestionMsg(const Com::Message::S_SEND_CHAT& msg) {
             break;
         default: break;
     }
-    PostPooled<QuestionData*>(kUpdateQuestion, &QuesData);
+    PostUi<QuestionData*>(kUpdateQuestion, &QuesData);
 }
 
 void ChatData::BubbleWearHandler(const Com::Message::S_BUBBLE_WEAR& msg) {
     CORV_HOTFIX_HOOK(void, "__ChatData__BubbleWearHandler_S_BUBBLE_WEAR_Void__Delegate", this, &msg);
     CurBubbleID = msg.bubbleid();
     SetBubbleVaildTime(msg.bubblemsg());
-    Post(kUpdateBubble);
+    PostUi(kUpdateBubble);
 }
 
 void ChatData::SynBubbleWear(const Com::Message::S_SYN_BUBBLE_USE& msg) {
     CORV_HOTFIX_HOOK(void, "__ChatData__SynBubbleWear_S_SYN_BUBBLE_USE_Void__Delegate", this, &msg);
     SetBubbleVaildTime(msg.bubblemsg());
-    Post(kUpdateBubble);
+    PostUi(kUpdateBubble);
 }
 
 void ChatData::SetBubbleVaildTime(const google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>& list) {

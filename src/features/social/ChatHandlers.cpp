@@ -5,9 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "common/CorvEventFrame/MsgBase.h"
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/DebugTrace.h"
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
@@ -49,13 +47,6 @@ constexpr uint16_t kShowCrossBossTip = 39670;
 constexpr uint16_t kShowFuyinJindiHorn = 39668;
 
 ChatData* Chat() { return PadDataManager::Get<ChatData>("chatData"); }
-
-template <class... T>
-void PostPooled(uint16_t id, T... values) {
-    auto* holder = MsgParams<T...>::Allocate(id, std::move(values)...);
-    CorvEventFrame::UIBase::SendMsg(*holder);
-    MsgParams<T...>::Release(holder);
-}
 
 // int.Parse: a text that is not a whole number throws, so one bad parameter is logged and
 // skipped by its caller.
@@ -382,11 +373,11 @@ std::string SWorldNoticeInfoHandler::GetContext(const T_base_message& messageInf
                     const int item = ExtensionMethods::ToInt(second);
                     for (const T_base_give_flowers& row : flowers->list)
                         if (row.ITEM_ID == item) {
-                            PostPooled<std::string>(kLoadShowEffect, row.EFFECTS);
+                            PostUi<std::string>(kLoadShowEffect, row.EFFECTS);
                             break;
                         }
                 }
-                PostPooled<bool>(kShowHideFlowerBtn, true);
+                PostUi<bool>(kShowHideFlowerBtn, true);
             }
             return result;
         }
@@ -457,7 +448,7 @@ void SWorldNoticeInfoHandler::ProcessMessageInfoStrMsg(const T_base_message& mes
         case 3: {
             std::string line = text;
             if (messageInfo.ID == 274) {
-                PostPooled<std::string>(kShowCrossBossTip, text);
+                PostUi<std::string>(kShowCrossBossTip, text);
                 line += CrossRoomLink();
             }
             if (chat) chat->SendMsg(ChatData::Clan, line, true, false);
@@ -486,7 +477,7 @@ void SWorldNoticeInfoHandler::ProcessMessageInfoStrMsg(const T_base_message& mes
                                                               messageInfo.DESC));
                 return;
             }
-            PostPooled<std::string, int>(kShowFuyinJindiHorn, text, desc);
+            PostUi<std::string, int>(kShowFuyinJindiHorn, text, desc);
             break;
         }
         default: break;

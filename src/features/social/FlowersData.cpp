@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIManager.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/DebugTrace.h"
 #include "common/GameTexts.h"
 #include "config/GeneralValues.h"
@@ -114,9 +113,7 @@ void FlowersData::UpdateLove(const Com::Message::S_RELATION_LOVE& msg) {
     SystemTip(msg, received);
     const int32_t other = received ? msg.playerid() : msg.targetid();
     if (SocialData* social = Social()) social->UpdateFriendLove(msg.love(), other);
-    auto* m = MsgTwoParam<int32_t, int32_t>::Allocate(kUpdateLove, msg.love(), other);
-    CorvEventFrame::UIManager::instance().SendMsg(*m);
-    MsgTwoParam<int32_t, int32_t>::Release(m);
+    PostUi(kUpdateLove, msg.love(), other);
     EffectFlowers(msg);
     if (RefreshPanelBagNum) RefreshPanelBagNum(msg.itemid());
 }

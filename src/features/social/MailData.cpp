@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "common/CorvEventFrame/MsgBase.h"
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIManager.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
 #include "core/data/GameDataManager.h"
@@ -28,18 +26,6 @@ constexpr uint16_t kUpdateMail = 39304;
 // Main screen messages.
 constexpr uint16_t kShowBottomTip = 39139, kUpdateSocialBtnNotice = 39190, kShowMailNotice = 39223,
                    kCheckAllRed = 39206;
-
-void Post(uint16_t id) {
-    CorvEventFrame::MsgBase msg(id);
-    CorvEventFrame::UIManager::instance().SendMsg(msg);
-}
-
-template <class... T>
-void Post(uint16_t id, T... values) {
-    auto* msg = MsgParams<T...>::Allocate(id, std::move(values)...);
-    CorvEventFrame::UIManager::instance().SendMsg(*msg);
-    MsgParams<T...>::Release(msg);
-}
 
 void MidTip(const std::string& text) {
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
@@ -112,8 +98,8 @@ void MailData::WhenGetInboxPageList(const Com::Message::S_GET_INBOX_PAGE_LIST& m
         ++_currentInboxPage;
         CServicesMail::SendGetInboxPageList(_currentInboxPage);
     }
-    Post(kUpdateMail);
-    Post(kCheckAllRed);
+    PostUi(kUpdateMail);
+    PostUi(kCheckAllRed);
 }
 
 void MailData::WhenUpdateMail(const Com::Message::S_SYN_INBOX_UPDATE& msg) {
@@ -124,16 +110,16 @@ void MailData::WhenUpdateMail(const Com::Message::S_SYN_INBOX_UPDATE& msg) {
             m->set_remainday(u.remainday());
             m->set_attachment(u.attachment());
         }
-    Post(kUpdateMail);
+    PostUi(kUpdateMail);
 }
 
 void MailData::WhenGetNewMail(const Com::Message::S_NOTICE_HAVE_NEW_MAIL& msg) {
     CORV_HOTFIX_HOOK(void, "__MailData__WhenGetNewMail_S_NOTICE_HAVE_NEW_MAIL_Void__Delegate", this, msg);
     setCurInboxPage(1);
     CServicesMail::SendGetInboxPageList(1);
-    Post(kShowBottomTip, TipsIconType::Mail, int32_t{0});
-    Post(kUpdateSocialBtnNotice, int32_t{2});
-    Post(kShowMailNotice, true);
+    PostUi(kShowBottomTip, TipsIconType::Mail, int32_t{0});
+    PostUi(kUpdateSocialBtnNotice, int32_t{2});
+    PostUi(kShowMailNotice, true);
     if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayAndCacheSoundWithName("notice");
 }
 

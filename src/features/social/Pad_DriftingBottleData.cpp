@@ -1,7 +1,6 @@
 #include "features/social/Pad_DriftingBottleData.h"
 
-#include "common/CorvEventFrame/MsgBase.h"
-#include "common/CorvEventFrame/UIManager.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "hotfix/Hook.h"
 #include "ui/PadDataManager.h"
 
@@ -20,6 +19,5 @@ void Pad_DriftingBottleData::SynOpenFloater(const Com::Message::S_OPEN_FLOATER& 
     for (const auto& p : msg.itemlist()) Reward.TryAdd(p.key(), p.value());
     if (msg.exp() > 0) Reward.TryAdd(kExpItemId, msg.exp());
     for (const auto& p : msg.luckyitemlist()) Reward.TryAdd(p.key(), p.value());
-    CorvEventFrame::MsgBase out(kOpenFloater);
-    CorvEventFrame::UIManager::instance().SendMsg(out);
+    PostUi(kOpenFloater);
 }

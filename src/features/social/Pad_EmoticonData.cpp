@@ -1,7 +1,6 @@
 #include "features/social/Pad_EmoticonData.h"
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/social.pb.h"
@@ -17,7 +16,5 @@ void Pad_EmoticonData::CSendEmoticon(int32_t id, int32_t type) {
 void Pad_EmoticonData::ReceiveEmoticonMsg(const Com::Message::S_SEND_BIAOQING& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_EmoticonData__ReceiveEmoticonMsg_S_SEND_BIAOQING_Void__Delegate", nullptr, &msg);
     // The main screen reads the message while it handles it, inside this call.
-    auto* m = MsgOneParam<const Com::Message::S_SEND_BIAOQING*>::Allocate(kShowemoticon, &msg);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<const Com::Message::S_SEND_BIAOQING*>::Release(m);
+    PostUi(kShowemoticon, &msg);
 }

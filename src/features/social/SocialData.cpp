@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
 #include "config/GeneralValues.h"
@@ -41,20 +41,13 @@ void Tip(const char* group, const std::string& key) {
                                 TipType::TYPE_NONE, 0);
 }
 
-template <class Msg, class... A>
-void Post(uint16_t id, A... args) {
-    auto* m = Msg::Allocate(id, std::move(args)...);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    Msg::Release(m);
-}
-
-void PostFriendPanel() { Post<MsgOneParam<int>>(kUpdateFriendPanel, 1); }
-void PostFriendTipIcon() { Post<MsgTwoParam<TipsIconType, int32_t>>(kShowBottomTip, TipsIconType::Friend, 0); }
+void PostFriendPanel() { PostUi<MsgOneParam<int>>(kUpdateFriendPanel, 1); }
+void PostFriendTipIcon() { PostUi<MsgTwoParam<TipsIconType, int32_t>>(kShowBottomTip, TipsIconType::Friend, 0); }
 // The requests followed by the recommendations, as the add-friend page lists them.
 void PostAddFriendPanel(const SocialData& s, bool search, bool recommend) {
     BuddyList both = s.buddy_askfriend_list;
     both.insert(both.end(), s.becomeBuddy_list.begin(), s.becomeBuddy_list.end());
-    Post<MsgThreeParam<BuddyList, bool, bool>>(kUpdateAddFriendPanel, std::move(both), search, recommend);
+    PostUi<MsgThreeParam<BuddyList, bool, bool>>(kUpdateAddFriendPanel, std::move(both), search, recommend);
 }
 
 int32_t ServerSeconds() { return int32_t(TimerManager::Main().GetServerMilliseconds() / 1000); }
@@ -411,7 +404,7 @@ void SocialData::SearchFriendsList(const Com::Message::S_RELATION_FRIEND_SEARCH&
         b->online = 1;
         SearchMsg.push_back(std::move(b));
     }
-    Post<MsgThreeParam<BuddyList, bool, bool>>(kUpdateAddFriendPanel, SearchMsg, true, false);
+    PostUi<MsgThreeParam<BuddyList, bool, bool>>(kUpdateAddFriendPanel, SearchMsg, true, false);
 }
 
 void SocialData::OnOtherAddMe(const Com::Message::S_RELATION_NOTICE_ADD& msg) {
@@ -498,8 +491,8 @@ void SocialData::SaveChatData(const Com::Message::S_RELATION_CHAT& chat) {
     const int32_t other = fromOther ? chat.sendplayerid() : chat.receiveplayerid();
     m_ChatDataServer.Save(ChatKey(other), talk);
     UpdateCurrentList(uint32_t(other), fromOther, fromOther ? sender : nullptr);
-    Post<MsgTwoParam<int, TalkData>>(kUpdateTalk, int(other), talk);
-    Post<MsgOneParam<int>>(kUpdateSocialBtnNotice, 1);
+    PostUi<MsgTwoParam<int, TalkData>>(kUpdateTalk, int(other), talk);
+    PostUi<MsgOneParam<int>>(kUpdateSocialBtnNotice, 1);
     const int32_t ownPlayerId = PlayerManager::characterInfo ? PlayerManager::characterInfo->playerid : 0;
     if (chat.sendplayerid() != ownPlayerId && ShowOtherChat) ShowOtherChat(true);
 }

@@ -4,10 +4,8 @@
 
 #include <algorithm>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/GameTexts.h"
-#include "common/SingleMsg.h"
 #include "common/TimerManager.h"
 #include "config/GeneralValues.h"
 #include "core/data/GameConst.h"
@@ -44,22 +42,12 @@ constexpr uint16_t kShowPadSocial = 39013, kSetHeadMenu = 39118, kCloseOtherPlay
 // new object).
 SocialData* Current() { return PadDataManager::Get<SocialData>("_socialData"); }
 
-void Post(uint16_t id) {
-    SingleMsg* m = SingleMsg::Allocate(id);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
-}
-
 void PostBool(uint16_t id, bool v) {
-    auto* m = MsgOneParam<bool>::Allocate(id, v);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<bool>::Release(m);
+    PostUi(id, v);
 }
 
 void PostInt(uint16_t id, int v) {
-    auto* m = MsgOneParam<int>::Allocate(id, v);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<int>::Release(m);
+    PostUi(id, v);
 }
 
 void Tip(const char* group, const char* key) {
@@ -172,9 +160,7 @@ constexpr uint16_t kShowClanOperatePanel = 39173, kShowClanPositionPanel = 39175
 constexpr int64_t kImpeachAfter = 172801, kImpeachAnyOfficerAfter = 432001;  // seconds offline
 
 void PostPlayer(uint16_t id, const Com::Message::BasePlayerMsg& info) {
-    auto* m = MsgOneParam<Com::Message::BasePlayerMsg>::Allocate(id, info);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<Com::Message::BasePlayerMsg>::Release(m);
+    PostUi(id, info);
 }
 
 // The guild's texts take their arguments at "%s" marks, in order.
@@ -280,22 +266,17 @@ void SocialData::OpenPrivateChat(const msg_buddy& buddy, bool needBack) {
         if (SocialData* data = Current()) data->UpdateCurrentList(buddy.fcid, false, std::make_shared<msg_buddy>(buddy));
         PostInt(kUpdateFriendPanel, 0);
         PostBool(kNeedHoldChat, true);
-        auto* select = MsgTwoParam<int, int>::Allocate(kSelectFriendByID, 0, int(buddy.fcid));
-        CorvEventFrame::UIBase::SendMsg(*select);
-        MsgTwoParam<int, int>::Release(select);
+        PostUi(kSelectFriendByID, 0, int(buddy.fcid));
         PostInt(kSetCurrentToggle, 1);
     };
-    using Open = MsgFourParam<bool, bool, std::function<void()>, PadConst::OpenUiType>;
-    auto* m = Open::Allocate(kShowPadSocial, true, needBack, std::move(opened), PadConst::OpenUiType::OPENTYPE_DEFAULT);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    Open::Release(m);
+    PostUi(kShowPadSocial, true, needBack, std::move(opened), PadConst::OpenUiType::OPENTYPE_DEFAULT);
 }
 
 OperateData SocialData::GetOperateData1(const msg_buddy& buddy) {
     return Button("social", "sendmsg", buddy, [buddy] {
         OpenPrivateChat(buddy, !PadBase::CheckContainsCallbackUrl("openui_social"));
         PostBool(kSetHeadMenu, false);
-        Post(kCloseOtherPlayer);
+        PostUi(kCloseOtherPlayer);
     });
 }
 
@@ -303,7 +284,7 @@ OperateData SocialData::GetOperateData2(const msg_buddy& buddy) {
     const int32_t id = int32_t(buddy.fcid);
     return Button("social", "look", buddy, [id] {
         if (auto* look = PadDataManager::Get<Pad_lookInfoData>("LookInfoData")) look->GetPlayerInfoByCid(id, true);
-        Post(kCloseOtherPlayer);
+        PostUi(kCloseOtherPlayer);
     });
 }
 
@@ -312,7 +293,7 @@ OperateData SocialData::GetOperateData3(const msg_buddy& buddy) {
     return Button("social", "inviteteam", buddy, [id] {
         CServicesTeam::SendInviteJoinTeam(id);
         ConfirmSound();
-        Post(kCloseOtherPlayer);
+        PostUi(kCloseOtherPlayer);
     });
 }
 
@@ -321,7 +302,7 @@ OperateData SocialData::GetOperateData4(const msg_buddy& buddy) {
     return Button("social", "askteam", buddy, [id] {
         CServicesTeam::SendApplyJoinTeam(id);
         ConfirmSound();
-        Post(kCloseOtherPlayer);
+        PostUi(kCloseOtherPlayer);
     });
 }
 
@@ -336,7 +317,7 @@ OperateData SocialData::GetOperateData5(bool isFriend, const msg_buddy& buddy) {
                 data->CheckApplyList(id, false);
             }
         }
-        Post(kCloseOtherPlayer);
+        PostUi(kCloseOtherPlayer);
     });
 }
 
@@ -351,7 +332,7 @@ OperateData SocialData::GetOperateData6(const msg_buddy& buddy) {
                 else data->add_buddy(id, 2);
             }
         });
-        Post(kCloseOtherPlayer);
+        PostUi(kCloseOtherPlayer);
     });
 }
 
@@ -371,15 +352,10 @@ OperateData SocialData::GetOperateData18(const msg_buddy& buddy, bool isFriend) 
             return;
         }
         auto opened = [buddy] {
-            auto* m = MsgOneParam<msg_buddy>::Allocate(kShowLayerOne, buddy);
-            CorvEventFrame::UIBase::SendMsg(*m);
-            MsgOneParam<msg_buddy>::Release(m);
+            PostUi(kShowLayerOne, buddy);
         };
-        auto* m = MsgThreeParam<bool, bool, std::function<void()>>::Allocate(kShowPadGiveFlowers, true, false,
-                                                                            std::function<void()>(opened));
-        CorvEventFrame::UIBase::SendMsg(*m);
-        MsgThreeParam<bool, bool, std::function<void()>>::Release(m);
-        Post(kCloseOtherPlayer);
+        PostUi(kShowPadGiveFlowers, true, false, std::function<void()>(opened));
+        PostUi(kCloseOtherPlayer);
     });
 }
 
@@ -395,7 +371,7 @@ OperateData SocialData::GetOperateData7(const msg_buddy& buddy) {
         } else {
             CServicesRelation::SendRelationDeleteContact(int32_t(id));
         }
-        Post(kCloseOtherPlayer);
+        PostUi(kCloseOtherPlayer);
     });
 }
 
@@ -403,7 +379,7 @@ OperateData SocialData::GetOperateData8(const msg_buddy& buddy) {
     const int id = int(buddy.fcid);
     return Button("social", "askdeal", buddy, [id] {
         CServicesDeal::SendTradeRequest(id);
-        Post(kCloseOtherPlayer);
+        PostUi(kCloseOtherPlayer);
     });
 }
 

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "features/guild/GuildTaskHandlers.h"
 #include "features/role/RoleHandlers.h"
 #include "features/role/RoleLinks.h"
@@ -19,9 +18,7 @@
 namespace {
 // Another player's base record, asked for by a From code, opens the main screen's view of it.
 void PostPlayer(uint16_t id, const Com::Message::BasePlayerMsg& player) {
-    auto* m = MsgOneParam<Com::Message::BasePlayerMsg>::Allocate(id, player);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<Com::Message::BasePlayerMsg>::Release(m);
+    PostUi(id, player);
 }
 constexpr uint16_t kShowOperatePanel = 39165, kUpdateOtherPlayerHp = 39166;
 void ShowOtherPlayerBox(const Com::Message::BasePlayerMsg& p) { PostPlayer(kUpdateOtherPlayerHp, p); }

@@ -1,7 +1,6 @@
 #include "features/social/ToolTipFlowers.h"
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIManager.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/GameTexts.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
@@ -27,9 +26,7 @@ constexpr uint16_t kShowPadGiveFlowers = 39080, kGiveFriendFlowers = 40195, kOnC
 using Act = std::function<void()>;
 
 void ShowGivePanel(bool show, Act done) {
-    auto* m = MsgThreeParam<bool, bool, Act>::Allocate(kShowPadGiveFlowers, show, false, std::move(done));
-    CorvEventFrame::UIManager::instance().SendMsg(*m);
-    MsgThreeParam<bool, bool, Act>::Release(m);
+    PostUi(kShowPadGiveFlowers, show, false, std::move(done));
 }
 
 }  // namespace
@@ -89,9 +86,7 @@ void ToolTipFlowers::Show(bool isShow, const Com::Message::S_RELATION_LOVE* msg)
 void ToolTipFlowers::ChatBtn() {
     CORV_HOTFIX_HOOK(void, "__ToolTipFlowers__ChatBtn_Void__Delegate", this);
     PadHost::Linkfun("openui_social_1", PadConst::OpenUiType::OPENTYPE_DEFAULT);
-    auto* m = MsgOneParam<int32_t>::Allocate(kOnClickChat, PlayerID);
-    CorvEventFrame::UIManager::instance().SendMsg(*m);
-    MsgOneParam<int32_t>::Release(m);
+    PostUi(kOnClickChat, PlayerID);
     shown = false;
     gameObject()->SetActive(false);
 }
@@ -102,9 +97,7 @@ void ToolTipFlowers::BackFlowersBtn() {
     // A giver outside the friend list goes as an empty record (id 0): the form opens with no friend.
     const msg_buddy giver = buddy.value_or(msg_buddy());
     ShowGivePanel(true, [item, giver] {
-        auto* m = MsgTwoParam<int32_t, msg_buddy>::Allocate(kGiveFriendFlowers, item, giver);
-        CorvEventFrame::UIManager::instance().SendMsg(*m);
-        MsgTwoParam<int32_t, msg_buddy>::Release(m);
+        PostUi(kGiveFriendFlowers, item, giver);
     });
     shown = false;
     gameObject()->SetActive(false);

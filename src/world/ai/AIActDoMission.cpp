@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/CorvEventFrame/UIManager.h"
 #include "common/Delegate.h"
 #include "common/GameEvents.h"
@@ -86,10 +86,7 @@ void OpenLink(const std::string& link) {
 }
 
 void SendTransferIcon(bool show, const PlayerTaskData* ptd, const T_base_game_task* g, const T_base_daily_task* d) {
-    using Msg = MsgFourParam<bool, const PlayerTaskData*, const T_base_game_task*, const T_base_daily_task*>;
-    auto* m = Msg::Allocate(ai_detail::kSetMissionTransferIconState, show, ptd, g, d);
-    CorvEventFrame::UIManager::instance().SendMsg(*m);
-    Msg::Release(m);
+    PostUi(ai_detail::kSetMissionTransferIconState, show, ptd, g, d);
 }
 
 void UpdateIsInRange(bool on, engine::Vector3 target, int range) {
@@ -103,9 +100,7 @@ void OpenNpcDialog(int32_t npcId) {
     constexpr uint16_t kShowPadNpc = 39008, kOpenNPCFunOne = 39286;
     CorvEventFrame::UIManager::instance().isUI = true;
     ai_detail::SendUiBool(kShowPadNpc, true);
-    auto* m = MsgOneParam<int>::Allocate(kOpenNPCFunOne, npcId);
-    CorvEventFrame::UIManager::instance().SendMsg(*m);
-    MsgOneParam<int>::Release(m);
+    PostUi(kOpenNPCFunOne, npcId);
 }
 
 void OpenNpcDailyDialog(int32_t npcId, int32_t taskId) {
@@ -113,10 +108,7 @@ void OpenNpcDailyDialog(int32_t npcId, int32_t taskId) {
     constexpr int kNpcDailyMission = 2;  // NpcFunType.NPC_DAILYMISSION
     CorvEventFrame::UIManager::instance().isUI = true;
     ai_detail::SendUiBool(kShowPadNpc, true);
-    using Msg = MsgParams<int, NpcTalkType, int, int>;
-    auto* m = Msg::Allocate(kOpenNPCFunFour, npcId, NpcTalkType::TALK_TYPE_DOWN, taskId, kNpcDailyMission);
-    CorvEventFrame::UIManager::instance().SendMsg(*m);
-    Msg::Release(m);
+    PostUi(kOpenNPCFunFour, npcId, NpcTalkType::TALK_TYPE_DOWN, taskId, kNpcDailyMission);
 }
 
 bool ListHas(const std::vector<std::string>& list, const std::string& v) {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/CorvEventFrame/UIManager.h"
 #include "common/ExtensionMethods.h"
 #include "common/GameEvents.h"
@@ -58,15 +58,11 @@ float GroundSqr(engine::Vector2 a, engine::Vector2 b) {
 }
 
 void SendUiBool(uint16_t id, bool value) {
-    auto* msg = MsgOneParam<bool>::Allocate(id, value);
-    CorvEventFrame::UIManager::instance().SendMsg(*msg);
-    MsgOneParam<bool>::Release(msg);
+    PostUi(id, value);
 }
 
 void SendUiString(uint16_t id, const std::string& value) {
-    auto* msg = MsgOneParam<std::string>::Allocate(id, value);
-    CorvEventFrame::UIManager::instance().SendMsg(*msg);
-    MsgOneParam<std::string>::Release(msg);
+    PostUi(id, value);
 }
 
 int32_t RewardItemId(const std::string& info) {
@@ -578,10 +574,7 @@ bool AIActCollectPickItem::_onProcess() {
     // The bar outlives this act (it ends at once): the check carries the start place itself.
     const engine::Vector2 start = tarpos;
     std::function<void()> check = [start] { CheckNotMoved(start); };
-    auto* msg = MsgParams<float, std::string, std::function<void()>, std::string>::Allocate(kSetCollectBar, time, text,
-                                                                                            check, std::string("0"));
-    CorvEventFrame::UIManager::instance().SendMsg(*msg);
-    MsgParams<float, std::string, std::function<void()>, std::string>::Release(msg);
+    PostUi(kSetCollectBar, time, text, check, std::string("0"));
     return true;
 }
 
@@ -634,15 +627,10 @@ void OpenNpcDialog(int32_t npcId, bool daily) {
     CorvEventFrame::UIManager::instance().isUI = true;
     SendUiBool(kShowPadNpc, true);
     if (daily) {
-        auto* m = MsgParams<int, NpcTalkType, int, int>::Allocate(kOpenNPCFunFour, npcId, NpcTalkType::TALK_TYPE_DOWN,
-                                                                  MissionData::Instance().SpecialDailyTaskID,
-                                                                  kNpcDailyMission);
-        CorvEventFrame::UIManager::instance().SendMsg(*m);
-        MsgParams<int, NpcTalkType, int, int>::Release(m);
+        PostUi(kOpenNPCFunFour, npcId, NpcTalkType::TALK_TYPE_DOWN, MissionData::Instance().SpecialDailyTaskID,
+               kNpcDailyMission);
     } else {
-        auto* m = MsgOneParam<int>::Allocate(kOpenNPCFunOne, npcId);
-        CorvEventFrame::UIManager::instance().SendMsg(*m);
-        MsgOneParam<int>::Release(m);
+        PostUi(kOpenNPCFunOne, npcId);
     }
 }
 

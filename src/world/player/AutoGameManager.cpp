@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/GameEvents.h"
-#include "common/SingleMsg.h"
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
 #include "session/GameSteps.h"
@@ -16,11 +16,6 @@
 namespace {
 
 constexpr uint16_t kDoMainTask = 39149, kDoDailyTask = 39161;
-
-void SendUi(uint16_t id) {
-    SingleMsg msg(id);
-    CorvEventFrame::UIBase::SendMsg(msg);
-}
 
 void CloseAllPanels() {
     if (GameSteps* steps = GameSteps::Current()) steps->CloseAllUIPanel();
@@ -38,8 +33,8 @@ bool AutoGameCommand::CheckTime() const { return engine::Time().realtimeSinceSta
 
 void AutoGameCommand::Excute() {
     switch (CommandType) {
-        case eAutoGameCommandType::MainTask: SendUi(kDoMainTask); break;
-        case eAutoGameCommandType::LineTalk: SendUi(kDoDailyTask); break;
+        case eAutoGameCommandType::MainTask: PostUi(kDoMainTask); break;
+        case eAutoGameCommandType::LineTalk: PostUi(kDoDailyTask); break;
         case eAutoGameCommandType::CopyMap:
         case eAutoGameCommandType::CloseAllPanel: CloseAllPanels(); break;
         default:

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIManager.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/GameEvents.h"
 #include "common/TimerManager.h"
 #include "common/GameTexts.h"
@@ -333,9 +333,7 @@ void PlayController::Update() {
                 _range = 0;
                 // The main screen's mission-transfer icon goes once the watched place is reached.
                 using Msg = MsgFourParam<bool, const PlayerTaskData*, const T_base_game_task*, const T_base_daily_task*>;
-                auto* m = Msg::Allocate(kSetMissionTransferIconState, false, nullptr, nullptr, nullptr);
-                CorvEventFrame::UIManager::instance().SendMsg(*m);
-                Msg::Release(m);
+                PostUi<Msg>(kSetMissionTransferIconState, false, nullptr, nullptr, nullptr);
             }
         }
     }
@@ -526,10 +524,7 @@ void PlayController::Relive(int32_t posX, int32_t posY) {
         role->HP = role->Max_HP;
         if (components && components->health) components->health->currenthp = role->HP;
     }
-    {
-        CorvEventFrame::MsgBase msg(static_cast<uint16_t>(PadMainGuiEvents::UpdateRoleValue));
-        CorvEventFrame::UIManager::instance().SendMsg(msg);
-    }
+    PostUi(static_cast<uint16_t>(PadMainGuiEvents::UpdateRoleValue));
     if (components && components->health) components->health->UpdateUI(0);
     if (IsInitial) {
         SetPosOnGround(engine::Vector3(float(posX) / Astar::Scale, 0, float(posY) / Astar::Scale));

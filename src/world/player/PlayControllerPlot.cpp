@@ -4,8 +4,7 @@
 // and the pet's speech bubbles.
 #include <algorithm>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIManager.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/GameEvents.h"
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
@@ -309,9 +308,7 @@ void PlayController::FishWhole() {
 void PlayController::StartDartcar(int mapid, engine::Vector3 endPos) {
     CORV_HOTFIX_HOOK(void, "__PlayController__StartDartcar_Int32_Vector3_Void__Delegate", this, mapid, endPos);
     IsAutoDatcar = true;
-    auto* msg = MsgOneParam<bool>::Allocate(kUiAutoGame, true);
-    CorvEventFrame::UIManager::instance().SendMsg(*msg);
-    MsgOneParam<bool>::Release(msg);
+    PostUi(kUiAutoGame, true);
     if (Pad_MainGUI* gui = Pad_MainGUI::Instance())
         gui->ShowChangeTips(true, common::GameTexts::Language("dartcar", "dartcartip"));
     if (AImgr* ai = aiMgr()) {

@@ -9,12 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/ScreenCaptureHelp.h"
 #include "config/DataBase.h"
 #include "config/tables/T_base_tail.h"
 #include "engine/object/GameObject.h"
-#include "common/CorvEventFrame/UIBase.h"
-#include "common/SingleMsg.h"
 #include "ui/PadBagEvents.h"
 #include "features/bag/BagPacks.h"
 #include "features/equip/BuildEquipHooks.h"
@@ -581,8 +580,7 @@ void InstallTeamFollowLinks() {
         if (onlyWhileAiRuns && !(ai && ai->running())) return;
         if (pc->IsAutoGame()) {
             // The main screen stops its auto-play itself, with its button and tips.
-            SingleMsg stop(Pad_TeamData::kStopAutoGame);
-            CorvEventFrame::UIBase::SendMsg(stop);
+            PostUi(Pad_TeamData::kStopAutoGame);
         } else if (ai) {
             ai->stop();
         }
@@ -664,9 +662,7 @@ void InstallPlayerLinks() {
     };
     // The main player's look changed: the bag panel dresses its role model again.
     EquipModelMgr::OnMainLookRefreshed = [] {
-        SingleMsg* m = SingleMsg::Allocate(uint16_t(PadBagEvents::RefreshPadBagModel));
-        CorvEventFrame::UIBase::SendMsg(*m);
-        SingleMsg::Release(m);
+        PostUi(uint16_t(PadBagEvents::RefreshPadBagModel));
     };
     BagPacksHooks::MainPlayerLook = []() -> std::optional<BagPacksHooks::MainLook> {
         BaseController* me = BaseController::MainCharacter;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/CorvEventFrame/UIManager.h"
 #include "common/GameEvents.h"
 #include "config/LoadConfigManager.h"
@@ -318,13 +318,6 @@ void WorldManager::TapNpc(BaseController& npc) {
 }
 
 namespace {
-
-template <class... T>
-void PostUi(uint16_t id, T... values) {
-    auto* m = MsgParams<T...>::Allocate(id, std::move(values)...);
-    CorvEventFrame::UIManager::instance().SendMsg(*m);
-    MsgParams<T...>::Release(m);
-}
 
 bool ListsNpc(const std::string& finishNpcs, int npcId) {
     const std::vector<std::string> ids = config::SplitKeep(finishNpcs, ',');

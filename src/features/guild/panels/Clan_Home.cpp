@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/TimerManager.h"
 #include "config/DataBase.h"
 #include "config/LoadConfigManager.h"
@@ -99,15 +98,11 @@ constexpr const char* kColumnKeys[] = {"clantopname",     "clantoplevel",   "cla
                                        "clantopgongxian", "clantopaddtime", "clantopofflinetime"};
 
 void PostBool(uint16_t id, bool value) {
-    auto* m = MsgOneParam<bool>::Allocate(id, value);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<bool>::Release(m);
+    PostUi(id, value);
 }
 
 void ShowGuildLevelRank() {
-    auto* m = MsgTwoParam<int, int>::Allocate(kShowRankType, 1, kRankGuildLevel);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgTwoParam<int, int>::Release(m);
+    PostUi(kShowRankType, 1, kRankGuildLevel);
 }
 
 int32_t OwnPosition() {
@@ -410,11 +405,8 @@ void Clan_Home::HidePageLabel() {
 
 void Clan_Home::OnClickRank() {
     CORV_HOTFIX_HOOK(void, "__Clan_Home__OnClickRank_Void__Delegate", this);
-    using Open = MsgFourParam<bool, bool, std::function<void()>, PadConst::OpenUiType>;
-    auto* m = Open::Allocate(kShowPadRank, true, true, std::function<void()>(&ShowGuildLevelRank),
-                             PadConst::OpenUiType::OPENTYPE_DEFAULT);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    Open::Release(m);
+    PostUi(kShowPadRank, true, true, std::function<void()>(&ShowGuildLevelRank),
+           PadConst::OpenUiType::OPENTYPE_DEFAULT);
     Click();
 }
 

@@ -3,8 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
 #include "common/NumberFormat.h"
@@ -397,11 +396,7 @@ void Clan_Transport::ConfirmStart() {
     }
     if (!_curnLuXianCof) return;
     if (Pad_Clan* pad = Pad_Clan::Shown()) pad->ShowPad(false);
-    {
-        auto* m = MsgOneParam<bool>::Allocate(kSetHeadMenu, false);
-        CorvEventFrame::UIBase::SendMsg(*m);
-        MsgOneParam<bool>::Release(m);
-    }
+    PostUi(kSetHeadMenu, false);
     const int npcId = _curnLuXianCof->START_NPC_ID;
     CServicesMap::Transfer(npcId, 0, 0, 0, 0, false);
     const auto* npcs = LoadConfigManager::NpcContainer;

@@ -1,7 +1,6 @@
 #include "features/guild/panels/GuildPanelLinks.h"
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "features/role/RoleHandlers.h"
 #include "protocol/proto/player_records.pb.h"
 
@@ -11,9 +10,7 @@ constexpr int32_t kFromGuildMember = 103;
 constexpr uint16_t kShowClanOperatePanel = 39173;
 
 void ShowClanOperatePanel(const Com::Message::BasePlayerMsg& player) {
-    auto* m = MsgOneParam<Com::Message::BasePlayerMsg>::Allocate(kShowClanOperatePanel, player);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<Com::Message::BasePlayerMsg>::Release(m);
+    PostUi(kShowClanOperatePanel, player);
 }
 }  // namespace
 

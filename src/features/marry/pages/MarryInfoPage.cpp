@@ -4,8 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/DebugTrace.h"
 #include "common/ExtensionMethods.h"
 #include "common/NumberFormat.h"
@@ -81,14 +80,6 @@ constexpr int32_t kTransferToMateType = 2, kTransferToMateRoad = 3;
 // Condition types of the marriage titles (MarryConst.TITLE_REQUIREMENT_TYPE_1 .. _5).
 constexpr std::string_view kNeedLockStage = "1", kNeedCloseValue = "3", kNeedChairType = "5";
 
-template <class... A>
-void Post(uint16_t id, A... args) {
-    using Msg = MsgParams<A...>;
-    auto* m = Msg::Allocate(id, args...);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    Msg::Release(m);
-}
-
 void SetShown(const engine::Ref<engine::GameObject>& go, bool show) {
     if (go) UtilityTools::MoveOutOrBack(go, show);
 }
@@ -109,8 +100,8 @@ void OpenChatWith(int32_t mateId) {
         pad->UpdateFriendData(0);
         pad->NeedHoldChat = true;
     }
-    Post(uint16_t(PadSocialEvents::SelectFriendByID), 0, int(mateId));
-    Post(uint16_t(PadSocialEvents::SetCurrentToggle), 1);
+    PostUi(uint16_t(PadSocialEvents::SelectFriendByID), 0, int(mateId));
+    PostUi(uint16_t(PadSocialEvents::SetCurrentToggle), 1);
 }
 
 }  // namespace
@@ -406,10 +397,7 @@ void MarryInfoPage::OnClickChat() {
     CORV_HOTFIX_HOOK(void, "__MarryInfoPage__OnClickChat_Void__Delegate", this);
     const MarryData* marry = Marry();
     const int32_t mateId = marry ? marry->GetMateId() : 0;
-    using Open = MsgFourParam<bool, bool, std::function<void()>, PadConst::OpenUiType>;
-    auto* m = Open::Allocate(kShowPadSocial, true, false, std::function<void()>([mateId] { OpenChatWith(mateId); }),
-                             PadConst::OpenUiType::OPENTYPE_DEFAULT);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    Open::Release(m);
+    PostUi(kShowPadSocial, true, false, std::function<void()>([mateId] { OpenChatWith(mateId); }),
+           PadConst::OpenUiType::OPENTYPE_DEFAULT);
     ClosePanel();
 }

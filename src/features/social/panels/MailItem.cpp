@@ -2,8 +2,7 @@
 
 #include <charconv>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIManager.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
@@ -128,9 +127,7 @@ void MailItem::UpdateState() {
 void MailItem::OnClickMail() {
     CORV_HOTFIX_HOOK(void, "__MailItem__OnClickMail_Void__Delegate", this);
     auto post = [this](uint16_t id) {
-        auto* m = MsgOneParam<MailItem*>::Allocate(id, this);
-        CorvEventFrame::UIManager::instance().SendMsg(*m);
-        MsgOneParam<MailItem*>::Release(m);
+        PostUi(id, this);
     };
     post(SocialMailPage::kSetCurSelectMail);
     post(SocialMailPage::kShowMailInfo);

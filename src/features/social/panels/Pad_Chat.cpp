@@ -7,6 +7,7 @@
 
 #include "common/CorvEventFrame/MsgBase.h"
 #include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/GameTexts.h"
 #include "common/StringFormat.h"
 #include "common/Utf16.h"
@@ -242,9 +243,7 @@ void Pad_Chat::OnEnable() {
     Show(ClanRed, chat && chat->ClanRed);
     Show(TeamRed, chat && chat->TeamRed);
     Show(BubbleRed, chat && chat->CheckBubbleRed());
-    auto* m = MsgOneParam<bool>::Allocate(kShowClanChatTip, false);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<bool>::Release(m);
+    PostUi(kShowClanChatTip, false);
     OnClickNoReadNotice();
     PlatformSdkManager::SDKEventPoint("custom_social", "open_chat", "1");
 }
@@ -954,9 +953,7 @@ void Pad_Chat::OnClickPhoto() {
     CORV_HOTFIX_HOOK(void, "__Pad_Chat__OnClickPhoto_Void__Delegate", this);
     CServicesPhoto::SendRequestPhotoInfo();
     for (uint16_t id : {kShowPadScreenCapture, kCopyGuideSetDisable}) {
-        auto* m = MsgOneParam<bool>::Allocate(id, true);
-        CorvEventFrame::UIBase::SendMsg(*m);
-        MsgOneParam<bool>::Release(m);
+        PostUi(id, true);
     }
     if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowTipPanel(false);
 }

@@ -6,7 +6,7 @@
 
 #include "common/CorvEventFrame/MsgBase.h"
 #include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
 #include "engine/Log.h"
@@ -96,14 +96,6 @@ const H* Payload(CorvEventFrame::MsgBase& msg) {
     const H* h = dynamic_cast<const H*>(&msg);
     if (!h) engine::LogErrorF("Pad_SocialInfo: message {} carries the wrong parameter holder; ignored", int(msg.msgId));
     return h;
-}
-
-template <class... A>
-void Post(uint16_t id, A... args) {
-    using Msg = MsgParams<A...>;
-    auto* m = Msg::Allocate(id, args...);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    Msg::Release(m);
 }
 
 void Show(const engine::Ref<engine::GameObject>& go, bool on) {
@@ -226,7 +218,7 @@ void Pad_SocialInfo::OnEnable() {
     UpdateCurrentList();
     if (CurrentToggleIndex == 1) {
         ScheduleContactRepositions();
-        Post(kShowMailNotice, false);
+        PostUi(kShowMailNotice, false);
     }
 }
 
@@ -244,7 +236,7 @@ void Pad_SocialInfo::ShowPad(bool isShow) {
 void Pad_SocialInfo::Close() {
     CORV_HOTFIX_HOOK(void, "__Pad_SocialInfo__Close_Void__Delegate", this);
     ShowPad(false);
-    Post(kUpdateSocialBtnNotice, int32_t(0));
+    PostUi(kUpdateSocialBtnNotice, int32_t(0));
 }
 
 void Pad_SocialInfo::Click() { PlayClick(); }
@@ -303,7 +295,7 @@ void Pad_SocialInfo::OnToggleValueChanged() {
             SocialMailPage* page = self ? self->MailPage() : nullptr;
             if (page && page->MailScroll) page->MailScroll->ResetPosition();
         });
-        Post(kShowMailNotice, false);
+        PostUi(kShowMailNotice, false);
     }
     Click();
 }

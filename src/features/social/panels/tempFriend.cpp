@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/GameTexts.h"
 #include "core/data/GameConst.h"
 #include "engine/object/GameObject.h"
@@ -150,12 +149,7 @@ void tempFriend::OnClickGiveFlowers(engine::Ref<engine::GameObject> go) {
     }
     msg_buddy buddy = b;
     auto opened = [buddy] {
-        auto* m = MsgOneParam<msg_buddy>::Allocate(kShowLayerOne, buddy);
-        CorvEventFrame::UIBase::SendMsg(*m);
-        MsgOneParam<msg_buddy>::Release(m);
+        PostUi(kShowLayerOne, buddy);
     };
-    using Show = MsgThreeParam<bool, bool, std::function<void()>>;
-    auto* m = Show::Allocate(kShowPadGiveFlowers, true, true, std::function<void()>(opened));
-    CorvEventFrame::UIBase::SendMsg(*m);
-    Show::Release(m);
+    PostUi(kShowPadGiveFlowers, true, true, std::function<void()>(opened));
 }

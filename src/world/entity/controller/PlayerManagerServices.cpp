@@ -5,8 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/CorvEventFrame/MsgBase.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
 #include "common/Util.h"
@@ -77,10 +76,8 @@ void PlayerManager::OnPlayerDie(const Com::Message::S_PLAYER_DEAD& msg) {
     const std::string killer = GetAtkName(msg);
     if (FighterRegistryHooks::MajorDead) FighterRegistryHooks::MajorDead(killer);
     characterInfo->HP = 0;
-    CorvEventFrame::MsgBase ui(kUpdateRoleValue);
-    CorvEventFrame::UIBase::SendMsg(ui);
-    ui.ChangeEventId(kResetSkillReleaseTime);
-    CorvEventFrame::UIBase::SendMsg(ui);
+    PostUi(kUpdateRoleValue);
+    PostUi(kResetSkillReleaseTime);
 }
 
 void PlayerManager::CheckPlayerDieState() {
