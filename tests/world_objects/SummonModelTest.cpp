@@ -1,5 +1,6 @@
 // A summon's model by its row's model kind: the row's own model, or the model of the
-// transformation the local player wears (none without one, or without its row).
+// transformation the local player wears (none without one, or without its row). The summon's
+// object beside a remote player's: each under its manager's parent, on its manager's layer.
 #include <memory>
 #include <string>
 
@@ -11,7 +12,11 @@
 #include "engine/object/Objects.h"
 #include "protocol/proto/scene_records.pb.h"
 #include "world/entity/EntityAssetLoader.h"
+#include "engine/object/Transform.h"
+#include "protocol/proto/player_records.pb.h"
 #include "world/entity/PlayerManager.h"
+#include "world/objects/RemotePlayerController.h"
+#include "world/objects/RemotePlayerManager.h"
 #include "world/objects/SummonManager.h"
 #include "world_entity/EntityTestKit.h"
 
@@ -67,6 +72,45 @@ TEST_F(SummonModelTest, TheModelKindPicksTheRowsModelOrTheWornTransformations) {
         EXPECT_EQ(model.substr(0, model.find('(')), c.model) << c.what;
         EXPECT_EQ(sc->IsInitial, *c.model != '\0') << c.what;
     }
+}
+
+// The camera hides the remote players' layer as a whole: a summon must not stand on it.
+TEST_F(SummonModelTest, EachManagersObjectStandsUnderItsParentOnItsOwnLayer) {
+    engine::Ref<engine::GameObject> playersObject = engine::GameObject::Create("RemotePlayerManager");
+    playersObject->AddComponent<RemotePlayerManager>();
+    engine::Ref<engine::GameObject> summonParent = engine::GameObject::Create("summons");
+    engine::Ref<engine::GameObject> playerParent = engine::GameObject::Create("players");
+    SummonManager::Instance()->ControllerParent = summonParent->transform();
+    RemotePlayerManager::Instance()->ControllerParent = playerParent->transform();
+    Com::Message::SummonMonsterDataMsg summon;
+    summon.set_fighterid("s1");
+    summon.set_objectid(1);
+    summon.set_hp(10);
+    ASSERT_NE(SummonManager::Instance()->AddSummon(summon), nullptr);
+    Com::Message::PlayerDataMsg player;
+    player.set_fighterid("p1");
+    player.set_hp(10);
+    ASSERT_NE(RemotePlayerManager::Instance()->AddRemotePlayer(player), nullptr);
+    struct Case {
+        const char* what;
+        BaseController* controller;
+        engine::Ref<engine::GameObject> parent;
+        const char* name;
+        int layer;
+    } cases[] = {
+        {"summon", SummonManager::Instance()->GetController("s1"), summonParent, "s1", 11},
+        {"remote player", RemotePlayerManager::Instance()->GetController("p1"), playerParent, "p1", 9},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.controller, nullptr) << c.what;
+        EXPECT_EQ(c.controller->FighterID, c.name) << c.what;
+        EXPECT_EQ(c.controller->gameObject()->name(), c.name) << c.what;
+        EXPECT_EQ(c.controller->gameObject()->layer(), c.layer) << c.what;
+        EXPECT_EQ(c.controller->transform()->parent().get(), c.parent->transform().get()) << c.what;
+        EXPECT_EQ(PlayerManager::Instance()->GetRecipient(c.name), c.controller) << c.what;
+    }
+    engine::DestroyImmediate(playersObject);
+    for (auto* go : {&summonParent, &playerParent}) engine::DestroyImmediate(*go);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "world/entity/controller/Components.h"
 #include "world/entity/CacheModelInfo.h"
 #include "world/entity/controller/FighterRegistryHooks.h"
+#include "world/objects/ControllerManagerSteps.h"
 #include "world/objects/ObjectRegistry.h"
 #include "world/objects/RemotePlayerController.h"
 #include "world/player/FreeLookCam.h"
@@ -183,17 +184,9 @@ bool RemotePlayerInfo::HasShowBuff(int32_t buffId) const {
 
 // --- the manager's life
 
-RemotePlayerManager& RemotePlayerManager::CreateInstance() {
-    if (_instance) return *_instance;
-    engine::Ref<engine::GameObject> go = engine::GameObject::Create("RemotePlayerManager");
-    engine::DontDestroyOnLoad(go);
-    go->AddComponent<RemotePlayerManager>();
-    return *_instance;
-}
+RemotePlayerManager& RemotePlayerManager::CreateInstance() { return CreateKeptManager(_instance, "RemotePlayerManager"); }
 
-void RemotePlayerManager::DestroyInstance() {
-    if (_instance) engine::DestroyImmediate(_instance->gameObject());
-}
+void RemotePlayerManager::DestroyInstance() { DestroyKeptManager(_instance); }
 
 void RemotePlayerManager::Awake() { _instance = this; }
 
@@ -202,10 +195,7 @@ void RemotePlayerManager::OnDestroy() {
     if (_instance == this) _instance = nullptr;
 }
 
-void RemotePlayerManager::Update() {
-    for (auto& [id, rp] : RemotePlayerControllers)
-        if (RemotePlayerController* c = rp.get()) c->UpdateController();
-}
+void RemotePlayerManager::Update() { UpdateControllers(RemotePlayerControllers); }
 
 // --- lookups
 
@@ -248,12 +238,9 @@ engine::Ref<RemotePlayerController> RemotePlayerManager::Spawn(const std::shared
         }
         registry->RemoveRecipients(record->fighterId);
     }
-    engine::Ref<engine::Transform> parent = ControllerParent ? ControllerParent : transform();
-    engine::Ref<engine::GameObject> go = engine::GameObject::Create(record->fighterId, parent);
-    go->SetLayer(kRemoteLayer);
-    engine::Ref<RemotePlayerController> rp = go->AddComponent<RemotePlayerController>();
-    rp->FighterID = record->fighterId;
     if (record->Max_HP <= 0) record->Max_HP = record->HP;
+    engine::Ref<RemotePlayerController> rp =
+        MakeControllerObject<RemotePlayerController>(*this, record->fighterId, kRemoteLayer);
     RemotePlayerControllers.Set(record->fighterId, rp);
     if (registry) registry->AddRecipients(record->fighterId, rp.get());
     rp->Spawn(record);
@@ -414,13 +401,7 @@ void RemotePlayerManager::ClientDisconnectClear() {
 }
 
 void RemotePlayerManager::Dispose() {
-    PlayerManager* registry = PlayerManager::Instance();
-    for (auto& [id, rp] : RemotePlayerControllers) {
-        RemotePlayerController* c = rp.get();
-        if (!c) continue;
-        if (registry && registry->GetRecipient(id) == c) registry->RemoveRecipients(id);
-        c->OnLeave();
-    }
+    LeaveAll(RemotePlayerControllers);
     for (auto& [cid, bed] : RemoteplayerBedControllers)
         if (bed) bed->controller = {};
     RemotePlayerControllers.Clear();
@@ -437,17 +418,7 @@ void RemotePlayerManager::HandleSyncMove(std::string_view fighterId, std::span<c
         p->MoveEndPosX = path[path.size() - 2];
         p->MoveEndPosY = path[path.size() - 1];
     }
-    Locomotor* loco = LocomotorOf(*rp);
-    if (!loco || !rp->IsValid()) {
-        rp->SetPosOnGround(float(path[path.size() - 2]), float(path[path.size() - 1]));
-        return;
-    }
-    std::vector<MapGrid> points(path.size() / 2);
-    for (size_t i = 0; i < points.size(); ++i) {
-        points[i].X = path[2 * i];
-        points[i].Y = path[2 * i + 1];
-    }
-    loco->SyncServerMove(std::move(points), 0);
+    WalkRelayedPath(*rp, path);
 }
 
 bool RemotePlayerManager::SetPath(std::string_view fighterId, std::span<const int32_t> path, int32_t moveType) {

@@ -25,6 +25,7 @@
 #include "world/entity/controller/StateGraphInstance.h"
 #include "world/entity/controller/StateParams.h"
 #include "world/entity/controller/Components.h"
+#include "world/objects/ControllerManagerSteps.h"
 #include "world/objects/ObjectRegistry.h"
 #include "world/objects/RemotePlayerManager.h"
 #include "world/player/Locomotor.h"
@@ -54,10 +55,6 @@ std::vector<int32_t> ParseSkillList(const std::string& text) {
 }
 
 bool IsMainPlayer(const BaseController* bc) { return bc && bc->ObType == eObjectType::MajorCharacter; }
-
-Locomotor* LocomotorOf(BaseController& bc) {
-    return bc.components ? dynamic_cast<Locomotor*>(bc.components->locomotor.get()) : nullptr;
-}
 
 }  // namespace
 
@@ -252,17 +249,9 @@ bool SummonController::OnShieldStateExit() {
 
 // --- the manager
 
-SummonManager& SummonManager::CreateInstance() {
-    if (_instance) return *_instance;
-    engine::Ref<engine::GameObject> go = engine::GameObject::Create("SummonManager");
-    engine::DontDestroyOnLoad(go);
-    go->AddComponent<SummonManager>();
-    return *_instance;
-}
+SummonManager& SummonManager::CreateInstance() { return CreateKeptManager(_instance, "SummonManager"); }
 
-void SummonManager::DestroyInstance() {
-    if (_instance) engine::DestroyImmediate(_instance->gameObject());
-}
+void SummonManager::DestroyInstance() { DestroyKeptManager(_instance); }
 
 void SummonManager::Awake() { _instance = this; }
 
@@ -305,11 +294,7 @@ SummonInfo* SummonManager::AddSummon(const Com::Message::SummonMonsterDataMsg& m
 }
 
 void SummonManager::Spawn(const std::shared_ptr<SummonInfo>& record) {
-    engine::Ref<engine::Transform> parent = ControllerParent ? ControllerParent : transform();
-    engine::Ref<engine::GameObject> go = engine::GameObject::Create(record->fighterId, parent);
-    go->SetLayer(kSummonLayer);
-    engine::Ref<SummonController> sc = go->AddComponent<SummonController>();
-    sc->FighterID = record->fighterId;
+    engine::Ref<SummonController> sc = MakeControllerObject<SummonController>(*this, record->fighterId, kSummonLayer);
     SummonControllers.Set(record->fighterId, sc);
     record->controller = sc;
     if (PlayerManager* registry = ObjectRegistry()) {
@@ -342,17 +327,7 @@ void SummonManager::HandleSyncMove(std::string_view fighterId, std::span<const i
     if (path.size() < 2) return;
     sc->info->posX = path[path.size() - 2];
     sc->info->posY = path[path.size() - 1];
-    Locomotor* loco = LocomotorOf(*sc);
-    if (!loco || !sc->IsValid()) {
-        sc->SetPosOnGround(float(sc->info->posX), float(sc->info->posY));
-        return;
-    }
-    std::vector<MapGrid> points(path.size() / 2);
-    for (size_t i = 0; i < points.size(); ++i) {
-        points[i].X = path[2 * i];
-        points[i].Y = path[2 * i + 1];
-    }
-    loco->SyncServerMove(std::move(points), 0);
+    WalkRelayedPath(*sc, path);
 }
 
 bool SummonManager::SetPath(std::string_view fighterId, std::span<const int32_t> path, int32_t moveType) {
@@ -374,19 +349,10 @@ bool SummonManager::SetPosition(std::string_view fighterId, int32_t x, int32_t y
     return true;
 }
 
-void SummonManager::Update() {
-    for (auto& [id, sc] : SummonControllers)
-        if (SummonController* c = sc.get()) c->UpdateController();
-}
+void SummonManager::Update() { UpdateControllers(SummonControllers); }
 
 void SummonManager::Dispose() {
-    PlayerManager* registry = PlayerManager::Instance();
-    for (auto& [id, sc] : SummonControllers) {
-        SummonController* c = sc.get();
-        if (!c) continue;
-        if (registry && registry->GetRecipient(id) == c) registry->RemoveRecipients(id);
-        c->OnLeave();
-    }
+    LeaveAll(SummonControllers);
     SummonInfos.Clear();
     SummonControllers.Clear();
 }
