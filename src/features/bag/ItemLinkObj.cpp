@@ -14,12 +14,12 @@ CORV_TYPE(ItemLinkObj, engine::Behaviour, engine::Field("Desc", &ItemLinkObj::De
 void ItemLinkObj::SetLinkInfo(const std::string& linkName, const std::string& linkgStr) {
     CORV_HOTFIX_HOOK(void, "__ItemLinkObj__SetLinkInfo_String_String_Void__Delegate", this, linkName, linkgStr);
     _linkStr = linkgStr;
-    SetNameText(linkName + linkgStr);
+    SetName(linkName + linkgStr);
     // A tap on the link in the text closes the tips before the link runs: that step belongs to
     // the text-link component of the label, which reads the link from the text itself.
 }
 
-void ItemLinkObj::SetNameText(const std::string& text) {
+void ItemLinkObj::SetName(const std::string& text) {
     CORV_HOTFIX_HOOK(void, "__ItemLinkObj__SetName_String_Void__Delegate", this, text);
     if (Desc) Desc->SetText(text);
 }

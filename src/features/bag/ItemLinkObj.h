@@ -11,7 +11,12 @@ class UISprite;
 class ItemLinkObj : public engine::Behaviour {
 public:
     void SetLinkInfo(const std::string& linkName, const std::string& linkgStr);
-    void SetNameText(const std::string& text);
+    // The game's own text setter; it hides the engine object's SetName(std::string) on purpose
+    // (the two cannot overload: a string argument would match both).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverloaded-virtual"
+    void SetName(const std::string& text);
+#pragma GCC diagnostic pop
     void SetLinkFun();
 
     engine::Ref<RichText> Desc;

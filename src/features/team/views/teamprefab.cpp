@@ -79,7 +79,7 @@ void teamprefab::SetData(const team_teammate* data, bool isApply) {
     cid = data->cid;
     playerId.push_back(int32_t(cid));
     Name = data->name;
-    SetNameText(data->name);
+    SetName(data->name);
     SetLvl(std::to_string(data->level));
     SetCaption(data->FighterId);
     SetCarr(data->carr);
@@ -93,7 +93,7 @@ void teamprefab::SetCpIconShow(bool isShow) {
     SetVisible(CpSprite, isShow);
 }
 
-void teamprefab::SetNameText(const std::string& txt) {
+void teamprefab::SetName(const std::string& txt) {
     CORV_HOTFIX_HOOK(void, "__teamprefab__SetName_String_Void__Delegate", this, txt);
     SetLabel(namelab, IsSelf() ? "[00ff00]" + txt + "[-]" : txt);
 }

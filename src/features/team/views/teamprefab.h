@@ -41,7 +41,12 @@ public:
     void SetData(const team_teammate* data, bool isApply);
     void SetIsClick(bool clk) { isClick = clk; }
     void SetCpIconShow(bool isShow);
-    void SetNameText(const std::string& txt);
+    // The game's own text setter; it hides the engine object's SetName(std::string) on purpose
+    // (the two cannot overload: a string argument would match both).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverloaded-virtual"
+    void SetName(const std::string& txt);
+#pragma GCC diagnostic pop
     void SetLvl(const std::string& txt);
     void SetCaption(const std::string& fightId);
     void SetCarr(uint32_t carr_);

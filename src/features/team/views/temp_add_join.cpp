@@ -19,18 +19,18 @@ using namespace teamtips;
 
 void temp_add_join::SetData(const team_join_reqs& reqsData) {
     CORV_HOTFIX_HOOK(void, "__temp_add_join__SetData_team_join_reqs_Void__Delegate", this, &reqsData);
-    SetNameText(reqsData.name);
+    SetName(reqsData.name);
     Setlevel(std::to_string(reqsData.level));
 }
 
 void temp_add_join::SetData(const Com::Message::ApplyTeamPlayerMsg& msg_) {
     CORV_HOTFIX_HOOK(void, "__temp_add_join__SetData_ApplyTeamPlayerMsg_Void__Delegate", this, &msg_);
-    SetNameText(msg_.playername());
+    SetName(msg_.playername());
     SetPowerVlue(int(msg_.level()));
 }
 
 // An empty text leaves the label as it is.
-void temp_add_join::SetNameText(const std::string& txt) {
+void temp_add_join::SetName(const std::string& txt) {
     CORV_HOTFIX_HOOK(void, "__temp_add_join__SetName_String_Void__Delegate", this, txt);
     if (!txt.empty()) SetText(PlayerName, txt);
 }

@@ -22,7 +22,12 @@ public:
 
     void SetData(const team_join_reqs& reqsData);
     void SetData(const Com::Message::ApplyTeamPlayerMsg& msg_);
-    void SetNameText(const std::string& txt);
+    // The game's own text setter; it hides the engine object's SetName(std::string) on purpose
+    // (the two cannot overload: a string argument would match both).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverloaded-virtual"
+    void SetName(const std::string& txt);
+#pragma GCC diagnostic pop
     void Setlevel(const std::string& txt);
     void SetPowerVlue(int value);
     void OnClickSelect();
