@@ -13,6 +13,7 @@
 #include "config/tables/T_base_rank_show.h"
 #include "config/tables/T_base_scene_monster.h"
 #include "config/tables/T_base_arena_monster.h"
+#include "common/RewardCell.h"
 #include "protocol/proto/role_records.pb.h"
 #include "protocol/proto/combat.pb.h"
 #include "protocol/proto/guild_welfare.pb.h"
@@ -395,6 +396,33 @@ TEST_F(PvpDataTest, CrossRoomScheduleFromTheDailyActivity) {
     EXPECT_EQ(pvp._crossShopLeft, (std::map<int32_t, int32_t>{{1, 0}}));
     EXPECT_EQ(pvp.GetCrossShopBuyNum(1), 1);
     EXPECT_EQ(pvp.GetCrossShopBuyNum(2), 1);
+}
+
+TEST_F(PvpDataTest, CrossBossesInListOrderWithTheirThreeRewardLists) {
+    Ext("46,\"502,501,502\",\n502,\"1,1001,5;1,1002,1/1,1005,2\",\n");
+    const RewardCell::Services saved = RewardCell::services();
+    RewardCell::Services fake = saved;
+    // Every entry's fields kept: the id and count the maker was given.
+    fake.makeItem = [](const std::vector<std::string>& f, bool) -> std::optional<RewardItem> {
+        if (f.size() != 3) return std::nullopt;
+        return RewardItem{std::stoi(f[1]), std::stoll(f[2])};
+    };
+    RewardCell::SetServices(fake);
+    PvpData& pvp = Pvp();
+    pvp.InitCrossServerBossData();
+    RewardCell::SetServices(saved);
+    std::vector<int32_t> ids;
+    for (const CrossServerBossData* b : pvp.GetCrossBossList()) ids.push_back(b->SceneMonID);
+    EXPECT_EQ(ids, (std::vector<int32_t>{502, 501})) << "a repeated id keeps its first place";
+    const CrossServerBossData* boss = pvp.GetCrossBossData(502);
+    ASSERT_NE(boss, nullptr);
+    ASSERT_EQ(boss->SpecialRwd.size(), 2u);
+    EXPECT_EQ(boss->SpecialRwd[1].id, 1002);
+    ASSERT_EQ(boss->DropRwd.size(), 1u);
+    EXPECT_EQ(boss->DropRwd[0].count, 2);
+    EXPECT_TRUE(boss->RareRwd.empty());
+    EXPECT_EQ(boss->MonName, "crossserver.bossname_502|{0}|{1}");
+    EXPECT_EQ(pvp.GetCrossBossData(9), nullptr);
 }
 
 TEST_F(PvpDataTest, WarBandsOrderApplicationsAndInvitations) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/OrderedMap.h"
+#include "features/pvp/CrossServerBossData.h"
 #include "features/pvp/DefensePetData.h"
 #include "features/pvp/PlayerAllArena.h"
 #include "features/pvp/PlayerArenaLog.h"
@@ -108,8 +109,10 @@ public:
     std::map<int32_t, std::vector<int32_t>> _crossBossRefreshTime;
     std::map<int32_t, std::pair<float, float>> _crossBossPos;
     std::map<std::string, std::string> _crossBossBelong;
+    std::map<int32_t, CrossServerBossData> _crossBossList;
     // The boss ids of the boss list, in its order.
     std::vector<int32_t> _crossBossIds;
+    std::vector<const CrossServerBossData*> _tempBossList;
     common::OrderedMap<int32_t, int32_t> _temproomList;
     int32_t CrossRoomID = 1;
     std::map<int32_t, int32_t> _roomNum;
@@ -254,6 +257,10 @@ public:
 
     // ---- cross-server (43.124) ----
     void InitCrossServerBossData();
+    const CrossServerBossData* GetCrossBossData(int32_t id) const;
+    // Every boss in the boss list's order (a list the next call refills).
+    const std::vector<const CrossServerBossData*>& GetCrossBossList();
+    bool IsBossDead(int32_t scenemonid) const;
     int32_t GetSeqNum(int32_t roomid) const;
     int32_t GetSeqRefreshTime(int32_t roomid, int32_t seq) const;
     std::vector<const T_base_scene_monster*> GetRefreshBoss(int32_t roomid, int32_t seq) const;

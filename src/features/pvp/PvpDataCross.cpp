@@ -13,6 +13,7 @@
 #include "config/tables/T_base_daily_activity.h"
 #include "config/tables/T_base_scene_monster.h"
 #include "engine/Log.h"
+#include "features/boss/Pad_BossData.h"
 #include "features/pvp/PvpData.h"
 #include "features/role/RoleInfo.h"
 #include "features/role/RoleLinks.h"
@@ -51,8 +52,15 @@ void RefreshHeadPlate() {
 void PvpData::InitCrossServerBossData() {
     CORV_HOTFIX_HOOK(void, "__PvpData__InitCrossServerBossData_Void__Delegate", this);
     _crossBossIds.clear();
-    for (const std::string& piece : config::SplitKeep(config::GeneralValues::GetCommonConstantExt(kBossList), ','))
-        _crossBossIds.push_back(ExtensionMethods::ToInt(piece));
+    _crossBossList.clear();
+    for (const std::string& piece : config::SplitKeep(config::GeneralValues::GetCommonConstantExt(kBossList), ',')) {
+        const int32_t id = ExtensionMethods::ToInt(piece);
+        // A repeated id replaces the earlier record and keeps its place.
+        if (!_crossBossList.count(id)) _crossBossIds.push_back(id);
+        auto [it, added] = _crossBossList.insert_or_assign(id, CrossServerBossData(id));
+        if (config::GeneralValues::HasCommonConstantExt(id))
+            it->second.UpdateRewardInfo(config::SplitKeep(config::GeneralValues::GetCommonConstantExt(id), '/'));
+    }
     _crossMonList.clear();
     _crossBossPos.clear();
     if (const auto* monsters = LoadConfigManager::SceneMonsterContainer)
@@ -81,6 +89,25 @@ void PvpData::InitCrossServerBossData() {
         engine::LogError("cross bosses: t_base_daily_activity has no row 93; no refresh schedule");
     }
     _crossBossBelong.clear();
+}
+
+const CrossServerBossData* PvpData::GetCrossBossData(int32_t id) const {
+    auto it = _crossBossList.find(id);
+    return it == _crossBossList.end() ? nullptr : &it->second;
+}
+
+const std::vector<const CrossServerBossData*>& PvpData::GetCrossBossList() {
+    _tempBossList.clear();
+    for (int32_t id : _crossBossIds)
+        if (const CrossServerBossData* boss = GetCrossBossData(id)) _tempBossList.push_back(boss);
+    return _tempBossList;
+}
+
+bool PvpData::IsBossDead(int32_t scenemonid) const {
+    const auto* monsters = LoadConfigManager::SceneMonsterContainer;
+    const T_base_scene_monster* row = monsters ? monsters->dict.Get(std::to_string(scenemonid)) : nullptr;
+    const int32_t died = GetBossDieTime(scenemonid);
+    return row && died != 0 && Pad_BossData::GetBossReviveTime(*row, died) > 0;
 }
 
 int32_t PvpData::GetSeqNum(int32_t roomid) const {
