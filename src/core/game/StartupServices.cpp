@@ -6,6 +6,7 @@
 #include "core/game/GameLinks.h"
 #include "core/game/LookSourceLinks.h"
 #include "core/system/SystemLinks.h"
+#include "features/achievement/AchievementLinks.h"
 #include "features/activity/ActivityLinks.h"
 #include "features/artifact/ArtifactLinks.h"
 #include "features/bag/BagLinks.h"
@@ -23,6 +24,7 @@
 #include "features/marry/MarryLinks.h"
 #include "features/prestige/beds/PrestigeBedLinks.h"
 #include "features/pvp/PvpLinks.h"
+#include "features/pvp/panel/PvpPanelLinks.h"
 #include "features/role/RoleLinks.h"
 #include "features/social/SocialLinks.h"
 #include "features/tail/TailLinks.h"
@@ -91,12 +93,14 @@ void StartupServices::Install() {
     InstallWingLinks();
     InstallFashionLinks();
     InstallPvpLinks();
+    InstallPvpPanelLinks();
     InstallArtifactLinks();
     InstallPetLinks();
     InstallPetNeighbourLinks();
     InstallMountLinks();
     InstallMarryLinks();
     InstallPrestigeBedLinks();
+    InstallAchievementLinks();
     // The game's central managers, the asset layer and the screens before the world.
     InstallSystemLinks();
     InstallUIEffectLinks();
@@ -141,14 +145,12 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
     // later), or 0 with an owner "none: ..." for a seam that start-up leaves empty on purpose.
     static const std::vector<AwaitingOwner> list = {
         {"net/UpkeepHandlers.h:links().copyMapFinished", 46, "Pad_CopyBattleData.IsCopyMapFinish"},
-        {"net/UpkeepHandlers.h:links().pvpOver", 43, "PvpData.IsPvpOver"},
         {"ui/PadHost.h:CheckInInstance", 46, "CopyMapData"},
         {"features/team/TeamHandlers.h:CampWarAfterLeave", 44, "the camp war's go-to-war step after a leave"},
-        {"world/player/PlayController.h:NoteTransformDeath", 43, "PvpData.Pvp3v3TransDeadData"},
+        {"features/pvp/PvpData.h:links().pvpResultPageShown", 46, "CopyEndPanel's PVP_1V1End and PVP_3V3End pages"},
         {"world/entity/controller/BaseController.h:FishCatchIn", 56, "Pad_FishData"},
         {"world/player/FreeLookCam.h:NormalViewToNpcDialog", 45, "the NPC dialog panel padBaseParam"},
         {"ui/CheckRedCalls.h:CheckAllSingleRed", 51, "backstage activity red dots"},
-        {"features/role/Pad_PrestigeData.h:FindAchievement", 45, "Pad_AchievementData.achievementList"},
         {"ui/tips/TipServices.h:Get().discountOn", 55, "new-server activity list 410 IsShow and GetActivityState"},
         // One-shot actions: their setters arm them for one event, which runs and clears them.
         {"core/system/SystemManager.h:LowMemoryTips", 0, "none: the tutorial's next step runs what scripts arm"},
