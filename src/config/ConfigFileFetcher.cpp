@@ -8,10 +8,7 @@
 
 namespace config {
 
-namespace {
-
-// The local path of a file:/// address when it lies inside the data or package folder.
-std::optional<std::filesystem::path> LocalPath(const std::string& url) {
+std::optional<std::filesystem::path> LocalConfigPath(const std::string& url) {
     constexpr std::string_view kScheme = "file:///";
     if (url.rfind(kScheme, 0) != 0) return std::nullopt;
     std::filesystem::path p = "/" + url.substr(kScheme.size());
@@ -20,8 +17,6 @@ std::optional<std::filesystem::path> LocalPath(const std::string& url) {
     if (!paths::IsInside(p, paths::DataFolder()) && !paths::IsInside(p, paths::PackageFolder())) return std::nullopt;
     return p;
 }
-
-}  // namespace
 
 void ConfigFileFetcher::Add(std::shared_ptr<DownLoadFile> file) {
     if (std::find(list_.begin(), list_.end(), file) == list_.end()) list_.push_back(std::move(file));
@@ -57,7 +52,7 @@ void ConfigFileFetcher::Update() {
         if (f->done || f->failed) continue;
         ++fetched;
         std::optional<engine::files::Bytes> bytes;
-        if (auto path = LocalPath(f->url)) bytes = engine::files::ReadAllBytes(*path);
+        if (auto path = LocalConfigPath(f->url)) bytes = engine::files::ReadAllBytes(*path);
         if (!bytes) {
             ++f->failures;
             if (f->failures > kMaxFailures) {

@@ -3,8 +3,10 @@
 // download manager of the hot-update layer takes this role in the full client; ConfigFileFetcher
 // below serves file:/// addresses itself so that config loading works on its own.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -38,6 +40,11 @@ public:
     std::string configName;  // lower-case relative table path, for log lines
     OnConfigLoadComplate doAction;
     bool LoadLocal = false;
+    // A config table at a file:/// address inside the data or package folder is read by the
+    // queue itself (no web request): its bytes until the queue hands them over, nothing when
+    // the read failed.
+    bool readLocally = false;
+    std::optional<std::vector<uint8_t>> localBytes;
 
     // Kept by the fetcher.
     int failures = 0;
@@ -46,6 +53,10 @@ public:
 };
 
 namespace config {
+
+// The local path of a file:/// address when it lies inside the data or package folder
+// (nothing for any other address, or one that names "..").
+std::optional<std::filesystem::path> LocalConfigPath(const std::string& url);
 
 // Where the table manager queues its files.
 class IConfigFetcher {

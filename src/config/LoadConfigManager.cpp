@@ -218,6 +218,8 @@ bool LoadConfigManager::StoreTable(int queueNo, std::span<const uint8_t> data, s
         Holders()[queueNo - 1] = table;
         e.store(table.get());
         ++tablesChanged;
+        ++tablesStored;
+        tableBytesRead += data.size();
     } catch (const std::exception& ex) {
         engine::LogError(fmt::format("config table {} refused: {}", configName, ex.what()));
         return false;
@@ -264,6 +266,8 @@ void LoadConfigManager::ResetTables() {
     gFashionClips.reset();
     gTitles.reset();
     max_step = -1;
+    tablesStored = 0;
+    tableBytesRead = 0;
 }
 
 int32_t LoadConfigManager::GetCommonConstant(std::string_view id) {

@@ -88,6 +88,9 @@ public:
     // Counts table stores and resets: what is derived from the tables is built again only
     // when it has changed.
     static inline uint32_t tablesChanged = 0;
+    // Tables stored since the last reset and the bytes they were read from (start-up reports).
+    static inline int tablesStored = 0;
+    static inline size_t tableBytesRead = 0;
     // The current player for the derived lists; unset means career 0, sex 0, camp 0.
     static inline std::function<PlayerFilter()> currentPlayer;
 

@@ -1,6 +1,7 @@
 // The download queue and the second download against the resource-server stand-in.
 #include "ResFixture.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/io/Digest.h"
@@ -86,6 +87,44 @@ TEST_F(Downloads, SixTablesFiveAtOnceSameObjectOnce) {
     ASSERT_TRUE(PumpUntil([&] { return got.size() == 6; }));
     dl->StopDownLoad();
     EXPECT_EQ(dl->Count(), 0);
+}
+
+// Tables in the package and data folders are read without a web request and handed over on
+// the queue's next update, as a finished request's; a missing one is retried, then given up; an
+// address outside both folders is no local read (its request is refused).
+TEST_F(Downloads, LocalTablesAreReadWithoutARequestAndGivenUpWhenMissing) {
+    const fs::path inPackage = PackageBundles() / "svrconfig/res/a.res", inData = DataBundles() / "svrconfig/res/b.res",
+                   outside = tmp / "outside.res";
+    for (const auto& [file, text] : {std::pair{inPackage, "AAA"}, std::pair{inData, "BBB"}, std::pair{outside, "OUT"}}) {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+    std::vector<std::string> got;
+    std::vector<std::shared_ptr<DownLoadFile>> files;
+    for (const fs::path& file : {inPackage, inData, PackageBundles() / "svrconfig/res/missing.res", outside}) {
+        files.push_back(Config(file.filename().string(), &got));
+        files.back()->url = "file://" + file.generic_string();
+        dl->Add(files.back());
+    }
+    dl->StartDownLoad();
+    Frames(1);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(files[i]->readLocally) << files[i]->configName;
+        EXPECT_EQ(files[i]->www, nullptr) << files[i]->configName;
+        EXPECT_EQ(files[i]->state, DownloadState::Downloading) << files[i]->configName;
+    }
+    EXPECT_FALSE(files[3]->readLocally);
+    EXPECT_TRUE(got.empty());
+    Frames(1);
+    EXPECT_EQ(got, (std::vector<std::string>{"AAA", "BBB"}));
+    ASSERT_TRUE(PumpUntil([&] { return dl->DownLoadList.empty(); }));
+    EXPECT_EQ(got, (std::vector<std::string>{"AAA", "BBB"}));
+    std::vector<std::string> failed;
+    for (const auto& f : dl->Failed()) failed.push_back(f->configName);
+    std::sort(failed.begin(), failed.end());
+    EXPECT_EQ(failed, (std::vector<std::string>{"missing.res", "outside.res"}));
+    EXPECT_EQ(files[2]->retryTime, DLManager::ReTryMax + 1);
+    EXPECT_EQ(dl->QueueCount, 0);
 }
 
 TEST_F(Downloads, ResourceFileIsCheckedWrittenAndListed) {

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/io/Digest.h"
+#include "engine/io/Files.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/TypeRegistry.h"
@@ -34,8 +35,18 @@ bool Succeeded(const engine::WebRequest& r) {
 }  // namespace
 
 // The queue entry's request: a resource-list file is fetched from the queue's server path
-// (blanks written "%20"); a config table keeps its own address.
+// (blanks written "%20"); a config table keeps its own address. A config table in the data or
+// package folder is read here at once, without a web request's path checks for each of the
+// start-up's hundreds of tables (the address is confined to those folders all the same); the
+// queue hands its bytes over on its next update, as it would a finished request's.
 void DownLoadFile::StartDownload() {
+    if (isConfig)
+        if (auto path = config::LocalConfigPath(url)) {
+            readLocally = true;
+            localBytes = engine::files::ReadAllBytes(*path);
+            state = DownloadState::Downloading;
+            return;
+        }
     std::string address = url;
     if (!isConfig && gameFile && gameFile->useLocal == 0) {
         std::string name = gameFile->filename;
@@ -51,6 +62,8 @@ void DownLoadFile::StartDownload() {
 void DownLoadFile::DisPose() {
     if (www) www->Dispose();
     www.reset();
+    readLocally = false;
+    localBytes.reset();
 }
 
 DLManager::DLManager() = default;
@@ -133,6 +146,21 @@ void DLManager::Update() {
                 }
                 break;
             case DownloadState::Downloading: {
+                if (f.readLocally) {
+                    if (!f.localBytes) {
+                        ++f.retryTime;
+                        f.state = DownloadState::Waiting;
+                        engine::LogError("file下载失败" + f.configName);
+                        f.DisPose();
+                        break;
+                    }
+                    const std::vector<uint8_t> bytes = std::move(*f.localBytes);
+                    Finish(f, DownloadState::Success);
+                    ++successNum;
+                    f.DisPose();
+                    if (f.doAction) f.doAction(bytes, f);
+                    break;
+                }
                 if (!f.www || !f.www->isDone()) break;
                 if (!Succeeded(*f.www)) {
                     ++f.retryTime;
