@@ -247,9 +247,10 @@ void Pad_SystemSetData::PotionListInit() {
 
 void Pad_SystemSetData::AutoUsePotion() {
     CORV_HOTFIX_HOOK(void, "__Pad_SystemSetData__AutoUsePotion_Void__Delegate", this);
-    if (!links().bag || !links().bag().ready) return;
+    // The time first: the bag's view lists every stack, too much to make every frame.
     const int64_t now = NowTicks();
     if (WholeSeconds(lastUsePotion, now) <= int64_t(LimitTime)) return;
+    if (!links().bag || !links().bag().ready) return;
     lastUsePotion = now;
     const RoleView role = Role();
     if (!role.present || role.dead || !AutoHp) return;

@@ -1,0 +1,129 @@
+#include "RoleFeatures.h"
+
+#include <cstring>
+#include <iterator>
+
+#include "core/data/GameDataManager.h"
+#include "features/bag/BagPacks.h"
+#include "features/bag/ItemData.h"
+#include "features/equip/Pad_BuildEquipData.h"
+#include "features/fashion/Pad_FasionShowData.h"
+#include "features/guild/ClanData.h"
+#include "features/mount/Pad_MountData.h"
+#include "features/pet/PetData.h"
+#include "features/role/RoleInfo.h"
+#include "features/social/MailData.h"
+#include "features/social/SocialData.h"
+#include "features/wing/Pad_WingData.h"
+#include "peers/gameserver/LongRoleSession.h"
+#include "ui/PadDataManager.h"
+#include "world/entity/PlayerManager.h"
+
+namespace bench_client {
+
+namespace {
+
+using Role = peers::LongRoleSession;
+
+// "" when have reaches want, else what was found against what was sent.
+std::string Count(const char* what, size_t have, size_t want) {
+    if (have >= want) return {};
+    return std::string(what) + ": " + std::to_string(have) + " of " + std::to_string(want);
+}
+
+std::string Worn() {
+    return Count("worn pieces", BagPacks::Instance().EquipmentPackIndexs.Count(), std::size(Role::kWorn));
+}
+
+std::string Forged() {
+    const Pad_BuildEquipData* d = Pad_BuildEquipData::Instance();
+    if (!d) return "no forging data object";
+    size_t forged = 0;
+    for (int32_t pos : Role::kForgedSlots)
+        if (const auto* rec = d->FindPosInfo(pos); rec && rec->stronglevel() == Role::kStrongLevel) ++forged;
+    return Count("forged slots", forged, std::size(Role::kForgedSlots));
+}
+
+std::string Bag() { return Count("bag items", BagPacks::Instance().BagItemPackIndexs.Count(), Role::kBagItems); }
+
+std::string Warehouse() {
+    const RoleInfo* role = PlayerManager::characterInfo;
+    if (!role || role->StorageSize < Role::kWareItems) return "warehouse size not set";
+    return Count("warehouse items", ItemData::Instance().StorageList().size(), Role::kWareItems);
+}
+
+std::string Pets() {
+    const PetData* d = PetData::Get();
+    return d ? Count("pets", d->PetInfos.size(), Role::kPets) : "no pet data object";
+}
+
+std::string Mounts() {
+    const Pad_MountData* d = Pad_MountData::Get();
+    if (!d || !d->MountInfos) return "no mount list";
+    return Count("mounts", d->MountInfos->size(), 3);
+}
+
+std::string Wings() {
+    const auto* d = PadDataManager::Get<Pad_WingData>("WingData");
+    if (!d) return "no wing data object";
+    if (d->CurWingLevel != Role::kWingLevel) return "wing level " + std::to_string(d->CurWingLevel);
+    return Count("orb levels", size_t(d->GetTotalBallLevel()), size_t(3 * Pad_WingData::kBallCount));
+}
+
+std::string Fashion() {
+    const auto* d = PadDataManager::Get<Pad_FasionShowData>("_fasionShow");
+    return d ? Count("fashions", d->PFdata.PFashion.size(), 8) : "no fashion data object";
+}
+
+std::string Guild() {
+    const ClanData* d = GameDataManager::clanData.get();
+    if (!d) return "no guild data object";
+    const RoleInfo* role = PlayerManager::characterInfo;
+    if (!role || role->ClanId() != uint32_t(Role::kGuildId)) return "the role is in no guild";
+    return Count("guild members", d->myGuildPlayers.size(), Role::kGuildMembers);
+}
+
+const SocialData* Social() { return PadDataManager::Get<SocialData>("_socialData"); }
+
+std::string Friends() {
+    const SocialData* d = Social();
+    return d ? Count("friends", d->buddy_friend_list.size(), Role::kFriends) : "no social data object";
+}
+
+std::string Chats() {
+    const SocialData* d = Social();
+    if (!d) return "no social data object";
+    size_t spoken = 0;
+    for (int32_t i = 0; i < Role::kChats; ++i) spoken += d->GetSaveChatTime(Role::kFirstFriend + i) > 0;
+    return Count("private chats", spoken, Role::kChats);
+}
+
+std::string Mail() {
+    const MailData* d = GameDataManager::mailData.get();
+    return d ? Count("mails", d->mailInbox_List.Count(), Role::kMails) : "no mail data object";
+}
+
+// One row a feeder of LongRoleSession, by its name.
+constexpr FeatureCheck kChecks[] = {
+    {"equipment", &Worn}, {"forging", &Forged}, {"bag", &Bag},         {"warehouse", &Warehouse},
+    {"pets", &Pets},      {"mounts", &Mounts},  {"wings", &Wings},     {"fashion", &Fashion},
+    {"guild", &Guild},    {"friends", &Friends}, {"private chats", &Chats}, {"mail", &Mail},
+};
+
+}  // namespace
+
+std::span<const FeatureCheck> FeatureChecks() { return kChecks; }
+
+std::string FeaturesNotLanded() {
+    std::string out;
+    for (const Role::Feeder& f : Role::Feeders()) {
+        const FeatureCheck* check = nullptr;
+        for (const FeatureCheck& c : kChecks)
+            if (std::strcmp(c.feature, f.feature) == 0) check = &c;
+        const std::string missing = check ? check->missing() : std::string("no check of its data in the bench");
+        if (!missing.empty()) out += std::string(f.feature) + ": " + missing + "\n";
+    }
+    return out;
+}
+
+}  // namespace bench_client

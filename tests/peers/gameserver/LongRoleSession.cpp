@@ -1,0 +1,308 @@
+#include "peers/gameserver/LongRoleSession.h"
+
+#include <string>
+
+#include "peers/gameserver/GameServerStandIn.h"
+#include "protocol/proto/bag.pb.h"
+#include "protocol/proto/equip.pb.h"
+#include "protocol/proto/equip_refine.pb.h"
+#include "protocol/proto/equip_slot_records.pb.h"
+#include "protocol/proto/fashion.pb.h"
+#include "protocol/proto/guild.pb.h"
+#include "protocol/proto/item_records.pb.h"
+#include "protocol/proto/mount.pb.h"
+#include "protocol/proto/pet.pb.h"
+#include "protocol/proto/pet_records.pb.h"
+#include "protocol/proto/role.pb.h"
+#include "protocol/proto/social.pb.h"
+
+namespace peers {
+
+namespace {
+
+using Role = LongRoleSession;
+
+constexpr int32_t kBackPackList = 6002, kStorageList = 6106, kStorageBuy = 6110, kEquipmentList = 6202,
+                  kPlayerPosInfo = 6960, kPetInit = 11451, kMountInit = 11210, kSynPropertyNew = 4004,
+                  kFashionList = 6502, kGuildInfo = 8102, kGuildMembers = 8110, kRelationList = 8702,
+                  kRelationChat = 8713, kInboxPage = 8303;
+constexpr int32_t kRoleId = int32_t(LoginSession::kPlayerId);
+
+// Items of the demo item table that a bag holds (no money kinds): potions, packs, gems,
+// materials, pieces, pet eggs, cards.
+constexpr int32_t kBagItemIds[] = {
+    1001,   1002,   1003,   1005,   1006,   1010,   9101,   5010,   6101,   140101, 140102, 140103, 140104,
+    140105, 140201, 140202, 140203, 140204, 140205, 140301, 140302, 140303, 140304, 140305, 142111, 142130,
+    142140, 142141, 160901, 160902, 160903, 160904, 160905, 160906, 160911, 160912, 160913, 160914, 160915,
+    142150, 180101, 180201, 180301, 180401, 500501, 500502, 181301, 135001, 135002, 135003, 135010, 136001,
+    136002, 136003, 136004, 136005, 136006, 136007, 142171, 142172, 1101,   220101, 220102, 220201, 260401,
+    260301, 260302, 2001};
+constexpr int32_t kBagIdBase = 100000, kWareIdBase = 200000, kWornIdBase = 300000;
+// The gems set into each forged slot's holes.
+constexpr const char* kBeset = "140105,1,0;140205,1,0;140305,1,0";
+// Pet kinds of the pet order rows: pet id, base id, star row.
+struct PetKind {
+    int32_t petId, baseId, starId;
+};
+constexpr PetKind kPetKinds[] = {{40100, 401, 40101}, {10101, 101, 0}, {20100, 201, 0}, {30100, 301, 0}};
+constexpr int32_t kMountIds[] = {1, 2, 3};
+constexpr int32_t kFashionIds[] = {1, 2, 3, 4, 21, 22, 23, 24};
+constexpr int32_t kWingLevelKey = 58, kBallLevelKey = 59, kBallBlessKey = 60;
+
+std::string S(int32_t v) { return std::to_string(v); }
+
+int32_t BagItemAt(int32_t i) { return kBagItemIds[size_t(i) % std::size(kBagItemIds)]; }
+
+void FillStack(Com::Message::PlayerBackpackMsg& rec, int32_t backpackId, int32_t itemId, int32_t index, int32_t num) {
+    rec.set_playerbackpackid(backpackId);
+    rec.set_playerid(kRoleId);
+    rec.set_itemid(itemId);
+    rec.set_itemindex(index);
+    rec.set_num(num);
+}
+
+// ---- the feeders, one a feature ----
+
+void SendWorn(GameServerStandIn& s, int64_t) {
+    Com::Message::S_EQUIPMENT_GET_LIST list;
+    int32_t id = kWornIdBase;
+    for (const Role::Worn& w : Role::kWorn) {
+        Com::Message::PlayerBackpackMsg* rec = list.add_backpacklist();
+        FillStack(*rec, ++id, w.itemId, w.slot, 1);
+        rec->set_stronglevel(Role::kStrongLevel);
+    }
+    s.SendMessage(kEquipmentList, list);
+}
+
+void SendForging(GameServerStandIn& s, int64_t) {
+    Com::Message::S_GET_PLAYERPOS_INFO list;
+    for (int32_t pos : Role::kForgedSlots) {
+        Com::Message::playerPosInfoMsg* rec = list.add_playerposinfomsglist();
+        rec->set_pos(pos);
+        rec->set_level(Role::kForgeLevel);
+        rec->set_stronglevel(Role::kStrongLevel);
+        rec->set_strongnum(Role::kStrongLevel);
+        rec->set_holenum(Role::kHoles);
+        rec->set_beset(kBeset);
+        rec->set_posstate(1);
+        rec->set_isputon(1);
+    }
+    s.SendMessage(kPlayerPosInfo, list);
+}
+
+void SendBag(GameServerStandIn& s, int64_t) {
+    Com::Message::S_GET_BACKPACK_LIST list;
+    list.set_backpacksize(Role::kBagItems);
+    for (int32_t i = 0; i < Role::kBagItems; ++i) {
+        Com::Message::PlayerBackpackMsg* rec = list.add_backpacklist();
+        FillStack(*rec, kBagIdBase + i, BagItemAt(i), i, 1 + i % 20);
+        rec->set_location(1);
+    }
+    s.SendMessage(kBackPackList, list);
+}
+
+void SendWarehouse(GameServerStandIn& s, int64_t) {
+    Com::Message::S_STORAGE_BUY size;
+    size.set_storagesize(Role::kWareItems);
+    s.SendMessage(kStorageBuy, size);
+    Com::Message::S_STORAGE_GET_BACKPACK_LIST list;
+    for (int32_t i = 0; i < Role::kWareItems; ++i)
+        FillStack(*list.add_backpacklist(), kWareIdBase + i, BagItemAt(i * 7 + 3), i + 1, 1 + i % 10);
+    s.SendMessage(kStorageList, list);
+}
+
+void SendPets(GameServerStandIn& s, int64_t) {
+    Com::Message::S_PET_INIT init;
+    for (int32_t i = 0; i < Role::kPets; ++i) {
+        const PetKind& k = kPetKinds[size_t(i) % std::size(kPetKinds)];
+        Com::Message::PlayerPetMessage* pet = init.add_playerpetlist();
+        pet->set_id(Role::kFightingPet + i);
+        pet->set_playerid(kRoleId);
+        pet->set_petid(k.petId);
+        pet->set_petbaseid(k.baseId);
+        pet->set_level(1 + i % 3);
+        pet->set_orderlevel(1);
+        pet->set_starid(k.starId);
+        pet->set_starlevel(k.starId ? 1 : 0);
+    }
+    s.SendMessage(kPetInit, init);
+}
+
+void SendMounts(GameServerStandIn& s, int64_t) {
+    Com::Message::S_MOUNT_INIT init;
+    int32_t id = 20;
+    for (int32_t mountId : kMountIds) {
+        Com::Message::PlayerMountMessage* m = init.add_playermountlist();
+        m->set_id(++id);
+        m->set_playerid(kRoleId);
+        m->set_mountid(mountId);
+        m->set_starlevel(2);
+        m->set_reclevel(1);
+    }
+    s.SendMessage(kMountInit, init);
+}
+
+void SendWings(GameServerStandIn& s, int64_t) {
+    Com::Message::S_SYN_PROPERTY_NEW sync;
+    auto add = [&sync](int32_t key, int32_t value, const char* text) {
+        Com::Message::IntIntStringMsg* e = sync.add_propertylist();
+        e->set_key(key);
+        e->set_value(value);
+        e->set_strvalue(text);
+    };
+    add(kWingLevelKey, Role::kWingLevel, "");
+    add(kBallLevelKey, 0, Role::kBallLevels);
+    add(kBallBlessKey, 0, Role::kBallBless);
+    s.SendMessage(kSynPropertyNew, sync);
+}
+
+void SendFashion(GameServerStandIn& s, int64_t) {
+    Com::Message::S_FASHION_GET_LIST list;
+    int32_t id = 600;
+    for (int32_t fashionId : kFashionIds) {
+        Com::Message::PlayerFashionMsg* f = list.add_playerfashionmsg();
+        f->set_playerfashionid(++id);
+        f->set_fashionid(fashionId);
+        f->set_level(1);
+        f->set_state(1);
+    }
+    s.SendMessage(kFashionList, list);
+}
+
+void FillMember(Com::Message::GuildPlayerMsg& m, int32_t i, int64_t nowMs) {
+    const bool self = i == 0;
+    m.set_playerid(self ? kRoleId : 40000 + i);
+    m.set_guildid(Role::kGuildId);
+    m.set_position(self ? 1 : (i < 4 ? 2 : 4));
+    m.set_contribution(100 * (i % 30));
+    m.set_totalcontribution(1000 + 100 * i);
+    m.set_playerlevel(40 + i % 50);
+    m.set_playername(self ? "英雄" : "帮众" + S(i));
+    m.set_onlinetime(i % 3 == 0 ? 0 : nowMs / 1000 - 3600 * (i % 48));
+    m.set_career(1 + i % 3);
+    m.set_combat(10000 + 37 * i);
+    m.set_camp(1);
+    m.set_sex(i % 2);
+    m.set_weekactive(i % 70);
+}
+
+void SendGuild(GameServerStandIn& s, int64_t nowMs) {
+    Com::Message::S_GUILD_GET_INFO info;
+    Com::Message::GuildMsg* g = info.mutable_guild();
+    g->set_guildid(Role::kGuildId);
+    g->set_guildname(Role::kGuildName);
+    g->set_level(5);
+    g->set_populationnum(Role::kGuildMembers);
+    g->set_populationmax(Role::kGuildMembers);
+    g->set_guildwealth(50000);
+    g->set_guildnotice("今晚八点帮会活动");
+    g->set_chairmanid(kRoleId);
+    g->set_chairmanname("英雄");
+    g->set_camp(1);
+    g->set_fund(20000);
+    Com::Message::S_GUILD_GET_MEMEBER_LIST members;
+    members.set_size(Role::kGuildMembers);
+    for (int32_t i = 0; i < Role::kGuildMembers; ++i) {
+        FillMember(*info.add_guildplayerlist(), i, nowMs);
+        FillMember(*members.add_guildplayerlist(), i, nowMs);
+    }
+    FillMember(*info.mutable_playermsg(), 0, nowMs);
+    info.set_size(Role::kGuildMembers);
+    s.SendMessage(kGuildInfo, info);
+    s.SendMessage(kGuildMembers, members);
+}
+
+void FillPlayer(Com::Message::BasePlayerMsg& p, int32_t i) {
+    p.set_playerid(Role::kFirstFriend + i);
+    p.set_name("好友" + S(i));
+    p.set_level(30 + i % 50);
+    p.set_career(1 + i % 3);
+    p.set_gender(i % 2);
+    p.set_camp(1);
+    p.set_combat(5000 + 100 * i);
+    p.set_online(i % 2);
+}
+
+void SendFriends(GameServerStandIn& s, int64_t nowMs) {
+    const int32_t now = int32_t(nowMs / 1000);
+    Com::Message::S_RELATION_GET_LIST list;
+    for (int32_t i = 0; i < Role::kFriends; ++i) {
+        Com::Message::PlayerRelationMsg* r = list.add_msglist();
+        FillPlayer(*r->mutable_playermsg(), i);
+        r->set_type(1);
+        r->set_online(i % 2);
+        r->set_contact(i < Role::kChats ? now - 60 * i : 0);
+        r->set_addrelationtime(now - 86400 * (1 + i));
+        r->set_love(10 * i);
+        r->set_flag(1);
+    }
+    s.SendMessage(kRelationList, list);
+}
+
+void SendChats(GameServerStandIn& s, int64_t) {
+    for (int32_t i = 0; i < Role::kChats; ++i) {
+        Com::Message::S_RELATION_CHAT chat;
+        chat.set_content("在吗？今晚一起打副本" + S(i));
+        chat.set_sendplayerid(Role::kFirstFriend + i);
+        chat.set_receiveplayerid(kRoleId);
+        FillPlayer(*chat.mutable_playermsg(), i);
+        chat.set_online(1);
+        s.SendMessage(kRelationChat, chat);
+    }
+}
+
+void SendMail(GameServerStandIn& s, int64_t nowMs) {
+    Com::Message::S_GET_INBOX_PAGE_LIST page;
+    for (int32_t i = 0; i < Role::kMails; ++i) {
+        Com::Message::MailInboxMsg* m = page.add_inboxpagelist();
+        m->set_mailinboxid(1 + i);
+        m->set_sendername(i % 3 == 0 ? "公会" : "系统");
+        m->set_receiverid(kRoleId);
+        m->set_theme("奖励通知" + S(i));
+        m->set_content("恭喜获得奖励");
+        // Every fourth mail carries items and money; the first ten are unread.
+        m->set_attachment(i % 4 == 0 ? "6,140101,2,1;2,300" : "");
+        m->set_state(i < 10 ? 0 : 1);
+        m->set_remainday(7);
+        m->set_sendertime(nowMs / 1000 - 3600 * i);
+    }
+    page.set_inboxmailnum(Role::kMails);
+    s.SendMessage(kInboxPage, page);
+}
+
+// The feature table. A feature whose data object lands later adds its feeder here; these have
+// only their handlers' patch slots today, so their data cannot land yet:
+//   shops and the market (7552 buy log, 8504 market list), recharge, VIP and the activity
+//   calendar (8860 VIP info, 9907 activity items, 9908 server red points), the welfare hall
+//   (9502 sign-in, 9706 resource retrieval, 8417 online gifts, 11502 login rewards).
+constexpr Role::Feeder kFeeders[] = {
+    {"equipment", &SendWorn},   {"forging", &SendForging}, {"bag", &SendBag},         {"warehouse", &SendWarehouse},
+    {"pets", &SendPets},        {"mounts", &SendMounts},   {"wings", &SendWings},     {"fashion", &SendFashion},
+    {"guild", &SendGuild},      {"friends", &SendFriends}, {"private chats", &SendChats}, {"mail", &SendMail},
+};
+
+}  // namespace
+
+std::span<const LongRoleSession::Feeder> LongRoleSession::Feeders() { return kFeeders; }
+
+void LongRoleSession::SendAll(GameServerStandIn& server, const ServerClock& clock) {
+    const int64_t now = clock();
+    for (const Feeder& f : kFeeders) f.send(server, now);
+}
+
+LoginRoleExtras LongRoleSession::RoleExtras() {
+    LoginRoleExtras role;
+    role.level = kLevel;
+    role.vipLevel = kVipLevel;
+    role.guildId = kGuildId;
+    role.guildName = kGuildName;
+    role.money = 2000000;
+    role.energy = 500;
+    role.boundDiamonds = 8000;
+    role.petUseId = kFightingPet;
+    role.useMountId = kRiddenMount;
+    role.withServerTime = true;
+    return role;
+}
+
+}  // namespace peers

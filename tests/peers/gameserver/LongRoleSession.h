@@ -1,0 +1,58 @@
+#pragma once
+// The game server's side of a long-played role, for the benches: right after the map entry
+// (the first around-data request, see MapSession's afterGreeting) it sends, as the real server
+// does, every feature's data such a role carries: a bag of 500 items and a full warehouse,
+// every worn slot forged, 20 pets, every mount, wings, every fashion, a guild of 100 members,
+// 50 friends with 20 private chats, 200 mails. One feeder a feature, in the table of Feeders();
+// a feature that lands later adds its row there (the rows still to come are listed beside it).
+// The counts below are what the client must hold once the feeders have run.
+#include <cstdint>
+#include <span>
+
+#include "peers/gameserver/LoginSession.h"
+
+namespace peers {
+
+class GameServerStandIn;
+
+class LongRoleSession {
+public:
+    static constexpr int32_t kLevel = 80, kVipLevel = 6;
+    static constexpr int32_t kBagItems = 500, kWareItems = 120, kPets = 20, kGuildMembers = 100, kFriends = 50,
+                             kChats = 20, kMails = 200;
+    static constexpr int32_t kGuildId = 7;
+    static constexpr const char* kGuildName = "龙门";
+    // The server positions of the body's slots, every one forged: level, strengthen level and
+    // three holes with a gem each.
+    static constexpr int32_t kForgedSlots[] = {1, 11, 2, 4, 5, 6, 13, 110, 18, 3, 7, 10, 9, 14, 17};
+    static constexpr int32_t kForgeLevel = 10, kStrongLevel = 10, kHoles = 3;
+    // The worn pieces (the demo item table has pieces for these slots): item id and server slot.
+    struct Worn {
+        int32_t itemId, slot;
+    };
+    static constexpr Worn kWorn[] = {{160905, 1}, {160903, 2}, {180401, 18}, {1010, 110}};
+    // The pets fight and the mount is ridden as the login data says.
+    static constexpr int32_t kFightingPet = 1, kRiddenMount = 1;
+    // The wing's numbered properties: level, orb levels, blessings.
+    static constexpr int32_t kWingLevel = 5;
+    static constexpr const char* kBallLevels = "3,3,3,3,3,3,3,3";
+    static constexpr const char* kBallBless = "2,2";
+    // Friends are players 30001 on; the first kChats of them have spoken to the role.
+    static constexpr int32_t kFirstFriend = 30001;
+
+    using ServerClock = LoginSession::ServerClock;
+
+    struct Feeder {
+        const char* feature;
+        void (*send)(GameServerStandIn& server, int64_t nowMs);
+    };
+    // The features that send their data, in the order they go out.
+    static std::span<const Feeder> Feeders();
+    // Every feeder, in order; on the server thread, after the map entry.
+    static void SendAll(GameServerStandIn& server, const ServerClock& clock);
+    // The role's login data that goes with the features (level, VIP, guild, fighting pet,
+    // ridden mount, the server's clock).
+    static LoginRoleExtras RoleExtras();
+};
+
+}  // namespace peers
