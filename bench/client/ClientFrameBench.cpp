@@ -414,8 +414,9 @@ void BM_ClientFrame_CampWar1000WalkersAnd300Monsters(benchmark::State& state) {
     ReportFrames(state, run);
     // The growth against the 200-player frame (its run is made here when not run before).
     const Run& town = TownRun();
-    const double townMedian = Quantile(town.ms, 0.5);
+    const double townMedian = Quantile(town.ms, 0.5), townP90 = Quantile(town.ms, 0.9);
     if (townMedian > 0) state.counters["median_vs_200"] = Quantile(run.ms, 0.5) / townMedian;
+    if (townP90 > 0) state.counters["p90_vs_200"] = Quantile(run.ms, 0.9) / townP90;
 }
 BENCHMARK(BM_ClientFrame_CampWar1000WalkersAnd300Monsters)
     ->UseManualTime()

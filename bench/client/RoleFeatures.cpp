@@ -11,6 +11,7 @@
 #include "features/guild/ClanData.h"
 #include "features/mount/Pad_MountData.h"
 #include "features/pet/PetData.h"
+#include "features/role/Pad_RoleInfoData.h"
 #include "features/role/RoleInfo.h"
 #include "features/social/MailData.h"
 #include "features/social/SocialData.h"
@@ -103,11 +104,18 @@ std::string Mail() {
     return d ? Count("mails", d->mailInbox_List.Count(), Role::kMails) : "no mail data object";
 }
 
+std::string Titles() {
+    const Pad_RoleInfoData& d = Pad_RoleInfoData::Instance();
+    if (d.titleOpened != Role::kTitleSlots) return "title slots " + std::to_string(d.titleOpened);
+    return Count("titles", d.TitleOwnedList().Count(), Role::kTitles);
+}
+
 // One row a feeder of LongRoleSession, by its name.
 constexpr FeatureCheck kChecks[] = {
     {"equipment", &Worn}, {"forging", &Forged}, {"bag", &Bag},         {"warehouse", &Warehouse},
     {"pets", &Pets},      {"mounts", &Mounts},  {"wings", &Wings},     {"fashion", &Fashion},
     {"guild", &Guild},    {"friends", &Friends}, {"private chats", &Chats}, {"mail", &Mail},
+    {"titles", &Titles},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "peers/gameserver/LongRoleSession.h"
 
+#include <iterator>
 #include <string>
 
 #include "peers/gameserver/GameServerStandIn.h"
@@ -14,6 +15,7 @@
 #include "protocol/proto/pet.pb.h"
 #include "protocol/proto/pet_records.pb.h"
 #include "protocol/proto/role.pb.h"
+#include "protocol/proto/role_records.pb.h"
 #include "protocol/proto/social.pb.h"
 
 namespace peers {
@@ -25,7 +27,7 @@ using Role = LongRoleSession;
 constexpr int32_t kBackPackList = 6002, kStorageList = 6106, kStorageBuy = 6110, kEquipmentList = 6202,
                   kPlayerPosInfo = 6960, kPetInit = 11451, kMountInit = 11210, kSynPropertyNew = 4004,
                   kFashionList = 6502, kGuildInfo = 8102, kGuildMembers = 8110, kRelationList = 8702,
-                  kRelationChat = 8713, kInboxPage = 8303;
+                  kRelationChat = 8713, kInboxPage = 8303, kTitleData = 7421;
 constexpr int32_t kRoleId = int32_t(LoginSession::kPlayerId);
 
 // Items of the demo item table that a bag holds (no money kinds): potions, packs, gems,
@@ -48,6 +50,9 @@ constexpr PetKind kPetKinds[] = {{40100, 401, 40101}, {10101, 101, 0}, {20100, 2
 constexpr int32_t kMountIds[] = {1, 2, 3};
 constexpr int32_t kFashionIds[] = {1, 2, 3, 4, 21, 22, 23, 24};
 constexpr int32_t kWingLevelKey = 58, kBallLevelKey = 59, kBallBlessKey = 60;
+// Every title of the demo title table; the first two worn, every third one for a few days more.
+constexpr int32_t kTitleIds[] = {1, 2, 3, 7, 301, 305, 401, 402, 403, 404, 9101, 9102, 9103, 9104};
+static_assert(std::size(kTitleIds) == size_t(Role::kTitles));
 
 std::string S(int32_t v) { return std::to_string(v); }
 
@@ -270,15 +275,34 @@ void SendMail(GameServerStandIn& s, int64_t nowMs) {
     s.SendMessage(kInboxPage, page);
 }
 
-// The feature table. A feature whose data object lands later adds its feeder here; these have
-// only their handlers' patch slots today, so their data cannot land yet:
-//   shops and the market (7552 buy log, 8504 market list), recharge, VIP and the activity
-//   calendar (8860 VIP info, 9907 activity items, 9908 server red points), the welfare hall
-//   (9502 sign-in, 9706 resource retrieval, 8417 online gifts, 11502 login rewards).
+void SendTitles(GameServerStandIn& s, int64_t nowMs) {
+    const int32_t now = int32_t(nowMs / 1000);
+    Com::Message::S_GET_TITLE_DATA titles;
+    int32_t i = 0;
+    for (int32_t id : kTitleIds) {
+        Com::Message::PlayerTitleMsg* t = titles.add_titlemsg();
+        t->set_titleid(id);
+        t->set_state(i < 2 ? 1 : 0);
+        t->set_createtime(now - 86400 * (30 - i));
+        t->set_avoidtime(i % 3 == 2 ? now + 86400 * i : 0);
+        ++i;
+    }
+    titles.set_titlecnt(Role::kTitleSlots);
+    s.SendMessage(kTitleData, titles);
+}
+
+// ---- The feature table: one feeder a feature, sent in this order after the map entry. ----
+// A feature that lands later adds its feeder here and the check of its data in the bench's
+// table (bench/client/RoleFeatures.cpp, same name). Still to come, their handlers keeping only
+// their patch slots today: shops and the market (7552 buy log, 8504 market list), recharge,
+// VIP and the activity calendar (8860 VIP info, 9907 activity items, 9908 server red points),
+// the welfare hall (9502 sign-in, 9706 resource retrieval, 8417 online gifts, 11502 login
+// rewards).
 constexpr Role::Feeder kFeeders[] = {
     {"equipment", &SendWorn},   {"forging", &SendForging}, {"bag", &SendBag},         {"warehouse", &SendWarehouse},
     {"pets", &SendPets},        {"mounts", &SendMounts},   {"wings", &SendWings},     {"fashion", &SendFashion},
     {"guild", &SendGuild},      {"friends", &SendFriends}, {"private chats", &SendChats}, {"mail", &SendMail},
+    {"titles", &SendTitles},
 };
 
 }  // namespace

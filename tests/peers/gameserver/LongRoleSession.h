@@ -3,7 +3,7 @@
 // (the first around-data request, see MapSession's afterGreeting) it sends, as the real server
 // does, every feature's data such a role carries: a bag of 500 items and a full warehouse,
 // every worn slot forged, 20 pets, every mount, wings, every fashion, a guild of 100 members,
-// 50 friends with 20 private chats, 200 mails. One feeder a feature, in the table of Feeders();
+// 50 friends with 20 private chats, 200 mails, every title. One feeder a feature, in the table of Feeders();
 // a feature that lands later adds its row there (the rows still to come are listed beside it).
 // The counts below are what the client must hold once the feeders have run.
 #include <cstdint>
@@ -39,6 +39,8 @@ public:
     static constexpr const char* kBallBless = "2,2";
     // Friends are players 30001 on; the first kChats of them have spoken to the role.
     static constexpr int32_t kFirstFriend = 30001;
+    // Every title of the demo table is owned; the role may wear kTitleSlots at once.
+    static constexpr int32_t kTitles = 14, kTitleSlots = 7;
 
     using ServerClock = LoginSession::ServerClock;
 
