@@ -61,7 +61,7 @@ std::string Pets() {
 std::string Mounts() {
     const Pad_MountData* d = Pad_MountData::Get();
     if (!d || !d->MountInfos) return "no mount list";
-    return Count("mounts", d->MountInfos->size(), 3);
+    return Count("mounts", d->MountInfos->size(), Role::kMounts);
 }
 
 std::string Wings() {
@@ -73,7 +73,7 @@ std::string Wings() {
 
 std::string Fashion() {
     const auto* d = PadDataManager::Get<Pad_FasionShowData>("_fasionShow");
-    return d ? Count("fashions", d->PFdata.PFashion.size(), 8) : "no fashion data object";
+    return d ? Count("fashions", d->PFdata.PFashion.size(), Role::kFashions) : "no fashion data object";
 }
 
 std::string Guild() {

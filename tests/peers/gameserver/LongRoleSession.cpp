@@ -49,6 +49,7 @@ struct PetKind {
 constexpr PetKind kPetKinds[] = {{40100, 401, 40101}, {10101, 101, 0}, {20100, 201, 0}, {30100, 301, 0}};
 constexpr int32_t kMountIds[] = {1, 2, 3};
 constexpr int32_t kFashionIds[] = {1, 2, 3, 4, 21, 22, 23, 24};
+static_assert(std::size(kMountIds) == size_t(Role::kMounts) && std::size(kFashionIds) == size_t(Role::kFashions));
 constexpr int32_t kWingLevelKey = 58, kBallLevelKey = 59, kBallBlessKey = 60;
 // Every title of the demo title table; the first two worn, every third one for a few days more.
 constexpr int32_t kTitleIds[] = {1, 2, 3, 7, 301, 305, 401, 402, 403, 404, 9101, 9102, 9103, 9104};

@@ -39,6 +39,8 @@ public:
     static constexpr const char* kBallBless = "2,2";
     // Friends are players 30001 on; the first kChats of them have spoken to the role.
     static constexpr int32_t kFirstFriend = 30001;
+    // Every mount and every fashion of the demo tables is owned.
+    static constexpr int32_t kMounts = 3, kFashions = 8;
     // Every title of the demo table is owned; the role may wear kTitleSlots at once.
     static constexpr int32_t kTitles = 14, kTitleSlots = 7;
 
