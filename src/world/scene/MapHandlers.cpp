@@ -42,7 +42,6 @@ namespace NetSocket::Handler {
 namespace {
 
 constexpr int32_t kBattleBigMap = 1;
-constexpr int32_t kBattleSignUp = 25;
 constexpr int32_t kBattleMszc = 11;
 constexpr uint16_t kShowPadCopyGuide = 39052;
 constexpr uint16_t kShowDigongBattle = 39679;
