@@ -12,6 +12,7 @@
 #include "../BenchMain.h"
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -63,6 +64,8 @@ struct StartUp {
     int frames = 0;
     long peakKb = 0;
     int exitCode = -1;
+    long tables = 0;
+    double tableKbRead = 0;
 };
 
 StartUp RunToLogin() {
@@ -115,11 +118,37 @@ StartUp RunToLogin() {
     engine::Runtime::RemoveFrameHook(hook);
     std::error_code ec;
     fs::remove_all(tmp, ec);
+    out.tables = LoadConfigManager::tablesStored;
+    out.tableKbRead = double(LoadConfigManager::tableBytesRead) / 1024.0;
     return out;
 }
 
+// The client runs in a child process that ends with _exit, as the frame bench's do: the run is
+// stopped at the login screen with routines still waiting, which the process's end reclaims.
+StartUp RunInChild() {
+    int fds[2];
+    if (pipe(fds) != 0) return {};
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid < 0) return {};
+    if (pid == 0) {
+        close(fds[0]);
+        const StartUp s = RunToLogin();
+        const bool sent = write(fds[1], &s, sizeof s) == ssize_t(sizeof s);
+        _exit(sent ? 0 : 3);
+    }
+    close(fds[1]);
+    StartUp s;
+    if (read(fds[0], &s, sizeof s) != ssize_t(sizeof s)) s = StartUp{};
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) s.reached = false;
+    return s;
+}
+
 void BM_StartUpToTheLoginScreen(benchmark::State& state) {
-    static const StartUp s = RunToLogin();
+    static const StartUp s = RunInChild();
     if (!s.reached) {
         bench_main::Fail(state, "the login screen was never shown (exit " + std::to_string(s.exitCode) + ")");
         return;
@@ -132,8 +161,8 @@ void BM_StartUpToTheLoginScreen(benchmark::State& state) {
     state.counters["login_scene_ms"] = s.loginSceneMs;
     state.counters["frames"] = double(s.frames);
     state.counters["peak_mb"] = double(s.peakKb) / 1024.0;
-    state.counters["tables"] = double(LoadConfigManager::tablesStored);
-    state.counters["table_kb_read"] = double(LoadConfigManager::tableBytesRead) / 1024.0;
+    state.counters["tables"] = double(s.tables);
+    state.counters["table_kb_read"] = s.tableKbRead;
 }
 BENCHMARK(BM_StartUpToTheLoginScreen)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
