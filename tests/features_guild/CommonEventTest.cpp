@@ -85,7 +85,7 @@ TEST_F(CommonEvent, TheMorningClearsTheDayAndAsksAgainInOrder) {
     ClanData::MarryMorningReset = [this] { calls.push_back("marriage"); };
     CopyMapData* copies = CopyMapData::Get();
     ASSERT_NE(copies, nullptr);
-    copies->copyTimes.Set(1001, 2);
+    copies->CopyTimes.Set(1001, [] { Com::Message::PlayerInsTimesMsg r; r.set_type(1001); r.set_times(2); return r; }());
     // A role created today, the dice game open from day 1.
     config_tables_test::Store<T_base_common_constant>("CommonConstantContainer", "KEY,VALUE\n2461,1\n");
     GameConst consts;
@@ -98,7 +98,7 @@ TEST_F(CommonEvent, TheMorningClearsTheDayAndAsksAgainInOrder) {
     EXPECT_EQ(role.yabiaoNum, 0);
     EXPECT_EQ(role.MarryCopyBuyCnt, 0);
     EXPECT_TRUE(role.PetExpeditionCnt.empty());
-    EXPECT_TRUE(copies->copyTimes.empty());
+    EXPECT_TRUE(copies->CopyTimes.empty());
     EXPECT_EQ(Take(), (Calls{
                           "send C_GET_LOGIN_AWARDED",
                           "marriage",

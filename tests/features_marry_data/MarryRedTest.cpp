@@ -110,11 +110,11 @@ TEST_F(MarryRedTest, TopGradeChairWaitsForTheNextChairsNeeds) {
 
 TEST_F(MarryRedTest, FreeInstanceEntriesCountTodaysEntries) {
     Marry(2);
-    CopyMapData::Instance().copyTimes.Set(MarryConst::MAP_INSTANCE_TYPE_ID, 1);
+    CopyMapData::Instance().CopyTimes.Set(MarryConst::MAP_INSTANCE_TYPE_ID, [] { Com::Message::PlayerInsTimesMsg r; r.set_type(MarryConst::MAP_INSTANCE_TYPE_ID); r.set_times(1); return r; }());
     EXPECT_FALSE(marry->CheckMarryLevelFreeLeftCnt());
     marry->MyMarryInfo->set_marryinsbuycnt(1);
     EXPECT_TRUE(marry->CheckMarryLevelFreeLeftCnt());
-    CopyMapData::Instance().copyTimes.Clear();
+    CopyMapData::Instance().CopyTimes.Clear();
     EXPECT_EQ(CopyMapData::Instance().GetTimesToType(MarryConst::MAP_INSTANCE_TYPE_ID), 0);
 }
 

@@ -48,17 +48,22 @@ protected:
         };
         page = panel->CopyMapPage.get();
         ASSERT_NE(page, nullptr);
-        CopyMapData::Instance().copyTimes.Clear();
+        CopyMapData::Instance().CopyTimes.Clear();
     }
     void TearDown() override {
         PadHost::Linkfun = savedLink_;
-        CopyMapData::Instance().copyTimes.Clear();
+        CopyMapData::Instance().CopyTimes.Clear();
         MarryPanelFixture::TearDown();
     }
     static void Instances(const std::string& rows) {
         Store<T_base_instance>("InstanceContainer", std::string(kInstanceHeader) + rows);
     }
-    void Used(int32_t n) { CopyMapData::Instance().copyTimes.Set(350, n); }
+    void Used(int32_t n) {
+        Com::Message::PlayerInsTimesMsg r;
+        r.set_type(350);
+        r.set_times(n);
+        CopyMapData::Instance().CopyTimes.Set(350, r);
+    }
     void Show() {
         page->ShowPage(true);
         sent.clear();
