@@ -78,6 +78,12 @@ struct ChallengeRedCalls {
     virtual bool CheckChallengeRed() = 0;
 };
 
+// The in-instance guide panel: whether the instance the player is in is over.
+struct CopyGuideCalls {
+    virtual ~CopyGuideCalls() = default;
+    virtual bool CopyMapOver() = 0;
+};
+
 // The main screen's skill pad (the main screen panel forwards to its skill-use controller).
 struct SkillPadCalls {
     virtual ~SkillPadCalls() = default;

@@ -3,6 +3,7 @@
 // messages posted and the requests sent.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,20 @@ namespace instancetest {
 inline constexpr const char* kInstanceHeader =
     "INSTANCE_ID,MODE,NAME,TYPE,MAP_ID,MIN_LEVEL,MAX_LEVEL,TIMES,VIP_BUY_COUNT,SHOW,OPEN_DAY,SWEEP_LEVEL\n";
 
+// A server message parsed from its bytes and applied, as the network manager does.
+template <class Handler, class Msg>
+void Deliver(const Msg& msg) {
+    Handler h;
+    const std::string bytes = msg.SerializeAsString();
+    h.buildMessage(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), 0);
+    h.action();
+}
+
 class Posts : public CorvEventFrame::KrellBase {
 public:
-    static constexpr uint16_t kIds[] = {39548, 39549, 39550, 39904, 39905, 39052, 39112};
+    static constexpr uint16_t kIds[] = {39045, 39052, 39112, 39126, 39148, 39543, 39548, 39549, 39550, 39603,
+                                        39604, 39661, 39682, 39683, 39684, 39687, 39688, 39695, 39706, 39707,
+                                        39709, 39710, 39711, 39712, 39713, 39714, 39717, 39904, 39905};
     Posts() { CorvEventFrame::UIBase::RegistSelf(this, kIds); }
     ~Posts() override { CorvEventFrame::UIBase::UnRegistSelf(this, kIds); }
     void ProcessEvent(CorvEventFrame::MsgBase& msg) override { ids.push_back(msg.msgId); }

@@ -7,6 +7,7 @@
 #include "core/game/LookSourceLinks.h"
 #include "core/system/SystemLinks.h"
 #include "features/achievement/AchievementLinks.h"
+#include "features/npc/NpcLinks.h"
 #include "features/activity/ActivityLinks.h"
 #include "features/artifact/ArtifactLinks.h"
 #include "features/bag/BagLinks.h"
@@ -25,6 +26,7 @@
 #include "features/prestige/beds/PrestigeBedLinks.h"
 #include "features/pvp/PvpLinks.h"
 #include "features/pvp/panel/PvpPanelLinks.h"
+#include "features/shop/panels/ShopPanelLinks.h"
 #include "features/role/RoleLinks.h"
 #include "features/social/SocialLinks.h"
 #include "features/tail/TailLinks.h"
@@ -94,6 +96,7 @@ void StartupServices::Install() {
     InstallFashionLinks();
     InstallPvpLinks();
     InstallPvpPanelLinks();
+    InstallShopLinks();
     InstallArtifactLinks();
     InstallPetLinks();
     InstallPetNeighbourLinks();
@@ -101,6 +104,7 @@ void StartupServices::Install() {
     InstallMarryLinks();
     InstallPrestigeBedLinks();
     InstallAchievementLinks();
+    InstallNpcLinks();
     // The game's central managers, the asset layer and the screens before the world.
     InstallSystemLinks();
     InstallUIEffectLinks();
@@ -144,13 +148,12 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
     // Each entry: the hook as "header:name", the subsystem whose issue builds its owner (23 or
     // later), or 0 with an owner "none: ..." for a seam that start-up leaves empty on purpose.
     static const std::vector<AwaitingOwner> list = {
-        {"net/UpkeepHandlers.h:links().copyMapFinished", 46, "Pad_CopyBattleData.IsCopyMapFinish"},
-        {"ui/PadHost.h:CheckInInstance", 46, "CopyMapData"},
         {"features/team/TeamHandlers.h:CampWarAfterLeave", 44, "the camp war's go-to-war step after a leave"},
         {"features/pvp/PvpData.h:links().pvpResultPageShown", 46, "CopyEndPanel's PVP_1V1End and PVP_3V3End pages"},
         {"world/entity/controller/BaseController.h:FishCatchIn", 56, "Pad_FishData"},
-        {"world/player/FreeLookCam.h:NormalViewToNpcDialog", 45, "the NPC dialog panel padBaseParam"},
+        {"features/npc/pad_npc.h:GetCanEnterWarLetterInstance", 48, "Pad_WarLetterData.GetCanEnterWarLetterInstance"},
         {"ui/CheckRedCalls.h:CheckAllSingleRed", 51, "backstage activity red dots"},
+        {"features/shop/ShopHandlers.h:TreasureExchange", 53, "the treasure-hunt shop's exchange result"},
         {"ui/tips/TipServices.h:Get().discountOn", 55, "new-server activity list 410 IsShow and GetActivityState"},
         // One-shot actions: their setters arm them for one event, which runs and clears them.
         {"core/system/SystemManager.h:LowMemoryTips", 0, "none: the tutorial's next step runs what scripts arm"},

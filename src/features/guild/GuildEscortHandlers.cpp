@@ -12,6 +12,7 @@
 #include "features/guild/ClanData.h"
 #include "features/guild/GuildHandlerData.h"
 #include "features/guild/PadClanEvents.h"
+#include "features/instance/Pad_CopyBattleData.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/guild_escort.pb.h"
@@ -98,36 +99,54 @@ void SSynJieBiaoResultHandler::action() {
     }
 }
 
+namespace {
+// The in-instance guide's goddess messages.
+constexpr uint16_t kShowPadCopyGuide = 39052, kShowGodess = 39681, kUpdataGodessKillNum = 39685, kUpdataGodessHp = 39686,
+                   kUpdataRefreshMonsSeq = 39689;
+}  // namespace
+
 void SEnterProtectGoddessHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterProtectGoddessHandler__action_Void__Delegate", this);
+    // The guide panel is shown first, so the goddess page exists when the data arrives.
+    std::function<void()> onShown = [msg = *_msg] {
+        PostUi<const Com::Message::S_ENTER_PROTECT_GODDESS*>(kShowGodess, &msg);
+    };
+    PostUi(kShowPadCopyGuide, true, false, onShown);
 }
 
 void SRefreshProtectGoddessDmgRankHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRefreshProtectGoddessDmgRankHandler__action_Void__Delegate", this);
+    Pad_CopyBattleData::Instance().RefreshProtectGoddessDmgRank(*_msg);
 }
 
 void SSynProtectGoddessKillMonsNumHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynProtectGoddessKillMonsNumHandler__action_Void__Delegate", this);
+    PostUi<const Com::Message::S_SYN_PROTECT_GODDESS_KILL_MONS_NUM*>(kUpdataGodessKillNum, _msg.get());
 }
 
 void SSynProtectGoddessHpHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynProtectGoddessHpHandler__action_Void__Delegate", this);
+    PostUi<const Com::Message::S_SYN_PROTECT_GODDESS_HP*>(kUpdataGodessHp, _msg.get());
 }
 
 void SSysProtectGoddessPointHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSysProtectGoddessPointHandler__action_Void__Delegate", this);
+    Pad_CopyBattleData::Instance().UpdataGoddessPoint(*_msg);
 }
 
 void SSubmitProtectGoddessPointHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSubmitProtectGoddessPointHandler__action_Void__Delegate", this);
+    Pad_CopyBattleData::Instance().UpdataAllGoddessPoint(*_msg);
 }
 
 void SBuyProtectGoddessPointHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBuyProtectGoddessPointHandler__action_Void__Delegate", this);
+    Pad_CopyBattleData::Instance().UpdataBuyProtectGoddessPoint(*_msg);
 }
 
 void SSynRefreshMonsSeqHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynRefreshMonsSeqHandler__action_Void__Delegate", this);
+    PostUi<const Com::Message::S_SYN_REFRESH_MONS_SEQ*>(kUpdataRefreshMonsSeq, _msg.get());
 }
 
 void SGetGuildRewardYaBiaoHandler::action() {

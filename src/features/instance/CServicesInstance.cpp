@@ -1,20 +1,29 @@
 #include "features/instance/CServicesInstance.h"
 
 #include "engine/Clock.h"
+#include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/babieta_tower.pb.h"
 #include "protocol/proto/boss_hall.pb.h"
 #include "protocol/proto/instance.pb.h"
 #include "protocol/proto/world_boss.pb.h"
+#include "world/entity/PlayerManager.h"
 
-void CServicesInstance::SendInstanceSpawnMonster(int32_t InstanceID, int32_t ScenemonsterID, int32_t X, int32_t Y) {
-    CORV_HOTFIX_HOOK(void, "__CServicesInstance__SendInstanceSpawnMonster_Int32_Int32_Int32_Int32_Void__Delegate", nullptr, InstanceID, ScenemonsterID, X, Y);
+namespace {
+// Path-grid cells per world unit.
+constexpr float kGridScale = 25.0f;
+}  // namespace
+
+void CServicesInstance::SendInstanceSpawnMonster(int32_t InstanceID, int32_t ScenemonsterID, float X, float Y) {
+    CORV_HOTFIX_HOOK(void, "__CServicesInstance__SendInstanceSpawnMonster_Int32_Int32_Single_Single_Void__Delegate",
+                     nullptr, InstanceID, ScenemonsterID, X, Y);
     Com::Message::C_INSTANCE_CALLMONSTER msg;
     msg.set_instanceid(InstanceID);
     msg.set_scenemonsterid(ScenemonsterID);
-    msg.set_x(X);
-    msg.set_y(Y);
+    // World units to path-grid cells, truncated toward zero.
+    msg.set_x(int32_t(X * kGridScale));
+    msg.set_y(int32_t(Y * kGridScale));
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
 
@@ -42,11 +51,19 @@ void CServicesInstance::EnterInstance(int32_t instanceId, int32_t npcId) {
     msg.set_instanceid(instanceId);
     msg.set_npcid(npcId);
     NetSocket::NetworkManager::ClientHandle().Send(msg);
+    if (RoleInfo* role = PlayerManager::characterInfo) role->AutoUseTreasureMap(false);
 }
 
 void CServicesInstance::SendEnterInstance(int32_t instanceId, int32_t npcId) {
     CORV_HOTFIX_HOOK(void, "__CServicesInstance__SendEnterInstance_Int32_Int32_Void__Delegate", nullptr, instanceId, npcId);
     EnterInstance(instanceId, npcId);
+}
+
+void CServicesInstance::SendGetCardReward(int32_t pos) {
+    CORV_HOTFIX_HOOK(void, "__CServicesInstance__SendGetCardReward_Int32_Void__Delegate", nullptr, pos);
+    Com::Message::C_GET_INSTANCE_CARDREWARD msg;
+    msg.set_pos(pos);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
 
 void CServicesInstance::SendEnterUnfinishInstance() {

@@ -1,12 +1,21 @@
 #include "features/instance/InstanceHandlers.h"
 
-#include "hotfix/Hook.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "features/instance/CServicesInstance.h"
+#include "features/instance/CopyMapData.h"
+#include "features/instance/Pad_CopyBattleData.h"
+#include "hotfix/Hook.h"
+
+namespace {
+// The in-instance guide's progress messages.
+constexpr uint16_t kOnSynInsMonsReq = 39712, kOnSynInsMonsKillNum = 39713, kOnSynInsTrack = 39714;
+}  // namespace
 
 namespace NetSocket::Handler {
 
 void SReqInstanceDataHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReqInstanceDataHandler__action_Void__Delegate", this);
+    CopyMapData::Instance().OnReqInstanceData(*_msg);
 }
 
 void SInstanceNpcStateHandler::action() {
@@ -16,38 +25,49 @@ void SInstanceNpcStateHandler::action() {
 
 void SEnterInstanceHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterInstanceHandler__action_Void__Delegate", this);
+    CopyMapData::Instance().SetInstance(*_msg);
 }
 
 void SSynInsMonsReqHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynInsMonsReqHandler__action_Void__Delegate", this);
+    PostUi<const Com::Message::S_SYN_INS_MONS_SEQ*>(kOnSynInsMonsReq, _msg.get());
 }
 
 void SSynInsTimesHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynInsTimesHandler__action_Void__Delegate", this);
+    CopyMapData::Instance().UpDataInsTimes(_msg->pitmsg(), false);
 }
 
 void SSynInsMonsKillNumHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynInsMonsKillNumHandler__action_Void__Delegate", this);
+    PostUi<const Com::Message::S_SYN_INS_MONS_KILL_NUM*>(kOnSynInsMonsKillNum, _msg.get());
 }
 
 void SSynInsTrackHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynInsTrackHandler__action_Void__Delegate", this);
+    PostUi<const Com::Message::S_SYN_INS_TRACK*>(kOnSynInsTrack, _msg.get());
 }
 
 void SBuyInsTimesHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBuyInsTimesHandler__action_Void__Delegate", this);
+    CopyMapData::Instance().UpDataInsTimes(_msg->pitmsg(), true);
 }
 
 void SInstanceSweepHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SInstanceSweepHandler__action_Void__Delegate", this);
+    PostUi(PadCopyMapEvents::OnReqInstanceData);
+    PostUi(PadBossEvents::OnReqInstanceData);
+    CopyMapData::Instance().SetSaoDangData(*_msg);
 }
 
 void SGetCopyCardRewardHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetCopyCardRewardHandler__action_Void__Delegate", this);
+    Pad_CopyBattleData::Instance().HandleGetCarReward(*_msg);
 }
 
 void SSynInstanceEffectHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynInstanceEffectHandler__action_Void__Delegate", this);
+    Pad_CopyBattleData::Instance().OnSynInsEffect(*_msg);
 }
 
 void SReliveBossHandler::action() {

@@ -1,6 +1,10 @@
 #include "features/pet/PetNeighbourLinks.h"
 
 #include <optional>
+#include <string>
+#include <vector>
+
+#include "common/CorvEventFrame/PostUi.h"
 
 #include "features/instance/CopyMapData.h"
 #include "features/pet/PetData.h"
@@ -12,5 +16,16 @@ void InstallPetNeighbourLinks() {
         const PlayerPetPtr pet = pets ? pets->GetPetInfoById(petId) : nullptr;
         if (!pet) return std::nullopt;
         return pet->PetBaseId;
+    };
+    CopyMapData::NotOwnedPets = [](const std::vector<Com::Message::IntIntMapMsg>& queued, const std::string& rec) {
+        const PetData* pets = PetData::Get();
+        const auto missing = pets ? pets->GetNotOwnedPet(&queued, rec) : std::nullopt;
+        return missing ? *missing : std::vector<int32_t>{};
+    };
+    // The help bonus of the queued pets shows on the main screen's change tip.
+    CopyMapData::ShowHelpPets = [](const std::vector<Com::Message::IntIntMapMsg>& queued, const std::string& rec) {
+        const PetData* pets = PetData::Get();
+        const std::string text = pets ? pets->GetHelpPetAtt(&queued, rec) : std::string();
+        if (!text.empty()) PostUi<bool, std::string>(39213, true, text);
     };
 }
