@@ -1,0 +1,44 @@
+#include "features/pvp/panel/PvpPanelTools.h"
+
+#include "common/GameTexts.h"
+#include "engine/object/Transform.h"
+#include "features/role/RoleInfo.h"
+#include "platform/PlatformSdkManager.h"
+#include "ui/UIToolTipManager.h"
+#include "uikit/UIButton.h"
+#include "uikit/UILabel.h"
+#include "world/effects/audio/AudioManager.h"
+#include "world/entity/PlayerManager.h"
+
+namespace pvppanel {
+
+void SetLabel(const engine::Ref<UILabel>& lab, const std::string& text) {
+    if (lab) lab->SetText(text);
+}
+
+void SetButtonLabel(const engine::Ref<UIButton>& btn, const std::string& text) {
+    if (!btn || btn->transform()->childCount() == 0) return;
+    SetLabel(btn->transform()->GetChild(0)->gameObject()->GetComponent<UILabel>(), text);
+}
+
+std::string Text(std::string_view group, std::string_view key) { return common::GameTexts::Language(group, key); }
+
+RoleInfo* Role() { return PlayerManager::characterInfo; }
+
+void Float(const std::string& text) {
+    if (UIToolTipManager* tips = UIToolTipManager::Instance())
+        tips->ShowPopTipMessage(text, PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_NONE, 0);
+}
+
+void PlayClick() {
+    if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayUIJMTY1();
+}
+
+void RecordLevel19(std::string_view value) {
+    const RoleInfo* role = Role();
+    PlatformSdkManager* sdk = PlatformSdkManager::Instance();
+    if (common::GameTexts::General("OpenInlandPost").value_or("") != "True" || !sdk || !role || role->level != 19) return;
+    sdk->InlandGameRecordPoint(std::to_string(role->playerid), "Level19", std::string(value));
+}
+
+}  // namespace pvppanel

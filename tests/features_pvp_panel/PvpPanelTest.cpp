@@ -1,0 +1,447 @@
+// The PvP panel opened from its packaged template: every bound path of the panel, the arena page,
+// its cards, the pet choice, the log and ranking pages and the new-best page; the open requests,
+// the toggles and the way back; the challenge counts, the refresh cool-down, the log rows and the
+// ranking list's paging.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <google/protobuf/message.h>
+
+#include "../config_tables/TableFixture.h"
+#include "../ui/UiTestFixture.h"
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/GameTexts.h"
+#include "common/TimerManager.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_common_constant.h"
+#include "config/tables/T_base_vip_privilege.h"
+#include "engine/io/Settings.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "features/login/HeadControl.h"
+#include "features/pet/panel/ChoosePet.h"
+#include "features/pvp/PvpConst.h"
+#include "features/pvp/PvpData.h"
+#include "features/pvp/panel/Pad_Pvp.h"
+#include "features/pvp/panel/PvoRankLog.h"
+#include "features/pvp/panel/PvpHistroyPage.h"
+#include "features/pvp/panel/PvpLog.h"
+#include "features/pvp/panel/PvpLogInfo.h"
+#include "features/pvp/panel/PvpPlayerInfo.h"
+#include "features/pvp/panel/PvpRank.h"
+#include "features/pvp/panel/SinglePvpPage.h"
+#include "features/role/RoleInfo.h"
+#include "net/ClientHandler.h"
+#include "net/NetworkManager.h"
+#include "protocol/proto/arena.pb.h"
+#include "protocol/proto/guild_welfare.pb.h"
+#include "ui/PadDataManager.h"
+#include "ui/GuiModelBag.h"
+#include "ui/UIUtility.h"
+#include "ui/widgets/RichText.h"
+#include "uikit/UIButton.h"
+#include "uikit/UILabel.h"
+#include "uikit/UIScrollView.h"
+#include "uikit/UISprite.h"
+#include "uikit/UIToggle.h"
+#include "uikit/UIWrapContent.h"
+#include "world/entity/PlayerManager.h"
+
+namespace {
+
+using config_tables_test::Store;
+using engine::Ref;
+
+constexpr int32_t kNow = 1767225600;
+
+class PvpPanelTest : public uitest::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        LoadConfigManager::ResetTables();
+        PadDataManager::DisposAll();
+        // Texts carry their key, and a placeholder where the game formats one.
+        common::GameTexts::SetLanguage(
+            [](std::string_view g, std::string_view k) { return std::string(g) + "." + std::string(k); });
+        role.level = 30;
+        role.viplvl = 2;
+        role.cid = 77;
+        role.name = "me";
+        PlayerManager::characterInfo = &role;
+        TimerManager::Main().SetServerTime(int64_t(kNow) * 1000);
+        NetSocket::ClientHandler::InitMsgIdMaps();
+        NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = [this](const google::protobuf::Message& m) {
+            sent.emplace_back(m.GetDescriptor()->name(), m.SerializeAsString());
+        };
+        Store<T_base_common_constant>("CommonConstantContainer", "KEY,VALUE,DESC\n1419,5,\n1422,20,\n");
+        Store<T_base_vip_privilege>("VipPrivilegeContainer", "VIP_LEVEL,ARENA_NUM,GUILD_DONATE_NUM\n2,8,0\n");
+        engine::Settings::DeleteKey(SinglePvpPage::kRefreshKey);
+    }
+    void TearDown() override {
+        PvpData& pvp = PvpData::Instance();
+        pvp.PlayerAllPvpData.reset();
+        pvp.PvpLogs.reset();
+        pvp.PlayerPvpRank.reset();
+        NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = nullptr;
+        PlayerManager::characterInfo = nullptr;
+        common::GameTexts::SetLanguage(nullptr);
+        PadDataManager::DisposAll();
+        LoadConfigManager::ResetTables();
+        UiFixture::TearDown();
+    }
+
+    // The arena state of the stand-in: opponents 110, 105, 100 and the own record at 120.
+    static void Arena(int used, int bought) {
+        PvpData& pvp = PvpData::Instance();
+        pvp.PlayerAllPvpData.emplace();
+        pvp.PlayerAllPvpData->SelfIdx = 120;
+        for (int idx : {110, 105, 100}) {
+            PlayerArena a;
+            a.ArenaRankIdx = idx;
+            a.Name = "  p" + std::to_string(idx) + " ";
+            a.Level = 30;
+            a.CombatPower = 1000;
+            a.PetCombatPower = idx;
+            pvp.PlayerAllPvpData->ArenaList.push_back(a);
+        }
+        PlayerArenaInfo info;
+        info.ArenaCnt = used;
+        info.BuyArenaCnt = bought;
+        pvp.PlayerAllPvpData->PlayerArenaInfo = info;
+    }
+    Pad_Pvp* Open() {
+        const char* bin = std::getenv("CORV_BINARY_DIR");
+        EXPECT_NE(bin, nullptr);
+        if (!bin) return nullptr;
+        std::filesystem::copy_file(std::filesystem::path(bin) / "package" / "UIPrefabs" / "Pad_Pvp.json",
+                                   packageDir() / "UIPrefabs" / "Pad_Pvp.json",
+                                   std::filesystem::copy_options::overwrite_existing);
+        ui->ShowPad_Pvp(true);
+        rt.Frames(2);
+        Ref<engine::Transform> node = ui->UIParent->Find("Pad_Pvp");
+        auto* pad = node ? node->gameObject()->GetComponent<Pad_Pvp>().get() : nullptr;
+        EXPECT_NE(pad, nullptr);
+        return pad;
+    }
+    static void Post(uint16_t id) {
+        auto* m = MsgOneParam<int>::Allocate(id, 0);
+        CorvEventFrame::UIBase::SendMsg(*m);
+        MsgOneParam<int>::Release(m);
+    }
+    static void PostInt(uint16_t id, int v) {
+        auto* m = MsgOneParam<int>::Allocate(id, v);
+        CorvEventFrame::UIBase::SendMsg(*m);
+        MsgOneParam<int>::Release(m);
+    }
+    static bool Grey(const Ref<UIButton>& b) { return b->state() == UIButtonColor::State::Disabled; }
+    static std::string Text(const Ref<UILabel>& l) { return l ? l->text() : "<none>"; }
+    template <class C>
+    static std::string PathOf(const Ref<C>& c, const Ref<engine::GameObject>& root) {
+        if (!c) return "<unset>";
+        std::string path;
+        for (Ref<engine::Transform> t = c->transform(); t && t != root->transform(); t = t->parent())
+            path = t->gameObject()->name() + (path.empty() ? "" : "/" + path);
+        return path;
+    }
+    std::vector<std::string> SentNames() const {
+        std::vector<std::string> out;
+        for (const auto& [n, bytes] : sent) out.push_back(n);
+        return out;
+    }
+
+    RoleInfo role;
+    std::vector<std::pair<std::string, std::string>> sent;
+};
+
+TEST_F(PvpPanelTest, TemplateBindsThePanelTheArenaPagesAndThePetChoice) {
+    Pad_Pvp* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    const Ref<engine::GameObject> root = pad->gameObject();
+    const auto& rows = Pad_Pvp::TogRows();
+    ASSERT_EQ(pad->Toggles.size(), rows.size());
+    ASSERT_EQ(pad->LeftReds.size(), rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        ASSERT_TRUE(pad->Toggles[i] && pad->LeftReds[i]) << i;
+        EXPECT_EQ(pad->Toggles[i]->gameObject()->name(), rows[i].name);
+        EXPECT_EQ(pad->Toggles[i]->group, Pad_Pvp::kLeftGroup);
+        Ref<engine::Transform> t = pad->Toggles[i]->transform();
+        for (int look = 0; look < 2; ++look)
+            EXPECT_EQ(t->GetChild(look)->GetChild(0)->gameObject()->GetComponent<UILabel>()->text(),
+                      std::string("Pvp.") + rows[i].labelKey);
+    }
+    ASSERT_TRUE(pad->SinglePvp && pad->HistoryPage);
+    SinglePvpPage& s = *pad->SinglePvp;
+    ASSERT_TRUE(s.ChosePetPanel && s.LogPanel && s.RankPanel);
+    PvpLog& log = *s.LogPanel;
+    PvpRank& rank = *s.RankPanel;
+    PvpHistroyPage& h = *pad->HistoryPage;
+    const std::string NP = "Pages/SinglePvp/NormalPanel", LP = "Pages/SinglePvp/LogPanel",
+                      RP = "Pages/SinglePvp/RankPanel";
+    const struct {
+        const char* field;
+        std::string got, want;
+    } paths[] = {
+        {"CloseButton", PathOf(pad->CloseButton, root), "BtnClose"},
+        {"PageTransform", PathOf(pad->PageTransform, root), "Pages"},
+        {"BuyPvpNumGo", PathOf(pad->BuyPvpNumGo, root), "BuyPvpNum"},
+        {"BoxRewardPanelGo", PathOf(pad->BoxRewardPanelGo, root), "BoxRewardPanel"},
+        {"PlayerNameLab", PathOf(s.PlayerNameLab, root), NP + "/PlayerName"},
+        {"Timer", PathOf(s.Timer, root), NP + "/Timer"},
+        {"HeadIcon", PathOf(s.HeadIcon, root), NP + "/Head"},
+        {"RankLab", PathOf(s.RankLab, root), NP + "/Rank"},
+        {"CombptLab", PathOf(s.CombptLab, root), NP + "/Combpt"},
+        {"ChallengeLeftCntTip", PathOf(s.ChallengeLeftCntTip, root), NP + "/LeftCntTip"},
+        {"ChallengeLeftCntLab", PathOf(s.ChallengeLeftCntLab, root), NP + "/LeftCnt"},
+        {"RefreshBtn", PathOf(s.RefreshBtn, root), NP + "/RefreshBtn"},
+        {"AddChallengeCntBtn", PathOf(s.AddChallengeCntBtn, root), NP + "/AddBtn"},
+        {"OpenDefenseBtn", PathOf(s.OpenDefenseBtn, root), NP + "/DefenseBtn"},
+        {"DefenseRed", PathOf(s.DefenseRed->transform(), root), NP + "/DefenseBtn/Red"},
+        {"OpenLogBtn", PathOf(s.OpenLogBtn, root), NP + "/LogBtn"},
+        {"OpenRankBtn", PathOf(s.OpenRankBtn, root), NP + "/RankBtn"},
+        {"RankRed", PathOf(s.RankRed->transform(), root), NP + "/RankBtn/Red"},
+        {"OpenShopBtn", PathOf(s.OpenShopBtn, root), NP + "/ShopBtn"},
+        {"OpenAwdBtn", PathOf(s.OpenAwdBtn, root), NP + "/AwdBtn"},
+        {"OpenHelpBtn", PathOf(s.OpenHelpBtn, root), NP + "/HelpBtn"},
+        {"PvpPlayerParent", PathOf(s.PvpPlayerParent, root), NP + "/Players"},
+        {"ChosePetPanel", PathOf(s.ChosePetPanel, root), "Pages/SinglePvp/ChoosePet"},
+        {"log Parent", PathOf(log.Parent, root), LP + "/Scroll/Grid"},
+        {"log ScrollView", PathOf(log.ScrollView, root), LP + "/Scroll"},
+        {"log DetailPanel", PathOf(log.DetailPanel->transform(), root), LP + "/DetailPanel"},
+        {"log LogInfoTemp", PathOf(log.LogInfoTemp->transform(), root), LP + "/LogInfoTemp"},
+        {"rank Parent", PathOf(rank.Parent, root), RP + "/RightPanel/Wrap"},
+        {"rank WrapContent", PathOf(rank.WrapContent, root), RP + "/RightPanel/Wrap"},
+        {"rank ScrollView", PathOf(rank.ScrollView, root), RP + "/RightPanel"},
+        {"rank PlayerMode", PathOf(rank.PlayerMode, root), RP + "/Model/PlayerMode"},
+        {"rank RankRichText", PathOf(rank.RankRichText, root), RP + "/RankRich"},
+        {"rank LoadDataLab", PathOf(rank.LoadDataLab, root), RP + "/LoadData"},
+        {"history CurRankValue", PathOf(h.CurRankValue, root), "HistoryPage/CurRankValue"},
+        {"history SureBtnLab", PathOf(h.SureBtnLab, root), "HistoryPage/SureBtn/Label"},
+    };
+    for (const auto& p : paths) EXPECT_EQ(p.got, p.want) << p.field;
+    // The cards, every field of each, and their pet choice.
+    ASSERT_EQ(s._playerInfo.size(), 3u);
+    for (const Ref<PvpPlayerInfo>& c : s._playerInfo) {
+        EXPECT_TRUE(c->CarrSp && c->HeadIcon && c->LevelLab && c->NameLab && c->RankLab && c->CombptLab && c->ChallengeBtn);
+        EXPECT_EQ(c->ChosePetPanel.get(), s.ChosePetPanel.get());
+        EXPECT_EQ(c->FatherRoot.get(), &s);
+    }
+    EXPECT_EQ(s.Father.get(), pad);
+    // The pet choice and the ranking list set up on their first show.
+    s.ChosePetPanel->ShowPage(true);
+    rank.ShowPage(true);
+    // The pet choice bound as its own template binds, under the arena page.
+    ChoosePet& pets = *s.ChosePetPanel;
+    EXPECT_TRUE(pets.TitleLab && pets.SelfHeadIcon && pets.OtherHeadIcon && pets.StarWarBtn && pets.OwnPetTemp);
+    EXPECT_EQ(pets._selfPetItems.size(), 3u);
+    EXPECT_EQ(pets._otherPetItems.size(), 3u);
+    EXPECT_EQ(PathOf(pets.StarWarBtn, root), "Pages/SinglePvp/ChoosePet/StarWarBtn");
+    // Log detail pairs and pet slots, rank rows with their page.
+    for (const auto* v : {&log.DetailNameLabs, &log.DetailCompt, &log.LevelLabs, &log.StateLabs}) EXPECT_EQ(v->size(), 2u);
+    EXPECT_EQ(log.SelfPetsItems.size(), 3u);
+    EXPECT_EQ(log.OtherPetLevels.size(), 3u);
+    EXPECT_TRUE(log.SlefGrid && log.OtherGrid && log.CloseDetailBtn && log.DetailGreyBtn && log.Grid);
+    EXPECT_EQ(rank._rankinfos.size(), 10u);
+    for (const Ref<PvoRankLog>& r : rank._rankinfos) EXPECT_EQ(r->Father.get(), &rank);
+    EXPECT_EQ(rank.Father.get(), pad);
+    EXPECT_EQ(rank.FixedLabs.size(), 5u);
+    EXPECT_TRUE(rank.RightPanel && rank.CachePanel && rank.Model && rank.CloseBtn && rank.GreyBtn);
+}
+
+TEST_F(PvpPanelTest, OpeningAsksTheShopsStartsOnTheArenaAndTheWayBackFollowsTheToggle) {
+    Arena(3, 0);
+    Pad_Pvp* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    ASSERT_GE(sent.size(), 3u);
+    EXPECT_EQ(SentNames()[0], "C_GET_ARENAANDPVP_SHOP_INFO");
+    std::vector<int> logTypes;
+    for (const auto& [n, bytes] : sent)
+        if (n == "C_SHOP_GET_EXCHANGE_LOG") {
+            Com::Message::C_SHOP_GET_EXCHANGE_LOG m;
+            ASSERT_TRUE(m.ParseFromString(bytes));
+            logTypes.push_back(m.type());
+        }
+    EXPECT_EQ(logTypes, (std::vector<int>{4, 7}));
+    EXPECT_TRUE(pad->SinglePvp->IsShow());
+    EXPECT_EQ(pad->GetCallBackUrl(), "openui_pvp");
+    // An index outside the eight changes nothing; toggle 7 selects the transformation mode.
+    PostInt(PadPvpEvents::SetToggle, 9);
+    EXPECT_EQ(pad->_curTogEnum, Pad_Pvp::PvpOpenEnum::SINGLEPVP);
+    EXPECT_TRUE(pad->Toggles[0]->value());
+    PostInt(PadPvpEvents::SetToggle, 7);
+    EXPECT_EQ(pad->_curTogEnum, Pad_Pvp::PvpOpenEnum::PVP_3V3_TRANS);
+    EXPECT_FALSE(pad->SinglePvp->IsShow());
+    EXPECT_EQ(pad->GetCallBackUrl(), "openui_pvp_7");
+    EXPECT_EQ(pad->needCallBackUrl, "openui_pvp_7");
+    // Reopened, the panel starts on the arena again.
+    pad->ShowPad(false);
+    rt.Frames(1);
+    ui->ShowPad_Pvp(true);
+    rt.Frames(2);
+    EXPECT_EQ(pad->_curTogEnum, Pad_Pvp::PvpOpenEnum::SINGLEPVP);
+    EXPECT_TRUE(pad->SinglePvp->IsShow());
+}
+
+TEST_F(PvpPanelTest, CountsCardsAndTheBuyLimitFollowTheRecord) {
+    const struct {
+        int used, bought;
+        const char* shown;
+    } cases[] = {
+        {3, 0, "[198F4E]2/5"},  // free challenges left: over the free count
+        {5, 0, "[E74444]0/8"},  // used up: over the VIP level's purchasable count
+        {7, 1, "[E74444]0/8"},  // more used than free and bought: never negative
+        {5, 2, "[198F4E]2/8"},
+    };
+    Arena(3, 0);
+    Pad_Pvp* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    SinglePvpPage& s = *pad->SinglePvp;
+    EXPECT_EQ(Text(s.RankLab), "120");
+    const char* names[] = {"p110", "p105", "p100"};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(Text(s._playerInfo[i]->NameLab), names[i]);
+        EXPECT_EQ(Text(s._playerInfo[i]->CombptLab), std::to_string(1000 + (i == 0 ? 110 : i == 1 ? 105 : 100)));
+        EXPECT_EQ(Text(s._playerInfo[i]->LevelLab), "LV.30");
+    }
+    for (const auto& c : cases) {
+        Arena(c.used, c.bought);
+        Post(PadPvpEvents::RefreshChallengeCnt);
+        EXPECT_EQ(Text(s.ChallengeLeftCntLab), c.shown) << c.used << "/" << c.bought;
+    }
+    // No VIP row for the level: nothing to buy.
+    role.viplvl = 9;
+    EXPECT_EQ(s.GetMaxChallengeCnt(5), 0);
+    EXPECT_EQ(s.GetMaxChallengeCnt(4), 5);
+    // Out of challenges, a card's challenge opens no pet choice.
+    Arena(5, 0);
+    s._playerInfo[1]->OnClickChallenge();
+    EXPECT_FALSE(s.ChosePetPanel->IsShow());
+    Arena(3, 0);
+    s._playerInfo[1]->OnClickChallenge();
+    EXPECT_TRUE(s.ChosePetPanel->IsShow());
+    ASSERT_TRUE(s.ChosePetPanel->Other);
+    EXPECT_EQ(s.ChosePetPanel->Other->ArenaRankIdx, 105);
+}
+
+TEST_F(PvpPanelTest, TheRefreshCoolDownComesBackFromItsStoredDeadline) {
+    Arena(3, 0);
+    Pad_Pvp* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    SinglePvpPage& s = *pad->SinglePvp;
+    EXPECT_FALSE(Grey(s.RefreshBtn));
+    s.OnClickRefresh();
+    EXPECT_TRUE(Grey(s.RefreshBtn));
+    EXPECT_EQ(engine::Settings::GetInt(SinglePvpPage::kRefreshKey), kNow + 10);
+    Com::Message::C_PLAYER_ARENA_INFO req;
+    ASSERT_TRUE(req.ParseFromString(sent.back().second));
+    EXPECT_EQ(req.type(), 2);
+    // Reopened four seconds later: six seconds left.
+    TimerManager::Main().SetServerTime(int64_t(kNow + 4) * 1000);
+    s.ShowPage(true);
+    EXPECT_EQ(s._cachtTm, 6);
+    EXPECT_TRUE(Grey(s.RefreshBtn));
+    // A deadline of this very second keeps the button grey until the next fixed step.
+    engine::Settings::SetInt(SinglePvpPage::kRefreshKey, kNow + 4);
+    s.ShowPage(true);
+    EXPECT_EQ(s._cachtTm, 0);
+    EXPECT_TRUE(Grey(s.RefreshBtn));
+    rt.Frames(2);
+    EXPECT_FALSE(Grey(s.RefreshBtn));
+    EXPECT_EQ(Text(s.Timer), "");
+}
+
+TEST_F(PvpPanelTest, LogRowsShowTheOwnSideAndTheSurplusRowsHide) {
+    Arena(3, 0);
+    Pad_Pvp* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    PvpLog& log = *pad->SinglePvp->LogPanel;
+    auto make = [](int n) {
+        std::vector<PlayerArenaLog> logs(static_cast<size_t>(n));
+        for (PlayerArenaLog& l : logs) {
+            l.AttackerID = 5;  // somebody else attacked; the player defended
+            l.AttackerName = "atk";
+            l.AttackerLevel = 41;
+            l.DefenderCareer = 2;
+            l.DefenderSex = 1;
+            l.Type = 1;
+            l.UpdateTime = kNow - 90061;
+        }
+        return logs;
+    };
+    PvpData::Instance().PvpLogs = make(30);
+    Post(PadPvpEvents::RefreshLog);
+    ASSERT_TRUE(log.IsShow());
+    ASSERT_EQ(log._logInfos.size(), 30u);
+    PvpData::Instance().PvpLogs = make(12);
+    log.RefreshLog();
+    ASSERT_EQ(log._logInfos.size(), 30u);
+    int shown = 0;
+    for (const Ref<PvpLogInfo>& r : log._logInfos) shown += r->gameObject()->activeSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 12);
+    // Defended, the attacker won: lost for the player, the own head, the attacker's name and level.
+    PvpLogInfo& row = *log._logInfos[0];
+    EXPECT_EQ(row.Bg->spriteName(), PvpConst::LOSE_BG);
+    EXPECT_EQ(row.Icon->spriteName(), "head_2_1_c");
+    EXPECT_EQ(Text(row.PlayerNameLab), "atk");
+    EXPECT_EQ(Text(row.Level), "41");
+    EXPECT_EQ(PvpLogInfo::LeftTimeText(kNow - 90061, kNow), UIUtility::FormatTotalDay(90061) + "common.TimeBefore");
+    EXPECT_NE(UIUtility::FormatTotalDay(90061), "");
+    EXPECT_EQ(PvpLogInfo::LeftTimeText(kNow, kNow), "common.LongTimeBefore");
+    // Attacked and won: the player's side shows the win.
+    PlayerArenaLog won = make(1)[0];
+    won.AttackerID = int32_t(role.cid);
+    won.DefenderName = "def";
+    log.ShwoDetail(won);
+    EXPECT_EQ(Text(log.StateLabs[0]), "[FFFCAF]Pvp.WinTeam");
+    EXPECT_EQ(Text(log.StateLabs[1]), "[6D6D6D]Pvp.LoseTeam");
+    EXPECT_EQ(Text(log.DetailNameLabs[1]), "def");
+}
+
+TEST_F(PvpPanelTest, TheRankingListAsksForMoreOnlyNearTheEndOfTwentyRows) {
+    Arena(3, 0);
+    Pad_Pvp* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    PvpRank& rank = *pad->SinglePvp->RankPanel;
+    PvpData& pvp = PvpData::Instance();
+    pvp.PlayerPvpRank.emplace();
+    pvp.PlayerPvpRank->Idx = 57;
+    pvp.PlayerPvpRank->RankList.emplace();
+    for (int i = 1; i <= 20; ++i) {
+        PlayerArena a;
+        a.Id = a.ArenaRankIdx = i;
+        a.Name = "r" + std::to_string(i);
+        pvp.PlayerPvpRank->RankList->push_back(a);
+    }
+    pvp.RankPage = 1;
+    Post(PadPvpEvents::RefreshRank);
+    ASSERT_TRUE(rank.IsShow());
+    EXPECT_EQ(rank.RankRichText->text(), "(w5)(w7)");
+    EXPECT_EQ(rank.WrapContent->minIndex, -19);
+    // Rows 1-3 show the sprites, row 4 on the number.
+    EXPECT_TRUE(rank._rankinfos[0]->IndexSprite->gameObject()->activeSelf());
+    EXPECT_EQ(rank._rankinfos[2]->IndexSprite->spriteName(), "3");
+    EXPECT_EQ(Text(rank._rankinfos[3]->IndexLabel), "4");
+    EXPECT_FALSE(rank._rankinfos[3]->IndexSprite->gameObject()->activeSelf());
+    const struct {
+        int index;
+        bool more;
+    } drags[] = {{0, false}, {14, false}, {15, true}, {19, true}, {491, false}};
+    for (const auto& d : drags) EXPECT_EQ(rank.IsCanMove(d.index), d.more) << d.index;
+    sent.clear();
+    rank.GetPvpInfo();
+    ASSERT_EQ(sent.size(), 1u);
+    Com::Message::C_PLAYER_ARENA_RANK req;
+    ASSERT_TRUE(req.ParseFromString(sent[0].second));
+    EXPECT_EQ(req.page(), 2);
+    // After page 25, no more.
+    rank._page = 25;
+    sent.clear();
+    rank.GetPvpInfo();
+    EXPECT_TRUE(sent.empty());
+}
+
+}  // namespace
