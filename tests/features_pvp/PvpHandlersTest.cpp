@@ -107,6 +107,15 @@ TEST_F(PvpHandlersTest, ARepliesBytesReachThePvpData) {
     for (int32_t id : {5, 0, 7}) order.add_idlist(id);
     Receive(3807, order);
     EXPECT_EQ(Pvp().MultiplayerPvpTransformOrder, (std::vector<int32_t>{5, 0, 7}));
+    // The rank replies of the ranking family: a type-2 list is the war bands'.
+    M::S_GET_PVP_RANK rank;
+    rank.set_type(2);
+    rank.add_warbandranklist()->set_name("band");
+    Receive(4381, rank);
+    const auto* bands = Pvp().GetPvpWarBanRankData(2);
+    ASSERT_NE(bands, nullptr);
+    ASSERT_EQ(bands->size(), 1u);
+    EXPECT_EQ((*bands)[0].name(), "band");
 }
 
 TEST_F(PvpHandlersTest, ABossDeathAsksForTheWorldBossDataOnlyForAWorldBoss) {

@@ -1,6 +1,7 @@
 #include "features/rank/RankHandlers.h"
 
 #include "engine/Log.h"
+#include "features/pvp/PvpData.h"
 #include "features/rank/RankData.h"
 #include "hotfix/Hook.h"
 #include "ui/PadDataManager.h"
@@ -154,6 +155,7 @@ void SGetBattleSpeedRankHandler::action() {
 
 void SGetPvpRankHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetPvpRankHandler__action_Void__Delegate", this);
+    if (_msg) PvpData::Instance().HandleGetPvpRank(*_msg);
 }
 
 void SGetTailRankHandler::action() {
@@ -163,6 +165,7 @@ void SGetTailRankHandler::action() {
 
 void SGetWarBanRankPlayerHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetWarBanRankPlayerHandler__action_Void__Delegate", this);
+    if (_msg) PvpData::Instance().HandleGetWarBanRankPlayer(*_msg);
 }
 
 void SGetShengZhuangRankHandler::action() {

@@ -1,7 +1,7 @@
 #pragma once
 // Handlers of the ranking lists replies and pushes. Each parses its message and hands it to the
-// ranking data; the new-server charge list (4373) and the PvP and war-band lists (4381, 4385)
-// belong to their own features (until then their action is the patch slot alone).
+// ranking data; the PvP and war-band lists (4381, 4385) go to the PvP data, and the new-server
+// charge list (4373) belongs to its own feature (until then its action is the patch slot alone).
 #include <span>
 
 #include "net/IMessageHandler.h"
