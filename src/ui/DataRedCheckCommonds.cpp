@@ -1,5 +1,7 @@
 #include "ui/DataRedCheckCommonds.h"
 
+#include <type_traits>
+
 #include "common/CorvEventFrame/PostUi.h"
 #include "engine/Log.h"
 #include "hotfix/Hook.h"
@@ -18,19 +20,38 @@ DataRedCheckCommond::DataRedCheckCommond(AppType type, std::string_view field, S
     appType = type;
 }
 
-PadData_base* DataRedCheckCommond::Data() const {
-    if (source_ == Source::Pad) return PadDataManager::Get(field_);
-    return GameDataObject ? GameDataObject(field_) : nullptr;
+namespace {
+
+// What a test needs of its command, kept by value (a receiver may keep the test beyond the
+// command) and small enough for std::function to hold in place: a pass allocates nothing. The
+// field names are literals, so the text outlives every test.
+struct DataTest {
+    const char* field;
+    uint32_t size;
+    DataRedCheckCommond::Source source;
+    DataRedCheckCommond::Rule rule;
+
+    std::string_view Field() const { return {field, size}; }
+};
+static_assert(sizeof(DataTest) <= 16 && std::is_trivially_copyable_v<DataTest>);
+
+PadData_base* DataOf(std::string_view field, DataRedCheckCommond::Source source) {
+    if (source == DataRedCheckCommond::Source::Pad) return PadDataManager::Get(field);
+    return DataRedCheckCommond::GameDataObject ? DataRedCheckCommond::GameDataObject(field) : nullptr;
 }
+
+}  // namespace
+
+PadData_base* DataRedCheckCommond::Data() const { return DataOf(field_, source_); }
 
 void DataRedCheckCommond::Excute() {
     CORV_HOTFIX_HOOK(void, "__DataRedCheckCommond__Excute_Void__Delegate", this);
     // The receiver runs the test while it handles the message, against the current object.
-    const DataRedCheckCommond copy = *this;
-    SendTest([copy] {
-        PadData_base* data = copy.Data();
+    const DataTest test{field_.data(), uint32_t(field_.size()), source_, rule_};
+    SendTest([test] {
+        PadData_base* data = DataOf(test.Field(), test.source);
         if (!data) return false;
-        return copy.rule_ == Rule::Virtual ? data->CheckSingleRed() : data->CheckBaseSingleRed();
+        return test.rule == Rule::Virtual ? data->CheckSingleRed() : data->CheckBaseSingleRed();
     });
 }
 

@@ -3,6 +3,7 @@
 // challenge and divine commands, the end-of-pass command, the new-server command and the
 // command of features without a check of their own. Feature homes define their own commands
 // on DataRedCheckCommond and register them with CORV_RED_COMMAND.
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -12,11 +13,11 @@ class PadData_base;
 
 class DataRedCheckCommond : public CheckRedCommand {
 public:
-    enum class Source {
+    enum class Source : uint8_t {
         Pad,   // a field of PadDataManager
         Game,  // a data object of GameDataManager (GameDataObject)
     };
-    enum class Rule {
+    enum class Rule : uint8_t {
         Base,     // CheckBaseSingleRed: the level-gated common rule
         Virtual,  // the object's own CheckSingleRed
     };

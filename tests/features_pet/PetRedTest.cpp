@@ -1,6 +1,7 @@
 // The pet red dots: the feed red counts distinct food items, the level red stops at the player's
-// level, a star step without cost is red, a full help type is not, and the main-screen entry
-// stops at the first reason with the guide flags of the pets visited so far.
+// level, a star step without cost is red, a due aptitude step pays its cost, a full help type is
+// not, and the main-screen entry stops at the first reason with the guide flags of the pets
+// visited so far.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -14,6 +15,7 @@
 #include "config/tables/T_base_pet_level.h"
 #include "config/tables/T_base_pet_order.h"
 #include "config/tables/T_base_pet_star.h"
+#include "config/tables/T_base_pet_zz.h"
 #include "features/instance/CopyMapData.h"
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/stronger/BeStrongRed.h"
@@ -36,10 +38,11 @@ constexpr const char* kLevels =
     "LEVEL_ID,PET_BASE_ID,LEVEL,NEED_EXP,NEED_ITEM_ID\n"
     "1,4,29,10,6001\n2,4,30,10,6001\n3,4,31,10,6001\n";
 // Kind 4's next star costs nothing; kind 5's costs 5 of 7001 for which 7002 stands in; kind 6's
-// costs 5 of 7001 alone.
+// costs 5 of 7001 alone; kind 7's cost does not read (an id without a count).
 constexpr const char* kStars =
     "SATR_ID,PET_BASE_ID,SATR_LEVEL,COST_ITEM,UNIVERSAL_ITEM_ID\n"
-    "1,4,0,,0\n2,4,1,,0\n3,5,0,,0\n4,5,1,\"7001,5\",7002\n5,6,0,,0\n6,6,1,\"7001,5\",0\n";
+    "1,4,0,,0\n2,4,1,,0\n3,5,0,,0\n4,5,1,\"7001,5\",7002\n5,6,0,,0\n6,6,1,\"7001,5\",0\n"
+    "7,7,0,,0\n8,7,1,7001,0\n";
 // Help type 7 takes two pets of kinds 4 or 5 (two rows), type 8 one of kind 5.
 constexpr const char* kHelp =
     "ID,TYPE,SUB_TYPE,NUM,PARAM\n"
@@ -132,6 +135,7 @@ TEST_F(PetRed, StarStepCostsAndTheSubstituteItem) {
         {5, {{7001, 3}, {7002, 1}}, false},
         {6, {{7001, 5}}, true},
         {6, {{7001, 4}, {7002, 9}}, false},  // no substitute for this step
+        {7, {}, true},                       // the cost's first item does not read: nothing to pay
     };
     for (const Case& c : cases) {
         data->PetInfos.clear();
@@ -139,6 +143,36 @@ TEST_F(PetRed, StarStepCostsAndTheSubstituteItem) {
         Bag(c.bag);
         EXPECT_EQ(data->CheckUpStar(*pet), c.red) << c.kind << " " << c.bag.size();
         EXPECT_EQ(data->GetAllUpStarPetId().CanRed(), c.red) << c.kind << " " << c.bag.size();
+    }
+}
+
+// Level 29 of kind 4 with more experience than the next level needs: the aptitude step is due,
+// and it pays its cost text.
+TEST_F(PetRed, ADueAptitudeStepPaysItsCostText) {
+    struct Case {
+        const char* cost;
+        std::vector<std::pair<int32_t, int32_t>> bag;
+        bool red;
+    };
+    const Case cases[] = {
+        {"7001,2;7002,1", {{7001, 2}, {7002, 1}}, true},
+        {"7001,2;7002,1", {{7001, 2}}, false},
+        {"7001,2;7002,1", {}, false},
+        {"7001,2;x", {{7001, 2}}, true},  // an entry that does not read costs nothing
+        {"0", {}, true},
+    };
+    for (const Case& c : cases) {
+        Store<T_base_pet_zz>("PetZzContainer", std::string("ZZ_ID,PET_BASE_ID,NEED_PET_LEVEL,ZZ_LEVEL,COST_ITEM\n1,4,29,1,\"") +
+                                                   c.cost + "\"\n");
+        data->PetInfos.clear();
+        PlayerPetPtr pet = Own(1, 4, 41);
+        pet->Level = 29;
+        pet->Exp = 11;
+        Bag(c.bag);
+        const std::unique_ptr<PetUpGradeInfo> page = pet->GetSelectUpGradeInfo();
+        ASSERT_TRUE(page);
+        EXPECT_FALSE(page->IsUpLevel) << c.cost;
+        EXPECT_EQ(data->CheckUpGrade(*pet), c.red) << c.cost << " " << c.bag.size();
     }
 }
 

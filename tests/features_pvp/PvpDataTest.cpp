@@ -180,6 +180,26 @@ TEST_F(PvpDataTest, BoxRewardsByGroupAndMissingRowsAreNeverReached) {
     EXPECT_EQ(pvp.GetPvpLeftNum(3), 0 - 99);
 }
 
+// The box and merit dots keep their reward ids between passes: a reload of the constants must
+// reach them.
+TEST_F(PvpDataTest, BoxAndMeritDotsReadTheirIdsAgainAfterTheConstantsReload) {
+    Store<T_base_common_reward>("CommonRewardContainer", "REWARD_ID,REWARD_TYPE,REQUIREMENT\n11,1,1\n12,1,50\n");
+    PvpData& pvp = Pvp();
+    pvp._pvpEnterNum[1] = 5;
+    pvp._pvpPoint[3] = 5;
+    struct Case {
+        const char* ids;  // mode 1's box ids and mode 3's merit ids
+        bool red;
+    };
+    for (const Case& c : {Case{"11", true}, Case{"12", false}, Case{"12,11", true}, Case{"", false}}) {
+        Ext(std::string("55,\"") + c.ids + "\",\n61,\"" + c.ids + "\",\n");
+        EXPECT_EQ(pvp.PvpBoxRed(1), c.red) << c.ids;
+        EXPECT_EQ(pvp.PvpRankRed(3), c.red) << c.ids;
+    }
+    Ext("55,\"12,11\",\n");
+    EXPECT_EQ(pvp.GetPvpBoxRed(1), (std::vector<bool>{false, true}));
+}
+
 TEST_F(PvpDataTest, ShopRowsFollowTheLevelTheyWereBuiltAt) {
     Store<T_base_exchange_shop>("ExchangeShopContainer",
                                 "SHOP_ID,TYPE,SHOW_LEVEL\n41,4,30\n42,4,-1\n43,4,0\n71,7,-1\n");

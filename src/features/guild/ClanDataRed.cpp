@@ -1,6 +1,7 @@
 // The guild red dots: ten conditions on the guild data, the panel's record of them, the main
 // screen's combined answer and the two seen-today marks.
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,20 +44,22 @@ bool HasClan() {
     return r && r->ClanId() != 0;
 }
 
-// Bag counts asked once per item within one pass: the bag does not change during it.
+// Bag counts asked once per item within one pass: the bag does not change during it. The first
+// few items are kept in place (a pass allocates nothing); later ones are asked each time.
 class BagCounts {
 public:
     bool Holds(int32_t itemId, int32_t count) { return Count(itemId) >= count; }
 
 private:
     int32_t Count(int32_t itemId) {
-        for (const auto& [id, n] : seen_)
-            if (id == itemId) return n;
+        for (size_t i = 0; i < seen_; ++i)
+            if (counts_[i].first == itemId) return counts_[i].second;
         const int32_t n = BagPacks::Instance().GetItemCount(itemId);
-        seen_.emplace_back(itemId, n);
+        if (seen_ < counts_.size()) counts_[seen_++] = {itemId, n};
         return n;
     }
-    std::vector<std::pair<int32_t, int32_t>> seen_;
+    std::array<std::pair<int32_t, int32_t>, 8> counts_{};
+    size_t seen_ = 0;
 };
 
 // One "item,count" cost; none (logged) for a malformed entry.

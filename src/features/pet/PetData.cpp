@@ -305,9 +305,14 @@ int32_t PetData::GetSortIndex(const PlayerPetInfo& info, const std::vector<int32
 }
 
 std::vector<PlayerPetPtr> PetData::GetAllMayPet() const {
-    std::vector<PlayerPetPtr> list = PetInfos;
-    UIUtility::DirectSortNoParam(list, [this](const PlayerPetPtr& p) { return GetSortIndex(*p); });
+    std::vector<PlayerPetPtr> list;
+    GetAllMayPet(list);
     return list;
+}
+
+void PetData::GetAllMayPet(std::vector<PlayerPetPtr>& list) const {
+    list = PetInfos;
+    UIUtility::DirectSortNoParam(list, [this](const PlayerPetPtr& p) { return GetSortIndex(*p); });
 }
 
 bool PetData::SuitPet(const PlayerPetInfo& info, bool removeBusyPet) const {

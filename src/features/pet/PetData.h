@@ -93,6 +93,8 @@ public:
     int32_t GetAllMyPetStars() const;
     const Com::Message::PlayerExpeditionMsg* GetExpeditionInfoByOnlyId(int32_t id) const;
     std::vector<PlayerPetPtr> GetAllMayPet() const;
+    // GetAllMayPet's list in list (its storage reused).
+    void GetAllMayPet(std::vector<PlayerPetPtr>& list) const;
     const std::vector<PlayerPetPtr>& GetSuitPet(bool removeBusyPet);
     bool SuitPet(const PlayerPetInfo& info, bool removeBusyPet) const;
     bool SuitPetNoGrade(const PlayerPetInfo& info, bool removeBusyPet) const;
@@ -137,6 +139,14 @@ public:
                                                                  int32_t ownLevel);
     static std::vector<const T_base_pet_zz*> GetNextPetZzData(int32_t baseId, int32_t level, int32_t zzLevel);
     static std::vector<const T_base_pet_zz*> GetNextZzData(int32_t baseId, int32_t level);
+    // The first row of GetNextOrdersData, GetNextEvoData, GetNextPetLevelData, GetNextPetZzData:
+    // what the red dots ask on every pass, without building the list.
+    static const T_base_pet_order* GetNextOrderRow(int32_t baseId, int32_t level);
+    static const T_base_pet_order* GetNextEvoRow(int32_t baseId);
+    static const T_base_pet_level* GetNextPetLevelRow(int32_t baseId, int32_t level);
+    static const T_base_pet_zz* GetNextPetZzRow(int32_t baseId, int32_t level, int32_t zzLevel);
+    // The first row of GetNextLevelStarData over GetPetStarList(baseId); count gets their number.
+    static const T_base_pet_star* GetNextStarRow(int32_t baseId, int32_t level, int32_t& count);
     static const T_base_pet_star* GetPetStarData(int32_t id);
     static const T_base_pet_star* GetPetStarData(int32_t level, int32_t baseId);
     static std::vector<const T_base_pet_star*> GetPetStarList(int32_t baseId);

@@ -6,6 +6,8 @@
 
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_pet_help.h"
+#include "config/tables/T_base_pet_star.h"
+#include "config/tables/T_base_pet_zz.h"
 #include "features/bag/BagPacks.h"
 #include "features/instance/CopyMapData.h"
 #include "features/pet/PetData.h"
@@ -18,6 +20,7 @@
 #include "hotfix/Hook.h"
 #include "items/BaseItemInfo.h"
 #include "ui/UIUtility.h"
+#include "ui/utility/RewardEntries.h"
 #include "world/entity/PlayerManager.h"
 
 namespace {
@@ -35,11 +38,14 @@ int32_t PlayerLevel() {
     return role ? int32_t(role->level) : 0;
 }
 
+bool Owned(uint32_t tpid, uint32_t cnt) { return UIUtility::HasEngouchItem(int32_t(tpid), int64_t(int32_t(cnt))); }
+bool OwnedEntry(const ui_utility::RewardEntry& e) { return Owned(e.tpid, e.cnt); }
+
 // Every item of the list owned in its count; an absent list costs nothing.
 bool HasAll(const pet::ItemList& items) {
     if (!items) return true;
     for (const auto& item : *items)
-        if (item && !UIUtility::HasEngouchItem(int32_t(item->tpid), int64_t(int32_t(item->cnt)))) return false;
+        if (item && !Owned(item->tpid, item->cnt)) return false;
     return true;
 }
 
@@ -59,7 +65,13 @@ bool PetData::CheckSingleRed() {
     // The handbook and loft reds do not depend on the pet: asked at the first pet only, their
     // answer stands for the others.
     std::optional<bool> bookOrLoft;
-    for (const PlayerPetPtr& pet : GetAllMayPet()) {
+    // GetAllMayPet's list, its storage kept between passes; emptied on the way out.
+    static std::vector<PlayerPetPtr> pets;
+    GetAllMayPet(pets);
+    struct Emptied {
+        ~Emptied() { pets.clear(); }
+    } emptied;
+    for (const PlayerPetPtr& pet : pets) {
         if (!pet) continue;
         const bool feed = CheckToggleShow(kFeedTab) && CanFeed(*pet, foodKinds);
         _strong->Add(StrongEnum::FEED_PET, feed);
@@ -81,14 +93,17 @@ bool PetData::CheckCanFeed(const PlayerPetInfo& pet) const {
 }
 
 bool PetData::CanFeed(const PlayerPetInfo& pet, std::optional<size_t>& foodKinds) const {
-    const std::unique_ptr<FeedOrEvoPetInfo> feed = pet.GetCurFeed();
-    if (!feed || feed->IsMax) return false;
-    if (feed->IsFeed) {
+    // The feed page's state, read without building the page.
+    const PlayerPetInfo::FeedStep step = pet.GetFeedStep();
+    if (!step.order || step.isMax) return false;
+    if (step.isFeed) {
         // The bag does not change during one pass: its foods are counted once.
         if (!foodKinds) foodKinds = BagPacks::Instance().GetAllItemBySubType(kFoodSubType).size();
         return *foodKinds >= kFoodKindsForRed;
     }
-    // Ready to evolve: the last route decides.
+    // Ready to evolve: the routes of the page (drawn or chosen), the last deciding.
+    const std::unique_ptr<FeedOrEvoPetInfo> feed = pet.GetCurFeed();
+    if (!feed) return false;
     bool affordable = false;
     for (const auto& route : feed->EvoDetials)
         if (route) affordable = HasAll(route->NeedEvoItems);
@@ -97,31 +112,32 @@ bool PetData::CanFeed(const PlayerPetInfo& pet, std::optional<size_t>& foodKinds
 
 bool PetData::CheckUpGrade(const PlayerPetInfo& pet) const {
     CORV_HOTFIX_HOOK(bool, "__PetData__CheckUpGrade_PlayerPetInfo_Boolean__Delegate", this, &pet);
-    const std::unique_ptr<PetUpGradeInfo> info = pet.GetSelectUpGradeInfo();
-    if (!info || info->IsMax) return false;
+    // The level page's state and costs, read without building the page.
+    const PlayerPetInfo::UpGradeStep step = pet.GetUpGradeStep();
+    if (!step.cur || step.isMax) return false;
     // A pet never out-levels its owner.
-    if (info->PetLevel >= 0 && info->PetLevel >= PlayerLevel()) return false;
-    if (!info->IsUpLevel) return HasAll(info->UpGradeCostItemInfos);
+    if (pet.Level >= 0 && pet.Level >= PlayerLevel()) return false;
+    if (!step.isUpLevel) return ui_utility::AllItemsOf(step.zz->COST_ITEM, OwnedEntry);
     // One piece of any experience item is enough for a level gain.
-    if (!info->UpLevelCostItemInfos) return false;
     const BagPacks& bag = BagPacks::Instance();
-    for (const auto& item : *info->UpLevelCostItemInfos)
-        if (item && bag.GetItemCount(int32_t(item->tpid)) > 0) return true;
-    return false;
+    return ui_utility::AnyItemIdOf(PlayerPetInfo::UpLevelCost(step),
+                                   [&bag](uint32_t id) { return bag.GetItemCount(int32_t(id)) > 0; });
 }
 
 bool PetData::CheckUpStar(const PlayerPetInfo& pet) const {
     CORV_HOTFIX_HOOK(bool, "__PetData__CheckUpStar_PlayerPetInfo_Boolean__Delegate", this, &pet);
-    const std::unique_ptr<PetUpStarInfo> info = GetSelectPetStarInfo(&pet);
-    if (!info || info->IsMax) return false;
-    if (!info->CostItemInfos || info->CostItemInfos->empty() || !info->CostItemInfos->front()) return true;
-    const BaseItemInfo& first = *info->CostItemInfos->front();
-    if (info->CostComItemTpid >= 1) {
+    // GetSelectPetStarInfo's state and costs, read without building the page.
+    const PlayerPetInfo::StarStep step = pet.GetStarStep();
+    if (!step.cur || !step.next) return false;
+    if (!step.cost || step.cost->empty()) return true;
+    const ui_utility::RewardEntry first = ui_utility::ItemOfGroup(step.cost->front());
+    if (!first.ok) return true;
+    if (const int32_t universal = step.next->UNIVERSAL_ITEM_ID; universal >= 1) {
         const BagPacks& bag = BagPacks::Instance();
-        return int64_t(bag.GetItemCount(int32_t(first.tpid))) + bag.GetItemCount(info->CostComItemTpid) >=
+        return int64_t(bag.GetItemCount(int32_t(first.tpid))) + bag.GetItemCount(universal) >=
                int64_t(int32_t(first.cnt));
     }
-    return HasAll(info->CostItemInfos);
+    return ui_utility::AllItemsOf(step.cost, OwnedEntry);
 }
 
 bool PetData::CheckHandBook() {

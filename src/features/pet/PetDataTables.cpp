@@ -36,6 +36,22 @@ const Row* First(const Container* table, Test test) {
     return nullptr;
 }
 
+// The tests of the scans that also have a first-row form.
+auto NextOrder(int32_t baseId, int32_t level) {
+    return [=](const T_base_pet_order& r) { return r.PET_BASE_ID == baseId && r.ORDER_LEVEL == level + 1; };
+}
+auto NextEvo(int32_t baseId) {
+    return [=](const T_base_pet_order& r) { return r.UP_ID == baseId && r.ORDER_LEVEL == 0 && r.LEVEL_RATE > 0; };
+}
+auto NextLevel(int32_t baseId, int32_t level) {
+    return [=](const T_base_pet_level& r) { return r.PET_BASE_ID == baseId && r.LEVEL == level + 1; };
+}
+auto NextPetZz(int32_t baseId, int32_t level, int32_t zzLevel) {
+    return [=](const T_base_pet_zz& r) {
+        return r.PET_BASE_ID == baseId && r.NEED_PET_LEVEL == level && r.ZZ_LEVEL >= zzLevel;
+    };
+}
+
 }  // namespace
 
 const T_base_pet_order* PetData::GetPetOrderData(int32_t id) {
@@ -54,15 +70,19 @@ const T_base_pet_order* PetData::GetPetOrderDataByBaseId(int32_t baseId) {
 }
 
 PetData::OrderRows PetData::GetNextOrdersData(int32_t baseId, int32_t level) {
-    return Scan<T_base_pet_order>(LoadConfigManager::PetOrderContainer, [&](const T_base_pet_order& r) {
-        return r.PET_BASE_ID == baseId && r.ORDER_LEVEL == level + 1;
-    });
+    return Scan<T_base_pet_order>(LoadConfigManager::PetOrderContainer, NextOrder(baseId, level));
+}
+
+const T_base_pet_order* PetData::GetNextOrderRow(int32_t baseId, int32_t level) {
+    return First<T_base_pet_order>(LoadConfigManager::PetOrderContainer, NextOrder(baseId, level));
 }
 
 PetData::OrderRows PetData::GetNextEvoData(int32_t baseId, int32_t /*petId*/) {
-    return Scan<T_base_pet_order>(LoadConfigManager::PetOrderContainer, [&](const T_base_pet_order& r) {
-        return r.UP_ID == baseId && r.ORDER_LEVEL == 0 && r.LEVEL_RATE > 0;
-    });
+    return Scan<T_base_pet_order>(LoadConfigManager::PetOrderContainer, NextEvo(baseId));
+}
+
+const T_base_pet_order* PetData::GetNextEvoRow(int32_t baseId) {
+    return First<T_base_pet_order>(LoadConfigManager::PetOrderContainer, NextEvo(baseId));
 }
 
 bool PetData::IsMaxGrade(int32_t id) {
@@ -87,9 +107,11 @@ const T_base_pet_level* PetData::GetPetLevelData(int32_t baseid, int32_t level) 
 }
 
 std::vector<const T_base_pet_level*> PetData::GetNextPetLevelData(int32_t baseId, int32_t level) {
-    return Scan<T_base_pet_level>(LoadConfigManager::PetLevelContainer, [&](const T_base_pet_level& r) {
-        return r.PET_BASE_ID == baseId && r.LEVEL == level + 1;
-    });
+    return Scan<T_base_pet_level>(LoadConfigManager::PetLevelContainer, NextLevel(baseId, level));
+}
+
+const T_base_pet_level* PetData::GetNextPetLevelRow(int32_t baseId, int32_t level) {
+    return First<T_base_pet_level>(LoadConfigManager::PetLevelContainer, NextLevel(baseId, level));
 }
 
 std::vector<const T_base_pet_level*> PetData::GetOwnExpPetData(int32_t baseId, int32_t levelId, int32_t level,
@@ -100,9 +122,11 @@ std::vector<const T_base_pet_level*> PetData::GetOwnExpPetData(int32_t baseId, i
 }
 
 std::vector<const T_base_pet_zz*> PetData::GetNextPetZzData(int32_t baseId, int32_t level, int32_t zzLevel) {
-    return Scan<T_base_pet_zz>(LoadConfigManager::PetZzContainer, [&](const T_base_pet_zz& r) {
-        return r.PET_BASE_ID == baseId && r.NEED_PET_LEVEL == level && r.ZZ_LEVEL >= zzLevel;
-    });
+    return Scan<T_base_pet_zz>(LoadConfigManager::PetZzContainer, NextPetZz(baseId, level, zzLevel));
+}
+
+const T_base_pet_zz* PetData::GetNextPetZzRow(int32_t baseId, int32_t level, int32_t zzLevel) {
+    return First<T_base_pet_zz>(LoadConfigManager::PetZzContainer, NextPetZz(baseId, level, zzLevel));
 }
 
 std::vector<const T_base_pet_zz*> PetData::GetNextZzData(int32_t baseId, int32_t level) {
@@ -136,6 +160,18 @@ std::vector<const T_base_pet_star*> PetData::GetNextLevelStarData(const std::vec
     return out;
 }
 
+const T_base_pet_star* PetData::GetNextStarRow(int32_t baseId, int32_t level, int32_t& count) {
+    const T_base_pet_star* first = nullptr;
+    count = 0;
+    if (const auto* table = LoadConfigManager::PetStarContainer)
+        for (const T_base_pet_star& r : table->list)
+            if (r.PET_BASE_ID == baseId && r.SATR_LEVEL == level + 1) {
+                if (!first) first = &r;
+                ++count;
+            }
+    return first;
+}
+
 const T_base_pet_transformation* PetData::GetPetTransfromData(int32_t baseId) {
     return First<T_base_pet_transformation>(LoadConfigManager::PetTransformContainer,
                                             [&](const T_base_pet_transformation& r) { return r.PET_BASE_ID == baseId; });
@@ -145,8 +181,8 @@ std::unique_ptr<PetUpStarInfo> PetData::GetSelectPetStarInfo(const PlayerPetInfo
     CORV_HOTFIX_HOOK(std::unique_ptr<PetUpStarInfo>, "__PetData__GetSelectPetStarInfo_PlayerPetInfo_PetUpStarInfo__Delegate",
                      this, info);
     if (!info) return nullptr;
-    const T_base_pet_star* cur = info->StarId >= 1 ? GetPetStarData(info->StarId) : GetPetStarData(0, info->PetBaseId);
-    if (!cur) return nullptr;
+    const PlayerPetInfo::StarStep step = info->GetStarStep();
+    if (!step.cur) return nullptr;
     const auto* table = LoadConfigManager::PetStarContainer;
     const PetStarData* split = table ? table->SplitData.get() : nullptr;
     auto star = std::make_unique<PetUpStarInfo>();
@@ -154,16 +190,15 @@ std::unique_ptr<PetUpStarInfo> PetData::GetSelectPetStarInfo(const PlayerPetInfo
     star->PetId = info->PetId;
     star->PetBaseId = info->PetBaseId;
     star->CurStar = info->StarLevel;
-    star->CurAtt = UIUtility::GetAtt(split ? split->GetProSplitData(cur->PET_BASE_ID, cur->SATR_LEVEL) : nullptr, 1000);
-    const std::vector<const T_base_pet_star*> all = GetPetStarList(info->PetBaseId);
-    const std::vector<const T_base_pet_star*> next = GetNextLevelStarData(&all, info->StarLevel);
-    star->MaxStar = int32_t(next.size());
-    star->IsMax = next.empty();
+    star->CurAtt =
+        UIUtility::GetAtt(split ? split->GetProSplitData(step.cur->PET_BASE_ID, step.cur->SATR_LEVEL) : nullptr, 1000);
+    star->MaxStar = step.nextCount;
+    star->IsMax = !step.next;
     if (star->IsMax) return star;
-    const T_base_pet_star* n = next.front();
+    const T_base_pet_star* n = step.next;
     star->NextAtt = UIUtility::GetAtt(split ? split->GetProSplitData(n->PET_BASE_ID, n->SATR_LEVEL) : nullptr, 1000);
     star->NextStar = n->SATR_LEVEL;
-    star->CostItemInfos = UIUtility::GetItemByString(split ? split->GetItemSplitData(n->PET_BASE_ID, n->SATR_LEVEL) : nullptr);
+    star->CostItemInfos = UIUtility::GetItemByString(step.cost);
     star->CostComItemTpid = n->UNIVERSAL_ITEM_ID;
     return star;
 }

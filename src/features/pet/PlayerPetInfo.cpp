@@ -96,14 +96,15 @@ std::unique_ptr<FeedOrEvoPetInfo> PlayerPetInfo::GetCurFeed() const {
     const PetData::OrderRows next = PetData::GetNextOrdersData(order->PET_BASE_ID, order->ORDER_LEVEL);
     PetData::OrderRows evo = PetData::GetNextEvoData(order->PET_BASE_ID, PetId);
 
+    const FeedStep step = GetFeedStep();
     auto info = std::make_unique<FeedOrEvoPetInfo>();
     info->Id = Id;
     info->Grade = order->EQUAL_ORDER;
     info->PetId = PetId;
     info->PetBaseId = order->PET_BASE_ID;
     info->PetLevel = OrderLevel;
-    info->IsFeed = !next.empty() || OrderExp < order->NEED_EXP;
-    info->IsMax = info->Grade > 3 || (next.empty() && evo.empty() && OrderExp >= order->NEED_EXP);
+    info->IsFeed = step.isFeed;
+    info->IsMax = step.isMax;
     if (info->IsFeed) {
         info->CurExp = OrderExp;
         info->SpecialNeedItemId = PetData::GetFoodId(FavouriteFoodId);
@@ -146,6 +147,45 @@ std::unique_ptr<FeedOrEvoPetInfo> PlayerPetInfo::GetCurFeed() const {
     return info;
 }
 
+PlayerPetInfo::FeedStep PlayerPetInfo::GetFeedStep() const {
+    FeedStep step;
+    step.order = PetData::GetPetOrderData(PetId);
+    if (!step.order) return step;
+    const bool next = PetData::GetNextOrderRow(step.order->PET_BASE_ID, step.order->ORDER_LEVEL) != nullptr;
+    step.isFeed = next || OrderExp < step.order->NEED_EXP;
+    step.isMax = step.order->EQUAL_ORDER > 3 ||
+                 (!next && !PetData::GetNextEvoRow(step.order->PET_BASE_ID) && OrderExp >= step.order->NEED_EXP);
+    return step;
+}
+
+PlayerPetInfo::UpGradeStep PlayerPetInfo::GetUpGradeStep() const {
+    UpGradeStep step;
+    step.cur = PetData::GetPetLevelData(PetBaseId, Level);
+    if (!step.cur) return step;
+    step.next = PetData::GetNextPetLevelRow(PetBaseId, Level);
+    step.zz = PetData::GetNextPetZzRow(PetBaseId, Level, ZzLevel);
+    step.isMax = !step.next && !step.zz;
+    if (step.isMax) return step;
+    const bool pending = step.zz && !(step.next && Exp == step.next->NEED_EXP && step.next->NEED_PET_ZZ == ZzLevel);
+    step.isUpLevel = step.next && (Exp < step.next->NEED_EXP || !pending);
+    return step;
+}
+
+const std::vector<ConfigStringDataBase>* PlayerPetInfo::UpLevelCost(const UpGradeStep& step) {
+    const PetLevelData* split = LevelSplit();
+    return split && step.next ? split->GetItemSplitData(step.next->PET_BASE_ID, step.next->LEVEL) : nullptr;
+}
+
+PlayerPetInfo::StarStep PlayerPetInfo::GetStarStep() const {
+    StarStep step;
+    step.cur = StarId >= 1 ? PetData::GetPetStarData(StarId) : PetData::GetPetStarData(0, PetBaseId);
+    if (!step.cur) return step;
+    step.next = PetData::GetNextStarRow(PetBaseId, StarLevel, step.nextCount);
+    const PetStarData* split = StarSplit();
+    if (step.next && split) step.cost = split->GetItemSplitData(step.next->PET_BASE_ID, step.next->SATR_LEVEL);
+    return step;
+}
+
 std::unique_ptr<PetUpGradeInfo> PlayerPetInfo::GetSelectUpGradeInfo() const {
     auto info = std::make_unique<PetUpGradeInfo>();
     info->Id = Id;
@@ -153,23 +193,21 @@ std::unique_ptr<PetUpGradeInfo> PlayerPetInfo::GetSelectUpGradeInfo() const {
     info->PetBaseId = PetBaseId;
     info->CurExp = Exp;
     info->PetLevel = Level;
-    const T_base_pet_level* cur = PetData::GetPetLevelData(PetBaseId, Level);
+    const UpGradeStep step = GetUpGradeStep();
+    const T_base_pet_level* cur = step.cur;
     if (!cur) return nullptr;
     const PetLevelData* split = LevelSplit();
     const auto pro = [split](const T_base_pet_level* row) {
         return Att(split ? split->GetProSplitData(row->PET_BASE_ID, row->LEVEL) : nullptr);
     };
-    const auto next = PetData::GetNextPetLevelData(PetBaseId, Level);
-    const auto zz = PetData::GetNextPetZzData(PetBaseId, Level, ZzLevel);
-    info->IsMax = next.empty() && zz.empty();
+    info->IsMax = step.isMax;
     if (info->IsMax) {
         info->CurAtt = pro(cur);
         return info;
     }
-    const bool pending = !zz.empty() && !(!next.empty() && Exp == next[0]->NEED_EXP && next[0]->NEED_PET_ZZ == ZzLevel);
-    info->IsUpLevel = !next.empty() && (Exp < next[0]->NEED_EXP || !pending);
+    info->IsUpLevel = step.isUpLevel;
     if (info->IsUpLevel) {
-        const T_base_pet_level* n = next[0];
+        const T_base_pet_level* n = step.next;
         if (const auto zzNext = PetData::GetNextZzData(PetBaseId, ZzLevel); !zzNext.empty()) {
             const int32_t cap = zzNext[0]->NEED_PET_LEVEL;
             int64_t sum = 0;
@@ -177,8 +215,7 @@ std::unique_ptr<PetUpGradeInfo> PlayerPetInfo::GetSelectUpGradeInfo() const {
                 if (int64_t(row->NEED_LEVEL) <= RoleLevel()) sum += row->NEED_EXP;
             info->YbExp = int32_t(sum - Exp);
         }
-        info->UpLevelCostItemInfos =
-            UIUtility::GetItemIdByString(split ? split->GetItemSplitData(n->PET_BASE_ID, n->LEVEL) : nullptr);
+        info->UpLevelCostItemInfos = UIUtility::GetItemIdByString(UpLevelCost(step));
         info->MaxExp = n->NEED_EXP;
         info->CurAtt = pro(cur);
         info->NextAtt = pro(n);
@@ -187,7 +224,7 @@ std::unique_ptr<PetUpGradeInfo> PlayerPetInfo::GetSelectUpGradeInfo() const {
         info->NeedPetZzLevel = n->NEED_PET_ZZ;
         return info;
     }
-    const T_base_pet_zz* z = zz[0];
+    const T_base_pet_zz* z = step.zz;
     info->UpGradeCostItemInfos = UIUtility::GetItemByString(z->COST_ITEM);
     info->NeedPetLevel = z->NEED_PET_LEVEL;
     info->MaxExp = z->NEED_EXP;
@@ -197,7 +234,8 @@ std::unique_ptr<PetUpGradeInfo> PlayerPetInfo::GetSelectUpGradeInfo() const {
 }
 
 std::unique_ptr<PetUpStarInfo> PlayerPetInfo::GetSelectPetStarInfo() const {
-    const T_base_pet_star* star = StarId >= 1 ? PetData::GetPetStarData(StarId) : PetData::GetPetStarData(0, PetBaseId);
+    const StarStep step = GetStarStep();
+    const T_base_pet_star* star = step.cur;
     if (!star) return nullptr;
     const PetStarData* split = StarSplit();
     auto info = std::make_unique<PetUpStarInfo>();
@@ -206,19 +244,17 @@ std::unique_ptr<PetUpStarInfo> PlayerPetInfo::GetSelectPetStarInfo() const {
     info->PetBaseId = PetBaseId;
     info->CurStar = StarLevel;
     info->CurAtt = Att(split ? split->GetProSplitData(star->PET_BASE_ID, star->SATR_LEVEL) : nullptr);
-    const auto stars = PetData::GetPetStarList(PetBaseId);
-    const auto nextStars = PetData::GetNextLevelStarData(&stars, StarLevel);
     // At the top star the page still lists every current attribute, at 0.
     pet::AttMap zeros;
     for (const auto& [key, value] : info->CurAtt) zeros.Set(key, 0.0f);
     info->NextAtt = std::move(zeros);
-    info->MaxStar = int32_t(nextStars.size());
-    info->IsMax = nextStars.empty();
+    info->MaxStar = step.nextCount;
+    info->IsMax = !step.next;
     if (info->IsMax) return info;
-    const T_base_pet_star* n = nextStars[0];
+    const T_base_pet_star* n = step.next;
     info->NextAtt = Att(split ? split->GetProSplitData(n->PET_BASE_ID, n->SATR_LEVEL) : nullptr);
     info->NextStar = n->SATR_LEVEL;
-    info->CostItemInfos = UIUtility::GetItemByString(split ? split->GetItemSplitData(n->PET_BASE_ID, n->SATR_LEVEL) : nullptr);
+    info->CostItemInfos = UIUtility::GetItemByString(step.cost);
     info->CostComItemTpid = n->UNIVERSAL_ITEM_ID;
     return info;
 }

@@ -15,6 +15,11 @@
 #include "protocol/proto/pet_records.pb.h"
 
 class PlayerPetInfo;
+struct ConfigStringDataBase;
+struct T_base_pet_level;
+struct T_base_pet_order;
+struct T_base_pet_star;
+struct T_base_pet_zz;
 // The owned pets are shared: the pages and the home records keep the same record the data object holds.
 using PlayerPetPtr = std::shared_ptr<PlayerPetInfo>;
 
@@ -34,6 +39,30 @@ public:
     std::unique_ptr<PetUpGradeInfo> GetSelectUpGradeInfo() const;
     // Null when no star row is found.
     std::unique_ptr<PetUpStarInfo> GetSelectPetStarInfo() const;
+
+    // The rows and states the three previews are built from, read without building them (the
+    // red dots ask on every pass). A null first row: no preview.
+    struct FeedStep {
+        const T_base_pet_order* order = nullptr;
+        bool isFeed = false, isMax = false;
+    };
+    FeedStep GetFeedStep() const;
+    struct UpGradeStep {
+        const T_base_pet_level* cur = nullptr;
+        const T_base_pet_level* next = nullptr;  // the next level's row
+        const T_base_pet_zz* zz = nullptr;       // the aptitude step due at this level
+        bool isMax = false, isUpLevel = false;
+    };
+    UpGradeStep GetUpGradeStep() const;
+    // The cost groups of a level gain (isUpLevel: the ids of experience items).
+    static const std::vector<ConfigStringDataBase>* UpLevelCost(const UpGradeStep& step);
+    struct StarStep {
+        const T_base_pet_star* cur = nullptr;
+        const T_base_pet_star* next = nullptr;  // null at the top star
+        int32_t nextCount = 0;
+        const std::vector<ConfigStringDataBase>* cost = nullptr;  // the next star's cost groups
+    };
+    StarStep GetStarStep() const;
     // Absent while the handbook snapshot was never built.
     std::optional<std::vector<const PetHandBookInfo*>> GetOwnBookInfos() const;
     bool HandBoolCanShowRed() const;

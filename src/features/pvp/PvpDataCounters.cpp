@@ -6,6 +6,7 @@
 #include "common/CorvEventFrame/PostUi.h"
 #include "config/ConfigTextForms.h"
 #include "config/GeneralValues.h"
+#include "config/LoadConfigManager.h"
 #include "config/TextPieces.h"
 #include "engine/Log.h"
 #include "features/pvp/PvpConfig.h"
@@ -36,12 +37,40 @@ bool Contains(const std::vector<int32_t>& list, int32_t id) {
     return std::find(list.begin(), list.end(), id) != list.end();
 }
 
+// The reward ids the red dots read from the constant texts, on every pass: read once, and again
+// only after the tables have changed (a reload).
+struct RewardIds {
+    std::vector<std::vector<int32_t>> boxes;  // per mode, from the first
+    std::vector<int32_t> merits[std::size(kMeritRewards)];
+};
+
+const RewardIds& CachedRewardIds() {
+    static RewardIds ids;
+    static uint32_t tables = 0;
+    static bool built = false;
+    if (!built || tables != LoadConfigManager::tablesChanged) {
+        ids.boxes.clear();
+        for (const std::string& group : config::SplitKeep(config::GeneralValues::GetCommonConstantExt(kBoxRewards), ';'))
+            ids.boxes.push_back(config::ConfigTextForms::IntList(group));
+        for (size_t i = 0; i < std::size(kMeritRewards); ++i)
+            ids.merits[i] = config::GeneralValues::GetCommonConstantExtIntList(kMeritRewards[i]);
+        tables = LoadConfigManager::tablesChanged;
+        built = true;
+    }
+    return ids;
+}
+
 // The box reward ids of a mode; none when the config has fewer groups.
-std::optional<std::vector<int32_t>> BoxIds(int32_t type) {
-    const std::vector<std::string> groups =
-        config::SplitKeep(config::GeneralValues::GetCommonConstantExt(kBoxRewards), ';');
-    if (type < 1 || int32_t(groups.size()) < type) return std::nullopt;
-    return config::ConfigTextForms::IntList(groups[size_t(type - 1)]);
+const std::vector<int32_t>* BoxIds(int32_t type) {
+    const std::vector<std::vector<int32_t>>& boxes = CachedRewardIds().boxes;
+    if (type < 1 || int32_t(boxes.size()) < type) return nullptr;
+    return &boxes[size_t(type - 1)];
+}
+
+// One box of a mode is red: not claimed, and the mode entered often enough.
+bool BoxRed(const PvpData& data, int32_t type, int32_t id) {
+    int32_t need = 0;
+    return !data.HaveReceivePvpReward(id) && pvpconfig::RewardRequirement(id, need) && data.GetPvpEnterNum(type) >= need;
 }
 
 }  // namespace
@@ -184,20 +213,16 @@ bool PvpData::CheckPvpRed(int32_t type, int32_t cate) {
 std::vector<bool> PvpData::GetPvpBoxRed(int32_t type) const {
     CORV_HOTFIX_HOOK(std::vector<bool>, "__PvpData__GetPvpBoxRed_Int32_Boolean[]__Delegate", this, type);
     std::vector<bool> flags;
-    const auto ids = BoxIds(type);
-    if (!ids) return flags;
-    for (int32_t id : *ids) {
-        int32_t need = 0;
-        flags.push_back(!HaveReceivePvpReward(id) && pvpconfig::RewardRequirement(id, need) &&
-                        GetPvpEnterNum(type) >= need);
-    }
+    if (const std::vector<int32_t>* ids = BoxIds(type))
+        for (int32_t id : *ids) flags.push_back(BoxRed(*this, type, id));
     return flags;
 }
 
 bool PvpData::PvpBoxRed(int32_t type) const {
     CORV_HOTFIX_HOOK(bool, "__PvpData__PvpBoxRed_Int32_Boolean__Delegate", this, type);
-    const std::vector<bool> flags = GetPvpBoxRed(type);
-    return std::find(flags.begin(), flags.end(), true) != flags.end();
+    // Some box of GetPvpBoxRed is red: asked box by box, without building the list.
+    const std::vector<int32_t>* ids = BoxIds(type);
+    return ids && std::any_of(ids->begin(), ids->end(), [&](int32_t id) { return BoxRed(*this, type, id); });
 }
 
 bool PvpData::PvpRankRed(int32_t type) const {
@@ -210,7 +235,7 @@ bool PvpData::PvpRankRed(int32_t type) const {
     } else {
         value = type == 2 ? GetPvp3v3SelfPoint() : GetPvpPoint(3);
     }
-    for (int32_t id : config::GeneralValues::GetCommonConstantExtIntList(kMeritRewards[type - 1])) {
+    for (int32_t id : CachedRewardIds().merits[type - 1]) {
         if (HaveReceiveGongxunReward(id)) continue;
         int32_t need = 0;
         if (pvpconfig::RewardRequirement(id, need) && value >= need) return true;

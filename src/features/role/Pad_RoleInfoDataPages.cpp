@@ -398,22 +398,32 @@ void Pad_RoleInfoData::removeRed(int32_t step) {
     if (auto it = RedList.find(step); it != RedList.end()) it->second = 0;
 }
 
-std::vector<std::string> Pad_RoleInfoData::BeStrongLimit() {
-    CORV_HOTFIX_HOOK(std::vector<std::string>, "__Pad_RoleInfoData__get_BeStrongLimit_List__Delegate", this);
-    if (_beStrongLimit) return *_beStrongLimit;
-    _beStrongLimit.emplace();
+namespace {
+
+// The be-stronger limit list, read from the constant text the first time.
+const std::vector<std::string>& FilledStrongLimit(std::optional<std::vector<std::string>>& limit) {
+    if (limit) return *limit;
+    limit.emplace();
     const auto* table = LoadConfigManager::CommonConstantExtContainer;
     if (const T_base_common_constant_ext* row = table ? table->Dic.Get(87) : nullptr)
         for (std::string& piece : ExtensionMethods::StringSplit(row->VALUE, ","))
             // An empty VALUE names no entry, so it limits nothing.
-            if (!piece.empty() && std::find(_beStrongLimit->begin(), _beStrongLimit->end(), piece) == _beStrongLimit->end())
-                _beStrongLimit->push_back(std::move(piece));
-    return *_beStrongLimit;
+            if (!piece.empty() && std::find(limit->begin(), limit->end(), piece) == limit->end())
+                limit->push_back(std::move(piece));
+    return *limit;
+}
+
+}  // namespace
+
+std::vector<std::string> Pad_RoleInfoData::BeStrongLimit() {
+    CORV_HOTFIX_HOOK(std::vector<std::string>, "__Pad_RoleInfoData__get_BeStrongLimit_List__Delegate", this);
+    return FilledStrongLimit(_beStrongLimit);
 }
 
 bool Pad_RoleInfoData::CheckStrongLimit(const std::string& idStr) {
     CORV_HOTFIX_HOOK(bool, "__Pad_RoleInfoData__CheckStrongLimit_String_Boolean__Delegate", this, idStr);
-    const std::vector<std::string> limit = BeStrongLimit();
+    // The list itself, not a copy: every be-stronger entry asks on every red-dot pass.
+    const std::vector<std::string>& limit = FilledStrongLimit(_beStrongLimit);
     return limit.empty() || std::find(limit.begin(), limit.end(), idStr) != limit.end();
 }
 

@@ -1,28 +1,38 @@
 #include "features/stronger/StrongBase.h"
 
 #include "common/GameTexts.h"
+#include "engine/Log.h"
 #include "features/stronger/BeStrongRed.h"
 #include "ui/PadHost.h"
 
-void StrongBase::Clear() { StrongBools.clear(); }
+void StrongBase::Clear() {
+    flags_.fill(Flag::None);
+    count_ = 0;
+}
 
 bool StrongBase::Check() {
-    for (const auto& [flag, on] : StrongBools)
-        if (on && IsWork()) return true;
+    for (Flag flag : flags_)
+        if (flag == Flag::On && IsWork()) return true;
     return false;
 }
 
 void StrongBase::Add(StrongEnum enumName, bool show) {
-    auto it = StrongBools.find(enumName);
-    if (it == StrongBools.end())
-        StrongBools.emplace(enumName, show);
-    else if (show)
-        it->second = true;
+    const size_t i = size_t(enumName);
+    if (i >= kFlags) {
+        engine::LogError("be-stronger entry: flag " + std::to_string(int32_t(enumName)) + " is not a known flag");
+        return;
+    }
+    if (flags_[i] == Flag::None) {
+        flags_[i] = show ? Flag::On : Flag::Off;
+        ++count_;
+    } else if (show) {
+        flags_[i] = Flag::On;
+    }
 }
 
 bool StrongBase::Get(StrongEnum enumName) const {
-    auto it = StrongBools.find(enumName);
-    return it != StrongBools.end() && it->second;
+    const size_t i = size_t(enumName);
+    return i < kFlags && flags_[i] == Flag::On;
 }
 
 bool StrongBase::LimitAllows(int32_t id) {

@@ -1,9 +1,9 @@
 #pragma once
 // Base of every be-stronger entry: the feature's flags of one red-dot check. Within one check
 // the first true of a flag wins over a later false; Clear starts the next check from nothing.
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -25,9 +25,7 @@ public:
     // The flag; a missing flag reads as not set.
     bool Get(StrongEnum enumName) const;
     // How many flags the current check recorded.
-    size_t Count() const { return StrongBools.size(); }
-
-    std::map<StrongEnum, bool> StrongBools;
+    size_t Count() const { return count_; }
 
 protected:
     // The role's be-stronger limit admits the entry id (its decimal text).
@@ -36,4 +34,12 @@ protected:
     static std::string Caption(const std::string& key);
     // Hands one link to the text-link dispatcher with the default open type.
     static void Follow(const std::string& link);
+
+private:
+    // Each flag of the current check, by its number: not recorded, false or true. A fixed table
+    // rather than a map, so that a red-dot pass allocates nothing.
+    enum class Flag : uint8_t { None, Off, On };
+    static constexpr size_t kFlags = size_t(StrongEnum::SHENGZHUANG_UP) + 1;
+    std::array<Flag, kFlags> flags_{};
+    size_t count_ = 0;
 };

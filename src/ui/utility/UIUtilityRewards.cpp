@@ -12,6 +12,7 @@
 #include "items/BagItem.h"
 #include "items/BaseItemInfo.h"
 #include "ui/UIUtility.h"
+#include "ui/utility/RewardEntries.h"
 #include "ui/utility/TextSplit.h"
 #include "ui/utility/UIUtilityHost.h"
 #include "ui/utility/baseSkillInfo.h"
@@ -20,7 +21,7 @@ namespace {
 
 using ui_utility::Split;
 
-bool NoItems(std::string_view s) { return s.empty() || s == "0"; }
+bool NoItems(std::string_view s) { return ui_utility::NoRewardItems(s); }
 
 // A number of a reward text that does not read is logged and its entry skipped.
 std::optional<int32_t> Int(std::string_view s) {
@@ -97,42 +98,54 @@ std::optional<std::vector<BagItemPtr>> UIUtility::GetListItemByStr(std::string_v
     return out;
 }
 
+ui_utility::RewardEntry ui_utility::ItemOfGroup(const ConfigStringDataBase& g) {
+    Pair p;
+    if (g.dataStr.size() == 2) {
+        if (g.dataStr[0].empty() || g.dataStr[1].empty()) return {};
+        p = GroupPair(g, true);
+    } else if (g.data.size() == 2) {
+        p = {true, g.data[0], g.data[1]};
+    }
+    if (!p.ok) return {};
+    return {true, uint32_t(p.a), uint32_t(p.b)};
+}
+
+ui_utility::RewardEntry ui_utility::ItemOfEntry(std::string_view entry) {
+    // Exactly two fields.
+    const size_t comma = entry.find(',');
+    if (comma == std::string_view::npos || entry.find(',', comma + 1) != std::string_view::npos) return {};
+    auto a = UInt(entry.substr(0, comma)), b = UInt(entry.substr(comma + 1));
+    if (!a || !b) return {};
+    return {true, *a, *b};
+}
+
+std::optional<uint32_t> ui_utility::ItemIdOf(std::string_view text) { return UInt(text); }
+
+namespace {
+
+std::unique_ptr<BaseItemInfo> InfoOf(const ui_utility::RewardEntry& e) {
+    if (!e.ok) return nullptr;
+    auto info = std::make_unique<BaseItemInfo>();
+    info->tpid = e.tpid;
+    info->cnt = e.cnt;
+    return info;
+}
+
+}  // namespace
+
 std::optional<std::vector<std::unique_ptr<BaseItemInfo>>> UIUtility::GetItemByString(
     const std::vector<ConfigStringDataBase>* groups) {
     if (!groups) return std::nullopt;
     std::vector<std::unique_ptr<BaseItemInfo>> out(groups->size());
-    for (size_t i = 0; i < groups->size(); ++i) {
-        const auto& g = (*groups)[i];
-        Pair p;
-        if (g.dataStr.size() == 2) {
-            if (g.dataStr[0].empty() || g.dataStr[1].empty()) continue;
-            p = GroupPair(g, true);
-        } else if (g.data.size() == 2) {
-            p = {true, g.data[0], g.data[1]};
-        }
-        if (!p.ok) continue;
-        auto info = std::make_unique<BaseItemInfo>();
-        info->tpid = uint32_t(p.a);
-        info->cnt = uint32_t(p.b);
-        out[i] = std::move(info);
-    }
+    for (size_t i = 0; i < groups->size(); ++i) out[i] = InfoOf(ui_utility::ItemOfGroup((*groups)[i]));
     return out;
 }
 
 std::optional<std::vector<std::unique_ptr<BaseItemInfo>>> UIUtility::GetItemByString(std::string_view text) {
-    if (NoItems(text)) return std::nullopt;
+    if (ui_utility::NoRewardItems(text)) return std::nullopt;
     const auto entries = Split(text, ';');
     std::vector<std::unique_ptr<BaseItemInfo>> out(entries.size());
-    for (size_t i = 0; i < entries.size(); ++i) {
-        auto f = Split(entries[i], ',');
-        if (f.size() != 2) continue;
-        auto a = UInt(f[0]), b = UInt(f[1]);
-        if (!a || !b) continue;
-        auto info = std::make_unique<BaseItemInfo>();
-        info->tpid = *a;
-        info->cnt = *b;
-        out[i] = std::move(info);
-    }
+    for (size_t i = 0; i < entries.size(); ++i) out[i] = InfoOf(ui_utility::ItemOfEntry(entries[i]));
     return out;
 }
 
@@ -140,23 +153,14 @@ std::optional<std::vector<std::unique_ptr<BaseItemInfo>>> UIUtility::GetItemIdBy
     const std::vector<ConfigStringDataBase>* groups) {
     if (!groups || groups->empty()) return std::nullopt;
     const ConfigStringDataBase& g = (*groups)[0];
+    if (g.data.empty() && g.dataStr.empty()) return std::nullopt;
     std::vector<std::unique_ptr<BaseItemInfo>> out;
-    if (!g.data.empty()) {
-        for (int32_t id : g.data) {
-            auto info = std::make_unique<BaseItemInfo>();
-            info->tpid = uint32_t(id);
-            out.push_back(std::move(info));
-        }
-        return out;
-    }
-    if (g.dataStr.empty()) return std::nullopt;
-    for (const std::string& text : g.dataStr) {
-        auto id = UInt(text);
-        if (!id) continue;
-        auto info = std::make_unique<BaseItemInfo>();
-        info->tpid = *id;
+    ui_utility::AnyItemIdOf(groups, [&out](uint32_t id) {
+        auto info = std::make_unique<BaseItemInfo>();  // its count stays 1
+        info->tpid = id;
         out.push_back(std::move(info));
-    }
+        return false;
+    });
     return out;
 }
 
