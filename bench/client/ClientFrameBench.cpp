@@ -24,7 +24,6 @@
 #include "RoleFeatures.h"
 
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -267,27 +266,8 @@ Run RunClient(Crowd crowd, size_t frames, bool redPass) {
 
 // ---- a run in a child process, its figures back through a pipe ----
 
-bool WriteAll(int fd, const void* data, size_t n) {
-    const char* p = static_cast<const char*>(data);
-    while (n > 0) {
-        const ssize_t w = write(fd, p, n);
-        if (w <= 0) return false;
-        p += w;
-        n -= size_t(w);
-    }
-    return true;
-}
-
-bool ReadAll(int fd, void* data, size_t n) {
-    char* p = static_cast<char*>(data);
-    while (n > 0) {
-        const ssize_t r = read(fd, p, n);
-        if (r <= 0) return false;
-        p += r;
-        n -= size_t(r);
-    }
-    return true;
-}
+using bench_main::ReadAll;
+using bench_main::WriteAll;
 
 template <class T>
 bool WriteList(int fd, const std::vector<T>& v) {
@@ -328,23 +308,12 @@ bool Receive(int fd, Run& r) {
 
 Run RunInChild(Crowd crowd, bool redPass) {
     const size_t frames = size_t(FramesWanted());
-    int fds[2];
-    if (pipe(fds) != 0) return {};
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid < 0) return {};
-    if (pid == 0) {
-        close(fds[0]);
-        const Run r = RunClient(crowd, frames, redPass);
-        _exit(Send(fds[1], r) ? 0 : 3);
-    }
-    close(fds[1]);
     Run r;
-    if (!Receive(fds[0], r)) r.exitCode = -2;
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) r.exitCode = r.exitCode >= 0 ? -3 : r.exitCode;
+    const bench_main::ChildEnd end = bench_main::RunInChild(
+        [&](int fd) { return Send(fd, RunClient(crowd, frames, redPass)); }, [&](int fd) { return Receive(fd, r); });
+    if (!end.started) return {};
+    if (!end.received) r.exitCode = -2;
+    if (!end.exitedZero) r.exitCode = r.exitCode >= 0 ? -3 : r.exitCode;
     return r;
 }
 

@@ -12,8 +12,6 @@
 #include "../BenchMain.h"
 
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -123,27 +121,18 @@ StartUp RunToLogin() {
     return out;
 }
 
-// The client runs in a child process that ends with _exit, as the frame bench's do: the run is
-// stopped at the login screen with routines still waiting, which the process's end reclaims.
+// The client runs in a child process, as the frame bench's do: the run is stopped at the login
+// screen with routines still waiting, which the process's end reclaims.
 StartUp RunInChild() {
-    int fds[2];
-    if (pipe(fds) != 0) return {};
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid < 0) return {};
-    if (pid == 0) {
-        close(fds[0]);
-        const StartUp s = RunToLogin();
-        const bool sent = write(fds[1], &s, sizeof s) == ssize_t(sizeof s);
-        _exit(sent ? 0 : 3);
-    }
-    close(fds[1]);
     StartUp s;
-    if (read(fds[0], &s, sizeof s) != ssize_t(sizeof s)) s = StartUp{};
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) s.reached = false;
+    const bench_main::ChildEnd end = bench_main::RunInChild(
+        [](int fd) {
+            const StartUp run = RunToLogin();
+            return bench_main::WriteAll(fd, &run, sizeof run);
+        },
+        [&s](int fd) { return bench_main::ReadAll(fd, &s, sizeof s); });
+    if (!end.received) s = StartUp{};
+    if (!end.exitedZero) s.reached = false;
     return s;
 }
 
