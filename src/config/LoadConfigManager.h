@@ -1,6 +1,6 @@
 #pragma once
 // The table manager: owner of every config table loaded at start-up. LoadFromLocal queues
-// the 237 table files; each arriving file is read into its container and stored in the static
+// every table file; each arriving file is read into its container and stored in the static
 // field named after it (ItemContainer, generalContainer, ...); the preloader polls
 // isLoadComplate. Tables live for the rest of the process. A table that cannot be fetched or
 // read is reported by hasLoadFailed() so that start-up can show an error instead of waiting.
@@ -43,7 +43,10 @@ public:
     };
 
     static constexpr uint32_t kConfigVersion = 63578;
-    static constexpr int kQueuedTables = 237;
+    // The table files LoadFromLocal queues: every entry of the queue.
+#define CORV_CONFIG_COUNT(no, file, record, container, field) +1
+    static constexpr int kQueuedTables = 0 CORV_CONFIG_TABLES(CORV_CONFIG_COUNT);
+#undef CORV_CONFIG_COUNT
 
     LoadConfigManager();
     ~LoadConfigManager();
