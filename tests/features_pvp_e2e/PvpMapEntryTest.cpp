@@ -1,9 +1,13 @@
 // The built game_client on map 1 against the login, world and PvP sessions: after the map entry
 // the PvP server has the full arena info asked (type 1), the player's war band and its
-// applications, each as its exact frame.
+// applications, each as its exact frame; driven into the PvP panel, the open requests, the ladder
+// arena with the stand-in's opponents and counts, a refresh, a challenge through the pet choice,
+// the battle log, the ranking list and the shop button while no shop page is built, each checked
+// in the dump and as the exact frames the stand-in received.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +26,19 @@ std::string Hex(const std::vector<uint8_t>& bytes) {
     std::string out;
     for (uint8_t b : bytes) out += fmt::format("{:02X} ", b);
     return out;
+}
+
+// The dumps of the run, in order (each starts with the screen header line).
+std::vector<std::string> Dumps(const std::string& out) {
+    std::vector<std::string> dumps;
+    size_t at = 0;
+    const std::string mark = "=== screen";
+    while ((at = out.find(mark, at)) != std::string::npos) {
+        const size_t next = out.find(mark, at + mark.size());
+        dumps.push_back(out.substr(at, next == std::string::npos ? std::string::npos : next - at));
+        at = at + mark.size();
+    }
+    return dumps;
 }
 
 class PvpMapEntry : public e2e::ClientRunFixture<> {
@@ -49,6 +66,56 @@ TEST_F(PvpMapEntry, TheArenaTheWarBandAndItsApplicationsAreAsked) {
         if (line.find("[Error]") != std::string::npos && (line.find("pvp") != std::string::npos ||
                                                           line.find("arena") != std::string::npos))
             ADD_FAILURE() << line;
+}
+
+TEST_F(PvpMapEntry, TheLadderARefreshAChallengeTheLogTheRankingAndTheMissingShop) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("pvp_panel.txt", &out, &err), 0) << err << "\n" << out;
+    const std::string wire = Hex(game.RawReceived());
+    // Opening: the shop info, then the exchange logs of the arena and PvP shops (the login road
+    // asks for some exchange logs of its own before).
+    const size_t info = wire.find("00 00 00 04 00 00 20 58 ");
+    ASSERT_NE(info, std::string::npos);
+    const size_t log4 = wire.find("00 00 00 06 00 00 20 09 08 04 ", info);
+    const size_t log7 = wire.find("00 00 00 06 00 00 20 09 08 07 ", info);
+    ASSERT_NE(log4, std::string::npos);
+    ASSERT_NE(log7, std::string::npos);
+    EXPECT_LT(log4, log7);
+    // The refresh asks for new opponents; the challenge of 105 ends with the arena entry, before the
+    // log and the first ranking page are asked.
+    const size_t refresh = wire.find("00 00 00 06 00 00 2C D5 08 02 ");
+    const size_t enter = wire.find("00 00 00 08 00 00 2C E0 08 69 10 01 ");
+    const size_t logReq = wire.find("00 00 00 06 00 00 2C D9 08 01 ");
+    const size_t rankReq = wire.find("00 00 00 06 00 00 2C DE 08 01 ");
+    ASSERT_NE(refresh, std::string::npos);
+    ASSERT_NE(enter, std::string::npos);
+    ASSERT_NE(logReq, std::string::npos);
+    ASSERT_NE(rankReq, std::string::npos);
+    EXPECT_LT(log7, refresh);
+    EXPECT_NE(wire.find("00 00 2C D7 ", refresh), std::string::npos) << "the chosen pets (11479) before the entry";
+    EXPECT_LT(wire.find("00 00 2C D7 ", refresh), enter);
+    EXPECT_LT(enter, logReq);
+    EXPECT_LT(logReq, rankReq);
+
+    const std::vector<std::string> dumps = Dumps(out);
+    ASSERT_GE(dumps.size(), 6u) << out;
+    // The ladder: own rank 120, the cards at 110, 105 and 100, two of five challenges left.
+    EXPECT_NE(dumps[0].find("[198F4E]2/5"), std::string::npos) << dumps[0];
+    for (const char* shown : {"\"120\"", "\"110\"", "\"105\"", "\"100\"", "对手105", "对手100"})
+        EXPECT_NE(dumps[0].find(shown), std::string::npos) << shown;
+    // After the refresh the ladder moved up by five; the pet choice faces rank 105.
+    for (const char* shown : {"\"95\"", "对手95"}) EXPECT_NE(dumps[1].find(shown), std::string::npos) << shown;
+    EXPECT_NE(dumps[2].find("选择出战宠物"), std::string::npos);
+    // The log: the lost defence against 对手100 and the won attack on 对手105.
+    EXPECT_NE(dumps[3].find("对手100"), std::string::npos) << dumps[3];
+    EXPECT_NE(dumps[3].find("对手105"), std::string::npos);
+    EXPECT_NE(dumps[3].find("前"), std::string::npos);
+    // The ranking: the own rank in digit symbols and rows from rank 1.
+    EXPECT_NE(dumps[4].find("(w1)(w2)(w0)"), std::string::npos) << dumps[4];
+    EXPECT_NE(dumps[4].find("对手1\""), std::string::npos);
+    // The shop button without a shop page: logged, nothing opened, the arena still shown.
+    EXPECT_NE(err.find("the PvP panel has no shop page"), std::string::npos) << err;
+    EXPECT_NE(dumps[5].find("[198F4E]"), std::string::npos);
 }
 
 }  // namespace

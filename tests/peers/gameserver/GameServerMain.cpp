@@ -39,6 +39,7 @@
 #include "peers/gameserver/MapSession.h"
 #include "peers/gameserver/PetSession.h"
 #include "peers/gameserver/PrestigeSession.h"
+#include "peers/gameserver/PvpSession.h"
 #include "peers/gameserver/RoleSession.h"
 #include "peers/gameserver/SetsSession.h"
 #include "peers/gameserver/SignetSession.h"
@@ -162,6 +163,7 @@ int main(int argc, char** argv) {
         peers::GuildSessionBoss2::Install(server, NowMs);
         peers::GuildSessionEscort::Install(server, NowMs);
         peers::GuildSessionShop::Install(server);
+        peers::PvpSession::Install(server);
         peers::TeamSession::Install(server);
         peers::TransferSession::Install(server);
         peers::PrestigeSession::Install(server);
