@@ -1,0 +1,107 @@
+#pragma once
+// The instance selection panel (template "Pad_CopyMapNew"): three top toggles (normal, daily,
+// team instances), a card per instance type of the toggle, the mode column of the chosen card,
+// the detail area (stars, requirements, ticket and sweep level, rewards) with the entry
+// buttons, buying entries and the sweep window.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/object/Ref.h"
+#include "ui/PadBase.h"
+
+struct T_base_instance;
+class CopyModeItem;
+class UIGrid;
+class UILabel;
+class UISprite;
+class UITexture;
+class UIToggle;
+class copymap_card;
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+class Pad_CopyMapNew : public PadBase {
+public:
+    // --- bound in the template ---
+    std::vector<engine::Ref<UIToggle>> TopToggles;
+    std::vector<engine::Ref<engine::GameObject>> TogRedObj;
+    engine::Ref<engine::GameObject> copymapcard_tile, modeItemObj, RightCopyDataObj, StratObj, SaoDangBtn,
+        EnterMapBtn, TeamEnterBtn, ShaoDangObj, SaodangGo, SaoDangDesObj, NeedItemSprIconObj;
+    engine::Ref<UIGrid> copymap_parent, ModeItemParent, RewdItems;
+    engine::Ref<UILabel> MapDes, EnterMsg, EnterMsgNum, NeedPlayerNum, NeedLevel, NeedItemLab, NeedItemCount,
+        XiaoHaoLab, SweepNeedItemCount, SweepNeedLevel, NeedYbLab, SaoDangTogLab, ViaDes;
+    std::vector<engine::Ref<UILabel>> DesLab;
+    engine::Ref<UISprite> StratSprite, FuFeiGou;
+    engine::Ref<UITexture> ViaTexture;
+    engine::Ref<UIToggle> SaoDangTog;
+
+    // --- state ---
+    std::vector<engine::Ref<copymap_card>> cardList;
+    std::vector<engine::Ref<CopyModeItem>> ModeItems;
+    int cardIndex = 0;
+    engine::Ref<copymap_card> _curnInstanceItem;
+    int32_t _curnInstanceId = 0, _curnMapId = 0, _mode = 1, _MaxMode = 0, _srcid = 0;
+    bool _isShaoDang = false, _canSaoDang = false, _isCheckBox = false, isFirstOpen = true;
+    int32_t _fanPaiCount = 1;
+    int CurrentToggleIndex = 0;
+    // The rows of the cards, in card order.
+    std::vector<std::pair<int32_t, const T_base_instance*>> tmp;
+
+    // --- framework ---
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void ProcessEvent(CorvEventFrame::MsgBase& msg) override;
+    void InitLanguage() override;
+    void InitUiEvents() override;
+    void ShowPad(bool isShow) override;
+    using PadBase::ShowPad;
+    std::string GetCallBackUrl() override;
+    void RefreshCurPadGoldAndItem() override;
+
+    void ClosePad();
+
+    // --- selection ---
+    void TopToggleChange(int index);
+    void SetCardData();
+    void SetCurCardData(int index);
+    void CardToggleChange(engine::Ref<copymap_card> card);
+    void SetModeOpenState();
+    void ModeCreate(int n);
+    void SetMode(int m);
+    void OnClickMode(engine::Ref<engine::GameObject> go);
+    int32_t GetCount() const;
+    void SetCurrnCopyMap();
+    void CheckThisRedPoint();
+
+    // --- entering ---
+    void OnClickEnterMap();
+    void OnClickMap();
+    bool CheckItemNum() const;
+    void OnClickOpenTeam();
+
+    // --- buying entries and sweeping ---
+    void OnClickPlus();
+    void BuyTimes(int32_t price);
+    void OnClickOpenSaoDang(int index);
+    void UpdateXiaoHao();
+    void OnChangeSaodangToggle();
+    void OnCheckBox();
+    void SetCheckBoxState(bool check);
+    void OnClickSaoDang();
+    void OnClickOneKeySaoDang();
+    void OnClickCloseSaoDang();
+
+    // The entries a VIP of level vipLevel may buy for a row's VIP_BUY_COUNT; 0 for a field that is
+    // missing or not a number.
+    static int32_t VipBuyLimit(const std::string& vipBuyCount, int32_t vipLevel);
+
+private:
+    const T_base_instance* Row() const;
+    int32_t TicketNeed() const;
+    void SetSweepNeedLevel(const T_base_instance& row);
+};

@@ -1,0 +1,43 @@
+#pragma once
+// One selectable instance card: the type's name and entry counter, the weekdays it opens on,
+// its level lock and the double-drop mark. The selection panel fills one per configured type.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+
+struct T_base_instance;
+class UILabel;
+class UISprite;
+class UITexture;
+class UIToggle;
+namespace engine {
+class GameObject;
+}
+
+class copymap_card : public engine::Behaviour {
+public:
+    // --- bound in the template ---
+    engine::Ref<UILabel> level, times, openDay, status;
+    engine::Ref<UISprite> bg, icon;
+    engine::Ref<engine::GameObject> open, close;
+    engine::Ref<UIToggle> toggle;
+
+    // A double-drop event runs for the instance type; the operator activities' home sets it.
+    static inline std::function<bool(int32_t type)> IsDoubleDrop;
+
+    void SetBaseValue(const T_base_instance* row, int index);
+    void SetNameColor(bool isSelect);
+    int Index() const { return _index; }
+    const T_base_instance* data() const { return _data; }
+    // The weekday names of DAY when the instance is closed today, else "" (today 1 = Sunday).
+    static std::string OpenDayText(const std::string& day, int today);
+
+private:
+    int _index = 0;
+    const T_base_instance* _data = nullptr;
+    bool _first = true;
+    engine::Ref<UITexture> ExtraTexture;
+};

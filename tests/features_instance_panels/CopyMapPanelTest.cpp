@@ -1,0 +1,178 @@
+// The instance selection panel as its template ships: every bound path, the open modes after a
+// clear, the detail texts, the entry purchase dialog, the paid flip's price colour and the
+// cards' open days and counters.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "config/tables/T_base_common_num_price.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/template/Template.h"
+#include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
+#include "features/instance/panels/CopyModeItem.h"
+#include "features/instance/panels/Pad_CopyMapNew.h"
+#include "features/instance/panels/copymap_card.h"
+#include "features_instance/InstanceFixture.h"
+#include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
+#include "uikit/UIToggle.h"
+
+namespace instancetest {
+namespace {
+
+std::filesystem::path SourceDir() {
+    const char* s = std::getenv("CORV_SOURCE_DIR");
+    return s ? s : ".";
+}
+
+// Every reference field of the behaviour's own table (lists too) holds an object.
+void ExpectEveryReferenceBound(const engine::Behaviour& b, std::string_view type, int atLeast) {
+    const engine::TypeInfo* info = engine::TypeRegistry::Find(type);
+    ASSERT_NE(info, nullptr) << type;
+    int refs = 0;
+    for (const engine::FieldInfo& f : info->ownFields()) {
+        const engine::FieldValue v = f.get(const_cast<engine::Behaviour&>(b));
+        if (v.kind == engine::FieldValue::Kind::List) {
+            if (!v.list.empty() && v.list.front().kind != engine::FieldValue::Kind::ObjectRef) continue;
+            EXPECT_FALSE(v.list.empty()) << type << "." << f.name;
+            for (const engine::FieldValue& item : v.list) {
+                ++refs;
+                EXPECT_TRUE(engine::Ref<engine::Object>(item.object)) << type << "." << f.name << " holds an empty entry";
+            }
+        } else if (v.kind == engine::FieldValue::Kind::ObjectRef) {
+            ++refs;
+            EXPECT_TRUE(engine::Ref<engine::Object>(v.object)) << type << "." << f.name << " is not bound";
+        }
+    }
+    EXPECT_GE(refs, atLeast) << type;
+}
+
+// Type 1: modes 1 and 2 (level 20); type 2: never swept (SWEEP_LEVEL 0), open on days 2, 4, 6.
+constexpr const char* kHeader =
+    "INSTANCE_ID,MODE,NAME,TYPE,MAP_ID,MIN_LEVEL,MAX_LEVEL,TIMES,VIP_BUY_COUNT,SHOW,SWEEP_LEVEL,DAY,INSTANCE_SORT\n";
+constexpr const char* kRows =
+    "10101,1,a,1,3,10,100,3,\"1,2,4\",1,10,,1\n"
+    "10102,2,b,1,3,20,100,3,\"1,2,4\",1,10,,1\n"
+    "10201,1,c,2,3,10,100,2,x,1,0,\"2,4,6\",2\n";
+
+class CopyMapPanelTest : public InstanceFixture {
+protected:
+    void SetUp() override {
+        InstanceFixture::SetUp();
+        config_tables_test::Store<T_base_instance>("InstanceContainer", std::string(kHeader) + kRows);
+        config_tables_test::Store<T_base_common_num_price>("CommonNumPriceContainer",
+                                                           "CATEGORY,TYPE,NUM,PRICE\n2,1,1,20\n2,1,2,40\n");
+        role.level = 30;
+        auto t = engine::Template::Load(SourceDir() / "src/features/instance/panels/ui/Pad_CopyMapNew.json");
+        ASSERT_TRUE(t);
+        pad = t->Instantiate();
+        panel = pad->GetComponent<Pad_CopyMapNew>();
+        ASSERT_TRUE(panel);
+        panel->InitUiEvents();
+    }
+    void TearDown() override {
+        engine::DestroyImmediate(engine::Ref<engine::Object>(pad));
+        InstanceFixture::TearDown();
+    }
+    void Cleared(int32_t instanceId, int32_t valuation) {
+        Com::Message::S_REQ_INSTANCE_DATA msg;
+        auto* log = msg.add_inslogmsg();
+        log->set_instanceid(instanceId);
+        log->set_valuation(valuation);
+        copy->OnReqInstanceData(msg);
+    }
+    engine::Ref<engine::GameObject> pad;
+    engine::Ref<Pad_CopyMapNew> panel;
+};
+
+TEST_F(CopyMapPanelTest, TheTemplateBindsEveryFieldOfThePanelItsCardAndItsModeItem) {
+    ExpectEveryReferenceBound(*panel, "Pad_CopyMapNew", 40);
+    ExpectEveryReferenceBound(*panel->copymapcard_tile->GetComponent<copymap_card>(), "copymap_card", 9);
+    ExpectEveryReferenceBound(*panel->modeItemObj->GetComponent<CopyModeItem>(), "CopyModeItem", 6);
+    EXPECT_EQ(panel->SaoDangTog->gameObject()->name(), "saodang");
+    EXPECT_EQ(panel->SaoDangTog->group, 19);
+}
+
+TEST_F(CopyMapPanelTest, ModesOpenUpToOneBeyondTheHighestClearedOne) {
+    panel->ShowPad(true);
+    ASSERT_EQ(panel->cardList.size(), 2u);
+    EXPECT_EQ(panel->_curnInstanceId, 10101);
+    ASSERT_EQ(panel->ModeItems.size(), 2u);
+    EXPECT_FALSE(panel->ModeItems[0]->locked());
+    EXPECT_TRUE(panel->ModeItems[1]->locked()) << "never cleared: mode 1 only";
+    EXPECT_LT(panel->StratSprite->width(), 39) << "no stars without a clear (a widget keeps its minimum size)";
+    Cleared(10101, 3);
+    panel->SetCurCardData(0);
+    EXPECT_FALSE(panel->ModeItems[1]->locked()) << "mode 1 cleared opens mode 2";
+    EXPECT_EQ(panel->_mode, 1);
+    role.level = 15;
+    panel->SetCurCardData(0);
+    EXPECT_TRUE(panel->ModeItems[1]->locked()) << "mode 2 needs level 20";
+    EXPECT_EQ(panel->ModeItems[1]->OpenLevel->text(), "20common.level{0}");
+    EXPECT_EQ(panel->StratSprite->width(), 117);
+}
+
+TEST_F(CopyMapPanelTest, DetailTextsForSweepLevelsAndEntriesLeft) {
+    panel->ShowPad(true);
+    EXPECT_EQ(panel->NeedLevel->text(), "[198F4E]copymap.sweepLevel10");
+    panel->SetCurCardData(1);
+    EXPECT_EQ(panel->_curnInstanceId, 10201);
+    EXPECT_EQ(panel->NeedLevel->text(), "[E74444]copymap.cantsaodang{0}");
+    EXPECT_EQ(panel->SweepNeedLevel->text(), panel->NeedLevel->text());
+    EXPECT_EQ(panel->EnterMsgNum->text(), "[198F4E]10\n[198F4E]0\n[198F4E]2");
+}
+
+TEST_F(CopyMapPanelTest, BuyingEntriesFollowsTheVipLimitAndTheNextPrice) {
+    panel->ShowPad(true);
+    role.viplvl = 3;
+    copy->CopyTimes.Set(1, Times(1, 0, 1));
+    EXPECT_EQ(Pad_CopyMapNew::VipBuyLimit("1,2,4", 3), 4);
+    EXPECT_EQ(Pad_CopyMapNew::VipBuyLimit("1,2,4", 4), 0) << "beyond the last field";
+    EXPECT_EQ(Pad_CopyMapNew::VipBuyLimit("x", 1), 0) << "no number counts as none";
+    role.yb = 40;
+    panel->BuyTimes(40);
+    EXPECT_EQ(sent, (std::vector<std::string>{"Com.Message.C_BUY_INS_TIMES Type: 1"})) << "diamonds equal to the price";
+    sent.clear();
+    role.yb = 39;
+    panel->BuyTimes(40);
+    EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(CopyMapPanelTest, PaidFlipPriceColourAndTheSweepOfAllEntriesLeft) {
+    panel->ShowPad(true);
+    role.bndyb = 10;
+    panel->SetCheckBoxState(true);
+    EXPECT_EQ(panel->NeedYbLab->text(), "[E74444]10");
+    role.bndyb = 11;
+    panel->SetCheckBoxState(true);
+    EXPECT_EQ(panel->NeedYbLab->text(), "[198F4E]10");
+    copy->CopyTimes.Set(1, Times(1, 1));
+    panel->OnClickOneKeySaoDang();
+    EXPECT_EQ(sent, (std::vector<std::string>{"Com.Message.C_INSTANCE_SWEEP InstanceID: 10101 Times: 2 Fanpai: 2"}));
+    sent.clear();
+    copy->CopyTimes.Set(1, Times(1, 3));
+    panel->OnClickOneKeySaoDang();
+    EXPECT_TRUE(sent.empty()) << "no entries left";
+}
+
+TEST_F(CopyMapPanelTest, CardsShowTheirOpenDaysAndUsedUpCounters) {
+    EXPECT_EQ(copymap_card::OpenDayText("2,4,6", 1),
+              "Pvp.PvpMultipItemOpenTimecommon.Number1{0}、common.Number3{0}、common.Number5{0}")
+        << "a Sunday lists the three days";
+    EXPECT_EQ(copymap_card::OpenDayText("2,4,6", 2), "") << "open on a Monday";
+    EXPECT_EQ(copymap_card::OpenDayText("", 3), "");
+    copy->CopyTimes.Set(1, Times(1, 3, 1));
+    panel->ShowPad(true);
+    engine::Ref<copymap_card> card = panel->cardList[0];
+    EXPECT_EQ(card->times->text(), "copymap.type_1{0}3/4");
+    copy->CopyTimes.Set(1, Times(1, 4, 1));
+    panel->SetCardData();
+    EXPECT_EQ(card->times->text(), "copymap.type_1{0}4/4");
+    EXPECT_TRUE(card->icon->gameObject()->activeSelf()) << "the used-up mark";
+}
+
+}  // namespace
+}  // namespace instancetest
