@@ -1,0 +1,79 @@
+// The built game_client on map 1 against the login, world and instance sessions, driven into the
+// instance selection panel: the instance data asked on opening, the first card with its count
+// and its locked second mode, a sweep of both entries left and the entry request, each checked
+// in the dump and as the exact frames the stand-in received.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/InstanceSession.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/WorldSession.h"
+
+namespace {
+
+constexpr int64_t kServerMs = 1767225600000LL;
+
+std::string Hex(const std::vector<uint8_t>& bytes) {
+    std::string out;
+    for (uint8_t b : bytes) out += fmt::format("{:02X} ", b);
+    return out;
+}
+
+std::vector<std::string> Dumps(const std::string& out) {
+    std::vector<std::string> dumps;
+    size_t at = 0;
+    const std::string mark = "=== screen";
+    while ((at = out.find(mark, at)) != std::string::npos) {
+        const size_t next = out.find(mark, at + mark.size());
+        dumps.push_back(out.substr(at, next == std::string::npos ? std::string::npos : next - at));
+        at = at + mark.size();
+    }
+    return dumps;
+}
+
+class CopyMapE2e : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.withServerTime = true;
+        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
+        peers::WorldSession::Install(game);
+        instances = peers::InstanceSession::Install(game);
+    }
+    std::shared_ptr<peers::InstanceSession::Record> instances;
+};
+
+TEST_F(CopyMapE2e, ThePanelShowsTheCardsSweepsTheEntriesLeftAndEnters) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("copymap_panel.txt", &out, &err), 0) << err << "\n" << out;
+    const std::string wire = Hex(game.RawReceived());
+    const size_t ask = wire.find("00 00 00 04 00 00 0C 81 ");
+    const size_t sweep = wire.find("00 00 00 0B 00 00 0C 99 08 E7 4E 10 02 F5 01 ");
+    const size_t enter = wire.find("00 00 00 07 00 00 0C 8B 08 F5 4E ");
+    ASSERT_NE(ask, std::string::npos) << "opening asks for the instance data";
+    ASSERT_NE(sweep, std::string::npos) << "sweep all: instance 10101, two runs, one card flip";
+    ASSERT_NE(enter, std::string::npos) << "the entry of instance 10101";
+    EXPECT_LT(ask, sweep);
+    EXPECT_LT(sweep, enter);
+
+    const std::vector<std::string> dumps = Dumps(out);
+    ASSERT_GE(dumps.size(), 2u) << out;
+    EXPECT_NE(dumps[0].find("试炼副本1/3"), std::string::npos) << dumps[0];
+    EXPECT_NE(dumps[0].find("20级"), std::string::npos) << "mode 2 locked at level 20";
+    EXPECT_NE(dumps[0].find("[198F4E]10级可扫荡"), std::string::npos);
+    // After the sweep: both runs listed by the result tip, the card used up.
+    EXPECT_NE(dumps[1].find("试炼副本3/3"), std::string::npos) << dumps[1];
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("[Error]") != std::string::npos && line.find("instance") != std::string::npos)
+            ADD_FAILURE() << line;
+}
+
+}  // namespace
