@@ -9,6 +9,7 @@
 #include "features/equip/Pad_BuildEquipData.h"
 #include "features/fashion/Pad_FasionShowData.h"
 #include "features/guild/ClanData.h"
+#include "features/lottery/Pad_LotteryNormalData.h"
 #include "features/mount/Pad_MountData.h"
 #include "features/pet/PetData.h"
 #include "features/role/Pad_RoleInfoData.h"
@@ -110,12 +111,19 @@ std::string Titles() {
     return Count("titles", d.TitleOwnedList().Count(), Role::kTitles);
 }
 
+std::string Lottery() {
+    const Pad_LotteryNormalData* d = Pad_LotteryNormalData::Get();
+    if (!d) return "no server lottery data";
+    if (d->FreeLotteryTm != 1) return "free draw state " + std::to_string(d->FreeLotteryTm);
+    return Count("server lottery draws", size_t(d->LotteryCnt), size_t(Role::kLotteryDraws));
+}
+
 // One row a feeder of LongRoleSession, by its name.
 constexpr FeatureCheck kChecks[] = {
     {"equipment", &Worn}, {"forging", &Forged}, {"bag", &Bag},         {"warehouse", &Warehouse},
     {"pets", &Pets},      {"mounts", &Mounts},  {"wings", &Wings},     {"fashion", &Fashion},
     {"guild", &Guild},    {"friends", &Friends}, {"private chats", &Chats}, {"mail", &Mail},
-    {"titles", &Titles},
+    {"titles", &Titles},  {"server lottery", &Lottery},
 };
 
 }  // namespace

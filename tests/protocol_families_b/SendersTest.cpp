@@ -9,7 +9,7 @@
 #include "../protocol_msgs/SentRequests.h"
 #include "FamilyTestUtil.h"
 #include "features/activity/CServicesBackStageApp.h"
-#include "features/activity/CServicesLotteryNormal.h"
+#include "features/lottery/CServicesLotteryNormal.h"
 #include "features/activity/CServicesLuckyTreasury.h"
 #include "features/activity/CServicesXxyj.h"
 #include "features/activity/CservicesDailyActivity.h"

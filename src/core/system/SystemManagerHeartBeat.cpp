@@ -16,6 +16,7 @@
 #include "features/guild/CServicesGuild.h"
 #include "features/haoli/CServicesHaoli.h"
 #include "features/holyequip/Pad_HolyEquipData.h"
+#include "features/lottery/Pad_LotteryNormalData.h"
 #include "features/instance/CServicesInstance.h"
 #include "features/partner/NewPartnerData.h"
 #include "features/pet/CServicesJct.h"
@@ -64,6 +65,7 @@ void SystemManager::InitGameData() {
     if (auto* elf = PadDataManager::Get<Pad_ElfPredictData>("ElfPredictData")) elf->InitData();
     if (auto* card = PadDataManager::Get<Pad_CardData>("CardData")) card->InitData();
     if (auto* chat = PadDataManager::Get<ChatData>("chatData")) chat->InitChatData();
+    if (Pad_LotteryNormalData* lottery = Pad_LotteryNormalData::Get()) lottery->InitData();
     // The cross-server boss tables, then the player's war band and its applications.
     PvpData::Instance().InitData();
     CServicesRelation::SendRelationGetList();

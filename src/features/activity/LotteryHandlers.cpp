@@ -1,5 +1,7 @@
 #include "features/activity/LotteryHandlers.h"
 
+#include "engine/Log.h"
+#include "features/lottery/Pad_LotteryNormalData.h"
 #include "hotfix/Hook.h"
 
 namespace NetSocket::Handler {
@@ -18,10 +20,14 @@ void SGetRichmanInfoHandler::action() {
 
 void SGetServerLuckDrawInfoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetServerLuckDrawInfoHandler__action_Void__Delegate", this);
+    if (Pad_LotteryNormalData* data = Pad_LotteryNormalData::Get()) data->GetAppLuckDrawInfo(*_msg);
+    else engine::LogError("SGetServerLuckDrawInfoHandler: no server lottery data, the state is dropped");
 }
 
 void SDoServerLuckDrawHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SDoServerLuckDrawHandler__action_Void__Delegate", this);
+    if (Pad_LotteryNormalData* data = Pad_LotteryNormalData::Get()) data->GetLotteryRes(*_msg);
+    else engine::LogError("SDoServerLuckDrawHandler: no server lottery data, the result is dropped");
 }
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // Handlers of the lotteries and richest-player rankings replies and pushes. Each parses its message;
-// the feature's data object applies it (until then the action is the patch slot alone).
+// the feature's data object applies it (the server lottery's two do; the others are the patch slot alone).
 #include <span>
 
 #include "net/IMessageHandler.h"

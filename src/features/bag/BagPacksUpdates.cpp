@@ -12,11 +12,14 @@
 #include "engine/Log.h"
 #include "features/bag/BagPacks.h"
 #include "features/bag/CServicesBackPack.h"
+#include "features/activity/BackStageAppData.h"
 #include "features/bag/ItemData.h"
 #include "features/holyequip/Pad_HolyEquipData.h"
+#include "features/lottery/Pad_LotteryNormalData.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/bag.pb.h"
+#include "ui/PadDataManager.h"
 #include "ui/UIToolRightBottonTip.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/tips/ToolShowRewardTip.h"
@@ -44,6 +47,13 @@ const T_base_item* ItemRow(int32_t itemId) { return LoadConfigManager::GetItemBa
 UIToolRightBottonTip* Notice() {
     UIToolTipManager* tips = UIToolTipManager::Instance();
     return tips ? dynamic_cast<UIToolRightBottonTip*>(tips->ToolRightBottonTip.get()) : nullptr;
+}
+
+// Either lottery wheel is showing its own reward pop-up.
+bool LotteryShowing() {
+    const auto* normal = Pad_LotteryNormalData::Get();
+    const auto* app = PadDataManager::Get<BackStageAppData>("BackStageAppData");
+    return (normal && normal->IsOpenLottery) || (app && app->IsOpenLottery);
 }
 
 // The shown item leaves the notice, which moves on to the next one.
@@ -77,9 +87,8 @@ void BagPacks::OnUpdateBack(const Com::Message::S_SYN_PLAYER_BACKPACK& msg) {
                         {std::to_string(row->IS_BIND), std::to_string(row->ITEM_ID), std::to_string(gain)}, false);
                     if (reward) rewards.push_back(std::move(reward));
                 }
-                // Lottery draws show their own results; the lottery data objects do not say
-                // so yet, so only the other two exceptions apply.
-                if (tips && row->SUB_TYPE != 4011 && from != FromConstant::KILL_MONSTER_DROP)
+                // Lottery draws show their own results.
+                if (tips && row->SUB_TYPE != 4011 && from != FromConstant::KILL_MONSTER_DROP && !LotteryShowing())
                     tips->ShowPopTipMessage(std::to_string(row->ITEM_ID) + "," + std::to_string(gain),
                                             PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_ITEM6, 0);
                 if (from == FromConstant::KILL_MONSTER_DROP && tips && tips->ToolPopTip)

@@ -36,6 +36,7 @@
 #include "peers/gameserver/GuildSessionEscort.h"
 #include "peers/gameserver/GuildSessionShop.h"
 #include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/LotterySession.h"
 #include "peers/gameserver/MapSession.h"
 #include "peers/gameserver/PetSession.h"
 #include "peers/gameserver/PrestigeSession.h"
@@ -157,6 +158,7 @@ int main(int argc, char** argv) {
         peers::TailSession::Install(server);
         peers::TransformSession::Install(server);
         peers::CardSession::Install(server);
+        peers::LotterySession::Install(server);
         peers::GuildSessionAid::Install(server, NowMs);
         peers::GuildSessionWelfare::Install(server);
         peers::SocialSessionChat::Install(server);

@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "peers/gameserver/GameServerStandIn.h"
 #include "protocol/proto/bag.pb.h"
@@ -11,6 +12,7 @@
 #include "protocol/proto/fashion.pb.h"
 #include "protocol/proto/guild.pb.h"
 #include "protocol/proto/item_records.pb.h"
+#include "protocol/proto/lottery.pb.h"
 #include "protocol/proto/mount.pb.h"
 #include "protocol/proto/pet.pb.h"
 #include "protocol/proto/pet_records.pb.h"
@@ -27,7 +29,7 @@ using Role = LongRoleSession;
 constexpr int32_t kBackPackList = 6002, kStorageList = 6106, kStorageBuy = 6110, kEquipmentList = 6202,
                   kPlayerPosInfo = 6960, kPetInit = 11451, kMountInit = 11210, kSynPropertyNew = 4004,
                   kFashionList = 6502, kGuildInfo = 8102, kGuildMembers = 8110, kRelationList = 8702,
-                  kRelationChat = 8713, kInboxPage = 8303, kTitleData = 7421;
+                  kRelationChat = 8713, kInboxPage = 8303, kTitleData = 7421, kServerLuckDrawInfo = 3271;
 constexpr int32_t kRoleId = int32_t(LoginSession::kPlayerId);
 
 // Items of the demo item table that a bag holds (no money kinds): potions, packs, gems,
@@ -292,6 +294,24 @@ void SendTitles(GameServerStandIn& s, int64_t nowMs) {
     s.SendMessage(kTitleData, titles);
 }
 
+void SendLottery(GameServerStandIn& s, int64_t) {
+    Com::Message::S_GET_SERVER_LUCK_DRAW_INFO info;
+    info.set_type(1);
+    info.set_allluckdrawcnt(Role::kLotteryDraws);
+    info.set_luckdrawfree(1);
+    for (int32_t cnt : {10, 50}) {
+        auto* e = info.add_luckdrawcntawdmap();
+        e->set_key(cnt);
+        e->set_value(1);
+    }
+    for (const auto& [id, used] : {std::pair{1, 10}, std::pair{2, 3}, std::pair{3, 150}}) {
+        auto* e = info.add_luckdrawexchangemap();
+        e->set_key(id);
+        e->set_value(used);
+    }
+    s.SendMessage(kServerLuckDrawInfo, info);
+}
+
 // ---- The feature table: one feeder a feature, sent in this order after the map entry. ----
 // A feature that lands later adds its feeder here and the check of its data in the bench's
 // table (bench/client/RoleFeatures.cpp, same name). Still to come, their handlers keeping only
@@ -303,7 +323,7 @@ constexpr Role::Feeder kFeeders[] = {
     {"equipment", &SendWorn},   {"forging", &SendForging}, {"bag", &SendBag},         {"warehouse", &SendWarehouse},
     {"pets", &SendPets},        {"mounts", &SendMounts},   {"wings", &SendWings},     {"fashion", &SendFashion},
     {"guild", &SendGuild},      {"friends", &SendFriends}, {"private chats", &SendChats}, {"mail", &SendMail},
-    {"titles", &SendTitles},
+    {"titles", &SendTitles},    {"server lottery", &SendLottery},
 };
 
 }  // namespace

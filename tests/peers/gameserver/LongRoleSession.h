@@ -43,6 +43,8 @@ public:
     static constexpr int32_t kMounts = 3, kFashions = 8;
     // Every title of the demo table is owned; the role may wear kTitleSlots at once.
     static constexpr int32_t kTitles = 14, kTitleSlots = 7;
+    // The server lottery: draws done over the event, every count reward claimed.
+    static constexpr int32_t kLotteryDraws = 360;
 
     using ServerClock = LoginSession::ServerClock;
 

@@ -1,5 +1,5 @@
 #pragma once
-// Requests of the event lottery.
+// Requests of the server lottery (the event lottery wheel of Pad_LotteryNormal).
 #include <cstdint>
 #include <span>
 #include <string>

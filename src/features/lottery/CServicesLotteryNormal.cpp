@@ -1,4 +1,4 @@
-#include "features/activity/CServicesLotteryNormal.h"
+#include "features/lottery/CServicesLotteryNormal.h"
 
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"

@@ -1,0 +1,202 @@
+#include "features/lottery/panels/LotteryShop.h"
+
+#include <string>
+
+#include "common/DebugTrace.h"
+#include "common/ExtensionMethods.h"
+#include "common/GameTexts.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_item.h"
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
+#include "features/activity/CServicesBackStageApp.h"
+#include "features/bag/BagPacks.h"
+#include "features/lottery/CServicesLotteryNormal.h"
+#include "features/lottery/Pad_LotteryNormalData.h"
+#include "hotfix/Hook.h"
+#include "items/BagItem.h"
+#include "items/GuiBagItem.h"
+#include "ui/UIToolTipManager.h"
+#include "ui/UIUtility.h"
+#include "uikit/UIEventListener.h"
+#include "uikit/UIGrid.h"
+#include "uikit/UILabel.h"
+#include "uikit/UIScrollView.h"
+#include "uikit/UISprite.h"
+
+using engine::Field;
+using engine::Ref;
+
+CORV_TYPE(LotteyExchangeItem, engine::Behaviour, Field("Item", &LotteyExchangeItem::Item),
+          Field("ItemName", &LotteyExchangeItem::ItemName), Field("Limit", &LotteyExchangeItem::Limit),
+          Field("Price", &LotteyExchangeItem::Price), Field("PriceSp", &LotteyExchangeItem::PriceSp),
+          Field("BuyBtn", &LotteyExchangeItem::BuyBtn), Field("BuyBtnLab", &LotteyExchangeItem::BuyBtnLab));
+CORV_TYPE(LotteyNormalExchangeItem, LotteyExchangeItem);
+CORV_TYPE(LotteryShop, PageBase, Field("Father", &LotteryShop::Father), Field("CloseBtn", &LotteryShop::CloseBtn),
+          Field("BagHasLab", &LotteryShop::BagHasLab), Field("BagCnt", &LotteryShop::BagCnt),
+          Field("Grid", &LotteryShop::Grid), Field("scrollView", &LotteryShop::scrollView),
+          Field("Item", &LotteryShop::Item), Field("CionSp", &LotteryShop::CionSp));
+CORV_TYPE(LotteryNormalShop, LotteryShop);
+
+namespace {
+
+std::string ShopTip(std::string_view key) { return common::GameTexts::Language("LotteryTip", key); }
+
+const T_base_item* ItemRow(int32_t id) { return LoadConfigManager::GetItemBaseConfig(std::to_string(id)); }
+
+}  // namespace
+
+void LotteyExchangeItem::Init() {
+    CORV_HOTFIX_HOOK(void, "__LotteyExchangeItem__Init_Void__Delegate", this);
+    if (!fitst) return;
+    fitst = false;
+    if (BuyBtn) {
+        Ref<LotteyExchangeItem> self(this);
+        UIEventListener::Get(BuyBtn)->onClick = [self](Ref<engine::GameObject>) {
+            if (self) self->OnClickBuy();
+        };
+    }
+    if (BuyBtnLab) BuyBtnLab->SetText(ShopTip("Exchange"));
+}
+
+void LotteyExchangeItem::SetItem(const Com::Message::LuckDrawExchangeMsg* data) {
+    CORV_HOTFIX_HOOK(void, "__LotteyExchangeItem__SetItem_LuckDrawExchangeMsg_Void__Delegate", this, data);
+    Init();
+    if (!data) return;
+    Id = data->id();
+    LeftCnt = data->leftcnt();
+    SetCost(data->costitem());
+    SetLimit(data->leftcnt());
+    if (BagItemPtr item = LotteryFirstItem(data->reward(), "LotteyExchangeItem")) {
+        SetItemName(item);
+        if (Item) Item->SetValue(GuiBagItem::Value(item), false);
+    }
+}
+
+void LotteyExchangeItem::SetCost(const std::string& txt) {
+    if (txt.empty()) return;
+    const std::vector<std::string> parts = ExtensionMethods::StringSplit(txt, ",");
+    if (parts.size() != 2) return;
+    if (const T_base_item* row = ItemRow(ExtensionMethods::ToInt(parts[0])); row && PriceSp) PriceSp->SetSpriteName(row->ICON);
+    if (Price) Price->SetText(parts[1]);
+}
+
+void LotteyExchangeItem::SetLimit(int32_t leftCnt) {
+    if (!Limit) return;
+    Limit->SetText(leftCnt > 100 ? std::string() : DebugTrace::Printf(ShopTip("ExchangeCnt"), std::to_string(leftCnt)));
+}
+
+void LotteyExchangeItem::SetItemName(const BagItemPtr& item) {
+    if (item && ItemName && ItemRow(item->ItemId))
+        ItemName->SetText(common::GameTexts::Language("ItemName", std::to_string(item->ItemId)));
+}
+
+void LotteyExchangeItem::OnClickBuy() {
+    CORV_HOTFIX_HOOK(void, "__LotteyExchangeItem__OnClickBuy_Void__Delegate", this);
+    if (LeftCnt < 1) {
+        if (UIToolTipManager* tips = UIToolTipManager::Instance())
+            tips->ShowPopTipMessage(ShopTip("IsLimit"), PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_NONE, 0);
+        return;
+    }
+    SendBuy();
+}
+
+void LotteyExchangeItem::SendBuy() { CServicesBackStageApp::SendDoLuckDraw(4, 1, Id, false); }
+
+void LotteyNormalExchangeItem::SendBuy() { CServicesLotteryNormal::SendDoServerLuckDraw(4, 1, Id); }
+
+void LotteryShop::InitGameObject() {
+    CORV_HOTFIX_HOOK(void, "__LotteryShop__InitGameObject_Void__Delegate", this);
+    PageBase::InitGameObject();
+    if (!Grid) return;
+    UIUtility::GeneratePrefab(int32_t(Offers().size()), Item, Grid->transform(), Grid.get(), false);
+    items = Grid->gameObject()->GetComponentsInChildren<LotteyExchangeItem>(true);
+}
+
+void LotteryShop::InitUiEvents() {
+    CORV_HOTFIX_HOOK(void, "__LotteryShop__InitUiEvents_Void__Delegate", this);
+    PageBase::InitUiEvents();
+    if (CloseBtn) {
+        Ref<LotteryShop> self(this);
+        UIEventListener::Get(CloseBtn)->onClick = [self](Ref<engine::GameObject>) {
+            if (self) self->Close();
+        };
+    }
+}
+
+void LotteryShop::InitLanguage() { PageBase::InitLanguage(); }
+
+void LotteryShop::ShowPage(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__LotteryShop__ShowPage_Boolean_Void__Delegate", this, isShow);
+    PageBase::ShowPage(isShow);
+    if (!isShow) return;
+    Init();
+    SetInfo(Offers());
+    SetCionType();
+    SetCion();
+}
+
+void LotteryShop::Init() {
+    if (!first) return;
+    first = false;
+    InitPage();
+    SetCionType();
+}
+
+void LotteryShop::SetCionType() {
+    const int32_t id = CionTpid();
+    if (id < 1 || !CionSp) return;
+    if (const T_base_item* row = ItemRow(id)) CionSp->SetSpriteName(row->ICON);
+}
+
+void LotteryShop::SetInfo(const std::vector<Com::Message::LuckDrawExchangeMsg>& list) {
+    CORV_HOTFIX_HOOK(void, "__LotteryShop__SetInfo_List_Void__Delegate", this, &list);
+    // Rows beyond the offers (a list the server replaced after the rows were made) stay hidden.
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (!items[i]) continue;
+        items[i]->gameObject()->SetActive(i < list.size());
+        if (i < list.size()) items[i]->SetItem(&list[i]);
+    }
+}
+
+void LotteryShop::SetCion() {
+    if (BagCnt) BagCnt->SetText(ShopTip("Owner"));
+    if (BagHasLab) BagHasLab->SetText(std::to_string(BagPacks::Instance().GetItemCount(CionTpid())));
+}
+
+void LotteryShop::Refresh(const Com::Message::LuckDrawExchangeMsg& msg) {
+    CORV_HOTFIX_HOOK(void, "__LotteryShop__Refresh_LuckDrawExchangeMsg_Void__Delegate", this, &msg);
+    for (const Ref<LotteyExchangeItem>& row : items)
+        if (row && row->Id == msg.id()) {
+            row->SetItem(&msg);
+            break;
+        }
+    SetCion();
+}
+
+void LotteryShop::Close() {
+    ShowPage(false);
+    if (Father) Father->SetActive(false);
+}
+
+const std::vector<Com::Message::LuckDrawExchangeMsg>& LotteryShop::Offers() const {
+    // The operator lottery's offers are BackStageAppData's; until that feature reads them here
+    // the shop lists none.
+    static const std::vector<Com::Message::LuckDrawExchangeMsg> kNone;
+    return kNone;
+}
+
+int32_t LotteryShop::CionTpid() const { return 0; }
+
+const std::vector<Com::Message::LuckDrawExchangeMsg>& LotteryNormalShop::Offers() const {
+    static const std::vector<Com::Message::LuckDrawExchangeMsg> kNone;
+    const Pad_LotteryNormalData* data = Pad_LotteryNormalData::Get();
+    return data ? data->ExchangeItem() : kNone;
+}
+
+int32_t LotteryNormalShop::CionTpid() const {
+    const Pad_LotteryNormalData* data = Pad_LotteryNormalData::Get();
+    return data ? data->CionTpid() : 0;
+}
