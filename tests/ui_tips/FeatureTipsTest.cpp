@@ -13,6 +13,7 @@
 #include "features/activity/ToolShowVipBuyNum.h"
 #include "features/equip/UIToolSelectBagItem.h"
 #include "features/fashion/ToolFashionDue.h"
+#include "features/instance/SaoDangData.h"
 #include "features/instance/UIToolSaoDangTip.h"
 #include "features/lottery/RobPacket.h"
 #include "features/mainui/UIToolSavingPower.h"
@@ -192,12 +193,15 @@ TEST_F(FeatureTips, ShowsPassTheirArgumentsAndTheGuardedHidesActOnlyOnAShownTip)
     tips->ShowVipBuyNum(false, nullptr, false);
     EXPECT_FALSE(Shown(tips->toolShowVipBuyNum));
 
-    bool closed = false;
-    tips->ShowJctSaoDangPanelTip(nullptr, [&] { closed = true; });
+    int closed = 0;
     auto sweep = tips->ToolJctSaodangTip.as<UIToolSaoDangTip>();
-    ASSERT_TRUE(sweep->closeAc);
-    sweep->closeAc();
-    EXPECT_TRUE(closed);
+    tips->ShowJctSaoDangPanelTip(nullptr, [&] { ++closed; });
+    EXPECT_FALSE(sweep->OnPanelCloseAc) << "a null list keeps the close action as it was";
+    const std::vector<SaoDangData> none;
+    tips->ShowJctSaoDangPanelTip(&none, [&] { ++closed; });
+    sweep->OnClickClose();
+    sweep->OnClickClose();
+    EXPECT_EQ(closed, 1) << "the close action runs once";
 
     Com::Message::S_CAN_GIVE_HELP_ITEM help;
     help.set_taskid(4242);

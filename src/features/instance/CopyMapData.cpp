@@ -59,7 +59,7 @@ const T_base_instanceContainer* Instances() { return LoadConfigManager::Instance
 
 int32_t PlayerLevel() { return PlayerManager::characterInfo ? int32_t(PlayerManager::characterInfo->level) : 0; }
 
-int32_t ItemQuality(int32_t itemId) {
+int32_t QualityOf(int32_t itemId) {
     const auto* items = LoadConfigManager::ItemContainer;
     const T_base_item* item = items ? items->dict.Get(std::to_string(itemId)) : nullptr;
     return item ? item->QUALITY : 0;
@@ -395,7 +395,7 @@ void CopyMapData::SetSaoDangData(const Com::Message::S_INSTANCE_SWEEP& msg) {
         for (const Com::Message::SweepItem& item : run.sweepitem()) sums.GetOrAdd(item.itemid()) += item.itemnum();
         for (const auto& [id, num] : sums) data.dropItems.emplace_back(id, num);
         std::stable_sort(data.dropItems.begin(), data.dropItems.end(),
-                         [](const auto& a, const auto& b) { return ItemQuality(a.first) > ItemQuality(b.first); });
+                         [](const auto& a, const auto& b) { return QualityOf(a.first) > QualityOf(b.first); });
         data.fanPaiItems.assign(run.fanpaiitem().begin(), run.fanpaiitem().end());
         data.Times = run.nowtimes();
         data.exp = run.getexp();
@@ -442,8 +442,8 @@ bool CopyMapData::CheckSingleRed() {
 int CopyMapData::ItemSortData(const std::string& a, const std::string& b) {
     CORV_HOTFIX_HOOK(int, "__CopyMapData__ItemSortData_String_String_Int32__Delegate", nullptr, a, b);
     if (config::PieceCount(a) < 2 || config::PieceCount(b) < 2) return 0;
-    const int32_t qa = ItemQuality(ExtensionMethods::ToInt(config::PieceAt(a, 1)));
-    const int32_t qb = ItemQuality(ExtensionMethods::ToInt(config::PieceAt(b, 1)));
+    const int32_t qa = QualityOf(ExtensionMethods::ToInt(config::PieceAt(a, 1)));
+    const int32_t qb = QualityOf(ExtensionMethods::ToInt(config::PieceAt(b, 1)));
     return qb < qa ? -1 : qb > qa ? 1 : 0;
 }
 
