@@ -2,8 +2,8 @@
 // the PvP server has the full arena info asked (type 1), the player's war band and its
 // applications, each as its exact frame; driven into the PvP panel, the open requests, the ladder
 // arena with the stand-in's opponents and counts, a refresh, a challenge through the pet choice,
-// the battle log, the ranking list and the shop button while no shop page is built, each checked
-// in the dump and as the exact frames the stand-in received.
+// the battle log, the ranking list, the point awards and the shop button while no shop page is
+// built, each checked in the dump and as the exact frames the stand-in received.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -98,7 +98,7 @@ TEST_F(PvpMapEntry, TheLadderARefreshAChallengeTheLogTheRankingAndTheMissingShop
     EXPECT_LT(logReq, rankReq);
 
     const std::vector<std::string> dumps = Dumps(out);
-    ASSERT_GE(dumps.size(), 6u) << out;
+    ASSERT_GE(dumps.size(), 7u) << out;
     // The ladder: own rank 120, the cards at 110, 105 and 100, two of five challenges left.
     EXPECT_NE(dumps[0].find("[198F4E]2/5"), std::string::npos) << dumps[0];
     for (const char* shown : {"\"120\"", "\"110\"", "\"105\"", "\"100\"", "对手105", "对手100"})
@@ -113,9 +113,12 @@ TEST_F(PvpMapEntry, TheLadderARefreshAChallengeTheLogTheRankingAndTheMissingShop
     // The ranking: the own rank in digit symbols and rows from rank 1.
     EXPECT_NE(dumps[4].find("(w1)(w2)(w0)"), std::string::npos) << dumps[4];
     EXPECT_NE(dumps[4].find("对手1\""), std::string::npos);
+    // The point awards: the own points and a claim button of an award the points reach.
+    EXPECT_NE(dumps[5].find("当前积分:250"), std::string::npos) << dumps[5];
+    EXPECT_NE(dumps[5].find("领取"), std::string::npos);
     // The shop button without a shop page: logged, nothing opened, the arena still shown.
     EXPECT_NE(err.find("the PvP panel has no shop page"), std::string::npos) << err;
-    EXPECT_NE(dumps[5].find("[198F4E]"), std::string::npos);
+    EXPECT_NE(dumps[6].find("[198F4E]"), std::string::npos);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
+#include "config/tables/T_base_arena_pt.h"
 #include "config/tables/T_base_common_constant.h"
 #include "config/tables/T_base_vip_privilege.h"
 #include "engine/io/Settings.h"
@@ -34,6 +35,8 @@
 #include "features/pvp/panel/PvpLogInfo.h"
 #include "features/pvp/panel/PvpPlayerInfo.h"
 #include "features/pvp/panel/PvpRank.h"
+#include "features/pvp/panel/PvpScore.h"
+#include "features/pvp/panel/PvpScoreLog.h"
 #include "features/pvp/panel/SinglePvpPage.h"
 #include "features/role/RoleInfo.h"
 #include "net/ClientHandler.h"
@@ -43,13 +46,18 @@
 #include "ui/PadDataManager.h"
 #include "ui/GuiModelBag.h"
 #include "ui/UIUtility.h"
+#include "ui/utility/UIUtilityHost.h"
 #include "ui/widgets/RichText.h"
 #include "uikit/UIButton.h"
+#include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIScrollView.h"
 #include "uikit/UISprite.h"
+#include "uikit/UITexture.h"
 #include "uikit/UIToggle.h"
 #include "uikit/UIWrapContent.h"
+#include "items/BagItem.h"
+#include "items/GuiBagItem.h"
 #include "world/entity/PlayerManager.h"
 
 namespace {
@@ -66,8 +74,9 @@ protected:
         LoadConfigManager::ResetTables();
         PadDataManager::DisposAll();
         // Texts carry their key, and a placeholder where the game formats one.
-        common::GameTexts::SetLanguage(
-            [](std::string_view g, std::string_view k) { return std::string(g) + "." + std::string(k); });
+        common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
+            return std::string(g) + "." + std::string(k) + (k == "IndexName" ? "%s" : "");
+        });
         role.level = 30;
         role.viplvl = 2;
         role.cid = 77;
@@ -81,6 +90,13 @@ protected:
         Store<T_base_common_constant>("CommonConstantContainer", "KEY,VALUE,DESC\n1419,5,\n1422,20,\n");
         Store<T_base_vip_privilege>("VipPrivilegeContainer", "VIP_LEVEL,ARENA_NUM,GUILD_DONATE_NUM\n2,8,0\n");
         engine::Settings::DeleteKey(SinglePvpPage::kRefreshKey);
+        // Reward texts become items of their id and count (kind, id, count).
+        UIUtilityHost::GetBagItem = [](const std::vector<std::string>& f, bool) -> BagItemPtr {
+            if (f.size() < 3) return nullptr;
+            BagItemPtr item = BagItem::Create(1, std::stoi(f[1]));
+            item->Num = std::stoi(f[2]);
+            return item;
+        };
     }
     void TearDown() override {
         PvpData& pvp = PvpData::Instance();
@@ -88,6 +104,7 @@ protected:
         pvp.PvpLogs.reset();
         pvp.PlayerPvpRank.reset();
         NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = nullptr;
+        UIUtilityHost::GetBagItem = nullptr;
         PlayerManager::characterInfo = nullptr;
         common::GameTexts::SetLanguage(nullptr);
         PadDataManager::DisposAll();
@@ -250,6 +267,20 @@ TEST_F(PvpPanelTest, TemplateBindsThePanelTheArenaPagesAndThePetChoice) {
     EXPECT_EQ(rank.Father.get(), pad);
     EXPECT_EQ(rank.FixedLabs.size(), 5u);
     EXPECT_TRUE(rank.RightPanel && rank.CachePanel && rank.Model && rank.CloseBtn && rank.GreyBtn);
+    // The award page: both tabs, the row and group templates and the own-band cells.
+    ASSERT_TRUE(s.ScorePanel);
+    auto* score = dynamic_cast<PvpScore*>(s.ScorePanel.get());
+    ASSERT_NE(score, nullptr);
+    const std::string SC = "Pages/SinglePvp/ScorePanel";
+    EXPECT_EQ(PathOf(score->ScoreLogParent, root), SC + "/ScoreObj/Scroll/Rows");
+    EXPECT_EQ(PathOf(score->AwdGrid, root), SC + "/RankObj/Groups");
+    EXPECT_EQ(PathOf(score->LogPrefab, root), SC + "/LogPrefab");
+    EXPECT_EQ(PathOf(score->AwdPrefab->transform(), root), SC + "/AwdPrefab");
+    ASSERT_EQ(score->Togs.size(), 2u);
+    EXPECT_EQ(score->SelfRangeBagItems.size(), 4u);
+    EXPECT_EQ(score->SelfRangeBagItemsNumLab.size(), 4u);
+    EXPECT_TRUE(score->LogPrefab->Father && score->LogPrefab->Gird && score->LogPrefab->GetBtn && score->LogPrefab->GetState);
+    EXPECT_TRUE(score->CurRankValue && score->HistoryValue && score->SelfScore && score->TitleLab);
 }
 
 TEST_F(PvpPanelTest, OpeningAsksTheShopsStartsOnTheArenaAndTheWayBackFollowsTheToggle) {
@@ -442,6 +473,67 @@ TEST_F(PvpPanelTest, TheRankingListAsksForMoreOnlyNearTheEndOfTwentyRows) {
     sent.clear();
     rank.GetPvpInfo();
     EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(PvpPanelTest, AwardsShowClaimableFirstAndTheRankTabTheBandOfTheOwnRank) {
+    // Point awards in file order A (400), B (300), C (200); rank bands 1-10, 11-50 and eight more.
+    std::string csv = "PT_ID,TYPE,NEED_ARENA_PT,NEED_ARENA_IDX_MIN,NEED_ARENA_IDX_MAX,REWARD_INFO\n"
+                      "1,1,400,0,0,\"1,1001,1\"\n2,1,300,0,0,\"1,1001,2\"\n3,1,200,0,0,\"1,1001,3\"\n"
+                      "11,2,0,1,10,\"1,1001,9\"\n12,2,0,11,50,\"1,1001,5;1,1002,6;1,1003,7\"\n";
+    for (int i = 0; i < 8; ++i)
+        csv += fmt::format("{},2,0,{},{},\"1,1001,1\"\n", 13 + i, 51 + 50 * i, 100 + 50 * i);
+    Store<T_base_arena_pt>("PvpArenaPtContainer", csv);
+    Arena(3, 0);
+    PvpData& pvp = PvpData::Instance();
+    pvp.PlayerAllPvpData->SelfIdx = 12;
+    pvp.PlayerAllPvpData->PlayerArenaInfo->ArenaPt = 250;
+    pvp.PlayerAllPvpData->PlayerArenaInfo->ArenaMaxIdx = 20;
+    pvp.GetPvpScoreData();
+    pvp.GetPvpRankData();
+    Pad_Pvp* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    auto* score = dynamic_cast<PvpScore*>(pad->SinglePvp->ScorePanel.get());
+    ASSERT_NE(score, nullptr);
+    pad->SinglePvp->OnClickOpenAwd();
+    rt.Frames(1);
+    ASSERT_TRUE(score->IsShow());
+    ASSERT_EQ(score->_logs.size(), 3u);
+    std::vector<int> order;
+    for (const Ref<PvpScoreLog>& row : score->_logs) order.push_back(row->Awd()->PtAwdData->PT_ID);
+    EXPECT_EQ(order, (std::vector<int>{3, 2, 1}));  // C claimable, then B and A unreached
+    EXPECT_TRUE(score->_logs[0]->GetBtn->gameObject()->activeSelf());
+    EXPECT_FALSE(score->_logs[1]->GetBtn->gameObject()->activeSelf());
+    EXPECT_EQ(Text(score->SelfScore), "Pvp.CurPvpPt:250");
+    // Claiming the reachable one sends its type and id; an unreached one sends nothing.
+    sent.clear();
+    score->_logs[1]->OnClickGetAwd();
+    EXPECT_TRUE(sent.empty());
+    score->_logs[0]->OnClickGetAwd();
+    ASSERT_EQ(sent.size(), 1u);
+    Com::Message::C_PLAYER_ARENA_PTAWD claim;
+    ASSERT_TRUE(claim.ParseFromString(sent[0].second));
+    EXPECT_EQ(claim.type(), 1);
+    EXPECT_EQ(claim.id(), 3);
+    // The reply shows the row claimed.
+    Com::Message::S_PLAYER_ARENA_PTAWD reply;
+    reply.set_type(1);
+    reply.set_id(3);
+    pvp.GetPvpPtAwdRes(reply);
+    EXPECT_FALSE(score->_logs[0]->GetBtn->gameObject()->activeSelf());
+    EXPECT_TRUE(score->_logs[0]->GetState->gameObject()->activeSelf());
+    // The rank tab: ten groups, the own band 11-50 with three cells, the best rank no worse than now.
+    score->Togs[1]->Set(true, true);
+    EXPECT_TRUE(score->RankObj->activeSelf());
+    EXPECT_EQ(Text(score->CurRankValue), "12");
+    EXPECT_EQ(Text(score->HistoryValue), "12");
+    ASSERT_EQ(score->_childObj.size(), 10u);
+    EXPECT_EQ(Text(score->_indexLab[1]), "Pvp.IndexName2");
+    int cells = 0;
+    for (const Ref<GuiBagItem>& c : score->SelfRangeBagItems) cells += c->gameObject()->activeSelf() ? 1 : 0;
+    EXPECT_EQ(cells, 3);
+    EXPECT_EQ(Text(score->SelfRangeBagItemsNumLab[2]), "x7");
+    score->SetRank(8, 5);
+    EXPECT_EQ(Text(score->HistoryValue), "5");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "common/GameTexts.h"
 #include "engine/object/Transform.h"
+#include "features/pvp/PvpData.h"
 #include "features/role/RoleInfo.h"
 #include "platform/PlatformSdkManager.h"
 #include "ui/UIToolTipManager.h"
@@ -24,6 +25,12 @@ void SetButtonLabel(const engine::Ref<UIButton>& btn, const std::string& text) {
 std::string Text(std::string_view group, std::string_view key) { return common::GameTexts::Language(group, key); }
 
 RoleInfo* Role() { return PlayerManager::characterInfo; }
+
+const PlayerArenaInfo* ArenaRecord() {
+    const PvpData& pvp = PvpData::Instance();
+    return pvp.PlayerAllPvpData && pvp.PlayerAllPvpData->PlayerArenaInfo ? &*pvp.PlayerAllPvpData->PlayerArenaInfo
+                                                                           : nullptr;
+}
 
 void Float(const std::string& text) {
     if (UIToolTipManager* tips = UIToolTipManager::Instance())

@@ -1,12 +1,13 @@
 #pragma once
 // Small helpers the PvP panel and its pages share: showing objects, label texts, language texts,
-// the role, floating messages, the click sound and the level-19 record point.
+// the role and the own arena record, floating messages, the click sound and the level-19 record point.
 #include <string>
 #include <string_view>
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 
+class PlayerArenaInfo;
 class RoleInfo;
 class UILabel;
 class UIButton;
@@ -31,6 +32,8 @@ void SetButtonLabel(const engine::Ref<UIButton>& btn, const std::string& text);
 std::string Text(std::string_view group, std::string_view key);
 // The player's role record; null before login.
 RoleInfo* Role();
+// The own ladder arena record; null before the first full arena info.
+const PlayerArenaInfo* ArenaRecord();
 // A mid-screen floating message.
 void Float(const std::string& text);
 void PlayClick();

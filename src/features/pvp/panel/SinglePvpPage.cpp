@@ -60,11 +60,6 @@ const PlayerAllArena* Arena() {
     const PvpData& pvp = PvpData::Instance();
     return pvp.PlayerAllPvpData ? &*pvp.PlayerAllPvpData : nullptr;
 }
-const PlayerArenaInfo* Record() {
-    const PlayerAllArena* arena = Arena();
-    return arena && arena->PlayerArenaInfo ? &*arena->PlayerArenaInfo : nullptr;
-}
-
 int FreeChallenges() { return config::GeneralValues::GetCommonConstant(SinglePvpPage::kFreeConst); }
 
 }  // namespace
@@ -201,7 +196,7 @@ void SinglePvpPage::RefreshChallengeCnt() {
 
 void SinglePvpPage::RefreshBuyCnt() {
     CORV_HOTFIX_HOOK(void, "__SinglePvpPage__RefreshBuyCnt_Void__Delegate", this);
-    const PlayerArenaInfo* info = Record();
+    const PlayerArenaInfo* info = ArenaRecord();
     if (!info) return;
     SetChallengeCnt(LeftChallenges(*info), GetMaxChallengeCnt(info->ArenaCnt));
 }
@@ -294,7 +289,7 @@ void SinglePvpPage::OnClickRefresh() {
 
 void SinglePvpPage::OnClickAddRefreshCnt() {
     CORV_HOTFIX_HOOK(void, "__SinglePvpPage__OnClickAddRefreshCnt_Void__Delegate", this);
-    if (const PlayerArenaInfo* info = Record()) {
+    if (const PlayerArenaInfo* info = ArenaRecord()) {
         if (FreeChallenges() - info->ArenaCnt < 1) {
             // The limit is the one of the record current when the button was pressed.
             const int bought = info->BuyArenaCnt, max = GetMaxChallengeCnt(info->ArenaCnt);
