@@ -41,6 +41,12 @@ public:
     // Queued bytes with the lengths of the pieces they were queued as, back to back. The
     // queue and the sends reuse these buffers, so a warm link allocates nothing per message.
     struct SendBatch {
+        // Room for a burst of small requests (a frame's worth and more), so a warm link does not
+        // grow its buffers when a frame sends more than it did so far.
+        SendBatch() {
+            bytes.reserve(16 * 1024);
+            cuts.reserve(256);
+        }
         Bytes bytes;
         std::vector<uint32_t> cuts;
         void Clear() {
