@@ -369,9 +369,14 @@ void GUIManager::DispatchGuiMessage(CorvEventFrame::MsgBase& msg) {
             if (!_MainGUIPanel && As<OneBool>(msg).Data()) _MainGUIPanel = LoadPrefeb<PadBase>("Pad_MainGUI");
             showNode(_MainGUIPanel.get(), As<OneBool>(msg).Data());
             break;
-        case 39008: showNode(_npcPanel.get(), As<OneBool>(msg).Data()); break;
+        case 39008:
+            // The NPC dialog is made from its template the first time it is shown.
+            if (!_npcPanel && As<OneBool>(msg).Data()) _npcPanel = LoadPrefeb<PadBase>("Pad_Npc");
+            showNode(_npcPanel.get(), As<OneBool>(msg).Data());
+            break;
         case 39009: {
             const auto& h = As<MsgTwoParam<bool, NpcTalkType>>(msg);
+            if (!_npcPanel && h.Data()) _npcPanel = LoadPrefeb<PadBase>("Pad_Npc");
             if (PadBase* npc = _npcPanel.get()) {
                 npc->OpenType = OpenUiType::NODE;
                 if (auto* talk = dynamic_cast<NpcTalkCalls*>(npc))

@@ -61,9 +61,12 @@ TEST_F(FeaturePanelsTest, NpcTalkAtTheBottomHidesTheMainScreenFirst) {
     EXPECT_FALSE(headTexts);
     EXPECT_EQ(mainScreen.ids, (std::vector<uint16_t>{39121, 39126, 39039}));
 
-    // Another talk type shows without touching the main screen.
+    // Closing gives the main screen and the titles back; another talk type shows without
+    // touching the main screen.
     mainScreen.ids.clear();
     Send<MsgTwoParam<bool, NpcTalkType>>(39009, false, NpcTalkType::TALK_TYPE_LEFT);
+    EXPECT_EQ(mainScreen.ids, (std::vector<uint16_t>{39126, 39039}));
+    mainScreen.ids.clear();
     Send<MsgTwoParam<bool, NpcTalkType>>(39009, true, NpcTalkType::TALK_TYPE_TEAM);
     EXPECT_TRUE(npc->IsShow());
     EXPECT_TRUE(mainScreen.ids.empty());

@@ -3,6 +3,7 @@
 // attribute tables, the item tip's shared layout references and one NPC function entry.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/object/Behaviour.h"
@@ -48,6 +49,9 @@ public:
 
 // One function of an NPC as the NPC dialog lists it.
 struct npcFunctionItem {
+    npcFunctionItem() = default;
+    npcFunctionItem(std::string name_, std::function<void()> actionOnClick)
+        : name(std::move(name_)), ActionOnClick(std::move(actionOnClick)) {}
     std::string name;
     std::function<void()> ActionOnClick;
 };

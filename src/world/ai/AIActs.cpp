@@ -720,7 +720,9 @@ bool AIActCrossMapMove::_onProcess() {
         const T_base_npc* npc = NpcRow(_npcID);
         if (!npc) return _mapID <= 0 || _mapID == current;
         const engine::Vector3 npcPos(float(npc->POS_X) / Astar::Scale, 0, float(npc->POS_Y) / Astar::Scale);
-        if (AImgr::World->IsInRange(npcPos, int(kOpenNpcDistance))) {
+        // The range test takes the row's grid position (it scales it itself).
+        const engine::Vector3 npcGrid(float(npc->POS_X), 0, float(npc->POS_Y));
+        if (AImgr::World->IsInRange(npcGrid, int(kOpenNpcDistance))) {
             major->LookAtTargePos(npcPos);
             OpenNpcFunction(false);
             return true;
@@ -766,8 +768,8 @@ void AIActCrossMapMove::onReachPos() {
     } else {
         const T_base_npc* npc = NpcRow(_npcID);
         if (!npc) return;
-        const engine::Vector3 npcPos(float(npc->POS_X) / Astar::Scale, 0, float(npc->POS_Y) / Astar::Scale);
-        if (!AImgr::World->IsInRange(npcPos, int(kOpenNpcDistance))) return;
+        const engine::Vector3 npcGrid(float(npc->POS_X), 0, float(npc->POS_Y));
+        if (!AImgr::World->IsInRange(npcGrid, int(kOpenNpcDistance))) return;
         OpenNpcFunction(true);
     }
     _reachLastMap = true;

@@ -35,10 +35,13 @@ void AutoGameCommand::Excute() {
     switch (CommandType) {
         case eAutoGameCommandType::MainTask: PostUi(kDoMainTask); break;
         case eAutoGameCommandType::LineTalk: PostUi(kDoDailyTask); break;
+        case eAutoGameCommandType::NpcTalk:
+            if (NpcTalk) NpcTalk();
+            break;
         case eAutoGameCommandType::CopyMap:
         case eAutoGameCommandType::CloseAllPanel: CloseAllPanels(); break;
         default:
-            // The tutorial, NPC, skill, instance, item-tip and task screens press their own
+            // The tutorial, skill, instance, item-tip and task screens press their own
             // buttons once they exist; until then the command only leaves the queue.
             engine::LogDebug("auto-run command " + std::to_string(int(CommandType)) + " has no screen");
             break;

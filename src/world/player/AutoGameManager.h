@@ -5,6 +5,7 @@
 // an empty queue for 8 seconds of game time makes it look for the next thing to do.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 
 enum class eAutoGameCommandType : int32_t {
@@ -21,6 +22,9 @@ public:
     virtual bool CheckTime() const;
     virtual void Excute();
     double lead = 0;
+    // The NPC-talk command presses the NPC dialog's OK while the dialog shows (the dialog's
+    // home sets it).
+    static inline std::function<void()> NpcTalk;
 };
 
 class CommandFactory {

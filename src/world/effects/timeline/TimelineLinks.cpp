@@ -2,6 +2,7 @@
 // loads one, task triggers fill their timeline part, and a cutscene may forbid skills.
 #include "world/effects/timeline/TimelineLinks.h"
 
+#include "features/npc/pad_npc.h"
 #include "ui/PadHost.h"
 #include "world/effects/timeline/TaskTimeLineTrigger.h"
 #include "world/effects/timeline/TimelineManager.h"
@@ -20,6 +21,15 @@ void InstallTimelineLinks() {
     };
     PadHost::PauseTimeline = [] {
         if (TimelineManager* t = TimelineManager::Instance()) t->Pause();
+    };
+    // The NPC dialog's OK goes on with the cut-scene its talk paused; a task's cut-scene keeps
+    // the monsters in the dialog's view.
+    pad_npc::ResumeTimeline = [] {
+        if (TimelineManager* t = TimelineManager::Instance()) t->Resume();
+    };
+    pad_npc::PlaysTaskTimeline = [] {
+        TimelineManager* t = TimelineManager::Instance();
+        return t && t->IsTimeLineTask;
     };
     KeyBordInput::LoadTimeline = [](int timelineId) {
         if (TimelineManager* t = TimelineManager::Instance()) t->LoadTimeline(timelineId);

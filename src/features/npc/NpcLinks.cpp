@@ -1,0 +1,28 @@
+#include "features/npc/NpcLinks.h"
+
+#include <memory>
+
+#include "engine/object/GameObject.h"
+#include "features/npc/pad_npc.h"
+#include "ui/GUIManager.h"
+#include "world/player/AutoGameManager.h"
+#include "world/player/FreeLookCam.h"
+
+namespace {
+
+pad_npc* Dialog() {
+    GUIManager* g = GUIManager::Instance();
+    return g ? dynamic_cast<pad_npc*>(g->GetPad_Npc().get()) : nullptr;
+}
+
+}  // namespace
+
+void InstallNpcLinks() {
+    FreeLookCam::NormalViewToNpcDialog = [](std::shared_ptr<CamSmChangeViewParam> view) {
+        if (pad_npc* npc = Dialog()) npc->padBaseParam = std::move(view);
+    };
+    AutoGameCommand::NpcTalk = [] {
+        pad_npc* npc = Dialog();
+        if (npc && npc->IsShow()) npc->OnClickOk();
+    };
+}
