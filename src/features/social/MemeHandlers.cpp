@@ -10,6 +10,7 @@
 #include "features/social/ChatData.h"
 #include "features/social/SocialData.h"
 #include "features/social/Pad_EmoticonData.h"
+#include "features/photo/Pad_PhotoData.h"
 #include "hotfix/Hook.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIToolTipManager.h"
@@ -23,10 +24,20 @@ void SBiaoqingHandler::action() {
 
 void SGetPhotoInfoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetPhotoInfoHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    if (Pad_PhotoData* photo = Pad_PhotoData::Get())
+        photo->HavePhotDataInfo(*_msg);
+    else
+        engine::LogError("SGetPhotoInfoHandler: no photo data for the owned titles");
 }
 
 void SGetPhotoIdHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetPhotoIdHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    if (Pad_PhotoData* photo = Pad_PhotoData::Get())
+        photo->SetLastId(*_msg);
+    else
+        engine::LogError("SGetPhotoIdHandler: no photo data for the chosen title");
 }
 
 void SActiveMemesHandler::action() {

@@ -1,0 +1,21 @@
+#include "features/achievement/panel/template_summary_line.h"
+
+#include "common/ExtensionMethods.h"
+#include "common/GameTexts.h"
+#include "common/UtilityTools.h"
+#include "config/tables/T_base_achievement.h"
+#include "engine/object/TypeRegistry.h"
+#include "uikit/UIGrid.h"
+#include "uikit/UILabel.h"
+
+CORV_TYPE(template_summary_line, AchievementLine);
+
+void template_summary_line::ShowRow(const std::string& target) {
+    if (desc) desc->SetText(common::GameTexts::Language("achievement", "desc" + std::to_string(_data->AIM_ID)));
+    if (num) num->SetText("(0/" + ExtensionMethods::ToShortInt(target, true) + ")");
+    UtilityTools::AddRewardToGrid(TempBagItem, _data->REWARD_INFO, bagitems, true, false, "", false);
+}
+
+void template_summary_line::AfterStatus() {
+    if (_data && _data->SHOW == 0 && num) num->SetText("");
+}
