@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,13 @@
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/CorvEventFrame/UIBase.h"
 #include "common/GameTexts.h"
+#include "common/DateTime.h"
+#include "common/ExtensionMethods.h"
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_arena_pt.h"
 #include "config/tables/T_base_common_constant.h"
+#include "config/tables/T_base_daily_activity.h"
 #include "config/tables/T_base_vip_privilege.h"
 #include "engine/io/Settings.h"
 #include "engine/object/GameObject.h"
@@ -30,6 +34,7 @@
 #include "features/pvp/PvpData.h"
 #include "features/pvp/panel/Pad_Pvp.h"
 #include "features/pvp/panel/PvoRankLog.h"
+#include "features/pvp/panel/PvpGuild.h"
 #include "features/pvp/panel/PvpHistroyPage.h"
 #include "features/pvp/panel/PvpLog.h"
 #include "features/pvp/panel/PvpLogInfo.h"
@@ -42,6 +47,7 @@
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/arena.pb.h"
+#include "protocol/proto/corps_battle.pb.h"
 #include "protocol/proto/guild_welfare.pb.h"
 #include "ui/PadDataManager.h"
 #include "ui/GuiModelBag.h"
@@ -75,7 +81,11 @@ protected:
         PadDataManager::DisposAll();
         // Texts carry their key, and a placeholder where the game formats one.
         common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
-            return std::string(g) + "." + std::string(k) + (k == "IndexName" ? "%s" : "");
+            static const std::set<std::string_view> kFormatted{"openday", "opentime", "PvpMultipItemOpenTime",
+                                                                "pvpguildcount", "pvpguildwin", "pvpguildmainguild",
+                                                                "pvpguildmain"};
+            const std::string holder = k == "IndexName" ? "%s" : kFormatted.count(k) ? "{0}" : "";
+            return std::string(g) + "." + std::string(k) + holder;
         });
         role.level = 30;
         role.viplvl = 2;
@@ -534,6 +544,63 @@ TEST_F(PvpPanelTest, AwardsShowClaimableFirstAndTheRankTabTheBandOfTheOwnRank) {
     EXPECT_EQ(Text(score->SelfRangeBagItemsNumLab[2]), "x7");
     score->SetRank(8, 5);
     EXPECT_EQ(Text(score->HistoryValue), "5");
+}
+
+TEST_F(PvpPanelTest, TheGuildPageShowsTheOpenStateTheOwnCardAndTheWinner) {
+    Arena(3, 0);
+    Pad_Pvp* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    auto* guild = dynamic_cast<PvpGuild*>(pad->GuildPvp.get());
+    ASSERT_NE(guild, nullptr);
+    EXPECT_TRUE(guild->ModelMgr && guild->opentime && guild->PlayerIcon && guild->WinGuildIcon && guild->EnterBtn);
+    // The open state: the open-server day first, then the weekday, then the time of day.
+    T_base_daily_activity row;
+    row.OPEN_DAY = 8;
+    row.DATE = "1,7";
+    row.START_HOUR = 20;
+    row.START_MIN = 0;
+    row.END_HOUR = 20;
+    row.END_MIN = 30;
+    const auto monday = [](int h, int m, int s) { return *common::DateTime::FromCivil(2026, 12, 28, h, m, s); };
+    EXPECT_EQ(guild->OpenText(row, monday(20, 10, 0), 5), "[E74444]activeitem.openday3");
+    EXPECT_EQ(guild->OpenText(row, monday(20, 10, 0), 9),
+              "[E74444]Pvp.PvpMultipItemOpenTime" + ExtensionMethods::ToWeekDay(0) + "、" + ExtensionMethods::ToWeekDay(6));
+    row.DATE = "2,7";
+    const struct {
+        int h, m, s;
+        const char* shown;
+    } times[] = {
+        {20, 0, 0, "[68FF54]activeitem.opendoor"},
+        {20, 30, 0, "[68FF54]activeitem.opendoor"},
+        {20, 30, 1, "[E74444]activeitem.opentime20:00-20:30"},
+        {19, 59, 59, "[E74444]activeitem.opentime20:00-20:30"},
+    };
+    for (const auto& t : times) EXPECT_EQ(guild->OpenText(row, monday(t.h, t.m, t.s), 9), t.shown) << t.h << ":" << t.m;
+    // Shown: the corps info is asked and the own card filled; the info's reply fills the winner.
+    role.combpt = 4321;
+    role.clanName = "龙门";
+    sent.clear();
+    PostInt(PadPvpEvents::SetToggle, 2);
+    EXPECT_TRUE(guild->IsShow());
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent[0].first, "C_CORPS_BATTLE_INFO");
+    EXPECT_EQ(Text(guild->PlayerComt), "4321");
+    EXPECT_EQ(Text(guild->PlayerClan), "龙门");
+    Com::Message::S_CORPS_BATTLE_INFO info;
+    info.set_corpsnum(12);
+    info.set_winnum(3);
+    info.set_winguild("天下");
+    info.set_winguildchairman("盟主");
+    sent.clear();
+    PvpData::Instance().SetCorpsBattleInfo(info);
+    EXPECT_EQ(Text(guild->PlayerAddNum), "Pvp.pvpguildcount12");
+    EXPECT_EQ(Text(guild->WinNum), "Pvp.pvpguildwin3");
+    EXPECT_EQ(Text(guild->WinGuildLeader), "Pvp.pvpguildmain盟主");
+    EXPECT_TRUE(sent.empty()) << "no chairman id, no player view asked";
+    info.set_winguildplayerid(88);
+    PvpData::Instance().SetCorpsBattleInfo(info);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].first, "C_SHOW_PLAYER_INFO");
 }
 
 }  // namespace
