@@ -1,0 +1,86 @@
+// The built game_client on map 1 against the login, world and lottery sessions: after the map
+// entry the lottery server has the state asked (type 1); the panel opens with the free draw and
+// its red dot; with the animation skipped the tap sends the free draw at once, and the answer
+// shows the reward pop-up with the drawn item and the paid draw's text on the button.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/LotterySession.h"
+#include "peers/gameserver/WorldSession.h"
+
+namespace {
+
+using e2e::Node;
+using peers::LotterySession;
+
+constexpr int64_t kServerMs = 1767225600000LL;
+
+std::string Hex(const std::vector<uint8_t>& bytes) {
+    std::string out;
+    for (uint8_t b : bytes) out += fmt::format("{:02X} ", b);
+    return out;
+}
+
+class LotteryNormalRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.withServerTime = true;
+        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
+        peers::WorldSession::Install(game);
+        lottery = LotterySession::Install(game);
+    }
+    // The requests of id the lottery session recorded, as hex.
+    std::vector<std::string> Recorded(int32_t id) const {
+        std::lock_guard<std::mutex> g(lottery->lock);
+        std::vector<std::string> out;
+        for (const LotterySession::Request& r : lottery->requests)
+            if (r.id == id) out.push_back(Hex(r.payload));
+        return out;
+    }
+    std::shared_ptr<LotterySession::Record> lottery;
+};
+
+TEST_F(LotteryNormalRoad, TheFreeDrawIsDrawnAndItsRewardShown) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("lottery_normal.txt", &out, &err, "--setting skipLotteryAnimi=1"), 0) << err << "\n" << out;
+    const std::string wire = Hex(game.RawReceived());
+    for (const char* frame : {"00 00 00 06 00 00 0C C6 08 01 ", "00 00 00 06 00 00 0C C8 08 06 "})
+        EXPECT_NE(wire.find(frame), std::string::npos) << frame;
+    EXPECT_EQ(Recorded(LotterySession::kGetInfo), std::vector<std::string>{"08 01 "});
+    EXPECT_EQ(Recorded(LotterySession::kDoDraw), std::vector<std::string>{"08 06 "});
+    // The demo tables hold every row and text the panel reads.
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("[Error]") != std::string::npos &&
+            (line.find("otter") != std::string::npos || line.find("CommonConstantExt") != std::string::npos))
+            ADD_FAILURE() << line;
+
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << err << "\n" << out;
+    const std::string opened = Node(screens[0], "Pad_LotteryNormal");
+    ASSERT_FALSE(opened.empty()) << screens[0];
+    const std::string one = Node(opened, "LotteryOneBtn");
+    EXPECT_NE(one.find("免费抽奖"), std::string::npos) << one;
+    EXPECT_FALSE(Node(one, "Red").empty()) << one;
+    EXPECT_NE(Node(opened, "HasLottyCnt").find("已抽奖次数：12"), std::string::npos) << opened;
+
+    const std::string reward = Node(screens[1], "ToolShowReward");
+    ASSERT_FALSE(reward.empty()) << screens[1];
+    EXPECT_NE(reward.find("icon_1001"), std::string::npos) << reward;
+    const std::string after = Node(Node(screens[1], "Pad_LotteryNormal"), "LotteryOneBtn");
+    EXPECT_NE(after.find("抽一次"), std::string::npos) << after;
+    EXPECT_TRUE(Node(after, "Red").empty()) << after;
+}
+
+}  // namespace
