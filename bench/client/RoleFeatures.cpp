@@ -12,12 +12,14 @@
 #include "features/lottery/Pad_LotteryNormalData.h"
 #include "features/mount/Pad_MountData.h"
 #include "features/pet/PetData.h"
+#include "features/pvp/PvpData.h"
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/role/RoleInfo.h"
 #include "features/social/MailData.h"
 #include "features/social/SocialData.h"
 #include "features/wing/Pad_WingData.h"
 #include "peers/gameserver/LongRoleSession.h"
+#include "peers/gameserver/PvpSession.h"
 #include "ui/PadDataManager.h"
 #include "world/entity/PlayerManager.h"
 
@@ -118,12 +120,21 @@ std::string Lottery() {
     return Count("server lottery draws", size_t(d->LotteryCnt), size_t(Role::kLotteryDraws));
 }
 
+std::string Arena() {
+    const PvpData& d = PvpData::Instance();
+    if (!d.PlayerAllPvpData || !d.PlayerAllPvpData->PlayerArenaInfo) return "no ladder arena record";
+    if (d.PlayerAllPvpData->SelfIdx != peers::PvpSession::kSelfIdx)
+        return "arena rank " + std::to_string(d.PlayerAllPvpData->SelfIdx);
+    return Count("arena opponents", d.PlayerAllPvpData->ArenaList.size(), std::size(peers::PvpSession::kOpponents));
+}
+
 // One row a feeder of LongRoleSession, by its name.
 constexpr FeatureCheck kChecks[] = {
     {"equipment", &Worn}, {"forging", &Forged}, {"bag", &Bag},         {"warehouse", &Warehouse},
     {"pets", &Pets},      {"mounts", &Mounts},  {"wings", &Wings},     {"fashion", &Fashion},
     {"guild", &Guild},    {"friends", &Friends}, {"private chats", &Chats}, {"mail", &Mail},
     {"titles", &Titles},  {"server lottery", &Lottery},
+    {"ladder arena", &Arena},
 };
 
 }  // namespace

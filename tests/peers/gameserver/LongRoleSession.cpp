@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "peers/gameserver/GameServerStandIn.h"
+#include "peers/gameserver/PvpSession.h"
 #include "protocol/proto/bag.pb.h"
 #include "protocol/proto/equip.pb.h"
 #include "protocol/proto/equip_refine.pb.h"
@@ -312,6 +313,9 @@ void SendLottery(GameServerStandIn& s, int64_t) {
     s.SendMessage(kServerLuckDrawInfo, info);
 }
 
+// The ladder arena: the full info of the PvP session (three opponents, the own record).
+void SendArena(GameServerStandIn& s, int64_t) { PvpSession::SendFullArenaInfo(s); }
+
 // ---- The feature table: one feeder a feature, sent in this order after the map entry. ----
 // A feature that lands later adds its feeder here and the check of its data in the bench's
 // table (bench/client/RoleFeatures.cpp, same name). Still to come, their handlers keeping only
@@ -324,6 +328,7 @@ constexpr Role::Feeder kFeeders[] = {
     {"pets", &SendPets},        {"mounts", &SendMounts},   {"wings", &SendWings},     {"fashion", &SendFashion},
     {"guild", &SendGuild},      {"friends", &SendFriends}, {"private chats", &SendChats}, {"mail", &SendMail},
     {"titles", &SendTitles},    {"server lottery", &SendLottery},
+    {"ladder arena", &SendArena},
 };
 
 }  // namespace

@@ -59,7 +59,25 @@ void OwnRecord(M::PlayerArenaInfoMessage* r, int32_t maxIdx) {
     def->set_value(1);
 }
 
+// The arena info of a request type: new opponents (2) are the next ones up the ladder; a
+// purchase (3) carries only its count.
+M::S_PLAYER_ARENA_INFO ArenaInfo(int32_t type, int32_t cnt) {
+    M::S_PLAYER_ARENA_INFO reply;
+    reply.set_type(type);
+    reply.set_selfidx(PvpSession::kSelfIdx);
+    if (type == 3) {
+        reply.set_cnt(cnt);
+        return reply;
+    }
+    const int32_t shift = type == 2 ? -5 : 0;
+    for (int32_t idx : PvpSession::kOpponents) Opponent(reply.add_arenalist(), idx + shift);
+    OwnRecord(reply.mutable_playerarenainfo(), PvpSession::kSelfIdx);
+    return reply;
+}
+
 }  // namespace
+
+void PvpSession::SendFullArenaInfo(GameServerStandIn& server) { server.SendMessage(kArenaInfo + 1, ArenaInfo(1, 0)); }
 
 std::shared_ptr<PvpSession::Record> PvpSession::Install(GameServerStandIn& server) {
     auto record = std::make_shared<Record>();
@@ -71,18 +89,7 @@ std::shared_ptr<PvpSession::Record> PvpSession::Install(GameServerStandIn& serve
         note(f);
         M::C_PLAYER_ARENA_INFO req;
         if (!Parse(req, f)) return;
-        M::S_PLAYER_ARENA_INFO reply;
-        reply.set_type(req.type());
-        reply.set_selfidx(kSelfIdx);
-        if (req.type() == 3) {
-            reply.set_cnt(req.cnt());
-        } else {
-            // New opponents (type 2) are the next ones up the ladder.
-            const int32_t shift = req.type() == 2 ? -5 : 0;
-            for (int32_t idx : kOpponents) Opponent(reply.add_arenalist(), idx + shift);
-            OwnRecord(reply.mutable_playerarenainfo(), kSelfIdx);
-        }
-        s.SendMessage(kArenaInfo + 1, reply);
+        s.SendMessage(kArenaInfo + 1, ArenaInfo(req.type(), req.cnt()));
     });
     server.OnFrame(kArenaRank, [note](GameServerStandIn& s, const Frame& f) {
         note(f);

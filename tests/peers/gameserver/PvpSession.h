@@ -32,6 +32,9 @@ struct PvpSession {
     };
 
     static std::shared_ptr<Record> Install(GameServerStandIn& server);
+    // The full arena info (S_PLAYER_ARENA_INFO of type 1) pushed unasked, as the long-played
+    // role's feeder sends it.
+    static void SendFullArenaInfo(GameServerStandIn& server);
     // The end of an arena fight (S_PLAYER_ARENA_WIN_OR_LOSE): won moves the own rank to newIdx.
     static void PushFightResult(GameServerStandIn& server, bool won, int32_t newIdx);
 };
