@@ -10,12 +10,16 @@
 
 #include <google/protobuf/message.h>
 
+#include "../config_tables/TableFixture.h"
 #include "../ui/UiTestFixture.h"
 #include "common/CorvEventFrame/PostUi.h"
 #include "common/GameTexts.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "config/tables/T_base_title.h"
+#include "config/tables/T_base_title_requirement.h"
+#include "features/login/HeadControl.h"
 #include "features/rank/PadRankEvents.h"
 #include "features/rank/RankData.h"
 #include "features/rank/panel/RankChildCtr.h"
@@ -26,6 +30,7 @@
 #include "protocol/proto/rank.pb.h"
 #include "ui/PadDataManager.h"
 #include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
 #include "uikit/UIToggle.h"
 
 namespace {
@@ -160,6 +165,44 @@ TEST_F(RankPanelTest, ShowRankTypeOpensTheGuildLevelKindTenFramesLater) {
     EXPECT_EQ(pad_rank::SelectToogleIndex(), 1);
     EXPECT_EQ(pad->currentRankType, RankType::JUNTUANDENGJI);
     EXPECT_EQ(pad->CurrentRankIndex, 1);
+}
+
+TEST_F(RankPanelTest, PlacesEarnTheirTitleAsAnIconOrANameAndEveryRowItsHead) {
+    LoadConfigManager::ResetTables();
+    config_tables_test::Store<T_base_title>("TitleContainer",
+                                            "TITLE_ID,CATEGORY,NAME,ICON\n403,2,title_zongshi,icon_zongshi\n"
+                                            "402,1,title_wushuang,icon_wushuang\n");
+    config_tables_test::Store<T_base_title_requirement>(
+        "MarryRequirementContainer",
+        "REQUIREMENT_ID,TITLE_ID,TYPE,NEED_PAR,RANK_TYPE\n9201,403,4,\"1,1;1,1\",1\n9203,402,4,\"1,2;1,3\",1\n");
+    pad_rank* pad = Open();
+    ASSERT_TRUE(pad);
+    Com::Message::S_GET_BATTLE_VALUE_RANK reply;
+    reply.set_ranknum(4);
+    for (int i = 1; i <= 4; ++i) {
+        auto* r = reply.add_ranklist();
+        r->mutable_basemsg()->set_playerid(100 + i);
+        r->mutable_basemsg()->set_rankall(i);
+        r->mutable_basemsg()->set_career(i);
+        r->set_battlevalue(1000 * i);
+    }
+    Data().BattleRankResult(reply);
+    ASSERT_EQ(pad->rank_list.size(), 4u);
+    const RankChildCtr& first = *pad->rank_list[0];
+    EXPECT_TRUE(first.TitleIcon->gameObject()->activeSelf());
+    EXPECT_EQ(first.TitleIcon->spriteName(), "icon_zongshi");
+    EXPECT_FALSE(first.TitleLabel->gameObject()->activeSelf());
+    // Places 2 and 3 share a name title; place 4 earns none.
+    for (size_t i : {1u, 2u}) {
+        EXPECT_FALSE(pad->rank_list[i]->TitleIcon->gameObject()->activeSelf()) << i;
+        EXPECT_TRUE(pad->rank_list[i]->TitleLabel->gameObject()->activeSelf()) << i;
+    }
+    EXPECT_FALSE(pad->rank_list[3]->TitleIcon->gameObject()->activeSelf());
+    EXPECT_FALSE(pad->rank_list[3]->TitleLabel->gameObject()->activeSelf());
+    for (const auto& row : pad->rank_list) EXPECT_TRUE(row->icon) << row->gameObject()->name();
+    EXPECT_EQ(pad->rank_list[0]->jobSprite->spriteName(), "Carr_1");
+    EXPECT_EQ(pad->rank_list[2]->jobSprite->spriteName(), "Carr_3");
+    LoadConfigManager::ResetTables();
 }
 
 }  // namespace

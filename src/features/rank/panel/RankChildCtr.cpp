@@ -7,12 +7,16 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_general.h"
 #include "config/tables/T_base_jct.h"
+#include "config/tables/T_base_title.h"
+#include "config/tables/T_base_title_requirement.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/rank/panel/pad_rank.h"
+#include "features/login/HeadControl.h"
 #include "features/rank/panel/RankWidgets.h"
+#include "features/role/BagTitle.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "net/CServicesPlayer.h"
@@ -36,7 +40,7 @@ CORV_TYPE(RankChildCtr, engine::Behaviour, Field("PersonalInfo", &RankChildCtr::
           Field("camp", &RankChildCtr::camp), Field("job", &RankChildCtr::job),
           Field("jobSprite", &RankChildCtr::jobSprite), Field("other", &RankChildCtr::other),
           Field("TitleIcon", &RankChildCtr::TitleIcon), Field("TitleLabel", &RankChildCtr::TitleLabel),
-          Field("level", &RankChildCtr::level), Field("PlayerIconObj", &RankChildCtr::PlayerIconObj),
+          Field("icon", &RankChildCtr::icon), Field("level", &RankChildCtr::level), Field("PlayerIconObj", &RankChildCtr::PlayerIconObj),
           Field("VipObj", &RankChildCtr::VipObj), Field("VipSprite", &RankChildCtr::VipSprite),
           Field("backBg", &RankChildCtr::backBg), Field("medal", &RankChildCtr::medal),
           Field("rankTextObj", &RankChildCtr::rankTextObj), Field("rank_text", &RankChildCtr::rank_text),
@@ -121,9 +125,28 @@ void RankChildCtr::InitChildMessage(int playerID, int rankIndex, const std::stri
         SetSprite(jobSprite, "Carr_" + std::to_string(carr_));
         SetText(other, RankType == ::RankType::HUANJINGJINGSU ? UIUtility::FormatTotalDay(ExtensionMethods::ToInt(text))
                                                                : text);
-        // The titles a place earns are not shown yet: hidden.
-        Show(TitleIcon, false);
-        Show(TitleLabel, false);
+        ShowRankTitle(rankIndex, text);
+    }
+}
+
+void RankChildCtr::ShowRankTitle(int rankIndex, const std::string& text) {
+    Show(TitleIcon, false);
+    Show(TitleLabel, false);
+    // The charm rankings earn their title by the charm value, the others by the place.
+    const bool charm = RankType == ::RankType::CHARMMAN || RankType == ::RankType::CHARMWOMAN;
+    const int titleRank = charm ? ExtensionMethods::ToInt(text) : rankIndex;
+    const auto* requirements = LoadConfigManager::MarryRequirementContainer;
+    const auto* titles = LoadConfigManager::TitleContainer;
+    const int titleId = requirements ? requirements->GetRankTitleId(int(RankType), titleRank) : 0;
+    const T_base_title* title = titles && titleId != 0 ? titles->dict.Get(titleId) : nullptr;
+    if (!title) return;
+    if (title->CATEGORY == 2 && TitleIcon) {
+        Show(TitleIcon, true);
+        TitleIcon->SetSpriteName(title->ICON);
+        TitleIcon->MakePixelPerfect();
+    } else if (title->CATEGORY == 1 && TitleLabel) {
+        Show(TitleLabel, true);
+        BagTitle::SetTitleNameShow(TitleLabel.get(), title);
     }
 }
 
@@ -131,6 +154,15 @@ void RankChildCtr::InitHeadIconMessage(bool isShow, const Com::Message::BaseRank
     CORV_HOTFIX_HOOK(void, "__RankChildCtr__InitHeadIconMessage_Boolean_BaseRankMsg_Boolean_Void__Delegate", this, isShow,
                      data, isSelf);
     Show(PlayerIconObj, false);
+    if (isShow && icon) {
+        if (isSelf)
+            icon->SetSelfIcon();
+        else if (data)
+            icon->SetIcon(data->playercustomheadshow() == 1, data->playerid(), data->career(), data->gender(),
+                          data->wearheadshowframid(), data->wearheadshowid());
+        else
+            icon->SetIcon(false, 0, 0, 0, 0, 0);
+    }
     if (isShow) {
         if (isSelf) {
             SetText(level, std::to_string(PlayerManager::characterInfo ? PlayerManager::characterInfo->level : 0));

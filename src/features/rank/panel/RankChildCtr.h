@@ -13,6 +13,7 @@
 #include "protocol/proto/rank_records.pb.h"
 
 class UILabel;
+class HeadControl;
 class UISprite;
 
 class RankChildCtr : public engine::Behaviour {
@@ -24,6 +25,8 @@ public:
                           const std::string& text, const std::string& claninfo1, const std::string& claninfo2);
     // Without data: no head, career icon 0 and level "0".
     void InitHeadIconMessage(bool isShow, const Com::Message::BaseRankMsg* data, bool isSelf);
+    // The title the place earns (the charm value for the charm rankings): an icon or a name.
+    void ShowRankTitle(int rankIndex, const std::string& text);
 
     void InitChildMessage(const Com::Message::BattleValueRankMsg& msg);
     void InitChildMessage(const Com::Message::PlayerLevalRankMsg& msg);
@@ -63,6 +66,7 @@ public:
     engine::Ref<UILabel> other;
     engine::Ref<UISprite> TitleIcon;
     engine::Ref<UILabel> TitleLabel;
+    engine::Ref<HeadControl> icon;
     engine::Ref<UILabel> level;
     engine::Ref<engine::GameObject> PlayerIconObj;
     engine::Ref<engine::GameObject> VipObj;
