@@ -1,0 +1,75 @@
+// The built game_client on map 1 against the login, world and rank sessions: the ranking panel
+// opened by its opener asks for the first kind's page and shows its three rows with the own
+// rank; the guild tab asks for the guild kind; a tap on the village head opens his talk with
+// his two function buttons, and the first button runs its link; the achievement panel asks for
+// the achievement data, lists the claimable line first and claims it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/RankSession.h"
+#include "peers/gameserver/WorldSession.h"
+
+namespace {
+
+constexpr int64_t kServerMs = 1767225600000LL;
+
+std::string Hex(const std::vector<uint8_t>& bytes) {
+    std::string out;
+    for (uint8_t b : bytes) out += fmt::format("{:02X} ", b);
+    return out;
+}
+
+class RankRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.withServerTime = true;
+        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
+        peers::WorldSession::Install(game);
+        rank = peers::RankSession::Install(game);
+    }
+    std::shared_ptr<peers::RankSession::Record> rank;
+};
+
+TEST_F(RankRoad, RankingTabsTheVillageHeadsTalkAndAnAchievementClaim) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("rank_road.txt", &out, &err), 0) << err << "\n" << out;
+    // The first kind's page (page 1, every career), then the guild tab's first kind.
+    const std::string wire = Hex(game.RawReceived());
+    EXPECT_NE(wire.find("00 00 00 06 00 00 10 CD 08 01 "), std::string::npos) << wire;
+    EXPECT_GE(rank->Of(4301).size(), 1u);
+    EXPECT_EQ(rank->Of(4321).size(), 1u);
+    // The panel shows the three rows (their players and values) and the own rank with its value.
+    EXPECT_NE(out.find("我的排名 :   2"), std::string::npos) << out;
+    EXPECT_NE(out.find("我的数值：12345"), std::string::npos) << out;
+    for (const char* label : {"- label \"甲\"", "- label \"乙\"", "- label \"丙\"", "- label \"3000\""})
+        EXPECT_NE(out.find(label), std::string::npos) << label;
+    // The village head's own talk with his two buttons; the first one's link ran.
+    EXPECT_NE(out.find("年轻人，村里最近不太平，去副本里看看吧。"), std::string::npos) << out;
+    EXPECT_NE(out.find("前往副本[url=openui_copymap_0_0] [/url]"), std::string::npos) << out;
+    EXPECT_NE(out.find("兑换物品[url=openui_exchange_1001][/url]"), std::string::npos) << out;
+    EXPECT_NE(out.find("Pad_CopyMapNew/"), std::string::npos);
+    // The achievement data asked on open, the claim of 1001, the line turned to "got".
+    EXPECT_NE(wire.find("00 00 00 04 00 00 11 42 "), std::string::npos) << wire;
+    EXPECT_NE(wire.find("00 00 00 07 00 00 11 44 08 E9 07 "), std::string::npos) << wire;
+    EXPECT_EQ(rank->Of(peers::RankSession::kClaimAchievement).size(), 1u);
+    EXPECT_NE(out.find("初出茅庐"), std::string::npos);
+    EXPECT_NE(out.find("- texture \"got\""), std::string::npos);
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("[Error]") != std::string::npos &&
+            (line.find("pad_npc") != std::string::npos || line.find("rank") != std::string::npos ||
+             line.find("Achievement") != std::string::npos))
+            ADD_FAILURE() << line;
+}
+
+}  // namespace
