@@ -33,6 +33,7 @@
 #include "engine/template/Template.h"
 #include "config/tables/T_base_common_constant.h"
 #include "config/tables/T_base_instance.h"
+#include "config/tables/T_base_lucky.h"
 #include "common/UtilityTools.h"
 #include "engine/io/Settings.h"
 #include "features/bag/BagPacks.h"
@@ -895,6 +896,10 @@ TEST_F(MainScreen, LuckyBagShowsWhileItsBagRunsAndCountsDownToItsEnd) {
     ASSERT_NE(gui, nullptr);
     Pad_LuckyBagData* bag = Pad_LuckyBagData::Get();
     ASSERT_NE(bag, nullptr);
+    // The discount of the player's tier (bag 11, any level) was drawn and runs 90 s more.
+    config_tables_test::Store<T_base_lucky>("LuckyContainer", "ID,LUCKY_ID,LEVEL,DIAMOND,DISCOUNT\n1,11,-1,888,\"10;7\"\n");
+    bag->CurID = 11;
+    bag->CurDiscount = 7;
     const int32_t now = TimerManager::Main().GetServerSeconds();
     bag->CurEndTime = now + 90;
     gui->CheckLuckyBag();
