@@ -16,9 +16,9 @@
 #include "../ui/UiTestFixture.h"
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/CorvEventFrame/UIBase.h"
-#include "common/GameTexts.h"
 #include "common/DateTime.h"
 #include "common/ExtensionMethods.h"
+#include "common/GameTexts.h"
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_arena_pt.h"
@@ -44,13 +44,15 @@
 #include "features/pvp/panel/PvpScoreLog.h"
 #include "features/pvp/panel/SinglePvpPage.h"
 #include "features/role/RoleInfo.h"
+#include "items/BagItem.h"
+#include "items/GuiBagItem.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/arena.pb.h"
 #include "protocol/proto/corps_battle.pb.h"
 #include "protocol/proto/guild_welfare.pb.h"
-#include "ui/PadDataManager.h"
 #include "ui/GuiModelBag.h"
+#include "ui/PadDataManager.h"
 #include "ui/UIUtility.h"
 #include "ui/utility/UIUtilityHost.h"
 #include "ui/widgets/RichText.h"
@@ -62,8 +64,6 @@
 #include "uikit/UITexture.h"
 #include "uikit/UIToggle.h"
 #include "uikit/UIWrapContent.h"
-#include "items/BagItem.h"
-#include "items/GuiBagItem.h"
 #include "world/entity/PlayerManager.h"
 
 namespace {
@@ -81,9 +81,9 @@ protected:
         PadDataManager::DisposAll();
         // Texts carry their key, and a placeholder where the game formats one.
         common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
-            static const std::set<std::string_view> kFormatted{"openday", "opentime", "PvpMultipItemOpenTime",
-                                                                "pvpguildcount", "pvpguildwin", "pvpguildmainguild",
-                                                                "pvpguildmain"};
+            static const std::set<std::string_view> kFormatted{"openday",       "opentime",    "PvpMultipItemOpenTime",
+                                                               "pvpguildcount", "pvpguildwin", "pvpguildmainguild",
+                                                               "pvpguildmain"};
             const std::string holder = k == "IndexName" ? "%s" : kFormatted.count(k) ? "{0}" : "";
             return std::string(g) + "." + std::string(k) + holder;
         });
@@ -253,7 +253,8 @@ TEST_F(PvpPanelTest, TemplateBindsThePanelTheArenaPagesAndThePetChoice) {
     // The cards, every field of each, and their pet choice.
     ASSERT_EQ(s._playerInfo.size(), 3u);
     for (const Ref<PvpPlayerInfo>& c : s._playerInfo) {
-        EXPECT_TRUE(c->CarrSp && c->HeadIcon && c->LevelLab && c->NameLab && c->RankLab && c->CombptLab && c->ChallengeBtn);
+        EXPECT_TRUE(c->CarrSp && c->HeadIcon && c->LevelLab && c->NameLab && c->RankLab && c->CombptLab &&
+                    c->ChallengeBtn);
         EXPECT_EQ(c->ChosePetPanel.get(), s.ChosePetPanel.get());
         EXPECT_EQ(c->FatherRoot.get(), &s);
     }
@@ -268,7 +269,8 @@ TEST_F(PvpPanelTest, TemplateBindsThePanelTheArenaPagesAndThePetChoice) {
     EXPECT_EQ(pets._otherPetItems.size(), 3u);
     EXPECT_EQ(PathOf(pets.StarWarBtn, root), "Pages/SinglePvp/ChoosePet/StarWarBtn");
     // Log detail pairs and pet slots, rank rows with their page.
-    for (const auto* v : {&log.DetailNameLabs, &log.DetailCompt, &log.LevelLabs, &log.StateLabs}) EXPECT_EQ(v->size(), 2u);
+    for (const auto* v : {&log.DetailNameLabs, &log.DetailCompt, &log.LevelLabs, &log.StateLabs})
+        EXPECT_EQ(v->size(), 2u);
     EXPECT_EQ(log.SelfPetsItems.size(), 3u);
     EXPECT_EQ(log.OtherPetLevels.size(), 3u);
     EXPECT_TRUE(log.SlefGrid && log.OtherGrid && log.CloseDetailBtn && log.DetailGreyBtn && log.Grid);
@@ -289,7 +291,8 @@ TEST_F(PvpPanelTest, TemplateBindsThePanelTheArenaPagesAndThePetChoice) {
     ASSERT_EQ(score->Togs.size(), 2u);
     EXPECT_EQ(score->SelfRangeBagItems.size(), 4u);
     EXPECT_EQ(score->SelfRangeBagItemsNumLab.size(), 4u);
-    EXPECT_TRUE(score->LogPrefab->Father && score->LogPrefab->Gird && score->LogPrefab->GetBtn && score->LogPrefab->GetState);
+    EXPECT_TRUE(score->LogPrefab->Father && score->LogPrefab->Gird && score->LogPrefab->GetBtn &&
+                score->LogPrefab->GetState);
     EXPECT_TRUE(score->CurRankValue && score->HistoryValue && score->SelfScore && score->TitleLab);
 }
 
@@ -487,11 +490,11 @@ TEST_F(PvpPanelTest, TheRankingListAsksForMoreOnlyNearTheEndOfTwentyRows) {
 
 TEST_F(PvpPanelTest, AwardsShowClaimableFirstAndTheRankTabTheBandOfTheOwnRank) {
     // Point awards in file order A (400), B (300), C (200); rank bands 1-10, 11-50 and eight more.
-    std::string csv = "PT_ID,TYPE,NEED_ARENA_PT,NEED_ARENA_IDX_MIN,NEED_ARENA_IDX_MAX,REWARD_INFO\n"
-                      "1,1,400,0,0,\"1,1001,1\"\n2,1,300,0,0,\"1,1001,2\"\n3,1,200,0,0,\"1,1001,3\"\n"
-                      "11,2,0,1,10,\"1,1001,9\"\n12,2,0,11,50,\"1,1001,5;1,1002,6;1,1003,7\"\n";
-    for (int i = 0; i < 8; ++i)
-        csv += fmt::format("{},2,0,{},{},\"1,1001,1\"\n", 13 + i, 51 + 50 * i, 100 + 50 * i);
+    std::string csv =
+        "PT_ID,TYPE,NEED_ARENA_PT,NEED_ARENA_IDX_MIN,NEED_ARENA_IDX_MAX,REWARD_INFO\n"
+        "1,1,400,0,0,\"1,1001,1\"\n2,1,300,0,0,\"1,1001,2\"\n3,1,200,0,0,\"1,1001,3\"\n"
+        "11,2,0,1,10,\"1,1001,9\"\n12,2,0,11,50,\"1,1001,5;1,1002,6;1,1003,7\"\n";
+    for (int i = 0; i < 8; ++i) csv += fmt::format("{},2,0,{},{},\"1,1001,1\"\n", 13 + i, 51 + 50 * i, 100 + 50 * i);
     Store<T_base_arena_pt>("PvpArenaPtContainer", csv);
     Arena(3, 0);
     PvpData& pvp = PvpData::Instance();
@@ -563,8 +566,9 @@ TEST_F(PvpPanelTest, TheGuildPageShowsTheOpenStateTheOwnCardAndTheWinner) {
     row.END_MIN = 30;
     const auto monday = [](int h, int m, int s) { return *common::DateTime::FromCivil(2026, 12, 28, h, m, s); };
     EXPECT_EQ(guild->OpenText(row, monday(20, 10, 0), 5), "[E74444]activeitem.openday3");
-    EXPECT_EQ(guild->OpenText(row, monday(20, 10, 0), 9),
-              "[E74444]Pvp.PvpMultipItemOpenTime" + ExtensionMethods::ToWeekDay(0) + "、" + ExtensionMethods::ToWeekDay(6));
+    EXPECT_EQ(
+        guild->OpenText(row, monday(20, 10, 0), 9),
+        "[E74444]Pvp.PvpMultipItemOpenTime" + ExtensionMethods::ToWeekDay(0) + "、" + ExtensionMethods::ToWeekDay(6));
     row.DATE = "2,7";
     const struct {
         int h, m, s;

@@ -51,15 +51,24 @@ constexpr const char* kShownKey = "pad_pvp";
 // The page field of each toggle.
 engine::Ref<PageBase> PageOf(const Pad_Pvp& pad, Tog tog) {
     switch (tog) {
-        case Tog::SINGLEPVP: return engine::Ref<PageBase>(pad.SinglePvp);
-        case Tog::MULTIPLAYER: return pad.MultipPvp;
-        case Tog::GUILD: return pad.GuildPvp;
-        case Tog::CrossServerBoss: return pad.CrossServerBossPvp;
-        case Tog::CrossSingle: return pad.CrossSinglePvp;
-        case Tog::PVP_1V1: return pad.PVP_1V1;
-        case Tog::PVP_3V3: return pad.PVP_3V3;
-        case Tog::PVP_3V3_TRANS: return pad.PVP_3V3_TRANS;
-        case Tog::MultipplayerChange: break;
+        case Tog::SINGLEPVP:
+            return engine::Ref<PageBase>(pad.SinglePvp);
+        case Tog::MULTIPLAYER:
+            return pad.MultipPvp;
+        case Tog::GUILD:
+            return pad.GuildPvp;
+        case Tog::CrossServerBoss:
+            return pad.CrossServerBossPvp;
+        case Tog::CrossSingle:
+            return pad.CrossSinglePvp;
+        case Tog::PVP_1V1:
+            return pad.PVP_1V1;
+        case Tog::PVP_3V3:
+            return pad.PVP_3V3;
+        case Tog::PVP_3V3_TRANS:
+            return pad.PVP_3V3_TRANS;
+        case Tog::MultipplayerChange:
+            break;
     }
     return {};
 }
@@ -200,16 +209,20 @@ void Pad_Pvp::ProcessEvent(CorvEventFrame::MsgBase& msg) {
             if (const int* n = Payload<int>(msg, "toggle")) SetCurrentToggle(*n);
             break;
         case Ev::UpdatePvpData:
-            if (_curTogEnum == Tog::PVP_1V1) UpdatePvpRank(1);
-            else if (_curTogEnum == Tog::PVP_3V3) UpdatePvpRank(2);
-            else if (_curTogEnum == Tog::PVP_3V3_TRANS) UpdatePvpRank(3);
+            if (_curTogEnum == Tog::PVP_1V1)
+                UpdatePvpRank(1);
+            else if (_curTogEnum == Tog::PVP_3V3)
+                UpdatePvpRank(2);
+            else if (_curTogEnum == Tog::PVP_3V3_TRANS)
+                UpdatePvpRank(3);
             break;
         case Ev::UpdatePvpRank:
             if (const int32_t* t = Payload<int32_t>(msg, "PvP type")) UpdatePvpRank(*t);
             break;
         case Ev::ShowWarBanInfo:
             if (const auto* members = Payload<std::vector<Com::Message::WarBandPlayerMsg>>(msg, "war band members"))
-                if (PvpModePageCalls* page = ModePageOf(PVP_3V3); page && Shown(PVP_3V3)) page->OpenWarBanInfo(*members);
+                if (PvpModePageCalls* page = ModePageOf(PVP_3V3); page && Shown(PVP_3V3))
+                    page->OpenWarBanInfo(*members);
             break;
         case Ev::UpdateSmallPvpRank:
             if (const int32_t* t = Payload<int32_t>(msg, "PvP type")) UpdateSmallPvpRank(*t);
@@ -217,33 +230,51 @@ void Pad_Pvp::ProcessEvent(CorvEventFrame::MsgBase& msg) {
         case Ev::OnClickMatch:
             if (const int* m = Payload<int>(msg, "match")) OnClickMatch(*m);
             break;
-        case Ev::RefreshChallengeCnt: RefreshChallengeCnt(); break;
-        case Ev::RefreshBuyCnt: RefreshBuyCnt(); break;
-        case Ev::RefreshLog: RefreshLog(); break;
-        case Ev::RefreshRank: RefreshRank(); break;
+        case Ev::RefreshChallengeCnt:
+            RefreshChallengeCnt();
+            break;
+        case Ev::RefreshBuyCnt:
+            RefreshBuyCnt();
+            break;
+        case Ev::RefreshLog:
+            RefreshLog();
+            break;
+        case Ev::RefreshRank:
+            RefreshRank();
+            break;
         case Ev::RefreshAwd:
             if (const int32_t* id = Payload<int32_t>(msg, "award id")) RefreshAwd(*id);
             break;
-        case Ev::RefreshShopItem: RefreshShopItem(); break;
+        case Ev::RefreshShopItem:
+            RefreshShopItem();
+            break;
         case Ev::RefreshShopHonor:
             if (const int* t = Payload<int>(msg, "currency")) RefreshShopHonor(*t);
             break;
         case Ev::RefreshShopItemRes:
             if (const PvpShopData* data = Payload<PvpShopData>(msg, "shop entry")) ShopItemBuyRes(*data);
             break;
-        case Ev::SetGuildBattleInfo: SetGuildBattleInfo(); break;
+        case Ev::SetGuildBattleInfo:
+            SetGuildBattleInfo();
+            break;
         case Ev::SavePvpMultiplayerChange:
             if (PvpModePageCalls* page = ModePage(3)) page->UpdateTransformModel();
             break;
-        case Ev::SetPlayerMsg: SetPlayerMsg(); break;
+        case Ev::SetPlayerMsg:
+            SetPlayerMsg();
+            break;
         case Ev::UpdateCrossRoomNum:
-            if (auto* page = CallsOf<PvpCrossPageCalls>(CrossServerBossPvp, "cross-server boss")) page->UpdateCrossRoomNum();
+            if (auto* page = CallsOf<PvpCrossPageCalls>(CrossServerBossPvp, "cross-server boss"))
+                page->UpdateCrossRoomNum();
             break;
         case Ev::UpdateCrossSingle:
             if (const auto* first = Payload<Com::Message::S_GET_CROSS_SINGLE_FIRST>(msg, "tower leaders"))
-                if (auto* page = CallsOf<PvpCrossPageCalls>(CrossSinglePvp, "cross-server single")) page->UpdateModel(*first);
+                if (auto* page = CallsOf<PvpCrossPageCalls>(CrossSinglePvp, "cross-server single"))
+                    page->UpdateModel(*first);
             break;
-        case Ev::RefreshRed: CheckAllRed(); break;
+        case Ev::RefreshRed:
+            CheckAllRed();
+            break;
         case Ev::UpdateBoxReward:
             if (const int32_t* t = Payload<int32_t>(msg, "PvP type")) UpdateBoxReward(*t);
             break;
@@ -276,8 +307,11 @@ void Pad_Pvp::ProcessEvent(CorvEventFrame::MsgBase& msg) {
                 engine::LogError("Pad_Pvp: a fight log without its kind and line, ignored");
             }
             break;
-        case Ev::UpdateMultipplayerMate: UpdateMultipplayerMate(); break;
-        default: break;  // Initial, UpdateMatch, UpdatePvp1v1Gongxun, MaxValue: nothing
+        case Ev::UpdateMultipplayerMate:
+            UpdateMultipplayerMate();
+            break;
+        default:
+            break;  // Initial, UpdateMatch, UpdatePvp1v1Gongxun, MaxValue: nothing
     }
 }
 
@@ -318,8 +352,10 @@ void Pad_Pvp::ShowHistoryOnce() {
 
 void Pad_Pvp::SelectCurrent() {
     auto it = _leftUiToggles.find(_curTogEnum);
-    if (it != _leftUiToggles.end() && it->second) it->second->Set(true, true);
-    else engine::LogError("Pad_Pvp: the template has no toggle for the page to open");
+    if (it != _leftUiToggles.end() && it->second)
+        it->second->Set(true, true);
+    else
+        engine::LogError("Pad_Pvp: the template has no toggle for the page to open");
     OpenPage(_curTogEnum);
 }
 
@@ -454,10 +490,14 @@ PvpModePageCalls* Pad_Pvp::ModePageOf(const engine::Ref<PageBase>& page) const {
 
 PvpModePageCalls* Pad_Pvp::ModePage(int type) const {
     switch (type) {
-        case 1: return ModePageOf(PVP_1V1);
-        case 2: return ModePageOf(PVP_3V3);
-        case 3: return ModePageOf(PVP_3V3_TRANS);
-        default: return nullptr;
+        case 1:
+            return ModePageOf(PVP_1V1);
+        case 2:
+            return ModePageOf(PVP_3V3);
+        case 3:
+            return ModePageOf(PVP_3V3_TRANS);
+        default:
+            return nullptr;
     }
 }
 

@@ -92,7 +92,8 @@ void PvoRankLog::SetCombpt(int combpt) {
 }
 
 bool PvoRankLog::WantsMore() const {
-    const bool atEnd = DailyRefresh && DailyRefresh->verticalScrollBar && DailyRefresh->verticalScrollBar->value() >= 0.99f;
+    const bool atEnd =
+        DailyRefresh && DailyRefresh->verticalScrollBar && DailyRefresh->verticalScrollBar->value() >= 0.99f;
     return atEnd && Father && Father->IsCanMove(_index);
 }
 

@@ -71,7 +71,8 @@ void PvpGuild::ShowPage(bool isShow) {
 
 std::string PvpGuild::OpenText(const T_base_daily_activity& row, const common::DateTime& now, int openServiceDays) {
     if (openServiceDays < row.OPEN_DAY)
-        return kRed + common::StringFormat::Format(Text("activeitem", "openday"), std::to_string(row.OPEN_DAY - openServiceDays));
+        return kRed + common::StringFormat::Format(Text("activeitem", "openday"),
+                                                   std::to_string(row.OPEN_DAY - openServiceDays));
     START_HOUR = row.START_HOUR;
     START_MIN = row.START_MIN;
     END_HOUR = row.END_HOUR;
@@ -92,8 +93,9 @@ std::string PvpGuild::OpenText(const T_base_daily_activity& row, const common::D
         return kRed + common::StringFormat::Format(Text("Pvp", "PvpMultipItemOpenTime"), names);
     }
     if (start <= now && now <= end) return kGreen + Text("activeitem", "opendoor");
-    return kRed + common::StringFormat::Format(Text("activeitem", "opentime"), D2(START_HOUR) + ":" + D2(START_MIN) + "-" +
-                                                                                 D2(END_HOUR) + ":" + D2(END_MIN));
+    return kRed +
+           common::StringFormat::Format(Text("activeitem", "opentime"),
+                                        D2(START_HOUR) + ":" + D2(START_MIN) + "-" + D2(END_HOUR) + ":" + D2(END_MIN));
 }
 
 void PvpGuild::initData() {
@@ -128,9 +130,8 @@ void PvpGuild::SetBattleInfo() {
 
 void PvpGuild::GetPlayerInfo(int cid) {
     CORV_HOTFIX_HOOK(void, "__PvpGuild__GetPlayerInfo_Int32_Void__Delegate", this, cid);
-    CServicesPlayer::SendShowPlayerInfo(cid, 1, 4, [](const Com::Message::S_SHOW_PLAYER_INFO& msg) {
-        PvpData::Instance().SetPlayerInfo(msg);
-    });
+    CServicesPlayer::SendShowPlayerInfo(
+        cid, 1, 4, [](const Com::Message::S_SHOW_PLAYER_INFO& msg) { PvpData::Instance().SetPlayerInfo(msg); });
 }
 
 void PvpGuild::SetPlayerMsg() {
@@ -146,11 +147,20 @@ void PvpGuild::SetPlayerMsg() {
             const T_base_fashion* row = fashions->dict.Get(id);
             if (!row) continue;
             switch (row->TYPE) {
-                case 1: m.RightWeaponStyle = row->STYLE; break;
-                case 2: m.ClothStyle = row->STYLE; break;
-                case 3: m.ToufaStyle = row->STYLE; break;
-                case 4: m.WingsStyle = row->STYLE; break;
-                default: break;
+                case 1:
+                    m.RightWeaponStyle = row->STYLE;
+                    break;
+                case 2:
+                    m.ClothStyle = row->STYLE;
+                    break;
+                case 3:
+                    m.ToufaStyle = row->STYLE;
+                    break;
+                case 4:
+                    m.WingsStyle = row->STYLE;
+                    break;
+                default:
+                    break;
             }
         }
     ModelMgr->SpawnGuiCharModel(m, 200, {}, 0, 0);

@@ -19,12 +19,12 @@ using namespace pvppanel;
 
 CORV_TYPE(PvpHistroyPage, PageBase, Field("Father", &PvpHistroyPage::Father),
           Field("TtileTexture", &PvpHistroyPage::TtileTexture), Field("CloseBtn", &PvpHistroyPage::CloseBtn),
-          Field("HistroyRank", &PvpHistroyPage::HistroyRank), Field("HistroyRankValue", &PvpHistroyPage::HistroyRankValue),
-          Field("CurRank", &PvpHistroyPage::CurRank), Field("CurRankValue", &PvpHistroyPage::CurRankValue),
-          Field("LerpLab", &PvpHistroyPage::LerpLab), Field("GetAwdLab", &PvpHistroyPage::GetAwdLab),
-          Field("GoldValue", &PvpHistroyPage::GoldValue), Field("BndYbValue", &PvpHistroyPage::BndYbValue),
-          Field("GeryBtn", &PvpHistroyPage::GeryBtn), Field("SureBtn", &PvpHistroyPage::SureBtn),
-          Field("SureBtnLab", &PvpHistroyPage::SureBtnLab));
+          Field("HistroyRank", &PvpHistroyPage::HistroyRank),
+          Field("HistroyRankValue", &PvpHistroyPage::HistroyRankValue), Field("CurRank", &PvpHistroyPage::CurRank),
+          Field("CurRankValue", &PvpHistroyPage::CurRankValue), Field("LerpLab", &PvpHistroyPage::LerpLab),
+          Field("GetAwdLab", &PvpHistroyPage::GetAwdLab), Field("GoldValue", &PvpHistroyPage::GoldValue),
+          Field("BndYbValue", &PvpHistroyPage::BndYbValue), Field("GeryBtn", &PvpHistroyPage::GeryBtn),
+          Field("SureBtn", &PvpHistroyPage::SureBtn), Field("SureBtnLab", &PvpHistroyPage::SureBtnLab));
 
 void PvpHistroyPage::InitLanguage() {
     CORV_HOTFIX_HOOK(void, "__PvpHistroyPage__InitLanguage_Void__Delegate", this);

@@ -14,7 +14,8 @@ public:
     engine::Ref<Pad_Pvp> Father;
     engine::Ref<UITexture> TtileTexture;
     engine::Ref<UIButton> CloseBtn;
-    engine::Ref<UILabel> HistroyRank, HistroyRankValue, CurRank, CurRankValue, LerpLab, GetAwdLab, GoldValue, BndYbValue;
+    engine::Ref<UILabel> HistroyRank, HistroyRankValue, CurRank, CurRankValue, LerpLab, GetAwdLab, GoldValue,
+        BndYbValue;
     engine::Ref<UIButton> GeryBtn, SureBtn;
     engine::Ref<UILabel> SureBtnLab;
     bool _first = true;

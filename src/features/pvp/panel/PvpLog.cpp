@@ -50,12 +50,20 @@ struct Side {
     const std::vector<Com::Message::IntIntMapMsg>* pets;
 };
 Side Attacker(const PlayerArenaLog& l) {
-    return {l.AttackerName, l.AttackerCareer, l.AttackerSex, l.AttackerLevel,
-            l.AttackerCombatPower + l.AttackerPetCombatPower, &l.AttackerArenaPetMap};
+    return {l.AttackerName,
+            l.AttackerCareer,
+            l.AttackerSex,
+            l.AttackerLevel,
+            l.AttackerCombatPower + l.AttackerPetCombatPower,
+            &l.AttackerArenaPetMap};
 }
 Side Defender(const PlayerArenaLog& l) {
-    return {l.DefenderName, l.DefenderCareer, l.DefenderSex, l.DefenderLevel,
-            l.DefenderCombatPower + l.DefenderPetCombatPower, &l.DefenderArenaPetMap};
+    return {l.DefenderName,
+            l.DefenderCareer,
+            l.DefenderSex,
+            l.DefenderLevel,
+            l.DefenderCombatPower + l.DefenderPetCombatPower,
+            &l.DefenderArenaPetMap};
 }
 
 template <class T>

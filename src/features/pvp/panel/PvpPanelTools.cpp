@@ -29,7 +29,7 @@ RoleInfo* Role() { return PlayerManager::characterInfo; }
 const PlayerArenaInfo* ArenaRecord() {
     const PvpData& pvp = PvpData::Instance();
     return pvp.PlayerAllPvpData && pvp.PlayerAllPvpData->PlayerArenaInfo ? &*pvp.PlayerAllPvpData->PlayerArenaInfo
-                                                                           : nullptr;
+                                                                         : nullptr;
 }
 
 void Float(const std::string& text) {
@@ -44,7 +44,8 @@ void PlayClick() {
 void RecordLevel19(std::string_view value) {
     const RoleInfo* role = Role();
     PlatformSdkManager* sdk = PlatformSdkManager::Instance();
-    if (common::GameTexts::General("OpenInlandPost").value_or("") != "True" || !sdk || !role || role->level != 19) return;
+    if (common::GameTexts::General("OpenInlandPost").value_or("") != "True" || !sdk || !role || role->level != 19)
+        return;
     sdk->InlandGameRecordPoint(std::to_string(role->playerid), "Level19", std::string(value));
 }
 

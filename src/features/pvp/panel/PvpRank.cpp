@@ -85,7 +85,8 @@ void PvpRank::InitLanguage() {
     SetLabel(TitleLab, Text("Pvp", "RankTitle"));
     SetLabel(MyRankLab, Text("Pvp", "MyRank"));
     static constexpr const char* kFixed[] = {"RankTitle", "RankName", "RankCarr", "RankLevel", "RankCombpt"};
-    for (size_t i = 0; i < FixedLabs.size() && i < std::size(kFixed); ++i) SetLabel(FixedLabs[i], Text("Pvp", kFixed[i]));
+    for (size_t i = 0; i < FixedLabs.size() && i < std::size(kFixed); ++i)
+        SetLabel(FixedLabs[i], Text("Pvp", kFixed[i]));
 }
 
 void PvpRank::InitUiEvents() {
@@ -146,7 +147,8 @@ void PvpRank::SetModel() {
     if (!PlayerMode) return;
     ModelEquipInfo info;
     BaseController* me = BaseController::MainCharacter;
-    if (me && me->components && me->components->equipModelMgr) info = me->components->equipModelMgr->GetRightModelStyle();
+    if (me && me->components && me->components->equipModelMgr)
+        info = me->components->equipModelMgr->GetRightModelStyle();
     if (const RoleInfo* role = Role()) {
         info.Job = role->CAREER;
         info.Sex = int32_t(role->sex);
@@ -154,7 +156,9 @@ void PvpRank::SetModel() {
     PlayerMode->SpawnGuiCharModel(info, 200, {}, 0, 0);
 }
 
-int PvpRank::GetLastQueue(const Ref<UIPanel>& modelParent) { return modelParent ? modelParent->startingRenderQueue : 0; }
+int PvpRank::GetLastQueue(const Ref<UIPanel>& modelParent) {
+    return modelParent ? modelParent->startingRenderQueue : 0;
+}
 
 void PvpRank::SetUpRenderQueue() {
     CORV_HOTFIX_HOOK(void, "__PvpRank__SetUpRenderQueue_Void__Delegate", this);

@@ -26,16 +26,17 @@ using engine::Ref;
 using namespace pvppanel;
 
 CORV_TYPE(PvpScore, PageBase, Field("TitleLab", &PvpScore::TitleLab), Field("Togs", &PvpScore::Togs),
-          Field("ScoreObj", &PvpScore::ScoreObj), Field("RankObj", &PvpScore::RankObj), Field("CloseBtn", &PvpScore::CloseBtn),
-          Field("GreyBtn", &PvpScore::GreyBtn), Field("ScoreLogParent", &PvpScore::ScoreLogParent),
-          Field("HelpLab", &PvpScore::HelpLab), Field("SelfScore", &PvpScore::SelfScore),
-          Field("CurRankLab", &PvpScore::CurRankLab), Field("CurRankValue", &PvpScore::CurRankValue),
-          Field("HistoryLab", &PvpScore::HistoryLab), Field("HistoryValue", &PvpScore::HistoryValue),
-          Field("CanGetAwd", &PvpScore::CanGetAwd), Field("RankTip", &PvpScore::RankTip),
-          Field("AwdGroupShowTip", &PvpScore::AwdGroupShowTip), Field("SelfRangeGrid", &PvpScore::SelfRangeGrid),
-          Field("SelfRangeBagItems", &PvpScore::SelfRangeBagItems),
-          Field("SelfRangeBagItemsNumLab", &PvpScore::SelfRangeBagItemsNumLab), Field("LogPrefab", &PvpScore::LogPrefab),
-          Field("AwdGrid", &PvpScore::AwdGrid), Field("AwdPrefab", &PvpScore::AwdPrefab),
+          Field("ScoreObj", &PvpScore::ScoreObj), Field("RankObj", &PvpScore::RankObj),
+          Field("CloseBtn", &PvpScore::CloseBtn), Field("GreyBtn", &PvpScore::GreyBtn),
+          Field("ScoreLogParent", &PvpScore::ScoreLogParent), Field("HelpLab", &PvpScore::HelpLab),
+          Field("SelfScore", &PvpScore::SelfScore), Field("CurRankLab", &PvpScore::CurRankLab),
+          Field("CurRankValue", &PvpScore::CurRankValue), Field("HistoryLab", &PvpScore::HistoryLab),
+          Field("HistoryValue", &PvpScore::HistoryValue), Field("CanGetAwd", &PvpScore::CanGetAwd),
+          Field("RankTip", &PvpScore::RankTip), Field("AwdGroupShowTip", &PvpScore::AwdGroupShowTip),
+          Field("SelfRangeGrid", &PvpScore::SelfRangeGrid), Field("SelfRangeBagItems", &PvpScore::SelfRangeBagItems),
+          Field("SelfRangeBagItemsNumLab", &PvpScore::SelfRangeBagItemsNumLab),
+          Field("LogPrefab", &PvpScore::LogPrefab), Field("AwdGrid", &PvpScore::AwdGrid),
+          Field("AwdPrefab", &PvpScore::AwdPrefab),
           engine::Method("LeftTogValueChange", &PvpScore::LeftTogValueChange));
 
 namespace {
@@ -147,7 +148,8 @@ void PvpScore::SetScroeAwd(std::vector<PvpScorePtAwd>& ptAwds) {
             UIUtility::InstantiateShown(LogPrefab->gameObject(), parent);
         _logs.clear();
         for (int i = 0; i < parent->childCount(); ++i)
-            if (Ref<PvpScoreLog> row = parent->GetChild(i)->gameObject()->GetComponent<PvpScoreLog>()) _logs.push_back(row);
+            if (Ref<PvpScoreLog> row = parent->GetChild(i)->gameObject()->GetComponent<PvpScoreLog>())
+                _logs.push_back(row);
     }
     for (size_t i = 0; i < _logs.size(); ++i) {
         _logs[i]->gameObject()->SetActive(i < ptAwds.size());
@@ -206,7 +208,8 @@ void PvpScore::bndObj(int count) {
             Ref<engine::Transform> cell = cells->GetChild(j);
             _bagitems[a].push_back(cell->gameObject()->GetComponent<GuiBagItem>());
             // A group binds four count labels, one on each cell's first child.
-            if (j < 4 && cell->childCount() > 0) _cnt[a].push_back(cell->GetChild(0)->gameObject()->GetComponent<UILabel>());
+            if (j < 4 && cell->childCount() > 0)
+                _cnt[a].push_back(cell->GetChild(0)->gameObject()->GetComponent<UILabel>());
         }
     }
 }

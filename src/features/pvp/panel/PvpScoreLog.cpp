@@ -29,7 +29,8 @@ using namespace pvppanel;
 
 CORV_TYPE(PvpScoreLog, engine::Behaviour, Field("Father", &PvpScoreLog::Father), Field("Bg", &PvpScoreLog::Bg),
           Field("ScoreLab", &PvpScoreLog::ScoreLab), Field("ScoreTexture", &PvpScoreLog::ScoreTexture),
-          Field("Gird", &PvpScoreLog::Gird), Field("GetBtn", &PvpScoreLog::GetBtn), Field("GetState", &PvpScoreLog::GetState));
+          Field("Gird", &PvpScoreLog::Gird), Field("GetBtn", &PvpScoreLog::GetBtn),
+          Field("GetState", &PvpScoreLog::GetState));
 
 void PvpScoreLog::Init() {
     CORV_HOTFIX_HOOK(void, "__PvpScoreLog__Init_Void__Delegate", this);
@@ -55,7 +56,8 @@ void PvpScoreLog::SetScoreLog(PvpScorePtAwd& ptAwd, int index) {
     Init();
     const PvpData& pvp = PvpData::Instance();
     if (pvp.PlayerAllPvpData && pvp.PlayerAllPvpData->PlayerArenaInfo)
-        ptAwd.Check(pvp.PlayerAllPvpData->PlayerArenaInfo->ArenaPt, pvp.PlayerAllPvpData->PlayerArenaInfo->ArenaPtAwdFlagList);
+        ptAwd.Check(pvp.PlayerAllPvpData->PlayerArenaInfo->ArenaPt,
+                    pvp.PlayerAllPvpData->PlayerArenaInfo->ArenaPtAwdFlagList);
     _awd = ptAwd;
     SetBg(index);
     if (!ptAwd.PtAwdData) return;
@@ -79,7 +81,11 @@ void PvpScoreLog::SetScore(int score) {
 void PvpScoreLog::SetScoreTexture(bool isGet, bool reach) {
     CORV_HOTFIX_HOOK(void, "__PvpScoreLog__SetScoreTexture_Boolean_Boolean_Void__Delegate", this, isGet, reach);
     if (Father && ScoreTexture)
-        Father->LoadTextureUi(ScoreTexture, isGet ? PvpConst::SCORE2 : reach ? PvpConst::SCORE1 : PvpConst::SCORE4, false, {});
+        Father->LoadTextureUi(ScoreTexture,
+                              isGet   ? PvpConst::SCORE2
+                              : reach ? PvpConst::SCORE1
+                                      : PvpConst::SCORE4,
+                              false, {});
 }
 
 void PvpScoreLog::SetItem(const std::vector<BagItemPtr>& itemInfos) {

@@ -41,8 +41,10 @@ using namespace pvppanel;
 CORV_TYPE(SinglePvpPage, PageBase, Field("Father", &SinglePvpPage::Father),
           Field("PlayerNameLab", &SinglePvpPage::PlayerNameLab), Field("Timer", &SinglePvpPage::Timer),
           Field("HeadIcon", &SinglePvpPage::HeadIcon), Field("RankLab", &SinglePvpPage::RankLab),
-          Field("CombptLab", &SinglePvpPage::CombptLab), Field("ChallengeLeftCntTip", &SinglePvpPage::ChallengeLeftCntTip),
-          Field("ChallengeLeftCntLab", &SinglePvpPage::ChallengeLeftCntLab), Field("RefreshBtn", &SinglePvpPage::RefreshBtn),
+          Field("CombptLab", &SinglePvpPage::CombptLab),
+          Field("ChallengeLeftCntTip", &SinglePvpPage::ChallengeLeftCntTip),
+          Field("ChallengeLeftCntLab", &SinglePvpPage::ChallengeLeftCntLab),
+          Field("RefreshBtn", &SinglePvpPage::RefreshBtn),
           Field("AddChallengeCntBtn", &SinglePvpPage::AddChallengeCntBtn),
           Field("OpenDefenseBtn", &SinglePvpPage::OpenDefenseBtn), Field("DefenseRed", &SinglePvpPage::DefenseRed),
           Field("OpenLogBtn", &SinglePvpPage::OpenLogBtn), Field("OpenRankBtn", &SinglePvpPage::OpenRankBtn),
@@ -120,8 +122,10 @@ void SinglePvpPage::ShowPage(bool isShow) {
     const PlayerAllArena* arena = Arena();
     if (!arena) return;
     SetRefreshBtn();
-    if (arena->PlayerArenaInfo) SetSelfInfo(*arena->PlayerArenaInfo, arena->SelfIdx);
-    else SetRank(arena->SelfIdx);
+    if (arena->PlayerArenaInfo)
+        SetSelfInfo(*arena->PlayerArenaInfo, arena->SelfIdx);
+    else
+        SetRank(arena->SelfIdx);
     SetChallangePlayersInfo(&arena->ArenaList);
     RefreshBuyCnt();
 }
@@ -213,8 +217,7 @@ int SinglePvpPage::GetMaxChallengeCnt(int entertimes) const {
 
 void SinglePvpPage::SetChallengeCnt(int leftCnt, int maxCnt) {
     CORV_HOTFIX_HOOK(void, "__SinglePvpPage__SetChallengeCnt_Int32_Int32_Void__Delegate", this, leftCnt, maxCnt);
-    SetLabel(ChallengeLeftCntLab,
-             fmt::format("{}{}/{}", leftCnt < 1 ? "[E74444]" : "[198F4E]", leftCnt, maxCnt));
+    SetLabel(ChallengeLeftCntLab, fmt::format("{}{}/{}", leftCnt < 1 ? "[E74444]" : "[198F4E]", leftCnt, maxCnt));
 }
 
 void SinglePvpPage::RefreshLog() {
@@ -274,7 +277,8 @@ void SinglePvpPage::FixedUpdate() {
         SetLabel(Timer, std::to_string(_cachtTm) + "s");
         if (_cachtTm > 0) return;
     }
-    if (RefreshBtn && RefreshBtn->state() == UIButtonColor::State::Disabled) ExtensionMethods::SetBtnGrey(RefreshBtn, false);
+    if (RefreshBtn && RefreshBtn->state() == UIButtonColor::State::Disabled)
+        ExtensionMethods::SetBtnGrey(RefreshBtn, false);
     if (Timer && !Timer->text().empty()) SetLabel(Timer, "");
 }
 
@@ -311,8 +315,10 @@ void SinglePvpPage::OnClickAddRefreshCnt() {
 
 void SinglePvpPage::OnClickOpenDefense() {
     CORV_HOTFIX_HOOK(void, "__SinglePvpPage__OnClickOpenDefense_Void__Delegate", this);
-    if (DefencePanel && !DefencePanel->IsShow()) DefencePanel->ShowPage(true);
-    else if (!DefencePanel) engine::LogDebug("SinglePvpPage: no defence page");
+    if (DefencePanel && !DefencePanel->IsShow())
+        DefencePanel->ShowPage(true);
+    else if (!DefencePanel)
+        engine::LogDebug("SinglePvpPage: no defence page");
     PlayClick();
 }
 
