@@ -19,6 +19,8 @@
 #include "features/equip/Pad_BuildEquipData.h"
 #include "features/equip/forge/InlayPanle.h"
 #include "features/equip/forge/StrengthenPanle.h"
+#include "config/tables/T_base_shop.h"
+#include "config_tables/TableFixture.h"
 #include "features/shop/Pad_ShoppingMallData.h"
 #include "items/GuiBagItem.h"
 #include "ui/PadDataManager.h"
@@ -56,8 +58,8 @@ protected:
     void SetUp() override {
         BagFixture::SetUp();
         PadDataManager::DisposAll();
-        Pad_ShoppingMallData::FirstItemList.clear();
-        Pad_ShoppingMallData::SecondItemList.clear();
+        soldRows.clear();
+        config_tables_test::Store<T_base_shop>("ShopContainer", "SHOP_ID,PAGE,ITEM_ID\n");
         Tavik::Util::FrameTimerHeap::Reset();
         PadHost::PlayUISound = [this] { ++sounds; };
         // What the bag's installer gives the cells and the gem rows.
@@ -81,8 +83,8 @@ protected:
     void TearDown() override {
         for (auto* go : {&strengthenGo, &inlayGo, &panel, &cellGo})
             if (*go) engine::DestroyImmediate(engine::Ref<engine::Object>(*go));
-        Pad_ShoppingMallData::FirstItemList.clear();
-        Pad_ShoppingMallData::SecondItemList.clear();
+        soldRows.clear();
+        config_tables_test::Store<T_base_shop>("ShopContainer", "SHOP_ID,PAGE,ITEM_ID\n");
         Tavik::Util::FrameTimerHeap::Reset();
         PadHost::PlayUISound = nullptr;
         RewardCell::SetServices(savedServices);
@@ -127,7 +129,12 @@ protected:
         for (auto [bagId, itemId, num] : stacks) *list.Add() = Rec(bagId, itemId, num);
         Bag().SetComBagItem(list, false);
     }
-    static void Sold(int32_t item) { Pad_ShoppingMallData::FirstItemList[item].ShopID = 900 + item % 100; }
+    // The mall sells item on page 0, at row 900 + its last two digits.
+    static void Sold(int32_t item) {
+        soldRows += std::to_string(900 + item % 100) + ",0," + std::to_string(item) + "\n";
+        config_tables_test::Store<T_base_shop>("ShopContainer", std::string("SHOP_ID,PAGE,ITEM_ID\n") + soldRows);
+    }
+    static inline std::string soldRows;
 
     static std::string Text(const engine::Ref<UILabel>& lab) { return lab ? std::string(lab->text()) : "<none>"; }
     static bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }

@@ -101,7 +101,8 @@ TEST_F(StrengthenPage, TheFirstMissingMaterialTheShopSellsIsTheOneToBuy) {
     ASSERT_TRUE(Material(1)->ClickEffect);
     EXPECT_TRUE(Material(1)->ClickEffect->activeSelf()) << "a missing one is marked";
 
-    Pad_ShoppingMallData::FirstItemList.clear();
+    soldRows.clear();
+    config_tables_test::Store<T_base_shop>("ShopContainer", "SHOP_ID,PAGE,ITEM_ID\n");
     strengthen->RefreshGoldAndItem();
     EXPECT_EQ(strengthen->BuyTpid, 0) << "missing materials the shop does not sell";
     EXPECT_EQ(strengthen->needItem.size(), 3u);

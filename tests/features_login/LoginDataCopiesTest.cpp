@@ -138,9 +138,11 @@ TEST_F(LoginDataCopies, TheExtensionDataReachesEveryFeature) {
     ASSERT_NE(welfare, nullptr);
     EXPECT_TRUE(welfare->offlineExpRed);
     EXPECT_TRUE(welfare->firstShowOff);
-    EXPECT_EQ(Pad_ShoppingMallData::MyProfit, 250);
-    EXPECT_EQ(Pad_ShoppingMallData::HaveBuyVipReward, (std::vector<int32_t>{2, 5}));
-    EXPECT_EQ(Pad_ShoppingMallData::ChargeTimes.at(6), 2);
+    const Pad_ShoppingMallData* shop = Pad_ShoppingMallData::Instance();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->MyProfit, 250);
+    EXPECT_EQ(shop->_haveBuyVipReward, (std::vector<int32_t>{2, 5}));
+    EXPECT_EQ(shop->GetChargeTimes(6), 2);
     EXPECT_EQ(role.vipfigs, 9);
     EXPECT_EQ(GameDataManager::clanData->TaskRefreshTime(), 1'800'000'000'000LL);
     EXPECT_EQ(PvpData::Instance().MultiplayerPvpTransformOrder, (std::vector<int32_t>{3, 1}));

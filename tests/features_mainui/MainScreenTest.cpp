@@ -837,12 +837,12 @@ TEST_F(MainScreen, RedPacketOfferFollowsLevelSettingAndGrabsLeft) {
         EXPECT_EQ(!UtilityTools::isMoveOutOrInActive(offer), c.shown) << c.level << " " << c.grabbed << " " << c.offersOn;
     }
     // A bought privilege adds grabs.
-    Pad_ShoppingMallData::Privileges[Pad_ShoppingMallData::DAILY_EXT_INDEX_RED] = 1;
+    Pad_ShoppingMallData::Instance()->UpdatePrivilege("0,0,1");
     role.level = 15, data->hongbaoNum = 3, data->ShowMainRedPacket = true;
     UtilityTools::MoveOutOrBack(offer, false);
     gui->ReceiveRedPacketTips(&msg);
     EXPECT_TRUE(!UtilityTools::isMoveOutOrInActive(offer));
-    Pad_ShoppingMallData::Privileges.clear();
+    Pad_ShoppingMallData::Instance()->UpdatePrivilege("0,0,0");
 
     // Another packet kind leaves the offer; its own kind moves it out.
     gui->UpdateRedPackeShow(5);

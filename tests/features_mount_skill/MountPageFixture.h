@@ -23,6 +23,7 @@
 #include "engine/template/Template.h"
 #include "features/bag/BagPacks.h"
 #include "features/mount/Pad_MountData.h"
+#include "config/tables/T_base_shop.h"
 #include "features/shop/Pad_ShoppingMallData.h"
 #include "items/BagItem.h"
 #include "protocol/proto/mount.pb.h"
@@ -39,8 +40,7 @@ protected:
         LoadConfigManager::ResetTables();
         PadDataManager::DisposAll();
         BagPacks::Renew();
-        Pad_ShoppingMallData::FirstItemList.clear();
-        Pad_ShoppingMallData::SecondItemList.clear();
+        config_tables_test::Store<T_base_shop>("ShopContainer", "SHOP_ID,PAGE,ITEM_ID\n");
         saved_ = RewardCell::services();
         RewardCell::Services services = saved_;
         services.bagCount = [](int32_t id) { return int64_t(BagPacks::Instance().GetItemCount(id)); };
@@ -82,7 +82,7 @@ protected:
         common::GameTexts::SetGeneral(nullptr);
         RewardCell::SetServices(saved_);
         BagPacks::Renew();
-        Pad_ShoppingMallData::FirstItemList.clear();
+        config_tables_test::Store<T_base_shop>("ShopContainer", "SHOP_ID,PAGE,ITEM_ID\n");
         PadDataManager::DisposAll();
         LoadConfigManager::ResetTables();
         RoleFixture::TearDown();

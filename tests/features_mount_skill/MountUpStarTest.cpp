@@ -109,8 +109,7 @@ TEST_F(MountUpStarTest, ATapBuysWhatIsMissingOrSendsTheRequest) {
         SCOPED_TRACE(c.name);
         role.gold = c.gold;
         Hold(7002, c.held);
-        Pad_ShoppingMallData::FirstItemList.clear();
-        if (c.sold) Pad_ShoppingMallData::FirstItemList[7002] = {55, 0, 0};
+        config_tables_test::Store<T_base_shop>("ShopContainer", std::string("SHOP_ID,PAGE,ITEM_ID\n") + (c.sold ? "55,0,7002\n" : ""));
         page->SetUpStarInfo(OwnMount(1).get());
         Clear();
         page->OnClickUpStar();
@@ -121,7 +120,7 @@ TEST_F(MountUpStarTest, ATapBuysWhatIsMissingOrSendsTheRequest) {
 TEST_F(MountUpStarTest, AfterTheMissingItemIsBoughtTheRefreshedPageSends) {
     role.gold = 100;
     Hold(7002, 1);
-    Pad_ShoppingMallData::FirstItemList[7002] = {55, 0, 0};
+    config_tables_test::Store<T_base_shop>("ShopContainer", "SHOP_ID,PAGE,ITEM_ID\n" "55,0,7002\n");
     page->SetUpStarInfo(OwnMount(1).get());
     // A later record's costs must not change what the page shows.
     OwnMount(2)->GetStarInfo(MountInfo::EN_InitBagItem);

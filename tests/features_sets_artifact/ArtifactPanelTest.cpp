@@ -26,6 +26,7 @@
 #include "features/artifact/Pad_ShenQiData.h"
 #include "features/artifact/panel/Pad_ShenQi.h"
 #include "features/bag/BagPacks.h"
+#include "config/tables/T_base_shop.h"
 #include "features/shop/Pad_ShoppingMallData.h"
 #include "items/GuiBagItem.h"
 #include "ui/GuiModelBag.h"
@@ -52,8 +53,7 @@ protected:
     void SetUp() override {
         BagFixture::SetUp();
         PadDataManager::DisposAll();
-        Pad_ShoppingMallData::FirstItemList.clear();
-        Pad_ShoppingMallData::SecondItemList.clear();
+        config_tables_test::Store<T_base_shop>("ShopContainer", "SHOP_ID,PAGE,ITEM_ID\n");
         // Unsealing: 5 a day, zone values 10/6/3; strengthening: 4 a day, zone values 7/5/2.
         Constants({{2387, 10}, {1803, 5}, {1804, 4}, {1805, 2000}, {1806, 1000}, {1807, 1500}, {1808, 10}, {1809, 6},
                    {1810, 3}, {1811, 7}, {1812, 5}, {1813, 2}});
@@ -72,8 +72,7 @@ protected:
     }
     void TearDown() override {
         if (root) engine::DestroyImmediate(engine::Ref<engine::Object>(root));
-        Pad_ShoppingMallData::FirstItemList.clear();
-        Pad_ShoppingMallData::SecondItemList.clear();
+        config_tables_test::Store<T_base_shop>("ShopContainer", "SHOP_ID,PAGE,ITEM_ID\n");
         PadDataManager::DisposAll();
         BagFixture::TearDown();
     }
@@ -389,9 +388,7 @@ TEST_F(ArtifactPanel, ADoubledTakeShortOfItemsOffersTheShopOrTips) {
     EXPECT_EQ(Pops()[0].rfind("pop ItemNotEnough.base:", 0), 0u) << Pops()[0];
     EXPECT_TRUE(Sends().empty());
     EXPECT_TRUE(pad->toolTips->activeSelf()) << "the pop-up stays open";
-    Pad_ShoppingMallData::Entry e;
-    e.ShopID = 3;
-    Pad_ShoppingMallData::FirstItemList[1001] = e;
+    config_tables_test::Store<T_base_shop>("ShopContainer", "SHOP_ID,PAGE,ITEM_ID\n3,0,1001\n");
     Clear();
     std::vector<int> offered;
     std::function<void()> bought;

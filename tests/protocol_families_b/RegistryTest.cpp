@@ -33,6 +33,7 @@
 #include "features/pvp/WarBandHandlers.h"
 #include "features/role/RoleDailyHandlers.h"
 #include "features/rank/RankHandlers.h"
+#include "features/shop/panels/ShopPanelHandlers.h"
 #include "features/shop/ShopHandlers.h"
 #include "features/shop/TradeMarketHandlers.h"
 #include "features/shop/VipHandlers.h"
@@ -61,7 +62,8 @@ std::vector<std::span<const HandlerEntry>> FamilyTables() {
     using namespace NetSocket::Handler;
     return {RankHandlerEntries(),         ArenaHandlerEntries(),        PvpHandlerEntries(),
             CorpsBattleHandlerEntries(),  CrossHandlerEntries(),        CampWarHandlerEntries(),
-            WarBandHandlerEntries(),      ShopHandlerEntries(),         TradeMarketHandlerEntries(),
+            WarBandHandlerEntries(),      ShopHandlerEntries(),         ShopPanelHandlerEntries(),
+            TradeMarketHandlerEntries(),
             VipHandlerEntries(),          TradeHandlerEntries(),        RebateHallHandlerEntries(),
             RechargeShopHandlerEntries(), MarryHandlerEntries(),        CoupleInstanceHandlerEntries(),
             LotteryHandlerEntries(),      GoldenEggHandlerEntries(),    RedPacketHandlerEntries(),

@@ -37,9 +37,11 @@
 #include "uikit/UIPlayTween.h"
 #include "uikit/UISprite.h"
 #include "world/skills/ui/SkillBox.h"
+#include "config/tables/T_base_shop.h"
+#include "config_tables/TableFixture.h"
 #include "features/shop/Pad_ShoppingMallData.h"
 #include "features/shop/ToolAttriTip.h"
-#include "features/shop/ToolBuyGold.h"
+#include "features/shop/panels/ToolBuyGold.h"
 #include "items/BagItem.h"
 #include "items/GuiBagItem.h"
 #include "ui/UIToolTipManager.h"
@@ -94,8 +96,7 @@ protected:
     }
     void TearDown() override {
         UiSceneManagerBase::LoadUIScene = nullptr;
-        Pad_ShoppingMallData::FirstItemList.clear();
-        Pad_ShoppingMallData::SecondItemList.clear();
+        config_tables_test::Store<T_base_shop>("ShopContainer", "SHOP_ID,PAGE,ITEM_ID\n");
         if (tipsGo) engine::DestroyImmediate(engine::Ref<engine::Object>(tipsGo));
         UIToolTipManager::SetInstance(nullptr);
         NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = nullptr;
@@ -309,7 +310,7 @@ TEST_F(SkillPanel, ALackingMallItemOpensTheQuickBuyAndShortMoneyTheBuyGoldTool) 
     // An item the player lacks and the mall sells: only the quick-buy tip, no request.
     record->CostItem = Items({{7001, 5}});
     record->CostMoney = 0;
-    Pad_ShoppingMallData::FirstItemList[7001] = {31, 0, 0};
+    config_tables_test::Store<T_base_shop>("ShopContainer", "SHOP_ID,PAGE,ITEM_ID\n" "31,0,7001\n");
     up.SetSkillInfo(shown);
     sent.clear();
     up.SendUpSkillMsg();

@@ -8,6 +8,7 @@
 #include "core/system/SystemLinks.h"
 #include "features/achievement/AchievementLinks.h"
 #include "features/npc/NpcLinks.h"
+#include "features/photo/panel/Pad_Photograph.h"
 #include "features/activity/ActivityLinks.h"
 #include "features/artifact/ArtifactLinks.h"
 #include "features/bag/BagLinks.h"
@@ -105,6 +106,7 @@ void StartupServices::Install() {
     InstallPrestigeBedLinks();
     InstallAchievementLinks();
     InstallNpcLinks();
+    InstallPhotoPanelLinks();
     // The game's central managers, the asset layer and the screens before the world.
     InstallSystemLinks();
     InstallUIEffectLinks();

@@ -23,6 +23,8 @@
 #include "features/role/Pad_PrestigeData.h"
 #include "features/role/RoleInfo.h"
 #include "features/shop/CServicesShop.h"
+#include "features/shop/Pad_ExchangeData.h"
+#include "features/shop/Pad_ShoppingMallData.h"
 #include "features/trial/Pad_HeroTestData.h"
 #include "features/social/CServicesMail.h"
 #include "features/social/ChatData.h"
@@ -70,6 +72,9 @@ void SystemManager::InitGameData() {
     PvpData::Instance().InitData();
     CServicesRelation::SendRelationGetList();
     CServicesMail::SendGetInboxPageList(1);
+    // The mall's tabs and coupon kinds and the exchange NPCs, before the shop logs answer.
+    if (Pad_ShoppingMallData* shop = Pad_ShoppingMallData::Instance()) shop->InitData();
+    if (Pad_ExchangeData* exchange = Pad_ExchangeData::Get()) exchange->InitData();
     CServicesShop::SendShopBuyLog();
     for (int32_t type : {4, 7, 8, 11}) CServicesShop::SendShopGetExchangeLog(type);
     CServicesWelfareHall::SendGetLoginRewardInfo();

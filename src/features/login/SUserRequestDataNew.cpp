@@ -96,9 +96,7 @@ void ApplyVip(RoleInfo& r, const VipMsg& v) {
     r.yb = v.diamond();
     r.vipFlag = v.flag();
     r.vipfigs = v.flag();
-    std::map<int32_t, int32_t> chargeTimes;
-    for (const auto& p : v.vipnummap()) chargeTimes[p.key()] = p.value();
-    Pad_ShoppingMallData::UpdateChargeTimes(std::move(chargeTimes));
+    if (Pad_ShoppingMallData* shop = Pad_ShoppingMallData::Instance()) shop->UpdateChargeTimes(v.vipnummap());
     r.rechargeCounts.clear();
     for (const auto& p : v.vipnummap()) {
         bool replaced = false;
@@ -181,7 +179,8 @@ void SUserRequestDataNew::DoAct3() {
 void SUserRequestDataNew::DoAct4() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUserRequestDataNew__DoAct4_Void__Delegate", this);
     ApplyOther(Role(), Data().otherdatamsg());
-    Pad_ShoppingMallData::MyProfit = Data().playerext().trademarketearnings();
+    if (Pad_ShoppingMallData* shop = Pad_ShoppingMallData::Instance())
+        shop->MyProfit = Data().playerext().trademarketearnings();
 }
 
 void SUserRequestDataNew::DoAct5() {
@@ -252,7 +251,8 @@ void SUserRequestDataNew::DoAct8() {
         welfare->firstShowOff = true;
     }
     r.viplvl = e.viplevel();
-    Pad_ShoppingMallData::UpdateHaveBuyVipReward(std::vector<int32_t>(e.vipbox().begin(), e.vipbox().end()));
+    if (Pad_ShoppingMallData* shop = Pad_ShoppingMallData::Instance())
+        shop->UpdateHaveBuyVipReward(std::vector<int32_t>(e.vipbox().begin(), e.vipbox().end()));
     Pad_BossData::Instance().NextBossTransferTime = e.transfertime();
 }
 

@@ -20,13 +20,13 @@
 #include "features/pet/PetSkillInfo.h"
 #include "features/pet/PetGrowParts.h"
 #include "features/role/RoleInfo.h"
-#include "features/shop/ToolBuyGold.h"
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
 #include "items/BaseItemInfo.h"
 #include "items/GuiBagItem.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
+#include "ui/tips/FeatureTipCalls.h"
 #include "uikit/EventDelegate.h"
 #include "uikit/UIButton.h"
 #include "uikit/UIEventListener.h"
@@ -260,7 +260,7 @@ void MountSkill::OnClickUpGradeSkill() {
     }
     if (ErrTip == PetText("SkillNoMoney"))
         if (UIToolTipManager* tips = UIToolTipManager::Instance(); tips && tips->ToolBuyGold)
-            if (auto* tool = dynamic_cast<ToolBuyGold*>(tips->ToolBuyGold.get())) tool->Show(true);
+            if (auto* tool = dynamic_cast<TipShowCalls*>(tips->ToolBuyGold.get())) tool->Show(true);
     MiddleMessage(ErrTip);
 }
 

@@ -14,7 +14,6 @@
 #include "features/pet/PetGrowParts.h"
 #include "features/role/RoleInfo.h"
 #include "features/shop/Pad_ShoppingMallData.h"
-#include "features/shop/ToolBuyGold.h"
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
 #include "items/GuiBagItem.h"
@@ -23,6 +22,7 @@
 #include "ui/UIUtility.h"
 #include "ui/utility/UIConst.h"
 #include "ui/widgets/AttControl.h"
+#include "ui/tips/FeatureTipCalls.h"
 #include "uikit/EventDelegate.h"
 #include "uikit/UIButton.h"
 #include "uikit/UIGrid.h"
@@ -166,7 +166,7 @@ void MountUpStar::OnClickUpStar() {
         return;
     }
     if (!moneyCan && tips && tips->ToolBuyGold)
-        if (auto* tool = dynamic_cast<ToolBuyGold*>(tips->ToolBuyGold.get())) tool->Show(true);
+        if (auto* tool = dynamic_cast<TipShowCalls*>(tips->ToolBuyGold.get())) tool->Show(true);
     int32_t missing = 0;
     const std::vector<BagItemPtr>* costs = _starInfo ? _starInfo->CostItems : nullptr;
     if (!UIUtility::HasEngouchItem(costs, &missing) && missing != 0) {

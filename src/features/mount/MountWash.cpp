@@ -21,7 +21,6 @@
 #include "features/mount/PlayerMountInfo.h"
 #include "features/role/RoleInfo.h"
 #include "features/shop/Pad_ShoppingMallData.h"
-#include "features/shop/ToolBuyGold.h"
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
 #include "items/BaseItemInfo.h"
@@ -30,6 +29,7 @@
 #include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
 #include "ui/utility/UIConst.h"
+#include "ui/tips/FeatureTipCalls.h"
 #include "uikit/EventDelegate.h"
 #include "uikit/UIButton.h"
 #include "uikit/UIGrid.h"
@@ -334,7 +334,7 @@ void MountWash::OnClickWash() {
     }
     if (!_moneyCan) {
         if (tips && tips->ToolBuyGold)
-            if (auto* tool = dynamic_cast<::ToolBuyGold*>(tips->ToolBuyGold.get())) tool->Show(true);
+            if (auto* tool = dynamic_cast<TipShowCalls*>(tips->ToolBuyGold.get())) tool->Show(true);
         return;
     }
     int32_t missing = 0;

@@ -79,7 +79,9 @@ constexpr NumberedKey kNumberedKeys[] = {
     CORV_R(41), CORV_R(42), CORV_R(44), CORV_R(45), CORV_R(46), CORV_R(47), CORV_R(48), CORV_R(49), CORV_R(50),
     CORV_R(51), CORV_R(52), CORV_R(55), CORV_R(56), CORV_R(57), CORV_R(58), CORV_R(59), CORV_R(60),
     {61, [](RoleInfo& r, const IntIntStringMsg& d, int32_t type) { r.UpdateWingEnergy(d.value(), type); }},
-    {63, [](RoleInfo&, const IntIntStringMsg& d, int32_t) { Pad_ShoppingMallData::UpdatePrivilege(d.strvalue()); }},
+    {63, [](RoleInfo&, const IntIntStringMsg& d, int32_t) {
+         if (Pad_ShoppingMallData* shop = Pad_ShoppingMallData::Instance()) shop->UpdatePrivilege(d.strvalue());
+     }},
     CORV_V(65, RedNameValue),
     CORV_V(201, yabiaoEndTime), CORV_V(202, yabiaoPathID), CORV_V(203, saveBiaoCheId), CORV_V(204, yabiaoNum),
     CORV_V(205, refreshYabiaoNum),

@@ -1,45 +1,136 @@
 #pragma once
-// The shopping mall's data. Partial: the mall feature fills its two item lists from the
-// server's shop records; other features ask which mall entry sells an item.
+// The mall's data object (registry field "_shopData"): the shop rows by tab and sub-tab, the
+// player's discount coupons, the recharge counts, the bought VIP boxes, the VIP privileges and
+// the VIP red dots seen today; it also starts a recharge through the platform SDK. What it reads
+// of the role, the bag and the player's purchases comes through ShopLinks (ShopHandlers.h).
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
+#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
-class Pad_ShoppingMallData {
+#include "items/BagItemPtr.h"
+#include "ui/PadData_base.h"
+
+struct T_base_shop;
+struct T_base_trade_market;
+struct Rechargeinfo;
+namespace Com::Message {
+class IntIntMapMsg;
+class S_VIP_INFO;
+class S_BUY_VIP_BOX;
+}  // namespace Com::Message
+namespace google::protobuf {
+template <class T>
+class RepeatedPtrField;
+template <class T>
+class RepeatedField;
+}  // namespace google::protobuf
+
+// The VIP privileges; a value's position in the privilege text is its key.
+enum class Privilege : int32_t {
+    DAILY_EXT_INDEX_BND = 0,       // extra daily purchases of bound-diamond rows
+    DAILY_EXT_INDEX_D = 1,         // extra daily purchases of diamond rows
+    DAILY_EXT_INDEX_RED = 2,       // red packets
+    DAILY_EXT_INDEX_INS = 3,       // instance entries
+    DAILY_EXT_INDEX_INSDAILY = 4,  // daily trial entries
+};
+
+// The mall panel's UI messages.
+enum class PadShopEvents : uint16_t {
+    Initial = 39426,
+    UpdateShopItem = 39427,
+    SetCurrentToggle = 39428,
+    SetCurrentToggleAndChild = 39429,
+    SetCurrentToggleAndValues = 39430,
+    UpdateCharge = 39431,
+    UpdateVipInfo = 39432,
+    MaxValue = 39442,
+};
+
+// Named shop row ids the scripts and features use.
+struct ShopConstant {
+    static constexpr int32_t Shop_101 = 101, Shop_304 = 304, Shop_416 = 416, Shop_105 = 105, Shop_106 = 106;
+    static constexpr int32_t Shop_1001 = 1001, Shop_1002 = 1002, Shop_1003 = 1003, Shop_1004 = 1004, Shop_1005 = 1005;
+    static constexpr int32_t ShopExperiencePet = 202;
+};
+
+class Pad_ShoppingMallData : public PadData_base {
 public:
-    // One mall entry of an item: its shop id, purchase limit (0: none) and purchases made.
-    struct Entry {
-        int32_t ShopID = 0;
-        int32_t LimitNum = 0;
-        int32_t BuyNum = 0;
-    };
-    // By item id: the mall's first and second item lists.
-    static inline std::map<int32_t, Entry> FirstItemList;
-    static inline std::map<int32_t, Entry> SecondItemList;
+    // Sub-tab keys: 0 hot rows, 1 new rows, PAGING + 2 every row of its sub-page.
+    static constexpr int32_t kHotKey = 0, kNewKey = 1, kPagingBase = 2;
+    // The ext constant that lists the coupon item ids.
+    static constexpr int32_t kCouponConstant = 43;
 
-    // The entry of the second list, or the first list's when the second's limit is reached
-    // (or only the first has the item); 0 when the mall does not sell the item.
-    static int32_t GetShopIDByItemID(int32_t itemId);
-    // The privilege values of the mall, keyed 0, 1, 2 ... by position (numbered property 63).
-    static inline std::map<int32_t, int32_t> privilegeValues;
-    static void UpdatePrivilege(const std::string& value);
+    using DiscountMap = std::map<int32_t, std::vector<BagItemPtr>>;
 
-    // The trade market's earnings as the login data gives them.
-    static inline int32_t MyProfit = 0;
-    // Charge tier -> times charged; the VIP rewards bought.
-    static inline std::map<int32_t, int32_t> ChargeTimes;
-    static inline std::vector<int32_t> HaveBuyVipReward;
-    static void UpdateChargeTimes(std::map<int32_t, int32_t> times) { ChargeTimes = std::move(times); }
-    static void UpdateHaveBuyVipReward(std::vector<int32_t> bought) { HaveBuyVipReward = std::move(bought); }
+    Pad_ShoppingMallData(std::string padName, std::string padMemu);
 
-    // Bought privileges: their values by privilege index (the mall feature fills them).
-    static constexpr int32_t DAILY_EXT_INDEX_RED = 2;  // extra red packets to grab each day
-    static inline std::map<int32_t, int32_t> Privileges;
-    // The value of a bought privilege, 0 when none is bought.
-    static int32_t GetPrivilegeValue(int32_t privilege) {
-        auto it = Privileges.find(privilege);
-        return it == Privileges.end() ? 0 : it->second;
-    }
+    // The object of the running session, null before the data objects exist.
+    static Pad_ShoppingMallData* Instance();
+
+    // --- set-up and lookups ---
+    void InitData();
+    void InitDiscount();
+    // The shop row that sells an item (page 1 until its limit is spent, then page 0), 0 when none.
+    static int32_t GetShopIDByItemID(int32_t ItemID);
+    // The coupon lists refreshed from the bag's main pack (expired coupons left out).
+    DiscountMap& GetDiscountList();
+    bool HaveDicount() const;
+    bool HasOwn(int32_t itemId);
+    bool HasOwnPackage(int32_t itemId);
+    bool HasOwnEquip(int32_t itemId);
+    bool HasOwnWareHouse(int32_t itemId);
+    bool HasOwnPet(int32_t itemId);
+    bool HasOwnFashion(int32_t itemId);
+    bool HasOwnMount(int32_t itemId);
+
+    // --- recharge ---
+    std::vector<const Rechargeinfo*> GetChargeData() const;
+    int32_t GetChargeTimes(int32_t yb) const;
+    void UpdateChargeTimes(const google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>& data);
+    void UpdateChargeTimes(std::map<int32_t, int32_t> data);
+    // Hands the pay text to the SDK; the payment's result comes back as S_VIP_INFO.
+    void Charge(const Rechargeinfo& Info);
+    // The pay text of a product (every value a string, escaped).
+    static std::string PayJson(const Rechargeinfo& Info);
+
+    // --- VIP ---
+    void UpdateHaveBuyVipReward(std::vector<int32_t> data);
+    bool IsBuyVipReward(int32_t viplvl) const;
+    void HandleVipInfo(const Com::Message::S_VIP_INFO& msg);
+    void HandleBuyVipBox(const Com::Message::S_BUY_VIP_BOX& msg);
+    void UpdatePrivilege(const std::string& value);
+    int32_t GetPrivilegeValue(Privilege key) const;
+
+    // --- red dots ---
+    bool CheckSingleRed() override;
+    bool CheckVipRed();
+    bool CheckVipRed(int32_t vip);
+    bool CheckArrorVipRed(int32_t vip, bool isLeft);
+    bool HasClickedVipRed(int32_t vipLvl);
+    void SetClickedVipRed(int32_t vipLvl);
+    // The settings key of today's seen VIP red dots.
+    static std::string VipClickedRedKey();
+
+    // --- fields, in the game's order ---
+    std::map<int32_t, std::map<int32_t, std::vector<const T_base_shop*>>> ShopItems;
+    std::map<int32_t, std::vector<const T_base_trade_market*>> MarketTitle;
+    int32_t MyProfit = 0;
+    float LeftAskSellTime = 0;
+    int32_t AskSellCD = 30;
+    std::map<int32_t, int32_t> _chargeTimes;
+    std::vector<int32_t> _haveBuyVipReward;
+    int32_t CurMarketPage = 1;
+    int32_t CurTotalPages = 0;
+    DiscountMap _discountDic;
+    std::map<Privilege, int32_t> _privilige;
+    std::optional<std::set<int32_t>> _vipClickedRed;  // absent until first read
+    bool FirstCheckVipRed = true;
+
+private:
+    bool VipRedHolds(int32_t vip);
+    void LoadClickedVipRed();
 };

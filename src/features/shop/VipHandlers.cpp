@@ -1,5 +1,6 @@
 #include "features/shop/VipHandlers.h"
 
+#include "features/shop/Pad_ShoppingMallData.h"
 #include "hotfix/Hook.h"
 
 namespace NetSocket::Handler {
@@ -38,10 +39,14 @@ void SCardInfoHandler::action() {
 
 void SVipInfoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SVipInfoHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    if (Pad_ShoppingMallData* shop = Pad_ShoppingMallData::Instance()) shop->HandleVipInfo(*_msg);
 }
 
 void SBuyVipBoxHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBuyVipBoxHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    if (Pad_ShoppingMallData* shop = Pad_ShoppingMallData::Instance()) shop->HandleBuyVipBox(*_msg);
 }
 
 void SHongliVipBuyHandler::action() {

@@ -15,7 +15,6 @@
 #include "features/guild/CServicesGuild.h"
 #include "features/role/RoleInfo.h"
 #include "features/shop/CservicesTradeMarket.h"
-#include "features/shop/ToolBuyGold.h"
 #include "features/task/CServicesTask.h"
 #include "features/task/MissionData.h"
 #include "features/task/MissionPosts.h"
@@ -28,6 +27,7 @@
 #include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
 #include "ui/links/UrlTrigger.h"
+#include "ui/tips/FeatureTipCalls.h"
 #include "uikit/UILabel.h"
 #include "uikit/UICamera.h"
 #include "world/ai/AIActDoMission.h"
@@ -245,7 +245,7 @@ void UrlTrigger::Asksell(const Pieces& pieces) {
 void UrlTrigger::OpenBuyGold() {
     UIToolTipManager* tips = UIToolTipManager::Instance();
     if (!tips || !tips->ToolBuyGold) return;
-    if (auto* tool = dynamic_cast<::ToolBuyGold*>(tips->ToolBuyGold.get())) tool->Show(true);
+    if (auto* tool = dynamic_cast<TipShowCalls*>(tips->ToolBuyGold.get())) tool->Show(true);
 }
 
 void UrlTrigger::OpenUseItem(const Pieces& pieces) {

@@ -35,12 +35,15 @@
 #include "peers/gameserver/GuildSessionBoss.h"
 #include "peers/gameserver/GuildSessionEscort.h"
 #include "peers/gameserver/GuildSessionShop.h"
+#include "peers/gameserver/InstanceSession.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/LotterySession.h"
 #include "peers/gameserver/MapSession.h"
 #include "peers/gameserver/PetSession.h"
 #include "peers/gameserver/PrestigeSession.h"
 #include "peers/gameserver/PvpSession.h"
+#include "peers/gameserver/RankSession.h"
+#include "peers/gameserver/ShopSession.h"
 #include "peers/gameserver/RoleSession.h"
 #include "peers/gameserver/SetsSession.h"
 #include "peers/gameserver/SignetSession.h"
@@ -167,10 +170,13 @@ int main(int argc, char** argv) {
         peers::GuildSessionShop::Install(server);
         peers::PvpSession::Install(server);
         peers::TeamSession::Install(server);
+        peers::InstanceSession::Install(server);
         peers::TransferSession::Install(server);
         peers::PrestigeSession::Install(server);
         peers::SocialSession::Install(server, NowMs);
         peers::SocialSessionMail::Install(server, NowMs);
+        peers::RankSession::Install(server);
+        peers::ShopSession::Install(server);
         if (roleLevel > 0) {
             // The role session's burst after the title page levels the role to its own demo
             // level; a role of a chosen level is set back to it right after.

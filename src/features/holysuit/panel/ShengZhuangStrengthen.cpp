@@ -21,7 +21,6 @@
 #include "features/holysuit/panel/StrengthenListSteps.h"
 #include "features/holysuit/panel/SzStrengTempEqpItem.h"
 #include "features/role/RoleInfo.h"
-#include "features/shop/ToolBuyGold.h"
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
 #include "items/GuiBagItem.h"
@@ -30,6 +29,7 @@
 #include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
 #include "ui/utility/UIConst.h"
+#include "ui/tips/FeatureTipCalls.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
@@ -261,7 +261,7 @@ void ShengZhuangStrengthen::OnClickStrong() {
     UIToolTipManager* tips = UIToolTipManager::Instance();
     if (!_moneyCan) {
         if (tips && tips->ToolBuyGold)
-            if (auto* tool = dynamic_cast<ToolBuyGold*>(tips->ToolBuyGold.get())) tool->Show(true);
+            if (auto* tool = dynamic_cast<TipShowCalls*>(tips->ToolBuyGold.get())) tool->Show(true);
         return;
     }
     if (notEnoughItemId != 0) {

@@ -139,8 +139,9 @@ void Pad_MainGUI::ReceiveRedPacketTips(const Com::Message::S_SEND_REDPACKET* msg
     const RoleInfo* role = PlayerManager::characterInfo;
     const Pad_RedPacketData* data = Pad_RedPacketData::Get();
     if (!role || role->level <= 14 || !data || !data->ShowMainRedPacket) return;
+    const Pad_ShoppingMallData* shop = Pad_ShoppingMallData::Instance();
     const int left = LoadConfigManager::GetCommonConstant("1623") +
-                     Pad_ShoppingMallData::GetPrivilegeValue(Pad_ShoppingMallData::DAILY_EXT_INDEX_RED) - data->hongbaoNum;
+                     (shop ? shop->GetPrivilegeValue(Privilege::DAILY_EXT_INDEX_RED) : 0) - data->hongbaoNum;
     if (left < 1) return;
     if (redPacketAllTips.empty() || !redPacketAllTips[0]) {
         engine::LogError("main screen: no red-packet offer to show");

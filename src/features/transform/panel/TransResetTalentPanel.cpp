@@ -7,13 +7,13 @@
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
-#include "features/shop/ToolBuyGold.h"
 #include "features/transform/CServicesTransform.h"
 #include "features/transform/panel/TransPanelTools.h"
 #include "hotfix/Hook.h"
 #include "items/GuiBagItem.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
+#include "ui/tips/FeatureTipCalls.h"
 #include "uikit/UIButton.h"
 #include "uikit/UILabel.h"
 
@@ -96,7 +96,7 @@ void TransResetTalentPanel::OnClickBuy() {
     }
     if (!_moneyCan)
         if (UIToolTipManager* tips = UIToolTipManager::Instance(); tips && tips->ToolBuyGold)
-            if (auto* tool = dynamic_cast<::ToolBuyGold*>(tips->ToolBuyGold.get())) tool->Show(true);
+            if (auto* tool = dynamic_cast<TipShowCalls*>(tips->ToolBuyGold.get())) tool->Show(true);
     PopTip(Trans("CanNotReset"));
 }
 

@@ -1,0 +1,109 @@
+// The built game_client on map 1 against the login, world, bag and shop sessions: the mall opens
+// and asks for the day's purchase log; its bound-diamond tab selects row 101 (item 1001, 20 bound
+// diamonds, 5 a day); two of it are bought on the confirmation dialog; the stand-in receives the
+// purchase, charges 40 bound diamonds, puts the items into the bag and answers; the bag asks for
+// the log again, whose answer (1001 bought twice) leaves 3 on the card; one more piece bought for
+// diamonds lowers the money bar's diamonds; the bag shows the 6 pieces.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "net/FrameFormat.h"
+#include "peers/gameserver/BagSession.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/ShopSession.h"
+#include "peers/gameserver/WorldSession.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using e2e::Node;
+using peers::ShopSession;
+
+constexpr int64_t kServerMs = 1767225600000LL;
+
+// A request as it travelled: length, id and the scrambled payload.
+Bytes Wire(const ShopSession::Request& r) {
+    Bytes frame(NetSocket::FrameFormat::kHeaderSize);
+    NetSocket::FrameFormat::PutInt32BE(frame.data(), int32_t(r.payload.size() + 4));
+    NetSocket::FrameFormat::PutInt32BE(frame.data() + 4, r.id);
+    Bytes payload = r.payload;
+    NetSocket::FrameFormat::Scramble(payload.data(), payload.size());
+    frame.insert(frame.end(), payload.begin(), payload.end());
+    return frame;
+}
+
+class MallRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.withServerTime = true;
+        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
+        peers::WorldSession::Install(game);
+        peers::BagSession::Install(game, [] { return kServerMs; }, {});
+        shop = ShopSession::Install(game);
+    }
+    std::vector<ShopSession::Request> Requests() const {
+        std::lock_guard<std::mutex> g(shop->lock);
+        return shop->requests;
+    }
+    std::shared_ptr<ShopSession::Record> shop;
+};
+
+TEST_F(MallRoad, ABoundDiamondRowBoughtTwiceReachesTheBagAndTheLimit) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("mall_buy.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 5u) << err << "\n" << out;
+    // The demo tables hold every row and text the mall reads.
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("[Error]") != std::string::npos &&
+            (line.find("shop") != std::string::npos || line.find("Shop") != std::string::npos))
+            ADD_FAILURE() << line;
+
+    const std::string mall = Node(screens[0], "Pad_ShoppingMall");
+    ASSERT_FALSE(mall.empty()) << screens[0];
+    const std::string first = Node(Node(mall, "CenterGrid"), "0");
+    EXPECT_NE(first.find("小还丹"), std::string::npos) << first;
+    EXPECT_NE(first.find("今日限购5次"), std::string::npos) << first;
+    EXPECT_NE(Node(mall, "SingleCost").find("\"20\""), std::string::npos) << mall;
+
+    const std::string dialog = Node(screens[1], "ToolDialogTip");
+    EXPECT_NE(dialog.find("40"), std::string::npos) << dialog;
+
+    const std::vector<ShopSession::Request> got = Requests();
+    size_t buyAt = got.size(), logsBefore = 0, logsAfter = 0;
+    for (size_t i = 0; i < got.size(); ++i) {
+        if (got[i].id == ShopSession::kBuy && buyAt == got.size()) buyAt = i;
+        if (got[i].id == ShopSession::kBuyLog) (buyAt == got.size() ? logsBefore : logsAfter)++;
+    }
+    ASSERT_LT(buyAt, got.size()) << "no purchase reached the stand-in";
+    EXPECT_GE(logsBefore, 1u);
+    EXPECT_GE(logsAfter, 1u) << "the bag asks for the log again after the purchase";
+    bool opened = false;
+    for (const auto& r : got)
+        if (r.id == ShopSession::kBuyLog && Wire(r) == Bytes{0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x1D, 0x7F}) opened = true;
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(Wire(got[buyAt]), (Bytes{0x00, 0x00, 0x00, 0x0A, 0x00, 0x00, 0x1D, 0x81, 0x08, 0xF1, 0x10, 0x02, 0x18, 0x65}));
+
+    const std::string after = Node(Node(screens[2], "Pad_ShoppingMall"), "CenterGrid");
+    EXPECT_NE(Node(after, "0").find("今日限购3次"), std::string::npos) << after;
+
+    // A diamond row: the money bar's diamonds follow the server's charge (50 - 10).
+    EXPECT_NE(Node(Node(screens[2], "TitleShow"), "YbLabel").find("\"50\""), std::string::npos) << screens[2];
+    EXPECT_NE(Node(Node(screens[3], "TitleShow"), "YbLabel").find("\"40\""), std::string::npos) << screens[3];
+
+    const std::string bag = Node(screens[4], "Pad_Bag");
+    ASSERT_FALSE(bag.empty()) << screens[4];
+    EXPECT_NE(Node(Node(bag, "Items"), "0").find("label \"6\""), std::string::npos) << Node(bag, "Items");
+}
+
+}  // namespace

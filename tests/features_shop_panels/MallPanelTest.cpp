@@ -1,0 +1,262 @@
+// The mall opened from its packaged template over stored shop rows: the template binds every
+// field the panel, its cards and coupon cards read; a card's list price, its limit and the
+// quantity it allows; a coupon whose condition the total misses; the bound-diamond shortfall.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <google/protobuf/message.h>
+
+#include "../ui/UiTestFixture.h"
+#include "common/GameTexts.h"
+#include "common/TimerManager.h"
+#include "config/tables/T_base_common_constant_ext.h"
+#include "config/tables/T_base_item.h"
+#include "config/tables/T_base_shop.h"
+#include "config_tables/TableFixture.h"
+#include "core/data/GameDataManager.h"
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "features/role/PlayerFunData.h"
+#include "features/role/RoleInfo.h"
+#include "features/shop/Pad_ShoppingMallData.h"
+#include "features/shop/ShopHandlers.h"
+#include "features/shop/panels/Pad_ShoppingMall.h"
+#include "features/shop/panels/ShopDiscount.h"
+#include "features/shop/panels/ShopItem.h"
+#include "features/shop/panels/ShopPanelLinks.h"
+#include "items/BagItem.h"
+#include "net/ClientHandler.h"
+#include "net/NetworkManager.h"
+#include "protocol/proto/shop.pb.h"
+#include "ui/PadDataManager.h"
+#include "uikit/UILabel.h"
+#include "uikit/UIToggle.h"
+#include "world/entity/PlayerManager.h"
+
+namespace {
+
+using config_tables_test::Store;
+using engine::Ref;
+
+// Texts as "group.key", the formatted ones with their placeholders.
+const std::map<std::string, std::string> kTexts = {
+    {"shop.itemlimitday", "day{0}"}, {"shop.itemlimitweek", "week{0}"}, {"shop.bndtip", "bnd{0}/{1}"},
+    {"shop.DiscountTip", "need{0}"}, {"shop.ConfirmTxt", "buy{0}x{1}for{2}{3}"}};
+
+class MallPanelTest : public uitest::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        LoadConfigManager::ResetTables();
+        PadDataManager::DisposAll();
+        common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
+            const std::string key = std::string(g) + "." + std::string(k);
+            auto it = kTexts.find(key);
+            return it == kTexts.end() ? key : it->second;
+        });
+        role_ = std::make_unique<RoleInfo>();
+        role_->level = 40;
+        role_->camp = 1;
+        PlayerManager::characterInfo = role_.get();
+        GameDataManager::playerFunData = std::make_shared<PlayerFunData>();
+        InstallShopLinks();
+        Store<T_base_item>("ItemContainer",
+                           "ITEM_ID,NAME,CAREER,SEX,CAMP,QUALITY,EFFECT_VALUE,EFFECT_VALUE1\n"
+                           "1001,a,0,2,2,1,0,0\n1003,b,0,2,2,2,0,0\n1501,c,0,2,2,1,50,300\n");
+        Store<T_base_shop>("ShopContainer",
+                           "SHOP_ID,PAGE,PAGING,TAG,BIND_DIAMOND,DIAMOND,LIMIT_NUM,ITEM_ID,SAVE_TYPE,SHOW,DISCOUNT\n"
+                           "201,0,0,1,0,80,0,1003,0,1,8\n"
+                           "202,1,0,1,50,0,3,1001,1,1,0\n");
+        Store<T_base_common_constant_ext>("CommonConstantExtContainer", "KEY,VALUE\n43,1501\n");
+        Pad_ShoppingMallData::Instance()->InitData();
+        NetSocket::ClientHandler::InitMsgIdMaps();
+        auto& h = NetSocket::NetworkManager::ClientHandle();
+        savedSend_ = h.OnClientSendRpcData;
+        h.OnClientSendRpcData = [this](const google::protobuf::Message& m) {
+            sent.push_back({m.GetDescriptor()->name(), m.SerializeAsString()});
+        };
+    }
+    void TearDown() override {
+        NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = savedSend_;
+        PlayerManager::characterInfo = nullptr;
+        GameDataManager::playerFunData.reset();
+        PadDataManager::DisposAll();
+        LoadConfigManager::ResetTables();
+        UiFixture::TearDown();
+    }
+    Pad_ShoppingMall* Open() {
+        const char* bin = std::getenv("CORV_BINARY_DIR");
+        EXPECT_NE(bin, nullptr);
+        if (!bin) return nullptr;
+        std::filesystem::copy_file(std::filesystem::path(bin) / "package" / "UIPrefabs" / "Pad_ShoppingMall.json",
+                                   packageDir() / "UIPrefabs" / "Pad_ShoppingMall.json",
+                                   std::filesystem::copy_options::overwrite_existing);
+        engine::LogCapture cap;
+        ui->RunOpener("ShowPad_ShopMall", true, false, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+        rt.Frames(3);
+        for (auto& l : cap.Lines())
+            if (l.level >= engine::LogLevel::Error) ADD_FAILURE() << l.message;
+        Ref<engine::Transform> node = ui->UIParent->Find("Pad_ShoppingMall");
+        auto* pad = node ? node->gameObject()->GetComponent<Pad_ShoppingMall>().get() : nullptr;
+        EXPECT_NE(pad, nullptr);
+        return pad;
+    }
+    void Bought(int32_t item, uint32_t count) {
+        auto& fun = *GameDataManager::playerFunData;
+        fun._itemCanBuyData = std::make_shared<item_can_buy>();
+        fun._itemCanBuyData->bndsell.emplace();
+        (*fun._itemCanBuyData->bndsell)[item] = {uint32_t(item), count};
+    }
+    void Tab(Pad_ShoppingMall& pad, int index) {
+        pad.SetCurrentToggle(index, -1, 0);
+        rt.Frames(4);
+    }
+
+    struct Sent {
+        std::string name, bytes;
+    };
+    std::vector<Sent> sent;
+    std::unique_ptr<RoleInfo> role_;
+
+private:
+    std::function<void(const google::protobuf::Message&)> savedSend_;
+};
+
+TEST_F(MallPanelTest, TemplateBindsWhatThePanelItsCardsAndCouponsRead) {
+    Pad_ShoppingMall* pad = Open();
+    ASSERT_TRUE(pad);
+    ASSERT_EQ(pad->Toggles.size(), 5u);
+    for (const auto& t : pad->Toggles) EXPECT_EQ(t->group, Pad_ShoppingMall::kMainGroup);
+    ASSERT_EQ(pad->MallUpTog.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        ASSERT_EQ(pad->MallUpTog[i].UpTogs.size(), 5u);
+        for (size_t k = 0; k < 5; ++k) {
+            ASSERT_TRUE(pad->MallUpTog[i].UpTogs[k]);
+            EXPECT_EQ(pad->MallUpTog[i].UpTogs[k]->group, int(Pad_ShoppingMall::kFirstChildGroup + i));
+            EXPECT_EQ(pad->MallUpTog[i].UpTogs[k]->gameObject()->name(), std::to_string(k));
+        }
+    }
+    EXPECT_EQ(pad->ChildPanel.size(), 5u);
+    EXPECT_TRUE(pad->Bg && pad->Mall && pad->showModeTip && pad->TempShopItem && pad->CenterGrid &&
+                pad->CenterScrollView && pad->SelectBg && pad->Detail && pad->DetailTitle && pad->DetailScrollView &&
+                pad->DetailContent && pad->SingleCost && pad->TotalCost && pad->Discount && pad->DiscountValue &&
+                pad->FinalPrice && pad->BuyBtn && pad->PresentBtn && pad->VipLimitLab && pad->NumInput);
+    EXPECT_EQ(pad->CostType.size(), 8u);
+    EXPECT_TRUE(pad->DiscountPanel && pad->DiscountMask && pad->DiscountSv && pad->DiscountGrid &&
+                pad->tempShopDiscount && pad->DiscountTip && pad->ConfirmPanel && pad->ConfirmPanelCost &&
+                pad->ConfirmPanelItemInfo && pad->PresentPanel && pad->PresentChangePanel && pad->PresentGrid &&
+                pad->tempFriendName && pad->FriendName && pad->PresentSelectBg && pad->NumRow && pad->TotalRow);
+    EXPECT_EQ(pad->ConfirmPanelMoneyType.size(), 4u);
+    EXPECT_EQ(pad->LeftTog.size(), 12u);
+    for (const auto* labels : {&pad->ShopMallTog, &pad->BangMallTog, &pad->IntegralMallTog, &pad->JinbiMallTog})
+        EXPECT_EQ(labels->size(), 10u);
+    EXPECT_TRUE(pad->tempChargeItem && pad->ChargeGrid && pad->Charge && pad->VipInfo && pad->ProValue &&
+                pad->ProBar && pad->FunBtnLab && pad->PrivilegeGrid && pad->MailRewardGrid && pad->BuyRewardGrid &&
+                pad->BuyRewardCostBtn && pad->BuyRewardCostBtnRed && pad->ArrowLeftRed && pad->ArrowRightRed &&
+                pad->BuyRewardCost && pad->HaveVipTip && pad->noVipTip && pad->tempBagitem && pad->NextVipTips &&
+                pad->VipRed && pad->VipTogRed && pad->VipNum1 && pad->VipNum2 && pad->playerVipNum1 &&
+                pad->playerVipNum2 && pad->VipBuyBtnLab);
+    EXPECT_EQ(pad->Privileges.size(), 6u);
+    EXPECT_EQ(pad->ChargeChildPanel.size(), 3u);
+    const ShopItem& card = *pad->TempShopItem;
+    EXPECT_TRUE(card.Type && card.Bagitem && card.ItemNum && card.Name && card.DianCost && card.JinbiCost &&
+                card.YinbiCost && card.CostNum && card.LimitNum && card.VipBuy && card.Vip16Obj && card.Vip16Des &&
+                card.Cost && card.Vip && card.Discount && card.DiscountLab);
+    const ShopDiscount& coupon = *pad->tempShopDiscount;
+    EXPECT_TRUE(coupon.Bg && coupon.Item && coupon.Name && coupon.Des && coupon.TimeLab && coupon.NotAchieve &&
+                coupon.FunBtn && coupon.FunBtnLab);
+    EXPECT_EQ(pad->needCallBackUrl, "openui_shop");
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back().name, "C_SHOP_BUY_LOG");
+}
+
+TEST_F(MallPanelTest, CardsShowTheListPriceAndTheLimitLeftWhichBoundsTheQuantity) {
+    Pad_ShoppingMall* pad = Open();
+    ASSERT_TRUE(pad);
+    Tab(*pad, 0);
+    ASSERT_FALSE(pad->CenterShopList.empty());
+    ShopItem& diamond = *pad->CenterShopList[0];
+    EXPECT_EQ(diamond.SingleCost, 80);
+    EXPECT_EQ(diamond.DiscountLab->text(), "100") << "80 at 8 tenths";
+
+    struct Case {
+        uint32_t bought;
+        const char* limit;
+        int maxBuy;
+    };
+    for (const Case& c : {Case{1, "week2", 2}, Case{3, "week0", 1}}) {
+        Bought(1001, c.bought);
+        Tab(*pad, 1);
+        ASSERT_TRUE(pad->CurSelectShopItem);
+        EXPECT_EQ(pad->CurSelectShopItem->LimitNum->text(), c.limit);
+        pad->NumInput->SetText("9");
+        pad->OnChangeInputNum();
+        EXPECT_EQ(pad->NumInput->text(), std::to_string(c.maxBuy)) << "never 0";
+    }
+}
+
+TEST_F(MallPanelTest, ACouponWhoseConditionTheTotalMissesIsShownButNotSent) {
+    Pad_ShoppingMall* pad = Open();
+    ASSERT_TRUE(pad);
+    Tab(*pad, 0);
+    auto coupon = std::make_shared<BagItem>();
+    coupon->ItemId = 1501;
+    coupon->PlayerBackpackID = 77;
+    coupon->AvoidTime = TimerManager::Main().GetServerSeconds() + 3600;
+    NetSocket::Handler::ShopLinks::MainPack = [coupon] { return std::vector<BagItemPtr>{coupon}; };
+    pad->UpdateDiscount(true);
+    ASSERT_FALSE(pad->_shopDiscount.empty());
+    pad->OnClickDiscountItem(pad->_shopDiscount[0].get());
+    // 80 + 80 + 40 of the diamond row's total 200: the coupon's 300 is not reached.
+    pad->SingleCost->SetText("100");
+    pad->NumInput->SetText("2");
+    pad->OnChangeInputNum();
+    EXPECT_EQ(pad->FinalPrice->text(), "150");
+    EXPECT_FALSE(pad->FinalPriceLab->gameObject()->activeSelf());
+    EXPECT_EQ(pad->DiscountTip->text(), "need300");
+    sent.clear();
+    pad->OnClickConfirmBuy();
+    ASSERT_EQ(sent.size(), 1u);
+    Com::Message::C_SHOP_BUY buy;
+    ASSERT_TRUE(buy.ParseFromString(sent[0].bytes));
+    EXPECT_EQ(buy.dikouid(), 0);
+    EXPECT_EQ(buy.type(), 15);
+    InstallShopLinks();
+}
+
+TEST_F(MallPanelTest, TooFewBoundDiamondsSaysHowManyComeFromDiamonds) {
+    role_->bndyb = 60;
+    role_->yb = 50;
+    Pad_ShoppingMall* pad = Open();
+    ASSERT_TRUE(pad);
+    Tab(*pad, 1);
+    ASSERT_TRUE(pad->CurSelectShopItem);
+    pad->NumInput->SetText("2");
+    pad->OnChangeInputNum();
+    ASSERT_EQ(pad->TotalCost->text(), "100");
+    Pad_ShoppingMall::BuyDialog d = pad->BuyDialogOf(*pad->CurSelectShopItem);
+    EXPECT_EQ(d.text, "bnd60/40");
+    EXPECT_FALSE(d.toRecharge);
+    role_->yb = 30;
+    d = pad->BuyDialogOf(*pad->CurSelectShopItem);
+    EXPECT_EQ(d.text, "shop.diatip");
+    EXPECT_EQ(d.ok, "shop.gocharge");
+    EXPECT_TRUE(d.toRecharge);
+    sent.clear();
+    pad->OnClickConfirmBuy();
+    ASSERT_EQ(sent.size(), 1u);
+    Com::Message::C_SHOP_BUY buy;
+    ASSERT_TRUE(buy.ParseFromString(sent[0].bytes));
+    EXPECT_EQ(buy.shopid(), 202);
+    EXPECT_EQ(buy.num(), 2);
+    EXPECT_EQ(buy.type(), 14);
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+#pragma once
+// The game server's side of the shops for the end-to-end tests and the demo (the shop rows of
+// assets/config): after the map entry the role gets 100 bound and 50 diamonds; the day's purchase
+// log (7551) answers with the counts bought so far; a purchase (7553) of a known row is charged
+// in its money, its item goes into the bag (stack 301), the log counts it and S_SHOP_BUY answers;
+// the buy-gold (7555) and counted-resource (7557) purchases, the exchange (8260) of NPC and
+// cross-server rows, the VIP box (8861), the exchange logs of types 8 and 11 and the cross-server
+// shop's limits (30023) answer too; S_VIP_INFO is pushed on cue. Every shop request is recorded
+// with its bytes.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace peers {
+
+class GameServerStandIn;
+
+struct ShopSession {
+    static constexpr int32_t kReqEnterMap = 2001, kSynProperty = 4002;
+    static constexpr int32_t kBuyLog = 7551, kBuyLogReply = 7552, kBuy = 7553, kBuyReply = 7554, kBuyMoney = 7555,
+                             kBuyMoneyReply = 7556, kBuyConstant = 7557, kBuyConstantReply = 7558,
+                             kExchangeLog = 8201, kExchangeLogReply = 8202, kExchange = 8260, kExchangeReply = 8261,
+                             kVipInfo = 8860, kBuyVipBox = 8861, kBuyVipBoxReply = 8862, kCrossShop = 30023,
+                             kCrossShopReply = 30024;
+    static constexpr int32_t kBoundDiamonds = 100, kDiamonds = 50;
+    // The bag stack the bought items land in (the bag session's stack of item 1001).
+    static constexpr int32_t kStackId = 301, kStackItem = 1001, kStackStart = 3;
+
+    struct Request {
+        int32_t id = 0;
+        std::vector<uint8_t> payload;
+    };
+    struct Record {
+        std::mutex lock;
+        std::vector<Request> requests;
+    };
+
+    static std::shared_ptr<Record> Install(GameServerStandIn& server);
+    // S_VIP_INFO: the role's VIP level and its recharge counts (product diamonds -> times).
+    static void PushVipInfo(GameServerStandIn& server, int32_t vipLevel, const std::map<int32_t, int32_t>& counts);
+};
+
+}  // namespace peers
