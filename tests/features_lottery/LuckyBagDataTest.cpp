@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "../config_tables/TableFixture.h"
@@ -12,6 +14,7 @@
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_lucky.h"
+#include "features/activity/LotteryHandlers.h"
 #include "features/lottery/PadLuckyBagEvents.h"
 #include "features/lottery/Pad_LuckyBagData.h"
 #include "ui/AppType.h"
@@ -125,6 +128,25 @@ TEST_F(LuckyBagData, DrawAndPurchaseReplies) {
     EXPECT_EQ(Data().CurEndTime, now);
     EXPECT_EQ(screen.ids, (std::vector<uint16_t>{40187, Pad_LuckyBagData::kShowLuckyBag}));
     EXPECT_EQ(screen.shows.back(), false);
+}
+
+TEST_F(LuckyBagData, HandlersHandTheirRepliesToTheData) {
+    Com::Message::S_GET_XYLB_DISCOUNT drawn;
+    drawn.set_id(2);
+    drawn.set_discount(8);
+    drawn.set_endtime(now + 60);
+    const std::string b1 = drawn.SerializeAsString();
+    NetSocket::Handler::SGetXYLBDiscountHandler h1;
+    h1.buildMessage(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(b1.data()), b1.size()), 8277);
+    h1.action();
+    EXPECT_EQ(Data().GetCurDiscount(), 8);
+    Com::Message::S_BUY_XYLB bought;
+    bought.set_succ(1);
+    const std::string b2 = bought.SerializeAsString();
+    NetSocket::Handler::SBuyXylbHandler h2;
+    h2.buildMessage(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(b2.data()), b2.size()), 8279);
+    h2.action();
+    EXPECT_EQ(Data().CurDiscount, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "features/lottery/Pad_LotteryNormalData.h"
+#include "features/lottery/Pad_LuckyBagData.h"
 #include "hotfix/Hook.h"
 
 namespace NetSocket::Handler {
@@ -30,6 +31,18 @@ void SDoServerLuckDrawHandler::action() {
     else engine::LogError("SDoServerLuckDrawHandler: no server lottery data, the result is dropped");
 }
 
+void SGetXYLBDiscountHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetXYLBDiscountHandler__action_Void__Delegate", this);
+    if (Pad_LuckyBagData* data = Pad_LuckyBagData::Get()) data->HandleGetXYLBDiscount(*_msg);
+    else engine::LogError("SGetXYLBDiscountHandler: no lucky-bag data, the offer is dropped");
+}
+
+void SBuyXylbHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBuyXylbHandler__action_Void__Delegate", this);
+    if (Pad_LuckyBagData* data = Pad_LuckyBagData::Get()) data->HandleBuyXylb(*_msg);
+    else engine::LogError("SBuyXylbHandler: no lucky-bag data, the purchase is dropped");
+}
+
 namespace {
 
 constexpr HandlerEntry kEntries[] = {
@@ -38,6 +51,8 @@ constexpr HandlerEntry kEntries[] = {
     {3083, "SGetRichmanInfoHandler", &MakeHandler<SGetRichmanInfoHandler>},
     {3271, "SGetServerLuckDrawInfoHandler", &MakeHandler<SGetServerLuckDrawInfoHandler>},
     {3273, "SDoServerLuckDrawHandler", &MakeHandler<SDoServerLuckDrawHandler>},
+    {8277, "SGetXYLBDiscountHandler", &MakeHandler<SGetXYLBDiscountHandler>},
+    {8279, "SBuyXylbHandler", &MakeHandler<SBuyXylbHandler>},
 };
 
 }  // namespace
