@@ -24,9 +24,11 @@
 #include "config/tables/T_base_arena_pt.h"
 #include "config/tables/T_base_common_constant.h"
 #include "config/tables/T_base_daily_activity.h"
+#include "config/tables/T_base_general.h"
 #include "config/tables/T_base_vip_privilege.h"
 #include "engine/io/Settings.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "features/login/HeadControl.h"
 #include "features/pet/panel/ChoosePet.h"
@@ -44,10 +46,13 @@
 #include "features/pvp/panel/PvpScoreLog.h"
 #include "features/pvp/panel/SinglePvpPage.h"
 #include "features/role/RoleInfo.h"
+#include "hotfix/ILHFieldDelegateName.h"
+#include "hotfix/Slot.h"
 #include "items/BagItem.h"
 #include "items/GuiBagItem.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
+#include "platform/PlatformSdkManager.h"
 #include "protocol/proto/arena.pb.h"
 #include "protocol/proto/corps_battle.pb.h"
 #include "protocol/proto/guild_welfare.pb.h"
@@ -605,6 +610,53 @@ TEST_F(PvpPanelTest, TheGuildPageShowsTheOpenStateTheOwnCardAndTheWinner) {
     PvpData::Instance().SetCorpsBattleInfo(info);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].first, "C_SHOW_PLAYER_INFO");
+}
+
+// The arena's refresh, a challenge and the panel's close report their record points at level 19
+// only, and only with the general switch on.
+TEST_F(PvpPanelTest, RecordPointsAtLevel19WithTheSwitchOn) {
+    struct Spy final : hotfix::TypedReplacement<void, std::string, std::string, std::string> {
+        std::vector<std::string>* out = nullptr;
+        void Invoke(void*, const std::string& id, const std::string& k, const std::string& v) const override {
+            out->push_back(id + " " + k + " " + v);
+        }
+    };
+    hotfix::Slot* slot = hotfix::ILHFieldDelegateName::Find(
+        "__PlatformSdkManager__InlandGameRecordPoint_String_String_String_Void__Delegate");
+    ASSERT_NE(slot, nullptr);
+    std::vector<std::string> reports;
+    auto* spy = new Spy;
+    spy->out = &reports;
+    ASSERT_TRUE(slot->Publish(spy));
+    Ref<engine::GameObject> sdkGo = engine::GameObject::Create("Sdk");
+    sdkGo->AddComponent<PlatformSdkManager>();
+    role.playerid = 5001;
+    const struct {
+        int level;
+        const char* post;
+        std::vector<std::string> want;
+    } cases[] = {
+        {19, "True", {"5001 Level19 10", "5001 Level19 5", "5001 Level19 11"}},
+        {20, "True", {}},
+        {19, "False", {}},
+    };
+    Arena(3, 0);
+    for (const auto& c : cases) {
+        Store<T_base_general>("generalContainer", std::string("KEY,VALUE\nOpenInlandPost,") + c.post + "\n");
+        role.level = uint32_t(c.level);
+        Pad_Pvp* pad = Open();
+        ASSERT_NE(pad, nullptr);
+        reports.clear();
+        pad->SinglePvp->OnClickRefresh();
+        pad->SinglePvp->_playerInfo[0]->OnClickChallenge();
+        pad->Close();
+        EXPECT_EQ(reports, c.want) << c.level << " " << c.post;
+        // Every challenge still opens the pet choice.
+        EXPECT_TRUE(pad->SinglePvp->ChosePetPanel->Other.has_value());
+        rt.Frames(1);
+    }
+    slot->Clear();
+    engine::DestroyImmediate(Ref<engine::Object>(sdkGo));
 }
 
 }  // namespace

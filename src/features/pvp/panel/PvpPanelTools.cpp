@@ -1,6 +1,8 @@
 #include "features/pvp/panel/PvpPanelTools.h"
 
 #include "common/GameTexts.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_general.h"
 #include "engine/object/Transform.h"
 #include "features/pvp/PvpData.h"
 #include "features/role/RoleInfo.h"
@@ -44,8 +46,8 @@ void PlayClick() {
 void RecordLevel19(std::string_view value) {
     const RoleInfo* role = Role();
     PlatformSdkManager* sdk = PlatformSdkManager::Instance();
-    if (common::GameTexts::General("OpenInlandPost").value_or("") != "True" || !sdk || !role || role->level != 19)
-        return;
+    const T_base_general* post = LoadConfigManager::GetGeneralConfig("OpenInlandPost");
+    if (!post || post->VALUE != "True" || !sdk || !role || role->level != 19) return;
     sdk->InlandGameRecordPoint(std::to_string(role->playerid), "Level19", std::string(value));
 }
 
