@@ -1,0 +1,81 @@
+#pragma once
+// Photo mode: the camera swings to the front of the player's character, the screen interface
+// hides, toggles choose which kinds of objects stay visible, a slider how far the camera stands,
+// and a two-line caption from the photo titles the player owns frames the picture.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/object/Ref.h"
+#include "ui/PadBase.h"
+
+class CamSmChangeViewParam;
+class PhotoTitleInfo;
+class UIGrid;
+class UILabel;
+class UISlider;
+class UITexture;
+class UIToggle;
+
+class Pad_Photograph : public PadBase {
+public:
+    static constexpr int kChooserGroup = 40;
+    // _photoState indexes: NPCs, monsters, other players, the player, pets.
+    static constexpr int kNpc = 0, kMonster = 1, kPasserby = 2, kSelf = 3, kPet = 4;
+
+    void OnEnable() override;
+    void InitLanguage() override;
+    using PadBase::ShowPad;
+    void ShowPad(bool isShow) override;
+
+    void SetWenYi(const std::string& up, const std::string& down);
+    bool GetState(int index) const;
+    void OnClickScreenCapture();
+    void ClosePhtot();
+    void OnClickOpenWenyi();
+    void OnClickCloseWenYiPanel();
+    void OnClickOpenSetPanel();
+    void OnClickSelect(engine::Ref<engine::GameObject> row);
+    void OnClickToggleWenyi();
+    void OnClickSetToggle();
+    void OnClickSlider();
+    void OnClickWeiXin();
+    void OnClickPengYouQuan();
+    void CloseCamera();
+    void InitPhotoTitleInfoData();
+    void SetPhotographHide(bool taking);
+
+    // Set by the template.
+    engine::Ref<UITexture> photo;
+    engine::Ref<UISlider> Cameraslider;
+    engine::Ref<engine::GameObject> closeBtn;
+    engine::Ref<UILabel> wenYiLabelUp, wenYiLabelDown, playerName, svrName;
+    engine::Ref<engine::GameObject> xiWangTitle, decorate, areabg, setting, kaiFaZhong, load;
+    engine::Ref<engine::GameObject> wenyiPanel;
+    engine::Ref<UIGrid> wenyiGrid, shiLiGrid;
+    engine::Ref<PhotoTitleInfo> titleTemplate;
+    engine::Ref<engine::GameObject> setPanel;
+    std::vector<engine::Ref<UIToggle>> toggles;
+    std::vector<engine::Ref<UILabel>> systemLabel;
+    engine::Ref<UILabel> photoTips;
+
+    std::shared_ptr<CamSmChangeViewParam> photoView, normalView;
+    std::array<int32_t, 5> _photoState{};
+    bool isSlider = false;
+    int32_t cullingMask = -1;
+    std::vector<engine::Ref<PhotoTitleInfo>> _photoList;
+    int32_t num = 0;
+
+private:
+    void HideUI(bool hide);
+    void OpenPhotograph();
+    void ChangeViewTakePhoto();
+    void ClosePhotograph();
+    void ShowNotice();
+};
+
+// The photo panel's installer: the photo data's caption reaches the panel; new remote players and
+// pets that appear in photo mode follow its toggles.
+void InstallPhotoPanelLinks();

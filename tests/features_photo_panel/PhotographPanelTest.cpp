@@ -1,0 +1,146 @@
+// Photo mode opened from its packaged template over stored photo titles: the template binds what
+// the panel reads; opening switches every visibility toggle on and keeps one title row per table
+// row (also when opened again); a toggle off zeroes the players-shown setting until photo mode
+// ends; a usable title row sends the choice; the server's choice shows its caption.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <google/protobuf/message.h>
+
+#include "../config_tables/TableFixture.h"
+#include "../ui/UiTestFixture.h"
+#include "common/GameTexts.h"
+#include "config/tables/T_base_photograph_info.h"
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "features/photo/Pad_PhotoData.h"
+#include "features/photo/panel/Pad_Photograph.h"
+#include "features/role/PhotoTitleInfo.h"
+#include "net/ClientHandler.h"
+#include "net/NetworkManager.h"
+#include "platform/settings/Pad_SystemSetData.h"
+#include "protocol/proto/social.pb.h"
+#include "ui/PadDataManager.h"
+#include "uikit/UIGrid.h"
+#include "uikit/UILabel.h"
+#include "uikit/UIToggle.h"
+
+namespace {
+
+using engine::Ref;
+
+class PhotographPanelTest : public uitest::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        LoadConfigManager::ResetTables();
+        PadDataManager::DisposAll();
+        common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
+            if (g == "Photo" && k == "des_1") return std::string("阳光|沙滩");
+            if (g == "Photo" && k == "des_2") return std::string("江湖");
+            return std::string(g) + "." + std::string(k);
+        });
+        config_tables_test::Store<T_base_photograph_info>("photoContainer", "ID,SOURCE\n1,0\n2,1\n");
+        NetSocket::ClientHandler::InitMsgIdMaps();
+        auto& h = NetSocket::NetworkManager::ClientHandle();
+        savedSend_ = h.OnClientSendRpcData;
+        h.OnClientSendRpcData = [this](const google::protobuf::Message& m) {
+            sent.push_back({m.GetDescriptor()->name(), m.SerializeAsString()});
+        };
+        InstallPhotoPanelLinks();
+    }
+    void TearDown() override {
+        NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = savedSend_;
+        Pad_PhotoData::SetWenYi = nullptr;
+        PadDataManager::DisposAll();
+        LoadConfigManager::ResetTables();
+        common::GameTexts::SetLanguage(nullptr);
+        UiFixture::TearDown();
+    }
+    Pad_Photograph* Open() {
+        const char* bin = std::getenv("CORV_BINARY_DIR");
+        EXPECT_NE(bin, nullptr);
+        if (!bin) return nullptr;
+        std::filesystem::copy_file(std::filesystem::path(bin) / "package" / "UIPrefabs" / "Pad_Photograph.json",
+                                   packageDir() / "UIPrefabs" / "Pad_Photograph.json",
+                                   std::filesystem::copy_options::overwrite_existing);
+        engine::LogCapture cap;
+        ui->RunOpener("ShowPad_ScreenCapture", true, false, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+        rt.Frames(3);
+        for (auto& l : cap.Lines())
+            if (l.level >= engine::LogLevel::Error) ADD_FAILURE() << l.message;
+        Ref<engine::Transform> node = ui->UIParent->Find("Pad_Photograph");
+        auto* pad = node ? node->gameObject()->GetComponent<Pad_Photograph>().get() : nullptr;
+        EXPECT_NE(pad, nullptr);
+        return pad;
+    }
+
+    struct Sent {
+        std::string name, bytes;
+    };
+    std::vector<Sent> sent;
+
+private:
+    std::function<void(const google::protobuf::Message&)> savedSend_;
+};
+
+TEST_F(PhotographPanelTest, OpeningShowsEveryKindAndATogglesOffKeepsNoPlayersUntilTheEnd) {
+    Pad_SystemSetData::Instance().ShowPlayerNum = 7;
+    Pad_Photograph* pad = Open();
+    ASSERT_TRUE(pad);
+    EXPECT_TRUE(pad->photo && pad->Cameraslider && pad->closeBtn && pad->wenYiLabelUp && pad->wenYiLabelDown &&
+                pad->playerName && pad->svrName && pad->xiWangTitle && pad->decorate && pad->areabg && pad->setting &&
+                pad->kaiFaZhong && pad->load && pad->wenyiPanel && pad->wenyiGrid && pad->shiLiGrid &&
+                pad->titleTemplate && pad->setPanel && pad->photoTips);
+    ASSERT_EQ(pad->toggles.size(), 5u);
+    ASSERT_EQ(pad->systemLabel.size(), 5u);
+    EXPECT_EQ(pad->systemLabel[3]->text(), "Photo.system_3");
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(pad->GetState(i)) << i;
+    EXPECT_TRUE(pad->isSlider);
+    EXPECT_TRUE(pad->setPanel->activeSelf());
+    pad->toggles[3]->Set(false);  // ShowSelf
+    EXPECT_FALSE(pad->GetState(Pad_Photograph::kSelf));
+    EXPECT_TRUE(pad->GetState(Pad_Photograph::kPasserby));
+    EXPECT_EQ(Pad_SystemSetData::Instance().ShowPlayerNum, 0);
+    pad->CloseCamera();
+    EXPECT_FALSE(pad->IsShow());
+    EXPECT_EQ(Pad_SystemSetData::Instance().ShowPlayerNum, 7);
+}
+
+TEST_F(PhotographPanelTest, TitleRowsAreKeptPerTableRowAndAUsableOneSendsTheChoice) {
+    Pad_Photograph* pad = Open();
+    ASSERT_TRUE(pad);
+    ASSERT_EQ(pad->_photoList.size(), 2u);
+    pad->ShowPad(false);
+    pad->ShowPad(true);
+    EXPECT_EQ(pad->_photoList.size(), 2u);
+    EXPECT_EQ(pad->wenyiGrid->transform()->childCount(), 2);
+    // Title 1 is everyone's and chosen; title 2 is not owned.
+    pad->OnClickSelect(pad->_photoList[0]->gameObject());
+    EXPECT_TRUE(sent.empty());
+    Com::Message::S_ASK_PHOTO_INFO owned;
+    owned.add_id(2);
+    Pad_PhotoData::Get()->HavePhotDataInfo(owned);
+    pad->InitPhotoTitleInfoData();
+    pad->OnClickSelect(pad->_photoList[1]->gameObject());
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].name, "C_CHOOSE_PHOTO");
+    EXPECT_EQ(sent[0].bytes, std::string("\x08\x02", 2));
+    // The server's choice shows its caption; a caption without "|" has an empty second line.
+    Com::Message::S_CHOOSE_PHOTO chosen;
+    chosen.set_id(1);
+    Pad_PhotoData::Get()->SetLastId(chosen);
+    EXPECT_EQ(pad->wenYiLabelUp->text(), "阳光");
+    EXPECT_EQ(pad->wenYiLabelDown->text(), "沙滩");
+    chosen.set_id(2);
+    Pad_PhotoData::Get()->SetLastId(chosen);
+    EXPECT_EQ(pad->wenYiLabelUp->text(), "江湖");
+    EXPECT_EQ(pad->wenYiLabelDown->text(), "");
+}
+
+}  // namespace
