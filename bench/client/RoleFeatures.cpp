@@ -9,12 +9,16 @@
 #include "features/equip/Pad_BuildEquipData.h"
 #include "features/fashion/Pad_FasionShowData.h"
 #include "features/guild/ClanData.h"
+#include "features/instance/CopyMapData.h"
 #include "features/lottery/Pad_LotteryNormalData.h"
 #include "features/mount/Pad_MountData.h"
 #include "features/pet/PetData.h"
 #include "features/pvp/PvpData.h"
 #include "features/role/Pad_RoleInfoData.h"
+#include "features/role/PlayerFunData.h"
 #include "features/role/RoleInfo.h"
+#include "features/shop/Pad_ExchangeData.h"
+#include "features/shop/Pad_ShoppingMallData.h"
 #include "features/social/MailData.h"
 #include "features/social/SocialData.h"
 #include "features/wing/Pad_WingData.h"
@@ -120,6 +124,14 @@ std::string Lottery() {
     return Count("server lottery draws", size_t(d->LotteryCnt), size_t(Role::kLotteryDraws));
 }
 
+std::string Instances() {
+    const CopyMapData* d = CopyMapData::Get();
+    if (!d) return "no instance data object";
+    const size_t want = size_t(Role::kInstanceTypes);
+    if (std::string m = Count("instance records", d->CopyData.size(), want); !m.empty()) return m;
+    return Count("instance entry counts", d->CopyTimes.size(), want);
+}
+
 std::string Arena() {
     const PvpData& d = PvpData::Instance();
     if (!d.PlayerAllPvpData || !d.PlayerAllPvpData->PlayerArenaInfo) return "no ladder arena record";
@@ -128,13 +140,28 @@ std::string Arena() {
     return Count("arena opponents", d.PlayerAllPvpData->ArenaList.size(), std::size(peers::PvpSession::kOpponents));
 }
 
+std::string Shops() {
+    const PlayerFunData* fun = GameDataManager::playerFunData.get();
+    const auto* store = fun ? fun->_itemCanBuyData.get() : nullptr;
+    if (!store || !store->bndsell || !store->sell) return "no purchase log";
+    if (std::string m = Count("bound-diamond purchases", store->bndsell->size(), Role::kShopBought); !m.empty()) return m;
+    if (std::string m = Count("diamond purchases", store->sell->size(), Role::kDiamondShopBought); !m.empty()) return m;
+    const Pad_ShoppingMallData* shop = Pad_ShoppingMallData::Instance();
+    if (!shop) return "no shop data object";
+    if (std::string m = Count("recharge counts", shop->_chargeTimes.size(), Role::kChargeProducts); !m.empty()) return m;
+    if (std::string m = Count("VIP boxes", shop->_haveBuyVipReward.size(), Role::kVipLevel); !m.empty()) return m;
+    const Pad_ExchangeData* exchange = Pad_ExchangeData::Get();
+    return exchange ? Count("exchange rows used", exchange->ShopNum().size(), Role::kExchangeRows)
+                    : "no exchange data object";
+}
+
 // One row a feeder of LongRoleSession, by its name.
 constexpr FeatureCheck kChecks[] = {
     {"equipment", &Worn}, {"forging", &Forged}, {"bag", &Bag},         {"warehouse", &Warehouse},
     {"pets", &Pets},      {"mounts", &Mounts},  {"wings", &Wings},     {"fashion", &Fashion},
     {"guild", &Guild},    {"friends", &Friends}, {"private chats", &Chats}, {"mail", &Mail},
-    {"titles", &Titles},  {"server lottery", &Lottery},
-    {"ladder arena", &Arena},
+    {"titles", &Titles},  {"server lottery", &Lottery}, {"instances", &Instances},
+    {"ladder arena", &Arena}, {"open shops", &Shops},
 };
 
 }  // namespace

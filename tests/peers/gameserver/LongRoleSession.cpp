@@ -17,6 +17,10 @@
 #include "protocol/proto/mount.pb.h"
 #include "protocol/proto/pet.pb.h"
 #include "protocol/proto/pet_records.pb.h"
+#include "protocol/proto/instance.pb.h"
+#include "protocol/proto/guild_welfare.pb.h"
+#include "protocol/proto/shop.pb.h"
+#include "protocol/proto/vip.pb.h"
 #include "protocol/proto/role.pb.h"
 #include "protocol/proto/role_records.pb.h"
 #include "protocol/proto/social.pb.h"
@@ -313,22 +317,61 @@ void SendLottery(GameServerStandIn& s, int64_t) {
     s.SendMessage(kServerLuckDrawInfo, info);
 }
 
+void SendInstances(GameServerStandIn& s, int64_t) {
+    Com::Message::S_REQ_INSTANCE_DATA data;
+    for (int32_t type = 1; type <= Role::kInstanceTypes; ++type) {
+        auto* log = data.add_inslogmsg();
+        log->set_instanceid(type * 100 + 1);
+        log->set_type(type);
+        log->set_valuation(3);
+        auto* times = data.add_pitmsg();
+        times->set_type(type);
+        times->set_times(1);
+    }
+    s.SendMessage(3202, data);
+}
+
+// The open shops: the day's purchase log of both shops, the VIP info with the recharge counts,
+// the bought VIP boxes and the NPC exchange log.
+void SendShops(GameServerStandIn& s, int64_t) {
+    const auto add = [](auto* list, int32_t key, int32_t value) {
+        auto* e = list->Add();
+        e->set_key(key);
+        e->set_value(value);
+    };
+    Com::Message::S_SHOP_BUY_LOG log;
+    for (int32_t i = 0; i < Role::kShopBought; ++i) add(log.mutable_logmsg(), 500000 + i, 1 + i % 5);
+    for (int32_t i = 0; i < Role::kDiamondShopBought; ++i) add(log.mutable_diamandshopmsg(), 600000 + i, 1 + i % 3);
+    s.SendMessage(7552, log);
+    Com::Message::S_VIP_INFO vip;
+    vip.set_viplevel(Role::kVipLevel);
+    for (int32_t i = 1; i <= Role::kChargeProducts; ++i) add(vip.mutable_vipmap(), i * 60, i);
+    s.SendMessage(8860, vip);
+    Com::Message::S_BUY_VIP_BOX boxes;
+    for (int32_t lvl = 1; lvl <= Role::kVipLevel; ++lvl) boxes.add_viplevel(lvl);
+    s.SendMessage(8862, boxes);
+    Com::Message::S_SHOP_GET_EXCHANGE_LOG exchange;
+    exchange.set_type(8);
+    for (int32_t i = 0; i < Role::kExchangeRows; ++i) add(exchange.mutable_logmsg(), 2001 + i, 1);
+    s.SendMessage(8202, exchange);
+}
+
 // The ladder arena: the full info of the PvP session (three opponents, the own record).
 void SendArena(GameServerStandIn& s, int64_t) { PvpSession::SendFullArenaInfo(s); }
 
 // ---- The feature table: one feeder a feature, sent in this order after the map entry. ----
 // A feature that lands later adds its feeder here and the check of its data in the bench's
 // table (bench/client/RoleFeatures.cpp, same name). Still to come, their handlers keeping only
-// their patch slots today: shops and the market (7552 buy log, 8504 market list), recharge,
-// VIP and the activity calendar (8860 VIP info, 9907 activity items, 9908 server red points),
+// their patch slots today: the market (8504 market list), the activity calendar (9907 activity
+// items, 9908 server red points),
 // the welfare hall (9502 sign-in, 9706 resource retrieval, 8417 online gifts, 11502 login
 // rewards).
 constexpr Role::Feeder kFeeders[] = {
     {"equipment", &SendWorn},   {"forging", &SendForging}, {"bag", &SendBag},         {"warehouse", &SendWarehouse},
     {"pets", &SendPets},        {"mounts", &SendMounts},   {"wings", &SendWings},     {"fashion", &SendFashion},
     {"guild", &SendGuild},      {"friends", &SendFriends}, {"private chats", &SendChats}, {"mail", &SendMail},
-    {"titles", &SendTitles},    {"server lottery", &SendLottery},
-    {"ladder arena", &SendArena},
+    {"titles", &SendTitles},    {"server lottery", &SendLottery}, {"instances", &SendInstances},
+    {"ladder arena", &SendArena}, {"open shops", &SendShops},
 };
 
 }  // namespace

@@ -45,6 +45,12 @@ public:
     static constexpr int32_t kTitles = 14, kTitleSlots = 7;
     // The server lottery: draws done over the event, every count reward claimed.
     static constexpr int32_t kLotteryDraws = 360;
+    // Instances: a cleared record for each of the first kInstanceTypes types, each entered once.
+    static constexpr int32_t kInstanceTypes = 100;
+
+    // The shops: items bought today in the bound-diamond and the diamond shop, recharge products
+    // bought, the VIP boxes of every reached level, exchange rows used at the NPC shops.
+    static constexpr int32_t kShopBought = 200, kDiamondShopBought = 100, kChargeProducts = 6, kExchangeRows = 30;
 
     using ServerClock = LoginSession::ServerClock;
 

@@ -90,6 +90,10 @@ void ShopDiscount::Update() {
     const float now = engine::Time().time();
     if (now - _time < 1.0f) return;
     _time = now;
+    CountDown();
+}
+
+void ShopDiscount::CountDown() {
     if (LeftTime.ToSeconds() <= 0) return;
     LeftTime.MinusSec();
     if (LeftTime.ToSeconds() <= 0) {

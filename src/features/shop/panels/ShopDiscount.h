@@ -28,6 +28,8 @@ public:
     void SelectThis(bool select);
     void OnClickFunbtn();
     void Update() override;
+    // One second off; at the end the coupon list is rebuilt.
+    void CountDown();
     // The count-down's text.
     std::string TimeText() const;
 
