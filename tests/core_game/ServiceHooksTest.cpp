@@ -94,6 +94,7 @@
 #include "world/objects/NpcManager.h"
 #include "features/activity/TimedInstanceHandlers.h"
 #include "features/instance/CopyMapData.h"
+#include "features/instance/panels/copymap_card.h"
 #include "features/instance/BattleResultHandlers.h"
 #include "features/marry/ChairManager.h"
 #include "features/marry/MarryData.h"
@@ -676,6 +677,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/welfare/Pad_WelFareData.h:RoleOfflineTimes", [] { return bool(Pad_WelFareData::RoleOfflineTimes); }},
         {"world/scene/MapLinks.h:sendGetMonsterDeadTime", [] { return bool(MapLinks::sendGetMonsterDeadTime); }},
         {"features/activity/TimedInstanceHandlers.h:enterMszcWaitRoom", [] { return bool(TimedInstanceLinks::enterMszcWaitRoom); }},
+        {"features/activity/TimedInstanceHandlers.h:changePkMode", [] { return bool(TimedInstanceLinks::changePkMode); }},
         {"features/pvp/CorpsBattleHandlers.h:transferCorpsBattle", [] { return bool(CorpsBattleLinks::transferCorpsBattle); }},
         {"features/pvp/PvpData.h:links().storeGuildShop", [] { return bool(PvpData::links().storeGuildShop); }},
         {"features/pvp/PvpData.h:links().changePkMode", [] { return bool(PvpData::links().changePkMode); }},
@@ -687,6 +689,8 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/scene/TerrainLevelItemManager.h:modelDestroyer", [] { return bool(TerrainLevelItemManager::modelDestroyer); }},
         {"world/scene/SceneHandlers.h:actionBack", [] { return bool(NetSocket::Handler::SMapTransferHandler::actionBack); }},
         {"world/scene/SceneHandlers.h:QuitMapAc", [] { return bool(NetSocket::Handler::SQuitMapHandler::QuitMapAc); }},
+        {"world/scene/SceneHandlers.h:LeaveCampWarAc", [] { return bool(NetSocket::Handler::SQuitMapHandler::LeaveCampWarAc); }},
+        {"world/scene/SceneHandlers.h:StopMainAI", [] { return bool(NetSocket::Handler::SQuitMapHandler::StopMainAI); }},
         {"world/scene/MapManager.h:AddBedData", [] { return bool(MapManager::AddBedData); }},
         {"world/scene/MapManager.h:PickAllDrops", [] { return bool(MapManager::PickAllDrops); }},
         {"world/scene/MapManager.h:ClearDrops", [] { return bool(MapManager::ClearDrops); }},
@@ -947,6 +951,9 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/entity/PlayerManager.h:MainStrengthenChainLevel", [] { return bool(PlayerManagerHooks::MainStrengthenChainLevel); }},
         {"features/bag/BagPacks.h:PetHomesChange", [] { return bool(BagPacksHooks::PetHomesChange); }},
         {"features/instance/CopyMapData.h:PetBaseIdOf", [] { return bool(CopyMapData::PetBaseIdOf); }},
+        {"features/instance/CopyMapData.h:NotOwnedPets", [] { return bool(CopyMapData::NotOwnedPets); }},
+        {"features/instance/CopyMapData.h:ShowHelpPets", [] { return bool(CopyMapData::ShowHelpPets); }},
+        {"features/instance/panels/copymap_card.h:IsDoubleDrop", [] { return bool(copymap_card::IsDoubleDrop); }},
         {"features/instance/CopyMapData.h:SendPetPlay", [] { return bool(CopyMapData::SendPetPlay); }},
         {"features/instance/CopyMapData.h:SendArenaPets", [] { return bool(CopyMapData::SendArenaPets); }},
         {"features/pet/BoxItem.h:SendPutMountSkillMsg", [] { return bool(BoxItem::SendPutMountSkillMsg); }},

@@ -1,6 +1,19 @@
 #include "features/activity/TimedInstanceHandlers.h"
 
+#include <functional>
+#include <vector>
+
+#include "common/CorvEventFrame/PostUi.h"
+#include "engine/Log.h"
+#include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
+#include "world/entity/PlayerManager.h"
+
+namespace {
+// The in-instance guide's and the main screen's messages of the timed instances.
+constexpr uint16_t kShowPadCopyGuide = 39052, kOnEnterSlzd = 39701, kOnSynMonstCount = 39700, kStopAutoGame = 39146,
+                   kShowUpAppObj = 39176, kShowMainGuiParts = 39121;
+}  // namespace
 
 namespace NetSocket::Handler {
 
@@ -106,14 +119,27 @@ void SEnterMszcWaitRoomHandler::action() {
 
 void SSynMszcMonsterNumHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynMszcMonsterNumHandler__action_Void__Delegate", this);
+    PostUi<int32_t>(kOnSynMonstCount, _msg->monsternum());
 }
 
 void SEnterSlzdHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterSlzdHandler__action_Void__Delegate", this);
+    // Made once and reused: the guide opens the SLZD page once it is shown.
+    static const std::function<void()> onShown = [] { PostUi(kOnEnterSlzd); };
+    PostUi(kShowPadCopyGuide, true, false, onShown);
 }
 
 void SQuitSlzdHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SQuitSlzdHandler__action_Void__Delegate", this);
+    PostUi(kStopAutoGame);
+    PostUi(kShowPadCopyGuide, false, false, std::function<void()>());
+    PostUi<bool>(kShowUpAppObj, true);
+    PostUi<bool, std::vector<int32_t>*>(kShowMainGuiParts, true, nullptr);
+    if (TimedInstanceLinks::changePkMode)
+        TimedInstanceLinks::changePkMode(0);
+    else
+        engine::LogError("SLZD quit: nothing asks for the peace PK mode");
+    if (RoleInfo* role = PlayerManager::characterInfo) role->slzdTime = _msg->continetime();
 }
 
 namespace {

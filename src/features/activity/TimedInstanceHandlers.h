@@ -15,6 +15,8 @@ struct TimedInstanceLinks {
     inline static std::function<void(const Com::Message::S_SYN_MSZC_STEP&)> synMszcStep;
     inline static std::function<void(const Com::Message::S_ENTER_MSZC_WAIT_ROOM&)> enterMszcWaitRoom;
     inline static std::function<void(const Com::Message::S_JIAOFEI_NPC_STATE&)> jiaoFeiNpcState;
+    // Asks for a PK mode (sent only when the role's differs); the map home sets it.
+    inline static std::function<void(int pkMode)> changePkMode;
 };
 
 namespace NetSocket::Handler {

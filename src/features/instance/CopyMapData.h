@@ -28,7 +28,7 @@ enum class PadCopyMapEvents : uint16_t {
     CheckGift = 39545,
     SetIndexPosition = 39546,
     OnReqInstanceData = 39548,
-    ShowPad = 39549,
+    SetToggle = 39549,
     RefreshCard = 39550,
 };
 

@@ -130,6 +130,10 @@ void InstallItemUseLinks() {
 }
 
 void InstallAILinks() {
+    // A map quit stops the main player's auto-play.
+    NetSocket::Handler::SQuitMapHandler::StopMainAI = [] {
+        if (AImgr* ai = AImgr::MajorAI()) ai->stop();
+    };
     // The guide stops the main player's auto-play when it starts.
     TutorialHooks::Get().stopAutoPlay = [] {
         if (AImgr* ai = AImgr::MajorAI()) ai->stop();

@@ -95,6 +95,7 @@ const bool kInstalled = [] {
     TimedInstanceLinks::enterMszc = &EnterMszc;
     TimedInstanceLinks::synMszcStep = &SynMszcStep;
     TimedInstanceLinks::enterMszcWaitRoom = &EnterMszcWaitRoom;
+    TimedInstanceLinks::changePkMode = [](int pkMode) { CServicesMap::SendChangePkMode(pkMode); };
     CorpsBattleLinks::transferCorpsBattle = &TransferCorpsBattle;
     InstanceLinks::reliveBoss = &ReliveBoss;
     return true;

@@ -1,13 +1,20 @@
 #include "world/scene/SceneHandlers.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/CorvEventFrame/PostUi.h"
 #include "common/TimerManager.h"
 #include "engine/Log.h"
 #include "features/boss/Pad_BossData.h"
+#include "features/instance/CopyMapData.h"
+#include "features/role/RoleLinks.h"
+#include "features/team/CServicesTeam.h"
+#include "features/team/Pad_TeamData.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
+#include "platform/settings/Pad_SystemSetData.h"
 #include "ui/UIToolTipManager.h"
 #include "world/entity/PlayerManager.h"
 #include "world/scene/MapHandlers.h"
@@ -17,14 +24,89 @@
 
 namespace NetSocket::Handler {
 
+namespace {
+// The main screen's messages a map quit restores, and the in-instance guide's.
+constexpr uint16_t kChangeAlpha = 39126, kAppExpandQuit = 39194, kSetLoginGiftShowQuit = 39209, kShowUpAppObj = 39176,
+                   kSetLeftAllInfo = 39177, kHideAllexceptBase = 39180, kSetPlayerCamera = 39187,
+                   kSetLeftBackInfoShowIndex = 39179, kSetLeftBackInfoShow = 39178, kShowMainGuiParts = 39121,
+                   kShowAllAPP = 39181, kSetTaskData = 39136, kStopAutoGame = 39146, kShowPadCopyGuideQuit = 39052;
+
+// A one-shot action is moved out before it runs, so that one it arms again stays for next time.
+void RunOnce(std::function<void()>& slot) {
+    if (auto ac = std::move(slot)) {
+        slot = nullptr;
+        ac();
+    }
+}
+}  // namespace
+
 void SQuitMapHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SQuitMapHandler__action_Void__Delegate", this);
+    BaseAction();
+}
+
+void SQuitMapHandler::BaseAction() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SQuitMapHandler__BaseAction_Void__Delegate", this);
+    DoAct1();
+    DoAct2();
+    DoAct3();
+    DoAct4();
+    DoAct5();
+    CopyMapData::Instance().ClearInstanceData();
+    DoAct6();
+}
+
+void SQuitMapHandler::DoAct1() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SQuitMapHandler__DoAct1_Void__Delegate", this);
     engine::LogInfo("Server Msg, Quit Map Msg , MapID Is" + std::to_string(_msg->mapid()));
     MapManager::CanSendSynPos = true;
     CServicesMap::SendEnterMap(_msg->mapid());
-    if (auto ac = std::move(QuitMapAc)) {
-        QuitMapAc = nullptr;
-        ac();
+    Pad_BossData::Instance().SetCurrentZldtId(0);
+    if (StopMainAI) StopMainAI();
+}
+
+void SQuitMapHandler::DoAct2() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SQuitMapHandler__DoAct2_Void__Delegate", this);
+    if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowTipPanel(true);
+    RunOnce(LeaveCampWarAc);
+}
+
+void SQuitMapHandler::DoAct3() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SQuitMapHandler__DoAct3_Void__Delegate", this);
+    PostUi(kStopAutoGame);
+    PostUi(kShowPadCopyGuideQuit, false, false, std::function<void()>());
+}
+
+void SQuitMapHandler::DoAct4() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SQuitMapHandler__DoAct4_Void__Delegate", this);
+    constexpr std::pair<uint16_t, bool> kRestore[] = {
+        {kChangeAlpha, true},     {kAppExpandQuit, true},     {kSetLoginGiftShowQuit, true}, {kShowUpAppObj, true},
+        {kSetLeftAllInfo, true},  {kHideAllexceptBase, true}, {kSetPlayerCamera, false}};
+    for (const auto& [id, on] : kRestore) PostUi<bool>(id, on);
+}
+
+void SQuitMapHandler::DoAct5() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SQuitMapHandler__DoAct5_Void__Delegate", this);
+    PostUi<std::vector<int32_t>*>(kSetLeftBackInfoShowIndex, nullptr);
+    PostUi<int32_t>(kSetLeftBackInfoShow, 0);
+    PostUi<bool, std::vector<int32_t>*>(kShowMainGuiParts, true, nullptr);
+    PostUi<bool>(kShowAllAPP, true);
+    PostUi<bool>(kSetTaskData, false);
+    CServicesMap::SendChangePkMode(0);
+    RunOnce(QuitMapAc);
+}
+
+void SQuitMapHandler::DoAct6() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SQuitMapHandler__DoAct6_Void__Delegate", this);
+    if (RoleInfo* role = PlayerManager::characterInfo) {
+        role->IsInCrossBossCopy = false;
+        role->IsInCrossSingleCopy = false;
+        role->IsInFuyinJindiCopy = false;
     }
+    engine::LogDebug("PlayerManager.characterInfo.IsInCrossSingleCopy = false;");
+    if (RoleLinks::links().redrawMainHeadDisplay) RoleLinks::links().redrawMainHeadDisplay();
+    if (Pad_TeamData::Instance().SelfHasTeam()) CServicesTeam::SendReqTeamData();
+    if (PlayerManager* players = PlayerManager::Instance()) players->RefreshHead(Pad_SystemSetData::Instance().HideTitle, 0);
 }
 
 namespace {

@@ -7,12 +7,27 @@
 
 namespace NetSocket::Handler {
 
-// Back from an instance: position reports are allowed again and the map is entered.
+// Back from an instance: the map is entered again, the auto-play stops, the in-instance guide
+// closes, the main screen comes back, the instance is forgotten and the role's instance flags and
+// head plate are reset. Each step is its own method so that a script can replace one alone.
 class SQuitMapHandler : public MessageHandlerOf<Com::Message::S_QUIT_MAP> {
 public:
     // Run once when the next quit-map message is handled, then emptied.
     inline static std::function<void()> QuitMapAc;
+    // The camp war's leave step, run once at the next map quit (the camp war arms it).
+    inline static std::function<void()> LeaveCampWarAc;
+    // Stops the main player's auto-play; the auto-play home sets it.
+    inline static std::function<void()> StopMainAI;
     void action() override;
+    void BaseAction();
+
+private:
+    void DoAct1();
+    void DoAct2();
+    void DoAct3();
+    void DoAct4();
+    void DoAct5();
+    void DoAct6();
 };
 
 // Answer to a transfer: tidies the main screen, asks for the surroundings again where the

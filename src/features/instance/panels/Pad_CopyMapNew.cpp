@@ -157,9 +157,12 @@ void Pad_CopyMapNew::ProcessEvent(CorvEventFrame::MsgBase& msg) {
             if (_curnInstanceItem) SetCurrnCopyMap();
             Show(ShaoDangObj, false);
             break;
-        case PadCopyMapEvents::ShowPad:
+        case PadCopyMapEvents::SetToggle:
             if (auto* two = dynamic_cast<MsgParams<int32_t, int32_t>*>(&msg)) {
-                TopToggleChange(two->Data());
+                const int index = std::clamp(two->Data(), 0, 2);
+                if (size_t(index) < TopToggles.size() && TopToggles[size_t(index)])
+                    TopToggles[size_t(index)]->Set(true, false);
+                TopToggleChange(index);
                 cardIndex = two->DataTwo();
                 SetCurCardData(cardIndex);
             }

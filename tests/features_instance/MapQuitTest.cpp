@@ -1,0 +1,67 @@
+// Leaving an instance's map: the map entry asked, the one-shot actions run once, the instance
+// forgotten, the role's instance flags cleared and the team asked again only in a team.
+#include <gtest/gtest.h>
+
+#include "features/activity/TimedInstanceHandlers.h"
+#include "features/team/Pad_TeamData.h"
+#include "features_instance/InstanceFixture.h"
+#include "world/scene/SceneHandlers.h"
+
+namespace instancetest {
+namespace {
+
+class MapQuitTest : public InstanceFixture {};
+
+TEST_F(MapQuitTest, AQuitRunsItsActionsOnceAndAsksForTheTeamOnlyInATeam) {
+    using NetSocket::Handler::SQuitMapHandler;
+    int quits = 0, campWar = 0, stops = 0;
+    SQuitMapHandler::QuitMapAc = [&quits] { ++quits; };
+    SQuitMapHandler::LeaveCampWarAc = [&campWar] { ++campWar; };
+    const auto savedStop = SQuitMapHandler::StopMainAI;
+    SQuitMapHandler::StopMainAI = [&stops] { ++stops; };
+    Com::Message::S_ENTER_INSTANCE enter;
+    enter.set_instanceid(10101);
+    copy->SetInstance(enter);
+    role.IsInFuyinJindiCopy = true;
+    Com::Message::S_QUIT_MAP quit;
+    quit.set_mapid(1);
+
+    Deliver<SQuitMapHandler>(quit);
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(campWar, 1);
+    EXPECT_EQ(stops, 1);
+    EXPECT_FALSE(copy->CheckInInstance());
+    EXPECT_EQ(copy->CurrentInstanceID, 0);
+    EXPECT_FALSE(role.IsInFuyinJindiCopy);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.front(), "Com.Message.C_ENTER_MAP MapID: 1");
+    for (const std::string& s : sent) EXPECT_EQ(s.find("C_REQ_TEAM_DATA"), std::string::npos) << "no team";
+
+    sent.clear();
+    Pad_TeamData::Instance()._listTeamMate.resize(2);
+    Deliver<SQuitMapHandler>(quit);
+    EXPECT_EQ(quits, 1) << "the action ran at the first quit only";
+    EXPECT_EQ(campWar, 1);
+    EXPECT_EQ(stops, 2);
+    bool askedTeam = false;
+    for (const std::string& s : sent) askedTeam |= s.find("C_REQ_TEAM_DATA") != std::string::npos;
+    EXPECT_TRUE(askedTeam);
+    Pad_TeamData::Instance()._listTeamMate.clear();
+    SQuitMapHandler::StopMainAI = savedStop;
+}
+
+TEST_F(MapQuitTest, LeavingSlzdRestoresTheScreenAsksForPeaceAndKeepsTheTimeUsed) {
+    std::vector<int> modes;
+    const auto saved = TimedInstanceLinks::changePkMode;
+    TimedInstanceLinks::changePkMode = [&modes](int mode) { modes.push_back(mode); };
+    Com::Message::S_QUIT_SLZD quit;
+    quit.set_continetime(420);
+    Deliver<NetSocket::Handler::SQuitSlzdHandler>(quit);
+    EXPECT_EQ(modes, (std::vector<int>{0}));
+    EXPECT_EQ(role.slzdTime, 420);
+    EXPECT_EQ(posts.ids, (std::vector<uint16_t>{39052})) << "the guide closes (of the ids recorded here)";
+    TimedInstanceLinks::changePkMode = saved;
+}
+
+}  // namespace
+}  // namespace instancetest
