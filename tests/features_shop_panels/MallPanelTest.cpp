@@ -28,6 +28,7 @@
 #include "features/shop/Pad_ShoppingMallData.h"
 #include "features/shop/ShopHandlers.h"
 #include "features/shop/panels/Pad_ShoppingMall.h"
+#include "features/shop/panels/Pad_SilverCoin.h"
 #include "features/shop/panels/ShopDiscount.h"
 #include "features/shop/panels/ShopItem.h"
 #include "features/shop/panels/ShopPanelLinks.h"
@@ -48,7 +49,7 @@ using engine::Ref;
 // Texts as "group.key", the formatted ones with their placeholders.
 const std::map<std::string, std::string> kTexts = {
     {"shop.itemlimitday", "day{0}"}, {"shop.itemlimitweek", "week{0}"}, {"shop.bndtip", "bnd{0}/{1}"},
-    {"shop.DiscountTip", "need{0}"}, {"shop.ConfirmTxt", "buy{0}x{1}for{2}{3}"}};
+    {"shop.DiscountTip", "need{0}"}, {"common.limitnum", "left{0}"}, {"SilverCoin.PriceTip", "total{0}"}, {"shop.ConfirmTxt", "buy{0}x{1}for{2}{3}"}};
 
 class MallPanelTest : public uitest::UiFixture {
 protected:
@@ -71,9 +72,10 @@ protected:
                            "ITEM_ID,NAME,CAREER,SEX,CAMP,QUALITY,EFFECT_VALUE,EFFECT_VALUE1\n"
                            "1001,a,0,2,2,1,0,0\n1003,b,0,2,2,2,0,0\n1501,c,0,2,2,1,50,300\n");
         Store<T_base_shop>("ShopContainer",
-                           "SHOP_ID,PAGE,PAGING,TAG,BIND_DIAMOND,DIAMOND,LIMIT_NUM,ITEM_ID,SAVE_TYPE,SHOW,DISCOUNT\n"
-                           "201,0,0,1,0,80,0,1003,0,1,8\n"
-                           "202,1,0,1,50,0,3,1001,1,1,0\n");
+                           "SHOP_ID,PAGE,PAGING,TAG,BIND_DIAMOND,DIAMOND,LIMIT_NUM,ITEM_ID,SAVE_TYPE,SHOW,DISCOUNT,MONEY\n"
+                           "201,0,0,1,0,80,0,1003,0,1,8,0\n"
+                           "202,1,0,1,50,0,3,1001,1,1,0,0\n"
+                           "301,3,0,0,0,0,2,1001,0,1,0,5000\n");
         Store<T_base_common_constant_ext>("CommonConstantExtContainer", "KEY,VALUE\n43,1501\n");
         Pad_ShoppingMallData::Instance()->InitData();
         NetSocket::ClientHandler::InitMsgIdMaps();
@@ -91,20 +93,21 @@ protected:
         LoadConfigManager::ResetTables();
         UiFixture::TearDown();
     }
-    Pad_ShoppingMall* Open() {
+    template <class Pad = Pad_ShoppingMall>
+    Pad* Open(const std::string& name = "Pad_ShoppingMall", const char* opener = "ShowPad_ShopMall") {
         const char* bin = std::getenv("CORV_BINARY_DIR");
         EXPECT_NE(bin, nullptr);
         if (!bin) return nullptr;
-        std::filesystem::copy_file(std::filesystem::path(bin) / "package" / "UIPrefabs" / "Pad_ShoppingMall.json",
-                                   packageDir() / "UIPrefabs" / "Pad_ShoppingMall.json",
+        std::filesystem::copy_file(std::filesystem::path(bin) / "package" / "UIPrefabs" / (name + ".json"),
+                                   packageDir() / "UIPrefabs" / (name + ".json"),
                                    std::filesystem::copy_options::overwrite_existing);
         engine::LogCapture cap;
-        ui->RunOpener("ShowPad_ShopMall", true, false, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+        ui->RunOpener(opener, true, false, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT);
         rt.Frames(3);
         for (auto& l : cap.Lines())
             if (l.level >= engine::LogLevel::Error) ADD_FAILURE() << l.message;
-        Ref<engine::Transform> node = ui->UIParent->Find("Pad_ShoppingMall");
-        auto* pad = node ? node->gameObject()->GetComponent<Pad_ShoppingMall>().get() : nullptr;
+        Ref<engine::Transform> node = ui->UIParent->Find(name);
+        auto* pad = node ? node->gameObject()->GetComponent<Pad>().get() : nullptr;
         EXPECT_NE(pad, nullptr);
         return pad;
     }
@@ -257,6 +260,43 @@ TEST_F(MallPanelTest, TooFewBoundDiamondsSaysHowManyComeFromDiamonds) {
     EXPECT_EQ(buy.shopid(), 202);
     EXPECT_EQ(buy.num(), 2);
     EXPECT_EQ(buy.type(), 14);
+}
+
+TEST_F(MallPanelTest, SilverCoinCardsOfPageThreeCountTheDayAndTheBuyPanelBuysItsCount) {
+    Bought(1001, 2);
+    Pad_SilverCoin* pad = Open<Pad_SilverCoin>("Pad_SilverCoin", "ShowPad_SilverCoin");
+    ASSERT_TRUE(pad);
+    EXPECT_TRUE(pad->title && pad->info && pad->silverNum && pad->silvercoin && pad->parent && pad->buyPanel &&
+                pad->bagitem && pad->itemname && pad->itemdesc && pad->pricedesc && pad->price && pad->btn_buy_text &&
+                pad->Input);
+    const template_silvercoin_item& tmpl = *pad->silvercoin;
+    EXPECT_TRUE(tmpl.title && tmpl.item && tmpl.coinnum && tmpl.box && tmpl.Limit);
+    ASSERT_EQ(pad->itemlist.size(), 1u);
+    template_silvercoin_item& card = *pad->itemlist[0];
+    EXPECT_EQ(card.coinnum->text(), "5000");
+    EXPECT_EQ(card.Limit->text(), "left0");
+    sent.clear();
+    card.OnClickBox(card.box);
+    EXPECT_TRUE(sent.empty()) << "no purchase left today";
+
+    card.OnClickMore();
+    EXPECT_TRUE(pad->buyPanel->activeSelf());
+    pad->OnCLickMinus();
+    EXPECT_EQ(pad->Input->text(), "1");
+    pad->Input->SetText("x");
+    pad->OnChangeValue();
+    EXPECT_EQ(pad->Input->text(), "1");
+    pad->OnCLickAdd();
+    pad->OnCLickAdd();
+    EXPECT_EQ(pad->pricedesc->text(), "total15000");
+    pad->OnClickBuy();
+    ASSERT_EQ(sent.size(), 1u);
+    Com::Message::C_SHOP_BUY buy;
+    ASSERT_TRUE(buy.ParseFromString(sent[0].bytes));
+    EXPECT_EQ(buy.shopid(), 301);
+    EXPECT_EQ(buy.num(), 3);
+    EXPECT_EQ(buy.type(), 1);
+    EXPECT_FALSE(pad->buyPanel->activeSelf());
 }
 
 }  // namespace
