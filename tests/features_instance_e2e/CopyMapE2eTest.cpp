@@ -70,6 +70,10 @@ TEST_F(CopyMapE2e, ThePanelShowsTheCardsSweepsTheEntriesLeftAndEnters) {
     EXPECT_NE(dumps[0].find("[198F4E]10级可扫荡"), std::string::npos);
     // After the sweep: both runs listed by the result tip, the card used up.
     EXPECT_NE(dumps[1].find("试炼副本3/3"), std::string::npos) << dumps[1];
+    size_t runs = 0;
+    for (size_t at = dumps[1].find("次扫荡"); at != std::string::npos; at = dumps[1].find("次扫荡", at + 1)) ++runs;
+    EXPECT_EQ(runs, 2u) << "the result tip lists both runs";
+    EXPECT_NE(dumps[1].find("x 1200"), std::string::npos);
     std::istringstream lines(err);
     for (std::string line; std::getline(lines, line);)
         if (line.find("[Error]") != std::string::npos && line.find("instance") != std::string::npos)
