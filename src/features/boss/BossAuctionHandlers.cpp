@@ -37,14 +37,17 @@ void SGetLuckBossHandler::action() {
 
 void SKillBossPlayerHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SKillBossPlayerHandler__action_Void__Delegate", this);
+    if (_msg) Pad_BossData::Instance().GetKillWildBossPlayerList(*_msg);
 }
 
 void SGetBossInfoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetBossInfoHandler__action_Void__Delegate", this);
+    if (_msg) Pad_BossData::Instance().HandlerBossInfo(*_msg);
 }
 
 void SGetShowBossInfoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetShowBossInfoHandler__action_Void__Delegate", this);
+    if (_msg) Pad_BossData::Instance().HandleShowBossInfo(*_msg);
 }
 
 namespace {

@@ -1,19 +1,27 @@
 #include "features/boss/BossHallHandlers.h"
 
+#include "features/boss/Pad_BossData.h"
 #include "hotfix/Hook.h"
 
 namespace NetSocket::Handler {
 
 void SReqZldtDataHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReqZldtDataHandler__action_Void__Delegate", this);
+    if (_msg) Pad_BossData::Instance().HandleReqZldtBossData(*_msg);
 }
 
 void SEnterZLDTHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterZLDTHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    Pad_BossData& data = Pad_BossData::Instance();
+    data.SetCurrentZldtId(_msg->zldtid());
+    data.OnEnterZldtMsgReturn(*_msg);
+    data.HandleEnterZldt(*_msg);
 }
 
 void SZldtBuyTimeHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SZldtBuyTimeHandler__action_Void__Delegate", this);
+    if (_msg) Pad_BossData::Instance().HandleZLDTBuyTime(*_msg);
 }
 
 void SSynZldtKillNumHandler::action() {
@@ -22,6 +30,7 @@ void SSynZldtKillNumHandler::action() {
 
 void SSynZLDTBossDataHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynZLDTBossDataHandler__action_Void__Delegate", this);
+    if (_msg) Pad_BossData::Instance().OnSynZldtBossDataMsgReturn(*_msg);
 }
 
 namespace {

@@ -9,21 +9,92 @@
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
+#include "config/GeneralValues.h"
+#include "config/TableReader.h"
+#include "config/tables/T_base_instance.h"
+#include "config/tables/T_base_item.h"
+#include "config/tables/T_base_monster.h"
 #include "config/tables/T_base_scene_monster.h"
+#include "config/tables/T_base_world_boss.h"
+#include "config/tables/T_base_zldt.h"
+#include "engine/io/Settings.h"
+#include "features/boss/BossLinks.h"
+#include "ui/PadDataManager.h"
 #include "engine/Log.h"
 #include "hotfix/Hook.h"
 #include "features/boss/AuctionInfo.h"
 #include "features/boss/CServicesAuction.h"
 #include "protocol/proto/boss_auction.pb.h"
+#include "protocol/proto/combat_drop.pb.h"
 #include "protocol/proto/scene.pb.h"
 #include "ui/UIToolTipManager.h"
+#include "ui/tips/FeatureTipCalls.h"
 
 namespace {
 
-void MidMessage(const char* key) {
-    const std::string text = common::GameTexts::Language("boss", key);
+const PadDataManager::Registration<Pad_BossData> kRegistration("_bossData");
+
+void MidMessage(const char* key, const char* group = "boss") {
+    const std::string text = common::GameTexts::Language(group, key);
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
         tips->ShowPopTipMessage(text, UIToolTipManager::SYSMSG_TYPE_MIDMSG, UIToolTipManager::TYPE_NONE, 0);
+}
+
+const T_base_scene_monster* SceneMonster(int32_t id) {
+    const auto* table = LoadConfigManager::SceneMonsterContainer;
+    return table ? table->dict.Get(config::DecKey(id)) : nullptr;
+}
+
+const T_base_zldt* Zldt(int32_t id) {
+    const auto* table = LoadConfigManager::ZldtContainer;
+    return table ? table->dict.Get(config::DecKey(id)) : nullptr;
+}
+
+const T_base_monster* Monster(int32_t id) {
+    const auto* table = LoadConfigManager::MonsterContainer;
+    return table ? table->dict.Get(config::DecKey(id)) : nullptr;
+}
+
+// Splits on one separator, empty parts kept.
+std::vector<std::string_view> Split(std::string_view text, char sep) {
+    std::vector<std::string_view> parts;
+    for (size_t start = 0;;) {
+        const size_t end = text.find(sep, start);
+        parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) return parts;
+        start = end + 1;
+    }
+}
+
+// A decimal integer; false for anything else.
+bool ParseInt(std::string_view v, int32_t& out) {
+    if (v.empty()) return false;
+    size_t i = v[0] == '-' ? 1 : 0;
+    if (i == v.size()) return false;
+    int64_t n = 0;
+    for (; i < v.size(); ++i) {
+        if (v[i] < '0' || v[i] > '9' || n > 100000000000LL) return false;
+        n = n * 10 + (v[i] - '0');
+    }
+    out = int32_t(v[0] == '-' ? -n : n);
+    return true;
+}
+
+// Quality of a listed item, or -1 for an item the table lacks.
+int32_t Quality(int32_t itemId) {
+    const auto* table = LoadConfigManager::ItemContainer;
+    const T_base_item* row = table ? table->dict.Get(config::DecKey(itemId)) : nullptr;
+    return row ? row->QUALITY : -1;
+}
+
+// Best quality first. An item missing from the table would compare equal to every item, which
+// is no ordering a sort may rely on: such items go last, in their order, and are logged.
+void SortByQuality(std::vector<Com::Message::IntIntMapMsg>& items) {
+    for (const auto& i : items)
+        if (Quality(i.key()) < 0) engine::LogWarning("boss drop item " + std::to_string(i.key()) + " is not in the item table");
+    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
+        return Quality(a.key()) > Quality(b.key());
+    });
 }
 
 }  // namespace
@@ -75,26 +146,466 @@ int32_t Pad_BossData::GetBossReviveTime(const T_base_scene_monster& mon, int64_t
     return int32_t(std::max<int64_t>(0, left));
 }
 
+
+Pad_BossData::Pad_BossData(std::string padName, std::string padMemu)
+    : PadData_base(std::move(padName), std::move(padMemu)) {}
+
 Pad_BossData& Pad_BossData::Instance() {
-    static Pad_BossData data;
-    return data;
+    if (Pad_BossData* d = PadDataManager::Get<Pad_BossData>("_bossData")) return *d;
+    engine::LogError("Pad_BossData: the data registry has no boss data, a stand-in answers");
+    static Pad_BossData standIn("Pad_Boss", "boss");
+    return standIn;
 }
 
-void Pad_BossData::HandleResetTransferTime(const Com::Message::S_RESET_TRANSFER_TIME& msg) {
-    NextBossTransferTime = msg.transfertime();
-    PostUi(kUpdateTransferCD, NextBossTransferTime);
+bool Pad_BossData::bDigongMap() const {
+    const auto& f = BossLinks::links().ServerCurrentMapID;
+    return f && DigongBossMapIds.count(f()) != 0;
+}
+
+void Pad_BossData::InitBossData() {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossData__InitBossData_Void__Delegate", this);
+    DigongBoss.clear();
+    WildBoss.clear();
+    PersonalBoss.clear();
+    WorldBoss.clear();
+    DigongBossMapIds.clear();
+    ShenjiBossMapIds.clear();
+    ShenjiMonsterMapIds.clear();
+    FuyinBossData.clear();
+    _fuyinCollectMon.clear();
+    MountDigongBoss.clear();
+    FriendDigongBoss.clear();
+    HunterBoss.Clear();
+    const T_base_scene_monsterContainer* table = LoadConfigManager::SceneMonsterContainer;
+    if (table) {
+        for (const T_base_scene_monster& row : table->list) {
+            switch (row.BOSS_SHOW_TYPE) {
+            case 1: WorldBoss.push_back(&row); break;
+            case 2: PersonalBoss.push_back(&row); break;
+            case 3: WildBoss.push_back(&row); break;
+            case 4:
+                DigongBoss.push_back(&row);
+                if (row.SCENE_TYPE == 1) DigongBossMapIds[row.SCENE_ID].push_back(&row);
+                break;
+            case 5:
+                if (row.MONSTER_TYPE == 5) break;
+                if (row.TYPE == 4) ShenjiMonsterMapIds[row.SCENE_ID][4].push_back(&row);
+                else if (row.MONSTER_TYPE == 6 || row.MONSTER_TYPE == 21)
+                    ShenjiMonsterMapIds[row.SCENE_ID][row.MONSTER_TYPE].push_back(&row);
+                else ShenjiBossMapIds[row.SCENE_ID].push_back(&row);
+                break;
+            case 6:
+                if (row.MONSTER_TYPE == 21) _fuyinCollectMon.emplace(row.SCENE_ID, &row);  // the first one wins
+                else {
+                    RowList& list = FuyinBossData[row.SCENE_ID];
+                    if (list.empty()) list.reserve(100);
+                    list.push_back(&row);
+                }
+                break;
+            case 7: MountDigongBoss[row.SCENE_ID].push_back(&row); break;
+            case 8: FriendDigongBoss[row.SCENE_ID].push_back(&row); break;
+            case 10: HunterBoss.TryAdd(row.SCENE_MONSTER_ID, &row); break;
+            default: break;
+            }
+        }
+    }
+    UpdateAttendBoss();
+}
+
+void Pad_BossData::UpdateAttendBoss() {
+    AttendBoss.clear();
+    const int32_t sid = BossLinks::links().sid ? BossLinks::links().sid() : 0;
+    const int64_t cid = BossLinks::Role().cid;
+    for (Row row : WildBoss) {
+        const std::string key = std::to_string(sid) + "_" + std::to_string(cid) + "_bossattention_" +
+                                std::to_string(row->SCENE_MONSTER_ID);
+        if (engine::Settings::GetInt(key, 0) == row->SCENE_MONSTER_ID) AttendBoss.push_back(row->SCENE_MONSTER_ID);
+    }
+}
+
+void Pad_BossData::OnWorldBossDataMsgReturn(const Com::Message::S_REQ_WORLD_BOSS_DATA& msg) {
+    auto& inner = CacheDigongBossInfo[msg.mapid()];
+    for (const auto& boss : msg.bossmsg()) inner[boss.mapmonsterid()] = boss;
+    if (OnWorldBossDataMsgReturnAc) {
+        auto ac = std::move(OnWorldBossDataMsgReturnAc);
+        OnWorldBossDataMsgReturnAc = nullptr;
+        ac();
+    }
+    PostUi(kUpdateDigongBossInfo, int32_t(msg.mapid()));
+}
+
+void Pad_BossData::GetKillWildBossPlayerList(const Com::Message::S_KILL_BOSS_PLAYERS& msg) {
+    DropReward.assign(msg.dropreward().begin(), msg.dropreward().end());
+    SortByQuality(DropReward);
+    WorldBossDmgRankInfo.clear();
+    WorldBossDmgRankReward.clear();
+    for (int i = 0; i < 10; ++i) {
+        auto& rewards = WorldBossDmgRankReward[i];
+        if (i < msg.worldbossdmgrank_size()) {
+            const auto& rank = msg.worldbossdmgrank(i);
+            WorldBossDmgRankInfo.push_back(rank);
+            rewards.assign(rank.iteminfo().begin(), rank.iteminfo().end());
+            SortByQuality(rewards);
+        } else {
+            Com::Message::WorldBossDmgRankMsg empty;
+            empty.set_rank(i + 1);
+            WorldBossDmgRankInfo.push_back(empty);
+        }
+    }
+    KillBossPlayerName = msg.playername();
+    PostUi(kShowHistoryKillPanel, std::string(msg.playername()), int32_t(msg.playerid()));
+    PostUi(kShowHistoryKillPanelDigong, std::string(msg.playername()), int32_t(msg.playerid()));
+}
+
+void Pad_BossData::InitBossData(int32_t bossid) {
+    CurBossID = bossid;
+    const auto* table = LoadConfigManager::WorldBossContainer;
+    if (!table) return;
+    const int32_t map = BossLinks::Role().map_id;
+    const T_base_world_boss* found = nullptr;
+    for (const T_base_world_boss& row : table->list)
+        if (row.MAP_ID == map && row.MAP_MONSTER_ID == bossid) {
+            found = &row;
+            break;
+        }
+    if (!found) return;
+    Boss = found;
+    std::string text = found->RANK_REWARD;
+    std::replace(text.begin(), text.end(), '|', ';');
+    const auto groups = Split(text, ';');
+    for (size_t i = 0; i < groups.size(); ++i) {
+        if (i >= std::size(kRankBounds)) {
+            engine::LogWarning("world boss " + std::to_string(bossid) + ": RANK_REWARD group " + std::to_string(i + 1) +
+                               " has no rank bound, skipped");
+            continue;
+        }
+        const auto parts = Split(groups[i], ',');
+        int32_t item = 0, count = 0;
+        if (parts.size() < 2 || !ParseInt(parts[0], item) || !ParseInt(parts[1], count)) {
+            engine::LogWarning("world boss " + std::to_string(bossid) + ": malformed RANK_REWARD group, skipped");
+            continue;
+        }
+        BossReward[kRankBounds[i]] = {item, count};
+    }
+}
+
+void Pad_BossData::HandleShowBossInfo(const Com::Message::S_SHOW_HUANGYE_BOSS& msg) {
+    HunterBossInfo.assign(msg.huangyebossinfo().begin(), msg.huangyebossinfo().end());
+    HunteTimes = msg.refreshnum();
+    PostUi(kHandlerBossInfo, &HunterBossInfo, int32_t(HunteTimes));
+    PostUi(kInitData);
+}
+
+void Pad_BossData::HandlerBossInfo(const Com::Message::S_REFRESH_HUANGYE_BOSS& msg) {
+    HunterBossInfo.assign(msg.huangyebossinfo().begin(), msg.huangyebossinfo().end());
+    HunteTimes = msg.refreshnum();
+    PostUi(kHandlerBossInfo, &HunterBossInfo, int32_t(HunteTimes));
+}
+
+void Pad_BossData::CheckWhenAttackMon(int32_t sceneMonsterId) {
+    const T_base_scene_monster* row = SceneMonster(sceneMonsterId);
+    if (!row) return;
+    const BossRoleFacts role = BossLinks::Role();
+    const T_base_monster* mon = Monster(ResolveMonsterId(*row, role.worldlvl));
+    if (row->MONSTER_TYPE == 10 && mon) {
+        if (ShowBuyDigongNum()) return;
+        if (!bDigongMap() && row->MUTATION_DROP.empty() && role.level - mon->LEVEL >= 10) {
+            MidMessage("tips_0");
+            return;
+        }
+    }
+    if (row->MONSTER_TYPE == 8 && mon && ShowShenjiBossLimit()) return;
+    if (row->MONSTER_TYPE != 21 && row->SCENE_ID >= 1201 && row->SCENE_ID <= 1204) {
+        const T_base_monster* base = Monster(row->MONSTER_ID);
+        if (base && (base->WIND >= 1 || base->RAIN >= 1 || base->THUNDER >= 1 || base->LIGHTNING >= 1 || base->ICE >= 1)) {
+            const auto& suit = BossLinks::links().IsSuitFiveAtt;
+            if (!(suit && suit(*base))) MidMessage("nosuit", "fuyinjindi");
+        }
+    }
+}
+
+int32_t Pad_BossData::ResolveMonsterId(const T_base_scene_monster& row, int32_t worldlvl) {
+    if (row.MUTATION_MONSTER.empty()) return row.MONSTER_ID;
+    int32_t resolved = 0;
+    for (std::string_view pair : Split(row.MUTATION_MONSTER, ';')) {
+        const auto parts = Split(pair, ',');
+        int32_t lvl = 0, id = 0;
+        if (parts.size() < 2 || !ParseInt(parts[0], lvl) || !ParseInt(parts[1], id)) {
+            engine::LogWarning("scene monster " + std::to_string(row.SCENE_MONSTER_ID) + ": MUTATION_MONSTER pair '" +
+                               std::string(pair) + "' skipped");
+            continue;
+        }
+        if (lvl == worldlvl) resolved = id;
+    }
+    return resolved;
 }
 
 bool Pad_BossData::ShowBuyDigongNum() {
-    if (!DigongBossMapIds.count(currentMapId) || DigongBossKillLimitNum > 0) return false;
+    if (!bDigongMap() || BossLinks::Role().DigongBossKillLimitNum > 0) return false;
     MidMessage("cannotkillboss");
     return true;
 }
 
 bool Pad_BossData::ShowShenjiBossLimit() {
-    if (curZldtId == 0 || curZldtKillMonsNum <= 0 || DigongKillCount < curZldtKillMonsNum) return false;
+    const int32_t id = CurrentZldtId();
+    if (id <= 0 || !ShenjiBossMapIds.count(id)) return false;
+    const T_base_zldt* zldt = Zldt(id);
+    if (!zldt || BossLinks::Role().DigongKillCount < zldt->KILL_MONS_NUM) return false;
     MidMessage("cannotkillShenjiboss");
     return true;
+}
+
+bool Pad_BossData::CheckSingleRed() {
+    CORV_HOTFIX_HOOK(bool, "__Pad_BossData__CheckSingleRed_Boolean__Delegate", this);
+    RiChangRed = false;
+    const auto* table = LoadConfigManager::InstanceContainer;
+    if (!table) return false;
+    const int64_t serverMs = TimerManager::Main().GetServerMilliseconds();
+    // The open-day number as the instance red checks count it (a day of 86,400 ms units).
+    const int64_t openDay = (serverMs + 86399) / 86400;
+    const std::string weekday = std::to_string(TimerManager::Main().GetServerTime().DayOfWeek() + 1);
+    const int32_t level = BossLinks::Role().level;
+    const auto& used = BossLinks::links().GetTimesToType;
+    std::map<int32_t, bool> typeDone;
+    for (const T_base_instance& row : table->list) {
+        if (row.TYPE < 200 || row.TYPE > 299 || typeDone[row.TYPE]) continue;
+        if (row.SHOW != 1 || row.MODE != 1 || openDay < row.OPEN_DAY) continue;
+        if (row.MIN_LEVEL >= 0 && level < row.MIN_LEVEL) continue;
+        const int32_t times = used ? used(row.TYPE) : 0;
+        if (row.TIMES - std::max(times, 0) <= 0) continue;
+        const auto days = Split(row.DAY, ',');
+        if (!days[0].empty() && std::find(days.begin(), days.end(), weekday) == days.end()) continue;
+        typeDone[row.TYPE] = true;
+        RiChangRed = true;
+    }
+    return RiChangRed;
+}
+
+void Pad_BossData::UpdateRefreshTime(const Com::Message::S_MONSTER_DEAD_TIME& msg) {
+    BossDeadTime.clear();
+    BossRefreshTime.clear();
+    for (const auto& d : msg.bossdeadtimelist()) {
+        const T_base_scene_monster* row = SceneMonster(d.scenemonsterid());
+        if (!row || row->TYPE == 4) continue;
+        BossDeadTime[row->SCENE_MONSTER_ID] = d.deadtime();
+        BossRefreshTime[d.scenemonsterid()] = GetBossReviveTime(*row, d.deadtime());
+    }
+    PostUi(kInitData);
+    PostUi(kUpdateRefreshTime);
+    if (UIToolTipManager* tips = UIToolTipManager::Instance())
+        if (auto* list = dynamic_cast<BossReliveListCalls*>(tips->BossReliveList.get())) list->UpdateBossReliveList();
+}
+
+int32_t Pad_BossData::GetNextTimePoint(int32_t zldtid, bool& inact) {
+    inact = false;
+    auto it = _fuyinCollectMon.find(zldtid);
+    if (it == _fuyinCollectMon.end()) return -1;
+    _tempTime.clear();
+    const common::DateTime now = TimerManager::Main().GetServerTime();
+    const int32_t window = LoadConfigManager::GetCommonConstant(std::string_view("2459"));
+    for (std::string_view point : Split(it->second->REFRESH_TIME, ';')) {
+        const auto parts = Split(point, ',');
+        int32_t h = 0, m = 0;
+        if (parts.size() < 2) continue;
+        ParseInt(parts[0], h);
+        ParseInt(parts[1], m);
+        if (auto t = common::DateTime::FromCivil(now.Year(), now.Month(), now.Day(), h, m, 0)) _tempTime.push_back(*t);
+    }
+    int32_t result = -1;
+    for (size_t i = 0; i < _tempTime.size(); ++i) {
+        const common::DateTime start = _tempTime[i];
+        const common::DateTime end = i + 1 < _tempTime.size() ? _tempTime[i + 1] : _tempTime[0].AddDays(1);
+        if (!(start <= now && now < end)) continue;
+        const double elapsed = double(now - start) / 1000.0;
+        if (window - elapsed > 0) {
+            inact = true;
+            result = int32_t(start.WallMillis() / 1000 + window);
+        } else {
+            inact = false;
+            result = int32_t(end.WallMillis() / 1000);
+        }
+    }
+    return result;
+}
+
+void Pad_BossData::HandleFuyinBossDie(const Com::Message::S_SYN_BOSS_DEAD& msg) {
+    const T_base_scene_monster* row = SceneMonster(msg.scenemonsterid());
+    if (!row || row->SCENE_TYPE != 3 || row->SCENE_ID != CurFuyinMapID) return;
+    _fuyinBossDieTime[msg.scenemonsterid()] = TimerManager::Main().GetServerSeconds();
+    PostUi(kUpdateFuyinBoss);
+}
+
+int32_t Pad_BossData::GetBossDieTime(int32_t scenemonid) const {
+    auto it = _fuyinBossDieTime.find(scenemonid);
+    return it == _fuyinBossDieTime.end() ? 0 : it->second;
+}
+
+bool Pad_BossData::IsBossDead(int32_t scenemonid) const {
+    const T_base_scene_monster* row = SceneMonster(scenemonid);
+    auto it = _fuyinBossDieTime.find(scenemonid);
+    return row && it != _fuyinBossDieTime.end() && GetBossReviveTime(*row, it->second) > 0;
+}
+
+void Pad_BossData::MarkShengNv(const T_base_zldt& zldt, const T_base_scene_monster& row, int32_t deadTime) {
+    if (deadTime < 1) AddShengNvBossNum(zldt, row);
+    else RemoveShengNvBossNum(zldt, row);
+}
+
+void Pad_BossData::OnEnterZldtMsgReturn(const Com::Message::S_ENTER_ZLDT& msg) {
+    const T_base_zldt* zldt = Zldt(msg.zldtid());
+    if (zldt && zldt->TYPE == 13) HandleShenjiEnterZldt(*zldt, msg);
+}
+
+void Pad_BossData::HandleShenjiEnterZldt(const T_base_zldt& zldt, const Com::Message::S_ENTER_ZLDT& msg) {
+    ShengNvBossNum.clear();
+    auto& inner = CacheShenjiBossInfo[zldt.ZLDT_ID];
+    for (const auto& boss : msg.bossmsg()) {
+        const T_base_scene_monster* row = SceneMonster(boss.bossid());
+        if (!row) continue;
+        if (row->TYPE == 4) MarkShengNv(zldt, *row, boss.deadtime());
+        else inner[boss.bossid()] = boss;
+    }
+    // The guide panel shows its Shenji battle page once it is up.
+    auto copy = std::make_shared<Com::Message::S_ENTER_ZLDT>(msg);
+    std::function<void()> done = [copy] {
+        PostUi<const Com::Message::S_ENTER_ZLDT*>(kShowShenjiBossBattle, copy.get());
+        if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowTipPanel(false);
+    };
+    PostUi(kShowPadCopyGuide, true, false, done);
+}
+
+void Pad_BossData::HandleEnterZldt(const Com::Message::S_ENTER_ZLDT& msg) {
+    const T_base_zldt* zldt = Zldt(msg.zldtid());
+    if (!zldt || zldt->TYPE != 12) return;
+    CurFuyinMapID = msg.zldtid();
+    auto copy = std::make_shared<Com::Message::S_ENTER_ZLDT>(msg);
+    std::function<void()> done = [copy] {
+        PostUi(kShowFuyinJindi, int32_t(copy->zldtid()), int32_t(copy->endtime()));
+        Pad_BossData& data = Pad_BossData::Instance();
+        data._fuyinBossDieTime.clear();
+        for (const auto& boss : copy->bossmsg()) data._fuyinBossDieTime[boss.bossid()] = boss.deadtime();
+        PostUi(kUpdateFuyinBoss);
+    };
+    PostUi(kShowPadCopyGuide, true, false, done);
+    if (BossLinks::links().EnterFuyinCopy) BossLinks::links().EnterFuyinCopy();
+}
+
+void Pad_BossData::HandleReqZldtBossData(const Com::Message::S_REQ_ZLDT_DATA& msg) {
+    if (msg.type() == 13) HandleReqShenjiBossData(msg);
+}
+
+void Pad_BossData::HandleReqShenjiBossData(const Com::Message::S_REQ_ZLDT_DATA& msg) {
+    ShengNvBossNum.clear();
+    for (const auto& boss : msg.bossmsg()) {
+        const T_base_scene_monster* row = SceneMonster(boss.bossid());
+        const T_base_zldt* zldt = row ? Zldt(row->SCENE_ID) : nullptr;
+        if (!zldt) continue;
+        if (row->TYPE == 4) {
+            MarkShengNv(*zldt, *row, boss.deadtime());
+            continue;
+        }
+        CacheShenjiBossInfo[zldt->ZLDT_ID][boss.bossid()] = boss;
+        PostUi(kUpdateShenjiBossBattle, int32_t(zldt->ZLDT_ID));
+    }
+    for (const auto& m : msg.zldtmonstermsg()) {
+        auto& left = ShenjiMonsterLeftNum[m.zldtid()];
+        left.try_emplace(6, 0);
+        left.try_emplace(21, 0);
+        left[6] = m.monsternum();
+        left[21] = m.gathermonsternum();
+    }
+    PostUi(kRefreshShenjiBossList);
+}
+
+void Pad_BossData::OnSynZldtBossDataMsgReturn(const Com::Message::S_SYN_ZLDT_BOSS_DATA& msg) {
+    const T_base_zldt* zldt = Zldt(msg.zldtid());
+    if (zldt && zldt->TYPE == 13) HandleSynShenjiBossData(*zldt, msg);
+}
+
+void Pad_BossData::HandleSynShenjiBossData(const T_base_zldt& zldt, const Com::Message::S_SYN_ZLDT_BOSS_DATA& msg) {
+    const T_base_scene_monster* row = SceneMonster(msg.bossmsg().bossid());
+    if (!row) return;
+    if (row->TYPE == 4) MarkShengNv(zldt, *row, msg.bossmsg().deadtime());
+    else CacheShenjiBossInfo[zldt.ZLDT_ID][msg.bossmsg().bossid()] = msg.bossmsg();
+    PostUi(kUpdateShenjiBossBattle, int32_t(zldt.ZLDT_ID));
+    if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowTipPanel(false);
+}
+
+void Pad_BossData::AddShengNvBossNum(const T_base_zldt& zldt, const T_base_scene_monster& row) {
+    auto& ids = ShengNvBossNum[zldt.ZLDT_ID];
+    if (std::find(ids.begin(), ids.end(), row.SCENE_MONSTER_ID) == ids.end()) ids.push_back(row.SCENE_MONSTER_ID);
+}
+
+void Pad_BossData::RemoveShengNvBossNum(const T_base_zldt& zldt, const T_base_scene_monster& row) {
+    auto it = ShengNvBossNum.find(zldt.ZLDT_ID);
+    if (it == ShengNvBossNum.end()) return;
+    auto& ids = it->second;
+    ids.erase(std::remove(ids.begin(), ids.end(), row.SCENE_MONSTER_ID), ids.end());
+}
+
+Pad_BossData::Row Pad_BossData::GetShenjiTempMonster(int32_t zldtId, int32_t type) const {
+    auto floor = ShenjiMonsterMapIds.find(zldtId);
+    if (floor == ShenjiMonsterMapIds.end()) return nullptr;
+    auto kind = floor->second.find(type);
+    return kind == floor->second.end() || kind->second.empty() ? nullptr : kind->second.front();
+}
+
+int32_t Pad_BossData::GetShenjiTempMonsterLeftNum(int32_t zldtId, int32_t type) const {
+    if (type == 4) {
+        auto it = ShengNvBossNum.find(zldtId);
+        return it == ShengNvBossNum.end() ? 0 : int32_t(it->second.size());
+    }
+    auto floor = ShenjiMonsterLeftNum.find(zldtId);
+    if (floor == ShenjiMonsterLeftNum.end()) return 0;
+    auto kind = floor->second.find(type);
+    return kind == floor->second.end() ? 0 : kind->second;
+}
+
+namespace {
+int32_t UsedTimes(int32_t type) {
+    const auto& f = BossLinks::links().GetTimesToType;
+    return f ? std::max(f(type), 0) : 0;
+}
+}  // namespace
+
+int32_t Pad_BossData::GetShenjiLeftEnterTimes(int32_t mapid) const {
+    const T_base_zldt* zldt = Zldt(mapid);
+    if (!zldt) return 0;
+    int32_t base = zldt->TIMES;
+    const int32_t vip = BossLinks::Role().viplvl;
+    if (vip >= 1) {
+        constexpr int32_t kVipExtra = 103;
+        if (!config::GeneralValues::HasCommonConstantExt(kVipExtra)) {
+            // Without the row a VIP player keeps the floor's own entries rather than none.
+            engine::LogWarning("Shenji entries: constant row 103 is missing, no VIP bonus");
+        } else {
+            const std::string value = config::GeneralValues::GetCommonConstantExt(kVipExtra);
+            const auto parts = Split(value, ',');
+            int32_t extra = 0;
+            if (size_t(vip - 1) < parts.size() && ParseInt(parts[size_t(vip - 1)], extra)) base += extra;
+        }
+    }
+    return std::max(base - UsedTimes(13), 0);
+}
+
+int32_t Pad_BossData::GetFuyinLeftEnterTimes(int32_t mapid) const {
+    const T_base_zldt* zldt = Zldt(mapid);
+    if (!zldt) return 0;
+    const int32_t vip = BossLinks::Role().viplvl;
+    const int32_t base = zldt->TIMES + (vip >= 10 ? 1 : 0) + (vip >= 14 ? 1 : 0);
+    return std::max(base - UsedTimes(12), 0);
+}
+
+void Pad_BossData::HandleZLDTBuyTime(const Com::Message::S_ZLDT_BUY_TIME& msg) {
+    const T_base_zldt* zldt = Zldt(msg.zldtid());
+    if (!zldt) return;
+    if (zldt->TYPE == 13) PostUi(kUpdateShenjiEndTime, int32_t(msg.endtime()));
+    else if (zldt->TYPE == 12) PostUi(kUpdateFuyinEndTime, int32_t(msg.endtime()));
+}
+
+void Pad_BossData::HandleResetTransferTime(const Com::Message::S_RESET_TRANSFER_TIME& msg) {
+    NextBossTransferTime = msg.transfertime();
+    PostUi(kUpdateTransferCD, NextBossTransferTime);
 }
 
 void Pad_BossData::ApplyReconnectAuctionStates(const std::vector<std::pair<int, int>>& states) {
@@ -128,19 +639,13 @@ void Pad_BossData::SetAuctionBidInfo(const Com::Message::S_GET_AUCTION& msg) {
     info->Index = _tempIndex++;
     info->BossID = 0;
     BossAuctionInfo.Set(info->AuctionID, info);
-    if (msg.nextauctionid() != 0) {
-        CServicesAuction::SendGetAuction(msg.nextauctionid());
+    constexpr uint16_t kStartAuction = 39182;
+    const int32_t next = msg.nextauctionid();
+    if (next != 0 && !BossAuctionInfo.ContainsKey(next)) {
+        CServicesAuction::SendGetAuction(next);
         return;
     }
-    constexpr uint16_t kStartAuction = 39182;
+    // A next id already fetched would ask round a loop for ever: the chain ends here.
+    if (next != 0) engine::LogWarning("boss auction " + std::to_string(next) + " was fetched already, the chain stops");
     PostUi(kStartAuction);
-}
-
-void Pad_BossData::InitBossData() {
-    CORV_HOTFIX_HOOK(void, "__Pad_BossData__InitBossData_Void__Delegate", this);
-    BossListsByShowType.clear();
-    const T_base_scene_monsterContainer* table = LoadConfigManager::SceneMonsterContainer;
-    if (!table) return;
-    for (const T_base_scene_monster& row : table->list)
-        if (row.BOSS_SHOW_TYPE != 0) BossListsByShowType[row.BOSS_SHOW_TYPE].push_back(row.SCENE_MONSTER_ID);
 }

@@ -1,54 +1,152 @@
 #pragma once
-// The boss feature's data. Partial: the boss-transfer cool-down; the boss subsystem adds its
-// boss lists, auctions and maps.
+// The boss feature's data: the boss rows of the scene-monster table by boss kind, what the server
+// last reported of bosses (world-boss data per map, death times, the last kill with its ranks and
+// drops, hunter bosses, followed bosses), the boss-tower floors (Shenji and Fuyin) and the checks
+// made when the player targets a boss.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "common/DateTime.h"
 #include "common/OrderedMap.h"
+#include "protocol/proto/boss_auction.pb.h"
+#include "protocol/proto/boss_hall.pb.h"
+#include "protocol/proto/world_boss.pb.h"
+#include "ui/PadData_base.h"
 
 namespace Com::Message {
 class S_BOSS_AUCTIONID_LIST;
 class S_GET_AUCTION;
 class S_RESET_TRANSFER_TIME;
-}
+class S_MONSTER_DEAD_TIME;
+}  // namespace Com::Message
 struct T_base_scene_monster;
+struct T_base_zldt;
+struct T_base_world_boss;
 struct AuctionInfo;
 
-class Pad_BossData {
-public:
-    static constexpr uint16_t kUpdateTransferCD = 39907;  // panel event with the new time
+// Which collection a boss list entry came from.
+enum class BossType : int { WorldBoss = 0, PersonalBoss, WildBoss, LuckBoss, DigongBoss, ShenjiBoss, FuyinBoss };
 
+// A world boss as a plain record; nothing fills it yet.
+struct WorldBossMsgItm {
+    int32_t mapMonsterID_ = 0;
+    int64_t revialTime_ = 0;
+    int32_t posX_ = 0, posY_ = 0, bossLevel_ = 0;
+    std::string killName_;
+    std::string bossName, state, mapName;
+};
+
+class Pad_BossData : public PadData_base {
+public:
+    using Row = const T_base_scene_monster*;
+    using RowList = std::vector<Row>;
+
+    static constexpr uint16_t kUpdateTransferCD = 39907;  // panel event with the new time
+    static constexpr uint16_t kInitData = 39900, kUpdateRefreshTime = 39897, kHandlerBossInfo = 39908;
+    static constexpr uint16_t kShowHistoryKillPanel = 39898, kShowHistoryKillPanelDigong = 39899;
+    static constexpr uint16_t kRefreshShenjiBossList = 39906;
+    static constexpr uint16_t kUpdateDigongBossInfo = 39692, kUpdateFuyinBoss = 39665, kShowFuyinJindi = 39666;
+    static constexpr uint16_t kUpdateFuyinEndTime = 39669, kShowShenjiBossBattle = 39719;
+    static constexpr uint16_t kUpdateShenjiBossBattle = 39720, kUpdateShenjiEndTime = 39721;
+    static constexpr uint16_t kShowPadCopyGuide = 39052;
+    // Rank bounds of the world boss's rank rewards, one per RANK_REWARD group.
+    static constexpr int32_t kRankBounds[] = {1, 3, 5, 10};
+
+    Pad_BossData(std::string padName, std::string padMemu);
+    // The registered "_bossData" (a logged stand-in when the registry has none).
     static Pad_BossData& Instance();
 
+    RowList WorldBoss, PersonalBoss, WildBoss, LuckBoss, DigongBoss;
+    std::map<int32_t, RowList> DigongBossMapIds;
+    std::map<int32_t, RowList> ShenjiBossMapIds;
+    std::map<int32_t, std::map<int32_t, Com::Message::WorldBossMsg>> CacheDigongBossInfo;
+    std::map<int32_t, std::map<int32_t, Com::Message::ZldtBossMsg>> CacheShenjiBossInfo;
+    std::map<int32_t, int32_t> BossRefreshTime;
+    std::map<int32_t, int32_t> BossDeadTime;
+    // The map-transfer target is on the player's map (the transfer sets it, its reply reads it).
+    bool IsSameMap = false;
+    int32_t CurLuckBossID = 0;
+    std::map<int32_t, RowList> SkillDigongBoss, MountDigongBoss, FriendDigongBoss;
+    common::OrderedMap<int32_t, Row> HunterBoss;
+    std::vector<Com::Message::huangyeBossInfoMsg> HunterBossInfo;
+    std::vector<Com::Message::WorldBossDmgRankMsg> WorldBossDmgRankInfo;
+    std::vector<Com::Message::IntIntMapMsg> DropReward;
+    std::string KillBossPlayerName;
+    int32_t HunteTimes = 0;
+    std::vector<int32_t> AttendBoss;
     // Server second from which the next boss transfer is free.
     int32_t NextBossTransferTime = 0;
-    // The last map transfer's target is on the player's map (the transfer sets it, its reply reads it).
-    bool IsSameMap = false;
-    // Underground-boss maps, by map id.
-    std::map<int32_t, int32_t> DigongBossMapIds;
+    // Run once when the next world-boss data arrives.
+    std::function<void()> OnWorldBossDataMsgReturnAc;
+    std::map<int32_t, std::map<int32_t, RowList>> ShenjiMonsterMapIds;
+    std::map<int32_t, std::map<int32_t, int32_t>> ShenjiMonsterLeftNum;
+    std::map<int32_t, std::vector<int32_t>> ShengNvBossNum;
+    bool RiChangRed = false;
+    std::map<int32_t, std::vector<Com::Message::IntIntMapMsg>> WorldBossDmgRankReward;
+    int32_t CurBossID = 0;
+    const T_base_world_boss* Boss = nullptr;
+    // The boss's rank rewards by rank bound: item id and count of each group.
+    std::map<int32_t, std::pair<int32_t, int32_t>> BossReward;
+    // The boss damage ranking is open (the death dialog's cancel closes it).
+    bool OpenBossHurtRank = false;
+    std::map<int32_t, RowList> FuyinBossData;
+    std::map<int32_t, Row> _fuyinCollectMon;
+    std::vector<common::DateTime> _tempTime;
+    std::map<int32_t, int32_t> _fuyinBossDieTime;
+    int32_t CurFuyinMapID = 1;
 
-    void HandleResetTransferTime(const Com::Message::S_RESET_TRANSFER_TIME& msg);
+    int32_t CurrentZldtId() const { return _CurrentZldtId; }
+    void SetCurrentZldtId(int32_t zldtid) { _CurrentZldtId = zldtid; }
+    // The player is on an underground-boss map.
+    bool bDigongMap() const;
+
+    // Boss lists from the scene-monster table (rebuilt whole).
+    void InitBossData();
+    void UpdateAttendBoss();
+    void OnWorldBossDataMsgReturn(const Com::Message::S_REQ_WORLD_BOSS_DATA& msg);
+    void GetKillWildBossPlayerList(const Com::Message::S_KILL_BOSS_PLAYERS& msg);
+    // The rank rewards of a world boss on the role's map; none found keeps the old ones.
+    void InitBossData(int32_t bossid);
+    void HandleShowBossInfo(const Com::Message::S_SHOW_HUANGYE_BOSS& msg);
+    void HandlerBossInfo(const Com::Message::S_REFRESH_HUANGYE_BOSS& msg);
+    // The player made the monster of this scene-monster id the skill target.
+    void CheckWhenAttackMon(int32_t sceneMonsterId);
+    // The monster id of the row at a world level: MONSTER_ID, or the last MUTATION_MONSTER pair
+    // ("level,id;...") of that level, 0 when none.
+    static int32_t ResolveMonsterId(const T_base_scene_monster& row, int32_t worldlvl);
+    // Attacking a boss it may no longer kill: the player is told, true.
+    bool ShowBuyDigongNum();
+    bool ShowShenjiBossLimit();
+    bool CheckSingleRed() override;
+
     // Seconds until the boss of the row revives (never negative): bosses of show types 1, 3
     // and 5 at the day's refresh points ("hour,minute;hour,minute", server local time),
     // others RELIVE_TIME ms after their death (server seconds).
     static int32_t GetBossReviveTime(const T_base_scene_monster& mon, int64_t mondeadtime);
+    void UpdateRefreshTime(const Com::Message::S_MONSTER_DEAD_TIME& msg);
+    // The next moment of a Fuyin floor's collect windows (-1 when none); inact while one is open.
+    int32_t GetNextTimePoint(int32_t zldtid, bool& inact);
+    void HandleFuyinBossDie(const Com::Message::S_SYN_BOSS_DEAD& msg);
+    int32_t GetBossDieTime(int32_t scenemonid) const;
+    bool IsBossDead(int32_t scenemonid) const;
 
-    // Boss kills the role has left in underground-boss maps, and the kills it made there.
-    int32_t DigongBossKillLimitNum = 1;
-    int32_t DigongKillCount = 0;
-    // The boss hall row in force (0: none) and its kill limit.
-    int32_t curZldtId = 0;
-    int32_t curZldtKillMonsNum = 0;
-    // The map the role is on (set by the map change).
-    int32_t currentMapId = 0;
-    // The boss damage ranking is open (the death dialog's cancel closes it).
-    bool OpenBossHurtRank = false;
-    // Attacking a boss it may no longer kill: the player is told, true.
-    bool ShowBuyDigongNum();
-    bool ShowShenjiBossLimit();
+    void OnEnterZldtMsgReturn(const Com::Message::S_ENTER_ZLDT& msg);
+    void HandleEnterZldt(const Com::Message::S_ENTER_ZLDT& msg);
+    void HandleReqZldtBossData(const Com::Message::S_REQ_ZLDT_DATA& msg);
+    void OnSynZldtBossDataMsgReturn(const Com::Message::S_SYN_ZLDT_BOSS_DATA& msg);
+    void AddShengNvBossNum(const T_base_zldt& zldt, const T_base_scene_monster& row);
+    void RemoveShengNvBossNum(const T_base_zldt& zldt, const T_base_scene_monster& row);
+    Row GetShenjiTempMonster(int32_t zldtId, int32_t type) const;
+    int32_t GetShenjiTempMonsterLeftNum(int32_t zldtId, int32_t type) const;
+    int32_t GetShenjiLeftEnterTimes(int32_t mapid) const;
+    int32_t GetFuyinLeftEnterTimes(int32_t mapid) const;
+    void HandleZLDTBuyTime(const Com::Message::S_ZLDT_BUY_TIME& msg);
+    void HandleResetTransferTime(const Com::Message::S_RESET_TRANSFER_TIME& msg);
 
     // The boss-loot auctions of the current batch, by auction id, in the order they arrived.
     common::OrderedMap<int32_t, std::shared_ptr<AuctionInfo>> BossAuctionInfo;
@@ -62,15 +160,15 @@ public:
     // list asks for nothing).
     void StartAuctionBatch(const Com::Message::S_BOSS_AUCTIONID_LIST& msg);
     // One auction of the batch: kept under its id (numbered on), then the next one asked for,
-    // or, after the last, the main screen's auction entry opens.
+    // or, after the last (or a next id already fetched), the main screen's auction entry opens.
     void SetAuctionBidInfo(const Com::Message::S_GET_AUCTION& msg);
     // Numbers the auctions while the player stays logged in (not reset between batches).
     int32_t _tempIndex = 0;
 
-    // The bosses of the scene-monster table by their show type (scene monster ids in table
-    // order); the boss panel's lists (world, personal, wild, underground and the rest) are
-    // read from it by their show types.
-    std::map<int32_t, std::vector<int32_t>> BossListsByShowType;
-    // Rebuilds the lists from the table (rows without a show type are no bosses).
-    void InitBossData();
+private:
+    void HandleShenjiEnterZldt(const T_base_zldt& zldt, const Com::Message::S_ENTER_ZLDT& msg);
+    void HandleReqShenjiBossData(const Com::Message::S_REQ_ZLDT_DATA& msg);
+    void HandleSynShenjiBossData(const T_base_zldt& zldt, const Com::Message::S_SYN_ZLDT_BOSS_DATA& msg);
+    void MarkShengNv(const T_base_zldt& zldt, const T_base_scene_monster& row, int32_t deadTime);
+    int32_t _CurrentZldtId = 0;
 };

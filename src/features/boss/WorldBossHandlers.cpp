@@ -15,6 +15,7 @@ constexpr uint16_t kOpenBossHurtRank = 39184, kUpdateBangRankList = 39185;  // m
 
 void SReqWorldBossDataHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReqWorldBossDataHandler__action_Void__Delegate", this);
+    if (_msg) Pad_BossData::Instance().OnWorldBossDataMsgReturn(*_msg);
 }
 
 void SRefreshBossDmgRank::action() {

@@ -217,6 +217,8 @@ struct ActiveTipCalls {
 // The boss revival list, also opened for one boss type.
 struct BossReliveListCalls : TipShowCalls {
     virtual void ShowBoss(int bossType) = 0;
+    // The death times changed: the shown rows count down from the new ones.
+    virtual void UpdateBossReliveList() = 0;
 };
 
 // The task help-request tip.

@@ -6,6 +6,7 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_monster.h"
 #include "engine/Log.h"
+#include "features/boss/Pad_BossData.h"
 #include "features/task/MissionData.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
@@ -45,6 +46,7 @@ void SMonsterDeadHandler::action() {
 
 void SGetMonsterDeadTimeHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetMonsterDeadTimeHandler__action_Void__Delegate", this);
+    if (_msg) Pad_BossData::Instance().UpdateRefreshTime(*_msg);
 }
 
 void SKillMonsterDropHandler::action() {

@@ -501,7 +501,6 @@ void SkillMgr::ShowTargetInfo(BaseController* target) {
         engine::LogDebug("target " + line);
         if (MonsterTargetHead && IsMainCharacter()) MonsterTargetHead(*target, line);
     }
-    if (const MapManager* mm = MapManager::Instance()) Pad_BossData::Instance().currentMapId = mm->currentId;
 }
 
 void SkillMgr::PutRing(BaseController* target) {

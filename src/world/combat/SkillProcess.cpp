@@ -136,7 +136,6 @@ bool ZoneTest(engine::Vector3 centre, engine::Vector3 fwd, engine::Vector3 p, fl
 }
 
 void BossPrompts(const std::vector<std::string>& ids) {
-    if (const MapManager* mm = MapManager::Instance()) Pad_BossData::Instance().currentMapId = mm->currentId;
     for (const std::string& id : ids) {
         BaseController* f = Fighter(id);
         if (!f || !IsBoss(*f)) continue;
@@ -305,9 +304,7 @@ std::string SkillProcess::GetsingleCirclePollingTarget(BaseController* inst, con
     });
     if (!found) return {};
     if (IsBoss(*found)) {
-        if (const MapManager* mm = MapManager::Instance()) Pad_BossData::Instance().currentMapId = mm->currentId;
-        Pad_BossData::Instance().ShowBuyDigongNum();
-        Pad_BossData::Instance().ShowShenjiBossLimit();
+        if (!Pad_BossData::Instance().ShowBuyDigongNum()) Pad_BossData::Instance().ShowShenjiBossLimit();
     }
     return found->FighterID;
 }

@@ -1,5 +1,6 @@
 #include "world/objects/BossDeadHandler.h"
 
+#include "features/boss/Pad_BossData.h"
 #include "features/instance/CServicesInstance.h"
 #include "features/pvp/PvpData.h"
 #include "hotfix/Hook.h"
@@ -16,6 +17,7 @@ void SSynBossDeadHandler::action() {
         if (MapManager* map = MapManager::Instance()) CServicesInstance::SendReqWorldBossData(map->currentId);
     if (MonsterManager* monsters = MonsterManager::Instance()) monsters->MonsterDie(_msg->fighterid(), std::string());
     PvpData::Instance().HandleBossDie(*_msg);
+    Pad_BossData::Instance().HandleFuyinBossDie(*_msg);
 }
 
 namespace {

@@ -1,0 +1,46 @@
+#include "features/boss/views/BossLinks.h"
+
+#include "features/boss/BossLinks.h"
+#include "features/boss/ToolBossReliveList.h"
+#include "features/holysuit/Pad_ShengZhuangData.h"
+#include "features/instance/CopyMapData.h"
+#include "features/role/RoleInfo.h"
+#include "platform/settings/Pad_SystemSetData.h"
+#include "session/LoginSession.h"
+#include "ui/PadDataManager.h"
+#include "world/combat/CServicesBattle.h"
+#include "world/entity/PlayerManager.h"
+#include "world/scene/CServicesMap.h"
+#include "world/scene/MapManager.h"
+
+void InstallBossLinks() {
+    BossLinks& l = BossLinks::links();
+    l.role = [] {
+        BossRoleFacts f;
+        if (const RoleInfo* r = PlayerManager::characterInfo) {
+            f.level = int32_t(r->level);
+            f.ZzLevel = r->ZzLevel;
+            f.viplvl = r->viplvl;
+            f.worldlvl = int32_t(r->worldlvl);
+            f.cid = r->cid;
+            f.map_id = int32_t(r->map_id);
+            f.DigongBossKillLimitNum = r->DigongBossKillLimitNum;
+            f.DigongKillCount = r->DigongKillCount;
+        }
+        return f;
+    };
+    l.sid = [] { return int32_t(LoginSession::sid); };
+    l.GetTimesToType = [](int32_t type) { return CopyMapData::Instance().GetTimesToType(type); };
+    l.ServerCurrentMapID = [] { return MapManager::ServerCurrentMapID; };
+    l.EnterFuyinCopy = [] {
+        if (RoleInfo* r = PlayerManager::characterInfo) r->IsInFuyinJindiCopy = true;
+        CServicesMap::SendChangePkMode(1);
+        if (PlayerManager* players = PlayerManager::Instance())
+            players->RefreshHead(Pad_SystemSetData::Instance().HideTitle, 0);
+    };
+    l.IsSuitFiveAtt = [](const T_base_monster& mon) {
+        const auto* suits = PadDataManager::Get<Pad_ShengZhuangData>("_ShengZhuangData");
+        return suits && suits->IsSuitFiveAtt(&mon);
+    };
+    ToolBossReliveList::SendGetMonsterDeadTime = &CServicesBattle::SendGetMonsterDeadTime;
+}

@@ -1,0 +1,400 @@
+// The boss data object on small tables, fed as the server feeds it (through the handlers).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "common/CorvEventFrame/KrellBase.h"
+#include "common/CorvEventFrame/MsgBase.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/DateTime.h"
+#include "common/TimerManager.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_common_constant.h"
+#include "config/tables/T_base_common_constant_ext.h"
+#include "config/tables/T_base_instance.h"
+#include "config/tables/T_base_item.h"
+#include "config/tables/T_base_monster.h"
+#include "config/tables/T_base_scene_monster.h"
+#include "config/tables/T_base_world_boss.h"
+#include "config/tables/T_base_zldt.h"
+#include "config_tables/TableFixture.h"
+#include "engine/object/RuntimeFixture.h"
+#include "features/boss/BossLinks.h"
+#include "features/boss/Pad_BossData.h"
+#include "net/MessageHandler.h"
+#include "protocol/proto/boss_auction.pb.h"
+#include "protocol/proto/boss_hall.pb.h"
+#include "protocol/proto/combat_drop.pb.h"
+#include "protocol/proto/world_boss.pb.h"
+#include "ui/PadDataManager.h"
+
+namespace {
+
+using config_tables_test::Store;
+
+// Feeds a message through the handler registry, as the receive path does.
+void Feed(int id, const google::protobuf::Message& msg) {
+    const std::string bytes = msg.SerializeAsString();
+    auto h = NetSocket::MessageHandler::Handler(
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), id);
+    ASSERT_TRUE(h) << id;
+    h->action();
+}
+
+class Recorder : public CorvEventFrame::KrellBase {
+public:
+    explicit Recorder(std::vector<uint16_t> ids) : ids_(std::move(ids)) { CorvEventFrame::UIBase::RegistSelf(this, ids_); }
+    ~Recorder() override { CorvEventFrame::UIBase::UnRegistSelf(this, ids_); }
+    void ProcessEvent(CorvEventFrame::MsgBase& msg) override { posted.push_back(msg.msgId); }
+    std::vector<uint16_t> posted;
+
+private:
+    std::vector<uint16_t> ids_;
+};
+
+// Scene monsters of every boss kind: world 1102, personal 1150, wild 1201 (map 1201), underground
+// 1401 (map 1004), Shenji floor 3 (boss 1501, saintess 1502, kinds 6 and 21, a type-5 row left out),
+// Fuyin floor 4 (bosses 1601 and 1602, two collect rows), a hunter boss twice and a show type 9.
+constexpr const char* kSceneMonsters =
+    "SCENE_MONSTER_ID,MONSTER_ID,SCENE_TYPE,SCENE_ID,TYPE,RELIVE_TIME,MONSTER_TYPE,BOSS_SHOW_TYPE,REFRESH_TIME\n"
+    "1102,50,0,1,0,0,10,1,\"12,0\"\n"
+    "1150,50,0,2,0,5500,10,2,\n"
+    "1201,50,0,1201,0,0,10,3,\"12,0;20,0\"\n"
+    "1401,50,1,1004,0,60000,10,4,\n"
+    "1402,50,0,1004,0,60000,10,4,\n"
+    "1501,50,0,3,0,0,8,5,\"12,0\"\n"
+    "1502,50,0,3,4,0,8,5,\n"
+    "1503,50,0,3,0,0,6,5,\n"
+    "1504,50,0,3,0,0,21,5,\n"
+    "1505,50,0,3,0,0,5,5,\n"
+    "1601,50,3,4,0,60000,10,6,\n"
+    "1602,50,3,4,0,60000,10,6,\n"
+    "1603,50,3,4,0,0,21,6,\"10,0;20,0\"\n"
+    "1604,50,3,4,0,0,21,6,\"8,0\"\n"
+    "1701,50,0,9,0,0,10,10,\n"
+    "1702,50,0,9,0,0,10,9,\n";
+
+class BossData : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LoadConfigManager::ResetTables();
+        PadDataManager::DisposAll();
+        rt.clock().SetTimeZoneOffsetSeconds(0);
+        SetNow(2026, 1, 5, 10, 20, 0);  // a Monday
+        Store<T_base_scene_monster>("SceneMonsterContainer", kSceneMonsters);
+        Store<T_base_monster>("MonsterContainer", "MONSTER_ID,LEVEL\n50,50\n");
+        Store<T_base_zldt>("ZldtContainer", "ZLDT_ID,TYPE,KILL_MONS_NUM,TIMES\n3,13,2,2\n4,12,0,1\n");
+        Store<T_base_item>("ItemContainer", "ITEM_ID,QUALITY\n1,1\n2,2\n3,3\n");
+        Store<T_base_common_constant>("CommonConstantContainer", "KEY,VALUE\n2459,1800\n");
+        BossLinks::links() = BossLinks{};
+        BossLinks::links().role = [this] { return role; };
+        BossLinks::links().GetTimesToType = [this](int32_t type) {
+            asked.push_back(type);
+            return used;
+        };
+        data().InitBossData();
+    }
+    void TearDown() override { BossLinks::links() = BossLinks{}; }
+    static Pad_BossData& data() { return Pad_BossData::Instance(); }
+    void SetNow(int y, int mo, int d, int h, int mi, int s) {
+        now = *common::DateTime::FromCivil(y, mo, d, h, mi, s);
+        TimerManager::Main().SetServerTime(now.WallMillis());
+    }
+    static std::vector<int32_t> Ids(const Pad_BossData::RowList& rows) {
+        std::vector<int32_t> ids;
+        for (const auto* r : rows) ids.push_back(r->SCENE_MONSTER_ID);
+        return ids;
+    }
+
+    engine::testing::RuntimeFixture rt;
+    common::DateTime now;
+    BossRoleFacts role;
+    int32_t used = 0;
+    std::vector<int32_t> asked;
+};
+
+TEST_F(BossData, IsTheRegisteredDataObject) {
+    EXPECT_EQ(PadDataManager::Get("_bossData"), &data());
+    EXPECT_EQ(data().PadName, "Pad_Boss");
+    EXPECT_EQ(data().PadMemu, "boss");
+}
+
+TEST_F(BossData, FilesRowsByShowType) {
+    Pad_BossData& d = data();
+    EXPECT_EQ(Ids(d.WorldBoss), std::vector<int32_t>{1102});
+    EXPECT_EQ(Ids(d.PersonalBoss), std::vector<int32_t>{1150});
+    EXPECT_EQ(Ids(d.WildBoss), std::vector<int32_t>{1201});
+    EXPECT_EQ(Ids(d.DigongBoss), (std::vector<int32_t>{1401, 1402}));
+    ASSERT_EQ(d.DigongBossMapIds.size(), 1u) << "only SCENE_TYPE 1 rows make an underground map";
+    EXPECT_EQ(Ids(d.DigongBossMapIds.at(1004)), std::vector<int32_t>{1401});
+    EXPECT_EQ(Ids(d.ShenjiBossMapIds.at(3)), std::vector<int32_t>{1501}) << "type-5 monsters and kinds are no bosses";
+    EXPECT_EQ(Ids(d.ShenjiMonsterMapIds.at(3).at(4)), std::vector<int32_t>{1502});
+    EXPECT_EQ(Ids(d.ShenjiMonsterMapIds.at(3).at(6)), std::vector<int32_t>{1503});
+    EXPECT_EQ(Ids(d.ShenjiMonsterMapIds.at(3).at(21)), std::vector<int32_t>{1504});
+    EXPECT_EQ(Ids(d.FuyinBossData.at(4)), (std::vector<int32_t>{1601, 1602}));
+    EXPECT_EQ(d._fuyinCollectMon.at(4)->SCENE_MONSTER_ID, 1603) << "the first collect row of a floor wins";
+    EXPECT_EQ(d.HunterBoss.size(), 1u);
+    EXPECT_NE(d.HunterBoss.Find(1701), nullptr);
+    // Rebuilding does not double anything.
+    d.InitBossData();
+    EXPECT_EQ(Ids(d.DigongBoss), (std::vector<int32_t>{1401, 1402}));
+}
+
+TEST_F(BossData, RankRewardsByBound) {
+    role.map_id = 1;
+    Store<T_base_world_boss>("WorldBossContainer",
+                             "MAP_ID,MAP_MONSTER_ID,RANK_REWARD\n"
+                             "1,7,\"1,1|2,2;3,3;1,4;2,5\"\n"
+                             "1,8,\"3,30|2,20;1,10\"\n"
+                             "2,9,\"1,1\"\n");
+    Pad_BossData& d = data();
+    d.InitBossData(7);
+    ASSERT_NE(d.Boss, nullptr);
+    EXPECT_EQ(d.BossReward.size(), 4u) << "a fifth group has no bound and is skipped";
+    EXPECT_EQ(d.BossReward.at(10), std::make_pair(1, 4));
+    d.InitBossData(8);
+    EXPECT_EQ(d.CurBossID, 8);
+    EXPECT_EQ(d.BossReward.at(1), std::make_pair(3, 30));
+    EXPECT_EQ(d.BossReward.at(3), std::make_pair(2, 20));
+    EXPECT_EQ(d.BossReward.at(5), std::make_pair(1, 10));
+    EXPECT_EQ(d.BossReward.at(10), std::make_pair(1, 4)) << "an older bound-10 reward stays";
+    const T_base_world_boss* before = d.Boss;
+    d.InitBossData(9);  // another map's boss
+    EXPECT_EQ(d.Boss, before);
+    EXPECT_EQ(d.CurBossID, 9);
+}
+
+TEST_F(BossData, LastKillHasTenRowsAndDropsByQuality) {
+    Recorder rec({Pad_BossData::kShowHistoryKillPanel, Pad_BossData::kShowHistoryKillPanelDigong});
+    Com::Message::S_KILL_BOSS_PLAYERS msg;
+    msg.set_playername("killer");
+    for (int key : {1, 99, 3, 2}) {
+        auto* drop = msg.add_dropreward();
+        drop->set_key(key);
+        drop->set_value(1);
+    }
+    for (int r = 1; r <= 3; ++r) {
+        auto* rank = msg.add_worldbossdmgrank();
+        rank->set_rank(r);
+        rank->set_playername("p" + std::to_string(r));
+        for (int key : {2, 3}) rank->add_iteminfo()->set_key(key);
+    }
+    Feed(3533, msg);
+    Pad_BossData& d = data();
+    std::vector<int32_t> drops;
+    for (const auto& i : d.DropReward) drops.push_back(i.key());
+    EXPECT_EQ(drops, (std::vector<int32_t>{3, 2, 1, 99})) << "best quality first, unknown items last";
+    ASSERT_EQ(d.WorldBossDmgRankInfo.size(), 10u);
+    EXPECT_EQ(d.WorldBossDmgRankInfo[2].playername(), "p3");
+    EXPECT_EQ(d.WorldBossDmgRankInfo[3].rank(), 4);
+    EXPECT_EQ(d.WorldBossDmgRankInfo[9].rank(), 10);
+    EXPECT_TRUE(d.WorldBossDmgRankInfo[9].playername().empty());
+    EXPECT_EQ(d.WorldBossDmgRankReward.at(0).front().key(), 3);
+    EXPECT_TRUE(d.WorldBossDmgRankReward.at(5).empty());
+    EXPECT_EQ(d.KillBossPlayerName, "killer");
+    EXPECT_EQ(rec.posted, (std::vector<uint16_t>{Pad_BossData::kShowHistoryKillPanel, Pad_BossData::kShowHistoryKillPanelDigong}));
+}
+
+TEST_F(BossData, TowerEntriesLeftByVip) {
+    struct Case {
+        const char* what;
+        const char* ext;  // constant row 103, or null for none
+        int vip, used, shenji, fuyin;
+    } cases[] = {
+        {"no VIP", "1,1,2", 0, 1, 1, 0},
+        {"VIP 3 adds the third value", "1,1,2", 3, 1, 3, 0},
+        {"VIP 4 has no fourth value", "1,1,2", 4, 1, 1, 0},
+        {"VIP without row 103 keeps the floor's TIMES", nullptr, 3, 0, 2, 1},
+        {"Fuyin VIP 9", "1", 9, 0, 2, 1},
+        {"Fuyin VIP 10", "1", 10, 0, 2, 2},
+        {"Fuyin VIP 14", "1", 14, 0, 2, 3},
+        {"more used than available", "1,1,2", 0, 5, 0, 0},
+        {"a negative count reads as none used", "1,1,2", 0, -1, 2, 1},
+    };
+    for (const Case& c : cases) {
+        LoadConfigManager::ResetTables();
+        Store<T_base_zldt>("ZldtContainer", "ZLDT_ID,TYPE,KILL_MONS_NUM,TIMES\n3,13,2,2\n4,12,0,1\n");
+        if (c.ext) Store<T_base_common_constant_ext>("CommonConstantExtContainer", std::string("KEY,VALUE\n103,\"") + c.ext + "\"\n");
+        role.viplvl = c.vip;
+        used = c.used;
+        EXPECT_EQ(data().GetShenjiLeftEnterTimes(3), c.shenji) << c.what;
+        EXPECT_EQ(data().GetFuyinLeftEnterTimes(4), c.fuyin) << c.what;
+    }
+    EXPECT_EQ(data().GetShenjiLeftEnterTimes(77), 0) << "no floor row";
+    EXPECT_NE(std::find(asked.begin(), asked.end(), 13), asked.end());
+    EXPECT_NE(std::find(asked.begin(), asked.end(), 12), asked.end());
+}
+
+TEST_F(BossData, ShenjiFloorDataAndSaintesses) {
+    Recorder rec({Pad_BossData::kRefreshShenjiBossList, Pad_BossData::kUpdateShenjiBossBattle});
+    Com::Message::S_REQ_ZLDT_DATA other;
+    other.set_type(12);
+    other.add_bossmsg()->set_bossid(1501);
+    Feed(3251, other);
+    EXPECT_TRUE(data().CacheShenjiBossInfo.empty()) << "type 12 changes nothing";
+    EXPECT_TRUE(rec.posted.empty());
+
+    Com::Message::S_REQ_ZLDT_DATA msg;
+    msg.set_type(13);
+    for (auto [id, dead] : {std::pair{1501, 5}, {1502, 0}, {1502, 0}, {9999, 0}}) {
+        auto* b = msg.add_bossmsg();
+        b->set_bossid(id);
+        b->set_deadtime(dead);
+    }
+    auto* left = msg.add_zldtmonstermsg();
+    left->set_zldtid(3);
+    left->set_monsternum(3);
+    Feed(3251, msg);
+    Pad_BossData& d = data();
+    EXPECT_EQ(d.GetShenjiTempMonsterLeftNum(3, 4), 1) << "a second alive report counts once";
+    EXPECT_EQ(d.GetShenjiTempMonsterLeftNum(3, 6), 3);
+    EXPECT_EQ(d.GetShenjiTempMonsterLeftNum(3, 21), 0);
+    EXPECT_EQ(d.CacheShenjiBossInfo.at(3).at(1501).deadtime(), 5);
+    EXPECT_EQ(d.GetShenjiTempMonster(3, 21)->SCENE_MONSTER_ID, 1504);
+    EXPECT_EQ(d.GetShenjiTempMonster(3, 7), nullptr);
+    EXPECT_EQ(rec.posted, (std::vector<uint16_t>{Pad_BossData::kUpdateShenjiBossBattle, Pad_BossData::kRefreshShenjiBossList}));
+
+    Com::Message::S_SYN_ZLDT_BOSS_DATA dead;
+    dead.set_zldtid(3);
+    dead.mutable_bossmsg()->set_bossid(1502);
+    dead.mutable_bossmsg()->set_deadtime(1);
+    Feed(3346, dead);
+    EXPECT_EQ(d.GetShenjiTempMonsterLeftNum(3, 4), 0) << "dead time 1 is dead";
+
+    Com::Message::S_ENTER_ZLDT enter;
+    enter.set_zldtid(3);
+    Feed(3253, enter);
+    EXPECT_EQ(d.CurrentZldtId(), 3);
+}
+
+TEST_F(BossData, ShenjiKillLimitAndFuyinEntry) {
+    Pad_BossData& d = data();
+    d.SetCurrentZldtId(3);
+    role.DigongKillCount = 1;
+    EXPECT_FALSE(d.ShowShenjiBossLimit());
+    role.DigongKillCount = 2;
+    EXPECT_TRUE(d.ShowShenjiBossLimit()) << "the count reached KILL_MONS_NUM";
+
+    int entered = 0;
+    BossLinks::links().EnterFuyinCopy = [&] { ++entered; };
+    Com::Message::S_ENTER_ZLDT enter;
+    enter.set_zldtid(4);
+    Feed(3253, enter);
+    EXPECT_EQ(d.CurFuyinMapID, 4);
+    EXPECT_EQ(entered, 1);
+    Com::Message::S_SYN_BOSS_DEAD die;
+    die.set_scenemonsterid(1601);
+    d.HandleFuyinBossDie(die);
+    EXPECT_EQ(d.GetBossDieTime(1601), TimerManager::Main().GetServerSeconds());
+    EXPECT_TRUE(d.IsBossDead(1601));
+    die.set_scenemonsterid(1102);  // not a Fuyin floor boss
+    d.HandleFuyinBossDie(die);
+    EXPECT_EQ(d.GetBossDieTime(1102), 0);
+}
+
+TEST_F(BossData, FuyinCollectWindows) {
+    const auto ts = [](int d, int h, int m) { return int32_t(common::DateTime::FromCivil(2026, 1, d, h, m, 0)->WallMillis() / 1000); };
+    struct Case {
+        int h, m;
+        int32_t want;
+        bool inact;
+    } cases[] = {
+        {10, 20, ts(5, 10, 0) + 1800, true},
+        {10, 30, ts(5, 20, 0), false},
+        {21, 0, ts(6, 10, 0), false},
+        {9, 0, -1, false},
+    };
+    for (const Case& c : cases) {
+        SetNow(2026, 1, 5, c.h, c.m, 0);
+        bool inact = !c.inact;
+        EXPECT_EQ(data().GetNextTimePoint(4, inact), c.want) << c.h << ":" << c.m;
+        EXPECT_EQ(inact, c.inact) << c.h << ":" << c.m;
+    }
+    bool inact = true;
+    EXPECT_EQ(data().GetNextTimePoint(3, inact), -1) << "no collect monster";
+    EXPECT_FALSE(inact);
+}
+
+TEST_F(BossData, DeathTimesAndRevive) {
+    Recorder rec({Pad_BossData::kInitData, Pad_BossData::kUpdateRefreshTime});
+    SetNow(2026, 1, 5, 13, 30, 0);
+    const int32_t nowSec = TimerManager::Main().GetServerSeconds();
+    Com::Message::S_MONSTER_DEAD_TIME msg;
+    for (auto [id, dead] : {std::pair{1201, nowSec - 7200}, {1150, nowSec - 3}, {1502, nowSec}, {424242, nowSec}}) {
+        auto* e = msg.add_bossdeadtimelist();
+        e->set_scenemonsterid(id);
+        e->set_deadtime(dead);
+    }
+    Feed(3009, msg);
+    Pad_BossData& d = data();
+    EXPECT_EQ(d.BossRefreshTime.at(1201), 23400) << "13:30 to 20:00";
+    EXPECT_EQ(d.BossRefreshTime.at(1150), 2) << "5500 ms counts 5 s";
+    EXPECT_EQ(d.BossDeadTime.count(1502), 0u) << "saintesses have no revive time";
+    EXPECT_EQ(d.BossDeadTime.size(), 2u);
+    EXPECT_EQ(rec.posted, (std::vector<uint16_t>{Pad_BossData::kInitData, Pad_BossData::kUpdateRefreshTime}));
+}
+
+TEST_F(BossData, DailyRedByDay) {
+    role.level = 30;
+    struct Case {
+        const char* day;
+        int weekday;  // 5 Jan 2026 is a Monday
+        bool red;
+    } cases[] = {{"2,4,6", 5, true}, {"2,4,6", 6, false}, {"2,4,6", 7, true}, {"", 6, true}, {"3", 5, false}};
+    for (const Case& c : cases) {
+        LoadConfigManager::ResetTables();
+        Store<T_base_instance>("InstanceContainer", std::string("INSTANCE_ID,MODE,TYPE,MIN_LEVEL,TIMES,SHOW,OPEN_DAY,DAY\n"
+                                                                "20001,1,200,20,2,1,0,\"") + c.day + "\"\n");
+        SetNow(2026, 1, c.weekday, 12, 0, 0);
+        EXPECT_EQ(data().CheckSingleRed(), c.red) << c.day << " on day " << c.weekday;
+    }
+    used = 2;
+    EXPECT_FALSE(data().CheckSingleRed()) << "no entries left";
+}
+
+TEST_F(BossData, AuctionChainStopsAtAFetchedId) {
+    Com::Message::S_GET_AUCTION a;
+    a.set_auctionid(7);
+    a.set_nextauctionid(8);
+    data().SetAuctionBidInfo(a);
+    Com::Message::S_GET_AUCTION b;
+    b.set_auctionid(8);
+    b.set_nextauctionid(7);  // back to one already fetched
+    Recorder rec({39182});
+    data().SetAuctionBidInfo(b);
+    EXPECT_EQ(rec.posted, std::vector<uint16_t>{39182}) << "the entry opens instead of asking again";
+    EXPECT_EQ(data().BossAuctionInfo.size(), 2u);
+}
+
+TEST_F(BossData, HunterBossesAndWorldBossData) {
+    Recorder rec({Pad_BossData::kHandlerBossInfo, Pad_BossData::kInitData, Pad_BossData::kUpdateDigongBossInfo});
+    Com::Message::S_SHOW_HUANGYE_BOSS show;
+    show.add_huangyebossinfo()->set_bossid(1701);
+    show.set_refreshnum(4);
+    Feed(3573, show);
+    EXPECT_EQ(data().HunteTimes, 4);
+    ASSERT_EQ(data().HunterBossInfo.size(), 1u);
+    Com::Message::S_REFRESH_HUANGYE_BOSS refresh;
+    refresh.set_refreshnum(5);
+    Feed(3571, refresh);
+    EXPECT_TRUE(data().HunterBossInfo.empty());
+    int once = 0;
+    data().OnWorldBossDataMsgReturnAc = [&] { ++once; };
+    Com::Message::S_REQ_WORLD_BOSS_DATA world;
+    world.set_mapid(1004);
+    world.add_bossmsg()->set_mapmonsterid(11);
+    Feed(3261, world);
+    world.clear_bossmsg();
+    world.add_bossmsg()->set_mapmonsterid(12);
+    Feed(3261, world);
+    EXPECT_EQ(once, 1);
+    EXPECT_EQ(data().CacheDigongBossInfo.at(1004).size(), 2u) << "entries the message does not name stay";
+    EXPECT_EQ(rec.posted, (std::vector<uint16_t>{Pad_BossData::kHandlerBossInfo, Pad_BossData::kInitData,
+                                                 Pad_BossData::kHandlerBossInfo, Pad_BossData::kUpdateDigongBossInfo,
+                                                 Pad_BossData::kUpdateDigongBossInfo}));
+}
+
+}  // namespace
