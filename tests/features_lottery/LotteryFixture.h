@@ -46,6 +46,8 @@ protected:
         common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
             std::string text = std::string(g) + "." + std::string(k);
             if (k == "CostYbOne" || k == "ActTime" || k == "ExchangeCnt") text += " %s";
+            if (g == "luckybag" && (k == "shopprice" || k == "discount" || k == "result")) text += " {0}";
+            if (k == "confirmbuy") text += " {0} {1}";
             return text;
         });
         NetSocket::ClientHandler::InitMsgIdMaps();

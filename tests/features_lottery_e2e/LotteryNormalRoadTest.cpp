@@ -1,7 +1,8 @@
 // The built game_client on map 1 against the login, world and lottery sessions: after the map
 // entry the lottery server has the state asked (type 1); the panel opens with the free draw and
 // its red dot; with the animation skipped the tap sends the free draw at once, and the answer
-// shows the reward pop-up with the drawn item and the paid draw's text on the button.
+// shows the reward pop-up with the drawn item and the paid draw's text on the button. The lucky
+// bag then draws its discount.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -81,6 +82,16 @@ TEST_F(LotteryNormalRoad, TheFreeDrawIsDrawnAndItsRewardShown) {
     const std::string after = Node(Node(screens[1], "Pad_LotteryNormal"), "LotteryOneBtn");
     EXPECT_NE(after.find("抽一次"), std::string::npos) << after;
     EXPECT_TRUE(Node(after, "Red").empty()) << after;
+
+    // The lucky bag of the role's tier: its discount drawn for free, the marker's laps ending on
+    // the drawn seven tenths with the result box and the discounted price of 888.
+    ASSERT_GE(screens.size(), 3u) << out;
+    EXPECT_NE(wire.find("00 00 00 06 00 00 20 54 08 01 "), std::string::npos) << wire;
+    const std::string bag = Node(screens[2], "Pad_LuckyBag");
+    ASSERT_FALSE(bag.empty()) << screens[2];
+    EXPECT_NE(Node(bag, "ResultContent").find("恭喜抽中7折"), std::string::npos) << bag;
+    EXPECT_NE(Node(bag, "CurPrice").find("621"), std::string::npos) << bag;
+    EXPECT_NE(Node(bag, "Rewards").find("icon_1001"), std::string::npos) << bag;
 }
 
 }  // namespace

@@ -1,137 +1,21 @@
 // The server lottery panel opened from its packaged template over small lottery tables: every
 // bound field's path, the wheel's landing steps and waits, the draw request sent at the first
 // step at or after half the spin, the price sprites and the price check by the shown currency,
-// the skip toggle's immediate draw with its reward pop-up, and the count-reward rows.
+// the skip toggle's immediate draw with its reward pop-up, the count-reward rows and the shop.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "../features_lottery/LotteryFixture.h"
-#include "../ui/UiTestFixture.h"
-#include "engine/Log.h"
-#include "engine/io/Settings.h"
-#include "engine/object/GameObject.h"
-#include "engine/object/Transform.h"
-#include "engine/template/Template.h"
-#include "features/lottery/Pad_LotteryNormalData.h"
-#include "features/lottery/panels/LotteryCntRank.h"
-#include "features/lottery/panels/LotteryShop.h"
-#include "features/lottery/panels/Pad_LotteryNormal.h"
-#include "features/role/RoleInfo.h"
-#include "items/BagItem.h"
-#include "items/GuiBagItem.h"
-#include "ui/UIToolTipManager.h"
-#include "ui/tips/ToolShowRewardTip.h"
-#include "ui/tips/UIToolDialogTip.h"
-#include "uikit/UIButton.h"
-#include "uikit/UIEventListener.h"
-#include "uikit/UIGrid.h"
-#include "uikit/UILabel.h"
-#include "uikit/UIScrollView.h"
-#include "uikit/UISprite.h"
-#include "uikit/UISpriteAnimation.h"
-#include "uikit/UITexture.h"
-#include "uikit/UIToggle.h"
-#include "world/entity/PlayerManager.h"
+#include "LotteryPanelFixture.h"
 
 namespace {
 
 using engine::Ref;
 
-class LotteryNormalPanel : public uitest::UiFixture {
+class LotteryNormalPanel : public lotterypanel::PanelFixture {
 protected:
-    struct Tables : lotterytest::LotteryFixture {
-        void TestBody() override {}
-        using LotteryFixture::Frame;
-        using LotteryFixture::sent;
-        using LotteryFixture::SetUp;
-        using LotteryFixture::TearDown;
-    };
-
-    void SetUp() override {
-        UiFixture::SetUp();
-        tables.SetUp();
-        engine::Settings::DeleteKey(Pad_LotteryNormal::kSkipKey);
-        WriteTexture("got");
-        role.yb = 0;
-        role.bndyb = 1000;
-        PlayerManager::characterInfo = &role;
-        Data().InitData();
-        Com::Message::S_GET_SERVER_LUCK_DRAW_INFO info;
-        info.set_type(1);
-        info.set_allluckdrawcnt(12);
-        info.set_luckdrawfree(0);
-        auto* e = info.add_luckdrawcntawdmap();
-        e->set_key(10);
-        e->set_value(0);
-        Data().GetAppLuckDrawInfo(info);
-        tables.sent.clear();
-    }
-    void TearDown() override {
-        engine::Settings::DeleteKey(Pad_LotteryNormal::kSkipKey);
-        PlayerManager::characterInfo = nullptr;
-        tables.TearDown();
-        UiFixture::TearDown();
-    }
-    static Pad_LotteryNormalData& Data() { return *Pad_LotteryNormalData::Get(); }
-
-    void LoadTips() {
-        const char* src = std::getenv("CORV_SOURCE_DIR");
-        auto t = engine::Template::Load(std::filesystem::path(src ? src : ".") / "src/ui/tips/ui/ToolTipsManager.json");
-        ASSERT_TRUE(t);
-        tipsGo = t->Instantiate();
-        tipsGo->SetName("ToolTipsManager");
-        tipsGo->SetActive(true);
-        tips = tipsGo->GetComponent<UIToolTipManager>();
-        ASSERT_TRUE(tips);
-        rt.Frames(1);
-    }
-    Pad_LotteryNormal* Open() {
-        const char* bin = std::getenv("CORV_BINARY_DIR");
-        EXPECT_NE(bin, nullptr);
-        if (!bin) return nullptr;
-        std::filesystem::copy_file(std::filesystem::path(bin) / "package" / "UIPrefabs" / "Pad_LotteryNormal.json",
-                                   packageDir() / "UIPrefabs" / "Pad_LotteryNormal.json",
-                                   std::filesystem::copy_options::overwrite_existing);
-        engine::LogCapture cap;
-        int done = 0;
-        ui->RunOpener("ShowPad_LotteryNormal", true, false, [&] { ++done; }, PadConst::OpenUiType::OPENTYPE_DEFAULT);
-        rt.Frames(2);
-        for (auto& l : cap.Lines())
-            if (l.level >= engine::LogLevel::Error) ADD_FAILURE() << l.message;
-        EXPECT_EQ(done, 1);
-        Ref<engine::Transform> node = ui->UIParent->Find("Pad_LotteryNormal");
-        auto* pad = node ? node->gameObject()->GetComponent<Pad_LotteryNormal>().get() : nullptr;
-        EXPECT_NE(pad, nullptr);
-        return pad;
-    }
-    template <class C>
-    static std::string PathOf(const Ref<C>& c, const Ref<engine::GameObject>& root) {
-        if (!c) return "<unset>";
-        std::string path;
-        for (Ref<engine::Transform> t = c->transform(); t && t != root->transform(); t = t->parent())
-            path = t->gameObject()->name() + (path.empty() ? "" : "/" + path);
-        return path;
-    }
-    static void Tap(const Ref<engine::GameObject>& go) {
-        ASSERT_TRUE(go);
-        auto l = UIEventListener::Get(go);
-        ASSERT_TRUE(l->onClick);
-        l->onClick(go);
-    }
-    template <class W>
-    static bool Active(const Ref<W>& w) {
-        if constexpr (std::is_same_v<W, engine::GameObject>) return w && w->activeSelf();
-        else return w && w->gameObject()->activeSelf();
-    }
-
-    Tables tables;
-    RoleInfo role;
-    Ref<engine::GameObject> tipsGo;
-    Ref<UIToolTipManager> tips;
+    Pad_LotteryNormal* Open() { return OpenPanel<Pad_LotteryNormal>("Pad_LotteryNormal", "ShowPad_LotteryNormal"); }
 };
 
 TEST_F(LotteryNormalPanel, TheTemplateBindsEveryField) {

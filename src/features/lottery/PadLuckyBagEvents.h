@@ -7,5 +7,5 @@ enum class PadLuckyBagEvents : uint16_t {
     Initial = 40185,
     UpdateState = 40186,  // a discount was drawn
     ClosePanel = 40187,   // the bag was bought
-    MaxValue = 40188,
+    MaxValue = 40192,
 };

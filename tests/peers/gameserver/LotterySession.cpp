@@ -5,6 +5,7 @@
 
 #include "peers/gameserver/GameServerStandIn.h"
 #include "protocol/proto/lottery.pb.h"
+#include "protocol/proto/shop.pb.h"
 
 namespace peers {
 
@@ -117,6 +118,22 @@ std::shared_ptr<LotterySession::Record> LotterySession::Install(GameServerStandI
         reply.set_allluckdrawcnt(state->draws);
         reply.set_luckdrawfree(state->free);
         s.SendMessage(kDoDraw + 1, reply);
+    });
+    server.OnFrame(kGetBagDiscount, [note](GameServerStandIn& s, const Frame& f) {
+        note(f);
+        Com::Message::C_GET_XYLB_DISCOUNT req;
+        if (!req.ParseFromArray(f.payload.data(), int(f.payload.size()))) return;
+        Com::Message::S_GET_XYLB_DISCOUNT reply;
+        reply.set_id(req.id());
+        reply.set_discount(kBagDiscount);
+        reply.set_endtime(kBagEnd);
+        s.SendMessage(kGetBagDiscount + 1, reply);
+    });
+    server.OnFrame(kBuyBag, [note](GameServerStandIn& s, const Frame& f) {
+        note(f);
+        Com::Message::S_BUY_XYLB reply;
+        reply.set_succ(1);
+        s.SendMessage(kBuyBag + 1, reply);
     });
     return record;
 }
