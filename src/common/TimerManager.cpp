@@ -3,6 +3,7 @@
 #include "hotfix/Hook.h"
 
 #include <cmath>
+#include <utility>
 
 #include "common/GameTexts.h"
 #include "common/LoggerHelper.h"
@@ -97,15 +98,21 @@ void TimerManager::update() {
     for (const Key& key : delllst_) {
         TimerHandler* h = _handlers.Find(key);
         if (!h) continue;  // cleared by an earlier action of this pass
-        common::Action action = h->method;
+        // The action runs out of its timer (moved, not copied: a large callable would be made
+        // again each time), so that it may clear or replace its own timer, or add timers that
+        // move the table's rows, while it runs; it goes back unless its timer was cleared or
+        // set anew meanwhile.
+        common::Action action = std::exchange(h->method, common::Action());
+        bool failed = false;
         try {
             if (action) action();
         } catch (const std::exception& e) {
             Tavik::Util::LoggerHelper::Warning(std::string(e.what()) + "Method Has Error + " + "Action", true);
-            continue;
+            failed = true;
         }
         h = _handlers.Find(key);  // the action may have changed the table
-        if (!h) continue;
+        if (h && !h->method) h->method = std::move(action);
+        if (!h || failed) continue;
         bool ended;
         if (h->repeat) {
             ++h->CurrepeatCount;

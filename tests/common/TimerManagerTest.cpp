@@ -93,6 +93,47 @@ TEST_F(TimerManagerTest, FrameTimersActionsThatClearAndFailures) {
     EXPECT_TRUE(tm_->hasTimer(boom));  // a failed one-shot stays stored and never runs again
 }
 
+// An action runs out of its timer's row: what it does to the table while it runs (clearing
+// or re-arming its own timer, adding enough timers to move every row) leaves its own callable,
+// captures included, whole and its timer in the state the action left it in.
+TEST_F(TimerManagerTest, ActionsThatChangeTheTableWhileTheyRun) {
+    std::vector<std::unique_ptr<Counter>> added;
+    std::vector<int> seen;
+    const std::vector<int> payload(64, 7);  // a capture past std::function's inline room
+    Action grower;
+    grower = Action([&, payload] {
+        seen.push_back(int(payload.size()) + payload.back());
+        for (int i = 0; i < 40; ++i) {
+            added.push_back(std::make_unique<Counter>());
+            tm_->doOnce(100000, Action::Bind<&Counter::Hit>(added.back().get()));
+        }
+    });
+    Action selfClear;
+    int clears = 0;
+    selfClear = Action([&, payload] {
+        ++clears;
+        tm_->clearTimer(selfClear);
+        seen.push_back(payload.front());
+    });
+    Action rearm;
+    int rearms = 0;
+    rearm = Action([&, payload] {
+        if (++rearms < 3) tm_->doOnce(10, rearm);  // a one-shot that sets itself again
+    });
+    tm_->doLoop(10, 2, grower);
+    tm_->doLoop(10, 0, selfClear);
+    tm_->doOnce(10, rearm);
+    Frames(6, 30);
+    EXPECT_EQ(seen, (std::vector<int>{71, 7, 71}));
+    EXPECT_EQ(clears, 1);
+    EXPECT_EQ(rearms, 3);
+    EXPECT_FALSE(tm_->hasTimer(grower));  // its two repeats done
+    EXPECT_FALSE(tm_->hasTimer(selfClear));
+    EXPECT_FALSE(tm_->hasTimer(rearm));
+    EXPECT_EQ(added.size(), 80u);
+    EXPECT_TRUE(tm_->hasTimer(Action::Bind<&Counter::Hit>(added.back().get())));
+}
+
 TEST_F(TimerManagerTest, ServerTimeAndDates) {
     clock_->SetTimeZoneOffsetSeconds(-5 * 3600);
     TimerManager tm;

@@ -90,9 +90,14 @@ public:
     template <class T>
     std::vector<Ref<T>> GetComponents() const {
         std::vector<Ref<T>> out;
+        GetComponents(out);
+        return out;
+    }
+    // Appends them to out, whose room a caller asking every frame keeps.
+    template <class T>
+    void GetComponents(std::vector<Ref<T>>& out) const {
         for (Component* c : components_)
             if (T* t = dynamic_cast<T*>(c)) out.push_back(Ref<T>(t));
-        return out;
     }
     template <class T>
     Ref<T> GetOrAddComponent() {

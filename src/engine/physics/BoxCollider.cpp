@@ -32,6 +32,21 @@ float BoxCollider::PivotReach(float scale) const {
     return scale * (L1(center) + 0.5f * L1(size));
 }
 
+float BoxCollider::CastGrowth() const {
+    const Transform& t = owner()->transformRef();
+    const Vector3 scale = t.lossyScale();
+    // The world image of the growth: local axis i grown by radius / |scale i|, as Cast does.
+    Vector3 reach;
+    for (int i = 0; i < 3; ++i) {
+        if (!(std::fabs(scale[i]) > 1e-9f)) continue;
+        Vector3 axis;
+        axis[i] = 1;
+        const Vector3 w = t.TransformVector(axis) / std::fabs(scale[i]);
+        for (int j = 0; j < 3; ++j) reach[j] += std::fabs(w[j]);
+    }
+    return Mathf::Max(reach.x, Mathf::Max(reach.y, reach.z));
+}
+
 bool BoxCollider::Cast(const Ray& ray, float radius, float maxDistance, RaycastHit& hit, bool& startsInside) const {
     const Transform& t = owner()->transformRef();
     // In local space the box is axis-aligned; the ray parameter stays the world distance

@@ -18,6 +18,10 @@ public:
     bool OverlapsSphere(Vector3 c, float radius) const override;
     Vector3 ClosestPoint(Vector3 p) const override;
     float PivotReach(float scale) const override;
+    // A cast grows the box by the radius over each axis's scale in the box's own space: a
+    // turned box's corners reach up to the square root of 3 times the radius out, one under
+    // an unevenly scaled parent further.
+    float CastGrowth() const override;
 };
 
 }  // namespace engine

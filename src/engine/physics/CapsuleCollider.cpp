@@ -45,7 +45,7 @@ CapsuleCollider::World CapsuleCollider::world() const {
     return InWorld(owner()->transformRef(), center, radius, height, direction);
 }
 
-bool CapsuleCollider::World::Cast(const Ray& ray, float radius, float maxDistance, RaycastHit& hit,
+bool CapsuleShape::Cast(const Ray& ray, float radius, float maxDistance, RaycastHit& hit,
                                   bool& startsInside) const {
     shape::Entry e;
     if (!shape::RayCapsule(ray.origin, ray.direction, a, b, r + radius, e) || e.t > maxDistance) return false;
@@ -57,18 +57,18 @@ bool CapsuleCollider::World::Cast(const Ray& ray, float radius, float maxDistanc
     return true;
 }
 
-Bounds CapsuleCollider::World::bounds() const {
+Bounds CapsuleShape::bounds() const {
     Bounds out;
     out.SetMinMax(Vector3::Min(a, b) - Vector3(r, r, r), Vector3::Max(a, b) + Vector3(r, r, r));
     return out;
 }
 
-bool CapsuleCollider::World::OverlapsSphere(Vector3 c, float rr) const {
+bool CapsuleShape::OverlapsSphere(Vector3 c, float rr) const {
     float sum = r + rr;
     return (c - shape::ClosestOnSegment(c, a, b)).sqrMagnitude() <= sum * sum;
 }
 
-Vector3 CapsuleCollider::World::ClosestPoint(Vector3 p) const {
+Vector3 CapsuleShape::ClosestPoint(Vector3 p) const {
     Vector3 q = shape::ClosestOnSegment(p, a, b);
     Vector3 d = p - q;
     if (d.sqrMagnitude() <= r * r) return p;

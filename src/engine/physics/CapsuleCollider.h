@@ -11,17 +11,10 @@ public:
     ShapeField<Vector3> center;
     ShapeField<float> radius = 0.5f;
     ShapeField<float> height = 2.0f;
-    int direction = 1;
+    ShapeField<int> direction = 1;
 
-    // A capsule in world space: the core segment a-b and the radius. The capsule mover is one too.
-    struct World {
-        Vector3 a, b;
-        float r = 0;
-        Bounds bounds() const;
-        bool Cast(const Ray& ray, float radius, float maxDistance, RaycastHit& hit, bool& startsInside) const;
-        bool OverlapsSphere(Vector3 c, float radius) const;
-        Vector3 ClosestPoint(Vector3 p) const;
-    };
+    // The capsule in world space. The capsule mover is one too.
+    using World = CapsuleShape;
     static World InWorld(const Transform& t, Vector3 center, float radius, float height, int direction);
     World world() const;
 
@@ -32,6 +25,10 @@ public:
     bool OverlapsSphere(Vector3 c, float r) const override { return world().OverlapsSphere(c, r); }
     Vector3 ClosestPoint(Vector3 p) const override { return world().ClosestPoint(p); }
     float PivotReach(float scale) const override;
+    bool WorldCapsule(CapsuleShape& out) const override {
+        out = world();
+        return true;
+    }
 };
 
 }  // namespace engine

@@ -39,12 +39,10 @@ float CharacterController::PivotReach(float scale) const {
 
 bool CharacterController::Sweep(const CapsuleCollider::World& w, Vector3 pivot, Vector3 from, Vector3 dir, float distance,
                                 float lift, bool skipWalkable, RaycastHit& best) const {
-    const Transform& t = owner()->transformRef();
     float r = w.r;
     Vector3 offA = w.a - pivot + Vector3::up() * Mathf::Min(lift, (w.b - w.a).magnitude());
     Vector3 offB = w.b - pivot;
     int n = shape::CoverGaps((offB - offA).magnitude(), r);
-    int myLayer = owner()->layer();
     bool found = false;
     // The box the capsule sweeps through: a collider outside it cannot be hit, so the casts
     // are spared for the few near ones (a crowd of movers would otherwise test each other all).
@@ -53,17 +51,17 @@ bool CharacterController::Sweep(const CapsuleCollider::World& w, Vector3 pivot, 
     swept.Encapsulate(from + offA + dir * distance);
     swept.Encapsulate(from + offB + dir * distance);
     swept.Expand(2 * r + 0.02f);
-    for (Collider* c : near_) {
-        if (c->isTrigger || !c->isLive() || c == this) continue;
-        if (Physics::GetIgnoreLayerCollision(myLayer, c->owner()->layer())) continue;
-        if (!c->bounds().Intersects(swept)) continue;
-        if (c->owner()->transformRef().IsChildOf(t)) continue;  // the mover's own parts
+    for (const Physics::NearCollider& s : near_) {
+        if (!s.bounds.Intersects(swept)) continue;
+        Collider* c = s.collider;
         for (int i = 0; i <= n; ++i) {
             Vector3 o = from + Vector3::Lerp(offA, offB, float(i) / float(n));
             RaycastHit h;
             bool inside = false;
             // What the capsule already overlaps does not hold it, so it can always move out.
-            if (!c->Cast(Ray(o, dir), r, distance, h, inside) || inside) continue;
+            const bool hit = s.round ? s.capsule.Cast(Ray(o, dir), r, distance, h, inside)
+                                     : c->Cast(Ray(o, dir), r, distance, h, inside);
+            if (!hit || inside) continue;
             if (skipWalkable && Vector3::Angle(h.normal, Vector3::up()) <= slopeLimit) continue;
             if (!found || h.distance < best.distance) {
                 h.collider = Ref<Collider>(c);
@@ -101,6 +99,16 @@ uint32_t CharacterController::Move(Vector3 delta) {
         // A mover in a crowd has dozens near it: room for them at once, not grown on the way.
         if (near_.capacity() == 0) near_.reserve(64);
         Physics::CollidersNear(box, near_);
+        // Only the solid ones the mover meets are swept against; nothing changes while the
+        // move runs, so they are picked once. A round shape's every test reads its world
+        // capsule, which the grid keeps.
+        const int myLayer = owner()->layer();
+        std::erase_if(near_, [&](const Physics::NearCollider& n) {
+            const Collider* c = n.collider;
+            return c->isTrigger || !c->isLive() || c == this ||
+                   Physics::GetIgnoreLayerCollision(myLayer, c->owner()->layer()) ||
+                   c->owner()->transformRef().IsChildOf(t);  // the mover's own parts
+        });
     }
     for (int i = 0; i < kSlideIterations; ++i) {
         float dist = h.magnitude();

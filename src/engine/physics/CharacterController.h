@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/ShapeField.h"
 
 namespace engine {
@@ -41,6 +42,10 @@ public:
     bool OverlapsSphere(Vector3 c, float r) const override { return world().OverlapsSphere(c, r); }
     Vector3 ClosestPoint(Vector3 p) const override { return world().ClosestPoint(p); }
     float PivotReach(float scale) const override;
+    bool WorldCapsule(CapsuleShape& out) const override {
+        out = world();
+        return true;
+    }
 
 private:
     // Nearest solid hit of the capsule (as a sphere swept from its bottom or top) moving along dir.
@@ -48,8 +53,9 @@ private:
     // w: the capsule where the move starts, its pivot at pivot (neither changes during a move).
     bool Sweep(const CapsuleCollider::World& w, Vector3 pivot, Vector3 from, Vector3 dir, float distance, float lift,
                bool skipWalkable, RaycastHit& hit) const;
-    // The colliders near this move (filled by Move for its sweeps; its room kept).
-    std::vector<Collider*> near_;
+    // The solid colliders near this move, with what its sweeps read of them (filled by Move;
+    // its room kept).
+    std::vector<Physics::NearCollider> near_;
     bool grounded_ = false;
     uint32_t flags_ = CollisionNone;
     Vector3 velocity_;

@@ -5,6 +5,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
+#include "engine/physics/CapsuleShape.h"
 #include "engine/physics/Ray.h"
 #include "engine/physics/RaycastHit.h"
 
@@ -39,6 +40,14 @@ public:
     // object's scale chain exceeds scale; below 0 when the shape gives none. The broad phase
     // uses it to leave out far colliders without building their world shapes.
     virtual float PivotReach(float /*scale*/) const { return -1.0f; }
+    // How far past the shape's bounds, along any world axis and in units of the swept
+    // sphere's radius, a sphere cast can meet it: 1 for a shape that grows the cast in world
+    // space; a shape that grows it in its own space (turned, unevenly scaled) reaches further.
+    virtual float CastGrowth() const { return 1.0f; }
+    // The world capsule every question to the shape is answered through (capsules and
+    // movers), so that a caller asking it many times while nothing moves builds it once;
+    // false for other shapes.
+    virtual bool WorldCapsule(CapsuleShape& /*out*/) const { return false; }
 
     // A ray test against this collider alone (triggers included).
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;

@@ -41,13 +41,16 @@ struct State {
     std::vector<Pair> touching;  // trigger pairs overlapping after the last pass
     std::vector<Collider*> live;  // the trigger pass's working lists
     std::vector<Pair> now, previous;
-    // The broad phase of movers: every collider in a slot (slots are reused), with what a move
-    // derives from its parent chain (the chain's largest scale, how far the pivot can lie from
-    // the root, the root's and the pivot's positions, the shape's reach), filed in the cells of
-    // a uniform grid over x and z that its reach around the pivot covers. The transforms on a
+    std::vector<uint32_t> pairNear;  // the colliders near one trigger
+    std::vector<std::pair<Vector3, float>> spheres;  // a round shape's spheres in an overlap test
+    std::vector<Ref<Behaviour>> receivers;  // one delivery's receivers
+    // The grid: every collider in a slot (slots are reused), with its world bounds, filed in
+    // the cells of a uniform grid over x and z that its bounds cover. The transforms on a
     // collider's chain are followed (Transform's watch slots), so a change anywhere on the
-    // chain marks the collider for a new derivation at the next query; the reach, which reads
-    // the collider's own fields, is taken again at every query. A collider leaves its slot in
+    // chain marks the collider for new bounds at the next query; a change of any collider's
+    // size value (they count their changes) has every collider's bounds taken again then. A
+    // shape whose bounds read more than these (terrain, spheres) or whose casts reach far past
+    // its bounds is in no cell but a candidate of every query. A collider leaves its slot in
     // its destructor, so c is good while the slot is used.
     struct Shape {
         ObjectId id;
@@ -57,8 +60,14 @@ struct State {
         bool dirty = true;
         bool always = true;  // in no cell: a candidate of every query
         uint32_t mark = 0;   // the last query that took it
-        float scale = 1, away = 0, reach = -1;
-        Vector3 rootPos, pivot;
+        float scale = 1, reach = -1;  // the chain's largest scale; the shape's reach from its pivot
+        float growth = 1;  // how far a sphere cast can meet it, in radii past its bounds
+        // What queries read of it, when placed: its world bounds (and their corners) and, for
+        // a round shape, the world capsule its every test reads.
+        Bounds box;
+        Vector3 lo, hi;
+        CapsuleShape capsule;
+        bool round = false;
         int32_t x0 = 0, z0 = 0, x1 = -1, z1 = -1;  // the cells it is filed in
         std::vector<std::pair<uint32_t, uint32_t>> chain;  // watch slot and its generation, pivot up
     };
@@ -78,6 +87,7 @@ struct State {
     // shapeValueChanges when the reaches were last taken again.
     uint64_t reachesTakenAt = ~uint64_t(0);
     uint32_t queries = 0;
+    bool fullScan = false;  // every query takes every collider (tests compare)
 
     State() { Transform::SetWatchHooks(&WatchMoved, &WatchGone); }
     ~State() { Transform::SetWatchHooks(nullptr, nullptr); }
@@ -97,49 +107,6 @@ bool Visible(const Collider& c, int layerMask, bool triggers) {
     if (c.isTrigger && !triggers) return false;
     int layer = c.owner()->layer();
     return layer >= 0 && layer < 32 && (uint32_t(layerMask) & (1u << layer)) != 0;
-}
-
-// Every hit of a sphere (radius 0: a ray) along the ray, nearest first.
-std::vector<RaycastHit> CastAll(const Ray& ray, float radius, float maxDistance, int layerMask,
-                                QueryTriggerInteraction q, bool keepStartInside) {
-    std::vector<RaycastHit> hits;
-    if (!(maxDistance >= 0)) return hits;
-    Ray r(ray.origin, ray.direction);
-    if (r.direction.sqrMagnitude() < 0.5f) return hits;  // zero direction
-    bool triggers = SeesTriggers(q);
-    S().colliders.ForEach([&](Collider& c) {
-        if (!Visible(c, layerMask, triggers)) return;
-        RaycastHit h;
-        bool inside = false;
-        if (!c.Cast(r, radius, maxDistance, h, inside)) return;
-        if (inside && !keepStartInside) return;
-        h.collider = Ref<Collider>(&c);
-        hits.push_back(h);
-    });
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
-    return hits;
-}
-
-// The nearest hit only; allocates nothing, as placement code casts many rays a frame.
-bool CastNearest(const Ray& ray, float radius, float maxDistance, int layerMask, QueryTriggerInteraction q,
-                 RaycastHit& best) {
-    if (!(maxDistance >= 0)) return false;
-    Ray r(ray.origin, ray.direction);
-    if (r.direction.sqrMagnitude() < 0.5f) return false;
-    bool triggers = SeesTriggers(q);
-    bool found = false;
-    S().colliders.ForEach([&](Collider& c) {
-        if (!Visible(c, layerMask, triggers)) return;
-        RaycastHit h;
-        bool inside = false;
-        if (!c.Cast(r, radius, found ? best.distance : maxDistance, h, inside) || inside) return;
-        if (found && h.distance >= best.distance) return;
-        h.collider = Ref<Collider>(&c);
-        best = h;
-        found = true;
-    });
-    return found;
 }
 
 bool IsBody(const Collider& c) { return dynamic_cast<const CharacterController*>(&c) || c.attachedRigidbody(); }
@@ -164,9 +131,10 @@ bool RoundSpheres(const Collider& c, std::vector<std::pair<Vector3, float>>& out
     return true;
 }
 
-bool Overlaps(const Collider& x, const Collider& y) {
-    if (!x.bounds().Intersects(y.bounds())) return false;
-    std::vector<std::pair<Vector3, float>> spheres;
+// Whether the trigger x (its bounds xb) and y overlap; spheres is the pass's scratch list.
+bool Overlaps(const Bounds& xb, const Collider& x, const Collider& y, std::vector<std::pair<Vector3, float>>& spheres) {
+    if (!xb.Intersects(y.bounds())) return false;
+    spheres.clear();
     const Collider* other = &y;
     if (!RoundSpheres(y, spheres)) {
         if (!RoundSpheres(x, spheres)) return true;  // two boxes or terrain: their bounds decide
@@ -183,15 +151,18 @@ constexpr const char* kTriggerEventNames[] = {"OnTriggerEnter", "OnTriggerStay",
 void Deliver(Ref<Collider> atRef, Ref<Collider> otherRef, TriggerEvent ev) {
     Collider* at = atRef.get();
     if (!at) return;
-    std::vector<Ref<Behaviour>> receivers = at->owner()->GetComponents<Behaviour>();
+    // The list's room is kept between deliveries (taken out while the hooks run: a hook that
+    // makes a delivery of its own gets a list of its own).
+    std::vector<Ref<Behaviour>> receivers = std::move(S().receivers);
+    receivers.clear();
+    at->owner()->GetComponents<Behaviour>(receivers);
     if (Rigidbody* body = at->attachedRigidbody().get())
-        if (body->owner() != at->owner())
-            for (auto& b : body->owner()->GetComponents<Behaviour>()) receivers.push_back(b);
+        if (body->owner() != at->owner()) body->owner()->GetComponents<Behaviour>(receivers);
     for (auto& b : receivers) {
         // A hook may destroy either side; later receivers then hear nothing.
         Collider* other = otherRef.get();
         Behaviour* beh = b.get();
-        if (!other) return;
+        if (!other) break;
         if (!beh || !beh->isActiveAndEnabled()) continue;
         try {
             switch (ev) {
@@ -204,6 +175,8 @@ void Deliver(Ref<Collider> atRef, Ref<Collider> otherRef, TriggerEvent ev) {
                       e.what());
         }
     }
+    receivers.clear();
+    if (receivers.capacity() >= S().receivers.capacity()) S().receivers = std::move(receivers);
 }
 
 
@@ -211,6 +184,9 @@ constexpr float kCell = 2.0f;        // a grid cell's side in world units
 constexpr int64_t kMaxCells = 1024;  // a shape or query over more cells goes past the grid
 constexpr size_t kCellRoom = 8;      // walkers pass through a cell: room for a few at once
 constexpr size_t kFoundRoom = 256;   // shapes one query finds
+// Sphere casts look this many radii around their path: a shape whose cast reaches further
+// (a box under an unevenly scaled parent) is a candidate of every query.
+constexpr float kMaxGrowth = 2.0f;
 // The cells made ahead at map load have room for a crowd: walkers in rows a few units apart,
 // each filed in the cells its reach covers, stand more than a dozen to a cell at times.
 constexpr size_t kReservedCellRoom = 32;
@@ -273,22 +249,27 @@ void Unfile(State& s, uint32_t slot) {
     sh.x1 = sh.x0 - 1;
 }
 
-// The cube of half side r around the pivot holds the shape's bounds; the query's own test
-// below reads the same sums, so a shape it keeps is always filed in a cell the query visits.
-float CubeHalfSide(Vector3 p, float reach) {
-    const float big = Mathf::Max(std::fabs(p.x), Mathf::Max(std::fabs(p.y), std::fabs(p.z)));
-    return reach * 1.001f + (big + reach) * 1e-4f + 1e-3f;
+// Whether the grid can place the shape: its bounds read only what is followed (the shapes
+// that give a reach from their pivot) and its casts stay near them.
+bool Placed(const State::Shape& sh) {
+    return sh.t && sh.reach >= 0 && std::isfinite(sh.reach) && sh.growth <= kMaxGrowth;
+}
+
+// Takes the shape's bounds (and capsule) again, when placed.
+void TakeBounds(State::Shape& sh) {
+    if (!Placed(sh)) return;
+    sh.round = sh.c->WorldCapsule(sh.capsule);
+    sh.box = sh.round ? sh.capsule.bounds() : sh.c->bounds();  // a round shape's bounds are its capsule's
+    sh.lo = sh.box.min();
+    sh.hi = sh.box.max();
 }
 
 void File(State& s, uint32_t slot) {
     State::Shape& sh = s.shapes[slot];
     int32_t x0 = 0, z0 = 0, x1 = -1, z1 = -1;
     bool always = true;
-    if (sh.t && sh.reach >= 0 && std::isfinite(sh.reach)) {
-        const Vector3 p = sh.pivot;
-        const float r = CubeHalfSide(p, sh.reach);
-        always = !CellRange(p.x - r, p.z - r, p.x + r, p.z + r, x0, z0, x1, z1);
-    }
+    // Bounds that meet a query's box share a point with it, so they share its cell.
+    if (Placed(sh)) always = !CellRange(sh.lo.x, sh.lo.z, sh.hi.x, sh.hi.z, x0, z0, x1, z1);
     if (always) x0 = z0 = 0, x1 = z1 = -1;
     if (always == sh.always && x0 == sh.x0 && x1 == sh.x1 && z0 == sh.z0 && z1 == sh.z1) return;
     Unfile(s, slot);
@@ -341,12 +322,9 @@ void Derive(State& s, uint32_t slot) {
         return;
     }
     // A bound of the largest scale axis along the parent chain (rotations are unit; their norm
-    // is taken in anyway), and a bound of how far the pivot lies from the root's position (each
-    // level's offset at most its length, grown by the levels above).
-    const auto length = [](Vector3 v) { return std::fabs(v.x) + std::fabs(v.y) + std::fabs(v.z); };
+    // is taken in anyway).
     const Transform& t = *sh.t;
-    float scale = 1, away = 0;
-    const Transform* root = &t;
+    float scale = 1;
     size_t depth = 0;
     for (const Transform* p = &t; p; p = p->parentPtr(), ++depth) {
         const Vector3 sc = p->localScale();
@@ -354,35 +332,28 @@ void Derive(State& s, uint32_t slot) {
         const float n = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
         const float grow = Mathf::Max(std::fabs(sc.x), Mathf::Max(std::fabs(sc.y), std::fabs(sc.z))) * Mathf::Max(1.0f, n);
         scale *= grow;
-        if (p != &t) away *= grow;
-        if (p->parentPtr()) away += length(p->localPosition());
-        root = p;
         Follow(s, slot, depth, p);
     }
     State::Shape& d = s.shapes[slot];
     if (d.chain.size() > depth) d.chain.resize(depth);
     d.scale = scale;
-    d.away = away;
-    d.rootPos = root->localPosition();
-    d.pivot = t.position();
     d.reach = d.c->PivotReach(scale);
+    d.growth = d.c->CastGrowth();
+    TakeBounds(d);
     File(s, slot);
 }
 
 // Brings the grid up to date: the shapes whose chain changed, and, after any collider's size
-// value changed, those whose reach did (the values count their changes, not their owners, so
-// every reach is taken again then).
+// value changed, every shape (the values count their changes, not their owners).
 void Sync(State& s) {
     if (s.reachesTakenAt != shapeValueChanges) {
         s.reachesTakenAt = shapeValueChanges;
         for (uint32_t slot : s.order) {
             State::Shape& sh = s.shapes[slot];
             if (sh.dirty || !sh.t) continue;
-            const float reach = sh.c->PivotReach(sh.scale);
-            if (reach != sh.reach) {
-                sh.reach = reach;
-                File(s, slot);
-            }
+            sh.reach = sh.c->PivotReach(sh.scale);
+            TakeBounds(sh);
+            File(s, slot);
         }
     }
     while (!s.dirty.empty()) {
@@ -390,6 +361,146 @@ void Sync(State& s) {
         s.dirty.pop_back();
         if (s.shapes[slot].c && s.shapes[slot].dirty) Derive(s, slot);
     }
+}
+
+// The slots of every collider whose world bounds may meet the box [lo, hi] (an axis may be
+// unbounded), into found (emptied first, its room kept), in creation order: the candidates a
+// query tests exactly, as it would test every collider, so that it finds the same in the same
+// order. A collider left out is one whose bounds miss the box; one whose object is gone is no
+// candidate.
+void Near(State& s, Vector3 lo, Vector3 hi, std::vector<uint32_t>& found) {
+    Sync(s);
+    found.clear();
+    // Room for a crowd around the query from the start, not grown as it thickens.
+    if (found.capacity() < kFoundRoom) found.reserve(kFoundRoom);
+    int32_t x0, z0, x1, z1;
+    if (s.fullScan) {
+        found.assign(s.order.begin(), s.order.end());
+        std::erase_if(found, [&](uint32_t slot) { return !Ref<Collider>(s.shapes[slot].id); });
+        return;
+    }
+    if (CellRange(lo.x, lo.z, hi.x, hi.z, x0, z0, x1, z1)) {
+        if (++s.queries == 0) {
+            for (State::Shape& sh : s.shapes) sh.mark = 0;
+            s.queries = 1;
+        }
+        const uint32_t q = s.queries;
+        const auto take = [&](const std::vector<uint32_t>& slots) {
+            for (uint32_t slot : slots) {
+                State::Shape& sh = s.shapes[slot];
+                if (sh.mark == q) continue;
+                sh.mark = q;
+                found.push_back(slot);
+            }
+        };
+        for (int32_t x = x0; x <= x1; ++x)
+            for (int32_t z = z0; z <= z1; ++z) {
+                auto it = s.cells.find(CellKey(x, z));
+                if (it != s.cells.end()) take(it->second);
+            }
+        take(s.always);
+        std::sort(found.begin(), found.end(),
+                  [&](uint32_t a, uint32_t b) { return s.shapes[a].seq < s.shapes[b].seq; });
+    } else {
+        found.assign(s.order.begin(), s.order.end());
+    }
+    size_t kept = 0;
+    for (uint32_t slot : found) {
+        const State::Shape& sh = s.shapes[slot];
+        // Bounds::Intersects turned round, so that a box of no numbers keeps everything.
+        if (Placed(sh) && (sh.lo.x > hi.x || sh.hi.x < lo.x || sh.lo.y > hi.y || sh.hi.y < lo.y || sh.lo.z > hi.z ||
+                           sh.hi.z < lo.z))
+            continue;
+        if (!Ref<Collider>(sh.id)) continue;
+        found[kept++] = slot;
+    }
+    found.resize(kept);
+}
+
+// Calls f on every collider the box [lo, hi] may meet, in creation order. The candidates'
+// list is taken out of the state while f runs, so that a query inside f gets a list of its own.
+template <class F>
+void ForEachNear(Vector3 lo, Vector3 hi, F&& f) {
+    State& s = S();
+    std::vector<uint32_t> found = std::move(s.found);
+    Near(s, lo, hi, found);
+    for (uint32_t slot : found) f(*s.shapes[slot].c);
+    if (found.capacity() >= s.found.capacity()) s.found = std::move(found);
+}
+
+// The box a sphere of this radius sweeps along the ray within maxDistance; an axis the ray
+// runs along without a length limit is unbounded that way. The margin covers the casts' own
+// rounding.
+void SweptBox(const Ray& r, float radius, float maxDistance, Vector3& lo, Vector3& hi) {
+    const float inf = Mathf::Infinity;
+    const auto axis = [&](float o, float d, float& a, float& b) {
+        const float e = o + d * maxDistance;
+        if (d == 0) {
+            a = b = o;
+        } else if (std::isfinite(e)) {
+            a = Mathf::Min(o, e), b = Mathf::Max(o, e);
+        } else if (d > 0) {
+            a = o, b = inf;
+        } else if (d < 0) {
+            a = -inf, b = o;
+        } else {
+            a = -inf, b = inf;  // not a number
+        }
+        const float big = Mathf::Max(std::fabs(o), std::isfinite(maxDistance) ? std::fabs(maxDistance) : 0.0f);
+        const float m = radius * kMaxGrowth * 1.001f + (big + radius) * 1e-4f + 1e-3f;
+        a -= m, b += m;
+    };
+    axis(r.origin.x, r.direction.x, lo.x, hi.x);
+    axis(r.origin.y, r.direction.y, lo.y, hi.y);
+    axis(r.origin.z, r.direction.z, lo.z, hi.z);
+}
+
+// Every hit of a sphere (radius 0: a ray) along the ray, nearest first.
+std::vector<RaycastHit> CastAll(const Ray& ray, float radius, float maxDistance, int layerMask,
+                                QueryTriggerInteraction q, bool keepStartInside) {
+    std::vector<RaycastHit> hits;
+    if (!(maxDistance >= 0)) return hits;
+    Ray r(ray.origin, ray.direction);
+    if (r.direction.sqrMagnitude() < 0.5f) return hits;  // zero direction
+    bool triggers = SeesTriggers(q);
+    Vector3 lo, hi;
+    SweptBox(r, radius, maxDistance, lo, hi);
+    ForEachNear(lo, hi, [&](Collider& c) {
+        if (!Visible(c, layerMask, triggers)) return;
+        RaycastHit h;
+        bool inside = false;
+        if (!c.Cast(r, radius, maxDistance, h, inside)) return;
+        if (inside && !keepStartInside) return;
+        h.collider = Ref<Collider>(&c);
+        hits.push_back(h);
+    });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return hits;
+}
+
+// The nearest hit only; allocates nothing, as placement code casts many rays a frame (the
+// height of every walker in a crowd).
+bool CastNearest(const Ray& ray, float radius, float maxDistance, int layerMask, QueryTriggerInteraction q,
+                 RaycastHit& best) {
+    if (!(maxDistance >= 0)) return false;
+    Ray r(ray.origin, ray.direction);
+    if (r.direction.sqrMagnitude() < 0.5f) return false;
+    bool triggers = SeesTriggers(q);
+    bool found = false;
+    Vector3 lo, hi;
+    SweptBox(r, radius, maxDistance, lo, hi);
+    ForEachNear(lo, hi, [&](Collider& c) {
+        if (!Visible(c, layerMask, triggers)) return;
+        RaycastHit h;
+        bool inside = false;
+        if (!c.Cast(r, radius, found ? best.distance : maxDistance, h, inside) || inside) return;
+        if (found && h.distance >= best.distance) return;
+        h.collider = Ref<Collider>(&c);
+        best = h;
+        found = true;
+    });
+    return found;
 }
 
 }  // namespace
@@ -416,6 +527,7 @@ void Physics::AddCollider(Collider* c) {
     sh.dirty = true;
     sh.always = true;
     sh.reach = -1;
+    sh.growth = 1;
     sh.chain.clear();
     s.order.push_back(slot);
     s.always.push_back(slot);
@@ -447,65 +559,31 @@ std::vector<Collider*> Physics::LiveColliders() {
 void Physics::CollidersNear(const Bounds& box, std::vector<Collider*>& out) {
     out.clear();
     State& s = S();
-    Sync(s);
-    const Vector3 lo = box.min(), hi = box.max();
-    const auto length = [](Vector3 v) { return std::fabs(v.x) + std::fabs(v.y) + std::fabs(v.z); };
-    std::vector<uint32_t>& found = s.found;
-    found.clear();
-    // Room for a crowd around the query from the start, not grown as it thickens.
-    if (found.capacity() < kFoundRoom) found.reserve(kFoundRoom);
-    int32_t x0, z0, x1, z1;
-    if (CellRange(lo.x, lo.z, hi.x, hi.z, x0, z0, x1, z1)) {
-        if (++s.queries == 0) {
-            for (State::Shape& sh : s.shapes) sh.mark = 0;
-            s.queries = 1;
+    Near(s, box.min(), box.max(), s.found);
+    for (uint32_t slot : s.found) out.push_back(s.shapes[slot].c);
+}
+
+void Physics::CollidersNear(const Bounds& box, std::vector<NearCollider>& out) {
+    out.clear();
+    State& s = S();
+    Near(s, box.min(), box.max(), s.found);
+    for (uint32_t slot : s.found) {
+        const State::Shape& sh = s.shapes[slot];
+        NearCollider n;
+        n.collider = sh.c;
+        if (Placed(sh) && !s.fullScan) {
+            n.bounds = sh.box;
+            n.capsule = sh.capsule;
+            n.round = sh.round;
+        } else {
+            // Taken now (the full scan takes them so, for the tests that compare).
+            n.round = sh.c->WorldCapsule(n.capsule);
+            n.bounds = n.round ? n.capsule.bounds() : sh.c->bounds();
         }
-        const uint32_t q = s.queries;
-        const auto take = [&](const std::vector<uint32_t>& slots) {
-            for (uint32_t slot : slots) {
-                State::Shape& sh = s.shapes[slot];
-                if (sh.mark == q) continue;
-                sh.mark = q;
-                found.push_back(slot);
-            }
-        };
-        for (int32_t x = x0; x <= x1; ++x)
-            for (int32_t z = z0; z <= z1; ++z) {
-                auto it = s.cells.find(CellKey(x, z));
-                if (it != s.cells.end()) take(it->second);
-            }
-        take(s.always);
-        std::sort(found.begin(), found.end(),
-                  [&](uint32_t a, uint32_t b) { return s.shapes[a].seq < s.shapes[b].seq; });
-    } else {
-        found.assign(s.order.begin(), s.order.end());
-    }
-    for (uint32_t slot : found) {
-        State::Shape& sh = s.shapes[slot];
-        Collider* c = sh.c;
-        if (sh.t) {
-            const float reach = sh.reach;
-            if (reach >= 0 && std::isfinite(reach)) {
-                // Shapes far from the box are passed over on the root's position first.
-                const Vector3 o = sh.rootPos;
-                const float rough = (reach + sh.away) * 1.01f + 0.01f * (1.0f + length(o)) + 0.01f;
-                if (std::isfinite(rough) && (o.x + rough < lo.x || o.x - rough > hi.x || o.y + rough < lo.y ||
-                                             o.y - rough > hi.y || o.z + rough < lo.z || o.z - rough > hi.z))
-                    continue;
-                const Vector3 p = sh.pivot;
-                // The world shape is built with its own rounding: leave a margin for it.
-                const float r = CubeHalfSide(p, reach);
-                // The shape's bounds lie in the cube of half side r around the pivot.
-                if (p.x + r < lo.x || p.x - r > hi.x || p.y + r < lo.y || p.y - r > hi.y || p.z + r < lo.z ||
-                    p.z - r > hi.z)
-                    continue;
-            }
-        }
-        // A collider whose object is already gone (its handle absent) is no candidate.
-        if (!Ref<Collider>(sh.id)) continue;
-        out.push_back(c);
+        out.push_back(n);
     }
 }
+
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, QueryTriggerInteraction q) {
     return CastNearest(ray, 0, maxDistance, layerMask, q, hit);
 }
@@ -538,7 +616,10 @@ bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float ma
 std::vector<Ref<Collider>> Physics::OverlapSphere(Vector3 center, float radius, int layerMask, QueryTriggerInteraction q) {
     std::vector<Ref<Collider>> out;
     bool triggers = SeesTriggers(q);
-    S().colliders.ForEach([&](Collider& c) {
+    const float big = Mathf::Max(std::fabs(center.x), Mathf::Max(std::fabs(center.y), std::fabs(center.z)));
+    const float m = std::fabs(radius) * 1.001f + (big + std::fabs(radius)) * 1e-4f + 1e-3f;
+    const Vector3 e(m, m, m);
+    ForEachNear(center - e, center + e, [&](Collider& c) {
         if (Visible(c, layerMask, triggers) && c.OverlapsSphere(center, radius)) out.push_back(Ref<Collider>(&c));
     });
     return out;
@@ -572,7 +653,7 @@ bool Physics::GetIgnoreLayerCollision(int a, int b) {
 }
 
 void Physics::ReserveArea(float x0f, float z0f, float x1f, float z1f) {
-    // One cell of margin: a shape near the edge is filed by its reach around the pivot.
+    // One cell of margin: shapes near the edge reach past it.
     const double ax = std::floor(double(x0f) / kCell) - 1, bx = std::floor(double(x1f) / kCell) + 1;
     const double az = std::floor(double(z0f) / kCell) - 1, bz = std::floor(double(z1f) / kCell) + 1;
     if (!(ax <= bx && az <= bz) || ax < -2e9 || bx > 2e9 || az < -2e9 || bz > 2e9) return;  // NaN included
@@ -595,7 +676,10 @@ void Physics::Reset() {
     S().ignore.fill(0);
     S().hitTriggers = true;
     S().touching.clear();
+    S().fullScan = false;
 }
+
+void Physics::SetFullScan(bool on) { S().fullScan = on; }
 
 void Physics::SimulateTriggers() {
     State& s = S();
@@ -608,19 +692,27 @@ void Physics::SimulateTriggers() {
     });
     std::vector<Pair> now = std::move(s.now);
     now.clear();
+    std::vector<uint32_t> near = std::move(s.pairNear);
     for (Collider* t : live) {
         if (!t->isTrigger) continue;
-        for (Collider* o : live) {
-            if (o == t || o->owner() == t->owner()) continue;
+        // Only the live colliders whose bounds may meet the trigger's can overlap it; the
+        // grid gives them in creation order, the order of the full list.
+        const Bounds tb = t->bounds();
+        const bool tBody = IsBody(*t);
+        const Ref<Rigidbody> bt = t->attachedRigidbody();
+        Near(s, tb.min(), tb.max(), near);
+        for (uint32_t slot : near) {
+            Collider* o = s.shapes[slot].c;
+            if (o == t || !o->isLive() || o->owner() == t->owner()) continue;
             // Each pair of triggers is considered once, from the one created first.
             if (o->isTrigger && o->GetInstanceID() < t->GetInstanceID()) continue;
-            if (!IsBody(*t) && !IsBody(*o)) continue;
+            if (!tBody && !IsBody(*o)) continue;
             if (GetIgnoreLayerCollision(t->owner()->layer(), o->owner()->layer())) continue;
-            Ref<Rigidbody> bt = t->attachedRigidbody(), bo = o->attachedRigidbody();
-            if (bt && bt == bo) continue;
-            if (Overlaps(*t, *o)) now.push_back({t->objectId(), o->objectId()});
+            if (bt && bt == o->attachedRigidbody()) continue;
+            if (Overlaps(tb, *t, *o, s.spheres)) now.push_back({t->objectId(), o->objectId()});
         }
     }
+    s.pairNear = std::move(near);
     std::vector<Pair> previous = std::move(s.previous);
     previous.swap(s.touching);
     s.touching.assign(now.begin(), now.end());

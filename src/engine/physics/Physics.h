@@ -2,12 +2,15 @@
 // Physics queries of the scene: ray and sphere casts against the live colliders with layer
 // masks and lengths, sphere overlaps, the layer collision matrix, and the trigger pass that
 // delivers OnTriggerEnter/OnTriggerStay/OnTriggerExit once per fixed step on the main thread.
+// Every query, mover sweep and trigger test starts from the colliders a uniform grid over x
+// and z files near it, then tests each exactly, in creation order, as it would test them all.
 #include <vector>
 
 #include "engine/math/Bounds.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
+#include "engine/physics/CapsuleShape.h"
 #include "engine/physics/Ray.h"
 #include "engine/physics/RaycastHit.h"
 
@@ -58,8 +61,11 @@ public:
     // triggers.
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layer1, int layer2);
-    // Clears the matrix and the trigger state (tests).
+    // Clears the matrix and the trigger state, and leaves the full scan (tests).
     static void Reset();
+    // Queries, movers and the trigger pass test every collider instead of those the grid
+    // gives; their answers are the same, in the same order (tests compare the two).
+    static void SetFullScan(bool on);
 
     // Runs the trigger pass now (the fixed-step hook calls it).
     static void SimulateTriggers();
@@ -74,6 +80,15 @@ public:
     // lies, by its reach from its object's pivot, wholly outside the box; callers still test
     // each one they get exactly.
     static void CollidersNear(const Bounds& box, std::vector<Collider*>& out);
+    // The same, with what a mover's sweeps read of each: its world bounds and, for a round
+    // shape, the world capsule its every test reads (kept by the grid until the shape changes).
+    struct NearCollider {
+        Collider* collider = nullptr;
+        Bounds bounds;
+        CapsuleShape capsule;
+        bool round = false;
+    };
+    static void CollidersNear(const Bounds& box, std::vector<NearCollider>& out);
     // Makes the broad phase's cells over the x-z area [x0, x1] x [z0, z1] (world units) ahead
     // of time, so that walkers entering them later allocate nothing; queries are unchanged.
     // An area of more cells than the broad phase keeps ahead is left to grow as walkers come.
