@@ -7,6 +7,7 @@
 #include "core/game/LookSourceLinks.h"
 #include "core/system/SystemLinks.h"
 #include "features/achievement/AchievementLinks.h"
+#include "features/boss/views/BossLinks.h"
 #include "features/npc/NpcLinks.h"
 #include "features/photo/panel/Pad_Photograph.h"
 #include "features/activity/ActivityLinks.h"
@@ -82,6 +83,7 @@ void StartupServices::Install() {
     InstallGhuaLinks();
     InstallRoleLinks();
     InstallInstanceLinks();
+    InstallBossLinks();
     InstallSocialLinks();
     InstallBagLinks();
     InstallEquipLinks();
@@ -155,12 +157,14 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"world/entity/controller/BaseController.h:FishCatchIn", 56, "Pad_FishData"},
         {"features/npc/pad_npc.h:GetCanEnterWarLetterInstance", 48, "Pad_WarLetterData.GetCanEnterWarLetterInstance"},
         {"ui/CheckRedCalls.h:CheckAllSingleRed", 51, "backstage activity red dots"},
+        {"features/instance/panels/copymap_card.h:IsDoubleDrop", 55, "BackStageAppData.IsDoubleDrop"},
         {"features/shop/ShopHandlers.h:TreasureExchange", 53, "the treasure-hunt shop's exchange result"},
         {"ui/tips/TipServices.h:Get().discountOn", 55, "new-server activity list 410 IsShow and GetActivityState"},
         // One-shot actions: their setters arm them for one event, which runs and clears them.
         {"core/system/SystemManager.h:LowMemoryTips", 0, "none: the tutorial's next step runs what scripts arm"},
         {"world/scene/SceneHandlers.h:actionBack", 0, "none: the continuation a transfer's caller arms"},
         {"world/scene/SceneHandlers.h:QuitMapAc", 0, "none: the mission act's or timeline's quit-map action"},
+        {"world/scene/SceneHandlers.h:LeaveCampWarAc", 0, "none: the camp war arms its leave step for the next map quit"},
         // Tests put their own answer here; the walk grid answers in the client.
         {"world/scene/Astar.h:reachableOverride", 0, "none: a test seam"},
     };
