@@ -28,7 +28,11 @@
 #include "features/shop/Pad_ShoppingMallData.h"
 #include "features/shop/ShopHandlers.h"
 #include "features/shop/panels/Pad_ShoppingMall.h"
+#include "features/shop/panels/Pad_Exchange.h"
 #include "features/shop/panels/Pad_SilverCoin.h"
+#include "features/shop/Pad_ExchangeData.h"
+#include "config/tables/T_base_exchange_shop.h"
+#include "uikit/UIButton.h"
 #include "features/shop/panels/ShopDiscount.h"
 #include "features/shop/panels/ShopItem.h"
 #include "features/shop/panels/ShopPanelLinks.h"
@@ -297,6 +301,50 @@ TEST_F(MallPanelTest, SilverCoinCardsOfPageThreeCountTheDayAndTheBuyPanelBuysIts
     EXPECT_EQ(buy.num(), 3);
     EXPECT_EQ(buy.type(), 1);
     EXPECT_FALSE(pad->buyPanel->activeSelf());
+}
+
+TEST_F(MallPanelTest, ExchangeRowsOfAnNpcCountTheirUsesAgainstTheLimit) {
+    Store<T_base_exchange_shop>("ExchangeShopContainer",
+                                "SHOP_ID,TYPE,TAG,COST_CURRENCY,COST_ITEM,GET_ITEM_INFO,LIMIT_NUM\n"
+                                "2001,8,3001,0,\"0,1,12000\",\"1,1003,1\",3\n"
+                                "2002,8,3001,50,,\"1,1001,1\",1\n"
+                                "4001,4,1,0,,\"1,1001,1\",5\n");
+    Pad_ExchangeData& data = *Pad_ExchangeData::Get();
+    data.InitData();
+    ASSERT_EQ(data.NpcShopData().size(), 1u) << "only the NPC rows of type 8";
+    Pad_Exchange* pad = Open<Pad_Exchange>("Pad_Exchange", "ShowPad_Exchange");
+    ASSERT_TRUE(pad);
+    EXPECT_TRUE(pad->NpcInfoObj && pad->ShopInfoObj && pad->BackBtnObj && pad->NpcItems && pad->TempItem &&
+                pad->ChangeItems && pad->ChangeScroll && pad->TempChangeItem && pad->TitleName && pad->TipLab &&
+                pad->PlayerCoin && pad->PlayerCoinLab);
+    const exchangItem& tmpl = *pad->TempChangeItem;
+    EXPECT_TRUE(tmpl.Bg && tmpl.Button && tmpl.ButtonLab && tmpl.NeedItems && tmpl.GetItems && tmpl.tempBagItem &&
+                tmpl.Num && tmpl.NeedMoney);
+    EXPECT_TRUE(pad->TempItem->Bg && pad->TempItem->Icon && pad->TempItem->Name && pad->TempItem->Title &&
+                pad->TempItem->Red);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back().name, "C_SHOP_GET_EXCHANGE_LOG");
+    pad->ShowPad(true);
+    ASSERT_EQ(pad->NpcList.size(), 1u);
+    pad->SetCurrentNpcShop(3001);
+    ASSERT_EQ(pad->ExchangList.size(), 2u);
+    exchangItem& gold = *pad->ExchangList[0];
+    exchangItem& money = *pad->ExchangList[1];
+    ASSERT_EQ(gold._tempList.size(), 1u);
+    EXPECT_TRUE(money._tempList.empty()) << "no cost item, no cost cell";
+    EXPECT_TRUE(money.NeedMoney->gameObject()->activeSelf());
+
+    Com::Message::S_SHOP_EXCHANGE reply;
+    reply.set_shopid(2001);
+    reply.set_newnum(4);
+    data.ExChangeResult(reply);
+    EXPECT_EQ(gold.Num->text(), "4/3");
+    EXPECT_FALSE(gold.Button->isEnabled()) << "beyond the limit stays used up";
+    EXPECT_TRUE(money.Button->isEnabled());
+    sent.clear();
+    money.OnClickExchange();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].name, "C_SHOP_EXCHANGE");
 }
 
 }  // namespace

@@ -16,11 +16,12 @@ class S_SHOP_EXCHANGE;
 }  // namespace Com::Message
 
 // The exchange panel's UI messages.
-namespace PadExchangEvents {
-inline constexpr uint16_t Initial = 40210;
-inline constexpr uint16_t SetCurrentNpcShop = 40211;  // int: NPC id
-inline constexpr uint16_t UpdateShopNum = 40212;
-}  // namespace PadExchangEvents
+enum class PadExchangEvents : uint16_t {
+    Initial = 40210,
+    SetCurrentNpcShop = 40211,  // int: NPC id
+    UpdateShopNum = 40212,
+    MaxValue = 40217,
+};
 
 class Pad_ExchangeData : public PadData_base {
 public:

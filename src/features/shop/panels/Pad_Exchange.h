@@ -1,0 +1,90 @@
+#pragma once
+// The NPC exchange shop (template "Pad_Exchange"): the NPCs that run an exchange shop, then one
+// NPC's exchange rows with their costs, rewards and the times used against the limit; a row's
+// button asks the server for one exchange.
+#include <cstdint>
+#include <vector>
+
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+#include "ui/PadBase.h"
+
+struct T_base_exchange_shop;
+class GuiBagItem;
+class Pad_Exchange;
+class UIButton;
+class UIGrid;
+class UILabel;
+class UIScrollView;
+class UISprite;
+
+// One NPC row of the list.
+class npcitem : public engine::Behaviour {
+public:
+    void SetData(int32_t id, const std::vector<const T_base_exchange_shop*>& rows, int index);
+    void OnClick();
+
+    engine::Ref<UISprite> Bg;
+    engine::Ref<UISprite> Icon;
+    engine::Ref<UILabel> Name;
+    engine::Ref<UILabel> Title;
+    engine::Ref<engine::GameObject> Red;
+    int32_t npcId = 0;
+    Pad_Exchange* panel = nullptr;
+};
+
+// One exchange row: cost cells with have/need, reward cells, money cost, times used.
+class exchangItem : public engine::Behaviour {
+public:
+    void SetData(const T_base_exchange_shop& cof, int index);
+    void SetNeedItem();
+    void SetGetItem();
+    void SetNeedMoney();
+    void SetNum();
+    void OnClickExchange();
+
+    engine::Ref<UISprite> Bg;
+    engine::Ref<UIButton> Button;
+    engine::Ref<UILabel> ButtonLab;
+    engine::Ref<UIGrid> NeedItems;
+    engine::Ref<UIGrid> GetItems;
+    engine::Ref<GuiBagItem> tempBagItem;
+    engine::Ref<UILabel> Num;
+    engine::Ref<UILabel> NeedMoney;
+    const T_base_exchange_shop* _cof = nullptr;
+    int32_t shopId = 0;
+    std::vector<engine::Ref<GuiBagItem>> _tempList;
+};
+
+class Pad_Exchange : public PadBase {
+public:
+    void ProcessEvent(CorvEventFrame::MsgBase& msg) override;
+    void InitLanguage() override;
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void ShowPad(bool isShow) override;
+
+    void SetNpcData();
+    void CheckThisRedPoint();
+    void UpdateNpcRed();
+    void OnClickNpcItem(npcitem* row);
+    void SetCurrentNpcShop(int32_t id);
+    void OnClickBackNpcInfo();
+    void ClosePad();
+    void SetCurnNpcShopData(npcitem& row);
+    void UpdateShopNum();
+
+    engine::Ref<engine::GameObject> NpcInfoObj, ShopInfoObj, BackBtnObj;
+    engine::Ref<UIGrid> NpcItems;
+    engine::Ref<npcitem> TempItem;
+    engine::Ref<UIGrid> ChangeItems;
+    engine::Ref<UIScrollView> ChangeScroll;
+    engine::Ref<exchangItem> TempChangeItem;
+    engine::Ref<UILabel> TitleName, TipLab, PlayerCoin, PlayerCoinLab;
+
+    npcitem* curNpc = nullptr;
+    std::vector<engine::Ref<npcitem>> NpcList;
+    std::vector<engine::Ref<exchangItem>> ExchangList;
+    std::vector<const T_base_exchange_shop*> tempCofs;
+};
