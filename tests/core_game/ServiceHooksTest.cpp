@@ -128,6 +128,9 @@
 #include "features/team/TeamHandlers.h"
 #include "world/player/DropItemManager.h"
 #include "world/player/FreeLookCam.h"
+#include "world/player/AutoGameManager.h"
+#include "features/npc/pad_npc.h"
+#include "features/photo/Pad_PhotoData.h"
 #include "world/player/KeyBordInput.h"
 #include "world/player/Locomotor.h"
 #include "world/player/PlayController.h"
@@ -762,6 +765,11 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/player/PlayController.h:RemoveAllMakeUpBuff", [] { return bool(PlotHooks::RemoveAllMakeUpBuff); }},
         {"world/player/FreeLookCam.h:GetCameraCurve", [] { return bool(FreeLookCam::GetCameraCurve); }},
         {"world/player/FreeLookCam.h:NormalViewToNpcDialog", [] { return bool(FreeLookCam::NormalViewToNpcDialog); }},
+        {"features/npc/pad_npc.h:GetCanEnterWarLetterInstance", [] { return bool(pad_npc::GetCanEnterWarLetterInstance); }},
+        {"features/npc/pad_npc.h:PlaysTaskTimeline", [] { return bool(pad_npc::PlaysTaskTimeline); }},
+        {"features/npc/pad_npc.h:ResumeTimeline", [] { return bool(pad_npc::ResumeTimeline); }},
+        {"features/photo/Pad_PhotoData.h:SetWenYi", [] { return bool(Pad_PhotoData::SetWenYi); }},
+        {"world/player/AutoGameManager.h:NpcTalk", [] { return bool(AutoGameCommand::NpcTalk); }},
         {"world/player/Locomotor.h:PickNearDrop", [] { return bool(Locomotor::PickNearDrop); }},
         {"world/player/DropItemManager.h:MonsterPlace", [] { return bool(DropItemManager::MonsterPlace); }},
         {"world/ai/AImgr.h:World", [] { return AImgr::World != nullptr; }},

@@ -127,7 +127,8 @@ public:
         BaseController* main = nullptr;
         for (const auto& [id, c] : pm->Recipients)
             if (c && c->ObType == eObjectType::MajorCharacter) main = c;
-        if (!main || !main->IsValid()) return false;
+        // Photo mode keeps what its toggles show: no periodic refresh meanwhile.
+        if (!main || !main->IsValid() || main->_isPhoto) return false;
         const engine::Vector3 me = main->Position();
         for (const auto& [id, c] : pm->Recipients) {
             if (!c || !c->IsValid()) continue;

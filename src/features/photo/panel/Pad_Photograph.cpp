@@ -182,6 +182,7 @@ void Pad_Photograph::OpenPhotograph() {
     Show(decorate, true);
     OnClickOpenSetPanel();
     Show(xiWangTitle, false);
+    if (PlayController* player = PlayController::Instance()) player->_isPhoto = true;
     if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ChangeAlpha(0);
     PostUi(kSetChangeAlphaBox, false);
 }
@@ -343,6 +344,7 @@ void Pad_Photograph::ClosePhotograph() {
         if (Ref<engine::Camera> cam = rig->camera()) cam->cullingMask = cullingMask;
     }
     cullingMask = -1;
+    if (PlayController* player = PlayController::Instance()) player->_isPhoto = false;
     if (SystemSettingController* s = Settings()) s->RefreshPlayerNum(true);
     if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ChangeAlpha(1);
 }
