@@ -6,6 +6,7 @@
 #include "core/data/GameDataManager.h"
 #include "features/bag/BagPacks.h"
 #include "features/bag/ItemData.h"
+#include "features/boss/Pad_BossData.h"
 #include "features/equip/Pad_BuildEquipData.h"
 #include "features/fashion/Pad_FasionShowData.h"
 #include "features/guild/ClanData.h"
@@ -155,13 +156,17 @@ std::string Shops() {
                     : "no exchange data object";
 }
 
+std::string Bosses() {
+    return Count("boss death times", Pad_BossData::Instance().BossDeadTime.size(), std::size(Role::kBossDeaths));
+}
+
 // One row a feeder of LongRoleSession, by its name.
 constexpr FeatureCheck kChecks[] = {
     {"equipment", &Worn}, {"forging", &Forged}, {"bag", &Bag},         {"warehouse", &Warehouse},
     {"pets", &Pets},      {"mounts", &Mounts},  {"wings", &Wings},     {"fashion", &Fashion},
     {"guild", &Guild},    {"friends", &Friends}, {"private chats", &Chats}, {"mail", &Mail},
     {"titles", &Titles},  {"server lottery", &Lottery}, {"instances", &Instances},
-    {"ladder arena", &Arena}, {"open shops", &Shops},
+    {"ladder arena", &Arena}, {"open shops", &Shops}, {"boss deaths", &Bosses},
 };
 
 }  // namespace

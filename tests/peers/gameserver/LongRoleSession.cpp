@@ -7,6 +7,7 @@
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/PvpSession.h"
 #include "protocol/proto/bag.pb.h"
+#include "protocol/proto/combat_drop.pb.h"
 #include "protocol/proto/equip.pb.h"
 #include "protocol/proto/equip_refine.pb.h"
 #include "protocol/proto/equip_slot_records.pb.h"
@@ -331,6 +332,17 @@ void SendInstances(GameServerStandIn& s, int64_t) {
     s.SendMessage(3202, data);
 }
 
+// The bosses' death times, an hour ago.
+void SendBossDeaths(GameServerStandIn& s, int64_t now) {
+    Com::Message::S_MONSTER_DEAD_TIME msg;
+    for (int32_t id : Role::kBossDeaths) {
+        auto* e = msg.add_bossdeadtimelist();
+        e->set_scenemonsterid(id);
+        e->set_deadtime(int32_t(now / 1000 - 3600));
+    }
+    s.SendMessage(3009, msg);
+}
+
 // The open shops: the day's purchase log of both shops, the VIP info with the recharge counts,
 // the bought VIP boxes and the NPC exchange log.
 void SendShops(GameServerStandIn& s, int64_t) {
@@ -371,7 +383,7 @@ constexpr Role::Feeder kFeeders[] = {
     {"pets", &SendPets},        {"mounts", &SendMounts},   {"wings", &SendWings},     {"fashion", &SendFashion},
     {"guild", &SendGuild},      {"friends", &SendFriends}, {"private chats", &SendChats}, {"mail", &SendMail},
     {"titles", &SendTitles},    {"server lottery", &SendLottery}, {"instances", &SendInstances},
-    {"ladder arena", &SendArena}, {"open shops", &SendShops},
+    {"ladder arena", &SendArena}, {"open shops", &SendShops}, {"boss deaths", &SendBossDeaths},
 };
 
 }  // namespace

@@ -47,6 +47,8 @@ public:
     static constexpr int32_t kLotteryDraws = 360;
     // Instances: a cleared record for each of the first kInstanceTypes types, each entered once.
     static constexpr int32_t kInstanceTypes = 100;
+    // Bosses: the death times of the demo's boss rows (the wolf king and the stone demon).
+    static constexpr int32_t kBossDeaths[] = {1102, 1201};
 
     // The shops: items bought today in the bound-diamond and the diamond shop, recharge products
     // bought, the VIP boxes of every reached level, exchange rows used at the NPC shops.
