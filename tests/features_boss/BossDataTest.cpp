@@ -24,7 +24,11 @@
 #include "engine/object/RuntimeFixture.h"
 #include "features/boss/BossLinks.h"
 #include "features/boss/Pad_BossData.h"
+#include "features/boss/CServicesAuction.h"
+#include "net/ClientHandler.h"
+#include "net/FrameFormat.h"
 #include "net/MessageHandler.h"
+#include "net/NetworkManager.h"
 #include "protocol/proto/boss_auction.pb.h"
 #include "protocol/proto/boss_hall.pb.h"
 #include "protocol/proto/combat_drop.pb.h"
@@ -395,6 +399,27 @@ TEST_F(BossData, HunterBossesAndWorldBossData) {
     EXPECT_EQ(rec.posted, (std::vector<uint16_t>{Pad_BossData::kHandlerBossInfo, Pad_BossData::kInitData,
                                                  Pad_BossData::kHandlerBossInfo, Pad_BossData::kUpdateDigongBossInfo,
                                                  Pad_BossData::kUpdateDigongBossInfo}));
+}
+
+}  // namespace
+
+namespace {
+
+// The bid request as it goes on the wire: header (length, id 3040) and the two fields.
+TEST(BossAuctionRequests, BidFrameBytes) {
+    NetSocket::ClientHandler::InitMsgIdMaps();
+    std::string payload;
+    NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = [&](const google::protobuf::Message& m) {
+        payload = m.SerializeAsString();
+    };
+    CServicesAuction::SendBidAuction(7, 150);
+    NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = nullptr;
+    const int32_t id = NetSocket::ClientHandler::GetMsgId("C_AUCTION_BID");
+    std::vector<uint8_t> frame(8);
+    NetSocket::FrameFormat::PutInt32BE(frame.data(), int32_t(payload.size() + 4));
+    NetSocket::FrameFormat::PutInt32BE(frame.data() + 4, id);
+    frame.insert(frame.end(), payload.begin(), payload.end());
+    EXPECT_EQ(frame, (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x09, 0x00, 0x00, 0x0B, 0xE0, 0x08, 0x07, 0x10, 0x96, 0x01}));
 }
 
 }  // namespace
