@@ -148,7 +148,7 @@ TEST_F(GuildShopLists, TheOtherShopsLogsReachTheirShops) {
     EXPECT_EQ(pvp.MultiplayerPvpShopItems->At(71).BuyCnt, 2);
     EXPECT_EQ(pvp._crossShopLog, (std::map<int32_t, int32_t>{{501, 4}}));
     ASSERT_NE(Pad_ExchangeData::Get(), nullptr);
-    EXPECT_EQ(Pad_ExchangeData::Get()->ExchangeLog, (std::map<int32_t, int32_t>{{601, 5}}));
+    EXPECT_EQ(Pad_ExchangeData::Get()->ShopNum(), (std::map<int32_t, int32_t>{{601, 5}}));
     EXPECT_TRUE(clan.guildExchangeLog.empty());
     PadDataManager::DisposAll();
 }
