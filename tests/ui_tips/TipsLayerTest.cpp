@@ -11,6 +11,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "ui/PadHost.h"
 #include "config/tables/T_base_item.h"
+#include "config/tables/T_base_rank_show.h"
 #include "common/GameTexts.h"
 #include "features/team/UIToolTeamTip.h"
 #include "items/BagItem.h"
@@ -130,6 +131,8 @@ TEST_F(TipsLayer, HideAllReachesTheFeatureTipsThroughTheirCalls) {
     // The chapter tip shows for a task with a chapter row.
     config_tables_test::Store<T_base_chapter_reward>("ChapterRewardContainer", "TASK_ID,CHAPTER_TYPE\n42,1\n");
     tips->ShowOpenChapter(true, 42);
+    // The stage-up show shows only for a stage row.
+    config_tables_test::Store<T_base_rank_show>("RankShowContainer", "ID,TYPE,STAGE,STAR\n3,1,1,3\n");
     tips->ShowToolShowRank(true, 3);
     for (const char* n : {"ToolApplyPanelTip", "ToolMarryTip", "ToolBuyTip", "ToolTipOpenChapter", "toolShowRank"})
         ASSERT_TRUE(Node(n)->activeSelf()) << n;
