@@ -43,6 +43,7 @@ public:
         mates.push_back(Mate{isshow, counttype, std::move(matchSucAct), std::move(cancelMatchAct), cancelWaitTime, type,
                              sucCountDown, players, needSendMateMsg});
     }
+    void Close() override { ++closes; }
     struct Mate {
         bool isshow;
         int counttype;
@@ -53,6 +54,7 @@ public:
     };
     std::vector<std::pair<bool, int>> shows;
     std::vector<Mate> mates;
+    int closes = 0;
 };
 
 // An answer dialog: its title and both answers, and whether the player still wants it shown.

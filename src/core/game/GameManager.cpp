@@ -49,6 +49,7 @@
 #include "ui/GUIManager.h"
 #include "ui/PadBase.h"
 #include "ui/UIToolTipManager.h"
+#include "ui/tips/FeatureTipCalls.h"
 #include "ui/widgets/CheckRedManager.h"
 #include "world/effects/TimeScaleController.h"
 #include "world/entity/EntityManager.h"
@@ -313,7 +314,10 @@ void GameManager::PauseGame() {
     if (auto* nm = NetSocket::NetworkManager::Instance()) nm->ClearSendMsgQueue();
     if (GUIManager* gui = GUIManager::Instance(); gui && !gui->GetPanelIsShowByName("pad_systemset"))
         PadBase::CloseAllPanel(true);
-    if (auto* tips = UIToolTipManager::Instance(); tips && tips->ToolReconnect) tips->ToolReconnect->Show(0, 0);
+    if (auto* tips = UIToolTipManager::Instance()) {
+        if (auto* mate = dynamic_cast<PvpMateCalls*>(tips->ToolPvpMate.get())) mate->Close();
+        if (tips->ToolReconnect) tips->ToolReconnect->Show(0, 0);
+    }
     if (auto* rp = RemotePlayerManager::Instance()) rp->ClientDisconnectClear();
     if (auto* mm = MonsterManager::Instance()) mm->ClientDisconnectClear();
     isApplicationPause = false;

@@ -38,7 +38,7 @@ public:
     void UpdatePlayers(const std::vector<Com::Message::BasePlayerMsg1>* data);
     void OnClickCancelSignupBtn();
     // The game was paused: a sent request (or a running match countdown) is withdrawn.
-    void Close();
+    void Close() override;
 
     void Start() override;
     void Update() override;

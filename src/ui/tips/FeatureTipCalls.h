@@ -123,6 +123,8 @@ struct PvpMateCalls {
     virtual void ShowTimeCount(bool isshow, int counttype, std::function<void()> matchSucAct,
                                std::function<void()> cancelMatchAct, int cancelWaitTime, int type, int sucCountDown,
                                const std::vector<Com::Message::BasePlayerMsg1>& players, bool needSendMateMsg) = 0;
+    // The game was paused: a sent matching request is withdrawn and the window hides.
+    virtual void Close() = 0;
 };
 
 // The buy tips (plain and with attributes).
