@@ -103,6 +103,7 @@
 #include "features/pet/ToolTipGetPet.h"
 #include "features/pvp/CorpsBattleHandlers.h"
 #include "features/pvp/PvpData.h"
+#include "features/boss/ToolBossReliveList.h"
 #include "world/objects/RemotePlayerController.h"
 #include "features/activity/SmallEventHandlers.h"
 #include "world/objects/MonsterManager.h"
@@ -683,6 +684,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/activity/TimedInstanceHandlers.h:changePkMode", [] { return bool(TimedInstanceLinks::changePkMode); }},
         {"features/pvp/CorpsBattleHandlers.h:transferCorpsBattle", [] { return bool(CorpsBattleLinks::transferCorpsBattle); }},
         {"features/pvp/PvpData.h:links().storeGuildShop", [] { return bool(PvpData::links().storeGuildShop); }},
+        {"features/boss/ToolBossReliveList.h:SendGetMonsterDeadTime", [] { return bool(ToolBossReliveList::SendGetMonsterDeadTime); }},
         {"features/pvp/PvpData.h:links().changePkMode", [] { return bool(PvpData::links().changePkMode); }},
         {"features/pvp/PvpData.h:links().ownsPet", [] { return bool(PvpData::links().ownsPet); }},
         {"features/pvp/PvpData.h:links().pvpResultPageShown", [] { return bool(PvpData::links().pvpResultPageShown); }},
