@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 
+#include "config/tables/T_base_common_reward.h"
 #include "engine/dump/ScreenDump.h"
 #include "net/ClientHandler.h"
 #include "features/pet/panel/Pad_Pet.h"
@@ -279,8 +280,16 @@ TEST_F(PanelTemplatesTest, EveryOpenerOpensItsTemplate) {
                                            "1,1,s,0,\"160001\",\"2,1,50,0\",0\n"
                                            "301,3,f,0,\"150001\",\"2,1,50,0\",0\n");
     // The pet panel's red dots count the home boxes the pets' stars open.
+    // The PvP panel's red dots read its box and merit rewards; the server lottery its highlighted slots.
     config_tables_test::Store<T_base_common_constant_ext>("CommonConstantExtContainer",
-                                                          "KEY,VALUE\n69,\"10,1;30,2\"\n");
+                                                          "KEY,VALUE\n69,\"10,1;30,2\"\n"
+                                                          "55,\"2501;2601;2701\"\n59,2511\n60,2611\n61,2711\n"
+                                                          "110,\"3,1\"\n");
+    config_tables_test::Store<T_base_common_reward>("CommonRewardContainer",
+                                                    "REWARD_ID,REWARD_TYPE,REQUIREMENT,REQUIREMENT_STR,REWARD\n"
+                                                    "2501,21,1,1,\"1,1001,1\"\n2601,22,1,1,\"1,1001,1\"\n"
+                                                    "2701,23,1,1,\"1,1001,1\"\n2511,24,100,100,\"1,1005,1\"\n"
+                                                    "2611,25,100,100,\"1,1005,1\"\n2711,26,100,100,\"1,1005,1\"\n");
     // The gauntlet activation page's description cells show their items.
     config_tables_test::Store<T_base_item>("ItemContainer", "ITEM_ID\n1800100\n1800200\n1800300\n");
     const auto savedSpawner = PadHost::SpawnUIEffect;
