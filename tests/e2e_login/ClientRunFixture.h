@@ -33,6 +33,20 @@ inline std::string ReadFile(const fs::path& p) {
     return ss.str();
 }
 
+// Bytes as upper-case hex pairs, each followed by a space ("00 0C 81 "), so a frame can be found
+// in the wire with find().
+inline std::string Hex(const std::vector<uint8_t>& bytes) {
+    std::string out;
+    out.reserve(bytes.size() * 3);
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    for (uint8_t b : bytes) {
+        out += kDigits[b >> 4];
+        out += kDigits[b & 15];
+        out += ' ';
+    }
+    return out;
+}
+
 // The screen dumps of a run's output, each from its "=== screen" line to the next.
 inline std::vector<std::string> Screens(const std::string& out) {
     std::vector<std::string> screens;

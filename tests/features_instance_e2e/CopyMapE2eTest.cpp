@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "e2e_login/ClientRunFixture.h"
 #include "peers/gameserver/InstanceSession.h"
 #include "peers/gameserver/LoginSession.h"
@@ -18,24 +16,6 @@
 namespace {
 
 constexpr int64_t kServerMs = 1767225600000LL;
-
-std::string Hex(const std::vector<uint8_t>& bytes) {
-    std::string out;
-    for (uint8_t b : bytes) out += fmt::format("{:02X} ", b);
-    return out;
-}
-
-std::vector<std::string> Dumps(const std::string& out) {
-    std::vector<std::string> dumps;
-    size_t at = 0;
-    const std::string mark = "=== screen";
-    while ((at = out.find(mark, at)) != std::string::npos) {
-        const size_t next = out.find(mark, at + mark.size());
-        dumps.push_back(out.substr(at, next == std::string::npos ? std::string::npos : next - at));
-        at = at + mark.size();
-    }
-    return dumps;
-}
 
 class CopyMapE2e : public e2e::ClientRunFixture<> {
 protected:
@@ -53,7 +33,7 @@ protected:
 TEST_F(CopyMapE2e, ThePanelShowsTheCardsSweepsTheEntriesLeftAndEnters) {
     std::string out, err;
     ASSERT_EQ(RunClient("copymap_panel.txt", &out, &err), 0) << err << "\n" << out;
-    const std::string wire = Hex(game.RawReceived());
+    const std::string wire = e2e::Hex(game.RawReceived());
     const size_t ask = wire.find("00 00 00 04 00 00 0C 81 ");
     const size_t sweep = wire.find("00 00 00 0B 00 00 0C 99 08 E7 4E 10 02 F5 01 ");
     const size_t enter = wire.find("00 00 00 07 00 00 0C 8B 08 F5 4E ");
@@ -63,7 +43,7 @@ TEST_F(CopyMapE2e, ThePanelShowsTheCardsSweepsTheEntriesLeftAndEnters) {
     EXPECT_LT(ask, sweep);
     EXPECT_LT(sweep, enter);
 
-    const std::vector<std::string> dumps = Dumps(out);
+    const std::vector<std::string> dumps = e2e::Screens(out);
     ASSERT_GE(dumps.size(), 2u) << out;
     EXPECT_NE(dumps[0].find("试炼副本1/3"), std::string::npos) << dumps[0];
     EXPECT_NE(dumps[0].find("20级"), std::string::npos) << "mode 2 locked at level 20";

@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "e2e_login/ClientRunFixture.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/LotterySession.h"
@@ -24,12 +22,6 @@ using e2e::Node;
 using peers::LotterySession;
 
 constexpr int64_t kServerMs = 1767225600000LL;
-
-std::string Hex(const std::vector<uint8_t>& bytes) {
-    std::string out;
-    for (uint8_t b : bytes) out += fmt::format("{:02X} ", b);
-    return out;
-}
 
 class LotteryNormalRoad : public e2e::ClientRunFixture<> {
 protected:
@@ -46,7 +38,7 @@ protected:
         std::lock_guard<std::mutex> g(lottery->lock);
         std::vector<std::string> out;
         for (const LotterySession::Request& r : lottery->requests)
-            if (r.id == id) out.push_back(Hex(r.payload));
+            if (r.id == id) out.push_back(e2e::Hex(r.payload));
         return out;
     }
     std::shared_ptr<LotterySession::Record> lottery;
@@ -55,7 +47,7 @@ protected:
 TEST_F(LotteryNormalRoad, TheFreeDrawIsDrawnAndItsRewardShown) {
     std::string out, err;
     ASSERT_EQ(RunClient("lottery_normal.txt", &out, &err, "--setting skipLotteryAnimi=1"), 0) << err << "\n" << out;
-    const std::string wire = Hex(game.RawReceived());
+    const std::string wire = e2e::Hex(game.RawReceived());
     for (const char* frame : {"00 00 00 06 00 00 0C C6 08 01 ", "00 00 00 06 00 00 0C C8 08 06 "})
         EXPECT_NE(wire.find(frame), std::string::npos) << frame;
     EXPECT_EQ(Recorded(LotterySession::kGetInfo), std::vector<std::string>{"08 01 "});

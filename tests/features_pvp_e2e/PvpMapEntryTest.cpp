@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "e2e_login/ClientRunFixture.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/PvpSession.h"
@@ -21,25 +19,6 @@
 namespace {
 
 constexpr int64_t kServerMs = 1767225600000LL;
-
-std::string Hex(const std::vector<uint8_t>& bytes) {
-    std::string out;
-    for (uint8_t b : bytes) out += fmt::format("{:02X} ", b);
-    return out;
-}
-
-// The dumps of the run, in order (each starts with the screen header line).
-std::vector<std::string> Dumps(const std::string& out) {
-    std::vector<std::string> dumps;
-    size_t at = 0;
-    const std::string mark = "=== screen";
-    while ((at = out.find(mark, at)) != std::string::npos) {
-        const size_t next = out.find(mark, at + mark.size());
-        dumps.push_back(out.substr(at, next == std::string::npos ? std::string::npos : next - at));
-        at = at + mark.size();
-    }
-    return dumps;
-}
 
 class PvpMapEntry : public e2e::ClientRunFixture<> {
 protected:
@@ -57,7 +36,7 @@ protected:
 TEST_F(PvpMapEntry, TheArenaTheWarBandAndItsApplicationsAreAsked) {
     std::string out, err;
     ASSERT_EQ(RunClient("pvp_map_entry.txt", &out, &err), 0) << err << "\n" << out;
-    const std::string wire = Hex(game.RawReceived());
+    const std::string wire = e2e::Hex(game.RawReceived());
     for (const char* frame : {"00 00 00 06 00 00 2C D5 08 01 ", "00 00 00 04 00 00 19 1A ", "00 00 00 04 00 00 19 10 "})
         EXPECT_NE(wire.find(frame), std::string::npos) << frame;
     // The arena info reached the client without a refused row or text of the PvP data.
@@ -71,7 +50,7 @@ TEST_F(PvpMapEntry, TheArenaTheWarBandAndItsApplicationsAreAsked) {
 TEST_F(PvpMapEntry, TheLadderARefreshAChallengeTheLogTheRankingAndTheMissingShop) {
     std::string out, err;
     ASSERT_EQ(RunClient("pvp_panel.txt", &out, &err), 0) << err << "\n" << out;
-    const std::string wire = Hex(game.RawReceived());
+    const std::string wire = e2e::Hex(game.RawReceived());
     // Opening: the shop info, then the exchange logs of the arena and PvP shops (the login road
     // asks for some exchange logs of its own before).
     const size_t info = wire.find("00 00 00 04 00 00 20 58 ");
@@ -97,7 +76,7 @@ TEST_F(PvpMapEntry, TheLadderARefreshAChallengeTheLogTheRankingAndTheMissingShop
     EXPECT_LT(enter, logReq);
     EXPECT_LT(logReq, rankReq);
 
-    const std::vector<std::string> dumps = Dumps(out);
+    const std::vector<std::string> dumps = e2e::Screens(out);
     ASSERT_GE(dumps.size(), 7u) << out;
     // The ladder: own rank 120, the cards at 110, 105 and 100, two of five challenges left.
     EXPECT_NE(dumps[0].find("[198F4E]2/5"), std::string::npos) << dumps[0];

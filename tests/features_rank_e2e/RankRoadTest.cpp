@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "e2e_login/ClientRunFixture.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/RankSession.h"
@@ -20,12 +18,6 @@
 namespace {
 
 constexpr int64_t kServerMs = 1767225600000LL;
-
-std::string Hex(const std::vector<uint8_t>& bytes) {
-    std::string out;
-    for (uint8_t b : bytes) out += fmt::format("{:02X} ", b);
-    return out;
-}
 
 class RankRoad : public e2e::ClientRunFixture<> {
 protected:
@@ -44,7 +36,7 @@ TEST_F(RankRoad, RankingTabsTheVillageHeadsTalkAndAnAchievementClaim) {
     std::string out, err;
     ASSERT_EQ(RunClient("rank_road.txt", &out, &err), 0) << err << "\n" << out;
     // The first kind's page (page 1, every career), then the guild tab's first kind.
-    const std::string wire = Hex(game.RawReceived());
+    const std::string wire = e2e::Hex(game.RawReceived());
     EXPECT_NE(wire.find("00 00 00 06 00 00 10 CD 08 01 "), std::string::npos) << wire;
     EXPECT_GE(rank->Of(4301).size(), 1u);
     EXPECT_EQ(rank->Of(4321).size(), 1u);
