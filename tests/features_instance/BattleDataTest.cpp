@@ -6,6 +6,7 @@
 #include "features/guild/GuildEscortHandlers.h"
 #include "features/instance/InstanceHandlers.h"
 #include "features/instance/Pad_CopyBattleData.h"
+#include "features/instance/PvpBattleHandlers.h"
 #include "features/pvp/PvpData.h"
 #include "features_instance/InstanceFixture.h"
 #include "protocol/BattleType.h"
@@ -58,7 +59,7 @@ TEST_F(BattleDataTest, RoundGroupsByLabelOrderedByFirstResultAndScoresTheOwnSide
 // The id and integer values of each post of the listed ids.
 class IntPosts : public CorvEventFrame::KrellBase {
 public:
-    static constexpr uint16_t kIds[] = {39682, 39683, 39709, 39710};
+    static constexpr uint16_t kIds[] = {39661, 39682, 39683, 39709, 39710, 39711};
     IntPosts() { CorvEventFrame::UIBase::RegistSelf(this, kIds); }
     ~IntPosts() override { CorvEventFrame::UIBase::UnRegistSelf(this, kIds); }
     void ProcessEvent(CorvEventFrame::MsgBase& msg) override {
@@ -80,6 +81,51 @@ TEST_F(BattleDataTest, FriendHpGoesToTheOneOrThreePlayerPageByType) {
         battle->UpDataTeamPlayerHp(msg);
     }
     EXPECT_EQ(capture.got, (std::vector<std::vector<int32_t>>{{39709, 77, 500}, {39710, 77, 500}}));
+}
+
+// The in-battle PvP pushes, parsed from their bytes, reach the battle data.
+TEST_F(BattleDataTest, PvpPushesReachTheBattleDataFromTheirBytes) {
+    using namespace NetSocket::Handler;
+    IntPosts capture;
+    role.opt = 2;
+    Com::Message::S_SYN_HUNDUN_STEP step;
+    step.set_step(6);
+    for (auto [label, result] : {std::pair{2, 1}, {1, 0}, {2, 0}}) {
+        auto* r = step.add_mateplayerresultmsg();
+        r->set_label(label);
+        r->set_result(result);
+        r->set_name("p" + std::to_string(label));
+    }
+    Deliver<SSynHundunStepHandler>(step);
+    EXPECT_EQ(battle->CurnStep(), 6);
+    ASSERT_EQ(battle->PvpPlayerData().size(), 2u);
+    EXPECT_EQ(battle->PvpPlayerData().begin()->first, 1);
+    EXPECT_EQ(battle->PvpPlayerData().Find(2)->at(1).name(), "p2");
+    EXPECT_EQ(battle->My2v2Score(), 1) << "label 2's first result is a win";
+    EXPECT_EQ(posts.ids, (std::vector<uint16_t>{39707, 39706}));
+
+    Com::Message::S_SYN_KILL_NUM kill;
+    kill.set_killnum(3);
+    kill.set_deadnum(1);
+    Deliver<SSynPvpKillNumHandler>(kill);
+    for (int32_t type : {1, 0}) {
+        Com::Message::S_SYN_PVP_FRIEND_HP hp;
+        hp.set_playerid(41);
+        hp.set_hp(250 + type);
+        hp.set_type(type);
+        Deliver<SSynPvpFriendHpHandler>(hp);
+    }
+    Com::Message::S_RYJJ_BIANSHEN trans;
+    trans.set_playerid(41);
+    trans.set_id(8);
+    Deliver<SRyjjBianshenHandler>(trans);
+    EXPECT_EQ(PvpData::Instance().Pvp3v3TransData.at(41), 8);
+    Com::Message::S_SYN_PVP_FRIEND_INFO info;
+    info.set_type(1);
+    Deliver<SSynPvpFriendInfoHandler>(info);
+    EXPECT_EQ(capture.got,
+              (std::vector<std::vector<int32_t>>{{39661, 3}, {39709, 41, 251}, {39710, 41, 250}, {39711, 41, 8}}))
+        << "the friend list does nothing without a script";
 }
 
 TEST_F(BattleDataTest, GoddessSubmitPostsOwnPointsThenTheTotal) {

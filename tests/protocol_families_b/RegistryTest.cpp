@@ -24,6 +24,7 @@
 #include "features/campwar/CampWarHandlers.h"
 #include "features/haoli/RebateHallHandlers.h"
 #include "features/haoli/RechargeShopHandlers.h"
+#include "features/instance/PvpBattleHandlers.h"
 #include "features/marry/CoupleInstanceHandlers.h"
 #include "features/marry/MarryHandlers.h"
 #include "features/pvp/ArenaHandlers.h"
@@ -61,6 +62,8 @@ bool IsMessageName(const std::string& n) {
 std::vector<std::span<const HandlerEntry>> FamilyTables() {
     using namespace NetSocket::Handler;
     return {RankHandlerEntries(),         ArenaHandlerEntries(),        PvpHandlerEntries(),
+            // The in-battle PvP pushes feed the instance's battle data.
+            PvpBattleHandlerEntries(),
             CorpsBattleHandlerEntries(),  CrossHandlerEntries(),        CampWarHandlerEntries(),
             WarBandHandlerEntries(),      ShopHandlerEntries(),         ShopPanelHandlerEntries(),
             TradeMarketHandlerEntries(),

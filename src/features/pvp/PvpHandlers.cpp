@@ -20,22 +20,6 @@ void SEnterHundunHandler::action() {
     if (_msg) PvpData::Instance().HandleEnterHundun(*_msg);
 }
 
-void SSynHundunStepHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynHundunStepHandler__action_Void__Delegate", this);
-}
-
-void SSynPvpKillNumHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynPvpKillNumHandler__action_Void__Delegate", this);
-}
-
-void SSynPvpFriendHpHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynPvpFriendHpHandler__action_Void__Delegate", this);
-}
-
-void SSynPvpFriendInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynPvpFriendInfoHandler__action_Void__Delegate", this);
-}
-
 void SSynMateSuccessHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynMateSuccessHandler__action_Void__Delegate", this);
     if (_msg) PvpData::Instance().HandleSynMateSuccess(*_msg);
@@ -100,10 +84,6 @@ void SSaveRyjjBianshenOrderHandler::action() {
     if (_msg) PvpData::Instance().UpDataBianShenData({_msg->idlist().begin(), _msg->idlist().end()});
 }
 
-void SRyjjBianshenHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRyjjBianshenHandler__action_Void__Delegate", this);
-}
-
 void SGetRyjjBufHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetRyjjBufHandler__action_Void__Delegate", this);
     if (_msg) PvpData::Instance().UpdateRyjjBuff({_msg->buff().begin(), _msg->buff().end()});
@@ -115,10 +95,6 @@ constexpr HandlerEntry kEntries[] = {
     {3605, "SHunDunMateHandler", &MakeHandler<SHunDunMateHandler>},
     {3607, "SHunDunClearHandler", &MakeHandler<SHunDunClearHandler>},
     {3608, "SEnterHundunHandler", &MakeHandler<SEnterHundunHandler>},
-    {3609, "SSynHundunStepHandler", &MakeHandler<SSynHundunStepHandler>},
-    {3610, "SSynPvpKillNumHandler", &MakeHandler<SSynPvpKillNumHandler>},
-    {3611, "SSynPvpFriendHpHandler", &MakeHandler<SSynPvpFriendHpHandler>},
-    {3612, "SSynPvpFriendInfoHandler", &MakeHandler<SSynPvpFriendInfoHandler>},
     {3614, "SSynMateSuccessHandler", &MakeHandler<SSynMateSuccessHandler>},
     {3616, "SReceivePvpRewardHandler", &MakeHandler<SReceivePvpRewardHandler>},
     {3618, "SBuyPvpNumHandler", &MakeHandler<SBuyPvpNumHandler>},
@@ -132,7 +108,6 @@ constexpr HandlerEntry kEntries[] = {
     {3803, "SRyjjClearHandler", &MakeHandler<SRyjjClearHandler>},
     {3804, "SEnterRyjjHandler", &MakeHandler<SEnterRyjjHandler>},
     {3807, "SSaveRyjjBianshenOrderHandler", &MakeHandler<SSaveRyjjBianshenOrderHandler>},
-    {3809, "SRyjjBianshenHandler", &MakeHandler<SRyjjBianshenHandler>},
     {3811, "SGetRyjjBufHandler", &MakeHandler<SGetRyjjBufHandler>},
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // Handlers of the matched PvP modes replies and pushes. Each parses its message;
-// the PvP data object applies it on the main thread (the in-battle pushes belong to the instance
-// pages, whose actions are the patch slot alone until they come).
+// the PvP data object applies it on the main thread (the in-battle pushes feed the battle data
+// of the instance feature, whose handlers live there).
 #include <span>
 
 #include "net/IMessageHandler.h"
@@ -13,10 +13,6 @@ namespace NetSocket::Handler {
 class SHunDunMateHandler : public MessageHandlerOf<Com::Message::S_HUNDUN_MATE> { public: void action() override; };
 class SHunDunClearHandler : public MessageHandlerOf<Com::Message::S_HUNDUN_CLEAR_MATE> { public: void action() override; };
 class SEnterHundunHandler : public MessageHandlerOf<Com::Message::S_ENTER_HUNDUN> { public: void action() override; };
-class SSynHundunStepHandler : public MessageHandlerOf<Com::Message::S_SYN_HUNDUN_STEP> { public: void action() override; };
-class SSynPvpKillNumHandler : public MessageHandlerOf<Com::Message::S_SYN_KILL_NUM> { public: void action() override; };
-class SSynPvpFriendHpHandler : public MessageHandlerOf<Com::Message::S_SYN_PVP_FRIEND_HP> { public: void action() override; };
-class SSynPvpFriendInfoHandler : public MessageHandlerOf<Com::Message::S_SYN_PVP_FRIEND_INFO> { public: void action() override; };
 class SSynMateSuccessHandler : public MessageHandlerOf<Com::Message::S_SYN_MATE_SUCCESS> { public: void action() override; };
 class SReceivePvpRewardHandler : public MessageHandlerOf<Com::Message::S_RECEIVE_PVP_REWARD> { public: void action() override; };
 class SBuyPvpNumHandler : public MessageHandlerOf<Com::Message::S_BUY_PVP_NUM> { public: void action() override; };
@@ -30,7 +26,6 @@ class SRyjjHandler : public MessageHandlerOf<Com::Message::S_RYJJ_MATE> { public
 class SRyjjClearHandler : public MessageHandlerOf<Com::Message::S_RYJJ_CLEAR_MATE> { public: void action() override; };
 class SEnterRyjjHandler : public MessageHandlerOf<Com::Message::S_ENTER_RYJJ> { public: void action() override; };
 class SSaveRyjjBianshenOrderHandler : public MessageHandlerOf<Com::Message::S_SAVE_RYJJ_BIANSHEN_ORDER> { public: void action() override; };
-class SRyjjBianshenHandler : public MessageHandlerOf<Com::Message::S_RYJJ_BIANSHEN> { public: void action() override; };
 class SGetRyjjBufHandler : public MessageHandlerOf<Com::Message::S_GET_RYJJ_BUF> { public: void action() override; };
 
 // The registry entries of this family, for the compiled id-to-handler table.
