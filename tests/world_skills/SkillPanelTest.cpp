@@ -40,7 +40,7 @@
 #include "config/tables/T_base_shop.h"
 #include "config_tables/TableFixture.h"
 #include "features/shop/Pad_ShoppingMallData.h"
-#include "features/shop/ToolAttriTip.h"
+#include "features/shop/panels/ToolAttriTip.h"
 #include "features/shop/panels/ToolBuyGold.h"
 #include "items/BagItem.h"
 #include "items/GuiBagItem.h"

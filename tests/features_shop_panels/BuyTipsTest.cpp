@@ -1,0 +1,256 @@
+// The buy tips on the real tips layer over stored shop, item and constant rows: their nodes bind
+// every widget they drive; the quantity tip's caps from both holdings; the shop row's day limit
+// with the privilege and the VIP doubling; the counted resources priced from the ext constants;
+// the counts that buy nothing; the buy-gold tip with no purchase left.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../features_role/RoleFixture.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_common_constant_ext.h"
+#include "config/tables/T_base_item.h"
+#include "config/tables/T_base_money_buy.h"
+#include "config/tables/T_base_shop.h"
+#include "config_tables/TableFixture.h"
+#include "core/data/GameDataManager.h"
+#include "engine/object/GameObject.h"
+#include "features/role/PlayerFunData.h"
+#include "features/shop/Pad_ShoppingMallData.h"
+#include "features/shop/panels/ShopPanelLinks.h"
+#include "features/shop/panels/ToolAttriTip.h"
+#include "features/shop/panels/ToolBuyGold.h"
+#include "features/shop/panels/ToolBuyTip.h"
+#include "features/shop/panels/ToolNormanBuyTip.h"
+#include "items/GuiBagItem.h"
+#include "ui/NormalBuyInfo.h"
+#include "ui/PadDataManager.h"
+#include "ui/tips/UIToolDialogTip.h"
+#include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
+
+namespace {
+
+using config_tables_test::Store;
+
+const std::map<std::string, std::string> kTipTexts = {
+    {"shop.bndtip", "bnd{0}/{1}"}, {"shop.tip_1", "left"}, {"shop.tip_2", "nolimit"}, {"ItemName.142110", "energy"},
+    {"buygold.lefttime", "vip{0} {1}"}};
+
+class BuyTips : public roletest::RoleFixture {
+protected:
+    void SetUp() override {
+        RoleFixture::SetUp();
+        LoadConfigManager::ResetTables();
+        PadDataManager::DisposAll();
+        common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
+            const std::string key = std::string(g) + "." + std::string(k);
+            auto it = kTipTexts.find(key);
+            return it == kTipTexts.end() ? key : it->second;
+        });
+        GameDataManager::playerFunData = std::make_shared<PlayerFunData>();
+        InstallShopLinks();
+        Store<T_base_item>("ItemContainer", "ITEM_ID,NAME,TYPE,MAX_NUM\n"
+                                            "1001,a,1,99\n1002,b,1,50\n142110,e,1,999\n142117,f,1,999\n");
+        Store<T_base_shop>("ShopContainer",
+                           "SHOP_ID,PAGE,PAGING,TAG,MONEY,BIND_DIAMOND,DIAMOND,LIMIT_NUM,ITEM_ID,SAVE_TYPE,IS_DOUBLE\n"
+                           "101,1,0,1,0,20,0,5,1001,0,0\n"
+                           "102,0,0,1,300,0,0,0,1002,0,0\n");
+        Store<T_base_common_constant_ext>("CommonConstantExtContainer",
+                                          "KEY,VALUE\n23,\"11,30;12,40\"\n24,\"11,500\"\n43,1501\n");
+        Pad_ShoppingMallData::Instance()->InitData();
+        attr = dynamic_cast<ToolAttriTip*>(tips->toolAttrTip.get());
+        plain = dynamic_cast<ToolBuyTip*>(tips->ToolBuyTip.get());
+        norman = dynamic_cast<ToolNormanBuyTip*>(tips->ToolNormanBuyTip.get());
+        gold = dynamic_cast<ToolBuyGold*>(tips->ToolBuyGold.get());
+        ASSERT_TRUE(attr && plain && norman && gold);
+    }
+    void TearDown() override {
+        GameDataManager::playerFunData.reset();
+        PadDataManager::DisposAll();
+        LoadConfigManager::ResetTables();
+        RoleFixture::TearDown();
+    }
+    void Bought(int32_t item, uint32_t count) {
+        auto& fun = *GameDataManager::playerFunData;
+        fun._itemCanBuyData = std::make_shared<item_can_buy>();
+        fun._itemCanBuyData->bndsell.emplace();
+        (*fun._itemCanBuyData->bndsell)[item] = {uint32_t(item), count};
+    }
+    std::vector<std::string> Take() {
+        std::vector<std::string> c;
+        c.swap(calls);
+        return c;
+    }
+    std::vector<std::string> Sends() {
+        std::vector<std::string> out;
+        for (const std::string& c : Take())
+            if (c.rfind("send ", 0) == 0) out.push_back(c);
+        return out;
+    }
+    std::string DialogText() const {
+        const UIToolDialogTip& d = *tips->ToolDialogTip;
+        return d.labTitle ? d.labTitle->text() : std::string();
+    }
+
+    ToolAttriTip* attr = nullptr;
+    ToolBuyTip* plain = nullptr;
+    ToolNormanBuyTip* norman = nullptr;
+    ToolBuyGold* gold = nullptr;
+};
+
+TEST_F(BuyTips, TheTipNodesBindEveryWidgetTheTipsDrive) {
+    for (ShopBuyTipBase* tip : {static_cast<ShopBuyTipBase*>(attr), static_cast<ShopBuyTipBase*>(plain)}) {
+        EXPECT_TRUE(tip->bagItem && tip->ItemName && tip->BuyNum && tip->SumPrice && tip->NumInput && tip->BuyBtn &&
+                    tip->CancelBtn && tip->moneySprite);
+        for (const auto& l : tip->panelLabel) EXPECT_TRUE(l);
+    }
+    EXPECT_EQ(attr->panelLabel.size(), 4u);
+    EXPECT_EQ(plain->panelLabel.size(), 6u);
+    EXPECT_TRUE(plain->titleDes2 && plain->titleDes4 && plain->table);
+    for (const char* button : {"Add", "minus", "Add10"}) {
+        EXPECT_TRUE(Node(std::string("toolAttrTip/Bg/") + button)) << button;
+        EXPECT_TRUE(Node(std::string("ToolBuyTip/Bg/") + button)) << button;
+    }
+    const ToolNormanBuyTip& n = *norman;
+    EXPECT_TRUE(n.Title && n.BuyTip && n.MinusTenBtn && n.MinusTenLab && n.MinusBtn && n.AddTenLab && n.AddTenBtn &&
+                n.AddBtn && n.CountLab && n.AllPriceLab && n.TypeSp && n.PriceLab && n.BuyBtn && n.BuyLab &&
+                n.CloseBtn && n.BottomLab && n.Input);
+    const ToolBuyGold& g = *gold;
+    EXPECT_TRUE(g.LeftTimes && g.Diamond && g.DiamondSp && g.Gold && g.symbol && g.DesLab2 && g.TempBuyLog && g.Grid &&
+                g.TitleLab && g.DesLab && g.BtnLab1 && g.BtnLab2);
+    EXPECT_TRUE(g.TempBuyLog->Title && g.TempBuyLog->Diamond && g.TempBuyLog->GoldNum && g.TempBuyLog->Baoji);
+}
+
+TEST_F(BuyTips, QuantityTipCapsByTheLimitAndBothHoldingsAndFillsThePriceText) {
+    std::vector<int> bought;
+    NormalBuyInfo info;
+    info.CionType = 14;
+    info.OtherCionType = 15;
+    info.UintPrice = 10;
+    info.AddCnt = 10;
+    info.LimitBuyCnt = 3;
+    info.Tip = "pay %s now";
+    info.BuyAct = [&](int n) { bought.push_back(n); };
+    role.bndyb = 300;
+    role.yb = 200;  // holdings for 50 units
+    tips->ShowNormalBuyTip(true, &info);
+    EXPECT_EQ(norman->_limitCnt, 30);
+    EXPECT_EQ(norman->_OtherlimitCnt, 20) << "both holdings over the price, less the first currency's units";
+    norman->OnClickAddTen();
+    EXPECT_EQ(norman->Input->text(), "3");
+    EXPECT_EQ(norman->BuyTip->text(), "pay 30 now");
+    Take();
+    norman->OnClickAdd();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"pop NormalTip.MaxTip"}));
+    norman->OnClickBuy();
+    EXPECT_EQ(bought, (std::vector<int>{3}));
+
+    // Holdings below one unit price and no second currency: nothing is bought.
+    info.OtherCionType = 0;
+    role.bndyb = 5;
+    tips->ShowNormalBuyTip(true, &info);
+    EXPECT_EQ(norman->_maxCnt, 0);
+    norman->OnClickBuy();
+    EXPECT_EQ(bought.size(), 1u) << "a count of 0 buys nothing";
+
+    // A unit price below 1 is refused.
+    info.UintPrice = 0;
+    tips->ShowNormalBuyTip(true, &info);
+    EXPECT_FALSE(norman->gameObject()->activeSelf());
+}
+
+TEST_F(BuyTips, AShopRowsDayLimitTakesThePrivilegeAndTheVipDoubling) {
+    Pad_ShoppingMallData::Instance()->UpdatePrivilege("3");
+    role.viplvl = 16;
+    struct Case {
+        uint32_t bought;
+        const char* line;
+        const char* count;
+    };
+    for (const Case& c : {Case{2, "[198F4E]left14", "14"}, Case{16, "[E74444]left0", "0"}}) {
+        Bought(1001, c.bought);
+        tips->ShowBuyAttrTipPad(true, 1001, true, nullptr);
+        EXPECT_EQ(attr->BuyNum->text(), c.line) << c.bought;
+        attr->NumInput->SetText("99");
+        attr->OnChangeInputNum();
+        EXPECT_EQ(attr->NumInput->text(), c.count) << c.bought;
+        EXPECT_EQ(attr->moneySprite->spriteName(), "新绑钻");
+    }
+    Take();
+    attr->OnClickBuy();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"pop shop.tip_3"})) << "nothing left: nothing sent";
+
+    Bought(1001, 2);
+    tips->ShowBuyAttrTipPad(true, 1001, true, nullptr);
+    attr->ChangeInputNumBy("Add");
+    attr->OnClickBuy();
+    // C_SHOP_BUY ShopID 101, Num 2, Type 14.
+    EXPECT_EQ(Sends(), (std::vector<std::string>{"send C_SHOP_BUY 08 65 10 02 18 0E"}));
+}
+
+TEST_F(BuyTips, CountedResourcesTakeTheirPriceAndAmountFromTheExtConstants) {
+    role.bndyb = 10;
+    tips->ShowBuyAttrTipPad(true, 142110, false, nullptr);
+    EXPECT_EQ(attr->singlePrice, 30);
+    EXPECT_EQ(attr->ItemName->text(), "energyx500");
+    attr->ChangeInputNumBy("Add");
+    EXPECT_EQ(attr->SumPrice->text(), "60");
+    EXPECT_EQ(attr->ItemName->text(), "energyx1000");
+    Take();
+    attr->OnClickBuy();
+    EXPECT_TRUE(Sends().empty()) << "short of bound diamonds: asked first";
+    EXPECT_EQ(DialogText(), "bnd10/50");
+    tips->ToolDialogTip->OnClickSure();
+    // C_BUY_CONSTANT Type 11, Num 2, Currency 0.
+    EXPECT_EQ(Sends(), (std::vector<std::string>{"send C_BUY_CONSTANT 08 0B 10 02"}));
+
+    tips->ShowBuyAttrTipPad(true, 142117, false, nullptr);
+    EXPECT_EQ(attr->singlePrice, 20) << "no key 61: the default price";
+    EXPECT_EQ(attr->_costType, 1);
+    EXPECT_EQ(attr->moneySprite->spriteName(), "新钻石");
+}
+
+TEST_F(BuyTips, ThePlainTipBoundsUnlimitedRowsByTheStackAndRefusesWhatBuysNothing) {
+    Bought(1001, 4);
+    tips->ShowBuyTipPad(true, 1001, true);
+    EXPECT_EQ(plain->_max, 1) << "5 less 4 bought";
+    tips->ShowBuyTipPad(true, 1002, true);
+    EXPECT_EQ(plain->BuyNum->text(), "[198F4E]leftnolimit");
+    EXPECT_EQ(plain->_max, 50) << "the stack, never the earlier row's remainder";
+    plain->NumInput->SetText("0");
+    Take();
+    plain->ShopBuyTipBase::OnClickBuy();
+    EXPECT_TRUE(Sends().empty()) << "a count of 0 is refused";
+
+    Bought(1001, 5);
+    tips->ShowBuyTipPad(true, 1001, true);
+    Take();
+    plain->OnClickBuy();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"pop shop.tip_3"}));
+
+    // An item that is no counted resource of this tip buys nothing.
+    tips->ShowBuyTipPad(true, 142117, false);
+    plain->OnClickBuy();
+    EXPECT_TRUE(Sends().empty());
+}
+
+TEST_F(BuyTips, BuyGoldWithNoPurchaseLeftSaysSoAndSendsNothing) {
+    Store<T_base_money_buy>("MoneyBuyContainer", "VIP_LV,TIMES,BIND_DIAMOND,DIAMOND,MONEY_NUM\n"
+                                                 "3,1,10,10,1000\n3,2,10,10,1000\n3,3,10,10,1000\n"
+                                                 "3,4,10,10,1000\n3,5,10,10,1000\n");
+    role.viplvl = 3;
+    role.vipGoldBuy = 5;
+    gold->Show(true);
+    EXPECT_EQ(gold->LeftTimes->text(), "vip3 5/5");
+    EXPECT_TRUE(gold->DesLab2->gameObject()->activeSelf());
+    EXPECT_FALSE(gold->DiamondSp->gameObject()->activeSelf());
+    Take();
+    gold->OnClickBuy();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"pop buygold.notimes"}));
+}
+
+}  // namespace
