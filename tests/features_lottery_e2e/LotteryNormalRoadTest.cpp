@@ -2,7 +2,8 @@
 // entry the lottery server has the state asked (type 1); the panel opens with the free draw and
 // its red dot; with the animation skipped the tap sends the free draw at once, and the answer
 // shows the reward pop-up with the drawn item and the paid draw's text on the button. The lucky
-// bag then draws its discount.
+// bag then draws its discount. The operator lottery opens in its ended state while the server
+// lists no operator activity.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -84,6 +85,28 @@ TEST_F(LotteryNormalRoad, TheFreeDrawIsDrawnAndItsRewardShown) {
     EXPECT_NE(Node(bag, "ResultContent").find("恭喜抽中7折"), std::string::npos) << bag;
     EXPECT_NE(Node(bag, "CurPrice").find("621"), std::string::npos) << bag;
     EXPECT_NE(Node(bag, "Rewards").find("icon_1001"), std::string::npos) << bag;
+}
+
+}  // namespace
+
+namespace {
+
+// The operator lottery, which the server lists no activity for: the panel opens in its ended
+// state and closing it asks the server for the ranking (type 3).
+TEST_F(LotteryNormalRoad, TheOperatorLotteryOpensEndedAndAsksForTheRankingOnClose) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("lottery_operator.txt", &out, &err), 0) << err << "\n" << out;
+    const std::string wire = e2e::Hex(game.RawReceived());
+    EXPECT_NE(wire.find("00 00 00 06 00 00 0C 06 08 03 "), std::string::npos) << wire;
+    EXPECT_EQ(Recorded(LotterySession::kGetAppInfo), std::vector<std::string>{"08 03 "});
+    EXPECT_TRUE(Recorded(LotterySession::kDoAppDraw).empty());
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << err << "\n" << out;
+    const std::string opened = Node(screens[0], "Pad_Lottery");
+    ASSERT_FALSE(opened.empty()) << screens[0];
+    EXPECT_NE(Node(opened, "actEndTime").find("活动已结束"), std::string::npos) << opened;
+    EXPECT_NE(Node(opened, "LotteryOneBtn").find("抽一次"), std::string::npos) << opened;
+    EXPECT_NE(Node(opened, "HasLottyCnt").find("已抽奖次数：0"), std::string::npos) << opened;
 }
 
 }  // namespace

@@ -67,7 +67,9 @@ TEST_F(LotteryNormalPanel, TheTemplateBindsEveryField) {
     EXPECT_EQ(pad->Effects.size(), 22u);
     // The count-reward rows, one per reward, made from the row template.
     ASSERT_EQ(pad->RankObjs.size(), 2u);
-    for (const Ref<LotteryNormalCntRank>& row : pad->RankObjs) {
+    for (const Ref<LotteryCntRank>& row : pad->RankObjs) {
+        // The server lottery's rows claim with its own request.
+        EXPECT_NE(dynamic_cast<LotteryNormalCntRank*>(row.get()), nullptr);
         const Ref<engine::GameObject> r = row->gameObject();
         EXPECT_EQ(PathOf(row->CntLab, r), "CntLab");
         EXPECT_EQ(PathOf(row->Item, r), "Item");
@@ -84,7 +86,7 @@ TEST_F(LotteryNormalPanel, TheShopListsTheOffersAndBuysOne) {
     Pad_LotteryNormal* pad = Open();
     ASSERT_NE(pad, nullptr);
     Tap(pad->ShopBtn);
-    LotteryNormalShop* shop = pad->ShopPanel.get();
+    auto* shop = dynamic_cast<LotteryNormalShop*>(pad->ShopPanel.get());
     ASSERT_NE(shop, nullptr);
     EXPECT_TRUE(Active(pad->SecondPanel));
     EXPECT_TRUE(shop->IsShow());

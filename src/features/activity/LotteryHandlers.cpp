@@ -1,6 +1,7 @@
 #include "features/activity/LotteryHandlers.h"
 
 #include "engine/Log.h"
+#include "features/lottery/OperatorAppCalls.h"
 #include "features/lottery/Pad_LotteryNormalData.h"
 #include "features/lottery/Pad_LuckyBagData.h"
 #include "hotfix/Hook.h"
@@ -9,10 +10,14 @@ namespace NetSocket::Handler {
 
 void SGetDrawInfoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetDrawInfoHandler__action_Void__Delegate", this);
+    if (OperatorLotteryCalls* app = OperatorAppCalls::Lottery()) app->GetAppLuckDrawInfo(*_msg);
+    else engine::LogError("SGetDrawInfoHandler: no operator lottery state, the answer is dropped");
 }
 
 void SGetDrawHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetDrawHandler__action_Void__Delegate", this);
+    if (OperatorLotteryCalls* app = OperatorAppCalls::Lottery()) app->GetLotteryRes(*_msg);
+    else engine::LogError("SGetDrawHandler: no operator lottery state, the result is dropped");
 }
 
 void SGetRichmanInfoHandler::action() {

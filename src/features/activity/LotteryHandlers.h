@@ -1,6 +1,7 @@
 #pragma once
 // Handlers of the lotteries and richest-player rankings replies and pushes. Each parses its message;
-// the feature's data object applies it (the server lottery's two do; the others are the patch slot alone).
+// the feature's data object applies it (the server and operator lotteries' four do; the richest
+// rankings' one is its patch slot alone).
 #include <span>
 
 #include "net/IMessageHandler.h"

@@ -119,6 +119,7 @@ std::shared_ptr<LotterySession::Record> LotterySession::Install(GameServerStandI
         reply.set_luckdrawfree(state->free);
         s.SendMessage(kDoDraw + 1, reply);
     });
+    for (int32_t id : {kGetAppInfo, kDoAppDraw}) server.OnFrame(id, [note](GameServerStandIn&, const Frame& f) { note(f); });
     server.OnFrame(kGetBagDiscount, [note](GameServerStandIn& s, const Frame& f) {
         note(f);
         Com::Message::C_GET_XYLB_DISCOUNT req;

@@ -4,7 +4,8 @@
 // reward of 10 unclaimed), draws by type (the free and the single draw one result, ten draws
 // ten, each drawing the next slot of a fixed order starting at slot 1), count-reward claims and
 // exchanges with the left count; the lucky bag's discount draw (7 tenths, running to kBagEnd)
-// and its purchase; every request recorded with its bytes.
+// and its purchase; every request recorded with its bytes. The operator lottery's requests
+// (info and draw) are recorded only: this server lists no operator activity, so it answers none.
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -16,6 +17,7 @@ class GameServerStandIn;
 
 struct LotterySession {
     static constexpr int32_t kGetInfo = 3270, kDoDraw = 3272;
+    static constexpr int32_t kGetAppInfo = 3078, kDoAppDraw = 3080;
     static constexpr int32_t kDrawsDone = 12;
     static constexpr int32_t kGetBagDiscount = 8276, kBuyBag = 8278, kBagDiscount = 7, kBagEnd = 2000000000;
     // The draws land on the demo wheel's slots in this order (IDX, from 1), round and round.

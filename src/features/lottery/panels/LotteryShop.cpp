@@ -14,6 +14,7 @@
 #include "features/activity/CServicesBackStageApp.h"
 #include "features/bag/BagPacks.h"
 #include "features/lottery/CServicesLotteryNormal.h"
+#include "features/lottery/OperatorAppCalls.h"
 #include "features/lottery/Pad_LotteryNormalData.h"
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
@@ -182,13 +183,15 @@ void LotteryShop::Close() {
 }
 
 const std::vector<Com::Message::LuckDrawExchangeMsg>& LotteryShop::Offers() const {
-    // The operator lottery's offers are BackStageAppData's; until that feature reads them here
-    // the shop lists none.
     static const std::vector<Com::Message::LuckDrawExchangeMsg> kNone;
-    return kNone;
+    const OperatorLotteryCalls* app = OperatorAppCalls::Lottery();
+    return app ? app->ExchangeItem() : kNone;
 }
 
-int32_t LotteryShop::CionTpid() const { return 0; }
+int32_t LotteryShop::CionTpid() const {
+    const OperatorLotteryCalls* app = OperatorAppCalls::Lottery();
+    return app ? app->CionTpid() : 0;
+}
 
 const std::vector<Com::Message::LuckDrawExchangeMsg>& LotteryNormalShop::Offers() const {
     static const std::vector<Com::Message::LuckDrawExchangeMsg> kNone;

@@ -2,8 +2,8 @@
 // The exchange shop page of a lottery wheel and its rows: prizes bought with the lottery's
 // exchange currency, each with a limited count. The two wheels' shops differ only in where the
 // offers come from and the purchase they send: LotteryNormalShop reads the server lottery's data
-// and its rows (LotteyNormalExchangeItem) buy with the server lottery's request; the operator
-// lottery's state is BackStageAppData's, which its own feature derives these from.
+// and its rows (LotteyNormalExchangeItem) buy with the server lottery's request; LotteryShop
+// reads the operator lottery's state (OperatorAppCalls).
 #include <cstdint>
 #include <string>
 #include <vector>

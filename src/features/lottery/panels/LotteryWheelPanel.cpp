@@ -2,28 +2,96 @@
 
 #include <utility>
 
+#include "common/CorvEventFrame/MsgBase.h"
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/DebugTrace.h"
+#include "common/GameTexts.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/io/Settings.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
+#include "features/lottery/Pad_LotteryNormalData.h"
+#include "features/lottery/panels/LotteryCntRank.h"
+#include "features/lottery/panels/LotteryShop.h"
+#include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
+#include "items/BagItem.h"
+#include "items/GuiBagItem.h"
+#include "protocol/proto/lottery.pb.h"
+#include "ui/PadHost.h"
+#include "ui/PageBase.h"
+#include "ui/UIToolTipManager.h"
+#include "ui/UIUtility.h"
+#include "uikit/UIEventListener.h"
 #include "uikit/UIGrid.h"
+#include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
+#include "uikit/UISpriteAnimation.h"
+#include "uikit/UIToggle.h"
+#include "world/entity/PlayerManager.h"
 
 using engine::Field;
+using engine::Method;
 using engine::Ref;
+using W = LotteryWheelPanel;
 
-CORV_TYPE(LotteryWheelPanel, PadBase, Field("UpGrid", &LotteryWheelPanel::UpGrid),
-          Field("RightGrid", &LotteryWheelPanel::RightGrid), Field("DownGrid", &LotteryWheelPanel::DownGrid),
-          Field("LeftGrid", &LotteryWheelPanel::LeftGrid), Field("Select", &LotteryWheelPanel::Select),
-          Field("SelectEffect", &LotteryWheelPanel::SelectEffect), Field("TogCollider", &LotteryWheelPanel::TogCollider),
-          Field("AnimationCurves", &LotteryWheelPanel::AnimationCurves));
+CORV_TYPE(LotteryWheelPanel, PadBase, Field("UpGrid", &W::UpGrid), Field("RightGrid", &W::RightGrid),
+          Field("DownGrid", &W::DownGrid), Field("LeftGrid", &W::LeftGrid), Field("Select", &W::Select),
+          Field("SelectEffect", &W::SelectEffect), Field("TogCollider", &W::TogCollider),
+          Field("AnimationCurves", &W::AnimationCurves), Field("EffextFather", &W::EffextFather),
+          Field("RankGrid", &W::RankGrid), Field("RankItem", &W::RankItem), Field("RankCnt", &W::RankCnt),
+          Field("RankAwd", &W::RankAwd), Field("HasLottyCnt", &W::HasLottyCnt), Field("CostTypeSp", &W::CostTypeSp),
+          Field("CostHundredSp", &W::CostHundredSp), Field("CostDecadeSp", &W::CostDecadeSp),
+          Field("CostNumSp", &W::CostNumSp), Field("CloseAnimiTog", &W::CloseAnimiTog),
+          Field("CloseAnimiLab", &W::CloseAnimiLab), Field("LotteryOneBtn", &W::LotteryOneBtn),
+          Field("LotteryOneBtnLab", &W::LotteryOneBtnLab), Field("LotteryTenBtn", &W::LotteryTenBtn),
+          Field("LotteryTenBtnLab", &W::LotteryTenBtnLab), Field("ShopBtn", &W::ShopBtn),
+          Field("ShopBtnLab", &W::ShopBtnLab), Field("OpenRankPanelBtn", &W::OpenRankPanelBtn),
+          Field("OpenRankPanelBtnLab", &W::OpenRankPanelBtnLab), Field("CloseBtn", &W::CloseBtn),
+          Field("helpBtn", &W::helpBtn), Field("actEndTime", &W::actEndTime), Field("SecondPanel", &W::SecondPanel),
+          Field("ShopPanel", &W::ShopPanel), Field("RankPanel", &W::RankPanel), Field("Red", &W::Red),
+          Method("OnChangeCloseAnimi", &W::OnChangeCloseAnimi));
 
 namespace {
-void ShowWheelPart(const Ref<engine::GameObject>& go, bool on) {
+
+std::string WheelTip(std::string_view key) { return common::GameTexts::Language("LotteryTip", key); }
+
+void Show(const Ref<engine::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
 }
+template <class C>
+void Show(const Ref<C>& c, bool on) {
+    if (c) c->gameObject()->SetActive(on);
+}
+void SetText(const Ref<UILabel>& label, std::string_view text) {
+    if (label) label->SetText(text);
+}
+void MidTip(const std::string& text) {
+    if (UIToolTipManager* tips = UIToolTipManager::Instance())
+        tips->ShowPopTipMessage(text, PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_NONE, 0);
+}
+void ClickSound() {
+    if (PadHost::PlayUISound) PadHost::PlayUISound();
+}
+
+template <class F>
+void OnClick(const Ref<engine::GameObject>& go, LotteryWheelPanel* pad, F f) {
+    if (!go) return;
+    Ref<LotteryWheelPanel> self(pad);
+    UIEventListener::Get(go)->onClick = [self, f](Ref<engine::GameObject>) {
+        if (self) (self.get()->*f)();
+    };
+}
+
+// The balance of the currency the price icon shows: diamonds for type 1, else bound diamonds.
+int64_t HeldCurrency(int32_t costType) {
+    const RoleInfo* role = PlayerManager::characterInfo;
+    return role ? (costType == 1 ? role->yb : role->bndyb) : 0;
+}
+
 }  // namespace
 
 int LotteryWheelPanel::LandingSteps(int cur, int target) {
@@ -35,6 +103,14 @@ float LotteryWheelPanel::StepWait(int i, int n, bool more) {
     const float t = n > 0 ? float(i) / float(n) : 0.0f;
     return kSlowFirst + (kSlowLast - kSlowFirst) * t;
 }
+
+std::vector<std::string> LotteryWheelPanel::CostDigits(int32_t cost) {
+    if (cost >= 100) return {std::to_string(cost / 100), std::to_string(cost % 100 / 10), std::to_string(cost % 10)};
+    if (cost >= 10) return {std::to_string(cost / 10), std::to_string(cost % 10)};
+    return {std::to_string(cost)};
+}
+
+float LotteryWheelPanel::SingleSpinTime() { return float(engine::Random::Range(4, 8)); }
 
 void LotteryWheelPanel::BuildAwds() {
     CORV_HOTFIX_HOOK(void, "__LotteryWheelPanel__BuildAwds_Void__Delegate", this);
@@ -67,7 +143,7 @@ engine::Routine LotteryWheelPanel::SpinMoreWheel(Ref<LotteryWheelPanel> self, fl
                                                  std::function<void()> finishAction, bool more) {
     if (!self) co_return;
     self->_spinning = true;
-    ShowWheelPart(self->TogCollider, true);
+    Show(self->TogCollider, true);
     bool acted = false;
     float elapsed = 0;
     const engine::AnimationCurve* curve = nullptr;
@@ -76,8 +152,8 @@ engine::Routine LotteryWheelPanel::SpinMoreWheel(Ref<LotteryWheelPanel> self, fl
     else
         engine::LogErrorF("{}: no speed curve, the pointer steps at the lowest speed", self->gameObject()->name());
     float gauge = kStepGauge;
-    ShowWheelPart(self->SelectEffect, false);
-    ShowWheelPart(self->Select, true);
+    Show(self->SelectEffect, false);
+    Show(self->Select, true);
     self->MoveToPos(self->_curIndex);
     while (elapsed < time) {
         gauge += (curve ? curve->Evaluate(elapsed / time) : 0.0f) * kGaugeRate;
@@ -103,13 +179,247 @@ engine::Routine LotteryWheelPanel::SpinMoreWheel(Ref<LotteryWheelPanel> self, fl
             co_await engine::WaitForSeconds{StepWait(i, n, more)};
             if (!self) co_return;
         }
-        ShowWheelPart(self->SelectEffect, true);
+        Show(self->SelectEffect, true);
         co_await engine::WaitForSeconds{kHighlight};
         if (!self) co_return;
-        ShowWheelPart(self->SelectEffect, false);
+        Show(self->SelectEffect, false);
     }
     if (!self) co_return;
     self->_spinning = false;
-    ShowWheelPart(self->TogCollider, false);
+    Show(self->TogCollider, false);
     if (finishAction) finishAction();
+}
+
+void LotteryWheelPanel::ProcessWheelEvent(CorvEventFrame::MsgBase& msg, uint16_t lotteryRes, uint16_t exchangeRes,
+                                          uint16_t cntAwdRes) {
+    if (msg.msgId == cntAwdRes) {
+        ShowDrawCnt(DrawCnt());
+        SetCntAwdState();
+        SetRed();
+    } else if (msg.msgId == exchangeRes) {
+        if (auto* h = dynamic_cast<MsgOneParam<const Com::Message::LuckDrawExchangeMsg*>*>(&msg);
+            h && h->Data() && ShopPanel)
+            ShopPanel->Refresh(*h->Data());
+    } else if (msg.msgId == lotteryRes) {
+        if (auto* h = dynamic_cast<MsgOneParam<const LuckDrawList*>*>(&msg); h && h->Data())
+            SetLotteryRes(*h->Data());
+        else
+            engine::LogErrorF("{}: draw result {} without its list", gameObject()->name(), msg.msgId);
+    }
+}
+
+void LotteryWheelPanel::CollectEffects() {
+    if (EffextFather) Effects = EffextFather->GetComponentsInChildren<UISpriteAnimation>(true);
+}
+
+void LotteryWheelPanel::SetWheelTexts() {
+    SetText(RankCnt, WheelTip("RankCnt"));
+    SetText(RankAwd, WheelTip("Awd"));
+    SetText(CloseAnimiLab, WheelTip("CloseAnimition"));
+    SetText(ShopBtnLab, WheelTip("OpenShop"));
+    SetText(LotteryOneBtnLab, WheelTip("LotteryADrow"));
+    SetText(LotteryTenBtnLab, WheelTip("LotteryTenDrow"));
+    SetText(OpenRankPanelBtnLab, WheelTip("RankAwdBtn"));
+}
+
+void LotteryWheelPanel::BindWheelButtons() {
+    OnClick(CloseBtn, this, &LotteryWheelPanel::OnClickClose);
+    OnClick(ShopBtn, this, &LotteryWheelPanel::OnClickOpenShop);
+    OnClick(LotteryOneBtn, this, &LotteryWheelPanel::OnClickLotteryOne);
+    OnClick(LotteryTenBtn, this, &LotteryWheelPanel::OnClickLotteryTen);
+    OnClick(OpenRankPanelBtn, this, &LotteryWheelPanel::OnClickOpenRank);
+    OnClick(helpBtn, this, &LotteryWheelPanel::OnClickHelp);
+}
+
+void LotteryWheelPanel::BuildWheel(const std::map<int32_t, BagItemPtr>& awds, const std::map<int32_t, int32_t>* pos,
+                                   const CntAwdData& rewards) {
+    BuildAwds();
+    for (const auto& [slot, item] : awds)
+        if (slot >= 0 && slot < int(Awds.size()) && Awds[size_t(slot)])
+            if (Ref<GuiBagItem> cell = Awds[size_t(slot)]->GetComponent<GuiBagItem>())
+                cell->SetValue(GuiBagItem::Value(item), false);
+    for (size_t i = 0; i < Effects.size(); ++i) {
+        if (!Effects[i]) continue;
+        const bool lit = pos && pos->contains(int32_t(i));
+        if (lit) {
+            Effects[i]->SetNamePrefix("02_0");
+            Effects[i]->SetFramesPerSecond(10);
+        }
+        Effects[i]->gameObject()->SetActive(lit);
+    }
+    if (RankGrid) {
+        UIUtility::GeneratePrefab(int32_t(rewards.size()), RankItem, RankGrid->transform(), RankGrid.get(), true);
+        RankObjs = RankGrid->gameObject()->GetComponentsInChildren<LotteryCntRank>(true);
+        for (size_t k = 0; k < rewards.size() && k < RankObjs.size(); ++k) {
+            if (!RankObjs[k]) continue;
+            RankObjs[k]->gameObject()->SetActive(true);
+            RankObjs[k]->SetItem(rewards[k].second, rewards[k].first);
+        }
+        RankGrid->Reposition();
+    }
+    _first = false;
+    if (CloseAnimiTog) CloseAnimiTog->Set(SkipAnimation(), false);
+}
+
+void LotteryWheelPanel::ShowCost(int32_t type) {
+    if (CostTypeSp) CostTypeSp->SetSpriteName(type == 1 ? "新钻石（小）" : "新绑钻（小）");
+    const std::vector<std::string> digits = CostDigits(_cost);
+    const Ref<UISprite> sprites[] = {CostHundredSp, CostDecadeSp, CostNumSp};
+    for (size_t i = 0; i < 3; ++i) {
+        Show(sprites[i], i < digits.size());
+        if (i < digits.size() && sprites[i]) sprites[i]->SetSpriteName(digits[i]);
+    }
+}
+
+void LotteryWheelPanel::ShowDrawCnt(int32_t cnt) { SetText(HasLottyCnt, WheelTip("LotteryCnt") + std::to_string(cnt)); }
+
+void LotteryWheelPanel::ShowOneBtn(bool free) { SetText(LotteryOneBtnLab, WheelTip(free ? "LotteryFree" : "LotteryADrow")); }
+
+namespace {
+// A count reward is claimable while unclaimed and reached; a count the states do not hold (the
+// rewards changed after the rows were made) is neither claimable nor claimed.
+bool Claimable(const std::map<int32_t, bool>& states, int32_t need, int32_t cnt) {
+    auto it = states.find(need);
+    return it != states.end() && it->second && cnt >= need;
+}
+}  // namespace
+
+void LotteryWheelPanel::ShowRed(bool free, const CntAwdState& states, int32_t cnt) {
+    Show(Red, free);
+    for (const Ref<LotteryCntRank>& row : RankObjs)
+        if (row) row->SetRed(Claimable(states, row->Cnt, cnt));
+}
+
+void LotteryWheelPanel::ShowCntStates(const CntAwdState& states, int32_t cnt) {
+    for (const Ref<LotteryCntRank>& row : RankObjs) {
+        if (!row) continue;
+        auto it = states.find(row->Cnt);
+        row->SetState(Claimable(states, row->Cnt, cnt));
+        row->SetGot(it != states.end() && !it->second);
+    }
+}
+
+void LotteryWheelPanel::ShowEndTime(int64_t secondsLeft) {
+    if (secondsLeft <= 0) {
+        SetText(actEndTime, common::GameTexts::Language("RichmanTip", "ActiveEnd"));
+        return;
+    }
+    SetText(actEndTime, DebugTrace::Printf(common::GameTexts::Language("LuckyEgg", "ActTime"),
+                                           UIUtility::FormatTotalSeconds3(uint32_t(secondsLeft))));
+}
+
+bool LotteryWheelPanel::TakeResults(const LuckDrawList& results, const char* who) {
+    lotteryItems.clear();
+    for (const Com::Message::LuckDrawMsg& r : results)
+        if (BagItemPtr item = LotteryFirstItem(r.item(), who)) lotteryItems.push_back(std::move(item));
+    if (CloseAnimiTog && CloseAnimiTog->value()) {
+        LotteryShowReward(lotteryItems);
+        return true;
+    }
+    for (const Com::Message::LuckDrawMsg& r : results) _purposeList.push_back(r.idx() - 1);
+    return false;
+}
+
+void LotteryWheelPanel::FinishSpin(int32_t cnt, bool free, const CntAwdState& states) {
+    LotteryShowReward(lotteryItems);
+    ShowDrawCnt(cnt);
+    Show(Select, false);
+    ShowOneBtn(free);
+    ShowRed(free, states, cnt);
+    ShowCntStates(states, cnt);
+}
+
+bool LotteryWheelPanel::SkipAnimation() const {
+    return engine::Settings::GetInt(kSkipKey, 0) == 1 || engine::Settings::GetString(kSkipKey) == "1";
+}
+
+void LotteryWheelPanel::OnChangeCloseAnimi() {
+    CORV_HOTFIX_HOOK(void, "__LotteryWheelPanel__OnChangeCloseAnimi_Void__Delegate", this);
+    if (CloseAnimiTog) engine::Settings::SetInt(kSkipKey, CloseAnimiTog->value() ? 1 : 0);
+}
+
+void LotteryWheelPanel::Draw(int type, float time, bool more) {
+    Ref<LotteryWheelPanel> self(this);
+    auto send = [type, self] {
+        if (!self) return;
+        if (type == 6) Show(self->Red, false);
+        self->SendDraw(type);
+    };
+    if (CloseAnimiTog && CloseAnimiTog->value()) {
+        send();
+        return;
+    }
+    StartSpin(time, send, [self] { if (self) self->LotteryFinish(); }, more);
+}
+
+void LotteryWheelPanel::ConfirmPaid(int type, float time, bool more) {
+    if (!CanConfirm()) return;
+    if (_spinning) {
+        MidTip(WheelTip("WaitLastChange"));
+        return;
+    }
+    Draw(type, time, more);
+}
+
+void LotteryWheelPanel::DrawOne(bool free, int32_t costType) {
+    ClickSound();
+    if (free) {
+        if (_spinning) MidTip(WheelTip("WaitLastChange"));
+        else Draw(6, SingleSpinTime(), false);
+        return;
+    }
+    if (HeldCurrency(costType) < _cost) {
+        MidTip(common::GameTexts::Language("shop", "nodiamond"));
+        return;
+    }
+    Ref<LotteryWheelPanel> self(this);
+    if (UIToolTipManager* tips = UIToolTipManager::Instance())
+        tips->ShowDialogTip(DebugTrace::Printf(WheelTip("CostYbOne"), std::to_string(_cost)), [self] {
+            if (self) self->ConfirmPaid(1, SingleSpinTime(), false);
+        }, {});
+}
+
+void LotteryWheelPanel::DrawTen(int32_t costType) {
+    ClickSound();
+    if (HeldCurrency(costType) < int64_t(_cost) * 10) {
+        MidTip(common::GameTexts::Language("shop", "nodiamond"));
+        return;
+    }
+    Ref<LotteryWheelPanel> self(this);
+    if (UIToolTipManager* tips = UIToolTipManager::Instance())
+        tips->ShowDialogTip(DebugTrace::Printf(WheelTip("CostYbOne"), std::to_string(_cost * 10)), [self] {
+            if (self) self->ConfirmPaid(2, kTenSpinTime, true);
+        }, {});
+}
+
+bool LotteryWheelPanel::SecondTick() {
+    _t += engine::Time().deltaTime();
+    if (_t < 1.0f) return false;
+    _t = 0;
+    return true;
+}
+
+void LotteryWheelPanel::OnClickOpenShop() {
+    CORV_HOTFIX_HOOK(void, "__LotteryWheelPanel__OnClickOpenShop_Void__Delegate", this);
+    Show(SecondPanel, true);
+    if (ShopPanel) ShopPanel->ShowPage(true);
+    ClickSound();
+}
+
+void LotteryWheelPanel::OnClickOpenRank() {
+    CORV_HOTFIX_HOOK(void, "__LotteryWheelPanel__OnClickOpenRank_Void__Delegate", this);
+    Show(SecondPanel, true);
+    if (RankPanel) RankPanel->ShowPage(true);
+    ClickSound();
+}
+
+void LotteryWheelPanel::OnClickClose() {
+    CORV_HOTFIX_HOOK(void, "__LotteryWheelPanel__OnClickClose_Void__Delegate", this);
+    ShowPad(false);
+}
+
+int LotteryWheelPanel::CheckRepeatItem(int32_t id) const {
+    for (size_t i = 0; i < lotteryItems.size(); ++i)
+        if (lotteryItems[i] && lotteryItems[i]->ItemId == id) return int(i);
+    return -1;
 }

@@ -4,25 +4,11 @@
 // of the event counted from the role's creation day, and the skip-animation toggle kept in the
 // settings store ("skipLotteryAnimi"). The shop and rank pages open on SecondPanel.
 #include <cstdint>
-#include <vector>
 
-#include "engine/object/Ref.h"
-#include "features/lottery/PadLotteryNormalEvents.h"
 #include "features/lottery/panels/LotteryWheelPanel.h"
-#include "items/BagItemPtr.h"
-
-class LotteryNormalCntRank;
-class LotteryNormalShop;
-class PageBase;
-class UILabel;
-class UISprite;
-class UISpriteAnimation;
-class UIToggle;
 
 class Pad_LotteryNormal : public LotteryWheelPanel {
 public:
-    static constexpr const char* kSkipKey = "skipLotteryAnimi";
-
     void ProcessEvent(CorvEventFrame::MsgBase& msg) override;
     void HandleDisable() override;
     void InitGameObject() override;
@@ -34,56 +20,25 @@ public:
     using PadBase::ShowPad;
     void ShowPad(bool isShow) override;
 
-    void OnClickLotteryOne();
-    void OnClickLotteryTen();
-    void OnClickOpenShop();
-    void OnClickOpenRank();
-    void OnClickClose();
-    void OnClickHelp();
-    void OnChangeCloseAnimi();
+    void OnClickLotteryOne() override;
+    void OnClickLotteryTen() override;
+    void OnClickHelp() override;
+    void LotteryFinish() override;
 
     void Init();
-    void SetAwdItems();
-    void SetCntAwdItems();
     void SetCost();
     void SetMyLotteryCnt(int32_t cnt);
     void SetBtn();
-    void SetRed();
-    void SetCntAwdState();
-    void SetLotteryRes(const LuckDrawList& results);
-    void LotteryFinish();
+    void SetRed() override;
+    void SetCntAwdState() override;
+    void SetLotteryRes(const LuckDrawList& results) override;
     void InitActiveTime();
     void SetActEndTime();
-    int CheckRepeatItem(int32_t id) const;
-    bool SkipAnimation() const;
 
-    // The digit sprite names of a price, first sprite first (the first holds any hundreds above 9).
-    static std::vector<std::string> CostDigits(int32_t cost);
-
-    // Set by the template.
-    engine::Ref<engine::GameObject> EffextFather;
-    engine::Ref<UIGrid> RankGrid;
-    engine::Ref<engine::GameObject> RankItem;
-    engine::Ref<UILabel> RankCnt, RankAwd, HasLottyCnt;
-    engine::Ref<UISprite> CostTypeSp, CostHundredSp, CostDecadeSp, CostNumSp;
-    engine::Ref<UIToggle> CloseAnimiTog;
-    engine::Ref<UILabel> CloseAnimiLab;
-    engine::Ref<engine::GameObject> LotteryOneBtn, LotteryTenBtn, ShopBtn, OpenRankPanelBtn, CloseBtn, helpBtn;
-    engine::Ref<UILabel> LotteryOneBtnLab, LotteryTenBtnLab, ShopBtnLab, OpenRankPanelBtnLab, actEndTime;
-    engine::Ref<engine::GameObject> SecondPanel;
-    engine::Ref<LotteryNormalShop> ShopPanel;
-    engine::Ref<PageBase> RankPanel;
-    engine::Ref<engine::GameObject> Red;
-
-    std::vector<engine::Ref<UISpriteAnimation>> Effects;
-    std::vector<engine::Ref<LotteryNormalCntRank>> RankObjs;
-    bool _first = true;
-    int32_t _cost = 0;
-    std::vector<BagItemPtr> lotteryItems;
     int64_t endSpan = 0;  // seconds left
-    float _t = 0;
 
-private:
-    void Draw(int type, float time, bool more);
-    void ConfirmPaid(int type, float time, bool more);
+protected:
+    int32_t DrawCnt() const override;
+    void SendDraw(int type) override;
+    bool CanConfirm() const override;
 };

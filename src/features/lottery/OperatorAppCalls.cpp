@@ -1,0 +1,27 @@
+#include "features/lottery/OperatorAppCalls.h"
+
+#include <atomic>
+
+#include "engine/Log.h"
+#include "ui/PadDataManager.h"
+
+namespace OperatorAppCalls {
+
+namespace {
+constexpr const char* kField = "BackStageAppData";
+
+template <class Calls>
+Calls* Find(std::atomic<bool>& logged, const char* what) {
+    if (auto* calls = dynamic_cast<Calls*>(PadDataManager::Get(kField))) return calls;
+    if (!logged.exchange(true))
+        engine::LogWarningF("{} offers no {} state: its panels show nothing to draw", kField, what);
+    return nullptr;
+}
+}  // namespace
+
+OperatorLotteryCalls* Lottery() {
+    static std::atomic<bool> logged{false};
+    return Find<OperatorLotteryCalls>(logged, "operator lottery");
+}
+
+}  // namespace OperatorAppCalls
