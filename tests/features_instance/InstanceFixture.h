@@ -40,9 +40,10 @@ void Deliver(const Msg& msg) {
 
 class Posts : public CorvEventFrame::KrellBase {
 public:
-    static constexpr uint16_t kIds[] = {39045, 39052, 39112, 39126, 39148, 39543, 39548, 39549, 39550, 39603,
-                                        39604, 39661, 39682, 39683, 39684, 39687, 39688, 39695, 39706, 39707,
-                                        39709, 39710, 39711, 39712, 39713, 39714, 39717, 39904, 39905};
+    static constexpr uint16_t kIds[] = {39045, 39052, 39112, 39126, 39148, 39543, 39544, 39545, 39546, 39548,
+                                        39549, 39550, 39574, 39575, 39603, 39604, 39661, 39682, 39683, 39684,
+                                        39687, 39688, 39695, 39706, 39707, 39709, 39710, 39711, 39712, 39713,
+                                        39714, 39717, 39904, 39905};
     Posts() { CorvEventFrame::UIBase::RegistSelf(this, kIds); }
     ~Posts() override { CorvEventFrame::UIBase::UnRegistSelf(this, kIds); }
     void ProcessEvent(CorvEventFrame::MsgBase& msg) override { ids.push_back(msg.msgId); }

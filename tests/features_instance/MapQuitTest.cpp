@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "features/activity/TimedInstanceHandlers.h"
+#include "features/boss/Pad_BossData.h"
 #include "features/team/Pad_TeamData.h"
 #include "features_instance/InstanceFixture.h"
 #include "world/scene/SceneHandlers.h"
@@ -23,6 +24,8 @@ TEST_F(MapQuitTest, AQuitRunsItsActionsOnceAndAsksForTheTeamOnlyInATeam) {
     enter.set_instanceid(10101);
     copy->SetInstance(enter);
     role.IsInFuyinJindiCopy = true;
+    Pad_BossData::Instance().CurFuyinMapID = 4;
+    Pad_BossData::Instance().SetCurrentZldtId(7);
     Com::Message::S_QUIT_MAP quit;
     quit.set_mapid(1);
 
@@ -33,6 +36,8 @@ TEST_F(MapQuitTest, AQuitRunsItsActionsOnceAndAsksForTheTeamOnlyInATeam) {
     EXPECT_FALSE(copy->CheckInInstance());
     EXPECT_EQ(copy->CurrentInstanceID, 0);
     EXPECT_FALSE(role.IsInFuyinJindiCopy);
+    EXPECT_EQ(Pad_BossData::Instance().CurFuyinMapID, 0) << "the boss data forgets the Fuyin floor";
+    EXPECT_EQ(Pad_BossData::Instance().CurrentZldtId(), 0) << "and the boss tower's";
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.front(), "Com.Message.C_ENTER_MAP MapID: 1");
     for (const std::string& s : sent) EXPECT_EQ(s.find("C_REQ_TEAM_DATA"), std::string::npos) << "no team";

@@ -15,6 +15,7 @@
 #include "config/tables/T_base_pet_help.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "features/boss/Pad_BossData.h"
 #include "features/instance/CopyMapConst.h"
 #include "features/role/RoleInfo.h"
 #include "features/team/Pad_TeamData.h"
@@ -279,6 +280,8 @@ struct BattleHelpType {
     BattleType battle;
     int32_t helpType;
 };
+// The help type on an underground-boss map.
+constexpr int32_t kDigongHelpType = 997;
 constexpr BattleHelpType kBattleHelpTypes[] = {
     {BattleType::BATTLE_TYPE_MSZC, 993},       {BattleType::BATTLE_TYPE_MUILT_INS, 991},
     {BattleType::BATLE_TYPE_HERO_TEST, 998},   {BattleType::BATTLE_TYPE_PVP1V1, 996},
@@ -320,6 +323,7 @@ int32_t CopyMapData::GetCurPetHelpType() const {
         int32_t type = 0;
         return CanPetHelpInstance(CurrentInstanceID, type) ? type : 0;
     }
+    if (Pad_BossData::Instance().bDigongMap()) return kDigongHelpType;
     for (const BattleHelpType& b : kBattleHelpTypes)
         if (int32_t(b.battle) == battle) return b.helpType;
     return 0;
@@ -393,9 +397,7 @@ void CopyMapData::SetSaoDangData(const Com::Message::S_INSTANCE_SWEEP& msg) {
         SaoDangData data;
         common::OrderedMap<int32_t, int32_t> sums;
         for (const Com::Message::SweepItem& item : run.sweepitem()) sums.GetOrAdd(item.itemid()) += item.itemnum();
-        for (const auto& [id, num] : sums) data.dropItems.emplace_back(id, num);
-        std::stable_sort(data.dropItems.begin(), data.dropItems.end(),
-                         [](const auto& a, const auto& b) { return QualityOf(a.first) > QualityOf(b.first); });
+        data.dropItems = DropsByQuality(sums);
         data.fanPaiItems.assign(run.fanpaiitem().begin(), run.fanpaiitem().end());
         data.Times = run.nowtimes();
         data.exp = run.getexp();
@@ -413,6 +415,14 @@ void CopyMapData::SetSaoDangData(const Com::Message::S_INSTANCE_SWEEP& msg) {
         PostUi(PadCopyMapEvents::RefreshCard);
         PostUi(PadBossEvents::RefreshCard);
     });
+}
+
+std::vector<std::pair<int32_t, int32_t>> CopyMapData::DropsByQuality(const common::OrderedMap<int32_t, int32_t>& sums) {
+    std::vector<std::pair<int32_t, int32_t>> out;
+    for (const auto& [id, num] : sums) out.emplace_back(id, num);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const auto& a, const auto& b) { return QualityOf(a.first) > QualityOf(b.first); });
+    return out;
 }
 
 int64_t CopyMapData::ServerDayNumber() {

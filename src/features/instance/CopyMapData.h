@@ -8,18 +8,24 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/OrderedMap.h"
 #include "features/instance/SaoDangData.h"
+#include "protocol/proto/challenge_tower.pb.h"
 #include "protocol/proto/combat_records.pb.h"
 #include "protocol/proto/instance.pb.h"
 #include "protocol/proto/map_records.pb.h"
 #include "protocol/proto/pet_play_records.pb.h"
+#include "protocol/proto/player.pb.h"
+#include "ui/FeaturePadCalls.h"
 #include "ui/PadData_base.h"
 
 struct T_base_instance;
 struct T_base_pet_help;
+// The challenge tower's record; the trial feature defines it.
+class TowerInfos;
 
 // The UI messages the instance data posts to the selection panel.
 enum class PadCopyMapEvents : uint16_t {
@@ -32,13 +38,19 @@ enum class PadCopyMapEvents : uint16_t {
     RefreshCard = 39550,
 };
 
+// The challenge panel's messages.
+enum class PadChallengeEvents : uint16_t {
+    SetSaoDangCount = 39574,
+    SetPlayerMsg = 39575,
+};
+
 // The boss panel's messages that follow the instance counts.
 enum class PadBossEvents : uint16_t {
     OnReqInstanceData = 39904,
     RefreshCard = 39905,
 };
 
-class CopyMapData : public PadData_base {
+class CopyMapData : public PadData_base, public ChallengeRedCalls {
 public:
     // ---- instance types (each range includes both ends) ----
     static constexpr int32_t PUTONGFB_FIRST = 1, PUTONGFB_LAST = 100;
@@ -160,9 +172,55 @@ public:
                                      const std::vector<Com::Message::PetPlayMsg>& list)>
         SendPetPlay;
 
+    // ---- the challenge tower ----
+    // What the instance data asks of the tower's record, which the trial feature defines; that
+    // feature points towerLinks at its implementation. Without it no record is made and the
+    // tower replies only post their messages.
+    struct TowerLinks {
+        virtual ~TowerLinks() = default;
+        // A new record filled from the tower data.
+        virtual std::shared_ptr<TowerInfos> CreateTowerInfos(const Com::Message::S_REQ_JCT_DATA& data) = 0;
+        // Sweeps used (first) and bought (second) today.
+        virtual std::pair<int32_t, int32_t> GetSweepCounts(const TowerInfos& info) = 0;
+        virtual void SetSweepCounts(TowerInfos& info, int32_t sdJctNum, int32_t sdJctBuyNum) = 0;
+        virtual void SetSweepState(TowerInfos& info, int32_t sdState) = 0;
+        // A floor's gift state (1 waiting, 2 taken), the floor added when missing.
+        virtual void SetMonsterGift(TowerInfos& info, int32_t jctId, int32_t state) = 0;
+        // Some floor's gift waits to be taken.
+        virtual bool HasMonsterGift(const TowerInfos& info) = 0;
+        virtual void SetNeedRewadData(TowerInfos& info) = 0;
+        // The tower index of the first gift to take, else the current floor's.
+        virtual int32_t GetRewadIndex(const TowerInfos& info) = 0;
+        // The floors cleared (the index of the next floor), 0 when it is not in the table.
+        virtual int32_t GetNowIndex(const TowerInfos& info) = 0;
+        // Asks the server for the tower data again.
+        virtual void SendReqJctData() = 0;
+    };
+    static inline TowerLinks* towerLinks = nullptr;
+    // The tower's record; null until the first tower data.
+    TowerInfos* towerInfo() const { return _towerInfo.get(); }
+    void OnReqJctData(const Com::Message::S_REQ_JCT_DATA& msg);
+    void OnReqSdJct(const Com::Message::S_SD_JCT& msg);
+    void OnReqBuyJct(const Com::Message::S_BUY_JCT_NUM& msg);
+    void OnReqStopJct(const Com::Message::S_STOP_JCT_SD& msg);
+    void OnAwardResult(const Com::Message::S_GET_HOLD_REWARD& msg);
+    // A floor's gift waits to be taken (also posted to the panel).
+    bool CheckMonsterGift();
+    void SetPlayerInfo(const Com::Message::S_SHOW_PLAYER_INFO& msg);
+    const Com::Message::S_SHOW_PLAYER_INFO* PlayerInfo() const { return _playerInfoData.get(); }
+    // The challenge menu is open to the player.
+    bool CheckChallengeRedCanShow() const;
+    // Sweeps of a started tower left today, from level 15 with the challenge menu open.
+    bool CheckChallengeRed() override;
+    // Drop sums (item id, count) ordered by the item's quality, highest first; equal qualities
+    // keep their order.
+    static std::vector<std::pair<int32_t, int32_t>> DropsByQuality(const common::OrderedMap<int32_t, int32_t>& sums);
+
     // ---- sweeps ----
     // The runs of the last sweep, by run number.
     std::vector<SaoDangData> SaoDangDataList;
+    // The last tower sweep as its one run, kept while its tip shows it.
+    std::vector<SaoDangData> JctSaoDangList;
     void SetSaoDangData(const Com::Message::S_INSTANCE_SWEEP& msg);
 
     // ---- red flags ----
@@ -179,5 +237,7 @@ public:
 
 private:
     std::shared_ptr<Com::Message::S_ENTER_INSTANCE> _instance;
+    std::shared_ptr<TowerInfos> _towerInfo;
+    std::shared_ptr<Com::Message::S_SHOW_PLAYER_INFO> _playerInfoData;
     std::vector<Com::Message::IntIntMapMsg> showPets_;
 };

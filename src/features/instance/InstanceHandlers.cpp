@@ -5,6 +5,7 @@
 #include "features/instance/CopyMapData.h"
 #include "features/instance/Pad_CopyBattleData.h"
 #include "hotfix/Hook.h"
+#include "ui/UIToolTipManager.h"
 
 namespace {
 // The in-instance guide's progress messages.
@@ -75,6 +76,39 @@ void SReliveBossHandler::action() {
     if (InstanceLinks::reliveBoss) InstanceLinks::reliveBoss(*_msg);
 }
 
+void SReqJctDataHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReqJctDataHandler__action_Void__Delegate", this);
+    CopyMapData::Instance().OnReqJctData(*_msg);
+}
+
+void SSdJctHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSdJctHandler__action_Void__Delegate", this);
+    CopyMapData& data = CopyMapData::Instance();
+    // The tower sweep shows as one run of drops only.
+    common::OrderedMap<int32_t, int32_t> sums;
+    for (const Com::Message::DropDetailMsg& drop : _msg->detaillist()) sums.GetOrAdd(drop.id()) += drop.num();
+    SaoDangData run;
+    run.dropItems = CopyMapData::DropsByQuality(sums);
+    data.JctSaoDangList.assign(1, std::move(run));
+    if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowJctSaoDangPanelTip(&data.JctSaoDangList, {});
+    data.OnReqSdJct(*_msg);
+}
+
+void SSdJctAwardHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSdJctAwardHandler__action_Void__Delegate", this);
+    CopyMapData::Instance().OnAwardResult(*_msg);
+}
+
+void SReqStopJctHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReqStopJctHandler__action_Void__Delegate", this);
+    CopyMapData::Instance().OnReqStopJct(*_msg);
+}
+
+void SBuyJctNumHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBuyJctNumHandler__action_Void__Delegate", this);
+    CopyMapData::Instance().OnReqBuyJct(*_msg);
+}
+
 namespace {
 
 constexpr HandlerEntry kEntries[] = {
@@ -90,6 +124,11 @@ constexpr HandlerEntry kEntries[] = {
     {3228, "SGetCopyCardRewardHandler", &MakeHandler<SGetCopyCardRewardHandler>},
     {3229, "SSynInstanceEffectHandler", &MakeHandler<SSynInstanceEffectHandler>},
     {3235, "SReliveBossHandler", &MakeHandler<SReliveBossHandler>},
+    {3302, "SReqJctDataHandler", &MakeHandler<SReqJctDataHandler>},
+    {3308, "SSdJctHandler", &MakeHandler<SSdJctHandler>},
+    {3312, "SSdJctAwardHandler", &MakeHandler<SSdJctAwardHandler>},
+    {3315, "SReqStopJctHandler", &MakeHandler<SReqStopJctHandler>},
+    {3317, "SBuyJctNumHandler", &MakeHandler<SBuyJctNumHandler>},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "net/MessageHandler.h"
+#include "protocol/proto/challenge_tower.pb.h"
 #include "protocol/proto/instance.pb.h"
 
 // What the instance NPC states and the boss revivals need of the map and its NPC manager above
@@ -73,6 +74,32 @@ public:
 };
 
 class SReliveBossHandler : public MessageHandlerOf<Com::Message::S_RELIVE_BOSS> {
+public:
+    void action() override;
+};
+
+// The challenge tower's replies that write the instance data.
+class SReqJctDataHandler : public MessageHandlerOf<Com::Message::S_REQ_JCT_DATA> {
+public:
+    void action() override;
+};
+
+class SSdJctHandler : public MessageHandlerOf<Com::Message::S_SD_JCT> {
+public:
+    void action() override;
+};
+
+class SSdJctAwardHandler : public MessageHandlerOf<Com::Message::S_GET_HOLD_REWARD> {
+public:
+    void action() override;
+};
+
+class SReqStopJctHandler : public MessageHandlerOf<Com::Message::S_STOP_JCT_SD> {
+public:
+    void action() override;
+};
+
+class SBuyJctNumHandler : public MessageHandlerOf<Com::Message::S_BUY_JCT_NUM> {
 public:
     void action() override;
 };

@@ -1,6 +1,12 @@
 #include "features/trial/BabietaTowerHandlers.h"
 
+#include "common/CorvEventFrame/PostUi.h"
 #include "hotfix/Hook.h"
+
+namespace {
+// The in-instance guide's tower count of saves and escapes.
+constexpr uint16_t kUpdataBbtMonNum = 39678;
+}  // namespace
 
 namespace NetSocket::Handler {
 
@@ -10,6 +16,7 @@ void SReceiveInsFloorHandler::action() {
 
 void SSynEscapeAndReliveNumHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynEscapeAndReliveNumHandler__action_Void__Delegate", this);
+    PostUi<int32_t, int32_t>(kUpdataBbtMonNum, _msg->relivenum(), _msg->escapemosnum());
 }
 
 void SBbtInsSweepHandler::action() {

@@ -1,42 +1,29 @@
 #include "features/trial/ChallengeTowerHandlers.h"
 
+#include <functional>
+
+#include "common/CorvEventFrame/PostUi.h"
 #include "hotfix/Hook.h"
+
+namespace {
+// The GUI manager's show of the in-instance guide, and the guide's tower floor.
+constexpr uint16_t kShowPadCopyGuide = 39052, kOnEnterJct = 39693;
+}  // namespace
 
 namespace NetSocket::Handler {
 
-void SReqJctDataHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReqJctDataHandler__action_Void__Delegate", this);
-}
-
 void SEnterJctHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterJctHandler__action_Void__Delegate", this);
-}
-
-void SSdJctHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSdJctHandler__action_Void__Delegate", this);
-}
-
-void SSdJctAwardHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSdJctAwardHandler__action_Void__Delegate", this);
-}
-
-void SReqStopJctHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReqStopJctHandler__action_Void__Delegate", this);
-}
-
-void SBuyJctNumHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBuyJctNumHandler__action_Void__Delegate", this);
+    // The floor goes to the guide only once it is shown.
+    const int32_t jctId = _msg->jctid(), endTime = _msg->endtime();
+    PostUi(kShowPadCopyGuide, true, false,
+           std::function<void()>([jctId, endTime] { PostUi<int32_t, int32_t>(kOnEnterJct, jctId, endTime); }));
 }
 
 namespace {
 
 constexpr HandlerEntry kEntries[] = {
-    {3302, "SReqJctDataHandler", &MakeHandler<SReqJctDataHandler>},
     {3304, "SEnterJctHandler", &MakeHandler<SEnterJctHandler>},
-    {3308, "SSdJctHandler", &MakeHandler<SSdJctHandler>},
-    {3312, "SSdJctAwardHandler", &MakeHandler<SSdJctAwardHandler>},
-    {3315, "SReqStopJctHandler", &MakeHandler<SReqStopJctHandler>},
-    {3317, "SBuyJctNumHandler", &MakeHandler<SBuyJctNumHandler>},
 };
 
 }  // namespace

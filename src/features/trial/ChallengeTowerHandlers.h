@@ -1,6 +1,7 @@
 #pragma once
-// Server-message handlers of the challenge tower: each parses its message on the receive thread; the
-// feature data object applies it on the main thread.
+// Server-message handlers of the challenge tower: each parses its message on the receive thread and
+// applies it on the main thread (the replies that write the tower's record are the instance
+// feature's).
 #include <span>
 
 #include "net/MessageHandler.h"
@@ -8,32 +9,7 @@
 
 namespace NetSocket::Handler {
 
-class SReqJctDataHandler : public MessageHandlerOf<Com::Message::S_REQ_JCT_DATA> {
-public:
-    void action() override;
-};
-
 class SEnterJctHandler : public MessageHandlerOf<Com::Message::S_ENTER_JCT> {
-public:
-    void action() override;
-};
-
-class SSdJctHandler : public MessageHandlerOf<Com::Message::S_SD_JCT> {
-public:
-    void action() override;
-};
-
-class SSdJctAwardHandler : public MessageHandlerOf<Com::Message::S_GET_HOLD_REWARD> {
-public:
-    void action() override;
-};
-
-class SReqStopJctHandler : public MessageHandlerOf<Com::Message::S_STOP_JCT_SD> {
-public:
-    void action() override;
-};
-
-class SBuyJctNumHandler : public MessageHandlerOf<Com::Message::S_BUY_JCT_NUM> {
 public:
     void action() override;
 };

@@ -1,6 +1,12 @@
 #include "features/trial/HeroTrialHandlers.h"
 
+#include "common/CorvEventFrame/PostUi.h"
 #include "hotfix/Hook.h"
+
+namespace {
+// The in-instance guide's hero-trial waves.
+constexpr uint16_t kOnSynHeroMonsterDetail = 39715;
+}  // namespace
 
 namespace NetSocket::Handler {
 
@@ -38,6 +44,7 @@ void SGetHeroCardRewardHandler::action() {
 
 void SSynHeroMonsReqHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynHeroMonsReqHandler__action_Void__Delegate", this);
+    PostUi<const Com::Message::S_SYN_HERO_MONS_SEQ*>(kOnSynHeroMonsterDetail, _msg.get());
 }
 
 namespace {

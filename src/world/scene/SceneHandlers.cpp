@@ -106,6 +106,7 @@ void SQuitMapHandler::DoAct6() {
     engine::LogDebug("PlayerManager.characterInfo.IsInCrossSingleCopy = false;");
     if (RoleLinks::links().redrawMainHeadDisplay) RoleLinks::links().redrawMainHeadDisplay();
     if (Pad_TeamData::Instance().SelfHasTeam()) CServicesTeam::SendReqTeamData();
+    Pad_BossData::Instance().CurFuyinMapID = 0;
     if (PlayerManager* players = PlayerManager::Instance()) players->RefreshHead(Pad_SystemSetData::Instance().HideTitle, 0);
 }
 
