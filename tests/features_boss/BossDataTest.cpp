@@ -373,6 +373,131 @@ TEST_F(BossData, AuctionChainStopsAtAFetchedId) {
     EXPECT_EQ(data().BossAuctionInfo.size(), 2u);
 }
 
+// A batch of three asks for each auction only after the previous answer, then opens the entry once.
+TEST_F(BossData, AuctionBatchFetchesOneAfterAnother) {
+    std::vector<std::string> sent;
+    NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = [&](const google::protobuf::Message& m) {
+        sent.push_back(m.GetTypeName() + " " + m.ShortDebugString());
+    };
+    Recorder rec({39182});
+    Com::Message::S_BOSS_AUCTIONID_LIST list;
+    for (int id : {7, 8, 9}) list.add_auctionid(id);
+    Feed(3037, list);
+    EXPECT_EQ(sent, std::vector<std::string>{"Com.Message.C_GET_AUCTION AuctionID: 7"});
+    for (int id : {7, 8, 9}) {
+        Com::Message::S_GET_AUCTION a;
+        a.set_auctionid(id);
+        a.set_state(1);
+        a.set_nextauctionid(id == 9 ? 0 : id + 1);
+        EXPECT_TRUE(rec.posted.empty()) << "the entry opened before auction " << id;
+        Feed(3039, a);
+    }
+    NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = nullptr;
+    EXPECT_EQ(sent, (std::vector<std::string>{"Com.Message.C_GET_AUCTION AuctionID: 7",
+                                              "Com.Message.C_GET_AUCTION AuctionID: 8",
+                                              "Com.Message.C_GET_AUCTION AuctionID: 9"}));
+    EXPECT_EQ(rec.posted, std::vector<uint16_t>{39182});
+    ASSERT_EQ(data().BossAuctionInfo.size(), 3u);
+    const int first = (*data().BossAuctionInfo.Find(7))->Index;
+    EXPECT_EQ((*data().BossAuctionInfo.Find(9))->Index, first + 2);
+}
+
+// Bids and state changes on a batch of two (7 then 8), the tip fed through the boss links.
+TEST_F(BossData, AuctionBidLogAndStates) {
+    std::vector<std::string> shown;
+    BossLinks::links().SetPublicSaleInfo = [&](const std::shared_ptr<AuctionInfo>& info) {
+        shown.push_back(std::to_string(info->AuctionID) + " " + std::to_string(info->BidCountDown) + " " +
+                        std::to_string(info->CurMostBid) + " " + info->MostBidPlayerName);
+    };
+    role.cid = 42;
+    for (int id : {7, 8}) {
+        Com::Message::S_GET_AUCTION a;
+        a.set_auctionid(id);
+        a.set_state(1);
+        a.set_nextauctionid(id == 7 ? 8 : 0);
+        Feed(3039, a);
+    }
+    struct Bid {
+        int bider;
+        const char* name;
+        int price;
+    };
+    const Bid bids[] = {{5, "a", 10}, {6, "b", 20}, {-42, "c", 30}, {42, "me", 40}};
+    int t = 100;
+    for (const Bid& b : bids) {
+        Com::Message::S_AUCTION_BID bid;
+        bid.set_auctionid(7);
+        bid.set_biderid(b.bider);
+        bid.set_bidername(b.name);
+        bid.set_price(b.price);
+        bid.set_bidercarr(2);
+        bid.set_currenttime(++t);
+        Feed(3041, bid);
+    }
+    AuctionInfo& a = **data().BossAuctionInfo.Find(7);
+    EXPECT_EQ(data().LogName, "[407FDC]c[-]\n[407FDC]b[-]\n[407FDC]a[-]\n");
+    EXPECT_EQ(data().LogPrice, "[407FDC]30[-]\n[407FDC]20[-]\n[407FDC]10[-]\n");
+    EXPECT_EQ(data()._oldName, "[198f4e]me[-]");
+    EXPECT_EQ(data()._oldPrice, "[198f4e]40[-]");
+    EXPECT_EQ(data().LogCount, 4);
+    EXPECT_EQ(a.MyBid, 40) << "a negative bidder id is not the player";
+    EXPECT_EQ(a.MostBidPlayerCar, 2);
+    EXPECT_EQ(shown.back(), "7 104 40 me");
+
+    Com::Message::S_AUCTION_BID unknown;
+    unknown.set_auctionid(99);
+    shown.clear();
+    Feed(3041, unknown);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(data().LogCount, 4) << "a bid on an unknown auction changes nothing";
+
+    Recorder rec({39183});
+    Com::Message::S_AUCTION_STATE st;
+    st.set_auctionid(7);
+    st.set_state(2);
+    st.set_currenttime(500);
+    Feed(3042, st);  // 8 still bids: 7 is shown from the new time
+    EXPECT_EQ(shown, std::vector<std::string>{"7 500 40 me"});
+    EXPECT_EQ(a.State, 2);
+    EXPECT_TRUE(data().LogName.empty() && data().LogPrice.empty() && data()._oldName.empty());
+    EXPECT_EQ(data().LogCount, 0);
+    EXPECT_TRUE(rec.posted.empty());
+
+    st.set_auctionid(8);
+    st.set_currenttime(501);
+    Feed(3042, st);  // the last of the chain closes with none bidding: the entry goes
+    EXPECT_EQ(rec.posted, std::vector<uint16_t>{39183});
+    st.set_auctionid(7);
+    Feed(3042, st);  // a middle auction with none bidding sends nothing
+    EXPECT_EQ(rec.posted, std::vector<uint16_t>{39183});
+    EXPECT_EQ(shown.size(), 1u);
+}
+
+TEST_F(BossData, AuctionHistoryEntries) {
+    Com::Message::S_AUCTION_GET_LAST15 last;
+    for (int id : {31, 32}) {
+        Com::Message::AuctionLogMessage* log = last.add_logs();
+        log->set_auctionid(id);
+        log->set_price(id * 10);
+        log->set_playername("p" + std::to_string(id));
+        log->set_consigner(1102);
+        log->add_items()->set_id(3);
+    }
+    Feed(3044, last);
+    last.mutable_logs()->RemoveLast();
+    Feed(3044, last);  // replaced whole
+    ASSERT_EQ(data().HistoryAuctionBossInfoList.size(), 1u);
+    const AuctionInfo& h = data().HistoryAuctionBossInfoList[0];
+    EXPECT_EQ(h.FormatString(), "AuctionID:31,Items:1,MonsterKiller:,State:2,CurMostBid:310,MostBidPlayerName:p31,"
+                                "MostBidPlayerCar:-1,BidCountDown:0,MyBid:0");
+    EXPECT_EQ(h.Index, 0);
+    EXPECT_EQ(h.BossID, 1102);
+    Com::Message::S_GET_LUCK_BOSS luck;
+    luck.set_scenemonsterid(1201);
+    Feed(3046, luck);
+    EXPECT_EQ(data().CurLuckBossID, 1201);
+}
+
 TEST_F(BossData, HunterBossesAndWorldBossData) {
     Recorder rec({Pad_BossData::kHandlerBossInfo, Pad_BossData::kInitData, Pad_BossData::kUpdateDigongBossInfo});
     Com::Message::S_SHOW_HUANGYE_BOSS show;

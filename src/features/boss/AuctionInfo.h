@@ -19,4 +19,8 @@ struct AuctionInfo {
     int32_t NextAuctionID = 0;  // 0 after the batch's last
     int32_t Index = 0;
     int32_t BossID = 0;  // history entries: the consigner; live auctions: 0
+
+    // The record on one error-log line (a debugging aid; items as their count).
+    void DebugFormatString() const;
+    std::string FormatString() const;
 };

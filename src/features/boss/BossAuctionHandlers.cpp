@@ -21,18 +21,22 @@ void SGetAuctionHandler::action() {
 
 void SAuctionBidHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SAuctionBidHandler__action_Void__Delegate", this);
+    if (_msg) Pad_BossData::Instance().SetAuctionBid(*_msg);
 }
 
 void SAuctionStateHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SAuctionStateHandler__action_Void__Delegate", this);
+    if (_msg) Pad_BossData::Instance().SetAuctionState(*_msg);
 }
 
 void SAuctionGetLast15Handler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SAuctionGetLast15Handler__action_Void__Delegate", this);
+    if (_msg) Pad_BossData::Instance().InitHistoryAuctionData(*_msg);
 }
 
 void SGetLuckBossHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetLuckBossHandler__action_Void__Delegate", this);
+    if (_msg) Pad_BossData::Instance().CurLuckBossID = _msg->scenemonsterid();
 }
 
 void SKillBossPlayerHandler::action() {

@@ -23,6 +23,7 @@ public:
     void action() override;
 };
 
+// The tower's kill counter: parsed here, applied only by a script that replaces action.
 class SSynZldtKillNumHandler : public MessageHandlerOf<Com::Message::S_SYN_ZLDT_KILL_NUM> {
 public:
     void action() override;

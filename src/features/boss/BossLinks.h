@@ -3,8 +3,10 @@
 // holy suits); the boss views' installer sets these. An empty hook reads as a neutral value.
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 struct T_base_monster;
+struct AuctionInfo;
 
 // The role facts the boss checks read.
 struct BossRoleFacts {
@@ -28,6 +30,8 @@ struct BossLinks {
     // Entering a Fuyin floor: the role's in-floor flag, PK mode 1 and the head titles' refresh.
     std::function<void()> EnterFuyinCopy;
     std::function<bool(const T_base_monster& mon)> IsSuitFiveAtt;
+    // Shows an auction on the public-sale tip (its bid log read from the boss data).
+    std::function<void(const std::shared_ptr<AuctionInfo>& info)> SetPublicSaleInfo;
 
     static BossLinks& links() {
         static BossLinks l;

@@ -649,3 +649,82 @@ void Pad_BossData::SetAuctionBidInfo(const Com::Message::S_GET_AUCTION& msg) {
     if (next != 0) engine::LogWarning("boss auction " + std::to_string(next) + " was fetched already, the chain stops");
     PostUi(kStartAuction);
 }
+
+void Pad_BossData::SetAuctionBid(const Com::Message::S_AUCTION_BID& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossData__SetAuctionBid_S_AUCTION_BID_Void__Delegate", this, &msg);
+    std::shared_ptr<AuctionInfo>* found = BossAuctionInfo.Find(msg.auctionid());
+    if (!found || !*found) {
+        engine::LogError(" S_AUCTION_BID not contain AuctionID: " + std::to_string(msg.auctionid()));
+        return;
+    }
+    AuctionInfo& info = **found;
+    if (!_oldName.empty() || !_oldPrice.empty()) {
+        LogName.insert(0, _oldName + "\n");
+        LogPrice.insert(0, _oldPrice + "\n");
+    }
+    // Role ids are positive: a negative bidder id is never the player.
+    const bool mine = msg.biderid() >= 0 && int64_t(msg.biderid()) == BossLinks::Role().cid;
+    if (mine) info.MyBid = msg.price();
+    const std::string colour = mine ? "[198f4e]" : "[407FDC]";
+    _oldName = colour + msg.bidername() + "[-]";
+    _oldPrice = colour + std::to_string(msg.price()) + "[-]";
+    ++LogCount;
+    info.BidCountDown = msg.currenttime();
+    info.MostBidPlayerName = msg.bidername();
+    info.CurMostBid = msg.price();
+    info.MostBidPlayerCar = msg.bidercarr();
+    if (BossLinks::links().SetPublicSaleInfo) BossLinks::links().SetPublicSaleInfo(*found);
+}
+
+void Pad_BossData::SetAuctionState(const Com::Message::S_AUCTION_STATE& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossData__SetAuctionState_S_AUCTION_STATE_Void__Delegate", this, &msg);
+    if (BossAuctionInfo.empty()) return;
+    std::shared_ptr<AuctionInfo>* found = BossAuctionInfo.Find(msg.auctionid());
+    if (!found || !*found) {
+        engine::LogError(" S_AUCTION_STATE not contain AuctionID: " + std::to_string(msg.auctionid()));
+        return;
+    }
+    const std::shared_ptr<AuctionInfo> info = *found;
+    info->State = msg.state();
+    _oldName.clear();
+    _oldPrice.clear();
+    LogName.clear();
+    LogPrice.clear();
+    LogCount = 0;
+    for (const auto& [id, other] : BossAuctionInfo) {
+        if (!other || other->State != 1) continue;
+        info->BidCountDown = msg.currenttime();
+        if (BossLinks::links().SetPublicSaleInfo) BossLinks::links().SetPublicSaleInfo(info);
+        return;
+    }
+    constexpr uint16_t kShutDownAuction = 39183;
+    if (info->NextAuctionID == 0) PostUi(kShutDownAuction);
+}
+
+void Pad_BossData::InitHistoryAuctionData(const Com::Message::S_AUCTION_GET_LAST15& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossData__InitHistoryAuctionData_S_AUCTION_GET_LAST15_Void__Delegate", this, &msg);
+    HistoryAuctionBossInfoList.clear();
+    for (int i = 0; i < msg.logs_size(); ++i) {
+        const Com::Message::AuctionLogMessage& log = msg.logs(i);
+        AuctionInfo info;
+        info.AuctionID = log.auctionid();
+        info.Items.assign(log.items().begin(), log.items().end());
+        info.State = 2;
+        info.CurMostBid = log.price();
+        info.MostBidPlayerName = log.playername();
+        info.MostBidPlayerCar = -1;
+        info.Index = i;
+        info.BossID = log.consigner();
+        HistoryAuctionBossInfoList.push_back(std::move(info));
+    }
+}
+
+std::string AuctionInfo::FormatString() const {
+    return "AuctionID:" + std::to_string(AuctionID) + ",Items:" + std::to_string(Items.size()) +
+           ",MonsterKiller:" + MonsterKiller + ",State:" + std::to_string(State) + ",CurMostBid:" +
+           std::to_string(CurMostBid) + ",MostBidPlayerName:" + MostBidPlayerName + ",MostBidPlayerCar:" +
+           std::to_string(MostBidPlayerCar) + ",BidCountDown:" + std::to_string(BidCountDown) +
+           ",MyBid:" + std::to_string(MyBid);
+}
+
+void AuctionInfo::DebugFormatString() const { engine::LogError(FormatString()); }

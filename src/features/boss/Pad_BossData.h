@@ -13,6 +13,7 @@
 
 #include "common/DateTime.h"
 #include "common/OrderedMap.h"
+#include "features/boss/AuctionInfo.h"
 #include "protocol/proto/boss_auction.pb.h"
 #include "protocol/proto/boss_hall.pb.h"
 #include "protocol/proto/world_boss.pb.h"
@@ -21,13 +22,15 @@
 namespace Com::Message {
 class S_BOSS_AUCTIONID_LIST;
 class S_GET_AUCTION;
+class S_AUCTION_BID;
+class S_AUCTION_STATE;
+class S_AUCTION_GET_LAST15;
 class S_RESET_TRANSFER_TIME;
 class S_MONSTER_DEAD_TIME;
 }  // namespace Com::Message
 struct T_base_scene_monster;
 struct T_base_zldt;
 struct T_base_world_boss;
-struct AuctionInfo;
 
 // Which collection a boss list entry came from.
 enum class BossType : int { WorldBoss = 0, PersonalBoss, WildBoss, LuckBoss, DigongBoss, ShenjiBoss, FuyinBoss };
@@ -162,6 +165,21 @@ public:
     // One auction of the batch: kept under its id (numbered on), then the next one asked for,
     // or, after the last (or a next id already fetched), the main screen's auction entry opens.
     void SetAuctionBidInfo(const Com::Message::S_GET_AUCTION& msg);
+    // A bid on an auction of the batch: the previous latest bid moves to the top of the log, this
+    // one (green when it is the player's, blue otherwise) is held apart until the next, and the
+    // public-sale tip shows the auction. Unknown auctions are logged and ignored.
+    void SetAuctionBid(const Com::Message::S_AUCTION_BID& msg);
+    // An auction's state changed: the bid log empties; while any auction bids on the tip shows this
+    // one from the new countdown, otherwise the last of the chain closes the auction entry.
+    void SetAuctionState(const Com::Message::S_AUCTION_STATE& msg);
+    // The last finished auctions, replaced whole (state 2, no killer, career -1, numbered from 0).
+    void InitHistoryAuctionData(const Com::Message::S_AUCTION_GET_LAST15& msg);
+    std::vector<AuctionInfo> HistoryAuctionBossInfoList;
+    // The bid log since the last state change, newest first, one per line; the latest bid waits in
+    // _oldName/_oldPrice until the next one.
+    std::string LogName, LogPrice;
+    int32_t LogCount = 0;
+    std::string _oldName, _oldPrice;
     // Numbers the auctions while the player stays logged in (not reset between batches).
     int32_t _tempIndex = 0;
 
