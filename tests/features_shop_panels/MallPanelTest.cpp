@@ -29,6 +29,9 @@
 #include "features/shop/ShopHandlers.h"
 #include "features/shop/panels/Pad_ShoppingMall.h"
 #include "features/shop/panels/Pad_Exchange.h"
+#include "features/shop/panels/Pad_CrossShop.h"
+#include "features/pvp/PvpData.h"
+#include "items/GuiBagItem.h"
 #include "features/shop/panels/Pad_SilverCoin.h"
 #include "features/shop/Pad_ExchangeData.h"
 #include "config/tables/T_base_exchange_shop.h"
@@ -53,7 +56,7 @@ using engine::Ref;
 // Texts as "group.key", the formatted ones with their placeholders.
 const std::map<std::string, std::string> kTexts = {
     {"shop.itemlimitday", "day{0}"}, {"shop.itemlimitweek", "week{0}"}, {"shop.bndtip", "bnd{0}/{1}"},
-    {"shop.DiscountTip", "need{0}"}, {"common.limitnum", "left{0}"}, {"SilverCoin.PriceTip", "total{0}"}, {"shop.ConfirmTxt", "buy{0}x{1}for{2}{3}"}};
+    {"shop.DiscountTip", "need{0}"}, {"common.limitnum", "left{0}"}, {"crossshop.limit", "has{0}"}, {"crossshop.limit2", "mine{0}"}, {"crosssingle.discount", "off{0}"}, {"SilverCoin.PriceTip", "total{0}"}, {"shop.ConfirmTxt", "buy{0}x{1}for{2}{3}"}};
 
 class MallPanelTest : public uitest::UiFixture {
 protected:
@@ -345,6 +348,52 @@ TEST_F(MallPanelTest, ExchangeRowsOfAnNpcCountTheirUsesAgainstTheLimit) {
     money.OnClickExchange();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].name, "C_SHOP_EXCHANGE");
+}
+
+TEST_F(MallPanelTest, CrossShopRowsFollowTheServersEntriesAndHideTheUnknown) {
+    Store<T_base_exchange_shop>("ExchangeShopContainer",
+                                "SHOP_ID,TYPE,COST_ITEM,GET_ITEM_INFO,LIMIT_NUM,REBATE\n"
+                                "9001,11,\"0,14,2500\",\"1,1001,2\",3,8\n"
+                                "9002,11,\"0,7,100\",\"1,1003,1\",0,0\n");
+    PvpData& pvp = PvpData::Instance();
+    pvp._crossShopLeft = {{9001, 2}, {9002, 1}, {9999, 1}};
+    pvp._crossShopLog = {{9001, 4}};
+    auto* pad = Open<Pad_CrossShop>("Pad_CrossShop", "ShowPad_CrossShop");
+    ASSERT_TRUE(pad);
+    ASSERT_TRUE(pad->Grid && pad->tempShopItem);
+    std::vector<std::string> names;
+    for (const Sent& m : sent) names.push_back(m.name);
+    EXPECT_EQ(std::vector<std::string>(names.end() - 2, names.end()),
+              (std::vector<std::string>{"C_CROSS_SINGLE_GET_MYSSHOP", "C_SHOP_GET_EXCHANGE_LOG"}));
+    pad->UpdateShopItems();
+    ASSERT_EQ(pad->_shopitems.size(), 3u);
+    const auto& bound = pad->_shopitems[0];
+    EXPECT_TRUE(bound.Name && bound.Item && bound.LimitNum && bound.LimitNum2 && bound.Diamond && bound.Bind &&
+                bound.Coin && bound.CostValue && bound.Discount);
+    EXPECT_TRUE(bound.Bind->activeSelf());
+    EXPECT_FALSE(bound.Diamond->activeSelf() || bound.Coin->activeSelf());
+    EXPECT_EQ(bound._moneyType, 14);
+    EXPECT_EQ(bound.CostValue->text(), "2500");
+    EXPECT_EQ(bound.LimitNum->text(), "has2");
+    EXPECT_EQ(bound.LimitNum2->text(), "mine0") << "bought beyond the limit shows 0";
+    EXPECT_EQ(bound.Discount->text(), "off8");
+    const auto& other = pad->_shopitems[1];
+    EXPECT_FALSE(other.Bind->activeSelf() || other.Diamond->activeSelf() || other.Coin->activeSelf());
+    EXPECT_EQ(other._cost, 100);
+    EXPECT_EQ(other.LimitNum->text(), "") << "no own limit";
+    EXPECT_FALSE(other.Discount->transform()->parent()->gameObject()->activeSelf());
+    EXPECT_FALSE(pad->_shopitems[2].Go->activeSelf()) << "an entry the table does not know";
+
+    // Fewer entries: the surplus rows hide; a row with nothing left buys nothing.
+    pvp._crossShopLeft = {{9001, 0}};
+    pad->UpdateShopItems();
+    EXPECT_TRUE(pad->_shopitems[0].Go->activeSelf());
+    EXPECT_FALSE(pad->_shopitems[1].Go->activeSelf());
+    sent.clear();
+    pad->_shopitems[0].OnClickThis();
+    EXPECT_TRUE(sent.empty());
+    pvp._crossShopLeft.clear();
+    pvp._crossShopLog.clear();
 }
 
 }  // namespace
