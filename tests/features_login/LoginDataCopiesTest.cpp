@@ -107,8 +107,8 @@ TEST_F(LoginDataCopies, TheExtensionDataReachesEveryFeature) {
 
     auto* haoli = PadDataManager::Get<Pad_HaoliData>("HaoliData");
     ASSERT_NE(haoli, nullptr);
-    EXPECT_EQ(haoli->WeekCardEndTime, 700);
-    EXPECT_EQ(haoli->MonthCardEndTime, 3000);
+    EXPECT_EQ(haoli->_weekEndTime, 700);
+    EXPECT_EQ(haoli->_monthEndTime, 3000);
     EXPECT_EQ(haoli->RedCardEndTime, 900);
     auto* gifts = PadDataManager::Get<Pad_LoginGiftData>("_logingiftData");
     ASSERT_NE(gifts, nullptr);

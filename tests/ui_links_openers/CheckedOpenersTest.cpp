@@ -1,9 +1,11 @@
 // The openers that check the player's state: their refusals, their silent refusals, the
 // panels they open instead, the requests they send, and the marriage reward reply.
+#include "config/tables/T_base_common_constant_ext.h"
 #include "config/tables/T_base_daily_activity.h"
 #include "config/tables/T_base_daily_task.h"
 #include "config/tables/T_base_general.h"
 #include "config/tables/T_base_item.h"
+#include "config/tables/T_base_pay_reward.h"
 #include "features/activity/Pad_ActiveData.h"
 #include "features/activity/Pad_DailyChargeData.h"
 #include "features/haoli/Pad_HaoliData.h"
@@ -73,20 +75,28 @@ TEST_F(Checked, BenefitHallTabsOpenOnlyWhileTheirChecksPass) {
     EXPECT_EQ(rec.posted[0].ints[1], 1);
     EXPECT_EQ(RunDone()[0].ints, (std::vector<int64_t>{8}));
     rec.posted.clear();
-    // Tab 2: the recharge period, then a reward not yet taken.
-    haoli->ChargeEndTime = kNow - 1;
+    // Tab 2: the recharge period (ext 16 start day, 17 length), then a reward not yet taken.
+    config_tables_test::Store<T_base_common_constant_ext>("CommonConstantExtContainer", "KEY,VALUE\n16,0\n17,999\n");
+    TimerManager::Main().ServerOpenTime = kNowMs;
+    Open("openui_haoli_2");
+    EXPECT_EQ(Refusal(), "haoli.cantopen2");  // start day 0: switched off
+    config_tables_test::Store<T_base_common_constant_ext>("CommonConstantExtContainer", "KEY,VALUE\n16,1\n17,999\n");
+    T_base_pay_reward tier31, tier32;
+    tier31.ID = 31;
+    tier32.ID = 32;
+    tier31.TYPE = tier32.TYPE = 3;
+    haoli->ChargeData = {&tier31, &tier32};
+    haoli->ChargeStateData.Clear();
+    haoli->ChargeStateData.Set(31, 2);
+    haoli->ChargeStateData.Set(32, 2);
     Open("openui_haoli_2");
     EXPECT_EQ(Refusal(), "haoli.cantopen2");
-    haoli->ChargeEndTime = kNow;  // remaining time 0 still opens
-    haoli->ChargeRewardRows[3] = {31, 32};
-    haoli->ChargeRewardStates = {{31, 2}, {32, 2}};
-    Open("openui_haoli_2");
-    EXPECT_EQ(Refusal(), "haoli.cantopen2");
-    haoli->ChargeRewardStates.erase(32);
+    haoli->ChargeStateData.Set(32, 1);
     Open("openui_haoli_2");
     EXPECT_EQ(Refusal(), "");
     ASSERT_EQ(rec.posted.size(), 1u);
     EXPECT_EQ(RunDone()[0].ints, (std::vector<int64_t>{2}));
+    haoli->ChargeData.clear();
 }
 
 TEST_F(Checked, GuildLinksUseTheirValuesOnlyForAGuildMember) {

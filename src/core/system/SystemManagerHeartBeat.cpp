@@ -15,6 +15,7 @@
 #include "features/glove/Pad_GloveData.h"
 #include "features/guild/CServicesGuild.h"
 #include "features/haoli/CServicesHaoli.h"
+#include "features/haoli/Pad_HaoliData.h"
 #include "features/holyequip/Pad_HolyEquipData.h"
 #include "features/lottery/Pad_LotteryNormalData.h"
 #include "features/instance/CServicesInstance.h"
@@ -77,6 +78,8 @@ void SystemManager::InitGameData() {
     if (Pad_ExchangeData* exchange = Pad_ExchangeData::Get()) exchange->InitData();
     CServicesShop::SendShopBuyLog();
     for (int32_t type : {4, 7, 8, 11}) CServicesShop::SendShopGetExchangeLog(type);
+    // The recharge hub's config lists, and its seven-day and charge-tier states.
+    if (auto* haoli = PadDataManager::Get<Pad_HaoliData>("HaoliData")) haoli->InitData();
     CServicesWelfareHall::SendGetLoginRewardInfo();
     CServicesShenQi::InitArtufact();
     if (auto* tail = PadDataManager::Get<Pad_TailData>("TailData")) tail->InitData();

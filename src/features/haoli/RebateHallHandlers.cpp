@@ -1,6 +1,10 @@
 #include "features/haoli/RebateHallHandlers.h"
 
+#include "engine/Log.h"
+#include "features/haoli/Pad_HaoliData.h"
 #include "hotfix/Hook.h"
+#include "platform/PlatformSdkManager.h"
+#include "ui/PadDataManager.h"
 
 namespace NetSocket::Handler {
 
@@ -18,14 +22,36 @@ void SRebateHallWeekInvestReceiveHandler::action() {
 
 void SRebateHallLevelInvesInfoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRebateHallLevelInvesInfoHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    auto* data = PadDataManager::Get<Pad_HaoliData>("HaoliData");
+    if (!data) {
+        engine::LogError("SRebateHallLevelInvesInfoHandler: no recharge-welfare data");
+        return;
+    }
+    data->HandleLevelInvestInfo(*_msg);
 }
 
 void SRebateHallLevelInvestHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRebateHallLevelInvestHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    auto* data = PadDataManager::Get<Pad_HaoliData>("HaoliData");
+    if (!data) {
+        engine::LogError("SRebateHallLevelInvestHandler: no recharge-welfare data");
+        return;
+    }
+    data->HandleLevelInvest(*_msg);
 }
 
 void SRebateHallLevelInvestReceiveHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRebateHallLevelInvestReceiveHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    auto* data = PadDataManager::Get<Pad_HaoliData>("HaoliData");
+    if (!data) {
+        engine::LogError("SRebateHallLevelInvestReceiveHandler: no recharge-welfare data");
+        return;
+    }
+    data->HandleLevelInvestReceive(*_msg);
+    PlatformSdkManager::SDKEventPoint("custom_money_change", "gold_get", "14");
 }
 
 void SRebateHallSinglePayReceiveHandler::action() {

@@ -1,14 +1,25 @@
 #pragma once
-// Handlers of the recharge shops and gifts replies and pushes. Each parses its message;
-// the feature's data object applies it (until then the action is the patch slot alone).
+// Handlers of the recharge-welfare hub's replies and pushes: cards, red card, money box, the two
+// shops, seven-day packages, lucky egg, charge tiers, continuous and daily charge, and the role's
+// charge totals. Each parses its message and hands it to the hub's data object.
 #include <span>
 
 #include "net/IMessageHandler.h"
 #include "net/MessageHandler.h"
+#include "protocol/proto/daily_activity.pb.h"
+#include "protocol/proto/player.pb.h"
 #include "protocol/proto/recharge_shop.pb.h"
+#include "protocol/proto/vip.pb.h"
 
 namespace NetSocket::Handler {
 
+class SGetPlayerWealthExtHandler : public MessageHandlerOf<Com::Message::S_GET_PLAYER_WEALTH_EXT> { public: void action() override; };
+class SWeekCardBuyHandler : public MessageHandlerOf<Com::Message::S_WEEKCARD_BUY> { public: void action() override; };
+class SMonthCardBuyHandler : public MessageHandlerOf<Com::Message::S_MONTHCARD_BUY> { public: void action() override; };
+class SGetCardRewardHandler : public MessageHandlerOf<Com::Message::S_GET_CARD_REWARD> { public: void action() override; };
+class SCardInfoHandler : public MessageHandlerOf<Com::Message::S_CARD_INFO> { public: void action() override; };
+class SHongliVipBuyHandler : public MessageHandlerOf<Com::Message::S_HONGLIVIP_BUY> { public: void action() override; };
+class SGetHongliRewardHandler : public MessageHandlerOf<Com::Message::S_GET_HONGLI_REWARD> { public: void action() override; };
 class SMorePayInfoHandler : public MessageHandlerOf<Com::Message::S_MORE_PAY_INFO> { public: void action() override; };
 class SGetMorePayRewardHandler : public MessageHandlerOf<Com::Message::S_GET_MORE_PAY_REWARD> { public: void action() override; };
 class SPayShopInfoHandler : public MessageHandlerOf<Com::Message::S_PAY_SHOP_INFO> { public: void action() override; };
@@ -21,6 +32,8 @@ class SGetNiudanInfoHandler : public MessageHandlerOf<Com::Message::S_GET_NIUDAN
 class SGetNiudanRewardHandler : public MessageHandlerOf<Com::Message::S_GET_NIUDAN_REWARD> { public: void action() override; };
 class SGetLeiChongInfoHandler : public MessageHandlerOf<Com::Message::S_GET_LEICHONG_INFO> { public: void action() override; };
 class SGetLeiChongRewardHandler : public MessageHandlerOf<Com::Message::S_GET_LEICHONG_REWARD> { public: void action() override; };
+class SReceiveSevenPayRewardHandler : public MessageHandlerOf<Com::Message::S_RECEIVE_SEVEN_PAY_REWARD> { public: void action() override; };
+class SDayReceiveCommonRewardHandler : public MessageHandlerOf<Com::Message::S_DAY_RECEIVE_COMMON_REWARD> { public: void action() override; };
 
 // The registry entries of this family, for the compiled id-to-handler table.
 std::span<const HandlerEntry> RechargeShopHandlerEntries();

@@ -376,13 +376,6 @@ void SUseBloodHandler::action() {
     PostUi(kUpDataReserveCd);
 }
 
-void SGetPlayerWealthExtHandler::action() {
-    RoleInfo* r = MainRole("SGetPlayerWealthExtHandler");
-    if (!r || !_msg->has_extmsg()) return;
-    r->totalPayDiamond = _msg->extmsg().totalpaydiamond();
-    r->TodayPayDiamond = _msg->extmsg().todaypaydiamond();
-}
-
 namespace {
 
 std::map<int32_t, SSelectBasePlayerInfoHandler::Receiver>& BaseReceivers() {
@@ -419,7 +412,6 @@ constexpr HandlerEntry kEntries[] = {
     {7312, "STransferLevelHandler", &MakeHandler<STransferLevelHandler>},
     {7318, "STransferfirstHandler", &MakeHandler<STransferfirstHandler>},
     {8622, "SUseBloodHandler", &MakeHandler<SUseBloodHandler>},
-    {8852, "SGetPlayerWealthExtHandler", &MakeHandler<SGetPlayerWealthExtHandler>},
 };
 
 const HandlerEntryList kRegistered{kEntries};

@@ -75,7 +75,6 @@ class SDoAttributePointHandler : public MessageHandlerOf<S_DO_ATTRIBUTE_POINT> {
 class SWuxunUplevelHandler : public MessageHandlerOf<S_WUXUN_UPLEVEL> { public: void action() override; };
 class SXunshouUplevelHandler : public MessageHandlerOf<S_XUNSHOU_UPLEVEL> { public: void action() override; };
 class SUseBloodHandler : public MessageHandlerOf<S_USE_BLOOD> { public: void action() override; };
-class SGetPlayerWealthExtHandler : public MessageHandlerOf<S_GET_PLAYER_WEALTH_EXT> { public: void action() override; };
 
 // Routes another player's base record by the requester code of the request.
 class SSelectBasePlayerInfoHandler : public MessageHandlerOf<S_SELECT_BASE_PLAYER> {

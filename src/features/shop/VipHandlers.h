@@ -1,7 +1,8 @@
 #pragma once
-// Handlers of the VIP, cards and payment totals replies and pushes. Each parses its message;
-// the feature's data object applies it (until then the action is the patch slot alone). The VIP
-// purchase (8802) writes the role record, so the role feature above holds and registers it.
+// Handlers of the VIP and first-payment replies and pushes (the cards' belong to the recharge
+// hub above). Each parses its message; the feature's data object applies it (until then the
+// action is the patch slot alone). The VIP purchase (8802) writes the role record, so the role
+// feature above holds and registers it.
 #include <span>
 
 #include "net/IMessageHandler.h"
@@ -14,14 +15,8 @@ class SVipReceiveFirstHandler : public MessageHandlerOf<Com::Message::S_VIP_RECE
 class SSupervipBuy : public MessageHandlerOf<Com::Message::S_SUPERVIP_BUY> { public: void action() override; };
 class SReceiveFirstPay : public MessageHandlerOf<Com::Message::S_RECEIVE_FIRST_PAY> { public: void action() override; };
 class SReceiveSupervipDiamondHandler : public MessageHandlerOf<Com::Message::S_RECEIVE_SUPERVIP_DIAMOND> { public: void action() override; };
-class SWeekCardBuyHandler : public MessageHandlerOf<Com::Message::S_WEEKCARD_BUY> { public: void action() override; };
-class SMonthCardBuyHandler : public MessageHandlerOf<Com::Message::S_MONTHCARD_BUY> { public: void action() override; };
-class SGetCardRewardHandler : public MessageHandlerOf<Com::Message::S_GET_CARD_REWARD> { public: void action() override; };
-class SCardInfoHandler : public MessageHandlerOf<Com::Message::S_CARD_INFO> { public: void action() override; };
 class SVipInfoHandler : public MessageHandlerOf<Com::Message::S_VIP_INFO> { public: void action() override; };
 class SBuyVipBoxHandler : public MessageHandlerOf<Com::Message::S_BUY_VIP_BOX> { public: void action() override; };
-class SHongliVipBuyHandler : public MessageHandlerOf<Com::Message::S_HONGLIVIP_BUY> { public: void action() override; };
-class SGetHongliRewardHandler : public MessageHandlerOf<Com::Message::S_GET_HONGLI_REWARD> { public: void action() override; };
 
 // The registry entries of this family, for the compiled id-to-handler table.
 std::span<const HandlerEntry> VipHandlerEntries();

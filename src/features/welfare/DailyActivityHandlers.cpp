@@ -20,14 +20,6 @@ void SReceiveDayPayRewardHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReceiveDayPayRewardHandler__action_Void__Delegate", this);
 }
 
-void SReceiveSevenPayRewardHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReceiveSevenPayRewardHandler__action_Void__Delegate", this);
-}
-
-void SDayReceiveCommonRewardHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SDayReceiveCommonRewardHandler__action_Void__Delegate", this);
-}
-
 namespace {
 
 constexpr HandlerEntry kEntries[] = {
@@ -35,8 +27,6 @@ constexpr HandlerEntry kEntries[] = {
     {9908, "SGetRedPointHandler", &MakeHandler<SGetRedPointHandler>},
     {9910, "SReceiveDailyTicketHandler", &MakeHandler<SReceiveDailyTicketHandler>},
     {9912, "SReceiveDayPayRewardHandler", &MakeHandler<SReceiveDayPayRewardHandler>},
-    {9914, "SReceiveSevenPayRewardHandler", &MakeHandler<SReceiveSevenPayRewardHandler>},
-    {9916, "SDayReceiveCommonRewardHandler", &MakeHandler<SDayReceiveCommonRewardHandler>},
 };
 
 }  // namespace

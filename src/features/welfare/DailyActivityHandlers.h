@@ -13,8 +13,6 @@ class SActiveItemInfoHandler : public MessageHandlerOf<Com::Message::S_GET_ACTIV
 class SGetRedPointHandler : public MessageHandlerOf<Com::Message::S_GET_RED_POINT> { public: void action() override; };
 class SReceiveDailyTicketHandler : public MessageHandlerOf<Com::Message::S_RECEIVE_DAILY_TICKET> { public: void action() override; };
 class SReceiveDayPayRewardHandler : public MessageHandlerOf<Com::Message::S_RECEIVE_DAY_PAY_REWARD> { public: void action() override; };
-class SReceiveSevenPayRewardHandler : public MessageHandlerOf<Com::Message::S_RECEIVE_SEVEN_PAY_REWARD> { public: void action() override; };
-class SDayReceiveCommonRewardHandler : public MessageHandlerOf<Com::Message::S_DAY_RECEIVE_COMMON_REWARD> { public: void action() override; };
 
 // The registry entries of this family, for the compiled id-to-handler table.
 std::span<const HandlerEntry> DailyActivityHandlerEntries();

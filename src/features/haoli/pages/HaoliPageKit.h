@@ -1,0 +1,51 @@
+#pragma once
+// The small steps the recharge hub's pages and rows repeat: the hub's data, the role, a "haoli"
+// text, a label, showing a widget, a click binding that outlives nothing and the click sound.
+// Absent widgets are skipped.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+
+class Pad_HaoliData;
+class RoleInfo;
+class UILabel;
+
+namespace haolipage {
+
+// The hub's data object, null before the data objects exist.
+Pad_HaoliData* Data();
+// The main player's record, null before login.
+const RoleInfo* Role();
+
+std::string Text(std::string_view group, std::string_view key);
+inline std::string HaoliText(std::string_view key) { return Text("haoli", key); }
+void SetLabel(const engine::Ref<UILabel>& label, std::string text);
+// The shared text style (a6, a10, grey, m7) on a label.
+void Style(const engine::Ref<UILabel>& label, std::string_view style);
+// A floating mid-screen message.
+void TipText(const std::string& text);
+void ClickSound();
+// Runs link-table row id (the recharge page is 308).
+void Link(int id);
+
+void SetClick(const engine::Ref<engine::GameObject>& go, std::function<void()> f);
+template <class W, class C, class F>
+void OnClick(const engine::Ref<W>& widget, engine::Ref<C> self, F f) {
+    if (!widget) return;
+    SetClick(widget->gameObject(), [self, f] {
+        if (C* c = self.get()) f(*c);
+    });
+}
+
+inline void Show(const engine::Ref<engine::GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
+}
+template <class W>
+void Show(const engine::Ref<W>& w, bool on) {
+    if (w) w->gameObject()->SetActive(on);
+}
+
+}  // namespace haolipage

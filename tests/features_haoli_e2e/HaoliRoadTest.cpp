@@ -1,0 +1,134 @@
+// The built game_client on map 1 against the login, world and recharge sessions: the map entry
+// sends the hub's eight information requests (level investment first); the hub opens and its
+// charge-reward tab, selected by its message, asks for the tiers of type 1; with 60 diamonds
+// charged during the event the 60-diamond tier (11) is claimable and listed first; its claim goes
+// out with the tier's id, the server's answer shows the reward tip and moves the tier last with
+// its received mark; the tab selected three times in all is reported once on closing.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "net/FrameFormat.h"
+#include "peers/gameserver/HaoliSession.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/WorldSession.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using e2e::Node;
+using peers::HaoliSession;
+
+constexpr int64_t kServerMs = 1767225600000LL;
+
+// A request as it travelled: length, id and the scrambled payload.
+Bytes Wire(const HaoliSession::Request& r) {
+    Bytes frame(NetSocket::FrameFormat::kHeaderSize);
+    NetSocket::FrameFormat::PutInt32BE(frame.data(), int32_t(r.payload.size() + 4));
+    NetSocket::FrameFormat::PutInt32BE(frame.data() + 4, r.id);
+    Bytes payload = r.payload;
+    NetSocket::FrameFormat::Scramble(payload.data(), payload.size());
+    frame.insert(frame.end(), payload.begin(), payload.end());
+    return frame;
+}
+
+class HaoliRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.withServerTime = true;
+        role.level = 30;
+        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
+        peers::WorldSession::Install(game);
+        haoli = HaoliSession::Install(game);
+    }
+    std::vector<HaoliSession::Request> Requests() const {
+        std::lock_guard<std::mutex> g(haoli->lock);
+        return haoli->requests;
+    }
+    std::shared_ptr<HaoliSession::Record> haoli;
+};
+
+TEST_F(HaoliRoad, TheChargeTierIsClaimedAndTheTabCountReportedOnClosing) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("haoli_charge.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 3u) << err << "\n" << out;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("[Error]") != std::string::npos &&
+            (line.find("Haoli") != std::string::npos || line.find("haoli") != std::string::npos))
+            ADD_FAILURE() << line;
+
+    const std::vector<HaoliSession::Request> got = Requests();
+    // The map entry's first red-dot run asks for the hub's eight lists, level investment first.
+    const std::vector<int32_t> eight{HaoliSession::kInvestInfo,  HaoliSession::kMorePayInfo, HaoliSession::kPayShopInfo,
+                                     HaoliSession::kLoginShopInfo, HaoliSession::kSevenInfo, HaoliSession::kLeiChongInfo,
+                                     HaoliSession::kCardInfo,    HaoliSession::kNiudanInfo};
+    size_t investAt = got.size();
+    for (size_t i = 0; i < got.size(); ++i)
+        if (got[i].id == HaoliSession::kInvestInfo) {
+            investAt = i;
+            break;
+        }
+    ASSERT_LT(investAt, got.size()) << "no level-investment request reached the stand-in";
+    EXPECT_EQ(Wire(got[investAt]), (Bytes{0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x23, 0x8D}));
+    std::vector<int32_t> run;
+    for (size_t i = investAt; i < got.size() && run.size() < eight.size(); ++i)
+        if (got[i].id != HaoliSession::kWealthExt) run.push_back(got[i].id);
+    EXPECT_EQ(run, eight);
+
+    // The tab's page asks for the tiers of type 1.
+    const Bytes info{0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x24, 0xD1, 0x08, 0x01};
+    size_t infos = 0;
+    for (const auto& r : got)
+        if (r.id == HaoliSession::kLeiChongInfo && Wire(r) == info) ++infos;
+    EXPECT_GE(infos, 2u) << "the initial lists and the tab's page each ask";
+
+    const std::string page = Node(Node(screens[0], "Pages"), "chongzhi");
+    ASSERT_FALSE(page.empty()) << screens[0];
+    const std::string grid = Node(page, "ChargeGrid");
+    const std::string first = Node(grid, "0");
+    EXPECT_NE(first.find("累计充值60钻石"), std::string::npos) << grid;
+    EXPECT_NE(Node(first, "BtnLab").find("领取"), std::string::npos) << first;
+    EXPECT_NE(Node(page, "CurChargeValue").find("\"60\""), std::string::npos) << page;
+
+    // The claim carries the tier's id.
+    bool claimed = false;
+    for (const auto& r : got)
+        if (r.id == HaoliSession::kLeiChongReward &&
+            Wire(r) == Bytes{0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x24, 0xD6, 0x08, 0x0B})
+            claimed = true;
+    EXPECT_TRUE(claimed);
+    // The reward tip holds the tier's reward row (1301: two of item 1001, one of 1003).
+    const std::string tip = Node(screens[1], "ToolShowReward");
+    EXPECT_NE(tip.find("icon_1001"), std::string::npos) << screens[1];
+    EXPECT_NE(tip.find("label \"2\""), std::string::npos) << tip;
+    const std::string after = Node(Node(Node(screens[1], "Pages"), "chongzhi"), "ChargeGrid");
+    // Received tiers go behind the others: the rows refill as 300, 980, then 60 with its mark.
+    EXPECT_NE(Node(after, "0").find("累计充值300钻石"), std::string::npos) << after;
+    const std::string last = Node(after, "2");
+    EXPECT_NE(last.find("累计充值60钻石"), std::string::npos) << after;
+    EXPECT_NE(Node(last, "HaveReceive"), "") << last;
+    EXPECT_EQ(Node(last, "FunBtn"), "") << last;
+
+    // Three selections of the charge tab, one report on closing.
+    size_t reports = 0;
+    for (const auto& r : got)
+        if (r.id == HaoliSession::kCountPanel) {
+            ++reports;
+            EXPECT_EQ(Wire(r), (Bytes{0x00, 0x00, 0x00, 0x0C, 0x00, 0x00, 0x0C, 0x14, 0x08, 0xFE, 0x01, 0x10, 0xC8, 0xA7,
+                                      0x18, 0x03}));
+        }
+    EXPECT_EQ(reports, 1u);
+    EXPECT_EQ(Node(screens[2], "Pad_Haoli"), "") << screens[2];
+}
+
+}  // namespace

@@ -1,0 +1,258 @@
+#include "peers/gameserver/HaoliSession.h"
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "peers/gameserver/GameServerStandIn.h"
+#include "protocol/proto/player.pb.h"
+#include "protocol/proto/rebate_hall.pb.h"
+#include "protocol/proto/recharge_shop.pb.h"
+#include "protocol/proto/role.pb.h"
+#include "protocol/proto/vip.pb.h"
+
+namespace peers {
+
+namespace {
+
+using Frame = GameServerStandIn::Frame;
+
+// The demo's charge-event tiers (pay-reward rows of TYPE 3 and 4): id -> diamonds needed.
+const std::map<int32_t, int32_t> kTiers{{11, 60}, {12, 300}, {13, 980}, {21, 100}, {22, 500}};
+// The demo's shop goods and their purchases left (999: no limit).
+const std::map<int32_t, int32_t> kRoveGoods{{1, 3}, {2, 999}};
+const std::map<int32_t, int32_t> kCircusGoods{{11, 5}, {12, 999}};
+// The seven-day packages (rows 2 to 8) and the investment levels.
+constexpr int32_t kSevenFirst = 2, kSevenLast = 8;
+const int32_t kInvestLevels[] = {1, 30, 50};
+
+struct State {
+    std::mutex lock;
+    std::map<int32_t, int32_t> tiers;  // id -> 2 once claimed
+    std::map<int32_t, int32_t> rove = kRoveGoods, circus = kCircusGoods;
+    std::map<int32_t, int32_t> seven;
+    int32_t eggs = HaoliSession::kEggs;
+    bool boxTaken = false;
+};
+
+template <class M>
+bool Parse(M& msg, const Frame& f) {
+    return msg.ParseFromArray(f.payload.data(), int(f.payload.size()));
+}
+
+// The frame goes to the script installed before (when there is one), then to more.
+void Extend(GameServerStandIn& server, int32_t id, GameServerStandIn::Script more) {
+    GameServerStandIn::Script before = server.ScriptOf(id);
+    server.OnFrame(id, [before = std::move(before), more = std::move(more)](GameServerStandIn& s, const Frame& f) {
+        if (before) before(s, f);
+        more(s, f);
+    });
+}
+
+void AddPairs(google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>* to, const std::map<int32_t, int32_t>& from) {
+    for (const auto& [k, v] : from) {
+        auto* e = to->Add();
+        e->set_key(k);
+        e->set_value(v);
+    }
+}
+
+void SendProperties(GameServerStandIn& s) {
+    Com::Message::S_SYN_PROPERTY_NEW sync;
+    sync.set_login(1);
+    const auto add = [&sync](int32_t key, int32_t value, const std::string& text) {
+        auto* e = sync.add_propertylist();
+        e->set_key(key);
+        e->set_value(value);
+        e->set_strvalue(text);
+    };
+    add(220, HaoliSession::kActivityPay, "");
+    add(235, 0, "");
+    add(236, 1, "");
+    add(237, 0, "");
+    add(238, 0, "1,60");
+    s.SendMessage(HaoliSession::kSynPropertyNew, sync);
+}
+
+void SendLeiChongInfo(GameServerStandIn& s, State& st, int32_t type) {
+    Com::Message::S_GET_LEICHONG_INFO info;
+    info.set_type(type);
+    AddPairs(info.mutable_leichongmap(), st.tiers);
+    s.SendMessage(HaoliSession::kLeiChongInfoReply, info);
+}
+
+}  // namespace
+
+std::shared_ptr<HaoliSession::Record> HaoliSession::Install(GameServerStandIn& server) {
+    auto record = std::make_shared<Record>();
+    auto state = std::make_shared<State>();
+    for (int32_t id = kSevenFirst; id <= kSevenLast; ++id) state->seven[id] = 0;
+    const auto keep = [record](const Frame& f) {
+        std::lock_guard<std::mutex> g(record->lock);
+        record->requests.push_back({f.id, f.payload});
+    };
+    Extend(server, kReqEnterMap, [](GameServerStandIn& s, const Frame&) { SendProperties(s); });
+    server.OnFrame(kCountPanel, [keep](GameServerStandIn&, const Frame& f) { keep(f); });
+    server.OnFrame(kWealthExt, [keep](GameServerStandIn& s, const Frame& f) {
+        keep(f);
+        Com::Message::S_GET_PLAYER_WEALTH_EXT reply;
+        reply.mutable_extmsg()->set_totalpaydiamond(kTotalPay);
+        reply.mutable_extmsg()->set_todaypaydiamond(kTodayPay);
+        s.SendMessage(kWealthExtReply, reply);
+    });
+    server.OnFrame(kInvestInfo, [keep](GameServerStandIn& s, const Frame& f) {
+        keep(f);
+        Com::Message::S_REBATE_HALL_LEVEL_INVEST_INFO reply;
+        std::map<int32_t, int32_t> levels;
+        for (int32_t level : kInvestLevels) levels[level] = 0;
+        AddPairs(reply.mutable_levelstate(), levels);
+        AddPairs(reply.mutable_typestate(), {{1, 0}});
+        s.SendMessage(kInvestInfoReply, reply);
+    });
+    server.OnFrame(kInvestReceive, [keep](GameServerStandIn& s, const Frame& f) {
+        keep(f);
+        Com::Message::C_REBATE_HALL_LEVEL_INVEST_RECEIVE req;
+        if (!Parse(req, f)) return;
+        Com::Message::S_REBATE_HALL_LEVEL_INVEST_RECEIVE reply;
+        reply.set_level(req.level());
+        s.SendMessage(kInvestReceiveReply, reply);
+    });
+    server.OnFrame(kMorePayInfo, [keep, state](GameServerStandIn& s, const Frame& f) {
+        keep(f);
+        Com::Message::S_MORE_PAY_INFO reply;
+        reply.set_rewardid(kBoxReward);
+        std::lock_guard<std::mutex> g(state->lock);
+        reply.set_state(state->boxTaken ? 2 : 1);
+        s.SendMessage(kMorePayInfoReply, reply);
+    });
+    server.OnFrame(kMorePayReward, [keep, state](GameServerStandIn& s, const Frame& f) {
+        keep(f);
+        std::lock_guard<std::mutex> g(state->lock);
+        state->boxTaken = true;
+        Com::Message::S_GET_MORE_PAY_REWARD reply;
+        reply.set_state(2);
+        s.SendMessage(kMorePayRewardReply, reply);
+    });
+    server.OnFrame(kPayShopInfo, [keep, state](GameServerStandIn& s, const Frame& f) {
+        keep(f);
+        Com::Message::S_PAY_SHOP_INFO reply;
+        std::lock_guard<std::mutex> g(state->lock);
+        AddPairs(reply.mutable_itemmap(), state->rove);
+        s.SendMessage(kPayShopInfoReply, reply);
+    });
+    server.OnFrame(kLoginShopInfo, [keep, state](GameServerStandIn& s, const Frame& f) {
+        keep(f);
+        Com::Message::S_GET_LOGIN_SHOP_INFO reply;
+        std::lock_guard<std::mutex> g(state->lock);
+        AddPairs(reply.mutable_itemmap(), state->circus);
+        s.SendMessage(kLoginShopInfoReply, reply);
+    });
+    const auto buy = [keep, state](int32_t replyId, bool rove) {
+        return [keep, state, replyId, rove](GameServerStandIn& s, const Frame& f) {
+            keep(f);
+            Com::Message::C_BUY_PAY_SHOP_ITEM req;  // both purchases carry ShopID in field 1
+            if (!Parse(req, f)) return;
+            std::lock_guard<std::mutex> g(state->lock);
+            std::map<int32_t, int32_t>& goods = rove ? state->rove : state->circus;
+            auto it = goods.find(req.shopid());
+            if (it == goods.end() || it->second == 0) return;
+            if (it->second != 999) --it->second;
+            Com::Message::S_BUY_PAY_SHOP_ITEM reply;  // the circus answer has the same two fields
+            reply.set_shopid(req.shopid());
+            reply.set_limitnum(it->second);
+            s.SendMessage(replyId, reply);
+        };
+    };
+    server.OnFrame(kBuyPayShop, buy(kBuyPayShopReply, true));
+    server.OnFrame(kBuyLoginShop, buy(kBuyLoginShopReply, false));
+    server.OnFrame(kSevenInfo, [keep, state](GameServerStandIn& s, const Frame& f) {
+        keep(f);
+        Com::Message::S_GET_SEVEN_PACKAGE_INFO reply;
+        std::lock_guard<std::mutex> g(state->lock);
+        AddPairs(reply.mutable_rewardstatemap(), state->seven);
+        s.SendMessage(kSevenInfoReply, reply);
+    });
+    server.OnFrame(kSevenReward, [keep, state](GameServerStandIn& s, const Frame& f) {
+        keep(f);
+        Com::Message::C_GET_SEVEN_PACKAGE_REWARD req;
+        if (!Parse(req, f)) return;
+        std::lock_guard<std::mutex> g(state->lock);
+        auto it = state->seven.find(req.id());
+        if (it == state->seven.end()) return;
+        it->second = 2;
+        Com::Message::S_GET_SEVEN_PACKAGE_REWARD reply;
+        AddPairs(reply.mutable_rewardstatemap(), {{req.id(), 2}});
+        s.SendMessage(kSevenRewardReply, reply);
+    });
+    server.OnFrame(kNiudanInfo, [keep, state](GameServerStandIn& s, const Frame& f) {
+        keep(f);
+        Com::Message::S_GET_NIUDAN_INFO reply;
+        std::lock_guard<std::mutex> g(state->lock);
+        reply.set_niudannum(state->eggs);
+        s.SendMessage(kNiudanInfoReply, reply);
+    });
+    server.OnFrame(kNiudanReward, [keep, state](GameServerStandIn& s, const Frame& f) {
+        keep(f);
+        std::lock_guard<std::mutex> g(state->lock);
+        if (state->eggs <= 0) return;
+        --state->eggs;
+        Com::Message::S_GET_NIUDAN_REWARD reply;
+        reply.set_niudannum(state->eggs);
+        reply.set_itemid(1001);
+        reply.set_itemnum(1);
+        s.SendMessage(kNiudanRewardReply, reply);
+    });
+    server.OnFrame(kLeiChongInfo, [keep, state](GameServerStandIn& s, const Frame& f) {
+        keep(f);
+        Com::Message::C_GET_LEICHONG_INFO req;
+        if (!Parse(req, f)) return;
+        std::lock_guard<std::mutex> g(state->lock);
+        SendLeiChongInfo(s, *state, req.type());
+    });
+    server.OnFrame(kLeiChongReward, [keep, state](GameServerStandIn& s, const Frame& f) {
+        keep(f);
+        Com::Message::C_GET_LEICHONG_REWARD req;
+        if (!Parse(req, f)) return;
+        auto tier = kTiers.find(req.num());
+        // The event's charge (and the diamonds spent, none in the demo) decides the claim.
+        if (tier == kTiers.end() || tier->second > kActivityPay) return;
+        std::lock_guard<std::mutex> g(state->lock);
+        if (state->tiers[req.num()] == 2) return;
+        state->tiers[req.num()] = 2;
+        Com::Message::S_GET_LEICHONG_REWARD reply;
+        reply.set_num(req.num());
+        reply.set_state(2);
+        s.SendMessage(kLeiChongRewardReply, reply);
+    });
+    server.OnFrame(kCardInfo, [keep](GameServerStandIn& s, const Frame& f) {
+        keep(f);
+        Com::Message::S_CARD_INFO reply;
+        s.SendMessage(kCardInfoReply, reply);
+    });
+    server.OnFrame(kCardReward, [keep](GameServerStandIn& s, const Frame& f) {
+        keep(f);
+        Com::Message::C_GET_CARD_REWARD req;
+        if (!Parse(req, f)) return;
+        Com::Message::S_GET_CARD_REWARD reply;
+        reply.set_type(req.type());
+        reply.set_weekstate(req.type() == 1 ? 2 : 0);
+        reply.set_monthstate(req.type() == 2 ? 2 : 0);
+        s.SendMessage(kCardRewardReply, reply);
+    });
+    server.OnFrame(kHongliReward, [keep](GameServerStandIn& s, const Frame& f) {
+        keep(f);
+        Com::Message::S_GET_HONGLI_REWARD reply;
+        reply.set_hongliget(1);
+        s.SendMessage(kHongliRewardReply, reply);
+    });
+    return record;
+}
+
+void HaoliSession::PushWeekCardBuy(GameServerStandIn& server, int32_t endTime) {
+    Com::Message::S_WEEKCARD_BUY push;
+    push.set_weekcardtime(endTime);
+    push.set_weekstate(1);
+    server.SendMessage(kWeekCardBuy, push);
+}
+
+}  // namespace peers

@@ -1,0 +1,50 @@
+#pragma once
+// The game server's side of the recharge-welfare hub for the end-to-end tests and the demo (the
+// recharge rows of assets/config): after the map entry the role's event charge (property 220)
+// and its continuous and daily charge properties (235 to 238); answers to the hub's eight information
+// requests, to the charge totals (8851), to the tier claims (9430: granted when the event's charge
+// reaches the tier) and to the other claims and purchases of the pages; S_WEEKCARD_BUY on cue
+// (after a payment). Every hub request is recorded with its bytes.
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace peers {
+
+class GameServerStandIn;
+
+struct HaoliSession {
+    static constexpr int32_t kReqEnterMap = 2001, kSynPropertyNew = 4004;
+    static constexpr int32_t kCountPanel = 3092, kWealthExt = 8851, kWealthExtReply = 8852, kWeekCardBuy = 8854,
+                             kCardReward = 8856, kCardRewardReply = 8857, kCardInfo = 8858, kCardInfoReply = 8859,
+                             kHongliReward = 8865, kHongliRewardReply = 8866, kInvestInfo = 9101,
+                             kInvestInfoReply = 9102, kInvestReceive = 9105, kInvestReceiveReply = 9106,
+                             kMorePayInfo = 9405, kMorePayInfoReply = 9406, kMorePayReward = 9407,
+                             kMorePayRewardReply = 9408, kPayShopInfo = 9409, kPayShopInfoReply = 9410,
+                             kBuyPayShop = 9411, kBuyPayShopReply = 9412, kBuyLoginShop = 9413,
+                             kBuyLoginShopReply = 9414, kLoginShopInfo = 9415, kLoginShopInfoReply = 9416,
+                             kSevenInfo = 9417, kSevenInfoReply = 9418, kSevenReward = 9419, kSevenRewardReply = 9420,
+                             kNiudanInfo = 9421, kNiudanInfoReply = 9422, kNiudanReward = 9423,
+                             kNiudanRewardReply = 9424, kLeiChongInfo = 9425, kLeiChongInfoReply = 9426,
+                             kLeiChongReward = 9430, kLeiChongRewardReply = 9431;
+    // The role's charge during the event, in total and today, and its lucky-egg draws.
+    static constexpr int32_t kActivityPay = 60, kTotalPay = 60, kTodayPay = 60, kEggs = 2;
+    // The money box's reward row.
+    static constexpr int32_t kBoxReward = 1211;
+
+    struct Request {
+        int32_t id = 0;
+        std::vector<uint8_t> payload;
+    };
+    struct Record {
+        std::mutex lock;
+        std::vector<Request> requests;
+    };
+
+    static std::shared_ptr<Record> Install(GameServerStandIn& server);
+    // S_WEEKCARD_BUY: the week card bought, ending at endTime, today's reward claimable.
+    static void PushWeekCardBuy(GameServerStandIn& server, int32_t endTime);
+};
+
+}  // namespace peers
