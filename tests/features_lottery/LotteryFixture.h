@@ -45,7 +45,10 @@ protected:
         PadDataManager::DisposAll();
         common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
             std::string text = std::string(g) + "." + std::string(k);
-            if (k == "CostYbOne" || k == "ActTime" || k == "ExchangeCnt") text += " %s";
+            if (k == "CostYbOne" || k == "ActTime" || k == "ExchangeCnt" || k == "NeedLucky" || k == "LuckyValue" ||
+                k == "AutoCloseTime" || k == "LogDesc")
+                text += " %s";
+            if (k == "ConfirmDesc" || k == "CntDesc") text += " %s %s";
             if (g == "luckybag" && (k == "shopprice" || k == "discount" || k == "result")) text += " {0}";
             if (k == "confirmbuy") text += " {0} {1}";
             return text;

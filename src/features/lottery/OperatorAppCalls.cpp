@@ -24,4 +24,9 @@ OperatorLotteryCalls* Lottery() {
     return Find<OperatorLotteryCalls>(logged, "operator lottery");
 }
 
+OperatorLuckyEggCalls* LuckyEgg() {
+    static std::atomic<bool> logged{false};
+    return Find<OperatorLuckyEggCalls>(logged, "golden egg");
+}
+
 }  // namespace OperatorAppCalls

@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "items/BagItemPtr.h"
+#include "protocol/proto/golden_egg.pb.h"
 #include "protocol/proto/lottery.pb.h"
 
 // The operator lottery (activity app 1).
@@ -51,7 +53,52 @@ public:
     bool FirstLoginLotteryRed = true;
 };
 
+// The golden eggs (activity app 3).
+class OperatorLuckyEggCalls {
+public:
+    virtual ~OperatorLuckyEggCalls() = default;
+
+    // Egg number (from 1) to state: 0 none, 1 ordinary, 2 supreme, 3 and 4 their broken forms.
+    virtual const std::map<int32_t, int32_t>& GetEggState() const = 0;
+    // The ordinary eggs left times the price of one smash.
+    virtual int32_t GetSmashAllCost() const = 0;
+    // The app's currency type and price of one smash; 0 and 0 while it is not running.
+    virtual void GetEggCost(int32_t& type, int32_t& cost) const = 0;
+    // The app's end in server seconds; 0 while it is not running.
+    virtual int64_t GetEggActEndTime() const = 0;
+    // A count award is reached and not claimed.
+    virtual bool isRedEggsCntAwd() const = 0;
+    // The free smash is available.
+    virtual bool isFreeEgg() const = 0;
+    // The time to the next free smash, "HH:mm:ss".
+    virtual std::string GetNextFreeTime() const = 0;
+    // Every listed big award is won (or none is listed yet): smashes are refused.
+    virtual bool isEggsEnd() const = 0;
+    // Newest first, at most 50.
+    virtual const std::vector<Com::Message::GoldenEggsLogMsg>& GetEggsLogList() const = 0;
+    // By count, claimed ones last.
+    virtual const std::vector<Com::Message::GoldenEggsCntAwdMsg>& GetGoldenEggsCntAwdList() const = 0;
+    virtual void DailyFirstOpen(int32_t param) = 0;
+
+    int32_t MaxLuckyValue = 0;
+    int32_t goldenEggsLucky = 0;
+    int32_t DoEggsCnt = 0;
+    bool FirstLoginLuckyEggRed = true;
+    // Claimed count awards by count (the key's presence counts).
+    std::map<int32_t, int32_t> eggsCntAwdState;
+    // The count of the award whose claim went out last.
+    int32_t eggsCurrCntAwdState = 0;
+    // The shown ordinary awards (type 1), in pool order.
+    std::vector<Com::Message::GoldenEggsAwdMsg> eggsNormalItemAwdMsg;
+    // The shown big awards (type 2) by idx, won ones last.
+    std::vector<Com::Message::GoldenEggsAwdMsg> eggsGoldenItemAwdMsg;
+    // The idx of the big awards won.
+    std::map<int32_t, int32_t> goldenEggsBestAwdState;
+};
+
 namespace OperatorAppCalls {
 // The activity data object as the operator lottery, or null (logged once) while it is not one.
 OperatorLotteryCalls* Lottery();
+// The same for the golden eggs.
+OperatorLuckyEggCalls* LuckyEgg();
 }  // namespace OperatorAppCalls
