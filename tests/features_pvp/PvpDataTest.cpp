@@ -311,6 +311,53 @@ TEST_F(PvpDataTest, ArenaRepliesBeforeAndAfterTheFullInfo) {
     EXPECT_EQ(pvp.PlayerAllPvpData->SelfIdx, 10);
 }
 
+// Opponents and logs naming an arena monster take its row; the player's own side the role's.
+TEST_F(PvpDataTest, ArenaRecordsCompleteMonstersAndTheLocalSide) {
+    Store<T_base_arena_monster>("PvpMonsterContainer",
+                                "ARENA_MONSTER_ID,NAME,LEVEL,CAREER,SEX,EQUIPMENT_ID\n"
+                                "31,  守卫 ,45,2,1,\"1101,1102,1103\"\n32,兵,10,1,0,\n");
+    EXPECT_EQ(PlayerAllArena().SelfIdx, 3) << "until the first arena reply";
+    struct Case {
+        int32_t playerId, monsterId;
+        std::string name;
+        int32_t level;
+        std::vector<int32_t> equips;
+    } cases[] = {
+        {0, 31, "守卫", 45, {1101, 1102, 1103}},  // blank-padded row name, three equipment ids
+        {-1, 32, "兵", 10, {}},                    // an empty equipment text
+        {55, 31, "sent", 3, {9}},                  // both ids: a player, nothing completed
+        {0, 99, "sent", 3, {9}},                   // no row: the message's values stay
+    };
+    for (const Case& c : cases) {
+        M::PlayerArenaMessage m;
+        m.set_playerid(c.playerId);
+        m.set_monsterid(c.monsterId);
+        m.set_name("sent");
+        m.set_level(3);
+        m.add_equipidlist(9);
+        const PlayerArena a(m);
+        EXPECT_EQ(a.Name, c.name) << c.monsterId << "/" << c.playerId;
+        EXPECT_EQ(a.Level, c.level) << c.monsterId;
+        EXPECT_EQ(a.EquipIdList, c.equips) << c.monsterId;
+    }
+
+    M::PlayerArenaLogMessage log;
+    log.set_id(7);
+    log.set_attackerid(7);
+    log.set_attackername("old name");
+    log.set_defendermonsterid(31);
+    log.set_defendername("x");
+    PlayerArenaLog mine(log);
+    EXPECT_EQ(mine.AttackerName, "我") << "the local attacker takes the role's current name";
+    EXPECT_EQ(mine.AttackerLevel, 30);
+    EXPECT_EQ(mine.DefenderName, "守卫");
+    EXPECT_EQ(mine.DefenderLevel, 45);
+    log.set_defenderplayerid(12);  // a player defender keeps the server's texts
+    log.set_attackerid(12);
+    EXPECT_EQ(PlayerArenaLog(log).DefenderName, "x");
+    EXPECT_EQ(PlayerArenaLog(log).AttackerName, "old name");
+}
+
 TEST_F(PvpDataTest, DefenceRepliesAndLadderPages) {
     PvpData& pvp = Pvp();
     M::S_PLAYER_ARENA_PET pet;

@@ -10,7 +10,7 @@
 class PlayerAllArena {
 public:
     std::vector<PlayerArena> ArenaList;
-    int32_t SelfIdx = 0;
+    int32_t SelfIdx = 3;  // until the first arena reply
     // Absent when the reply carried no record of the player.
     std::optional<::PlayerArenaInfo> PlayerArenaInfo;
 };

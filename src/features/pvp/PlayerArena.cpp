@@ -1,10 +1,10 @@
 #include "features/pvp/PlayerArena.h"
 
-#include "config/ConfigTextForms.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_arena_monster.h"
 #include "features/pvp/PvpConfig.h"
 #include "protocol/proto/arena.pb.h"
+#include "ui/UIUtility.h"
 
 PlayerArena::PlayerArena(const Com::Message::PlayerArenaMessage& msg)
     : Id(msg.id()),
@@ -23,12 +23,16 @@ PlayerArena::PlayerArena(const Com::Message::PlayerArenaMessage& msg)
       IsCustomHead(msg.playercustomheadshow() == 1),
       HeadID(msg.wearheadshowid()),
       HeadFrameID(msg.wearheadshowframid()) {
-    if (MonsterId < 1 || PlayerId != 0) return;
+    GetMonterData();
+}
+
+void PlayerArena::GetMonterData() {
+    if (MonsterId < 1 || PlayerId > 0) return;
     const T_base_arena_monster* row = pvpconfig::ArenaMonster(MonsterId);
     if (!row) return;
     Name = pvpconfig::Trim(row->NAME);
     Carrer = row->CAREER;
     Level = row->LEVEL;
     Sex = row->SEX;
-    EquipIdList = config::ConfigTextForms::IntListOrNone(row->EQUIPMENT_ID);
+    EquipIdList = UIUtility::GetEqpsFromStr(row->EQUIPMENT_ID);
 }

@@ -15,6 +15,9 @@ class PlayerArena {
 public:
     PlayerArena() = default;
     explicit PlayerArena(const Com::Message::PlayerArenaMessage& msg);
+    // A monster opponent (a monster id and no player) takes its row's name, career, level, sex
+    // and equipment; without a row the message's values stay.
+    void GetMonterData();
 
     int32_t Id = 0;
     int32_t ArenaRankIdx = 0;

@@ -31,7 +31,11 @@ PlayerArenaLog::PlayerArenaLog(const Com::Message::PlayerArenaLogMessage& msg)
       DefenderIdx(msg.defenderidx()),
       DefenderIdxLast(msg.defenderidxlast()),
       UpdateTime(msg.updatetime()) {
-    if (DefenderMonsterID > 0)
+    GetDetailInfo();
+}
+
+void PlayerArenaLog::GetDetailInfo() {
+    if (DefenderMonsterID > 0 && DefenderPlayerID < 1)
         if (const T_base_arena_monster* row = pvpconfig::ArenaMonster(DefenderMonsterID)) {
             DefenderName = pvpconfig::Trim(row->NAME);
             DefenderCareer = row->CAREER;

@@ -15,6 +15,8 @@ class PlayerArenaLog {
 public:
     PlayerArenaLog() = default;
     explicit PlayerArenaLog(const Com::Message::PlayerArenaLogMessage& msg);
+    // A monster defender from its row, then the sides that are the local player from the role.
+    void GetDetailInfo();
 
     int32_t Id = 0;
     int32_t Type = 0;
