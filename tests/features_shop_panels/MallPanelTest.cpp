@@ -323,12 +323,22 @@ TEST_F(MallPanelTest, ExchangeRowsOfAnNpcCountTheirUsesAgainstTheLimit) {
     const exchangItem& tmpl = *pad->TempChangeItem;
     EXPECT_TRUE(tmpl.Bg && tmpl.Button && tmpl.ButtonLab && tmpl.NeedItems && tmpl.GetItems && tmpl.tempBagItem &&
                 tmpl.Num && tmpl.NeedMoney);
-    EXPECT_TRUE(pad->TempItem->Bg && pad->TempItem->Icon && pad->TempItem->Name && pad->TempItem->Title &&
+    EXPECT_TRUE(pad->TempItem->Bg && pad->TempItem->NpcIcon && pad->TempItem->NpcName && pad->TempItem->NpcTitle &&
                 pad->TempItem->Red);
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back().name, "C_SHOP_GET_EXCHANGE_LOG");
     pad->ShowPad(true);
     ASSERT_EQ(pad->NpcList.size(), 1u);
+    npcitem& npc = *pad->NpcList[0];
+    EXPECT_EQ(npc.Id(), 3001);
+    EXPECT_EQ(npc.Bg->spriteName(), "内容 浅蓝底") << "the first entry is light";
+    EXPECT_EQ(npc.NpcIcon->spriteName(), "npc_3001");
+    EXPECT_FALSE(npc.Red->enabled()) << "an NPC the red data does not hold has no dot";
+    data.RedData[3001] = true;
+    npc.SetRed();
+    EXPECT_TRUE(npc.Red->enabled());
+    npc.SetData(3001, {}, 1);
+    EXPECT_EQ(npc.Bg->spriteName(), "内容 深蓝底");
     pad->SetCurrentNpcShop(3001);
     ASSERT_EQ(pad->ExchangList.size(), 2u);
     exchangItem& gold = *pad->ExchangList[0];

@@ -32,8 +32,8 @@ using engine::Method;
 using engine::Ref;
 using namespace shoppanels;
 
-CORV_TYPE(npcitem, engine::Behaviour, Field("Bg", &npcitem::Bg), Field("Icon", &npcitem::Icon),
-          Field("Name", &npcitem::Name), Field("Title", &npcitem::Title), Field("Red", &npcitem::Red),
+CORV_TYPE(npcitem, engine::Behaviour, Field("Bg", &npcitem::Bg), Field("NpcIcon", &npcitem::NpcIcon),
+          Field("NpcName", &npcitem::NpcName), Field("NpcTitle", &npcitem::NpcTitle), Field("Red", &npcitem::Red),
           Method("OnClick", &npcitem::OnClick));
 
 CORV_TYPE(exchangItem, engine::Behaviour, Field("Bg", &exchangItem::Bg), Field("Button", &exchangItem::Button),
@@ -69,11 +69,33 @@ const std::vector<const T_base_exchange_shop*>* RowsOf(int32_t npc) {
 
 void npcitem::SetData(int32_t id, const std::vector<const T_base_exchange_shop*>&, int index) {
     CORV_HOTFIX_HOOK(void, "__npcitem__SetData_Int32_List_Int32_Void__Delegate", this, id, index);
-    npcId = id;
+    _id = id;
     if (Bg) Bg->SetSpriteName(index % 2 == 1 ? "内容 深蓝底" : "内容 浅蓝底");
-    if (Icon) Icon->SetSpriteName("npc_" + std::to_string(id));
-    SetText(Name, Text("NpcName", std::to_string(id)));
-    SetText(Title, Text("ShopName", std::to_string(id)));
+    SetIcon();
+    SetName();
+    SetTitle();
+}
+
+void npcitem::SetIcon() {
+    CORV_HOTFIX_HOOK(void, "__npcitem__SetIcon_Void__Delegate", this);
+    if (NpcIcon) NpcIcon->SetSpriteName("npc_" + std::to_string(_id));
+}
+
+void npcitem::SetName() {
+    CORV_HOTFIX_HOOK(void, "__npcitem__SetName_Void__Delegate", this);
+    SetText(NpcName, Text("NpcName", std::to_string(_id)));
+}
+
+void npcitem::SetTitle() {
+    CORV_HOTFIX_HOOK(void, "__npcitem__SetTitle_Void__Delegate", this);
+    SetText(NpcTitle, Text("ShopName", std::to_string(_id)));
+}
+
+void npcitem::SetRed() {
+    CORV_HOTFIX_HOOK(void, "__npcitem__SetRed_Void__Delegate", this);
+    const Pad_ExchangeData* data = ExchangeData();
+    auto it = data ? data->RedData.find(_id) : decltype(data->RedData)::const_iterator{};
+    if (Red) Red->SetEnabled(data && it != data->RedData.end() && it->second);
 }
 
 void npcitem::OnClick() {
@@ -243,12 +265,8 @@ void Pad_Exchange::CheckThisRedPoint() {
 }
 
 void Pad_Exchange::UpdateNpcRed() {
-    const Pad_ExchangeData* data = ExchangeData();
-    for (const auto& row : NpcList) {
-        if (!row) continue;
-        auto it = data ? data->RedData.find(row->npcId) : decltype(data->RedData)::const_iterator{};
-        SetShown(row->Red, data && it != data->RedData.end() && it->second);
-    }
+    for (const auto& row : NpcList)
+        if (row) row->SetRed();
 }
 
 void Pad_Exchange::OnClickNpcItem(npcitem* row) {
@@ -259,14 +277,14 @@ void Pad_Exchange::OnClickNpcItem(npcitem* row) {
     SetShown(ShopInfoObj, true);
     SetShown(BackBtnObj, true);
     SetCurnNpcShopData(*row);
-    SetText(TitleName, Text("ShopName", std::to_string(row->npcId)));
+    SetText(TitleName, Text("ShopName", std::to_string(row->Id())));
     if (ChangeScroll) ChangeScroll->ResetPosition();
 }
 
 void Pad_Exchange::SetCurrentNpcShop(int32_t id) {
     CORV_HOTFIX_HOOK(void, "__Pad_Exchange__SetCurrentNpcShop_Int32_Void__Delegate", this, id);
     for (const auto& row : NpcList)
-        if (row && row->npcId == id) {
+        if (row && row->Id() == id) {
             OnClickNpcItem(row.get());
             break;
         }
@@ -287,7 +305,7 @@ void Pad_Exchange::ClosePad() {
 
 void Pad_Exchange::SetCurnNpcShopData(npcitem& row) {
     CORV_HOTFIX_HOOK(void, "__Pad_Exchange__SetCurnNpcShopData_npcitem_Void__Delegate", this, &row);
-    const auto* rows = RowsOf(row.npcId);
+    const auto* rows = RowsOf(row.Id());
     if (!rows || !TempChangeItem || !ChangeItems) return;
     tempCofs = *rows;
     if (ExchangList.size() < tempCofs.size()) {

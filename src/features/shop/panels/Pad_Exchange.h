@@ -21,15 +21,23 @@ class UISprite;
 // One NPC row of the list.
 class npcitem : public engine::Behaviour {
 public:
-    void SetData(int32_t id, const std::vector<const T_base_exchange_shop*>& rows, int index);
+    void SetData(int32_t id, const std::vector<const T_base_exchange_shop*>& shopData, int index);
+    void SetIcon();
+    // The object's own rename stays reachable beside the entry's name step.
+    using engine::Behaviour::SetName;
+    void SetName();
+    void SetTitle();
+    // The red dot shows exactly when the exchange data marks the NPC.
+    void SetRed();
+    int32_t Id() const { return _id; }
     void OnClick();
 
     engine::Ref<UISprite> Bg;
-    engine::Ref<UISprite> Icon;
-    engine::Ref<UILabel> Name;
-    engine::Ref<UILabel> Title;
-    engine::Ref<engine::GameObject> Red;
-    int32_t npcId = 0;
+    engine::Ref<UISprite> NpcIcon;
+    engine::Ref<UILabel> NpcName;
+    engine::Ref<UILabel> NpcTitle;
+    engine::Ref<UISprite> Red;
+    int32_t _id = 0;
     Pad_Exchange* panel = nullptr;
 };
 
