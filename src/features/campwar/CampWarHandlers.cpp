@@ -1,5 +1,6 @@
 #include "features/campwar/CampWarHandlers.h"
 
+#include "features/campwar/Pad_CampFightData.h"
 #include "hotfix/Hook.h"
 
 namespace NetSocket::Handler {
@@ -10,14 +11,20 @@ void SReqCampWarDataHandler::action() {
 
 void SEnterCampWarHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterCampWarHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    if (Pad_CampFightData* camp = Pad_CampFightData::Get()) camp->OnEnterCampWar(*_msg);
 }
 
 void SRefreshCampWarRankHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRefreshCampWarRankHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    if (Pad_CampFightData* camp = Pad_CampFightData::Get()) camp->OnRefreshCampWarRank(*_msg);
 }
 
 void SCampActOverHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SCampActOverHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    if (Pad_CampFightData* camp = Pad_CampFightData::Get()) camp->OnCampActOver(*_msg);
 }
 
 void SReqCampWarRankDataHandler::action() {

@@ -1,6 +1,6 @@
 #pragma once
-// Handlers of the camp war replies and pushes. Each parses its message;
-// the feature's data object applies it (until then the action is the patch slot alone).
+// Handlers of the camp war replies and pushes. Each parses its message; the entry, the ranking
+// and the end go to the camp-fight data, the rest is the script layer's.
 #include <span>
 
 #include "net/IMessageHandler.h"

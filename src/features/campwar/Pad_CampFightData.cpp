@@ -6,6 +6,8 @@
 #include "common/GameTexts.h"
 #include "engine/Log.h"
 #include "features/campwar/CServicesCampWar.h"
+#include "features/instance/CopyMapData.h"
+#include "features/team/TeamLinks.h"
 #include "features/team/CServicesTeam.h"
 #include "features/team/Pad_TeamData.h"
 #include "hotfix/Hook.h"
@@ -16,6 +18,11 @@
 namespace {
 const PadDataManager::Registration<Pad_CampFightData> kRegistration("_campfightData");
 constexpr uint16_t kInitLoadObj = 39148;  // the main screen's transfer bar
+
+// The actions every call shares.
+void EnterCampWar() { CServicesCampWar::SendEnterCampWar(); }
+void HideDialog() {}
+void LeaveCampWar() {}
 }  // namespace
 
 Pad_CampFightData* Pad_CampFightData::Get() { return PadDataManager::Get<Pad_CampFightData>("_campfightData"); }
@@ -50,18 +57,70 @@ void Pad_CampFightData::SetWarTeamTips(const std::string& tips, bool isEnter) {
     if (!manager) return;
     std::function<void()> sure = [isEnter] {
         if (!isEnter) {
-            // Finding a camp-war team belongs to the in-war screens, not yet in this client.
-            engine::LogError("camp war: finding a team is not available");
+            if (Pad_CampFightData* camp = Get()) camp->FindTeam();
             return;
         }
         CServicesTeam::SendLeaveTeam(0);
         if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayUIJMTY1();
     };
-    manager->ShowDialogTip(tips, std::move(sure), [] {}, nullptr, "", false, true, "", "");
+    manager->ShowDialogTip(tips, std::move(sure), &HideDialog, nullptr, "", false, true, "", "");
 }
 
 void Pad_CampFightData::GoToWar() {
     CORV_HOTFIX_HOOK(void, "__Pad_CampFightData__GoToWar_Void__Delegate", this);
     using Action = std::function<void()>;
-    PostUi(kInitLoadObj, Action([] { CServicesCampWar::SendEnterCampWar(); }));
+    PostUi(kInitLoadObj, Action(&EnterCampWar));
+}
+
+void Pad_CampFightData::CreatWarTeam() {
+    CORV_HOTFIX_HOOK(void, "__Pad_CampFightData__CreatWarTeam_Void__Delegate", this);
+    SetWarTeamTips(common::GameTexts::Language("campfight", "tips4"), false);
+}
+
+void Pad_CampFightData::FindTeam() {
+    CORV_HOTFIX_HOOK(void, "__Pad_CampFightData__FindTeam_Void__Delegate", this);
+    const std::string answer = TeamLinks::MenuAuthority(kTeamMenu);
+    if (answer == "-1") return;
+    if (UIToolTipManager* tips = UIToolTipManager::Instance())
+        tips->ShowPopTipMessage(answer, PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_NONE, 0);
+}
+
+template <class Rank>
+void Pad_CampFightData::SetRankList(const Rank& ranks) {
+    _rankList.assign(ranks.begin(), ranks.end());
+}
+
+void Pad_CampFightData::OnEnterCampWar(const Com::Message::S_ENTER_CAMP_WAR& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_CampFightData__OnEnterCampWar_S_ENTER_CAMP_WAR_Void__Delegate", this, &msg);
+    CreatWarTeam();
+    // A negative current instance is the camp war of that daily task.
+    CopyMapData::Instance().CurrentInstanceID = -taskID;
+    OnLeaveCampWarAc = &LeaveCampWar;
+    SetRankList(msg.rankmsg());
+}
+
+void Pad_CampFightData::OnRefreshCampWarRank(const Com::Message::S_REFRESH_CAMP_WAR_RANK& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_CampFightData__OnRefreshCampWarRank_S_REFRESH_CAMP_WAR_RANK_Void__Delegate", this,
+                     &msg);
+    SetRankList(msg.rankmsg());
+}
+
+void Pad_CampFightData::OnCampActOver(const Com::Message::S_CAMP_ACT_OVER& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_CampFightData__OnCampActOver_S_CAMP_ACT_OVER_Void__Delegate", this, &msg);
+    // What the end shows is the script layer's; the data keeps nothing of it.
+    engine::LogInfo("camp war over, result " + std::to_string(msg.result()));
+}
+
+void Pad_CampFightData::AfterLeaveTeam() {
+    if (HasTeam == 0) return;
+    GoToWar();
+    taskID = HasTeam;
+    HasTeam = 0;
+}
+
+void Pad_CampFightData::RunLeaveCampWarAc() {
+    if (auto ac = std::move(OnLeaveCampWarAc)) {
+        OnLeaveCampWarAc = nullptr;
+        ac();
+    }
 }

@@ -1,11 +1,14 @@
 #pragma once
-// The camp-war data object (registry field "_campfightData"). Partial: going to war from a
-// daily task's link (the first confirmation, the team check and the transfer bar); the camp-war
-// feature completes it.
+// The camp-war data object (registry field "_campfightData"): going to war from a daily task's
+// link (the first confirmation, the team check and the transfer bar), the entry into the battle
+// map and the point ranking as last received.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "protocol/proto/camp_war.pb.h"
 #include "ui/PadData_base.h"
 
 class Pad_CampFightData : public PadData_base {
@@ -13,9 +16,15 @@ public:
     Pad_CampFightData(std::string padName, std::string padMemu) : PadData_base(std::move(padName), std::move(padMemu)) {}
     static Pad_CampFightData* Get();
 
+    // The menu whose lock text answers a camp-war team search.
+    static constexpr int32_t kTeamMenu = 195;
+
     bool showTipsOnce = false;  // the first dialog's do-not-show toggle
-    int32_t taskID = 0;         // the daily task of the camp war being entered
-    int32_t HasTeam = 0;        // the task kept while the player is asked to leave a team; 0 none
+    int32_t CampFight_Shaguai = 0;
+    int32_t taskID = 0;   // the daily task of the camp war being entered
+    int32_t HasTeam = 0;  // the task kept while the player is asked to leave a team; 0 none
+    // Run once at the next map quit, then emptied; armed on every entry.
+    std::function<void()> OnLeaveCampWarAc;
 
     // Asks first unless the toggle was ticked, then checks the team.
     void GoToWar(int32_t taskId);
@@ -24,4 +33,21 @@ public:
     void SetWarTeamTips(const std::string& tips, bool isEnter);
     // Hands the main screen's transfer bar the entry request.
     void GoToWar();
+    void CreatWarTeam();
+    void FindTeam();
+    void OnEnterCampWar(const Com::Message::S_ENTER_CAMP_WAR& msg);
+    void OnRefreshCampWarRank(const Com::Message::S_REFRESH_CAMP_WAR_RANK& msg);
+    void OnCampActOver(const Com::Message::S_CAMP_ACT_OVER& msg);
+    // After the player's team was left: the entry that waited for it starts.
+    void AfterLeaveTeam();
+    // The quit-map step: the leave action runs once and is emptied.
+    void RunLeaveCampWarAc();
+
+    const std::vector<Com::Message::CampWarPointRankMsg>& RankList() const { return _rankList; }
+
+private:
+    template <class Rank>
+    void SetRankList(const Rank& ranks);
+
+    std::vector<Com::Message::CampWarPointRankMsg> _rankList;
 };

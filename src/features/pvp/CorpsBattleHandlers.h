@@ -8,10 +8,13 @@
 #include "net/MessageHandler.h"
 #include "protocol/proto/corps_battle.pb.h"
 
-// The corps battle's transfer needs the map's PK mode above (set at start-up; the feature
-// layer's own tests link without it, the handler then does nothing).
+// The corps battle's transfer needs the map's PK mode above, its rankings the instance's battle
+// data (set at start-up; the feature layer's own tests link without them, the handler then does
+// nothing).
 struct CorpsBattleLinks {
     inline static std::function<void(const Com::Message::S_TRANSFER_CORPS_BATTLE&)> transferCorpsBattle;
+    inline static std::function<void(const Com::Message::S_SYN_CORPS_RANK&)> synCorpsRank;
+    inline static std::function<void(const Com::Message::S_REFRESH_CORPS_RANK&)> refreshCorpsRank;
 };
 
 namespace NetSocket::Handler {

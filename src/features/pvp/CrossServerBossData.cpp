@@ -9,7 +9,10 @@
 CrossServerBossData::CrossServerBossData(int32_t id) : SceneMonID(id) {
     const auto* monsters = LoadConfigManager::SceneMonsterContainer;
     MonConfig = monsters ? monsters->dict.Get(std::to_string(id)) : nullptr;
-    if (MonConfig) ModelID = MonConfig->STYLE;
+    if (MonConfig)
+        ModelID = MonConfig->STYLE;
+    else  // shown by its name only: no banner and no model
+        engine::LogWarning("cross boss " + std::to_string(id) + ": no scene-monster row");
     MonName = common::GameTexts::Language("crossserver", "bossname_" + std::to_string(id));
 }
 

@@ -58,6 +58,8 @@ public:
     struct PVPLog {
         std::string Cont;
         bool HaveShow = false;
+        // Names the line the data keeps, so a ticker's copy can mark it shown; 0 for none.
+        uint64_t Serial = 0;
     };
     static constexpr size_t kPvpLogLimit = 20;
 
@@ -149,8 +151,9 @@ public:
     std::vector<PVPLog> _selfPvpLog;
     std::vector<PVPLog> _allPvpLog;
     std::vector<PVPLog> _templog;
+    uint64_t _pvpLogSerial = 0;
 
-    // ---- the object (43.101) ----
+    // ---- the object ----
     void InitData();
     int32_t GetPvpPoint(int32_t type) const;
     void UpdatePvpPoint(int32_t type, int32_t point, bool isinit);
@@ -168,7 +171,7 @@ public:
                         const google::protobuf::RepeatedPtrField<Com::Message::BasePlayerMsg1>* data, bool needSendMsg);
     bool IsPvpOver() const;
 
-    // ---- counters, rewards and red dots (43.102) ----
+    // ---- counters, rewards and red dots ----
     int32_t GetPvpEnterNum(int32_t type) const;
     int32_t GetPvpTotalEnter(int32_t type) const;
     int32_t GetPvpBuyNum(int32_t type) const;
@@ -197,7 +200,7 @@ public:
     std::vector<bool> GetPvpBoxRed(int32_t type) const;
     bool PvpRankRed(int32_t type) const;
 
-    // ---- shops (43.103) ----
+    // ---- shops ----
     static constexpr int32_t kArenaShop = 4, kMultiPvpShop = 7, kGuildShop = 1, kGuildJieBiaoShop = 10;
     std::shared_ptr<PvpShopList> GetShoppData(int32_t type, const std::vector<int32_t>& ids = {});
     void InitShopData(const std::vector<int32_t>& ids = {});
@@ -211,7 +214,7 @@ public:
     int32_t GetPvpShopBuyNum(int32_t shopid, int32_t type) const;
     void HandleGetArenaAndPvpShopInfo(const Com::Message::S_GET_ARENAANDPVP_SHOP_INFO& msg);
 
-    // ---- the ladder arena (43.111) ----
+    // ---- the ladder arena ----
     void InitPvpRes(const Com::Message::S_PLAYER_ARENA_INFO& msg);
     void PvpSetPetRes(const Com::Message::S_PLAYER_ARENA_PET& msg);
     void GetPvpLog(const Com::Message::S_PLAYER_ARENA_LOG& msg);
@@ -227,11 +230,13 @@ public:
     std::vector<PvpScorePtAwd>& GetSortPvpScorePtAwdData();
     void AddPvpLog(const std::string& str, bool isself);
     const std::vector<PVPLog>& GetPvpLog(bool isself, bool haveshow);
+    // Marks the kept line a ticker started playing.
+    void MarkPvpLogShown(uint64_t serial);
     int32_t GetPvpLeftNum(int32_t type) const;
     const std::optional<Com::Message::S_SHOW_PLAYER_INFO>& PlayerInfo() const { return _playerInfoData; }
     void SetPlayerInfo(const Com::Message::S_SHOW_PLAYER_INFO& msg);
 
-    // ---- the matched modes' matching and entry (43.121) ----
+    // ---- the matched modes' matching and entry ----
     void HandleHundunMate(const Com::Message::S_HUNDUN_MATE& msg);
     void HandleHundunClearMate(const Com::Message::S_HUNDUN_CLEAR_MATE& msg);
     void HandleHzjjMate(const Com::Message::S_HZJJ_MATE& msg);
@@ -255,7 +260,7 @@ public:
     void GetMuiltipPvpShopBuyRes(const Com::Message::S_SHOP_EXCHANGE& msg);
     void GetMuiltipShopRefrshRes(const Com::Message::S_RESET_SHOP_PVP& msg);
 
-    // ---- cross-server (43.124) ----
+    // ---- cross-server ----
     void InitCrossServerBossData();
     const CrossServerBossData* GetCrossBossData(int32_t id) const;
     // Every boss in the boss list's order (a list the next call refills).
@@ -288,7 +293,7 @@ public:
     const std::map<int32_t, int32_t>& GetCrossShopLeft() const { return _crossShopLeft; }
     int32_t GetCrossShopBuyNum(int32_t shopid) const;
 
-    // ---- war bands (43.125) ----
+    // ---- war bands ----
     const std::optional<Com::Message::WarBandMsg>& MyWarBanInfo() const { return _myWarBanInfo; }
     int32_t MyWarBandId() const { return _myWarBandId; }
     bool HaveWarBan() const { return _myWarBandId != 0; }
@@ -314,7 +319,7 @@ public:
     void ShowInviteTip();
     void ClearWarBanInfo();
 
-    // ---- the guild corps battle (43.126) ----
+    // ---- the guild corps battle ----
     void SetCorpsBattleInfo(const Com::Message::S_CORPS_BATTLE_INFO& msg);
     int32_t CorpsNum() const { return _corpsNum; }
     int32_t WinNum() const { return _winNum; }

@@ -214,7 +214,7 @@ void PvpData::AddPvpLog(const std::string& str, bool isself) {
     CORV_HOTFIX_HOOK(void, "__PvpData__AddPvpLog_String_Boolean_Void__Delegate", this, str, isself);
     std::vector<PVPLog>& log = isself ? _selfPvpLog : _allPvpLog;
     if (log.size() >= kPvpLogLimit) log.erase(log.begin());
-    log.push_back(PVPLog{str, false});
+    log.push_back(PVPLog{str, false, ++_pvpLogSerial});
     PostUi<int32_t, PVPLog>(PadPvpEvents::AddFightLog, isself ? 1 : 2, log.back());
 }
 
@@ -223,6 +223,13 @@ const std::vector<PvpData::PVPLog>& PvpData::GetPvpLog(bool isself, bool havesho
     for (const PVPLog& line : isself ? _selfPvpLog : _allPvpLog)
         if (haveshow || !line.HaveShow) _templog.push_back(line);
     return _templog;
+}
+
+void PvpData::MarkPvpLogShown(uint64_t serial) {
+    if (serial == 0) return;
+    for (auto* list : {&_selfPvpLog, &_allPvpLog})
+        for (PVPLog& line : *list)
+            if (line.Serial == serial) line.HaveShow = true;
 }
 
 int32_t PvpData::GetPvpLeftNum(int32_t type) const {

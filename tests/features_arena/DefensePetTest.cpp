@@ -1,0 +1,131 @@
+// The arena's defence team on its template: the stored team fills the slots, pets move in and
+// out without doubles, closing unsaved drops the choice, and save sends the team with its power.
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "../config_tables/TableFixture.h"
+#include "../features_pet_exp/PetPageFixture.h"
+#include "config/tables/T_base_fighter_property.h"
+#include "config/tables/T_base_pet_level.h"
+#include "features/arena/DefensePet.h"
+#include "features/pet/BoxItem.h"
+#include "features/pet/PlayerPetInfo.h"
+#include "features/pet/panel/ChoosePet.h"
+#include "features/pet/panel/OwnPetInfo.h"
+#include "features/pvp/PvpData.h"
+#include "protocol/proto/arena.pb.h"
+#include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
+#include "uikit/UIToggle.h"
+
+namespace {
+
+using config_tables_test::Store;
+using engine::Ref;
+using Pairs = std::vector<std::pair<int32_t, int32_t>>;
+
+template <class List>
+Pairs PairsOf(const List& list) {
+    Pairs out;
+    for (const auto& r : list) out.emplace_back(r.key(), r.value());
+    return out;
+}
+
+Com::Message::IntIntMapMsg Pair(int32_t k, int32_t v) {
+    Com::Message::IntIntMapMsg m;
+    m.set_key(k);
+    m.set_value(v);
+    return m;
+}
+
+class DefencePage : public petexptest::PetPageFixture {
+protected:
+    void SetUp() override {
+        PetPageFixture::SetUp();
+        Ref<engine::GameObject> root = Make("src/features/arena/ui/DefensePet.json");
+        ASSERT_TRUE(root);
+        root->SetActive(true);
+        page = root->GetComponent<DefensePet>();
+        ASSERT_TRUE(page);
+        page->SetParentCombpt = [this](int32_t total) { totals.push_back(total); };
+        role.combpt = 1000;
+        Store<T_base_fighter_property>("FighterPropertyContainer", "TYPE,NAME,BATTLE_RATE\n1,atk,2\n");
+        Store<T_base_pet_level>("PetLevelContainer",
+                                "LEVEL_ID,PET_BASE_ID,LEVEL,PRO\n1,101,1,\"1,10\"\n2,102,1,\"1,20\"\n"
+                                "3,103,1,\"1,30\"\n4,104,1,\"1,40\"\n");
+        for (int32_t id : {1, 2, 3, 4}) Own(id, 100 + id)->Level = 1;
+        PvpData& pvp = PvpData::Instance();
+        pvp.PlayerAllPvpData.emplace();
+        pvp.PlayerAllPvpData->PlayerArenaInfo.emplace();
+        pvp.PlayerAllPvpData->PlayerArenaInfo->PetCombatPower = 321;
+        pvp.PlayerAllPvpData->PlayerArenaInfo->ArenaPetList = {Pair(3, 103)};
+        pvp.DefensePet.emplace();
+    }
+    void TearDown() override {
+        PvpData& pvp = PvpData::Instance();
+        pvp.PlayerAllPvpData.reset();
+        pvp.DefensePet.reset();
+        PetPageFixture::TearDown();
+    }
+    std::vector<int32_t> SlotPets() const {
+        std::vector<int32_t> ids;
+        for (const Ref<BoxItem>& s : page->UsePetItems) ids.push_back(s->PlayerPet ? s->PlayerPet->Id : 0);
+        return ids;
+    }
+    int32_t Power(int32_t id) { return ChoosePet::PetCombpt(*data->GetPetInfoById(id)); }
+
+    Ref<DefensePet> page;
+    std::vector<int32_t> totals;
+};
+
+TEST_F(DefencePage, OneStoredPetFillsSlotZeroAndTheRestShowThePlus) {
+    EXPECT_TRUE(page->TitleLab && page->HeadIcon && page->LevelLab && page->Combpt && page->HideDefTeamTip);
+    EXPECT_TRUE(page->HideTog && page->SaveBtn && page->OwnPetParent && page->BottonTip && page->CloseBtn && page->GreyBtn);
+    ASSERT_EQ(page->UsePetItems.size(), 3u);
+    ASSERT_TRUE(page->PetRowTemplate);
+    EXPECT_EQ(page->TitleLab->text(), "Pvp.SelecPetTitle");
+    PvpData::Instance().DefensePet->ArenaPetList = {Pair(2, 102), Pair(77, 177)};  // 77 is no longer owned
+    page->ShowPage(true);
+    EXPECT_EQ(SlotPets(), (std::vector<int32_t>{2, 0, 0}));
+    EXPECT_EQ(page->UsePetItems[1]->Icon->spriteName(), "加号按钮");
+    EXPECT_EQ(page->Combpt->text(), "Pvp.RankCombpt:" + std::to_string(1000 + Power(2)));
+    ASSERT_EQ(page->_ownPetInfos.size(), 4u);
+    EXPECT_TRUE(page->GetOwnPet(2)->IsSelected());
+    EXPECT_TRUE(page->HideTog->value()) << "a stored hide of 0 shows the toggle on";
+}
+
+TEST_F(DefencePage, ClosingUnsavedDropsTheChoiceAndAReAddedPetGoesLast) {
+    PvpData::Instance().DefensePet->ArenaPetList = {Pair(1, 101), Pair(2, 102)};
+    page->ShowPage(true);
+    page->GetOwnPet(3)->OnClickItem();
+    EXPECT_EQ(SlotPets(), (std::vector<int32_t>{1, 2, 3}));
+    page->GetOwnPet(4)->OnClickItem();
+    EXPECT_EQ(SlotPets(), (std::vector<int32_t>{1, 2, 3})) << "a full team takes no fourth pet";
+    page->OnClickClose();
+    page->ShowPage(true);
+    EXPECT_EQ(SlotPets(), (std::vector<int32_t>{1, 2, 0})) << "the stored team again";
+    EXPECT_EQ(page->_curChangeCombpt, Power(1) + Power(2));
+
+    // Out by its slot, then back in: its entry moves to the end of the sent list.
+    page->UsePetItems[0]->OnClickAciton(page->UsePetItems[0]);
+    EXPECT_FALSE(page->GetOwnPet(1)->IsSelected()) << "unmarked, so it can be chosen again at once";
+    page->GetOwnPet(1)->OnClickItem();
+    EXPECT_EQ(SlotPets(), (std::vector<int32_t>{1, 2, 0}));
+    EXPECT_EQ(PairsOf(page->equipMsg), (Pairs{{2, 102}, {1, 101}}));
+    page->HideTog->Set(false, true);
+    page->OnClickSaveBtn();
+    auto req = Sent<Com::Message::C_PLAYER_ARENA_PET>();
+    ASSERT_EQ(req.size(), 1u);
+    EXPECT_EQ(req[0].type(), 2);
+    EXPECT_EQ(req[0].petcombatpower(), 321) << "the attack pets unchanged";
+    EXPECT_EQ(PairsOf(req[0].arenapetmap()), (Pairs{{3, 103}}));
+    EXPECT_EQ(req[0].petcombatpowerdef(), Power(1) + Power(2));
+    EXPECT_EQ(PairsOf(req[0].arenapetdefmap()), (Pairs{{2, 102}, {1, 101}}));
+    EXPECT_EQ(req[0].arenapethide(), 0) << "whatever the toggle shows";
+    EXPECT_EQ(totals, (std::vector<int32_t>{1000 + Power(1) + Power(2)}));
+    EXPECT_FALSE(page->gameObject()->activeSelf());
+}
+
+}  // namespace
