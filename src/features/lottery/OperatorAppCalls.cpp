@@ -29,4 +29,9 @@ OperatorLuckyEggCalls* LuckyEgg() {
     return Find<OperatorLuckyEggCalls>(logged, "golden egg");
 }
 
+OperatorFireworkCalls* Firework() {
+    static std::atomic<bool> logged{false};
+    return Find<OperatorFireworkCalls>(logged, "firework");
+}
+
 }  // namespace OperatorAppCalls

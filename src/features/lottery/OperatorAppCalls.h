@@ -96,9 +96,34 @@ public:
     std::map<int32_t, int32_t> goldenEggsBestAwdState;
 };
 
+// The fireworks (activity app 4).
+class OperatorFireworkCalls {
+public:
+    virtual ~OperatorFireworkCalls() = default;
+
+    // The app's currency type (1 diamonds, 2 bound diamonds) and price of one firework; 0 and 0
+    // while it is not showing.
+    virtual void GetFireworkCost(int32_t& type, int32_t& cost) const = 0;
+    // The item id (as text) of the firework on sale; empty while the app is not showing.
+    virtual std::string GetFireworkNeedItem() const = 0;
+    // The app's end in server seconds; 0 while it is not showing.
+    virtual int64_t GetFireworkActEndTime() const = 0;
+    virtual void DailyFirstOpen(int32_t param) = 0;
+
+    // The show's fireworks by idx.
+    std::vector<Com::Message::FireworksItemMsg> fireworksItems;
+    // The exchange entries.
+    std::vector<Com::Message::FireworksItemComposeMsg> fireworksItemComposes;
+    // Exchange id to times exchanged.
+    std::map<int32_t, int32_t> fireworksItemsState;
+    int32_t fireworksExchangeNeedItemId = 0;
+    bool FirstLoginFireworkRed = true;
+};
+
 namespace OperatorAppCalls {
 // The activity data object as the operator lottery, or null (logged once) while it is not one.
 OperatorLotteryCalls* Lottery();
-// The same for the golden eggs.
+// The same for the golden eggs and the fireworks.
 OperatorLuckyEggCalls* LuckyEgg();
+OperatorFireworkCalls* Firework();
 }  // namespace OperatorAppCalls
