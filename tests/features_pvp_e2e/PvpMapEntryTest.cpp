@@ -100,4 +100,38 @@ TEST_F(PvpMapEntry, TheLadderARefreshAChallengeTheLogTheRankingAndTheMissingShop
     EXPECT_NE(dumps[6].find("[198F4E]"), std::string::npos);
 }
 
+TEST_F(PvpMapEntry, TheOneVersusOnePageAndAMatchThroughTheWindowToTheEnterRequest) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("pvp_match.txt", &out, &err), 0) << err << "\n" << out;
+    const std::string wire = e2e::Hex(game.RawReceived());
+    // The 1v1 page asks for its ranking (type 1).
+    const size_t rank = wire.find("00 00 00 06 00 00 11 1C 10 01 ");
+    ASSERT_NE(rank, std::string::npos);
+    // The matching request goes out once, after the rank request; the enter request of room 7
+    // after it.
+    const std::string mate = "00 00 00 04 00 00 0E 14 ";
+    const size_t first = wire.find(mate, rank);
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(wire.find(mate, first + 1), std::string::npos) << "the matching request went out twice";
+    const size_t enter = wire.find("00 00 00 08 00 00 0E 1D 08 01 10 07 ", first);
+    EXPECT_NE(enter, std::string::npos);
+
+    const std::vector<std::string> dumps = e2e::Screens(out);
+    ASSERT_GE(dumps.size(), 4u) << out;
+    // The 1v1 page with the stand-in's ranking (heads on the first three rows) and its title.
+    EXPECT_NE(dumps[0].find("PVP_1V1/\n          RankList/"), std::string::npos) << dumps[0];
+    EXPECT_NE(dumps[0].find("\"高手1\""), std::string::npos);
+    EXPECT_NE(dumps[0].find("nohead/\n                name2/\n                  - label \"高手4\""), std::string::npos);
+    EXPECT_NE(dumps[0].find("\"混沌排行\""), std::string::npos);
+    // A second after the sign-up: the window counts 1 and the panel is closed.
+    const std::string count = "TimeCountNum/\n            - label ";
+    EXPECT_EQ(dumps[1].find("Pad_Pvp/"), std::string::npos) << dumps[1];
+    EXPECT_NE(dumps[1].find(count + "\"1\""), std::string::npos) << dumps[1];
+    // The match made: the countdown of constant 2430 starts at 3.
+    EXPECT_NE(dumps[2].find(count + "\"3\""), std::string::npos) << dumps[2];
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("[Error]") != std::string::npos && line.find("PvP") != std::string::npos) ADD_FAILURE() << line;
+}
+
 }  // namespace

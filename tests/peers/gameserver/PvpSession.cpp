@@ -7,6 +7,8 @@
 #include "peers/gameserver/GameServerStandIn.h"
 #include "protocol/proto/arena.pb.h"
 #include "protocol/proto/corps_battle.pb.h"
+#include "protocol/proto/pvp.pb.h"
+#include "protocol/proto/rank.pb.h"
 #include "protocol/proto/war_band.pb.h"
 
 namespace peers {
@@ -72,6 +74,63 @@ M::S_PLAYER_ARENA_INFO ArenaInfo(int32_t type, int32_t cnt) {
     const int32_t shift = type == 2 ? -5 : 0;
     for (int32_t idx : PvpSession::kOpponents) Opponent(reply.add_arenalist(), idx + shift);
     OwnRecord(reply.mutable_playerarenainfo(), PvpSession::kSelfIdx);
+    return reply;
+}
+
+
+// A matched-mode ranking of 20 rows (war bands in mode 2), the own entry at rank 50.
+M::S_GET_PVP_RANK PvpRank(int32_t type) {
+    M::S_GET_PVP_RANK reply;
+    reply.set_type(type);
+    for (int32_t r = 1; r <= 20; ++r) {
+        M::RankMsg* row = reply.add_ranklist();
+        row->mutable_basemsg()->set_rank(r);
+        row->mutable_basemsg()->set_playerid(3000 + r);
+        row->mutable_basemsg()->set_playername("高手" + std::to_string(r));
+        row->mutable_basemsg()->set_career(1 + r % 3);
+        row->set_value(2600 - r * 50);
+        if (type != 2) continue;
+        M::WarBandRankMsg* band = reply.add_warbandranklist();
+        band->set_rank(r);
+        band->set_warbandid(600 + r);
+        band->set_name("战队" + std::to_string(r));
+        band->set_playername("队长" + std::to_string(r));
+        band->set_totalpoint(2600 - r * 50);
+        band->set_totalcombat(30000 - r * 100);
+    }
+    M::RankMsg* own = reply.mutable_playerrankmsg();
+    own->mutable_basemsg()->set_rank(50);
+    own->mutable_basemsg()->set_playername("player01");
+    own->set_value(1200);
+    return reply;
+}
+
+// The match made for a mode: opponents on side 2, and for the three-player modes two mates on
+// side 1 beside the own player.
+M::S_SYN_MATE_SUCCESS MateSuccess(int32_t type) {
+    M::S_SYN_MATE_SUCCESS made;
+    made.set_type(type);
+    made.set_opt(PvpSession::kMateOpt);
+    made.set_roomid(PvpSession::kMateRoom);
+    const int32_t bySide = type == 1 ? 1 : 3;
+    for (int32_t side : {1, 2})
+        for (int32_t i = 0; i < bySide; ++i) {
+            M::BasePlayerMsg1* p = made.add_competitor();
+            p->set_playerid(4000 + side * 10 + i);
+            p->set_name((side == 1 ? "队友" : "对手") + std::to_string(i));
+            p->set_level(40);
+            p->set_career(1 + i % 3);
+            p->set_opt(side);
+        }
+    return made;
+}
+
+template <class Enter>
+Enter EnterReply() {
+    Enter reply;
+    reply.set_step(1);
+    reply.set_opt(PvpSession::kMateOpt);
+    reply.set_endtime(0);
     return reply;
 }
 
@@ -149,6 +208,68 @@ std::shared_ptr<PvpSession::Record> PvpSession::Install(GameServerStandIn& serve
         reply.set_winguildchairman("盟主");
         reply.set_winguildlogo("guild_logo_1");
         s.SendMessage(kCorpsInfo + 1, reply);
+    });
+    server.OnFrame(kGetPvpRank, [note](GameServerStandIn& s, const Frame& f) {
+        note(f);
+        M::C_GET_PVP_RANK req;
+        if (!Parse(req, f)) return;
+        s.SendMessage(kGetPvpRank + 1, PvpRank(req.type()));
+    });
+    // The three modes' matching: the mate reply, then the match made; the clear and enter requests.
+    const struct {
+        int32_t type, mate, clear, enter, enterReply;
+    } modes[] = {{1, 3604, 3606, 3613, 3608}, {2, 3701, 3703, 3707, 3705}, {3, 3800, 3802, 3812, 3804}};
+    for (const auto& m : modes) {
+        const int32_t type = m.type;
+        server.OnFrame(m.mate, [note, type, id = m.mate](GameServerStandIn& s, const Frame& f) {
+            note(f);
+            s.SendMessage(id + 1, M::S_HUNDUN_MATE());  // the three replies carry the same one field
+            s.SendMessage(kMateSuccess, MateSuccess(type));
+        });
+        server.OnFrame(m.clear, [note, id = m.clear](GameServerStandIn& s, const Frame& f) {
+            note(f);
+            s.SendMessage(id + 1, M::S_HUNDUN_CLEAR_MATE());
+        });
+        server.OnFrame(m.enter, [note, type, id = m.enterReply](GameServerStandIn& s, const Frame& f) {
+            note(f);
+            if (type == 1)
+                s.SendMessage(id, EnterReply<M::S_ENTER_HUNDUN>());
+            else if (type == 2)
+                s.SendMessage(id, EnterReply<M::S_ENTER_HZJJ>());
+            else
+                s.SendMessage(id, EnterReply<M::S_ENTER_RYJJ>());
+        });
+    }
+    server.OnFrame(kReceivePvpReward, [note](GameServerStandIn& s, const Frame& f) {
+        note(f);
+        M::C_RECEIVE_PVP_REWARD req;
+        if (!Parse(req, f)) return;
+        M::S_RECEIVE_PVP_REWARD reply;
+        reply.set_rewardid(req.rewardid());
+        reply.set_type(req.type());
+        s.SendMessage(kReceivePvpReward + 1, reply);
+    });
+    server.OnFrame(kBuyPvpNum, [note](GameServerStandIn& s, const Frame& f) {
+        note(f);
+        M::C_BUY_PVP_NUM req;
+        if (!Parse(req, f)) return;
+        M::S_BUY_PVP_NUM reply;
+        reply.set_type(req.type());
+        reply.set_num(req.num());
+        s.SendMessage(kBuyPvpNum + 1, reply);
+    });
+    server.OnFrame(kReceiveGongxunReward, [note](GameServerStandIn& s, const Frame& f) {
+        note(f);
+        M::C_RECEIVE_GONGXUN_REWARD req;
+        if (!Parse(req, f)) return;
+        M::S_RECEIVE_GONGXUN_REWARD reply;
+        reply.set_rewardid(req.rewardid());
+        reply.set_type(req.type());
+        s.SendMessage(kReceiveGongxunReward + 1, reply);
+    });
+    server.OnFrame(kReceiveGongxunNum, [note](GameServerStandIn& s, const Frame& f) {
+        note(f);
+        s.SendMessage(kReceiveGongxunNum + 1, M::S_RECEIVE_GONGXUN_NUM());
     });
     for (int32_t id : {kArenaPet, kEnterArena, kLoseArena}) server.OnFrame(id, [note](GameServerStandIn&, const Frame& f) { note(f); });
     Extend(server, kShopLog, [note](GameServerStandIn&, const Frame& f) { note(f); });

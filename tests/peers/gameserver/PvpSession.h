@@ -3,7 +3,10 @@
 // of assets/config): the ladder arena's full info (opponents at ranks 100, 105 and 110, the one
 // at 110 an arena monster; the own record at rank 120 with 3 challenges used and one defence
 // pet) and new opponents, ladder pages of 20, the fight log, claimed point awards, the shop info,
-// the player's war band (none) and its applications, the corps battle info; a fight result
+// the player's war band (none) and its applications, the corps battle info; the matched modes'
+// rankings (20 rows and the own entry at rank 50), their matching (the mate reply, then the match
+// made in room 7, six players for the three-player modes), clear, enter, box, purchase and merit
+// requests; a fight result
 // pushed on cue; every request recorded with its bytes (the shop logs 8201 are the guild shop
 // session's, recorded here too).
 #include <cstdint>
@@ -18,7 +21,11 @@ class GameServerStandIn;
 struct PvpSession {
     static constexpr int32_t kArenaInfo = 11477, kArenaPet = 11479, kArenaLog = 11481, kArenaPtAwd = 11484,
                              kArenaRank = 11486, kEnterArena = 11488, kLoseArena = 11489, kShopInfo = 8280,
-                             kShopLog = 8201, kGetWarBand = 6426, kWarBandAppList = 6416, kCorpsInfo = 3825;
+                             kShopLog = 8201, kGetWarBand = 6426, kWarBandAppList = 6416, kCorpsInfo = 3825,
+                             kGetPvpRank = 4380, kMateSuccess = 3614, kReceivePvpReward = 3615, kBuyPvpNum = 3617,
+                             kReceiveGongxunReward = 3619, kReceiveGongxunNum = 3621;
+    // The room of every match made: the own side and the room id the enter request carries.
+    static constexpr int32_t kMateOpt = 1, kMateRoom = 7;
     static constexpr int32_t kSelfIdx = 120, kArenaCnt = 3, kDefencePet = 9001, kMonster = 1;
     static constexpr int32_t kOpponents[3] = {100, 105, 110};
 

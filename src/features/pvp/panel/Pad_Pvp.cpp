@@ -109,6 +109,8 @@ void Pad_Pvp::Awake() {
     // The maps come first: the texts, the events and the pages' set-up read them.
     InitGameObject();
     InitUiEvents();
+    if (BuyPvpNumGo) BuyPvpNumPanel = std::make_unique<pvppanel::PvpPadBase::BuyPvpNum>(BuyPvpNumGo);
+    if (BoxRewardPanelGo) BoxRewardIns = std::make_unique<pvppanel::PvpPadBase::BoxRewardPanel>(BoxRewardPanelGo);
     PadBase::Awake();
     for (const TogRow& row : TogRows())
         if (engine::Ref<PageBase> page = PageOf(*this, row.tog)) page->InitPage();

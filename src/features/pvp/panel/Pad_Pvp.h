@@ -6,12 +6,14 @@
 // shows it.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/object/Ref.h"
 #include "features/pvp/PvpConst.h"
 #include "features/pvp/PvpData.h"
+#include "features/pvp/panel/PvpPadBase.h"
 #include "ui/PadBase.h"
 
 class PageBase;
@@ -59,6 +61,9 @@ public:
     std::map<PvpOpenEnum, engine::Ref<engine::GameObject>> _reds;
     engine::Ref<engine::GameObject> BuyPvpNumGo;
     engine::Ref<engine::GameObject> BoxRewardPanelGo;
+    // The buy dialog and the box preview the three matched-mode pages share.
+    std::unique_ptr<pvppanel::PvpPadBase::BuyPvpNum> BuyPvpNumPanel;
+    std::unique_ptr<pvppanel::PvpPadBase::BoxRewardPanel> BoxRewardIns;
 
     // --- overrides, in slot order ---
     void ProcessEvent(CorvEventFrame::MsgBase& msg) override;

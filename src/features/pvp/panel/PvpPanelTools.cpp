@@ -2,6 +2,7 @@
 
 #include "common/GameTexts.h"
 #include "config/LoadConfigManager.h"
+#include "config/tables/T_base_common_reward.h"
 #include "config/tables/T_base_general.h"
 #include "engine/object/Transform.h"
 #include "features/pvp/PvpData.h"
@@ -9,14 +10,32 @@
 #include "platform/PlatformSdkManager.h"
 #include "ui/UIToolTipManager.h"
 #include "uikit/UIButton.h"
+#include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
 #include "world/effects/audio/AudioManager.h"
 #include "world/entity/PlayerManager.h"
 
 namespace pvppanel {
 
+using engine::Ref;
+
 void SetLabel(const engine::Ref<UILabel>& lab, const std::string& text) {
     if (lab) lab->SetText(text);
+}
+
+Ref<engine::GameObject> FindChild(const Ref<engine::GameObject>& go, std::string_view name) {
+    Ref<engine::Transform> t = go ? go->transform()->FindDeep(name) : Ref<engine::Transform>();
+    return t ? t->gameObject() : Ref<engine::GameObject>();
+}
+
+const T_base_common_reward* CommonReward(int32_t id) {
+    // The table is keyed by the id as text.
+    const auto* table = LoadConfigManager::CommonRewardContainer;
+    return table ? table->dict.Get(std::to_string(id)) : nullptr;
+}
+
+void OnTap(const Ref<engine::GameObject>& go, std::function<void()> act) {
+    if (go) UIEventListener::Get(go)->onClick = [act = std::move(act)](Ref<engine::GameObject>) { act(); };
 }
 
 void SetButtonLabel(const engine::Ref<UIButton>& btn, const std::string& text) {
