@@ -106,4 +106,35 @@ TEST_F(MallRoad, ABoundDiamondRowBoughtTwiceReachesTheBagAndTheLimit) {
     EXPECT_NE(Node(Node(bag, "Items"), "0").find("label \"6\""), std::string::npos) << Node(bag, "Items");
 }
 
+TEST_F(MallRoad, TheCrossShopListsTheServersEntryAndBuysOneOnTheConfirmation) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("cross_shop.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 3u) << err << "\n" << out;
+    const std::string row = Node(Node(Node(screens[0], "Pad_CrossShop"), "Grid"), "tempShopItem(Clone)");
+    ASSERT_FALSE(row.empty()) << screens[0];
+    EXPECT_NE(row.find("剩余2件"), std::string::npos) << row;
+    EXPECT_NE(row.find("个人限购2次"), std::string::npos) << row;
+    EXPECT_NE(row.find("\"30\""), std::string::npos) << row;
+    EXPECT_NE(row.find("8折"), std::string::npos) << row;
+    EXPECT_NE(Node(screens[1], "ToolDialogTip").find("30绑钻"), std::string::npos) << screens[1];
+    const std::string after = Node(Node(Node(screens[2], "Pad_CrossShop"), "Grid"), "tempShopItem(Clone)");
+    EXPECT_NE(after.find("剩余1件"), std::string::npos) << after;
+    EXPECT_NE(after.find("个人限购1次"), std::string::npos) << after;
+
+    const std::vector<ShopSession::Request> got = Requests();
+    // From the panel's opening on: 30023 with no fields, the exchange log of type 11, then the
+    // exchange of 2101 once (the logs asked after the map entry come before).
+    std::vector<Bytes> wires;
+    for (const auto& r : got) {
+        const bool mine = r.id == ShopSession::kCrossShop || r.id == ShopSession::kExchangeLog || r.id == ShopSession::kExchange;
+        if (mine && (!wires.empty() || r.id == ShopSession::kCrossShop)) wires.push_back(Wire(r));
+    }
+    const std::vector<Bytes> expected = {
+        {0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x75, 0x47},
+        {0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x20, 0x09, 0x08, 0x0B},
+        {0x00, 0x00, 0x00, 0x09, 0x00, 0x00, 0x20, 0x44, 0x08, 0xB5, 0x10, 0x10, 0x01}};
+    EXPECT_EQ(wires, expected);
+}
+
 }  // namespace
