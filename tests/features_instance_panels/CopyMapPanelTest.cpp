@@ -7,6 +7,13 @@
 #include <filesystem>
 
 #include "config/tables/T_base_common_num_price.h"
+#include "config/tables/T_base_general.h"
+#include "hotfix/ILHFieldDelegateName.h"
+#include "hotfix/Slot.h"
+#include "platform/PlatformSdkManager.h"
+#include "resources/downloads/SectionUpdateManager.h"
+#include "uikit/TweenPosition.h"
+#include "uikit/UITexture.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/template/Template.h"
@@ -172,6 +179,81 @@ TEST_F(CopyMapPanelTest, CardsShowTheirOpenDaysAndUsedUpCounters) {
     panel->SetCardData();
     EXPECT_EQ(card->times->text(), "copymap.type_1{0}4/4");
     EXPECT_TRUE(card->icon->gameObject()->activeSelf()) << "the used-up mark";
+}
+
+// Entering asks for the map's scene first (the panel closes when it is missing), and at level 14
+// with the operator switch on reports its record point before the request.
+TEST_F(CopyMapPanelTest, EnteringNeedsTheSceneAndReportsTheLevel14RecordPoint) {
+    struct Spy final : hotfix::TypedReplacement<void, std::string, std::string, std::string> {
+        std::vector<std::string>* out = nullptr;
+        void Invoke(void*, const std::string& id, const std::string& k, const std::string& v) const override {
+            out->push_back(id + " " + k + " " + v);
+        }
+    };
+    hotfix::Slot* slot = hotfix::ILHFieldDelegateName::Find(
+        "__PlatformSdkManager__InlandGameRecordPoint_String_String_String_Void__Delegate");
+    ASSERT_NE(slot, nullptr);
+    std::vector<std::string> reports;
+    auto* spy = new Spy;
+    spy->out = &reports;
+    ASSERT_TRUE(slot->Publish(spy));
+    engine::Ref<engine::GameObject> sdkGo = engine::GameObject::Create("Sdk");
+    sdkGo->AddComponent<PlatformSdkManager>();
+    config_tables_test::Store<T_base_general>("generalContainer", "KEY,VALUE\nOpenInlandPost,True\n");
+    role.playerid = 5001;
+    const struct {
+        int level;
+        std::vector<std::string> want;
+    } cases[] = {{14, {"5001 Level14 6"}}, {15, {}}};
+    for (const auto& c : cases) {
+        role.level = uint32_t(c.level);
+        panel->ShowPad(true);
+        reports.clear();
+        sent.clear();
+        panel->OnClickEnterMap();
+        EXPECT_EQ(reports, c.want) << c.level;
+        EXPECT_EQ(sent, (std::vector<std::string>{"Com.Message.C_ENTER_INSTANCE InstanceID: 10101"})) << c.level;
+    }
+
+    // With sectioned downloads on, a map the map table does not know has no scene to enter.
+    SectionUpdateManager::EnableDynamicDownloadResFile = true;
+    role.level = 14;
+    reports.clear();
+    sent.clear();
+    panel->OnClickEnterMap();
+    panel->OnClickMap();
+    SectionUpdateManager::EnableDynamicDownloadResFile = false;
+    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(reports.empty());
+    EXPECT_FALSE(pad->activeSelf()) << "the panel gives way to the download service";
+    slot->Clear();
+    engine::DestroyImmediate(engine::Ref<engine::Object>(sdkGo));
+}
+
+// The press tips show while pressed with the toggle's help text; the mode column slides out for
+// the team instances and back for the others.
+TEST_F(CopyMapPanelTest, PressTipsAndTheModeColumnSlide) {
+    config_tables_test::Store<T_base_instance>("InstanceContainer",
+                                               std::string(kHeader) + kRows + "30101,1,t,300,3,1,100,1,,1,0,,3\n");
+    panel->ShowPad(true);
+    EXPECT_EQ(panel->ModeTweenPos->direction(), UITweener::Direction::Forward);
+    EXPECT_FALSE(panel->HelpTips->activeSelf());
+    panel->OnPassHelp(panel->HelpBtn, true);
+    EXPECT_TRUE(panel->HelpTips->activeSelf());
+    EXPECT_EQ(panel->HelpDes->text(), "copymap.score_1{0}");
+    panel->OnPassHelp(panel->HelpBtn, false);
+    EXPECT_FALSE(panel->HelpTips->activeSelf());
+    panel->OnPassHongLi(panel->HongLi->gameObject(), true);
+    EXPECT_EQ(panel->HongLiDes->text(), "copymap.honglides{0}");
+    EXPECT_TRUE(panel->HongLiTips->activeSelf());
+
+    panel->TopToggles[2]->Set(true, false);
+    panel->TopToggleChange(2);
+    ASSERT_EQ(panel->_curnInstanceId, 30101);
+    EXPECT_EQ(panel->ModeTweenPos->direction(), UITweener::Direction::Reverse);
+    EXPECT_FALSE(panel->HongLi->enabled()) << "no red VIP";
+    panel->OnPassHelp(panel->HelpBtn, true);
+    EXPECT_EQ(panel->HelpDes->text(), "copymap.score_3{0}");
 }
 
 }  // namespace

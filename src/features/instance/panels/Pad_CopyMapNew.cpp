@@ -13,6 +13,7 @@
 #include "config/CommomUtil.h"
 #include "config/LoadConfigManager.h"
 #include "config/TextPieces.h"
+#include "config/tables/T_base_general.h"
 #include "config/tables/T_base_instance.h"
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_team_src.h"
@@ -28,13 +29,21 @@
 #include "features/instance/panels/copymap_card.h"
 #include "features/role/RoleInfo.h"
 #include "features/team/CServicesTeam.h"
+#include "features/shop/Pad_ShoppingMallData.h"
 #include "features/team/Pad_TeamData.h"
 #include "hotfix/Hook.h"
+#include "platform/PlatformSdkManager.h"
+#include "resources/downloads/SectionUpdateManager.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
+#include "ui/UIUtility.h"
+#include "uikit/TweenPosition.h"
+#include "uikit/TweenScale.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
+#include "uikit/UIRoot.h"
+#include "uikit/UIScrollView.h"
 #include "uikit/UISprite.h"
 #include "uikit/UITexture.h"
 #include "uikit/UIToggle.h"
@@ -61,9 +70,15 @@ CORV_TYPE(Pad_CopyMapNew, PadBase, Field("TopToggles", &Pad_CopyMapNew::TopToggl
           Field("SaoDangTogLab", &Pad_CopyMapNew::SaoDangTogLab), Field("ViaDes", &Pad_CopyMapNew::ViaDes),
           Field("DesLab", &Pad_CopyMapNew::DesLab), Field("StratSprite", &Pad_CopyMapNew::StratSprite),
           Field("FuFeiGou", &Pad_CopyMapNew::FuFeiGou), Field("ViaTexture", &Pad_CopyMapNew::ViaTexture),
-          Field("SaoDangTog", &Pad_CopyMapNew::SaoDangTog), Method("OnClickEnterMap", &Pad_CopyMapNew::OnClickEnterMap), Method("ClosePad", &Pad_CopyMapNew::ClosePad),
+          Field("SaoDangTog", &Pad_CopyMapNew::SaoDangTog), Field("Bg", &Pad_CopyMapNew::Bg),
+          Field("NeedItemSprIcon", &Pad_CopyMapNew::NeedItemSprIcon),
+          Field("SweepgNeedItemSprIcon", &Pad_CopyMapNew::SweepgNeedItemSprIcon), Field("HongLi", &Pad_CopyMapNew::HongLi),
+          Field("HongLiTips", &Pad_CopyMapNew::HongLiTips), Field("HongLiDes", &Pad_CopyMapNew::HongLiDes),
+          Field("HelpBtn", &Pad_CopyMapNew::HelpBtn), Field("HelpTips", &Pad_CopyMapNew::HelpTips),
+          Field("HelpDes", &Pad_CopyMapNew::HelpDes), Field("tweenPos", &Pad_CopyMapNew::tweenPos),
+          Field("ModeTweenPos", &Pad_CopyMapNew::ModeTweenPos), Method("OnClickEnterMap", &Pad_CopyMapNew::OnClickEnterMap), Method("ClosePad", &Pad_CopyMapNew::ClosePad),
           Method("OnClickMap", &Pad_CopyMapNew::OnClickMap), Method("OnClickOpenTeam", &Pad_CopyMapNew::OnClickOpenTeam),
-          Method("OnClickPlus", &Pad_CopyMapNew::OnClickPlus), Method("OnCheckBox", &Pad_CopyMapNew::OnCheckBox),
+          Method("OnClickPlus", &Pad_CopyMapNew::OnClickPlus), Method("OnClickAddTicket", &Pad_CopyMapNew::OnClickAddTicket), Method("OnCheckBox", &Pad_CopyMapNew::OnCheckBox),
           Method("OnClickSaoDang", &Pad_CopyMapNew::OnClickSaoDang),
           Method("OnClickOneKeySaoDang", &Pad_CopyMapNew::OnClickOneKeySaoDang),
           Method("OnClickCloseSaoDang", &Pad_CopyMapNew::OnClickCloseSaoDang));
@@ -74,6 +89,8 @@ constexpr const char* kGreen = "[198F4E]";
 constexpr const char* kDimmed = "[229c9b]";
 // The sweep toggle's group and name in the template.
 constexpr int kSaoDangGroup = 19;
+// The level whose first instance entry is an operator record point.
+constexpr int64_t kRecordPointLevel = 14;
 // The main screen's head menu.
 constexpr uint16_t kSetHeadMenu = 39118;
 // Instance entries are bought at the prices of this category.
@@ -128,6 +145,25 @@ void Pad_CopyMapNew::Awake() {
     PadBase::Awake();
     if (copymapcard_tile) copymapcard_tile->SetActive(false);
     if (modeItemObj) modeItemObj->SetActive(false);
+}
+
+void Pad_CopyMapNew::Start() {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyMapNew__Start_Void__Delegate", this);
+    PadBase::Start();
+    engine::Ref<Pad_CopyMapNew> self(this);
+    if (HelpBtn)
+        UIEventListener::Get(HelpBtn)->onPress = [self](engine::Ref<engine::GameObject> go, bool pass) {
+            if (self) self->OnPassHelp(go, pass);
+        };
+    if (HongLi)
+        UIEventListener::Get(HongLi->gameObject())->onPress = [self](engine::Ref<engine::GameObject> go, bool pass) {
+            if (self) self->OnPassHongLi(go, pass);
+        };
+    const auto roots = UIRoot::list();
+    if (Bg && !roots.empty()) {
+        std::vector<engine::Ref<UIWidget>> bgs{Bg.as<UIWidget>()};
+        UIUtility::AdjustBg(roots.front(), &bgs);
+    }
 }
 
 void Pad_CopyMapNew::OnEnable() {
@@ -236,8 +272,15 @@ void Pad_CopyMapNew::TopToggleChange(int index) {
         isFirstOpen = false;
     else
         cardIndex = 0;
+    SetHoLiState();
     SetCardData();
     SetCurCardData(cardIndex);
+    if (tweenPos) {
+        tweenPos->ResetToBeginning();
+        tweenPos->PlayForward();
+    }
+    if (ModeItemParent)
+        if (auto view = ModeItemParent->gameObject()->GetComponentInParent<UIScrollView>()) view->ResetPosition();
     Click();
 }
 
@@ -414,7 +457,12 @@ int32_t Pad_CopyMapNew::GetCount() const {
 
 int32_t Pad_CopyMapNew::TicketNeed() const {
     const T_base_instance* row = Row();
-    return row ? row->ITEM_NUM : 0;
+    if (!row) return 0;
+    // A privilege spares tickets of the normal and the daily instances.
+    const Pad_ShoppingMallData* mall = Pad_ShoppingMallData::Instance();
+    if (!mall || CurrentToggleIndex > 1) return row->ITEM_NUM;
+    return row->ITEM_NUM - mall->GetPrivilegeValue(CurrentToggleIndex == 0 ? Privilege::DAILY_EXT_INDEX_INS
+                                                                           : Privilege::DAILY_EXT_INDEX_INSDAILY);
 }
 
 void Pad_CopyMapNew::SetSweepNeedLevel(const T_base_instance& row) {
@@ -453,12 +501,18 @@ void Pad_CopyMapNew::SetCurrnCopyMap() {
         } else {
             if (RightCopyDataObj) RightCopyDataObj->transform()->SetLocalPosition({0, 55, 0});
             Show(NeedItemSprIconObj, true);
+            const auto* items = LoadConfigManager::ItemContainer;
+            const T_base_item* item = items ? items->dict.Get(std::to_string(row->ITEM_ID)) : nullptr;
+            for (UISprite* icon : {NeedItemSprIcon.get(), SweepgNeedItemSprIcon.get()})
+                if (icon) icon->SetSpriteName(item ? item->ICON : "");
             const int32_t have = BagCount(row->ITEM_ID), need = TicketNeed();
             const char* c = have < need ? kRed : kGreen;
             Text(NeedItemCount, common::StringFormat::Format("{0}{1}/{2}[-]", c, have, need));
             Text(SweepNeedItemCount, common::StringFormat::Format("{0}x{1}[-]", c, need));
         }
         const bool team = CopyMapData::IsTeamType(row->TYPE);
+        // The mode column slides out for the team instances, which have no modes to pick.
+        if (ModeTweenPos) ModeTweenPos->Play(!team);
         Show(StratObj, !team);
         Show(SaoDangBtn, !team);
         Show(EnterMapBtn, !team);
@@ -492,14 +546,37 @@ bool Pad_CopyMapNew::CheckItemNum() const {
     return BagCount(row->ITEM_ID) >= TicketNeed();
 }
 
+bool Pad_CopyMapNew::CheckSceneAsset() const {
+    return SectionUpdateManager::isContainsMapRes(_curnMapId);
+}
+
+void Pad_CopyMapNew::_openShop() {
+    const T_base_instance* row = Row();
+    if (!row || row->ITEM_ID <= 0 || Pad_ShoppingMallData::GetShopIDByItemID(row->ITEM_ID) == 0) return;
+    if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowBuyAttrTipPad(true, row->ITEM_ID, true, nullptr);
+}
+
 void Pad_CopyMapNew::OnClickEnterMap() {
     CORV_HOTFIX_HOOK(void, "__Pad_CopyMapNew__OnClickEnterMap_Void__Delegate", this);
     Click();
     if (!Row()) return;
-    if (!CheckItemNum()) {
-        if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowDialogTip(Copymap("buymenpiao"), nullptr, nullptr);
+    if (!CheckSceneAsset()) {
+        ShowPad(false);
         return;
     }
+    if (!CheckItemNum()) {
+        engine::Ref<Pad_CopyMapNew> self(this);
+        if (UIToolTipManager* tips = UIToolTipManager::Instance())
+            tips->ShowDialogTip(Copymap("buymenpiao"), [self] {
+                if (self) self->_openShop();
+            }, nullptr);
+        return;
+    }
+    const RoleInfo* role = PlayerManager::characterInfo;
+    const T_base_general* post = LoadConfigManager::GetGeneralConfig("OpenInlandPost");
+    if (role && role->level == kRecordPointLevel && post && post->VALUE == "True")
+        if (PlatformSdkManager* sdk = PlatformSdkManager::Instance())
+            sdk->InlandGameRecordPoint(std::to_string(role->playerid), "Level14", "6");
     CopyMapData& copy = CopyMapData::Instance();
     copy.CurnEnterMapUiType = 0;
     copy.CurnEnterMapId = _curnMapId;
@@ -510,7 +587,31 @@ void Pad_CopyMapNew::OnClickEnterMap() {
 
 void Pad_CopyMapNew::OnClickMap() {
     CORV_HOTFIX_HOOK(void, "__Pad_CopyMapNew__OnClickMap_Void__Delegate", this);
-    if (Row() && CheckItemNum()) CServicesInstance::SendEnterInstance(_curnInstanceId, 0);
+    if (!Row()) return;
+    if (!CheckSceneAsset()) {
+        ShowPad(false);
+        return;
+    }
+    if (CheckItemNum()) CServicesInstance::SendEnterInstance(_curnInstanceId, 0);
+}
+
+void Pad_CopyMapNew::OnPassHelp(engine::Ref<engine::GameObject> go, bool pass) {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyMapNew__OnPassHelp_GameObject_Boolean_Void__Delegate", this, go, pass);
+    Show(HelpTips, pass);
+    if (pass) Text(HelpDes, Copymap("score_" + std::to_string(CurrentToggleIndex + 1)));
+}
+
+void Pad_CopyMapNew::OnPassHongLi(engine::Ref<engine::GameObject> go, bool pass) {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyMapNew__OnPassHongLi_GameObject_Boolean_Void__Delegate", this, go, pass);
+    Show(HongLiTips, pass);
+    if (pass) Text(HongLiDes, Copymap("honglides"));
+}
+
+void Pad_CopyMapNew::SetHoLiState() {
+    if (!HongLi) return;
+    const bool red = PlayerManager::characterInfo && PlayerManager::characterInfo->isRedVip();
+    HongLi->SetEnabled(red);
+    ExtensionMethods::SetGray(engine::Ref<UIWidget>(HongLi.get()), !red);
 }
 
 void Pad_CopyMapNew::OnClickOpenTeam() {

@@ -16,6 +16,8 @@ class CopyModeItem;
 class UIGrid;
 class UILabel;
 class UISprite;
+class TweenPosition;
+class TweenScale;
 class UITexture;
 class UIToggle;
 class copymap_card;
@@ -38,6 +40,14 @@ public:
     engine::Ref<UISprite> StratSprite, FuFeiGou;
     engine::Ref<UITexture> ViaTexture;
     engine::Ref<UIToggle> SaoDangTog;
+    engine::Ref<UISprite> Bg, NeedItemSprIcon, SweepgNeedItemSprIcon;
+    // The red-VIP privilege and the help button, each with the tip shown while pressed.
+    engine::Ref<UITexture> HongLi;
+    engine::Ref<engine::GameObject> HongLiTips, HelpBtn, HelpTips;
+    engine::Ref<UILabel> HongLiDes, HelpDes;
+    // The cards' scale tween, rerun on every toggle change, and the mode column's slide.
+    engine::Ref<TweenScale> tweenPos;
+    engine::Ref<TweenPosition> ModeTweenPos;
 
     // --- state ---
     std::vector<engine::Ref<copymap_card>> cardList;
@@ -53,6 +63,7 @@ public:
 
     // --- framework ---
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void ProcessEvent(CorvEventFrame::MsgBase& msg) override;
@@ -83,6 +94,14 @@ public:
     void OnClickMap();
     bool CheckItemNum() const;
     void OnClickOpenTeam();
+    // The quick-buy panel of the ticket when the shopping mall sells it.
+    void _openShop();
+    void OnClickAddTicket() { _openShop(); }
+    // The scene of the chosen map is present (the download service offers it otherwise).
+    bool CheckSceneAsset() const;
+    void OnPassHelp(engine::Ref<engine::GameObject> go, bool pass);
+    void OnPassHongLi(engine::Ref<engine::GameObject> go, bool pass);
+    void SetHoLiState();
 
     // --- buying entries and sweeping ---
     void OnClickPlus();
