@@ -1,7 +1,7 @@
 // The built game_client on map 1 against the login, world and instance sessions, driven into the
 // instance selection panel: the instance data asked on opening, the first card with its count
-// and its locked second mode, a sweep of both entries left and the entry request, each checked
-// in the dump and as the exact frames the stand-in received.
+// and its locked second mode, the help tip while its button is held, a sweep of both entries left
+// and the entry request, each checked in the dump and as the exact frames the stand-in received.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -44,16 +44,21 @@ TEST_F(CopyMapE2e, ThePanelShowsTheCardsSweepsTheEntriesLeftAndEnters) {
     EXPECT_LT(sweep, enter);
 
     const std::vector<std::string> dumps = e2e::Screens(out);
-    ASSERT_GE(dumps.size(), 2u) << out;
+    ASSERT_GE(dumps.size(), 3u) << out;
     EXPECT_NE(dumps[0].find("试炼副本1/3"), std::string::npos) << dumps[0];
     EXPECT_NE(dumps[0].find("20级"), std::string::npos) << "mode 2 locked at level 20";
     EXPECT_NE(dumps[0].find("[198F4E]10级可扫荡"), std::string::npos);
-    // After the sweep: both runs listed by the result tip, the card used up.
-    EXPECT_NE(dumps[1].find("试炼副本3/3"), std::string::npos) << dumps[1];
+    const std::string kHelp = "通关星级越高奖励越多";
+    EXPECT_EQ(dumps[0].find(kHelp), std::string::npos) << "the help tip waits for a press";
+    EXPECT_NE(dumps[1].find(kHelp), std::string::npos) << "held, the help button shows the normal toggle's help";
+    // After the sweep: both runs listed by the result tip, the card used up, the help tip gone.
+    const std::string& swept = dumps[2];
+    EXPECT_NE(swept.find("试炼副本3/3"), std::string::npos) << swept;
     size_t runs = 0;
-    for (size_t at = dumps[1].find("次扫荡"); at != std::string::npos; at = dumps[1].find("次扫荡", at + 1)) ++runs;
+    for (size_t at = swept.find("次扫荡"); at != std::string::npos; at = swept.find("次扫荡", at + 1)) ++runs;
     EXPECT_EQ(runs, 2u) << "the result tip lists both runs";
-    EXPECT_NE(dumps[1].find("x 1200"), std::string::npos);
+    EXPECT_NE(swept.find("x 1200"), std::string::npos);
+    EXPECT_EQ(swept.find(kHelp), std::string::npos) << "released";
     std::istringstream lines(err);
     for (std::string line; std::getline(lines, line);)
         if (line.find("[Error]") != std::string::npos && line.find("instance") != std::string::npos)
