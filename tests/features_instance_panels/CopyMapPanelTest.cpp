@@ -8,6 +8,8 @@
 
 #include "config/tables/T_base_common_num_price.h"
 #include "config/tables/T_base_general.h"
+#include "config/tables/T_base_item.h"
+#include "features/shop/Pad_ShoppingMallData.h"
 #include "hotfix/ILHFieldDelegateName.h"
 #include "hotfix/Slot.h"
 #include "platform/PlatformSdkManager.h"
@@ -228,6 +230,26 @@ TEST_F(CopyMapPanelTest, EnteringNeedsTheSceneAndReportsTheLevel14RecordPoint) {
     EXPECT_FALSE(pad->activeSelf()) << "the panel gives way to the download service";
     slot->Clear();
     engine::DestroyImmediate(engine::Ref<engine::Object>(sdkGo));
+}
+
+// The ticket line: the item's icon on both ticket sprites, and the privilege of the normal
+// instances spares tickets.
+TEST_F(CopyMapPanelTest, TicketLineShowsTheItemAndThePrivilegeSparesTickets) {
+    config_tables_test::Store<T_base_instance>(
+        "InstanceContainer", "INSTANCE_ID,MODE,NAME,TYPE,MAP_ID,MIN_LEVEL,MAX_LEVEL,TIMES,SHOW,ITEM_ID,ITEM_NUM\n"
+                             "10101,1,a,1,3,10,100,3,1,1003,2\n");
+    config_tables_test::Store<T_base_item>("ItemContainer", "ITEM_ID,QUALITY,ICON\n1003,2,menpiao\n");
+    panel->ShowPad(true);
+    EXPECT_EQ(panel->NeedItemCount->text(), "[E74444]0/2[-]");
+    EXPECT_EQ(panel->NeedItemSprIcon->spriteName(), "menpiao");
+    EXPECT_EQ(panel->SweepgNeedItemSprIcon->spriteName(), "menpiao");
+    EXPECT_FALSE(panel->CheckItemNum());
+    Pad_ShoppingMallData* mall = Pad_ShoppingMallData::Instance();
+    ASSERT_NE(mall, nullptr);
+    mall->UpdatePrivilege("0,0,0,2,0");
+    panel->SetCurrnCopyMap();
+    EXPECT_EQ(panel->NeedItemCount->text(), "[198F4E]0/0[-]") << "privilege 3 spares both tickets";
+    EXPECT_TRUE(panel->CheckItemNum());
 }
 
 // The press tips show while pressed with the toggle's help text; the mode column slides out for
