@@ -13,6 +13,10 @@
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "engine/template/Template.h"
+#include "common/CorvEventFrame/KrellBase.h"
+#include "common/CorvEventFrame/MsgBase.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "features/arena/Gs_SimplePvp.h"
 #include "features/arena/HornNotice.h"
 #include "features/arena/TransformSet.h"
 #include "features/arena/tempPlayerIcon.h"
@@ -26,7 +30,9 @@
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
 #include "ui/PadDataManager.h"
+#include "protocol/proto/arena.pb.h"
 #include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
 #include "uikit/UISlider.h"
 #include "world/entity/PlayerManager.h"
 
@@ -171,6 +177,62 @@ TEST_F(ArenaWidgets, RankingRowsUseTheTopLabelForTheFirstThreeAndReadTheCampByOv
     EXPECT_EQ(row->campLabel->text(), "xie") << "the unsigned form reads camp 1 as zheng";
     row->InitRank("n", 2u, 70u, 1u);
     EXPECT_EQ(row->campLabel->text(), "zheng");
+}
+
+// The main screen's messages the result page posts.
+struct Screen : CorvEventFrame::KrellBase {
+    static constexpr uint16_t kIds[] = {39146, 39180, 39187, 39188};
+    Screen() { CorvEventFrame::UIBase::RegistSelf(this, kIds); }
+    ~Screen() override { CorvEventFrame::UIBase::UnRegistSelf(this, kIds); }
+    void ProcessEvent(CorvEventFrame::MsgBase& m) override { ids.push_back(m.msgId); }
+    std::vector<uint16_t> ids;
+};
+
+TEST_F(ArenaWidgets, TheResultPageShowsTheRankAndAwardsAndLeavesOnceWhenTheCountEnds) {
+    engine::Ref<Gs_SimplePvp> page = Make<Gs_SimplePvp>("src/features/arena/ui/Gs_SimplePvp.json");
+    ASSERT_TRUE(page && page->RankArrow && page->selfIndex && page->time && page->expValue && page->goldValue);
+    ASSERT_TRUE(page->LevelBtn && page->WinBg && page->WinTitle && page->TweenPos);
+    PvpData& pvp = PvpData::Instance();
+    pvp.PlayerAllPvpData.emplace();
+    pvp.PlayerAllPvpData->SelfIdx = 57;
+    Screen screen;
+    Com::Message::S_PLAYER_ARENA_WIN_OR_LOSE loss;
+    loss.set_type(2);
+    loss.set_selfidx(3);
+    auto* other = loss.add_awdmap();
+    other->set_key(7);
+    other->set_value(9);
+    page->Show(loss, {});
+    EXPECT_TRUE(page->gameObject()->activeSelf());
+    EXPECT_EQ(page->RankArrow->spriteName(), "") << "a loss: no arrow";
+    EXPECT_EQ(page->WinBg->spriteName(), "失败底");
+    EXPECT_EQ(page->expValue->text(), "0") << "no key 14";
+    EXPECT_EQ(page->goldValue->text(), "0") << "no key 1";
+    EXPECT_EQ(screen.ids, (std::vector<uint16_t>{39188, 39146})) << "type 2 also stops the auto-play";
+
+    Com::Message::S_PLAYER_ARENA_WIN_OR_LOSE win;
+    win.set_type(1);
+    win.set_selfidx(3);
+    for (auto [k, v] : {std::pair{14, 500}, std::pair{1, 30}, std::pair{14, 600}}) {
+        auto* a = win.add_awdmap();
+        a->set_key(k);
+        a->set_value(v);
+    }
+    page->Show(win, {});
+    EXPECT_EQ(page->RankArrow->spriteName(), "C");
+    EXPECT_EQ(page->WinBg->spriteName(), "胜利底");
+    EXPECT_EQ(page->expValue->text(), "600") << "a later record of the key wins";
+    EXPECT_EQ(page->goldValue->text(), "30");
+    rt.Frames(1, 0.1f);
+    EXPECT_EQ(page->time->text(), "[68ff54]19[-]copyend.timeextdes");
+    sent.clear();
+    for (int i = 0; i < 400 && page->gameObject()->activeSelf(); ++i) rt.Frames(1, 0.1f);
+    EXPECT_FALSE(page->gameObject()->activeSelf());
+    rt.Frames(5, 0.1f);
+    int quits = 0;
+    for (const std::string& m : sent) quits += m.starts_with("C_QUIT_MAP");
+    EXPECT_EQ(quits, 1) << "the map is left once";
+    pvp.PlayerAllPvpData.reset();
 }
 
 class TransformSetTest : public ArenaWidgets {
