@@ -92,7 +92,8 @@ TEST_F(LotteryNormalRoad, TheFreeDrawIsDrawnAndItsRewardShown) {
 namespace {
 
 // The operator lottery, which the server lists no activity for: the panel opens in its ended
-// state and closing it asks the server for the ranking (type 3).
+// state and closing it asks the server for the ranking (type 3); so do the lucky egg and the
+// firework panels, which send nothing.
 TEST_F(LotteryNormalRoad, TheOperatorLotteryOpensEndedAndAsksForTheRankingOnClose) {
     std::string out, err;
     ASSERT_EQ(RunClient("lottery_operator.txt", &out, &err), 0) << err << "\n" << out;
@@ -107,6 +108,17 @@ TEST_F(LotteryNormalRoad, TheOperatorLotteryOpensEndedAndAsksForTheRankingOnClos
     EXPECT_NE(Node(opened, "actEndTime").find("活动已结束"), std::string::npos) << opened;
     EXPECT_NE(Node(opened, "LotteryOneBtn").find("抽一次"), std::string::npos) << opened;
     EXPECT_NE(Node(opened, "HasLottyCnt").find("已抽奖次数：0"), std::string::npos) << opened;
+
+    // The lucky egg and the firework panels open ended; smash-all with no egg sends nothing.
+    ASSERT_GE(screens.size(), 3u) << out;
+    const std::string egg = Node(screens[1], "Pad_LuckyEgg");
+    ASSERT_FALSE(egg.empty()) << screens[1];
+    EXPECT_NE(Node(egg, "ActTimeLab").find("活动已结束"), std::string::npos) << egg;
+    EXPECT_NE(Node(egg, "SmashOneBtn").find("砸一个"), std::string::npos) << egg;
+    EXPECT_EQ(wire.find("00 00 0C 0E "), std::string::npos) << wire;  // no golden-egg smash (3086)
+    const std::string firework = Node(screens[2], "Pad_Firework");
+    ASSERT_FALSE(firework.empty()) << screens[2];
+    EXPECT_NE(Node(firework, "actEndTime").find("活动已结束"), std::string::npos) << firework;
 }
 
 }  // namespace
