@@ -136,6 +136,13 @@ void PvpShopItem::OnClickBuy() {
 
 // ---- the page ----
 
+void PvpShop::Awake() {
+    CORV_HOTFIX_HOOK(void, "__PvpShop__Awake_Void__Delegate", this);
+    PageBase::Awake();
+    // A sub-page sets itself up once, when it first comes alive.
+    InitPage();
+}
+
 void PvpShop::InitGameObject() {
     CORV_HOTFIX_HOOK(void, "__PvpShop__InitGameObject_Void__Delegate", this);
     PageBase::InitGameObject();

@@ -47,6 +47,7 @@ public:
     static constexpr int32_t kRefreshSecond = 5;
     static constexpr int32_t kDaySeconds = 86400;
 
+    void Awake() override;
     void InitGameObject() override;
     void InitLanguage() override;
     void InitUiEvents() override;

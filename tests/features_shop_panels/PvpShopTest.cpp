@@ -1,0 +1,119 @@
+// The PvP shop page as the PvP panel's template ships it, over stored exchange rows and
+// constants: every widget bound; the refresh moment; a used-up row; the stored drawn type; the
+// paid refresh's price by the refreshes done.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../features_role/RoleFixture.h"
+#include "common/TimerManager.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_common_constant.h"
+#include "config/tables/T_base_exchange_shop.h"
+#include "config/tables/T_base_item.h"
+#include "config_tables/TableFixture.h"
+#include "engine/io/Settings.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
+#include "engine/template/Template.h"
+#include "features/pvp/PvpData.h"
+#include "features/shop/panels/PvpShop.h"
+#include "uikit/UILabel.h"
+
+namespace {
+
+using config_tables_test::Store;
+
+// 2026-01-01 00:00:06 at UTC+8.
+constexpr int64_t kSixPastMidnightMs = 1767196806000LL;
+
+class PvpShopPage : public roletest::RoleFixture {
+protected:
+    void SetUp() override {
+        RoleFixture::SetUp();
+        rt.clock().SetTimeZoneOffsetSeconds(8 * 3600);
+        TimerManager::Main().SetServerTime(kSixPastMidnightMs);
+        LoadConfigManager::ResetTables();
+        role.playerid = 77;
+        role.Honor_Gold = 345;
+        Store<T_base_item>("ItemContainer", "ITEM_ID,NAME,QUALITY\n1001,a,1\n1003,b,2\n");
+        Store<T_base_exchange_shop>("ExchangeShopContainer",
+                                    "SHOP_ID,TYPE,COST_CURRENCY,GET_ITEM_INFO,LIMIT_NUM\n"
+                                    "4001,4,30,\"1,1001,2\",5\n4002,4,60,\"1,1003,1\",2\n");
+        std::string constants = "KEY,VALUE\n";
+        for (int i = 0; i < 5; ++i) constants += std::to_string(2331 + i) + "," + std::to_string(2 * (i + 1)) + "\n";
+        for (int i = 0; i < 5; ++i) constants += std::to_string(2336 + i) + "," + std::to_string(10 * (i + 1)) + "\n";
+        Store<T_base_common_constant>("CommonConstantContainer", constants);
+        const auto* table = LoadConfigManager::ExchangeShopContainer;
+        ASSERT_TRUE(table);
+        auto items = std::make_shared<PvpShopList>();
+        items->Set(4001, PvpShopData{table->dict.Get(4001), 5});
+        items->Set(4002, PvpShopData{table->dict.Get(4002), 0});
+        PvpData::Instance().PvpShopItems = items;
+        engine::Settings::DeleteKey(PvpShop::PrefsKey(0));
+
+        auto t = engine::Template::Load(tipstest::SourceDir() / "src/features/pvp/panel/ui/Pad_Pvp.json");
+        ASSERT_TRUE(t);
+        panel = t->Instantiate();
+        Ref<engine::Transform> node = panel->transform()->Find("ShopPanel");
+        ASSERT_TRUE(node);
+        node->SetParent(Ref<engine::Transform>());
+        page = node->gameObject()->GetComponent<PvpShop>();
+        ASSERT_TRUE(page);
+    }
+    void TearDown() override {
+        if (page) engine::DestroyImmediate(Ref<engine::Object>(page->gameObject()));
+        if (panel) engine::DestroyImmediate(Ref<engine::Object>(panel));
+        PvpData::Instance().PvpShopItems.reset();
+        LoadConfigManager::ResetTables();
+        RoleFixture::TearDown();
+    }
+    template <class T>
+    using Ref = engine::Ref<T>;
+    Ref<engine::GameObject> panel;
+    Ref<PvpShop> page;
+};
+
+TEST_F(PvpShopPage, ThePageListsItsRowsAndRefusesAUsedUpOne) {
+    page->ShowPage(true, 0);
+    rt.Frames(1);
+    const PvpShop& p = *page;
+    EXPECT_TRUE(p.TitleLab && p.RefreshBtn && p.RefreshLabel && p.NextRefreshLab && p.OwnGoldLab && p.GoldTexture &&
+                p.ItemParent && p.CloseBtn && p.RefreshPanel && p.SelectTip && p.CloseSelectBtn && p.GreySelectBtn &&
+                p.SecondSelectBtn && p.BuyItemPanel && p.CloseBuyBtn && p.GreyeBuytBtn && p.BuyItemName && p.BuyItem &&
+                p.BuyItemTypeTips && p.BuyItemTips && p.PriceTip && p.BuyItemPrice && p.PreceTexture && p.SecondBuyBtn &&
+                p.SecondCancelBtn && p.ShopItemTemp && p.Svrollview && p.Title && p._itemGrid);
+    EXPECT_EQ(p.SelectTypeTogs.size(), 2u);
+    EXPECT_EQ(p.SelectTypeTogsLab.size(), 2u);
+    ASSERT_EQ(p._shopItems.size(), 2u);
+    const PvpShopItem& used = *p._shopItems[0];
+    EXPECT_TRUE(used.ItemNameLab && used.PriceLab && used.Item && used.GreyBg && used.BuyBtn && used.LimitNum);
+    EXPECT_TRUE(used.GreyBg->activeSelf());
+    EXPECT_EQ(used.LimitNum->text(), "common.limitnum:0") << "formatted with 0 left";
+    EXPECT_EQ(used.PriceLab->text(), "30");
+    EXPECT_FALSE(p._shopItems[1]->GreyBg->activeSelf());
+    EXPECT_EQ(p.OwnGoldLab->text(), "345");
+    Clear();
+    p._shopItems[0]->OnClickBuy();
+    EXPECT_EQ(calls, (std::vector<std::string>{"pop common.buymaxtip:{0}"}));
+
+    // The first showing drew a type among the two arena rows and stored it with today's date.
+    const std::string stored = engine::Settings::GetString("PvpPrefs77");
+    EXPECT_TRUE(stored == "2026_1_1,1" || stored == "2026_1_1,2") << stored;
+}
+
+TEST_F(PvpShopPage, TheNextRefreshAfterItsMomentIsTomorrowsAndThePriceFollowsTheRefreshesDone) {
+    // 00:00:06: one second past today's moment, so tomorrow's 00:00:05.
+    EXPECT_EQ(PvpShop::NextRefreshTime(), 1767196805 + 86400);
+    struct Case {
+        int32_t done, cost;
+    };
+    for (const Case& c : {Case{0, 10}, Case{2, 20}, Case{9, 50}, Case{10, 0}, Case{40, 0}})
+        EXPECT_EQ(PvpShop::RefreshCost(0, c.done), c.cost) << c.done;
+}
+
+}  // namespace
