@@ -24,6 +24,7 @@
 #include "config/tables/T_base_common_constant_ext.h"
 #include "config/tables/T_base_common_reward.h"
 #include "config/tables/T_base_daily_activity.h"
+#include "config/tables/T_base_duanwei.h"
 #include "config/tables/T_base_rank_reward.h"
 #include "config/tables/T_base_rank_show.h"
 #include "engine/object/GameObject.h"
@@ -36,6 +37,8 @@
 #include "features/pvp/panel/PVP_3V3_TRANS.h"
 #include "features/pvp/panel/Pad_Pvp.h"
 #include "features/pvp/panel/PvpHelpTip.h"
+#include "features/pvp/panel/PvpMultipItem.h"
+#include "features/pvp/panel/PvpMultiplayer.h"
 #include "features/pvp/panel/PvpRankPanel.h"
 #include "features/role/RoleInfo.h"
 #include "features/team/Pad_TeamData.h"
@@ -79,7 +82,8 @@ protected:
             static const std::set<std::string_view> kOne{"time1",    "time2",     "leftbuy",  "totalcost", "boxdes",
                                                          "boxtip",   "boxleft1",  "boxleft2", "boxleft3",  "mymerit",
                                                          "mypoint2", "mypoint3",  "fight",    "myrankpoint1",
-                                                         "myrankpoint2", "myrankpoint3"};
+                                                         "myrankpoint2", "myrankpoint3", "PvpMultipItemOpenTime",
+                                                         "openday",  "opentime",  "activeidgold"};
             std::string holder = kOne.count(k) ? "{0}" : "";
             if (k == "boxpro" || k == "targettip") holder = "{0}/{1}";
             if (k == "targetend") holder = "{0}-{1}-{2}";
@@ -126,6 +130,8 @@ protected:
         pvp._myPvpRankData.clear();
         pvp._receiveGongxunReward.clear();
         pvp.MultiplayerPvpTransformOrder.clear();
+        pvp._startWait = false;
+        pvp._startType = 0;
         Pad_TeamData::Instance()._listTeamMate.clear();
         UIToolTipManager::SetInstance(nullptr);
         if (tipsRoot) engine::DestroyImmediate(Ref<engine::Object>(tipsRoot));
@@ -137,9 +143,9 @@ protected:
         UiFixture::TearDown();
     }
     static void Activities(const std::string& date, int sh, int sm, int eh, int em) {
-        std::string csv = "ACTIVITY_ID,MAP_ID,START_MIN,START_HOUR,END_MIN,END_HOUR,DATE\n";
+        std::string csv = "ACTIVITY_ID,MAP_ID,LEVEL,LEVEL_MAX,OPEN_DAY,START_MIN,START_HOUR,END_MIN,END_HOUR,DATE\n";
         for (int id : {25, 26, 27})
-            csv += fmt::format("{},1,{},{},{},{},\"{}\"\n", id, sm, sh, em, eh, date);
+            csv += fmt::format("{},1,1,200,{},{},{},{},{},\"{}\"\n", id, id == 27 ? 5 : 0, sm, sh, em, eh, date);
         Store<T_base_daily_activity>("DailyActivityContainer", csv);
     }
     Pad_Pvp* Open() {
@@ -532,6 +538,76 @@ TEST_F(PvpModePagesTest, RankPanelOwnRankRowsTargetsRewardsAndVip) {
     member.SetVip(7);
     EXPECT_EQ(member.VipNum1->spriteName(), "v7");
     EXPECT_FALSE(member.VipNum2->gameObject()->activeSelf());
+}
+
+TEST_F(PvpModePagesTest, MultiplayerItemsOpenDaysWindowEndsWaitsAndPlayCounts) {
+    // 2026-01-06 is a Tuesday (week-day number 3); modes 1 and 2 open on 2, 4, 7 only.
+    Activities("2,4,7", 9, 5, 21, 30);
+    Store<T_base_duanwei>("DuanWeiContainer", "ID,TYPE,NUM\n1,1,0\n2,1,1000\n3,1,3000\n");
+    TimerManager::Main().SetServerTime(common::DateTime::FromCivil(2026, 1, 6, 12, 0)->LocalToUtcMillis());
+    role.OpenServiceDays = 3;
+    role.RankSacred_Gold = 1000;
+    role.Sacred_Gold = 77;
+    ASSERT_NE(Open(), nullptr);
+    auto* multi = Page<PvpMultiplayer>(pad->MultipPvp);
+    ASSERT_NE(multi, nullptr);
+    PvpMultipItem* one = multi->Item(0);
+    PvpMultipItem* three = multi->Item(2);
+    ASSERT_TRUE(one && multi->Item(1) && three);
+    EXPECT_EQ(one->opentime->text(), "[E74444]Pvp.PvpMultipItemOpenTimecommon.Number1、common.Number3、common.Number6");
+    EXPECT_FALSE(one->_isActiveTime);
+    EXPECT_FALSE(one->Button->gameObject()->activeSelf());
+    // OPEN_DAY 5 on day 3: two days to go, nothing else filled.
+    EXPECT_EQ(three->opentime->text(), "[E74444]activeitem.openday2");
+    EXPECT_EQ(multi->Rank->text(), "Pvp.PvpMultipRank_2") << "a count equal to a row's NUM reaches it";
+    EXPECT_EQ(multi->SacredGold->text(), "Pvp.activeidgold77");
+
+    // Both ends of the window count as open; a wait of mode 2 shows there, not on mode 1.
+    Activities("1,2,3,4,5,6,7", 9, 5, 21, 30);
+    for (auto [h, m] : {std::pair{9, 5}, std::pair{21, 30}}) {
+        TimerManager::Main().SetServerTime(common::DateTime::FromCivil(2026, 1, 6, h, m)->LocalToUtcMillis());
+        multi->ShowPage(true);
+        EXPECT_TRUE(one->_isActiveTime) << h;
+        EXPECT_EQ(one->opentime->text(), "activeitem.opentime09:05-21:30");
+        EXPECT_TRUE(one->Button->gameObject()->activeSelf());
+    }
+    PvpData& pvp = PvpData::Instance();
+    pvp._startWait = true;
+    pvp._startType = 2;
+    multi->UpdateMate();
+    EXPECT_TRUE(multi->Item(1)->CountDownObj->activeSelf());
+    EXPECT_FALSE(multi->Item(1)->Button->gameObject()->activeSelf());
+    EXPECT_TRUE(one->Button->gameObject()->activeSelf());
+    sent.clear();
+    multi->OnClickMatching(*one);
+    EXPECT_EQ(tips->lastPopTip, "Pvp.PvpMultipdes1");
+    EXPECT_TRUE(sent.empty());
+    multi->OnClickMatching(*multi->Item(1));
+    ASSERT_EQ(SentNames(), std::vector<std::string>{"C_HZJJ_CLEAR_MATE"});
+
+    // Without a wait: 9 plays ask the first question, 10 the second, 5 on mode 3 nothing.
+    pvp._startWait = false;
+    const struct {
+        int mode, plays;
+        const char* title;
+    } starts[] = {{1, 9, "Pvp.PvpMultipdes2"}, {1, 10, "Pvp.PvpMultipdes3"}, {3, 5, nullptr}};
+    for (const auto& c : starts) {
+        role.pvp2v2MultiplayerTimes = c.mode == 1 ? c.plays : 0;
+        role.pvp4v4ChangeMultiplayerTimes = c.mode == 3 ? c.plays : 0;
+        tips->ToolDialogTip->gameObject()->SetActive(false);
+        tips->ToolDialogTip->tempUrl.clear();
+        multi->SendMsg(false, c.mode);
+        if (c.title) {
+            EXPECT_TRUE(tips->ToolDialogTip->gameObject()->activeInHierarchy()) << c.plays;
+            EXPECT_EQ(tips->ToolDialogTip->tempUrl, c.title);
+        } else {
+            EXPECT_FALSE(tips->ToolDialogTip->gameObject()->activeInHierarchy()) << c.plays;
+        }
+    }
+    // Below the first rank row the rank text is empty.
+    role.RankSacred_Gold = -1;
+    multi->SetData();
+    EXPECT_EQ(multi->Rank->text(), "");
 }
 
 }  // namespace
