@@ -38,6 +38,8 @@
 #include "uikit/UIButton.h"
 #include "features/shop/panels/ShopDiscount.h"
 #include "features/shop/panels/ShopItem.h"
+#include "features/shop/panels/ShowModeTip.h"
+#include "uikit/UISprite.h"
 #include "features/shop/panels/ShopPanelLinks.h"
 #include "items/BagItem.h"
 #include "net/ClientHandler.h"
@@ -404,6 +406,44 @@ TEST_F(MallPanelTest, CrossShopRowsFollowTheServersEntriesAndHideTheUnknown) {
     EXPECT_TRUE(sent.empty());
     pvp._crossShopLeft.clear();
     pvp._crossShopLog.clear();
+}
+
+TEST_F(MallPanelTest, ASecondTapOnTheSelectedCardPreviewsItsRowForTenSeconds) {
+    Store<T_base_shop>("ShopContainer",
+                       "SHOP_ID,PAGE,PAGING,TAG,BIND_DIAMOND,DIAMOND,LIMIT_NUM,ITEM_ID,SAVE_TYPE,SHOW,STYLE,SHOW_ID\n"
+                       "201,0,0,1,0,80,0,1003,0,1,2,icon_1003\n"
+                       "203,0,0,1,0,90,0,1001,0,1,0,\n");
+    Pad_ShoppingMallData::Instance()->InitData();
+    TimerManager::Main().SetServerTime(1767225600000LL);
+    Pad_ShoppingMall* pad = Open();
+    ASSERT_TRUE(pad);
+    Tab(*pad, 0);
+    ASSERT_GE(pad->CenterShopList.size(), 2u);
+    ShowModeTip* tip = pad->showModeTip ? pad->showModeTip->GetComponent<ShowModeTip>().get() : nullptr;
+    ASSERT_TRUE(tip);
+    EXPECT_TRUE(tip->mode && tip->icon && tip->TitleName && tip->ButtonName && tip->ShopItem && tip->CloseBg &&
+                tip->OpenTime && tip->Mask);
+    EXPECT_TRUE(tip->ShopItem->Bagitem && tip->ShopItem->CostNum) << "the tip's card binds its own widgets";
+    ShopItem& iconRow = *pad->CenterShopList[0];
+    pad->SelectShopItem(&iconRow, true);
+    pad->SelectShopItem(&iconRow, true);
+    ASSERT_TRUE(tip->gameObject()->activeSelf());
+    EXPECT_TRUE(tip->icon->gameObject()->activeSelf());
+    EXPECT_EQ(tip->icon->spriteName(), "icon_1003");
+    ASSERT_TRUE(tip->ShopItem->Config);
+    EXPECT_EQ(tip->ShopItem->Config->SHOP_ID, 201);
+    EXPECT_EQ(tip->_endTime, 1767225600 + 10);
+
+    // Ten server seconds on, the next check closes it.
+    TimerManager::Main().SetServerTime(1767225610000LL);
+    rt.Frames(70, 0.02f);
+    EXPECT_FALSE(tip->gameObject()->activeSelf());
+
+    // A row without a preview opens nothing; tapping another card closes an open tip.
+    ShopItem& plain = *pad->CenterShopList[1];
+    pad->SelectShopItem(&plain, true);
+    pad->SelectShopItem(&plain, true);
+    EXPECT_FALSE(tip->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "features/shop/Pad_ShoppingMallData.h"
 #include "features/shop/panels/ShopDiscount.h"
 #include "features/shop/panels/ShopItem.h"
+#include "features/shop/panels/ShowModeTip.h"
 #include "features/shop/panels/ShopPanelKit.h"
 #include "features/social/SocialData.h"
 #include "hotfix/Hook.h"
@@ -406,7 +407,9 @@ void Pad_ShoppingMall::SelectShopItem(Ref<ShopItem> shopitem, bool needshowtip) 
 void Pad_ShoppingMall::SelectShopItem(ShopItem* shopitem, bool needshowtip) {
     CORV_HOTFIX_HOOK(void, "__Pad_ShoppingMall__SelectShopItem_ShopItem_Boolean_Void__Delegate", this, shopitem, needshowtip);
     if (!shopitem || !shopitem->Config) return;
-    if (shopitem->Config->SHOP_ID != CurSelectShopID) {
+    // A second tap on the selected card previews its row.
+    const bool again = shopitem->Config->SHOP_ID == CurSelectShopID;
+    if (!again) {
         if (SelectBg) {
             SelectBg->transform()->SetParent(shopitem->transform(), false);
             SelectBg->transform()->SetLocalPosition({0, 0, 0});
@@ -418,7 +421,11 @@ void Pad_ShoppingMall::SelectShopItem(ShopItem* shopitem, bool needshowtip) {
         CurSelectShopID = shopitem->Config->SHOP_ID;
         UpdateInputData();
     }
-    if (needshowtip) SetShown(showModeTip, false);
+    if (needshowtip) {
+        Ref<ShowModeTip> tip = showModeTip ? showModeTip->GetComponent<ShowModeTip>() : Ref<ShowModeTip>();
+        if (tip) tip->ShowPad(again, shopitem, this);
+        else SetShown(showModeTip, false);
+    }
     if (NumInput)
         UIEventListener::Get(NumInput->gameObject())->onClick = [this](Ref<engine::GameObject>) {
             UIToolTipManager* tips = UIToolTipManager::Instance();
