@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "config/tables/T_base_item.h"
+#include "features/boss/BossLinks.h"
+#include "features/boss/Pad_BossData.h"
 #include "features/team/Pad_TeamData.h"
 #include "features_instance/InstanceFixture.h"
 #include "protocol/BattleType.h"
@@ -200,6 +202,21 @@ TEST_F(CopyMapDataTest, ShownPetsAreOneListAndMultiPlayerInstancesHelpAs991) {
     EXPECT_EQ(copy->GetCurPetHelpType(), 991);
     role.PlayerBattleType = 0;
     EXPECT_EQ(copy->GetCurPetHelpType(), 0) << "type 1 has no help row";
+}
+
+// Outside instances the help type follows the map (an underground-boss map) before the battle.
+TEST_F(CopyMapDataTest, OutsideInstancesAnUndergroundBossMapHelpsAs997) {
+    const auto savedMap = BossLinks::links().ServerCurrentMapID;
+    int32_t map = 7;
+    BossLinks::links().ServerCurrentMapID = [&map] { return map; };
+    Pad_BossData::Instance().DigongBossMapIds[7];
+    role.PlayerBattleType = int32_t(BattleType::BATTLE_TYPE_PVP1V1);
+    copy->CurrentInstanceID = 0;
+    EXPECT_EQ(copy->GetCurPetHelpType(), 997);
+    map = 8;
+    EXPECT_EQ(copy->GetCurPetHelpType(), 996) << "elsewhere the battle's type";
+    Pad_BossData::Instance().DigongBossMapIds.erase(7);
+    BossLinks::links().ServerCurrentMapID = savedMap;
 }
 
 }  // namespace
