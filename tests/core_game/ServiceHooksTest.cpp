@@ -25,6 +25,7 @@
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/scene/SceneManager.h"
+#include "features/haoli/HaoliLinks.h"
 #include "features/social/FlowersData.h"
 #include "features/mainui/UIFollowTarget.h"
 #include "features/mainui/MobileInfo.h"
@@ -95,6 +96,7 @@
 #include "features/activity/TimedInstanceHandlers.h"
 #include "features/instance/CopyMapData.h"
 #include "features/instance/panels/copymap_card.h"
+#include "features/instance/panels/tempAchivement.h"
 #include "features/instance/BattleResultHandlers.h"
 #include "features/marry/ChairManager.h"
 #include "features/marry/MarryData.h"
@@ -103,6 +105,7 @@
 #include "features/pet/ToolTipGetPet.h"
 #include "features/pvp/CorpsBattleHandlers.h"
 #include "features/pvp/PvpData.h"
+#include "features/boss/BossLinks.h"
 #include "features/boss/ToolBossReliveList.h"
 #include "world/objects/RemotePlayerController.h"
 #include "features/activity/SmallEventHandlers.h"
@@ -683,11 +686,22 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/activity/TimedInstanceHandlers.h:enterMszcWaitRoom", [] { return bool(TimedInstanceLinks::enterMszcWaitRoom); }},
         {"features/activity/TimedInstanceHandlers.h:changePkMode", [] { return bool(TimedInstanceLinks::changePkMode); }},
         {"features/pvp/CorpsBattleHandlers.h:transferCorpsBattle", [] { return bool(CorpsBattleLinks::transferCorpsBattle); }},
+        {"features/pvp/CorpsBattleHandlers.h:synCorpsRank", [] { return bool(CorpsBattleLinks::synCorpsRank); }},
+        {"features/pvp/CorpsBattleHandlers.h:refreshCorpsRank", [] { return bool(CorpsBattleLinks::refreshCorpsRank); }},
         {"features/pvp/PvpData.h:links().storeGuildShop", [] { return bool(PvpData::links().storeGuildShop); }},
         {"features/boss/ToolBossReliveList.h:SendGetMonsterDeadTime", [] { return bool(ToolBossReliveList::SendGetMonsterDeadTime); }},
+        {"features/boss/BossLinks.h:links().role", [] { return bool(BossLinks::links().role); }},
+        {"features/boss/BossLinks.h:links().sid", [] { return bool(BossLinks::links().sid); }},
+        {"features/boss/BossLinks.h:links().GetTimesToType", [] { return bool(BossLinks::links().GetTimesToType); }},
+        {"features/boss/BossLinks.h:links().ServerCurrentMapID", [] { return bool(BossLinks::links().ServerCurrentMapID); }},
+        {"features/boss/BossLinks.h:links().EnterFuyinCopy", [] { return bool(BossLinks::links().EnterFuyinCopy); }},
+        {"features/boss/BossLinks.h:links().IsSuitFiveAtt", [] { return bool(BossLinks::links().IsSuitFiveAtt); }},
+        {"features/boss/BossLinks.h:links().SetPublicSaleInfo", [] { return bool(BossLinks::links().SetPublicSaleInfo); }},
         {"features/pvp/PvpData.h:links().changePkMode", [] { return bool(PvpData::links().changePkMode); }},
         {"features/pvp/PvpData.h:links().ownsPet", [] { return bool(PvpData::links().ownsPet); }},
         {"features/pvp/PvpData.h:links().pvpResultPageShown", [] { return bool(PvpData::links().pvpResultPageShown); }},
+        {"features/haoli/HaoliLinks.h:links().giftPackFlags", [] { return bool(HaoliLinks::links().giftPackFlags); }},
+        {"features/haoli/HaoliLinks.h:links().playCrapsRed", [] { return bool(HaoliLinks::links().playCrapsRed); }},
         {"features/instance/InstanceHandlers.h:reliveBoss", [] { return bool(InstanceLinks::reliveBoss); }},
         {"world/scene/TerrainLevelItemManager.h:graphicLevel", [] { return bool(TerrainLevelItemManager::graphicLevel); }},
         {"world/scene/TerrainLevelItemManager.h:modelSpawner", [] { return bool(TerrainLevelItemManager::modelSpawner); }},
@@ -964,6 +978,9 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/instance/CopyMapData.h:NotOwnedPets", [] { return bool(CopyMapData::NotOwnedPets); }},
         {"features/instance/CopyMapData.h:ShowHelpPets", [] { return bool(CopyMapData::ShowHelpPets); }},
         {"features/instance/panels/copymap_card.h:IsDoubleDrop", [] { return bool(copymap_card::IsDoubleDrop); }},
+        {"features/instance/CopyMapData.h:towerLinks", [] { return CopyMapData::towerLinks != nullptr; }},
+        {"features/instance/panels/tempAchivement.h:HaveReceiveAwd", [] { return bool(tempAchivement::HaveReceiveAwd); }},
+        {"features/instance/panels/tempAchivement.h:CanReceiveAwd", [] { return bool(tempAchivement::CanReceiveAwd); }},
         {"features/instance/CopyMapData.h:SendPetPlay", [] { return bool(CopyMapData::SendPetPlay); }},
         {"features/instance/CopyMapData.h:SendArenaPets", [] { return bool(CopyMapData::SendArenaPets); }},
         {"features/pet/BoxItem.h:SendPutMountSkillMsg", [] { return bool(BoxItem::SendPutMountSkillMsg); }},

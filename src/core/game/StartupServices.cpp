@@ -13,6 +13,7 @@
 #include "features/activity/ActivityLinks.h"
 #include "features/artifact/ArtifactLinks.h"
 #include "features/bag/BagLinks.h"
+#include "features/campwar/CampWarLinks.h"
 #include "features/equip/EquipLinks.h"
 #include "features/fish/FishLinks.h"
 #include "features/ghua/GhuaLinks.h"
@@ -99,6 +100,7 @@ void StartupServices::Install() {
     InstallFashionLinks();
     InstallPvpLinks();
     InstallPvpPanelLinks();
+    InstallCampWarLinks();
     InstallShopLinks();
     InstallArtifactLinks();
     InstallPetLinks();
@@ -152,19 +154,23 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
     // Each entry: the hook as "header:name", the subsystem whose issue builds its owner (23 or
     // later), or 0 with an owner "none: ..." for a seam that start-up leaves empty on purpose.
     static const std::vector<AwaitingOwner> list = {
-        {"features/team/TeamHandlers.h:CampWarAfterLeave", 44, "the camp war's go-to-war step after a leave"},
         {"features/pvp/PvpData.h:links().pvpResultPageShown", 46, "CopyEndPanel's PVP_1V1End and PVP_3V3End pages"},
         {"world/entity/controller/BaseController.h:FishCatchIn", 56, "Pad_FishData"},
         {"features/npc/pad_npc.h:GetCanEnterWarLetterInstance", 48, "Pad_WarLetterData.GetCanEnterWarLetterInstance"},
-        {"ui/CheckRedCalls.h:CheckAllSingleRed", 51, "backstage activity red dots"},
+        {"ui/CheckRedCalls.h:CheckAllSingleRed", 55, "backstage activity red dots"},
+        {"features/haoli/HaoliLinks.h:links().giftPackFlags", 55, "Pad_NewServerData.GetChargeState, the gift packs' flags"},
+        {"features/haoli/HaoliLinks.h:links().playCrapsRed", 56, "Pad_PlayCrapsData.CanShowRed"},
         {"features/instance/panels/copymap_card.h:IsDoubleDrop", 55, "BackStageAppData.IsDoubleDrop"},
+        {"features/instance/CopyMapData.h:towerLinks", 48, "TowerInfos, the challenge tower's record"},
+        {"features/instance/panels/tempAchivement.h:HaveReceiveAwd", 48, "Pad_HeroTestData.HaveReceiveAwd"},
+        {"features/instance/panels/tempAchivement.h:CanReceiveAwd", 48, "Pad_HeroTestData.CanReceiveAwd"},
         {"features/shop/ShopHandlers.h:TreasureExchange", 53, "the treasure-hunt shop's exchange result"},
         {"ui/tips/TipServices.h:Get().discountOn", 55, "new-server activity list 410 IsShow and GetActivityState"},
+        {"features/boss/BossLinks.h:links().SetPublicSaleInfo", 50, "UIToolPublicSale.SetInfo"},
         // One-shot actions: their setters arm them for one event, which runs and clears them.
         {"core/system/SystemManager.h:LowMemoryTips", 0, "none: the tutorial's next step runs what scripts arm"},
         {"world/scene/SceneHandlers.h:actionBack", 0, "none: the continuation a transfer's caller arms"},
         {"world/scene/SceneHandlers.h:QuitMapAc", 0, "none: the mission act's or timeline's quit-map action"},
-        {"world/scene/SceneHandlers.h:LeaveCampWarAc", 0, "none: the camp war arms its leave step for the next map quit"},
         // Tests put their own answer here; the walk grid answers in the client.
         {"world/scene/Astar.h:reachableOverride", 0, "none: a test seam"},
     };

@@ -33,9 +33,6 @@ struct BossLinks {
     // Shows an auction on the public-sale tip (its bid log read from the boss data).
     std::function<void(const std::shared_ptr<AuctionInfo>& info)> SetPublicSaleInfo;
 
-    static BossLinks& links() {
-        static BossLinks l;
-        return l;
-    }
+    static BossLinks& links();
     static BossRoleFacts Role() { return links().role ? links().role() : BossRoleFacts{}; }
 };

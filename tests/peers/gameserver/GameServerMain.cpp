@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "peers/gameserver/BagSession.h"
+#include "peers/gameserver/BossSession.h"
 #include "peers/gameserver/CardSession.h"
 #include "peers/gameserver/TeamSession.h"
 #include "peers/gameserver/ForgeSession.h"
@@ -42,7 +43,10 @@
 #include "peers/gameserver/PetSession.h"
 #include "peers/gameserver/PrestigeSession.h"
 #include "peers/gameserver/PvpSession.h"
+#include "peers/gameserver/PvpLineUpSession.h"
+#include "peers/gameserver/WarBandSession.h"
 #include "peers/gameserver/RankSession.h"
+#include "peers/gameserver/HaoliSession.h"
 #include "peers/gameserver/ShopSession.h"
 #include "peers/gameserver/RoleSession.h"
 #include "peers/gameserver/SetsSession.h"
@@ -169,6 +173,8 @@ int main(int argc, char** argv) {
         peers::GuildSessionEscort::Install(server, NowMs);
         peers::GuildSessionShop::Install(server);
         peers::PvpSession::Install(server);
+        peers::WarBandSession::Install(server);
+        peers::PvpLineUpSession::Install(server);
         peers::TeamSession::Install(server);
         peers::InstanceSession::Install(server);
         peers::TransferSession::Install(server);
@@ -177,6 +183,9 @@ int main(int argc, char** argv) {
         peers::SocialSessionMail::Install(server, NowMs);
         peers::RankSession::Install(server);
         peers::ShopSession::Install(server);
+        peers::HaoliSession::Install(server);
+        // The bosses answer only: the demo's screens get no auction or rank pushed over them.
+        peers::BossSession::Install(server, NowMs);
         if (roleLevel > 0) {
             // The role session's burst after the title page levels the role to its own demo
             // level; a role of a chosen level is set back to it right after.

@@ -1,0 +1,6 @@
+#include "features/boss/BossLinks.h"
+
+BossLinks& BossLinks::links() {
+    static BossLinks l;
+    return l;
+}

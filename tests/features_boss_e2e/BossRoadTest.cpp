@@ -1,0 +1,85 @@
+// The built game_client on map 1 at 18:29:00 (server time, UTC) against the login, world and boss
+// sessions, with the stone demon 1201 followed in the stored settings: after the map entry the
+// death times are asked and the stand-in answers 1201 dead an hour ago; the notice shows its name
+// and the last minute before its 18:30 revival, and the go-to button opens the boss panel. The
+// pushed batch of auctions 7 and 8 is fetched one after the other.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/BossSession.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/WorldSession.h"
+
+namespace {
+
+// 2026-01-01 18:29:00 UTC.
+constexpr int64_t kServerMs = 1767225600000LL + (18 * 3600 + 29 * 60) * 1000LL;
+
+class BossRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        setenv("TZ", "UTC0", 1);  // the revival points are read in the client's local time
+        peers::LoginSession::RoleExtras role;
+        role.withServerTime = true;
+        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
+        peers::WorldSession::Install(game);
+        peers::BossSession::Options options;
+        options.auctionIds = {7, 8};
+        options.pushRank = true;
+        bosses = peers::BossSession::Install(game, [] { return kServerMs; }, options);
+        std::filesystem::create_directories(tmp / "data");
+        std::ofstream(tmp / "data" / "settings.json")
+            << R"({"version": 1, "entries": {"1_9001_bossattention_1201": {"int": 1201}}})";
+    }
+    std::shared_ptr<peers::BossSession::Record> bosses;
+};
+
+// The countdown number of the notice's time label ("<n>秒" or the like), -1 when none.
+int Countdown(const std::string& node) {
+    const size_t at = node.find(" time/");
+    if (at == std::string::npos) return -1;
+    const size_t text = node.find('"', at);
+    if (text == std::string::npos) return -1;
+    return std::atoi(node.c_str() + text + 1);
+}
+
+TEST_F(BossRoad, TheFollowedBossIsAnnouncedAndTheAuctionChainFetched) {
+    std::string out, err;
+    EXPECT_EQ(RunClient("boss_attention.txt", &out, &err), 0) << err;
+    const std::string wire = e2e::Hex(game.RawReceived());
+    EXPECT_NE(wire.find("00 00 00 04 00 00 0B BF "), std::string::npos) << "the death times are asked";
+    const size_t first = wire.find("00 00 00 06 00 00 0B DE 08 07 ");
+    const size_t second = wire.find("00 00 00 06 00 00 0B DE 08 08 ");
+    ASSERT_NE(first, std::string::npos) << "the batch's first auction";
+    ASSERT_NE(second, std::string::npos) << "the second one, after the first answer";
+    EXPECT_LT(first, second);
+    EXPECT_EQ(e2e::WireFrames(game.RawReceived(), 3038).size(), 2u) << "no auction asked twice";
+
+    const std::vector<std::string> dumps = e2e::Screens(out);
+    ASSERT_GE(dumps.size(), 2u) << out;
+    const std::string notice = e2e::Node(dumps[0], "ToolBossAttention");
+    ASSERT_FALSE(notice.empty()) << dumps[0];
+    EXPECT_NE(notice.find("石魔"), std::string::npos) << notice;
+    const int left = Countdown(notice);
+    EXPECT_GE(left, 1) << notice;
+    EXPECT_LE(left, 60) << notice;
+    EXPECT_TRUE(e2e::Node(dumps[0], "Pad_Boss").empty()) << "the panel opens only on the go-to button";
+    EXPECT_FALSE(e2e::Node(dumps[1], "Pad_Boss").empty()) << dumps[1];
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("[Error]") != std::string::npos &&
+            (line.find("boss") != std::string::npos || line.find("auction") != std::string::npos ||
+             line.find("AUCTION") != std::string::npos))
+            ADD_FAILURE() << line;
+}
+
+}  // namespace
