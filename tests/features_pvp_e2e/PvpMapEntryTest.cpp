@@ -100,7 +100,7 @@ TEST_F(PvpMapEntry, TheLadderARefreshAChallengeTheLogTheRankingAndTheMissingShop
     EXPECT_NE(dumps[6].find("[198F4E]"), std::string::npos);
 }
 
-TEST_F(PvpMapEntry, TheOneVersusOnePageAndAMatchThroughTheWindowToTheEnterRequest) {
+TEST_F(PvpMapEntry, TheMultiplayerPageTheOneVersusOnePageAndAMatchThroughTheWindowToTheEnterRequest) {
     std::string out, err;
     ASSERT_EQ(RunClient("pvp_match.txt", &out, &err), 0) << err << "\n" << out;
     const std::string wire = e2e::Hex(game.RawReceived());
@@ -116,8 +116,12 @@ TEST_F(PvpMapEntry, TheOneVersusOnePageAndAMatchThroughTheWindowToTheEnterReques
     const size_t enter = wire.find("00 00 00 08 00 00 0E 1D 08 01 10 07 ", first);
     EXPECT_NE(enter, std::string::npos);
 
-    const std::vector<std::string> dumps = e2e::Screens(out);
-    ASSERT_GE(dumps.size(), 4u) << out;
+    std::vector<std::string> dumps = e2e::Screens(out);
+    ASSERT_GE(dumps.size(), 5u) << out;
+    // The multi-player page: the three modes' items from the daily activities 25-27.
+    for (const char* title : {"\"混沌战场\"", "\"荒原竞技\"", "\"荣耀竞技\""})
+        EXPECT_NE(dumps[0].find(title), std::string::npos) << title << dumps[0];
+    dumps.erase(dumps.begin());
     // The 1v1 page with the stand-in's ranking (heads on the first three rows) and its title.
     EXPECT_NE(dumps[0].find("PVP_1V1/\n          RankList/"), std::string::npos) << dumps[0];
     EXPECT_NE(dumps[0].find("\"高手1\""), std::string::npos);

@@ -46,6 +46,7 @@
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
 #include "ui/PadDataManager.h"
+#include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/tips/UIToolDialogTip.h"
 #include "uikit/UIButton.h"
@@ -427,11 +428,21 @@ TEST_F(PvpModePagesTest, SignUpRefusalsAndTheLeaveTeamDialog) {
     tips->ToolDialogTip->ActionOnSure[0]();
     ASSERT_EQ(SentNames(), std::vector<std::string>{"C_LEAVE_TEAM"});
     EXPECT_EQ(Hex(sent[0].second), "08 03");
-    // The team sign-up needs the line-up but not the open window.
+    // The team sign-up needs the line-up but not the open window: outside it, link 451 runs.
     trans->_actEndTime = 0;
     pvp.MultiplayerPvpTransformOrder.clear();
     trans->OnClickTeamSignUpBtn();
     EXPECT_EQ(tips->lastPopTip, "pvp_3v3.notrans");
+    std::vector<int> links;
+    PadHost::Linkfun.Set([](const std::string&, PadLinkHook::Action, PadConst::OpenUiType) { return false; },
+                         [&links](int id, PadLinkHook::Action, PadConst::OpenUiType) {
+                             links.push_back(id);
+                             return true;
+                         });
+    pvp.MultiplayerPvpTransformOrder = {1, 0, 0};
+    trans->OnClickTeamSignUpBtn();
+    PadHost::Linkfun = nullptr;
+    EXPECT_EQ(links, std::vector<int>{451});
 }
 
 TEST_F(PvpModePagesTest, WarBandSlotsStarsAndTheHelpTip) {
