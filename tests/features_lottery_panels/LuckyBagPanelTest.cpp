@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "LotteryPanelFixture.h"
+#include "features/shop/CServicesShop.h"
 #include "config/tables/T_base_lucky.h"
 #include "features/lottery/PadLuckyBagEvents.h"
 #include "features/lottery/Pad_LuckyBagData.h"
@@ -98,6 +99,17 @@ TEST_F(LuckyBagPanel, TheDrawRunsFourLapsOntoTheDrawnDiscountAndTheBuyConfirms) 
     EXPECT_TRUE(Active(tips->ToolDialogTip));
     EXPECT_NE(DialogText().find("621.6 7"), std::string::npos) << DialogText();
     EXPECT_TRUE(tables.sent.empty());  // only on confirmation
+}
+
+}  // namespace
+
+namespace {
+
+// The discount draw of bag 2 on the wire, byte for byte.
+TEST_F(LuckyBagPanel, TheDiscountDrawOfBagTwoIsItsFrame) {
+    CServicesShop::SendGetXylbDiscount(2);
+    ASSERT_EQ(tables.sent.size(), 1u);
+    EXPECT_EQ(tables.sent[0], (std::vector<uint8_t>{0, 0, 0, 6, 0, 0, 0x20, 0x54, 0x08, 0x02}));
 }
 
 }  // namespace
