@@ -1,7 +1,8 @@
 // Photo mode opened from its packaged template over stored photo titles: the template binds what
 // the panel reads; opening switches every visibility toggle on and keeps one title row per table
 // row (also when opened again); a toggle off zeroes the players-shown setting until photo mode
-// ends; a usable title row sends the choice; the server's choice shows its caption.
+// ends; a usable title row sends the choice; the server's choice shows its caption; players and
+// pets that appear during photo mode follow the passers-by and pet toggles.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "config/tables/T_base_photograph_info.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "features/photo/Pad_PhotoData.h"
 #include "features/photo/panel/Pad_Photograph.h"
@@ -29,6 +31,11 @@
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIToggle.h"
+#include "world/entity/controller/Components.h"
+#include "world/entity/controller/ElfController.h"
+#include "world/entity/controller/PhotoModeLinks.h"
+#include "world/objects/PetsManager.h"
+#include "world/objects/RemotePlayerController.h"
 
 namespace {
 
@@ -57,6 +64,7 @@ protected:
     void TearDown() override {
         NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = savedSend_;
         Pad_PhotoData::SetWenYi = nullptr;
+        PhotoModeLinks::GetState = nullptr;
         PadDataManager::DisposAll();
         LoadConfigManager::ResetTables();
         common::GameTexts::SetLanguage(nullptr);
@@ -141,6 +149,66 @@ TEST_F(PhotographPanelTest, TitleRowsAreKeptPerTableRowAndAUsableOneSendsTheChoi
     Pad_PhotoData::Get()->SetLastId(chosen);
     EXPECT_EQ(pad->wenYiLabelUp->text(), "江湖");
     EXPECT_EQ(pad->wenYiLabelDown->text(), "");
+}
+
+TEST_F(PhotographPanelTest, PlayersAndPetsAppearingDuringPhotoModeFollowTheirToggles) {
+    Pad_Photograph* pad = Open();
+    ASSERT_TRUE(pad);
+    // The running client's pet part and main player, as the world sets them.
+    auto savedHidePets = WorldObjectHooks::HidePets;
+    WorldObjectHooks::HidePets = [](BaseController& bc, bool show) {
+        if (auto* pets = bc.components ? dynamic_cast<PetsManager*>(bc.components->petMgr.get()) : nullptr)
+            pets->HidePets(show);
+    };
+    BaseController* savedMain = BaseController::MainCharacter;
+    Ref<engine::GameObject> mainObject = engine::GameObject::Create("main");
+    BaseController* main = mainObject->AddComponent<BaseController>().get();
+    BaseController::MainCharacter = main;
+    struct Case {
+        const char* what;
+        bool inPhoto, passerbyOn, petOn, playerShown, petShown;
+    } cases[] = {
+        {"both toggles off", true, false, false, false, false},
+        {"passers-by on, pets off", true, true, false, true, false},
+        {"passers-by off, pets on", true, false, true, false, true},
+        {"not in photo mode", false, false, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        main->_isPhoto = c.inPhoto;
+        pad->toggles[Pad_Photograph::kPasserby]->Set(c.passerbyOn);
+        pad->toggles[Pad_Photograph::kPet]->Set(c.petOn);
+
+        Ref<engine::GameObject> go = engine::GameObject::Create("walker");
+        Ref<RemotePlayerController> rp = go->AddComponent<RemotePlayerController>();
+        rp->FighterID = "walker";
+        rp->OnLoadAssetSuccess(true, engine::GameObject::Create("model", rp->transform()));
+        ASSERT_TRUE(rp->CoreModel);
+        EXPECT_EQ(rp->CoreModel->activeSelf(), c.playerShown);
+
+        Ref<engine::GameObject> ownerObject = engine::GameObject::Create("owner");
+        BaseController* owner = ownerObject->AddComponent<BaseController>().get();
+        owner->MainObject = ownerObject;
+        owner->CacheTrans = ownerObject->transform();
+        owner->components = std::make_unique<Components>();
+        owner->components->petMgr = std::make_unique<PetsManager>(owner);
+        auto* pets = static_cast<PetsManager*>(owner->components->petMgr.get());
+        ElfInfo info;
+        info.Style = 5;
+        pets->SpawnPet(owner, eElfType::BaoBao, info);
+        ElfController* elf = pets->GetTargetPetController(eElfType::BaoBao, 0);
+        ASSERT_NE(elf, nullptr);
+        elf->OnLoadAssetSuccess(true, 0, engine::GameObject::Create("m", elf->transform()), "");
+        ASSERT_TRUE(elf->CoreModel);
+        EXPECT_EQ(elf->CoreModel->activeSelf(), c.petShown);
+
+        owner->components.reset();
+        engine::DestroyImmediate(ownerObject);
+        engine::DestroyImmediate(go);
+    }
+    BaseController::MainCharacter = savedMain;
+    engine::DestroyImmediate(mainObject);
+    WorldObjectHooks::HidePets = savedHidePets;
 }
 
 }  // namespace

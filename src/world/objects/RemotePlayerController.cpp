@@ -15,6 +15,7 @@
 #include "world/entity/controller/Components.h"
 #include "world/entity/controller/EquipModelMgr.h"
 #include "world/entity/controller/Health.h"
+#include "world/entity/controller/PhotoModeLinks.h"
 #include "world/entity/controller/StateGraphInstance.h"
 #include "world/objects/RemotePlayerManager.h"
 #include "world/player/Locomotor.h"
@@ -242,6 +243,8 @@ void RemotePlayerController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::Gam
     const bool offlineSleeper = IsOfflineBed && IsOfflineBed(FighterID);
     if (BaseAttr() && BaseAttr()->HP <= 0 && !offlineSleeper) IsDead = true;
     if (IsDead && !asleep) OnRemoteDead();
+    // A player who appears during photo mode follows the panel's passers-by setting.
+    if (MainCharacter && MainCharacter->_isPhoto) HideSlefAndMount(PhotoModeLinks::Shown(PhotoModeLinks::kPasserby));
     InitOfflineBed();
     InitSleep();
 }

@@ -33,6 +33,7 @@
 #include "uikit/UITexture.h"
 #include "uikit/UIToggle.h"
 #include "world/entity/PlayerManager.h"
+#include "world/entity/controller/PhotoModeLinks.h"
 #include "world/player/FreeLookCam.h"
 #include "world/player/PlayController.h"
 
@@ -356,6 +357,12 @@ void Pad_Photograph::CloseCamera() {
 }
 
 void InstallPhotoPanelLinks() {
+    // Players and pets that appear while photo mode runs take the panel's toggles; with no panel
+    // made yet, everything shows.
+    PhotoModeLinks::GetState = [](int index) {
+        Pad_Photograph* p = Panel();
+        return !p || p->GetState(index);
+    };
     Pad_PhotoData::SetWenYi = [](const std::string& up, const std::string& down) {
         if (Pad_Photograph* p = Panel()) p->SetWenYi(up, down);
     };

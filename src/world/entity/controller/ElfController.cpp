@@ -8,6 +8,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "world/entity/controller/AttributeInfo.h"
+#include "world/entity/controller/PhotoModeLinks.h"
 
 CORV_TYPE(ElfController, BaseController);
 
@@ -74,6 +75,8 @@ void ElfController::OnLoadAssetSuccess(bool loadsuccess, int, engine::Ref<engine
     IsInitial = true;
     BaseController* master = components ? components->master : nullptr;
     if (master && master->IsShield()) Hide(false);
+    // A follower that appears during photo mode follows the panel's pet setting.
+    if (master && MainCharacter && MainCharacter->_isPhoto) master->HidePet(PhotoModeLinks::Shown(PhotoModeLinks::kPet));
 }
 
 void ElfController::Hide(bool hide) {
