@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/data/GameDataManager.h"
+#include "features/achievement/Pad_AchievementData.h"
 #include "features/bag/BagPacks.h"
 #include "features/bag/ItemData.h"
 #include "features/boss/Pad_BossData.h"
@@ -160,6 +161,12 @@ std::string Bosses() {
     return Count("boss death times", Pad_BossData::Instance().BossDeadTime.size(), std::size(Role::kBossDeaths));
 }
 
+std::string Achievements() {
+    const auto* data = PadDataManager::Get<Pad_AchievementData>("AchievementData");
+    return data ? Count("achievement entries", data->achievementList.size(), std::size(Role::kAchievements))
+                : "no achievement data object";
+}
+
 // One row a feeder of LongRoleSession, by its name.
 constexpr FeatureCheck kChecks[] = {
     {"equipment", &Worn}, {"forging", &Forged}, {"bag", &Bag},         {"warehouse", &Warehouse},
@@ -167,6 +174,7 @@ constexpr FeatureCheck kChecks[] = {
     {"guild", &Guild},    {"friends", &Friends}, {"private chats", &Chats}, {"mail", &Mail},
     {"titles", &Titles},  {"server lottery", &Lottery}, {"instances", &Instances},
     {"ladder arena", &Arena}, {"open shops", &Shops}, {"boss deaths", &Bosses},
+    {"achievements", &Achievements},
 };
 
 }  // namespace

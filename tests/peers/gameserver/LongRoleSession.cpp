@@ -6,6 +6,7 @@
 
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/PvpSession.h"
+#include "protocol/proto/achievement.pb.h"
 #include "protocol/proto/bag.pb.h"
 #include "protocol/proto/combat_drop.pb.h"
 #include "protocol/proto/equip.pb.h"
@@ -343,6 +344,19 @@ void SendBossDeaths(GameServerStandIn& s, int64_t now) {
     s.SendMessage(3009, msg);
 }
 
+// The achievements: the first reached and unclaimed, the second claimed, the rest on their way.
+void SendAchievements(GameServerStandIn& s, int64_t) {
+    Com::Message::S_GET_ACHIEVEMENT_DATA msg;
+    for (size_t i = 0; i < std::size(Role::kAchievements); ++i) {
+        auto* e = msg.add_achievementmsglist();
+        e->set_aimid(Role::kAchievements[i]);
+        e->add_trackinfo(10);
+        e->add_trackinfo(i < 2 ? 10 : 3);
+        e->set_awardstate(i == 1 ? 1 : 0);
+    }
+    s.SendMessage(4419, msg);
+}
+
 // The open shops: the day's purchase log of both shops, the VIP info with the recharge counts,
 // the bought VIP boxes and the NPC exchange log.
 void SendShops(GameServerStandIn& s, int64_t) {
@@ -384,6 +398,7 @@ constexpr Role::Feeder kFeeders[] = {
     {"guild", &SendGuild},      {"friends", &SendFriends}, {"private chats", &SendChats}, {"mail", &SendMail},
     {"titles", &SendTitles},    {"server lottery", &SendLottery}, {"instances", &SendInstances},
     {"ladder arena", &SendArena}, {"open shops", &SendShops}, {"boss deaths", &SendBossDeaths},
+    {"achievements", &SendAchievements},
 };
 
 }  // namespace

@@ -49,6 +49,8 @@ public:
     static constexpr int32_t kInstanceTypes = 100;
     // Bosses: the death times of the demo's boss rows (the wolf king and the stone demon).
     static constexpr int32_t kBossDeaths[] = {1102, 1201};
+    // Achievements: an entry for each demo achievement row, the first reached and unclaimed.
+    static constexpr int32_t kAchievements[] = {1001, 1002, 1003, 2001, 9001};
 
     // The shops: items bought today in the bound-diamond and the diamond shop, recharge products
     // bought, the VIP boxes of every reached level, exchange rows used at the NPC shops.
