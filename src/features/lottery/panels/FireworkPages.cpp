@@ -11,6 +11,7 @@
 #include "features/bag/BagPacks.h"
 #include "features/lottery/OperatorAppCalls.h"
 #include "features/lottery/Pad_LotteryNormalData.h"
+#include "features/lottery/panels/LotteryClicks.h"
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
 #include "items/GuiBagItem.h"
@@ -45,15 +46,6 @@ namespace {
 
 std::string FwText(std::string_view group, std::string_view key) { return common::GameTexts::Language(group, key); }
 OperatorFireworkCalls* Fireworks() { return OperatorAppCalls::Firework(); }
-
-template <class P, class F>
-void OnPress(const Ref<engine::GameObject>& go, P* page, F f) {
-    if (!go) return;
-    Ref<P> self(page);
-    UIEventListener::Get(go)->onClick = [self, f](Ref<engine::GameObject>) {
-        if (self) (self.get()->*f)();
-    };
-}
 
 const T_base_item* FwItemRow(int32_t id) { return LoadConfigManager::GetItemBaseConfig(std::to_string(id)); }
 
@@ -106,8 +98,8 @@ void FireworkBuyDialog::InitUiEvents() {
         NumInput->onChange.push_back(EventDelegate([self] {
             if (self) self->OnChangeInputNum();
         }));
-    OnPress(CancelBtn, this, &FB::OnClickClose);
-    OnPress(BuyBtn, this, &FB::OnClickBuy);
+    lotteryclicks::OnTap(CancelBtn, this, &FB::OnClickClose);
+    lotteryclicks::OnTap(BuyBtn, this, &FB::OnClickBuy);
 }
 
 void FireworkBuyDialog::ShowPage(bool isShow) {
@@ -182,7 +174,7 @@ void FireworkShopPage::InitGameObject() {
 
 void FireworkShopPage::InitUiEvents() {
     PageBase::InitUiEvents();
-    OnPress(CloseBtn, this, &FS::Close);
+    lotteryclicks::OnTap(CloseBtn, this, &FS::Close);
 }
 
 void FireworkShopPage::InitLanguage() { PageBase::InitLanguage(); }
@@ -248,7 +240,7 @@ void FireworkHelpPage::InitLanguage() {
 
 void FireworkHelpPage::InitUiEvents() {
     PageBase::InitUiEvents();
-    OnPress(CloseBtn, this, &FH::OnClickClose);
+    lotteryclicks::OnTap(CloseBtn, this, &FH::OnClickClose);
 }
 
 void FireworkHelpPage::ShowPage(bool isShow) {

@@ -7,6 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/lottery/OperatorAppCalls.h"
+#include "features/lottery/panels/LotteryClicks.h"
 #include "hotfix/Hook.h"
 #include "items/GuiBagItem.h"
 #include "ui/UIUtility.h"
@@ -74,11 +75,7 @@ void LotteryRankPanel::InitGameObject() {
 void LotteryRankPanel::InitUiEvents() {
     CORV_HOTFIX_HOOK(void, "__LotteryRankPanel__InitUiEvents_Void__Delegate", this);
     PageBase::InitUiEvents();
-    if (!CloseBtn) return;
-    Ref<LotteryRankPanel> self(this);
-    UIEventListener::Get(CloseBtn)->onClick = [self](Ref<engine::GameObject>) {
-        if (self) self->OnClickClose();
-    };
+    lotteryclicks::OnTap(CloseBtn, this, &LotteryRankPanel::OnClickClose);
 }
 
 void LotteryRankPanel::InitLanguage() {

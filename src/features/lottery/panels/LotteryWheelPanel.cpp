@@ -14,6 +14,7 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/lottery/Pad_LotteryNormalData.h"
+#include "features/lottery/panels/LotteryClicks.h"
 #include "features/lottery/panels/LotteryCntRank.h"
 #include "features/lottery/panels/LotteryShop.h"
 #include "features/role/RoleInfo.h"
@@ -75,15 +76,6 @@ void MidTip(const std::string& text) {
 }
 void ClickSound() {
     if (PadHost::PlayUISound) PadHost::PlayUISound();
-}
-
-template <class F>
-void OnClick(const Ref<engine::GameObject>& go, LotteryWheelPanel* pad, F f) {
-    if (!go) return;
-    Ref<LotteryWheelPanel> self(pad);
-    UIEventListener::Get(go)->onClick = [self, f](Ref<engine::GameObject>) {
-        if (self) (self.get()->*f)();
-    };
 }
 
 // The balance of the currency the price icon shows: diamonds for type 1, else bound diamonds.
@@ -223,12 +215,12 @@ void LotteryWheelPanel::SetWheelTexts() {
 }
 
 void LotteryWheelPanel::BindWheelButtons() {
-    OnClick(CloseBtn, this, &LotteryWheelPanel::OnClickClose);
-    OnClick(ShopBtn, this, &LotteryWheelPanel::OnClickOpenShop);
-    OnClick(LotteryOneBtn, this, &LotteryWheelPanel::OnClickLotteryOne);
-    OnClick(LotteryTenBtn, this, &LotteryWheelPanel::OnClickLotteryTen);
-    OnClick(OpenRankPanelBtn, this, &LotteryWheelPanel::OnClickOpenRank);
-    OnClick(helpBtn, this, &LotteryWheelPanel::OnClickHelp);
+    lotteryclicks::OnTap(CloseBtn, this, &LotteryWheelPanel::OnClickClose);
+    lotteryclicks::OnTap(ShopBtn, this, &LotteryWheelPanel::OnClickOpenShop);
+    lotteryclicks::OnTap(LotteryOneBtn, this, &LotteryWheelPanel::OnClickLotteryOne);
+    lotteryclicks::OnTap(LotteryTenBtn, this, &LotteryWheelPanel::OnClickLotteryTen);
+    lotteryclicks::OnTap(OpenRankPanelBtn, this, &LotteryWheelPanel::OnClickOpenRank);
+    lotteryclicks::OnTap(helpBtn, this, &LotteryWheelPanel::OnClickHelp);
 }
 
 void LotteryWheelPanel::BuildWheel(const std::map<int32_t, BagItemPtr>& awds, const std::map<int32_t, int32_t>* pos,

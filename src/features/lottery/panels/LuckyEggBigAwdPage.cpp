@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "features/lottery/OperatorAppCalls.h"
 #include "features/lottery/PadLuckyEggEvents.h"
+#include "features/lottery/panels/LotteryClicks.h"
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
 #include "items/GuiBagItem.h"
@@ -107,15 +108,9 @@ void LuckyEggBigAwdPage::InitLanguage() {
 void LuckyEggBigAwdPage::InitUiEvents() {
     PageBase::InitUiEvents();
     Ref<BP> self(this);
-    auto bind = [self](const Ref<engine::GameObject>& go, void (BP::*f)()) {
-        if (go)
-            UIEventListener::Get(go)->onClick = [self, f](Ref<engine::GameObject>) {
-                if (self) (self.get()->*f)();
-            };
-    };
-    bind(CloseBtn, &BP::OnClickClose);
-    bind(helpBtn, &BP::OnClickHelp);
-    bind(helpCloseBtn, &BP::OnClickHelp);
+    lotteryclicks::OnTap(CloseBtn, this, &BP::OnClickClose);
+    lotteryclicks::OnTap(helpBtn, this, &BP::OnClickHelp);
+    lotteryclicks::OnTap(helpCloseBtn, this, &BP::OnClickHelp);
     for (const Ref<UIToggle>& t : toggles)
         if (t)
             t->onChange.push_back(EventDelegate([self] {

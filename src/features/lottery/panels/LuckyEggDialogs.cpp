@@ -10,6 +10,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
+#include "features/lottery/panels/LotteryClicks.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
@@ -39,15 +40,6 @@ namespace {
 
 std::string EggText(std::string_view group, std::string_view key) { return common::GameTexts::Language(group, key); }
 
-template <class P, class F>
-void OnTap(const Ref<engine::GameObject>& go, P* page, F f) {
-    if (!go) return;
-    Ref<P> self(page);
-    UIEventListener::Get(go)->onClick = [self, f](Ref<engine::GameObject>) {
-        if (self) (self.get()->*f)();
-    };
-}
-
 }  // namespace
 
 void LuckyEggConfirmDialog::InitPage() {
@@ -65,9 +57,9 @@ void LuckyEggConfirmDialog::InitLanguage() {
 
 void LuckyEggConfirmDialog::InitUiEvents() {
     PageBase::InitUiEvents();
-    OnTap(closeBtn, this, &CD::OnClickClose);
-    OnTap(cancelBtn, this, &CD::OnClickClose);
-    OnTap(sureBtn, this, &CD::OnClickSure);
+    lotteryclicks::OnTap(closeBtn, this, &CD::OnClickClose);
+    lotteryclicks::OnTap(cancelBtn, this, &CD::OnClickClose);
+    lotteryclicks::OnTap(sureBtn, this, &CD::OnClickSure);
 }
 
 void LuckyEggConfirmDialog::ShowPage(bool isShow) {
@@ -121,7 +113,7 @@ void LuckyEggReceiveDialog::InitPage() {
 
 void LuckyEggReceiveDialog::InitUiEvents() {
     PageBase::InitUiEvents();
-    OnTap(closeBtn, this, &RD::OnClickClose);
+    lotteryclicks::OnTap(closeBtn, this, &RD::OnClickClose);
 }
 
 void LuckyEggReceiveDialog::SetItem(const std::vector<BagItemPtr>& data) {

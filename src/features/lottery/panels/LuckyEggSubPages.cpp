@@ -13,6 +13,7 @@
 #include "features/activity/CServicesBackStageApp.h"
 #include "features/lottery/OperatorAppCalls.h"
 #include "features/lottery/PadLuckyEggEvents.h"
+#include "features/lottery/panels/LotteryClicks.h"
 #include "hotfix/Hook.h"
 #include "items/GuiBagItem.h"
 #include "ui/UIUtility.h"
@@ -48,11 +49,7 @@ void LuckyEggSubPage::InitPage() {
 
 void LuckyEggSubPage::InitUiEvents() {
     PageBase::InitUiEvents();
-    if (!CloseBtn) return;
-    Ref<LuckyEggSubPage> self(this);
-    UIEventListener::Get(CloseBtn)->onClick = [self](Ref<engine::GameObject>) {
-        if (self) self->OnClickClose();
-    };
+    lotteryclicks::OnTap(CloseBtn, this, &LuckyEggSubPage::OnClickClose);
 }
 
 void LuckyEggSubPage::InitLanguage() {

@@ -14,6 +14,7 @@
 #include "features/lottery/OperatorAppCalls.h"
 #include "features/lottery/PadFireworkEvents.h"
 #include "features/lottery/Pad_LotteryNormalData.h"
+#include "features/lottery/panels/LotteryClicks.h"
 #include "features/lottery/panels/FireworkPages.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
@@ -93,18 +94,11 @@ void Pad_Firework::InitLanguage() { PadBase::InitLanguage(); }
 void Pad_Firework::InitUiEvents() {
     CORV_HOTFIX_HOOK(void, "__Pad_Firework__InitUiEvents_Void__Delegate", this);
     PadBase::InitUiEvents();
-    Ref<F> self(this);
-    auto bind = [self](const Ref<engine::GameObject>& go, void (F::*f)()) {
-        if (go)
-            UIEventListener::Get(go)->onClick = [self, f](Ref<engine::GameObject>) {
-                if (self) (self.get()->*f)();
-            };
-    };
-    bind(closeBtn, &F::OnClickClose);
-    bind(helpBtn, &F::OnClickHelp);
-    bind(addDiamondBtn, &F::OnClickAddDiamond);
-    bind(exchangeBtn, &F::OnClickExchange);
-    bind(buyBtn, &F::OnClickBuy);
+    lotteryclicks::OnTap(closeBtn, this, &F::OnClickClose);
+    lotteryclicks::OnTap(helpBtn, this, &F::OnClickHelp);
+    lotteryclicks::OnTap(addDiamondBtn, this, &F::OnClickAddDiamond);
+    lotteryclicks::OnTap(exchangeBtn, this, &F::OnClickExchange);
+    lotteryclicks::OnTap(buyBtn, this, &F::OnClickBuy);
 }
 
 void Pad_Firework::OnEnable() {

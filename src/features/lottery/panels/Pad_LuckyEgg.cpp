@@ -15,6 +15,7 @@
 #include "features/activity/CServicesBackStageApp.h"
 #include "features/lottery/OperatorAppCalls.h"
 #include "features/lottery/PadLuckyEggEvents.h"
+#include "features/lottery/panels/LotteryClicks.h"
 #include "features/lottery/panels/LuckyEgg.h"
 #include "features/lottery/panels/LuckyEggBigAwdPage.h"
 #include "features/lottery/panels/LuckyEggDialogs.h"
@@ -91,16 +92,10 @@ void Pad_LuckyEgg::InitUiEvents() {
     CORV_HOTFIX_HOOK(void, "__Pad_LuckyEgg__InitUiEvents_Void__Delegate", this);
     PadBase::InitUiEvents();
     Ref<P> self(this);
-    auto bind = [self](const Ref<engine::GameObject>& go, void (P::*f)()) {
-        if (go)
-            UIEventListener::Get(go)->onClick = [self, f](Ref<engine::GameObject>) {
-                if (self) (self.get()->*f)();
-            };
-    };
-    bind(CloseBtn, &P::OnClickClose);
-    bind(SmashOneBtn, &P::OnClickSmashOne);
-    bind(SmashAllBtn, &P::OnClickSmashAll);
-    bind(BigAwdBtn, &P::OnClickBigAwdBtn);
+    lotteryclicks::OnTap(CloseBtn, this, &P::OnClickClose);
+    lotteryclicks::OnTap(SmashOneBtn, this, &P::OnClickSmashOne);
+    lotteryclicks::OnTap(SmashAllBtn, this, &P::OnClickSmashAll);
+    lotteryclicks::OnTap(BigAwdBtn, this, &P::OnClickBigAwdBtn);
     for (const Ref<UIToggle>& t : Toggles)
         if (t)
             t->onChange.push_back(EventDelegate([self] {
