@@ -137,4 +137,23 @@ TEST_F(MallRoad, TheCrossShopListsTheServersEntryAndBuysOneOnTheConfirmation) {
     EXPECT_EQ(wires, expected);
 }
 
+TEST_F(MallRoad, TheVipPushOnTheMallsLogRequestShowsTheNewLevelOnTheVipView) {
+    // The cue: the mall's first purchase-log request, answered by the session, then the push.
+    auto pushed = std::make_shared<bool>(false);
+    peers::GameServerStandIn::Script log = game.ScriptOf(ShopSession::kBuyLog);
+    game.OnFrame(ShopSession::kBuyLog, [log, pushed](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame& f) {
+        if (log) log(s, f);
+        if (*pushed) return;
+        *pushed = true;
+        ShopSession::PushVipInfo(s, 2, {{60, 1}});
+    });
+    std::string out, err;
+    ASSERT_EQ(RunClient("mall_vip.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << err << "\n" << out;
+    const std::string vip = Node(Node(screens[0], "Pad_ShoppingMall"), "VipInfo");
+    ASSERT_FALSE(vip.empty()) << screens[0];
+    EXPECT_NE(Node(vip, "playerVipNum1").find("V_2"), std::string::npos) << vip;
+}
+
 }  // namespace
