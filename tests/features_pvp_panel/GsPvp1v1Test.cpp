@@ -1,0 +1,190 @@
+// The 1v1 in-battle page from its template as it ships: the start countdown's pictures for
+// constants 2427 of 5 and 3, the frozen banner during a map change, the clock's total minutes,
+// the HP bars (a maximum of 0 is an empty bar, not a division), and the end countdown handing
+// its result to the end panel.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../config_tables/TableFixture.h"
+#include "../ui/UiTestFixture.h"
+#include "common/CorvEventFrame/KrellBase.h"
+#include "common/CorvEventFrame/MsgBase.h"
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/GameTexts.h"
+#include "common/TimerManager.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_common_constant.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/template/Template.h"
+#include "features/pvp/panel/GS_PVP1V1.h"
+#include "features/role/RoleInfo.h"
+#include "session/GameServices.h"
+#include "session/GameSteps.h"
+#include "uikit/UILabel.h"
+#include "uikit/UIProgressBar.h"
+#include "uikit/UITexture.h"
+#include "world/entity/PlayerManager.h"
+
+namespace {
+
+using config_tables_test::Store;
+using engine::Ref;
+
+constexpr uint16_t kWatched[] = {39599, 39045, 39052, 39146, 39145};
+
+// The step machine's state, set by hand.
+class Steps : public GameSteps {
+public:
+    void ChangeGameStep(eGameStep, std::shared_ptr<GameStepStateParam>) override {}
+    void SetMapChangeOverCallBack(MapChangeOver) override {}
+    void CloseAllUIPanel() override {}
+};
+
+struct Watcher : CorvEventFrame::KrellBase {
+    std::vector<uint16_t> ids;
+    Com::Message::BattleResultMsg result;
+    void ProcessEvent(CorvEventFrame::MsgBase& m) override {
+        ids.push_back(m.msgId);
+        if (auto* r = dynamic_cast<MsgOneParam<Com::Message::BattleResultMsg>*>(&m)) result = r->Data();
+    }
+};
+
+class GsPvp1v1Test : public uitest::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        LoadConfigManager::ResetTables();
+        common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
+            const bool formatted = k == "myname" || k == "othername" || k == "fight" || k.substr(0, 9) == "countdown";
+            return std::string(g) + "." + std::string(k) + (formatted ? "{0}" : "");
+        });
+        role.playerid = 77;
+        PlayerManager::characterInfo = &role;
+        TimerManager::Main().SetServerTime(int64_t(1767225600) * 1000);
+        CorvEventFrame::UIBase::RegistSelf(&watcher, kWatched);
+        GameServices::GameStep = &steps;
+        const char* src = std::getenv("CORV_SOURCE_DIR");
+        auto t = engine::Template::Load(std::filesystem::path(src ? src : ".") / "src/features/pvp/panel/ui/GS_PVP1V1.json");
+        ASSERT_TRUE(t);
+        root = t->Instantiate();
+        page = root->GetComponent<GS_PVP1V1>();
+        ASSERT_TRUE(page);
+    }
+    void TearDown() override {
+        if (root) engine::DestroyImmediate(Ref<engine::Object>(root));
+        CorvEventFrame::UIBase::UnRegistSelf(&watcher, kWatched);
+        GameServices::GameStep = nullptr;
+        PlayerManager::characterInfo = nullptr;
+        common::GameTexts::SetLanguage(nullptr);
+        LoadConfigManager::ResetTables();
+        UiFixture::TearDown();
+    }
+    static void Counts(int start, int end) {
+        Store<T_base_common_constant>("CommonConstantContainer",
+                                      "KEY,VALUE,DESC\n2427," + std::to_string(start) + ",\n2428," + std::to_string(end) + ",\n");
+    }
+    // The pictures asked for, in order, while the start countdown runs in frames of dt.
+    std::vector<std::string> Pictures(float dt, int frames) {
+        std::vector<std::string> seen;
+        for (int i = 0; i < frames; ++i) {
+            const size_t before = page->_hornCount.size();
+            rt.Frames(1, dt);
+            if (page->_hornCount.size() != before)
+                for (const auto& [name, n] : page->TextureList)
+                    if (std::find(seen.begin(), seen.end(), name) == seen.end()) seen.push_back(name);
+        }
+        return seen;
+    }
+
+    RoleInfo role;
+    Steps steps;
+    Watcher watcher;
+    Ref<engine::GameObject> root;
+    Ref<GS_PVP1V1> page;
+};
+
+TEST_F(GsPvp1v1Test, TheStartCountdownShowsOnePicturePerSecondOverTheMask) {
+    const struct {
+        int count;
+        float dt;
+        std::vector<std::string> want;
+    } cases[] = {
+        {5, 0.1f, {"ready_for_fight", "pvp_num3", "pvp_num2", "pvp_num1", "pvp_star"}},
+        {3, 0.1f, {"ready_for_fight", "pvp_num1", "pvp_star"}},
+    };
+    for (const auto& c : cases) {
+        Counts(c.count, 15);
+        page->Show(true, 1767225600 + 120);
+        page->TextureList.clear();
+        page->SetCountDown(GS_PVP1V1::kStartHorn, nullptr);
+        std::vector<std::string> got = Pictures(c.dt, int(c.count / c.dt) + 2);
+        std::sort(got.begin(), got.end());
+        std::vector<std::string> want = c.want;
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(got, want) << c.count << " by " << c.dt;
+        EXPECT_FALSE(page->HornMask->activeSelf()) << "the mask goes with the countdown";
+    }
+    // Its end starts the auto-fight.
+    EXPECT_NE(std::find(watcher.ids.begin(), watcher.ids.end(), 39145), watcher.ids.end());
+}
+
+TEST_F(GsPvp1v1Test, ClockBannerDuringAMapChangeHpBarsAndTheResultHandOver) {
+    Counts(3, 15);
+    // The end countdown's 15 s come on top of the fight's end; 125 s left read 02:05.
+    page->Show(true, 1767225600 + 111);
+    EXPECT_EQ(page->_endTime, 1767225600 + 126);
+    page->_endTime = 1767225600 + 125;
+    rt.Frames(1, 0.1f);
+    EXPECT_EQ(page->TimeLab->text(), "02:05");
+    page->_endTime = 1767225600 + 3725;
+    rt.Frames(1, 0.1f);
+    EXPECT_EQ(page->TimeLab->text(), "62:05") << "total minutes, not minutes within the hour";
+    page->_endTime = 1767225600;
+    rt.Frames(1, 0.1f);
+    EXPECT_EQ(page->TimeLab->text(), "00:00");
+
+    // HP: the own side by id, a cross-server opponent with its maximum of 0.
+    page->UpdateData(77, "me", 300, 1200, 5000);
+    EXPECT_EQ(page->MyName->text(), "pvp_1v1.mynameme");
+    EXPECT_EQ(page->MyFight->text(), "pvp_1v1.fight5000");
+    EXPECT_FLOAT_EQ(page->MyBlood->value(), 0.25f);
+    EXPECT_EQ(page->MyBloodLab->text(), "25%");
+    page->UpdateData(300088, "他", 50, 0, 10);
+    EXPECT_FLOAT_EQ(page->OtherBlood->value(), 0.f);
+    EXPECT_EQ(page->OtherBloodLab->text(), "0%");
+    page->UpdateData(77, 600);
+    EXPECT_EQ(page->MyBloodLab->text(), "50%");
+
+    // The end countdown: the banner stands still during a map change, then the result goes over.
+    Com::Message::BattleResultMsg result;
+    result.set_iswin(1);
+    result.set_pvppoint(30);
+    page->SetCountDown(GS_PVP1V1::kEndHorn, &result);
+    rt.Frames(1, 0.5f);
+    ASSERT_TRUE(page->Horn->activeSelf());
+    EXPECT_EQ(page->HornCont->text(), "pvp_1v1.countdown215");
+    {
+        const eGameStepState was = steps.CurGameStepState;
+        steps.CurGameStepState = eGameStepState::MapToMap;
+        const float left = page->_hornTime;
+        rt.Frames(20, 0.25f);
+        EXPECT_FLOAT_EQ(page->_hornTime, left);
+        EXPECT_FALSE(page->Horn->activeSelf());
+        steps.CurGameStepState = was;
+    }
+    page->SetCountDown(GS_PVP1V1::kEndHorn, nullptr);  // no message: the kept one stays
+    watcher.ids.clear();
+    rt.Frames(80, 0.25f);
+    const std::vector<uint16_t> want{39146, 39052, 39045, 39599};
+    EXPECT_EQ(watcher.ids, want);
+    EXPECT_EQ(watcher.result.pvppoint(), 30);
+}
+
+}  // namespace
