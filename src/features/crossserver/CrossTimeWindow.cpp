@@ -1,0 +1,49 @@
+#include "features/crossserver/CrossTimeWindow.h"
+
+#include <fmt/format.h>
+
+#include "common/ExtensionMethods.h"
+#include "common/GameTexts.h"
+#include "common/StringFormat.h"
+#include "config/TextPieces.h"
+#include "config/tables/T_base_daily_activity.h"
+
+namespace crossserver {
+
+namespace {
+constexpr const char* kOpenColour = "[198F4E]";
+constexpr const char* kClosedColour = "[E74444]";
+}  // namespace
+
+std::string GetDayString(int day) {
+    if (day == 1) return common::GameTexts::Language("common", "Day2");
+    return common::GameTexts::Language("common", "Number" + std::to_string(day - 1));
+}
+
+TimeWindow ReadWindow(const T_base_daily_activity& act, const common::DateTime& now) {
+    TimeWindow w;
+    bool dayOk = false;
+    const std::vector<std::string> pieces = config::SplitKeep(act.DATE, ',');
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const int day = ExtensionMethods::ToInt(pieces[i]);  // not a number: 0
+        if (day == now.DayOfWeek() + 1) dayOk = true;
+        if (i) w.days += ",";
+        w.days += GetDayString(day);
+    }
+    const auto start = common::DateTime::FromCivil(now.Year(), now.Month(), now.Day(), act.START_HOUR, act.START_MIN);
+    const auto end = common::DateTime::FromCivil(now.Year(), now.Month(), now.Day(), act.END_HOUR, act.END_MIN);
+    // Both bounds exclusive.
+    const bool timeOk = start && end && now - *start > 0 && *end - now > 0;
+    w.open = dayOk && timeOk;
+    w.range = fmt::format("{:02}:{:02}-{:02}:{:02}", act.START_HOUR, act.START_MIN, act.END_HOUR, act.END_MIN);
+    return w;
+}
+
+std::string TimeText(const TimeWindow& w) {
+    const std::string once = common::StringFormat::Format(common::GameTexts::Language("crossserver", "TimeLab"), w.days,
+                                                          w.range, w.open ? kOpenColour : kClosedColour);
+    // Formatted once more so that doubled braces collapse.
+    return common::StringFormat::Format(once);
+}
+
+}  // namespace crossserver

@@ -1,0 +1,24 @@
+#pragma once
+// When a cross-server activity is open: its weekdays ("1" Sunday .. "7" Saturday) and today's
+// hours of its daily-activity row, both bounds exclusive, and the texts that show them.
+#include <string>
+
+#include "common/DateTime.h"
+
+struct T_base_daily_activity;
+
+namespace crossserver {
+
+struct TimeWindow {
+    bool open = false;
+    std::string days;   // the weekday names joined with ","
+    std::string range;  // "HH:MM-HH:MM"
+};
+
+// Weekday number i as the game names it: 1 is Sunday's own text, others "Number" i - 1.
+std::string GetDayString(int day);
+TimeWindow ReadWindow(const T_base_daily_activity& act, const common::DateTime& now);
+// The time label's text: the language format with the days, the range and the state's colour.
+std::string TimeText(const TimeWindow& w);
+
+}  // namespace crossserver
