@@ -135,6 +135,7 @@
 #include "world/player/AutoGameManager.h"
 #include "features/npc/pad_npc.h"
 #include "features/photo/Pad_PhotoData.h"
+#include "world/entity/controller/PhotoModeLinks.h"
 #include "world/player/KeyBordInput.h"
 #include "world/player/Locomotor.h"
 #include "world/player/PlayController.h"
@@ -785,6 +786,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/npc/pad_npc.h:PlaysTaskTimeline", [] { return bool(pad_npc::PlaysTaskTimeline); }},
         {"features/npc/pad_npc.h:ResumeTimeline", [] { return bool(pad_npc::ResumeTimeline); }},
         {"features/photo/Pad_PhotoData.h:SetWenYi", [] { return bool(Pad_PhotoData::SetWenYi); }},
+        {"world/entity/controller/PhotoModeLinks.h:GetState", [] { return bool(PhotoModeLinks::GetState); }},
         {"world/player/AutoGameManager.h:NpcTalk", [] { return bool(AutoGameCommand::NpcTalk); }},
         {"world/player/Locomotor.h:PickNearDrop", [] { return bool(Locomotor::PickNearDrop); }},
         {"world/player/DropItemManager.h:MonsterPlace", [] { return bool(DropItemManager::MonsterPlace); }},
