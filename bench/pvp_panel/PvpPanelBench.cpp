@@ -1,7 +1,8 @@
 // The matched-mode pages' repeated work. Goals: the rank panel refilled with 50 ranking rows and
 // 30 merit rewards (targets, rewards sorted, ranking) within 2 ms (every show and every received
 // reward refills it); the per-frame step of a mode page with its open window running, and of the
-// matching window while it counts, within 5 us each (they run every frame the page or window is up).
+// matching window while it counts, and of the 1v1 battle page with its end countdown running,
+// within 5 us each (they run every frame the page or window is up).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -24,6 +25,7 @@
 #include "engine/object/RuntimeFixture.h"
 #include "engine/template/Template.h"
 #include "features/arena/ToolPvpMate.h"
+#include "features/pvp/panel/GS_PVP1V1.h"
 #include "features/pvp/PvpData.h"
 #include "features/pvp/panel/PVP_1V1.h"
 #include "features/pvp/panel/Pad_Pvp.h"
@@ -150,6 +152,30 @@ void BM_MatchingWindowFrameStep(benchmark::State& state) {
     LoadConfigManager::ResetTables();
 }
 BENCHMARK(BM_MatchingWindowFrameStep)->Unit(benchmark::kNanosecond);
+
+void BM_BattlePageFrameStep(benchmark::State& state) {
+    engine::testing::RuntimeFixture rt;
+    Store<T_base_common_constant>("CommonConstantContainer", "KEY,VALUE,DESC\n2427,5,\n2428,15,\n");
+    auto t = engine::Template::Load(Source("src/features/pvp/panel/ui/GS_PVP1V1.json"));
+    Ref<engine::GameObject> root = t ? t->Instantiate() : Ref<engine::GameObject>();
+    Ref<GS_PVP1V1> page = root ? root->GetComponent<GS_PVP1V1>() : Ref<GS_PVP1V1>();
+    if (!page) {
+        state.SkipWithError("no 1v1 battle page template");
+        return;
+    }
+    TimerManager::Main().SetServerTime(int64_t(1767225600) * 1000);
+    page->Show(true, 1767225600 + 3600);
+    // The end countdown's banner rewrites its text every step; it never runs out here.
+    page->SetCountDown(GS_PVP1V1::kEndHorn, nullptr);
+    for (auto _ : state) {
+        page->_hornTime = 10.f;
+        page->Update();
+        benchmark::DoNotOptimize(page->_timeOffset);
+    }
+    engine::DestroyImmediate(Ref<engine::Object>(root));
+    LoadConfigManager::ResetTables();
+}
+BENCHMARK(BM_BattlePageFrameStep)->Unit(benchmark::kNanosecond);
 
 }  // namespace
 
