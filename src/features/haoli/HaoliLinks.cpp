@@ -18,6 +18,11 @@ Pad_HaoliData* Haoli() { return PadDataManager::Get<Pad_HaoliData>("HaoliData");
 
 }  // namespace
 
+HaoliLinks& HaoliLinks::links() {
+    static HaoliLinks l;
+    return l;
+}
+
 void InstallHaoliLinks() {
     using NetSocket::Handler::SSynPropertyNewHandler;
     RoleLinks::links().redCardLeftTime = []() -> int64_t {

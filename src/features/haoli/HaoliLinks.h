@@ -9,10 +9,7 @@ struct HaoliLinks {
     std::function<std::vector<bool>()> giftPackFlags;
     // Pad_PlayCrapsData.CanShowRed(): the dice game has throws left.
     std::function<bool()> playCrapsRed;
-    static HaoliLinks& links() {
-        static HaoliLinks l;
-        return l;
-    }
+    static HaoliLinks& links();
 };
 
 void InstallHaoliLinks();

@@ -114,6 +114,13 @@ std::optional<int32_t> Constant(int32_t key) {
     return config::GeneralValues::GetCommonConstant(key);
 }
 
+// A comma list of ids, each read as an int (0 for what is none), so "" holds the single id 0.
+std::vector<int32_t> IdList(const std::string& text) {
+    std::vector<int32_t> ids;
+    for (const std::string& item : config::SplitKeep(text, ',')) ids.push_back(ExtensionMethods::ToInt(item));
+    return ids;
+}
+
 int64_t WholeSeconds(DateTime from, DateTime to) { return (to.WallMillis() - from.WallMillis()) / kMsPerSecond; }
 
 bool Contains(const std::vector<int32_t>& ids, int32_t id) {
@@ -485,7 +492,7 @@ void Pad_HaoliData::SetEndTime(int32_t weekcardTime, int32_t monthcardTime) {
 
 void Pad_HaoliData::UpdateReceiveLastCharge(const std::string& value) {
     CORV_HOTFIX_HOOK(void, "__Pad_HaoliData__UpdateReceiveLastCharge_String_Void__Delegate", this, value);
-    _receiveLastCharge = config::ConfigTextForms::IntListOrNone(value);
+    _receiveLastCharge = IdList(value);
 }
 
 void Pad_HaoliData::UpdateLastChargeDay(int32_t value) {
@@ -496,7 +503,7 @@ void Pad_HaoliData::UpdateLastChargeDay(int32_t value) {
 
 void Pad_HaoliData::UpdateReceiveDayReward(const std::string& value) {
     CORV_HOTFIX_HOOK(void, "__Pad_HaoliData__UpdateReceiveDayReward_String_Void__Delegate", this, value);
-    _receiveDayReward = config::ConfigTextForms::IntListOrNone(value);
+    _receiveDayReward = IdList(value);
 }
 
 void Pad_HaoliData::UpdateChargeNumByDay(const std::string& value) {

@@ -1,6 +1,16 @@
 #include "features/haoli/pages/HaoliPageKit.h"
 
 #include "common/GameTexts.h"
+#include "config/DataBase.h"
+#include "config/TextPieces.h"
+#include "engine/Log.h"
+#include "engine/object/Objects.h"
+#include "features/shop/Pad_ShoppingMallData.h"
+#include "items/BagItem.h"
+#include "items/GuiBagItem.h"
+#include "session/LoginSession.h"
+#include "ui/utility/UIUtilityHost.h"
+#include "uikit/UIGrid.h"
 #include "features/haoli/Pad_HaoliData.h"
 #include "ui/PadDataManager.h"
 #include "ui/PadHost.h"
@@ -38,6 +48,52 @@ void ClickSound() {
 
 void Link(int id) {
     if (PadHost::Linkfun) PadHost::Linkfun(id, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+}
+
+void FillRewardCells(const engine::Ref<GuiBagItem>& cellTemplate, const engine::Ref<UIGrid>& grid,
+                     std::vector<engine::Ref<GuiBagItem>>& cells, const std::string& reward) {
+    std::vector<std::vector<std::string>> entries;
+    for (const std::string& e : config::SplitKeep(reward, ';')) {
+        if (e.empty()) continue;
+        std::vector<std::string> fields = config::SplitKeep(e, ',');
+        if (fields.size() < 3) {
+            engine::LogWarningF("recharge hub: reward entry '{}' has fewer than three fields, skipped", e);
+            continue;
+        }
+        entries.push_back(std::move(fields));
+    }
+    while (cells.size() < entries.size() && cellTemplate && grid) {
+        engine::Ref<engine::GameObject> copy = engine::Instantiate(cellTemplate->gameObject(), grid->transform());
+        engine::Ref<GuiBagItem> cell = copy ? copy->GetComponent<GuiBagItem>() : engine::Ref<GuiBagItem>{};
+        if (!cell) break;
+        copy->SetName(std::to_string(cells.size()));
+        cells.push_back(cell);
+    }
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const bool used = i < entries.size();
+        Show(cells[i], used);
+        if (!used || !cells[i] || !UIUtilityHost::GetBagItem) continue;
+        if (BagItemPtr item = UIUtilityHost::GetBagItem(entries[i], false)) {
+            cells[i]->SetValue(GuiBagItem::Value(item), false);
+            cells[i]->SetNumText(UIUtility::GetSuitBagItemNum(item->Num));
+        }
+    }
+    if (grid) grid->Reposition();
+}
+
+void Buy(const Rechargeinfo* product) {
+    if (!product) return;
+    if (Pad_ShoppingMallData* mall = Pad_ShoppingMallData::Instance()) mall->Charge(*product);
+}
+
+void BuyProduct(std::string_view googleId) {
+    const DataBase* db = LoginSession::database();
+    const Rechargeinfo* product = db ? db->GetRechargeByGoogleId(googleId) : nullptr;
+    if (!product) {
+        engine::LogWarningF("recharge hub: no product {} for this channel", googleId);
+        return;
+    }
+    Buy(product);
 }
 
 void SetClick(const engine::Ref<engine::GameObject>& go, std::function<void()> f) {

@@ -5,15 +5,22 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 
+class GuiBagItem;
 class Pad_HaoliData;
 class RoleInfo;
+class UIGrid;
 class UILabel;
+struct Rechargeinfo;
 
 namespace haolipage {
+
+// The link-table row of the recharge page.
+inline constexpr int kRechargeLink = 308;
 
 // The hub's data object, null before the data objects exist.
 Pad_HaoliData* Data();
@@ -30,6 +37,16 @@ void TipText(const std::string& text);
 void ClickSound();
 // Runs link-table row id (the recharge page is 308).
 void Link(int id);
+
+// Cells copied from cellTemplate under grid until there is one per record of the reward text
+// (records at ';', fields at ','; a record of fewer than three fields is skipped, logged); cell i
+// shows record i with its count, the rest are hidden; the grid is repositioned.
+void FillRewardCells(const engine::Ref<GuiBagItem>& cellTemplate, const engine::Ref<UIGrid>& grid,
+                     std::vector<engine::Ref<GuiBagItem>>& cells, const std::string& reward);
+// The real-money purchase of a recharge product through the mall; nothing without one.
+void Buy(const Rechargeinfo* product);
+// The product of a store id for the running channel, bought; nothing when the table lacks it.
+void BuyProduct(std::string_view googleId);
 
 void SetClick(const engine::Ref<engine::GameObject>& go, std::function<void()> f);
 template <class W, class C, class F>

@@ -35,7 +35,6 @@ CORV_TYPE(Haoli_chongzhi, PageBase, Field("ChargeTitle", &Haoli_chongzhi::Charge
 namespace {
 
 constexpr int kChargeType = 3;
-constexpr int kRechargeLink = 308;
 
 }  // namespace
 

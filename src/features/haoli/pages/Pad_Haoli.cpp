@@ -11,7 +11,10 @@
 #include "features/haoli/HaoliLinks.h"
 #include "features/haoli/Pad_HaoliData.h"
 #include "features/haoli/pages/HaoliPageKit.h"
+#include "features/haoli/pages/Haoli_baoxiang.h"
 #include "features/haoli/pages/Haoli_chongzhi.h"
+#include "features/haoli/pages/Haoli_hongli.h"
+#include "features/haoli/pages/Haoli_qishi.h"
 #include "hotfix/Hook.h"
 #include "platform/PlatformSdkManager.h"
 #include "ui/PadHost.h"
@@ -261,14 +264,23 @@ void Pad_Haoli::ProcessEvent(CorvEventFrame::MsgBase& msg) {
             if (auto* p = PageOf<Haoli_chongzhi>(int(HaoliType::chongzhi))) p->UpdateCharge();
             return;
         case Ev::UpdateBaoxiang:
+            CheckThisRedPoint();
+            if (auto* p = PageOf<Haoli_baoxiang>(int(HaoliType::baoxiang))) p->UpdateBaoxiang();
+            return;
+        case Ev::UpdateCard:
+            CheckThisRedPoint();
+            if (auto* p = PageOf<Haoli_qishi>(int(HaoliType::qishi))) p->UpdateCard();
+            return;
+        case Ev::UpdateHongliFunBtnlab:
+            CheckThisRedPoint();
+            if (auto* p = PageOf<Haoli_hongli>(int(HaoliType::hongli))) p->UpdateHongliFunBtnlab();
+            return;
         case Ev::UpdateInvest:
         case Ev::UpdateRove:
         case Ev::UpdateCircus:
         case Ev::UpdateSevenDay:
         case Ev::UpdateCost:
-        case Ev::UpdateCard:
         case Ev::UpdateEgg:
-        case Ev::UpdateHongliFunBtnlab:
         case Ev::UpdateRed:
         case Ev::UpdateLastCharge:
         case Ev::UpdateGiftPack:

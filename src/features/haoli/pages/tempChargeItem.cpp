@@ -100,40 +100,10 @@ void tempChargeItem::SetInfo(const T_base_pay_reward& data, int32_t type) {
         reward = rewards->GetReward(ExtensionMethods::ToInt(data.REWARD_ID));
     if (!reward) {
         engine::LogWarningF("tempChargeItem: tier {} names the missing reward {}", data.ID, data.REWARD_ID);
-        FillRewards("");
+        FillRewardCells(tempBagitem, Grid, ItemList, "");
         return;
     }
-    FillRewards(reward->REWARD);
-}
-
-void tempChargeItem::FillRewards(const std::string& reward) {
-    std::vector<std::vector<std::string>> entries;
-    for (const std::string& e : config::SplitKeep(reward, ';')) {
-        if (e.empty()) continue;
-        std::vector<std::string> fields = config::SplitKeep(e, ',');
-        if (fields.size() < 3) {
-            engine::LogWarningF("tempChargeItem: reward entry '{}' has fewer than three fields, skipped", e);
-            continue;
-        }
-        entries.push_back(std::move(fields));
-    }
-    while (ItemList.size() < entries.size() && tempBagitem && Grid) {
-        engine::Ref<engine::GameObject> copy = engine::Instantiate(tempBagitem->gameObject(), Grid->transform());
-        engine::Ref<GuiBagItem> cell = copy ? copy->GetComponent<GuiBagItem>() : engine::Ref<GuiBagItem>{};
-        if (!cell) break;
-        copy->SetName(std::to_string(ItemList.size()));
-        ItemList.push_back(cell);
-    }
-    for (size_t i = 0; i < ItemList.size(); ++i) {
-        const bool used = i < entries.size();
-        Show(ItemList[i], used);
-        if (!used || !ItemList[i] || !UIUtilityHost::GetBagItem) continue;
-        if (BagItemPtr item = UIUtilityHost::GetBagItem(entries[i], false)) {
-            ItemList[i]->SetValue(GuiBagItem::Value(item), false);
-            ItemList[i]->SetNumText(std::to_string(item->Num));
-        }
-    }
-    if (Grid) Grid->Reposition();
+    FillRewardCells(tempBagitem, Grid, ItemList, reward->REWARD);
 }
 
 void tempChargeItem::SetInfo(const T_base_common_reward& data, int32_t type) {

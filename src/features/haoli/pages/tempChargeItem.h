@@ -54,5 +54,4 @@ private:
     int32_t PayAmount() const;
     bool Received() const;
     void SetButton(bool reached);
-    void FillRewards(const std::string& reward);
 };

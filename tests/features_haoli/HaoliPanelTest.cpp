@@ -1,0 +1,243 @@
+// The recharge hub's panel and its charge-reward page from the packaged templates: bound paths of
+// the panel, the page and its tier row; a tab selection loads the page and asks for the tiers;
+// tiers sort claimable first and by amount, a tier at exactly its amount is claimable, received
+// tiers go last with their mark, a grey claim sends nothing; big amounts read in ten thousands.
+#include <gtest/gtest.h>
+
+#include <google/protobuf/message.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../config_tables/TableFixture.h"
+#include "../ui/UiTestFixture.h"
+#include "common/GameTexts.h"
+#include "common/TimerManager.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_common_constant_ext.h"
+#include "config/tables/T_base_common_reward.h"
+#include "config/tables/T_base_pay_reward.h"
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "features/haoli/HaoliType.h"
+#include "features/haoli/Pad_HaoliData.h"
+#include "features/haoli/pages/Haoli_baoxiang.h"
+#include "features/haoli/pages/Haoli_chongzhi.h"
+#include "features/haoli/pages/Haoli_hongli.h"
+#include "features/haoli/pages/Haoli_qishi.h"
+#include "features/haoli/pages/Pad_Haoli.h"
+#include "features/haoli/pages/tempChargeItem.h"
+#include "features/role/RoleInfo.h"
+#include "net/ClientHandler.h"
+#include "net/NetworkManager.h"
+#include "ui/PadDataManager.h"
+#include "uikit/UIButton.h"
+#include "uikit/UIGrid.h"
+#include "uikit/UILabel.h"
+#include "uikit/UIToggle.h"
+#include "world/entity/PlayerManager.h"
+
+namespace {
+
+using config_tables_test::Store;
+template <class T>
+using Ref = engine::Ref<T>;
+
+class HaoliPanel : public uitest::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        LoadConfigManager::ResetTables();
+        PadDataManager::DisposAll();
+        common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
+            std::string text = std::string(g) + "." + std::string(k);
+            if (k == "chargetitle") text += " {0}";
+            return text;
+        });
+        PlayerManager::characterInfo = &role;
+        NetSocket::ClientHandler::InitMsgIdMaps();
+        NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = [this](const google::protobuf::Message& m) {
+            sent.emplace_back(m.GetDescriptor()->name() + " " + m.ShortDebugString());
+        };
+        Store<T_base_pay_reward>("PayRewardContainer",
+                                 "ID,NAME,PAY_NUM,TYPE,REWARD_ID\n13,t980,980,3,1301\n11,t60,60,3,1301\n"
+                                 "12,t300,300,3,1301\n21,c100,100,4,1301\n");
+        Store<T_base_common_reward>("CommonRewardContainer",
+                                    "REWARD_ID,REWARD_TYPE,REQUIREMENT,REQUIREMENT_STR,REWARD,NOTICE,CONTENT,NOTICE_TYPE,"
+                                    "REWARD_COST,VIP_LEVEL,HONG_LI_VIP,MONTH_CARD\n1301,0,0,,\"1,1001,2\",0,,0,,0,0,0\n");
+        // Every page window open without an end; daily cumulative lists on no day.
+        std::string ext = "KEY,VALUE,DESC\n71,0,\n72,0,\n";
+        for (int key : {9, 11, 12, 14, 16, 200}) ext += std::to_string(key) + ",1,\n";
+        for (int key : {10, 13, 15, 17, 201}) ext += std::to_string(key) + ",999,\n";
+        Store<T_base_common_constant_ext>("CommonConstantExtContainer", ext);
+        Data().InitData();
+        sent.clear();
+    }
+    void TearDown() override {
+        NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = nullptr;
+        PlayerManager::characterInfo = nullptr;
+        common::GameTexts::SetLanguage(nullptr);
+        PadDataManager::DisposAll();
+        LoadConfigManager::ResetTables();
+        UiFixture::TearDown();
+    }
+    static Pad_HaoliData& Data() { return *PadDataManager::Get<Pad_HaoliData>("HaoliData"); }
+
+    Pad_Haoli* Open() {
+        const char* bin = std::getenv("CORV_BINARY_DIR");
+        EXPECT_NE(bin, nullptr);
+        if (!bin) return nullptr;
+        const std::filesystem::path from = std::filesystem::path(bin) / "package" / "UIPrefabs";
+        const auto over = std::filesystem::copy_options::overwrite_existing;
+        std::filesystem::copy_file(from / "Pad_Haoli.json", packageDir() / "UIPrefabs" / "Pad_Haoli.json", over);
+        std::filesystem::create_directories(packageDir() / "UIPrefabs" / "Pad_Haoli");
+        for (const char* page : {"chongzhi", "qishi", "hongli", "baoxiang"})
+            std::filesystem::copy_file(from / "Pad_Haoli" / (std::string(page) + ".json"),
+                                       packageDir() / "UIPrefabs" / "Pad_Haoli" / (std::string(page) + ".json"), over);
+        engine::LogCapture cap;
+        ui->RunOpener("ShowPad_Haoli", true, false, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+        rt.Frames(2);
+        for (auto& l : cap.Lines())
+            if (l.level >= engine::LogLevel::Error && l.message.find("aoli") != std::string::npos)
+                ADD_FAILURE() << l.message;
+        Ref<engine::Transform> node = ui->UIParent->Find("Pad_Haoli");
+        auto* pad = node ? node->gameObject()->GetComponent<Pad_Haoli>().get() : nullptr;
+        EXPECT_NE(pad, nullptr);
+        return pad;
+    }
+    // A tab selected as a tap does, its page loaded and shown.
+    template <class P>
+    P* Page(Pad_Haoli& pad, HaoliType tab) {
+        pad.SetCurrentToggle(int(tab));
+        rt.Frames(2);
+        return pad.PageOf<P>(int(tab));
+    }
+    Haoli_chongzhi* ChargePage(Pad_Haoli& pad) { return Page<Haoli_chongzhi>(pad, HaoliType::chongzhi); }
+    static std::vector<std::string> Titles(const Haoli_chongzhi& page) {
+        std::vector<std::string> out;
+        for (const auto& row : page.ChargeItemList)
+            if (row && row->gameObject()->activeSelf()) out.push_back(row->Title->text());
+        return out;
+    }
+
+    RoleInfo role;
+    std::vector<std::string> sent;
+};
+
+TEST_F(HaoliPanel, TemplatesBindThePanelThePageAndTheTierRow) {
+    Pad_Haoli* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    ASSERT_EQ(pad->Toggles.size(), kHaoliTabNames.size());
+    ASSERT_EQ(pad->LeftReds.size(), kHaoliTabNames.size());
+    ASSERT_EQ(pad->LeftTogLab.size(), kHaoliTabNames.size());
+    for (size_t i = 0; i < kHaoliTabNames.size(); ++i) {
+        ASSERT_TRUE(pad->Toggles[i] && pad->LeftReds[i] && pad->LeftTogLab[i]) << i;
+        EXPECT_EQ(pad->Toggles[i]->gameObject()->name(), kHaoliTabNames[i]);
+        EXPECT_EQ(pad->Toggles[i]->group, Pad_Haoli::kToggleGroup);
+        EXPECT_EQ(pad->LeftTogLab[i]->text(), "haoli.LeftTog" + std::to_string(i));
+    }
+    EXPECT_TRUE(pad->TogGrid && pad->ParentPage && pad->PlayCrapsBtn && pad->PlayCrapsRed && pad->CloseTexute && pad->Bg);
+    EXPECT_EQ(pad->PlayCrapsLabel->text(), "haoli.LeftTog15");
+    EXPECT_EQ(pad->needCallBackUrl, "openui_haoli");
+    EXPECT_FALSE(Data().FirstShow) << "the panel's set-up clears it";
+
+    Haoli_chongzhi* page = ChargePage(*pad);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->ChargeTitle && page->ChargeDes && page->ChargeBtnLab && page->CurChargeValue &&
+                page->ChargeLeftTime && page->ChargeGrid && page->tempchargeItem && page->ChargeBtn);
+    EXPECT_EQ(page->ChargeBtnLab->text(), "haoli.Charge");
+    const tempChargeItem& row = *page->tempchargeItem;
+    EXPECT_TRUE(row.Title && row.Grid && row.tempBagitem && row.HaveReceive && row.FunBtn && row.Pro && row.BtnLab);
+    EXPECT_EQ(sent, (std::vector<std::string>{"C_GET_LEICHONG_INFO Type: 1"}));
+}
+
+TEST_F(HaoliPanel, TiersSortClaimableFirstThenByAmountAndReceivedLast) {
+    Pad_Haoli* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    role.ActivityPayDiamond = 300;  // exactly the 300 tier
+    Haoli_chongzhi* page = ChargePage(*pad);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->ChargeItemList.size(), 3u);
+    auto stateOf = [&](int id) {
+        for (const auto& r : page->ChargeItemList)
+            if (r->Config && r->Config->ID == id) return r->State;
+        return -1;
+    };
+    EXPECT_EQ(stateOf(11), tempChargeItem::kClaimable);
+    EXPECT_EQ(stateOf(12), tempChargeItem::kClaimable);
+    EXPECT_EQ(stateOf(13), tempChargeItem::kBelowTarget);
+    // The grid's order: claimable by amount, then below target.
+    std::vector<const tempChargeItem*> rows;
+    for (const auto& r : page->ChargeItemList) rows.push_back(r.get());
+    std::sort(rows.begin(), rows.end(),
+              [](const tempChargeItem* a, const tempChargeItem* b) { return tempChargeItem::SortChargeFun(*a, *b) < 0; });
+    EXPECT_EQ(rows[0]->Config->ID, 11);
+    EXPECT_EQ(rows[1]->Config->ID, 12);
+    EXPECT_EQ(rows[2]->Config->ID, 13);
+
+    // The 60 tier received: the refill lists it last, with its mark and no button.
+    Data().ChargeStateData.Set(11, 2);
+    page->UpdateCharge();
+    EXPECT_EQ(Titles(*page), (std::vector<std::string>{"haoli.chargetitle 980", "haoli.chargetitle 300",
+                                                        "haoli.chargetitle 60"}));
+    const tempChargeItem& last = *page->ChargeItemList[2];
+    EXPECT_EQ(last.State, tempChargeItem::kReceived);
+    EXPECT_TRUE(last.HaveReceive->activeSelf());
+    EXPECT_FALSE(last.FunBtn->gameObject()->activeSelf());
+
+    // A grey claim sends nothing; a claimable one sends the tier's id.
+    sent.clear();
+    page->ChargeItemList[0]->OnClickFunBtn();  // 980, below target
+    EXPECT_TRUE(sent.empty());
+    page->ChargeItemList[1]->OnClickFunBtn();
+    EXPECT_EQ(sent, (std::vector<std::string>{"C_GET_LEICHONG_REWARD Num: 12"}));
+
+    role.ActivityPayDiamond = 123456;
+    page->UpdateCharge();
+    EXPECT_EQ(page->CurChargeValue->text(), "12.35common.wan");
+}
+
+TEST_F(HaoliPanel, CardRedCardAndBoxPagesBindAndAskOnEachSelection) {
+    Pad_Haoli* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    Haoli_qishi* cards = Page<Haoli_qishi>(*pad, HaoliType::qishi);
+    ASSERT_NE(cards, nullptr);
+    EXPECT_TRUE(cards->tempBagItem && cards->AddTimeBtn && cards->DiscountBtn && cards->NotDiscountBtn &&
+                cards->DiscountLab && cards->WeekActive && cards->MonthActive && cards->WeekLeftTime && cards->WeekBtnLab &&
+                cards->WeekBtn && cards->MonthLeftTime && cards->MonthGrid && cards->MonthBtnLab && cards->MonthBtn &&
+                cards->WeekTitle && cards->WeekDes && cards->MonthTitle && cards->MonthDes && cards->MonthAddBtnLab &&
+                cards->DiscountBtnLab);
+    // Never bought a month card: the discount button; the month card's reward row fills one cell.
+    EXPECT_TRUE(cards->DiscountBtn->activeSelf());
+    EXPECT_FALSE(cards->NotDiscountBtn->activeSelf());
+    EXPECT_EQ(cards->WeekBtnLab->text(), "haoli.WeekBuy");
+    EXPECT_EQ(cards->CardRewards.size(), 1u);
+    TimerManager::Main().SetServerTime(1767225600000LL);
+    Data()._monthEndTime = 5;  // bought once, long ended
+    cards->UpdateCard();
+    EXPECT_FALSE(cards->DiscountBtn->activeSelf());
+    EXPECT_TRUE(cards->NotDiscountBtn->activeSelf());
+    EXPECT_FALSE(cards->AddTimeBtn->activeSelf());
+
+    Haoli_hongli* red = Page<Haoli_hongli>(*pad, HaoliType::hongli);
+    ASSERT_NE(red, nullptr);
+    EXPECT_TRUE(red->tempBagItem && red->HongliGrid && red->HongliBuyBtn && red->HongliBuyBtnLab && red->HongliFunBtnLab &&
+                red->HongliFunBtn && red->HongliLeftTime);
+    EXPECT_FALSE(red->HongliBuyBtn->activeSelf()) << "no red card";
+    EXPECT_EQ(red->HongliFunBtnLab->text(), "haoli.HongliBuy");
+
+    Haoli_baoxiang* box = Page<Haoli_baoxiang>(*pad, HaoliType::baoxiang);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->BoxTitle && box->BoxLefttime && box->BoxLeftTime && box->BoxPro && box->BoxBtn && box->BoxBtnLab);
+    EXPECT_EQ(box->BoxRewards.size(), 2u);
+    EXPECT_EQ(sent, (std::vector<std::string>{"C_CARD_INFO ", "C_MORE_PAY_INFO "}));
+    // Selecting the card tab again repeats its request.
+    sent.clear();
+    Page<Haoli_qishi>(*pad, HaoliType::qishi);
+    EXPECT_EQ(sent, (std::vector<std::string>{"C_CARD_INFO "}));
+}
+
+}  // namespace
