@@ -129,17 +129,7 @@ void CrossServerBoss::OnEnable() {
 
 void CrossServerBoss::SetTimeLab() {
     CORV_HOTFIX_HOOK(void, "__CrossServerBoss__SetTimeLab_Void__Delegate", this);
-    const T_base_daily_activity* act = Activity();
-    if (!act) {
-        engine::LogError("cross boss page: no daily-activity row 93");
-        _canin = false;
-        return;
-    }
-    const crossserver::TimeWindow w = crossserver::ReadWindow(*act, TimerManager::Main().GetServerTime());
-    _canin = w.open;
-    if (TimeLab) TimeLab->SetText(crossserver::TimeText(w));
-    if (EnterBtn) ExtensionMethods::SetGray(EnterBtn, !_canin);
-    if (EnterBtnLab) UIUtility::ChangeFontStyle(*EnterBtnLab, _canin ? "yellowbtn" : "grey");
+    _canin = crossserver::ShowWindow(kActivity, TimeLab, EnterBtn, EnterBtnLab);
 }
 
 void CrossServerBoss::UpdateCrossRoomNum() {

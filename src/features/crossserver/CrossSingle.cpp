@@ -136,17 +136,7 @@ void CrossSingle::OnEnable() {
 
 void CrossSingle::SetTimeLab() {
     CORV_HOTFIX_HOOK(void, "__CrossSingle__SetTimeLab_Void__Delegate", this);
-    const T_base_daily_activity* act = SingleActivity();
-    if (!act) {
-        engine::LogError("cross single page: no daily-activity row 95");
-        _canin = false;
-        return;
-    }
-    const crossserver::TimeWindow w = crossserver::ReadWindow(*act, TimerManager::Main().GetServerTime());
-    _canin = w.open;
-    if (TimeLab) TimeLab->SetText(crossserver::TimeText(w));
-    if (EnterBtn) ExtensionMethods::SetGray(EnterBtn, !_canin);
-    if (EnterBtnLab) UIUtility::ChangeFontStyle(*EnterBtnLab, _canin ? "yellowbtn" : "grey");
+    _canin = crossserver::ShowWindow(kActivity, TimeLab, EnterBtn, EnterBtnLab);
 }
 
 void CrossSingle::UpdateData() {

@@ -5,8 +5,14 @@
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
 #include "common/StringFormat.h"
+#include "common/TimerManager.h"
+#include "config/LoadConfigManager.h"
 #include "config/TextPieces.h"
 #include "config/tables/T_base_daily_activity.h"
+#include "engine/Log.h"
+#include "ui/UIUtility.h"
+#include "uikit/UIButton.h"
+#include "uikit/UILabel.h"
 
 namespace crossserver {
 
@@ -44,6 +50,22 @@ std::string TimeText(const TimeWindow& w) {
                                                           w.range, w.open ? kOpenColour : kClosedColour);
     // Formatted once more so that doubled braces collapse.
     return common::StringFormat::Format(once);
+}
+
+bool ShowWindow(int32_t activityId, engine::Ref<UILabel> timeLab, engine::Ref<UIButton> enterBtn,
+                engine::Ref<UILabel> enterBtnLab) {
+    const auto* table = LoadConfigManager::DailyActivityContainer;
+    const T_base_daily_activity* act = table ? table->dict.Get(activityId) : nullptr;
+    if (!act) {
+        engine::LogError("cross-server page: no daily-activity row " + std::to_string(activityId));
+        return false;
+    }
+    const TimeWindow w = ReadWindow(*act, TimerManager::Main().GetServerTime());
+    if (timeLab) timeLab->SetText(TimeText(w));
+    // Closed, the button stays clickable and answers with the closed message.
+    if (enterBtn) ExtensionMethods::SetGray(enterBtn, !w.open);
+    if (enterBtnLab) UIUtility::ChangeFontStyle(*enterBtnLab, w.open ? "yellowbtn" : "grey");
+    return w.open;
 }
 
 }  // namespace crossserver

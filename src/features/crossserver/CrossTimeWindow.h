@@ -4,8 +4,11 @@
 #include <string>
 
 #include "common/DateTime.h"
+#include "engine/object/Ref.h"
 
 struct T_base_daily_activity;
+class UIButton;
+class UILabel;
 
 namespace crossserver {
 
@@ -20,5 +23,10 @@ std::string GetDayString(int day);
 TimeWindow ReadWindow(const T_base_daily_activity& act, const common::DateTime& now);
 // The time label's text: the language format with the days, the range and the state's colour.
 std::string TimeText(const TimeWindow& w);
+// A page's time label and enter button for the activity of `activityId` at the server's time:
+// the text, the grey look and the label's style when closed. Whether it is open; closed without
+// the row (logged).
+bool ShowWindow(int32_t activityId, engine::Ref<UILabel> timeLab, engine::Ref<UIButton> enterBtn,
+                engine::Ref<UILabel> enterBtnLab);
 
 }  // namespace crossserver
