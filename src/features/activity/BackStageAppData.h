@@ -3,6 +3,7 @@
 // score of the server's numbered property and the lottery's showing flag; the operator
 // activities complete it.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -15,4 +16,6 @@ public:
     // The operator lottery is showing its own result: features that announce a gain (the bag's
     // floating texts, the obtained-pet display) stay quiet meanwhile.
     bool IsOpenLottery = false;
+    // The flash sales' bought counts: activity id -> offer id -> bought (the flash-sale page fills it).
+    std::map<int32_t, std::map<int32_t, int32_t>> flashSaleStateByAppid;
 };
