@@ -28,6 +28,7 @@
 #include "features/haoli/pages/Haoli_chongzhi.h"
 #include "features/haoli/pages/Haoli_hongli.h"
 #include "features/haoli/pages/Haoli_qishi.h"
+#include "features/haoli/pages/Haoli_xiaohao.h"
 #include "features/haoli/pages/Pad_Haoli.h"
 #include "features/haoli/pages/tempChargeItem.h"
 #include "features/role/RoleInfo.h"
@@ -94,7 +95,7 @@ protected:
         const auto over = std::filesystem::copy_options::overwrite_existing;
         std::filesystem::copy_file(from / "Pad_Haoli.json", packageDir() / "UIPrefabs" / "Pad_Haoli.json", over);
         std::filesystem::create_directories(packageDir() / "UIPrefabs" / "Pad_Haoli");
-        for (const char* page : {"chongzhi", "qishi", "hongli", "baoxiang"})
+        for (const char* page : {"chongzhi", "qishi", "hongli", "baoxiang", "xiaohao"})
             std::filesystem::copy_file(from / "Pad_Haoli" / (std::string(page) + ".json"),
                                        packageDir() / "UIPrefabs" / "Pad_Haoli" / (std::string(page) + ".json"), over);
         engine::LogCapture cap;
@@ -234,6 +235,17 @@ TEST_F(HaoliPanel, CardRedCardAndBoxPagesBindAndAskOnEachSelection) {
     EXPECT_TRUE(box->BoxTitle && box->BoxLefttime && box->BoxLeftTime && box->BoxPro && box->BoxBtn && box->BoxBtnLab);
     EXPECT_EQ(box->BoxRewards.size(), 2u);
     EXPECT_EQ(sent, (std::vector<std::string>{"C_CARD_INFO ", "C_MORE_PAY_INFO "}));
+    // The consumption page: tiers of type 4 by the diamonds spent.
+    role.totalCostDiamond = 12345;
+    Haoli_xiaohao* cost = Page<Haoli_xiaohao>(*pad, HaoliType::xiaohao);
+    ASSERT_NE(cost, nullptr);
+    EXPECT_TRUE(cost->ChargeTitle && cost->ChargeDes && cost->ChargeDes2 && cost->ChargeBtnLab && cost->CurChargeValue &&
+                cost->ChargeLeftTime && cost->ChargeBtn && cost->ChargeGrid && cost->tempchargeItem);
+    ASSERT_EQ(cost->ChargeItemList.size(), 1u);
+    EXPECT_EQ(cost->ChargeItemList[0]->State, tempChargeItem::kClaimable);
+    EXPECT_EQ(cost->CurChargeValue->text(), "1.23common.wan");
+    EXPECT_EQ(sent.back(), "C_GET_LEICHONG_INFO Type: 2");
+    sent.pop_back();
     // Selecting the card tab again repeats its request.
     sent.clear();
     Page<Haoli_qishi>(*pad, HaoliType::qishi);

@@ -25,11 +25,10 @@ using engine::Field;
 using engine::Method;
 using namespace haolipage;
 
-CORV_TYPE(Haoli_chongzhi, PageBase, Field("ChargeTitle", &Haoli_chongzhi::ChargeTitle),
+CORV_TYPE(Haoli_chongzhi, HaoliTierPage, Field("ChargeTitle", &Haoli_chongzhi::ChargeTitle),
           Field("ChargeDes", &Haoli_chongzhi::ChargeDes), Field("ChargeBtnLab", &Haoli_chongzhi::ChargeBtnLab),
           Field("CurChargeValue", &Haoli_chongzhi::CurChargeValue),
-          Field("ChargeLeftTime", &Haoli_chongzhi::ChargeLeftTime), Field("ChargeGrid", &Haoli_chongzhi::ChargeGrid),
-          Field("tempchargeItem", &Haoli_chongzhi::tempchargeItem), Field("ChargeBtn", &Haoli_chongzhi::ChargeBtn),
+          Field("ChargeLeftTime", &Haoli_chongzhi::ChargeLeftTime), Field("ChargeBtn", &Haoli_chongzhi::ChargeBtn),
           Method("OnClickChargeBtn", &Haoli_chongzhi::OnClickChargeBtn));
 
 namespace {
@@ -88,31 +87,7 @@ void Haoli_chongzhi::UpdateCharge() {
     const RoleInfo* role = Role();
     SetLabel(CurChargeValue, UIUtility::FormatNum(role ? role->ActivityPayDiamond : 0, 2));
     const std::vector<const T_base_pay_reward*> rows = SortChargeList(kChargeType);
-    while (ChargeItemList.size() < rows.size() && tempchargeItem && ChargeGrid) {
-        engine::Ref<engine::GameObject> copy = engine::Instantiate(tempchargeItem->gameObject(), ChargeGrid->transform());
-        engine::Ref<tempChargeItem> row = copy ? copy->GetComponent<tempChargeItem>() : engine::Ref<tempChargeItem>{};
-        if (!row) {
-            engine::LogError("Haoli_chongzhi: the row template holds no charge row");
-            break;
-        }
-        copy->SetName(std::to_string(ChargeItemList.size()));
-        ChargeItemList.push_back(row);
-    }
-    for (size_t i = 0; i < ChargeItemList.size(); ++i) {
-        if (!ChargeItemList[i]) continue;
-        const bool used = i < rows.size();
-        Show(ChargeItemList[i], used);
-        if (used) ChargeItemList[i]->SetInfo(*rows[i], 1);
-    }
-    if (!ChargeGrid) return;
-    ChargeGrid->sorting = UIGrid::Sorting::Custom;
-    ChargeGrid->onCustomSort = [](engine::Transform* a, engine::Transform* b) {
-        engine::Ref<tempChargeItem> ra = a ? a->gameObject()->GetComponent<tempChargeItem>() : engine::Ref<tempChargeItem>{};
-        engine::Ref<tempChargeItem> rb = b ? b->gameObject()->GetComponent<tempChargeItem>() : engine::Ref<tempChargeItem>{};
-        if (!ra || !rb) return 0;
-        return tempChargeItem::SortChargeFun(*ra, *rb);
-    };
-    ChargeGrid->Reposition();
+    FillRows(rows.size(), [&rows](tempChargeItem& row, size_t i) { row.SetInfo(*rows[i], 1); });
 }
 
 void Haoli_chongzhi::OnClickChargeBtn() {
@@ -122,20 +97,5 @@ void Haoli_chongzhi::OnClickChargeBtn() {
 }
 
 void Haoli_chongzhi::Update() {
-    const float now = engine::Time().unscaledTime();
-    if (now - _time < 1.0f) return;
-    _time = now;
-    CountDown();
-}
-
-void Haoli_chongzhi::CountDown() {
-    Pad_HaoliData* data = Data();
-    if (!data) return;
-    TimeData& left = data->_chargeLeftTime;
-    if (left.ToSeconds() > 0) {
-        SetLabel(ChargeLeftTime, left.ToFormatString(4, true, true));
-        left.MinusSec();
-    } else {
-        SetLabel(ChargeLeftTime, "");
-    }
+    if (Pad_HaoliData* data = Data()) CountDown(data->_chargeLeftTime, ChargeLeftTime);
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/object/Ref.h"
-#include "ui/PageBase.h"
+#include "features/haoli/pages/HaoliTierPage.h"
 
 class UIButton;
 class UIGrid;
@@ -13,7 +13,7 @@ class UILabel;
 class tempChargeItem;
 struct T_base_pay_reward;
 
-class Haoli_chongzhi : public PageBase {
+class Haoli_chongzhi : public HaoliTierPage {
 public:
     void LoadResource(std::function<void()> act) override;
     void InitLanguage() override;
@@ -31,12 +31,5 @@ public:
     engine::Ref<UILabel> ChargeBtnLab;
     engine::Ref<UILabel> CurChargeValue;
     engine::Ref<UILabel> ChargeLeftTime;
-    engine::Ref<UIGrid> ChargeGrid;
-    engine::Ref<tempChargeItem> tempchargeItem;
     engine::Ref<UIButton> ChargeBtn;
-    std::vector<engine::Ref<tempChargeItem>> ChargeItemList;
-    float _time = 0;
-
-private:
-    void CountDown();
 };

@@ -15,6 +15,7 @@
 #include "features/haoli/pages/Haoli_chongzhi.h"
 #include "features/haoli/pages/Haoli_hongli.h"
 #include "features/haoli/pages/Haoli_qishi.h"
+#include "features/haoli/pages/Haoli_xiaohao.h"
 #include "hotfix/Hook.h"
 #include "platform/PlatformSdkManager.h"
 #include "ui/PadHost.h"
@@ -275,11 +276,14 @@ void Pad_Haoli::ProcessEvent(CorvEventFrame::MsgBase& msg) {
             CheckThisRedPoint();
             if (auto* p = PageOf<Haoli_hongli>(int(HaoliType::hongli))) p->UpdateHongliFunBtnlab();
             return;
+        case Ev::UpdateCost:
+            CheckThisRedPoint();
+            if (auto* p = PageOf<Haoli_xiaohao>(int(HaoliType::xiaohao))) p->UpdateCost();
+            return;
         case Ev::UpdateInvest:
         case Ev::UpdateRove:
         case Ev::UpdateCircus:
         case Ev::UpdateSevenDay:
-        case Ev::UpdateCost:
         case Ev::UpdateEgg:
         case Ev::UpdateRed:
         case Ev::UpdateLastCharge:
