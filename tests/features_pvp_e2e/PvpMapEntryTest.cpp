@@ -95,9 +95,9 @@ TEST_F(PvpMapEntry, TheLadderARefreshAChallengeTheLogTheRankingAndTheMissingShop
     // The point awards: the own points and a claim button of an award the points reach.
     EXPECT_NE(dumps[5].find("当前积分:250"), std::string::npos) << dumps[5];
     EXPECT_NE(dumps[5].find("领取"), std::string::npos);
-    // The shop button without a shop page: logged, nothing opened, the arena still shown.
-    EXPECT_NE(err.find("the PvP panel has no shop page"), std::string::npos) << err;
-    EXPECT_NE(dumps[6].find("[198F4E]"), std::string::npos);
+    // The shop button opens the panel's shop page on the arena shop.
+    EXPECT_EQ(err.find("the PvP panel has no shop page"), std::string::npos) << err;
+    EXPECT_NE(e2e::Node(dumps[6], "ShopPanel").find("竞技商店"), std::string::npos) << dumps[6];
 }
 
 TEST_F(PvpMapEntry, TheMultiplayerPageTheOneVersusOnePageAndAMatchThroughTheWindowToTheEnterRequest) {
