@@ -2,8 +2,8 @@
 // the PvP server has the full arena info asked (type 1), the player's war band and its
 // applications, each as its exact frame; driven into the PvP panel, the open requests, the ladder
 // arena with the stand-in's opponents and counts, a refresh, a challenge through the pet choice,
-// the battle log, the ranking list, the point awards and the shop button while no shop page is
-// built, each checked in the dump and as the exact frames the stand-in received.
+// the battle log, the ranking list, the point awards and the arena shop page, each checked in the
+// dump and as the exact frames the stand-in received.
 #include <gtest/gtest.h>
 
 #include <memory>
