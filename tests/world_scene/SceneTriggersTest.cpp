@@ -17,6 +17,7 @@
 #include "engine/bundle/AssetBundle.h"
 #include "engine/bundle/BundleWriter.h"
 #include "engine/io/Settings.h"
+#include "engine/media/AudioSource.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
@@ -178,6 +179,39 @@ TEST_F(SceneTriggers, FountainSoundPlaysOnceWhileOccupiedAndStopsAtTheFirstExit)
     // Without the game manager's audio manager the volume does nothing.
     engine::DestroyImmediate(engine::Ref<engine::Object>(audio->gameObject()));
     Step(player, {10, 0, 10});
+    EXPECT_EQ(FountainSound(), 0);
+}
+
+TEST_F(SceneTriggers, FountainReentryRestartsTheSoundOnTheSameRecord) {
+    auto player = Walker("Player"), monster = Walker("Monster");
+    Frames(1);
+    Step(player, {10, 0, 10});
+    const int first = FountainSound();
+    ASSERT_NE(first, 0);
+    AudioEntityManager& group = *entities->GetAudioEntityManager();
+    // Raw addresses only: a held pointer would keep the finished sound from being reused.
+    const IEntity* firstEntity = group.GetEntity(first).get();
+    const AudioData* firstRecord = std::dynamic_pointer_cast<AudioEntity>(group.GetEntity(first))->AudioData.get();
+    Frames(30);
+    Step(player, {100, 0, 100});
+    ASSERT_EQ(FountainSound(), 0);
+    // Another body entering after the last one left starts the sound anew, from its beginning.
+    Step(monster, {10, 0, 10});
+    const int second = FountainSound();
+    ASSERT_NE(second, 0) << "any collider restarts the sound";
+    EXPECT_NE(second, first) << "a new sound, under its own id";
+    auto entity = std::dynamic_pointer_cast<AudioEntity>(group.GetEntity(second));
+    ASSERT_TRUE(entity && entity->AudioData && entity->AudioSrc);
+    EXPECT_EQ(entity.get(), firstEntity) << "the finished sound's entity is reused";
+    EXPECT_EQ(entity->AudioData.get(), firstRecord) << "and so is the usage's record";
+    EXPECT_EQ(entity->AudioData->Usage, BoxColliderTrigger::kUsage);
+    EXPECT_EQ(entity->AudioData->AudioLoopType, eAudioLoopType::Loop);
+    EXPECT_FALSE(entity->IsAutoDestroyed);
+    EXPECT_TRUE(entity->AudioSrc->isPlaying());
+    EXPECT_TRUE(entity->AudioSrc->loop);
+    EXPECT_LT(entity->AudioSrc->time(), 0.1f) << "played from the start, not resumed";
+    EXPECT_TRUE(audio->IsPersistSoundPlaying(BoxColliderTrigger::kUsage, BoxColliderTrigger::kAudioName));
+    Step(monster, {100, 0, 100});
     EXPECT_EQ(FountainSound(), 0);
 }
 

@@ -57,6 +57,18 @@ void AudioEntity::SetVolume(float v) {
     if (AudioSrc) AudioSrc->SetVolume(v);
 }
 
+void AudioEntity::Reuse(int uid) {
+    SetGUID(uid);
+    AudioData.reset();
+    AudioClip.reset();
+    AudioSrc = {};
+    IsPlayAudio = true;
+    LastTime = 0;
+    IsAutoDestroyed = false;
+    StartTime = 0;
+    audioName.clear();
+}
+
 void AudioEntity::Destroy() {
     EntityBase::Destroy();
     if (AudioSrc) {
@@ -81,13 +93,28 @@ int AudioEntityManager::SpwanEntityInternal(int GUID, EntityData data) {
         engine::LogError("AudioEntityManager: spawn record of another class refused");
         return GUID;
     }
-    auto entity = std::make_shared<AudioEntity>(GUID);
+    std::shared_ptr<AudioEntity> entity;
+    if (!spareEntities_.empty()) {
+        entity = std::move(spareEntities_.back());
+        spareEntities_.pop_back();
+        entity->Reuse(GUID);  // its source hand-back stays the group's
+    } else {
+        entity = std::make_shared<AudioEntity>(GUID);
+        std::weak_ptr<int> life = life_;
+        entity->releaseSource = [this, life](engine::Ref<engine::AudioSource> src) {
+            if (!life.expired()) ReleaseSource(src);
+        };
+    }
     entity->Init(record);
-    std::weak_ptr<int> life = life_;
-    entity->releaseSource = [this, life](engine::Ref<engine::AudioSource> src) {
-        if (!life.expired()) ReleaseSource(src);
-    };
     AddEntity(GUID, entity);
+    // A clip at hand with no delay: the spawn routine would run to its end at once; done here
+    // without making one.
+    if (record->DelayTime <= 0)
+        if (std::shared_ptr<engine::AudioClip> clip = CachedClip(record->AudioName)) {
+            entity->AudioClip = std::move(clip);
+            FinishSpawn(this, GUID, *entity);
+            return GUID;
+        }
     engine::SharedRoutineRunner().StartCoroutine(SpawnRoutine(this, life_, GUID, entity));
     return GUID;
 }
@@ -110,17 +137,21 @@ engine::Routine AudioEntityManager::SpawnRoutine(AudioEntityManager* self, std::
         self->loads_.erase(data->AudioName);
         if (entity->AudioClip) self->CacheClip(data->AudioName, entity->AudioClip);
     }
-    entity->AudioSrc = self->GetAudioSrc();
-    if (!self->ContainsEntity(GUID) || entity->EntityState() == eEntityState::Destroyed) {
-        entity->Destroy();
-        co_return;
+    FinishSpawn(self, GUID, *entity);
+}
+
+void AudioEntityManager::FinishSpawn(AudioEntityManager* self, int GUID, AudioEntity& entity) {
+    entity.AudioSrc = self->GetAudioSrc();
+    if (!self->ContainsEntity(GUID) || entity.EntityState() == eEntityState::Destroyed) {
+        entity.Destroy();
+        return;
     }
-    if (!entity->AudioClip || !entity->AudioSrc) {
-        engine::LogWarningF("audio {}: clip not loaded", data->AudioName);
+    if (!entity.AudioClip || !entity.AudioSrc) {
+        engine::LogWarningF("audio {}: clip not loaded", entity.AudioName());
         self->DestroyAndRemoveEntity(GUID);
-        co_return;
+        return;
     }
-    self->OnAudioLoadOver(*entity);
+    self->OnAudioLoadOver(entity);
 }
 
 std::shared_ptr<EntityAssetLoad> AudioEntityManager::ClipLoad(const std::string& name) {
@@ -220,9 +251,17 @@ void AudioEntityManager::CheckRemoveUsageEntity(int GUID) {
 }
 
 void AudioEntityManager::DestroyAndRemoveEntity(int GUID) {
-    if (!ContainsEntity(GUID)) return;
+    EntityPtr entity = GetEntity(GUID);
+    if (!entity) return;
     CheckRemoveUsageEntity(GUID);
     EntityGroupBase::DestroyAndRemoveEntity(GUID);
+    // Kept for a later sound only when nothing else holds it (a waiting spawn routine does).
+    auto audio = std::dynamic_pointer_cast<AudioEntity>(entity);
+    entity.reset();
+    if (audio && audio.use_count() == 1 && spareEntities_.size() < kMaxSpareEntities) {
+        audio->Reuse(0);
+        spareEntities_.push_back(std::move(audio));
+    }
 }
 
 void AudioEntityManager::Update() {
@@ -241,6 +280,7 @@ void AudioEntityManager::Clear() {
     if (AudioParent) engine::DestroyImmediate(AudioParent->gameObject());
     AudioParent = {};
     idleSources_.clear();
+    spareEntities_.clear();
     loads_.clear();
     clips_.clear();
     EntityGroupBase::Clear();

@@ -63,6 +63,8 @@ public:
     void ShowHideEntity(bool flag) override;
     void Play();
     void SetVolume(float v);
+    // Back to a fresh entity under a new GUID (a pooled entity reused for the next sound).
+    void Reuse(int uid);
     // Where a destroyed entity hands its source back (the group's idle pool).
     std::function<void(engine::Ref<engine::AudioSource>)> releaseSource;
 };
@@ -75,6 +77,8 @@ public:
     static constexpr size_t kMaxIdleSources = 10;
     // Clips kept by name, so a recent sound plays again without a bundle load.
     static constexpr size_t kMaxCachedClips = 64;
+    // Finished entities kept for the next sounds (a sound restarted again and again makes none).
+    static constexpr size_t kMaxSpareEntities = 10;
 
     AudioEntityManager();
     ~AudioEntityManager() override;
@@ -106,6 +110,8 @@ private:
     static engine::Routine SpawnRoutine(AudioEntityManager* self, std::weak_ptr<int> life, int GUID,
                                         std::shared_ptr<AudioEntity> entity);
     void OnAudioLoadOver(AudioEntity& entity);
+    // The spawn's end once the clip is there: a source, then the sound starts.
+    static void FinishSpawn(AudioEntityManager* self, int GUID, AudioEntity& entity);
     void CheckAddUsageEntity(const EntityPtr& entity);
     void CheckRemoveUsageEntity(int GUID);
     void ShowHideOfType(eAudioType type, bool flag);
@@ -121,6 +127,7 @@ private:
     void CacheClip(const std::string& name, std::shared_ptr<engine::AudioClip> clip);
 
     std::vector<engine::Ref<engine::AudioSource>> idleSources_;
+    std::vector<std::shared_ptr<AudioEntity>> spareEntities_;
     std::unordered_map<std::string, std::shared_ptr<EntityAssetLoad>> loads_;
     std::vector<std::pair<std::string, std::shared_ptr<engine::AudioClip>>> clips_;  // oldest first
     std::shared_ptr<int> life_ = std::make_shared<int>(0);

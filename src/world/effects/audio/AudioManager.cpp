@@ -20,6 +20,15 @@ AudioManager* s_instance = nullptr;
 
 // The game manager's entity manager: the descriptions go to its audio group.
 EntityManager* Entities() { return EntityManager::Current(); }
+
+// One record per persistent usage, reused for each start once its last sound let it go (the
+// fountain starts its sound at every entry).
+std::shared_ptr<AudioData> PersistRecord(const std::string& usage) {
+    static std::unordered_map<std::string, std::shared_ptr<AudioData>> records;
+    std::shared_ptr<AudioData>& data = records[usage];
+    if (!data || data.use_count() > 1) data = std::make_shared<AudioData>();
+    return data;
+}
 }  // namespace
 
 AudioManager::AudioManager()
@@ -115,13 +124,18 @@ void AudioManager::PlayPersistSoundWithName(const std::string& usage, const std:
     if (!entities) return;
     if (!replaceOld && entities->IsUsageAudioPlaying(usage, audioName)) return;
     entities->DestroyUsageAudio(usage);
-    auto data = std::make_shared<AudioData>();
+    std::shared_ptr<AudioData> data = PersistRecord(usage);
     data->AudioName = audioName;
     data->Usage = usage;
+    data->DelayTime = 0;
     data->AudioType = eAudioType::Sound;
     data->AudioLoopType = loop ? eAudioLoopType::Loop : eAudioLoopType::Once;
+    data->AudioSpaceType = eAudioSpaceType::Two_D;
+    data->AttachTransfrom = {};
+    data->SpacePosition = {};
     data->Volume = aManager_Sound->fl_volume;
     data->PlayOnStart = !(bl_StopAll || aManager_Sound->bl_stop);
+    data->LoadAssetSuccessCallBack = nullptr;
     entities->SpawnAudio(data);
 }
 
