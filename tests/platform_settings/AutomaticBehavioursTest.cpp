@@ -30,12 +30,10 @@ protected:
                            "12,7000,7005,1,1\n");
         saved_ = Pad_SystemSetData::links();
         auto& l = Pad_SystemSetData::links();
-        l.bag = [this] {
-            Pad_SystemSetData::BagView v;
+        l.bag = [this](Pad_SystemSetData::BagView& v) {
             v.ready = true;
             v.openSlots = 50;
             v.stacks = stacks;
-            return v;
         };
         l.role = [this] { return role; };
         l.useItem = [this](int32_t id) { used.push_back(id); };
@@ -103,11 +101,9 @@ TEST_F(AutoBehaviours, NoPotionAtTheThresholdWhenDeadOrWithoutTheBag) {
         role.hp = c.hp;
         role.dead = c.dead;
         const bool ready = c.ready;
-        Pad_SystemSetData::links().bag = [this, ready] {
-            Pad_SystemSetData::BagView v;
+        Pad_SystemSetData::links().bag = [this, ready](Pad_SystemSetData::BagView& v) {
             v.ready = ready;
             v.stacks = stacks;
-            return v;
         };
         used.clear();
         At(t += 100000);
@@ -237,12 +233,10 @@ TEST_F(AutoBehaviours, SellingAFullBagGoesInMessagesOfTwenty) {
         stacks.clear();
         for (int i = 0; i < c.qualifying; ++i) stacks.emplace_back(1000 + i, i % 2 ? 30 : 31);
         for (int i = 0; i < c.others; ++i) stacks.emplace_back(2000 + i, 32);
-        Pad_SystemSetData::links().bag = [this, &c] {
-            Pad_SystemSetData::BagView v;
+        Pad_SystemSetData::links().bag = [this, &c](Pad_SystemSetData::BagView& v) {
             v.ready = true;
             v.openSlots = c.openSlots;
             v.stacks = stacks;
-            return v;
         };
         d.CheckSell();
         EXPECT_EQ(batches, c.batches) << c.qualifying << "+" << c.others;

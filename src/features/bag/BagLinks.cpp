@@ -106,13 +106,12 @@ void InstallBagLinks() {
         return common::ItemServices::ItemFacts{row->TYPE, row->SEX, row->CAREER, row->CAMP};
     });
     common::ItemServices::SetBagRequests(&CServicesBackPack::SendSelectItemInfo, &CServicesBackPack::SendGetPartnerInfo);
-    Pad_SystemSetData::links().bag = [] {
-        Pad_SystemSetData::BagView v;
+    Pad_SystemSetData::links().bag = [](Pad_SystemSetData::BagView& v) {
         const BagPacks& packs = BagPacks::Instance();
         v.ready = PlayerManager::characterInfo != nullptr;
         v.openSlots = packs.bagOpenCount();
+        v.stacks.clear();
         for (const auto& [id, item] : packs.BagItemPackIndexs) v.stacks.emplace_back(id, item->ItemId);
-        return v;
     };
     Pad_SystemSetData::links().sellItems = [](const std::vector<std::pair<int32_t, int32_t>>& items) {
         common::OrderedMap<int32_t, int32_t> sale;

@@ -250,7 +250,7 @@ void Pad_SystemSetData::AutoUsePotion() {
     // The time first: the bag's view lists every stack, too much to make every frame.
     const int64_t now = NowTicks();
     if (WholeSeconds(lastUsePotion, now) <= int64_t(LimitTime)) return;
-    if (!links().bag || !links().bag().ready) return;
+    if (!links().bag || !BagNow().ready) return;
     lastUsePotion = now;
     const RoleView role = Role();
     if (!role.present || role.dead || !AutoHp) return;
@@ -267,7 +267,7 @@ int32_t Pad_SystemSetData::getBagPotionId(int32_t Ptype) const {
     const int32_t level = Role().level;
     int32_t best = 0, bestItem = 0;
     bool found = false;
-    for (const auto& [backpackId, itemId] : links().bag().stacks) {
+    for (const auto& [backpackId, itemId] : BagNow().stacks) {
         const T_base_item* row = items->dict.Get(std::to_string(itemId));
         if (!row || row->SUB_TYPE != subType || row->LEVEL > level) continue;
         if (!found || row->ITEM_ID > bestItem) {
@@ -277,6 +277,14 @@ int32_t Pad_SystemSetData::getBagPotionId(int32_t Ptype) const {
         }
     }
     return best;
+}
+
+const Pad_SystemSetData::BagView& Pad_SystemSetData::BagNow() const {
+    bagView_.ready = false;
+    bagView_.openSlots = 0;
+    bagView_.stacks.clear();
+    if (links().bag) links().bag(bagView_);
+    return bagView_;
 }
 
 void Pad_SystemSetData::UsePotion(int32_t PotionId, int32_t type) {
@@ -407,7 +415,7 @@ void Pad_SystemSetData::CheckSell() {
     CORV_HOTFIX_HOOK(void, "__Pad_SystemSetData__CheckSell_Void__Delegate", this);
     engine::LogDebug("CheckSell");
     if (!links().bag) return;
-    const BagView bag = links().bag();
+    const BagView& bag = BagNow();
     if (int32_t(bag.stacks.size()) < bag.openSlots - 5) return;
     const auto* items = LoadConfigManager::ItemContainer;
     if (!items) return;

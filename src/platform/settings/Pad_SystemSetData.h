@@ -37,8 +37,9 @@ public:
         std::function<void(bool)> setHaveCustomHead;           // the role's HaveCustomHead
         std::function<void()> removeCustomHeadPicture;         // the stored uploaded head picture
         std::function<SystemSettingController*()> controller;  // GameManager.settingController
-        // The main bag: its open slots and its stacks as (PlayerBackpackID, item id).
-        std::function<BagView()> bag;
+        // The main bag: its open slots and its stacks as (PlayerBackpackID, item id), written
+        // into the caller's view (its list keeps its room from one look to the next).
+        std::function<void(BagView& out)> bag;
         // The bag's sell request: (PlayerBackpackID, count; 0 sells the stack).
         std::function<void(const std::vector<std::pair<int32_t, int32_t>>&)> sellItems;
         std::function<RoleView()> role;
@@ -134,6 +135,13 @@ public:
     float LimitTime = 12;
 
     std::optional<std::vector<const T_base_item*>> PotionList;  // none until PotionListInit
+
+private:
+    // The bag as it is now, in a view reused by every look (the potion check looks every 12 s).
+    const BagView& BagNow() const;
+    mutable BagView bagView_;
+
+public:
 
     std::vector<const T_base_headshow*> HeadIcons, HeadFrame;
     int32_t CurHeadIcon = 0;
