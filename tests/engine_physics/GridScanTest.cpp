@@ -264,6 +264,9 @@ std::vector<std::string> PlayScene(uint32_t seed, bool fullScan) {
         RuntimeFixture rt;
         Physics::Reset();
         Physics::SetFullScan(fullScan);
+        // Part of the scene in cells made ahead (looked up by position), the rest in cells
+        // made as shapes come: both kinds of cell, and shapes across their edge.
+        Physics::ReserveArea(-25, -30, 20, 5);
         g_log = &log;
         Play play(seed, log);
         play.Build();

@@ -83,6 +83,11 @@ struct State {
     std::vector<Watch> watches{1};  // slot 0 means "not followed"
     std::vector<uint32_t> freeWatches;
     std::unordered_map<uint64_t, std::vector<uint32_t>> cells;
+    // The cells of the area made ahead, by position: a query over a crowd looks up several
+    // cells for each mover, and indexing beats hashing. Cells are never taken out of the map,
+    // whose elements stay where they are when it grows, so the pointers hold.
+    std::vector<std::vector<uint32_t>*> dense;
+    int32_t denseX0 = 0, denseZ0 = 0, denseW = 0, denseH = 0;
     uint64_t nextSeq = 0;
     // shapeValueChanges when the reaches were last taken again.
     uint64_t reachesTakenAt = ~uint64_t(0);
@@ -205,6 +210,20 @@ bool CellRange(float x0f, float z0f, float x1f, float z1f, int32_t& x0, int32_t&
     return true;
 }
 
+// The cell at (x, z), or null when it was never made.
+std::vector<uint32_t>* FindCell(State& s, int32_t x, int32_t z) {
+    const int64_t dx = int64_t(x) - s.denseX0, dz = int64_t(z) - s.denseZ0;
+    if (dx >= 0 && dz >= 0 && dx < s.denseW && dz < s.denseH) return s.dense[size_t(dx * s.denseH + dz)];
+    auto it = s.cells.find(CellKey(x, z));
+    return it == s.cells.end() ? nullptr : &it->second;
+}
+
+// The cell at (x, z), made when needed.
+std::vector<uint32_t>& CellAt(State& s, int32_t x, int32_t z) {
+    if (std::vector<uint32_t>* cell = FindCell(s, x, z)) return *cell;
+    return s.cells[CellKey(x, z)];
+}
+
 void MarkDirty(State& s, uint32_t slot) {
     State::Shape& sh = s.shapes[slot];
     if (!sh.c || sh.dirty) return;
@@ -242,8 +261,7 @@ void Unfile(State& s, uint32_t slot) {
     if (sh.always) DropFrom(s.always, slot);
     for (int32_t x = sh.x0; x <= sh.x1; ++x)
         for (int32_t z = sh.z0; z <= sh.z1; ++z) {
-            auto it = s.cells.find(CellKey(x, z));
-            if (it != s.cells.end()) DropFrom(it->second, slot);
+            if (std::vector<uint32_t>* cell = FindCell(s, x, z)) DropFrom(*cell, slot);
         }
     sh.always = false;
     sh.x1 = sh.x0 - 1;
@@ -281,7 +299,7 @@ void File(State& s, uint32_t slot) {
     }
     for (int32_t x = x0; x <= x1; ++x)
         for (int32_t z = z0; z <= z1; ++z) {
-            std::vector<uint32_t>& cell = s.cells[CellKey(x, z)];
+            std::vector<uint32_t>& cell = CellAt(s, x, z);
             if (cell.capacity() == 0) cell.reserve(kCellRoom);
             cell.push_back(slot);
         }
@@ -395,8 +413,7 @@ void Near(State& s, Vector3 lo, Vector3 hi, std::vector<uint32_t>& found) {
         };
         for (int32_t x = x0; x <= x1; ++x)
             for (int32_t z = z0; z <= z1; ++z) {
-                auto it = s.cells.find(CellKey(x, z));
-                if (it != s.cells.end()) take(it->second);
+                if (const std::vector<uint32_t>* cell = FindCell(s, x, z)) take(*cell);
             }
         take(s.always);
         std::sort(found.begin(), found.end(),
@@ -665,10 +682,15 @@ void Physics::ReserveArea(float x0f, float z0f, float x1f, float z1f) {
     }
     State& s = S();
     s.cells.reserve(s.cells.size() + size_t(count));
+    // The index follows the last area made ahead (the map being entered).
+    s.dense.assign(size_t(count), nullptr);
+    s.denseX0 = int32_t(ax), s.denseZ0 = int32_t(az);
+    s.denseW = int32_t(bx - ax + 1), s.denseH = int32_t(bz - az + 1);
     for (int32_t x = int32_t(ax); x <= int32_t(bx); ++x)
         for (int32_t z = int32_t(az); z <= int32_t(bz); ++z) {
             std::vector<uint32_t>& cell = s.cells[CellKey(x, z)];
             if (cell.capacity() < kReservedCellRoom) cell.reserve(kReservedCellRoom);
+            s.dense[size_t(int64_t(x - s.denseX0) * s.denseH + (z - s.denseZ0))] = &cell;
         }
 }
 
