@@ -4,6 +4,9 @@
 #include "TableFixture.h"
 #include "config/tables/T_base_challenge.h"
 #include "config/tables/T_base_instance.h"
+#include "config/tables/T_base_mosterAIAction.h"
+#include "common/GameTexts.h"
+#include "config/LoadConfigManager.h"
 #include "config/tables/T_base_thief.h"
 #include "config/tables/extras/BossSpeakData.h"
 #include "config/tables/extras/ChallengeData.h"
@@ -36,16 +39,33 @@ TEST(Instance, TypesScansAndSpeech) {
     EXPECT_EQ(c->BossSpeakData->BossSpeakAttr.Find(2), nullptr);
 }
 
-TEST(Instance, BadSpeechFailsTheLoad) {
-    const char* bad[] = {
-        "INSTANCE_ID,SPEAK_ID\n1,\"1,2;1,3\"\n",
-        "INSTANCE_ID,SPEAK_ID\n1,\"1,2\"\n1,\"2,3\"\n",
-        "INSTANCE_ID,SPEAK_ID\n1,\"1,2;;\"\n",
-    };
-    for (const char* csv : bad) EXPECT_THROW((Build<T_base_instanceContainer, T_base_instance>(csv)), std::exception) << csv;
+TEST(Instance, BadSpeechGroupsAreSkippedASecondSpeakingRowFailsTheLoad) {
+    EXPECT_THROW((Build<T_base_instanceContainer, T_base_instance>("INSTANCE_ID,SPEAK_ID\n1,\"1,2\"\n1,\"2,3\"\n")),
+                 std::exception);
+    // A repeated sequence keeps its first action; groups without an action are left out.
+    auto c = Build<T_base_instanceContainer, T_base_instance>("INSTANCE_ID,SPEAK_ID\n1,\"1,2;1,3;;4\"\n");
+    const auto* speech = c->BossSpeakData->BossSpeakAttr.Find(1);
+    ASSERT_NE(speech, nullptr);
+    EXPECT_EQ(speech->Keys(), std::vector<int32_t>{1});
+    EXPECT_EQ(*speech->Find(1), 2);
     auto none = Build<T_base_instanceContainer, T_base_instance>("INSTANCE_ID,TYPE\n1,5\n");
     EXPECT_TRUE(none->GetMarryList(350).empty());
     EXPECT_FALSE(none->IsMarryInstatnce(1));
+}
+
+TEST(Instance, SpeechLookUpsReadTheAction) {
+    LoadConfigManager::ResetTables();
+    Store<T_base_mosterAIAction>("MosterAIActionContainer", "ID,PARAM1,PARAM2\n900,w900,icon_a\n");
+    common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) { return std::string(g) + "." + std::string(k); });
+    auto c = Build<T_base_instanceContainer, T_base_instance>("INSTANCE_ID,SPEAK_ID\n1,\"1,900;2,901\"\n");
+    const BossSpeakData& speech = *c->BossSpeakData;
+    EXPECT_EQ(speech.GetSpeakContent(1, 1), std::optional<std::string>("MonsterSpeak.w900"));
+    EXPECT_EQ(speech.GetBossIcon(1, 1), std::optional<std::string>("icon_a"));
+    EXPECT_EQ(speech.GetSpeakContent(1, 2), std::nullopt) << "action 901 has no row";
+    EXPECT_EQ(speech.GetBossIcon(2, 1), std::nullopt) << "no speech for instance 2";
+    EXPECT_EQ(speech.BackAction(1, 3), nullptr);
+    common::GameTexts::SetLanguage(nullptr);
+    LoadConfigManager::ResetTables();
 }
 
 TEST(Challenge, FirstRowOfAnIdWinsPerText) {

@@ -3,35 +3,63 @@
 // parsed from SPEAK_ID as the instance table's container reads its rows.
 #include <cstdint>
 #include <stdexcept>
+#include <optional>
 #include <string>
 
 #include <fmt/format.h>
 
 #include "common/ExtensionMethods.h"
+#include "common/GameTexts.h"
 #include "common/OrderedMap.h"
+#include "config/LoadConfigManager.h"
 #include "config/TextPieces.h"
 #include "config/tables/T_base_instance.h"
+#include "config/tables/T_base_mosterAIAction.h"
+#include "engine/Log.h"
 
 class BossSpeakData {
 public:
     using SpeakMap = common::OrderedMap<int32_t, int32_t>;
 
-    // Throws std::invalid_argument for a group without two parts, a repeated sequence number
-    // or a second speaking row of one instance, which fails the table's load.
+    // A group without two parts or with a sequence number given before is logged and skipped;
+    // a second speaking row of one instance throws std::invalid_argument, which fails the load.
     void SetData(const T_base_instance& instance) {
         if (instance.SPEAK_ID.empty()) return;
         SpeakMap speech;
         for (const std::string& group : config::SplitKeep(instance.SPEAK_ID, ';')) {
             auto parts = config::SplitKeep(group, ',');
-            if (parts.size() < 2)
-                throw std::invalid_argument(
-                    fmt::format("instance {}: SPEAK_ID group \"{}\" lacks an action", instance.INSTANCE_ID, group));
+            if (parts.size() < 2) {
+                engine::LogWarningF("instance {}: SPEAK_ID group \"{}\" lacks an action, skipped", instance.INSTANCE_ID,
+                                    group);
+                continue;
+            }
             int32_t seq = ExtensionMethods::ToInt(parts[0]);
             if (!speech.TryAdd(seq, ExtensionMethods::ToInt(parts[1])))
-                throw std::invalid_argument(fmt::format("instance {}: speech sequence {} repeated", instance.INSTANCE_ID, seq));
+                engine::LogWarningF("instance {}: speech sequence {} repeated, the first action stays",
+                                    instance.INSTANCE_ID, seq);
         }
         if (!BossSpeakAttr.TryAdd(instance.INSTANCE_ID, std::move(speech)))
             throw std::invalid_argument(fmt::format("instance {}: speech given twice", instance.INSTANCE_ID));
+    }
+
+    // The monster-AI action of an instance's speech step, none when either is unknown.
+    const T_base_mosterAIAction* BackAction(int32_t instanceID, int32_t seq) const {
+        const SpeakMap* speech = BossSpeakAttr.Find(instanceID);
+        const int32_t* id = speech ? speech->Find(seq) : nullptr;
+        const auto* actions = LoadConfigManager::MosterAIActionContainer;
+        return id && actions ? actions->dict.Get(*id) : nullptr;
+    }
+    static std::string GetSpeakWords(const T_base_mosterAIAction& action) {
+        return common::GameTexts::Language("MonsterSpeak", action.PARAM1);
+    }
+    // The words of the step and its speaker's icon name, none without an action.
+    std::optional<std::string> GetSpeakContent(int32_t instanceID, int32_t seq) const {
+        const T_base_mosterAIAction* action = BackAction(instanceID, seq);
+        return action ? std::optional<std::string>(GetSpeakWords(*action)) : std::nullopt;
+    }
+    std::optional<std::string> GetBossIcon(int32_t instanceID, int32_t seq) const {
+        const T_base_mosterAIAction* action = BackAction(instanceID, seq);
+        return action ? std::optional<std::string>(action->PARAM2) : std::nullopt;
     }
 
     common::OrderedMap<int32_t, SpeakMap> BossSpeakAttr;
