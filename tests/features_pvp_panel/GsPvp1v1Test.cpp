@@ -1,7 +1,8 @@
 // The 1v1 in-battle page from its template as it ships: the start countdown's pictures for
 // constants 2427 of 5 and 3, the frozen banner during a map change, the clock's total minutes,
 // the HP bars (a maximum of 0 is an empty bar, not a division), and the end countdown handing
-// its result to the end panel.
+// its result to the end panel; the 1v1 end page's rewards by kind and quality, its points and
+// stage tip, and its leave countdown waiting for the connection.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,7 +24,14 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/template/Template.h"
+#include "config/tables/T_base_item.h"
+#include "config/tables/T_base_rank_show.h"
 #include "features/pvp/panel/GS_PVP1V1.h"
+#include "features/pvp/panel/GS_PVP1V1_End.h"
+#include "items/BagItem.h"
+#include "net/NetworkManager.h"
+#include "ui/utility/UIUtilityHost.h"
+#include "uikit/UIGrid.h"
 #include "features/role/RoleInfo.h"
 #include "session/GameServices.h"
 #include "session/GameSteps.h"
@@ -62,7 +70,9 @@ protected:
         UiFixture::SetUp();
         LoadConfigManager::ResetTables();
         common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
-            const bool formatted = k == "myname" || k == "othername" || k == "fight" || k.substr(0, 9) == "countdown";
+            const bool formatted = k == "myname" || k == "othername" || k == "fight" || k.substr(0, 9) == "countdown" ||
+                                   k == "addpoint" || k == "merit" || k == "extrwd";
+            if (k == "stagetip") return std::string(g) + "." + std::string(k) + "{0}/{1}";
             return std::string(g) + "." + std::string(k) + (formatted ? "{0}" : "");
         });
         role.playerid = 77;
@@ -185,6 +195,53 @@ TEST_F(GsPvp1v1Test, ClockBannerDuringAMapChangeHpBarsAndTheResultHandOver) {
     const std::vector<uint16_t> want{39146, 39052, 39045, 39599};
     EXPECT_EQ(watcher.ids, want);
     EXPECT_EQ(watcher.result.pvppoint(), 30);
+}
+
+TEST_F(GsPvp1v1Test, TheEndPageCountsRewardsByKindSortsItemsByQualityAndShowsTheNextStage) {
+    Store<T_base_rank_show>("RankShowContainer",
+                            "ID,TYPE,STAGE,MIN_POINT,MAX_POINT,LOSE_REWARD_INFO,SUCC_REWARD_INFO\n"
+                            "1,1,1,0,999,\"0,223,5\",\"0,223,50;0,2,20000;1,1003,1;1,1001,2;1,1002,1;0,223\"\n"
+                            "2,1,2,1000,0,,\n");
+    Store<T_base_item>("ItemContainer", "ITEM_ID,TYPE,SUB_TYPE,QUALITY\n1001,1,1,5\n1002,1,1,4\n1003,1,1,3\n");
+    UIUtilityHost::GetBagItem = [](const std::vector<std::string>& f, bool) -> BagItemPtr {
+        BagItemPtr item = BagItem::Create(1, std::stoi(f[1]));
+        item->Num = std::stoi(f[2]);
+        return item;
+    };
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    auto t = engine::Template::Load(std::filesystem::path(src ? src : ".") / "src/features/pvp/panel/ui/GS_PVP1V1_End.json");
+    ASSERT_TRUE(t);
+    Ref<engine::GameObject> endRoot = t->Instantiate();
+    Ref<GS_PVP1V1_End> end = endRoot->GetComponent<GS_PVP1V1_End>();
+    ASSERT_TRUE(end);
+    Com::Message::BattleResultMsg result;
+    result.set_iswin(1);
+    result.set_beforepvppoint(120);
+    result.set_pvppoint(150);
+    end->Show(result, {});
+    EXPECT_EQ(end->Merit, 50) << "the two-part entry is skipped";
+    EXPECT_EQ(end->Exp, 20000);
+    EXPECT_EQ(end->StageLab->text(), "pvp_1v1.addpoint+30");
+    EXPECT_EQ(end->MeritLab->text(), "pvp_1v1.merit50");
+    EXPECT_EQ(end->ExpLab->text(), "pvp_1v1.extrwd2common.wan");
+    ASSERT_EQ(end->_itemData.size(), 3u);
+    EXPECT_EQ(end->_itemData[0]->ItemId, 1001);
+    EXPECT_EQ(end->_itemData[1]->ItemId, 1002);
+    EXPECT_EQ(end->_itemData[2]->ItemId, 1003);
+    EXPECT_EQ(end->StageTip->text(), "pvp_1v1.stagetipPvpStage.2/850");
+    // At the top stage the tip says so.
+    result.set_beforepvppoint(900);
+    result.set_pvppoint(1200);
+    end->Show(result, {});
+    EXPECT_EQ(end->StageTip->text(), "pvp_1v1.stagemaxtip");
+    // Without a game connection the leave countdown waits (and the button does nothing).
+    ASSERT_FALSE(NetSocket::NetworkManager::ClientHandle().IsConnected());
+    rt.Frames(3, 0.25f);
+    EXPECT_FLOAT_EQ(end->remainTime, GS_PVP1V1_End::kStayTime);
+    end->OnClickExit();
+    EXPECT_FLOAT_EQ(end->remainTime, GS_PVP1V1_End::kStayTime);
+    UIUtilityHost::GetBagItem = nullptr;
+    engine::DestroyImmediate(Ref<engine::Object>(endRoot));
 }
 
 }  // namespace

@@ -28,11 +28,8 @@
 #include "uikit/UITexture.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UIWidget.h"
-#include "world/combat/CServicesBattle.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
-#include "world/player/PlayController.h"
-#include "world/scene/CServicesMap.h"
 
 using engine::Field;
 using engine::Ref;
@@ -233,13 +230,6 @@ void GS_PVP1V1::OnClickExit() {
     }
     tips->ShowDialogTip(
         Text("Pvp", "ExitCopyMap"),
-        [] {
-            BaseController* bc = BaseController::MainCharacter;
-            if (auto* player = dynamic_cast<PlayController*>(bc)) player->SetAutoGameOnDead(false);
-            if (bc && bc->IsValid())
-                CServicesMap::SendQuitMap();
-            else
-                CServicesBattle::SendPlayerRevival(2, 1);
-        },
+        &LeavePvpBattle,
         {}, false, false);
 }

@@ -13,7 +13,11 @@
 #include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
 #include "world/effects/audio/AudioManager.h"
+#include "world/combat/CServicesBattle.h"
 #include "world/entity/PlayerManager.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/player/PlayController.h"
+#include "world/scene/CServicesMap.h"
 
 namespace pvppanel {
 
@@ -60,6 +64,15 @@ void Float(const std::string& text) {
 
 void PlayClick() {
     if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayUIJMTY1();
+}
+
+void LeavePvpBattle() {
+    BaseController* bc = BaseController::MainCharacter;
+    if (auto* player = dynamic_cast<PlayController*>(bc)) player->SetAutoGameOnDead(false);
+    if (bc && bc->IsValid())
+        CServicesMap::SendQuitMap();
+    else
+        CServicesBattle::SendPlayerRevival(2, 1);
 }
 
 void RecordLevel19(std::string_view value) {

@@ -55,6 +55,9 @@ const PlayerArenaInfo* ArenaRecord();
 // A mid-screen floating message.
 void Float(const std::string& text);
 void PlayClick();
+// Leaves a PvP battle: auto-play after death off; a valid main player quits the map, a dead or
+// uninitialised one revives and leaves (type 2, flag 1).
+void LeavePvpBattle();
 // The platform record point of a level-19 player, when the general switch turns reports on.
 void RecordLevel19(std::string_view value);
 
