@@ -217,44 +217,44 @@ void CservicesDailyActivity::SendGetWarBandAppList() {
 
 void CservicesDailyActivity::SendHunDunMate() {
     CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendHunDunMate_Void__Delegate", nullptr);
-    engine::LogDebug("SendHunDunMate");
     Com::Message::C_HUNDUN_MATE msg;
     Send(msg);
+    engine::LogDebug("SendHunDunMate++++++++++++++++");
 }
 
 void CservicesDailyActivity::SendHzjjMate() {
     CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendHzjjMate_Void__Delegate", nullptr);
-    engine::LogDebug("SendHzjjMate");
     Com::Message::C_HZJJ_MATE msg;
     Send(msg);
+    engine::LogDebug("SendHzjjMate++++++++++++++++");
 }
 
 void CservicesDailyActivity::SendRyjjMate() {
     CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendRyjjMate_Void__Delegate", nullptr);
-    engine::LogDebug("SendRyjjMate");
     Com::Message::C_RYJJ_MATE msg;
     Send(msg);
+    engine::LogDebug("SendRyjjMate++++++++++++++++");
 }
 
 void CservicesDailyActivity::SendHunDunClearMate() {
     CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendHunDunClearMate_Void__Delegate", nullptr);
-    engine::LogDebug("SendHunDunClearMate");
     Com::Message::C_HUNDUN_CLEAR_MATE msg;
     Send(msg);
+    engine::LogDebug("SendHunDunClearMate++++++++++++++++");
 }
 
 void CservicesDailyActivity::SendHzjjClearMate() {
     CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendHzjjClearMate_Void__Delegate", nullptr);
-    engine::LogDebug("SendHzjjClearMate");
     Com::Message::C_HZJJ_CLEAR_MATE msg;
     Send(msg);
+    engine::LogDebug("SendHzjjClearMate++++++++++++++++");
 }
 
 void CservicesDailyActivity::SendRyjjClearMate() {
     CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendRyjjClearMate_Void__Delegate", nullptr);
-    engine::LogDebug("SendRyjjClearMate");
     Com::Message::C_RYJJ_CLEAR_MATE msg;
     Send(msg);
+    engine::LogDebug("SendRyjjClearMate++++++++++++++++");
 }
 
 void CservicesDailyActivity::SendEnterHunDun(int32_t opt, int32_t room) {
