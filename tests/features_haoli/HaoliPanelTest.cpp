@@ -27,6 +27,7 @@
 #include "features/haoli/pages/Haoli_baoxiang.h"
 #include "features/haoli/pages/Haoli_chongzhi.h"
 #include "features/haoli/pages/Haoli_hongli.h"
+#include "features/haoli/pages/Haoli_lianxuchongzhi.h"
 #include "features/haoli/pages/Haoli_qishi.h"
 #include "features/haoli/pages/Haoli_xiaohao.h"
 #include "features/haoli/pages/Pad_Haoli.h"
@@ -68,9 +69,10 @@ protected:
                                  "12,t300,300,3,1301\n21,c100,100,4,1301\n");
         Store<T_base_common_reward>("CommonRewardContainer",
                                     "REWARD_ID,REWARD_TYPE,REQUIREMENT,REQUIREMENT_STR,REWARD,NOTICE,CONTENT,NOTICE_TYPE,"
-                                    "REWARD_COST,VIP_LEVEL,HONG_LI_VIP,MONTH_CARD\n1301,0,0,,\"1,1001,2\",0,,0,,0,0,0\n");
+                                    "REWARD_COST,VIP_LEVEL,HONG_LI_VIP,MONTH_CARD\n1301,0,0,,\"1,1001,2\",0,,0,,0,0,0\n"
+                                    "3,0,2,,\"1,1001,3\",0,,0,,0,0,0\n4,0,5,,\"1,1001,5\",0,,0,,0,0,0\n");
         // Every page window open without an end; daily cumulative lists on no day.
-        std::string ext = "KEY,VALUE,DESC\n71,0,\n72,0,\n";
+        std::string ext = "KEY,VALUE,DESC\n71,0,\n72,0,\n68,\"3,4\",\n";
         for (int key : {9, 11, 12, 14, 16, 200}) ext += std::to_string(key) + ",1,\n";
         for (int key : {10, 13, 15, 17, 201}) ext += std::to_string(key) + ",999,\n";
         Store<T_base_common_constant_ext>("CommonConstantExtContainer", ext);
@@ -95,7 +97,7 @@ protected:
         const auto over = std::filesystem::copy_options::overwrite_existing;
         std::filesystem::copy_file(from / "Pad_Haoli.json", packageDir() / "UIPrefabs" / "Pad_Haoli.json", over);
         std::filesystem::create_directories(packageDir() / "UIPrefabs" / "Pad_Haoli");
-        for (const char* page : {"chongzhi", "qishi", "hongli", "baoxiang", "xiaohao"})
+        for (const char* page : {"chongzhi", "qishi", "hongli", "baoxiang", "xiaohao", "lianxuchongzhi"})
             std::filesystem::copy_file(from / "Pad_Haoli" / (std::string(page) + ".json"),
                                        packageDir() / "UIPrefabs" / "Pad_Haoli" / (std::string(page) + ".json"), over);
         engine::LogCapture cap;
@@ -246,6 +248,20 @@ TEST_F(HaoliPanel, CardRedCardAndBoxPagesBindAndAskOnEachSelection) {
     EXPECT_EQ(cost->CurChargeValue->text(), "1.23common.wan");
     EXPECT_EQ(sent.back(), "C_GET_LEICHONG_INFO Type: 2");
     sent.pop_back();
+    // Continuous charge: the tiers of ext 68 by the days charged (2 of 2 and 5 needed).
+    Data().LastChargeDay = 2;
+    role.CreateRoleTime = int32_t(1767225600LL - 3600);  // within the first seven days
+    pad->SetToggleEnable();
+    Haoli_lianxuchongzhi* days = Page<Haoli_lianxuchongzhi>(*pad, HaoliType::lianxuchongzhi);
+    ASSERT_NE(days, nullptr);
+    EXPECT_TRUE(days->ChargeGrid && days->tempchargeItem && days->LastChargeTime && days->LastChargeDay &&
+                days->LastChargeDes && days->LastChargeBtnLab && days->LastChargeBtn);
+    ASSERT_EQ(days->ChargeItemList.size(), 2u);
+    EXPECT_EQ(days->ChargeItemList[0]->State, tempChargeItem::kClaimable);
+    EXPECT_EQ(days->ChargeItemList[1]->State, tempChargeItem::kBelowTarget);
+    Data()._receiveLastCharge = {3};
+    days->UpdateLastCharge();
+    EXPECT_EQ(days->ChargeItemList[0]->State, tempChargeItem::kReceived);
     // Selecting the card tab again repeats its request.
     sent.clear();
     Page<Haoli_qishi>(*pad, HaoliType::qishi);

@@ -14,6 +14,7 @@
 #include "features/haoli/pages/Haoli_baoxiang.h"
 #include "features/haoli/pages/Haoli_chongzhi.h"
 #include "features/haoli/pages/Haoli_hongli.h"
+#include "features/haoli/pages/Haoli_lianxuchongzhi.h"
 #include "features/haoli/pages/Haoli_qishi.h"
 #include "features/haoli/pages/Haoli_xiaohao.h"
 #include "hotfix/Hook.h"
@@ -280,13 +281,16 @@ void Pad_Haoli::ProcessEvent(CorvEventFrame::MsgBase& msg) {
             CheckThisRedPoint();
             if (auto* p = PageOf<Haoli_xiaohao>(int(HaoliType::xiaohao))) p->UpdateCost();
             return;
+        case Ev::UpdateLastCharge:
+            if (auto* p = PageOf<Haoli_lianxuchongzhi>(int(HaoliType::lianxuchongzhi))) p->UpdateLastCharge();
+            CheckThisRedPoint();
+            return;
         case Ev::UpdateInvest:
         case Ev::UpdateRove:
         case Ev::UpdateCircus:
         case Ev::UpdateSevenDay:
         case Ev::UpdateEgg:
         case Ev::UpdateRed:
-        case Ev::UpdateLastCharge:
         case Ev::UpdateGiftPack:
         case Ev::UpdateTotalCharge: CheckThisRedPoint(); return;
         case Ev::SetToggleEnable: SetToggleEnable(); return;
