@@ -28,6 +28,8 @@
 #include "config/tables/T_base_rank_show.h"
 #include "features/pvp/panel/GS_PVP1V1.h"
 #include "features/pvp/panel/GS_PVP1V1_End.h"
+#include "features/pvp/panel/GS_PVP3V3_End.h"
+#include "protocol/proto/war_band_records.pb.h"
 #include "items/BagItem.h"
 #include "net/NetworkManager.h"
 #include "ui/utility/UIUtilityHost.h"
@@ -241,6 +243,44 @@ TEST_F(GsPvp1v1Test, TheEndPageCountsRewardsByKindSortsItemsByQualityAndShowsThe
     end->OnClickExit();
     EXPECT_FLOAT_EQ(end->remainTime, GS_PVP1V1_End::kStayTime);
     UIUtilityHost::GetBagItem = nullptr;
+    engine::DestroyImmediate(Ref<engine::Object>(endRoot));
+}
+
+TEST_F(GsPvp1v1Test, TheThreeVersusThreeEndPagePutsTheOwnSideFirstAndMarksTheMvp) {
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    auto t = engine::Template::Load(std::filesystem::path(src ? src : ".") / "src/features/pvp/panel/ui/GS_PVP3V3_End.json");
+    ASSERT_TRUE(t);
+    Ref<engine::GameObject> endRoot = t->Instantiate();
+    Ref<GS_PVP3V3_End> end = endRoot->GetComponent<GS_PVP3V3_End>();
+    ASSERT_TRUE(end);
+    Com::Message::BattleResultMsg result;
+    const struct {
+        int opt, mvp;
+        const char* name;
+    } rows[] = {{1, 0, "e1"}, {2, 0, "o1"}, {2, 1, "o2"}, {1, 0, "e2"}, {2, 0, "o3"}, {2, 0, "o4"}};
+    for (const auto& r : rows) {
+        Com::Message::WarBandResultMsg* m = result.add_warbandresult();
+        m->set_opt(r.opt);
+        m->set_ismvp(r.mvp);
+        m->set_playername(r.name);
+        m->set_renown(40);
+        m->set_thispoint(5);
+        m->set_warbandpoint(300);
+        m->set_career(2);
+    }
+    end->Show(result, 2, 2, {});
+    ASSERT_EQ(end->_players.size(), 6u);
+    const char* want[] = {"[E0EFFF]o1", "[FFCC26]o2", "[E0EFFF]o3", "[E0EFFF]e1", "[E0EFFF]e2", ""};
+    for (size_t i = 0; i < 6; ++i) EXPECT_EQ(end->_players[i].Des[0]->text(), want[i]) << i;
+    EXPECT_TRUE(end->_players[1].Mvp->activeSelf());
+    EXPECT_FALSE(end->_players[0].Mvp->activeSelf());
+    EXPECT_EQ(end->_players[0].Des[5]->text(), "[E0EFFF]40(+5)");
+    EXPECT_EQ(end->_players[0].Des[6]->text(), "[E0EFFF]300(+5)");
+    EXPECT_EQ(end->_players[0].Des[4]->text(), "[E0EFFF]common.carrer2");
+    // In the transformation mode the seventh text is empty.
+    end->Show(result, 3, 2, {});
+    EXPECT_EQ(end->_players[0].Des[6]->text(), "");
+    EXPECT_EQ(end->SelfTitle2->text(), "pvp_3v3.endtitle3");
     engine::DestroyImmediate(Ref<engine::Object>(endRoot));
 }
 
