@@ -16,17 +16,21 @@
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
+#include "config/tables/T_base_common_constant.h"
 #include "config/tables/T_base_common_constant_ext.h"
 #include "config/tables/T_base_common_reward.h"
 #include "config/tables/T_base_pay_reward.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/math/Quaternion.h"
 #include "engine/object/Transform.h"
+#include "uikit/TweenRotation.h"
 #include "features/haoli/HaoliType.h"
 #include "features/haoli/Pad_HaoliData.h"
 #include "features/haoli/pages/Haoli_baoxiang.h"
 #include "features/haoli/pages/Haoli_chongzhi.h"
 #include "features/haoli/pages/Haoli_hongli.h"
+#include "features/haoli/pages/Haoli_leichong.h"
 #include "features/haoli/pages/Haoli_lianxuchongzhi.h"
 #include "features/haoli/pages/Haoli_qishi.h"
 #include "features/haoli/pages/Haoli_xiaohao.h"
@@ -60,6 +64,9 @@ protected:
             return text;
         });
         PlayerManager::characterInfo = &role;
+        // The role made just now: its first day, inside its first seven.
+        TimerManager::Main().SetServerTime(1767225600000LL);
+        role.CreateRoleTime = int32_t(1767225600LL);
         NetSocket::ClientHandler::InitMsgIdMaps();
         NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = [this](const google::protobuf::Message& m) {
             sent.emplace_back(m.GetDescriptor()->name() + " " + m.ShortDebugString());
@@ -70,9 +77,11 @@ protected:
         Store<T_base_common_reward>("CommonRewardContainer",
                                     "REWARD_ID,REWARD_TYPE,REQUIREMENT,REQUIREMENT_STR,REWARD,NOTICE,CONTENT,NOTICE_TYPE,"
                                     "REWARD_COST,VIP_LEVEL,HONG_LI_VIP,MONTH_CARD\n1301,0,0,,\"1,1001,2\",0,,0,,0,0,0\n"
-                                    "3,0,2,,\"1,1001,3\",0,,0,,0,0,0\n4,0,5,,\"1,1001,5\",0,,0,,0,0,0\n");
+                                    "3,0,2,,\"1,1001,3\",0,,0,,0,0,0\n4,0,5,,\"1,1001,5\",0,,0,,0,0,0\n"
+                                    "4201,750,0,\"1,60\",\"1,1001,1\",0,,0,,0,0,0\n");
+        Store<T_base_common_constant>("CommonConstantContainer", "KEY,VALUE,DESC\n2446,4209,\n2435,10,\n");
         // Every page window open without an end; daily cumulative lists on no day.
-        std::string ext = "KEY,VALUE,DESC\n71,0,\n72,0,\n68,\"3,4\",\n";
+        std::string ext = "KEY,VALUE,DESC\n71,1,\n72,0,\n68,\"3,4\",\n";
         for (int key : {9, 11, 12, 14, 16, 200}) ext += std::to_string(key) + ",1,\n";
         for (int key : {10, 13, 15, 17, 201}) ext += std::to_string(key) + ",999,\n";
         Store<T_base_common_constant_ext>("CommonConstantExtContainer", ext);
@@ -97,7 +106,7 @@ protected:
         const auto over = std::filesystem::copy_options::overwrite_existing;
         std::filesystem::copy_file(from / "Pad_Haoli.json", packageDir() / "UIPrefabs" / "Pad_Haoli.json", over);
         std::filesystem::create_directories(packageDir() / "UIPrefabs" / "Pad_Haoli");
-        for (const char* page : {"chongzhi", "qishi", "hongli", "baoxiang", "xiaohao", "lianxuchongzhi"})
+        for (const char* page : {"chongzhi", "qishi", "hongli", "baoxiang", "xiaohao", "lianxuchongzhi", "leichongA"})
             std::filesystem::copy_file(from / "Pad_Haoli" / (std::string(page) + ".json"),
                                        packageDir() / "UIPrefabs" / "Pad_Haoli" / (std::string(page) + ".json"), over);
         engine::LogCapture cap;
@@ -140,7 +149,8 @@ TEST_F(HaoliPanel, TemplatesBindThePanelThePageAndTheTierRow) {
         ASSERT_TRUE(pad->Toggles[i] && pad->LeftReds[i] && pad->LeftTogLab[i]) << i;
         EXPECT_EQ(pad->Toggles[i]->gameObject()->name(), kHaoliTabNames[i]);
         EXPECT_EQ(pad->Toggles[i]->group, Pad_Haoli::kToggleGroup);
-        EXPECT_EQ(pad->LeftTogLab[i]->text(), "haoli.LeftTog" + std::to_string(i));
+        // List A's tab is open on the role's first day and names it.
+        EXPECT_EQ(pad->LeftTogLab[i]->text(), i == 11 ? "haoli.TotalChargeOne1" : "haoli.LeftTog" + std::to_string(i));
     }
     EXPECT_TRUE(pad->TogGrid && pad->ParentPage && pad->PlayCrapsBtn && pad->PlayCrapsRed && pad->CloseTexute && pad->Bg);
     EXPECT_EQ(pad->PlayCrapsLabel->text(), "haoli.LeftTog15");
@@ -218,7 +228,6 @@ TEST_F(HaoliPanel, CardRedCardAndBoxPagesBindAndAskOnEachSelection) {
     EXPECT_FALSE(cards->NotDiscountBtn->activeSelf());
     EXPECT_EQ(cards->WeekBtnLab->text(), "haoli.WeekBuy");
     EXPECT_EQ(cards->CardRewards.size(), 1u);
-    TimerManager::Main().SetServerTime(1767225600000LL);
     Data()._monthEndTime = 5;  // bought once, long ended
     cards->UpdateCard();
     EXPECT_FALSE(cards->DiscountBtn->activeSelf());
@@ -250,8 +259,6 @@ TEST_F(HaoliPanel, CardRedCardAndBoxPagesBindAndAskOnEachSelection) {
     sent.pop_back();
     // Continuous charge: the tiers of ext 68 by the days charged (2 of 2 and 5 needed).
     Data().LastChargeDay = 2;
-    role.CreateRoleTime = int32_t(1767225600LL - 3600);  // within the first seven days
-    pad->SetToggleEnable();
     Haoli_lianxuchongzhi* days = Page<Haoli_lianxuchongzhi>(*pad, HaoliType::lianxuchongzhi);
     ASSERT_NE(days, nullptr);
     EXPECT_TRUE(days->ChargeGrid && days->tempchargeItem && days->LastChargeTime && days->LastChargeDay &&
@@ -262,6 +269,29 @@ TEST_F(HaoliPanel, CardRedCardAndBoxPagesBindAndAskOnEachSelection) {
     Data()._receiveLastCharge = {3};
     days->UpdateLastCharge();
     EXPECT_EQ(days->ChargeItemList[0]->State, tempChargeItem::kReceived);
+    // List A on the role's first day: its 60-diamond tier by today's charge, the free daily box.
+    role.TodayPayDiamond = 60;
+    Haoli_leichong* daily = Page<Haoli_leichong>(*pad, HaoliType::leichongA);
+    ASSERT_NE(daily, nullptr);
+    EXPECT_TRUE(daily->ChargeGrid && daily->tempchargeItem && daily->Bg1 && daily->Bg2 && daily->DesLab && daily->FunBtn &&
+                daily->TotalChargeBtnLab && daily->TotalChargeTime && daily->TotalChargeNum && daily->DailyReward &&
+                daily->DailyRewardRed && daily->BoxAnim);
+    ASSERT_EQ(daily->ChargeItemList.size(), 1u);
+    EXPECT_EQ(daily->ChargeItemList[0]->State, tempChargeItem::kClaimable);
+    EXPECT_EQ(daily->DesLab->text(), "haoli.leichongA_1");
+    EXPECT_TRUE(daily->DailyRewardRed->activeSelf());
+    sent.clear();
+    daily->OnClickDailyReward();
+    EXPECT_EQ(sent, (std::vector<std::string>{"C_DAY_RECEIVE_COMMON_REWARD rewardID: 4209 source: 2"}));
+    // Received: no red dot, the box back at rest, a tap sends nothing.
+    Data()._receiveDayReward = {4209};
+    daily->BoxAnim->transform()->SetLocalRotation(engine::Quaternion{0, 0, 0.2f, 0.98f});
+    daily->UpdateTotalCharge();
+    EXPECT_FALSE(daily->DailyRewardRed->activeSelf());
+    EXPECT_FLOAT_EQ(daily->BoxAnim->transform()->localRotation().w, 1.0f);
+    sent.clear();
+    daily->OnClickDailyReward();
+    EXPECT_TRUE(sent.empty());
     // Selecting the card tab again repeats its request.
     sent.clear();
     Page<Haoli_qishi>(*pad, HaoliType::qishi);

@@ -14,6 +14,7 @@
 #include "features/haoli/pages/Haoli_baoxiang.h"
 #include "features/haoli/pages/Haoli_chongzhi.h"
 #include "features/haoli/pages/Haoli_hongli.h"
+#include "features/haoli/pages/Haoli_leichong.h"
 #include "features/haoli/pages/Haoli_lianxuchongzhi.h"
 #include "features/haoli/pages/Haoli_qishi.h"
 #include "features/haoli/pages/Haoli_xiaohao.h"
@@ -292,7 +293,14 @@ void Pad_Haoli::ProcessEvent(CorvEventFrame::MsgBase& msg) {
         case Ev::UpdateEgg:
         case Ev::UpdateRed:
         case Ev::UpdateGiftPack:
-        case Ev::UpdateTotalCharge: CheckThisRedPoint(); return;
+        case Ev::UpdateTotalCharge: {
+            // Only the selected one of the twin pages refreshes.
+            const int tab = CurrentToggleIndex;
+            if (tab == int(HaoliType::leichongA) || tab == int(HaoliType::leichongB))
+                if (auto* p = PageOf<Haoli_leichong>(tab)) p->UpdateTotalCharge();
+            CheckThisRedPoint();
+            return;
+        }
         case Ev::SetToggleEnable: SetToggleEnable(); return;
         case Ev::SetToggle: {
             auto* m = dynamic_cast<MsgOneParam<int32_t>*>(&msg);
