@@ -92,6 +92,7 @@ protected:
         Ext("");
     }
     void TearDown() override {
+        TimerManager::Main().ServerOpenTime = 0;
         NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = nullptr;
         UIUtilityHost::GetBagItem = nullptr;
         common::GameTexts::SetLanguage(nullptr);

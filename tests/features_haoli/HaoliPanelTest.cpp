@@ -20,6 +20,7 @@
 #include "config/tables/T_base_common_constant_ext.h"
 #include "config/tables/T_base_common_reward.h"
 #include "config/tables/T_base_pay_reward.h"
+#include "config/tables/T_base_pay_shop.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/math/Quaternion.h"
@@ -32,6 +33,8 @@
 #include "features/haoli/pages/Haoli_hongli.h"
 #include "features/haoli/pages/Haoli_leichong.h"
 #include "features/haoli/pages/Haoli_lianxuchongzhi.h"
+#include "features/haoli/pages/Haoli_liulang.h"
+#include "features/haoli/pages/tempRoveItem.h"
 #include "features/haoli/pages/Haoli_qishi.h"
 #include "features/haoli/pages/Haoli_xiaohao.h"
 #include "features/haoli/pages/Pad_Haoli.h"
@@ -66,6 +69,7 @@ protected:
         PlayerManager::characterInfo = &role;
         // The role made just now: its first day, inside its first seven.
         TimerManager::Main().SetServerTime(1767225600000LL);
+        TimerManager::Main().ServerOpenTime = 1767225600000LL - 86400000LL;
         role.CreateRoleTime = int32_t(1767225600LL);
         NetSocket::ClientHandler::InitMsgIdMaps();
         NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = [this](const google::protobuf::Message& m) {
@@ -79,6 +83,10 @@ protected:
                                     "REWARD_COST,VIP_LEVEL,HONG_LI_VIP,MONTH_CARD\n1301,0,0,,\"1,1001,2\",0,,0,,0,0,0\n"
                                     "3,0,2,,\"1,1001,3\",0,,0,,0,0,0\n4,0,5,,\"1,1001,5\",0,,0,,0,0,0\n"
                                     "4201,750,0,\"1,60\",\"1,1001,1\",0,,0,,0,0,0\n");
+        Store<T_base_pay_shop>("PayShopContainer",
+                               "SHOP_ID,ACTIVE_ID,ACTIVE_NAME,ITEM_ID,LIMIT_NUM,NEED_PRICE,NOW_PRICE,MARK\n"
+                               "1,0,rove,\"1,1001,2;1,1003,1\",3,100,60,6\n11,1,circus,\"1,1003,1\",5,80,40,5\n"
+                               "2,0,rove,\"1,1005,2\",999,50,40,8\n");
         Store<T_base_common_constant>("CommonConstantContainer", "KEY,VALUE,DESC\n2446,4209,\n2435,10,\n");
         // Every page window open without an end; daily cumulative lists on no day.
         std::string ext = "KEY,VALUE,DESC\n71,1,\n72,0,\n68,\"3,4\",\n";
@@ -106,7 +114,7 @@ protected:
         const auto over = std::filesystem::copy_options::overwrite_existing;
         std::filesystem::copy_file(from / "Pad_Haoli.json", packageDir() / "UIPrefabs" / "Pad_Haoli.json", over);
         std::filesystem::create_directories(packageDir() / "UIPrefabs" / "Pad_Haoli");
-        for (const char* page : {"chongzhi", "qishi", "hongli", "baoxiang", "xiaohao", "lianxuchongzhi", "leichongA"})
+        for (const char* page : {"chongzhi", "qishi", "hongli", "baoxiang", "xiaohao", "lianxuchongzhi", "leichongA", "liulang"})
             std::filesystem::copy_file(from / "Pad_Haoli" / (std::string(page) + ".json"),
                                        packageDir() / "UIPrefabs" / "Pad_Haoli" / (std::string(page) + ".json"), over);
         engine::LogCapture cap;
@@ -292,6 +300,22 @@ TEST_F(HaoliPanel, CardRedCardAndBoxPagesBindAndAskOnEachSelection) {
     sent.clear();
     daily->OnClickDailyReward();
     EXPECT_TRUE(sent.empty());
+    // The rove shop: its goods in table order, a limit of 999 or none shows no limit.
+    Data().RoveLimitData.Set(1, 2);
+    Data().RoveLimitData.Set(2, 999);
+    sent.clear();
+    Haoli_liulang* rove = Page<Haoli_liulang>(*pad, HaoliType::liulang);
+    ASSERT_NE(rove, nullptr);
+    EXPECT_TRUE(rove->RoveLeftTime && rove->RoveGrid && rove->temproveItem && rove->RoveContent);
+    ASSERT_EQ(rove->RoveItemList.size(), 2u);
+    const tempRoveItem& good = *rove->RoveItemList[0];
+    EXPECT_TRUE(good.Discount && good.PrePrice && good.CurPrice && good.Limit && good.Grid && good.tempBagItem &&
+                good.BuyBtn && good.BtnLab);
+    EXPECT_EQ(good.Rewards.size(), 2u);
+    EXPECT_EQ(good.CurPrice->text(), "60");
+    EXPECT_EQ(good.Limit->text(), "haoli.shoplimit");
+    EXPECT_EQ(rove->RoveItemList[1]->Limit->text(), "");
+    EXPECT_EQ(sent, (std::vector<std::string>{"C_PAY_SHOP_INFO "}));
     // Selecting the card tab again repeats its request.
     sent.clear();
     Page<Haoli_qishi>(*pad, HaoliType::qishi);

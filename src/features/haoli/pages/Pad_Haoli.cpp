@@ -16,6 +16,7 @@
 #include "features/haoli/pages/Haoli_hongli.h"
 #include "features/haoli/pages/Haoli_leichong.h"
 #include "features/haoli/pages/Haoli_lianxuchongzhi.h"
+#include "features/haoli/pages/Haoli_liulang.h"
 #include "features/haoli/pages/Haoli_qishi.h"
 #include "features/haoli/pages/Haoli_xiaohao.h"
 #include "hotfix/Hook.h"
@@ -286,8 +287,11 @@ void Pad_Haoli::ProcessEvent(CorvEventFrame::MsgBase& msg) {
             if (auto* p = PageOf<Haoli_lianxuchongzhi>(int(HaoliType::lianxuchongzhi))) p->UpdateLastCharge();
             CheckThisRedPoint();
             return;
-        case Ev::UpdateInvest:
         case Ev::UpdateRove:
+            CheckThisRedPoint();
+            if (auto* p = PageOf<Haoli_liulang>(int(HaoliType::liulang))) p->UpdateRove();
+            return;
+        case Ev::UpdateInvest:
         case Ev::UpdateCircus:
         case Ev::UpdateSevenDay:
         case Ev::UpdateEgg:
