@@ -105,6 +105,7 @@
 #include "features/pet/ToolTipGetPet.h"
 #include "features/pvp/CorpsBattleHandlers.h"
 #include "features/pvp/PvpData.h"
+#include "features/boss/BossGraveManagerComponent.h"
 #include "features/boss/BossLinks.h"
 #include "features/boss/ToolBossReliveList.h"
 #include "world/objects/RemotePlayerController.h"
@@ -691,6 +692,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/pvp/CorpsBattleHandlers.h:refreshCorpsRank", [] { return bool(CorpsBattleLinks::refreshCorpsRank); }},
         {"features/pvp/PvpData.h:links().storeGuildShop", [] { return bool(PvpData::links().storeGuildShop); }},
         {"features/boss/ToolBossReliveList.h:SendGetMonsterDeadTime", [] { return bool(ToolBossReliveList::SendGetMonsterDeadTime); }},
+        {"features/boss/BossGraveManagerComponent.h:MainPlayerPos", [] { return bool(BossGraveManagerComponent::MainPlayerPos); }},
         {"features/boss/BossLinks.h:links().role", [] { return bool(BossLinks::links().role); }},
         {"features/boss/BossLinks.h:links().sid", [] { return bool(BossLinks::links().sid); }},
         {"features/boss/BossLinks.h:links().GetTimesToType", [] { return bool(BossLinks::links().GetTimesToType); }},

@@ -1,6 +1,10 @@
 #include "features/boss/BossGraveManagerComponent.h"
 
+#include <vector>
+
+#include "common/TimerManager.h"
 #include "config/tables/T_base_monster.h"
+#include "engine/Clock.h"
 #include "config/tables/T_base_scene_monster.h"
 #include "engine/dump/DumpHooks.h"
 #include "engine/dump/DumpWriter.h"
@@ -8,6 +12,7 @@
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
+#include "ui/UIUtility.h"
 
 CORV_TYPE(BossGraveManagerComponent, engine::Behaviour);
 
@@ -20,7 +25,8 @@ void WriteGraves(engine::DumpWriter& w) {
     for (const auto& [id, g] : graves->Graves) {
         const engine::Vector3 p = g.obj ? g.obj->transform()->position() : engine::Vector3();
         w.Line("grave " + id + " " + g.name + " at " + engine::DumpWriter::Num(p.x) + "," + engine::DumpWriter::Num(p.z) +
-               " revives at " + std::to_string(g.reviveTime));
+               " revives at " + std::to_string(g.reviveTime) + (g.obj && !g.obj->activeSelf() ? " hidden" : "") +
+               (g.bossrelivetm.empty() ? "" : " left " + g.bossrelivetm));
     }
 }
 
@@ -41,6 +47,43 @@ void BossGraveManagerComponent::Awake() {
         dumped = true;
         engine::DumpHooks::AddSection("world", 0, &WriteGraves);
     }
+}
+
+void BossGraveManagerComponent::GetUpdateContent(Grave& g, int64_t serverMs) {
+    g.lefttm = g.reviveTime - serverMs / 1000;
+    if (g.lefttm > 0) {
+        g.bossrelivetm = UIUtility::get_time(uint32_t(g.lefttm));
+        return;
+    }
+    g.lefttm = 0;
+    g.IsRemoved = true;
+}
+
+void BossGraveManagerComponent::Update() {
+    if (Graves.empty()) return;
+    const float now = engine::Time().time();
+    const int64_t serverMs = TimerManager::Main().GetServerMilliseconds();
+    engine::Vector3 player;
+    const bool hasPlayer = MainPlayerPos && MainPlayerPos(player);
+    bool removed = false;
+    for (auto& [id, g] : Graves) {
+        if (now < g.updatetimer) continue;
+        g.updatetimer = now + 1.0f;
+        if (g.obj && hasPlayer) {
+            const engine::Vector3 p = g.obj->transform()->position();
+            const float dx = p.x - player.x, dz = p.z - player.z;
+            const bool shown = dx * dx + dz * dz <= kShowSqrDistance;
+            if (g.obj->activeSelf() != shown) g.obj->SetActive(shown);
+        }
+        if (g.obj && !g.obj->activeSelf()) continue;
+        GetUpdateContent(g, serverMs);
+        removed = removed || g.IsRemoved;
+    }
+    if (!removed) return;
+    std::vector<std::string> gone;
+    for (const auto& [id, g] : Graves)
+        if (g.IsRemoved) gone.push_back(id);
+    for (const std::string& id : gone) RemoveBossGrave(id);
 }
 
 void BossGraveManagerComponent::OnDestroy() {

@@ -1,5 +1,6 @@
 #include "features/boss/views/BossLinks.h"
 
+#include "features/boss/BossGraveManagerComponent.h"
 #include "features/boss/BossLinks.h"
 #include "features/boss/ToolBossReliveList.h"
 #include "features/holysuit/Pad_ShengZhuangData.h"
@@ -9,7 +10,10 @@
 #include "session/LoginSession.h"
 #include "ui/PadDataManager.h"
 #include "world/combat/CServicesBattle.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "world/entity/PlayerManager.h"
+#include "world/player/PlayController.h"
 #include "world/scene/CServicesMap.h"
 #include "world/scene/MapManager.h"
 
@@ -43,4 +47,10 @@ void InstallBossLinks() {
         return suits && suits->IsSuitFiveAtt(&mon);
     };
     ToolBossReliveList::SendGetMonsterDeadTime = &CServicesBattle::SendGetMonsterDeadTime;
+    BossGraveManagerComponent::MainPlayerPos = [](engine::Vector3& pos) {
+        const PlayController* player = PlayController::Instance();
+        if (!player || !player->gameObject()) return false;
+        pos = player->transform()->position();
+        return true;
+    };
 }
