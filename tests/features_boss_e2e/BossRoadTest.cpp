@@ -69,6 +69,7 @@ TEST_F(BossRoad, TheFollowedBossIsAnnouncedAndTheAuctionChainFetched) {
     const std::string notice = e2e::Node(dumps[0], "ToolBossAttention");
     ASSERT_FALSE(notice.empty()) << dumps[0];
     EXPECT_NE(notice.find("石魔"), std::string::npos) << notice;
+    EXPECT_NE(notice.find("sprite \"BOSS_shimo\""), std::string::npos) << "the boss's head";
     const int left = Countdown(notice);
     EXPECT_GE(left, 1) << notice;
     EXPECT_LE(left, 60) << notice;
