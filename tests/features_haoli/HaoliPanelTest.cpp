@@ -34,6 +34,8 @@
 #include "features/haoli/pages/Haoli_leichong.h"
 #include "features/haoli/pages/Haoli_lianxuchongzhi.h"
 #include "features/haoli/pages/Haoli_liulang.h"
+#include "features/haoli/pages/Haoli_maxituan.h"
+#include "features/haoli/pages/tempCircusItem.h"
 #include "features/haoli/pages/tempRoveItem.h"
 #include "features/haoli/pages/Haoli_qishi.h"
 #include "features/haoli/pages/Haoli_xiaohao.h"
@@ -114,7 +116,7 @@ protected:
         const auto over = std::filesystem::copy_options::overwrite_existing;
         std::filesystem::copy_file(from / "Pad_Haoli.json", packageDir() / "UIPrefabs" / "Pad_Haoli.json", over);
         std::filesystem::create_directories(packageDir() / "UIPrefabs" / "Pad_Haoli");
-        for (const char* page : {"chongzhi", "qishi", "hongli", "baoxiang", "xiaohao", "lianxuchongzhi", "leichongA", "liulang"})
+        for (const char* page : {"chongzhi", "qishi", "hongli", "baoxiang", "xiaohao", "lianxuchongzhi", "leichongA", "liulang", "maxituan"})
             std::filesystem::copy_file(from / "Pad_Haoli" / (std::string(page) + ".json"),
                                        packageDir() / "UIPrefabs" / "Pad_Haoli" / (std::string(page) + ".json"), over);
         engine::LogCapture cap;
@@ -316,6 +318,21 @@ TEST_F(HaoliPanel, CardRedCardAndBoxPagesBindAndAskOnEachSelection) {
     EXPECT_EQ(good.Limit->text(), "haoli.shoplimit");
     EXPECT_EQ(rove->RoveItemList[1]->Limit->text(), "");
     EXPECT_EQ(sent, (std::vector<std::string>{"C_PAY_SHOP_INFO "}));
+    // The circus shop: one offer; its limit badge shows only for a limit other than 999.
+    Data().CircusLimitData.Set(11, 999);
+    sent.clear();
+    Haoli_maxituan* circus = Page<Haoli_maxituan>(*pad, HaoliType::maxituan);
+    ASSERT_NE(circus, nullptr);
+    EXPECT_TRUE(circus->CircusGrid && circus->tempcircusItem && circus->CircusLeftTime);
+    ASSERT_EQ(circus->CircusItemList.size(), 1u);
+    const tempCircusItem& offer = *circus->CircusItemList[0];
+    EXPECT_TRUE(offer.Name && offer.BagItem && offer.Limit && offer.PrePrice && offer.CurPrice);
+    EXPECT_FALSE(offer.Limit->transform()->parent()->gameObject()->activeSelf());
+    Data().CircusLimitData.Set(11, 4);
+    circus->UpdateCircus();
+    EXPECT_TRUE(offer.Limit->transform()->parent()->gameObject()->activeSelf());
+    EXPECT_EQ(offer.CurPrice->text(), "40");
+    EXPECT_EQ(sent, (std::vector<std::string>{"C_GET_LOGIN_SHOP_INFO "}));
     // Selecting the card tab again repeats its request.
     sent.clear();
     Page<Haoli_qishi>(*pad, HaoliType::qishi);

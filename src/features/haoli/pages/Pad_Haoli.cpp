@@ -17,6 +17,7 @@
 #include "features/haoli/pages/Haoli_leichong.h"
 #include "features/haoli/pages/Haoli_lianxuchongzhi.h"
 #include "features/haoli/pages/Haoli_liulang.h"
+#include "features/haoli/pages/Haoli_maxituan.h"
 #include "features/haoli/pages/Haoli_qishi.h"
 #include "features/haoli/pages/Haoli_xiaohao.h"
 #include "hotfix/Hook.h"
@@ -291,8 +292,11 @@ void Pad_Haoli::ProcessEvent(CorvEventFrame::MsgBase& msg) {
             CheckThisRedPoint();
             if (auto* p = PageOf<Haoli_liulang>(int(HaoliType::liulang))) p->UpdateRove();
             return;
-        case Ev::UpdateInvest:
         case Ev::UpdateCircus:
+            CheckThisRedPoint();
+            if (auto* p = PageOf<Haoli_maxituan>(int(HaoliType::maxituan))) p->UpdateCircus();
+            return;
+        case Ev::UpdateInvest:
         case Ev::UpdateSevenDay:
         case Ev::UpdateEgg:
         case Ev::UpdateRed:
