@@ -38,7 +38,7 @@
 #include "features/pet/PlayerPetInfo.h"
 #include "features/pet/ToolInstancePetTip.h"
 #include "uikit/TweenPosition.h"
-#include "features/pvp/PvpMultipItem.h"
+#include "features/pvp/panel/PvpMultipItem.h"
 #include "features/pvp/PvpData.h"
 #include "features/welfare/Pad_WelFareData.h"
 #include "hotfix/ILHFieldDelegateName.h"

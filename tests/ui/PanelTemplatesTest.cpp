@@ -284,7 +284,10 @@ TEST_F(PanelTemplatesTest, EveryOpenerOpensItsTemplate) {
     config_tables_test::Store<T_base_common_constant_ext>("CommonConstantExtContainer",
                                                           "KEY,VALUE\n69,\"10,1;30,2\"\n"
                                                           "55,\"2501;2601;2701\"\n59,2511\n60,2611\n61,2711\n"
-                                                          "110,\"3,1\"\n");
+                                                          "110,\"3,1\"\n"
+                                                          // The recharge-welfare hub's page windows.
+                                                          "9,1\n10,7\n11,1\n12,1\n13,999\n14,1\n15,999\n16,1\n17,999\n"
+                                                          "71,\"1,2,3\"\n72,\"2,4\"\n200,1\n201,999\n");
     config_tables_test::Store<T_base_common_reward>("CommonRewardContainer",
                                                     "REWARD_ID,REWARD_TYPE,REQUIREMENT,REQUIREMENT_STR,REWARD\n"
                                                     "2501,21,1,1,\"1,1001,1\"\n2601,22,1,1,\"1,1001,1\"\n"

@@ -14,7 +14,7 @@ template <class Calls>
 Calls* Find(std::atomic<bool>& logged, const char* what) {
     if (auto* calls = dynamic_cast<Calls*>(PadDataManager::Get(kField))) return calls;
     if (!logged.exchange(true))
-        engine::LogWarningF("{} offers no {} state: its panels show nothing to draw", kField, what);
+        engine::LogInfoF("{} offers no {} state: its panels show the activity ended", kField, what);
     return nullptr;
 }
 }  // namespace
