@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/activity/CservicesDailyActivity.h"
+#include "features/arena/HornNotice.h"
 #include "features/pvp/PvpData.h"
 #include "features/pvp/panel/Pad_Pvp.h"
 #include "features/pvp/panel/PvpPanelTools.h"
@@ -33,7 +34,8 @@ CORV_TYPE(PVP_1V1, pvppanel::PvpPadBase, Field("ShopPanel", &PVP_1V1::ShopPanel)
           Field("LogTitleLab", &PVP_1V1::LogTitleLab), Field("LogTog1", &PVP_1V1::LogTog1),
           Field("LogTog2", &PVP_1V1::LogTog2), Field("LogTip", &PVP_1V1::LogTip), Field("ShopBtn", &PVP_1V1::ShopBtn),
           Field("LogBtn", &PVP_1V1::LogBtn), Field("LogCloseBtn", &PVP_1V1::LogCloseBtn),
-          Field("LogTogs", &PVP_1V1::LogTogs));
+          Field("LogTogs", &PVP_1V1::LogTogs), Field("Notice1", &PVP_1V1::Notice1),
+          Field("Notice2", &PVP_1V1::Notice2));
 
 namespace {
 
@@ -123,13 +125,26 @@ void PVP_1V1::UpdateSignBtn() {
 
 void PVP_1V1::InitHornNotice() {
     CORV_HOTFIX_HOOK(void, "__PVP_1V1__InitHornNotice_Void__Delegate", this);
-    // The scrolling notice lines come with the cross-server widgets; until then the queues stay
-    // in the PvP data, unshown.
-    engine::LogDebug("1v1 page: no notice lines to queue the fight logs on");
+    if (!Notice1 || !Notice2) {
+        engine::LogWarning("1v1 page: a notice line is missing, the fight logs stay queued in the PvP data");
+        return;
+    }
+    Notice1->Init();
+    Notice2->Init();
+    PvpData& pvp = PvpData::Instance();
+    // The data hands out one shared list: the first copy is taken before the second call refills it.
+    const std::vector<PvpData::PVPLog> own = pvp.GetPvpLog(true, false);
+    Notice1->AddNotice(own);
+    Notice2->AddNotice(pvp.GetPvpLog(false, false));
 }
 
 void PVP_1V1::AddNotice(int which, const PvpData::PVPLog& log) {
-    engine::LogDebug(fmt::format("1v1 page: fight log for notice {} not queued (no notice line): {}", which, log.Cont));
+    const Ref<HornNotice>& notice = which == 1 ? Notice1 : Notice2;
+    if (!notice) {
+        engine::LogWarning(fmt::format("1v1 page: no notice line {} for the fight log: {}", which, log.Cont));
+        return;
+    }
+    notice->AddNotice(log);
 }
 
 void PVP_1V1::OnClickSignUp() {

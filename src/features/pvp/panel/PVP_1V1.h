@@ -7,6 +7,7 @@
 
 #include "features/pvp/panel/PvpPadBase.h"
 
+class HornNotice;
 class UIScrollView;
 class UIToggle;
 
@@ -28,6 +29,8 @@ public:
         SignUpBtnLab, LogTitleLab, LogTog1, LogTog2, LogTip;
     engine::Ref<UIButton> ShopBtn, LogBtn, LogCloseBtn;
     std::vector<engine::Ref<UIToggle>> LogTogs;
+    // The two scrolling lines: the player's own fights, and everybody's.
+    engine::Ref<HornNotice> Notice1, Notice2;
 
     void InitLanguage() override;
     void InitUiEvents() override;

@@ -9,6 +9,7 @@
 #include "features/activity/CservicesDailyActivity.h"
 #include "features/pvp/PvpData.h"
 #include "features/pvp/panel/PvpPanelTools.h"
+#include "features/warband/WarbandPanle.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/war_band_records.pb.h"
 #include "ui/GuiModelBag.h"
@@ -152,8 +153,25 @@ void PVP_3V3::UpdateWarBan() {
     UpdatePos();
 }
 
+WarbandPanle* PVP_3V3::Warband(const char* what) const {
+    if (!PvpWarbandClass) engine::LogDebug(fmt::format("3v3 page: no war band panel for {}", what));
+    return PvpWarbandClass.get();
+}
+
 void PVP_3V3::UpdateWarBandList() {
-    engine::LogDebug("3v3 page: the war band list belongs to the war band panel, not built here");
+    if (WarbandPanle* panel = Warband("the band list")) panel->UpdateWarBandList();
+}
+
+void PVP_3V3::UpdateMyWarBand() {
+    if (WarbandPanle* panel = Warband("the own band")) panel->UpdateMyWarBand();
+}
+
+void PVP_3V3::UpdateApplyListData() {
+    if (WarbandPanle* panel = Warband("the applications")) panel->UpdateApplyListData();
+}
+
+void PVP_3V3::UpdateApplyingData() {
+    if (WarbandPanle* panel = Warband("the pending applications")) panel->UpdateApplyingData();
 }
 
 void PVP_3V3::UpdatePos() {
@@ -191,6 +209,9 @@ void PVP_3V3::OnClickMyWarBanBtn() {
 
 void PVP_3V3::OnClickCreateWarBanBtn() {
     CORV_HOTFIX_HOOK(void, "__PVP_3V3__OnClickCreateWarBanBtn_Void__Delegate", this);
-    OnClickMyWarBanBtn();
-    // The creation dialog is the war band panel's own step; it opens there once that panel exists.
+    if (!PvpWarbandClass) {
+        engine::LogWarning("3v3 page: no war band panel to create a band in");
+        return;
+    }
+    PvpWarbandClass->OnClickMainCreatWar();
 }

@@ -6,6 +6,7 @@
 #include "features/pvp/panel/PvpPadBase.h"
 
 class GuiModelBag;
+class WarbandPanle;
 namespace Com::Message {
 class WarBandPlayerMsg;
 }
@@ -28,8 +29,8 @@ public:
     };
 
     std::vector<engine::Ref<UISprite>> Stars;
-    // The war band panel (its page joins with the war band pages); logged and skipped while unset.
-    engine::Ref<PageBase> PvpWarbandClass;
+    // The war band panel; logged and skipped while unset.
+    engine::Ref<WarbandPanle> PvpWarbandClass;
     engine::Ref<engine::GameObject> HaveWarBan, NoWarBan, WarBanRed;
     std::vector<engine::Ref<engine::GameObject>> PosGo;
     std::vector<WarBanPos> PosList;
@@ -46,12 +47,18 @@ public:
     void UpdateRed() override;
     void ShowModelEffect(bool isshow) override;
     void UpdateWarBan() override;
-    void UpdateMyWarBand() override {}
+    void UpdateMyWarBand() override;
     void UpdateWarBandList() override;
+    void UpdateApplyListData() override;
+    void UpdateApplyingData() override;
 
     void UpdatePos();
     void OnClickSingleSignUpBtn();
     void OnClickWarBanSignUpBtn();
     void OnClickMyWarBanBtn();
     void OnClickCreateWarBanBtn();
+
+private:
+    // The war band panel, or null (debug log) while it is not there.
+    WarbandPanle* Warband(const char* what) const;
 };

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
+#include "features/arena/TransformSet.h"
 #include "features/pvp/PvpData.h"
 #include "features/pvp/panel/PvpPanelTools.h"
 #include "features/transform/Pad_TransformData.h"

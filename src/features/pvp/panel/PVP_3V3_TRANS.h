@@ -7,6 +7,7 @@
 #include "features/pvp/panel/PvpPadBase.h"
 
 class GuiModelBag;
+class TransformSet;
 
 class PVP_3V3_TRANS : public pvppanel::PvpPadBase {
 public:
@@ -27,7 +28,7 @@ public:
     engine::Ref<engine::GameObject> TransSetRed;
     std::vector<engine::Ref<UISprite>> Stars;
     // The line-up panel (it joins with the transformation line-up); logged and skipped while unset.
-    engine::Ref<PadBase> TransformSetObj;
+    engine::Ref<TransformSet> TransformSetObj;
     std::vector<engine::Ref<engine::GameObject>> PosGo;
     std::vector<TransformPos> PosList;
     engine::Ref<UILabel> TitleLab, RankBtnLab, HelpBtnLab, TransformSetBtnLab, SingleSignUpBtnLab, WarBanSignUpBtnLab;

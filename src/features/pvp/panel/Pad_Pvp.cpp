@@ -10,6 +10,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
+#include "features/crossserver/CrossServerBoss.h"
+#include "features/crossserver/CrossSingle.h"
 #include "features/pvp/CServicesPvp.h"
 #include "features/pvp/panel/PvpHistroyPage.h"
 #include "features/pvp/panel/PvpPageCalls.h"
@@ -266,12 +268,12 @@ void Pad_Pvp::ProcessEvent(CorvEventFrame::MsgBase& msg) {
             SetPlayerMsg();
             break;
         case Ev::UpdateCrossRoomNum:
-            if (auto* page = CallsOf<PvpCrossPageCalls>(CrossServerBossPvp, "cross-server boss"))
+            if (auto* page = CallsOf<CrossServerBoss>(CrossServerBossPvp, "cross-server boss"))
                 page->UpdateCrossRoomNum();
             break;
         case Ev::UpdateCrossSingle:
             if (const auto* first = Payload<Com::Message::S_GET_CROSS_SINGLE_FIRST>(msg, "tower leaders"))
-                if (auto* page = CallsOf<PvpCrossPageCalls>(CrossSinglePvp, "cross-server single"))
+                if (auto* page = CallsOf<CrossSingle>(CrossSinglePvp, "cross-server single"))
                     page->UpdateModel(*first);
             break;
         case Ev::RefreshRed:

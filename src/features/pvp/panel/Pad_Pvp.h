@@ -21,7 +21,6 @@ class PvpHistroyPage;
 class SinglePvpPage;
 class UIButton;
 class UIToggle;
-struct PvpCrossPageCalls;
 struct PvpGuildCalls;
 struct PvpModePageCalls;
 struct PvpMultiplayerCalls;

@@ -14,6 +14,7 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/activity/CservicesDailyActivity.h"
+#include "features/arena/TransformSet.h"
 #include "features/login/HeadControl.h"
 #include "features/pvp/PvpData.h"
 #include "features/pvp/panel/Pad_Pvp.h"

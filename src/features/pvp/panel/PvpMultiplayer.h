@@ -13,6 +13,7 @@
 class HeadControl;
 class Pad_Pvp;
 class PvpMultipItem;
+class TransformSet;
 class UIButton;
 class UILabel;
 struct T_base_duanwei;
@@ -29,7 +30,7 @@ public:
     engine::Ref<HeadControl> PlayerIcon;
     engine::Ref<UILabel> PlayerName, Rank, PlayerComt, SacredGold, HelpBtnLab;
     // The transformation line-up window (its panel joins with the line-up); logged while unset.
-    engine::Ref<PadBase> TransformSetObj;
+    engine::Ref<TransformSet> TransformSetObj;
     engine::Ref<engine::GameObject> TransformSetRedObj;
     std::vector<engine::Ref<UILabel>> Labdes;
     const T_base_duanwei* _curnCof = nullptr;

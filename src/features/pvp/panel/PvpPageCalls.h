@@ -1,6 +1,6 @@
 #pragma once
 // What the PvP panel forwards to the pages that join it later (the matched-mode pages, the
-// multi-player page, the guild battle page and the two cross-server pages). The template gives the panel those pages as
+// multi-player page and the guild battle page). The template gives the panel those pages as
 // plain pages; a page takes the calls it answers by implementing its interface, and a forward to
 // a page that is unset or does not implement it is dropped (debug log), as the panel drops every
 // message for a page that is not there.
@@ -9,7 +9,6 @@
 #include "features/pvp/PvpData.h"
 
 namespace Com::Message {
-class S_GET_CROSS_SINGLE_FIRST;
 class WarBandPlayerMsg;
 }  // namespace Com::Message
 
@@ -47,13 +46,6 @@ struct PvpGuildCalls {
     virtual ~PvpGuildCalls() = default;
     virtual void SetBattleInfo() = 0;
     virtual void SetPlayerMsg() = 0;
-};
-
-// The cross-server boss and single tower pages.
-struct PvpCrossPageCalls {
-    virtual ~PvpCrossPageCalls() = default;
-    virtual void UpdateCrossRoomNum() = 0;
-    virtual void UpdateModel(const Com::Message::S_GET_CROSS_SINGLE_FIRST& msg) = 0;
 };
 
 // The ladder arena's point-award page.

@@ -14,6 +14,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
+#include "features/arena/DefensePet.h"
 #include "features/login/HeadControl.h"
 #include "features/pet/PetData.h"
 #include "features/pet/PlayerPetInfo.h"
@@ -112,6 +113,11 @@ void SinglePvpPage::InitUiEvents() {
     bind(OpenShopBtn, &SinglePvpPage::OnClickOpenShop);
     bind(OpenAwdBtn, &SinglePvpPage::OnClickOpenAwd);
     bind(OpenHelpBtn, &SinglePvpPage::OnClickOpenHelp);
+    // A saved defence team shows its new power on this page at once.
+    if (auto* defence = dynamic_cast<DefensePet*>(DefencePanel.get()))
+        defence->SetParentCombpt = [self](int32_t total) {
+            if (self) self->SetCombpt(int(total));
+        };
 }
 
 void SinglePvpPage::ShowPage(bool isShow) {
