@@ -25,6 +25,8 @@ bool Visible(const T_base_exchange_shop& row) { return row.SHOW_LEVEL < 0 || Pla
 
 }  // namespace
 
+bool PvpShopData::CheckCanBuy() const { return !ShopData || BuyCnt < ShopData->LIMIT_NUM; }
+
 std::shared_ptr<PvpShopList> PvpData::GetShoppData(int32_t type, const std::vector<int32_t>& ids) {
     CORV_HOTFIX_HOOK(std::shared_ptr<PvpShopList>, "__PvpData__GetShoppData_Int32_List_Dictionary__Delegate", this, type,
                      ids);

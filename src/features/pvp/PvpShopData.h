@@ -9,6 +9,9 @@ struct T_base_exchange_shop;
 struct PvpShopData {
     const T_base_exchange_shop* ShopData = nullptr;
     int32_t BuyCnt = 0;
+
+    // Whether purchases are left (an entry without its table row always has some).
+    bool CheckCanBuy() const;
 };
 
 // A shop's entries by shop id, in the order they were listed.

@@ -100,8 +100,6 @@ std::string ColouredName(const BagItemPtr& item) {
 
 }  // namespace
 
-bool CheckCanBuy(const PvpShopData& data) { return !data.ShopData || data.BuyCnt < data.ShopData->LIMIT_NUM; }
-
 // ---- a row ----
 
 void PvpShopItem::SetShopItem(const PvpShopData& data) {
@@ -116,7 +114,7 @@ void PvpShopItem::SetShopItem(const PvpShopData& data) {
     itemNum = item ? item->Num : 0;
     SetText(ItemNameLab, common::StringFormat::Format("{0}*{1}", Text("ItemName", std::to_string(item ? item->ItemId : 0)),
                                                       itemNum));
-    SetShown(GreyBg, !CheckCanBuy(data));
+    SetShown(GreyBg, !data.CheckCanBuy());
     if (Item && item) {
         item->posType = PositionType(6);
         Item->SetBagItemValue(item);
@@ -375,7 +373,7 @@ void PvpShop::SetSecondItemInfo(const PvpShopData& data) {
 
 void PvpShop::OnClickSecondBuy() {
     SetShown(BuyItemPanel, false);
-    if (!_selectData.ShopData || !CheckCanBuy(_selectData)) return;
+    if (!_selectData.ShopData || !_selectData.CheckCanBuy()) return;
     BuyConfirm(_selectData, Text("Pvp", "Coin"), 1);
 }
 

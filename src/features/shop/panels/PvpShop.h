@@ -22,9 +22,6 @@ class UISprite;
 class UITexture;
 class UIToggle;
 
-// Whether a row has purchases left (a row without its table row always has).
-bool CheckCanBuy(const PvpShopData& data);
-
 class PvpShopItem : public engine::Behaviour {
 public:
     void SetShopItem(const PvpShopData& data);
