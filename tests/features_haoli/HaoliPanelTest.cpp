@@ -13,16 +13,20 @@
 
 #include "../config_tables/TableFixture.h"
 #include "../ui/UiTestFixture.h"
+#include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_common_constant.h"
 #include "config/tables/T_base_common_constant_ext.h"
 #include "config/tables/T_base_common_reward.h"
+#include "config/tables/T_base_level_invest.h"
 #include "config/tables/T_base_pay_reward.h"
 #include "config/tables/T_base_pay_shop.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/template/Template.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/Transform.h"
 #include "uikit/TweenRotation.h"
@@ -38,16 +42,22 @@
 #include "features/haoli/pages/tempCircusItem.h"
 #include "features/haoli/pages/tempRoveItem.h"
 #include "features/haoli/pages/Haoli_qishi.h"
+#include "features/haoli/pages/Haoli_touzi.h"
+#include "features/haoli/pages/tempLvlInvest.h"
 #include "features/haoli/pages/Haoli_xiaohao.h"
 #include "features/haoli/pages/Pad_Haoli.h"
 #include "features/haoli/pages/tempChargeItem.h"
 #include "features/role/RoleInfo.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
+#include "protocol/proto/rebate_hall.pb.h"
+#include "ui/UIToolTipManager.h"
+#include "ui/tips/UIToolDialogTip.h"
 #include "ui/PadDataManager.h"
 #include "uikit/UIButton.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
+#include "uikit/UIProgressBar.h"
 #include "uikit/UIToggle.h"
 #include "world/entity/PlayerManager.h"
 
@@ -65,7 +75,7 @@ protected:
         PadDataManager::DisposAll();
         common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
             std::string text = std::string(g) + "." + std::string(k);
-            if (k == "chargetitle") text += " {0}";
+            if (k == "chargetitle" || k == "investlimit") text += " {0}";
             return text;
         });
         PlayerManager::characterInfo = &role;
@@ -89,12 +99,16 @@ protected:
                                "SHOP_ID,ACTIVE_ID,ACTIVE_NAME,ITEM_ID,LIMIT_NUM,NEED_PRICE,NOW_PRICE,MARK\n"
                                "1,0,rove,\"1,1001,2;1,1003,1\",3,100,60,6\n11,1,circus,\"1,1003,1\",5,80,40,5\n"
                                "2,0,rove,\"1,1005,2\",999,50,40,8\n");
-        Store<T_base_common_constant>("CommonConstantContainer", "KEY,VALUE,DESC\n2446,4209,\n2435,10,\n");
+        Store<T_base_common_constant>("CommonConstantContainer", "KEY,VALUE,DESC\n2446,4209,\n2435,10,\n1600,30,\n");
         // Every page window open without an end; daily cumulative lists on no day.
         std::string ext = "KEY,VALUE,DESC\n71,1,\n72,0,\n68,\"3,4\",\n";
+        // Investment plans: 1 from VIP 5, 2 at any level, 3 from level 50; plan 3 has no price.
+        ext += "41,\"1,1,5;2,2,-1;3,2,50\",\n42,\"1,1000;2,2000\",\n";
         for (int key : {9, 11, 12, 14, 16, 200}) ext += std::to_string(key) + ",1,\n";
         for (int key : {10, 13, 15, 17, 201}) ext += std::to_string(key) + ",999,\n";
         Store<T_base_common_constant_ext>("CommonConstantExtContainer", ext);
+        Store<T_base_level_invest>("LevelInvestContainer", "LEVEL,TYPE,MULTI,MORE_MULTI,DESC\n1,1,100,0,0\n30,1,300,0,1\n"
+                                                           "50,1,500,0,0\n70,1,700,0,0\n40,3,400,0,0\n");
         Data().InitData();
         sent.clear();
     }
@@ -116,7 +130,7 @@ protected:
         const auto over = std::filesystem::copy_options::overwrite_existing;
         std::filesystem::copy_file(from / "Pad_Haoli.json", packageDir() / "UIPrefabs" / "Pad_Haoli.json", over);
         std::filesystem::create_directories(packageDir() / "UIPrefabs" / "Pad_Haoli");
-        for (const char* page : {"chongzhi", "qishi", "hongli", "baoxiang", "xiaohao", "lianxuchongzhi", "leichongA", "liulang", "maxituan"})
+        for (const char* page : {"touzi", "chongzhi", "qishi", "hongli", "baoxiang", "xiaohao", "lianxuchongzhi", "leichongA", "liulang", "maxituan"})
             std::filesystem::copy_file(from / "Pad_Haoli" / (std::string(page) + ".json"),
                                        packageDir() / "UIPrefabs" / "Pad_Haoli" / (std::string(page) + ".json"), over);
         engine::LogCapture cap;
@@ -337,6 +351,111 @@ TEST_F(HaoliPanel, CardRedCardAndBoxPagesBindAndAskOnEachSelection) {
     sent.clear();
     Page<Haoli_qishi>(*pad, HaoliType::qishi);
     EXPECT_EQ(sent, (std::vector<std::string>{"C_CARD_INFO "}));
+}
+
+TEST_F(HaoliPanel, InvestmentPlansByConditionPriceAndTakenLevels) {
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    auto tipsTemplate = engine::Template::Load(std::filesystem::path(src ? src : ".") / "src/ui/tips/ui/ToolTipsManager.json");
+    ASSERT_TRUE(tipsTemplate);
+    Ref<engine::GameObject> tipsGo = tipsTemplate->Instantiate();
+    tipsGo->SetActive(true);
+    UIToolTipManager* tips = tipsGo->GetComponent<UIToolTipManager>().get();
+    ASSERT_NE(tips, nullptr);
+    UIToolTipManager::SetInstance(tips);
+    role.level_(30);  // exactly the description's level limit
+    Pad_Haoli* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    Haoli_touzi* page = Page<Haoli_touzi>(*pad, HaoliType::touzi);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->InvestTitle && page->InvestDes && page->InvestBtnLab && page->InvestGrid && page->InvestBtn &&
+                page->templvlInvest && page->InvestProgress && page->InvestTotal && page->InvestValue1 &&
+                page->InvestValue2 && page->InvestValue3 && page->InvestTotalLab);
+    ASSERT_EQ(page->_investList.size(), 3u);
+    for (const auto& tile : page->_investList) EXPECT_TRUE(tile.Lock && tile.UnLock && tile.DownTip && tile.Diamond);
+    const tempLvlInvest& tmpl = *page->templvlInvest;
+    EXPECT_TRUE(tmpl.LvlLab && tmpl.ExtLab && tmpl.LimitLab && tmpl.DesLab && tmpl.MoneyLab && tmpl.ExtMoneyLab &&
+                tmpl.FunBtn && tmpl.HaveReceive && tmpl.FunBtnLab);
+    EXPECT_EQ(sent, (std::vector<std::string>{"C_REBATE_HALL_LEVEL_INVEST_INFO "}));
+    // Nothing bought, VIP 0: plan 1 is not allowed yet never looks locked; plan 3 needs level 50.
+    EXPECT_EQ(page->InvestTitle->text(), "haoli.InvestTitle1");
+    EXPECT_TRUE(page->InvestDes->gameObject()->activeSelf());
+    EXPECT_TRUE(ExtensionMethods::isGray(page->InvestBtn));
+    const std::vector<std::pair<bool, bool>> lockShown{{false, true}, {false, true}, {true, false}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(page->_investList[i].Lock->activeSelf(), lockShown[i].first) << "plan " << i + 1;
+        EXPECT_EQ(page->_investList[i].UnLock->activeSelf(), lockShown[i].second) << "plan " << i + 1;
+    }
+    EXPECT_EQ(page->_investList[1].Diamond->text(), "2000");
+    sent.clear();
+    page->OnClickInvest();
+    EXPECT_TRUE(sent.empty());
+    EXPECT_FALSE(tips->ToolDialogTip && tips->ToolDialogTip->gameObject()->activeSelf()) << "a disallowed plan asks nothing";
+
+    // Plans 1 and 2 bought; levels taken, not, taken, not in table order.
+    Com::Message::S_REBATE_HALL_LEVEL_INVEST_INFO info;
+    for (auto [type, state] : std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {3, 0}}) {
+        auto* e = info.add_typestate();
+        e->set_key(type);
+        e->set_value(state);
+    }
+    for (auto [level, state] : std::vector<std::pair<int, int>>{{1, 2}, {30, 1}, {50, 2}, {70, 0}}) {
+        auto* e = info.add_levelstate();
+        e->set_key(level);
+        e->set_value(state);
+    }
+    Data().HandleLevelInvestInfo(info);
+    rt.Frames(1);
+    std::vector<std::string> limits;
+    for (const auto& row : page->InvestList)
+        if (row->gameObject()->activeSelf()) limits.push_back(row->LimitLab->text());
+    EXPECT_EQ(limits, (std::vector<std::string>{"haoli.investlimit 30", "haoli.investlimit 70", "haoli.investlimit 50",
+                                                "haoli.investlimit1"}));
+    ASSERT_EQ(page->InvestList.size(), 4u);
+    EXPECT_FALSE(ExtensionMethods::isGray(page->InvestList[0]->FunBtn));
+    EXPECT_TRUE(ExtensionMethods::isGray(page->InvestList[1]->FunBtn));
+    EXPECT_FALSE(page->InvestList[2]->FunBtn->gameObject()->activeSelf());
+    EXPECT_TRUE(page->InvestList[3]->HaveReceive->activeSelf());
+    EXPECT_EQ(page->InvestList[0]->DesLab->text(), "haoli.investdesc1");
+    EXPECT_EQ(page->InvestBtnLab->text(), "haoli.touzi2");
+    EXPECT_EQ(page->InvestTotal->text(), "3000");
+    EXPECT_FLOAT_EQ(page->InvestProgress->value(), 0.66f);
+    EXPECT_TRUE(page->_investList[0].DownTip->gameObject()->activeSelf());
+    EXPECT_EQ(page->_investList[0].DownTip->text(), "haoli.invest2");
+    EXPECT_FALSE(page->_investList[0].Diamond->transform()->parent()->gameObject()->activeSelf());
+    sent.clear();
+    page->InvestList[1]->OnClickFunBtn();  // not reached: grey
+    page->InvestList[0]->OnClickFunBtn();
+    EXPECT_EQ(sent, (std::vector<std::string>{"C_REBATE_HALL_LEVEL_INVEST_RECEIVE Level: 30"}));
+
+    // A toggle switched off, or of another group, changes nothing; plan 3's toggle shows plan 3.
+    Ref<engine::Transform> tog3 = page->transform()->Find("Togs/3");
+    ASSERT_TRUE(tog3);
+    UIToggle* toggle = tog3->gameObject()->GetComponent<UIToggle>().get();
+    ASSERT_NE(toggle, nullptr);
+    UIToggle::current = toggle;
+    page->ChangeInvestTog();  // still off
+    EXPECT_EQ(page->_curInvestType, 1);
+    UIToggle::current = nullptr;
+    role.level_(50);
+    toggle->OnClick();
+    EXPECT_EQ(page->_curInvestType, 3);
+    EXPECT_EQ(page->InvestTitle->text(), "haoli.InvestTitle3");
+    EXPECT_FALSE(page->InvestDes->gameObject()->activeSelf()) << "above the limit, not bought";
+    EXPECT_FALSE(ExtensionMethods::isGray(page->InvestBtn));
+    // Plan 3 has no price: the confirmed dialog sends nothing.
+    sent.clear();
+    page->OnClickInvest();
+    ASSERT_TRUE(tips->ToolDialogTip);
+    tips->ToolDialogTip->OnClickSure();
+    EXPECT_TRUE(sent.empty());
+    // An allowed plan with its price, confirmed, buys it for that price.
+    Data()._haveInvest.Set(2, false);
+    page->_curInvestType = 2;
+    page->OnClickInvest();
+    tips->ToolDialogTip->OnClickSure();
+    EXPECT_EQ(sent, (std::vector<std::string>{"C_REBATE_HALL_LEVEL_INVEST Diamond: 2000 Type: 2"}));
+    UIToolTipManager::SetInstance(nullptr);
+    engine::Destroy(tipsGo);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "features/haoli/pages/Haoli_liulang.h"
 #include "features/haoli/pages/Haoli_maxituan.h"
 #include "features/haoli/pages/Haoli_qishi.h"
+#include "features/haoli/pages/Haoli_touzi.h"
 #include "features/haoli/pages/Haoli_xiaohao.h"
 #include "hotfix/Hook.h"
 #include "platform/PlatformSdkManager.h"
@@ -297,6 +298,12 @@ void Pad_Haoli::ProcessEvent(CorvEventFrame::MsgBase& msg) {
             if (auto* p = PageOf<Haoli_maxituan>(int(HaoliType::maxituan))) p->UpdateCircus();
             return;
         case Ev::UpdateInvest:
+            CheckThisRedPoint();
+            if (auto* p = PageOf<Haoli_touzi>(int(HaoliType::touzi))) {
+                p->UpdateInvest();
+                p->UpdateInvestIns();
+            }
+            return;
         case Ev::UpdateSevenDay:
         case Ev::UpdateEgg:
         case Ev::UpdateRed:
