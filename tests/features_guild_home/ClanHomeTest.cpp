@@ -10,6 +10,7 @@
 #include "common/CorvEventFrame/MsgParams.h"
 #include "features/guild/panels/GuildPanelLinks.h"
 #include "features/instance/LevelData.h"
+#include "features/rank/RankType.h"
 #include "features/role/RoleHandlers.h"
 #include "protocol/proto/player_records.pb.h"
 #include "protocol/proto/social.pb.h"
@@ -326,6 +327,31 @@ TEST_F(ClanHome, AnotherMembersRowAsksForTheRecordWhoseReplyOpensTheMemberMenu) 
     CorvEventFrame::UIBase::UnRegistSelf(&menu, kMenu);
     NetSocket::Handler::SSelectBasePlayerInfoHandler::ClearReceivers();
     EXPECT_EQ(menu.shown, (std::vector<int32_t>{1234}));
+}
+
+TEST_F(ClanHome, TheRankButtonOpensTheRankingPanelOnTheGuildLevelRanking) {
+    // The ranking panel takes its page as (group, RankType); any other holder is dropped there.
+    struct Rank : CorvEventFrame::KrellBase {
+        std::function<void()> opened;
+        std::vector<std::pair<int32_t, RankType>> pages;
+        int others = 0;
+        void ProcessEvent(CorvEventFrame::MsgBase& m) override {
+            if (auto* p = dynamic_cast<MsgParams<bool, bool, std::function<void()>, PadConst::OpenUiType>*>(&m))
+                opened = p->DataThree();
+            else if (auto* t = dynamic_cast<MsgTwoParam<int32_t, RankType>*>(&m))
+                pages.emplace_back(t->Data(), t->DataTwo());
+            else
+                ++others;
+        }
+    } rank;
+    static constexpr uint16_t kIds[] = {39019, 39414};
+    CorvEventFrame::UIBase::RegistSelf(&rank, kIds);
+    home->OnClickRank();
+    ASSERT_TRUE(rank.opened);
+    rank.opened();
+    CorvEventFrame::UIBase::UnRegistSelf(&rank, kIds);
+    EXPECT_EQ(rank.pages, (std::vector<std::pair<int32_t, RankType>>{{1, RankType::JUNTUANDENGJI}}));
+    EXPECT_EQ(rank.others, 0);
 }
 
 }  // namespace

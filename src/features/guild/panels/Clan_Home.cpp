@@ -19,6 +19,8 @@
 #include "features/guild/panels/ClanHomeTools.h"
 #include "features/guild/panels/clan_home_right_line.h"
 #include "features/instance/LevelData.h"
+#include "features/rank/PadRankEvents.h"
+#include "features/rank/RankType.h"
 #include "features/social/CServicesChat.h"
 #include "hotfix/Hook.h"
 #include "platform/PlatformSdkManager.h"
@@ -69,9 +71,7 @@ CORV_TYPE(Clan_Home, ClanPageBase, Field("clan_log", &Clan_Home::clan_log),
 
 namespace {
 
-constexpr uint16_t kShowTitleShow = 39038, kShowPadRank = 39019, kShowRankType = 39414;
-// The guild-level ranking of the ranking panel.
-constexpr int32_t kRankGuildLevel = 14;
+constexpr uint16_t kShowTitleShow = 39038, kShowPadRank = 39019;
 constexpr int32_t kWorldChannel = 1;
 constexpr const char* kHomeTitle = "guildtitle";
 const char kScrollKey = 0;
@@ -101,8 +101,9 @@ void PostBool(uint16_t id, bool value) {
     PostUi(id, value);
 }
 
+// The guild-level ranking, second group of the ranking panel's list; the panel reads the kind as a RankType.
 void ShowGuildLevelRank() {
-    PostUi(kShowRankType, 1, kRankGuildLevel);
+    PostUi<int32_t, RankType>(PadRankEvents::ShowRankType, 1, RankType::JUNTUANDENGJI);
 }
 
 int32_t OwnPosition() {
