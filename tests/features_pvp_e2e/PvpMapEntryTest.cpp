@@ -3,10 +3,12 @@
 // applications, each as its exact frame; driven into the PvP panel, the open requests, the ladder
 // arena with the stand-in's opponents and counts, a refresh, a challenge through the pet choice,
 // the battle log, the ranking list, the point awards and the arena shop page, each checked in the
-// dump and as the exact frames the stand-in received.
+// dump and as the exact frames the stand-in received; the 3v3 page's war band panel with the
+// stand-in's band list and a band created through it.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "e2e_login/ClientRunFixture.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/PvpSession.h"
+#include "peers/gameserver/WarBandSession.h"
 #include "peers/gameserver/WorldSession.h"
 
 namespace {
@@ -29,8 +32,11 @@ protected:
         peers::LoginSession::Install(game, [] { return kServerMs; }, role);
         peers::WorldSession::Install(game);
         pvp = peers::PvpSession::Install(game);
+        // The war band requests go to the war band session, as in the stand-in program.
+        warband = peers::WarBandSession::Install(game);
     }
     std::shared_ptr<peers::PvpSession::Record> pvp;
+    std::shared_ptr<peers::WarBandSession::Record> warband;
 };
 
 TEST_F(PvpMapEntry, TheArenaTheWarBandAndItsApplicationsAreAsked) {
@@ -136,6 +142,48 @@ TEST_F(PvpMapEntry, TheMultiplayerPageTheOneVersusOnePageAndAMatchThroughTheWind
     std::istringstream lines(err);
     for (std::string line; std::getline(lines, line);)
         if (line.find("[Error]") != std::string::npos && line.find("PvP") != std::string::npos) ADD_FAILURE() << line;
+}
+
+TEST_F(PvpMapEntry, TheThreeVersusThreePageOpensTheWarBandListAndCreatesABand) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("pvp_warband.txt", &out, &err), 0) << err << "\n" << out;
+    std::vector<int32_t> ids;
+    std::string created;
+    {
+        std::lock_guard<std::mutex> g(warband->lock);
+        for (const peers::WarBandSession::Request& r : warband->requests) {
+            ids.push_back(r.id);
+            if (r.id == peers::WarBandSession::kCreate) created.assign(r.payload.begin(), r.payload.end());
+        }
+    }
+    auto at = [&ids](int32_t id, size_t from = 0) {
+        for (size_t i = from; i < ids.size(); ++i)
+            if (ids[i] == id) return i;
+        return ids.size();
+    };
+    // The own band is asked on the map; the list when the panel opens; the creation after it.
+    const size_t own = at(peers::WarBandSession::kGetWarBand);
+    const size_t list = at(peers::WarBandSession::kAllList, own);
+    const size_t create = at(peers::WarBandSession::kCreate, list);
+    ASSERT_LT(own, ids.size());
+    ASSERT_LT(list, ids.size());
+    ASSERT_LT(create, ids.size());
+    EXPECT_NE(created.find("勇者"), std::string::npos) << "the creation carries the typed name";
+
+    const std::vector<std::string> dumps = e2e::Screens(out);
+    ASSERT_GE(dumps.size(), 2u) << out;
+    // The band list of the panel under the 3v3 page holds the stand-in's three bands.
+    const std::string panel = e2e::Node(dumps[0], "WarbandPanle");
+    for (const char* band : {"雷霆", "风暴", "满员"}) EXPECT_NE(panel.find(band), std::string::npos) << band << panel;
+    // The created band is the player's own: the panel's own-band card names it and the 3v3 page's
+    // member slots redraw with the player in the first.
+    EXPECT_NE(e2e::Node(dumps[1], "MyWarbandInfoObj").find("勇者"), std::string::npos) << dumps[1];
+    EXPECT_NE(e2e::Node(dumps[1], "PosGo").find("\"我\""), std::string::npos) << dumps[1];
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("[Error]") != std::string::npos &&
+            (line.find("war band") != std::string::npos || line.find("Pad_Pvp") != std::string::npos))
+            ADD_FAILURE() << line;
 }
 
 }  // namespace
