@@ -30,11 +30,20 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
+#include "features/arena/DefensePet.h"
+#include "features/arena/HornNotice.h"
+#include "features/arena/TransformSet.h"
+#include "features/crossserver/CrossServerBoss.h"
+#include "features/crossserver/CrossSingle.h"
 #include "features/login/HeadControl.h"
 #include "features/pet/panel/ChoosePet.h"
 #include "features/pvp/PvpConst.h"
 #include "features/pvp/PvpData.h"
 #include "features/pvp/panel/Pad_Pvp.h"
+#include "features/pvp/panel/PVP_1V1.h"
+#include "features/pvp/panel/PVP_3V3.h"
+#include "features/pvp/panel/PVP_3V3_TRANS.h"
+#include "features/pvp/panel/PvpMultiplayer.h"
 #include "features/pvp/panel/PvoRankLog.h"
 #include "features/pvp/panel/PvpGuild.h"
 #include "features/pvp/panel/PvpHistroyPage.h"
@@ -45,6 +54,7 @@
 #include "features/pvp/panel/PvpScore.h"
 #include "features/pvp/panel/PvpScoreLog.h"
 #include "features/pvp/panel/SinglePvpPage.h"
+#include "features/warband/WarbandPanle.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/ILHFieldDelegateName.h"
 #include "hotfix/Slot.h"
@@ -660,3 +670,45 @@ TEST_F(PvpPanelTest, RecordPointsAtLevel19WithTheSwitchOn) {
 }
 
 }  // namespace
+
+TEST_F(PvpPanelTest, HostedPagesSitUnderTheirPagesAndEachFightLogReachesItsNotice) {
+    Pad_Pvp* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    const Ref<engine::GameObject> root = pad->gameObject();
+    auto* p1 = dynamic_cast<PVP_1V1*>(pad->PVP_1V1.get());
+    auto* p3 = dynamic_cast<PVP_3V3*>(pad->PVP_3V3.get());
+    auto* trans = dynamic_cast<PVP_3V3_TRANS*>(pad->PVP_3V3_TRANS.get());
+    auto* multi = dynamic_cast<PvpMultiplayer*>(pad->MultipPvp.get());
+    ASSERT_TRUE(p1 && p3 && trans && multi);
+    // Each hosted page has its own class and stands where its host looks for it.
+    auto typed = [&root](PageBase* page, bool ofType) { return ofType ? PathOf(Ref<PageBase>(page), root) : "<wrong type>"; };
+    const std::pair<std::string, std::string> where[] = {
+        {PathOf(p3->PvpWarbandClass, root), "Pages/PVP_3V3/WarbandPanle"},
+        {typed(pad->CrossServerBossPvp.get(), dynamic_cast<CrossServerBoss*>(pad->CrossServerBossPvp.get())),
+         "Pages/CrossServerBossPvp"},
+        {typed(pad->CrossSinglePvp.get(), dynamic_cast<CrossSingle*>(pad->CrossSinglePvp.get())), "Pages/CrossSinglePvp"},
+        {typed(pad->SinglePvp->DefencePanel.get(), dynamic_cast<DefensePet*>(pad->SinglePvp->DefencePanel.get())),
+         "Pages/SinglePvp/DefencePanel"},
+        {PathOf(trans->TransformSetObj, root), "Pages/PVP_3V3_TRANS/TransformSet"},
+        {PathOf(multi->TransformSetObj, root), "Pages/MultipPvp/TransformSet"},
+        {PathOf(p1->Notice1, root), "Pages/PVP_1V1/Notice1"},
+        {PathOf(p1->Notice2, root), "Pages/PVP_1V1/Notice2"},
+    };
+    for (const auto& [got, want] : where) EXPECT_EQ(got, want);
+    // A saved defence team's power reaches the arena page's label.
+    auto* defence = dynamic_cast<DefensePet*>(pad->SinglePvp->DefencePanel.get());
+    ASSERT_TRUE(defence && defence->SetParentCombpt);
+    defence->SetParentCombpt(8765);
+    EXPECT_EQ(Text(pad->SinglePvp->CombptLab), "8765");
+    // On the 1v1 page a new own line goes to the first notice, anybody's to the second.
+    PostInt(PadPvpEvents::SetToggle, 5);
+    ASSERT_TRUE(p1->IsShow());
+    ASSERT_TRUE(p1->Notice1 && p1->Notice2);
+    const size_t own = p1->Notice1->Queued(), all = p1->Notice2->Queued();
+    PvpData::Instance().AddPvpLog("自己的战报", true);
+    EXPECT_EQ(p1->Notice1->Queued(), own + 1);
+    EXPECT_EQ(p1->Notice2->Queued(), all);
+    PvpData::Instance().AddPvpLog("别人的战报", false);
+    EXPECT_EQ(p1->Notice1->Queued(), own + 1);
+    EXPECT_EQ(p1->Notice2->Queued(), all + 1);
+}
