@@ -209,9 +209,6 @@ void PVP_3V3::OnClickMyWarBanBtn() {
 
 void PVP_3V3::OnClickCreateWarBanBtn() {
     CORV_HOTFIX_HOOK(void, "__PVP_3V3__OnClickCreateWarBanBtn_Void__Delegate", this);
-    if (!PvpWarbandClass) {
-        engine::LogWarning("3v3 page: no war band panel to create a band in");
-        return;
-    }
-    PvpWarbandClass->OnClickMainCreatWar();
+    OnClickMyWarBanBtn();
+    if (PvpWarbandClass) PvpWarbandClass->OnClickMainCreatWar();
 }
