@@ -30,6 +30,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/object/Transform.h"
 #include "uikit/TweenRotation.h"
+#include "features/guild/ClanData.h"
 #include "features/haoli/HaoliType.h"
 #include "features/haoli/Pad_HaoliData.h"
 #include "features/haoli/pages/Haoli_baoxiang.h"
@@ -41,7 +42,9 @@
 #include "features/haoli/pages/Haoli_maxituan.h"
 #include "features/haoli/pages/tempCircusItem.h"
 #include "features/haoli/pages/tempRoveItem.h"
+#include "features/haoli/pages/Haoli_qiri.h"
 #include "features/haoli/pages/Haoli_qishi.h"
+#include "features/haoli/pages/TweenPunchRotation.h"
 #include "features/haoli/pages/Haoli_touzi.h"
 #include "features/haoli/pages/tempLvlInvest.h"
 #include "features/haoli/pages/Haoli_xiaohao.h"
@@ -54,6 +57,7 @@
 #include "ui/UIToolTipManager.h"
 #include "ui/tips/UIToolDialogTip.h"
 #include "ui/PadDataManager.h"
+#include "ui/utility/UIUtilityHost.h"
 #include "uikit/UIButton.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
@@ -75,7 +79,7 @@ protected:
         PadDataManager::DisposAll();
         common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
             std::string text = std::string(g) + "." + std::string(k);
-            if (k == "chargetitle" || k == "investlimit") text += " {0}";
+            if (k == "chargetitle" || k == "investlimit" || k == "CurBox") text += " {0}";
             return text;
         });
         PlayerManager::characterInfo = &role;
@@ -89,7 +93,10 @@ protected:
         };
         Store<T_base_pay_reward>("PayRewardContainer",
                                  "ID,NAME,PAY_NUM,TYPE,REWARD_ID\n13,t980,980,3,1301\n11,t60,60,3,1301\n"
-                                 "12,t300,300,3,1301\n21,c100,100,4,1301\n");
+                                 "12,t300,300,3,1301\n21,c100,100,4,1301\n"
+                                 // The seven days' boxes, rows 2 to 8.
+                                 "2,d1,6,2,1301\n3,d2,30,2,1301\n4,d3,68,2,1301\n5,d4,128,2,1301\n"
+                                 "6,d5,198,2,1301\n7,d6,328,2,1301\n8,d7,648,2,1301\n");
         Store<T_base_common_reward>("CommonRewardContainer",
                                     "REWARD_ID,REWARD_TYPE,REQUIREMENT,REQUIREMENT_STR,REWARD,NOTICE,CONTENT,NOTICE_TYPE,"
                                     "REWARD_COST,VIP_LEVEL,HONG_LI_VIP,MONTH_CARD\n1301,0,0,,\"1,1001,2\",0,,0,,0,0,0\n"
@@ -114,6 +121,7 @@ protected:
     }
     void TearDown() override {
         NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = nullptr;
+        UIUtilityHost::GetBagItem = nullptr;
         PlayerManager::characterInfo = nullptr;
         common::GameTexts::SetLanguage(nullptr);
         PadDataManager::DisposAll();
@@ -130,7 +138,7 @@ protected:
         const auto over = std::filesystem::copy_options::overwrite_existing;
         std::filesystem::copy_file(from / "Pad_Haoli.json", packageDir() / "UIPrefabs" / "Pad_Haoli.json", over);
         std::filesystem::create_directories(packageDir() / "UIPrefabs" / "Pad_Haoli");
-        for (const char* page : {"touzi", "chongzhi", "qishi", "hongli", "baoxiang", "xiaohao", "lianxuchongzhi", "leichongA", "liulang", "maxituan"})
+        for (const char* page : {"touzi", "qiri", "chongzhi", "qishi", "hongli", "baoxiang", "xiaohao", "lianxuchongzhi", "leichongA", "liulang", "maxituan"})
             std::filesystem::copy_file(from / "Pad_Haoli" / (std::string(page) + ".json"),
                                        packageDir() / "UIPrefabs" / "Pad_Haoli" / (std::string(page) + ".json"), over);
         engine::LogCapture cap;
@@ -456,6 +464,64 @@ TEST_F(HaoliPanel, InvestmentPlansByConditionPriceAndTakenLevels) {
     EXPECT_EQ(sent, (std::vector<std::string>{"C_REBATE_HALL_LEVEL_INVEST Diamond: 2000 Type: 2"}));
     UIToolTipManager::SetInstance(nullptr);
     engine::Destroy(tipsGo);
+}
+
+TEST_F(HaoliPanel, SevenDayBoxesClaimByTheAllTimeChargeAndTheBallsShakeInAWave) {
+    role.totalPayDiamond = 30;  // exactly day 2's box
+    UIUtilityHost::GetBagItem = [](const std::vector<std::string>& f, bool s) { return ClanData::GetBagItem(f, s); };
+    Data().InitData();  // the days' rewards as bag items
+    for (int day = 2; day <= 8; ++day) Data().SevenRewardState.Set(day, day == 2 ? 2 : 0);
+    Pad_Haoli* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    sent.clear();
+    Haoli_qiri* page = Page<Haoli_qiri>(*pad, HaoliType::qiri);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->SevenDayTitle && page->SevenDayValue && page->SevenBtnLab && page->SevenPro && page->CurBoxReward &&
+                page->CurBox && page->SevenLeftTime && page->SevenBtn);
+    ASSERT_EQ(page->Balls.size(), 7u);
+    ASSERT_EQ(page->SevenRewards.size(), 7u);
+    ASSERT_EQ(page->SevenHaveReceive.size(), 7u);
+    ASSERT_EQ(page->SevenDayReward.size(), 7u);
+    EXPECT_EQ(page->SevenDayReward[6]->text(), "haoli.SevenDayReward7");
+    EXPECT_EQ(sent, (std::vector<std::string>{"C_GET_SEVEN_PACKAGE_INFO "}));
+    // Day 1 (row 2) taken; the next box is row 3 at 30, reached exactly.
+    EXPECT_TRUE(page->SevenHaveReceive[0]->activeSelf());
+    EXPECT_FALSE(page->SevenHaveReceive[1]->activeSelf());
+    EXPECT_EQ(page->CurBox->text(), "haoli.CurBox 2");
+    EXPECT_EQ(page->CurBoxReward->text(), "30");
+    EXPECT_EQ(page->SevenPro->text(), "30/30");
+    EXPECT_EQ(page->SevenBtnLab->text(), "haoli.Receive");
+    sent.clear();
+    page->OnClickSevenChargeBtn();
+    EXPECT_EQ(sent, (std::vector<std::string>{"C_GET_SEVEN_PACKAGE_REWARD Id: 3"}));
+    // Every box taken: seven opened, row 8's amount, the button goes charging and claims nothing.
+    for (int day = 2; day <= 8; ++day) Data().SevenRewardState.Set(day, 2);
+    page->UpdateSevenDay();
+    EXPECT_EQ(page->CurBox->text(), "haoli.CurBox 7");
+    EXPECT_EQ(page->CurBoxReward->text(), "648");
+    EXPECT_EQ(page->SevenBtnLab->text(), "haoli.Charge");
+    EXPECT_FALSE(ExtensionMethods::isGray(page->SevenBtn));
+    sent.clear();
+    page->OnClickSevenChargeBtn();
+    EXPECT_TRUE(sent.empty());
+
+    // The wave: each ball one step later and 0.01 s shorter; each settles back at rest.
+    auto shake = [&](size_t ball) {
+        Ref<TweenPunchRotation> t = page->Balls[ball]->GetComponent<TweenPunchRotation>();
+        return t ? t->duration : -1.0f;
+    };
+    rt.Frames(8, 0.02f);
+    EXPECT_FLOAT_EQ(shake(0), 2.07f);
+    EXPECT_FLOAT_EQ(shake(1), 2.06f);
+    EXPECT_FLOAT_EQ(shake(2), 2.05f);
+    EXPECT_NEAR(shake(6), 2.01f, 1e-4);
+    // Shown again: the wave starts over from the first ball at 2.07 s.
+    page->gameObject()->SetActive(false);
+    page->gameObject()->SetActive(true);
+    EXPECT_FLOAT_EQ(page->_shakeEffectTime, 2.06f);
+    EXPECT_FLOAT_EQ(shake(0), 2.07f);
+    rt.Frames(120, 0.02f);
+    EXPECT_NEAR(page->Balls[0]->transform()->localEulerAngles().z, 0.0f, 1e-3);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "features/haoli/pages/Haoli_lianxuchongzhi.h"
 #include "features/haoli/pages/Haoli_liulang.h"
 #include "features/haoli/pages/Haoli_maxituan.h"
+#include "features/haoli/pages/Haoli_qiri.h"
 #include "features/haoli/pages/Haoli_qishi.h"
 #include "features/haoli/pages/Haoli_touzi.h"
 #include "features/haoli/pages/Haoli_xiaohao.h"
@@ -305,6 +306,9 @@ void Pad_Haoli::ProcessEvent(CorvEventFrame::MsgBase& msg) {
             }
             return;
         case Ev::UpdateSevenDay:
+            CheckThisRedPoint();
+            if (auto* p = PageOf<Haoli_qiri>(int(HaoliType::qiri))) p->UpdateSevenDay();
+            return;
         case Ev::UpdateEgg:
         case Ev::UpdateRed:
         case Ev::UpdateGiftPack:
