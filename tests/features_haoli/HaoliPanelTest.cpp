@@ -32,6 +32,7 @@
 #include "uikit/TweenRotation.h"
 #include "features/guild/ClanData.h"
 #include "features/haoli/HaoliType.h"
+#include "features/haoli/Pad_FirstChargeData.h"
 #include "features/haoli/Pad_HaoliData.h"
 #include "features/haoli/pages/Haoli_baoxiang.h"
 #include "features/haoli/pages/Haoli_chongzhi.h"
@@ -44,6 +45,7 @@
 #include "features/haoli/pages/tempRoveItem.h"
 #include "features/haoli/pages/Haoli_qiri.h"
 #include "features/haoli/pages/Haoli_qishi.h"
+#include "features/haoli/pages/Haoli_shouchong.h"
 #include "features/haoli/pages/TweenPunchRotation.h"
 #include "features/haoli/pages/Haoli_touzi.h"
 #include "features/haoli/pages/tempLvlInvest.h"
@@ -110,6 +112,8 @@ protected:
         // Every page window open without an end; daily cumulative lists on no day.
         std::string ext = "KEY,VALUE,DESC\n71,1,\n72,0,\n68,\"3,4\",\n";
         // Investment plans: 1 from VIP 5, 2 at any level, 3 from level 50; plan 3 has no price.
+        // First-charge days 1 to 3 (keys 3 to 5); a three-part entry is a config fault.
+        ext += "91,\"3,1301;4,3;5,4;6,1,2\",\n";
         ext += "41,\"1,1,5;2,2,-1;3,2,50\",\n42,\"1,1000;2,2000\",\n";
         for (int key : {9, 11, 12, 14, 16, 200}) ext += std::to_string(key) + ",1,\n";
         for (int key : {10, 13, 15, 17, 201}) ext += std::to_string(key) + ",999,\n";
@@ -138,7 +142,7 @@ protected:
         const auto over = std::filesystem::copy_options::overwrite_existing;
         std::filesystem::copy_file(from / "Pad_Haoli.json", packageDir() / "UIPrefabs" / "Pad_Haoli.json", over);
         std::filesystem::create_directories(packageDir() / "UIPrefabs" / "Pad_Haoli");
-        for (const char* page : {"touzi", "qiri", "chongzhi", "qishi", "hongli", "baoxiang", "xiaohao", "lianxuchongzhi", "leichongA", "liulang", "maxituan"})
+        for (const char* page : {"touzi", "qiri", "shouchong", "chongzhi", "qishi", "hongli", "baoxiang", "xiaohao", "lianxuchongzhi", "leichongA", "liulang", "maxituan"})
             std::filesystem::copy_file(from / "Pad_Haoli" / (std::string(page) + ".json"),
                                        packageDir() / "UIPrefabs" / "Pad_Haoli" / (std::string(page) + ".json"), over);
         engine::LogCapture cap;
@@ -522,6 +526,75 @@ TEST_F(HaoliPanel, SevenDayBoxesClaimByTheAllTimeChargeAndTheBallsShakeInAWave) 
     EXPECT_FLOAT_EQ(shake(0), 2.07f);
     rt.Frames(120, 0.02f);
     EXPECT_NEAR(page->Balls[0]->transform()->localEulerAngles().z, 0.0f, 1e-3);
+}
+
+TEST_F(HaoliPanel, FirstChargeDaysFollowTheTakenBitsTodaysFlagAndTheSelectedDay) {
+    UIUtilityHost::GetBagItem = [](const std::vector<std::string>& f, bool s) { return ClanData::GetBagItem(f, s); };
+    Pad_Haoli* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    engine::LogCapture cap;
+    Haoli_shouchong* page = Page<Haoli_shouchong>(*pad, HaoliType::shouchong);
+    ASSERT_NE(page, nullptr);
+    bool warned = false;
+    for (auto& l : cap.Lines()) warned = warned || l.message.find("common_constant_ext表91填写错误") != std::string::npos;
+    EXPECT_TRUE(warned) << "the three-part entry names its constant";
+    EXPECT_TRUE(page->FirstChargePrice && page->FirstChargePriceValue && page->FirstChargeItemName && page->FirstChargeBtn &&
+                page->FirstChargeChargeBtnLab);
+    ASSERT_EQ(page->FirstChargeItems.size(), 4u);
+    ASSERT_EQ(page->dayToggles.size(), 3u);
+    ASSERT_EQ(page->dayToggleReds.size(), 3u);
+    EXPECT_EQ(page->dayTogglesLab[2]->text(), "haoli.day3");
+    EXPECT_EQ(page->rewardData.size(), 3u);
+    auto* first = PadDataManager::Get<Pad_FirstChargeData>("_firstchargeData");
+    ASSERT_NE(first, nullptr);
+    struct Case {
+        int32_t paid, flag, day, today;
+        const char* text;
+        bool active;
+        int red;  // the day tab (from 0) with the red dot, -1 none
+    };
+    const Case cases[] = {
+        {0, 0, 1, 0, "haoli.Charge2", true, -1},
+        {100, 0, 1, 0, "common.receive", true, 0},
+        {100, 0, 2, 0, "common.receive", false, 0},
+        {100, 4 | 8, 1, 0, "common.havereceive", false, 2},
+        {100, 4 | 8, 3, 0, "common.receive", true, 2},
+        {100, 4 | 8, 3, 1, "common.receive", false, -1},
+        {100, 4 | 8 | 16, 3, 0, "common.havereceive", false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "paid " << c.paid << " flag " << c.flag << " day " << c.day << " today " << c.today);
+        role.totalPayDiamond = c.paid;
+        role.ExtFlag = c.flag;
+        first->firstChargeReceiveState = c.today;
+        page->dayToggles[size_t(c.day - 1)]->Set(true);
+        page->UpdateFirstCharge();
+        EXPECT_EQ(page->currToggle, c.day);
+        EXPECT_EQ(page->FirstChargeChargeBtnLab->text(), c.text);
+        EXPECT_EQ(page->FirstChargeBtn->state() != UIButtonColor::State::Disabled, c.active);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(page->dayToggleReds[size_t(i)]->activeSelf(), i == c.red) << "tab " << i;
+        // A grey button shows its grey copy, which carries the current text.
+        Ref<engine::Transform> copy = page->FirstChargeBtn->transform()->Find(ExtensionMethods::GreyLabName);
+        if (!c.active) {
+            ASSERT_TRUE(copy);
+            EXPECT_EQ(copy->gameObject()->GetComponent<UILabel>()->text(), c.text);
+        }
+    }
+    // Day 2 shows common reward 3: its one item with its count and name.
+    page->dayToggles[1]->Set(true);
+    EXPECT_EQ(page->FirstChargeItemName->text(), "ItemName.1001");
+    // Not recharged: the button follows the recharge link and claims nothing; recharged with
+    // today's flag clear it claims; with it set it only tells.
+    role.totalPayDiamond = 0;
+    sent.clear();
+    page->OnClickFirstChargeBtn();
+    EXPECT_TRUE(sent.empty());
+    role.totalPayDiamond = 100;
+    first->firstChargeReceiveState = 0;
+    page->OnClickFirstChargeBtn();
+    first->firstChargeReceiveState = 1;
+    page->OnClickFirstChargeBtn();
+    EXPECT_EQ(sent, (std::vector<std::string>{"C_RECEIVE_FIRST_PAY "}));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "features/haoli/pages/Haoli_maxituan.h"
 #include "features/haoli/pages/Haoli_qiri.h"
 #include "features/haoli/pages/Haoli_qishi.h"
+#include "features/haoli/pages/Haoli_shouchong.h"
 #include "features/haoli/pages/Haoli_touzi.h"
 #include "features/haoli/pages/Haoli_xiaohao.h"
 #include "hotfix/Hook.h"
@@ -320,6 +321,9 @@ void Pad_Haoli::ProcessEvent(CorvEventFrame::MsgBase& msg) {
             CheckThisRedPoint();
             return;
         }
+        case Ev::UpdateFirstCharge:
+            if (auto* p = PageOf<Haoli_shouchong>(int(HaoliType::shouchong))) p->UpdateFirstCharge();
+            return;
         case Ev::SetToggleEnable: SetToggleEnable(); return;
         case Ev::SetToggle: {
             auto* m = dynamic_cast<MsgOneParam<int32_t>*>(&msg);
