@@ -31,10 +31,12 @@
 #include "engine/object/Transform.h"
 #include "uikit/TweenRotation.h"
 #include "features/guild/ClanData.h"
+#include "features/haoli/HaoliLinks.h"
 #include "features/haoli/HaoliType.h"
 #include "features/haoli/Pad_FirstChargeData.h"
 #include "features/haoli/Pad_HaoliData.h"
 #include "features/haoli/pages/Haoli_baoxiang.h"
+#include "features/haoli/pages/Haoli_chaozhilibao.h"
 #include "features/haoli/pages/Haoli_chongzhi.h"
 #include "features/haoli/pages/Haoli_hongli.h"
 #include "features/haoli/pages/Haoli_leichong.h"
@@ -81,7 +83,7 @@ protected:
         PadDataManager::DisposAll();
         common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
             std::string text = std::string(g) + "." + std::string(k);
-            if (k == "chargetitle" || k == "investlimit" || k == "CurBox") text += " {0}";
+            if (k == "chargetitle" || k == "investlimit" || k == "CurBox" || k == "GiftLimit") text += " {0}";
             return text;
         });
         PlayerManager::characterInfo = &role;
@@ -103,7 +105,9 @@ protected:
                                     "REWARD_ID,REWARD_TYPE,REQUIREMENT,REQUIREMENT_STR,REWARD,NOTICE,CONTENT,NOTICE_TYPE,"
                                     "REWARD_COST,VIP_LEVEL,HONG_LI_VIP,MONTH_CARD\n1301,0,0,,\"1,1001,2\",0,,0,,0,0,0\n"
                                     "3,0,2,,\"1,1001,3\",0,,0,,0,0,0\n4,0,5,,\"1,1001,5\",0,,0,,0,0,0\n"
-                                    "4201,750,0,\"1,60\",\"1,1001,1\",0,,0,,0,0,0\n");
+                                    "4201,750,0,\"1,60\",\"1,1001,1\",0,,0,,0,0,0\n"
+                                    // The first creation day's two gift packs.
+                                    "4101,720,1,,\"1,1001,1\",0,,0,,0,0,0\n4102,730,1,,\"1,1001,3;1,1003,1\",0,,0,,0,0,0\n");
         Store<T_base_pay_shop>("PayShopContainer",
                                "SHOP_ID,ACTIVE_ID,ACTIVE_NAME,ITEM_ID,LIMIT_NUM,NEED_PRICE,NOW_PRICE,MARK\n"
                                "1,0,rove,\"1,1001,2;1,1003,1\",3,100,60,6\n11,1,circus,\"1,1003,1\",5,80,40,5\n"
@@ -113,6 +117,8 @@ protected:
         std::string ext = "KEY,VALUE,DESC\n71,1,\n72,0,\n68,\"3,4\",\n";
         // Investment plans: 1 from VIP 5, 2 at any level, 3 from level 50; plan 3 has no price.
         // First-charge days 1 to 3 (keys 3 to 5); a three-part entry is a config fault.
+        // Gift-pack conditions: pack 0 none, pack 1 a month card; none listed for pack 2.
+        ext += "70,\"0,2\",\n";
         ext += "91,\"3,1301;4,3;5,4;6,1,2\",\n";
         ext += "41,\"1,1,5;2,2,-1;3,2,50\",\n42,\"1,1000;2,2000\",\n";
         for (int key : {9, 11, 12, 14, 16, 200}) ext += std::to_string(key) + ",1,\n";
@@ -126,6 +132,7 @@ protected:
     void TearDown() override {
         NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = nullptr;
         UIUtilityHost::GetBagItem = nullptr;
+        HaoliLinks::links().giftPackFlags = nullptr;
         PlayerManager::characterInfo = nullptr;
         common::GameTexts::SetLanguage(nullptr);
         PadDataManager::DisposAll();
@@ -142,7 +149,7 @@ protected:
         const auto over = std::filesystem::copy_options::overwrite_existing;
         std::filesystem::copy_file(from / "Pad_Haoli.json", packageDir() / "UIPrefabs" / "Pad_Haoli.json", over);
         std::filesystem::create_directories(packageDir() / "UIPrefabs" / "Pad_Haoli");
-        for (const char* page : {"touzi", "qiri", "shouchong", "chongzhi", "qishi", "hongli", "baoxiang", "xiaohao", "lianxuchongzhi", "leichongA", "liulang", "maxituan"})
+        for (const char* page : {"touzi", "qiri", "shouchong", "chaozhilibao", "chongzhi", "qishi", "hongli", "baoxiang", "xiaohao", "lianxuchongzhi", "leichongA", "liulang", "maxituan"})
             std::filesystem::copy_file(from / "Pad_Haoli" / (std::string(page) + ".json"),
                                        packageDir() / "UIPrefabs" / "Pad_Haoli" / (std::string(page) + ".json"), over);
         engine::LogCapture cap;
@@ -595,6 +602,49 @@ TEST_F(HaoliPanel, FirstChargeDaysFollowTheTakenBitsTodaysFlagAndTheSelectedDay)
     first->firstChargeReceiveState = 1;
     page->OnClickFirstChargeBtn();
     EXPECT_EQ(sent, (std::vector<std::string>{"C_RECEIVE_FIRST_PAY "}));
+}
+
+TEST_F(HaoliPanel, GiftPacksBuyOnceUnderTheirConditionThenClaim) {
+    std::vector<bool> flags{false, false, false, true, false, false};  // pack 0 bought, not received
+    HaoliLinks::links().giftPackFlags = [&flags] { return flags; };
+    Pad_Haoli* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    Haoli_chaozhilibao* page = Page<Haoli_chaozhilibao>(*pad, HaoliType::chaozhilibao);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->GiftPackTitle && page->GiftPackLeftTime);
+    EXPECT_EQ(page->GiftPackTitle->text(), "haoli.GiftPackTitle");
+    ASSERT_EQ(page->_giftPackList.size(), 3u);
+    for (const auto& pack : page->_giftPackList)
+        EXPECT_TRUE(pack.FunBtn && pack.FunBtnLab && pack.Item && pack.Grid && pack.Limit && pack.Condi);
+    auto& bought = page->_giftPackList[0];
+    auto& locked = page->_giftPackList[1];
+    EXPECT_EQ(bought.Limit->text(), "haoli.GiftLimit 1");
+    EXPECT_EQ(bought.FunBtnLab->text(), "common.receive");
+    EXPECT_NE(bought.FunBtn->state(), UIButtonColor::State::Disabled);
+    EXPECT_EQ(bought.Condi->text(), "");
+    EXPECT_EQ(locked.Limit->text(), "haoli.GiftLimit 0");
+    EXPECT_EQ(locked.Condi->text(), "haoli.GiftCondi1");
+    EXPECT_EQ(locked.FunBtnLab->text(), "newserver.moneybuy1");
+    // Two rows for three packs: the third keeps the template's content.
+    EXPECT_EQ(page->_giftPackList[2].Limit->text(), "");
+    EXPECT_EQ(page->_giftPackList[2]._config, nullptr);
+    sent.clear();
+    bought.OnClickFunBtn();
+    EXPECT_EQ(sent, (std::vector<std::string>{"C_REBATE_HALL_RECEIVE_GIFT RewardID: 4101"}));
+    // The month card missing: a tap tells the condition and sends nothing.
+    locked.OnClickFunBtn();
+    EXPECT_EQ(sent.size(), 1u);
+    // Received: the button greys with its text, a tap claims nothing again.
+    flags[0] = true;
+    page->UpdateGiftPack();
+    EXPECT_EQ(bought.FunBtn->state(), UIButtonColor::State::Disabled);
+    sent.clear();
+    page->_giftPackList[0].OnClickFunBtn();
+    EXPECT_TRUE(sent.empty());
+    // Pack 0 not bought and without a condition, but no product for this channel: nothing.
+    flags = {false, false, false, false, false, false};
+    page->_giftPackList[0].OnClickFunBtn();
+    EXPECT_TRUE(sent.empty());
 }
 
 }  // namespace

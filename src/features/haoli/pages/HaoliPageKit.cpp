@@ -1,6 +1,8 @@
 #include "features/haoli/pages/HaoliPageKit.h"
 
 #include "common/GameTexts.h"
+#include "common/TimeData.h"
+#include "common/TimerManager.h"
 #include "config/DataBase.h"
 #include "config/TextPieces.h"
 #include "engine/Log.h"
@@ -94,6 +96,24 @@ void BuyProduct(std::string_view googleId) {
         return;
     }
     Buy(product);
+}
+
+int32_t TodayEnd() {
+    const Pad_HaoliData* data = Data();
+    if (!data) return 0;
+    const common::DateTime midnight = TimerManager::Main().GetServerTime().AddDays(1).Date();
+    return int32_t((midnight.WallMillis() - data->starttime.WallMillis()) / 1000);
+}
+
+bool TodayLeft(int32_t& todayEnd, std::string& hms) {
+    if (todayEnd <= 0) return false;
+    int64_t left = int64_t(todayEnd) - TimerManager::Main().GetServerMilliseconds() / 1000;
+    if (left < 0) {
+        todayEnd = TodayEnd();
+        left = 0;
+    }
+    hms = TimeData{int32_t(left)}.ToFormatString(3, false, true);
+    return true;
 }
 
 void SetClick(const engine::Ref<engine::GameObject>& go, std::function<void()> f) {

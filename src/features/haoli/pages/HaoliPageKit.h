@@ -48,6 +48,12 @@ void Buy(const Rechargeinfo* product);
 // The product of a store id for the running channel, bought; nothing when the table lacks it.
 void BuyProduct(std::string_view googleId);
 
+// The next midnight as seconds of the hub's start time (its countdowns to the day's end).
+int32_t TodayEnd();
+// The time left to todayEnd as "HH:MM:SS" in hms, todayEnd recomputed once it has passed;
+// false (hms untouched) when there is no end yet.
+bool TodayLeft(int32_t& todayEnd, std::string& hms);
+
 void SetClick(const engine::Ref<engine::GameObject>& go, std::function<void()> f);
 template <class W, class C, class F>
 void OnClick(const engine::Ref<W>& widget, engine::Ref<C> self, F f) {

@@ -117,21 +117,13 @@ void Haoli_leichong::OnClickDailyReward() {
 
 void Haoli_leichong::ResetTodayEndTime() {
     CORV_HOTFIX_HOOK(void, "__Haoli_leichong__ResetTodayEndTime_Void__Delegate", this);
-    const Pad_HaoliData* data = Data();
-    if (!data) return;
-    const common::DateTime midnight = TimerManager::Main().GetServerTime().AddDays(1).Date();
-    _todayEnd = int32_t((midnight.WallMillis() - data->starttime.WallMillis()) / 1000);
+    _todayEnd = TodayEnd();
 }
 
 void Haoli_leichong::UpdateTodayEndTime() {
-    if (_todayEnd <= 0) return;
-    int64_t left = int64_t(_todayEnd) - TimerManager::Main().GetServerMilliseconds() / 1000;
-    if (left < 0) {
-        ResetTodayEndTime();
-        left = 0;
-    }
-    const TimeData time{int32_t(left)};
-    SetLabel(TotalChargeTime, common::StringFormat::Format(HaoliText("TotalChargeLeftTime"), time.ToFormatString(3, false, true)));
+    std::string hms;
+    if (TodayLeft(_todayEnd, hms))
+        SetLabel(TotalChargeTime, common::StringFormat::Format(HaoliText("TotalChargeLeftTime"), hms));
 }
 
 void Haoli_leichong::Update() { UpdateTodayEndTime(); }

@@ -12,6 +12,7 @@
 #include "features/haoli/Pad_HaoliData.h"
 #include "features/haoli/pages/HaoliPageKit.h"
 #include "features/haoli/pages/Haoli_baoxiang.h"
+#include "features/haoli/pages/Haoli_chaozhilibao.h"
 #include "features/haoli/pages/Haoli_chongzhi.h"
 #include "features/haoli/pages/Haoli_hongli.h"
 #include "features/haoli/pages/Haoli_leichong.h"
@@ -310,9 +311,12 @@ void Pad_Haoli::ProcessEvent(CorvEventFrame::MsgBase& msg) {
             CheckThisRedPoint();
             if (auto* p = PageOf<Haoli_qiri>(int(HaoliType::qiri))) p->UpdateSevenDay();
             return;
+        case Ev::UpdateGiftPack:
+            CheckThisRedPoint();
+            if (auto* p = PageOf<Haoli_chaozhilibao>(int(HaoliType::chaozhilibao))) p->UpdateGiftPack();
+            return;
         case Ev::UpdateEgg:
         case Ev::UpdateRed:
-        case Ev::UpdateGiftPack:
         case Ev::UpdateTotalCharge: {
             // Only the selected one of the twin pages refreshes.
             const int tab = CurrentToggleIndex;
