@@ -7,11 +7,11 @@
 #include "config/LoadConfigManager.h"
 #include "config/TextPieces.h"
 #include "config/tables/T_base_level_invest.h"
-#include "core/system/SystemManager.h"
 #include "engine/Log.h"
 #include "engine/math/Color.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
+#include "engine/object/Routine.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/haoli/CServicesHaoli.h"
@@ -258,6 +258,18 @@ void Haoli_touzi::OnClickInvest() {
     ClickSound();
 }
 
+namespace {
+
+// The list's new rows are laid out a few frames after the plan changes; its scroll resets then.
+engine::Routine ResetListScroll(engine::Ref<Haoli_touzi> self) {
+    for (int i = 0; i < 3; ++i) co_await engine::NextFrame{};
+    if (!self || !self->InvestGrid || !self->InvestGrid->transform()->parent()) co_return;
+    engine::Ref<UIScrollView> scroll = self->InvestGrid->transform()->parent()->gameObject()->GetComponent<UIScrollView>();
+    if (scroll) scroll->ResetPosition();
+}
+
+}  // namespace
+
 void Haoli_touzi::ChangeInvestTog() {
     CORV_HOTFIX_HOOK(void, "__Haoli_touzi__ChangeInvestTog_Void__Delegate", this);
     UIToggle* tog = UIToggle::current;
@@ -265,11 +277,5 @@ void Haoli_touzi::ChangeInvestTog() {
     _curInvestType = ExtensionMethods::ToInt(tog->gameObject()->name());
     UpdateInvest();
     engine::Ref<Haoli_touzi> self(this);
-    if (SystemManager* sm = SystemManager::instance)
-        sm->DelayAction(3, [self] {
-            if (!self || !self->InvestGrid || !self->InvestGrid->transform()->parent()) return;
-            engine::Ref<UIScrollView> scroll =
-                self->InvestGrid->transform()->parent()->gameObject()->GetComponent<UIScrollView>();
-            if (scroll) scroll->ResetPosition();
-        });
+    StartCoroutine(ResetListScroll(self));
 }
