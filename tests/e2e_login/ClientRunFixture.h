@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "net/FrameFormat.h"
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/login/LoginServiceStandIn.h"
 
@@ -85,6 +86,19 @@ inline std::vector<std::vector<uint8_t>> WireFrames(const std::vector<uint8_t>& 
         at += 4 + len;
     }
     return out;
+}
+
+// A request a stand-in session recorded (its id and plain payload) as it travelled: length, id and
+// the scrambled payload.
+template <class Request>
+std::vector<uint8_t> Wire(const Request& r) {
+    std::vector<uint8_t> frame(NetSocket::FrameFormat::kHeaderSize);
+    NetSocket::FrameFormat::PutInt32BE(frame.data(), int32_t(r.payload.size() + 4));
+    NetSocket::FrameFormat::PutInt32BE(frame.data() + 4, r.id);
+    std::vector<uint8_t> payload = r.payload;
+    NetSocket::FrameFormat::Scramble(payload.data(), payload.size());
+    frame.insert(frame.end(), payload.begin(), payload.end());
+    return frame;
 }
 
 // Runs a shell command and appends its standard output to *out; returns its exit code, or -1

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
-#include "net/FrameFormat.h"
 #include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/ShopSession.h"
@@ -24,20 +23,10 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 using e2e::Node;
+using e2e::Wire;
 using peers::ShopSession;
 
 constexpr int64_t kServerMs = 1767225600000LL;
-
-// A request as it travelled: length, id and the scrambled payload.
-Bytes Wire(const ShopSession::Request& r) {
-    Bytes frame(NetSocket::FrameFormat::kHeaderSize);
-    NetSocket::FrameFormat::PutInt32BE(frame.data(), int32_t(r.payload.size() + 4));
-    NetSocket::FrameFormat::PutInt32BE(frame.data() + 4, r.id);
-    Bytes payload = r.payload;
-    NetSocket::FrameFormat::Scramble(payload.data(), payload.size());
-    frame.insert(frame.end(), payload.begin(), payload.end());
-    return frame;
-}
 
 class MallRoad : public e2e::ClientRunFixture<> {
 protected:
