@@ -40,6 +40,8 @@ void SGetHeroAchivementAwdHandler::action() {
 
 void SGetHeroCardRewardHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetHeroCardRewardHandler__action_Void__Delegate", this);
+    // The end panel's hero page turns the card (FlogHeroCard).
+    PostUi<const Com::Message::S_GET_HERO_CARDREWARD*>(uint16_t(39602), _msg.get());
 }
 
 void SSynHeroMonsReqHandler::action() {
