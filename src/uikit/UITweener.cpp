@@ -82,6 +82,10 @@ float UITweener::Shape(float val) const {
             break;
         case Method::BounceIn: val = 1 - BounceLogic(1 - val); break;
         case Method::BounceOut: val = BounceLogic(val); break;
+        case Method::Spring:
+            val = (std::sin(val * Mathf::PI * (0.2f + 2.5f * val * val * val)) * std::pow(1 - val, 2.2f) + val) *
+                  (1 + 1.2f * (1 - val));
+            break;
         default: break;
     }
     return useCurve ? animationCurve.Evaluate(val) : val;

@@ -11,7 +11,8 @@
 
 class UITweener : public engine::Behaviour {
 public:
-    enum class Method { Linear = 0, EaseIn = 1, EaseOut = 2, EaseInOut = 3, BounceIn = 4, BounceOut = 5 };
+    // Spring overshoots the end and settles back onto it (a box that springs open).
+    enum class Method { Linear = 0, EaseIn = 1, EaseOut = 2, EaseInOut = 3, BounceIn = 4, BounceOut = 5, Spring = 6 };
     enum class Style { Once = 0, Loop = 1, PingPong = 2 };
     enum class Direction { Reverse = -1, Toggle = 0, Forward = 1 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "UiFixture.h"
@@ -126,4 +127,22 @@ TEST_F(UITweenTest, PingPongKeepsRunning) {
     rt.Frames(16, 0.1f);  // 1.5 s: back half way
     EXPECT_TRUE(tw->enabled());
     EXPECT_NEAR(go->GetComponent<UISprite>()->color().r, 0.5f, 0.06f);
+}
+
+// The spring easing overshoots the end on its way and lands exactly on it.
+TEST_F(UITweenTest, SpringOvershootsAndSettlesOnTheEnd) {
+    auto go = Child(panelGo(), "Box");
+    go->transformRef().SetLocalScale(Vector3::zero());
+    auto tw = TweenScale::Begin(go, 2.0f, Vector3::one());
+    tw->from = Vector3::zero();
+    tw->method = UITweener::Method::Spring;
+    float peak = 0;
+    for (int i = 0; i < 20; ++i) {
+        rt.Frames(1, 0.1f);
+        peak = std::max(peak, go->transformRef().localScale().x);
+    }
+    EXPECT_GT(peak, 1.05f) << "a spring passes its end";
+    rt.Frames(5, 0.1f);
+    EXPECT_FALSE(tw->enabled());
+    EXPECT_EQ(go->transformRef().localScale(), Vector3::one());
 }
