@@ -1,16 +1,10 @@
 // The login-gift, welfare-hall and operator-activity red dots.
 #include "features/welfare/AwardData.h"
-#include "features/welfare/CServicesWelfareHall.h"
 #include "hotfix/Hook.h"
 #include "ui/CheckRedCalls.h"
 #include "ui/DataRedCheckCommonds.h"
 #include "ui/PadDataManager.h"
 #include "ui/widgets/CheckCommandFactory.h"
-
-void AwardData::GetHallSignInfo() {
-    CORV_HOTFIX_HOOK(void, "__AwardData__GetHallSignInfo_Void__Delegate", this);
-    CServicesWelfareHall::SendWelfareHallSignInfo();
-}
 
 namespace {
 
@@ -26,26 +20,14 @@ public:
     }
 };
 
-AwardData* Award() {
-    return DataRedCheckCommond::GameDataObject
-               ? dynamic_cast<AwardData*>(DataRedCheckCommond::GameDataObject("awardData"))
-               : nullptr;
-}
-
-// Asks for the sign-in state first; posts once it is known.
+// Posts whether or not a sign-in state has arrived; the main screen asks the current data.
 class Wellfare_CheckCommond : public CheckRedCommand {
 public:
     Wellfare_CheckCommond() { appType = AppType::NewWellfare; }
     void Excute() override {
         CORV_HOTFIX_HOOK(void, "__Wellfare_CheckCommond__Excute_Void__Delegate", this);
-        AwardData* award = Award();
-        if (!award) return;
-        if (!award->SignReward) {
-            award->GetHallSignInfo();
-            return;
-        }
         SendTest([] {
-            AwardData* a = Award();
+            AwardData* a = AwardData::Get();
             return a && a->CheckWellfareSimpleRed();
         });
     }

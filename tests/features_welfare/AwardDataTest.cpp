@@ -1,0 +1,208 @@
+// The welfare hall's award data on small tables: the sign-in replies and what the pages read at
+// their posts, the make-up and claim replies, the online gifts, the red points, the retrieval
+// records, and the request frames of the sign claims and the free offline receive.
+#include <gtest/gtest.h>
+
+#include "WelfareFixture.h"
+#include "features/welfare/CServicesWelfareHall.h"
+#include "features/welfare/WelfareGiftHandlers.h"
+#include "features/welfare/WelfareHallHandlers.h"
+
+namespace welfaretest {
+namespace {
+
+using Msg = PadNewWellFareEvents;
+using Bytes = std::vector<uint8_t>;
+
+class AwardDataTest : public WelfareFixture {};
+
+TEST_F(AwardDataTest, SignInfoRepliesAsTheirBitsSay) {
+    struct Case {
+        const char* what;
+        int32_t sign, reward, rewardAll;
+        int64_t lastSign;  // UTC ms of the last sign
+        size_t signs;
+        std::vector<int32_t> allFlags;
+        bool canSign;
+    };
+    const Case cases[] = {
+        {"no sign yet", 0, 0, 0, Utc(2027, 3, 13, 20), 0, {0, 0, 0}, true},
+        {"a short reward field still gives 31 flags", 0b111, 0b1, 0b10, Utc(2027, 3, 13, 20), 3, {1, 0, 0}, true},
+        {"a cumulative row past the bits is 0", 0b11111, 0, int32_t(1u << 30), Utc(2027, 3, 14, 8), 5, {0, 0, 0},
+         false},
+        {"the same day and month of an earlier year", 0b1, 0, 0b10000, Utc(2026, 3, 14, 7), 1, {0, 1, 0}, false},
+    };
+    for (const Case& c : cases) {
+        Com::Message::S_WELFARE_HALL_SIGN_INFO msg;
+        msg.set_sign(c.sign);
+        msg.set_reward(c.reward);
+        msg.set_rewardall(c.rewardAll);
+        msg.set_signtime(int32_t(c.lastSign / 1000));
+        HallRecorder rec(award.get());
+        award->HallSignInfoResult(msg);
+        ASSERT_NE(award->signInfoList, nullptr) << c.what;
+        EXPECT_EQ(award->signInfoList->size(), c.signs) << c.what;
+        EXPECT_EQ(award->Day, int32_t(c.signs)) << c.what;
+        EXPECT_EQ(award->SignRegistCount(), int(c.signs)) << c.what;
+        EXPECT_EQ(award->signReward.size(), 31u) << c.what;
+        EXPECT_EQ(award->signAllReward, c.allFlags) << c.what;
+        EXPECT_EQ(award->CanSign, c.canSign) << c.what;
+        EXPECT_EQ(award->Dt, 31) << c.what;
+        EXPECT_EQ(rec.ids, (std::vector<uint16_t>{40023, 40024, 40021})) << c.what;
+        // The pages read this reply's day count and sign state while handling the posts.
+        for (size_t i = 0; i < rec.ids.size(); ++i) {
+            EXPECT_EQ(rec.days[i], int32_t(c.signs)) << c.what << " at " << rec.ids[i];
+            EXPECT_EQ(rec.canSign[i], c.canSign) << c.what << " at " << rec.ids[i];
+        }
+    }
+}
+
+TEST_F(AwardDataTest, MakeUpAndClaimRepliesKeepTheirOwnRules) {
+    Com::Message::S_WELFARE_HALL_SIGN_INFO info;
+    info.set_sign(0b1111);
+    info.set_reward(0b1011);
+    award->HallSignInfoResult(info);
+    sent.clear();
+    // A make-up sign of 0 gives [0]; the first day whose reward is open (day 3) is claimed.
+    award->MendeRegistResult(Com::Message::S_WELFARE_HALL_SIGN_REPLENISH());
+    ASSERT_NE(award->signInfoList, nullptr);
+    EXPECT_EQ(*award->signInfoList, (std::vector<int32_t>{0}));
+    Com::Message::C_WELFARE_HALL_SIGN_RECEIVE day3;
+    day3.set_day(3);
+    EXPECT_EQ(sent, (std::vector<Bytes>{Frame(day3)}));
+
+    // A claim reply with Reward 0 counts as cumulative, whatever was claimed.
+    HallRecorder rec(award.get());
+    Com::Message::S_WELFARE_HALL_SIGN_RECEIVE claim;
+    claim.set_rewardall(0b10);
+    award->GetRegistAwardResult(claim);
+    EXPECT_EQ(rec.ids, (std::vector<uint16_t>{40024}));
+    EXPECT_EQ(award->signAllReward, (std::vector<int32_t>{1, 0, 0}));
+    claim.set_reward(0b111);
+    award->GetRegistAwardResult(claim);
+    EXPECT_EQ(rec.ids.back(), 40023);
+    EXPECT_EQ(award->signReward[2], 1);
+}
+
+TEST_F(AwardDataTest, OnlineGiftsFollowTheStateReply) {
+    HallRecorder rec(award.get());
+    Com::Message::S_RECEIVE_ONLINE_TIME_REWARD gift;
+    gift.set_rewardid(1401);
+    award->OnlineGiftRes(gift);
+    EXPECT_EQ(award->_onlineAwdList, nullptr) << "nothing added before the state reply";
+    EXPECT_EQ(rec.ids, (std::vector<uint16_t>{40027}));
+
+    const SignAwardConfig tenMinutes = award->OnlineAwardConfig().at(0);
+    ASSERT_EQ(tenMinutes.SignNum, 10);
+    for (const auto& [seconds, open] : std::vector<std::pair<int32_t, bool>>{{599, false}, {600, true}}) {
+        Com::Message::S_GET_RECEIVED_ONLINE_TIME state;
+        state.set_time(seconds);
+        award->OnlineGiftStateRes(state);
+        EXPECT_EQ(role.setOnlineTime(), seconds);
+        EXPECT_EQ(AwardData::CheckOnlineItem(tenMinutes, award->_onlineAwdList.get()), open) << seconds;
+    }
+    EXPECT_EQ(std::vector<uint16_t>(rec.ids.end() - 2, rec.ids.end()), (std::vector<uint16_t>{40026, 40025}));
+    award->OnlineGiftRes(gift);
+    award->OnlineGiftRes(gift);
+    EXPECT_EQ(*award->_onlineAwdList, (std::vector<int32_t>{1401})) << "a repeated id is added once";
+    EXPECT_FALSE(AwardData::CheckOnlineItem(tenMinutes, award->_onlineAwdList.get()));
+}
+
+TEST_F(AwardDataTest, TheSimpleRedWaitsForLevelFifteen) {
+    Com::Message::S_WELFARE_HALL_SIGN_INFO info;
+    info.set_sign(0b1);
+    info.set_signtime(int32_t(Utc(2027, 3, 13, 9) / 1000));
+    award->HallSignInfoResult(info);
+    ASSERT_TRUE(award->CanSign);
+    PadHost::Player.level = 14;
+    EXPECT_FALSE(award->CheckWellfareSimpleRed());
+    PadHost::Player.level = 15;
+    EXPECT_TRUE(award->CheckWellfareSimpleRed());
+    award->CheckAllRedPoint();
+    ASSERT_TRUE(award->Red.has_value());
+    EXPECT_TRUE(award->Red->ResigerRed);
+}
+
+TEST_F(AwardDataTest, AReplyToTheLoginGiftLeavesTheLevelCountsAlone) {
+    Com::Message::S_GET_LOGIN_AWARDED info;
+    info.set_loginday(4);
+    auto* left = info.add_haslevelawdmap();
+    left->set_key(12101);
+    left->set_value(3);
+    award->OpenType = 1;
+    award->GetLoginRewardInfoHandler(info);
+    EXPECT_EQ(role.LoginDay, 4);
+
+    HallRecorder rec(award.get());
+    Com::Message::S_GET_LOGIN_REWARD_BYID reply;
+    reply.add_hasawarded(102);
+    reply.set_levelawdcnt(9);
+    award->ReceiveLoginRewardHandler(reply);  // the login gift panel's request: no page id
+    ASSERT_EQ(award->_hasLevelLeftMap.size(), 1u);
+    EXPECT_EQ(award->_hasLevelLeftMap[0].value(), 3);
+
+    award->SendLevelAndLoginAwdId = 12101;
+    award->ReceiveLoginRewardHandler(reply);
+    EXPECT_EQ(award->_hasLevelLeftMap[0].value(), 9);
+    EXPECT_EQ(award->SendLevelAndLoginAwdId, 0) << "used once";
+    award->ReceiveLoginRewardHandler(reply);
+    EXPECT_EQ(award->_hasLevelLeftMap.size(), 1u);
+    EXPECT_EQ(rec.ids, (std::vector<uint16_t>{40030, 40030, 40030}));
+}
+
+TEST_F(AwardDataTest, EachRetrievalEntryIsJudgedOnItsOwnRecord) {
+    role.gold = 500;
+    role.bndyb = 0;
+    Com::Message::S_WELFARE_HALL_RESOURCE_INFO info;
+    auto add = [&info](int32_t type, int32_t entered, int32_t total) {
+        auto* e = info.add_instancedaytimes();
+        e->set_type(type);
+        e->set_enternum(entered);
+        e->set_totalnum(total);
+    };
+    add(91, 1, 1);  // takeable prices, but nothing left
+    add(99, 0, 2);  // entries left, but no common-reward row for its type
+    award->OffLineResResult(info);
+    EXPECT_FALSE(award->CheckResouseBack()) << "type 99 is not judged with type 91's prices";
+    EXPECT_EQ(award->CheckAllResource(), (std::map<int32_t, bool>{{0, false}}));
+
+    const ResourceChild::ResourceInfo priced(&info.instancedaytimes(0));
+    EXPECT_EQ(priced.GoldNum, 500);
+    EXPECT_EQ(priced.YbNum, 30);
+    Com::Message::ResouseGetBackMsg one;
+    one.set_type(91);
+    one.set_totalnum(1);
+    const ResourceChild::ResourceInfo left(&one);
+    EXPECT_TRUE(AwardData::CheckResouse(&left)) << "gold equal to the price, no bound diamonds";
+}
+
+TEST_F(AwardDataTest, RequestFramesAsTheServerReadsThem) {
+    CServicesWelfareHall::SendWelfareHallSignReceive(5, 0);
+    CServicesWelfareHall::SendWelfareHallSignReceive(0, 7);
+    CServicesWelfareHall::SendReceiveOfflineReward();
+    CServicesWelfareHall::SendWelfareHallOfflineGetback(0);
+    EXPECT_EQ(sent, (std::vector<Bytes>{{0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x25, 0x23, 0x08, 0x05},
+                                        {0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x25, 0x23, 0x10, 0x07},
+                                        {0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x26, 0x49},
+                                        {0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x26, 0x49}}));
+}
+
+TEST_F(AwardDataTest, HandlersReachTheDataObjects) {
+    Com::Message::S_WELFARE_HALL_SIGN sign;
+    sign.set_sign(0b111);
+    award->SendDay = 3;
+    Welfare().DailyAwardRed = true;
+    HallRecorder rec(award.get());
+    NetSocket::Handler::SWelfareHallSignHandler handler;
+    const std::string body = sign.SerializeAsString();
+    const std::vector<uint8_t> bytes(body.begin(), body.end());
+    handler.buildMessage(bytes, 9504);
+    handler.action();
+    EXPECT_EQ(rec.ids, (std::vector<uint16_t>{40023, 40022, 40024}));
+    EXPECT_EQ(award->SendDay, -1);
+    EXPECT_FALSE(award->CanSign);
+    EXPECT_FALSE(Welfare().DailyAwardRed);
+}
+
+}  // namespace
+}  // namespace welfaretest

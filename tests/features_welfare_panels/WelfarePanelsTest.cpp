@@ -1,0 +1,291 @@
+// The login gift panel from its packaged template over small welfare tables: its bound paths,
+// the rows with their taken marks, the selection and the column's scroll, the receive request
+// and the reward pop-up of its reply; the welfare page frame run by a test page; the reward and
+// offline tips of the welfare data.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../features_welfare/WelfareFixture.h"
+#include "../ui/UiTestFixture.h"
+#include "common/GameEvents.h"
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
+#include "engine/template/Template.h"
+#include "features/welfare/panels/LoginGiftItem.h"
+#include "features/welfare/panels/Pad_LoginGift.h"
+#include "features/welfare/panels/WellfarePage.h"
+#include "items/BagItem.h"
+#include "items/GuiBagItem.h"
+#include "protocol/proto/welfare_hall.pb.h"
+#include "ui/GuiModelBag.h"
+#include "ui/UIToolTipManager.h"
+#include "ui/tips/ToolShowRewardTip.h"
+#include "uikit/UIButton.h"
+#include "uikit/UIGrid.h"
+#include "uikit/UILabel.h"
+#include "uikit/UIPanel.h"
+#include "uikit/UISprite.h"
+#include "uikit/UITexture.h"
+
+// A page of the frame: two requests of one texture and one of another, and what ran when.
+class WellfareTestPage : public WellfarePage {
+public:
+    engine::Ref<UITexture> A, B;
+    std::vector<std::string> steps;
+    int texturesAtInit = -1;
+
+protected:
+    std::vector<PageTexture> PageTextures() override { return {{A, "wf_a", false}, {A, "wf_a", false}, {B, "wf_b", true}}; }
+    void InitGameObject() override {
+        steps.push_back("init");
+        texturesAtInit = IsDone ? 1 : 0;
+    }
+    void OpenStep() override { steps.push_back("open"); }
+};
+CORV_TYPE(WellfareTestPage, PageBase, Field("A", &WellfareTestPage::A), Field("B", &WellfareTestPage::B));
+
+namespace {
+
+using engine::Ref;
+using welfaretest::Utc;
+
+class WelfarePanels : public uitest::UiFixture {
+protected:
+    struct Tables : welfaretest::WelfareFixture {
+        void TestBody() override {}
+        using WelfareFixture::award;
+        using WelfareFixture::ownRuntime;
+        using WelfareFixture::Frame;
+        using WelfareFixture::role;
+        using WelfareFixture::sent;
+        using WelfareFixture::SetUp;
+        using WelfareFixture::TearDown;
+    };
+    void SetUp() override {
+        UiFixture::SetUp();
+        rt.clock().SetTimeZoneOffsetSeconds(welfaretest::kZone);
+        tables.ownRuntime = false;
+        tables.SetUp();
+        config_tables_test::Store<T_base_login_reward>(
+            "LoginGiftContainer",
+            "REWARD_ID,COMMON_REWARD_ID,TITLE,DESC,ICON,CAREER,SEX,STYLE,FRONT_ID,IS_ARTIFACT,DES_PIC_NAME\n"
+            "1,101,day1,d1,icon_1001,0,2,0,0,2,\n2,102,day2,d2,icon_1002,0,2,0,1,2,\n3,103,day3,d3,icon_1003,0,2,0,2,2,\n"
+            "4,104,lv,d4,icon_1007,0,2,0,0,2,\n");
+        Gifts().InitLoginGiftData();
+    }
+    void TearDown() override {
+        tables.TearDown();
+        UiFixture::TearDown();
+    }
+    static Pad_LoginGiftData& Gifts() { return *PadDataManager::Get<Pad_LoginGiftData>("_logingiftData"); }
+
+    void LoadTips() {
+        const char* src = std::getenv("CORV_SOURCE_DIR");
+        auto t = engine::Template::Load(std::filesystem::path(src ? src : ".") / "src/ui/tips/ui/ToolTipsManager.json");
+        ASSERT_TRUE(t);
+        tipsGo = t->Instantiate();
+        tipsGo->SetName("ToolTipsManager");
+        tipsGo->SetActive(true);
+        tips = tipsGo->GetComponent<UIToolTipManager>();
+        ASSERT_TRUE(tips);
+        rt.Frames(1);
+    }
+    Pad_LoginGift* Open() {
+        const char* bin = std::getenv("CORV_BINARY_DIR");
+        EXPECT_NE(bin, nullptr);
+        if (!bin) return nullptr;
+        std::filesystem::copy_file(std::filesystem::path(bin) / "package" / "UIPrefabs" / "Pad_LoginGift.json",
+                                   packageDir() / "UIPrefabs" / "Pad_LoginGift.json",
+                                   std::filesystem::copy_options::overwrite_existing);
+        engine::LogCapture cap;
+        ui->RunOpener("ShowPad_LogiGift", true, false, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+        rt.Frames(2);
+        for (auto& l : cap.Lines())
+            if (l.level >= engine::LogLevel::Error && l.message.find("ModelShow") == std::string::npos)
+                ADD_FAILURE() << l.message;
+        Ref<engine::Transform> node = ui->UIParent->Find("Pad_LoginGift");
+        Pad_LoginGift* pad = node ? node->gameObject()->GetComponent<Pad_LoginGift>().get() : nullptr;
+        EXPECT_NE(pad, nullptr);
+        return pad;
+    }
+    template <class C>
+    static std::string PathOf(const Ref<C>& c, const Ref<engine::GameObject>& root) {
+        if (!c) return "<unset>";
+        std::string path;
+        for (Ref<engine::Transform> t = c->transform(); t && t != root->transform(); t = t->parent())
+            path = t->gameObject()->name() + (path.empty() ? "" : "/" + path);
+        return path;
+    }
+    static std::vector<Ref<LoginGiftItem>> Rows(const Pad_LoginGift& pad) {
+        std::vector<Ref<LoginGiftItem>> rows;
+        for (const auto& [id, row] : pad._dicLoginItem) rows.push_back(row);
+        return rows;
+    }
+
+    // The reward tip's cells: item id and count.
+    std::vector<std::pair<int32_t, int32_t>> Shown() const {
+        std::vector<std::pair<int32_t, int32_t>> out;
+        if (!tips || !tips->ToolShowReward) return out;
+        for (const Ref<GuiBagItem>& c : tips->ToolShowReward->Grid->gameObject()->GetComponentsInChildren<GuiBagItem>(false))
+            if (c->bagItem()) out.emplace_back(c->bagItem()->ItemId, c->bagItem()->Num);
+        return out;
+    }
+
+    Tables tables;
+    Ref<engine::GameObject> tipsGo;
+    Ref<UIToolTipManager> tips;
+};
+
+TEST_F(WelfarePanels, TheTemplateBindsWhatThePanelReads) {
+    Pad_LoginGift* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    const Ref<engine::GameObject> root = pad->gameObject();
+    const std::vector<std::pair<std::string, std::string>> paths = {
+        {PathOf(pad->grid, root), "Column/Grid"},
+        {PathOf(pad->panel, root), "Column"},
+        {PathOf(pad->receiveBtn, root), "Detail/ReceiveBtn"},
+        {PathOf(pad->modelParent, root), "Detail/ModelParent"},
+        {PathOf(pad->desPic, root), "Detail/DesPic"},
+        {PathOf(pad->GiftBagPanel, root), "Detail/GiftBagPanel"},
+        {PathOf(pad->LoginGiftItem, root), "RowTemplate"},
+        {PathOf(pad->shenQiGo, root), "ShenQi"},
+        {PathOf(pad->shenQiBtn, root), "ShenQiBtn"},
+        {PathOf(pad->jieFengBtn, root), "ShenQi/JieFengBtn"},
+        {PathOf(pad->residue, root), "ShenQi/Residue"},
+        {PathOf(pad->vipTips, root), "ShenQi/VipTips"},
+        {PathOf(pad->attri, root), "ShenQi/Attri"},
+    };
+    for (const auto& [got, want] : paths) EXPECT_EQ(got, want);
+    ASSERT_EQ(pad->rightTitleDes.size(), 2u);
+    EXPECT_EQ(PathOf(pad->rightTitleDes[1], root), "Detail/Title1");
+    ASSERT_EQ(pad->GiftBagItem.size(), 4u);
+    EXPECT_EQ(PathOf(pad->GiftBagItem[3], root), "Detail/GiftBagPanel/3");
+    ASSERT_EQ(pad->labels.size(), 3u);
+    EXPECT_EQ(pad->labels[0]->text(), "login_gift.uilable_0");
+    const Ref<LoginGiftItem>& row = pad->LoginGiftItem;
+    EXPECT_EQ(PathOf(row->icon, root), "RowTemplate/Icon");
+    EXPECT_EQ(PathOf(row->flag, root), "RowTemplate/Flag");
+    EXPECT_EQ(PathOf(row->selectFlag, root), "RowTemplate/SelectFlag");
+    EXPECT_EQ(PathOf(row->red, root), "RowTemplate/Red");
+    EXPECT_EQ(PathOf(row->selfBtn, root), "RowTemplate");
+    EXPECT_FALSE(row->gameObject()->activeSelf());
+}
+
+TEST_F(WelfarePanels, TheFirstOpenGiftIsSelectedAndItsReplyShowsTheReward) {
+    LoadTips();
+    tables.role.LoginDay = 2;
+    Gifts().UpdateHaveReceiveList({101}, false);
+    Pad_LoginGift* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    const std::vector<Ref<LoginGiftItem>> rows = Rows(*pad);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_TRUE(rows[0]->flag->activeSelf()) << "gift 1 taken";
+    EXPECT_TRUE(rows[1]->red->activeSelf());
+    EXPECT_EQ(pad->currSelect.get(), rows[1].get()) << "the gift with the red dot";
+    EXPECT_TRUE(rows[1]->selectFlag->activeSelf());
+    EXPECT_TRUE(pad->receiveBtn->isEnabled());
+    EXPECT_EQ(pad->panel->clipOffset().y, -90.0f) << "the taken gift scrolls out of the top";
+
+    tables.sent.clear();
+    pad->OnClickReceiveBtn();
+    ASSERT_EQ(tables.sent.size(), 1u);
+    EXPECT_EQ(tables.sent[0], (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x2C, 0xEF, 0x08, 0x66}));
+
+    Com::Message::S_GET_LOGIN_REWARD_BYID reply;
+    reply.add_hasawarded(101);
+    reply.add_hasawarded(102);
+    Gifts().ReceiveLoginRewardHandler(reply);
+    rt.Frames(1);
+    EXPECT_EQ(Shown(), (std::vector<std::pair<int32_t, int32_t>>{{1001, 10}, {1006, 1}}));
+    EXPECT_TRUE(rows[1]->flag->activeSelf()) << "gift 2 now taken";
+}
+
+TEST_F(WelfarePanels, TheColumnScrollsToTheFirstOpenGift) {
+    std::string csv = "REWARD_ID,COMMON_REWARD_ID,CAREER,SEX,STYLE,FRONT_ID,IS_ARTIFACT\n";
+    std::string rewards = welfaretest::kRewardHeader;
+    for (int i = 1; i <= 9; ++i) {
+        csv += std::to_string(i) + "," + std::to_string(800 + i) + ",0,2,0,0,2\n";
+        rewards += std::to_string(800 + i) + ",123," + std::to_string(i) + ",,\"1,1001,1\",0,,0,,0,0,0\n";
+    }
+    config_tables_test::Store<T_base_common_reward>("CommonRewardContainer", rewards);
+    config_tables_test::Store<T_base_login_reward>("LoginGiftContainer", csv);
+    Gifts().InitLoginGiftData();
+    Gifts().UpdateHaveReceiveList({801, 802, 803}, false);
+    Pad_LoginGift* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    EXPECT_EQ(pad->panel->clipOffset().y, -270.0f);
+    EXPECT_EQ(pad->panel->transform()->localPosition().x, 21.0f);
+    EXPECT_EQ(pad->panel->transform()->localPosition().y, 270.0f);
+    Gifts().UpdateHaveReceiveList({804, 805, 806, 807}, false);
+    pad->UpdateLoginGiftUI();
+    EXPECT_EQ(pad->panel->clipOffset().y, -540.0f) << "seven taken scroll six rows";
+}
+
+TEST_F(WelfarePanels, TheFrameLoadsOnceAndOpensWhenEveryTextureArrived) {
+    WriteTexture("wf_a");
+    WriteTexture("wf_b");
+    std::vector<bool> childLogo;
+    auto listener = GameCallBack<bool>([&childLogo](bool v) { childLogo.push_back(v); });
+    GameEvents::AddGameEvent(eGameEventTypes::ShowChildLoadResouseLogo, listener);
+    Ref<engine::GameObject> go = engine::GameObject::Create("Page", ui->UIParent);
+    Ref<WellfareTestPage> page = go->AddComponent<WellfareTestPage>();
+    page->A = engine::GameObject::Create("A", go->transform())->AddComponent<UITexture>();
+    page->B = engine::GameObject::Create("B", go->transform())->AddComponent<UITexture>();
+    int opened = 0;
+    page->LoadResource([&] {
+        ++opened;
+        page->SendOpenMsg();
+    });
+    EXPECT_EQ(page->steps, (std::vector<std::string>{"init"})) << "set up at once, before any texture";
+    EXPECT_EQ(page->texturesAtInit, 0);
+    for (int i = 0; i < 20 && !page->IsDone; ++i) rt.Frames(1);
+    ASSERT_TRUE(page->IsDone);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(page->TextureList.at("wf_a"), 2) << "a name requested twice counts two";
+    EXPECT_EQ(page->TextureList.at("wf_b"), 1);
+    EXPECT_EQ(childLogo, (std::vector<bool>{true, false}));
+    page->LoadResource([&] {
+        ++opened;
+        page->SendOpenMsg();
+    });
+    EXPECT_EQ(opened, 2) << "a loaded page opens at once";
+    EXPECT_EQ(page->TextureList.at("wf_a"), 2) << "without a texture request";
+    EXPECT_EQ(childLogo.size(), 2u) << "and without the loading mark";
+    EXPECT_EQ(page->steps, (std::vector<std::string>{"init", "open", "open"}));
+    GameEvents::RemoveGameEvent(eGameEventTypes::ShowChildLoadResouseLogo, listener);
+}
+
+TEST_F(WelfarePanels, TipsDoubleAndRoundAsTheRowsSay) {
+    LoadTips();
+    AwardData& award = *tables.award;
+    Com::Message::S_GET_RECEIVED_ONLINE_TIME state;
+    award.OnlineGiftStateRes(state);
+    struct Case {
+        int vip;
+        int32_t gift;  // 1402: 60 minutes, 1403: 59 minutes
+        int32_t firstNum;
+    };
+    const Case cases[] = {{6, 1402, 12}, {5, 1402, 6}, {6, 1403, 3}};
+    for (const Case& c : cases) {
+        tables.role.viplvl = c.vip;
+        award.OnlineGiftAwardUITips(c.gift);
+        const std::vector<std::pair<int32_t, int32_t>> shown = Shown();
+        ASSERT_FALSE(shown.empty()) << c.vip << " " << c.gift;
+        EXPECT_EQ(shown[0].second, c.firstNum) << c.vip << " " << c.gift;
+    }
+    for (const auto& [seconds, hours] : std::vector<std::pair<int32_t, std::string>>{{5399, "1"}, {5400, "2"}}) {
+        Com::Message::S_OFFLINE_INFO report;
+        report.set_type(1);
+        report.set_offlinetime(seconds);
+        PadDataManager::Get<Pad_WelFareData>("WelfareData")->GetOfflineRes(report);
+        EXPECT_EQ(tips->lastPopTip, "common.AddOfflineTm " + hours) << seconds;
+    }
+}
+
+}  // namespace
