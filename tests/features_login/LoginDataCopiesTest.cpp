@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "config/tables/T_base_common_reward.h"
+#include "config_tables/TableFixture.h"
 #include "world/entity/controller/WorldObjectLinks.h"
 
 #include "core/data/GameDataManager.h"
@@ -41,6 +43,10 @@ class LoginDataCopies : public ::testing::Test {
 protected:
     void SetUp() override {
         PadDataManager::DisposAll();
+        // The login gift keeps the received ids of its own reward type (123: login days).
+        LoadConfigManager::ResetTables();
+        config_tables_test::Store<T_base_common_reward>("CommonRewardContainer",
+                                                        "REWARD_ID,REWARD_TYPE\n1,123\n3,123\n4,123\n");
         PlayerManager::characterInfo = &role;
         InstallWelfareReadsOfRole();  // as start-up sets it
         GameDataManager::levelData = std::make_shared<LevelData>();
@@ -51,6 +57,7 @@ protected:
         GameDataManager::levelData.reset();
         GameDataManager::clanData.reset();
         PadDataManager::DisposAll();
+        LoadConfigManager::ResetTables();
     }
     void Arrive(const S_USER_REQUEST_DATA_NEW& reply) {
         const std::string bytes = reply.SerializeAsString();

@@ -18,6 +18,8 @@
 #include "common/SingleMsg.h"
 #include "common/TimerManager.h"
 #include "config/tables/T_base_general.h"
+#include "config/tables/T_base_login_reward.h"
+#include "config/tables/T_base_common_reward.h"
 #include "config/tables/T_base_menu_authority.h"
 #include "config/tables/T_base_stronger.h"
 #include "config_tables/TableFixture.h"
@@ -74,6 +76,7 @@
 #include "world/skills/NewSkillsData.h"
 #include "world/player/PlayController.h"
 #include "features/welfare/Pad_LoginGiftData.h"
+#include "features/welfare/WelfareRole.h"
 #include "protocol/proto/combat.pb.h"
 #include "world/combat/CombatHandlers.h"
 #include "world/entity/controller/BaseController.h"
@@ -726,14 +729,24 @@ TEST_F(MainScreen, LoginGiftEntryGoesOnceEveryRewardIsClaimed) {
     ASSERT_NE(gui, nullptr);
     Pad_LoginGiftData* gift = PadDataManager::Get<Pad_LoginGiftData>("_logingiftData");
     ASSERT_NE(gift, nullptr);
-    gift->currentIsReward = true;
+    // One login-day gift (reward 101, day 1) for every role.
+    config_tables_test::Store<T_base_common_reward>("CommonRewardContainer", "REWARD_ID,REWARD_TYPE,REQUIREMENT\n101,123,1\n");
+    config_tables_test::Store<T_base_login_reward>("LoginGiftContainer", "REWARD_ID,COMMON_REWARD_ID,CAREER,SEX\n1,101,0,2\n");
+    gift->InitLoginGiftData();
+    int32_t loginDay = 1;
+    WelfareRole::Read = [&loginDay] {
+        WelfareRoleValues v;
+        v.LoginDay = loginDay;
+        return std::optional<WelfareRoleValues>(v);
+    };
     gui->CheckLevelOrMission(false);
     EXPECT_TRUE(gui->loginIcon->gameObject()->activeSelf());
     EXPECT_TRUE(gui->loginEffect->activeSelf()) << "today's reward waits";
-    gift->currentIsReward = false;
+    loginDay = 0;
     gui->CheckLevelOrMission(false);
     EXPECT_FALSE(gui->loginEffect->activeSelf());
-    gift->receivedAll = true;
+    WelfareRole::Read = nullptr;
+    gift->UpdateHaveReceiveList({101}, false);
     gui->CheckLevelOrMission(false);
     EXPECT_FALSE(gui->loginIcon->gameObject()->activeSelf());
 }

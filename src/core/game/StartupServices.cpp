@@ -8,14 +8,18 @@
 #include "core/system/SystemLinks.h"
 #include "features/achievement/AchievementLinks.h"
 #include "features/boss/views/BossLinks.h"
+#include "features/trial/views/TrialLinks.h"
 #include "features/npc/NpcLinks.h"
 #include "features/photo/panel/Pad_Photograph.h"
+#include "features/activity/panels/ActivityPanelLinks.h"
 #include "features/activity/ActivityLinks.h"
+#include "features/lottery/panels/LotteryPanelLinks.h"
 #include "features/artifact/ArtifactLinks.h"
 #include "features/bag/BagLinks.h"
 #include "features/campwar/CampWarLinks.h"
 #include "features/equip/EquipLinks.h"
 #include "features/fish/FishLinks.h"
+#include "features/minigame/panels/MiniGamePanelLinks.h"
 #include "features/ghua/GhuaLinks.h"
 #include "features/glove/GloveLinks.h"
 #include "features/guild/GuildLinks.h"
@@ -40,8 +44,10 @@
 #include "features/team/views/TeamViewLinks.h"
 #include "features/social/panels/SocialPanelLinks.h"
 #include "features/marry/pages/MarryPageLinks.h"
+#include "features/instance/guide/CopyGuideLinks.h"
 #include "features/tutorial/TutorialLinks.h"
 #include "features/welfare/WelfareLinks.h"
+#include "features/welfare/panels/WelfarePanelLinks.h"
 #include "features/wing/WingLinks.h"
 #include "features/fashion/FashionLinks.h"
 #include "hotfix/manager/HFLinks.h"
@@ -89,9 +95,13 @@ void StartupServices::Install() {
     InstallBagLinks();
     InstallEquipLinks();
     InstallActivityLinks();
+    InstallLotteryPanelLinks();
+    InstallActivityPanelLinks();
     InstallWelfareLinks();
+    InstallWelfarePanelLinks();
     InstallHaoliLinks();
     InstallFishLinks();
+    InstallMiniGamePanelLinks();
     InstallTutorialLinks();
     InstallCardLinks();
     InstallTransferLinks();
@@ -140,6 +150,8 @@ void StartupServices::Install() {
     InstallTeamViewLinks();
     InstallSocialPanelLinks();
     InstallMarryPageLinks();
+    InstallTrialLinks();
+    InstallCopyGuideLinks();
     InstallMainGUILinks();
     InstallTextLinks();
     SceneDump::Install();
@@ -154,19 +166,15 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
     // Each entry: the hook as "header:name", the subsystem whose issue builds its owner (23 or
     // later), or 0 with an owner "none: ..." for a seam that start-up leaves empty on purpose.
     static const std::vector<AwaitingOwner> list = {
-        {"features/pvp/PvpData.h:links().pvpResultPageShown", 46, "CopyEndPanel's PVP_1V1End and PVP_3V3End pages"},
-        {"world/entity/controller/BaseController.h:FishCatchIn", 56, "Pad_FishData"},
-        {"features/npc/pad_npc.h:GetCanEnterWarLetterInstance", 48, "Pad_WarLetterData.GetCanEnterWarLetterInstance"},
+        {"features/instance/InstanceHandlers.h:curHeroId", 48, "Pad_HeroTestData.CurHeroID"},
+        {"features/instance/InstanceHandlers.h:updateLastFloor", 48, "Pad_HeroTestData.UpdateLastFloor"},
+        {"features/instance/InstanceHandlers.h:leftHeroEnterTimes", 48, "Pad_HeroTestData.GetLeftEnterTimes"},
         {"ui/CheckRedCalls.h:CheckAllSingleRed", 55, "backstage activity red dots"},
         {"features/haoli/HaoliLinks.h:links().giftPackFlags", 55, "Pad_NewServerData.GetChargeState, the gift packs' flags"},
-        {"features/haoli/HaoliLinks.h:links().playCrapsRed", 56, "Pad_PlayCrapsData.CanShowRed"},
+        {"features/haoli/HaoliLinks.h:links().eggBallMoveOnce", 53, "EggBall.MoveOnce, the lucky-egg balls' roll"},
+        {"features/haoli/HaoliLinks.h:links().newServerRankMsg", 55, "Pad_NewServerData.GetRankMsgData"},
         {"features/instance/panels/copymap_card.h:IsDoubleDrop", 55, "BackStageAppData.IsDoubleDrop"},
-        {"features/instance/CopyMapData.h:towerLinks", 48, "TowerInfos, the challenge tower's record"},
-        {"features/instance/panels/tempAchivement.h:HaveReceiveAwd", 48, "Pad_HeroTestData.HaveReceiveAwd"},
-        {"features/instance/panels/tempAchivement.h:CanReceiveAwd", 48, "Pad_HeroTestData.CanReceiveAwd"},
-        {"features/shop/ShopHandlers.h:TreasureExchange", 53, "the treasure-hunt shop's exchange result"},
         {"ui/tips/TipServices.h:Get().discountOn", 55, "new-server activity list 410 IsShow and GetActivityState"},
-        {"features/boss/BossLinks.h:links().SetPublicSaleInfo", 50, "UIToolPublicSale.SetInfo"},
         // One-shot actions: their setters arm them for one event, which runs and clears them.
         {"core/system/SystemManager.h:LowMemoryTips", 0, "none: the tutorial's next step runs what scripts arm"},
         {"world/scene/SceneHandlers.h:actionBack", 0, "none: the continuation a transfer's caller arms"},

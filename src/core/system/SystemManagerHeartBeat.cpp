@@ -5,6 +5,8 @@
 #include "core/data/GameDataManager.h"
 #include "core/game/GameManager.h"
 #include "core/system/SystemManager.h"
+#include "features/activity/Pad_ActiveData.h"
+#include "features/activity/Pad_DailyChargeData.h"
 #include "features/instance/LevelData.h"
 #include "features/artifact/CServicesShenQi.h"
 #include "features/bag/BagPacks.h"
@@ -16,11 +18,13 @@
 #include "features/guild/CServicesGuild.h"
 #include "features/haoli/CServicesHaoli.h"
 #include "features/haoli/Pad_HaoliData.h"
+#include "features/minigame/Pad_PlayCrapsData.h"
 #include "features/holyequip/Pad_HolyEquipData.h"
 #include "features/lottery/Pad_LotteryNormalData.h"
+#include "features/lottery/Pad_TanBaoShopData.h"
 #include "features/instance/CServicesInstance.h"
 #include "features/partner/NewPartnerData.h"
-#include "features/pet/CServicesJct.h"
+#include "features/trial/CServicesJct.h"
 #include "features/role/Pad_PrestigeData.h"
 #include "features/role/RoleInfo.h"
 #include "features/shop/CServicesShop.h"
@@ -31,6 +35,8 @@
 #include "features/social/ChatData.h"
 #include "features/social/CServicesRelation.h"
 #include "features/welfare/CServicesWelfareHall.h"
+#include "features/welfare/Pad_LoginGiftData.h"
+#include "features/welfare/Pad_WelFareData.h"
 #include "features/tail/Pad_TailData.h"
 #include "features/task/MissionData.h"
 #include "features/tutorial/Pad_ElfPredictData.h"
@@ -69,6 +75,7 @@ void SystemManager::InitGameData() {
     if (auto* card = PadDataManager::Get<Pad_CardData>("CardData")) card->InitData();
     if (auto* chat = PadDataManager::Get<ChatData>("chatData")) chat->InitChatData();
     if (Pad_LotteryNormalData* lottery = Pad_LotteryNormalData::Get()) lottery->InitData();
+    if (Pad_TanBaoShopData* tanbaoShop = Pad_TanBaoShopData::Get()) tanbaoShop->InitData();
     // The cross-server boss tables, then the player's war band and its applications.
     PvpData::Instance().InitData();
     CServicesRelation::SendRelationGetList();
@@ -80,6 +87,10 @@ void SystemManager::InitGameData() {
     for (int32_t type : {4, 7, 8, 11}) CServicesShop::SendShopGetExchangeLog(type);
     // The recharge hub's config lists, and its seven-day and charge-tier states.
     if (auto* haoli = PadDataManager::Get<Pad_HaoliData>("HaoliData")) haoli->InitData();
+    // The liveness calendar's activities per weekday.
+    if (auto* active = PadDataManager::Get<Pad_ActiveData>("_activeData")) active->InitData();
+    if (auto* welfare = PadDataManager::Get<Pad_WelFareData>("WelfareData")) welfare->InitData();
+    if (auto* gifts = PadDataManager::Get<Pad_LoginGiftData>("_logingiftData")) gifts->InitLoginGiftData();
     CServicesWelfareHall::SendGetLoginRewardInfo();
     CServicesShenQi::InitArtufact();
     if (auto* tail = PadDataManager::Get<Pad_TailData>("TailData")) tail->InitData();
@@ -90,6 +101,8 @@ void SystemManager::InitGameData() {
     // The partner records anew, then the server's partner list.
     if (NewPartnerData* partners = NewPartnerData::Instance()) partners->InitPartnerData();
     CServicesJct::SendReqJctData();
+    // The hero trial's towers from the tables, then its state (after the tower record's request).
+    if (Pad_HeroTestData* hero = Pad_HeroTestData::Get()) hero->InitData();
     CServicesBuildEquip::SendPlayerposInfo();
     CServicesWelfareHall::SendActiveInfo();
     CServicesBattle::SendGetMonsterDeadTime();
@@ -100,8 +113,10 @@ void SystemManager::InitGameData() {
     CServicesGuild::SendGetRewardYaBiao();
     CServicesFashion::SendFashionGetList();
     // The dice game opens on a day of the role's life the game constants give.
-    if (const ::GameConst* consts = GameManager::GameConst; consts && UIUtility::GetCurCreateDay() >= consts->PlayCrapsOpenDay())
+    if (const ::GameConst* consts = GameManager::GameConst; consts && UIUtility::GetCurCreateDay() >= consts->PlayCrapsOpenDay()) {
+        if (Pad_PlayCrapsData* craps = Pad_PlayCrapsData::Get()) craps->GetLocalData();
         CServicesHaoli::SendGetPlayCrapsInfo(1, 0, 1);
+    }
     OnInitExtraGameData();
 }
 
@@ -131,6 +146,8 @@ void SystemManager::RefreshDailyData(const Com::Message::PlayerDailyDataMsg& msg
         compose->ComposeEnergyFree = msg.composeenergyfree();
         compose->ComposeEnergyBuyCnt = msg.composeenergybuycnt();
     }
+    if (auto* charge = PadDataManager::Get<Pad_DailyChargeData>("DailyChargeData"))
+        charge->UpdateReceiveState(msg.flag(), zeroclock);
     // Last: the prestige reward bit; at the day change its panels are told.
     Pad_PrestigeData::Instance().UpdatePrestigeDailyReceive(msg.flag(), zeroclock);
 }

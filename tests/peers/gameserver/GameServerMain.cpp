@@ -47,12 +47,16 @@
 #include "peers/gameserver/WarBandSession.h"
 #include "peers/gameserver/RankSession.h"
 #include "peers/gameserver/HaoliSession.h"
+#include "peers/gameserver/MiniGameSession.h"
+#include "peers/gameserver/WelfareSession.h"
 #include "peers/gameserver/ShopSession.h"
+#include "peers/gameserver/MarketSession.h"
 #include "peers/gameserver/RoleSession.h"
 #include "peers/gameserver/SetsSession.h"
 #include "peers/gameserver/SignetSession.h"
 #include "peers/gameserver/SkillSession.h"
 #include "peers/gameserver/TailSession.h"
+#include "peers/gameserver/TrialSession.h"
 #include "peers/gameserver/TaskSession.h"
 #include "peers/gameserver/TransformSession.h"
 #include "peers/gameserver/TransferSession.h"
@@ -163,6 +167,7 @@ int main(int argc, char** argv) {
         peers::SetsSession::Install(server);
         peers::GrowthSession::Install(server);
         peers::TailSession::Install(server);
+        peers::TrialSession::Install(server, NowMs);
         peers::TransformSession::Install(server);
         peers::CardSession::Install(server);
         peers::LotterySession::Install(server);
@@ -183,7 +188,10 @@ int main(int argc, char** argv) {
         peers::SocialSessionMail::Install(server, NowMs);
         peers::RankSession::Install(server);
         peers::ShopSession::Install(server);
+        peers::MarketSession::Install(server);
         peers::HaoliSession::Install(server);
+        peers::MiniGameSession::Install(server, NowMs);
+        peers::WelfareSession::Install(server);
         // The bosses answer only: the demo's screens get no auction or rank pushed over them.
         peers::BossSession::Install(server, NowMs);
         if (roleLevel > 0) {

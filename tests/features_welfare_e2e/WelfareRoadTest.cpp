@@ -1,0 +1,84 @@
+// The built game_client on map 1 against the login, world and welfare sessions: the map entry
+// asks for the login rewards; the login gift panel opens on its opener with gift 1 taken and
+// gift 2 (login day 2) selected; its receive button claims gift 102, and the server's answer
+// shows the reward pop-up (item 1001 x10) and gift 2's taken mark.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/WelfareSession.h"
+#include "peers/gameserver/WorldSession.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using e2e::Node;
+using e2e::Wire;
+using peers::WelfareSession;
+
+constexpr int64_t kServerMs = 1767225600000LL;
+
+class WelfareRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.withServerTime = true;
+        role.level = 30;
+        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
+        peers::WorldSession::Install(game);
+        welfare = WelfareSession::Install(game);
+    }
+    std::vector<WelfareSession::Request> Requests() const {
+        std::lock_guard<std::mutex> g(welfare->lock);
+        return welfare->requests;
+    }
+    std::shared_ptr<WelfareSession::Record> welfare;
+};
+
+TEST_F(WelfareRoad, TheSecondLoginGiftIsReceived) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("login_gift.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << err << "\n" << out;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("[Error]") != std::string::npos &&
+            (line.find("LoginGift") != std::string::npos || line.find("Wellfare") != std::string::npos ||
+             line.find("welfare") != std::string::npos))
+            ADD_FAILURE() << line;
+
+    const std::vector<WelfareSession::Request> got = Requests();
+    bool asked = false, claimed = false;
+    for (const auto& r : got) {
+        if (r.id == WelfareSession::kLoginAwarded && Wire(r) == Bytes{0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x2C, 0xED})
+            asked = true;
+        if (r.id == WelfareSession::kLoginRewardById &&
+            Wire(r) == Bytes{0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x2C, 0xEF, 0x08, 0x66})
+            claimed = true;
+    }
+    EXPECT_TRUE(asked) << "the map entry asks for the login rewards";
+    EXPECT_TRUE(claimed) << "the receive button claims gift 102";
+
+    const std::string grid = Node(Node(screens[0], "Column"), "Grid");
+    ASSERT_FALSE(grid.empty()) << screens[0];
+    const std::string first = Node(grid, "0"), second = Node(grid, "1");
+    EXPECT_NE(Node(first, "Flag"), "") << "gift 1 shows its taken mark\n" << first;
+    EXPECT_NE(Node(second, "SelectFlag"), "") << "gift 2 is selected\n" << second;
+    EXPECT_EQ(Node(second, "Flag"), "") << second;
+
+    const std::string tip = Node(screens[1], "ToolShowReward");
+    EXPECT_NE(tip.find("icon_1001"), std::string::npos) << screens[1];
+    EXPECT_NE(tip.find("label \"10\""), std::string::npos) << tip;
+    const std::string after = Node(Node(Node(screens[1], "Column"), "Grid"), "1");
+    EXPECT_NE(Node(after, "Flag"), "") << "gift 2 shows its taken mark\n" << after;
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+#include "peers/gameserver/WelfareSession.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "peers/gameserver/GameServerStandIn.h"
+#include "protocol/proto/daily_activity.pb.h"
+#include "protocol/proto/welfare_gift.pb.h"
+#include "protocol/proto/welfare_hall.pb.h"
+
+namespace peers {
+
+namespace {
+
+using Frame = GameServerStandIn::Frame;
+
+struct State {
+    std::mutex lock;
+    int32_t sign = 0b11, reward = 0b1, rewardAll = 0;
+    std::vector<int32_t> loginTaken{WelfareSession::kFirstTaken};
+    std::vector<int32_t> onlineTaken;
+};
+
+template <class M>
+bool Parse(M& msg, const Frame& f) {
+    return msg.ParseFromArray(f.payload.data(), int(f.payload.size()));
+}
+
+// Records the request, then answers it.
+template <class F>
+void On(GameServerStandIn& server, const std::shared_ptr<WelfareSession::Record>& rec, int32_t id, F answer) {
+    GameServerStandIn::Script before = server.ScriptOf(id);
+    server.OnFrame(id, [rec, id, before = std::move(before), answer = std::move(answer)](GameServerStandIn& s,
+                                                                                         const Frame& f) {
+        {
+            std::lock_guard<std::mutex> g(rec->lock);
+            rec->requests.push_back({id, f.payload});
+        }
+        if (before) before(s, f);
+        answer(s, f);
+    });
+}
+
+void SendSignInfo(GameServerStandIn& s, State& st) {
+    Com::Message::S_WELFARE_HALL_SIGN_INFO info;
+    info.set_sign(st.sign);
+    info.set_reward(st.reward);
+    info.set_rewardall(st.rewardAll);
+    s.SendMessage(WelfareSession::kSignInfoReply, info);
+}
+
+}  // namespace
+
+std::shared_ptr<WelfareSession::Record> WelfareSession::Install(GameServerStandIn& server) {
+    auto rec = std::make_shared<Record>();
+    auto st = std::make_shared<State>();
+    On(server, rec, kSignInfo, [st](GameServerStandIn& s, const Frame&) {
+        std::lock_guard<std::mutex> g(st->lock);
+        SendSignInfo(s, *st);
+    });
+    On(server, rec, kSign, [st](GameServerStandIn& s, const Frame& f) {
+        Com::Message::C_WELFARE_HALL_SIGN req;
+        if (!Parse(req, f) || req.day() < 1 || req.day() > 31) return;
+        std::lock_guard<std::mutex> g(st->lock);
+        st->sign |= 1 << (req.day() - 1);
+        Com::Message::S_WELFARE_HALL_SIGN reply;
+        reply.set_sign(st->sign);
+        s.SendMessage(kSignReply, reply);
+    });
+    On(server, rec, kReplenish, [st](GameServerStandIn& s, const Frame& f) {
+        Com::Message::C_WELFARE_HALL_SIGN_REPLENISH req;
+        if (!Parse(req, f) || req.day() < 1 || req.day() > 31) return;
+        std::lock_guard<std::mutex> g(st->lock);
+        st->sign |= 1 << (req.day() - 1);
+        Com::Message::S_WELFARE_HALL_SIGN_REPLENISH reply;
+        reply.set_sign(st->sign);
+        s.SendMessage(kReplenishReply, reply);
+    });
+    On(server, rec, kSignReceive, [st](GameServerStandIn& s, const Frame& f) {
+        Com::Message::C_WELFARE_HALL_SIGN_RECEIVE req;
+        if (!Parse(req, f)) return;
+        std::lock_guard<std::mutex> g(st->lock);
+        Com::Message::S_WELFARE_HALL_SIGN_RECEIVE reply;
+        if (req.day() >= 1 && req.day() <= 31) {
+            st->reward |= 1 << (req.day() - 1);
+            reply.set_reward(st->reward);
+        } else if (req.allday() >= 1 && req.allday() <= 31) {
+            st->rewardAll |= 1 << (req.allday() - 1);
+            reply.set_rewardall(st->rewardAll);
+        }
+        s.SendMessage(kSignReceiveReply, reply);
+    });
+    On(server, rec, kOnlineState, [st](GameServerStandIn& s, const Frame&) {
+        std::lock_guard<std::mutex> g(st->lock);
+        Com::Message::S_GET_RECEIVED_ONLINE_TIME reply;
+        for (int32_t id : st->onlineTaken) reply.add_rewardid(id);
+        reply.set_time(kOnlineSeconds);
+        s.SendMessage(kOnlineStateReply, reply);
+    });
+    On(server, rec, kOnlineReward, [st](GameServerStandIn& s, const Frame& f) {
+        Com::Message::C_RECEIVE_ONLINE_TIME_REWARD req;
+        if (!Parse(req, f)) return;
+        std::lock_guard<std::mutex> g(st->lock);
+        if (std::find(st->onlineTaken.begin(), st->onlineTaken.end(), req.rewardid()) == st->onlineTaken.end())
+            st->onlineTaken.push_back(req.rewardid());
+        Com::Message::S_RECEIVE_ONLINE_TIME_REWARD reply;
+        reply.set_rewardid(req.rewardid());
+        s.SendMessage(kOnlineRewardReply, reply);
+    });
+    On(server, rec, kResourceInfo, [](GameServerStandIn& s, const Frame&) {
+        Com::Message::S_WELFARE_HALL_RESOURCE_INFO reply;
+        reply.set_dailyactivitytimes(0);
+        reply.set_dailyactivitylevel(30);
+        s.SendMessage(kResourceInfoReply, reply);
+    });
+    On(server, rec, kLoginAwarded, [st](GameServerStandIn& s, const Frame&) {
+        std::lock_guard<std::mutex> g(st->lock);
+        Com::Message::S_GET_LOGIN_AWARDED reply;
+        reply.set_loginday(kLoginDay);
+        for (int32_t id : st->loginTaken) reply.add_hasawarded(id);
+        s.SendMessage(kLoginAwardedReply, reply);
+    });
+    On(server, rec, kLoginRewardById, [st](GameServerStandIn& s, const Frame& f) {
+        Com::Message::C_GET_LOGIN_REWARD_BYID req;
+        if (!Parse(req, f)) return;
+        std::lock_guard<std::mutex> g(st->lock);
+        if (std::find(st->loginTaken.begin(), st->loginTaken.end(), req.commondrewardid()) == st->loginTaken.end())
+            st->loginTaken.push_back(req.commondrewardid());
+        Com::Message::S_GET_LOGIN_REWARD_BYID reply;
+        for (int32_t id : st->loginTaken) reply.add_hasawarded(id);
+        s.SendMessage(kLoginRewardByIdReply, reply);
+    });
+    On(server, rec, kOfflineInfo, [](GameServerStandIn& s, const Frame& f) {
+        Com::Message::C_OFFLINE_INFO req;
+        if (!Parse(req, f)) return;
+        Com::Message::S_OFFLINE_INFO reply;
+        reply.set_type(req.type());
+        reply.set_selleqp(req.selleqp());
+        s.SendMessage(kOfflineInfoReply, reply);
+    });
+    On(server, rec, kDailyTicket, [](GameServerStandIn& s, const Frame&) {
+        Com::Message::S_RECEIVE_DAILY_TICKET reply;
+        reply.set_rewardid(701);
+        s.SendMessage(kDailyTicketReply, reply);
+    });
+    return rec;
+}
+
+}  // namespace peers
