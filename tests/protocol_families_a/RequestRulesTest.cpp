@@ -18,7 +18,7 @@
 #include "features/equip/CServicesBuildEquip.h"
 #include "features/guild/CServicesGuild.h"
 #include "features/instance/CServicesInstance.h"
-#include "features/pet/CServicesJct.h"
+#include "features/trial/CServicesJct.h"
 #include "features/team/CServicesTeam.h"
 #include "net/CServicesPlayer.h"
 #include "net/ClientHandler.h"

@@ -1,5 +1,7 @@
 // The openers that check the player's state: their refusals, their silent refusals, the
 // panels they open instead, the requests they send, and the marriage reward reply.
+#include "config/tables/T_base_challenge.h"
+#include "config/tables/T_base_common_constant.h"
 #include "config/tables/T_base_common_constant_ext.h"
 #include "config/tables/T_base_daily_activity.h"
 #include "config/tables/T_base_daily_task.h"
@@ -31,7 +33,6 @@ protected:
         ClearTestPets();
         PvpData::Instance().FirstGuild = false;
         Pad_NewServerData::Instance().TabActivities.clear();
-        Pad_DailyChargeData::Instance().EndTime = -1;
         Pad_TreasureData::Instance().StartTime = Pad_TreasureData::Instance().EndTime = 0;
         TimerManager::Main().SetServerTime(kNowMs);
     }
@@ -126,7 +127,10 @@ TEST_F(Checked, TheGuildEscortNeedsItsLevelAndAsksOutsideItsDoubleHours) {
     role.level_(45);
     auto* active = PadDataManager::Get<Pad_ActiveData>("_activeData");
     ASSERT_NE(active, nullptr);
-    active->DoubleTimes[68] = {{0, 0, 24, 0}};  // all day
+    // The escort's double hours (constant 9068): all day.
+    config_tables_test::Store<T_base_daily_activity>("DailyActivityContainer",
+                                                     "ACTIVITY_ID,NAME,LEVEL,DOUBLE_TIME\n68,押镖,45,9068\n");
+    config_tables_test::Store<T_base_common_constant_ext>("CommonConstantExtContainer", "KEY,VALUE\n9068,\"0,0,23,59\"\n");
     Open("openui_clan_2_4_1");
     ASSERT_EQ(rec.posted.size(), 1u);
     EXPECT_EQ(RunDone()[0].ints, (std::vector<int64_t>{2, 4, 1}));
@@ -139,7 +143,8 @@ TEST_F(Checked, TheGuildEscortNeedsItsLevelAndAsksOutsideItsDoubleHours) {
     engine::Ref<UIToolDialogTip> dialog = go->AddComponent<UIToolDialogTip>();
     dialogTips->ToolDialogTip = dialog;
     UIToolTipManager::SetInstance(dialogTips.get());
-    active->DoubleTimes[68] = {{23, 0, 23, 30}};  // a window the test time lies outside
+    // A window the test time lies outside.
+    config_tables_test::Store<T_base_common_constant_ext>("CommonConstantExtContainer", "KEY,VALUE\n9068,\"23,0,23,30\"\n");
     Open("openui_clan_2_4_1");
     EXPECT_TRUE(rec.posted.empty());
     ASSERT_EQ(dialog->ActionOnSure.size(), 1u);
@@ -341,9 +346,12 @@ TEST_F(Checked, StateChecksRefuseWithTheirTexts) {
     config_tables_test::Store<T_base_general>("generalContainer", "KEY,VALUE,DESC\ng_level_open,50,\n");
     Open("openui_ghua");
     EXPECT_EQ(Refusal(), "buildghua.levelout");
+    // Made today, the first week from the third day: not yet; from the first day: running.
+    role.CreateRoleTime = kNow;
+    config_tables_test::Store<T_base_common_constant>("CommonConstantContainer", "KEY,VALUE,DESC\n2434,3,\n");
     Open("openui_dailycharge");
     EXPECT_EQ(Refusal(), "dailycharge.notopen");
-    Pad_DailyChargeData::Instance().EndTime = 100;
+    config_tables_test::Store<T_base_common_constant>("CommonConstantContainer", "KEY,VALUE,DESC\n2434,1,\n");
     Open("openui_dailycharge");
     role.level_(50);
     Open("openui_ghua");
@@ -375,8 +383,12 @@ TEST_F(Checked, OneShotPanelsPostTheirFollowUps) {
 }
 
 TEST_F(Checked, TheWarLetterOpensWithALetterTheRoleMeets) {
-    auto* data = PadDataManager::Get<Pad_WarLetterData>("WarLetterData");
-    data->CurLetter = {12, 30, 1000, 0};
+    // The first challenge row is due to a role without reported challenges: level 30 and
+    // combat power 1000 to see it.
+    config_tables_test::Store<T_base_challenge>("ChallengeContainer", "ID,NEED_PRO\n12,\"1,30;2,1000\"\n");
+    Pad_WarLetterData::RoleValues = [this] {
+        return Pad_WarLetterData::RoleValue{int64_t(role.level_()), role.combpt, role.wuxunId, role.prestige};
+    };
     role.combpt = 999;
     Open("openui_warletter");
     EXPECT_TRUE(rec.posted.empty());
@@ -386,6 +398,7 @@ TEST_F(Checked, TheWarLetterOpensWithALetterTheRoleMeets) {
     ASSERT_EQ(follow.size(), 1u);
     EXPECT_EQ(follow[0].id, 40050);
     EXPECT_EQ(follow[0].ints, (std::vector<int64_t>{12}));
+    Pad_WarLetterData::RoleValues = nullptr;
 }
 
 TEST_F(Checked, TheMarriageStarRewardRunsTheMarriagePageLink) {

@@ -97,8 +97,8 @@ public:
                 p.ints.push_back(-99);  // a null list, told apart from an empty one
         } else if (auto* buddy = dynamic_cast<MsgOneParam<msg_buddy>*>(&msg)) {
             p = {msg.msgId, "buddy", {buddy->Data().fcid}};
-        } else if (auto* letter = dynamic_cast<MsgOneParam<Pad_WarLetterData::WarLetter>*>(&msg)) {
-            p = {msg.msgId, "letter", {letter->Data().Id}};
+        } else if (auto* letter = dynamic_cast<MsgOneParam<const Pad_WarLetterData::WarLetter*>*>(&msg)) {
+            p = {msg.msgId, "letter", {letter->Data() ? letter->Data()->ChallengeId : 0}};
         } else {
             p.shape = "other";
         }

@@ -28,16 +28,11 @@ void SGetAchievementRewardHandler::action() {
     if (auto* data = _msg ? Achievements("SGetAchievementRewardHandler") : nullptr) data->OnGetAchievementAward(*_msg);
 }
 
-void SGerWarLetterHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGerWarLetterHandler__action_Void__Delegate", this);
-}
-
 namespace {
 
 constexpr HandlerEntry kEntries[] = {
     {4419, "SGetAchievementDataHandler", &MakeHandler<SGetAchievementDataHandler>},
     {4421, "SGetAchievementRewardHandler", &MakeHandler<SGetAchievementRewardHandler>},
-    {11491, "SGerWarLetterHandler", &MakeHandler<SGerWarLetterHandler>},
 };
 
 }  // namespace

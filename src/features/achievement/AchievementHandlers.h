@@ -18,11 +18,6 @@ public:
     void action() override;
 };
 
-class SGerWarLetterHandler : public MessageHandlerOf<Com::Message::S_GET_CHALLENGE_AWD> {
-public:
-    void action() override;
-};
-
 // The registry entries of this family (id, handler class, factory).
 std::span<const HandlerEntry> AchievementHandlerEntries();
 

@@ -308,8 +308,7 @@ void UrlTriggerOpeners::OpenDivine(bool needBack) {
 void UrlTriggerOpeners::OpenWarLetter(bool needBack) {
     CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenWarLetter_Boolean_Void__Delegate", nullptr, needBack);
     auto* data = Data<Pad_WarLetterData>("WarLetterData");
-    const RoleInfo* role = Role();
-    if (!data || !role || !data->CanOpen(int64_t(role->level), role->combpt, role->prestige)) return;
+    if (!data || !data->CanOpen()) return;
     PostThree(kShowWarLetter, needBack, [] {
         if (auto* d = PadDataManager::Get<Pad_WarLetterData>("WarLetterData")) d->SendAwdMsg();
     });

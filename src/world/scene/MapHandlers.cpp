@@ -17,7 +17,7 @@
 #include "features/boss/Pad_BossData.h"
 #include "features/instance/CopyMapData.h"
 #include "features/instance/CServicesInstance.h"
-#include "features/pet/CServicesJct.h"
+#include "features/trial/CServicesJct.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "net/MessageHandler.h"

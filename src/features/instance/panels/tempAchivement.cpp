@@ -10,7 +10,7 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/guild/ClanData.h"
-#include "features/pet/CServicesJct.h"
+#include "features/trial/CServicesJct.h"
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
 #include "items/GuiBagItem.h"

@@ -2,7 +2,7 @@
 
 #include "features/bag/BagPacks.h"
 #include "features/instance/CopyMapData.h"
-#include "features/pet/CServicesJct.h"
+#include "features/trial/CServicesJct.h"
 #include "features/pvp/CServicesPvp.h"
 #include "features/pvp/PvpData.h"
 #include "ui/UIUtility.h"
@@ -62,7 +62,7 @@ void InstallPetLinks() {
     // The helper-pet queues the helper-pet tip changed go out as one pet-play request.
     CopyMapData::SendPetPlay = [](int32_t opType, const std::vector<int32_t>& types,
                                   const std::vector<Com::Message::PetPlayMsg>& list) {
-        CServicesJct::SendPetPlay(opType, types, list);
+        CServicesJct::SendPetPlay(&types, opType, &list);
     };
     // The arena's helper pets are its attack pets: their summed power, the stored defence side.
     CopyMapData::SendArenaPets = [](const std::vector<Com::Message::IntIntMapMsg>& atkPets) {

@@ -15,7 +15,7 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/pet/BoxItem.h"
-#include "features/pet/CServicesJct.h"
+#include "features/trial/CServicesJct.h"
 #include "features/pet/PetData.h"
 #include "features/pet/PlayerPetInfo.h"
 #include "features/pet/panel/OwnPetInfo.h"
@@ -341,7 +341,9 @@ void ChoosePet::OnClickStarWar() {
         pos->set_key(equipMsg[i].key());
         pos->set_value(int32_t(i) + 1);
     }
-    CServicesJct::SendPetPlay(2, {kArenaPetType}, {play});
+    const std::vector<int32_t> types{kArenaPetType};
+    const std::vector<Com::Message::PetPlayMsg> records{play};
+    CServicesJct::SendPetPlay(&types, 2, &records);
     if (Other) {
         CServicesPvp::SendEnterArena(Other->ArenaRankIdx, pvp.IsGuild ? 2 : 1);
         if (role && Riding(*role)) GameEvents::TriggerEvent(eGameEventTypes::MainPlayerChangeMountState);

@@ -1,6 +1,7 @@
 #pragma once
-// Requests of CServicesJct: each fills its message from the arguments, in field order, and sends it.
-// Fields the caller leaves at their defaults stay off the wire.
+// Requests of the challenge tower, the hero trial and the instances' pet play: each fills its
+// message from the arguments, in field order, and sends it. Fields the caller leaves at their
+// defaults stay off the wire.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -12,7 +13,11 @@ class PetPlayMsg;
 
 class CServicesJct {
 public:
-    static void SendPetPlay(int32_t OpType, const std::vector<int32_t>& Type, const std::vector<Com::Message::PetPlayMsg>& PetPlayList);
+    // The pet queues of play types: record i of ids goes out as play type types[i] with its
+    // (pet, position) pairs. A null list is absent (no types: no records either), which is
+    // not the same as an empty one; records without a type of their own are left out, logged.
+    static void SendPetPlay(const std::vector<int32_t>* types, int32_t optype,
+                            const std::vector<Com::Message::PetPlayMsg>* ids);
     static void SendInitHeroData();
     static void SendBuyHeroCnt(int32_t cnt);
     static void SendSweepHero(const std::vector<int32_t>& ids);

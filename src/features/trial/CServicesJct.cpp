@@ -1,17 +1,37 @@
-#include "features/pet/CServicesJct.h"
+#include "features/trial/CServicesJct.h"
 
+#include <algorithm>
+
+#include "engine/Log.h"
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/challenge_tower.pb.h"
 #include "protocol/proto/hero_trial.pb.h"
 #include "protocol/proto/pet_home.pb.h"
+#include "protocol/proto/pet_play_records.pb.h"
 
-void CServicesJct::SendPetPlay(int32_t OpType, const std::vector<int32_t>& Type, const std::vector<Com::Message::PetPlayMsg>& PetPlayList) {
-    CORV_HOTFIX_HOOK(void, "__CServicesJct__SendPetPlay_Int32_List_List_Void__Delegate", nullptr, OpType, Type, PetPlayList);
+void CServicesJct::SendPetPlay(const std::vector<int32_t>* types, int32_t optype,
+                               const std::vector<Com::Message::PetPlayMsg>* ids) {
+    CORV_HOTFIX_HOOK(void, "__CServicesJct__SendPetPlay_List_Int32_List_Void__Delegate", nullptr, types, optype, ids);
     Com::Message::C_PETPLAY msg;
-    msg.set_optype(OpType);
-    for (const auto& v : Type) msg.add_type(v);
-    for (const auto& v : PetPlayList) *msg.add_petplaylist() = v;
+    if (types)
+        for (int32_t t : *types) msg.add_type(t);
+    msg.set_optype(optype);
+    if (types && ids) {
+        if (ids->size() > types->size())
+            engine::LogErrorF("SendPetPlay: {} records but {} play types, the records without a type are left out",
+                              ids->size(), types->size());
+        const size_t n = std::min(ids->size(), types->size());
+        for (size_t i = 0; i < n; ++i) {
+            auto* rec = msg.add_petplaylist();
+            rec->set_type((*types)[i]);
+            for (const auto& pair : (*ids)[i].id()) {
+                auto* e = rec->add_id();
+                e->set_key(pair.key());
+                e->set_value(pair.value());
+            }
+        }
+    }
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
 

@@ -1,4 +1,4 @@
-#include "features/achievement/CServicesWarLetter.h"
+#include "features/trial/CServicesWarLetter.h"
 
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"

@@ -1,0 +1,83 @@
+// The built game_client on map 1 against the trial session: after map entry the hero trial's
+// state is asked for (type 1 cleared to floor 2); the hero trial panel shows floor 3 as the next
+// door, whose tap and confirmation enter HERO_ID 103; the BBT tower panel asks for its state,
+// shows the reached floor 2 and floor 1's waiting reward, whose tap takes it and turns the cell
+// to taken.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/BagSession.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/TrialSession.h"
+#include "peers/gameserver/WorldSession.h"
+
+namespace {
+
+using e2e::Node;
+using peers::TrialSession;
+
+constexpr int64_t kServerMs = 1767225600000LL;
+
+class TrialRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.withServerTime = true;
+        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
+        peers::WorldSession::Install(game);
+        peers::BagSession::Install(game, [] { return kServerMs; });
+        trial = TrialSession::Install(game, [] { return kServerMs; });
+    }
+    std::vector<std::vector<uint8_t>> Frames(int32_t id) const {
+        std::lock_guard<std::mutex> g(trial->lock);
+        std::vector<std::vector<uint8_t>> out;
+        for (const TrialSession::Request& r : trial->requests)
+            if (r.id == id) out.push_back(e2e::Wire(r));
+        return out;
+    }
+    std::shared_ptr<TrialSession::Record> trial;
+};
+
+TEST_F(TrialRoad, HeroFloorEnteredAndBbtRewardTaken) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("trial_road.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 3u) << err << "\n" << out;
+
+    const auto init = Frames(TrialSession::kInitHero);
+    ASSERT_EQ(init.size(), 1u) << err;
+    EXPECT_EQ(init[0], (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x0C, 0xF6}));
+
+    // The floor items of type 1's tower, named by their floors.
+    const std::string tower = Node(Node(screens[0], "Pad_HeroTest"), "Wrap");
+    const std::string floor3 = Node(tower, "3");
+    ASSERT_FALSE(floor3.empty()) << screens[0];
+    EXPECT_NE(Node(floor3, "Door").find("门1"), std::string::npos) << floor3;
+    EXPECT_NE(Node(Node(tower, "2"), "Door").find("门3"), std::string::npos) << tower;
+    EXPECT_NE(Node(Node(tower, "4"), "Door").find("门2"), std::string::npos) << tower;
+
+    const auto enter = Frames(TrialSession::kEnterHero);
+    ASSERT_EQ(enter.size(), 1u) << err;
+    EXPECT_EQ(enter[0], (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x0C, 0xFE, 0x08, 0x67}));
+
+    const auto info = Frames(TrialSession::kBbtInfo);
+    ASSERT_GE(info.size(), 1u) << err;
+    EXPECT_EQ(info[0], (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x0D, 0x0D}));
+    const std::string bbt = Node(screens[1], "Pad_BaBieTa");
+    ASSERT_FALSE(bbt.empty()) << screens[1];
+    EXPECT_NE(Node(bbt, "CurnFloorLab").find("当前层数：2"), std::string::npos) << bbt;
+    EXPECT_NE(Node(bbt, "Cell0").find("babiekelingqu"), std::string::npos) << bbt;
+
+    const auto take = Frames(TrialSession::kReceiveFloor);
+    ASSERT_EQ(take.size(), 1u) << err;
+    EXPECT_EQ(take[0], (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x0D, 0x09, 0x08, 0xF9, 0xD2, 0x01}));
+    EXPECT_NE(Node(Node(screens[2], "Pad_BaBieTa"), "Cell0").find("babieyilingqu"), std::string::npos) << screens[2];
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+#include "peers/gameserver/TrialSession.h"
+
+#include <utility>
+
+#include "peers/gameserver/GameServerStandIn.h"
+#include "protocol/proto/achievement.pb.h"
+#include "protocol/proto/babieta_tower.pb.h"
+#include "protocol/proto/battle_result.pb.h"
+#include "protocol/proto/challenge_tower.pb.h"
+#include "protocol/proto/hero_trial.pb.h"
+
+namespace peers {
+
+namespace {
+
+using Frame = GameServerStandIn::Frame;
+
+// What the server holds of the trials; the server thread runs one frame at a time.
+struct TrialState {
+    int32_t heroBought = 0, heroUsed = 0, heroPoints = TrialSession::kHeroPoints;
+    int32_t jctSweeps = 0, jctBought = 0;
+};
+
+template <class M>
+M Parse(const Frame& f) {
+    M m;
+    m.ParseFromArray(f.payload.data(), int(f.payload.size()));
+    return m;
+}
+
+}  // namespace
+
+std::shared_ptr<TrialSession::Record> TrialSession::Install(GameServerStandIn& server, ServerClock clock) {
+    auto record = std::make_shared<Record>();
+    auto state = std::make_shared<TrialState>();
+    // Every handled frame is kept with its bytes before it is answered.
+    auto on = [&server, record](int32_t id, GameServerStandIn::Script answer) {
+        server.OnFrame(id, [record, answer = std::move(answer)](GameServerStandIn& s, const Frame& f) {
+            {
+                std::lock_guard<std::mutex> g(record->lock);
+                record->requests.push_back({f.id, f.payload});
+            }
+            answer(s, f);
+        });
+    };
+
+    on(kInitHero, [](GameServerStandIn& s, const Frame&) {
+        Com::Message::S_INIT_HERO_DATA reply;
+        auto* floor = reply.add_herodatalist();
+        floor->set_type(kHeroType);
+        floor->set_lastfloor(kHeroLastFloor);
+        auto* ach = reply.add_heroachievementlist();
+        ach->set_type(kHeroType);
+        ach->set_playerheroam(kHeroPoints);
+        s.SendMessage(kInitHeroReply, reply);
+    });
+    on(kHeroRank, [](GameServerStandIn& s, const Frame&) {
+        Com::Message::S_GET_HERO_RANK reply;
+        auto* r = reply.add_herorank();
+        r->set_type(kHeroType);
+        r->set_selffloor(kHeroLastFloor);
+        r->set_guildfloor(4);
+        r->set_guildplayername("盟友");
+        r->set_maxfloor(9);
+        r->set_maxplayername("霸主");
+        s.SendMessage(kHeroRankReply, reply);
+    });
+    on(kBuyHero, [state](GameServerStandIn& s, const Frame&) {
+        Com::Message::S_BUY_HERO_CNT reply;
+        reply.set_cnt(++state->heroBought);
+        s.SendMessage(kBuyHeroReply, reply);
+    });
+    on(kSweepHero, [state](GameServerStandIn& s, const Frame& f) {
+        const auto req = Parse<Com::Message::C_SWEEP_HERO>(f);
+        Com::Message::S_SWEEP_HERO reply;
+        for (int32_t id : req.herobaseid()) {
+            (void)id;
+            ++state->heroUsed;
+            auto* run = reply.add_herosweepinfo();
+            run->set_money(100);
+            run->set_exp(200);
+            auto* drop = run->add_insdroplist();
+            drop->set_itemid(1001);
+            drop->set_num(2);
+        }
+        reply.set_heroentercnt(state->heroUsed);
+        s.SendMessage(kSweepHeroReply, reply);
+    });
+    on(kEnterHero, [clock](GameServerStandIn& s, const Frame& f) {
+        const auto req = Parse<Com::Message::C_ENTER_HERO>(f);
+        Com::Message::S_ENTER_HERO reply;
+        reply.set_herobaseid(req.herobaseid());
+        reply.set_endtime(int32_t(clock() / 1000) + kFloorSeconds);
+        reply.set_maxseq(kWaves);
+        reply.set_monsseq(1);
+        auto* kill = reply.add_killnummap();
+        kill->set_scenemonsterid(1);
+        kill->set_killnum(0);
+        kill->set_allnum(5);
+        s.SendMessage(kEnterHeroReply, reply);
+    });
+    on(kExchange, [state](GameServerStandIn& s, const Frame& f) {
+        const auto req = Parse<Com::Message::C_EXCHANGE_HERO_ACHIEVEMENT>(f);
+        for (const auto& item : req.items()) state->heroPoints += 10 * item.value();
+        Com::Message::S_EXCHANGE_HERO_ACHIEVEMENT reply;
+        reply.set_type(req.type());
+        reply.set_playerheroam(state->heroPoints);
+        s.SendMessage(kExchangeReply, reply);
+    });
+    on(kHeroAwd, [](GameServerStandIn& s, const Frame& f) {
+        const auto req = Parse<Com::Message::C_GET_HERO_ACHIEVEMENT_AWD>(f);
+        Com::Message::S_GET_HERO_ACHIEVEMENT_AWD reply;
+        reply.set_type(kHeroType);
+        auto* e = reply.add_statemap();
+        e->set_key(req.heroachievementid());
+        e->set_value(1);
+        s.SendMessage(kHeroAwdReply, reply);
+    });
+
+    on(kReqJct, [state](GameServerStandIn& s, const Frame&) {
+        Com::Message::S_REQ_JCT_DATA reply;
+        reply.set_finishjctid(1);
+        reply.set_jctid(1);
+        reply.set_nextjctid(2);
+        reply.set_quickname("疾风");
+        reply.set_usetime(65);
+        reply.set_lastname("慢行");
+        reply.set_lasttime(300);
+        reply.set_fristname("先锋");
+        reply.set_fristid(9001);
+        reply.set_sdjctnum(state->jctSweeps);
+        reply.set_buyjctnum(state->jctBought);
+        s.SendMessage(kReqJctReply, reply);
+    });
+    on(kEnterJct, [clock](GameServerStandIn& s, const Frame&) {
+        Com::Message::S_ENTER_JCT reply;
+        reply.set_jctid(2);
+        reply.set_endtime(int32_t(clock() / 1000) + kFloorSeconds);
+        s.SendMessage(kEnterJctReply, reply);
+    });
+    on(kSdJct, [state](GameServerStandIn& s, const Frame&) {
+        Com::Message::S_SD_JCT reply;
+        reply.set_sdjctnum(++state->jctSweeps);
+        reply.set_buyjctnum(state->jctBought);
+        s.SendMessage(kSdJctReply, reply);
+    });
+    on(kBuyJct, [state](GameServerStandIn& s, const Frame&) {
+        Com::Message::S_BUY_JCT_NUM reply;
+        reply.set_buyjctnum(++state->jctBought);
+        s.SendMessage(kBuyJctReply, reply);
+    });
+
+    on(kBbtInfo, [](GameServerStandIn& s, const Frame&) {
+        Com::Message::S_GET_BBT_INS_INFO reply;
+        reply.set_bbtinsfloor(kBbtFloor);
+        auto* e = reply.add_bbtinsreceivemap();
+        e->set_key(kBbtRewardFloor);
+        e->set_value(1);
+        s.SendMessage(kBbtInfoReply, reply);
+    });
+    on(kReceiveFloor, [](GameServerStandIn& s, const Frame& f) {
+        const auto req = Parse<Com::Message::C_RECEIVE_INS_FLOOR>(f);
+        Com::Message::S_RECEIVE_INS_FLOOR reply;
+        reply.set_instanceid(req.instanceid());
+        s.SendMessage(kReceiveFloor, reply);
+    });
+    on(kBbtSweep, [](GameServerStandIn& s, const Frame&) {
+        Com::Message::S_BBT_INS_SWEEP reply;
+        reply.set_bbtinsfloor(kBbtFloor);
+        auto* item = reply.add_sweepitem();
+        item->set_itemid(1001);
+        item->set_itemnum(5);
+        s.SendMessage(kBbtSweepReply, reply);
+    });
+    on(kChallengeAwd, [](GameServerStandIn& s, const Frame& f) {
+        const auto req = Parse<Com::Message::C_GET_CHALLENGE_AWD>(f);
+        Com::Message::S_GET_CHALLENGE_AWD reply;
+        reply.set_type(2);
+        reply.set_challengeid(req.id());
+        reply.set_value(2);
+        s.SendMessage(kChallengeAwdReply, reply);
+    });
+    return record;
+}
+
+void TrialSession::PushResult(GameServerStandIn& server, bool win, int32_t bbtFloor,
+                              const std::vector<int32_t>& passedFloors) {
+    Com::Message::S_BATTLE_RESULT msg;
+    auto* r = msg.mutable_resultmsg();
+    r->set_iswin(win ? 1 : 0);
+    r->set_getexp(1200);
+    r->set_getmoney(300);
+    r->set_bbtinsfloor(bbtFloor);
+    for (int32_t f : passedFloors) r->add_continueinsfloor(f);
+    server.SendMessage(kBattleResult, msg);
+}
+
+}  // namespace peers

@@ -1,0 +1,50 @@
+#pragma once
+// The game server's side of the trials for the end-to-end tests and the demo (the trial rows of
+// assets/config): the hero trial's state (type 1 cleared to floor 2, 15 points), its rank, buys,
+// sweeps, floor entries (the floor's three waves, the end 95 seconds on) and achievements; the
+// challenge tower's record (floor 1 cleared, floor 2 next), its entry, sweeps and purchases; the
+// BBT tower's state (floor 27002 reached, floor 27001's reward waiting), its rewards and sweep;
+// the war letters' rewards. Every trial request is recorded with its bytes. PushResult sends a
+// battle result (the client knows from its instance whose result it is: a tower floor, a hero
+// floor, a BBT floor, which then names the floor reached and the floors passed).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace peers {
+
+class GameServerStandIn;
+
+class TrialSession {
+public:
+    using ServerClock = std::function<int64_t()>;
+    static constexpr int32_t kInitHero = 3318, kInitHeroReply = 3319, kHeroRank = 3320, kHeroRankReply = 3321,
+                             kBuyHero = 3322, kBuyHeroReply = 3323, kSweepHero = 3324, kSweepHeroReply = 3325,
+                             kEnterHero = 3326, kEnterHeroReply = 3327, kExchange = 3329, kExchangeReply = 3330,
+                             kHeroAwd = 3331, kHeroAwdReply = 3332;
+    static constexpr int32_t kReqJct = 3301, kReqJctReply = 3302, kEnterJct = 3303, kEnterJctReply = 3304,
+                             kSdJct = 3307, kSdJctReply = 3308, kBuyJct = 3316, kBuyJctReply = 3317;
+    static constexpr int32_t kBbtInfo = 3341, kBbtInfoReply = 3342, kReceiveFloor = 3337, kBbtSweep = 3339,
+                             kBbtSweepReply = 3340, kChallengeAwd = 11490, kChallengeAwdReply = 11491,
+                             kBattleResult = 3008;
+    // The role's standing at login.
+    static constexpr int32_t kHeroType = 1, kHeroLastFloor = 2, kHeroPoints = 15, kWaves = 3, kFloorSeconds = 95;
+    static constexpr int32_t kBbtFloor = 27002, kBbtRewardFloor = 27001;
+
+    struct Request {
+        int32_t id = 0;
+        std::vector<uint8_t> payload;
+    };
+    struct Record {
+        std::mutex lock;
+        std::vector<Request> requests;
+    };
+
+    static std::shared_ptr<Record> Install(GameServerStandIn& server, ServerClock clock);
+    static void PushResult(GameServerStandIn& server, bool win, int32_t bbtFloor = 0,
+                           const std::vector<int32_t>& passedFloors = {});
+};
+
+}  // namespace peers
