@@ -1,0 +1,194 @@
+// The trial panels and the nine-floor view from their packaged templates: every bound path is
+// there, the hero trial's towers show their floors by the cleared floor, the buy key follows the
+// purchases, the BBT tower's record point and the war letter's button.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/GameTexts.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_common_constant.h"
+#include "config/tables/T_base_common_constant_ext.h"
+#include "config/tables/T_base_hero.h"
+#include "config/tables/T_base_instance.h"
+#include "config_tables/TableFixture.h"
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/RuntimeFixture.h"
+#include "engine/object/Transform.h"
+#include "engine/template/Template.h"
+#include "features/role/RoleInfo.h"
+#include "features/trial/Pad_BaBieTaData.h"
+#include "features/trial/Pad_HeroTestData.h"
+#include "features/trial/views/NineContent.h"
+#include "features/trial/views/Pad_BaBieTa.h"
+#include "features/trial/views/Pad_Challenge.h"
+#include "features/trial/views/Pad_HeroTest.h"
+#include "features/trial/views/Pad_WarLetter.h"
+#include "features/trial/views/TargetAchivement.h"
+#include "protocol/proto/hero_trial.pb.h"
+#include "ui/GuiModelBag.h"
+#include "ui/PadDataManager.h"
+#include "ui/UIToolTipManager.h"
+#include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
+#include "world/entity/PlayerManager.h"
+
+namespace {
+
+using config_tables_test::Store;
+using engine::Ref;
+
+std::filesystem::path Packaged(const std::string& name) {
+    const char* bin = std::getenv("CORV_BINARY_DIR");
+    return std::filesystem::path(bin ? bin : ".") / "package" / "UIPrefabs" / (name + ".json");
+}
+
+class TrialPanelsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LoadConfigManager::ResetTables();
+        common::GameTexts::SetLanguage(
+            [](std::string_view g, std::string_view k) { return std::string(g) + "." + std::string(k); });
+        PadDataManager::DisposAll();
+        role.level_(40);
+        PlayerManager::characterInfo = &role;
+    }
+    void TearDown() override {
+        for (auto& go : made) engine::DestroyImmediate(Ref<engine::Object>(go));
+        PlayerManager::characterInfo = nullptr;
+        PadDataManager::DisposAll();
+        LoadConfigManager::ResetTables();
+        common::GameTexts::SetLanguage(nullptr);
+    }
+    // The template instantiated; its fields' paths are checked by the loader, whose errors fail.
+    template <class T>
+    Ref<T> Make(const std::string& name) {
+        engine::LogCapture cap;
+        auto t = engine::Template::Load(Packaged(name));
+        EXPECT_TRUE(t) << name;
+        if (!t) return {};
+        Ref<engine::GameObject> go = t->Instantiate();
+        made.push_back(go);
+        for (auto& l : cap.Lines())
+            if (l.level >= engine::LogLevel::Error) ADD_FAILURE() << name << ": " << l.message;
+        return go->GetComponent<T>();
+    }
+    engine::testing::RuntimeFixture rt;
+    RoleInfo role;
+    std::vector<Ref<engine::GameObject>> made;
+};
+
+TEST_F(TrialPanelsTest, EveryTemplateBindsItsWidgets) {
+    Ref<Pad_HeroTest> hero = Make<Pad_HeroTest>("Pad_HeroTest");
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(hero->TowerItems.size(), 20u);
+    EXPECT_EQ(hero->WrapContent.size(), 4u);
+    EXPECT_EQ(hero->Toggles.size(), 4u);
+    for (const auto* l : {&hero->LefttimeLab, &hero->SDLefttime, &hero->MysteryTask, &hero->LogTitle}) EXPECT_TRUE(*l);
+    EXPECT_EQ(hero->MyLog.size(), 4u);
+    ASSERT_TRUE(hero->TargetAchivement_);
+    EXPECT_TRUE(hero->TargetAchivement_->TempAchivement);
+    EXPECT_EQ(hero->TargetAchivement_->CostItems.size(), 3u);
+    EXPECT_EQ(hero->TargetAchivement_->Parent.get(), hero.get());
+
+    Ref<Pad_Challenge> challenge = Make<Pad_Challenge>("Pad_Challenge");
+    ASSERT_TRUE(challenge);
+    for (const auto* l : {&challenge->LeftTitleLab, &challenge->RightSdCount, &challenge->QuickName, &challenge->RankSlowLab})
+        EXPECT_TRUE(*l);
+    EXPECT_TRUE(challenge->BuyNumBtn);
+    EXPECT_EQ(challenge->Toggles.size(), 4u);
+
+    Ref<Pad_BaBieTa> bbt = Make<Pad_BaBieTa>("Pad_BaBieTa");
+    ASSERT_TRUE(bbt);
+    EXPECT_TRUE(bbt->CurnFloorLab && bbt->ItemsParent && bbt->EnterBtnObj && bbt->CloaseBtnObj);
+    bbt->InitInstance();
+    ASSERT_EQ(bbt->ItemLists.size(), 8u);
+    EXPECT_TRUE(bbt->ItemLists[0]->Item && bbt->ItemLists[0]->StateTex && bbt->ItemLists[0]->JiLuDainLab);
+
+    Ref<Pad_WarLetter> letter = Make<Pad_WarLetter>("Pad_WarLetter");
+    ASSERT_TRUE(letter);
+    EXPECT_TRUE(letter->ClickBtn && letter->Content && letter->WordEffect && letter->Grid);
+
+    Ref<NineContent> nine = Make<NineContent>("NineContent");
+    ASSERT_TRUE(nine);
+    EXPECT_TRUE(nine->FatherPos && nine->ModelTrans && nine->HideTransform && nine->Effect && nine->CarAnnMax);
+    nine->SetTowerTileInfo({7, 8, 9}, 8);
+    EXPECT_EQ(nine->ModelTrans->transform()->parent()->parent()->gameObject()->name(), "8");
+    nine->SetCurFloor(3, 9);
+    EXPECT_EQ(nine->CarAnnMax->text(), "3/9层");
+    nine->SetTowerTileInfo({7, 8, 9}, 0);
+    EXPECT_EQ(nine->ModelTrans->transform()->parent().get(), nine->HideTransform->transform().get());
+}
+
+TEST_F(TrialPanelsTest, TowerItemsShowTheirFloorsByTheClearedFloor) {
+    std::string rows = "HERO_ID,TYPE,FLOOR,NEED_LEVEL\n";
+    for (int f = 1; f <= 10; ++f) rows += std::to_string(100 + f) + ",1," + std::to_string(f) + ",1\n";
+    Store<T_base_hero>("HeroContainer", rows);
+    Pad_HeroTestData* data = Pad_HeroTestData::Get();
+    data->InitData();
+    Ref<Pad_HeroTest> hero = Make<Pad_HeroTest>("Pad_HeroTest");
+    ASSERT_TRUE(hero);
+    hero->Awake();
+    struct Case {
+        int32_t last;
+        std::vector<int> floors;  // items 0 to 4
+        int32_t select, anchor;
+        int next;  // the floor whose door is the next one
+    };
+    const Case cases[] = {{0, {3, 2, 1, 5, 4}, 1, 2, 1}, {6, {7, 6, 5, 9, 8}, 7, 6, 7}, {10, {11, 10, 9, 13, 12}, 10, 10, 11}};
+    for (const Case& c : cases) {
+        Com::Message::S_INIT_HERO_DATA msg;
+        auto* f = msg.add_herodatalist();
+        f->set_type(1);
+        f->set_lastfloor(c.last);
+        data->HandleInitHeroData(msg);
+        hero->InitTower(1);
+        const Pad_HeroTest::TowerData& d = hero->Towers[0];
+        EXPECT_EQ(d.CurSelectFloor, c.select) << c.last;
+        EXPECT_EQ(d.CurFloor, c.anchor) << c.last;
+        for (size_t i = 0; i < 5; ++i) {
+            const Ref<engine::GameObject>& item = d.Towers[i];
+            EXPECT_EQ(item->name(), std::to_string(c.floors[i])) << c.last << " item " << i;
+            const int floor = c.floors[i];
+            if (floor > 10) continue;  // no row: the item keeps its looks
+            const std::string door = item->GetComponent<Tower>()->Door->spriteName();
+            EXPECT_EQ(door, floor < c.next ? "门3" : floor == c.next ? "门1" : "门2") << c.last << " floor " << floor;
+        }
+    }
+}
+
+TEST_F(TrialPanelsTest, BuyKeyFollowsThePurchasesAndTheRecordPointIsTheLastReached) {
+    Store<T_base_common_constant>("CommonConstantContainer", "KEY,VALUE\n1311,20\n1312,50\n");
+    Pad_HeroTestData* data = Pad_HeroTestData::Get();
+    Ref<Pad_HeroTest> hero = Make<Pad_HeroTest>("Pad_HeroTest");
+    ASSERT_TRUE(hero);
+    UIToolTipManager tips;
+    UIToolTipManager::SetInstance(&tips);
+    data->BuyCnt = 2;  // the third purchase: constant 1313, which is missing
+    hero->OnClickAddBtn();
+    EXPECT_EQ(tips.lastPopTip, "hero.buyup");
+    UIToolTipManager::SetInstance(nullptr);
+
+    Store<T_base_common_constant_ext>("CommonConstantExtContainer", "KEY,VALUE\n45,\"10,20,30\"\n");
+    Ref<Pad_BaBieTa> bbt = Make<Pad_BaBieTa>("Pad_BaBieTa");
+    ASSERT_TRUE(bbt);
+    Com::Message::S_GET_BBT_INS_INFO info;
+    for (int i = 1; i <= 25; ++i) {
+        auto* e = info.add_bbtinsreceivemap();
+        e->set_key(27000 + i);
+        e->set_value(2);
+    }
+    Pad_BaBieTaData::Get()->UpdateBbtData(info);
+    EXPECT_EQ(bbt->GetJiLuDian(), 20);
+    Com::Message::S_GET_BBT_INS_INFO nine;
+    for (int i = 1; i <= 9; ++i) nine.add_bbtinsreceivemap()->set_key(27000 + i);
+    Pad_BaBieTaData::Get()->UpdateBbtData(nine);
+    EXPECT_EQ(bbt->GetJiLuDian(), 0);
+}
+
+}  // namespace
