@@ -25,6 +25,7 @@
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/scene/SceneManager.h"
+#include "features/activity/Pad_ActiveData.h"
 #include "features/haoli/HaoliLinks.h"
 #include "features/social/FlowersData.h"
 #include "features/mainui/UIFollowTarget.h"
@@ -105,11 +106,12 @@
 #include "features/pet/ToolTipGetPet.h"
 #include "features/pvp/CorpsBattleHandlers.h"
 #include "features/pvp/PvpData.h"
-#include "features/boss/BossGraveManagerComponent.h"
+#include "features/boss/views/BossGraveManagerComponent.h"
 #include "features/boss/BossLinks.h"
-#include "features/boss/ToolBossReliveList.h"
 #include "world/objects/RemotePlayerController.h"
 #include "features/activity/SmallEventHandlers.h"
+#include "features/fish/FishHandlers.h"
+#include "features/minigame/MiniGameLinks.h"
 #include "world/objects/MonsterManager.h"
 #include "world/objects/SummonManager.h"
 #include "world/objects/ViewHandlers.h"
@@ -691,8 +693,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/pvp/CorpsBattleHandlers.h:synCorpsRank", [] { return bool(CorpsBattleLinks::synCorpsRank); }},
         {"features/pvp/CorpsBattleHandlers.h:refreshCorpsRank", [] { return bool(CorpsBattleLinks::refreshCorpsRank); }},
         {"features/pvp/PvpData.h:links().storeGuildShop", [] { return bool(PvpData::links().storeGuildShop); }},
-        {"features/boss/ToolBossReliveList.h:SendGetMonsterDeadTime", [] { return bool(ToolBossReliveList::SendGetMonsterDeadTime); }},
-        {"features/boss/BossGraveManagerComponent.h:MainPlayerPos", [] { return bool(BossGraveManagerComponent::MainPlayerPos); }},
+        {"features/boss/views/BossGraveManagerComponent.h:MainPlayerPos", [] { return bool(BossGraveManagerComponent::MainPlayerPos); }},
         {"features/boss/BossLinks.h:links().role", [] { return bool(BossLinks::links().role); }},
         {"features/boss/BossLinks.h:links().sid", [] { return bool(BossLinks::links().sid); }},
         {"features/boss/BossLinks.h:links().GetTimesToType", [] { return bool(BossLinks::links().GetTimesToType); }},
@@ -700,11 +701,17 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/boss/BossLinks.h:links().EnterFuyinCopy", [] { return bool(BossLinks::links().EnterFuyinCopy); }},
         {"features/boss/BossLinks.h:links().IsSuitFiveAtt", [] { return bool(BossLinks::links().IsSuitFiveAtt); }},
         {"features/boss/BossLinks.h:links().SetPublicSaleInfo", [] { return bool(BossLinks::links().SetPublicSaleInfo); }},
+        {"features/boss/BossLinks.h:links().SetSaleItemInfo", [] { return bool(BossLinks::links().SetSaleItemInfo); }},
         {"features/pvp/PvpData.h:links().changePkMode", [] { return bool(PvpData::links().changePkMode); }},
         {"features/pvp/PvpData.h:links().ownsPet", [] { return bool(PvpData::links().ownsPet); }},
         {"features/pvp/PvpData.h:links().pvpResultPageShown", [] { return bool(PvpData::links().pvpResultPageShown); }},
         {"features/haoli/HaoliLinks.h:links().giftPackFlags", [] { return bool(HaoliLinks::links().giftPackFlags); }},
         {"features/haoli/HaoliLinks.h:links().playCrapsRed", [] { return bool(HaoliLinks::links().playCrapsRed); }},
+        {"features/haoli/HaoliLinks.h:links().eggBallMoveOnce", [] { return bool(HaoliLinks::links().eggBallMoveOnce); }},
+        {"features/haoli/HaoliLinks.h:links().newServerRankMsg", [] { return bool(HaoliLinks::links().newServerRankMsg); }},
+        {"features/haoli/HaoliLinks.h:links().firstChargeCaption", [] { return bool(HaoliLinks::links().firstChargeCaption); }},
+        {"features/activity/Pad_ActiveData.h:AwardStatus", [] { return bool(Pad_ActiveData::AwardStatus); }},
+        {"features/minigame/MiniGameLinks.h:links().stopMajorAI", [] { return bool(MiniGameLinks::links().stopMajorAI); }},
         {"features/instance/InstanceHandlers.h:reliveBoss", [] { return bool(InstanceLinks::reliveBoss); }},
         {"world/scene/TerrainLevelItemManager.h:graphicLevel", [] { return bool(TerrainLevelItemManager::graphicLevel); }},
         {"world/scene/TerrainLevelItemManager.h:modelSpawner", [] { return bool(TerrainLevelItemManager::modelSpawner); }},
@@ -812,7 +819,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/objects/MonsterManager.h:GetBossReviveTime", [] { return bool(BossGraveLinks::GetBossReviveTime); }},
         {"world/objects/MonsterManager.h:AddBossGrave", [] { return bool(BossGraveLinks::AddBossGrave); }},
         {"world/objects/MonsterManager.h:RemoveBossGrave", [] { return bool(BossGraveLinks::RemoveBossGrave); }},
-        {"features/activity/SmallEventHandlers.h:remoteFishing", [] { return bool(NetSocket::Handler::FishingLinks::remoteFishing); }},
+        {"features/fish/FishHandlers.h:remoteFishing", [] { return bool(NetSocket::Handler::FishingLinks::remoteFishing); }},
         {"features/activity/SmallEventHandlers.h:synOpenFloater", [] { return bool(NetSocket::Handler::FloaterLinks::synOpenFloater); }},
         {"features/social/FlowersData.h:RefreshPanelBagNum", [] { return bool(FlowersData::RefreshPanelBagNum); }},
         {"world/objects/ViewHandlers.h:OtherFithtId", [] { return bool(NetSocket::Handler::SSynAroundDataHandler::OtherFithtId); }},
@@ -838,6 +845,13 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/objects/RemotePlayerController.h:DisplayLimitOf", [] { return bool(RemotePlayerController::DisplayLimitOf); }},
         {"world/objects/RemotePlayerController.h:IsOfflineBed", [] { return bool(RemotePlayerController::IsOfflineBed); }},
         {"features/instance/InstanceHandlers.h:instanceNpcState", [] { return bool(InstanceLinks::instanceNpcState); }},
+        {"features/instance/InstanceHandlers.h:quitMap", [] { return bool(InstanceLinks::quitMap); }},
+        {"features/instance/InstanceHandlers.h:isCutSceneMap", [] { return bool(InstanceLinks::isCutSceneMap); }},
+        {"features/instance/InstanceHandlers.h:mainPlayerDead", [] { return bool(InstanceLinks::mainPlayerDead); }},
+        {"features/instance/InstanceHandlers.h:sendPlayerRevival", [] { return bool(InstanceLinks::sendPlayerRevival); }},
+        {"features/instance/InstanceHandlers.h:curHeroId", [] { return bool(InstanceLinks::curHeroId); }},
+        {"features/instance/InstanceHandlers.h:updateLastFloor", [] { return bool(InstanceLinks::updateLastFloor); }},
+        {"features/instance/InstanceHandlers.h:leftHeroEnterTimes", [] { return bool(InstanceLinks::leftHeroEnterTimes); }},
         {"features/activity/TimedInstanceHandlers.h:jiaoFeiNpcState", [] { return bool(TimedInstanceLinks::jiaoFeiNpcState); }},
         {"world/objects/NpcManager.h:JiaoFeiTipUpdate", [] { return bool(NpcManager::JiaoFeiTipUpdate); }},
         {"features/guild/GuildTaskHandlers.h:links().acceptExp", [] { return bool(NetSocket::Handler::GuildTasks::links().acceptExp); }},

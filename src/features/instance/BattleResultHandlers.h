@@ -12,6 +12,11 @@ namespace NetSocket::Handler {
 class SBattleResultHandler : public MessageHandlerOf<Com::Message::S_BATTLE_RESULT> {
 public:
     void action() override;
+    // The branch of the player's battle type.
+    void DoAction();
+    // Branches no battle type selects, kept callable (the multi-player result, the sealing tower).
+    void DoPvp();
+    void DoFengYingBoss();
     // Inside the couple instance the marriage keeps the result until the couple gift is
     // settled; set by the marriage's links.
     static inline std::function<void(const Com::Message::S_BATTLE_RESULT&)> KeepMarryResult;

@@ -14,6 +14,18 @@
 struct InstanceLinks {
     inline static std::function<void(const Com::Message::S_INSTANCE_NPC_STATE&)> instanceNpcState;
     inline static std::function<void(const Com::Message::S_RELIVE_BOSS&)> reliveBoss;
+    // The battle results' steps above this layer (the instance guide's installer sets them): the
+    // map quit request, whether the map is a cut-scene map, whether the main player is dead, and
+    // the revival request (type, flag).
+    inline static std::function<void()> quitMap;
+    inline static std::function<bool()> isCutSceneMap;
+    inline static std::function<bool()> mainPlayerDead;
+    inline static std::function<void(int32_t type, int32_t flag)> sendPlayerRevival;
+    // The hero-trial data the results and the hero end page read: the trial being fought, the
+    // last floor raised after a win, the entries left today.
+    inline static std::function<int32_t()> curHeroId;
+    inline static std::function<void(int32_t heroId)> updateLastFloor;
+    inline static std::function<int32_t()> leftHeroEnterTimes;
 };
 
 namespace NetSocket::Handler {

@@ -15,6 +15,7 @@ class PadBase;
 struct BattleData;
 struct T_base_instance;
 namespace Com::Message {
+class BasePlayerMsg1;
 class BattleResultMsg;
 class IntIntMapMsg;
 class MonsterMsg;
@@ -178,6 +179,34 @@ struct GS_CorpsBattleCalls {
     virtual ~GS_CorpsBattleCalls() = default;
     virtual void Show() = 0;
     virtual void SetRankInfo() = 0;
+};
+
+// --- PvP pages that join the guide later ---
+
+// The matched 3v3 battle page (kinds of countdown: 1 start, 2 end with the result).
+struct GS_PVP3V3Calls : GuidePageDisableCalls {
+    virtual void Show(bool isshow, int32_t endtime, int32_t opt, int32_t type) = 0;
+    virtual void UpdateData(const std::vector<Com::Message::BasePlayerMsg1>& players) = 0;
+    virtual void SetCountDown(int32_t kind, const Com::Message::BattleResultMsg* result) = 0;
+    virtual void UpdateBlood(int32_t playerId, int32_t hp) = 0;
+    virtual void UpdateTransInfo(int32_t playerId, int32_t transformId) = 0;
+};
+
+// The arena instance's page.
+struct GS_PvpCalls {
+    virtual ~GS_PvpCalls() = default;
+    virtual void SetTip(int32_t seconds) = 0;
+};
+
+// The multi-player PvP battle page with its end-of-game part.
+struct GS_PvpMultiplayerCalls {
+    virtual ~GS_PvpMultiplayerCalls() = default;
+    virtual void SetTip(int32_t type) = 0;
+    virtual void SetAllPlayerIconData() = 0;
+    virtual void UpdataScore() = 0;
+    virtual void UpdataKillDieNum() = 0;
+    // The end of one game (PvpMultiplayerEachgame.SetData with the page).
+    virtual void ShowGameEnd(bool isShow, int32_t type) = 0;
 };
 
 // --- end pages of the end panel ---

@@ -1,0 +1,474 @@
+// The guide panel and the end panel as their templates ship: every bound path and page slot,
+// the main-screen layout of each kind of instance, the end countdown, the boss speech's delay,
+// the disable flag's routing, the progress rows, kill counter and appraisal of the ordinary page,
+// the battle results by battle type and the end pages they open.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/CorvEventFrame/KrellBase.h"
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/FrameTimerHeap.h"
+#include "common/UtilityTools.h"
+#include "config/tables/T_base_common_constant.h"
+#include "config/tables/T_base_general.h"
+#include "config/tables/T_base_hero.h"
+#include "config/tables/T_base_item.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/TypeRegistry.h"
+#include "engine/template/Template.h"
+#include "features/instance/BattleResultHandlers.h"
+#include "features/instance/InstanceHandlers.h"
+#include "features/instance/guide/CopyEndPanel.h"
+#include "features/instance/guide/CopyGuideLinks.h"
+#include "features/instance/guide/GSKillEffect.h"
+#include "features/instance/guide/GS_CopyEnd_CorpsBattle.h"
+#include "features/instance/guide/GS_CopyEnd_Hero.h"
+#include "features/instance/guide/GS_CopyEnd_MultiplayerPvp.h"
+#include "features/instance/guide/GS_CopyEnd_Simple.h"
+#include "features/instance/guide/GS_CopyEnd_SimpleMxd.h"
+#include "features/instance/guide/GS_Success.h"
+#include "features/instance/guide/GS_battleTips.h"
+#include "features/instance/guide/Gs_Slzd.h"
+#include "features/instance/guide/Pad_CopyGuide.h"
+#include "features/arena/Gs_SimplePvp.h"
+#include "features/instance/Pad_CopyBattleData.h"
+#include "features/pvp/PvpData.h"
+#include "features/pvp/panel/GS_PVP1V1_End.h"
+#include "features/pvp/panel/GS_PVP3V3_End.h"
+#include "features/pvp/panel/GS_PVP1V1.h"
+#include "features_instance/InstanceFixture.h"
+#include "protocol/proto/battle_result.pb.h"
+#include "ui/GUIManager.h"
+#include "ui/UIUtility.h"
+#include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
+#include "uikit/UITexture.h"
+
+namespace instancetest {
+namespace {
+
+namespace M = Com::Message;
+
+std::filesystem::path SourceDir() {
+    const char* s = std::getenv("CORV_SOURCE_DIR");
+    return s ? s : ".";
+}
+
+// Every reference field of the behaviour's own table (lists too) holds an object.
+void ExpectEveryReferenceBound(const engine::Behaviour& b, std::string_view type) {
+    const engine::TypeInfo* info = engine::TypeRegistry::Find(type);
+    ASSERT_NE(info, nullptr) << type;
+    int refs = 0;
+    for (const engine::FieldInfo& f : info->ownFields()) {
+        const engine::FieldValue v = f.get(const_cast<engine::Behaviour&>(b));
+        if (v.kind == engine::FieldValue::Kind::List) {
+            if (!v.list.empty() && v.list.front().kind != engine::FieldValue::Kind::ObjectRef) continue;
+            for (const engine::FieldValue& item : v.list) {
+                ++refs;
+                EXPECT_TRUE(engine::Ref<engine::Object>(item.object)) << type << "." << f.name << " holds an empty entry";
+            }
+        } else if (v.kind == engine::FieldValue::Kind::ObjectRef) {
+            ++refs;
+            EXPECT_TRUE(engine::Ref<engine::Object>(v.object)) << type << "." << f.name << " is not bound";
+        }
+    }
+    EXPECT_GT(refs, 0) << type;
+}
+
+// The main-screen events the guide posts, with the group list of ShowMainGuiParts.
+class MainScreen : public CorvEventFrame::KrellBase {
+public:
+    static constexpr uint16_t kIds[] = {39003, 39113, 39118, 39121, 39126, 39145, 39146, 39164,
+                                        39177, 39178, 39179, 39194, 39209, 39657, 39661, 39722};
+    MainScreen() { CorvEventFrame::UIBase::RegistSelf(this, kIds); }
+    ~MainScreen() override { CorvEventFrame::UIBase::UnRegistSelf(this, kIds); }
+    void ProcessEvent(CorvEventFrame::MsgBase& msg) override {
+        ids.push_back(msg.msgId);
+        if (auto* h = dynamic_cast<MsgTwoParam<bool, const std::vector<int>*>*>(&msg))
+            parts = h->DataTwo() ? *h->DataTwo() : std::vector<int>{};
+    }
+    bool Has(uint16_t id) const { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+    std::vector<uint16_t> ids;
+    std::vector<int> parts;
+};
+
+constexpr const char* kGuideHeader =
+    "INSTANCE_ID,MODE,NAME,TYPE,MAP_ID,MIN_LEVEL,MAX_LEVEL,TIMES,SHOW,SWEEP_LEVEL,VAL_DATA,ITEM_REWARD_INFO,CARD_REWARD\n";
+
+class GuideTest : public InstanceFixture {
+protected:
+    void SetUp() override {
+        InstanceFixture::SetUp();
+        config_tables_test::Store<T_base_instance>(
+            "InstanceContainer",
+            std::string(kGuideHeader) +
+                "10101,1,a,1,3,1,100,3,1,10,\"60,120,300\",\"1,1006,2\",\n"
+                "10116,1,b,16,3,1,100,3,1,0,\"60,120,300\",,\n"
+                "10118,1,c,18,3,1,100,3,1,0,\"60,120,300\",,\n"
+                "10129,1,d,29,3,1,100,3,1,0,\"60,120,300\",,\n"
+                "20001,1,e,200,3,1,100,3,1,0,\"60,120,300\",,\n"
+                "20102,1,f,201,3,1,100,3,1,0,\"60,120,300\",,\n"
+                "22003,1,g,305,3,1,100,3,1,0,\"60,120,300\",\"1,1006,2\",\n"
+                "23001,1,h,350,3,1,100,3,1,0,\"60,120,300\",,\n"
+                "23002,1,i,351,3,1,100,3,1,0,\"60,120,300\",,\n"
+                "50001,1,j,500,3,1,100,3,1,0,\"60,120,300\",,\n"
+                "20201,1,k,250,3,1,100,3,1,0,\"60,120,300\",\"1,1006,2\",\n"
+                "10109,1,l,9,3,1,100,3,1,0,\"60,120,x\",,\n");
+        config_tables_test::Store<T_base_item>("ItemContainer", "ITEM_ID,NAME,TYPE,QUALITY\n1006,stone,1,2\n2001,sword,6000,1\n");
+        auto g = engine::Template::Load(SourceDir() / "src/features/instance/guide/ui/Pad_CopyGuide.json");
+        ASSERT_TRUE(g);
+        guideGo = g->Instantiate();
+        guide = guideGo->GetComponent<Pad_CopyGuide>();
+        ASSERT_TRUE(guide);
+        guideGo->SetActive(true);
+        auto e = engine::Template::Load(SourceDir() / "src/features/instance/guide/ui/pad_CopyEnd.json");
+        ASSERT_TRUE(e);
+        endGo = e->Instantiate();
+        end = endGo->GetComponent<CopyEndPanel>();
+        ASSERT_TRUE(end);
+        root = engine::GameObject::Create("UI Root");
+        gui = root->AddComponent<GUIManager>();
+        gui->SetCachePanelCount(20);
+        gui->_pad_EndCopy = engine::Ref<PadBase>(end);
+        gui->_pad_CopyGuide = engine::Ref<PadBase>(guide);
+        InstallCopyGuideLinks();
+    }
+    void TearDown() override {
+        for (auto& go : {guideGo, endGo, root}) engine::DestroyImmediate(engine::Ref<engine::Object>(go));
+        InstanceFixture::TearDown();
+    }
+    // Enters an instance whose run started `elapsed` seconds ago.
+    void Enter(int32_t id, int32_t elapsed = 0, int32_t maxSeq = 3, int32_t seq = 1) {
+        M::S_ENTER_INSTANCE msg;
+        msg.set_instanceid(id);
+        msg.set_starttime(Now() - elapsed);
+        msg.set_maxseq(maxSeq);
+        msg.set_monsseq(seq);
+        auto* m = msg.add_monstermsg();
+        m->set_scenemonsid(1102);
+        m->set_totalnum(5);
+        copy->SetInstance(msg);  // the entry the end pages read
+        if (guide->instanceInfo == nullptr || guide->instanceInfo->INSTANCE_ID != id) guide->OnEnterInstance(msg);
+    }
+    static int32_t Now() { return int32_t(TimerManager::Main().GetServerSeconds()); }
+    std::vector<std::string> Rows() const {
+        std::vector<std::string> out;
+        for (const auto& l : guide->GS_Simple->newTabelAttr)
+            if (l && l->gameObject()->activeSelf()) out.push_back(l->text());
+        return out;
+    }
+    size_t Sent(const std::string& type) const {
+        size_t n = 0;
+        for (const std::string& s : sent) n += s.rfind(type, 0) == 0;
+        return n;
+    }
+    void Result(int32_t battleType, int32_t win, bool withResult = true) {
+        role.PlayerBattleType = battleType;
+        M::S_BATTLE_RESULT msg;
+        if (withResult) {
+            msg.mutable_resultmsg()->set_iswin(win);
+            msg.mutable_resultmsg()->set_costtime(75);
+            msg.mutable_resultmsg()->set_valuation(3);
+            msg.mutable_resultmsg()->set_getexp(1200);
+            msg.mutable_resultmsg()->set_getmoney(300);
+        }
+        Deliver<NetSocket::Handler::SBattleResultHandler>(msg);
+    }
+    void Seconds(float s) {
+        rt.Frames(int(s / 0.1f) + 1, 0.1f);
+        Tavik::Util::FrameTimerHeap::Tick();
+        TimerManager::Main().update();
+    }
+
+    MainScreen main;
+    engine::Ref<engine::GameObject> guideGo, endGo, root;
+    engine::Ref<Pad_CopyGuide> guide;
+    engine::Ref<CopyEndPanel> end;
+    engine::Ref<GUIManager> gui;
+};
+
+TEST_F(GuideTest, BothTemplatesBindEveryPathAndEveryPageSlot) {
+    ExpectEveryReferenceBound(*guide, "Pad_CopyGuide");
+    ExpectEveryReferenceBound(*guide->GS_Simple, "GS_battleTips");
+    ExpectEveryReferenceBound(*guide->GSKillEffect, "GSKillEffect");
+    ExpectEveryReferenceBound(*guide->GS_Slzd, "Gs_Slzd");
+    ExpectEveryReferenceBound(*guide->GS_PVP1V1, "GS_PVP1V1");
+    ExpectEveryReferenceBound(*end, "CopyEndPanel");
+    ExpectEveryReferenceBound(*end->simplePanel, "GS_CopyEnd_Simple");
+    ExpectEveryReferenceBound(*end->simpleMxdPanel, "GS_CopyEnd_SimpleMxd");
+    ExpectEveryReferenceBound(*end->HeroPanel, "GS_CopyEnd_Hero");
+    ExpectEveryReferenceBound(*end->CorpsBattle, "GS_CopyEnd_CorpsBattle");
+    ExpectEveryReferenceBound(*end->MultiplayerPvpEndPanel, "GS_CopyEnd_MultiplayerPvp");
+    ExpectEveryReferenceBound(*end->SuccessPanel, "GS_Success");
+    ExpectEveryReferenceBound(*end->PVP_1V1End, "GS_PVP1V1_End");
+    ExpectEveryReferenceBound(*end->PVP_3V3End, "GS_PVP3V3_End");
+    ExpectEveryReferenceBound(*end->SimplePvpPanel, "Gs_SimplePvp");
+    // Each page slot is the child named like the field, starting hidden.
+    for (const char* slot : {"team_Battle", "GS_Marry", "GS_tower", "DigongBoss", "ShenjiBoss", "Gs_Goddess"})
+        EXPECT_EQ(guideGo->transformRef().Find(slot)->gameObject()->activeSelf(), false) << slot;
+    EXPECT_EQ(guide->GS_Simple->newTabelAttr.size(), 30u);
+    EXPECT_EQ(guide->GS_Simple->KillmonSp.size(), 3u);
+}
+
+// The main-screen layout by instance type.
+TEST_F(GuideTest, EachInstanceTypeLaysTheMainScreenOutItsWay) {
+    struct Case {
+        int32_t id;
+        bool mainScreen, leftAll, simple, team, marry, leave, expGold;
+        std::vector<int> parts;
+    };
+    const std::vector<int> inst = {0, 1, 2, 3, 5, 8, 9, 10}, expGold = {0, 1, 2, 3, 9, 10};
+    const Case cases[] = {
+        {10101, true, true, true, false, false, false, false, inst},
+        {10116, false, false, false, false, false, false, false, {}},   // the arena: only its tip
+        {10129, true, false, true, false, false, false, false, inst},   // no left-block move
+        {20001, true, false, true, false, false, false, true, expGold}, // experience: its own list
+        {20102, true, false, true, false, false, false, true, expGold}, // gold
+        {23001, true, false, false, false, true, false, false, inst},   // marriage page
+        {23002, true, false, false, true, false, false, false, inst},   // a team type
+        {50001, true, false, false, false, false, true, false, {}},     // outside every range
+    };
+    for (const Case& c : cases) {
+        main.ids.clear();
+        main.parts = {-1};
+        Enter(c.id);
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(main.Has(39121), c.mainScreen);
+        EXPECT_EQ(main.Has(39145), c.mainScreen) << "auto-fight starts with the layout";
+        EXPECT_EQ(main.Has(39177), c.leftAll);
+        if (c.mainScreen) EXPECT_EQ(main.parts, c.parts);
+        EXPECT_EQ(guide->GS_Simple->gameObject()->activeSelf(), c.simple);
+        EXPECT_EQ(guide->team_Battle->gameObject()->activeSelf(), c.team);
+        EXPECT_EQ(guide->GS_Marry->gameObject()->activeSelf(), c.marry);
+        EXPECT_EQ(guide->LeaveBtn->activeSelf(), c.leave);
+        EXPECT_EQ(guide->isExpGoldMap, c.expGold);
+        guide->CloseAllPanel();
+    }
+}
+
+TEST_F(GuideTest, TheChallengeCountdownShowsZeroOnceAtItsEndSecond) {
+    M::S_ENTER_INSTANCE msg;
+    msg.set_instanceid(10118);
+    msg.set_starttime(Now() + 2);  // the challenge's end for this type
+    msg.set_maxseq(3);
+    guide->OnEnterInstance(msg);
+    Seconds(1.2f);
+    EXPECT_EQ(guide->open_time->text(), "00:01");
+    TimerManager::Main().SetServerTime(int64_t(Now() + 2) * 1000);
+    Seconds(1.2f);
+    EXPECT_EQ(guide->open_time->text(), "00:00");
+    EXPECT_FALSE(guide->isCounting);
+    guide->open_time->SetText("kept");
+    Seconds(2.5f);
+    EXPECT_EQ(guide->open_time->text(), "kept") << "the countdown stopped";
+}
+
+TEST_F(GuideTest, ASecondSpeechRestartsTheBubblesDelayOfThreeSecondsWithoutTheSetting) {
+    guide->BossSpeakHandle("boss1", "first");
+    Seconds(2.0f);
+    guide->BossSpeakHandle("boss2", "second");
+    EXPECT_EQ(guide->SpeakContent->text(), "second");
+    EXPECT_EQ(guide->BossIcon->spriteName(), "boss2");
+    Seconds(2.0f);
+    EXPECT_FALSE(UtilityTools::isMoveOutOrInActive(guide->BossSpeakPanel)) << "3 s from the second speech";
+    Seconds(1.5f);
+    EXPECT_TRUE(UtilityTools::isMoveOutOrInActive(guide->BossSpeakPanel));
+}
+
+TEST_F(GuideTest, TheDisableFlagReachesOnlyTheFirstActivePage) {
+    Enter(10101);
+    guide->GS_PVP1V1->gameObject()->SetActive(true);
+    guide->GS_PVP1V1->LeaveBtn->SetActive(true);
+    guide->SetDisable(true);
+    EXPECT_FALSE(guide->GS_Simple->LeaveBtn->activeSelf());
+    EXPECT_TRUE(guide->GS_PVP1V1->LeaveBtn->activeSelf()) << "the 1v1 page comes after the ordinary one";
+}
+
+TEST_F(GuideTest, ProgressRowsFollowWavesKillsAndGold) {
+    Enter(20102, 0, 3, 1);
+    M::S_SYN_INS_MONS_SEQ wave;
+    wave.set_monsseq(2);
+    wave.set_bossid(1201);
+    wave.set_bossnum(1);
+    for (int id : {1102, 1103, 1104}) {
+        auto* m = wave.add_monstermsg();
+        m->set_scenemonsid(id);
+        m->set_totalnum(5);
+    }
+    guide->OnSynInsMonsReq(wave);
+    std::vector<std::string> rows = Rows();
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[0], "copymap.mapstate{0}[e74444]2/3");
+    EXPECT_EQ(rows[1], "copymap.killbossMonsterName.1201{0}") << "the boss row comes before the monster kinds";
+    M::S_SYN_INS_MONS_KILL_NUM kills;
+    kills.set_killmonstotalnum(7);
+    kills.set_expnum(0);
+    guide->OnSynInsMonsKillNum(kills);
+    EXPECT_EQ(guide->GS_Simple->KillMonsTotalNum, 7);
+    kills.set_killmonstotalnum(0);
+    guide->OnSynInsMonsKillNum(kills);
+    EXPECT_EQ(guide->GS_Simple->KillMonsTotalNum, 7) << "0 keeps the total";
+    M::S_SYN_INS_TRACK gold;
+    gold.set_moneynum(1500);
+    guide->OnSynInsTrack(gold);
+    rows = Rows();
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "copymap.receiveMoney{0}[68ff54]" + UIUtility::FormatNum(1500, 2) + "[-]"),
+              rows.end());
+}
+
+TEST_F(GuideTest, KillCounterPopupAndBonusNumbers) {
+    GS_battleTips& page = *guide->GS_Simple;
+    struct Case {
+        int32_t n;
+        bool shown, hundreds;
+        std::string h, t, u;
+    };
+    for (const Case& c : {Case{5, true, false, "", "0", "5"}, Case{120, true, true, "1", "2", "0"}, Case{0, false, false, "", "0", "0"}}) {
+        page.SetSkillMonSp(c.n);
+        EXPECT_EQ(page.KillObj->activeSelf(), c.shown) << c.n;
+        EXPECT_EQ(page.KillmonSp[0]->gameObject()->activeSelf(), c.hundreds) << c.n;
+        if (c.hundreds) EXPECT_EQ(page.KillmonSp[0]->spriteName(), c.h);
+        EXPECT_EQ(page.KillmonSp[1]->spriteName(), c.t) << c.n;
+        EXPECT_EQ(page.KillmonSp[2]->spriteName(), c.u) << c.n;
+    }
+    EXPECT_EQ(page.linkstring(25), "(j2)(j5)(jb)");
+    M::S_SYN_INSTANCE_EFFECT buff;
+    buff.set_dmgadd(250);
+    page.OnSynInsBuffInfo(&buff);
+    EXPECT_EQ(page.oldBuffNum[0], 25);
+    buff.set_dmgadd(0);
+    page.OnSynInsBuffInfo(&buff);
+    EXPECT_EQ(page.oldBuffNum[0], 0);
+}
+
+// Limits 60, 120, 300 and the seconds left at entry.
+TEST_F(GuideTest, AppraisalStagesByTheTimeLeftAtEntry) {
+    struct Case {
+        int32_t left;
+        int32_t firstStage, starsAfter;
+        size_t queued;
+    };
+    // 150 s left: both upper grades are lost, so the last grade shows at once.
+    const Case cases[] = {{300, 60, 2, 2}, {250, 10, 2, 2}, {200, 80, 1, 1}, {150, 0, 0, 0}};
+    guide->GS_Simple->gameObject()->SetActive(true);
+    ASSERT_EQ(guide->GS_Simple->appraiseStars.size(), 3u);
+    for (const Case& c : cases) {
+        GS_battleTips& page = *guide->GS_Simple;
+        page.SetAppraiseInfo({"60", "120", "300"}, c.left);
+        page.CheckAppraiseInfo();
+        SCOPED_TRACE(c.left);
+        EXPECT_EQ(page.appraiseTime, c.firstStage);
+        EXPECT_EQ(page.MaxAppraiseNum, c.starsAfter);
+        EXPECT_EQ(page.appraiseTimeQueue.size(), c.queued);
+        if (c.left == 150) {
+            EXPECT_EQ(page.AppraiseTip->text(), "tooltip.appraiseNormal{0}");
+            EXPECT_TRUE(page.appraiseStars[2]->gameObject()->activeSelf());
+            EXPECT_FALSE(page.appraiseStars[1]->gameObject()->activeSelf()) << "one star";
+        }
+    }
+}
+
+// --- battle results ---
+
+TEST_F(GuideTest, BattleTypesThatOnlyLeaveOrDoNothing) {
+    struct Case {
+        int32_t battleType;
+        size_t quits;
+    };
+    for (const Case& c : {Case{9, 0}, Case{24, 0}, Case{28, 1}, Case{12, 1}, Case{31, 1}}) {
+        sent.clear();
+        Result(c.battleType, 1);
+        EXPECT_EQ(Sent("Com.Message.C_QUIT_MAP"), c.quits) << c.battleType;
+    }
+}
+
+TEST_F(GuideTest, AWonInstanceOpensItsPageAfterOneAndAHalfSecondsALostOneAtOnce) {
+    Enter(10101);
+    Result(2, 1);
+    EXPECT_FALSE(end->simplePanel->gameObject()->activeSelf());
+    Seconds(1.6f);
+    EXPECT_TRUE(end->simplePanel->gameObject()->activeInHierarchy()) << "the page event waited for the panel";
+    EXPECT_EQ(end->simplePanel->TextureList.count("copyend_winlable"), 1u);
+    Seconds(3.0f);
+    EXPECT_EQ(end->simplePanel->remainTime, 20.f) << "the countdown waits while the connection is down";
+    end->ShowPad(false);
+    Enter(10101);
+    Result(2, 0);
+    EXPECT_TRUE(end->simplePanel->gameObject()->activeInHierarchy()) << "a loss opens at once";
+}
+
+TEST_F(GuideTest, InstanceTypeNineLeavesAfterEightSecondsWithoutAPage) {
+    Enter(10109);
+    sent.clear();
+    Result(2, 1);
+    Seconds(7.5f);
+    EXPECT_EQ(Sent("Com.Message.C_QUIT_MAP"), 0u);
+    Seconds(1.0f);
+    EXPECT_EQ(Sent("Com.Message.C_QUIT_MAP"), 1u);
+    EXPECT_FALSE(end->simplePanel->gameObject()->activeSelf());
+}
+
+TEST_F(GuideTest, TheIslandGetsItsPageAndADailyInstanceTheOverTitle) {
+    Pad_CopyBattleData::Instance().OnSynInsEffect([] {
+        M::S_SYN_INSTANCE_EFFECT e;
+        e.set_expadd(1500);
+        return e;
+    }());
+    Enter(22003);
+    Result(14, 0);
+    EXPECT_TRUE(end->simpleMxdPanel->gameObject()->activeSelf());
+    EXPECT_FALSE(end->simplePanel->gameObject()->activeSelf());
+    EXPECT_EQ(end->simpleMxdPanel->doubleAward[0], 150);
+    end->ShowPad(false);
+    Enter(20201);
+    Result(2, 0);
+    EXPECT_TRUE(end->simplePanel->gameObject()->activeSelf());
+    EXPECT_EQ(end->simplePanel->TextureList.count("copyend_over"), 1u) << "daily: over even when lost";
+}
+
+TEST_F(GuideTest, MatchedModesAreNotOverWhileTheirResultPageShows) {
+    for (int32_t bt : {21, 22, 23}) {
+        role.PlayerBattleType = bt;
+        end->ShowPad(true);
+        EXPECT_TRUE(PvpData::Instance().IsPvpOver()) << bt << ": no result page yet";
+        (bt == 21 ? end->PVP_1V1End->gameObject() : end->PVP_3V3End->gameObject())->SetActive(true);
+        EXPECT_FALSE(PvpData::Instance().IsPvpOver()) << bt;
+        end->ShowPad(false);
+    }
+}
+
+TEST_F(GuideTest, TheMultiplayerDrawAndTheTopHeroTrial) {
+    endGo->SetActive(true);
+    end->MultiplayerPvpEndPanel->Show(2, 40, engine::Ref<PadBase>(end));
+    EXPECT_EQ(end->MultiplayerPvpEndPanel->WinBg->spriteName(), "失败底");
+    EXPECT_EQ(end->MultiplayerPvpEndPanel->TextureList.count("copyend_pinglable"), 1u) << "the draw title";
+    end->MultiplayerPvpEndPanel->gameObject()->SetActive(false);
+    config_tables_test::Store<T_base_hero>("HeroContainer", "HERO_ID,NAME,FLOOR,NEED_LEVEL\n1,h1,1,1\n2,h2,2,1\n");
+    std::vector<std::string> tips;
+    auto saved = InstanceLinks::curHeroId;
+    InstanceLinks::curHeroId = [] { return 2; };
+    M::BattleResultMsg won;
+    won.set_iswin(1);
+    end->HeroPanel->Show(won, engine::Ref<PadBase>(end));
+    EXPECT_TRUE(end->HeroPanel->NextBtn->activeSelf());
+    EXPECT_EQ(end->HeroPanel->Difficulty->text(), "h2");
+    sent.clear();
+    end->HeroPanel->OnClickNext();
+    EXPECT_EQ(Sent("Com.Message.C_ENTER_NEXT_HERO"), 0u) << "no trial after the highest";
+    // Fifteen steps, each more than a second after the one before.
+    Seconds(17.5f);
+    EXPECT_FALSE(end->HeroPanel->gameObject()->activeSelf()) << "the hero page leaves after 15 s";
+    EXPECT_EQ(Sent("Com.Message.C_QUIT_MAP"), 1u);
+    InstanceLinks::curHeroId = saved;
+}
+
+}  // namespace
+}  // namespace instancetest
