@@ -1,0 +1,148 @@
+// The trial pages of the instance guide: the hero floor's time left and waves, whether the floor
+// is over, and the BBT floor's end time and escape marks.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/GameTexts.h"
+#include "common/TimerManager.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_instance.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/RuntimeFixture.h"
+#include "engine/object/Transform.h"
+#include "features/trial/views/GS_BaBie.h"
+#include "features/trial/views/GS_Tower.h"
+#include "protocol/proto/hero_trial.pb.h"
+#include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
+
+namespace {
+
+using engine::Ref;
+
+constexpr int64_t kNowMs = 1'700'000'000'000;
+
+class GuidePagesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
+            const std::string key(k);
+            return key == "killmon" ? std::string("{0} {1}/{2}") : std::string(g) + "." + key;
+        });
+        TimerManager::Main().SetServerTime(kNowMs);
+    }
+    void TearDown() override {
+        for (auto& go : made) engine::DestroyImmediate(Ref<engine::Object>(go));
+        TimerManager::Main().ClearAll();
+        common::GameTexts::SetLanguage(nullptr);
+        LoadConfigManager::ResetTables();
+    }
+    Ref<UILabel> Label(const char* name) {
+        Ref<engine::GameObject> go = engine::GameObject::Create(name);
+        made.push_back(go);
+        return go->AddComponent<UILabel>();
+    }
+    Ref<GS_Tower> Tower(size_t lines) {
+        Ref<engine::GameObject> go = engine::GameObject::Create("GS_tower");
+        made.push_back(go);
+        Ref<GS_Tower> page = go->AddComponent<GS_Tower>();
+        page->timeLabel = Label("timeLabel");
+        for (size_t i = 0; i < lines; ++i) page->MonDetails.push_back(Label("line"));
+        return page;
+    }
+    static Com::Message::S_ENTER_HERO Enter(int32_t seq, int32_t max, std::vector<std::pair<int32_t, int32_t>> kills) {
+        Com::Message::S_ENTER_HERO m;
+        m.set_herobaseid(103);
+        m.set_endtime(int32_t(kNowMs / 1000) + 95);
+        m.set_monsseq(seq);
+        m.set_maxseq(max);
+        for (auto [k, a] : kills) {
+            auto* e = m.add_killnummap();
+            e->set_scenemonsterid(1);
+            e->set_killnum(k);
+            e->set_allnum(a);
+        }
+        return m;
+    }
+    engine::testing::RuntimeFixture rt;
+    std::vector<Ref<engine::GameObject>> made;
+};
+
+TEST_F(GuidePagesTest, HeroFloorCountsDownEachRealSecondAndWritesItsWaves) {
+    Ref<GS_Tower> page = Tower(4);
+    const auto enter = Enter(1, 3, {{0, 5}, {2, 2}});
+    page->OnEnterTower(enter.herobaseid(), enter.endtime());
+    page->InitMonDetail(enter);
+    EXPECT_EQ(page->timeLabel->text(), "01:35");
+    EXPECT_EQ(page->MonDetails[0]->text(), "hero.monreq[e74444]1/3");
+    EXPECT_EQ(page->MonDetails[2]->text(), "MonsterName.1 2/2");
+    EXPECT_EQ(page->MonDetails[3]->text(), "[68ff54]hero.mondesc_103_1");
+    rt.Frames(10, 0.02f);  // a fifth of a second
+    EXPECT_EQ(page->timeLabel->text(), "01:35");
+    rt.Frames(2, 0.6f);
+    EXPECT_EQ(page->timeLabel->text(), "01:34");
+
+    // A wave of more kinds than lines: the lines there are, the rest logged.
+    Ref<GS_Tower> small = Tower(2);
+    small->InitMonDetail(Enter(3, 3, {{1, 1}, {1, 1}, {1, 1}}));
+    EXPECT_EQ(small->MonDetails[0]->text(), "hero.monreq3/3");
+    EXPECT_EQ(small->MonDetails[1]->text(), "MonsterName.1 1/1");
+}
+
+TEST_F(GuidePagesTest, HeroFloorIsOverOnlyOnTheLastWaveWithAllKilledOrWhenTimeIsUp) {
+    struct Case {
+        int32_t seq, max;
+        std::vector<std::pair<int32_t, int32_t>> kills;
+        bool finished;
+    };
+    const Case cases[] = {{2, 3, {{5, 5}}, false}, {3, 3, {{4, 5}}, false}, {3, 3, {{5, 5}}, true}, {3, 3, {}, true}};
+    for (const Case& c : cases) {
+        Ref<GS_Tower> page = Tower(4);
+        EXPECT_TRUE(page->IsFinish()) << "no wave yet";
+        const auto enter = Enter(c.seq, c.max, c.kills);
+        page->OnEnterTower(enter.herobaseid(), enter.endtime());
+        page->InitMonDetail(enter);
+        EXPECT_EQ(page->IsFinish(), c.finished) << c.seq << "/" << c.max;
+        // An older wave is ignored.
+        Com::Message::S_SYN_HERO_MONS_SEQ old;
+        old.set_monsseq(c.seq - 1);
+        page->OnSynHeroMonsterDetail(old);
+        EXPECT_EQ(page->_curReq, c.seq);
+    }
+    Ref<GS_Tower> late = Tower(4);
+    const auto over = Enter(1, 3, {{0, 5}});
+    late->OnEnterTower(over.herobaseid(), int32_t(kNowMs / 1000));
+    late->InitMonDetail(over);
+    EXPECT_TRUE(late->IsFinish()) << "the time is up";
+}
+
+TEST_F(GuidePagesTest, BbtFloorEndsAtItsDurationAndMarksItsEscapes) {
+    EXPECT_EQ(GS_BaBie::EndTime(1000, "0,0,300"), 1300);
+    EXPECT_EQ(GS_BaBie::EndTime(1000, "300"), 1300);
+    EXPECT_EQ(GS_BaBie::EndTime(1000, "0,abc"), std::nullopt);
+
+    Ref<engine::GameObject> go = engine::GameObject::Create("GS_BaBieTa");
+    made.push_back(go);
+    Ref<GS_BaBie> page = go->AddComponent<GS_BaBie>();
+    page->OutNum = Label("OutNum");
+    page->SaveNum = Label("SaveNum");
+    Ref<engine::GameObject> bar = engine::GameObject::Create("Bar");
+    made.push_back(bar);
+    page->TaoPaoBarSpr = bar->AddComponent<UISprite>();
+    page->TaoPaoNumSpr = engine::GameObject::Create("Marks");
+    made.push_back(page->TaoPaoNumSpr);
+    for (int i = 0; i < 5; ++i) engine::GameObject::Create("Mark", page->TaoPaoNumSpr->transform());
+    page->_outMaxNum = 5;
+    page->UpdateData(3, 2);
+    EXPECT_EQ(page->TaoPaoBarSpr->width(), 200);
+    std::vector<bool> shown;
+    for (int i = 0; i < 5; ++i) shown.push_back(page->TaoPaoNumSpr->transform()->GetChild(i)->gameObject()->activeSelf());
+    EXPECT_EQ(shown, (std::vector<bool>{true, true, false, false, false}));
+    EXPECT_EQ(page->OutNum->text(), "copyguide.bbttaopao");
+    EXPECT_EQ(page->oldOutNum, 2);
+}
+
+}  // namespace
