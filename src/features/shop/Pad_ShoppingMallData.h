@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "common/OrderedMap.h"
 #include "items/BagItemPtr.h"
+#include "protocol/proto/trade_market_records.pb.h"
+#include "ui/CheckRedCalls.h"
 #include "ui/PadData_base.h"
 
 struct T_base_shop;
@@ -21,6 +24,16 @@ namespace Com::Message {
 class IntIntMapMsg;
 class S_VIP_INFO;
 class S_BUY_VIP_BOX;
+class S_TRADE_MARKET_LIST;
+class S_TRADE_MARKET_PLAYER_LIST;
+class S_TRADE_MARKET_SELL;
+class S_TRADE_MARKET_GET_BACK;
+class S_TRADE_MARKET_BUY;
+class S_SYN_TRADE_MARKET_DIAMOND;
+class S_SYN_TRADE_MARKET_UPDATE;
+class S_TRADE_MARKET_LOG;
+class S_TRADE_MARKET_SEARCH;
+class S_TRADE_MARKET_AS_BUYER_DEAL;
 }  // namespace Com::Message
 namespace google::protobuf {
 template <class T>
@@ -50,6 +63,25 @@ enum class PadShopEvents : uint16_t {
     MaxValue = 39442,
 };
 
+// The market panel's UI messages. Lists travel as pointers to the data object's own lists
+// (UpdateSearch and UpdateSellItemDetail: the list and the reply's Type; UpdateItemDetail: the
+// price reference; UpdateMarketLog: the log; UpdateProfit: the profit).
+enum class PadMarketEvents : uint16_t {
+    Initial = 39443,
+    UpdateSearch = 39444,
+    UpdateOtherAskBuy = 39445,
+    UpdateSoldItem = 39446,
+    UpdateMyAskBuy = 39447,
+    UpdateItemDetail = 39448,
+    UpdateProfit = 39449,
+    UpdateMarketLog = 39450,
+    UpdateSellItem = 39451,
+    UpdateSellItemDetail = 39452,
+    SearchByID = 39453,
+    SetMarketTog = 39454,
+    MaxValue = 39464,
+};
+
 // Named shop row ids the scripts and features use.
 struct ShopConstant {
     static constexpr int32_t Shop_101 = 101, Shop_304 = 304, Shop_416 = 416, Shop_105 = 105, Shop_106 = 106;
@@ -57,7 +89,7 @@ struct ShopConstant {
     static constexpr int32_t ShopExperiencePet = 202;
 };
 
-class Pad_ShoppingMallData : public PadData_base {
+class Pad_ShoppingMallData : public PadData_base, public MarketRedCalls {
 public:
     // Sub-tab keys: 0 hot rows, 1 new rows, PAGING + 2 every row of its sub-page.
     static constexpr int32_t kHotKey = 0, kNewKey = 1, kPagingBase = 2;
@@ -114,6 +146,36 @@ public:
     void SetClickedVipRed(int32_t vipLvl);
     // The settings key of today's seen VIP red dots.
     static std::string VipClickedRedKey();
+
+    // --- trade market ---
+    using TradeMarketMsg = Com::Message::TradeMarketMsg;
+    using TradeList = std::vector<TradeMarketMsg>;
+    using TradeLogList = std::vector<Com::Message::TradeMarketLogMsg>;
+    void HandleTradeMarketList(const Com::Message::S_TRADE_MARKET_LIST& msg);
+    void HandlerTradeMarketPlayerList(const Com::Message::S_TRADE_MARKET_PLAYER_LIST& msg);
+    void HandlerTradeMarketSellHandler(const Com::Message::S_TRADE_MARKET_SELL& msg);
+    void HandleSTradeMarketGetBack(const Com::Message::S_TRADE_MARKET_GET_BACK& msg);
+    void HandleTradeMarketBuyHandler(const Com::Message::S_TRADE_MARKET_BUY& msg);
+    void HandleSynTradeMarketDiamond(const Com::Message::S_SYN_TRADE_MARKET_DIAMOND& msg);
+    void HandleSynTradeMarketUpdate(const Com::Message::S_SYN_TRADE_MARKET_UPDATE& msg);
+    void HandleTradeMarketLog(const Com::Message::S_TRADE_MARKET_LOG& msg);
+    void HandleTradeMarketSearch(const Com::Message::S_TRADE_MARKET_SEARCH& msg);
+    void HandleTradeMarketAsBuyerDeal(const Com::Message::S_TRADE_MARKET_AS_BUYER_DEAL& msg);
+    // The advertising cool-down: started by an advert, counted down in real time each frame.
+    void InitSellTime();
+    void UpdateAskSellTime();
+    bool CheckMarketRed() override;
+    // The MD5 of the text's UTF-8 bytes in 32 lowercase hex digits (chat's content check).
+    static std::string Md532(const std::string& text);
+    // Pages of a listing list of `size` entries, 20 a page.
+    static int32_t PagesOf(int32_t size);
+
+    common::OrderedMap<int32_t, TradeList> MarketSellData;  // filled by scripts only
+    common::OrderedMap<int32_t, TradeMarketMsg> MarketSoldData;
+    common::OrderedMap<int32_t, TradeMarketMsg> MarketAskBuyData;
+    TradeList tmpTradeList;
+    TradeList _searchResult;  // the last search's result, posted by pointer
+    TradeLogList _marketLog;
 
     // --- fields, in the game's order ---
     std::map<int32_t, std::map<int32_t, std::vector<const T_base_shop*>>> ShopItems;

@@ -27,6 +27,7 @@ struct ShopLinks {
     struct RoleValues {
         int32_t level = 0, viplvl = 0, camp = 0, career = 0, sex = 0, openServiceDays = 0;
         int64_t cid = 0;
+        int32_t playerid = 0;
         std::string name;
         int64_t yb = 0, bndyb = 0, redyb = 0, gold = 0;
     };

@@ -1,6 +1,6 @@
 #pragma once
-// Handlers of the face-to-face trade replies and pushes. Each parses its message;
-// the feature's data object applies it (until then the action is the patch slot alone).
+// Handlers of the face-to-face trade replies and pushes. Each parses its message and hands it to
+// the tip manager's trade window (ToolDealPanel).
 #include <span>
 
 #include "net/IMessageHandler.h"

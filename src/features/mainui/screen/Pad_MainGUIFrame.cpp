@@ -10,6 +10,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "features/mainui/Pad_MainGUI.h"
+#include "features/shop/Pad_ShoppingMallData.h"
 #include "features/shop/UIToolPublicSale.h"
 #include "hotfix/Hook.h"
 #include "uikit/UIButton.h"
@@ -36,6 +37,8 @@ void Pad_MainGUI::Update() {
     // 2: the auction's bid window counts down, shown or not.
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
         if (auto* sale = dynamic_cast<UIToolPublicSale*>(tips->ToolPublicSale.get())) sale->CountDownUpdate();
+    // The market's advert cool-down runs whether or not the market is open.
+    if (Pad_ShoppingMallData* shop = Pad_ShoppingMallData::Instance()) shop->UpdateAskSellTime();
     // 3: the bag-slot tick counts whole seconds of game time.
     UpdateBagSlotTime(clock.deltaTime());
     // 4: buffs, then the collect bar.

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "common/ExtensionMethods.h"
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_fashion.h"
 #include "config/tables/T_base_mount.h"
@@ -21,6 +23,10 @@
 #include "features/role/PlayerFunData.h"
 #include "features/role/RoleInfo.h"
 #include "features/shop/ShopHandlers.h"
+#include "features/shop/UIToolPublicSale.h"
+#include "features/boss/AuctionInfo.h"
+#include "features/boss/BossLinks.h"
+#include "ui/UIToolTipManager.h"
 #include "items/BagItem.h"
 #include "ui/PadDataManager.h"
 #include "world/entity/PlayerManager.h"
@@ -57,6 +63,18 @@ bool OwnsMountOf(int32_t itemId) {
 }  // namespace
 
 void InstallShopLinks() {
+    // The boss data shows its auctions on the tip manager's auction panel and fills the boss
+    // panel's history rows with the sale row.
+    BossLinks::links().SetPublicSaleInfo = [](const std::shared_ptr<AuctionInfo>& info) {
+        UIToolTipManager* tips = UIToolTipManager::Instance();
+        auto* sale = tips ? dynamic_cast<UIToolPublicSale*>(tips->ToolPublicSale.get()) : nullptr;
+        if (sale && info) sale->SetInfo(*info);
+    };
+    BossLinks::links().SetSaleItemInfo = [](engine::Ref<engine::GameObject> row, int index, const AuctionInfo& info) {
+        engine::Ref<SaleItem> sale = row ? row->GetComponent<SaleItem>() : engine::Ref<SaleItem>();
+        if (sale) sale->SetInfo(index, info);
+        else engine::LogError("boss history: a row without its sale row component");
+    };
     Links::Role = []() -> std::optional<Links::RoleValues> {
         const RoleInfo* r = PlayerManager::characterInfo;
         if (!r) return std::nullopt;
@@ -68,6 +86,7 @@ void InstallShopLinks() {
         v.sex = int32_t(r->sex);
         v.openServiceDays = r->OpenServiceDays;
         v.cid = r->cid;
+        v.playerid = r->playerid;
         v.name = r->name;
         v.yb = r->yb;
         v.bndyb = r->bndyb;

@@ -1,0 +1,240 @@
+#include "peers/gameserver/MarketSession.h"
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "peers/gameserver/BagSession.h"
+#include "peers/gameserver/GameServerStandIn.h"
+#include "peers/gameserver/LoginSession.h"
+#include "protocol/proto/boss_auction.pb.h"
+#include "protocol/proto/trade.pb.h"
+#include "protocol/proto/trade_market.pb.h"
+
+namespace peers {
+
+namespace {
+
+using Frame = GameServerStandIn::Frame;
+using Com::Message::TradeMarketMsg;
+
+constexpr int32_t kRewardItem = 6;
+constexpr int32_t kPageRows = 20;
+
+template <class M>
+bool ParseAs(M& msg, const Frame& f) {
+    return msg.ParseFromArray(f.payload.data(), int(f.payload.size()));
+}
+
+TradeMarketMsg Entry(int32_t tradeId, int64_t owner, int32_t itemId, int32_t num, int32_t total, int32_t buyOrSell) {
+    TradeMarketMsg m;
+    m.set_tradeid(tradeId);
+    m.set_rewardtype(kRewardItem);
+    m.set_totaldiamond(total);
+    m.set_diamond(num > 0 ? (total + num - 1) / num : total);
+    m.set_num(num);
+    m.set_buyorsell(buyOrSell);
+    m.set_name(owner == LoginSession::kPlayerId ? "英雄" : "商人");
+    auto* pb = m.mutable_pbmsg();
+    pb->set_playerid(int32_t(owner));
+    pb->set_itemid(itemId);
+    pb->set_num(num);
+    pb->set_playerbackpackid(tradeId + 1000);
+    return m;
+}
+
+struct MarketState {
+    std::mutex lock;
+    std::map<int32_t, TradeMarketMsg> listed;  // the other sellers' listings by trade id
+    int32_t nextTrade = 500;
+    int32_t profit = 0;
+};
+
+}  // namespace
+
+void MarketSession::PushTradeRequest(GameServerStandIn& server) {
+    Com::Message::S_TRADE_REQUEST req;
+    req.mutable_baseplayermsg()->set_playerid(kSeller);
+    req.mutable_baseplayermsg()->set_name("商人");
+    server.SendMessage(kTradeRequest, req);
+}
+
+std::shared_ptr<MarketSession::Record> MarketSession::Install(GameServerStandIn& server) {
+    auto record = std::make_shared<Record>();
+    auto st = std::make_shared<MarketState>();
+    st->listed[kListedTrade] = Entry(kListedTrade, kSeller, kListedItem, kListedNum, kListedTotal, 0);
+    st->listed[78] = Entry(78, kSeller, 1003, 1, 45, 0);
+    // Every request of the families is recorded, then answered by `answer`.
+    auto on = [&server, record](int32_t id, std::function<void(GameServerStandIn&, const Frame&)> answer) {
+        server.OnFrame(id, [record, answer = std::move(answer)](GameServerStandIn& s, const Frame& f) {
+            {
+                std::lock_guard<std::mutex> g(record->lock);
+                record->requests.push_back({f.id, f.payload});
+            }
+            if (answer) answer(s, f);
+        });
+    };
+
+    on(kPlayerList, [](GameServerStandIn& s, const Frame&) {
+        Com::Message::S_TRADE_MARKET_PLAYER_LIST reply;
+        *reply.add_trademarketmsg() = Entry(90, LoginSession::kPlayerId, 1003, 1, 30, 0);
+        *reply.add_trademarketmsg() = Entry(91, LoginSession::kPlayerId, 1001, 5, 25, 1);
+        s.SendMessage(kPlayerListReply, reply);
+    });
+    on(kList, [st](GameServerStandIn& s, const Frame& f) {
+        Com::Message::C_TRADE_MARKET_LIST req;
+        if (!ParseAs(req, f)) return;
+        Com::Message::S_TRADE_MARKET_LIST reply;
+        std::lock_guard<std::mutex> g(st->lock);
+        if (req.type() == 0)
+            for (const auto& [id, m] : st->listed) *reply.add_trademarketmsg() = m;
+        reply.set_size(reply.trademarketmsg_size() > kPageRows ? kPageRows : reply.trademarketmsg_size());
+        reply.set_page(req.page());
+        reply.set_type(req.type());
+        s.SendMessage(kListReply, reply);
+    });
+    on(kBuy, [st](GameServerStandIn& s, const Frame& f) {
+        Com::Message::C_TRADE_MARKET_BUY req;
+        if (!ParseAs(req, f)) return;
+        std::lock_guard<std::mutex> g(st->lock);
+        auto it = st->listed.find(req.tradeid());
+        if (it == st->listed.end()) return;
+        Com::Message::S_TRADE_MARKET_BUY reply;
+        reply.set_tradeid(req.tradeid());
+        reply.set_itemid(it->second.pbmsg().itemid());
+        st->listed.erase(it);
+        s.SendMessage(kBuyReply, reply);
+    });
+    on(kSell, [st](GameServerStandIn& s, const Frame& f) {
+        Com::Message::C_TRADE_MARKET_SELL req;
+        if (!ParseAs(req, f)) return;
+        std::lock_guard<std::mutex> g(st->lock);
+        Com::Message::S_TRADE_MARKET_SELL reply;
+        TradeMarketMsg m = Entry(st->nextTrade++, LoginSession::kPlayerId, BagSession::kStacks[0].itemId, req.num(), req.diamond(), 0);
+        m.set_password(req.password());
+        *reply.mutable_trademarketmsg() = m;
+        s.SendMessage(kSellReply, reply);
+    });
+    on(kAsBuyer, [st](GameServerStandIn& s, const Frame& f) {
+        Com::Message::C_TRADE_MARKET_AS_BUYER req;
+        if (!ParseAs(req, f)) return;
+        std::lock_guard<std::mutex> g(st->lock);
+        Com::Message::S_TRADE_MARKET_SELL reply;
+        *reply.mutable_trademarketmsg() = Entry(st->nextTrade++, LoginSession::kPlayerId, req.itemid(), req.num(), req.price(), 1);
+        s.SendMessage(kSellReply, reply);
+    });
+    on(kGetBack, [](GameServerStandIn& s, const Frame& f) {
+        Com::Message::C_TRADE_MARKET_GET_BACK req;
+        if (!ParseAs(req, f)) return;
+        Com::Message::S_TRADE_MARKET_GET_BACK reply;
+        reply.set_tradeid(req.tradeid());
+        reply.set_type(req.type());
+        s.SendMessage(kGetBackReply, reply);
+    });
+    on(kReceiveDiamond, [st](GameServerStandIn& s, const Frame&) {
+        std::lock_guard<std::mutex> g(st->lock);
+        st->profit = 0;
+        Com::Message::S_SYN_TRADE_MARKET_DIAMOND reply;
+        reply.set_diamond(0);
+        s.SendMessage(kProfit, reply);
+    });
+    on(kLog, [](GameServerStandIn& s, const Frame&) {
+        Com::Message::S_TRADE_MARKET_LOG reply;
+        auto* bought = reply.add_loglist();
+        bought->set_createtime(1767225600000LL);
+        bought->set_itemid(1001);
+        bought->set_diamond(3);
+        bought->set_totaldiamond(300);
+        bought->set_operation(1);
+        s.SendMessage(kLogReply, reply);
+    });
+    on(kSearch, [st](GameServerStandIn& s, const Frame& f) {
+        Com::Message::C_TRADE_MARKET_SEARCH req;
+        if (!ParseAs(req, f)) return;
+        Com::Message::S_TRADE_MARKET_SEARCH reply;
+        std::lock_guard<std::mutex> g(st->lock);
+        for (const auto& [id, m] : st->listed)
+            if (m.pbmsg().itemid() == req.itemid()) *reply.add_trademarketmsg() = m;
+        reply.set_size(reply.trademarketmsg_size());
+        reply.set_usetype(req.usetype());
+        reply.set_type(req.type());
+        s.SendMessage(kSearchReply, reply);
+    });
+    on(kAsBuyerDeal, [](GameServerStandIn& s, const Frame& f) {
+        Com::Message::C_TRADE_MARKET_AS_BUYER_DEAL req;
+        if (!ParseAs(req, f)) return;
+        Com::Message::S_TRADE_MARKET_AS_BUYER_DEAL reply;
+        reply.set_tradeid(req.tradeid());
+        s.SendMessage(kAsBuyerDealReply, reply);
+    });
+
+    // Face-to-face trade with the demo seller.
+    on(kTradeAccept, [](GameServerStandIn& s, const Frame&) {
+        Com::Message::S_TRADE_CREATE reply;
+        auto* partner = reply.add_playerlist();
+        partner->set_playerid(kSeller);
+        partner->set_name("商人");
+        auto* self = reply.add_playerlist();
+        self->set_playerid(int32_t(LoginSession::kPlayerId));
+        self->set_name("英雄");
+        s.SendMessage(kTradeCreate, reply);
+    });
+    on(kTradePutItem, [](GameServerStandIn& s, const Frame& f) {
+        Com::Message::C_TRADE_PUT_ITEM req;
+        if (!ParseAs(req, f)) return;
+        Com::Message::S_TRADE_PUT_ITEM reply;
+        reply.set_playerid(int32_t(LoginSession::kPlayerId));
+        auto* pb = reply.mutable_pbmsg();
+        pb->set_playerbackpackid(req.playerbackpackid());
+        pb->set_playerid(int32_t(LoginSession::kPlayerId));
+        for (const auto& stack : BagSession::kStacks)
+            if (stack.backpackId == req.playerbackpackid()) {
+                pb->set_itemid(stack.itemId);
+                pb->set_num(stack.num);
+            }
+        s.SendMessage(kTradePutItemReply, reply);
+    });
+    on(kTradeGetItem, [](GameServerStandIn& s, const Frame& f) {
+        Com::Message::C_TRADE_GET_ITEM req;
+        if (!ParseAs(req, f)) return;
+        Com::Message::S_TRADE_GET_ITEM reply;
+        reply.set_playerid(int32_t(LoginSession::kPlayerId));
+        reply.set_playerbackpackid(req.playerbackpackid());
+        s.SendMessage(kTradeGetItemReply, reply);
+    });
+    on(kTradeLock, [](GameServerStandIn& s, const Frame&) {
+        Com::Message::S_TRADE_SYN_STATE mine;
+        mine.set_playerid(int32_t(LoginSession::kPlayerId));
+        mine.set_state(1);
+        s.SendMessage(kTradeSynState, mine);
+        Com::Message::S_TRADE_SYN_STATE theirs;
+        theirs.set_playerid(kSeller);
+        theirs.set_state(1);
+        s.SendMessage(kTradeSynState, theirs);
+    });
+    const auto finish = [](GameServerStandIn& s, const Frame&) {
+        Com::Message::S_TRADE_FINISH reply;
+        reply.set_rlt(0);
+        s.SendMessage(kTradeFinish, reply);
+    };
+    on(kTradeSubmit, finish);
+    on(kTradeCancel, [](GameServerStandIn& s, const Frame&) {
+        Com::Message::S_TRADE_FINISH reply;
+        reply.set_rlt(1);
+        s.SendMessage(kTradeFinish, reply);
+    });
+
+    on(kAuctionBid, [](GameServerStandIn& s, const Frame& f) {
+        Com::Message::C_AUCTION_BID req;
+        if (!ParseAs(req, f)) return;
+        Com::Message::S_AUCTION_BID reply;
+        reply.set_auctionid(req.auctionid());
+        reply.set_price(req.price());
+        reply.set_biderid(int32_t(LoginSession::kPlayerId));
+        reply.set_bidername("英雄");
+        s.SendMessage(kAuctionBidReply, reply);
+    });
+    return record;
+}
+
+}  // namespace peers
