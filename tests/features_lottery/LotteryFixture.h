@@ -49,6 +49,10 @@ protected:
                 k == "AutoCloseTime" || k == "LogDesc")
                 text += " %s";
             if (k == "ConfirmDesc" || k == "CntDesc") text += " %s %s";
+            if (k == "ContinuousRechargeDay" || k == "CanExchange") text += " %s";
+            if (g == "Festival" && (k.starts_with("CntNotEnough") || k.starts_with("CntEnough") ||
+                                    k.ends_with("Desc1") || k.ends_with("Desc2")))
+                text += " %s %s";
             if (g == "luckybag" && (k == "shopprice" || k == "discount" || k == "result")) text += " {0}";
             if (k == "confirmbuy") text += " {0} {1}";
             return text;

@@ -93,7 +93,7 @@ namespace {
 
 // The operator lottery, which the server lists no activity for: the panel opens in its ended
 // state and closing it asks the server for the ranking (type 3); so do the lucky egg and the
-// firework panels, which send nothing.
+// firework panels, which send nothing, and the festival hall shows no tab.
 TEST_F(LotteryNormalRoad, TheOperatorLotteryOpensEndedAndAsksForTheRankingOnClose) {
     std::string out, err;
     ASSERT_EQ(RunClient("lottery_operator.txt", &out, &err), 0) << err << "\n" << out;
@@ -119,6 +119,14 @@ TEST_F(LotteryNormalRoad, TheOperatorLotteryOpensEndedAndAsksForTheRankingOnClos
     const std::string firework = Node(screens[2], "Pad_Firework");
     ASSERT_FALSE(firework.empty()) << screens[2];
     EXPECT_NE(Node(firework, "actEndTime").find("活动已结束"), std::string::npos) << firework;
+
+    // The festival hall with no festival activity: its tabs and pages stay hidden.
+    ASSERT_GE(screens.size(), 4u) << out;
+    const std::string festival = Node(screens[3], "Pad_Festival");
+    ASSERT_FALSE(festival.empty()) << screens[3];
+    for (const char* hidden : {"LoginAwd", "TotalRecharge11", "DoubleDrop", "loginAwdPage", "totalRechargePage"})
+        EXPECT_TRUE(Node(festival, hidden).empty()) << hidden << "\n" << festival;
+    EXPECT_FALSE(Node(festival, "closeBtn").empty()) << festival;
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ void CServicesBackStageApp::SendDoCommonCompose(int id) {
     CORV_HOTFIX_HOOK(void, "__CServicesBackStageApp__SendDoCommonCompose_Int32_Void__Delegate", nullptr, id);
     Com::Message::C_DO_COMMON_COMPOSE msg;
     msg.set_id(id);
+    // One exchange per tap.
+    msg.set_cnt(1);
     Send(msg);
 }
 

@@ -34,4 +34,9 @@ OperatorFireworkCalls* Firework() {
     return Find<OperatorFireworkCalls>(logged, "firework");
 }
 
+OperatorFestivalCalls* Festival() {
+    static std::atomic<bool> logged{false};
+    return Find<OperatorFestivalCalls>(logged, "festival");
+}
+
 }  // namespace OperatorAppCalls

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "items/BagItemPtr.h"
+#include "protocol/proto/festival.pb.h"
 #include "protocol/proto/golden_egg.pb.h"
 #include "protocol/proto/lottery.pb.h"
+#include "protocol/proto/operator_activity.pb.h"
 
 // The operator lottery (activity app 1).
 class OperatorLotteryCalls {
@@ -120,10 +122,50 @@ public:
     bool FirstLoginFireworkRed = true;
 };
 
+// The festival activities (apps 5 to 34): which run, their reward lists and states, red dots.
+class OperatorFestivalCalls {
+public:
+    virtual ~OperatorFestivalCalls() = default;
+
+    // The first entry of the app whose window holds the server time now, or null.
+    virtual const Com::Message::AppTimesMsg* GetFestivalAct(int32_t appId) const = 0;
+    // The first running entry of the apps first to last, or null.
+    virtual const Com::Message::AppTimesMsg* GetFestivalActBySameId(int32_t first, int32_t last) const = 0;
+    // A login day runs and is not claimed.
+    virtual bool CheckLoginAwdRed() const = 0;
+    // A known tier of the app is reached by its amount and not claimed.
+    virtual bool CheckTotalRechargeRed(int32_t appId) const = 0;
+    virtual bool CheckTotalConsumeRed(int32_t appId) const = 0;
+    // A day with a known state reached its need and is not claimed.
+    virtual bool CheckContinuousRechargeRed() const = 0;
+    // The continuous-recharge day running now (its id); 0 when none runs.
+    virtual int32_t ContinuousCurrDay() const = 0;
+    virtual void DailyFirstOpen(int32_t param) = 0;
+
+    // Keeps the main screen's festival icon red until the panel has been opened once.
+    bool firstFestivalRed = true;
+    std::vector<Com::Message::LoginAwdMsg> loginAwdList;
+    // Day id to flag: the key's presence means claimed.
+    std::map<int32_t, int32_t> loginAwdState;
+    std::vector<Com::Message::ContinuousRechargeMsg> continuousRechargeList;
+    std::map<int32_t, Com::Message::ContinuousRechargeStateMsg> continuousRechargeState;
+    std::map<int32_t, std::vector<Com::Message::TotalRechargeMsg>> totalRechargeListByAppid;
+    std::map<int32_t, int32_t> rechargeCntByAppid;
+    // App id to tier id to flag: the key's presence means claimed.
+    std::map<int32_t, std::map<int32_t, int32_t>> totalRechargeStateByAppid;
+    std::map<int32_t, std::vector<Com::Message::TotalRechargeMsg>> totalConsumeListByAppid;
+    std::map<int32_t, int32_t> totalConsumeCntByAppid;
+    std::map<int32_t, std::map<int32_t, int32_t>> totalConsumeStateByAppid;
+    std::vector<Com::Message::CommonComposeMsg> commonComposeList;
+    // Recipe id to times used.
+    std::map<int32_t, int32_t> composeState;
+};
+
 namespace OperatorAppCalls {
 // The activity data object as the operator lottery, or null (logged once) while it is not one.
 OperatorLotteryCalls* Lottery();
 // The same for the golden eggs and the fireworks.
 OperatorLuckyEggCalls* LuckyEgg();
 OperatorFireworkCalls* Firework();
+OperatorFestivalCalls* Festival();
 }  // namespace OperatorAppCalls

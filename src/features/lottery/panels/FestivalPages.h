@@ -1,0 +1,214 @@
+#pragma once
+// The pages of the festival panel. The reward-list pages share one frame (FestivalListPage): rows
+// made from the page's first row, switched on and filled while below the list's count, only while
+// the page shows. The single-activity pages (login, continuous recharge, exchange) set their texts
+// once; the per-app pages (consumption, cumulative recharge) serve several app ids and resize their
+// rows on every showing. The event pages announce double experience or double drops.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/object/Ref.h"
+#include "features/lottery/panels/FestivalRows.h"
+#include "items/BagItemPtr.h"
+#include "protocol/proto/operator_activity.pb.h"
+#include "ui/PageBase.h"
+#include "world/entity/ModelEquipInfo.h"
+
+class GuiModelBag;
+class OperatorFestivalCalls;
+class UIGrid;
+class UILabel;
+class UITexture;
+
+class FestivalListPage : public PageBase {
+public:
+    void InitPage() override;
+    using PageBase::ShowPage;
+    void ShowPage(bool isShow) override;
+    void InitLanguage() override;
+    void InitGameObject() override;
+    // Redraws the rows while the page shows; nothing otherwise.
+    void SetItems();
+
+    // Set by the template.
+    engine::Ref<UILabel> desc1, desc2, timeLab, time;
+    engine::Ref<UIGrid> grid;
+    bool _first = true;
+
+protected:
+    // The app id of the page's texts, data and once-a-day report.
+    virtual int32_t AppId() const { return 0; }
+    // The description keys of group "Festival"; none for the per-app pages.
+    virtual const char* DescKey(int) const { return nullptr; }
+    // The list's entry count; none while the data offers no list for the page.
+    virtual std::optional<size_t> ListCount(const OperatorFestivalCalls& data) const;
+    // The first row (the template of more) and every row under the grid after a top-up.
+    virtual engine::Ref<engine::GameObject> FirstRow() const { return {}; }
+    virtual void CollectRows() {}
+    virtual size_t RowCount() const { return 0; }
+    virtual engine::Ref<engine::GameObject> RowAt(size_t) const { return {}; }
+    virtual void FillRow(size_t, const OperatorFestivalCalls&) {}
+    // Per-app pages top their rows up on every fill; single pages once, at set-up.
+    virtual bool TopsUpOnFill() const { return false; }
+    void TopUp(size_t count);
+};
+
+class FestivalLoginAwdPage : public FestivalListPage {
+public:
+    std::vector<engine::Ref<FestivalLoginAwdItem>> items;
+
+protected:
+    int32_t AppId() const override { return 5; }
+    const char* DescKey(int which) const override { return which == 1 ? "LoginAwdDesc1" : "LoginAwdDesc2"; }
+    std::optional<size_t> ListCount(const OperatorFestivalCalls& data) const override;
+    engine::Ref<engine::GameObject> FirstRow() const override;
+    void CollectRows() override;
+    size_t RowCount() const override { return items.size(); }
+    engine::Ref<engine::GameObject> RowAt(size_t i) const override;
+    void FillRow(size_t i, const OperatorFestivalCalls& data) override;
+};
+
+class FestivalContinuousRechargePage : public FestivalListPage {
+public:
+    std::vector<engine::Ref<FestivalContinuousRechargeItem>> items;
+
+protected:
+    int32_t AppId() const override { return 6; }
+    const char* DescKey(int which) const override {
+        return which == 1 ? "ContinuousRechargeDesc1" : "ContinuousRechargeDesc2";
+    }
+    std::optional<size_t> ListCount(const OperatorFestivalCalls& data) const override;
+    engine::Ref<engine::GameObject> FirstRow() const override;
+    void CollectRows() override;
+    size_t RowCount() const override { return items.size(); }
+    engine::Ref<engine::GameObject> RowAt(size_t i) const override;
+    void FillRow(size_t i, const OperatorFestivalCalls& data) override;
+};
+
+class FestivalExchangePage : public FestivalListPage {
+public:
+    std::vector<engine::Ref<FestivalExchangeItem>> items;
+
+protected:
+    int32_t AppId() const override { return 10; }
+    const char* DescKey(int which) const override { return which == 1 ? "ExchangeDesc1" : "ExchangeDesc2"; }
+    std::optional<size_t> ListCount(const OperatorFestivalCalls& data) const override;
+    engine::Ref<engine::GameObject> FirstRow() const override;
+    void CollectRows() override;
+    size_t RowCount() const override { return items.size(); }
+    engine::Ref<engine::GameObject> RowAt(size_t i) const override;
+    void FillRow(size_t i, const OperatorFestivalCalls& data) override;
+};
+
+class FestivalTotalConsumePage : public FestivalListPage {
+public:
+    using FestivalListPage::ShowPage;
+    void ShowPage(bool isShow, int appid) override;
+    void SetActDate();
+
+    std::vector<engine::Ref<FestivalTotalConsumeItem>> items;
+    int32_t appid = 0;
+
+protected:
+    int32_t AppId() const override { return appid; }
+    std::optional<size_t> ListCount(const OperatorFestivalCalls& data) const override;
+    engine::Ref<engine::GameObject> FirstRow() const override;
+    void CollectRows() override;
+    size_t RowCount() const override { return items.size(); }
+    engine::Ref<engine::GameObject> RowAt(size_t i) const override;
+    void FillRow(size_t i, const OperatorFestivalCalls& data) override;
+    bool TopsUpOnFill() const override { return true; }
+};
+
+class FestivalTotalRechargePage : public FestivalListPage {
+public:
+    using FestivalListPage::ShowPage;
+    void ShowPage(bool isShow, int appid) override;
+    void InitLanguage() override;
+    void FixedUpdate() override;
+    void SetModel();
+    void ShowFashionsModel(const std::string& list);
+    void InitModel(std::function<void()> done);
+    void SetActEndTime();
+
+    engine::Ref<GuiModelBag> ModelBag;
+    std::vector<engine::Ref<FestivalTotalRechargeItem>> items;
+    int32_t appid = 0;
+    BagItemPtr _currentBagItem;
+    // Fashion part type to fashion id: the fashions the character model puts on.
+    std::map<int32_t, int32_t> CacheFashionIds;
+    ModelEquipInfo equipinf;
+    float _t = 0;
+
+protected:
+    int32_t AppId() const override { return appid; }
+    std::optional<size_t> ListCount(const OperatorFestivalCalls& data) const override;
+    engine::Ref<engine::GameObject> FirstRow() const override;
+    void CollectRows() override;
+    size_t RowCount() const override { return items.size(); }
+    engine::Ref<engine::GameObject> RowAt(size_t i) const override;
+    void FillRow(size_t i, const OperatorFestivalCalls& data) override;
+    bool TopsUpOnFill() const override { return true; }
+
+private:
+    void DressModel();
+};
+
+// The double-experience (apps 21 to 27) and double-drop (28 to 34) announcements: the first
+// running app of the range; texts redone only when another app of the range is found.
+class FestivalEventPage : public PageBase {
+public:
+    const Com::Message::AppTimesMsg* GetSuitAct();
+    void SetDates();
+
+    engine::Ref<UILabel> desc1, desc2, timeLab, time;
+    bool change = false;
+    int32_t lastId = 0;
+    std::optional<Com::Message::AppTimesMsg> curAct;
+
+protected:
+    virtual int32_t FirstApp() const { return 0; }
+    virtual int32_t LastApp() const { return -1; }
+};
+
+class FestivalDoubleExp : public FestivalEventPage {
+public:
+    using PageBase::ShowPage;
+    void ShowPage(bool isShow) override;
+
+    engine::Ref<UITexture> Up, Down, Desc;
+
+protected:
+    int32_t FirstApp() const override { return 21; }
+    int32_t LastApp() const override { return 27; }
+};
+
+class FestivalDoubleDrop : public FestivalEventPage {
+public:
+    using PageBase::ShowPage;
+    void ShowPage(bool isShow) override;
+    void InitRows();
+    void FillRows();
+
+    engine::Ref<UITexture> Up;
+    engine::Ref<UIGrid> grid;
+    engine::Ref<FestivalDoubleDropItem> item;
+    std::vector<engine::Ref<FestivalDoubleDropItem>> items;
+
+protected:
+    int32_t FirstApp() const override { return 28; }
+    int32_t LastApp() const override { return 34; }
+};
+
+// The active-point page: a layout without behaviour of its own (no message fills it).
+class FestivalActivePointPage : public PageBase {
+public:
+    engine::Ref<UILabel> desc1, desc2, endTime, currPoint;
+    engine::Ref<UIGrid> leftGrid, rightGrid;
+    std::vector<engine::Ref<FestivalActivePointTargetItem>> targetItems;
+    std::vector<engine::Ref<FestivalActivePointAwdItem>> awdItems;
+};
