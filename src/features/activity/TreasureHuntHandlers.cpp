@@ -1,11 +1,13 @@
 #include "features/activity/TreasureHuntHandlers.h"
 
+#include "features/lottery/Pad_TanBaoShopData.h"
 #include "hotfix/Hook.h"
 
 namespace NetSocket::Handler {
 
 void SShowTanBaoShopHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SShowTanBaoShopHandler__action_Void__Delegate", this);
+    if (Pad_TanBaoShopData* shop = Pad_TanBaoShopData::Get()) shop->HandleShowTanBaoShop(*_msg);
 }
 
 void SBuyTanBaoItemHandler::action() {
@@ -14,6 +16,7 @@ void SBuyTanBaoItemHandler::action() {
 
 void SRefreshTanBaoItemHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRefreshTanBaoItemHandler__action_Void__Delegate", this);
+    if (Pad_TanBaoShopData* shop = Pad_TanBaoShopData::Get()) shop->HandleRefreshTanBaoItem(*_msg);
 }
 
 void SReadyTanBaoHandler::action() {

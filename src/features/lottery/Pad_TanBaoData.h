@@ -1,7 +1,7 @@
 #pragma once
-// The treasure-hunt data (the registry's "TanBaoData"). Partial: the treasure items and the
-// hunt's state from the login data; the treasure-hunt feature completes it (its panel, the
-// hunt requests and their replies).
+// The treasure-hunt data (the registry's "TanBaoData"). Partial: the treasure items, the clue
+// bag and the hunt's state from the login data and the shop; the treasure-hunt feature completes
+// it (its panel, the hunt requests and their replies).
 #include <cstdint>
 #include <map>
 #include <string>
@@ -14,21 +14,26 @@ class Pad_TanBaoData : public PadData_base {
 public:
     Pad_TanBaoData(std::string padName, std::string padMemu) : PadData_base(std::move(padName), std::move(padMemu)) {}
 
-    // One treasure of the treasure table: its item, how many the role holds, whether it has
-    // been collected and put on show.
+    // One treasure of the treasure table: its item, whether it has been collected and put on show.
     struct Treasure {
-        int32_t Id = 0, ItemId = 0, Count = 0;
+        int32_t Id = 0, ItemId = 0;
         bool Collected = false, Decorated = false;
     };
     // By treasure id, in table order of ids.
     std::map<int32_t, Treasure> Treasures;
+    // The hunt's own bag: clue item id to count held.
+    std::map<int32_t, int32_t> _curTanBaoBag;
     int32_t TanBaoState = 0;
     int32_t CurUseTanBaoID = 0;
 
     // Rebuilds the treasures from the treasure table (counts and marks cleared).
     void InitData();
-    // (treasure id, count) pairs: the counts held; unknown ids are logged and skipped.
+    // (item id, count) pairs: the clue bag's counts.
     void UpdateCurBag(const std::vector<std::pair<int32_t, int32_t>>& counts);
+    // Adds num of itemid to the clue bag.
+    void UpdateCurBag(int32_t itemid, int32_t num);
+    // The count of itemid in the clue bag, 0 when absent.
+    int32_t GetHaveNum(int32_t itemid) const;
     // (treasure id, state) pairs: collected, and on show when the state is 1.
     void UpdateCollectState(const std::vector<std::pair<int32_t, int32_t>>& states);
 };
