@@ -44,6 +44,10 @@
 #include "features/role/AchivesData.h"
 #include "features/guild/ClanData.h"
 #include "features/welfare/Pad_WelFareData.h"
+#include "features/welfare/AwardData.h"
+#include "features/welfare/OlAwardData.h"
+#include "features/welfare/Pad_LoginGiftData.h"
+#include "features/welfare/WelfareRole.h"
 #include "features/welfare/WelfareHallHandlers.h"
 #include "features/role/RoleInfo.h"
 #include "features/role/RoleLinks.h"
@@ -686,6 +690,14 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/scene/MapWorldLinks.h:LoadSceneCameraEffect", [] { return bool(MapWorldLinks::LoadSceneCameraEffect); }},
         {"features/welfare/WelfareHallHandlers.h:offlineBed", [] { return bool(WelfareHallLinks::offlineBed); }},
         {"features/welfare/Pad_WelFareData.h:RoleOfflineTimes", [] { return bool(Pad_WelFareData::RoleOfflineTimes); }},
+        {"features/welfare/WelfareRole.h:Read", [] { return bool(WelfareRole::Read); }},
+        {"features/welfare/WelfareRole.h:Write", [] { return bool(WelfareRole::Write); }},
+        {"features/welfare/AwardData.h:Current", [] { return bool(AwardData::Current); }},
+        {"features/welfare/AwardData.h:InstanceLogs", [] { return bool(AwardData::InstanceLogs); }},
+        {"features/welfare/AwardData.h:NoModeTypes", [] { return bool(AwardData::NoModeTypes); }},
+        {"features/welfare/OlAwardData.h:Current", [] { return bool(OlAwardData::Current); }},
+        {"features/welfare/Pad_LoginGiftData.h:ReadShenQi", [] { return bool(Pad_LoginGiftData::ReadShenQi); }},
+        {"features/welfare/Pad_LoginGiftData.h:SetShenQiRow", [] { return bool(Pad_LoginGiftData::SetShenQiRow); }},
         {"world/scene/MapLinks.h:sendGetMonsterDeadTime", [] { return bool(MapLinks::sendGetMonsterDeadTime); }},
         {"features/activity/TimedInstanceHandlers.h:enterMszcWaitRoom", [] { return bool(TimedInstanceLinks::enterMszcWaitRoom); }},
         {"features/activity/TimedInstanceHandlers.h:changePkMode", [] { return bool(TimedInstanceLinks::changePkMode); }},

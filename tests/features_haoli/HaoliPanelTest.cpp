@@ -21,6 +21,7 @@
 #include "config/tables/T_base_common_constant_ext.h"
 #include "config/tables/T_base_common_reward.h"
 #include "config/tables/T_base_level_invest.h"
+#include "config/tables/T_base_modelshow.h"
 #include "config/tables/T_base_pay_reward.h"
 #include "config/tables/T_base_pay_shop.h"
 #include "engine/Log.h"
@@ -42,22 +43,29 @@
 #include "features/haoli/pages/Haoli_leichong.h"
 #include "features/haoli/pages/Haoli_lianxuchongzhi.h"
 #include "features/haoli/pages/Haoli_liulang.h"
+#include "features/haoli/pages/Haoli_lunpan.h"
+#include "features/haoli/pages/TempChargeRank.h"
 #include "features/haoli/pages/Haoli_maxituan.h"
 #include "features/haoli/pages/tempCircusItem.h"
 #include "features/haoli/pages/tempRoveItem.h"
 #include "features/haoli/pages/Haoli_qiri.h"
 #include "features/haoli/pages/Haoli_qishi.h"
 #include "features/haoli/pages/Haoli_shouchong.h"
-#include "features/haoli/pages/TweenPunchRotation.h"
+#include "uikit/TweenPunchRotation.h"
 #include "features/haoli/pages/Haoli_touzi.h"
 #include "features/haoli/pages/tempLvlInvest.h"
 #include "features/haoli/pages/Haoli_xiaohao.h"
 #include "features/haoli/pages/Pad_Haoli.h"
 #include "features/haoli/pages/tempChargeItem.h"
 #include "features/role/RoleInfo.h"
+#include "hotfix/ILHFieldDelegateName.h"
+#include "items/GuiBagItem.h"
+#include "hotfix/Slot.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
+#include "protocol/proto/rank_records.pb.h"
 #include "protocol/proto/rebate_hall.pb.h"
+#include "uikit/UISprite.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/tips/UIToolDialogTip.h"
 #include "ui/PadDataManager.h"
@@ -75,6 +83,17 @@ using config_tables_test::Store;
 template <class T>
 using Ref = engine::Ref<T>;
 
+class PopSpy final : public hotfix::TypedReplacement<void, std::string, PopTipMsgType, TipType, int> {
+public:
+    explicit PopSpy(std::vector<std::string>& out) : out_(out) {}
+    void Invoke(void*, const std::string& m, const PopTipMsgType&, const TipType&, const int&) const override {
+        out_.push_back(m);
+    }
+
+private:
+    std::vector<std::string>& out_;
+};
+
 class HaoliPanel : public uitest::UiFixture {
 protected:
     void SetUp() override {
@@ -83,7 +102,8 @@ protected:
         PadDataManager::DisposAll();
         common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
             std::string text = std::string(g) + "." + std::string(k);
-            if (k == "chargetitle" || k == "investlimit" || k == "CurBox" || k == "GiftLimit") text += " {0}";
+            if (k == "chargetitle" || k == "investlimit" || k == "CurBox" || k == "GiftLimit" || k == "EggTime")
+                text += " {0}";
             return text;
         });
         PlayerManager::characterInfo = &role;
@@ -128,8 +148,15 @@ protected:
                                                            "50,1,500,0,0\n70,1,700,0,0\n40,3,400,0,0\n");
         Data().InitData();
         sent.clear();
+        pop_ = hotfix::ILHFieldDelegateName::Find(
+            "__UIToolTipManager__ShowPopTipMessage_String_PopTipMsgType_TipType_Int32_Void__Delegate");
+        ASSERT_NE(pop_, nullptr);
+        ASSERT_TRUE(pop_->Publish(new PopSpy(pops)));
     }
     void TearDown() override {
+        if (pop_) pop_->Clear();
+        HaoliLinks::links().eggBallMoveOnce = nullptr;
+        HaoliLinks::links().newServerRankMsg = nullptr;
         NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = nullptr;
         UIUtilityHost::GetBagItem = nullptr;
         HaoliLinks::links().giftPackFlags = nullptr;
@@ -149,7 +176,7 @@ protected:
         const auto over = std::filesystem::copy_options::overwrite_existing;
         std::filesystem::copy_file(from / "Pad_Haoli.json", packageDir() / "UIPrefabs" / "Pad_Haoli.json", over);
         std::filesystem::create_directories(packageDir() / "UIPrefabs" / "Pad_Haoli");
-        for (const char* page : {"touzi", "qiri", "shouchong", "chaozhilibao", "chongzhi", "qishi", "hongli", "baoxiang", "xiaohao", "lianxuchongzhi", "leichongA", "liulang", "maxituan"})
+        for (const char* page : {"touzi", "qiri", "shouchong", "chaozhilibao", "chongzhi", "qishi", "hongli", "baoxiang", "xiaohao", "lianxuchongzhi", "leichongA", "leichongB", "liulang", "maxituan", "lunpan"})
             std::filesystem::copy_file(from / "Pad_Haoli" / (std::string(page) + ".json"),
                                        packageDir() / "UIPrefabs" / "Pad_Haoli" / (std::string(page) + ".json"), over);
         engine::LogCapture cap;
@@ -179,7 +206,8 @@ protected:
     }
 
     RoleInfo role;
-    std::vector<std::string> sent;
+    std::vector<std::string> sent, pops;
+    hotfix::Slot* pop_ = nullptr;
 };
 
 TEST_F(HaoliPanel, TemplatesBindThePanelThePageAndTheTierRow) {
@@ -645,6 +673,157 @@ TEST_F(HaoliPanel, GiftPacksBuyOnceUnderTheirConditionThenClaim) {
     flags = {false, false, false, false, false, false};
     page->_giftPackList[0].OnClickFunBtn();
     EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(HaoliPanel, ALuckyDrawTurnsTheSwitchShakesTheBoxAndAsksOnceTheShakeEnds) {
+    std::vector<std::string> rolled;
+    HaoliLinks::links().eggBallMoveOnce = [&rolled](const Ref<engine::GameObject>& ball) { rolled.push_back(ball->name()); };
+    Data().EggLeftTimes = 2;
+    Pad_Haoli* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    sent.clear();
+    Haoli_lunpan* page = Page<Haoli_lunpan>(*pad, HaoliType::lunpan);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->tempBagItem && page->EggGrid && page->SwitchBtn && page->EggLeftTime && page->DetailBtn &&
+                page->DetailPanel && page->DetailMask && page->EggBtn && page->SwitchEffect && page->EggBox &&
+                page->EggDes && page->EggDetail && page->EggDetail2 && page->EggPlayOnce && page->EggChargeBtnLab);
+    ASSERT_EQ(page->EggBalls.size(), 5u);
+    EXPECT_EQ(sent, (std::vector<std::string>{"C_GET_NIUDAN_INFO "}));
+    EXPECT_EQ(page->EggLeftTime->text(), "haoli.EggTime 2");
+    EXPECT_EQ(page->EggChargeBtnLab->text(), "haoli.Charge");
+    EXPECT_FALSE(ExtensionMethods::isGray(page->EggBtn));
+
+    sent.clear();
+    page->OnClickEggBtn();
+    EXPECT_TRUE(page->_lockEggBox);
+    EXPECT_TRUE(page->SwitchEffect->enabled());
+    page->OnClickEggBtn();  // during the draw: nothing more
+    rt.Frames(40, 0.02f);   // the switch turns (0.5 s), then plays back
+    EXPECT_EQ(rolled.size(), 5u) << "each ball rolls once, the switch's return starts nothing";
+    EXPECT_TRUE(page->EggBox->enabled());
+    EXPECT_TRUE(sent.empty()) << "the prize is asked only once the shake ends";
+    rt.Frames(250, 0.02f);  // 5 s of shaking
+    EXPECT_EQ(sent, (std::vector<std::string>{"C_GET_NIUDAN_REWARD "}));
+    EXPECT_FALSE(page->EggBox->enabled());
+    EXPECT_FALSE(page->_lockEggBox);
+    const engine::Quaternion rest = page->EggBox->transform()->localRotation();
+    EXPECT_FLOAT_EQ(rest.w, 1.0f);
+    EXPECT_EQ(rolled.size(), 5u);
+
+    // No draws left: grey, a tap says so and starts nothing.
+    Ref<engine::GameObject> tipsGo = engine::GameObject::Create("UIToolTipManager");
+    UIToolTipManager::SetInstance(tipsGo->AddComponent<UIToolTipManager>().get());
+    Data().EggLeftTimes = 0;
+    page->UpdateEgg();
+    EXPECT_TRUE(ExtensionMethods::isGray(page->EggBtn));
+    page->OnClickEggBtn();
+    EXPECT_EQ(pops, (std::vector<std::string>{"haoli.outtimes"}));
+    EXPECT_FALSE(page->_lockEggBox);
+
+    // The prize list: reward 1211's entries, then 1219's.
+    Store<T_base_common_reward>("CommonRewardContainer",
+                                "REWARD_ID,REWARD_TYPE,REQUIREMENT,REQUIREMENT_STR,REWARD,NOTICE,CONTENT,NOTICE_TYPE,"
+                                "REWARD_COST,VIP_LEVEL,HONG_LI_VIP,MONTH_CARD\n1211,0,0,,\"1,1001,2;1,1003,1\",0,,0,,0,0,0\n"
+                                "1219,0,0,,\"1,1005,9\",0,,0,,0,0,0\n");
+    UIUtilityHost::GetBagItem = [](const std::vector<std::string>& f, bool s) { return ClanData::GetBagItem(f, s); };
+    page->OpenDetailPanel();
+    EXPECT_TRUE(page->DetailPanel->activeSelf());
+    ASSERT_EQ(page->DetailItemList.size(), 3u);
+    for (const auto& cell : page->DetailItemList) EXPECT_TRUE(cell->gameObject()->activeSelf());
+    page->CloseDetailPanel();
+    EXPECT_FALSE(page->DetailPanel->activeSelf());
+    UIToolTipManager::SetInstance(nullptr);
+    engine::DestroyImmediate(engine::Ref<engine::Object>(tipsGo));
+}
+
+TEST_F(HaoliPanel, RankLinesShowBadgeRankHeadAndTheHiddenFirstAmount) {
+    const char* bin = std::getenv("CORV_BINARY_DIR");
+    ASSERT_NE(bin, nullptr);
+    auto t = engine::Template::Load(std::filesystem::path(bin) / "package" / "UIPrefabs" / "TempChargeRank.json");
+    ASSERT_TRUE(t);
+    Ref<engine::GameObject> go = t->Instantiate();
+    go->SetActive(true);
+    TempChargeRank* line = go->GetComponent<TempChargeRank>().get();
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(line->Rank && line->Head && line->PlayerName && line->ChargeValue && line->HaveRank && line->NoRank &&
+                line->NoRankTip);
+    EXPECT_EQ(line->NoRankTip->text(), "newserver.NoRankTip");
+    Ref<UISprite> badge = line->Rank->transform()->parent()->gameObject()->GetComponent<UISprite>();
+    ASSERT_TRUE(badge);
+
+    Com::Message::RankMsg first;
+    first.mutable_basemsg()->set_rank(1);
+    first.mutable_basemsg()->set_playerid(77);
+    first.mutable_basemsg()->set_playername("甲");
+    first.set_value(6480);
+    std::vector<int32_t> asked;
+    HaoliLinks::links().newServerRankMsg = [&](int32_t rank) -> const Com::Message::RankMsg* {
+        asked.push_back(rank);
+        return rank == 1 ? &first : nullptr;
+    };
+    struct Case {
+        int32_t rank;
+        const char* sprite;
+        const char* text;
+    };
+    for (const Case& c : {Case{3, "3", ""}, Case{4, "普通等级", "4"}, Case{0, "普通等级", "0"}}) {
+        line->SetInfo(c.rank, false);
+        EXPECT_EQ(badge->spriteName(), c.sprite) << c.rank;
+        EXPECT_EQ(line->Rank->text(), c.text) << c.rank;
+        EXPECT_TRUE(line->NoRank->activeSelf()) << c.rank;
+        EXPECT_FALSE(line->HaveRank->activeSelf()) << c.rank;
+    }
+    EXPECT_EQ(asked, (std::vector<int32_t>{3, 4, 0}));
+    // First place on another player's line hides the amount; the own line shows it.
+    line->SetInfo(1, false);
+    EXPECT_TRUE(line->HaveRank->activeSelf());
+    EXPECT_EQ(badge->spriteName(), "1");
+    EXPECT_EQ(line->PlayerName->text(), "甲");
+    EXPECT_EQ(line->ChargeValue->text(), "****");
+    line->SetInfo(&first, true);
+    EXPECT_EQ(line->ChargeValue->text(), "6480");
+    sent.clear();
+    line->OnClickLine();
+    EXPECT_EQ(sent, (std::vector<std::string>{"C_SELECT_BASE_PLAYER PlayerID: 77 From: 102"}));
+    // The own record without a rank: "norank", the own name.
+    role.name = "自己";
+    Com::Message::RankMsg own;
+    own.set_value(30);
+    line->SetInfo(&own, true);
+    EXPECT_EQ(line->Rank->text(), "newserver.norank");
+    EXPECT_EQ(line->PlayerName->text(), "自己");
+    EXPECT_EQ(line->ChargeValue->text(), "30");
+    engine::DestroyImmediate(engine::Ref<engine::Object>(go));
+}
+
+TEST_F(HaoliPanel, DailyChargeDaysWithAModelSwapTheBackgroundAndLayout) {
+    // List A names model 7001 on day 1 and an unknown model on day 2.
+    std::string ext = "KEY,VALUE,DESC\n71,1,\n72,0,\n68,\"3,4\",\n101,\"1,7001;2,9\",\n";
+    for (int key : {9, 11, 12, 14, 16, 200}) ext += std::to_string(key) + ",1,\n";
+    for (int key : {10, 13, 15, 17, 201}) ext += std::to_string(key) + ",999,\n";
+    Store<T_base_common_constant_ext>("CommonConstantExtContainer", ext);
+    Store<T_base_modelshow>("ModelShowContainer",
+                            "ID,RESNAME,UIRESNAME,BINDPOINT1,BINDPOINT2,RELATEID,UISCALE,BOSS_HEIGHT,BOSS_ROT,BOSS_WITDH,"
+                            "AUDIONAME,FUNNYIDLE,MountOffUp,MODEL_POSZ,MODEL_POSX,WEAPONEFFECTID,UIANIMATORID,"
+                            "RelaEquipParticleID,MOUNTSPEED\n7001,resname_7001,,,,0,100,0,0,0,,0,0,0,0,0,0,,0\n");
+    Pad_Haoli* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    Haoli_leichong* page = Page<Haoli_leichong>(*pad, HaoliType::leichongA);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->ModelParent && page->DesBg && page->Bg1 && page->Bg2);
+    EXPECT_EQ(page->DesLab->text(), "haoli.leichongA_1");
+    EXPECT_FALSE(page->Bg1->activeSelf());
+    EXPECT_TRUE(page->Bg2->activeSelf());
+    EXPECT_EQ(page->TotalChargeTime->transform()->localPosition(), engine::Vector3(-300, 260, 0));
+    EXPECT_EQ(page->FunBtn->transform()->localPosition(), engine::Vector3(-295, -252, 0));
+    // Day 2 names a model without a row: the plain background and layout.
+    TimerManager::Main().SetServerTime(1767225600000LL + 86400000LL);
+    page->UpdateBg();
+    EXPECT_EQ(page->DesLab->text(), "haoli.leichongA_2");
+    EXPECT_TRUE(page->Bg1->activeSelf());
+    EXPECT_FALSE(page->Bg2->activeSelf());
+    EXPECT_EQ(page->DesBg->localPosition(), engine::Vector3(-284, 144, 0));
+    EXPECT_EQ(page->TotalChargeNum->transform()->localPosition(), engine::Vector3(-175, -15, 0));
 }
 
 }  // namespace

@@ -120,4 +120,51 @@ TEST_F(HaoliRoad, TheChargeTierIsClaimedAndTheTabCountReportedOnClosing) {
     EXPECT_EQ(Node(screens[2], "Pad_Haoli"), "") << screens[2];
 }
 
+// The later pages: the lucky egg's draw asks for the prize only once the 5 s shake has ended, and
+// the answer shows the prize and one draw left; the first-charge panel, with a charge above 0,
+// reads "领取" and its tap claims the gift, whose answer turns the button to "已领取".
+TEST_F(HaoliRoad, TheLuckyEggDrawsAfterItsShakeAndTheFirstChargeGiftIsClaimed) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("haoli_pages.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 4u) << err << "\n" << out;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("[Error]") != std::string::npos &&
+            (line.find("aoli") != std::string::npos || line.find("FirstCharge") != std::string::npos))
+            ADD_FAILURE() << line;
+
+    const std::string egg = Node(Node(screens[0], "Pages"), "lunpan");
+    ASSERT_FALSE(egg.empty()) << screens[0];
+    EXPECT_NE(Node(egg, "EggLeftTime").find("剩余次数：2"), std::string::npos) << egg;
+    const std::vector<HaoliSession::Request> got = Requests();
+    size_t infos = 0, draws = 0;
+    for (const auto& r : got) {
+        if (r.id == HaoliSession::kNiudanInfo) {
+            ++infos;
+            EXPECT_EQ(Wire(r), (Bytes{0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x24, 0xCD}));
+        }
+        if (r.id == HaoliSession::kNiudanReward) {
+            ++draws;
+            EXPECT_EQ(Wire(r), (Bytes{0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x24, 0xCF}));
+        }
+    }
+    EXPECT_GE(infos, 2u) << "the map entry's lists and the page each ask";
+    EXPECT_EQ(draws, 1u);
+    // The prize (item 1001) in the reward tip; one draw left.
+    EXPECT_NE(Node(screens[1], "ToolShowReward").find("icon_1001"), std::string::npos) << screens[1];
+    EXPECT_NE(Node(Node(Node(screens[1], "Pages"), "lunpan"), "EggLeftTime").find("剩余次数：1"), std::string::npos)
+        << screens[1];
+
+    const std::string first = Node(screens[2], "Pad_FirstCharge");
+    ASSERT_FALSE(first.empty()) << screens[2];
+    EXPECT_NE(Node(first, "FunBtnLab").find("领取"), std::string::npos) << first;
+    bool claimed = false;
+    for (const auto& r : got)
+        if (r.id == HaoliSession::kReceiveFirstPay && Wire(r) == Bytes{0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x22, 0x6A})
+            claimed = true;
+    EXPECT_TRUE(claimed);
+    EXPECT_NE(Node(Node(screens[3], "Pad_FirstCharge"), "FunBtnLab").find("已领取"), std::string::npos) << screens[3];
+}
+
 }  // namespace

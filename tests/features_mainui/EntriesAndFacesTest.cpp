@@ -14,6 +14,7 @@
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_common_constant_ext.h"
+#include "config/tables/T_base_daily_activity.h"
 #include "config/tables/T_base_general.h"
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_login_reward.h"
@@ -434,7 +435,10 @@ TEST_F(Entries, MatchWatcherLeavesTheQueueOnceItsActivityCloses) {
     for (const auto& c : cases) {
         sent.clear();
         PvpData::Instance()._startType = c.type;
-        active->OpenActives = c.open;
+        // The activities of the case run all day, every day; the others have no row.
+        std::string rows = "ACTIVITY_ID,START_HOUR,START_MIN,END_HOUR,END_MIN,DATE\n";
+        for (int id : c.open) rows += std::to_string(id) + ",0,0,23,59,\"1,2,3,4,5,6,7\"\n";
+        config_tables_test::Store<T_base_daily_activity>("DailyActivityContainer", rows);
         gui->PvpStartWait();
         gui->UpdatePvpStart();
         EXPECT_EQ(gui->_pvpStartWait, c.waiting) << c.type;

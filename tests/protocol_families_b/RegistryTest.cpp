@@ -22,6 +22,8 @@
 #include "features/activity/TimedInstanceHandlers.h"
 #include "features/activity/TreasureHuntHandlers.h"
 #include "features/campwar/CampWarHandlers.h"
+#include "features/fish/FishHandlers.h"
+#include "features/minigame/PlayCrapsHandlers.h"
 #include "features/haoli/RebateHallHandlers.h"
 #include "features/haoli/RechargeShopHandlers.h"
 #include "features/instance/PvpBattleHandlers.h"
@@ -41,6 +43,7 @@
 #include "features/trade/TradeHandlers.h"
 #include "features/tutorial/DMissionDataHandlers.h"
 #include "features/welfare/DailyActivityHandlers.h"
+#include "features/activity/ActivityChargeHandlers.h"
 #include "features/welfare/NewServerHandlers.h"
 #include "features/welfare/WelfareGiftHandlers.h"
 #include "features/welfare/WelfareHallHandlers.h"
@@ -72,8 +75,10 @@ std::vector<std::span<const HandlerEntry>> FamilyTables() {
             LotteryHandlerEntries(),      GoldenEggHandlerEntries(),    RedPacketHandlerEntries(),
             OperatorActivityHandlerEntries(), FestivalHandlerEntries(), TreasureHuntHandlerEntries(),
             LuckyTreasuryHandlerEntries(), HuntRollHandlerEntries(),    TimedInstanceHandlerEntries(),
-            SmallEventHandlerEntries(),   NewServerHandlerEntries(),    WelfareHallHandlerEntries(),
+            SmallEventHandlerEntries(),   FishHandlerEntries(),         PlayCrapsHandlerEntries(),
+            NewServerHandlerEntries(),    WelfareHallHandlerEntries(),
             WelfareGiftHandlerEntries(),  DailyActivityHandlerEntries(), ActivePointsHandlerEntries(),
+            ActivityChargeHandlerEntries(),
             // The VIP purchase writes the role record: the role's table holds it.
             RoleDailyHandlerEntries()};
 }

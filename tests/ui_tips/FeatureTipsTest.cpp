@@ -178,17 +178,17 @@ TEST_F(FeatureTips, ShowsPassTheirArgumentsAndTheGuardedHidesActOnlyOnAShownTip)
 
     int confirmed = 0;
     ShowVipBuyData vip;
-    vip.Type = 1;
+    vip.Type = 0;  // arena refreshes: no instance row needed
     vip.needMoney = 50;
     vip.instanceId = 7;
     vip.nowTimes = 2;
     vip.ConfirmAc = [&](int) { ++confirmed; };
     tips->ShowVipBuyNum(true, &vip, true);
     auto vipTip = tips->toolShowVipBuyNum.as<ToolShowVipBuyNum>();
-    EXPECT_EQ(vipTip->data.needMoney, 50);
-    EXPECT_EQ(vipTip->data.instanceId, 7);
-    ASSERT_TRUE(vipTip->data.ConfirmAc);
-    vipTip->data.ConfirmAc(1);
+    EXPECT_EQ(vipTip->CacheData.needMoney, 50);
+    EXPECT_EQ(vipTip->NowInstanceId, 7);
+    ASSERT_TRUE(vipTip->OnClickSure);
+    vipTip->OnClickSure(1);
     EXPECT_EQ(confirmed, 1);
     tips->ShowVipBuyNum(false, nullptr, false);
     EXPECT_FALSE(Shown(tips->toolShowVipBuyNum));

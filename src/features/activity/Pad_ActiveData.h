@@ -1,31 +1,37 @@
 #pragma once
-// The activity-calendar data object (registry field "_activeData"). Partial: the activity
-// calendar completes it; so far today's activity ids, which the tips layer's notices read, and
-// the activity points' state.
+// The liveness data object (registry field "_activeData"): which daily activities a tab lists
+// today, whether an activity is open now (one schedule test for every reader), its double-reward
+// windows and door-close time, the calendar's activities per weekday, the liveness points,
+// progress and box states the activity-points data shares with it, and the feature's red dots.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "common/DateTime.h"
+#include "common/OrderedMap.h"
+#include "protocol/proto/map_records.pb.h"
 #include "ui/PadData_base.h"
 
-namespace Com::Message {
-class IntIntMapMsg;
-}
+struct T_base_activity_target;
+struct T_base_daily_activity;
+struct T_base_dungeon;
 
 class Pad_ActiveData : public PadData_base {
 public:
-    using PadData_base::PadData_base;
-
-    // Rebuilds CurrentDayActive: every daily activity whose DATE text holds today's weekday
-    // number by server time (Sunday 1 to Saturday 7).
-    void GetCurrentDayActive();
-    // The same for a given weekday number (1-7).
-    void GetCurrentDayActive(int weekday);
-
-    // The activity points' state (the maps are the points data's own, shared, not copied);
-    // posts UpDateActive (39823).
     using ActiveMap = std::map<int32_t, Com::Message::IntIntMapMsg>;
+    // The UI message of a liveness change.
+    static constexpr uint16_t kUpDateActive = 39823;
+
+    Pad_ActiveData(std::string padName, std::string padMemu);
+    ~Pad_ActiveData() override;
+
+    // The activity-points data's target reward statuses (1 claimable, 2 claimed) by target id;
+    // set by the liveness panels' installer (the points data sits above this layer).
+    static inline std::function<const ActiveMap*()> AwardStatus;
+
+    // --- liveness state (the maps are the points data's own once set, shared, not copied) ---
     void SetAwardData(ActiveMap* processD, ActiveMap* processW, ActiveMap* dayBoxState, ActiveMap* weekBoxState,
                       int activeValue, int weekActive);
     ActiveMap* processDaily = nullptr;
@@ -34,29 +40,66 @@ public:
     ActiveMap* weekBox = nullptr;
     int ActiveValue = 0;
     int WeekActiveValue = 0;
+    // The record of id in the chosen map, or a new {id, 0} that is not stored.
+    Com::Message::IntIntMapMsg GetAwardStatus(int32_t id, bool isBox, bool isWeek) const;
+    // The box contents the server lists; kept for whoever shows them.
+    void GetBoxItem(std::vector<int32_t> items, std::vector<int32_t> num);
+    std::vector<int32_t> boxItems, boxItemNums;
 
-    // LEVEL of the daily-activity row, 0 when the table has no such row.
-    int GetActiveOpenLevel(int id) const;
-    // The double-reward windows of an activity (hour and minute from and to), which the
-    // activity calendar fills.
-    struct DoubleWindow {
-        int fromHour = 0, fromMinute = 0, toHour = 0, toMinute = 0;
-    };
-    std::map<int, std::vector<DoubleWindow>> DoubleTimes;
-    // The activity's double-reward windows as configured: the common-constant-ext text named by
-    // its DOUBLE_TIME, split at ";" into windows and at "," into start hour, start minute, end
-    // hour, end minute. Empty when the activity or the text is missing.
-    std::vector<std::vector<std::string>> GetDoubleTime(int id) const;
-    // True when today's server time lies in one of the activity's windows, both ends included
-    // (to the second); the windows are read from the config when none were set. A window of
-    // fewer than four numbers is skipped.
-    bool IsDoubleTime(int id) const;
+    // --- lists ---
+    std::vector<const T_base_daily_activity*> GetActiveList(int32_t page);
+    const std::vector<const T_base_activity_target*>& GetActiveTargetList(int32_t page);
+    std::vector<const T_base_daily_activity*> _listDAC;
+    std::vector<const T_base_activity_target*> _listActiveTarget;
 
-    std::vector<int> CurrentDayActive;
-    // Activities running now (the activity calendar keeps them).
-    std::vector<int> OpenActives;
-    // The calendar lists it as running, or its row holds today: the weekday (Sunday 1) is in its
-    // DATE, the server has been open OPEN_DAY days, and the server time lies within its start
-    // and end time.
+    // --- schedule ---
+    // Copies the row's times into START_HOUR ... END_MIN (state the check keeps).
     bool ActiveIsOpen(int id) const;
+    int GetActiveOpenLevel(int id) const;
+    // The activity's double-reward windows as configured: start hour, start minute, end hour,
+    // end minute each; empty when the activity or its constant is missing.
+    std::vector<std::vector<std::string>> GetDoubleTime(int id) const;
+    bool IsDoubleTime(int id) const;
+    // Seconds from now to two minutes after the activity's start today; 0 without the activity.
+    int CloseDoorTimeByActiveId(int id);
+    void GetCurrentDayActive();
+    // The same for a given weekday number (1 Sunday to 7 Saturday).
+    void GetCurrentDayActive(int weekday);
+    // The schedule test of a row now: weekday, open day, (level), window.
+    bool IsOpenNow(const T_base_daily_activity& row, bool withLevel) const;
+    std::vector<int> CurrentDayActive;
+    const T_base_daily_activity* tempCof = nullptr;
+    mutable int32_t START_HOUR = 0, START_MIN = 0, END_HOUR = 0, END_MIN = 0;
+
+    // --- calendar ---
+    void InitData();
+    void InitCalendarData();
+    static bool IsCalendar(const T_base_daily_activity& row);
+    std::vector<const T_base_daily_activity*> GetSortCalendarData(int32_t week);
+    // 0 running, 1 not yet started, 2 ended, on the hour and minute of _serverTime.
+    int32_t GetActivityStatus(const T_base_daily_activity& row) const;
+    std::string GetCalenderText(int32_t id) const;
+    common::OrderedMap<int32_t, std::vector<const T_base_daily_activity*>> CalendarData;
+    common::DateTime _serverTime;
+
+    // --- dungeons ---
+    void InitDungeonData();
+    int32_t GetDungeonIndexFromLevel(int32_t level) const;
+    common::OrderedMap<int32_t, std::vector<const T_base_dungeon*>> DungeonData;
+
+    // --- red dots ---
+    bool CheckSingleRed() override;
+    bool CheckActRawardState(const T_base_activity_target& target) const;
+    bool CheckAct(const T_base_activity_target& target) const;
+    bool CheckDailyTimeAct(const T_base_daily_activity* row) const;
+    void addRed(int32_t step);
+    void removeRed(int32_t step);
+    bool Red = false, TuiJianRed = false, XianShiRed = false, DailyBoxRed = false, WeekBoxRed = false;
+    common::OrderedMap<int32_t, int32_t> RedList;
+
+    // Today's weekday number of the server time, 1 Sunday to 7 Saturday.
+    static int Weekday(const common::DateTime& now);
+
+private:
+    ActiveMap ownDay_, ownWeek_, ownDayBox_, ownWeekBox_;
 };

@@ -60,8 +60,9 @@ void CservicesRebateHall::SendDayReceiveCommonReward(int id, int source) {
     Send(msg);
 }
 
-void CservicesRebateHall::SendRebateHallLevelInvest(int diamond, int type) {
-    CORV_HOTFIX_HOOK(void, "__CservicesRebateHall__SendRebateHallLevelInvest_Int32_Int32_Void__Delegate", nullptr, diamond, type);
+void CservicesRebateHall::SendRebateHallLevelInvest(int type, int diamond) {
+    CORV_HOTFIX_HOOK(void, "__CservicesRebateHall__SendRebateHallLevelInvest_Int32_Int32_Void__Delegate", nullptr, type, diamond);
+    // The plan comes first in the call, the price first on the wire.
     Com::Message::C_REBATE_HALL_LEVEL_INVEST msg;
     msg.set_diamond(diamond);
     msg.set_type(type);

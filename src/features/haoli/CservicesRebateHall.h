@@ -14,7 +14,7 @@ public:
     static void SendReceiveDayPayReward(int id, int type);
     static void SendReceiveSevenPayReward(int id);
     static void SendDayReceiveCommonReward(int id, int source);
-    static void SendRebateHallLevelInvest(int diamond, int type);
+    static void SendRebateHallLevelInvest(int type, int diamond);
     static void SendRebateHallOpenSumPayReceive(int reawrdID);
     static void SendRebateHallReceiveGift(int rewardID);
     static void SendRebateHallSinglePayReceive(int rewardID);

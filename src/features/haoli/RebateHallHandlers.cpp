@@ -1,12 +1,15 @@
 #include "features/haoli/RebateHallHandlers.h"
 
+#include "common/CorvEventFrame/PostUi.h"
 #include "engine/Log.h"
+#include "features/haoli/Pad_FirstChargeData.h"
 #include "features/haoli/Pad_HaoliData.h"
 #include "hotfix/Hook.h"
 #include "platform/PlatformSdkManager.h"
 #include "ui/PadDataManager.h"
 
 namespace NetSocket::Handler {
+
 
 void SRebateHallWeekInvestHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRebateHallWeekInvestHandler__action_Void__Delegate", this);
@@ -64,6 +67,8 @@ void SRebateHallOpenSumPayReceiveHandler::action() {
 
 void SRebateHallOpenSumPayInfoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRebateHallOpenSumPayInfoHandler__action_Void__Delegate", this);
+    // The main screen re-evaluates which entries it shows; the id list itself is not read.
+    PostUi(Pad_FirstChargeData::kCheckLevelOrMission);
 }
 
 void SRebateHallDaySumPayReceiveHandler::action() {

@@ -3,6 +3,7 @@
 #include "common/CorvEventFrame/PostUi.h"
 #include "engine/Log.h"
 #include "features/haoli/CServicesHaoli.h"
+#include "features/haoli/Pad_FirstChargeData.h"
 #include "features/haoli/Pad_HaoliData.h"
 #include "features/role/RoleInfo.h"
 #include "features/role/RoleUiEvents.h"
@@ -158,9 +159,42 @@ void SDayReceiveCommonRewardHandler::action() {
     if (Pad_HaoliData* data = Haoli("SDayReceiveCommonRewardHandler")) data->HandleDayReceiveCommonReward(*_msg);
 }
 
+void SVipReceiveFirstHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SVipReceiveFirstHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    if (RoleInfo* role = PlayerManager::characterInfo) role->vipFlag = _msg->flag();
+}
+
+void SSupervipBuy::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSupervipBuy__action_Void__Delegate", this);
+    if (!_msg) return;
+    if (RoleInfo* role = PlayerManager::characterInfo) {
+        role->superVipEndTime = int64_t(_msg->supervipendtime());
+        role->superVipFlag = 0;
+    }
+}
+
+void SReceiveFirstPay::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReceiveFirstPay__action_Void__Delegate", this);
+    if (!_msg) return;
+    auto* data = PadDataManager::Get<Pad_FirstChargeData>("_firstchargeData");
+    if (!data) return engine::LogError("SReceiveFirstPay: no first-recharge data");
+    data->HandleReceiveFirstPay(*_msg);
+}
+
+void SReceiveSupervipDiamondHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReceiveSupervipDiamondHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    if (RoleInfo* role = PlayerManager::characterInfo) role->superVipFlag = _msg->flag();
+}
+
 namespace {
 
 constexpr HandlerEntry kEntries[] = {
+    {8804, "SVipReceiveFirstHandler", &MakeHandler<SVipReceiveFirstHandler>},
+    {8808, "SSupervipBuy", &MakeHandler<SSupervipBuy>},
+    {8811, "SReceiveFirstPay", &MakeHandler<SReceiveFirstPay>},
+    {8813, "SReceiveSupervipDiamondHandler", &MakeHandler<SReceiveSupervipDiamondHandler>},
     {8852, "SGetPlayerWealthExtHandler", &MakeHandler<SGetPlayerWealthExtHandler>},
     {8854, "SWeekCardBuyHandler", &MakeHandler<SWeekCardBuyHandler>},
     {8855, "SMonthCardBuyHandler", &MakeHandler<SMonthCardBuyHandler>},

@@ -1,7 +1,8 @@
 #pragma once
 // Handlers of the recharge-welfare hub's replies and pushes: cards, red card, money box, the two
 // shops, seven-day packages, lucky egg, charge tiers, continuous and daily charge, and the role's
-// charge totals. Each parses its message and hands it to the hub's data object.
+// charge totals; the first-recharge and super-VIP answers. Each parses its message and hands it to
+// the hub's data object, the first-recharge data or the role.
 #include <span>
 
 #include "net/IMessageHandler.h"
@@ -34,6 +35,12 @@ class SGetLeiChongInfoHandler : public MessageHandlerOf<Com::Message::S_GET_LEIC
 class SGetLeiChongRewardHandler : public MessageHandlerOf<Com::Message::S_GET_LEICHONG_REWARD> { public: void action() override; };
 class SReceiveSevenPayRewardHandler : public MessageHandlerOf<Com::Message::S_RECEIVE_SEVEN_PAY_REWARD> { public: void action() override; };
 class SDayReceiveCommonRewardHandler : public MessageHandlerOf<Com::Message::S_DAY_RECEIVE_COMMON_REWARD> { public: void action() override; };
+// The first-VIP gift, super VIP and first-recharge answers: they write the role and the
+// first-recharge data.
+class SVipReceiveFirstHandler : public MessageHandlerOf<Com::Message::S_VIP_RECEIVE_FIRST> { public: void action() override; };
+class SSupervipBuy : public MessageHandlerOf<Com::Message::S_SUPERVIP_BUY> { public: void action() override; };
+class SReceiveFirstPay : public MessageHandlerOf<Com::Message::S_RECEIVE_FIRST_PAY> { public: void action() override; };
+class SReceiveSupervipDiamondHandler : public MessageHandlerOf<Com::Message::S_RECEIVE_SUPERVIP_DIAMOND> { public: void action() override; };
 
 // The registry entries of this family, for the compiled id-to-handler table.
 std::span<const HandlerEntry> RechargeShopHandlerEntries();

@@ -5,22 +5,6 @@
 
 namespace NetSocket::Handler {
 
-void SVipReceiveFirstHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SVipReceiveFirstHandler__action_Void__Delegate", this);
-}
-
-void SSupervipBuy::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSupervipBuy__action_Void__Delegate", this);
-}
-
-void SReceiveFirstPay::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReceiveFirstPay__action_Void__Delegate", this);
-}
-
-void SReceiveSupervipDiamondHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReceiveSupervipDiamondHandler__action_Void__Delegate", this);
-}
-
 void SVipInfoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SVipInfoHandler__action_Void__Delegate", this);
     if (!_msg) return;
@@ -36,10 +20,6 @@ void SBuyVipBoxHandler::action() {
 namespace {
 
 constexpr HandlerEntry kEntries[] = {
-    {8804, "SVipReceiveFirstHandler", &MakeHandler<SVipReceiveFirstHandler>},
-    {8808, "SSupervipBuy", &MakeHandler<SSupervipBuy>},
-    {8811, "SReceiveFirstPay", &MakeHandler<SReceiveFirstPay>},
-    {8813, "SReceiveSupervipDiamondHandler", &MakeHandler<SReceiveSupervipDiamondHandler>},
     {8860, "SVipInfoHandler", &MakeHandler<SVipInfoHandler>},
     {8862, "SBuyVipBoxHandler", &MakeHandler<SBuyVipBoxHandler>},
 };

@@ -33,7 +33,20 @@ struct State {
     std::map<int32_t, int32_t> seven;
     int32_t eggs = HaoliSession::kEggs;
     bool boxTaken = false;
+    bool firstPayTaken = false;
+    std::map<int32_t, int32_t> investPlans{{1, 0}};  // plan -> 1 once bought
+    std::map<int32_t, int32_t> investLevels;        // level -> 0, 1 claimable, 2 claimed
 };
+
+// The session's state by server: a payment's push changes what the next answers say.
+std::mutex gStatesLock;
+std::map<const GameServerStandIn*, std::shared_ptr<State>> gStates;
+
+std::shared_ptr<State> StateOf(const GameServerStandIn& server) {
+    std::lock_guard<std::mutex> g(gStatesLock);
+    auto it = gStates.find(&server);
+    return it == gStates.end() ? nullptr : it->second;
+}
 
 template <class M>
 bool Parse(M& msg, const Frame& f) {
@@ -87,6 +100,11 @@ std::shared_ptr<HaoliSession::Record> HaoliSession::Install(GameServerStandIn& s
     auto record = std::make_shared<Record>();
     auto state = std::make_shared<State>();
     for (int32_t id = kSevenFirst; id <= kSevenLast; ++id) state->seven[id] = 0;
+    for (int32_t level : kInvestLevels) state->investLevels[level] = 0;
+    {
+        std::lock_guard<std::mutex> g(gStatesLock);
+        gStates[&server] = state;
+    }
     const auto keep = [record](const Frame& f) {
         std::lock_guard<std::mutex> g(record->lock);
         record->requests.push_back({f.id, f.payload});
@@ -100,19 +118,23 @@ std::shared_ptr<HaoliSession::Record> HaoliSession::Install(GameServerStandIn& s
         reply.mutable_extmsg()->set_todaypaydiamond(kTodayPay);
         s.SendMessage(kWealthExtReply, reply);
     });
-    server.OnFrame(kInvestInfo, [keep](GameServerStandIn& s, const Frame& f) {
+    server.OnFrame(kInvestInfo, [keep, state](GameServerStandIn& s, const Frame& f) {
         keep(f);
         Com::Message::S_REBATE_HALL_LEVEL_INVEST_INFO reply;
-        std::map<int32_t, int32_t> levels;
-        for (int32_t level : kInvestLevels) levels[level] = 0;
-        AddPairs(reply.mutable_levelstate(), levels);
-        AddPairs(reply.mutable_typestate(), {{1, 0}});
+        std::lock_guard<std::mutex> g(state->lock);
+        AddPairs(reply.mutable_levelstate(), state->investLevels);
+        AddPairs(reply.mutable_typestate(), state->investPlans);
         s.SendMessage(kInvestInfoReply, reply);
     });
-    server.OnFrame(kInvestReceive, [keep](GameServerStandIn& s, const Frame& f) {
+    server.OnFrame(kInvestReceive, [keep, state](GameServerStandIn& s, const Frame& f) {
         keep(f);
         Com::Message::C_REBATE_HALL_LEVEL_INVEST_RECEIVE req;
         if (!Parse(req, f)) return;
+        std::lock_guard<std::mutex> g(state->lock);
+        auto level = state->investLevels.find(req.level());
+        // Only a reached level of a bought plan is paid out, once.
+        if (level == state->investLevels.end() || level->second != 1) return;
+        level->second = 2;
         Com::Message::S_REBATE_HALL_LEVEL_INVEST_RECEIVE reply;
         reply.set_level(req.level());
         s.SendMessage(kInvestReceiveReply, reply);
@@ -239,6 +261,16 @@ std::shared_ptr<HaoliSession::Record> HaoliSession::Install(GameServerStandIn& s
         reply.set_monthstate(req.type() == 2 ? 2 : 0);
         s.SendMessage(kCardRewardReply, reply);
     });
+    // The first-charge gift: granted once the role has charged (it has, in the demo).
+    server.OnFrame(kReceiveFirstPay, [keep, state](GameServerStandIn& s, const Frame& f) {
+        keep(f);
+        std::lock_guard<std::mutex> g(state->lock);
+        if (state->firstPayTaken) return;
+        state->firstPayTaken = true;
+        Com::Message::S_RECEIVE_FIRST_PAY reply;
+        reply.set_flag(kFirstPayTakenFlag);
+        s.SendMessage(kReceiveFirstPayReply, reply);
+    });
     server.OnFrame(kHongliReward, [keep](GameServerStandIn& s, const Frame& f) {
         keep(f);
         Com::Message::S_GET_HONGLI_REWARD reply;
@@ -246,6 +278,19 @@ std::shared_ptr<HaoliSession::Record> HaoliSession::Install(GameServerStandIn& s
         s.SendMessage(kHongliRewardReply, reply);
     });
     return record;
+}
+
+void HaoliSession::PushLevelInvest(GameServerStandIn& server, int32_t type, int32_t diamond, int32_t roleLevel) {
+    if (std::shared_ptr<State> state = StateOf(server)) {
+        std::lock_guard<std::mutex> g(state->lock);
+        state->investPlans[type] = 1;
+        for (auto& [level, st] : state->investLevels)
+            if (st == 0 && level <= roleLevel) st = 1;
+    }
+    Com::Message::S_REBATE_HALL_LEVEL_INVEST push;
+    push.set_type(type);
+    push.set_diamond(diamond);
+    server.SendMessage(kInvestBuy, push);
 }
 
 void HaoliSession::PushWeekCardBuy(GameServerStandIn& server, int32_t endTime) {

@@ -2,9 +2,9 @@
 // The game server's side of the recharge-welfare hub for the end-to-end tests and the demo (the
 // recharge rows of assets/config): after the map entry the role's event charge (property 220)
 // and its continuous and daily charge properties (235 to 238); answers to the hub's eight information
-// requests, to the charge totals (8851), to the tier claims (9430: granted when the event's charge
-// reaches the tier) and to the other claims and purchases of the pages; S_WEEKCARD_BUY on cue
-// (after a payment). Every hub request is recorded with its bytes.
+// requests, to the charge totals (8851), to the first-charge claim (8810), to the tier claims (9430: granted when the event's charge
+// reaches the tier) and to the other claims and purchases of the pages; S_WEEKCARD_BUY and the
+// level investment's S_REBATE_HALL_LEVEL_INVEST on cue (after a payment). Every hub request is recorded with its bytes.
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -16,10 +16,13 @@ class GameServerStandIn;
 
 struct HaoliSession {
     static constexpr int32_t kReqEnterMap = 2001, kSynPropertyNew = 4004;
+    static constexpr int32_t kReceiveFirstPay = 8810, kReceiveFirstPayReply = 8811;
+    // The role's extended flag once the first-charge gift is taken.
+    static constexpr int32_t kFirstPayTakenFlag = 16;
     static constexpr int32_t kCountPanel = 3092, kWealthExt = 8851, kWealthExtReply = 8852, kWeekCardBuy = 8854,
                              kCardReward = 8856, kCardRewardReply = 8857, kCardInfo = 8858, kCardInfoReply = 8859,
                              kHongliReward = 8865, kHongliRewardReply = 8866, kInvestInfo = 9101,
-                             kInvestInfoReply = 9102, kInvestReceive = 9105, kInvestReceiveReply = 9106,
+                             kInvestInfoReply = 9102, kInvestBuy = 9104, kInvestReceive = 9105, kInvestReceiveReply = 9106,
                              kMorePayInfo = 9405, kMorePayInfoReply = 9406, kMorePayReward = 9407,
                              kMorePayRewardReply = 9408, kPayShopInfo = 9409, kPayShopInfoReply = 9410,
                              kBuyPayShop = 9411, kBuyPayShopReply = 9412, kBuyLoginShop = 9413,
@@ -43,6 +46,9 @@ struct HaoliSession {
     };
 
     static std::shared_ptr<Record> Install(GameServerStandIn& server);
+    // S_REBATE_HALL_LEVEL_INVEST after a paid investment plan: the plan bought, its levels up to
+    // roleLevel claimable in the next information answer.
+    static void PushLevelInvest(GameServerStandIn& server, int32_t type, int32_t diamond, int32_t roleLevel);
     // S_WEEKCARD_BUY: the week card bought, ending at endTime, today's reward claimable.
     static void PushWeekCardBuy(GameServerStandIn& server, int32_t endTime);
 };

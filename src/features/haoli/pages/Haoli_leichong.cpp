@@ -3,10 +3,14 @@
 #include <vector>
 
 #include "common/DateTime.h"
+#include "common/NumberFormat.h"
 #include "common/StringFormat.h"
 #include "common/TimeData.h"
 #include "common/TimerManager.h"
 #include "config/GeneralValues.h"
+#include "config/LoadConfigManager.h"
+#include "config/TextPieces.h"
+#include "config/tables/T_base_modelshow.h"
 #include "config/tables/T_base_common_reward.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/GameObject.h"
@@ -19,6 +23,7 @@
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "items/GuiBagItem.h"
+#include "ui/GuiModelBag.h"
 #include "uikit/TweenRotation.h"
 #include "uikit/UIButton.h"
 #include "uikit/UILabel.h"
@@ -28,7 +33,8 @@ using engine::Method;
 using namespace haolipage;
 
 CORV_TYPE(Haoli_leichong, HaoliTierPage, Field("TotalGrid", &Haoli_leichong::ChargeGrid), Field("Bg1", &Haoli_leichong::Bg1),
-          Field("Bg2", &Haoli_leichong::Bg2), Field("DesLab", &Haoli_leichong::DesLab), Field("FunBtn", &Haoli_leichong::FunBtn),
+          Field("Bg2", &Haoli_leichong::Bg2), Field("ModelParent", &Haoli_leichong::ModelParent),
+          Field("DesBg", &Haoli_leichong::DesBg), Field("DesLab", &Haoli_leichong::DesLab), Field("FunBtn", &Haoli_leichong::FunBtn),
           Field("TotalChargeBtnLab", &Haoli_leichong::TotalChargeBtnLab),
           Field("TotalChargeTime", &Haoli_leichong::TotalChargeTime),
           Field("TotalChargeNum", &Haoli_leichong::TotalChargeNum), Field("DailyReward", &Haoli_leichong::DailyReward),
@@ -38,8 +44,23 @@ CORV_TYPE(Haoli_leichongA, Haoli_leichong);
 CORV_TYPE(Haoli_leichongB, Haoli_leichong);
 
 namespace {
-constexpr Haoli_leichong::Twin kTwinA{0, "leichongA_", 2446, 2};
-constexpr Haoli_leichong::Twin kTwinB{1, "leichongB_", 2447, 3};
+constexpr Haoli_leichong::Twin kTwinA{0, "leichongA_", 2446, 2, 101};
+constexpr Haoli_leichong::Twin kTwinB{1, "leichongB_", 2447, 3, 102};
+
+// Where the countdown, the description, today's charge and the button stand on each background.
+struct LeichongBgLayout {
+    engine::Vector3 time, des, num, btn;
+};
+constexpr LeichongBgLayout kLeichongWithModel{{-300, 260, 0}, {-300, 175, 0}, {-224, -198, 0}, {-295, -252, 0}};
+constexpr LeichongBgLayout kLeichongPlain{{-243, 230, 0}, {-284, 144, 0}, {-175, -15, 0}, {-225, -85, 0}};
+
+void PlaceLeichong(const engine::Ref<engine::Transform>& t, const engine::Vector3& at) {
+    if (t) t->SetLocalPosition(at);
+}
+template <class W>
+void PlaceLeichong(const engine::Ref<W>& w, const engine::Vector3& at) {
+    if (w) w->transform()->SetLocalPosition(at);
+}
 }  // namespace
 
 const Haoli_leichong::Twin& Haoli_leichongA::twin() const { return kTwinA; }
@@ -96,9 +117,26 @@ void Haoli_leichong::UpdateBg() {
     const Pad_HaoliData* data = Data();
     const int32_t day = data ? data->GetCurCreateDay() : 0;
     SetLabel(DesLab, HaoliText(std::string(twin().desKey) + std::to_string(day)));
-    // The day's 3D model is not shown: the plain background.
-    Show(Bg1, true);
-    Show(Bg2, false);
+    const auto* shows = LoadConfigManager::ModelShowContainer;
+    const int32_t key = DayModel(day);
+    const T_base_modelshow* show = key != 0 && shows ? shows->dic.Get(key) : nullptr;
+    Show(Bg1, !show);
+    Show(Bg2, show != nullptr);
+    const LeichongBgLayout& at = show ? kLeichongWithModel : kLeichongPlain;
+    PlaceLeichong(TotalChargeTime, at.time);
+    PlaceLeichong(DesBg, at.des);
+    PlaceLeichong(TotalChargeNum, at.num);
+    PlaceLeichong(FunBtn, at.btn);
+    if (show && ModelParent) ModelParent->SpawnNuiModel(*show, show->UISCALE, GuiModelBag::Action{});
+}
+
+int32_t Haoli_leichong::DayModel(int32_t day) const {
+    for (const std::string& entry : config::SplitKeep(config::GeneralValues::GetCommonConstantExt(twin().modelDays), ';')) {
+        const std::vector<std::string> parts = config::SplitKeep(entry, ',');
+        if (parts.size() < 2 || common::NumberFormat::ParseInt32(parts[0]) != day) continue;
+        return common::NumberFormat::ParseInt32(parts[1]).value_or(0);
+    }
+    return 0;
 }
 
 void Haoli_leichong::OnClickChargeBtn() {

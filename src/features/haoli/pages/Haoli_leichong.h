@@ -9,6 +9,7 @@
 #include "features/haoli/pages/HaoliTierPage.h"
 
 class GuiBagItem;
+class GuiModelBag;
 class TweenRotation;
 class UIButton;
 class UILabel;
@@ -25,6 +26,7 @@ public:
         const char* desKey;   // description: key prefix followed by the day
         int32_t freeReward;   // common constant of the free daily box's reward id
         int32_t source;       // Source of the box's claim
+        int32_t modelDays;    // extended constant: "day,model id" entries joined by ';'
     };
     static constexpr int32_t kDailyItem = 533007;
 
@@ -43,6 +45,8 @@ public:
 
     engine::Ref<engine::GameObject> Bg1;
     engine::Ref<engine::GameObject> Bg2;
+    engine::Ref<GuiModelBag> ModelParent;
+    engine::Ref<engine::Transform> DesBg;
     engine::Ref<UILabel> DesLab;
     engine::Ref<UIButton> FunBtn;
     engine::Ref<UILabel> TotalChargeBtnLab;
@@ -56,6 +60,8 @@ public:
 protected:
     virtual const Twin& twin() const = 0;
     int32_t FreeRewardId() const;
+    // The model id of the day in the page's day-to-model list; 0 when the day names none.
+    int32_t DayModel(int32_t day) const;
 };
 
 class Haoli_leichongA : public Haoli_leichong {

@@ -14,7 +14,7 @@
 #include "features/haoli/CServicesHaoli.h"
 #include "features/haoli/Pad_HaoliData.h"
 #include "features/haoli/pages/HaoliPageKit.h"
-#include "features/haoli/pages/TweenPunchRotation.h"
+#include "uikit/TweenPunchRotation.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"

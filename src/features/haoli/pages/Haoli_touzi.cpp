@@ -251,7 +251,7 @@ void Haoli_touzi::OnClickInvest() {
                             [self, t] {
                                 if (!self) return;
                                 if (const int32_t* price = self->Price(t))
-                                    CservicesRebateHall::SendRebateHallLevelInvest(*price, t);
+                                    CservicesRebateHall::SendRebateHallLevelInvest(t, *price);
                             },
                             [] {}, false, false);
     }

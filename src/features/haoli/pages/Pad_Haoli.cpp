@@ -18,6 +18,7 @@
 #include "features/haoli/pages/Haoli_leichong.h"
 #include "features/haoli/pages/Haoli_lianxuchongzhi.h"
 #include "features/haoli/pages/Haoli_liulang.h"
+#include "features/haoli/pages/Haoli_lunpan.h"
 #include "features/haoli/pages/Haoli_maxituan.h"
 #include "features/haoli/pages/Haoli_qiri.h"
 #include "features/haoli/pages/Haoli_qishi.h"
@@ -316,7 +317,10 @@ void Pad_Haoli::ProcessEvent(CorvEventFrame::MsgBase& msg) {
             if (auto* p = PageOf<Haoli_chaozhilibao>(int(HaoliType::chaozhilibao))) p->UpdateGiftPack();
             return;
         case Ev::UpdateEgg:
-        case Ev::UpdateRed:
+            CheckThisRedPoint();
+            if (auto* p = PageOf<Haoli_lunpan>(int(HaoliType::lunpan))) p->UpdateEgg();
+            return;
+        case Ev::UpdateRed: CheckThisRedPoint(); return;
         case Ev::UpdateTotalCharge: {
             // Only the selected one of the twin pages refreshes.
             const int tab = CurrentToggleIndex;

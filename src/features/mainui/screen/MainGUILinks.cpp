@@ -19,7 +19,10 @@
 #include "session/CharInfo.h"
 #include "features/mainui/HpReserveTip.h"
 #include "features/mainui/MobileInfo.h"
+#include "common/GameTexts.h"
+#include "features/haoli/HaoliLinks.h"
 #include "features/mainui/Pad_MainGUI.h"
+#include "features/mainui/screen/Pad_MainGUIShared.h"
 #include "features/mainui/TitleShow.h"
 #include "features/mainui/ToolTimeTips.h"
 #include "features/mainui/screen/MainScreenHealthDisplays.h"
@@ -37,6 +40,7 @@
 #include "ui/PadConst.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
+#include "uikit/UILabel.h"
 #include "ui/tips/TipServices.h"
 #include "features/task/CServicesTask.h"
 #include "world/combat/SkillBuffHooks.h"
@@ -268,6 +272,16 @@ void InstallTaskLinks() {
 }  // namespace
 
 void InstallMainGUILinks() {
+    // A first-recharge claim renames the gift entry once the offer has closed.
+    HaoliLinks::links().firstChargeCaption = [] {
+        Pad_MainGUI* gui = Pad_MainGUI::Instance();
+        constexpr size_t kGift = 28;
+        if (!gui || gui->APPIcon.size() <= kGift || !gui->APPIcon[kGift]) return;
+        engine::Ref<UILabel> label = gui->APPIcon[kGift]->GetComponentInChildren<UILabel>(true);
+        if (label)
+            label->SetText(common::GameTexts::Language(
+                "maingui", mainscreen::FirstChargeOpenNow() ? "appname_8" : "appname_29"));
+    };
     // A private line from another player brings the main screen's private-chat notice into view.
     SocialData::ShowOtherChat = [](bool show) {
         if (Pad_MainGUI* gui = Pad_MainGUI::Instance()) gui->ShowOtherChat(show);

@@ -40,6 +40,7 @@
 #include "hotfix/Hook.h"
 #include "resources/DynamicUIManager.h"
 #include "ui/PadDataManager.h"
+#include "features/haoli/Pad_HaoliData.h"
 #include "uikit/UIButton.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
@@ -371,14 +372,20 @@ void Pad_MainGUI::ShowOfflineReward(bool isshow) {
     if (SkillTipGrid) SkillTipGrid->Reposition();
 }
 
+bool mainscreen::FirstChargeOpenNow() {
+    const Pad_HaoliData* haoli = PadDataManager::Get<Pad_HaoliData>("HaoliData");
+    return haoli && haoli->CheckFirstChargeOpen();
+}
+
 void Pad_MainGUI::SetAppName() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SetAppName_Void__Delegate", this);
+    firstChargeOpen = mainscreen::FirstChargeOpenNow();
     for (size_t k = 0; k < APPIcon.size(); ++k) {
         if (!APPIcon[k]) continue;
         engine::Ref<UILabel> label = APPIcon[k]->GetComponentInChildren<UILabel>(true);
         if (!label) continue;
         int key = int(k) + 1;
-        // The first-charge offer's name while it is open (the offer data is not kept yet: closed).
+        // The first-charge offer's name while it is open.
         if (k == size_t(AppType::Gift)) key = firstChargeOpen ? 8 : 29;
         label->SetText(common::GameTexts::Language("maingui", "appname_" + std::to_string(key)));
     }

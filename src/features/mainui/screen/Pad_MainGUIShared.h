@@ -39,6 +39,9 @@ inline UIToolPublicSale* PublicSale() {
     return tips ? dynamic_cast<UIToolPublicSale*>(tips->ToolPublicSale.get()) : nullptr;
 }
 inline const T_base_menu_authorityContainer* MenuTable() { return LoadConfigManager::MenuAuthorityContainer; }
+// The first-charge offer is open (its reward not yet received): the recharge button leads to the
+// first-charge tab and the gift entry carries the first-charge name.
+bool FirstChargeOpenNow();
 // A whole decimal number, or 0.
 inline int ToInt(const std::string& s) {
     if (s.empty()) return 0;

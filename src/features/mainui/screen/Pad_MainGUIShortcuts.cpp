@@ -28,6 +28,7 @@
 #include "ui/tips/TipType.h"
 #include "features/mainui/HpReserveTip.h"
 #include "features/mainui/Pad_MainGUI.h"
+#include "features/mainui/screen/Pad_MainGUIShared.h"
 #include "features/marry/CServicesMarry.h"
 #include "world/entity/controller/WorldObjectTypes.h"
 #include "world/player/PlayController.h"
@@ -152,6 +153,7 @@ const std::vector<Row>& Table() {
 
         r = Row{"ShowPad_Haoli"};
         r.dynamicLink = [](Pad_MainGUI& g) {
+            g.firstChargeOpen = mainscreen::FirstChargeOpenNow();
             return std::string(g.firstChargeOpen ? "openui_haoli_13" : "openui_haoli_0");
         };
         t.push_back(r);

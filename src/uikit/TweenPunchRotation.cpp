@@ -1,4 +1,4 @@
-#include "features/haoli/pages/TweenPunchRotation.h"
+#include "uikit/TweenPunchRotation.h"
 
 #include <cmath>
 

@@ -1,0 +1,12 @@
+// The liveness data reads the activity-points data's target reward statuses.
+#include "features/activity/panels/ActivityPanelLinks.h"
+
+#include "features/activity/Pad_ActiveData.h"
+#include "features/tutorial/DMissionData.h"
+
+void InstallActivityPanelLinks() {
+    Pad_ActiveData::AwardStatus = []() -> const Pad_ActiveData::ActiveMap* {
+        DMissionData* points = DMissionData::Current ? DMissionData::Current() : nullptr;
+        return points ? &points->awardStatus : nullptr;
+    };
+}

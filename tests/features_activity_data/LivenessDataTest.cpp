@@ -1,0 +1,226 @@
+// The liveness data on small tables: the one schedule test (weekday, open day, level, window to
+// the second), the panel's lists, the calendar's weekday lists and order, the door time, the
+// award records that are never stored; the VIP buy-count tip's allowances and next level.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/DateTime.h"
+#include "common/TimerManager.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_daily_activity.h"
+#include "config/tables/T_base_vip.h"
+#include "config/tables/T_base_vip_privilege.h"
+#include "config_tables/TableFixture.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/RuntimeFixture.h"
+#include "features/activity/Pad_ActiveData.h"
+#include "features/activity/ToolShowVipBuyNum.h"
+#include "features/role/RoleInfo.h"
+#include "ui/PadDataManager.h"
+#include "world/entity/PlayerManager.h"
+
+namespace livenessdata {
+
+using common::DateTime;
+using config_tables_test::Store;
+
+constexpr int kLiveZone = 8 * 3600;
+
+// UTC milliseconds of a local wall time (UTC+8). 2026-01-04 is a Sunday.
+int64_t LocalMs(int y, int mo, int d, int h, int mi = 0, int s = 0) {
+    return DateTime::FromCivil(y, mo, d, h, mi, s)->WallMillis() - int64_t(kLiveZone) * 1000;
+}
+
+const char* kHeader =
+    "ACTIVITY_ID,PAGE,SHOW,CHALANDER_SHOW,LEVEL,LEVEL_MAX,START_HOUR,START_MIN,END_HOUR,END_MIN,DATE,OPEN_DAY,TIMES\n";
+
+class Liveness : public config_tables_test::StoredTables {
+protected:
+    void SetUp() override {
+        StoredTables::SetUp();
+        runtime_ = std::make_unique<engine::testing::RuntimeFixture>();
+        runtime_->clock().SetTimeZoneOffsetSeconds(kLiveZone);
+        PadDataManager::DisposAll();
+        role.level = 60;
+        role.OpenServiceDays = 5;
+        PlayerManager::characterInfo = &role;
+        Store<T_base_daily_activity>("DailyActivityContainer",
+                                     std::string(kHeader) +
+                                         // 1: Sundays and Saturdays 10:00-10:30; 2: 22:00-01:00 every day;
+                                         // 3: a level range closed above -1; 4: open from server day 9;
+                                         // 5: all day every day (no calendar row); 6: the same on six days;
+                                         // 7: 20:00, for the door; 8: 09:00-09:30 Sundays.
+                                         "1,1,1,1,1,80,10,0,10,30,\"1,7\",0,3\n"
+                                         "2,2,1,1,1,80,22,0,1,0,\"1,2,3,4,5,6,7\",0,3\n"
+                                         "3,3,1,1,1,-1,0,0,23,59,\"1,2,3,4,5,6,7\",0,3\n"
+                                         "4,1,0,1,-1,80,0,0,23,59,\"1,2,3,4,5,6,7\",9,3\n"
+                                         "5,1,1,1,1,80,0,0,23,59,\"1,2,3,4,5,6,7\",0,3\n"
+                                         "6,2,1,1,1,80,0,0,23,59,\"1,2,3,4,5,6\",0,3\n"
+                                         "7,1,1,1,1,80,20,0,21,0,\"1,2,3,4,5,6,7\",0,3\n"
+                                         "8,1,1,1,1,80,9,0,9,30,\"1\",0,3\n");
+    }
+    void TearDown() override {
+        PlayerManager::characterInfo = nullptr;
+        PadDataManager::DisposAll();
+        runtime_.reset();
+        StoredTables::TearDown();
+    }
+    static Pad_ActiveData& Data() { return *PadDataManager::Get<Pad_ActiveData>("_activeData"); }
+    static void Now(int64_t ms) { TimerManager::Main().SetServerTime(ms); }
+
+    RoleInfo role;
+    std::unique_ptr<engine::testing::RuntimeFixture> runtime_;
+};
+
+TEST_F(Liveness, OneScheduleTestOpensByWeekdayOpenDayLevelAndTheWindowToTheSecond) {
+    const struct {
+        int64_t now;
+        int id;
+        bool open, openWithLevel;
+    } cases[] = {
+        {LocalMs(2026, 1, 4, 10, 0, 0), 1, true, true},      // Sunday, "1,7"
+        {LocalMs(2026, 1, 4, 10, 30, 0), 1, true, true},     // the end's second 00
+        {LocalMs(2026, 1, 4, 10, 30, 1), 1, false, false},
+        {LocalMs(2026, 1, 5, 10, 10, 0), 1, false, false},   // Monday
+        {LocalMs(2026, 1, 4, 23, 0, 0), 2, false, false},    // 22:00-01:00 never opens
+        {LocalMs(2026, 1, 5, 0, 30, 0), 2, false, false},
+        {LocalMs(2026, 1, 4, 12, 0, 0), 3, true, false},     // LEVEL_MAX -1 blocks level 60
+        {LocalMs(2026, 1, 4, 12, 0, 0), 4, false, false},    // server day 5 of 9
+        {LocalMs(2026, 1, 4, 12, 0, 0), 99, false, false},   // no row
+    };
+    for (const auto& c : cases) {
+        Now(c.now);
+        EXPECT_EQ(Data().ActiveIsOpen(c.id), c.open) << c.id << " at " << c.now;
+        if (c.id != 99)
+            EXPECT_EQ(Data().IsOpenNow(*LoadConfigManager::DailyActivityContainer->dict.Get(c.id), true), c.openWithLevel)
+                << c.id;
+    }
+    role.OpenServiceDays = 9;
+    Now(LocalMs(2026, 1, 4, 12, 0, 0));
+    EXPECT_TRUE(Data().ActiveIsOpen(4));
+    EXPECT_TRUE(Data().IsOpenNow(*LoadConfigManager::DailyActivityContainer->dict.Get(4), true)) << "LEVEL -1 never blocks";
+}
+
+TEST_F(Liveness, ListsCalendarOrderDoorTimeAndUnstoredRecords) {
+    Now(LocalMs(2026, 1, 4, 9, 15, 0));  // Sunday
+    std::vector<int> ids;
+    for (const auto* row : Data().GetActiveList(1)) ids.push_back(row->ACTIVITY_ID);
+    EXPECT_EQ(ids, (std::vector<int>{1, 3, 5, 7, 8})) << "page 1 or 3, shown, today; 4 is not shown";
+
+    Data().InitData();
+    // The all-day, every-day rows 3, 4 and 5 are no calendar rows; the six-day one is.
+    ASSERT_NE(Data().CalendarData.Find(1), nullptr);
+    EXPECT_EQ(Data().CalendarData.Find(1)->size(), 5u);
+    ASSERT_NE(Data().CalendarData.Find(7), nullptr);
+    EXPECT_EQ(Data().CalendarData.Find(7)->size(), 3u);
+    // Today (09:15): running first (6, 8), then those not yet started.
+    ids.clear();
+    for (const auto* row : Data().GetSortCalendarData(1)) ids.push_back(row->ACTIVITY_ID);
+    ASSERT_EQ(ids.size(), 5u);
+    EXPECT_EQ(std::vector<int>(ids.begin(), ids.begin() + 2), (std::vector<int>{6, 8}));
+    // Another weekday keeps file order.
+    ids.clear();
+    for (const auto* row : Data().GetSortCalendarData(2)) ids.push_back(row->ACTIVITY_ID);
+    EXPECT_EQ(ids, (std::vector<int>{2, 6, 7}));
+    // The calendar counts the whole end minute as running.
+    Now(LocalMs(2026, 1, 4, 10, 30, 59));
+    Data().GetSortCalendarData(1);
+    EXPECT_EQ(Data().GetActivityStatus(*LoadConfigManager::DailyActivityContainer->dict.Get(1)), 0);
+    Now(LocalMs(2026, 1, 4, 10, 31, 0));
+    Data().GetSortCalendarData(1);
+    EXPECT_EQ(Data().GetActivityStatus(*LoadConfigManager::DailyActivityContainer->dict.Get(1)), 2);
+
+    // The door of the 20:00 activity: two minutes after its start.
+    Now(LocalMs(2026, 1, 4, 20, 1, 0));
+    EXPECT_EQ(Data().CloseDoorTimeByActiveId(7), 60);
+    Now(LocalMs(2026, 1, 4, 20, 3, 0));
+    EXPECT_EQ(Data().CloseDoorTimeByActiveId(7), -60);
+    EXPECT_EQ(Data().CloseDoorTimeByActiveId(99), 0);
+
+    // A missing record reads {id, 0} and is not stored.
+    const auto rec = Data().GetAwardStatus(5, true, false);
+    EXPECT_EQ(rec.key(), 5);
+    EXPECT_EQ(rec.value(), 0);
+    EXPECT_TRUE(Data().dayBox->empty());
+    // A claimable day box is the red dot, a claimed one not.
+    Pad_ActiveData::ActiveMap boxes;
+    boxes[1].set_key(1);
+    boxes[1].set_value(1);
+    Pad_ActiveData::ActiveMap none;
+    Data().SetAwardData(&none, &none, &boxes, &none, 40, 100);
+    EXPECT_TRUE(Data().CheckSingleRed());
+    boxes[1].set_value(2);
+    EXPECT_FALSE(Data().CheckSingleRed());
+}
+
+class VipTip : public Liveness {
+protected:
+    void SetUp() override {
+        Liveness::SetUp();
+        Store<T_base_vip>("VipContainer", "VIP_LEVEL\n1\n2\n3\n4\n5\n");
+        // Allowances: 0 at level 0, 2 at 1 and 2, then 2, 2, 5.
+        Store<T_base_vip_privilege>("VipPrivilegeContainer",
+                                    "VIP_LEVEL,ARENA_NUM\n0,0\n1,2\n2,2\n3,2\n4,5\n5,5\n");
+        go = engine::GameObject::Create("toolShowVipBuyNum");
+        tip = go->AddComponent<ToolShowVipBuyNum>().get();
+    }
+    void TearDown() override {
+        engine::DestroyImmediate(engine::Ref<engine::Object>(go));
+        Liveness::TearDown();
+    }
+    engine::Ref<engine::GameObject> go;
+    ToolShowVipBuyNum* tip = nullptr;
+};
+
+TEST_F(VipTip, TheNextLevelIsTheFirstThatAllowsMoreAndTheTopLevelHasNone) {
+    ShowVipBuyData arena;
+    arena.Type = 0;
+    arena.nowTimes = 1;
+    const struct {
+        int vip, next;
+        bool more;
+    } cases[] = {{1, 4, true}, {0, 1, true}, {4, 5, false}, {5, 0, false}};
+    for (const auto& c : cases) {
+        role.viplvl = c.vip;
+        tip->Show(true, &arena, false);
+        const int32_t now = c.vip == 0 ? 0 : (c.vip >= 4 ? 5 : 2);
+        const ToolShowVipBuyNum::TempReturnVipData next = tip->GetNextCanBuyNumVipLevel(now, {});
+        EXPECT_EQ(next.NextVipLevel, c.next) << c.vip;
+        EXPECT_EQ(next.CanUpBuyNum, c.more) << c.vip;
+    }
+    // Instance entries: the list's entry of each level, 0 past its end.
+    ShowVipBuyData entries;
+    entries.Type = 1;
+    tip->Show(true, &entries, false);
+    role.viplvl = 1;
+    const ToolShowVipBuyNum::TempReturnVipData next = tip->GetNextCanBuyNumVipLevel(1, {1, 1, 1, 3});
+    EXPECT_EQ(next.NextVipLevel, 4);
+    EXPECT_TRUE(next.CanUpBuyNum);
+    const ToolShowVipBuyNum::TempReturnVipData past = tip->GetNextCanBuyNumVipLevel(1, {1});
+    EXPECT_EQ(past.NextVipLevel, 2);
+    EXPECT_FALSE(past.CanUpBuyNum);
+}
+
+TEST_F(VipTip, TheConfirmRunsOnceAndAnUnknownInstanceIsRefused) {
+    role.viplvl = 1;
+    int bought = 0;
+    ShowVipBuyData arena;
+    arena.Type = 0;
+    arena.nowTimes = 1;
+    arena.ConfirmAc = [&bought](int n) { bought += n; };
+    tip->Show(true, &arena, false);
+    tip->OnClickSureBtn();
+    tip->OnClickSureBtn();
+    EXPECT_EQ(bought, 1) << "a callback runs at most once";
+    ShowVipBuyData entries;
+    entries.Type = 1;
+    entries.instanceId = 777;
+    tip->Show(true, &entries, false);
+    EXPECT_EQ(tip->NowInstanceId, 777);
+}
+
+}  // namespace livenessdata
