@@ -13,11 +13,16 @@
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Transform.h"
+#include "features/role/RoleInfo.h"
+#include "features/trial/views/FlogCard.h"
 #include "features/trial/views/GS_BaBie.h"
 #include "features/trial/views/GS_Tower.h"
+#include "features_trial/TrialFixture.h"
 #include "protocol/proto/hero_trial.pb.h"
+#include "ui/UIToolTipManager.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
+#include "world/entity/PlayerManager.h"
 
 namespace {
 
@@ -143,6 +148,82 @@ TEST_F(GuidePagesTest, BbtFloorEndsAtItsDurationAndMarksItsEscapes) {
     EXPECT_EQ(shown, (std::vector<bool>{true, true, false, false, false}));
     EXPECT_EQ(page->OutNum->text(), "copyguide.bbttaopao");
     EXPECT_EQ(page->oldOutNum, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A result page that keeps what the card asks of it.
+class FakeCardHost : public engine::Behaviour, public FlogCardHostCalls {
+public:
+    bool CanFlog() override { return canFlog; }
+    void SetAutoFlog(bool value) override { autoFlogSet.push_back(value); }
+    bool canFlog = true;
+    std::vector<bool> autoFlogSet;
+};
+
+class FlogCardTest : public trialtest::TrialFixture {
+protected:
+    void SetUp() override {
+        TrialFixture::SetUp();
+        role.bndyb = 10;
+        PlayerManager::characterInfo = &role;
+        UIToolTipManager::SetInstance(&tips);
+        hostGo = engine::GameObject::Create("GS_CopyEnd_Hero");
+        host = hostGo->AddComponent<FakeCardHost>();
+        cardGo = engine::GameObject::Create("Card");
+        card = cardGo->AddComponent<FlogCard>();
+        card->Type = int32_t(FlogCardCalls::CopyType::HeroTest);
+        card->parent2 = Ref<engine::Behaviour>(host.get());
+        card->positive = engine::GameObject::Create("positive", cardGo->transform());
+        card->reverse = engine::GameObject::Create("reverse", cardGo->transform());
+        card->SetPos(2);
+    }
+    void TearDown() override {
+        UIToolTipManager::SetInstance(nullptr);
+        PlayerManager::characterInfo = nullptr;
+        engine::DestroyImmediate(Ref<engine::Object>(cardGo));
+        engine::DestroyImmediate(Ref<engine::Object>(hostGo));
+        TrialFixture::TearDown();
+    }
+    engine::testing::RuntimeFixture rt;
+    RoleInfo role;
+    UIToolTipManager tips;
+    Ref<engine::GameObject> hostGo, cardGo;
+    Ref<FakeCardHost> host;
+    Ref<FlogCard> card;
+};
+
+TEST_F(FlogCardTest, AFreeFlipAsksForItsPositionAndDisarmsTheAutomaticFlip) {
+    card->SetCost(0);
+    card->ClickPositive();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].name, "C_GET_HERO_CARDREWARD");
+    EXPECT_EQ(sent[0].bytes, (std::vector<uint8_t>{0x08, 0x02}));
+    EXPECT_EQ(host->autoFlogSet, (std::vector<bool>{true}));
+    EXPECT_TRUE(card->HaveClick());
+    card->SetCost(10);
+    EXPECT_EQ(card->Cost, 0) << "a flipped card keeps its price";
+    card->ClickPositive();
+    EXPECT_EQ(sent.size(), 1u) << "a flipped card's front only plays the sound";
+}
+
+TEST_F(FlogCardTest, ARefusedFlipSendsNothing) {
+    struct Case {
+        bool canFlog;
+        int32_t cost;
+        const char* tip;
+    };
+    for (const Case& c : {Case{false, 0, "copybattle.notimes"}, Case{true, 11, "copybattle.nomoney"}}) {
+        card->SetPos(1);
+        host->canFlog = c.canFlog;
+        card->SetCost(c.cost);
+        card->ClickPositive();
+        EXPECT_EQ(tips.lastPopTip, c.tip);
+        EXPECT_TRUE(sent.empty());
+        EXPECT_FALSE(card->HaveClick());
+    }
 }
 
 }  // namespace
