@@ -171,7 +171,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"features/instance/InstanceHandlers.h:leftHeroEnterTimes", 48, "Pad_HeroTestData.GetLeftEnterTimes"},
         {"ui/CheckRedCalls.h:CheckAllSingleRed", 55, "backstage activity red dots"},
         {"features/haoli/HaoliLinks.h:links().giftPackFlags", 55, "Pad_NewServerData.GetChargeState, the gift packs' flags"},
-        {"features/haoli/HaoliLinks.h:links().eggBallMoveOnce", 53, "EggBall.MoveOnce, the lucky-egg balls' roll"},
         {"features/haoli/HaoliLinks.h:links().newServerRankMsg", 55, "Pad_NewServerData.GetRankMsgData"},
         {"features/instance/panels/copymap_card.h:IsDoubleDrop", 55, "BackStageAppData.IsDoubleDrop"},
         {"ui/tips/TipServices.h:Get().discountOn", 55, "new-server activity list 410 IsShow and GetActivityState"},
