@@ -1,7 +1,8 @@
 // The built game_client on map 1 against the login, world and welfare sessions: the map entry
 // asks for the login rewards; the login gift panel opens on its opener with gift 1 taken and
 // gift 2 (login day 2) selected; its receive button claims gift 102, and the server's answer
-// shows the reward pop-up (item 1001 x10) and gift 2's taken mark.
+// shows the reward pop-up (item 1001 x10) and gift 2's taken mark; the offline panel opened and
+// closed tells the server with the type-4 request.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -47,7 +48,7 @@ TEST_F(WelfareRoad, TheSecondLoginGiftIsReceived) {
     std::string out, err;
     ASSERT_EQ(RunClient("login_gift.txt", &out, &err), 0) << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_GE(screens.size(), 2u) << err << "\n" << out;
+    ASSERT_GE(screens.size(), 3u) << err << "\n" << out;
     std::istringstream lines(err);
     for (std::string line; std::getline(lines, line);)
         if (line.find("[Error]") != std::string::npos &&
@@ -79,6 +80,14 @@ TEST_F(WelfareRoad, TheSecondLoginGiftIsReceived) {
     EXPECT_NE(tip.find("label \"10\""), std::string::npos) << tip;
     const std::string after = Node(Node(Node(screens[1], "Column"), "Grid"), "1");
     EXPECT_NE(Node(after, "Flag"), "") << "gift 2 shows its taken mark\n" << after;
+
+    bool closed = false;
+    for (const auto& r : got)
+        if (r.id == WelfareSession::kOfflineInfo &&
+            Wire(r) == Bytes{0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x0D, 0xEE, 0x08, 0x04})
+            closed = true;
+    EXPECT_TRUE(closed) << "closing the offline panel sends type 4";
+    EXPECT_EQ(Node(screens[2], "Pad_OffLine"), "") << screens[2];
 }
 
 }  // namespace

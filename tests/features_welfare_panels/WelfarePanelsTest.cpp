@@ -19,12 +19,14 @@
 #include "engine/template/Template.h"
 #include "features/welfare/panels/LoginGiftItem.h"
 #include "features/welfare/panels/Pad_LoginGift.h"
+#include "features/welfare/panels/Pad_Offline.h"
 #include "features/welfare/panels/WellfarePage.h"
 #include "items/BagItem.h"
 #include "items/GuiBagItem.h"
 #include "protocol/proto/welfare_hall.pb.h"
 #include "ui/GuiModelBag.h"
 #include "ui/UIToolTipManager.h"
+#include "ui/UIUtility.h"
 #include "ui/tips/ToolShowRewardTip.h"
 #include "uikit/UIButton.h"
 #include "uikit/UIGrid.h"
@@ -96,21 +98,23 @@ protected:
         ASSERT_TRUE(tips);
         rt.Frames(1);
     }
-    Pad_LoginGift* Open() {
+    // The panel T from its packaged template, through its opener.
+    template <class T = Pad_LoginGift>
+    T* Open(const std::string& name = "Pad_LoginGift", const std::string& opener = "ShowPad_LogiGift") {
         const char* bin = std::getenv("CORV_BINARY_DIR");
         EXPECT_NE(bin, nullptr);
         if (!bin) return nullptr;
-        std::filesystem::copy_file(std::filesystem::path(bin) / "package" / "UIPrefabs" / "Pad_LoginGift.json",
-                                   packageDir() / "UIPrefabs" / "Pad_LoginGift.json",
+        std::filesystem::copy_file(std::filesystem::path(bin) / "package" / "UIPrefabs" / (name + ".json"),
+                                   packageDir() / "UIPrefabs" / (name + ".json"),
                                    std::filesystem::copy_options::overwrite_existing);
         engine::LogCapture cap;
-        ui->RunOpener("ShowPad_LogiGift", true, false, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+        ui->RunOpener(opener, true, false, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT);
         rt.Frames(2);
         for (auto& l : cap.Lines())
             if (l.level >= engine::LogLevel::Error && l.message.find("ModelShow") == std::string::npos)
                 ADD_FAILURE() << l.message;
-        Ref<engine::Transform> node = ui->UIParent->Find("Pad_LoginGift");
-        Pad_LoginGift* pad = node ? node->gameObject()->GetComponent<Pad_LoginGift>().get() : nullptr;
+        Ref<engine::Transform> node = ui->UIParent->Find(name);
+        T* pad = node ? node->gameObject()->GetComponent<T>().get() : nullptr;
         EXPECT_NE(pad, nullptr);
         return pad;
     }
@@ -225,6 +229,37 @@ TEST_F(WelfarePanels, TheColumnScrollsToTheFirstOpenGift) {
     Gifts().UpdateHaveReceiveList({804, 805, 806, 807}, false);
     pad->UpdateLoginGiftUI();
     EXPECT_EQ(pad->panel->clipOffset().y, -540.0f) << "seven taken scroll six rows";
+}
+
+TEST_F(WelfarePanels, TheOfflinePanelDrawsTheReportAndTellsItsClosing) {
+    Pad_Offline* pad = Open<Pad_Offline>("Pad_OffLine", "ShowPad_Offline");
+    ASSERT_NE(pad, nullptr);
+    const Ref<engine::GameObject> root = pad->gameObject();
+    EXPECT_EQ(PathOf(pad->RightLab0, root), "RightLab0");
+    EXPECT_EQ(PathOf(pad->Prefab, root), "CellTemplate");
+    EXPECT_EQ(PathOf(pad->UiGrid, root), "Items");
+    EXPECT_EQ(PathOf(pad->CloseBtn, root), "CloseBtn");
+    EXPECT_EQ(pad->LeftLab0->text(), "[407FDC]Wellfare.OfflineLeftTm");
+
+    tables.role.OfflineTime = 0;
+    tables.role.useOffineTm = 3599;
+    Com::Message::S_OFFLINE_INFO report;
+    report.set_type(3);
+    for (const auto& [k, v] : std::vector<std::pair<int32_t, int32_t>>{{2, 500}, {1001, 30}}) {
+        auto* e = report.add_offlineitemmap();
+        e->set_key(k);
+        e->set_value(v);
+    }
+    PadDataManager::Get<Pad_WelFareData>("WelfareData")->GetOfflineRes(report);
+    EXPECT_EQ(pad->RightLab0->text(), "[198F4E]0common.Min") << "no time left";
+    EXPECT_EQ(pad->RightLab1->text(), "[198F4E]" + UIUtility::FormatTotalDay2(3599));
+    EXPECT_EQ(pad->RightLab2->text(), "[198F4E]500");
+    const std::vector<Ref<GuiBagItem>> cells = pad->Parent->GetComponentsInChildren<GuiBagItem>(false);
+    EXPECT_EQ(cells.size(), 2u) << "the experience pair gets a cell too";
+
+    tables.sent.clear();
+    pad->OnClickClose();
+    EXPECT_EQ(tables.sent, (std::vector<std::vector<uint8_t>>{{0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x0D, 0xEE, 0x08, 0x04}}));
 }
 
 TEST_F(WelfarePanels, TheFrameLoadsOnceAndOpensWhenEveryTextureArrived) {

@@ -424,7 +424,7 @@ const T_base_common_reward* ResourceChild::ResourceInfo::GetCommonReward(int32_t
     return nullptr;
 }
 
-void ResourceChild::ResourceInfo::UpdateInfo(const Com::Message::ResouseGetBackMsg& data) {
+void ResourceChild::ResourceInfo::UpdateInfo(const Com::Message::ResouseGetBackMsg& data, bool withRewards) {
     RewardType = data.type();
     EnterCnt = data.enternum();
     TotalCnt = data.totalnum();
@@ -434,7 +434,7 @@ void ResourceChild::ResourceInfo::UpdateInfo(const Com::Message::ResouseGetBackM
     if (const auto* instances = LoadConfigManager::InstanceContainer)
         if (const T_base_instance* inst = instances->dict.Get(std::to_string(InstanceID)))
             Name = common::GameTexts::Language("copymap", "type_" + std::to_string(inst->TYPE));
-    Rewards = UIUtility::GetRechargeInfo(row->REWARD);
+    if (withRewards) Rewards = UIUtility::GetRechargeInfo(row->REWARD);
     for (const std::string& part : config::SplitKeep(row->REWARD_COST, ';')) {
         const std::vector<std::string> f = config::SplitKeep(part, ',');
         if (f.size() < 2) continue;
@@ -488,7 +488,8 @@ bool AwardData::CheckResouseBack() const {
     if (!_levelListLeftCnt) return false;
     for (const auto& e : *_levelListLeftCnt) {
         if (!ResourceChild::ResourceInfo::GetCommonReward(e.type())) continue;
-        const ResourceChild::ResourceInfo info(&e);
+        ResourceChild::ResourceInfo info;
+        info.UpdateInfo(e, false);
         if (CheckResouse(&info)) return true;
     }
     return false;
@@ -499,7 +500,8 @@ std::map<int32_t, bool> AwardData::CheckAllResource() const {
     if (!_levelListLeftCnt) return out;
     for (const auto& e : *_levelListLeftCnt) {
         if (!ResourceChild::ResourceInfo::GetCommonReward(e.type())) continue;
-        const ResourceChild::ResourceInfo info(&e);
+        ResourceChild::ResourceInfo info;
+        info.UpdateInfo(e, false);
         out[info.InstanceID] = CheckResouse(&info);
     }
     return out;

@@ -62,7 +62,8 @@ struct ResourceChild {
 
         ResourceInfo() = default;
         explicit ResourceInfo(const Com::Message::ResouseGetBackMsg* data);
-        void UpdateInfo(const Com::Message::ResouseGetBackMsg& data);
+        // withRewards false leaves Rewards as they are (the red-dot walks read counts and prices only).
+        void UpdateInfo(const Com::Message::ResouseGetBackMsg& data, bool withRewards = true);
         static const T_base_common_reward* GetCommonReward(int32_t type);
     };
 };

@@ -116,7 +116,7 @@ void CServicesWelfareHall::SendWelfareHallResourceGetback(int activityType, int 
     Com::Message::C_WELFARE_HALL_RESOURCE_GETBACK msg;
     msg.set_activitytype(activityType);
     msg.set_type(type);
-    msg.set_instanceid(instanceId);
+    if (instanceId > 0) msg.set_instanceid(instanceId);
     Send(msg);
 }
 
@@ -148,7 +148,7 @@ void CServicesWelfareHall::SendWelfareHallSignReceive(int day, int allDay) {
     CORV_HOTFIX_HOOK(void, "__CServicesWelfareHall__SendWelfareHallSignReceive_Int32_Int32_Void__Delegate", nullptr, day, allDay);
     Com::Message::C_WELFARE_HALL_SIGN_RECEIVE msg;
     msg.set_day(day);
-    msg.set_allday(allDay);
+    if (allDay > 0) msg.set_allday(allDay);
     Send(msg);
 }
 
