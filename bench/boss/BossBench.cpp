@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "../BenchBrief.h"
 #include "../BenchTables.h"
@@ -14,7 +15,11 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
-#include "features/boss/BossGraveManagerComponent.h"
+#include "features/boss/views/BossGraveControllerComponent.h"
+#include "features/boss/views/BossGraveManagerComponent.h"
+#include "features/boss/views/BossLinks.h"
+#include "hotfix/manager/GeneralComponents.h"
+#include "world/player/WorldManager.h"
 #include "features/boss/Pad_BossData.h"
 #include "ui/PadDataManager.h"
 
@@ -49,24 +54,38 @@ BENCHMARK(BM_InitBossDataOf5000Rows)->Unit(benchmark::kMicrosecond);
 void BM_FrameOf100Graves(benchmark::State& state) {
     engine::testing::RuntimeFixture rt;
     TimerManager::Main().SetServerTime(int64_t(1700000000) * 1000);
+    InstallBossLinks();
     BossGraveManagerComponent::MainPlayerPos = [](engine::Vector3& p) {
         p = {0, 0, 0};
         return true;
     };
-    BossGraveManagerComponent& graves = BossGraveManagerComponent::EnsureInstance();
+    engine::Ref<engine::GameObject> world = engine::GameObject::Create("SceneRoot");
+    world->AddComponent<WorldManager>();
+    BossGraveManagerComponent* graves = BossGraveManagerComponent::Instance();
+    if (!graves) {
+        state.SkipWithError("no grave manager");
+        return;
+    }
     T_base_scene_monster row;
     row.NAME = "狼王";
     T_base_monster mon;
     const int count = bench_brief::Size(100, 10);
-    for (int i = 0; i < count; ++i)
-        graves.AddBossGrave("m_" + S(i), row, mon, 1700000000 + 3600 + i, {float(i % 20), 0, float(i / 20)});
+    std::vector<BossGraveControllerComponent*> all;
+    for (int i = 0; i < count; ++i) {
+        const std::string id = "m_" + S(i);
+        graves->AddBossGrave(id, row, mon, 1700000000 + 3600 + i, {float(i % 20), 0, float(i / 20)});
+        GeneralObjectController* bc = graves->Grave(id);
+        // Each grave with its model and head text's state, as after its load.
+        BossGraveManagerComponent::MainOf(bc)->OnLoadAssetSuccess(true, i, engine::GameObject::Create("model", bc->transform()), "");
+        all.push_back(BossGraveManagerComponent::MainOf(bc));
+    }
     for (auto _ : state) {
-        for (auto& [id, g] : graves.Graves) g.updatetimer = 0;
-        graves.Update();
-        benchmark::DoNotOptimize(graves.Graves.size());
+        for (BossGraveControllerComponent* g : all) g->updatetimer = 0;
+        graves->OnUpdate();
+        benchmark::DoNotOptimize(graves->Count());
     }
     BossGraveManagerComponent::MainPlayerPos = nullptr;
-    engine::Destroy(graves.gameObject());
+    engine::Destroy(world);
     rt.Frames(1);
 }
 BENCHMARK(BM_FrameOf100Graves)->Unit(benchmark::kMicrosecond);

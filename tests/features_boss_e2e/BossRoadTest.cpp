@@ -2,7 +2,8 @@
 // sessions, with the stone demon 1201 followed in the stored settings: after the map entry the
 // death times are asked and the stand-in answers 1201 dead an hour ago; the notice shows its name
 // and the last minute before its 18:30 revival, and the go-to button opens the boss panel. The
-// pushed batch of auctions 7 and 8 is fetched one after the other.
+// pushed batch of auctions 7 and 8 is fetched one after the other; the pushed damage rank of the
+// wolf king (HP 1000) shows on the main screen's rank tab.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -65,7 +66,7 @@ TEST_F(BossRoad, TheFollowedBossIsAnnouncedAndTheAuctionChainFetched) {
     EXPECT_EQ(e2e::WireFrames(game.RawReceived(), 3038).size(), 2u) << "no auction asked twice";
 
     const std::vector<std::string> dumps = e2e::Screens(out);
-    ASSERT_GE(dumps.size(), 2u) << out;
+    ASSERT_GE(dumps.size(), 3u) << out;
     const std::string notice = e2e::Node(dumps[0], "ToolBossAttention");
     ASSERT_FALSE(notice.empty()) << dumps[0];
     EXPECT_NE(notice.find("石魔"), std::string::npos) << notice;
@@ -74,7 +75,15 @@ TEST_F(BossRoad, TheFollowedBossIsAnnouncedAndTheAuctionChainFetched) {
     EXPECT_GE(left, 1) << notice;
     EXPECT_LE(left, 60) << notice;
     EXPECT_TRUE(e2e::Node(dumps[0], "Pad_Boss").empty()) << "the panel opens only on the go-to button";
-    EXPECT_FALSE(e2e::Node(dumps[1], "Pad_Boss").empty()) << dumps[1];
+    // Rows of 600 and 1 damage against 1000 hit points: the second is below 0.2 % and hides; the
+    // own 5 damage is rank 3, and the 1 % tier needs 5 more.
+    const std::string rank = e2e::Node(dumps[1], "BossHurtRankObj");
+    ASSERT_FALSE(rank.empty()) << dumps[1];
+    EXPECT_NE(rank.find("狂战"), std::string::npos) << rank;
+    EXPECT_EQ(rank.find("路人"), std::string::npos) << rank;
+    EXPECT_NE(rank.find("我的排名：第3名 伤害：5\""), std::string::npos) << rank;
+    EXPECT_NE(rank.find("再造成5伤害可获得下一档奖励"), std::string::npos) << rank;
+    EXPECT_FALSE(e2e::Node(dumps[2], "Pad_Boss").empty()) << dumps[2];
     std::istringstream lines(err);
     for (std::string line; std::getline(lines, line);)
         if (line.find("[Error]") != std::string::npos &&

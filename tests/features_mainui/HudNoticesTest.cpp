@@ -16,7 +16,6 @@
 #include "engine/object/Runtime.h"
 #include "engine/object/Transform.h"
 #include "engine/render/LineRenderer.h"
-#include "features/boss/BossHurtRank.h"
 #include "features/guild/ClanData.h"
 #include "protocol/proto/player_records.pb.h"
 #include "ui/DataRedCheckCommonds.h"
@@ -288,44 +287,6 @@ TEST_F(HudNotices, TheOperateMenuOfAnotherPlayerHasItsSevenButtonsAndAPressRunsO
     pad->InitOperatePad({}, who);
     EXPECT_FALSE(padGo->activeSelf()) << "an empty menu closes the panel";
     EXPECT_TRUE(pad->buttons.empty());
-}
-
-TEST_F(HudNotices, TheBossDamageRanksShowOneRowPerPlayerAndHideTheSurplus) {
-    GO go = engine::GameObject::Create("BossHurtRankObj");
-    auto rank = go->AddComponent<BossHurtRank>();
-    GO grid = engine::GameObject::Create("RankGrid", go->transform());
-    rank->RankGrid = grid->AddComponent<UIGrid>();
-    GO tpl = engine::GameObject::Create("RowTemplate", go->transform());
-    for (const char* n : {"Rank", "Name", "Dmg"}) engine::GameObject::Create(n, tpl->transform())->AddComponent<UILabel>();
-    tpl->SetActive(false);
-    rank->RowTemplate = tpl;
-    GO mine = engine::GameObject::Create("MyRankLab", go->transform());
-    rank->MyRankLab = mine->AddComponent<UILabel>();
-    auto text = [](const GO& row, const char* child) {
-        return row->transform()->Find(child)->gameObject()->GetComponent<UILabel>()->text();
-    };
-
-    Com::Message::S_REFRESH_BOSS_DMG_RANK msg;
-    for (int i = 1; i <= 3; ++i) {
-        auto* r = msg.add_rankmsg();
-        r->set_rank(i);
-        r->set_playername("P" + std::to_string(i));
-        r->set_dmg(1000 / i);
-    }
-    msg.set_myrank(7);
-    rank->UpdateBangRankList(msg);
-    ASSERT_EQ(rank->rowObjects.size(), 3u);
-    EXPECT_TRUE(rank->rowObjects[2]->activeSelf());
-    EXPECT_EQ(text(rank->rowObjects[1], "Name"), "P2");
-    EXPECT_EQ(text(rank->rowObjects[1], "Dmg"), "500");
-    EXPECT_EQ(rank->MyRankLab->text(), "7");
-
-    msg.mutable_rankmsg()->DeleteSubrange(1, 2);
-    rank->UpdateBangRankList(msg);
-    EXPECT_EQ(rank->rowObjects.size(), 3u) << "rows are kept for the next ranking";
-    EXPECT_TRUE(rank->rowObjects[0]->activeSelf());
-    EXPECT_FALSE(rank->rowObjects[1]->activeSelf());
-    EXPECT_FALSE(rank->rowObjects[2]->activeSelf());
 }
 
 TEST_F(HudNotices, TheGuildDataFindsAMemberOfTheLastMemberPage) {

@@ -5,6 +5,11 @@
 #include <functional>
 #include <memory>
 
+#include "engine/object/Ref.h"
+
+namespace engine {
+class GameObject;
+}
 struct T_base_monster;
 struct AuctionInfo;
 
@@ -32,6 +37,8 @@ struct BossLinks {
     std::function<bool(const T_base_monster& mon)> IsSuitFiveAtt;
     // Shows an auction on the public-sale tip (its bid log read from the boss data).
     std::function<void(const std::shared_ptr<AuctionInfo>& info)> SetPublicSaleInfo;
+    // Fills one auction-history row of the boss panel (the shop's sale row on that object).
+    std::function<void(engine::Ref<engine::GameObject> row, int index, const AuctionInfo& info)> SetSaleItemInfo;
 
     static BossLinks& links();
     static BossRoleFacts Role() { return links().role ? links().role() : BossRoleFacts{}; }

@@ -212,15 +212,17 @@ void Pad_BossData::InitBossData() {
     UpdateAttendBoss();
 }
 
+std::string Pad_BossData::AttentionKey(int32_t sceneMonsterId) {
+    const int32_t sid = BossLinks::links().sid ? BossLinks::links().sid() : 0;
+    return std::to_string(sid) + "_" + std::to_string(BossLinks::Role().cid) + "_bossattention_" +
+           std::to_string(sceneMonsterId);
+}
+
 void Pad_BossData::UpdateAttendBoss() {
     AttendBoss.clear();
-    const int32_t sid = BossLinks::links().sid ? BossLinks::links().sid() : 0;
-    const int64_t cid = BossLinks::Role().cid;
-    for (Row row : WildBoss) {
-        const std::string key = std::to_string(sid) + "_" + std::to_string(cid) + "_bossattention_" +
-                                std::to_string(row->SCENE_MONSTER_ID);
-        if (engine::Settings::GetInt(key, 0) == row->SCENE_MONSTER_ID) AttendBoss.push_back(row->SCENE_MONSTER_ID);
-    }
+    for (Row row : WildBoss)
+        if (engine::Settings::GetInt(AttentionKey(row->SCENE_MONSTER_ID), 0) == row->SCENE_MONSTER_ID)
+            AttendBoss.push_back(row->SCENE_MONSTER_ID);
 }
 
 void Pad_BossData::OnWorldBossDataMsgReturn(const Com::Message::S_REQ_WORLD_BOSS_DATA& msg) {

@@ -111,6 +111,9 @@ public:
     // Boss lists from the scene-monster table (rebuilt whole).
     void InitBossData();
     void UpdateAttendBoss();
+    // The settings key of a boss's attention: server id, role id and the boss; it holds the
+    // boss's id while the player attends it.
+    static std::string AttentionKey(int32_t sceneMonsterId);
     void OnWorldBossDataMsgReturn(const Com::Message::S_REQ_WORLD_BOSS_DATA& msg);
     void GetKillWildBossPlayerList(const Com::Message::S_KILL_BOSS_PLAYERS& msg);
     // The rank rewards of a world boss on the role's map; none found keeps the old ones.

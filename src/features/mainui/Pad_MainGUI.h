@@ -32,7 +32,6 @@ class CamSmChangeViewParam;
 class BuffItem;
 class BuffSkill;
 class BuffState;
-class BossHurtRank;
 class GuiModelBag;
 class HeadControl;
 class HpReserveTip;
@@ -480,7 +479,8 @@ public:
     engine::Ref<UILabel> CollectDes, freeUILabel;
     engine::Ref<UISlider> CollectSlider;
     engine::Ref<UISprite> freeCollectUISprite;
-    engine::Ref<BossHurtRank> BossHurtRankObj;
+    // The boss damage-rank panel (its class is the boss views'; reached through BossHurtRankCalls).
+    engine::Ref<engine::Behaviour> BossHurtRankObj;
     engine::Ref<TitleShow> titleShow;
     std::vector<engine::Ref<engine::GameObject>> ChatRows, BottomTipIcons, CopyMapTogObj, redPacketAllTips;
 

@@ -33,6 +33,7 @@
 #include "engine/render/Camera.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
+#include "hotfix/manager/GeneralComponents.h"
 #include "platform/settings/Pad_SystemSetData.h"
 #include "ui/NpcTalkType.h"
 #include "ui/PadHost.h"
@@ -83,9 +84,23 @@ void WorldManager::Awake() {
     }
     s_instance = this;
     if (!gameObject()->transform()->parent()) engine::DontDestroyOnLoad(gameObject());
+    InitGeneralControllerManagers();
     // The desktop test keys only when debugging.
     if (engine::StderrLevel() == engine::LogLevel::Debug && !gameObject()->GetComponent<KeyBordInput>())
         gameObject()->AddComponent<KeyBordInput>();
+}
+
+void WorldManager::InitGeneralControllerManagers() {
+    CORV_HOTFIX_HOOK(void, "__WorldManager__InitGeneralControllerManagers_Void__Delegate", this);
+    if (BossGraveManager) return;
+    auto maker = GeneralComponentTypes.find("BossGraveManagerComponent");
+    if (maker == GeneralComponentTypes.end() || !maker->second) {
+        engine::LogWarning("world manager: no BossGraveManagerComponent type, the boss graves stay off");
+        return;
+    }
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("BossGraveManager", transform());
+    BossGraveManager = go->AddComponent<ILH::GeneralControllerManager>();
+    BossGraveManager->CompMgr().AddComp(maker->second(BossGraveManager.get()));
 }
 
 void WorldManager::OnDestroy() {

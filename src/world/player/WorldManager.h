@@ -3,6 +3,9 @@
 // walked to or talked to, enemies become targets, a remote player shows its base information,
 // the ground is walked to. It holds the world and UI cameras, shows and hides the joystick,
 // runs the power-saving mode and decides when the idle main player falls asleep.
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,10 @@ class Camera;
 class GameObject;
 }  // namespace engine
 class BaseController;
+namespace ILH {
+class GeneralControllerManager;
+class GeneralControllerManagerComponentBase;
+}  // namespace ILH
 
 class WorldManager : public engine::Behaviour {
 public:
@@ -22,6 +29,16 @@ public:
 
     engine::Ref<engine::Camera> UiCamera, MainCamera;
     engine::Ref<engine::GameObject> DirLight, ShadowCaster;
+    // The world's managers of component-driven objects: the boss graves (none before set-up, and
+    // none again once its object is gone).
+    engine::Ref<ILH::GeneralControllerManager> BossGraveManager;
+    // Main components of those managers by type name; their classes live in the features above
+    // the world, whose installers register them.
+    using GeneralComponentMaker =
+        std::function<std::shared_ptr<ILH::GeneralControllerManagerComponentBase>(ILH::GeneralControllerManager*)>;
+    static inline std::map<std::string, GeneralComponentMaker> GeneralComponentTypes;
+    // Makes each manager on its own object under the world manager, with its main component.
+    void InitGeneralControllerManagers();
 
     bool canTouch = true;
     engine::Vector3 touchPos;

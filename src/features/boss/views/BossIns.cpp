@@ -229,10 +229,8 @@ void BossIns::UpdateAttention() {
         Attention->SetActive(false);
         return;
     }
-    const int32_t sid = BossLinks::links().sid ? BossLinks::links().sid() : 0;
-    const std::string key = std::to_string(sid) + "_" + std::to_string(BossLinks::Role().cid) + "_bossattention_" +
-                            std::to_string(_mon->SCENE_MONSTER_ID);
-    Attention->SetActive(engine::Settings::GetInt(key, 0) == _mon->SCENE_MONSTER_ID);
+    Attention->SetActive(engine::Settings::GetInt(Pad_BossData::AttentionKey(_mon->SCENE_MONSTER_ID), 0) ==
+                         _mon->SCENE_MONSTER_ID);
 }
 
 void BossIns::Update() {

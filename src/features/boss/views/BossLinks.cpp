@@ -1,18 +1,20 @@
 #include "features/boss/views/BossLinks.h"
 
-#include "features/boss/BossGraveManagerComponent.h"
+#include "features/boss/views/BossGraveManagerComponent.h"
 #include "features/boss/BossLinks.h"
-#include "features/boss/ToolBossReliveList.h"
+#include "features/boss/Pad_BossData.h"
 #include "features/holysuit/Pad_ShengZhuangData.h"
 #include "features/instance/CopyMapData.h"
 #include "features/role/RoleInfo.h"
 #include "platform/settings/Pad_SystemSetData.h"
 #include "session/LoginSession.h"
 #include "ui/PadDataManager.h"
-#include "world/combat/CServicesBattle.h"
+#include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "world/entity/PlayerManager.h"
+#include "world/objects/MonsterManager.h"
+#include "world/player/WorldManager.h"
 #include "world/player/PlayController.h"
 #include "world/scene/CServicesMap.h"
 #include "world/scene/MapManager.h"
@@ -46,11 +48,27 @@ void InstallBossLinks() {
         const auto* suits = PadDataManager::Get<Pad_ShengZhuangData>("_ShengZhuangData");
         return suits && suits->IsSuitFiveAtt(&mon);
     };
-    ToolBossReliveList::SendGetMonsterDeadTime = &CServicesBattle::SendGetMonsterDeadTime;
+    // Dead bosses waiting for their revival stand as graves of the world manager's grave manager.
+    WorldManager::GeneralComponentTypes["BossGraveManagerComponent"] = [](ILH::GeneralControllerManager* owner) {
+        return std::make_shared<BossGraveManagerComponent>(owner);
+    };
     BossGraveManagerComponent::MainPlayerPos = [](engine::Vector3& pos) {
         const PlayController* player = PlayController::Instance();
-        if (!player || !player->gameObject()) return false;
+        if (!player || !player->gameObject() || !player->CoreModel) return false;
         pos = player->transform()->position();
         return true;
+    };
+    BossGraveLinks::GetBossReviveTime = [](const T_base_scene_monster& row, int64_t deathTime) {
+        return Pad_BossData::GetBossReviveTime(row, deathTime);
+    };
+    BossGraveLinks::AddBossGrave = [](const std::string& id, const T_base_scene_monster& sm, const T_base_monster& m,
+                                      int64_t reviveTime, engine::Vector3 pos) {
+        if (BossGraveManagerComponent* graves = BossGraveManagerComponent::Instance())
+            graves->AddBossGrave(id, sm, m, reviveTime, pos);
+        else
+            engine::LogWarning("boss graves: no grave manager, no grave for " + id);
+    };
+    BossGraveLinks::RemoveBossGrave = [](const std::string& id) {
+        if (BossGraveManagerComponent* graves = BossGraveManagerComponent::Instance()) graves->RemoveBossGrave(id);
     };
 }

@@ -19,7 +19,6 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/activity/CServicesBackStageApp.h"
-#include "features/boss/BossHurtRank.h"
 #include "features/login/HeadControl.h"
 #include "features/mainui/HpReserveTip.h"
 #include "features/mainui/HpReserveTip.h"

@@ -13,7 +13,7 @@
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "features/boss/AuctionInfo.h"
-#include "features/boss/BossHurtRank.h"
+#include "features/boss/BossHurtRankCalls.h"
 #include "features/boss/Pad_BossData.h"
 #include "features/instance/CopyMapData.h"
 #include "features/mainui/Pad_MainGUI.h"
@@ -57,7 +57,7 @@ void Pad_MainGUI::UpdateBangRankList(const Com::Message::S_REFRESH_BOSS_DMG_RANK
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__UpdateBangRankList_S_REFRESH_BOSS_DMG_RANK_Void__Delegate", this, msg);
     if (!msg) return;
     if (msg->rankmsg_size() > 0) BossDmgFirstPlayerName = msg->rankmsg(0).playername();
-    if (BossHurtRankObj) BossHurtRankObj->UpdateBangRankList(*msg);
+    if (auto* rank = dynamic_cast<BossHurtRankCalls*>(BossHurtRankObj.get())) rank->UpdateBangRankList(*msg);
 }
 
 void Pad_MainGUI::StartAuction() {

@@ -11,7 +11,6 @@
 #include "config/tables/T_base_general.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
-#include "features/boss/BossHurtRank.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/role/RoleInfo.h"
 #include "features/task/MissionData.h"
