@@ -7,6 +7,10 @@
 #include "features/welfare/CServicesWelfareHall.h"
 #include "features/welfare/WelfareGiftHandlers.h"
 #include "features/welfare/WelfareHallHandlers.h"
+#include "common/CorvEventFrame/KrellBase.h"
+#include "common/CorvEventFrame/MsgParams.h"
+#include "ui/CheckRedCommand.h"
+#include "ui/widgets/CheckCommandFactory.h"
 
 namespace welfaretest {
 namespace {
@@ -121,6 +125,33 @@ TEST_F(AwardDataTest, TheSimpleRedWaitsForLevelFifteen) {
     award->CheckAllRedPoint();
     ASSERT_TRUE(award->Red.has_value());
     EXPECT_TRUE(award->Red->ResigerRed);
+}
+
+TEST_F(AwardDataTest, TheRedCommandPostsBeforeAnySignInState) {
+    auto cmd = CheckCommandFactory::CreateCommand(AppType::NewWellfare);
+    ASSERT_NE(cmd, nullptr);
+    EXPECT_TRUE(cmd->CheckCondition(AppType::NewWellfare));
+    EXPECT_FALSE(cmd->CheckCondition(AppType::LoginGift));
+    struct Screen : CorvEventFrame::KrellBase {
+        std::vector<std::pair<AppType, std::function<bool()>>> got;
+        void ProcessEvent(CorvEventFrame::MsgBase& msg) override {
+            auto& m = dynamic_cast<MsgTwoParam<AppType, std::function<bool()>>&>(msg);
+            got.emplace_back(m.Data(), m.DataTwo());
+        }
+    } screen;
+    static constexpr uint16_t kSetRedPoint[] = {39205};
+    CorvEventFrame::UIBase::RegistSelf(&screen, kSetRedPoint);
+    cmd->Excute();
+    CorvEventFrame::UIBase::UnRegistSelf(&screen, kSetRedPoint);
+    ASSERT_EQ(screen.got.size(), 1u) << "posted without any sign-in reply";
+    EXPECT_TRUE(sent.empty()) << "and without asking for one";
+    EXPECT_EQ(screen.got[0].first, AppType::NewWellfare);
+    PadHost::Player.level = 15;
+    EXPECT_FALSE(screen.got[0].second()) << "nothing to sign or take yet";
+    Com::Message::S_WELFARE_HALL_SIGN_INFO info;
+    info.set_signtime(int32_t(Utc(2027, 3, 13, 9) / 1000));
+    award->HallSignInfoResult(info);
+    EXPECT_TRUE(screen.got[0].second()) << "today can be signed";
 }
 
 TEST_F(AwardDataTest, AReplyToTheLoginGiftLeavesTheLevelCountsAlone) {
