@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,55 @@ TEST_F(CopyMapE2e, ThePanelShowsTheCardsSweepsTheEntriesLeftAndEnters) {
     std::istringstream lines(err);
     for (std::string line; std::getline(lines, line);)
         if (line.find("[Error]") != std::string::npos && line.find("instance") != std::string::npos)
+            ADD_FAILURE() << line;
+}
+
+}  // namespace
+
+namespace {
+
+// The run of one instance: the guide at entry, the end page after the kills and the result, and
+// the way back to map 1 through the end page's leave button.
+class CopyMapRun : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.withServerTime = true;
+        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
+        peers::WorldSession::Install(game);
+        instances = peers::InstanceSession::Install(game, [] { return kServerMs + 60'000; });
+    }
+    std::shared_ptr<peers::InstanceSession::Record> instances;
+};
+
+TEST_F(CopyMapRun, TheGuideTheEndPageAndTheWayBack) {
+    std::string out, err;
+    const int rc = RunClient("copymap_run.txt", &out, &err);
+    ASSERT_EQ(rc, 0) << err << "\n" << out;
+    const std::vector<std::string> dumps = e2e::Screens(out);
+    ASSERT_GE(dumps.size(), 3u) << out;
+    const std::string& guide = dumps[0];
+    EXPECT_NE(guide.find("Pad_CopyGuide"), std::string::npos) << guide;
+    EXPECT_NE(guide.find("波次：[e74444]1/3"), std::string::npos) << guide;
+    EXPECT_NE(guide.find("狼王：0/5"), std::string::npos) << "the wave's monster row";
+    EXPECT_NE(guide.find("\"05:00\""), std::string::npos) << "the time left at entry";
+    const std::string& ended = dumps[1];
+    EXPECT_NE(ended.find("胜利底"), std::string::npos) << ended;
+    EXPECT_NE(ended.find("秒后自动退出"), std::string::npos) << "the 20 s countdown runs";
+    EXPECT_EQ(ended.find("波次："), std::string::npos) << "the guide closed";
+    EXPECT_NE(dumps[2].find("Pad_MainGUI"), std::string::npos) << "the main screen is back";
+    const std::string wire = e2e::Hex(game.RawReceived());
+    const size_t enter = wire.find("00 00 00 07 00 00 0C 8B 08 F5 4E ");
+    const size_t leave = wire.find("00 00 00 04 00 00 07 DF ", enter == std::string::npos ? 0 : enter);
+    ASSERT_NE(enter, std::string::npos);
+    ASSERT_NE(leave, std::string::npos) << "the end page's leave button sends the quit";
+    EXPECT_NE(wire.find("00 00 00 06 00 00 07 D1 08 01 ", leave), std::string::npos) << "back to map 1";
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("[Error]") != std::string::npos &&
+            (line.find("instance") != std::string::npos || line.find("Pad_CopyGuide") != std::string::npos ||
+             line.find("CopyEnd") != std::string::npos))
             ADD_FAILURE() << line;
 }
 

@@ -1,7 +1,12 @@
 #include "peers/gameserver/InstanceSession.h"
 
 #include "peers/gameserver/GameServerStandIn.h"
+#include <chrono>
+
+#include "protocol/proto/battle_result.pb.h"
 #include "protocol/proto/instance.pb.h"
+#include "protocol/proto/login.pb.h"
+#include "protocol/proto/scene.pb.h"
 
 namespace peers {
 
@@ -25,8 +30,107 @@ M::PlayerInsTimesMsg Times(const InstanceSession::Record& r) {
 
 }  // namespace
 
-std::shared_ptr<InstanceSession::Record> InstanceSession::Install(GameServerStandIn& server) {
+namespace {
+
+constexpr int32_t kEnterMap = 2012, kReqAroundData = 2013, kQuitMapReply = 2016, kEnterInstanceReply = 3212,
+                  kKillNum = 3217, kBattleResult = 3008, kHeartbeat = 4022;
+
+M::MonsterMsg Wave(int32_t killed) {
+    M::MonsterMsg m;
+    m.set_scenemonsid(InstanceSession::kWaveMonster);
+    m.set_totalnum(InstanceSession::kWaveMonsters);
+    m.set_killnum(killed);
+    return m;
+}
+
+void InstallEntry(GameServerStandIn& server, const std::shared_ptr<InstanceSession::Record>& record,
+                  InstanceSession::ServerClock clock) {
+    server.OnFrame(InstanceSession::kEnterInstance, [record](GameServerStandIn& s, const Frame& f) {
+        {
+            std::lock_guard<std::mutex> g(record->lock);
+            record->requests.push_back({f.id, f.payload});
+        }
+        M::C_ENTER_INSTANCE req;
+        if (!Parse(req, f) || req.instanceid() != InstanceSession::kClearedInstance) return;
+        {
+            std::lock_guard<std::mutex> g(record->lock);
+            record->entering = true;
+        }
+        M::S_ENTER_MAP enter;
+        enter.set_mapid(InstanceSession::kInstanceMap);
+        enter.set_line(1);
+        enter.set_posx(500);
+        enter.set_posy(500);
+        enter.set_instanceid(InstanceSession::kClearedInstance);
+        enter.set_battletype(InstanceSession::kInstanceBattleType);
+        s.SendMessage(kEnterMap, enter);
+    });
+    // The instance map's around-data request: the world's own answer, then the instance.
+    GameServerStandIn::Script around = server.ScriptOf(kReqAroundData);
+    server.OnFrame(kReqAroundData, [record, around, clock](GameServerStandIn& s, const Frame& f) {
+        if (around) around(s, f);
+        {
+            std::lock_guard<std::mutex> g(record->lock);
+            if (!record->entering) return;
+            record->entering = false;
+            record->inside = true;
+        }
+        const int64_t nowMs = clock ? clock()
+                                    : std::chrono::duration_cast<std::chrono::milliseconds>(
+                                          std::chrono::system_clock::now().time_since_epoch())
+                                          .count();
+        // The clock first, so that the entry's start is the client's present second.
+        M::S_HEARTBEAT_CHECK beat;
+        beat.set_servertime(nowMs);
+        s.SendMessage(kHeartbeat, beat);
+        M::S_ENTER_INSTANCE entry;
+        entry.set_instanceid(InstanceSession::kClearedInstance);
+        entry.set_starttime(int32_t(nowMs / 1000));
+        entry.set_maxseq(InstanceSession::kWaves);
+        entry.set_monsseq(1);
+        *entry.add_monstermsg() = Wave(0);
+        s.SendMessage(kEnterInstanceReply, entry);
+    });
+    server.OnFrame(InstanceSession::kQuitMap, [record](GameServerStandIn& s, const Frame& f) {
+        {
+            std::lock_guard<std::mutex> g(record->lock);
+            record->requests.push_back({f.id, f.payload});
+            record->inside = false;
+        }
+        M::S_QUIT_MAP quit;
+        quit.set_mapid(1);
+        s.SendMessage(kQuitMapReply, quit);
+    });
+}
+
+// Inside the instance, the next instance-data request is the cue for its end.
+void PushEnd(GameServerStandIn& s, const std::shared_ptr<InstanceSession::Record>& record) {
+    {
+        std::lock_guard<std::mutex> g(record->lock);
+        if (!record->inside || record->ended) return;
+        record->ended = true;
+    }
+    M::S_SYN_INS_MONS_KILL_NUM kills;
+    kills.set_monseq(1);
+    *kills.add_monstermsg() = Wave(InstanceSession::kWaveMonsters);
+    kills.set_killmonstotalnum(InstanceSession::kWaveMonsters);
+    s.SendMessage(kKillNum, kills);
+    M::S_BATTLE_RESULT result;
+    M::BattleResultMsg* r = result.mutable_resultmsg();
+    r->set_iswin(1);
+    r->set_valuation(3);
+    r->set_costtime(75);
+    r->set_getexp(1200);
+    r->set_getmoney(300);
+    r->set_killnum(InstanceSession::kWaveMonsters);
+    s.SendMessage(kBattleResult, result);
+}
+
+}  // namespace
+
+std::shared_ptr<InstanceSession::Record> InstanceSession::Install(GameServerStandIn& server, ServerClock clock) {
     auto record = std::make_shared<Record>();
+    InstallEntry(server, record, std::move(clock));
     auto note = [record](const Frame& f) {
         std::lock_guard<std::mutex> g(record->lock);
         record->requests.push_back({f.id, f.payload});
@@ -43,6 +147,7 @@ std::shared_ptr<InstanceSession::Record> InstanceSession::Install(GameServerStan
             *reply.add_pitmsg() = Times(*record);
         }
         s.SendMessage(kReqInstanceData + 1, reply);
+        PushEnd(s, record);
     });
     server.OnFrame(kInstanceSweep, [record, note](GameServerStandIn& s, const Frame& f) {
         note(f);
