@@ -32,6 +32,7 @@
 #include "features/guild/GuildHandlers.h"
 #include "features/guild/GuildTaskHandlers.h"
 #include "features/guild/GuildWelfareHandlers.h"
+#include "features/minigame/QuestionHandlers.h"
 #include "features/holyequip/HolyEquipHandlers.h"
 #include "features/holysuit/HolySuitHandlers.h"
 #include "features/instance/BattleResultHandlers.h"
@@ -54,6 +55,7 @@
 #include "features/trial/BabietaTowerHandlers.h"
 #include "features/trial/ChallengeTowerHandlers.h"
 #include "features/trial/HeroTrialHandlers.h"
+#include "features/trial/WarLetterHandlers.h"
 #include "features/tutorial/ChapterHandlers.h"
 #include "features/wing/WingHandlers.h"
 #include "world/combat/CombatDropHandlers.h"
@@ -89,6 +91,7 @@ constexpr Family kFamilies[] = {
     {"challenge_tower", &NetSocket::Handler::ChallengeTowerHandlerEntries},
     {"hero_trial", &NetSocket::Handler::HeroTrialHandlerEntries},
     {"babieta_tower", &NetSocket::Handler::BabietaTowerHandlerEntries},
+    {"war_letter", &NetSocket::Handler::WarLetterHandlerEntries},
     {"guild_battle", &NetSocket::Handler::GuildBattleHandlerEntries},
     {"achievement", &NetSocket::Handler::AchievementHandlerEntries},
     {"chapter", &NetSocket::Handler::ChapterHandlerEntries},
@@ -113,6 +116,7 @@ constexpr Family kFamilies[] = {
     {"guild", &NetSocket::Handler::GuildHandlerEntries},
     {"guild_task", &NetSocket::Handler::GuildTaskHandlerEntries},
     {"guild_welfare", &NetSocket::Handler::GuildWelfareHandlerEntries},
+    {"guild quiz", &NetSocket::Handler::QuestionHandlerEntries},
     {"wing", &NetSocket::Handler::WingHandlerEntries},
     {"mount", &NetSocket::Handler::MountHandlerEntries},
     {"star_gem", &NetSocket::Handler::StarGemHandlerEntries},

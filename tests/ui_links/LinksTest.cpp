@@ -38,6 +38,7 @@
 #include "features/bag/BagPacks.h"
 #include "features/campwar/Pad_CampFightData.h"
 #include "features/fish/Pad_FishData.h"
+#include "ui/PadDataManager.h"
 #include "features/team/Pad_TeamData.h"
 #include "features/trial/Pad_HeroTestData.h"
 #include "features/role/RoleInfo.h"
@@ -567,7 +568,9 @@ TEST_F(Links, FishingEventChoiceGoesOutOnlyWhileAnEventIsCurrent) {
     ASSERT_TRUE(fish);
     UrlTrigger::Linkfun("fishEvents_2", {}, OT::OPENTYPE_DEFAULT);
     EXPECT_TRUE(sent.empty());
-    fish->FishEventID = 7;
+    Com::Message::S_FISHING_EVENT announced;
+    announced.set_fisheventid(7);  // no row: kept, no dialog
+    fish->SetFishEvent(announced);
     struct Case {
         const char* url;
         Bytes bytes;  // C_GET_FISH_EVENT_AWD; empty: nothing sent
@@ -587,7 +590,7 @@ TEST_F(Links, FishingEventChoiceGoesOutOnlyWhileAnEventIsCurrent) {
         ASSERT_EQ(SentNames(), (std::vector<std::string>{"C_GET_FISH_EVENT_AWD"}));
         EXPECT_EQ(sent[0].bytes, c.bytes);
     }
-    fish->FishEventID.reset();
+    PadDataManager::Dispos();  // the next test starts without an event
 }
 
 TEST_F(Links, TaskTeamAndItemLinks) {

@@ -24,18 +24,6 @@ void SJhqyResetHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SJhqyResetHandler__action_Void__Delegate", this);
 }
 
-void SGetDragonData::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetDragonData__action_Void__Delegate", this);
-}
-
-void SStartDragon::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SStartDragon__action_Void__Delegate", this);
-}
-
-void SGetDragonReward::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetDragonReward__action_Void__Delegate", this);
-}
-
 void SShowXingHaiHuntInfoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SShowXingHaiHuntInfoHandler__action_Void__Delegate", this);
 }
@@ -84,9 +72,6 @@ constexpr HandlerEntry kEntries[] = {
     {11006, "SJhqyBuyUseTimesHandler", &MakeHandler<SJhqyBuyUseTimesHandler>},
     {11008, "SJhqyBuyCdTimeHandler", &MakeHandler<SJhqyBuyCdTimeHandler>},
     {11009, "SJhqyResetHandler", &MakeHandler<SJhqyResetHandler>},
-    {11081, "SGetDragonData", &MakeHandler<SGetDragonData>},
-    {11083, "SStartDragon", &MakeHandler<SStartDragon>},
-    {11085, "SGetDragonReward", &MakeHandler<SGetDragonReward>},
     {11101, "SShowXingHaiHuntInfoHandler", &MakeHandler<SShowXingHaiHuntInfoHandler>},
     {11103, "SStartXingHaiHuntHandler", &MakeHandler<SStartXingHaiHuntHandler>},
     {11105, "SStarRuinsInfoHandler", &MakeHandler<SStarRuinsInfoHandler>},

@@ -8,19 +8,6 @@
 
 namespace NetSocket::Handler {
 
-void SGetFinishFishHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetFinishFishHandler__action_Void__Delegate", this);
-    if (FishingLinks::remoteFishing) FishingLinks::remoteFishing(*_msg);
-}
-
-void SGetFishEventHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetFishEventHandler__action_Void__Delegate", this);
-}
-
-void SGetFishEventAwdHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetFishEventAwdHandler__action_Void__Delegate", this);
-}
-
 void SGetFloaterHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetFloaterHandler__action_Void__Delegate", this);
 }
@@ -53,9 +40,6 @@ void SGetWaterHandler::action() {
 namespace {
 
 constexpr HandlerEntry kEntries[] = {
-    {3054, "SGetFinishFishHandler", &MakeHandler<SGetFinishFishHandler>},
-    {3062, "SGetFishEventHandler", &MakeHandler<SGetFishEventHandler>},
-    {3064, "SGetFishEventAwdHandler", &MakeHandler<SGetFishEventAwdHandler>},
     {3551, "SGetFloaterHandler", &MakeHandler<SGetFloaterHandler>},
     {3553, "SOpenFloaterHandler", &MakeHandler<SOpenFloaterHandler>},
     {3561, "SShangHuaHandler", &MakeHandler<SShangHuaHandler>},

@@ -1,5 +1,5 @@
 #pragma once
-// Handlers of the drifting bottle, hope tree and fishing replies and pushes. Each parses its message;
+// Handlers of the drifting bottle and hope tree replies and pushes. Each parses its message;
 // the feature's data object applies it (until then the action is the patch slot alone).
 #include <functional>
 #include <span>
@@ -10,20 +10,11 @@
 
 namespace NetSocket::Handler {
 
-// What the fishing reply reaches in the world (set at start-up): another player starts or
-// stops fishing.
-struct FishingLinks {
-    static inline std::function<void(const Com::Message::S_DO_FISHING&)> remoteFishing;
-};
-
 // The drifting bottle's data object takes an opening result (set by the bottle's home).
 struct FloaterLinks {
     static inline std::function<void(const Com::Message::S_OPEN_FLOATER&)> synOpenFloater;
 };
 
-class SGetFinishFishHandler : public MessageHandlerOf<Com::Message::S_DO_FISHING> { public: void action() override; };
-class SGetFishEventHandler : public MessageHandlerOf<Com::Message::S_FISHING_EVENT> { public: void action() override; };
-class SGetFishEventAwdHandler : public MessageHandlerOf<Com::Message::S_GET_FISH_EVENT_AWD> { public: void action() override; };
 class SGetFloaterHandler : public MessageHandlerOf<Com::Message::S_GET_FLOATER> { public: void action() override; };
 class SOpenFloaterHandler : public MessageHandlerOf<Com::Message::S_OPEN_FLOATER> { public: void action() override; };
 class SShangHuaHandler : public MessageHandlerOf<Com::Message::S_SHANGHUA> { public: void action() override; };

@@ -11,25 +11,9 @@
 
 namespace NetSocket::Handler {
 
-void SGetQuestionMsgHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetQuestionMsgHandler__action_Void__Delegate", this);
-}
-
-void SGiveQuestionHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGiveQuestionHandler__action_Void__Delegate", this);
-}
-
 void SGuildShopExchangeLogHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildShopExchangeLogHandler__action_Void__Delegate", this);
     if (ClanData* clan = _msg ? GuildDataFor() : nullptr) clan->HandleShopGetExchangeLog(*_msg);
-}
-
-void SGetQuestionRankHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetQuestionRankHandler__action_Void__Delegate", this);
-}
-
-void SGetQuesitonAwdHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetQuesitonAwdHandler__action_Void__Delegate", this);
 }
 
 void SGuildShowClanWelfare::action() {
@@ -78,18 +62,10 @@ void SGuildQuestion::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildQuestion__action_Void__Delegate", this);
 }
 
-void SGiveQuestionAnswer::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGiveQuestionAnswer__action_Void__Delegate", this);
-}
-
 namespace {
 
 constexpr HandlerEntry kEntries[] = {
-    {8183, "SGetQuestionMsgHandler", &MakeHandler<SGetQuestionMsgHandler>},
-    {8185, "SGiveQuestionHandler", &MakeHandler<SGiveQuestionHandler>},
     {8202, "SGuildShopExchangeLogHandler", &MakeHandler<SGuildShopExchangeLogHandler>},
-    {8206, "SGetQuestionRankHandler", &MakeHandler<SGetQuestionRankHandler>},
-    {8208, "SGetQuesitonAwdHandler", &MakeHandler<SGetQuesitonAwdHandler>},
     {8271, "SGuildShowClanWelfare", &MakeHandler<SGuildShowClanWelfare>},
     {8273, "SGuildGetClanWelfare", &MakeHandler<SGuildGetClanWelfare>},
     {8275, "SGuildGetClanWelfareBox", &MakeHandler<SGuildGetClanWelfareBox>},

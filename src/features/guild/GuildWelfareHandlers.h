@@ -1,5 +1,5 @@
 #pragma once
-// Server-message handlers of guild questions, welfare and shop points: each parses its message on the receive thread; the
+// Server-message handlers of guild welfare and shop points: each parses its message on the receive thread; the
 // feature data object applies it on the main thread.
 #include <span>
 
@@ -8,27 +8,7 @@
 
 namespace NetSocket::Handler {
 
-class SGetQuestionMsgHandler : public MessageHandlerOf<Com::Message::S_GET_GUILD_QUESTION> {
-public:
-    void action() override;
-};
-
-class SGiveQuestionHandler : public MessageHandlerOf<Com::Message::S_GIVE_QUESTION_ANSWER> {
-public:
-    void action() override;
-};
-
 class SGuildShopExchangeLogHandler : public MessageHandlerOf<Com::Message::S_SHOP_GET_EXCHANGE_LOG> {
-public:
-    void action() override;
-};
-
-class SGetQuestionRankHandler : public MessageHandlerOf<Com::Message::S_RANK_QUESTION_ANSWER> {
-public:
-    void action() override;
-};
-
-class SGetQuesitonAwdHandler : public MessageHandlerOf<Com::Message::S_QUESTION_ANSWER_AWD> {
 public:
     void action() override;
 };
@@ -70,12 +50,6 @@ public:
 
 // Registered under no id: it never runs unless a script registers it.
 class SGuildQuestion : public MessageHandlerOf<Com::Message::S_GET_GUILD_QUESTION> {
-public:
-    void action() override;
-};
-
-// Registered under no id: it never runs unless a script registers it.
-class SGiveQuestionAnswer : public MessageHandlerOf<Com::Message::S_GIVE_QUESTION_ANSWER> {
 public:
     void action() override;
 };

@@ -60,9 +60,7 @@ std::string Offering(const ButtonContext& c) {
 // Fishing: the current fishing event's rewards show above the buttons when it gives any.
 std::string Fishing(const ButtonContext& c) {
     const Pad_FishData* fish = Pad_FishData::Get();
-    const auto* events = LoadConfigManager::FishEventContainer;
-    const T_base_fish_event* event =
-        fish && fish->FishEventID && events ? events->dict.Get(std::to_string(*fish->FishEventID)) : nullptr;
+    const T_base_fish_event* event = fish ? fish->fishConfig() : nullptr;
     if (event && event->EVENT_TYPE == 1 && c.pad.RewardGrid) {
         c.pad.RewardGrid->gameObject()->SetActive(true);
         UtilityTools::AddRewardToGrid(c.pad.TempGuiBagItem, event->REWARD_INFO, c.pad.RewardGrid, true, false, "", false);

@@ -10,13 +10,11 @@
 #include "core/data/GameDataManager.h"
 #include "session/GameServices.h"
 #include "engine/Log.h"
-#include "features/activity/SmallEventHandlers.h"
+#include "features/fish/FishHandlers.h"
 #include "features/bag/BagPacks.h"
 #include "features/activity/TimedInstanceHandlers.h"
-#include "features/boss/BossGraveManagerComponent.h"
 #include "features/marry/ChairManager.h"
 #include "features/pet/ToolTipGetPet.h"
-#include "features/boss/Pad_BossData.h"
 #include "features/instance/CServicesInstance.h"
 #include "features/instance/CopyMapData.h"
 #include "features/instance/InstanceHandlers.h"
@@ -378,17 +376,6 @@ void InstallMonsterLinks() {
     };
     TimedInstanceLinks::jiaoFeiNpcState = [](const Com::Message::S_JIAOFEI_NPC_STATE& msg) {
         if (NpcManager* m = NpcManager::Instance()) m->SetJiaoFeiNpcState(msg);
-    };
-    // Dead bosses waiting for their revival stand as graves.
-    BossGraveLinks::GetBossReviveTime = [](const T_base_scene_monster& row, int64_t deathTime) {
-        return Pad_BossData::GetBossReviveTime(row, deathTime);
-    };
-    BossGraveLinks::AddBossGrave = [](const std::string& id, const T_base_scene_monster& sm, const T_base_monster& m,
-                                      int64_t reviveTime, engine::Vector3 pos) {
-        BossGraveManagerComponent::EnsureInstance().AddBossGrave(id, sm, m, reviveTime, pos);
-    };
-    BossGraveLinks::RemoveBossGrave = [](const std::string& id) {
-        if (BossGraveManagerComponent* graves = BossGraveManagerComponent::Instance()) graves->RemoveBossGrave(id);
     };
 }
 

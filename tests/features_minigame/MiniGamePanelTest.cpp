@@ -1,0 +1,197 @@
+// The fishing panel's rules (strike zone, reel zones, rewards merged with their double, the
+// count-down text) and the fishing and quiz panels from their packaged templates: bound paths,
+// the quiz's first tap fixing the answer that goes out when its window closes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <google/protobuf/message.h>
+
+#include "common/FrameTimerHeap.h"
+#include "common/GameTexts.h"
+#include "common/TimerManager.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_common_reward.h"
+#include "config/tables/T_base_tiku.h"
+#include "config_tables/TableFixture.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "features/guild/ClanData.h"
+#include "features/minigame/QuestionData.h"
+#include "features/minigame/panels/Pad_Fish.h"
+#include "features/minigame/panels/Pad_Question.h"
+#include "features/role/RoleInfo.h"
+#include "items/GuiBagItem.h"
+#include "net/ClientHandler.h"
+#include "net/NetworkManager.h"
+#include "ui/GUIManager.h"
+#include "ui/PadDataManager.h"
+#include "../ui/UiTestFixture.h"
+#include "ui/utility/UIUtilityHost.h"
+#include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
+#include "uikit/UIToggle.h"
+#include "world/entity/PlayerManager.h"
+
+namespace {
+
+using config_tables_test::Store;
+using Bytes = std::vector<uint8_t>;
+
+TEST(FishRules, StrikeAndReelZones) {
+    for (const auto& [x, wait] : {std::pair{180.0f, 5.0f}, {181.0f, 2.0f}, {279.0f, 2.0f}, {280.0f, 5.0f}})
+        EXPECT_EQ(Pad_Fish::StrikeWait(x), wait) << x;
+    const struct {
+        float x, last, speed;
+    } zones[] = {{0, 0.2f, 0.2f},   {-3, 0.7f, 0.7f}, {50, 1, 0.2f},  {93.5f, 0, 0.7f}, {200, 0, 1},
+                 {260, 1, 1},       {260, 0.7f, 0.7f}, {300, 0, 0.7f}, {369.5f, 0, 0.7f}, {370, 0.7f, 0.2f}, {480, 0, 0.2f}};
+    for (const auto& z : zones) EXPECT_FLOAT_EQ(Pad_Fish::ZoneSpeed(z.x, z.last), z.speed) << z.x << " after " << z.last;
+    EXPECT_EQ(Pad_Fish::SecondsText(4.5f), "00:4");
+    EXPECT_EQ(Pad_Fish::SecondsText(29.99f), "00:29");
+}
+
+class FishRewards : public config_tables_test::StoredTables {
+protected:
+    void SetUp() override {
+        StoredTables::SetUp();
+        UIUtilityHost::GetBagItem = [](const std::vector<std::string>& f, bool s) { return ClanData::GetBagItem(f, s); };
+        Store<T_base_common_reward>("CommonRewardContainer",
+                                    "REWARD_ID,REWARD_TYPE,REQUIREMENT,REQUIREMENT_STR,REWARD\n"
+                                    "1801,0,0,,\"1,1001,2;1,1003,1\"\n1802,0,0,,\"1,1001,1;1,1005,4\"\n");
+    }
+    void TearDown() override {
+        UIUtilityHost::GetBagItem = nullptr;
+        StoredTables::TearDown();
+    }
+};
+
+TEST_F(FishRewards, DoubleRewardsRaiseSharedItemsAndAppendOthers) {
+    const auto base = Pad_Fish::GetFinallReward(1801, 0);
+    ASSERT_EQ(base.size(), 2u);
+    EXPECT_EQ(base[0]->Num, 2);
+    const auto doubled = Pad_Fish::GetFinallReward(1801, 1802);
+    ASSERT_EQ(doubled.size(), 3u);
+    EXPECT_EQ(doubled[0]->ItemId, 1001);
+    EXPECT_EQ(doubled[0]->Num, 3);
+    EXPECT_EQ(doubled[2]->ItemId, 1005);
+    EXPECT_EQ(doubled[2]->Num, 4);
+    EXPECT_TRUE(Pad_Fish::GetFinallReward(9999, 1802).size() == 2u) << "a missing base row: the double alone";
+}
+
+class MiniGamePanels : public uitest::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        LoadConfigManager::ResetTables();
+        PadDataManager::DisposAll();
+        common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) { return std::string(g) + "." + std::string(k); });
+        role.fighterId = "f_7";
+        role.level = 12;
+        PlayerManager::characterInfo = &role;
+        NetSocket::ClientHandler::InitMsgIdMaps();
+        NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = [this](const google::protobuf::Message& m) {
+            const std::string s = m.SerializeAsString();
+            sent.push_back({m.GetDescriptor()->name(), Bytes(s.begin(), s.end())});
+        };
+    }
+    void TearDown() override {
+        NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = nullptr;
+        PlayerManager::characterInfo = nullptr;
+        common::GameTexts::SetLanguage(nullptr);
+        PadDataManager::DisposAll();
+        LoadConfigManager::ResetTables();
+        UiFixture::TearDown();
+    }
+    template <class P>
+    P* Open(const std::string& opener, const std::string& name) {
+        const char* bin = std::getenv("CORV_BINARY_DIR");
+        EXPECT_NE(bin, nullptr);
+        if (!bin) return nullptr;
+        std::filesystem::copy_file(std::filesystem::path(bin) / "package" / "UIPrefabs" / (name + ".json"),
+                                   packageDir() / "UIPrefabs" / (name + ".json"),
+                                   std::filesystem::copy_options::overwrite_existing);
+        ui->RunOpener(opener, true, false, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+        rt.Frames(2);
+        engine::Ref<engine::Transform> node = ui->UIParent->Find(name);
+        P* pad = node ? node->gameObject()->GetComponent<P>().get() : nullptr;
+        EXPECT_NE(pad, nullptr) << name;
+        return pad;
+    }
+    struct Sent {
+        std::string name;
+        Bytes bytes;
+    };
+    RoleInfo role;
+    std::vector<Sent> sent;
+};
+
+TEST_F(MiniGamePanels, FishingTemplateBindsEveryWidget) {
+    Pad_Fish* pad = Open<Pad_Fish>("ShowPad_Fish", "Panel_Fish");
+    ASSERT_NE(pad, nullptr);
+    EXPECT_TRUE(pad->bagitem && pad->time && pad->depth && pad->notice && pad->autofish && pad->autofishMask &&
+                pad->autofish_toggle && pad->areaContainer && pad->areaGreen && pad->areaYellow && pad->btn_hit &&
+                pad->btn_bait && pad->hook && pad->bagPanel && pad->tips && pad->btn_close && pad->btn_all &&
+                pad->btn_1 && pad->btn_2 && pad->btn_3 && pad->btn_ok && pad->btn_cancal && pad->check_auto &&
+                pad->check_auto_text && pad->bagParent && pad->progressbar);
+    ASSERT_EQ(pad->bagitems.size(), 4u);
+    for (const auto& cell : pad->bagitems) EXPECT_TRUE(cell);
+    EXPECT_EQ(pad->step, 0);
+    EXPECT_EQ(pad->notice->text(), "fish.TipsHelpPrepare");
+    EXPECT_EQ(pad->hook->spriteName(), "鱼钩");
+    EXPECT_FALSE(pad->btn_1->gameObject()->activeSelf()) << "only the all tab is offered";
+    // No bait chosen: the cast sends nothing.
+    sent.clear();
+    pad->Hit();
+    for (const Sent& s : sent) ADD_FAILURE() << s.name;
+}
+
+TEST_F(MiniGamePanels, QuizFirstTapFixesTheAnswerSentWhenTheWindowCloses) {
+    Store<T_base_tiku>("GuildQuizContainer", "ID,TYPE,ANSWER_CORRECT\n3,1,2\n");
+    const int32_t now = 1767225600;
+    TimerManager::Main().SetServerTime(int64_t(now) * 1000);
+    Com::Message::S_GET_GUILD_QUESTION list;
+    auto* q = list.add_questionmsgmap();
+    q->set_id(0);
+    q->set_anid(3);
+    q->set_starttm(now - 5);
+    q->set_endtm(now + 20);
+    Store<T_base_common_reward>("CommonRewardContainer", "REWARD_ID\n");
+    const char* bin = std::getenv("CORV_BINARY_DIR");
+    ASSERT_NE(bin, nullptr);
+    std::filesystem::copy_file(std::filesystem::path(bin) / "package" / "UIPrefabs" / "Pad_Question.json",
+                               packageDir() / "UIPrefabs" / "Pad_Question.json",
+                               std::filesystem::copy_options::overwrite_existing);
+    QuestionData::Get()->GetQuestionInfosRes(list);
+    rt.Frames(2);
+    engine::Ref<engine::Transform> node = ui->UIParent->Find("Pad_Question");
+    ASSERT_TRUE(node);
+    Pad_Question* pad = node->gameObject()->GetComponent<Pad_Question>().get();
+    ASSERT_NE(pad, nullptr);
+    ASSERT_EQ(pad->_rankInfos.size(), 5u);
+    ASSERT_TRUE(pad->_answerBgs[3] && pad->_answerLab[3] && pad->_ansFlagSps[3] && pad->_answerBtns[3] && pad->_doubleBtn);
+    EXPECT_EQ(pad->_awdBagItems.size(), 3u);
+    EXPECT_TRUE(pad->AnswerPage->activeSelf()) << "5 s into the question: its answering window";
+    EXPECT_EQ(pad->AnswetTimeweLab->text(), "15");
+    EXPECT_EQ(pad->QuestionCountLab->text(), "(1/1)");
+    pad->OnClickSelectAnswer(1);
+    pad->OnClickSelectAnswer(2);
+    EXPECT_EQ(pad->_selectAnswerIndex, 1) << "the first tap fixes the choice";
+    EXPECT_EQ(pad->_answerBgs[1]->spriteName(), "答案底（选中）");
+    sent.clear();
+    pad->AutoSendSelectAnswer(pad->_curQuest);
+    EXPECT_TRUE(sent.empty()) << "sent at the frame heap's next tick";
+    rt.Frames(1, 0.05f);
+    Tavik::Util::FrameTimerHeap::Tick();
+    rt.Frames(1, 0.05f);
+    Tavik::Util::FrameTimerHeap::Tick();
+    ASSERT_EQ(sent.size(), 1u) << "once";
+    EXPECT_EQ(sent[0].name, "C_GIVE_QUESTION_ANSWER");
+    EXPECT_EQ(sent[0].bytes, (Bytes{0x08, 0x03, 0x10, 0x01}));
+    pad->SetCorrectAnswer(1);
+    EXPECT_EQ(pad->QuestionFlagLab->text(), "LimitQuestion.Correct");
+}
+
+}  // namespace

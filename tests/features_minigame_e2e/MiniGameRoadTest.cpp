@@ -1,0 +1,112 @@
+// The built game_client on map 1 against the login, world, bag and mini-game sessions. The quiz
+// button asks for the questions and the rank list; the panel opens on the first question's
+// answering window, answer B is tapped and goes out (bank id 3, choice 1) when the window closes.
+// The fishing panel's cast carries the bait of the bag's first cell (2001); once the stand-in
+// accepts it the step picture is "throwstick"; after the strike the reel is left alone, so the
+// marker drifts out of every fast zone and the count-down runs out, which the role's privilege
+// (level 12 against constant 181) makes a catch; 3.5 s later the catch is reported and the
+// stand-in's reward (rows 1801 doubled by 1802) shows in the reward window.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/BagSession.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/MiniGameSession.h"
+#include "peers/gameserver/WorldSession.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using e2e::Node;
+using e2e::Wire;
+using peers::MiniGameSession;
+
+constexpr int64_t kServerMs = 1767225600000LL;
+
+class MiniGameRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.withServerTime = true;
+        const auto clock = [] { return kServerMs; };
+        peers::LoginSession::Install(game, clock, role);
+        peers::WorldSession::Install(game);
+        peers::BagSession::Layout bag;
+        bag.stacks = {{301, 1001, 3}, {302, 2001, 5}};
+        peers::BagSession::Install(game, clock, bag, {});
+        minigames = MiniGameSession::Install(game, clock);
+    }
+    std::vector<MiniGameSession::Request> Requests() const {
+        std::lock_guard<std::mutex> g(minigames->lock);
+        return minigames->requests;
+    }
+    // The wire frames the stand-in got of one id, in order.
+    std::vector<Bytes> FramesOf(int32_t id) const {
+        std::vector<Bytes> out;
+        for (const auto& r : Requests())
+            if (r.id == id) out.push_back(Wire(r));
+        return out;
+    }
+    std::shared_ptr<MiniGameSession::Record> minigames;
+};
+
+TEST_F(MiniGameRoad, QuizAnswerGoesOutAtTheWindowsEndAndTheFishingCatchIsReported) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("quiz_fish.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 5u) << err << "\n" << out;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("[Error]") != std::string::npos &&
+            (line.find("fish") != std::string::npos || line.find("Question") != std::string::npos ||
+             line.find("quiz") != std::string::npos))
+            ADD_FAILURE() << line;
+
+    // The quiz button: the question list, then the rank list of page 0 (empty payloads).
+    // (The map entry's dice board request comes before them.)
+    std::vector<int32_t> quiz;
+    for (const auto& r : Requests())
+        if (r.id == MiniGameSession::kQuestion || r.id == MiniGameSession::kQuestionRank) quiz.push_back(r.id);
+    ASSERT_GE(quiz.size(), 2u);
+    EXPECT_EQ(quiz[0], MiniGameSession::kQuestion);
+    EXPECT_EQ(quiz[1], MiniGameSession::kQuestionRank);
+    EXPECT_EQ(FramesOf(MiniGameSession::kQuestion).at(0), (Bytes{0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x1F, 0xF6}));
+    EXPECT_EQ(FramesOf(MiniGameSession::kQuestionRank).at(0), (Bytes{0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x20, 0x0D}));
+    // The board's state at map entry: the whole state of group 1 after the purchase rows were read.
+    ASSERT_FALSE(FramesOf(MiniGameSession::kDragonInfo).empty());
+    EXPECT_EQ(FramesOf(MiniGameSession::kDragonInfo)[0], (Bytes{0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x2B, 0x48, 0x08, 0x01, 0x18, 0x01}));
+    const std::string answering = Node(screens[0], "AnswerPage");
+    ASSERT_FALSE(answering.empty()) << screens[0];
+    EXPECT_NE(answering.find("钓鱼需要准备什么？"), std::string::npos) << answering;
+    EXPECT_NE(answering.find("(1/2)"), std::string::npos) << answering;
+    EXPECT_NE(Node(Node(answering, "Answers"), "1").find("答案底（选中）"), std::string::npos) << answering;
+    // Answer B of bank question 3, sent once as the window closed; single score.
+    const std::vector<Bytes> answers = FramesOf(MiniGameSession::kGiveAnswer);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0], (Bytes{0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x1F, 0xF8, 0x08, 0x03, 0x10, 0x01}));
+    EXPECT_NE(Node(screens[1], "AnswerPage").find("回答正确"), std::string::npos) << screens[1];
+
+    // The cast: Fishing 1 with bait 2001, one of it.
+    const std::vector<Bytes> fishing = FramesOf(MiniGameSession::kDoFishing);
+    ASSERT_GE(fishing.size(), 2u);
+    EXPECT_EQ(fishing[0], (Bytes{0x00, 0x00, 0x00, 0x0B, 0x00, 0x00, 0x0B, 0xED, 0x08, 0xE7, 0x10, 0xD1, 0x0F, 0x01, 0x01}));
+    EXPECT_NE(Node(screens[2], "Panel_Fish").find("throwstick"), std::string::npos) << screens[2];
+    // The reel ran out with depth left; the privilege made it a catch, reported 3.5 s later.
+    EXPECT_NE(Node(screens[3], "Panel_Fish").find("fishsucess"), std::string::npos) << screens[3];
+    ASSERT_EQ(fishing.size(), 2u) << "one cast and one result";
+    EXPECT_EQ(fishing[1], (Bytes{0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x0B, 0xED, 0x08, 0x02, 0x18, 0x01}));
+    // The stand-in's catch: 1801 (two of 1001, one of 1003) with 1802 (one more 1001) merged.
+    const std::string tip = Node(screens[4], "ToolShowReward");
+    EXPECT_NE(tip.find("icon_1001"), std::string::npos) << screens[4];
+    EXPECT_NE(tip.find("label \"3\""), std::string::npos) << tip;
+}
+
+}  // namespace
