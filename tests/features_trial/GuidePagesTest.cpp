@@ -9,6 +9,7 @@
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_instance.h"
+#include "config/tables/T_base_item.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
@@ -16,7 +17,9 @@
 #include "features/role/RoleInfo.h"
 #include "features/trial/views/FlogCard.h"
 #include "features/trial/views/GS_BaBie.h"
+#include "features/trial/views/GS_BaBieEnd.h"
 #include "features/trial/views/GS_Tower.h"
+#include "features/trial/views/GS_Tower_End.h"
 #include "features_trial/TrialFixture.h"
 #include "protocol/proto/hero_trial.pb.h"
 #include "ui/UIToolTipManager.h"
@@ -224,6 +227,53 @@ TEST_F(FlogCardTest, ARefusedFlipSendsNothing) {
         EXPECT_TRUE(sent.empty());
         EXPECT_FALSE(card->HaveClick());
     }
+}
+
+}  // namespace
+
+namespace {
+
+class EndPagesTest : public trialtest::TrialFixture {
+protected:
+    engine::testing::RuntimeFixture rt;
+};
+
+TEST_F(EndPagesTest, TowerWinCountsFourToZeroThenEntersTheNextFloor) {
+    Ref<engine::GameObject> go = engine::GameObject::Create("TowerEndPanel");
+    Ref<GS_Tower_End> page = go->AddComponent<GS_Tower_End>();
+    Ref<engine::GameObject> timeGo = engine::GameObject::Create("time", go->transform());
+    page->time = timeGo->AddComponent<UILabel>();
+    Com::Message::S_BATTLE_RESULT win;
+    win.mutable_resultmsg()->set_iswin(1);
+    page->UpdateResult(win, {});
+    std::vector<std::string> seen;
+    for (int i = 0; i < 60 && go->activeSelf(); ++i) {
+        rt.Frames(1, 0.1f);
+        const std::string t = page->time->text();
+        if (seen.empty() || seen.back() != t) seen.push_back(t);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"[68ff54]4[-]copyend.timegoondes", "[68ff54]3[-]copyend.timegoondes",
+                                              "[68ff54]2[-]copyend.timegoondes", "[68ff54]1[-]copyend.timegoondes",
+                                              "[68ff54]0[-]copyend.timegoondes"}));
+    EXPECT_FALSE(go->activeSelf());
+    EXPECT_EQ(SentNames(), (std::vector<std::string>{"C_ENTER_NEXT_JCT"}));
+    engine::DestroyImmediate(Ref<engine::Object>(go));
+}
+
+TEST_F(EndPagesTest, BbtSettlementMergesTheFloorsRewardsByItem) {
+    config_tables_test::Store<T_base_item>("ItemContainer",
+                                           "ITEM_ID,TYPE,QUALITY\n500,1000,1\n600,1000,3\n700,6000,1\n");
+    struct Case {
+        const char* joined;
+        const char* merged;
+    };
+    const Case cases[] = {
+        {"1,500,10;1,500,5;1,600,1", "1,600,1;1,500,15"},  // counts add up, quality orders
+        {"1,500,10;2,500,5", "1,500,15"},                  // the first kind of an id holds
+        {"1,500,1;1,700,1;1,999,4", "1,700,1;1,500,1"},    // equipment first; no item row: left out
+        {"1,500,1;;1,500", "1,500,1"},                     // too few fields: skipped
+    };
+    for (const Case& c : cases) EXPECT_EQ(GS_BaBieEnd::MergeRewards(c.joined), c.merged) << c.joined;
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "features/activity/Pad_DailyChargeData.h"
 #include "session/CharInfo.h"
 #include "features/lottery/Pad_TreasureData.h"
+#include "features/trial/Pad_WarLetterData.h"
 #include "features/tutorial/Pad_Tutorial.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/pet/PetData.h"
@@ -509,7 +510,7 @@ void Pad_MainGUI::CheckWarLetter() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__CheckWarLetter_Void__Delegate", this);
     const size_t slot = size_t(AppType::WarLetter);
     if (slot < APPIcon.size() && APPIcon[slot] && APPIcon[slot]->activeSelf())
-        APPIcon[slot]->SetActive(warLetterCanOpen);
+        APPIcon[slot]->SetActive(Pad_WarLetterData::Get() && Pad_WarLetterData::Get()->CanOpen());
     if (!AppGrids.empty() && AppGrids[0]) AppGrids[0]->Reposition();
 }
 
