@@ -1,0 +1,334 @@
+// The market panel as its template ships, the trade window and the auction panel as the tip
+// manager's template ships them, over stored item, market and constant rows: bound paths, row
+// texts, sorting, filters, the buy password, what the booth offers, the advert cool-down, the
+// trade request's countdown and grids, the recommended bid, the bid rule and the bid window.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../features_role/RoleFixture.h"
+#include "common/TimerManager.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_common_constant_ext.h"
+#include "config/tables/T_base_item.h"
+#include "config/tables/T_base_trade_market.h"
+#include "config_tables/TableFixture.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
+#include "engine/template/Template.h"
+#include "features/bag/BagPacks.h"
+#include "features/boss/AuctionInfo.h"
+#include "features/shop/Pad_ShoppingMallData.h"
+#include "features/shop/UIToolPublicSale.h"
+#include "features/shop/panels/MarketRows.h"
+#include "features/shop/panels/NewPopList.h"
+#include "features/shop/panels/Pad_Market.h"
+#include "features/trade/ToolDealPanel.h"
+#include "items/BagItem.h"
+#include "protocol/proto/trade.pb.h"
+#include "ui/PadDataManager.h"
+#include "uikit/UIGrid.h"
+#include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
+
+namespace {
+
+using config_tables_test::Store;
+using engine::Ref;
+using Com::Message::TradeMarketMsg;
+
+constexpr char kItems[] =
+    "ITEM_ID,NAME,LEVEL,TYPE,SUB_TYPE,QUALITY,IS_BIND,MIN_DIAMOND_PRICE,MAX_DIAMOND_PRICE,CAREER,AUCTION_MINPRICE,BASE_PRICE\n"
+    "1001,a,5,1000,301,2,0,10,30,0,50,10\n"
+    "1005,b,10,6000,100,3,0,10,30,0,0,0\n"
+    "300001,c,1,1000,301,4,0,10,30,0,0,0\n";
+
+TradeMarketMsg Listing(int32_t trade, int32_t item, int32_t num, int32_t total, int32_t diamond = 0) {
+    TradeMarketMsg m;
+    m.set_tradeid(trade);
+    m.set_totaldiamond(total);
+    m.set_diamond(diamond);
+    m.mutable_pbmsg()->set_itemid(item);
+    m.mutable_pbmsg()->set_num(num);
+    m.mutable_pbmsg()->set_playerid(5);
+    return m;
+}
+
+class MarketPanel : public roletest::RoleFixture {
+protected:
+    void SetUp() override {
+        RoleFixture::SetUp();
+        LoadConfigManager::ResetTables();
+        PadDataManager::DisposAll();
+        Store<T_base_item>("ItemContainer", kItems);
+        Store<T_base_trade_market>("TradeMarketContainer",
+                                   "ID,TYPE,SUBTYPE,ITEM_SUBTYPE,CAREER,COND_TYPE\n1,1,1,\"100,301\",0,\"1,2\"\n");
+        Store<T_base_common_constant_ext>("CommonConstantExtContainer",
+                                          "KEY,VALUE\n40,\"1,49;50;7,8,9\"\n39,\"2,3\"\n95,\"5,4\"\n43,1501\n");
+        if (Pad_ShoppingMallData* data = Pad_ShoppingMallData::Instance()) data->InitData();
+        Watch<UILabel*, std::string>("__UIUtility__ChangeFontStyle_UILabel_String_Void__Delegate",
+                                     [this](UILabel* const& l, const std::string& s) { styles[l] = s; });
+    }
+    void TearDown() override {
+        if (panel) engine::DestroyImmediate(Ref<engine::Object>(panel));
+        BagPacks::Instance().BagItemPackIndexs.Clear();
+        BagPacks::Instance().SuitBagItemPackIndexs.Clear();
+        PadDataManager::DisposAll();
+        LoadConfigManager::ResetTables();
+        RoleFixture::TearDown();
+    }
+    Pad_Market& Open() {
+        auto t = engine::Template::Load(tipstest::SourceDir() / "src/features/shop/panels/ui/Pad_Market.json");
+        EXPECT_TRUE(t);
+        panel = t->Instantiate();
+        panel->SetActive(true);
+        rt.Frames(1);
+        market = panel->GetComponent<Pad_Market>();
+        EXPECT_TRUE(market);
+        return *market;
+    }
+    Ref<engine::GameObject> panel;
+    Ref<Pad_Market> market;
+    std::map<UILabel*, std::string> styles;
+};
+
+TEST_F(MarketPanel, TheTemplateBindsThePanelItsRowsAndTheTipManagerNodes) {
+    Pad_Market& m = Open();
+    EXPECT_TRUE(m.MarketTitleGrid && m.tempMarketTitle && m.MarketTitleSmallGrid && m.tempSamllTitle && m.NoItemTip &&
+                m.SmallSellGrid && m.tempSmallSellItem && m.BigSellGrid && m.tempBigSellItem && m.ContentScrollTrs &&
+                m.PageUpLabel && m.PageDownLabel && m.SearchInput && m.SearchHover && m.SearchHoverGrid && m.SellBuyPanel &&
+                m.SellBuySingle && m.BuyPasswordPanel && m.BuyPasswordUnit && m.BuyPasswordInput && m.MyBoothValue &&
+                m.MyProfitValue && m.ReceiveBtn && m.tempsoldItem && m.SoldGrid && m.ItemGrid && m.tempBagitem &&
+                m.ItemDetailPanel && m.ItemDetailSingleInput && m.ItemDetailNumInput && m.PasswordInput && m.PasswordUnit &&
+                m.tempotherSoldItem && m.ItemDetailGrid && m.tempLogItem && m.LogGrid && m.LogRabbit);
+    EXPECT_EQ(m.PopList.size(), 3u);
+    EXPECT_EQ(m.ChildPanel.size(), 5u);
+    EXPECT_EQ(m.ItemDetailNumInput->transform()->parent()->parent()->gameObject()->name(), "Num");
+    for (const auto& p : m.PopList) EXPECT_TRUE(p && p->Droplist && p->Bg && p->tempLab && p->Grid);
+    Ref<SmallGroupSellItem> row = m.tempSmallSellItem->GetComponent<SmallGroupSellItem>();
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->Bg && row->Name && row->Level && row->Quality && row->SingleCost && row->TotalCost && row->BagItem &&
+                row->FightValue && row->Lock);
+    Ref<tempSoldItem> sold = m.tempsoldItem->GetComponent<tempSoldItem>();
+    ASSERT_TRUE(sold);
+    EXPECT_TRUE(sold->Parent && sold->Name && sold->Bagitem && sold->ReSellLab && sold->ExTip && sold->AskSellBtn && sold->Lock);
+    Ref<tempMarketLog> log = m.tempLogItem->GetComponent<tempMarketLog>();
+    ASSERT_TRUE(log);
+    EXPECT_TRUE(log->Bg && log->Time && log->Type && log->Item && log->SingleCost && log->TotalCost);
+    Ref<MarketTitleBig> title = m.tempMarketTitle->GetComponent<MarketTitleBig>();
+    ASSERT_TRUE(title);
+    EXPECT_TRUE(title->Parent && title->Name && title->Icon && title->Select);
+    // The building made the category title of the one stored category and asked for page 1.
+    ASSERT_EQ(m.MarketTitleList.size(), 1u);
+    EXPECT_EQ(m.MarketTitleList[0]->Name->text(), "market.bigtitle_1:{0}");
+
+    ToolDealPanel* deal = ToolDealPanel::Instance();
+    ASSERT_NE(deal, nullptr);
+    EXPECT_TRUE(deal->DealAsk && deal->DealDetail && deal->SubmitBtn && deal->ConfirmBtn && deal->tempBagItem &&
+                deal->BagSelect && deal->SplitPanel && deal->AskerName && deal->AcceptBtnLab && deal->DetailName &&
+                deal->SplitInput && deal->MyBagGrid && deal->MyDealGrid && deal->OtherDealGrid && deal->SplitItem);
+    EXPECT_EQ(deal->DealState.size(), 3u);
+    auto* sale = dynamic_cast<UIToolPublicSale*>(tips->ToolPublicSale.get());
+    ASSERT_NE(sale, nullptr);
+    EXPECT_TRUE(sale->SaleItemGrid && sale->tempPublicSaleItem && sale->Tip && sale->MostBid && sale->MostBidPlayer &&
+                sale->SaleLeftTime && sale->SaleCalDes && sale->HaveBid && sale->GetDiamondUrl && sale->BidTip && sale->CurBid &&
+                sale->CommondBid && sale->LogName && sale->LogPrice && sale->Progress && sale->State && sale->SelectSpr &&
+                sale->OutTexture);
+    Ref<TempPublicSaleItem> saleRow = sale->tempPublicSaleItem->GetComponent<TempPublicSaleItem>();
+    ASSERT_TRUE(saleRow);
+    EXPECT_TRUE(saleRow->Item && saleRow->StateTexture && saleRow->State1Texture && saleRow->SelectEffect &&
+                saleRow->DoneState && saleRow->FailState);
+}
+
+TEST_F(MarketPanel, RowsShowTheUnitPriceLiftEquipmentNamesAndColourTheLog) {
+    Pad_Market& m = Open();
+    struct Case {
+        int32_t total, num;
+        const char* unit;
+    };
+    for (const Case c : {Case{10, 3, "<4"}, Case{9, 3, "3"}, Case{7, 0, "7"}}) EXPECT_EQ(market::UnitPriceText(c.total, c.num), c.unit);
+
+    m.UpdateSmallSellItem({Listing(1, 1001, 3, 10), Listing(2, 1005, 1, 9)});
+    ASSERT_EQ(m.SmallSellList.size(), 2u);
+    const SmallGroupSellItem& plain = *m.SmallSellList[0];
+    const SmallGroupSellItem& equip = *m.SmallSellList[1];
+    EXPECT_EQ(plain.SingleCost->text(), "<4");
+    EXPECT_EQ(plain.TotalCost->text(), "10");
+    EXPECT_FLOAT_EQ(plain.Name->transform()->localPosition().y, 0);
+    EXPECT_EQ(plain.FightValue->text(), "");
+    EXPECT_FLOAT_EQ(equip.Name->transform()->localPosition().y, 15) << "equipment lifts its name by 15";
+    EXPECT_NE(equip.FightValue->text().find("market.zhanli"), std::string::npos);
+
+    Com::Message::TradeMarketLogMsg bought, sold;
+    bought.set_operation(1);
+    bought.set_totaldiamond(300);
+    bought.set_diamond(3);
+    sold = bought;
+    sold.set_operation(2);
+    m.UpdateMarketLog({bought, sold});
+    ASSERT_EQ(m.MarketLogList.size(), 2u);
+    EXPECT_EQ(m.MarketLogList[0]->TotalCost->text(), "-300");
+    EXPECT_EQ(styles[m.MarketLogList[0]->TotalCost.get()], "c17");
+    EXPECT_EQ(m.MarketLogList[1]->TotalCost->text(), "+300");
+    EXPECT_EQ(styles[m.MarketLogList[1]->TotalCost.get()], "c7");
+
+    std::vector<TradeMarketMsg> list{Listing(1, 1001, 1, 5, 5), Listing(2, 1001, 1, 5, 5), Listing(3, 1001, 1, 3, 3)};
+    BigGroupSellItem::SortListByPrice(list);
+    EXPECT_EQ(list[0].tradeid(), 3);
+    EXPECT_EQ(list[1].tradeid(), 2);
+    EXPECT_EQ(list[2].tradeid(), 1);
+}
+
+TEST_F(MarketPanel, TheUnitPriceHeaderSortsAscendingThenDescending) {
+    Pad_Market& m = Open();
+    m.UpdateSmallSellItem({Listing(1, 1001, 1, 20, 20), Listing(2, 1001, 1, 5, 5), Listing(3, 1001, 1, 9, 9)});
+    auto order = [&] {
+        std::vector<int32_t> ids;
+        for (const Ref<engine::Transform>& t : m.SmallSellGrid->GetChildList())
+            if (Ref<SmallGroupSellItem> r = t->gameObject()->GetComponent<SmallGroupSellItem>()) ids.push_back(r->Config.tradeid());
+        return ids;
+    };
+    m.OnClickSortSingle();
+    EXPECT_EQ(order(), (std::vector<int32_t>{2, 3, 1}));
+    m.OnClickSortSingle();
+    EXPECT_EQ(order(), (std::vector<int32_t>{1, 3, 2}));
+}
+
+TEST_F(MarketPanel, TheLevelFilterSkipsOddPiecesAndABuyPasswordWithLeadingZerosMatches) {
+    Pad_Market& m = Open();
+    ASSERT_EQ(m._levelFilter.size(), 2u) << "1,49 and 50; the three-number piece adds none";
+    EXPECT_EQ(m._levelFilter.at("market.levelfilter1:1"), (std::pair<int32_t, int32_t>{1, 49}));
+    EXPECT_EQ(m.GetFilterLevel(), (std::pair<int32_t, int32_t>{0, 9999})) << "the all entry";
+
+    TradeMarketMsg locked = Listing(7, 1001, 1, 10);
+    locked.set_password(42);
+    m.UpdateSmallSellItem({locked});
+    m.OnClickSmallSellItem(*m.SmallSellList[0]);
+    EXPECT_TRUE(m.BuyPasswordPanel->activeSelf());
+    for (const char* key : {"0", "0", "4", "2", "9", "o"}) m.OnChangeBuyPasswordInput(key);
+    EXPECT_FALSE(m.BuyPasswordPanel->activeSelf());
+    EXPECT_TRUE(m.SellBuyPanel->activeSelf()) << "0042 (the fifth digit ignored) matches 42";
+}
+
+TEST_F(MarketPanel, TheBoothNeverOffersTheListedIdsNorLowEquipmentOfTheMainBag) {
+    Pad_Market& m = Open();
+    auto item = [](int32_t backpackId, int32_t itemId) {
+        BagItemPtr bi = BagItem::Create(BagItemType::Generic, itemId);
+        bi->ItemConfig = LoadConfigManager::GetItemBaseConfig(std::to_string(itemId));
+        bi->PlayerBackpackID = backpackId;
+        bi->ItemId = itemId;
+        bi->Num = 1;
+        return bi;
+    };
+    BagPacks& bag = BagPacks::Instance();
+    bag.BagItemPackIndexs.Set(1, item(1, 1001));
+    bag.BagItemPackIndexs.Set(2, item(2, 300001));
+    bag.BagItemPackIndexs.Set(3, item(3, 1005));  // equipment of quality 3
+    bag.SuitBagItemPackIndexs.Set(4, item(4, 1005));
+    std::vector<int32_t> offered;
+    for (const BagItemPtr& bi : m.FilterCanSoldItem()) offered.push_back(bi->PlayerBackpackID);
+    EXPECT_EQ(offered, (std::vector<int32_t>{1, 4}));
+}
+
+TEST_F(MarketPanel, AnAdvertDuringTheCoolDownSaysTheWholeSecondsLeft) {
+    Pad_Market& m = Open();
+    Pad_ShoppingMallData* data = Pad_ShoppingMallData::Instance();
+    ASSERT_NE(data, nullptr);
+    m.OnClickAskSell(Listing(9, 1001, 1, 10));
+    EXPECT_FLOAT_EQ(data->LeftAskSellTime, 30.0f);
+    data->LeftAskSellTime -= 5.7f;
+    Clear();
+    m.OnClickAskSell(Listing(9, 1001, 1, 10));
+    EXPECT_EQ(calls, (std::vector<std::string>{"pop market.leftcd:24"}));
+}
+
+TEST_F(MarketPanel, APopListsBackgroundFitsTheEntriesShown) {
+    Pad_Market& m = Open();
+    NewPopList& list = *m.PopList[0];
+    list.Clear();
+    for (int i = 0; i < 6; ++i) list.AddItem("e" + std::to_string(i));
+    list.Show();
+    list.Clear();
+    for (int i = 0; i < 3; ++i) list.AddItem("e" + std::to_string(i));
+    list.Show();
+    EXPECT_EQ(list.Bg->height(), list.BgHeight(3));
+    EXPECT_EQ(list._tempList.size(), 6u);
+    NewPopList::current = nullptr;
+    const std::string before = list.value();
+    list.value(before);
+    EXPECT_EQ(NewPopList::current, nullptr) << "the same text changes nothing";
+}
+
+TEST_F(MarketPanel, ATradeRequestCountsFromFiveAndLapsesAndTheBagGridShowsTwentyCells) {
+    ToolDealPanel* deal = ToolDealPanel::Instance();
+    ASSERT_NE(deal, nullptr);
+    Com::Message::S_TRADE_REQUEST req;
+    req.mutable_baseplayermsg()->set_playerid(2002);
+    req.mutable_baseplayermsg()->set_name("x");
+    deal->HandleTradeRequest(req);
+    rt.Frames(1, 0.01f);
+    EXPECT_NE(deal->AcceptBtnLab->text().find("(5)"), std::string::npos) << deal->AcceptBtnLab->text();
+    rt.Frames(245, 0.02f);
+    EXPECT_TRUE(deal->gameObject()->activeSelf()) << "open 4.9 s on";
+    rt.Frames(6, 0.02f);
+    EXPECT_FALSE(deal->gameObject()->activeSelf()) << "closed 4.99 s later without a word to the server";
+
+    // 25 cells made once; with 3 entries cells 4-20 are empty and 21-25 hidden.
+    for (int32_t i = 0; i < 25; ++i) {
+        BagItemPtr bi = BagItem::Create(BagItemType::Generic, 1001);
+        bi->PlayerBackpackID = 100 + i;
+        bi->Num = 2;
+        deal->MyBagItems.Set(100 + i, bi);
+    }
+    deal->RefreshMybag();
+    deal->MyBagItems.Clear();
+    for (int32_t i = 0; i < 3; ++i) {
+        BagItemPtr bi = BagItem::Create(BagItemType::Generic, 1001);
+        bi->PlayerBackpackID = 200 + i;
+        bi->Num = 2;
+        deal->MyBagItems.Set(200 + i, bi);
+    }
+    deal->RefreshMybag();
+    ASSERT_EQ(deal->MyBagItemList.size(), 25u);
+    for (size_t i = 0; i < 25; ++i) {
+        const bool shown = deal->MyBagItemList[i]->gameObject()->activeSelf();
+        EXPECT_EQ(shown, i < 20) << i;
+        if (i >= 3 && i < 20) EXPECT_EQ(deal->MyBagItemList[i]->bagItem()->ItemId, 0) << i;
+    }
+}
+
+TEST_F(MarketPanel, TheAuctionRecommendsABidRefusesTheTopBidAndCountsTheWindowFromItsStart) {
+    auto* sale = dynamic_cast<UIToolPublicSale*>(tips->ToolPublicSale.get());
+    ASSERT_NE(sale, nullptr);
+    struct Case {
+        int32_t top, recommended;
+    };
+    AuctionInfo info;
+    for (const Case c : {Case{5, 6}, Case{100, 110}}) {
+        info.CurMostBid = c.top;
+        EXPECT_EQ(sale->RecommendedBid(info), c.recommended) << c.top;
+    }
+    info.CurMostBid = 0;
+    Com::Message::AuctionItemMessage item;
+    item.set_id(1001);
+    item.set_cnt(1);
+    info.Items.push_back(item);
+    EXPECT_EQ(sale->RecommendedBid(info), 55) << "no bid yet: AUCTION_MINPRICE 50 x 1.1";
+
+    TimerManager::Main().SetServerTime(1767225600000LL);
+    EXPECT_FLOAT_EQ(sale->WindowLeft(1767225600 - 5), 15.0f);
+    EXPECT_FLOAT_EQ(sale->WindowLeft(1767225600 + 3), 20.0f);
+    EXPECT_FLOAT_EQ(sale->WindowLeft(1767225600 - 25), 0.01f);
+
+    sale->CanBid = true;
+    sale->MostBid->SetText("30");
+    sale->CurBid->SetText("30");
+    Clear();
+    sale->OnClickBidBtn();
+    EXPECT_EQ(calls, (std::vector<std::string>{"pop publicsale.CurBidTips:{0}"})) << "an equal bid sends nothing";
+}
+
+}  // namespace
