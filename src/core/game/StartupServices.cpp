@@ -166,9 +166,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
     // Each entry: the hook as "header:name", the subsystem whose issue builds its owner (23 or
     // later), or 0 with an owner "none: ..." for a seam that start-up leaves empty on purpose.
     static const std::vector<AwaitingOwner> list = {
-        {"features/instance/InstanceHandlers.h:curHeroId", 48, "Pad_HeroTestData.CurHeroID"},
-        {"features/instance/InstanceHandlers.h:updateLastFloor", 48, "Pad_HeroTestData.UpdateLastFloor"},
-        {"features/instance/InstanceHandlers.h:leftHeroEnterTimes", 48, "Pad_HeroTestData.GetLeftEnterTimes"},
         {"ui/CheckRedCalls.h:CheckAllSingleRed", 55, "backstage activity red dots"},
         {"features/haoli/HaoliLinks.h:links().giftPackFlags", 55, "Pad_NewServerData.GetChargeState, the gift packs' flags"},
         {"features/haoli/HaoliLinks.h:links().newServerRankMsg", 55, "Pad_NewServerData.GetRankMsgData"},
