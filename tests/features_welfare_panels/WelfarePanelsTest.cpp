@@ -12,6 +12,9 @@
 #include "../features_welfare/WelfareFixture.h"
 #include "../ui/UiTestFixture.h"
 #include "common/GameEvents.h"
+#include "protocol/proto/daily_activity.pb.h"
+#include "common/ExtensionMethods.h"
+#include "common/TimerManager.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -20,6 +23,7 @@
 #include "features/welfare/panels/LoginGiftItem.h"
 #include "features/welfare/panels/Pad_LoginGift.h"
 #include "features/welfare/panels/Pad_Offline.h"
+#include "features/welfare/panels/WellfareDailyTicket.h"
 #include "features/welfare/panels/WellfarePage.h"
 #include "items/BagItem.h"
 #include "items/GuiBagItem.h"
@@ -294,6 +298,61 @@ TEST_F(WelfarePanels, TheFrameLoadsOnceAndOpensWhenEveryTextureArrived) {
     EXPECT_EQ(childLogo.size(), 2u) << "and without the loading mark";
     EXPECT_EQ(page->steps, (std::vector<std::string>{"init", "open", "open"}));
     GameEvents::RemoveGameEvent(eGameEventTypes::ShowChildLoadResouseLogo, listener);
+}
+
+TEST_F(WelfarePanels, TheDailyTicketPageFollowsTheWindows) {
+    LoadTips();
+    for (const char* t : {"menpiao", "treebg", "meirikeling", "jidelingqu"}) WriteTexture(t);
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    auto t = engine::Template::Load(std::filesystem::path(src ? src : ".") /
+                                    "src/features/welfare/panels/ui/Pad_NewWellFare/DailyTicket.json");
+    ASSERT_TRUE(t);
+    Pad_WelFareData& welfare = *PadDataManager::Get<Pad_WelFareData>("WelfareData");
+    TimerManager::Main().SetServerTime(Utc(2027, 3, 14, 12));  // between the two windows
+    welfare.UpdateReceiveReward("");
+    Ref<engine::GameObject> go = t->Instantiate();
+    go->transform()->SetParent(ui->UIParent, false);
+    go->SetActive(true);
+    Ref<WellfareDailyTicket> page = go->GetComponent<WellfareDailyTicket>();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(PathOf(page->tempBagitem, go), "TempBagItem");
+    ASSERT_EQ(page->DesLab.size(), 5u);
+    EXPECT_EQ(PathOf(page->DesLab[4], go), "FunBtn/Label");
+    uitest::MsgRecorder host;
+    static constexpr uint16_t kOpen[] = {40037};
+    CorvEventFrame::UIBase::RegistSelf(&host, kOpen);
+    page->LoadResource([p = page] { p->SendOpenMsg(); });
+    for (int i = 0; i < 20 && !page->IsDone; ++i) rt.Frames(1);
+    CorvEventFrame::UIBase::UnRegistSelf(&host, kOpen);
+    EXPECT_TRUE(page->IsDone);
+    EXPECT_EQ(host.ids, (std::vector<uint16_t>{40037}));
+    EXPECT_EQ(page->DesLab[0]->text(), "Wellfare.des1");
+
+    // Between the windows: the next window's reward (702: two of 1001), a normal button, "NotTime".
+    page->SetCost();
+    page->UpdateFunBtn();
+    EXPECT_EQ(page->Grid->gameObject()->GetComponentsInChildren<GuiBagItem>(false).size(), 1u)
+        << "one cell for the one record of window 702's reward";
+    tables.sent.clear();
+    page->OnClickFunBtn();
+    EXPECT_EQ(tips->lastPopTip, "Wellfare.NotTime");
+    EXPECT_TRUE(tables.sent.empty());
+
+    // Inside the evening window: the request; its reply greys the button.
+    TimerManager::Main().SetServerTime(Utc(2027, 3, 14, 20, 30));
+    page->UpdateFunBtn();
+    EXPECT_EQ(page->DesLab[4]->text(), "Wellfare.des5");
+    page->OnClickFunBtn();
+    EXPECT_EQ(tables.sent, (std::vector<std::vector<uint8_t>>{{0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x26, 0xB5}}));
+    Com::Message::S_RECEIVE_DAILY_TICKET got;
+    got.set_rewardid(702);
+    welfare.HandleReceiveDailyTicket(got);
+    page->UpdateFunBtn();
+    EXPECT_TRUE(ExtensionMethods::isGray(page->FunBtn));
+    EXPECT_EQ(page->DesLab[4]->text(), "Wellfare.HaveReceive");
+    page->OnClickFunBtn();
+    EXPECT_EQ(tips->lastPopTip, "Wellfare.HaveReceiveLab");
+    EXPECT_EQ(tables.sent.size(), 1u);
 }
 
 TEST_F(WelfarePanels, TipsDoubleAndRoundAsTheRowsSay) {

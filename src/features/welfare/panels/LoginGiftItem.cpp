@@ -5,6 +5,7 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/welfare/panels/Pad_LoginGift.h"
+#include "features/welfare/panels/WelfarePageKit.h"
 #include "hotfix/Hook.h"
 #include "ui/GUIManager.h"
 #include "ui/PadDataManager.h"
@@ -93,7 +94,7 @@ void LoginGiftItem::OnClickTabs() {
         panel->UpdateGiftDetail(*this);
     }
     SetSeleftTabsShow();
-    if (PadHost::PlayUISound) PadHost::PlayUISound();
+    welfarepage::ClickSound();
 }
 
 void LoginGiftItem::SetSeleftTabsShow() {

@@ -21,6 +21,7 @@
 #include "features/welfare/CServicesWelfareHall.h"
 #include "features/welfare/Pad_LoginGiftData.h"
 #include "features/welfare/panels/LoginGiftItem.h"
+#include "features/welfare/panels/WelfarePageKit.h"
 #include "hotfix/Hook.h"
 #include "items/GuiBagItem.h"
 #include "platform/PlatformSdkManager.h"
@@ -69,11 +70,6 @@ void SetLabel(const engine::Ref<UILabel>& label, const std::string& text) {
 engine::Ref<UILabel> Caption(const engine::Ref<engine::GameObject>& button) {
     if (!button || button->transform()->childCount() == 0) return {};
     return button->transform()->GetChild(0)->gameObject()->GetComponent<UILabel>();
-}
-
-void MidTip(const std::string& text) {
-    if (UIToolTipManager* tips = UIToolTipManager::Instance())
-        tips->ShowPopTipMessage(text, PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_NONE, 0);
 }
 
 int32_t ArtifactLevel() { return config::GeneralValues::TryGetInt("actiface_level").value_or(0); }
@@ -318,7 +314,7 @@ void Pad_LoginGift::OnClickReceiveBtn() {
     CServicesWelfareHall::SendReceiveLoginReward(currSelect->loginData.reward->COMMON_REWARD_ID);
     const int level = int(PadHost::CurrentPlayer().level);
     const bool sound = level == 19 ? RecordLevel(19, "Level19", "14") : RecordLevel(10, "Level10", "4");
-    if (sound && PadHost::PlayUISound) PadHost::PlayUISound();
+    if (sound) welfarepage::ClickSound();
 }
 
 void Pad_LoginGift::OnClickShenQi() {
@@ -327,7 +323,7 @@ void Pad_LoginGift::OnClickShenQi() {
     const int32_t perfect = shenQi ? shenQi->GetJFBaseInfo().perfectNum : 0;
     const int32_t from = ArtifactLevel();
     if (from >= 0 && int64_t(PadHost::CurrentPlayer().level) < from) {
-        MidTip(std::to_string(from) + Text("shenqiTip_2"));
+        welfarepage::MidTip(std::to_string(from) + Text("shenqiTip_2"));
         return;
     }
     UIToolTipManager* tips = UIToolTipManager::Instance();
@@ -349,5 +345,5 @@ void Pad_LoginGift::OnClickJieFeng() {
     if (perfect < 100)
         PadHost::Linkfun("openui_shenqi_3_needback", PadConst::OpenUiType::OPENTYPE_DEFAULT);
     else
-        MidTip(common::GameTexts::Language("padShenQi", "uiJF_title_0"));
+        welfarepage::MidTip(common::GameTexts::Language("padShenQi", "uiJF_title_0"));
 }
