@@ -214,7 +214,7 @@ void GS_battleTips::OpenSingelPanel(const InstancePageOpening& o) {
     if (!timed)
         engine::LogError(fmt::format("instance {}: VAL_DATA \"{}\" ends without a duration; no countdown",
                                      info.INSTANCE_ID, info.VAL_DATA));
-    if (NewTable) NewTable->Reposition();
+    if (NewTable) NewTable->SetRepositionNow(true);
     if (newLeftInfoTween) Show(newLeftInfoTween->gameObject(), true);
     Show(TransferExp, false);
     Show(AppraisePanel, true);
@@ -319,7 +319,7 @@ void GS_battleTips::SetNewInfo(const std::vector<Com::Message::MonsterMsg>* mons
                                        newTabelAttr.size()));
     for (size_t i = std::min(index, newTabelAttr.size()); i < newTabelAttr.size(); ++i)
         if (newTabelAttr[i]) Show(newTabelAttr[i]->gameObject(), false);
-    if (NewTable) NewTable->Reposition();
+    if (NewTable) NewTable->SetRepositionNow(true);
 }
 
 void GS_battleTips::OnSynInsMonsReq(const Com::Message::S_SYN_INS_MONS_SEQ& data) {
