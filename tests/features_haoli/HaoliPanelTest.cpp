@@ -55,6 +55,7 @@
 #include "features/haoli/pages/Haoli_touzi.h"
 #include "features/haoli/pages/tempLvlInvest.h"
 #include "features/haoli/pages/Haoli_xiaohao.h"
+#include "features/haoli/pages/Pad_FirstCharge.h"
 #include "features/haoli/pages/Pad_Haoli.h"
 #include "features/haoli/pages/tempChargeItem.h"
 #include "features/role/RoleInfo.h"
@@ -824,6 +825,42 @@ TEST_F(HaoliPanel, DailyChargeDaysWithAModelSwapTheBackgroundAndLayout) {
     EXPECT_FALSE(page->Bg2->activeSelf());
     EXPECT_EQ(page->DesBg->localPosition(), engine::Vector3(-284, 144, 0));
     EXPECT_EQ(page->TotalChargeNum->transform()->localPosition(), engine::Vector3(-175, -15, 0));
+}
+
+TEST_F(HaoliPanel, TheFirstChargePanelActsOnItsButtonText) {
+    const char* bin = std::getenv("CORV_BINARY_DIR");
+    ASSERT_NE(bin, nullptr);
+    std::filesystem::copy_file(std::filesystem::path(bin) / "package" / "UIPrefabs" / "Pad_FirstCharge.json",
+                               packageDir() / "UIPrefabs" / "Pad_FirstCharge.json",
+                               std::filesystem::copy_options::overwrite_existing);
+    UIUtilityHost::GetBagItem = [](const std::vector<std::string>& f, bool s) { return ClanData::GetBagItem(f, s); };
+    role.totalPayDiamond = 0;
+    ui->RunOpener("ShowPad_FirstCharge", true, false, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+    rt.Frames(2);
+    Ref<engine::Transform> node = ui->UIParent->Find("Pad_FirstCharge");
+    Pad_FirstCharge* pad = node ? node->gameObject()->GetComponent<Pad_FirstCharge>().get() : nullptr;
+    ASSERT_NE(pad, nullptr);
+    ASSERT_TRUE(pad->Bg && pad->SpecialName && pad->FunBtnLab && pad->PriceLab && pad->PriceValueLab);
+    ASSERT_EQ(pad->Rewards.size(), 5u);
+    EXPECT_EQ(pad->PriceLab->text(), "firstcharge.PriceLab");
+    // Common reward 3 holds one entry: the other cells hide.
+    EXPECT_TRUE(pad->Rewards[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(pad->Rewards[1]->gameObject()->activeSelf());
+    EXPECT_EQ(pad->FunBtnLab->text(), "firstcharge.charge");
+    sent.clear();
+    pad->OnClickFunBtn();
+    EXPECT_TRUE(sent.empty()) << "not recharged: it goes charging";
+    role.totalPayDiamond = 60;
+    pad->UpdateBtn();
+    EXPECT_EQ(pad->FunBtnLab->text(), "firstcharge.receive");
+    pad->OnClickFunBtn();
+    EXPECT_EQ(sent, (std::vector<std::string>{"C_RECEIVE_FIRST_PAY "}));
+    role.ExtFlag = 16;
+    pad->UpdateBtn();
+    EXPECT_EQ(pad->FunBtnLab->text(), "firstcharge.havecharge");
+    sent.clear();
+    pad->OnClickFunBtn();
+    EXPECT_TRUE(sent.empty());
 }
 
 }  // namespace

@@ -87,6 +87,14 @@ void SendProperties(GameServerStandIn& s) {
     s.SendMessage(HaoliSession::kSynPropertyNew, sync);
 }
 
+// The role's charge totals, all time and today.
+void SendWealth(GameServerStandIn& s) {
+    Com::Message::S_GET_PLAYER_WEALTH_EXT reply;
+    reply.mutable_extmsg()->set_totalpaydiamond(HaoliSession::kTotalPay);
+    reply.mutable_extmsg()->set_todaypaydiamond(HaoliSession::kTodayPay);
+    s.SendMessage(HaoliSession::kWealthExtReply, reply);
+}
+
 void SendLeiChongInfo(GameServerStandIn& s, State& st, int32_t type) {
     Com::Message::S_GET_LEICHONG_INFO info;
     info.set_type(type);
@@ -109,14 +117,14 @@ std::shared_ptr<HaoliSession::Record> HaoliSession::Install(GameServerStandIn& s
         std::lock_guard<std::mutex> g(record->lock);
         record->requests.push_back({f.id, f.payload});
     };
-    Extend(server, kReqEnterMap, [](GameServerStandIn& s, const Frame&) { SendProperties(s); });
+    Extend(server, kReqEnterMap, [](GameServerStandIn& s, const Frame&) {
+        SendProperties(s);
+        SendWealth(s);
+    });
     server.OnFrame(kCountPanel, [keep](GameServerStandIn&, const Frame& f) { keep(f); });
     server.OnFrame(kWealthExt, [keep](GameServerStandIn& s, const Frame& f) {
         keep(f);
-        Com::Message::S_GET_PLAYER_WEALTH_EXT reply;
-        reply.mutable_extmsg()->set_totalpaydiamond(kTotalPay);
-        reply.mutable_extmsg()->set_todaypaydiamond(kTodayPay);
-        s.SendMessage(kWealthExtReply, reply);
+        SendWealth(s);
     });
     server.OnFrame(kInvestInfo, [keep, state](GameServerStandIn& s, const Frame& f) {
         keep(f);

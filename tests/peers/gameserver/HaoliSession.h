@@ -1,7 +1,7 @@
 #pragma once
 // The game server's side of the recharge-welfare hub for the end-to-end tests and the demo (the
-// recharge rows of assets/config): after the map entry the role's event charge (property 220)
-// and its continuous and daily charge properties (235 to 238); answers to the hub's eight information
+// recharge rows of assets/config): after the map entry the role's event charge (property 220),
+// its continuous and daily charge properties (235 to 238) and its charge totals (8852); answers to the hub's eight information
 // requests, to the charge totals (8851), to the first-charge claim (8810), to the tier claims (9430: granted when the event's charge
 // reaches the tier) and to the other claims and purchases of the pages; S_WEEKCARD_BUY and the
 // level investment's S_REBATE_HALL_LEVEL_INVEST on cue (after a payment). Every hub request is recorded with its bytes.
