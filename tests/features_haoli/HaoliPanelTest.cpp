@@ -20,6 +20,7 @@
 #include "config/tables/T_base_common_constant.h"
 #include "config/tables/T_base_common_constant_ext.h"
 #include "config/tables/T_base_common_reward.h"
+#include "config/tables/T_base_day_pay_reward.h"
 #include "config/tables/T_base_level_invest.h"
 #include "config/tables/T_base_modelshow.h"
 #include "config/tables/T_base_pay_reward.h"
@@ -55,6 +56,8 @@
 #include "features/haoli/pages/Haoli_touzi.h"
 #include "features/haoli/pages/tempLvlInvest.h"
 #include "features/haoli/pages/Haoli_xiaohao.h"
+#include "features/activity/Pad_DailyChargeData.h"
+#include "features/activity/panels/Pad_DailyCharge.h"
 #include "features/haoli/pages/Pad_FirstCharge.h"
 #include "features/haoli/pages/Pad_Haoli.h"
 #include "features/haoli/pages/tempChargeItem.h"
@@ -64,6 +67,7 @@
 #include "hotfix/Slot.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
+#include "protocol/proto/daily_activity.pb.h"
 #include "protocol/proto/rank_records.pb.h"
 #include "protocol/proto/rebate_hall.pb.h"
 #include "uikit/UISprite.h"
@@ -861,6 +865,58 @@ TEST_F(HaoliPanel, TheFirstChargePanelActsOnItsButtonText) {
     sent.clear();
     pad->OnClickFunBtn();
     EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(HaoliPanel, TheDailyChargePanelPicksItsTierClaimsAndOpensTheBox) {
+    const char* bin = std::getenv("CORV_BINARY_DIR");
+    ASSERT_NE(bin, nullptr);
+    std::filesystem::copy_file(std::filesystem::path(bin) / "package" / "UIPrefabs" / "Pad_DailyCharge.json",
+                               packageDir() / "UIPrefabs" / "Pad_DailyCharge.json",
+                               std::filesystem::copy_options::overwrite_existing);
+    Store<T_base_day_pay_reward>("DayPayRewardContainer",
+                                 "PAY_REWARD_ID,TYPE,MIN_LEVEL,MAX_LEVEL,REQUIREMENT,REWARD_INFO\n"
+                                 "1,1,1,9,60,\"1,1001,2;1,1003,1\"\n2,2,1,9,300,\"1,1005,2\"\n"
+                                 "3,3,1,9,2,\"1,1001,1\"\n4,3,1,9,4,\"1,1001,1\"\n5,3,1,9,6,\"1,1001,1\"\n");
+    UIUtilityHost::GetBagItem = [](const std::vector<std::string>& f, bool s) { return ClanData::GetBagItem(f, s); };
+    auto* data = PadDataManager::Get<Pad_DailyChargeData>("DailyChargeData");
+    ASSERT_NE(data, nullptr);
+    data->UpdateReceiveState(1 << 11, false);  // tier "60" taken today
+    data->UpdatePayDays(3);
+    role.TodayPayDiamond = 60;
+    ui->RunOpener("ShowPad_DailyCharge", true, false, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+    rt.Frames(2);
+    Ref<engine::Transform> node = ui->UIParent->Find("Pad_DailyCharge");
+    Pad_DailyCharge* pad = node ? node->gameObject()->GetComponent<Pad_DailyCharge>().get() : nullptr;
+    ASSERT_NE(pad, nullptr);
+    ASSERT_EQ(pad->Toggles.size(), 2u);
+    ASSERT_EQ(pad->_rightReward.size(), 3u);
+    ASSERT_TRUE(pad->FunBtn && pad->FunBtnLab && pad->LeftMoney && pad->LeftTime && pad->Box && pad->BoxAnim &&
+                pad->BoxRed && pad->Tog60 && pad->Tog300 && pad->TitleDes);
+    for (const auto& row : pad->_rightReward) EXPECT_TRUE(row.Title && row.Item && row.Grid && row.FunBtn && row.Red);
+    EXPECT_EQ(pad->TitleDes->text(), "dailycharge.TitleDes");
+    // The first tier taken, the second not: the "300" tab, 240 still to charge.
+    EXPECT_EQ(pad->CurrentToggleIndex, 1);
+    EXPECT_EQ(pad->LeftMoney->text(), "dailycharge.leftmoney");
+    EXPECT_EQ(pad->FunBtnLab->text(), "dailycharge.charge");
+    // Three pay-day rows fill the three row objects; 3 days reach the first only.
+    EXPECT_EQ(pad->_rightReward[0]._config->PAY_REWARD_ID, 3);
+    EXPECT_TRUE(pad->_rightReward[0].Red->activeSelf());
+    EXPECT_FALSE(pad->_rightReward[1].Red->activeSelf());
+    sent.clear();
+    pad->_rightReward[1].OnClickBtn();
+    EXPECT_TRUE(sent.empty()) << "4 days not reached";
+    pad->_rightReward[0].OnClickBtn();
+    pad->OnClickDailyBox();
+    EXPECT_EQ(sent, (std::vector<std::string>{"C_RECEIVE_DAY_PAY_REWARD payRewardID: 3 type: 1",
+                                              "C_RECEIVE_DAY_PAY_REWARD type: 2"}));
+    EXPECT_TRUE(pad->BoxRed->activeSelf());
+    // The box opened: grey, still, no red dot.
+    Com::Message::S_RECEIVE_DAY_PAY_REWARD box;
+    box.set_type(2);
+    data->HandleReceiveDayPayReward(box);
+    rt.Frames(1);
+    EXPECT_FALSE(pad->BoxRed->activeSelf());
+    EXPECT_FALSE(pad->BoxAnim->enabled());
 }
 
 }  // namespace
