@@ -3,6 +3,8 @@
 // award records that are never stored; the VIP buy-count tip's allowances and next level.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +19,9 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
+#include "engine/object/Transform.h"
+#include "engine/template/Template.h"
+#include "uikit/UISprite.h"
 #include "features/activity/Pad_ActiveData.h"
 #include "features/activity/ToolShowVipBuyNum.h"
 #include "features/role/RoleInfo.h"
@@ -221,6 +226,41 @@ TEST_F(VipTip, TheConfirmRunsOnceAndAnUnknownInstanceIsRefused) {
     entries.instanceId = 777;
     tip->Show(true, &entries, false);
     EXPECT_EQ(tip->NowInstanceId, 777);
+}
+
+TEST_F(VipTip, TheShippedWindowShowsTheLevelsAndHidesTheNextPartAtTheTop) {
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    auto t = engine::Template::Load(std::filesystem::path(src ? src : ".") / "src/ui/tips/ui/ToolTipsManager.json");
+    ASSERT_TRUE(t);
+    engine::Ref<engine::GameObject> tips = t->Instantiate();
+    tips->SetActive(true);
+    engine::Ref<engine::Transform> node = tips->transformRef().Find("toolShowVipBuyNum");
+    ASSERT_TRUE(node);
+    ToolShowVipBuyNum* w = node->gameObject()->GetComponent<ToolShowVipBuyNum>().get();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->nowVipLevel.size(), 2u);
+    ASSERT_EQ(w->nextVipLevel.size(), 2u);
+    ASSERT_TRUE(w->Title && w->nowCanBuyNum && w->nextCanBuyNum && w->nowVipShow && w->nextVipShow && w->Arrow &&
+                w->BuyVipBtn && w->ConfirmBtn && w->VipShowGrid && w->BtnGrid);
+    ShowVipBuyData arena;
+    arena.Type = 0;
+    arena.nowTimes = 2;
+    role.viplvl = 1;
+    w->Show(true, &arena, false);
+    EXPECT_TRUE(w->nextVipShow->activeSelf());
+    EXPECT_EQ(w->nextVipLevel[0]->spriteName(), "V_4") << "levels 2 and 3 allow no more than 1";
+    EXPECT_FALSE(w->ConfirmBtn->activeSelf()) << "2 of 2 used";
+    role.viplvl = 5;
+    w->Show(true, &arena, false);
+    EXPECT_FALSE(w->nextVipShow->activeSelf());
+    EXPECT_FALSE(w->BuyVipBtn->activeSelf());
+    EXPECT_TRUE(w->ConfirmBtn->activeSelf()) << "2 of 5 used";
+    w->SetVipLevel(true, "12");
+    EXPECT_EQ(w->nowVipLevel[0]->spriteName(), "V_1");
+    EXPECT_EQ(w->nowVipLevel[1]->spriteName(), "V_2");
+    w->SetVipLevel(true, "3");
+    EXPECT_FALSE(w->nowVipLevel[1]->gameObject()->activeSelf());
+    engine::DestroyImmediate(engine::Ref<engine::Object>(tips));
 }
 
 }  // namespace livenessdata
