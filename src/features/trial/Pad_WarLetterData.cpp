@@ -38,9 +38,10 @@ struct LetterPool {
         return l;
     }
 };
+// Never destroyed: a data object destroyed at exit still gives its letter back.
 LetterPool& sPool() {
-    static LetterPool pool;
-    return pool;
+    static LetterPool* pool = new LetterPool;
+    return *pool;
 }
 
 const ChallengeData* Split() {
@@ -69,7 +70,10 @@ void Letter::Fill(const T_base_challenge& info) {
     for (const auto& [kind, value] : UIUtility::GetAtt(split ? split->GetEnterProSplitData(info.ID) : nullptr, 1000))
         SetCondition(kind, value, true);
     ShowItems.clear();
-    if (const auto* groups = split ? split->GetSplitData(info.ID) : nullptr) ShowItems = UIUtility::GetRechargeInfo(*groups);
+    // The reward reader's items go back to their pool on its next call: the letter keeps copies.
+    if (const auto* groups = split ? split->GetSplitData(info.ID) : nullptr)
+        for (const std::shared_ptr<BagItem>& item : UIUtility::GetRechargeInfo(*groups))
+            if (item) ShowItems.push_back(item->Clone());
 }
 
 Letter* Letter::Allocate(const T_base_challenge& info) {
