@@ -22,6 +22,9 @@
 #include "features/guild/ClanData.h"
 #include "features/minigame/QuestionData.h"
 #include "features/minigame/panels/Pad_Fish.h"
+#include "features/minigame/panels/Pad_FishActivity.h"
+#include "features/minigame/panels/template_fish_card.h"
+#include "config/tables/T_base_fish_activity.h"
 #include "features/minigame/panels/Pad_Question.h"
 #include "features/role/RoleInfo.h"
 #include "items/GuiBagItem.h"
@@ -31,6 +34,7 @@
 #include "ui/PadDataManager.h"
 #include "../ui/UiTestFixture.h"
 #include "ui/utility/UIUtilityHost.h"
+#include "uikit/UIButton.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 #include "uikit/UIToggle.h"
@@ -51,6 +55,18 @@ TEST(FishRules, StrikeAndReelZones) {
     for (const auto& z : zones) EXPECT_FLOAT_EQ(Pad_Fish::ZoneSpeed(z.x, z.last), z.speed) << z.x << " after " << z.last;
     EXPECT_EQ(Pad_Fish::SecondsText(4.5f), "00:4");
     EXPECT_EQ(Pad_Fish::SecondsText(29.99f), "00:29");
+}
+
+TEST(FishActivityRules, LevelRangesAndEveryLinkReachable) {
+    const struct {
+        int32_t min, max;
+        bool fits;
+    } rows[] = {{1, 29, false}, {30, 40, true}, {-1, 99, true}, {10, -1, false}, {30, 30, true}, {31, 99, false}};
+    for (const auto& r : rows) EXPECT_EQ(Pad_FishActivity::Fits(30, r.min, r.max), r.fits) << r.min << ".." << r.max;
+    EXPECT_EQ(Pad_FishActivity::PickLink(1), 0);
+    std::vector<bool> seen(3);
+    for (int i = 0; i < 200; ++i) seen[size_t(Pad_FishActivity::PickLink(3))] = true;
+    EXPECT_EQ(seen, (std::vector<bool>{true, true, true})) << "the last entry can be drawn too";
 }
 
 class FishRewards : public config_tables_test::StoredTables {
@@ -146,6 +162,27 @@ TEST_F(MiniGamePanels, FishingTemplateBindsEveryWidget) {
     sent.clear();
     pad->Hit();
     for (const Sent& s : sent) ADD_FAILURE() << s.name;
+}
+
+TEST_F(MiniGamePanels, FishActivityCardsFollowTheFittingRowsAndSpareCardsHide) {
+    Store<T_base_fish_activity>("FishActivityContainer", "FISH_ID,LEVEL_MIN,LEVEL_MAX,REWARD,COMPOSE_ID\n"
+                                                          "1,1,11,\"1,1001,2\",0\n2,10,200,\"1,1003,1;1,1001,4\",0\n");
+    Pad_FishActivity* pad = Open<Pad_FishActivity>("ShowPad_FishActivity", "Pad_FishActivity");
+    ASSERT_NE(pad, nullptr);
+    ASSERT_EQ(pad->cards.size(), 3u);
+    for (const auto& card : pad->cards)
+        ASSERT_TRUE(card && card->title && card->itemsParent && card->times && card->btn_get && card->btn_get_text &&
+                    card->num_icon);
+    EXPECT_TRUE(pad->tips && pad->btn_go_text && pad->btn_rank_text && pad->getTips);
+    // Level 12: row 2 only.
+    ASSERT_TRUE(pad->cards[0]->HasConfig());
+    EXPECT_EQ(pad->cards[0]->title->text(), "fishActivity.title2");
+    EXPECT_FALSE(pad->cards[0]->btn_get->gameObject()->activeSelf()) << "no exchange";
+    EXPECT_EQ(pad->cards[0]->bagItems.size(), 3u);
+    EXPECT_TRUE(pad->cards[0]->bagItems[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(pad->cards[0]->bagItems[2]->gameObject()->activeSelf()) << "two reward pieces";
+    EXPECT_FALSE(pad->cards[1]->gameObject()->activeSelf()) << "no fitting row: hidden";
+    EXPECT_FALSE(pad->cards[1]->HasConfig());
 }
 
 TEST_F(MiniGamePanels, QuizFirstTapFixesTheAnswerSentWhenTheWindowCloses) {
