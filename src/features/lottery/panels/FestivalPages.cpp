@@ -32,12 +32,14 @@ using EP = FestivalEventPage;
 
 CORV_TYPE(FestivalListPage, PageBase, Field("desc1", &LP::desc1), Field("desc2", &LP::desc2), Field("timeLab", &LP::timeLab),
           Field("time", &LP::time), Field("grid", &LP::grid));
-CORV_TYPE(FestivalLoginAwdPage, FestivalListPage, Field("items", &FestivalLoginAwdPage::items));
-CORV_TYPE(FestivalContinuousRechargePage, FestivalListPage, Field("items", &FestivalContinuousRechargePage::items));
-CORV_TYPE(FestivalExchangePage, FestivalListPage, Field("items", &FestivalExchangePage::items));
-CORV_TYPE(FestivalTotalConsumePage, FestivalListPage, Field("items", &FestivalTotalConsumePage::items));
+CORV_TYPE(FestivalLoginAwdPage, FestivalListPage, Field("items", static_cast<std::vector<Ref<FestivalLoginAwdItem>> FestivalLoginAwdPage::*>(&FestivalLoginAwdPage::items)));
+CORV_TYPE(FestivalContinuousRechargePage, FestivalListPage,
+          Field("items", static_cast<std::vector<Ref<FestivalContinuousRechargeItem>> FestivalContinuousRechargePage::*>(&FestivalContinuousRechargePage::items)));
+CORV_TYPE(FestivalExchangePage, FestivalListPage, Field("items", static_cast<std::vector<Ref<FestivalExchangeItem>> FestivalExchangePage::*>(&FestivalExchangePage::items)));
+CORV_TYPE(FestivalTotalConsumePage, FestivalListPage,
+          Field("items", static_cast<std::vector<Ref<FestivalTotalConsumeItem>> FestivalTotalConsumePage::*>(&FestivalTotalConsumePage::items)));
 CORV_TYPE(FestivalTotalRechargePage, FestivalListPage, Field("ModelBag", &FestivalTotalRechargePage::ModelBag),
-          Field("items", &FestivalTotalRechargePage::items));
+          Field("items", static_cast<std::vector<Ref<FestivalTotalRechargeItem>> FestivalTotalRechargePage::*>(&FestivalTotalRechargePage::items)));
 CORV_TYPE(FestivalEventPage, PageBase, Field("desc1", &EP::desc1), Field("desc2", &EP::desc2), Field("timeLab", &EP::timeLab),
           Field("time", &EP::time));
 CORV_TYPE(FestivalDoubleExp, FestivalEventPage, Field("Up", &FestivalDoubleExp::Up), Field("Down", &FestivalDoubleExp::Down),
@@ -151,14 +153,27 @@ void FestivalListPage::SetItems() {
     }
 }
 
+template <class Row>
+void FestivalRowsPage<Row>::CollectRows() {
+    items = FestRowsUnder<Row>(grid);
+}
+
+template <class Row>
+Ref<engine::GameObject> FestivalRowsPage<Row>::RowAt(size_t i) const {
+    return FestRowObject(items, i);
+}
+
+template class FestivalRowsPage<FestivalLoginAwdItem>;
+template class FestivalRowsPage<FestivalContinuousRechargeItem>;
+template class FestivalRowsPage<FestivalExchangeItem>;
+template class FestivalRowsPage<FestivalTotalConsumeItem>;
+template class FestivalRowsPage<FestivalTotalRechargeItem>;
+
 // --- login ---
 
 std::optional<size_t> FestivalLoginAwdPage::ListCount(const OperatorFestivalCalls& data) const {
     return data.loginAwdList.size();
 }
-Ref<engine::GameObject> FestivalLoginAwdPage::FirstRow() const { return FestRowObject(items, 0); }
-void FestivalLoginAwdPage::CollectRows() { items = FestRowsUnder<FestivalLoginAwdItem>(grid); }
-Ref<engine::GameObject> FestivalLoginAwdPage::RowAt(size_t i) const { return FestRowObject(items, i); }
 void FestivalLoginAwdPage::FillRow(size_t i, const OperatorFestivalCalls& data) {
     if (i < data.loginAwdList.size()) items[i]->SetInfo(data.loginAwdList[i]);
 }
@@ -168,9 +183,6 @@ void FestivalLoginAwdPage::FillRow(size_t i, const OperatorFestivalCalls& data) 
 std::optional<size_t> FestivalContinuousRechargePage::ListCount(const OperatorFestivalCalls& data) const {
     return data.continuousRechargeList.size();
 }
-Ref<engine::GameObject> FestivalContinuousRechargePage::FirstRow() const { return FestRowObject(items, 0); }
-void FestivalContinuousRechargePage::CollectRows() { items = FestRowsUnder<FestivalContinuousRechargeItem>(grid); }
-Ref<engine::GameObject> FestivalContinuousRechargePage::RowAt(size_t i) const { return FestRowObject(items, i); }
 void FestivalContinuousRechargePage::FillRow(size_t i, const OperatorFestivalCalls& data) {
     if (i < data.continuousRechargeList.size()) items[i]->SetInfo(data.continuousRechargeList[i]);
 }
@@ -180,9 +192,6 @@ void FestivalContinuousRechargePage::FillRow(size_t i, const OperatorFestivalCal
 std::optional<size_t> FestivalExchangePage::ListCount(const OperatorFestivalCalls& data) const {
     return data.commonComposeList.size();
 }
-Ref<engine::GameObject> FestivalExchangePage::FirstRow() const { return FestRowObject(items, 0); }
-void FestivalExchangePage::CollectRows() { items = FestRowsUnder<FestivalExchangeItem>(grid); }
-Ref<engine::GameObject> FestivalExchangePage::RowAt(size_t i) const { return FestRowObject(items, i); }
 void FestivalExchangePage::FillRow(size_t i, const OperatorFestivalCalls& data) {
     if (i < data.commonComposeList.size()) items[i]->SetInfo(data.commonComposeList[i]);
 }
@@ -210,9 +219,6 @@ void FestivalTotalConsumePage::SetActDate() {
 std::optional<size_t> FestivalTotalConsumePage::ListCount(const OperatorFestivalCalls& data) const {
     return FestSizeAt(data.totalConsumeListByAppid, appid);
 }
-Ref<engine::GameObject> FestivalTotalConsumePage::FirstRow() const { return FestRowObject(items, 0); }
-void FestivalTotalConsumePage::CollectRows() { items = FestRowsUnder<FestivalTotalConsumeItem>(grid); }
-Ref<engine::GameObject> FestivalTotalConsumePage::RowAt(size_t i) const { return FestRowObject(items, i); }
 void FestivalTotalConsumePage::FillRow(size_t i, const OperatorFestivalCalls& data) {
     auto it = data.totalConsumeListByAppid.find(appid);
     if (it != data.totalConsumeListByAppid.end() && i < it->second.size()) items[i]->SetInfo(it->second[i], appid);
@@ -240,9 +246,6 @@ void FestivalTotalRechargePage::ShowPage(bool isShow, int appid_) {
 std::optional<size_t> FestivalTotalRechargePage::ListCount(const OperatorFestivalCalls& data) const {
     return FestSizeAt(data.totalRechargeListByAppid, appid);
 }
-Ref<engine::GameObject> FestivalTotalRechargePage::FirstRow() const { return FestRowObject(items, 0); }
-void FestivalTotalRechargePage::CollectRows() { items = FestRowsUnder<FestivalTotalRechargeItem>(grid); }
-Ref<engine::GameObject> FestivalTotalRechargePage::RowAt(size_t i) const { return FestRowObject(items, i); }
 void FestivalTotalRechargePage::FillRow(size_t i, const OperatorFestivalCalls& data) {
     auto it = data.totalRechargeListByAppid.find(appid);
     if (it != data.totalRechargeListByAppid.end() && i < it->second.size()) items[i]->SetInfo(it->second[i], appid);

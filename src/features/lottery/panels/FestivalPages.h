@@ -57,74 +57,61 @@ protected:
     void TopUp(size_t count);
 };
 
-class FestivalLoginAwdPage : public FestivalListPage {
+// A list page's rows: the components of its row class under the grid.
+template <class Row>
+class FestivalRowsPage : public FestivalListPage {
 public:
-    std::vector<engine::Ref<FestivalLoginAwdItem>> items;
+    std::vector<engine::Ref<Row>> items;
 
+protected:
+    engine::Ref<engine::GameObject> FirstRow() const override { return RowAt(0); }
+    void CollectRows() override;
+    size_t RowCount() const override { return items.size(); }
+    engine::Ref<engine::GameObject> RowAt(size_t i) const override;
+};
+
+class FestivalLoginAwdPage : public FestivalRowsPage<FestivalLoginAwdItem> {
 protected:
     int32_t AppId() const override { return 5; }
     const char* DescKey(int which) const override { return which == 1 ? "LoginAwdDesc1" : "LoginAwdDesc2"; }
     std::optional<size_t> ListCount(const OperatorFestivalCalls& data) const override;
-    engine::Ref<engine::GameObject> FirstRow() const override;
-    void CollectRows() override;
-    size_t RowCount() const override { return items.size(); }
-    engine::Ref<engine::GameObject> RowAt(size_t i) const override;
     void FillRow(size_t i, const OperatorFestivalCalls& data) override;
 };
 
-class FestivalContinuousRechargePage : public FestivalListPage {
-public:
-    std::vector<engine::Ref<FestivalContinuousRechargeItem>> items;
-
+class FestivalContinuousRechargePage : public FestivalRowsPage<FestivalContinuousRechargeItem> {
 protected:
     int32_t AppId() const override { return 6; }
     const char* DescKey(int which) const override {
         return which == 1 ? "ContinuousRechargeDesc1" : "ContinuousRechargeDesc2";
     }
     std::optional<size_t> ListCount(const OperatorFestivalCalls& data) const override;
-    engine::Ref<engine::GameObject> FirstRow() const override;
-    void CollectRows() override;
-    size_t RowCount() const override { return items.size(); }
-    engine::Ref<engine::GameObject> RowAt(size_t i) const override;
     void FillRow(size_t i, const OperatorFestivalCalls& data) override;
 };
 
-class FestivalExchangePage : public FestivalListPage {
-public:
-    std::vector<engine::Ref<FestivalExchangeItem>> items;
-
+class FestivalExchangePage : public FestivalRowsPage<FestivalExchangeItem> {
 protected:
     int32_t AppId() const override { return 10; }
     const char* DescKey(int which) const override { return which == 1 ? "ExchangeDesc1" : "ExchangeDesc2"; }
     std::optional<size_t> ListCount(const OperatorFestivalCalls& data) const override;
-    engine::Ref<engine::GameObject> FirstRow() const override;
-    void CollectRows() override;
-    size_t RowCount() const override { return items.size(); }
-    engine::Ref<engine::GameObject> RowAt(size_t i) const override;
     void FillRow(size_t i, const OperatorFestivalCalls& data) override;
 };
 
-class FestivalTotalConsumePage : public FestivalListPage {
+class FestivalTotalConsumePage : public FestivalRowsPage<FestivalTotalConsumeItem> {
 public:
     using FestivalListPage::ShowPage;
     void ShowPage(bool isShow, int appid) override;
     void SetActDate();
 
-    std::vector<engine::Ref<FestivalTotalConsumeItem>> items;
     int32_t appid = 0;
 
 protected:
     int32_t AppId() const override { return appid; }
     std::optional<size_t> ListCount(const OperatorFestivalCalls& data) const override;
-    engine::Ref<engine::GameObject> FirstRow() const override;
-    void CollectRows() override;
-    size_t RowCount() const override { return items.size(); }
-    engine::Ref<engine::GameObject> RowAt(size_t i) const override;
     void FillRow(size_t i, const OperatorFestivalCalls& data) override;
     bool TopsUpOnFill() const override { return true; }
 };
 
-class FestivalTotalRechargePage : public FestivalListPage {
+class FestivalTotalRechargePage : public FestivalRowsPage<FestivalTotalRechargeItem> {
 public:
     using FestivalListPage::ShowPage;
     void ShowPage(bool isShow, int appid) override;
@@ -136,7 +123,6 @@ public:
     void SetActEndTime();
 
     engine::Ref<GuiModelBag> ModelBag;
-    std::vector<engine::Ref<FestivalTotalRechargeItem>> items;
     int32_t appid = 0;
     BagItemPtr _currentBagItem;
     // Fashion part type to fashion id: the fashions the character model puts on.
@@ -147,10 +133,6 @@ public:
 protected:
     int32_t AppId() const override { return appid; }
     std::optional<size_t> ListCount(const OperatorFestivalCalls& data) const override;
-    engine::Ref<engine::GameObject> FirstRow() const override;
-    void CollectRows() override;
-    size_t RowCount() const override { return items.size(); }
-    engine::Ref<engine::GameObject> RowAt(size_t i) const override;
     void FillRow(size_t i, const OperatorFestivalCalls& data) override;
     bool TopsUpOnFill() const override { return true; }
 

@@ -43,12 +43,12 @@ using DD = FestivalDoubleDropItem;
 using AT = FestivalActivePointTargetItem;
 using AA = FestivalActivePointAwdItem;
 
-CORV_TYPE(FestivalContinuousRechargeItem, engine::Behaviour, Field("desc", &CR::desc), Field("needNum", &CR::needNum),
-          Field("diamondSprite", &CR::diamondSprite), Field("getBtn", &CR::getBtn), Field("getBtnLab", &CR::getBtnLab),
-          Field("bagItems", &CR::bagItems), Field("grid", &CR::grid));
-CORV_TYPE(FestivalTotalConsumeItem, engine::Behaviour, Field("desc", &TC::desc), Field("needNum", &TC::needNum),
-          Field("diamondSprite", &TC::diamondSprite), Field("getBtn", &TC::getBtn), Field("getBtnLab", &TC::getBtnLab),
-          Field("bagItems", &TC::bagItems), Field("grid", &TC::grid));
+CORV_TYPE(FestivalClaimRow, engine::Behaviour, Field("desc", &FestivalClaimRow::desc),
+          Field("needNum", &FestivalClaimRow::needNum), Field("diamondSprite", &FestivalClaimRow::diamondSprite),
+          Field("getBtn", &FestivalClaimRow::getBtn), Field("getBtnLab", &FestivalClaimRow::getBtnLab),
+          Field("bagItems", &FestivalClaimRow::bagItems), Field("grid", &FestivalClaimRow::grid));
+CORV_TYPE(FestivalContinuousRechargeItem, FestivalClaimRow);
+CORV_TYPE(FestivalTotalConsumeItem, FestivalClaimRow);
 CORV_TYPE(FestivalTotalRechargeItem, engine::Behaviour, Field("TotalRechargeLab", &TR::TotalRechargeLab),
           Field("TotalRechargeCnt", &TR::TotalRechargeCnt), Field("getBtn", &TR::getBtn),
           Field("getBtnLab", &TR::getBtnLab), Field("gotTex", &TR::gotTex), Field("bagItems", &TR::bagItems),

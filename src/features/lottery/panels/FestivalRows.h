@@ -18,14 +18,9 @@ class UILabel;
 class UISprite;
 class UITexture;
 
-class FestivalContinuousRechargeItem : public engine::Behaviour {
+// The widgets a continuous-recharge day and a consumption tier share.
+class FestivalClaimRow : public engine::Behaviour {
 public:
-    void SetInfo(const Com::Message::ContinuousRechargeMsg& msg);
-    void SetItem(const std::string& reward);
-    void SetCntDesc();
-    void SetBtn();
-    void OnClickGet();
-
     // Set by the row template.
     engine::Ref<UILabel> desc, needNum;
     engine::Ref<UISprite> diamondSprite;
@@ -33,25 +28,27 @@ public:
     engine::Ref<UILabel> getBtnLab;
     std::vector<engine::Ref<GuiBagItem>> bagItems;
     engine::Ref<UIGrid> grid;
+};
+
+class FestivalContinuousRechargeItem : public FestivalClaimRow {
+public:
+    void SetInfo(const Com::Message::ContinuousRechargeMsg& msg);
+    void SetItem(const std::string& reward);
+    void SetCntDesc();
+    void SetBtn();
+    void OnClickGet();
 
     Com::Message::ContinuousRechargeMsg _continuousRechargeMsg;
     std::optional<Com::Message::ContinuousRechargeStateMsg> _continuousRechargeState;
     bool _fitst = true;
 };
 
-class FestivalTotalConsumeItem : public engine::Behaviour {
+class FestivalTotalConsumeItem : public FestivalClaimRow {
 public:
     void SetInfo(const Com::Message::TotalRechargeMsg& msg, int32_t appid);
     void SetCntDesc(int32_t need);
     void SetBtnState();
     void OnClickGet();
-
-    engine::Ref<UILabel> desc, needNum;
-    engine::Ref<UISprite> diamondSprite;
-    engine::Ref<engine::GameObject> getBtn;
-    engine::Ref<UILabel> getBtnLab;
-    std::vector<engine::Ref<GuiBagItem>> bagItems;
-    engine::Ref<UIGrid> grid;
 
     Com::Message::TotalRechargeMsg _totalConsumeMsg;
     int32_t appid = 0;
