@@ -1,6 +1,15 @@
 #include "features/activity/LuckyTreasuryHandlers.h"
 
+#include <functional>
+
+#include "common/CorvEventFrame/PostUi.h"
+#include "core/data/GameDataManager.h"
+#include "engine/Log.h"
+#include "features/lottery/Pad_LotteryNormalData.h"
+#include "features/role/RoleInfo.h"
+#include "features/welfare/AwardData.h"
 #include "hotfix/Hook.h"
+#include "world/entity/PlayerManager.h"
 
 namespace NetSocket::Handler {
 
@@ -26,6 +35,13 @@ void STidyLtStorageHandler::action() {
 
 void SDivineGetAwdHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SDivineGetAwdHandler__action_Void__Delegate", this);
+    if (RoleInfo* role = PlayerManager::characterInfo) role->divinationState = _msg->divinationstate();
+    // The divination panel prepared the reward it divined; it closes on this answer.
+    const AwardData* award = GameDataManager::awardData.get();
+    if (award && award->DivineItems) LotteryShowReward(*award->DivineItems);
+    else engine::LogWarning("SDivineGetAwdHandler: no divined reward was prepared, none is shown");
+    constexpr uint16_t kShowDivine = 39070;
+    PostUi<bool, bool, std::function<void()>>(kShowDivine, false, false, std::function<void()>());
 }
 
 void SGetPlayerSerectTreasureHandler::action() {
