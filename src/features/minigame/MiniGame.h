@@ -1,25 +1,39 @@
 #pragma once
-// Base of the games played inside a panel. Partial: starting a game (running, its page shown,
-// its time limit and one chance used); the mini-games complete the play, the result and the
-// hand-in.
+// Base of the games played inside the elf panel: attempts per activation, a time limit counted
+// down in unscaled time, the start of an attempt and its end. Submitting and running out of time
+// share one path, so an attempt ends once. The games (exam, find the difference, puzzle) decide
+// success and what follows.
+#include <cstdint>
+
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 
 class PadBase;
+class UILabel;
 
 class MiniGame : public engine::Behaviour {
 public:
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+    virtual void InitWidgets() {}
+    virtual void InitGameData();
+    virtual void FinishGameEvent();
+    virtual void FinishGame();
     virtual void StartGame(int time);
+    void SetLeftTime(float time);
 
     // The panel the game plays in (template-set).
     engine::Ref<PadBase> Parent;
-    bool IsRunning = false;
-    // Seconds allowed; 0 for a game without a limit.
-    int TimeLimit = 0;
-    // Chances left; starting uses one.
-    int Chances = 1;
-    // Whether the game has a time limit.
-    bool HasTimeLimit = true;
+    // Attempts left, reset to Chance on each activation.
+    int LeftChance = 0;
+    int Chance = 2;
+    float leftTime = 0;
+    engine::Ref<UILabel> LeftTimeLab;
+    bool IsGameing = false;
+    // Milliseconds between a final result and closing the panel (common constant 1719).
+    int GameDelayTime = 2500;
+    bool HaveTimeLimit = true;
 };
 
 class Puzzle : public MiniGame {
