@@ -91,7 +91,8 @@ TEST_F(Shortcuts, EachButtonMethodOpensItsLinkWithItsOpenType) {
         EXPECT_EQ(links[0].first, c.link) << c.method;
         EXPECT_EQ(links[0].second, c.type) << c.method;
     }
-    gui->firstChargeOpen = false;
+    // The first-charge reward received (bit 4 of the extended flag): the card tab.
+    role.ExtFlag = 16;
     links.clear();
     Click("ShowPad_Haoli");
     ASSERT_EQ(links.size(), 1u);
