@@ -23,6 +23,7 @@
 #include "features/boss/AuctionInfo.h"
 #include "features/shop/Pad_ShoppingMallData.h"
 #include "features/shop/UIToolPublicSale.h"
+#include "features/shop/panels/AskBuy.h"
 #include "features/shop/panels/MarketRows.h"
 #include "features/shop/panels/NewPopList.h"
 #include "features/shop/panels/Pad_Market.h"
@@ -329,6 +330,40 @@ TEST_F(MarketPanel, TheAuctionRecommendsABidRefusesTheTopBidAndCountsTheWindowFr
     Clear();
     sale->OnClickBidBtn();
     EXPECT_EQ(calls, (std::vector<std::string>{"pop publicsale.CurBidTips:{0}"})) << "an equal bid sends nothing";
+}
+
+TEST_F(MarketPanel, TheRequestPageMakesTwentyCandidatesAPageAndScalesTheTotalByTheCount) {
+    std::string items = "ITEM_ID,NAME,LEVEL,TYPE,SUB_TYPE,QUALITY,IS_BIND,MIN_DIAMOND_PRICE,CAREER,MAX_NUM\n";
+    for (int i = 0; i < 41; ++i) items += std::to_string(5000 + i) + ",x,10,1000,301,3,0,5,0,10\n";
+    items += "6000,bound,10,1000,301,3,1,5,0,10\n6001,weak,10,6000,100,3,0,5,0,10\n";
+    Store<T_base_item>("ItemContainer", items);
+    Pad_Market& m = Open();
+    ASSERT_TRUE(m.AskBuy);
+    AskBuy& page = *m.AskBuy;
+    EXPECT_TRUE(page.MarketTitleGrid && page.MarketTitleSmallGrid && page.AskBuySellGrid && page.tempAskBuySellItem &&
+                page.SelectBg && page.ContentScrollTrs && page.SearchInput && page.Name && page.NumInput && page.TotalInput &&
+                page.PageUpLabel && page.PageDownLabel && page.PopGrid);
+    EXPECT_EQ(page.PopList.size(), 3u);
+    page.ChooseSmallTitle(1);
+    EXPECT_EQ(page._tempItemList.size(), 41u) << "bound items and low equipment are never candidates";
+    EXPECT_EQ(page.TotalPage, 3);
+    page.CurPage = 3;
+    EXPECT_EQ(page.GetItemPageData().size(), 1u);
+
+    ASSERT_NE(page.CurSelectItem, nullptr) << "the first row of a page is chosen";
+    page.TotalInput->SetText("30");
+    page.NumInput->SetText("2");
+    page.OnChangeNum(30);
+    EXPECT_EQ(page.TotalInput->text(), "60");
+    page.NumInput->SetText("3");
+    page.OnChangeNum(60);
+    EXPECT_EQ(page.TotalInput->text(), "180");
+    page.TotalInput->SetText("12000");
+    page.OnChangeTotal();
+    EXPECT_EQ(page.TotalInput->text(), "9999");
+    page.TotalInput->SetText("1");
+    page.OnChangeTotal();
+    EXPECT_EQ(page.TotalInput->text(), "2");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "uikit/TweenScale.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UISprite.h"
+#include "uikit/UITable.h"
 #include "uikit/UIToggle.h"
 
 using engine::Field;

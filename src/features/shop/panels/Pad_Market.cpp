@@ -19,6 +19,7 @@
 #include "features/bag/BagPacks.h"
 #include "features/shop/CservicesTradeMarket.h"
 #include "features/shop/Pad_ShoppingMallData.h"
+#include "features/shop/panels/AskBuy.h"
 #include "features/shop/panels/MarketRows.h"
 #include "features/shop/panels/NewPopList.h"
 #include "features/shop/panels/ShopPanelKit.h"
@@ -82,6 +83,7 @@ CORV_TYPE(Pad_Market, PadBase, Field("Mask", &Pad_Market::Mask), Field("MarketTi
           Field("LogRabbit", &Pad_Market::LogRabbit), Field("LogGrid", &Pad_Market::LogGrid),
           Field("MarketTogLab", &Pad_Market::MarketTogLab), Field("MarketLogTitle", &Pad_Market::MarketLogTitle),
           Field("SellPasswordLab", &Pad_Market::SellPasswordLab), Field("SoldPasswordLab", &Pad_Market::SoldPasswordLab),
+          Field("AskBuy", &Pad_Market::AskBuy),
           engine::Method("OnChangeMarketToggle", &Pad_Market::OnChangeMarketToggle),
           engine::Method("OnClickClose", &Pad_Market::OnClickClose),
           engine::Method("OnClickSearch", &Pad_Market::OnClickSearch),
@@ -349,11 +351,16 @@ void Pad_Market::ShowTab(int32_t tab) {
 }
 
 MarketTitleHost* Pad_Market::TitleHostOfTab() {
-    // The request pages (tabs 3 and 4) take their own titles once they are hosted here.
+    if (CurrentToggleIndex == int(MarketTog::AskBuy)) return AskBuy ? AskBuy.get() : nullptr;
+    // The request list page (tab 3) is not hosted yet: its titles do nothing.
     return CurrentToggleIndex <= int(MarketTog::Log) ? this : nullptr;
 }
 
-std::vector<MarketTitleHost*> Pad_Market::TitleHosts() { return {this}; }
+std::vector<MarketTitleHost*> Pad_Market::TitleHosts() {
+    std::vector<MarketTitleHost*> hosts{this};
+    if (AskBuy) hosts.push_back(AskBuy.get());
+    return hosts;
+}
 
 void Pad_Market::InitMarketTitle() {
     CORV_HOTFIX_HOOK(void, "__Pad_Market__InitMarketTitle_Void__Delegate", this);
@@ -453,37 +460,9 @@ void Pad_Market::InitPopList() {
             list->OnChange = [this] { OnPopListChange(); };
         }
     auto list = [this](size_t i) { return i < PopList.size() ? PopList[i] : Ref<NewPopList>(); };
-    if (Ref<NewPopList> level = list(0)) {
-        const std::string all = Text("market", "alllevelfilter");
-        level->AddItem(all);
-        for (const std::string& piece : ExtensionMethods::StringSplit(MarketExtValue(kMarketLevelConstant), ";")) {
-            const std::vector<std::string> nums = ExtensionMethods::StringSplit(piece, ",");
-            std::string label;
-            std::pair<int32_t, int32_t> range;
-            if (nums.size() == 2) {
-                range = {ExtensionMethods::ToInt(nums[0]), ExtensionMethods::ToInt(nums[1])};
-                label = common::StringFormat::Format(Text("market", "levelfilter1"), range.first, range.second);
-            } else if (nums.size() == 1) {
-                range = {ExtensionMethods::ToInt(nums[0]), kMarketNoLevelMax};
-                label = common::StringFormat::Format(Text("market", "levelfilter2"), range.first);
-            } else {
-                continue;
-            }
-            _levelFilter[label] = range;
-            level->AddItem(label);
-        }
-        level->value(all);
-    }
-    if (Ref<NewPopList> quality = list(1)) {
-        const std::string all = Text("market", "allqualityfilter");
-        quality->AddItem(all);
-        for (const std::string& q : ExtensionMethods::StringSplit(MarketExtValue(kMarketQualityConstant), ",")) {
-            const std::string label = Text("market", "quality_" + q);
-            _qualityFilter[label] = ExtensionMethods::ToInt(q);
-            quality->AddItem(label);
-        }
-        quality->value(all);
-    }
+    if (Ref<NewPopList> level = list(0)) MarketFilters::FillLevels(*level, _levelFilter, MarketExtValue(kMarketLevelConstant));
+    if (Ref<NewPopList> quality = list(1))
+        MarketFilters::FillQualities(*quality, _qualityFilter, MarketExtValue(kMarketQualityConstant));
     if (Ref<NewPopList> code = list(2)) {
         const std::string all = Text("market", "allqualitycodefilter");
         code->AddItem(all);

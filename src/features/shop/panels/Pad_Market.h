@@ -18,6 +18,7 @@
 
 struct T_base_item;
 struct T_base_trade_market;
+class AskBuy;
 class BigGroupSellItem;
 class GuiBagItem;
 class NewPopList;
@@ -195,6 +196,8 @@ public:
     engine::Ref<UIGrid> LogGrid;
     // captions
     std::vector<engine::Ref<UILabel>> MarketTogLab, MarketLogTitle, SellPasswordLab, SoldPasswordLab;
+    // child pages
+    engine::Ref<::AskBuy> AskBuy;
 
     // --- row pools ---
     std::vector<engine::Ref<MarketTitleBig>> MarketTitleList;
