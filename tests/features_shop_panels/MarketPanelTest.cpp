@@ -301,6 +301,58 @@ TEST_F(MarketPanel, ATradeRequestCountsFromFiveAndLapsesAndTheBagGridShowsTwenty
     }
 }
 
+TEST_F(MarketPanel, TradeRepliesNeverGoNegativeThePartnersCellsTakeNoTapAndRefusingSendsNothing) {
+    ToolDealPanel* deal = ToolDealPanel::Instance();
+    ASSERT_NE(deal, nullptr);
+    role.playerid = 9001;
+    Com::Message::S_TRADE_CREATE create;
+    create.add_playerlist()->set_name("p");
+    deal->HandleTradeCreate(create);
+    BagItemPtr stack = BagItem::Create(BagItemType::Generic, 1001);
+    stack->PlayerBackpackID = 301;
+    stack->Num = 3;
+    deal->MyBagItems.Set(301, stack);
+    Com::Message::S_TRADE_PUT_ITEM put;
+    put.set_playerid(9001);
+    put.mutable_pbmsg()->set_playerbackpackid(301);
+    put.mutable_pbmsg()->set_itemid(1001);
+    put.mutable_pbmsg()->set_num(5);  // more than the entry holds
+    deal->HandleTradePutItem(put);
+    EXPECT_FALSE(deal->MyBagItems.ContainsKey(301)) << "the entry leaves, never a negative count";
+    EXPECT_EQ(stack->Num, 3);
+
+    Com::Message::S_TRADE_PUT_ITEM theirs;
+    theirs.set_playerid(2002);
+    theirs.mutable_pbmsg()->set_playerbackpackid(77);
+    theirs.mutable_pbmsg()->set_itemid(1001);
+    theirs.mutable_pbmsg()->set_num(1);
+    deal->HandleTradePutItem(theirs);
+    ASSERT_FALSE(deal->OtherDealItemList.empty());
+    EXPECT_FALSE(deal->OtherDealItemList[0]->ActionOnClick) << "a take-back of the partner's item is never sent";
+    ASSERT_FALSE(deal->MyDealItemList.empty());
+    EXPECT_TRUE(deal->MyDealItemList[0]->ActionOnClick);
+
+    Com::Message::S_TRADE_REQUEST req;
+    req.mutable_baseplayermsg()->set_playerid(2002);
+    deal->HandleTradeRequest(req);
+    Clear();
+    deal->OnClickRefuseAsk();
+    EXPECT_FALSE(deal->gameObject()->activeSelf());
+    EXPECT_TRUE(calls.empty()) << calls.front();
+}
+
+TEST_F(MarketPanel, AnAuctionWithoutItemsStartsAtBasePriceZeroAndAnEmptyLogKeepsItsBackgroundAtZero) {
+    auto* sale = dynamic_cast<UIToolPublicSale*>(tips->ToolPublicSale.get());
+    ASSERT_NE(sale, nullptr);
+    AuctionInfo empty;
+    empty.AuctionID = 4;
+    empty.State = 1;
+    sale->SetInfo(empty);
+    EXPECT_EQ(sale->_minNum, 0);
+    EXPECT_EQ(sale->CurBid->text(), "0");
+    EXPECT_GE(sale->OutTexture->height(), 0);
+}
+
 TEST_F(MarketPanel, TheAuctionRecommendsABidRefusesTheTopBidAndCountsTheWindowFromItsStart) {
     auto* sale = dynamic_cast<UIToolPublicSale*>(tips->ToolPublicSale.get());
     ASSERT_NE(sale, nullptr);
