@@ -25,6 +25,10 @@
 #include "features/minigame/panels/Pad_FishActivity.h"
 #include "features/minigame/panels/template_fish_card.h"
 #include "config/tables/T_base_fish_activity.h"
+#include "config/tables/T_base_common_constant.h"
+#include "config/tables/T_base_general.h"
+#include "config/tables/T_base_item.h"
+#include "features/fish/Pad_FishData.h"
 #include "features/minigame/panels/Pad_Question.h"
 #include "features/role/RoleInfo.h"
 #include "items/GuiBagItem.h"
@@ -162,6 +166,40 @@ TEST_F(MiniGamePanels, FishingTemplateBindsEveryWidget) {
     sent.clear();
     pad->Hit();
     for (const Sent& s : sent) ADD_FAILURE() << s.name;
+}
+
+TEST_F(MiniGamePanels, FishingLimitAndAutomaticDelaysGuardTheCast) {
+    Store<T_base_item>("ItemContainer", "ITEM_ID,SUB_TYPE,EFFECT_VALUE\n2001,16003,1\n");
+    Pad_Fish* pad = Open<Pad_Fish>("ShowPad_Fish", "Panel_Fish");
+    ASSERT_NE(pad, nullptr);
+    pad->bagitem->SetIntValue(2001);
+    const struct {
+        const char* limit;   // constant 183 rows
+        int32_t count;       // the fishing count held against it
+        bool automatic;
+        const char* fisharg;
+        bool sends;
+    } cases[] = {
+        {"", 0, false, "", true},  // no limit row: no limit
+        {"183,0,\n", 7, false, "", true},
+        {"183,5,\n", 4, false, "", true},
+        {"183,5,\n", 5, false, "", false},
+        {"", 0, true, "1000,3000,5000", false},  // three delays: no automatic attempt
+        {"", 0, true, "1000,3000,5000,6000", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.limit) + " " + c.fisharg);
+        Store<T_base_common_constant>("CommonConstantContainer", std::string("KEY,VALUE,DESC\n") + c.limit);
+        Store<T_base_general>("generalContainer", std::string("KEY,VALUE,DESC\nfisharg,\"") + c.fisharg + "\",\n");
+        Pad_FishData::Get()->FishLimitCount = c.count;
+        pad->check_auto->Set(c.automatic, false);
+        pad->autoTime = 0;
+        sent.clear();
+        pad->Hit();
+        ASSERT_EQ(sent.size(), c.sends ? 1u : 0u);
+        if (c.sends) EXPECT_EQ(sent[0].bytes, (Bytes{0x08, 0x01, 0x10, 0xD1, 0x0F, 0x18, 0x01}));
+        EXPECT_EQ(pad->autoTime > 0, c.sends && c.automatic);
+    }
 }
 
 TEST_F(MiniGamePanels, FishActivityCardsFollowTheFittingRowsAndSpareCardsHide) {
