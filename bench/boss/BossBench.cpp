@@ -52,15 +52,15 @@ void BM_InitBossDataOf5000Rows(benchmark::State& state) {
 BENCHMARK(BM_InitBossDataOf5000Rows)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameOf100Graves(benchmark::State& state) {
-    engine::testing::RuntimeFixture rt;
+    // One runtime and world for every run of the benchmark (the world manager is a singleton).
+    static engine::testing::RuntimeFixture rt;
     TimerManager::Main().SetServerTime(int64_t(1700000000) * 1000);
     InstallBossLinks();
     BossGraveManagerComponent::MainPlayerPos = [](engine::Vector3& p) {
         p = {0, 0, 0};
         return true;
     };
-    engine::Ref<engine::GameObject> world = engine::GameObject::Create("SceneRoot");
-    world->AddComponent<WorldManager>();
+    if (!WorldManager::Instance()) engine::GameObject::Create("SceneRoot")->AddComponent<WorldManager>();
     BossGraveManagerComponent* graves = BossGraveManagerComponent::Instance();
     if (!graves) {
         state.SkipWithError("no grave manager");
@@ -85,7 +85,7 @@ void BM_FrameOf100Graves(benchmark::State& state) {
         benchmark::DoNotOptimize(graves->Count());
     }
     BossGraveManagerComponent::MainPlayerPos = nullptr;
-    engine::Destroy(world);
+    graves->OnDispose();
     rt.Frames(1);
 }
 BENCHMARK(BM_FrameOf100Graves)->Unit(benchmark::kMicrosecond);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -90,6 +91,51 @@ TEST_F(BossRoad, TheFollowedBossIsAnnouncedAndTheAuctionChainFetched) {
             (line.find("boss") != std::string::npos || line.find("auction") != std::string::npos ||
              line.find("AUCTION") != std::string::npos))
             ADD_FAILURE() << line;
+}
+
+// The boss panel on map 1: opening it asks for the last auctions, the death times, the Shenji
+// towers (type 13) and the hunter bosses in this order; the page link brings the wild page,
+// which selects the stone demon, asks for its last killer (1201) and shows the answer's killer;
+// its attention toggle stores the boss under the role's attention key.
+class BossPanelRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        setenv("TZ", "UTC0", 1);
+        peers::LoginSession::RoleExtras role;
+        role.withServerTime = true;
+        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
+        peers::WorldSession::Install(game);
+        peers::BossSession::Install(game, [] { return kServerMs; });
+    }
+};
+
+TEST_F(BossPanelRoad, ThePanelAsksItsDataAndTheWildPageFollowsTheStoneDemon) {
+    std::string out, err;
+    EXPECT_EQ(RunClient("boss_panel.txt", &out, &err), 0) << err;
+    const std::string wire = e2e::Hex(game.RawReceived());
+    const size_t last15 = wire.find("00 00 00 04 00 00 0B E3 ");
+    ASSERT_NE(last15, std::string::npos) << "the last auctions";
+    const size_t dead = wire.find("00 00 00 04 00 00 0B BF ", last15);
+    const size_t towers = wire.find("00 00 00 06 00 00 0C B2 08 0D ", last15);
+    const size_t hunters = wire.find("00 00 00 04 00 00 0D F4 ", last15);
+    ASSERT_NE(dead, std::string::npos) << "the death times after the auctions";
+    ASSERT_NE(towers, std::string::npos) << "the Shenji towers";
+    ASSERT_NE(hunters, std::string::npos) << "the hunter bosses";
+    EXPECT_LT(dead, towers);
+    EXPECT_LT(towers, hunters);
+    EXPECT_NE(wire.find("00 00 00 07 00 00 0D CC 08 B1 09 ", hunters), std::string::npos) << "the stone demon's killer asked";
+
+    const std::vector<std::string> dumps = e2e::Screens(out);
+    ASSERT_GE(dumps.size(), 2u) << out;
+    const std::string killer = e2e::Node(dumps[0], "LastKillWildBossPlayer");
+    EXPECT_NE(killer.find("猎手"), std::string::npos) << dumps[0];
+    EXPECT_NE(e2e::Node(dumps[0], "BossGrid").find("石魔"), std::string::npos) << "the wild list's stone demon";
+    std::ifstream settings(tmp / "data" / "settings.json");
+    std::stringstream text;
+    text << settings.rdbuf();
+    EXPECT_TRUE(std::regex_search(text.str(), std::regex(R"(_9001_bossattention_1201"\s*:\s*\{\s*"int"\s*:\s*1201)")))
+        << text.str();
 }
 
 }  // namespace

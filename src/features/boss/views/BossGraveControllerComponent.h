@@ -14,7 +14,9 @@ class GameObject;
 struct T_base_scene_monster;
 struct T_base_monster;
 
-class BossGraveControllerComponent : public GeneralObjectControllerComponentBase {
+// It derives from the plain entity component: the world objects' component base shares its name
+// with the hot-fix layer's script-facing one, and the two must not meet in one program's objects.
+class BossGraveControllerComponent : public ILH::GeneralEntityComponentBase {
 public:
     // Squared ground distance within which the grave model shows (10 units).
     static constexpr float kShowSqrDistance = 100.0f;
@@ -39,4 +41,9 @@ public:
     void GetUpdateContent();
     void UpdateBossGraveData();
     void OnLeave();
+
+    GeneralObjectController* controller() const { return controller_; }
+
+private:
+    GeneralObjectController* controller_ = nullptr;
 };
