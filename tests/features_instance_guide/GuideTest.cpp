@@ -324,6 +324,16 @@ TEST_F(GuideTest, ProgressRowsFollowWavesKillsAndGold) {
               rows.end());
 }
 
+TEST_F(GuideTest, AFillBeyondTheLabelsShowsThe30ItHasAndDropsTheRest) {
+    Enter(10101);
+    M::S_SYN_INS_MONS_SEQ wave;
+    wave.set_monsseq(2);
+    for (int id = 0; id < 40; ++id) wave.add_monstermsg()->set_scenemonsid(2000 + id);
+    guide->OnSynInsMonsReq(wave);
+    EXPECT_EQ(Rows().size(), 30u);
+    EXPECT_EQ(Rows().back(), "copymap.killmonsMonsterName.2028{0}") << "the rows in order up to the last label";
+}
+
 TEST_F(GuideTest, KillCounterPopupAndBonusNumbers) {
     GS_battleTips& page = *guide->GS_Simple;
     struct Case {
@@ -407,6 +417,7 @@ TEST_F(GuideTest, AWonInstanceOpensItsPageAfterOneAndAHalfSecondsALostOneAtOnce)
 
 TEST_F(GuideTest, InstanceTypeNineLeavesAfterEightSecondsWithoutAPage) {
     Enter(10109);
+    EXPECT_FALSE(guide->GS_Simple->isCounting) << "a duration that is no number starts no countdown";
     sent.clear();
     Result(2, 1);
     Seconds(7.5f);
