@@ -141,6 +141,10 @@
 #include "world/player/FreeLookCam.h"
 #include "world/player/AutoGameManager.h"
 #include "features/npc/pad_npc.h"
+#include "features/trial/Pad_BaBieTaData.h"
+#include "features/trial/Pad_HeroTestData.h"
+#include "features/trial/Pad_WarLetterData.h"
+#include "features/trial/views/NineContent.h"
 #include "features/photo/Pad_PhotoData.h"
 #include "world/entity/controller/PhotoModeLinks.h"
 #include "world/player/KeyBordInput.h"
@@ -783,6 +787,10 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/stronger/BeStrongRed.h:CheckStrongLimit", [] { return bool(BeStrongRed::CheckStrongLimit); }},
         {"features/stronger/Pad_StrongerData.h:RoleId", [] { return bool(Pad_StrongerData::RoleId); }},
         {"features/stronger/StrongShengqi.h:OwnsArtifact", [] { return bool(StrongShengqi::OwnsArtifact); }},
+        {"features/trial/Pad_BaBieTaData.h:SendBbtInsInfo", [] { return bool(Pad_BaBieTaData::SendBbtInsInfo); }},
+        {"features/trial/Pad_HeroTestData.h:ShowSweepResults", [] { return bool(Pad_HeroTestData::ShowSweepResults); }},
+        {"features/trial/Pad_WarLetterData.h:RoleValues", [] { return bool(Pad_WarLetterData::RoleValues); }},
+        {"features/trial/views/NineContent.h:SweepTimes", [] { return bool(NineContent::SweepTimes); }},
         {"world/combat/SkillBuffHooks.h:MainScreenBuffRow", [] { return bool(SkillBuffHooks::MainScreenBuffRow); }},
         {"world/combat/SkillBuffHooks.h:HeadDisplaysChanged", [] { return bool(SkillBuffHooks::HeadDisplaysChanged); }},
         {"world/combat/SkillBuffHooks.h:RemotePlayerBuff", [] { return bool(SkillBuffHooks::RemotePlayerBuff); }},

@@ -170,6 +170,7 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"features/haoli/HaoliLinks.h:links().giftPackFlags", 55, "Pad_NewServerData.GetChargeState, the gift packs' flags"},
         {"features/haoli/HaoliLinks.h:links().newServerRankMsg", 55, "Pad_NewServerData.GetRankMsgData"},
         {"features/instance/panels/copymap_card.h:IsDoubleDrop", 55, "BackStageAppData.IsDoubleDrop"},
+        {"features/trial/views/NineContent.h:SweepTimes", 46, "LevelData's free and VIP sweep counts"},
         {"ui/tips/TipServices.h:Get().discountOn", 55, "new-server activity list 410 IsShow and GetActivityState"},
         // One-shot actions: their setters arm them for one event, which runs and clears them.
         {"core/system/SystemManager.h:LowMemoryTips", 0, "none: the tutorial's next step runs what scripts arm"},
