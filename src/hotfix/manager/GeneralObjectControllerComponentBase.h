@@ -1,12 +1,15 @@
 #pragma once
 // The base of a world object's components (the components of a component-driven world
-// object): the entity component with the world object's extra notifications. Only what the
-// hot-fix bridge's script components need so far; the component-driven world object itself
-// comes with the world objects.
+// object): the entity component with the world object's extra notifications. The
+// component-driven world object itself (GeneralObjectController) lives with the world objects;
+// script components (the hot-fix bridge) and compiled ones share this one base.
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "hotfix/manager/GeneralComponents.h"
+
+class GeneralObjectController;
 
 class GeneralObjectControllerComponentBase : public ILH::GeneralEntityComponentBase {
 public:
@@ -18,8 +21,17 @@ public:
     static constexpr std::uint32_t EF_HasFunnyIdle = 8192;
     static constexpr std::uint32_t EF_OnLateUpdateMove = 16384;
 
-    using GeneralEntityComponentBase::GeneralEntityComponentBase;
     GeneralObjectControllerComponentBase() : GeneralEntityComponentBase(nullptr, 0, "") {}
+    // A component of a world object: the object is its owner.
+    GeneralObjectControllerComponentBase(GeneralObjectController* controller, std::uint32_t eventFlags,
+                                         std::string name)
+        : GeneralEntityComponentBase(static_cast<void*>(controller), eventFlags, std::move(name)),
+          owner_(controller) {}
+
+    // The owner, null when it is not a general object controller.
+    GeneralObjectController* controller() const { return owner_; }
+
+    void OnUpdate() override {}
 
     virtual void OnDeath(int type, int deadEffectID, const std::string& attackFigherID) {
         (void)type;
@@ -32,4 +44,7 @@ public:
     virtual bool OnShieldStateExit() { return true; }
     virtual bool HasFunnyIdle() { return false; }
     virtual void OnLateUpdateMove() {}
+
+private:
+    GeneralObjectController* owner_ = nullptr;
 };

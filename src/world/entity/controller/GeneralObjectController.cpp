@@ -4,12 +4,6 @@
 
 CORV_TYPE(GeneralObjectController, BaseController);
 
-GeneralObjectControllerComponentBase::GeneralObjectControllerComponentBase(GeneralObjectController* controller,
-                                                                           uint32_t eventFlags, std::string name)
-    : ILH::GeneralEntityComponentBase(controller, eventFlags, std::move(name)), owner_(controller) {}
-
-GeneralObjectController* GeneralObjectControllerComponentBase::controller() const { return owner_; }
-
 GeneralObjectControllerComponentBase* GeneralObjectController::Main() {
     return dynamic_cast<GeneralObjectControllerComponentBase*>(compMgr.GetComp(ILH::GeneralComponentManager::MainCompName));
 }

@@ -8,37 +8,8 @@
 #include <string>
 
 #include "hotfix/manager/GeneralComponents.h"
+#include "hotfix/manager/GeneralObjectControllerComponentBase.h"
 #include "world/entity/controller/BaseController.h"
-
-class GeneralObjectController;
-
-class GeneralObjectControllerComponentBase : public ILH::GeneralEntityComponentBase {
-public:
-    static constexpr uint32_t EF_OnDeath = 256;
-    static constexpr uint32_t EF_OnShowHideCoreModel = 512;
-    static constexpr uint32_t EF_OnSetCanShowName = 1024;
-    static constexpr uint32_t EF_OnShiedStateEnter = 2048;
-    static constexpr uint32_t EF_OnShieldStateExit = 4096;
-    static constexpr uint32_t EF_HasFunnyIdle = 8192;
-    static constexpr uint32_t EF_OnLateUpdateMove = 16384;
-
-    GeneralObjectControllerComponentBase(GeneralObjectController* controller, uint32_t eventFlags, std::string name);
-
-    // The owner, null when it is not a general object controller.
-    GeneralObjectController* controller() const;
-
-    void OnUpdate() override {}
-    virtual void OnDeath(int type, int deadEffectID, const std::string& attackFigherID) {}
-    virtual void OnShowHideCoreModel(bool flag) {}
-    virtual void OnSetCanShowName(bool flag) {}
-    virtual bool OnShiedStateEnter() { return true; }
-    virtual bool OnShieldStateExit() { return true; }
-    virtual bool HasFunnyIdle() { return false; }
-    virtual void OnLateUpdateMove() {}
-
-private:
-    GeneralObjectController* owner_;
-};
 
 class GeneralObjectController : public BaseController {
 public:
