@@ -156,9 +156,10 @@ BENCHMARK(BM_MatchingWindowFrameStep)->Unit(benchmark::kNanosecond);
 void BM_BattlePageFrameStep(benchmark::State& state) {
     engine::testing::RuntimeFixture rt;
     Store<T_base_common_constant>("CommonConstantContainer", "KEY,VALUE,DESC\n2427,5,\n2428,15,\n");
-    auto t = engine::Template::Load(Source("src/features/pvp/panel/ui/GS_PVP1V1.json"));
+    // The page ships as a node of the instance guide's template.
+    auto t = engine::Template::Load(Source("src/features/instance/guide/ui/Pad_CopyGuide.json"));
     Ref<engine::GameObject> root = t ? t->Instantiate() : Ref<engine::GameObject>();
-    Ref<GS_PVP1V1> page = root ? root->GetComponent<GS_PVP1V1>() : Ref<GS_PVP1V1>();
+    Ref<GS_PVP1V1> page = root ? root->GetComponentInChildren<GS_PVP1V1>(true) : Ref<GS_PVP1V1>();
     if (!page) {
         state.SkipWithError("no 1v1 battle page template");
         return;

@@ -5,8 +5,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "../features_pvp_panel/HostedPage.h"
 #include "../ui_tips/TipsFixture.h"
 #include "common/GameTexts.h"
 #include "engine/object/GameObject.h"
@@ -83,6 +85,15 @@ protected:
         auto t = engine::Template::Load(tipstest::SourceDir() / file);
         if (!t) return {};
         engine::Ref<engine::GameObject> go = t->Instantiate();
+        go->SetActive(true);
+        made_.push_back(go);
+        return go->GetComponent<T>();
+    }
+    // A page that ships only as a node of its host panel's template.
+    template <class T>
+    engine::Ref<T> MakeHosted(std::string_view host, std::string_view node) {
+        engine::Ref<engine::GameObject> go = hostedpage::Take(host, node);
+        if (!go) return {};
         go->SetActive(true);
         made_.push_back(go);
         return go->GetComponent<T>();
@@ -189,7 +200,7 @@ struct Screen : CorvEventFrame::KrellBase {
 };
 
 TEST_F(ArenaWidgets, TheResultPageShowsTheRankAndAwardsAndLeavesOnceWhenTheCountEnds) {
-    engine::Ref<Gs_SimplePvp> page = Make<Gs_SimplePvp>("src/features/arena/ui/Gs_SimplePvp.json");
+    engine::Ref<Gs_SimplePvp> page = MakeHosted<Gs_SimplePvp>(hostedpage::kEnd, "SimplePvpPanel");
     ASSERT_TRUE(page && page->RankArrow && page->selfIndex && page->time && page->expValue && page->goldValue);
     ASSERT_TRUE(page->LevelBtn && page->WinBg && page->WinTitle && page->TweenPos);
     PvpData& pvp = PvpData::Instance();

@@ -1,17 +1,17 @@
-// The 1v1 in-battle page from its template as it ships: the start countdown's pictures for
-// constants 2427 of 5 and 3, the frozen banner during a map change, the clock's total minutes,
-// the HP bars (a maximum of 0 is an empty bar, not a division), and the end countdown handing
-// its result to the end panel; the 1v1 end page's rewards by kind and quality, its points and
-// stage tip, and its leave countdown waiting for the connection.
+// The 1v1 in-battle page as the instance guide's template ships it: the start countdown's
+// pictures for constants 2427 of 5 and 3, the frozen banner during a map change, the clock's total
+// minutes, the HP bars (a maximum of 0 is an empty bar, not a division), and the end countdown
+// handing its result to the end panel. The 1v1 and 3v3 end pages as the end panel's template
+// ships them: rewards by kind and quality, points and stage tip, the leave countdown waiting for
+// the connection, the rows' order and the MVP.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "../config_tables/TableFixture.h"
+#include "HostedPage.h"
 #include "../ui/UiTestFixture.h"
 #include "common/CorvEventFrame/KrellBase.h"
 #include "common/CorvEventFrame/MsgBase.h"
@@ -23,7 +23,6 @@
 #include "config/tables/T_base_common_constant.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
-#include "engine/template/Template.h"
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_rank_show.h"
 #include "features/pvp/panel/GS_PVP1V1.h"
@@ -82,10 +81,8 @@ protected:
         TimerManager::Main().SetServerTime(int64_t(1767225600) * 1000);
         CorvEventFrame::UIBase::RegistSelf(&watcher, kWatched);
         GameServices::GameStep = &steps;
-        const char* src = std::getenv("CORV_SOURCE_DIR");
-        auto t = engine::Template::Load(std::filesystem::path(src ? src : ".") / "src/features/pvp/panel/ui/GS_PVP1V1.json");
-        ASSERT_TRUE(t);
-        root = t->Instantiate();
+        root = hostedpage::Take(hostedpage::kGuide, "GS_PVP1V1");
+        ASSERT_TRUE(root);
         page = root->GetComponent<GS_PVP1V1>();
         ASSERT_TRUE(page);
     }
@@ -210,10 +207,8 @@ TEST_F(GsPvp1v1Test, TheEndPageCountsRewardsByKindSortsItemsByQualityAndShowsThe
         item->Num = std::stoi(f[2]);
         return item;
     };
-    const char* src = std::getenv("CORV_SOURCE_DIR");
-    auto t = engine::Template::Load(std::filesystem::path(src ? src : ".") / "src/features/pvp/panel/ui/GS_PVP1V1_End.json");
-    ASSERT_TRUE(t);
-    Ref<engine::GameObject> endRoot = t->Instantiate();
+    Ref<engine::GameObject> endRoot = hostedpage::Take(hostedpage::kEnd, "PVP_1V1End");
+    ASSERT_TRUE(endRoot);
     Ref<GS_PVP1V1_End> end = endRoot->GetComponent<GS_PVP1V1_End>();
     ASSERT_TRUE(end);
     Com::Message::BattleResultMsg result;
@@ -247,10 +242,8 @@ TEST_F(GsPvp1v1Test, TheEndPageCountsRewardsByKindSortsItemsByQualityAndShowsThe
 }
 
 TEST_F(GsPvp1v1Test, TheThreeVersusThreeEndPagePutsTheOwnSideFirstAndMarksTheMvp) {
-    const char* src = std::getenv("CORV_SOURCE_DIR");
-    auto t = engine::Template::Load(std::filesystem::path(src ? src : ".") / "src/features/pvp/panel/ui/GS_PVP3V3_End.json");
-    ASSERT_TRUE(t);
-    Ref<engine::GameObject> endRoot = t->Instantiate();
+    Ref<engine::GameObject> endRoot = hostedpage::Take(hostedpage::kEnd, "PVP_3V3End");
+    ASSERT_TRUE(endRoot);
     Ref<GS_PVP3V3_End> end = endRoot->GetComponent<GS_PVP3V3_End>();
     ASSERT_TRUE(end);
     Com::Message::BattleResultMsg result;
