@@ -1,0 +1,173 @@
+// The divination panel from its packaged template: its bound paths, no result without a stroke,
+// the divined words and reward of the last row for the level kept for the day and shown again on
+// reopening, the claim request, the date labels, and stored results of another day, with the
+// separator's letters inside a key, or with a word index outside its list.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LotteryPanelFixture.h"
+#include "common/GameTexts.h"
+#include "common/TimerManager.h"
+#include "config/tables/T_base_divination.h"
+#include "core/data/GameDataManager.h"
+#include "engine/Log.h"
+#include "engine/io/Settings.h"
+#include "features/lottery/panels/Pad_Divine.h"
+#include "features/welfare/AwardData.h"
+#include "protocol/proto/lucky_treasury.pb.h"
+#include "uikit/UILabel.h"
+#include "world/effects/overlay/DrawLine.h"
+
+namespace {
+
+using engine::Ref;
+
+// 2026-01-05 (a Monday) at noon UTC: the same date in every time zone.
+constexpr int64_t kMonday = 1767614400000LL;
+
+class DivinePanel : public lotterypanel::PanelFixture {
+protected:
+    void SetUp() override {
+        PanelFixture::SetUp();
+        common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
+            if (g == "Divine" && k == "EarlySuit") return std::string("早_晚");
+            if (g == "Divine" && k == "EarlyLuck") return std::string("平");
+            if (g == "Divine" && k == "Suits") return std::string("出行_交友_练功");
+            if (g == "Divine" && k == "Lucks") return std::string("大吉_小吉");
+            if (g == "Divine" && k == "Padded") return std::string("挖宝_钓鱼");
+            return std::string(g) + "." + std::string(k);
+        });
+        config_tables_test::Store<T_base_divination>(
+            "DivinationContainer",
+            "ID,TYPE,RAND_MIN,RAND_MAX,NEED_LEVEL_MIN,NEED_LEVEL_MAX,NEED_PRO,REWARD_INFO,PARAM\n"
+            "1,1,1,100,1,40,0,\"1,1001,5\",\"EarlySuit,EarlyLuck\"\n"
+            "2,1,1,100,20,60,0,\"1,1002,2\",\"Suits,Lucks\"\n");
+        savedAward = GameDataManager::awardData;
+        GameDataManager::awardData = std::make_shared<AwardData>("", "");
+        role.cid = 77;
+        role.level = 30;
+        role.divinationState = 0;
+        TimerManager::Main().SetServerTime(kMonday);
+        engine::Settings::DeleteKey("divine77");
+    }
+    void TearDown() override {
+        engine::Settings::DeleteKey("divine77");
+        GameDataManager::awardData = savedAward;
+        PanelFixture::TearDown();
+    }
+    static std::vector<std::string> Names(const Pad_Divine& pad) {
+        std::vector<std::string> names;
+        for (const auto& l : pad.SutitNameLab) names.push_back(l ? l->text() : "<unset>");
+        return names;
+    }
+    std::shared_ptr<AwardData> savedAward;
+};
+
+TEST_F(DivinePanel, ADrawnStrokeDivinesTheLastRowsWordsKeptForTheDayAndTheClaimIsSent) {
+    Pad_Divine* pad = OpenPanel<Pad_Divine>("Pad_Divine", "ShowPad_Divine");
+    ASSERT_NE(pad, nullptr);
+    const Ref<engine::GameObject> root = pad->gameObject();
+    ASSERT_EQ(pad->SutitLab.size(), 3u);
+    ASSERT_EQ(pad->SutitNameLab.size(), 3u);
+    const std::pair<std::string, std::string> bound[] = {
+        {PathOf(pad->DrawLineObj, root), "WriteObj/DrawArea"},
+        {PathOf(pad->WriteAreaLab, root), "WriteObj/WriteAreaLab"},
+        {PathOf(pad->DivineLab, root), "WriteObj/DivineBtn/Label"},
+        {PathOf(pad->DayLab, root), "DivineObj/Date/Day"},
+        {PathOf(pad->WeekLab, root), "DivineObj/Date/Week"},
+        {PathOf(pad->YearAndMonthLab, root), "DivineObj/Date/YearAndMonth"},
+        {PathOf(pad->SutitNameLab[2], root), "DivineObj/Suits/2/Name"},
+        {PathOf(pad->SutitLab[2], root), "DivineObj/Suits/2/Caption"},
+        {PathOf(pad->GetAwdLab, root), "DivineObj/GetAwdBtn/Label"},
+        {PathOf(pad->Title2, root), "Title2"},
+    };
+    for (const auto& [got, want] : bound) EXPECT_EQ(got, want);
+    EXPECT_EQ(pad->SutitLab[1]->text(), "Divine.Suit");
+    EXPECT_EQ(pad->SutitLab[2]->text(), "Divine.Luck");
+    EXPECT_TRUE(Active(pad->WriteObj));
+    EXPECT_FALSE(Active(pad->DivineObj));
+    EXPECT_EQ(pad->WriteAreaLab->text(), "Divine.DrawArea");
+
+    // No stroke: nothing is divined or stored.
+    Tap(pad->DivineBtn);
+    EXPECT_FALSE(Active(pad->DivineObj));
+    EXPECT_FALSE(engine::Settings::HasKey("divine77"));
+
+    ASSERT_TRUE(pad->DrawLineObj->DrawAct);
+    pad->DrawLineObj->DrawAct();
+    EXPECT_EQ(pad->WriteAreaLab->text(), "");
+    pad->DrawLineObj->Drawed = true;
+    Tap(pad->DivineBtn);
+    EXPECT_FALSE(Active(pad->WriteObj));
+    ASSERT_TRUE(Active(pad->DivineObj));
+    const std::vector<std::string> words = Names(*pad);
+    const std::vector<std::string> suits = {"出行", "交友", "练功"}, lucks = {"大吉", "小吉"};
+    EXPECT_NE(std::find(suits.begin(), suits.end(), words[0]), suits.end()) << words[0];
+    EXPECT_NE(std::find(suits.begin(), suits.end(), words[1]), suits.end()) << words[1];
+    EXPECT_NE(words[0], words[1]);
+    EXPECT_NE(std::find(lucks.begin(), lucks.end(), words[2]), lucks.end()) << words[2];
+    ASSERT_TRUE(GameDataManager::awardData->DivineItems);
+    ASSERT_EQ(GameDataManager::awardData->DivineItems->size(), 1u);
+    EXPECT_EQ((*GameDataManager::awardData->DivineItems)[0]->ItemId, 1002);
+    EXPECT_EQ(engine::Settings::GetString("divine77").rfind("2026:1:5add" "Suits_Lucks_1,1002,2_", 0), 0u)
+        << engine::Settings::GetString("divine77");
+    EXPECT_EQ(pad->DayLab->text(), "05");
+    EXPECT_EQ(pad->WeekLab->text(), "common.Monday");
+    EXPECT_EQ(pad->YearAndMonthLab->text(), "2026common.Year1common.Month");
+
+    // Reopened the same day: the drawing area stays hidden and the same words show.
+    GameDataManager::awardData->DivineItems.reset();
+    pad->ShowPad(false);
+    rt.Frames(2);
+    pad = OpenPanel<Pad_Divine>("Pad_Divine", "ShowPad_Divine");
+    ASSERT_NE(pad, nullptr);
+    EXPECT_FALSE(Active(pad->WriteObj));
+    EXPECT_TRUE(Active(pad->DivineObj));
+    EXPECT_EQ(Names(*pad), words);
+    ASSERT_TRUE(GameDataManager::awardData->DivineItems);
+    EXPECT_EQ((*GameDataManager::awardData->DivineItems)[0]->ItemId, 1002);
+
+    tables.sent.clear();
+    Tap(pad->GetAwdBtn);
+    ASSERT_EQ(tables.sent.size(), 1u);
+    EXPECT_EQ(tables.sent[0], Tables::Frame(Com::Message::C_GET_DIVINATION_AWD()));
+    role.divinationState = 1;
+    Tap(pad->GetAwdBtn);
+    EXPECT_EQ(tables.sent.size(), 1u);
+}
+
+TEST_F(DivinePanel, StoredResultsOfAnotherDayOrWithTheSeparatorInAKeyOrAnIndexOutsideItsList) {
+    struct Case {
+        const char* name;
+        std::string stored;
+        bool restored;
+        std::vector<std::string> words;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"yesterday", "2026:1:4addSuits_Lucks_1,1002,2_0_1_0", false, {}, false},
+        {"a key holding the letters", "2026:1:5ADDPadded_Lucks_1,1002,2_1_0_1", true, {"钓鱼", "挖宝", "小吉"}, false},
+        {"an index outside its list", "2026:1:5addSuits_Lucks_1,1002,2_0_7_1", true, {"出行", "", "小吉"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Settings::SetString("divine77", c.stored);
+        engine::LogCapture cap;
+        Pad_Divine* pad = OpenPanel<Pad_Divine>("Pad_Divine", "ShowPad_Divine");
+        ASSERT_NE(pad, nullptr);
+        EXPECT_EQ(Active(pad->WriteObj), !c.restored);
+        EXPECT_EQ(Active(pad->DivineObj), c.restored);
+        if (c.restored) EXPECT_EQ(Names(*pad), c.words);
+        bool warned = false;
+        for (const auto& l : cap.Lines()) warned |= l.message.find("outside the list") != std::string::npos;
+        EXPECT_EQ(warned, c.warned);
+        pad->ShowPad(false);
+        rt.Frames(2);
+    }
+}
+
+}  // namespace
