@@ -4,6 +4,7 @@
 #include "config/tables/T_base_marry_schedule_time.h"
 #include "config/tables/T_base_marry_up.h"
 #include "config/tables/T_base_fighter_property.h"
+#include "config/tables/T_base_instance.h"
 #include "features/instance/BattleResultHandlers.h"
 #include "features/instance/CopyMapData.h"
 #include "features/marry/MarryLinks.h"
@@ -223,8 +224,15 @@ TEST_F(MarryDataTest, AppointedTimeAndSlots) {
 
 TEST_F(MarryDataTest, TheCoupleInstanceKeepsItsBattleResult) {
     InstallMarryLinks();
+    // A won result of an ordinary instance (battle type 2, instance type 1): the couple
+    // instance keeps it for the award's end page.
+    config_tables_test::Store<T_base_instance>("InstanceContainer", "INSTANCE_ID,MAP_ID,TYPE\n7001,70010,1\n");
+    role.PlayerBattleType = 2;
     CopyMapData& copies = CopyMapData::Instance();
+    const int32_t savedInstance = copies.CurrentInstanceID;
+    copies.CurrentInstanceID = 7001;
     S_BATTLE_RESULT result;
+    result.mutable_resultmsg()->set_iswin(1);
     const std::string bytes = result.SerializeAsString();
     auto deliver = [&bytes] {
         NetSocket::Handler::SBattleResultHandler h;
@@ -242,6 +250,7 @@ TEST_F(MarryDataTest, TheCoupleInstanceKeepsItsBattleResult) {
     deliver();
     EXPECT_TRUE(marry->EndMsg);
     copies.InMarryInstance = false;
+    copies.CurrentInstanceID = savedInstance;
 }
 
 TEST_F(MarryDataTest, HeadTitleCarriesTheMateOnceTheDetailedRecordIsKnown) {
