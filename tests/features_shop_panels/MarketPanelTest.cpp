@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../features_role/RoleFixture.h"
+#include "common/CorvEventFrame/MsgParams.h"
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_common_constant_ext.h"
@@ -26,8 +27,11 @@
 #include "features/shop/panels/AskBuy.h"
 #include "features/shop/panels/MarketRows.h"
 #include "features/shop/panels/NewPopList.h"
+#include "features/shop/panels/OtherAskBuy.h"
 #include "features/shop/panels/Pad_Market.h"
 #include "features/trade/ToolDealPanel.h"
+#include "hotfix/ILHFieldDelegateName.h"
+#include "hotfix/Slot.h"
 #include "items/BagItem.h"
 #include "protocol/proto/trade.pb.h"
 #include "ui/PadDataManager.h"
@@ -416,6 +420,116 @@ TEST_F(MarketPanel, TheRequestPageMakesTwentyCandidatesAPageAndScalesTheTotalByT
     page.TotalInput->SetText("1");
     page.OnChangeTotal();
     EXPECT_EQ(page.TotalInput->text(), "2");
+}
+
+// Base equipment scores by backpack id, in place of the attribute sums.
+class ScoreByBackpack final : public hotfix::TypedReplacement<int32_t, bool, bool> {
+public:
+    explicit ScoreByBackpack(std::map<int32_t, int32_t> s) : scores_(std::move(s)) {}
+    int32_t Invoke(void* self, const bool&, const bool&) const override {
+        const auto it = scores_.find(static_cast<BagItem*>(self)->PlayerBackpackID);
+        return it == scores_.end() ? 0 : it->second;
+    }
+
+private:
+    std::map<int32_t, int32_t> scores_;
+};
+
+TEST_F(MarketPanel, TheRequestListSwitchesModesShowsRequestRepliesAndPicksBagItemsForASale) {
+    Store<T_base_item>("ItemContainer",
+                       "ITEM_ID,NAME,LEVEL,TYPE,SUB_TYPE,QUALITY,IS_BIND,MIN_DIAMOND_PRICE,CAREER\n"
+                       "1001,stone,5,1000,301,2,0,10,0\n1005,blade,10,6000,100,4,0,10,0\n");
+    Pad_Market& m = Open();
+    ASSERT_TRUE(m.OtherAskBuy);
+    OtherAskBuy& page = *m.OtherAskBuy;
+    // Tab 3 shown: the page builds, and its first title (all requests) asks for page 1 of all requests.
+    Clear();
+    m.SetCurrentToggle(int(MarketTog::OtherAskBuy));
+    rt.Frames(1);
+    EXPECT_EQ(page.CurSmallToggleIndex, 0);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().rfind("send C_TRADE_MARKET_LIST", 0), 0u) << calls.back();
+    EXPECT_TRUE(page.MyAskBuyRabbit && page.MyAskBuyRabbit->activeSelf());
+    EXPECT_TRUE(page.Parent && page.MarketTitleGrid && page.MarketTitleSmallGrid && page.OtherAskBuySellGrid &&
+                page.tempOtherAskBuySellItem && page.NoItemTip && page.SearchTip && page.MyAskBuyRabbit &&
+                page.MyAskBuyNoneRabbit && page.SellBuyPanel && page.SellBuyMask && page.MyAskSelectBg &&
+                page.ContentScrollTrs && page.SmallGroupScrollView && page.SearchInput && page.SellBuySingle &&
+                page.SellBuyNum && page.SellBuyTotal && page.SellHave && page.MyAskBuyRabbitLab && page.PopGrid);
+    EXPECT_EQ(page.PopList.size(), 3u);
+    Ref<OtherAskBuySellItem> tmpl = page.tempOtherAskBuySellItem->GetComponent<OtherAskBuySellItem>();
+    ASSERT_TRUE(tmpl);
+    EXPECT_TRUE(tmpl->Bg && tmpl->Name && tmpl->AskBuyName && tmpl->Num && tmpl->SingleCost && tmpl->TotalCost && tmpl->BagItem);
+    // The two mode titles first, then the one stored category.
+    ASSERT_EQ(page.MarketTitleList.size(), 3u);
+    EXPECT_EQ(page.MarketTitleList[0]->gameObject()->name(), "0");
+    EXPECT_EQ(page.MarketTitleList[1]->gameObject()->name(), "99999");
+    EXPECT_EQ(page.MarketTitleList[0]->Name->text(), "otheraskbuy.MyAskBuyRabbitLab2:{0}");
+    EXPECT_EQ(page.MarketTitleList[1]->Name->text(), "otheraskbuy.MyAskBuyRabbitLab:{0}");
+
+    // The my-requests title shows the own requests without asking the server.
+    Pad_ShoppingMallData::Instance()->MarketAskBuyData.Set(90, Listing(90, 1001, 2, 8));
+    Clear();
+    page.MarketTitleList[1]->OnClickBigTitle(page.MarketTitleList[1]->gameObject(), true);
+    EXPECT_EQ(page.CurSmallToggleIndex, OtherAskBuy::kMyMode);
+    EXPECT_TRUE(calls.empty()) << calls.front();
+    ASSERT_FALSE(page.OtherAskBuySellList.empty());
+    EXPECT_TRUE(page.OtherAskBuySellList[0]->IsMyAsk);
+    ASSERT_TRUE(page.CurSelectItem);
+    EXPECT_EQ(page.CurSelectItem->tradeid(), 90) << "the first own request is selected";
+    page.OnClickCancelAskBuyBtn();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().rfind("send C_TRADE_MARKET_GET_BACK", 0), 0u) << calls.back();
+
+    // A list reply of Type 1 reaches this page, not the Buy tab.
+    std::vector<TradeMarketMsg> requests{Listing(77, 1001, 3, 10, 4), Listing(78, 1001, 3, 9, 3)};
+    requests[0].set_name("asker");
+    MsgParams<const std::vector<TradeMarketMsg>*, int32_t> reply(uint16_t(PadMarketEvents::UpdateSellItemDetail), &requests, 1);
+    m.ProcessEvent(reply);
+    ASSERT_GE(page.OtherAskBuySellList.size(), 2u);
+    EXPECT_EQ(page.OtherAskBuySellList[0]->SingleCost->text(), "<4");
+    EXPECT_EQ(page.OtherAskBuySellList[1]->SingleCost->text(), "3");
+    EXPECT_EQ(page.OtherAskBuySellList[0]->AskBuyName->text(), "asker");
+    for (const auto& row : m.SmallSellList) EXPECT_FALSE(row->gameObject()->activeSelf()) << "the Buy tab keeps its rows";
+
+    // Selling to one's own request is refused before the bag is read.
+    TradeMarketMsg mine = Listing(79, 1001, 1, 5);
+    mine.mutable_pbmsg()->set_playerid(int64_t(role.cid));
+    page.CurSelectItem = mine;
+    Clear();
+    page.OnClickBuySellItem();
+    EXPECT_EQ(calls, (std::vector<std::string>{"pop market.cantsellself:{0}"}));
+
+    // Stacks are used in bag order, the last in part; equipment goes one by one, lowest score first.
+    auto item = [](int32_t backpackId, int32_t itemId, int32_t num) {
+        BagItemPtr bi = BagItem::Create(BagItemType::Generic, itemId);
+        bi->ItemConfig = LoadConfigManager::GetItemBaseConfig(std::to_string(itemId));
+        bi->PlayerBackpackID = backpackId;
+        bi->ItemId = itemId;
+        bi->Num = num;
+        return bi;
+    };
+    BagPacks& bag = BagPacks::Instance();
+    bag.BagItemPackIndexs.Set(11, item(11, 1001, 3));
+    bag.BagItemPackIndexs.Set(12, item(12, 1001, 4));
+    bag.BagItemPackIndexs.Set(21, item(21, 1005, 1));
+    bag.BagItemPackIndexs.Set(22, item(22, 1005, 1));
+    bag.BagItemPackIndexs.Set(23, item(23, 1005, 1));
+    bag.BagItemPackIndexs.Set(24, item(24, 1005, 1));
+    hotfix::Slot* score = hotfix::ILHFieldDelegateName::Find("__BagItem__CollcetEquipScore_Boolean_Boolean_Int32__Delegate");
+    ASSERT_NE(score, nullptr);
+    ASSERT_TRUE(score->Publish(new ScoreByBackpack({{21, 500}, {22, 300}, {23, 400}, {24, 400}})));
+    const T_base_item* stone = LoadConfigManager::GetItemBaseConfig("1001");
+    const T_base_item* blade = LoadConfigManager::GetItemBaseConfig("1005");
+    ASSERT_TRUE(stone && blade);
+    struct Case {
+        const T_base_item* item;
+        int32_t num;
+        const char* pick;
+    } cases[] = {{stone, 5, "11,3;12,2"}, {stone, 3, "11,3"}, {stone, 9, "11,3;12,4"},
+                 {blade, 2, "22,1;23,1"},  // 23 and 24 tie: the earlier in bag order
+                 {blade, 6, "22,1;23,1;24,1;21,1"}};
+    for (const Case& c : cases) EXPECT_EQ(page.GetBagItemValue(*c.item, c.num), c.pick) << c.item->ITEM_ID << " x" << c.num;
+    score->Clear();
 }
 
 }  // namespace

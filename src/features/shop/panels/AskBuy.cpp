@@ -105,6 +105,77 @@ void MarketFilters::FillQualities(NewPopList& list, QualityMap& out, const std::
     list.value(all);
 }
 
+void MarketFilters::Init(const std::vector<Ref<NewPopList>>& lists, LevelMap& levels, QualityMap& qualities,
+                         std::function<void()> onChange) {
+    for (const Ref<NewPopList>& list : lists)
+        if (list) {
+            list->Clear();
+            list->OnChange = onChange;
+        }
+    if (lists.size() > 0 && lists[0]) FillLevels(*lists[0], levels, AskExt(40));
+    if (lists.size() > 1 && lists[1]) FillQualities(*lists[1], qualities, AskExt(39));
+    if (lists.size() > 2 && lists[2]) FillQualities(*lists[2], qualities, AskExt(100));
+}
+
+std::pair<int32_t, int32_t> MarketFilters::Level(const std::vector<Ref<NewPopList>>& lists, const LevelMap& levels) {
+    if (lists.empty() || !lists[0] || !lists[0]->gameObject()->activeSelf()) return {0, kAskNoLevelMax};
+    const auto it = levels.find(lists[0]->value());
+    return it == levels.end() ? std::pair<int32_t, int32_t>{0, kAskNoLevelMax} : it->second;
+}
+
+int32_t MarketFilters::Quality(const std::vector<Ref<NewPopList>>& lists, const QualityMap& qualities) {
+    const NewPopList* list = nullptr;
+    if (lists.size() > 1 && lists[1] && lists[1]->gameObject()->activeSelf()) list = lists[1].get();
+    else if (lists.size() > 2 && lists[2] && lists[2]->gameObject()->activeSelf()) list = lists[2].get();
+    if (!list) return 0;
+    const auto it = qualities.find(list->value());
+    return it == qualities.end() ? 0 : it->second;
+}
+
+void MarketFilters::ShowFor(const std::vector<Ref<NewPopList>>& lists, const Ref<UIGrid>& grid, const T_base_trade_market* row) {
+    for (size_t i = 0; i < lists.size(); ++i)
+        if (lists[i]) lists[i]->gameObject()->SetActive(row && row->COND_TYPE.find(std::to_string(i + 1)) != std::string::npos);
+    if (row && grid) grid->Reposition();
+}
+
+void MarketFilters::ShowChosen(const std::vector<Ref<UILabel>>& labels) {
+    if (NewPopList* changed = NewPopList::current) {
+        const int32_t index = ExtensionMethods::ToInt(changed->gameObject()->name());
+        if (index >= 0 && size_t(index) < labels.size()) SetText(labels[size_t(index)], changed->value());
+    }
+}
+
+std::vector<Ref<MarketTitleBig>> MarketTitles::MakeCategories(const Ref<engine::GameObject>& temp, const Ref<UIGrid>& grid,
+                                                              const Ref<Pad_Market>& parent) {
+    std::vector<Ref<MarketTitleBig>> made;
+    Pad_ShoppingMallData* data = Pad_ShoppingMallData::Instance();
+    if (!data || !temp || !grid) return made;
+    for (const auto& [type, rows] : data->MarketTitle) {
+        Ref<engine::GameObject> go = engine::Instantiate(temp, grid->transform());
+        Ref<MarketTitleBig> title = go ? go->GetComponent<MarketTitleBig>() : Ref<MarketTitleBig>();
+        if (!title) break;
+        go->SetActive(true);
+        title->Parent = parent;
+        title->SetInfo(rows);
+        made.push_back(title);
+    }
+    return made;
+}
+
+void MarketTitles::GrowSmall(std::vector<Ref<engine::GameObject>>& pool, const Ref<engine::GameObject>& temp,
+                             const Ref<UIGrid>& grid, size_t want, MarketTitleHost& host) {
+    MarketTitleHost* h = &host;
+    while (pool.size() < want && temp && grid) {
+        Ref<engine::GameObject> go = engine::Instantiate(temp, grid->transform());
+        if (!go) break;
+        if (Ref<UIToggle> tog = go->GetComponent<UIToggle>())
+            tog->onChange.push_back(EventDelegate([h] {
+                if (h->CurSelectMarketTitle) h->CurSelectMarketTitle->ChangeSmallTitleToggle();
+            }));
+        pool.push_back(go);
+    }
+}
+
 void AskBuySellItem::SetInfo(const T_base_item& item, bool light) {
     CORV_HOTFIX_HOOK(void, "__AskBuySellItem__SetInfo_T_base_item_Boolean_Void__Delegate", this, &item, light);
     Config = &item;
@@ -122,27 +193,9 @@ int32_t AskBuy::PagesOf(size_t count) { return int32_t(count / kPageUnit + (coun
 void AskBuy::Awake() {
     CORV_HOTFIX_HOOK(void, "__AskBuy__Awake_Void__Delegate", this);
     // Category titles from the data object's categories; the first opens at once.
-    Pad_ShoppingMallData* data = Pad_ShoppingMallData::Instance();
-    if (data && tempMarketTitle && MarketTitleGrid) {
-        for (const auto& [type, rows] : data->MarketTitle) {
-            Ref<engine::GameObject> go = engine::Instantiate(tempMarketTitle, MarketTitleGrid->transform());
-            Ref<MarketTitleBig> title = go ? go->GetComponent<MarketTitleBig>() : Ref<MarketTitleBig>();
-            if (!title) break;
-            go->SetActive(true);
-            title->Parent = Parent;
-            title->SetInfo(rows);
-            MarketTitleList.push_back(title);
-        }
-        MarketTitleGrid->Reposition();
-    }
-    for (const Ref<NewPopList>& list : PopList)
-        if (list) {
-            list->Clear();
-            list->OnChange = [this] { OnPopListChange(); };
-        }
-    if (PopList.size() > 0 && PopList[0]) MarketFilters::FillLevels(*PopList[0], _levelFilter, AskExt(40));
-    if (PopList.size() > 1 && PopList[1]) MarketFilters::FillQualities(*PopList[1], _qualityFilter, AskExt(39));
-    if (PopList.size() > 2 && PopList[2]) MarketFilters::FillQualities(*PopList[2], _qualityFilter, AskExt(100));
+    MarketTitleList = MarketTitles::MakeCategories(tempMarketTitle, MarketTitleGrid, Parent);
+    if (MarketTitleGrid) MarketTitleGrid->Reposition();
+    MarketFilters::Init(PopList, _levelFilter, _qualityFilter, [this] { OnPopListChange(); });
 }
 
 void AskBuy::OnEnable() {
@@ -161,15 +214,7 @@ void AskBuy::UpdateSmallTitle(const std::vector<const T_base_trade_market*>& row
     std::vector<const T_base_trade_market*> shown;
     for (const T_base_trade_market* r : rows)
         if (r && !r->ITEM_SUBTYPE.empty()) shown.push_back(r);
-    while (SmallTitleList.size() < shown.size() && tempSamllTitle && MarketTitleSmallGrid) {
-        Ref<engine::GameObject> go = engine::Instantiate(tempSamllTitle, MarketTitleSmallGrid->transform());
-        if (!go) break;
-        if (Ref<UIToggle> tog = go->GetComponent<UIToggle>())
-            tog->onChange.push_back(EventDelegate([this] {
-                if (CurSelectMarketTitle) CurSelectMarketTitle->ChangeSmallTitleToggle();
-            }));
-        SmallTitleList.push_back(go);
-    }
+    MarketTitles::GrowSmall(SmallTitleList, tempSamllTitle, MarketTitleSmallGrid, shown.size(), *this);
     for (size_t i = 0; i < SmallTitleList.size(); ++i) {
         const Ref<engine::GameObject>& go = SmallTitleList[i];
         go->SetActive(i < shown.size());
@@ -190,20 +235,9 @@ void AskBuy::ChooseSmallTitle(int32_t index) {
     UpdateItems();
 }
 
-std::pair<int32_t, int32_t> AskBuy::GetFilterLevel() const {
-    if (PopList.empty() || !PopList[0] || !PopList[0]->gameObject()->activeSelf()) return {0, kAskNoLevelMax};
-    const auto it = _levelFilter.find(PopList[0]->value());
-    return it == _levelFilter.end() ? std::pair<int32_t, int32_t>{0, kAskNoLevelMax} : it->second;
-}
+std::pair<int32_t, int32_t> AskBuy::GetFilterLevel() const { return MarketFilters::Level(PopList, _levelFilter); }
 
-int32_t AskBuy::GetFilterQuality() const {
-    const NewPopList* list = nullptr;
-    if (PopList.size() > 1 && PopList[1] && PopList[1]->gameObject()->activeSelf()) list = PopList[1].get();
-    else if (PopList.size() > 2 && PopList[2] && PopList[2]->gameObject()->activeSelf()) list = PopList[2].get();
-    if (!list) return 0;
-    const auto it = _qualityFilter.find(list->value());
-    return it == _qualityFilter.end() ? 0 : it->second;
-}
+int32_t AskBuy::GetFilterQuality() const { return MarketFilters::Quality(PopList, _qualityFilter); }
 
 void AskBuy::UpdateItems() {
     CORV_HOTFIX_HOOK(void, "__AskBuy__UpdateItems_Void__Delegate", this);
@@ -337,19 +371,11 @@ void AskBuy::OnClickSearch() {
 
 void AskBuy::OnPopListChange() {
     CORV_HOTFIX_HOOK(void, "__AskBuy__OnPopListChange_Void__Delegate", this);
-    if (NewPopList* changed = NewPopList::current) {
-        const int32_t index = ExtensionMethods::ToInt(changed->gameObject()->name());
-        if (index >= 0 && size_t(index) < PopCurLab.size()) SetText(PopCurLab[size_t(index)], changed->value());
-    }
+    MarketFilters::ShowChosen(PopCurLab);
     UpdateItems();
 }
 
-void AskBuy::UpdatePopList() {
-    const T_base_trade_market* row = AskRow(CurSmallToggleIndex);
-    for (size_t i = 0; i < PopList.size(); ++i)
-        if (PopList[i]) PopList[i]->gameObject()->SetActive(row && row->COND_TYPE.find(std::to_string(i + 1)) != std::string::npos);
-    if (row && PopGrid) PopGrid->Reposition();
-}
+void AskBuy::UpdatePopList() { MarketFilters::ShowFor(PopList, PopGrid, AskRow(CurSmallToggleIndex)); }
 
 void AskBuy::OnDragItem() {
     if (!ContentScrollTrs) return;

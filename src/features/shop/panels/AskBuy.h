@@ -3,6 +3,7 @@
 // level and quality filters or a name search, twenty candidates a page, a count and a total
 // price for the chosen item, and the published request.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -43,6 +44,28 @@ struct MarketFilters {
     // "a,b" gives (a, b), "a" gives (a, 9999), other pieces nothing; the "all" entry first.
     static void FillLevels(NewPopList& list, LevelMap& out, const std::string& constant);
     static void FillQualities(NewPopList& list, QualityMap& out, const std::string& constant);
+    // The three pop lists (level, quality, equipment quality) bound to OnChange and filled.
+    static void Init(const std::vector<engine::Ref<NewPopList>>& lists, LevelMap& levels, QualityMap& qualities,
+                     std::function<void()> onChange);
+    // What the shown lists select: (0, 9999) and 0 when a list is hidden or names nothing.
+    static std::pair<int32_t, int32_t> Level(const std::vector<engine::Ref<NewPopList>>& lists, const LevelMap& levels);
+    static int32_t Quality(const std::vector<engine::Ref<NewPopList>>& lists, const QualityMap& qualities);
+    // Shows list i exactly when the sub-category's COND_TYPE names i + 1.
+    static void ShowFor(const std::vector<engine::Ref<NewPopList>>& lists, const engine::Ref<UIGrid>& grid,
+                        const T_base_trade_market* row);
+    // The current-value label of the pop list that just changed.
+    static void ShowChosen(const std::vector<engine::Ref<UILabel>>& labels);
+};
+
+// The category and sub-category titles both request pages make the same way.
+struct MarketTitles {
+    // One category title per category of the shop data, under the grid, opened on the panel's tabs.
+    static std::vector<engine::Ref<MarketTitleBig>> MakeCategories(const engine::Ref<engine::GameObject>& temp,
+                                                                    const engine::Ref<UIGrid>& grid,
+                                                                    const engine::Ref<Pad_Market>& parent);
+    // Sub-category toggles grown to want; turning one on asks the host's selected title for its list.
+    static void GrowSmall(std::vector<engine::Ref<engine::GameObject>>& pool, const engine::Ref<engine::GameObject>& temp,
+                          const engine::Ref<UIGrid>& grid, size_t want, MarketTitleHost& host);
 };
 
 class AskBuy : public engine::Behaviour, public MarketTitleHost {

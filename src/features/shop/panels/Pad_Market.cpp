@@ -22,6 +22,7 @@
 #include "features/shop/panels/AskBuy.h"
 #include "features/shop/panels/MarketRows.h"
 #include "features/shop/panels/NewPopList.h"
+#include "features/shop/panels/OtherAskBuy.h"
 #include "features/shop/panels/ShopPanelKit.h"
 #include "features/social/CServicesChat.h"
 #include "hotfix/Hook.h"
@@ -83,7 +84,7 @@ CORV_TYPE(Pad_Market, PadBase, Field("Mask", &Pad_Market::Mask), Field("MarketTi
           Field("LogRabbit", &Pad_Market::LogRabbit), Field("LogGrid", &Pad_Market::LogGrid),
           Field("MarketTogLab", &Pad_Market::MarketTogLab), Field("MarketLogTitle", &Pad_Market::MarketLogTitle),
           Field("SellPasswordLab", &Pad_Market::SellPasswordLab), Field("SoldPasswordLab", &Pad_Market::SoldPasswordLab),
-          Field("AskBuy", &Pad_Market::AskBuy),
+          Field("AskBuy", &Pad_Market::AskBuy), Field("OtherAskBuy", &Pad_Market::OtherAskBuy),
           engine::Method("OnChangeMarketToggle", &Pad_Market::OnChangeMarketToggle),
           engine::Method("OnClickClose", &Pad_Market::OnClickClose),
           engine::Method("OnClickSearch", &Pad_Market::OnClickSearch),
@@ -184,7 +185,9 @@ Pad_Market::TempSearchHover::TempSearchHover(Ref<engine::GameObject> g, Pad_Mark
 }
 
 void Pad_Market::TempSearchHover::OnClickThis() {
-    CservicesTradeMarket::SendSearchItem(ItemID, 0, 0);
+    // The same list serves the request list tab, which searches requests (type 1).
+    const bool requests = Parent && Parent->CurrentToggleIndex == int(MarketTog::OtherAskBuy);
+    CservicesTradeMarket::SendSearchItem(ItemID, 0, requests ? 1 : 0);
     if (Parent) SetShown(Parent->SearchHover, false);
 }
 
@@ -287,7 +290,15 @@ void Pad_Market::ProcessEvent(CorvEventFrame::MsgBase& msg) {
             if (auto* m = dynamic_cast<ListMsg*>(&msg); m && m->Data()) {
                 // Lists of buying requests belong to the request list page (tab 3).
                 if (m->DataTwo() == 0) UpdateSmallSellItem(*m->Data());
+                else if (OtherAskBuy) OtherAskBuy->UpdateOtherAskBuySellItem(*m->Data());
             }
+            break;
+        case PadMarketEvents::UpdateOtherAskBuy:
+            if (OtherAskBuy && CurrentToggleIndex == int(MarketTog::OtherAskBuy))
+                if (const Pad_ShoppingMallData* d = MarketData()) OtherAskBuy->SendTradeMarketList(d->CurMarketPage);
+            break;
+        case PadMarketEvents::UpdateMyAskBuy:
+            if (OtherAskBuy && CurrentToggleIndex == int(MarketTog::OtherAskBuy)) OtherAskBuy->UpdateMyAskBuy();
             break;
         case PadMarketEvents::UpdateSoldItem: UpdateSoldItem(); break;
         case PadMarketEvents::UpdateItemDetail:
@@ -352,13 +363,14 @@ void Pad_Market::ShowTab(int32_t tab) {
 
 MarketTitleHost* Pad_Market::TitleHostOfTab() {
     if (CurrentToggleIndex == int(MarketTog::AskBuy)) return AskBuy ? AskBuy.get() : nullptr;
-    // The request list page (tab 3) is not hosted yet: its titles do nothing.
-    return CurrentToggleIndex <= int(MarketTog::Log) ? this : nullptr;
+    if (CurrentToggleIndex == int(MarketTog::OtherAskBuy)) return OtherAskBuy ? OtherAskBuy.get() : nullptr;
+    return this;
 }
 
 std::vector<MarketTitleHost*> Pad_Market::TitleHosts() {
     std::vector<MarketTitleHost*> hosts{this};
     if (AskBuy) hosts.push_back(AskBuy.get());
+    if (OtherAskBuy) hosts.push_back(OtherAskBuy.get());
     return hosts;
 }
 

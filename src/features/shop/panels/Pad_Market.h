@@ -22,6 +22,7 @@ class AskBuy;
 class BigGroupSellItem;
 class GuiBagItem;
 class NewPopList;
+class OtherAskBuy;
 class SmallGroupSellItem;
 class UIGrid;
 class UIInput;
@@ -198,6 +199,7 @@ public:
     std::vector<engine::Ref<UILabel>> MarketTogLab, MarketLogTitle, SellPasswordLab, SoldPasswordLab;
     // child pages
     engine::Ref<::AskBuy> AskBuy;
+    engine::Ref<::OtherAskBuy> OtherAskBuy;
 
     // --- row pools ---
     std::vector<engine::Ref<MarketTitleBig>> MarketTitleList;
