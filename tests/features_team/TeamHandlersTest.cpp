@@ -10,7 +10,8 @@
 #include "config/tables/T_base_daily_activity.h"
 #include "common/TimerManager.h"
 #include "features/activity/Pad_ActiveData.h"
-#include "ui/tips/TipServices.h"
+#include "world/entity/PlayerManager.h"
+#include "features/role/RoleInfo.h"
 
 using teamtest::TeamFixture;
 namespace H = NetSocket::Handler;
@@ -165,8 +166,9 @@ TEST_F(TeamFixture, ActivityOpenRuleReadsWeekdayOpenDaysAndTheHours) {
     const auto& now = TimerManager::Main().GetServerTime();
     ASSERT_EQ(now.DayOfWeek() + 1, 5);
     ASSERT_EQ(now.Hour(), 8);
-    int openDays = 3;
-    TipServices::Get().openServiceDays = [&] { return openDays; };
+    // The server-open day count is the role's.
+    RoleInfo role;
+    PlayerManager::characterInfo = &role;
     struct Case {
         const char* what;
         const char* date;
@@ -188,7 +190,7 @@ TEST_F(TeamFixture, ActivityOpenRuleReadsWeekdayOpenDaysAndTheHours) {
         row.START_HOUR = c.startHour;
         row.END_HOUR = c.endHour;
         row.OPEN_DAY = c.openDay;
-        openDays = c.daysOpen;
+        role.OpenServiceDays = c.daysOpen;
         std::unique_ptr<T_base_daily_activityContainer> table;
         config_test::Fill(table, std::vector<std::pair<int32_t, T_base_daily_activity>>{{33, row}});
         LoadConfigManager::DailyActivityContainer = table.get();
@@ -197,5 +199,5 @@ TEST_F(TeamFixture, ActivityOpenRuleReadsWeekdayOpenDaysAndTheHours) {
         EXPECT_FALSE(data.ActiveIsOpen(70)) << "no row";
         LoadConfigManager::DailyActivityContainer = nullptr;
     }
-    TipServices::Get().openServiceDays = nullptr;
+    PlayerManager::characterInfo = nullptr;
 }
