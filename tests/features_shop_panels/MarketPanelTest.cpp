@@ -490,6 +490,26 @@ TEST_F(MarketPanel, TheRequestListSwitchesModesShowsRequestRepliesAndPicksBagIte
     EXPECT_EQ(page.OtherAskBuySellList[1]->SingleCost->text(), "3");
     EXPECT_EQ(page.OtherAskBuySellList[0]->AskBuyName->text(), "asker");
     for (const auto& row : m.SmallSellList) EXPECT_FALSE(row->gameObject()->activeSelf()) << "the Buy tab keeps its rows";
+    // Total header: ascending, then descending; the unit-price header then ascending by Diamond.
+    auto order = [&page] {
+        std::vector<int32_t> trades;
+        for (const Ref<engine::Transform>& t : page.OtherAskBuySellGrid->GetChildList())
+            if (Ref<OtherAskBuySellItem> r = t->gameObject()->GetComponent<OtherAskBuySellItem>(); r && r->gameObject()->activeSelf())
+                trades.push_back(r->Config.tradeid());
+        return trades;
+    };
+    page.OnClickSortTotal();
+    EXPECT_EQ(order(), (std::vector<int32_t>{78, 77}));
+    page.OnClickSortTotal();
+    EXPECT_EQ(order(), (std::vector<int32_t>{77, 78}));
+    page.OnClickSortSingle();
+    EXPECT_EQ(order(), (std::vector<int32_t>{78, 77}));
+    // An empty reply with no pages shows the no-request tip.
+    Pad_ShoppingMallData::Instance()->CurTotalPages = 0;
+    std::vector<TradeMarketMsg> none;
+    MsgParams<const std::vector<TradeMarketMsg>*, int32_t> empty(uint16_t(PadMarketEvents::UpdateSellItemDetail), &none, 1);
+    m.ProcessEvent(empty);
+    EXPECT_TRUE(page.NoItemTip->activeSelf());
 
     // Selling to one's own request is refused before the bag is read.
     TradeMarketMsg mine = Listing(79, 1001, 1, 5);
