@@ -7,6 +7,9 @@
 #include <map>
 
 #include "config/tables/T_base_common_reward.h"
+#include "ui/UIUtility.h"
+#include "ui/utility/UIUtilityHost.h"
+#include "features/guild/ClanData.h"
 #include "engine/dump/ScreenDump.h"
 #include "net/ClientHandler.h"
 #include "features/pet/panel/Pad_Pet.h"
@@ -260,6 +263,10 @@ TEST_F(PanelTemplatesTest, EveryOpenerOpensItsTemplate) {
     // As in the client: panels that ask the server on show find their messages' ids.
     NetSocket::ClientHandler::InitMsgIdMaps();
     ui->SetCachePanelCount(1000);
+    // As in the client: labels take their styles and presets, reward records make their items.
+    UIUtility::InstallWidgetServices();
+    const auto savedGetBagItem = UIUtilityHost::GetBagItem;
+    UIUtilityHost::GetBagItem = [](const std::vector<std::string>& f, bool s) { return ClanData::GetBagItem(f, s); };
     // The chapter panel finds the player's main task (a missing one is a logged error).
     MissionData::Instance().GameTaskID = 90010;
     // The artifact panel's records read their daily attempts and zone values (a missing one is a logged error).
@@ -287,14 +294,18 @@ TEST_F(PanelTemplatesTest, EveryOpenerOpensItsTemplate) {
                                                           "110,\"3,1\"\n"
                                                           // The recharge-welfare hub's page windows.
                                                           "9,1\n10,7\n11,1\n12,1\n13,999\n14,1\n15,999\n16,1\n17,999\n"
-                                                          "71,\"1,2,3\"\n72,\"2,4\"\n200,1\n201,999\n");
+                                                          "71,\"1,2,3\"\n72,\"2,4\"\n200,1\n201,999\n"
+                                                          // The market's quality and level filters.
+                                                          "39,\"2,3,4,5\"\n40,\"1,49;50\"\n");
     config_tables_test::Store<T_base_common_reward>("CommonRewardContainer",
                                                     "REWARD_ID,REWARD_TYPE,REQUIREMENT,REQUIREMENT_STR,REWARD\n"
                                                     "2501,21,1,1,\"1,1001,1\"\n2601,22,1,1,\"1,1001,1\"\n"
                                                     "2701,23,1,1,\"1,1001,1\"\n2511,24,100,100,\"1,1005,1\"\n"
-                                                    "2611,25,100,100,\"1,1005,1\"\n2711,26,100,100,\"1,1005,1\"\n");
+                                                    "2611,25,100,100,\"1,1005,1\"\n2711,26,100,100,\"1,1005,1\"\n"
+                                                    // The first-charge gift.
+                                                    "3,1,0,0,\"1,1001,1\"\n");
     // The gauntlet activation page's description cells show their items.
-    config_tables_test::Store<T_base_item>("ItemContainer", "ITEM_ID\n1800100\n1800200\n1800300\n");
+    config_tables_test::Store<T_base_item>("ItemContainer", "ITEM_ID\n1001\n1800100\n1800200\n1800300\n");
     const auto savedSpawner = PadHost::SpawnUIEffect;
     PadHost::SpawnUIEffect = [](const std::string&, engine::Ref<engine::Transform>, auto) { return 0; };
     for (auto [opener, templateName] : GUIManager::OpenerTemplates()) {
@@ -321,6 +332,7 @@ TEST_F(PanelTemplatesTest, EveryOpenerOpensItsTemplate) {
         if (auto it = ClassChecks().find(templateName); it != ClassChecks().end()) it->second(*pad);
     }
     PadHost::SpawnUIEffect = savedSpawner;
+    UIUtilityHost::GetBagItem = savedGetBagItem;
     MissionData::Instance().GameTaskID = 0;
     LoadConfigManager::ResetTables();
 }
