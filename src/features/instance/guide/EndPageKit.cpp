@@ -11,7 +11,11 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
+#include "config/GeneralValues.h"
+#include "engine/object/Behaviour.h"
 #include "features/instance/CopyMapData.h"
+#include "features/instance/guide/CopyGuidePageCalls.h"
+#include "features/instance/guide/GuideUi.h"
 #include "features/instance/guide/GS_CopyEnd_Gift.h"
 #include "features/team/Pad_TeamData.h"
 #include "uikit/UIGrid.h"
@@ -94,6 +98,38 @@ void SwitchTeamGoal() {
     if (!copy || !team.IsLeader()) return;
     if (team.TeamMuBiaoId == team.GetTeamSrcByInstanceid(copy->CurrentInstanceID) && copy->CurrentInstanceTimesIsMax())
         team.AtouSrcLeve(1001);
+}
+
+FlogCardCalls* CardRow::At(size_t i) const {
+    return i < cards.size() && cards[i] ? dynamic_cast<FlogCardCalls*>(cards[i].get()) : nullptr;
+}
+
+void CardRow::Deal() const {
+    for (size_t i = 0; i < cards.size(); ++i)
+        if (FlogCardCalls* c = At(i)) c->SetPos(int32_t(i));
+    UpdateCosts();
+}
+
+void CardRow::UpdateCosts() const {
+    const int32_t cost = Turned() > 0 ? config::GeneralValues::GetCommonConstant(guideui::kCardPriceKey) : 0;
+    for (size_t i = 0; i < cards.size(); ++i)
+        if (FlogCardCalls* c = At(i)) c->SetCost(cost);
+}
+
+void CardRow::Reveal(int32_t pos, int32_t itemId, int32_t num) const {
+    if (pos >= 0)
+        if (FlogCardCalls* c = At(size_t(pos))) {
+            c->SetReward(itemId, num);
+            c->PlayPositive();
+        }
+    UpdateCosts();
+}
+
+int CardRow::Turned() const {
+    int turned = 0;
+    for (size_t i = 0; i < cards.size(); ++i)
+        if (FlogCardCalls* c = At(i); c && c->HaveClick()) ++turned;
+    return turned;
 }
 
 }  // namespace endpage

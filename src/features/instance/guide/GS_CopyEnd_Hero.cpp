@@ -77,7 +77,7 @@ void ReviveIfDead() {
 }  // namespace
 
 FlogCardCalls* GS_CopyEnd_Hero::Card(size_t i) const {
-    return i < CardList.size() && CardList[i] ? dynamic_cast<FlogCardCalls*>(CardList[i].get()) : nullptr;
+    return endpage::CardRow{CardList}.At(i);
 }
 
 void GS_CopyEnd_Hero::Start() {
@@ -166,37 +166,18 @@ void GS_CopyEnd_Hero::ShowCards(bool show) {
 }
 
 void GS_CopyEnd_Hero::DealCards() {
-    for (size_t i = 0; i < CardList.size(); ++i)
-        if (FlogCardCalls* c = Card(i)) c->SetPos(int32_t(i));
     _haveAutoFlog = false;
-    UpdateCosts();
+    endpage::CardRow{CardList}.Deal();
 }
 
-void GS_CopyEnd_Hero::UpdateCosts() {
-    bool anyTurned = false;
-    for (size_t i = 0; i < CardList.size(); ++i)
-        if (FlogCardCalls* c = Card(i); c && c->HaveClick()) anyTurned = true;
-    const int32_t cost = anyTurned ? config::GeneralValues::GetCommonConstant(kCardPriceKey) : 0;
-    for (size_t i = 0; i < CardList.size(); ++i)
-        if (FlogCardCalls* c = Card(i)) c->SetCost(cost);
-}
+void GS_CopyEnd_Hero::UpdateCosts() { endpage::CardRow{CardList}.UpdateCosts(); }
 
 void GS_CopyEnd_Hero::PlayFlogCardEffect(const Com::Message::S_GET_HERO_CARDREWARD& answer) {
     CORV_HOTFIX_HOOK(void, "__GS_CopyEnd_Hero__PlayFlogCardEffect_S_GET_HERO_CARDREWARD_Void__Delegate", this, &answer);
-    if (answer.pos() >= 0 && size_t(answer.pos()) < CardList.size())
-        if (FlogCardCalls* c = Card(size_t(answer.pos()))) {
-            c->SetReward(answer.itemid(), answer.itemnum());
-            c->PlayPositive();
-        }
-    UpdateCosts();
+    endpage::CardRow{CardList}.Reveal(answer.pos(), answer.itemid(), answer.itemnum());
 }
 
-bool GS_CopyEnd_Hero::CanFlog() {
-    int turned = 0;
-    for (size_t i = 0; i < CardList.size(); ++i)
-        if (FlogCardCalls* c = Card(i); c && c->HaveClick()) ++turned;
-    return turned < _maxClickNum;
-}
+bool GS_CopyEnd_Hero::CanFlog() { return endpage::CardRow{CardList}.Turned() < _maxClickNum; }
 
 void GS_CopyEnd_Hero::SetAutoFlog(bool value) { _haveAutoFlog = value; }
 

@@ -64,7 +64,7 @@ bool Connected() { return NetSocket::NetworkManager::ClientHandle().IsConnected(
 }  // namespace
 
 FlogCardCalls* GS_CopyEnd_Simple::Card(size_t i) const {
-    return i < CardList.size() && CardList[i] ? dynamic_cast<FlogCardCalls*>(CardList[i].get()) : nullptr;
+    return endpage::CardRow{CardList}.At(i);
 }
 
 void GS_CopyEnd_Simple::Show(const Com::Message::BattleResultMsg& result, engine::Ref<PadBase> panel) {
@@ -185,37 +185,18 @@ void GS_CopyEnd_Simple::ShowAward(bool won, int32_t costTime, const Com::Message
 }
 
 void GS_CopyEnd_Simple::InitCard() {
-    for (size_t i = 0; i < CardList.size(); ++i)
-        if (FlogCardCalls* c = Card(i)) c->SetPos(int32_t(i));
     _haveAutoFlog = false;
-    UpdateCard();
+    endpage::CardRow{CardList}.Deal();
 }
 
-void GS_CopyEnd_Simple::UpdateCard() {
-    bool anyTurned = false;
-    for (size_t i = 0; i < CardList.size(); ++i)
-        if (FlogCardCalls* c = Card(i); c && c->HaveClick()) anyTurned = true;
-    const int32_t cost = anyTurned ? config::GeneralValues::GetCommonConstant(kCardPriceKey) : 0;
-    for (size_t i = 0; i < CardList.size(); ++i)
-        if (FlogCardCalls* c = Card(i)) c->SetCost(cost);
-}
+void GS_CopyEnd_Simple::UpdateCard() { endpage::CardRow{CardList}.UpdateCosts(); }
 
 void GS_CopyEnd_Simple::PlayFlogCardEffect(const Com::Message::S_GET_INSTANCE_CARDREWARD& msg) {
     CORV_HOTFIX_HOOK(void, "__GS_CopyEnd_Simple__PlayFlogCardEffect_S_GET_INSTANCE_CARDREWARD_Void__Delegate", this, &msg);
-    if (msg.pos() >= 0 && size_t(msg.pos()) < CardList.size())
-        if (FlogCardCalls* c = Card(size_t(msg.pos()))) {
-            c->SetReward(msg.itemid(), msg.itemnum());
-            c->PlayPositive();
-        }
-    UpdateCard();
+    endpage::CardRow{CardList}.Reveal(msg.pos(), msg.itemid(), msg.itemnum());
 }
 
-bool GS_CopyEnd_Simple::CanFlog() {
-    int turned = 0;
-    for (size_t i = 0; i < CardList.size(); ++i)
-        if (FlogCardCalls* c = Card(i); c && c->HaveClick()) ++turned;
-    return turned < _maxClickNum;
-}
+bool GS_CopyEnd_Simple::CanFlog() { return endpage::CardRow{CardList}.Turned() < _maxClickNum; }
 
 void GS_CopyEnd_Simple::SetAutoFlog(bool value) { _haveAutoFlog = value; }
 
