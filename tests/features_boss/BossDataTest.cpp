@@ -151,9 +151,11 @@ TEST_F(BossData, RankRewardsByBound) {
     role.map_id = 1;
     Store<T_base_world_boss>("WorldBossContainer",
                              "MAP_ID,MAP_MONSTER_ID,RANK_REWARD\n"
-                             "1,7,\"1,1|2,2;3,3;1,4;2,5\"\n"
-                             "1,8,\"3,30|2,20;1,10\"\n"
-                             "2,9,\"1,1\"\n");
+                             "1,7,\"1,1,1|1,2,2;1,3,3;1,1,4;1,2,5\"\n"
+                             "1,8,\"1,3,30|1,2,20;1,1,10\"\n"
+                             "2,9,\"1,1,1\"\n"
+                             // A record without its type is malformed.
+                             "1,11,\"1001,5;1,1002,2\"\n");
     Pad_BossData& d = data();
     d.InitBossData(7);
     ASSERT_NE(d.Boss, nullptr);
@@ -165,6 +167,10 @@ TEST_F(BossData, RankRewardsByBound) {
     EXPECT_EQ(d.BossReward.at(3), std::make_pair(2, 20));
     EXPECT_EQ(d.BossReward.at(5), std::make_pair(1, 10));
     EXPECT_EQ(d.BossReward.at(10), std::make_pair(1, 4)) << "an older bound-10 reward stays";
+    d.InitBossData(11);
+    EXPECT_EQ(d.BossReward.at(1), std::make_pair(3, 30)) << "the malformed first record is skipped";
+    EXPECT_EQ(d.BossReward.at(3), std::make_pair(1002, 2)) << "the item id is the record's second field";
+    d.InitBossData(8);
     const T_base_world_boss* before = d.Boss;
     d.InitBossData(9);  // another map's boss
     EXPECT_EQ(d.Boss, before);

@@ -281,9 +281,10 @@ void Pad_BossData::InitBossData(int32_t bossid) {
                                " has no rank bound, skipped");
             continue;
         }
+        // A reward record: type, item id, count.
         const auto parts = Split(groups[i], ',');
-        int32_t item = 0, count = 0;
-        if (parts.size() < 2 || !ParseInt(parts[0], item) || !ParseInt(parts[1], count)) {
+        int32_t type = 0, item = 0, count = 0;
+        if (parts.size() < 3 || !ParseInt(parts[0], type) || !ParseInt(parts[1], item) || !ParseInt(parts[2], count)) {
             engine::LogWarning("world boss " + std::to_string(bossid) + ": malformed RANK_REWARD group, skipped");
             continue;
         }
