@@ -44,13 +44,20 @@
 #include "features/pvp/panel/GS_PVP1V1_End.h"
 #include "features/pvp/panel/GS_PVP3V3_End.h"
 #include "features/pvp/panel/GS_PVP1V1.h"
+#include "features/trial/views/FlogCard.h"
+#include "features/trial/views/GS_BaBie.h"
+#include "features/trial/views/GS_BaBieEnd.h"
+#include "features/trial/views/GS_Tower.h"
+#include "features/trial/views/GS_Tower_End.h"
 #include "features_instance/InstanceFixture.h"
 #include "protocol/proto/battle_result.pb.h"
 #include "ui/GUIManager.h"
 #include "ui/UIUtility.h"
+#include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 #include "uikit/UITexture.h"
+#include "uikit/UITweener.h"
 
 namespace instancetest {
 namespace {
@@ -216,6 +223,57 @@ TEST_F(GuideTest, BothTemplatesBindEveryPathAndEveryPageSlot) {
         EXPECT_EQ(guideGo->transformRef().Find(slot)->gameObject()->activeSelf(), false) << slot;
     EXPECT_EQ(guide->GS_Simple->newTabelAttr.size(), 30u);
     EXPECT_EQ(guide->GS_Simple->KillmonSp.size(), 3u);
+}
+
+// The trial pages sit in their slots as the trial classes, reached through the calls the panels make,
+// and their fields are the slot's own children.
+TEST_F(GuideTest, TheTrialPagesFillTheirSlotsWithTheirOwnChildren) {
+    auto* tower = dynamic_cast<GS_Tower*>(dynamic_cast<GS_TowerCalls*>(guide->GS_tower.get()));
+    auto* babie = dynamic_cast<GS_BaBie*>(dynamic_cast<GS_BaBieCalls*>(guide->GS_BaBieTa.get()));
+    auto* towerEnd = dynamic_cast<GS_Tower_End*>(dynamic_cast<GS_Tower_EndCalls*>(end->TowerEndPanel.get()));
+    auto* babieEnd = dynamic_cast<GS_BaBieEnd*>(dynamic_cast<CopyEndResultPageCalls*>(end->BaBieEnd.get()));
+    ASSERT_TRUE(tower && babie && towerEnd && babieEnd);
+    ExpectEveryReferenceBound(*tower, "GS_Tower");
+    ExpectEveryReferenceBound(*babie, "GS_BaBie");
+    ExpectEveryReferenceBound(*towerEnd, "GS_Tower_End");
+    ExpectEveryReferenceBound(*babieEnd, "GS_BaBieEnd");
+    EXPECT_EQ(tower->MonDetails.size(), 5u);
+    const auto at = [](const engine::Ref<engine::GameObject>& go, const char* path) {
+        auto t = go->transformRef().Find(path);
+        return t ? t->gameObject().get() : nullptr;
+    };
+    struct Bound {
+        engine::GameObject* bound;
+        engine::Ref<engine::GameObject> root;
+        const char* path;
+    } rows[] = {
+        {tower->timeLabel->gameObject().get(), guideGo, "GS_tower/timeLabel"},
+        {tower->FloorName->gameObject().get(), guideGo, "GS_tower/FloorName"},
+        {tower->MonDetails[4]->gameObject().get(), guideGo, "GS_tower/MonDetails/MonDetails4"},
+        {tower->LeaveBtn.get(), guideGo, "GS_tower/LeaveBtn"},
+        {babie->OverTime->gameObject().get(), guideGo, "GS_BaBieTa/OverTime"},
+        {babie->RewardGrid->gameObject().get(), guideGo, "GS_BaBieTa/RewardGrid"},
+        {babie->IconsTween->gameObject().get(), guideGo, "GS_BaBieTa/IconsTween"},
+        {towerEnd->time->gameObject().get(), endGo, "TowerEndPanel/time"},
+        {towerEnd->sucPanel.get(), endGo, "TowerEndPanel/sucPanel"},
+        {towerEnd->awardParent->gameObject().get(), endGo, "TowerEndPanel/awardParent"},
+        {babieEnd->WinTimeLab->gameObject().get(), endGo, "BaBieEnd/WinTimeLab"},
+        {babieEnd->TweenPos->gameObject().get(), endGo, "BaBieEnd/TweenPos"},
+        {babieEnd->BagItem.get(), endGo, "BaBieEnd/BagItem"},
+    };
+    for (const Bound& r : rows) EXPECT_EQ(r.bound, at(r.root, r.path)) << r.path;
+    // The hero result's cards are hero-trial cards answering to the hero page.
+    ASSERT_EQ(end->HeroPanel->CardList.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        auto* card = dynamic_cast<FlogCard*>(dynamic_cast<FlogCardCalls*>(end->HeroPanel->CardList[i].get()));
+        ASSERT_TRUE(card) << i;
+        ExpectEveryReferenceBound(*card, "FlogCard");
+        EXPECT_EQ(card->Type, 1) << i;
+        EXPECT_EQ(card->parent2.get(), static_cast<engine::Behaviour*>(end->HeroPanel.get())) << i;
+        const std::string base = "HeroPanel/Cards/Card" + std::to_string(i);
+        EXPECT_EQ(card->CostLab->gameObject().get(), at(endGo, (base + "/CostLab").c_str())) << i;
+        EXPECT_EQ(card->positive.get(), at(endGo, (base + "/positive").c_str())) << i;
+    }
 }
 
 // The main-screen layout by instance type.
