@@ -1,6 +1,7 @@
 // The built game_client on map 1 against the trial session: after map entry the hero trial's
 // state is asked for (type 1 cleared to floor 2); the hero trial panel shows floor 3 as the next
-// door, whose tap and confirmation enter HERO_ID 103; the BBT tower panel asks for its state,
+// door, whose tap and confirmation enter HERO_ID 103 and show the floor's guide page with its
+// first wave not yet cleared; the BBT tower panel asks for its state,
 // shows the reached floor 2 and floor 1's waiting reward, whose tap takes it and turns the cell
 // to taken.
 #include <gtest/gtest.h>
@@ -69,6 +70,10 @@ TEST_F(TrialRoad, HeroFloorEnteredAndBbtRewardTaken) {
     const auto info = Frames(TrialSession::kBbtInfo);
     ASSERT_GE(info.size(), 1u) << err;
     EXPECT_EQ(info[0], (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x0D, 0x0D}));
+    // The entered floor's guide page: its time left and the first wave not yet cleared.
+    const std::string floorPage = Node(Node(screens[1], "Pad_CopyGuide"), "GS_tower");
+    ASSERT_FALSE(floorPage.empty()) << screens[1];
+    EXPECT_NE(Node(floorPage, "MonDetails0").find("[e74444]1/3"), std::string::npos) << floorPage;
     const std::string bbt = Node(screens[1], "Pad_BaBieTa");
     ASSERT_FALSE(bbt.empty()) << screens[1];
     EXPECT_NE(Node(bbt, "CurnFloorLab").find("当前层数：2"), std::string::npos) << bbt;
