@@ -1,0 +1,489 @@
+#include "features/minigame/panels/Pad_PlayCraps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "common/CorvEventFrame/MsgBase.h"
+#include "common/GameTexts.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_common_reward.h"
+#include "config/tables/T_base_dragon_treasury.h"
+#include "config/tables/T_base_modelshow.h"
+#include "engine/Log.h"
+#include "engine/math/Mathf.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
+#include "features/haoli/CServicesHaoli.h"
+#include "features/minigame/Pad_PlayCrapsData.h"
+#include "hotfix/Hook.h"
+#include "items/GuiBagItem.h"
+#include "items/GuiBagItemTools.h"
+#include "items/BagItem.h"
+#include "ui/GuiModelBag.h"
+#include "ui/PadHost.h"
+#include "ui/UIToolTipManager.h"
+#include "ui/UIUtility.h"
+#include "ui/tips/ToolShowRewardTip.h"
+#include "ui/tips/UIToolDialogBuyTip.h"
+#include "ui/utility/UIConst.h"
+#include "uikit/UIEventListener.h"
+#include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
+
+using engine::Field;
+using engine::Method;
+
+CORV_TYPE(Pad_PlayCraps, PadBase, Field("MainModel", &Pad_PlayCraps::MainModel), Field("RoleTrs", &Pad_PlayCraps::RoleTrs),
+          Field("BoxTsm", &Pad_PlayCraps::BoxTsm), Field("BuyPanel", &Pad_PlayCraps::BuyPanel),
+          Field("ActiveBoxTips", &Pad_PlayCraps::ActiveBoxTips), Field("RewdItems", &Pad_PlayCraps::RewdItems),
+          Field("PlayBtn", &Pad_PlayCraps::PlayBtn), Field("Slider", &Pad_PlayCraps::Slider),
+          Field("TouziSp", &Pad_PlayCraps::TouziSp), Field("GradeAwdSp", &Pad_PlayCraps::GradeAwdSp),
+          Field("GradeAwdStateObj", &Pad_PlayCraps::GradeAwdStateObj), Field("BoxBtns", &Pad_PlayCraps::BoxBtns),
+          Field("RewardLabs", &Pad_PlayCraps::RewardLabs), Field("LeftTimesLab", &Pad_PlayCraps::LeftTimesLab),
+          Field("PlayBtnLab", &Pad_PlayCraps::PlayBtnLab), Field("FinallyAwdLab", &Pad_PlayCraps::FinallyAwdLab),
+          Field("TitleName", &Pad_PlayCraps::TitleName), Field("BuyTitle", &Pad_PlayCraps::BuyTitle),
+          Field("BuyContent", &Pad_PlayCraps::BuyContent), Field("ChargeBtn", &Pad_PlayCraps::ChargeBtn),
+          Field("YbBtn", &Pad_PlayCraps::YbBtn), Field("BndYbBtn", &Pad_PlayCraps::BndYbBtn),
+          Field("GreyChargeBtn", &Pad_PlayCraps::GreyChargeBtn), Field("GreyYbBtn", &Pad_PlayCraps::GreyYbBtn),
+          Field("GreyBndYbBtn", &Pad_PlayCraps::GreyBndYbBtn), Field("ChargeBtnLab", &Pad_PlayCraps::ChargeBtnLab),
+          Field("YbBtnLab", &Pad_PlayCraps::YbBtnLab), Field("BndYbBtnLab", &Pad_PlayCraps::BndYbBtnLab),
+          Field("smoothTime", &Pad_PlayCraps::smoothTime), Method("OnClickPlay", &Pad_PlayCraps::OnClickPlay),
+          Method("OnClickBuy", &Pad_PlayCraps::OnClickBuy), Method("OnClickCloseBuy", &Pad_PlayCraps::OnClickCloseBuy),
+          Method("OnClickCharge", &Pad_PlayCraps::OnClickCharge), Method("OnClickYbBuy", &Pad_PlayCraps::OnClickYbBuy),
+          Method("OnClickBndYbBuy", &Pad_PlayCraps::OnClickBndYbBuy), Method("OnClickBox", &Pad_PlayCraps::OnClickBox),
+          Method("OnClickCloseBoxTip", &Pad_PlayCraps::OnClickCloseBoxTip), Method("Close", &Pad_PlayCraps::Close));
+
+namespace {
+
+constexpr int kEndCell = 32;
+constexpr int kLastSideCell = 42;
+constexpr int kEndBySide = 43;
+constexpr int kModelShowFigure = 60013;
+constexpr int kChargeLink = 308;
+
+std::string CrapsText(std::string_view key) { return common::GameTexts::Language("PlayCraps", key); }
+void CrapsTip(const std::string& text) {
+    if (UIToolTipManager* t = UIToolTipManager::Instance())
+        t->ShowPopTipMessage(text, UIToolTipManager::SYSMSG_TYPE_MIDMSG, UIToolTipManager::TYPE_NONE, 0);
+}
+void CrapsShow(const engine::Ref<engine::GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
+}
+void CrapsLab(const engine::Ref<UILabel>& lab, const std::string& text) {
+    if (lab) lab->SetText(text);
+}
+int CrapsNameNumber(const std::string& name) {
+    char* end = nullptr;
+    const long v = std::strtol(name.c_str(), &end, 10);
+    return end == name.c_str() ? -1 : int(v);
+}
+const T_base_common_reward* CrapsGradeReward(int requirement) {
+    const auto* table = LoadConfigManager::CommonRewardContainer;
+    if (!table) return nullptr;
+    for (const T_base_common_reward& row : table->list)
+        if (row.REWARD_TYPE == 1200 && row.REQUIREMENT == requirement) return &row;
+    return nullptr;
+}
+bool CrapsBuyAvailable(int type) {
+    const Pad_PlayCrapsData* data = Pad_PlayCrapsData::Get();
+    if (!data) return false;
+    for (const auto& [key, info] : data->BuyInfo)
+        if (info.Type == type && info.Cnt < info.LimitCnt) return true;
+    return false;
+}
+
+}  // namespace
+
+float Pad_PlayCraps::SliderFill(int claimed) {
+    static constexpr float fills[] = {0, 0.277f, 0.459f, 0.723f, 1};
+    return fills[std::clamp(claimed, 0, 4)];
+}
+
+void Pad_PlayCraps::Awake() {
+    PadBase::Awake();
+    needCallBackUrl = "openui_playcraps";
+}
+
+void Pad_PlayCraps::InitGameObject() {
+    PadBase::InitGameObject();
+    _items.clear();
+    if (!BoxTsm) return;
+    const engine::Ref<engine::Transform> box = BoxTsm->transform();
+    for (int i = 0; i < box->childCount(); ++i) {
+        engine::Ref<engine::Transform> cell = box->GetChild(i);
+        if (cell && cell->gameObject()->activeSelf()) _items.push_back(cell);
+    }
+}
+
+void Pad_PlayCraps::InitLanguage() {
+    PadBase::InitLanguage();
+    for (size_t i = 0; i < RewardLabs.size(); ++i) CrapsLab(RewardLabs[i], CrapsText("RewardLevel" + std::to_string(i)));
+    CrapsLab(PlayBtnLab, CrapsText("Play"));
+    CrapsLab(FinallyAwdLab, CrapsText("FinallyAwd"));
+    CrapsLab(BuyTitle, CrapsText("BuyTitle"));
+    CrapsLab(BuyContent, CrapsText("Content"));
+}
+
+void Pad_PlayCraps::InitUiEvents() {
+    PadBase::InitUiEvents();
+    const engine::Ref<Pad_PlayCraps> self(this);
+    for (const auto& box : BoxBtns)
+        if (box)
+            UIEventListener::Get(box)->onClick = [self](engine::Ref<engine::GameObject> go) {
+                if (self) self->OnClickBox(go);
+            };
+}
+
+void Pad_PlayCraps::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__OnEnable_Void__Delegate", this);
+    PadBase::OnEnable();
+    RegistMsgId<PadPlayCrapsEvents>();
+}
+
+void Pad_PlayCraps::OnDisable() {
+    PadBase::OnDisable();
+    CrapsShow(BuyPanel, false);
+    CrapsShow(ActiveBoxTips, false);
+    // A stopped walk never finishes: the flags go back to idle here.
+    _canSend = true;
+    _allMoveDone = true;
+    _hasSpeicalAct = false;
+    _moving = false;
+    OnClickGetAwd();
+}
+
+void Pad_PlayCraps::ShowPad(bool show) {
+    PadBase::ShowPad(show);
+    if (show) SetAllCrapsData();
+}
+
+void Pad_PlayCraps::ProcessEvent(CorvEventFrame::MsgBase& msg) {
+    PadBase::ProcessEvent(msg);
+    if (!gameObject()->activeSelf()) return;
+    switch (PadPlayCrapsEvents(msg.msgId)) {
+        case PadPlayCrapsEvents::GetPlayCrapsInfo: SetAllCrapsData(); break;
+        case PadPlayCrapsEvents::DoCrapsRes: SetPlayCrapsRes(); break;
+        case PadPlayCrapsEvents::GetCrapsAwd:
+            SetRewardPanel();
+            if (const Pad_PlayCrapsData* data = Pad_PlayCrapsData::Get()) SetAwdState(data->GroupAwdState);
+            break;
+        default: break;
+    }
+}
+
+void Pad_PlayCraps::SetAllCrapsData() {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__SetAllCrapsData_Void__Delegate", this);
+    const Pad_PlayCrapsData* data = Pad_PlayCrapsData::Get();
+    if (!data) return;
+    SetCrapsData(data->PlayerGroup, data->PlayerLevel);
+    SetModelStarPos(data->PlayerPos);
+    SetModel();
+    SetAwdState(data->GroupAwdState);
+    SetLeftTimes(data->AvailableThrows());
+    _curPos = data->PlayerPos;
+}
+
+void Pad_PlayCraps::ReFreshCrapsData() {
+    const Pad_PlayCrapsData* data = Pad_PlayCrapsData::Get();
+    if (!data) return;
+    SetCrapsData(data->PlayerGroup, data->PlayerLevel);
+    if (data->PlayerPos == 1) SetModelStarPos(1);
+    SetModel();
+    SetAwdState(data->GroupAwdState);
+    SetLeftTimes(data->AvailableThrows());
+}
+
+void Pad_PlayCraps::SetCrapsData(int group, int level) {
+    if (group == _curGroup && level == _curLevel) return;
+    _curGroup = group;
+    _curLevel = level;
+    CrapsLab(TitleName, CrapsText("TitleName" + std::to_string(group) + std::to_string(level)));
+    SetAwdData(group);
+}
+
+void Pad_PlayCraps::SetAwdData(int group) {
+    for (int i = 1; i <= 4; ++i)
+        if (const T_base_common_reward* row = CrapsGradeReward(group * 10 + i)) _rewardDatas[size_t(i - 1)] = row;
+}
+
+void Pad_PlayCraps::SetAwdState(const std::vector<int32_t>& claimed) {
+    int count = 0;
+    for (size_t j = 0; j < GradeAwdStateObj.size(); ++j) {
+        const int id = _curGroup * 10 + int(j) + 1;
+        const bool got = std::find(claimed.begin(), claimed.end(), id) != claimed.end();
+        if (got) ++count;
+        if (j < GradeAwdSp.size() && GradeAwdSp[j])
+            GradeAwdSp[j]->SetSpriteName(std::string(got ? "宝箱开" : "宝箱") + "0" + std::to_string(j + 2));
+        CrapsShow(GradeAwdStateObj[j], got);
+    }
+    if (Slider) Slider->SetFillAmount(SliderFill(count));
+}
+
+void Pad_PlayCraps::SetLeftTimes(int n) {
+    if (!LeftTimesLab) return;
+    LeftTimesLab->SetText(CrapsText("LeftTimes") + ": " + std::to_string(n));
+    UIUtility::TransfromFont(LeftTimesLab.get(), n < 1 ? &UIConst::Font_A6() : &UIConst::Font_A16());
+}
+
+engine::Ref<engine::Transform> Pad_PlayCraps::GetCell(int pos) const {
+    if (pos < 1 || pos > int(_items.size())) return {};
+    return _items[size_t(pos - 1)];
+}
+
+void Pad_PlayCraps::SetModelStarPos(int pos) {
+    const engine::Ref<engine::Transform> cell = GetCell(pos);
+    if (cell && MainModel) MainModel->transform()->SetPosition(cell->position());
+    _curPos = pos;
+}
+
+void Pad_PlayCraps::SetModel() {
+    const auto* shows = LoadConfigManager::ModelShowContainer;
+    const T_base_modelshow* row = shows ? shows->GetModelShow(kModelShowFigure) : nullptr;
+    if (!row || !MainModel) return;
+    MainModel->SpawnNuiModel(MainModel->transform(), kModelShowFigure, 80, 0, {}, 0, -13, {});
+}
+
+const T_base_dragon_treasury* Pad_PlayCraps::GetPosData(int group, int pos) {
+    const auto* table = LoadConfigManager::PlayerCrapsContainer;
+    if (!table) return nullptr;
+    for (const T_base_dragon_treasury& row : table->list)
+        if (row.GROUP_ID == group && row.POS == pos) return &row;
+    return nullptr;
+}
+
+void Pad_PlayCraps::OnClickPlay() {
+    CORV_HOTFIX_HOOK(void, "__Pad_PlayCraps__OnClickPlay_Void__Delegate", this);
+    const Pad_PlayCrapsData* data = Pad_PlayCrapsData::Get();
+    const int throws = data ? data->AvailableThrows() : 0;
+    if (_canSend && throws > 0 && _allMoveDone && !_hasSpeicalAct) {
+        CServicesHaoli::SendPlayCraps();
+        _canSend = false;
+        return;
+    }
+    if (!_canSend) return;  // a request is on its way: a second click stays silent
+    // No throws left is told at zero too, not only when the server counts below zero.
+    if (throws <= 0)
+        CrapsTip(CrapsText("NoCnt"));
+    else if (!_allMoveDone || _hasSpeicalAct)
+        CrapsTip(CrapsText("IsPlayAni"));
+}
+
+void Pad_PlayCraps::SetPlayCrapsRes() {
+    const Pad_PlayCrapsData* data = Pad_PlayCrapsData::Get();
+    if (!data) return;
+    specialAct = false;
+    int target = data->PlayerPos;
+    if (target != 1 && target != kEndCell && target != kEndBySide) {
+        target = _curPos + data->RandomNum;
+        if (data->PlayerPos != target) {
+            if (const auto* table = LoadConfigManager::PlayerCrapsContainer)
+                for (const T_base_dragon_treasury& row : table->list) {
+                    if (row.GROUP_ID != _curGroup || row.GROUP_LEVEL != _curLevel) continue;
+                    if (row.POS == target && row.EVENT == 2) specialAct = _hasSpeicalAct = true;
+                    if (row.POS == _curPos && row.EVENT == 1) target = data->PlayerPos;
+                }
+        }
+    }
+    const int group = data->PlayerGroup;
+    TouziAct = [this, group, target] {
+        MoveToPos(group, target, [this] { TriggerSpecial(); });
+        _canSend = true;
+    };
+    PlayTouziAni(data->RandomNum);
+}
+
+void Pad_PlayCraps::PlayTouziAni(int num) {
+    if (TouziSp) TouziSp->SetSpriteName(std::to_string(num));
+    DelayAction(10, [this] {
+        if (TouziAct) TouziAct();
+    });
+}
+
+void Pad_PlayCraps::GetMovePath(int group, int pos) {
+    _mustGetAwd = false;
+    _path.clear();
+    if (const T_base_dragon_treasury* here = GetPosData(group, _curPos)) {
+        if (here->EVENT == 1) {
+            for (int p = here->EVENT_POS; p <= pos; ++p) _path.push_back(p);
+            return;
+        }
+        if (here->OVER == 2 && here->GROUP_LEVEL == 4) _mustGetAwd = true;
+    }
+    const Pad_PlayCrapsData* data = Pad_PlayCrapsData::Get();
+    if (pos == 1 && data && _curLevel != data->PlayerLevel) {
+        if (_curPos > kEndCell) {
+            for (int p = _curPos; p <= kLastSideCell; ++p, _mustGetAwd = true) _path.push_back(p);
+            _path.push_back(kEndCell);
+        } else {
+            for (int p = _curPos + 1; p <= kEndCell; ++p, _mustGetAwd = true) _path.push_back(p);
+        }
+        return;
+    }
+    if (pos == kEndBySide) {
+        for (int p = _curPos + 1; p <= kLastSideCell; ++p) _path.push_back(p);
+        _path.push_back(kEndCell);
+    } else {
+        for (int p = _curPos + 1; p <= pos; ++p) _path.push_back(p);
+    }
+    if (pos == kEndBySide || pos == kEndCell) _mustGetAwd = true;
+}
+
+void Pad_PlayCraps::MoveToPos(int group, int pos, std::function<void()> then) {
+    GetMovePath(group, pos);
+    StartCoroutine(MoveTo(std::move(then)));
+}
+
+engine::Routine Pad_PlayCraps::MoveTo(std::function<void()> then) {
+    _allMoveDone = false;
+    while (RoleTrs && !_path.empty()) {
+        const int next = _path.front();
+        _path.erase(_path.begin());
+        _moving = true;
+        co_await StepTo(next);
+        _moving = false;
+    }
+    if (MainModel && MainModel->transform()->childCount() > 0)
+        MainModel->transform()->GetChild(0)->SetLocalEulerAngles({0, 180, 0});
+    if (then) then();
+    _allMoveDone = true;
+}
+
+engine::Routine Pad_PlayCraps::StepTo(int pos) {
+    const engine::Ref<engine::Transform> cell = GetCell(pos);
+    if (!cell || !RoleTrs) co_return;
+    const engine::Vector3 target = cell->position();
+    ChangeRoation(target);
+    while (engine::Vector3::Distance(RoleTrs->position(), target) >= 0.01f) {
+        RoleTrs->SetPosition(engine::Vector3::SmoothDamp(RoleTrs->position(), target, _velocity, smoothTime));
+        if (engine::Vector3::Distance(RoleTrs->position(), target) < 0.01f) break;
+        co_await engine::NextFrame{};
+    }
+    _curPos = CrapsNameNumber(cell->gameObject()->name()) + 1;
+}
+
+void Pad_PlayCraps::ChangeRoation(engine::Vector3 target) {
+    if (!MainModel || MainModel->transform()->childCount() == 0) return;
+    const engine::Vector3 a = MainModel->transform()->position();
+    const float dx = std::fabs(target.x - a.x), dy = std::fabs(target.y - a.y);
+    float y = -1;
+    if (dx > dy) y = target.x > a.x ? 90.0f : 270.0f;
+    else if (dx < dy) y = target.y > a.y ? 0.0f : 180.0f;
+    if (y >= 0) MainModel->transform()->GetChild(0)->SetLocalEulerAngles({0, y, 0});
+}
+
+void Pad_PlayCraps::TriggerSpecial() {
+    OnClickGetAwd();
+    if (specialAct) {
+        specialAct = false;
+        StopAllCoroutines();
+        DelayAction(20, [this] {
+            if (const Pad_PlayCrapsData* data = Pad_PlayCrapsData::Get())
+                MoveToPos(data->PlayerGroup, data->PlayerPos, [this] { _hasSpeicalAct = false; });
+            else
+                _hasSpeicalAct = false;
+        });
+    }
+    ReFreshCrapsData();
+}
+
+void Pad_PlayCraps::OnClickGetAwd() {
+    if (!_mustGetAwd) return;
+    CServicesHaoli::SendGetPlayCrapsAwd(_curGroup, _curLevel);
+    _showrRewardIndex = _curGroup * 10 + _curLevel;
+    // Sent once: closing the panel after the walk must not claim the same level again.
+    _mustGetAwd = false;
+}
+
+void Pad_PlayCraps::SetRewardPanel() {
+    if (_showrRewardIndex < 1) return;
+    const T_base_common_reward* row = CrapsGradeReward(_showrRewardIndex);
+    _showrRewardIndex = 0;
+    UIToolTipManager* tips = UIToolTipManager::Instance();
+    if (row && tips && tips->ToolShowReward)
+        tips->ToolShowReward->ShowRewardTip(UIUtility::GetRechargeInfo(row->REWARD), nullptr, false);
+}
+
+void Pad_PlayCraps::OnClickBox(engine::Ref<engine::GameObject> box) {
+    if (!box) return;
+    const int index = CrapsNameNumber(box->name());
+    if (index < 0 || index >= 4 || !_rewardDatas[size_t(index)]) return;
+    ShowAwardItem(_rewardDatas[size_t(index)]->REWARD);
+    if (ActiveBoxTips) {
+        ActiveBoxTips->transform()->SetLocalPosition({float(index * 100 + 88), 308, 0});
+        ActiveBoxTips->SetActive(true);
+    }
+}
+
+void Pad_PlayCraps::OnClickCloseBoxTip() { CrapsShow(ActiveBoxTips, false); }
+
+void Pad_PlayCraps::ShowAwardItem(const std::string& reward) {
+    const std::vector<BagItemPtr> items = UIUtility::GetRechargeInfo(reward);
+    if (!RewdItems) return;
+    while (award_items.size() < items.size()) {
+        GuiBagItemTools* tools = GuiBagItemTools::instance();
+        engine::Ref<GuiBagItem> w = tools ? tools->CreateGuiBagItem(RewdItems->transform()) : engine::Ref<GuiBagItem>{};
+        if (!w) break;
+        award_items.push_back(w);
+    }
+    for (size_t i = 0; i < award_items.size(); ++i) {
+        if (!award_items[i]) continue;
+        const bool used = i < items.size() && items[i];
+        award_items[i]->gameObject()->SetActive(used);
+        if (!used) continue;
+        award_items[i]->SetIntValue(items[i]->ItemId);
+        award_items[i]->SetNumText(UIUtility::GetSuitBagItemNum(items[i]->Num));
+    }
+}
+
+void Pad_PlayCraps::OnClickBuy() {
+    CrapsShow(BuyPanel, true);
+    const struct {
+        int type;
+        engine::Ref<engine::GameObject> btn, grey;
+        engine::Ref<UILabel> lab;
+        const char* key;
+    } rows[] = {{3, ChargeBtn, GreyChargeBtn, ChargeBtnLab, "Charge"},
+                {1, BndYbBtn, GreyBndYbBtn, BndYbBtnLab, "BndBuy"},
+                {2, YbBtn, GreyYbBtn, YbBtnLab, "YbBuy"}};
+    for (const auto& r : rows) {
+        const bool can = CrapsBuyAvailable(r.type);
+        CrapsShow(r.btn, can);
+        CrapsShow(r.grey, !can);
+        if (!r.lab) continue;
+        r.lab->SetText(can ? CrapsText(r.key) : common::GameTexts::Language("shop", "havebuy"));
+        UIUtility::TransfromFont(r.lab.get(), can ? &UIConst::Font_M6() : &UIConst::Font_M5());
+    }
+}
+
+void Pad_PlayCraps::OnClickCloseBuy() { CrapsShow(BuyPanel, false); }
+
+void Pad_PlayCraps::OnClickCharge() {
+    if (PadHost::Linkfun) PadHost::Linkfun(std::to_string(kChargeLink), PadConst::OpenUiType::OPENTYPE_DEFAULT);
+    CrapsShow(BuyPanel, false);
+}
+
+namespace {
+void CrapsOpenBuy(int key, int costType, int payType, const engine::Ref<engine::GameObject>& buyPanel) {
+    const Pad_PlayCrapsData* data = Pad_PlayCrapsData::Get();
+    UIToolTipManager* tips = UIToolTipManager::Instance();
+    if (!data || !tips || !tips->toolDialogBuyTip) return;
+    const auto it = data->BuyInfo.find(key);
+    if (it == data->BuyInfo.end()) {
+        engine::LogError("dice board: no purchase row " + std::to_string(key));
+        return;
+    }
+    engine::Ref<engine::GameObject> panel = buyPanel;
+    tips->toolDialogBuyTip->Show(true, CrapsText("CntName"), costType, it->second.Money, it->second.Left(),
+                                 [payType, panel](int count) {
+                                     CServicesHaoli::SendGetPlayCrapsInfo(2, payType, count);
+                                     CrapsShow(panel, false);
+                                 });
+    CrapsShow(buyPanel, false);
+}
+}  // namespace
+
+void Pad_PlayCraps::OnClickYbBuy() { CrapsOpenBuy(2, 1, 2, BuyPanel); }
+void Pad_PlayCraps::OnClickBndYbBuy() { CrapsOpenBuy(1, 0, 1, BuyPanel); }
+void Pad_PlayCraps::Close() { ShowPad(false); }

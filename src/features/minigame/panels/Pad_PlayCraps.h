@@ -1,0 +1,100 @@
+#pragma once
+// The dice board: the board of the role's group and level, the figure on its cell, the throws
+// left, the four grade boxes, a throw walked cell by cell to where the server put the figure
+// (with the arrow cells' second walk), the grade claim of a finished level, and the buy panel.
+// Everything it shows comes from Pad_PlayCrapsData.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "engine/object/Ref.h"
+#include "engine/object/Routine.h"
+#include "ui/PadBase.h"
+
+class GuiBagItem;
+class GuiModelBag;
+class UILabel;
+class UISprite;
+struct T_base_common_reward;
+struct T_base_dragon_treasury;
+
+class Pad_PlayCraps : public PadBase {
+public:
+    void ProcessEvent(CorvEventFrame::MsgBase& msg) override;
+    void OnDisable() override;
+    void InitGameObject() override;
+    void InitLanguage() override;
+    void InitUiEvents() override;
+    void Awake() override;
+    void OnEnable() override;
+    void ShowPad(bool show) override;
+    using PadBase::ShowPad;
+
+    void SetAllCrapsData();
+    void ReFreshCrapsData();
+    void SetCrapsData(int group, int level);
+    void SetAwdData(int group);
+    void SetAwdState(const std::vector<int32_t>& claimed);
+    void SetLeftTimes(int n);
+    void SetModelStarPos(int pos);
+    void SetModel();
+    engine::Ref<engine::Transform> GetCell(int pos) const;
+    static const T_base_dragon_treasury* GetPosData(int group, int pos);
+
+    void OnClickPlay();
+    void SetPlayCrapsRes();
+    void PlayTouziAni(int num);
+    void MoveToPos(int group, int pos, std::function<void()> then);
+    void GetMovePath(int group, int pos);
+    void TriggerSpecial();
+
+    void OnClickGetAwd();
+    void SetRewardPanel();
+    void OnClickBox(engine::Ref<engine::GameObject> box);
+    void OnClickCloseBoxTip();
+    void ShowAwardItem(const std::string& reward);
+
+    void OnClickBuy();
+    void OnClickCloseBuy();
+    void OnClickCharge();
+    void OnClickYbBuy();
+    void OnClickBndYbBuy();
+    void Close();
+    // Grade-bar fill for a number of claimed boxes.
+    static float SliderFill(int claimed);
+
+    // Set by the template.
+    engine::Ref<GuiModelBag> MainModel;
+    engine::Ref<engine::Transform> RoleTrs;
+    engine::Ref<engine::GameObject> BoxTsm, BuyPanel, ActiveBoxTips, RewdItems, PlayBtn;
+    engine::Ref<UISprite> Slider, TouziSp;
+    std::vector<engine::Ref<UISprite>> GradeAwdSp;
+    std::vector<engine::Ref<engine::GameObject>> GradeAwdStateObj, BoxBtns;
+    std::vector<engine::Ref<UILabel>> RewardLabs;
+    engine::Ref<UILabel> LeftTimesLab, PlayBtnLab, FinallyAwdLab, TitleName, BuyTitle, BuyContent;
+    engine::Ref<engine::GameObject> ChargeBtn, YbBtn, BndYbBtn, GreyChargeBtn, GreyYbBtn, GreyBndYbBtn;
+    engine::Ref<UILabel> ChargeBtnLab, YbBtnLab, BndYbBtnLab;
+    float smoothTime = 0.5f;
+
+    std::vector<const T_base_common_reward*> _rewardDatas = std::vector<const T_base_common_reward*>(4, nullptr);
+    bool _mustGetAwd = false;
+    int _curPos = 1;
+    int _curGroup = -1, _curLevel = -1;
+    bool _moving = false;
+    engine::Vector3 _velocity{};
+    std::vector<int> _path;
+    bool _allMoveDone = true;
+    std::vector<engine::Ref<engine::Transform>> _items;
+    std::vector<engine::Ref<GuiBagItem>> award_items;
+    std::function<void()> TouziAct;
+    bool specialAct = false;
+    bool _hasSpeicalAct = false;
+    int _showrRewardIndex = 0;
+    bool _canSend = true;
+
+private:
+    engine::Routine MoveTo(std::function<void()> then);
+    engine::Routine StepTo(int pos);
+    void ChangeRoation(engine::Vector3 target);
+};

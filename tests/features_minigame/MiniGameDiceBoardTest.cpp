@@ -1,0 +1,168 @@
+// The dice board from its shipped template: the board's cells and the figure's transforms, a
+// throw sent once and walked to the server's cell, the walk paths of corners, the side track and
+// finished levels, the no-throws tip at zero, and a finished level's claim sent only once.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <google/protobuf/message.h>
+
+#include "common/GameTexts.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_common_reward.h"
+#include "config/tables/T_base_dragon_treasury.h"
+#include "config_tables/TableFixture.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "features/minigame/Pad_PlayCrapsData.h"
+#include "features/minigame/panels/Pad_PlayCraps.h"
+#include "features/role/RoleInfo.h"
+#include "net/ClientHandler.h"
+#include "net/NetworkManager.h"
+#include "ui/GUIManager.h"
+#include "ui/GuiModelBag.h"
+#include "ui/PadDataManager.h"
+#include "ui/UIToolTipManager.h"
+#include "../ui/UiTestFixture.h"
+#include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
+#include "world/entity/PlayerManager.h"
+
+namespace {
+
+using config_tables_test::Store;
+
+class DiceBoard : public uitest::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        LoadConfigManager::ResetTables();
+        PadDataManager::DisposAll();
+        common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) { return std::string(g) + "." + std::string(k); });
+        role.fighterId = "f_7";
+        PlayerManager::characterInfo = &role;
+        NetSocket::ClientHandler::InitMsgIdMaps();
+        NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = [this](const google::protobuf::Message& m) {
+            const std::string s = m.SerializeAsString();
+            sent.push_back(m.GetDescriptor()->name() + ":" + std::to_string(s.size()));
+        };
+        // Group 1 level 1: a corner at 20 leading on to 33, an arrow at 8, the end row at 40.
+        Store<T_base_dragon_treasury>("PlayerCrapsContainer",
+                                      "ID,GROUP_ID,GROUP_LEVEL,POS,EVENT,EVENT_POS,REWARD,OVER,PARAM\n"
+                                      "1,1,1,1,0,0,,1,\n2,1,1,8,2,3,,0,right\n3,1,1,20,1,33,,0,\n4,1,1,40,0,0,,2,\n");
+        Store<T_base_common_reward>("CommonRewardContainer",
+                                    "REWARD_ID,REWARD_TYPE,REQUIREMENT,REWARD\n1211,1200,11,\"1,1001,1\"\n1212,1200,12,\"1,1001,2\"\n");
+        data = Pad_PlayCrapsData::Get();
+        ASSERT_NE(data, nullptr);
+        data->PlayerGroup = 1;
+        data->PlayerLevel = 1;
+        data->PlayerPos = 5;
+        data->LeftCnt = 2;
+        const char* bin = std::getenv("CORV_BINARY_DIR");
+        ASSERT_NE(bin, nullptr);
+        std::filesystem::copy_file(std::filesystem::path(bin) / "package" / "UIPrefabs" / "Pad_PlayCraps.json",
+                                   packageDir() / "UIPrefabs" / "Pad_PlayCraps.json",
+                                   std::filesystem::copy_options::overwrite_existing);
+        ui->RunOpener("ShowPad_PlayCraps", true, false, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+        rt.Frames(2);
+        engine::Ref<engine::Transform> node = ui->UIParent->Find("Pad_PlayCraps");
+        ASSERT_TRUE(node);
+        pad = node->gameObject()->GetComponent<Pad_PlayCraps>().get();
+        ASSERT_NE(pad, nullptr);
+    }
+    void TearDown() override {
+        NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = nullptr;
+        PlayerManager::characterInfo = nullptr;
+        common::GameTexts::SetLanguage(nullptr);
+        PadDataManager::DisposAll();
+        LoadConfigManager::ResetTables();
+        UiFixture::TearDown();
+    }
+    void WalkUntilDone() {
+        // The die shows for 10 frames before the walk starts; _canSend returns with the walk.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        do rt.Frames(1, 0.02f);
+        while ((!pad->_canSend || !pad->_allMoveDone || pad->_hasSpeicalAct) && std::chrono::steady_clock::now() < until);
+    }
+    RoleInfo role;
+    std::vector<std::string> sent;
+    Pad_PlayCrapsData* data = nullptr;
+    Pad_PlayCraps* pad = nullptr;
+};
+
+TEST_F(DiceBoard, TemplateBoardAndAThrowWalkedToTheServersCell) {
+    ASSERT_EQ(pad->_items.size(), 42u);
+    for (size_t k = 0; k < 42; ++k) ASSERT_EQ(pad->_items[k]->gameObject()->name(), std::to_string(k));
+    ASSERT_TRUE(pad->MainModel && pad->RoleTrs);
+    EXPECT_EQ(pad->MainModel->transform()->parent().get(), pad->RoleTrs.get()) << "the walk carries the figure";
+    ASSERT_EQ(pad->BoxBtns.size(), 4u);
+    EXPECT_EQ(pad->LeftTimesLab->text(), "PlayCraps.LeftTimes: 2");
+    EXPECT_EQ(pad->_curPos, 5);
+
+    pad->OnClickPlay();
+    pad->OnClickPlay();
+    ASSERT_EQ(sent, std::vector<std::string>{"C_START_DRAGON_HUNT:0"}) << "one request until its die is shown";
+    data->PlayerPos = 7;
+    data->RandomNum = 2;
+    pad->SetPlayCrapsRes();
+    WalkUntilDone();
+    EXPECT_EQ(pad->_curPos, 7);
+    EXPECT_LT(engine::Vector3::Distance(pad->RoleTrs->position(), pad->_items[6]->position()), 0.01f);
+    EXPECT_TRUE(pad->_canSend && pad->_allMoveDone);
+}
+
+TEST_F(DiceBoard, WalkPaths) {
+    const struct {
+        int cur, target, newLevel;
+        std::vector<int> path;
+        bool claim;
+    } cases[] = {
+        {5, 8, 1, {6, 7, 8}, false},
+        {20, 35, 1, {33, 34, 35}, false},      // from a corner: on from its EVENT_POS
+        {40, 43, 1, {41, 42, 32}, true},       // the end reached through the side track
+        {29, 32, 1, {30, 31, 32}, true},
+        {30, 1, 2, {31, 32}, true},            // a finished level walks to the end first
+        {41, 1, 2, {41, 42, 32}, true},
+    };
+    for (const auto& c : cases) {
+        pad->_curPos = c.cur;
+        data->PlayerLevel = c.newLevel;
+        pad->GetMovePath(1, c.target);
+        EXPECT_EQ(pad->_path, c.path) << c.cur << " -> " << c.target;
+        EXPECT_EQ(pad->_mustGetAwd, c.claim) << c.cur << " -> " << c.target;
+    }
+}
+
+TEST_F(DiceBoard, NoThrowsTipAtZeroAndAClaimSentOnce) {
+    engine::Ref<engine::GameObject> tipsGo = engine::GameObject::Create("ToolTipsManager");
+    engine::Ref<UIToolTipManager> tips = tipsGo->AddComponent<UIToolTipManager>();
+    UIToolTipManager::SetInstance(tips.get());
+    for (int left : {0, -1}) {
+        data->LeftCnt = left;
+        tips->lastPopTip.clear();
+        pad->OnClickPlay();
+        EXPECT_EQ(tips->lastPopTip, "PlayCraps.NoCnt") << left << " throws";
+    }
+    EXPECT_TRUE(sent.empty());
+
+    // Two claimed boxes: the bar and the box sprites.
+    pad->SetAwdState({11, 12});
+    EXPECT_FLOAT_EQ(pad->Slider->fillAmount(), 0.459f);
+    EXPECT_EQ(pad->GradeAwdSp[0]->spriteName(), "宝箱开02");
+    EXPECT_EQ(pad->GradeAwdSp[2]->spriteName(), "宝箱04");
+
+    pad->_mustGetAwd = true;
+    pad->OnClickGetAwd();
+    pad->ShowPad(false);
+    rt.Frames(1);
+    EXPECT_EQ(sent, std::vector<std::string>{"C_GET_DRAGON_REWARD:4"}) << "closing after the claim sends nothing more";
+    EXPECT_EQ(pad->_showrRewardIndex, 11);
+
+    UIToolTipManager::SetInstance(nullptr);
+}
+
+}  // namespace
