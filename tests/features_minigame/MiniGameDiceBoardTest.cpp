@@ -102,6 +102,13 @@ TEST_F(DiceBoard, TemplateBoardAndAThrowWalkedToTheServersCell) {
     ASSERT_EQ(pad->BoxBtns.size(), 4u);
     EXPECT_EQ(pad->LeftTimesLab->text(), "PlayCraps.LeftTimes: 2");
     EXPECT_EQ(pad->_curPos, 5);
+    const struct {
+        size_t cell;
+        const char* sprite;
+    } marks[] = {{0, "crap_star"}, {7, "向前箭头"}, {19, "拐角图标"}, {31, "crap_end"}, {39, "空格子"}};
+    for (const auto& m : marks)
+        EXPECT_EQ(pad->_items[m.cell]->gameObject()->GetComponent<UISprite>()->spriteName(), m.sprite)
+            << "cell " << m.cell + 1 << " (the end row at 40 is drawn on 32)";
 
     pad->OnClickPlay();
     pad->OnClickPlay();

@@ -35,7 +35,7 @@
 using engine::Field;
 using engine::Method;
 
-CORV_TYPE(Pad_PlayCraps, PadBase, Field("MainModel", &Pad_PlayCraps::MainModel), Field("RoleTrs", &Pad_PlayCraps::RoleTrs),
+CORV_TYPE(Pad_PlayCraps, PadBase, Field("MainModel", &Pad_PlayCraps::MainModel), Field("RewardModel", &Pad_PlayCraps::RewardModel), Field("RoleTrs", &Pad_PlayCraps::RoleTrs),
           Field("BoxTsm", &Pad_PlayCraps::BoxTsm), Field("BuyPanel", &Pad_PlayCraps::BuyPanel),
           Field("ActiveBoxTips", &Pad_PlayCraps::ActiveBoxTips), Field("RewdItems", &Pad_PlayCraps::RewdItems),
           Field("PlayBtn", &Pad_PlayCraps::PlayBtn), Field("Slider", &Pad_PlayCraps::Slider),
@@ -201,6 +201,50 @@ void Pad_PlayCraps::SetCrapsData(int group, int level) {
     _curLevel = level;
     CrapsLab(TitleName, CrapsText("TitleName" + std::to_string(group) + std::to_string(level)));
     SetAwdData(group);
+    const auto* table = LoadConfigManager::PlayerCrapsContainer;
+    if (!table) return;
+    for (const T_base_dragon_treasury& row : table->list) {
+        if (row.GROUP_ID != group || row.GROUP_LEVEL != level) continue;
+        SetPosItem(row);
+        if (row.OVER == 2) SetFinallyGradeAwdModel(row.PARAM);
+    }
+}
+
+engine::Ref<engine::Transform> Pad_PlayCraps::GetItemByPos(const T_base_dragon_treasury& row) const {
+    if (_items.empty()) return {};
+    // The end row is always drawn on the end cell, whatever position it names.
+    if (row.POS > 0 && row.OVER == 2) return GetCell(kEndCell);
+    return GetCell(row.POS);
+}
+
+std::string Pad_PlayCraps::CellSprite(const T_base_dragon_treasury& row) {
+    if (row.OVER == 1) return "crap_star";
+    if (row.OVER == 2) return "crap_end";
+    if (row.EVENT == 1) return "拐角图标";
+    if (row.EVENT == 2) {
+        if (row.PARAM == "right" || row.PARAM == "left") return "向前箭头";
+        if (row.PARAM == "up" || row.PARAM == "down") return "向上箭头";
+    }
+    if (row.EVENT == 3) return "投掷次数+1";
+    return "空格子";
+}
+
+void Pad_PlayCraps::SetPosItem(const T_base_dragon_treasury& row) {
+    const engine::Ref<engine::Transform> cell = GetItemByPos(row);
+    if (!cell) return;
+    if (engine::Ref<UISprite> sp = cell->gameObject()->GetComponent<UISprite>()) sp->SetSpriteName(CellSprite(row));
+}
+
+void Pad_PlayCraps::SetFinallyGradeAwdModel(const std::string& param) {
+    if (param.empty() || !RewardModel || param.find('&') == std::string::npos) return;
+    std::string id;
+    for (char c : param)
+        if (c != '&') id += c;
+    const int show = CrapsNameNumber(id);
+    const auto* shows = LoadConfigManager::ModelShowContainer;
+    const T_base_modelshow* row = shows && show > 0 ? shows->GetModelShow(show) : nullptr;
+    if (!row) return;
+    RewardModel->SpawnNuiModel(RewardModel->transform(), show, 100, 145, {}, 0, float(row->MODEL_POSZ), {});
 }
 
 void Pad_PlayCraps::SetAwdData(int group) {

@@ -35,6 +35,11 @@ public:
     void ReFreshCrapsData();
     void SetCrapsData(int group, int level);
     void SetAwdData(int group);
+    void SetPosItem(const T_base_dragon_treasury& row);
+    engine::Ref<engine::Transform> GetItemByPos(const T_base_dragon_treasury& row) const;
+    // The cell's marking of a board row: start, end, corner, arrow or one more throw.
+    static std::string CellSprite(const T_base_dragon_treasury& row);
+    void SetFinallyGradeAwdModel(const std::string& param);
     void SetAwdState(const std::vector<int32_t>& claimed);
     void SetLeftTimes(int n);
     void SetModelStarPos(int pos);
@@ -65,7 +70,7 @@ public:
     static float SliderFill(int claimed);
 
     // Set by the template.
-    engine::Ref<GuiModelBag> MainModel;
+    engine::Ref<GuiModelBag> MainModel, RewardModel;
     engine::Ref<engine::Transform> RoleTrs;
     engine::Ref<engine::GameObject> BoxTsm, BuyPanel, ActiveBoxTips, RewdItems, PlayBtn;
     engine::Ref<UISprite> Slider, TouziSp;
