@@ -122,6 +122,18 @@ TEST_F(DiceBoard, TemplateBoardAndAThrowWalkedToTheServersCell) {
     EXPECT_TRUE(pad->_canSend && pad->_allMoveDone);
 }
 
+TEST_F(DiceBoard, AnArrowCellCarriesTheFigureOnAfterTheFirstWalk) {
+    pad->OnClickPlay();
+    data->PlayerPos = 11;
+    data->RandomNum = 3;
+    pad->SetPlayCrapsRes();
+    EXPECT_TRUE(pad->_hasSpeicalAct) << "the die lands on the arrow at 8";
+    WalkUntilDone();
+    EXPECT_EQ(pad->_curPos, 11);
+    EXPECT_LT(engine::Vector3::Distance(pad->RoleTrs->position(), pad->_items[10]->position()), 0.01f);
+    EXPECT_EQ(sent, std::vector<std::string>{"C_START_DRAGON_HUNT:0"});
+}
+
 TEST_F(DiceBoard, WalkPaths) {
     const struct {
         int cur, target, newLevel;
