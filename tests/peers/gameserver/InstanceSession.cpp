@@ -45,13 +45,18 @@ M::MonsterMsg Wave(int32_t killed) {
 
 void InstallEntry(GameServerStandIn& server, const std::shared_ptr<InstanceSession::Record>& record,
                   InstanceSession::ServerClock clock) {
-    server.OnFrame(InstanceSession::kEnterInstance, [record](GameServerStandIn& s, const Frame& f) {
+    // Other instances (the guild's territory, ...) keep the answer installed before this one.
+    GameServerStandIn::Script otherEntry = server.ScriptOf(InstanceSession::kEnterInstance);
+    server.OnFrame(InstanceSession::kEnterInstance, [record, otherEntry](GameServerStandIn& s, const Frame& f) {
         {
             std::lock_guard<std::mutex> g(record->lock);
             record->requests.push_back({f.id, f.payload});
         }
         M::C_ENTER_INSTANCE req;
-        if (!Parse(req, f) || req.instanceid() != InstanceSession::kClearedInstance) return;
+        if (!Parse(req, f) || req.instanceid() != InstanceSession::kClearedInstance) {
+            if (otherEntry) otherEntry(s, f);
+            return;
+        }
         {
             std::lock_guard<std::mutex> g(record->lock);
             record->entering = true;
