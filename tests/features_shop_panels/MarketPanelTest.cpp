@@ -35,6 +35,8 @@
 #include "items/BagItem.h"
 #include "protocol/proto/trade.pb.h"
 #include "ui/PadDataManager.h"
+#include "uikit/UIEventListener.h"
+#include "uikit/UIInput.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
@@ -465,6 +467,20 @@ TEST_F(MarketPanel, TheRequestListSwitchesModesShowsRequestRepliesAndPicksBagIte
     EXPECT_EQ(page.MarketTitleList[1]->gameObject()->name(), "99999");
     EXPECT_EQ(page.MarketTitleList[0]->Name->text(), "otheraskbuy.MyAskBuyRabbitLab2:{0}");
     EXPECT_EQ(page.MarketTitleList[1]->Name->text(), "otheraskbuy.MyAskBuyRabbitLab:{0}");
+
+    // A search on this tab shows the panel's suggestion list (the Buy page is hidden here),
+    // and its entry searches requests.
+    ASSERT_FALSE(m.ChildPanel[0]->activeSelf());
+    page.SearchInput->SetValue("1005");
+    page.OnClickSearch();
+    ASSERT_TRUE(m.SearchHover->activeInHierarchy()) << "the suggestion list is under a hidden page";
+    ASSERT_FALSE(m.SearchHoverGrid->GetChildList().empty());
+    Ref<engine::GameObject> entry = m.SearchHoverGrid->GetChildList()[0]->gameObject();
+    EXPECT_TRUE(entry->activeInHierarchy());
+    Clear();
+    UIEventListener::Get(entry)->onClick(entry);
+    EXPECT_EQ(calls, (std::vector<std::string>{"send C_TRADE_MARKET_SEARCH 08 ED 07 18 01"}));
+    EXPECT_FALSE(m.SearchHover->activeSelf());
 
     // The my-requests title shows the own requests without asking the server.
     Pad_ShoppingMallData::Instance()->MarketAskBuyData.Set(90, Listing(90, 1001, 2, 8));
