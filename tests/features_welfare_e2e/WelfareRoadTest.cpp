@@ -2,7 +2,9 @@
 // asks for the login rewards; the login gift panel opens on its opener with gift 1 taken and
 // gift 2 (login day 2) selected; its receive button claims gift 102, and the server's answer
 // shows the reward pop-up (item 1001 x10) and gift 2's taken mark; the offline panel opened and
-// closed tells the server with the type-4 request.
+// closed tells the server with the type-4 request. A level-12 player's hope tree shows no
+// waterings and the reward row of level 10; its watering button asks the server, whose answer
+// turns the count to 1.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -32,11 +34,12 @@ protected:
         ClientRunFixture::SetUp();
         peers::LoginSession::RoleExtras role;
         role.withServerTime = true;
-        role.level = 30;
+        role.level = RoleLevel();
         peers::LoginSession::Install(game, [] { return kServerMs; }, role);
         peers::WorldSession::Install(game);
         welfare = WelfareSession::Install(game);
     }
+    virtual int32_t RoleLevel() const { return 30; }
     std::vector<WelfareSession::Request> Requests() const {
         std::lock_guard<std::mutex> g(welfare->lock);
         return welfare->requests;
@@ -88,6 +91,43 @@ TEST_F(WelfareRoad, TheSecondLoginGiftIsReceived) {
             closed = true;
     EXPECT_TRUE(closed) << "closing the offline panel sends type 4";
     EXPECT_EQ(Node(screens[2], "Pad_OffLine"), "") << screens[2];
+}
+
+class HopeTreeRoad : public WelfareRoad {
+protected:
+    int32_t RoleLevel() const override { return 12; }
+};
+
+TEST_F(HopeTreeRoad, TheWateringCountComesFromTheServer) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("hope_tree.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 3u) << err << "\n" << out;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("[Error]") != std::string::npos && line.find("Trees") != std::string::npos) ADD_FAILURE() << line;
+
+    const std::string tree = Node(screens[0], "Pad_Trees");
+    ASSERT_FALSE(tree.empty()) << screens[0];
+    EXPECT_NE(Node(tree, "Times").find("浇水次数：0"), std::string::npos) << tree;
+    // Level 12 takes the row of level 10: two of item 1001 and one of 1002.
+    const std::string items = Node(tree, "Items");
+    EXPECT_NE(items.find("icon_1001"), std::string::npos) << items;
+    EXPECT_NE(items.find("label \"2\""), std::string::npos) << items;
+    EXPECT_NE(items.find("icon_1002"), std::string::npos) << items;
+    EXPECT_NE(Node(Node(screens[1], "Pad_Trees"), "Times").find("浇水次数：1"), std::string::npos) << screens[1];
+
+    const std::vector<WelfareSession::Request> got = Requests();
+    int watered = 0;
+    bool closed = false;
+    for (const auto& r : got) {
+        if (r.id == WelfareSession::kJiaoHua && Wire(r) == Bytes{0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x0D, 0xEA}) ++watered;
+        if (r.id == WelfareSession::kOfflineInfo &&
+            Wire(r) == Bytes{0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x0D, 0xEE, 0x08, 0x04})
+            closed = true;
+    }
+    EXPECT_EQ(watered, 1) << "one tap, one watering";
+    EXPECT_TRUE(closed) << "closing the offline panel sends type 4";
 }
 
 }  // namespace

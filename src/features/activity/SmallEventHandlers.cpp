@@ -31,6 +31,14 @@ void SShangHuaHandler::action() {
 
 void SJiaoHuaHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SJiaoHuaHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    if (!PlayerManager::characterInfo) {
+        engine::LogWarning("hope tree watering count before the role data: dropped");
+        return;
+    }
+    PlayerManager::characterInfo->jiaohuaTimes = _msg->num();
+    // PadTreesEvents.HandleJiaoHuaTimes: the hope tree redraws the count.
+    PostUi(40061);
 }
 
 void SGetWaterHandler::action() {

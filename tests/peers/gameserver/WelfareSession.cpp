@@ -5,6 +5,8 @@
 
 #include "peers/gameserver/GameServerStandIn.h"
 #include "protocol/proto/daily_activity.pb.h"
+#include "protocol/proto/lottery.pb.h"
+#include "protocol/proto/small_event.pb.h"
 #include "protocol/proto/welfare_gift.pb.h"
 #include "protocol/proto/welfare_hall.pb.h"
 
@@ -19,6 +21,7 @@ struct State {
     int32_t sign = 0b11, reward = 0b1, rewardAll = 0;
     std::vector<int32_t> loginTaken{WelfareSession::kFirstTaken};
     std::vector<int32_t> onlineTaken;
+    int32_t jiaohua = 0;
 };
 
 template <class M>
@@ -136,12 +139,49 @@ std::shared_ptr<WelfareSession::Record> WelfareSession::Install(GameServerStandI
         Com::Message::S_OFFLINE_INFO reply;
         reply.set_type(req.type());
         reply.set_selleqp(req.selleqp());
+        // The report of what was earned away: experience (pair 2) and an item.
+        if (req.type() == 3) {
+            reply.set_offlinetime(kOfflineReportSeconds);
+            for (const auto& [k, v] : {std::pair<int32_t, int32_t>{2, 500}, {1001, 2}}) {
+                auto* e = reply.add_offlineitemmap();
+                e->set_key(k);
+                e->set_value(v);
+            }
+        }
         s.SendMessage(kOfflineInfoReply, reply);
     });
     On(server, rec, kDailyTicket, [](GameServerStandIn& s, const Frame&) {
         Com::Message::S_RECEIVE_DAILY_TICKET reply;
         reply.set_rewardid(701);
         s.SendMessage(kDailyTicketReply, reply);
+    });
+    On(server, rec, kJiaoHua, [st](GameServerStandIn& s, const Frame&) {
+        std::lock_guard<std::mutex> g(st->lock);
+        Com::Message::S_JIAOHUA reply;
+        reply.set_num(++st->jiaohua);
+        s.SendMessage(kJiaoHuaReply, reply);
+    });
+    On(server, rec, kResourceGetback, [](GameServerStandIn& s, const Frame& f) {
+        Com::Message::C_WELFARE_HALL_RESOURCE_GETBACK req;
+        if (!Parse(req, f)) return;
+        Com::Message::S_WELFARE_HALL_RESOURCE_GETBACK reply;
+        reply.set_dailyactivitytimes(0);
+        auto* entered = reply.add_dailyactivityinstance();
+        entered->set_key(req.instanceid());
+        entered->set_value(1);
+        s.SendMessage(kResourceGetbackReply, reply);
+    });
+    On(server, rec, kActCode, [](GameServerStandIn& s, const Frame&) {
+        Com::Message::S_ACT_CODE_USE reply;
+        reply.set_result(0);
+        s.SendMessage(kActCodeReply, reply);
+    });
+    On(server, rec, kRichest, [](GameServerStandIn& s, const Frame& f) {
+        Com::Message::C_GET_APP_RICHEST_WORLD_INFO req;
+        if (!Parse(req, f)) return;
+        Com::Message::S_GET_APP_RICHEST_WORLD_INFO reply;
+        reply.set_type(req.type());
+        s.SendMessage(kRichestReply, reply);
     });
     return rec;
 }

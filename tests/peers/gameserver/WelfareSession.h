@@ -21,8 +21,11 @@ struct WelfareSession {
                              kReplenish = 9505, kReplenishReply = 9506, kSignReceive = 9507,
                              kSignReceiveReply = 9508, kResourceInfo = 9705, kResourceInfoReply = 9706,
                              kDailyTicket = 9909, kDailyTicketReply = 9910, kLoginAwarded = 11501,
-                             kLoginAwardedReply = 11502, kLoginRewardById = 11503, kLoginRewardByIdReply = 11504;
-    static constexpr int32_t kLoginDay = 2, kFirstTaken = 101, kOnlineSeconds = 599;
+                             kLoginAwardedReply = 11502, kLoginRewardById = 11503, kLoginRewardByIdReply = 11504,
+                             kJiaoHua = 3562, kJiaoHuaReply = 3563, kResourceGetback = 9701,
+                             kResourceGetbackReply = 9702, kActCode = 10001, kActCodeReply = 10002,
+                             kRichest = 3082, kRichestReply = 3083;
+    static constexpr int32_t kLoginDay = 2, kFirstTaken = 101, kOnlineSeconds = 599, kOfflineReportSeconds = 3600;
 
     struct Request {
         int32_t id = 0;
