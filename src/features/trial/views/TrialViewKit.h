@@ -8,11 +8,23 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "ui/UIToolTipManager.h"
+#include "ui/utility/UIConst.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIToggle.h"
 #include "world/effects/audio/AudioManager.h"
 
 namespace trialviews {
+
+// The colour prefixes of met and unmet requirements, the detail block's met colour and the
+// element values' colour.
+inline const char* const kUnmetColor = UIConst::Font_C17.data();
+inline const char* const kMetColor = UIConst::Font_C7.data();
+inline const char* const kTealColor = UIConst::Font_C19.data();
+inline const char* const kElementColor = UIConst::Font_C13.data();
+
+inline void Show(const engine::Ref<engine::GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
+}
 
 // A text of the hero trial's language group.
 inline std::string HeroText(std::string_view key) { return common::GameTexts::Language("hero", key); }
