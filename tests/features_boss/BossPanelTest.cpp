@@ -34,7 +34,16 @@
 #include "features/boss/Pad_BossData.h"
 #include "features/boss/views/BossIns.h"
 #include "features/boss/views/Pad_BossNew.h"
+#include "features/boss/views/ShenJiBossPanel.h"
+#include "items/GuiBagItem.h"
+#include "uikit/UIButton.h"
+#include "uikit/UISprite.h"
 #include "features/boss/views/WildRankPanle.h"
+#include "features/boss/views/template_hunter_window.h"
+#include "config/tables/T_base_boss_random.h"
+#include "config/tables/T_base_zldt.h"
+#include "engine/template/Template.h"
+#include "ui/UIUtility.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/boss_auction.pb.h"
@@ -61,7 +70,8 @@ protected:
         TimerManager::Main().SetServerTime(kPanelNowS * 1000);
         common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
             std::string text = std::string(g) + "." + std::string(k);
-            if (k == "wilddes") text += " {0} {1} {2}";
+            if (k == "wilddes" || k == "Digongdes") text += " {0} {1} {2}";
+            if (k == "FuyinEnterTicketDiamond") text += " {0}";
             return text;
         });
         // Wild bosses 1201 (one position, level 50) and 1202 (three positions, level 41); a world
@@ -267,3 +277,195 @@ TEST_F(BossPanel, ThePersonalShopRowPricedInBoundIngotsBuysWithMoneyType14) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- hunter, underground and Shenji pages
+
+namespace {
+
+Com::Message::huangyeBossInfoMsg Hunter(int32_t id, int32_t state, int32_t time) {
+    Com::Message::huangyeBossInfoMsg m;
+    m.set_bossid(id);
+    m.set_state(state);
+    m.set_time(time);
+    m.set_mapid(1);
+    return m;
+}
+
+}  // namespace
+
+TEST_F(BossPanel, TheHunterAndUndergroundAndShenjiPartsAreBound) {
+    Pad_BossNew* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    EXPECT_TRUE(pad->hunter_window && pad->cardsParent && pad->HuntName && pad->HuntDes && pad->StateName && pad->StateTime &&
+                pad->Giftgrid && pad->coinSprite && pad->btn_to_kill_text && pad->btn_refreash_text && pad->giftTitle &&
+                pad->refreshcost);
+    EXPECT_TRUE(pad->hunter_window->bossName && pad->hunter_window->status && pad->hunter_window->statusbg &&
+                pad->hunter_window->time && pad->hunter_window->bg && pad->hunter_window->red && pad->hunter_window->timeParent);
+    EXPECT_TRUE(pad->DigongBossName && pad->DigongBossDes && pad->DigongBossMap && pad->DigongGuanZhuLab &&
+                pad->LastKillDigongBossPlayer && pad->DigongBossGuanzhuTog && pad->DigongHistoryKillPanel &&
+                pad->DigongHistoryGrid && pad->DigongDropGrid && pad->bossKillNumLimit && pad->goLimit && pad->CenterOnChild);
+    ASSERT_TRUE(pad->ShenJiBoss);
+    const ShenJiBossPanel& s = *pad->ShenJiBoss;
+    EXPECT_EQ(s.Owner.get(), pad);
+    EXPECT_TRUE(s.ShenJiBossName && s.ShenJiBossDes && s.LastKillShenJiBossPlayer && s.ShenJiGuanZhuLab && s.ShenJiBossMap &&
+                s.ShenJiBossGuanzhuTog && s.ShenJiHistoryKillPanel && s.ShenJiHistoryGrid && s.bossKillNumLimit && s.LeftNum &&
+                s.goLimit && s.ReviveTime && s.ShenJiDropGrid && s.CenterOnChild && s.BossGrid && s.BossScrollView &&
+                s.TempFloorBtn && s.FloorBtnGrid && s.FloorSelectSprite && s.RankBtn && s.TipsSpriteGrid && s.EnterTicketPanel &&
+                s.EnterTicketItem && s.EnterTicketDiamond && s.TipPanel && s.TipSv && s.TipLab);
+    EXPECT_EQ(s.TipsSprites.size(), 2u);
+    EXPECT_EQ(s.lan_Base.size(), 3u);
+    EXPECT_EQ(s.TempBagItem().get(), pad->TempBagItem.get()) << "the host's item template read by name";
+    EXPECT_EQ(s.TempBossCard().get(), pad->TempBossCard.get());
+
+    // The card as its own template ships.
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    ASSERT_NE(src, nullptr);
+    auto tmpl = engine::Template::Load(std::filesystem::path(src) / "src/features/boss/views/ui/template_hunter_window.json");
+    ASSERT_TRUE(tmpl);
+    Ref<engine::GameObject> go = tmpl->Instantiate();
+    ASSERT_TRUE(go);
+    Ref<template_hunter_window> card = go->GetComponent<template_hunter_window>();
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->bossName && card->status && card->statusbg && card->time && card->bg && card->red && card->timeParent);
+}
+
+TEST_F(BossPanel, HunterCardsStepThroughTheRevivalAndAreMadeOnce) {
+    Store<T_base_scene_monster>("SceneMonsterContainer",
+                                "SCENE_MONSTER_ID,MONSTER_ID,SCENE_ID,NAME,POS,BOSS_SHOW_TYPE,BOSS_BANNER\n"
+                                "1701,60,1,猎王,\"10,20\",10,banner_1701\n1702,60,1,猎后,\"10,20\",10,banner_1702\n");
+    Store<T_base_boss_random>("BossRandomContainer",
+                              "ID,SCENE_MONSTER_ID,RELIVE_STEP,DROP_INFO\n1,1701,\"1,600;2,900;3,300\",\"1,1001,1\"\n");
+    Pad_BossNew* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    const int32_t now = int32_t(kPanelNowS);
+    std::vector<Com::Message::huangyeBossInfoMsg> list{Hunter(1701, 0, now - 700), Hunter(1702, 1, 0)};
+    PostUi(Pad_BossData::kHandlerBossInfo, &list, int32_t(0));
+    ASSERT_TRUE(pad->cards);
+    ASSERT_EQ(pad->cards->size(), 2u);
+    EXPECT_TRUE(pad->coinSprite->gameObject()->activeSelf()) << "no free refresh left";
+    template_hunter_window& card = *(*pad->cards)[0];
+    card.Refresh(now);
+    EXPECT_EQ(card.CurState, 2);
+    EXPECT_EQ(card.time->text(), "00:13:20");
+    EXPECT_EQ(card.status->text(), "boss.relive_step_2");
+    EXPECT_EQ(card.statusbg->spriteName(), "黄色标签");
+    card.Refresh(now + 800);
+    EXPECT_EQ(card.CurState, 3);
+    EXPECT_EQ(card.time->text(), "00:05:00");
+    card.Refresh(now + 1100);
+    EXPECT_EQ(card.CurState, 0);
+    EXPECT_EQ(card.status->text(), "boss.relive_1");
+    EXPECT_EQ(card.Data->state(), 1) << "appeared from now on";
+    EXPECT_EQ((*pad->cards)[1]->status->text(), "boss.relive_1") << "reported appeared at once";
+    EXPECT_EQ((*pad->cards)[1]->bg->spriteName(), "banner_1702");
+
+    // The same count refills the cards; a longer list adds the missing one.
+    const Ref<template_hunter_window> first = (*pad->cards)[0];
+    list = {Hunter(1702, 1, 0), Hunter(1701, 1, 0)};
+    PostUi(Pad_BossData::kHandlerBossInfo, &list, int32_t(2));
+    ASSERT_EQ(pad->cards->size(), 2u);
+    EXPECT_EQ((*pad->cards)[0].get(), first.get());
+    EXPECT_EQ(first->Data->bossid(), 1702);
+    EXPECT_FALSE(pad->coinSprite->gameObject()->activeSelf());
+    list.push_back(Hunter(1701, 1, 0));
+    PostUi(Pad_BossData::kHandlerBossInfo, &list, int32_t(2));
+    EXPECT_EQ(pad->cards->size(), 3u);
+    EXPECT_EQ((*pad->cards)[2]->Data->bossid(), 1701);
+}
+
+TEST_F(BossPanel, TheUndergroundPageChoosesTheLastBossThePlayerMayFight) {
+    Store<T_base_scene_monster>("SceneMonsterContainer",
+                                "SCENE_MONSTER_ID,MONSTER_ID,SCENE_ID,NAME,POS,BOSS_SHOW_TYPE,RELIVE_TIME\n"
+                                "1401,60,1004,岩魔,\"10,20\",4,3600000\n1402,61,1004,炎魔,\"10,20\",4,3600000\n"
+                                "1403,62,1004,冰魔,\"10,20\",4,3600000\n1404,63,1004,雷魔,\"10,20\",4,3600000\n");
+    Store<T_base_monster>("MonsterContainer", "MONSTER_ID,LEVEL,HP\n60,30,1000\n61,40,1000\n62,50,1000\n63,70,1000\n");
+    Store<T_base_map>("MapContainer", "MAP_ID,NAME,LEVEL,ZZ_LEVEL\n1,新手村,10,0\n1004,地宫,40,2\n");
+    Store<T_base_world_boss>("WorldBossContainer", "MAP_ID,MAP_MONSTER_ID,DROP_INFO\n1004,1403,\"1,1001,1\"\n");
+    struct Case {
+        int32_t level, zz, selected;
+        const char* goLimit;
+    } cases[] = {{60, 2, 1403, "[68ff54]2common.ZzLevel[-][68ff54]40common.level"},
+                 {30, 2, 1401, nullptr},
+                 {60, 1, 1401, nullptr}};
+    for (const Case& c : cases) {
+        role.level = c.level;
+        role.ZzLevel = c.zz;
+        Pad_BossNew* pad = Open();
+        ASSERT_NE(pad, nullptr);
+        Post(Pad_BossNew::kSetToggle, 5);
+        rt.Frames(2);
+        ASSERT_TRUE(pad->_curBossIns) << c.level;
+        EXPECT_EQ(pad->_curBossIns->_mon->SCENE_MONSTER_ID, c.selected) << c.level << "/" << c.zz;
+        EXPECT_TRUE(pad->_curBossIns->toggle->value());
+        EXPECT_FALSE(pad->DigongBossGuanzhuTog->gameObject()->activeSelf()) << "no attention for a living boss";
+        EXPECT_EQ(pad->DigongBossMap->text(), "boss.Digongdes 地宫 40 死亡" + UIUtility::FormatTotalDay(3600) + "后复活");
+        if (c.goLimit) EXPECT_EQ(pad->goLimit->text(), c.goLimit);
+        pad->ShowPad(false);
+        rt.Frames(1);
+    }
+    EXPECT_EQ(Pad_BossNew::DigongBossRefreshTime(0).find("死亡"), 0u);
+}
+
+TEST_F(BossPanel, TheShenjiPageChoosesItsFloorListsSpecialMonstersFirstAndWeighsTheEntry) {
+    // Five floors (1 to 5) of which the role meets the first three; floor 3 holds two bosses and
+    // monsters of the kinds 4, 6 and 21.
+    Store<T_base_zldt>("ZldtContainer",
+                       "ZLDT_ID,TYPE,MAP_ID,PLAYER_LEVEL,ZZ_LEVEL,ITEM_ID,ITEM_NUM,DIAMOND,KILL_MONS_NUM,TIMES,DROP_INFO,MAX_ENERGY\n"
+                       "1,13,1,10,0,1001,\"1,2,3\",50,5,9,\"1,1001,1\",600\n2,13,1,10,0,1001,\"1,2,3\",50,5,9,,600\n"
+                       "3,13,1,10,0,1001,\"1,2,3\",50,5,9,,600\n4,13,1,80,0,1001,\"1,2,3\",50,5,9,,600\n"
+                       "5,13,1,10,5,1001,\"1,2,3\",50,5,9,,600\n");
+    Store<T_base_scene_monster>("SceneMonsterContainer",
+                                "SCENE_MONSTER_ID,MONSTER_ID,SCENE_ID,NAME,POS,BOSS_SHOW_TYPE,TYPE,MONSTER_TYPE\n"
+                                "1101,60,1,甲,\"1,1\",5,1,10\n1201,60,2,乙,\"1,1\",5,1,10\n"
+                                "1501,60,3,丙,\"1,1\",5,1,10\n1502,60,3,圣女,\"1,1\",5,4,10\n1503,60,3,丁,\"1,1\",5,1,10\n"
+                                "1504,60,3,六,\"1,1\",5,1,6\n1505,60,3,廿一,\"1,1\",5,1,21\n"
+                                "1401,60,4,戊,\"1,1\",5,1,10\n1601,60,5,己,\"1,1\",5,1,10\n");
+    int32_t used = 2;
+    BossLinks::links().GetTimesToType = [&used](int32_t) { return used; };
+    role.level = 59;
+    Pad_BossNew* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    Post(Pad_BossNew::kSetToggle, 6);
+    rt.Frames(2);
+    ShenJiBossPanel& s = *pad->ShenJiBoss;
+    EXPECT_EQ(s.SelectMapFloor, 3) << "the last floor the role meets";
+    std::vector<int32_t> listed;
+    for (const auto* row : s.CacheShowLeftBoss) listed.push_back(row->SCENE_MONSTER_ID);
+    EXPECT_EQ(listed, (std::vector<int32_t>{1505, 1504, 1502, 1501, 1503}));
+    ASSERT_TRUE(s._curBossIns);
+    EXPECT_EQ(s._curBossIns->_mon->SCENE_MONSTER_ID, 1505) << "the first entry selected";
+    EXPECT_FALSE(s.RankBtn->gameObject()->activeSelf()) << "a special monster has no rank";
+
+    // Two entries used, no ticket held: need 3, three times the diamond price.
+    s.OpenEnterTicketPanel();
+    EXPECT_TRUE(s.EnterTicketPanel->activeSelf());
+    EXPECT_EQ(s.EnterTicketDiamond->text(), "boss.FuyinEnterTicketDiamond 150");
+    used = 4;
+    s.OpenEnterTicketPanel();
+    EXPECT_EQ(s.EnterTicketDiamond->text(), "boss.FuyinEnterTicketDiamond 150") << "past the list: the last count, as checked";
+    used = 2;
+    EXPECT_EQ(Pad_BossNew::kKillCountItem, 112222);
+    EXPECT_EQ(ShenJiBossPanel::NeededTickets("1,2,3", 2, true), 3);
+    EXPECT_EQ(ShenJiBossPanel::NeededTickets("1,2,3", 4, true), 3) << "past the list the panel shows what is checked";
+    EXPECT_EQ(ShenJiBossPanel::NeededTickets("1,2,3", 4, false), 0);
+    // Bound diamonds equal to the cost do not suffice, one above does; the two are not added.
+    struct Money {
+        int64_t bound, plain;
+        bool sends;
+    } money[] = {{150, 0, false}, {151, 0, true}, {100, 100, false}, {0, 151, true}};
+    for (const Money& m : money) {
+        role.bndyb = m.bound;
+        role.yb = m.plain;
+        sent.clear();
+        s.OnClickShenJiBossTransfer();
+        EXPECT_EQ(!sent.empty() && sent.back().first == "C_ENTER_ZLDT", m.sends) << m.bound << "/" << m.plain;
+    }
+    // No qualifying floor: the first.
+    pad->ShowPad(false);
+    rt.Frames(1);
+    role.level = 5;
+    pad = Open();
+    Post(Pad_BossNew::kSetToggle, 6);
+    rt.Frames(2);
+    EXPECT_EQ(pad->ShenJiBoss->SelectMapFloor, 1);
+}

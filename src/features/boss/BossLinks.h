@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/object/Ref.h"
 
@@ -24,6 +25,9 @@ struct BossRoleFacts {
     // Boss kills the role has left on underground-boss maps, and the kills it made on the floor.
     int32_t DigongBossKillLimitNum = 1;
     int32_t DigongKillCount = 0;
+    // Diamonds and bound diamonds (an entry's cost is weighed against each alone).
+    int64_t yb = 0, bndyb = 0;
+    std::string name;
 };
 
 struct BossLinks {

@@ -32,6 +32,9 @@ void InstallBossLinks() {
             f.map_id = int32_t(r->map_id);
             f.DigongBossKillLimitNum = r->DigongBossKillLimitNum;
             f.DigongKillCount = r->DigongKillCount;
+            f.yb = r->yb;
+            f.bndyb = r->bndyb;
+            f.name = r->name;
         }
         return f;
     };

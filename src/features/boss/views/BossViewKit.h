@@ -28,10 +28,12 @@ inline void Click() {
     if (PadHost::PlayUISound) PadHost::PlayUISound();
 }
 
-inline void Tip(std::string_view key, std::string_view group = "boss") {
+inline void TipText(const std::string& text) {
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
-        tips->ShowPopTipMessage(Text(group, key), UIToolTipManager::SYSMSG_TYPE_MIDMSG, UIToolTipManager::TYPE_NONE, 0);
+        tips->ShowPopTipMessage(text, UIToolTipManager::SYSMSG_TYPE_MIDMSG, UIToolTipManager::TYPE_NONE, 0);
 }
+
+inline void Tip(std::string_view key, std::string_view group = "boss") { TipText(Text(group, key)); }
 
 // Turns a toggle to a value with its change handlers told (as the current toggle), as a tap would.
 inline void SetToggle(const engine::Ref<UIToggle>& tog, bool on) {

@@ -30,6 +30,8 @@
 #include "features/boss/views/BossIns.h"
 #include "features/boss/views/BossViewKit.h"
 #include "features/boss/views/BossSidePageCalls.h"
+#include "features/boss/views/ShenJiBossPanel.h"
+#include "features/boss/views/template_hunter_window.h"
 #include "features/instance/CServicesInstance.h"
 #include "hotfix/Hook.h"
 #include "items/GuiBagItem.h"
@@ -82,6 +84,25 @@ CORV_TYPE(Pad_BossNew, PadBase, Field("ani", &Pad_BossNew::ani), Field("MainBg",
           Field("TransferGrid", &Pad_BossNew::TransferGrid), Field("LeftTransferBtnLab", &Pad_BossNew::LeftTransferBtnLab),
           Field("CanReset", &Pad_BossNew::CanReset), Field("CantReset", &Pad_BossNew::CantReset),
           Field("TransferCD", &Pad_BossNew::TransferCD), Field("ItemNumLab", &Pad_BossNew::ItemNumLab),
+          Field("hunter_window", &Pad_BossNew::hunter_window), Field("cardsParent", &Pad_BossNew::cardsParent),
+          Field("HuntName", &Pad_BossNew::HuntName), Field("HuntDes", &Pad_BossNew::HuntDes),
+          Field("StateName", &Pad_BossNew::StateName), Field("StateTime", &Pad_BossNew::StateTime),
+          Field("Giftgrid", &Pad_BossNew::Giftgrid), Field("coinSprite", &Pad_BossNew::coinSprite),
+          Field("DigongBossName", &Pad_BossNew::DigongBossName), Field("DigongBossDes", &Pad_BossNew::DigongBossDes),
+          Field("DigongBossMap", &Pad_BossNew::DigongBossMap), Field("DigongGuanZhuLab", &Pad_BossNew::DigongGuanZhuLab),
+          Field("LastKillDigongBossPlayer", &Pad_BossNew::LastKillDigongBossPlayer),
+          Field("DigongBossGuanzhuTog", &Pad_BossNew::DigongBossGuanzhuTog),
+          Field("DigongHistoryKillPanel", &Pad_BossNew::DigongHistoryKillPanel),
+          Field("DigongHistoryGrid", &Pad_BossNew::DigongHistoryGrid), Field("DigongDropGrid", &Pad_BossNew::DigongDropGrid),
+          Field("bossKillNumLimit", &Pad_BossNew::bossKillNumLimit), Field("goLimit", &Pad_BossNew::goLimit),
+          Field("CenterOnChild", &Pad_BossNew::CenterOnChild),
+          Method("OnClickReFreashCard", &Pad_BossNew::OnClickReFreashCard), Method("OnClickKill", &Pad_BossNew::OnClickKill),
+          Method("OnClickDigongHitoryKillBtn", &Pad_BossNew::OnClickDigongHitoryKillBtn),
+          Method("OnCloseDigongHitoryKill", &Pad_BossNew::OnCloseDigongHitoryKill),
+          Method("OnAddDigongBossNumBtnClick", &Pad_BossNew::OnAddDigongBossNumBtnClick),
+          Method("OnClickDigongBossChallenge", &Pad_BossNew::OnClickDigongBossChallenge),
+          Method("OnClickDigongBossTransfer", &Pad_BossNew::OnClickDigongBossTransfer),
+          Method("OnClickDigongBossGuanZhu", &Pad_BossNew::OnClickDigongBossGuanZhu),
           Method("OnClose", &Pad_BossNew::OnClose), Method("OnChangeToggleValue", &Pad_BossNew::OnChangeToggleValue),
           Method("OnChangeBossDropReward", &Pad_BossNew::OnChangeBossDropReward),
           Method("OnClickWorldBossChallenge", &Pad_BossNew::OnClickWorldBossChallenge),
@@ -161,6 +182,7 @@ void Pad_BossNew::OnDisable() {
     CORV_HOTFIX_HOOK(void, "__Pad_BossNew__OnDisable_Void__Delegate", this);
     PadBase::OnDisable();
     OnCloseHitoryKill();
+    OnCloseDigongHitoryKill();
     if (HistorySalePanel && HistorySalePanel->activeSelf()) OnClickCloseHistorySalePanel();
     if (ModelParent) bossview::SetActive(ModelParent->gameObject(), false);
     CleanBg();
@@ -272,10 +294,16 @@ void Pad_BossNew::OnChangeToggleValue() {
         case 4:
             bossview::SetActive(RightHunter, true);
             if (BossGrid) bossview::SetActive(BossGrid->gameObject(), false);
+            if (cards && !cards->empty() && cards->front()) {
+                cards->front()->OnClickHunterCard();
+                if (engine::Ref<UIToggle> first = cards->front()->gameObject()->GetComponent<UIToggle>())
+                    bossview::SetToggle(first, true);
+            }
             break;
         case 5:
             bossview::SetActive(RightDigongBoss, true);
             bossview::SetActive(WildWorldRewdObj, false);
+            InitDigongBoss();
             break;
         case 6:
             if (BossGrid) bossview::SetActive(BossGrid->gameObject(), false);
@@ -310,6 +338,12 @@ void Pad_BossNew::OnChangeBossToggleValue(BossIns* bossitem) {
         case 1: UpdateWorldBoss(); break;
         case 2: UpdatePersonalBoss(); break;
         case 3: UpdateWildBoss(); break;
+        case 5: UpdateDigongBoss(); break;
+        case 6:
+            if (bossitem->_mon) SpawnMonster(*bossitem->_mon);
+            bossview::SetActive(KillTag, bossitem->isDed);
+            if (ShenJiBoss) ShenJiBoss->UpdateShenJiBoss(bossitem);
+            break;
         case 7:
             if (bossitem->_mon) SpawnMonster(*bossitem->_mon);
             bossview::SetActive(KillTag, bossitem->isDed);
@@ -343,6 +377,10 @@ void Pad_BossNew::InitDataBoss() {
         case 1: InitWorldBoss(); break;
         case 2: InitPersonalBoss(); break;
         case 3: InitWildBoss(); break;
+        case 5: InitDigongBoss(); break;
+        case 6:
+            if (ShenJiBoss) ShenJiBoss->UpdateData();
+            break;
         default: break;
     }
     SelectBossByID();
@@ -403,6 +441,9 @@ void Pad_BossNew::Update() {
                 UIUtility::ChangeFontStyle(*ReviveTime, "C13");
             }
         }
+        if (RightHunter && RightHunter->activeSelf() && _currentClickHunter &&
+            (_currentClickHunter->CurState != 0 || _lastState != 0))
+            UpdateHunterState();
         if (_transferCD < 1) {
             bossview::SetText(TransferCD, "");
             return;
@@ -509,7 +550,40 @@ void Pad_BossNew::ProcessEvent(CorvEventFrame::MsgBase& msg) {
             else
                 engine::LogError("boss panel: last killer without its name and id, refused");
             break;
-        case Pad_BossData::kShowHistoryKillPanelDigong: break;
+        case Pad_BossData::kShowHistoryKillPanelDigong:
+            if (auto* m = dynamic_cast<MsgTwoParam<std::string, int32_t>*>(&msg))
+                ShowDigongHistoryKillPanel(m->Data(), m->DataTwo());
+            else
+                engine::LogError("boss panel: underground last killer without its name and id, refused");
+            break;
+        case Pad_BossData::kHandlerBossInfo: {
+            using List = std::vector<Com::Message::huangyeBossInfoMsg>;
+            const List* list = nullptr;
+            int32_t times = 0;
+            if (auto* m = dynamic_cast<MsgTwoParam<List*, int32_t>*>(&msg)) {
+                list = m->Data();
+                times = m->DataTwo();
+            } else if (auto* c = dynamic_cast<MsgTwoParam<const List*, int32_t>*>(&msg)) {
+                list = c->Data();
+                times = c->DataTwo();
+            }
+            if (!list) {
+                engine::LogError("boss panel: hunter bosses without their list and count, refused");
+                break;
+            }
+            HandleHunterBossInfo(*list, times);
+            if (cards && !cards->empty() && cards->front() && CurrentToggleIndex == 4) {
+                cards->front()->OnClickHunterCard();
+                if (engine::Ref<UIToggle> first = cards->front()->gameObject()->GetComponent<UIToggle>())
+                    bossview::SetToggle(first, true);
+            }
+            OnClickBossCard(_currentClickHunter.get());
+            break;
+        }
+        case kUpdateKillBossNum: UpdateDigongBossKillNum(); break;
+        case Pad_BossData::kRefreshShenjiBossList:
+            if (ShenJiBoss) ShenJiBoss->RefreshShenjiFloorInfo(ShenJiBoss->GetSelectMapFloor());
+            break;
         case Pad_BossData::kInitData: InitDataBoss(); break;
         case kSetToggle:
             if (one(value)) SetCurrentToggle(value);

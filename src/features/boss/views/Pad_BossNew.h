@@ -5,11 +5,13 @@
 // right, with the revive and transfer countdowns ticking once a second. It is the one receiver of
 // the boss data's panel messages.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/math/Vector2.h"
 #include "engine/object/Ref.h"
+#include "protocol/proto/boss_auction.pb.h"
 #include "ui/PadBase.h"
 
 namespace engine {
@@ -26,6 +28,10 @@ class UIScrollView;
 class UITexture;
 class UIToggle;
 class WildRankPanle;
+class template_hunter_window;
+class ShenJiBossPanel;
+class BossCenterOnChild;
+class UISprite;
 struct BossTrainingPageCalls;
 struct BossFuyinPageCalls;
 struct T_base_scene_monster;
@@ -40,6 +46,9 @@ public:
                               kOnReqInstanceData = 39904, kRefreshCard = 39905, kUpdateKillBossNum = 39909;
     // A player this many levels above a wild boss may not fight it.
     static constexpr int64_t kMaxLevelGap = 10;
+    // C_SELECT_BASE_PLAYER's origin for a boss killer.
+    static constexpr int kKillerInfoFrom = 104;
+    static const T_base_map* PanelMap(int32_t id);
 
     void Awake() override;
     void Start() override;
@@ -103,6 +112,31 @@ public:
     void OnClickWildBossGuanZhu();
     bool GetGuanZhuState() const;
     bool CheckSceneAsset(int32_t mapID) const;
+
+    // --- hunter page ---
+    void HandleHunterBossInfo(const std::vector<Com::Message::huangyeBossInfoMsg>& data, int32_t times);
+    void OnClickBossCard(template_hunter_window* card);
+    void UpdateHuntBoss(template_hunter_window& card);
+    void UpdateHunterState();
+    void OnClickReFreashCard();
+    void OnClickKill();
+
+    // --- underground page ---
+    void InitDigongBoss();
+    void UpdateDigongBoss();
+    void UpdateDigongBossKillNum();
+    void ShowDigongHistoryKillPanel(const std::string& playerName, int32_t playerId);
+    void OnClickDigongHitoryKillBtn();
+    void OnCloseDigongHitoryKill();
+    void OnAddDigongBossNumBtnClick();
+    void OnClickDigongBossChallenge();
+    void OnClickDigongBossTransfer();
+    void OnClickDigongBossGuanZhu();
+    bool GetDigongGuanZhuState() const;
+    static std::string DigongBossRefreshTime(int32_t refreshTime);
+    // The item tip of the kill-count item: the bag's own one, or a new one when the bag has none.
+    static void ShowKillCountItem();
+    static constexpr int32_t kKillCountItem = 112222;
     static std::string BossRefreshTime(const std::string& refreshTime);
     // The player's level minus the boss monster's, without overflow.
     static int64_t LevelGap(int64_t playerLevel, int32_t monsterLevel) { return playerLevel - int64_t(monsterLevel); }
@@ -129,7 +163,7 @@ public:
     std::vector<engine::Ref<UILabel>> TextDess;
     engine::Ref<UILabel> toggle_hunte_text, btn_to_kill_text, btn_refreash_text, giftTitle, refreshcost;
     engine::Ref<engine::GameObject> KillTag;
-    engine::Ref<engine::Behaviour> ShenJiBoss;
+    engine::Ref<ShenJiBossPanel> ShenJiBoss;
     engine::Ref<engine::Behaviour> FuyinBoss;
     engine::Ref<UIToggle> dropToggle, rankToggle;
     std::vector<engine::Ref<engine::GameObject>> TogRedObj;
@@ -153,6 +187,19 @@ public:
     engine::Ref<UILabel> LeftTransferBtnLab;
     engine::Ref<engine::GameObject> CanReset, CantReset;
     engine::Ref<UILabel> TransferCD, ItemNumLab;
+    // hunter page
+    engine::Ref<template_hunter_window> hunter_window;
+    engine::Ref<UIGrid> cardsParent;
+    engine::Ref<UILabel> HuntName, HuntDes, StateName, StateTime;
+    engine::Ref<UIGrid> Giftgrid;
+    engine::Ref<UISprite> coinSprite;
+    // underground page
+    engine::Ref<UILabel> DigongBossName, DigongBossDes, DigongBossMap, DigongGuanZhuLab, LastKillDigongBossPlayer;
+    engine::Ref<UIToggle> DigongBossGuanzhuTog;
+    engine::Ref<engine::GameObject> DigongHistoryKillPanel;
+    engine::Ref<UIGrid> DigongHistoryGrid, DigongDropGrid;
+    engine::Ref<UILabel> bossKillNumLimit, goLimit;
+    engine::Ref<BossCenterOnChild> CenterOnChild;
 
     // --- state ---
     int32_t LeftTime = 0;
@@ -166,6 +213,12 @@ public:
     int32_t _transferCD = 0;
     int32_t _curWildFirstID = 0;
     std::vector<engine::Ref<UIToggle>> TransferTogList;
+    // Cards made from the first hunter list (none before it).
+    std::optional<std::vector<engine::Ref<template_hunter_window>>> cards;
+    engine::Ref<template_hunter_window> _currentClickHunter;
+    int32_t currentTimes = 0;
+    int32_t _lastState = 0;
+    int32_t _curDigongFirstID = 0;
 
     BossTrainingPageCalls* Training() const;
     BossFuyinPageCalls* Fuyin() const;

@@ -50,8 +50,6 @@
 namespace {
 
 constexpr int kPersonalShopRow = 137;
-// C_SELECT_BASE_PLAYER's origin for a boss killer.
-constexpr int kKillerInfoFrom = 104;
 
 const T_base_map* PanelMapRow(int32_t id) {
     const auto* maps = LoadConfigManager::MapContainer;
@@ -74,6 +72,8 @@ engine::Vector2 ParsePos(const std::string& text) {
 }
 
 }  // namespace
+
+const T_base_map* Pad_BossNew::PanelMap(int32_t id) { return PanelMapRow(id); }
 
 // ---------------------------------------------------------------- attention
 
