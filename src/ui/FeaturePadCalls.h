@@ -13,6 +13,7 @@
 namespace Com::Message {
 class BasePlayerMsg;
 }
+struct T_base_tiku;
 
 // The NPC dialog.
 struct NpcTalkCalls {
@@ -45,6 +46,14 @@ struct ElfPredictDataCalls : ElfStateCalls {
     // Ends the prediction when the trust (-999: the stored one) is below req.
     virtual void CheckSucc(int req, int trust) = 0;
     virtual int GetTaskSubmitNum() const = 0;
+    // The exam's question pool: the question rows of the elf's type, in table order.
+    virtual const std::vector<T_base_tiku>& QuestionPool() const = 0;
+};
+
+// The elf panel as its games reach it: the trust won or lost per game.
+struct ElfGameHostCalls {
+    virtual ~ElfGameHostCalls() = default;
+    virtual int ElfGameTrustUnit() const = 0;
 };
 
 // The tutorial guide: checks whether a step is due (a main task arrived, the level changed),

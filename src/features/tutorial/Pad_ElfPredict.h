@@ -50,8 +50,9 @@ private:
     void ShowTrust();
 };
 
-class Pad_ElfPredict : public PadBase, public ElfStateCalls {
+class Pad_ElfPredict : public PadBase, public ElfStateCalls, public ElfGameHostCalls {
 public:
+    int ElfGameTrustUnit() const override { return GameTrustUnit; }
     void InitLanguage() override;
     void Awake() override;
     void OnEnable() override;

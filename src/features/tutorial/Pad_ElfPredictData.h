@@ -38,6 +38,7 @@ public:
     void SetTrustValue(int value) override { _trustvalue = value < 0 ? 0 : value; }
     void CheckSucc(int req, int trust) override;
     int GetTaskSubmitNum() const override;
+    const std::vector<T_base_tiku>& QuestionPool() const override { return Questions; }
 
     // The daily-task row of a task id (nullptr without the table or the row), and whether a
     // prediction chain ends at a row (NEXT_TASK_ID "0" or empty).
