@@ -125,20 +125,33 @@ const std::vector<const T_base_activity_target*>& Pad_ActiveData::GetActiveTarge
     return _listActiveTarget;
 }
 
+bool Pad_ActiveData::ListsWeekday(const T_base_daily_activity& row, int weekday) {
+    const std::string day = std::to_string(weekday);
+    for (const std::string& d : config::SplitKeep(row.DATE, ','))
+        if (d == day) return true;
+    return false;
+}
+
+bool Pad_ActiveData::OpenDayReached(const T_base_daily_activity& row) {
+    const RoleInfo* role = activedata::Role();
+    return (role ? role->OpenServiceDays : 0) >= row.OPEN_DAY;
+}
+
+bool Pad_ActiveData::LevelFits(const T_base_daily_activity& row) {
+    // The role's level is unsigned: a negative minimum never blocks, a negative maximum always does.
+    const RoleInfo* role = activedata::Role();
+    const int64_t level = role ? int64_t(role->level) : 0;
+    return !(row.LEVEL > level || row.LEVEL_MAX < 0 || level > row.LEVEL_MAX);
+}
+
+int Pad_ActiveData::DaySecond(int hour, int minute, int id) { return activedata::DaySecond(hour, minute, id); }
+
+int Pad_ActiveData::NowSecond(const DateTime& now) { return activedata::NowSecond(now); }
+
 bool Pad_ActiveData::IsOpenNow(const T_base_daily_activity& row, bool withLevel) const {
     const DateTime now = TimerManager::Main().GetServerTime();
-    const std::string day = std::to_string(Weekday(now));
-    bool today = false;
-    for (const std::string& d : config::SplitKeep(row.DATE, ','))
-        if (d == day) today = true;
-    if (!today) return false;
-    const RoleInfo* role = activedata::Role();
-    if ((role ? role->OpenServiceDays : 0) < row.OPEN_DAY) return false;
-    if (withLevel) {
-        // The role's level is unsigned: a negative minimum never blocks, a negative maximum always does.
-        const int64_t level = role ? int64_t(role->level) : 0;
-        if (row.LEVEL > level || row.LEVEL_MAX < 0 || level > row.LEVEL_MAX) return false;
-    }
+    if (!ListsWeekday(row, Weekday(now)) || !OpenDayReached(row)) return false;
+    if (withLevel && !LevelFits(row)) return false;
     const int start = activedata::DaySecond(row.START_HOUR, row.START_MIN, row.ACTIVITY_ID);
     const int end = activedata::DaySecond(row.END_HOUR, row.END_MIN, row.ACTIVITY_ID);
     if (start < 0 || end < 0) return false;

@@ -18,6 +18,15 @@ struct T_base_activity_target;
 struct T_base_daily_activity;
 struct T_base_dungeon;
 
+// The liveness panel's UI messages.
+enum class PadActiveEvents : uint16_t {
+    Initial = 39822,
+    UpDateActive = 39823,
+    UpDateDailyReward = 39824,
+    SetToggle = 39825,
+    MaxValue = 39835
+};
+
 class Pad_ActiveData : public PadData_base {
 public:
     using ActiveMap = std::map<int32_t, Com::Message::IntIntMapMsg>;
@@ -67,6 +76,13 @@ public:
     void GetCurrentDayActive(int weekday);
     // The schedule test of a row now: weekday, open day, (level), window.
     bool IsOpenNow(const T_base_daily_activity& row, bool withLevel) const;
+    // The steps of that test, for the panels that tell the player which one blocks.
+    static bool ListsWeekday(const T_base_daily_activity& row, int weekday);
+    static bool OpenDayReached(const T_base_daily_activity& row);
+    static bool LevelFits(const T_base_daily_activity& row);
+    // Second of the day of an hour and minute; -1 (logged once per activity) outside the clock.
+    static int DaySecond(int hour, int minute, int id);
+    static int NowSecond(const common::DateTime& now);
     std::vector<int> CurrentDayActive;
     const T_base_daily_activity* tempCof = nullptr;
     mutable int32_t START_HOUR = 0, START_MIN = 0, END_HOUR = 0, END_MIN = 0;

@@ -4,6 +4,11 @@
 #include "features/activity/Pad_ActiveData.h"
 #include "features/tutorial/DMissionData.h"
 
+ActivityPanelLinks& ActivityPanelLinks::links() {
+    static ActivityPanelLinks l;
+    return l;
+}
+
 void InstallActivityPanelLinks() {
     Pad_ActiveData::AwardStatus = []() -> const Pad_ActiveData::ActiveMap* {
         DMissionData* points = DMissionData::Current ? DMissionData::Current() : nullptr;

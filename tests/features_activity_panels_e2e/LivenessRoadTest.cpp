@@ -1,0 +1,99 @@
+// The built game_client on map 1 against the login, world, task and liveness sessions: opening
+// the liveness panel asks for the points (C_ACTIVE_INFO); the answer (40 points, day box 1
+// claimable) shows 40 in the day header and box 1's red dot; tapping box 1 claims it with its
+// id; the server's answer (box 1 now claimed) shows the box's claimed mark and drops its dot.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/LivenessSession.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/TaskSession.h"
+#include "peers/gameserver/WorldSession.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using e2e::Node;
+using e2e::Wire;
+using peers::LivenessSession;
+
+constexpr int64_t kServerMs = 1767225600000LL;
+constexpr int32_t kActiveInfo = 9901;
+
+class LivenessRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.withServerTime = true;
+        role.level = 30;
+        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
+        peers::WorldSession::Install(game);
+        peers::TaskSession::Install(game);
+        liveness = LivenessSession::Install(game);
+        // The points requests, with their bytes, before the task session answers them.
+        peers::GameServerStandIn::Script answer = game.ScriptOf(kActiveInfo);
+        game.OnFrame(kActiveInfo, [this, answer](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame& f) {
+            {
+                std::lock_guard<std::mutex> g(liveness->lock);
+                infos.push_back({f.id, f.payload});
+            }
+            if (answer) answer(s, f);
+        });
+    }
+    std::vector<LivenessSession::Request> Requests() const {
+        std::lock_guard<std::mutex> g(liveness->lock);
+        return liveness->requests;
+    }
+    std::vector<LivenessSession::Request> Infos() const {
+        std::lock_guard<std::mutex> g(liveness->lock);
+        return infos;
+    }
+    std::shared_ptr<LivenessSession::Record> liveness;
+    std::vector<LivenessSession::Request> infos;
+};
+
+TEST_F(LivenessRoad, TheOpenedPanelShowsThePointsAndClaimsTheFirstBox) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("liveness.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << err << "\n" << out;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("[Error]") != std::string::npos && line.find("Active") != std::string::npos) ADD_FAILURE() << line;
+
+    // Game-data start asks once; the panel's opening asks again, with no fields.
+    const std::vector<LivenessSession::Request> asked = Infos();
+    ASSERT_GE(asked.size(), 2u) << "the panel's opening sends its own C_ACTIVE_INFO";
+    for (const auto& r : asked) EXPECT_EQ(Wire(r), (Bytes{0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x26, 0xAD}));
+
+    const std::string pad = Node(screens[0], "Pad_Active");
+    ASSERT_FALSE(pad.empty()) << screens[0];
+    const std::string header = Node(pad, "DailyTopPanle");
+    EXPECT_NE(Node(header, "DailyActiveNum").find("\"40\""), std::string::npos) << header;
+    const std::string box1 = Node(Node(header, "Boxes"), "1");
+    EXPECT_NE(Node(box1, "Red"), "") << box1;
+    EXPECT_EQ(Node(box1, "Get"), "") << box1;
+
+    // The tap claims box 1 by its id.
+    size_t claims = 0;
+    for (const auto& r : Requests())
+        if (r.id == LivenessSession::kActiveReceive) {
+            ++claims;
+            EXPECT_EQ(Wire(r), (Bytes{0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x26, 0xAF, 0x08, 0x01}));
+        }
+    EXPECT_EQ(claims, 1u);
+    // The answer (box 1 claimed): the mark shows, the dot goes.
+    const std::string after = Node(Node(Node(Node(screens[1], "Pad_Active"), "DailyTopPanle"), "Boxes"), "1");
+    EXPECT_NE(Node(after, "Get"), "") << after;
+    EXPECT_EQ(Node(after, "Red"), "") << after;
+}
+
+}  // namespace
