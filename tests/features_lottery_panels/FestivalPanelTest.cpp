@@ -27,7 +27,7 @@ namespace {
 using engine::Ref;
 namespace M = Com::Message;
 
-class FakeFestival : public BackStageAppData, public OperatorFestivalCalls {
+class FakeFestival : public BackStageAppData {
 public:
     using BackStageAppData::BackStageAppData;
     const M::AppTimesMsg* GetFestivalAct(int32_t appId) const override {

@@ -21,7 +21,7 @@ namespace {
 
 using engine::Ref;
 
-class FakeFireworks : public BackStageAppData, public OperatorFireworkCalls {
+class FakeFireworks : public BackStageAppData {
 public:
     using BackStageAppData::BackStageAppData;
     void GetFireworkCost(int32_t& type, int32_t& cost) const override {

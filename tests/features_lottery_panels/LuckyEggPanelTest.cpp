@@ -30,7 +30,7 @@ namespace {
 
 using engine::Ref;
 
-class FakeEggs : public BackStageAppData, public OperatorLuckyEggCalls {
+class FakeEggs : public BackStageAppData {
 public:
     using BackStageAppData::BackStageAppData;
     const std::map<int32_t, int32_t>& GetEggState() const override { return states; }

@@ -27,7 +27,7 @@ using engine::Ref;
 
 // The activity data object with the operator lottery's state set by the test; it keeps every
 // message handed to it and every daily-open report.
-class FakeApp : public BackStageAppData, public OperatorLotteryCalls {
+class FakeApp : public BackStageAppData {
 public:
     using BackStageAppData::BackStageAppData;
     void GetAppLuckDrawInfo(const Com::Message::S_GET_APP_LUCK_DRAW_INFO& msg) override { infos.push_back(msg); }

@@ -1,4 +1,4 @@
-// The tips' list of today's activities.
+// The tips' list of today's activities, the activity properties and the activity row's red dots.
 #include "features/activity/ActivityLinks.h"
 
 #include <memory>
@@ -7,17 +7,15 @@
 #include <vector>
 
 #include "features/activity/BackStageAppData.h"
+#include "features/activity/BackstageAppManager.h"
 #include "features/activity/Pad_ActiveData.h"
 #include "features/activity/Pad_DailyChargeData.h"
 #include "features/role/RoleHandlers.h"
+#include "ui/CheckRedCalls.h"
 #include "ui/PadDataManager.h"
 #include "ui/tips/TipServices.h"
 #include "features/team/Pad_TeamData.h"
 #include "features/activity/CservicesDailyActivity.h"
-
-namespace {
-const PadDataManager::Registration<BackStageAppData> kBackStageApp("BackStageAppData");
-}
 
 void InstallActivityLinks() {
     using Recv = NetSocket::Handler::SSynPropertyNewHandler;
@@ -27,8 +25,12 @@ void InstallActivityLinks() {
     Recv::SetReceiver(233, [](int32_t v, const std::string&, int32_t) { charge()->UpdatePayDays(v); });
     Recv::SetReceiver(234, [](int32_t, const std::string& s, int32_t) { charge()->UpdateReceiveState(s); });
     Recv::SetReceiver(406, [](int32_t v, const std::string&, int32_t) {
-        if (auto* d = PadDataManager::Get<BackStageAppData>("BackStageAppData")) d->rankScore = v;
+        if (auto* d = BackStageAppData::Get()) d->rankScore = v;
     });
+    // The backstage red command refreshes the dots of the main screen's activity row, when one lives.
+    BackstageRedHost::CheckAllSingleRed = [] {
+        if (BackstageAppManager* row = BackstageAppManager::Instance()) row->CheckAllSingleRed();
+    };
     // Today's activities, rebuilt by the activity data while the list is empty.
     TipServices::Get().currentDayActive = []() -> const std::vector<int>& {
         static const std::vector<int> none;

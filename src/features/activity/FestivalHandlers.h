@@ -1,6 +1,6 @@
 #pragma once
 // Handlers of the festival rewards replies and pushes. Each parses its message;
-// the feature's data object applies it (until then the action is the patch slot alone).
+// the activity data object applies it on the main thread.
 #include <span>
 
 #include "net/IMessageHandler.h"

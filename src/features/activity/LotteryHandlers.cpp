@@ -4,6 +4,7 @@
 #include "features/lottery/OperatorAppCalls.h"
 #include "features/lottery/Pad_LotteryNormalData.h"
 #include "features/lottery/Pad_LuckyBagData.h"
+#include "features/activity/BackStageAppData.h"
 #include "hotfix/Hook.h"
 
 namespace NetSocket::Handler {
@@ -22,6 +23,8 @@ void SGetDrawHandler::action() {
 
 void SGetRichmanInfoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetRichmanInfoHandler__action_Void__Delegate", this);
+    if (BackStageAppData* data = BackStageAppData::Get()) data->GetRichmanInfoRes(*_msg);
+    else engine::LogError("SGetRichmanInfoHandler: no activity data, the message is dropped");
 }
 
 void SGetServerLuckDrawInfoHandler::action() {

@@ -1,7 +1,7 @@
 #pragma once
 // Handlers of the lotteries and richest-player rankings replies and pushes. Each parses its message;
-// the feature's data object applies it (the server and operator lotteries' four do; the richest
-// rankings' one is its patch slot alone).
+// the feature's data object applies it (the operator lottery's and the richest rankings' the
+// activity data object).
 #include <span>
 
 #include "net/IMessageHandler.h"

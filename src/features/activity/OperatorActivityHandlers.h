@@ -1,6 +1,6 @@
 #pragma once
 // Handlers of the operator activity list and flash sales replies and pushes. Each parses its message;
-// the feature's data object applies it (until then the action is the patch slot alone).
+// the activity data object applies it (the sub-app list's action is the patch slot alone).
 #include <span>
 
 #include "net/IMessageHandler.h"

@@ -1,6 +1,7 @@
 // The daily reset of the features that a new game day restarts, run by the server's morning
 // event; the guild's own fields stay as they are.
 #include "core/data/GameConst.h"
+#include "features/activity/BackstageAppManager.h"
 #include "features/activity/CservicesDailyActivity.h"
 #include "features/guild/ClanData.h"
 #include "features/haoli/CServicesHaoli.h"
@@ -21,7 +22,8 @@ void ClanData::RefreshInMorning() {
     CServicesWelfareHall::SendWelfareHallResourceInfo();
     CservicesDailyActivity::SendReqRyjjBuff();
     CServicesPvp::SendPlayerPvpInfoMsg(1, 0);
-    // The operator activities have no manager in this client: nothing of theirs to refresh.
+    // The main screen's activity row asks again for the festival rewards, when a row lives.
+    if (BackstageAppManager* row = BackstageAppManager::Instance()) row->Refresh();
     if (auto* gifts = PadDataManager::Get<Pad_LoginGiftData>("_logingiftData")) gifts->InitLoginGiftData();
     if (const GameConst* consts = GameConst::Current(); consts && UIUtility::GetCurCreateDay() >= consts->PlayCrapsOpenDay())
         CServicesHaoli::SendGetPlayCrapsInfo(1, 0, 1);
