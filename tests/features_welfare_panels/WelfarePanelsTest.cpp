@@ -25,6 +25,13 @@
 #include "features/welfare/panels/Pad_Offline.h"
 #include "features/welfare/panels/WellfareDailyTicket.h"
 #include "features/welfare/panels/WellfarePage.h"
+#include "features/welfare/panels/WellfareRegister.h"
+#include "features/welfare/panels/WellfareLogin.h"
+#include "engine/physics/BoxCollider.h"
+#include "uikit/UIToggle.h"
+#include "features/bag/BagPacks.h"
+#include "features/welfare/WellfareConst.h"
+#include "uikit/UISpriteAnimation.h"
 #include "items/BagItem.h"
 #include "items/GuiBagItem.h"
 #include "protocol/proto/welfare_hall.pb.h"
@@ -145,7 +152,33 @@ protected:
         return out;
     }
 
+    // A welfare hall page from its template as it ships, loaded through its frame (textures
+    // written first) in a test host that records the hall's messages.
+    template <class P>
+    Ref<P> Page(const std::string& name, const std::vector<std::string>& textures) {
+        for (const std::string& t : textures) WriteTexture(t);
+        const char* src = std::getenv("CORV_SOURCE_DIR");
+        auto t = engine::Template::Load(std::filesystem::path(src ? src : ".") /
+                                        ("src/features/welfare/panels/ui/Pad_NewWellFare/" + name + ".json"));
+        EXPECT_TRUE(t);
+        if (!t) return {};
+        Ref<engine::GameObject> go = t->Instantiate();
+        go->transform()->SetParent(ui->UIParent, false);
+        go->SetActive(true);
+        Ref<P> page = go->GetComponent<P>();
+        EXPECT_TRUE(page);
+        if (!page) return {};
+        static constexpr uint16_t kHall[] = {40021, 40025, 40028, 40031, 40034, 40035, 40037};
+        CorvEventFrame::UIBase::RegistSelf(&host, kHall);
+        page->LoadResource([p = page] { p->SendOpenMsg(); });
+        for (int i = 0; i < 20 && !page->IsDone; ++i) rt.Frames(1);
+        CorvEventFrame::UIBase::UnRegistSelf(&host, kHall);
+        EXPECT_TRUE(page->IsDone) << name;
+        return page;
+    }
+
     Tables tables;
+    uitest::MsgRecorder host;
     Ref<engine::GameObject> tipsGo;
     Ref<UIToolTipManager> tips;
 };
@@ -380,6 +413,145 @@ TEST_F(WelfarePanels, TipsDoubleAndRoundAsTheRowsSay) {
         PadDataManager::Get<Pad_WelFareData>("WelfareData")->GetOfflineRes(report);
         EXPECT_EQ(tips->lastPopTip, "common.AddOfflineTm " + hours) << seconds;
     }
+}
+
+TEST_F(WelfarePanels, TheSignInPageShowsTheMonthTheClaimableDayAndSignsWithinTheMonth) {
+    LoadTips();
+    std::string rewards = welfaretest::kRewardHeader;
+    for (int d = 1; d <= 31; ++d) rewards += std::to_string(3000 + d) + ",3," + std::to_string(d) + ",,\"1,1001,1\",0,,0,,0,0,0\n";
+    rewards += "1601,16,2,,\"1,1001,5\",0,,0,,0,0,0\n1602,16,5,,\"1,1003,1\",0,,0,,0,0,0\n";
+    config_tables_test::Store<T_base_common_reward>("CommonRewardContainer", rewards);
+    Ref<WellfareRegister> page = Page<WellfareRegister>("Register", {"registerart", "qiandao", "welfarehuawen"});
+    ASSERT_TRUE(page);
+    const Ref<engine::GameObject> root = page->gameObject();
+    EXPECT_EQ(PathOf(page->UpAwdGrid, root), "UpScrollView/UpAwdGrid");
+    EXPECT_EQ(PathOf(page->RegisterRed, root), "RegisterBtn/Red");
+    ASSERT_EQ(page->_awdBagitems.size(), 31u);
+    EXPECT_EQ(PathOf(page->_awdTitleLab[0], root), "UpScrollView/UpAwdGrid/0/Title/Label");
+    EXPECT_EQ(PathOf(page->_awdGreyObj[30], root), "UpScrollView/UpAwdGrid/30/Grey");
+    ASSERT_EQ(page->_downGetBtns.size(), 5u);
+    EXPECT_EQ(PathOf(page->_downGetBtns[0], root), "DownScrollView/DownAwdGrid/0/GetBtn");
+    EXPECT_EQ(PathOf(page->_downCanGetLabs[0], root), "DownScrollView/DownAwdGrid/0/CanGetLab");
+    EXPECT_EQ(PathOf(page->_downDoublelabs[0], root), "DownScrollView/DownAwdGrid/0/Double/Label");
+    EXPECT_EQ(page->ResgistrtLab->text(), "Wellfare.Reg");
+    // The frame's open step asks for the sign-in info.
+    EXPECT_EQ(tables.sent, (std::vector<std::vector<uint8_t>>{{0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x25, 0x1D}}));
+
+    struct MonthCase {
+        int month;
+        bool twoDigits;
+        std::string second;
+        engine::Vector3 at;
+    };
+    const MonthCase months[] = {{10, true, "0", WellfareConst::DOUBLE_MONTH_POS},
+                                {12, true, "2", WellfareConst::DOUBLE_MONTH_POS},
+                                {9, false, "9", WellfareConst::SIMPLE_MONTH_POS},
+                                {1, false, "1", WellfareConst::SIMPLE_MONTH_POS}};
+    for (const MonthCase& c : months) {
+        TimerManager::Main().SetServerTime(Utc(2027, c.month, 14, 9));
+        page->SetMonth();
+        EXPECT_EQ(page->MonthSp->gameObject()->activeSelf(), c.twoDigits) << c.month;
+        if (c.twoDigits) EXPECT_EQ(page->MonthSp->spriteName(), "1") << c.month;
+        EXPECT_EQ(page->MonthSp2->spriteName(), c.second) << c.month;
+        EXPECT_EQ(page->MonthSp2->transform()->localPosition(), c.at) << c.month;
+    }
+
+    // Five days signed (the last yesterday), the rewards of days 1 to 4 taken.
+    TimerManager::Main().SetServerTime(Utc(2027, 3, 14, 9));
+    Com::Message::S_WELFARE_HALL_SIGN_INFO info;
+    info.set_sign(0b11111);
+    info.set_reward(0b1111);
+    info.set_signtime(int32_t((Utc(2027, 3, 13, 9)) / 1000));
+    tables.award->HallSignInfoResult(info);
+    page->ShowPage(true);
+    page->SetSetRegiterData(&tables.award->signReward, tables.award->signInfoList.get());
+    EXPECT_EQ(page->TitleLab->text(), "Wellfare.MonthRegDay");
+    for (size_t i = 0; i < 8; ++i) {
+        const Ref<GuiBagItem>& cell = page->_awdBagitems[i];
+        EXPECT_EQ(page->_awdGreyObj[i]->activeSelf(), i < 4) << "taken mark of day " << i + 1;
+        const bool lit = cell->Eff->gameObject()->activeSelf() && cell->Eff->namePrefix() == "0000";
+        EXPECT_EQ(lit, i == 4) << "highlight of day " << i + 1;
+    }
+    EXPECT_TRUE(page->RegisterBtn->gameObject()->activeSelf());
+    EXPECT_FALSE(page->GreyRegisterBtn->activeSelf());
+    tables.sent.clear();
+    page->_awdBagitems[5]->OnClickItem();
+    page->_awdBagitems[3]->OnClickItem();
+    EXPECT_TRUE(tables.sent.empty()) << "only the signed, untaken day claims";
+    page->_awdBagitems[4]->OnClickItem();
+    EXPECT_EQ(tables.sent, (std::vector<std::vector<uint8_t>>{{0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x25, 0x23, 0x08, 0x05}}));
+
+    // Signing asks for the next day, never one beyond the month; the month's last day still signs.
+    BagPacks::Instance().bagOpenCount(20);
+    struct SignCase {
+        int signedDays;
+        std::vector<uint8_t> want;  // empty: nothing sent
+    };
+    const SignCase signs[] = {{5, {0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x25, 0x1F, 0x08, 0x06}},
+                              {30, {0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x25, 0x1F, 0x08, 0x1F}},
+                              {31, {}}};
+    for (const SignCase& c : signs) {
+        tables.award->signInfoList = std::make_shared<AwardData::IntList>(size_t(c.signedDays), 1);
+        tables.award->Day = c.signedDays;
+        tables.award->Dt = 31;
+        tables.award->CanSign = true;
+        tables.sent.clear();
+        page->OnClickRegister();
+        if (c.want.empty()) EXPECT_TRUE(tables.sent.empty()) << c.signedDays;
+        else EXPECT_EQ(tables.sent, (std::vector<std::vector<uint8_t>>{c.want})) << c.signedDays;
+    }
+    tables.award->CanSign = false;
+    tables.sent.clear();
+    page->OnClickRegister();
+    EXPECT_EQ(tips->lastPopTip, "Wellfare.IsReg");
+    EXPECT_TRUE(tables.sent.empty());
+}
+
+TEST_F(WelfarePanels, TheLoginDaysPageSelectsTheFirstOpenGiftAndShowsItsDay) {
+    std::string rewards = welfaretest::kRewardHeader;
+    const int days[] = {1, 2, 3, 4, 5, 6, 12};
+    for (int i = 0; i < 7; ++i)
+        rewards += std::to_string(12001 + i) + ",120," + std::to_string(days[i]) + ",,\"1,1001,1;1,1002,2\",0,,0,,0,0,0\n";
+    config_tables_test::Store<T_base_common_reward>("CommonRewardContainer", rewards);
+    Ref<WellfareLogin> page = Page<WellfareLogin>("Login", {"denglu", "loginday", "loginbg", "loginbg2"});
+    ASSERT_TRUE(page);
+    const Ref<engine::GameObject> root = page->gameObject();
+    ASSERT_EQ(page->_upItems.size(), 7u);
+    for (const auto& slot : page->_upItems) ASSERT_TRUE(slot);
+    EXPECT_EQ(PathOf(page->_upItems[6]->Red, root), "UpGrid/6/Red");
+    EXPECT_EQ(page->_upItems[6]->Father.get(), page.get());
+    EXPECT_EQ(page->_upItems[2]->Bg->spriteName(), "第3天");
+    EXPECT_EQ(page->_showItems.size(), 4u);
+    EXPECT_TRUE(page->_btnCollider);
+    EXPECT_EQ(tables.award->OpenType, 2);
+    EXPECT_EQ(tables.sent, (std::vector<std::vector<uint8_t>>{{0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x2C, 0xED}}));
+
+    tables.role.LoginDay = 3;
+    const std::vector<int32_t> taken = {12001, 12002};
+    page->SetConfig(&tables.award->LoginAwardConfig(), &taken);
+    const auto& slots = page->_upItems;
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(slots[size_t(i)]->Red->activeSelf(), i == 2) << "red dot of slot " << i + 1;
+        EXPECT_EQ(slots[size_t(i)]->TreasureSp->spriteName(), (i < 2 ? "open" : "close") + std::to_string(i + 1));
+    }
+    EXPECT_TRUE(slots[2]->Tog->value()) << "the first slot with a red dot is selected";
+    EXPECT_EQ(page->RewardId, 12003);
+    EXPECT_TRUE(page->_btnCollider->enabled());
+    EXPECT_EQ(page->DetailTexture->spriteName(), "close3");
+    EXPECT_EQ(page->DaySp1->spriteName(), "3");
+    EXPECT_EQ(page->DaySp1->transform()->localPosition(), WellfareConst::SIMPLE_DAY_POS);
+    EXPECT_FALSE(page->DaySp2->gameObject()->activeSelf());
+    tables.sent.clear();
+    page->OnClickGetAwd();
+    EXPECT_EQ(tables.sent, (std::vector<std::vector<uint8_t>>{{0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x2C, 0xEF, 0x08, 0xE3, 0x5D}}));
+
+    // The slot of day 12: two digit sprites from the wider place; not yet receivable.
+    slots[6]->Tog->Set(true, true);
+    EXPECT_EQ(page->DaySp1->spriteName(), "1");
+    EXPECT_EQ(page->DaySp2->spriteName(), "2");
+    EXPECT_TRUE(page->DaySp2->gameObject()->activeSelf());
+    EXPECT_EQ(page->DaySp1->transform()->localPosition(), WellfareConst::DOUBLE_DAY_POS);
+    EXPECT_FALSE(page->_btnCollider->enabled());
 }
 
 }  // namespace
