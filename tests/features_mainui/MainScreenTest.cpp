@@ -44,7 +44,7 @@
 #include "features/instance/CopyMapData.h"
 #include "features/lottery/Pad_LuckyBagData.h"
 #include "features/lottery/Pad_RedPacketData.h"
-#include "features/lottery/RobPacket.h"
+#include "features/lottery/panels/RobPacket.h"
 #include "features/shop/Pad_ShoppingMallData.h"
 #include "features/shop/UIToolPublicSale.h"
 #include "features/stronger/Pad_StrongerData.h"

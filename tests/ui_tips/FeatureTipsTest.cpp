@@ -15,7 +15,7 @@
 #include "features/fashion/ToolFashionDue.h"
 #include "features/instance/SaoDangData.h"
 #include "features/instance/UIToolSaoDangTip.h"
-#include "features/lottery/RobPacket.h"
+#include "features/lottery/panels/RobPacket.h"
 #include "features/mainui/UIToolSavingPower.h"
 #include "features/pet/ToolInstancePetTip.h"
 #include "features/pet/ToolPetHelp.h"

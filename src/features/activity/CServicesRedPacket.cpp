@@ -6,12 +6,23 @@
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/red_packet.pb.h"
+#include "engine/Log.h"
+#include "ui/GUIManager.h"
+#include "ui/UIToolTipManager.h"
+#include "ui/tips/FeatureTipCalls.h"
 #include "world/effects/audio/AudioManager.h"
 #include "world/entity/PlayerManager.h"
 
 namespace {
 
 void Send(const google::protobuf::Message& msg) { NetSocket::NetworkManager::ClientHandle().Send(msg); }
+
+RobPacketCalls* GrabTip() {
+    UIToolTipManager* tips = UIToolTipManager::Instance();
+    auto* rob = tips ? dynamic_cast<RobPacketCalls*>(tips->ToolRobPacket.get()) : nullptr;
+    if (!rob) engine::LogWarning("CServicesRedPacket: no red-packet grab tip");
+    return rob;
+}
 
 }  // namespace
 
@@ -55,4 +66,21 @@ void CServicesRedPacket::ReceiveSendRedPacketDate(const Com::Message::S_SEND_RED
     if (int64_t(msg.playermsg().playerid()) == int64_t(role->cid)) {
         PostUi(kSendPadRacketBack);
     }
+}
+
+void CServicesRedPacket::RobRedPacketDate(const Com::Message::S_GET_REDPACKET& msg) {
+    CORV_HOTFIX_HOOK(void, "__CServicesRedPacket__RobRedPacketDate_S_GET_REDPACKET_Void__Delegate", nullptr, &msg);
+    GUIManager* gui = GUIManager::Instance();
+    if (gui && gui->GetPanelIsShowByName("Pad_RedPacket")) {
+        // The panel hands it on with its current tab, inside this call.
+        PostUi(kGetRedPacket, &msg);
+    } else if (RobPacketCalls* rob = GrabTip()) {
+        rob->RobPacketPlayerDate(msg, 0);
+    }
+}
+
+void CServicesRedPacket::ShowSignPacketInfo(const Com::Message::S_SHOW_SIGN_PACKET_INFO& msg) {
+    CORV_HOTFIX_HOOK(void, "__CServicesRedPacket__ShowSignPacketInfo_S_SHOW_SIGN_PACKET_INFO_Void__Delegate", nullptr,
+                     &msg);
+    if (RobPacketCalls* rob = GrabTip()) rob->ShowRedPacketSign(msg);
 }

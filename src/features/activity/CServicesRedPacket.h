@@ -6,7 +6,9 @@
 
 namespace Com::Message {
 class S_SEND_REDPACKET;
-}
+class S_GET_REDPACKET;
+class S_SHOW_SIGN_PACKET_INFO;
+}  // namespace Com::Message
 
 class CServicesRedPacket {
 public:
@@ -19,5 +21,9 @@ public:
     // packets be offered) with the "notice" sound; a packet of the player's own also asks an
     // open red-packet panel to reload its list.
     static void ReceiveSendRedPacketDate(const Com::Message::S_SEND_REDPACKET& msg);
-    static constexpr uint16_t kShowRedPackeTips = 39128, kSendPadRacketBack = 39379;
+    static constexpr uint16_t kShowRedPackeTips = 39128, kSendPadRacketBack = 39379, kGetRedPacket = 39380;
+    // A grab's result: to the red-packet panel while it is shown, else to the grab tip.
+    static void RobRedPacketDate(const Com::Message::S_GET_REDPACKET& msg);
+    // A packet's record: to the grab tip.
+    static void ShowSignPacketInfo(const Com::Message::S_SHOW_SIGN_PACKET_INFO& msg);
 };

@@ -1,6 +1,7 @@
 #include "features/activity/RedPacketHandlers.h"
 
 #include "features/activity/CServicesRedPacket.h"
+#include "features/lottery/Pad_RedPacketData.h"
 #include "hotfix/Hook.h"
 
 namespace NetSocket::Handler {
@@ -19,6 +20,8 @@ void SSynCollectWordHandler::action() {
 
 void SGetRedPacketHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetRedPacketHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    if (Pad_RedPacketData* data = Pad_RedPacketData::Get()) data->InitRedPacket(*_msg);
 }
 
 void SSendRedpacketHandler::action() {
@@ -28,10 +31,12 @@ void SSendRedpacketHandler::action() {
 
 void SGetPacketHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetPacketHandler__action_Void__Delegate", this);
+    if (_msg) CServicesRedPacket::RobRedPacketDate(*_msg);
 }
 
 void SShowSignPacketHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SShowSignPacketHandler__action_Void__Delegate", this);
+    if (_msg) CServicesRedPacket::ShowSignPacketInfo(*_msg);
 }
 
 namespace {

@@ -21,6 +21,9 @@ class Transform;
 namespace Com::Message {
 class S_CAN_GIVE_HELP_ITEM;
 class BasePlayerMsg1;
+class BasePlayerMsg;
+class S_GET_REDPACKET;
+class S_SHOW_SIGN_PACKET_INFO;
 }
 
 // A tip that is shown or hidden as a whole (team lists, JiaoFei, buy gold, boss list, marriage).
@@ -114,6 +117,15 @@ struct OpenBoxTipCalls {
 struct TipShowIdCalls {
     virtual ~TipShowIdCalls() = default;
     virtual void Show(bool isShow, int id) = 0;
+};
+
+// The red-packet grab tip (Show's id: 0 waiting, 1 opened): the packet a main-screen offer or a
+// panel slot stands for, a grab's result and a packet's record.
+struct RobPacketCalls : TipShowIdCalls {
+    virtual void SetPlayerMsg(const Com::Message::BasePlayerMsg& sender, int32_t packetId, int32_t id) = 0;
+    virtual void SetPacketID(int32_t packetId, int32_t id, int32_t flag) = 0;
+    virtual void RobPacketPlayerDate(const Com::Message::S_GET_REDPACKET& msg, int32_t tab) = 0;
+    virtual void ShowRedPacketSign(const Com::Message::S_SHOW_SIGN_PACKET_INFO& msg) = 0;
 };
 
 // The PvP matching window: counttype is its state (0 hidden, 1 searching, 2 match found),

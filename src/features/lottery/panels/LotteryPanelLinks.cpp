@@ -6,10 +6,46 @@
 #include "engine/object/GameObject.h"
 #include "features/haoli/HaoliLinks.h"
 #include "features/lottery/EggBall.h"
+#include "features/activity/CServicesRedPacket.h"
+#include "features/activity/Pad_ActiveData.h"
+#include "features/guild/ClanData.h"
+#include "features/lottery/Pad_RedPacketData.h"
 #include "features/lottery/Pad_TanBaoShopData.h"
+#include "features/role/RoleInfo.h"
+#include "core/data/GameDataManager.h"
+#include "protocol/proto/guild.pb.h"
+#include "ui/PadDataManager.h"
+#include "world/entity/PlayerManager.h"
 #include "features/shop/ShopHandlers.h"
 
+namespace {
+
+// The red packets' conditions read the role, the day's activity points and the guild.
+void InstallRedPacketLinks() {
+    RedPacketLinks& l = RedPacketLinks::links();
+    l.roleLevel = [] { return PlayerManager::characterInfo ? PlayerManager::characterInfo->level : 0u; };
+    l.combpt = [] { return int64_t(PlayerManager::characterInfo ? PlayerManager::characterInfo->combpt : 0); };
+    l.todayPayDiamond = [] {
+        return int64_t(PlayerManager::characterInfo ? PlayerManager::characterInfo->TodayPayDiamond : 0);
+    };
+    l.costDiamond = [] { return int64_t(PlayerManager::characterInfo ? PlayerManager::characterInfo->CostDiamond : 0); };
+    l.activeValue = [] {
+        const auto* active = PadDataManager::Get<Pad_ActiveData>("_activeData");
+        return int64_t(active ? active->ActiveValue : 0);
+    };
+    l.selfIsClanLeader = [] { return GameDataManager::clanData && GameDataManager::clanData->selfIsClanLeader(); };
+    l.chairmanName = [] {
+        const ClanData* clan = GameDataManager::clanData.get();
+        if (!clan || !clan->myGuild.baseData) return std::string();
+        return clan->myGuild.baseData->chairmanname();
+    };
+    l.sendRedPacketInfo = [](int type) { CServicesRedPacket::SendRedPacketInfo(type); };
+}
+
+}  // namespace
+
 void InstallLotteryPanelLinks() {
+    InstallRedPacketLinks();
     // The exchange data routes the replies of the hunt shop's rows (type 6) here.
     NetSocket::Handler::ShopLinks::TreasureExchange = [](const Com::Message::S_SHOP_EXCHANGE& msg) {
         if (Pad_TanBaoShopData* shop = Pad_TanBaoShopData::Get()) shop->HandleBuyTanBaoItem(msg);

@@ -20,6 +20,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/lottery/panels/LotteryClicks.h"
+#include "features/lottery/panels/LotteryWidgets.h"
 #include "features/role/RoleInfo.h"
 #include "features/welfare/AwardData.h"
 #include "features/welfare/CServicesOpenActivity.h"
@@ -49,15 +50,6 @@ constexpr size_t kPayloadParts = 6;
 
 std::string DivineText(std::string_view key) { return common::GameTexts::Language("Divine", key); }
 std::string CommonText(std::string_view key) { return common::GameTexts::Language("common", key); }
-void SetText(const Ref<UILabel>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-void SetActive(const Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
-void ClickSound() {
-    if (PadHost::PlayUISound) PadHost::PlayUISound();
-}
 int32_t DivinationState() {
     const RoleInfo* role = PlayerManager::characterInfo;
     return role ? role->divinationState : -1;
@@ -92,11 +84,11 @@ void Pad_Divine::InitGameObject() { PadBase::InitGameObject(); }
 void Pad_Divine::InitLanguage() {
     CORV_HOTFIX_HOOK(void, "__Pad_Divine__InitLanguage_Void__Delegate", this);
     PadBase::InitLanguage();
-    divinepanel::SetText(Title1, divinepanel::DivineText("Title1"));
-    divinepanel::SetText(Title2, divinepanel::DivineText("Title2"));
-    divinepanel::SetText(DivineLab, divinepanel::DivineText("DivineLab"));
-    divinepanel::SetText(GetAwdLab, divinepanel::DivineText("GetAwd"));
-    for (size_t n = 0; n < SutitLab.size(); ++n) divinepanel::SetText(SutitLab[n], divinepanel::DivineText(n < 2 ? "Suit" : "Luck"));
+    lotterywidgets::SetText(Title1, divinepanel::DivineText("Title1"));
+    lotterywidgets::SetText(Title2, divinepanel::DivineText("Title2"));
+    lotterywidgets::SetText(DivineLab, divinepanel::DivineText("DivineLab"));
+    lotterywidgets::SetText(GetAwdLab, divinepanel::DivineText("GetAwd"));
+    for (size_t n = 0; n < SutitLab.size(); ++n) lotterywidgets::SetText(SutitLab[n], divinepanel::DivineText(n < 2 ? "Suit" : "Luck"));
 }
 
 void Pad_Divine::InitUiEvents() {
@@ -124,7 +116,7 @@ void Pad_Divine::CheckOpen() {
     if (divinepanel::DivinationState() != 0) return;
     std::string info;
     if (CheckTime(info)) {
-        divinepanel::SetActive(WriteObj, false);
+        lotterywidgets::SetActive(WriteObj, false);
         OpenGetAwdObj(true, info, true);
     } else {
         OpenWriteObj(true);
@@ -163,17 +155,17 @@ bool Pad_Divine::CheckTime(std::string& infoStr) const {
 }
 
 void Pad_Divine::OpenWriteObj(bool show) {
-    divinepanel::SetActive(WriteObj, show);
+    lotterywidgets::SetActive(WriteObj, show);
     if (!show) return;
-    divinepanel::SetText(WriteAreaLab, divinepanel::DivineText("DrawArea"));
+    lotterywidgets::SetText(WriteAreaLab, divinepanel::DivineText("DrawArea"));
     if (DrawLineObj) {
         Ref<UILabel> hint = WriteAreaLab;
-        DrawLineObj->DrawAct = [hint] { divinepanel::SetText(hint, ""); };
+        DrawLineObj->DrawAct = [hint] { lotterywidgets::SetText(hint, ""); };
     }
 }
 
 void Pad_Divine::OpenGetAwdObj(bool show, const std::string& str, bool showlast) {
-    divinepanel::SetActive(DivineObj, show);
+    lotterywidgets::SetActive(DivineObj, show);
     if (!show) return;
     GetCurDay();
     if (showlast && !str.empty()) RestoreDivine(str);
@@ -185,10 +177,10 @@ void Pad_Divine::OpenGetAwdObj(bool show, const std::string& str, bool showlast)
 
 void Pad_Divine::GetCurDay() {
     const common::DateTime now = TimerManager::Main().GetServerTime();
-    divinepanel::SetText(YearAndMonthLab,
+    lotterywidgets::SetText(YearAndMonthLab,
             std::to_string(now.Year()) + divinepanel::CommonText("Year") + std::to_string(now.Month()) + divinepanel::CommonText("Month"));
-    divinepanel::SetText(DayLab, (now.Day() < 10 ? "0" : "") + std::to_string(now.Day()));
-    divinepanel::SetText(WeekLab, GetWeekStr(now.DayOfWeek()));
+    lotterywidgets::SetText(DayLab, (now.Day() < 10 ? "0" : "") + std::to_string(now.Day()));
+    lotterywidgets::SetText(WeekLab, GetWeekStr(now.DayOfWeek()));
 }
 
 std::string Pad_Divine::GetWeekStr(int day) {
@@ -198,9 +190,9 @@ std::string Pad_Divine::GetWeekStr(int day) {
 
 void Pad_Divine::ShowWords(const std::string& key1, const std::string& key2, int b, int a, int c) {
     const std::vector<std::string> words1 = divinepanel::Words(key1), words2 = divinepanel::Words(key2);
-    if (SutitNameLab.size() > 0) divinepanel::SetText(SutitNameLab[0], divinepanel::WordAt(words1, b, key1));
-    if (SutitNameLab.size() > 1) divinepanel::SetText(SutitNameLab[1], divinepanel::WordAt(words1, a, key1));
-    if (SutitNameLab.size() > 2) divinepanel::SetText(SutitNameLab[2], divinepanel::WordAt(words2, c, key2));
+    if (SutitNameLab.size() > 0) lotterywidgets::SetText(SutitNameLab[0], divinepanel::WordAt(words1, b, key1));
+    if (SutitNameLab.size() > 1) lotterywidgets::SetText(SutitNameLab[1], divinepanel::WordAt(words1, a, key1));
+    if (SutitNameLab.size() > 2) lotterywidgets::SetText(SutitNameLab[2], divinepanel::WordAt(words2, c, key2));
 }
 
 void Pad_Divine::SetSuit(int level) {
@@ -245,9 +237,9 @@ void Pad_Divine::RestoreDivine(const std::string& payload) {
 
 void Pad_Divine::OnClickSendDivice() {
     CORV_HOTFIX_HOOK(void, "__Pad_Divine__OnClickSendDivice_Void__Delegate", this);
-    divinepanel::ClickSound();
+    lotterywidgets::ClickSound();
     if (DrawLineObj && DrawLineObj->Drawed) {
-        divinepanel::SetActive(WriteObj, false);
+        lotterywidgets::SetActive(WriteObj, false);
         OpenGetAwdObj(true, "", false);
         return;
     }
@@ -258,7 +250,7 @@ void Pad_Divine::OnClickSendDivice() {
 void Pad_Divine::OnClickGetAwd() {
     CORV_HOTFIX_HOOK(void, "__Pad_Divine__OnClickGetAwd_Void__Delegate", this);
     if (divinepanel::DivinationState() == 0) CServicesOpenActivity::SendGetDivineAwd();
-    divinepanel::ClickSound();
+    lotterywidgets::ClickSound();
 }
 
 void Pad_Divine::Close() { ShowPad(false); }

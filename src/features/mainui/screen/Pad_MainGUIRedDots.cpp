@@ -14,7 +14,6 @@
 #include "engine/object/Transform.h"
 #include "features/lottery/Pad_LuckyBagData.h"
 #include "features/lottery/Pad_RedPacketData.h"
-#include "features/lottery/RobPacket.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/mainui/screen/Pad_MainGUIShared.h"
 #include "features/role/RoleInfo.h"
@@ -25,6 +24,7 @@
 #include "protocol/proto/red_packet.pb.h"
 #include "protocol/proto/world_boss.pb.h"
 #include "ui/UIToolTipManager.h"
+#include "ui/tips/FeatureTipCalls.h"
 #include "uikit/UIEventListener.h"
 #include "world/entity/PlayerManager.h"
 #include "features/social/Pad_Emoticon.h"
@@ -155,7 +155,7 @@ void Pad_MainGUI::ReceiveRedPacketTips(const Com::Message::S_SEND_REDPACKET* msg
     UIEventListener::Get(offer)->onClick = [offer, sender, packetId, id](engine::Ref<engine::GameObject>) {
         MoveOutOrBack(offer, false);
         UIToolTipManager* tips = UIToolTipManager::Instance();
-        if (auto* rob = tips ? dynamic_cast<RobPacket*>(tips->ToolRobPacket.get()) : nullptr) {
+        if (auto* rob = tips ? dynamic_cast<RobPacketCalls*>(tips->ToolRobPacket.get()) : nullptr) {
             rob->SetPlayerMsg(*sender, packetId, id);
             rob->Show(true, 0);
         } else {

@@ -1,0 +1,163 @@
+#include "features/lottery/panels/RobPacket.h"
+
+#include <string>
+
+#include "common/GameTexts.h"
+#include "engine/Log.h"
+#include "engine/dump/DumpHooks.h"
+#include "engine/dump/DumpWriter.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/TypeRegistry.h"
+#include "features/activity/CServicesRedPacket.h"
+#include "features/login/HeadControl.h"
+#include "features/lottery/panels/LotteryClicks.h"
+#include "features/lottery/panels/LotteryWidgets.h"
+#include "features/lottery/panels/OtherPacketInfo.h"
+#include "hotfix/Hook.h"
+#include "protocol/proto/player_records.pb.h"
+#include "protocol/proto/red_packet.pb.h"
+#include "ui/GUIManager.h"
+#include "ui/PadHost.h"
+#include "uikit/EventDelegate.h"
+#include "uikit/UIGrid.h"
+#include "uikit/UILabel.h"
+#include "uikit/UIToggle.h"
+
+using engine::Field;
+using engine::Ref;
+
+CORV_TYPE(RobPacket, engine::Behaviour, Field("waitObj", &RobPacket::waitObj), Field("openObj", &RobPacket::openObj),
+          Field("robBtn", &RobPacket::robBtn), Field("closeBtn", &RobPacket::closeBtn), Field("head", &RobPacket::head),
+          Field("nameLabel", &RobPacket::nameLabel), Field("levelLabel", &RobPacket::levelLabel),
+          Field("packetNameLabel", &RobPacket::packetNameLabel), Field("goldLabel", &RobPacket::goldLabel),
+          Field("numLabel", &RobPacket::numLabel), Field("sumLabel", &RobPacket::sumLabel),
+          Field("waitLabel", &RobPacket::waitLabel), Field("noticeToggle", &RobPacket::noticeToggle),
+          Field("grid", &RobPacket::grid), Field("otherPacketInfo", &RobPacket::otherPacketInfo));
+
+namespace robpacket {
+// The grab tip in the screen dump: the packet it stands for and who sent it.
+const int kDumpHook = engine::DumpHooks::Register<RobPacket>([](const RobPacket& r, engine::DumpWriter& w) {
+    w.Line("red packet " + std::to_string(r.PacketID) + " id " + std::to_string(r.Id) + " from " +
+           (r.playerMsg ? r.playerMsg->name() : std::string("-")) + (r.type == 0 ? " waiting" : " opened"));
+});
+
+std::string Text(std::string_view key) { return common::GameTexts::Language("RedPacket", key); }
+}  // namespace robpacket
+
+
+void RobPacket::Awake() {
+    CORV_HOTFIX_HOOK(void, "__RobPacket__Awake_Void__Delegate", this);
+    lotterywidgets::SetText(waitLabel, robpacket::Text("otherLabel_3"));
+    lotteryclicks::OnTap(robBtn, this, &RobPacket::OnClickRob);
+    lotteryclicks::OnTap(closeBtn, this, &RobPacket::OnClickClose);
+    if (noticeToggle) {
+        Ref<RobPacket> self(this);
+        EventDelegate::Add(noticeToggle->onChange, EventDelegate([self] {
+                               if (self) self->OnToggleNotice();
+                           }));
+    }
+}
+
+void RobPacket::Show(bool show, int type) {
+    CORV_HOTFIX_HOOK(void, "__RobPacket__Show_Boolean_Int32_Void__Delegate", this, show, type);
+    if (show) {
+        this->type = type;
+        lotterywidgets::SetActive(waitObj, type == 0);
+        lotterywidgets::SetActive(openObj, type != 0);
+        // The toggle reads "no notices": on while notices are off.
+        const Pad_RedPacketData* data = Pad_RedPacketData::Get();
+        if (noticeToggle && data) noticeToggle->Set(!data->ShowMainRedPacket, false);
+    }
+    shown = show;
+    gameObject()->SetActive(show);
+}
+
+void RobPacket::SetPlayerMsg(const Com::Message::BasePlayerMsg& sender, int32_t packetId, int32_t id) {
+    CORV_HOTFIX_HOOK(void, "__RobPacket__SetPlayerMsg_BasePlayerMsg_Int32_Int32_Void__Delegate", this, &sender, packetId,
+                     id);
+    playerMsg = std::make_shared<const Com::Message::BasePlayerMsg>(sender);
+    PacketID = packetId;
+    Id = id;
+    // A tip opened from the main screen belongs to no panel tab.
+    info = RobRedPacketInfo{};
+    ShowSender(sender);
+    lotterywidgets::SetText(packetNameLabel, Pad_RedPacketData::PacketName(packetId));
+}
+
+void RobPacket::SetPacketID(int32_t packetId, int32_t id, int32_t flag) {
+    CORV_HOTFIX_HOOK(void, "__RobPacket__SetPacketID_Int32_Int32_Int32_Void__Delegate", this, packetId, id, flag);
+    PacketID = packetId;
+    Id = id;
+    this->flag = flag;
+}
+
+void RobPacket::ShowSender(const Com::Message::BasePlayerMsg& sender) {
+    if (head)
+        head->SetIcon(sender.playercustomheadshow() != 0, sender.playerid(), sender.career(), sender.gender(),
+                      sender.wearheadshowframid(), sender.wearheadshowid());
+    lotterywidgets::SetText(nameLabel, sender.name());
+    lotterywidgets::SetText(levelLabel, std::to_string(sender.level()));
+}
+
+void RobPacket::ShowHeader(const RobRedPacketInfo& header, int grabbed) {
+    info = header;
+    playerMsg = std::make_shared<const Com::Message::BasePlayerMsg>(header.basePlayerMsg);
+    ShowSender(header.basePlayerMsg);
+    lotterywidgets::SetText(packetNameLabel, header.packetName);
+    lotterywidgets::SetText(goldLabel, header.GetMoney < 1 ? robpacket::Text("otherLabel_8") : std::to_string(header.GetMoney));
+    lotterywidgets::SetText(numLabel, std::to_string(grabbed) + "/" + std::to_string(header.PacketAllNum));
+    lotterywidgets::SetText(sumLabel, std::to_string(header.sumMoney));
+}
+
+void RobPacket::ShowRows(const google::protobuf::RepeatedPtrField<Com::Message::getPacketMsg>& rows) {
+    if (size_t(rows.size()) > otherPacketInfo.size())
+        engine::LogWarningF("RobPacket: {} grabs, the first {} shown", rows.size(), otherPacketInfo.size());
+    for (size_t i = 0; i < otherPacketInfo.size(); ++i) {
+        const Ref<OtherPacketInfo>& row = otherPacketInfo[i];
+        if (!row) continue;
+        const bool used = i < size_t(rows.size());
+        row->gameObject()->SetActive(used);
+        if (used) row->InitOtherPacketInfo(rows[int(i)]);
+    }
+    if (grid) grid->Reposition();
+}
+
+void RobPacket::RobPacketPlayerDate(const Com::Message::S_GET_REDPACKET& msg, int32_t tab) {
+    CORV_HOTFIX_HOOK(void, "__RobPacket__RobPacketPlayerDate_S_GET_REDPACKET_Int32_Void__Delegate", this, &msg, tab);
+    const Pad_RedPacketData* data = Pad_RedPacketData::Get();
+    if (!data) return;
+    Show(true, 1);
+    ShowRows(msg.redpacketinfo().getpacketlist());
+    ShowHeader(data->SetGetRedPacketInfo(msg, tab), msg.packetallnum() - msg.redpacketinfo().packetnum());
+}
+
+void RobPacket::ShowRedPacketSign(const Com::Message::S_SHOW_SIGN_PACKET_INFO& msg) {
+    CORV_HOTFIX_HOOK(void, "__RobPacket__ShowRedPacketSign_S_SHOW_SIGN_PACKET_INFO_Void__Delegate", this, &msg);
+    const Pad_RedPacketData* data = Pad_RedPacketData::Get();
+    if (data && msg.redpacketinfo().getpacketlist_size() > 0 && flag != 0) {
+        Show(true, 1);
+        ShowRows(msg.redpacketinfo().getpacketlist());
+        ShowHeader(data->SetShowSignPacketInfo(msg, info.packetType), msg.allnum() - msg.redpacketinfo().packetnum());
+    } else {
+        Show(true, 0);
+    }
+}
+
+void RobPacket::OnClickRob() {
+    CORV_HOTFIX_HOOK(void, "__RobPacket__OnClickRob_Void__Delegate", this);
+    CServicesRedPacket::RobRedPacket(Id);
+    if (PadHost::PlayUISound) PadHost::PlayUISound();
+}
+
+void RobPacket::OnClickClose() {
+    CORV_HOTFIX_HOOK(void, "__RobPacket__OnClickClose_Void__Delegate", this);
+    Show(false, 0);
+    GUIManager* gui = GUIManager::Instance();
+    if (info.packetType > 0 && gui && gui->GetPanelIsShowByName("Pad_RedPacket"))
+        CServicesRedPacket::SendRedPacketInfo(info.packetType);
+}
+
+void RobPacket::OnToggleNotice() {
+    if (Pad_RedPacketData* data = Pad_RedPacketData::Get(); data && noticeToggle)
+        data->ShowMainRedPacket = !noticeToggle->value();
+}

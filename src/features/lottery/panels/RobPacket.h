@@ -1,0 +1,61 @@
+#pragma once
+// The red-packet grab tip of the tip manager: waiting, it shows the packet's sender and an open
+// button that grabs the packet; opened, the grab's or the record's header (what the player got,
+// shares grabbed of all, the sum handed out) and one row per grabbed share.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+#include "features/lottery/Pad_RedPacketData.h"
+#include "ui/tips/FeatureTipCalls.h"
+
+class HeadControl;
+class OtherPacketInfo;
+class UIGrid;
+class UILabel;
+class UIToggle;
+namespace Com::Message {
+class BasePlayerMsg;
+class getPacketMsg;
+}  // namespace Com::Message
+
+class RobPacket : public engine::Behaviour, public RobPacketCalls {
+public:
+    // The rows its template holds.
+    static constexpr size_t kMaxRows = 50;
+
+    void Awake() override;
+    // Shows (type 0 waiting, 1 opened) or hides the tip.
+    void Show(bool show, int type) override;
+    // The packet to grab and who sent it (a copy of the sender's record).
+    void SetPlayerMsg(const Com::Message::BasePlayerMsg& sender, int32_t packetId, int32_t id) override;
+    void SetPacketID(int32_t packetId, int32_t id, int32_t flag) override;
+    void RobPacketPlayerDate(const Com::Message::S_GET_REDPACKET& msg, int32_t tab) override;
+    void ShowRedPacketSign(const Com::Message::S_SHOW_SIGN_PACKET_INFO& msg) override;
+
+    void OnClickRob();
+    void OnClickClose();
+    void OnToggleNotice();
+
+    // Set by the template.
+    engine::Ref<engine::GameObject> waitObj, openObj, robBtn, closeBtn;
+    engine::Ref<HeadControl> head;
+    engine::Ref<UILabel> nameLabel, levelLabel, packetNameLabel, goldLabel, numLabel, sumLabel, waitLabel;
+    engine::Ref<UIToggle> noticeToggle;
+    engine::Ref<UIGrid> grid;
+    std::vector<engine::Ref<OtherPacketInfo>> otherPacketInfo;
+
+    bool shown = false;
+    int type = 0;
+    std::shared_ptr<const Com::Message::BasePlayerMsg> playerMsg;
+    int32_t PacketID = 0, Id = 0, flag = 0;
+    // The header last shown.
+    RobRedPacketInfo info;
+
+private:
+    void ShowSender(const Com::Message::BasePlayerMsg& sender);
+    void ShowHeader(const RobRedPacketInfo& header, int grabbed);
+    void ShowRows(const google::protobuf::RepeatedPtrField<Com::Message::getPacketMsg>& rows);
+};

@@ -1,0 +1,73 @@
+// The built game_client at level 20 on map 1 against the login, world and red-packet sessions:
+// after the map entry the server has the grab list asked (type 4); its announced packet slides
+// the main screen's offer in; a tap on the offer opens the grab tip waiting with the sender, and
+// its open button grabs the packet (C_GET_REDPACKET of instance 7), whose answer shows the 88 got
+// and the shares grabbed.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/RedPacketSession.h"
+#include "peers/gameserver/WorldSession.h"
+
+namespace {
+
+using e2e::Node;
+using peers::RedPacketSession;
+
+class RedPacketRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.level = 20;
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); }, role);
+        peers::WorldSession::Install(game);
+        packets = RedPacketSession::Install(game);
+    }
+    std::vector<std::string> Recorded(int32_t id) const {
+        std::lock_guard<std::mutex> g(packets->lock);
+        std::vector<std::string> out;
+        for (const RedPacketSession::Request& r : packets->requests)
+            if (r.id == id) out.push_back(e2e::Hex(r.payload));
+        return out;
+    }
+    std::shared_ptr<RedPacketSession::Record> packets;
+};
+
+TEST_F(RedPacketRoad, TheOfferedPacketIsGrabbedFromTheGrabTip) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("red_packet_grab.txt", &out, &err), 0) << err << "\n" << out;
+    const std::string wire = e2e::Hex(game.RawReceived());
+    // The grab list after the map entry, then the grab of instance 7.
+    EXPECT_NE(wire.find("00 00 00 06 00 00 2E E2 08 04 "), std::string::npos) << wire;
+    EXPECT_NE(wire.find("00 00 00 06 00 00 2E E6 08 07 "), std::string::npos) << wire;
+    EXPECT_EQ(Recorded(RedPacketSession::kGet), std::vector<std::string>{"08 07 "});
+    ASSERT_FALSE(Recorded(RedPacketSession::kShowInfo).empty());
+    EXPECT_EQ(Recorded(RedPacketSession::kShowInfo)[0], "08 04 ");
+
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 3u) << err << "\n" << out;
+    EXPECT_FALSE(Node(screens[0], "RedPacketTip").empty()) << screens[0];
+    const std::string waiting = Node(screens[1], "ToolRobPacket");
+    ASSERT_FALSE(waiting.empty()) << screens[1];
+    EXPECT_NE(waiting.find("red packet 1 id 7 from 路人甲 waiting"), std::string::npos) << waiting;
+    EXPECT_NE(Node(waiting, "Sender").find("路人甲"), std::string::npos) << waiting;
+    EXPECT_FALSE(Node(waiting, "RobBtn").empty()) << waiting;
+
+    const std::string opened = Node(screens[2], "ToolRobPacket");
+    ASSERT_FALSE(opened.empty()) << screens[2];
+    EXPECT_NE(Node(opened, "Gold").find("\"88\""), std::string::npos) << opened;
+    EXPECT_NE(Node(opened, "Num").find("\"7/10\""), std::string::npos) << opened;
+    EXPECT_TRUE(Node(opened, "RobBtn").empty()) << "the waiting part is gone\n" << opened;
+    // One row per grabbed share: seven, the player's 88 last.
+    EXPECT_FALSE(Node(opened, "6").empty()) << opened;
+    EXPECT_TRUE(Node(Node(opened, "Grid"), "7").empty()) << opened;
+}
+
+}  // namespace

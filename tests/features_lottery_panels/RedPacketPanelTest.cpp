@@ -1,0 +1,205 @@
+// The red-packet panel and the grab tip from their packaged templates: bound paths, the grab
+// list drawn in reverse into the slots (an empty one shows its notice), a guild list beyond the
+// slots drawn up to the last slot, the daily allowance with its VIP bonus, the own packets and
+// their send, and the grab tip's waiting and opened states with the grab request.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LotteryPanelFixture.h"
+#include "config/tables/T_base_common_constant.h"
+#include "config/tables/T_base_common_constant_ext.h"
+#include "config/tables/T_base_redpacket_info.h"
+#include "features/activity/CServicesRedPacket.h"
+#include "features/lottery/Pad_RedPacketData.h"
+#include "features/lottery/panels/LotteryPanelLinks.h"
+#include "features/lottery/panels/MyRedPacket.h"
+#include "features/lottery/panels/OtherPacketInfo.h"
+#include "features/lottery/panels/PanelRedPacket.h"
+#include "features/lottery/panels/Pad_RedPacket.h"
+#include "features/lottery/panels/RobPacket.h"
+#include "protocol/proto/red_packet.pb.h"
+
+namespace {
+
+namespace M = Com::Message;
+using engine::Ref;
+
+class RedPacketPanel : public lotterypanel::PanelFixture {
+protected:
+    void SetUp() override {
+        PanelFixture::SetUp();
+        lotterytest::Store<T_base_redpacket_info>(
+            "RedpacketInfoContainer",
+            "PACKET_ID,PACKET_DIVISION,PACKET_TYPE,PACKET_NAME,RECEIVE,PACKET_INFO,ROBOT\n"
+            "1,1,1,a,-1,,\n2,1,1,b,30,,\n3,2,5,c,50,,\n21,3,1,g,2,,\n");
+        lotterytest::Store<T_base_common_constant>("CommonConstantContainer", "KEY,VALUE,DESC\n1623,3,\n");
+        InstallLotteryPanelLinks();
+        role.level = 20;
+        data = Pad_RedPacketData::Get();
+        ASSERT_NE(data, nullptr);
+        data->LoadRedPacketData();
+        WriteTexture("cai");
+        LoadTips();
+        pad = OpenPanel<Pad_RedPacket>("Pad_RedPacket", "ShowPad_RedPacket");
+        ASSERT_NE(pad, nullptr);
+        tables.sent.clear();
+    }
+    static M::S_SHOW_REDPACKET_INFO List(int type, int got, int notGot) {
+        M::S_SHOW_REDPACKET_INFO msg;
+        msg.set_type(type);
+        for (int i = 0; i < got + notGot; ++i) {
+            M::hongbaoInfoMsg* e = i < got ? msg.add_hongbaogot() : msg.add_hongbaonotgot();
+            e->set_id(100 + i);
+            e->set_packetid(1);
+            e->set_boss("p" + std::to_string(i));
+        }
+        return msg;
+    }
+    int32_t SlotId(size_t i) const {
+        const Ref<PanelRedPacket>& slot = pad->packetInfo[i];
+        return slot && slot->packetInfo && Active(slot) ? slot->packetInfo->Id : -1;
+    }
+    Pad_RedPacketData* data = nullptr;
+    Pad_RedPacket* pad = nullptr;
+};
+
+TEST_F(RedPacketPanel, TemplatesBindTheirPartsAndTheGrabListFillsTheSlotsInReverse) {
+    const Ref<engine::GameObject> root = pad->gameObject();
+    ASSERT_EQ(pad->packetInfo.size(), 60u);
+    for (const Ref<PanelRedPacket>& slot : pad->packetInfo) {
+        ASSERT_TRUE(slot);
+        EXPECT_TRUE(slot->takeRedPacketButton && slot->checkBtn && slot->reached && slot->noReached && slot->openState &&
+                    slot->conditionName && slot->packetPlayerName && slot->conditionLabel && slot->root);
+    }
+    EXPECT_EQ(PathOf(pad->packetInfo[59], root), "Packets/Scroll/Grid/59");
+    EXPECT_EQ(PathOf(pad->redPacketPanelGrid, root), "Packets/Scroll/Grid");
+    EXPECT_EQ(PathOf(pad->dayNum, root), "Counts/DayNum");
+    EXPECT_EQ(pad->tagLabel.size(), 11u);
+    ASSERT_EQ(pad->Toggles.size(), 4u);
+    EXPECT_EQ(pad->Toggles[1]->gameObject()->name(), "familyRacketBtn");
+    EXPECT_TRUE(pad->myPacketTemplate && pad->myPacketTemplate->GetComponent<MyRedPacket>());
+    EXPECT_TRUE(pad->rolePacket && pad->ToggleOnOff && pad->noRedPaacketPanel && pad->TipPanel && pad->TipMask);
+    EXPECT_EQ(pad->tagLabel[9]->text(), "RedPacket.tips_3");
+    // Without a guild the guild tab gives way to its stand-in button.
+    EXPECT_FALSE(pad->Toggles[1]->gameObject()->activeSelf());
+    EXPECT_TRUE(pad->FamilyRedBtn->activeSelf());
+
+    // Shown on the grab tab: its list is asked for.
+    EXPECT_EQ(pad->_packetType, 4);
+    Ref<RobPacket> rob = tips->ToolRobPacket.as<RobPacket>();
+    ASSERT_TRUE(rob);
+    ASSERT_EQ(rob->otherPacketInfo.size(), RobPacket::kMaxRows);
+    for (const Ref<OtherPacketInfo>& row : rob->otherPacketInfo) ASSERT_TRUE(row && row->nameLabel && row->moneyLabel);
+    EXPECT_TRUE(rob->waitObj && rob->openObj && rob->robBtn && rob->goldLabel && rob->numLabel && rob->nameLabel &&
+                rob->head && rob->grid && rob->noticeToggle && rob->closeBtn);
+
+    // Grabs left: 3 a day, 5 taken shows -2 unchanged; an empty list shows its notice.
+    data->hongbaoNum = 5;
+    data->InitRedPacket(List(4, 0, 0));
+    EXPECT_TRUE(Active(pad->noRedPaacketPanel));
+    EXPECT_EQ(SlotId(0), -1);
+    EXPECT_EQ(pad->dayNum->text(), "[2E5B90]RedPacket.otherLabel_0[407FDC]-2");
+
+    data->InitRedPacket(List(4, 1, 2));
+    rt.Frames(4);
+    EXPECT_EQ(SlotId(0), 102);
+    EXPECT_EQ(SlotId(1), 101);
+    EXPECT_EQ(SlotId(2), 100);
+    EXPECT_EQ(SlotId(3), -1);
+    EXPECT_FALSE(Active(pad->noRedPaacketPanel));
+    // The grabbed packet shows opened with its record button; the open ones their grab button.
+    EXPECT_EQ(pad->packetInfo[2]->openState->spriteName(), PanelRedPacket::kOpened);
+    EXPECT_TRUE(Active(pad->packetInfo[2]->checkBtn));
+    EXPECT_FALSE(Active(pad->packetInfo[2]->takeRedPacketButton));
+    EXPECT_EQ(pad->packetInfo[0]->openState->spriteName(), PanelRedPacket::kClosed);
+    EXPECT_EQ(pad->packetInfo[0]->packetPlayerName->text(), "p2");
+    // A slot's grab: the tip learns the packet, then the grab goes out (12006, id 102).
+    data->InitRedPacket(List(4, 0, 3));
+    tables.sent.clear();
+    Tap(pad->packetInfo[0]->takeRedPacketButton);
+    EXPECT_EQ(rob->Id, 102);
+    EXPECT_EQ(rob->flag, 1);
+    ASSERT_EQ(tables.sent.size(), 1u);
+    EXPECT_EQ(tables.sent[0], (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x2E, 0xE6, 0x08, 0x66}));
+}
+
+TEST_F(RedPacketPanel, AGuildListBeyondTheSlotsDrawsTheFirstSixty) {
+    pad->_packetType = 3;
+    engine::LogCapture cap;
+    data->InitRedPacket(List(3, 0, 65));
+    bool logged = false;
+    for (const auto& l : cap.Lines()) logged |= l.message == "PacketDataCount = 65packetInfoLength = 60";
+    EXPECT_TRUE(logged);
+    // The guild table's one row shows slot 0, which its guild record then takes over.
+    EXPECT_EQ(SlotId(0), 100);
+    EXPECT_EQ(pad->packetInfo[59]->packetInfo->Id, 159);
+}
+
+TEST_F(RedPacketPanel, TheDailyAllowanceAddsTheBonusOfTheVipLevelsEntry) {
+    struct Case {
+        const char* bonus;
+        int32_t vip, allowance;
+    };
+    for (const Case c : {Case{"0,3,5;4,10,8", 4, 11}, Case{"0,3,5;4,10,8", 11, 3}, Case{"0,3,5;4,10,8", 2, 8},
+                         Case{"0,3;4,10,8", 4, 11}, Case{"", 4, 3}}) {
+        lotterytest::Store<T_base_common_constant_ext>("CommonConstantExtContainer",
+                                                       std::string("KEY,VALUE,DESC\n84,\"") + c.bonus + "\",\n");
+        role.viplvl = c.vip;
+        EXPECT_EQ(Pad_RedPacket::GetPacketCanReceiveCnt(), c.allowance) << c.bonus << " at VIP " << c.vip;
+    }
+}
+
+TEST_F(RedPacketPanel, OwnPacketsAreSentOnceAndTheGrabTipShowsTheResult) {
+    // Level 20: the level -1 packet is the player's own; sending it greys it for good.
+    data->LoadMyRedPacketData();
+    pad->ShowMyPacketInfo();
+    ASSERT_EQ(pad->selfPacketList.size(), 1u);
+    Ref<MyRedPacket> own = pad->selfPacketList[0];
+    EXPECT_EQ(own->nameLabel->text(), "RedPacket.name_1");
+    EXPECT_EQ(own->btnLabel->text(), "RedPacket.otherLabel_1");
+    tables.sent.clear();
+    Tap(own->sendBtn);
+    Tap(own->sendBtn);
+    ASSERT_EQ(tables.sent.size(), 1u) << "each kind once";
+    EXPECT_EQ(tables.sent[0], (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x2E, 0xE4, 0x08, 0x01}));
+    EXPECT_EQ(own->btnLabel->text(), "RedPacket.otherLabel_7");
+    EXPECT_FALSE(data->IsHaveNoSendRedPacket());
+
+    // The grab tip: waiting with the sender, then opened with what was got.
+    Ref<RobPacket> rob = tips->ToolRobPacket.as<RobPacket>();
+    M::BasePlayerMsg sender;
+    sender.set_name("路人甲");
+    rob->SetPlayerMsg(sender, 1, 7);
+    rob->Show(true, 0);
+    EXPECT_TRUE(Active(rob->waitObj));
+    EXPECT_FALSE(Active(rob->openObj));
+    EXPECT_EQ(rob->nameLabel->text(), "路人甲");
+    tables.sent.clear();
+    Tap(rob->robBtn);
+    ASSERT_EQ(tables.sent.size(), 1u);
+    EXPECT_EQ(tables.sent[0], (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x2E, 0xE6, 0x08, 0x07}));
+    M::S_GET_REDPACKET got;
+    got.mutable_redpacketinfo()->set_packetid(1);
+    got.mutable_redpacketinfo()->set_packetnum(3);
+    for (int i = 0; i < 7; ++i) got.mutable_redpacketinfo()->add_getpacketlist()->set_getmoney(10 + i);
+    got.set_getmoney(88);
+    got.set_packetallnum(10);
+    *got.mutable_playermsg() = sender;
+    pad->ShowPad(false);
+    // With the panel closed the result goes straight to the tip.
+    CServicesRedPacket::RobRedPacketDate(got);
+    EXPECT_TRUE(Active(rob->openObj));
+    EXPECT_EQ(rob->goldLabel->text(), "88");
+    EXPECT_EQ(rob->numLabel->text(), "7/10");
+    EXPECT_TRUE(Active(rob->otherPacketInfo[6]));
+    EXPECT_FALSE(Active(rob->otherPacketInfo[7]));
+    EXPECT_EQ(rob->otherPacketInfo[6]->moneyLabel->text(), "16");
+    got.set_getmoney(0);
+    rob->RobPacketPlayerDate(got, 0);
+    EXPECT_EQ(rob->goldLabel->text(), "RedPacket.otherLabel_8");
+}
+
+}  // namespace
