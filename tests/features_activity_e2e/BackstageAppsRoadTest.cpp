@@ -1,0 +1,76 @@
+// The built game_client on map 1 against the login, world and activity sessions: after the map
+// entry the activity server gets the list request (type 1) and, among the activities' data
+// requests, the flash sale's (app 17); the main screen's icon row shows the running flash sale
+// with its name and a countdown below an hour and a few minutes, and the luck draw.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/ActivitySession.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/WorldSession.h"
+
+namespace {
+
+using e2e::Node;
+using peers::ActivitySession;
+
+constexpr int64_t kServerMs = 1767225600000LL;
+
+class BackstageAppsRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.withServerTime = true;
+        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
+        peers::WorldSession::Install(game);
+        activity = ActivitySession::Install(game, [] { return kServerMs; });
+    }
+    std::vector<int32_t> RecordedIds() const {
+        std::lock_guard<std::mutex> g(activity->lock);
+        std::vector<int32_t> out;
+        for (const ActivitySession::Request& r : activity->requests) out.push_back(r.id);
+        return out;
+    }
+    std::shared_ptr<ActivitySession::Record> activity;
+};
+
+TEST_F(BackstageAppsRoad, TheListIsAskedAndTheFlashSaleIconCountsDown) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("backstage_apps.txt", &out, &err), 0) << err << "\n" << out;
+    const std::string wire = e2e::Hex(game.RawReceived());
+    const size_t list = wire.find("00 00 00 06 00 00 0C 02 08 01 ");
+    ASSERT_NE(list, std::string::npos) << wire;
+    // The flash sale's goods are asked for after the list arrived.
+    EXPECT_NE(wire.find("00 00 00 06 00 00 0C 9E 08 11 ", list), std::string::npos) << wire;
+    // The luck draw's three kinds of data, once each (the festival app is still to start).
+    for (const char* frame : {"00 00 00 06 00 00 0C 06 08 01 ", "00 00 00 06 00 00 0C 06 08 02 ",
+                              "00 00 00 06 00 00 0C 06 08 03 "})
+        EXPECT_NE(wire.find(frame), std::string::npos) << frame;
+    // The session recorded the list request before the flash sale's.
+    const std::vector<int32_t> ids = RecordedIds();
+    const auto listAt = std::find(ids.begin(), ids.end(), ActivitySession::kGetAppTimes);
+    ASSERT_NE(listAt, ids.end());
+    EXPECT_NE(std::find(listAt, ids.end(), ActivitySession::kGetBuyItemInfo), ids.end());
+
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << err << "\n" << out;
+    const std::string row = Node(Node(screens[0], "Pad_MainGUI"), "BackstageApps");
+    ASSERT_FALSE(row.empty()) << screens[0];
+    const std::string flash = Node(row, "3");  // the row's copies stand in reverse order: entry 0 is the last made
+    ASSERT_FALSE(flash.empty()) << row;
+    EXPECT_NE(flash.find("限时抢购"), std::string::npos) << flash;
+    EXPECT_NE(flash.find("app_flashsale"), std::string::npos) << flash;
+    std::smatch m;
+    EXPECT_TRUE(std::regex_search(flash, m, std::regex("01:0[0-2]:[0-5][0-9]"))) << flash;
+    EXPECT_NE(Node(row, "2").find("幸运转盘"), std::string::npos) << row;
+}
+
+}  // namespace
