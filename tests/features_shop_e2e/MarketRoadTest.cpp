@@ -1,8 +1,11 @@
 // The built game_client on map 1 against the login, world, bag, shop and market sessions: the
 // market opens and asks for the own lists; the stand-in's listing (trade 77 of player 2002, item
 // 1001 x 3 for 10) shows its unit price "<4" and total 10; bought on the confirmation, its reply
-// removes the row. The log tab cues player 2002's trade request: the accept button counts from
+// removes the row. The request list tab shows player 2002's buying request, which a sale from the
+// bag ends. The log tab cues player 2002's trade request: the accept button counts from
 // "(5)"; accepting sends the asker's id and the server's S_TRADE_CREATE shows the exchange.
+// The boss stand-in's auction opens the main screen's auction panel; its bid button bids the
+// starting price and the answer shows the player as the top bidder.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,10 +17,12 @@
 
 #include "e2e_login/ClientRunFixture.h"
 #include "peers/gameserver/BagSession.h"
+#include "peers/gameserver/BossSession.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/MarketSession.h"
 #include "peers/gameserver/ShopSession.h"
 #include "peers/gameserver/WorldSession.h"
+#include "protocol/proto/trade_market.pb.h"
 
 namespace {
 
@@ -28,14 +33,19 @@ using peers::MarketSession;
 
 constexpr int64_t kMarketServerMs = 1767225600000LL;
 
+// The login road to map 1, the server's clock at kMarketServerMs.
+void InstallRoadTo(peers::GameServerStandIn& game) {
+    peers::LoginSession::RoleExtras role;
+    role.withServerTime = true;
+    peers::LoginSession::Install(game, [] { return kMarketServerMs; }, role);
+    peers::WorldSession::Install(game);
+}
+
 class MarketRoad : public e2e::ClientRunFixture<> {
 protected:
     void SetUp() override {
         ClientRunFixture::SetUp();
-        peers::LoginSession::RoleExtras role;
-        role.withServerTime = true;
-        peers::LoginSession::Install(game, [] { return kMarketServerMs; }, role);
-        peers::WorldSession::Install(game);
+        InstallRoadTo(game);
         peers::BagSession::Install(game, [] { return kMarketServerMs; }, {});
         peers::ShopSession::Install(game);
         market = MarketSession::Install(game);
@@ -56,6 +66,24 @@ protected:
             if (r.id == id) out.push_back(Wire(r));
         return out;
     }
+    // The plain payloads (before the wire's scramble).
+    std::vector<Bytes> PayloadsOf(int32_t id) const {
+        std::lock_guard<std::mutex> g(market->lock);
+        std::vector<Bytes> out;
+        for (const auto& r : market->requests)
+            if (r.id == id) out.push_back(r.payload);
+        return out;
+    }
+    bool AskedForRequests() const {
+        std::lock_guard<std::mutex> g(market->lock);
+        for (const auto& r : market->requests) {
+            Com::Message::C_TRADE_MARKET_LIST req;
+            if (r.id == MarketSession::kList && req.ParseFromArray(r.payload.data(), int(r.payload.size())) &&
+                req.type() == 1 && req.page() == 1)
+                return true;
+        }
+        return false;
+    }
     std::shared_ptr<MarketSession::Record> market;
 };
 
@@ -63,7 +91,7 @@ TEST_F(MarketRoad, AListingIsBoughtOnTheConfirmationAndATradeRequestIsAccepted) 
     std::string out, err;
     ASSERT_EQ(RunClient("market_road.txt", &out, &err), 0) << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_GE(screens.size(), 5u) << err << "\n" << out;
+    ASSERT_GE(screens.size(), 7u) << err << "\n" << out;
     // The demo tables hold every row and text the market and the trade read.
     std::istringstream lines(err);
     for (std::string line; std::getline(lines, line);)
@@ -91,16 +119,72 @@ TEST_F(MarketRoad, AListingIsBoughtOnTheConfirmationAndATradeRequestIsAccepted) 
     const std::string after = Node(Node(screens[2], "Pad_Market"), "SmallSellGrid");
     EXPECT_EQ(after.find("小还丹"), std::string::npos) << "the bought listing's row is gone\n" << after;
 
-    const std::string ask = Node(Node(screens[3], "ToolDealPanel"), "DealAsk");
-    ASSERT_FALSE(ask.empty()) << screens[3];
+    // The request list tab asks for all requests (type 1, page 1) and shows the seller's request;
+    // selling to it picks 2 of the bag's stack 301 and, answered, the row goes.
+    EXPECT_TRUE(AskedForRequests()) << "no list request of type 1 for page 1";
+    const std::string requests = Node(Node(screens[3], "OtherAskBuyPage"), "OtherAskBuySellGrid");
+    const std::string request = Node(requests, "tempOtherAskBuySellItem(Clone)");
+    ASSERT_FALSE(request.empty()) << screens[3];
+    EXPECT_NE(request.find("小还丹"), std::string::npos) << request;
+    EXPECT_NE(Node(request, "AskBuyName").find("商人"), std::string::npos) << request;
+    EXPECT_NE(Node(request, "SingleCost").find("\"20\""), std::string::npos) << request;
+    EXPECT_NE(Node(request, "TotalCost").find("\"40\""), std::string::npos) << request;
+    const std::vector<Bytes> deals = PayloadsOf(MarketSession::kAsBuyerDeal);
+    ASSERT_EQ(deals.size(), 1u);
+    EXPECT_EQ(deals.front(), (Bytes{0x08, 0x58, 0x12, 0x05, '3', '0', '1', ',', '2'})) << "trade 88, \"301,2\"";
+    const std::string left = Node(Node(screens[4], "OtherAskBuyPage"), "OtherAskBuySellGrid");
+    EXPECT_EQ(left.find("小还丹"), std::string::npos) << "the request sold to is gone\n" << left;
+
+    const std::string ask = Node(Node(screens[5], "ToolDealPanel"), "DealAsk");
+    ASSERT_FALSE(ask.empty()) << screens[5];
     EXPECT_NE(Node(ask, "AcceptBtnLab").find("(5)"), std::string::npos) << ask;
     EXPECT_NE(Node(ask, "AskerName").find("商人"), std::string::npos) << ask;
     const std::vector<Bytes> accepts = WiresOf(MarketSession::kTradeAccept);
     ASSERT_EQ(accepts.size(), 1u);
     EXPECT_EQ(accepts.front(), (Bytes{0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x21, 0x9B, 0x08, 0xD2, 0x0F}));
-    const std::string detail = Node(Node(screens[4], "ToolDealPanel"), "DealDetail");
-    ASSERT_FALSE(detail.empty()) << screens[4];
+    const std::string detail = Node(Node(screens[6], "ToolDealPanel"), "DealDetail");
+    ASSERT_FALSE(detail.empty()) << screens[6];
     EXPECT_NE(Node(detail, "DetailName").find("商人"), std::string::npos) << detail;
+}
+
+// The auction stand-in's clock runs a minute ahead of the login's, so the auction's bid window is
+// still whole when the panel opens, however long the road to the map took.
+class AuctionRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        InstallRoadTo(game);
+        peers::BossSession::Options options;
+        options.auctionIds = {7};
+        bosses = peers::BossSession::Install(game, [] { return kMarketServerMs + 60000; }, options);
+        market = MarketSession::Install(game);
+    }
+    std::shared_ptr<peers::BossSession::Record> bosses;
+    std::shared_ptr<MarketSession::Record> market;
+};
+
+TEST_F(AuctionRoad, TheAuctionPanelBidsTheStartingPriceAndShowsTheAnswer) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("auction_bid.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << err << "\n" << out;
+    const std::string sale = Node(screens[0], "ToolPublicSale");
+    ASSERT_FALSE(sale.empty()) << screens[0];
+    // No bid yet: the bid starts at the item's base price 10; the recommended bid is its lowest
+    // auction price 50, times 1.1.
+    EXPECT_NE(Node(sale, "CurBid").find("\"10\""), std::string::npos) << sale;
+    EXPECT_NE(Node(sale, "CommondBid").find("\"55\""), std::string::npos) << sale;
+    EXPECT_NE(Node(sale, "SaleLeftTime").find("剩余"), std::string::npos) << "the bid window runs\n" << sale;
+    EXPECT_NE(sale.find("icon_1001"), std::string::npos) << sale;
+
+    const std::vector<Bytes> bids = e2e::WireFrames(game.RawReceived(), MarketSession::kAuctionBid);
+    ASSERT_EQ(bids.size(), 1u);
+    EXPECT_EQ(bids.front(), (Bytes{0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x0B, 0xE0, 0x08, 0x07, 0x10, 0x0A}));
+    const std::string after = Node(screens[1], "ToolPublicSale");
+    ASSERT_FALSE(after.empty()) << screens[1];
+    EXPECT_NE(Node(after, "MostBid").find("\"10\""), std::string::npos) << after;
+    EXPECT_NE(Node(after, "MostBidPlayer").find("英雄"), std::string::npos) << after;
+    EXPECT_NE(Node(after, "CommondBid").find("\"11\""), std::string::npos) << "a top bid of 10 recommends 11\n" << after;
 }
 
 }  // namespace

@@ -22,6 +22,8 @@
 #include "engine/template/Template.h"
 #include "features/bag/BagPacks.h"
 #include "features/boss/AuctionInfo.h"
+#include "features/boss/BossLinks.h"
+#include "features/boss/views/Pad_BossNew.h"
 #include "features/shop/Pad_ShoppingMallData.h"
 #include "features/shop/UIToolPublicSale.h"
 #include "features/shop/panels/AskBuy.h"
@@ -29,6 +31,7 @@
 #include "features/shop/panels/NewPopList.h"
 #include "features/shop/panels/OtherAskBuy.h"
 #include "features/shop/panels/Pad_Market.h"
+#include "features/shop/panels/ShopPanelLinks.h"
 #include "features/trade/ToolDealPanel.h"
 #include "hotfix/ILHFieldDelegateName.h"
 #include "hotfix/Slot.h"
@@ -388,6 +391,44 @@ TEST_F(MarketPanel, TheAuctionRecommendsABidRefusesTheTopBidAndCountsTheWindowFr
     Clear();
     sale->OnClickBidBtn();
     EXPECT_EQ(calls, (std::vector<std::string>{"pop publicsale.CurBidTips:{0}"})) << "an equal bid sends nothing";
+}
+
+// The boss panel's auction history is filled through the installed hook, one sale row per past
+// auction: the row template as the boss panel ships it must carry the sale row and its cells.
+TEST_F(MarketPanel, TheBossPanelsHistoryRowIsASaleRowFilledFromItsAuction) {
+    auto t = engine::Template::Load(tipstest::SourceDir() / "src/features/boss/views/ui/Pad_Boss.json");
+    ASSERT_TRUE(t);
+    Ref<engine::GameObject> boss = t->Instantiate();
+    Ref<Pad_BossNew> page = boss->GetComponent<Pad_BossNew>();
+    ASSERT_TRUE(page && page->TempSaleItem);
+    Ref<engine::GameObject> go = engine::Instantiate(page->TempSaleItem, boss->transform());
+    Ref<SaleItem> row = go->GetComponent<SaleItem>();
+    EXPECT_TRUE(row) << "the history row template carries no SaleItem";
+    if (row) {
+        EXPECT_TRUE(row->DropItem && row->ItemBg && row->DoneMoney && row->PlayerName && row->Sale && row->Log &&
+                    row->Operate);
+        InstallShopLinks();
+        ASSERT_TRUE(BossLinks::links().SetSaleItemInfo);
+        AuctionInfo past;
+        past.AuctionID = 9;
+        past.State = 2;
+        past.CurMostBid = 120;
+        past.MostBidPlayerName = "bidder";
+        Com::Message::AuctionItemMessage item;
+        item.set_id(1001);
+        item.set_cnt(3);
+        past.Items.push_back(item);
+        BossLinks::links().SetSaleItemInfo(go, 1, past);
+        EXPECT_EQ(row->_index, 1);
+        EXPECT_EQ(row->DoneMoney->text(), "120");
+        EXPECT_EQ(row->PlayerName->text(), "bidder");
+        EXPECT_EQ(row->ItemBg->spriteName(), "底条浅（宽）") << "odd rows are the light strip";
+        EXPECT_TRUE(row->Sale->activeSelf());
+        EXPECT_FALSE(row->Log->activeSelf());
+        ASSERT_TRUE(row->DropItem->bagItem());
+        EXPECT_EQ(row->DropItem->bagItem()->ItemId, 1001);
+    }
+    engine::DestroyImmediate(Ref<engine::Object>(boss));
 }
 
 TEST_F(MarketPanel, TheRequestPageMakesTwentyCandidatesAPageAndScalesTheTotalByTheCount) {

@@ -46,6 +46,7 @@ TradeMarketMsg Entry(int32_t tradeId, int64_t owner, int32_t itemId, int32_t num
 struct MarketState {
     std::mutex lock;
     std::map<int32_t, TradeMarketMsg> listed;  // the other sellers' listings by trade id
+    std::map<int32_t, TradeMarketMsg> asked;   // the other players' buying requests by trade id
     int32_t nextTrade = 500;
     int32_t profit = 0;
 };
@@ -64,6 +65,7 @@ std::shared_ptr<MarketSession::Record> MarketSession::Install(GameServerStandIn&
     auto st = std::make_shared<MarketState>();
     st->listed[kListedTrade] = Entry(kListedTrade, kSeller, kListedItem, kListedNum, kListedTotal, 0);
     st->listed[78] = Entry(78, kSeller, 1003, 1, 45, 0);
+    st->asked[kAskedTrade] = Entry(kAskedTrade, kSeller, kListedItem, kAskedNum, kAskedTotal, 1);
     // Every request of the families is recorded, then answered by `answer`.
     auto on = [&server, record](int32_t id, std::function<void(GameServerStandIn&, const Frame&)> answer) {
         server.OnFrame(id, [record, answer = std::move(answer)](GameServerStandIn& s, const Frame& f) {
@@ -86,8 +88,8 @@ std::shared_ptr<MarketSession::Record> MarketSession::Install(GameServerStandIn&
         if (!ParseAs(req, f)) return;
         Com::Message::S_TRADE_MARKET_LIST reply;
         std::lock_guard<std::mutex> g(st->lock);
-        if (req.type() == 0)
-            for (const auto& [id, m] : st->listed) *reply.add_trademarketmsg() = m;
+        if (req.type() == 0 || req.type() == 1)
+            for (const auto& [id, m] : req.type() == 0 ? st->listed : st->asked) *reply.add_trademarketmsg() = m;
         reply.set_size(reply.trademarketmsg_size() > kPageRows ? kPageRows : reply.trademarketmsg_size());
         reply.set_page(req.page());
         reply.set_type(req.type());
@@ -160,9 +162,13 @@ std::shared_ptr<MarketSession::Record> MarketSession::Install(GameServerStandIn&
         reply.set_type(req.type());
         s.SendMessage(kSearchReply, reply);
     });
-    on(kAsBuyerDeal, [](GameServerStandIn& s, const Frame& f) {
+    on(kAsBuyerDeal, [st](GameServerStandIn& s, const Frame& f) {
         Com::Message::C_TRADE_MARKET_AS_BUYER_DEAL req;
         if (!ParseAs(req, f)) return;
+        {
+            std::lock_guard<std::mutex> g(st->lock);
+            if (st->asked.erase(req.tradeid()) == 0) return;
+        }
         Com::Message::S_TRADE_MARKET_AS_BUYER_DEAL reply;
         reply.set_tradeid(req.tradeid());
         s.SendMessage(kAsBuyerDealReply, reply);

@@ -2,7 +2,8 @@
 // The game server's side of the trade market, face-to-face trade and auction bids for the
 // end-to-end tests and the demo (the role holds the shop session's diamonds): the own lists
 // (8503) carry one own listing and one buying request; a list request (8501) answers a page of
-// two listings with its Size, the first being trade 77 of player 2002 (item 1001 x 3 for 10);
+// two listings with its Size, the first being trade 77 of player 2002 (item 1001 x 3 for 10), or
+// for type 1 the other players' buying requests (trade 88 of player 2002: item 1001 x 2 for 40);
 // sell, take-back, buy, profit, log, search, request and request-deal answer (8505, 8507, 8509,
 // 8511, 8516, 8524, 8528, 8529); a buy also pushes the listing's state (8514) and the profit
 // (8512). Trade: PushTradeRequest sends player 2002's request; accept (8603) creates the trade,
@@ -30,6 +31,8 @@ struct MarketSession {
     // The other player of the demo market and trade.
     static constexpr int32_t kSeller = 2002;
     static constexpr int32_t kListedTrade = 77, kListedItem = 1001, kListedNum = 3, kListedTotal = 10;
+    // The seller's buying request (list type 1): item 1001 x 2 for 40; a deal for it ends it.
+    static constexpr int32_t kAskedTrade = 88, kAskedNum = 2, kAskedTotal = 40;
 
     struct Request {
         int32_t id = 0;
