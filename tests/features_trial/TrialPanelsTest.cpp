@@ -5,10 +5,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/GameTexts.h"
+#include "core/data/GameDataManager.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_common_constant.h"
 #include "config/tables/T_base_common_constant_ext.h"
@@ -21,6 +23,7 @@
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Transform.h"
 #include "engine/template/Template.h"
+#include "features/instance/LevelData.h"
 #include "features/role/RoleInfo.h"
 #include "features/trial/Pad_BaBieTaData.h"
 #include "features/trial/Pad_HeroTestData.h"
@@ -30,6 +33,7 @@
 #include "features/trial/views/Pad_HeroTest.h"
 #include "features/trial/views/Pad_WarLetter.h"
 #include "features/trial/views/TargetAchivement.h"
+#include "features/trial/views/TrialLinks.h"
 #include "protocol/proto/hero_trial.pb.h"
 #include "ui/GuiModelBag.h"
 #include "ui/PadDataManager.h"
@@ -123,6 +127,31 @@ TEST_F(TrialPanelsTest, EveryTemplateBindsItsWidgets) {
     EXPECT_EQ(nine->CarAnnMax->text(), "3/9层");
     nine->SetTowerTileInfo({7, 8, 9}, 0);
     EXPECT_EQ(nine->ModelTrans->transform()->parent().get(), nine->HideTransform->transform().get());
+}
+
+// The nine-floor view's sweep counts come from the role's level data through the installed hook:
+// the free sweep less the day's free-sweep flag (bit 1), the five VIP sweeps less those bought.
+TEST_F(TrialPanelsTest, TheNineFloorViewCountsSweepsFromTheLevelData) {
+    InstallTrialLinks();
+    ASSERT_TRUE(NineContent::SweepTimes);
+    Ref<NineContent> nine = Make<NineContent>("NineContent");
+    ASSERT_TRUE(nine && nine->ResetCnt && nine->RestBuyCnt);
+    const std::shared_ptr<LevelData> saved = GameDataManager::levelData;
+    struct Case {
+        int32_t flag, bought;
+        const char *free, *vip;
+    } cases[] = {{0, 0, "今日免费扫荡次数:1", "VIP可购买扫荡次数:5"},
+                 {2, 2, "今日免费扫荡次数:0", "VIP可购买扫荡次数:3"},
+                 {1 | 4, 5, "今日免费扫荡次数:1", "VIP可购买扫荡次数:0"}};
+    for (const Case& c : cases) {
+        GameDataManager::levelData = std::make_shared<LevelData>();
+        GameDataManager::levelData->flag = c.flag;
+        GameDataManager::levelData->BuyJctTimes = c.bought;
+        nine->SetSweepTimes();
+        EXPECT_EQ(nine->ResetCnt->text(), c.free) << c.flag;
+        EXPECT_EQ(nine->RestBuyCnt->text(), c.vip) << c.bought;
+    }
+    GameDataManager::levelData = saved;
 }
 
 TEST_F(TrialPanelsTest, TowerItemsShowTheirFloorsByTheClearedFloor) {

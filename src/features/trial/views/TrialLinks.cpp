@@ -2,11 +2,14 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "core/data/GameDataManager.h"
 #include "features/instance/CServicesInstance.h"
 #include "features/instance/CopyMapData.h"
 #include "features/instance/InstanceHandlers.h"
+#include "features/instance/LevelData.h"
 #include "features/instance/SaoDangData.h"
 #include "features/instance/panels/tempAchivement.h"
 #include "features/npc/pad_npc.h"
@@ -16,6 +19,7 @@
 #include "features/trial/Pad_HeroTestData.h"
 #include "features/trial/Pad_WarLetterData.h"
 #include "features/trial/TowerInfos.h"
+#include "features/trial/views/NineContent.h"
 #include "ui/UIToolTipManager.h"
 #include "world/entity/PlayerManager.h"
 
@@ -83,6 +87,11 @@ void InstallTrialLinks() {
     };
     Pad_BaBieTaData::SendBbtInsInfo = [] { CServicesInstance::SendBbtInsInfo(); };
     Pad_HeroTestData::ShowSweepResults = ShowHeroSweep;
+    NineContent::SweepTimes = []() -> std::pair<int32_t, int32_t> {
+        LevelData* level = GameDataManager::levelData.get();
+        if (!level) return {0, 0};
+        return {level->FreeeSweepTimes(), level->VipBuyTimes()};
+    };
     // The battle results and the hero end page: the floor fought, the floor cleared, entries left.
     InstanceLinks::curHeroId = [] {
         const Pad_HeroTestData* hero = Pad_HeroTestData::Get();
