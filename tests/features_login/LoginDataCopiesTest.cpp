@@ -28,7 +28,7 @@
 #include "features/social/ChatData.h"
 #include "features/tutorial/Pad_ChapterData.h"
 #include "features/welfare/Pad_LoginGiftData.h"
-#include "features/welfare/Pad_NewServerData.h"
+#include "features/newserver/Pad_NewServerData.h"
 #include "features/welfare/Pad_WelFareData.h"
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/role_records.pb.h"
@@ -155,8 +155,8 @@ TEST_F(LoginDataCopies, TheExtensionDataReachesEveryFeature) {
     EXPECT_EQ(PvpData::Instance().MultiplayerPvpTransformOrder, (std::vector<int32_t>{3, 1}));
     Pad_RedPacketData* packets = Pad_RedPacketData::Get();
     ASSERT_NE(packets, nullptr);
-    EXPECT_EQ(packets->AchieveHongbaoList, (std::vector<int32_t>{21, 22}));
-    EXPECT_EQ(packets->AllHongbaoList, (std::vector<int32_t>{21, 22}));
+    EXPECT_EQ(packets->achieveHongbaoList, (std::vector<int32_t>{21, 22}));
+    EXPECT_EQ(packets->AllHongBaoList, (std::vector<int32_t>{21, 22}));
     EXPECT_EQ(Pad_BossData::Instance().NextBossTransferTime, 4444);
 }
 

@@ -44,7 +44,7 @@
 #include "features/tutorial/DMissionDataHandlers.h"
 #include "features/welfare/DailyActivityHandlers.h"
 #include "features/activity/ActivityChargeHandlers.h"
-#include "features/welfare/NewServerHandlers.h"
+#include "features/newserver/NewServerHandlers.h"
 #include "features/welfare/WelfareGiftHandlers.h"
 #include "features/welfare/WelfareHallHandlers.h"
 #include "net/ClientHandler.h"

@@ -3,7 +3,7 @@
 // are known here.
 #include "core/data/GameDataManager.h"
 
-#include "features/activity/LGUINewKfActivityData.h"
+#include "features/newserver/LGUINewKfActivityData.h"
 #include "features/activity/LotteryData.h"
 #include "features/bag/ItemData.h"
 #include "features/guild/ClanData.h"

@@ -29,6 +29,7 @@
 #include "features/instance/InstanceLinks.h"
 #include "features/login/LoginLinks.h"
 #include "features/mainui/screen/MainGUILinks.h"
+#include "features/newserver/NewServerLinks.h"
 #include "features/marry/MarryLinks.h"
 #include "features/prestige/beds/PrestigeBedLinks.h"
 #include "features/pvp/PvpLinks.h"
@@ -100,6 +101,7 @@ void StartupServices::Install() {
     InstallWelfareLinks();
     InstallWelfarePanelLinks();
     InstallHaoliLinks();
+    InstallNewServerLinks();
     InstallFishLinks();
     InstallMiniGamePanelLinks();
     InstallTutorialLinks();
@@ -166,12 +168,7 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
     // Each entry: the hook as "header:name", the subsystem whose issue builds its owner (23 or
     // later), or 0 with an owner "none: ..." for a seam that start-up leaves empty on purpose.
     static const std::vector<AwaitingOwner> list = {
-        {"ui/CheckRedCalls.h:CheckAllSingleRed", 55, "backstage activity red dots"},
-        {"features/haoli/HaoliLinks.h:links().giftPackFlags", 55, "Pad_NewServerData.GetChargeState, the gift packs' flags"},
-        {"features/haoli/HaoliLinks.h:links().newServerRankMsg", 55, "Pad_NewServerData.GetRankMsgData"},
         {"features/instance/panels/copymap_card.h:IsDoubleDrop", 55, "BackStageAppData.IsDoubleDrop"},
-        {"features/trial/views/NineContent.h:SweepTimes", 46, "LevelData's free and VIP sweep counts"},
-        {"ui/tips/TipServices.h:Get().discountOn", 55, "new-server activity list 410 IsShow and GetActivityState"},
         // One-shot actions: their setters arm them for one event, which runs and clears them.
         {"core/system/SystemManager.h:LowMemoryTips", 0, "none: the tutorial's next step runs what scripts arm"},
         {"world/scene/SceneHandlers.h:actionBack", 0, "none: the continuation a transfer's caller arms"},

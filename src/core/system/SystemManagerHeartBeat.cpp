@@ -21,7 +21,10 @@
 #include "features/minigame/Pad_PlayCrapsData.h"
 #include "features/holyequip/Pad_HolyEquipData.h"
 #include "features/lottery/Pad_LotteryNormalData.h"
+#include "features/lottery/Pad_RedPacketData.h"
 #include "features/lottery/Pad_TanBaoShopData.h"
+#include "features/newserver/LGUINewKfActivityData.h"
+#include "features/newserver/Pad_NewServerData.h"
 #include "features/instance/CServicesInstance.h"
 #include "features/partner/NewPartnerData.h"
 #include "features/trial/CServicesJct.h"
@@ -76,6 +79,8 @@ void SystemManager::InitGameData() {
     if (auto* chat = PadDataManager::Get<ChatData>("chatData")) chat->InitChatData();
     if (Pad_LotteryNormalData* lottery = Pad_LotteryNormalData::Get()) lottery->InitData();
     if (Pad_TanBaoShopData* tanbaoShop = Pad_TanBaoShopData::Get()) tanbaoShop->InitData();
+    // The packet kinds, then the grab list.
+    if (Pad_RedPacketData* packets = Pad_RedPacketData::Get()) packets->LoadRedPacketData();
     // The cross-server boss tables, then the player's war band and its applications.
     PvpData::Instance().InitData();
     CServicesRelation::SendRelationGetList();
@@ -91,6 +96,8 @@ void SystemManager::InitGameData() {
     if (auto* active = PadDataManager::Get<Pad_ActiveData>("_activeData")) active->InitData();
     if (auto* welfare = PadDataManager::Get<Pad_WelFareData>("WelfareData")) welfare->InitData();
     if (auto* gifts = PadDataManager::Get<Pad_LoginGiftData>("_logingiftData")) gifts->InitLoginGiftData();
+    // The new-server groups and time base, then the level times and activity records.
+    Pad_NewServerData::Instance().InitData();
     CServicesWelfareHall::SendGetLoginRewardInfo();
     CServicesShenQi::InitArtufact();
     if (auto* tail = PadDataManager::Get<Pad_TailData>("TailData")) tail->InitData();
@@ -148,6 +155,14 @@ void SystemManager::RefreshDailyData(const Com::Message::PlayerDailyDataMsg& msg
     }
     if (auto* charge = PadDataManager::Get<Pad_DailyChargeData>("DailyChargeData"))
         charge->UpdateReceiveState(msg.flag(), zeroclock);
+    Pad_NewServerData::Instance().UpdateGiftState(msg.openactstate());
+    // The daily cumulative recharge's red tip stays while the day's recharge flag is unset.
+    if (const auto& kf = GameDataManager::lguiNewKfActivityData) kf->ChargeBackRedTips[2] = msg.flag() == 0 ? 1 : 0;
+    if (Pad_RedPacketData* packets = Pad_RedPacketData::Get()) {
+        packets->hongbaoNum = msg.hongbaonum();
+        packets->HongbaoBYB = msg.hongbaobyb();
+        for (int32_t id : msg.dailyhongbaolist()) packets->SetAdilyHongBaoList(id);
+    }
     // Last: the prestige reward bit; at the day change its panels are told.
     Pad_PrestigeData::Instance().UpdatePrestigeDailyReceive(msg.flag(), zeroclock);
 }

@@ -75,10 +75,6 @@ void SRebateHallDaySumPayReceiveHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRebateHallDaySumPayReceiveHandler__action_Void__Delegate", this);
 }
 
-void SRebateHallTHLBFlagHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRebateHallTHLBFlagHandler__action_Void__Delegate", this);
-}
-
 namespace {
 
 constexpr HandlerEntry kEntries[] = {
@@ -92,7 +88,6 @@ constexpr HandlerEntry kEntries[] = {
     {9302, "SRebateHallOpenSumPayReceiveHandler", &MakeHandler<SRebateHallOpenSumPayReceiveHandler>},
     {9304, "SRebateHallOpenSumPayInfoHandler", &MakeHandler<SRebateHallOpenSumPayInfoHandler>},
     {9402, "SRebateHallDaySumPayReceiveHandler", &MakeHandler<SRebateHallDaySumPayReceiveHandler>},
-    {9403, "SRebateHallTHLBFlagHandler", &MakeHandler<SRebateHallTHLBFlagHandler>},
 };
 
 }  // namespace

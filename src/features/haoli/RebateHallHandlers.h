@@ -19,7 +19,6 @@ class SRebateHallSinglePayReceiveHandler : public MessageHandlerOf<Com::Message:
 class SRebateHallOpenSumPayReceiveHandler : public MessageHandlerOf<Com::Message::S_REBATE_HALL_OPEN_SUM_PAY_RECEIVE> { public: void action() override; };
 class SRebateHallOpenSumPayInfoHandler : public MessageHandlerOf<Com::Message::S_REBATE_HALL_OPEN_SUM_PAY_INFO> { public: void action() override; };
 class SRebateHallDaySumPayReceiveHandler : public MessageHandlerOf<Com::Message::S_REBATE_HALL_DAY_SUM_PAY_RECEIVE> { public: void action() override; };
-class SRebateHallTHLBFlagHandler : public MessageHandlerOf<Com::Message::S_REBATE_HALL_THLB_FLAG> { public: void action() override; };
 
 // The registry entries of this family, for the compiled id-to-handler table.
 std::span<const HandlerEntry> RebateHallHandlerEntries();

@@ -57,7 +57,7 @@
 #include "features/shop/Pad_ShoppingMallData.h"
 #include "features/tutorial/Pad_ChapterData.h"
 #include "features/welfare/Pad_LoginGiftData.h"
-#include "features/welfare/Pad_NewServerData.h"
+#include "features/newserver/Pad_NewServerData.h"
 
 namespace NetSocket::Handler {
 

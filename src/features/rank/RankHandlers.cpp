@@ -134,10 +134,6 @@ void SGetFishPTHandler::action() {
     if (RankData* rank = _msg ? Rank("SGetFishPTHandler") : nullptr) rank->FishPTRankResult(*_msg);
 }
 
-void SGetRankHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetRankHandler__action_Void__Delegate", this);
-}
-
 void SGetPetRankHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetPetRankHandler__action_Void__Delegate", this);
     if (RankData* rank = _msg ? Rank("SGetPetRankHandler") : nullptr) rank->PetRankResult(*_msg);
@@ -199,7 +195,6 @@ constexpr HandlerEntry kEntries[] = {
     {4367, "SGetMountRankHandler", &MakeHandler<SGetMountRankHandler>},
     {4369, "SGetCharmHandler", &MakeHandler<SGetCharmHandler>},
     {4371, "SGetFishPTHandler", &MakeHandler<SGetFishPTHandler>},
-    {4373, "SGetRankHandler", &MakeHandler<SGetRankHandler>},
     {4375, "SGetPetRankHandler", &MakeHandler<SGetPetRankHandler>},
     {4377, "SGetChengjiuRankHandler", &MakeHandler<SGetChengjiuRankHandler>},
     {4379, "SGetBattleSpeedRankHandler", &MakeHandler<SGetBattleSpeedRankHandler>},

@@ -33,7 +33,6 @@ class SBianShenRankHandler : public MessageHandlerOf<Com::Message::S_GET_BIANSHE
 class SGetMountRankHandler : public MessageHandlerOf<Com::Message::S_GET_MOUNT_RANK> { public: void action() override; };
 class SGetCharmHandler : public MessageHandlerOf<Com::Message::S_GET_CHARM_RANK> { public: void action() override; };
 class SGetFishPTHandler : public MessageHandlerOf<Com::Message::S_GET_FISHPT_RANK> { public: void action() override; };
-class SGetRankHandler : public MessageHandlerOf<Com::Message::S_GET_RANK> { public: void action() override; };
 class SGetPetRankHandler : public MessageHandlerOf<Com::Message::S_GET_PET_RANK> { public: void action() override; };
 class SGetChengjiuRankHandler : public MessageHandlerOf<Com::Message::S_GET_ACHIEVEMENT_RANK> { public: void action() override; };
 class SGetBattleSpeedRankHandler : public MessageHandlerOf<Com::Message::S_GET_SPEED_RANK> { public: void action() override; };

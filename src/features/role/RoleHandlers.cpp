@@ -25,7 +25,6 @@
 #include "features/team/Pad_TeamData.h"
 #include "features/stronger/Pad_StrongerData.h"
 #include "features/welfare/CServicesWelfareHall.h"
-#include "features/welfare/Pad_NewServerData.h"
 #include "hotfix/Hook.h"
 #include "platform/PlatformSdkManager.h"
 #include "ui/FeaturePadCalls.h"
@@ -99,7 +98,8 @@ void OnLevel(RoleInfo& role, int32_t v) {
     role.SetPlayerLevel(v);
     if (v % 10 == 0) CServicesWelfareHall::SendGetReceiveFcLevel();
     if (Pad_TeamData::Instance().TeamId != 0) CServicesTeam::SendReqTeamData();
-    Pad_NewServerData::Instance().SetLevelTime(v, TimerManager::Main().GetServerMilliseconds() / 1000);
+    if (const auto& levelTime = RoleLinks::links().setLevelTime)
+        levelTime(v, int32_t(TimerManager::Main().GetServerMilliseconds() / 1000));
     if (Pad_StrongerData* stronger = Pad_StrongerData::Get()) stronger->RefreshAllFightValue();
     PostUi(RoleUiEvents::SendCheckRedMsg);
     if (Pad_LuckyBagData* bag = Pad_LuckyBagData::Get()) bag->CheckShow();

@@ -58,6 +58,8 @@ struct RoleLinks {
     std::function<void()> checkAppTip;
     // Pad_FishData.CheckAutoFish().
     std::function<void()> checkAutoFish;
+    // Pad_NewServerData.SetLevelTime(level, server seconds): when the level was reached.
+    std::function<void(int32_t level, int32_t time)> setLevelTime;
 
     // --- rolepage: the role panel data's requests of the equipment forge ---
     // CServicesEquipment.SendEquipmentDevelop().

@@ -38,7 +38,9 @@
 #include "peers/gameserver/GuildSessionShop.h"
 #include "peers/gameserver/InstanceSession.h"
 #include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/ActivitySession.h"
 #include "peers/gameserver/LotterySession.h"
+#include "peers/gameserver/NewServerSession.h"
 #include "peers/gameserver/MapSession.h"
 #include "peers/gameserver/PetSession.h"
 #include "peers/gameserver/PrestigeSession.h"
@@ -171,6 +173,8 @@ int main(int argc, char** argv) {
         peers::TransformSession::Install(server);
         peers::CardSession::Install(server);
         peers::LotterySession::Install(server);
+        peers::NewServerSession::Install(server, NowMs);
+        peers::ActivitySession::Install(server, NowMs);
         peers::GuildSessionAid::Install(server, NowMs);
         peers::GuildSessionWelfare::Install(server);
         peers::SocialSessionChat::Install(server);

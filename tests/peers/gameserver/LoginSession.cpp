@@ -115,6 +115,8 @@ void LoginSession::SendLoginData(GameServerStandIn& server, const RoleExtras& ex
     if (extras.useMountId > 0) property->set_usemountid(extras.useMountId);
     if (extras.fillProperty) extras.fillProperty(*property);
     if (extras.serverTimeMs > 0) reply.mutable_logindata()->mutable_otherdatamsg()->set_servertime(extras.serverTimeMs);
+    if (extras.openServerDateMs > 0)
+        reply.mutable_logindata()->mutable_otherdatamsg()->set_openserverdate(extras.openServerDateMs);
     auto* fighter = reply.mutable_logindata()->mutable_fighterproperty();
     fighter->set_hp(500);
     fighter->set_maxhp(500);

@@ -45,6 +45,8 @@ struct LoginRoleExtras {
     // heartbeat answer); otherwise it carries none.
     bool withServerTime = false;
     int64_t serverTimeMs = 0;
+    // The server's opening moment in the login data (milliseconds; 0: none).
+    int64_t openServerDateMs = 0;
     // The server id of the pet the role has fighting (0: none).
     int32_t petUseId = 0;
     // The mount the role rides (0: none).

@@ -30,6 +30,7 @@
 #include "features/campwar/CServicesCampWar.h"
 #include "features/role/RoleInfo.h"
 #include "features/role/RoleLinks.h"
+#include "features/newserver/NewServerLinks.h"
 #include "features/shop/ShopHandlers.h"
 #include "features/task/MissionData.h"
 #include "features/transform/Pad_TransformData.h"
@@ -281,6 +282,15 @@ void InstallMainGUILinks() {
         if (label)
             label->SetText(common::GameTexts::Language(
                 "maingui", mainscreen::FirstChargeOpenNow() ? "appname_8" : "appname_29"));
+    };
+    // The new-server data shows its entry (app 34) and sets the zero-price offer's end.
+    NewServerLinks::links().showNewServerEntry = [](bool show) {
+        Pad_MainGUI* gui = Pad_MainGUI::Instance();
+        constexpr size_t kNewServer = 34;
+        if (gui && gui->APPIcon.size() > kNewServer && gui->APPIcon[kNewServer]) gui->APPIcon[kNewServer]->SetActive(show);
+    };
+    NewServerLinks::links().setZeroBuyEnd = [](int time, int type) {
+        if (Pad_MainGUI* gui = Pad_MainGUI::Instance()) gui->SetZeroBuyEnd(time, type);
     };
     // A private line from another player brings the main screen's private-chat notice into view.
     SocialData::ShowOtherChat = [](bool show) {

@@ -1,0 +1,99 @@
+// The built game_client on map 1 of a server opened a day ago, against the login, world and
+// new-server sessions: the main screen shows the new-server entry; opening the panel asks for
+// the activity records and the rankings; the popular page shows the seven-day spending targets
+// with the claimable one placed first; its claim is sent and the answer shows the reward tip.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/NewServerSession.h"
+#include "peers/gameserver/WorldSession.h"
+
+namespace {
+
+using e2e::Node;
+using peers::NewServerSession;
+
+constexpr int64_t kServerMs = 1767225600000LL;
+constexpr int64_t kDayMs = 86400000LL;
+
+class NewServerRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.withServerTime = true;
+        role.openServerDateMs = kServerMs - kDayMs;
+        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
+        peers::WorldSession::Install(game);
+        newServer = NewServerSession::Install(game, [] { return kServerMs; });
+    }
+    std::vector<std::string> Recorded(int32_t id) const {
+        std::lock_guard<std::mutex> g(newServer->lock);
+        std::vector<std::string> out;
+        for (const NewServerSession::Request& r : newServer->requests)
+            if (r.id == id) out.push_back(e2e::Hex(r.payload));
+        return out;
+    }
+    std::shared_ptr<NewServerSession::Record> newServer;
+};
+
+// The y of a row's position in its dump lines ("pos (x, y, z)"), or a huge value when absent.
+double RowY(const std::string& row) {
+    const size_t at = row.find("pos (");
+    if (at == std::string::npos) return 1e9;
+    const size_t comma = row.find(',', at);
+    return std::stod(row.substr(comma + 1));
+}
+
+TEST_F(NewServerRoad, ThePopularSevenDayTargetIsClaimedFromTheTopRow) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("newserver.txt", &out, &err), 0) << err << "\n" << out;
+    const std::string wire = e2e::Hex(game.RawReceived());
+    // The map entry asks for the level times and records; the panel asks for records and ranks.
+    for (const char* frame : {"00 00 00 04 00 00 22 A6 ", "00 00 00 04 00 00 11 31 ", "00 00 00 04 00 00 11 39 "})
+        EXPECT_NE(wire.find(frame), std::string::npos) << frame;
+    EXPECT_GE(Recorded(NewServerSession::kGetOpenActData).size(), 2u);
+    EXPECT_EQ(Recorded(NewServerSession::kGetRankData).size(), 1u);
+
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 4u) << err << "\n" << out;
+    EXPECT_FALSE(Node(screens[0], "App34_NewServer").empty()) << screens[0];
+
+    // The ranking page first: the level race's rows by place, the first-placed player.
+    const std::string panel = Node(screens[1], "Pad_NewServer");
+    ASSERT_FALSE(panel.empty()) << screens[1];
+    const std::string rankPage = Node(panel, "RankPage");
+    EXPECT_NE(rankPage.find("冲级达人"), std::string::npos) << rankPage;
+    EXPECT_NE(rankPage.find("第1名"), std::string::npos) << rankPage;
+    EXPECT_NE(rankPage.find("第2-3名"), std::string::npos) << rankPage;
+    EXPECT_NE(rankPage.find("参与奖"), std::string::npos) << rankPage;
+    EXPECT_NE(Node(rankPage, "FirstName").find("剑圣"), std::string::npos) << rankPage;
+    EXPECT_NE(Node(rankPage, "FirstLvl").find("Lv.40"), std::string::npos) << rankPage;
+
+    // The popular page: the spending targets, the claimable one (30 of 30) above the others.
+    const std::string popular = Node(screens[2], "Pad_NewServer");
+    const std::string seven = Node(popular, "SevenDayActivity");
+    ASSERT_FALSE(seven.empty()) << popular;
+    const std::string grid = Node(seven, "Grid");
+    const std::string claimable = Node(grid, "1"), notReached = Node(grid, "0"), claimed = Node(grid, "2");
+    EXPECT_NE(claimable.find("[288D2D]30/30"), std::string::npos) << grid;
+    EXPECT_NE(notReached.find("[D42B09]5/10"), std::string::npos) << grid;
+    EXPECT_LT(RowY(claimable), 1e9) << grid;
+    EXPECT_GT(RowY(claimable), RowY(notReached)) << grid;
+    EXPECT_GT(RowY(notReached), RowY(claimed)) << grid;
+
+    // The claim of type 1, reward 101, and the reward tip of its rewards.
+    EXPECT_NE(wire.find("00 00 00 08 00 00 11 35 08 01 10 65 "), std::string::npos) << wire;
+    EXPECT_EQ(Recorded(NewServerSession::kReceiveReward), std::vector<std::string>{"08 01 10 65 "});
+    const std::string reward = Node(screens[3], "ToolShowReward");
+    ASSERT_FALSE(reward.empty()) << screens[3];
+    EXPECT_NE(reward.find("icon_1006"), std::string::npos) << reward;
+}
+
+}  // namespace
