@@ -14,6 +14,7 @@
 #include "protocol/proto/welfare_hall.pb.h"
 
 struct T_base_common_reward;
+struct msg_data_lst;
 
 struct OffLineResConfig {
     int32_t type = 0;
@@ -43,6 +44,11 @@ public:
     // The game data manager's instance (set by the welfare panels' installer).
     static inline std::function<OlAwardData*()> Current;
     static OlAwardData* Get() { return Current ? Current() : nullptr; }
+    // The first of the role's undone-activity days (the role's list lives above this layer; set
+    // by the welfare panels' installer); none without a role or with an empty list.
+    static inline std::function<const msg_data_lst*()> FirstUndoData;
+    // Read by scripts only.
+    const msg_data_lst* undo_data() const { return FirstUndoData ? FirstUndoData() : nullptr; }
 
     const common::OrderedMap<int32_t, OffLineResConfig>& ResConfig();
     void SetResConfig();

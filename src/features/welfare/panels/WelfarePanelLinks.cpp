@@ -49,4 +49,8 @@ void InstallWelfarePanelLinks() {
     AwardData::InstanceLogs = [] { return &CopyMapData::Instance().CopyData; };
     AwardData::Current = [] { return GameDataManager::awardData.get(); };
     OlAwardData::Current = [] { return GameDataManager::olAwardData.get(); };
+    OlAwardData::FirstUndoData = []() -> const msg_data_lst* {
+        const RoleInfo* role = PlayerManager::characterInfo;
+        return role && !role->undo_data_.empty() ? &role->undo_data_.front() : nullptr;
+    };
 }
