@@ -1,7 +1,9 @@
-// Two hot paths of the lottery panels. Goals: one frame of a spinning wheel (the pointer's step
+// Hot paths of the lottery panels. Goals: one frame of a spinning wheel (the pointer's step
 // gauge, a step into the next of 22 slot cells) within 2 µs; the lucky egg log's refill of its 50
-// rows (date text, item name, row text each) within 1 ms, the rows already made. Each frame of a
-// spin runs the first; every show of the log page the second.
+// rows (date text, item name, row text each) within 1 ms, the rows already made; the red packets'
+// grab list of 60 records built from a list of 70 and 60 table rows of a tab sorted into slot
+// records, within 1 ms. Each frame of a spin runs the first; every show of the log page the
+// second; every list reply and tab change of the red-packet panel the third.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -15,6 +17,10 @@
 #include "engine/object/Transform.h"
 #include "features/activity/BackStageAppData.h"
 #include "features/lottery/OperatorAppCalls.h"
+#include "features/lottery/Pad_RedPacketData.h"
+#include "config/tables/T_base_redpacket_info.h"
+#include "protocol/proto/red_packet.pb.h"
+#include "../BenchTables.h"
 #include "features/lottery/panels/LuckyEggSubPages.h"
 #include "features/lottery/panels/Pad_Lottery.h"
 #include "net/ClientHandler.h"
@@ -99,5 +105,38 @@ void BM_LuckyEggLog50Rows(benchmark::State& state) {
     PadDataManager::DisposAll();
 }
 BENCHMARK(BM_LuckyEggLog50Rows)->Unit(benchmark::kMicrosecond);
+
+void BM_RedPacketSlots60(benchmark::State& state) {
+    engine::testing::RuntimeFixture rt;
+    PadDataManager::DisposAll();
+    // 60 achievement rows of level, combat and recharge conditions, met and unmet.
+    std::string csv = "PACKET_ID,PACKET_DIVISION,PACKET_TYPE,PACKET_NAME,RECEIVE,PACKET_INFO,ROBOT\n";
+    for (int i = 1; i <= 60; ++i)
+        csv += std::to_string(i) + ",1," + std::to_string(1 + i % 3) + ",n," + std::to_string((i * 37) % 200) + ",,\n";
+    bench_tables::Store<T_base_redpacket_info>("RedpacketInfoContainer", csv);
+    NetSocket::ClientHandler::InitMsgIdMaps();
+    NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = [](const google::protobuf::Message&) {};
+    Pad_RedPacketData* data = Pad_RedPacketData::Get();
+    data->LoadRedPacketData();
+    Com::Message::S_SHOW_REDPACKET_INFO list;
+    list.set_type(4);
+    for (int i = 0; i < 70; ++i) {
+        Com::Message::hongbaoInfoMsg* e = i % 3 ? list.add_hongbaonotgot() : list.add_hongbaogot();
+        e->set_id(i);
+        e->set_packetid(1 + i % 60);
+        e->set_boss("player" + std::to_string(i));
+    }
+    size_t records = 0;
+    for (auto _ : state) {
+        data->InitRedPacket(list);
+        records = data->UpdateSetPacketNum(1).size() + data->PacketInfoList.size();
+        benchmark::DoNotOptimize(records);
+    }
+    state.counters["records"] = double(records);
+    NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = nullptr;
+    PadDataManager::DisposAll();
+    LoadConfigManager::ResetTables();
+}
+BENCHMARK(BM_RedPacketSlots60)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

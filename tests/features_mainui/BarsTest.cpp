@@ -338,7 +338,7 @@ TEST_F(Bars, TreasureShortcutOpensFromLevelTwentyFourWhileItsActivityRuns) {
     std::vector<std::string> links;
     PadHost::Linkfun = [&links](const std::string& l, PadConst::OpenUiType) { links.push_back(l); };
     TimerManager::Main().SetServerTime(int64_t(1767225600) * 1000);
-    Pad_TreasureData& treasure = Pad_TreasureData::Instance();
+    Pad_TreasureData& treasure = *Pad_TreasureData::Get();
     struct Case {
         uint32_t level;
         int32_t start, end;
@@ -350,12 +350,13 @@ TEST_F(Bars, TreasureShortcutOpensFromLevelTwentyFourWhileItsActivityRuns) {
     for (const Case& c : cases) {
         links.clear();
         role.level = c.level;
-        treasure.StartTime = c.start;
-        treasure.EndTime = c.end;
+        TrasureAct act;
+        act.Type = 1, act.StarTm = c.start, act.EndTm = c.end;
+        treasure.TrasureActs.emplace().Set(1, act);
         gui->RunShortcut("ShowPad_Treasure");
         EXPECT_EQ(links.size(), c.opens ? 1u : 0u) << c.level << " " << c.start;
     }
-    treasure = Pad_TreasureData();
+    treasure.TrasureActs.reset();
 }
 
 TEST_F(Bars, MovingCancelsTheTeleportBarAndDropsItsAction) {

@@ -5,7 +5,9 @@
 #include "common/CorvEventFrame/PostUi.h"
 #include "core/data/GameDataManager.h"
 #include "engine/Log.h"
+#include "features/activity/LotteryData.h"
 #include "features/lottery/Pad_LotteryNormalData.h"
+#include "features/lottery/Pad_TreasureData.h"
 #include "features/role/RoleInfo.h"
 #include "features/welfare/AwardData.h"
 #include "hotfix/Hook.h"
@@ -15,22 +17,27 @@ namespace NetSocket::Handler {
 
 void SGetLuckyTreasuryLogHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetLuckyTreasuryLogHandler__action_Void__Delegate", this);
+    if (_msg && GameDataManager::lotteryData) GameDataManager::lotteryData->StorageLogResult(*_msg);
 }
 
 void SGetTreasuryStorageDataHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetTreasuryStorageDataHandler__action_Void__Delegate", this);
+    if (_msg && GameDataManager::lotteryData) GameDataManager::lotteryData->StorageDataResult(*_msg);
 }
 
 void SLuckyTreasuryLotteryHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SLuckyTreasuryLotteryHandler__action_Void__Delegate", this);
+    if (_msg && GameDataManager::lotteryData) GameDataManager::lotteryData->LotteryResult(*_msg);
 }
 
 void SReceiveStorageItemHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReceiveStorageItemHandler__action_Void__Delegate", this);
+    if (_msg && GameDataManager::lotteryData) GameDataManager::lotteryData->GetStorageItemResult(*_msg);
 }
 
 void STidyLtStorageHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STidyLtStorageHandler__action_Void__Delegate", this);
+    if (_msg && GameDataManager::lotteryData) GameDataManager::lotteryData->TidyStorageResult(*_msg);
 }
 
 void SDivineGetAwdHandler::action() {
@@ -46,14 +53,17 @@ void SDivineGetAwdHandler::action() {
 
 void SGetPlayerSerectTreasureHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetPlayerSerectTreasureHandler__action_Void__Delegate", this);
+    if (Pad_TreasureData* treasure = Pad_TreasureData::Get(); _msg && treasure) treasure->GetPlayerSerectTreasureRes(*_msg);
 }
 
 void SGetPlayerTreasureAwdHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetPlayerTreasureAwdHandler__action_Void__Delegate", this);
+    if (Pad_TreasureData* treasure = Pad_TreasureData::Get(); _msg && treasure) treasure->GetSerectTreasureAwdRes(*_msg);
 }
 
 void SGetUpdateTreasureHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetUpdateTreasureHandler__action_Void__Delegate", this);
+    if (Pad_TreasureData* treasure = Pad_TreasureData::Get(); _msg && treasure) treasure->GetSerectTreasureUpdateInfoRes(*_msg);
 }
 
 namespace {

@@ -1,10 +1,201 @@
 #include "features/lottery/Pad_TreasureData.h"
 
-#include "common/TimerManager.h"
+#include <algorithm>
+#include <utility>
 
-Pad_TreasureData& Pad_TreasureData::Instance() {
-    static Pad_TreasureData data;
-    return data;
+#include "common/CorvEventFrame/PostUi.h"
+#include "common/TimerManager.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_secret_treasure.h"
+#include "hotfix/Hook.h"
+#include "protocol/proto/lucky_treasury.pb.h"
+#include "ui/PadDataManager.h"
+#include "ui/UIUtility.h"
+
+namespace {
+const PadDataManager::Registration<Pad_TreasureData> kTreasureRegistration("TreasureData");
+constexpr int32_t kRankCondition = 7, kLastCondition = 28;
+}  // namespace
+
+t_player_secret_treasure::t_player_secret_treasure(const Com::Message::PlayerSecretTreasureMsg& msg)
+    : ID(msg.id()),
+      SECRET_TREASURE_TYPE(msg.secrettreasuretype()),
+      SECRET_TREASURE_IDX(msg.secrettreasureidx()),
+      START_TIME(msg.starttime()),
+      END_TIME(msg.endtime()),
+      SECRET_TREASURE_ALL(msg.secrettreasureall()) {}
+
+t_player_secret_treasure_info::t_player_secret_treasure_info(const Com::Message::PlayerSecretTreasureInfoMsg& msg)
+    : ID(msg.id()),
+      SECRET_TREASURE_ID(msg.secrettreasureid()),
+      SECRET_TREASURE_PAR(msg.secrettreasurepar()),
+      SECRET_TREASURE_FLAG(msg.secrettreasureflag()) {}
+
+bool TreasureItem::IsFin() const {
+    if (NeedContidionType == kRankCondition) return Par != 0 && Par <= NeedValue;
+    if (NeedContidionType >= 1 && NeedContidionType <= kLastCondition) return Par >= NeedValue;
+    return false;
 }
 
-bool Pad_TreasureData::CheckCanOpen() const { return CheckCanOpenAt(TimerManager::Main().GetServerSeconds()); }
+Pad_TreasureData::Pad_TreasureData(std::string padName, std::string padMemu)
+    : PadData_base(std::move(padName), std::move(padMemu)) {}
+
+Pad_TreasureData* Pad_TreasureData::Get() { return PadDataManager::Get<Pad_TreasureData>("TreasureData"); }
+
+void Pad_TreasureData::GetPlayerSerectTreasureRes(const Com::Message::S_GET_PLAYER_SECRET_TREASURE& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_TreasureData__GetPlayerSerectTreasureRes_S_GET_PLAYER_SECRET_TREASURE_Void__Delegate",
+                     this, &msg);
+    treasures.clear();
+    for (const auto& act : msg.playersecrettreasure()) treasures.emplace_back(act);
+    treasure_infos.clear();
+    for (const auto& info : msg.playersecrettreasureinfo()) treasure_infos.emplace_back(info);
+    SetTreasureData(treasures, treasure_infos);
+}
+
+const t_player_secret_treasure_info* Pad_TreasureData::GetSuitTreasureInfo(
+    const std::vector<t_player_secret_treasure_info>& infos, int32_t id) {
+    for (const auto& info : infos)
+        if (info.SECRET_TREASURE_ID == id) return &info;
+    return nullptr;
+}
+
+const t_player_secret_treasure* Pad_TreasureData::GetSuitTreasure(const std::vector<t_player_secret_treasure>& players,
+                                                                  int32_t type, int32_t index) {
+    for (const auto& p : players)
+        if (p.SECRET_TREASURE_IDX == index && p.SECRET_TREASURE_TYPE == type) return &p;
+    return nullptr;
+}
+
+TreasureItem Pad_TreasureData::GenerateTreasureItem(const t_player_secret_treasure_info& info,
+                                                    const T_base_secret_treasure& row) {
+    TreasureItem item;
+    item.SerectId = row.ID;
+    item.MapIndex = row.MAP_IDX - 1;
+    item.Items = UIUtility::GetRechargeInfo(row.REWARD_INFO);
+    item.Par = info.SECRET_TREASURE_PAR;
+    item.LinkFinStr = row.PARAM;
+    item.NeedContidionType = row.PAR_TYPE;
+    item.NeedValue = row.NEED_PAR;
+    item.GetState = info.SECRET_TREASURE_FLAG;
+    item.SpecialParm = row.NEED_PAR_S;
+    return item;
+}
+
+std::optional<TrasureAct> Pad_TreasureData::GenerateTreasure(const std::vector<t_player_secret_treasure>& players,
+                                                             const std::vector<t_player_secret_treasure_info>& infos,
+                                                             const T_base_secret_treasure& row) {
+    const t_player_secret_treasure_info* info = GetSuitTreasureInfo(infos, row.ID);
+    const t_player_secret_treasure* act = GetSuitTreasure(players, row.TYPE, row.IDX);
+    if (!info || !act) return std::nullopt;
+    TrasureAct out;
+    out.Type = row.TYPE;
+    out.ActIndex = row.IDX;
+    out.AllAwdId = act->ID;
+    out.AllAwdState = act->SECRET_TREASURE_ALL;
+    out.StarTm = act->START_TIME;
+    out.EndTm = act->END_TIME;
+    out.Treasures.push_back(GenerateTreasureItem(*info, row));
+    return out;
+}
+
+bool Pad_TreasureData::HasSameActItem(const std::vector<TreasureItem>& items, int32_t id) {
+    return std::any_of(items.begin(), items.end(), [id](const TreasureItem& t) { return t.SerectId == id; });
+}
+
+void Pad_TreasureData::SetTreasureData(const std::vector<t_player_secret_treasure>& players,
+                                       const std::vector<t_player_secret_treasure_info>& infos) {
+    CORV_HOTFIX_HOOK(void, "__Pad_TreasureData__SetTreasureData_List_List_Void__Delegate", this, &players, &infos);
+    TrasureActs.emplace();
+    const auto* table = LoadConfigManager::TreasureContainer;
+    if (!table) return;
+    for (const T_base_secret_treasure& row : table->list) {
+        if (TrasureAct* act = TrasureActs->Find(row.TYPE)) {
+            // Later rows of a type join the act its first matching row made, whatever their index.
+            if (HasSameActItem(act->Treasures, row.ID)) continue;
+            if (const t_player_secret_treasure_info* info = GetSuitTreasureInfo(infos, row.ID))
+                act->Treasures.push_back(GenerateTreasureItem(*info, row));
+        } else if (std::optional<TrasureAct> made = GenerateTreasure(players, infos, row)) {
+            TrasureActs->Set(made->Type, std::move(*made));
+        }
+    }
+}
+
+void Pad_TreasureData::GetSerectTreasureAwdRes(const Com::Message::S_GET_PLAYER_SECRET_TREASURE_AWD& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_TreasureData__GetSerectTreasureAwdRes_S_GET_PLAYER_SECRET_TREASURE_AWD_Void__Delegate",
+                     this, &msg);
+    if (!TrasureActs) return;
+    for (auto& [type, act] : *TrasureActs) {
+        if (msg.tp() == 1) {
+            for (TreasureItem& t : act.Treasures)
+                if (t.SerectId == msg.id()) {
+                    t.GetState = msg.flag();
+                    PostUi<const TreasureItem*>(PadTreasureEvents::GetAwdRes, &t);
+                    return;
+                }
+        } else if (act.Type == msg.type()) {
+            act.AllAwdState = msg.flag();
+            PostUi(PadTreasureEvents::GetAllAwdRes);
+            return;
+        }
+    }
+}
+
+void Pad_TreasureData::GetSerectTreasureUpdateInfoRes(const Com::Message::S_CHANGE_PLAYER_SECRET_TREASURE_FLAG& msg) {
+    CORV_HOTFIX_HOOK(
+        void, "__Pad_TreasureData__GetSerectTreasureUpdateInfoRes_S_CHANGE_PLAYER_SECRET_TREASURE_FLAG_Void__Delegate",
+        this, &msg);
+    if (!TrasureActs) return;
+    for (auto& [type, act] : *TrasureActs)
+        for (TreasureItem& t : act.Treasures)
+            if (t.SerectId == msg.id()) {
+                t.Par = msg.par();
+                PostUi<const TreasureItem*>(PadTreasureEvents::UpdateInfo, &t);
+                return;
+            }
+}
+
+void Pad_TreasureData::GetSuitTimeAct() { GetSuitTimeActAt(TimerManager::Main().GetServerSeconds()); }
+
+void Pad_TreasureData::GetSuitTimeActAt(int32_t now) {
+    if (!TrasureActs) return;
+    _activeActId = 0;
+    // Of several running acts the last one made wins; both window ends count.
+    for (const auto& [type, act] : *TrasureActs)
+        if (act.StarTm <= now && now <= act.EndTm) _activeActId = act.Type;
+}
+
+bool Pad_TreasureData::CheckCanOpen() {
+    GetSuitTimeAct();
+    return _activeActId > 0;
+}
+
+TrasureAct* Pad_TreasureData::GetShowAct() {
+    if (_activeActId <= 0 || !TrasureActs) return nullptr;
+    return TrasureActs->Find(_activeActId);
+}
+
+void Pad_TreasureData::CheckAllRedPoint() {
+    CORV_HOTFIX_HOOK(void, "__Pad_TreasureData__CheckAllRedPoint_Void__Delegate", this);
+    Red.clear();
+    const TrasureAct* act = GetShowAct();
+    if (!act) return;
+    size_t claimed = 0;
+    for (const TreasureItem& t : act->Treasures) {
+        Red[t.MapIndex] = t.IsFin() && !t.IsGetAwd();
+        claimed += t.IsGetAwd() ? 1 : 0;
+    }
+    Red[kAllAwdRed] = claimed == act->Treasures.size() && act->AllAwdState == 0;
+}
+
+bool Pad_TreasureData::CheckSingleRed() {
+    CORV_HOTFIX_HOOK(bool, "__Pad_TreasureData__CheckSingleRed_Boolean__Delegate", this);
+    if (!CheckCanOpen()) return false;
+    const TrasureAct* act = GetShowAct();
+    if (!act) return false;
+    size_t claimed = 0;
+    for (const TreasureItem& t : act->Treasures) {
+        if (t.IsFin() && !t.IsGetAwd()) return true;
+        claimed += t.IsGetAwd() ? 1 : 0;
+    }
+    return claimed == act->Treasures.size() && act->AllAwdState == 0;
+}

@@ -24,7 +24,7 @@
 #include "features/trial/Pad_WarLetterData.h"
 #include "features/tutorial/Pad_ElfPredictData.h"
 #include "features/welfare/CServicesWelfareHall.h"
-#include "features/welfare/Pad_NewServerData.h"
+#include "features/newserver/Pad_NewServerData.h"
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
 #include "ui/PadDataManager.h"
@@ -273,7 +273,8 @@ void UrlTriggerOpeners::OpenPvp(OpenUiType openType, const Pieces& pieces, bool 
 
 void UrlTriggerOpeners::OpenTreasure(bool needBack) {
     CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenTreasure_Boolean_Void__Delegate", nullptr, needBack);
-    if (Level() < kTreasureLevel || !Pad_TreasureData::Instance().CheckCanOpen()) return;
+    Pad_TreasureData* treasure = Pad_TreasureData::Get();
+    if (Level() < kTreasureLevel || !treasure || !treasure->CheckCanOpen()) return;
     PostThree(kShowTreasure, needBack, Act());
 }
 

@@ -37,7 +37,7 @@
 #include "features/task/MissionData.h"
 #include "features/welfare/Pad_LoginGiftData.h"
 #include "features/artifact/Pad_ShenQiData.h"
-#include "features/welfare/Pad_NewServerData.h"
+#include "features/newserver/Pad_NewServerData.h"
 #include "hotfix/Hook.h"
 #include "resources/DynamicUIManager.h"
 #include "ui/PadDataManager.h"
@@ -288,7 +288,8 @@ void Pad_MainGUI::CheckPreview() {
 void Pad_MainGUI::CheckTeasure() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__CheckTeasure_Void__Delegate", this);
     const RoleInfo* role = PlayerManager::characterInfo;
-    const bool allowed = role && int64_t(role->level) >= kTreasureLevel && Pad_TreasureData::Instance().CheckCanOpen();
+    Pad_TreasureData* treasure = Pad_TreasureData::Get();
+    const bool allowed = role && int64_t(role->level) >= kTreasureLevel && treasure && treasure->CheckCanOpen();
     if (kTreasureSlot < APPIcon.size() && APPIcon[kTreasureSlot])
         APPIcon[kTreasureSlot]->SetActive(APPIcon[kTreasureSlot]->activeSelf() && allowed);
     for (const auto& g : AppGrids)

@@ -282,7 +282,8 @@ const std::vector<Row>& Table() {
         r.link = "openui_treasure";
         r.guard = [](Pad_MainGUI&) {
             const RoleInfo* role = Role();
-            return role && role->level > 23 && Pad_TreasureData::Instance().CheckCanOpen();
+            Pad_TreasureData* treasure = Pad_TreasureData::Get();
+            return role && role->level > 23 && treasure && treasure->CheckCanOpen();
         };
         t.push_back(r);
 
