@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/object/Ref.h"
+#include "features/activity/RichmanPages.h"
 #include "ui/PadBase.h"
 
 class PageBase;
@@ -15,12 +16,6 @@ class UILabel;
 // The panel's messages (RefreshTog carries MsgOneParam<bool>: the new show-name state).
 enum class PadRichmanEvents : uint16_t { Initial = 40341, RefreshTog = 40342, CheckCntAwdRes = 40343, MaxValue = 40344 };
 
-// What the panel asks of its ranking page beyond a page's show.
-class RichmanRankCalls {
-public:
-    virtual ~RichmanRankCalls() = default;
-    virtual void RefreshTog(bool show) = 0;
-};
 
 class Pad_Richman : public PadBase {
 public:
