@@ -7,6 +7,7 @@
 #include "config/tables/T_base_daily_task.h"
 #include "config/tables/T_base_general.h"
 #include "config/tables/T_base_item.h"
+#include "config/tables/T_base_open_activity.h"
 #include "config/tables/T_base_pay_reward.h"
 #include "features/activity/Pad_ActiveData.h"
 #include "features/activity/Pad_DailyChargeData.h"
@@ -17,7 +18,7 @@
 #include "features/pvp/PvpData.h"
 #include "features/tail/Pad_TailData.h"
 #include "features/tutorial/Pad_ElfPredictData.h"
-#include "features/welfare/Pad_NewServerData.h"
+#include "features/newserver/Pad_NewServerData.h"
 #include "items/BagItem.h"
 #include "ui/PadHost.h"
 #include "ui/tips/UIToolDialogTip.h"
@@ -32,8 +33,7 @@ protected:
         Openers::SetUp();
         ClearTestPets();
         PvpData::Instance().FirstGuild = false;
-        Pad_NewServerData::Instance().TabActivities.clear();
-        Pad_TreasureData::Instance().StartTime = Pad_TreasureData::Instance().EndTime = 0;
+        if (Pad_TreasureData* treasure = Pad_TreasureData::Get()) treasure->TrasureActs.reset();
         TimerManager::Main().SetServerTime(kNowMs);
     }
     // The refusal shown since the last call, and whether anything was posted.
@@ -199,8 +199,9 @@ TEST_F(Checked, SilentChecksOpenNothingAndShowNothing) {
     role.level_(34);
     Open("openui_offline");
     role.level_(23);
-    Pad_TreasureData::Instance().StartTime = kNow - 10;
-    Pad_TreasureData::Instance().EndTime = kNow + 10;
+    TrasureAct running;
+    running.Type = 1, running.StarTm = int32_t(kNow - 10), running.EndTm = int32_t(kNow + 10);
+    Pad_TreasureData::Get()->TrasureActs.emplace().Set(1, running);
     Open("openui_treasure");
     role.divinationState = 1;
     Open("openui_divine");
@@ -306,10 +307,15 @@ TEST_F(Checked, NoTailYetOpensTheBagAsIfItsTailEntryWasTapped) {
 }
 
 TEST_F(Checked, NewServerLinksNeedTheirTabAndActivityToShow) {
-    auto& data = Pad_NewServerData::Instance();
     Open("openui_newserver_1_zerobuy");
     EXPECT_EQ(Refusal(), "newserver.linkcantopen");
-    data.TabActivities[1][410] = {{5001, true}};
+    // A popular activity of type 410 running from the opening an hour ago.
+    config_tables_test::Store<T_base_open_activity>(
+        "OpenActivityContainer",
+        "OPEN_ACTIVITY_ID,CATEGORY,TYPE,REWARD_ID,OPEN_DAY,OPEN_LEVEL,NAME,REQUIRE_VALUE,DAYS,REWARD_INFO,LIMIT_NUM,NOTICE,"
+        "REQUIRE_DES,TITLE_TEX,SHOW_TYPE,FUN_VALUE,GIFT,SHOW_OPEN,SHOW_END\n5001,1,410,1,1,1,a,5,7,,0,0,,,3,,0,1,7\n");
+    TimerManager::Main().ServerOpenTime = kNowMs - 3600000;
+    Pad_NewServerData::Instance().InitData();
     Open("openui_newserver_1_411");
     EXPECT_EQ(Refusal(), "newserver.linkcantopen");
     EXPECT_TRUE(rec.posted.empty());
