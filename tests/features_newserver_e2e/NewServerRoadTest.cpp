@@ -43,13 +43,8 @@ protected:
     std::shared_ptr<NewServerSession::Record> newServer;
 };
 
-// The y of a row's position in its dump lines ("pos (x, y, z)"), or a huge value when absent.
-double RowY(const std::string& row) {
-    const size_t at = row.find("pos (");
-    if (at == std::string::npos) return 1e9;
-    const size_t comma = row.find(',', at);
-    return std::stod(row.substr(comma + 1));
-}
+// Where a row (named by its table index) stands in the grid's dump.
+size_t RowAt(const std::string& grid, const std::string& name) { return grid.find(" " + name + "/\n"); }
 
 TEST_F(NewServerRoad, ThePopularSevenDayTargetIsClaimedFromTheTopRow) {
     std::string out, err;
@@ -84,9 +79,11 @@ TEST_F(NewServerRoad, ThePopularSevenDayTargetIsClaimedFromTheTopRow) {
     const std::string claimable = Node(grid, "1"), notReached = Node(grid, "0"), claimed = Node(grid, "2");
     EXPECT_NE(claimable.find("[288D2D]30/30"), std::string::npos) << grid;
     EXPECT_NE(notReached.find("[D42B09]5/10"), std::string::npos) << grid;
-    EXPECT_LT(RowY(claimable), 1e9) << grid;
-    EXPECT_GT(RowY(claimable), RowY(notReached)) << grid;
-    EXPECT_GT(RowY(notReached), RowY(claimed)) << grid;
+    EXPECT_NE(claimed.find("[288D2D]50/50"), std::string::npos) << grid;
+    // Claimable first, then the one not reached, then the claimed one.
+    ASSERT_NE(RowAt(grid, "2"), std::string::npos) << grid;
+    EXPECT_LT(RowAt(grid, "1"), RowAt(grid, "0")) << grid;
+    EXPECT_LT(RowAt(grid, "0"), RowAt(grid, "2")) << grid;
 
     // The claim of type 1, reward 101, and the reward tip of its rewards.
     EXPECT_NE(wire.find("00 00 00 08 00 00 11 35 08 01 10 65 "), std::string::npos) << wire;

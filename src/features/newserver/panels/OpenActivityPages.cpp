@@ -186,7 +186,11 @@ void OpenActivityClaimPage::FillRows(const Group& list) {
         ShowRewards(*row.Config, row.tempItem, row.Grid, row.items);
         FillRow(row);
     }
-    if (Grid) Grid->Reposition();
+    if (!Grid) return;
+    Grid->Reposition();
+    // The rows also stand in their laid-out order, so the list reads as it shows.
+    for (const Ref<engine::Transform>& t : Grid->GetChildList())
+        if (t) t->SetAsLastSibling();
 }
 
 void OpenActivityClaimPage::OnClickRow(size_t index) {

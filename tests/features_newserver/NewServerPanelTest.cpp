@@ -1,0 +1,255 @@
+// The new-server panel and the flash-sale panel from their packaged templates: every bound path;
+// the new-server panel's toggles per page, the ranking rows' place texts, the popular page's
+// seven-day rows sorted claimable first with their progress colours, the claim and its refusal
+// tip, and a page without a shown toggle hiding its left toggle.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../features_lottery/LotteryFixture.h"
+#include "../ui/UiTestFixture.h"
+#include "common/DateTime.h"
+#include "common/GameTexts.h"
+#include "common/TimerManager.h"
+#include "config/tables/T_base_common_reward.h"
+#include "config/tables/T_base_open_activity.h"
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "features/newserver/Pad_NewServerData.h"
+#include "features/newserver/panels/OpenActivityPages.h"
+#include "features/newserver/panels/Pad_FlashSale.h"
+#include "features/newserver/panels/Pad_NewServer.h"
+#include "features/role/RoleInfo.h"
+#include "features/shop/panels/FlashSaleItem.h"
+#include "items/GuiBagItem.h"
+#include "ui/GuiModelBag.h"
+#include "uikit/TweenRotation.h"
+#include "uikit/UIButton.h"
+#include "uikit/UIEventListener.h"
+#include "uikit/UISprite.h"
+#include "uikit/UITexture.h"
+#include "uikit/UIGrid.h"
+#include "uikit/UILabel.h"
+#include "uikit/UIToggle.h"
+#include "world/entity/PlayerManager.h"
+
+namespace {
+
+using config_tables_test::Store;
+using engine::Ref;
+
+constexpr int64_t kPanelDay = 86400000;
+
+class NewServerPanel : public uitest::UiFixture {
+protected:
+    struct Tables : lotterytest::LotteryFixture {
+        void TestBody() override {}
+        using LotteryFixture::SetUp;
+        using LotteryFixture::TearDown;
+        using LotteryFixture::sent;
+    };
+    void SetUp() override {
+        UiFixture::SetUp();
+        tables.SetUp();
+        common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
+            std::string text = std::string(g) + "." + std::string(k);
+            if (k == "rank" || k.starts_with("require") || k.starts_with("lefttime")) text += " {0}";
+            return text;
+        });
+        const common::DateTime epoch = common::DateTime::LocalFromUtcMillis(0);
+        const int64_t now = common::DateTime::FromCivil(2026, 1, 1, 12, 0, 0)->WallMillis() - epoch.WallMillis();
+        TimerManager::Main().SetServerTime(now);
+        TimerManager::Main().ServerOpenTime = now - kPanelDay;
+        role.level = 12;
+        PlayerManager::characterInfo = &role;
+        Store<T_base_common_reward>("CommonRewardContainer",
+                                    "REWARD_ID,REWARD_TYPE,REQUIREMENT,REQUIREMENT_STR,REWARD\n901,0,0,0,\"1,1001,5\"\n");
+        // Rankings (type 100: places 1, 2-3 and participation), seven-day targets (type 1), and an
+        // adventure type whose window has ended (its page has no toggle to show).
+        Store<T_base_open_activity>("OpenActivityContainer",
+                                    "OPEN_ACTIVITY_ID,CATEGORY,TYPE,REWARD_ID,OPEN_DAY,OPEN_LEVEL,NAME,REQUIRE_VALUE,DAYS,"
+                                    "REWARD_INFO,LIMIT_NUM,NOTICE,REQUIRE_DES,TITLE_TEX,SHOW_TYPE,FUN_VALUE,GIFT,SHOW_OPEN,"
+                                    "SHOW_END\n"
+                                    "11,0,100,1,1,1,r,\"1,1,30\",7,901,0,0,,,0,,0,1,8\n"
+                                    "12,0,100,2,1,1,r,\"2,3,30\",7,901,0,0,,,0,,0,1,8\n"
+                                    "13,0,100,3,1,1,r,\"-1,-1,10\",7,901,0,0,,,0,,0,1,8\n"
+                                    "1,1,1,100,1,1,a,10,7,901,0,0,,,3,1001,901,1,7\n"
+                                    "2,1,1,101,1,1,a,30,7,901,0,0,,,3,,901,1,7\n"
+                                    "3,1,1,102,1,1,a,50,7,901,0,0,,,3,,901,1,7\n"
+                                    "41,2,500,1,1,1,g,\"1,10\",1,901,0,0,,,4,,0,1,1\n");
+        Pad_NewServerData::Instance().InitData();
+        Com::Message::S_GET_OPEN_ACT_DATA records;
+        for (auto [id, state, value] : {std::array<int32_t, 3>{1, 0, 5}, {2, 1, 30}, {3, 2, 50}}) {
+            auto* m = records.add_openactivitymsg();
+            m->set_openactivityid(id);
+            m->set_state(state);
+            m->set_value(value);
+        }
+        Pad_NewServerData::Instance().HandleGetOpenActData(records);
+        tables.sent.clear();
+    }
+    void TearDown() override {
+        PlayerManager::characterInfo = nullptr;
+        TimerManager::Main().ServerOpenTime = 0;
+        tables.TearDown();
+        UiFixture::TearDown();
+    }
+    template <class T>
+    T* Open(const std::string& name, const std::string& opener) {
+        const char* bin = std::getenv("CORV_BINARY_DIR");
+        EXPECT_NE(bin, nullptr);
+        if (!bin) return nullptr;
+        std::filesystem::copy_file(std::filesystem::path(bin) / "package" / "UIPrefabs" / (name + ".json"),
+                                   packageDir() / "UIPrefabs" / (name + ".json"),
+                                   std::filesystem::copy_options::overwrite_existing);
+        engine::LogCapture cap;
+        ui->RunOpener(opener, true, false, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+        rt.Frames(2);
+        for (auto& l : cap.Lines())
+            if (l.level >= engine::LogLevel::Error) ADD_FAILURE() << l.message;
+        Ref<engine::Transform> node = ui->UIParent->Find(name);
+        T* pad = node ? node->gameObject()->GetComponent<T>().get() : nullptr;
+        EXPECT_NE(pad, nullptr);
+        return pad;
+    }
+    template <class C>
+    static std::string PathOf(const Ref<C>& c, const Ref<engine::GameObject>& root) {
+        if (!c) return "<unset>";
+        std::string path;
+        for (Ref<engine::Transform> t = c->transform(); t && t != root->transform(); t = t->parent())
+            path = t->gameObject()->name() + (path.empty() ? "" : "/" + path);
+        return path;
+    }
+    static std::string Label(const Ref<engine::GameObject>& go) {
+        Ref<UILabel> l = go ? go->GetComponent<UILabel>() : Ref<UILabel>();
+        return l ? l->text() : "<none>";
+    }
+    static Ref<engine::GameObject> Child(const Ref<engine::GameObject>& go, const std::string& path) {
+        Ref<engine::Transform> t = go ? go->transform()->Find(path) : Ref<engine::Transform>();
+        return t ? t->gameObject() : Ref<engine::GameObject>();
+    }
+
+    Tables tables;
+    RoleInfo role;
+};
+
+TEST_F(NewServerPanel, TheTemplateBindsEveryPathAndTheRankingPageShowsItsPlaces) {
+    Pad_NewServer* pad = Open<Pad_NewServer>("Pad_NewServer", "ShowPad_NewServer");
+    ASSERT_NE(pad, nullptr);
+    const Ref<engine::GameObject> root = pad->gameObject();
+    ASSERT_EQ(pad->Toggles.size(), 3u);
+    ASSERT_EQ(pad->ActivityChildren.size(), 4u);
+    const std::pair<std::string, std::string> bound[] = {
+        {PathOf(pad->Toggles[2], root), "LeftTogs/Advanture"},
+        {PathOf(pad->LeftTogRed[1], root), "LeftTogs/Popular/Red"},
+        {PathOf(pad->LeftTogLabs[0], root), "LeftTogs/Rank/Label"},
+        {PathOf(pad->TogGrid, root), "Pages/RankPage/TogGrid"},
+        {PathOf(pad->ActivityGrid, root), "Pages/RankPage/Scroll View/ActivityGrid"},
+        {PathOf(pad->TimeAnim, root), "Pages/RankPage/Hourglass"},
+        {PathOf(pad->FirstModel, root), "Pages/RankPage/FirstModel"},
+        {PathOf(pad->JumpBtn, root), "Pages/RankPage/JumpBtn"},
+        {PathOf(pad->TipMask, root), "Pages/RankPage/TipPanel/TipMask"},
+        {PathOf(pad->PopularTogGrid, root), "Pages/PopularPage/PopularTogGrid"},
+        {PathOf(pad->AdvantureTogGrid, root), "Pages/AdvanturePage/AdvantureTogGrid"},
+        {PathOf(pad->Title3, root), "Activitys/TitleGrid/Title3"},
+        {PathOf(pad->LeftActivityTime, root), "Activitys/LeftActivityTime"},
+        {PathOf(pad->ActivityChildren[0], root), "Activitys/LimitTimeActivity"},
+        {PathOf(pad->ActivityChildren[1], root), "Activitys/KeepBuyActivity"},
+        {PathOf(pad->ActivityChildren[2], root), "Activitys/SevenDayActivity"},
+        {PathOf(pad->ActivityChildren[3], root), "Activitys/StrengthRankActivity"},
+        {PathOf(pad->tempTog, root), "Temps/tempTog"},
+        {PathOf(pad->tempActivity, root), "Temps/tempActivity"},
+    };
+    for (const auto& [got, want] : bound) EXPECT_EQ(got, want);
+    auto* seven = dynamic_cast<SevenDayActivity*>(pad->ActivityChildren[2].get());
+    ASSERT_NE(seven, nullptr);
+    EXPECT_EQ(PathOf(seven->Grid, root), "Activitys/SevenDayActivity/Scroll View/Grid");
+    EXPECT_EQ(PathOf(seven->GiftRed, root), "Activitys/SevenDayActivity/GiftBtn/Red");
+    EXPECT_EQ(PathOf(seven->TipLab, root), "Activitys/SevenDayActivity/TipPanel/TipLab");
+    auto* limit = dynamic_cast<LimitTimeActivity*>(pad->ActivityChildren[0].get());
+    ASSERT_NE(limit, nullptr);
+    EXPECT_EQ(PathOf(limit->CostMoneyLab, root), "Activitys/LimitTimeActivity/CostMoneyLab");
+    EXPECT_EQ(PathOf(limit->ModelParent, root), "Activitys/LimitTimeActivity/ModelParent");
+
+    // One toggle per group; the adventure page, with no shown toggle, hides its left toggle.
+    ASSERT_EQ(pad->TogList.size(), 3u);
+    EXPECT_EQ(pad->TogList[0]->Go->name(), "100");
+    EXPECT_EQ(pad->TogList[0]->Tog->group, 60);
+    EXPECT_EQ(pad->TogList[1]->Tog->group, 61);
+    EXPECT_EQ(pad->TogList[2]->Tog->group, 62);
+    EXPECT_FALSE(pad->TogList[2]->Go->activeSelf());
+    EXPECT_FALSE(pad->Toggles[2]->gameObject()->activeSelf());
+    EXPECT_TRUE(pad->Toggles[0]->value());
+    EXPECT_EQ(pad->CurType, 100);
+    // The ranking rows: place 1 alone, places 2-3, and the participation reward.
+    ASSERT_GE(pad->ActivityList.size(), 3u);
+    EXPECT_EQ(pad->ActivityList[0]->Rank->text(), "newserver.rank 1");
+    EXPECT_EQ(pad->ActivityList[1]->Rank->text(), "newserver.rank 2-3");
+    EXPECT_EQ(pad->ActivityList[1]->Require->text(), "newserver.require100 30");
+    EXPECT_EQ(pad->ActivityList[2]->Rank->text(), "newserver.joinreward");
+    EXPECT_EQ(pad->ActivityList[0]->RankSp->spriteName(), "排名底1");
+    EXPECT_EQ(pad->ActivityList[1]->RankSp->spriteName(), "排名底2");
+    // Opening asked for the records and the rankings.
+    EXPECT_EQ(tables.sent.size(), 2u);
+}
+
+TEST_F(NewServerPanel, ThePopularSevenDayRowsSortClaimableFirstAndOnlyTheClaimableOneClaims) {
+    Pad_NewServer* pad = Open<Pad_NewServer>("Pad_NewServer", "ShowPad_NewServer");
+    ASSERT_NE(pad, nullptr);
+    pad->Toggles[1]->Set(true, true);
+    rt.Frames(1);
+    EXPECT_EQ(pad->CurrentToggleIndex, 1);
+    EXPECT_EQ(pad->CurPopType, 1);
+    auto* seven = dynamic_cast<SevenDayActivity*>(pad->ActivityChildren[2].get());
+    ASSERT_NE(seven, nullptr);
+    ASSERT_TRUE(seven->gameObject()->activeSelf());
+    ASSERT_EQ(seven->rewards.size(), 3u);
+    // Rows keep their table index as name; the claimable one (index 1) lays out first.
+    EXPECT_EQ(Label(Child(seven->rewards[0]->Go, "pro")), "[D42B09]5/10");
+    EXPECT_EQ(Label(Child(seven->rewards[1]->Go, "pro")), "[288D2D]30/30");
+    const float y0 = seven->rewards[0]->Go->transform()->localPosition().y;
+    const float y1 = seven->rewards[1]->Go->transform()->localPosition().y;
+    const float y2 = seven->rewards[2]->Go->transform()->localPosition().y;
+    EXPECT_GT(y1, y0);
+    EXPECT_GT(y0, y2);
+    // The gift of FUN_VALUE 1001 shows with its red dot while unclaimed.
+    EXPECT_TRUE(seven->Gift->gameObject()->activeSelf());
+    EXPECT_TRUE(seven->GiftRed->activeSelf());
+
+    tables.sent.clear();
+    sounds = 0;
+    auto tap = [](const Ref<engine::GameObject>& go) {
+        ASSERT_TRUE(go);
+        UIEventListener::Get(go)->onClick(go);
+    };
+    tap(seven->rewards[2]->Btn);  // claimed: refused with its tip
+    EXPECT_TRUE(tables.sent.empty());
+    tap(seven->rewards[1]->Btn);
+    ASSERT_EQ(tables.sent.size(), 1u);
+    EXPECT_EQ(tables.sent[0].size(), 12u);
+    EXPECT_EQ(tables.sent[0][7], 0x35);
+    EXPECT_EQ(sounds, 2);
+}
+
+TEST_F(NewServerPanel, TheFlashSaleTemplateBindsItsGoodsViewAndShowsTheEndedLine) {
+    Pad_FlashSale* pad = Open<Pad_FlashSale>("Pad_FlashSale", "ShowPad_FlashSale");
+    ASSERT_NE(pad, nullptr);
+    const Ref<engine::GameObject> root = pad->gameObject();
+    ASSERT_EQ(pad->items.size(), 1u);
+    EXPECT_EQ(PathOf(pad->items[0], root), "Grid/Item");
+    EXPECT_EQ(PathOf(pad->items[0]->buyBtn, root), "Grid/Item/buyBtn");
+    EXPECT_EQ(PathOf(pad->items[0]->bagItems, root), "Grid/Item/bagItem");
+    EXPECT_EQ(PathOf(pad->items[0]->grid, root), "Grid/Item/grid");
+    EXPECT_EQ(PathOf(pad->time, root), "time");
+    EXPECT_EQ(PathOf(pad->closeBtn, root), "closeBtn");
+    EXPECT_EQ(pad->tips->text(), "FlashSale.tips");
+    // No flash sale runs: the ended line, and no good shown.
+    EXPECT_EQ(pad->time->text(), "Festival.ActiveTimeRichmanTip.ActiveEnd");
+    EXPECT_FALSE(pad->items[0]->gameObject()->activeSelf());
+}
+
+}  // namespace
