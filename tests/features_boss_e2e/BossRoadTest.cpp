@@ -96,7 +96,9 @@ TEST_F(BossRoad, TheFollowedBossIsAnnouncedAndTheAuctionChainFetched) {
 // The boss panel on map 1: opening it asks for the last auctions, the death times, the Shenji
 // towers (type 13) and the hunter bosses in this order; the page link brings the wild page,
 // which selects the stone demon, asks for its last killer (1201) and shows the answer's killer;
-// its attention toggle stores the boss under the role's attention key.
+// its attention toggle stores the boss under the role's attention key. The Shenji page opens on
+// floor 3; its challenge and the ticket confirmation ask to enter the floor, and the answer opens
+// the guide with the floor's page, the living saintess first with her count.
 class BossPanelRoad : public e2e::ClientRunFixture<> {
 protected:
     void SetUp() override {
@@ -136,6 +138,19 @@ TEST_F(BossPanelRoad, ThePanelAsksItsDataAndTheWildPageFollowsTheStoneDemon) {
     text << settings.rdbuf();
     EXPECT_TRUE(std::regex_search(text.str(), std::regex(R"(_9001_bossattention_1201"\s*:\s*\{\s*"int"\s*:\s*1201)")))
         << text.str();
+
+    ASSERT_GE(dumps.size(), 4u) << out;
+    const std::string floors = e2e::Node(dumps[2], "FloorBtnGrid");
+    EXPECT_NE(floors.find("3/"), std::string::npos) << "floor 3's button: " << floors;
+    EXPECT_NE(e2e::Node(dumps[2], "ShenJiBossName").find("神迹宝箱"), std::string::npos) << "the kind-21 monster first";
+    const size_t enter = wire.find("00 00 00 06 00 00 0C B4 08 03 ", hunters);
+    EXPECT_NE(enter, std::string::npos) << "the floor's entry";
+    const std::string page = e2e::Node(dumps[3], "ShenjiInfoGrid");
+    ASSERT_FALSE(page.empty()) << dumps[3];
+    const size_t saint = page.find("圣女"), guard = page.find("神迹守卫");
+    ASSERT_NE(saint, std::string::npos) << page;
+    EXPECT_LT(saint, guard) << page;
+    EXPECT_NE(page.find("1个"), std::string::npos) << "the saintess's count: " << page;
 }
 
 }  // namespace

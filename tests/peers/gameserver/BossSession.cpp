@@ -5,7 +5,11 @@
 
 #include "peers/gameserver/GameServerStandIn.h"
 #include "protocol/proto/boss_auction.pb.h"
+#include "protocol/proto/battle_result.pb.h"
 #include "protocol/proto/boss_hall.pb.h"
+#include "protocol/proto/player.pb.h"
+#include "protocol/proto/scene.pb.h"
+#include "protocol/proto/shop.pb.h"
 #include "protocol/proto/combat_drop.pb.h"
 #include "protocol/proto/world_boss.pb.h"
 
@@ -16,7 +20,8 @@ namespace {
 using Frame = GameServerStandIn::Frame;
 namespace M = Com::Message;
 
-constexpr int32_t kAuctionIdList = 3037, kAuctionBid = 3041, kAuctionState = 3042, kDmgRank = 3263;
+constexpr int32_t kAuctionIdList = 3037, kAuctionBid = 3041, kAuctionState = 3042, kDmgRank = 3263,
+                  kSynZldtBoss = 3346, kZldtBuyTime = 3256, kBattleResult = 3008;
 
 void AddItem(M::AuctionItemMessage* item, int32_t id, int32_t cnt) {
     item->set_id(id);
@@ -145,7 +150,78 @@ std::shared_ptr<BossSession::Record> BossSession::Install(GameServerStandIn& ser
             reply.set_refreshnum(id == kRefreshHuangye ? 2 : 3);
             s.SendMessage(id + 1, reply);
         });
+    server.OnFrame(kEnterZldt, [note, nowS, options](GameServerStandIn& s, const Frame& f) {
+        note(f);
+        M::C_ENTER_ZLDT req;
+        if (!req.ParseFromArray(f.payload.data(), int(f.payload.size()))) return;
+        M::S_ENTER_ZLDT reply;
+        reply.set_zldtid(req.zldtid());
+        reply.set_endtime(nowS() + kShenjiStaySeconds);
+        if (req.zldtid() == kShenjiFloor) {
+            const std::pair<int32_t, int32_t> bosses[] = {{1501, nowS() - 600}, {1502, 0}, {1503, 0}};
+            for (const auto& [id, dead] : bosses) {
+                auto* boss = reply.add_bossmsg();
+                boss->set_bossid(id);
+                boss->set_deadtime(dead);
+                boss->set_posx(1500);
+                boss->set_posy(600);
+            }
+        }
+        s.SendMessage(kEnterZldt + 1, reply);
+        if (!options.pushZldtAfterEntry) return;
+        PushZldtBossDead(s, 1503, nowS());
+        PushZldtBuyTime(s, nowS() + kShenjiStaySeconds + 300);
+        PushBattleResult(s, false);
+    });
+    server.OnFrame(kResetTransfer, [note, nowS](GameServerStandIn& s, const Frame& f) {
+        note(f);
+        M::S_RESET_TRANSFER_TIME reply;
+        reply.set_transfertime(nowS());
+        s.SendMessage(kResetTransfer + 1, reply);
+    });
+    server.OnFrame(kSelectBasePlayer, [note](GameServerStandIn& s, const Frame& f) {
+        note(f);
+        M::C_SELECT_BASE_PLAYER req;
+        if (!req.ParseFromArray(f.payload.data(), int(f.payload.size()))) return;
+        M::S_SELECT_BASE_PLAYER reply;
+        reply.mutable_playermsg()->set_playerid(req.playerid());
+        reply.mutable_playermsg()->set_name("猎手");
+        reply.set_from(req.from());
+        s.SendMessage(kSelectBasePlayer + 1, reply);
+    });
+    server.OnFrame(kShopBuy, [note](GameServerStandIn& s, const Frame& f) {
+        note(f);
+        M::C_SHOP_BUY req;
+        if (!req.ParseFromArray(f.payload.data(), int(f.payload.size()))) return;
+        M::S_SHOP_BUY reply;
+        reply.set_itemid(req.shopid());
+        reply.set_newnum(req.num());
+        reply.set_type(req.type());
+        s.SendMessage(kShopBuy + 1, reply);
+    });
     return record;
+}
+
+void BossSession::PushZldtBossDead(GameServerStandIn& server, int32_t bossId, int32_t nowS) {
+    M::S_SYN_ZLDT_BOSS_DATA msg;
+    msg.set_zldtid(kShenjiFloor);
+    msg.mutable_bossmsg()->set_bossid(bossId);
+    msg.mutable_bossmsg()->set_deadtime(nowS);
+    msg.mutable_bossmsg()->set_killname("猎手");
+    server.SendMessage(kSynZldtBoss, msg);
+}
+
+void BossSession::PushZldtBuyTime(GameServerStandIn& server, int32_t endTime) {
+    M::S_ZLDT_BUY_TIME msg;
+    msg.set_zldtid(kShenjiFloor);
+    msg.set_endtime(endTime);
+    server.SendMessage(kZldtBuyTime, msg);
+}
+
+void BossSession::PushBattleResult(GameServerStandIn& server, bool win) {
+    M::S_BATTLE_RESULT msg;
+    msg.mutable_resultmsg()->set_iswin(win ? 1 : 0);
+    server.SendMessage(kBattleResult, msg);
 }
 
 void BossSession::PushAuctionIds(GameServerStandIn& server, const std::vector<int32_t>& ids) {

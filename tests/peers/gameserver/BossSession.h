@@ -4,7 +4,10 @@
 // data of the asked map (the wolf king 1102), the tower data, the last kill of a boss (three
 // ranked players and two drops), the hunter bosses, the last finished auctions; the auction
 // chain answered id by id. On cue (after the first death-time answer) it pushes an auction batch
-// and a damage rank. Every request recorded with its bytes.
+// and a damage rank. The Shenji tower: an entry (3252) of floor 3 is answered with the floor's two
+// bosses and its living saintess; a transfer reset (2031), a player lookup (4013) and a purchase
+// (7553) are answered plainly; on cue after an entry it pushes a boss's death on the floor (3346),
+// a bought extension (3256) and the floor's battle result (3008). Every request recorded with its bytes.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,7 +22,10 @@ class GameServerStandIn;
 struct BossSession {
     static constexpr int32_t kMonsterDeadTime = 3007, kGetAuction = 3038, kAuctionLast15 = 3043,
                              kReqZldtData = 3250, kReqWorldBossData = 3260, kKillBossPlayers = 3532,
-                             kRefreshHuangye = 3570, kShowHuangye = 3572;
+                             kRefreshHuangye = 3570, kShowHuangye = 3572, kEnterZldt = 3252, kResetTransfer = 2031,
+                             kSelectBasePlayer = 4013, kShopBuy = 7553;
+    // The Shenji floor 3: bosses 1501 and 1503 (1501 dead ten minutes ago) and the saintess 1502.
+    static constexpr int32_t kShenjiFloor = 3, kShenjiStaySeconds = 600;
     static constexpr int32_t kWildBoss = 1201, kWildBossDeadAgo = 3600, kWorldBoss = 1102;
 
     struct Options {
@@ -27,6 +33,8 @@ struct BossSession {
         std::vector<int32_t> auctionIds;
         // and the damage rank of the world boss (rows 600 and 1; own rank 3 with 5).
         bool pushRank = false;
+        // Pushed after each Shenji entry answer: 3346, 3256 and 3008.
+        bool pushZldtAfterEntry = false;
     };
     struct Request {
         int32_t id = 0;
@@ -50,6 +58,11 @@ struct BossSession {
     static void PushAuctionBid(GameServerStandIn& server, int32_t auctionId, int32_t price, int32_t biderId,
                                int32_t nowS);
     static void PushAuctionState(GameServerStandIn& server, int32_t auctionId, int32_t state, int32_t nowS);
+    // A boss of the floor died (S_SYN_ZLDT_BOSS_DATA), time bought (S_ZLDT_BUY_TIME) and the
+    // floor's result (S_BATTLE_RESULT).
+    static void PushZldtBossDead(GameServerStandIn& server, int32_t bossId, int32_t nowS);
+    static void PushZldtBuyTime(GameServerStandIn& server, int32_t endTime);
+    static void PushBattleResult(GameServerStandIn& server, bool win);
 };
 
 }  // namespace peers

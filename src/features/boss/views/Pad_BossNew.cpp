@@ -31,6 +31,7 @@
 #include "features/boss/views/BossViewKit.h"
 #include "features/boss/views/BossSidePageCalls.h"
 #include "features/boss/views/ShenJiBossPanel.h"
+#include "features/boss/views/WildRankPanle.h"
 #include "features/boss/views/template_hunter_window.h"
 #include "features/instance/CServicesInstance.h"
 #include "hotfix/Hook.h"

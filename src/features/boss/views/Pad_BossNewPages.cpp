@@ -29,6 +29,7 @@
 #include "features/boss/views/BossViewKit.h"
 #include "features/boss/views/Pad_BossNew.h"
 #include "features/boss/views/WildRankPanle.h"
+#include "items/GuiBagItem.h"
 #include "features/instance/CServicesInstance.h"
 #include "features/instance/CopyMapData.h"
 #include "features/mainui/Pad_MainGUI.h"
