@@ -27,6 +27,11 @@
 #include "features/welfare/panels/WellfarePage.h"
 #include "features/welfare/panels/WellfareRegister.h"
 #include "features/welfare/panels/WellfareLogin.h"
+#include "features/welfare/panels/Pad_NewWellFare.h"
+#include "common/CorvEventFrame/PostUi.h"
+#include "features/welfare/panels/WellfareLevelGift.h"
+#include "features/welfare/panels/WellfareOnLine.h"
+#include <algorithm>
 #include "engine/physics/BoxCollider.h"
 #include "uikit/UIToggle.h"
 #include "features/bag/BagPacks.h"
@@ -552,6 +557,124 @@ TEST_F(WelfarePanels, TheLoginDaysPageSelectsTheFirstOpenGiftAndShowsItsDay) {
     EXPECT_TRUE(page->DaySp2->gameObject()->activeSelf());
     EXPECT_EQ(page->DaySp1->transform()->localPosition(), WellfareConst::DOUBLE_DAY_POS);
     EXPECT_FALSE(page->_btnCollider->enabled());
+}
+
+// The shown rows of a gift page from top to bottom: their threshold and sort letter.
+template <class Row>
+std::vector<std::pair<int32_t, std::string>> TopDown(const std::vector<Ref<Row>>& rows) {
+    std::vector<Ref<Row>> shown;
+    for (const Ref<Row>& r : rows)
+        if (r->gameObject()->activeSelf()) shown.push_back(r);
+    std::sort(shown.begin(), shown.end(), [](const Ref<Row>& a, const Ref<Row>& b) {
+        return a->transform()->localPosition().y > b->transform()->localPosition().y;
+    });
+    std::vector<std::pair<int32_t, std::string>> out;
+    for (const Ref<Row>& r : shown) out.emplace_back(r->SortValue(), r->order);
+    return out;
+}
+
+TEST_F(WelfarePanels, TheLevelGiftRowsSortReceivableThenNotYetThenReceived) {
+    std::string rewards = welfaretest::kRewardHeader;
+    for (int lv : {40, 10, 30, 20, -1}) rewards += std::to_string(12100 + lv + 1) + ",121," + std::to_string(lv) + ",,\"1,1001,1\",0,,0,,0,0,0\n";
+    config_tables_test::Store<T_base_common_reward>("CommonRewardContainer", rewards);
+    Ref<WellfareLevelGift> page = Page<WellfareLevelGift>("LevelGift", {"dengji", "levelgiftupbg"});
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->_levelObjs.size(), 5u) << "rows topped up to the gift count";
+    EXPECT_EQ(PathOf(page->_levelObjs[0]->GetBtn, page->gameObject()), "ScrollView/UiGrid/0/GetBtn");
+    EXPECT_EQ(page->_levelObjs[0]->_getBtnLab->text(), "Wellfare.GetBtn");
+    EXPECT_EQ(tables.award->OpenType, 1);
+    const std::vector<int32_t> taken = {12111};  // the gift of level 10
+    page->SetLevel(nullptr, &taken);
+    EXPECT_EQ(TopDown(page->_levelObjs), (std::vector<std::pair<int32_t, std::string>>{
+                                              {-1, "A"}, {20, "A"}, {30, "A"}, {40, "B"}, {10, "C"}}));
+    tables.sent.clear();
+    for (const auto& row : page->_levelObjs)
+        if (row->Level == 20) row->OnClickGetItem();
+    EXPECT_EQ(tables.sent, (std::vector<std::vector<uint8_t>>{{0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x2C, 0xEF, 0x08, 0xD9, 0x5E}}));
+    page->GetLevelGift(nullptr, 12121);
+    EXPECT_EQ(TopDown(page->_levelObjs), (std::vector<std::pair<int32_t, std::string>>{
+                                              {-1, "A"}, {30, "A"}, {40, "B"}, {10, "C"}, {20, "C"}}));
+
+    // A row that never got a state (no gift) takes no letter and sorts last.
+    page->_levelObjs[4]->RewardId = 0;
+    page->_levelObjs[4]->order.clear();
+    page->UiGrid->Reposition();
+    EXPECT_EQ(TopDown(page->_levelObjs).back().second, "");
+}
+
+TEST_F(WelfarePanels, TheOnlineRowsOpenByTheReportedMinutes) {
+    std::string rewards = welfaretest::kRewardHeader;
+    for (int m : {10, 59, 60, 90, 120}) rewards += std::to_string(1400 + m) + ",14," + std::to_string(m) + ",,\"1,1001,1\",0,,0,,0,0,0\n";
+    config_tables_test::Store<T_base_common_reward>("CommonRewardContainer", rewards);
+    Ref<WellfareOnLine> page = Page<WellfareOnLine>("OnLine", {"zaixian", "onlinegiftbg"});
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->_onlineObjs.size(), 3u) << "the template's rows";
+    EXPECT_EQ(tables.sent, (std::vector<std::vector<uint8_t>>{{0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x20, 0xE0}}));
+    const std::vector<int32_t> none;
+    page->SetOnlineTime(599, &none);
+    ASSERT_EQ(page->_onlineObjs.size(), 5u) << "two rows added for five gifts";
+    EXPECT_EQ(page->TitleLab->text(), "Wellfare.OnlineTime");
+    EXPECT_EQ(TopDown(page->_onlineObjs), (std::vector<std::pair<int32_t, std::string>>{
+                                               {10, "B"}, {59, "B"}, {60, "B"}, {90, "B"}, {120, "B"}}))
+        << "599 s are 9 minutes";
+    for (const auto& row : page->_onlineObjs)
+        EXPECT_EQ(row->vipTips->activeSelf(), row->CanGetTm >= 60) << row->CanGetTm;
+    EXPECT_EQ(page->_onlineObjs[4]->vipTipsLab->text(), "Wellfare.VipDouble6");
+    page->SetOnlineTime(600, &none);
+    EXPECT_EQ(TopDown(page->_onlineObjs).front(), (std::pair<int32_t, std::string>{10, "A"}));
+    // A received row keeps its place until the next state.
+    page->GetOnlineAwdRes(1410);
+    EXPECT_EQ(TopDown(page->_onlineObjs).front(), (std::pair<int32_t, std::string>{10, "C"}));
+    const std::vector<int32_t> taken = {1410};
+    page->SetOnlineTime(3600, &taken);
+    EXPECT_EQ(TopDown(page->_onlineObjs), (std::vector<std::pair<int32_t, std::string>>{
+                                               {59, "A"}, {60, "A"}, {90, "B"}, {120, "B"}, {10, "C"}}));
+}
+
+TEST_F(WelfarePanels, TheHallLoadsThePageOfItsToggleAndShowsItOnItsOpenMessage) {
+    const char* bin = std::getenv("CORV_BINARY_DIR");
+    ASSERT_NE(bin, nullptr);
+    std::filesystem::create_directories(packageDir() / "UIPrefabs" / "Pad_NewWellFare");
+    for (const auto& f : std::filesystem::directory_iterator(std::filesystem::path(bin) / "package/UIPrefabs/Pad_NewWellFare"))
+        std::filesystem::copy_file(f.path(), packageDir() / "UIPrefabs" / "Pad_NewWellFare" / f.path().filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    for (const char* t : {"menpiao", "treebg", "meirikeling", "jidelingqu", "registerart", "qiandao", "welfarehuawen"})
+        WriteTexture(t);
+    Pad_NewWellFare* hall = Open<Pad_NewWellFare>("Pad_NewWellFare", "ShowPad_NewWellfare");
+    ASSERT_NE(hall, nullptr);
+    const Ref<engine::GameObject> root = hall->gameObject();
+    ASSERT_EQ(hall->Toggles.size(), 7u);
+    EXPECT_EQ(PathOf(hall->Toggles[3], root), "Tabs/Online");
+    EXPECT_EQ(PathOf(hall->parent, root), "Pages");
+    EXPECT_EQ(PathOf(hall->_reds[Pad_NewWellFare::NewWellFareEnum::DailyTicket], root), "Tabs/DailyTicket/Red");
+    EXPECT_EQ(hall->_reds.count(Pad_NewWellFare::NewWellFareEnum::FEEDBACK), 0u);
+    EXPECT_TRUE(root->transform()->Find("FeedBack/UpLoad")) << "the feedback form stays on the hall";
+    EXPECT_EQ(hall->needCallBackUrl, "openui_wellfare_0");
+    for (const auto& t : hall->Toggles) EXPECT_FALSE(t->value()) << "no toggle on before a tab is asked for";
+
+    // The ticket page opens at once: its own open message follows its loading.
+    PostUi<int32_t>(PadNewWellFareEvents::SetToggle, 6);
+    for (int i = 0; i < 20 && !(hall->DailyTicket && hall->DailyTicket->IsDone); ++i) rt.Frames(1);
+    ASSERT_TRUE(hall->DailyTicket);
+    EXPECT_TRUE(hall->DailyTicket->IsShow());
+
+    // The sign-in page: the ticket page hides at once, the sign-in page asks for its state.
+    tables.sent.clear();
+    hall->Toggles[0]->Set(true, true);
+    for (int i = 0; i < 20 && !(hall->Register && hall->Register->IsDone); ++i) rt.Frames(1);
+    ASSERT_TRUE(hall->Register);
+    EXPECT_FALSE(hall->DailyTicket->IsShow());
+    EXPECT_EQ(tables.sent, (std::vector<std::vector<uint8_t>>{{0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x25, 0x1D}}));
+    Com::Message::S_WELFARE_HALL_SIGN_INFO info;
+    info.set_sign(0b1);
+    tables.award->HallSignInfoResult(info);
+    EXPECT_TRUE(hall->Register->IsShow());
+    EXPECT_EQ(hall->Register->TitleLab->text(), "Wellfare.MonthRegDay");
+
+    hall->Close();
+    for (const auto& t : hall->Toggles) EXPECT_FALSE(t->value());
+    EXPECT_FALSE(hall->Register->gameObject()->activeSelf());
+    EXPECT_TRUE(hall->Register) << "loaded pages stay for the next opening";
 }
 
 }  // namespace

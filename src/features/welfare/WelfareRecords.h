@@ -31,4 +31,15 @@ struct NewWareRed {
     bool OnLineRed = false;
     bool DailyTicketRed = false;
     std::map<int32_t, bool> ResourceRedDic;
+
+    bool LoginCanRed() const {
+        for (bool b : LoginRed)
+            if (b) return true;
+        return false;
+    }
+    bool ResourceRed() const {
+        for (const auto& [id, b] : ResourceRedDic)
+            if (b) return true;
+        return false;
+    }
 };

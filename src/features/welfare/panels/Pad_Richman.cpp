@@ -30,7 +30,7 @@ struct RichTab {
     const char* captionKey;
     int rankType;
 };
-constexpr RichTab kTabs[] = {{"0", "ActiveHelpTip", -1}, {"1", "RichmanOne", 0}, {"2", "RichmanAll", 1}};
+constexpr RichTab kRichTabs[] = {{"0", "ActiveHelpTip", -1}, {"1", "RichmanOne", 0}, {"2", "RichmanAll", 1}};
 // The once-a-day open report of this panel.
 constexpr int32_t kDailyOpenParam = 2;
 
@@ -60,7 +60,7 @@ void Pad_Richman::InitLanguage() {
     for (const engine::Ref<UIToggle>& tog : Toggles) {
         if (!tog) continue;
         const std::string& name = tog->gameObject()->name();
-        for (const RichTab& tab : kTabs) {
+        for (const RichTab& tab : kRichTabs) {
             if (name != tab.name) continue;
             // The normal look is the toggle's first child, the selected look the first child of its second.
             const engine::Ref<engine::Transform> t = tog->transform();
@@ -116,7 +116,7 @@ void Pad_Richman::LeftTogValueChange() {
     UIToggle* tog = UIToggle::current;
     if (!tog || !tog->value() || tog->group != kToggleGroup) return;
     const std::string& name = tog->gameObject()->name();
-    for (const RichTab& tab : kTabs) {
+    for (const RichTab& tab : kRichTabs) {
         if (name != tab.name) continue;
         if (tab.rankType < 0) {
             if (HelpTip) HelpTip->ShowPage(true);

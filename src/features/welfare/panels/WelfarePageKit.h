@@ -11,6 +11,8 @@
 namespace welfarepage {
 
 inline std::string Text(std::string_view group, const std::string& key) { return common::GameTexts::Language(group, key); }
+// A text of the welfare hall's own group.
+inline std::string WText(const std::string& key) { return Text("Wellfare", key); }
 
 inline void MidTip(const std::string& text) {
     if (UIToolTipManager* tips = UIToolTipManager::Instance())

@@ -38,7 +38,7 @@ CORV_TYPE(WellfareLogin, PageBase, Field("DaySp1", &WellfareLogin::DaySp1), Fiel
 
 namespace {
 
-std::string WText(const char* key) { return welfarepage::Text("Wellfare", key); }
+using welfarepage::WText;
 bool Holds(const std::vector<int32_t>* list, int32_t id) {
     return list && std::find(list->begin(), list->end(), id) != list->end();
 }

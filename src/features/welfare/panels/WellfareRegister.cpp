@@ -43,7 +43,7 @@ using engine::GameObject;
 using engine::Ref;
 using engine::Transform;
 
-std::string WText(const char* key) { return welfarepage::Text("Wellfare", key); }
+using welfarepage::WText;
 
 // The cells directly under a grid, in child order.
 std::vector<Ref<GuiBagItem>> Cells(const Ref<UIGrid>& grid) {

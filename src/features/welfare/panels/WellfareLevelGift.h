@@ -1,0 +1,53 @@
+#pragma once
+// The welfare hall's level-gift page: one row per level gift, unlocked at its level, sorted
+// receivable first, then not yet, then received.
+#include <cstdint>
+#include <vector>
+
+#include "engine/object/Ref.h"
+#include "features/welfare/panels/WellfareGiftRow.h"
+#include "features/welfare/panels/WellfarePage.h"
+#include "protocol/proto/map_records.pb.h"
+
+class UIGrid;
+class UIScrollView;
+class UITexture;
+
+class WellfareLevelItem : public WellfareGiftRow {
+public:
+    using LeftMap = std::vector<Com::Message::IntIntMapMsg>;
+
+    void SetInfo(const SignAwardConfig& config);
+    void CheckLevel(const LeftMap* leftMap, const IntList* received);
+    void OnClickGetItem() override;
+    int32_t SortValue() const override { return Level; }
+
+    engine::Ref<UILabel> LeftLab;
+    int32_t Level = 0;
+};
+
+class WellfareLevelGift : public WellfarePage {
+public:
+    using IntList = std::vector<int32_t>;
+    using LeftMap = WellfareLevelItem::LeftMap;
+
+    void InitGameObject() override;
+    void InitUiEvents() override;
+    using PageBase::ShowPage;
+    void ShowPage(bool isShow) override;
+
+    void SetLevel(const LeftMap* leftMap, const IntList* received);
+    void GetLevelGift(const LeftMap* leftMap, int32_t id);
+
+    engine::Ref<UIScrollView> ScrollView;
+    engine::Ref<UIGrid> UiGrid;
+    engine::Ref<UITexture> Character, UpBg;
+    engine::Ref<engine::GameObject> LevelItem;
+    std::vector<engine::Ref<WellfareLevelItem>> _levelObjs;
+    bool _firstSet = true;
+
+protected:
+    std::vector<PageTexture> PageTextures() override;
+    void AfterInitPage() override;
+    void OpenStep() override;
+};
