@@ -6,6 +6,7 @@
 #include "protocol/proto/achievement.pb.h"
 #include "protocol/proto/babieta_tower.pb.h"
 #include "protocol/proto/battle_result.pb.h"
+#include "protocol/proto/boss_hall.pb.h"
 #include "protocol/proto/challenge_tower.pb.h"
 #include "protocol/proto/hero_trial.pb.h"
 
@@ -179,6 +180,20 @@ std::shared_ptr<TrialSession::Record> TrialSession::Install(GameServerStandIn& s
         reply.set_challengeid(req.id());
         reply.set_value(2);
         s.SendMessage(kChallengeAwdReply, reply);
+    });
+    // Other floors keep the answer installed before this one.
+    GameServerStandIn::Script otherFloor = server.ScriptOf(kEnterZldt);
+    on(kEnterZldt, [clock, otherFloor](GameServerStandIn& s, const Frame& f) {
+        const auto req = Parse<Com::Message::C_ENTER_ZLDT>(f);
+        if (req.zldtid() != kFuyinFloor) {
+            if (otherFloor) otherFloor(s, f);
+            return;
+        }
+        Com::Message::S_ENTER_ZLDT reply;
+        reply.set_zldtid(kFuyinFloor);
+        reply.set_endtime(int32_t((clock ? clock() : 0) / 1000) + kFuyinStaySeconds);
+        for (int32_t boss : kFuyinBosses) reply.add_bossmsg()->set_bossid(boss);
+        s.SendMessage(kEnterZldtReply, reply);
     });
     return record;
 }

@@ -6,7 +6,8 @@
 // BBT tower's state (floor 27002 reached, floor 27001's reward waiting), its rewards and sweep;
 // the war letters' rewards. Every trial request is recorded with its bytes. PushResult sends a
 // battle result (the client knows from its instance whose result it is: a tower floor, a hero
-// floor, a BBT floor, which then names the floor reached and the floors passed).
+// floor, a BBT floor, which then names the floor reached and the floors passed). Fuyin floor 1's
+// entry is answered with its two living bosses.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -29,6 +30,10 @@ public:
     static constexpr int32_t kBbtInfo = 3341, kBbtInfoReply = 3342, kReceiveFloor = 3337, kBbtSweep = 3339,
                              kBbtSweepReply = 3340, kChallengeAwd = 11490, kChallengeAwdReply = 11491,
                              kBattleResult = 3008;
+    // A Fuyin floor entered: floor 1 (two living bosses, the stay ending 3,000 s on); other
+    // floors go to the answer installed before this session.
+    static constexpr int32_t kEnterZldt = 3252, kEnterZldtReply = 3253, kFuyinFloor = 1, kFuyinStaySeconds = 3000;
+    static constexpr int32_t kFuyinBosses[] = {1601, 1602};
     // The role's standing at login.
     static constexpr int32_t kHeroType = 1, kHeroLastFloor = 2, kHeroPoints = 15, kWaves = 3, kFloorSeconds = 95;
     static constexpr int32_t kBbtFloor = 27002, kBbtRewardFloor = 27001;

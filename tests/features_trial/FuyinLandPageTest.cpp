@@ -1,0 +1,237 @@
+// The Fuyin land page of the instance guide's template as it ships: its bound paths, energy by
+// the seconds left (with the missing rate), the clock, the end horn at 20, the boss rows and the
+// walk on to the next row, the buy-time panel's cost and bounds, and the end hand-over.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/TimerManager.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_common_constant.h"
+#include "config/tables/T_base_common_constant_ext.h"
+#include "config/tables/T_base_monster.h"
+#include "config/tables/T_base_scene_monster.h"
+#include "config/tables/T_base_zldt.h"
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/RuntimeFixture.h"
+#include "engine/template/Template.h"
+#include "features/bag/BagPacks.h"
+#include "features/boss/BossLinks.h"
+#include "features/boss/Pad_BossData.h"
+#include "features/boss/views/TempZldtBoss.h"
+#include "features/instance/CopyMapData.h"
+#include "features/instance/guide/Pad_CopyGuide.h"
+#include "features/trial/views/GS_FuyinJindi.h"
+#include "TrialFixture.h"
+#include "uikit/UILabel.h"
+#include "uikit/UIProgressBar.h"
+
+namespace {
+
+using config_tables_test::Store;
+using engine::Ref;
+
+constexpr int64_t kLandNowS = 1767225600;
+
+class FuyinLandPage : public trialtest::TrialFixture {
+protected:
+    void SetUp() override {
+        TrialFixture::SetUp();
+        BagPacks::Renew();
+        TimerManager::Main().SetServerTime(kLandNowS * 1000);
+        BossLinks::links() = BossLinks{};
+        BossLinks::links().role = [this] { return bossRole; };
+        BossLinks::links().GetTimesToType = [](int32_t type) { return CopyMapData::Instance().GetTimesToType(type); };
+        common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
+            std::string text = std::string(g) + "." + std::string(k);
+            if (k == "willendtip" || k == "endtip" || k == "diamond") text += " {0}";
+            return text;
+        });
+        Store<T_base_zldt>("ZldtContainer", "ZLDT_ID,TYPE,MAP_ID,ITEM_ID,ITEM_NUM,DIAMOND,TIMES\n1,12,9001,1001,\"0,1\",20,2\n");
+        Store<T_base_scene_monster>("SceneMonsterContainer",
+                                    "SCENE_MONSTER_ID,MONSTER_ID,SCENE_ID,NAME,POS\n1601,70,1,魔将,\"10,20\"\n1602,70,1,魔王,\"30,40\"\n"
+                                    "1611,70,2,魔卫,\"10,20\"\n");
+        Store<T_base_monster>("MonsterContainer", "MONSTER_ID,LEVEL,HP\n70,50,1000\n");
+        Pad_BossData& data = Pad_BossData::Instance();
+        data.FuyinBossData.clear();
+        const auto* monsters = LoadConfigManager::SceneMonsterContainer;
+        data.FuyinBossData[1] = {monsters->dict.Get("1601"), monsters->dict.Get("1602")};
+        data.FuyinBossData[2] = {monsters->dict.Get("1611")};
+    }
+    void TearDown() override {
+        if (root) engine::DestroyImmediate(Ref<engine::Object>(root));
+        Pad_BossData::Instance().FuyinBossData.clear();
+        BossLinks::links() = BossLinks{};
+        TrialFixture::TearDown();
+    }
+    static void Rate(int32_t secondsPerPoint) {
+        Store<T_base_common_constant>("CommonConstantContainer", "KEY,VALUE\n2451," + std::to_string(secondsPerPoint) + "\n");
+    }
+    GS_FuyinJindi* Page() {
+        const char* src = std::getenv("CORV_SOURCE_DIR");
+        EXPECT_NE(src, nullptr);
+        if (!src) return nullptr;
+        engine::LogCapture cap;
+        auto t = engine::Template::Load(std::filesystem::path(src) / "src/features/instance/guide/ui/Pad_CopyGuide.json");
+        EXPECT_TRUE(t);
+        if (!t) return nullptr;
+        root = t->Instantiate();
+        for (auto& l : cap.Lines())
+            if (l.level >= engine::LogLevel::Error &&
+                (l.message.find("Fuyin") != std::string::npos || l.message.find("refused") != std::string::npos))
+                ADD_FAILURE() << l.message;
+        Ref<Pad_CopyGuide> guide = root->GetComponent<Pad_CopyGuide>();
+        EXPECT_TRUE(guide && guide->GS_FuyinJindi);
+        if (!guide || !guide->GS_FuyinJindi) return nullptr;
+        // The page runs under an active guide.
+        root->SetActive(true);
+        return dynamic_cast<GS_FuyinJindi*>(guide->GS_FuyinJindi.get());
+    }
+    void Frame() { rt.Frames(1); }
+
+    engine::testing::RuntimeFixture rt;
+    BossRoleFacts bossRole;
+    Ref<engine::GameObject> root;
+};
+
+TEST_F(FuyinLandPage, TheGuideSlotIsTheLandPageWithItsOwnNodes) {
+    GS_FuyinJindi* page = Page();
+    ASSERT_NE(page, nullptr) << "the guide's slot is the land page";
+    EXPECT_TRUE(page->LeftTogWgt && page->Info && page->BossGrid && page->tempZldtBoss && page->EnergyLab && page->EnergyPro &&
+                page->TimeLab && page->RefreshTime && page->Horn && page->HornCont && page->TogGo1 && page->TogGo2 &&
+                page->TipPanel && page->InputLab && page->TipItem && page->TipDiamond && page->TogLab1 && page->TogLab2 &&
+                page->LeaveBtnLab);
+    EXPECT_EQ(page->Tips.size(), 3u);
+    EXPECT_EQ(page->tempZldtBoss->Parent.get(), page) << "rows walk on through this page";
+    EXPECT_TRUE(page->tempZldtBoss->Name && page->tempZldtBoss->TimeLab);
+    EXPECT_TRUE(page->EnergyPro->foregroundWidget);
+}
+
+TEST_F(FuyinLandPage, EnergyCountsStartedPointsAndTheClockFoldsHours) {
+    struct Case {
+        int64_t left;
+        int32_t rate;
+        int32_t energy;
+    } const cases[] = {{3000, 30, 100}, {2999, 30, 100}, {2971, 30, 100}, {2970, 30, 99}, {0, 30, 0}, {-5, 30, 0},
+                       {4500, 30, 150}, {3000, 0, 0},  {3000, -1, 0}};
+    for (const Case& c : cases) EXPECT_EQ(GS_FuyinJindi::EnergyOf(c.left, c.rate), c.energy) << c.left << " at " << c.rate;
+
+    Rate(30);
+    GS_FuyinJindi* page = Page();
+    ASSERT_NE(page, nullptr);
+    page->Show(true, 1, int32_t(kLandNowS) + 3000);
+    Frame();
+    EXPECT_EQ(page->EnergyLab->text(), "100/100");
+    EXPECT_FLOAT_EQ(page->EnergyPro->value(), 1.0f);
+    EXPECT_EQ(page->TimeLab->text(), "50:00");
+    EXPECT_FALSE(page->IsFinish());
+    page->SetEndTime(int32_t(kLandNowS) + 2 * 3600 + 5);
+    Frame();
+    EXPECT_EQ(page->TimeLab->text(), "120:05") << "hours fold into the minutes";
+    page->SetEndTime(int32_t(kLandNowS));
+    Frame();
+    EXPECT_EQ(page->TimeLab->text(), "00:00");
+    EXPECT_EQ(page->EnergyLab->text(), "0/100");
+    EXPECT_TRUE(page->IsFinish());
+}
+
+TEST_F(FuyinLandPage, FallingToTwentyStartsTheEndHornOnce) {
+    Rate(30);
+    GS_FuyinJindi* page = Page();
+    ASSERT_NE(page, nullptr);
+    page->Show(true, 1, int32_t(kLandNowS) + 21 * 30);
+    Frame();
+    EXPECT_EQ(page->_curEnergy, 21);
+    EXPECT_FALSE(page->Horn->activeSelf());
+    page->SetEndTime(int32_t(kLandNowS) + 20 * 30);
+    Frame();
+    EXPECT_TRUE(page->Horn->activeSelf());
+    EXPECT_EQ(page->HornCont->text(), "fuyinjindi.willendtip 5");
+    // Rising to 20 after a purchase says nothing.
+    page->_hornEndTime = 0;
+    Frame();
+    page->SetEndTime(int32_t(kLandNowS) + 19 * 30);
+    page->SetEndTime(int32_t(kLandNowS) + 20 * 30);
+    EXPECT_LE(page->_hornEndTime, 0.0f);
+}
+
+TEST_F(FuyinLandPage, RowsFollowTheLandAndTheWalkOnStopsAtItsLastRow) {
+    Rate(30);
+    GS_FuyinJindi* page = Page();
+    ASSERT_NE(page, nullptr);
+    page->Show(true, 1, int32_t(kLandNowS) + 3000);
+    ASSERT_EQ(page->_bossList.size(), 2u);
+    EXPECT_EQ(page->_bossList[1]->Config->SCENE_MONSTER_ID, 1602);
+    // A land with fewer bosses keeps the pool and hides the spare row.
+    page->Show(true, 2, int32_t(kLandNowS) + 3000);
+    ASSERT_EQ(page->_bossList.size(), 2u);
+    EXPECT_TRUE(page->_bossList[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(page->_bossList[1]->gameObject()->activeSelf());
+    EXPECT_EQ(page->_filledRows, 1u);
+    // Past the last filled row (a hidden one of the larger land) nothing walks.
+    page->_bossList[1]->BossPos = {0, 0};
+    page->SearchNextBoss(1);
+    page->SearchNextBoss(-1);
+    // An unknown land leaves the rows as they were.
+    page->Show(true, 7, int32_t(kLandNowS) + 3000);
+    EXPECT_EQ(page->_bossList[0]->Config->SCENE_MONSTER_ID, 1611);
+}
+
+TEST_F(FuyinLandPage, BuyingTimeCountsAndPricesTheMissingItems) {
+    Rate(30);
+    Store<T_base_common_constant_ext>("CommonConstantExtContainer", "KEY,VALUE\n96,\"1005,6\"\n");
+    bossRole.viplvl = 0;
+    GS_FuyinJindi* page = Page();
+    ASSERT_NE(page, nullptr);
+    page->Show(true, 1, int32_t(kLandNowS) + 3000);
+    Frame();
+    page->OpenTipPanel();
+    ASSERT_TRUE(page->TipPanel->activeSelf()) << "two entries left";
+    EXPECT_EQ(page->InputLab->text(), "100");
+    EXPECT_EQ(page->TipDiamond->text(), "fuyinjindi.diamond 300") << "6 missing at 50";
+    page->OnClickAdd();
+    page->OnClickAdd();
+    EXPECT_EQ(page->_buynum, 2) << "never past the entries left";
+    EXPECT_EQ(page->TipDiamond->text(), "fuyinjindi.diamond 600");
+    page->OnClickMinus();
+    page->OnClickMinus();
+    EXPECT_EQ(page->_buynum, 1);
+    sent.clear();
+    page->OnClickConfirm();
+    ASSERT_EQ(SentNames(), (std::vector<std::string>{"C_ZLDT_BUY_TIME"}));
+    EXPECT_EQ(sent[0].bytes, (std::vector<uint8_t>{0x08, 0x01}));
+    EXPECT_FALSE(page->TipPanel->activeSelf());
+    // Ten seconds left: nothing is bought.
+    page->SetEndTime(int32_t(kLandNowS) + 10);
+    Frame();
+    sent.clear();
+    page->OnClickConfirm();
+    EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(FuyinLandPage, TheEndNoticeHandsOverAfterFiveSecondsOrAtTheNextHorn) {
+    Rate(30);
+    GS_FuyinJindi* page = Page();
+    ASSERT_NE(page, nullptr);
+    page->Show(true, 1, int32_t(kLandNowS) + 3000);
+    Com::Message::S_BATTLE_RESULT result;
+    result.mutable_resultmsg()->set_iswin(1);
+    page->StartEnd(result);
+    Frame();
+    EXPECT_EQ(page->HornCont->text(), "fuyinjindi.endtip 5");
+    EXPECT_EQ(page->_battle.resultmsg().iswin(), 1);
+    ASSERT_TRUE(static_cast<bool>(page->_hornAction)) << "the hand-over waits";
+    // A notice arriving meanwhile runs the hand-over at once.
+    posts.ids.clear();
+    page->ShowHorn("notice {0}", 3, nullptr);
+    EXPECT_FALSE(static_cast<bool>(page->_hornAction));
+    EXPECT_NE(std::find(posts.ids.begin(), posts.ids.end(), uint16_t(39052)), posts.ids.end()) << "the guide is hidden";
+}
+
+}  // namespace
