@@ -26,7 +26,10 @@
 #include "engine/object/RuntimeFixture.h"
 #include "engine/scene/SceneManager.h"
 #include "features/activity/Pad_ActiveData.h"
+#include "features/activity/panels/ActivityPanelLinks.h"
+#include "features/haoli/CardData.h"
 #include "features/haoli/HaoliLinks.h"
+#include "features/newserver/NewServerLinks.h"
 #include "features/social/FlowersData.h"
 #include "features/mainui/UIFollowTarget.h"
 #include "features/mainui/MobileInfo.h"
@@ -597,6 +600,10 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/team/Pad_TeamData.h:PlayerBattleType", [] { return bool(Pad_TeamData::PlayerBattleType); }},
         {"hotfix/HFManager.h:AfterScripts", [] { return bool(HFManager::AfterScripts); }},
         {"features/role/RoleLinks.h:links().onLevelSet", [] { return bool(RoleLinks::links().onLevelSet); }},
+        {"features/role/RoleLinks.h:links().setLevelTime", [] { return bool(RoleLinks::links().setLevelTime); }},
+        {"features/newserver/NewServerLinks.h:links().showNewServerEntry",
+         [] { return bool(NewServerLinks::links().showNewServerEntry); }},
+        {"features/newserver/NewServerLinks.h:links().setZeroBuyEnd", [] { return bool(NewServerLinks::links().setZeroBuyEnd); }},
         {"features/role/RoleLinks.h:links().onValuesSet", [] { return bool(RoleLinks::links().onValuesSet); }},
         {"features/role/RoleLinks.h:links().showUpGradeEffect", [] { return bool(RoleLinks::links().showUpGradeEffect); }},
         {"features/role/RoleLinks.h:links().shakeCamera", [] { return bool(RoleLinks::links().shakeCamera); }},
@@ -700,6 +707,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/welfare/AwardData.h:InstanceLogs", [] { return bool(AwardData::InstanceLogs); }},
         {"features/welfare/AwardData.h:NoModeTypes", [] { return bool(AwardData::NoModeTypes); }},
         {"features/welfare/OlAwardData.h:Current", [] { return bool(OlAwardData::Current); }},
+        {"features/welfare/OlAwardData.h:FirstUndoData", [] { return bool(OlAwardData::FirstUndoData); }},
         {"features/welfare/Pad_LoginGiftData.h:ReadShenQi", [] { return bool(Pad_LoginGiftData::ReadShenQi); }},
         {"features/welfare/Pad_LoginGiftData.h:SetShenQiRow", [] { return bool(Pad_LoginGiftData::SetShenQiRow); }},
         {"world/scene/MapLinks.h:sendGetMonsterDeadTime", [] { return bool(MapLinks::sendGetMonsterDeadTime); }},
@@ -727,6 +735,18 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/haoli/HaoliLinks.h:links().newServerRankMsg", [] { return bool(HaoliLinks::links().newServerRankMsg); }},
         {"features/haoli/HaoliLinks.h:links().firstChargeCaption", [] { return bool(HaoliLinks::links().firstChargeCaption); }},
         {"features/activity/Pad_ActiveData.h:AwardStatus", [] { return bool(Pad_ActiveData::AwardStatus); }},
+        {"features/activity/panels/ActivityPanelLinks.h:links().calendarRow",
+         [] { return bool(ActivityPanelLinks::links().calendarRow); }},
+        {"features/haoli/CardData.h:Current", [] { return bool(CardData::Current); }},
+        {"features/haoli/CardData.h:links().postPaycard", [] { return bool(CardDataLinks::links().postPaycard); }},
+        {"features/haoli/CardData.h:links().postCard", [] { return bool(CardDataLinks::links().postCard); }},
+        {"features/haoli/CardData.h:hooks().RefreshActivityInfo",
+         [] { return bool(LGUINewKfActivityDataHooks::hooks().RefreshActivityInfo); }},
+        {"features/haoli/CardData.h:hooks().SetInvestInfo", [] { return bool(LGUINewKfActivityDataHooks::hooks().SetInvestInfo); }},
+        {"features/haoli/CardData.h:hooks().SetInvestNumber",
+         [] { return bool(LGUINewKfActivityDataHooks::hooks().SetInvestNumber); }},
+        {"features/haoli/CardData.h:hooks().SetBuySjTzBtnState",
+         [] { return bool(LGUINewKfActivityDataHooks::hooks().SetBuySjTzBtnState); }},
         {"features/minigame/MiniGameLinks.h:links().stopMajorAI", [] { return bool(MiniGameLinks::links().stopMajorAI); }},
         {"features/instance/InstanceHandlers.h:reliveBoss", [] { return bool(InstanceLinks::reliveBoss); }},
         {"world/scene/TerrainLevelItemManager.h:graphicLevel", [] { return bool(TerrainLevelItemManager::graphicLevel); }},

@@ -26,6 +26,7 @@
 #include "features/boss/Pad_BossData.h"
 #include "features/guild/CServicesGuild.h"
 #include "features/guild/ClanData.h"
+#include "features/haoli/CardData.h"
 #include "features/instance/LevelData.h"
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/role/PlayerFunData.h"
@@ -173,6 +174,14 @@ void InstallStateReads() {
 }  // namespace
 
 void InstallSystemLinks() {
+    // The card activities post their web forms through the application object.
+    CardDataLinks::links().postPaycard = [](const CardDataLinks::Form& form, CardDataLinks::Answer answer) {
+        if (APP* app = APP::Instance()) app->_getPaycardInfoByPHP(form, std::move(answer));
+    };
+    CardDataLinks::links().postCard = [](int32_t cid, int32_t tp, CardDataLinks::Answer answer) {
+        if (APP* app = APP::Instance()) app->php_get_card_id(cid, tp, std::move(answer));
+    };
+    CardData::Current = [] { return GameDataManager::cardData.get(); };
     // The guide runs and clears the pending one-shot action at each advance.
     TutorialHooks::Get().runLowMemoryTips = [] {
         if (auto act = std::move(SystemManager::LowMemoryTips)) {

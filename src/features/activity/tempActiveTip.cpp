@@ -1,27 +1,44 @@
 #include "features/activity/tempActiveTip.h"
 
 #include "common/CorvEventFrame/PostUi.h"
+#include "common/ExtensionMethods.h"
+#include "config/LoadConfigManager.h"
+#include "config/LoadConfigTables.h"
+#include "config/tables/T_base_daily_activity.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
+#include "ui/PadHost.h"
+#include "uikit/UIButton.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
+#include "uikit/UITweener.h"
+#include "uikit/UIWidget.h"
 
 CORV_TYPE(tempActiveTip, engine::Behaviour, engine::Field("icon", &tempActiveTip::icon),
-          engine::Field("nameLabel", &tempActiveTip::nameLabel), engine::Field("desLabel", &tempActiveTip::desLabel));
+          engine::Field("nameLabel", &tempActiveTip::nameLabel), engine::Field("desLabel", &tempActiveTip::desLabel), engine::Field("actBtn", &tempActiveTip::actBtn),
+          engine::Field("TimeGo", &tempActiveTip::TimeGo), engine::Field("Tween", &tempActiveTip::Tween),
+          engine::Field("Widget", &tempActiveTip::Widget), engine::Method("OnClick", &tempActiveTip::OnClick));
 
 namespace {
 // The main screen lays out its lower icon row again.
 constexpr uint16_t kResetDownIconTable = 39224;
+
+const T_base_daily_activity* NoticeActivity(int id) {
+    const auto* table = LoadConfigManager::DailyActivityContainer;
+    return table ? table->dict.Get(int32_t(id)) : nullptr;
+}
 }  // namespace
 
 void tempActiveTip::setIsShow(bool show) {
     isShow_ = show;
     if (!show) {
         actID_ = 0;
-        if (icon) icon->SetSpriteName("");
+        SetPicture("");
         if (nameLabel) nameLabel->SetText("");
         if (desLabel) desLabel->SetText("");
+        Act = nullptr;
+        SetTween(false);
     }
     PostUi(kResetDownIconTable);
     gameObject()->SetActive(show);
@@ -29,11 +46,47 @@ void tempActiveTip::setIsShow(bool show) {
 
 void tempActiveTip::SetIcon(const std::string& iconName, const std::string& actname) {
     CORV_HOTFIX_HOOK(void, "__tempActiveTip__SetIcon_String_String_Void__Delegate", this, iconName, actname);
-    if (icon) icon->SetSpriteName(iconName);
+    SetPicture(iconName);
     if (nameLabel) nameLabel->SetText(actname);
+}
+
+void tempActiveTip::SetPicture(const std::string& name) {
+    if (actBtn) actBtn->SetNormalSprite(name);
+    if (icon) icon->SetSpriteName(name);
 }
 
 void tempActiveTip::SetDes(const std::string& des, bool isOpen) {
     CORV_HOTFIX_HOOK(void, "__tempActiveTip__SetDes_String_Boolean_Void__Delegate", this, des, isOpen);
+    if (const T_base_daily_activity* row = NoticeActivity(actID_)) SetPicture(row->TIPSPRITE);
     if (desLabel) desLabel->SetText(des);
+}
+
+void tempActiveTip::SetData(int id, const std::string& iconName, const std::string& des, bool isCount) {
+    CORV_HOTFIX_HOOK(void, "__tempActiveTip__SetData_Int32_String_String_Boolean_Void__Delegate", this, id, iconName,
+                     des, isCount);
+    actID_ = id;
+    SetPicture(iconName);
+    if (desLabel) desLabel->SetText(des);
+}
+
+void tempActiveTip::SetTween(bool show) {
+    CORV_HOTFIX_HOOK(void, "__tempActiveTip__SetTween_Boolean_Void__Delegate", this, show);
+    if (Tween) Tween->SetEnabled(show);
+    if (isShow_) {
+        if (TimeGo) TimeGo->SetActive(false);
+    } else {
+        if (Widget) Widget->SetAlpha(1);
+        if (TimeGo) TimeGo->SetActive(true);
+    }
+}
+
+void tempActiveTip::OnClick() {
+    CORV_HOTFIX_HOOK(void, "__tempActiveTip__OnClick_Void__Delegate", this);
+    const T_base_daily_activity* row = NoticeActivity(actID_);
+    if (!row) {
+        if (Act) Act();
+        return;
+    }
+    if (PadHost::Linkfun)
+        PadHost::Linkfun(ExtensionMethods::ToInt(row->LINK), {}, PadConst::OpenUiType::OPENTYPE_DEFAULT);
 }

@@ -1,3 +1,153 @@
 #pragma once
-// Recharge-card data of the current role. Partial: the recharge feature completes it.
-class CardData {};
+// The operator card activities: reward tiers that unlock when the role's recharge or consumption
+// total reaches a threshold, read from the game server's web service (JSON answers of form posts),
+// turned into sorted tier lists with a button state per tier, with their time texts; the level
+// investment's amounts; and the gift-code redemption's result.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace Com::Message {
+class S_ACT_CODE_USE;
+}
+
+struct cards_data {
+    uint32_t funcpar = 0;
+    uint32_t tp = 0;
+    // 1 reached with a code listed, 0 below the threshold, -1 reached without a code.
+    int32_t btn_state = 0;
+};
+
+struct msg_cards : cards_data {
+    std::string cardid;
+    std::vector<std::string> cards;
+    uint32_t compare_etm = 0, compare_stm = 0, comparetp = 0, funcetm = 0, funcpar1 = 0, funcstm = 0, functp = 0,
+             maxcnt = 0, oldply = 0, tcyb = 0;
+    uint32_t num = 0;
+    int32_t st = 0;
+    std::string lasttm;
+};
+
+struct msg_fetched_cards {
+    uint32_t tp = 0;
+    uint32_t tm = 0;
+    std::string cardid;
+};
+
+struct item_card_data {
+    std::optional<std::vector<msg_cards>> cards;
+    std::optional<std::vector<msg_fetched_cards>> fetched_cards;
+};
+
+struct msg_retbndyb {
+    uint32_t level = 0;
+    uint32_t bndyb = 0;
+};
+struct msg_noretbndyb : msg_retbndyb {};
+
+// What the card activities hand the operator-activity panel (that panel's home sets them).
+struct CardDataLinks {
+    // The web form posts: "paycard" with its fields, and "card" for a tier's code.
+    using Form = std::vector<std::pair<std::string, std::string>>;
+    using Answer = std::function<void(const nlohmann::json&)>;
+    std::function<void(const Form& form, Answer answer)> postPaycard;
+    std::function<void(int32_t cid, int32_t tp, Answer answer)> postCard;
+    static CardDataLinks& links();
+};
+
+// The operator-activity panel's side that the card activities call.
+struct LGUINewKfActivityDataHooks {
+    std::function<void(int32_t type, const std::string& text, int32_t value)> RefreshActivityInfo;
+    std::function<void(uint32_t invest, uint32_t left)> SetInvestInfo;
+    std::function<void(const std::vector<uint32_t>& amounts)> SetInvestNumber;
+    std::function<void(bool canBuy)> SetBuySjTzBtnState;
+    static LGUINewKfActivityDataHooks& hooks();
+};
+
+class CardData {
+public:
+    static constexpr int TYPE_FIRST_CHARGE = 0, TYPE_DAY_CUMULATE = 1, TYPE_KF_CUMULATE = 2, TYPE_CUMULATE_CHARGE = 3,
+                         TYPE_CONSUME_CUMULATE = 4, TYPE_CONSUME_TIME_CUMULATE = 5, TYPE_COMMUTE_DAY_CONSUME = 6,
+                         TYPE_CUMULATE_TIME_CHARGE = 7, TYPE_Hf_CUMULATE_TIME_CHARGE = 8,
+                         TYPE_COM_CUMULATE_TIME_CHARGE = 9;
+    // A tier list beyond this many entries is cut (logged).
+    static constexpr size_t kMaxTiers = 1000;
+
+    // The one instance of the game data (the data manager's cardData), or null before it exists.
+    static inline std::function<CardData*()> Current;
+
+    // --- web requests ---
+    void GetCardData(uint32_t cust, int32_t tcyb);
+    void php_get_card_id(uint32_t tp);
+    void refresh_tcyb();
+
+    // --- answers ---
+    void ResTcyb(const nlohmann::json& answer);
+    void ResTcybDay(const nlohmann::json& answer);
+    void ResTcybKf(const nlohmann::json& answer);
+    void on_selfdefine_req(const nlohmann::json& answer);
+    void on_url_req_handler(const nlohmann::json& answer);
+    // The tiers of an answer: a JSON array of at least one element, else none; cut at kMaxTiers.
+    static std::optional<std::vector<msg_cards>> deepCloneMsgCards(const nlohmann::json& answer);
+    // The same from the answer's text (not JSON: none).
+    static std::optional<std::vector<msg_cards>> ReadTierList(std::string_view text);
+    void SetPaycardData(const std::optional<std::vector<msg_cards>>& list);
+    void updateCard(const msg_cards& tier);
+
+    // --- tiers ---
+    const std::vector<std::string>* getCardsByTp(uint32_t tp) const;
+    const msg_cards* GetPayconf(uint32_t tp) const;
+    const msg_cards* GetSelfDefineCard(uint32_t tp) const;
+    uint32_t is_card_fetched(uint32_t tp) const;
+    // The state of a tier against a total (reached counts an equal total).
+    int32_t ButtonState(const msg_cards& tier, uint32_t total) const;
+    void set_btn_state(msg_cards& tier, bool isDayCumulate) const;
+    void _set_CumlativeRechargeBtn_state(msg_cards& tier) const { tier.btn_state = ButtonState(tier, _tcyb); }
+    void _set_kfBtn_state(msg_cards& tier) const { tier.btn_state = ButtonState(tier, _tcyb_kf); }
+    void _set_TimeCumlativeRechargeBtn_state(msg_cards& tier, uint32_t ybnum) const {
+        tier.btn_state = ButtonState(tier, ybnum);
+    }
+    void refreshCardsConf(const std::vector<msg_cards>& src, std::vector<msg_cards>& dst, int type) const;
+    static std::vector<msg_cards> dataToArr(const std::vector<msg_cards>& list);
+    void updateFunctpCards();
+
+    // --- texts ---
+    std::string GetActTimeStr(const msg_cards& tier) const;
+    // The time left to the tier's end; 0 left once it has passed.
+    std::string getKfTimeStr2(const msg_cards& tier) const;
+    static std::string DateText(uint32_t seconds);
+
+    // --- level investment ---
+    // The amounts still investable: each step of 1000, 3000, 5000, 10000 above invest, less
+    // invest; the single 0 when none is.
+    static std::vector<uint32_t> InvestNumbers(uint32_t invest);
+    void _setUpLvlInvestInfo();
+
+    // --- gift code ---
+    void UseCodeResult(const Com::Message::S_ACT_CODE_USE& msg);
+    static std::string CodeResultText(int32_t result);
+
+    uint32_t _tcyb = 0, _tcyb_day = 0, _tcyb_kf = 0;
+    int32_t _tcyb_xf2 = 0, _tcyb_day_xf = 0;
+    std::optional<std::map<uint32_t, msg_cards>> _payCardConfs;
+    item_card_data _card;
+    bool _init_flag = false;
+    bool _init_flag_selfdefine = false;
+    std::vector<msg_cards> _selfDefineCards;
+    std::vector<msg_cards> _functpCards;
+    std::vector<msg_cards> _cumulativeRechargeArr;
+    std::vector<msg_cards> _cumlativeRechargeData, _cumlativeRechargeConfArr;
+    std::vector<msg_cards> _daymsg_cards, _daycards_conf_sort;
+    std::vector<msg_cards> _commsg_cards, _commsg_cards_sort;
+    uint32_t _tcyb_com_setltiem = 0;
+    int32_t _curIndex = -1;
+    int32_t Weekday1 = 0;
+    bool isRefresh = false;
+    uint32_t invest = 0;
+};

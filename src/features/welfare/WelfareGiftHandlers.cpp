@@ -51,10 +51,6 @@ void SDiscountPackageBuyHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SDiscountPackageBuyHandler__action_Void__Delegate", this);
 }
 
-void SActCodeUseHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SActCodeUseHandler__action_Void__Delegate", this);
-}
-
 void SGetloginRewardInfoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetloginRewardInfoHandler__action_Void__Delegate", this);
     if (AwardData* award = AwardData::Get()) award->GetLoginRewardInfoHandler(*_msg);
@@ -81,7 +77,6 @@ constexpr HandlerEntry kEntries[] = {
     {8419, "SReceiveDownAPPRewardHandler", &MakeHandler<SReceiveDownAPPRewardHandler>},
     {9602, "SDiscountPackageInfoHandler", &MakeHandler<SDiscountPackageInfoHandler>},
     {9604, "SDiscountPackageBuyHandler", &MakeHandler<SDiscountPackageBuyHandler>},
-    {10002, "SActCodeUseHandler", &MakeHandler<SActCodeUseHandler>},
     {11502, "SGetloginRewardInfoHandler", &MakeHandler<SGetloginRewardInfoHandler>},
     {11504, "SReceiveLoginRewardHandler", &MakeHandler<SReceiveLoginRewardHandler>},
 };

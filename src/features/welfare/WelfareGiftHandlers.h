@@ -17,7 +17,6 @@ class SGetOnlineGiftStateHandler : public MessageHandlerOf<Com::Message::S_GET_R
 class SReceiveDownAPPRewardHandler : public MessageHandlerOf<Com::Message::S_RECEIVE_DOWNAPP_REWARD> { public: void action() override; };
 class SDiscountPackageInfoHandler : public MessageHandlerOf<Com::Message::S_DISCOUNT_PACKAGE_INFO> { public: void action() override; };
 class SDiscountPackageBuyHandler : public MessageHandlerOf<Com::Message::S_DISCOUNT_PACKAGE_BUY> { public: void action() override; };
-class SActCodeUseHandler : public MessageHandlerOf<Com::Message::S_ACT_CODE_USE> { public: void action() override; };
 class SGetloginRewardInfoHandler : public MessageHandlerOf<Com::Message::S_GET_LOGIN_AWARDED> { public: void action() override; };
 class SReceiveLoginRewardHandler : public MessageHandlerOf<Com::Message::S_GET_LOGIN_REWARD_BYID> { public: void action() override; };
 

@@ -1,0 +1,347 @@
+#include "features/haoli/CardData.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "common/DateTime.h"
+#include "common/DebugTrace.h"
+#include "common/GameTexts.h"
+#include "common/TimerManager.h"
+#include "engine/Log.h"
+#include "features/role/RoleInfo.h"
+#include "hotfix/Hook.h"
+#include "protocol/proto/welfare_gift.pb.h"
+#include "ui/UIToolTipManager.h"
+#include "world/entity/PlayerManager.h"
+
+using nlohmann::json;
+
+namespace carddata {
+
+// An integer member as the web service sends it (a number or its text); 0 when absent or none.
+int64_t Int(const json& node, const char* key) {
+    if (!node.is_object()) return 0;
+    auto it = node.find(key);
+    if (it == node.end()) return 0;
+    if (it->is_number_integer() || it->is_number_unsigned()) return it->get<int64_t>();
+    if (it->is_number_float()) {
+        // Out of range (or not a number) reads as 0 rather than an undefined conversion.
+        const double d = it->get<double>();
+        return d > -9.0e18 && d < 9.0e18 ? int64_t(d) : 0;
+    }
+    if (it->is_string()) {
+        try {
+            return std::stoll(it->get<std::string>());
+        } catch (...) {
+            return 0;
+        }
+    }
+    return 0;
+}
+
+// Read as a signed 32-bit value, kept in the unsigned field as the game does.
+uint32_t U32(const json& node, const char* key) { return uint32_t(int32_t(Int(node, key))); }
+
+std::string Text(const json& v) {
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_number() || v.is_boolean()) return v.dump();
+    return {};
+}
+
+void Tip(const std::string& text) {
+    if (UIToolTipManager* tips = UIToolTipManager::Instance())
+        tips->ShowPopTipMessage(text, PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_NONE, 0);
+}
+
+bool HasError(const json& answer) { return answer.is_object() && answer.contains("error"); }
+
+// Investment steps and their cap.
+constexpr uint32_t kInvestSteps[] = {1000, 3000, 5000, 10000};
+constexpr uint32_t kInvestCap = 10000;
+
+}  // namespace carddata
+
+namespace cd = carddata;
+
+CardDataLinks& CardDataLinks::links() {
+    static CardDataLinks l;
+    return l;
+}
+
+LGUINewKfActivityDataHooks& LGUINewKfActivityDataHooks::hooks() {
+    static LGUINewKfActivityDataHooks h;
+    return h;
+}
+
+void CardData::GetCardData(uint32_t cust, int32_t tcyb) {
+    CORV_HOTFIX_HOOK(void, "__CardData__GetCardData_UInt32_Int32_Void__Delegate", this, cust, tcyb);
+    using Handler = void (CardData::*)(const json&);
+    CardDataLinks::Form form;
+    Handler answer = nullptr;
+    if (cust == 0 && tcyb >= 1 && tcyb <= 3) {
+        form = {{"tcyb", std::to_string(tcyb)}};
+        answer = tcyb == 1 ? &CardData::ResTcyb : tcyb == 2 ? &CardData::ResTcybDay : &CardData::ResTcybKf;
+    } else if (tcyb == 0 && cust == 1) {
+        form = {{"cust", "1"}};
+        answer = &CardData::on_selfdefine_req;
+    } else if (tcyb == 0 && cust >= 3 && cust <= 6) {
+        // The since-opening and consumption lists are stored as tier records.
+        form = {{"cust", std::to_string(cust)}};
+        answer = nullptr;
+    } else {
+        return;
+    }
+    const auto& post = CardDataLinks::links().postPaycard;
+    if (!post) {
+        engine::LogError("CardData: no web post for the card activities");
+        return;
+    }
+    post(form, [this, answer](const json& node) {
+        if (answer) (this->*answer)(node);
+        else if (!cd::HasError(node)) SetPaycardData(deepCloneMsgCards(node));
+    });
+}
+
+void CardData::php_get_card_id(uint32_t tp) {
+    CORV_HOTFIX_HOOK(void, "__CardData__php_get_card_id_UInt32_Void__Delegate", this, tp);
+    const RoleInfo* role = PlayerManager::characterInfo;
+    const auto& post = CardDataLinks::links().postCard;
+    if (!post) {
+        engine::LogError("CardData: no web post for the card codes");
+        return;
+    }
+    post(role ? int32_t(role->cid) : 0, int32_t(tp), [this](const json& node) { on_url_req_handler(node); });
+}
+
+void CardData::refresh_tcyb() {
+    CORV_HOTFIX_HOOK(void, "__CardData__refresh_tcyb_Void__Delegate", this);
+    GetCardData(0, 1);
+    GetCardData(0, 2);
+    GetCardData(0, 3);
+}
+
+void CardData::ResTcyb(const json& answer) {
+    CORV_HOTFIX_HOOK(void, "__CardData__ResTcyb_JsonData_Void__Delegate", this, &answer);
+    _tcyb = uint32_t(cd::Int(answer, "tcyb"));
+    refreshCardsConf(_cumlativeRechargeData, _cumlativeRechargeConfArr, TYPE_CUMULATE_CHARGE);
+    GetCardData(1, 0);
+}
+
+void CardData::ResTcybDay(const json& answer) {
+    CORV_HOTFIX_HOOK(void, "__CardData__ResTcybDay_JsonData_Void__Delegate", this, &answer);
+    _tcyb_day = uint32_t(cd::Int(answer, "tcyb_day"));
+    GetCardData(3, 0);
+}
+
+void CardData::ResTcybKf(const json& answer) {
+    CORV_HOTFIX_HOOK(void, "__CardData__ResTcybKf_JsonData_Void__Delegate", this, &answer);
+    _tcyb_kf = uint32_t(cd::Int(answer, "tcyb_kf"));
+    GetCardData(2, 0);
+}
+
+std::optional<std::vector<msg_cards>> CardData::deepCloneMsgCards(const json& answer) {
+    if (!answer.is_array() || answer.empty()) return std::nullopt;
+    std::vector<msg_cards> list;
+    const size_t count = std::min(answer.size(), kMaxTiers);
+    if (answer.size() > kMaxTiers)
+        engine::LogErrorF("CardData: a tier list of {} entries is cut to {}", answer.size(), kMaxTiers);
+    list.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        const json& e = answer[i];
+        msg_cards t;
+        if (e.is_object()) {
+            if (auto c = e.find("cards"); c != e.end() && c->is_array() && !c->empty()) {
+                const size_t codes = std::min(c->size(), kMaxTiers);
+                for (size_t k = 0; k < codes; ++k) t.cards.push_back(cd::Text((*c)[k]));
+            }
+            t.tp = cd::U32(e, "tp");
+            t.functp = cd::U32(e, "functp");
+            t.compare_etm = cd::U32(e, "compare_etm");
+            t.compare_stm = cd::U32(e, "compare_stm");
+            t.comparetp = cd::U32(e, "comparetp");
+            t.funcetm = cd::U32(e, "funcetm");
+            t.funcpar = cd::U32(e, "funcpar");
+            t.funcpar1 = cd::U32(e, "funcpar1");
+            t.funcstm = cd::U32(e, "funcstm");
+            t.maxcnt = cd::U32(e, "maxcnt");
+            t.oldply = cd::U32(e, "oldply");
+            t.tcyb = cd::U32(e, "tcyb");
+        }
+        list.push_back(std::move(t));
+    }
+    return list;
+}
+
+std::optional<std::vector<msg_cards>> CardData::ReadTierList(std::string_view text) {
+    json node = json::parse(text.begin(), text.end(), nullptr, false);
+    if (node.is_discarded()) {
+        engine::LogError("CardData: a tier list answer that is not JSON reads as none");
+        return std::nullopt;
+    }
+    return deepCloneMsgCards(node);
+}
+
+void CardData::SetPaycardData(const std::optional<std::vector<msg_cards>>& list) {
+    if (!list) return;
+    if (!_payCardConfs) _payCardConfs.emplace();
+    for (const msg_cards& t : *list) (*_payCardConfs)[t.tp] = t;
+}
+
+void CardData::updateCard(const msg_cards& tier) {
+    if (!_card.cards) _card.cards.emplace();
+    for (msg_cards& c : *_card.cards)
+        if (c.tp == tier.tp) {
+            c = tier;
+            return;
+        }
+    _card.cards->push_back(tier);
+}
+
+void CardData::on_selfdefine_req(const json& answer) {
+    CORV_HOTFIX_HOOK(void, "__CardData__on_selfdefine_req_JsonData_Void__Delegate", this, &answer);
+    if (cd::HasError(answer)) return;
+    std::optional<std::vector<msg_cards>> list = deepCloneMsgCards(answer);
+    if (!list) return;
+    SetPaycardData(list);
+    for (const msg_cards& t : *list) updateCard(t);
+    _init_flag_selfdefine = true;
+    _selfDefineCards = *list;
+    updateFunctpCards();
+    if (const auto& refresh = LGUINewKfActivityDataHooks::hooks().RefreshActivityInfo) refresh(0, "", 0);
+}
+
+void CardData::on_url_req_handler(const json& answer) {
+    CORV_HOTFIX_HOOK(void, "__CardData__on_url_req_handler_JsonData_Void__Delegate", this, &answer);
+    const int64_t r = cd::Int(answer, "r");
+    if (r == 1) return;
+    cd::Tip(common::GameTexts::Language("ServerErrorCode", std::to_string(r)));
+}
+
+const std::vector<std::string>* CardData::getCardsByTp(uint32_t tp) const {
+    if (!_card.cards) return nullptr;
+    for (const msg_cards& c : *_card.cards)
+        if (c.tp == tp) return &c.cards;
+    return nullptr;
+}
+
+const msg_cards* CardData::GetPayconf(uint32_t tp) const {
+    if (!_payCardConfs) return nullptr;
+    auto it = _payCardConfs->find(tp);
+    return it == _payCardConfs->end() ? nullptr : &it->second;
+}
+
+const msg_cards* CardData::GetSelfDefineCard(uint32_t tp) const {
+    for (const msg_cards& c : _selfDefineCards)
+        if (c.tp == tp) return &c;
+    return nullptr;
+}
+
+uint32_t CardData::is_card_fetched(uint32_t tp) const {
+    if (!_card.fetched_cards) return 0;
+    for (const msg_fetched_cards& f : *_card.fetched_cards)
+        if (f.tp == tp) return f.tm;
+    return 0;
+}
+
+int32_t CardData::ButtonState(const msg_cards& tier, uint32_t total) const {
+    const std::vector<std::string>* codes = getCardsByTp(tier.tp);
+    const bool reached = total >= tier.funcpar;
+    if (reached && codes && !codes->empty()) return 1;
+    return reached ? -1 : 0;
+}
+
+void CardData::set_btn_state(msg_cards& tier, bool isDayCumulate) const {
+    tier.btn_state = ButtonState(tier, isDayCumulate ? _tcyb_day : _tcyb);
+}
+
+void CardData::refreshCardsConf(const std::vector<msg_cards>& src, std::vector<msg_cards>& dst, int type) const {
+    dst = src;
+    std::sort(dst.begin(), dst.end(), [](const msg_cards& a, const msg_cards& b) { return a.funcpar < b.funcpar; });
+    for (msg_cards& t : dst) {
+        if (type == TYPE_DAY_CUMULATE) set_btn_state(t, true);
+        else if (type == TYPE_CUMULATE_CHARGE) _set_CumlativeRechargeBtn_state(t);
+        else if (type == TYPE_CUMULATE_TIME_CHARGE) _set_TimeCumlativeRechargeBtn_state(t, 0);
+        else if (type == TYPE_COM_CUMULATE_TIME_CHARGE) _set_TimeCumlativeRechargeBtn_state(t, _tcyb_com_setltiem);
+    }
+}
+
+std::vector<msg_cards> CardData::dataToArr(const std::vector<msg_cards>& list) {
+    std::vector<msg_cards> out = list;
+    std::sort(out.begin(), out.end(), [](const msg_cards& a, const msg_cards& b) { return a.tp < b.tp; });
+    return out;
+}
+
+void CardData::updateFunctpCards() {
+    _functpCards.clear();
+    _cumulativeRechargeArr.clear();
+    for (const msg_cards& t : _selfDefineCards) {
+        if (t.functp == 1) _functpCards.push_back(t);
+        else if (t.functp == 4) _cumulativeRechargeArr.push_back(t);
+    }
+    const auto byPar = [](const msg_cards& a, const msg_cards& b) { return a.funcpar < b.funcpar; };
+    std::sort(_functpCards.begin(), _functpCards.end(), byPar);
+    std::sort(_cumulativeRechargeArr.begin(), _cumulativeRechargeArr.end(), byPar);
+    // The cumulative recharge tiers: a later duplicate of a type wins.
+    _cumlativeRechargeData.clear();
+    for (const msg_cards& t : _cumulativeRechargeArr) {
+        if (t.tp == 0) continue;
+        updateCard(t);
+        auto same = std::find_if(_cumlativeRechargeData.begin(), _cumlativeRechargeData.end(),
+                                 [&t](const msg_cards& c) { return c.tp == t.tp; });
+        if (same != _cumlativeRechargeData.end()) *same = t;
+        else _cumlativeRechargeData.push_back(t);
+    }
+    for (msg_cards& t : _cumlativeRechargeData) _set_CumlativeRechargeBtn_state(t);
+    refreshCardsConf(_cumlativeRechargeData, _cumlativeRechargeConfArr, TYPE_CUMULATE_CHARGE);
+    refreshCardsConf(_commsg_cards, _commsg_cards_sort, TYPE_COM_CUMULATE_TIME_CHARGE);
+}
+
+std::string CardData::DateText(uint32_t seconds) {
+    const common::DateTime t = common::DateTime::LocalFromUtcMillis(int64_t(seconds) * 1000);
+    return std::to_string(t.Year()) + "/" + std::to_string(t.Month()) + "/" + std::to_string(t.Day()) + "  " +
+           std::to_string(t.Hour()) + ":" + std::to_string(t.Minute());
+}
+
+std::string CardData::GetActTimeStr(const msg_cards& tier) const {
+    const std::string forever = common::GameTexts::Language("chargeBack", "forever");
+    const std::string pattern = common::GameTexts::Language("chargeBack", "timeto2");
+    if (tier.funcstm != 0)
+        return DebugTrace::Printf(pattern, DateText(tier.funcstm), tier.funcetm == 0 ? forever : DateText(tier.funcetm));
+    if (tier.funcetm == 0) return forever;
+    return DebugTrace::Printf(pattern, common::GameTexts::Language("chargeBack", "starttime"), DateText(tier.funcetm));
+}
+
+std::string CardData::getKfTimeStr2(const msg_cards& tier) const {
+    if (tier.funcetm == 0) return TimerManager::time_ydms(1, false);
+    const int64_t now = TimerManager::Main().GetServerMilliseconds() / 1000;
+    // After the end nothing is left (the unsigned difference would wrap to years).
+    const int64_t left = int64_t(tier.funcetm) - now;
+    return TimerManager::time_ydms(left > 0 ? uint32_t(left) : 0u, false);
+}
+
+std::vector<uint32_t> CardData::InvestNumbers(uint32_t invest) {
+    std::vector<uint32_t> out;
+    for (uint32_t step : cd::kInvestSteps)
+        if (step > invest) out.push_back(step - invest);
+    if (out.empty()) out.push_back(0);
+    return out;
+}
+
+void CardData::_setUpLvlInvestInfo() {
+    CORV_HOTFIX_HOOK(void, "__CardData___setUpLvlInvestInfo_Void__Delegate", this);
+    const auto& h = LGUINewKfActivityDataHooks::hooks();
+    if (h.SetInvestInfo) h.SetInvestInfo(invest, invest < cd::kInvestCap ? cd::kInvestCap - invest : 0);
+    if (h.SetInvestNumber) h.SetInvestNumber(InvestNumbers(invest));
+    if (h.SetBuySjTzBtnState) h.SetBuySjTzBtnState(invest <= cd::kInvestCap - 1);
+}
+
+std::string CardData::CodeResultText(int32_t result) {
+    if (result == 0) return "激活码无效或已使用";
+    if (result == 1) return "同种类型激活码只能使用一个";
+    return "激活码奖励已发送至邮箱";
+}
+
+void CardData::UseCodeResult(const Com::Message::S_ACT_CODE_USE& msg) {
+    CORV_HOTFIX_HOOK(void, "__CardData__UseCodeResult_S_ACT_CODE_USE_Void__Delegate", this, &msg);
+    cd::Tip(CodeResultText(msg.result()));
+}
