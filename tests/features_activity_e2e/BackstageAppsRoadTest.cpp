@@ -73,4 +73,23 @@ TEST_F(BackstageAppsRoad, TheListIsAskedAndTheFlashSaleIconCountsDown) {
     EXPECT_NE(Node(row, "2").find("幸运转盘"), std::string::npos) << row;
 }
 
+// The flash-sale icon's tap opens the flash sale with both goods; its first opening of the day
+// is reported once (C_COUNT_PANEL_INFO 152, app 17, count 1), not again at the second opening.
+TEST_F(BackstageAppsRoad, TheFlashSaleIconOpensBothGoodsAndReportsTheDaysFirstOpening) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("backstage_flash_tap.txt", &out, &err), 0) << err << "\n" << out;
+    const std::string wire = e2e::Hex(game.RawReceived());
+    const std::string report = "00 00 00 0B 00 00 0C 14 08 E7 01 10 11 98 01 ";
+    const size_t first = wire.find(report);
+    ASSERT_NE(first, std::string::npos) << wire;
+    EXPECT_EQ(wire.find(report, first + report.size()), std::string::npos) << wire;
+
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << err << "\n" << out;
+    const std::string panel = Node(screens[0], "Pad_FlashSale");
+    ASSERT_FALSE(panel.empty()) << screens[0];
+    for (const char* good : {"超值礼包", "限时特惠"}) EXPECT_NE(panel.find(good), std::string::npos) << good << "\n" << panel;
+    EXPECT_NE(Node(panel, "time").find("活动时间："), std::string::npos) << panel;
+}
+
 }  // namespace
