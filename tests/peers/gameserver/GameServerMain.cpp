@@ -49,6 +49,7 @@
 #include "peers/gameserver/WarBandSession.h"
 #include "peers/gameserver/RankSession.h"
 #include "peers/gameserver/HaoliSession.h"
+#include "peers/gameserver/LivenessSession.h"
 #include "peers/gameserver/MiniGameSession.h"
 #include "peers/gameserver/WelfareSession.h"
 #include "peers/gameserver/ShopSession.h"
@@ -194,6 +195,7 @@ int main(int argc, char** argv) {
         peers::ShopSession::Install(server);
         peers::MarketSession::Install(server);
         peers::HaoliSession::Install(server);
+        peers::LivenessSession::Install(server);
         peers::MiniGameSession::Install(server, NowMs);
         peers::WelfareSession::Install(server);
         // The bosses answer only: the demo's screens get no auction or rank pushed over them.
