@@ -8,6 +8,12 @@
 #include "features_instance/InstanceFixture.h"
 #include "world/scene/SceneHandlers.h"
 
+#include <vector>
+
+#include "common/CorvEventFrame/KrellBase.h"
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
+
 namespace instancetest {
 namespace {
 
@@ -66,6 +72,36 @@ TEST_F(MapQuitTest, LeavingSlzdRestoresTheScreenAsksForPeaceAndKeepsTheTimeUsed)
     EXPECT_EQ(role.slzdTime, 420);
     EXPECT_EQ(posts.ids, (std::vector<uint16_t>{39052})) << "the guide closes (of the ids recorded here)";
     TimedInstanceLinks::changePkMode = saved;
+}
+
+// Leaving a map or the timed instance brings the whole main screen back: the message carries the
+// holder the main screen reads (a show flag and no part list), or the main screen ignores it.
+TEST_F(MapQuitTest, LeavingShowsTheWholeMainScreenInTheMessageItReads) {
+    struct Parts : CorvEventFrame::KrellBase {
+        std::vector<bool> shows;
+        int others = 0;
+        void ProcessEvent(CorvEventFrame::MsgBase& m) override {
+            if (auto* h = dynamic_cast<MsgTwoParam<bool, const std::vector<int>*>*>(&m); h && !h->DataTwo())
+                shows.push_back(h->Data());
+            else
+                ++others;
+        }
+    } parts;
+    static constexpr uint16_t kIds[] = {39121};
+    CorvEventFrame::UIBase::RegistSelf(&parts, kIds);
+    const auto savedStop = NetSocket::Handler::SQuitMapHandler::StopMainAI;
+    NetSocket::Handler::SQuitMapHandler::StopMainAI = [] {};
+    Com::Message::S_QUIT_MAP quit;
+    quit.set_mapid(1);
+    Deliver<NetSocket::Handler::SQuitMapHandler>(quit);
+    const auto savedPk = TimedInstanceLinks::changePkMode;
+    TimedInstanceLinks::changePkMode = [](int) {};
+    Deliver<NetSocket::Handler::SQuitSlzdHandler>(Com::Message::S_QUIT_SLZD{});
+    CorvEventFrame::UIBase::UnRegistSelf(&parts, kIds);
+    NetSocket::Handler::SQuitMapHandler::StopMainAI = savedStop;
+    TimedInstanceLinks::changePkMode = savedPk;
+    EXPECT_EQ(parts.shows, (std::vector<bool>{true, true}));
+    EXPECT_EQ(parts.others, 0);
 }
 
 }  // namespace

@@ -282,11 +282,13 @@ TEST_F(GuideTest, EachInstanceTypeLaysTheMainScreenOutItsWay) {
         int32_t id;
         bool mainScreen, leftAll, simple, team, marry, leave, expGold;
         std::vector<int> parts;
+        bool autoFight = true;
     };
     const std::vector<int> inst = {0, 1, 2, 3, 5, 8, 9, 10}, expGold = {0, 1, 2, 3, 9, 10};
     const Case cases[] = {
         {10101, true, true, true, false, false, false, false, inst},
-        {10116, false, false, false, false, false, false, false, {}},   // the arena: only its tip
+        // The arena: its own page shows the main screen whole and starts the fight after its countdown.
+        {10116, true, false, false, false, false, false, false, {}, false},
         {10129, true, false, true, false, false, false, false, inst},   // no left-block move
         {20001, true, false, true, false, false, false, true, expGold}, // experience: its own list
         {20102, true, false, true, false, false, false, true, expGold}, // gold
@@ -300,7 +302,7 @@ TEST_F(GuideTest, EachInstanceTypeLaysTheMainScreenOutItsWay) {
         Enter(c.id);
         SCOPED_TRACE(c.id);
         EXPECT_EQ(main.Has(39121), c.mainScreen);
-        EXPECT_EQ(main.Has(39145), c.mainScreen) << "auto-fight starts with the layout";
+        EXPECT_EQ(main.Has(39145), c.mainScreen && c.autoFight) << "auto-fight starts with the layout";
         EXPECT_EQ(main.Has(39177), c.leftAll);
         if (c.mainScreen) EXPECT_EQ(main.parts, c.parts);
         EXPECT_EQ(guide->GS_Simple->gameObject()->activeSelf(), c.simple);

@@ -134,7 +134,7 @@ void SQuitSlzdHandler::action() {
     PostUi(kStopAutoGame);
     PostUi(kShowPadCopyGuide, false, false, std::function<void()>());
     PostUi<bool>(kShowUpAppObj, true);
-    PostUi<bool, std::vector<int32_t>*>(kShowMainGuiParts, true, nullptr);
+    PostUi<bool, const std::vector<int>*>(kShowMainGuiParts, true, nullptr);
     if (TimedInstanceLinks::changePkMode)
         TimedInstanceLinks::changePkMode(0);
     else

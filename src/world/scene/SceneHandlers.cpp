@@ -89,7 +89,7 @@ void SQuitMapHandler::DoAct5() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SQuitMapHandler__DoAct5_Void__Delegate", this);
     PostUi<std::vector<int32_t>*>(kSetLeftBackInfoShowIndex, nullptr);
     PostUi<int32_t>(kSetLeftBackInfoShow, 0);
-    PostUi<bool, std::vector<int32_t>*>(kShowMainGuiParts, true, nullptr);
+    PostUi<bool, const std::vector<int>*>(kShowMainGuiParts, true, nullptr);
     PostUi<bool>(kShowAllAPP, true);
     PostUi<bool>(kSetTaskData, false);
     CServicesMap::SendChangePkMode(0);

@@ -7,28 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "common/TimeData.h"
 #include "engine/object/Ref.h"
-#include "protocol/proto/battle_result.pb.h"
-#include "ui/PageBase.h"
+#include "features/pvp/panel/MatchedPvpPage.h"
 
 class UILabel;
 class UIProgressBar;
-class UITexture;
-class UIWidget;
-namespace engine {
-class GameObject;
-}
 
-class GS_PVP1V1 : public PageBase {
+class GS_PVP1V1 : public MatchedPvpPage {
 public:
-    // Countdown kinds.
-    static constexpr int kNoHorn = 0, kStartHorn = 1, kEndHorn = 2;
-    static constexpr int32_t kStartCountKey = 2427, kEndCountKey = 2428;
-
-    engine::Ref<engine::GameObject> Info;
-    engine::Ref<UIWidget> LeftTogWgt;
-    engine::Ref<UILabel> Title;
     engine::Ref<UILabel> MyName, MyFight;
     engine::Ref<UIProgressBar> MyBlood;
     engine::Ref<UILabel> MyBloodLab;
@@ -36,20 +22,6 @@ public:
     engine::Ref<UIProgressBar> OtherBlood;
     engine::Ref<UILabel> OtherBloodLab;
     int32_t _selfMaxHp = 1, _otherMaxHp = 1;
-    engine::Ref<UILabel> TimeLab;
-    TimeData _timeData{0};
-    int32_t _endTime = 0;
-    int32_t _timeOffset = 0;
-    int32_t _hornType = kNoHorn;
-    float _hornTime = 0;
-    std::vector<int32_t> _hornCount;
-    Com::Message::BattleResultMsg _result;
-    engine::Ref<engine::GameObject> Horn;
-    engine::Ref<UITexture> HornTex;
-    engine::Ref<UILabel> HornCont;
-    engine::Ref<engine::GameObject> HornMask;
-    engine::Ref<UILabel> LeaveBtnLab;
-    engine::Ref<engine::GameObject> LeaveBtn;
 
     void Awake() override;
     void Start() override;
@@ -60,19 +32,14 @@ public:
     void UpdateData(int playerid, const std::string& name, int hp, int maxhp, int fight);
     void UpdateData(int playerid, int hp);
     void SetCountDown(int horntype, const Com::Message::BattleResultMsg* msg);
-    void ShowHorn(bool isshow, const std::string& content, bool needmask);
-    void SetTexture(const std::string& txtName);
+    void ShowHorn(bool isshow, const std::string& content, bool needmask) override;
+    void SetTexture(const std::string& txtName) override;
     void Pvp1v1Result(const Com::Message::BattleResultMsg& msg);
     void OnClickExit();
 
-    // The id is the main player's (a cross-server id compares with the role's server-wide id).
-    static bool IsSelf(int64_t playerid);
-    // HP over its maximum as a bar value; none (logged, 0) for a maximum of 0 or less.
-    static float HpRate(int32_t hp, int32_t maxhp);
-    // The bar value as the percent label shows it.
-    static std::string Percent(float rate);
+protected:
+    void EndCountdownOver() override { Pvp1v1Result(_result); }
 
 private:
     void SetHp(bool self, int32_t hp);
-    void HornStep(float dt);
 };

@@ -1,0 +1,174 @@
+#include "features/pvp/panel/MatchedPvpPage.h"
+
+#include <algorithm>
+#include <string>
+
+#include "common/CorvEventFrame/PostUi.h"
+#include "common/StringFormat.h"
+#include "common/TimerManager.h"
+#include "config/GeneralValues.h"
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/TypeRegistry.h"
+#include "features/pvp/PvpConst.h"
+#include "features/pvp/PvpData.h"
+#include "features/pvp/panel/PvpPanelTools.h"
+#include "features/role/RoleInfo.h"
+#include "session/GameSteps.h"
+#include "session/LoginSession.h"
+#include "ui/PadBase.h"
+#include "ui/PadHost.h"
+#include "ui/UIToolTipManager.h"
+#include "ui/tips/UIToolDialogTip.h"
+#include "uikit/UIEventListener.h"
+#include "uikit/UILabel.h"
+#include "uikit/UITexture.h"
+#include "uikit/UIWidget.h"
+
+using engine::Field;
+using engine::Ref;
+using namespace pvppanel;
+
+CORV_TYPE(MatchedPvpPage, PageBase, Field("Info", &MatchedPvpPage::Info),
+          Field("LeftTogWgt", &MatchedPvpPage::LeftTogWgt), Field("Title", &MatchedPvpPage::Title),
+          Field("TimeLab", &MatchedPvpPage::TimeLab), Field("Horn", &MatchedPvpPage::Horn),
+          Field("HornTex", &MatchedPvpPage::HornTex), Field("HornCont", &MatchedPvpPage::HornCont),
+          Field("HornMask", &MatchedPvpPage::HornMask), Field("LeaveBtnLab", &MatchedPvpPage::LeaveBtnLab),
+          Field("LeaveBtn", &MatchedPvpPage::LeaveBtn));
+
+namespace matchedpvp {
+
+constexpr uint16_t kUiAutoGame = 39145, kUiChangeAlpha = 39126;
+
+// Shows or hides an object only when its state differs.
+void Toggle(const Ref<engine::GameObject>& go, bool on) {
+    if (go && go->activeSelf() != on) go->SetActive(on);
+}
+
+}  // namespace matchedpvp
+
+using namespace matchedpvp;
+
+bool MatchedPvpPage::IsSelf(int64_t playerid) {
+    const RoleInfo* role = Role();
+    if (!role) return false;
+    return playerid > PvpData::CrossNum ? playerid == role->splayerid() : playerid == role->playerid;
+}
+
+std::string MatchedPvpPage::WithServer(int64_t playerid, const std::string& name) {
+    const std::string server = LoginSession::GetServerName(int32_t(playerid / PvpData::CrossNum));
+    return server.empty() ? name : server + "-" + name;
+}
+
+float MatchedPvpPage::HpRate(int32_t hp, int32_t maxhp) {
+    if (maxhp <= 0) {
+        engine::LogWarning(fmt::format("PvP page: a maximum HP of {} shows an empty bar", maxhp));
+        return 0.f;
+    }
+    return float(hp) / float(maxhp);
+}
+
+std::string MatchedPvpPage::Percent(float rate) { return std::to_string(int(rate * 100)) + "%"; }
+
+void MatchedPvpPage::InitMatchedPage(const std::string& title, std::function<void()> onExit) {
+    SetLabel(Title, title);
+    SetLabel(LeaveBtnLab, Text("common", "leave"));
+    if (LeaveBtn) UIEventListener::Get(LeaveBtn)->onClick = [onExit](Ref<engine::GameObject>) { onExit(); };
+}
+
+void MatchedPvpPage::ApplyNotch() {
+    // A notched screen moves the left group in.
+    if (PadHost::isAppleX && LeftTogWgt) LeftTogWgt->leftAnchor.absolute += 100;
+}
+
+void MatchedPvpPage::StartFightClock(int endtime) {
+    _endTime = endtime + config::GeneralValues::GetCommonConstant(kEndCountKey);
+}
+
+void MatchedPvpPage::ShowInfo(bool dis) { SetVisible(Info, !dis); }
+
+void MatchedPvpPage::BeginCountDown(int horntype, const Com::Message::BattleResultMsg* msg) {
+    _hornType = horntype;
+    if (msg) _result = *msg;
+    if (horntype == kEndHorn) {
+        _hornTime = float(config::GeneralValues::GetCommonConstant(kEndCountKey)) - 0.001f;
+    } else if (horntype == kStartHorn) {
+        _hornTime = float(config::GeneralValues::GetCommonConstant(kStartCountKey)) - 0.001f;
+        _hornCount.clear();
+    }
+}
+
+void MatchedPvpPage::ShowHornView(bool isshow, const std::string& content, bool needmask) {
+    if (!isshow) {
+        Toggle(Horn, false);
+        Toggle(HornMask, false);
+        if (HornTex) Toggle(HornTex->gameObject(), false);
+        return;
+    }
+    Toggle(Horn, !needmask);
+    if (HornTex) Toggle(HornTex->gameObject(), needmask);
+    Toggle(HornMask, needmask);
+    SetLabel(HornCont, content);
+}
+
+void MatchedPvpPage::LoadHornTexture(const std::string& txtName) { LoadTextureUi(HornTex, txtName, true, {}); }
+
+void MatchedPvpPage::ClockAndHornStep(float dt) {
+    const int32_t remaining = _endTime - TimerManager::Main().GetServerSeconds();
+    _timeOffset = remaining;
+    if (remaining < 1) {
+        SetLabel(TimeLab, "00:00");
+    } else {
+        _timeData.SetTime(remaining);
+        SetLabel(TimeLab, _timeData.ToFormatString(2, false, true));
+    }
+    if (GameSteps* steps = GameSteps::Current(); steps && steps->CurGameStepState == eGameStepState::MapToMap) {
+        ShowHorn(false, "", false);
+        return;
+    }
+    if (_hornType <= kNoHorn || _hornTime <= 0) {
+        ShowHorn(false, "", false);
+        return;
+    }
+    _hornTime -= dt;
+    if (_hornTime > 0) {
+        const int n = int(_hornTime + 1);
+        ShowHorn(true, common::StringFormat::Format(Text("pvp_1v1", "countdown" + std::to_string(_hornType)), n),
+                 _hornType == kStartHorn);
+        if (_hornType == kStartHorn && n >= 1 &&
+            std::find(_hornCount.begin(), _hornCount.end(), n) == _hornCount.end()) {
+            const std::string pic = _hornCount.empty() ? PvpConst::PVP_TIP5
+                                    : n == 1           ? PvpConst::PVP_TIP4
+                                                       : "pvp_num" + std::to_string(n - 1);
+            SetTexture(pic);
+            _hornCount.push_back(n);
+        }
+        return;
+    }
+    ShowHorn(false, "", false);
+    if (_hornType == kStartHorn) {
+        PostUi(kUiAutoGame);
+    } else if (_hornType == kEndHorn) {
+        PostUi(PvpOtherUi::StopAutoGame);
+        EndCountdownOver();
+    }
+}
+
+void MatchedPvpPage::HandOver(const std::function<void()>& post) {
+    PadBase::CloseAllPanel(true);
+    if (UIToolTipManager* tips = UIToolTipManager::Instance(); tips && tips->ToolDialogTip) tips->ToolDialogTip->Show(false);
+    PostUi(PvpOtherUi::ShowPadCopyGuide, false, false, std::function<void()>());
+    PostUi<bool>(PvpOtherUi::ShowPadEndCopy, true);
+    PostUi<bool>(kUiChangeAlpha, false);
+    post();
+}
+
+void MatchedPvpPage::ConfirmExit(std::function<void()> confirm) {
+    PlayClick();
+    UIToolTipManager* tips = UIToolTipManager::Instance();
+    if (!tips) {
+        engine::LogError("PvP page: no dialog to confirm leaving");
+        return;
+    }
+    tips->ShowDialogTip(Text("Pvp", "ExitCopyMap"), std::move(confirm), {}, false, false);
+}
