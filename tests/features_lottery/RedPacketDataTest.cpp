@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "LotteryFixture.h"
+#include "common/CorvEventFrame/MsgBase.h"
 #include "common/CorvEventFrame/UIBase.h"
 #include "config/tables/T_base_redpacket_info.h"
 #include "core/data/GameDataManager.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "LotteryFixture.h"
+#include "common/CorvEventFrame/MsgBase.h"
 #include "common/CorvEventFrame/UIBase.h"
 #include "config/tables/T_base_secret_treasure.h"
 #include "features/activity/LuckyTreasuryHandlers.h"

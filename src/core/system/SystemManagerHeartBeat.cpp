@@ -21,6 +21,7 @@
 #include "features/minigame/Pad_PlayCrapsData.h"
 #include "features/holyequip/Pad_HolyEquipData.h"
 #include "features/lottery/Pad_LotteryNormalData.h"
+#include "features/lottery/Pad_CollectWordData.h"
 #include "features/lottery/Pad_RedPacketData.h"
 #include "features/lottery/Pad_TanBaoShopData.h"
 #include "features/newserver/LGUINewKfActivityData.h"
@@ -81,6 +82,7 @@ void SystemManager::InitGameData() {
     if (Pad_TanBaoShopData* tanbaoShop = Pad_TanBaoShopData::Get()) tanbaoShop->InitData();
     // The packet kinds, then the grab list.
     if (Pad_RedPacketData* packets = Pad_RedPacketData::Get()) packets->LoadRedPacketData();
+    if (Pad_CollectWordData* words = Pad_CollectWordData::Get()) words->InitData();
     // The cross-server boss tables, then the player's war band and its applications.
     PvpData::Instance().InitData();
     CServicesRelation::SendRelationGetList();
@@ -163,6 +165,7 @@ void SystemManager::RefreshDailyData(const Com::Message::PlayerDailyDataMsg& msg
         packets->HongbaoBYB = msg.hongbaobyb();
         for (int32_t id : msg.dailyhongbaolist()) packets->SetAdilyHongBaoList(id);
     }
+    if (Pad_CollectWordData* words = Pad_CollectWordData::Get()) words->EggLeftTimes = msg.yaowordtimes();
     // Last: the prestige reward bit; at the day change its panels are told.
     Pad_PrestigeData::Instance().UpdatePrestigeDailyReceive(msg.flag(), zeroclock);
 }

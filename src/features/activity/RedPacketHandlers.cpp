@@ -1,6 +1,7 @@
 #include "features/activity/RedPacketHandlers.h"
 
 #include "features/activity/CServicesRedPacket.h"
+#include "features/lottery/Pad_CollectWordData.h"
 #include "features/lottery/Pad_RedPacketData.h"
 #include "hotfix/Hook.h"
 
@@ -8,14 +9,17 @@ namespace NetSocket::Handler {
 
 void SYaoWordHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SYaoWordHandler__action_Void__Delegate", this);
+    if (Pad_CollectWordData* words = Pad_CollectWordData::Get(); _msg && words) words->HandleYaoWord(*_msg);
 }
 
 void SCollectWordHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SCollectWordHandler__action_Void__Delegate", this);
+    if (Pad_CollectWordData* words = Pad_CollectWordData::Get(); _msg && words) words->HandleCollectWord(*_msg);
 }
 
 void SSynCollectWordHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynCollectWordHandler__action_Void__Delegate", this);
+    if (Pad_CollectWordData* words = Pad_CollectWordData::Get(); _msg && words) words->HandleSynCollectWord(*_msg);
 }
 
 void SGetRedPacketHandler::action() {

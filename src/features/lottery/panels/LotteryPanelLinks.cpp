@@ -9,6 +9,8 @@
 #include "features/activity/CServicesRedPacket.h"
 #include "features/activity/Pad_ActiveData.h"
 #include "features/guild/ClanData.h"
+#include "features/bag/BagPacks.h"
+#include "features/lottery/Pad_CollectWordData.h"
 #include "features/lottery/Pad_RedPacketData.h"
 #include "features/lottery/Pad_TanBaoShopData.h"
 #include "features/role/RoleInfo.h"
@@ -42,10 +44,22 @@ void InstallRedPacketLinks() {
     l.sendRedPacketInfo = [](int type) { CServicesRedPacket::SendRedPacketInfo(type); };
 }
 
+// The word collection reads the bag's word items.
+void InstallCollectWordLinks() {
+    CollectWordLinks::links().bagItems = [] {
+        std::vector<BagItemPtr> out;
+        if (const BagPacks::ItemPack* pack = BagPacks::Instance().GetAllItems())
+            for (const auto& [id, item] : *pack)
+                if (item) out.push_back(item);
+        return out;
+    };
+}
+
 }  // namespace
 
 void InstallLotteryPanelLinks() {
     InstallRedPacketLinks();
+    InstallCollectWordLinks();
     // The exchange data routes the replies of the hunt shop's rows (type 6) here.
     NetSocket::Handler::ShopLinks::TreasureExchange = [](const Com::Message::S_SHOP_EXCHANGE& msg) {
         if (Pad_TanBaoShopData* shop = Pad_TanBaoShopData::Get()) shop->HandleBuyTanBaoItem(msg);
