@@ -139,6 +139,7 @@ TEST_F(BossPanelRoad, ThePanelAsksItsDataAndTheWildPageFollowsTheStoneDemon) {
     EXPECT_TRUE(std::regex_search(text.str(), std::regex(R"(_9001_bossattention_1201"\s*:\s*\{\s*"int"\s*:\s*1201)")))
         << text.str();
 
+    EXPECT_NE(wire.find("00 00 00 09 00 00 0F AD 08 D1 0F 10 68 ", hunters), std::string::npos) << "the killer 2001 looked up";
     ASSERT_GE(dumps.size(), 4u) << out;
     const std::string floors = e2e::Node(dumps[2], "FloorBtnGrid");
     EXPECT_NE(floors.find("3/"), std::string::npos) << "floor 3's button: " << floors;
