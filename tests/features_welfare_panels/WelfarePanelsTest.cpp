@@ -27,6 +27,10 @@
 #include "features/welfare/panels/WellfarePage.h"
 #include "features/welfare/panels/WellfareRegister.h"
 #include "features/welfare/panels/WellfareLogin.h"
+#include "features/welfare/panels/UpgradePacksItem.h"
+#include "features/welfare/panels/ChargeRankPanel.h"
+#include "features/haoli/pages/TempChargeRank.h"
+#include "protocol/proto/rank.pb.h"
 #include "features/welfare/panels/Pad_NewWellFare.h"
 #include "common/CorvEventFrame/PostUi.h"
 #include "features/welfare/panels/WellfareLevelGift.h"
@@ -675,6 +679,69 @@ TEST_F(WelfarePanels, TheHallLoadsThePageOfItsToggleAndShowsItOnItsOpenMessage) 
     for (const auto& t : hall->Toggles) EXPECT_FALSE(t->value());
     EXPECT_FALSE(hall->Register->gameObject()->activeSelf());
     EXPECT_TRUE(hall->Register) << "loaded pages stay for the next opening";
+}
+
+TEST_F(WelfarePanels, ALevelPackRowGrowsTallFromSixPiecesAndClaimsItsId) {
+    Ref<engine::GameObject> go = engine::GameObject::Create("Row", ui->UIParent);
+    Ref<UpgradePacksItem> row = go->AddComponent<UpgradePacksItem>();
+    row->BG = engine::GameObject::Create("BG", go->transform())->AddComponent<UISprite>();
+    row->LevelLimit = engine::GameObject::Create("LevelLimit", go->transform())->AddComponent<UILabel>();
+    row->RewardGrid = engine::GameObject::Create("Grid", go->transform())->AddComponent<UIGrid>();
+    struct Case {
+        std::string reward;
+        float y;
+        int height;
+    };
+    const Case cases[] = {{"1,1001,1;1,1002,1;1,1003,1;1,1004,1;1,1005,1", 0.0f, 94},
+                          {"1,1001,1;1,1002,1;1,1003,1;1,1004,1;1,1005,1;1,1006,1", -40.0f, 170},
+                          {"1,1001,1;;1,1003,1;1,1004,1;1,1005,1;", -40.0f, 170}};  // empty pieces count
+    for (const Case& c : cases) {
+        T_base_common_reward data;
+        data.REWARD_ID = 305;
+        data.REQUIREMENT = 30;
+        data.REWARD = c.reward;
+        row->SetInfo(data, true);
+        EXPECT_EQ(row->BG->transform()->localPosition().y, c.y) << c.reward;
+        EXPECT_EQ(row->BG->height(), c.height) << c.reward;
+    }
+    EXPECT_EQ(row->LevelLimit->text(), "30级可领");
+    tables.sent.clear();
+    row->OnClickBtn();
+    EXPECT_EQ(tables.sent, (std::vector<std::vector<uint8_t>>{{0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x20, 0xDC, 0x08, 0xB1, 0x02}}));
+}
+
+TEST_F(WelfarePanels, TheChargeRankingKeepsItsLinesAndHidesTheFirstAmountOfType170) {
+    config_tables_test::Store<T_base_general>("generalContainer",
+                                              "KEY,VALUE,DESC\nnewserverrank_170,20,\nnewserverrank_100,10,\nnewserverrank_5,x,\n");
+    Ref<engine::GameObject> go = engine::GameObject::Create("ChargeRank", ui->UIParent);
+    Ref<engine::GameObject> line = engine::GameObject::Create("Line", go->transform());
+    Ref<engine::GameObject> grid = engine::GameObject::Create("Grid", go->transform());
+    Ref<engine::GameObject> mine = engine::GameObject::Create("MyRank", go->transform());
+    Ref<ChargeRankPanel> panel = go->AddComponent<ChargeRankPanel>();
+    panel->tempItem = line->AddComponent<TempChargeRank>();
+    panel->Grid = grid->AddComponent<UIGrid>();
+    panel->MyRank = mine->AddComponent<TempChargeRank>();
+    line->SetActive(false);
+    auto shown = [&] {
+        size_t n = 0;
+        for (const auto& r : panel->_rankList) n += r->gameObject()->activeSelf() ? 1 : 0;
+        return n;
+    };
+    Com::Message::S_GET_RANK rank;
+    rank.set_type(170);
+    panel->Show(rank);
+    ASSERT_EQ(panel->_rankList.size(), 20u);
+    EXPECT_EQ(shown(), 20u);
+    EXPECT_FALSE(panel->_rankList[0]->_isLocal) << "type 170 masks the first amount";
+    EXPECT_TRUE(panel->MyRank->_isLocal);
+    rank.set_type(100);
+    panel->Show(rank);
+    EXPECT_EQ(panel->_rankList.size(), 20u) << "lines are only added";
+    EXPECT_EQ(shown(), 10u);
+    EXPECT_TRUE(panel->_rankList[0]->_isLocal);
+    rank.set_type(5);
+    panel->Show(rank);
+    EXPECT_EQ(shown(), 0u) << "a count that is not a number gives no line";
 }
 
 }  // namespace
