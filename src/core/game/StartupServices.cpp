@@ -170,10 +170,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
     static const std::vector<AwaitingOwner> list = {
         {"features/instance/panels/copymap_card.h:IsDoubleDrop", 55, "BackStageAppData.IsDoubleDrop"},
         {"features/activity/panels/ActivityPanelLinks.h:links().calendarRow", 55, "tempCalendarActive.SetInfo"},
-        {"features/haoli/CardData.h:hooks().RefreshActivityInfo", 55, "LGUINewKfActivityData.RefreshActivityInfo"},
-        {"features/haoli/CardData.h:hooks().SetInvestInfo", 55, "LGUINewKfActivityData.SetInvestInfo"},
-        {"features/haoli/CardData.h:hooks().SetInvestNumber", 55, "LGUINewKfActivityData.SetInvestNumber"},
-        {"features/haoli/CardData.h:hooks().SetBuySjTzBtnState", 55, "LGUINewKfActivityData.SetBuySjTzBtnState"},
         // One-shot actions: their setters arm them for one event, which runs and clears them.
         {"core/system/SystemManager.h:LowMemoryTips", 0, "none: the tutorial's next step runs what scripts arm"},
         {"world/scene/SceneHandlers.h:actionBack", 0, "none: the continuation a transfer's caller arms"},

@@ -2,10 +2,14 @@
 // hub's gift-pack flags and charge-ranking records, and the level times the role reports.
 #include "features/newserver/NewServerLinks.h"
 
+#include <string>
 #include <vector>
 
 #include "config/tables/T_base_open_activity.h"
+#include "core/data/GameDataManager.h"
+#include "features/haoli/CardData.h"
 #include "features/haoli/HaoliLinks.h"
+#include "features/newserver/LGUINewKfActivityData.h"
 #include "features/newserver/Pad_NewServerData.h"
 #include "features/role/RoleLinks.h"
 #include "ui/tips/TipServices.h"
@@ -33,5 +37,19 @@ void InstallNewServerLinks() {
     };
     RoleLinks::links().setLevelTime = [](int32_t level, int32_t time) {
         Pad_NewServerData::Instance().SetLevelTime(level, time);
+    };
+    // The recharge cards tell the investment pages' data of their selection and investment.
+    auto& kf = LGUINewKfActivityDataHooks::hooks();
+    kf.RefreshActivityInfo = [](int32_t mode, const std::string& type, int32_t id) {
+        if (const auto& d = GameDataManager::lguiNewKfActivityData) d->RefreshActivityInfo(uint32_t(mode), type, id);
+    };
+    kf.SetInvestInfo = [](uint32_t invest, uint32_t left) {
+        if (const auto& d = GameDataManager::lguiNewKfActivityData) d->SetInvestInfo(int32_t(invest), int32_t(left));
+    };
+    kf.SetInvestNumber = [](const std::vector<uint32_t>& amounts) {
+        if (const auto& d = GameDataManager::lguiNewKfActivityData) d->SetInvestNumber(std::vector<int32_t>(amounts.begin(), amounts.end()));
+    };
+    kf.SetBuySjTzBtnState = [](bool canBuy) {
+        if (const auto& d = GameDataManager::lguiNewKfActivityData) d->SetBuySjTzBtnState(canBuy);
     };
 }
