@@ -49,13 +49,6 @@ protected:
         bag.clear();
         LotteryFixture::TearDown();
     }
-    template <class Handler, class Msg>
-    static void Deliver(const Msg& msg, int32_t id) {
-        Handler h;
-        const std::string bytes = msg.SerializeAsString();
-        h.buildMessage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, id);
-        h.action();
-    }
     std::vector<BagItemPtr> bag;
     Pad_CollectWordData* data = nullptr;
 };
@@ -86,7 +79,7 @@ TEST_F(CollectWord, RepliesSetTheShakesAndTheTeamsCounts) {
     M::S_YAOWORD shake;
     shake.set_yaowordtimes(4);
     shake.set_itemid(3301);
-    Deliver<SYaoWordHandler>(shake, 5267);
+    lotterytest::Deliver<SYaoWordHandler>(shake, 5267);
     EXPECT_EQ(data->EggLeftTimes, 4);
 
     M::S_COLLECT_WORD handed;
@@ -94,10 +87,10 @@ TEST_F(CollectWord, RepliesSetTheShakesAndTheTeamsCounts) {
     e->set_key(3301), e->set_value(2);
     e = handed.add_itemlist();
     e->set_key(3301), e->set_value(5);
-    Deliver<SCollectWordHandler>(handed, 5269);
+    lotterytest::Deliver<SCollectWordHandler>(handed, 5269);
     EXPECT_EQ(data->GetTeamItemNum(3301), 5) << "a later entry of the key wins";
     // An empty push clears the team's counts.
-    Deliver<SSynCollectWordHandler>(M::S_SYN_COLLECT_WORD(), 5270);
+    lotterytest::Deliver<SSynCollectWordHandler>(M::S_SYN_COLLECT_WORD(), 5270);
     EXPECT_EQ(data->GetTeamItemNum(3301), 0);
     EXPECT_EQ(rec.ids, (std::vector<uint16_t>{40090, 40091, 40089, 40091, 40089}));
 }

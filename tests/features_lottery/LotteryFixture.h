@@ -38,6 +38,15 @@ inline std::string WheelCsv() {
     return csv;
 }
 
+// A server reply as the network delivers it: parsed by its handler from the bytes, then acted on.
+template <class Handler, class Msg>
+void Deliver(const Msg& msg, int32_t id) {
+    Handler h;
+    const std::string bytes = msg.SerializeAsString();
+    h.buildMessage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, id);
+    h.action();
+}
+
 class LotteryFixture : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -27,14 +27,6 @@ protected:
         GameDataManager::lotteryData = nullptr;
         LotteryFixture::TearDown();
     }
-    // The reply as the network delivers it, through its handler.
-    template <class Handler, class Msg>
-    static void Deliver(const Msg& msg, int32_t id) {
-        Handler h;
-        const std::string bytes = msg.SerializeAsString();
-        h.buildMessage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, id);
-        h.action();
-    }
     static void Slot(google::protobuf::RepeatedPtrField<M::LuckyTreasuryStorageMsg>* slots, int32_t storage, int32_t item) {
         M::LuckyTreasuryStorageMsg* s = slots->Add();
         s->set_storageid(storage);
@@ -50,7 +42,7 @@ TEST_F(LuckyTreasury, TheStorageIndexesTheFirstSlotOfAnItemThroughTakeOutsAndDra
     Slot(storage.mutable_storagemsg(), 11, 1001);
     Slot(storage.mutable_storagemsg(), 12, 1002);
     Slot(storage.mutable_storagemsg(), 13, 1001);
-    Deliver<SGetTreasuryStorageDataHandler>(storage, 4504);
+    lotterytest::Deliver<SGetTreasuryStorageDataHandler>(storage, 4504);
     EXPECT_EQ(data->StorageCount(), 3);
     EXPECT_EQ(data->storageIdDic.at(1001), 11) << "two slots of one item: the first";
     EXPECT_EQ(data->storageIdDic.at(1002), 12);
@@ -58,10 +50,10 @@ TEST_F(LuckyTreasury, TheStorageIndexesTheFirstSlotOfAnItemThroughTakeOutsAndDra
     // Taking out the first slot names the next one holding the item; an unknown id changes nothing.
     M::S_RECEIVE_LT_STORAGE_ITEM taken;
     taken.set_storageid(11);
-    Deliver<SReceiveStorageItemHandler>(taken, 4508);
+    lotterytest::Deliver<SReceiveStorageItemHandler>(taken, 4508);
     EXPECT_EQ(data->storageIdDic.at(1001), 13);
     taken.set_storageid(99);
-    Deliver<SReceiveStorageItemHandler>(taken, 4508);
+    lotterytest::Deliver<SReceiveStorageItemHandler>(taken, 4508);
     EXPECT_EQ(data->StorageCount(), 2);
 
     // A draw: its lines go to the own log only, its prizes join the storage.
@@ -69,13 +61,13 @@ TEST_F(LuckyTreasury, TheStorageIndexesTheFirstSlotOfAnItemThroughTakeOutsAndDra
     logs.add_logmsg1()->set_playername("甲");
     logs.add_logmsg1()->set_playername("乙");
     logs.add_logmsg2()->set_playername("我");
-    Deliver<SGetLuckyTreasuryLogHandler>(logs, 4502);
+    lotterytest::Deliver<SGetLuckyTreasuryLogHandler>(logs, 4502);
     M::S_LUCKY_TREASURY_LOTTERY draw;
     draw.add_logmsg()->set_itemid(1003);
-    Deliver<SLuckyTreasuryLotteryHandler>(draw, 4506);
+    lotterytest::Deliver<SLuckyTreasuryLotteryHandler>(draw, 4506);
     EXPECT_EQ(data->StorageCount(), 2) << "no prizes, the storage stays";
     Slot(draw.mutable_storagemsg(), 14, 1003);
-    Deliver<SLuckyTreasuryLotteryHandler>(draw, 4506);
+    lotterytest::Deliver<SLuckyTreasuryLotteryHandler>(draw, 4506);
     EXPECT_EQ(data->allServerLog.size(), 2u);
     EXPECT_EQ(data->selfLog.size(), 3u);
     EXPECT_EQ(data->storageIdDic.at(1003), 14);
@@ -83,11 +75,11 @@ TEST_F(LuckyTreasury, TheStorageIndexesTheFirstSlotOfAnItemThroughTakeOutsAndDra
     // Tidying replaces the storage; an empty one empties the index; a take-out of 0 takes all.
     M::S_TIDY_LT_STORAGE tidy;
     Slot(tidy.mutable_storagemsg(), 21, 1002);
-    Deliver<STidyLtStorageHandler>(tidy, 4510);
+    lotterytest::Deliver<STidyLtStorageHandler>(tidy, 4510);
     EXPECT_EQ(data->StorageCount(), 1);
     EXPECT_EQ(data->storageIdDic.count(1001), 0u);
     taken.set_storageid(0);
-    Deliver<SReceiveStorageItemHandler>(taken, 4508);
+    lotterytest::Deliver<SReceiveStorageItemHandler>(taken, 4508);
     EXPECT_EQ(data->StorageCount(), 0);
     EXPECT_TRUE(data->storageIdDic.empty());
 }

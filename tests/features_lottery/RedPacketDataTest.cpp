@@ -89,10 +89,7 @@ TEST_F(RedPacketData, TheGrabListKeepsSixtyGrabbedFirstAndTheGuildListKeepsAllOp
     }
     NoticeCounter notices;
     // Through the reply's handler, as the network delivers it.
-    NetSocket::Handler::SGetRedPacketHandler handler;
-    const std::string bytes = grab.SerializeAsString();
-    handler.buildMessage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, 12003);
-    handler.action();
+    lotterytest::Deliver<NetSocket::Handler::SGetRedPacketHandler>(grab, 12003);
     ASSERT_EQ(data->PacketInfoList.size(), 60u);
     EXPECT_EQ(data->PacketInfoList[0].Id, 100);
     EXPECT_EQ(data->PacketInfoList[44].Id, 144);

@@ -56,19 +56,12 @@ protected:
         }
         return msg;
     }
-    template <class Handler, class Msg>
-    static void Deliver(const Msg& msg, int32_t id) {
-        Handler h;
-        const std::string bytes = msg.SerializeAsString();
-        h.buildMessage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, id);
-        h.action();
-    }
     Pad_TreasureData* data = nullptr;
 };
 
 TEST_F(TreasureData, ActsComeFromTheRecordedRowsAndTheLaterRunningOneShows) {
     using namespace NetSocket::Handler;
-    Deliver<SGetPlayerSerectTreasureHandler>(Report(100, 200, 150, 300), 11495);
+    lotterytest::Deliver<SGetPlayerSerectTreasureHandler>(Report(100, 200, 150, 300), 11495);
     ASSERT_TRUE(data->TrasureActs);
     ASSERT_EQ(data->TrasureActs->size(), 2u);
     const TrasureAct* first = data->TrasureActs->Find(1);
@@ -108,10 +101,10 @@ TEST_F(TreasureData, ClaimsAndProgressChangeTheActAndItsRedDots) {
     TreasureRecorder rec;
     M::S_GET_PLAYER_SECRET_TREASURE_AWD claim;
     claim.set_tp(1), claim.set_id(12), claim.set_flag(1);
-    Deliver<SGetPlayerTreasureAwdHandler>(claim, 11497);
+    lotterytest::Deliver<SGetPlayerTreasureAwdHandler>(claim, 11497);
     EXPECT_TRUE(rec.ids.empty()) << "nothing before the first report";
 
-    Deliver<SGetPlayerSerectTreasureHandler>(Report(100, 200, 0, 0), 11495);
+    lotterytest::Deliver<SGetPlayerSerectTreasureHandler>(Report(100, 200, 0, 0), 11495);
     data->GetSuitTimeActAt(150);
     data->CheckAllRedPoint();
     // 11: rank 0 not finished; 12: 9 of 5 finished; 13: kind 29 never.
@@ -119,21 +112,21 @@ TEST_F(TreasureData, ClaimsAndProgressChangeTheActAndItsRedDots) {
 
     M::S_CHANGE_PLAYER_SECRET_TREASURE_FLAG progress;
     progress.set_id(11), progress.set_par(3);
-    Deliver<SGetUpdateTreasureHandler>(progress, 11498);
+    lotterytest::Deliver<SGetUpdateTreasureHandler>(progress, 11498);
     for (int32_t id : {11, 12, 13}) {
         claim.set_id(id);
-        Deliver<SGetPlayerTreasureAwdHandler>(claim, 11497);
+        lotterytest::Deliver<SGetPlayerTreasureAwdHandler>(claim, 11497);
     }
     data->CheckAllRedPoint();
     EXPECT_TRUE(data->Red.at(10)) << "every treasure claimed, the whole award open";
     claim.set_tp(2), claim.set_type(1), claim.set_flag(1);
-    Deliver<SGetPlayerTreasureAwdHandler>(claim, 11497);
+    lotterytest::Deliver<SGetPlayerTreasureAwdHandler>(claim, 11497);
     data->CheckAllRedPoint();
     EXPECT_FALSE(data->Red.at(10));
     EXPECT_EQ(rec.ids, (std::vector<uint16_t>{40080, 40081, 40081, 40081, 40082}));
     // An id no act holds changes nothing.
     claim.set_tp(1), claim.set_id(99);
-    Deliver<SGetPlayerTreasureAwdHandler>(claim, 11497);
+    lotterytest::Deliver<SGetPlayerTreasureAwdHandler>(claim, 11497);
     EXPECT_EQ(rec.ids.size(), 5u);
 }
 

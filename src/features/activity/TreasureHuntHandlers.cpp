@@ -1,6 +1,8 @@
 #include "features/activity/TreasureHuntHandlers.h"
 
+#include "features/lottery/Pad_TanBaoData.h"
 #include "features/lottery/Pad_TanBaoShopData.h"
+#include "ui/PadDataManager.h"
 #include "hotfix/Hook.h"
 
 namespace NetSocket::Handler {
@@ -21,30 +23,37 @@ void SRefreshTanBaoItemHandler::action() {
 
 void SReadyTanBaoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReadyTanBaoHandler__action_Void__Delegate", this);
+    if (Pad_TanBaoData* hunt = PadDataManager::Get<Pad_TanBaoData>("TanBaoData"); _msg && hunt) hunt->HandleReadyTanBao(*_msg);
 }
 
 void SGiveUpTanBaoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGiveUpTanBaoHandler__action_Void__Delegate", this);
+    if (Pad_TanBaoData* hunt = PadDataManager::Get<Pad_TanBaoData>("TanBaoData"); _msg && hunt) hunt->HandleGiveUpTanBao(*_msg);
 }
 
 void SStartTanBaoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SStartTanBaoHandler__action_Void__Delegate", this);
+    if (Pad_TanBaoData* hunt = PadDataManager::Get<Pad_TanBaoData>("TanBaoData"); _msg && hunt) hunt->HandleStartTanBao(*_msg);
 }
 
 void SGetTanBaoBoxHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetTanBaoBoxHandler__action_Void__Delegate", this);
+    if (Pad_TanBaoData* hunt = PadDataManager::Get<Pad_TanBaoData>("TanBaoData"); _msg && hunt) hunt->HandleGetTanBaoBox(*_msg);
 }
 
 void SMountTanBaoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMountTanBaoHandler__action_Void__Delegate", this);
+    if (Pad_TanBaoData* hunt = PadDataManager::Get<Pad_TanBaoData>("TanBaoData"); _msg && hunt) hunt->HandleMountTanBao(*_msg);
 }
 
 void SSDTanBaoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSDTanBaoHandler__action_Void__Delegate", this);
+    if (Pad_TanBaoData* hunt = PadDataManager::Get<Pad_TanBaoData>("TanBaoData"); _msg && hunt) hunt->HandleSDTanBao(*_msg);
 }
 
 void SSynTanBaoShouCangHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynTanBaoShouCangHandler__action_Void__Delegate", this);
+    if (Pad_TanBaoData* hunt = PadDataManager::Get<Pad_TanBaoData>("TanBaoData"); _msg && hunt) hunt->HandleSynTanBaoShouCang(*_msg);
 }
 
 namespace {

@@ -10,6 +10,26 @@
 
 #include "ui/PadData_base.h"
 
+namespace Com::Message {
+class S_READY_TANBAO;
+class S_GIVE_UP_TANBAO;
+class S_START_TANBAO;
+class S_GET_TANBAO_BOX;
+class S_MOUNT_TANBAO;
+class S_SD_TANBAO;
+class S_SYN_TANBAO_SHOUCANG;
+}  // namespace Com::Message
+
+// UI messages of the treasure-hunt panel.
+enum class PadTanBaoEvents : uint16_t {
+    UpdateState = 40072,    // the hunt's state changed
+    CheckPadRed = 40073,    // TanbaoTogEnum: a tab's red dot
+    ShowReward = 40074,     // the box was opened
+    UpdateCollect = 40075,  // the collection changed
+};
+// The hunt panel's tabs.
+enum class TanbaoTogEnum : int32_t { Clue = 0, Treasure = 1, Collect = 2 };
+
 class Pad_TanBaoData : public PadData_base {
 public:
     Pad_TanBaoData(std::string padName, std::string padMemu) : PadData_base(std::move(padName), std::move(padMemu)) {}
@@ -34,6 +54,15 @@ public:
     void UpdateCurBag(int32_t itemid, int32_t num);
     // The count of itemid in the clue bag, 0 when absent.
     int32_t GetHaveNum(int32_t itemid) const;
-    // (treasure id, state) pairs: collected, and on show when the state is 1.
+    // (hunt item id, state) pairs: collected, and on show when the state is 1.
     void UpdateCollectState(const std::vector<std::pair<int32_t, int32_t>>& states);
+
+    // The hunt's replies, each posting what the panel and the main screen redraw.
+    void HandleStartTanBao(const Com::Message::S_START_TANBAO& msg);
+    void HandleReadyTanBao(const Com::Message::S_READY_TANBAO& msg);
+    void HandleGiveUpTanBao(const Com::Message::S_GIVE_UP_TANBAO& msg);
+    void HandleGetTanBaoBox(const Com::Message::S_GET_TANBAO_BOX& msg);
+    void HandleSDTanBao(const Com::Message::S_SD_TANBAO& msg);
+    void HandleMountTanBao(const Com::Message::S_MOUNT_TANBAO& msg);
+    void HandleSynTanBaoShouCang(const Com::Message::S_SYN_TANBAO_SHOUCANG& msg);
 };
