@@ -342,13 +342,5 @@ void GS_FuyinJindi::OnClickExit() {
 
 void GS_FuyinJindi::OnChangeToggleValue() {
     CORV_HOTFIX_HOOK(void, "__GS_FuyinJindi__OnChangeToggleValue_Void__Delegate", this);
-    UIToggle* tog = UIToggle::current;
-    if (!tog || !tog->value() || tog->group != kTabGroup) return;
-    const std::string& name = tog->gameObject()->name();
-    const bool first = name == "uptog1";
-    if (!first && name != "uptog2") return;
-    trialviews::Show(TogGo1, first);
-    trialviews::Show(TogGo2, !first);
-    if (TogLab1) UIUtility::ChangeFontStyle(*TogLab1, first ? "m6" : "m5");
-    if (TogLab2) UIUtility::ChangeFontStyle(*TogLab2, first ? "m5" : "m6");
+    trialviews::SwitchTabs(kTabGroup, TogGo1, TogGo2, TogLab1, TogLab2);
 }

@@ -8,6 +8,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "ui/UIToolTipManager.h"
+#include "ui/UIUtility.h"
 #include "ui/utility/UIConst.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIToggle.h"
@@ -44,6 +45,21 @@ inline void PlayClick() {
 
 inline engine::Ref<UILabel> FirstLabel(const engine::Ref<UIToggle>& tog) {
     return tog ? tog->gameObject()->GetComponentInChildren<UILabel>(true) : engine::Ref<UILabel>();
+}
+
+// The two-tab switch of the guide pages: a toggle of `group` named "uptog1" or "uptog2" that just
+// turned on shows its content and gives its caption the chosen style; other toggles change nothing.
+inline void SwitchTabs(int group, const engine::Ref<engine::GameObject>& go1, const engine::Ref<engine::GameObject>& go2,
+                       const engine::Ref<UILabel>& lab1, const engine::Ref<UILabel>& lab2) {
+    UIToggle* tog = UIToggle::current;
+    if (!tog || !tog->value() || tog->group != group) return;
+    const std::string& name = tog->gameObject()->name();
+    const bool first = name == "uptog1";
+    if (!first && name != "uptog2") return;
+    Show(go1, first);
+    Show(go2, !first);
+    if (lab1) UIUtility::ChangeFontStyle(*lab1, first ? "m6" : "m5");
+    if (lab2) UIUtility::ChangeFontStyle(*lab2, first ? "m5" : "m6");
 }
 
 }  // namespace trialviews
