@@ -46,6 +46,7 @@
 #include "features/social/panels/SocialPanelLinks.h"
 #include "features/marry/pages/MarryPageLinks.h"
 #include "features/instance/guide/CopyGuideLinks.h"
+#include "features/instance/panels/InstancePanelLinks.h"
 #include "features/tutorial/TutorialLinks.h"
 #include "features/welfare/WelfareLinks.h"
 #include "features/welfare/panels/WelfarePanelLinks.h"
@@ -153,6 +154,7 @@ void StartupServices::Install() {
     InstallSocialPanelLinks();
     InstallMarryPageLinks();
     InstallTrialLinks();
+    InstallInstancePanelLinks();
     InstallCopyGuideLinks();
     InstallMainGUILinks();
     InstallTextLinks();
@@ -168,7 +170,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
     // Each entry: the hook as "header:name", the subsystem whose issue builds its owner (23 or
     // later), or 0 with an owner "none: ..." for a seam that start-up leaves empty on purpose.
     static const std::vector<AwaitingOwner> list = {
-        {"features/instance/panels/copymap_card.h:IsDoubleDrop", 55, "BackStageAppData.IsDoubleDrop"},
         {"features/activity/panels/ActivityPanelLinks.h:links().calendarRow", 55, "tempCalendarActive.SetInfo"},
         // One-shot actions: their setters arm them for one event, which runs and clears them.
         {"core/system/SystemManager.h:LowMemoryTips", 0, "none: the tutorial's next step runs what scripts arm"},

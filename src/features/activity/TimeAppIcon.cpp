@@ -8,8 +8,8 @@
 #include "features/activity/BackstageAppManager.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "hotfix/Hook.h"
+#include "ui/PadHost.h"
 #include "ui/UIUtility.h"
-#include "ui/links/UrlTrigger.h"
 #include "uikit/UIAtlas.h"
 #include "uikit/UIButton.h"
 #include "uikit/UILabel.h"
@@ -101,7 +101,7 @@ void TimeAppIcon::SetTimer(int32_t curTm) {
 void TimeAppIcon::OnClickFun() {
     CORV_HOTFIX_HOOK(void, "__TimeAppIcon__OnClickFun_Void__Delegate", this);
     if (!Data) return;
-    UrlTrigger::Linkfun(Data->link(), nullptr, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+    PadHost::Linkfun(int(Data->link()), nullptr, PadConst::OpenUiType::OPENTYPE_DEFAULT);
 }
 
 void TimeAppIcon::Clear() {

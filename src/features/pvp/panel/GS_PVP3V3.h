@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/object/Ref.h"
-#include "features/instance/guide/CopyGuidePageCalls.h"
+#include "features/pvp/panel/PvpGuidePageCalls.h"
 #include "features/pvp/panel/MatchedPvpPage.h"
 #include "protocol/proto/pvp_records.pb.h"
 

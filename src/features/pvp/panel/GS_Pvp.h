@@ -7,7 +7,7 @@
 
 #include "engine/object/Ref.h"
 #include "engine/object/Routine.h"
-#include "features/instance/guide/CopyGuidePageCalls.h"
+#include "features/pvp/panel/PvpGuidePageCalls.h"
 #include "ui/PageBase.h"
 
 class UIButton;

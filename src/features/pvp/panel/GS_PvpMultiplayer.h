@@ -10,7 +10,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Routine.h"
-#include "features/instance/guide/CopyGuidePageCalls.h"
+#include "features/pvp/panel/PvpGuidePageCalls.h"
 #include "protocol/proto/pvp_records.pb.h"
 #include "ui/PageBase.h"
 
