@@ -59,7 +59,7 @@ void BM_WheelSpinFrame(benchmark::State& state) {
 BENCHMARK(BM_WheelSpinFrame)->Unit(benchmark::kMicrosecond);
 
 // The golden eggs' state with a full log.
-class LogEggs : public BackStageAppData, public OperatorLuckyEggCalls {
+class LogEggs : public BackStageAppData {
 public:
     LogEggs(std::string padName, std::string padMemu) : BackStageAppData(std::move(padName), std::move(padMemu)) {
         for (int i = 0; i < 50; ++i) {

@@ -61,6 +61,8 @@
 #include "hotfix/HFManager.h"
 #include "items/GuiBagItem.h"
 #include "net/CServicesPlayer.h"
+#include "features/lottery/Pad_CollectWordData.h"
+#include "features/lottery/Pad_RedPacketData.h"
 #include "net/NetworkManager.h"
 #include "features/login/SUserRequestDataNew.h"
 #include "net/UpkeepHandlers.h"
@@ -387,6 +389,15 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/tutorial/TutorialHooks.h:Get().bagItemName", [] { return bool(TutorialHooks::Get().bagItemName); }},
         {"features/tutorial/TutorialHooks.h:Get().runLowMemoryTips", [] { return bool(TutorialHooks::Get().runLowMemoryTips); }},
         {"net/NetworkManager.h:links().roleId", [] { return bool(NetworkManager::links().roleId); }},
+        {"features/lottery/Pad_RedPacketData.h:links().roleLevel", [] { return bool(RedPacketLinks::links().roleLevel); }},
+        {"features/lottery/Pad_RedPacketData.h:links().combpt", [] { return bool(RedPacketLinks::links().combpt); }},
+        {"features/lottery/Pad_RedPacketData.h:links().todayPayDiamond", [] { return bool(RedPacketLinks::links().todayPayDiamond); }},
+        {"features/lottery/Pad_RedPacketData.h:links().costDiamond", [] { return bool(RedPacketLinks::links().costDiamond); }},
+        {"features/lottery/Pad_RedPacketData.h:links().activeValue", [] { return bool(RedPacketLinks::links().activeValue); }},
+        {"features/lottery/Pad_RedPacketData.h:links().selfIsClanLeader", [] { return bool(RedPacketLinks::links().selfIsClanLeader); }},
+        {"features/lottery/Pad_RedPacketData.h:links().chairmanName", [] { return bool(RedPacketLinks::links().chairmanName); }},
+        {"features/lottery/Pad_RedPacketData.h:links().sendRedPacketInfo", [] { return bool(RedPacketLinks::links().sendRedPacketInfo); }},
+        {"features/lottery/Pad_CollectWordData.h:links().bagItems", [] { return bool(CollectWordLinks::links().bagItems); }},
         {"net/NetworkManager.h:links().connectionFlag", [] { return bool(NetworkManager::links().connectionFlag); }},
         {"net/NetworkManager.h:links().setLogined", [] { return bool(NetworkManager::links().setLogined); }},
         {"net/NetworkManager.h:links().changeGameStep", [] { return bool(NetworkManager::links().changeGameStep); }},

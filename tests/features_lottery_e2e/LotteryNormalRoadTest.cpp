@@ -106,7 +106,8 @@ TEST_F(LotteryNormalRoad, TheOperatorLotteryOpensEndedAndAsksForTheRankingOnClos
     const std::string opened = Node(screens[0], "Pad_Lottery");
     ASSERT_FALSE(opened.empty()) << screens[0];
     EXPECT_NE(Node(opened, "actEndTime").find("活动已结束"), std::string::npos) << opened;
-    EXPECT_NE(Node(opened, "LotteryOneBtn").find("抽一次"), std::string::npos) << opened;
+    // Before the wheel's reply the activity data's free time is 0: the first draw reads free.
+    EXPECT_NE(Node(opened, "LotteryOneBtn").find("免费抽奖"), std::string::npos) << opened;
     EXPECT_NE(Node(opened, "HasLottyCnt").find("已抽奖次数：0"), std::string::npos) << opened;
 
     // The lucky egg and the firework panels open ended; smash-all with no egg sends nothing.
@@ -114,7 +115,7 @@ TEST_F(LotteryNormalRoad, TheOperatorLotteryOpensEndedAndAsksForTheRankingOnClos
     const std::string egg = Node(screens[1], "Pad_LuckyEgg");
     ASSERT_FALSE(egg.empty()) << screens[1];
     EXPECT_NE(Node(egg, "ActTimeLab").find("活动已结束"), std::string::npos) << egg;
-    EXPECT_NE(Node(egg, "SmashOneBtn").find("砸一个"), std::string::npos) << egg;
+    EXPECT_NE(Node(egg, "SmashOneBtn").find("免费砸蛋"), std::string::npos) << egg;
     EXPECT_EQ(wire.find("00 00 0C 0E "), std::string::npos) << wire;  // no golden-egg smash (3086)
     const std::string firework = Node(screens[2], "Pad_Firework");
     ASSERT_FALSE(firework.empty()) << screens[2];

@@ -260,28 +260,20 @@ TEST_F(OperatorLotteryPanel, RankRowsShowBandsAndPlaceholders) {
     EXPECT_FALSE(Active(pad->SecondPanel));
 }
 
-TEST_F(OperatorLotteryPanel, WithoutTheActivityStateThePanelShowsItsEmptyState) {
-    engine::LogCapture cap;
-    EXPECT_EQ(OperatorAppCalls::Lottery(), nullptr);
+// The client's own activity data before any list or wheel reply: the panel shows the ended
+// state, no ranks and no effects; the free-draw caption and red dot follow the data's starting
+// free time (0: the first draw is free until the wheel's reply says otherwise).
+TEST_F(OperatorLotteryPanel, BeforeTheActivityRepliesThePanelShowsItsEmptyState) {
+    ASSERT_NE(OperatorAppCalls::Lottery(), nullptr);
+    EXPECT_EQ(dynamic_cast<BackStageAppData*>(OperatorAppCalls::Lottery()), BackStageAppData::Get())
+        << "the registered activity data answers the panel";
     Pad_Lottery* pad = Open();
     ASSERT_NE(pad, nullptr);
     EXPECT_EQ(pad->actEndTime->text(), "RichmanTip.ActiveEnd");
     for (const Ref<LotteryCntRank>& row : pad->RankObjs) EXPECT_FALSE(Active(row->gameObject()));
     for (const Ref<UISpriteAnimation>& e : pad->Effects) EXPECT_FALSE(Active(e));
-    EXPECT_EQ(pad->LotteryOneBtnLab->text(), "LotteryTip.LotteryADrow");
-    EXPECT_FALSE(Active(pad->Red));
-    // The handlers drop what they cannot hand over, with an error each.
-    NetSocket::Handler::SGetDrawHandler draw;
-    Build(draw, Com::Message::S_DO_LUCK_DRAW(), 3081);
-    draw.action();
-    NetSocket::Handler::SGetDrawInfoHandler info;
-    Build(info, Com::Message::S_GET_APP_LUCK_DRAW_INFO(), 3079);
-    info.action();
-    int errors = 0;
-    for (auto& l : cap.Lines())
-        if (l.level >= engine::LogLevel::Error && l.message.find("no operator lottery state") != std::string::npos)
-            ++errors;
-    EXPECT_EQ(errors, 2);
+    EXPECT_EQ(pad->LotteryOneBtnLab->text(), "LotteryTip.LotteryFree");
+    EXPECT_TRUE(Active(pad->Red));
 }
 
 TEST_F(OperatorLotteryPanel, TheHandlersHandTheirMessagesToTheActivityState) {

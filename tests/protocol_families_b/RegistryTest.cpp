@@ -46,6 +46,7 @@
 #include "features/activity/ActivityChargeHandlers.h"
 #include "features/newserver/NewServerHandlers.h"
 #include "features/welfare/WelfareGiftHandlers.h"
+#include "features/haoli/CardDataHandlers.h"
 #include "features/welfare/WelfareHallHandlers.h"
 #include "net/ClientHandler.h"
 #include "protocol/proto/timed_instance.pb.h"
@@ -78,7 +79,7 @@ std::vector<std::span<const HandlerEntry>> FamilyTables() {
             SmallEventHandlerEntries(),   FishHandlerEntries(),         PlayCrapsHandlerEntries(),
             NewServerHandlerEntries(),    WelfareHallHandlerEntries(),
             WelfareGiftHandlerEntries(),  DailyActivityHandlerEntries(), ActivePointsHandlerEntries(),
-            ActivityChargeHandlerEntries(),
+            ActivityChargeHandlerEntries(), CardDataHandlerEntries(),
             // The VIP purchase writes the role record: the role's table holds it.
             RoleDailyHandlerEntries()};
 }

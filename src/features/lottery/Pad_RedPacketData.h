@@ -26,7 +26,9 @@ class S_SHOW_SIGN_PACKET_INFO;
 // and the list request; set by the lottery panels' installer.
 struct RedPacketLinks {
     std::function<uint32_t()> roleLevel;
-    std::function<int64_t()> combpt, todayPayDiamond, costDiamond;
+    std::function<int64_t()> combpt;
+    std::function<int64_t()> todayPayDiamond;
+    std::function<int64_t()> costDiamond;
     // Pad_ActiveData.ActiveValue: today's activity points.
     std::function<int64_t()> activeValue;
     // ClanData.selfIsClanLeader and the chairman of the player's guild ("" without a guild).
