@@ -45,6 +45,7 @@
 #include "engine/template/Template.h"
 #include "ui/UIUtility.h"
 #include "net/ClientHandler.h"
+#include "protocol/proto/scene.pb.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/boss_auction.pb.h"
 #include "protocol/proto/shop.pb.h"
@@ -251,6 +252,15 @@ TEST_F(BossPanel, ReachTransferItemAndCooldown) {
     sent.clear();
     pad->OnClickLeftTransferBtn();
     EXPECT_EQ(Names(), std::vector<std::string>{"C_RESET_TRANSFER_TIME"}) << "reset during a cooldown";
+    {
+        // Its frame on the wire: the id alone, no payload.
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_TRUE(sent[0].second.empty());
+        NetSocket::ClientHandler::Bytes frame;
+        NetSocket::ClientHandler::BuildFrame(Com::Message::C_RESET_TRANSFER_TIME(),
+                                             NetSocket::ClientHandler::GetMsgId("C_RESET_TRANSFER_TIME"), frame);
+        EXPECT_EQ(frame, (NetSocket::ClientHandler::Bytes{0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x07, 0xEF}));
+    }
     // With an empty bag: at VIP 2 the transfer item is missing, at VIP 3 none is needed (the
     // transfer closes the panel, so it comes last).
     role.level = 50;
