@@ -74,6 +74,8 @@ TEST_F(TrialRoad, HeroFloorEnteredAndBbtRewardTaken) {
     const std::string floorPage = Node(Node(screens[1], "Pad_CopyGuide"), "GS_tower");
     ASSERT_FALSE(floorPage.empty()) << screens[1];
     EXPECT_NE(Node(floorPage, "MonDetails0").find("[e74444]1/3"), std::string::npos) << floorPage;
+    // 01:35 left at the entry; the client's clock runs on (in real time) until the dump.
+    EXPECT_NE(Node(floorPage, "title").find("剩余时间：01:3"), std::string::npos) << floorPage;
     const std::string bbt = Node(screens[1], "Pad_BaBieTa");
     ASSERT_FALSE(bbt.empty()) << screens[1];
     EXPECT_NE(Node(bbt, "CurnFloorLab").find("当前层数：2"), std::string::npos) << bbt;
