@@ -20,6 +20,7 @@
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "engine/template/Template.h"
+#include "features/shop/panels/UIToolMarketBuy.h"
 #include "features/bag/BagPacks.h"
 #include "features/boss/AuctionInfo.h"
 #include "features/boss/BossLinks.h"
@@ -429,6 +430,37 @@ TEST_F(MarketPanel, TheBossPanelsHistoryRowIsASaleRowFilledFromItsAuction) {
         EXPECT_EQ(row->DropItem->bagItem()->ItemId, 1001);
     }
     engine::DestroyImmediate(Ref<engine::Object>(boss));
+}
+
+// The single-listing buy confirmation as its template ships: its cells, and a price equal to the
+// diamonds held buys the listing while one diamond short shows the diamonds tip and closes.
+TEST_F(MarketPanel, TheBuyConfirmationBuysAtItsPriceAndClosesWhenDiamondsAreShort) {
+    auto t = engine::Template::Load(tipstest::SourceDir() / "src/features/shop/panels/ui/UIToolMarketBuy.json");
+    ASSERT_TRUE(t);
+    Ref<engine::GameObject> go = t->Instantiate();
+    ASSERT_TRUE(go);
+    Ref<UIToolMarketBuy> buy = go->GetComponent<UIToolMarketBuy>();
+    ASSERT_TRUE(buy);
+    EXPECT_TRUE(buy->gbi && buy->labName && buy->labCnt && buy->labPrice);
+    for (const auto& [yb, buys] : {std::pair{int64_t(50), true}, std::pair{int64_t(49), false}}) {
+        SCOPED_TRACE(yb);
+        role.yb = yb;
+        buy->Show(1001, 3, 50, 77, true);
+        EXPECT_TRUE(go->activeSelf());
+        EXPECT_EQ(buy->labCnt->text(), "3");
+        EXPECT_EQ(buy->labPrice->text(), "50");
+        Clear();
+        buy->OnClickBuy();
+        bool sent = false, tipped = false;
+        for (const std::string& c : calls) {
+            sent |= c.rfind("send C_TRADE_MARKET_BUY", 0) == 0;
+            tipped |= c.rfind("pop growthfund.yb", 0) == 0;
+        }
+        EXPECT_EQ(sent, buys);
+        EXPECT_EQ(tipped, !buys);
+        EXPECT_FALSE(go->activeSelf()) << "the confirmation closes either way";
+    }
+    engine::DestroyImmediate(Ref<engine::Object>(go));
 }
 
 TEST_F(MarketPanel, TheRequestPageMakesTwentyCandidatesAPageAndScalesTheTotalByTheCount) {
