@@ -28,8 +28,12 @@
 #include "engine/object/Transform.h"
 #include "features/activity/Pad_ActiveData.h"
 #include "features/activity/panels/ActiveCalendar.h"
+#include "engine/object/Objects.h"
+#include "features/activity/panels/ActiveTips.h"
+#include "features/activity/panels/tempCalendarActive.h"
 #include "features/activity/panels/ActiveMapPanel.h"
 #include "features/activity/panels/ActivityPanelLinks.h"
+#include "engine/object/Objects.h"
 #include "features/activity/panels/ActiveTips.h"
 #include "features/activity/panels/Pad_Active.h"
 #include "features/activity/panels/activeItem.h"
@@ -353,6 +357,61 @@ TEST_F(ActivePanel, TheCalendarShowsThisWeekWithTodayGreenAndTodaysRowsRunningFi
     EXPECT_EQ(sunday, (std::vector<int>{11, 13, 14}));
     EXPECT_EQ(cal->_calendarDayList[3]._activeList.size(), 3u);
     EXPECT_TRUE(cal->_calendarDayList[3]._activeList[0]->activeSelf());
+}
+
+// A calendar row as the template ships it: its window (all day, both ends included, only today's
+// row), the liveness gained in its detail text, and its tap opening the activity tip.
+TEST_F(ActivePanel, CalendarRowsMarkTheirWindowAndTellTheLivenessGained) {
+    pad->OpenActiveCalendar();
+    rt.Frames(1);
+    const ActiveCalendar* cal = pad->ActiveCalendar->GetComponent<ActiveCalendar>().get();
+    ASSERT_TRUE(cal && cal->TempCalendarActive);
+    Ref<engine::GameObject> go = engine::Instantiate(cal->TempCalendarActive, cal->TempCalendarActive->transformRef().parent());
+    Ref<tempCalendarActive> row = go->GetComponent<tempCalendarActive>();
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->Name && row->Time && row->Bg && row->ActiveTipsObj && row->Parent);
+    T_base_daily_activity a;
+    a.ACTIVITY_ID = 71;
+    a.START_HOUR = 20;
+    a.END_HOUR = 21;
+    a.ACTIVITY_VALUE = 10;
+    a.REQUIREMENT = 3;
+    a.LEVEL = 30;
+    a.DESC = "desc";
+    row->SetInfo(a, true);
+    EXPECT_EQ(row->Time->text(), "20:00-21:00");
+    const struct {
+        bool today;
+        int hour, minute;
+        bool joinable;
+    } clocks[] = {{true, 20, 0, true}, {true, 21, 0, true}, {true, 21, 1, false}, {true, 19, 59, false}, {false, 20, 30, false}};
+    for (const auto& c : clocks) {
+        row->_isToday = c.today;
+        EXPECT_EQ(row->Joinable(c.hour, c.minute), c.joinable) << c.today << " " << c.hour << ":" << c.minute;
+    }
+    // Ten points over three completions: three a completion, at most three completions.
+    const struct {
+        int value, requirement, done;
+        const char* line;
+    } gains[] = {{10, 3, 5, "9/10"}, {20, 2, 0, "0/20"}, {10, 0, 4, "0/10"}};
+    for (const auto& g : gains) {
+        row->_config.ACTIVITY_VALUE = g.value;
+        row->_config.REQUIREMENT = g.requirement;
+        row->activeCount = g.done;
+        row->UpdateState();
+        EXPECT_NE(row->_activeDataStr.find("\n" + std::string(g.line) + "\n"), std::string::npos) << row->_activeDataStr;
+    }
+    EXPECT_EQ(row->_activeDataStr.substr(0, 15), "30\n20:00-21:00\n");
+    // An all-day window reads so, in the detail text too.
+    a.START_HOUR = 0;
+    a.END_HOUR = 23;
+    a.END_MIN = 59;
+    row->SetInfo(a, false);
+    EXPECT_EQ(row->Time->text(), "activeitem.allDayOpen");
+    EXPECT_EQ(row->Bg->spriteName(), tempCalendarActive::kClosedBg) << "another day's row";
+    EXPECT_NE(row->_activeDataStr.find("activeitem.allDayOpen"), std::string::npos);
+    row->OnCLickThis();
+    EXPECT_TRUE(row->ActiveTipsObj->gameObject()->activeInHierarchy()) << "the tap opens the activity tip";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The liveness data reads the activity-points data's target reward statuses.
 #include "features/activity/panels/ActivityPanelLinks.h"
 
+#include "engine/object/GameObject.h"
 #include "features/activity/Pad_ActiveData.h"
+#include "features/activity/panels/tempCalendarActive.h"
 #include "features/tutorial/DMissionData.h"
 
 ActivityPanelLinks& ActivityPanelLinks::links() {
@@ -13,5 +15,9 @@ void InstallActivityPanelLinks() {
     Pad_ActiveData::AwardStatus = []() -> const Pad_ActiveData::ActiveMap* {
         DMissionData* points = DMissionData::Current ? DMissionData::Current() : nullptr;
         return points ? &points->awardStatus : nullptr;
+    };
+    ActivityPanelLinks::links().calendarRow = [](engine::Ref<engine::GameObject> row, const T_base_daily_activity& data, bool isToday) {
+        if (auto cell = row ? row->GetComponent<tempCalendarActive>() : engine::Ref<tempCalendarActive>())
+            cell->SetInfo(data, isToday);
     };
 }
