@@ -22,6 +22,8 @@
 #include "features/newserver/Pad_NewServerData.h"
 #include "features/newserver/panels/OpenActivityPages.h"
 #include "features/newserver/panels/Pad_FlashSale.h"
+#include "protocol/proto/operator_activity.pb.h"
+#include "features/activity/BackStageAppData.h"
 #include "features/newserver/panels/Pad_NewServer.h"
 #include "features/role/RoleInfo.h"
 #include "features/shop/panels/FlashSaleItem.h"
@@ -250,6 +252,53 @@ TEST_F(NewServerPanel, TheFlashSaleTemplateBindsItsGoodsViewAndShowsTheEndedLine
     // No flash sale runs: the ended line, and no good shown.
     EXPECT_EQ(pad->time->text(), "Festival.ActiveTimeRichmanTip.ActiveEnd");
     EXPECT_FALSE(pad->items[0]->gameObject()->activeSelf());
+}
+
+// The running flash sale first by app id (18 before 20), and each good behind its level gate:
+// -1 for every level, 60 for a level-60 player and not for a level-59 one.
+TEST_F(NewServerPanel, TheFlashSaleShowsTheFirstRunningAppAndGatesGoodsByLevel) {
+    Pad_FlashSale* pad = Open<Pad_FlashSale>("Pad_FlashSale", "ShowPad_FlashSale");
+    ASSERT_NE(pad, nullptr);
+    BackStageAppData* data = BackStageAppData::Get();
+    ASSERT_NE(data, nullptr);
+    const int32_t now = TimerManager::Main().GetServerSeconds();
+    auto list = [&](std::initializer_list<int32_t> apps) {
+        Com::Message::S_GET_APP_TIMES msg;
+        for (int32_t app : apps) {
+            Com::Message::AppTimesMsg* e = msg.add_apptimesarray();
+            e->set_appid(app);
+            e->set_start(now - 10);
+            e->set_end(now + 600);
+        }
+        data->SetData(&msg);
+    };
+    auto good = [](int32_t id, int32_t maxLevel) {
+        Com::Message::BuyItemMsg g;
+        g.set_id(id);
+        g.set_maxlevel(maxLevel);
+        g.set_maxcnt(1);
+        g.set_reward("1,1001,1");
+        return g;
+    };
+    data->flashSaleInfoListByAppid[18] = {good(1, -1), good(2, 60)};
+    data->flashSaleInfoListByAppid[20] = {good(3, -1)};
+    const struct {
+        std::initializer_list<int32_t> apps;
+        int32_t level, app;
+        std::vector<bool> shown;
+    } cases[] = {{{20, 18}, 60, 18, {true, true}}, {{18, 20}, 59, 18, {true, false}}, {{20}, 1, 20, {true}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        list(c.apps);
+        role.level = c.level;
+        pad->ShowPad(true);
+        ASSERT_TRUE(pad->currAppData);
+        EXPECT_EQ(pad->currAppData->appid(), c.app);
+        std::vector<bool> shown;
+        for (const auto& item : pad->items)
+            if (item && (shown.size() < c.shown.size())) shown.push_back(item->gameObject()->activeSelf());
+        EXPECT_EQ(shown, c.shown);
+    }
 }
 
 }  // namespace
