@@ -5,6 +5,7 @@
 
 #include "core/data/GameDataManager.h"
 #include "features/achievement/Pad_AchievementData.h"
+#include "features/activity/BackStageAppData.h"
 #include "features/bag/BagPacks.h"
 #include "features/bag/ItemData.h"
 #include "features/boss/Pad_BossData.h"
@@ -161,6 +162,12 @@ std::string Bosses() {
     return Count("boss death times", Pad_BossData::Instance().BossDeadTime.size(), std::size(Role::kBossDeaths));
 }
 
+std::string OperatorApps() {
+    const BackStageAppData* d = BackStageAppData::Get();
+    return d ? Count("operator activities", d->CacheAppMsg().size(), std::size(Role::kOperatorApps))
+             : "no operator activity data object";
+}
+
 std::string Achievements() {
     const auto* data = PadDataManager::Get<Pad_AchievementData>("AchievementData");
     return data ? Count("achievement entries", data->achievementList.size(), std::size(Role::kAchievements))
@@ -174,7 +181,7 @@ constexpr FeatureCheck kChecks[] = {
     {"guild", &Guild},    {"friends", &Friends}, {"private chats", &Chats}, {"mail", &Mail},
     {"titles", &Titles},  {"server lottery", &Lottery}, {"instances", &Instances},
     {"ladder arena", &Arena}, {"open shops", &Shops}, {"boss deaths", &Bosses},
-    {"achievements", &Achievements},
+    {"achievements", &Achievements}, {"operator activities", &OperatorApps},
 };
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "protocol/proto/guild.pb.h"
 #include "protocol/proto/item_records.pb.h"
 #include "protocol/proto/lottery.pb.h"
+#include "protocol/proto/operator_activity.pb.h"
 #include "protocol/proto/mount.pb.h"
 #include "protocol/proto/pet.pb.h"
 #include "protocol/proto/pet_records.pb.h"
@@ -392,13 +393,29 @@ void SendArena(GameServerStandIn& s, int64_t) { PvpSession::SendFullArenaInfo(s)
 // items, 9908 server red points),
 // the welfare hall (9502 sign-in, 9706 resource retrieval, 8417 online gifts, 11502 login
 // rewards).
+// The operator activities' list (the reply to 3074), each running a day around now.
+void SendOperatorApps(GameServerStandIn& s, int64_t now) {
+    Com::Message::S_GET_APP_TIMES list;
+    list.set_type(1);
+    for (int32_t app : Role::kOperatorApps) {
+        Com::Message::AppTimesMsg* e = list.add_apptimesarray();
+        e->set_type(1);
+        e->set_appid(app);
+        e->set_icon(1);
+        e->set_start(int32_t(now / 1000 - 3600));
+        e->set_end(int32_t(now / 1000 + 86400));
+        e->set_value(1);
+    }
+    s.SendMessage(3075, list);
+}
+
 constexpr Role::Feeder kFeeders[] = {
     {"equipment", &SendWorn},   {"forging", &SendForging}, {"bag", &SendBag},         {"warehouse", &SendWarehouse},
     {"pets", &SendPets},        {"mounts", &SendMounts},   {"wings", &SendWings},     {"fashion", &SendFashion},
     {"guild", &SendGuild},      {"friends", &SendFriends}, {"private chats", &SendChats}, {"mail", &SendMail},
     {"titles", &SendTitles},    {"server lottery", &SendLottery}, {"instances", &SendInstances},
     {"ladder arena", &SendArena}, {"open shops", &SendShops}, {"boss deaths", &SendBossDeaths},
-    {"achievements", &SendAchievements},
+    {"achievements", &SendAchievements}, {"operator activities", &SendOperatorApps},
 };
 
 }  // namespace

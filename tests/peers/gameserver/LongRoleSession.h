@@ -51,6 +51,9 @@ public:
     static constexpr int32_t kBossDeaths[] = {1102, 1201};
     // Achievements: an entry for each demo achievement row, the first reached and unclaimed.
     static constexpr int32_t kAchievements[] = {1001, 1002, 1003, 2001, 9001};
+    // The running operator activities: a flash sale, the luck draw, the rich-man ranking, the golden
+    // eggs and a festival.
+    static constexpr int32_t kOperatorApps[] = {17, 1, 2, 3, 5};
 
     // The shops: items bought today in the bound-diamond and the diamond shop, recharge products
     // bought, the VIP boxes of every reached level, exchange rows used at the NPC shops.
