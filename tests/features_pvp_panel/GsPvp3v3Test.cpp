@@ -4,6 +4,7 @@
 // hiding every transformation, and the end countdown handing result, type and side to the end panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "engine/object/Objects.h"
 #include "features/pvp/PvpData.h"
 #include "features/pvp/panel/GS_PVP3V3.h"
+#include "features/pvp/panel/FightStartPictures.h"
 #include "features/pvp/panel/GS_Pvp.h"
 #include "features/role/RoleInfo.h"
 #include "items/GuiBagItem.h"
@@ -258,6 +260,18 @@ TEST_F(GsPvp3v3Test, LadderPageGivesTheFightUpWhenItsClockRunsOut) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].substr(0, 19), "C_PLAYER_LOSE_ARENA");
     EXPECT_FALSE(ladder->isCounting);
+    // The start countdown: the box and "ready", 3, 2, 1, "start" a second each, then both hidden.
+    ladder->TextureList.clear();
+    ladder->StartCoroutine(pvppanel::ShowFightStartPictures(ladder));
+    EXPECT_TRUE(ladder->Box->activeSelf());
+    EXPECT_TRUE(ladder->TipTexture->gameObject()->activeSelf());
+    rt.Frames(60, 0.1f);
+    std::vector<std::string> pictures;
+    for (const auto& [name, n] : ladder->TextureList) pictures.push_back(name);
+    std::sort(pictures.begin(), pictures.end());
+    EXPECT_EQ(pictures, (std::vector<std::string>{"pvp_num1", "pvp_num2", "pvp_num3", "pvp_star", "ready_for_fight"}));
+    EXPECT_FALSE(ladder->Box->activeSelf());
+    EXPECT_FALSE(ladder->TipTexture->gameObject()->activeSelf());
     pvp.OtherFithtId.clear();
     pvp.ChallengingIdx = 0;
     engine::DestroyImmediate(Ref<engine::Object>(ladderRoot));

@@ -15,6 +15,7 @@
 #include "features/pvp/CServicesPvp.h"
 #include "features/pvp/PvpConst.h"
 #include "features/pvp/PvpData.h"
+#include "features/pvp/panel/FightStartPictures.h"
 #include "features/pvp/panel/PvpPanelTools.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
@@ -110,22 +111,7 @@ void GS_Pvp::SetTip(int32_t time) {
 }
 
 engine::Routine GS_Pvp::StarTimeTip(Ref<GS_Pvp> page) {
-    if (page) {
-        SetVisible(page->Box, true);
-        SetVisible(page->TipTexture, true);
-    }
-    for (const char* pic : {PvpConst::PVP_TIP5, PvpConst::PVP_TIP1, PvpConst::PVP_TIP2, PvpConst::PVP_TIP3,
-                            PvpConst::PVP_TIP4}) {
-        if (page) page->SetTexture(pic);
-        co_await engine::WaitForSeconds{1.f};
-    }
-    if (page) {
-        SetVisible(page->Box, false);
-        if (page->TipTexture) {
-            page->TipTexture->SetMainTexture(nullptr);
-            SetVisible(page->TipTexture, false);
-        }
-    }
+    co_await ShowFightStartPictures(page);
     StartFight();
 }
 

@@ -16,6 +16,7 @@
 #include "features/instance/Pad_CopyBattleData.h"
 #include "features/pvp/PvpConst.h"
 #include "features/pvp/PvpData.h"
+#include "features/pvp/panel/FightStartPictures.h"
 #include "features/pvp/panel/PvpPanelTools.h"
 #include "features/role/RoleInfo.h"
 #include "features/transform/transformIconTeam.h"
@@ -269,23 +270,8 @@ void GS_PvpMultiplayer::StartCountdown() {
 }
 
 engine::Routine GS_PvpMultiplayer::StarTimeTip(Ref<GS_PvpMultiplayer> page) {
-    if (page) {
-        SetVisible(page->Box, true);
-        SetVisible(page->TipTexture, true);
-    }
-    for (const char* pic : {PvpConst::PVP_TIP5, PvpConst::PVP_TIP1, PvpConst::PVP_TIP2, PvpConst::PVP_TIP3,
-                            PvpConst::PVP_TIP4}) {
-        if (page) page->SetTexture(pic);
-        co_await engine::WaitForSeconds{1.f};
-    }
+    co_await ShowFightStartPictures(page);
     GUIManager::SetQorxJoystickEnable(true);
-    if (page) {
-        SetVisible(page->Box, false);
-        if (page->TipTexture) {
-            page->TipTexture->SetMainTexture(nullptr);
-            SetVisible(page->TipTexture, false);
-        }
-    }
 }
 
 void GS_PvpMultiplayer::InitNum() {
