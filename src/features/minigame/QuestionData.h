@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/IStateParam.h"
+#include "features/minigame/QuestionRecords.h"
 #include "protocol/proto/guild_welfare.pb.h"
 #include "ui/PadData_base.h"
 
@@ -65,25 +66,6 @@ struct QuestionRankData {
     std::string Name;
     int32_t Pt = 0;
     int32_t Time = 0;
-};
-
-// Older question records the quiz neither makes nor reads.
-struct msg_answer_list {
-    uint32_t id = 0;
-    uint32_t flag = 0;
-    int32_t exp = -9999999;
-};
-struct msg_ques_answer {
-    uint32_t id = 0;
-    std::string option;
-    uint32_t per = 0;
-};
-struct msg_ques {
-    uint32_t id = 0;
-    std::string title;
-    uint32_t multi = 0;
-    std::vector<msg_ques_answer> answer;
-    uint32_t choice = 0;
 };
 
 class QuestionData : public PadData_base {
