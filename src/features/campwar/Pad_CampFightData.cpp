@@ -27,6 +27,11 @@ void LeaveCampWar() {}
 
 Pad_CampFightData* Pad_CampFightData::Get() { return PadDataManager::Get<Pad_CampFightData>("_campfightData"); }
 
+Pad_CampFightData::Links& Pad_CampFightData::links() {
+    static Links l;
+    return l;
+}
+
 void Pad_CampFightData::GoToWar(int32_t taskId) {
     CORV_HOTFIX_HOOK(void, "__Pad_CampFightData__GoToWar_Int32_Void__Delegate", this, taskId);
     if (showTipsOnce) {
@@ -97,18 +102,21 @@ void Pad_CampFightData::OnEnterCampWar(const Com::Message::S_ENTER_CAMP_WAR& msg
     CopyMapData::Instance().CurrentInstanceID = -taskID;
     OnLeaveCampWarAc = &LeaveCampWar;
     SetRankList(msg.rankmsg());
+    if (links().guideEnter) links().guideEnter(msg);
 }
 
 void Pad_CampFightData::OnRefreshCampWarRank(const Com::Message::S_REFRESH_CAMP_WAR_RANK& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_CampFightData__OnRefreshCampWarRank_S_REFRESH_CAMP_WAR_RANK_Void__Delegate", this,
                      &msg);
     SetRankList(msg.rankmsg());
+    if (links().guideRefresh) links().guideRefresh(msg);
 }
 
 void Pad_CampFightData::OnCampActOver(const Com::Message::S_CAMP_ACT_OVER& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_CampFightData__OnCampActOver_S_CAMP_ACT_OVER_Void__Delegate", this, &msg);
     // What the end shows is the script layer's; the data keeps nothing of it.
     engine::LogInfo("camp war over, result " + std::to_string(msg.result()));
+    if (links().guideActOver) links().guideActOver(msg);
 }
 
 void Pad_CampFightData::AfterLeaveTeam() {

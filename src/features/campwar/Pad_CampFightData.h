@@ -45,6 +45,14 @@ public:
 
     const std::vector<Com::Message::CampWarPointRankMsg>& RankList() const { return _rankList; }
 
+    // The instance guide above: its camp-war calls (set by the guide's installer).
+    struct Links {
+        std::function<void(const Com::Message::S_ENTER_CAMP_WAR&)> guideEnter;
+        std::function<void(const Com::Message::S_REFRESH_CAMP_WAR_RANK&)> guideRefresh;
+        std::function<void(const Com::Message::S_CAMP_ACT_OVER&)> guideActOver;
+    };
+    static Links& links();
+
 private:
     template <class Rank>
     void SetRankList(const Rank& ranks);

@@ -1,8 +1,12 @@
 #include "features/instance/guide/CopyGuideLinks.h"
 
+#include "engine/Log.h"
+#include "features/campwar/Pad_CampFightData.h"
 #include "features/instance/InstanceHandlers.h"
 #include "features/instance/guide/CopyEndPanel.h"
+#include "features/instance/guide/Pad_CopyGuide.h"
 #include "features/pvp/PvpData.h"
+#include "ui/GUIManager.h"
 #include "world/combat/CServicesBattle.h"
 #include "world/player/PlayController.h"
 #include "world/scene/CServicesMap.h"
@@ -10,6 +14,14 @@
 
 namespace {
 constexpr int32_t kBattleTypePvp1v1 = 21;
+
+// The guide panel while it is loaded; the camp war's messages before that have no guide to fill.
+Pad_CopyGuide* CampWarGuide() {
+    GUIManager* gui = GUIManager::Instance();
+    auto* guide = gui ? dynamic_cast<Pad_CopyGuide*>(gui->_pad_CopyGuide.get()) : nullptr;
+    if (!guide) engine::LogError("camp war: the instance guide is not loaded, its guide misses the message");
+    return guide;
+}
 }  // namespace
 
 void InstallCopyGuideLinks() {
@@ -24,6 +36,16 @@ void InstallCopyGuideLinks() {
     };
     InstanceLinks::sendPlayerRevival = [](int32_t type, int32_t flag) { CServicesBattle::SendPlayerRevival(type, flag); };
     // A matched mode's battle is not over while its result page shows in the end panel.
+    Pad_CampFightData::Links& camp = Pad_CampFightData::links();
+    camp.guideEnter = [](const Com::Message::S_ENTER_CAMP_WAR& m) {
+        if (Pad_CopyGuide* g = CampWarGuide()) g->OnEnterCampWar(m);
+    };
+    camp.guideRefresh = [](const Com::Message::S_REFRESH_CAMP_WAR_RANK& m) {
+        if (Pad_CopyGuide* g = CampWarGuide()) g->OnRefreshCampWarRank(m);
+    };
+    camp.guideActOver = [](const Com::Message::S_CAMP_ACT_OVER& m) {
+        if (Pad_CopyGuide* g = CampWarGuide()) g->OnCampActOver(m);
+    };
     PvpData::links().pvpResultPageShown = [](int32_t battleType) {
         using Page = CopyEndPanel::Page;
         return CopyEndPanel::IsShownWith(battleType == kBattleTypePvp1v1 ? Page::PVP_1V1End : Page::PVP_3V3End);

@@ -37,6 +37,7 @@
 #include "hotfix/Hook.h"
 #include "platform/PlatformSdkManager.h"
 #include "protocol/proto/boss_hall.pb.h"
+#include "protocol/proto/camp_war.pb.h"
 #include "protocol/proto/guild_battle.pb.h"
 #include "protocol/proto/guild_escort.pb.h"
 #include "protocol/proto/hero_trial.pb.h"
@@ -947,6 +948,35 @@ void Pad_CopyGuide::OnEnterCorpsBattleWaitRoom() {
     PostParts(kGuildPvpParts);
     for (uint16_t id : {kShowUpAppObj, kSetLeftAllInfo, kSetLoginGiftShow, kSetHeadMenu}) PostUi<bool>(id, false);
     if (PadHost::ShowJoyStick) PadHost::ShowJoyStick(true);
+}
+
+namespace {
+// The camp war guide on the Fight object, reached through its calls; null (debug line) without one.
+FightGuideCalls* FightCallsOf(const Ref<engine::GameObject>& fight) {
+    if (fight)
+        for (const Ref<engine::Behaviour>& b : fight->GetComponents<engine::Behaviour>())
+            if (auto* calls = dynamic_cast<FightGuideCalls*>(b.get())) return calls;
+    engine::LogDebug("instance panels: no camp war guide takes the call");
+    return nullptr;
+}
+}  // namespace
+
+void Pad_CopyGuide::OnEnterCampWar(const Com::Message::S_ENTER_CAMP_WAR& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyGuide__OnEnterCampWar_S_ENTER_CAMP_WAR_Void__Delegate", this, &msg);
+    Show(LeaveBtn, true);
+    // The guide is shown here, so the war's clock, points and rows are seen from the entry on.
+    Show(Fight, true);
+    if (FightGuideCalls* f = FightCallsOf(Fight)) f->InitData(msg);
+}
+
+void Pad_CopyGuide::OnRefreshCampWarRank(const Com::Message::S_REFRESH_CAMP_WAR_RANK& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyGuide__OnRefreshCampWarRank_S_REFRESH_CAMP_WAR_RANK_Void__Delegate", this, &msg);
+    if (FightGuideCalls* f = FightCallsOf(Fight)) f->OnRefreshCampWarRank(msg);
+}
+
+void Pad_CopyGuide::OnCampActOver(const Com::Message::S_CAMP_ACT_OVER& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyGuide__OnCampActOver_S_CAMP_ACT_OVER_Void__Delegate", this, &msg);
+    if (FightGuideCalls* f = FightCallsOf(Fight)) f->OnCampActOver(msg);
 }
 
 void Pad_CopyGuide::OnEnterMszcWaitRoom() {

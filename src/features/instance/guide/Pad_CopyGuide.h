@@ -23,9 +23,12 @@ class UILabel;
 class UISprite;
 struct T_base_instance;
 namespace Com::Message {
+class S_CAMP_ACT_OVER;
+class S_ENTER_CAMP_WAR;
 class S_ENTER_HERO;
 class S_ENTER_MSZC;
 class S_ENTER_ZLDT;
+class S_REFRESH_CAMP_WAR_RANK;
 }  // namespace Com::Message
 namespace engine {
 class GameObject;
@@ -118,6 +121,11 @@ public:
     void ShowShenjiBoss(const Com::Message::S_ENTER_ZLDT& msg);
     void OnEnterPvpMultiplayer(int32_t type);
     void ShowMultiplayerPvp(bool isShow, int32_t type);
+    // The camp war: the entry shows the leave button and the guide on `Fight`, which takes the
+    // entry, every rank refresh and the end.
+    void OnEnterCampWar(const Com::Message::S_ENTER_CAMP_WAR& msg);
+    void OnRefreshCampWarRank(const Com::Message::S_REFRESH_CAMP_WAR_RANK& msg);
+    void OnCampActOver(const Com::Message::S_CAMP_ACT_OVER& msg);
 
     // The panel's dispatch table, by event (tests read which events have a row).
     using Row = void (*)(Pad_CopyGuide&, CorvEventFrame::MsgBase&);

@@ -7,6 +7,9 @@
 namespace Com::Message {
 class BasePlayerMsg1;
 class BattleResultMsg;
+class S_CAMP_ACT_OVER;
+class S_ENTER_CAMP_WAR;
+class S_REFRESH_CAMP_WAR_RANK;
 }  // namespace Com::Message
 
 // The guide's pages share the disable flag (the photo mode hides their buttons).
@@ -39,4 +42,12 @@ struct GS_PvpMultiplayerCalls {
     virtual void UpdataKillDieNum() = 0;
     // The end of one game (PvpMultiplayerEachgame.SetData with the page).
     virtual void ShowGameEnd(bool isShow, int32_t type) = 0;
+};
+
+// The camp war's guide on the guide panel's "Fight" object.
+struct FightGuideCalls {
+    virtual ~FightGuideCalls() = default;
+    virtual void InitData(const Com::Message::S_ENTER_CAMP_WAR& msg) = 0;
+    virtual void OnRefreshCampWarRank(const Com::Message::S_REFRESH_CAMP_WAR_RANK& msg) = 0;
+    virtual void OnCampActOver(const Com::Message::S_CAMP_ACT_OVER& msg) = 0;
 };
