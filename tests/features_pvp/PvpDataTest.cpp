@@ -95,6 +95,15 @@ TEST_F(PvpDataTest, OnlyARiseOfStageShowsOnceForTheNewStage) {
     EXPECT_EQ(posted.Count(PadPvpEvents::UpdatePvpRank), 6);
 }
 
+TEST_F(PvpDataTest, ReachingTheFirstStageFromBelowEveryStageIsARise) {
+    Store<T_base_rank_show>("RankShowContainer", "ID,TYPE,STAGE,STAR,REWARD,MIN_POINT,MAX_POINT\n7,3,1,1,0,100,0\n");
+    Pvp().UpdatePvpPoint(3, 40, true);
+    Pvp().UpdatePvpPoint(3, 60, false);  // still below the first stage
+    EXPECT_TRUE(recorder->shows.empty());
+    Pvp().UpdatePvpPoint(3, 120, false);
+    EXPECT_EQ(recorder->shows, (std::vector<std::pair<bool, int>>{{true, 7}}));
+}
+
 TEST_F(PvpDataTest, SeasonsCountWholeLengthsAndEndAtTheirLastSecond) {
     constexpr int64_t T = 1700000000, L = 86400;
     LoginSession::SeasonOpenTime = {int32_t(T), int32_t(T), int32_t(T)};

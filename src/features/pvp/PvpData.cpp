@@ -80,12 +80,12 @@ const T_base_rank_show* PvpData::GetNextStageData(int32_t stageid) const {
 void PvpData::UpdatePvpPoint(int32_t type, int32_t point, bool isinit) {
     CORV_HOTFIX_HOOK(void, "__PvpData__UpdatePvpPoint_Int32_Int32_Boolean_Void__Delegate", this, type, point, isinit);
     if (!isinit) {
+        // Points below every stage count as stage 0, so reaching the first stage is a rise too.
         const T_base_rank_show* oldStage = GetStageData(type, GetPvpPoint(type));
         const T_base_rank_show* newStage = GetStageData(type, point);
-        if (!oldStage || !newStage)
-            engine::LogWarning(fmt::format("pvp type {}: no stage for points {} or {}; no stage-up show", type,
-                                           GetPvpPoint(type), point));
-        else if (newStage->ID > oldStage->ID)
+        if (!newStage)
+            engine::LogWarning(fmt::format("pvp type {}: no stage for points {}; no stage-up show", type, point));
+        else if (newStage->ID > (oldStage ? oldStage->ID : 0))
             if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowToolShowRank(true, newStage->ID);
     }
     _pvpPoint[type] = point;
