@@ -14,7 +14,10 @@
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
+#include "config/tables/T_base_common_constant_ext.h"
 #include "config/tables/T_base_daily_activity.h"
+#include "config/tables/T_base_modelshow.h"
+#include "config/tables/T_base_scene_monster.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
@@ -26,6 +29,7 @@
 #include "ui/GuiModelBag.h"
 #include "protocol/proto/cross.pb.h"
 #include "features/crossserver/CrossTimeWindow.h"
+#include "features/pvp/PvpData.h"
 #include "features/team/Pad_TeamData.h"
 #include "hotfix/ILHFieldDelegateName.h"
 #include "hotfix/Slot.h"
@@ -35,6 +39,7 @@
 #include "ui/PadDataManager.h"
 #include "ui/tips/UIToolDialogTip.h"
 #include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
 #include "uikit/UIToggle.h"
 
 namespace {
@@ -214,6 +219,38 @@ TEST_F(CrossBossPage, OpenTheCountsAreAskedARoomIsPickedAndMissingMapsSendNothin
     page->OnClickEnterBtn();
     dialog.OnClickSure();
     EXPECT_EQ(sent, (std::vector<std::string>{"C_CROSS_ENTER ActID: 93 RoomID: 4"}));
+}
+
+// The chosen boss's model comes from its scene-monster style; a boss without a scene-monster row
+// shows its rewards and no model.
+TEST_F(CrossBossPage, TheChosenBossSpawnsItsModelAndABossWithoutARowNone) {
+    using config_tables_test::Store;
+    Store<T_base_common_constant_ext>("CommonConstantExtContainer", "KEY,VALUE,DESC\n46,\"502,501\",\n");
+    Store<T_base_scene_monster>("SceneMonsterContainer", "SCENE_MONSTER_ID,STYLE,BOSS_BANNER\n501,7001,b501\n");
+    Store<T_base_modelshow>("ModelShowContainer", "ID,UISCALE\n7001,3\n7002,4\n");
+    PvpData::Instance().InitCrossServerBossData();
+    std::vector<std::pair<int, int>> spawned;  // model id, scale argument
+    hotfix::Slot* spawn =
+        hotfix::ILHFieldDelegateName::Find("__GuiModelBag__SpawnNuiModel_T_base_modelshow_Int32_Action_Void__Delegate");
+    ASSERT_NE(spawn, nullptr);
+    ASSERT_TRUE(spawn->Publish(new Spy<const T_base_modelshow*, int, std::function<void()>>(
+        [&](const T_base_modelshow* const& m, const int& scale, const std::function<void()>&) {
+            spawned.emplace_back(m ? m->ID : -1, scale);
+        })));
+    Open(true);
+    ASSERT_TRUE(page->ModelParent);
+    ASSERT_EQ(page->_monList.size(), 2u);
+    EXPECT_EQ(page->_curMonTog, 502) << "the first boss is chosen";
+    EXPECT_TRUE(spawned.empty()) << "502 has no scene-monster row, so no model";
+    engine::Ref<UIToggle> second = page->_monList[1]->gameObject()->GetComponent<UIToggle>();
+    ASSERT_TRUE(second);
+    UIToggle::current = second.get();
+    second->Set(true, false);
+    page->OnChangeMonToggle();
+    UIToggle::current = nullptr;
+    spawn->Clear();
+    EXPECT_EQ(page->_curMonTog, 501);
+    EXPECT_EQ(spawned, (std::vector<std::pair<int, int>>{{7001, 0}})) << "the style's row, scale argument 0";
 }
 
 // The single challenge's ranking rows from the last floor's rewards, its first place's server,

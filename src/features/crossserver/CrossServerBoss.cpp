@@ -10,6 +10,7 @@
 #include "common/UtilityTools.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_daily_activity.h"
+#include "config/tables/T_base_modelshow.h"
 #include "config/tables/T_base_scene_monster.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
@@ -23,6 +24,7 @@
 #include "features/team/Pad_TeamData.h"
 #include "hotfix/Hook.h"
 #include "resources/downloads/SectionUpdateManager.h"
+#include "ui/GuiModelBag.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
 #include "uikit/UIButton.h"
@@ -190,6 +192,9 @@ void CrossServerBoss::UpdateMonDetail() {
     const auto drop = Optional(boss->DropRwd);
     UtilityTools::AddRewardToGrid(tempBagitem, special, SpecialGrid, true, false, "", "", "", nullptr);
     UtilityTools::AddRewardToGrid(tempBagitem, drop, DropGrid, true, false, "", "", "", nullptr);
+    const T_base_modelshowContainer* shows = LoadConfigManager::ModelShowContainer;
+    if (const T_base_modelshow* show = shows ? shows->dic.Get(boss->ModelID) : nullptr; show && ModelParent)
+        ModelParent->SpawnNuiModel(*show, 0, nullptr);
 }
 
 void CrossServerBoss::UpdateRightDetail() {

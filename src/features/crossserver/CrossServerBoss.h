@@ -7,6 +7,7 @@
 
 #include "ui/PageBase.h"
 
+class GuiModelBag;
 class UIButton;
 class UIGrid;
 class UILabel;
@@ -30,7 +31,7 @@ public:
     engine::Ref<engine::GameObject> TipPanel, TipMask, MonListPanel;
     engine::Ref<UIGrid> MonListGrid;
     engine::Ref<UISprite> tempMon;
-    engine::Ref<engine::GameObject> ModelParent;
+    engine::Ref<GuiModelBag> ModelParent;
     engine::Ref<UIGrid> SpecialGrid, DropGrid;
     std::vector<engine::Ref<UISprite>> _monList;
     int32_t _curMonTog = 0;

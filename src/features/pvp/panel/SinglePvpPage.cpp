@@ -171,9 +171,8 @@ void SinglePvpPage::SetCombpt() {
     int64_t total = role ? role->combpt : 0;
     // The defence pets count with their full attributes, those the player still owns.
     const PvpData& pvp = PvpData::Instance();
-    if (const PetData* pets = PetData::Get(); pets && pvp.DefensePet)
-        for (const Com::Message::IntIntMapMsg& entry : pvp.DefensePet->ArenaPetList)
-            if (auto pet = pets->GetPetInfoById(entry.key())) total += ChoosePet::PetCombpt(*pet);
+    if (const auto pets = DefensePet::GetSelfPetById(pvp.DefensePet ? &pvp.DefensePet->ArenaPetList : nullptr))
+        for (const DefensePet::PetPtr& pet : *pets) total += ChoosePet::PetCombpt(*pet);
     SetCombpt(int(total));
 }
 
