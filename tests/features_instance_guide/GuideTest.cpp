@@ -4,6 +4,11 @@
 // the battle results by battle type and the end pages they open.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -22,6 +27,7 @@
 #include "config/tables/T_base_item.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
+#include "engine/object/Runtime.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/template/Template.h"
 #include "features/instance/BattleResultHandlers.h"
@@ -40,19 +46,26 @@
 #include "features/instance/guide/Pad_CopyGuide.h"
 #include "features/arena/Gs_SimplePvp.h"
 #include "features/instance/Pad_CopyBattleData.h"
+#include "features/mainui/Pad_MainGUI.h"
 #include "features/pvp/PvpData.h"
 #include "features/pvp/panel/GS_PVP1V1_End.h"
 #include "features/pvp/panel/GS_PVP3V3_End.h"
 #include "features/pvp/panel/GS_PVP1V1.h"
 #include "features/trial/views/FlogCard.h"
+#include "hotfix/ILHFieldDelegateName.h"
+#include "hotfix/Slot.h"
 #include "features/trial/views/GS_BaBie.h"
 #include "features/trial/views/GS_BaBieEnd.h"
 #include "features/trial/views/GS_Tower.h"
 #include "features/trial/views/GS_Tower_End.h"
 #include "features_instance/InstanceFixture.h"
+#include "net/ClientHandler.h"
+#include "net/NetworkManager.h"
 #include "protocol/proto/battle_result.pb.h"
+#include "protocol/proto/timed_instance.pb.h"
 #include "ui/GUIManager.h"
 #include "ui/UIUtility.h"
+#include "world/skills/NewSkillsData.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
@@ -128,7 +141,8 @@ protected:
                 "23002,1,i,351,3,1,100,3,1,0,\"60,120,300\",,\n"
                 "50001,1,j,500,3,1,100,3,1,0,\"60,120,300\",,\n"
                 "20201,1,k,250,3,1,100,3,1,0,\"60,120,300\",\"1,1006,2\",\n"
-                "10109,1,l,9,3,1,100,3,1,0,\"60,120,x\",,\n");
+                "10109,1,l,9,3,1,100,3,1,0,\"60,120,x\",,\n"
+                "10102,1,m,1,3,1,100,3,1,10,\"60,120,300\",\"1,1006,2\",\"1,1006,1\"\n");
         config_tables_test::Store<T_base_item>("ItemContainer", "ITEM_ID,NAME,TYPE,QUALITY\n1006,stone,1,2\n2001,sword,6000,1\n");
         auto g = engine::Template::Load(SourceDir() / "src/features/instance/guide/ui/Pad_CopyGuide.json");
         ASSERT_TRUE(g);
@@ -539,6 +553,195 @@ TEST_F(GuideTest, TheMultiplayerDrawAndTheTopHeroTrial) {
     EXPECT_FALSE(end->HeroPanel->gameObject()->activeSelf()) << "the hero page leaves after 15 s";
     EXPECT_EQ(Sent("Com.Message.C_QUIT_MAP"), 1u);
     InstanceLinks::curHeroId = saved;
+}
+
+// --- entries on event maps, the career trial, matched results ---
+
+// The Digong entry while the main screen still loads: nothing until the load is over, and a
+// second entry replaces the first.
+TEST_F(GuideTest, TheDigongEntryWaitsForTheMainScreensLoadAndTheLaterEntryWins) {
+    Pad_MainGUI::OnMainGuiLoadOver = {};
+    main.ids.clear();
+    sent.clear();
+    guide->ShowDigongBoss(52601, true);
+    guide->ShowDigongBoss(52602, true);
+    EXPECT_FALSE(main.Has(39121)) << "no layout before the main screen is there";
+    EXPECT_FALSE(guide->DigongBoss->gameObject()->activeSelf());
+    EXPECT_EQ(Sent("Com.Message.C_REQ_WORLD_BOSS_DATA"), 0u);
+    ASSERT_TRUE(bool(Pad_MainGUI::OnMainGuiLoadOver));
+    common::Action loadOver = std::move(Pad_MainGUI::OnMainGuiLoadOver);
+    Pad_MainGUI::OnMainGuiLoadOver = {};
+    loadOver();
+    EXPECT_TRUE(guide->DigongBoss->gameObject()->activeSelf());
+    EXPECT_EQ(std::count(main.ids.begin(), main.ids.end(), uint16_t(39121)), 1) << "one layout, the later entry's";
+    EXPECT_EQ(main.parts, (std::vector<int>{0, 1, 2, 3, 5, 8, 9, 10}));
+    ASSERT_EQ(Sent("Com.Message.C_REQ_WORLD_BOSS_DATA"), 1u);
+    EXPECT_NE(std::find_if(sent.begin(), sent.end(), [](const std::string& m) { return m.find("52602") != std::string::npos; }),
+              sent.end());
+}
+
+// The Mszc room keeps the wait room's main screen: it posts its left-block steps but no layout.
+TEST_F(GuideTest, TheMszcRoomWithoutItsWaitRoomPostsNoMainScreenLayout) {
+    struct Case {
+        bool waitRoom;
+        bool layout;
+    };
+    for (const Case& c : {Case{false, false}, Case{true, true}}) {
+        main.ids.clear();
+        main.parts = {-1};
+        if (c.waitRoom) guide->OnEnterMszcWaitRoom();
+        else guide->OnEnterMszcRoom(M::S_ENTER_MSZC());
+        SCOPED_TRACE(c.waitRoom ? "wait room" : "room");
+        EXPECT_EQ(main.Has(39121), c.layout);
+        EXPECT_TRUE(main.Has(39178));
+        EXPECT_TRUE(main.Has(39179));
+        if (c.layout) EXPECT_EQ(main.parts, (std::vector<int>{0, 1, 2, 3, 5, 10}));
+        guide->CloseAllPanel();
+    }
+}
+
+// Careers A then B: a second after the opening the trial shows B, a press A, the next B again.
+TEST_F(GuideTest, TheCareerTrialSwitchesToTheLastCareerThenAlternates) {
+    NewSkillsData* skills = NewSkillsData::Instance();
+    ASSERT_NE(skills, nullptr);
+    skills->TransferExperienceSkillDic.Clear();
+    skills->TransferExperienceSkillDic.Set(21, {61001});
+    skills->TransferExperienceSkillDic.Set(32, {62001});
+    GS_battleTips& page = *guide->GS_Simple;
+    page.gameObject()->SetActive(true);
+    page.InitTransferCareerBtn();
+    EXPECT_EQ(page.CareerFeatures->text().find("zzCarrerFeatures"), std::string::npos) << "nothing before the second";
+    Seconds(1.2f);
+    std::vector<std::string> shown{page.CareerFeatures->text()};
+    page.OnChangeTransferSkillBtnClick();
+    shown.push_back(page.CareerFeatures->text());
+    page.OnChangeTransferSkillBtnClick();
+    shown.push_back(page.CareerFeatures->text());
+    skills->TransferExperienceSkillDic.Clear();
+    EXPECT_EQ(shown, (std::vector<std::string>{"padTransfer.zzCarrerFeatures_3232", "padTransfer.zzCarrerFeatures_2121",
+                                               "padTransfer.zzCarrerFeatures_3232"}));
+}
+
+// Counts the 3v3 end countdowns posted to the guide.
+class ThreeVersusThreeCountdown : public CorvEventFrame::KrellBase {
+public:
+    static constexpr uint16_t kIds[] = {39659};
+    ThreeVersusThreeCountdown() { CorvEventFrame::UIBase::RegistSelf(this, kIds); }
+    ~ThreeVersusThreeCountdown() override { CorvEventFrame::UIBase::UnRegistSelf(this, kIds); }
+    void ProcessEvent(CorvEventFrame::MsgBase&) override { ++heard; }
+    int heard = 0;
+};
+
+// A 3v3 result: the guide's countdown always; the points and the message only for the player's
+// own band entry (its id on another server counts).
+TEST_F(GuideTest, AThreeVersusThreeResultWithoutTheOwnEntryKeepsThePoints) {
+    ThreeVersusThreeCountdown countdown;
+    role.playerid = 77;
+    struct Case {
+        int32_t entryId;
+        int32_t points;
+    };
+    PvpData& pvp = PvpData::Instance();
+    pvp.UpdatePvpPoint(2, 300, true);
+    for (const Case& c : {Case{200088, 300}, Case{300077, 900}}) {
+        role.PlayerBattleType = 22;
+        M::S_BATTLE_RESULT msg;
+        auto* other = msg.mutable_resultmsg()->add_warbandresult();
+        other->set_playerid(100078);
+        other->set_warbandpoint(111);
+        auto* e = msg.mutable_resultmsg()->add_warbandresult();
+        e->set_playerid(c.entryId);
+        e->set_warbandpoint(900);
+        e->set_thispoint(5);
+        const int before = countdown.heard;
+        Deliver<NetSocket::Handler::SBattleResultHandler>(msg);
+        EXPECT_EQ(countdown.heard, before + 1) << c.entryId;
+        EXPECT_EQ(pvp.GetPvpPoint(2), c.points) << c.entryId;
+    }
+}
+
+// The multi-player result through its branch: a draw (2) opens the end panel on the draw look.
+TEST_F(GuideTest, TheMultiplayerBranchShowsADrawOnTheEndPanel) {
+    M::S_BATTLE_RESULT msg;
+    msg.mutable_resultmsg()->set_iswin(2);
+    msg.mutable_resultmsg()->set_pvppoint(40);
+    const std::string bytes = msg.SerializeAsString();
+    NetSocket::Handler::SBattleResultHandler h;
+    h.buildMessage(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), 0);
+    posts.ids.clear();
+    h.DoPvp();
+    Seconds(0.2f);
+    EXPECT_TRUE(end->IsShow());
+    ASSERT_TRUE(end->MultiplayerPvpEndPanel->gameObject()->activeInHierarchy()) << "the page event reached the panel";
+    EXPECT_EQ(end->MultiplayerPvpEndPanel->WinBg->spriteName(), "失败底");
+    EXPECT_EQ(end->MultiplayerPvpEndPanel->TextureList.count("copyend_pinglable"), 1u);
+    EXPECT_NE(std::find(posts.ids.begin(), posts.ids.end(), uint16_t(39052)), posts.ids.end()) << "the guide closes";
+}
+
+// The simple page's cards: untouched, a random card turns by itself (free) once 10 s of the
+// countdown have passed; a card turned by hand first prevents it. The page counts only while
+// connected, so the client is connected to a loopback listener here.
+TEST_F(GuideTest, AWonPageWithCardsTurnsOneByItselfAfterTenSecondsUnlessOneWasTurned) {
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&addr), len), 0);
+    ASSERT_EQ(::listen(listener, 4), 0);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len), 0);
+    NetSocket::ClientHandler& client = NetSocket::NetworkManager::ClientHandle();
+    client.Connect("127.0.0.1", ntohs(addr.sin_port), "", 0, "");
+    // Disconnected again whatever the outcome: the next tests expect no link.
+    struct Leave {
+        NetSocket::ClientHandler& client;
+        int fd;
+        ~Leave() {
+            client.Disconnect();
+            ::close(fd);
+        }
+    } leave{client, listener};
+    ASSERT_TRUE(engine::Runtime::PumpUntil([&] { return client.IsConnected(); }, 30));
+    // Connected, requests go out on the link rather than to the test's sink: the card request is
+    // counted at its sender.
+    struct CardSends final : hotfix::TypedReplacement<void, int32_t> {
+        explicit CardSends(std::vector<int32_t>* out) : out(out) {}
+        void Invoke(void*, const int32_t& pos) const override { out->push_back(pos); }
+        std::vector<int32_t>* out;
+    };
+    std::vector<int32_t> cardSends;
+    hotfix::Slot* cardSlot = hotfix::ILHFieldDelegateName::Find("__CServicesInstance__SendGetCardReward_Int32_Void__Delegate");
+    ASSERT_NE(cardSlot, nullptr);
+    ASSERT_TRUE(cardSlot->Publish(new CardSends(&cardSends)));
+    struct Unpublish {
+        hotfix::Slot* slot;
+        ~Unpublish() { slot->Clear(); }
+    } unpublish{cardSlot};
+    const auto turned = [&cardSends] { return cardSends.size(); };
+    struct Case {
+        bool byHand;
+        size_t after9, after12;
+    };
+    for (const Case& c : {Case{false, 0, 1}, Case{true, 1, 1}}) {
+        SCOPED_TRACE(c.byHand ? "turned by hand" : "untouched");
+        end->ShowPad(false);
+        Enter(10102);
+        Result(2, 1);
+        Seconds(1.6f);
+        ASSERT_TRUE(end->simplePanel->gameObject()->activeInHierarchy());
+        ASSERT_EQ(end->simplePanel->CardList.size(), 3u);
+        cardSends.clear();
+        if (c.byHand) {
+            auto* card = dynamic_cast<FlogCard*>(dynamic_cast<FlogCardCalls*>(end->simplePanel->CardList[1].get()));
+            ASSERT_NE(card, nullptr) << "the simple page's cards are flip cards";
+            card->ClickPositive();
+        }
+        Seconds(9.0f);
+        EXPECT_EQ(turned(), c.after9);
+        Seconds(3.0f);
+        EXPECT_EQ(turned(), c.after12);
+    }
 }
 
 }  // namespace

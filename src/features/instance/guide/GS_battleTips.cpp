@@ -251,6 +251,7 @@ void GS_battleTips::WriteRow(const std::string& text) {
         return;
     }
     if (const Ref<UILabel>& row = newTabelAttr[index]) {
+        if (!row->gameObject()->activeSelf() || row->text() != text) rowsChanged_ = true;
         Show(row->gameObject(), true);
         row->SetText(text);
     }
@@ -261,6 +262,7 @@ void GS_battleTips::SetNewInfo(const std::vector<Com::Message::MonsterMsg>* mons
     CORV_HOTFIX_HOOK(void, "__GS_battleTips__SetNewInfo_List_Int32_Void__Delegate", this, monsters, bossKilled);
     if (!monsters || !_instanceInfo) return;
     index = 0;
+    rowsChanged_ = false;
     curnMaxMonsCount = int32_t(monsters->size());
     const int32_t T = _instanceInfo->TYPE;
     const ClanData* clan = GameDataManager::clanData.get();
@@ -318,8 +320,11 @@ void GS_battleTips::SetNewInfo(const std::vector<Com::Message::MonsterMsg>* mons
         engine::LogWarning(fmt::format("GS_battleTips: {} progress rows for {} labels; the rest are not shown", index,
                                        newTabelAttr.size()));
     for (size_t i = std::min(index, newTabelAttr.size()); i < newTabelAttr.size(); ++i)
-        if (newTabelAttr[i]) Show(newTabelAttr[i]->gameObject(), false);
-    if (NewTable) NewTable->SetRepositionNow(true);
+        if (newTabelAttr[i] && newTabelAttr[i]->gameObject()->activeSelf()) {
+            Show(newTabelAttr[i]->gameObject(), false);
+            rowsChanged_ = true;
+        }
+    if (NewTable && rowsChanged_) NewTable->SetRepositionNow(true);
 }
 
 void GS_battleTips::OnSynInsMonsReq(const Com::Message::S_SYN_INS_MONS_SEQ& data) {
@@ -645,7 +650,9 @@ void GS_battleTips::SetStarPosShow(int starNum) {
         const Place& p = kLayout[starNum - 1][i];
         if (!appraiseStars[i]) continue;
         Show(appraiseStars[i]->gameObject(), p.shown);
-        if (p.shown) appraiseStars[i]->gameObject()->transformRef().SetLocalPosition({p.x, p.y, 0});
+        // Once a second with the same grade: a star already in place is not moved again.
+        engine::Transform& star = appraiseStars[i]->gameObject()->transformRef();
+        if (p.shown && star.localPosition() != engine::Vector3(p.x, p.y, 0)) star.SetLocalPosition({p.x, p.y, 0});
     }
 }
 

@@ -126,6 +126,8 @@ public:
     bool IsTransferTrial() const;
 
 private:
+    // Whether the fill under way changed a row's text or visibility (the table re-lays out only then).
+    bool rowsChanged_ = false;
     void WriteRow(const std::string& text);
     void HideKillNum();
     void CheckRecordPoints();
