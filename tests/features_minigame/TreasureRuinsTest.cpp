@@ -9,7 +9,9 @@
 
 #include <google/protobuf/message.h>
 
+#include "features/activity/CServicesJhqy.h"
 #include "features/activity/CServicesTanBao.h"
+#include "features/activity/CServicesXhmb.h"
 #include "features/activity/CServicesXxyj.h"
 #include "features/activity/HuntRollHandlers.h"
 #include "net/ClientHandler.h"
@@ -55,6 +57,12 @@ TEST_F(TreasureRuins, SendersFillTheirFieldsAndLeaveZerosUnwritten) {
         {[] { CServicesXxyj::SendGoldBuy(); }, "C_BUY_XINGXING_NUM", 11108, {0x08, 0x01, 0x10, 0x01}},
         {[] { CServicesXxyj::SendMoneyBuy(); }, "C_BUY_XINGXING_NUM", 11108, {0x08, 0x02, 0x10, 0x01}},
         {[] { CServicesXxyj::SendRestTime(); }, "C_RESET_XINGXING_TIME", 11110, {}},
+        {[] { CServicesXhmb::SendXinHaiInfo(); }, "C_SHOW_XINGHAI_HUNT_INFO", 11100, {}},
+        {[] { CServicesXhmb::SendStartXinHai(); }, "C_START_XINGHAI_HUNT", 11102, {}},
+        {[] { CServicesJhqy::SendJHQYInfo(); }, "C_JHQY_INFO", 11001, {}},
+        {[] { CServicesJhqy::SendJHQYRoll(); }, "C_JHQY_ROLL", 11003, {}},
+        {[] { CServicesJhqy::SendJHQYBuyUseTimes(2, 1); }, "C_JHQY_BUY_USE_TIMES", 11005, {0x08, 0x02, 0x10, 0x01}},
+        {[] { CServicesJhqy::SendJHQYBuyCDTime(); }, "C_JHQY_BUY_CD_TIME", 11007, {}},
     };
     for (const auto& c : cases) {
         sent.clear();

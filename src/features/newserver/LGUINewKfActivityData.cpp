@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "features/haoli/CservicesRebateHall.h"
 #include "features/role/RoleInfo.h"
+#include "features/welfare/WelfareScriptRecords.h"
 #include "hotfix/Hook.h"
 #include "net/Connection.h"
 #include "ui/UIToolTipManager.h"
@@ -137,6 +138,9 @@ void LGUINewKfActivityData::_setShowData(int32_t tab) {
     }
 }
 
+void LGUINewKfActivityData::refreshFirModeInfo(const std::vector<first_mode>& arr) {
+    CORV_HOTFIX_HOOK(void, "__LGUINewKfActivityData__refreshFirModeInfo_List_Void__Delegate", this, arr);
+}
 void LGUINewKfActivityData::SetGetBtnEnable(int32_t state, int32_t index) {
     CORV_HOTFIX_HOOK(void, "__LGUINewKfActivityData__SetGetBtnEnable_Int32_Int32_Void__Delegate", this, state, index);
 }

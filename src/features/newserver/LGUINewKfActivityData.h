@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+struct first_mode;
+
 class LGUINewKfActivityData {
 public:
     // Index 2 daily cumulative recharge, 3 level-up investment, 4 cumulative recharge tab.
@@ -43,6 +45,7 @@ public:
     void _setShowData(int32_t tab);
 
     // Slots of the script layer (nothing without a script).
+    void refreshFirModeInfo(const std::vector<first_mode>& arr);
     void SetGetBtnEnable(int32_t state, int32_t index);
     void GotoShop();
     void setTzBtnState(int32_t index, int32_t state);

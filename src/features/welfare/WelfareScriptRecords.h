@@ -1,7 +1,10 @@
 #pragma once
 // Plain records of the welfare and operator activities that only the downloaded scripts fill and
-// read (the ranked operator activities); the program provides their shapes.
+// read (the ranked operator activities); the program provides their shapes, registered for
+// script code in WelfareScriptRecords.cpp. Only first_mode's constructor sets its texts (to
+// empty text); the other records' texts start null.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,7 +41,7 @@ struct first_mode {
 struct top {
     uint32_t cid = 0;
     uint32_t rnkv = 0;
-    std::string name;
+    std::optional<std::string> name;
 };
 
 struct third_mode {
@@ -59,7 +62,7 @@ struct third_mode {
 
 struct rnkary {
     uint32_t ybs = 0;
-    std::string name;
+    std::optional<std::string> name;
     uint32_t cid = 0;
     uint32_t carr = 0;
 };

@@ -14,6 +14,7 @@
 #include "hotfix/bridge/DelegateConversions.h"
 #include "hotfix/bridge/Marshal.h"
 #include "hotfix/bridge/MessageAdaptors.h"
+#include "hotfix/bridge/RecordBridge.h"
 #include "hotfix/bridge/SceneCalls.h"
 #include "hotfix/bridge/SlotBridge.h"
 #include "scripthost/ScriptRuntime.h"
@@ -41,11 +42,12 @@ MonoObject* InvokeStaticCall(MonoString* typeName, MonoString* funcName, MonoArr
     MonoObject* result = nullptr;
     {
         std::vector<std::any> args;
-        if (p) {
-            for (uintptr_t i = 0, n = mono_array_length(p); i < n; ++i)
-                args.push_back(ResultToAny(mono_array_get(p, MonoObject*, i)));
-        }
         try {
+            // Inside the try: an argument that does not fit (a script record) is the script's error.
+            if (p) {
+                for (uintptr_t i = 0, n = mono_array_length(p); i < n; ++i)
+                    args.push_back(ResultToAny(mono_array_get(p, MonoObject*, i)));
+            }
             std::any r = HFManager::InvokeStatic(ScriptRuntime::FromMono(typeName), ScriptRuntime::FromMono(funcName), args);
             result = AnyToObject(r);
         } catch (const std::exception& e) {
@@ -65,6 +67,7 @@ public:
         ScriptRuntime::AddInternalCall("ILH.HFManager::InvokeStatic", reinterpret_cast<const void*>(&InvokeStaticCall));
         RegisterSlotCalls();
         RegisterSceneCalls();
+        RegisterRecordCalls();
         rt.BridgeImage();
         domain_ = true;
     }

@@ -101,7 +101,7 @@ void PutArg(const T& v, ArgSlot& s) {
     else if constexpr (std::is_same_v<D, Bytes>) {
         std::vector<std::uint8_t> copy(v.begin(), v.end());
         FindMarshaller(typeid(std::vector<std::uint8_t>))->toScript(&copy, s);
-    } else FindMarshaller(typeid(D))->toScript(&v, s);
+    } else FindMarshaller(typeid(D))->ToScript(&v, s);
 }
 
 template <class R>
@@ -117,7 +117,7 @@ R TakeResult(MonoObject* r) {
     }
     else {
         alignas(R) unsigned char buf[sizeof(R)];
-        FindMarshaller(typeid(R))->fromScript(r, buf);
+        FindMarshaller(typeid(R))->FromScript(r, buf);
         R* p = std::launder(reinterpret_cast<R*>(buf));
         R out = std::move(*p);
         p->~R();

@@ -9,16 +9,21 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "hotfix/PlainRecord.h"
+#include "hotfix/bridge/RecordBridge.h"
 #include "scripthost/ScriptRuntime.h"
 
 namespace ILH::bridge {
@@ -151,7 +156,34 @@ MonoClass* NativeObjectClass() {
 const Marshaller* FindMarshaller(const std::type_info& type) {
     for (const Marshaller& m : kMarshallers)
         if (*m.type == type) return &m;
-    return nullptr;
+    // Made on first use and kept (slot plans hold the pointer).
+    static std::map<std::type_index, std::unique_ptr<Marshaller>> records;
+    if (auto it = records.find(type); it != records.end()) return it->second.get();
+    const hotfix::PlainRecordType* record = hotfix::PlainRecords::Find(type);
+    const hotfix::PlainRecordType* list = record ? nullptr : hotfix::PlainRecords::FindList(type);
+    if (!record && !list) return nullptr;
+    auto m = std::make_unique<Marshaller>(
+        Marshaller{&type, record ? "Corv.Record" : "Corv.RecordList", nullptr, nullptr, record ? record : list, !record});
+    return records.emplace(type, std::move(m)).first->second.get();
+}
+
+void Marshaller::ToScript(const void* value, ArgSlot& slot) const {
+    if (!record) return toScript(value, slot);
+    slot.ptr = RecordToScript(recordList ? record->ListToValue(value) : record->ToValue(value));
+}
+
+void Marshaller::FromScript(MonoObject* result, void* out) const {
+    if (!record) return fromScript(result, out);
+    if (recordList) record->constructList(out);
+    else record->construct(out);
+    std::string why;
+    try {
+        hotfix::RecordValue v = RecordFromScript(result);
+        if (recordList ? record->ListFromValue(v, out, why) : record->FromValue(v, out, why)) return;
+    } catch (const std::invalid_argument& e) {
+        why = e.what();
+    }
+    engine::LogErrorF("hotfix: a script result is no {}{}: {}", recordList ? "list of " : "", record->name(), why);
 }
 
 std::string NativeTypeName(const std::type_info& type) {
@@ -212,6 +244,7 @@ MonoObject* AnyToObject(const std::any& v) {
     if (auto* p = std::any_cast<std::string>(&v)) return reinterpret_cast<MonoObject*>(ScriptRuntime::Get().ToMono(*p));
     if (auto* p = std::any_cast<const char*>(&v)) return reinterpret_cast<MonoObject*>(ScriptRuntime::Get().ToMono(*p));
     if (auto* p = std::any_cast<std::shared_ptr<scripthost::GcHandle>>(&v)) return *p ? (*p)->get() : nullptr;
+    if (hotfix::RecordValue record; hotfix::PlainRecords::AnyToValue(v, record)) return RecordToScript(record);
     throw std::invalid_argument("a " + NativeTypeName(v.type()) + " cannot be passed to script code");
 }
 
@@ -251,6 +284,13 @@ std::any ResultToAny(MonoObject* r) {
     if (k == mono_get_int64_class()) return *static_cast<std::int64_t*>(raw);
     if (k == mono_get_string_class()) return ScriptRuntime::FromMono(reinterpret_cast<MonoString*>(r));
     if (k == NativeObjectClass()) return UnwrapNative(r);
+    if (IsScriptRecord(r)) {
+        // The client's own record (or list) the script's one stands for.
+        std::string why;
+        std::any value = hotfix::PlainRecords::ValueToAny(RecordFromScript(r), why);
+        if (!value.has_value()) throw std::invalid_argument("a script record does not fit the client's: " + why);
+        return value;
+    }
     return std::make_shared<scripthost::GcHandle>(r);
 }
 

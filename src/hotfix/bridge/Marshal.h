@@ -9,6 +9,10 @@ typedef struct _MonoObject MonoObject;
 typedef struct _MonoType MonoType;
 typedef struct _MonoClass MonoClass;
 
+namespace hotfix {
+class PlainRecordType;
+}
+
 namespace ILH::bridge {
 
 // Room for one argument of a runtime call (value types by address, objects as pointers).
@@ -24,9 +28,17 @@ struct Marshaller {
     void (*toScript)(const void* value, ArgSlot& slot);
     // Constructs a C++ value of `type` at out from a call's (boxed) result.
     void (*fromScript)(MonoObject* result, void* out);
+    // A plain record (or a std::vector of one) crosses as Corv.Record (Corv.RecordList)
+    // through its registered fields instead of the two functions.
+    const hotfix::PlainRecordType* record = nullptr;
+    bool recordList = false;
+
+    void ToScript(const void* value, ArgSlot& slot) const;
+    // A result that does not fit the record is logged and gives the default record.
+    void FromScript(MonoObject* result, void* out) const;
 };
 
-// Null when the type cannot cross.
+// Null when the type cannot cross (plain records and their lists cross once registered).
 const Marshaller* FindMarshaller(const std::type_info& type);
 // Readable C++ name of a type that cannot cross (for refusals).
 std::string NativeTypeName(const std::type_info& type);

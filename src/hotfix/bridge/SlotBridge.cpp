@@ -77,11 +77,11 @@ public:
         if (count + 1 > 17) throw ScriptException("", "too many arguments for a script replacement");
         argv[0] = WrapNative(instance);
         for (std::size_t i = 0; i < count; ++i) {
-            plan_.params[i]->toScript(args[i].value, slots[i]);
+            plan_.params[i]->ToScript(args[i].value, slots[i]);
             argv[i + 1] = slots[i].ptr;
         }
         MonoObject* r = ScriptRuntime::Get().Invoke(invoke_, delegate_.get(), argv);
-        if (!plan_.voidResult) plan_.result->fromScript(r, result);
+        if (!plan_.voidResult) plan_.result->FromScript(r, result);
     }
 
 private:
