@@ -99,7 +99,8 @@ void UITable::RepositionVariableSize(const std::vector<Ref<Transform>>& children
             pos.y = yOff + b.extents.y - b.center.y;
             pos.y -= Mathf::LerpUnclamped(0, b.max().y - b.min().y - rb.max().y + rb.min().y, po.y) - padding.y;
         }
-        r->SetLocalPosition(pos);
+        // A child already in place is left alone: moving it again would re-lay its widgets out.
+        if (r->localPosition() != pos) r->SetLocalPosition(pos);
         xOff += cb.size().x + padding.x * 2;
         if (++x >= cols && columns >= 1) {
             x = 0;
