@@ -7,6 +7,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "features/instance/guide/EndPageKit.h"
 #include "features/instance/guide/GS_CopyEnd_Gift.h"
+#include "features/trial/views/TrialEndPageSteps.h"
 #include "features/trial/views/TrialViewKit.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/battle_result.pb.h"
@@ -45,6 +46,10 @@ void GS_FuyinJindiEnd::Show(const Com::Message::BattleResultMsg& msg, Ref<PadBas
     CORV_HOTFIX_HOOK(void, "__GS_FuyinJindiEnd__Show_BattleResultMsg_CopyEndPanel_Void__Delegate", this, &msg, copyEndObj);
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
         if (tips->ToolCountDown) tips->ToolCountDown->EndNow();
+    ShowResult(msg, copyEndObj);
+}
+
+void GS_FuyinJindiEnd::ShowResult(const Com::Message::BattleResultMsg& msg, Ref<PadBase> copyEndObj) {
     if (Bg) LoadTextureUi(Bg, "copyend_jiesuan", true, {});
     copyEndPanle = copyEndObj;
     remainTime = float(_holdTime);
@@ -57,12 +62,7 @@ void GS_FuyinJindiEnd::Show(const Com::Message::BattleResultMsg& msg, Ref<PadBas
 
 void GS_FuyinJindiEnd::SetWinLoss(bool) {
     // The land always ends on the victory banner.
-    if (WinBg) WinBg->SetSpriteName("胜利底");
-    if (WinTitle) LoadTextureUi(WinTitle, "copyend_over", true, {});
-    if (TweenPos) {
-        TweenPos->ResetToBeginning();
-        TweenPos->PlayForward();
-    }
+    trialviews::ShowVictoryBanner(*this, WinBg, WinTitle, TweenPos);
 }
 
 std::vector<std::string> GS_FuyinJindiEnd::Awards(const Com::Message::BattleResultMsg& msg) {
@@ -100,14 +100,5 @@ void GS_FuyinJindiEnd::ExitMap() {
 }
 
 void GS_FuyinJindiEnd::Update() {
-    const float now = engine::Time().realtimeSinceStartup();
-    if (!isCounting || now - cacheTime <= 1.0f) return;
-    remainTime -= 1;
-    if (remainTime > 0) {
-        trialviews::SetText(time, endpage::CountdownText(int32_t(remainTime)));
-    } else {
-        if (copyEndPanle) ExitMap();
-        isCounting = false;
-    }
-    cacheTime = now;
+    if (trialviews::TickEndCountdown(remainTime, cacheTime, isCounting, time) && copyEndPanle) ExitMap();
 }
