@@ -11,6 +11,7 @@
 
 #include "../features_lottery/LotteryFixture.h"
 #include "../ui/UiTestFixture.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/DateTime.h"
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
@@ -19,7 +20,10 @@
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "config/tables/T_base_collect_word.h"
 #include "features/newserver/Pad_NewServerData.h"
+#include "features/newserver/panels/CollectWordActivity.h"
+#include "features/newserver/panels/KingCardActivity.h"
 #include "features/newserver/panels/OpenActivityPages.h"
 #include "features/newserver/panels/Pad_FlashSale.h"
 #include "protocol/proto/operator_activity.pb.h"
@@ -53,13 +57,14 @@ protected:
         using LotteryFixture::SetUp;
         using LotteryFixture::TearDown;
         using LotteryFixture::sent;
+        using LotteryFixture::Frame;
     };
     void SetUp() override {
         UiFixture::SetUp();
         tables.SetUp();
         common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
             std::string text = std::string(g) + "." + std::string(k);
-            if (k == "rank" || k.starts_with("require") || k.starts_with("lefttime")) text += " {0}";
+            if (k == "rank" || k.starts_with("require") || k.starts_with("lefttime") || k == "collectword") text += " {0}";
             return text;
         });
         const common::DateTime epoch = common::DateTime::LocalFromUtcMillis(0);
@@ -144,7 +149,7 @@ TEST_F(NewServerPanel, TheTemplateBindsEveryPathAndTheRankingPageShowsItsPlaces)
     ASSERT_NE(pad, nullptr);
     const Ref<engine::GameObject> root = pad->gameObject();
     ASSERT_EQ(pad->Toggles.size(), 3u);
-    ASSERT_EQ(pad->ActivityChildren.size(), 4u);
+    ASSERT_EQ(pad->ActivityChildren.size(), 6u);
     const std::pair<std::string, std::string> bound[] = {
         {PathOf(pad->Toggles[2], root), "LeftTogs/Advanture"},
         {PathOf(pad->LeftTogRed[1], root), "LeftTogs/Popular/Red"},
@@ -163,6 +168,8 @@ TEST_F(NewServerPanel, TheTemplateBindsEveryPathAndTheRankingPageShowsItsPlaces)
         {PathOf(pad->ActivityChildren[1], root), "Activitys/KeepBuyActivity"},
         {PathOf(pad->ActivityChildren[2], root), "Activitys/SevenDayActivity"},
         {PathOf(pad->ActivityChildren[3], root), "Activitys/StrengthRankActivity"},
+        {PathOf(pad->ActivityChildren[4], root), "Activitys/CollectWordActivity"},
+        {PathOf(pad->ActivityChildren[5], root), "Activitys/KingCardActivity"},
         {PathOf(pad->tempTog, root), "Temps/tempTog"},
         {PathOf(pad->tempActivity, root), "Temps/tempActivity"},
     };
@@ -299,6 +306,146 @@ TEST_F(NewServerPanel, TheFlashSaleShowsTheFirstRunningAppAndGatesGoodsByLevel) 
             if (item && (shown.size() < c.shown.size())) shown.push_back(item->gameObject()->activeSelf());
         EXPECT_EQ(shown, c.shown);
     }
+}
+
+// The word and king-card pages as the panel hosts them by SHOW_TYPE (5 and 6), from the shipped
+// nodes: a row reads piece + ... = reward with its exchanges left, claimable first; the cards
+// sort claimable, open, claimed, and the final gift waits for every card.
+class NewServerWordPages : public NewServerPanel {
+protected:
+    void SetUp() override {
+        NewServerPanel::SetUp();
+        Store<T_base_collect_word>("CollectWordContainer",
+                                   "ID,TYPE,NAME,COST_ITEM,REWARD,ICON\n"
+                                   "4,1,a,\"1,1002,1;1,1003,1;1,1004,2;1,1005,1\",,x\n"
+                                   "5,1,b,\"1,1002,1;1,1003,1;1,1004,1;1,1005,1;1,1006,1\",,y\n");
+        Store<T_base_open_activity>("OpenActivityContainer",
+                                    "OPEN_ACTIVITY_ID,CATEGORY,TYPE,REWARD_ID,OPEN_DAY,OPEN_LEVEL,NAME,REQUIRE_VALUE,DAYS,"
+                                    "REWARD_INFO,LIMIT_NUM,NOTICE,REQUIRE_DES,TITLE_TEX,SHOW_TYPE,FUN_VALUE,GIFT,SHOW_OPEN,"
+                                    "SHOW_END\n"
+                                    "61,1,600,1,1,1,w,\"4,3\",7,901,0,0,,,5,,0,1,7\n"
+                                    "62,1,600,2,1,1,w,\"5,2\",7,901,0,0,,,5,,0,1,7\n"
+                                    "63,1,600,3,1,1,w,\"4,1\",7,901,0,0,,,5,,0,1,7\n"
+                                    "51,2,550,1,1,1,k,10,7,901,0,0,,,6,1001,0,1,7\n"
+                                    "52,2,550,2,1,1,k,10,7,901,0,0,,,6,,0,1,7\n"
+                                    "53,2,550,3,1,1,k,10,7,901,0,0,,,6,,0,1,7\n"
+                                    "54,2,550,4,1,1,k,10,7,901,0,0,,,6,,0,1,7\n"
+                                    "55,2,550,5,1,1,k,10,7,901,0,0,,,6,,0,1,7\n");
+        Pad_NewServerData::Instance().InitData();
+        Pad_NewServerData::Instance().KingCardState = 0;
+        Records({{62, 0, 0}, {63, 1, 1}, {51, 2, 0}, {52, 1, 0}, {53, 0, 0}, {54, 2, 0}, {55, 0, 0}});
+    }
+    static void Records(std::initializer_list<std::array<int32_t, 3>> list) {
+        Com::Message::S_GET_OPEN_ACT_DATA records;
+        for (auto [id, state, value] : list) {
+            auto* m = records.add_openactivitymsg();
+            m->set_openactivityid(id);
+            m->set_state(state);
+            m->set_value(value);
+        }
+        Pad_NewServerData::Instance().HandleGetOpenActData(records);
+    }
+    static std::vector<std::string> LaidOut(const Ref<UIGrid>& grid) {
+        std::vector<std::string> names;
+        for (const Ref<engine::Transform>& t : grid->GetChildList())
+            if (t && t->gameObject()->activeSelf()) names.push_back(t->gameObject()->name());
+        return names;
+    }
+    static std::vector<std::string> Shown(const std::vector<Ref<UISprite>>& sprites) {
+        std::vector<std::string> names;
+        for (const Ref<UISprite>& sp : sprites)
+            if (sp && sp->gameObject()->activeSelf()) names.push_back(sp->spriteName());
+        return names;
+    }
+};
+
+TEST_F(NewServerWordPages, AWordRowTradesItsPiecesForTheRewardWhileExchangesAreLeft) {
+    Pad_NewServer* pad = Open<Pad_NewServer>("Pad_NewServer", "ShowPad_NewServer");
+    ASSERT_NE(pad, nullptr);
+    pad->UpdatePopularInfo(600);
+    auto* page = dynamic_cast<CollectWordActivity*>(pad->ActivityChildren[4].get());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->gameObject()->activeSelf());
+    EXPECT_FALSE(pad->ActivityChildren[5]->gameObject()->activeSelf());
+    ASSERT_EQ(page->rewards.size(), 3u);
+    const CollectWordActivity::Reward& four = *page->rewards[0];
+    ASSERT_EQ(four.items.size(), 6u);
+    ASSERT_EQ(four.plus.size(), 5u);
+    // Four pieces: three plus signs and the equals sign, the reward in the fifth cell.
+    EXPECT_EQ(Shown(four.plus), (std::vector<std::string>{"加号", "加号", "加号", "等于"}));
+    EXPECT_EQ(four.Btn->transform()->localPosition().x, 305.0f);
+    EXPECT_EQ(four.items[2]->CountLabel->text(), "2");
+    EXPECT_EQ(four.items[0]->CountLabel->text(), "1") << "a cost count shows even when 1";
+    ASSERT_TRUE(four.items[4]->gameObject()->activeSelf());
+    EXPECT_EQ(four.items[4]->bagItem()->ItemId, 1001);
+    EXPECT_EQ(four.items[4]->CountLabel->text(), "5");
+    EXPECT_FALSE(four.items[5]->gameObject()->activeSelf());
+    EXPECT_EQ(page->rewards[1]->Btn->transform()->localPosition().x, 325.0f) << "five pieces";
+    // No server value: all three exchanges left; none left: red and grey; state 1 claimable.
+    EXPECT_EQ(four.LeftTimes->text(), "newserver.collectword [288D2D]3");
+    EXPECT_EQ(page->rewards[1]->LeftTimes->text(), "newserver.collectword [D42B09]0");
+    EXPECT_TRUE(page->rewards[2]->Red->activeSelf());
+    EXPECT_EQ(LaidOut(page->Grid), (std::vector<std::string>{"2", "0", "1"}));
+
+    tables.sent.clear();
+    UIEventListener::Get(page->rewards[1]->Btn)->onClick(page->rewards[1]->Btn);
+    EXPECT_TRUE(tables.sent.empty()) << "no exchange left";
+    UIEventListener::Get(four.Btn)->onClick(four.Btn);
+    Com::Message::C_RECEIVE_OPEN_ACT_REWARD claim;
+    claim.set_type(600);
+    claim.set_rewardid(1);
+    ASSERT_EQ(tables.sent.size(), 1u);
+    EXPECT_EQ(tables.sent[0], Tables::Frame(claim));
+
+    // The bag's change reaches the page through the panel.
+    PostUi(PadNewServerEvents::UpdateCollectItemNum);
+    rt.Frames(1);
+    EXPECT_EQ(four.items[2]->CountLabel->text(), "2");
+}
+
+TEST_F(NewServerWordPages, KingCardsSortByStateAndTheFinalGiftWaitsForEveryCard) {
+    Pad_NewServer* pad = Open<Pad_NewServer>("Pad_NewServer", "ShowPad_NewServer");
+    ASSERT_NE(pad, nullptr);
+    pad->UpdateAdvantureInfo(550);
+    auto* page = dynamic_cast<KingCardActivity*>(pad->ActivityChildren[5].get());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->gameObject()->activeSelf());
+    ASSERT_EQ(page->rewards.size(), 5u);
+    EXPECT_EQ(page->Pro->text(), "[D42B09]2/5");
+    EXPECT_EQ(page->GiftBtnLab->text(), "common.notreceive");
+    EXPECT_FALSE(page->GiftRed->activeSelf());
+    EXPECT_TRUE(page->ShowSkill->gameObject()->activeSelf());
+    EXPECT_EQ(page->ShowSkill->bagItem()->ItemId, 1001);
+    // Claimable, then open, then claimed; list order within each.
+    EXPECT_EQ(LaidOut(page->Grid), (std::vector<std::string>{"1", "2", "4", "0", "3"}));
+    const KingCardActivity::Reward& open = *page->rewards[2];
+    EXPECT_TRUE(open.Weidacheng->activeSelf());
+    EXPECT_FALSE(open.Btn->activeSelf());
+    EXPECT_EQ(open.Des->text(), "newserver.kingawaketitle3");
+    EXPECT_EQ(open.Icon->spriteName(), "kingcard3");
+
+    tables.sent.clear();
+    UIEventListener::Get(page->rewards[0]->Btn)->onClick(page->rewards[0]->Btn);
+    UIEventListener::Get(page->GiftBtn)->onClick(page->GiftBtn);
+    EXPECT_TRUE(tables.sent.empty()) << "a claimed card and the gift before every card";
+    UIEventListener::Get(page->rewards[1]->Btn)->onClick(page->rewards[1]->Btn);
+    ASSERT_EQ(tables.sent.size(), 1u);
+    EXPECT_EQ(tables.sent[0][7], 0x35) << "the card's claim";
+
+    Records({{51, 2, 0}, {52, 2, 0}, {53, 2, 0}, {54, 2, 0}, {55, 2, 0}});
+    pad->UpdateAdvantureInfo(550);
+    EXPECT_EQ(page->Pro->text(), "[288D2D]5/5");
+    EXPECT_EQ(page->GiftBtnLab->text(), "common.receive");
+    EXPECT_TRUE(page->GiftRed->activeSelf());
+    tables.sent.clear();
+    UIEventListener::Get(page->GiftBtn)->onClick(page->GiftBtn);
+    Com::Message::C_RECEIVE_GIFT gift;
+    gift.set_type(550);
+    ASSERT_EQ(tables.sent.size(), 1u);
+    EXPECT_EQ(tables.sent[0], Tables::Frame(gift));
+    Pad_NewServerData::Instance().KingCardState = 1;
+    UIEventListener::Get(page->GiftBtn)->onClick(page->GiftBtn);
+    EXPECT_EQ(tables.sent.size(), 1u) << "claimed once";
 }
 
 }  // namespace

@@ -72,10 +72,6 @@ void SetButtonGray(const Ref<engine::GameObject>& btn, bool gray) {
     if (!btn) return;
     if (Ref<UIButton> b = btn->GetComponent<UIButton>()) ExtensionMethods::SetGray(b, gray);
 }
-template <class F>
-void OnTap(const Ref<engine::GameObject>& go, F f) {
-    if (go) UIEventListener::Get(go)->onClick = [f](Ref<engine::GameObject>) { f(); };
-}
 int32_t State(const Activity& a) { return Data().GetActivityState(a.Config->OPEN_ACTIVITY_ID); }
 
 RewardRow::RewardRow(Ref<engine::GameObject> go, int index) : Go(go), Index(index) {
@@ -115,6 +111,13 @@ void ShowRewards(const Activity& activity, const Ref<GuiBagItem>& temp, const Re
 }
 
 std::string ProgressColour(int32_t value, int32_t target) { return value < target ? "[D42B09]" : "[288D2D]"; }
+
+void LayOutInOrder(const Ref<UIGrid>& grid) {
+    if (!grid) return;
+    grid->Reposition();
+    for (const Ref<engine::Transform>& t : grid->GetChildList())
+        if (t) t->SetAsLastSibling();
+}
 
 // Rows for every activity of the list (made from the template as needed), row i filled from
 // activity i; the rest hidden.
@@ -186,11 +189,7 @@ void OpenActivityClaimPage::FillRows(const Group& list) {
         ShowRewards(*row.Config, row.tempItem, row.Grid, row.items);
         FillRow(row);
     }
-    if (!Grid) return;
-    Grid->Reposition();
-    // The rows also stand in their laid-out order, so the list reads as it shows.
-    for (const Ref<engine::Transform>& t : Grid->GetChildList())
-        if (t) t->SetAsLastSibling();
+    LayOutInOrder(Grid);
 }
 
 void OpenActivityClaimPage::OnClickRow(size_t index) {

@@ -6,14 +6,17 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/object/Ref.h"
 #include "features/newserver/panels/OpenActivity.h"
+#include "ui/UIUtility.h"
+#include "uikit/UIGrid.h"
+#include "uikit/UIEventListener.h"
 
 class GuiBagItem;
 class GuiModelBag;
-class UIGrid;
 class UILabel;
 class UIScrollView;
 namespace engine {
@@ -43,6 +46,55 @@ void ShowRewards(const Activity& activity, const engine::Ref<GuiBagItem>& temp, 
                  std::vector<engine::Ref<GuiBagItem>>& icons);
 // The "[D42B09]" colour below the target, "[288D2D]" at or above it.
 std::string ProgressColour(int32_t value, int32_t target);
+
+// What every page of the panel uses: the data, texts, widget steps skipped for a missing part,
+// the click sound, the mid-screen tip and the server state of an activity row.
+Pad_NewServerData& Data();
+std::string Text(std::string_view group, std::string_view key);
+void SetText(const engine::Ref<UILabel>& label, const std::string& text);
+void SetActive(const engine::Ref<engine::GameObject>& go, bool on);
+void ClickSound();
+void Tip(const std::string& text);
+void SetButtonGray(const engine::Ref<engine::GameObject>& btn, bool gray);
+int32_t State(const Activity& a);
+template <class F>
+void OnTap(const engine::Ref<engine::GameObject>& go, F f) {
+    if (go) UIEventListener::Get(go)->onClick = [f](engine::Ref<engine::GameObject>) { f(); };
+}
+
+// Rows of a page made from its row template under grid until there are count, each wrapping its
+// object in a Row whose button calls the row's OnClickFunBtn while the page lives; every row is
+// named by its number and the first count are shown.
+template <class Page, class Row>
+void TopUpRows(Page* page, const engine::Ref<engine::GameObject>& temp, const engine::Ref<UIGrid>& grid,
+               std::vector<std::unique_ptr<Row>>& rows, size_t count) {
+    while (temp && grid && rows.size() < count) {
+        engine::Ref<engine::GameObject> go = UIUtility::InstantiateShown(temp, grid->transform());
+        if (!go) break;
+        auto row = std::make_unique<Row>(go);
+        Row* at = row.get();
+        engine::Ref<Page> self(page);
+        OnTap(row->Btn, [self, at] {
+            if (self) at->OnClickFunBtn();
+        });
+        rows.push_back(std::move(row));
+    }
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i]->Go) continue;
+        rows[i]->Go->SetName(std::to_string(i));
+        SetActive(rows[i]->Go, i < count);
+    }
+}
+// The grid sorted by the page's SortFunc while the page lives.
+template <class Page>
+void SortBy(Page* page, const engine::Ref<UIGrid>& grid) {
+    if (!grid) return;
+    grid->sorting = UIGrid::Sorting::Custom;
+    engine::Ref<Page> self(page);
+    grid->onCustomSort = [self](engine::Transform* a, engine::Transform* b) { return self ? self->SortFunc(a, b) : 0; };
+}
+// Lays the grid out and moves the rows into the laid-out order, so the list reads as it shows.
+void LayOutInOrder(const engine::Ref<UIGrid>& grid);
 
 }  // namespace openactivity
 

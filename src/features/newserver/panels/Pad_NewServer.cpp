@@ -18,6 +18,7 @@
 #include "engine/Clock.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
+#include "features/newserver/panels/CollectWordActivity.h"
 #include "features/newserver/panels/OpenActivity.h"
 #include "features/rank/CServicesRank.h"
 #include "features/role/RoleInfo.h"
@@ -326,7 +327,9 @@ void Pad_NewServer::ProcessEvent(CorvEventFrame::MsgBase& msg) {
             engine::LogInfo("Pad_NewServer: a recharge ranking arrived; no sub-panel shows it");
             break;
         case PadNewServerEvents::UpdateCollectItemNum:
-            if (ActivityChildren.size() <= 4) engine::LogInfo("Pad_NewServer: no word-collection page to count items");
+            if (auto* words = ActivityChildren.size() > 4 ? dynamic_cast<CollectWordActivity*>(ActivityChildren[4].get()) : nullptr)
+                words->UpdateItemNum();
+            else engine::LogWarning("Pad_NewServer: no word-collection page to count items");
             break;
         case PadNewServerEvents::UpdateRankInfo: UpdateRankInfo(); break;
         default: break;
