@@ -14,7 +14,9 @@
 #include "features/guild/ClanData.h"
 #include "features/instance/CopyMapData.h"
 #include "features/lottery/Pad_LotteryNormalData.h"
+#include "features/lottery/Pad_RedPacketData.h"
 #include "features/mount/Pad_MountData.h"
+#include "features/newserver/Pad_NewServerData.h"
 #include "features/pet/PetData.h"
 #include "features/pvp/PvpData.h"
 #include "features/role/Pad_RoleInfoData.h"
@@ -24,6 +26,8 @@
 #include "features/shop/Pad_ShoppingMallData.h"
 #include "features/social/MailData.h"
 #include "features/social/SocialData.h"
+#include "features/tutorial/DMissionData.h"
+#include "features/welfare/AwardData.h"
 #include "features/wing/Pad_WingData.h"
 #include "peers/gameserver/LongRoleSession.h"
 #include "peers/gameserver/PvpSession.h"
@@ -174,6 +178,47 @@ std::string Achievements() {
                 : "no achievement data object";
 }
 
+std::string Liveness() {
+    const DMissionData* d = DMissionData::Current ? DMissionData::Current() : nullptr;
+    if (!d) return "no liveness data object";
+    if (d->CurrentActive != Role::kActivePoints) return "liveness points " + std::to_string(d->CurrentActive);
+    if (std::string m = Count("daily activities in progress", d->processData.size(), std::size(Role::kDailyActivities));
+        !m.empty())
+        return m;
+    return Count("liveness target states", d->awardStatus.size(), std::size(Role::kActivityTargets));
+}
+
+std::string WelfareHall() {
+    const AwardData* d = AwardData::Get();
+    if (!d) return "no welfare award data object";
+    if (std::string m = Count("signed days", size_t(d->SignRegistCount()), Role::kSignedDays); !m.empty()) return m;
+    if (std::string m = Count("online gifts taken", d->_onlineAwdList ? d->_onlineAwdList->size() : 0,
+                              std::size(Role::kOnlineTaken));
+        !m.empty())
+        return m;
+    if (std::string m = Count("login gifts taken", d->_levelAndLoginAwdList ? d->_levelAndLoginAwdList->size() : 0,
+                              std::size(Role::kLoginTaken));
+        !m.empty())
+        return m;
+    return Count("instances to buy back", d->_levelListLeftCnt ? d->_levelListLeftCnt->size() : 0,
+                 std::size(Role::kResourceTypes));
+}
+
+std::string NewServer() {
+    const Pad_NewServerData& d = Pad_NewServerData::Instance();
+    size_t held = 0;
+    int32_t n = 0;
+    for (int32_t id : Role::kOpenActivities) held += d.GetActivityValue(id) == 10 * ++n;
+    return Count("new-server activity values", held, std::size(Role::kOpenActivities));
+}
+
+std::string RedPackets() {
+    const Pad_RedPacketData* d = Pad_RedPacketData::Get();
+    if (!d) return "no red packet data object";
+    if (std::string m = Count("world red packets", d->PacketInfoList.size(), Role::kWorldPackets); !m.empty()) return m;
+    return Count("guild red packets", d->ClanPacketInfoList.size(), Role::kGuildPackets);
+}
+
 // One row a feeder of LongRoleSession, by its name.
 constexpr FeatureCheck kChecks[] = {
     {"equipment", &Worn}, {"forging", &Forged}, {"bag", &Bag},         {"warehouse", &Warehouse},
@@ -182,6 +227,8 @@ constexpr FeatureCheck kChecks[] = {
     {"titles", &Titles},  {"server lottery", &Lottery}, {"instances", &Instances},
     {"ladder arena", &Arena}, {"open shops", &Shops}, {"boss deaths", &Bosses},
     {"achievements", &Achievements}, {"operator activities", &OperatorApps},
+    {"liveness", &Liveness}, {"welfare hall", &WelfareHall}, {"new-server activities", &NewServer},
+    {"red packets", &RedPackets},
 };
 
 }  // namespace

@@ -397,18 +397,28 @@ void Near(State& s, Vector3 lo, Vector3 hi, std::vector<uint32_t>& found) {
         std::erase_if(found, [&](uint32_t slot) { return !Ref<Collider>(s.shapes[slot].id); });
         return;
     }
+    // A candidate whose bounds miss the box, or whose collider is gone, is left out.
+    const auto meets = [&](const State::Shape& sh) {
+        // Bounds::Intersects turned round, so that a box of no numbers keeps everything.
+        if (Placed(sh) && (sh.lo.x > hi.x || sh.hi.x < lo.x || sh.lo.y > hi.y || sh.hi.y < lo.y || sh.lo.z > hi.z ||
+                           sh.hi.z < lo.z))
+            return false;
+        return bool(Ref<Collider>(sh.id));
+    };
     if (CellRange(lo.x, lo.z, hi.x, hi.z, x0, z0, x1, z1)) {
         if (++s.queries == 0) {
             for (State::Shape& sh : s.shapes) sh.mark = 0;
             s.queries = 1;
         }
         const uint32_t q = s.queries;
+        // Each shape once, tested as it is first seen: a crowd's cells hold many shapes that
+        // miss the box, and only those that meet it are put in creation order.
         const auto take = [&](const std::vector<uint32_t>& slots) {
             for (uint32_t slot : slots) {
                 State::Shape& sh = s.shapes[slot];
                 if (sh.mark == q) continue;
                 sh.mark = q;
-                found.push_back(slot);
+                if (meets(sh)) found.push_back(slot);
             }
         };
         for (int32_t x = x0; x <= x1; ++x)
@@ -418,20 +428,10 @@ void Near(State& s, Vector3 lo, Vector3 hi, std::vector<uint32_t>& found) {
         take(s.always);
         std::sort(found.begin(), found.end(),
                   [&](uint32_t a, uint32_t b) { return s.shapes[a].seq < s.shapes[b].seq; });
-    } else {
-        found.assign(s.order.begin(), s.order.end());
+        return;
     }
-    size_t kept = 0;
-    for (uint32_t slot : found) {
-        const State::Shape& sh = s.shapes[slot];
-        // Bounds::Intersects turned round, so that a box of no numbers keeps everything.
-        if (Placed(sh) && (sh.lo.x > hi.x || sh.hi.x < lo.x || sh.lo.y > hi.y || sh.hi.y < lo.y || sh.lo.z > hi.z ||
-                           sh.hi.z < lo.z))
-            continue;
-        if (!Ref<Collider>(sh.id)) continue;
-        found[kept++] = slot;
-    }
-    found.resize(kept);
+    for (uint32_t slot : s.order)
+        if (meets(s.shapes[slot])) found.push_back(slot);
 }
 
 // Calls f on every collider the box [lo, hi] may meet, in creation order. The candidates'

@@ -9,6 +9,7 @@
 #include "protocol/proto/achievement.pb.h"
 #include "protocol/proto/bag.pb.h"
 #include "protocol/proto/combat_drop.pb.h"
+#include "protocol/proto/daily_activity.pb.h"
 #include "protocol/proto/equip.pb.h"
 #include "protocol/proto/equip_refine.pb.h"
 #include "protocol/proto/equip_slot_records.pb.h"
@@ -18,8 +19,10 @@
 #include "protocol/proto/lottery.pb.h"
 #include "protocol/proto/operator_activity.pb.h"
 #include "protocol/proto/mount.pb.h"
+#include "protocol/proto/new_server.pb.h"
 #include "protocol/proto/pet.pb.h"
 #include "protocol/proto/pet_records.pb.h"
+#include "protocol/proto/red_packet.pb.h"
 #include "protocol/proto/instance.pb.h"
 #include "protocol/proto/guild_welfare.pb.h"
 #include "protocol/proto/shop.pb.h"
@@ -27,6 +30,8 @@
 #include "protocol/proto/role.pb.h"
 #include "protocol/proto/role_records.pb.h"
 #include "protocol/proto/social.pb.h"
+#include "protocol/proto/welfare_gift.pb.h"
+#include "protocol/proto/welfare_hall.pb.h"
 
 namespace peers {
 
@@ -386,13 +391,90 @@ void SendShops(GameServerStandIn& s, int64_t) {
 // The ladder arena: the full info of the PvP session (three opponents, the own record).
 void SendArena(GameServerStandIn& s, int64_t) { PvpSession::SendFullArenaInfo(s); }
 
+// Liveness: the day's progress in every daily activity, the points, the targets' states (the
+// first claimed, the others open).
+void SendLiveness(GameServerStandIn& s, int64_t) {
+    Com::Message::S_ACTIVE_INFO info;
+    const auto add = [](auto* list, int32_t key, int32_t value) {
+        auto* e = list->Add();
+        e->set_key(key);
+        e->set_value(value);
+    };
+    int32_t n = 0;
+    for (int32_t id : Role::kDailyActivities) add(info.mutable_processlist(), id, 1 + n++ % 3);
+    for (int32_t id : Role::kDailyActivities) add(info.mutable_weekprosslist(), id, 5);
+    for (size_t i = 0; i < std::size(Role::kActivityTargets); ++i)
+        add(info.mutable_rewardstate(), Role::kActivityTargets[i], i == 0 ? 2 : 0);
+    add(info.mutable_daynumlist(), 1, 1);
+    add(info.mutable_numlist(), 1, 0);
+    info.set_active(Role::kActivePoints);
+    info.set_weekactive(Role::kWeekActivePoints);
+    s.SendMessage(9902, info);
+}
+
+// The welfare hall: the month's sign-in, the online and login gifts, the missed runs to buy back.
+void SendWelfareHall(GameServerStandIn& s, int64_t now) {
+    Com::Message::S_WELFARE_HALL_SIGN_INFO sign;
+    sign.set_sign((1 << Role::kSignedDays) - 1);
+    sign.set_reward(0b1);
+    sign.set_signtime(int32_t(now / 1000 - 86400));
+    s.SendMessage(9502, sign);
+    Com::Message::S_GET_RECEIVED_ONLINE_TIME online;
+    for (int32_t id : Role::kOnlineTaken) online.add_rewardid(id);
+    online.set_time(Role::kOnlineSeconds);
+    s.SendMessage(8417, online);
+    Com::Message::S_GET_LOGIN_AWARDED login;
+    login.set_loginday(Role::kLoginDays);
+    for (int32_t id : Role::kLoginTaken) login.add_hasawarded(id);
+    s.SendMessage(11502, login);
+    Com::Message::S_WELFARE_HALL_RESOURCE_INFO resource;
+    for (int32_t type : Role::kResourceTypes) {
+        auto* e = resource.add_instancedaytimes();
+        e->set_type(type);
+        e->set_enternum(1);
+        e->set_totalnum(3);
+    }
+    resource.set_dailyactivitylevel(Role::kLevel);
+    s.SendMessage(9706, resource);
+}
+
+// The new-server activities: every row's state (a third claimable) and value.
+void SendNewServer(GameServerStandIn& s, int64_t) {
+    Com::Message::S_GET_OPEN_ACT_DATA data;
+    int32_t n = 0;
+    for (int32_t id : Role::kOpenActivities) {
+        Com::Message::OpenActivityMsg* e = data.add_openactivitymsg();
+        e->set_openactivityid(id);
+        e->set_state(n % 3);
+        e->set_value(10 * ++n);
+    }
+    s.SendMessage(4402, data);
+}
+
+// Red packets: the world list, a third of it grabbed, and the guild's.
+void SendRedPackets(GameServerStandIn& s, int64_t) {
+    const auto fill = [](Com::Message::S_SHOW_REDPACKET_INFO& list, int32_t type, int32_t count) {
+        list.set_type(type);
+        for (int32_t i = 0; i < count; ++i) {
+            Com::Message::hongbaoInfoMsg* e = i % 3 == 0 ? list.add_hongbaogot() : list.add_hongbaonotgot();
+            e->set_id(type * 1000 + i + 1);
+            e->set_packetid(1);
+            e->set_boss("发包人" + std::to_string(i + 1));
+        }
+    };
+    Com::Message::S_SHOW_REDPACKET_INFO world;
+    fill(world, 4, Role::kWorldPackets);
+    s.SendMessage(12003, world);
+    Com::Message::S_SHOW_REDPACKET_INFO guild;
+    fill(guild, 3, Role::kGuildPackets);
+    s.SendMessage(12003, guild);
+}
+
 // ---- The feature table: one feeder a feature, sent in this order after the map entry. ----
 // A feature that lands later adds its feeder here and the check of its data in the bench's
 // table (bench/client/RoleFeatures.cpp, same name). Still to come, their handlers keeping only
-// their patch slots today: the market (8504 market list), the activity calendar (9907 activity
-// items, 9908 server red points),
-// the welfare hall (9502 sign-in, 9706 resource retrieval, 8417 online gifts, 11502 login
-// rewards).
+// their patch slots today: the market (8504 market list), the activity calendar's server red
+// points (9908).
 // The operator activities' list (the reply to 3074), each running a day around now.
 void SendOperatorApps(GameServerStandIn& s, int64_t now) {
     Com::Message::S_GET_APP_TIMES list;
@@ -416,6 +498,8 @@ constexpr Role::Feeder kFeeders[] = {
     {"titles", &SendTitles},    {"server lottery", &SendLottery}, {"instances", &SendInstances},
     {"ladder arena", &SendArena}, {"open shops", &SendShops}, {"boss deaths", &SendBossDeaths},
     {"achievements", &SendAchievements}, {"operator activities", &SendOperatorApps},
+    {"liveness", &SendLiveness}, {"welfare hall", &SendWelfareHall}, {"new-server activities", &SendNewServer},
+    {"red packets", &SendRedPackets},
 };
 
 }  // namespace

@@ -17,7 +17,7 @@ class GameServerStandIn;
 
 class LongRoleSession {
 public:
-    static constexpr int32_t kLevel = 80, kVipLevel = 6;
+    static constexpr int32_t kLevel = 60, kVipLevel = 6;  // the demo tables' top level
     static constexpr int32_t kBagItems = 500, kWareItems = 120, kPets = 20, kGuildMembers = 100, kFriends = 50,
                              kChats = 20, kMails = 200;
     static constexpr int32_t kGuildId = 7;
@@ -54,6 +54,21 @@ public:
     // The running operator activities: a flash sale, the luck draw, the rich-man ranking, the golden
     // eggs and a festival.
     static constexpr int32_t kOperatorApps[] = {17, 1, 2, 3, 5};
+    // Liveness: today's progress in each daily activity of the demo table, the day's and the week's
+    // points, the targets' claim states.
+    static constexpr int32_t kDailyActivities[] = {1, 5, 72, 71, 17, 73, 79, 68, 25, 26, 27, 29, 93, 95, 31, 8};
+    static constexpr int32_t kActivityTargets[] = {71, 72, 101};
+    static constexpr int32_t kActivePoints = 85, kWeekActivePoints = 420;
+    // The welfare hall: ten days signed this month, online and login gifts taken, the instances
+    // whose missed runs can be bought back.
+    static constexpr int32_t kSignedDays = 10, kOnlineSeconds = 5400, kLoginDays = 7;
+    static constexpr int32_t kOnlineTaken[] = {1, 2, 3};
+    static constexpr int32_t kLoginTaken[] = {101, 102, 103};
+    static constexpr int32_t kResourceTypes[] = {1, 2, 3, 4, 5};
+    // The new-server activities' states and values, one for each row of the demo table.
+    static constexpr int32_t kOpenActivities[] = {1, 2, 3, 11, 12, 13, 21, 31, 41, 42, 51, 52};
+    // Red packets: the world list (grabbed and not) and the guild's.
+    static constexpr int32_t kWorldPackets = 30, kGuildPackets = 8;
 
     // The shops: items bought today in the bound-diamond and the diamond shop, recharge products
     // bought, the VIP boxes of every reached level, exchange rows used at the NPC shops.
