@@ -111,14 +111,7 @@ void GS_BaBie::QuitMap() {
         t->ShowDialogTip(GuideText("quitbbtmap"), [] { CServicesInstance::SendBbtIntsOver(); }, {}, false, false);
 }
 
-void GS_BaBie::OnClickArrow() {
-    if (IconsTween) {
-        if (_flip) IconsTween->PlayReverse();
-        else IconsTween->PlayForward();
-    }
-    if (IconArrow) IconArrow->SetFlip(_flip ? UIBasicSprite::Flip::Nothing : UIBasicSprite::Flip::Vertically);
-    _flip = !_flip;
-}
+void GS_BaBie::OnClickArrow() { _flip = trialviews::FlipIcons(IconsTween, IconArrow, _flip); }
 
 void GS_BaBie::SetTexture(const std::string& txtName) {
     if (TipTexture) LoadTextureUi(TipTexture, txtName, true, {});

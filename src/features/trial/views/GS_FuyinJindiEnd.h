@@ -29,8 +29,8 @@ public:
     // drops naming no item are left out.
     static std::vector<std::string> Awards(const Com::Message::BattleResultMsg& msg);
     void ShowAward(const Com::Message::BattleResultMsg& msg);
-    void OnClickExit();
-    void ExitMap();
+    virtual void OnClickExit();
+    virtual void ExitMap();
 
     // --- bound in the template ---
     engine::Ref<UITexture> Bg;
@@ -50,4 +50,8 @@ public:
     std::vector<std::string> tempCacheInfo;
     float cacheTime = 0;
     bool isCounting = false;
+
+protected:
+    // What every showing does: the background, the panel kept, the 20 s, the banner, the drops.
+    void ShowResult(const Com::Message::BattleResultMsg& msg, engine::Ref<PadBase> copyEndObj);
 };

@@ -11,7 +11,9 @@
 #include "ui/UIUtility.h"
 #include "ui/utility/UIConst.h"
 #include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
 #include "uikit/UIToggle.h"
+#include "uikit/UITweener.h"
 #include "world/effects/audio/AudioManager.h"
 
 namespace trialviews {
@@ -60,6 +62,17 @@ inline void SwitchTabs(int group, const engine::Ref<engine::GameObject>& go1, co
     Show(go2, !first);
     if (lab1) UIUtility::ChangeFontStyle(*lab1, first ? "m6" : "m5");
     if (lab2) UIUtility::ChangeFontStyle(*lab2, first ? "m5" : "m6");
+}
+
+// The icon block's arrow button of the guide pages: slides the block out or back and flips the
+// arrow to match; returns the new slid-out state.
+inline bool FlipIcons(const engine::Ref<UITweener>& tween, const engine::Ref<UISprite>& arrow, bool flipped) {
+    if (tween) {
+        if (flipped) tween->PlayReverse();
+        else tween->PlayForward();
+    }
+    if (arrow) arrow->SetFlip(flipped ? UIBasicSprite::Flip::Nothing : UIBasicSprite::Flip::Vertically);
+    return !flipped;
 }
 
 }  // namespace trialviews
