@@ -138,3 +138,16 @@ struct MateInfoCalls {
     // The spouse's player record, or null.
     virtual const Com::Message::BasePlayerMsg* MateRecord() const = 0;
 };
+
+// The feedback form and the list of the player's earlier questions, as the welfare hall's
+// feedback panel (below them) switches between the two.
+struct FeedbackFormCalls {
+    virtual ~FeedbackFormCalls() = default;
+    // Shows or hides the form (showing starts it afresh).
+    virtual void ShowUpLoad(bool show) = 0;
+};
+struct FeedbackListCalls {
+    virtual ~FeedbackListCalls() = default;
+    // Asks the feedback service for the player's questions and fills the rows.
+    virtual void OnClickGetQuest() = 0;
+};

@@ -35,6 +35,16 @@
 #include "common/CorvEventFrame/PostUi.h"
 #include "features/welfare/panels/WellfareLevelGift.h"
 #include "features/welfare/panels/WellfareOnLine.h"
+#include "features/welfare/panels/WellfareResource.h"
+#include "features/welfare/panels/WellfareFeedBack.h"
+#include "features/welfare/panels/FreeBack.h"
+#include "features/welfare/FeedBackQuestion.h"
+#include "ui/FeaturePadCalls.h"
+#include "uikit/UIInput.h"
+#include "uikit/UIPlayTween.h"
+#include "uikit/TweenScale.h"
+#include "ui/tips/UIToolDialogTip.h"
+#include <array>
 #include <algorithm>
 #include "engine/physics/BoxCollider.h"
 #include "uikit/UIToggle.h"
@@ -745,3 +755,246 @@ TEST_F(WelfarePanels, TheChargeRankingKeepsItsLinesAndHidesTheFirstAmountOfType1
 }
 
 }  // namespace
+
+TEST_F(WelfarePanels, TheRetrievalPagePricesItsRowsInTheChosenCurrencyAndSendsWhatTheTapSaw) {
+    LoadTips();
+    common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
+        std::string text = std::string(g) + "." + std::string(k);
+        if (k == "FindCnt" || k == "change1" || k == "change2") text += " %s";
+        return text;
+    });
+    config_tables_test::Store<T_base_common_reward>(
+        "CommonRewardContainer", std::string(welfaretest::kRewardHeader) +
+                                     "9101,91,7,,\"1,1001,1;1,1002,2\",0,,0,\"1,12345;2,9999\",0,0,0\n"
+                                     "9201,92,8,,\"1,1003,1\",0,,0,\"1,500;2,30\",0,0,0\n"
+                                     "9301,93,9,,\"1,1004,1\",0,,0,\"1,10;2,10\",0,0,0\n");
+    AwardData& award = *tables.award;
+    auto report = [&award](std::vector<std::array<int32_t, 3>> entries) {
+        Com::Message::S_WELFARE_HALL_RESOURCE_INFO info;
+        for (const auto& [type, entered, total] : entries) {
+            auto* e = info.add_instancedaytimes();
+            e->set_type(type);
+            e->set_enternum(entered);
+            e->set_totalnum(total);
+        }
+        award.OffLineResResult(info);
+    };
+    report({{91, 0, 2}, {92, 1, 3}, {93, 2, 2}});
+    Ref<WellfareResource> page = Page<WellfareResource>("Resource", {"zhaohui", "noresource"});
+    ASSERT_TRUE(page);
+    EXPECT_EQ(host.ids, (std::vector<uint16_t>{40034}));
+    ASSERT_EQ(page->DownTogs.size(), 2u);
+    EXPECT_EQ(PathOf(page->DownTogs[1], page->gameObject()), "DownTog2/Tog2");
+    ASSERT_EQ(page->_downTogLabs.size(), 2u);
+    EXPECT_EQ(PathOf(page->_downTogLabs[1], page->gameObject()), "DownTog2/Tog2/Label");
+    EXPECT_EQ(page->_downTogLabs[1]->text(), "Wellfare.GoldType");
+    EXPECT_EQ(PathOf(page->NoResourceObj, page->gameObject()), "NoResourceObj");
+    ASSERT_EQ(page->_childs.size(), 4u);
+    for (const Ref<ResourceChild>& row : page->_childs) {
+        EXPECT_EQ(row->Father.get(), page.get());
+        EXPECT_EQ(PathOf(row->Num, row->gameObject()), "FindTypeSp/Num");
+        EXPECT_EQ(PathOf(row->Red, row->gameObject()), "FindBtn/Red");
+    }
+
+    page->ShowPage(true);
+    const auto& rows = page->_childs;
+    EXPECT_TRUE(rows[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(rows[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(rows[2]->gameObject()->activeSelf()) << "entered equals total";
+    EXPECT_FALSE(rows[3]->gameObject()->activeSelf()) << "beyond the list";
+    EXPECT_FALSE(page->NoResourceObj->activeSelf());
+    EXPECT_EQ(page->NoResourceTerTexture->color(), page->_blueColor);
+    EXPECT_EQ(rows[1]->LeftCnt->text(), "[2E5B90]Wellfare.FindCnt 2");
+    EXPECT_EQ(rows[1]->_btnLab->text(), "Wellfare.FindBtn");
+    EXPECT_EQ(rows[0]->_items.size(), 4u);
+    EXPECT_EQ(rows[0]->Grid->gameObject()->GetComponentsInChildren<GuiBagItem>(false).size(), 2u);
+    // Bound diamonds by default: 9,999 as it is.
+    EXPECT_EQ(page->ShowFindType, 2);
+    EXPECT_EQ(rows[0]->Num->text(), "[D06016]9999");
+    EXPECT_EQ(rows[0]->FindTypeSp->spriteName(), "新绑钻（小）");
+
+    // Gold: 12,345 in its short form.
+    page->DownTogs[1]->Set(true, true);
+    EXPECT_EQ(page->ShowFindType, 1);
+    EXPECT_FALSE(page->DownTogs[0]->value()) << "one group";
+    EXPECT_NE(UIUtility::GetSuitBagItemNum(12345), "12345");
+    EXPECT_EQ(rows[0]->Num->text(), "[D06016]" + UIUtility::GetSuitBagItemNum(12345));
+    EXPECT_EQ(rows[0]->FindTypeSp->spriteName(), "希望币 小");
+
+    // Gold one below the price: the tip and nothing sent.
+    tables.role.gold = 499;
+    tables.role.bndyb = 0;
+    award.ShowGoldConfirm = false;
+    tables.sent.clear();
+    rows[1]->OnClickFind();
+    EXPECT_EQ(tips->lastPopTip, "Wellfare.NoEnoughMoney");
+    EXPECT_TRUE(tables.sent.empty());
+
+    // Bound diamonds go out whatever the balance, after the dialog; its ticked box stops the next
+    // dialog of that currency, and the balance the dialog acts on is the one of the tap.
+    award.ShowGoldConfirm = true;
+    page->DownTogs[0]->Set(true, true);
+    ASSERT_EQ(page->ShowFindType, 2);
+    ASSERT_TRUE(tips->ToolDialogTip);
+    tips->ToolDialogTip->ActionOnSure.clear();
+    rows[1]->OnClickFind();
+    ASSERT_EQ(tips->ToolDialogTip->ActionOnSure.size(), 1u) << "the dialog asks first";
+    EXPECT_TRUE(tables.sent.empty());
+    ASSERT_EQ(tips->ToolDialogTip->ActionOnToggle.size(), 1u);
+    tips->ToolDialogTip->ActionOnToggle[0](true);
+    EXPECT_FALSE(award.ShowYbConfirm);
+    EXPECT_TRUE(award.ShowGoldConfirm) << "the other currency keeps its own flag";
+    tables.role.bndyb = 1000;
+    tips->ToolDialogTip->ActionOnSure[0]();
+    Com::Message::C_WELFARE_HALL_RESOURCE_GETBACK want;
+    want.set_activitytype(0);
+    want.set_type(2);
+    want.set_instanceid(8);
+    EXPECT_EQ(tables.sent, (std::vector<std::vector<uint8_t>>{Tables::Frame(want)}));
+    EXPECT_EQ(award.SendResourseType, 92);
+    tips->ToolDialogTip->ActionOnSure.clear();
+    rows[1]->OnClickFind();
+    EXPECT_TRUE(tips->ToolDialogTip->ActionOnSure.empty()) << "no second dialog";
+    EXPECT_EQ(tables.sent.size(), 2u);
+
+    // The answer through the hall's message: the used-up row hides, the hint stays off until the
+    // page shows again; a type no row shows only refreshes the dots.
+    page->ResFreshLeftCnt(99, 0, 5);
+    EXPECT_TRUE(rows[0]->gameObject()->activeSelf());
+    page->ResFreshLeftCnt(92, 3, 3);
+    EXPECT_FALSE(rows[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(page->NoResourceObj->activeSelf());
+    page->DownTogs[1]->Set(true, true);
+    report({{91, 2, 2}});
+    page->ShowPage(true);
+    EXPECT_EQ(page->ShowFindType, 2) << "showing again returns to bound diamonds";
+    EXPECT_FALSE(rows[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(page->NoResourceObj->activeSelf());
+    EXPECT_EQ(page->NoResourceTerTexture->color(), engine::Color::white());
+}
+
+TEST_F(WelfarePanels, TheFeedbackPageSendsCodesOfItsLengthsApartAndOpensTheFormFirst) {
+    LoadTips();
+    common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
+        return std::string(g) + "." + std::string(k) + (k == "GiftValue" ? " %s" : "");
+    });
+    config_tables_test::Store<T_base_common_reward>(
+        "CommonRewardContainer",
+        std::string(welfaretest::kRewardHeader) + "500,0,88,,\"1,1001,2;1,1002,1\",0,,0,,0,0,0\n");
+    Ref<WellfareFeedBack> page =
+        Page<WellfareFeedBack>("FeedBack", {"fankui", "leftbluebg", "rightpurbg", "activegift", "suggestion"});
+    ASSERT_TRUE(page);
+    EXPECT_EQ(host.ids, (std::vector<uint16_t>{40035}));
+    ASSERT_TRUE(page->BackPanel && page->ActivationCode);
+    EXPECT_EQ(PathOf(page->_activeLab, page->gameObject()), "ActiveBtn/Label");
+    EXPECT_EQ(page->_activeLab->text(), "Wellfare.GetAwdBtn");
+    EXPECT_EQ(page->ActivationCode->defaultText(), "Wellfare.ClickActiveCode");
+    FreeBack& back = *page->BackPanel;
+    EXPECT_TRUE(dynamic_cast<FeedbackFormCalls*>(back.UpLoadObj.get())) << "the form is bound";
+    EXPECT_TRUE(dynamic_cast<FeedbackListCalls*>(back.GetQuestion.get())) << "the list is bound";
+    ASSERT_EQ(back.TogLabs.size(), 4u);
+    ASSERT_EQ(back.QuestionTogs.size(), 2u);
+
+    page->ShowPage(true);
+    EXPECT_FALSE(back.gameObject()->activeSelf());
+    EXPECT_EQ(page->GiftValueLab->text(), "Wellfare.GiftValue 88");
+    EXPECT_EQ(page->Grid->gameObject()->GetComponentsInChildren<GuiBagItem>(false).size(), 2u);
+
+    // Code lengths in UTF-16 units: eight Chinese characters are 24 bytes but eight characters.
+    struct CodeCase {
+        std::string code;
+        bool sent;
+    };
+    const CodeCase cases[] = {{std::string(12, 'A'), false}, {std::string(24, 'E'), false}, {std::string(8, 'B'), true},
+                              {std::string(16, 'C'), true},  {std::string(32, 'D'), true},  {"兑换码兑换码兑换", true}};
+    int64_t second = 0;
+    for (const CodeCase& c : cases) {
+        second += 20;  // past the gap each time
+        TimerManager::Main().SetServerTime(Utc(2027, 3, 14, 9) + second * 1000);
+        tables.sent.clear();
+        tips->lastPopTip.clear();
+        page->ActivationCode->SetValue(c.code);
+        page->OnClickActive();
+        if (c.sent) {
+            Com::Message::C_ACT_CODE_USE want;
+            want.set_code(c.code);
+            EXPECT_EQ(tables.sent, (std::vector<std::vector<uint8_t>>{Tables::Frame(want)})) << c.code;
+            EXPECT_EQ(page->ActivationCode->value(), "") << c.code;
+        } else {
+            EXPECT_TRUE(tables.sent.empty()) << c.code;
+            EXPECT_EQ(tips->lastPopTip, "Wellfare.ErrorActiveCode") << c.code;
+            EXPECT_EQ(page->ActivationCode->value(), c.code) << "a refused code stays";
+        }
+    }
+    // 14 s after the last code sent: refused; 15 s: sent.
+    const std::string code(8, 'F');
+    TimerManager::Main().SetServerTime(Utc(2027, 3, 14, 9) + (second + 14) * 1000);
+    tables.sent.clear();
+    page->ActivationCode->SetValue(code);
+    page->OnClickActive();
+    EXPECT_TRUE(tables.sent.empty());
+    EXPECT_EQ(tips->lastPopTip, "Wellfare.InputCodeOverTimes");
+    TimerManager::Main().SetServerTime(Utc(2027, 3, 14, 9) + (second + 15) * 1000);
+    page->OnClickActive();
+    EXPECT_EQ(tables.sent.size(), 1u);
+
+    // The feedback panel opens on the form with the first mark on; my questions ask the list.
+    page->OnClickFeedBack();
+    EXPECT_TRUE(back.gameObject()->activeSelf());
+    EXPECT_TRUE(back.QuestionTogs[0]->value());
+    EXPECT_TRUE(back.UpLoadObj->gameObject()->activeSelf());
+    EXPECT_FALSE(back.GetQuestion->gameObject()->activeSelf());
+    EXPECT_EQ(back.TogLabs[2]->text(), "Wellfare.MyQuestion");
+    back.QuestionTogs[1]->Set(true, true);
+    back.OnCickMyQuestion();
+    EXPECT_FALSE(back.UpLoadObj->gameObject()->activeSelf());
+    EXPECT_TRUE(back.GetQuestion->gameObject()->activeSelf()) << "the list was asked";
+    back.OnClickClose();
+    EXPECT_FALSE(back.gameObject()->activeSelf());
+    EXPECT_TRUE(back.QuestionTogs[0]->value()) << "closing returns the marks to the form";
+    EXPECT_FALSE(back.QuestionTogs[1]->value());
+    page->OnClickFeedBack();
+    EXPECT_TRUE(back.UpLoadObj->gameObject()->activeSelf());
+    EXPECT_FALSE(back.GetQuestion->gameObject()->activeSelf());
+}
+
+TEST_F(WelfarePanels, AQuestionRowShowsItsStateAndTurnsItsCaptionWithTheDetail) {
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    auto t = engine::Template::Load(std::filesystem::path(src ? src : ".") /
+                                    "src/features/welfare/panels/ui/Pad_NewWellFare/FeedBack.json");
+    ASSERT_TRUE(t);
+    Ref<engine::GameObject> go = t->Instantiate();
+    go->transform()->SetParent(ui->UIParent, false);
+    go->SetActive(true);
+    Ref<engine::Transform> node = go->transform()->Find("BackPanel/QuestionList/Grid/Row0");
+    ASSERT_TRUE(node);
+    Ref<FeedBackQuestion> row = node->gameObject()->GetComponent<FeedBackQuestion>();
+    ASSERT_TRUE(row && row->ChildScale && row->PlayTween);
+    EXPECT_EQ(PathOf(row->QuesionAnsLab, node->gameObject()), "Detail/Content");
+    EXPECT_EQ(PathOf(row->QuestonTip, node->gameObject()), "Detail/Tip");
+    struct StateCase {
+        const char* state;
+        const char* shown;
+    };
+    const StateCase states[] = {{"1", "[2E5B90]Wellfare.Checking"}, {"2", "[2E5B90]Wellfare.Checked"},
+                                {"3", "[2E5B90]Wellfare.CheckFailed"}, {"0", "[2E5B90]"}, {"", "[2E5B90]"}};
+    for (const StateCase& s : states) {
+        row->SetQuestion(BackQuestionData{"2027-03-14", "title", s.state, "content"});
+        EXPECT_EQ(row->StateLab->text(), s.shown) << s.state;
+    }
+    EXPECT_EQ(row->QuestonTip->text(), "Wellfare.DetailTip");
+    EXPECT_EQ(row->QuesionAnsLab->text(), "content");
+    EXPECT_EQ(row->PlayTweenLab->text(), "Wellfare.ClickOpen");
+    EXPECT_FALSE(row->ChildScale->gameObject()->activeSelf()) << "folded";
+    EXPECT_FLOAT_EQ(row->ChildScale->transform()->localScale().y, 0.01f);
+    // Shown in the list, the tap plays the detail open; its end turns the caption, the next tap
+    // closes it again.
+    for (const char* shown : {"BackPanel", "BackPanel/QuestionList", "BackPanel/QuestionList/Grid/Row0"})
+        go->transform()->Find(shown)->gameObject()->SetActive(true);
+    row->PlayTween->Play(true);
+    for (int i = 0; i < 30 && row->PlayTween->activeTweens() > 0; ++i) rt.Frames(1);
+    EXPECT_EQ(row->PlayTweenLab->text(), "Wellfare.ClickClose");
+    row->PlayTween->Play(true);
+    for (int i = 0; i < 30 && row->PlayTween->activeTweens() > 0; ++i) rt.Frames(1);
+    EXPECT_EQ(row->PlayTweenLab->text(), "Wellfare.ClickOpen");
+}

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "common/DateTime.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
 #include "features/welfare/WelfareRecords.h"
 #include "protocol/proto/instance.pb.h"
 #include "protocol/proto/map_records.pb.h"
@@ -48,8 +50,17 @@ enum class PadNewWellFareEvents : uint16_t {
     MaxValue = 40048,
 };
 
-// One retrieval row's record (the row itself is the retrieval page's).
-struct ResourceChild {
+class GuiBagItem;
+class UIButton;
+class UIGrid;
+class UILabel;
+class UISprite;
+class WellfareResource;
+
+// One row of the retrieval page (its steps are the page's, in panels/ResourceChild.cpp); its
+// record sits here because the data object's red-dot walks build it too.
+class ResourceChild : public engine::Behaviour {
+public:
     struct ResourceInfo {
         std::string Name;
         std::vector<BagItemPtr> Rewards;
@@ -66,6 +77,31 @@ struct ResourceChild {
         void UpdateInfo(const Com::Message::ResouseGetBackMsg& data, bool withRewards = true);
         static const T_base_common_reward* GetCommonReward(int32_t type);
     };
+
+    void Init();
+    void SetData(const Com::Message::ResouseGetBackMsg& refreshData);
+    void ResFreshLeftCnt(const ResourceInfo& refreshData);
+    void ResFreshLeftCnt(int32_t enter, int32_t maxCnt);
+    void SetTiem(const std::vector<BagItemPtr>& items);
+    void SetFindPrice();
+    void SetRed();
+    void SetBtn(bool show);
+    void OnClickFind();
+
+    engine::Ref<UILabel> ResourceName, LeftCnt;
+    engine::Ref<UIButton> FindBtn;
+    engine::Ref<UIGrid> Grid;
+    engine::Ref<UISprite> FindTypeSp;
+    engine::Ref<UILabel> Num;
+    engine::Ref<engine::GameObject> LimitObj;
+    // Built on the first fill, updated in place after.
+    std::optional<ResourceInfo> Data;
+    engine::Ref<WellfareResource> Father;
+    engine::Ref<engine::GameObject> Red;
+    engine::Ref<UILabel> _btnLab;
+    std::vector<engine::Ref<GuiBagItem>> _items;
+    bool _first = true;
+    bool _firstItem = true;
 };
 
 class AwardData : public PadData_base {

@@ -1,17 +1,29 @@
 #pragma once
-// One row of the feedback list of the welfare hall. Partial: the row's texts as the feedback
-// list shows them; the welfare hall completes its detail part.
+// One row of the feedback list of the welfare hall: the question's time, title, state and
+// content; a tap plays the open or close tween of its detail part, whose end turns the caption.
+#include <string>
+
 #include "engine/object/Behaviour.h"
 #include "platform/FeedbackRecords.h"
 
+class TweenScale;
 class UILabel;
+class UIPlayTween;
 
 class FeedBackQuestion : public engine::Behaviour {
 public:
-    engine::Ref<UILabel> TimeLab, TitleLab, StateLab, ContentLab, OpenLab;
-    engine::Ref<engine::GameObject> Detail;
+    engine::Ref<UILabel> TimeLab, TitleLab, StateLab, QuestonTip, QuesionAnsLab, PlayTweenLab;
+    engine::Ref<UIPlayTween> PlayTween;
+    engine::Ref<TweenScale> ChildScale;
+    bool _firset = true;
 
-    void SetQuestion(const BackQuestionData& data);
+    void Init();
+    void IntiLanguager();
+    void InitEvent();
+    void SetQuestion(const BackQuestionData& question);
+    void SetTime(const std::string& time);
+    void SetState(const std::string& txt);
+    void FinishAct();
 };
 
 // The album picker of the welfare hall. Partial: it asks the current activity for a picture;

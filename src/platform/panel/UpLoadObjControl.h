@@ -11,6 +11,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Routine.h"
 #include "platform/FeedbackRecords.h"
+#include "ui/FeaturePadCalls.h"
 
 class FeedBackQuestion;
 class UIInput;
@@ -30,7 +31,7 @@ public:
     void PostD(const PostData& data);
 };
 
-class UpLoadObjControl : public engine::Behaviour {
+class UpLoadObjControl : public engine::Behaviour, public FeedbackFormCalls {
 public:
     engine::Ref<UIInput> PhoteNumberLab, QQLabel, TitleLab, Content;
     std::vector<engine::Ref<UIToggle>> QuestionTypeTogs;
@@ -50,7 +51,7 @@ public:
 
     void InitEvent();
     void InitLanguage();
-    void ShowUpLoad(bool show);
+    void ShowUpLoad(bool show) override;
     void SetPath(std::string path);
     void InitInputLab();
     void OnClickPost();
@@ -70,7 +71,7 @@ private:
 };
 
 // The list of the player's earlier questions.
-class GetPostQuestion : public engine::Behaviour {
+class GetPostQuestion : public engine::Behaviour, public FeedbackListCalls {
 public:
     static constexpr const char* kListTemplate = "http://{0}/gameFeedback/getFeedbackUserList";
     engine::Ref<UILabel> SendTimeLab, SendTitle, QuestionLab, DetailLab;
@@ -81,7 +82,7 @@ public:
     bool _first = true;
     std::string _getUrl = kListTemplate;
 
-    void OnClickGetQuest();
+    void OnClickGetQuest() override;
     void PostD(const PostGetData& data);
     void Init();
     // The address template with its placeholder filled from the first server-list entry.

@@ -11,10 +11,12 @@
 #include "features/welfare/AwardData.h"
 #include "features/welfare/panels/WelfarePageKit.h"
 #include "features/welfare/panels/WellfareDailyTicket.h"
+#include "features/welfare/panels/WellfareFeedBack.h"
 #include "features/welfare/panels/WellfareLevelGift.h"
 #include "features/welfare/panels/WellfareLogin.h"
 #include "features/welfare/panels/WellfareOnLine.h"
 #include "features/welfare/panels/WellfareRegister.h"
+#include "features/welfare/panels/WellfareResource.h"
 #include "hotfix/Hook.h"
 #include "ui/PageBase.h"
 #include "ui/UIUtility.h"
@@ -150,8 +152,8 @@ void Pad_NewWellFare::Keep(Tog tog, const engine::Ref<PageBase>& page, bool type
         case Tog::LOGIN: Login = engine::Ref<WellfareLogin>(dynamic_cast<WellfareLogin*>(p)); break;
         case Tog::LEVELGIFT: LevelGift = engine::Ref<WellfareLevelGift>(dynamic_cast<WellfareLevelGift*>(p)); break;
         case Tog::ONLINE: Online = engine::Ref<WellfareOnLine>(dynamic_cast<WellfareOnLine*>(p)); break;
-        case Tog::RESOURCE: Resource = page; break;
-        case Tog::FEEDBACK: FeedBack = page; break;
+        case Tog::RESOURCE: Resource = engine::Ref<WellfareResource>(dynamic_cast<WellfareResource*>(p)); break;
+        case Tog::FEEDBACK: FeedBack = engine::Ref<WellfareFeedBack>(dynamic_cast<WellfareFeedBack*>(p)); break;
         case Tog::DailyTicket: DailyTicket = engine::Ref<WellfareDailyTicket>(dynamic_cast<WellfareDailyTicket*>(p)); break;
     }
 }
@@ -293,8 +295,9 @@ void Pad_NewWellFare::ProcessEvent(CorvEventFrame::MsgBase& msg) {
             break;
         case E::OpenDailyTicket: OpenPage(Tog::DailyTicket); break;
         case E::GetResourceAwdRes:
-            // The retrieval page's own class takes the refresh.
             CheckThisRedPoint();
+            if (auto* m = As<int32_t, int32_t, int32_t>(msg); m && Resource)
+                Resource->ResFreshLeftCnt(m->Data(), m->DataTwo(), m->DataThree());
             break;
         default: break;
     }

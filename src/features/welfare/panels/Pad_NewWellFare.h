@@ -19,10 +19,12 @@ class UIButton;
 class UITexture;
 class UIToggle;
 class WellfareDailyTicket;
+class WellfareFeedBack;
 class WellfareLevelGift;
 class WellfareLogin;
 class WellfareOnLine;
 class WellfareRegister;
+class WellfareResource;
 
 class Pad_NewWellFare : public PadBase {
 public:
@@ -56,9 +58,8 @@ public:
     engine::Ref<WellfareLogin> Login;
     engine::Ref<WellfareLevelGift> LevelGift;
     engine::Ref<WellfareOnLine> Online;
-    // The retrieval and feedback pages as pages until their own classes are here.
-    engine::Ref<PageBase> Resource;
-    engine::Ref<PageBase> FeedBack;
+    engine::Ref<WellfareResource> Resource;
+    engine::Ref<WellfareFeedBack> FeedBack;
     engine::Ref<WellfareDailyTicket> DailyTicket;
     engine::Ref<UITexture> Bg;
     engine::Ref<UIButton> CloseButton;
