@@ -900,6 +900,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/instance/InstanceHandlers.h:isCutSceneMap", [] { return bool(InstanceLinks::isCutSceneMap); }},
         {"features/instance/InstanceHandlers.h:mainPlayerDead", [] { return bool(InstanceLinks::mainPlayerDead); }},
         {"features/instance/InstanceHandlers.h:sendPlayerRevival", [] { return bool(InstanceLinks::sendPlayerRevival); }},
+        {"features/instance/InstanceHandlers.h:instanceGuide", [] { return bool(InstanceLinks::instanceGuide); }},
         {"features/instance/InstanceHandlers.h:curHeroId", [] { return bool(InstanceLinks::curHeroId); }},
         {"features/instance/InstanceHandlers.h:updateLastFloor", [] { return bool(InstanceLinks::updateLastFloor); }},
         {"features/instance/InstanceHandlers.h:leftHeroEnterTimes", [] { return bool(InstanceLinks::leftHeroEnterTimes); }},

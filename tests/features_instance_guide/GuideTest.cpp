@@ -744,5 +744,27 @@ TEST_F(GuideTest, AWonPageWithCardsTurnsOneByItselfAfterTenSecondsUnlessOneWasTu
     }
 }
 
+// The auto-fight walks to the shown guide's current wave and kills; a hidden guide gives none.
+TEST_F(GuideTest, TheShownGuideGivesTheAutoFightItsWaveAndKills) {
+    ASSERT_TRUE(bool(InstanceLinks::instanceGuide));
+    const M::S_SYN_INS_MONS_SEQ* seq = nullptr;
+    const M::S_SYN_INS_MONS_KILL_NUM* num = nullptr;
+    guideGo->SetActive(false);
+    EXPECT_FALSE(InstanceLinks::instanceGuide(seq, num)) << "no guide shows";
+    guideGo->SetActive(true);
+    Enter(10101);
+    M::S_SYN_INS_MONS_SEQ wave;
+    wave.set_monsseq(2);
+    wave.add_monstermsg()->set_scenemonsid(1103);
+    guide->OnSynInsMonsReq(wave);
+    M::S_SYN_INS_MONS_KILL_NUM kills;
+    kills.set_killmonstotalnum(4);
+    guide->OnSynInsMonsKillNum(kills);
+    ASSERT_TRUE(InstanceLinks::instanceGuide(seq, num));
+    ASSERT_TRUE(seq && num);
+    EXPECT_EQ(seq->monsseq(), 2);
+    EXPECT_EQ(num->killmonstotalnum(), 4);
+}
+
 }  // namespace
 }  // namespace instancetest

@@ -26,6 +26,10 @@ struct InstanceLinks {
     inline static std::function<int32_t()> curHeroId;
     inline static std::function<void(int32_t heroId)> updateLastFloor;
     inline static std::function<int32_t()> leftHeroEnterTimes;
+    // The shown instance guide's current monster wave and kill numbers, which the auto-fight walks
+    // to; false while no guide shows (either may be none while one does).
+    inline static std::function<bool(const Com::Message::S_SYN_INS_MONS_SEQ*&, const Com::Message::S_SYN_INS_MONS_KILL_NUM*&)>
+        instanceGuide;
 };
 
 namespace NetSocket::Handler {

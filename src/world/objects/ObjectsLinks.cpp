@@ -191,14 +191,15 @@ public:
         return d && d->GetDropItemByDropID(dropId) != nullptr;
     }
 
-    // The instance screens are not built: no instance id, no guide.
+    // The instance from the instance data; the shown guide through the instance links.
     int32_t CurrentInstanceID() override {
         const CopyMapData* copy = CopyMapData::Get();
         return copy ? copy->CurrentInstanceID : 0;
     }
     bool InLevel() override { return GameDataManager::levelData && GameDataManager::levelData->InLevel; }
-    bool InstanceGuide(const Com::Message::S_SYN_INS_MONS_SEQ*&, const Com::Message::S_SYN_INS_MONS_KILL_NUM*&) override {
-        return false;
+    bool InstanceGuide(const Com::Message::S_SYN_INS_MONS_SEQ*& monsSeq,
+                       const Com::Message::S_SYN_INS_MONS_KILL_NUM*& monsNum) override {
+        return InstanceLinks::instanceGuide && InstanceLinks::instanceGuide(monsSeq, monsNum);
     }
     bool MainScreenAutoFight() override { return IsAutoGame(); }
     void MainScreenClickAutoGame() override {

@@ -35,6 +35,15 @@ void InstallCopyGuideLinks() {
         return p && p->IsDead;
     };
     InstanceLinks::sendPlayerRevival = [](int32_t type, int32_t flag) { CServicesBattle::SendPlayerRevival(type, flag); };
+    InstanceLinks::instanceGuide = [](const Com::Message::S_SYN_INS_MONS_SEQ*& monsSeq,
+                                      const Com::Message::S_SYN_INS_MONS_KILL_NUM*& monsNum) {
+        GUIManager* gui = GUIManager::Instance();
+        const auto* guide = gui ? dynamic_cast<const Pad_CopyGuide*>(gui->_pad_CopyGuide.get()) : nullptr;
+        if (!guide || !guide->IsShow()) return false;
+        monsSeq = guide->CurInsMonsSeq();
+        monsNum = guide->CurInsMonsKillNum();
+        return true;
+    };
     // A matched mode's battle is not over while its result page shows in the end panel.
     Pad_CampFightData::Links& camp = Pad_CampFightData::links();
     camp.guideEnter = [](const Com::Message::S_ENTER_CAMP_WAR& m) {
