@@ -3,12 +3,17 @@
 #include <utility>
 
 #include "peers/gameserver/GameServerStandIn.h"
+#include "peers/gameserver/LoginSession.h"
 #include "protocol/proto/achievement.pb.h"
 #include "protocol/proto/babieta_tower.pb.h"
 #include "protocol/proto/battle_result.pb.h"
 #include "protocol/proto/boss_hall.pb.h"
 #include "protocol/proto/challenge_tower.pb.h"
+#include "protocol/proto/cross.pb.h"
+#include "protocol/proto/guild_battle.pb.h"
+#include "protocol/proto/guild_escort.pb.h"
 #include "protocol/proto/hero_trial.pb.h"
+#include "protocol/proto/instance.pb.h"
 
 namespace peers {
 
@@ -20,7 +25,11 @@ using Frame = GameServerStandIn::Frame;
 struct TrialState {
     int32_t heroBought = 0, heroUsed = 0, heroPoints = TrialSession::kHeroPoints;
     int32_t jctSweeps = 0, jctBought = 0;
+    int32_t fuyinEnd = 0;
+    std::vector<int32_t> feastSigned;
 };
+
+int32_t NowS(const TrialSession::ServerClock& clock) { return int32_t((clock ? clock() : 0) / 1000); }
 
 template <class M>
 M Parse(const Frame& f) {
@@ -183,7 +192,7 @@ std::shared_ptr<TrialSession::Record> TrialSession::Install(GameServerStandIn& s
     });
     // Other floors keep the answer installed before this one.
     GameServerStandIn::Script otherFloor = server.ScriptOf(kEnterZldt);
-    on(kEnterZldt, [clock, otherFloor](GameServerStandIn& s, const Frame& f) {
+    on(kEnterZldt, [clock, otherFloor, state](GameServerStandIn& s, const Frame& f) {
         const auto req = Parse<Com::Message::C_ENTER_ZLDT>(f);
         if (req.zldtid() != kFuyinFloor) {
             if (otherFloor) otherFloor(s, f);
@@ -191,9 +200,115 @@ std::shared_ptr<TrialSession::Record> TrialSession::Install(GameServerStandIn& s
         }
         Com::Message::S_ENTER_ZLDT reply;
         reply.set_zldtid(kFuyinFloor);
-        reply.set_endtime(int32_t((clock ? clock() : 0) / 1000) + kFuyinStaySeconds);
+        state->fuyinEnd = NowS(clock) + kFuyinStaySeconds;
+        reply.set_endtime(state->fuyinEnd);
         for (int32_t boss : kFuyinBosses) reply.add_bossmsg()->set_bossid(boss);
         s.SendMessage(kEnterZldtReply, reply);
+    });
+    on(kZldtBuyTime, [state](GameServerStandIn& s, const Frame& f) {
+        const auto req = Parse<Com::Message::C_ZLDT_BUY_TIME>(f);
+        state->fuyinEnd += kBoughtSecondsEach * req.times();
+        Com::Message::S_ZLDT_BUY_TIME reply;
+        reply.set_zldtid(kFuyinFloor);
+        reply.set_endtime(state->fuyinEnd);
+        s.SendMessage(kZldtBuyTimeReply, reply);
+    });
+
+    on(kEnterGoddess, [clock](GameServerStandIn& s, const Frame&) {
+        Com::Message::S_ENTER_PROTECT_GODDESS reply;
+        reply.set_starttime(NowS(clock));
+        reply.set_endtime(NowS(clock) + kGoddessSeconds);
+        reply.set_monsseq(1);
+        reply.set_refreshmonsseq(1);
+        reply.set_maxhp(kGoddessHp);
+        reply.set_hp(kGoddessHp);
+        s.SendMessage(kEnterGoddessReply, reply);
+        Com::Message::S_REFRESH_PROTECT_GODDESS_DMG_RANK rank;
+        const char* names[] = {"守护者", "盟友", "新人"};
+        for (int32_t i = 0; i < 3; ++i) {
+            auto* r = rank.add_rankmsg();
+            r->set_rank(i + 1);
+            r->set_playername(names[i]);
+            r->set_dmg(3000 - 1000 * i);
+        }
+        s.SendMessage(kGoddessRank, rank);
+    });
+    on(kSubmitGoddess, [](GameServerStandIn& s, const Frame&) {
+        Com::Message::S_SUBMIT_PROTECT_GODDESS_POINT reply;
+        reply.set_protectgoddesspoint(kGoddessPoints);
+        reply.set_totalprotectgoddesspoint(kGoddessGuildPoints);
+        s.SendMessage(kSubmitGoddessReply, reply);
+    });
+
+    on(kEnterFief, [state](GameServerStandIn& s, const Frame&) {
+        Com::Message::S_ENTER_GUILDFIEF reply;
+        for (int32_t id : state->feastSigned) reply.add_playeridlist(id);
+        s.SendMessage(kEnterFiefReply, reply);
+        Com::Message::S_FRESH_GUILD_FIEF_REWARD gains;
+        gains.set_exp(kFeastExp);
+        gains.set_point(kFeastPoint);
+        s.SendMessage(kFiefReward, gains);
+    });
+    on(kSignFief, [state](GameServerStandIn& s, const Frame&) {
+        state->feastSigned.push_back(int32_t(LoginSession::kPlayerId));
+        Com::Message::S_SIGN_GUILD_FIEF reply;
+        for (int32_t id : state->feastSigned) reply.add_playeridlist(id);
+        s.SendMessage(kSignFiefReply, reply);
+    });
+    on(kFiefRank, [](GameServerStandIn& s, const Frame&) {
+        Com::Message::S_GET_GUILD_FIEF_RANK reply;
+        const std::pair<const char*, int32_t> guilds[] = {{"龙腾", 880}, {"凤舞", 640}};
+        for (const auto& [name, value] : guilds) {
+            auto* r = reply.add_rank();
+            r->mutable_basemsg()->set_guildname(name);
+            r->set_value(value);
+        }
+        s.SendMessage(kFiefRankReply, reply);
+    });
+
+    GameServerStandIn::Script otherInstance = server.ScriptOf(kEnterInstance);
+    on(kEnterInstance, [clock, otherInstance](GameServerStandIn& s, const Frame& f) {
+        const auto req = Parse<Com::Message::C_ENTER_INSTANCE>(f);
+        if (req.instanceid() != kTeamInstance) {
+            if (otherInstance) otherInstance(s, f);
+            return;
+        }
+        auto wave = [](int32_t killed) {
+            Com::Message::MonsterMsg m;
+            m.set_scenemonsid(kTeamMonster);
+            m.set_totalnum(kTeamMonsters);
+            m.set_killnum(killed);
+            return m;
+        };
+        Com::Message::S_ENTER_INSTANCE entry;
+        entry.set_instanceid(kTeamInstance);
+        entry.set_starttime(NowS(clock));
+        entry.set_maxseq(kTeamWaves);
+        entry.set_monsseq(1);
+        *entry.add_monstermsg() = wave(0);
+        s.SendMessage(kEnterInstanceReply, entry);
+        Com::Message::S_SYN_INS_MONS_KILL_NUM kills;
+        kills.set_monseq(1);
+        *kills.add_monstermsg() = wave(kTeamMonsters);
+        kills.set_killmonstotalnum(kTeamMonsters);
+        kills.set_expnum(kTeamExp);
+        s.SendMessage(kInsKillNum, kills);
+        Com::Message::S_SYN_INS_MONS_SEQ next;
+        next.set_monsseq(2);
+        *next.add_monstermsg() = wave(0);
+        s.SendMessage(kInsMonsSeq, next);
+    });
+
+    on(kCrossSingleRank, [](GameServerStandIn& s, const Frame&) {
+        Com::Message::S_CROSS_SINGLE_GET_RANK reply;
+        const std::pair<const char*, int32_t> players[] = {{"登顶者", 1200001}, {"攀登者", 1300002}};
+        for (const auto& [name, id] : players) {
+            auto* p = reply.add_rank();
+            p->set_playerid(id);
+            p->set_level(60);
+            p->set_name(name);
+        }
+        s.SendMessage(kCrossSingleRankReply, reply);
     });
     return record;
 }

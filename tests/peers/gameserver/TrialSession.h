@@ -7,7 +7,14 @@
 // the war letters' rewards. Every trial request is recorded with its bytes. PushResult sends a
 // battle result (the client knows from its instance whose result it is: a tower floor, a hero
 // floor, a BBT floor, which then names the floor reached and the floors passed). Fuyin floor 1's
-// entry is answered with its two living bosses.
+// entry is answered with its two living bosses, and bought stay time moves its end 300 s a
+// purchase. The goddess defence's entry (2873) is the cue for its start (500 HP, wave 1, 1,800 s)
+// and a three-player damage ranking; a guard-point submit answers 12 of a guild total of 40.
+// The guild territory's entry (3512) is the cue for the feast (no one signed in, 123,456
+// experience and 50 contribution gained); signing in adds the role; the feast ranking holds two
+// guilds. The cross-server single match's ranking holds two players. Entering team instance
+// 30101 (3211) is the cue for its entry (wave 1 of 3, five 1102, 600 s), its kills (5, 15,000
+// experience) and wave 2; other instances keep the answer installed before.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -34,6 +41,17 @@ public:
     // floors go to the answer installed before this session.
     static constexpr int32_t kEnterZldt = 3252, kEnterZldtReply = 3253, kFuyinFloor = 1, kFuyinStaySeconds = 3000;
     static constexpr int32_t kFuyinBosses[] = {1601, 1602};
+    static constexpr int32_t kZldtBuyTime = 3255, kZldtBuyTimeReply = 3256, kBoughtSecondsEach = 300;
+    static constexpr int32_t kEnterGoddess = 2873, kEnterGoddessReply = 2874, kGoddessRank = 2875, kSubmitGoddess = 2879,
+                             kSubmitGoddessReply = 2880, kGoddessHp = 500, kGoddessSeconds = 1800, kGoddessPoints = 12,
+                             kGoddessGuildPoints = 40;
+    static constexpr int32_t kEnterFief = 3512, kSignFief = 3513, kSignFiefReply = 3514, kFiefRank = 3515,
+                             kFiefRankReply = 3516, kEnterFiefReply = 3517, kFiefReward = 3518, kFeastExp = 123456,
+                             kFeastPoint = 50;
+    static constexpr int32_t kCrossSingleRank = 30021, kCrossSingleRankReply = 30022;
+    static constexpr int32_t kEnterInstance = 3211, kEnterInstanceReply = 3212, kInsMonsSeq = 3215, kInsKillNum = 3217,
+                             kTeamInstance = 30101, kTeamWaves = 3, kTeamMonster = 1102, kTeamMonsters = 5,
+                             kTeamExp = 15000;
     // The role's standing at login.
     static constexpr int32_t kHeroType = 1, kHeroLastFloor = 2, kHeroPoints = 15, kWaves = 3, kFloorSeconds = 95;
     static constexpr int32_t kBbtFloor = 27002, kBbtRewardFloor = 27001;
