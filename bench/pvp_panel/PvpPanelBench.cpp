@@ -1,8 +1,9 @@
 // The matched-mode pages' repeated work. Goals: the rank panel refilled with 50 ranking rows and
 // 30 merit rewards (targets, rewards sorted, ranking) within 2 ms (every show and every received
 // reward refills it); the per-frame step of a mode page with its open window running, and of the
-// matching window while it counts, and of the 1v1 battle page with its end countdown running,
-// within 5 us each (they run every frame the page or window is up).
+// matching window while it counts, of the 1v1 battle page with its end countdown running, of the
+// multi-player battle page with its bout clock turning and of the camp war guide with its clock
+// and a sliding left part, within 5 us each (they run every frame the page or window is up).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -23,9 +24,12 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
+#include "engine/object/Transform.h"
 #include "engine/template/Template.h"
 #include "features/arena/ToolPvpMate.h"
+#include "features/pvp/panel/FightGuide.h"
 #include "features/pvp/panel/GS_PVP1V1.h"
+#include "features/pvp/panel/GS_PvpMultiplayer.h"
 #include "features/pvp/PvpData.h"
 #include "features/pvp/panel/PVP_1V1.h"
 #include "features/pvp/panel/Pad_Pvp.h"
@@ -177,6 +181,56 @@ void BM_BattlePageFrameStep(benchmark::State& state) {
     LoadConfigManager::ResetTables();
 }
 BENCHMARK(BM_BattlePageFrameStep)->Unit(benchmark::kNanosecond);
+
+// The guide template's node of a page type, from a fresh host.
+template <class Page>
+Ref<Page> GuidePage(Ref<engine::GameObject>& root) {
+    auto t = engine::Template::Load(Source("src/features/instance/guide/ui/Pad_CopyGuide.json"));
+    root = t ? t->Instantiate() : Ref<engine::GameObject>();
+    return root ? root->GetComponentInChildren<Page>(true) : Ref<Page>();
+}
+
+void BM_MultiplayerPageFrameStep(benchmark::State& state) {
+    engine::testing::RuntimeFixture rt;
+    Ref<engine::GameObject> root;
+    Ref<GS_PvpMultiplayer> page = GuidePage<GS_PvpMultiplayer>(root);
+    if (!page) {
+        state.SkipWithError("no multi-player battle page template");
+        return;
+    }
+    TimerManager::Main().SetServerTime(int64_t(1767225600) * 1000);
+    page->_endTime = 1767225600 + 180;
+    // Every step is a new second: the clock's label is rewritten each time.
+    for (auto _ : state) {
+        page->isCounting = true;
+        page->cacheTime = 0;
+        page->ClockStep(2.f);
+        benchmark::DoNotOptimize(page->cacheTime);
+    }
+    engine::DestroyImmediate(Ref<engine::Object>(root));
+}
+BENCHMARK(BM_MultiplayerPageFrameStep)->Unit(benchmark::kNanosecond);
+
+void BM_CampWarGuideFrameStep(benchmark::State& state) {
+    engine::testing::RuntimeFixture rt;
+    Ref<engine::GameObject> root;
+    Ref<FightGuide> guide = GuidePage<FightGuide>(root);
+    if (!guide || !guide->LeftContainer1) {
+        state.SkipWithError("no camp war guide template");
+        return;
+    }
+    TimerManager::Main().SetServerTime(int64_t(1767225600) * 1000);
+    guide->_endTime = int64_t(1767225600 + 3600) * 1000;
+    // The time is written every frame; the left part keeps sliding (it never reaches its end).
+    for (auto _ : state) {
+        guide->leftState = FightGuide::kSlidingIn;
+        guide->LeftContainer1->transform()->SetLocalPosition({FightGuide::kLeftOut, 0, 0});
+        guide->Update();
+        benchmark::DoNotOptimize(guide->leftState);
+    }
+    engine::DestroyImmediate(Ref<engine::Object>(root));
+}
+BENCHMARK(BM_CampWarGuideFrameStep)->Unit(benchmark::kNanosecond);
 
 }  // namespace
 

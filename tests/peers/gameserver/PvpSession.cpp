@@ -1,14 +1,19 @@
 #include "peers/gameserver/PvpSession.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <utility>
 
 #include "peers/gameserver/GameServerStandIn.h"
+#include "peers/gameserver/LoginSession.h"
 #include "protocol/proto/arena.pb.h"
+#include "protocol/proto/battle_result.pb.h"
 #include "protocol/proto/corps_battle.pb.h"
 #include "protocol/proto/pvp.pb.h"
 #include "protocol/proto/rank.pb.h"
+#include "protocol/proto/role.pb.h"
+#include "protocol/proto/scene.pb.h"
 #include "protocol/proto/war_band.pb.h"
 
 namespace peers {
@@ -125,21 +130,77 @@ M::S_SYN_MATE_SUCCESS MateSuccess(int32_t type) {
     return made;
 }
 
+constexpr int32_t kEnterMap = 2012, kReqAroundData = 2013, kSynPos = 2004, kBattleResult = 3008, kSynProperty = 4004;
+constexpr int32_t kPvpPointKey = 221;
+constexpr const char* kOwnName = "英雄";  // the login session's role
+
+// A matched mode's battle type, as the map entry carries it.
+int32_t BattleType(int32_t mode) { return 20 + mode; }
+
+// The mode's entry: the fight's end, the own player hurt, the opponents of the match made at full HP.
 template <class Enter>
-Enter EnterReply() {
+Enter EnterReply(int32_t mode, int64_t nowMs) {
     Enter reply;
     reply.set_step(1);
     reply.set_opt(PvpSession::kMateOpt);
-    reply.set_endtime(0);
+    reply.set_endtime(int32_t(nowMs / 1000) + PvpSession::kFightSeconds);
+    Com::Message::BasePlayerMsg1* self = reply.add_playerlist();
+    self->set_playerid(int32_t(LoginSession::kPlayerId));
+    self->set_name(kOwnName);
+    self->set_hp(PvpSession::kSelfHp);
+    self->set_maxhp(PvpSession::kMaxHp);
+    self->set_combat(5000);
+    self->set_opt(PvpSession::kMateOpt);
+    const M::S_SYN_MATE_SUCCESS made = MateSuccess(mode);
+    for (const M::BasePlayerMsg1& p : made.competitor()) {
+        if (p.opt() == PvpSession::kMateOpt) continue;
+        M::BasePlayerMsg1* other = reply.add_playerlist();
+        *other = p;
+        other->set_hp(PvpSession::kMaxHp);
+        other->set_maxhp(PvpSession::kMaxHp);
+        other->set_combat(4800);
+    }
     return reply;
+}
+
+void SendEntry(GameServerStandIn& s, int32_t mode, int64_t nowMs) {
+    if (mode == 1)
+        s.SendMessage(3608, EnterReply<M::S_ENTER_HUNDUN>(mode, nowMs));
+    else if (mode == 2)
+        s.SendMessage(3705, EnterReply<M::S_ENTER_HZJJ>(mode, nowMs));
+    else
+        s.SendMessage(3804, EnterReply<M::S_ENTER_RYJJ>(mode, nowMs));
+}
+
+// The won fight: the result, then the 1v1 points risen into the next stage.
+void SendWonResult(GameServerStandIn& s) {
+    M::S_BATTLE_RESULT result;
+    M::BattleResultMsg* r = result.mutable_resultmsg();
+    r->set_iswin(1);
+    r->set_beforepvppoint(PvpSession::kPointBefore);
+    r->set_pvppoint(PvpSession::kPointAfter);
+    r->set_pvpwinnum(1);
+    s.SendMessage(kBattleResult, result);
+    M::S_SYN_PROPERTY_NEW points;
+    points.set_login(0);
+    M::IntIntStringMsg* p = points.add_propertylist();
+    p->set_key(kPvpPointKey);
+    p->set_value(PvpSession::kPointAfter);
+    s.SendMessage(kSynProperty, points);
 }
 
 }  // namespace
 
 void PvpSession::SendFullArenaInfo(GameServerStandIn& server) { server.SendMessage(kArenaInfo + 1, ArenaInfo(1, 0)); }
 
-std::shared_ptr<PvpSession::Record> PvpSession::Install(GameServerStandIn& server) {
+std::shared_ptr<PvpSession::Record> PvpSession::Install(GameServerStandIn& server, ServerClock clock) {
     auto record = std::make_shared<Record>();
+    if (!clock)
+        clock = [] {
+            return int64_t(std::chrono::duration_cast<std::chrono::milliseconds>(
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count());
+        };
     auto note = [record](const Frame& f) {
         std::lock_guard<std::mutex> g(record->lock);
         record->requests.push_back({f.id, f.payload});
@@ -230,16 +291,42 @@ std::shared_ptr<PvpSession::Record> PvpSession::Install(GameServerStandIn& serve
             note(f);
             s.SendMessage(id + 1, M::S_HUNDUN_CLEAR_MATE());
         });
-        server.OnFrame(m.enter, [note, type, id = m.enterReply](GameServerStandIn& s, const Frame& f) {
+        server.OnFrame(m.enter, [note, record, type](GameServerStandIn& s, const Frame& f) {
             note(f);
-            if (type == 1)
-                s.SendMessage(id, EnterReply<M::S_ENTER_HUNDUN>());
-            else if (type == 2)
-                s.SendMessage(id, EnterReply<M::S_ENTER_HZJJ>());
-            else
-                s.SendMessage(id, EnterReply<M::S_ENTER_RYJJ>());
+            {
+                std::lock_guard<std::mutex> g(record->lock);
+                record->entering = type;
+                record->fighting = 0;
+                record->resultSent = false;
+            }
+            M::S_ENTER_MAP enter;
+            enter.set_mapid(kBattleMap);
+            enter.set_line(1);
+            enter.set_posx(500);
+            enter.set_posy(500);
+            enter.set_battletype(BattleType(type));
+            s.SendMessage(kEnterMap, enter);
         });
     }
+    // The battle map loaded: the mode's entry follows the world's surroundings.
+    Extend(server, kReqAroundData, [record, clock](GameServerStandIn& s, const Frame&) {
+        int32_t mode = 0;
+        {
+            std::lock_guard<std::mutex> g(record->lock);
+            std::swap(mode, record->entering);
+            if (mode) record->fighting = mode;
+        }
+        if (mode) SendEntry(s, mode, clock());
+    });
+    // Inside, the first position report ends the fight won.
+    Extend(server, kSynPos, [record](GameServerStandIn& s, const Frame&) {
+        {
+            std::lock_guard<std::mutex> g(record->lock);
+            if (!record->fighting || record->resultSent) return;
+            record->resultSent = true;
+        }
+        SendWonResult(s);
+    });
     server.OnFrame(kReceivePvpReward, [note](GameServerStandIn& s, const Frame& f) {
         note(f);
         M::C_RECEIVE_PVP_REWARD req;

@@ -5,11 +5,15 @@
 // pet) and new opponents, ladder pages of 20, the fight log, claimed point awards, the shop info,
 // the player's war band (none) and its applications, the corps battle info; the matched modes'
 // rankings (20 rows and the own entry at rank 50), their matching (the mate reply, then the match
-// made in room 7, six players for the three-player modes), clear, enter, box, purchase and merit
-// requests; a fight result
-// pushed on cue; every request recorded with its bytes (the shop logs 8201 are the guild shop
-// session's, recorded here too).
+// made in room 7, six players for the three-player modes), clear, box, purchase and merit
+// requests; a mode's enter request moves the player into the battle map (kBattleMap, the mode's
+// battle type) and, once the map's surroundings are asked, sends the mode's entry (a 180 s fight,
+// the own player at 800 of 1000 HP against full opponents); inside, the player's first position
+// report is the cue for the won result and the 1v1 points risen into the next stage (property
+// 221). An arena fight result is pushed on cue; every request recorded with its bytes (the shop
+// logs 8201 are the guild shop session's, recorded here too).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -26,6 +30,10 @@ struct PvpSession {
                              kReceiveGongxunReward = 3619, kReceiveGongxunNum = 3621;
     // The room of every match made: the own side and the room id the enter request carries.
     static constexpr int32_t kMateOpt = 1, kMateRoom = 7;
+    // The battle of a matched mode: its map, its length, the HP of both sides, the 1v1 points
+    // before and after the won result.
+    static constexpr int32_t kBattleMap = 3, kFightSeconds = 180, kSelfHp = 800, kMaxHp = 1000, kPointBefore = 900,
+                             kPointAfter = 1050;
     static constexpr int32_t kSelfIdx = 120, kArenaCnt = 3, kDefencePet = 9001, kMonster = 1;
     static constexpr int32_t kOpponents[3] = {100, 105, 110};
 
@@ -36,9 +44,15 @@ struct PvpSession {
     struct Record {
         std::mutex lock;
         std::vector<Request> requests;
+        int32_t entering = 0;  // the mode whose battle map is loading; 0 none
+        int32_t fighting = 0;  // the mode fought in the battle map; 0 none
+        bool resultSent = false;
     };
+    using ServerClock = std::function<int64_t()>;  // milliseconds since the epoch
 
-    static std::shared_ptr<Record> Install(GameServerStandIn& server);
+    // Installed after the world session: the battle map's surroundings and the position reports
+    // reach the world's answers first.
+    static std::shared_ptr<Record> Install(GameServerStandIn& server, ServerClock clock = {});
     // The full arena info (S_PLAYER_ARENA_INFO of type 1) pushed unasked, as the long-played
     // role's feeder sends it.
     static void SendFullArenaInfo(GameServerStandIn& server);

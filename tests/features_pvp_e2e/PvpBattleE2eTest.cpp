@@ -1,0 +1,82 @@
+// The built game_client against the login, world and PvP sessions: a matched one-versus-one
+// fight from the matching window's enter request through the battle map and the guide's 1v1 page
+// to the won result, the stage-up show of the risen points and the end page, checked in the dump
+// and against the frames the stand-in received.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/PvpSession.h"
+#include "peers/gameserver/WarBandSession.h"
+#include "peers/gameserver/WorldSession.h"
+
+namespace pvpbattle {
+
+constexpr int64_t kBattleServerMs = 1767225600000LL;
+
+class PvpBattle : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.withServerTime = true;
+        peers::LoginSession::Install(game, [] { return kBattleServerMs; }, role);
+        peers::WorldSession::Install(game);
+        pvp = peers::PvpSession::Install(game, [] { return kBattleServerMs; });
+        peers::WarBandSession::Install(game);
+    }
+    std::shared_ptr<peers::PvpSession::Record> pvp;
+};
+
+TEST_F(PvpBattle, AOneVersusOneFightFromTheEnterRequestToItsEndPage) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("pvp_battle.txt", &out, &err), 0) << err << "\n" << out;
+    const std::string wire = e2e::Hex(game.RawReceived());
+    // The window's countdown ends with the enter request of room 7 (once); the walk's position
+    // report after it is the cue for the result.
+    const std::string enterReq = "00 00 00 08 00 00 0E 1D 08 01 10 07 ";
+    const size_t enter = wire.find(enterReq);
+    ASSERT_NE(enter, std::string::npos);
+    EXPECT_EQ(wire.find(enterReq, enter + 1), std::string::npos) << "the enter request went out twice";
+    EXPECT_NE(wire.find(" 00 00 07 D4 ", enter), std::string::npos) << "no position report inside the battle map";
+    {
+        std::lock_guard<std::mutex> g(pvp->lock);
+        EXPECT_EQ(pvp->fighting, 1);
+        EXPECT_TRUE(pvp->resultSent);
+    }
+
+    const std::vector<std::string> dumps = e2e::Screens(out);
+    ASSERT_GE(dumps.size(), 3u) << out;
+    // In the battle map, the guide's 1v1 page: both sides, the own HP at 800 of 1000, the clock.
+    EXPECT_NE(dumps[0].find("map 3 line 1"), std::string::npos) << dumps[0];
+    const std::string page = e2e::Node(dumps[0], "GS_PVP1V1");
+    for (const char* shown : {"我方：英雄", "对手：对手0", "战力：5000", "progress 0.80", "\"80%\"", "\"100%\""})
+        EXPECT_NE(page.find(shown), std::string::npos) << shown << page;
+    const std::string clock = e2e::Node(page, "TimeLab");
+    EXPECT_TRUE(clock.find("\"03:00\"") != std::string::npos || clock.find("\"02:5") != std::string::npos) << clock;
+    // The won result: the points rose into the second stage (the stage-up show) and the end
+    // countdown runs on the page.
+    const std::string show = e2e::Node(dumps[1], "toolShowRank");
+    EXPECT_NE(show.find("texture \"ranktype_2\""), std::string::npos) << dumps[1];
+    EXPECT_NE(e2e::Node(dumps[1], "HornCont").find("秒后结算"), std::string::npos) << dumps[1];
+    // After the end countdown the guide is closed and the end panel shows the won 1v1 page.
+    EXPECT_EQ(dumps[2].find("Pad_CopyGuide/"), std::string::npos) << dumps[2];
+    const std::string end = e2e::Node(dumps[2], "PVP_1V1End");
+    for (const char* shown : {"texture \"shengli\"", "积分+150", "距离黄金还需450积分"})
+        EXPECT_NE(end.find(shown), std::string::npos) << shown << dumps[2];
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("[Error]") != std::string::npos &&
+            (line.find("pvp") != std::string::npos || line.find("PvP") != std::string::npos ||
+             line.find("stage-up") != std::string::npos || line.find("bundle") != std::string::npos ||
+             line.find("asset") != std::string::npos))
+            ADD_FAILURE() << line;
+}
+
+}  // namespace pvpbattle
