@@ -16,11 +16,16 @@ namespace hostedpage {
 inline constexpr std::string_view kGuide = "src/features/instance/guide/ui/Pad_CopyGuide.json";
 inline constexpr std::string_view kEnd = "src/features/instance/guide/ui/pad_CopyEnd.json";
 
+// The source tree the templates are read from.
+inline std::filesystem::path SourceDir() {
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    return src ? src : ".";
+}
+
 // The node at `node` (a path under the host's root) as a root of its own, or empty when the host
 // does not load or has no such node.
 inline engine::Ref<engine::GameObject> Take(std::string_view host, std::string_view node) {
-    const char* src = std::getenv("CORV_SOURCE_DIR");
-    auto t = engine::Template::Load(std::filesystem::path(src ? src : ".") / host);
+    auto t = engine::Template::Load(SourceDir() / host);
     if (!t) return {};
     engine::Ref<engine::GameObject> whole = t->Instantiate();
     if (!whole) return {};
