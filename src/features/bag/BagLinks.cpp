@@ -111,6 +111,7 @@ void InstallBagLinks() {
         v.ready = PlayerManager::characterInfo != nullptr;
         v.openSlots = packs.bagOpenCount();
         v.stacks.clear();
+        v.stacks.reserve(packs.BagItemPackIndexs.size());  // one growth for a full bag, then none
         for (const auto& [id, item] : packs.BagItemPackIndexs) v.stacks.emplace_back(id, item->ItemId);
     };
     Pad_SystemSetData::links().sellItems = [](const std::vector<std::pair<int32_t, int32_t>>& items) {

@@ -86,7 +86,11 @@ Pad_SystemSetData::Links& Pad_SystemSetData::links() {
 }
 
 Pad_SystemSetData::Pad_SystemSetData(std::string padName, std::string padMemu)
-    : PadData_base(std::move(padName), std::move(padMemu)) {}
+    : PadData_base(std::move(padName), std::move(padMemu)) {
+    // Room for a full bag from the start: the automatic behaviours look at the bag every few
+    // seconds during play, and the look then never grows the list.
+    bagView_.stacks.reserve(512);
+}
 
 Pad_SystemSetData& Pad_SystemSetData::Instance() {
     if (auto* d = PadDataManager::Get<Pad_SystemSetData>("_systemSetData")) return *d;
