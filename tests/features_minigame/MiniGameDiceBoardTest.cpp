@@ -10,26 +10,40 @@
 #include <vector>
 
 #include <google/protobuf/message.h>
+#include <nlohmann/json.hpp>
 
 #include "common/GameTexts.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_common_reward.h"
 #include "config/tables/T_base_dragon_treasury.h"
+#include "config/tables/T_base_item.h"
 #include "config_tables/TableFixture.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/math/Quaternion.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "features/guild/ClanData.h"
 #include "features/minigame/Pad_PlayCrapsData.h"
 #include "features/minigame/panels/Pad_PlayCraps.h"
 #include "features/role/RoleInfo.h"
+#include "items/BagItem.h"
+#include "items/GuiBagItem.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
 #include "ui/GUIManager.h"
 #include "ui/GuiModelBag.h"
 #include "ui/PadDataManager.h"
+#include "ui/UIDragRotation.h"
 #include "ui/UIToolTipManager.h"
+#include "ui/utility/UIUtilityHost.h"
 #include "../ui/UiTestFixture.h"
+#include "uikit/UIAtlas.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
+#include "uikit/UISpriteAnimation.h"
+#include "uikit/UITexture.h"
+#include "world/entity/AnimatorDefines.h"
 #include "world/entity/PlayerManager.h"
 
 namespace {
@@ -50,10 +64,20 @@ protected:
             const std::string s = m.SerializeAsString();
             sent.push_back(m.GetDescriptor()->name() + ":" + std::to_string(s.size()));
         };
-        // Group 1 level 1: a corner at 20 leading on to 33, an arrow at 8, the end row at 40.
+        // Group 1 level 1: a reward at 5, arrows at 8 (right), 10 (left) and 15 (down), one more
+        // throw at 12, a corner at 20 leading on to 33, the end row at 40.
         Store<T_base_dragon_treasury>("PlayerCrapsContainer",
                                       "ID,GROUP_ID,GROUP_LEVEL,POS,EVENT,EVENT_POS,REWARD,OVER,PARAM\n"
-                                      "1,1,1,1,0,0,,1,\n2,1,1,8,2,3,,0,right\n3,1,1,20,1,33,,0,\n4,1,1,40,0,0,,2,\n");
+                                      "1,1,1,1,0,0,,1,\n2,1,1,5,0,0,\"1,1001,2\",0,\n3,1,1,8,2,3,,0,right\n"
+                                      "4,1,1,10,2,4,,0,left\n5,1,1,15,2,2,,0,down\n6,1,1,12,3,0,,0,\n"
+                                      "7,1,1,20,1,33,,0,\n8,1,1,40,0,0,,2,\n");
+        Store<T_base_item>("ItemContainer", "ITEM_ID,ICON\n1001,icon_1001\n");
+        // The reward texts' items, as the running client reads them.
+        savedGetBagItem = UIUtilityHost::GetBagItem;
+        UIUtilityHost::GetBagItem = [](const std::vector<std::string>& f, bool sex) { return ClanData::GetBagItem(f, sex); };
+        GuiBagItem::links().loadTexture = [this](engine::Ref<UITexture> texture, const std::string& name) {
+            textures.emplace_back(texture ? texture->gameObject()->transform()->parent()->gameObject()->name() : "?", name);
+        };
         Store<T_base_common_reward>("CommonRewardContainer",
                                     "REWARD_ID,REWARD_TYPE,REQUIREMENT,REWARD\n1211,1200,11,\"1,1001,1\"\n1212,1200,12,\"1,1001,2\"\n");
         data = Pad_PlayCrapsData::Get();
@@ -76,6 +100,8 @@ protected:
     }
     void TearDown() override {
         NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = nullptr;
+        GuiBagItem::links().loadTexture = nullptr;
+        UIUtilityHost::GetBagItem = savedGetBagItem;
         PlayerManager::characterInfo = nullptr;
         common::GameTexts::SetLanguage(nullptr);
         PadDataManager::DisposAll();
@@ -90,6 +116,8 @@ protected:
     }
     RoleInfo role;
     std::vector<std::string> sent;
+    std::vector<std::pair<std::string, std::string>> textures;  // (cell, texture) as loaded
+    decltype(UIUtilityHost::GetBagItem) savedGetBagItem;
     Pad_PlayCrapsData* data = nullptr;
     Pad_PlayCraps* pad = nullptr;
 };
@@ -102,13 +130,36 @@ TEST_F(DiceBoard, TemplateBoardAndAThrowWalkedToTheServersCell) {
     ASSERT_EQ(pad->BoxBtns.size(), 4u);
     EXPECT_EQ(pad->LeftTimesLab->text(), "PlayCraps.LeftTimes: 2");
     EXPECT_EQ(pad->_curPos, 5);
+    // Each cell as its row draws it: the reward's item, the icon (and its turn) of an arrow,
+    // corner or extra throw, the start and end textures and the arrow's number texture.
     const struct {
-        size_t cell;
-        const char* sprite;
-    } marks[] = {{0, "crap_star"}, {7, "向前箭头"}, {19, "拐角图标"}, {31, "crap_end"}, {39, "空格子"}};
-    for (const auto& m : marks)
-        EXPECT_EQ(pad->_items[m.cell]->gameObject()->GetComponent<UISprite>()->spriteName(), m.sprite)
-            << "cell " << m.cell + 1 << " (the end row at 40 is drawn on 32)";
+        int pos;
+        int32_t item;
+        const char* icon;  // "" when the icon is hidden
+        engine::Vector3 turn;
+    } cells[] = {
+        {1, 0, "", {}},
+        {5, 1001, "icon_1001", {}},
+        {8, 0, "向前箭头", {}},
+        {10, 0, "向前箭头", {0, 180, 0}},
+        {12, 0, "投掷次数+1", {}},
+        {15, 0, "向上箭头", {0, 0, 180}},
+        {20, 0, "拐角图标", {}},
+    };
+    for (const auto& c : cells) {
+        const engine::Ref<GuiBagItem> cell = pad->_items[size_t(c.pos - 1)];
+        ASSERT_TRUE(cell && cell->IconSprite) << c.pos;
+        EXPECT_EQ(cell->bagItem() ? cell->bagItem()->ItemId : 0, c.item) << "cell " << c.pos;
+        const bool shown = cell->IconSprite->gameObject()->activeSelf();
+        EXPECT_EQ(shown ? cell->IconSprite->spriteName() : std::string(), c.icon) << "cell " << c.pos;
+        EXPECT_LT(engine::Quaternion::Angle(cell->IconSprite->transform()->localRotation(), engine::Quaternion::Euler(c.turn)),
+                  0.01f)
+            << "cell " << c.pos;
+    }
+    EXPECT_EQ(pad->_items[0]->BgSprite->spriteName(), "空格子") << "a row without a reward shows the empty cell";
+    // The end row at 40 is drawn on 32.
+    EXPECT_EQ(textures, (std::vector<std::pair<std::string, std::string>>{
+                            {"0", "crap_star"}, {"7", "crap_3"}, {"9", "crap_4"}, {"14", "crap_2"}, {"31", "crap_end"}}));
 
     pad->OnClickPlay();
     pad->OnClickPlay();
@@ -118,7 +169,7 @@ TEST_F(DiceBoard, TemplateBoardAndAThrowWalkedToTheServersCell) {
     pad->SetPlayCrapsRes();
     WalkUntilDone();
     EXPECT_EQ(pad->_curPos, 7);
-    EXPECT_LT(engine::Vector3::Distance(pad->RoleTrs->position(), pad->_items[6]->position()), 0.01f);
+    EXPECT_LT(engine::Vector3::Distance(pad->RoleTrs->position(), pad->_items[6]->transform()->position()), 0.01f);
     EXPECT_TRUE(pad->_canSend && pad->_allMoveDone);
 }
 
@@ -130,8 +181,56 @@ TEST_F(DiceBoard, AnArrowCellCarriesTheFigureOnAfterTheFirstWalk) {
     EXPECT_TRUE(pad->_hasSpeicalAct) << "the die lands on the arrow at 8";
     WalkUntilDone();
     EXPECT_EQ(pad->_curPos, 11);
-    EXPECT_LT(engine::Vector3::Distance(pad->RoleTrs->position(), pad->_items[10]->position()), 0.01f);
+    EXPECT_LT(engine::Vector3::Distance(pad->RoleTrs->position(), pad->_items[10]->transform()->position()), 0.01f);
     EXPECT_EQ(sent, std::vector<std::string>{"C_START_DRAGON_HUNT:0"});
+}
+
+TEST_F(DiceBoard, TheDieRollsBeforeTheWalkTheFigureRunsWhileWalkingAndTheRewardModelTurnsOnADrag) {
+    // A die with three faces to roll through at 20 frames a second.
+    auto atlas = std::make_shared<UIAtlas>("craps_test");
+    for (const char* n : {"touzi_1", "touzi_2", "touzi_3"}) atlas->AddSprite(UISpriteData{n});
+    ASSERT_TRUE(pad->TouziAni && pad->TouziSp);
+    pad->TouziSp->SetAtlas(atlas);
+    // The figure's animator, as the spawned model carries it.
+    auto figure = engine::GameObject::Create("Figure", pad->MainModel->transform());
+    engine::Ref<engine::Animator> anim = figure->AddComponent<engine::Animator>();
+    std::string error;
+    auto controller = engine::RuntimeAnimatorController::FromJson("Figure", nlohmann::json::parse(R"({
+      "parameters": [{"name": "Speed", "type": "float"}, {"name": "Action", "type": "int"}],
+      "layers": [{"name": "Base Layer", "defaultState": "ready",
+                  "states": [{"name": "ready", "tag": "ready", "length": 1, "loop": true}]}]})"), error);
+    ASSERT_TRUE(controller) << error;
+    anim->SetRuntimeAnimatorController(controller);
+
+    pad->OnClickPlay();
+    data->PlayerPos = 7;
+    data->RandomNum = 2;
+    pad->SetPlayCrapsRes();
+    EXPECT_TRUE(pad->TouziAni->isPlaying());
+    rt.Frames(1, 0.02f);
+    EXPECT_FALSE(pad->_canSend) << "no walk while the die rolls";
+    EXPECT_EQ(pad->_curPos, 5);
+    int frames = 0;
+    while (pad->TouziAni->isPlaying() && frames < 100) {
+        rt.Frames(1, 0.02f);
+        ++frames;
+    }
+    EXPECT_EQ(pad->TouziSp->spriteName(), "2") << "the settled die shows the server's number";
+    rt.Frames(12, 0.02f);  // the 10 frames of the die's rest
+    EXPECT_FALSE(pad->_allMoveDone) << "walking";
+    EXPECT_EQ(anim->GetFloat(AnimatorDefines::ParamHash_Speed), 1.0f);
+    EXPECT_EQ(anim->GetInteger(AnimatorDefines::ParamHash_Action), 88);
+    EXPECT_FALSE(pad->TouziAni->enabled()) << "the die animation is off once the walk starts";
+    WalkUntilDone();
+    EXPECT_EQ(pad->_curPos, 7);
+    EXPECT_EQ(anim->GetFloat(AnimatorDefines::ParamHash_Speed), 0.0f) << "idle at the end of the walk";
+
+    // Dragging on the reward model turns its model.
+    auto reward = engine::GameObject::Create("RewardFigure", pad->RewardModel->transform());
+    const engine::Quaternion before = reward->transform()->localRotation();
+    pad->OnDragObject(pad->RewardModel->gameObject(), {30, 0});
+    EXPECT_TRUE(reward->GetComponent<UIDragRotation>());
+    EXPECT_GT(engine::Quaternion::Angle(before, reward->transform()->localRotation()), 1.0f);
 }
 
 TEST_F(DiceBoard, WalkPaths) {

@@ -11,6 +11,7 @@
 #include "config/tables/T_base_dragon_treasury.h"
 #include "config/tables/T_base_modelshow.h"
 #include "engine/Log.h"
+#include "engine/anim/Animator.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -23,14 +24,18 @@
 #include "items/BagItem.h"
 #include "ui/GuiModelBag.h"
 #include "ui/PadHost.h"
+#include "ui/UIDragRotation.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
 #include "ui/tips/ToolShowRewardTip.h"
 #include "ui/tips/UIToolDialogBuyTip.h"
 #include "ui/utility/UIConst.h"
+#include "uikit/UIAtlas.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
+#include "uikit/UISpriteAnimation.h"
+#include "world/entity/AnimatorDefines.h"
 
 using engine::Field;
 using engine::Method;
@@ -39,7 +44,7 @@ CORV_TYPE(Pad_PlayCraps, PadBase, Field("MainModel", &Pad_PlayCraps::MainModel),
           Field("BoxTsm", &Pad_PlayCraps::BoxTsm), Field("BuyPanel", &Pad_PlayCraps::BuyPanel),
           Field("ActiveBoxTips", &Pad_PlayCraps::ActiveBoxTips), Field("RewdItems", &Pad_PlayCraps::RewdItems),
           Field("PlayBtn", &Pad_PlayCraps::PlayBtn), Field("Slider", &Pad_PlayCraps::Slider),
-          Field("TouziSp", &Pad_PlayCraps::TouziSp), Field("GradeAwdSp", &Pad_PlayCraps::GradeAwdSp),
+          Field("TouziSp", &Pad_PlayCraps::TouziSp), Field("TouziAni", &Pad_PlayCraps::TouziAni), Field("GradeAwdSp", &Pad_PlayCraps::GradeAwdSp),
           Field("GradeAwdStateObj", &Pad_PlayCraps::GradeAwdStateObj), Field("BoxBtns", &Pad_PlayCraps::BoxBtns),
           Field("RewardLabs", &Pad_PlayCraps::RewardLabs), Field("LeftTimesLab", &Pad_PlayCraps::LeftTimesLab),
           Field("PlayBtnLab", &Pad_PlayCraps::PlayBtnLab), Field("FinallyAwdLab", &Pad_PlayCraps::FinallyAwdLab),
@@ -62,6 +67,7 @@ constexpr int kLastSideCell = 42;
 constexpr int kEndBySide = 43;
 constexpr int kModelShowFigure = 60013;
 constexpr int kChargeLink = 308;
+constexpr int kRunAction = 88;
 
 std::string CrapsText(std::string_view key) { return common::GameTexts::Language("PlayCraps", key); }
 void CrapsTip(const std::string& text) {
@@ -113,7 +119,8 @@ void Pad_PlayCraps::InitGameObject() {
     const engine::Ref<engine::Transform> box = BoxTsm->transform();
     for (int i = 0; i < box->childCount(); ++i) {
         engine::Ref<engine::Transform> cell = box->GetChild(i);
-        if (cell && cell->gameObject()->activeSelf()) _items.push_back(cell);
+        if (!cell || !cell->gameObject()->activeSelf()) continue;
+        if (engine::Ref<GuiBagItem> item = cell->gameObject()->GetComponent<GuiBagItem>()) _items.push_back(item);
     }
 }
 
@@ -134,6 +141,11 @@ void Pad_PlayCraps::InitUiEvents() {
             UIEventListener::Get(box)->onClick = [self](engine::Ref<engine::GameObject> go) {
                 if (self) self->OnClickBox(go);
             };
+    if (RewardModel)
+        UIEventListener::Get(RewardModel->gameObject())->onDrag = [self](engine::Ref<engine::GameObject> go,
+                                                                         engine::Vector2 delta) {
+            if (self) self->OnDragObject(go, delta);
+        };
 }
 
 void Pad_PlayCraps::OnEnable() {
@@ -210,29 +222,48 @@ void Pad_PlayCraps::SetCrapsData(int group, int level) {
     }
 }
 
-engine::Ref<engine::Transform> Pad_PlayCraps::GetItemByPos(const T_base_dragon_treasury& row) const {
+engine::Ref<GuiBagItem> Pad_PlayCraps::GetItemByPos(const T_base_dragon_treasury& row) const {
     if (_items.empty()) return {};
     // The end row is always drawn on the end cell, whatever position it names.
     if (row.POS > 0 && row.OVER == 2) return GetCell(kEndCell);
     return GetCell(row.POS);
 }
 
-std::string Pad_PlayCraps::CellSprite(const T_base_dragon_treasury& row) {
-    if (row.OVER == 1) return "crap_star";
-    if (row.OVER == 2) return "crap_end";
-    if (row.EVENT == 1) return "拐角图标";
-    if (row.EVENT == 2) {
-        if (row.PARAM == "right" || row.PARAM == "left") return "向前箭头";
-        if (row.PARAM == "up" || row.PARAM == "down") return "向上箭头";
-    }
-    if (row.EVENT == 3) return "投掷次数+1";
-    return "空格子";
-}
-
 void Pad_PlayCraps::SetPosItem(const T_base_dragon_treasury& row) {
-    const engine::Ref<engine::Transform> cell = GetItemByPos(row);
+    const engine::Ref<GuiBagItem> cell = GetItemByPos(row);
     if (!cell) return;
-    if (engine::Ref<UISprite> sp = cell->gameObject()->GetComponent<UISprite>()) sp->SetSpriteName(CellSprite(row));
+    // The board's sprites are in the third atlas of the panel's list.
+    const std::shared_ptr<UIAtlas> atlas = allAtlas.size() > 2 ? allAtlas[2] : nullptr;
+    if (row.REWARD.empty()) {
+        cell->ResetBagItem(true);
+        cell->SetBg("空格子", atlas, false);
+    } else {
+        const std::vector<BagItemPtr> items = UIUtility::GetRechargeInfo(row.REWARD);
+        if (!items.empty() && items[0]) cell->SetBagItemValue(items[0]);
+    }
+    if (row.OVER == 1) cell->SetTextureIcon("crap_star");
+    else if (row.OVER == 2) cell->SetTextureIcon("crap_end");
+    if (row.EVENT == 1) {
+        cell->SetIcon("拐角图标", atlas, true);
+    } else if (row.EVENT == 2) {
+        static const struct {
+            const char* param;
+            const char* icon;
+            bool flipHoriz, flipVert;
+        } arrows[] = {{"right", "向前箭头", false, false},
+                      {"up", "向上箭头", false, false},
+                      {"left", "向前箭头", true, false},
+                      {"down", "向上箭头", false, true}};
+        for (const auto& a : arrows) {
+            if (row.PARAM != a.param) continue;
+            cell->SetIcon(a.icon, atlas, true);
+            if (a.flipHoriz) cell->SetSpriterotaion(_flipHoriz);
+            if (a.flipVert) cell->SetSpriterotaion(_flipVert);
+            cell->SetTextureIcon("crap_" + std::to_string(row.EVENT_POS));
+        }
+    } else if (row.EVENT == 3) {
+        cell->SetIcon("投掷次数+1", atlas, false);
+    }
 }
 
 void Pad_PlayCraps::SetFinallyGradeAwdModel(const std::string& param) {
@@ -271,14 +302,14 @@ void Pad_PlayCraps::SetLeftTimes(int n) {
     UIUtility::TransfromFont(LeftTimesLab.get(), n < 1 ? &UIConst::Font_A6() : &UIConst::Font_A16());
 }
 
-engine::Ref<engine::Transform> Pad_PlayCraps::GetCell(int pos) const {
+engine::Ref<GuiBagItem> Pad_PlayCraps::GetCell(int pos) const {
     if (pos < 1 || pos > int(_items.size())) return {};
     return _items[size_t(pos - 1)];
 }
 
 void Pad_PlayCraps::SetModelStarPos(int pos) {
-    const engine::Ref<engine::Transform> cell = GetCell(pos);
-    if (cell && MainModel) MainModel->transform()->SetPosition(cell->position());
+    const engine::Ref<GuiBagItem> cell = GetCell(pos);
+    if (cell && MainModel) MainModel->transform()->SetPosition(cell->transform()->position());
     _curPos = pos;
 }
 
@@ -333,16 +364,54 @@ void Pad_PlayCraps::SetPlayCrapsRes() {
     const int group = data->PlayerGroup;
     TouziAct = [this, group, target] {
         MoveToPos(group, target, [this] { TriggerSpecial(); });
+        if (TouziAni) TouziAni->SetEnabled(false);
         _canSend = true;
     };
     PlayTouziAni(data->RandomNum);
 }
 
 void Pad_PlayCraps::PlayTouziAni(int num) {
+    const engine::Ref<Pad_PlayCraps> self(this);
+    auto settled = [self, num] {
+        if (!self) return;
+        if (self->TouziAni) self->TouziAni->onFinished = nullptr;
+        self->SetRandonNum(num);
+        self->DelayAction(10, [self] {
+            if (self && self->TouziAct) self->TouziAct();
+        });
+    };
+    if (TouziAni) {
+        TouziAni->SetEnabled(true);
+        TouziAni->SetLoop(false);
+        TouziAni->RebuildSpriteList();
+        // Without two frames the animation never ends: the die settles at once.
+        if (TouziAni->frames() >= 2 && TouziAni->framesPerSecond() > 0) {
+            TouziAni->onFinished = settled;
+            TouziAni->ResetToBeginning();
+            return;
+        }
+    }
+    settled();
+}
+
+void Pad_PlayCraps::SetRandonNum(int num) {
     if (TouziSp) TouziSp->SetSpriteName(std::to_string(num));
-    DelayAction(10, [this] {
-        if (TouziAct) TouziAct();
-    });
+}
+
+void Pad_PlayCraps::PlayerAni(bool run) {
+    if (!MainModel) return;
+    const engine::Ref<engine::Animator> anim = MainModel->gameObject()->GetComponentInChildren<engine::Animator>(true);
+    if (!anim) return;
+    anim->SetFloat(AnimatorDefines::ParamHash_Speed, run ? 1.0f : 0.0f);
+    anim->SetInteger(AnimatorDefines::ParamHash_Action, kRunAction);
+}
+
+void Pad_PlayCraps::OnDragObject(engine::Ref<engine::GameObject>, engine::Vector2 delta) {
+    if (!_dragRotate) {
+        if (!RewardModel || RewardModel->transform()->childCount() == 0) return;
+        _dragRotate = RewardModel->transform()->GetChild(0)->gameObject()->GetOrAddComponent<UIDragRotation>();
+    }
+    if (_dragRotate) _dragRotate->OnDragObject(delta);
 }
 
 void Pad_PlayCraps::GetMovePath(int group, int pos) {
@@ -381,6 +450,7 @@ void Pad_PlayCraps::MoveToPos(int group, int pos, std::function<void()> then) {
 
 engine::Routine Pad_PlayCraps::MoveTo(std::function<void()> then) {
     _allMoveDone = false;
+    PlayerAni(true);
     while (RoleTrs && !_path.empty()) {
         const int next = _path.front();
         _path.erase(_path.begin());
@@ -388,6 +458,7 @@ engine::Routine Pad_PlayCraps::MoveTo(std::function<void()> then) {
         co_await StepTo(next);
         _moving = false;
     }
+    PlayerAni(false);
     if (MainModel && MainModel->transform()->childCount() > 0)
         MainModel->transform()->GetChild(0)->SetLocalEulerAngles({0, 180, 0});
     if (then) then();
@@ -395,9 +466,9 @@ engine::Routine Pad_PlayCraps::MoveTo(std::function<void()> then) {
 }
 
 engine::Routine Pad_PlayCraps::StepTo(int pos) {
-    const engine::Ref<engine::Transform> cell = GetCell(pos);
+    const engine::Ref<GuiBagItem> cell = GetCell(pos);
     if (!cell || !RoleTrs) co_return;
-    const engine::Vector3 target = cell->position();
+    const engine::Vector3 target = cell->transform()->position();
     ChangeRoation(target);
     while (engine::Vector3::Distance(RoleTrs->position(), target) >= 0.01f) {
         RoleTrs->SetPosition(engine::Vector3::SmoothDamp(RoleTrs->position(), target, _velocity, smoothTime));

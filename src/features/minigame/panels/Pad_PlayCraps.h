@@ -2,11 +2,13 @@
 // The dice board: the board of the role's group and level, the figure on its cell, the throws
 // left, the four grade boxes, a throw walked cell by cell to where the server put the figure
 // (with the arrow cells' second walk), the grade claim of a finished level, and the buy panel.
-// Everything it shows comes from Pad_PlayCrapsData.
+// Each cell is an item cell showing its row's reward item and its marking (start, end, corner,
+// arrow with its number, one more throw). Everything it shows comes from Pad_PlayCrapsData.
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Routine.h"
@@ -14,8 +16,10 @@
 
 class GuiBagItem;
 class GuiModelBag;
+class UIDragRotation;
 class UILabel;
 class UISprite;
+class UISpriteAnimation;
 struct T_base_common_reward;
 struct T_base_dragon_treasury;
 
@@ -36,20 +40,22 @@ public:
     void SetCrapsData(int group, int level);
     void SetAwdData(int group);
     void SetPosItem(const T_base_dragon_treasury& row);
-    engine::Ref<engine::Transform> GetItemByPos(const T_base_dragon_treasury& row) const;
-    // The cell's marking of a board row: start, end, corner, arrow or one more throw.
-    static std::string CellSprite(const T_base_dragon_treasury& row);
+    engine::Ref<GuiBagItem> GetItemByPos(const T_base_dragon_treasury& row) const;
     void SetFinallyGradeAwdModel(const std::string& param);
     void SetAwdState(const std::vector<int32_t>& claimed);
     void SetLeftTimes(int n);
     void SetModelStarPos(int pos);
     void SetModel();
-    engine::Ref<engine::Transform> GetCell(int pos) const;
+    engine::Ref<GuiBagItem> GetCell(int pos) const;
     static const T_base_dragon_treasury* GetPosData(int group, int pos);
 
     void OnClickPlay();
     void SetPlayCrapsRes();
     void PlayTouziAni(int num);
+    void SetRandonNum(int num);
+    // The figure's run (or idle) on the first animator under the main model.
+    void PlayerAni(bool run);
+    void OnDragObject(engine::Ref<engine::GameObject> go, engine::Vector2 delta);
     void MoveToPos(int group, int pos, std::function<void()> then);
     void GetMovePath(int group, int pos);
     void TriggerSpecial();
@@ -74,6 +80,7 @@ public:
     engine::Ref<engine::Transform> RoleTrs;
     engine::Ref<engine::GameObject> BoxTsm, BuyPanel, ActiveBoxTips, RewdItems, PlayBtn;
     engine::Ref<UISprite> Slider, TouziSp;
+    engine::Ref<UISpriteAnimation> TouziAni;
     std::vector<engine::Ref<UISprite>> GradeAwdSp;
     std::vector<engine::Ref<engine::GameObject>> GradeAwdStateObj, BoxBtns;
     std::vector<engine::Ref<UILabel>> RewardLabs;
@@ -90,8 +97,10 @@ public:
     engine::Vector3 _velocity{};
     std::vector<int> _path;
     bool _allMoveDone = true;
-    std::vector<engine::Ref<engine::Transform>> _items;
+    std::vector<engine::Ref<GuiBagItem>> _items;
     std::vector<engine::Ref<GuiBagItem>> award_items;
+    engine::Ref<UIDragRotation> _dragRotate;
+    engine::Vector3 _flipHoriz{0, 180, 0}, _flipVert{0, 0, 180};
     std::function<void()> TouziAct;
     bool specialAct = false;
     bool _hasSpeicalAct = false;
