@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 
 #include <functional>
 #include <map>
@@ -9,6 +10,7 @@
 #include "config/tables/T_base_common_reward.h"
 #include "ui/UIUtility.h"
 #include "ui/utility/UIUtilityHost.h"
+#include "features/lottery/Pad_TreasureData.h"
 #include "features/guild/ClanData.h"
 #include "engine/dump/ScreenDump.h"
 #include "net/ClientHandler.h"
@@ -306,6 +308,13 @@ TEST_F(PanelTemplatesTest, EveryOpenerOpensItsTemplate) {
                                                     "3,1,0,0,\"1,1001,1\"\n");
     // The gauntlet activation page's description cells show their items.
     config_tables_test::Store<T_base_item>("ItemContainer", "ITEM_ID\n1001\n1800100\n1800200\n1800300\n");
+    // The secret treasure panel shows only while an act runs.
+    Pad_TreasureData* treasure = Pad_TreasureData::Get();
+    ASSERT_NE(treasure, nullptr);
+    treasure->TrasureActs.emplace();
+    TrasureAct running;
+    running.Type = 1, running.StarTm = 0, running.EndTm = std::numeric_limits<int32_t>::max();
+    treasure->TrasureActs->Set(1, running);
     const auto savedSpawner = PadHost::SpawnUIEffect;
     PadHost::SpawnUIEffect = [](const std::string&, engine::Ref<engine::Transform>, auto) { return 0; };
     for (auto [opener, templateName] : GUIManager::OpenerTemplates()) {
@@ -333,6 +342,7 @@ TEST_F(PanelTemplatesTest, EveryOpenerOpensItsTemplate) {
     }
     PadHost::SpawnUIEffect = savedSpawner;
     UIUtilityHost::GetBagItem = savedGetBagItem;
+    treasure->TrasureActs.reset();
     MissionData::Instance().GameTaskID = 0;
     LoadConfigManager::ResetTables();
 }

@@ -4,9 +4,16 @@
 #include <utility>
 
 #include "common/CorvEventFrame/PostUi.h"
+#include "common/DebugTrace.h"
+#include "common/ExtensionMethods.h"
+#include "common/GameTexts.h"
+#include "common/NumberFormat.h"
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
+#include "config/tables/T_base_jct.h"
+#include "config/tables/T_base_realm.h"
 #include "config/tables/T_base_secret_treasure.h"
+#include "engine/Log.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/lucky_treasury.pb.h"
 #include "ui/PadDataManager.h"
@@ -198,4 +205,66 @@ bool Pad_TreasureData::CheckSingleRed() {
         claimed += t.IsGetAwd() ? 1 : 0;
     }
     return claimed == act->Treasures.size() && act->AllAwdState == 0;
+}
+
+namespace treasuretext {
+
+std::string Colour(int32_t a, int32_t b) { return UIUtility::GetColor(a, b); }
+std::string Progress(const TreasureItem& t) {
+    return Colour(t.Par, t.NeedValue) + std::to_string(t.Par) + "/" + std::to_string(t.NeedValue);
+}
+// SpecialParm as a number; none (logged) when it is not one.
+std::optional<int32_t> Number(const TreasureItem& t) {
+    const std::optional<int32_t> n = common::NumberFormat::ParseInt32(t.SpecialParm);
+    if (!n) engine::LogError("TreasureItem " + std::to_string(t.SerectId) + ": \"" + t.SpecialParm + "\" is not a number");
+    return n;
+}
+
+}  // namespace treasuretext
+
+std::string TreasureItem::Getlanbase() const {
+    using namespace treasuretext;
+    const std::string frame = common::GameTexts::Language("PadTreasure", "ConditonType" + std::to_string(NeedContidionType));
+    switch (NeedContidionType) {
+        case 1: case 2: case 4: case 5: case 6: case 8: case 9: case 10: case 16: case 17: case 20: case 21: case 24:
+        case 25: case 26: case 27:
+            return DebugTrace::Printf(frame, Progress(*this));
+        case 3: {
+            const auto* realms = LoadConfigManager::RealmContainer;
+            const T_base_realm* realm = realms ? realms->dict.Get(NeedValue) : nullptr;
+            return DebugTrace::Printf(frame, Colour(Par, NeedValue) + (realm ? realm->NAME : "") + "[-]");
+        }
+        case 7: return DebugTrace::Printf(frame, Colour(NeedValue, Par >= 1 ? Par : 99999) + std::to_string(NeedValue));
+        case 11: case 22: case 23: {
+            const std::optional<int32_t> pos = Number(*this);
+            return pos ? DebugTrace::Printf(frame, GetPosStr(*pos), Progress(*this)) : "";
+        }
+        case 12: return DebugTrace::Printf(frame, common::GameTexts::Language("TransfromName", SpecialParm), Progress(*this));
+        case 13: {
+            const auto* towers = LoadConfigManager::JctContainer;
+            const T_base_jct* floor = towers ? towers->dict.Get(NeedValue) : nullptr;
+            if (!floor) return "";
+            const std::string tower = DebugTrace::Printf(common::GameTexts::Language("PadTreasure", "Tower"),
+                                                         std::to_string(floor->STEP), std::to_string(floor->FLOOR));
+            return DebugTrace::Printf(frame, Colour(Par, NeedValue) + tower);
+        }
+        case 14: return DebugTrace::Printf(frame, common::GameTexts::Language("MonsterName", SpecialParm), Progress(*this));
+        case 15: case 19: return DebugTrace::Printf(frame, Colour(Par, NeedValue));
+        case 18: return DebugTrace::Printf(frame, Colour(Par, NeedValue) + std::to_string(NeedValue), SpecialParm);
+        case 28: {
+            const std::optional<int32_t> n = Number(*this);
+            return n ? DebugTrace::Printf(frame, Progress(*this), std::to_string(*n)) : "";
+        }
+        default: return "";
+    }
+}
+
+std::string TreasureItem::GetPosStr(int pos) {
+    static constexpr std::pair<int, const char*> kNames[] = {
+            {1, "RightWeapon"}, {2, "LeftWeapon"}, {3, "Bracers"}, {4, "Trousers"}, {5, "Shoes"},
+            {6, "Tail"},        {7, "Earring"},    {9, "Ring"},    {10, "Bracelet"}, {11, "Helmet"},
+            {13, "Wing"},       {14, "NeckLace"},  {17, "LeftWeapon"}, {18, "Pet"}, {110, "FightPet"}};
+    for (const auto& [p, key] : kNames)
+        if (p == pos) return common::GameTexts::Language("common", key);
+    return "";
 }

@@ -58,6 +58,11 @@ struct TreasureItem {
     bool IsGetAwd() const { return GetState == 1; }
     // Type 7 is a rank (smaller is better, 0 unranked); types 1-28 reach their value; others never.
     bool IsFin() const;
+    // The condition text: the frame of the condition type filled with its progress; empty for
+    // a type outside the table, a missing tower row or a position that is not a number.
+    std::string Getlanbase() const;
+    // The name of an equipment position; empty for a position without one.
+    static std::string GetPosStr(int pos);
 };
 
 struct TrasureAct {

@@ -1,0 +1,75 @@
+#pragma once
+// The secret treasure panel: the running act's map cut into seven pieces with a treasure row on
+// each, the act's time left, the whole award (its list and its claim once all seven are claimed);
+// a claimed treasure reveals its piece, all seven fade the whole picture in.
+#include <cstdint>
+#include <vector>
+
+#include "engine/object/Ref.h"
+#include "features/lottery/Pad_TreasureData.h"
+#include "ui/PadBase.h"
+
+class GuiBagItem;
+class TreasureMapItem;
+class TweenAlpha;
+class UIGrid;
+class UILabel;
+class UIWidget;
+
+class Pad_Treasure : public PadBase {
+public:
+    static constexpr size_t kMapPieces = 7;
+    static constexpr int32_t kWholeAwardRewardType = 41;
+    static constexpr uint16_t kCheckLevelOrMission = 39134;
+
+    void Awake() override;
+    void InitGameObject() override;
+    void InitLanguage() override;
+    void InitUiEvents() override;
+    void OnEnable() override;
+    void HandleDisable() override;
+    void FixedUpdate() override;
+    void ProcessEvent(CorvEventFrame::MsgBase& msg) override;
+    using PadBase::ShowPad;
+    void ShowPad(bool isShow) override;
+
+    void RefreshPanel(const TrasureAct& act);
+    void RefreshAct();
+    void SetAllAwd(const TrasureAct& act);
+    void SetTime(const TrasureAct& act);
+    void SetMapItem(const std::vector<TreasureItem>& treasures);
+    void UpdateInfo(const TreasureItem& item);
+    void GetAwdRes(const TreasureItem& item);
+    void GetAllAwdRes();
+    void CheckThisRedPoint();
+    void UpdateTime();
+    static bool CheckAllFin(int finCnt) { return finCnt == int(kMapPieces); }
+    static bool CheckIsLastFin(int finCnt) { return finCnt == int(kMapPieces); }
+    void SetMapTextrueColorful(int index);
+    void ShowAllAwd(int tp);
+    void SetRechargeInfo(const std::string& reward);
+
+    void OnClickClose();
+    void OnClickGetAllAwd();
+    void OnClickAllAwd();
+    void OnClickCloseAwd();
+
+    // Set by the template.
+    engine::Ref<engine::GameObject> CloseBtn, MapParent, MapItemParent, GetAllTreasureBtn, ShowAllTreasureBtn, AwdPanel,
+        CloseAwd, GreyAwdBtn, TotalRed;
+    engine::Ref<UIWidget> FullTexture;
+    engine::Ref<TweenAlpha> FullTextureScale;
+    engine::Ref<UILabel> ActLeftTimeLab, ActLeftTime, TreasureConditionLab, AwdTtile;
+    engine::Ref<UIGrid> AwdGrid;
+
+    // Found at creation.
+    std::vector<engine::Ref<TweenAlpha>> MapTweens;
+    std::vector<engine::Ref<UIWidget>> MapWidgets;
+    std::vector<engine::Ref<TreasureMapItem>> MapItems;
+    std::vector<engine::Ref<GuiBagItem>> AwdItems;
+
+    int32_t _allAwdType = 0;
+    int32_t _leftTime = 0;
+    float _timer = 0;
+    std::vector<int32_t> _getList;
+};
