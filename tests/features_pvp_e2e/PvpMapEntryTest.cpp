@@ -4,7 +4,8 @@
 // arena with the stand-in's opponents and counts, a refresh, a challenge through the pet choice,
 // the battle log, the ranking list, the point awards and the arena shop page, each checked in the
 // dump and as the exact frames the stand-in received; the 3v3 page's war band panel with the
-// stand-in's band list and a band created through it.
+// stand-in's band list and a band created through it; the two cross-server pages with the
+// stand-in's room counts, a room entered and the single challenge's first place.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/CrossSession.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/PvpSession.h"
 #include "peers/gameserver/WarBandSession.h"
@@ -184,6 +186,85 @@ TEST_F(PvpMapEntry, TheThreeVersusThreePageOpensTheWarBandListAndCreatesABand) {
         if (line.find("[Error]") != std::string::npos &&
             (line.find("war band") != std::string::npos || line.find("Pad_Pvp") != std::string::npos))
             ADD_FAILURE() << line;
+}
+
+// A free member slot of the 3v3 page opens the band list; an application to the first band (501)
+// is answered as pending: that row shows its stamp and the tip is shown.
+TEST_F(PvpMapEntry, AFreeSlotOpensTheBandListAndAnApplicationShowsItsStamp) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("pvp_warband_apply.txt", &out, &err), 0) << err << "\n" << out;
+    const std::string wire = e2e::Hex(game.RawReceived());
+    // The 3v3 page asks for its ranking (type 2) and the own band; the panel for the list; the
+    // application names band 501.
+    const size_t rank = wire.find("00 00 00 06 00 00 11 1C 10 02 ");
+    ASSERT_NE(rank, std::string::npos);
+    EXPECT_NE(wire.find("00 00 00 04 00 00 19 1A "), std::string::npos);
+    const size_t list = wire.find("00 00 00 04 00 00 19 0E ", rank);
+    ASSERT_NE(list, std::string::npos);
+    EXPECT_NE(wire.find("00 00 00 07 00 00 19 0C 08 F5 03 ", list), std::string::npos);
+
+    const std::vector<std::string> dumps = e2e::Screens(out);
+    ASSERT_GE(dumps.size(), 2u) << out;
+    const std::string panel = e2e::Node(dumps[0], "BandList");
+    for (const char* band : {"雷霆", "风暴", "满员"}) EXPECT_NE(panel.find(band), std::string::npos) << band << panel;
+    EXPECT_EQ(panel.find("isapplied"), std::string::npos) << "no stamp before applying";
+    EXPECT_NE(e2e::Node(dumps[1], "BandList").find("isapplied"), std::string::npos) << dumps[1];
+    EXPECT_NE(dumps[1].find("申请已发送，请等待队长同意"), std::string::npos);
+}
+
+// 21:30 on the same day: inside the cross-server boss activity's hours (21:00-22:00).
+constexpr int64_t kBossHourMs = kServerMs + (21 * 60 + 30) * 60 * 1000LL;
+
+class PvpCrossPages : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.withServerTime = true;
+        peers::LoginSession::Install(game, [] { return kBossHourMs; }, role);
+        peers::WorldSession::Install(game);
+        peers::PvpSession::Install(game);
+        cross = peers::CrossSession::Install(game);
+    }
+    std::shared_ptr<peers::CrossSession::Record> cross;
+};
+
+TEST_F(PvpCrossPages, TheBossPageShowsTheRoomCountsEntersARoomAndTheSinglePageItsFirstPlace) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("pvp_cross.txt", &out, &err), 0) << err << "\n" << out;
+    const std::string wire = e2e::Hex(game.RawReceived());
+    // The open boss page asks for the counts; the dialog's confirm enters room 2 of activity 93;
+    // the single page asks for its first place.
+    const size_t counts = wire.find("00 00 00 04 00 00 75 3C ");
+    ASSERT_NE(counts, std::string::npos);
+    const size_t enter = wire.find("00 00 00 08 00 00 75 31 08 5D 10 02 ", counts);
+    ASSERT_NE(enter, std::string::npos);
+    EXPECT_NE(wire.find("00 00 00 04 00 00 75 4B ", enter), std::string::npos);
+    {
+        std::lock_guard<std::mutex> g(cross->lock);
+        size_t enters = 0;
+        for (const peers::CrossSession::Request& r : cross->requests) enters += r.id == peers::CrossSession::kEnter;
+        EXPECT_EQ(enters, 1u) << "one confirm, one entry";
+    }
+
+    const std::vector<std::string> dumps = e2e::Screens(out);
+    ASSERT_GE(dumps.size(), 2u) << out;
+    // The boss page: open (green time text), each room with the stand-in's count in room order.
+    const std::string boss = e2e::Node(dumps[0], "CrossServerBossPvp");
+    EXPECT_NE(boss.find("[198F4E]"), std::string::npos) << boss;
+    size_t at = 0;
+    for (int32_t n : peers::CrossSession::kRoomCounts) {
+        at = boss.find("人数：" + std::to_string(n), at);
+        EXPECT_NE(at, std::string::npos) << n << boss;
+        if (at == std::string::npos) break;
+    }
+    // The single page: closed at this hour, its first place named with the server (id / 100000).
+    const std::string single = e2e::Node(dumps[1], "CrossSinglePvp");
+    EXPECT_NE(single.find("[测试服]跨服王"), std::string::npos) << single;
+    EXPECT_NE(single.find("[E74444]"), std::string::npos) << single;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("[Error]") != std::string::npos && line.find("cross") != std::string::npos) ADD_FAILURE() << line;
 }
 
 }  // namespace
