@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@
 #include "uikit/UIProgressBar.h"
 #include "uikit/UITexture.h"
 #include "world/entity/PlayerManager.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/Components.h"
 
 namespace {
 
@@ -142,6 +145,35 @@ TEST_F(GsPvp1v1Test, TheStartCountdownShowsOnePicturePerSecondOverTheMask) {
     }
     // Its end starts the auto-fight.
     EXPECT_NE(std::find(watcher.ids.begin(), watcher.ids.end(), 39145), watcher.ids.end());
+}
+
+// The main player's bed part, counting the hall-bed removals it is asked for.
+class CountingBed : public IBedPart {
+public:
+    using IBedPart::IBedPart;
+    void ShowBed(int) override {}
+    void CloseBed() override {}
+    void ShowBed_ShengDian(int) override {}
+    void CloseBed_ShengDian() override { ++*closed; }
+    int* closed = nullptr;
+};
+
+TEST_F(GsPvp1v1Test, ShowingThePageGetsThePlayerOffAHallBed) {
+    Counts(3, 15);
+    Ref<engine::GameObject> go = engine::GameObject::Create("MainPlayer");
+    BaseController* bc = go->AddComponent<BaseController>().get();
+    bc->components = std::make_unique<Components>();
+    int closed = 0;
+    auto bed = std::make_unique<CountingBed>(bc);
+    bed->closed = &closed;
+    bc->components->bedMgr = std::move(bed);
+    BaseController::MainCharacter = bc;
+    page->Show(false, 0);
+    EXPECT_EQ(closed, 0) << "hiding the page leaves the bed";
+    page->Show(true, 1767225600 + 180);
+    EXPECT_EQ(closed, 1);
+    BaseController::MainCharacter = nullptr;
+    engine::DestroyImmediate(Ref<engine::Object>(go));
 }
 
 TEST_F(GsPvp1v1Test, ClockBannerDuringAMapChangeHpBarsAndTheResultHandOver) {
