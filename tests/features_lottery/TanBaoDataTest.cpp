@@ -11,10 +11,14 @@
 #include "common/CorvEventFrame/MsgBase.h"
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/CorvEventFrame/UIBase.h"
+#include "config/tables/T_base_daily_task.h"
 #include "config/tables/T_base_tanbao.h"
+#include "features/activity/CServicesTanBao.h"
 #include "features/activity/TreasureHuntHandlers.h"
 #include "features/lottery/Pad_TanBaoData.h"
 #include "features/task/MissionData.h"
+#include "features/task/PlayerTaskData.h"
+#include "net/ClientHandler.h"
 #include "protocol/proto/treasure_hunt.pb.h"
 
 namespace {
@@ -85,9 +89,139 @@ TEST_F(TanBaoData, RepliesStoreTheStateAndTellTheirTabsInOrder) {
     s = mount.add_shoucangstate();
     s->set_key(1), s->set_value(1);
     lotterytest::Deliver<SMountTanBaoHandler>(mount, 2315);
-    EXPECT_TRUE(hunt->Treasures.at(2).Collected && hunt->Treasures.at(2).Decorated);
-    EXPECT_FALSE(hunt->Treasures.at(1).Collected) << "row 1's item is 5, not 1";
+    ASSERT_NE(hunt->GetTanBaoItem(6), nullptr);
+    EXPECT_TRUE(hunt->GetTanBaoItem(6)->IsCollect && hunt->GetTanBaoItem(6)->IsDecorate);
+    EXPECT_FALSE(hunt->GetTanBaoItem(5)->IsCollect) << "row 1's item is 5, not 1";
+    EXPECT_EQ(hunt->GetTanBaoItem(1), nullptr);
     EXPECT_EQ(rec.seen, (std::vector<std::pair<int, int>>{{40075, -1}, {40073, 2}}));
+}
+
+// The hunt items: the level filter, the clue list's order, a chain's progress, shares and
+// states, the box thresholds' red dot, and the attribute text with its bonus.
+class TanBaoItems : public lotterytest::LotteryFixture {
+protected:
+    void SetUp() override {
+        LotteryFixture::SetUp();
+        common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) { return std::string(g) + "." + std::string(k); });
+        lotterytest::Store<T_base_tanbao>("TanBaoContainer",
+            "ID,ITEM_ID,ITEM_NUM,TASK_INFO,TASK_REWARD,TASK_ALL_REWARD,NORMAL_ADVANCE,BEST_ADVANCE,LIMIT_LEVEL,PRO,QUALITY\n"
+            "1,5,3,\"95001,20;95002,60;95003,100\",\"1,1001,1\",\"1,1001,2\",\"1,1002,1\",50,-1,\"1,30;2,7\",3\n"
+            "2,6,2,,,,,0,31,,1\n"
+            "3,7,4,,,,,0,30,,1\n"
+            "4,8,1,,,,,0,1,,1\n"
+            "5,8,9,,,,,0,1,,2\n");
+        lotterytest::Store<T_base_daily_task>("DailyTaskContainer",
+            "DAILY_TASK_ID,TYPE,BEFORE_TASK_ID\n95001,15,0\n95002,15,95001\n95003,15,95002\n95009,15,95008\n");
+        TanBaoLinks::links().roleLevel = [this] { return level; };
+        hunt = Pad_TanBaoData::Get();
+        ASSERT_NE(hunt, nullptr);
+        hunt->_curTanBaoBag.clear();
+        hunt->InitData();
+    }
+    void TearDown() override {
+        TanBaoLinks::links().roleLevel = nullptr;
+        MissionData::Instance().mTanBaoTask.reset();
+        LotteryFixture::TearDown();
+    }
+    static void Hunting(int32_t task) {
+        PlayerTaskData t;
+        t.TaskID = task;
+        MissionData::Instance().mTanBaoTask = t;
+    }
+    std::vector<int32_t> ClueIds() {
+        std::vector<int32_t> ids;
+        for (const auto* item : hunt->GetTanBaoItemsByLvl()) ids.push_back(item->ItemID);
+        return ids;
+    }
+    int32_t level = 30;
+    Pad_TanBaoData* hunt = nullptr;
+};
+
+TEST_F(TanBaoItems, TheLevelHidesItemsAndTheClueListPutsReadyItemsFirst) {
+    // A later row of item 8 replaces the earlier one in its place.
+    ASSERT_EQ(hunt->GetAllTanBaoItems().size(), 4u);
+    EXPECT_EQ(hunt->GetTanBaoItem(8)->ReqNum, 9);
+    // LIMIT_LEVEL 31 is above level 30; -1 never hides.
+    EXPECT_EQ(ClueIds(), (std::vector<int32_t>{5, 7, 8}));
+    EXPECT_FALSE(hunt->CheckTogRed(TanbaoTogEnum::Clue));
+    // Item 6 ready but hidden: no red dot.
+    hunt->UpdateCurBag(6, 2);
+    EXPECT_FALSE(hunt->CheckTogRed(TanbaoTogEnum::Clue));
+    // Ready 8 first; then the most clues held.
+    hunt->UpdateCurBag(8, 9);
+    hunt->UpdateCurBag(5, 1);
+    hunt->UpdateCurBag(7, 3);
+    EXPECT_EQ(ClueIds(), (std::vector<int32_t>{8, 7, 5}));
+    EXPECT_TRUE(hunt->CheckTogRed(TanbaoTogEnum::Clue));
+    hunt->TanBaoState = 2;
+    EXPECT_FALSE(hunt->CheckTogRed(TanbaoTogEnum::Clue)) << "no clue red while hunting";
+    level = 31;
+    hunt->TanBaoState = 0;
+    EXPECT_EQ(ClueIds(), (std::vector<int32_t>{6, 8, 7, 5})) << "the ready ones in their table order";
+}
+
+TEST_F(TanBaoItems, AChainsProgressSharesAndStatesFollowTheTaskUnderWay) {
+    Pad_TanBaoData::TanBaoItem* item = hunt->GetTanBaoItem(5);
+    ASSERT_NE(item, nullptr);
+    hunt->TanBaoState = 2;
+    hunt->CurUseTanBaoID = 5;
+    struct Case {
+        const char* name;
+        int32_t task;  // 0: none under way
+        int32_t pro;
+        std::vector<int32_t> states;
+        bool treasureRed;
+    };
+    const Case cases[] = {
+        {"the first task", 95001, 0, {1, 0, 0}, false},
+        {"the second", 95002, 20, {2, 1, 0}, false},
+        {"the last", 95003, 60, {2, 2, 1}, false},
+        {"no task: all done", 0, 100, {2, 2, 2}, true},
+        {"a task without its row", 95004, 0, {2, 2, 2}, false},
+        {"a task whose previous is outside the chain", 95009, 0, {2, 2, 2}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.task) Hunting(c.task);
+        else MissionData::Instance().mTanBaoTask.reset();
+        EXPECT_EQ(item->GetCurPro(), c.pro);
+        std::vector<int32_t> states;
+        for (const auto* ev : item->GetEventList()) states.push_back(ev->State);
+        EXPECT_EQ(states, c.states);
+        EXPECT_EQ(hunt->CheckTogRed(TanbaoTogEnum::Treasure), c.treasureRed);
+    }
+    // The first task's share is its own, later ones the difference; outside the chain none.
+    EXPECT_EQ(item->GetEventPro(95001), 20);
+    EXPECT_EQ(item->GetEventPro(95002), 40);
+    EXPECT_EQ(item->GetEventPro(95003), 40);
+    EXPECT_EQ(item->GetEventPro(95009), 0);
+    EXPECT_EQ(item->GetEventState(95009), 0);
+    // Rewards and costs as items, the star count and decoration price.
+    ASSERT_EQ(item->FullReward.size(), 1u);
+    ASSERT_TRUE(item->FullReward[0]);
+    EXPECT_EQ(item->FullReward[0]->ItemId, 1001);
+    EXPECT_EQ(item->Star, 3);
+    EXPECT_EQ(item->BestAdvanceCost, 50);
+}
+
+TEST_F(TanBaoItems, TheAttributeTextAddsTheBonusOnceDecorated) {
+    Pad_TanBaoData::TanBaoItem* item = hunt->GetTanBaoItem(5);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetPropertyString(), "[2E5B90]AttName.1:  30\nAttName.2:  7");
+    EXPECT_FALSE(hunt->CheckTogRed(TanbaoTogEnum::Collect));
+    hunt->UpdateCollectState({{5, 0}, {99, 1}});
+    EXPECT_TRUE(item->IsCollect);
+    EXPECT_TRUE(hunt->CheckTogRed(TanbaoTogEnum::Collect)) << "collected, not decorated";
+    hunt->UpdateCollectState({{5, 1}});
+    EXPECT_EQ(item->GetPropertyString(), "[2E5B90]AttName.1:  30 [198f4e]+30\nAttName.2:  7 [198f4e]+7");
+    EXPECT_FALSE(hunt->CheckTogRed(TanbaoTogEnum::Collect));
+}
+
+TEST_F(TanBaoItems, ReadyingItemFiveSendsItsBytes) {
+    sent.clear();
+    CServicesTanBao::SendReadyTanBao(5);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x09, 0x02, 0x08, 0x05}));
 }
 
 }  // namespace

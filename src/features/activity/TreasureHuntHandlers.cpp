@@ -9,16 +9,17 @@ namespace NetSocket::Handler {
 
 void SShowTanBaoShopHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SShowTanBaoShopHandler__action_Void__Delegate", this);
-    if (Pad_TanBaoShopData* shop = Pad_TanBaoShopData::Get()) shop->HandleShowTanBaoShop(*_msg);
+    if (Pad_TanBaoShopData* shop = Pad_TanBaoShopData::Get(); _msg && shop) shop->HandleShowTanBaoShop(*_msg);
 }
 
 void SBuyTanBaoItemHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBuyTanBaoItemHandler__action_Void__Delegate", this);
+    if (Pad_TanBaoShopData* shop = Pad_TanBaoShopData::Get(); _msg && shop) shop->HandleBuyTanBaoItem(*_msg);
 }
 
 void SRefreshTanBaoItemHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRefreshTanBaoItemHandler__action_Void__Delegate", this);
-    if (Pad_TanBaoShopData* shop = Pad_TanBaoShopData::Get()) shop->HandleRefreshTanBaoItem(*_msg);
+    if (Pad_TanBaoShopData* shop = Pad_TanBaoShopData::Get(); _msg && shop) shop->HandleRefreshTanBaoItem(*_msg);
 }
 
 void SReadyTanBaoHandler::action() {

@@ -1,13 +1,16 @@
 #pragma once
-// The treasure-hunt data (the registry's "TanBaoData"). Partial: the treasure items, the clue
-// bag and the hunt's state from the login data and the shop; the treasure-hunt feature completes
-// it (its panel, the hunt requests and their replies).
+// The treasure-hunt data (the registry's "TanBaoData"): the hunt items of the hunt table with their
+// task chains, rewards and decoration costs, the hunt's own clue bag, the hunt's state and the
+// collection; the login data and the hunt's replies fill it, the hunt panel and shop read it.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "common/OrderedMap.h"
+#include "items/BagItemPtr.h"
 #include "ui/PadData_base.h"
 
 namespace Com::Message {
@@ -22,32 +25,86 @@ class S_SYN_TANBAO_SHOUCANG;
 
 // UI messages of the treasure-hunt panel.
 enum class PadTanBaoEvents : uint16_t {
+    Initial = 40071,
     UpdateState = 40072,    // the hunt's state changed
     CheckPadRed = 40073,    // TanbaoTogEnum: a tab's red dot
     ShowReward = 40074,     // the box was opened
     UpdateCollect = 40075,  // the collection changed
+    MaxValue = 40078,
 };
 // The hunt panel's tabs.
 enum class TanbaoTogEnum : int32_t { Clue = 0, Treasure = 1, Collect = 2 };
+
+// What the hunt data reads of the role (set by the lottery panels' installer).
+struct TanBaoLinks {
+    // The role's level; 0 without a role.
+    std::function<int32_t()> roleLevel;
+    static TanBaoLinks& links();
+};
 
 class Pad_TanBaoData : public PadData_base {
 public:
     Pad_TanBaoData(std::string padName, std::string padMemu) : PadData_base(std::move(padName), std::move(padMemu)) {}
 
-    // One treasure of the treasure table: its item, whether it has been collected and put on show.
-    struct Treasure {
-        int32_t Id = 0, ItemId = 0;
-        bool Collected = false, Decorated = false;
+    // One task of a hunt's chain.
+    struct TanBaoEvent {
+        int32_t TaskID = 0;
+        // The hunt's cumulative percentage once this task is done.
+        int32_t Proportion = 0;
+        // 0 still ahead, 1 under way, 2 done.
+        int32_t State = 0;
+        void SetState(int32_t state) { State = state; }
     };
-    // By treasure id, in table order of ids.
-    std::map<int32_t, Treasure> Treasures;
+    // One hunt item (a row of the hunt table).
+    class TanBaoItem {
+    public:
+        int32_t ItemID = 0, ReqNum = 0, LimitLvl = 0, BestAdvanceCost = 0, Star = 0;
+        // By task id, in written order.
+        common::OrderedMap<int32_t, TanBaoEvent> TanBaoEvents;
+        // An entry the reward text does not turn into an item stays empty.
+        std::vector<BagItemPtr> HalfReward, FullReward, NormalAdvanceCost;
+        // The reward texts as written (the panel's reward grids read them).
+        std::string HalfRewardText, FullRewardText;
+        bool IsCollect = false, IsDecorate = false;
+        // Attribute name to value text, in written order.
+        common::OrderedMap<std::string, std::string> Property;
+
+        int32_t GetHaveNum() const;
+        bool MeetReq() const { return GetHaveNum() >= ReqNum; }
+        // The percentage the finished tasks of the chain reached (100 with no hunt task).
+        int32_t GetCurPro() const;
+        void UpdateEventState();
+        void UpdateEventState(int32_t evid);
+        int32_t GetEventState(int32_t evid) const;
+        // The share of the hunt this one task adds.
+        int32_t GetEventPro(int32_t evid) const;
+        std::vector<const TanBaoEvent*> GetEventList();
+        std::string GetPropertyString() const;
+    };
+
+    // Hunt items by item id, in table order.
+    common::OrderedMap<int32_t, TanBaoItem> _tanBaoData;
     // The hunt's own bag: clue item id to count held.
     std::map<int32_t, int32_t> _curTanBaoBag;
     int32_t TanBaoState = 0;
     int32_t CurUseTanBaoID = 0;
 
-    // Rebuilds the treasures from the treasure table (counts and marks cleared).
+    // The registry's object; null only before the registry is up.
+    static Pad_TanBaoData* Get();
+
+    // Rebuilds the hunt items from the hunt table; a later row of an item replaces the earlier.
     void InitData();
+    std::vector<TanBaoItem*> GetAllTanBaoItems();
+    // The items the role's level sees, those ready first (Algorithms of the clue list).
+    std::vector<TanBaoItem*> GetTanBaoItemsByLvl();
+    static void SortTanBaoItem(std::vector<TanBaoItem*>& list);
+    TanBaoItem* GetTanBaoItem(int32_t id);
+    // The item of the hunt readied or under way.
+    TanBaoItem* GetTanBaoItem() { return GetTanBaoItem(CurUseTanBaoID); }
+    bool CheckTogRed(TanbaoTogEnum tog);
+    bool CheckClueRed();
+    bool CheckTreasureRed();
+    bool CheckCollectRed();
     // (item id, count) pairs: the clue bag's counts.
     void UpdateCurBag(const std::vector<std::pair<int32_t, int32_t>>& counts);
     // Adds num of itemid to the clue bag.

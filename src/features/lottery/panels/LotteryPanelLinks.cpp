@@ -12,6 +12,7 @@
 #include "features/bag/BagPacks.h"
 #include "features/lottery/Pad_CollectWordData.h"
 #include "features/lottery/Pad_RedPacketData.h"
+#include "features/lottery/Pad_TanBaoData.h"
 #include "features/lottery/Pad_TanBaoShopData.h"
 #include "features/role/RoleInfo.h"
 #include "core/data/GameDataManager.h"
@@ -60,6 +61,8 @@ void InstallCollectWordLinks() {
 void InstallLotteryPanelLinks() {
     InstallRedPacketLinks();
     InstallCollectWordLinks();
+    // The hunt's clue list and red dot follow the role's level.
+    TanBaoLinks::links().roleLevel = [] { return PlayerManager::characterInfo ? int32_t(PlayerManager::characterInfo->level) : 0; };
     // The exchange data routes the replies of the hunt shop's rows (type 6) here.
     NetSocket::Handler::ShopLinks::TreasureExchange = [](const Com::Message::S_SHOP_EXCHANGE& msg) {
         if (Pad_TanBaoShopData* shop = Pad_TanBaoShopData::Get()) shop->HandleBuyTanBaoItem(msg);
