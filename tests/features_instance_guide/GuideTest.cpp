@@ -47,6 +47,7 @@
 #include "features/arena/Gs_SimplePvp.h"
 #include "features/instance/Pad_CopyBattleData.h"
 #include "features/mainui/Pad_MainGUI.h"
+#include "features/pvp/ArenaHandlers.h"
 #include "features/pvp/PvpData.h"
 #include "features/pvp/panel/GS_PVP1V1_End.h"
 #include "features/pvp/panel/GS_PVP3V3_End.h"
@@ -764,6 +765,19 @@ TEST_F(GuideTest, TheShownGuideGivesTheAutoFightItsWaveAndKills) {
     ASSERT_TRUE(seq && num);
     EXPECT_EQ(seq->monsseq(), 2);
     EXPECT_EQ(num->killmonstotalnum(), 4);
+}
+
+// The arena's win-or-lose message opens the end panel on its result page (the page event waits
+// for the panel).
+TEST_F(GuideTest, AnArenaResultShowsTheArenaPageOnTheEndPanel) {
+    M::S_PLAYER_ARENA_WIN_OR_LOSE won;
+    won.set_type(1);
+    won.set_selfidx(42);
+    Deliver<NetSocket::Handler::SGetPvpDoneHandler>(won);
+    Seconds(0.2f);
+    EXPECT_TRUE(end->IsShow());
+    ASSERT_TRUE(end->SimplePvpPanel->gameObject()->activeInHierarchy());
+    EXPECT_EQ(end->SimplePvpPanel->RankArrow->spriteName(), "C") << "a win shows the up arrow";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "features/pvp/PvpData.h"
 #include "hotfix/Hook.h"
+#include "ui/GUIManager.h"
 
 namespace {
 
@@ -106,8 +107,16 @@ void PvpData::GetPvpLog(const Com::Message::S_PLAYER_ARENA_LOG& msg) {
 
 void PvpData::GetPvpDoneRes(const Com::Message::S_PLAYER_ARENA_WIN_OR_LOSE& msg) {
     CORV_HOTFIX_HOOK(void, "__PvpData__GetPvpDoneRes_S_PLAYER_ARENA_WIN_OR_LOSE_Void__Delegate", this, &msg);
-    PostUi<bool>(PvpOtherUi::ShowPadEndCopy, true);
-    PostUi<Com::Message::S_PLAYER_ARENA_WIN_OR_LOSE>(PvpOtherUi::ShowPvpResult, msg);
+    // The result page event waits for the end panel: on its first use the panel loads a frame
+    // later, and an event posted before would find no receiver.
+    if (GUIManager* ui = GUIManager::Instance()) {
+        ui->ShowPad_EndCopy(true, false, [result = msg] {
+            PostUi<Com::Message::S_PLAYER_ARENA_WIN_OR_LOSE>(PvpOtherUi::ShowPvpResult, result);
+        });
+    } else {
+        PostUi<bool>(PvpOtherUi::ShowPadEndCopy, true);
+        PostUi<Com::Message::S_PLAYER_ARENA_WIN_OR_LOSE>(PvpOtherUi::ShowPvpResult, msg);
+    }
     ShowHistory = false;
     const bool win = msg.type() == 1;
     if (!PlayerAllPvpData) engine::LogWarning("arena: a fight result before the first full info; not kept");
