@@ -109,4 +109,35 @@ TEST_F(MiniGameRoad, QuizAnswerGoesOutAtTheWindowsEndAndTheFishingCatchIsReporte
     EXPECT_NE(tip.find("label \"3\""), std::string::npos) << tip;
 }
 
+// The dice board from cell 1: the board's cells show their rows; one throw goes out for two taps
+// while the die rolls; after the walk the die shows the stand-in's 3 and a throw less is left.
+TEST_F(MiniGameRoad, TheDiceBoardShowsItsCellsAndSendsOneThrowForTwoTaps) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("dice.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << err << "\n" << out;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("[Error]") != std::string::npos && line.find("dice") != std::string::npos) ADD_FAILURE() << line;
+
+    const std::string board = Node(screens[0], "Pad_PlayCraps");
+    ASSERT_FALSE(board.empty()) << screens[0];
+    // The demo board's rows on their cells: the reward at 5, the arrow at 8, the end row's reward
+    // (its POS 40) on cell 32.
+    const std::string cells = Node(board, "BoxTsm");
+    EXPECT_NE(Node(Node(cells, "4"), "Icon").find("icon_1001"), std::string::npos) << cells;
+    EXPECT_NE(Node(Node(cells, "4"), "Num").find("label \"2\""), std::string::npos) << cells;
+    EXPECT_NE(Node(Node(cells, "7"), "Icon").find("向前箭头"), std::string::npos) << cells;
+    EXPECT_NE(Node(Node(cells, "31"), "Num").find("label \"10\""), std::string::npos) << cells;
+    EXPECT_NE(Node(board, "LeftTimesLab").find("剩余次数: 6"), std::string::npos) << board;
+
+    const std::vector<Bytes> throws = FramesOf(MiniGameSession::kDragonStart);
+    ASSERT_EQ(throws.size(), 1u) << "one throw for two taps";
+    EXPECT_EQ(throws[0], (Bytes{0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x2B, 0x4A}));
+    // After the walk: the die shows the stand-in's 3 and one throw less is left.
+    const std::string after = Node(screens[1], "Pad_PlayCraps");
+    EXPECT_NE(Node(after, "TouziSp").find("sprite \"3\""), std::string::npos) << after;
+    EXPECT_NE(Node(after, "LeftTimesLab").find("剩余次数: 5"), std::string::npos) << after;
+}
+
 }  // namespace
