@@ -340,7 +340,7 @@ public:
         _pad_GetMarryPanel, _pad_Marry, _pad_LoadResPanel, _pad_EndCopy, _padComnpose, _pad_Offline, _pad_Lottery,
         _pad_Rich, Pad_ChapterEffect, _pad_LuckyEgg, _pad_Firework, _pad_Festival, _pad_FlashSale, _pad_Features,
         _pad_LotteryNormal, _pad_PlayCraps, m_Pad_SocialInfo, m_Pad_CrossShop, _mapPanel, _pad_LoginGift,
-        _pad_Photograph, _pad_GiveFlowers, _pad_FishActivity, pad_chapter;
+        _pad_Photograph, _pad_GiveFlowers, _pad_FishActivity, pad_chapter, _pad_WelFare;
     engine::Ref<PadBase> _pad_GuildFreight;
     engine::Ref<engine::GameObject> titleShow;
     // The head text panel (floating words and head HP bars) while a map is played.

@@ -90,6 +90,7 @@ constexpr OpenerSpec kOpeners[] = {
     {"ShowPad_NewWellfare", 'B', "Pad_NewWellFare", &GUIManager::_pad_NewWellFare, OpenerKind::Plain},
     {"ShowPad_Notice", 'A', "Pad_Notice", &GUIManager::_pad_Notice, OpenerKind::Plain},
     {"ShowPad_Offline", 'B', "Pad_OffLine", &GUIManager::_pad_Offline, OpenerKind::Plain},
+    {"ShowPad_WelFare", 'B', "Pad_WelFare", &GUIManager::_pad_WelFare, OpenerKind::Plain},
     {"ShowPad_Pet", 'A', "Pad_Pet", &GUIManager::_pad_Pet, OpenerKind::Plain},
     {"ShowPad_PlayCraps", 'B', "Pad_PlayCraps", &GUIManager::_pad_PlayCraps, OpenerKind::Plain},
     {"ShowPad_Pvp", 'A', "Pad_Pvp", &GUIManager::_pad_Pvp, OpenerKind::Plain},

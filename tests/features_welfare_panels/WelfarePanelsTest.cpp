@@ -36,6 +36,9 @@
 #include "features/welfare/panels/WellfareLevelGift.h"
 #include "features/welfare/panels/WellfareOnLine.h"
 #include "features/welfare/panels/WellfareResource.h"
+#include "features/welfare/panels/Pad_WelFare.h"
+#include "features/welfare/panels/WelFareRows.h"
+#include "features/role/RoleInfo.h"
 #include "features/welfare/panels/WellfareFeedBack.h"
 #include "features/welfare/panels/FreeBack.h"
 #include "features/welfare/FeedBackQuestion.h"
@@ -997,4 +1000,148 @@ TEST_F(WelfarePanels, AQuestionRowShowsItsStateAndTurnsItsCaptionWithTheDetail) 
     row->PlayTween->Play(true);
     for (int i = 0; i < 30 && row->PlayTween->activeTweens() > 0; ++i) rt.Frames(1);
     EXPECT_EQ(row->PlayTweenLab->text(), "Wellfare.ClickOpen");
+}
+
+TEST_F(WelfarePanels, TheOlderPanelFillsItsCalendarMakesUpTheEarliestDayAndShowsItsTabs) {
+    LoadTips();
+    struct KeepOpenTime {
+        int64_t saved = TimerManager::Main().ServerOpenTime;
+        ~KeepOpenTime() { TimerManager::Main().ServerOpenTime = saved; }
+    } keepOpenTime;
+    std::string rewards = welfaretest::kRewardHeader;
+    for (int d = 1; d <= 31; ++d) rewards += std::to_string(3000 + d) + ",3," + std::to_string(d) + ",,\"1,1001,1\",0,,0,,0,0,0\n";
+    rewards += "2201,22,10,,\"1,1001,1;1,1002,1\",0,,0,,0,0,0\n2202,22,40,,\"1,1003,1\",0,,0,,0,0,0\n";
+    rewards += "1401,14,10,,\"1,1001,1;1,1002,1;1,1003,1;1,1004,1;1,1005,1\",0,,0,,0,0,0\n"
+               "1402,14,60,,\"1,1001,1;1,1002,1;1,1003,1;1,1004,1;1,1005,1;1,1006,1\",0,,0,,0,0,0\n";
+    config_tables_test::Store<T_base_common_reward>("CommonRewardContainer", rewards);
+    PadDataManager::Get<Pad_WelFareData>("WelfareData")->InitData();
+    tables.role.level_(29);
+    tables.role.yb = 77;
+    TimerManager::Main().SetServerTime(Utc(2027, 3, 20, 12));
+    TimerManager::Main().ServerOpenTime = Utc(2027, 2, 1, 10);
+    tables.sent.clear();
+    Pad_WelFare* pad = Open<Pad_WelFare>("Pad_WelFare", "ShowPad_WelFare");
+    ASSERT_NE(pad, nullptr);
+    ASSERT_EQ(pad->Toggles.size(), 7u);
+    ASSERT_EQ(pad->Panels.size(), 7u);
+    EXPECT_EQ(PathOf(pad->Liquid, pad->gameObject()), "Panels/OfflineReward/Gauge/Liquid");
+    EXPECT_EQ(PathOf(pad->CDKInput, pad->gameObject()), "Panels/OtherWelFare/CDKPanel/CDKInput");
+    EXPECT_TRUE(pad->gameObject()->transform()->Find("Title")) << "the opener template's title";
+    EXPECT_EQ(tables.sent, (std::vector<std::vector<uint8_t>>{Tables::Frame(Com::Message::C_GET_RECEIVED_FC_LEVEL())}));
+    EXPECT_EQ(pad->CurDiamond->text(), "77");
+    EXPECT_FALSE(pad->Toggles[6]->gameObject()->activeSelf()) << "level 29 hides the offline tab";
+    EXPECT_TRUE(pad->Panels[0]->activeSelf());
+
+    // Day 20, the server opened last month, days 1-12 signed.
+    std::vector<int32_t> signs(31, 0);
+    std::fill(signs.begin(), signs.begin() + 12, 1);
+    pad->InitDailySign(signs);
+    EXPECT_EQ(pad->OpenServerOffset, 0);
+    EXPECT_EQ(pad->TotalSignDays, 12);
+    EXPECT_EQ(pad->ReplenishTimes, 7);
+    EXPECT_EQ(pad->CurMonthDays, 31);
+    EXPECT_EQ(pad->RemainSuppleTime->text(), "剩余补签次数：7次");
+    EXPECT_EQ(pad->SignedDay->text(), "本月累计签到12天");
+    rt.Frames(1);
+    ASSERT_EQ(pad->AwardGrid->transform()->childCount(), 31);
+    auto cell = [&pad](int i) { return pad->AwardGrid->transform()->GetChild(i)->gameObject()->GetComponent<DailySignItem>(); };
+    for (int i = 0; i < 12; ++i) EXPECT_TRUE(cell(i)->LockMask->activeSelf()) << i;
+    EXPECT_FALSE(cell(12)->LockMask->activeSelf());
+    EXPECT_TRUE(cell(12)->CurrentEffect->activeSelf());
+    EXPECT_EQ(cell(12)->widget->depth(), 100);
+    EXPECT_FALSE(cell(13)->CurrentEffect->activeSelf());
+    for (int day : {2, 5, 7, 10, 12, 15}) EXPECT_TRUE(cell(day - 1)->Subscript->activeSelf()) << day;
+    for (int day : {1, 3, 4, 6}) EXPECT_FALSE(cell(day - 1)->Subscript->activeSelf()) << day;
+    EXPECT_EQ(cell(4)->SubLabel->text(), "5天");
+
+    // The make-up sign asks, then makes up the earliest unsigned day.
+    tables.sent.clear();
+    tips->ToolDialogTip->ActionOnSure.clear();
+    pad->OnClickReplenish();
+    ASSERT_EQ(tips->ToolDialogTip->ActionOnSure.size(), 1u);
+    tips->ToolDialogTip->ActionOnSure[0]();
+    Com::Message::C_WELFARE_HALL_SIGN_REPLENISH replenish;
+    replenish.set_day(13);
+    EXPECT_EQ(tables.sent, (std::vector<std::vector<uint8_t>>{Tables::Frame(replenish)}));
+
+    // Opened on day 5 of this month: four days before it are not owed.
+    TimerManager::Main().ServerOpenTime = Utc(2027, 3, 5, 10);
+    pad->InitDailySign(signs);
+    EXPECT_EQ(pad->OpenServerOffset, 4);
+    EXPECT_EQ(pad->ReplenishTimes, 3);
+    // Today signed: no cell to sign now; a count below one refuses without a dialog (the label
+    // reads "-1", which the text compare let through).
+    std::vector<int32_t> ahead(31, 1);
+    ahead[25] = 0;
+    pad->InitDailySign(ahead);
+    rt.Frames(1);
+    for (int i = 0; i < 31; ++i) EXPECT_FALSE(cell(i)->CurrentEffect->activeSelf()) << i;
+    ASSERT_LT(pad->ReplenishTimes, 0);
+    tables.sent.clear();
+    tips->ToolDialogTip->ActionOnSure.clear();
+    pad->OnClickReplenish();
+    EXPECT_EQ(tips->lastPopTip, "补签次数不足");
+    EXPECT_TRUE(tips->ToolDialogTip->ActionOnSure.empty());
+    EXPECT_TRUE(tables.sent.empty());
+
+    // Tab 2 lists the level packs; one received pack hides its row.
+    pad->SetCurrentToggle(Pad_WelFare::UpgradePacks);
+    EXPECT_TRUE(pad->Panels[2]->activeSelf());
+    EXPECT_FALSE(pad->Panels[0]->activeSelf());
+    pad->InitUpgradePacks({2202});
+    ASSERT_EQ(pad->UpgradePackGrid->transform()->childCount(), 2);
+    auto pack = [&pad](int i) { return pad->UpgradePackGrid->transform()->GetChild(i)->gameObject()->GetComponent<UpgradePacksItem>(); };
+    ASSERT_TRUE(pack(0) && pack(1));
+    EXPECT_TRUE(pack(0)->gameObject()->activeSelf());
+    EXPECT_TRUE(pack(0)->CanReceive) << "level 29 reaches 10";
+    EXPECT_FALSE(pack(1)->gameObject()->activeSelf());
+    EXPECT_FALSE(pad->ShengjiTip->gameObject()->activeSelf());
+    EXPECT_TRUE(pad->SelectBg->activeSelf()) << "the highlight on the first receivable pack";
+    EXPECT_EQ(pad->SelectBg->transform()->parent().get(), pack(0)->transform().get());
+
+    // Online rows: six records draw tall (170 at y -40), five short (94 at 0).
+    pad->CurrentTotalDailyOnlineTime = 30.f;
+    pad->InitOnlineReward({});
+    auto online = [&pad](int i) { return pad->OnlineRewardGrid->transform()->GetChild(i)->gameObject()->GetComponent<OnlineRewardItem>(); };
+    ASSERT_TRUE(online(0) && online(1));
+    EXPECT_EQ(online(0)->BG->height(), 94);
+    EXPECT_FLOAT_EQ(online(0)->BG->transform()->localPosition().y, 0.f);
+    EXPECT_EQ(online(1)->BG->height(), 170);
+    EXPECT_FLOAT_EQ(online(1)->BG->transform()->localPosition().y, -40.f);
+    EXPECT_EQ(online(1)->TimeLimit->text(), "累计在线 60 分钟");
+    EXPECT_TRUE(online(0)->CanReceive);
+    EXPECT_FALSE(online(1)->CanReceive);
+    EXPECT_EQ(pad->NextTimeReq, 60);
+
+    // Gift codes in UTF-16 units.
+    struct CodeCase {
+        std::string code;
+        bool sent;
+    };
+    for (const CodeCase& c : {CodeCase{"兑换码兑换码兑换", true}, CodeCase{std::string(12, 'A'), false}, CodeCase{std::string(32, 'B'), true}}) {
+        tables.sent.clear();
+        pad->CDKInput->SetValue(c.code);
+        pad->OnClickGetReward();
+        EXPECT_EQ(tables.sent.size(), c.sent ? 1u : 0u) << c.code;
+        EXPECT_EQ(pad->CDKInput->value(), c.sent ? "" : c.code);
+    }
+
+    // Offline gauge: full with the limit mark at 12 hours, none at 9 h 59 min; level 30 shows the tab.
+    struct OfflineCase {
+        int32_t minutes;
+        bool limit;
+        float liquidY;
+    };
+    for (const OfflineCase& c : {OfflineCase{720, true, 0.f}, OfflineCase{599, false, 135.f - 599.f * 60.f / 36000.f * 135.f}}) {
+        tables.role.SumExitTime = c.minutes;
+        pad->InitOfflineReward();
+        EXPECT_EQ(pad->OfflineTime->text().find("(已达上限)") != std::string::npos, c.limit) << c.minutes;
+        EXPECT_NEAR(pad->Liquid->transform()->localPosition().y, c.liquidY, 1e-3) << c.minutes;
+    }
+    tables.role.level_(30);
+    pad->OnClickCloseBtn();
+    rt.Frames(2);
+    pad = Open<Pad_WelFare>("Pad_WelFare", "ShowPad_WelFare");
+    ASSERT_NE(pad, nullptr);
+    EXPECT_TRUE(pad->Toggles[6]->gameObject()->activeSelf()) << "level 30 shows the offline tab";
 }
