@@ -2,7 +2,8 @@
 // after the map entry the server has the grab list asked (type 4); its announced packet slides
 // the main screen's offer in; a tap on the offer opens the grab tip waiting with the sender, and
 // its open button grabs the packet (C_GET_REDPACKET of instance 7), whose answer shows the 88 got
-// and the shares grabbed.
+// and the shares grabbed. At level 30 the word panel, opened by its opener, hands in its first
+// word and the secret treasure panel claims its finished treasure, both answered by the session.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -40,6 +41,18 @@ protected:
     std::shared_ptr<RedPacketSession::Record> packets;
 };
 
+class WordsAndTreasureRoad : public RedPacketRoad {
+protected:
+    void SetUp() override {
+        e2e::ClientRunFixture<>::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.level = 30;
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); }, role);
+        peers::WorldSession::Install(game);
+        packets = RedPacketSession::Install(game);
+    }
+};
+
 TEST_F(RedPacketRoad, TheOfferedPacketIsGrabbedFromTheGrabTip) {
     std::string out, err;
     ASSERT_EQ(RunClient("red_packet_grab.txt", &out, &err), 0) << err << "\n" << out;
@@ -68,6 +81,31 @@ TEST_F(RedPacketRoad, TheOfferedPacketIsGrabbedFromTheGrabTip) {
     // One row per grabbed share: seven, the player's 88 last.
     EXPECT_FALSE(Node(opened, "6").empty()) << opened;
     EXPECT_TRUE(Node(Node(opened, "Grid"), "7").empty()) << opened;
+}
+
+TEST_F(WordsAndTreasureRoad, TheWordIsHandedInAndTheFinishedTreasureClaimed) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("words_treasure.txt", &out, &err), 0) << err << "\n" << out;
+    const std::string wire = e2e::Hex(game.RawReceived());
+    // The hand-in of word 1, the claim of treasure 1.
+    EXPECT_NE(wire.find("00 00 00 06 00 00 14 94 08 01 "), std::string::npos) << wire;
+    EXPECT_NE(wire.find("00 00 00 08 00 00 2C E8 08 01 10 01 "), std::string::npos) << wire;
+    EXPECT_EQ(Recorded(RedPacketSession::kCollectWord), std::vector<std::string>{"08 01 "});
+    EXPECT_EQ(Recorded(RedPacketSession::kTreasureAwd), std::vector<std::string>{"08 01 10 01 "});
+
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 5u) << err << "\n" << out;
+    // The word page of the first word, its costs held 0 of 1.
+    const std::string words = Node(screens[1], "Pad_CollectWord");
+    ASSERT_FALSE(words.empty()) << screens[1];
+    EXPECT_NE(Node(words, "WordPanel").find("新年"), std::string::npos) << words;
+    EXPECT_NE(words.find("[E74444]0/1"), std::string::npos) << words;
+    EXPECT_NE(screens[2].find("兑换成功，奖励已发放"), std::string::npos) << screens[2];
+    // The treasure map: the first row finished (its condition met), then claimed.
+    const std::string map = Node(screens[3], "Pad_Treasure");
+    ASSERT_FALSE(map.empty()) << screens[3];
+    EXPECT_NE(Node(map, "MapItemParent").find("等级达到[198F4E]30/30"), std::string::npos) << map;
+    EXPECT_NE(Node(Node(screens[4], "MapItemParent"), "0").find("已领取"), std::string::npos) << screens[4];
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "peers/gameserver/RedPacketSession.h"
 
 #include "peers/gameserver/GameServerStandIn.h"
+#include "protocol/proto/lucky_treasury.pb.h"
 #include "protocol/proto/red_packet.pb.h"
 
 namespace peers {
@@ -97,7 +98,71 @@ std::shared_ptr<RedPacketSession::Record> RedPacketSession::Install(GameServerSt
         reply.set_getmoney(*grabbed ? kMoney : 0);
         s.SendMessage(kShowSignReply, reply);
     });
+    InstallWordsAndTreasure(server, note);
     return record;
+}
+
+void RedPacketSession::InstallWordsAndTreasure(GameServerStandIn& server, std::function<void(const Frame&)> note) {
+    auto shakes = std::make_shared<int32_t>(kShakes);
+    server.OnFrame(kYaoWord, [note, shakes](GameServerStandIn& s, const Frame& f) {
+        note(f);
+        if (*shakes > 0) --*shakes;
+        Com::Message::S_YAOWORD reply;
+        reply.set_yaowordtimes(*shakes);
+        reply.set_itemid(kShakenItem);
+        s.SendMessage(kYaoWordReply, reply);
+    });
+    server.OnFrame(kCollectWord, [note](GameServerStandIn& s, const Frame& f) {
+        note(f);
+        Com::Message::C_COLLECT_WORD req;
+        if (!req.ParseFromArray(f.payload.data(), int(f.payload.size()))) return;
+        Com::Message::S_COLLECT_WORD reply;
+        Com::Message::IntIntMapMsg* e = reply.add_itemlist();
+        e->set_key(kShakenItem);
+        e->set_value(kTeamWordCount);
+        s.SendMessage(kCollectWordReply, reply);
+    });
+    server.OnFrame(kDivineAwd, [note](GameServerStandIn& s, const Frame& f) {
+        note(f);
+        Com::Message::S_GET_DIVINATION_AWD reply;
+        reply.set_divinationstate(1);
+        s.SendMessage(kDivineAwdReply, reply);
+    });
+    auto report = [](GameServerStandIn& s) {
+        Com::Message::S_GET_PLAYER_SECRET_TREASURE reply;
+        Com::Message::PlayerSecretTreasureMsg* act = reply.add_playersecrettreasure();
+        act->set_id(kActId), act->set_secrettreasuretype(kActType), act->set_secrettreasureidx(1);
+        act->set_starttime(kActStart), act->set_endtime(kActEnd);
+        for (int32_t id = 1; id <= 7; ++id) {
+            Com::Message::PlayerSecretTreasureInfoMsg* i = reply.add_playersecrettreasureinfo();
+            i->set_id(id);
+            i->set_secrettreasureid(id);
+            i->set_secrettreasurepar(id == 1 ? 30 : 0);
+        }
+        s.SendMessage(kTreasureReply, reply);
+    };
+    server.OnFrame(kTreasure, [note, report](GameServerStandIn& s, const Frame& f) {
+        note(f);
+        report(s);
+    });
+    // The act is also reported once after the map entry, as the server does for a role that
+    // reaches the treasure's level while playing.
+    GameServerStandIn::Script before = server.ScriptOf(kGetAppTimes);
+    auto reported = std::make_shared<bool>(false);
+    server.OnFrame(kGetAppTimes, [before, reported, report](GameServerStandIn& s, const Frame& f) {
+        if (before) before(s, f);
+        if (*reported) return;
+        *reported = true;
+        report(s);
+    });
+    server.OnFrame(kTreasureAwd, [note](GameServerStandIn& s, const Frame& f) {
+        note(f);
+        Com::Message::C_GET_PLAYER_SECRET_TREASURE_AWD req;
+        if (!req.ParseFromArray(f.payload.data(), int(f.payload.size()))) return;
+        Com::Message::S_GET_PLAYER_SECRET_TREASURE_AWD reply;
+        reply.set_tp(req.tp()), reply.set_id(req.id()), reply.set_type(req.type()), reply.set_flag(1);
+        s.SendMessage(kTreasureAwdReply, reply);
+    });
 }
 
 }  // namespace peers
