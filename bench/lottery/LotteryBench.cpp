@@ -18,6 +18,8 @@
 #include "features/activity/BackStageAppData.h"
 #include "features/lottery/OperatorAppCalls.h"
 #include "features/lottery/Pad_RedPacketData.h"
+#include "features/lottery/Pad_TanBaoData.h"
+#include "config/tables/T_base_tanbao.h"
 #include "config/tables/T_base_redpacket_info.h"
 #include "protocol/proto/red_packet.pb.h"
 #include "../BenchTables.h"
@@ -138,5 +140,30 @@ void BM_RedPacketSlots60(benchmark::State& state) {
     LoadConfigManager::ResetTables();
 }
 BENCHMARK(BM_RedPacketSlots60)->Unit(benchmark::kMicrosecond);
+
+void BM_TanBaoClueList100(benchmark::State& state) {
+    engine::testing::RuntimeFixture rt;
+    PadDataManager::DisposAll();
+    // 100 hunt items of three-task chains, a tenth hidden by level, clues held from none to enough.
+    std::string csv = "ID,ITEM_ID,ITEM_NUM,TASK_INFO,LIMIT_LEVEL,PRO,QUALITY\n";
+    for (int i = 1; i <= 100; ++i)
+        csv += std::to_string(i) + "," + std::to_string(5000 + i) + "," + std::to_string(1 + i % 7) +
+               ",\"95001,30;95002,60;95003,100\"," + (i % 10 ? "-1" : "90") + ",\"1,30;2,7\",3\n";
+    bench_tables::Store<T_base_tanbao>("TanBaoContainer", csv);
+    TanBaoLinks::links().roleLevel = [] { return 40; };
+    Pad_TanBaoData* data = Pad_TanBaoData::Get();
+    data->InitData();
+    for (int i = 1; i <= 100; ++i) data->UpdateCurBag(5000 + i, (i * 13) % 9);
+    size_t shown = 0;
+    for (auto _ : state) {
+        shown = data->GetTanBaoItemsByLvl().size();
+        benchmark::DoNotOptimize(shown);
+    }
+    state.counters["items"] = double(shown);
+    TanBaoLinks::links().roleLevel = nullptr;
+    PadDataManager::DisposAll();
+    LoadConfigManager::ResetTables();
+}
+BENCHMARK(BM_TanBaoClueList100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

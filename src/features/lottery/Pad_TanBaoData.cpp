@@ -91,7 +91,7 @@ TanBaoLinks& TanBaoLinks::links() {
 Pad_TanBaoData* Pad_TanBaoData::Get() { return PadDataManager::Get<Pad_TanBaoData>("TanBaoData"); }
 
 int32_t Pad_TanBaoData::TanBaoItem::GetHaveNum() const {
-    const Pad_TanBaoData* data = Pad_TanBaoData::Get();
+    const Pad_TanBaoData* data = owner ? owner : Pad_TanBaoData::Get();
     return data ? data->GetHaveNum(ItemID) : 0;
 }
 
@@ -155,7 +155,7 @@ void Pad_TanBaoData::InitData() {
     _tanBaoData.Clear();
     const T_base_tanbaoContainer* table = LoadConfigManager::TanBaoContainer;
     if (!table) return;
-    for (const T_base_tanbao& row : table->list) _tanBaoData.Set(row.ITEM_ID, MakeItem(row));
+    for (const T_base_tanbao& row : table->list) _tanBaoData.Set(row.ITEM_ID, MakeItem(row)).owner = this;
 }
 
 std::vector<Pad_TanBaoData::TanBaoItem*> Pad_TanBaoData::GetAllTanBaoItems() {

@@ -68,6 +68,9 @@ public:
         bool IsCollect = false, IsDecorate = false;
         // Attribute name to value text, in written order.
         common::OrderedMap<std::string, std::string> Property;
+        // The data object whose clue bag the counts come from (set when built; the clue list's
+        // order asks it for every pair of items).
+        const Pad_TanBaoData* owner = nullptr;
 
         int32_t GetHaveNum() const;
         bool MeetReq() const { return GetHaveNum() >= ReqNum; }
