@@ -61,7 +61,7 @@ using ShowMoneySig = void(void*, const std::string&, const TipType&, const std::
 
 std::string Text(const Ref<UILabel>& l) { return l ? l->text() : std::string("<no label>"); }
 
-M::MonsterMsg Monster(int32_t id, int32_t killed, int32_t total) {
+M::MonsterMsg EvMonster(int32_t id, int32_t killed, int32_t total) {
     M::MonsterMsg m;
     m.set_scenemonsid(id);
     m.set_killnum(killed);
@@ -199,7 +199,7 @@ TEST_F(EventGuidePages, TheTeamTableColoursAllButTheLastWaveAndKeepsExperienceOv
     Store<T_base_instance>("InstanceContainer", "INSTANCE_ID,NAME,TYPE,VAL_DATA\n30101,组队副本,301,\"0,600\"\n22001,冒险岛,302,\"0,600\"\n");
     auto* team = Take<Team_Battle>(hostedpage::kGuide, "team_Battle");
     ASSERT_NE(team, nullptr);
-    const std::vector<M::MonsterMsg> wave{Monster(1101, 0, 5)};
+    const std::vector<M::MonsterMsg> wave{EvMonster(1101, 0, 5)};
     InstancePageOpening o;
     o.instanceinfo = LoadConfigManager::InstanceContainer->dict.Get(std::string("30101"));
     o.maxSeq = 5;
@@ -213,7 +213,7 @@ TEST_F(EventGuidePages, TheTeamTableColoursAllButTheLastWaveAndKeepsExperienceOv
     EXPECT_FALSE(team->isCopyOver());
 
     M::S_SYN_INS_MONS_KILL_NUM kills;
-    *kills.add_monstermsg() = Monster(1101, 3, 5);
+    *kills.add_monstermsg() = EvMonster(1101, 3, 5);
     kills.set_expnum(15000);
     kills.set_killmonstotalnum(3);
     team->OnSynInsMonsKillNum(kills, false);
@@ -229,7 +229,7 @@ TEST_F(EventGuidePages, TheTeamTableColoursAllButTheLastWaveAndKeepsExperienceOv
     last.set_monsseq(5);
     last.set_bossid(1199);
     last.set_bossnum(1);
-    *last.add_monstermsg() = Monster(1102, 0, 2);
+    *last.add_monstermsg() = EvMonster(1102, 0, 2);
     team->OnSynInsMonsReq(last);
     EXPECT_EQ(Rows(*team)[0], "copymap.mapstate5/5") << "the last wave has no colour";
     EXPECT_EQ(Rows(*team)[1], "copymap.killboss MonsterName.1199 0/1");
@@ -238,7 +238,7 @@ TEST_F(EventGuidePages, TheTeamTableColoursAllButTheLastWaveAndKeepsExperienceOv
     // An adventure-island instance never shows the experience row; kinds beyond the labels are dropped, logged.
     o.instanceinfo = LoadConfigManager::InstanceContainer->dict.Get(std::string("22001"));
     std::vector<M::MonsterMsg> many;
-    for (int32_t i = 0; i < int32_t(team->newTabelAttr.size()) + 2; ++i) many.push_back(Monster(2000 + i, 0, 1));
+    for (int32_t i = 0; i < int32_t(team->newTabelAttr.size()) + 2; ++i) many.push_back(EvMonster(2000 + i, 0, 1));
     o.monsters = &many;
     engine::LogCapture cap;
     team->OpenSingelPanel(o);
@@ -250,6 +250,33 @@ TEST_F(EventGuidePages, TheTeamTableColoursAllButTheLastWaveAndKeepsExperienceOv
     kills.set_expnum(900);
     team->OnSynInsMonsKillNum(kills, false);
     for (const std::string& r : Rows(*team)) EXPECT_EQ(r.find("receiveExp"), std::string::npos) << r;
+}
+
+TEST_F(EventGuidePages, InAMultiPlayerInstanceTheGuideAsksTheTeamPageWhetherItIsOver) {
+    Store<T_base_instance>("InstanceContainer", "INSTANCE_ID,NAME,TYPE,VAL_DATA\n30101,组队副本,301,\"0,600\"\n");
+    auto guideT = engine::Template::Load(hostedpage::SourceDir() / hostedpage::kGuide);
+    ASSERT_TRUE(guideT);
+    made.push_back(guideT->Instantiate());
+    Ref<Pad_CopyGuide> guide = made.back()->GetComponent<Pad_CopyGuide>();
+    ASSERT_TRUE(guide);
+    auto* team = dynamic_cast<Team_Battle*>(guide->team_Battle.get());
+    ASSERT_NE(team, nullptr);
+    role.PlayerBattleType = 14;
+    const std::vector<M::MonsterMsg> wave{EvMonster(1101, 0, 5)};
+    InstancePageOpening o;
+    o.instanceinfo = LoadConfigManager::InstanceContainer->dict.Get(std::string("30101"));
+    o.maxSeq = 3;
+    o.monSeq = 2;
+    o.startTime = int32_t(kNowS);
+    o.monsters = &wave;
+    team->OpenSingelPanel(o);
+    EXPECT_FALSE(guide->CopyMapOver()) << "wave 2 of 3 with time left";
+    // The clock runs out before the last wave: over all the same.
+    TimerManager::Main().SetServerTime((kNowS + 601) * 1000);
+    team->cacheTime = -10;
+    team->Update();
+    EXPECT_EQ(Text(team->open_time), "00:00");
+    EXPECT_TRUE(guide->CopyMapOver());
 }
 
 TEST_F(EventGuidePages, TheTeamBonusesPopTheirChangeAndFillTheBarAt200Percent) {
