@@ -16,6 +16,7 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_common_reward.h"
 #include "config/tables/T_base_dragon_treasury.h"
+#include "config/tables/T_base_fashion.h"
 #include "config/tables/T_base_item.h"
 #include "config_tables/TableFixture.h"
 #include "engine/anim/Animator.h"
@@ -27,6 +28,7 @@
 #include "features/minigame/Pad_PlayCrapsData.h"
 #include "features/minigame/panels/Pad_PlayCraps.h"
 #include "features/role/RoleInfo.h"
+#include "hotfix/FillSlot.h"
 #include "items/BagItem.h"
 #include "items/GuiBagItem.h"
 #include "net/ClientHandler.h"
@@ -49,6 +51,9 @@
 namespace {
 
 using config_tables_test::Store;
+
+constexpr const char* kSpawnLook = "__GuiModelBag__SpawnGuiCharModel_ModelEquipInfo_Single_Action_Single_Single_Void__Delegate";
+using SpawnShape = void(void*, const ModelEquipInfo&, const float&, const GuiModelBag::Action&, const float&, const float&);
 
 class DiceBoard : public uitest::UiFixture {
 protected:
@@ -231,6 +236,29 @@ TEST_F(DiceBoard, TheDieRollsBeforeTheWalkTheFigureRunsWhileWalkingAndTheRewardM
     pad->OnDragObject(pad->RewardModel->gameObject(), {30, 0});
     EXPECT_TRUE(reward->GetComponent<UIDragRotation>());
     EXPECT_GT(engine::Quaternion::Angle(before, reward->transform()->localRotation()), 1.0f);
+}
+
+TEST_F(DiceBoard, AFinalRewardOfCharacterPiecesDressesTheRewardModelPieceByPiece) {
+    Store<T_base_fashion>("FashionContainer", "ID,TYPE,STYLE\n21,2,5005\n22,4,6006\n");
+    Store<T_base_item>("ItemContainer", "ITEM_ID,SUB_TYPE,STYLE\n1006,100,2001\n1007,200,3003\n");
+    role.CAREER = 2;
+    role.sex = 1;
+    std::vector<ModelEquipInfo> built;
+    ASSERT_TRUE((hotfix::FillSlot<SpawnShape>(kSpawnLook, [&built](void*, const ModelEquipInfo& look, const float&,
+                                                                    const GuiModelBag::Action&, const float&,
+                                                                    const float&) { built.push_back(look); })));
+    // Cloth for every role; a weapon for sex 1 (field 2) and career 2; wings for the other sex;
+    // an item of career 3; then a piece too short, which ends the reading.
+    pad->SetFinallyGradeAwdModel("1,0,0,21;2,2,2,1006;1,1,0,22;2,0,3,1007;1,0;1,0,0,22");
+    hotfix::FillSlot(kSpawnLook, std::function<SpawnShape>());
+    ASSERT_EQ(built.size(), 2u) << "built after each fitting piece";
+    EXPECT_EQ(built[0].ClothStyle, 5005);
+    EXPECT_EQ(built[0].RightWeaponStyle, 0);
+    EXPECT_EQ(built[1].ClothStyle, 5005) << "the second build keeps the first piece's style";
+    EXPECT_EQ(built[1].RightWeaponStyle, 2001);
+    EXPECT_EQ(built[1].WingsStyle, 0);
+    EXPECT_EQ(built[1].Job, 2);
+    EXPECT_EQ(built[1].Sex, 1);
 }
 
 TEST_F(DiceBoard, WalkPaths) {

@@ -9,6 +9,8 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_common_reward.h"
 #include "config/tables/T_base_dragon_treasury.h"
+#include "config/tables/T_base_fashion.h"
+#include "config/tables/T_base_item.h"
 #include "config/tables/T_base_modelshow.h"
 #include "engine/Log.h"
 #include "engine/anim/Animator.h"
@@ -18,6 +20,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "features/haoli/CServicesHaoli.h"
 #include "features/minigame/Pad_PlayCrapsData.h"
+#include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "items/GuiBagItem.h"
 #include "items/GuiBagItemTools.h"
@@ -36,6 +39,8 @@
 #include "uikit/UISprite.h"
 #include "uikit/UISpriteAnimation.h"
 #include "world/entity/AnimatorDefines.h"
+#include "world/entity/ModelEquipInfo.h"
+#include "world/entity/PlayerManager.h"
 
 using engine::Field;
 using engine::Method;
@@ -266,8 +271,67 @@ void Pad_PlayCraps::SetPosItem(const T_base_dragon_treasury& row) {
     }
 }
 
+namespace {
+// The part of the look a fashion (by its TYPE) or an item (by its SUB_TYPE) dresses; null for none.
+int32_t* CrapsFashionStyle(ModelEquipInfo& look, int type) {
+    switch (type) {
+        case 1: return &look.RightWeaponStyle;
+        case 2: return &look.ClothStyle;
+        case 3: return &look.ToufaStyle;
+        case 4: return &look.WingsStyle;
+        case 5: return &look.MountStyle;
+        case 7: return &look.LeftWeaponStyle;
+        default: return nullptr;
+    }
+}
+int32_t* CrapsItemStyle(ModelEquipInfo& look, int subType) {
+    switch (subType) {
+        case 100: return &look.RightWeaponStyle;
+        case 110:
+        case 111: return &look.LeftWeaponStyle;
+        case 200: return &look.ClothStyle;
+        case 1500: return &look.ToufaStyle;
+        default: return nullptr;
+    }
+}
+std::vector<std::string> CrapsSplit(const std::string& text, char sep) {
+    std::vector<std::string> out;
+    size_t from = 0;
+    for (size_t at; (at = text.find(sep, from)) != std::string::npos; from = at + 1) out.push_back(text.substr(from, at - from));
+    out.push_back(text.substr(from));
+    return out;
+}
+}  // namespace
+
+// A parameter without "&" lists character pieces "kind,sex,career,id" separated by ";": each
+// piece that fits the player dresses the reward model, built again after every such piece.
 void Pad_PlayCraps::SetFinallyGradeAwdModel(const std::string& param) {
-    if (param.empty() || !RewardModel || param.find('&') == std::string::npos) return;
+    if (param.empty() || !RewardModel) return;
+    if (param.find('&') == std::string::npos) {
+        const RoleInfo* role = PlayerManager::characterInfo;
+        ModelEquipInfo look;
+        look.Job = role ? int32_t(role->CAREER) : 0;
+        look.Sex = role ? int32_t(role->sex) : 0;
+        for (const std::string& piece : CrapsSplit(param, ';')) {
+            const std::vector<std::string> f = CrapsSplit(piece, ',');
+            if (f.size() < 4) {
+                engine::LogError("dice board: a final-reward piece without kind, sex, career and id: \"" + piece + "\"");
+                return;
+            }
+            if (f[1] != "0" && CrapsNameNumber(f[1]) != look.Sex + 1) continue;
+            if (f[2] != "0" && CrapsNameNumber(f[2]) != look.Job) continue;
+            const int id = CrapsNameNumber(f[3]);
+            if (f[0] == "1") {
+                const auto* fashions = LoadConfigManager::FashionContainer;
+                if (const T_base_fashion* row = fashions ? fashions->dict.Get(id) : nullptr)
+                    if (int32_t* style = CrapsFashionStyle(look, row->TYPE)) *style = row->STYLE;
+            } else if (const T_base_item* row = LoadConfigManager::GetItemBaseConfig(std::to_string(id))) {
+                if (int32_t* style = CrapsItemStyle(look, row->SUB_TYPE)) *style = row->STYLE;
+            }
+            RewardModel->SpawnGuiCharModel(look, 100, nullptr, 0, 0);
+        }
+        return;
+    }
     std::string id;
     for (char c : param)
         if (c != '&') id += c;
