@@ -864,7 +864,7 @@ TEST_F(MainScreen, RedPacketOfferFollowsLevelSettingAndGrabsLeft) {
     EXPECT_FALSE(!UtilityTools::isMoveOutOrInActive(offer));
 }
 
-TEST_F(MainScreen, RedPacketTapOpensTheGrabTipAndTheFirstOffersTimerEndsALaterOne) {
+TEST_F(MainScreen, RedPacketTapOpensTheGrabTipAndALaterOfferReplacesTheDelay) {
     config_tables_test::Store<T_base_common_constant>("CommonConstantContainer", "KEY,VALUE\n1623,3\n");
     engine::Ref<engine::GameObject> robGo = engine::GameObject::Create("ToolRobPacket");
     engine::Ref<RobPacket> rob = robGo->AddComponent<RobPacket>();
@@ -878,19 +878,22 @@ TEST_F(MainScreen, RedPacketTapOpensTheGrabTipAndTheFirstOffersTimerEndsALaterOn
     first.mutable_playermsg()->set_name("甲");
     gui->ReceiveRedPacketTips(&first);
     ASSERT_TRUE(!UtilityTools::isMoveOutOrInActive(offer));
-    // 3 s later a second packet: its offer ends 2 s later, when the first one's 5 s are over.
+    // 3 s later a second packet: its own 5 s replace what was left of the first one's.
     rt.Frames(150, 0.02f);
     Tavik::Util::FrameTimerHeap::Tick();
     Com::Message::S_SEND_REDPACKET second = first;
     second.set_id(901);
     second.mutable_playermsg()->set_name("乙");
     gui->ReceiveRedPacketTips(&second);
-    rt.Frames(90, 0.02f);
+    rt.Frames(105, 0.02f);
     Tavik::Util::FrameTimerHeap::Tick();
-    EXPECT_TRUE(!UtilityTools::isMoveOutOrInActive(offer)) << "4.8 s after the first";
+    EXPECT_TRUE(!UtilityTools::isMoveOutOrInActive(offer)) << "5.1 s after the first: its delay was replaced";
+    rt.Frames(135, 0.02f);
+    Tavik::Util::FrameTimerHeap::Tick();
+    EXPECT_TRUE(!UtilityTools::isMoveOutOrInActive(offer)) << "4.8 s after the second";
     rt.Frames(15, 0.02f);
     Tavik::Util::FrameTimerHeap::Tick();
-    EXPECT_FALSE(!UtilityTools::isMoveOutOrInActive(offer)) << "moved out by the first offer's timer";
+    EXPECT_FALSE(!UtilityTools::isMoveOutOrInActive(offer)) << "moved out by the second offer's timer";
 
     // The tap grabs the packet the offer showed last.
     gui->ReceiveRedPacketTips(&second);

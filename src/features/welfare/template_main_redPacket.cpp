@@ -13,7 +13,10 @@ void template_main_redPacket::ShowWaitTime(int32_t milliseconds) {
     CORV_HOTFIX_HOOK(void, "__template_main_redPacket__ShowWaitTime_Int32_Void__Delegate", this, milliseconds);
     // The timer outlives nothing: it holds the offer by handle and does nothing once it is gone.
     engine::Ref<engine::GameObject> offer = gameObject();
-    Tavik::Util::FrameTimerHeap::AddTimer(uint32_t(milliseconds < 0 ? 0 : milliseconds), 0, [offer] {
+    if (waitTimer) Tavik::Util::FrameTimerHeap::DelTimer(waitTimer);
+    engine::Ref<template_main_redPacket> self(this);
+    waitTimer = Tavik::Util::FrameTimerHeap::AddTimer(uint32_t(milliseconds < 0 ? 0 : milliseconds), 0, [offer, self] {
+        if (self) self->waitTimer = 0;
         if (offer) UtilityTools::MoveOutOrBack(offer, false);
     });
 }

@@ -1,6 +1,5 @@
 #pragma once
-// The main screen's red-packet offer. Partial: the offer's timing and the packet it stands
-// for; the welfare feature completes it with its own widgets.
+// The main screen's red-packet offer: the packet it stands for and how long it stays in.
 #include <cstdint>
 #include <memory>
 
@@ -12,8 +11,8 @@ class BasePlayerMsg;
 
 class template_main_redPacket : public engine::Behaviour {
 public:
-    // Moves the offer out after the delay (real time). Earlier delays keep running: the first
-    // to end moves the offer out, even when a newer packet took its place.
+    // Moves the offer out after the delay (real time). A newer offer's delay replaces the
+    // earlier one, so a packet that just took the offer's place keeps it for its whole delay.
     void ShowWaitTime(int32_t milliseconds);
     void SetRedPacketInfo(int32_t packetId, int32_t id, const Com::Message::BasePlayerMsg& sender);
     // The offer stands for that packet kind.
@@ -21,4 +20,6 @@ public:
 
     int32_t PacketID = 0, Id = 0;
     std::shared_ptr<const Com::Message::BasePlayerMsg> sender;
+    // The running delay's timer (0: none).
+    uint32_t waitTimer = 0;
 };
