@@ -1,7 +1,8 @@
 // The built game_client against the login, world and PvP sessions: a matched one-versus-one
 // fight from the matching window's enter request through the battle map and the guide's 1v1 page
-// to the won result, the stage-up show of the risen points and the end page, checked in the dump
-// and against the frames the stand-in received.
+// to the won result, the stage-up show of the risen points and the end page; a ladder arena
+// fight from the challenge through the arena instance's page to the arena result; each checked
+// in the dump and against the frames the stand-in received.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -76,6 +77,48 @@ TEST_F(PvpBattle, AOneVersusOneFightFromTheEnterRequestToItsEndPage) {
             (line.find("pvp") != std::string::npos || line.find("PvP") != std::string::npos ||
              line.find("stage-up") != std::string::npos || line.find("bundle") != std::string::npos ||
              line.find("asset") != std::string::npos))
+            ADD_FAILURE() << line;
+}
+
+TEST_F(PvpBattle, ALadderFightInTheArenaInstance) {
+    {
+        std::lock_guard<std::mutex> g(pvp->lock);
+        pvp->arenaFights = true;
+    }
+    std::string out, err;
+    ASSERT_EQ(RunClient("pvp_ladder_fight.txt", &out, &err), 0) << err << "\n" << out;
+    const std::string wire = e2e::Hex(game.RawReceived());
+    // The challenge of rank 110 (the first card) goes out once; the walk's position report inside
+    // the arena is the cue for the won result.
+    const std::string enterReq = "00 00 00 08 00 00 2C E0 08 6E 10 01 ";
+    const size_t enter = wire.find(enterReq);
+    ASSERT_NE(enter, std::string::npos) << wire;
+    EXPECT_EQ(wire.find(enterReq, enter + 1), std::string::npos) << "the challenge went out twice";
+    EXPECT_NE(wire.find(" 00 00 07 D4 ", enter), std::string::npos) << "no position report inside the arena";
+    {
+        std::lock_guard<std::mutex> g(pvp->lock);
+        EXPECT_TRUE(pvp->arenaInside);
+        EXPECT_TRUE(pvp->resultSent);
+    }
+
+    const std::vector<std::string> dumps = e2e::Screens(out);
+    ASSERT_GE(dumps.size(), 2u) << out;
+    // In the arena, the guide's ladder page: its texts and the 120 s fight counting down.
+    EXPECT_NE(dumps[0].find("map 3 line 1"), std::string::npos) << dumps[0];
+    const std::string page = e2e::Node(dumps[0], "Pvp");
+    for (const char* shown : {"\"剩余时间\"", "\"离开战场\""})
+        EXPECT_NE(page.find(shown), std::string::npos) << shown << page;
+    const std::string clock = e2e::Node(page, "OpenTime");
+    EXPECT_TRUE(clock.find("\"01:5") != std::string::npos || clock.find("\"02:00\"") != std::string::npos) << clock;
+    // The won fight: the end panel's arena result with the new rank and the gold.
+    const std::string result = e2e::Node(dumps[1], "SimplePvpPanel");
+    for (const char* shown : {"第110名", "\"500\"", "秒后自动退出"})
+        EXPECT_NE(result.find(shown), std::string::npos) << shown << dumps[1];
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("[Error]") != std::string::npos &&
+            (line.find("arena") != std::string::npos || line.find("ladder") != std::string::npos ||
+             line.find("bundle") != std::string::npos || line.find("asset") != std::string::npos))
             ADD_FAILURE() << line;
 }
 

@@ -10,6 +10,7 @@
 #include "protocol/proto/arena.pb.h"
 #include "protocol/proto/battle_result.pb.h"
 #include "protocol/proto/corps_battle.pb.h"
+#include "protocol/proto/instance.pb.h"
 #include "protocol/proto/pvp.pb.h"
 #include "protocol/proto/rank.pb.h"
 #include "protocol/proto/role.pb.h"
@@ -131,7 +132,7 @@ M::S_SYN_MATE_SUCCESS MateSuccess(int32_t type) {
 }
 
 constexpr int32_t kEnterMap = 2012, kReqAroundData = 2013, kSynPos = 2004, kBattleResult = 3008, kSynProperty = 4004;
-constexpr int32_t kPvpPointKey = 221;
+constexpr int32_t kPvpPointKey = 221, kEnterInstanceReply = 3212, kArenaBattleType = 16;
 constexpr const char* kOwnName = "英雄";  // the login session's role
 
 // A matched mode's battle type, as the map entry carries it.
@@ -317,15 +318,29 @@ std::shared_ptr<PvpSession::Record> PvpSession::Install(GameServerStandIn& serve
             if (mode) record->fighting = mode;
         }
         if (mode) SendEntry(s, mode, clock());
+        bool arena = false;
+        {
+            std::lock_guard<std::mutex> g(record->lock);
+            std::swap(arena, record->arenaEntering);
+            if (arena) record->arenaInside = true;
+        }
+        if (!arena) return;
+        M::S_ENTER_INSTANCE entry;
+        entry.set_instanceid(kArenaInstance);
+        entry.set_starttime(int32_t(clock() / 1000));
+        s.SendMessage(kEnterInstanceReply, entry);
     });
     // Inside, the first position report ends the fight won.
     Extend(server, kSynPos, [record](GameServerStandIn& s, const Frame&) {
+        bool arena = false;
         {
             std::lock_guard<std::mutex> g(record->lock);
-            if (!record->fighting || record->resultSent) return;
+            if ((!record->fighting && !record->arenaInside) || record->resultSent) return;
             record->resultSent = true;
+            arena = record->arenaInside;
         }
-        SendWonResult(s);
+        if (arena) PushFightResult(s, true, kArenaWonIdx);
+        else SendWonResult(s);
     });
     server.OnFrame(kReceivePvpReward, [note](GameServerStandIn& s, const Frame& f) {
         note(f);
@@ -358,7 +373,25 @@ std::shared_ptr<PvpSession::Record> PvpSession::Install(GameServerStandIn& serve
         note(f);
         s.SendMessage(kReceiveGongxunNum + 1, M::S_RECEIVE_GONGXUN_NUM());
     });
-    for (int32_t id : {kArenaPet, kEnterArena, kLoseArena}) server.OnFrame(id, [note](GameServerStandIn&, const Frame& f) { note(f); });
+    for (int32_t id : {kArenaPet, kLoseArena}) server.OnFrame(id, [note](GameServerStandIn&, const Frame& f) { note(f); });
+    server.OnFrame(kEnterArena, [note, record](GameServerStandIn& s, const Frame& f) {
+        note(f);
+        {
+            std::lock_guard<std::mutex> g(record->lock);
+            if (!record->arenaFights) return;
+            record->arenaEntering = true;
+            record->arenaInside = false;
+            record->resultSent = false;
+        }
+        M::S_ENTER_MAP enter;
+        enter.set_mapid(kBattleMap);
+        enter.set_line(1);
+        enter.set_posx(500);
+        enter.set_posy(500);
+        enter.set_instanceid(kArenaInstance);
+        enter.set_battletype(kArenaBattleType);
+        s.SendMessage(kEnterMap, enter);
+    });
     Extend(server, kShopLog, [note](GameServerStandIn&, const Frame& f) { note(f); });
     return record;
 }

@@ -10,8 +10,11 @@
 // battle type) and, once the map's surroundings are asked, sends the mode's entry (a 180 s fight,
 // the own player at 800 of 1000 HP against full opponents); inside, the player's first position
 // report is the cue for the won result and the 1v1 points risen into the next stage (property
-// 221). An arena fight result is pushed on cue; every request recorded with its bytes (the shop
-// logs 8201 are the guild shop session's, recorded here too).
+// 221). With `arenaFights` set, an arena challenge moves the player into the arena instance
+// (kArenaInstance on kBattleMap) and the first position report inside ends the fight won at rank
+// kArenaWonIdx; otherwise the challenge is only recorded. An arena fight result can also be pushed
+// by hand; every request recorded with its bytes (the shop logs 8201 are the guild shop session's,
+// recorded here too).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -32,6 +35,7 @@ struct PvpSession {
     static constexpr int32_t kMateOpt = 1, kMateRoom = 7;
     // The battle of a matched mode: its map, its length, the HP of both sides, the 1v1 points
     // before and after the won result.
+    static constexpr int32_t kArenaInstance = 16001, kArenaWonIdx = 110;
     static constexpr int32_t kBattleMap = 3, kFightSeconds = 180, kSelfHp = 800, kMaxHp = 1000, kPointBefore = 900,
                              kPointAfter = 1050;
     static constexpr int32_t kSelfIdx = 120, kArenaCnt = 3, kDefencePet = 9001, kMonster = 1;
@@ -44,6 +48,10 @@ struct PvpSession {
     struct Record {
         std::mutex lock;
         std::vector<Request> requests;
+        // When set, an arena entry moves the player into the arena instance (kArenaInstance),
+        // whose first position report inside is the cue for the won fight.
+        bool arenaFights = false;
+        bool arenaEntering = false, arenaInside = false;
         int32_t entering = 0;  // the mode whose battle map is loading; 0 none
         int32_t fighting = 0;  // the mode fought in the battle map; 0 none
         bool resultSent = false;
