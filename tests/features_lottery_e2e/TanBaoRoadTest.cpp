@@ -1,8 +1,8 @@
 // The built game_client at level 20 on map 1 against the login, world and treasure-hunt sessions:
 // the hunt shop asks for its offer when opened and draws the first NPC's goods; the buy button's
-// exchange of good 6001 comes back as the clue held; the hunt panel's clue list readies that clue
-// (C_READY_TANBAO of item 3401), the ready page's start runs its effect and sends the start, and
-// the hunt of 藏宝图残片 shows under way.
+// exchange of good 6001 comes back as the clue held; the shop's way to the hunt opens the hunt
+// panel, whose clue list readies that clue (C_READY_TANBAO of item 3401); the ready page's start
+// runs its effect and sends the start, and the hunt of 藏宝图残片 shows under way.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -12,6 +12,7 @@
 #include "config/tables/T_base_daily_task.h"
 #include "config/tables/T_base_modelshow.h"
 #include "config/tables/T_base_tanbao.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -113,7 +114,12 @@ void Pad_TanBao::UpdateTanBao() {
         _haveRandom = true;
     }
     const std::vector<const Pad_TanBaoData::TanBaoEvent*> events = item->GetEventList();
-    if (_events.size() < events.size()) return;
+    if (_events.size() < events.size()) {
+        // A chain longer than the panel's event widgets is not drawn.
+        engine::LogWarningF("Pad_TanBao: hunt item {} has {} tasks, more than the {} event widgets", item->ItemID, events.size(),
+                            _events.size());
+        return;
+    }
     for (size_t i = 0; i < _events.size(); ++i) {
         TanBaoEvent& w = _events[i];
         lotterywidgets::SetActive(w.Go, i < events.size());
