@@ -49,10 +49,10 @@ protected:
         });
         lotterytest::Store<T_base_tanbao>("TanBaoContainer",
             "ID,ITEM_ID,ITEM_NUM,TASK_INFO,TASK_REWARD,TASK_ALL_REWARD,NORMAL_ADVANCE,BEST_ADVANCE,LIMIT_LEVEL,PRO,QUALITY\n"
-            "1,1001,5,\"95001,30;95002,60;95003,100\",\"1,1002,1\",\"1,1003,2\",\"1,1004,3;1,1005,1\",200,-1,\"1,30\",3\n"
+            "1,1001,5,\"95001,59;95002,60;95003,100\",\"1,1002,1\",\"1,1003,2\",\"1,1004,3;1,1005,1\",200,-1,\"1,30\",3\n"
             "2,1006,2,\"95001,100\",\"1,1002,1\",\"1,1003,1\",\"1,1004,1\",100,50,\"2,9\",1\n");
         lotterytest::Store<T_base_daily_task>("DailyTaskContainer",
-            "DAILY_TASK_ID,TYPE,BEFORE_TASK_ID\n95001,15,0\n95002,15,95001\n95003,15,95002\n95010,15,95001\n");
+            "DAILY_TASK_ID,TYPE,BEFORE_TASK_ID\n95001,15,0\n95002,15,95001\n95003,15,95002\n");
         lotterytest::Store<T_base_exchange_shop>("ExchangeShopContainer",
             "SHOP_ID,TYPE,TAG,CONDITION,COST_CURRENCY,COST_ITEM,GET_ITEM_INFO\n"
             "601,6,39001,1,100,,\"1,1001,1\"\n602,6,39001,1,300,,\"1,1007,4\"\n603,6,39002,50,500,,\"1,1006,1\"\n");
@@ -275,8 +275,8 @@ TEST_F(TanBaoPanel, TheHuntPageOpensTheBoxFromSixtyAndShowsTheChain) {
     EXPECT_FALSE(Active(pad->EventGo[3]));
     EXPECT_TRUE(Active(pad->_events[0].Gou)) << "done";
     EXPECT_FALSE(Active(pad->_events[2].Gou)) << "under way";
-    EXPECT_EQ(pad->_events[0].Pro->text(), "30%");
-    EXPECT_EQ(pad->_events[1].Pro->text(), "30%") << "60 less 30";
+    EXPECT_EQ(pad->_events[0].Pro->text(), "59%");
+    EXPECT_EQ(pad->_events[1].Pro->text(), "1%") << "60 less 59";
     EXPECT_EQ(pad->_events[2].Icon->spriteName(), std::to_string(pad->_randomIcon[2]));
     Tap(pad->EventGo[2]);
     EXPECT_EQ(pad->EventTitle->text(), "TaskName.95003tanbao.eventstate1");
@@ -289,8 +289,9 @@ TEST_F(TanBaoPanel, TheHuntPageOpensTheBoxFromSixtyAndShowsTheChain) {
     EXPECT_FALSE(Active(pad->BoxReceivePanel));
     // 59 keeps it closed: no request, the "nopro" tip.
     tables.sent.clear();
-    Hunting(95010);  // a task outside the chain's order: its previous (95001) reached 30
+    Hunting(95002);  // its previous task (95001) reached 59
     pad->UpdateTanBao();
+    EXPECT_EQ(pad->ProValue->text(), "59%");
     EXPECT_EQ(pad->BoxBtn->spriteName(), "box_close");
     Tap(pad->BoxGetBtn);
     EXPECT_TRUE(tables.sent.empty());
