@@ -28,6 +28,8 @@
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "engine/template/Template.h"
+#include "config/tables/T_base_redpacket_info.h"
+#include "features/lottery/Pad_RedPacketData.h"
 #include "features/role/RoleInfo.h"
 #include "features/social/ChatData.h"
 #include "features/social/PadChatEvents.h"
@@ -536,6 +538,24 @@ TEST(EmoticonRules, AvailabilityBySourceAndPrestige) {
     }
     EXPECT_FALSE(Pad_Emoticon::IsMeetCondition(nullptr));
     PlayerManager::characterInfo = nullptr;
+}
+
+// The red-packet mark shows while an own packet kind is still to send, and goes once it is sent.
+TEST_F(ChatPanelTest, TheRedPacketMarkShowsWhileAnOwnPacketIsUnsent) {
+    Store<T_base_redpacket_info>("RedpacketInfoContainer",
+                                 "PACKET_ID,PACKET_DIVISION,PACKET_TYPE,PACKET_NAME,RECEIVE,PACKET_INFO,ROBOT\n1,1,1,a,-1,,\n");
+    Pad_RedPacketData* packets = Pad_RedPacketData::Get();
+    ASSERT_NE(packets, nullptr);
+    packets->AllHongBaoList.clear();
+    packets->LoadRedPacketData();
+    Pad_Chat* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    ASSERT_TRUE(pad->redPack);
+    EXPECT_TRUE(pad->redPack->activeSelf()) << "kind 1 is met at any level and not sent";
+    packets->SetAllHongBaoList(1);
+    pad->ShowPad(true);
+    EXPECT_FALSE(pad->redPack->activeSelf());
+    packets->AllHongBaoList.clear();
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/bag/BagPacks.h"
+#include "features/lottery/Pad_RedPacketData.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/role/RoleInfo.h"
 #include "features/social/CServicesChat.h"
@@ -285,7 +286,7 @@ void Pad_Chat::ShowPad(bool isShow) {
         RepositionLater(ChatType, 0);
     }
     UpdateChatContent(false);
-    Show(redPack, false);  // no red packets are kept by this client
+    CheckRedPacket();
     UpdateChatShow();
 }
 
@@ -818,6 +819,12 @@ void Pad_Chat::OpenBubblePanel() {
 void Pad_Chat::OnClickRedPack() {
     CORV_HOTFIX_HOOK(void, "__Pad_Chat__OnClickRedPack_Void__Delegate", this);
     OpenLink("openui_redpacket");
+}
+
+void Pad_Chat::CheckRedPacket() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Chat__CheckRedPacket_Void__Delegate", this);
+    Pad_RedPacketData* packets = Pad_RedPacketData::Get();
+    Show(redPack, packets && packets->IsHaveNoSendRedPacket());
 }
 
 void Pad_Chat::ShowPad_Emoticon() {

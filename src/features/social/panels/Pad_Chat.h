@@ -142,6 +142,8 @@ public:
     void OpenBubblePanel();
     void OnClickRedPack();
     void ShowPad_Emoticon();
+    // The red-packet mark: shown while the player has an own packet still to send.
+    void CheckRedPacket();
     void OnClickBroadCast();
     void OpenBroadCastPanel();
     void CloseBroadCastPanel();
