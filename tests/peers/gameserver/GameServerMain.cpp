@@ -49,6 +49,7 @@
 #include "peers/gameserver/PvpLineUpSession.h"
 #include "peers/gameserver/WarBandSession.h"
 #include "peers/gameserver/RankSession.h"
+#include "peers/gameserver/RedPacketSession.h"
 #include "peers/gameserver/HaoliSession.h"
 #include "peers/gameserver/LivenessSession.h"
 #include "peers/gameserver/MiniGameSession.h"
@@ -61,6 +62,7 @@
 #include "peers/gameserver/SkillSession.h"
 #include "peers/gameserver/TailSession.h"
 #include "peers/gameserver/TrialSession.h"
+#include "peers/gameserver/GuildEventSession.h"
 #include "peers/gameserver/TaskSession.h"
 #include "peers/gameserver/TransformSession.h"
 #include "peers/gameserver/TransferSession.h"
@@ -145,6 +147,8 @@ int main(int argc, char** argv) {
         role.guildName = "龙门";
         role.titles = {peers::RoleSession::kTitleId};
         role.withServerTime = true;
+        // The server opened a day ago, so the new-server activities of its first week show.
+        role.openServerDateMs = NowMs() - 24LL * 3600 * 1000;
         if (roleLevel > 0) role.level = roleLevel;
         role.petUseId = peers::PetSession::kFightingPet;
         role.fillProperty = peers::TransformSession::FillLoginData;
@@ -172,11 +176,14 @@ int main(int argc, char** argv) {
         peers::GrowthSession::Install(server);
         peers::TailSession::Install(server);
         peers::TrialSession::Install(server, NowMs);
+        peers::GuildEventSession::Install(server, NowMs);
         peers::TransformSession::Install(server);
         peers::CardSession::Install(server);
         peers::LotterySession::Install(server);
         peers::NewServerSession::Install(server, NowMs);
         peers::ActivitySession::Install(server, NowMs);
+        // After the app list's answer: the packet offered once after map entry follows it.
+        peers::RedPacketSession::Install(server);
         peers::GuildSessionAid::Install(server, NowMs);
         peers::GuildSessionWelfare::Install(server);
         peers::SocialSessionChat::Install(server);

@@ -1,8 +1,9 @@
 #pragma once
 // What the guide panel, the end panel and their pages share: the ids of the UI events they post,
 // showing and labelling widgets that may be missing, language texts, the mid-screen tip and the
-// reading of event payloads (a value or a pointer to it).
+// reading of event payloads (a value, a pointer to it or a shared copy).
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,12 +50,15 @@ inline void MidTip(const std::string& text) {
         tips->ShowPopTipMessage(text, PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_NONE, 0);
 }
 
-// A payload of one value: the value itself or a pointer to it.
+// A payload of one value: the value itself, a pointer to it, or a shared copy (the handlers
+// that open the guide first keep the message alive that way).
 template <class T>
 const T* One(const CorvEventFrame::MsgBase& m) {
     if (auto* h = dynamic_cast<const MsgOneParam<T>*>(&m)) return &h->Data();
     if (auto* h = dynamic_cast<const MsgOneParam<const T*>*>(&m)) return h->Data();
     if (auto* h = dynamic_cast<const MsgOneParam<T*>*>(&m)) return h->Data();
+    if (auto* h = dynamic_cast<const MsgOneParam<std::shared_ptr<const T>>*>(&m)) return h->Data().get();
+    if (auto* h = dynamic_cast<const MsgOneParam<std::shared_ptr<T>>*>(&m)) return h->Data().get();
     return nullptr;
 }
 // One whole number in any of the integer holders the senders use.
