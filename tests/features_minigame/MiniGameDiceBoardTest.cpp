@@ -22,6 +22,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/math/Quaternion.h"
+#include "engine/io/Device.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "features/guild/ClanData.h"
@@ -42,6 +43,7 @@
 #include "../ui/UiTestFixture.h"
 #include "uikit/UIAtlas.h"
 #include "uikit/UILabel.h"
+#include "uikit/UIRoot.h"
 #include "uikit/UISprite.h"
 #include "uikit/UISpriteAnimation.h"
 #include "uikit/UITexture.h"
@@ -96,6 +98,11 @@ protected:
         std::filesystem::copy_file(std::filesystem::path(bin) / "package" / "UIPrefabs" / "Pad_PlayCraps.json",
                                    packageDir() / "UIPrefabs" / "Pad_PlayCraps.json",
                                    std::filesystem::copy_options::overwrite_existing);
+        // A screen twice as wide as high, under a root of the usual height.
+        savedFacts = engine::Device::Facts();
+        engine::Device::Facts().screenWidth = 2000;
+        engine::Device::Facts().screenHeight = 1000;
+        uiRoot->AddComponent<UIRoot>();
         ui->RunOpener("ShowPad_PlayCraps", true, false, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT);
         rt.Frames(2);
         engine::Ref<engine::Transform> node = ui->UIParent->Find("Pad_PlayCraps");
@@ -106,6 +113,7 @@ protected:
     void TearDown() override {
         NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = nullptr;
         GuiBagItem::links().loadTexture = nullptr;
+        engine::Device::Facts() = savedFacts;
         UIUtilityHost::GetBagItem = savedGetBagItem;
         PlayerManager::characterInfo = nullptr;
         common::GameTexts::SetLanguage(nullptr);
@@ -123,6 +131,7 @@ protected:
     std::vector<std::string> sent;
     std::vector<std::pair<std::string, std::string>> textures;  // (cell, texture) as loaded
     decltype(UIUtilityHost::GetBagItem) savedGetBagItem;
+    engine::DeviceFacts savedFacts;
     Pad_PlayCrapsData* data = nullptr;
     Pad_PlayCraps* pad = nullptr;
 };
@@ -133,6 +142,9 @@ TEST_F(DiceBoard, TemplateBoardAndAThrowWalkedToTheServersCell) {
     ASSERT_TRUE(pad->MainModel && pad->RoleTrs);
     EXPECT_EQ(pad->MainModel->transform()->parent().get(), pad->RoleTrs.get()) << "the walk carries the figure";
     ASSERT_EQ(pad->BoxBtns.size(), 4u);
+    ASSERT_TRUE(pad->BigBg);
+    EXPECT_EQ(pad->BigBg->width(), 1440) << "the background covers the 2:1 screen at the root's height of 720";
+    EXPECT_EQ(pad->BigBg->height(), 720);
     EXPECT_EQ(pad->LeftTimesLab->text(), "PlayCraps.LeftTimes: 2");
     EXPECT_EQ(pad->_curPos, 5);
     // Each cell as its row draws it: the reward's item, the icon (and its turn) of an arrow,

@@ -45,7 +45,7 @@
 using engine::Field;
 using engine::Method;
 
-CORV_TYPE(Pad_PlayCraps, PadBase, Field("MainModel", &Pad_PlayCraps::MainModel), Field("RewardModel", &Pad_PlayCraps::RewardModel), Field("RoleTrs", &Pad_PlayCraps::RoleTrs),
+CORV_TYPE(Pad_PlayCraps, PadBase, Field("BigBg", &Pad_PlayCraps::BigBg), Field("MainModel", &Pad_PlayCraps::MainModel), Field("RewardModel", &Pad_PlayCraps::RewardModel), Field("RoleTrs", &Pad_PlayCraps::RoleTrs),
           Field("BoxTsm", &Pad_PlayCraps::BoxTsm), Field("BuyPanel", &Pad_PlayCraps::BuyPanel),
           Field("ActiveBoxTips", &Pad_PlayCraps::ActiveBoxTips), Field("RewdItems", &Pad_PlayCraps::RewdItems),
           Field("PlayBtn", &Pad_PlayCraps::PlayBtn), Field("Slider", &Pad_PlayCraps::Slider),
@@ -115,6 +115,15 @@ float Pad_PlayCraps::SliderFill(int claimed) {
 void Pad_PlayCraps::Awake() {
     PadBase::Awake();
     needCallBackUrl = "openui_playcraps";
+}
+
+void Pad_PlayCraps::Start() {
+    PadBase::Start();
+    // The board's background covers the whole screen, whatever its shape.
+    if (BigBg) {
+        const std::vector<engine::Ref<UIWidget>> bg{engine::Ref<UIWidget>(BigBg.get())};
+        UIUtility::AdjustBg({}, &bg);
+    }
 }
 
 void Pad_PlayCraps::InitGameObject() {

@@ -31,6 +31,7 @@ public:
     void InitLanguage() override;
     void InitUiEvents() override;
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void ShowPad(bool show) override;
     using PadBase::ShowPad;
@@ -79,7 +80,7 @@ public:
     engine::Ref<GuiModelBag> MainModel, RewardModel;
     engine::Ref<engine::Transform> RoleTrs;
     engine::Ref<engine::GameObject> BoxTsm, BuyPanel, ActiveBoxTips, RewdItems, PlayBtn;
-    engine::Ref<UISprite> Slider, TouziSp;
+    engine::Ref<UISprite> BigBg, Slider, TouziSp;
     engine::Ref<UISpriteAnimation> TouziAni;
     std::vector<engine::Ref<UISprite>> GradeAwdSp;
     std::vector<engine::Ref<engine::GameObject>> GradeAwdStateObj, BoxBtns;
