@@ -2,7 +2,8 @@
 // the hunt shop asks for its offer when opened and draws the first NPC's goods; the buy button's
 // exchange of good 6001 comes back as the clue held; the shop's way to the hunt opens the hunt
 // panel, whose clue list readies that clue (C_READY_TANBAO of item 3401); the ready page's start
-// runs its effect and sends the start, and the hunt of 藏宝图残片 shows under way.
+// runs its effect and sends the start, and the hunt of 藏宝图残片 shows under way; the confirmed
+// give-up (no hunt task yet: task 0) brings the clue list back with the clue spent.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -39,7 +40,7 @@ protected:
     std::shared_ptr<TreasureHuntSession::Record> hunt;
 };
 
-TEST_F(TanBaoRoad, TheShopsClueIsBoughtReadiedAndItsHuntStarts) {
+TEST_F(TanBaoRoad, TheShopsClueIsBoughtReadiedStartedAndGivenUp) {
     std::string out, err;
     ASSERT_EQ(RunClient("treasure_hunt.txt", &out, &err), 0) << err << "\n" << out;
     const std::string wire = e2e::Hex(game.RawReceived());
@@ -48,11 +49,14 @@ TEST_F(TanBaoRoad, TheShopsClueIsBoughtReadiedAndItsHuntStarts) {
     EXPECT_NE(wire.find("00 00 00 09 00 00 20 44 08 F1 2E 10 01 "), std::string::npos) << wire;
     EXPECT_NE(wire.find("00 00 00 07 00 00 09 02 08 C9 1A "), std::string::npos) << wire;
     EXPECT_NE(wire.find("00 00 00 04 00 00 09 06 "), std::string::npos) << wire;
+    // The give-up with no hunt task: task 0, an empty payload.
+    EXPECT_NE(wire.find("00 00 00 04 00 00 09 04 "), std::string::npos) << wire;
     EXPECT_EQ(RequestIds(), (std::vector<int32_t>{TreasureHuntSession::kShowShop, TreasureHuntSession::kExchange,
-                                                  TreasureHuntSession::kReady, TreasureHuntSession::kStart}));
+                                                  TreasureHuntSession::kReady, TreasureHuntSession::kStart,
+                                                  TreasureHuntSession::kGiveUp}));
 
     const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_GE(screens.size(), 5u) << err << "\n" << out;
+    ASSERT_GE(screens.size(), 6u) << err << "\n" << out;
     // The shop: the first NPC's three goods, 6003 sold; then 6001 bought.
     const std::string shop = Node(screens[0], "Pad_TanBaoShop");
     ASSERT_FALSE(shop.empty()) << screens[0];
@@ -76,6 +80,10 @@ TEST_F(TanBaoRoad, TheShopsClueIsBoughtReadiedAndItsHuntStarts) {
     EXPECT_NE(Node(hunting, "CurItem").find("藏宝图残片"), std::string::npos) << hunting;
     EXPECT_NE(Node(hunting, "BoxBtn").find("box_open"), std::string::npos) << hunting;
     EXPECT_TRUE(Node(hunting, "Ready").empty()) << hunting;
+    // Given up: the clue list again, the clue spent by the start.
+    const std::string again = Node(screens[5], "Pad_TanBao");
+    EXPECT_TRUE(Node(again, "Hunt").empty()) << again;
+    EXPECT_NE(Node(Node(again, "ItemGrid"), "0").find("\"0/1\""), std::string::npos) << again;
 }
 
 }  // namespace
