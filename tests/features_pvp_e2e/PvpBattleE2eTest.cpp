@@ -1,7 +1,8 @@
 // The built game_client against the login, world and PvP sessions: a matched one-versus-one
 // fight from the matching window's enter request through the battle map and the guide's 1v1 page
 // to the won result, the stage-up show of the risen points and the end page; a ladder arena
-// fight from the challenge through the arena instance's page to the arena result; each checked
+// fight from the challenge through the arena instance's page to the arena result; a 3v3 sign-up
+// through the window into the battle map's 3v3 page with its roster; each checked
 // in the dump and against the frames the stand-in received.
 #include <gtest/gtest.h>
 
@@ -77,6 +78,37 @@ TEST_F(PvpBattle, AOneVersusOneFightFromTheEnterRequestToItsEndPage) {
             (line.find("pvp") != std::string::npos || line.find("PvP") != std::string::npos ||
              line.find("stage-up") != std::string::npos || line.find("bundle") != std::string::npos ||
              line.find("asset") != std::string::npos))
+            ADD_FAILURE() << line;
+}
+
+TEST_F(PvpBattle, AThreeVersusThreeSignUpIntoTheBattleMapsRoster) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("pvp_3v3_battle.txt", &out, &err), 0) << err << "\n" << out;
+    const std::string wire = e2e::Hex(game.RawReceived());
+    // The 3v3 matching request once, then the enter request of room 7.
+    const std::string mate = "00 00 00 04 00 00 0E 75 ";
+    const size_t first = wire.find(mate);
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(wire.find(mate, first + 1), std::string::npos) << "the matching request went out twice";
+    EXPECT_NE(wire.find("00 00 00 08 00 00 0E 7B 08 01 10 07 ", first), std::string::npos) << wire;
+    {
+        std::lock_guard<std::mutex> g(pvp->lock);
+        EXPECT_EQ(pvp->fighting, 2);
+    }
+    const std::vector<std::string> dumps = e2e::Screens(out);
+    ASSERT_GE(dumps.size(), 1u) << out;
+    EXPECT_NE(dumps[0].find("map 3 line 1"), std::string::npos) << dumps[0];
+    // The roster: the two mates (the own record is not listed) and the three opponents.
+    const std::string page = e2e::Node(dumps[0], "GS_PVP3V3");
+    for (const char* shown : {"\"队友0\"", "\"队友1\"", "战力：4800"}) EXPECT_NE(page.find(shown), std::string::npos) << shown << page;
+    EXPECT_EQ(page.find("\"英雄\""), std::string::npos) << page;
+    const std::string enemies = e2e::Node(page, "Enemys");
+    for (const char* enemy : {"enemy0/", "enemy1/", "enemy2/"}) EXPECT_NE(enemies.find(enemy), std::string::npos) << enemy;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("[Error]") != std::string::npos &&
+            (line.find("pvp") != std::string::npos || line.find("PvP") != std::string::npos ||
+             line.find("3v3") != std::string::npos || line.find("bundle") != std::string::npos))
             ADD_FAILURE() << line;
 }
 

@@ -138,7 +138,7 @@ constexpr const char* kOwnName = "英雄";  // the login session's role
 // A matched mode's battle type, as the map entry carries it.
 int32_t BattleType(int32_t mode) { return 20 + mode; }
 
-// The mode's entry: the fight's end, the own player hurt, the opponents of the match made at full HP.
+// The mode's entry: the fight's end, the own player hurt, the others of the match made at full HP.
 template <class Enter>
 Enter EnterReply(int32_t mode, int64_t nowMs) {
     Enter reply;
@@ -152,9 +152,11 @@ Enter EnterReply(int32_t mode, int64_t nowMs) {
     self->set_maxhp(PvpSession::kMaxHp);
     self->set_combat(5000);
     self->set_opt(PvpSession::kMateOpt);
+    // The own side: the player and, in the three-player modes, two of the match's mates.
     const M::S_SYN_MATE_SUCCESS made = MateSuccess(mode);
+    int32_t mates = mode == 1 ? 0 : 2;
     for (const M::BasePlayerMsg1& p : made.competitor()) {
-        if (p.opt() == PvpSession::kMateOpt) continue;
+        if (p.opt() == PvpSession::kMateOpt && mates-- <= 0) continue;
         M::BasePlayerMsg1* other = reply.add_playerlist();
         *other = p;
         other->set_hp(PvpSession::kMaxHp);
