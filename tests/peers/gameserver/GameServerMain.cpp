@@ -55,6 +55,7 @@
 #include "peers/gameserver/MiniGameSession.h"
 #include "peers/gameserver/WelfareSession.h"
 #include "peers/gameserver/ShopSession.h"
+#include "peers/gameserver/TreasureHuntSession.h"
 #include "peers/gameserver/MarketSession.h"
 #include "peers/gameserver/RoleSession.h"
 #include "peers/gameserver/SetsSession.h"
@@ -202,6 +203,8 @@ int main(int argc, char** argv) {
         peers::SocialSessionMail::Install(server, NowMs);
         peers::RankSession::Install(server);
         peers::ShopSession::Install(server);
+        // After the shops: the hunt shop's goods take their exchange, the others pass on.
+        peers::TreasureHuntSession::Install(server);
         peers::MarketSession::Install(server);
         peers::HaoliSession::Install(server);
         peers::LivenessSession::Install(server);
