@@ -48,6 +48,16 @@
 #include "uikit/TweenScale.h"
 #include "ui/tips/UIToolDialogTip.h"
 #include <array>
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <thread>
+#include "engine/Paths.h"
+#include "engine/sdk/JavaBridge.h"
+#include "engine/sdk/JavaHelper.h"
+#include "engine/asset/Texture2D.h"
+#include "engine/object/Runtime.h"
+#include "engine/web/WebRequest.h"
 #include <algorithm>
 #include "engine/physics/BoxCollider.h"
 #include "uikit/UIToggle.h"
@@ -1144,4 +1154,65 @@ TEST_F(WelfarePanels, TheOlderPanelFillsItsCalendarMakesUpTheEarliestDayAndShows
     pad = Open<Pad_WelFare>("Pad_WelFare", "ShowPad_WelFare");
     ASSERT_NE(pad, nullptr);
     EXPECT_TRUE(pad->Toggles[6]->gameObject()->activeSelf()) << "level 30 shows the offline tab";
+}
+
+TEST_F(WelfarePanels, APickedPictureIsCopiedAsJpegOnTheNextFrameAndHandedToTheForm) {
+    namespace fs = std::filesystem;
+    const fs::path data = engine::paths::DataFolder();
+    fs::create_directories(data);
+    auto writePicture = [&data](const std::string& name, uint32_t edge) {
+        engine::Texture2D t("pick", edge, edge);
+        for (uint32_t x = 0; x < edge; ++x) t.SetPixel(x, 0, engine::Color32{200, 10, 10, 255});
+        const std::vector<uint8_t> png = t.EncodeToPNG();
+        std::ofstream(data / name, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    };
+    writePicture("a.png", 8);
+    writePicture("b.png", 16);
+    Ref<engine::GameObject> go = engine::GameObject::Create("Picker");
+    go->transform()->SetParent(ui->UIParent, false);
+    Ref<WellFareSelectPicture> picker = go->AddComponent<WellFareSelectPicture>();
+    std::vector<std::string> handed;
+    picker->Post = [&handed](const std::string& p) { handed.push_back(p); };
+    // The file read completes on the web layer's side: pump until the form has the copy.
+    auto pump = [&handed](size_t want) { engine::Runtime::PumpUntil([&] { return handed.size() >= want; }, 30); };
+    const fs::path copy = data / "Image" / "Temp.jpg";
+    // The web layer's poller, as the client runs it each frame.
+    struct WebPoll {
+        int id = engine::Runtime::AddFrameHook(engine::FramePhase::PreUpdate, [] { engine::web::PollAll(); });
+        ~WebPoll() { engine::Runtime::RemoveFrameHook(id); }
+    } webPoll;
+
+    // The answer arrives on another thread and only stores the path.
+    std::thread javaSide([&picker, &data] { picker->OnActivityResult(1, -1, (data / "a.png").string()); });
+    javaSide.join();
+    EXPECT_TRUE(handed.empty()) << "nothing happens before the next frame";
+    pump(1);
+    ASSERT_EQ(handed, (std::vector<std::string>{copy.string()}));
+    std::ifstream in(copy, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GE(bytes.size(), 2u);
+    EXPECT_EQ(bytes[0], 0xFF);
+    EXPECT_EQ(bytes[1], 0xD8) << "a JPEG copy";
+    const auto firstSize = bytes.size();
+
+    // A cancelled pick or another request leaves the attachment; a second pick replaces the copy.
+    picker->OnActivityResult(1, 0, (data / "b.png").string());
+    picker->OnActivityResult(2, -1, (data / "b.png").string());
+    rt.Frames(3);
+    EXPECT_EQ(handed.size(), 1u);
+    // The second pick through the picker stand-in: the gallery file comes back by name.
+    fs::create_directories(data / "gallery");
+    fs::copy_file(data / "b.png", data / "gallery" / "b2.png", fs::copy_options::overwrite_existing);
+    picker->SelectPic();
+    EXPECT_EQ(engine::sdk::JavaHelper::Instance().Listener(), "Picker") << "the object's own name by default";
+    auto& bridge = engine::sdk::JavaBridge::Instance();
+    ASSERT_NE(bridge.Last("startActivityForResult"), nullptr);
+    std::string error;
+    ASSERT_TRUE(engine::sdk::JavaHelper::Instance().Pick("b2.png", &error)) << error;
+    bridge.Pump();
+    pump(2);
+    ASSERT_EQ(handed.size(), 2u);
+    EXPECT_EQ(handed[1], copy.string());
+    EXPECT_EQ(std::distance(fs::directory_iterator(data / "Image"), fs::directory_iterator()), 1) << "one copy at a time";
+    EXPECT_NE(fs::file_size(copy), firstSize) << "the second picture's copy";
 }

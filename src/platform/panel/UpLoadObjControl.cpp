@@ -202,6 +202,10 @@ void UpLoadObjControl::InitEvent() {
     };
     bind(OpenAlbumBtn, "OnClickOpenAlbum");
     bind(PostBtn, "OnClickPost");
+    // The album picker hands its JPEG copy back here.
+    if (AndroidBack) AndroidBack->Post = [self](const std::string& path) {
+        if (self) self->SetPath(path);
+    };
     for (auto& t : QuestionTypeTogs)
         if (t) EventDelegate::Set(t->onChange, EventDelegate(self, "TogValueChange"));
     const std::pair<engine::Ref<UIInput>*, const char*> inputs[] = {{&PhoteNumberLab, "PhonteNumberChange"},
