@@ -273,6 +273,23 @@ TEST_F(DiceBoard, AFinalRewardOfCharacterPiecesDressesTheRewardModelPieceByPiece
     EXPECT_EQ(built[1].Sex, 1);
 }
 
+TEST_F(DiceBoard, TheFigureTurnsTowardTheNextCellAsTheScreenShowsIt) {
+    auto figure = engine::GameObject::Create("Figure", pad->MainModel->transform());
+    const engine::Vector3 at = pad->MainModel->transform()->position();
+    const struct {
+        engine::Vector3 step;
+        float y;  // -1: no turn
+    } cases[] = {{{30, 5, 0}, 90}, {{-30, 5, 0}, 270}, {{5, 30, 0}, 0}, {{5, -30, 0}, 180}, {{20, 20, 0}, -1}};
+    for (const auto& c : cases) {
+        figure->transform()->SetLocalEulerAngles({0, 45, 0});
+        pad->ChangeRoation(at + c.step);
+        const float expected = c.y < 0 ? 45.0f : c.y;
+        EXPECT_LT(engine::Quaternion::Angle(figure->transform()->localRotation(), engine::Quaternion::Euler(0, expected, 0)),
+                  0.01f)
+            << c.step.x << "," << c.step.y;
+    }
+}
+
 TEST_F(DiceBoard, WalkPaths) {
     const struct {
         int cur, target, newLevel;

@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/anim/Animator.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
@@ -128,6 +129,8 @@ void Pad_PlayCraps::Start() {
 
 void Pad_PlayCraps::InitGameObject() {
     PadBase::InitGameObject();
+    if (const engine::Ref<engine::Transform> parent = transform()->parent())
+        UiCamrea = parent->gameObject()->GetComponent<engine::Camera>();
     _items.clear();
     if (!BoxTsm) return;
     const engine::Ref<engine::Transform> box = BoxTsm->transform();
@@ -551,9 +554,14 @@ engine::Routine Pad_PlayCraps::StepTo(int pos) {
     _curPos = CrapsNameNumber(cell->gameObject()->name()) + 1;
 }
 
-void Pad_PlayCraps::ChangeRoation(engine::Vector3 target) {
+engine::Vector3 Pad_PlayCraps::ChangeToCameraPos(engine::Vector3 world) const {
+    return UiCamrea ? UiCamrea->WorldToScreenPoint(world) : world;
+}
+
+void Pad_PlayCraps::ChangeRoation(engine::Vector3 world) {
     if (!MainModel || MainModel->transform()->childCount() == 0) return;
-    const engine::Vector3 a = MainModel->transform()->position();
+    const engine::Vector3 a = ChangeToCameraPos(MainModel->transform()->position());
+    const engine::Vector3 target = ChangeToCameraPos(world);
     const float dx = std::fabs(target.x - a.x), dy = std::fabs(target.y - a.y);
     float y = -1;
     if (dx > dy) y = target.x > a.x ? 90.0f : 270.0f;

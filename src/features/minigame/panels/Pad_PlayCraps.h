@@ -14,6 +14,9 @@
 #include "engine/object/Routine.h"
 #include "ui/PadBase.h"
 
+namespace engine {
+class Camera;
+}
 class GuiBagItem;
 class GuiModelBag;
 class UIDragRotation;
@@ -108,8 +111,14 @@ public:
     int _showrRewardIndex = 0;
     bool _canSend = true;
 
+    // The figure turns toward the target as the panel's camera shows them: right 90, left 270,
+    // up 0, down 180; a diagonal of equal sides turns nothing.
+    void ChangeRoation(engine::Vector3 target);
+    // The world point as the camera of the panel's parent shows it (the point itself without one).
+    engine::Vector3 ChangeToCameraPos(engine::Vector3 world) const;
+    engine::Ref<engine::Camera> UiCamrea;
+
 private:
     engine::Routine MoveTo(std::function<void()> then);
     engine::Routine StepTo(int pos);
-    void ChangeRoation(engine::Vector3 target);
 };
