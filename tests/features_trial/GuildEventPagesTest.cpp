@@ -336,6 +336,20 @@ TEST_F(GuildEventPages, WeddingTableAndRewardRows) {
     page->OnSynInsMonsReq(last);
     EXPECT_EQ(page->curnSeq, 1) << "the last wave's message changes nothing";
     EXPECT_EQ(page->curnBossId, 0);
+    // More monster kinds than the table's rows: the rows hold what fits, the rest is logged.
+    std::vector<Com::Message::MonsterMsg> many(8);
+    for (size_t i = 0; i < many.size(); ++i) many[i].set_scenemonsid(int32_t(20 + i));
+    engine::LogCapture rowsCap;
+    page->OnSynInsMonsKillNum([&] {
+        Com::Message::S_SYN_INS_MONS_KILL_NUM k;
+        for (const auto& m : many) *k.add_monstermsg() = m;
+        return k;
+    }());
+    ASSERT_EQ(page->TableArr.size(), 6u);
+    EXPECT_EQ(Text(page->TableArr[5]), "copymap.killmons MonsterName.25 0/0");
+    bool rowsLogged = false;
+    for (auto& l : rowsCap.Lines()) rowsLogged |= l.message.find("is not shown") != std::string::npos;
+    EXPECT_TRUE(rowsLogged) << "the kinds beyond the rows and the wave's text";
     page->QuitMap();
     EXPECT_EQ(SentNames().back(), "C_QUIT_MAP");
     EXPECT_EQ(pagePosts.ids, std::vector<uint16_t>{39126});
