@@ -3,6 +3,8 @@
 // confirmed leave, and the road from the camp war's data object through the guide panel.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -64,7 +66,7 @@ protected:
     }
     void TearDown() override {
         NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = nullptr;
-        for (Ref<engine::GameObject> go : {root, tipsRoot, guideRoot})
+        for (Ref<engine::GameObject> go : {root, tipsRoot})
             if (go) engine::DestroyImmediate(Ref<engine::Object>(go));
         UIToolTipManager::SetInstance(nullptr);
         UiFixture::TearDown();
@@ -85,7 +87,7 @@ protected:
     }
     float LeftX() const { return guide->LeftContainer1->transform()->localPosition().x; }
 
-    Ref<engine::GameObject> root, tipsRoot, guideRoot;
+    Ref<engine::GameObject> root, tipsRoot;
     Ref<FightGuide> guide;
     Ref<UIToolTipManager> tips;
     std::vector<std::string> sent;
@@ -222,12 +224,12 @@ TEST_F(FightGuideTest, LeavingAsksFirstAndQuitsTheMapOnConfirm) {
 // The camp war's messages reach the guide on the guide panel's Fight object by the hooks the
 // guide's installer sets.
 TEST_F(FightGuideTest, CampWarMessagesReachTheGuideThroughTheGuidePanel) {
-    auto t = engine::Template::Load(hostedpage::SourceDir() / hostedpage::kGuide);
-    ASSERT_TRUE(t);
-    guideRoot = t->Instantiate();
-    Ref<Pad_CopyGuide> panel = guideRoot->GetComponent<Pad_CopyGuide>();
-    ASSERT_TRUE(panel && panel->Fight && panel->LeaveBtn);
-    ui->_pad_CopyGuide = panel;
+    // The guide panel loads from the package as in the game.
+    const char* bin = std::getenv("CORV_BINARY_DIR");
+    ASSERT_NE(bin, nullptr);
+    std::filesystem::copy_file(std::filesystem::path(bin) / "package" / "UIPrefabs" / "Pad_CopyGuide.json",
+                               packageDir() / "UIPrefabs" / "Pad_CopyGuide.json",
+                               std::filesystem::copy_options::overwrite_existing);
     InstallCopyGuideLinks();
     Pad_CampFightData* camp = Pad_CampFightData::Get();
     ASSERT_TRUE(camp);
@@ -238,6 +240,9 @@ TEST_F(FightGuideTest, CampWarMessagesReachTheGuideThroughTheGuidePanel) {
     enter.set_endtime(TimerManager::Main().GetServerMilliseconds() + 3725400);
     AddRanks(enter, 2);
     camp->OnEnterCampWar(enter);
+    rt.Frames(4);
+    Ref<Pad_CopyGuide> panel = Ref<Pad_CopyGuide>(dynamic_cast<Pad_CopyGuide*>(ui->_pad_CopyGuide.get()));
+    ASSERT_TRUE(panel && panel->Fight && panel->LeaveBtn) << "the entry opens the guide panel";
     Ref<FightGuide> fight = panel->Fight->GetComponent<FightGuide>();
     ASSERT_TRUE(fight);
     EXPECT_TRUE(panel->Fight->activeSelf());
@@ -255,7 +260,6 @@ TEST_F(FightGuideTest, CampWarMessagesReachTheGuideThroughTheGuidePanel) {
     EXPECT_EQ(fight->scoreRankParent->transform()->childCount(), 3);
     EXPECT_EQ(fight->_endTime, enter.endtime()) << "a refresh keeps the end";
     EXPECT_EQ(camp->RankList().size(), 3u);
-    ui->_pad_CopyGuide = {};
 }
 
 }  // namespace fightguide

@@ -1,11 +1,14 @@
 #include "features/instance/guide/CopyGuideLinks.h"
 
+#include <memory>
+
 #include "engine/Log.h"
 #include "features/campwar/Pad_CampFightData.h"
 #include "features/instance/InstanceHandlers.h"
 #include "features/instance/guide/CopyEndPanel.h"
 #include "features/instance/guide/Pad_CopyGuide.h"
 #include "features/pvp/PvpData.h"
+#include "protocol/proto/camp_war.pb.h"
 #include "ui/GUIManager.h"
 #include "world/combat/CServicesBattle.h"
 #include "world/player/PlayController.h"
@@ -46,8 +49,17 @@ void InstallCopyGuideLinks() {
     };
     // A matched mode's battle is not over while its result page shows in the end panel.
     Pad_CampFightData::Links& camp = Pad_CampFightData::links();
+    // The entry opens the guide panel (loaded on first use) and hands it the message once it is ready.
     camp.guideEnter = [](const Com::Message::S_ENTER_CAMP_WAR& m) {
-        if (Pad_CopyGuide* g = CampWarGuide()) g->OnEnterCampWar(m);
+        GUIManager* gui = GUIManager::Instance();
+        if (!gui) {
+            engine::LogError("camp war: no UI to open the instance guide");
+            return;
+        }
+        auto msg = std::make_shared<const Com::Message::S_ENTER_CAMP_WAR>(m);
+        gui->ShowPad_CopyGuide(true, false, [msg] {
+            if (Pad_CopyGuide* g = CampWarGuide()) g->OnEnterCampWar(*msg);
+        });
     };
     camp.guideRefresh = [](const Com::Message::S_REFRESH_CAMP_WAR_RANK& m) {
         if (Pad_CopyGuide* g = CampWarGuide()) g->OnRefreshCampWarRank(m);
