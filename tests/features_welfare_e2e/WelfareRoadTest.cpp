@@ -128,6 +128,18 @@ TEST_F(HopeTreeRoad, TheWateringCountComesFromTheServer) {
     }
     EXPECT_EQ(watered, 1) << "one tap, one watering";
     EXPECT_TRUE(closed) << "closing the offline panel sends type 4";
+
+    // The older welfare panel opens on its sign-in tab, asks for the level packs taken, and at
+    // level 12 keeps its offline tab hidden.
+    ASSERT_GE(screens.size(), 4u) << out;
+    const std::string older = Node(screens[3], "Pad_WelFare");
+    ASSERT_FALSE(older.empty()) << screens[3];
+    EXPECT_FALSE(Node(older, "DailySign").empty()) << older;
+    EXPECT_TRUE(Node(Node(older, "Tabs"), "OfflineReward").empty()) << older;
+    bool askedPacks = false;
+    for (const auto& r : got)
+        if (r.id == WelfareSession::kFcLevel && Wire(r) == Bytes{0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x20, 0xDA}) askedPacks = true;
+    EXPECT_TRUE(askedPacks) << "the panel asks for the level packs taken";
 }
 
 }  // namespace

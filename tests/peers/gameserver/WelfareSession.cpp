@@ -183,6 +183,10 @@ std::shared_ptr<WelfareSession::Record> WelfareSession::Install(GameServerStandI
         reply.set_type(req.type());
         s.SendMessage(kRichestReply, reply);
     });
+    // The older welfare panel asks for the level packs taken: none yet.
+    On(server, rec, kFcLevel, [](GameServerStandIn& s, const Frame&) {
+        s.SendMessage(kFcLevelReply, Com::Message::S_GET_RECEIVED_FC_LEVEL());
+    });
     return rec;
 }
 

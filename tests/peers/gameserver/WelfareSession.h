@@ -24,7 +24,7 @@ struct WelfareSession {
                              kLoginAwardedReply = 11502, kLoginRewardById = 11503, kLoginRewardByIdReply = 11504,
                              kJiaoHua = 3562, kJiaoHuaReply = 3563, kResourceGetback = 9701,
                              kResourceGetbackReply = 9702, kActCode = 10001, kActCodeReply = 10002,
-                             kRichest = 3082, kRichestReply = 3083;
+                             kRichest = 3082, kRichestReply = 3083, kFcLevel = 8410, kFcLevelReply = 8411;
     static constexpr int32_t kLoginDay = 2, kFirstTaken = 101, kOnlineSeconds = 599, kOfflineReportSeconds = 3600;
 
     struct Request {
