@@ -1216,3 +1216,29 @@ TEST_F(WelfarePanels, APickedPictureIsCopiedAsJpegOnTheNextFrameAndHandedToTheFo
     EXPECT_EQ(std::distance(fs::directory_iterator(data / "Image"), fs::directory_iterator()), 1) << "one copy at a time";
     EXPECT_NE(fs::file_size(copy), firstSize) << "the second picture's copy";
 }
+
+TEST_F(WelfarePanels, EveryWelfareTemplateBindsAllItsPaths) {
+    struct TemplateCase {
+        const char* file;
+        bool opener;  // opened by a panel opener: carries a title under its root
+    };
+    const TemplateCase cases[] = {
+        {"Pad_WelFare.json", true},           {"Pad_OffLine.json", true},
+        {"Pad_Trees.json", true},             {"Pad_Richman.json", true},
+        {"Pad_NewWellFare.json", true},       {"Pad_NewWellFare/Register.json", false},
+        {"Pad_NewWellFare/Login.json", false}, {"Pad_NewWellFare/LevelGift.json", false},
+        {"Pad_NewWellFare/OnLine.json", false}, {"Pad_NewWellFare/Resource.json", false},
+        {"Pad_NewWellFare/FeedBack.json", false}, {"Pad_NewWellFare/DailyTicket.json", false},
+    };
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    for (const TemplateCase& c : cases) {
+        engine::LogCapture cap;
+        auto t = engine::Template::Load(std::filesystem::path(src ? src : ".") / "src/features/welfare/panels/ui" / c.file);
+        ASSERT_TRUE(t) << c.file;
+        Ref<engine::GameObject> go = t->Instantiate();
+        for (const auto& l : cap.Lines())
+            if (l.level >= engine::LogLevel::Error) ADD_FAILURE() << c.file << ": " << l.message;
+        if (c.opener) EXPECT_TRUE(go->transform()->Find("Title")) << c.file << " has no title";
+        engine::DestroyImmediate(go);
+    }
+}
