@@ -13,6 +13,7 @@
 
 #include "common/CorvEventFrame/KrellBase.h"
 #include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/CorvEventFrame/UIBase.h"
 #include "common/FrameTimerHeap.h"
 #include "common/SingleMsg.h"
@@ -36,6 +37,7 @@
 #include "config/tables/T_base_common_constant.h"
 #include "config/tables/T_base_instance.h"
 #include "config/tables/T_base_lucky.h"
+#include "config/tables/T_base_redpacket_info.h"
 #include "common/UtilityTools.h"
 #include "engine/io/Settings.h"
 #include "features/bag/BagPacks.h"
@@ -43,6 +45,7 @@
 #include "features/boss/Pad_BossData.h"
 #include "features/instance/CopyMapData.h"
 #include "features/lottery/Pad_LuckyBagData.h"
+#include "features/lottery/PadRedPacketEvents.h"
 #include "features/lottery/Pad_RedPacketData.h"
 #include "features/lottery/panels/RobPacket.h"
 #include "features/shop/Pad_ShoppingMallData.h"
@@ -905,6 +908,55 @@ TEST_F(MainScreen, RedPacketTapOpensTheGrabTipAndALaterOfferReplacesTheDelay) {
     ASSERT_TRUE(rob->playerMsg);
     EXPECT_EQ(rob->playerMsg->name(), "乙");
     tips.ToolRobPacket = {};
+}
+
+TEST_F(MainScreen, OwnUnsentRedPacketTipFollowsTheRedPacketInfoAndItsTapOpensTheOwnPackets) {
+    config_tables_test::Store<T_base_redpacket_info>(
+        "RedpacketInfoContainer", "PACKET_ID,PACKET_DIVISION,PACKET_TYPE,PACKET_NAME,RECEIVE,PACKET_INFO,ROBOT\n1,1,1,a,-1,,\n");
+    Pad_RedPacketData* data = Pad_RedPacketData::Get();
+    ASSERT_NE(data, nullptr);
+    data->AllHongBaoList.clear();
+    data->LoadRedPacketData();
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    ASSERT_EQ(gui->redPacketAllTips.size(), 2u) << "the grab offer and the own-packet tip";
+    engine::Ref<engine::GameObject> own = gui->redPacketAllTips[1];
+    ASSERT_TRUE(own);
+    EXPECT_TRUE(UtilityTools::isMoveOutOrInActive(own)) << "parked until red-packet information arrives";
+
+    constexpr uint16_t kCheckRedPacketTips = 39214, kShowPadRedPacket = 39021;
+    struct Opens : CorvEventFrame::KrellBase {
+        void ProcessEvent(CorvEventFrame::MsgBase& m) override {
+            if (auto* t = dynamic_cast<MsgThreeParam<bool, bool, std::function<void()>>*>(&m))
+                shown.push_back({t->Data(), t->DataTwo(), t->DataThree()});
+            else if (auto* b = dynamic_cast<MsgOneParam<bool>*>(&m))
+                rolePage.push_back(b->Data());
+        }
+        struct Show {
+            bool show, back;
+            std::function<void()> then;
+        };
+        std::vector<Show> shown;
+        std::vector<bool> rolePage;
+    } bus;
+    static constexpr uint16_t kIds[] = {kShowPadRedPacket, uint16_t(PadRedPacketEvents::ShowRolePacketPanel)};
+    CorvEventFrame::UIBase::RegistSelf(&bus, kIds);
+
+    PostUi(kCheckRedPacketTips);
+    EXPECT_FALSE(UtilityTools::isMoveOutOrInActive(own)) << "kind 1 is held and not sent";
+    UIEventListener::Get(own)->onClick(own);
+    ASSERT_EQ(bus.shown.size(), 1u);
+    EXPECT_TRUE(bus.shown[0].show);
+    EXPECT_FALSE(bus.shown[0].back);
+    ASSERT_TRUE(bus.shown[0].then);
+    bus.shown[0].then();
+    EXPECT_EQ(bus.rolePage, std::vector<bool>{true}) << "the panel turns to the player's own packets";
+
+    data->SetAllHongBaoList(1);
+    PostUi(kCheckRedPacketTips);
+    EXPECT_TRUE(UtilityTools::isMoveOutOrInActive(own)) << "sent: parked again";
+    CorvEventFrame::UIBase::UnRegistSelf(&bus, kIds);
+    data->AllHongBaoList.clear();
 }
 
 TEST_F(MainScreen, LuckyBagShowsWhileItsBagRunsAndCountsDownToItsEnd) {

@@ -316,6 +316,10 @@ public:
     virtual void ShowHornContent(const std::string& content, const std::string& head, const std::string& name);
     virtual void ReceiveRedPacketTips(const Com::Message::S_SEND_REDPACKET* msg);
     virtual void UpdateRedPackeShow(int redPacketID);
+    // The tip of an own red packet still to send: shown while one is held, parked otherwise;
+    // its tap opens the red packet panel on the player's own packets.
+    void CheckRedPacket();
+    void OnClickOpenRedPacketPanel();
     virtual void ShowEmoticon(const Com::Message::S_SEND_BIAOQING* msg);
     virtual void SetTaskData(bool isDoNext, uint32_t changed);
     virtual void RemoveTipIcon(int kind);

@@ -277,7 +277,7 @@ constexpr Row kRows[] = {
          Pad_MainGUI* self = &p;
          p.DelayAction(340, [self] { self->ShowChangeTips(false, std::string()); });
      }},
-    {39214, H(None), H(None), nullptr},
+    {39214, H(None), H(None), [](Pad_MainGUI& p, const Msg&) { p.CheckRedPacket(); }},
     {39215, H(None), H(None), [](Pad_MainGUI& p, const Msg&) { p.SetPetIcon(true); }},
     {39216, H(Bool), H(None), [](Pad_MainGUI& p, const Msg& m) { p.ShowYaBiaoInfo(Get<H(Bool)>(m).Data()); }},
     {39217, H(None), H(None), [](Pad_MainGUI& p, const Msg&) { p.UpdateBiaoCheWuZi(); }},

@@ -13,6 +13,7 @@
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "features/lottery/Pad_LuckyBagData.h"
+#include "features/lottery/PadRedPacketEvents.h"
 #include "features/lottery/Pad_RedPacketData.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/mainui/screen/Pad_MainGUIShared.h"
@@ -174,6 +175,33 @@ void Pad_MainGUI::UpdateRedPackeShow(int redPacketID) {
     if (redPacketAllTips.empty() || !redPacketAllTips[0]) return;
     if (auto* tip = redPacketAllTips[0]->GetComponent<template_main_redPacket>().get(); tip && tip->isSelf(redPacketID))
         MoveOutOrBack(redPacketAllTips[0], false);
+}
+
+void Pad_MainGUI::CheckRedPacket() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__CheckRedPacket_Void__Delegate", this);
+    Pad_RedPacketData* data = Pad_RedPacketData::Get();
+    const bool unsent = data && data->IsHaveNoSendRedPacket();
+    if (redPacketAllTips.size() < 2 || !redPacketAllTips[1]) {
+        if (unsent) engine::LogError("main screen: no own red-packet tip to show");
+        return;
+    }
+    if (unsent) {
+        OnClickOpenRedPacketPanel();
+        MoveOutOrBack(redPacketAllTips[1], true);
+    } else {
+        MoveOutOrBack(redPacketAllTips[1], false);
+    }
+}
+
+void Pad_MainGUI::OnClickOpenRedPacketPanel() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__OnClickOpenRedPacketPanel_Void__Delegate", this);
+    if (redPacketAllTips.size() < 2 || !redPacketAllTips[1]) return;
+    UIEventListener::Get(redPacketAllTips[1])->onClick = [](engine::Ref<engine::GameObject>) {
+        constexpr uint16_t kShowPadRedPacket = 39021;  // the UI manager's red packet panel
+        PostUi<MsgThreeParam<bool, bool, std::function<void()>>>(kShowPadRedPacket, true, false, [] {
+            PostUi(uint16_t(PadRedPacketEvents::ShowRolePacketPanel), true);
+        });
+    };
 }
 
 void Pad_MainGUI::ShowEmoticon(const Com::Message::S_SEND_BIAOQING* msg) {
