@@ -7,7 +7,12 @@
 #include "common/DebugTrace.h"
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
+#include "config/LoadConfigManager.h"
+#include "config/LoadConfigTables.h"
+#include "config/tables/T_base_level_invest.h"
 #include "engine/Log.h"
+#include "features/haoli/CServicesHaoli.h"
+#include "features/haoli/CservicesRebateHall.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/welfare_gift.pb.h"
@@ -85,9 +90,11 @@ void CardData::GetCardData(uint32_t cust, int32_t tcyb) {
         form = {{"cust", "1"}};
         answer = &CardData::on_selfdefine_req;
     } else if (tcyb == 0 && cust >= 3 && cust <= 6) {
-        // The since-opening and consumption lists are stored as tier records.
         form = {{"cust", std::to_string(cust)}};
-        answer = nullptr;
+        static constexpr Handler kLists[] = {&CardData::on_kfChargeCumulate_req, &CardData::on_ConsumeCumulate_req,
+                                             &CardData::on_TimeConsumeCumulate_req,
+                                             &CardData::on_DayConsumeCumulate_req};
+        answer = kLists[cust - 3];
     } else {
         return;
     }
@@ -96,10 +103,7 @@ void CardData::GetCardData(uint32_t cust, int32_t tcyb) {
         engine::LogError("CardData: no web post for the card activities");
         return;
     }
-    post(form, [this, answer](const json& node) {
-        if (answer) (this->*answer)(node);
-        else if (!cd::HasError(node)) SetPaycardData(deepCloneMsgCards(node));
-    });
+    post(form, [this, answer](const json& node) { (this->*answer)(node); });
 }
 
 void CardData::php_get_card_id(uint32_t tp) {
@@ -124,18 +128,22 @@ void CardData::ResTcyb(const json& answer) {
     CORV_HOTFIX_HOOK(void, "__CardData__ResTcyb_JsonData_Void__Delegate", this, &answer);
     _tcyb = uint32_t(cd::Int(answer, "tcyb"));
     refreshCardsConf(_cumlativeRechargeData, _cumlativeRechargeConfArr, TYPE_CUMULATE_CHARGE);
+    _data_chargeFirst.tcyb = _tcyb;
     GetCardData(1, 0);
+    firstChargeShow();
 }
 
 void CardData::ResTcybDay(const json& answer) {
     CORV_HOTFIX_HOOK(void, "__CardData__ResTcybDay_JsonData_Void__Delegate", this, &answer);
     _tcyb_day = uint32_t(cd::Int(answer, "tcyb_day"));
+    _data_dayChargeCumulate.tcyb_day = _tcyb_day;
     GetCardData(3, 0);
 }
 
 void CardData::ResTcybKf(const json& answer) {
     CORV_HOTFIX_HOOK(void, "__CardData__ResTcybKf_JsonData_Void__Delegate", this, &answer);
     _tcyb_kf = uint32_t(cd::Int(answer, "tcyb_kf"));
+    _data_kfchargeCumulate.tcyb_kf = _tcyb_kf;
     GetCardData(2, 0);
 }
 
@@ -204,9 +212,7 @@ void CardData::on_selfdefine_req(const json& answer) {
     if (!list) return;
     SetPaycardData(list);
     for (const msg_cards& t : *list) updateCard(t);
-    _init_flag_selfdefine = true;
-    _selfDefineCards = *list;
-    updateFunctpCards();
+    ResSelfDefineReq(*list);
     if (const auto& refresh = LGUINewKfActivityDataHooks::hooks().RefreshActivityInfo) refresh(0, "", 0);
 }
 
@@ -281,18 +287,7 @@ void CardData::updateFunctpCards() {
     const auto byPar = [](const msg_cards& a, const msg_cards& b) { return a.funcpar < b.funcpar; };
     std::sort(_functpCards.begin(), _functpCards.end(), byPar);
     std::sort(_cumulativeRechargeArr.begin(), _cumulativeRechargeArr.end(), byPar);
-    // The cumulative recharge tiers: a later duplicate of a type wins.
-    _cumlativeRechargeData.clear();
-    for (const msg_cards& t : _cumulativeRechargeArr) {
-        if (t.tp == 0) continue;
-        updateCard(t);
-        auto same = std::find_if(_cumlativeRechargeData.begin(), _cumlativeRechargeData.end(),
-                                 [&t](const msg_cards& c) { return c.tp == t.tp; });
-        if (same != _cumlativeRechargeData.end()) *same = t;
-        else _cumlativeRechargeData.push_back(t);
-    }
-    for (msg_cards& t : _cumlativeRechargeData) _set_CumlativeRechargeBtn_state(t);
-    refreshCardsConf(_cumlativeRechargeData, _cumlativeRechargeConfArr, TYPE_CUMULATE_CHARGE);
+    _refresCumulativeRecharge(_cumulativeRechargeArr);
     refreshCardsConf(_commsg_cards, _commsg_cards_sort, TYPE_COM_CUMULATE_TIME_CHARGE);
 }
 
@@ -330,9 +325,17 @@ std::vector<uint32_t> CardData::InvestNumbers(uint32_t invest) {
 void CardData::_setUpLvlInvestInfo() {
     CORV_HOTFIX_HOOK(void, "__CardData___setUpLvlInvestInfo_Void__Delegate", this);
     const auto& h = LGUINewKfActivityDataHooks::hooks();
+    std::vector<msg_noretbndyb> levels;
+    if (const auto* table = LoadConfigManager::LevelInvestContainer)
+        for (const T_base_level_invest& row : table->list) {
+            msg_noretbndyb l;
+            l.level = uint32_t(row.LEVEL);
+            levels.push_back(l);
+        }
     if (h.SetInvestInfo) h.SetInvestInfo(invest, invest < cd::kInvestCap ? cd::kInvestCap - invest : 0);
     if (h.SetInvestNumber) h.SetInvestNumber(InvestNumbers(invest));
     if (h.SetBuySjTzBtnState) h.SetBuySjTzBtnState(invest <= cd::kInvestCap - 1);
+    if (h.setUpLvlAwdList) h.setUpLvlAwdList(levels, invest);
 }
 
 std::string CardData::CodeResultText(int32_t result) {
@@ -344,4 +347,273 @@ std::string CardData::CodeResultText(int32_t result) {
 void CardData::UseCodeResult(const Com::Message::S_ACT_CODE_USE& msg) {
     CORV_HOTFIX_HOOK(void, "__CardData__UseCodeResult_S_ACT_CODE_USE_Void__Delegate", this, &msg);
     cd::Tip(CodeResultText(msg.result()));
+}
+
+// --- the since-opening and consumption groups ---
+
+void CardData::ResSelfDefineReq(const std::vector<msg_cards>& list) {
+    _init_flag_selfdefine = true;
+    _selfDefineCards = list;
+    refresh_selfdefinecards_confs();
+    updataUngetTpawds();
+}
+
+void CardData::refresh_selfdefinecards_confs() {
+    updateFunctpCards();
+    onChargeRefresh(true);
+}
+
+void CardData::_refresCumulativeRecharge(const std::vector<msg_cards>& list) {
+    if (!_isInitCumlativeRecharge) {
+        _isInitCumlativeRecharge = true;
+        setCumlativeRechargeData(list);
+        updataUngetTpawds();
+    } else if (_init_flag) {
+        setCumlativeRechargeData(list);
+    } else {
+        return;
+    }
+    refreshCardsConf(_cumlativeRechargeData, _cumlativeRechargeConfArr, TYPE_CUMULATE_CHARGE);
+}
+
+void CardData::setCumlativeRechargeData(const std::vector<msg_cards>& list) {
+    _cumlativeRechargeData.clear();
+    // A later duplicate of a type wins.
+    for (const msg_cards& t : list) {
+        if (t.tp == 0) continue;
+        updateCard(t);
+        auto same = std::find_if(_cumlativeRechargeData.begin(), _cumlativeRechargeData.end(),
+                                 [&t](const msg_cards& c) { return c.tp == t.tp; });
+        if (same != _cumlativeRechargeData.end()) *same = t;
+        else _cumlativeRechargeData.push_back(t);
+    }
+    for (msg_cards& t : _cumlativeRechargeData) _set_CumlativeRechargeBtn_state(t);
+    refreshKfAwdCnt();
+}
+
+void CardData::on_kfChargeCumulate_req(const json& answer) {
+    CORV_HOTFIX_HOOK(void, "__CardData__on_kfChargeCumulate_req_JsonData_Void__Delegate", this, &answer);
+    if (cd::HasError(answer)) return;
+    SetPaycardData(deepCloneMsgCards(answer));
+    ResKfChargeCumulate(answer);
+}
+
+void CardData::ResKfChargeCumulate(const json& answer) {
+    if (!_init_flag_KfCumulateCharge) {
+        _setKfCumulateChargeData(answer);
+        _init_flag_KfCumulateCharge = true;
+        updataUngetTpawds();
+        ResTcybKf(answer);
+    } else if (_init_flag) {
+        _setKfCumulateChargeData(answer);
+        refreshCardsConf(_kfmsg_cards, _kfcards_conf_sort, TYPE_KF_CUMULATE);
+        onChargeRefresh(false);
+    }
+}
+
+void CardData::_setKfCumulateChargeData(const json& answer) {
+    if (answer.is_null() || answer.empty() || (answer.is_string() && answer.get_ref<const std::string&>().empty()))
+        return;
+    _kfmsg_cards.clear();
+    if (answer.is_object() && answer.contains("funcetm")) kf_endtm = cd::U32(answer, "funcetm");
+    if (answer.is_object() && answer.contains("funcstm")) kf_starttm = cd::U32(answer, "funcstm");
+    refreshKfAwdCnt();
+}
+
+void CardData::on_ConsumeCumulate_req(const json& answer) {
+    CORV_HOTFIX_HOOK(void, "__CardData__on_ConsumeCumulate_req_JsonData_Void__Delegate", this, &answer);
+    if (cd::HasError(answer)) return;
+    std::optional<std::vector<msg_cards>> list = deepCloneMsgCards(answer);
+    SetPaycardData(list);
+    ResConsumeCumulate(list);
+}
+
+void CardData::ResConsumeCumulate(const std::optional<std::vector<msg_cards>>& list) {
+    ResConsumeGroup(list, _init_flag_ConsumeCharge, &CardData::setCumulateConsumeData, _consumemsg_cards,
+                    _consumecards_conf_sort, TYPE_CONSUME_CUMULATE);
+}
+
+// A consumption group's answer: the first marks the group loaded; later ones re-rate and show it
+// only once loading is complete.
+void CardData::ResConsumeGroup(const std::optional<std::vector<msg_cards>>& list, bool& loaded, ConsumeSetter set,
+                               const std::vector<msg_cards>& tiers, std::vector<msg_cards>& sorted, int type) {
+    if (!loaded) {
+        (this->*set)(list);
+        loaded = true;
+        updataUngetTpawds();
+        refreshCardsConf(tiers, sorted, type);
+    } else if (_init_flag) {
+        (this->*set)(list);
+        refreshCardsConf(tiers, sorted, type);
+        onChargeRefresh(true);
+    }
+}
+
+void CardData::on_TimeConsumeCumulate_req(const json& answer) {
+    CORV_HOTFIX_HOOK(void, "__CardData__on_TimeConsumeCumulate_req_JsonData_Void__Delegate", this, &answer);
+    if (cd::HasError(answer)) return;
+    std::optional<std::vector<msg_cards>> list = deepCloneMsgCards(answer);
+    SetPaycardData(list);
+    ResTimeConsumeCumulate(list);
+}
+
+void CardData::ResTimeConsumeCumulate(const std::optional<std::vector<msg_cards>>& list) {
+    ResConsumeGroup(list, _init_flag_TimeConsumeCharge, &CardData::setTimeCumulateConsumeData, _time_consumemsg_cards,
+                    _time_consumecards_conf_sort, TYPE_CONSUME_TIME_CUMULATE);
+}
+
+void CardData::on_DayConsumeCumulate_req(const json& answer) {
+    CORV_HOTFIX_HOOK(void, "__CardData__on_DayConsumeCumulate_req_JsonData_Void__Delegate", this, &answer);
+    if (cd::HasError(answer)) return;
+    SetPaycardData(deepCloneMsgCards(answer));
+}
+
+// --- load completion ---
+
+const msg_tpawds* CardData::get_tpawd(uint32_t tp) const {
+    if (!_cardConfs) return nullptr;
+    auto it = _cardConfs->find(tp);
+    return it == _cardConfs->end() ? nullptr : it->second.get();
+}
+
+void CardData::updataUngetTpawds() {
+    CORV_HOTFIX_HOOK(void, "__CardData__updataUngetTpawds_Void__Delegate", this);
+    if (!_init_flag_selfdefine || !_init_flag_DayCumulateCharge || !_init_flag_KfCumulateCharge ||
+        !_init_flag_ConsumeCharge || !_init_flag_TimeConsumeCharge)
+        return;
+    for (const std::vector<msg_cards>* list :
+         {&_hfdaymsg_cards, &_commsg_cards, &_comdaymsg_cards, &_daymsg_cards, &_selfDefineCards, &_kfmsg_cards,
+          &_consumemsg_cards, &_time_consumemsg_cards, &_day_consumemsg_cards})
+        for (const msg_cards& t : *list)
+            if (!get_tpawd(t.tp)) return;
+    fun_cards_confs();
+}
+
+void CardData::fun_cards_confs() {
+    CORV_HOTFIX_HOOK(void, "__CardData__fun_cards_confs_Void__Delegate", this);
+    if (_init_flag || !_init_flag_FirstCharge || !_init_flag_DayCumulateCharge || !_init_flag_KfCumulateCharge ||
+        !_init_flag_ConsumeCharge || !_init_flag_TimeConsumeCharge)
+        return;
+    _init_flag = true;
+    _data_chargeFirst = {_tcyb, &_cards_chargeFirst};
+    _data_dayChargeCumulate.tcyb_day = _tcyb_day;
+    _data_dayChargeCumulate.cards = &_daymsg_cards;
+    _data_dayChargeCumulate.c_confSort = &_daycards_conf_sort;
+    _data_kfchargeCumulate = {_tcyb_kf, &_kfmsg_cards, &_kfcards_conf_sort};
+    _data_ConsumeCumulate = {_tcyb_day, &_consumemsg_cards, &_consumecards_conf_sort};
+    _data_TimeConsumeCumulate = {_tcyb_xf2, &_time_consumemsg_cards, &_time_consumecards_conf_sort};
+    _data_DayConsumeCumulate = {_tcyb_day_xf, &_day_consumemsg_cards, &_day_consumecards_conf_sort};
+}
+
+// --- tabs and reminders ---
+
+void CardData::onChargeRefresh(bool isdayorkf) {
+    CORV_HOTFIX_HOOK(void, "__CardData__onChargeRefresh_Boolean_Void__Delegate", this, isdayorkf);
+    onRadioClk(_curIndex);
+    const auto& h = LGUINewKfActivityDataHooks::hooks();
+    const auto claimable = [](const msg_cards& t) { return t.btn_state == 1; };
+    if (isdayorkf) {
+        auto it = std::find_if(_daycards_conf_sort.begin(), _daycards_conf_sort.end(), claimable);
+        if (h.OpenRemind) h.OpenRemind(it == _daycards_conf_sort.end() ? nullptr : &*it);
+        return;
+    }
+    if (std::any_of(_kfcards_conf_sort.begin(), _kfcards_conf_sort.end(), claimable)) return;
+    for (const msg_cards& t : _functpCards) {
+        const std::vector<std::string>* codes = getCardsByTp(t.tp);
+        if (codes && !codes->empty()) {
+            if (h.OpenRemindOne) h.OpenRemindOne(*codes);
+            return;
+        }
+    }
+}
+
+void CardData::onRadioClk(int32_t idx) {
+    CORV_HOTFIX_HOOK(void, "__CardData__onRadioClk_Int32_Void__Delegate", this, idx);
+    const auto& h = LGUINewKfActivityDataHooks::hooks();
+    CservicesRebateHall::SendRebateHallOpenSumPayInfo();
+    _curIndex = idx;
+    switch (idx) {
+        case 0:
+            CservicesRebateHall::SendGetPlayerWealthExt();
+            if (h._setShowData) h._setShowData(_functpCards, 0);
+            break;
+        case 1:
+            if (h._setShowData) h._setShowData(dataToArr(_daymsg_cards), 1);
+            break;
+        case 2:
+            CservicesRebateHall::SendGetPlayerWealthExt();
+            if (h._setShowData) h._setShowData(dataToArr(_cumlativeRechargeData), 2);
+            break;
+        case 3: RefreshTouzi(); break;
+        case 4: RefreshUplvl(); break;
+        default: break;
+    }
+    // The cumulative recharge tab stays while a tier is still to claim and its activity runs.
+    const std::vector<msg_cards> arr = dataToArr(_cumlativeRechargeData);
+    const bool open = std::any_of(arr.begin(), arr.end(), [](const msg_cards& t) { return t.btn_state != -1; });
+    if (!arr.empty() && open && TimerManager::Main().GetServerMilliseconds() < int64_t(arr.front().funcetm) * 1000)
+        return;
+    if (h.hideRadio) h.hideRadio(2);
+}
+
+void CardData::onGetAwardRes(uint32_t tp) {
+    CORV_HOTFIX_HOOK(void, "__CardData__onGetAwardRes_UInt32_Void__Delegate", this, tp);
+    const auto& h = LGUINewKfActivityDataHooks::hooks();
+    if (_curIndex < 0 || _curIndex > 6) {
+        if (h.OnGetAwardRes) h.OnGetAwardRes(nullptr);
+        return;
+    }
+    const msg_cards* tier = nullptr;
+    if (_curIndex == 0) {
+        tier = GetSelfDefineCard(tp);
+    } else if (_curIndex == 1 || _curIndex == 3) {
+        for (const msg_cards& t : _daymsg_cards)
+            if (t.tp == tp) tier = &t;
+    }
+    if (tier && h.OnGetAwardRes) h.OnGetAwardRes(tier);
+}
+
+void CardData::eventFstChargeCB(const std::string* type) {
+    CORV_HOTFIX_HOOK(void, "__CardData__eventFstChargeCB_String_Void__Delegate", this, type);
+    if (!type) return;
+    if (*type == "getgift") {
+        if (_tcyb != 0 && !_cards_chargeFirst.empty()) php_get_card_id(_cards_chargeFirst.front().tp);
+    } else if (*type == "charge") {
+        _charge();
+    }
+}
+
+// --- investments ---
+
+void CardData::RefreshTouzi() {
+    CORV_HOTFIX_HOOK(void, "__CardData__RefreshTouzi_Void__Delegate", this);
+    RefreshTouziState();
+}
+
+void CardData::RefreshTouziState() {
+    if (!isRefresh) CservicesRebateHall::SendRebateHallWeekInvestInfo();
+    isRefresh = false;
+}
+
+void CardData::RefreshUplvl() {
+    CORV_HOTFIX_HOOK(void, "__CardData__RefreshUplvl_Void__Delegate", this);
+    CServicesHaoli::SendLevelInvestInfo();
+    RefreshUplvlInvest();
+}
+
+void CardData::initTZAwd() {
+    RefreshTouzi();
+    RefreshUplvl();
+}
+
+void CardData::_sortArr(std::vector<msg_noretbndyb>& list) {
+    for (size_t pass = 0; pass + 1 < list.size(); ++pass) {
+        bool swapped = false;
+        for (size_t i = 0; i + 1 < list.size() - pass; ++i)
+            if (list[i].level > list[i + 1].level) {
+                std::swap(list[i], list[i + 1]);
+                swapped = true;
+            }
+        if (!swapped) break;
+    }
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -51,6 +52,42 @@ struct msg_retbndyb {
 };
 struct msg_noretbndyb : msg_retbndyb {};
 
+// An award configuration of the mail feature, by tier type; the layer that owns it fills
+// CardData::_cardConfs.
+struct msg_tpawds;
+
+// One record per tier group once loading is complete; the lists are CardData's own.
+struct charge_first {
+    uint32_t tcyb = 0;
+    const std::vector<msg_cards>* cards = nullptr;
+};
+struct day_charge_cumulate {
+    uint32_t tcyb_day = 0;
+    const std::vector<msg_cards>* cards = nullptr;
+    const std::vector<msg_cards>* c_confSort = nullptr;
+    uint32_t tp = 0;
+};
+struct _kf_charge_cumulate {
+    uint32_t tcyb_kf = 0;
+    const std::vector<msg_cards>* cards = nullptr;
+    const std::vector<msg_cards>* c_confSort = nullptr;
+};
+struct consume_cumulate {
+    uint32_t tcyb_xf = 0;
+    const std::vector<msg_cards>* cards = nullptr;
+    const std::vector<msg_cards>* c_confSort = nullptr;
+};
+struct time_consume_cumulate {
+    int32_t tcyb_xf2 = 0;
+    const std::vector<msg_cards>* cards = nullptr;
+    const std::vector<msg_cards>* c_confSort = nullptr;
+};
+struct day_consume_cumulate {
+    int32_t tcyb_day_xf = 0;
+    const std::vector<msg_cards>* cards = nullptr;
+    const std::vector<msg_cards>* c_confSort = nullptr;
+};
+
 // What the card activities hand the operator-activity panel (that panel's home sets them).
 struct CardDataLinks {
     // The web form posts: "paycard" with its fields, and "card" for a tier's code.
@@ -67,6 +104,13 @@ struct LGUINewKfActivityDataHooks {
     std::function<void(uint32_t invest, uint32_t left)> SetInvestInfo;
     std::function<void(const std::vector<uint32_t>& amounts)> SetInvestNumber;
     std::function<void(bool canBuy)> SetBuySjTzBtnState;
+    std::function<void(const std::vector<msg_cards>& tiers, int32_t tab)> _setShowData;
+    std::function<void(int32_t tab)> hideRadio;
+    // The first claimable daily tier, or null when none is.
+    std::function<void(const msg_cards* tier)> OpenRemind;
+    std::function<void(const std::vector<std::string>& codes)> OpenRemindOne;
+    std::function<void(const msg_cards* tier)> OnGetAwardRes;
+    std::function<void(const std::vector<msg_noretbndyb>& levels, uint32_t invest)> setUpLvlAwdList;
     static LGUINewKfActivityDataHooks& hooks();
 };
 
@@ -93,6 +137,24 @@ public:
     void ResTcybKf(const nlohmann::json& answer);
     void on_selfdefine_req(const nlohmann::json& answer);
     void on_url_req_handler(const nlohmann::json& answer);
+    void on_kfChargeCumulate_req(const nlohmann::json& answer);
+    void on_ConsumeCumulate_req(const nlohmann::json& answer);
+    void on_TimeConsumeCumulate_req(const nlohmann::json& answer);
+    void on_DayConsumeCumulate_req(const nlohmann::json& answer);
+    void ResSelfDefineReq(const std::vector<msg_cards>& list);
+    void ResKfChargeCumulate(const nlohmann::json& answer);
+    void _setKfCumulateChargeData(const nlohmann::json& answer);
+    void ResConsumeCumulate(const std::optional<std::vector<msg_cards>>& list);
+    void ResTimeConsumeCumulate(const std::optional<std::vector<msg_cards>>& list);
+    using ConsumeSetter = void (CardData::*)(const std::optional<std::vector<msg_cards>>&);
+    void ResConsumeGroup(const std::optional<std::vector<msg_cards>>& list, bool& loaded, ConsumeSetter set,
+                         const std::vector<msg_cards>& tiers, std::vector<msg_cards>& sorted, int type);
+    // Filled only by the hot-fix layer.
+    void firstChargeShow() {}
+    void _charge() {}
+    void setCumulateConsumeData(const std::optional<std::vector<msg_cards>>&) {}
+    void setTimeCumulateConsumeData(const std::optional<std::vector<msg_cards>>&) {}
+    void refreshKfAwdCnt() {}
     // The tiers of an answer: a JSON array of at least one element, else none; cut at kMaxTiers.
     static std::optional<std::vector<msg_cards>> deepCloneMsgCards(const nlohmann::json& answer);
     // The same from the answer's text (not JSON: none).
@@ -116,6 +178,19 @@ public:
     void refreshCardsConf(const std::vector<msg_cards>& src, std::vector<msg_cards>& dst, int type) const;
     static std::vector<msg_cards> dataToArr(const std::vector<msg_cards>& list);
     void updateFunctpCards();
+    void refresh_selfdefinecards_confs();
+    void _refresCumulativeRecharge(const std::vector<msg_cards>& list);
+    void setCumlativeRechargeData(const std::vector<msg_cards>& list);
+
+    // --- load completion, tabs, reminders ---
+    const msg_tpawds* get_tpawd(uint32_t tp) const;
+    // Once every group has loaded and each tier has its award configuration: fun_cards_confs.
+    void updataUngetTpawds();
+    void fun_cards_confs();
+    void onChargeRefresh(bool isdayorkf);
+    void onRadioClk(int32_t idx);
+    void onGetAwardRes(uint32_t tp);
+    void eventFstChargeCB(const std::string* type);
 
     // --- texts ---
     std::string GetActTimeStr(const msg_cards& tier) const;
@@ -128,6 +203,13 @@ public:
     // invest; the single 0 when none is.
     static std::vector<uint32_t> InvestNumbers(uint32_t invest);
     void _setUpLvlInvestInfo();
+    void setRefresh(bool v) { isRefresh = v; }
+    void RefreshTouzi();
+    void RefreshTouziState();
+    void RefreshUplvl();
+    void RefreshUplvlInvest() { _setUpLvlInvestInfo(); }
+    void initTZAwd();
+    static void _sortArr(std::vector<msg_noretbndyb>& list);
 
     // --- gift code ---
     void UseCodeResult(const Com::Message::S_ACT_CODE_USE& msg);
@@ -137,8 +219,29 @@ public:
     int32_t _tcyb_xf2 = 0, _tcyb_day_xf = 0;
     std::optional<std::map<uint32_t, msg_cards>> _payCardConfs;
     item_card_data _card;
+    std::optional<std::map<uint32_t, std::shared_ptr<const msg_tpawds>>> _cardConfs;
     bool _init_flag = false;
     bool _init_flag_selfdefine = false;
+    charge_first _data_chargeFirst;
+    std::vector<msg_cards> _cards_chargeFirst;
+    bool _init_flag_FirstCharge = false, _isFirChargeGetFlag = false;
+    day_charge_cumulate _data_dayChargeCumulate;
+    bool _init_flag_DayCumulateCharge = false;
+    int32_t _endtm = 0;
+    std::vector<msg_cards> _hfdaymsg_cards, _comdaymsg_cards;
+    _kf_charge_cumulate _data_kfchargeCumulate;
+    bool _init_flag_KfCumulateCharge = false;
+    std::vector<msg_cards> _kfmsg_cards, _kfcards_conf_sort;
+    uint32_t kf_starttm = 0, kf_endtm = 0;
+    consume_cumulate _data_ConsumeCumulate;
+    bool _init_flag_ConsumeCharge = false;
+    std::vector<msg_cards> _consumemsg_cards, _consumecards_conf_sort;
+    time_consume_cumulate _data_TimeConsumeCumulate;
+    bool _init_flag_TimeConsumeCharge = false;
+    std::vector<msg_cards> _time_consumemsg_cards, _time_consumecards_conf_sort;
+    day_consume_cumulate _data_DayConsumeCumulate;
+    std::vector<msg_cards> _day_consumemsg_cards, _day_consumecards_conf_sort;
+    bool _isInitCumlativeRecharge = false;
     std::vector<msg_cards> _selfDefineCards;
     std::vector<msg_cards> _functpCards;
     std::vector<msg_cards> _cumulativeRechargeArr;

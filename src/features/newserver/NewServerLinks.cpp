@@ -52,4 +52,15 @@ void InstallNewServerLinks() {
     kf.SetBuySjTzBtnState = [](bool canBuy) {
         if (const auto& d = GameDataManager::lguiNewKfActivityData) d->SetBuySjTzBtnState(canBuy);
     };
+    kf._setShowData = [](const std::vector<msg_cards>&, int32_t tab) {
+        if (const auto& d = GameDataManager::lguiNewKfActivityData) d->_setShowData(tab);
+    };
+    kf.hideRadio = [](int32_t tab) {
+        if (const auto& d = GameDataManager::lguiNewKfActivityData) d->hideRadio(tab);
+    };
+    kf.setUpLvlAwdList = [](const std::vector<msg_noretbndyb>& levels, uint32_t invest) {
+        std::vector<int32_t> lv;
+        for (const msg_noretbndyb& l : levels) lv.push_back(int32_t(l.level));
+        if (const auto& d = GameDataManager::lguiNewKfActivityData) d->setUpLvlAwdList(lv, int32_t(invest));
+    };
 }
