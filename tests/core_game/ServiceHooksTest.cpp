@@ -62,6 +62,7 @@
 #include "items/GuiBagItem.h"
 #include "net/CServicesPlayer.h"
 #include "features/lottery/Pad_CollectWordData.h"
+#include "features/campwar/Pad_CampFightData.h"
 #include "features/lottery/Pad_TanBaoData.h"
 #include "features/lottery/Pad_RedPacketData.h"
 #include "net/NetworkManager.h"
@@ -400,6 +401,9 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/lottery/Pad_RedPacketData.h:links().sendRedPacketInfo", [] { return bool(RedPacketLinks::links().sendRedPacketInfo); }},
         {"features/lottery/Pad_CollectWordData.h:links().bagItems", [] { return bool(CollectWordLinks::links().bagItems); }},
         {"features/lottery/Pad_TanBaoData.h:links().roleLevel", [] { return bool(TanBaoLinks::links().roleLevel); }},
+        {"features/campwar/Pad_CampFightData.h:links().guideEnter", [] { return bool(Pad_CampFightData::links().guideEnter); }},
+        {"features/campwar/Pad_CampFightData.h:links().guideRefresh", [] { return bool(Pad_CampFightData::links().guideRefresh); }},
+        {"features/campwar/Pad_CampFightData.h:links().guideActOver", [] { return bool(Pad_CampFightData::links().guideActOver); }},
         {"net/NetworkManager.h:links().connectionFlag", [] { return bool(NetworkManager::links().connectionFlag); }},
         {"net/NetworkManager.h:links().setLogined", [] { return bool(NetworkManager::links().setLogined); }},
         {"net/NetworkManager.h:links().changeGameStep", [] { return bool(NetworkManager::links().changeGameStep); }},
