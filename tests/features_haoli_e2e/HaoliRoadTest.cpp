@@ -6,6 +6,7 @@
 // its received mark; the tab selected three times in all is reported once on closing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -17,6 +18,7 @@
 #include "peers/gameserver/HaoliSession.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/WorldSession.h"
+#include "peers/services/ServicesStandIn.h"
 
 namespace {
 
@@ -165,6 +167,45 @@ TEST_F(HaoliRoad, TheLuckyEggDrawsAfterItsShakeAndTheFirstChargeGiftIsClaimed) {
             claimed = true;
     EXPECT_TRUE(claimed);
     EXPECT_NE(Node(Node(screens[3], "Pad_FirstCharge"), "FunBtnLab").find("已领取"), std::string::npos) << screens[3];
+}
+
+// The hub's showing starts the card activities' fetch through the web service: the three totals
+// in order, then the self-defined and since-opening tiers that only the totals' answers ask for
+// (so they prove the answers were read), each form carrying the server and role ids.
+class CardWebRoad : public HaoliRoad {
+protected:
+    peers::ServicesStandIn services;
+};
+
+TEST_F(CardWebRoad, TheHubsShowingFetchesTheTotalsAndTheTiersTheyLeadTo) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("haoli_cards.txt", &out, &err, "--web-service-url " + services.Url("/web/api.php")), 0)
+        << err << "\n" << out;
+    ASSERT_GE(e2e::Screens(out).size(), 1u) << err << "\n" << out;
+    ASSERT_TRUE(services.WaitFor(5)) << err;
+    std::vector<std::string> forms;
+    std::string all;
+    for (const auto& r : services.Requests()) {
+        all += r.method + " " + r.path + "\n";
+        if (r.path != "/web/api.php" || r.query.empty() || r.query[0].first != "paycard")
+            continue;
+        EXPECT_EQ(r.method, "POST");
+        EXPECT_NE(r.Form("sid"), "") << "no server id";
+        EXPECT_NE(r.Form("uid"), "") << "no role id";
+        forms.push_back(r.form.empty() ? std::string() : r.form[0].first + "=" + r.form[0].second);
+    }
+    ASSERT_GE(forms.size(), 5u) << all;
+    // The totals go out at once and in order; the tiers follow their totals' answers.
+    EXPECT_EQ(std::vector<std::string>(forms.begin(), forms.begin() + 3),
+              (std::vector<std::string>{"tcyb=1", "tcyb=2", "tcyb=3"}));
+    const std::vector<std::string> later(forms.begin() + 3, forms.end());
+    EXPECT_EQ(std::count(later.begin(), later.end(), "cust=1"), 1) << all;
+    EXPECT_EQ(std::count(later.begin(), later.end(), "cust=3"), 1) << all;
+    EXPECT_EQ(later.size(), 2u) << all;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("[Error]") != std::string::npos && line.find("web service") != std::string::npos)
+            ADD_FAILURE() << line;
 }
 
 }  // namespace

@@ -76,6 +76,62 @@ ServicesStandIn::Fields ServicesStandIn::ParseQuery(const std::string& text) {
     return out;
 }
 
+namespace {
+
+std::string FieldOf(const ServicesStandIn::Fields& fields, const std::string& name) {
+    for (const auto& [k, v] : fields)
+        if (k == name) return v;
+    return {};
+}
+
+bool HasWord(const ServicesStandIn::Fields& query, const std::string& word) {
+    for (const auto& [k, v] : query)
+        if (k == word && v.empty()) return true;
+    return false;
+}
+
+}  // namespace
+
+// The web service's card activities: a post to "<address>?paycard" answers the totals
+// ("tcyb" 1 cumulative, 2 today, 3 since opening) or a group's demo tiers ("cust" 1, 3-6);
+// "<address>?card" hands out a code for the tier type. Anything else is not a card post.
+std::string ServicesStandIn::CardAnswer(const httplib::Request& req, const std::string& body) {
+    if (req.method != "POST") return {};
+    const auto q = req.target.find('?');
+    const Fields query = q == std::string::npos ? Fields{} : ParseQuery(req.target.substr(q + 1));
+    const Fields form = ParseQuery(body);
+    if (HasWord(query, "card")) {
+        const std::string tp = FieldOf(form, "tp");
+        return R"({"r":1,"tp":)" + (tp.empty() ? std::string("0") : tp) + R"(,"card":"DEMO-)" + tp + "-" +
+               FieldOf(form, "cid") + R"("})";
+    }
+    if (!HasWord(query, "paycard")) return {};
+    const std::string tcyb = FieldOf(form, "tcyb");
+    if (tcyb == "1") return R"({"tcyb":680})";
+    if (tcyb == "2") return R"({"tcyb_day":60})";
+    if (tcyb == "3") return R"({"tcyb_kf":300})";
+    const std::string cust = FieldOf(form, "cust");
+    // Tiers of one group: a window from 2026-01-01 for thirty days, thresholds 60 and 300.
+    auto tiers = [](int tp, int functp) {
+        std::string out = "[";
+        for (int i = 0; i < 2; ++i) {
+            const int par = i == 0 ? 60 : 300;
+            if (i) out += ",";
+            out += R"({"tp":)" + std::to_string(tp + i) + R"(,"functp":)" + std::to_string(functp) +
+                   R"(,"funcpar":)" + std::to_string(par) +
+                   R"(,"funcstm":1767225600,"funcetm":1769817600,"maxcnt":1,"cards":["DEMO-)" +
+                   std::to_string(tp + i) + R"("]})";
+        }
+        return out + "]";
+    };
+    if (cust == "1") return tiers(101, 1);
+    if (cust == "3") return tiers(21, 2);
+    if (cust == "4") return tiers(41, 4);
+    if (cust == "5") return tiers(51, 5);
+    if (cust == "6") return tiers(61, 6);
+    return R"({"error":"unknown request"})";
+}
+
 ServicesStandIn::ServicesStandIn(int port) : impl_(std::make_unique<Impl>()) {
     auto answer = [this](const httplib::Request& req, httplib::Response& res, const std::string& body,
                          std::vector<Part> parts) {
@@ -105,6 +161,10 @@ ServicesStandIn::ServicesStandIn(int port) : impl_(std::make_unique<Impl>()) {
                 reply = impl_->uploadReply;
             }
             res.set_content(reply.empty() ? image : reply, "image/png");
+            return;
+        }
+        if (const std::string card = CardAnswer(req, body); !card.empty()) {
+            res.set_content(card, "application/json");
             return;
         }
         res.set_content("ok", "text/plain");

@@ -4,7 +4,8 @@
 // the feedback list ("/gameFeedback/getFeedbackUserList" under any back-office name) answers
 // the JSON list set for the form's "uname", or {"error": ...} when none is set; the head
 // picture upload ("/upload/playerUpload" under any back-office name) answers the picture set
-// by SetUploadReply, else the posted "image" part itself (the picture as stored). Faults by
+// by SetUploadReply, else the posted "image" part itself (the picture as stored); the card
+// activities' "?paycard" and "?card" posts answer demo totals, tiers and codes. Faults by
 // path (PeerFaults). Runs its own thread; every method is thread-safe.
 #include <chrono>
 #include <memory>
@@ -15,6 +16,11 @@
 namespace peers {
 
 class PeerFaults;
+}  // namespace peers
+namespace httplib {
+struct Request;
+}
+namespace peers {
 
 class ServicesStandIn {
 public:
@@ -50,6 +56,7 @@ public:
     static Fields ParseQuery(const std::string& text);
 
 private:
+    static std::string CardAnswer(const httplib::Request& req, const std::string& body);
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

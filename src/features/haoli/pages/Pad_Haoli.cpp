@@ -8,6 +8,7 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/activity/CServicesBackStageApp.h"
+#include "features/haoli/CardData.h"
 #include "features/haoli/HaoliLinks.h"
 #include "features/haoli/Pad_HaoliData.h"
 #include "features/haoli/pages/HaoliPageKit.h"
@@ -123,6 +124,9 @@ void Pad_Haoli::OnEnable() {
     SetToggleEnable();
     if (CloseTexute && !CloseTexute->mainTexture()) LoadTextrue("closebg", CloseTexute, true);
     _clickChargeTimes = 0;
+    // The card activities' totals and tiers come from the web service, fetched afresh whenever
+    // the hub is shown.
+    if (CardData* cards = CardData::Current ? CardData::Current() : nullptr) cards->refresh_tcyb();
 }
 
 void Pad_Haoli::OnDisable() {
