@@ -757,6 +757,8 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/haoli/CardData.h:Current", [] { return bool(CardData::Current); }},
         {"features/haoli/CardData.h:links().postPaycard", [] { return bool(CardDataLinks::links().postPaycard); }},
         {"features/haoli/CardData.h:links().postCard", [] { return bool(CardDataLinks::links().postCard); }},
+        {"features/haoli/CardData.h:links().canMail", [] { return bool(CardMailLinks::links().canMail); }},
+        {"features/haoli/CardData.h:links().addCardMail", [] { return bool(CardMailLinks::links().addCardMail); }},
         {"features/haoli/CardData.h:hooks().RefreshActivityInfo",
          [] { return bool(LGUINewKfActivityDataHooks::hooks().RefreshActivityInfo); }},
         {"features/haoli/CardData.h:hooks().SetInvestInfo", [] { return bool(LGUINewKfActivityDataHooks::hooks().SetInvestInfo); }},

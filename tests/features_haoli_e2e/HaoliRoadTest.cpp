@@ -169,8 +169,8 @@ TEST_F(HaoliRoad, TheLuckyEggDrawsAfterItsShakeAndTheFirstChargeGiftIsClaimed) {
     EXPECT_NE(Node(Node(screens[3], "Pad_FirstCharge"), "FunBtnLab").find("已领取"), std::string::npos) << screens[3];
 }
 
-// The hub's showing starts the card activities' fetch through the web service: the three totals
-// in order, then the self-defined and since-opening tiers that only the totals' answers ask for
+// The hub's showing starts the card activities' fetch through the web service: the three totals,
+// then the self-defined and since-opening tiers that only the totals' answers ask for
 // (so they prove the answers were read), each form carrying the server and role ids.
 class CardWebRoad : public HaoliRoad {
 protected:
@@ -194,14 +194,9 @@ TEST_F(CardWebRoad, TheHubsShowingFetchesTheTotalsAndTheTiersTheyLeadTo) {
         EXPECT_NE(r.Form("uid"), "") << "no role id";
         forms.push_back(r.form.empty() ? std::string() : r.form[0].first + "=" + r.form[0].second);
     }
-    ASSERT_GE(forms.size(), 5u) << all;
-    // The totals go out at once and in order; the tiers follow their totals' answers.
-    EXPECT_EQ(std::vector<std::string>(forms.begin(), forms.begin() + 3),
-              (std::vector<std::string>{"tcyb=1", "tcyb=2", "tcyb=3"}));
-    const std::vector<std::string> later(forms.begin() + 3, forms.end());
-    EXPECT_EQ(std::count(later.begin(), later.end(), "cust=1"), 1) << all;
-    EXPECT_EQ(std::count(later.begin(), later.end(), "cust=3"), 1) << all;
-    EXPECT_EQ(later.size(), 2u) << all;
+    // Each post travels on its own connection, so only the set is fixed, not the arrival order.
+    std::sort(forms.begin(), forms.end());
+    EXPECT_EQ(forms, (std::vector<std::string>{"cust=1", "cust=3", "tcyb=1", "tcyb=2", "tcyb=3"})) << all;
     std::istringstream lines(err);
     for (std::string line; std::getline(lines, line);)
         if (line.find("[Error]") != std::string::npos && line.find("web service") != std::string::npos)

@@ -78,6 +78,11 @@ LGUINewKfActivityDataHooks& LGUINewKfActivityDataHooks::hooks() {
     return h;
 }
 
+CardMailLinks& CardMailLinks::links() {
+    static CardMailLinks l;
+    return l;
+}
+
 void CardData::GetCardData(uint32_t cust, int32_t tcyb) {
     CORV_HOTFIX_HOOK(void, "__CardData__GetCardData_UInt32_Int32_Void__Delegate", this, cust, tcyb);
     using Handler = void (CardData::*)(const json&);
@@ -247,6 +252,15 @@ uint32_t CardData::is_card_fetched(uint32_t tp) const {
     for (const msg_fetched_cards& f : *_card.fetched_cards)
         if (f.tp == tp) return f.tm;
     return 0;
+}
+
+bool CardData::canMail(const msg_tpawds& award) const {
+    const auto& hook = CardMailLinks::links().canMail;
+    return hook && hook(*this, award);
+}
+
+void CardData::addCardMail(const msg_tpawds& award) {
+    if (const auto& hook = CardMailLinks::links().addCardMail) hook(*this, award);
 }
 
 int32_t CardData::ButtonState(const msg_cards& tier, uint32_t total) const {

@@ -114,6 +114,16 @@ struct LGUINewKfActivityDataHooks {
     static LGUINewKfActivityDataHooks& hooks();
 };
 
+class CardData;
+
+// The award mail: the award and mail records belong to the social layer, whose installer sets
+// these. Without them no award is mailable and nothing is queued.
+struct CardMailLinks {
+    std::function<bool(const CardData& cards, const msg_tpawds& award)> canMail;
+    std::function<void(CardData& cards, const msg_tpawds& award)> addCardMail;
+    static CardMailLinks& links();
+};
+
 class CardData {
 public:
     static constexpr int TYPE_FIRST_CHARGE = 0, TYPE_DAY_CUMULATE = 1, TYPE_KF_CUMULATE = 2, TYPE_CUMULATE_CHARGE = 3,
@@ -167,6 +177,11 @@ public:
     const msg_cards* GetPayconf(uint32_t tp) const;
     const msg_cards* GetSelfDefineCard(uint32_t tp) const;
     uint32_t is_card_fetched(uint32_t tp) const;
+    // --- award mail (through CardMailLinks) ---
+    bool canMail(const msg_tpawds& award) const;
+    void addCardMail(const msg_tpawds& award);
+    // Awards queued for mailing, by tier type; absent until the first is queued.
+    std::optional<std::map<uint32_t, std::shared_ptr<const msg_tpawds>>> _compensateCards;
     // The state of a tier against a total (reached counts an equal total).
     int32_t ButtonState(const msg_cards& tier, uint32_t total) const;
     void set_btn_state(msg_cards& tier, bool isDayCumulate) const;

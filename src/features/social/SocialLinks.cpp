@@ -7,6 +7,7 @@
 #include "features/role/RoleHandlers.h"
 #include "features/role/RoleLinks.h"
 #include "features/social/CServicesChat.h"
+#include "features/social/CardMail.h"
 #include "features/social/ChatData.h"
 #include "ui/PadDataManager.h"
 #include "features/team/Pad_TeamData.h"
@@ -26,6 +27,7 @@ void ShowOperatePanel(const Com::Message::BasePlayerMsg& p) { PostPlayer(kShowOp
 }  // namespace
 
 void InstallSocialLinks() {
+    CardMail::InstallCardMailLinks();
     using NetSocket::Handler::SSelectBasePlayerInfoHandler;
     SSelectBasePlayerInfoHandler::SetReceiver(100, &ShowOtherPlayerBox);
     SSelectBasePlayerInfoHandler::SetReceiver(101, [](const Com::Message::BasePlayerMsg& p) {
