@@ -17,6 +17,7 @@
 #include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/BossSession.h"
 #include "peers/gameserver/CardSession.h"
+#include "peers/gameserver/CampWarSession.h"
 #include "peers/gameserver/CrossSession.h"
 #include "peers/gameserver/TeamSession.h"
 #include "peers/gameserver/ForgeSession.h"
@@ -194,6 +195,7 @@ int main(int argc, char** argv) {
         peers::PvpSession::Install(server);
         peers::WarBandSession::Install(server);
         peers::PvpLineUpSession::Install(server);
+        peers::CampWarSession::Install(server, NowMs);
         peers::CrossSession::Install(server);
         peers::TeamSession::Install(server);
         peers::InstanceSession::Install(server);
