@@ -347,9 +347,11 @@ std::shared_ptr<const Template> Template::Load(const std::filesystem::path& file
         LogErrorF("template {} refused: larger than {} bytes", file.string(), kMaxTextBytes);
         return nullptr;
     }
+    // Read in one piece: the size is known, and templates are read by the hundred at start-up.
     std::ifstream in(file, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
+    std::string text(size_t(size), '\0');
+    in.read(text.data(), std::streamsize(size));
+    if (!in || size_t(in.gcount()) != size_t(size)) {
         LogErrorF("template {} refused: read error", file.string());
         return nullptr;
     }
