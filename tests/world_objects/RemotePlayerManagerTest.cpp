@@ -12,6 +12,9 @@
 #include "config/tables/T_base_pet_order.h"
 #include "config/tables/T_base_scene_monster.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
 #include "config/LoadConfigManager.h"
@@ -368,4 +371,49 @@ TEST_F(RemotePlayerManagerTest, AnotherPlayersTailLevelReachesOnlyItsRecord) {
     Pad_TailData::UpdateRemotePlayerTail(99, 5);
     EXPECT_EQ(players->Find("p1")->TailID, 3);
     EXPECT_EQ(players->Find("p2")->TailID, 0);
+}
+
+// Other players and monsters walk the server's paths through one another; a wall still holds
+// them, and they still hold the main player.
+TEST(WalkersThroughEachOther, OtherPlayersAndMonstersPassThroughOneAnotherButNotThroughWalls) {
+    engine::testing::RuntimeFixture rt;
+    InstallObjectsLinks();
+    const auto body = [](const char* name, const char* layer, engine::Vector3 at) {
+        engine::Ref<engine::GameObject> go = engine::GameObject::Create(name);
+        go->SetLayer(engine::LayerMask::NameToLayer(layer));
+        go->transform()->SetPosition(at);
+        auto cc = go->AddComponent<engine::CharacterController>();
+        cc->radius = 0.5f;
+        cc->height = 2;
+        cc->center = {0, 1, 0};
+        return cc;
+    };
+    struct Case {
+        const char* mover;
+        const char* standing;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"RemotePlayer", "RemotePlayer", true},
+        {"RemotePlayer", "Monster", true},
+        {"Monster", "RemotePlayer", true},
+        {"Monster", "Monster", true},
+        {"Player", "RemotePlayer", false},
+        {"RemotePlayer", "Default", false},  // a wall or an obstacle
+    };
+    float z = 0;
+    for (const Case& c : cases) {
+        z += 10;
+        auto standing = body("standing", c.standing, {3, 0, z});
+        auto mover = body("mover", c.mover, {0, 0, z});
+        mover->Move({6, 0, 0});
+        const float x = mover->owner()->transform()->position().x;
+        if (c.passes)
+            EXPECT_NEAR(x, 6.0f, 0.01f) << c.mover << " through " << c.standing;
+        else
+            EXPECT_LT(x, 2.1f) << c.mover << " held by " << c.standing;
+        engine::DestroyImmediate(standing->owner());
+        engine::DestroyImmediate(mover->owner());
+    }
+    engine::Physics::Reset();
 }

@@ -98,11 +98,12 @@ uint32_t CharacterController::Move(Vector3 delta) {
         box.Expand(2 * (reach + w.r + 0.01f) + 0.1f);
         // A mover in a crowd has dozens near it: room for them at once, not grown on the way.
         if (near_.capacity() == 0) near_.reserve(64);
-        Physics::CollidersNear(box, near_);
         // Only the solid ones the mover meets are swept against; nothing changes while the
-        // move runs, so they are picked once. A round shape's every test reads its world
-        // capsule, which the grid keeps.
+        // move runs, so they are picked once (those on layers it passes through are left out
+        // by the grid itself: a crowd that walks through one another costs no sorting). A
+        // round shape's every test reads its world capsule, which the grid keeps.
         const int myLayer = owner()->layer();
+        Physics::CollidersNear(box, near_, Physics::CollidingLayers(myLayer));
         std::erase_if(near_, [&](const Physics::NearCollider& n) {
             const Collider* c = n.collider;
             return c->isTrigger || !c->isLive() || c == this ||

@@ -56,6 +56,7 @@ struct State {
         ObjectId id;
         Collider* c = nullptr;  // null: a free slot
         const Transform* t = nullptr;
+        const GameObject* go = nullptr;  // its object (with t), whose layer a query may read
         uint64_t seq = 0;  // creation order
         bool dirty = true;
         bool always = true;  // in no cell: a candidate of every query
@@ -334,7 +335,10 @@ void Derive(State& s, uint32_t slot) {
     State::Shape& sh = s.shapes[slot];
     sh.dirty = false;
     if (!sh.t)
-        if (const GameObject* go = sh.c->owner()) sh.t = &go->transformRef();
+        if (const GameObject* go = sh.c->owner()) {
+            sh.t = &go->transformRef();
+            sh.go = go;
+        }
     if (!sh.t) {
         File(s, slot);
         return;
@@ -385,8 +389,8 @@ void Sync(State& s) {
 // unbounded), into found (emptied first, its room kept), in creation order: the candidates a
 // query tests exactly, as it would test every collider, so that it finds the same in the same
 // order. A collider left out is one whose bounds miss the box; one whose object is gone is no
-// candidate.
-void Near(State& s, Vector3 lo, Vector3 hi, std::vector<uint32_t>& found) {
+// candidate. With layers, a collider whose object is on a layer outside them is left out too.
+void Near(State& s, Vector3 lo, Vector3 hi, std::vector<uint32_t>& found, uint32_t layers = ~0u) {
     Sync(s);
     found.clear();
     // Room for a crowd around the query from the start, not grown as it thickens.
@@ -403,6 +407,10 @@ void Near(State& s, Vector3 lo, Vector3 hi, std::vector<uint32_t>& found) {
         if (Placed(sh) && (sh.lo.x > hi.x || sh.hi.x < lo.x || sh.lo.y > hi.y || sh.hi.y < lo.y || sh.lo.z > hi.z ||
                            sh.hi.z < lo.z))
             return false;
+        if (layers != ~0u && sh.go) {
+            const int layer = sh.go->layer();
+            if (layer >= 0 && layer < 32 && !((layers >> layer) & 1u)) return false;
+        }
         return bool(Ref<Collider>(sh.id));
     };
     if (CellRange(lo.x, lo.z, hi.x, hi.z, x0, z0, x1, z1)) {
@@ -540,6 +548,7 @@ void Physics::AddCollider(Collider* c) {
     sh.id = c->objectId();
     sh.c = c;
     sh.t = nullptr;
+    sh.go = nullptr;
     sh.seq = s.nextSeq++;
     sh.dirty = true;
     sh.always = true;
@@ -562,6 +571,7 @@ void Physics::RemoveCollider(Collider* c) {
     State::Shape& sh = s.shapes[slot];
     sh.c = nullptr;
     sh.t = nullptr;
+    sh.go = nullptr;
     sh.dirty = false;
     s.freeShapes.push_back(slot);
 }
@@ -580,10 +590,10 @@ void Physics::CollidersNear(const Bounds& box, std::vector<Collider*>& out) {
     for (uint32_t slot : s.found) out.push_back(s.shapes[slot].c);
 }
 
-void Physics::CollidersNear(const Bounds& box, std::vector<NearCollider>& out) {
+void Physics::CollidersNear(const Bounds& box, std::vector<NearCollider>& out, uint32_t layers) {
     out.clear();
     State& s = S();
-    Near(s, box.min(), box.max(), s.found);
+    Near(s, box.min(), box.max(), s.found, layers);
     for (uint32_t slot : s.found) {
         const State::Shape& sh = s.shapes[slot];
         NearCollider n;
@@ -667,6 +677,11 @@ void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
 bool Physics::GetIgnoreLayerCollision(int a, int b) {
     if (a < 0 || a > 31 || b < 0 || b > 31) return false;
     return (S().ignore[a] >> b) & 1u;
+}
+
+uint32_t Physics::CollidingLayers(int layer) {
+    if (layer < 0 || layer > 31) return ~0u;
+    return ~S().ignore[size_t(layer)];
 }
 
 void Physics::ReserveArea(float x0f, float z0f, float x1f, float z1f) {

@@ -4,6 +4,7 @@
 // delivers OnTriggerEnter/OnTriggerStay/OnTriggerExit once per fixed step on the main thread.
 // Every query, mover sweep and trigger test starts from the colliders a uniform grid over x
 // and z files near it, then tests each exactly, in creation order, as it would test them all.
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Bounds.h"
@@ -61,6 +62,8 @@ public:
     // triggers.
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layer1, int layer2);
+    // The layers whose colliders one on this layer meets (every layer for one out of range).
+    static uint32_t CollidingLayers(int layer);
     // Clears the matrix and the trigger state, and leaves the full scan (tests).
     static void Reset();
     // Queries, movers and the trigger pass test every collider instead of those the grid
@@ -88,7 +91,8 @@ public:
         CapsuleShape capsule;
         bool round = false;
     };
-    static void CollidersNear(const Bounds& box, std::vector<NearCollider>& out);
+    // With layers, only the colliders whose objects are on one of those layers (a mask).
+    static void CollidersNear(const Bounds& box, std::vector<NearCollider>& out, uint32_t layers = ~0u);
     // Makes the broad phase's cells over the x-z area [x0, x1] x [z0, z1] (world units) ahead
     // of time, so that walkers entering them later allocate nothing; queries are unchanged.
     // An area of more cells than the broad phase keeps ahead is left to grow as walkers come.

@@ -10,6 +10,8 @@
 #include "core/data/GameDataManager.h"
 #include "session/GameServices.h"
 #include "engine/Log.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "features/fish/FishHandlers.h"
 #include "features/bag/BagPacks.h"
 #include "features/activity/TimedInstanceHandlers.h"
@@ -572,6 +574,16 @@ void InstallPetStageLinks() {
 }  // namespace
 
 void InstallObjectsLinks() {
+    // Other players and monsters walk the paths the server gives them: they pass through one
+    // another instead of pushing each other off those paths (and away from where the server
+    // has them).
+    {
+        const int remote = engine::LayerMask::NameToLayer("RemotePlayer");
+        const int monster = engine::LayerMask::NameToLayer("Monster");
+        engine::Physics::IgnoreLayerCollision(remote, remote);
+        engine::Physics::IgnoreLayerCollision(remote, monster);
+        engine::Physics::IgnoreLayerCollision(monster, monster);
+    }
     // Another player's tail upgrade reaches its record in view.
     Pad_TailData::UpdateRemotePlayerTail = [](int64_t playerId, int32_t level) {
         RemotePlayerManager* players = RemotePlayerManager::Instance();
