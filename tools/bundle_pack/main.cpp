@@ -13,6 +13,8 @@
 #include "engine/io/Digest.h"
 #include "engine/io/Files.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 constexpr const char* kUsage =
@@ -25,7 +27,9 @@ constexpr const char* kUsage =
     "      every folder named *.corvpak below --in, plus the manifest bundle\n"
     "  bundle_pack list --root DIR --out FILE [--priority N]\n"
     "      the resource list bundle (main text asset 'rr') over every *.corvpak file below DIR\n"
-    "      but the lists themselves: '/REL,MD5,SIZE,PRIORITY' lines under the list header\n";
+    "      but the lists themselves: '/REL,MD5,SIZE,PRIORITY' lines under the list header\n"
+    "  bundle_pack compact --out DIR FILE...\n"
+    "      each JSON file into DIR under its own name, without the layout's spaces and line ends\n";
 
 // The list text over the bundle files below root, in name order (the lists themselves left out).
 bool PackList(const std::filesystem::path& root, const std::filesystem::path& out, int priority, std::string& error) {
@@ -73,9 +77,51 @@ int Usage() {
 
 }  // namespace
 
+// Writes each JSON file into out under its name, as compact text: the same document (the
+// reader sees the same values) in about half the bytes of an indented one, so the client parses
+// less at start-up. A file that is not valid JSON (or not UTF-8) fails the step.
+bool CompactJson(const std::filesystem::path& out, const std::vector<std::string>& files, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(out, ec);
+    if (ec) {
+        error = "cannot make " + out.string() + ": " + ec.message();
+        return false;
+    }
+    for (const std::string& file : files) {
+        const auto text = engine::files::ReadAllText(file);
+        if (!text) {
+            error = "cannot read " + file;
+            return false;
+        }
+        std::string compact;
+        try {
+            compact = nlohmann::json::parse(*text).dump(-1, ' ', false, nlohmann::json::error_handler_t::strict);
+        } catch (const std::exception& e) {
+            error = file + ": " + e.what();
+            return false;
+        }
+        const fs::path target = out / fs::path(file).filename();
+        if (!engine::files::WriteAllText(target, compact)) {
+            error = "cannot write " + target.string();
+            return false;
+        }
+    }
+    return true;
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     std::string command = argv[1];
+    if (command == "compact") {
+        if (argc < 4 || std::string(argv[2]) != "--out") return Usage();
+        std::string error;
+        if (!CompactJson(argv[3], std::vector<std::string>(argv + 4, argv + argc), error)) {
+            std::fprintf(stderr, "bundle_pack compact: %s\n", error.c_str());
+            return 1;
+        }
+        return 0;
+    }
     std::map<std::string, std::string> opt;
     for (int i = 2; i < argc; i += 2) {
         std::string key = argv[i];
