@@ -26,6 +26,7 @@
 #include "hotfix/Slot.h"
 #include "peers/gameserver/MarrySession.h"
 #include "peers/gameserver/MarrySessionPartner.h"
+#include "protocol/proto/partner.pb.h"
 #include "ui/PadDataManager.h"
 #include "world/entity/PlayerManager.h"
 
@@ -62,6 +63,20 @@ protected:
     size_t Requests() {
         std::lock_guard<std::mutex> g(record->lock);
         return record->requests.size();
+    }
+    // The recorded requests but the fighting partner's summons the client sends by itself when
+    // the partner list names it fighting (that reply may come before or after the first check).
+    size_t TestsCalls() {
+        std::lock_guard<std::mutex> g(record->lock);
+        size_t n = 0;
+        for (const auto& r : record->requests) {
+            Com::Message::C_PARTNER_CALL call;
+            if (r.id == MarrySessionPartner::kCall && call.ParseFromArray(r.payload.data(), int(r.payload.size())) &&
+                call.partnerid() == MarrySession::kPartnerId && call.status() == 1)
+                continue;
+            ++n;
+        }
+        return n;
     }
     // The recorded requests, id and bytes, for a failure's message.
     std::string Listed() {
@@ -101,8 +116,8 @@ TEST_F(PartnerStandIn, ActivationLevelUpAndCallsReachTheRecords) {
     ASSERT_TRUE(Pump([&] { return fighting->state == 0 && fresh->state == 1; }));
     // An unknown instance is only recorded.
     CServicesPartner::SendParnterFight(999, 1);
-    ASSERT_TRUE(Pump([&] { return Requests() >= 5; }));
-    EXPECT_EQ(Requests(), 5u) << Listed();
+    ASSERT_TRUE(Pump([&] { return TestsCalls() >= 5; }));
+    EXPECT_EQ(TestsCalls(), 5u) << Listed();
 }
 
 // The partner tab's refresh after an activation, as the panel calls it: partner and instance.
