@@ -33,8 +33,11 @@ TEST(PackagedTemplates, EachIsItsSourcesDocumentInFewerBytes) {
             p.filename().string().find(".prefab.") == std::string::npos)
             sources[p.filename().string()] = p;
     }
-    for (const auto& e : fs::directory_iterator(fs::path(src) / "assets" / "ui" / "UIPrefabs"))
-        if (e.path().extension() == ".json") sources[e.path().filename().string()] = e.path();
+    // (The placeholders' folder is gone once every panel class has its own template.)
+    const fs::path placeholders = fs::path(src) / "assets" / "ui" / "UIPrefabs";
+    if (fs::is_directory(placeholders))
+        for (const auto& e : fs::directory_iterator(placeholders))
+            if (e.path().extension() == ".json") sources[e.path().filename().string()] = e.path();
     ASSERT_GT(sources.size(), 100u);
     size_t sourceBytes = 0, packagedBytes = 0;
     for (const auto& [name, source] : sources) {
