@@ -97,9 +97,13 @@ void UIRect::AnchorEdges(float& left, float& bottom, float& right, float& top) c
 }
 
 UIRect* UIRect::parentRect() const {
-    for (Transform* t = owner()->transformRef().parentPtr(); t; t = t->parentPtr())
-        if (auto r = t->owner()->GetComponent<UIRect>()) return r.get();
-    return nullptr;
+    const uint64_t shape = Transform::structureChanges();
+    if (parentRectAt_ == shape) return parentRect_;
+    parentRect_ = nullptr;
+    for (Transform* t = owner()->transformRef().parentPtr(); t && !parentRect_; t = t->parentPtr())
+        if (auto r = t->owner()->GetComponent<UIRect>()) parentRect_ = r.get();
+    parentRectAt_ = shape;
+    return parentRect_;
 }
 
 UIRoot* UIRect::root() const { return owner()->GetComponentInParent<UIRoot>().get(); }

@@ -2,6 +2,7 @@
 // Base of widgets and panels: a rectangle with an alpha that multiplies down the hierarchy
 // and four optional anchors that tie its edges to the edges of another rectangle.
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/math/Vector3.h"
@@ -82,6 +83,9 @@ private:
     int lastAnchorFrame_ = -1;
     int alphaPass_ = 0;
     float alphaCached_ = 1;
+    // The nearest rectangle above, as found while the object tree kept its shape.
+    mutable UIRect* parentRect_ = nullptr;
+    mutable uint64_t parentRectAt_ = 0;
 };
 
 template <>

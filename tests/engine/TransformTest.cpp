@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Transform.h"
@@ -100,6 +103,80 @@ TEST_F(Transforms, LayersRecursivelyWithATagFilter) {
     EXPECT_EQ(other->layer(), 23);
     EXPECT_EQ(player->layer(), 8);
     EXPECT_EQ(under->layer(), 8);
+}
+
+// World values are kept between reads: after any change anywhere on a chain, every node
+// reads what its local values give when the chain is walked from scratch.
+struct Walked {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+};
+Walked WalkChain(const Transform& t) {
+    Walked w{t.localPosition(), t.localRotation(), t.localScale()};
+    for (const Transform* p = t.parentPtr(); p; p = p->parentPtr()) {
+        w.position = p->localRotation() * Vector3::Scale(p->localScale(), w.position) + p->localPosition();
+        w.rotation = p->localRotation() * w.rotation;
+        w.scale = Vector3::Scale(p->localScale(), w.scale);
+    }
+    return w;
+}
+
+TEST_F(Transforms, KeptWorldValuesFollowEveryChangeOnTheChain) {
+    auto a = GameObject::Create("a", pt)->transform();
+    auto b = GameObject::Create("b", a)->transform();
+    auto c = GameObject::Create("c", b)->transform();
+    auto other = GameObject::Create("other")->transform();
+    a->SetLocalPosition({1, 2, 3});
+    a->SetLocalRotation(Quaternion::Euler(10, 20, 30));
+    b->SetLocalPosition({0, 1, 0});
+    b->SetLocalScale({1, 3, 1});
+    c->SetLocalPosition({0.5f, 0, -2});
+    other->SetLocalPosition({-4, 0, 7});
+    other->SetLocalRotation(Quaternion::Euler(0, 45, 0));
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"nothing", [] {}},
+        {"the top moved", [&] { pt->SetLocalPosition({3, 1, 4}); }},
+        {"the top turned", [&] { pt->SetLocalRotation(Quaternion::Euler(0, -30, 5)); }},
+        {"the top scaled", [&] { pt->SetLocalScale({1, 0.5f, 2}); }},
+        {"a middle one moved", [&] { b->SetLocalPosition({2, 0, 1}); }},
+        {"a middle one turned in world space", [&] { b->Rotate({0, 15, 0}, engine::Space::World); }},
+        {"the last one placed in world space", [&] { c->SetPosition({9, 9, 9}); }},
+        {"the last one turned to look", [&] { c->LookAt(Vector3{0, 0, 0}); }},
+        {"a middle one under another parent, world kept", [&] { b->SetParent(other, true); }},
+        {"that parent moved", [&] { other->Translate({1, 0, 0}, engine::Space::World); }},
+        {"back under the first chain, local kept", [&] { b->SetParent(a, false); }},
+        {"made a root", [&] { b->SetParent({}, true); }},
+        {"children detached", [&] {
+             b->SetParent(a, false);
+             a->DetachChildren();
+         }},
+        {"a sibling order changed", [&] {
+             b->SetParent(a, true);
+             b->SetAsFirstSibling();
+         }},
+    };
+    const Ref<Transform> all[] = {pt, a, b, c, other};
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        for (const auto& t : all) (void)t->position(), (void)t->rotation(), (void)t->lossyScale();  // kept now
+        change.apply();
+        for (const auto& t : all) {
+            SCOPED_TRACE(t->GetPath());
+            const Walked w = WalkChain(*t);
+            ExpectNear(t->position(), w.position);
+            ExpectNear(t->lossyScale(), w.scale);
+            EXPECT_NEAR(std::fabs(Quaternion::Dot(t->rotation(), w.rotation)), 1.0f, 1e-5f);
+            Vector3 point{1, -1, 2};
+            for (const Transform* p = t.get(); p; p = p->parentPtr())
+                point = p->localRotation() * Vector3::Scale(p->localScale(), point) + p->localPosition();
+            ExpectNear(t->TransformPoint({1, -1, 2}), point);
+        }
+    }
 }
 
 }  // namespace

@@ -315,6 +315,43 @@ TEST(GridScan, ASmallBoxGetsOnlyTheCollidersNearIt) {
     Physics::Reset();
 }
 
+// A query for some layers finds a collider by the layer its object is on now: one that stood
+// still while its object (or the object above it) changed layers is found or left out as
+// that layer says, whichever way the change went.
+TEST(GridScan, AStillColliderIsFoundByItsLayerOfNow) {
+    RuntimeFixture rt;
+    auto holder = GameObject::Create("holder");
+    auto wall = GameObject::Create("wall", holder->transform());
+    wall->AddComponent<BoxCollider>();
+    const Bounds box({0, 0, 0}, {1, 1, 1});
+    const uint32_t onlyZero = 1u << 0;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool found;
+    };
+    const Step steps[] = {
+        {"first seen on layer 9", [&] { wall->SetLayer(9); }, false},
+        {"moved to layer 0", [&] { wall->SetLayer(0); }, true},
+        {"a whole tree to 9", [&] { holder->SetLayerRecursively(9); }, false},
+        {"a whole tree back to 0", [&] { holder->SetLayerRecursively(0); }, true},
+        {"to 9 again", [&] { wall->SetLayer(9); }, false},
+        {"to a layer outside 0-31", [&] { wall->SetLayer(40); }, true},
+        {"to 9 from there", [&] { wall->SetLayer(9); }, false},
+        {"to 0 from 9 once more", [&] { wall->SetLayer(0); }, true},
+    };
+    std::vector<Physics::NearCollider> near;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        Physics::CollidersNear(box, near, onlyZero);
+        EXPECT_EQ(near.size(), step.found ? 1u : 0u);
+        Physics::CollidersNear(box, near);  // every layer
+        EXPECT_EQ(near.size(), 1u);
+    }
+    Physics::Reset();
+}
+
 }  // namespace
 }  // namespace grid_scan
 }  // namespace engine

@@ -129,6 +129,30 @@ TEST_F(UIDrawCallTest, FinalAlphaNoticeAndScreenDump) {
     EXPECT_EQ(ScreenDump::Render().find("Icon"), std::string::npos);
 }
 
+// The alpha a widget takes from above follows the nearest rectangle over it as the tree
+// changes: a rectangle added or removed between them, the widget moved elsewhere.
+TEST_F(UIDrawCallTest, FinalAlphaFollowsTheNearestRectangleAsTheTreeChanges) {
+    panel->SetAlpha(0.5f);
+    auto holder = Child(panelGo(), "Holder");
+    auto s = Sprite(holder, "Icon", 10, 10, {}, 0);
+    auto other = Child(root, "Other")->AddComponent<UIPanel>();
+    other->SetAlpha(0.8f);
+    EXPECT_EQ(s->parentRect(), panel.get());
+    EXPECT_FLOAT_EQ(s->finalAlpha(), 0.5f);
+    auto inner = holder->AddComponent<UIPanel>();
+    inner->SetAlpha(0.2f);
+    EXPECT_EQ(s->parentRect(), inner.get());
+    EXPECT_FLOAT_EQ(s->finalAlpha(), 0.1f);
+    engine::DestroyImmediate(inner.get());
+    EXPECT_EQ(s->parentRect(), panel.get());
+    EXPECT_FLOAT_EQ(s->finalAlpha(), 0.5f);
+    holder->transform()->SetParent(other->transform(), false);
+    EXPECT_EQ(s->parentRect(), other.get());
+    EXPECT_FLOAT_EQ(s->finalAlpha(), 0.8f);
+    engine::DestroyImmediate(other->gameObject());  // the sprite goes with it
+    EXPECT_FALSE(s);
+}
+
 TEST(UIAssetsTest, AtlasAndFontDescriptionsParseOrAreRefused) {
     auto bytes = [](const std::string& s) { return engine::Asset::Bytes(s.begin(), s.end()); };
     std::string error;

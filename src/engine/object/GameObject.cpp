@@ -26,6 +26,7 @@ Ref<GameObject> GameObject::Create(std::string name, Ref<Transform> parent) {
 }
 
 GameObject::~GameObject() {
+    Transform::StructureChanged();
     // Children first; they must not unlink themselves one by one from a dying parent.
     std::vector<Transform*> children;
     children.swap(transform_->children_);
@@ -49,11 +50,11 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::SetLayerRecursively(int layer, std::string_view filterTag, int filterTargetLayer) {
     if (!filterTag.empty() && tag_ == filterTag) {
-        layer_ = filterTargetLayer;
+        SetLayer(filterTargetLayer);
         for (Transform* c : transform_->children()) c->owner()->SetLayerRecursively(filterTargetLayer);
         return;
     }
-    layer_ = layer;
+    SetLayer(layer);
     for (Transform* c : transform_->children()) c->owner()->SetLayerRecursively(layer, filterTag, filterTargetLayer);
 }
 
@@ -68,6 +69,7 @@ int GameObject::sceneId() const {
 void GameObject::Attach(Component* c) {
     c->owner_ = this;
     components_.push_back(c);
+    Transform::StructureChanged();
     ObjectLifecycle::ComponentAttached(*c);
 }
 

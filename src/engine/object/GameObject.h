@@ -61,7 +61,14 @@ public:
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer) {
+        if (layer == layer_) return;
+        layer_ = layer;
+        ++layerChanges_;
+    }
+    // How many times any object's layer changed: what files objects by layer is still good
+    // while the count stays.
+    static uint64_t layerChanges() { return layerChanges_; }
     // Sets layer on this object and every descendant; a node whose tag equals a non-empty
     // filterTag gets filterTargetLayer on itself and its whole subtree instead.
     void SetLayerRecursively(int layer, std::string_view filterTag = {}, int filterTargetLayer = 0);
@@ -147,6 +154,7 @@ private:
     template <class F>
     bool VisitTreeImpl(bool includeInactive, F& fn) const;
 
+    inline static uint64_t layerChanges_ = 0;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;

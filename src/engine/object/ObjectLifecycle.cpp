@@ -226,6 +226,7 @@ void ObjectLifecycle::DestroyNow(Object& obj) {
                 v.erase(v.begin() + std::ptrdiff_t(i));
                 break;
             }
+        Transform::StructureChanged();
     }
     delete c;
 }

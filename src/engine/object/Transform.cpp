@@ -19,11 +19,24 @@ Transform::~Transform() {
     if (watch_ && watchGone_) watchGone_(watch_);
 }
 
-Vector3 Transform::position() const {
-    Vector3 p = localPosition_;
-    for (const Transform* t = parent_; t; t = t->parent_)
-        p = t->localRotation_ * Vector3::Scale(t->localScale_, p) + t->localPosition_;
-    return p;
+void Transform::DeriveWorld() const {
+    // This transform's own map: rotation after scale, then the offset.
+    const Vector3 s = localScale_;
+    const Vector3 a = localRotation_ * Vector3(s.x, 0, 0);
+    const Vector3 b = localRotation_ * Vector3(0, s.y, 0);
+    const Vector3 c = localRotation_ * Vector3(0, 0, s.z);
+    if (!parent_) {
+        world_ = {a, b, c, localPosition_};
+        worldRotation_ = localRotation_;
+        worldScale_ = s;
+    } else {
+        parent_->UpdateWorld();
+        const Affine& p = parent_->world_;
+        world_ = {p.ApplyVector(a), p.ApplyVector(b), p.ApplyVector(c), p.Apply(localPosition_)};
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+        worldScale_ = Vector3::Scale(parent_->worldScale_, s);
+    }
+    worldStale_ = false;
 }
 
 void Transform::SetPosition(Vector3 p) {
@@ -31,21 +44,9 @@ void Transform::SetPosition(Vector3 p) {
     Moved();
 }
 
-Quaternion Transform::rotation() const {
-    Quaternion q = localRotation_;
-    for (const Transform* t = parent_; t; t = t->parent_) q = t->localRotation_ * q;
-    return q;
-}
-
 void Transform::SetRotation(Quaternion q) {
     localRotation_ = (parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q).normalized();
     Moved();
-}
-
-Vector3 Transform::lossyScale() const {
-    Vector3 s = localScale_;
-    for (const Transform* t = parent_; t; t = t->parent_) s = Vector3::Scale(t->localScale_, s);
-    return s;
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
@@ -56,9 +57,8 @@ Matrix4x4 Transform::localToWorldMatrix() const {
 Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
 
 Vector3 Transform::TransformPoint(Vector3 p) const {
-    for (const Transform* t = this; t; t = t->parent_)
-        p = t->localRotation_ * Vector3::Scale(t->localScale_, p) + t->localPosition_;
-    return p;
+    UpdateWorld();
+    return world_.Apply(p);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
@@ -67,8 +67,8 @@ Vector3 Transform::InverseTransformPoint(Vector3 p) const {
 }
 
 Vector3 Transform::TransformVector(Vector3 v) const {
-    for (const Transform* t = this; t; t = t->parent_) v = t->localRotation_ * Vector3::Scale(t->localScale_, v);
-    return v;
+    UpdateWorld();
+    return world_.ApplyVector(v);
 }
 
 Vector3 Transform::InverseTransformVector(Vector3 v) const {
@@ -232,6 +232,7 @@ std::string Transform::GetPath() const {
 
 void Transform::Unlink() {
     Moved();
+    StructureChanged();
     if (parent_) {
         auto& v = parent_->children_;
         // Children are usually removed from the end (destroying lists), so search from there.
@@ -248,6 +249,7 @@ void Transform::Unlink() {
 
 void Transform::LinkUnder(Transform* parent, int index) {
     Moved();
+    StructureChanged();
     parent_ = parent;
     auto& v = parent->children_;
     index = std::clamp(index, 0, int(v.size()));

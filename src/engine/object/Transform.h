@@ -1,6 +1,7 @@
 #pragma once
 // Placement of a GameObject: local position, rotation and scale under an optional parent,
-// with ordered children. World values are derived from the parent chain on demand.
+// with ordered children. World values are derived from the parent chain on demand and kept
+// until this transform or one above it changes.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -41,14 +42,23 @@ public:
         Moved();
     }
 
-    Vector3 position() const;
+    Vector3 position() const {
+        UpdateWorld();
+        return world_.t;
+    }
     void SetPosition(Vector3 p);
-    Quaternion rotation() const;
+    Quaternion rotation() const {
+        UpdateWorld();
+        return worldRotation_;
+    }
     void SetRotation(Quaternion q);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
     // World scale, ignoring any skew of rotated, non-uniformly scaled parents.
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const {
+        UpdateWorld();
+        return worldScale_;
+    }
 
     Vector3 forward() const { return rotation() * Vector3::forward(); }
     Vector3 right() const { return rotation() * Vector3::right(); }
@@ -109,6 +119,10 @@ public:
     // good while no transform on the chain has a stamp newer than the cache's.
     uint64_t changedAt() const { return changedAt_; }
     static uint64_t changeCount() { return changes_; }
+    // A count of changes to the shape of the object tree: a transform linked or unlinked, a
+    // component added or removed, an object deleted. Whatever is found by walking up a chain
+    // and looking at components (the nearest holder of some kind) stays found while it holds.
+    static uint64_t structureChanges() { return structureChanges_; }
 
     // One follower of placement changes (the physics broad phase) may give a transform a slot
     // number: every change of the transform then reports the slot to the follower's hook, and
@@ -129,9 +143,31 @@ private:
     void Moved() {
         changedAt_ = ++changes_;
         if (watch_ && watchMoved_) watchMoved_(watch_);
+        WorldChanged();
     }
+    // The kept world values of this transform and everything under it are out of date. A
+    // transform whose values are kept has its parent's kept too, so a stale one has a stale
+    // subtree and the walk stops there.
+    void WorldChanged() {
+        if (worldStale_) return;
+        worldStale_ = true;
+        for (Transform* c : children_) c->WorldChanged();
+    }
+    void UpdateWorld() const {
+        if (worldStale_) DeriveWorld();
+    }
+    void DeriveWorld() const;
 
+    // The map from local to world space: world = x * c0 + y * c1 + z * c2 + t.
+    struct Affine {
+        Vector3 c0, c1, c2, t;
+        Vector3 Apply(Vector3 p) const { return c0 * p.x + c1 * p.y + c2 * p.z + t; }
+        Vector3 ApplyVector(Vector3 v) const { return c0 * v.x + c1 * v.y + c2 * v.z; }
+    };
+
+    static void StructureChanged() { ++structureChanges_; }
     inline static uint64_t changes_ = 0;
+    inline static uint64_t structureChanges_ = 1;
     inline static WatchHook watchMoved_ = nullptr;
     inline static WatchHook watchGone_ = nullptr;
     uint64_t changedAt_ = ++changes_;
@@ -142,6 +178,11 @@ private:
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    // Kept world values (see WorldChanged).
+    mutable Affine world_;
+    mutable Quaternion worldRotation_;
+    mutable Vector3 worldScale_ = Vector3::one();
+    mutable bool worldStale_ = true;
     // Roots of all scenes form one ordered list.
     Transform* prevRoot_ = nullptr;
     Transform* nextRoot_ = nullptr;

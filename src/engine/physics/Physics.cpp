@@ -70,6 +70,7 @@ struct State {
         CapsuleShape capsule;
         bool round = false;
         int32_t x0 = 0, z0 = 0, x1 = -1, z1 = -1;  // the cells it is filed in
+        uint32_t filed = 0;  // its entry in those cells: slot and layer code (see Entry)
         std::vector<std::pair<uint32_t, uint32_t>> chain;  // watch slot and its generation, pivot up
     };
     struct Watch {
@@ -92,6 +93,8 @@ struct State {
     uint64_t nextSeq = 0;
     // shapeValueChanges when the reaches were last taken again.
     uint64_t reachesTakenAt = ~uint64_t(0);
+    // GameObject::layerChanges() when the cells' layer codes were last checked.
+    uint64_t layersTakenAt = 0;
     uint32_t queries = 0;
     bool fullScan = false;  // every query takes every collider (tests compare)
 
@@ -198,6 +201,28 @@ constexpr float kMaxGrowth = 2.0f;
 constexpr size_t kReservedCellRoom = 32;
 constexpr int64_t kMaxReservedCells = int64_t(1) << 15;  // 4 MB of room at most
 
+// A cell's entry: the shape's slot and, in the top bits, the layer its object had when it
+// was filed (kNoLayer: none known, or outside 0-31), so that a query for some layers passes
+// over a crowd on others without reading their shapes. The codes are brought up to date
+// before every query (Sync), so a skipped entry is one the layer test would leave out.
+constexpr uint32_t kSlotBits = 26;
+constexpr uint32_t kSlotMask = (1u << kSlotBits) - 1;
+constexpr uint32_t kNoLayer = 32;
+constexpr size_t kMaxSlots = size_t(1) << kSlotBits;
+
+uint32_t LayerCode(const GameObject* go) {
+    if (!go) return kNoLayer;
+    const int layer = go->layer();
+    return layer >= 0 && layer < 32 ? uint32_t(layer) : kNoLayer;
+}
+uint32_t Entry(uint32_t slot, uint32_t code) { return slot | (code << kSlotBits); }
+uint32_t SlotOf(uint32_t entry) { return entry & kSlotMask; }
+// Whether an entry may be on one of the layers (always, when the entry's layer is unknown).
+bool MayBeOn(uint32_t entry, uint32_t layers) {
+    const uint32_t code = entry >> kSlotBits;
+    return code == kNoLayer || ((layers >> code) & 1u) != 0;
+}
+
 uint64_t CellKey(int32_t x, int32_t z) { return (uint64_t(uint32_t(x)) << 32) | uint32_t(z); }
 
 // The cells that [x0f, x1f] x [z0f, z1f] touches; false when that is not a small finite range.
@@ -262,7 +287,7 @@ void Unfile(State& s, uint32_t slot) {
     if (sh.always) DropFrom(s.always, slot);
     for (int32_t x = sh.x0; x <= sh.x1; ++x)
         for (int32_t z = sh.z0; z <= sh.z1; ++z) {
-            if (std::vector<uint32_t>* cell = FindCell(s, x, z)) DropFrom(*cell, slot);
+            if (std::vector<uint32_t>* cell = FindCell(s, x, z)) DropFrom(*cell, sh.filed);
         }
     sh.always = false;
     sh.x1 = sh.x0 - 1;
@@ -290,10 +315,13 @@ void File(State& s, uint32_t slot) {
     // Bounds that meet a query's box share a point with it, so they share its cell.
     if (Placed(sh)) always = !CellRange(sh.lo.x, sh.lo.z, sh.hi.x, sh.hi.z, x0, z0, x1, z1);
     if (always) x0 = z0 = 0, x1 = z1 = -1;
-    if (always == sh.always && x0 == sh.x0 && x1 == sh.x1 && z0 == sh.z0 && z1 == sh.z1) return;
+    const uint32_t entry = Entry(slot, LayerCode(sh.go));
+    if (always == sh.always && x0 == sh.x0 && x1 == sh.x1 && z0 == sh.z0 && z1 == sh.z1 && (always || entry == sh.filed))
+        return;
     Unfile(s, slot);
     sh.always = always;
     sh.x0 = x0, sh.z0 = z0, sh.x1 = x1, sh.z1 = z1;
+    sh.filed = entry;
     if (always) {
         s.always.push_back(slot);
         return;
@@ -302,7 +330,7 @@ void File(State& s, uint32_t slot) {
         for (int32_t z = z0; z <= z1; ++z) {
             std::vector<uint32_t>& cell = CellAt(s, x, z);
             if (cell.capacity() == 0) cell.reserve(kCellRoom);
-            cell.push_back(slot);
+            cell.push_back(entry);
         }
 }
 
@@ -378,6 +406,14 @@ void Sync(State& s) {
             File(s, slot);
         }
     }
+    // An object changed its layer somewhere: the shapes filed under another layer are filed anew.
+    if (s.layersTakenAt != GameObject::layerChanges()) {
+        s.layersTakenAt = GameObject::layerChanges();
+        for (uint32_t slot : s.order) {
+            State::Shape& sh = s.shapes[slot];
+            if (!sh.dirty && !sh.always && sh.filed != Entry(slot, LayerCode(sh.go))) File(s, slot);
+        }
+    }
     while (!s.dirty.empty()) {
         const uint32_t slot = s.dirty.back();
         s.dirty.pop_back();
@@ -421,8 +457,10 @@ void Near(State& s, Vector3 lo, Vector3 hi, std::vector<uint32_t>& found, uint32
         const uint32_t q = s.queries;
         // Each shape once, tested as it is first seen: a crowd's cells hold many shapes that
         // miss the box, and only those that meet it are put in creation order.
-        const auto take = [&](const std::vector<uint32_t>& slots) {
-            for (uint32_t slot : slots) {
+        const auto take = [&](const std::vector<uint32_t>& entries) {
+            for (uint32_t entry : entries) {
+                if (layers != ~0u && !MayBeOn(entry, layers)) continue;
+                const uint32_t slot = SlotOf(entry);
                 State::Shape& sh = s.shapes[slot];
                 if (sh.mark == q) continue;
                 sh.mark = q;
@@ -433,7 +471,13 @@ void Near(State& s, Vector3 lo, Vector3 hi, std::vector<uint32_t>& found, uint32
             for (int32_t z = z0; z <= z1; ++z) {
                 if (const std::vector<uint32_t>* cell = FindCell(s, x, z)) take(*cell);
             }
-        take(s.always);
+        // The shapes in no cell (their list holds bare slots).
+        for (uint32_t slot : s.always) {
+            State::Shape& sh = s.shapes[slot];
+            if (sh.mark == q) continue;
+            sh.mark = q;
+            if (meets(sh)) found.push_back(slot);
+        }
         std::sort(found.begin(), found.end(),
                   [&](uint32_t a, uint32_t b) { return s.shapes[a].seq < s.shapes[b].seq; });
         return;
@@ -541,6 +585,10 @@ void Physics::AddCollider(Collider* c) {
         slot = s.freeShapes.back();
         s.freeShapes.pop_back();
     } else {
+        if (s.shapes.size() >= kMaxSlots) {
+            LogErrorF("physics: more than {} colliders at once; this one takes part in no query", kMaxSlots);
+            return;
+        }
         slot = uint32_t(s.shapes.size());
         s.shapes.emplace_back();
     }
