@@ -1,9 +1,11 @@
 #include "engine/template/Template.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
-#include <iterator>
-#include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/Log.h"
 #include "engine/object/Behaviour.h"
@@ -14,8 +16,6 @@
 namespace engine {
 
 namespace {
-
-using Json = nlohmann::json;
 
 // Bounds on outside input: a template is a file of the package or a bundle entry.
 constexpr size_t kMaxTextBytes = 64u << 20;
@@ -31,9 +31,87 @@ struct ParseError {
     std::string message;
 };
 
-[[noreturn]] void Fail(std::string message) { throw ParseError{std::move(message)}; }
+// The text is not JSON (or stops early): refused before anything it says is looked at.
+struct BadJson {};
 
-std::string_view KindOf(const Json& j) { return j.type_name(); }
+[[noreturn]] void Malformed() { throw BadJson{}; }
+
+// One step of the position being read, kept on the stack while reading; written out as text
+// ("root \"A\".children[3] \"B\".components[0].fields.x") only for a refusal.
+struct Where {
+    const Where* up = nullptr;
+    std::string_view text;  // ".layer", ".components", "root", ...
+    const std::string* key = nullptr;  // a member name, written ".key"
+    long index = -1;        // written "[index]"
+    int node = -1;          // the node whose quoted name comes first (known only once it is read)
+};
+
+// A refusal found while reading. Node names are filled in when it is written, as a node's name
+// may follow its children in the text.
+struct Failure {
+    struct Piece {
+        std::string text;
+        int node = -1;
+    };
+    std::vector<Piece> pieces;
+};
+using Fault = std::unique_ptr<Failure>;
+
+Fault MakeFault(const Where* w, std::string_view tail) {
+    std::vector<const Where*> chain;
+    for (; w; w = w->up) chain.push_back(w);
+    auto f = std::make_unique<Failure>();
+    std::string acc;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const Where& s = **it;
+        if (s.node >= 0) {
+            if (!acc.empty()) f->pieces.push_back({std::move(acc), -1});
+            acc.clear();
+            f->pieces.push_back({{}, s.node});
+        }
+        acc += s.text;
+        if (s.key) acc.append(".").append(*s.key);
+        if (s.index >= 0) acc.append("[").append(std::to_string(s.index)).append("]");
+    }
+    acc += tail;
+    f->pieces.push_back({std::move(acc), -1});
+    return f;
+}
+
+// The kinds of JSON value, as the messages name them.
+std::string_view KindName(char first) {
+    switch (first) {
+        case '{': return "object";
+        case '[': return "array";
+        case '"': return "string";
+        case 't':
+        case 'f': return "boolean";
+        case 'n': return "null";
+        default: return "number";
+    }
+}
+
+struct Number {
+    enum Kind : uint8_t { Int, Unsigned, Float } kind = Int;
+    int64_t i = 0;
+    uint64_t u = 0;
+    double f = 0;
+
+    float AsFloat() const { return kind == Float ? float(f) : kind == Int ? float(i) : float(u); }
+    FieldValue AsValue() const {
+        if (kind == Float) return FieldValue::Float(f);
+        if (kind == Unsigned) return u > uint64_t(INT64_MAX) ? FieldValue::Float(double(u)) : FieldValue::Int(int64_t(u));
+        return FieldValue::Int(i);
+    }
+};
+
+// Which of a few fixed names a key is (its rank among them in byte order), or -1.
+template <size_t N>
+int KeyIndex(std::string_view key, const std::array<std::string_view, N>& names) {
+    for (size_t k = 0; k < N; ++k)
+        if (names[k] == key) return int(k);
+    return -1;
+}
 
 }  // namespace
 
@@ -45,170 +123,563 @@ AssetResolver SetAssetResolver(AssetResolver resolver) {
 
 const AssetResolver& GetAssetResolver() { return Resolver(); }
 
-// Turns the JSON document into the compiled node table and checks it whole: every type and
-// field known, every value fitting its field, every reference naming a node of the template.
+// Reads the JSON text straight into the compiled node table and checks it whole: every type
+// and field known, every value fitting its field, every reference naming a node of the
+// template. No document is built on the way; what a refusal needs is kept per object, so
+// that the refusal reported is the first in the order of the members' names (objects are
+// read as sets of names) and a repeated name counts with its last value only.
 class TemplateParser {
 public:
-    explicit TemplateParser(Template& t) : t_(t) {}
+    TemplateParser(Template& t, std::string_view text, bool scene)
+        : t_(t), p_(text.data()), end_(text.data() + text.size()), scene_(scene) {}
 
-    void ParseDocument(const Json& doc, bool scene) {
-        if (!doc.is_object()) Fail("the document is not an object");
-        for (auto& [key, _] : doc.items())
-            if (key != "root" && key != "roots" && key != "name") Fail("unknown key \"" + key + "\" at the top");
-        if (scene) {
-            auto it = doc.find("roots");
-            if (it == doc.end() || !it->is_array()) Fail("a scene needs a \"roots\" list");
-            for (const Json& n : *it) t_.roots_.push_back(ParseNode(n, -1, 1, "roots"));
+    // Throws BadJson when the text is not one JSON value; returns the first refusal otherwise.
+    Fault ReadDocument() {
+        if (end_ - p_ >= 3 && std::string_view(p_, 3) == "\xEF\xBB\xBF") p_ += 3;
+        Fault fault;
+        if (Peek() != '{') {
+            fault = MakeFault(nullptr, "the document is not an object");
+            Skip();
         } else {
-            auto it = doc.find("root");
-            if (it == doc.end()) Fail("missing \"root\" node");
-            t_.roots_.push_back(ParseNode(*it, -1, 1, "root"));
+            fault = ReadTop();
         }
+        Ws();
+        if (p_ != end_) Malformed();
+        return fault;
+    }
+
+    void CheckAll() const {
         for (size_t i = 0; i < t_.nodes_.size(); ++i) CheckNode(int(i));
     }
 
+    std::string Render(const Failure& f) const {
+        std::string out;
+        for (const auto& piece : f.pieces) {
+            if (piece.node < 0) {
+                out += piece.text;
+            } else {
+                out.append(" \"");
+                if (size_t(piece.node) < t_.nodes_.size()) out += t_.nodes_[size_t(piece.node)].name;
+                out.append("\"");
+            }
+        }
+        return out;
+    }
+
+    static std::shared_ptr<const Template> Run(std::string_view json, std::string source, bool scene);
+
 private:
-    int ParseNode(const Json& j, int parent, int depth, const std::string& where) {
-        if (depth > kMaxDepth) Fail(where + ": nodes nested too deep");
-        if (!j.is_object()) Fail(where + ": a node must be an object, not " + std::string(KindOf(j)));
-        if (t_.nodes_.size() >= kMaxNodes) Fail("too many nodes");
+    // ---- the top: {"root": NODE} or {"roots": [NODE, ...]}, optionally "name" ----
+    Fault ReadTop() {
+        ++p_;
+        std::string unknown;  // the first unknown key in name order
+        bool haveUnknown = false, haveRoots = false, rootsIsList = false;
+        Fault nodesFault;
+        const char* rootName = scene_ ? "roots" : "root";
+        if (Peek() == '}') {
+            ++p_;
+        } else {
+            while (true) {
+                std::string_view key = ReadKey();
+                if (key == rootName) {
+                    // A repeated key keeps its last value only.
+                    t_.nodes_.clear();
+                    t_.parents_.clear();
+                    t_.roots_.clear();
+                    nodesFault.reset();
+                    haveRoots = true;
+                    Where w{nullptr, rootName};
+                    if (!scene_) {
+                        rootsIsList = true;
+                        int n = ReadNode(-1, 1, w, nodesFault);
+                        if (n >= 0) t_.roots_.push_back(n);
+                    } else if (Peek() != '[') {
+                        rootsIsList = false;
+                        Skip();
+                    } else {
+                        rootsIsList = true;
+                        ReadList([&](long) {
+                            Fault f;
+                            int n = ReadNode(-1, 1, w, f);
+                            if (n >= 0) t_.roots_.push_back(n);
+                            if (f && !nodesFault) nodesFault = std::move(f);
+                        });
+                    }
+                } else {
+                    if (key != "root" && key != "roots" && key != "name" && (!haveUnknown || key < unknown)) {
+                        unknown.assign(key);
+                        haveUnknown = true;
+                    }
+                    Skip();
+                }
+                if (!NextMember()) break;
+            }
+        }
+        if (haveUnknown) return MakeFault(nullptr, "unknown key \"" + unknown + "\" at the top");
+        if (scene_ && (!haveRoots || !rootsIsList)) return MakeFault(nullptr, "a scene needs a \"roots\" list");
+        if (!scene_ && !haveRoots) return MakeFault(nullptr, "missing \"root\" node");
+        return nodesFault;
+    }
+
+    // ---- nodes ----
+    // The node keys in name order: a node's refusal is the one of its first key in this order
+    // (or of an unknown key placed among them), then the first of its children's.
+    static constexpr std::array<std::string_view, 10> kNodeKeys = {
+        "active", "children", "components", "euler", "layer", "name", "position", "rotation", "scale", "tag"};
+    enum NodeKey { kActive, kChildren, kComponents, kEuler, kLayer, kName, kPosition, kRotation, kScale, kTag };
+
+    // Reads one node and its subtree (nodes are numbered in the order of the text: a node, then
+    // each child's subtree). Returns its index, or -1 when it could not be made.
+    int ReadNode(int parent, int depth, const Where& w, Fault& fault) {
+        if (depth > kMaxDepth) {
+            fault = MakeFault(&w, ": nodes nested too deep");
+            Skip();
+            return -1;
+        }
+        char first = Peek();
+        if (first != '{') {
+            fault = MakeFault(&w, ": a node must be an object, not " + std::string(KindName(first)));
+            Skip();
+            return -1;
+        }
+        if (t_.nodes_.size() >= kMaxNodes) {
+            fault = MakeFault(nullptr, "too many nodes");
+            Skip();
+            return -1;
+        }
         int index = int(t_.nodes_.size());
         t_.nodes_.emplace_back();
         t_.parents_.push_back(parent);
         Template::Node node;
-        const Json* children = nullptr;
-        for (auto& [key, v] : j.items()) {
-            if (key == "name") {
-                node.name = String(v, where + ".name");
-            } else if (key == "active") {
-                node.active = Bool(v, where + ".active");
-            } else if (key == "layer") {
-                int64_t layer = Int(v, where + ".layer");
-                if (layer < 0 || layer > 31) Fail(where + ".layer: out of range 0-31");
-                node.layer = int(layer);
-            } else if (key == "tag") {
-                node.tag = String(v, where + ".tag");
-            } else if (key == "position") {
-                Floats(v, node.position, 3, where + ".position");
-            } else if (key == "rotation") {
-                Floats(v, node.rotation, 4, where + ".rotation");
-                Quaternion q = Quaternion(node.rotation[0], node.rotation[1], node.rotation[2], node.rotation[3]).normalized();
-                node.rotation[0] = q.x, node.rotation[1] = q.y, node.rotation[2] = q.z, node.rotation[3] = q.w;
-            } else if (key == "euler") {
-                float e[3];
-                Floats(v, e, 3, where + ".euler");
-                Quaternion q = Quaternion::Euler(e[0], e[1], e[2]);
-                node.rotation[0] = q.x, node.rotation[1] = q.y, node.rotation[2] = q.z, node.rotation[3] = q.w;
-            } else if (key == "scale") {
-                Floats(v, node.scale, 3, where + ".scale");
-            } else if (key == "components") {
-                if (!v.is_array()) Fail(where + ".components: not a list");
-                for (size_t k = 0; k < v.size(); ++k)
-                    node.components.push_back(ParseComponent(v[k], depth, where + ".components[" + std::to_string(k) + "]"));
-            } else if (key == "children") {
-                if (!v.is_array()) Fail(where + ".children: not a list");
-                children = &v;
-            } else {
-                Fail(where + ": unknown key \"" + key + "\"");
+        std::array<Fault, kNodeKeys.size()> keyFault;
+        Fault childFault;
+        std::string unknown;
+        bool haveUnknown = false, haveChildren = false, haveRotation = false, haveEuler = false;
+        float rotation[4] = {0, 0, 0, 1}, euler[3] = {0, 0, 0};
+        ++p_;
+        if (Peek() == '}') {
+            ++p_;
+        } else {
+            while (true) {
+                std::string_view key = ReadKey();
+                int k = KeyIndex(key, kNodeKeys);
+                Fault f;
+                switch (k) {
+                    case kName: {
+                        Where kw{&w, ".name"};
+                        ReadText(node.name, kw, f);
+                        break;
+                    }
+                    case kActive: {
+                        Where kw{&w, ".active"};
+                        ReadBool(node.active, kw, f);
+                        break;
+                    }
+                    case kLayer: {
+                        Where kw{&w, ".layer"};
+                        int64_t layer = 0;
+                        if (ReadInt(layer, kw, f)) {
+                            if (layer < 0 || layer > 31)
+                                f = MakeFault(&w, ".layer: out of range 0-31");
+                            else
+                                node.layer = int(layer);
+                        }
+                        break;
+                    }
+                    case kTag: {
+                        Where kw{&w, ".tag"};
+                        ReadText(node.tag, kw, f);
+                        break;
+                    }
+                    case kPosition: {
+                        Where kw{&w, ".position"};
+                        ReadFloats(node.position, 3, kw, f);
+                        break;
+                    }
+                    case kRotation: {
+                        Where kw{&w, ".rotation"};
+                        haveRotation = ReadFloats(rotation, 4, kw, f);
+                        break;
+                    }
+                    case kEuler: {
+                        Where kw{&w, ".euler"};
+                        haveEuler = ReadFloats(euler, 3, kw, f);
+                        break;
+                    }
+                    case kScale: {
+                        Where kw{&w, ".scale"};
+                        ReadFloats(node.scale, 3, kw, f);
+                        break;
+                    }
+                    case kComponents: {
+                        node.components.clear();
+                        if (Peek() != '[') {
+                            f = MakeFault(&w, ".components: not a list");
+                            Skip();
+                            break;
+                        }
+                        ReadList([&](long i) {
+                            Where cw{&w, ".components", nullptr, i};
+                            Fault cf;
+                            node.components.push_back(ReadComponent(depth, cw, cf));
+                            if (cf && !f) f = std::move(cf);
+                        });
+                        break;
+                    }
+                    case kChildren: {
+                        // Only the last "children" counts: drop the subtrees of an earlier one.
+                        if (haveChildren) {
+                            t_.nodes_.resize(size_t(index) + 1);
+                            t_.parents_.resize(size_t(index) + 1);
+                        }
+                        haveChildren = true;
+                        node.children.clear();
+                        childFault.reset();
+                        if (Peek() != '[') {
+                            f = MakeFault(&w, ".children: not a list");
+                            Skip();
+                            break;
+                        }
+                        ReadList([&](long i) {
+                            Where cw{&w, ".children", nullptr, i, index};
+                            Fault cf;
+                            int child = ReadNode(index, depth + 1, cw, cf);
+                            if (child >= 0) node.children.push_back(child);
+                            if (cf && !childFault) childFault = std::move(cf);
+                        });
+                        break;
+                    }
+                    default:
+                        if (!haveUnknown || key < unknown) {
+                            unknown.assign(key);
+                            haveUnknown = true;
+                        }
+                        Skip();
+                        break;
+                }
+                if (k >= 0) keyFault[size_t(k)] = std::move(f);
+                if (!NextMember()) break;
             }
         }
-        std::string here = where + " \"" + node.name + "\"";
-        t_.nodes_[size_t(index)] = std::move(node);
-        if (children) {
-            std::vector<int> kids;
-            for (size_t k = 0; k < children->size(); ++k)
-                kids.push_back(ParseNode((*children)[k], index, depth + 1, here + ".children[" + std::to_string(k) + "]"));
-            t_.nodes_[size_t(index)].children = std::move(kids);
+        // The keys apply in name order: "rotation" after "euler".
+        if (haveEuler) {
+            Quaternion q = Quaternion::Euler(euler[0], euler[1], euler[2]);
+            node.rotation[0] = q.x, node.rotation[1] = q.y, node.rotation[2] = q.z, node.rotation[3] = q.w;
         }
+        if (haveRotation) {
+            Quaternion q = Quaternion(rotation[0], rotation[1], rotation[2], rotation[3]).normalized();
+            node.rotation[0] = q.x, node.rotation[1] = q.y, node.rotation[2] = q.z, node.rotation[3] = q.w;
+        }
+        t_.nodes_[size_t(index)] = std::move(node);
+        for (size_t k = 0; k < kNodeKeys.size(); ++k) {
+            if (haveUnknown && unknown < kNodeKeys[k]) break;
+            if (keyFault[k]) {
+                fault = std::move(keyFault[k]);
+                return index;
+            }
+        }
+        if (haveUnknown) {
+            fault = MakeFault(&w, ": unknown key \"" + unknown + "\"");
+            return index;
+        }
+        if (childFault) fault = std::move(childFault);
         return index;
     }
 
-    Template::Component ParseComponent(const Json& j, int depth, const std::string& where) {
-        if (!j.is_object()) Fail(where + ": a component must be an object");
-        auto typeIt = j.find("type");
-        if (typeIt == j.end() || !typeIt->is_string()) Fail(where + ": missing \"type\"");
-        std::string typeName = typeIt->get<std::string>();
-        const TypeInfo* type = TypeRegistry::Find(typeName);
-        if (!type) Fail(where + ": unknown component type \"" + typeName + "\"");
-        if (!type->isComponent() || !type->canCreate() || type == TypeRegistry::Of<Transform>())
-            Fail(where + ": \"" + typeName + "\" cannot be added as a component");
+    // ---- components ----
+    struct PendingField {
+        std::string name;
+        FieldValue value;
+        Fault fault;
+    };
+
+    Template::Component ReadComponent(int depth, const Where& w, Fault& fault) {
         Template::Component c;
-        c.type = type;
-        for (auto& [key, v] : j.items()) {
-            if (key == "type") continue;
-            if (key == "enabled") {
-                c.enabled = Bool(v, where + ".enabled");
-            } else if (key == "fields") {
-                if (!v.is_object()) Fail(where + ".fields: not an object");
-                for (auto& [fname, fv] : v.items()) {
-                    const FieldInfo* f = type->FindField(fname);
-                    if (!f) Fail(where + ": " + type->name() + " has no serialised field \"" + fname + "\"");
-                    FieldValue value = ToValue(fv, depth + 1, where + "." + fname);
-                    FieldContext ctx;
-                    ctx.checkOnly = true;
-                    if (f->check && !f->check(value, ctx))
-                        Fail(where + ": field " + type->name() + "." + fname + ": " + ctx.error);
-                    c.fields.emplace_back(f, std::move(value));
+        if (Peek() != '{') {
+            fault = MakeFault(&w, ": a component must be an object");
+            Skip();
+            return c;
+        }
+        // The type decides what the fields are; it may come after them, so the fields wait.
+        std::string typeName;
+        bool typeIsText = false;
+        Fault enabledFault, fieldsFault;
+        bool fieldsIsObject = true;
+        std::vector<PendingField> fields;
+        std::string unknown;
+        bool haveUnknown = false;
+        ++p_;
+        if (Peek() == '}') {
+            ++p_;
+        } else {
+            while (true) {
+                std::string_view key = ReadKey();
+                if (key == "type") {
+                    typeIsText = Peek() == '"';
+                    if (typeIsText)
+                        typeName.assign(ReadString());
+                    else
+                        Skip();
+                } else if (key == "enabled") {
+                    Where kw{&w, ".enabled"};
+                    enabledFault.reset();
+                    ReadBool(c.enabled, kw, enabledFault);
+                } else if (key == "fields") {
+                    fields.clear();
+                    fieldsIsObject = Peek() == '{';
+                    if (!fieldsIsObject) {
+                        Skip();
+                    } else {
+                        ReadMembers([&](std::string&& name) {
+                            PendingField pf;
+                            pf.name = std::move(name);
+                            Where fw{&w, {}, &pf.name};
+                            pf.value = ReadValue(depth + 1, fw, pf.fault);
+                            fields.push_back(std::move(pf));
+                        });
+                    }
+                } else {
+                    if (!haveUnknown || key < unknown) {
+                        unknown.assign(key);
+                        haveUnknown = true;
+                    }
+                    Skip();
                 }
-            } else {
-                Fail(where + ": unknown key \"" + key + "\"");
+                if (!NextMember()) break;
             }
         }
+        if (!typeIsText) {
+            fault = MakeFault(&w, ": missing \"type\"");
+            return c;
+        }
+        const TypeInfo* type = TypeRegistry::Find(typeName);
+        if (!type) {
+            fault = MakeFault(&w, ": unknown component type \"" + typeName + "\"");
+            return c;
+        }
+        if (!type->isComponent() || !type->canCreate() || type == TypeRegistry::Of<Transform>()) {
+            fault = MakeFault(&w, ": \"" + typeName + "\" cannot be added as a component");
+            return c;
+        }
+        c.type = type;
+        // In name order: "enabled", "fields", with any unknown key among them.
+        if (haveUnknown && unknown < "enabled") {
+            fault = MakeFault(&w, ": unknown key \"" + unknown + "\"");
+            return c;
+        }
+        if (enabledFault) {
+            fault = std::move(enabledFault);
+            return c;
+        }
+        if (haveUnknown && unknown < "fields") {
+            fault = MakeFault(&w, ": unknown key \"" + unknown + "\"");
+            return c;
+        }
+        if (!fieldsIsObject) {
+            fault = MakeFault(&w, ".fields: not an object");
+            return c;
+        }
+        SortByName(fields, [](const PendingField& f) -> const std::string& { return f.name; });
+        c.fields.reserve(fields.size());
+        for (auto& pf : fields) {
+            const FieldInfo* f = type->FindField(pf.name);
+            if (!f) {
+                fault = MakeFault(&w, ": " + type->name() + " has no serialised field \"" + pf.name + "\"");
+                return c;
+            }
+            if (pf.fault) {
+                fault = std::move(pf.fault);
+                return c;
+            }
+            FieldContext ctx;
+            ctx.checkOnly = true;
+            if (f->check && !f->check(pf.value, ctx)) {
+                fault = MakeFault(&w, ": field " + type->name() + "." + pf.name + ": " + ctx.error);
+                return c;
+            }
+            c.fields.emplace_back(f, std::move(pf.value));
+        }
+        if (haveUnknown) fault = MakeFault(&w, ": unknown key \"" + unknown + "\"");
         return c;
     }
 
-    FieldValue ToValue(const Json& j, int depth, const std::string& where) {
-        if (depth > kMaxDepth) Fail(where + ": value nested too deep");
-        switch (j.type()) {
-            case Json::value_t::null:
-                return FieldValue::Null();
-            case Json::value_t::boolean:
-                return FieldValue::Bool(j.get<bool>());
-            case Json::value_t::number_integer:
-                return FieldValue::Int(j.get<int64_t>());
-            case Json::value_t::number_unsigned: {
-                uint64_t u = j.get<uint64_t>();
-                if (u > uint64_t(INT64_MAX)) return FieldValue::Float(double(u));
-                return FieldValue::Int(int64_t(u));
-            }
-            case Json::value_t::number_float:
-                return FieldValue::Float(j.get<double>());
-            case Json::value_t::string:
-                return FieldValue::String(j.get<std::string>());
-            case Json::value_t::array: {
+    // ---- field values ----
+    // Reads any value. Text is kept even past the depth bound (a reference's members are
+    // looked at by kind, not read as values).
+    FieldValue ReadValue(int depth, const Where& w, Fault& fault) {
+        char first = Peek();
+        if (depth > kMaxDepth) {
+            fault = MakeFault(&w, ": value nested too deep");
+            if (first == '"') return FieldValue::String(std::string(ReadString()));
+            Skip();
+            return FieldValue::List({});
+        }
+        switch (first) {
+            case '"':
+                return FieldValue::String(std::string(ReadString()));
+            case '[': {
                 std::vector<FieldValue> items;
-                items.reserve(j.size());
-                for (size_t k = 0; k < j.size(); ++k)
-                    items.push_back(ToValue(j[k], depth + 1, where + "[" + std::to_string(k) + "]"));
+                ReadList([&](long i) {
+                    Where iw{&w, {}, nullptr, i};
+                    Fault f;
+                    items.push_back(ReadValue(depth + 1, iw, f));
+                    if (f && !fault) fault = std::move(f);
+                });
                 return FieldValue::List(std::move(items));
             }
-            case Json::value_t::object: {
-                if (auto it = j.find("ref"); it != j.end()) {
-                    if (!it->is_string()) Fail(where + ": \"ref\" must be a path");
-                    std::string component;
-                    for (auto& [k, v] : j.items()) {
-                        if (k == "ref") continue;
-                        if (k != "component" || !v.is_string()) Fail(where + ": a reference has only \"ref\" and \"component\"");
-                        component = v.get<std::string>();
-                    }
-                    return FieldValue::Node(it->get<std::string>(), std::move(component));
-                }
-                if (auto it = j.find("asset"); it != j.end()) {
-                    auto path = j.find("path");
-                    if (!it->is_string() || path == j.end() || !path->is_string() || j.size() != 2)
-                        Fail(where + ": an asset is {\"asset\": kind, \"path\": name}");
-                    return FieldValue::AssetRef(it->get<std::string>(), path->get<std::string>());
-                }
-                FieldValue m;
-                m.kind = FieldValue::Kind::Map;
-                for (auto& [k, v] : j.items()) m.map.emplace_back(k, ToValue(v, depth + 1, where + "." + k));
-                return m;
+            case '{':
+                return ReadObjectValue(depth, w, fault);
+            case 't':
+            case 'f':
+            case 'n': {
+                int lit = ReadLiteral();
+                return lit < 0 ? FieldValue::Null() : FieldValue::Bool(lit == 1);
             }
             default:
-                Fail(where + ": unsupported value");
+                return ReadNumber().AsValue();
         }
     }
 
+    struct PendingEntry {
+        std::string key;
+        FieldValue value;
+        Fault fault;
+    };
+
+    // {"ref": path[, "component": type]}, {"asset": kind, "path": name}, or a nested struct.
+    FieldValue ReadObjectValue(int depth, const Where& w, Fault& fault) {
+        std::vector<PendingEntry> entries;
+        ReadMembers([&](std::string&& key) {
+            PendingEntry e;
+            e.key = std::move(key);
+            Where kw{&w, {}, &e.key};
+            e.value = ReadValue(depth + 1, kw, e.fault);
+            entries.push_back(std::move(e));
+        });
+        SortByName(entries, [](const PendingEntry& e) -> const std::string& { return e.key; });
+        auto find = [&](std::string_view key) -> PendingEntry* {
+            for (auto& e : entries)
+                if (e.key == key) return &e;
+            return nullptr;
+        };
+        if (PendingEntry* ref = find("ref")) {
+            if (ref->value.kind != FieldValue::Kind::String) {
+                fault = MakeFault(&w, ": \"ref\" must be a path");
+                return {};
+            }
+            std::string component;
+            for (auto& e : entries) {
+                if (&e == ref) continue;
+                if (e.key != "component" || e.value.kind != FieldValue::Kind::String) {
+                    fault = MakeFault(&w, ": a reference has only \"ref\" and \"component\"");
+                    return {};
+                }
+                component = std::move(e.value.s);
+            }
+            return FieldValue::Node(std::move(ref->value.s), std::move(component));
+        }
+        if (PendingEntry* asset = find("asset")) {
+            PendingEntry* path = find("path");
+            if (asset->value.kind != FieldValue::Kind::String || !path || path->value.kind != FieldValue::Kind::String ||
+                entries.size() != 2) {
+                fault = MakeFault(&w, ": an asset is {\"asset\": kind, \"path\": name}");
+                return {};
+            }
+            return FieldValue::AssetRef(std::move(asset->value.s), std::move(path->value.s));
+        }
+        FieldValue m;
+        m.kind = FieldValue::Kind::Map;
+        m.map.reserve(entries.size());
+        for (auto& e : entries) {
+            if (e.fault && !fault) fault = std::move(e.fault);
+            m.map.emplace_back(std::move(e.key), std::move(e.value));
+        }
+        return m;
+    }
+
+    // Orders an object's members by name, a repeated name keeping its last value (the order
+    // and the values the object stands for).
+    template <class T, class Name>
+    static void SortByName(std::vector<T>& items, Name name) {
+        bool sorted = true;
+        for (size_t k = 1; k < items.size() && sorted; ++k) sorted = name(items[k - 1]) < name(items[k]);
+        if (sorted) return;
+        std::stable_sort(items.begin(), items.end(), [&](const T& a, const T& b) { return name(a) < name(b); });
+        size_t out = 0;
+        for (size_t k = 0; k < items.size(); ++k) {
+            if (k + 1 < items.size() && name(items[k]) == name(items[k + 1])) continue;
+            if (out != k) items[out] = std::move(items[k]);
+            ++out;
+        }
+        items.resize(out);
+    }
+
+    // ---- node members of fixed kinds (false when refused; the value is read either way) ----
+    bool ReadText(std::string& out, const Where& w, Fault& fault) {
+        char first = Peek();
+        if (first != '"') {
+            fault = MakeFault(&w, ": expected text, got " + std::string(KindName(first)));
+            Skip();
+            return false;
+        }
+        out.assign(ReadString());
+        return true;
+    }
+    bool ReadBool(bool& out, const Where& w, Fault& fault) {
+        char first = Peek();
+        if (first != 't' && first != 'f') {
+            fault = MakeFault(&w, ": expected true or false, got " + std::string(KindName(first)));
+            Skip();
+            return false;
+        }
+        out = ReadLiteral() == 1;
+        return true;
+    }
+    bool ReadInt(int64_t& out, const Where& w, Fault& fault) {
+        char first = Peek();
+        if (first == '-' || (first >= '0' && first <= '9')) {
+            Number n = ReadNumber();
+            if (n.kind != Number::Float) {
+                out = n.kind == Number::Int ? n.i : int64_t(n.u);
+                return true;
+            }
+        } else {
+            Skip();
+        }
+        fault = MakeFault(&w, ": expected an integer, got " + std::string(KindName(first)));
+        return false;
+    }
+    bool ReadFloats(float* out, int n, const Where& w, Fault& fault) {
+        if (Peek() != '[') {
+            Skip();
+            fault = MakeFault(&w, ": expected a list of " + std::to_string(n) + " numbers");
+            return false;
+        }
+        long count = 0;
+        bool numbers = true;
+        ReadList([&](long i) {
+            char c = Peek();
+            count = i + 1;
+            if (c != '-' && (c < '0' || c > '9')) {
+                numbers = false;
+                Skip();
+                return;
+            }
+            float v = ReadNumber().AsFloat();
+            if (i < n) out[i] = v;
+        });
+        if (count != n) {
+            fault = MakeFault(&w, ": expected a list of " + std::to_string(n) + " numbers");
+            return false;
+        }
+        if (!numbers) {
+            fault = MakeFault(&w, ": expected numbers");
+            return false;
+        }
+        return true;
+    }
+
+    // ---- references, once every node is read ----
     // Node index a reference path names: from the root for templates; the first segment is
     // a root's name for scenes. -1 when there is none.
     int Resolve(std::string_view path) const {
@@ -246,54 +717,345 @@ private:
         }
     }
 
-    void CheckRefs(const FieldValue& v, const std::string& where) const {
+    struct RefSite {
+        const Template::Node& node;
+        const Template::Component& component;
+        const FieldInfo& field;
+    };
+
+    [[noreturn]] void FailRef(const RefSite& site, const Where* w, std::string_view tail) const {
+        throw ParseError{"node \"" + site.node.name + "\", " + site.component.type->name() + "." + site.field.name +
+                         Render(*MakeFault(w, tail))};
+    }
+
+    void CheckRefs(const FieldValue& v, const RefSite& site, const Where* w) const {
         if (v.kind == FieldValue::Kind::NodeRef) {
             int n = Resolve(v.s);
-            if (n < 0) Fail(where + ": reference to a missing node \"" + v.s + "\"");
+            if (n < 0) FailRef(site, w, ": reference to a missing node \"" + v.s + "\"");
             if (!v.s2.empty()) {
                 const TypeInfo* want = TypeRegistry::Find(v.s2);
-                if (!want) Fail(where + ": reference to unknown component type \"" + v.s2 + "\"");
+                if (!want) FailRef(site, w, ": reference to unknown component type \"" + v.s2 + "\"");
                 bool found = want == TypeRegistry::Of<Transform>() || want == TypeRegistry::Of<Component>();
                 for (auto& c : t_.nodes_[size_t(n)].components) found = found || c.type->IsSubclassOf(*want);
-                if (!found) Fail(where + ": node \"" + v.s + "\" has no " + v.s2);
+                if (!found) FailRef(site, w, ": node \"" + v.s + "\" has no " + v.s2);
             }
         }
-        for (auto& item : v.list) CheckRefs(item, where);
-        for (auto& [k, item] : v.map) CheckRefs(item, where + "." + k);
+        for (auto& item : v.list) CheckRefs(item, site, w);
+        for (auto& [k, item] : v.map) {
+            Where kw{w, {}, &k};
+            CheckRefs(item, site, &kw);
+        }
     }
 
     void CheckNode(int index) const {
         const Template::Node& node = t_.nodes_[size_t(index)];
         for (auto& c : node.components)
-            for (auto& [f, v] : c.fields) CheckRefs(v, "node \"" + node.name + "\", " + c.type->name() + "." + f->name);
+            for (auto& [f, v] : c.fields) CheckRefs(v, RefSite{node, c, *f}, nullptr);
     }
 
-    static std::string String(const Json& v, const std::string& where) {
-        if (!v.is_string()) Fail(where + ": expected text, got " + std::string(KindOf(v)));
-        return v.get<std::string>();
+    // ---- JSON text ----
+    void Ws() {
+        while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
     }
-    static bool Bool(const Json& v, const std::string& where) {
-        if (!v.is_boolean()) Fail(where + ": expected true or false, got " + std::string(KindOf(v)));
-        return v.get<bool>();
+    char Peek() {
+        Ws();
+        if (p_ == end_) Malformed();
+        return *p_;
     }
-    static int64_t Int(const Json& v, const std::string& where) {
-        if (!v.is_number_integer()) Fail(where + ": expected an integer, got " + std::string(KindOf(v)));
-        return v.get<int64_t>();
+    void Expect(char c) {
+        if (Peek() != c) Malformed();
+        ++p_;
     }
-    static void Floats(const Json& v, float* out, int n, const std::string& where) {
-        if (!v.is_array() || v.size() != size_t(n)) Fail(where + ": expected a list of " + std::to_string(n) + " numbers");
-        for (int k = 0; k < n; ++k) {
-            if (!v[size_t(k)].is_number()) Fail(where + ": expected numbers");
-            out[k] = v[size_t(k)].get<float>();
+    // After a member: true when another follows.
+    bool NextMember() {
+        char c = Peek();
+        ++p_;
+        if (c == ',') return true;
+        if (c != '}') Malformed();
+        return false;
+    }
+    // A member's name and its ':'; the view lasts until the next string is read.
+    std::string_view ReadKey() {
+        if (Peek() != '"') Malformed();
+        std::string_view key = ReadString();
+        Expect(':');
+        return key;
+    }
+    // Calls item(i) for each element, at the element; item reads it.
+    template <class F>
+    void ReadList(F&& item) {
+        ++p_;
+        if (Peek() == ']') {
+            ++p_;
+            return;
+        }
+        for (long i = 0;; ++i) {
+            item(i);
+            char c = Peek();
+            ++p_;
+            if (c == ']') return;
+            if (c != ',') Malformed();
+        }
+    }
+    // Calls member(name) for each member, at the value; member reads it.
+    template <class F>
+    void ReadMembers(F&& member) {
+        ++p_;
+        if (Peek() == '}') {
+            ++p_;
+            return;
+        }
+        do {
+            member(std::string(ReadKey()));
+        } while (NextMember());
+    }
+
+    // The string at p_ (checked as UTF-8, escapes decoded): a view of the text when it has
+    // no escapes, else of scratch_.
+    std::string_view ReadString() { return ScanString(true); }
+
+    std::string_view ScanString(bool keep) {
+        ++p_;
+        const char* run = p_;
+        bool escaped = false;
+        while (true) {
+            if (p_ == end_) Malformed();
+            unsigned char c = static_cast<unsigned char>(*p_);
+            if (c == '"') {
+                std::string_view out;
+                if (!escaped) {
+                    out = std::string_view(run, size_t(p_ - run));
+                } else {
+                    if (keep) scratch_.append(run, p_);
+                    out = scratch_;
+                }
+                ++p_;
+                return out;
+            }
+            if (c < 0x20) Malformed();
+            if (c == '\\') {
+                if (keep) {
+                    if (!escaped) scratch_.clear();
+                    scratch_.append(run, p_);
+                }
+                escaped = true;
+                ++p_;
+                Escape(keep);
+                run = p_;
+            } else if (c < 0x80) {
+                ++p_;
+            } else {
+                Utf8();
+            }
         }
     }
 
-public:
-    bool scene_ = false;
-    static std::shared_ptr<const Template> Run(std::string_view json, std::string source, bool scene);
+    // One UTF-8 sequence at p_, within the ranges of well-formed UTF-8.
+    void Utf8() {
+        auto byte = [&](size_t k) -> unsigned { return p_ + k < end_ ? static_cast<unsigned char>(p_[k]) : 0u; };
+        auto in = [](unsigned b, unsigned lo, unsigned hi) { return b >= lo && b <= hi; };
+        unsigned c = byte(0);
+        size_t len;
+        if (in(c, 0xC2, 0xDF)) {
+            len = 2;
+            if (!in(byte(1), 0x80, 0xBF)) Malformed();
+        } else if (c == 0xE0) {
+            len = 3;
+            if (!in(byte(1), 0xA0, 0xBF) || !in(byte(2), 0x80, 0xBF)) Malformed();
+        } else if (in(c, 0xE1, 0xEC) || c == 0xEE || c == 0xEF) {
+            len = 3;
+            if (!in(byte(1), 0x80, 0xBF) || !in(byte(2), 0x80, 0xBF)) Malformed();
+        } else if (c == 0xED) {
+            len = 3;
+            if (!in(byte(1), 0x80, 0x9F) || !in(byte(2), 0x80, 0xBF)) Malformed();
+        } else if (c == 0xF0) {
+            len = 4;
+            if (!in(byte(1), 0x90, 0xBF) || !in(byte(2), 0x80, 0xBF) || !in(byte(3), 0x80, 0xBF)) Malformed();
+        } else if (in(c, 0xF1, 0xF3)) {
+            len = 4;
+            if (!in(byte(1), 0x80, 0xBF) || !in(byte(2), 0x80, 0xBF) || !in(byte(3), 0x80, 0xBF)) Malformed();
+        } else if (c == 0xF4) {
+            len = 4;
+            if (!in(byte(1), 0x80, 0x8F) || !in(byte(2), 0x80, 0xBF) || !in(byte(3), 0x80, 0xBF)) Malformed();
+        } else {
+            Malformed();
+        }
+        p_ += len;
+    }
 
-private:
+    int Hex4() {
+        if (end_ - p_ < 4) Malformed();
+        int v = 0;
+        for (int k = 0; k < 4; ++k) {
+            char c = *p_++;
+            int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+            if (d < 0) Malformed();
+            v = v * 16 + d;
+        }
+        return v;
+    }
+
+    // The escape after a backslash (p_ past it).
+    void Escape(bool keep) {
+        if (p_ == end_) Malformed();
+        char c = *p_++;
+        char plain = 0;
+        switch (c) {
+            case '"': plain = '"'; break;
+            case '\\': plain = '\\'; break;
+            case '/': plain = '/'; break;
+            case 'b': plain = '\b'; break;
+            case 'f': plain = '\f'; break;
+            case 'n': plain = '\n'; break;
+            case 'r': plain = '\r'; break;
+            case 't': plain = '\t'; break;
+            case 'u': break;
+            default: Malformed();
+        }
+        if (plain) {
+            if (keep) scratch_.push_back(plain);
+            return;
+        }
+        uint32_t cp = uint32_t(Hex4());
+        if (cp >= 0xD800 && cp <= 0xDBFF) {
+            if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u') Malformed();
+            p_ += 2;
+            uint32_t lo = uint32_t(Hex4());
+            if (lo < 0xDC00 || lo > 0xDFFF) Malformed();
+            cp = ((cp - 0xD800) << 10) + (lo - 0xDC00) + 0x10000;
+        } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+            Malformed();
+        }
+        if (!keep) return;
+        if (cp < 0x80) {
+            scratch_.push_back(char(cp));
+        } else if (cp < 0x800) {
+            scratch_.push_back(char(0xC0 | (cp >> 6)));
+            scratch_.push_back(char(0x80 | (cp & 0x3F)));
+        } else if (cp < 0x10000) {
+            scratch_.push_back(char(0xE0 | (cp >> 12)));
+            scratch_.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
+            scratch_.push_back(char(0x80 | (cp & 0x3F)));
+        } else {
+            scratch_.push_back(char(0xF0 | (cp >> 18)));
+            scratch_.push_back(char(0x80 | ((cp >> 12) & 0x3F)));
+            scratch_.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
+            scratch_.push_back(char(0x80 | (cp & 0x3F)));
+        }
+    }
+
+    // true, false or null at p_: 1, 0, -1.
+    int ReadLiteral() {
+        auto word = [&](std::string_view w) {
+            if (size_t(end_ - p_) < w.size() || std::string_view(p_, w.size()) != w) Malformed();
+            p_ += w.size();
+        };
+        switch (*p_) {
+            case 't': word("true"); return 1;
+            case 'f': word("false"); return 0;
+            case 'n': word("null"); return -1;
+            default: Malformed();
+        }
+    }
+
+    // A number at p_: an integer when it has no fraction or exponent and fits 64 bits
+    // (unsigned when not negative), else a double.
+    Number ReadNumber() {
+        const char* start = p_;
+        auto digit = [&] { return p_ != end_ && *p_ >= '0' && *p_ <= '9'; };
+        if (p_ != end_ && *p_ == '-') ++p_;
+        if (p_ != end_ && *p_ == '0') {
+            ++p_;
+        } else {
+            if (!digit()) Malformed();
+            while (digit()) ++p_;
+        }
+        bool integral = true;
+        if (p_ != end_ && *p_ == '.') {
+            ++p_;
+            integral = false;
+            if (!digit()) Malformed();
+            while (digit()) ++p_;
+        }
+        if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
+            ++p_;
+            integral = false;
+            if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
+            if (!digit()) Malformed();
+            while (digit()) ++p_;
+        }
+        Number n;
+        if (integral) {
+            if (*start == '-') {
+                if (std::from_chars(start, p_, n.i).ec == std::errc()) return n;
+            } else {
+                n.kind = Number::Unsigned;
+                if (std::from_chars(start, p_, n.u).ec == std::errc()) return n;
+            }
+        }
+        n.kind = Number::Float;
+        auto r = std::from_chars(start, p_, n.f);
+        if (r.ec != std::errc()) {
+            // Out of range: below the smallest double reads as it rounds, above it is refused.
+            std::string token(start, p_);
+            n.f = std::strtod(token.c_str(), nullptr);
+        }
+        if (!std::isfinite(n.f)) Malformed();
+        return n;
+    }
+
+    // Skips one value, checking it is JSON. Without recursion: what is skipped may nest deeper
+    // than anything read.
+    void Skip() {
+        std::vector<char> open;
+        while (true) {
+            // A value.
+            char c = Peek();
+            if (c == '{' || c == '[') {
+                ++p_;
+                char close = c == '{' ? '}' : ']';
+                if (Peek() == close) {
+                    ++p_;
+                } else {
+                    open.push_back(close);
+                    if (close == '}') ReadKeyOnly();
+                    continue;
+                }
+            } else if (c == '"') {
+                ScanString(false);
+            } else if (c == 't' || c == 'f' || c == 'n') {
+                ReadLiteral();
+            } else if (c == '-' || (c >= '0' && c <= '9')) {
+                ReadNumber();
+            } else {
+                Malformed();
+            }
+            // After a value: close what ends here, or go on to the next element or member.
+            while (true) {
+                if (open.empty()) return;
+                char n = Peek();
+                ++p_;
+                if (n == open.back()) {
+                    open.pop_back();
+                    continue;
+                }
+                if (n != ',') Malformed();
+                if (open.back() == '}') ReadKeyOnly();
+                break;
+            }
+        }
+    }
+    void ReadKeyOnly() {
+        if (Peek() != '"') Malformed();
+        ScanString(false);
+        Expect(':');
+    }
+
     Template& t_;
+    const char* p_;
+    const char* end_;
+    bool scene_;
+    std::string scratch_;
 };
 
 std::shared_ptr<const Template> TemplateParser::Run(std::string_view json, std::string source, bool scene) {
@@ -301,17 +1063,19 @@ std::shared_ptr<const Template> TemplateParser::Run(std::string_view json, std::
         LogErrorF("template {} refused: larger than {} bytes", source, kMaxTextBytes);
         return nullptr;
     }
-    Json doc = Json::parse(json.begin(), json.end(), nullptr, false);
-    if (doc.is_discarded()) {
-        LogErrorF("template {} refused: malformed or truncated JSON", source);
-        return nullptr;
-    }
     auto t = std::make_shared<Template>();
     try {
         t->source_ = source;
-        TemplateParser p(*t);
-        p.scene_ = scene;
-        p.ParseDocument(doc, scene);
+        TemplateParser p(*t, json, scene);
+        Fault fault;
+        try {
+            fault = p.ReadDocument();
+        } catch (const BadJson&) {
+            LogErrorF("template {} refused: malformed or truncated JSON", source);
+            return nullptr;
+        }
+        if (fault) throw ParseError{p.Render(*fault)};
+        p.CheckAll();
     } catch (const ParseError& e) {
         LogErrorF("template {} refused: {}", source, e.message);
         return nullptr;
