@@ -179,6 +179,15 @@ TEST(TemplateSameness, EveryEdgeDocumentReadsAsTheReferenceReadsIt) {
     for (const auto& d : docs) ExpectSame(d);
 }
 
+TEST(TemplateSameness, TooManyNodesIsRefusedAfterTheKeysOfTheNodesAboveThem) {
+    // One node more than a template may have: refused, unless a key of the root (read before
+    // its children, wherever it stands in the text) is refused first.
+    std::string children;
+    for (size_t i = 0; i < (1u << 20); ++i) children += i ? ",{}" : "{}";
+    ExpectSame({"too many nodes", R"({"root": {"children": [)" + children + "]}}"});
+    ExpectSame({"a key after them", R"({"root": {"children": [)" + children + R"(], "tag": 5}})"});
+}
+
 TEST(TemplateSameness, PrefixesAndByteFlipsReadAsTheReferenceReadsThem) {
     // Every prefix is a malformed document; a flipped byte can be anything from malformed
     // text to an unknown key, a wrong kind or a different value.
