@@ -477,8 +477,13 @@ void SystemSettingController::RefreshPlayerNum(bool SetChange) {
     if (!targets_->CollectShownObjects(shownScratch_)) return;
     const int n = targets_->ShowPlayerNum();
     SortByDistance(shownScratch_, sortScratch_);
+    // The lists keep room with a margin, so that a crowd a few larger than before still fits.
+    const size_t shown = shownScratch_.size();
+    const size_t room = shown + shown / 2 + 16;
+    if (shownScratch_.capacity() < room) shownScratch_.reserve(room);
+    if (sortScratch_.capacity() < room) sortScratch_.reserve(room);
     bcids.clear();
-    bcids.reserve(shownScratch_.size());
+    if (bcids.capacity() < shown) bcids.reserve(room);
     for (const auto& o : shownScratch_) bcids.push_back(o.id);
     int excess = int(bcids.size()) - n;
     int counted = 0;

@@ -76,8 +76,9 @@ public:
     };
 
     static constexpr int kLowMemoryMB = 1501;
-    // Shown objects the refresh lists have room for before they grow.
-    static constexpr size_t kShownRoom = 512;
+    // Shown objects the refresh lists have room for before they grow: a cross-server camp war's
+    // crowd (a thousand players, their monsters and the rest).
+    static constexpr size_t kShownRoom = 2048;
     static constexpr int interval_UnLoadMemory = 30;
 
     // testLowMemoryMode: the game manager's scene switch that treats every device as low-memory.

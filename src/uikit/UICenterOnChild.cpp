@@ -46,7 +46,7 @@ void UICenterOnChild::Recenter() {
     if (auto grid = owner()->GetComponent<UIGrid>()) {
         for (auto& t : grid->GetChildList()) candidates.push_back(t.get());
     } else {
-        candidates = self.children();
+        candidates.assign(self.children().begin(), self.children().end());
     }
     float best = std::numeric_limits<float>::max();
     int index = -1, rank = 0, activeSeen = 0;

@@ -168,7 +168,7 @@ TEST_F(LayoutWidgetsTest, RenderQueueAboveThePanelsLastDrawCall) {
         mats.push_back(m);
     }
     auto p = fx->AddComponent<engine::ParticleSystemRenderer>();
-    p->SetMaterials(mats);
+    p->SetMaterials({mats.begin(), mats.end()});
     UIUtility::SetUiRenderQueue(fx);
     EXPECT_EQ(mesh->material()->renderQueue(), base + 1);
     EXPECT_EQ(p->materials()[1]->renderQueue(), base + 1);

@@ -41,11 +41,11 @@ TEST_F(MaterialParts, GlowPassIsAddedThenTheMaterialsComeBack) {
     EXPECT_EQ(r->sharedMaterials()[2], glow);
     EXPECT_EQ(glow->mainTexture(), a->mainTexture());
     rt.Frames(52, 0.02f);
-    EXPECT_EQ(r->sharedMaterials(), (std::vector<std::shared_ptr<engine::Material>>{a, b}));
+    EXPECT_EQ(r->sharedMaterials(), (engine::MaterialList{a, b}));
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(change->GetEffectShaderType(), -1);
     change->ReplaceMaterialEff();
-    EXPECT_EQ(r->sharedMaterials(), (std::vector<std::shared_ptr<engine::Material>>{die, die}));
+    EXPECT_EQ(r->sharedMaterials(), (engine::MaterialList{die, die}));
     // A refresh extends the effect from that moment.
     rt.Frames(40, 0.02f);
     change->RefreshMaterialEff();

@@ -175,9 +175,12 @@ private:
 
     std::shared_ptr<RuntimeAnimatorController> controller_;
     const RuntimeAnimatorController* bound_ = nullptr;
-    std::vector<Value> values_;
-    std::vector<LayerRun> layers_;
-    std::vector<std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>>> behaviours_;
+    // Kept in recycled room: an animator's lists are made again for every model built.
+    template <class T>
+    using List = std::vector<T, Recycling<T>>;
+    List<Value> values_;
+    List<LayerRun> layers_;
+    List<List<List<std::unique_ptr<StateMachineBehaviour>>>> behaviours_;
     unsigned generation_ = 0;
     Vector3 deltaPosition_;
     Vector3 velocity_;

@@ -36,7 +36,8 @@ public:
     public:
         explicit Handles(const ComponentTicker& t) : t_(t), refs_(std::move(t.spare_)) {
             refs_.clear();
-            refs_.reserve(t.ids_.size());
+            // Room with a margin, so that a few members more than the last walk saw need no new room.
+            if (refs_.capacity() < t.ids_.size()) refs_.reserve(t.ids_.size() + t.ids_.size() / 2 + 4);
             for (ObjectId id : t.ids_) refs_.push_back(Ref<T>(id));
         }
         ~Handles() {

@@ -22,8 +22,13 @@ std::unique_ptr<StateMachineBehaviour> StateMachineBehaviour::Create(std::string
     auto it = Factories().find(typeName);
     if (it == Factories().end() || !it->second) return nullptr;
     auto b = it->second();
-    if (b) b->typeName_ = std::string(typeName);
+    if (b) b->typeName_ = &it->first;
     return b;
+}
+
+const std::string& StateMachineBehaviour::NoName() {
+    static const std::string none;
+    return none;
 }
 
 bool AnimatorStateInfo::IsName(std::string_view name) const {

@@ -8,13 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Recycled.h"
 #include "engine/anim/AnimatorStateInfo.h"
 
 namespace engine {
 
 class Animator;
 
-class StateMachineBehaviour {
+class StateMachineBehaviour : public RecycledStorage {
 public:
     virtual ~StateMachineBehaviour() = default;
 
@@ -31,7 +32,7 @@ public:
         (void)animator, (void)info, (void)layerIndex;
     }
 
-    const std::string& typeName() const { return typeName_; }
+    const std::string& typeName() const { return typeName_ ? *typeName_ : NoName(); }
 
     using Factory = std::function<std::unique_ptr<StateMachineBehaviour>()>;
     // Makes typeName creatable from controller assets; a second registration replaces the first.
@@ -40,7 +41,9 @@ public:
     static std::unique_ptr<StateMachineBehaviour> Create(std::string_view typeName);
 
 private:
-    std::string typeName_;
+    static const std::string& NoName();
+    // The name it was registered under (the registry's keys live for the process run).
+    const std::string* typeName_ = nullptr;
 };
 
 // Registers T under typeName at start-up: static const bool r = RegisterStateBehaviour<T>("X");

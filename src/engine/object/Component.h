@@ -47,7 +47,12 @@ protected:
 private:
     friend class GameObject;
     friend class ObjectLifecycle;
+    friend struct ComponentPlace;
     GameObject* owner_ = nullptr;
+    // Where the component registry lists it: its bucket (-1: waiting to be filed, -2: not
+    // listed) and its place there.
+    long registryBucket_ = -2;
+    size_t registryPlace_ = 0;
 };
 
 }  // namespace engine

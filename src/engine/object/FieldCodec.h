@@ -151,15 +151,15 @@ struct FieldCodec<AnimationCurve> {
     static FieldValue Write(const AnimationCurve& c);
 };
 
-template <class T>
-struct FieldCodec<std::vector<T>> {
-    static bool Read(const FieldValue& v, std::vector<T>& out, FieldContext& ctx) {
+template <class T, class A>
+struct FieldCodec<std::vector<T, A>> {
+    static bool Read(const FieldValue& v, std::vector<T, A>& out, FieldContext& ctx) {
         if (v.kind == FieldValue::Kind::Null) {
             out.clear();
             return true;
         }
         if (v.kind != FieldValue::Kind::List) return detail::FieldTypeError(ctx, "list", v);
-        std::vector<T> tmp(v.list.size());
+        std::vector<T, A> tmp(v.list.size());
         for (size_t k = 0; k < v.list.size(); ++k) {
             T item{};
             if (!FieldCodec<T>::Read(v.list[k], item, ctx)) return false;
@@ -168,7 +168,7 @@ struct FieldCodec<std::vector<T>> {
         out = std::move(tmp);
         return true;
     }
-    static FieldValue Write(const std::vector<T>& v) {
+    static FieldValue Write(const std::vector<T, A>& v) {
         FieldValue x;
         x.kind = FieldValue::Kind::List;
         x.list.reserve(v.size());
@@ -233,7 +233,7 @@ struct FieldCodec<std::shared_ptr<T>> {
             return true;
         }
         if (ctx.checkOnly) return true;
-        std::shared_ptr<void> a = ctx.resolveAsset ? ctx.resolveAsset(v.s2, v.s, typeid(T)) : nullptr;
+        std::shared_ptr<void> a = ctx.resolveAsset && *ctx.resolveAsset ? (*ctx.resolveAsset)(v.s2, v.s, typeid(T)) : nullptr;
         if (!a) {
             // A missing asset leaves the field empty, as a missing reference would.
             detail::FieldWarning(ctx, "missing asset " + v.s2 + " \"" + v.s + "\"");

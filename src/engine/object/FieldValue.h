@@ -79,12 +79,12 @@ using AssetResolver =
 
 // What a field setter needs beyond the value.
 struct FieldContext {
-    std::string source;  // template file or object, for messages
+    std::string_view source;  // template file or object, for messages (outlives the context)
     // Node of the tree being built, by path ("" the root).
     std::function<Ref<GameObject>(std::string_view path)> resolveNode;
     // Live object in a copy: maps objects of the original's tree to the copy's.
     std::function<ObjectId(ObjectId)> remap;
-    AssetResolver resolveAsset;
+    const AssetResolver* resolveAsset = nullptr;  // none: asset fields stay empty
     // Set by a setter that refuses the value.
     std::string error;
     // Only check that the value fits the field's type (templates at parse time): node

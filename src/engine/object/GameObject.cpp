@@ -28,7 +28,7 @@ Ref<GameObject> GameObject::Create(std::string name, Ref<Transform> parent) {
 GameObject::~GameObject() {
     Transform::StructureChanged();
     // Children first; they must not unlink themselves one by one from a dying parent.
-    std::vector<Transform*> children;
+    ChildList children;
     children.swap(transform_->children_);
     for (Transform* c : children) {
         c->parent_ = nullptr;

@@ -120,6 +120,14 @@ public:
     std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const {
         return detail::AllOfType<T>([&](auto&& fn) { VisitTree(includeInactive, fn); });
     }
+    // Appends them to out, whose room the caller keeps.
+    template <class T, class A>
+    void GetComponentsInChildren(bool includeInactive, std::vector<Ref<T>, A>& out) const {
+        VisitTree(includeInactive, [&](Component& c) {
+            if (T* t = dynamic_cast<T*>(&c)) out.push_back(Ref<T>(t));
+            return true;
+        });
+    }
     // This object first, then its ancestors.
     template <class T>
     Ref<T> GetComponentInParent() const {
@@ -132,7 +140,7 @@ public:
     Ref<Component> GetComponentByTypeName(std::string_view typeName) const;
 
     // Components in the order they were added (the Transform first).
-    const std::vector<Component*>& components() const { return components_; }
+    const ComponentList& components() const { return components_; }
     // Adds a component created elsewhere (the type registry's factories); takes ownership.
     void AttachComponent(Component* c) { Attach(c); }
 
@@ -161,7 +169,7 @@ private:
     bool activeInHierarchy_ = false;
     int scene_ = 0;
     Transform* transform_ = nullptr;
-    std::vector<Component*> components_;
+    ComponentList components_;
 };
 
 template <class F>

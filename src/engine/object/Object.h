@@ -1,16 +1,25 @@
 #pragma once
 // Base of every scene object (GameObject and Component): a name, an instance id and a slot in
-// the object table. Objects are created and destroyed only through the engine's calls.
+// the object table. Objects are created and destroyed only through the engine's calls; their room
+// is recycled.
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "engine/Recycled.h"
 #include "engine/object/ObjectTable.h"
 
 namespace engine {
 
 class TypeInfo;
+class Component;
+class Transform;
 
-class Object {
+// An object's components and a transform's children, in recycled room like the objects.
+using ComponentList = std::vector<Component*, Recycling<Component*>>;
+using ChildList = std::vector<Transform*, Recycling<Transform*>>;
+
+class Object : public RecycledStorage {
 public:
     Object();
     virtual ~Object();

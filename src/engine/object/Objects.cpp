@@ -121,10 +121,24 @@ std::vector<Ref<GameObject>> AllRootObjects() {
     return out;
 }
 
+// The registry's view of where a component is listed (kept in the component itself).
+struct ComponentPlace {
+    static constexpr long kWaiting = -1;
+    static constexpr long kUnlisted = -2;
+    static long Bucket(const Component& c) { return c.registryBucket_; }
+    static size_t Place(const Component& c) { return c.registryPlace_; }
+    static void Set(Component& c, long bucket, size_t place) {
+        c.registryBucket_ = bucket;
+        c.registryPlace_ = place;
+    }
+};
+
 namespace {
 
 // The live components by their dynamic type. A component is filed once it has its object (its
 // constructor has run to the end by then, so its type is read right); until then it waits.
+// Each component carries where it is listed (ComponentPlace), so listing and unlisting cost no
+// look-up and no room.
 struct ComponentRegistry {
     struct Bucket {
         std::vector<Component*> members;
@@ -133,19 +147,22 @@ struct ComponentRegistry {
     std::vector<Component*> waiting;
     std::vector<std::unique_ptr<Bucket>> buckets;
     std::unordered_map<std::type_index, size_t> bucketOf;
-    // Where each live component is listed: its bucket (-1: waiting) and place there.
-    std::unordered_map<const Component*, std::pair<long, size_t>> where;
 
     std::vector<Component*>& ListOf(long bucket) { return bucket < 0 ? waiting : buckets[size_t(bucket)]->members; }
-    void Unlist(const Component* c) {
-        auto it = where.find(c);
-        if (it == where.end()) return;
-        auto [bucket, place] = it->second;
-        where.erase(it);
+    void List(Component* c, long bucket) {
+        std::vector<Component*>& list = ListOf(bucket);
+        ComponentPlace::Set(*c, bucket, list.size());
+        list.push_back(c);
+    }
+    void Unlist(Component* c) {
+        const long bucket = ComponentPlace::Bucket(*c);
+        if (bucket == ComponentPlace::kUnlisted) return;
+        const size_t place = ComponentPlace::Place(*c);
+        ComponentPlace::Set(*c, ComponentPlace::kUnlisted, 0);
         std::vector<Component*>& list = ListOf(bucket);
         if (place + 1 < list.size()) {
             list[place] = list.back();
-            where[list[place]].second = place;
+            ComponentPlace::Set(*list[place], bucket, place);
         }
         list.pop_back();
     }
@@ -160,9 +177,7 @@ struct ComponentRegistry {
             const std::type_index type(typeid(*c));
             auto [it, added] = bucketOf.try_emplace(type, buckets.size());
             if (added) buckets.push_back(std::make_unique<Bucket>());
-            auto& members = buckets[it->second]->members;
-            where[c] = {long(it->second), members.size()};
-            members.push_back(c);
+            List(c, long(it->second));
         }
     }
 };
@@ -175,11 +190,7 @@ ComponentRegistry& Registry() {
 
 }  // namespace
 
-void detail::ComponentCreated(Component& c) {
-    ComponentRegistry& r = Registry();
-    r.where[&c] = {-1, r.waiting.size()};
-    r.waiting.push_back(&c);
-}
+void detail::ComponentCreated(Component& c) { Registry().List(&c, ComponentPlace::kWaiting); }
 
 void detail::ComponentDestroyed(Component& c) { Registry().Unlist(&c); }
 
@@ -316,8 +327,9 @@ Ref<GameObject> Instantiate(Ref<GameObject> original, Ref<Transform> parent, boo
     std::vector<CopyJob> jobs;
     GameObject* go = CloneTree(*src, {}, true, map, jobs);
     Ref<GameObject> copy = RefOf(*go);
+    const std::string path = src->transformRef().GetPath();
     FieldContext ctx;
-    ctx.source = src->transformRef().GetPath();
+    ctx.source = path;
     ctx.remap = [&map](ObjectId id) {
         auto it = map.find(id);
         return it == map.end() ? id : it->second;

@@ -18,6 +18,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "engine/Recycled.h"
+
 namespace engine {
 
 // Resume on the next frame.
@@ -91,6 +93,10 @@ struct RoutinePromise {
     RoutineWait wait;
     std::exception_ptr error;
     uint32_t slot = 0;  // scheduler slot, 0 until started
+
+    // A routine's frame takes recycled room: loads and waits start routines all the time.
+    static void* operator new(std::size_t n) { return recycled::Take(n); }
+    static void operator delete(void* p, std::size_t n) noexcept { recycled::Give(p, n); }
 
     Routine get_return_object();
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -100,7 +100,7 @@ public:
     void ReserveChildren(int n) { children_.reserve(size_t(n > 0 ? n : 0)); }
     // Empty (and logged) when out of range.
     Ref<Transform> GetChild(int index) const;
-    const std::vector<Transform*>& children() const { return children_; }
+    const ChildList& children() const { return children_; }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -177,7 +177,7 @@ private:
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    ChildList children_;
     // Kept world values (see WorldChanged).
     mutable Affine world_;
     mutable Quaternion worldRotation_;

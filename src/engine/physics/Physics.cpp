@@ -800,6 +800,9 @@ void Physics::SimulateTriggers() {
     s.pairNear = std::move(near);
     std::vector<Pair> previous = std::move(s.previous);
     previous.swap(s.touching);
+    // Room with a margin: the two lists trade places every step, and a crowd a few pairs
+    // larger than before then still fits.
+    if (s.touching.capacity() < now.size()) s.touching.reserve(now.size() + now.size() / 2 + 16);
     s.touching.assign(now.begin(), now.end());
     // Exits first, then stays (pairs that overlapped before and still do), then enters, each
     // in a stable order; a pair whose collider is gone ends without a notice.

@@ -42,7 +42,7 @@ const std::vector<Renderer*>& Renderer::All() { return Live(); }
 
 bool Renderer::isVisible() const { return enabled_ && owner() && owner()->activeInHierarchy(); }
 
-void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> m) { sharedMaterials_ = std::move(m); }
+void Renderer::SetSharedMaterials(MaterialList m) { sharedMaterials_ = std::move(m); }
 
 std::shared_ptr<Material> Renderer::sharedMaterial() const {
     return sharedMaterials_.empty() ? nullptr : sharedMaterials_.front();
@@ -60,7 +60,7 @@ bool Renderer::OwnsMaterial(size_t i) const {
     return std::find(ownIds_.begin(), ownIds_.end(), sharedMaterials_[i]->GetInstanceID()) != ownIds_.end();
 }
 
-const std::vector<std::shared_ptr<Material>>& Renderer::materials() {
+const MaterialList& Renderer::materials() {
     for (size_t i = 0; i < sharedMaterials_.size(); ++i) {
         if (!sharedMaterials_[i] || OwnsMaterial(i)) continue;
         auto copy = Material::CopyOf(*sharedMaterials_[i]);
@@ -71,7 +71,7 @@ const std::vector<std::shared_ptr<Material>>& Renderer::materials() {
     return sharedMaterials_;
 }
 
-void Renderer::SetMaterials(std::vector<std::shared_ptr<Material>> m) {
+void Renderer::SetMaterials(MaterialList m) {
     sharedMaterials_ = std::move(m);
     for (auto& x : sharedMaterials_)
         if (x) ownIds_.push_back(x->GetInstanceID());

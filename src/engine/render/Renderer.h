@@ -12,6 +12,9 @@
 
 namespace engine {
 
+// A renderer's material slots, in recycled room: every renderer of a model built reads them.
+using MaterialList = std::vector<std::shared_ptr<Material>, Recycling<std::shared_ptr<Material>>>;
+
 enum class ShadowCastingMode { Off = 0, On = 1, TwoSided = 2, ShadowsOnly = 3 };
 
 class Renderer : public Component {
@@ -28,15 +31,15 @@ public:
     // Enabled on an active object.
     bool isVisible() const;
 
-    const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return sharedMaterials_; }
-    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> m);
+    const MaterialList& sharedMaterials() const { return sharedMaterials_; }
+    void SetSharedMaterials(MaterialList m);
     std::shared_ptr<Material> sharedMaterial() const;
     void SetSharedMaterial(std::shared_ptr<Material> m);
 
     // The renderer's own materials: each shared one is copied as "<name> (Instance)" the first
     // time, later calls return the same copies. Setting them uses the given materials as own.
-    const std::vector<std::shared_ptr<Material>>& materials();
-    void SetMaterials(std::vector<std::shared_ptr<Material>> m);
+    const MaterialList& materials();
+    void SetMaterials(MaterialList m);
     std::shared_ptr<Material> material();
     void SetMaterial(std::shared_ptr<Material> m);
     // Whether slot i holds a copy owned by this renderer.
@@ -58,7 +61,7 @@ private:
     friend struct RendererFields;
     bool enabled_ = true;
     size_t listed_ = 0;  // its place in All()
-    std::vector<std::shared_ptr<Material>> sharedMaterials_;
+    MaterialList sharedMaterials_;
     std::vector<int> ownIds_;  // instance ids of the copies this renderer made or was given
     MaterialPropertyBlock block_;
 };

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Recycled.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector4.h"
 
@@ -41,7 +42,9 @@ public:
     std::shared_ptr<Texture2D> GetTexture(int id) const;
 
     const Entry* Find(int id) const;
-    const std::vector<Entry>& entries() const { return entries_; }  // in the order first set
+    // In recycled room: every renderer of a model built carries a set.
+    using Entries = std::vector<Entry, Recycling<Entry>>;
+    const Entries& entries() const { return entries_; }  // in the order first set
     bool empty() const { return entries_.empty(); }
     void Clear() { entries_.clear(); }
     // Copies every entry of other over this one.
@@ -49,7 +52,7 @@ public:
 
 private:
     Entry& Slot(int id, Kind k);
-    std::vector<Entry> entries_;
+    Entries entries_;
 };
 
 }  // namespace engine

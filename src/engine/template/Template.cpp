@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <span>
 
+#include "engine/KeptList.h"
 #include "engine/Log.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
@@ -1149,7 +1151,7 @@ GameObject* BuildTree(const Template& t, int index, Ref<Transform> parent, bool 
     return go;
 }
 
-Ref<GameObject> FindIn(const std::vector<GameObject*>& roots, bool single, std::string_view path) {
+Ref<GameObject> FindIn(std::span<GameObject* const> roots, bool single, std::string_view path) {
     if (single) {
         if (path.empty()) return RefOf(*roots[0]);
         auto t = roots[0]->transformRef().Find(path);
@@ -1166,12 +1168,12 @@ Ref<GameObject> FindIn(const std::vector<GameObject*>& roots, bool single, std::
     return {};
 }
 
-void FillFields(const Template& t, const std::vector<GameObject*>& roots, bool single,
+void FillFields(const Template& t, std::span<GameObject* const> roots, bool single,
                 const std::vector<std::pair<const Template::Component*, Component*>>& made) {
     FieldContext ctx;
     ctx.source = t.source();
     ctx.resolveNode = [&](std::string_view path) { return FindIn(roots, single, path); };
-    ctx.resolveAsset = GetAssetResolver();
+    ctx.resolveAsset = &GetAssetResolver();
     for (auto& [tc, comp] : made) {
         for (auto& [f, v] : tc->fields) {
             ctx.error.clear();
@@ -1185,10 +1187,14 @@ void FillFields(const Template& t, const std::vector<GameObject*>& roots, bool s
 }  // namespace
 
 Ref<GameObject> Template::Build(int rootNode, Ref<Transform> parent, bool worldPositionStays, bool cloneSuffix) const {
-    std::vector<std::pair<const Component*, engine::Component*>> made;
+    // The components made, kept between builds (a build that starts another gets its own list).
+    static thread_local KeptList<std::pair<const Component*, engine::Component*>> keptMade;
+    KeptList<std::pair<const Component*, engine::Component*>>::Use use(keptMade);
+    auto& made = use.list();
     GameObject* root = BuildTree(*this, rootNode, {}, true, made);
     Ref<GameObject> ref = RefOf(*root);
-    FillFields(*this, {root}, true, made);
+    GameObject* const roots[] = {root};
+    FillFields(*this, roots, true, made);
     if (cloneSuffix) root->SetName(root->name() + "(Clone)");
     if (parent) root->transformRef().SetParent(parent, worldPositionStays);
     if (ref) ref->SetActive(nodes_[size_t(rootNode)].active);

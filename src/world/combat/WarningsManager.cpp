@@ -207,7 +207,7 @@ void WarningsManager::ChangeMatColor(float r, float g, float b, float a) {
     auto cache = [](engine::Ref<engine::GameObject>& shape, std::vector<std::shared_ptr<engine::Material>>& out) {
         if (!out.empty() || !shape) return;
         if (engine::Ref<engine::MeshRenderer> mr = shape->GetComponentInChildren<engine::MeshRenderer>(true))
-            out = mr->materials();
+            out.assign(mr->materials().begin(), mr->materials().end());
     };
     cache(curBig, cachedBigMaterial);
     cache(curSmall, cacheSmallMaterial);

@@ -39,7 +39,7 @@ void ChangeMaterial::Start(bool add, eEffectShaderType type) {
     _oldMat = _render->sharedMaterial();
     _oldMats = _render->sharedMaterials();
     effect->SetMainTexture(_oldMat->mainTexture());
-    std::vector<std::shared_ptr<engine::Material>> mats;
+    engine::MaterialList mats;
     if (_isAdd) {
         mats = _oldMats;
         mats.push_back(effect);

@@ -10,6 +10,7 @@
 #include "engine/math/Color.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 class GameObject;
@@ -34,7 +35,7 @@ public:
 
     std::vector<std::shared_ptr<engine::Material>> Materials = std::vector<std::shared_ptr<engine::Material>>(3);
     std::shared_ptr<engine::Material> _oldMat;
-    std::vector<std::shared_ptr<engine::Material>> _oldMats;
+    engine::MaterialList _oldMats;
     bool _isAdd = true;
     int currShaderEffect = -1;
     float Duration = 1;

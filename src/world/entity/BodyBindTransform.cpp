@@ -11,7 +11,12 @@ struct engine::FieldCodec<BodyBindTransformInfo> {
         if (v.kind != FieldValue::Kind::Map) return detail::FieldTypeError(ctx, "anchor entry", v);
         for (const auto& [k, x] : v.map) {
             if (k == "name") {
-                if (!FieldCodec<std::string>::Read(x, out.name, ctx)) return false;
+                if (x.kind == FieldValue::Kind::Null)
+                    out.name.clear();
+                else if (x.kind == FieldValue::Kind::String)
+                    out.name.assign(x.s);
+                else
+                    return detail::FieldTypeError(ctx, "text", x);
             } else if (k == "bindtrans") {
                 if (!FieldCodec<Ref<Transform>>::Read(x, out.bindtrans, ctx)) return false;
             }
@@ -21,7 +26,7 @@ struct engine::FieldCodec<BodyBindTransformInfo> {
     static FieldValue Write(const BodyBindTransformInfo& info) {
         FieldValue m;
         m.kind = FieldValue::Kind::Map;
-        m.map.emplace_back("name", FieldCodec<std::string>::Write(info.name));
+        m.map.emplace_back("name", FieldCodec<std::string>::Write(std::string(info.name)));
         m.map.emplace_back("bindtrans", FieldCodec<Ref<Transform>>::Write(info.bindtrans));
         return m;
     }
@@ -35,6 +40,6 @@ CORV_TYPE(SkinBonesRecord, engine::Behaviour, engine::Field("BoneNames", &SkinBo
 
 engine::Ref<engine::Transform> BodyBindTransform::GetBindTransformByName(std::string_view name) const {
     for (const auto& info : infos)
-        if (info.name == name) return info.bindtrans;
+        if (std::string_view(info.name) == name) return info.bindtrans;
     return {};
 }

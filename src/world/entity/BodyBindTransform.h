@@ -14,8 +14,11 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
+// An anchor's name, in recycled room like the entries: read for every model built.
+using AnchorName = std::basic_string<char, std::char_traits<char>, engine::Recycling<char>>;
+
 struct BodyBindTransformInfo {
-    std::string name;
+    AnchorName name;
     engine::Ref<engine::Transform> bindtrans;
 };
 
@@ -24,7 +27,8 @@ public:
     // The anchor of the first entry named exactly name; none when no entry matches.
     engine::Ref<engine::Transform> GetBindTransformByName(std::string_view name) const;
 
-    std::vector<BodyBindTransformInfo> infos;
+    // In recycled room: read for every model built.
+    std::vector<BodyBindTransformInfo, engine::Recycling<BodyBindTransformInfo>> infos;
     engine::Ref<engine::GameObject> BaseSkin;
     engine::Ref<engine::GameObject> BaseHair;
     engine::Ref<engine::Transform> BaseBone;

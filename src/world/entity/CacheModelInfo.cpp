@@ -15,7 +15,7 @@ CacheModelInfo::CacheModelInfo() = default;
 CacheModelInfo::~CacheModelInfo() = default;
 
 void CacheModelInfo::Init() {
-    bodyBindTransform = std::make_shared<PartBindTransform>();
+    bodyBindTransform = std::allocate_shared<PartBindTransform>(engine::Recycling<PartBindTransform>());
     bodyBindTransform->StartBindTransform(transform());
     nameTrans = bodyBindTransform->GetBindParent("name");
     bedBindTrans = bodyBindTransform->GetBindParent("bed");
@@ -29,7 +29,8 @@ void CacheModelInfo::Init() {
         bodyCollider->SetEnabled(true);
         bodyColliderTrans = bodyCollider->transform();
     }
-    skinnedMeshRenders = GetComponentsInChildren<engine::SkinnedMeshRenderer>(true);
+    skinnedMeshRenders.clear();
+    owner()->GetComponentsInChildren(true, skinnedMeshRenders);
 }
 
 void CacheModelInfo::ShowBody(bool flag) {

@@ -37,7 +37,9 @@ public:
     engine::Ref<engine::Transform> ChairMaleTransformBindTrans;
     engine::Ref<engine::Transform> ChairFeMaleTransformBindTrans;
     std::shared_ptr<PartBindTransform> bodyBindTransform;
-    std::vector<engine::Ref<engine::SkinnedMeshRenderer>> skinnedMeshRenders;
+    // In recycled room: a model's list is made with the model.
+    std::vector<engine::Ref<engine::SkinnedMeshRenderer>, engine::Recycling<engine::Ref<engine::SkinnedMeshRenderer>>>
+        skinnedMeshRenders;
     engine::Ref<engine::Collider> bodyCollider;
     engine::Ref<engine::Transform> bodyColliderTrans;
     // The shader effect running on the model (the shader effects set and read it).

@@ -110,7 +110,8 @@ struct BaseModelRecord final : ModelData {
 // Base-model records for reuse: one is free again once its pool is all that holds it (its
 // model entity destroyed, its spawn over).
 struct BaseModelRecords {
-    static constexpr size_t kMost = 256;
+    // Enough for a cross-server camp war, where a thousand players may hold a body each.
+    static constexpr size_t kMost = 1536;
     std::vector<std::shared_ptr<BaseModelRecord>> all;
     size_t next = 0;  // where the search for a free one starts
 
@@ -125,11 +126,16 @@ struct BaseModelRecords {
             r.ownerCallBack = nullptr;
             return all[i];
         }
-        auto r = std::make_shared<BaseModelRecord>();
-        if (all.size() < kMost) {
-            if (all.capacity() == 0) all.reserve(kMost);
-            all.push_back(r);
+        if (all.empty()) {
+            // Made all at once when the first model is built: a crowd coming into view later
+            // then finds its records ready.
+            all.reserve(kMost);
+            while (all.size() < kMost) all.push_back(std::make_shared<BaseModelRecord>());
+            next = 1;
+            return all.front();
         }
+        auto r = std::make_shared<BaseModelRecord>();
+        if (all.size() < kMost) all.push_back(r);
         return r;
     }
 };

@@ -6,6 +6,7 @@
 #include <map>
 #include <string_view>
 #include <typeindex>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/anim/AnimatorController.h"
@@ -84,14 +85,20 @@ std::shared_ptr<void> CastShared(const SharedKind& k, const engine::AssetPtr& as
 std::shared_ptr<void> ResolveSharedAsset(std::string_view kind, std::string_view path, std::type_index wanted) {
     const SharedKind* shared = FindSharedKind(kind, wanted);
     if (!shared) return nullptr;
-    const std::string name = Lower(std::string(path));
-    if (name.empty() || !engine::paths::IsSafeRelativeName(name)) {
+    // "<kind>/<lower-case name>", in room kept between look-ups: a model built names its
+    // controller and materials every time.
+    static thread_local std::string keyRoom;
+    keyRoom.assign(kind).append("/");
+    const size_t nameAt = keyRoom.size();
+    for (unsigned char c : path) keyRoom.push_back(char(std::tolower(c)));
+    if (keyRoom.size() == nameAt || !engine::paths::IsSafeRelativeName(std::string_view(keyRoom).substr(nameAt))) {
         engine::LogError("entity asset: refused " + std::string(kind) + " name \"" + std::string(path) + "\"");
         return nullptr;
     }
-    const std::string key = std::string(kind) + "/" + name;
-    auto it = SharedAssets().find(key);
+    auto it = SharedAssets().find(keyRoom);
     if (it == SharedAssets().end()) {
+        const std::string key = keyRoom;
+        const std::string name = key.substr(nameAt);
         engine::AssetPtr asset;
         std::error_code ec;
         const std::string file = BundleFile(std::string(kind), name);
@@ -109,19 +116,29 @@ std::shared_ptr<void> ResolveSharedAsset(std::string_view kind, std::string_view
     return CastShared(*shared, it->second);
 }
 
+// The resolver installed before the model being built (see Finish).
+thread_local const engine::AssetResolver* t_outerResolver = nullptr;
+
+std::shared_ptr<void> ResolveForModel(std::string_view kind, std::string_view path, std::type_index wanted) {
+    if (std::shared_ptr<void> a = ResolveSharedAsset(kind, path, wanted)) return a;
+    const engine::AssetResolver* outer = t_outerResolver;
+    return outer && *outer ? (*outer)(kind, path, wanted) : std::shared_ptr<void>();
+}
+
 void Finish(EntityAssetLoad& out, const std::shared_ptr<const engine::Template>& t) {
     if (t) {
         // The model's references resolve to the shared entity assets; anything else to the
-        // resolver installed before.
-        engine::AssetResolver outer = engine::SetAssetResolver(nullptr);
-        engine::SetAssetResolver([outer](std::string_view kind, std::string_view path, std::type_index wanted) {
-            if (std::shared_ptr<void> a = ResolveSharedAsset(kind, path, wanted)) return a;
-            return outer ? outer(kind, path, wanted) : std::shared_ptr<void>();
-        });
+        // resolver installed before (a plain function in between, so a build costs no room).
+        engine::AssetResolver outer = engine::SetAssetResolver(&ResolveForModel);
         struct Restore {
-            engine::AssetResolver outer;
-            ~Restore() { engine::SetAssetResolver(std::move(outer)); }
-        } restore{outer};
+            engine::AssetResolver& outer;
+            const engine::AssetResolver* previous;
+            ~Restore() {
+                t_outerResolver = previous;
+                engine::SetAssetResolver(std::move(outer));
+            }
+        } restore{outer, std::exchange(t_outerResolver, &outer)};
+        engine::recycled::Counting counting(out.room);
         out.instance = t->Instantiate({}, false, true);
         if (out.instance) out.instance->SetActive(false);
     }
@@ -129,12 +146,16 @@ void Finish(EntityAssetLoad& out, const std::shared_ptr<const engine::Template>&
 }
 
 engine::Routine LoadRoutine(std::string folder, std::string name, std::shared_ptr<EntityAssetLoad> out) {
-    const std::string key = folder + "/" + name;
-    if (auto it = Templates().find(key); it != Templates().end()) {
+    // A known template: looked up in room kept between loads (no name is kept past the look-up).
+    static thread_local std::string keyRoom;
+    keyRoom.assign(folder).append("/").append(name);
+    if (auto it = Templates().find(keyRoom); it != Templates().end()) {
+        const std::shared_ptr<const engine::Template> known = it->second;
         co_await engine::NextFrame{};  // a load always ends on a later frame
-        Finish(*out, it->second);
+        Finish(*out, known);
         co_return;
     }
+    const std::string key = keyRoom;
     if (auto it = InFlight().find(key); it != InFlight().end()) {
         const std::shared_ptr<Pending> pending = it->second;
         while (!pending->done) co_await engine::NextFrame{};
@@ -211,7 +232,7 @@ engine::Routine LoadRoutine(std::string folder, std::string name, std::shared_pt
 }  // namespace
 
 std::shared_ptr<EntityAssetLoad> EntityAssetLoader::Load(const std::string& folder, const std::string& name) {
-    auto out = std::make_shared<EntityAssetLoad>();
+    auto out = std::allocate_shared<EntityAssetLoad>(engine::Recycling<EntityAssetLoad>());
     const std::string lower = Lower(name);
     if (lower.empty() || !engine::paths::IsSafeRelativeName(lower)) {
         engine::LogError("entity asset: refused name \"" + name + "\"");

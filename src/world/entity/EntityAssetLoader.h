@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Recycled.h"
 #include "engine/asset/Asset.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Routine.h"
@@ -20,6 +21,7 @@ struct EntityAssetLoad {
     bool done = false;
     engine::Ref<engine::GameObject> instance;  // templates
     engine::AssetPtr asset;                    // other assets
+    engine::recycled::Room room;               // the room building the instance took
     bool isDone() const { return done; }
 };
 

@@ -135,7 +135,10 @@ engine::Routine ModelEntityManager::LoadModel(ModelEntityManager* self, std::wea
                                               std::string resName) {
     auto load = EntityAssetLoader::Load(folder, resName);
     co_await load;
-    std::string cacheName = folder + "/" + resName;
+    // "<folder>/<resName>" in room kept between loads: the entity copies it first thing
+    // (BindModel), before any callback that could start another load.
+    static thread_local std::string cacheName;
+    cacheName.assign(folder).append("/").append(resName);
     if (life.expired() || !self->ContainsEntity(GUID) || entity->EntityState() == eEntityState::Destroyed) {
         // Destroyed while loading: the instance goes to the cache, nobody is called back.
         entity->BindModel(load->instance, cacheName);
@@ -146,7 +149,18 @@ engine::Routine ModelEntityManager::LoadModel(ModelEntityManager* self, std::wea
         self->Failed(GUID, entity);
         co_return;
     }
-    self->Arrived(GUID, entity, load->instance, cacheName);
+    {
+        // What setting the model up takes comes on top of what building it took.
+        engine::recycled::Counting counting(load->room);
+        self->Arrived(GUID, entity, load->instance, cacheName);
+    }
+    if (!life.expired()) self->ReserveLook(cacheName, load->room);
+}
+
+void ModelEntityManager::ReserveLook(std::string_view cacheName, const engine::recycled::Room& room) {
+    if (reservedLooks_.find(cacheName) != reservedLooks_.end()) return;
+    reservedLooks_.emplace(cacheName);
+    engine::recycled::Reserve(room, kReservedModelsPerLook);
 }
 
 std::shared_ptr<ModelEntity> ModelEntityManager::NewEntity(int GUID) {

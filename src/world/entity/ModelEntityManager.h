@@ -7,8 +7,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
+#include "engine/Recycled.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Routine.h"
@@ -100,6 +102,16 @@ private:
     void Arrived(int GUID, const std::shared_ptr<ModelEntity>& entity, engine::Ref<engine::GameObject> go,
                  std::string_view cacheName);
     void Failed(int GUID, const std::shared_ptr<ModelEntity>& entity);
+    // The first time a look is built, room for kReservedModelsPerLook more of it is taken at
+    // once, so that more players of that look coming into view later are built without going to
+    // the heap: about as many as the screen shows of one look, with the idle ones the cache keeps.
+    static constexpr int kReservedModelsPerLook = 15;
+    void ReserveLook(std::string_view cacheName, const engine::recycled::Room& room);
+    struct LookHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    std::unordered_set<std::string, LookHash, std::equal_to<>> reservedLooks_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
     // Destroyed entities for reuse (their cache names keep their room), and the text a spawn
     // builds its cache name in.

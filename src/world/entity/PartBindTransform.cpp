@@ -20,12 +20,12 @@ void SetActive(const engine::Ref<engine::Transform>& t, bool flag) {
 }  // namespace
 
 PartSubInfo* PartBindTransform::Find(std::string_view name) {
-    auto it = partTransfroms.find(std::string(name));
+    auto it = partTransfroms.find(name);
     return it == partTransfroms.end() ? nullptr : &it->second;
 }
 
 const PartSubInfo* PartBindTransform::Part(std::string_view name) const {
-    auto it = partTransfroms.find(std::string(name));
+    auto it = partTransfroms.find(name);
     return it == partTransfroms.end() ? nullptr : &it->second;
 }
 
@@ -39,17 +39,17 @@ void PartBindTransform::StartBindTransform(engine::Ref<engine::Transform> root) 
     for (const auto& info : bind->infos) Put(info.name, PartSubInfo{info.bindtrans, false});
     BaseSkinObj = bind->BaseSkin;
     BaseToufaObj = bind->BaseHair;
-    BaseSkins = bind->BaseSkins;
+    BaseSkins.assign(bind->BaseSkins.begin(), bind->BaseSkins.end());
     BaseBone = bind->BaseBone;
 }
 
-void PartBindTransform::Put(const std::string& name, PartSubInfo info) {
+void PartBindTransform::Put(std::string_view name, PartSubInfo info) {
     if (auto it = partTransfroms.find(name); it != partTransfroms.end()) {
         it->second = std::move(info);
         return;
     }
     if (spareParts_.empty()) {
-        partTransfroms.emplace(name, std::move(info));
+        partTransfroms.emplace(Name(name), std::move(info));
         return;
     }
     Parts::node_type node = std::move(spareParts_.back());

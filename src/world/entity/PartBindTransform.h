@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/Recycled.h"
 #include "engine/object/Ref.h"
 
 namespace engine {
@@ -54,16 +55,23 @@ public:
     void StartBindBone(engine::Ref<engine::SkinnedMeshRenderer> skin) const;
     const PartSubInfo* Part(std::string_view name) const;
 
-    std::unordered_map<std::string, PartSubInfo> partTransfroms;
+    // In recycled room: a table is made for every model built.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    using Name = std::basic_string<char, std::char_traits<char>, engine::Recycling<char>>;
+    using Parts = std::unordered_map<Name, PartSubInfo, NameHash, std::equal_to<>,
+                                     engine::Recycling<std::pair<const Name, PartSubInfo>>>;
+    Parts partTransfroms;
     engine::Ref<engine::GameObject> BaseSkinObj;
     engine::Ref<engine::GameObject> BaseToufaObj;
     engine::Ref<engine::Transform> BaseBone;
-    std::vector<engine::Ref<engine::GameObject>> BaseSkins;
+    std::vector<engine::Ref<engine::GameObject>, engine::Recycling<engine::Ref<engine::GameObject>>> BaseSkins;
 
 private:
     static constexpr size_t kParts = 24;
-    using Parts = std::unordered_map<std::string, PartSubInfo>;
     PartSubInfo* Find(std::string_view name);
-    void Put(const std::string& name, PartSubInfo info);
-    std::vector<Parts::node_type> spareParts_;
+    void Put(std::string_view name, PartSubInfo info);
+    std::vector<Parts::node_type, engine::Recycling<Parts::node_type>> spareParts_;
 };

@@ -182,7 +182,7 @@ void Pad_RedPacket::ShowMyPacketInfo() {
     const std::vector<T_base_redpacket_info>& own = data->MyHavePacket();
     if (own.size() != selfPacketList.size() && myPacketGrid) {
         Ref<engine::Transform> parent = myPacketGrid->gameObject()->transform();
-        for (engine::Transform* child : std::vector<engine::Transform*>(parent->children()))
+        for (engine::Transform* child : engine::ChildList(parent->children()))
             if (child && child->gameObject() != myPacketTemplate) engine::Destroy(child->gameObject());
         selfPacketList.clear();
         for (size_t i = 0; i < own.size() && myPacketTemplate; ++i) {

@@ -165,7 +165,7 @@ void Pad_MainGUI::FindTopmis() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__FindTopmis_Void__Delegate", this);
     _topMis = nullptr;
     if (!BranchStoryList) return;
-    const std::vector<engine::Transform*>& children = BranchStoryList->children();
+    const engine::ChildList& children = BranchStoryList->children();
     for (size_t i = 1; i < children.size(); ++i) {
         const engine::Ref<missionTemplate> E = Entry(children[i]);
         if (!E || !E->gameObject()->activeSelf()) continue;

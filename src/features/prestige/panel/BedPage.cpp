@@ -307,7 +307,7 @@ void BedPage::SetBed() {
     if (!modeGo || !bedModel) return;
     if (engine::Ref<BodyBindTransform> binds = modeGo->GetComponentInChildren<BodyBindTransform>(true)) {
         for (const BodyBindTransformInfo& info : binds->infos)
-            if (info.name == kBindPoint) {
+            if (std::string_view(info.name) == kBindPoint) {
                 bindtrans = info.bindtrans;
                 break;
             }

@@ -36,7 +36,7 @@ void DrawLine::GetSpSize() {
 void DrawLine::OnEnable() {
     // The strokes of the last use go; the list of drawn strokes is kept.
     if (Parent)
-        for (engine::Transform* c : std::vector<engine::Transform*>(Parent->children()))
+        for (engine::Transform* c : engine::ChildList(Parent->children()))
             engine::Destroy(engine::Ref<engine::Object>(c->gameObject()));
     Drawed = false;
 }

@@ -83,7 +83,7 @@ void ShaderEfectManagerN::ChangeSkinShaderFlow(engine::GameObject* obj, bool isS
         const std::string bind = SkillEffectManager::GetBindNameByType(e.hitPoint);
         if (e.particleName.empty() || bind.empty()) break;
         auto info = std::find_if(binds->infos.begin(), binds->infos.end(),
-                                 [&](const BodyBindTransformInfo& i) { return i.name == bind; });
+                                 [&](const BodyBindTransformInfo& i) { return std::string_view(i.name) == bind; });
         if (info == binds->infos.end()) continue;
         auto d = std::make_shared<EffectDate>();
         d->EffectName = Lower(e.particleName);

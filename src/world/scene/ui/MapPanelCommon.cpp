@@ -95,7 +95,7 @@ engine::Ref<engine::GameObject> Marker(const engine::Ref<engine::GameObject>& te
 
 void DestroyChildren(const engine::Ref<engine::GameObject>& parent) {
     if (!parent) return;
-    for (engine::Transform* child : std::vector<engine::Transform*>(parent->transform()->children()))
+    for (engine::Transform* child : engine::ChildList(parent->transform()->children()))
         engine::DestroyImmediate(engine::Ref<engine::Object>(child->gameObject()));
 }
 
