@@ -1,66 +1,19 @@
 #include "common/TimerRecordPool.h"
 
-#include <mutex>
+#include "engine/Recycled.h"
 
 namespace Tavik::Util::timer_pool {
-namespace {
 
-struct FreeBlock {
-    FreeBlock* next;
-};
+// Records of every size up to kBlock share the engine's recycled class of kBlock bytes, so a
+// record of one kind serves the next of any other.
+static_assert(kBlock % engine::recycled::kGrain == 0 && kBlock <= engine::recycled::kLargest);
 
-struct Pool {
-    std::mutex lock;
-    FreeBlock* head = nullptr;
-    std::size_t count = 0;
-};
+void* Take(std::size_t bytes) { return engine::recycled::Take(bytes <= kBlock ? kBlock : bytes); }
 
-Pool& ThePool() {
-    // Never destroyed: records may be dropped by statics torn down after this file's.
-    static Pool* p = new Pool;
-    return *p;
-}
+void Give(void* ptr, std::size_t bytes) noexcept { engine::recycled::Give(ptr, bytes <= kBlock ? kBlock : bytes); }
 
-}  // namespace
+std::size_t FreeCount() { return engine::recycled::IdleBlocks(kBlock); }
 
-void* Take(std::size_t bytes) {
-    if (bytes > kBlock) return ::operator new(bytes);
-    Pool& p = ThePool();
-    {
-        std::lock_guard lk(p.lock);
-        if (FreeBlock* b = p.head) {
-            p.head = b->next;
-            --p.count;
-            return b;
-        }
-    }
-    return ::operator new(kBlock);
-}
-
-void Give(void* ptr, std::size_t bytes) noexcept {
-    if (!ptr) return;
-    if (bytes > kBlock) {
-        ::operator delete(ptr);
-        return;
-    }
-    Pool& p = ThePool();
-    {
-        std::lock_guard lk(p.lock);
-        if (p.count < kKeep) {
-            auto* b = static_cast<FreeBlock*>(ptr);
-            b->next = p.head;
-            p.head = b;
-            ++p.count;
-            return;
-        }
-    }
-    ::operator delete(ptr);
-}
-
-std::size_t FreeCount() {
-    Pool& p = ThePool();
-    std::lock_guard lk(p.lock);
-    return p.count;
-}
+bool Keeping() { return engine::recycled::Keeping(); }
 
 }  // namespace Tavik::Util::timer_pool

@@ -108,6 +108,7 @@ TEST_F(TimerHeapTest, FrameHeapReadsRealTimeAtEveryStep) {
 // block starts as a new record (its own action, its own argument values).
 TEST_F(TimerHeapTest, RecordsOfEndedTimersAreReusedAsNewOnes) {
     namespace pool = Tavik::Util::timer_pool;
+    if (!pool::Keeping()) GTEST_SKIP() << "returned blocks are not kept in this build";
     std::vector<std::string> seen;
     TimerHeap::AddTimer<std::string, int>(0, 0, [&](std::string s, int n) { seen.push_back(s + std::to_string(n)); },
                                           std::string("first-with-a-long-text-that-is-not-kept-inline-"), 1);
@@ -128,6 +129,7 @@ TEST_F(TimerHeapTest, RecordsOfEndedTimersAreReusedAsNewOnes) {
 // A burst of timers leaves at most the pool's keep on its free list; the rest goes back.
 TEST_F(TimerHeapTest, ABurstOfEndedTimersKeepsAtMostThePoolsRoom) {
     namespace pool = Tavik::Util::timer_pool;
+    if (!pool::Keeping()) GTEST_SKIP() << "returned blocks are not kept in this build";
     std::vector<uint32_t> ids;
     for (size_t i = 0; i < pool::kKeep + 100; ++i) ids.push_back(TimerHeap::AddTimer(1000, 0, [] {}));
     for (uint32_t id : ids) TimerHeap::DelTimer(id);

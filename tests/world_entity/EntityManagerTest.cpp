@@ -4,6 +4,7 @@
 
 #include "EntityTestKit.h"
 #include "engine/Clock.h"
+#include "engine/Recycled.h"
 #include "engine/object/GameObject.h"
 #include "world/effects/EffectControl.h"
 #include "world/entity/AnimatorControllerManager.h"
@@ -15,7 +16,19 @@ using namespace entity_test;
 
 namespace {
 
-class EntityManagerTest : public EntityFixture {};
+class EntityManagerTest : public EntityFixture {
+protected:
+    // Spawns model `id` under parent and lets its load end.
+    int SpawnUnder(const engine::Ref<engine::GameObject>& parent, int id) {
+        auto data = std::make_shared<ModelData>();
+        data->ModelID = id;
+        data->EntityShowType = eEntityModelShowType::UseParent;
+        data->Parent = parent->transform();
+        const int guid = manager->SpawnModel(data);
+        Frames(3);
+        return guid;
+    }
+};
 
 std::shared_ptr<EffectDate> Effect(const std::string& name, eParticleEffectEndType end = eParticleEffectEndType::None) {
     auto e = std::make_shared<EffectDate>();
@@ -123,15 +136,7 @@ TEST_F(EntityManagerTest, ModelEntityDestroyedAndSpawnedAgainStartsAsANewOne) {
     EntityAssetLoader::AddTemplate("character", "m7", Simple("m7"));
     EntityAssetLoader::AddTemplate("character", "m8", Simple("m8"));
     engine::Ref<engine::GameObject> parent = engine::GameObject::Create("parent");
-    auto spawn = [&](int id) {
-        auto data = std::make_shared<ModelData>();
-        data->ModelID = id;
-        data->EntityShowType = eEntityModelShowType::UseParent;
-        data->Parent = parent->transform();
-        const int guid = manager->SpawnModel(data);
-        Frames(3);
-        return guid;
-    };
+    auto spawn = [&](int id) { return SpawnUnder(parent, id); };
     ModelEntityManager& models = *manager->GetModelEntityManager();
     const int first = spawn(7);
     std::shared_ptr<ModelEntity> entity = models.GetModelEntity(first);
@@ -158,6 +163,36 @@ TEST_F(EntityManagerTest, ModelEntityDestroyedAndSpawnedAgainStartsAsANewOne) {
     manager->DestroyModel(second);
     EXPECT_EQ(EntityInstancePool::Count(CacheType::ResName_Model, "character/m8"), 1);
     EXPECT_EQ(EntityInstancePool::Count(CacheType::ResName_Model, "character/m7"), 1);
+}
+
+// The first build of a look takes room for more of it at once; later builds of the look use
+// that room and take none ahead again.
+TEST_F(EntityManagerTest, TheFirstBuildOfALookReservesRoomForMoreOfIt) {
+    if (!engine::recycled::Keeping()) GTEST_SKIP() << "blocks are not kept in this build";
+    Rows("7,m7,,,,0\n8,m8,,,,0\n");
+    EntityAssetLoader::AddTemplate("character", "m7", Simple("m7"));
+    EntityAssetLoader::AddTemplate("character", "m8", Simple("m8"));
+    engine::Ref<engine::GameObject> parent = engine::GameObject::Create("parent");
+    auto spawn = [&](int id) {
+        const int guid = SpawnUnder(parent, id);
+        EXPECT_TRUE(manager->GetModelEntityManager()->GetModelEntity(guid)->GetCacheModel());
+        return guid;
+    };
+    // Each model is one object with its transform and a renderer: the object's class holds it.
+    const size_t objectBytes = sizeof(engine::GameObject);
+    const size_t ahead = ModelEntityManager::kReservedModelsPerLook;
+    const size_t idle0 = engine::recycled::IdleBlocks(objectBytes);
+    // A build with a reservation leaves more idle room than before it, one without leaves less
+    // (the lists also serve a routine's frame or other blocks of the class on the way).
+    spawn(7);
+    const size_t idle1 = engine::recycled::IdleBlocks(objectBytes);
+    EXPECT_GT(idle1, idle0);
+    EXPECT_GE(idle1, ahead);
+    spawn(7);  // the same look: served from the room, nothing reserved again
+    const size_t idle2 = engine::recycled::IdleBlocks(objectBytes);
+    EXPECT_LT(idle2, idle1);
+    spawn(8);  // another look reserves its own
+    EXPECT_GT(engine::recycled::IdleBlocks(objectBytes), idle2);
 }
 
 TEST_F(EntityManagerTest, EffectWithExistTimeLivesItsLifetimeFromShow) {

@@ -92,6 +92,11 @@ public:
     // Destroys it; an entity nobody else holds any more waits for the next spawn.
     void DestroyAndRemoveEntity(int GUID) override;
 
+    // The first time a look is built, room for kReservedModelsPerLook more of it is taken at
+    // once, so that more players of that look coming into view later are built without going to
+    // the heap: about as many as the screen shows of one look, with the idle ones the cache keeps.
+    static constexpr int kReservedModelsPerLook = 15;
+
 protected:
     int SpwanEntityInternal(int GUID, EntityData data) override;
 
@@ -102,10 +107,6 @@ private:
     void Arrived(int GUID, const std::shared_ptr<ModelEntity>& entity, engine::Ref<engine::GameObject> go,
                  std::string_view cacheName);
     void Failed(int GUID, const std::shared_ptr<ModelEntity>& entity);
-    // The first time a look is built, room for kReservedModelsPerLook more of it is taken at
-    // once, so that more players of that look coming into view later are built without going to
-    // the heap: about as many as the screen shows of one look, with the idle ones the cache keeps.
-    static constexpr int kReservedModelsPerLook = 15;
     void ReserveLook(std::string_view cacheName, const engine::recycled::Room& room);
     struct LookHash {
         using is_transparent = void;
