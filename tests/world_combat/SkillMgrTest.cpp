@@ -295,6 +295,18 @@ TEST_F(MainPlayerSkills, AReleaseMarksTheCombatFlagAndOnlyAnAimedTargetEntersThe
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "Com.Message.C_SYN_FIGHTER_BATTLE_STATE"), 1);
 }
 
+// A chosen target destroyed (a monster dead and gone) reads as no target from then on, and a
+// skill then goes ahead without it instead of reaching for the dead one.
+TEST_F(MainPlayerSkills, ATargetDestroyedReadsAsNoTarget) {
+    monsterGo->transform()->SetPosition({1, 0, 0});
+    mgr.set_skillmgrtarget(monster);
+    ASSERT_EQ(mgr.skillmgrtarget(), monster);
+    engine::DestroyImmediate(monsterGo);
+    EXPECT_EQ(mgr.skillmgrtarget(), nullptr);
+    EXPECT_EQ(Use(101), R::Success);
+    EXPECT_FALSE(pc->IsInBattleState());
+}
+
 TEST_F(MainPlayerSkills, TheEndOfAMultistageWindowReachesThePlayersSkillPart) {
     pc->InitComponents();
     SkillMgr* own = SkillMgr::Of(pc);

@@ -9,6 +9,7 @@
 
 #include "common/Util.h"
 #include "engine/math/Vector2.h"
+#include "engine/object/Watch.h"
 #include "world/ai/BaseAI.h"
 
 class BaseController;
@@ -200,7 +201,7 @@ public:
     bool _onProcess() override;
     void Dispose();
 
-    BaseController* DartCar = nullptr;
+    engine::Watch<BaseController> DartCar;
     BaseController* MajorCharacter = nullptr;
     float checkGap = 0.1f;
     float checkTimer = 0;

@@ -14,6 +14,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/object/Watch.h"
 #include "world/ai/AIActs.h"
 #include "world/ai/AIWorld.h"
 #include "world/ai/BaseAI.h"
@@ -125,7 +126,7 @@ public:
     std::map<int32_t, std::function<void()>> ChangeAct;
     float holdTime = -10;
     std::vector<int32_t> NoNeedTaskCollect{26015};
-    BaseController* _switchTarget = nullptr;
+    engine::Watch<BaseController> _switchTarget;
     eObjectType lastSwitchType{};
     float MaxSqrDistance = 500;
     std::map<std::string, bool> SwichRecord;

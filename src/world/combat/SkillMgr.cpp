@@ -399,7 +399,7 @@ bool SkillMgr::CheckpreMultistageCD(int32_t skillpos) {
 
 void SkillMgr::FindSkillTarget(SkillReleaseInfo& info) {
     CORV_HOTFIX_HOOK(void, "__SkillMgr__FindSkillTarget_SkillReleaseInfo_Void__Delegate", this, &info);
-    BaseController* t = _skillmgrtarget;
+    BaseController* t = _skillmgrtarget.get();
     if (t && t->IsValid() && t != BaseController::MainCharacter) return;
     set_skillmgrtarget(nullptr);
     if (!info.SkReleaseCfg) return;
@@ -413,7 +413,7 @@ void SkillMgr::CheckCastSkillDistance(SkillReleaseInfo& info) {
     BaseController* owner = controller;
     const T_base_skill_release* row = info.SkReleaseCfg;
     if (!owner || !row) return;
-    BaseController* target = _skillmgrtarget;
+    BaseController* target = _skillmgrtarget.get();
     if (target) {
         BaseController* ov = owner->GetVehicle();
         BaseController* tv = target->GetVehicle();
@@ -508,8 +508,10 @@ void SkillMgr::PutRing(BaseController* target) {
         WorldServices::TargetSelectEffect->AddTargetSelectRoot(target->GUID, target->CoreModel, target->BodyRadius());
 }
 
+BaseController* SkillMgr::skillmgrtarget() const { return _skillmgrtarget.get(); }
+
 void SkillMgr::set_skillmgrtarget(BaseController* value) {
-    _skillmgrtarget = value;
+    _skillmgrtarget = engine::Ref<BaseController>(value);
     if (!IsMainCharacter()) return;
     if (!value) {
         SkillMgrAutoPlay::SetTargetKill(false);
@@ -524,7 +526,7 @@ void SkillMgr::set_skillmgrtarget(BaseController* value) {
 void SkillMgr::SetSkillTarget(BaseController* target) {
     CORV_HOTFIX_HOOK(void, "__SkillMgr__SetSkillTarget_BaseController_Void__Delegate", this, target);
     ShowTargetInfo(target);
-    _skillmgrtarget = target;
+    _skillmgrtarget = engine::Ref<BaseController>(target);
     if (target && target != BaseController::MainCharacter && IsMainCharacter()) PutRing(target);
 }
 

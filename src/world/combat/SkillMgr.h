@@ -99,7 +99,8 @@ public:
     void MultistageSkillCD(const SkillReleaseInfo& info);
     void ReFreshSkillCdInfo(int32_t skillpos, float skillcd, float actioncd);
 
-    BaseController* skillmgrtarget() const { return _skillmgrtarget; }
+    // The target, none once it is destroyed.
+    BaseController* skillmgrtarget() const;
     void set_skillmgrtarget(BaseController* value);
     void SetSkillTarget(BaseController* target);
 
@@ -171,6 +172,7 @@ protected:
     bool IsMainCharacter() const;
 
 private:
-    BaseController* _skillmgrtarget = nullptr;
+    // A handle, not a pointer: the target may be destroyed while it is still chosen.
+    engine::Ref<BaseController> _skillmgrtarget;
     bool _canAutoUseAngrySkill = true;
 };

@@ -8,6 +8,7 @@
 
 #include "common/IStateMachine.h"
 #include "engine/math/Vector2.h"
+#include "engine/object/Watch.h"
 #include "world/ai/AIWorld.h"
 #include "world/entity/controller/Components.h"
 #include "world/entity/controller/WorldObjectTypes.h"
@@ -44,7 +45,7 @@ public:
     BaseController* Controller() const { return controller; }
     BaseController* Master() const;
     eFollowState curState = eFollowState::IDLE;
-    BaseController* SelfTarget = nullptr;
+    engine::Watch<BaseController> SelfTarget;
     int32_t c_pickDistance = 8;
     OnPickupFilter _pickFilterFun;
 

@@ -10,6 +10,7 @@
 #include "common/IStateMachine.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/object/Watch.h"
 
 class BaseController;
 
@@ -43,7 +44,7 @@ public:
 
     BaseController* Self = nullptr;
     eMonsterAIState curState = eMonsterAIState::IDLE;
-    BaseController* SelfTarget = nullptr;
+    engine::Watch<BaseController> SelfTarget;
     engine::Vector2 PatrolCenter2dPosition;
     engine::Vector3 PatrolCenter3dPosition;
     float PatrolRadius = 0, ChaseRaius = 0, CheckEnemyGap = 0, ViewDistance = 0, MinIdleTime = 0, MaxIdleTime = 0,

@@ -2,6 +2,9 @@
 // The parts of a world object. Each part holds its owner and clears itself on removal.
 #include <memory>
 
+#include "engine/object/Watch.h"
+
+
 class BaseController;
 
 class ComponentBase {
@@ -30,15 +33,15 @@ struct Components {
     std::unique_ptr<ComponentBase> aiMgr;
     std::unique_ptr<EquipModelMgr> equipModelMgr;
     std::unique_ptr<ComponentBase> petMgr;
-    BaseController* master = nullptr;
+    engine::Watch<BaseController> master;
     std::unique_ptr<BuffMgr> buffmgr;
     std::unique_ptr<ComponentBase> makeupmgr;
-    BaseController* partner = nullptr;
+    engine::Watch<BaseController> partner;
     std::unique_ptr<ComponentBase> followAI;
     std::unique_ptr<ComponentBase> finishManger;
     std::unique_ptr<ComponentBase> MonsterAI;
-    BaseController* summon = nullptr;
-    BaseController* sceneBuff = nullptr;
+    engine::Watch<BaseController> summon;
+    engine::Watch<BaseController> sceneBuff;
     std::unique_ptr<ComponentBase> bedMgr;
 
     Components();
