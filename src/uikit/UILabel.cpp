@@ -22,7 +22,8 @@ CORV_TYPE(UILabel, UIWidget, Field("mText", &UILabel::mText), Field("mFont", &UI
           Field("mEffectDistance", &UILabel::mEffectDistance), Field("mOverflow", &UILabel::mOverflow),
           Field("mMultiline", &UILabel::mMultiline), Field("mSpacingX", &UILabel::mSpacingX),
           Field("mSpacingY", &UILabel::mSpacingY), Field("mApplyGradient", &UILabel::mApplyGradient),
-          Field("mGradientTop", &UILabel::mGradientTop), Field("mGradientBottom", &UILabel::mGradientBottom));
+          Field("mGradientTop", &UILabel::mGradientTop), Field("mGradientBottom", &UILabel::mGradientBottom),
+          Field("mFill", &UILabel::mFill));
 
 void UILabel::SetText(std::string_view t) {
     if (t == mText) return;
@@ -268,6 +269,7 @@ void UILabel::MaterialKeyInto(std::string& out) const {
 
 std::string UILabel::DumpDetails() const {
     if (maskedInDump) return "label " + DumpWriter::Quote(std::string(size_t(UITextLayout::Utf16Length(mText)), '*'));
+    if (mText.empty() && !mFill.empty()) return "label \"\" fill=" + mFill;
     return "label " + DumpWriter::Quote(mText);
 }
 

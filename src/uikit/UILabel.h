@@ -101,6 +101,12 @@ public:
     // The screen dump shows the text as '*' (one per UTF-16 unit): a secret typed into an
     // input (an identity-card number) is seen by the player but never written out.
     bool maskedInDump = false;
+    // Who gives a template's label its text, for the panel checks: empty for a static caption
+    // (the template's own text), "code" when the code always fills it as its page shows,
+    // "optional" when it may stay blank (filled from replies or choices that may be absent).
+    // A blank label shows it in the dump, so a forgotten caption and a fill that never came
+    // are told apart from a label meant to be empty.
+    std::string mFill;
     void Awake() override;
     void OnEnable() override;
 
