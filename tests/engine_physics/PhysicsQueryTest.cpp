@@ -122,6 +122,43 @@ TEST_F(PhysicsQueries, RotatedScaledBoxAndShapes) {
     EXPECT_FALSE(Physics::Raycast(Ray({0, 2.6f, 0}, Vector3::right()), hit));
 }
 
+TEST_F(PhysicsQueries, SphereCastOnABoxSkewedByAnUnevenlyScaledParent) {
+    // A unit box turned 45 degrees under a parent stretched four times along x: in the xz plane a
+    // diamond with corners (+-2.83, 0) and (0, +-0.71). A sphere sent straight at the middle of
+    // one edge touches it one radius before the edge; sent past a corner it misses.
+    auto parent = GameObject::Create("parent");
+    parent->transform()->SetLocalScale({4, 1, 1});
+    auto box = Box("skewed", {0, 0, 0}, {1, 1, 1});
+    box->transform()->SetParent(parent->transform(), false);
+    box->transform()->SetLocalEulerAngles({0, 45, 0});
+    const float h = std::sqrt(0.5f);
+    const Vector3 a(4 * h, 0, 0), b(0, 0, h);
+    const Vector3 mid = (a + b) * 0.5f;
+    const Vector3 n = Vector3(b.z - a.z, 0, a.x - b.x).normalized();  // outward normal of edge a-b
+    const float r = 0.3f;
+    struct Case {
+        const char* what;
+        Ray ray;
+        bool hits;
+        float distance;
+    } cases[] = {
+        {"edge, face on", Ray(mid + n * 10, -n), true, 10 - r},
+        {"edge, from above at an angle", Ray(mid + (n + Vector3(0, 1, 0)).normalized() * 10, -(n + Vector3(0, 1, 0)).normalized()), true, 0},
+        {"past the far corner along z", Ray({4 * h + r + 0.4f, 0, -10}, Vector3::forward()), false, 0},
+        {"past the near corner along x", Ray({-10, 0, h + r + 0.4f}, Vector3::right()), false, 0},
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        const bool got = Physics::SphereCast(c.ray, r, hit, 30);
+        ASSERT_EQ(got, c.hits) << c.what << " at " << hit.distance;
+        if (!got) continue;
+        if (c.distance > 0) {
+            EXPECT_NEAR(hit.distance, c.distance, 1e-3f) << c.what;
+            EXPECT_NEAR(Vector3::Dot(hit.normal, n), 1.0f, 1e-3f) << c.what;
+        }
+    }
+}
+
 TEST_F(PhysicsQueries, SphereCastAllSortedWithRigidbodyTag) {
     auto player = Sphere("playerPart", {0, 0, 3}, 0.5f);
     auto body = GameObject::Create("PlayerBody");

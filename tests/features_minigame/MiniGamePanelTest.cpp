@@ -43,6 +43,8 @@
 #include "uikit/UISprite.h"
 #include "uikit/UIToggle.h"
 #include "world/entity/PlayerManager.h"
+#include "engine/object/Objects.h"
+#include "world/player/FreeLookCam.h"
 
 namespace {
 
@@ -166,6 +168,23 @@ TEST_F(MiniGamePanels, FishingTemplateBindsEveryWidget) {
     sent.clear();
     pad->Hit();
     for (const Sent& s : sent) ADD_FAILURE() << s.name;
+}
+
+TEST_F(MiniGamePanels, FishingTurnsTheCameraOntoTheWaterAndBackToItsDefault) {
+    auto rigGo = engine::GameObject::Create("FreeLookCameraRig");
+    FreeLookCam* rig = rigGo->AddComponent<FreeLookCam>().get();
+    Pad_Fish* pad = Open<Pad_Fish>("ShowPad_Fish", "Panel_Fish");
+    ASSERT_NE(pad, nullptr);
+    ASSERT_TRUE(pad->_normalView);
+    EXPECT_EQ(rig->CurrentState(), FSMCameraState::FSM_CAMERACHANGEVIEW);
+    EXPECT_FLOAT_EQ(pad->_normalView->TargetXAngle, 33);
+    EXPECT_FLOAT_EQ(pad->_normalView->TargetDis, 10);
+    EXPECT_FLOAT_EQ(pad->_normalView->TotalTime, 1);
+    // Closing smooths back to the default view (a state change of its own).
+    rig->ChangeFollowState(FSMCameraState::FSM_CAMERANOTFOLLOW, std::make_shared<CamNotFollowStateParam>());
+    pad->gameObject()->SetActive(false);
+    EXPECT_EQ(rig->CurrentState(), FSMCameraState::FSM_CAMERACHANGEVIEW);
+    engine::DestroyImmediate(engine::Ref<engine::Object>(rigGo));
 }
 
 TEST_F(MiniGamePanels, FishingLimitAndAutomaticDelaysGuardTheCast) {

@@ -40,6 +40,7 @@
 #include "uikit/UISprite.h"
 #include "uikit/UITexture.h"
 #include "uikit/UIToggle.h"
+#include "world/player/FreeLookCam.h"
 #include "world/ai/AImgr.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
@@ -168,6 +169,7 @@ void Pad_Fish::OnEnable() {
     ShowW(tips, true);
     Show(autofish, false);
     if (btn_close) LoadTextrue("closebg", btn_close, false);
+    FishingView();
     PostUi<bool>(kChangeAlpha, false);
     PostUi<bool>(kShowTitleChangeAlpha, false);
 }
@@ -179,8 +181,25 @@ void Pad_Fish::OnDisable() {
         major->StopFishing();
         major->StopAutFish();
     }
+    if (FreeLookCam* rig = FreeLookCam::Instance()) rig->SmoothToDefalt(1);
     PostUi<bool>(kChangeAlpha, true);
     PostUi<bool>(kShowTitleChangeAlpha, true);
+}
+
+// Behind the player first, then down onto the water: tilted 33 degrees at the player's own yaw,
+// 10 away, over a second.
+void Pad_Fish::FishingView() {
+    FreeLookCam* rig = FreeLookCam::Instance();
+    if (!rig) return;
+    rig->HandleAutoBackViewMoveMent();
+    BaseController* major = MainPlayer();
+    const float yaw = major && major->CacheTrans ? major->CacheTrans->localEulerAngles().y
+                                                 : rig->transform()->localEulerAngles().y;
+    if (!_normalView)
+        _normalView = std::make_shared<CamSmChangeViewParam>(33, yaw, 10, 1, 0, false, rig->DefaultPivotLocalPosition);
+    else
+        _normalView->SetParam(33, yaw, 10, 1, 0, false, rig->DefaultPivotLocalPosition);
+    rig->ChangeFollowState(FSMCameraState::FSM_CAMERACHANGEVIEW, _normalView);
 }
 
 void Pad_Fish::OnDestroy() {

@@ -6,6 +6,7 @@
 // 3.5 s before the result goes to the server. An automatic attempt runs the whole of it on the
 // main player's timers ("fisharg").
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "protocol/proto/small_event.pb.h"
 #include "ui/PadBase.h"
 
+class CamSmChangeViewParam;
 class GuiBagItem;
 class UIButton;
 class UILabel;
@@ -111,9 +113,12 @@ public:
     common::OrderedMap<int32_t, int32_t> itemRecord;
     // The reel is running (between its start and its decision).
     bool reeling = false;
+    // The fishing camera view, kept between showings.
+    std::shared_ptr<CamSmChangeViewParam> _normalView;
 
 private:
     void ShowTips(const std::string& name);
+    void FishingView();
     void SetHook(const std::string& sprite, engine::Vector3 pos);
     void Dialog(const std::string& text, std::function<void()> sure);
     float HookX() const;
