@@ -87,6 +87,8 @@ start_peer() {
 
 start_peer game 3 "./$build/tests/peers/gameserver/game_server_standin" --session
 game_port=$port
+# The operator's services beside it (second line): the payment callback and the web service.
+services_url="http://127.0.0.1:$(sed -n 2p "$work/game.out")"
 # The chat-content check's signing key of the demo: both sides get this test key.
 chat_key='demo-chat-check-key-28chars!'
 start_peer login 4 "./$build/tests/peers/login/login_service_standin" \
@@ -116,12 +118,14 @@ echo "=== the demo world: map 1, the small map and a line change, the world map,
 run_client --data "$work/data-world" --package "$build/package" --scene UpdateStep \
   --virtual-time --ca-file "$certs/ca.pem" --login-url "https://127.0.0.1:$login_port/login" \
   --setting "ChatCheck_url=https://127.0.0.1:$login_port/" --setting "ChatCheck_key=$chat_key" \
+  --setting "PayCallBack_url=$services_url/pay/notify" --web-service-url "$services_url/web/api.php" \
   --input assets/demo/world_session.txt --screen -
 
 # --- chat: its own game and login stand-ins with a role of level 50 (speaking needs 20; the
 # world demo's role is 12 for its bag guide)
 start_peer chat-game 6 "./$build/tests/peers/gameserver/game_server_standin" --session --role-level 50
 chat_game_port=$port
+chat_services_url="http://127.0.0.1:$(sed -n 2p "$work/chat-game.out")"
 start_peer chat-login 7 "./$build/tests/peers/login/login_service_standin" \
   --cert "$certs/server.pem" --key "$certs/server.key" --account player01:pw-123456 \
   --chat-check-key "$chat_key" --chat-refuse 坏话 \
@@ -131,5 +135,6 @@ echo "=== chat: the chat panel's world page, a line sent and its server copy, th
 run_client --data "$work/data-chat" --package "$build/package" --scene UpdateStep \
   --virtual-time --ca-file "$certs/ca.pem" --login-url "https://127.0.0.1:$chat_login_port/login" \
   --setting "ChatCheck_url=https://127.0.0.1:$chat_login_port/" --setting "ChatCheck_key=$chat_key" \
+  --setting "PayCallBack_url=$chat_services_url/pay/notify" --web-service-url "$chat_services_url/web/api.php" \
   --input assets/demo/chat_session.txt --screen -
 # --- end of chat

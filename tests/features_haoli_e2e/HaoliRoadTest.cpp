@@ -17,6 +17,7 @@
 #include "e2e_login/ClientRunFixture.h"
 #include "peers/gameserver/HaoliSession.h"
 #include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/ShopSession.h"
 #include "peers/gameserver/WorldSession.h"
 #include "peers/services/ServicesStandIn.h"
 
@@ -201,6 +202,50 @@ TEST_F(CardWebRoad, TheHubsShowingFetchesTheTotalsAndTheTiersTheyLeadTo) {
     for (std::string line; std::getline(lines, line);)
         if (line.find("[Error]") != std::string::npos && line.find("web service") != std::string::npos)
             ADD_FAILURE() << line;
+}
+
+// A recharge in the mall: the 6-yuan product's payment reaches the payment callback (the
+// operator's services), whose notice credits the order on the game server; the pushed diamonds,
+// totals and VIP information show on the VIP view. The role starts at 60 paid and VIP 1, the
+// 60-diamond product bought once (its bonus taken), with 50 diamonds.
+class PayRoad : public HaoliRoad {
+protected:
+    void SetUp() override {
+        HaoliRoad::SetUp();
+        shop = peers::ShopSession::Install(game);
+        HaoliSession::ServePayments(game, services);
+    }
+    peers::ServicesStandIn services;
+    std::shared_ptr<peers::ShopSession::Record> shop;
+};
+
+TEST_F(PayRoad, TheSixYuanRechargeIsCreditedAndTheVipViewShowsTheNewTotals) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("haoli_pay.txt", &out, &err,
+                        "--setting PayCallBack_url=" + services.Url(HaoliSession::kPayPath)),
+              0)
+        << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << err << "\n" << out;
+    EXPECT_NE(Node(Node(screens[0], "TitleShow"), "YbLabel").find("label \"50\""), std::string::npos) << screens[0];
+    // The SDK's result posted to the callback: the account, the price and its diamonds.
+    std::vector<peers::ServicesStandIn::Request> notices;
+    for (const auto& r : services.Requests())
+        if (r.path == HaoliSession::kPayPath) notices.push_back(r);
+    ASSERT_EQ(notices.size(), 1u) << err;
+    EXPECT_EQ(notices[0].method, "POST");
+    EXPECT_EQ(notices[0].Form("uid"), "player01");
+    EXPECT_EQ(notices[0].Form("money"), "6");
+    EXPECT_EQ(notices[0].Form("coin"), "60");
+    // 50 + 60 diamonds (the product's first-purchase bonus was taken before); 120 paid of the 300
+    // that VIP 2 needs.
+    const std::string& last = screens.back();
+    EXPECT_NE(Node(Node(last, "TitleShow"), "YbLabel").find("label \"110\""), std::string::npos) << last;
+    const std::string vip = Node(Node(last, "Pad_ShoppingMall"), "VipInfo");
+    ASSERT_FALSE(vip.empty()) << last;
+    EXPECT_NE(Node(vip, "ProValue").find("label \"120/300\""), std::string::npos) << vip;
+    EXPECT_NE(Node(vip, "NextVipTips").find("再充值180钻石即可成为贵族2"), std::string::npos) << vip;
+    EXPECT_NE(Node(vip, "playerVipNum1").find("V_1"), std::string::npos) << vip;
 }
 
 }  // namespace

@@ -7,10 +7,13 @@
 // slots, the trip to the guild's home, the role's titles, syncs and info answers, the role's
 // tasks, the bag (its lists, the expiry answers and the bag script's pushes), forging, the
 // signets (worn, in the signet bag, the ShengYuan points, breakdowns and holy-soul uses) and the
-// pets (the fighting pet, the init answer and the expedition collect).
+// pets (the fighting pet, the init answer and the expedition collect). With --session the
+// operator's services run beside it (HTTP on a free port, printed on the second line): the payment
+// notice that credits a recharge on this server and the web service's card activities.
 #include <chrono>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -77,6 +80,7 @@
 #include "peers/gameserver/MarrySessionLock.h"
 #include "peers/gameserver/MarrySessionChair.h"
 #include "peers/gameserver/MarrySessionPartner.h"
+#include "peers/services/ServicesStandIn.h"
 
 namespace {
 
@@ -143,7 +147,9 @@ int main(int argc, char** argv) {
         std::string error;
         server.faults().TakeOptions(again, error);
     }
+    std::unique_ptr<peers::ServicesStandIn> services;
     if (session) {
+        services = std::make_unique<peers::ServicesStandIn>();
         peers::LoginSession::RoleExtras role;
         role.guildId = 7;
         role.guildName = "龙门";
@@ -209,6 +215,7 @@ int main(int argc, char** argv) {
         peers::TreasureHuntSession::Install(server);
         peers::MarketSession::Install(server);
         peers::HaoliSession::Install(server);
+        peers::HaoliSession::ServePayments(server, *services);
         peers::LivenessSession::Install(server);
         peers::MiniGameSession::Install(server, NowMs);
         peers::WelfareSession::Install(server);
@@ -246,7 +253,11 @@ int main(int argc, char** argv) {
             peers::LoginSession::SendReconnectionReply(s);
         });
     }
-    std::cout << server.port() << std::endl;
+    // Both ports in one write: a reader of the first line finds the second beside it.
+    if (services)
+        std::cout << server.port() << "\n" << services->port() << std::endl;
+    else
+        std::cout << server.port() << std::endl;
     std::string line;
     while (std::getline(std::cin, line)) {
     }

@@ -1,10 +1,13 @@
 #include "peers/gameserver/HaoliSession.h"
 
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
 
 #include "peers/gameserver/GameServerStandIn.h"
+#include "peers/gameserver/ShopSession.h"
+#include "peers/services/ServicesStandIn.h"
 #include "protocol/proto/player.pb.h"
 #include "protocol/proto/rebate_hall.pb.h"
 #include "protocol/proto/recharge_shop.pb.h"
@@ -25,6 +28,18 @@ const std::map<int32_t, int32_t> kCircusGoods{{11, 5}, {12, 999}};
 // The seven-day packages (rows 2 to 8) and the investment levels.
 constexpr int32_t kSevenFirst = 2, kSevenLast = 8;
 const int32_t kInvestLevels[] = {1, 30, 50};
+// The demo's VIP rows: the total charge each level needs.
+struct VipRow {
+    int32_t level, exp;
+};
+constexpr VipRow kVipRows[] = {{1, 60}, {2, 300}};
+// The demo's recharge products: diamonds bought and the bonus of the first purchases (the
+// recharge bonus rows), by the number bought before.
+struct Product {
+    int32_t diamonds;
+    int32_t bonus[3];
+};
+constexpr Product kProducts[] = {{60, {30, 0, 0}}, {300, {150, 60, 0}}};
 
 struct State {
     std::mutex lock;
@@ -36,6 +51,8 @@ struct State {
     bool firstPayTaken = false;
     std::map<int32_t, int32_t> investPlans{{1, 0}};  // plan -> 1 once bought
     std::map<int32_t, int32_t> investLevels;        // level -> 0, 1 claimable, 2 claimed
+    int32_t totalPay = HaoliSession::kTotalPay, todayPay = HaoliSession::kTodayPay;
+    std::map<int32_t, int32_t> bought{{60, 1}};  // product diamonds -> times bought
 };
 
 // The session's state by server: a payment's push changes what the next answers say.
@@ -88,11 +105,19 @@ void SendProperties(GameServerStandIn& s) {
 }
 
 // The role's charge totals, all time and today.
-void SendWealth(GameServerStandIn& s) {
+void SendWealth(GameServerStandIn& s, const State& st) {
     Com::Message::S_GET_PLAYER_WEALTH_EXT reply;
-    reply.mutable_extmsg()->set_totalpaydiamond(HaoliSession::kTotalPay);
-    reply.mutable_extmsg()->set_todaypaydiamond(HaoliSession::kTodayPay);
+    reply.mutable_extmsg()->set_totalpaydiamond(st.totalPay);
+    reply.mutable_extmsg()->set_todaypaydiamond(st.todayPay);
     s.SendMessage(HaoliSession::kWealthExtReply, reply);
+}
+
+// The VIP level the totals reach and the products bought.
+void SendVipInfo(GameServerStandIn& s, const State& st) {
+    Com::Message::S_VIP_INFO info;
+    info.set_viplevel(HaoliSession::VipLevelFor(st.totalPay));
+    AddPairs(info.mutable_vipmap(), st.bought);
+    s.SendMessage(HaoliSession::kVipInfo, info);
 }
 
 void SendLeiChongInfo(GameServerStandIn& s, State& st, int32_t type) {
@@ -117,14 +142,17 @@ std::shared_ptr<HaoliSession::Record> HaoliSession::Install(GameServerStandIn& s
         std::lock_guard<std::mutex> g(record->lock);
         record->requests.push_back({f.id, f.payload});
     };
-    Extend(server, kReqEnterMap, [](GameServerStandIn& s, const Frame&) {
+    Extend(server, kReqEnterMap, [state](GameServerStandIn& s, const Frame&) {
         SendProperties(s);
-        SendWealth(s);
+        std::lock_guard<std::mutex> g(state->lock);
+        SendWealth(s, *state);
+        SendVipInfo(s, *state);
     });
     server.OnFrame(kCountPanel, [keep](GameServerStandIn&, const Frame& f) { keep(f); });
-    server.OnFrame(kWealthExt, [keep](GameServerStandIn& s, const Frame& f) {
+    server.OnFrame(kWealthExt, [keep, state](GameServerStandIn& s, const Frame& f) {
         keep(f);
-        SendWealth(s);
+        std::lock_guard<std::mutex> g(state->lock);
+        SendWealth(s, *state);
     });
     server.OnFrame(kInvestInfo, [keep, state](GameServerStandIn& s, const Frame& f) {
         keep(f);
@@ -306,6 +334,48 @@ void HaoliSession::PushWeekCardBuy(GameServerStandIn& server, int32_t endTime) {
     push.set_weekcardtime(endTime);
     push.set_weekstate(1);
     server.SendMessage(kWeekCardBuy, push);
+}
+
+int32_t HaoliSession::VipLevelFor(int32_t totalPay) {
+    int32_t level = 0;
+    for (const VipRow& row : kVipRows)
+        if (totalPay >= row.exp) level = row.level;
+    return level;
+}
+
+bool HaoliSession::Credit(GameServerStandIn& server, int32_t money) {
+    std::shared_ptr<State> state = StateOf(server);
+    if (!state) return false;
+    const int32_t diamonds = money * 10;
+    const Product* product = nullptr;
+    for (const Product& p : kProducts)
+        if (p.diamonds == diamonds) product = &p;
+    if (!product) return false;
+    int32_t credited = diamonds;
+    {
+        std::lock_guard<std::mutex> g(state->lock);
+        int32_t& times = state->bought[diamonds];
+        if (times < int32_t(std::size(product->bonus))) credited += product->bonus[times];
+        ++times;
+        state->totalPay += diamonds;
+        state->todayPay += diamonds;
+        SendWealth(server, *state);
+        SendVipInfo(server, *state);
+    }
+    ShopSession::AddDiamonds(server, credited);
+    return true;
+}
+
+void HaoliSession::ServePayments(GameServerStandIn& server, ServicesStandIn& services) {
+    services.OnPost(kPayPath, [&server](const ServicesStandIn::Request& notice) {
+        int32_t money = 0;
+        try {
+            money = std::stoi(notice.Form("money"));
+        } catch (...) {
+            money = 0;
+        }
+        Credit(server, money);
+    });
 }
 
 }  // namespace peers

@@ -44,6 +44,10 @@ struct State {
     int32_t goldBought = 0;
 };
 
+// The session's state by server: a payment credited elsewhere adds to its diamonds.
+std::mutex gStatesLock;
+std::map<const GameServerStandIn*, std::shared_ptr<State>> gStates;
+
 template <class M>
 bool Parse(M& msg, const Frame& f) {
     return msg.ParseFromArray(f.payload.data(), int(f.payload.size()));
@@ -138,6 +142,10 @@ std::shared_ptr<ShopSession::Record> ShopSession::Install(GameServerStandIn& ser
         record->requests.push_back({f.id, f.payload});
     };
     auto st = std::make_shared<State>();
+    {
+        std::lock_guard<std::mutex> g(gStatesLock);
+        gStates[&server] = st;
+    }
 
     Extend(server, kReqEnterMap, [st](GameServerStandIn& s, const Frame&) {
         std::lock_guard<std::mutex> g(st->lock);
@@ -255,6 +263,20 @@ std::shared_ptr<ShopSession::Record> ShopSession::Install(GameServerStandIn& ser
         s.SendMessage(kCrossShopReply, reply);
     });
     return record;
+}
+
+bool ShopSession::AddDiamonds(GameServerStandIn& server, int32_t diamonds) {
+    std::shared_ptr<State> st;
+    {
+        std::lock_guard<std::mutex> g(gStatesLock);
+        auto it = gStates.find(&server);
+        if (it == gStates.end()) return false;
+        st = it->second;
+    }
+    std::lock_guard<std::mutex> g(st->lock);
+    st->diamonds += diamonds;
+    SendMoney(server, *st);
+    return true;
 }
 
 void ShopSession::PushVipInfo(GameServerStandIn& server, int32_t vipLevel, const std::map<int32_t, int32_t>& counts) {

@@ -40,6 +40,9 @@ struct ShopSession {
     static std::shared_ptr<Record> Install(GameServerStandIn& server);
     // S_VIP_INFO: the role's VIP level and its recharge counts (product diamonds -> times).
     static void PushVipInfo(GameServerStandIn& server, int32_t vipLevel, const std::map<int32_t, int32_t>& counts);
+    // A credited payment: the diamonds added to the role's and the money pushed (S_SYN_PROPERTY);
+    // false when the server has no shop session.
+    static bool AddDiamonds(GameServerStandIn& server, int32_t diamonds);
 };
 
 }  // namespace peers

@@ -25,10 +25,11 @@ struct ServicesStandIn::Impl {
     std::vector<Request> requests;
     std::map<std::string, std::string> feedbackLists;
     std::string uploadReply;
+    std::vector<std::pair<std::string, std::function<void(const Request&)>>> notices;
     PeerFaults faults;
     std::atomic<bool> stopping{false};
 
-    void Record(const httplib::Request& req, const std::string& body, std::vector<Part> parts) {
+    Request Record(const httplib::Request& req, const std::string& body, std::vector<Part> parts) {
         Request r;
         r.method = req.method;
         r.path = req.path;
@@ -38,9 +39,10 @@ struct ServicesStandIn::Impl {
         r.parts = std::move(parts);
         {
             std::lock_guard<std::mutex> lock(mu);
-            requests.push_back(std::move(r));
+            requests.push_back(r);
         }
         cv.notify_all();
+        return r;
     }
 };
 
@@ -77,6 +79,10 @@ ServicesStandIn::Fields ServicesStandIn::ParseQuery(const std::string& text) {
 }
 
 namespace {
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
 
 std::string FieldOf(const ServicesStandIn::Fields& fields, const std::string& name) {
     for (const auto& [k, v] : fields)
@@ -138,10 +144,19 @@ ServicesStandIn::ServicesStandIn(int port) : impl_(std::make_unique<Impl>()) {
         std::string image;
         for (const auto& p : parts)
             if (p.name == "image") image = p.content;
-        impl_->Record(req, body, std::move(parts));
+        const Request recorded = impl_->Record(req, body, std::move(parts));
         if (ApplyHttpFault(impl_->faults, req.path, res, impl_->stopping)) return;
+        if (req.method == "POST") {
+            std::vector<std::function<void(const Request&)>> hit;
+            {
+                std::lock_guard<std::mutex> lock(impl_->mu);
+                for (const auto& [path, notice] : impl_->notices)
+                    if (EndsWith(req.path, path)) hit.push_back(notice);
+            }
+            for (const auto& notice : hit) notice(recorded);
+        }
         static const std::string kList = "/gameFeedback/getFeedbackUserList";
-        if (req.path.size() >= kList.size() && req.path.compare(req.path.size() - kList.size(), kList.size(), kList) == 0) {
+        if (EndsWith(req.path, kList)) {
             const auto form = ParseQuery(body);
             std::string uname;
             for (const auto& [k, v] : form)
@@ -153,8 +168,7 @@ ServicesStandIn::ServicesStandIn(int port) : impl_(std::make_unique<Impl>()) {
             return;
         }
         static const std::string kUpload = "/upload/playerUpload";
-        if (req.path.size() >= kUpload.size() &&
-            req.path.compare(req.path.size() - kUpload.size(), kUpload.size(), kUpload) == 0) {
+        if (EndsWith(req.path, kUpload)) {
             std::string reply;
             {
                 std::lock_guard<std::mutex> lock(impl_->mu);
@@ -218,6 +232,11 @@ void ServicesStandIn::SetFeedbackList(const std::string& uname, std::string json
 void ServicesStandIn::SetUploadReply(std::string body) {
     std::lock_guard<std::mutex> lock(impl_->mu);
     impl_->uploadReply = std::move(body);
+}
+
+void ServicesStandIn::OnPost(std::string path, std::function<void(const Request&)> notice) {
+    std::lock_guard<std::mutex> lock(impl_->mu);
+    impl_->notices.emplace_back(std::move(path), std::move(notice));
 }
 
 PeerFaults& ServicesStandIn::faults() { return impl_->faults; }

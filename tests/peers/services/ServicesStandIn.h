@@ -5,9 +5,11 @@
 // the JSON list set for the form's "uname", or {"error": ...} when none is set; the head
 // picture upload ("/upload/playerUpload" under any back-office name) answers the picture set
 // by SetUploadReply, else the posted "image" part itself (the picture as stored); the card
-// activities' "?paycard" and "?card" posts answer demo totals, tiers and codes. Faults by
-// path (PeerFaults). Runs its own thread; every method is thread-safe.
+// activities' "?paycard" and "?card" posts answer demo totals, tiers and codes; a post to a
+// path with a notice set by OnPost (the payment callback) is handed to it after it is recorded.
+// Faults by path (PeerFaults). Runs its own thread; every method is thread-safe.
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -50,6 +52,9 @@ public:
     void SetFeedbackList(const std::string& uname, std::string json);
     // The body answered to a head picture upload (the stored picture).
     void SetUploadReply(std::string body);
+    // Hands every post to this path (its end, as the other paths) to notice, on the service's
+    // thread; the answer stays "ok".
+    void OnPost(std::string path, std::function<void(const Request&)> notice);
     PeerFaults& faults();
 
     // Splits "a=1&b=2" into its fields, in order, decoded.
