@@ -6,7 +6,11 @@
 #include <vector>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <filesystem>
+#include <sstream>
+#include <string_view>
 
 #include "engine/bundle/BundlePacker.h"
 #include "engine/bundle/BundleWriter.h"
@@ -23,8 +27,9 @@ constexpr const char* kUsage =
     "      every file below DIR becomes an asset (kind from its extension)\n"
     "  bundle_pack manifest --root DIR --list FILE --out FILE --name MANIFEST\n"
     "      the manifest bundle over the bundles of the list (lines 'bundle: dep dep ...')\n"
-    "  bundle_pack tree --in DIR --out DIR --manifest MANIFEST\n"
-    "      every folder named *.corvpak below --in, plus the manifest bundle\n"
+    "  bundle_pack tree --in DIR --out DIR --manifest MANIFEST [--standins FILE --stage DIR]\n"
+    "      every folder named *.corvpak below --in, plus the manifest bundle; with --standins, a\n"
+    "      tiny bundle of its folder's kind for each listed bundle path --in has no folder for\n"
     "  bundle_pack list --root DIR --out FILE [--priority N]\n"
     "      the resource list bundle (main text asset 'rr') over every *.corvpak file below DIR\n"
     "      but the lists themselves: '/REL,MD5,SIZE,PRIORITY' lines under the list header\n"
@@ -68,6 +73,128 @@ bool PackList(const std::filesystem::path& root, const std::filesystem::path& ou
         return false;
     w.SetMainAsset("rr");
     return w.WriteTo(out, error);
+}
+
+// One stand-in asset per kind of bundle folder: what a load of that kind finds inside.
+struct StandinKind {
+    std::string_view folder;
+    std::string_view extension;
+};
+constexpr StandinKind kStandinKinds[] = {
+    {"texture", ".png"},      {"texture_low", ".png"}, {"audio", ".wav"},        {"particle", ".prefab.json"},
+    {"character", ".prefab.json"}, {"scenemodel", ".prefab.json"},
+};
+
+// A 16 x 16 transparent image.
+constexpr unsigned char kStandinPng[] = {
+    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00,
+    0x00, 0x00, 0x10, 0x00, 0x00, 0x00, 0x10, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1f, 0xf3, 0xff, 0x61, 0x00,
+    0x00, 0x00, 0x1a, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0x70, 0x42, 0xe3, 0x3f, 0x25, 0x98,
+    0x61, 0xd4, 0x80, 0x51, 0x03, 0x46, 0x0d, 0x18, 0x2e, 0x06, 0x00, 0x00, 0x8d, 0x0b, 0xdf, 0x1f, 0x75,
+    0xff, 0xda, 0x04, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+
+// A tenth of a second of silence: 8 kHz, 16-bit mono PCM.
+std::string StandinWav() {
+    constexpr uint32_t kSamples = 800, kData = kSamples * 2;
+    std::string w;
+    auto u32 = [&w](uint32_t v) { for (int i = 0; i < 4; ++i) w.push_back(char((v >> (8 * i)) & 0xff)); };
+    auto u16 = [&w](uint16_t v) { w.push_back(char(v & 0xff)); w.push_back(char(v >> 8)); };
+    w += "RIFF";
+    u32(36 + kData);
+    w += "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(8000);
+    u32(16000);
+    u16(2);
+    u16(16);
+    w += "data";
+    u32(kData);
+    w.append(kData, '\0');
+    return w;
+}
+
+std::string StandinTemplate(const std::string& folder, const std::string& name) {
+    nlohmann::json root = {{"name", name}};
+    if (folder == "particle")
+        root["components"] = nlohmann::json::array(
+            {{{"type", "ParticleSystem"},
+              {"fields", {{"main", {{"duration", 1}, {"loop", false}, {"playOnAwake", true}, {"maxParticles", 1}}}}}}});
+    return nlohmann::json{{"root", root}}.dump();
+}
+
+bool EndsWith(const std::string& s, std::string_view suffix) {
+    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// A listed bundle path ("texture/copymap_tongguan.corvpak") as a source folder under stage,
+// holding the one asset of its kind named like the bundle.
+bool WriteStandin(const std::filesystem::path& stage, const std::string& path, std::string& error) {
+    namespace fs = std::filesystem;
+    const fs::path rel(path);
+    const std::string file = rel.filename().string();
+    bool safe = !path.empty() && rel.is_relative() && EndsWith(file, ".corvpak") && rel.has_parent_path();
+    for (const auto& part : rel)
+        if (part == ".." || part == ".") safe = false;
+    const auto kind = std::find_if(std::begin(kStandinKinds), std::end(kStandinKinds), [&](const StandinKind& k) {
+        return safe && rel.begin()->string() == k.folder;
+    });
+    if (!safe || kind == std::end(kStandinKinds)) {
+        error = "stand-in list: not a bundle path of a known folder: " + path;
+        return false;
+    }
+    std::string name = file.substr(0, file.size() - std::string_view(".corvpak").size());
+    if (EndsWith(name, ".prefab")) name.resize(name.size() - std::string_view(".prefab").size());
+    const fs::path dir = stage / rel;
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) {
+        error = "cannot make " + dir.string() + ": " + ec.message();
+        return false;
+    }
+    std::string bytes;
+    if (kind->extension == ".png")
+        bytes.assign(reinterpret_cast<const char*>(kStandinPng), sizeof kStandinPng);
+    else if (kind->extension == ".wav")
+        bytes = StandinWav();
+    else
+        bytes = StandinTemplate(std::string(kind->folder), name);
+    const fs::path asset = dir / (name + std::string(kind->extension));
+    if (!engine::files::WriteAllText(asset, bytes)) {
+        error = "cannot write " + asset.string();
+        return false;
+    }
+    return true;
+}
+
+// The tree of in with a stand-in for every listed bundle in has no folder for, packed as one
+// tree (one manifest over both): the copy goes to stage, which is emptied first.
+bool PackTreeWithStandins(const std::filesystem::path& in, const std::filesystem::path& out, const std::string& manifest,
+                          const std::filesystem::path& list, const std::filesystem::path& stage, std::string& error) {
+    namespace fs = std::filesystem;
+    const auto text = engine::files::ReadAllText(list);
+    if (!text) {
+        error = "cannot read " + list.string();
+        return false;
+    }
+    std::error_code ec;
+    fs::remove_all(stage, ec);
+    fs::create_directories(stage, ec);
+    if (!ec) fs::copy(in, stage, fs::copy_options::recursive, ec);
+    if (ec) {
+        error = "cannot copy " + in.string() + " to " + stage.string() + ": " + ec.message();
+        return false;
+    }
+    std::istringstream lines(*text);
+    for (std::string line; std::getline(lines, line);) {
+        if (const auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
+        while (!line.empty() && std::isspace(static_cast<unsigned char>(line.front()))) line.erase(0, 1);
+        if (line.empty() || fs::is_directory(in / line, ec)) continue;
+        if (!WriteStandin(stage, line, error)) return false;
+    }
+    return engine::bundle::PackTree(stage, out, manifest, error);
 }
 
 int Usage() {
@@ -145,7 +272,10 @@ int main(int argc, char** argv) {
         else if (engine::bundle::ParseDependencyList(*text, entries, error))
             ok = engine::bundle::PackManifest(opt["root"], std::move(entries), opt["name"], opt["out"], error);
     } else if (command == "tree" && need({"in", "out", "manifest"})) {
-        ok = engine::bundle::PackTree(opt["in"], opt["out"], opt["manifest"], error);
+        if (opt.count("standins") != opt.count("stage")) return Usage();
+        ok = opt.count("standins")
+                 ? PackTreeWithStandins(opt["in"], opt["out"], opt["manifest"], opt["standins"], opt["stage"], error)
+                 : engine::bundle::PackTree(opt["in"], opt["out"], opt["manifest"], error);
     } else if (command == "list" && need({"root", "out"})) {
         int priority = 0;
         if (opt.count("priority")) priority = std::atoi(opt["priority"].c_str());

@@ -1,0 +1,379 @@
+// Every bundle the client loads by a name its code, its templates or its config rows spell is in
+// the package: a texture, sound, effect or model missing there fails its load at run time (a
+// panel that waits for its textures never opens). Names are read the way the loaders read them:
+// literal arguments of the loader calls below, the texture and effect constants, the asset
+// references of templates and the table columns that name bundles. Names built at run time from
+// a prefix and a value are the config rules' business; the stand-in list
+// (assets/bundles/standins.txt) is what the packer fills the gaps with.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// How a loader turns a name into its bundle path.
+enum class Kind { Texture, Audio, Effect, EffectPrefab, Model };
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+}
+
+std::string BundlePath(Kind kind, const std::string& name) {
+    switch (kind) {
+        case Kind::Texture: return "texture/" + Lower(name) + ".corvpak";
+        case Kind::Audio: return "audio/" + Lower(name) + ".corvpak";
+        case Kind::Effect: return "particle/" + Lower(name) + ".corvpak";
+        case Kind::EffectPrefab: return "particle/" + name + ".prefab.corvpak";
+        case Kind::Model: return "character/" + Lower(name) + ".corvpak";
+    }
+    return {};
+}
+
+// Calls whose literal arguments name a bundle (the texture, sound and effect loaders and their
+// wrappers in the features).
+struct LoaderCall {
+    std::string_view name;
+    Kind kind;
+};
+constexpr LoaderCall kLoaderCalls[] = {
+    {"LoadTextrue", Kind::Texture},
+    {"LoadTexture", Kind::Texture},
+    {"LoadTextureUi", Kind::Texture},
+    {"loadTexture", Kind::Texture},
+    {"LoadTypeTexture", Kind::Texture},
+    {"SetTextureIcon", Kind::Texture},
+    {"LoadTextureNow", Kind::Texture},
+    {"CreatTexture", Kind::Texture},
+    {"PlayAndCacheSoundWithName", Kind::Audio},
+    {"PlayPersistSoundWithName", Kind::Audio},
+    {"PlaySound", Kind::Audio},
+    {"NamedSound", Kind::Audio},
+    {"Sound", Kind::Audio},
+    {"CreateAudio", Kind::Audio},
+    {"DownLoadEffect", Kind::Effect},
+    {"CreatParticleAB", Kind::EffectPrefab},
+};
+
+// Constants, fields and tables given a bundle name where they are declared; a line is read
+// only when it holds the needle.
+struct NamedConstant {
+    const char* needle;
+    const char* pattern;
+    Kind kind;
+};
+const NamedConstant kNamedConstants[] = {
+    {"Texture", R"re(\b(?:k(?!Dir)[A-Z]\w*Texture|titleTexture)\s*=\s*"([^"]+)")re", Kind::Texture},
+    {"EffectName", R"re(\bEffectName\s*=\s*"([^"]+)")re", Kind::Effect},
+    // The welfare pages' texture tables: {target, name, unload-when-closed}.
+    {"Texture", R"re(\{\s*\w*Tex\w*\s*,\s*"([^"]+)"\s*,\s*(?:true|false)\s*\})re", Kind::Texture},
+};
+
+// Template fields (of any component) whose text names a bundle.
+struct TemplateField {
+    std::string_view field;
+    Kind kind;
+};
+constexpr TemplateField kTemplateFields[] = {{"Audio", Kind::Audio}};
+
+// Table columns whose values name a bundle; "{}" stands for the cell (a prefix or suffix the
+// code adds around it).
+struct ConfigColumn {
+    std::string_view table;
+    std::string_view column;
+    std::string_view form;
+    Kind kind;
+};
+constexpr ConfigColumn kConfigColumns[] = {
+    {"t_base_login_reward", "DES_PIC_NAME", "{}", Kind::Texture},
+    {"t_base_transform", "SHULIANDU_ICON", "{}", Kind::Texture},
+    {"t_base_open_activity", "TITLE_TEX", "{}", Kind::Texture},
+    {"t_base_dragon_treasury", "EVENT_POS", "crap_{}", Kind::Texture},
+    {"t_base_shop", "DISCOUNT", "discount_{}", Kind::Texture},
+};
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The source with comments blanked (strings kept), so commented-out calls name nothing.
+std::string WithoutComments(const std::string& src) {
+    std::string out = src;
+    for (size_t i = 0; i < out.size(); ++i) {
+        if (out[i] == '"' || out[i] == '\'') {
+            const char q = out[i];
+            for (++i; i < out.size() && out[i] != q; ++i)
+                if (out[i] == '\\') ++i;
+        } else if (out.compare(i, 2, "//") == 0) {
+            while (i < out.size() && out[i] != '\n') out[i++] = ' ';
+        } else if (out.compare(i, 2, "/*") == 0) {
+            const size_t end = out.find("*/", i + 2);
+            const size_t stop = end == std::string::npos ? out.size() : end + 2;
+            for (; i < stop; ++i)
+                if (out[i] != '\n') out[i] = ' ';
+            --i;
+        }
+    }
+    return out;
+}
+
+// The top-level arguments of the call whose '(' is at open (empty when it never closes).
+std::vector<std::string> Arguments(const std::string& src, size_t open) {
+    std::vector<std::string> args;
+    std::string cur;
+    int depth = 0;
+    for (size_t i = open; i < src.size(); ++i) {
+        const char c = src[i];
+        if (c == '"') {
+            const size_t start = i;
+            for (++i; i < src.size() && src[i] != '"'; ++i)
+                if (src[i] == '\\') ++i;
+            cur.append(src, start, i - start + 1);
+            continue;
+        }
+        if (c == '(' || c == '[' || c == '{') {
+            if (depth++ == 0) continue;
+        } else if (c == ')' || c == ']' || c == '}') {
+            if (--depth == 0) {
+                args.push_back(cur);
+                return args;
+            }
+        } else if (c == ',' && depth == 1) {
+            args.push_back(cur);
+            cur.clear();
+            continue;
+        } else if (c == ';' && depth == 1) {
+            return {};
+        }
+        cur.push_back(c);
+    }
+    return {};
+}
+
+// The names an argument spells: its literals when it is made only of literals (one, a choice
+// between literals, a literal as std::string); nothing when it builds a name or calls anything
+// else (a language lookup's key is no bundle name).
+std::vector<std::string> LiteralNames(const std::string& arg) {
+    static const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re");
+    static const std::regex call(R"(([A-Za-z_]\w*)\s*\()");
+    std::vector<std::string> names;
+    std::string rest;
+    std::sregex_iterator it(arg.begin(), arg.end(), literal), end;
+    size_t last = 0;
+    for (; it != end; ++it) {
+        rest.append(arg, last, size_t(it->position()) - last).append("@");
+        last = size_t(it->position() + it->length());
+        names.push_back((*it)[1]);
+    }
+    rest.append(arg, last);
+    if (names.empty() || rest.find('+') != std::string::npos) return {};
+    for (std::sregex_iterator c(rest.begin(), rest.end(), call); c != end; ++c)
+        if ((*c)[1] != "string" && (*c)[1] != "string_view") return {};
+    names.erase(std::remove(names.begin(), names.end(), std::string()), names.end());
+    return names;
+}
+
+struct Need {
+    std::string path;
+    std::string from;
+};
+
+void ScanSource(const fs::path& file, const std::string& rel, std::vector<Need>& out) {
+    const std::string src = WithoutComments(ReadFile(file));
+    for (const LoaderCall& call : kLoaderCalls) {
+        const std::string name(call.name);
+        for (size_t at = src.find(name); at != std::string::npos; at = src.find(name, at + 1)) {
+            if (at > 0 && (std::isalnum(static_cast<unsigned char>(src[at - 1])) || src[at - 1] == '_')) continue;
+            size_t open = at + name.size();
+            while (open < src.size() && src[open] == ' ') ++open;
+            if (open >= src.size() || src[open] != '(') continue;
+            const int line = 1 + int(std::count(src.begin(), src.begin() + long(at), '\n'));
+            for (const std::string& arg : Arguments(src, open))
+                for (const std::string& n : LiteralNames(arg))
+                    out.push_back({BundlePath(call.kind, n), rel + ":" + std::to_string(line) + " " + name});
+        }
+    }
+    static const std::vector<std::regex> patterns = [] {
+        std::vector<std::regex> r;
+        for (const NamedConstant& c : kNamedConstants) r.emplace_back(c.pattern);
+        return r;
+    }();
+    std::istringstream lines(src);
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        if (line.find('"') == std::string::npos) continue;
+        for (size_t i = 0; i < std::size(kNamedConstants); ++i) {
+            if (line.find(kNamedConstants[i].needle) == std::string::npos) continue;
+            for (std::sregex_iterator it(line.begin(), line.end(), patterns[i]), end; it != end; ++it)
+                out.push_back({BundlePath(kNamedConstants[i].kind, (*it)[1]), rel + ":" + std::to_string(number)});
+        }
+    }
+}
+
+void ScanTemplate(const nlohmann::json& node, const std::string& rel, std::vector<Need>& out) {
+    if (node.is_object()) {
+        auto asset = node.find("asset");
+        auto path = node.find("path");
+        if (asset != node.end() && path != node.end() && asset->is_string() && path->is_string())
+            out.push_back({asset->get<std::string>() + "/" + Lower(path->get<std::string>()) + ".corvpak", rel});
+        for (const TemplateField& f : kTemplateFields)
+            if (auto v = node.find(std::string(f.field)); v != node.end() && v->is_string() && !v->get<std::string>().empty())
+                out.push_back({BundlePath(f.kind, v->get<std::string>()), rel + " " + std::string(f.field)});
+    }
+    if (node.is_structured())
+        for (const auto& child : node) ScanTemplate(child, rel, out);
+}
+
+// The cells of one CSV line (quoted cells may hold commas and doubled quotes).
+std::vector<std::string> CsvCells(const std::string& line) {
+    std::vector<std::string> cells(1);
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') cells.back() += '"', ++i;
+            else if (c == '"') quoted = false;
+            else cells.back() += c;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            cells.emplace_back();
+        } else if (c != '\r') {
+            cells.back() += c;
+        }
+    }
+    return cells;
+}
+
+void ScanTable(const fs::path& file, const ConfigColumn& col, std::vector<Need>& out) {
+    std::ifstream in(file);
+    ASSERT_TRUE(in) << "no table " << file;
+    std::string line;
+    std::vector<std::string> header;
+    while (std::getline(in, line) && (line.empty() || line[0] == '#')) {
+    }
+    header = CsvCells(line);
+    const auto at = std::find(header.begin(), header.end(), std::string(col.column));
+    ASSERT_NE(at, header.end()) << file << " has no column " << col.column;
+    const size_t index = size_t(at - header.begin());
+    const std::string form(col.form);
+    const size_t hole = form.find("{}");
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        const auto cells = CsvCells(line);
+        if (index >= cells.size() || cells[index].empty() || cells[index] == "0") continue;
+        const std::string name = form.substr(0, hole) + cells[index] + form.substr(hole + 2);
+        out.push_back({BundlePath(col.kind, name), std::string(col.table) + "." + std::string(col.column)});
+    }
+}
+
+struct Dirs {
+    fs::path source;
+    fs::path bundles;
+};
+
+Dirs FindDirs() {
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    const char* bin = std::getenv("CORV_BINARY_DIR");
+    if (!src || !bin) return {};
+    return {src, fs::path(bin) / "package" / "assetbundles_android"};
+}
+
+std::vector<Need> EveryNeed(const fs::path& root) {
+    std::vector<Need> needs;
+    for (auto it = fs::recursive_directory_iterator(root / "src"); it != fs::recursive_directory_iterator(); ++it) {
+        if (!it->is_regular_file()) continue;
+        const std::string ext = it->path().extension().string();
+        const std::string rel = fs::relative(it->path(), root).generic_string();
+        if (ext == ".cpp" || ext == ".h") ScanSource(it->path(), rel, needs);
+        if (ext == ".json" && it->path().parent_path().filename() == "ui")
+            ScanTemplate(nlohmann::json::parse(ReadFile(it->path()), nullptr, false), rel, needs);
+    }
+    for (const char* dir : {"assets/scenes", "assets/bundles"})
+        for (auto it = fs::recursive_directory_iterator(root / dir); it != fs::recursive_directory_iterator(); ++it)
+            if (it->is_regular_file() && it->path().extension() == ".json")
+                ScanTemplate(nlohmann::json::parse(ReadFile(it->path()), nullptr, false),
+                             fs::relative(it->path(), root).generic_string(), needs);
+    for (const ConfigColumn& col : kConfigColumns)
+        ScanTable(root / "assets" / "config" / (std::string(col.table) + ".csv"), col, needs);
+    return needs;
+}
+
+// The scan reads calls as the loaders take them.
+TEST(PackageBundles, TheScanReadsLiteralNamesAndLeavesBuiltOnesToTheRules) {
+    EXPECT_EQ(LiteralNames(R"("copymap_tongguan")"), (std::vector<std::string>{"copymap_tongguan"}));
+    EXPECT_EQ(LiteralNames(R"( won ? "shengli" : "shibai")"), (std::vector<std::string>{"shengli", "shibai"}));
+    EXPECT_EQ(LiteralNames(R"re(std::string("chat_geren"))re"), (std::vector<std::string>{"chat_geren"}));
+    EXPECT_TRUE(LiteralNames(R"re("crap_" + std::to_string(row.EVENT_POS))re").empty());
+    EXPECT_TRUE(LiteralNames(R"re(Text("title"))re").empty());
+    EXPECT_TRUE(LiteralNames("name").empty());
+    const std::string src = WithoutComments(
+        "a(); LoadTextureUi(Tex, won ? \"shengli\" : \"shibai\", true, {}); // LoadTexture(\"gone\")\n");
+    EXPECT_EQ(src.find("gone"), std::string::npos);
+    const auto args = Arguments(src, src.find('(', src.find("LoadTextureUi")));
+    ASSERT_EQ(args.size(), 4u);
+    EXPECT_EQ(LiteralNames(args[1]), (std::vector<std::string>{"shengli", "shibai"}));
+    EXPECT_EQ(BundlePath(Kind::EffectPrefab, "Ui_Bao"), "particle/Ui_Bao.prefab.corvpak");
+    EXPECT_EQ(BundlePath(Kind::Texture, "Ui_Bao"), "texture/ui_bao.corvpak");
+    EXPECT_EQ(CsvCells("1,\"a,b\",\"x\"\"y\",,z"), (std::vector<std::string>{"1", "a,b", "x\"y", "", "z"}));
+}
+
+TEST(PackageBundles, EveryBundleTheClientNamesIsInThePackage) {
+    const Dirs dirs = FindDirs();
+    if (dirs.source.empty()) GTEST_SKIP() << "CORV_SOURCE_DIR and CORV_BINARY_DIR are set by ctest";
+    ASSERT_TRUE(fs::is_directory(dirs.bundles)) << "build the package first: " << dirs.bundles;
+    const std::vector<Need> needs = EveryNeed(dirs.source);
+    // The scan finds the loads it is meant to (the welfare sign-in page's textures, the shadow
+    // under every model, a sound of the bag, a column of the login gifts).
+    std::set<std::string> found;
+    for (const Need& n : needs) found.insert(n.path);
+    for (const char* known : {"texture/registerart.corvpak", "particle/shadow.corvpak", "audio/getprops.corvpak",
+                              "texture/logingift_day2.corvpak", "texture/copyend_loselable.corvpak"})
+        EXPECT_TRUE(found.count(known)) << "the scan no longer sees " << known;
+    std::map<std::string, std::string> missing;
+    for (const Need& n : needs)
+        if (!fs::is_regular_file(dirs.bundles / n.path)) missing.emplace(n.path, n.from);
+    std::string list;
+    for (const auto& [path, from] : missing) list += path + "    # " + from + "\n";
+    EXPECT_TRUE(missing.empty()) << missing.size()
+                                 << " bundles the client loads are not in the package; add each to "
+                                    "assets/bundles/standins.txt (or give it a real folder):\n"
+                                 << list;
+}
+
+// Every line of the stand-in list is a bundle the package holds (the packer wrote it).
+TEST(PackageBundles, EveryStandInIsPacked) {
+    const Dirs dirs = FindDirs();
+    if (dirs.source.empty()) GTEST_SKIP() << "CORV_SOURCE_DIR and CORV_BINARY_DIR are set by ctest";
+    std::istringstream lines(ReadFile(dirs.source / "assets" / "bundles" / "standins.txt"));
+    int count = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (const auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
+        if (line.empty()) continue;
+        ++count;
+        EXPECT_TRUE(fs::is_regular_file(dirs.bundles / line)) << line;
+    }
+    EXPECT_GT(count, 0);
+}
+
+}  // namespace
