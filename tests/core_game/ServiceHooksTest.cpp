@@ -899,6 +899,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/combat/CombatWorldLinks.h:MonsterSelectable", [] { return bool(CombatWorldLinks::MonsterSelectable); }},
         {"world/combat/CombatWorldLinks.h:MonsterType", [] { return bool(CombatWorldLinks::MonsterType); }},
         {"world/combat/CombatWorldLinks.h:MonsterHeadLine", [] { return bool(CombatWorldLinks::MonsterHeadLine); }},
+        {"world/combat/CombatWorldLinks.h:CheckWhenAttackMon", [] { return bool(CombatWorldLinks::CheckWhenAttackMon); }},
         {"world/combat/CombatWorldLinks.h:MonsterRecordHp", [] { return bool(CombatWorldLinks::MonsterRecordHp); }},
         {"world/combat/CombatWorldLinks.h:PadShamHandler", [] { return bool(CombatWorldLinks::PadShamHandler); }},
         {"world/combat/CombatWorldLinks.h:PadTransFace", [] { return bool(CombatWorldLinks::PadTransFace); }},
@@ -1061,6 +1062,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/instance/CopyMapData.h:PetBaseIdOf", [] { return bool(CopyMapData::PetBaseIdOf); }},
         {"features/instance/CopyMapData.h:NotOwnedPets", [] { return bool(CopyMapData::NotOwnedPets); }},
         {"features/instance/CopyMapData.h:ShowHelpPets", [] { return bool(CopyMapData::ShowHelpPets); }},
+        {"features/instance/CopyMapData.h:ShowMainPlayerHelpPets", [] { return bool(CopyMapData::ShowMainPlayerHelpPets); }},
         {"features/instance/panels/copymap_card.h:IsDoubleDrop", [] { return bool(copymap_card::IsDoubleDrop); }},
         {"features/instance/CopyMapData.h:towerLinks", [] { return CopyMapData::towerLinks != nullptr; }},
         {"features/instance/panels/tempAchivement.h:HaveReceiveAwd", [] { return bool(tempAchivement::HaveReceiveAwd); }},
@@ -1138,6 +1140,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"ui/tips/TipServices.h:Get().emptyCapBoard", [] { return bool(TipServices::Get().emptyCapBoard); }},
         {"ui/tips/TipServices.h:Get().fashionDressUndress", [] { return bool(TipServices::Get().fashionDressUndress); }},
         {"ui/tips/TipServices.h:Get().lotteryStorageId", [] { return bool(TipServices::Get().lotteryStorageId); }},
+        {"ui/tips/TipServices.h:Get().takeOutOfStorage", [] { return bool(TipServices::Get().takeOutOfStorage); }},
         {"ui/tips/TipServices.h:Get().discountOn", [] { return bool(TipServices::Get().discountOn); }},
         {"ui/tips/TipServices.h:Get().setLinkInfo", [] { return bool(TipServices::Get().setLinkInfo); }},
         {"common/RewardCell.h:services().makeItem", [] { return bool(RewardCell::services().makeItem); }},
@@ -1199,8 +1202,8 @@ TEST_F(ServiceHooks, StartUpSetsEveryHookWithAnOwner) {
     ASSERT_TRUE(engine::SceneManager::LoadScene("UpdateStep"));
     ASSERT_NE(GameManager::Instance(), nullptr);
     fx_.Frames(3, 0.05f);
-    // Subsystems 1-41 are built: a hook they own is set, never awaited.
-    constexpr int kLastBuilt = 41, kLastSubsystem = 56;
+    // Every subsystem is built: a hook they own is set, never awaited.
+    constexpr int kLastBuilt = 56, kLastSubsystem = 56;
     std::set<std::string> awaiting;
     for (const auto& a : StartupServices::HooksAwaitingOwner()) {
         const std::string hook(a.hook);

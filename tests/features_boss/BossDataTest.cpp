@@ -133,11 +133,11 @@ TEST_F(BossData, FilesRowsByShowType) {
     EXPECT_EQ(Ids(d.WildBoss), std::vector<int32_t>{1201});
     EXPECT_EQ(Ids(d.DigongBoss), (std::vector<int32_t>{1401, 1402}));
     ASSERT_EQ(d.DigongBossMapIds.size(), 1u) << "only SCENE_TYPE 1 rows make an underground map";
-    EXPECT_EQ(Ids(d.DigongBossMapIds.at(1004)), std::vector<int32_t>{1401});
-    EXPECT_EQ(Ids(d.ShenjiBossMapIds.at(3)), std::vector<int32_t>{1501}) << "type-5 monsters and kinds are no bosses";
-    EXPECT_EQ(Ids(d.ShenjiMonsterMapIds.at(3).at(4)), std::vector<int32_t>{1502});
-    EXPECT_EQ(Ids(d.ShenjiMonsterMapIds.at(3).at(6)), std::vector<int32_t>{1503});
-    EXPECT_EQ(Ids(d.ShenjiMonsterMapIds.at(3).at(21)), std::vector<int32_t>{1504});
+    EXPECT_EQ(Ids(d.DigongBossMapIds.At(1004)), std::vector<int32_t>{1401});
+    EXPECT_EQ(Ids(d.ShenjiBossMapIds.At(3)), std::vector<int32_t>{1501}) << "type-5 monsters and kinds are no bosses";
+    EXPECT_EQ(Ids(d.ShenjiMonsterMapIds.At(3).At(4)), std::vector<int32_t>{1502});
+    EXPECT_EQ(Ids(d.ShenjiMonsterMapIds.At(3).At(6)), std::vector<int32_t>{1503});
+    EXPECT_EQ(Ids(d.ShenjiMonsterMapIds.At(3).At(21)), std::vector<int32_t>{1504});
     EXPECT_EQ(Ids(d.FuyinBossData.at(4)), (std::vector<int32_t>{1601, 1602}));
     EXPECT_EQ(d._fuyinCollectMon.at(4)->SCENE_MONSTER_ID, 1603) << "the first collect row of a floor wins";
     EXPECT_EQ(d.HunterBoss.size(), 1u);
@@ -145,6 +145,23 @@ TEST_F(BossData, FilesRowsByShowType) {
     // Rebuilding does not double anything.
     d.InitBossData();
     EXPECT_EQ(Ids(d.DigongBoss), (std::vector<int32_t>{1401, 1402}));
+}
+
+// The floors and underground maps come in the table's order, not by id.
+TEST_F(BossData, KeepsFloorsAndUndergroundMapsInTableOrder) {
+    Store<T_base_scene_monster>("SceneMonsterContainer",
+                                "SCENE_MONSTER_ID,MONSTER_ID,SCENE_TYPE,SCENE_ID,TYPE,MONSTER_TYPE,BOSS_SHOW_TYPE\n"
+                                "2001,50,1,1009,0,10,4\n2002,50,1,1004,0,10,4\n2003,50,1,1009,0,10,4\n"
+                                "2101,50,0,7,0,8,5\n2102,50,0,3,0,8,5\n2103,50,0,7,0,6,5\n2104,50,0,3,0,21,5\n"
+                                "2105,50,0,3,0,6,5\n2201,50,0,12,0,10,7\n2202,50,0,5,0,10,7\n");
+    Pad_BossData& d = data();
+    d.InitBossData();
+    EXPECT_EQ(d.DigongBossMapIds.Keys(), (std::vector<int32_t>{1009, 1004}));
+    EXPECT_EQ(Ids(d.DigongBossMapIds.At(1009)), (std::vector<int32_t>{2001, 2003}));
+    EXPECT_EQ(d.ShenjiBossMapIds.Keys(), (std::vector<int32_t>{7, 3}));
+    EXPECT_EQ(d.ShenjiMonsterMapIds.Keys(), (std::vector<int32_t>{7, 3}));
+    EXPECT_EQ(d.ShenjiMonsterMapIds.At(3).Keys(), (std::vector<int32_t>{21, 6})) << "kinds as they first appear";
+    EXPECT_EQ(d.MountDigongBoss.Keys(), (std::vector<int32_t>{12, 5}));
 }
 
 TEST_F(BossData, RankRewardsByBound) {

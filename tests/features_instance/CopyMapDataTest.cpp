@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/tables/T_base_item.h"
+#include "config/tables/T_base_pet_help.h"
 #include "features/boss/BossLinks.h"
 #include "features/boss/Pad_BossData.h"
 #include "features/team/Pad_TeamData.h"
@@ -209,14 +210,43 @@ TEST_F(CopyMapDataTest, OutsideInstancesAnUndergroundBossMapHelpsAs997) {
     const auto savedMap = BossLinks::links().ServerCurrentMapID;
     int32_t map = 7;
     BossLinks::links().ServerCurrentMapID = [&map] { return map; };
-    Pad_BossData::Instance().DigongBossMapIds[7];
+    Pad_BossData::Instance().DigongBossMapIds.GetOrAdd(7);
     role.PlayerBattleType = int32_t(BattleType::BATTLE_TYPE_PVP1V1);
     copy->CurrentInstanceID = 0;
     EXPECT_EQ(copy->GetCurPetHelpType(), 997);
     map = 8;
     EXPECT_EQ(copy->GetCurPetHelpType(), 996) << "elsewhere the battle's type";
-    Pad_BossData::Instance().DigongBossMapIds.erase(7);
+    Pad_BossData::Instance().DigongBossMapIds.Remove(7);
     BossLinks::links().ServerCurrentMapID = savedMap;
+}
+
+// The help pets of a type stand beside the main player first; only then is their bonus told,
+// and without a main player in the world neither happens.
+TEST_F(CopyMapDataTest, HelpPetsShowBesideTheMainPlayerBeforeTheirBonusIsTold) {
+    CopyMapData::PetBaseIdOf = [](int32_t id) -> std::optional<int32_t> { return id * 10; };
+    copy->EquipPetDic.Set(200, {2, 1});
+    std::vector<std::string> calls;
+    bool inWorld = false;
+    CopyMapData::ShowMainPlayerHelpPets = [&](const std::vector<Com::Message::IntIntMapMsg>& pets) {
+        std::string ids;
+        for (const auto& p : pets) ids += std::to_string(p.key()) + ":" + std::to_string(p.value()) + " ";
+        calls.push_back("beside " + ids);
+        return inWorld;
+    };
+    CopyMapData::ShowHelpPets = [&](const std::vector<Com::Message::IntIntMapMsg>& pets, const std::string& rec) {
+        calls.push_back("bonus " + std::to_string(pets.size()) + " " + rec);
+    };
+    config_tables_test::Store<T_base_pet_help>("PetHelpContainer",
+                                               "ID,SUB_TYPE,NUM,PARAM\n200,200,3,\"401,301\"\n");
+    copy->SetHelpPetByType(200);
+    EXPECT_EQ(calls, std::vector<std::string>{"beside 2:20 1:10 "}) << "no main player: nothing to tell";
+    calls.clear();
+    inWorld = true;
+    copy->SetHelpPetByType(200);
+    EXPECT_EQ(calls, (std::vector<std::string>{"beside 2:20 1:10 ", "bonus 2 401,301"}));
+    CopyMapData::PetBaseIdOf = nullptr;
+    CopyMapData::ShowMainPlayerHelpPets = nullptr;
+    CopyMapData::ShowHelpPets = nullptr;
 }
 
 }  // namespace

@@ -28,7 +28,14 @@
 #include "engine/Paths.h"
 #include "engine/io/Settings.h"
 #include "engine/object/RuntimeFixture.h"
+#include "config/tables/T_base_fighter_property.h"
+#include "config/tables/T_base_marry_up.h"
+#include "features/marry/MarryData.h"
+#include "features/marry/MarryLinks.h"
+#include "features/role/RoleInfo.h"
 #include "features/stronger/Pad_StrongerData.h"
+#include "protocol/proto/marry_records.pb.h"
+#include "world/entity/PlayerManager.h"
 #include "features/wing/Pad_WingData.h"
 #include "session/LoginSession.h"
 #include "ui/CheckRedCommand.h"
@@ -265,13 +272,34 @@ namespace {
 
 // Start-up leaves every scored feature with its home's scorer (the marriage data has no score
 // of its own yet; the prestige data registers once it is a data object of the registry).
+// The marriage's share is the marriage data's combat points: the lock row's properties once
+// married, nothing before.
+TEST_F(StrongerData, TheMarriageScoresItsLockOnlyWhileMarried) {
+    InstallMarryLinks();
+    RoleInfo role;
+    PlayerManager::characterInfo = &role;
+    Store<T_base_marry_up>("MarryUpContainer", "ID,TYPE,STAGE,LEVEL,NEED_EXP,ADD_EXP,COST_ITEM,PRO,ADD_PRO,ICON\n"
+                                               "1,1,0,0,10,1,,\"1,500\",,\n");
+    Store<T_base_fighter_property>("FighterPropertyContainer",
+                                   "TYPE,NAME,BATTLE_RATE,DESC,IS_RATE,EXT_BATTLE,ICON,SHOW_LEVEL\n1,hp,0.5,,0,0,,1\n");
+    MarryData* marry = MarryData::Get();
+    ASSERT_NE(marry, nullptr);
+    EXPECT_EQ(Data().GetFightValue(Type::Marry), 0) << "no marriage record";
+    marry->MyMarryInfo = std::make_shared<Com::Message::PlayerMarryMsg>();
+    marry->MyMarryInfo->set_step(2);
+    EXPECT_EQ(Data().GetFightValue(Type::Marry), 250);
+    marry->MyMarryInfo->set_step(1);
+    EXPECT_EQ(Data().GetFightValue(Type::Marry), 0) << "engaged is not married";
+    PlayerManager::characterInfo = nullptr;
+}
+
 TEST(StrongerScorers, StartUpRegistersAScorerForEveryFeatureWithAScore) {
     const auto saved = Pad_StrongerData::FightValueScorers;
     Pad_StrongerData::FightValueScorers.clear();
     StartupServices::Install();
     for (int t = 2; t <= 20; ++t) {
         const Type type = Type(t);
-        if (type == Type::Marry || type == Type::Prestige) continue;
+        if (type == Type::Prestige) continue;
         EXPECT_TRUE(Pad_StrongerData::FightValueScorers.contains(type)) << "type " << t;
     }
     Pad_StrongerData::FightValueScorers = saved;

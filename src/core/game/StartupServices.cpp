@@ -176,10 +176,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"world/scene/SceneHandlers.h:QuitMapAc", 0, "none: the mission act's or timeline's quit-map action"},
         // Tests put their own answer here; the walk grid answers in the client.
         {"world/scene/Astar.h:reachableOverride", 0, "none: a test seam"},
-        // The operator-activity panel's reminders and award result have no compiled body yet.
-        {"features/haoli/CardData.h:hooks().OpenRemind", 55, "LGUINewKfActivityData.OpenRemind"},
-        {"features/haoli/CardData.h:hooks().OpenRemindOne", 55, "LGUINewKfActivityData.OpenRemindOne"},
-        {"features/haoli/CardData.h:hooks().OnGetAwardRes", 55, "LGUINewKfActivityData.OnGetAwardRes"},
     };
     return list;
 }

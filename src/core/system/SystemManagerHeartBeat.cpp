@@ -7,6 +7,7 @@
 #include "core/system/SystemManager.h"
 #include "features/activity/Pad_ActiveData.h"
 #include "features/activity/Pad_DailyChargeData.h"
+#include "features/instance/CopyMapData.h"
 #include "features/instance/LevelData.h"
 #include "features/artifact/CServicesShenQi.h"
 #include "features/bag/BagPacks.h"
@@ -117,6 +118,8 @@ void SystemManager::InitGameData() {
     CServicesBattle::SendGetMonsterDeadTime();
     CServicesInstance::SendReqInstanceData();
     CServicesPlayer::SendGetTitleData();
+    // Every help-pet queue, for the instances, arenas and event maps the pets help in.
+    if (CopyMapData* copymap = CopyMapData::Get()) copymap->InitData();
     CServicesGuild::SendGuildGetInfo();
     CServicesGuild::SendShowWelfare();
     CServicesGuild::SendGetRewardYaBiao();

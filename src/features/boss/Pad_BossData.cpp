@@ -159,7 +159,7 @@ Pad_BossData& Pad_BossData::Instance() {
 
 bool Pad_BossData::bDigongMap() const {
     const auto& f = BossLinks::links().ServerCurrentMapID;
-    return f && DigongBossMapIds.count(f()) != 0;
+    return f && DigongBossMapIds.ContainsKey(f());
 }
 
 void Pad_BossData::InitBossData() {
@@ -168,13 +168,13 @@ void Pad_BossData::InitBossData() {
     WildBoss.clear();
     PersonalBoss.clear();
     WorldBoss.clear();
-    DigongBossMapIds.clear();
-    ShenjiBossMapIds.clear();
-    ShenjiMonsterMapIds.clear();
+    DigongBossMapIds.Clear();
+    ShenjiBossMapIds.Clear();
+    ShenjiMonsterMapIds.Clear();
     FuyinBossData.clear();
     _fuyinCollectMon.clear();
-    MountDigongBoss.clear();
-    FriendDigongBoss.clear();
+    MountDigongBoss.Clear();
+    FriendDigongBoss.Clear();
     HunterBoss.Clear();
     const T_base_scene_monsterContainer* table = LoadConfigManager::SceneMonsterContainer;
     if (table) {
@@ -185,14 +185,14 @@ void Pad_BossData::InitBossData() {
             case 3: WildBoss.push_back(&row); break;
             case 4:
                 DigongBoss.push_back(&row);
-                if (row.SCENE_TYPE == 1) DigongBossMapIds[row.SCENE_ID].push_back(&row);
+                if (row.SCENE_TYPE == 1) DigongBossMapIds.GetOrAdd(row.SCENE_ID).push_back(&row);
                 break;
             case 5:
                 if (row.MONSTER_TYPE == 5) break;
-                if (row.TYPE == 4) ShenjiMonsterMapIds[row.SCENE_ID][4].push_back(&row);
+                if (row.TYPE == 4) ShenjiMonsterMapIds.GetOrAdd(row.SCENE_ID).GetOrAdd(4).push_back(&row);
                 else if (row.MONSTER_TYPE == 6 || row.MONSTER_TYPE == 21)
-                    ShenjiMonsterMapIds[row.SCENE_ID][row.MONSTER_TYPE].push_back(&row);
-                else ShenjiBossMapIds[row.SCENE_ID].push_back(&row);
+                    ShenjiMonsterMapIds.GetOrAdd(row.SCENE_ID).GetOrAdd(row.MONSTER_TYPE).push_back(&row);
+                else ShenjiBossMapIds.GetOrAdd(row.SCENE_ID).push_back(&row);
                 break;
             case 6:
                 if (row.MONSTER_TYPE == 21) _fuyinCollectMon.emplace(row.SCENE_ID, &row);  // the first one wins
@@ -202,8 +202,8 @@ void Pad_BossData::InitBossData() {
                     list.push_back(&row);
                 }
                 break;
-            case 7: MountDigongBoss[row.SCENE_ID].push_back(&row); break;
-            case 8: FriendDigongBoss[row.SCENE_ID].push_back(&row); break;
+            case 7: MountDigongBoss.GetOrAdd(row.SCENE_ID).push_back(&row); break;
+            case 8: FriendDigongBoss.GetOrAdd(row.SCENE_ID).push_back(&row); break;
             case 10: HunterBoss.TryAdd(row.SCENE_MONSTER_ID, &row); break;
             default: break;
             }
@@ -351,7 +351,7 @@ bool Pad_BossData::ShowBuyDigongNum() {
 
 bool Pad_BossData::ShowShenjiBossLimit() {
     const int32_t id = CurrentZldtId();
-    if (id <= 0 || !ShenjiBossMapIds.count(id)) return false;
+    if (id <= 0 || !ShenjiBossMapIds.ContainsKey(id)) return false;
     const T_base_zldt* zldt = Zldt(id);
     if (!zldt || BossLinks::Role().DigongKillCount < zldt->KILL_MONS_NUM) return false;
     MidMessage("cannotkillShenjiboss");
@@ -547,10 +547,9 @@ void Pad_BossData::RemoveShengNvBossNum(const T_base_zldt& zldt, const T_base_sc
 }
 
 Pad_BossData::Row Pad_BossData::GetShenjiTempMonster(int32_t zldtId, int32_t type) const {
-    auto floor = ShenjiMonsterMapIds.find(zldtId);
-    if (floor == ShenjiMonsterMapIds.end()) return nullptr;
-    auto kind = floor->second.find(type);
-    return kind == floor->second.end() || kind->second.empty() ? nullptr : kind->second.front();
+    const auto* floor = ShenjiMonsterMapIds.Find(zldtId);
+    const RowList* kind = floor ? floor->Find(type) : nullptr;
+    return !kind || kind->empty() ? nullptr : kind->front();
 }
 
 int32_t Pad_BossData::GetShenjiTempMonsterLeftNum(int32_t zldtId, int32_t type) const {

@@ -65,8 +65,9 @@ public:
     static Pad_BossData& Instance();
 
     RowList WorldBoss, PersonalBoss, WildBoss, LuckBoss, DigongBoss;
-    std::map<int32_t, RowList> DigongBossMapIds;
-    std::map<int32_t, RowList> ShenjiBossMapIds;
+    // The per-map collections keep the scene-monster table's order, as the pages list them.
+    common::OrderedMap<int32_t, RowList> DigongBossMapIds;
+    common::OrderedMap<int32_t, RowList> ShenjiBossMapIds;
     std::map<int32_t, std::map<int32_t, Com::Message::WorldBossMsg>> CacheDigongBossInfo;
     std::map<int32_t, std::map<int32_t, Com::Message::ZldtBossMsg>> CacheShenjiBossInfo;
     std::map<int32_t, int32_t> BossRefreshTime;
@@ -74,7 +75,7 @@ public:
     // The map-transfer target is on the player's map (the transfer sets it, its reply reads it).
     bool IsSameMap = false;
     int32_t CurLuckBossID = 0;
-    std::map<int32_t, RowList> SkillDigongBoss, MountDigongBoss, FriendDigongBoss;
+    common::OrderedMap<int32_t, RowList> SkillDigongBoss, MountDigongBoss, FriendDigongBoss;
     common::OrderedMap<int32_t, Row> HunterBoss;
     std::vector<Com::Message::huangyeBossInfoMsg> HunterBossInfo;
     std::vector<Com::Message::WorldBossDmgRankMsg> WorldBossDmgRankInfo;
@@ -86,7 +87,7 @@ public:
     int32_t NextBossTransferTime = 0;
     // Run once when the next world-boss data arrives.
     std::function<void()> OnWorldBossDataMsgReturnAc;
-    std::map<int32_t, std::map<int32_t, RowList>> ShenjiMonsterMapIds;
+    common::OrderedMap<int32_t, common::OrderedMap<int32_t, RowList>> ShenjiMonsterMapIds;
     std::map<int32_t, std::map<int32_t, int32_t>> ShenjiMonsterLeftNum;
     std::map<int32_t, std::vector<int32_t>> ShengNvBossNum;
     bool RiChangRed = false;

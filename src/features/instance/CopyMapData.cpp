@@ -6,8 +6,10 @@
 #include "common/CorvEventFrame/PostUi.h"
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
+#include "common/NumberFormat.h"
 #include "common/StringFormat.h"
 #include "common/TimerManager.h"
+#include "config/GeneralValues.h"
 #include "config/LoadConfigManager.h"
 #include "config/TextPieces.h"
 #include "config/tables/T_base_instance.h"
@@ -31,6 +33,19 @@ const PadDataManager::Registration<CopyMapData> kRegistration("_copymapData");
 // The instance guide panel's and the main screen's messages on entering an instance.
 constexpr uint16_t kShowPadCopyGuide = 39052, kUpdateShapeChangeBtnShow = 39112, kOnEnterInstance = 39694,
                    kShowPetHelp = 39723;
+}
+
+const std::vector<int32_t>& CopyMapConst::ExperienceCopyMapId() {
+    if (!_ExperienceCopyMapId.empty() || !config::GeneralValues::Has("tiyan_map_id")) return _ExperienceCopyMapId;
+    for (const std::string& part : config::GeneralValues::GetStringList("tiyan_map_id")) {
+        const std::optional<int32_t> id = common::NumberFormat::ParseInt32(part);
+        if (!id) {
+            engine::LogError("general value tiyan_map_id: '" + part + "' is no map id");
+            continue;
+        }
+        _ExperienceCopyMapId.push_back(*id);
+    }
+    return _ExperienceCopyMapId;
 }
 
 int32_t CopyMapConst::TransferInstanceID() {
@@ -368,10 +383,12 @@ int32_t CopyMapData::SetHelpPet(int32_t instanceId) {
 void CopyMapData::SetHelpPetByType(int32_t type) {
     CORV_HOTFIX_HOOK(void, "__CopyMapData__SetHelpPetByType_Int32_Void__Delegate", this, type);
     const std::vector<Com::Message::IntIntMapMsg>& pets = GetShowPet(type);
-    if (!ShowHelpPets) {
+    if (!ShowMainPlayerHelpPets || !ShowHelpPets) {
         engine::LogError("help pets: nothing shows the help pets of type " + std::to_string(type));
         return;
     }
+    // Without the main player in the world there is nobody to stand beside, and no bonus to tell.
+    if (!ShowMainPlayerHelpPets(pets)) return;
     ShowHelpPets(pets, GetRecStr(type));
 }
 

@@ -158,6 +158,9 @@ public:
     // recommendation names; the pet home sets it.
     static inline std::function<void(const std::vector<Com::Message::IntIntMapMsg>& pets, const std::string& rec)>
         ShowHelpPets;
+    // Lets the main player's model show the queued pets (id, base id) beside it; false when there
+    // is no main player in the world. The pet home sets it.
+    static inline std::function<bool(const std::vector<Com::Message::IntIntMapMsg>& pets)> ShowMainPlayerHelpPets;
     // Sends the queues of the listed types that have one, in the map's order, each pet with its
     // position from 1 (pet-play operation 2); the arena's queue also goes to the arena first.
     void SendShowPet(const std::vector<int32_t>& types);

@@ -1,16 +1,35 @@
 #pragma once
-// Instance-level state of the current role. Partial: the instance feature completes it.
+// Instance-level state of the current role.
 #include <cstdint>
+#include <string>
+
+#include "common/CorvEventFrame/PostUi.h"
 
 class LevelData {
 public:
-    // The client is inside an instance level.
-    bool InLevel = false;
+    // Whether the client is inside an instance level; set on every map entry. Leaving a level
+    // (any set to false) asks the main screen to recheck its level and mission entries.
+    class InLevelFlag {
+    public:
+        static constexpr uint16_t kCheckLevelOrMission = 39134;
+        operator bool() const { return value_; }
+        InLevelFlag& operator=(bool value) {
+            value_ = value;
+            if (!value) PostUi(kCheckLevelOrMission);
+            return *this;
+        }
+
+    private:
+        bool value_ = false;
+    };
+    InLevelFlag InLevel;
     int32_t flag = 0;
     int32_t BuyJctTimes = 0;
     // The instance the role is in as the login data gives it.
     int32_t JctId = 0;
     int32_t VipSweepTimes = 5;
+    // Nothing of the client sets it; the script layer may.
+    bool IsJctNext = false;
 
     // The free sweeps left: the day's total less the free-sweep bit (bit 1) of the daily flags,
     // computed once and kept until set.
@@ -25,6 +44,8 @@ public:
         return _vipBuyTimes;
     }
     void SetVipBuyTimes(int32_t v) { _vipBuyTimes = v; }
+    // Asks to start opening a box of the QZBG activity; the time is not sent.
+    void SendStartOpenQZBGBox(const std::string& fighterID, int32_t time);
 
 private:
     int32_t _freeSweepTimesSum = 1;

@@ -1,15 +1,20 @@
-// The hooks the marriage provides: its part of the guild data's daily reset.
+// The hooks the marriage provides: its share of the be-stronger scores, its part of the guild
+// data's daily reset.
 #include "features/marry/MarryLinks.h"
 
 #include "features/guild/ClanData.h"
 #include "features/instance/BattleResultHandlers.h"
 #include "features/marry/CServicesMarry.h"
 #include "features/marry/MarryData.h"
+#include "features/stronger/Pad_StrongerData.h"
 #include "protocol/proto/marry_records.pb.h"
 #include "ui/PadDataManager.h"
 #include "features/team/Pad_TeamData.h"
 
 void InstallMarryLinks() {
+    // The be-stronger guide scores this feature by its combat points.
+    Pad_StrongerData::SetScorerOf<MarryData>(Pad_StrongerData::StrongerType::Marry,
+                                             [](auto& d) { return d.GetFightValue(); });
     // A new game day: the couple instance may be bought again, and the marriage state is asked anew.
     ClanData::MarryMorningReset = [] {
         if (auto* marry = PadDataManager::Get<MarryData>("Pad_MarryData"); marry && marry->MyMarryInfo)

@@ -6,11 +6,8 @@
 #include <string>
 #include <vector>
 
-struct msg_answer_list {
-    uint32_t id = 0;
-    uint32_t flag = 0;
-    int32_t exp = -9999999;
-};
+#include "features/role/msg_answer_list.h"
+
 struct msg_ques_answer {
     uint32_t id = 0;
     std::string option;

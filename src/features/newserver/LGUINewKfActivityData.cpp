@@ -7,6 +7,7 @@
 #include "common/StringFormat.h"
 #include "common/TimerManager.h"
 #include "engine/Log.h"
+#include "features/haoli/CardData.h"
 #include "features/haoli/CservicesRebateHall.h"
 #include "features/role/RoleInfo.h"
 #include "features/welfare/WelfareScriptRecords.h"
@@ -123,8 +124,9 @@ void LGUINewKfActivityData::GetKaifu() { CservicesRebateHall::SendRebateHallOpen
 void LGUINewKfActivityData::Buytouzi() { CservicesRebateHall::SendRebateHallWeekInvest(); }
 
 void LGUINewKfActivityData::GetWeekAward() {
-    // The claimed position is the recharge-card data's week day, which this client does not keep yet.
-    engine::LogWarning("LGUINewKfActivityData: no recharge-card week day; the week reward is not claimed");
+    // The claimed position is the card data's week day; before the card data exists it is the unset day 0.
+    const CardData* cards = CardData::Current ? CardData::Current() : nullptr;
+    CservicesRebateHall::SendRebateHallWeekInvestRecieve(cards ? cards->Weekday1 : 0);
 }
 
 void LGUINewKfActivityData::setUpLvlAwdList(const std::vector<int32_t>&, int32_t) { ChargeBackRedTips[3] = 0; }
@@ -165,4 +167,13 @@ void LGUINewKfActivityData::SetBuySjTzBtnState(bool state) {
 }
 void LGUINewKfActivityData::hideRadio(int32_t tab) {
     CORV_HOTFIX_HOOK(void, "__LGUINewKfActivityData__hideRadio_Int32_Void__Delegate", this, tab);
+}
+void LGUINewKfActivityData::OnGetAwardRes(const msg_cards* card) {
+    CORV_HOTFIX_HOOK(void, "__LGUINewKfActivityData__OnGetAwardRes_msg_cards_Void__Delegate", this, card);
+}
+void LGUINewKfActivityData::OpenRemind(const msg_cards* card) {
+    CORV_HOTFIX_HOOK(void, "__LGUINewKfActivityData__OpenRemind_msg_cards_Void__Delegate", this, card);
+}
+void LGUINewKfActivityData::OpenRemindOne(const std::vector<std::string>& cardIds) {
+    CORV_HOTFIX_HOOK(void, "__LGUINewKfActivityData__OpenRemindOne_List_Void__Delegate", this, cardIds);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 struct first_mode;
+struct msg_cards;
 
 class LGUINewKfActivityData {
 public:
@@ -55,6 +56,10 @@ public:
     void SetInvestNumber(const std::vector<int32_t>& amounts);
     void SetBuySjTzBtnState(bool state);
     void hideRadio(int32_t tab);
+    // The reward reply's tier and the reminders after a recharge refresh (null: no tier).
+    void OnGetAwardRes(const msg_cards* card);
+    void OpenRemind(const msg_cards* card);
+    void OpenRemindOne(const std::vector<std::string>& cardIds);
 
 private:
     void NotEnough();

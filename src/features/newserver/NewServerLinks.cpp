@@ -58,6 +58,15 @@ void InstallNewServerLinks() {
     kf.hideRadio = [](int32_t tab) {
         if (const auto& d = GameDataManager::lguiNewKfActivityData) d->hideRadio(tab);
     };
+    kf.OnGetAwardRes = [](const msg_cards* card) {
+        if (const auto& d = GameDataManager::lguiNewKfActivityData) d->OnGetAwardRes(card);
+    };
+    kf.OpenRemind = [](const msg_cards* card) {
+        if (const auto& d = GameDataManager::lguiNewKfActivityData) d->OpenRemind(card);
+    };
+    kf.OpenRemindOne = [](const std::vector<std::string>& codes) {
+        if (const auto& d = GameDataManager::lguiNewKfActivityData) d->OpenRemindOne(codes);
+    };
     kf.setUpLvlAwdList = [](const std::vector<msg_noretbndyb>& levels, uint32_t invest) {
         std::vector<int32_t> lv;
         for (const msg_noretbndyb& l : levels) lv.push_back(int32_t(l.level));

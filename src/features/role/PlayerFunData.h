@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "features/role/msg_answer_list.h"
+
 struct BedInfo;
 class PackUpItemInfo;
 namespace Com::Message {
@@ -39,8 +41,6 @@ struct msg_k_boss {
     std::string name;
 };
 
-// One quiz answer entry (the quiz feature reads and writes it).
-struct msg_answer_list {};
 
 class PlayerFunData {
 public:

@@ -36,6 +36,9 @@ struct CombatWorldLinks {
     // Whether the object is a monster's control; its "lv. N name" head line when it has a
     // record ("" without one).
     static inline std::function<bool(const BaseController&, std::string& headLine)> MonsterHeadLine;
+    // The boss checks of a monster the main player just targeted (its level gap, the kill
+    // allowances of the underground and Shenji floors, the rune land's suit); the boss home sets it.
+    static inline std::function<void(const BaseController& monster)> CheckWhenAttackMon;
     // A damage message's hit points and armour reach the monster's record.
     static inline std::function<void(const std::string& fighterId, int32_t hp, int32_t hd)> MonsterRecordHp;
 

@@ -501,6 +501,12 @@ void SkillMgr::ShowTargetInfo(BaseController* target) {
         engine::LogDebug("target " + line);
         if (MonsterTargetHead && IsMainCharacter()) MonsterTargetHead(*target, line);
     }
+    // The boss tips speak to the player: only a target the main player chose raises them.
+    if (!IsMainCharacter()) return;
+    if (CombatWorldLinks::CheckWhenAttackMon)
+        CombatWorldLinks::CheckWhenAttackMon(*target);
+    else
+        engine::LogError("skill target: no boss check is installed");
 }
 
 void SkillMgr::PutRing(BaseController* target) {

@@ -93,7 +93,7 @@ bool SEnterMap::ExitBattleHandler(int32_t battleType, bool fromEnterMapHandler) 
 
 bool SEnterMap::DoDigongBoss(int32_t mapId) {
     CORV_HOTFIX_HOOK(bool, "__NetSocket_Handler_SEnterMap__DoDigongBoss_Int32_Boolean__Delegate", nullptr, mapId);
-    const bool digong = Pad_BossData::Instance().DigongBossMapIds.count(mapId) != 0;
+    const bool digong = Pad_BossData::Instance().DigongBossMapIds.ContainsKey(mapId);
     const RoleInfo* role = PlayerManager::characterInfo;
     if (!digong && role && role->PlayerBattleType == kBattleBigMap) {
         PostUi(kShowPadCopyGuide, false, false, std::function<void()>());

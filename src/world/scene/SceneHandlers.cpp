@@ -142,9 +142,9 @@ void SMapTransferHandler::DoAct1() {
     PostUi<bool>(kLeaveWorldBossBtnState, false);
     const int kind = GetTypeObjIDTransferType(_msg->type());
     const Pad_BossData& boss = Pad_BossData::Instance();
-    const bool digong = kind == 0 && boss.DigongBossMapIds.count(_msg->objid()) != 0;
+    const bool digong = kind == 0 && boss.DigongBossMapIds.ContainsKey(_msg->objid());
     if (kind != 0 || digong) {
-        if (digong || (kind != 0 && boss.DigongBossMapIds.count(MapManager::ServerCurrentMapID) != 0)) {
+        if (digong || (kind != 0 && boss.DigongBossMapIds.ContainsKey(MapManager::ServerCurrentMapID))) {
             if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowTipPanel(true);
         } else {
             PostUi<bool>(kAppExpand, true);

@@ -13,6 +13,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "world/entity/PlayerManager.h"
+#include "world/combat/CombatWorldLinks.h"
+#include "world/objects/MonsterController.h"
 #include "world/objects/MonsterManager.h"
 #include "world/player/WorldManager.h"
 #include "world/player/PlayController.h"
@@ -50,6 +52,11 @@ void InstallBossLinks() {
     l.IsSuitFiveAtt = [](const T_base_monster& mon) {
         const auto* suits = PadDataManager::Get<Pad_ShengZhuangData>("_ShengZhuangData");
         return suits && suits->IsSuitFiveAtt(&mon);
+    };
+    // The player's new skill target is checked against the boss rules of its scene-monster row.
+    CombatWorldLinks::CheckWhenAttackMon = [](const BaseController& bc) {
+        if (const auto* monster = dynamic_cast<const MonsterController*>(&bc))
+            Pad_BossData::Instance().CheckWhenAttackMon(monster->SceneMonsterId);
     };
     // Dead bosses waiting for their revival stand as graves of the world manager's grave manager.
     WorldManager::GeneralComponentTypes["BossGraveManagerComponent"] = [](ILH::GeneralControllerManager* owner) {

@@ -259,8 +259,8 @@ void ShenJiBossPanel::HandleShowMonsterData(int MapFloor) {
     CacheShowLeftBoss.clear();
     for (int kind : {21, 6, 4})
         if (const T_base_scene_monster* row = data.GetShenjiTempMonster(MapFloor, kind)) CacheShowLeftBoss.push_back(row);
-    if (auto it = data.ShenjiBossMapIds.find(MapFloor); it != data.ShenjiBossMapIds.end())
-        for (const T_base_scene_monster* row : it->second)
+    if (const auto* rows = data.ShenjiBossMapIds.Find(MapFloor))
+        for (const T_base_scene_monster* row : *rows)
             if (row) CacheShowLeftBoss.push_back(row);
 }
 

@@ -105,7 +105,7 @@ void Pad_MainGUI::UpdateBossHp(const std::string& fightid, int hp, int hpMax) {
         return;
     }
     const MapManager* maps = MapManager::Instance();
-    if (maps && Pad_BossData::Instance().DigongBossMapIds.count(maps->currentId)) {
+    if (maps && Pad_BossData::Instance().DigongBossMapIds.ContainsKey(maps->currentId)) {
         // Without a damage leader the line keeps what it showed.
         if (!BossDmgFirstPlayerName.empty())
             SetText(BossBelong, common::GameTexts::Language("padboss", "digongBossBelong") + BossDmgFirstPlayerName);

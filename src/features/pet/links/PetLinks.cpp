@@ -59,6 +59,18 @@ void InstallPetLinks() {
             bc && *bc && (*bc)->components && (*bc)->components->equipModelMgr)
             (*bc)->components->equipModelMgr->RefreshEquips();
     };
+    // An instance's help pets stand beside the main player.
+    CopyMapData::ShowMainPlayerHelpPets = [](const std::vector<Com::Message::IntIntMapMsg>& queued) {
+        const RoleInfo* role = PlayerManager::characterInfo;
+        PlayerManager* pm = PlayerManager::Instance();
+        if (!role || !pm) return false;
+        BaseController* const* bc = pm->Recipients.Find(role->fighterId);
+        if (!bc || !*bc || !(*bc)->components || !(*bc)->components->equipModelMgr) return false;
+        std::vector<std::pair<int, int>> pets;
+        for (const Com::Message::IntIntMapMsg& p : queued) pets.emplace_back(p.key(), p.value());
+        (*bc)->components->equipModelMgr->RefreshMuilityPetEqps(pets);
+        return true;
+    };
     // The helper-pet queues the helper-pet tip changed go out as one pet-play request.
     CopyMapData::SendPetPlay = [](int32_t opType, const std::vector<int32_t>& types,
                                   const std::vector<Com::Message::PetPlayMsg>& list) {

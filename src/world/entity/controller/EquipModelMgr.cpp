@@ -57,6 +57,8 @@ void EquipModelMgr::RefreshEquips() {
             _showElfStyle = GetSelfElfStyle(look.ElfStyle);
             ShowEquips(true);
             if (OnMainLookRefreshed) OnMainLookRefreshed();
+            // The look clears the pets; in an instance its help pets come back beside the player.
+            RefreshPet();
             break;
         }
         case eObjectType::RemoteCharacter:
