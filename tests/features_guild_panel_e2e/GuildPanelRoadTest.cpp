@@ -20,16 +20,19 @@ namespace {
 using e2e::Node;
 using peers::GuildSessionHome;
 
+// The guild's donation information, asked after every guild information answer.
+constexpr int32_t kDonationInfo = 8143;
+
 class GuildPanelRoad : public e2e::ClientRunFixture<> {
 protected:
-    void Start(bool inGuild) {
+    void Start(bool inGuild, int level = 50) {
         peers::LoginSession::RoleExtras role;
         if (inGuild) {
             role.guildId = 7;
             role.guildName = "龙门";
         }
         // The home and welfare tabs open at levels 40 and 45 (the system-open rows).
-        role.level = 50;
+        role.level = level;
         peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); }, role);
         peers::WorldSession::Install(game);
         GuildSessionHome::Options o;
@@ -100,6 +103,22 @@ TEST_F(GuildPanelRoad, ARoleWithoutAGuildSeesTheListAndOneKeyAppliesToTheFirstFi
     }
     const int32_t first = GuildSessionHome::kFirstListedGuild;
     EXPECT_EQ(joined, (std::vector<int32_t>{first, first + 1, first + 2, first + 3, first + 4}));
+}
+
+// At level 13 the home tab is closed: the panel opens on the activities tab, and the opening asks
+// for the guild's information once (the donation information follows its answer once), besides
+// the map entry's own pair; the home page's member list is not asked for.
+TEST_F(GuildPanelRoad, AMemberBelowTheHomeTabsLevelAsksForTheGuildOnceOnOpening) {
+    Start(true, 13);
+    std::string out, err;
+    ASSERT_EQ(RunClient("guild_level13.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << out;
+    EXPECT_NE(screens[0].find("Tog_Active/"), std::string::npos) << screens[0];
+    EXPECT_EQ(screens[0].find("Clan_Home/"), std::string::npos) << screens[0];
+    EXPECT_EQ(Payloads(GuildSessionHome::kGetInfo).size(), 2u) << err;
+    EXPECT_EQ(Payloads(kDonationInfo).size(), 2u) << err;
+    EXPECT_TRUE(Payloads(GuildSessionHome::kGetMembers).empty()) << err;
 }
 
 }  // namespace

@@ -252,7 +252,25 @@ void Pad_Clan::OnEnable() {
 void Pad_Clan::ShowPad(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__Pad_Clan__ShowPad_Boolean_Void__Delegate", this, isShow);
     PadBase::ShowPad(isShow);
-    if (isShow) UpdateHasClanPanle();
+    if (!isShow) return;
+    ShowOpenTabPage();
+    UpdateHasClanPanle();
+}
+
+// The tabs are switched on by their toggles only once the tab row first starts, after the pages
+// have come into view: a closed tab's page would ask for its data on the way.
+void Pad_Clan::ShowOpenTabPage() {
+    const auto open = [this](size_t i) {
+        const UIToggle* t = i < Toggles.size() ? Toggles[i].get() : nullptr;
+        return t && t->gameObject()->activeSelf();
+    };
+    if (CurrentToggleIndex >= 0 && open(size_t(CurrentToggleIndex))) return;
+    for (size_t i = 0; i < Toggles.size(); ++i)
+        if (open(i)) {
+            CurrentToggleIndex = int(i);
+            SetChildPanel();
+            return;
+        }
 }
 
 void Pad_Clan::UpdateHasClanPanle() {

@@ -48,6 +48,8 @@ public:
     void OpenChildView(int togIndex, int childIndex, int childTog);
     // The tabs with a guild, else the no-guild page.
     void UpdateHasClanPanle();
+    // The page of the first open tab when the current tab is closed at the role's level.
+    void ShowOpenTabPage();
     void CheckThisRed();
     void OnClickChangeToggle();
     void OnClickClose();
