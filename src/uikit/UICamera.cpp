@@ -504,10 +504,7 @@ public:
             if (!go) return false;
             if (auto field = go->GetComponent<InputField>()) {
                 // The engine's built-in input field takes the text directly.
-                if (!field->IsInteractable()) {
-                    if (error) *error = "the input field at " + std::string(path) + " is not interactable";
-                    return false;
-                }
+                if (!Interactable(*field, path, error)) return false;
                 field->Type(std::string(text));
                 return true;
             }
@@ -524,7 +521,30 @@ public:
         return true;
     }
 
+    bool Clear(std::string_view path, std::string* error) override {
+        Ref<GameObject> go = Resolve(path, error);
+        if (!go) return false;
+        if (auto field = go->GetComponent<InputField>()) {
+            if (!Interactable(*field, path, error)) return false;
+            field->SetText({});
+            return true;
+        }
+        auto input = go->GetComponent<UIInput>();
+        if (!input) {
+            if (error) *error = "no input at " + std::string(path);
+            return false;
+        }
+        UICamera::SetSelectedObject(go);
+        input->SetValue({});
+        return true;
+    }
+
 private:
+    static bool Interactable(InputField& field, std::string_view path, std::string* error) {
+        if (field.IsInteractable()) return true;
+        if (error) *error = "the input field at " + std::string(path) + " is not interactable";
+        return false;
+    }
     static Ref<GameObject> Resolve(std::string_view path, std::string* error) {
         Ref<GameObject> go = FindObject(path);
         if (!go && error) *error = "no active object at " + std::string(path);

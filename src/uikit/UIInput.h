@@ -1,10 +1,14 @@
 #pragma once
-// A text field. Selecting it (a tap) makes it current; typed text goes through the character
-// limit (UTF-16 units) and the validation; Submit runs onSubmit, every change runs onChange,
-// each with UIInput::current set. The label shows the value, or the default text when empty.
+// A text field. Selecting it (a tap) makes it current; typed text goes in at the caret through
+// the character limit (UTF-16 units) and the validation; Submit runs onSubmit, every change
+// runs onChange, each with UIInput::current set. The label shows the value, or the default
+// text when empty. While selected it takes the editing keys of a phone keyboard: Backspace
+// deletes the character before the caret, Delete the one after, the arrows move the caret.
+// The caret counts UTF-16 units, as the limit does, and never stops inside a character.
 #include <string>
 #include <vector>
 
+#include "engine/input/KeyCode.h"
 #include "engine/object/Behaviour.h"
 #include "uikit/EventDelegate.h"
 #include "uikit/UIEventReceiver.h"
@@ -34,14 +38,21 @@ public:
     std::vector<EventDelegate> onChange;
 
     const std::string& value() const { return mValue; }
+    // Replaces the value; the caret goes to its end.
     void SetValue(std::string v);
+    // The caret in UTF-16 units from the start of the value.
+    int caret() const { return mCaret; }
+    // Moves the caret, clamped to the value and to the start of the character it falls in.
+    void SetCaret(int units);
     const std::string& defaultText() const { return mDefaultText; }
     void SetDefaultText(std::string t);
     bool isSelected() const;
     void SetIsSelected(bool on);
 
-    // Appends typed text (validated and limited).
+    // Typed text at the caret (validated; what the limit leaves no room for is dropped).
     void Insert(const std::string& text);
+    // An editing key (Backspace, Delete, LeftArrow, RightArrow); false for any other key.
+    bool ProcessKey(engine::KeyCode key);
     void Submit();
     void RemoveFocus() { SetIsSelected(false); }
     // The text as validation lets it through.
@@ -49,11 +60,15 @@ public:
 
     void OnSelect(bool selected) override;
     void Start() override;
+    void Update() override;
 
     std::string mValue;
     std::string mDefaultText;
 
 private:
     void UpdateLabel();
+    // Sets the value with the caret at caretBytes (a byte offset into v) and runs onChange.
+    void Change(std::string v, size_t caretBytes);
+    int mCaret = 0;
     bool started_ = false;
 };

@@ -29,6 +29,7 @@ public:
     bool Type(std::string_view path, std::string_view text, std::string* error) override {
         return Record("type", path, text, error);
     }
+    bool Clear(std::string_view path, std::string* error) override { return Record("clear", path, "", error); }
 
 private:
     bool Record(std::string_view what, std::string_view path, std::string_view extra, std::string* error) {
@@ -97,7 +98,7 @@ TEST(ScriptWords, CheckAcceptsEveryDocumentedFormAndNamesTheFault) {
         "mouse click", "mouse down 1", "axis \"Mouse X\" 0.5", "axis h 1 0", "joystick 0.5 -1",
         "joystick 0 0 10", "wait frames 3", "wait seconds 1.5", "wait realtime 0", "wait until object a",
         "wait until object \"UI Root\" timeout 2", "expect gone a", "gui click Reload", "dump",
-        "log anything at all", "quit",
+        "log anything at all", "quit", "clear \"UI Root/a b\"",
     };
     for (auto line : good) {
         auto words = InputScript::Tokenize(line, nullptr);
@@ -116,6 +117,8 @@ TEST(ScriptWords, CheckAcceptsEveryDocumentedFormAndNamesTheFault) {
         {"drag a 1", "DX DY"},
         {"drag a 1 1 0", "bad frame count"},
         {"key press Esc", "unknown key 'Esc'"},
+        {"clear", "use: clear PATH"},
+        {"clear a b", "use: clear PATH"},
         {"key tap Q", "key press|hold|release"},
         {"mouse click 3", "bad mouse button"},
         {"wait frames -1", "bad frame count"},
@@ -149,11 +152,11 @@ TEST_F(Script, BadLinesAreAllLoggedWithTheirNumbersAndNothingRuns) {
 }
 
 TEST_F(Script, ActionsTakeOneFrameEachAndReachTheUi) {
-    Load("tap a\npress \"b c\"\ndrag \"b c\" 10 -4 2\nrelease \"b c\"\ntype hi\ntype into d/e \"x y\"\n");
+    Load("tap a\npress \"b c\"\ndrag \"b c\" 10 -4 2\nrelease \"b c\"\ntype hi\ntype into d/e \"x y\"\nclear \"d/e\"\n");
     RunToEnd();
     std::vector<std::string> want = {"1 tap a",       "2 press b c",     "3 press b c",   "4 drag b c 5,-2",
                                      "5 drag b c 5,-2", "6 release b c", "7 release b c", "8 type  hi",
-                                     "9 type d/e x y"};
+                                     "9 type d/e x y", "10 clear d/e"};
     EXPECT_EQ(ui.calls, want);
     EXPECT_FALSE(script.failed());
 }

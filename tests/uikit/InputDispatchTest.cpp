@@ -217,3 +217,92 @@ TEST_F(UIInputDispatchTest, APressHoversThePressedObjectUntilItsRelease) {
     UICamera::TapObject(b->gameObject());
     EXPECT_EQ(log, (std::vector<std::string>{"over B", "down B", "up B", "click B", "out B"}));
 }
+
+// The editing keys of the selected input, fed as the engine's keys (a script's "key press").
+TEST_F(UIInputDispatchTest, BackspaceAndDeleteEditAroundTheCaretOfTheSelectedInput) {
+    using K = KeyCode;
+    struct Case {
+        const char* value;
+        std::vector<K> keys;
+        const char* typed;  // typed after the keys ("" for none)
+        int limit;
+        const char* want;
+        int caret;  // UTF-16 units
+        int changes;
+    };
+    const Case cases[] = {
+        {"player01", {K::Backspace}, "", 0, "player0", 7, 1},
+        {"player01player01", std::vector<K>(8, K::Backspace), "", 0, "player01", 8, 8},
+        {"ab中文", {K::Backspace}, "", 0, "ab中", 3, 1},
+        // A character outside the basic plane is two units and goes as one.
+        {"a😀b", {K::LeftArrow, K::Backspace}, "", 0, "ab", 1, 1},
+        {"a😀b", {K::LeftArrow, K::LeftArrow, K::Delete}, "", 0, "ab", 1, 1},
+        {"abc", {K::LeftArrow, K::LeftArrow, K::Delete}, "", 0, "ac", 1, 1},
+        {"abc", {K::Delete}, "", 0, "abc", 3, 0},
+        {"", {K::Backspace, K::Delete}, "", 0, "", 0, 0},
+        {"abc", {K::LeftArrow, K::LeftArrow, K::LeftArrow, K::LeftArrow, K::Backspace, K::Delete}, "", 0, "bc", 0, 1},
+        {"abc", {K::LeftArrow, K::LeftArrow, K::RightArrow, K::RightArrow, K::RightArrow, K::Backspace}, "", 0, "ab", 2, 1},
+        // Typing goes in at the caret; the limit drops what has no room.
+        {"ad", {K::LeftArrow}, "bc", 0, "abcd", 3, 1},
+        {"abcd", {K::LeftArrow, K::LeftArrow}, "x", 4, "abcd", 2, 0},
+        {"abd", {K::LeftArrow}, "cxy", 4, "abcd", 3, 1},
+        // Other keys leave the text alone.
+        {"abc", {K::A, K::Space, K::Return}, "", 0, "abc", 3, 0},
+    };
+    Input::Reset();
+    Input::Install();
+    auto press = [&](K key) {
+        Input::SimulateKeyDown(key);
+        rt.Frames(1);
+        Input::SimulateKeyUp(key);
+        rt.Frames(1);
+    };
+    for (const Case& c : cases) {
+        auto field = Sprite(panelGo(), "Field", 200, 40, {}, 1, true);
+        auto input = field->owner()->AddComponent<UIInput>();
+        input->SetValue(c.value);
+        input->characterLimit = c.limit;
+        int changes = 0;
+        EventDelegate::Add(input->onChange, EventDelegate([&] { ++changes; }));
+        UICamera::TapObject(field->gameObject());
+        ASSERT_TRUE(input->isSelected());
+        for (K key : c.keys) press(key);
+        if (*c.typed) UICamera::TypeText(c.typed);
+        EXPECT_EQ(input->value(), c.want) << c.value;
+        EXPECT_EQ(input->caret(), c.caret) << c.value;
+        EXPECT_EQ(changes, c.changes) << c.value;
+        UICamera::SetSelectedObject({});
+        DestroyImmediate(field->gameObject());
+    }
+    // An input that is not selected takes no keys.
+    auto field = Sprite(panelGo(), "Other", 200, 40, {}, 1, true);
+    auto input = field->owner()->AddComponent<UIInput>();
+    input->SetValue("abc");
+    press(K::Backspace);
+    EXPECT_EQ(input->value(), "abc");
+    Input::Reset();
+}
+
+// The script's "clear PATH": the remembered text goes, the input is selected, and typing then
+// replaces rather than appends; fields that take no text refuse it with a reason.
+TEST_F(UIInputDispatchTest, ClearEmptiesTheInputAtAPathAndSelectsIt) {
+    auto field = Sprite(panelGo(), "Account", 200, 40, {}, 1, true);
+    auto input = field->owner()->AddComponent<UIInput>();
+    input->label = Label(field->gameObject(), "Label", "");
+    input->SetDefaultText("请输入账号");
+    input->SetValue("player01");
+    rt.Frames(1);
+    std::string error;
+    UiDispatcher* d = GetUiDispatcher();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(d->Clear("UI Root/Panel/Account", &error)) << error;
+    EXPECT_EQ(input->value(), "");
+    EXPECT_TRUE(input->isSelected());
+    EXPECT_EQ(input->label->text(), "请输入账号");
+    ASSERT_TRUE(d->Type("UI Root/Panel/Account", "player01", &error)) << error;
+    EXPECT_EQ(input->value(), "player01");
+    EXPECT_FALSE(d->Clear("UI Root/Panel/Account/Label", &error));
+    EXPECT_NE(error.find("no input at"), std::string::npos) << error;
+    EXPECT_FALSE(d->Clear("UI Root/Panel/Nothing", &error));
+    EXPECT_NE(error.find("no active object"), std::string::npos) << error;
+}

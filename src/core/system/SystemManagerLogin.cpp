@@ -81,7 +81,9 @@ engine::Routine SystemManager::_DoLogin() {
 
     Json reply = Json::parse(body, nullptr, false);
     if (reply.is_discarded() || !reply.is_object()) {
+        // The player would otherwise see the mask go and nothing else happen.
         engine::LogError("login: the account service's reply is not a JSON object");
+        ShowPanelTip(common::GameTexts::Language("LoginError", "BadReply"));
         co_return;
     }
     if (reply.contains("error")) {

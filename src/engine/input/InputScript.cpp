@@ -143,7 +143,7 @@ std::optional<ConditionArgs> ParseCondition(const Words& w, size_t i, bool allow
     return c;
 }
 
-enum class Verb { Tap, Press, Release, Drag, Touch, Type, Key, Mouse, Axis, Joystick, Wait, Expect, Gui, Dump, Log, Quit };
+enum class Verb { Tap, Press, Release, Drag, Touch, Type, Clear, Key, Mouse, Axis, Joystick, Wait, Expect, Gui, Dump, Log, Quit };
 
 struct VerbSpec {
     std::string_view name;
@@ -200,6 +200,11 @@ std::string CheckType(const Words& w) {
         return w[2].empty() ? "empty path" : "";
     }
     return w.size() == 2 ? "" : "use: type TEXT (quote text with blanks)";
+}
+
+std::string CheckClear(const Words& w) {
+    if (w.size() != 2) return "use: clear PATH";
+    return w[1].empty() ? "empty path" : "";
 }
 
 std::string CheckKey(const Words& w) {
@@ -262,7 +267,8 @@ constexpr VerbSpec kVerbs[] = {
     {"tap", Verb::Tap, CheckTargetOnly},     {"press", Verb::Press, CheckTargetOnly},
     {"release", Verb::Release, CheckTargetOnly}, {"drag", Verb::Drag, CheckDrag},
     {"touch", Verb::Touch, CheckTouch},
-    {"type", Verb::Type, CheckType},         {"key", Verb::Key, CheckKey},
+    {"type", Verb::Type, CheckType},         {"clear", Verb::Clear, CheckClear},
+    {"key", Verb::Key, CheckKey},
     {"mouse", Verb::Mouse, CheckMouse},      {"axis", Verb::Axis, CheckAxis},
     {"joystick", Verb::Joystick, CheckJoystick}, {"wait", Verb::Wait, CheckWait},
     {"expect", Verb::Expect, CheckExpect},   {"gui", Verb::Gui, CheckGui},
@@ -709,6 +715,13 @@ bool InputScript::RunLine(const Line& line) {
             }
             return yieldFrames(1);
         }
+        case Verb::Clear:
+            if (!needUi()) return false;
+            if (!ui->Clear(w[1], &error)) {
+                Fail(line.number, error.empty() ? "clearing refused" : error);
+                return false;
+            }
+            return yieldFrames(1);
         case Verb::Key: {
             KeyCode key = *KeyCodeFromName(w[2]);
             if (w[1] == "press" || w[1] == "hold") Input::SimulateKeyDown(key);

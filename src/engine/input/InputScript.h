@@ -17,8 +17,12 @@
 //                                 can tap while the first holds the joystick; move and up
 //                                 need the finger down (else the script fails)
 //   type TEXT                     text into the selected input
-//   type into PATH TEXT           text into the input at PATH
-//   key press|hold|release NAME   press: down this frame, up the next (names as in KeyCode.h)
+//   type into PATH TEXT           text into the input at PATH, at its caret (after its text)
+//   clear PATH                    empties the input at PATH and selects it (a remembered
+//                                 account, say, before typing another)
+//   key press|hold|release NAME   press: down this frame, up the next (names as in KeyCode.h);
+//                                 the selected input edits its text with Backspace, Delete
+//                                 and the arrows
 //   mouse move X Y
 //   mouse down|up|click [BUTTON]  button 0 (left, default), 1 (right), 2 (middle)
 //   axis NAME VALUE [FRAMES]      e.g. axis "Mouse ScrollWheel" 0.1; FRAMES default 1, 0 holds
@@ -41,7 +45,7 @@
 //   quit                          asks the application to quit; the script ends
 //
 // Timing. The script runs in the input phase of each frame. An input action (tap, press,
-// release, touch, type, key press/hold/release, mouse down/up/click, gui click, a registered verb)
+// release, touch, type, clear, key press/hold/release, mouse down/up/click, gui click, a registered verb)
 // ends the frame's run of the script, so the next line runs one frame later; a tap at a
 // point takes two frames (down, up), a drag FRAMES + 2. Waits take what they say; axis,
 // joystick, mouse move, expect, dump and log take no time.

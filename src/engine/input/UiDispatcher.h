@@ -20,6 +20,8 @@ public:
     virtual bool Drag(std::string_view path, Vector2 delta, std::string* error) = 0;
     // Text into the input at path, or into the selected input when path is empty.
     virtual bool Type(std::string_view path, std::string_view text, std::string* error) = 0;
+    // Empties the input at path (selecting it, as a tap would).
+    virtual bool Clear(std::string_view path, std::string* error) = 0;
 };
 
 // The registered dispatcher (nullptr when none). The caller keeps ownership; clear it

@@ -366,7 +366,14 @@ void LoginPanel::OnClickQuickLogin() {
         if (LoginSession::instance) LoginSession::instance->DoJoinGameEx();
         return;
     }
-    LoginSession::EnterServer(LoginSession::GetServerByType(LastLoginKey()));
+    const nlohmann::json last = LoginSession::GetServerByType(LastLoginKey());
+    if (!last.is_object()) {
+        // An empty server list: say so instead of an enter button that seems dead.
+        engine::LogWarning("LoginPanel: the login reply lists no server to enter");
+        ShowTips(common::GameTexts::Language("logintips", "noserver"));
+        return;
+    }
+    LoginSession::EnterServer(last);
 }
 
 void LoginPanel::OnClickRepair() {

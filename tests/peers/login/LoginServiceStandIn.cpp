@@ -108,7 +108,9 @@ LoginServiceStandIn::LoginServiceStandIn(const std::string& certFile, const std:
         }
         impl_->cv.notify_all();
         if (ApplyHttpFault(impl_->faults, req.path, res, impl_->stopping)) return;
-        res.set_content(reply.dump(), "application/json");
+        std::string body = reply.dump();
+        if (impl_->faults.Corrupt(req.path)) body = PeerFaults::Corrupted(std::move(body));
+        res.set_content(body, "application/json");
     };
     impl_->server->Post("/login", handle);
     impl_->server->Post("/sdklogin", handle);
@@ -132,7 +134,9 @@ LoginServiceStandIn::LoginServiceStandIn(const std::string& certFile, const std:
         }
         impl_->cv.notify_all();
         if (ApplyHttpFault(impl_->faults, req.path, res, impl_->stopping)) return;
-        res.set_content(reply.dump(), "application/json");
+        std::string body = reply.dump();
+        if (impl_->faults.Corrupt(req.path)) body = PeerFaults::Corrupted(std::move(body));
+        res.set_content(body, "application/json");
     });
     // The identity check: still checking ("res" 0) as often as set, then confirmed; and the
     // record service. Their query fields are recorded like a form's.
@@ -152,7 +156,9 @@ LoginServiceStandIn::LoginServiceStandIn(const std::string& certFile, const std:
         }
         impl_->cv.notify_all();
         if (ApplyHttpFault(impl_->faults, req.path, res, impl_->stopping)) return;
-        res.set_content(reply.dump(), "application/json");
+        std::string body = reply.dump();
+        if (impl_->faults.Corrupt(req.path)) body = PeerFaults::Corrupted(std::move(body));
+        res.set_content(body, "application/json");
     };
     // The chat-content check: the percent-encoded fields are decoded once more before they are read.
     impl_->server->Post("/checkChatV2.php", [this](const httplib::Request& req, httplib::Response& res) {
