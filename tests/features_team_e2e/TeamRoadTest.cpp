@@ -20,7 +20,7 @@ using e2e::Node;
 using Frame = peers::GameServerStandIn::Frame;
 using peers::TeamSession;
 
-constexpr int32_t kAgreeInviteTeam = 5229, kReqTeamData = 5201, kTeamFollow = 5252;
+constexpr int32_t kAgreeInviteTeam = 5229, kReqTeamData = 5201, kTeamFollow = 5252, kGetAllTeam = 5246;
 
 class TeamRoad : public e2e::ClientRunFixture<> {
 protected:
@@ -96,6 +96,20 @@ TEST_F(TeamRoad, InvitationJoinStripPanelAndFollow) {
     } else {
         ADD_FAILURE() << "no player position in the dumps\n" << screens[4];
     }
+}
+
+// A player without a team opens the team panel: switching on the first target group selects its
+// first target, whose selection asks for the teams, and the opening then asks once more: two
+// requests, no more (the entry's own switch-on, nested in the group's, notifies nobody).
+TEST_F(TeamRoad, OpeningThePanelWithoutATeamAsksForTheTeamsForTheSelectionAndTheOpening) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("team_open.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << err << "\n" << out;
+    EXPECT_NE(Node(screens[0], "NoTeamPanle"), "") << screens[0];
+    const auto asked = Payloads(kGetAllTeam);
+    ASSERT_EQ(asked.size(), 2u) << err;
+    EXPECT_TRUE(asked[0].empty() && asked[1].empty());
 }
 
 }  // namespace
