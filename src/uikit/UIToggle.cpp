@@ -52,7 +52,10 @@ void UIToggle::Set(bool state, bool notify) {
     }
     isActive_ = state;
     if (auto s = activeSprite.get()) s->SetAlpha(state ? 1.0f : 0.0f);
-    if (notify) {
+    // A toggle switched from inside another toggle's change handler tells no one: the handler
+    // that switched it already acts for the whole change (a handler that switches the others
+    // off would otherwise be entered again for each of them and undo the first one).
+    if (notify && !current) {
         UIToggle* prev = current;
         current = this;
         EventDelegate::Execute(onChange);

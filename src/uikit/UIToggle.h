@@ -1,6 +1,7 @@
 #pragma once
 // An on/off control. Toggles of one non-zero group are exclusive: switching one on switches
-// the others off. Changes run onChange with UIToggle::current set (unless set silently).
+// the others off. Changes run onChange with UIToggle::current set (unless set silently, or
+// switched from inside another toggle's onChange: only the outermost change is told).
 // Before its first frame a toggle only records the value as its start state.
 #include <functional>
 #include <vector>

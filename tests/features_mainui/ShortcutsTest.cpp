@@ -2,6 +2,8 @@
 // the panel's type), the record-point switch, and the auto-play and mode buttons.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "engine/object/TypeInfo.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/mainui/Pad_MainGUI.h"
+#include "features/mainui/TitleShow.h"
 #include "features/role/RoleInfo.h"
 #include "platform/settings/Pad_SystemSetData.h"
 #include "ui/AppType.h"
@@ -35,7 +38,16 @@ protected:
         role.level = 19;
         role.ZzLevel = 2;
         PlayerManager::characterInfo = &role;
-        PadHost::Linkfun = [this](const std::string& l, OT t) { links.emplace_back(l, t); };
+        // The row form is kept as "#" and the row id: the dispatcher reads the row itself.
+        PadHost::Linkfun.Set(
+            [this](const std::string& l, std::function<void()>, OT t) {
+                links.emplace_back(l, t);
+                return true;
+            },
+            [this](int id, std::function<void()>, OT t) {
+                links.emplace_back("#" + std::to_string(id), t);
+                return true;
+            });
         go_ = engine::GameObject::Create("Pad_MainGUI");
         gui = go_->AddComponent<Pad_MainGUI>().get();
     }
@@ -66,7 +78,9 @@ protected:
 };
 
 TEST_F(Shortcuts, EachButtonMethodOpensItsLinkWithItsOpenType) {
-    config_tables_test::Store<T_base_link>("LinkContainer", "LINL_ID,NAME,LINK,TYPE,DES\n315,vip,openui_vip_1,1,\n");
+    // A row's text is label markup, as the shipped rows hold it.
+    config_tables_test::Store<T_base_link>("LinkContainer",
+                                           "LINL_ID,NAME,LINK,TYPE,DES\n315,vip,[url=openui_vip_1][/url],1,\n");
     gui->firstChargeOpen = true;
     const struct {
         const char* method;
@@ -81,7 +95,7 @@ TEST_F(Shortcuts, EachButtonMethodOpensItsLinkWithItsOpenType) {
         {"OnClickBeStronger", "openui_padstronger", OT::OPENTYPE_DEFAULT},
         {"ShowPad_Haoli", "openui_haoli_13", OT::OPENTYPE_DEFAULT},
         {"ShowPad_Transfer", "openui_transfer_2", OT::OPENTYPE_DEFAULT},
-        {"OnClickVip", "openui_vip_1", OT::OPENTYPE_DEFAULT},
+        {"OnClickVip", "#315", OT::OPENTYPE_DEFAULT},
         {"OnClickOtherChat", "openui_social_1_0", OT::OPENTYPE_HEADMENU},
     };
     for (const auto& c : cases) {
@@ -97,10 +111,12 @@ TEST_F(Shortcuts, EachButtonMethodOpensItsLinkWithItsOpenType) {
     Click("ShowPad_Haoli");
     ASSERT_EQ(links.size(), 1u);
     EXPECT_EQ(links[0].first, "openui_haoli_0");
-    // A link row that is missing opens nothing.
+    // A link row goes to the dispatcher's row form (which reports a row the table lacks), never
+    // as its markup to the text form.
     links.clear();
     Click("OnClickClanLinkBtn");
-    EXPECT_TRUE(links.empty());
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0].first, "#399");
 }
 
 TEST_F(Shortcuts, TheInlandPostSwitchGatesPrestigeLoginGiftAndPvp) {
@@ -195,3 +211,16 @@ TEST_F(Shortcuts, OnlineExpMapsAreAPlainTextSearch) {
 }
 
 }  // namespace
+
+// The currency bar's recharge buttons hand their link ids to the dispatcher's row form (the
+// rows hold label markup, which the text form would take for a keyword).
+TEST_F(Shortcuts, CurrencyBarButtonsRunTheirLinkRows) {
+    engine::Ref<engine::GameObject> bar = engine::GameObject::Create("TitleShow");
+    engine::Ref<TitleShow> title = bar->AddComponent<TitleShow>();
+    title->OnClockAddYb();
+    title->OnCLickAddBz();
+    ASSERT_EQ(links.size(), 2u);
+    EXPECT_EQ(links[0], std::make_pair(std::string("#314"), OT::OPENTYPE_DEFAULT));
+    EXPECT_EQ(links[1], std::make_pair(std::string("#800"), OT::NODE));
+    engine::DestroyImmediate(engine::Ref<engine::Object>(bar));
+}

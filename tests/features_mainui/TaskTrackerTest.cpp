@@ -276,9 +276,9 @@ TEST_F(TaskTracker, TabSecondTapsAndTheArrow) {
     gui = Load();
     ASSERT_NE(gui, nullptr);
     Pad_MainGUI::_currnTaskOrTeamIndex = 0;
+    // The task tab starts selected: its first tap already opens the task panel.
     gui->OnClickTaskTog();
-    EXPECT_TRUE(links.empty());
-    gui->OnClickTaskTog();
+    EXPECT_EQ(links, (std::vector<std::string>{"openui_task"}));
     gui->OnClickTaskTog();
     EXPECT_EQ(links, (std::vector<std::string>{"openui_task", "openui_task"}));
     links.clear();

@@ -1,11 +1,13 @@
 // The built game_client on map 1 against the login, world and rank sessions: the ranking panel
 // opened by its opener asks for the first kind's page and shows its three rows with the own
-// rank; the guild tab asks for the guild kind; a tap on the village head opens his talk with
+// rank; a tap on the level kind and one back on the battle kind each ask once; the guild tab
+// asks for the guild kind; a tap on the village head opens his talk with
 // his two function buttons, and the first button runs its link; the achievement panel asks for
 // the achievement data, lists the claimable line first and claims it.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -40,6 +42,20 @@ TEST_F(RankRoad, RankingTabsTheVillageHeadsTalkAndAnAchievementClaim) {
     EXPECT_NE(wire.find("00 00 00 06 00 00 10 CD 08 01 "), std::string::npos) << wire;
     EXPECT_GE(rank->Of(4301).size(), 1u);
     EXPECT_EQ(rank->Of(4321).size(), 1u);
+    // One tap on a kind selects it and asks for its page once: the level kind, then back to
+    // the battle kind.
+    std::vector<int32_t> asked;
+    {
+        std::lock_guard<std::mutex> hold(rank->lock);
+        for (const auto& r : rank->requests)
+            if (r.id >= 4301 && r.id <= 4399) asked.push_back(r.id);
+    }
+    std::string seq;
+    for (int32_t id : asked) seq += std::to_string(id) + " ";
+    // The open asks twice for the first kind: its toggle switched on runs the kind's change
+    // (one request) and the selection asks again. Each tap after it asks once.
+    const std::vector<int32_t> want = {4301, 4301, 4303, 4301, 4321};
+    EXPECT_EQ(asked, want) << seq;
     // The panel shows the three rows (their players and values) and the own rank with its value.
     EXPECT_NE(out.find("我的排名 :   2"), std::string::npos) << out;
     EXPECT_NE(out.find("我的数值：12345"), std::string::npos) << out;

@@ -51,6 +51,40 @@ TEST_F(UIToggleTest, GroupsAreExclusiveAndStartStatesApplyAtTheFirstFrame) {
     EXPECT_EQ(UIToggle::current, nullptr);
 }
 
+// The kind toggles of a list panel: no group, the change handler switches the other toggles
+// off and acts for the one that is on. A tap on a second toggle selects it with one action:
+// the toggle switched off from inside the handler does not enter the handler again.
+TEST_F(UIToggleTest, AToggleSwitchedInsideAHandlerDoesNotRunTheHandlersAgain) {
+    std::vector<Ref<UIToggle>> kinds;
+    std::vector<std::string> acted, entered;
+    for (const char* name : {"0", "1", "2"}) {
+        auto t = Child(panelGo(), name)->AddComponent<UIToggle>();
+        EventDelegate::Add(t->onChange, EventDelegate([&] {
+            UIToggle* tog = UIToggle::current;
+            ASSERT_NE(tog, nullptr);
+            entered.push_back(tog->name() + (tog->value() ? "+" : "-"));
+            for (auto& k : kinds)
+                if (k.get() != tog) k->Set(false, true);
+            if (tog->value()) acted.push_back(tog->name());
+        }));
+        kinds.push_back(t);
+    }
+    rt.Frames(1);
+    entered.clear();
+    kinds[0]->OnClick();
+    EXPECT_EQ(acted, (std::vector<std::string>{"0"}));
+    kinds[1]->OnClick();
+    EXPECT_EQ(acted, (std::vector<std::string>{"0", "1"}));
+    EXPECT_EQ(entered, (std::vector<std::string>{"0+", "1+"}));
+    EXPECT_FALSE(kinds[0]->value());
+    EXPECT_TRUE(kinds[1]->value());
+    EXPECT_FALSE(kinds[2]->value());
+    EXPECT_EQ(UIToggle::current, nullptr);
+    // Outside any handler the same switch is told as before.
+    kinds[2]->Set(true, true);
+    EXPECT_EQ(acted.back(), "2");
+}
+
 TEST_F(UIToggleTest, ActiveSpriteShowsTheValue) {
     auto t = Make("t", 0, false);
     auto mark = Sprite(t->gameObject(), "Checkmark", 10, 10);

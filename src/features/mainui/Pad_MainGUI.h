@@ -508,7 +508,7 @@ public:
     float maxExpWidth = 1136;
     bool appOpen = true, isShowAllBtn = false, isUpAppShow = true;
     engine::Vector3 CacheLeftPos{};
-    int _clickTaskNum = 0, _clickTeamNum = 0;
+    int _clickTaskNum = 1, _clickTeamNum = 0;  // the task tab starts selected: its first tap opens the panel
     int maxChatObjCount = 5;
     float HornShowTime = -1, _pressVoiceTime = -1;
     std::string BossDmgFirstPlayerName;
@@ -712,6 +712,9 @@ public:
     void OnShowAllBtn();
     void OnClickPingBi() {}
     void OnClickMode();
+    // The small function panel's photo and unstuck buttons.
+    void OnClickPhoto();
+    void OnClickFree();
 
     // ---- the frame step's own small watchers (Pad_MainGUIFrame.cpp) ----
     int _luckyendtime = 0, _zeroBuyEnd = 0, _otherChatPoint = 0, _clanChatPoint = 0;

@@ -31,10 +31,10 @@ void Write(const engine::Ref<UILabel>& label, const std::string& text) {
     if (label && label->gameObject()->activeInHierarchy()) label->SetText(text);
 }
 
+// The row form of the dispatcher: a row's text is label markup ("[url=...][/url]"), which the
+// dispatcher reads the link out of; the text form would take the markup for a keyword.
 void OpenLink(int linkId, PadConst::OpenUiType type) {
-    if (!TitleShow::LinkText || !PadHost::Linkfun) return;
-    const std::string link = TitleShow::LinkText(linkId);
-    if (!link.empty()) PadHost::Linkfun(link, type);
+    if (PadHost::Linkfun) PadHost::Linkfun(linkId, {}, type);
 }
 
 void ClickSound() {

@@ -29,7 +29,9 @@ CORV_TYPE(warApplyTempItem, engine::Behaviour, engine::Field("headIcon", &warApp
 CORV_TYPE(WarApplyPanel, engine::Behaviour, engine::Field("closeBtn", &WarApplyPanel::closeBtn),
           engine::Field("listPos", &WarApplyPanel::listPos), engine::Field("listItem", &WarApplyPanel::listItem),
           engine::Field("noLabel", &WarApplyPanel::noLabel), engine::Field("CheckApplyBoxTween", &WarApplyPanel::CheckApplyBoxTween),
-          engine::Field("applyitem", &WarApplyPanel::applyitem), engine::Field("lables", &WarApplyPanel::lables));
+          engine::Field("applyitem", &WarApplyPanel::applyitem), engine::Field("lables", &WarApplyPanel::lables),
+          engine::Method("OnClickApplyCheckBox", &WarApplyPanel::OnClickApplyCheckBox),
+          engine::Method("OnClickClearApplyListBtn", &WarApplyPanel::OnClickClearApplyListBtn));
 
 namespace {
 

@@ -20,7 +20,8 @@ using engine::Field;
 CORV_TYPE(WildRankPanle, engine::Behaviour, Field("KillPlayerName", &WildRankPanle::KillPlayerName),
           Field("KillRewardGrid", &WildRankPanle::KillRewardGrid), Field("TempBagItem", &WildRankPanle::TempBagItem),
           Field("RankGrid", &WildRankPanle::RankGrid), Field("TempWildRankItem", &WildRankPanle::TempWildRankItem),
-          Field("HelpBtn", &WildRankPanle::HelpBtn), Field("TextDes", &WildRankPanle::TextDes));
+          Field("HelpBtn", &WildRankPanle::HelpBtn), Field("TextDes", &WildRankPanle::TextDes),
+          engine::Method("OnClickClose", &WildRankPanle::OnClickClose));
 
 void WildRankPanle::Start() {
     CORV_HOTFIX_HOOK(void, "__WildRankPanle__Start_Void__Delegate", this);

@@ -6,7 +6,13 @@
 #include "config/GeneralValues.h"
 #include "engine/object/GameObject.h"
 #include "features/mainui/Pad_MainGUI.h"
+#include "common/CorvEventFrame/PostUi.h"
+#include "features/role/RoleInfo.h"
+#include "features/social/CServicesPhoto.h"
 #include "features/team/CServicesTeam.h"
+#include "ui/GUIManager.h"
+#include "world/entity/PlayerManager.h"
+#include "world/scene/CServicesMap.h"
 #include "features/team/Pad_TeamData.h"
 #include "hotfix/Hook.h"
 #include "platform/settings/Pad_SystemSetData.h"
@@ -105,6 +111,33 @@ void Pad_MainGUI::OnClickMode() {
     // Regular view brings the camera back to its default view.
     if (set.RegularView)
         if (FreeLookCam* cam = FreeLookCam::Instance()) cam->SmoothToDefalt(1);
+}
+
+void Pad_MainGUI::OnClickPhoto() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__OnClickPhoto_Void__Delegate", this);
+    CServicesPhoto::SendRequestPhotoInfo();
+    if (GUIManager* gui = GUIManager::Instance()) gui->ShowPad_ScreenCapture(true);
+    // The instance guide's battle page steps aside while the picture is taken.
+    constexpr uint16_t kCopyGuideSetDisable = 39705;
+    PostUi(kCopyGuideSetDisable, true);
+    if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowTipPanel(false);
+}
+
+void Pad_MainGUI::OnClickFree() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__OnClickFree_Void__Delegate", this);
+    UIToolTipManager* tips = UIToolTipManager::Instance();
+    if (!tips) return;
+    // Either answer closes the small function panel again.
+    engine::Ref<Pad_MainGUI> self(this);
+    tips->ShowDialogTip(
+        common::GameTexts::Language("setting", "leavedelay"),
+        [self] {
+            if (const RoleInfo* role = PlayerManager::characterInfo) CServicesMap::Transfer(int(role->map_id), 1, 0, 0, 0);
+            if (self) self->OnShowAllBtn();
+        },
+        [self] {
+            if (self) self->OnShowAllBtn();
+        });
 }
 
 bool Pad_MainGUI::isAutoFight() const { return isAuto; }

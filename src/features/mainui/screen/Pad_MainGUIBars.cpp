@@ -169,6 +169,11 @@ void Pad_MainGUI::BindBarNodes() {
 
     // Clicks bound at creation.
     if (ChatBg) UIEventListener::Get(ChatBg)->onClick = [this](engine::Ref<Go>) { RunShortcut("ShowPad_Chat"); };
+    // A tap on the small function panel's background closes it while it is open.
+    if (engine::Ref<engine::Transform> bg = r->Find("Group7/AllBtn/SmallFunctionBg"))
+        UIEventListener::Get(bg->gameObject())->onClick = [this](engine::Ref<Go>) {
+            if (isShowAllBtn) OnShowAllBtn();
+        };
     if (CurVoiceChose) {
         engine::Ref<UIEventListener> l = UIEventListener::Get(CurVoiceChose->gameObject());
         l->onClick = [this](engine::Ref<Go>) { ChangeVoiceChose(); };

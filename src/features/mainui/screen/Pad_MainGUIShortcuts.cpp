@@ -65,7 +65,7 @@ void ShowGo(const engine::Ref<engine::GameObject>& go, bool show) {
 struct Pad_MainGUI::ShortcutRow {
     const char* method;
     const char* link = nullptr;  // the text link, or null
-    int linkRow = 0;             // else a T_base_link row whose link text is used
+    int linkRow = 0;             // else a T_base_link row, run by the dispatcher's row form
     PadConst::OpenUiType openType = kDefault;
     Sound sound = Sound::Click;
     std::vector<RecordPoint> records{};  // non-empty: the "OpenInlandPost" record-point rule applies
@@ -368,15 +368,11 @@ bool Pad_MainGUI::RunShortcut(const std::string& method) {
         link = row->dynamicLink(*this);
     else if (row->link)
         link = row->link;
-    else if (row->linkRow) {
-        const auto* links = LoadConfigManager::LinkContainer;
-        const T_base_link* l = links ? links->Dic.Get(row->linkRow) : nullptr;
-        if (l)
-            link = l->LINK;
-        else
-            engine::LogWarning("main screen: no link row " + std::to_string(row->linkRow) + " for " + method);
-    }
-    if (!link.empty() && PadHost::Linkfun) PadHost::Linkfun(link, row->openType);
+    if (!link.empty() && PadHost::Linkfun)
+        PadHost::Linkfun(link, row->openType);
+    else if (link.empty() && row->linkRow && PadHost::Linkfun)
+        // The row form: a row's text is label markup, the dispatcher reads the link out of it.
+        PadHost::Linkfun(row->linkRow, {}, row->openType);
     if (row->after) row->after(*this);
     if (row->sound == Sound::UI) PlayRowSound(Sound::UI);
     return true;
@@ -415,6 +411,14 @@ void Pad_MainGUI::RegisterShortcutMethods() {
             {"OnClickYaBiaoCancel", &Pad_MainGUI::OnClickYaBiaoCancel},
             {"OnClickTanBaoBtn", &Pad_MainGUI::OnClickTanBaoBtn},
             {"OnClickCloseFamiliar", &Pad_MainGUI::OnClickCloseFamiliar},
+            // the mode buttons: mount, PK mode, camera, the small function panel and its buttons
+            {"OnClickRideUPorDown", &Pad_MainGUI::OnClickRideUPorDown},
+            {"OnClickState", &Pad_MainGUI::OnClickState},
+            {"OnResetCamera", &Pad_MainGUI::OnResetCamera},
+            {"OnShowAllBtn", &Pad_MainGUI::OnShowAllBtn},
+            {"OnClickMode", &Pad_MainGUI::OnClickMode},
+            {"OnClickPhoto", &Pad_MainGUI::OnClickPhoto},
+            {"OnClickFree", &Pad_MainGUI::OnClickFree},
         };
         for (const auto& [name, fn] : kOwn) {
             if (info->FindMethod(name)) continue;
@@ -455,6 +459,8 @@ constexpr std::pair<AppType, const char*> kIconShortcuts[] = {
     {AppType::ShengZhuang, "OnClickShengZhuang"}, {AppType::Notice, "OnClickNotice"},
     {AppType::ZeroBuy, "OnClickZeroBuy"},        {AppType::DailyCharge, "ShowPad_DailyCharge"},
     {AppType::HolyEquip, "OnClickHolyEquip"},    {AppType::LotteryNormal, "OnClickLotteryNormal"},
+    {AppType::Forege, "ShowPad_Equip"},          {AppType::Treasure, "ShowPad_Treasure"},
+    {AppType::Shenqi, "OnClickShenQi"},
 };
 }  // namespace
 

@@ -138,7 +138,7 @@ void FillRows(std::vector<engine::Ref<mapNpcMonsterInfo>>& rows, const engine::R
         row->parnet = owner;
         row->gameObject()->SetActive(true);
         BindButton(row->gameObject(), "BtnTransfer", row, "OnClickTransfer");
-        BindButton(row->gameObject(), "", row, "OnClick");
+        // The row's own tap reaches its OnClick as the engine's message; a button binding too would walk twice.
         show(*row, *targets[i]);
     }
     for (size_t i = targets.size(); i < rows.size(); ++i)
