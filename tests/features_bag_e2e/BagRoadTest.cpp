@@ -7,6 +7,7 @@
 // third, a use answer's reward shows in the reward tip.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,19 @@ TEST_F(BagRoad, ListsAfterMapEntryThenAnExpiryRequestEverySecond) {
     bool reward = false;
     for (const std::string& s : screens) reward = reward || !TipLines(s, "ToolShowReward").empty();
     EXPECT_TRUE(reward) << screens.back();
+}
+
+TEST_F(BagRoad, TheWornSwordHangsInTheMainPlayersRightHand) {
+    // The worn list arrives before the model: the model's first look takes the sword (model 11
+    // of the demo rows) onto the right hand's anchor.
+    std::string out;
+    ASSERT_EQ(RunClient("worn_look.txt", &out, &err, "--screen-all"), 0) << err;
+    const size_t player = out.find("\n  Player/\n");
+    ASSERT_NE(player, std::string::npos) << out;
+    const size_t hand = out.find("RightHand/\n", player);
+    ASSERT_NE(hand, std::string::npos) << out.substr(player, 2000);
+    EXPECT_TRUE(std::regex_search(out.substr(hand, 200), std::regex("^RightHand/\n +sword01\\(Clone\\)/\n")))
+        << out.substr(hand, 400);
 }
 
 TEST_F(BagRoad, TheDropsGainPopsUpWithItsCount) {

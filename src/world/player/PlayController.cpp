@@ -41,6 +41,7 @@
 #include "world/entity/EntityManager.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/AttributeInfo.h"
+#include "world/entity/controller/EquipModelMgr.h"
 #include "world/entity/controller/BuffMgr.h"
 #include "world/entity/controller/FighterRegistryHooks.h"
 #include "world/entity/controller/Health.h"
@@ -227,6 +228,8 @@ void PlayController::OnLoadAssetSuccess(bool loadsuccess, int /*assetGuid*/, eng
     IsInitial = true;
     if (MainObject) SetLayer(MainObject);
     ModelReadyInit();
+    // The worn equipment, fashions, wing, mount and pets go on the model that has just come.
+    if (components && components->equipModelMgr) components->equipModelMgr->Init();
     // A model without an animator still runs the state graph (its states then play nothing).
     if (!AnimState) AnimState = std::make_unique<AnimatorHelp::AnimatorStateHelp>();
     // The player's own head display carries its HP bar and the words of its hits and heals.
