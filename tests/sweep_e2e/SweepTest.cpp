@@ -1,0 +1,478 @@
+// The built game_client against the demo's game-server stand-in (every feature's session) with
+// a role of level 60, where every feature is open: every panel the "ui open" verb knows is
+// opened one after another with a dump each, then every app button of the main screen is
+// tapped. A panel fails on a label that shows a raw key or an unfilled placeholder, a title
+// that is a template's name, a blank label the template left without its caption or the code
+// never filled (the labels' fill marker: "fill=code" blank is the code's fault, a plain blank
+// the template's, "fill=optional" may stay blank), and on every error line of the run.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "e2e_login/ClientRunFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Panels the sweep cannot open on the main map by their opener alone, and why.
+struct Skipped {
+    std::string_view opener;
+    std::string_view reason;
+};
+constexpr Skipped kSkipped[] = {
+    {"ShowPad_LookInfo", "shows another player's data: opened by a tap on a player, with the player's reply"},
+    {"ShowPad_EndCopy", "the end page of an instance run: opened by the instance's end message inside the instance"},
+    {"ShowPad_CopyGuide", "the guide of the instance the role is in: needs an instance map"},
+    {"ShowPad_LoadResPanel", "the resource download panel: shown only while bundles are missing from the device"},
+    {"ShowPad_ScreenCapture", "takes a photo of the screen: the panel is the camera's frame, no texts of its own"},
+    {"ShowPad_ChapterEffectPanel", "the chapter's opening effect: shown by the main task's chapter change"},
+    {"ShowPad_LoadChapterPanel", "the chapter's loading page: shown by the main task's chapter change"},
+};
+
+struct Opener {
+    std::string opener;
+    std::string templateName;
+};
+
+// The openers of the "ui open" verb as the client's table lists them.
+std::vector<Opener> Openers() {
+    std::ifstream in(fs::path(CORV_SWEEP_SOURCE_DIR) / "src" / "ui" / "GUIManagerOpeners.cpp");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string text = ss.str();
+    static const std::regex row(R"re(\{"(\w+)", '[AB]', "(\w+)", &GUIManager::)re");
+    std::vector<Opener> out;
+    for (std::sregex_iterator it(text.begin(), text.end(), row), end; it != end; ++it)
+        out.push_back({(*it)[1], (*it)[2]});
+    return out;
+}
+
+// The demo's game-server stand-in as a child process, ended by closing its input.
+class StandInProcess {
+public:
+    explicit StandInProcess(const std::vector<std::string>& args) {
+        int in[2], out[2];
+        if (pipe(in) != 0 || pipe(out) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(in[0], 0);
+            dup2(out[1], 1);
+            const int devnull = open("/dev/null", O_WRONLY);
+            if (devnull >= 0) dup2(devnull, 2);
+            close(in[1]);
+            close(out[0]);
+            std::vector<char*> argv{const_cast<char*>(CORV_GAME_SERVER_STANDIN)};
+            for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        close(in[0]);
+        close(out[1]);
+        input_ = in[1];
+        // The game port on the first line, the operator's services (payment notice, web
+        // service) on the second.
+        std::string line[2];
+        char c;
+        for (std::string& l : line)
+            while (read(out[0], &c, 1) == 1 && c != '\n') l += c;
+        close(out[0]);
+        port_ = std::atoi(line[0].c_str());
+        servicesPort_ = std::atoi(line[1].c_str());
+    }
+    ~StandInProcess() {
+        if (input_ >= 0) close(input_);
+        if (pid_ > 0) {
+            for (int i = 0; i < 50; ++i) {
+                if (waitpid(pid_, nullptr, WNOHANG) == pid_) return;
+                usleep(100000);
+            }
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    int port() const { return port_; }
+    int servicesPort() const { return servicesPort_; }
+
+private:
+    pid_t pid_ = -1;
+    int input_ = -1;
+    int port_ = 0;
+    int servicesPort_ = 0;
+};
+
+// One label line of a dump: its object's path and what it shows.
+struct Label {
+    std::string path;
+    std::string text;
+    std::string fill;  // the fill marker of a blank label
+};
+
+// The labels of a dump part, with their object paths (from the indentation).
+std::vector<Label> Labels(const std::string& part) {
+    std::vector<Label> out;
+    std::vector<std::pair<size_t, std::string>> stack;
+    std::istringstream lines(part);
+    static const std::regex label(R"re(^ *- label "((?:[^"\\]|\\.)*)"(?: fill=(\w+))?$)re");
+    for (std::string line; std::getline(lines, line);) {
+        const size_t indent = line.find_first_not_of(' ');
+        if (indent == std::string::npos) continue;
+        if (line.back() == '/' && line[indent] != '-') {
+            while (!stack.empty() && stack.back().first >= indent) stack.pop_back();
+            stack.emplace_back(indent, line.substr(indent, line.size() - indent - 1));
+            continue;
+        }
+        std::smatch m;
+        if (!std::regex_match(line, m, label)) continue;
+        std::string path;
+        for (const auto& [_, name] : stack) path += (path.empty() ? "" : "/") + name;
+        out.push_back({path, m[1], m[2]});
+    }
+    return out;
+}
+
+// Text without the colour and link markup.
+std::string Plain(const std::string& text) {
+    static const std::regex markup(R"re(\[(?:[0-9a-fA-F]{6}|-|/?url[^\]]*|/?[bisu]|/?sub|/?sup|c|/c)\])re");
+    return std::regex_replace(text, markup, "");
+}
+
+// Words a caption may show in Latin letters (units, abbreviations the game's texts use).
+bool AllowedLatin(const std::string& word) {
+    static const std::set<std::string> allowed{"VIP", "LV", "Lv", "LEV", "VS", "PK", "HP", "MP", "BOSS", "Boss", "ID", "MAX", "Max", "GO"};
+    return allowed.count(word) != 0 ||
+           std::all_of(word.begin(), word.end(), [](unsigned char c) { return !std::islower(c); });
+}
+
+struct Fault {
+    std::string where;
+    std::string what;
+};
+
+// The faults of one panel's labels.
+std::vector<Fault> LabelFaults(const std::string& part, const std::set<std::string>& templateNames) {
+    std::vector<Fault> faults;
+    static const std::regex placeholder(R"re(\{\d\}|%[sd])re");
+    static const std::regex identifier(R"re(^[A-Za-z][A-Za-z0-9_]*$)re");
+    for (const Label& l : Labels(part)) {
+        const std::string plain = Plain(l.text);
+        std::string trimmed = plain;
+        trimmed.erase(0, trimmed.find_first_not_of(" \n\t"));
+        if (trimmed.empty()) {
+            if (l.fill == "optional") continue;
+            if (l.fill == "code") faults.push_back({l.path, "blank: the code's fill never landed (fill=code)"});
+            else faults.push_back({l.path, "blank: the template lacks its caption (no fill marker)"});
+            continue;
+        }
+        if (std::regex_search(plain, placeholder)) faults.push_back({l.path, "unfilled placeholder: \"" + l.text + "\""});
+        else if (templateNames.count(trimmed)) faults.push_back({l.path, "a template's name: \"" + l.text + "\""});
+        else if (std::regex_match(trimmed, identifier) && !AllowedLatin(trimmed) &&
+                 std::count_if(trimmed.begin(), trimmed.end(), ::isalpha) >= 2)
+            faults.push_back({l.path, "a raw key: \"" + l.text + "\""});
+        else {
+            const size_t slash = l.path.rfind('/');
+            const std::string node = l.path.substr(slash == std::string::npos ? 0 : slash + 1);
+            if (trimmed == node && !std::all_of(node.begin(), node.end(), ::isdigit))
+                faults.push_back({l.path, "the widget's own name: \"" + l.text + "\""});
+        }
+    }
+    return faults;
+}
+
+// The client driven line by line through its standard input: each step's lines go in, and the
+// screen its "dump" writes comes back before the next step is chosen (a panel's close button
+// is tapped only where the panel has one).
+class DrivenClient {
+public:
+    explicit DrivenClient(const std::string& command) {
+        int in[2], out[2];
+        if (pipe(in) != 0 || pipe(out) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(in[0], 0);
+            dup2(out[1], 1);
+            close(in[1]);
+            close(out[0]);
+            execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(in[0]);
+        close(out[1]);
+        input_ = in[1];
+        output_ = out[0];
+        signal(SIGPIPE, SIG_IGN);
+    }
+    ~DrivenClient() {
+        Close();
+        if (output_ >= 0) close(output_);
+        if (pid_ > 0) {
+            for (int i = 0; i < 100; ++i) {
+                if (waitpid(pid_, nullptr, WNOHANG) == pid_) return;
+                usleep(100000);
+            }
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    void Send(const std::string& lines) {
+        if (input_ < 0) return;
+        size_t done = 0;
+        while (done < lines.size()) {
+            const ssize_t n = write(input_, lines.data() + done, lines.size() - done);
+            if (n <= 0) return;
+            done += size_t(n);
+        }
+    }
+    void Close() {
+        if (input_ >= 0) close(input_);
+        input_ = -1;
+    }
+    // The next screen dump (empty when the client ended or wrote none within the limit).
+    std::string NextScreen(int timeoutMs = 120000) {
+        while (true) {
+            const size_t start = buffer_.find("=== screen");
+            const size_t end = start == std::string::npos ? start : buffer_.find("=== end ===", start);
+            if (end != std::string::npos) {
+                std::string screen = buffer_.substr(start, end + 11 - start);
+                all_ += buffer_.substr(0, end + 11);
+                buffer_.erase(0, end + 11);
+                return screen;
+            }
+            pollfd p{output_, POLLIN, 0};
+            if (poll(&p, 1, timeoutMs) <= 0) return {};
+            char chunk[65536];
+            const ssize_t n = read(output_, chunk, sizeof chunk);
+            if (n <= 0) return {};
+            buffer_.append(chunk, size_t(n));
+        }
+    }
+    const std::string& all() const { return all_; }
+
+private:
+    pid_t pid_ = -1;
+    int input_ = -1;
+    int output_ = -1;
+    std::string buffer_;
+    std::string all_;
+};
+
+// The names of a node's children in a dump part (its lines one level below it).
+std::vector<std::string> Children(const std::string& part) {
+    std::vector<std::string> names;
+    std::istringstream lines(part);
+    std::string first;
+    std::getline(lines, first);
+    const size_t depth = first.find_first_not_of(' ');
+    for (std::string line; std::getline(lines, line);) {
+        const size_t indent = line.find_first_not_of(' ');
+        if (indent == depth + 2 && line.back() == '/' && line[indent] != '-')
+            names.push_back(line.substr(indent, line.size() - indent - 1));
+    }
+    return names;
+}
+
+// The shallowest active close button of a panel's template, as a path below the panel (empty
+// when the template has none): a button with only a collider writes nothing into the dump, so
+// the template tells where it is.
+std::string CloseButton(const std::string& panel) {
+    static const std::set<std::string> names{"CloseBtn", "BtnClose", "CloseButton", "closeBtn", "Close", "close",
+                                             "btnClose", "Btn_Close", "closebtn", "CloseBg", "BtnColse"};
+    std::string name = panel;
+    if (const size_t clone = name.find("(Clone)"); clone != std::string::npos) name.resize(clone);
+    std::ifstream in(fs::path(CORV_PACKAGE_DIR) / "UIPrefabs" / (name + ".json"));
+    if (!in) return {};
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const nlohmann::json doc = nlohmann::json::parse(ss.str(), nullptr, false);
+    if (!doc.is_object() || !doc.contains("root")) return {};
+    // Breadth first over active nodes, so the shallowest wins.
+    std::vector<std::pair<const nlohmann::json*, std::string>> level{{&doc["root"], ""}};
+    while (!level.empty()) {
+        std::vector<std::pair<const nlohmann::json*, std::string>> next;
+        for (const auto& [node, path] : level) {
+            auto children = node->find("children");
+            if (children == node->end() || !children->is_array()) continue;
+            for (const auto& child : *children) {
+                if (!child.is_object() || child.value("active", true) == false) continue;
+                const std::string childName = child.value("name", "");
+                const std::string childPath = path.empty() ? childName : path + "/" + childName;
+                if (names.count(childName)) return childPath;
+                next.emplace_back(&child, childPath);
+            }
+        }
+        level = std::move(next);
+    }
+    return {};
+}
+
+std::string UiRoot(const std::string& screen) { return e2e::Node(screen, "UI Root"); }
+
+class PanelSweep : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        server = std::make_unique<StandInProcess>(std::vector<std::string>{"--session", "--role-level", "60"});
+        ASSERT_GT(server->port(), 0);
+        login->SetServers(nlohmann::json::array({peers::LoginServiceStandIn::ServerEntry(
+            1, 1, "一区", "测试服", 1767225600, 1, "127.0.0.1", uint16_t(server->port()))}));
+    }
+    std::unique_ptr<StandInProcess> server;
+};
+
+constexpr const char* kLoginRoad = R"(wait until scene LoginStep timeout 60
+wait frames 2
+type into "UI Root/LoginPanel/login/Account" "player01"
+type into "UI Root/LoginPanel/login/Password" "pw-123456"
+tap "UI Root/LoginPanel/login/BtnLogin"
+wait until screen "测试服" timeout 300
+tap "UI Root/LoginPanel/waitPanel/BtnEnter"
+wait until scene CharBuilder timeout 300
+wait until state Charbuilder timeout 300
+wait seconds 3
+wait frames 2
+tap "UI Root/CharacterBuilder/ChoosePage/BtnEnter"
+wait until gone "LoadingPad(Clone)/Loading" timeout 60
+wait until screen "scene 3d 1 land_xsc" timeout 30
+wait seconds 3
+dump
+)";
+
+// The app grids of the main screen whose buttons the sweep taps.
+constexpr const char* kAppGrids[] = {"Group3/UpAllApp/Grid", "Group3/BackstageApps/Grid"};
+
+TEST_F(PanelSweep, EveryPanelAndAppButtonSpeaksTheGamesWords) {
+    const std::vector<Opener> openers = Openers();
+    ASSERT_GE(openers.size(), 80u) << "the opener table was not read";
+    std::set<std::string> templateNames;
+    for (const Opener& o : openers) templateNames.insert(o.templateName);
+    for (const auto& entry : fs::directory_iterator(fs::path(CORV_PACKAGE_DIR) / "UIPrefabs"))
+        templateNames.insert(entry.path().stem().string());
+
+    const fs::path errFile = tmp / "stderr.txt";
+    // The fixture's command line with standard input as the script.
+    const std::string services = "http://127.0.0.1:" + std::to_string(server->servicesPort());
+    std::string command = ClientCommand("stdin", "--setting PayCallBack_url=" + services + "/pay/notify --web-service-url " +
+                                                     services + "/web/api.php --screen - 2>" + e2e::Quoted(errFile));
+    const std::string script = e2e::Quoted(fs::path(CORV_E2E_LOGIN_DIR) / "scripts" / "stdin");
+    command.replace(command.find(script), script.size(), "-");
+    DrivenClient client(command);
+    client.Send(kLoginRoad);
+    const std::string main = client.NextScreen();
+    ASSERT_NE(main.find("Pad_MainGUI/"), std::string::npos) << "the main screen did not come: "
+                                                             << e2e::ReadFile(errFile).substr(0, 4000);
+    // Faults by panel (or app button), each with how often it was seen.
+    std::map<std::string, std::map<std::string, int>> faults;
+    auto fault = [&](const std::string& where, const std::string& what) { ++faults[where][what]; };
+    const std::vector<std::string> baseline = Children(UiRoot(main));
+    // Closes what a step opened above the main screen, by each new panel's close button.
+    auto closeNew = [&](const std::string& screen, const std::string& where) {
+        std::string lines;
+        for (const std::string& child : Children(UiRoot(screen))) {
+            if (std::find(baseline.begin(), baseline.end(), child) != baseline.end()) continue;
+            // A panel without a close button stays open; the next panels show above it.
+            const std::string button = CloseButton(child);
+            if (!button.empty()) lines += "tap \"UI Root/" + child + "/" + button + "\"\nwait frames 5\n";
+        }
+        return lines;
+    };
+
+    for (const Opener& o : openers) {
+        const auto skip = std::find_if(std::begin(kSkipped), std::end(kSkipped),
+                                       [&](const Skipped& s) { return s.opener == o.opener; });
+        if (skip != std::end(kSkipped)) continue;
+        client.Send("log sweep: " + o.opener + "\nui open " + o.opener + "\nwait seconds 1\ndump\n");
+        const std::string screen = client.NextScreen();
+        if (screen.empty()) {
+            fault(o.opener, "the client ended (see its log)");
+            break;
+        }
+        std::string part = e2e::Node(screen, o.templateName);
+        if (part.empty()) part = e2e::Node(screen, o.templateName + "(Clone)");
+        if (part.empty()) fault(o.opener, o.templateName + ": the panel did not open");
+        for (const Fault& f : LabelFaults(part, templateNames)) fault(o.opener, f.where + ": " + f.what);
+        client.Send(closeNew(screen, o.opener) + "wait frames 2\n");
+    }
+    // Every app button of the main screen: it opens its panel or shows its gate tip.
+    std::vector<std::string> apps;
+    for (const char* grid : kAppGrids) {
+        std::string part = e2e::Node(main, "Pad_MainGUI");
+        for (size_t from = 0, cut; from < std::string_view(grid).size(); from = cut + 1) {
+            cut = std::string_view(grid).find('/', from);
+            if (cut == std::string_view::npos) cut = std::string_view(grid).size();
+            part = e2e::Node(part, std::string(grid + from, grid + cut));
+        }
+        for (const std::string& app : Children(part)) apps.push_back(std::string(grid) + "/" + app);
+    }
+    EXPECT_GE(apps.size(), 10u) << "the main screen's apps were not found";
+    for (const std::string& app : apps) {
+        client.Send("dump\n");
+        const std::string before = UiRoot(client.NextScreen());
+        client.Send("log sweep: app " + app + "\ntap \"UI Root/Pad_MainGUI/" + app + "\"\nwait seconds 1\ndump\n");
+        const std::string screen = client.NextScreen();
+        const std::string where = "app " + app;
+        if (screen.empty()) {
+            fault(where, "the client ended (see its log)");
+            break;
+        }
+        const std::string root = UiRoot(screen);
+        const std::vector<std::string> was = Children(before);
+        bool opened = false;
+        for (const std::string& child : Children(root))
+            if (std::find(was.begin(), was.end(), child) == was.end()) opened = true;
+        // A gate tip is a text in words the screen did not show before the tap (a count-down or a
+        // loading mark that moved on is none).
+        bool tip = false;
+        std::set<std::string> shown;
+        for (const Label& l : Labels(before)) shown.insert(l.text);
+        for (const Label& l : Labels(root)) {
+            const bool words = std::any_of(l.text.begin(), l.text.end(), [](char c) { return (c & 0x80) != 0; });
+            if (words && !shown.count(l.text)) tip = true;
+        }
+        if (!opened && !tip) fault(where, "neither a panel nor a tip came");
+        client.Send(closeNew(screen, where) + "wait frames 2\n");
+    }
+    client.Send("quit\n");
+    client.Close();
+    client.NextScreen(5000);
+    // The whole run beside the test, for a reader of the fault list.
+    std::ofstream("sweep_screens.txt") << client.all();
+    const std::string err = e2e::ReadFile(errFile);
+    std::ofstream("sweep_log.txt") << err;
+    // Error lines, by the panel opened last before them.
+    std::istringstream lines(err);
+    std::string current = "(login road)";
+    for (std::string line; std::getline(lines, line);) {
+        if (const size_t at = line.find("sweep: "); at != std::string::npos) current = line.substr(at + 7);
+        else if (line.find("[Error]") != std::string::npos) fault(current, "log: " + line);
+    }
+    std::string report;
+    size_t count = 0;
+    for (const auto& [where, list] : faults) {
+        report += where + ":\n";
+        for (const auto& [what, times] : list) {
+            report += "    " + what + (times > 1 ? "  (x" + std::to_string(times) + ")" : "") + "\n";
+            count += size_t(times);
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << count << " faults in " << faults.size()
+                                << " panels and buttons (screens: sweep_screens.txt, log: sweep_log.txt beside "
+                                   "the test):\n"
+                                << report;
+}
+
+}  // namespace
