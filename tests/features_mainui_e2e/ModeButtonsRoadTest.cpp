@@ -1,7 +1,8 @@
 // The built game_client on map 1 against the demo world: the main screen's own buttons reach
 // their methods. The PK button opens the PK-mode changer, the small function panel's photo
 // button asks for the photo information, the feature notice panel stays open until its OK
-// button closes it, and the diamond counter opens the mall through its link row.
+// button closes it, and the diamond counter opens the mall through its link row. A level-50 role
+// sees every feature's app with its name.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -42,6 +43,45 @@ TEST_F(ModeButtonsRoad, PkPhotoFeatureNoticeAndDiamondCounterButtons) {
     for (std::string line; std::getline(lines, line);)
         if (line.find("not a registered method") != std::string::npos || line.find("no action for the keyword") != std::string::npos)
             ADD_FAILURE() << line;
+}
+
+// A level-50 role: every feature with an app slot and a demo row shows its app with its name;
+// the artifact app without an artifact and the forging app without equipment show their tips.
+class AppsRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.level = 50;
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); }, role);
+        peers::WorldSession::Install(game);
+    }
+};
+
+TEST_F(AppsRoad, EveryFeatureHasItsAppAtLevelFifty) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("apps_level50.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 3u) << out;
+    // Each app's object and the name under it (slot, then the name its row's id reads).
+    const struct {
+        const char* node;
+        const char* name;
+    } apps[] = {{"App20_Forege", "锻造"}, {"App12_Mount", "坐骑"},   {"App47_Wing", "翅膀"},
+                {"App19_FasionShow", "时装"}, {"App4_Boss", "首领"}, {"App3_Challange", "挑战"},
+                {"App38_HeroTest", "英雄试炼"}, {"App37_Achievement", "成就"}, {"App5_Shop", "商城"},
+                {"App13_Market", "市场"}, {"App14_NewWellfare", "福利"}, {"App16_SystemSet", "设置"},
+                {"App36_TanBao", "探宝"}, {"App42_Shenqi", "神器"}, {"App22_Rank", "排行榜"}};
+    for (const auto& a : apps) {
+        const std::string node = e2e::Node(screens[0], a.node);
+        EXPECT_NE(node.find(std::string("\"") + a.name + "\""), std::string::npos) << a.node << "\n" << node;
+    }
+    EXPECT_EQ(e2e::Node(screens[0], "App29_WarLetter"), "") << "the ranking gate row lights no war letter";
+    EXPECT_NE(e2e::Node(screens[0], "App30_Bottle").find("\"漂流瓶\""), std::string::npos)
+        << "the drifting bottle's own row names its app";
+    // Without an artifact its app says so; without equipment forging refuses with its tip.
+    EXPECT_NE(screens[1].find("暂未获得神器"), std::string::npos) << screens[1];
+    EXPECT_NE(screens[2].find("请先穿戴装备"), std::string::npos) << screens[2];
 }
 
 }  // namespace
