@@ -342,3 +342,29 @@ TEST_F(MainPlayerSkills, APressOnTheCritBoxOrPositionThirteenSpendsTheAutoPlaysQ
 }
 
 }  // namespace
+
+namespace {
+
+// Choosing a monster as the main player's target runs the boss checks once, by either road the
+// target comes (the target property and the target choice); any other object has none.
+TEST_F(MainPlayerSkills, AChosenMonsterTargetGetsTheBossChecks) {
+    const auto savedHead = CombatWorldLinks::MonsterHeadLine;
+    const auto savedCheck = CombatWorldLinks::CheckWhenAttackMon;
+    std::vector<std::string> checked;
+    CombatWorldLinks::MonsterHeadLine = [this](const BaseController& bc, std::string& line) {
+        if (&bc != monster) return false;
+        line = "lv. 50 boss";
+        return true;
+    };
+    CombatWorldLinks::CheckWhenAttackMon = [&checked](const BaseController& bc) { checked.push_back(bc.FighterID); };
+    mgr.set_skillmgrtarget(monster);
+    EXPECT_EQ(checked, std::vector<std::string>{"m_1"});
+    mgr.SetSkillTarget(monster);
+    EXPECT_EQ(checked, (std::vector<std::string>{"m_1", "m_1"}));
+    mgr.SetSkillTarget(pc);
+    EXPECT_EQ(checked.size(), 2u) << "the player itself is no monster";
+    CombatWorldLinks::MonsterHeadLine = savedHead;
+    CombatWorldLinks::CheckWhenAttackMon = savedCheck;
+}
+
+}  // namespace
