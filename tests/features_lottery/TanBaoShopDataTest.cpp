@@ -129,33 +129,24 @@ TEST_F(TanBaoShop, APurchaseMarksTheGoodAndFillsTheClueBag) {
     EXPECT_EQ(panel.updates, 2);
 }
 
-// The hunt's own purchase reply (2303): the NPC's offer after it and the clue counts as held; an
-// unknown NPC changes no shop but the counts and the notice still come.
-TEST_F(TanBaoShop, TheHuntsOwnPurchaseReplySetsTheOfferAndTheCluesHeld) {
+// The hunt's own purchase reply (2303) answers a request only the scripts send: without a
+// script it changes neither the offer nor the clues held, and tells no panel.
+TEST_F(TanBaoShop, TheHuntsOwnPurchaseReplyIsLeftToTheScripts) {
     ShopPanelStandIn panel;
     Pad_TanBaoData* hunt = Pad_TanBaoData::Get();
     ASSERT_NE(hunt, nullptr);
     hunt->_curTanBaoBag[1001] = 9;
+    const auto before = Offer(*shop->GetShopData(7));
     M::S_BUY_TANBAO_ITEM reply;
     reply.set_npcid(7);
-    for (auto [id, state] : {std::pair{11, 1}, std::pair{13, 0}}) {
-        auto* p = reply.add_shopmsg();
-        p->set_key(id), p->set_value(state);
-    }
+    auto* p = reply.add_shopmsg();
+    p->set_key(11), p->set_value(1);
     auto* clue = reply.add_itemmsg();
     clue->set_key(1001), clue->set_value(2);
     lotterytest::Deliver<NetSocket::Handler::SBuyTanBaoItemHandler>(reply, 2303);
-    std::vector<std::pair<int32_t, int32_t>> shown;
-    for (const auto* good : shop->GetShopData(7)->GetShopItems()) shown.emplace_back(good->ShopID, good->State);
-    EXPECT_EQ(shown, (std::vector<std::pair<int32_t, int32_t>>{{11, 1}, {13, 0}}));
-    EXPECT_EQ(hunt->GetHaveNum(1001), 2) << "the reply's count replaces the one held";
-    EXPECT_EQ(panel.updates, 1);
-    reply.set_npcid(99);
-    clue->set_value(5);
-    lotterytest::Deliver<NetSocket::Handler::SBuyTanBaoItemHandler>(reply, 2303);
-    EXPECT_EQ(hunt->GetHaveNum(1001), 5);
-    EXPECT_EQ(shop->GetShopData(7)->GetShopItems().size(), 2u);
-    EXPECT_EQ(panel.updates, 2);
+    EXPECT_EQ(Offer(*shop->GetShopData(7)), before);
+    EXPECT_EQ(hunt->GetHaveNum(1001), 9);
+    EXPECT_EQ(panel.updates, 0);
 }
 
 }  // namespace

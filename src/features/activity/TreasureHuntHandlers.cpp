@@ -12,9 +12,10 @@ void SShowTanBaoShopHandler::action() {
     if (Pad_TanBaoShopData* shop = Pad_TanBaoShopData::Get(); _msg && shop) shop->HandleShowTanBaoShop(*_msg);
 }
 
+// The hunt's own purchase (2302) is sent only by the scripts, which also handle its reply; the
+// client's shop buys through the exchange.
 void SBuyTanBaoItemHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBuyTanBaoItemHandler__action_Void__Delegate", this);
-    if (Pad_TanBaoShopData* shop = Pad_TanBaoShopData::Get(); _msg && shop) shop->HandleBuyTanBaoItem(*_msg);
 }
 
 void SRefreshTanBaoItemHandler::action() {

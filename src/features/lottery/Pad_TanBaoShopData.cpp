@@ -125,15 +125,3 @@ void Pad_TanBaoShopData::HandleBuyTanBaoItem(const Com::Message::S_SHOP_EXCHANGE
     }
     PostUi(PadTanBaoShopEvents::UpdateInfo);
 }
-
-void Pad_TanBaoShopData::HandleBuyTanBaoItem(const Com::Message::S_BUY_TANBAO_ITEM& msg) {
-    CORV_HOTFIX_HOOK(void, "__Pad_TanBaoShopData__HandleBuyTanBaoItem_S_BUY_TANBAO_ITEM_Void__Delegate", this, &msg);
-    if (ShopData* shop = _shopData.Find(msg.npcid())) shop->UpdateShopItem(msg.shopmsg());
-    else engine::LogWarningF("TanBaoShopData: the purchase names NPC {}, which has no shop", msg.npcid());
-    if (Pad_TanBaoData* hunt = Pad_TanBaoData::Get()) {
-        std::vector<std::pair<int32_t, int32_t>> counts;
-        for (const Com::Message::IntIntMapMsg& p : msg.itemmsg()) counts.emplace_back(p.key(), p.value());
-        hunt->UpdateCurBag(counts);
-    }
-    PostUi(PadTanBaoShopEvents::UpdateInfo);
-}

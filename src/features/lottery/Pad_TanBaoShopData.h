@@ -59,8 +59,6 @@ public:
     void HandleRefreshTanBaoItem(const Com::Message::S_REFRESH_TANBAO_ITEM& msg);
     // A purchase: the good shows as bought and its items join the hunt's clue bag.
     void HandleBuyTanBaoItem(const Com::Message::S_SHOP_EXCHANGE& msg);
-    // The hunt's own purchase reply: the NPC's offer after it and the clue counts held.
-    void HandleBuyTanBaoItem(const Com::Message::S_BUY_TANBAO_ITEM& msg);
 
     // By NPC id, in order of first appearance in the table.
     common::OrderedMap<int32_t, ShopData> _shopData;
