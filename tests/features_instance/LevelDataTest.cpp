@@ -7,6 +7,10 @@
 #include "common/CorvEventFrame/KrellBase.h"
 #include "common/CorvEventFrame/MsgBase.h"
 #include "common/CorvEventFrame/UIBase.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_general.h"
+#include "config_tables/TableFixture.h"
+#include "engine/Log.h"
 #include "engine/object/RuntimeFixture.h"
 #include "features/instance/CopyMapConst.h"
 #include "features/instance/LevelData.h"
@@ -37,6 +41,22 @@ TEST(LevelData, LeavingALevelPostsTheMainScreensRecheck) {
     level.InLevel = false;
     EXPECT_EQ(recheck.posts, 2) << "every entry of a map outside levels rechecks";
     EXPECT_EQ(CopyMapConst::GUILD_SINGBOSS_TYPE, 17);
+}
+
+// The experience maps come from the general value once it has any; a piece that is no number
+// is logged and left out.
+TEST(CopyMapConst, TheExperienceMapsAreReadFromTheGeneralValue) {
+    engine::testing::RuntimeFixture rt;
+    LoadConfigManager::ResetTables();
+    EXPECT_TRUE(CopyMapConst::ExperienceCopyMapId().empty()) << "no general value yet";
+    config_tables_test::Store<T_base_general>("generalContainer", "KEY,VALUE,DESC\ntiyan_map_id,\"3001,x,3002\",\n");
+    engine::LogCapture cap;
+    EXPECT_EQ(CopyMapConst::ExperienceCopyMapId(), (std::vector<int32_t>{3001, 3002}));
+    bool logged = false;
+    for (const auto& l : cap.Lines()) logged |= l.level >= engine::LogLevel::Error && l.message.find("'x'") != std::string::npos;
+    EXPECT_TRUE(logged);
+    LoadConfigManager::ResetTables();
+    EXPECT_EQ(CopyMapConst::ExperienceCopyMapId().size(), 2u) << "kept once read";
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The built game_client on map 1 against the login, world and instance sessions, driven into the
-// instance selection panel: the instance data asked on opening, the first card with its count
-// and its locked second mode, the help tip while its button is held, a sweep of both entries left
-// and the entry request, each checked in the dump and as the exact frames the stand-in received.
+// instance selection panel: the help-pet queues asked at start-up, the instance data asked on
+// opening, the first card with its count and its locked second mode, the help tip while its
+// button is held, a sweep of both entries left and the entry request, each checked in the dump
+// and as the exact frames the stand-in received.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -41,6 +42,10 @@ TEST_F(CopyMapE2e, ThePanelShowsTheCardsSweepsTheEntriesLeftAndEnters) {
     ASSERT_NE(ask, std::string::npos) << "opening asks for the instance data";
     ASSERT_NE(sweep, std::string::npos) << "sweep all: instance 10101, two runs, one card flip";
     ASSERT_NE(enter, std::string::npos) << "the entry of instance 10101";
+    // The game-data start-up asks for every help-pet queue: operation 1, the help rows' kinds
+    // 1, 2 and 200 in table order (08 01 12 04 01 02 C8 01 as scrambled on the wire).
+    EXPECT_NE(wire.find("00 00 00 0C 00 00 2C B6 08 FD 12 04 01 01 C8 01 "), std::string::npos)
+        << "the help-pet queues are asked for after the map entry";
     EXPECT_LT(ask, sweep);
     EXPECT_LT(sweep, enter);
 
