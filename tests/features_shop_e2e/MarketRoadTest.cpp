@@ -187,4 +187,23 @@ TEST_F(AuctionRoad, TheAuctionPanelBidsTheStartingPriceAndShowsTheAnswer) {
     EXPECT_NE(Node(after, "CommondBid").find("\"11\""), std::string::npos) << "a top bid of 10 recommends 11\n" << after;
 }
 
+// The market's first opening asks for page 1 as often as building it and its first tab do: once
+// for each of the three filter lists (setting a list's first value is a change), with no
+// sub-category chosen yet; then, once the sub-category toggles start, for the first title's first
+// sub-category (trade row 1, filtered); and for the "Buy" tab's toggle switching on. Five in all.
+TEST_F(MarketRoad, TheFirstOpeningAsksForPageOneForTheFiltersTheFirstSubCategoryAndTheBuyTab) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("market_open.txt", &out, &err), 0) << err << "\n" << out;
+    ASSERT_GE(e2e::Screens(out).size(), 1u) << err << "\n" << out;
+    std::vector<std::string> lists;
+    for (const auto& f : game.Received()) {
+        if (f.id != MarketSession::kList) continue;
+        Com::Message::C_TRADE_MARKET_LIST m;
+        ASSERT_TRUE(m.ParseFromArray(f.payload.data(), int(f.payload.size())));
+        EXPECT_EQ(m.page(), 1);
+        lists.push_back(std::to_string(m.basetradeid()) + " " + m.level() + " " + std::to_string(m.isfilter()));
+    }
+    EXPECT_EQ(lists, (std::vector<std::string>{"0 0 0", "0 0 0", "0 0 0", "1 0,9999 1", "1 0,9999 1"}));
+}
+
 }  // namespace
