@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../features_lottery/LotteryFixture.h"
@@ -16,11 +17,14 @@
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
 #include "config/tables/T_base_common_reward.h"
+#include "config/tables/T_base_general.h"
 #include "config/tables/T_base_open_activity.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "config/tables/T_base_collect_word.h"
+#include "features/haoli/pages/TempChargeRank.h"
+#include "features/newserver/NewServerLinks.h"
 #include "features/newserver/Pad_NewServerData.h"
 #include "features/newserver/panels/CollectWordActivity.h"
 #include "features/newserver/panels/KingCardActivity.h"
@@ -30,6 +34,8 @@
 #include "features/activity/BackStageAppData.h"
 #include "features/newserver/panels/Pad_NewServer.h"
 #include "features/role/RoleInfo.h"
+#include "features/welfare/panels/ChargeRankPanel.h"
+#include "protocol/proto/rank.pb.h"
 #include "features/shop/panels/FlashSaleItem.h"
 #include "items/GuiBagItem.h"
 #include "ui/GuiModelBag.h"
@@ -242,6 +248,49 @@ TEST_F(NewServerPanel, ThePopularSevenDayRowsSortClaimableFirstAndOnlyTheClaimab
     EXPECT_EQ(tables.sent[0].size(), 12u);
     EXPECT_EQ(tables.sent[0][7], 0x35);
     EXPECT_EQ(sounds, 2);
+}
+
+// The rank button's reply of a recharge ranking opens the pop-up over the ranking page: the
+// rows of the type's count from the reply (rank 1's amount masked for type 170), the player's
+// own row; a tap on its mask hides it.
+TEST_F(NewServerPanel, ARechargeRankingReplyShowsItsRowsInThePopUp) {
+    InstallNewServerLinks();
+    Store<T_base_general>("generalContainer", "KEY,VALUE,DESC\nnewserverrank_170,3,\n");
+    Pad_NewServer* pad = Open<Pad_NewServer>("Pad_NewServer", "ShowPad_NewServer");
+    ASSERT_NE(pad, nullptr);
+    const Ref<engine::GameObject> root = pad->gameObject();
+    ASSERT_TRUE(pad->ChargePank);
+    EXPECT_EQ(PathOf(pad->ChargePank, root), "ChargePank");
+    EXPECT_FALSE(pad->ChargePank->gameObject()->activeSelf()) << "hidden until a ranking arrives";
+    EXPECT_EQ(PathOf(pad->ChargePank->Grid, root), "ChargePank/Scroll View/Grid");
+    EXPECT_EQ(PathOf(pad->ChargePank->MyRank, root), "ChargePank/MyRank");
+    EXPECT_EQ(PathOf(pad->ChargePank->MyRank->PlayerName, root), "ChargePank/MyRank/HaveRank/PlayerName");
+
+    Com::Message::S_GET_RANK reply;
+    reply.set_type(170);
+    for (auto [rank, name, value] : {std::tuple<int, const char*, int>{1, "剑圣", 6480}, {2, "月影", 3280}}) {
+        auto* r = reply.add_ranklist();
+        r->mutable_basemsg()->set_rank(rank);
+        r->mutable_basemsg()->set_playername(name);
+        r->set_value(value);
+    }
+    reply.mutable_playerrankmsg()->set_value(648);
+    role.name = "新人";
+    Pad_NewServerData::Instance().HandleGetPayRank(reply);
+    rt.Frames(1);
+    ChargeRankPanel& pank = *pad->ChargePank;
+    ASSERT_TRUE(pank.gameObject()->activeSelf());
+    EXPECT_EQ(pank.Title->text(), "newserver.chargeranktitle_170");
+    ASSERT_EQ(pank._rankList.size(), 3u);
+    EXPECT_EQ(pank._rankList[0]->PlayerName->text(), "剑圣");
+    EXPECT_EQ(pank._rankList[0]->ChargeValue->text(), "****") << "type 170 masks the first amount";
+    EXPECT_EQ(pank._rankList[1]->ChargeValue->text(), "3280");
+    EXPECT_TRUE(pank._rankList[2]->NoRank->activeSelf()) << "place 3 is empty";
+    EXPECT_EQ(pank._rankList[0]->transform()->parent(), pank.Grid->transform());
+    EXPECT_EQ(pank.MyRank->PlayerName->text(), "新人");
+    EXPECT_EQ(pank.MyRank->ChargeValue->text(), "648");
+    UIEventListener::Get(pank.Mask)->onClick(pank.Mask);
+    EXPECT_FALSE(pank.gameObject()->activeSelf());
 }
 
 TEST_F(NewServerPanel, TheFlashSaleTemplateBindsItsGoodsViewAndShowsTheEndedLine) {

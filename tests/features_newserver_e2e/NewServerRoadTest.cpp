@@ -1,7 +1,8 @@
 // The built game_client on map 1 of a server opened a day ago, against the login, world and
 // new-server sessions: the main screen shows the new-server entry; opening the panel asks for
 // the activity records and the rankings; the popular page shows the seven-day spending targets
-// with the claimable one placed first; its claim is sent and the answer shows the reward tip.
+// with the claimable one placed first; its claim is sent and the answer shows the reward tip; the
+// recharge race's rank button asks for the recharge ranking, whose answer opens the pop-up.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -91,6 +92,20 @@ TEST_F(NewServerRoad, ThePopularSevenDayTargetIsClaimedFromTheTopRow) {
     const std::string reward = Node(screens[3], "ToolShowReward");
     ASSERT_FALSE(reward.empty()) << screens[3];
     EXPECT_NE(reward.find("icon_1006"), std::string::npos) << reward;
+
+    // The recharge race (type 170): its rank button asks for the recharge ranking of type 170,
+    // and the pop-up lists it, the first amount masked, and the player's own unranked line.
+    EXPECT_EQ(Recorded(NewServerSession::kGetPayRank), std::vector<std::string>{"10 AA 01 "});
+    ASSERT_GE(screens.size(), 5u) << out;
+    const std::string pank = Node(Node(screens[4], "Pad_NewServer"), "ChargePank");
+    ASSERT_FALSE(pank.empty()) << screens[4];
+    EXPECT_NE(pank.find("充值排行"), std::string::npos) << pank;
+    const std::string rows = Node(pank, "Grid");
+    EXPECT_NE(rows.find("剑圣"), std::string::npos) << pank;
+    EXPECT_NE(rows.find("****"), std::string::npos) << pank;
+    EXPECT_EQ(rows.find("6480"), std::string::npos) << pank;
+    EXPECT_NE(rows.find("3280"), std::string::npos) << pank;
+    EXPECT_NE(Node(pank, "MyRank").find("648"), std::string::npos) << pank;
 }
 
 }  // namespace

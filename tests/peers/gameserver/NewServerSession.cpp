@@ -5,6 +5,7 @@
 
 #include "peers/gameserver/GameServerStandIn.h"
 #include "protocol/proto/new_server.pb.h"
+#include "protocol/proto/rank.pb.h"
 
 namespace peers {
 
@@ -70,6 +71,23 @@ std::shared_ptr<NewServerSession::Record> NewServerSession::Install(GameServerSt
         r->mutable_firstmsg()->set_level(kFirstLevel);
         r->mutable_firstmsg()->set_career(1);
         s.SendMessage(kGetRankData + 1, reply);
+    });
+    // A recharge ranking of the asked type: two players ranked, the player itself unranked.
+    server.OnFrame(kGetPayRank, [note](GameServerStandIn& s, const Frame& f) {
+        note(f);
+        Com::Message::C_GET_RANK req;
+        if (!req.ParseFromArray(f.payload.data(), int(f.payload.size()))) return;
+        Com::Message::S_GET_RANK reply;
+        reply.set_type(req.type());
+        const std::pair<const char*, int32_t> ranked[] = {{"剑圣", 6480}, {"月影", 3280}};
+        for (int32_t place = 1; place <= 2; ++place) {
+            auto* r = reply.add_ranklist();
+            r->mutable_basemsg()->set_rank(place);
+            r->mutable_basemsg()->set_playername(ranked[place - 1].first);
+            r->set_value(ranked[place - 1].second);
+        }
+        reply.mutable_playerrankmsg()->set_value(648);
+        s.SendMessage(kGetPayRank + 1, reply);
     });
     const GameServerStandIn::Script before = server.ScriptOf(kReceiveReward);
     server.OnFrame(kReceiveReward, [note, state, before](GameServerStandIn& s, const Frame& f) {

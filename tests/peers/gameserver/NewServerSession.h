@@ -17,7 +17,7 @@ class GameServerStandIn;
 
 struct NewServerSession {
     static constexpr int32_t kGetOpenActData = 4401, kReceiveReward = 4405, kGetRankData = 4409,
-                             kReceiveGift = 4424, kGetUpLevel = 8870;
+                             kReceiveGift = 4424, kGetUpLevel = 8870, kGetPayRank = 4372;
     static constexpr int32_t kFirstLevel = 40;
 
     struct Request {

@@ -23,6 +23,7 @@
 #include "features/rank/CServicesRank.h"
 #include "features/role/RoleInfo.h"
 #include "features/welfare/CServicesOpenActivity.h"
+#include "features/welfare/panels/ChargeRankPanel.h"
 #include "hotfix/Hook.h"
 #include "items/GuiBagItem.h"
 #include "protocol/proto/rank.pb.h"
@@ -61,7 +62,8 @@ CORV_TYPE(Pad_NewServer, PadBase, Field("LeftTogRed", &Pad_NewServer::LeftTogRed
           Field("Title2", &Pad_NewServer::Title2), Field("Title3", &Pad_NewServer::Title3),
           Field("TitleGrid", &Pad_NewServer::TitleGrid), Field("LeftActivityTime", &Pad_NewServer::LeftActivityTime),
           Field("AdvantureTogGrid", &Pad_NewServer::AdvantureTogGrid), Field("BangLab", &Pad_NewServer::BangLab),
-          Field("MyRankLab", &Pad_NewServer::MyRankLab), Field("TipLab", &Pad_NewServer::TipLab));
+          Field("MyRankLab", &Pad_NewServer::MyRankLab), Field("TipLab", &Pad_NewServer::TipLab),
+          Field("ChargePank", &Pad_NewServer::ChargePank));
 
 namespace newserverpanel {
 
@@ -323,8 +325,8 @@ void Pad_NewServer::ProcessEvent(CorvEventFrame::MsgBase& msg) {
         case PadNewServerEvents::ChoseZeroBuy: ChoseZeroBuy(); break;
         case PadNewServerEvents::UpdateData: UpdateData(); break;
         case PadNewServerEvents::ShowChargeRank:
-            // The recharge-rank sub-panel is not part of this client yet; the rows are kept by the data.
-            engine::LogInfo("Pad_NewServer: a recharge ranking arrived; no sub-panel shows it");
+            if (auto* m = dynamic_cast<MsgOneParam<const Com::Message::S_GET_RANK*>*>(&msg); m && m->Data())
+                ShowChargeRank(*m->Data());
             break;
         case PadNewServerEvents::UpdateCollectItemNum:
             if (auto* words = ActivityChildren.size() > 4 ? dynamic_cast<CollectWordActivity*>(ActivityChildren[4].get()) : nullptr)
@@ -502,6 +504,15 @@ void Pad_NewServer::OnClickJumpToRank() {
 }
 
 void Pad_NewServer::OnClickOpenChargeRank(int32_t type) { CServicesRank::SendGetPayRank(type); }
+
+void Pad_NewServer::ShowChargeRank(const Com::Message::S_GET_RANK& data) {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewServer__ShowChargeRank_S_GET_RANK_Void__Delegate", this, data);
+    if (!ChargePank) {
+        engine::LogError("Pad_NewServer: no recharge-rank pop-up to show the ranking of type " + std::to_string(data.type()));
+        return;
+    }
+    ChargePank->Show(data);
+}
 
 // ---- the popular and adventure pages ----
 

@@ -17,6 +17,10 @@
 #include "features/newserver/Pad_NewServerData.h"
 #include "ui/PadBase.h"
 
+class ChargeRankPanel;
+namespace Com::Message {
+class S_GET_RANK;
+}
 class GuiBagItem;
 class GuiModelBag;
 class OpenActivity;
@@ -80,6 +84,7 @@ public:
     void UpdateRankTime();
     void OnClickJumpToRank();
     void OnClickOpenChargeRank(int32_t type);
+    void ShowChargeRank(const Com::Message::S_GET_RANK& data);
     void UpdatePopularInfo(int32_t type);
     void UpdateAdvantureInfo(int32_t type);
     void UpdateTitle(const Activity& row);
@@ -118,6 +123,8 @@ public:
     engine::Ref<UILabel> LeftActivityTime;
     engine::Ref<UIGrid> AdvantureTogGrid;
     engine::Ref<UILabel> BangLab, MyRankLab, TipLab;
+    // The recharge-rank pop-up over the ranking page.
+    engine::Ref<ChargeRankPanel> ChargePank;
 
     float _time = 0;
     engine::Quaternion ZeroQua;
