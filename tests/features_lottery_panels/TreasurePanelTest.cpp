@@ -4,18 +4,22 @@
 // it with the whole picture fading in, and the condition texts of the table's types.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "LotteryPanelFixture.h"
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
+#include "config/tables/T_base_modelshow.h"
 #include "config/tables/T_base_secret_treasure.h"
 #include "features/activity/LuckyTreasuryHandlers.h"
 #include "features/lottery/Pad_TreasureData.h"
 #include "features/lottery/panels/Pad_Treasure.h"
 #include "features/lottery/panels/TreasureMapItem.h"
 #include "protocol/proto/lucky_treasury.pb.h"
+#include "ui/GuiModelBag.h"
 #include "uikit/TweenAlpha.h"
 #include "uikit/UIWidget.h"
 
@@ -139,6 +143,33 @@ TEST_F(TreasurePanel, ConditionTextsFollowTheirTypes) {
     }
     EXPECT_EQ(TreasureItem::GetPosStr(8), "");
     EXPECT_EQ(TreasureItem::GetPosStr(110), "common.FightPet");
+}
+
+}  // namespace
+
+namespace {
+
+// The model place of the shipped template shows the treasure map's model-show row at the row's
+// own scale.
+TEST_F(TreasurePanel, TheModelPlaceShowsTheTreasureMapsModelRow) {
+    lotterytest::Store<T_base_modelshow>("ModelShowContainer", "ID,RESNAME,UISCALE\n190007,resname_1,120\n");
+    const char* bin = std::getenv("CORV_BINARY_DIR");
+    ASSERT_NE(bin, nullptr);
+    // The model's bundle and its animator's, from the package the build made.
+    for (const char* bundle : {"character/resname_1.corvpak", "controller/demo_character.corvpak"}) {
+        const std::filesystem::path to = bundleDir() / bundle;
+        std::filesystem::create_directories(to.parent_path());
+        std::filesystem::copy_file(std::filesystem::path(bin) / "package" / "assetbundles_android" / bundle, to,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    Pad_Treasure* pad = OpenPanel<Pad_Treasure>("Pad_Treasure", "ShowPad_Treasure");
+    ASSERT_NE(pad, nullptr);
+    ASSERT_TRUE(pad->Model) << "the template binds its model view";
+    EXPECT_EQ(pad->Model->gameObject()->name(), "Model");
+    rt.Frames(3);
+    EXPECT_EQ(pad->Model->_showbaseModelID, Pad_Treasure::kTreasureModel);
+    EXPECT_FLOAT_EQ(pad->Model->_showScale, 120.0f) << "scale 0 takes the row's own";
+    EXPECT_TRUE(pad->Model->BaseModel) << "the model is shown";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_common_reward.h"
+#include "config/tables/T_base_modelshow.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
@@ -19,6 +20,7 @@
 #include "features/lottery/panels/TreasureMapItem.h"
 #include "hotfix/Hook.h"
 #include "items/GuiBagItem.h"
+#include "ui/GuiModelBag.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
 #include "uikit/TweenAlpha.h"
@@ -37,7 +39,7 @@ CORV_TYPE(Pad_Treasure, PadBase, Field("CloseBtn", &Pad_Treasure::CloseBtn), Fie
           Field("TreasureConditionLab", &Pad_Treasure::TreasureConditionLab), Field("AwdPanel", &Pad_Treasure::AwdPanel),
           Field("AwdTtile", &Pad_Treasure::AwdTtile), Field("AwdGrid", &Pad_Treasure::AwdGrid),
           Field("CloseAwd", &Pad_Treasure::CloseAwd), Field("GreyAwdBtn", &Pad_Treasure::GreyAwdBtn),
-          Field("TotalRed", &Pad_Treasure::TotalRed));
+          Field("TotalRed", &Pad_Treasure::TotalRed), Field("Model", &Pad_Treasure::Model));
 
 namespace treasurepanel {
 
@@ -72,6 +74,15 @@ void Pad_Treasure::InitGameObject() {
     if (MapItems.size() < kMapPieces)
         engine::LogError("Pad_Treasure: the template holds " + std::to_string(MapItems.size()) + " treasure rows of " +
                          std::to_string(kMapPieces));
+    // The treasure map's model, at its model-show row's own scale (scale 0).
+    const auto* shows = LoadConfigManager::ModelShowContainer;
+    const T_base_modelshow* model = shows ? shows->dic.Get(kTreasureModel) : nullptr;
+    if (!Model)
+        engine::LogError("Pad_Treasure: the template has no model view");
+    else if (!model)
+        engine::LogWarning("Pad_Treasure: the model-show table has no row " + std::to_string(kTreasureModel));
+    else
+        Model->SpawnNuiModel(*model, 0, {});
 }
 
 void Pad_Treasure::InitLanguage() {

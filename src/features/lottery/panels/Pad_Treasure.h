@@ -10,6 +10,7 @@
 #include "ui/PadBase.h"
 
 class GuiBagItem;
+class GuiModelBag;
 class TreasureMapItem;
 class TweenAlpha;
 class UIGrid;
@@ -19,6 +20,8 @@ class UIWidget;
 class Pad_Treasure : public PadBase {
 public:
     static constexpr size_t kMapPieces = 7;
+    // The model-show row of the treasure map's model.
+    static constexpr int32_t kTreasureModel = 190007;
     static constexpr int32_t kWholeAwardRewardType = 41;
     static constexpr uint16_t kCheckLevelOrMission = 39134;
 
@@ -61,6 +64,8 @@ public:
     engine::Ref<TweenAlpha> FullTextureScale;
     engine::Ref<UILabel> ActLeftTimeLab, ActLeftTime, TreasureConditionLab, AwdTtile;
     engine::Ref<UIGrid> AwdGrid;
+    // Shows the treasure map's model.
+    engine::Ref<GuiModelBag> Model;
 
     // Found at creation.
     std::vector<engine::Ref<TweenAlpha>> MapTweens;
