@@ -33,6 +33,8 @@
 #include "features/arena/DefensePet.h"
 #include "features/arena/HornNotice.h"
 #include "features/arena/TransformSet.h"
+#include "features/transform/panel/pvpTransformItem.h"
+#include "uikit/UICamera.h"
 #include "features/crossserver/CrossServerBoss.h"
 #include "features/crossserver/CrossSingle.h"
 #include "features/login/HeadControl.h"
@@ -711,4 +713,25 @@ TEST_F(PvpPanelTest, HostedPagesSitUnderTheirPagesAndEachFightLogReachesItsNotic
     PvpData::Instance().AddPvpLog("别人的战报", false);
     EXPECT_EQ(p1->Notice1->Queued(), own + 1);
     EXPECT_EQ(p1->Notice2->Queued(), all + 1);
+}
+
+// A tap on a line-up cell (the UI camera's click: the toolkit's receivers and the behaviours'
+// "OnClick" message) runs the cell's action once on the shipped page, pool cells and slots alike.
+TEST_F(PvpPanelTest, ATapOnALineUpCellRunsItsActionOnce) {
+    Pad_Pvp* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    auto* multi = dynamic_cast<PvpMultiplayer*>(pad->MultipPvp.get());
+    ASSERT_TRUE(multi && multi->TransformSetObj);
+    for (const char* cell : {"List/TempTransformItem", "Slots/0"}) {
+        Ref<engine::Transform> t = multi->TransformSetObj->transform()->Find(cell);
+        ASSERT_TRUE(t) << cell;
+        Ref<pvpTransformItem> item = t->gameObject()->GetComponent<pvpTransformItem>();
+        ASSERT_TRUE(item) << cell;
+        // A tap reaches only an object in view: the cell and the page that holds it.
+        for (Ref<engine::Transform> up = t; up; up = up->parent()) up->gameObject()->SetActive(true);
+        int runs = 0;
+        item->ActionOnClick = [&runs](Ref<pvpTransformItem>) { ++runs; };
+        UICamera::Notify(t->gameObject(), UICamera::Event::Click);
+        EXPECT_EQ(runs, 1) << cell;
+    }
 }
