@@ -21,7 +21,6 @@
 #include "protocol/proto/equip_signet.pb.h"
 #include "protocol/proto/equip.pb.h"
 #include "protocol/proto/fashion.pb.h"
-#include "protocol/proto/lucky_treasury.pb.h"
 #include "protocol/proto/pet.pb.h"
 #include "ui/GUIManager.h"
 #include "ui/PadHost.h"
@@ -641,10 +640,10 @@ void UIToolTipBase::OnClickTranToTeampware(engine::Ref<engine::GameObject>) {
         const int storage = s.lotteryStorageId ? s.lotteryStorageId(_currentBagItem->ItemId) : 0;
         if (storage == 0) {
             engine::LogError("item tip: item " + std::to_string(_currentBagItem->ItemId) + " has no treasure storage slot, nothing taken out");
+        } else if (!s.takeOutOfStorage) {
+            engine::LogError("item tip: no treasure-storage sender, item " + std::to_string(_currentBagItem->ItemId) + " not taken out");
         } else {
-            Com::Message::C_RECEIVE_LT_STORAGE_ITEM msg;
-            msg.set_storageid(storage);
-            Send(msg);
+            s.takeOutOfStorage(storage);
         }
     }
     ClickSound();

@@ -64,17 +64,23 @@ TEST_F(BackstageAppsRoad, TheListIsAskedAndTheFlashSaleIconCountsDown) {
     ASSERT_GE(screens.size(), 1u) << err << "\n" << out;
     const std::string row = Node(Node(screens[0], "Pad_MainGUI"), "BackstageApps");
     ASSERT_FALSE(row.empty()) << screens[0];
-    const std::string flash = Node(row, "3");  // the row's copies stand in reverse order: entry 0 is the last made
+    const std::string flash = Node(row, "4");  // the row's copies stand in reverse order: entry 0 is the last made
     ASSERT_FALSE(flash.empty()) << row;
     EXPECT_NE(flash.find("限时抢购"), std::string::npos) << flash;
     EXPECT_NE(flash.find("app_flashsale"), std::string::npos) << flash;
     std::smatch m;
     EXPECT_TRUE(std::regex_search(flash, m, std::regex("01:0[0-2]:[0-5][0-9]"))) << flash;
-    EXPECT_NE(Node(row, "2").find("幸运转盘"), std::string::npos) << row;
+    EXPECT_NE(Node(row, "3").find("幸运转盘"), std::string::npos) << row;
+    // The double drop takes the festival icon; the festival login after it leaves its icon empty
+    // (one festival icon a list); the golden eggs run.
+    EXPECT_NE(Node(row, "2").find("节日活动"), std::string::npos) << row;
+    EXPECT_TRUE(Node(row, "1").empty()) << row;
+    EXPECT_NE(Node(row, "0").find("砸金蛋"), std::string::npos) << row;
 }
 
 // The flash-sale icon's tap opens the flash sale with both goods; its first opening of the day
 // is reported once (C_COUNT_PANEL_INFO 152, app 17, count 1), not again at the second opening.
+// The luck draw's, the festival's and the golden eggs' icons open their panels by their links.
 TEST_F(BackstageAppsRoad, TheFlashSaleIconOpensBothGoodsAndReportsTheDaysFirstOpening) {
     std::string out, err;
     ASSERT_EQ(RunClient("backstage_flash_tap.txt", &out, &err), 0) << err << "\n" << out;
@@ -90,6 +96,12 @@ TEST_F(BackstageAppsRoad, TheFlashSaleIconOpensBothGoodsAndReportsTheDaysFirstOp
     ASSERT_FALSE(panel.empty()) << screens[0];
     for (const char* good : {"超值礼包", "限时特惠"}) EXPECT_NE(panel.find(good), std::string::npos) << good << "\n" << panel;
     EXPECT_NE(Node(panel, "time").find("活动时间："), std::string::npos) << panel;
+    // The other icons open what their links name: the wheel, the festival, the golden eggs.
+    ASSERT_GE(screens.size(), 4u) << err << "\n" << out;
+    EXPECT_FALSE(Node(screens[1], "Pad_Lottery").empty()) << screens[1];
+    EXPECT_FALSE(Node(screens[2], "Pad_Festival").empty()) << screens[2];
+    EXPECT_FALSE(Node(screens[3], "Pad_LuckyEgg").empty()) << screens[3];
+    EXPECT_EQ(err.find("the link table has no row"), std::string::npos) << err;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "config/tables/T_base_common_constant_ext.h"
 #include "config/tables/T_base_common_reward.h"
 #include "config/tables/T_base_day_pay_reward.h"
+#include "config/tables/T_base_item.h"
 #include "config/tables/T_base_level_invest.h"
 #include "config/tables/T_base_modelshow.h"
 #include "config/tables/T_base_pay_reward.h"
@@ -838,6 +839,7 @@ TEST_F(HaoliPanel, TheFirstChargePanelActsOnItsButtonText) {
                                packageDir() / "UIPrefabs" / "Pad_FirstCharge.json",
                                std::filesystem::copy_options::overwrite_existing);
     UIUtilityHost::GetBagItem = [](const std::vector<std::string>& f, bool s) { return ClanData::GetBagItem(f, s); };
+    Store<T_base_item>("ItemContainer", "ITEM_ID,NAME,TYPE,SUB_TYPE,QUALITY\n1001,小还丹,1000,0,1\n");
     role.totalPayDiamond = 0;
     ui->RunOpener("ShowPad_FirstCharge", true, false, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT);
     rt.Frames(2);
@@ -850,6 +852,7 @@ TEST_F(HaoliPanel, TheFirstChargePanelActsOnItsButtonText) {
     // Common reward 3 holds one entry: the other cells hide.
     EXPECT_TRUE(pad->Rewards[0]->gameObject()->activeSelf());
     EXPECT_FALSE(pad->Rewards[1]->gameObject()->activeSelf());
+    EXPECT_EQ(pad->SpecialName->text(), "小还丹") << "the first item is named by its item row";
     EXPECT_EQ(pad->FunBtnLab->text(), "firstcharge.charge");
     sent.clear();
     pad->OnClickFunBtn();

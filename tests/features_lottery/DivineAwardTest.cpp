@@ -57,6 +57,18 @@ TEST_F(DivineAward, StoresTheStateAndClosesThePanelWithOrWithoutAPreparedReward)
         EXPECT_EQ(warned, !prepared);
     }
     EXPECT_EQ(gui.shows, (std::vector<bool>{false, false}));
+    // A handler run without a parsed answer changes nothing and is logged, never read.
+    {
+        role.divinationState = 0;
+        engine::LogCapture cap;
+        NetSocket::Handler::SDivineGetAwdHandler h;
+        h.action();
+        EXPECT_EQ(role.divinationState, 0);
+        bool logged = false;
+        for (const auto& l : cap.Lines()) logged |= l.message.find("no parsed message") != std::string::npos;
+        EXPECT_TRUE(logged);
+        EXPECT_EQ(gui.shows.size(), 2u);
+    }
     GameDataManager::awardData = saved;
     PlayerManager::characterInfo = nullptr;
 }

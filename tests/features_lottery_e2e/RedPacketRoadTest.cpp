@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <mutex>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -21,15 +22,17 @@ namespace {
 using e2e::Node;
 using peers::RedPacketSession;
 
+constexpr int64_t kPacketServerMs = 1767225600000LL;
+
 class RedPacketRoad : public e2e::ClientRunFixture<> {
 protected:
     void SetUp() override {
         ClientRunFixture::SetUp();
         peers::LoginSession::RoleExtras role;
         role.level = 20;
-        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); }, role);
+        peers::LoginSession::Install(game, [] { return kPacketServerMs; }, role);
         peers::WorldSession::Install(game);
-        packets = RedPacketSession::Install(game);
+        packets = RedPacketSession::Install(game, [] { return kPacketServerMs; });
     }
     std::vector<std::string> Recorded(int32_t id) const {
         std::lock_guard<std::mutex> g(packets->lock);
@@ -47,9 +50,10 @@ protected:
         e2e::ClientRunFixture<>::SetUp();
         peers::LoginSession::RoleExtras role;
         role.level = 30;
-        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); }, role);
+        role.withServerTime = true;
+        peers::LoginSession::Install(game, [] { return kPacketServerMs; }, role);
         peers::WorldSession::Install(game);
-        packets = RedPacketSession::Install(game);
+        packets = RedPacketSession::Install(game, [] { return kPacketServerMs; });
     }
 };
 
@@ -76,7 +80,11 @@ TEST_F(RedPacketRoad, TheOfferedPacketIsGrabbedFromTheGrabTip) {
     const std::string opened = Node(screens[2], "ToolRobPacket");
     ASSERT_FALSE(opened.empty()) << screens[2];
     EXPECT_NE(Node(opened, "Gold").find("\"88\""), std::string::npos) << opened;
-    EXPECT_NE(Node(opened, "Num").find("\"7/10\""), std::string::npos) << opened;
+    EXPECT_NE(Node(opened, "Num").find("\"共10个红包,已领取7/10个红包\""), std::string::npos) << opened;
+    EXPECT_NE(Node(opened, "Sender").find("\"路人甲的红包\""), std::string::npos) << opened;
+    EXPECT_NE(Node(opened, "Sender").find("\"Lv.35\""), std::string::npos) << opened;
+    EXPECT_NE(Node(opened, "Sender").find("Carr_2"), std::string::npos) << opened;
+    EXPECT_TRUE(Node(opened, "NoPacket").empty()) << "something was got\n" << opened;
     EXPECT_TRUE(Node(opened, "RobBtn").empty()) << "the waiting part is gone\n" << opened;
     // One row per grabbed share: seven, the player's 88 last.
     EXPECT_FALSE(Node(opened, "6").empty()) << opened;
@@ -105,6 +113,11 @@ TEST_F(WordsAndTreasureRoad, TheWordIsHandedInAndTheFinishedTreasureClaimed) {
     const std::string map = Node(screens[3], "Pad_Treasure");
     ASSERT_FALSE(map.empty()) << screens[3];
     EXPECT_NE(Node(map, "MapItemParent").find("等级达到[198F4E]30/30"), std::string::npos) << map;
+    // The realm condition names the realm; the act ends three days after the server's now.
+    EXPECT_NE(Node(map, "MapItemParent").find("境界达到[E74444]初窥门径[-]"), std::string::npos) << map;
+    std::smatch left;
+    const std::string time = Node(map, "ActLeftTime");
+    EXPECT_TRUE(std::regex_search(time, left, std::regex("\"0?(3天|2天23小时)"))) << time;
     EXPECT_NE(Node(Node(screens[4], "MapItemParent"), "0").find("已领取"), std::string::npos) << screens[4];
 }
 

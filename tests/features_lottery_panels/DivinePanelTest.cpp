@@ -15,11 +15,16 @@
 #include "config/tables/T_base_divination.h"
 #include "core/data/GameDataManager.h"
 #include "engine/Log.h"
+#include "engine/input/Input.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/io/Settings.h"
 #include "features/lottery/panels/Pad_Divine.h"
 #include "features/welfare/AwardData.h"
 #include "protocol/proto/lucky_treasury.pb.h"
+#include "uikit/UICamera.h"
 #include "uikit/UILabel.h"
+#include "uikit/UIWidget.h"
 #include "world/effects/overlay/DrawLine.h"
 
 namespace {
@@ -74,7 +79,7 @@ TEST_F(DivinePanel, ADrawnStrokeDivinesTheLastRowsWordsKeptForTheDayAndTheClaimI
     ASSERT_EQ(pad->SutitLab.size(), 3u);
     ASSERT_EQ(pad->SutitNameLab.size(), 3u);
     const std::pair<std::string, std::string> bound[] = {
-        {PathOf(pad->DrawLineObj, root), "WriteObj/DrawArea"},
+        {PathOf(pad->DrawLineObj, root), "WriteObj/Pad/DrawArea"},
         {PathOf(pad->WriteAreaLab, root), "WriteObj/WriteAreaLab"},
         {PathOf(pad->DivineLab, root), "WriteObj/DivineBtn/Label"},
         {PathOf(pad->DayLab, root), "DivineObj/Date/Day"},
@@ -168,6 +173,47 @@ TEST_F(DivinePanel, StoredResultsOfAnotherDayOrWithTheSeparatorInAKeyOrAnIndexOu
         pad->ShowPad(false);
         rt.Frames(2);
     }
+}
+
+// The pad four levels under the UI root's camera object reads the pointer through the UI camera:
+// a stroke pressed inside its area is drawn and counts, one pressed outside it is not.
+TEST_F(DivinePanel, AStrokeInsideTheDrawAreaIsDrawnThroughTheUiCamera) {
+    Ref<UICamera> cam = ui->UIParent->gameObject()->AddComponent<UICamera>();
+    Pad_Divine* pad = OpenPanel<Pad_Divine>("Pad_Divine", "ShowPad_Divine");
+    ASSERT_NE(pad, nullptr);
+    DrawLine* draw = pad->DrawLineObj.get();
+    ASSERT_NE(draw, nullptr);
+    rt.Frames(1);
+    EXPECT_EQ(draw->uiCamera.get(), cam.get()) << "the camera four levels above the pad";
+    ASSERT_TRUE(draw->Sp && draw->Parent);
+    const auto corners = draw->Sp->worldCorners();
+    const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    const engine::Vector3 inside = cam->WorldToScreenPoint(centre);
+    const engine::Vector3 outside = cam->WorldToScreenPoint(corners[2] + (corners[2] - corners[0]));
+
+    engine::Input::Install();
+    engine::Input::SimulateMouseMove({outside.x, outside.y});
+    engine::Input::SimulateMouseButton(0, true);
+    rt.Frames(2);
+    engine::Input::SimulateMouseButton(0, false);
+    rt.Frames(1);
+    EXPECT_FALSE(draw->Drawed) << "outside the area";
+    EXPECT_EQ(draw->Parent->childCount(), 0);
+
+    engine::Input::SimulateMouseMove({inside.x, inside.y});
+    engine::Input::SimulateMouseButton(0, true);
+    rt.Frames(2);
+    engine::Input::SimulateMouseMove({inside.x + 5, inside.y + 5});
+    rt.Frames(2);
+    engine::Input::SimulateMouseButton(0, false);
+    rt.Frames(1);
+    EXPECT_TRUE(draw->Drawed);
+    ASSERT_EQ(draw->Parent->childCount(), 1);
+    EXPECT_EQ(draw->Parent->GetChild(0)->gameObject()->name(), "Line0");
+    EXPECT_EQ(pad->WriteAreaLab->text(), "") << "the first stroke clears the hint";
+    Tap(pad->DivineBtn);
+    EXPECT_TRUE(Active(pad->DivineObj)) << "the drawn stroke lets the divination go on";
+    engine::Input::Reset();
 }
 
 }  // namespace

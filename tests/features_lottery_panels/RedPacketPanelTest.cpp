@@ -94,7 +94,8 @@ TEST_F(RedPacketPanel, TemplatesBindTheirPartsAndTheGrabListFillsTheSlotsInRever
     ASSERT_EQ(rob->otherPacketInfo.size(), RobPacket::kMaxRows);
     for (const Ref<OtherPacketInfo>& row : rob->otherPacketInfo) ASSERT_TRUE(row && row->nameLabel && row->moneyLabel);
     EXPECT_TRUE(rob->waitObj && rob->openObj && rob->robBtn && rob->goldLabel && rob->numLabel && rob->nameLabel &&
-                rob->head && rob->grid && rob->noticeToggle && rob->closeBtn);
+                rob->head && rob->grid && rob->noticeToggle && rob->closeBtn && rob->gold && rob->noPacket &&
+                rob->tipsLabel && rob->RoleCarr && rob->levelLabel);
 
     // Grabs left: 3 a day, 5 taken shows -2 unchanged; an empty list shows its notice.
     data->hongbaoNum = 5;
@@ -172,11 +173,15 @@ TEST_F(RedPacketPanel, OwnPacketsAreSentOnceAndTheGrabTipShowsTheResult) {
     Ref<RobPacket> rob = tips->ToolRobPacket.as<RobPacket>();
     M::BasePlayerMsg sender;
     sender.set_name("路人甲");
+    sender.set_level(35);
+    sender.set_career(2);
     rob->SetPlayerMsg(sender, 1, 7);
     rob->Show(true, 0);
     EXPECT_TRUE(Active(rob->waitObj));
     EXPECT_FALSE(Active(rob->openObj));
     EXPECT_EQ(rob->nameLabel->text(), "路人甲");
+    EXPECT_EQ(rob->levelLabel->text(), "35") << "waiting, the level is the number alone";
+    EXPECT_EQ(rob->tipsLabel->text(), "RedPacket.tips_5");
     tables.sent.clear();
     Tap(rob->robBtn);
     ASSERT_EQ(tables.sent.size(), 1u);
@@ -192,14 +197,30 @@ TEST_F(RedPacketPanel, OwnPacketsAreSentOnceAndTheGrabTipShowsTheResult) {
     // With the panel closed the result goes straight to the tip.
     CServicesRedPacket::RobRedPacketDate(got);
     EXPECT_TRUE(Active(rob->openObj));
+    EXPECT_TRUE(Active(rob->gold));
+    EXPECT_FALSE(Active(rob->noPacket->gameObject()));
     EXPECT_EQ(rob->goldLabel->text(), "88");
-    EXPECT_EQ(rob->numLabel->text(), "7/10");
+    EXPECT_EQ(rob->numLabel->text(),
+              "RedPacket.Total10RedPacket.PacketNumbers,RedPacket.IsGet7/10RedPacket.PacketNumbers");
+    EXPECT_EQ(rob->nameLabel->text(), "路人甲RedPacket.WhoseRedPacket");
+    EXPECT_EQ(rob->levelLabel->text(), "Lv.35");
+    EXPECT_EQ(rob->RoleCarr->spriteName(), "Carr_2");
     EXPECT_TRUE(Active(rob->otherPacketInfo[6]));
     EXPECT_FALSE(Active(rob->otherPacketInfo[7]));
     EXPECT_EQ(rob->otherPacketInfo[6]->moneyLabel->text(), "16");
+    // Nothing got: the gold gives way to the miss text, the summary names the sum handed out.
     got.set_getmoney(0);
     rob->RobPacketPlayerDate(got, 0);
-    EXPECT_EQ(rob->goldLabel->text(), "RedPacket.otherLabel_8");
+    EXPECT_FALSE(Active(rob->gold));
+    EXPECT_TRUE(Active(rob->noPacket->gameObject()));
+    EXPECT_EQ(rob->noPacket->text(), "RedPacket.tips_1");
+    // A grab answer carries no sum (only a record check fills it): the summary says 0.
+    EXPECT_EQ(rob->numLabel->text(), "10RedPacket.PacketNumbers,RedPacket.Total0RedPacket.GodIsNull");
+    // A later grab that got something shows the gold again.
+    got.set_getmoney(5);
+    rob->RobPacketPlayerDate(got, 0);
+    EXPECT_TRUE(Active(rob->gold));
+    EXPECT_FALSE(Active(rob->noPacket->gameObject()));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
 #include "config/tables/T_base_modelshow.h"
+#include "config/tables/T_base_realm.h"
 #include "config/tables/T_base_secret_treasure.h"
 #include "features/activity/LuckyTreasuryHandlers.h"
 #include "features/lottery/Pad_TreasureData.h"
@@ -128,7 +129,15 @@ TEST_F(TreasurePanel, ConditionTextsFollowTheirTypes) {
         int32_t type, par, need;
         std::string special, want;
     };
+    // The realm condition names the realm through the language table, not by its row's key.
+    lotterytest::Store<T_base_realm>("RealmContainer",
+                                     "REALM_ID,LEVEL,NAME,NEED_LEVEL,NEED_EXP,EXP_ADD,NEED_GOLD,NEED_WUXUN,PRO,TYPE,"
+                                     "SUB_TYPE,ACHIEVEMENT_ID,PRIVILEGE_ID,DAILY_REWARD_ID,LINK\n"
+                                     "2,2,realm_2,40,5000,20,5000,0,\"1,1000\",1,1,0,0,0,608\n");
     const Case cases[] = {
+            {3, 1, 2, "", "PadTreasure.ConditonType3 [E74444]RealmName.realm_2[-]"},
+            {3, 2, 2, "", "PadTreasure.ConditonType3 [198F4E]RealmName.realm_2[-]"},
+            {3, 2, 9, "", "PadTreasure.ConditonType3 [E74444][-]"},
             {7, 0, 3, "", "PadTreasure.ConditonType7 [E74444]3"},
             {7, 2, 3, "", "PadTreasure.ConditonType7 [198F4E]3"},
             {11, 1, 2, "110", "PadTreasure.ConditonType11 common.FightPet"},

@@ -8,6 +8,7 @@
 
 #include "../features_lottery/LotteryFixture.h"
 #include "common/GameTexts.h"
+#include "features/haoli/CardData.h"
 #include "features/newserver/LGUINewKfActivityData.h"
 #include "features/role/RoleInfo.h"
 #include "net/ClientHandler.h"
@@ -76,6 +77,22 @@ TEST_F(KfActivityData, TheWeekInvestmentNeedsAHundredDiamonds) {
     role.yb = 3000;
     data.evtCallBack("investYb", 3000);
     EXPECT_EQ(sent.size(), 1u);
+}
+
+// The week reward's claim goes out with the card data's week day (empty while it is unset).
+TEST_F(KfActivityData, TheWeekRewardClaimSendsTheCardDataWeekDay) {
+    data.evtCallBack("getWeekAwd", 0);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(SentId(0), 9005);
+    EXPECT_EQ(sent[0].size(), 8u) << "no card data: day 0, an empty message";
+    CardData cards;
+    cards.Weekday1 = 3;
+    CardData::Current = [&cards] { return &cards; };
+    data.evtCallBack("getWeekAwd", 0);
+    CardData::Current = nullptr;
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(SentId(1), 9005);
+    EXPECT_EQ(sent[1].size(), 10u) << "Pos 3";
 }
 
 TEST_F(KfActivityData, TheSelectionNeedsAllThreeAndTheTimeTextsLeaveOutZeroParts) {

@@ -679,11 +679,21 @@ TEST_F(WelfarePanels, TheHallLoadsThePageOfItsToggleAndShowsItOnItsOpenMessage) 
     EXPECT_EQ(hall->needCallBackUrl, "openui_wellfare_0");
     for (const auto& t : hall->Toggles) EXPECT_FALSE(t->value()) << "no toggle on before a tab is asked for";
 
-    // The ticket page opens at once: its own open message follows its loading.
+    // The ticket page opens at once: its own open message follows its loading. Its first showing
+    // in a window already received reads as every later one: grey, captioned as received.
+    Pad_WelFareData& welfare = *PadDataManager::Get<Pad_WelFareData>("WelfareData");
+    TimerManager::Main().SetServerTime(Utc(2027, 3, 14, 20, 30));
+    welfare.UpdateReceiveReward("");
+    Com::Message::S_RECEIVE_DAILY_TICKET got;
+    got.set_rewardid(702);
+    welfare.HandleReceiveDailyTicket(got);
     PostUi<int32_t>(PadNewWellFareEvents::SetToggle, 6);
     for (int i = 0; i < 20 && !(hall->DailyTicket && hall->DailyTicket->IsDone); ++i) rt.Frames(1);
     ASSERT_TRUE(hall->DailyTicket);
     EXPECT_TRUE(hall->DailyTicket->IsShow());
+    ASSERT_EQ(hall->DailyTicket->DesLab.size(), 5u);
+    EXPECT_TRUE(ExtensionMethods::isGray(hall->DailyTicket->FunBtn));
+    EXPECT_EQ(hall->DailyTicket->DesLab[4]->text(), "Wellfare.HaveReceive");
 
     // The sign-in page: the ticket page hides at once, the sign-in page asks for its state.
     tables.sent.clear();

@@ -6,8 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "../config_tables/TableFixture.h"
 #include "TipsFixture.h"
 #include "common/GameTexts.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_vip_privilege.h"
 #include "engine/object/TypeInfo.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/activity/ToolShowVipBuyNum.h"
@@ -20,6 +23,7 @@
 #include "features/pet/ToolInstancePetTip.h"
 #include "features/pet/ToolPetHelp.h"
 #include "features/pet/ToolTipGetPet.h"
+#include "features/shop/panels/ToolNormanBuyTip.h"
 #include "features/role/RoleInfo.h"
 #include "features/task/ToolTaskQiuZhuTip.h"
 #include "features/tutorial/ToolChapter.h"
@@ -306,6 +310,34 @@ TEST_F(FeatureTips, SavingPowerTextPauseNoticeAndTheLinkBagClose) {
     EXPECT_FALSE(tips->ToolSystemTip->IsShown());
     EXPECT_EQ(joystick, 1);
     PadHost::ShowJoyStick = nullptr;
+}
+
+// The bulk purchase of the VIP tip: the bottom line is the colour, then what is left of the
+// day's allowance over the allowance (no count before the bracket).
+TEST_F(FeatureTips, VipBulkPurchaseShowsTheLeftAllowanceInItsBottomLine) {
+    LoadConfigManager::ResetTables();
+    config_tables_test::Store<T_base_vip_privilege>("VipPrivilegeContainer",
+                                                    "VIP_LEVEL,ARENA_NUM,GUILD_DONATE_NUM\n3,10,\"2,1\"\n");
+    RoleInfo role;
+    role.viplvl = 3;
+    PlayerManager::characterInfo = &role;
+    ShowVipBuyData vip;
+    vip.Type = 0;
+    vip.needMoney = 50;
+    vip.nowTimes = 5;
+    int bought = 0;
+    vip.ConfirmAc = [&](int n) { bought = n; };
+    tips->ShowVipBuyNum(true, &vip, true);
+    auto vipTip = tips->toolShowVipBuyNum.as<ToolShowVipBuyNum>();
+    ASSERT_TRUE(vipTip);
+    vipTip->OnClickSureBtn();
+    PlayerManager::characterInfo = nullptr;
+    auto buy = tips->ToolNormanBuyTip.as<ToolNormanBuyTip>();
+    ASSERT_TRUE(buy && buy->BottomLab);
+    EXPECT_TRUE(Shown(tips->ToolNormanBuyTip));
+    EXPECT_EQ(buy->BottomLab->text(), "[198F4E](5/10)");
+    EXPECT_EQ(bought, 0) << "nothing is bought before the window's own confirmation";
+    LoadConfigManager::ResetTables();
 }
 
 }  // namespace

@@ -105,6 +105,8 @@ TEST_F(SkillsRoad, ThePanelListsTheSkillsAndAnUpgradeComesBackAsTheNextLevel) {
     // The talent tab: the demo talent (two levels, none learned) selected on the first board.
     EXPECT_NE(screens[6].find("Talent/"), std::string::npos) << screens[6];
     EXPECT_NE(screens[6].find("等级 :0/2"), std::string::npos) << screens[6];
+    // Every talent board holds as many demo talents as its layout has places.
+    EXPECT_EQ(err.find("天赋技能数据 和预制体数量不相等"), std::string::npos) << err;
 
     // Closing the panel unloads the stage; opening it again sets the stage up again.
     EXPECT_EQ(screens[7].find("scene skillland"), std::string::npos) << screens[7];

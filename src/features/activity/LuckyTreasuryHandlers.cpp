@@ -42,6 +42,10 @@ void STidyLtStorageHandler::action() {
 
 void SDivineGetAwdHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SDivineGetAwdHandler__action_Void__Delegate", this);
+    if (!_msg) {
+        engine::LogError("SDivineGetAwdHandler: no parsed message; the divination state stays as it was");
+        return;
+    }
     if (RoleInfo* role = PlayerManager::characterInfo) role->divinationState = _msg->divinationstate();
     // The divination panel prepared the reward it divined; it closes on this answer.
     const AwardData* award = GameDataManager::awardData.get();

@@ -17,6 +17,7 @@
 #include "ui/NormalBuyInfo.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
+#include "ui/utility/UIConst.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
@@ -225,8 +226,7 @@ void ToolShowVipBuyNum::OnClickSureBtn() {
         if (self) self->Sure(cnt);
     };
     info.LimitBuyCnt = priv->ARENA_NUM - CacheData.nowTimes;
-    info.BottomTip = "[198F4E]" + std::to_string(info.LimitBuyCnt) + "(" + std::to_string(info.LimitBuyCnt) + "/" +
-                     std::to_string(priv->ARENA_NUM) + ")";
+    info.BottomTip = common::StringFormat::Format("{0}({1}/{2})", {UIConst::Font_C7, info.LimitBuyCnt, priv->ARENA_NUM});
     tips->ShowNormalBuyTip(true, &info);
 }
 

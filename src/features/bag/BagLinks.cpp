@@ -23,6 +23,7 @@
 #include "features/role/RoleLinks.h"
 #include "features/tutorial/TutorialHooks.h"
 #include "features/bag/ItemLinkObj.h"
+#include "features/activity/CServicesLuckyTreasury.h"
 #include "features/activity/LotteryData.h"
 #include "features/fashion/CServicesFashion.h"
 #include "features/shop/Pad_ShoppingMallData.h"
@@ -185,6 +186,7 @@ void InstallBagLinks() {
         const auto it = lottery->storageIdDic.find(itemId);
         return it == lottery->storageIdDic.end() ? 0 : it->second;
     };
+    tips.takeOutOfStorage = [](int storageId) { CServicesLuckyTreasury::SendLuckyTreasuryLottery(int32_t(storageId)); };
     tips.mergeServerDays = [] {
         const RoleInfo* role = PlayerManager::characterInfo;
         return role ? int(role->MergeServerDate) : 0;

@@ -231,8 +231,8 @@ std::string TreasureItem::Getlanbase() const {
             return DebugTrace::Printf(frame, Progress(*this));
         case 3: {
             const auto* realms = LoadConfigManager::RealmContainer;
-            const T_base_realm* realm = realms ? realms->dict.Get(NeedValue) : nullptr;
-            return DebugTrace::Printf(frame, Colour(Par, NeedValue) + (realm ? realm->NAME : "") + "[-]");
+            const std::string name = realms ? realms->GetRealmName(NeedValue) : std::string();
+            return DebugTrace::Printf(frame, Colour(Par, NeedValue) + name + "[-]");
         }
         case 7: return DebugTrace::Printf(frame, Colour(NeedValue, Par >= 1 ? Par : 99999) + std::to_string(NeedValue));
         case 11: case 22: case 23: {

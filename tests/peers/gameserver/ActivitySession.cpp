@@ -110,9 +110,10 @@ std::shared_ptr<ActivitySession::Record> ActivitySession::Install(GameServerStan
         Com::Message::S_GET_APP_TIMES list;
         list.set_type(1);
         AddApp(list, kFlashSaleApp, kFlashSaleLink, kFlashSaleIcon, now - 3600, now + kFlashSaleLeft, 2, "");
-        AddApp(list, 1, 0, 1, now - 3600, now + 3 * 86400, 1, "3,20;5,1", 100, 1);
-        AddApp(list, 28, 0, 5, now - 3600, now + 86400, 1, kDoubleDropTypes);
-        AddApp(list, 5, 0, 5, now + kFestivalDelay, now + 86400, 1, "");
+        AddApp(list, 1, kLuckDrawLink, 1, now - 3600, now + 3 * 86400, 1, "3,20;5,1", 100, 1);
+        AddApp(list, 28, kDoubleDropLink, 5, now - 3600, now + 86400, 1, kDoubleDropTypes);
+        AddApp(list, 5, kFestivalLink, 5, now + kFestivalDelay, now + 86400, 1, "");
+        AddApp(list, kLuckyEggApp, kLuckyEggLink, kLuckyEggIcon, now - 3600, now + 2 * 86400, 1, "");
         s.SendMessage(kGetAppTimes + 1, list);
     });
     server.OnFrame(kGetBuyItemInfo, [note, state](GameServerStandIn& s, const Frame& f) {

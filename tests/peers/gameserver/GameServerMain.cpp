@@ -168,8 +168,11 @@ int main(int argc, char** argv) {
         peers::SkillSession::Install(server, peers::SkillSession::Options{skillPassives});
         peers::RoleSession::Install(server, NowMs);
         peers::TaskSession::Install(server);
-        peers::BagSession::Install(server, NowMs, peers::SetsSession::BagLayout(peers::SignetSession::BagLayout()),
-                                    peers::BagSession::DemoScript());
+        // The demo's bag also holds the two baits of the fishing panel.
+        peers::BagSession::Layout bag = peers::SetsSession::BagLayout(peers::SignetSession::BagLayout());
+        bag.stacks.push_back({871, 2011, 5});
+        bag.stacks.push_back({872, 2012, 2});
+        peers::BagSession::Install(server, NowMs, bag, peers::BagSession::DemoScript());
         peers::ForgeSession::Install(server);
         peers::SignetSession::Install(server);
         peers::GuildSessionFreight::Install(server);

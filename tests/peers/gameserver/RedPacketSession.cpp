@@ -1,5 +1,7 @@
 #include "peers/gameserver/RedPacketSession.h"
 
+#include <chrono>
+
 #include "peers/gameserver/GameServerStandIn.h"
 #include "protocol/proto/lucky_treasury.pb.h"
 #include "protocol/proto/red_packet.pb.h"
@@ -39,7 +41,14 @@ void Grabs(Com::Message::redPacketMsg& packet, bool withOwn) {
 
 }  // namespace
 
-std::shared_ptr<RedPacketSession::Record> RedPacketSession::Install(GameServerStandIn& server) {
+std::shared_ptr<RedPacketSession::Record> RedPacketSession::Install(GameServerStandIn& server,
+                                                                    std::function<int64_t()> nowMs) {
+    if (!nowMs)
+        nowMs = [] {
+            return int64_t(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::system_clock::now().time_since_epoch())
+                                   .count());
+        };
     auto record = std::make_shared<Record>();
     auto note = [record](const Frame& f) {
         std::lock_guard<std::mutex> g(record->lock);
@@ -98,11 +107,12 @@ std::shared_ptr<RedPacketSession::Record> RedPacketSession::Install(GameServerSt
         reply.set_getmoney(*grabbed ? kMoney : 0);
         s.SendMessage(kShowSignReply, reply);
     });
-    InstallWordsAndTreasure(server, note);
+    InstallWordsAndTreasure(server, note, nowMs);
     return record;
 }
 
-void RedPacketSession::InstallWordsAndTreasure(GameServerStandIn& server, std::function<void(const Frame&)> note) {
+void RedPacketSession::InstallWordsAndTreasure(GameServerStandIn& server, std::function<void(const Frame&)> note,
+                                               std::function<int64_t()> nowMs) {
     auto shakes = std::make_shared<int32_t>(kShakes);
     server.OnFrame(kYaoWord, [note, shakes](GameServerStandIn& s, const Frame& f) {
         note(f);
@@ -128,11 +138,11 @@ void RedPacketSession::InstallWordsAndTreasure(GameServerStandIn& server, std::f
         reply.set_divinationstate(1);
         s.SendMessage(kDivineAwdReply, reply);
     });
-    auto report = [](GameServerStandIn& s) {
+    auto report = [nowMs](GameServerStandIn& s) {
         Com::Message::S_GET_PLAYER_SECRET_TREASURE reply;
         Com::Message::PlayerSecretTreasureMsg* act = reply.add_playersecrettreasure();
         act->set_id(kActId), act->set_secrettreasuretype(kActType), act->set_secrettreasureidx(1);
-        act->set_starttime(kActStart), act->set_endtime(kActEnd);
+        act->set_starttime(kActStart), act->set_endtime(int32_t(nowMs() / 1000) + kActDays * 86400);
         for (int32_t id = 1; id <= 7; ++id) {
             Com::Message::PlayerSecretTreasureInfoMsg* i = reply.add_playersecrettreasureinfo();
             i->set_id(id);

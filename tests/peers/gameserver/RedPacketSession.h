@@ -29,9 +29,10 @@ struct RedPacketSession {
     static constexpr int32_t kTreasure = 11494, kTreasureReply = 11495, kTreasureAwd = 11496, kTreasureAwdReply = 11497;
     // Shakes of the day, the word item each gives, the team's count of it after a hand-in.
     static constexpr int32_t kShakes = 2, kShakenItem = 3301, kTeamWordCount = 1;
-    // The secret treasure act (type 1, index 1, running until 2033) of the demo table's seven
-    // treasures: the first finished and not claimed, the others under way.
-    static constexpr int32_t kActId = 101, kActType = 1, kActStart = 0, kActEnd = 2000000000;
+    // The secret treasure act (type 1, index 1, ending kActDays after the session's clock when the
+    // act is asked for) of the demo table's seven treasures: the first finished and not claimed,
+    // the others under way.
+    static constexpr int32_t kActId = 101, kActType = 1, kActStart = 0, kActDays = 3;
 
     struct Request {
         int32_t id = 0;
@@ -42,10 +43,12 @@ struct RedPacketSession {
         std::vector<Request> requests;
     };
 
-    static std::shared_ptr<Record> Install(GameServerStandIn& server);
+    // nowMs: the server's clock (the system clock when none is given).
+    static std::shared_ptr<Record> Install(GameServerStandIn& server, std::function<int64_t()> nowMs = {});
 
 private:
-    static void InstallWordsAndTreasure(GameServerStandIn& server, std::function<void(const GameServerStandIn::Frame&)> note);
+    static void InstallWordsAndTreasure(GameServerStandIn& server, std::function<void(const GameServerStandIn::Frame&)> note,
+                                        std::function<int64_t()> nowMs);
 };
 
 }  // namespace peers

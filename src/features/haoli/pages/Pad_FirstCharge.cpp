@@ -6,6 +6,7 @@
 #include "config/LoadConfigManager.h"
 #include "config/TextPieces.h"
 #include "config/tables/T_base_common_reward.h"
+#include "config/tables/T_base_item.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -93,7 +94,7 @@ void Pad_FirstCharge::InitFirstData() {
             continue;
         }
         cell->SetSpecialNum(std::to_string(item->Num), false, false, false);
-        if (k == 0) SetLabel(SpecialName, Text("ItemName", std::to_string(item->ItemId)));
+        if (k == 0) SetLabel(SpecialName, item->ItemConfig ? item->ItemConfig->NAME : std::string());
         cell->SetValue(GuiBagItem::Value(item), false);
     }
     UpdateBtn();

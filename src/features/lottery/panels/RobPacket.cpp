@@ -21,6 +21,7 @@
 #include "uikit/EventDelegate.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
 #include "uikit/UIToggle.h"
 
 using engine::Field;
@@ -30,7 +31,9 @@ CORV_TYPE(RobPacket, engine::Behaviour, Field("waitObj", &RobPacket::waitObj), F
           Field("robBtn", &RobPacket::robBtn), Field("closeBtn", &RobPacket::closeBtn), Field("head", &RobPacket::head),
           Field("nameLabel", &RobPacket::nameLabel), Field("levelLabel", &RobPacket::levelLabel),
           Field("packetNameLabel", &RobPacket::packetNameLabel), Field("goldLabel", &RobPacket::goldLabel),
-          Field("numLabel", &RobPacket::numLabel), Field("sumLabel", &RobPacket::sumLabel),
+          Field("numLabel", &RobPacket::numLabel), Field("gold", &RobPacket::gold),
+          Field("noPacket", &RobPacket::noPacket), Field("tipsLabel", &RobPacket::tipsLabel),
+          Field("RoleCarr", &RobPacket::RoleCarr),
           Field("waitLabel", &RobPacket::waitLabel), Field("noticeToggle", &RobPacket::noticeToggle),
           Field("grid", &RobPacket::grid), Field("otherPacketInfo", &RobPacket::otherPacketInfo));
 
@@ -47,7 +50,11 @@ std::string Text(std::string_view key) { return common::GameTexts::Language("Red
 
 void RobPacket::Awake() {
     CORV_HOTFIX_HOOK(void, "__RobPacket__Awake_Void__Delegate", this);
+    Total = robpacket::Text("Total");
+    PacketNumbers = robpacket::Text("PacketNumbers");
+    IsGet = robpacket::Text("IsGet");
     lotterywidgets::SetText(waitLabel, robpacket::Text("otherLabel_3"));
+    lotterywidgets::SetText(tipsLabel, robpacket::Text("tips_5"));
     lotteryclicks::OnTap(robBtn, this, &RobPacket::OnClickRob);
     lotteryclicks::OnTap(closeBtn, this, &RobPacket::OnClickClose);
     if (noticeToggle) {
@@ -80,7 +87,7 @@ void RobPacket::SetPlayerMsg(const Com::Message::BasePlayerMsg& sender, int32_t 
     Id = id;
     // A tip opened from the main screen belongs to no panel tab.
     info = RobRedPacketInfo{};
-    ShowSender(sender);
+    ShowSender(sender, false);
     lotterywidgets::SetText(packetNameLabel, Pad_RedPacketData::PacketName(packetId));
 }
 
@@ -91,22 +98,40 @@ void RobPacket::SetPacketID(int32_t packetId, int32_t id, int32_t flag) {
     this->flag = flag;
 }
 
-void RobPacket::ShowSender(const Com::Message::BasePlayerMsg& sender) {
+void RobPacket::ShowSender(const Com::Message::BasePlayerMsg& sender, bool asResult) {
     if (head)
         head->SetIcon(sender.playercustomheadshow() != 0, sender.playerid(), sender.career(), sender.gender(),
                       sender.wearheadshowframid(), sender.wearheadshowid());
-    lotterywidgets::SetText(nameLabel, sender.name());
-    lotterywidgets::SetText(levelLabel, std::to_string(sender.level()));
+    if (!asResult) {
+        lotterywidgets::SetText(nameLabel, sender.name());
+        lotterywidgets::SetText(levelLabel, std::to_string(sender.level()));
+        return;
+    }
+    if (RoleCarr) RoleCarr->SetSpriteName("Carr_" + std::to_string(sender.career()));
+    lotterywidgets::SetText(levelLabel, "Lv." + std::to_string(sender.level()));
+    lotterywidgets::SetText(nameLabel, sender.name() + robpacket::Text("WhoseRedPacket"));
 }
 
-void RobPacket::ShowHeader(const RobRedPacketInfo& header, int grabbed) {
+void RobPacket::ShowHeader(const RobRedPacketInfo& header) {
     info = header;
     playerMsg = std::make_shared<const Com::Message::BasePlayerMsg>(header.basePlayerMsg);
-    ShowSender(header.basePlayerMsg);
+    ShowSender(header.basePlayerMsg, true);
     lotterywidgets::SetText(packetNameLabel, header.packetName);
-    lotterywidgets::SetText(goldLabel, header.GetMoney < 1 ? robpacket::Text("otherLabel_8") : std::to_string(header.GetMoney));
-    lotterywidgets::SetText(numLabel, std::to_string(grabbed) + "/" + std::to_string(header.PacketAllNum));
-    lotterywidgets::SetText(sumLabel, std::to_string(header.sumMoney));
+    const std::string all = std::to_string(header.PacketAllNum);
+    if (header.GetMoney < 1) {
+        lotterywidgets::SetActive(gold, false);
+        lotterywidgets::SetActive(noPacket ? noPacket->gameObject() : Ref<engine::GameObject>(), true);
+        lotterywidgets::SetText(noPacket, robpacket::Text("tips_1"));
+        lotterywidgets::SetText(numLabel, all + PacketNumbers + "," + Total + std::to_string(header.sumMoney) +
+                                                  robpacket::Text("GodIsNull"));
+        return;
+    }
+    lotterywidgets::SetActive(gold, true);
+    lotterywidgets::SetText(goldLabel, std::to_string(header.GetMoney));
+    lotterywidgets::SetActive(noPacket ? noPacket->gameObject() : Ref<engine::GameObject>(), false);
+    lotterywidgets::SetText(numLabel, Total + all + PacketNumbers + "," + IsGet +
+                                              std::to_string(header.PacketAllNum - header.PacketNum) + "/" + all +
+                                              PacketNumbers);
 }
 
 void RobPacket::ShowRows(const google::protobuf::RepeatedPtrField<Com::Message::getPacketMsg>& rows) {
@@ -128,7 +153,7 @@ void RobPacket::RobPacketPlayerDate(const Com::Message::S_GET_REDPACKET& msg, in
     if (!data) return;
     Show(true, 1);
     ShowRows(msg.redpacketinfo().getpacketlist());
-    ShowHeader(data->SetGetRedPacketInfo(msg, tab), msg.packetallnum() - msg.redpacketinfo().packetnum());
+    ShowHeader(data->SetGetRedPacketInfo(msg, tab));
 }
 
 void RobPacket::ShowRedPacketSign(const Com::Message::S_SHOW_SIGN_PACKET_INFO& msg) {
@@ -137,7 +162,7 @@ void RobPacket::ShowRedPacketSign(const Com::Message::S_SHOW_SIGN_PACKET_INFO& m
     if (data && msg.redpacketinfo().getpacketlist_size() > 0 && flag != 0) {
         Show(true, 1);
         ShowRows(msg.redpacketinfo().getpacketlist());
-        ShowHeader(data->SetShowSignPacketInfo(msg, info.packetType), msg.allnum() - msg.redpacketinfo().packetnum());
+        ShowHeader(data->SetShowSignPacketInfo(msg, info.packetType));
     } else {
         Show(true, 0);
     }

@@ -1,9 +1,10 @@
 #pragma once
 // The red-packet grab tip of the tip manager: waiting, it shows the packet's sender and an open
-// button that grabs the packet; opened, the grab's or the record's header (what the player got,
-// shares grabbed of all, the sum handed out) and one row per grabbed share.
+// button that grabs the packet; opened, the grab's or the record's header (what the player got and
+// the shares grabbed of all, or, when nothing was got, the sum handed out) and one row per share.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/object/Behaviour.h"
@@ -15,6 +16,7 @@ class HeadControl;
 class OtherPacketInfo;
 class UIGrid;
 class UILabel;
+class UISprite;
 class UIToggle;
 namespace Com::Message {
 class BasePlayerMsg;
@@ -42,7 +44,11 @@ public:
     // Set by the template.
     engine::Ref<engine::GameObject> waitObj, openObj, robBtn, closeBtn;
     engine::Ref<HeadControl> head;
-    engine::Ref<UILabel> nameLabel, levelLabel, packetNameLabel, goldLabel, numLabel, sumLabel, waitLabel;
+    engine::Ref<UILabel> nameLabel, levelLabel, packetNameLabel, goldLabel, numLabel, waitLabel;
+    // What was got (its label is goldLabel), the text instead of it when nothing was, the hint.
+    engine::Ref<engine::GameObject> gold;
+    engine::Ref<UILabel> noPacket, tipsLabel;
+    engine::Ref<UISprite> RoleCarr;
     engine::Ref<UIToggle> noticeToggle;
     engine::Ref<UIGrid> grid;
     std::vector<engine::Ref<OtherPacketInfo>> otherPacketInfo;
@@ -53,9 +59,13 @@ public:
     int32_t PacketID = 0, Id = 0, flag = 0;
     // The header last shown.
     RobRedPacketInfo info;
+    // The summary's words, read when the tip is made.
+    std::string Total, PacketNumbers, IsGet;
 
 private:
-    void ShowSender(const Com::Message::BasePlayerMsg& sender);
-    void ShowHeader(const RobRedPacketInfo& header, int grabbed);
+    // Waiting, the sender reads as name and level; over a result as "Lv." level, the name followed
+    // by "WhoseRedPacket" and the career icon.
+    void ShowSender(const Com::Message::BasePlayerMsg& sender, bool asResult);
+    void ShowHeader(const RobRedPacketInfo& header);
     void ShowRows(const google::protobuf::RepeatedPtrField<Com::Message::getPacketMsg>& rows);
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Log.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
@@ -11,6 +12,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
+#include "uikit/UICamera.h"
 #include "uikit/UIWidget.h"
 
 CORV_TYPE(DrawLine, engine::Behaviour, engine::Field("linePrefab", &DrawLine::linePrefab),
@@ -23,7 +25,12 @@ constexpr float kMargin = 0.005f;
 void DrawLine::Start() {
     engine::Ref<engine::Transform> up = transform();
     for (int i = 0; i < 4 && up; ++i) up = up->parent();
+    // The UI root's camera object carries the UI camera, which has no render camera of its own.
     if (up) camera = up->gameObject()->GetComponent<engine::Camera>();
+    if (up && !camera) uiCamera = up->gameObject()->GetComponent<UICamera>();
+    if (!camera && !uiCamera)
+        engine::LogWarning("drawing pad " + gameObject()->name() +
+                           ": no camera four levels above it; the pointer is read in screen units");
     GetSpSize();
 }
 
@@ -44,7 +51,8 @@ void DrawLine::OnEnable() {
 engine::Vector3 DrawLine::PointerWorld() const {
     engine::Vector3 s = engine::Input::mousePosition();
     s.z = 1;
-    return camera ? camera->ScreenToWorldPoint(s) : s;
+    if (camera) return camera->ScreenToWorldPoint(s);
+    return uiCamera ? uiCamera->ScreenToWorldPoint(s) : s;
 }
 
 bool DrawLine::Inside(engine::Vector3 p) const {

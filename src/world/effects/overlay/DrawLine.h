@@ -18,6 +18,7 @@ class LineRenderer;
 class Shader;
 class Transform;
 }  // namespace engine
+class UICamera;
 class UIWidget;
 
 class DrawLine : public engine::Behaviour {
@@ -39,6 +40,8 @@ public:
     engine::Ref<engine::LineRenderer> linePrefab;
     engine::Ref<UIWidget> Sp;
     engine::Ref<engine::Camera> camera;
+    // The UI camera of the object four levels above, when that object has no render camera.
+    engine::Ref<UICamera> uiCamera;
     engine::Ref<engine::Transform> Parent;
     std::shared_ptr<engine::Shader> shard;
     std::vector<engine::Ref<engine::GameObject>> linesDrawn;
