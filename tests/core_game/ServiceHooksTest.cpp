@@ -602,7 +602,6 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/effects/headwords/HeadsDisplay.h:SiteNameOf", [] { return HeadsDisplay::SiteNameOf != nullptr; }},
         {"world/effects/headwords/HeadTexInfo.h:MainScreenBuffIds", [] { return HeadTexInfo::MainScreenBuffIds != nullptr; }},
         {"features/mainui/TitleShow.h:Amounts", [] { return bool(TitleShow::Amounts); }},
-        {"features/mainui/TitleShow.h:LinkText", [] { return bool(TitleShow::LinkText); }},
         {"features/mainui/MobileInfo.h:Latency", [] { return bool(MobileInfo::Latency); }},
         {"features/mainui/ToolTimeTips.h:CurrentPower", [] { return bool(ToolTimeTips::CurrentPower); }},
         {"features/mainui/HpReserveTip.h:BagCount", [] { return bool(HpReserveTip::BagCount); }},

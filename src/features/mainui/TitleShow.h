@@ -23,8 +23,6 @@ public:
     };
     // The role data's amounts (set at start-up); unset, the bar keeps its labels.
     static inline std::function<Money()> Amounts;
-    // The link table's text of a link id (set at start-up); unset, the id opens nothing.
-    static inline std::function<std::string(int linkId)> LinkText;
 
     void Awake() override;
     void OnEnable() override;

@@ -8,8 +8,6 @@
 
 #include <string>
 
-#include "config/LoadConfigManager.h"
-#include "config/tables/T_base_link.h"
 #include "core/data/GameDataManager.h"
 #include "session/LoginSession.h"
 #include "features/bag/BagPacks.h"
@@ -109,11 +107,6 @@ void InstallScreenPieces() {
         TitleShow::Money m;
         if (const RoleInfo* r = PlayerManager::characterInfo) m = {r->yb, r->bndyb, r->redyb, r->gold};
         return m;
-    };
-    TitleShow::LinkText = [](int linkId) {
-        const auto* table = LoadConfigManager::LinkContainer;
-        const T_base_link* row = table ? table->Dic.Get(linkId) : nullptr;
-        return row ? row->LINK : std::string();
     };
 }
 
