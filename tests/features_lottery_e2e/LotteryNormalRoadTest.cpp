@@ -30,6 +30,7 @@ protected:
         ClientRunFixture::SetUp();
         peers::LoginSession::RoleExtras role;
         role.withServerTime = true;
+        role.createdAgo = 3600;
         peers::LoginSession::Install(game, [] { return kServerMs; }, role);
         peers::WorldSession::Install(game);
         lottery = LotterySession::Install(game);
@@ -68,6 +69,9 @@ TEST_F(LotteryNormalRoad, TheFreeDrawIsDrawnAndItsRewardShown) {
     EXPECT_NE(one.find("免费抽奖"), std::string::npos) << one;
     EXPECT_FALSE(Node(one, "Red").empty()) << one;
     EXPECT_NE(Node(opened, "HasLottyCnt").find("已抽奖次数：12"), std::string::npos) << opened;
+    // The role made an hour before the server's now: the seven-day window from its creation day runs.
+    EXPECT_EQ(Node(opened, "actEndTime").find("活动已结束"), std::string::npos) << opened;
+    EXPECT_NE(Node(opened, "actEndTime").find("天"), std::string::npos) << opened;
 
     const std::string reward = Node(screens[1], "ToolShowReward");
     ASSERT_FALSE(reward.empty()) << screens[1];

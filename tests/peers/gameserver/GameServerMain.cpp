@@ -157,6 +157,8 @@ int main(int argc, char** argv) {
         role.withServerTime = true;
         // The server opened a day ago, so the new-server activities of its first week show.
         role.openServerDateMs = NowMs() - 24LL * 3600 * 1000;
+        // The demo's role was made an hour ago: the role-day windows (the server lottery) are open.
+        role.createdAgo = 3600;
         if (roleLevel > 0) role.level = roleLevel;
         role.petUseId = peers::PetSession::kFightingPet;
         role.fillProperty = peers::TransformSession::FillLoginData;

@@ -28,8 +28,10 @@ constexpr const char* kRoleName = "英雄";
 
 void LoginSession::Install(GameServerStandIn& server, ServerClock clock, RoleExtras extras) {
     const bool withRole = !extras.noRoles;
-    server.OnFrame(kUserLogin,
-                   [withRole](GameServerStandIn& s, const GameServerStandIn::Frame&) { SendRoleList(s, withRole); });
+    const int32_t createdAgo = extras.createdAgo;
+    server.OnFrame(kUserLogin, [withRole, createdAgo, clock](GameServerStandIn& s, const GameServerStandIn::Frame&) {
+        SendRoleList(s, withRole, createdAgo > 0 ? int32_t(clock() / 1000) - createdAgo : 0);
+    });
     server.OnFrame(kHeartBeat, [clock](GameServerStandIn& s, const GameServerStandIn::Frame&) {
         SendHeartbeatReply(s, clock());
     });
@@ -72,7 +74,7 @@ void LoginSession::SendCreatedRole(GameServerStandIn& server, const std::string&
     server.SendMessage(kSelectGenderReply, reply);
 }
 
-void LoginSession::SendRoleList(GameServerStandIn& server, bool withRole) {
+void LoginSession::SendRoleList(GameServerStandIn& server, bool withRole, int32_t createTime) {
     Com::Message::S_USER_LOGIN_NEW reply;
     reply.set_userid(kUserId);
     reply.set_connectionflag(3);
@@ -85,6 +87,7 @@ void LoginSession::SendRoleList(GameServerStandIn& server, bool withRole) {
     role->set_name(kRoleName);
     role->set_level(12);
     role->set_career(1);
+    if (createTime > 0) role->set_createtime(createTime);
     server.SendMessage(kUserLoginReply, reply);
 }
 

@@ -45,6 +45,9 @@ struct LoginRoleExtras {
     // heartbeat answer); otherwise it carries none.
     bool withServerTime = false;
     int64_t serverTimeMs = 0;
+    // How long before the server clock's now the role was made, in seconds, as the role list
+    // says (0: the list gives no creation time).
+    int32_t createdAgo = 0;
     // The server's opening moment in the login data (milliseconds; 0: none).
     int64_t openServerDateMs = 0;
     // The server id of the pet the role has fighting (0: none).
@@ -72,7 +75,8 @@ public:
     static void Install(GameServerStandIn& server, ServerClock clock, RoleExtras extras = {});
 
     // The login reply with one role, "英雄" at level 12 (none with `withRole` false).
-    static void SendRoleList(GameServerStandIn& server, bool withRole = true);
+    // createTime: the role's creation in Unix seconds (0: none given).
+    static void SendRoleList(GameServerStandIn& server, bool withRole = true, int32_t createTime = 0);
     // The answer to a role creation: the new role under kPlayerId with the asked name, career
     // and sex at level 1; the name of the existing role is refused as taken (result 1).
     static void SendCreatedRole(GameServerStandIn& server, const std::string& name, int32_t career, int32_t gender);
