@@ -138,3 +138,19 @@ run_client --data "$work/data-chat" --package "$build/package" --scene UpdateSte
   --setting "PayCallBack_url=$chat_services_url/pay/notify" --web-service-url "$chat_services_url/web/api.php" \
   --input assets/demo/chat_session.txt --screen -
 # --- end of chat
+
+# --- features: a dozen features by their buttons, against the chat demo's stand-ins (its role of
+# level 50 has them open). The terminal gets each feature's heading, what its answer was and every
+# warning or error line; the screens go to a file kept after the demo.
+echo "=== features: bag, skills, forging, pets, guild, mall, market, instance, bosses, welfare, lottery, ranking ==="
+features_screens=$build/demo/features_screens.txt
+mkdir -p "$(dirname "$features_screens")"
+run_client --data "$work/data-features" --package "$build/package" --scene UpdateStep \
+  --virtual-time --ca-file "$certs/ca.pem" --login-url "https://127.0.0.1:$chat_login_port/login" \
+  --setting "PayCallBack_url=$chat_services_url/pay/notify" --web-service-url "$chat_services_url/web/api.php" \
+  --input assets/demo/features_session.txt --screen "$features_screens" 2>"$work/features.log" ||
+  { cat "$work/features.log" >&2; exit 1; }
+# Only the session's own lines and what went wrong: "[Info] ... demo: features: X" as "X".
+grep -E 'demo: features: |\[Warning\]|\[Error\]' "$work/features.log" | sed -E 's/^\[Info\] .*demo: features: //'
+echo "demo: the features' screens are in $features_screens"
+# --- end of features
