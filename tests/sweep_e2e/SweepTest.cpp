@@ -62,6 +62,17 @@ std::vector<Opener> Openers() {
     return out;
 }
 
+// Waits up to tenths of a second for a child whose input was closed to end, then kills it.
+void EndChild(pid_t pid, int tenths) {
+    if (pid <= 0) return;
+    for (int i = 0; i < tenths; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) return;
+        usleep(100000);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
 // The demo's game-server stand-in as a child process, ended by closing its input.
 class StandInProcess {
 public:
@@ -97,14 +108,7 @@ public:
     }
     ~StandInProcess() {
         if (input_ >= 0) close(input_);
-        if (pid_ > 0) {
-            for (int i = 0; i < 50; ++i) {
-                if (waitpid(pid_, nullptr, WNOHANG) == pid_) return;
-                usleep(100000);
-            }
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
+        EndChild(pid_, 50);
     }
     int port() const { return port_; }
     int servicesPort() const { return servicesPort_; }
@@ -220,14 +224,7 @@ public:
     ~DrivenClient() {
         Close();
         if (output_ >= 0) close(output_);
-        if (pid_ > 0) {
-            for (int i = 0; i < 100; ++i) {
-                if (waitpid(pid_, nullptr, WNOHANG) == pid_) return;
-                usleep(100000);
-            }
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
+        EndChild(pid_, 100);
     }
     void Send(const std::string& lines) {
         if (input_ < 0) return;
