@@ -14,6 +14,8 @@
 #include "engine/object/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "features/bag/BagPacks.h"
+#include "features/role/RoleInfo.h"
+#include "world/entity/PlayerManager.h"
 #include "features/login/CharbuilderManager.h"
 #include "resources/PreloadObjectManager.h"
 #include "ui/PadDataManager.h"
@@ -47,6 +49,12 @@ void ClearAccountData() {
     config::RoleCaches::RoleChanged();
     // A new empty item store: nothing of the role left behind stays, and its expiry check ends.
     BagPacks::Renew();
+}
+
+void RenewRoleRecords() {
+    BagPacks::Renew();
+    // In place: the login handlers and the views keep reading the one record.
+    if (RoleInfo* role = PlayerManager::characterInfo) *role = RoleInfo();
 }
 
 namespace {

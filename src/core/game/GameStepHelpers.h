@@ -17,6 +17,8 @@ void LoadThenSwitch(std::string_view scene, eGameStepState state);
 void ForgetLogin();
 // Drops every feature data object: nothing of the previous account or role stays.
 void ClearAccountData();
+// The role's item store and role record replaced by empty ones (leaving the map step).
+void RenewRoleRecords();
 // Destroys the objects of the running client and loads the update scene at once, which
 // brings a fresh game manager. Runs at the start of the next frame, outside every state
 // call and routine of the machine that is being destroyed.

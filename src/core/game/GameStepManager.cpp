@@ -2,7 +2,11 @@
 
 #include "resources/caches/ObjectCacheManager.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
+#include <string_view>
+#include <vector>
 
 #include "common/FrameTimerHeap.h"
 #include "common/TimerHeap.h"
@@ -24,6 +28,10 @@
 #include "world/objects/SummonManager.h"
 #include "world/player/DropItemManager.h"
 #include "world/player/PlayController.h"
+#include "world/player/WorldManager.h"
+#include "world/ai/AImgr.h"
+#include "ui/GUIManager.h"
+#include "common/UtilityTools.h"
 #include "core/system/SystemManager.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
@@ -99,6 +107,26 @@ void RecordGameStep(eGameStepState step, int param1, int param2) {
 void ResetTimerHeaps() {
     Tavik::Util::TimerHeap::Reset();
     Tavik::Util::FrameTimerHeap::Reset();
+}
+
+// What the map step puts on the UI root, which here lives for the whole run (the tips layer,
+// the bag and the cutscene panel stay on it): the main screen and the map scene's panels, which
+// the map scene loaded again brings back fresh.
+constexpr std::string_view kMapStepUi[] = {"Pad_MainGUI", "Panel_HeadsDisplay", "Panel_HeadTextDisplay",
+                                           "EffectManager", "Pad_QorxJoyStick"};
+
+void DestroyMapStepUi() {
+    GUIManager* ui = GUIManager::Instance();
+    if (!ui || !ui->gameObject()) return;
+    std::vector<engine::Ref<engine::GameObject>> doomed;
+    const engine::Transform& root = *ui->gameObject()->transform();
+    for (int i = 0; i < root.childCount(); ++i) {
+        engine::Ref<engine::GameObject> child(root.GetChild(i)->gameObject());
+        if (std::find(std::begin(kMapStepUi), std::end(kMapStepUi), child->name()) != std::end(kMapStepUi))
+            doomed.push_back(child);
+    }
+    for (auto& go : doomed)
+        if (go) engine::DestroyImmediate(go);
 }
 
 constexpr const char* kLoginBgBundle = "dyloginbgframe.corvpak";
@@ -277,10 +305,7 @@ void GameStepManager::UnLoadCurrentScene(int premapid, int newMapid) {
 
 void GameStepManager::UnloadAllScene() {
     CORV_HOTFIX_HOOK(void, "__GameStepManager__UnloadAllScene_Void__Delegate", this);
-    if (TerrainWorldManager* terrain = TerrainWorldManager::Instance()) {
-        terrain->UnLoadAllScene();
-        terrain->Dispose();
-    }
+    if (TerrainWorldManager* terrain = TerrainWorldManager::Instance()) terrain->UnLoadAllScene();
 }
 
 void GameStepManager::ClearMemory_LowSystemMemorySize() {
@@ -291,8 +316,9 @@ void GameStepManager::ClearMemory_LowSystemMemorySize() {
 
 engine::Routine GameStepManager::BackFromMapStep(std::function<void()> clearDoneAct) {
     // 1
-    if (PlayController* player = PlayController::Instance()) player->OnLeave();
     if (SystemManager* sm = SystemManager::instance) sm->SetDefault();
+    if (PlayController* player = PlayController::Instance())
+        if (AImgr* ai = player->aiMgr()) ai->stop();
     if (auto* nm = NetSocket::NetworkManager::Instance()) {
         nm->Disconnect();
         nm->ClearQueue();
@@ -307,15 +333,15 @@ engine::Routine GameStepManager::BackFromMapStep(std::function<void()> clearDone
     if (SystemManager* sm = SystemManager::instance) sm->UpdateCharInfo();
     co_await engine::NextFrame{};
     // 4
-    if (GameStepManager* self = Current()) {
-        self->ClearOldMapInfos(true);
-        if (ObjectCacheManager* caches = ObjectCacheManager::Instance()) caches->ClearAllCaches();
-        self->UnloadAllScene();
-    }
+    if (GameStepManager* self = Current()) self->ClearOldMapInfos(true);
+    if (PlayController* player = PlayController::Instance()) player->OnLeave();
+    if (GameStepManager* self = Current()) self->UnloadAllScene();
     ResetTimerHeaps();
     if (CamerasManager* cameras = CamerasManager::Instance()) cameras->Dispose();
+    if (TerrainWorldManager* terrain = TerrainWorldManager::Instance()) terrain->Dispose();
     if (GameManager::Entity) GameManager::Entity->DestroyAllStateParticle();
     if (Audio::AudioManager* audio = GameManager::audioManager()) audio->ClearAllAudio();
+    if (ObjectCacheManager* caches = ObjectCacheManager::Instance()) caches->ClearAllCaches();
     co_await engine::NextFrame{};
     // 5
     GameDataManager::Dispos();
@@ -323,10 +349,17 @@ engine::Routine GameStepManager::BackFromMapStep(std::function<void()> clearDone
     PadBase::activePadBaseList.clear();
     if (GameStepManager* self = Current()) self->OnSystemDispos();
     co_await engine::NextFrame{};
-    // 6
+    // 6: the map scene loaded again by the next step brings fresh ones.
     gamestep::LoadingStep(2, 5);
+    if (WorldManager* world = WorldManager::Instance()) engine::DestroyImmediate(world->gameObject());
+    // The map manager is a root of its own here, not under the world manager's object: it goes
+    // too, so that the next entry starts from no map, as the first one does.
+    MapManager::DestroyInstance();
+    DestroyMapStepUi();
+    UtilityTools::ClearOriginPositionDic();
     co_await engine::NextFrame{};
     // 7
+    gamestep::RenewRoleRecords();
     TimerManager::Main().ClearAll();
     if (GameManager* gm = GameManager::Instance()) gm->ReleaseMapCacheMemory();
     gamestep::LoadingStep(3, 5);

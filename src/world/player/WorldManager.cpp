@@ -73,16 +73,16 @@ bool LoadingShown() {
 WorldManager* WorldManager::Instance() {
     if (!s_instance)
         if (auto root = engine::FindObject("SceneRoot"))
-            if (auto wm = root->GetComponent<WorldManager>()) s_instance = wm.get();
-    return s_instance;
+            if (auto wm = root->GetComponent<WorldManager>()) s_instance = engine::RefOf(*wm);
+    return s_instance.get();
 }
 
 void WorldManager::Awake() {
-    if (s_instance && s_instance != this) {
+    if (s_instance && s_instance.get() != this) {
         engine::Destroy(gameObject());
         return;
     }
-    s_instance = this;
+    s_instance = engine::RefOf(*this);
     if (!gameObject()->transform()->parent()) engine::DontDestroyOnLoad(gameObject());
     InitGeneralControllerManagers();
     // The desktop test keys only when debugging.
@@ -104,7 +104,7 @@ void WorldManager::InitGeneralControllerManagers() {
 }
 
 void WorldManager::OnDestroy() {
-    if (s_instance != this) return;
+    if (s_instance.get() != this) return;
     if (powerListener_)
         GameEvents::RemoveGameEvent(eGameEventTypes::InPowerSavingMode,
                                     GameCallBack<bool, bool>::Bind<&WorldManager::SetPowerSavingMode>(this));
@@ -114,7 +114,7 @@ void WorldManager::OnDestroy() {
     if (childLogoListener_)
         GameEvents::RemoveGameEvent(eGameEventTypes::ShowChildLoadResouseLogo,
                                     GameCallBack<bool>::Bind<&WorldManager::ShowChildLoadResouseLogo>(this));
-    s_instance = nullptr;
+    s_instance = {};
 }
 
 bool WorldManager::InMapStep() {

@@ -81,7 +81,8 @@ private:
     void FirstMapFrame();
     void TapNpc(BaseController& npc);
 
-    inline static WorldManager* s_instance = nullptr;
+    // A handle: a manager found while its object is being destroyed reads as none afterwards.
+    inline static engine::Ref<WorldManager> s_instance;
     bool _canClickMove = true;
     bool _canClickMonster = true;
     std::vector<std::string> gHuaNpc;

@@ -1,0 +1,168 @@
+// The game server lost at the main screen for good: the client gives up reconnecting and goes
+// back to the role step with nothing of the map left on screen; with the server back at the same
+// address, entering again lands on a whole map.
+//
+// The script comes on the client's standard input in parts (with the virtual clock the client
+// waits for each part), so the test kills and restarts the stand-in between them at known points.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "ClientRunFixture.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/WorldSession.h"
+
+namespace lost_server_road {
+
+namespace fs = std::filesystem;
+using e2e::Quoted;
+using e2e::ReadFile;
+
+class LostServerRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
+        peers::WorldSession::Install(game);
+    }
+
+    // Starts the client reading its script from standard input.
+    bool Start(const std::string& extra = {}) {
+        outFile = tmp / "stdout.txt";
+        errFile = tmp / "stderr.txt";
+        const std::string cmd = Quoted(CORV_GAME_CLIENT) + " --data " + Quoted(tmp / "data") + " --package " +
+                                Quoted(CORV_PACKAGE_DIR) + " --scene UpdateStep --virtual-time --ca-file " +
+                                Quoted(CORV_LOGIN_CA_FILE) + " --login-url " + login->Url("/login") +
+                                " --input - --screen - " + extra + " >" + Quoted(outFile) + " 2>" + Quoted(errFile);
+        client = popen(cmd.c_str(), "w");
+        return client != nullptr;
+    }
+    // Hands the client the next lines of its script.
+    void Send(const std::string& lines) {
+        std::fputs(lines.c_str(), client);
+        std::fflush(client);
+    }
+    // Real-time wait until the client's log holds the text.
+    bool WaitForLog(const std::string& text, std::chrono::seconds timeout = std::chrono::seconds(120)) const {
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        while (std::chrono::steady_clock::now() < end) {
+            if (ReadFile(errFile).find(text) != std::string::npos) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+    // Ends the input; returns the client's exit code.
+    int Finish() {
+        const int status = pclose(client);
+        client = nullptr;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    void TearDown() override {
+        if (client) pclose(client);
+        ClientRunFixture::TearDown();
+    }
+
+    fs::path outFile, errFile;
+    FILE* client = nullptr;
+};
+
+constexpr const char* kIntoTheMap = R"(wait until scene LoginStep timeout 60
+wait frames 2
+type into "UI Root/LoginPanel/login/Account" "player01"
+type into "UI Root/LoginPanel/login/Password" "pw-123456"
+tap "UI Root/LoginPanel/login/BtnLogin"
+wait until screen "测试服" timeout 300
+tap "UI Root/LoginPanel/waitPanel/BtnEnter"
+wait until scene CharBuilder timeout 300
+wait until state Charbuilder timeout 300
+wait seconds 3
+wait frames 2
+tap "UI Root/CharacterBuilder/ChoosePage/BtnEnter"
+wait until gone "LoadingPad(Clone)/Loading" timeout 60
+wait until screen "scene 3d 1 land_xsc" timeout 30
+wait seconds 2
+dump
+log "lost-server: at the main screen"
+)";
+
+// Reconnecting fails five times (a try every 6 s); the give-up dialog's confirm goes to the
+// login step, the kept requests beyond 50 to the role step: either way the map is torn down.
+constexpr const char* kBackToTheRoleStep = R"(wait until link Reconnecting timeout 60
+wait until link ReconnectFailed timeout 120
+wait frames 2
+dump
+log "lost-server: back at the role step"
+)";
+
+// The dialog's confirm goes to the login step, which offers the remembered server again; the
+// role step follows, and from it the map.
+constexpr const char* kEnterAgain = R"(tap "UI Root/ToolTipsManager/ToolSystemTip/Sure"
+wait until state Login timeout 60
+wait until gone "LoadingPad(Clone)/Loading" timeout 60
+wait frames 2
+dump
+tap "UI Root/LoginPanel/waitPanel/BtnEnter"
+wait until state Charbuilder timeout 300
+wait until gone "LoadingPad(Clone)/Loading" timeout 60
+wait seconds 3
+wait frames 2
+dump
+tap "UI Root/CharacterBuilder/ChoosePage/BtnEnter"
+wait until gone "LoadingPad(Clone)/Loading" timeout 60
+wait until screen "scene 3d 1 land_xsc" timeout 30
+wait seconds 2
+dump
+quit
+)";
+
+TEST_F(LostServerRoad, TheRoleStepAfterALostServerShowsNoMapAndEntersAWholeMapAgain) {
+    ASSERT_TRUE(Start());
+    Send(kIntoTheMap);
+    ASSERT_TRUE(WaitForLog("lost-server: at the main screen")) << ReadFile(errFile);
+    // The server dies and stays away.
+    game.Refuse(true);
+    game.CloseClient();
+    Send(kBackToTheRoleStep);
+    ASSERT_TRUE(WaitForLog("lost-server: back at the role step")) << ReadFile(errFile);
+    game.Refuse(false);
+    Send(kEnterAgain);
+    ASSERT_EQ(Finish(), 0) << ReadFile(errFile) << "\n" << ReadFile(outFile);
+
+    const std::vector<std::string> screens = e2e::Screens(ReadFile(outFile));
+    // The main screen, the give-up dialog over it, the login step, the role step, the map again
+    // (and the dump at quit).
+    ASSERT_GE(screens.size(), 5u) << ReadFile(outFile);
+    const std::string &before = screens[0], &dialog = screens[1], &login = screens[2], &role = screens[3],
+                      &again = screens[4];
+    ASSERT_NE(before.find("scene 3d 1 land_xsc"), std::string::npos) << before;
+    ASSERT_FALSE(e2e::Node(before, "Pad_MainGUI").empty()) << before;
+    ASSERT_NE(before.find("headtext "), std::string::npos) << before;
+    EXPECT_NE(dialog.find("ToolSystemTip/"), std::string::npos) << dialog;
+
+    // Nothing of the map is left over the login and role screens.
+    for (const std::string* screen : {&login, &role}) {
+        EXPECT_TRUE(e2e::Node(*screen, "Pad_MainGUI").empty()) << *screen;
+        EXPECT_EQ(screen->find("headtext "), std::string::npos) << *screen;
+        EXPECT_EQ(screen->find("- scene 3d"), std::string::npos) << *screen;
+        EXPECT_EQ(screen->find("- object f_9001"), std::string::npos) << *screen;
+    }
+    EXPECT_FALSE(e2e::Node(login, "LoginPanel").empty()) << login;
+    EXPECT_FALSE(e2e::Node(role, "CharacterBuilder").empty()) << role;
+
+    // The new entry lands on a whole map: its terrain scene, the main player, one main screen and
+    // the head plates.
+    EXPECT_NE(again.find("- scene 3d 1 land_xsc"), std::string::npos) << again;
+    EXPECT_NE(again.find("- object f_9001 main state Idle"), std::string::npos) << again;
+    EXPECT_NE(again.find("scene land_xsc/"), std::string::npos) << again;
+    const std::string ui = e2e::Node(again, "UI Root", again.find("scene DontDestroyOnLoad/"));
+    EXPECT_FALSE(e2e::Node(ui, "Pad_MainGUI").empty()) << again;
+    EXPECT_EQ(ui.find(" Pad_MainGUI/\n", ui.find(" Pad_MainGUI/\n") + 1), std::string::npos) << again;
+    EXPECT_NE(ui.find("headtext "), std::string::npos) << again;
+    EXPECT_NE(ui.find("ToolTipsManager/"), std::string::npos) << again;
+}
+
+}  // namespace lost_server_road
