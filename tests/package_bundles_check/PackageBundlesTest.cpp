@@ -105,6 +105,9 @@ constexpr ConfigColumn kConfigColumns[] = {
     {"t_base_open_activity", "TITLE_TEX", "{}", Kind::Texture},
     {"t_base_dragon_treasury", "EVENT_POS", "crap_{}", Kind::Texture},
     {"t_base_shop", "DISCOUNT", "discount_{}", Kind::Texture},
+    {"t_base_modelshow", "RESNAME", "{}", Kind::Model},
+    {"t_base_modelshow", "UIRESNAME", "{}", Kind::Model},
+    {"t_base_modelshow", "AUDIONAME", "{}", Kind::Audio},
 };
 
 std::string ReadFile(const fs::path& p) {

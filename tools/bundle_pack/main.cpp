@@ -117,7 +117,9 @@ std::string StandinWav() {
 
 std::string StandinTemplate(const std::string& folder, const std::string& name) {
     nlohmann::json root = {{"name", name}};
-    if (folder == "particle")
+    if (folder == "character" || folder == "scenemodel")
+        root["components"] = nlohmann::json::array({{{"type", "MeshRenderer"}}});
+    else if (folder == "particle")
         root["components"] = nlohmann::json::array(
             {{{"type", "ParticleSystem"},
               {"fields", {{"main", {{"duration", 1}, {"loop", false}, {"playOnAwake", true}, {"maxParticles", 1}}}}}}});
