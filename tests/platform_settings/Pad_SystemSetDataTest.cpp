@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
 
+#include "common/TimerHeap.h"
 #include "engine/Paths.h"
 #include "engine/io/Settings.h"
 #include "engine/object/RuntimeFixture.h"
@@ -81,6 +86,65 @@ TEST_F(SystemSetData, HeadShowReply) {
     EXPECT_EQ(removed, 1);
     Pad_SystemSetData::links().setHaveCustomHead = nullptr;
     Pad_SystemSetData::links().removeCustomHeadPicture = nullptr;
+}
+
+
+// A changed setting is in the settings file at once, without the save at quit, so a process
+// killed right after keeps it; changes that follow within a second are written together a
+// second later, and setting a value the store already holds writes nothing.
+class SystemSetDataFile : public SystemSetData {
+protected:
+    std::string File() const {
+        std::ifstream in(Settings::FilePath(), std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    // Moves the real clock on and lets the timer heap run its due timers.
+    void After(double seconds) {
+        Tavik::Util::TimerHeap::Tick();
+        fx_.clock().AdvanceReal(seconds);
+        Tavik::Util::TimerHeap::Tick();
+    }
+    void SetUp() override {
+        SystemSetData::SetUp();
+        Tavik::Util::TimerHeap::Reset();
+        After(5.0);  // no write of an earlier test in this process counts as recent
+    }
+    void TearDown() override {
+        Tavik::Util::TimerHeap::Reset();
+        SystemSetData::TearDown();
+    }
+};
+
+TEST_F(SystemSetDataFile, AChangeReachesTheFileAtOnceAndABurstIsWrittenTogether) {
+    Pad_SystemSetData d("", "systemSet");
+    ASSERT_FALSE(std::filesystem::exists(Settings::FilePath()));
+    d.SetSystemSet("hideTitle", "True");
+    EXPECT_NE(File().find("\"hideTitle\""), std::string::npos) << File();
+    EXPECT_NE(File().find("\"True\""), std::string::npos) << File();
+
+    // A slider dragged: the values within the second wait for one write of the last.
+    After(0.1);
+    d.SetSystemSet("MusicValue", "0.25");
+    After(0.1);
+    d.SetSystemSet("MusicValue", "0.5");
+    EXPECT_EQ(File().find("MusicValue"), std::string::npos) << File();
+    After(1.0);
+    EXPECT_NE(File().find("\"0.5\""), std::string::npos) << File();
+    EXPECT_EQ(File().find("\"0.25\""), std::string::npos) << File();
+
+    // A lone change later goes at once again, through either write.
+    After(2.0);
+    d.SetData("pushcondition7", "false");
+    EXPECT_NE(File().find("pushcondition7"), std::string::npos) << File();
+
+    // The same value again changes nothing, so nothing is written.
+    After(2.0);
+    std::filesystem::remove(Settings::FilePath());
+    d.SetSystemSet("hideTitle", "True");
+    d.SetData("pushcondition7", "false");
+    EXPECT_FALSE(std::filesystem::exists(Settings::FilePath()));
 }
 
 }  // namespace

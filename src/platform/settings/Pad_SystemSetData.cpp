@@ -9,11 +9,13 @@
 #include "common/CorvEventFrame/PostUi.h"
 #include "config/LoadConfigManager.h"
 #include "common/GameEvents.h"
+#include "common/TimerHeap.h"
 #include "common/TimerManager.h"
 #include "config/tables/T_base_exchange_shop.h"
 #include "config/tables/T_base_headshow.h"
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_system_set.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/math/Vector2.h"
@@ -74,6 +76,52 @@ std::vector<std::string> Split(std::string_view s, char sep) {
     return out;
 }
 
+// A changed setting reaches the file without waiting for quit, so a killed process keeps it.
+// A lone change is written at once; changes that follow within the window (a slider dragged, the
+// camera zoomed) are written together once the window has passed.
+struct StoreWriter {
+    static constexpr double kWindowSeconds = 1.0;
+    double lastWrite = -kWindowSeconds;
+    bool pending = false;
+    double pendingDue = 0;
+
+    static StoreWriter& Get() {
+        static StoreWriter w;
+        return w;
+    }
+    void Changed() {
+        const double now = engine::Time().RealNow();
+        // A timer heap reset (leaving the map step) drops the timer: the next change writes.
+        if (pending && now <= pendingDue + kWindowSeconds && now >= lastWrite) return;
+        pending = false;
+        // (A clock behind the last write is a new clock.)
+        if (now - lastWrite >= kWindowSeconds || now < lastWrite) {
+            Write(now);
+            return;
+        }
+        pending = true;
+        pendingDue = lastWrite + kWindowSeconds;
+        const auto waitMs = uint32_t((pendingDue - now) * 1000.0) + 1;
+        Tavik::Util::TimerHeap::AddTimer(waitMs, 0, [] {
+            StoreWriter& w = Get();
+            if (!w.pending) return;
+            w.pending = false;
+            w.Write(engine::Time().RealNow());
+        });
+    }
+    void Write(double now) {
+        lastWrite = now;
+        if (!engine::Settings::Save()) engine::LogError("system settings: the settings file could not be written");
+    }
+};
+
+// Stores a setting's text; the file is written when the text changed.
+void StoreSetting(const std::string& name, const std::string& value) {
+    if (engine::Settings::HasKey(name) && engine::Settings::GetString(name) == value) return;
+    engine::Settings::SetString(name, value);
+    StoreWriter::Get().Changed();
+}
+
 Pad_SystemSetData::RoleView Role() {
     return Pad_SystemSetData::links().role ? Pad_SystemSetData::links().role() : Pad_SystemSetData::RoleView{};
 }
@@ -107,7 +155,7 @@ std::optional<std::string> Pad_SystemSetData::GetData(const std::string& name) c
 
 void Pad_SystemSetData::SetData(const std::string& name, const std::string& val,
                                 const std::function<void(const std::string&)>& fun) {
-    engine::Settings::SetString(name, val);
+    StoreSetting(name, val);
     if (auto it = SystemSet.find(name); it != SystemSet.end()) it->second = val;
     if (fun) fun(name);
 }
@@ -116,7 +164,7 @@ void Pad_SystemSetData::SetSystemSet(const std::string& name, const std::string&
     CORV_HOTFIX_HOOK(void, "__Pad_SystemSetData__SetSystemSet_String_String_Void__Delegate", this, name, value);
     SystemSet[name] = value;
     const bool on = ParseBool(value);
-    engine::Settings::SetString(name, value);
+    StoreSetting(name, value);
     if (name == "offlineAutoSell") {
         CServicesWelfareHall::SendOffineMsg(2, on);
     } else if (name == "hideTitle") {
