@@ -617,4 +617,27 @@ TEST_F(ItemTip, AnotherPlayersPieceTakesItsLevelsFromTheLookedAtRecord) {
     engine::DestroyImmediate(engine::Ref<engine::Object>(root));
 }
 
+// The treasure storage's take-out goes through the storage's own sender with the item's slot; an
+// item of another place, or one without a slot, asks for nothing.
+TEST_F(ItemTip, StorageTakeOutGoesThroughTheStorageSender) {
+    std::vector<int> taken;
+    TipServices::Get().lotteryStorageId = [](int itemId) { return itemId == 1002 ? 42 : 0; };
+    TipServices::Get().takeOutOfStorage = [&taken](int storageId) { taken.push_back(storageId); };
+    const struct {
+        int item;
+        PositionType place;
+        std::vector<int> want;
+    } cases[] = {
+        {1002, PositionType::XunBaoWareHouse, {42}},
+        {1002, PositionType::Bag, {}},
+        {1001, PositionType::XunBaoWareHouse, {}},
+    };
+    for (const auto& c : cases) {
+        taken.clear();
+        tip->Show(Item(c.item, c.place), true, true);
+        tip->OnClickTranToTeampware({});
+        EXPECT_EQ(taken, c.want) << c.item;
+    }
+}
+
 }  // namespace

@@ -201,4 +201,26 @@ TEST_F(MapDataTest, MapToolWritesAndDumpsTheReadableGrid) {
     EXPECT_NE(std::system((tool.string() + " write " + grid.string() + " " + out.string() + " 2>/dev/null").c_str()), 0);
 }
 
+// The demo's first map (block 1001) as the package ships it: a fishing pond the main player can
+// walk to from the map's entry point, so the main screen's fishing icon can come up.
+TEST_F(MapDataTest, TheDemoMapHasAFishingPondWithinReach) {
+    const char* bin = std::getenv("CORV_BINARY_DIR");
+    if (!bin) GTEST_SKIP() << "no build folder";
+    std::ifstream in(fs::path(bin) / "package" / "assetbundles_android" / "svrconfig" / "1001.dat", std::ios::binary);
+    ASSERT_TRUE(in) << "the package holds map block 1001";
+    const Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(SvrMapConfig::Instance().LoaadMapData(bytes));
+    int fishCells = 0;
+    engine::Vector2 pond{};
+    for (int32_t r = 0; r < Astar::_row; ++r)
+        for (int32_t c = 0; c < Astar::_col; ++c)
+            if (Astar::IsFish(c * Astar::Size, r * Astar::Size)) {
+                if (fishCells++ == 0) pond = {float(c) + 0.5f, float(r) + 0.5f};
+            }
+    ASSERT_GT(fishCells, 0);
+    EXPECT_FALSE(Astar::IsBlock(pond.x, pond.y, Astar::Scale / float(Astar::Size))) << "the pond is walkable";
+    // The entry point of the demo road (server units 100, 100).
+    EXPECT_TRUE(Astar::IsReachable({4.0f, 4.0f}, pond));
+}
+
 }  // namespace

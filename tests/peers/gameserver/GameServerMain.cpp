@@ -14,6 +14,7 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -196,14 +197,19 @@ int main(int argc, char** argv) {
         peers::NewServerSession::Install(server, NowMs);
         peers::ActivitySession::Install(server, NowMs);
         // After the app list's answer: the packet offered once after map entry follows it.
-        peers::RedPacketSession::Install(server);
+        peers::RedPacketSession::Install(server, NowMs);
         peers::GuildSessionAid::Install(server, NowMs);
         peers::GuildSessionWelfare::Install(server);
         peers::SocialSessionChat::Install(server);
         peers::GuildSessionBoss2::Install(server, NowMs);
         peers::GuildSessionEscort::Install(server, NowMs);
         peers::GuildSessionShop::Install(server);
-        peers::PvpSession::Install(server);
+        // An arena challenge is fought in the arena instance to its result.
+        {
+            std::shared_ptr<peers::PvpSession::Record> pvp = peers::PvpSession::Install(server);
+            std::lock_guard<std::mutex> g(pvp->lock);
+            pvp->arenaFights = true;
+        }
         peers::WarBandSession::Install(server);
         peers::PvpLineUpSession::Install(server);
         peers::CampWarSession::Install(server, NowMs);
