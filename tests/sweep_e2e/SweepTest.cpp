@@ -185,17 +185,58 @@ std::vector<Fault> LabelFaults(const std::string& part, const std::set<std::stri
         }
         if (std::regex_search(plain, placeholder)) faults.push_back({l.path, "unfilled placeholder: \"" + l.text + "\""});
         else if (templateNames.count(trimmed)) faults.push_back({l.path, "a template's name: \"" + l.text + "\""});
+        else if (const size_t slash = l.path.rfind('/');
+                 trimmed == l.path.substr(slash == std::string::npos ? 0 : slash + 1) &&
+                 !std::all_of(trimmed.begin(), trimmed.end(), ::isdigit))
+            faults.push_back({l.path, "the widget's own name: \"" + l.text + "\""});
         else if (std::regex_match(trimmed, identifier) && !AllowedLatin(trimmed) &&
                  std::count_if(trimmed.begin(), trimmed.end(), ::isalpha) >= 2)
             faults.push_back({l.path, "a raw key: \"" + l.text + "\""});
-        else {
-            const size_t slash = l.path.rfind('/');
-            const std::string node = l.path.substr(slash == std::string::npos ? 0 : slash + 1);
-            if (trimmed == node && !std::all_of(node.begin(), node.end(), ::isdigit))
-                faults.push_back({l.path, "the widget's own name: \"" + l.text + "\""});
-        }
     }
     return faults;
+}
+
+// The label checks on a dump part as the client writes it: each fault kind is found, and a
+// caption, a filled label, a number and an optional blank pass.
+TEST(PanelSweepChecks, EachLabelFaultIsFoundAndGoodLabelsPass) {
+    const std::string part =
+        "    Pad_Rank/\n"
+        "      - panel depth=100 alpha=1.00 sort=0\n"
+        "      Title/\n"
+        "        - label \"Pad_Rank\"\n"
+        "      Tabs/\n"
+        "        0/\n"
+        "          Label/\n"
+        "            - label \"\"\n"
+        "        1/\n"
+        "          Label/\n"
+        "            - label \"\" fill=code\n"
+        "        2/\n"
+        "          Label/\n"
+        "            - label \"\" fill=optional\n"
+        "      Skill/\n"
+        "        - label \"XinSkill\"\n"
+        "      Tip/\n"
+        "        - label \"[ff0000]剩余{0}次[-]\"\n"
+        "      Name/\n"
+        "        - label \"Name\"\n"
+        "      Ok/\n"
+        "        - label \"[ffcc00]排行榜[-]\"\n"
+        "      Level/\n"
+        "        - label \"Lv.12 VIP\"\n"
+        "      Count/\n"
+        "        - label \"x5\"\n";
+    std::map<std::string, std::string> found;
+    for (const Fault& f : LabelFaults(part, {"Pad_Rank"})) found[f.where] = f.what;
+    EXPECT_EQ(found.size(), 6u);
+    EXPECT_NE(found["Pad_Rank/Title"].find("a template's name"), std::string::npos);
+    EXPECT_NE(found["Pad_Rank/Tabs/0/Label"].find("the template lacks its caption"), std::string::npos);
+    EXPECT_NE(found["Pad_Rank/Tabs/1/Label"].find("the code's fill never landed"), std::string::npos);
+    EXPECT_NE(found["Pad_Rank/Skill"].find("a raw key"), std::string::npos);
+    EXPECT_NE(found["Pad_Rank/Tip"].find("unfilled placeholder"), std::string::npos);
+    EXPECT_NE(found["Pad_Rank/Name"].find("the widget's own name"), std::string::npos);
+    for (const char* good : {"Pad_Rank/Tabs/2/Label", "Pad_Rank/Ok", "Pad_Rank/Level", "Pad_Rank/Count"})
+        EXPECT_FALSE(found.count(good)) << good << ": " << found[good];
 }
 
 // The client driven line by line through its standard input: each step's lines go in, and the
