@@ -1,5 +1,5 @@
 // The callbacks of every shipped panel template (the ui/ folders under src/ and the placeholders
-// in assets/ui/UIPrefabs) read against the program's type registry, with the methods the main
+// in assets/ui/UIPrefabs) and of every scene (assets/scenes) read against the program's type registry, with the methods the main
 // screen adds at run time registered first:
 // - each callback names a component type of the program and one of its methods;
 // - no tap reaches one method by both roads: the engine delivers a tap to every behaviour of
@@ -40,7 +40,7 @@ bool IsTapList(const std::string& type, const std::string& field) {
     return false;
 }
 
-std::vector<fs::path> ShippedTemplates() {
+std::vector<fs::path> ShippedDocuments() {
     std::vector<fs::path> out;
     const fs::path src = fs::path(CORV_SOURCE_DIR) / "src";
     for (const auto& e : fs::recursive_directory_iterator(src)) {
@@ -50,10 +50,12 @@ std::vector<fs::path> ShippedTemplates() {
         if (p.string().find("/ui/") == std::string::npos) continue;
         out.push_back(p);
     }
-    const fs::path placeholders = fs::path(CORV_SOURCE_DIR) / "assets/ui/UIPrefabs";
-    if (fs::is_directory(placeholders))
-        for (const auto& e : fs::directory_iterator(placeholders))
-            if (e.path().extension() == ".json") out.push_back(e.path());
+    for (const char* folder : {"assets/ui/UIPrefabs", "assets/scenes"}) {
+        const fs::path dir = fs::path(CORV_SOURCE_DIR) / folder;
+        if (fs::is_directory(dir))
+            for (const auto& e : fs::directory_iterator(dir))
+                if (e.path().extension() == ".json") out.push_back(e.path());
+    }
     return out;
 }
 
@@ -104,16 +106,20 @@ void Walk(const Json& node, const std::string& path, const std::string& file, Fi
 
 Finding Scan() {
     Finding f;
-    for (const fs::path& p : ShippedTemplates()) {
+    for (const fs::path& p : ShippedDocuments()) {
         std::ifstream in(p, std::ios::binary);
         std::ostringstream s;
         s << in.rdbuf();
         const Json doc = Json::parse(s.str(), nullptr, false);
-        if (doc.is_discarded() || !doc.contains("root")) {
-            ADD_FAILURE() << p << ": not a template";
-            continue;
+        const std::string file = fs::relative(p, CORV_SOURCE_DIR).string();
+        if (!doc.is_discarded() && doc.contains("root")) {
+            Walk(doc["root"], "", file, f);
+        } else if (!doc.is_discarded() && doc.contains("roots") && doc["roots"].is_array()) {
+            // A scene: its references are paths from its top-level objects, names included.
+            for (const Json& r : doc["roots"]) Walk(r, r.value("name", ""), file, f);
+        } else {
+            ADD_FAILURE() << p << ": neither a template nor a scene";
         }
-        Walk(doc["root"], "", fs::relative(p, CORV_SOURCE_DIR).string(), f);
     }
     return f;
 }
@@ -135,7 +141,7 @@ protected:
 Finding ShippedTemplateCallbacks::found;
 
 TEST_F(ShippedTemplateCallbacks, EveryCallbackIsARegisteredMethodOfItsComponent) {
-    EXPECT_GT(ShippedTemplates().size(), 100u);
+    EXPECT_GT(ShippedDocuments().size(), 100u);
     EXPECT_TRUE(found.unregistered.empty()) << found.unregistered.size() << " callbacks name no registered method:"
                                             << Lines(found.unregistered);
 }
