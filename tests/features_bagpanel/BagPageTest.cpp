@@ -198,6 +198,27 @@ TEST_F(BagPageTest, EveryBoundPathOfThePageIsThere) {
     EXPECT_EQ(page->_equipBagitems[11]->transform()->GetSiblingIndex(), 4);
 }
 
+// The page builds its texts while the panel is still hidden: both labels of each type tab and
+// the warehouse and sale buttons take their "character" captions all the same.
+TEST_F(BagPageTest, TypeTabsAndHalfButtonsTakeTheirCaptionsWhileHidden) {
+    ASSERT_FALSE(page->gameObject()->activeInHierarchy());
+    bag->Init();
+    const char* keys[] = {"whole", "equipment", "Material", "Other"};
+    ASSERT_EQ(page->Toggles.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        const auto labels = page->Toggles[i]->gameObject()->GetComponentsInChildren<UILabel>(true);
+        ASSERT_EQ(labels.size(), 2u);
+        for (const auto& l : labels) EXPECT_EQ(l->text(), fmt::format("character.{}:{{0}}", keys[i])) << i;
+    }
+    auto caption = [](const auto& btn) {
+        auto l = btn ? btn->gameObject()->template GetComponentInChildren<UILabel>(true) : engine::Ref<UILabel>();
+        return l ? l->text() : std::string("<no label>");
+    };
+    EXPECT_EQ(caption(page->StorehouseBtn), "character.Storehouse:{0}");
+    EXPECT_EQ(caption(page->OpenSaleBtn), "character.Sell:{0}");
+    EXPECT_EQ(caption(page->OnKeyTakeOutBtn), "character.Takeoutall:{0}");
+}
+
 TEST_F(BagPageTest, TheGridFillsByTypeTabAndLocksThePastTheOpenCount) {
     // Three stacks of 99 potions count three.
     for (int32_t id : {301, 302, 303}) Stack(id, 1001, 99, 5);

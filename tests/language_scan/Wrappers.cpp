@@ -15,6 +15,10 @@ const std::vector<Wrapper>& Wrappers() {
     static const std::vector<Wrapper> kWrappers = {
     {"", "GameTexts::Language", 0, 1, "", 2, 2},
     {"", "GetLanguagePark", 0, 1, "", 2, 2},
+    // Local lambdas.
+    {"features/bag/BagPage.cpp", "page", -1, 0, "bagpage", 1, 1},
+    {"features/trial/views/Pad_HeroTestSubPanels.cpp", "lang", 0, 1, "", 2, 2},
+    {"features/trial/views/Pad_WarLetter.cpp", "lang", -1, 0, "common", 1, 1},
     {"common/ExtensionMethods.cpp", "Common", -1, 0, "common", 1, 1},
     {"core/system/SystemManagerMenu.cpp", "Lang", 0, 1, "", 2, 2},
     {"features/achievement/panel/Pad_Achievement.cpp", "Text", -1, 0, "achievement", 1, 1},

@@ -72,7 +72,7 @@ TEST_F(SkillsRoad, ThePanelListsTheSkillsAndAnUpgradeComesBackAsTheNextLevel) {
     EXPECT_NE(screens[2].find("last=1001"), std::string::npos) << screens[2];
     EXPECT_EQ(screens[2].find("hit="), std::string::npos) << screens[2];
     // The fly page's button tells the level it opens at (the player is below it).
-    EXPECT_NE(screens[2].find("OpenLevelTip"), std::string::npos) << screens[2];
+    EXPECT_NE(screens[2].find("40级开启技能飞升"), std::string::npos) << screens[2];
 
     // The upgrade tap sent C_ZD_SKILL_UPGRADE with the shown row and type 1; the reply shows
     // level 2, and the new row goes onto the old row's slot.

@@ -91,7 +91,8 @@ void SetLabel(const engine::Ref<UILabel>& label, const std::string& text) {
 // The caption label of a button: its first label child.
 void SetButtonCaption(const engine::Ref<UIButton>& btn, const std::string& text) {
     if (!btn) return;
-    if (auto lab = btn->gameObject()->GetComponentInChildren<UILabel>()) lab->SetText(text);
+    // The page builds its texts while still hidden: inactive labels count.
+    if (auto lab = btn->gameObject()->GetComponentInChildren<UILabel>(true)) lab->SetText(text);
 }
 
 void ClickSound() {
@@ -139,7 +140,7 @@ void BagPage::InitLanguage() {
         const std::string text = UIUtility::GetBagPadStr(tab.caption);
         engine::Ref<engine::Transform> t = it->second->transform();
         for (int c = 0; c < 2 && c < t->childCount(); ++c)
-            if (auto lab = t->GetChild(c)->gameObject()->GetComponentInChildren<UILabel>()) lab->SetText(text);
+            if (auto lab = t->GetChild(c)->gameObject()->GetComponentInChildren<UILabel>(true)) lab->SetText(text);
     }
     SetButtonCaption(StorehouseBtn, UIUtility::GetBagPadStr("Storehouse"));
     SetButtonCaption(OpenSaleBtn, UIUtility::GetBagPadStr("Sell"));
