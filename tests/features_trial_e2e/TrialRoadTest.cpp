@@ -14,6 +14,7 @@
 #include "e2e_login/ClientRunFixture.h"
 #include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/InstanceSession.h"
 #include "peers/gameserver/TrialSession.h"
 #include "peers/gameserver/WorldSession.h"
 
@@ -34,6 +35,7 @@ protected:
         peers::WorldSession::Install(game);
         peers::BagSession::Install(game, [] { return kServerMs; });
         trial = TrialSession::Install(game, [] { return kServerMs; });
+        instance = peers::InstanceSession::Install(game, [] { return kServerMs; });
     }
     std::vector<std::vector<uint8_t>> Frames(int32_t id) const {
         std::lock_guard<std::mutex> g(trial->lock);
@@ -43,9 +45,13 @@ protected:
         return out;
     }
     std::shared_ptr<TrialSession::Record> trial;
+    std::shared_ptr<peers::InstanceSession::Record> instance;
 };
 
 TEST_F(TrialRoad, HeroFloorEnteredAndBbtRewardTaken) {
+    // The tower floor's first entry goes unanswered.
+    std::string fault;
+    ASSERT_TRUE(game.faults().AddFail(std::to_string(peers::InstanceSession::kEnterInstance) + "=hang:1", fault)) << fault;
     std::string out, err;
     ASSERT_EQ(RunClient("trial_road.txt", &out, &err), 0) << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);
@@ -85,6 +91,19 @@ TEST_F(TrialRoad, HeroFloorEnteredAndBbtRewardTaken) {
     ASSERT_EQ(take.size(), 1u) << err;
     EXPECT_EQ(take[0], (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x0D, 0x09, 0x08, 0xF9, 0xD2, 0x01}));
     EXPECT_NE(Node(Node(screens[2], "Pad_BaBieTa"), "Cell0").find("babieyilingqu"), std::string::npos) << screens[2];
+
+    // The tower's next floor (27003): the unanswered entry and the tap during its wait send one
+    // request; ten seconds on the tip shows and the button takes the next, answered with the
+    // floor's map and its guide.
+    ASSERT_GE(screens.size(), 6u) << err << "\n" << out;
+    const std::vector<uint8_t> towerFloor3{0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x0C, 0x8B, 0x08, 0xFB, 0xD2, 0x01};
+    const auto entries = e2e::WireFrames(game.RawReceived(), peers::InstanceSession::kEnterInstance);
+    EXPECT_EQ(entries, (std::vector<std::vector<uint8_t>>{towerFloor3, towerFloor3})) << err;
+    EXPECT_EQ(Node(screens[3], "ToolPopTip").find("进入超时"), std::string::npos) << screens[3];
+    EXPECT_NE(Node(screens[4], "ToolPopTip").find("进入超时，请稍后再试"), std::string::npos) << screens[4];
+    const std::string guide = Node(Node(screens[5], "Pad_CopyGuide"), "GS_BaBieTa");
+    ASSERT_FALSE(guide.empty()) << screens[5];
+    EXPECT_NE(Node(guide, "MapName").find("通天塔第3层"), std::string::npos) << guide;
 }
 
 }  // namespace

@@ -43,6 +43,13 @@ M::MonsterMsg Wave(int32_t killed) {
     return m;
 }
 
+// The waves of an instance this session enters: 10101's three, a tower floor's one.
+int32_t WavesOf(int32_t instanceId) {
+    if (instanceId == InstanceSession::kClearedInstance) return InstanceSession::kWaves;
+    if (instanceId >= InstanceSession::kFirstTowerFloor && instanceId <= InstanceSession::kLastTowerFloor) return 1;
+    return 0;
+}
+
 void InstallEntry(GameServerStandIn& server, const std::shared_ptr<InstanceSession::Record>& record,
                   InstanceSession::ServerClock clock) {
     // Other instances (the guild's territory, ...) keep the answer installed before this one.
@@ -53,20 +60,21 @@ void InstallEntry(GameServerStandIn& server, const std::shared_ptr<InstanceSessi
             record->requests.push_back({f.id, f.payload});
         }
         M::C_ENTER_INSTANCE req;
-        if (!Parse(req, f) || req.instanceid() != InstanceSession::kClearedInstance) {
+        if (!Parse(req, f) || WavesOf(req.instanceid()) == 0) {
             if (otherEntry) otherEntry(s, f);
             return;
         }
         {
             std::lock_guard<std::mutex> g(record->lock);
             record->entering = true;
+            record->entered = req.instanceid();
         }
         M::S_ENTER_MAP enter;
         enter.set_mapid(InstanceSession::kInstanceMap);
         enter.set_line(1);
         enter.set_posx(500);
         enter.set_posy(500);
-        enter.set_instanceid(InstanceSession::kClearedInstance);
+        enter.set_instanceid(req.instanceid());
         enter.set_battletype(InstanceSession::kInstanceBattleType);
         s.SendMessage(kEnterMap, enter);
     });
@@ -74,11 +82,13 @@ void InstallEntry(GameServerStandIn& server, const std::shared_ptr<InstanceSessi
     GameServerStandIn::Script around = server.ScriptOf(kReqAroundData);
     server.OnFrame(kReqAroundData, [record, around, clock](GameServerStandIn& s, const Frame& f) {
         if (around) around(s, f);
+        int32_t entered = 0;
         {
             std::lock_guard<std::mutex> g(record->lock);
             if (!record->entering) return;
             record->entering = false;
             record->inside = true;
+            entered = record->entered;
         }
         const int64_t nowMs = clock ? clock()
                                     : std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -89,9 +99,9 @@ void InstallEntry(GameServerStandIn& server, const std::shared_ptr<InstanceSessi
         beat.set_servertime(nowMs);
         s.SendMessage(kHeartbeat, beat);
         M::S_ENTER_INSTANCE entry;
-        entry.set_instanceid(InstanceSession::kClearedInstance);
+        entry.set_instanceid(entered);
         entry.set_starttime(int32_t(nowMs / 1000));
-        entry.set_maxseq(InstanceSession::kWaves);
+        entry.set_maxseq(WavesOf(entered));
         entry.set_monsseq(1);
         *entry.add_monstermsg() = Wave(0);
         s.SendMessage(kEnterInstanceReply, entry);
@@ -112,7 +122,7 @@ void InstallEntry(GameServerStandIn& server, const std::shared_ptr<InstanceSessi
 void PushEnd(GameServerStandIn& s, const std::shared_ptr<InstanceSession::Record>& record) {
     {
         std::lock_guard<std::mutex> g(record->lock);
-        if (!record->inside || record->ended) return;
+        if (!record->inside || record->ended || record->entered != InstanceSession::kClearedInstance) return;
         record->ended = true;
     }
     M::S_SYN_INS_MONS_KILL_NUM kills;

@@ -6,7 +6,8 @@
 // player to map 3 in battle type 2; that map's around-data request gets the clock and the
 // instance (three waves, the first of five 1102); the next instance-data request is the cue for
 // the five kills and the won result (3 stars, 75 s, 1200 experience, 300 gold); leaving (2015)
-// sends the player back to map 1.
+// sends the player back to map 1. The tower's floors (27001 to 27010, 3211) are entered the same
+// way (map 3, one wave of five 1102), without the end.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,6 +23,7 @@ struct InstanceSession {
     static constexpr int32_t kClearedInstance = 10101, kClearedStars = 3, kType = 1, kTimes = 3;
     static constexpr int32_t kEnterInstance = 3211, kInstanceMap = 3, kInstanceBattleType = 2, kWaveMonster = 1102,
                              kWaveMonsters = 5, kWaves = 3, kQuitMap = 2015;
+    static constexpr int32_t kFirstTowerFloor = 27001, kLastTowerFloor = 27010;
 
     struct Request {
         int32_t id = 0;
@@ -34,6 +36,7 @@ struct InstanceSession {
         int32_t used = 1, bought = 0;
         // The instance entered and whether its end was pushed.
         bool entering = false, inside = false, ended = false;
+        int32_t entered = 0;
     };
 
     using ServerClock = std::function<int64_t()>;  // milliseconds since the epoch

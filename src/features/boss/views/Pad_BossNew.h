@@ -11,6 +11,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/object/Ref.h"
+#include "features/boss/views/EnterInstanceWait.h"
 #include "protocol/proto/boss_auction.pb.h"
 #include "ui/PadBase.h"
 
@@ -221,6 +222,8 @@ public:
     int32_t _curDigongFirstID = 0;
 
     BossTrainingPageCalls* Training() const;
+    // The personal boss's challenge button while its instance entry has no answer.
+    EnterInstanceWait personalEnterWait;
     BossFuyinPageCalls* Fuyin() const;
 
 private:

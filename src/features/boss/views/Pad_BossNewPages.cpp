@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/Extensions.h"
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
 #include "common/StringFormat.h"
@@ -243,7 +244,7 @@ void Pad_BossNew::UpdatePersonalBoss() {
 
 void Pad_BossNew::OnClickPersonalBossChallenge() {
     CORV_HOTFIX_HOOK(void, "__Pad_BossNew__OnClickPersonalBossChallenge_Void__Delegate", this);
-    if (!_curBossIns || !_curBossIns->_mon) return;
+    if (!_curBossIns || !_curBossIns->_mon || personalEnterWait.Waiting()) return;
     const T_base_scene_monster& mon = *_curBossIns->_mon;
     const T_base_instance* inst = InstanceRow(mon.SCENE_ID);
     if (!inst) return;
@@ -257,6 +258,7 @@ void Pad_BossNew::OnClickPersonalBossChallenge() {
     }
     const engine::Vector2 pos = ParsePos(mon.POS);
     CServicesInstance::SendEnterInstance(inst->INSTANCE_ID, 0);
+    personalEnterWait.Start(Extensions::FindChildByName(RightPersonal, "PersonalChallengeBtn"));
     if (AImgr* ai = AImgr::MajorAI())
         ai->doAct(std::make_unique<AIActCrossMapMove>(0, inst->MAP_ID, int32_t(pos.x), int32_t(pos.y), 0, 0, "",
                                                        std::function<void()>{}));

@@ -243,17 +243,28 @@ void Pad_BaBieTa::OnClickSaoDang() {
 
 void Pad_BaBieTa::OnClickEnter() {
     CORV_HOTFIX_HOOK(void, "__Pad_BaBieTa__OnClickEnter_Void__Delegate", this);
-    if (!nextInstanceCof) return;
+    if (!nextInstanceCof || enterWait.Waiting()) return;
     const int32_t a = GetJiLuDian();
     const int32_t next = nextInstanceCof->INSTANCE_ID;
     if (curnInstanceCof && curnInstanceCof->INSTANCE_SEQ >= a) {
-        CServicesInstance::SendEnterInstance(next, 0);
+        EnterFloor(next);
         return;
     }
+    Ref<Pad_BaBieTa> self(this);
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
         tips->ShowDialogTip(common::StringFormat::Format(BbtText("SaoDangMaxSeq"), a), BbtText("EnterDes"),
-                            BbtText("SaoDangDes"), [next] { CServicesInstance::SendEnterInstance(next, 0); },
+                            BbtText("SaoDangDes"),
+                            [self, next] {
+                                if (self) self->EnterFloor(next);
+                                else CServicesInstance::SendEnterInstance(next, 0);
+                            },
                             [] { CServicesInstance::SendBbtInsSweep(); }, 0, 0, false);
+}
+
+void Pad_BaBieTa::EnterFloor(int32_t instanceId) {
+    if (enterWait.Waiting()) return;
+    CServicesInstance::SendEnterInstance(instanceId, 0);
+    enterWait.Start(EnterBtnObj);
 }
 
 void Pad_BaBieTa::OnClickClose() { ShowPad(false); }

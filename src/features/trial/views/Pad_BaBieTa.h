@@ -7,6 +7,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "features/boss/views/EnterInstanceWait.h"
 #include "ui/PadBase.h"
 
 class GuiBagItem;
@@ -68,4 +69,9 @@ public:
     std::vector<const T_base_instance*> instanceCof;
     const T_base_instance* curnInstanceCof = nullptr;
     const T_base_instance* nextInstanceCof = nullptr;
+    // The enter button while the floor's entry has no answer.
+    EnterInstanceWait enterWait;
+
+private:
+    void EnterFloor(int32_t instanceId);
 };

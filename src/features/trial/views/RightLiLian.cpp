@@ -450,6 +450,7 @@ bool RightLiLian::CheckHaveEmptyPosition() const {
 void RightLiLian::OnClickEnterMap() {
     CORV_HOTFIX_HOOK(void, "__RightLiLian__OnClickEnterMap_Void__Delegate", this);
     trialviews::PlayClick();
+    if (enterWait.Waiting()) return;
     if (!ModeRow()) {
         engine::LogWarning("training page: enter without a chosen mode; nothing sent");
         return;
@@ -476,7 +477,12 @@ void RightLiLian::OnClickEnterMap() {
     copy.CurnEnterMapUiType = 1;
     copy.CurnEnterMapId = _curnMapId;
     copy.CurnEnterTogCardIndex = cardIndex;
+    Enter();
+}
+
+void RightLiLian::Enter() {
     CServicesInstance::SendEnterInstance(_curnInstanceId, 0);
+    enterWait.Start(EnterBtn);
 }
 
 void RightLiLian::OnClickMap() {
@@ -485,7 +491,7 @@ void RightLiLian::OnClickMap() {
         if (padBoss) padBoss->ShowPad(false);
         return;
     }
-    if (!CheckItemNum() && ModeRow()) CServicesInstance::SendEnterInstance(_curnInstanceId, 0);
+    if (!enterWait.Waiting() && !CheckItemNum() && ModeRow()) Enter();
 }
 
 void RightLiLian::_openShop() {

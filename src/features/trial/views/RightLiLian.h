@@ -11,6 +11,7 @@
 
 #include "engine/object/Ref.h"
 #include "features/boss/views/BossSidePageCalls.h"
+#include "features/boss/views/EnterInstanceWait.h"
 #include "ui/PageBase.h"
 
 struct T_base_instance;
@@ -129,7 +130,12 @@ public:
     engine::Ref<CopyModeItem> _curnModeItem;
     int32_t _MaxMode = 0;
 
+    // The enter button while the instance entry has no answer.
+    EnterInstanceWait enterWait;
+
 private:
+    // Sends the entry of the chosen instance and waits for its answer.
+    void Enter();
     const T_base_instance* CardRow() const;
     const T_base_instance* ModeRow() const;
 };
