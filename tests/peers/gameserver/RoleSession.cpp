@@ -131,6 +131,9 @@ void RoleSession::Install(GameServerStandIn& server, ServerClock clock, JobOptio
         player->set_playerid(ask.playerid());
         player->set_name(kOtherName);
         player->set_level(20);
+        // A shown player always has a career and sex (its model is built from them).
+        player->set_career(1);
+        player->set_gender(0);
         info.set_showtype(ask.showtype());
         auto* worn = info.add_backpacklist();
         worn->set_playerbackpackid(1);
