@@ -58,6 +58,15 @@ TEST_F(HaoliRoad, TheChargeTierIsClaimedAndTheTabCountReportedOnClosing) {
         if (line.find("[Error]") != std::string::npos &&
             (line.find("Haoli") != std::string::npos || line.find("haoli") != std::string::npos))
             ADD_FAILURE() << line;
+    // Without a web-service address the hub's card fetches are not sent: one warning at start-up,
+    // no failed request.
+    size_t warnings = 0;
+    std::istringstream log(err);
+    for (std::string line; std::getline(log, line);) {
+        if (line.find("web service: no address") != std::string::npos) ++warnings;
+        if (line.find("unsupported URL scheme") != std::string::npos) ADD_FAILURE() << line;
+    }
+    EXPECT_EQ(warnings, 1u);
 
     const std::vector<HaoliSession::Request> got = Requests();
     // The map entry's first red-dot run asks for the hub's eight lists, level investment first.

@@ -103,7 +103,7 @@ void Deliver(const std::shared_ptr<engine::WebRequest>& req, bool rcvJSONHandler
 engine::Routine APP::_POST(std::string query, Form param, JsonCallback cb, int32_t rcvDataFmt, bool needUid,
                            bool rcvJSONHandler, std::string url, bool needSid, FailCallback failCb) {
     (void)rcvDataFmt;
-    if (query.empty() || !cb) co_return;
+    if (query.empty() || !cb || (url.empty() && SystemManager::server_config_url.empty())) co_return;
     engine::WebForm form;
     for (auto& [name, value] : WithIds(std::move(param), needUid, needSid)) form.AddField(name, value);
     auto req = engine::WebRequest::Post(PostAddress(query, url), form)->Send();

@@ -65,6 +65,7 @@ void SystemManager::Awake() {
     fromSettings(kSdkLoginUrlKey, Sdk_login_url);
     fromSettings(kRegUrlKey, Reg_url);
     fromSettings(kServerConfigUrlKey, server_config_url);
+    if (server_config_url.empty()) engine::LogWarning("web service: no address (--web-service-url), its requests are not sent");
     WireNetworkLinks();
 }
 
