@@ -1,11 +1,13 @@
 // The game server lost at the main screen for good: the client gives up reconnecting and goes
 // back to the role step with nothing of the map left on screen; with the server back at the same
-// address, entering again lands on a whole map.
+// address, entering again lands on a whole map. A link cut that comes back within the reconnect
+// tries keeps the map and the bag.
 //
 // The script comes on the client's standard input in parts (with the virtual clock the client
 // waits for each part), so the test kills and restarts the stand-in between them at known points.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include <thread>
 
 #include "ClientRunFixture.h"
+#include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/WorldSession.h"
 
@@ -99,7 +102,8 @@ log "lost-server: back at the role step"
 )";
 
 // The dialog's confirm goes to the login step, which offers the remembered server again; the
-// role step follows, and from it the map.
+// role step follows, and from it the map; then the settings' role change goes back to the role
+// step through the same teardown.
 constexpr const char* kEnterAgain = R"(tap "UI Root/ToolTipsManager/ToolSystemTip/Sure"
 wait until state Login timeout 60
 wait until gone "LoadingPad(Clone)/Loading" timeout 60
@@ -115,6 +119,16 @@ tap "UI Root/CharacterBuilder/ChoosePage/BtnEnter"
 wait until gone "LoadingPad(Clone)/Loading" timeout 60
 wait until screen "scene 3d 1 land_xsc" timeout 30
 wait seconds 2
+dump
+ui open ShowPad_SystemSet
+wait until screen "Pad_SystemSet" timeout 10
+wait frames 2
+tap "UI Root/Pad_SystemSet/SettingPanel/ChangeRoleBtn"
+wait frames 2
+tap "UI Root/ToolTipsManager/ToolDialogTip/Buttons/Sure"
+wait until state Charbuilder timeout 300
+wait until gone "LoadingPad(Clone)/Loading" timeout 60
+wait frames 2
 dump
 quit
 )";
@@ -133,18 +147,18 @@ TEST_F(LostServerRoad, TheRoleStepAfterALostServerShowsNoMapAndEntersAWholeMapAg
     ASSERT_EQ(Finish(), 0) << ReadFile(errFile) << "\n" << ReadFile(outFile);
 
     const std::vector<std::string> screens = e2e::Screens(ReadFile(outFile));
-    // The main screen, the give-up dialog over it, the login step, the role step, the map again
-    // (and the dump at quit).
-    ASSERT_GE(screens.size(), 5u) << ReadFile(outFile);
+    // The main screen, the give-up dialog over it, the login step, the role step, the map again,
+    // the role step after the role change (and the dump at quit).
+    ASSERT_GE(screens.size(), 6u) << ReadFile(outFile);
     const std::string &before = screens[0], &dialog = screens[1], &login = screens[2], &role = screens[3],
-                      &again = screens[4];
+                      &again = screens[4], &changed = screens[5];
     ASSERT_NE(before.find("scene 3d 1 land_xsc"), std::string::npos) << before;
     ASSERT_FALSE(e2e::Node(before, "Pad_MainGUI").empty()) << before;
     ASSERT_NE(before.find("headtext "), std::string::npos) << before;
     EXPECT_NE(dialog.find("ToolSystemTip/"), std::string::npos) << dialog;
 
     // Nothing of the map is left over the login and role screens.
-    for (const std::string* screen : {&login, &role}) {
+    for (const std::string* screen : {&login, &role, &changed}) {
         EXPECT_TRUE(e2e::Node(*screen, "Pad_MainGUI").empty()) << *screen;
         EXPECT_EQ(screen->find("headtext "), std::string::npos) << *screen;
         EXPECT_EQ(screen->find("- scene 3d"), std::string::npos) << *screen;
@@ -152,6 +166,7 @@ TEST_F(LostServerRoad, TheRoleStepAfterALostServerShowsNoMapAndEntersAWholeMapAg
     }
     EXPECT_FALSE(e2e::Node(login, "LoginPanel").empty()) << login;
     EXPECT_FALSE(e2e::Node(role, "CharacterBuilder").empty()) << role;
+    EXPECT_FALSE(e2e::Node(changed, "CharacterBuilder").empty()) << changed;
 
     // The new entry lands on a whole map: its terrain scene, the main player, one main screen and
     // the head plates.
@@ -163,6 +178,53 @@ TEST_F(LostServerRoad, TheRoleStepAfterALostServerShowsNoMapAndEntersAWholeMapAg
     EXPECT_EQ(ui.find(" Pad_MainGUI/\n", ui.find(" Pad_MainGUI/\n") + 1), std::string::npos) << again;
     EXPECT_NE(ui.find("headtext "), std::string::npos) << again;
     EXPECT_NE(ui.find("ToolTipsManager/"), std::string::npos) << again;
+}
+
+// The link is cut at the main screen and the server refuses the first try; it is back before the
+// tries run out, so the client reconnects in place: the map step, its main screen and the bag the
+// server listed once stay, and the bag page opened afterwards shows the stack.
+constexpr const char* kReconnecting = R"(wait until link Reconnecting timeout 60
+log "lost-server: reconnecting"
+)";
+
+constexpr const char* kBackInPlace = R"(wait until link Connectted timeout 60
+wait seconds 2
+ui send 39023 0
+wait frames 2
+dump
+quit
+)";
+
+TEST_F(LostServerRoad, ALinkBackWithinTheTriesReconnectsWithTheBagIntact) {
+    constexpr int64_t kServerMs = 1767225600000LL;
+    peers::BagSession::Install(game, [] { return kServerMs; }, peers::BagSession::Layout{}, {});
+    ASSERT_TRUE(Start());
+    Send(kIntoTheMap);
+    ASSERT_TRUE(WaitForLog("lost-server: at the main screen")) << ReadFile(errFile);
+    game.Refuse(true);
+    game.CloseClient();
+    Send(kReconnecting);
+    ASSERT_TRUE(WaitForLog("lost-server: reconnecting")) << ReadFile(errFile);
+    game.ClearReceived();
+    game.Refuse(false);
+    Send(kBackInPlace);
+    ASSERT_EQ(Finish(), 0) << ReadFile(errFile) << "\n" << ReadFile(outFile);
+
+    std::vector<int32_t> ids;
+    for (const auto& f : game.Received()) ids.push_back(f.id);
+    ASSERT_FALSE(ids.empty());
+    EXPECT_EQ(ids.front(), 1033) << "the reconnection request, not a new login";
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), peers::BagSession::kGetBackPackList), 0)
+        << "the bag is not asked for again";
+
+    const std::vector<std::string> screens = e2e::Screens(ReadFile(outFile));
+    ASSERT_GE(screens.size(), 2u);
+    const std::string& after = screens[1];
+    EXPECT_NE(after.find("- scene 3d 1 land_xsc"), std::string::npos) << after;
+    EXPECT_FALSE(e2e::Node(after, "Pad_MainGUI").empty()) << after;
+    const std::string cell = e2e::Node(e2e::Node(after, "Pad_Bag"), "0");
+    EXPECT_NE(cell.find("sprite \"icon_1001\""), std::string::npos) << e2e::Node(after, "Pad_Bag");
+    EXPECT_NE(cell.find("label \"3\""), std::string::npos) << cell;
 }
 
 }  // namespace lost_server_road
