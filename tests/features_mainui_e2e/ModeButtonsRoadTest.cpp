@@ -46,7 +46,8 @@ TEST_F(ModeButtonsRoad, PkPhotoFeatureNoticeAndDiamondCounterButtons) {
 }
 
 // A level-50 role: every feature with an app slot and a demo row shows its app with its name;
-// the artifact app without an artifact and the forging app without equipment show their tips.
+// the artifact app without an artifact and the forging app without equipment show their tips;
+// the first tap on the task tab opens the task panel.
 class AppsRoad : public e2e::ClientRunFixture<> {
 protected:
     void SetUp() override {
@@ -82,6 +83,10 @@ TEST_F(AppsRoad, EveryFeatureHasItsAppAtLevelFifty) {
     // Without an artifact its app says so; without equipment forging refuses with its tip.
     EXPECT_NE(screens[1].find("暂未获得神器"), std::string::npos) << screens[1];
     EXPECT_NE(screens[2].find("请先穿戴装备"), std::string::npos) << screens[2];
+    // The task tab is selected from the start: its first tap opens the task panel.
+    ASSERT_GE(screens.size(), 4u);
+    EXPECT_EQ(screens[2].find("Pad_Task/"), std::string::npos);
+    EXPECT_NE(screens[3].find("Pad_Task/"), std::string::npos) << screens[3];
 }
 
 }  // namespace
