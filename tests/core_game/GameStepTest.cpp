@@ -35,7 +35,10 @@
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/scene/SceneManager.h"
+#include "features/role/RoleInfo.h"
 #include "net/NetworkManager.h"
+#include "world/entity/PlayerManager.h"
+#include "world/player/WorldManager.h"
 #include "ui/UIToolTipManager.h"
 #include "../ui_tips/TipsLayerDouble.h"
 #include "world/scene/MapManager.h"
@@ -502,6 +505,29 @@ TEST_F(GameSteps, BackFromTheMapToLoginThenFromTheMapToUpdate) {
     EXPECT_FALSE(first);
     ASSERT_NE(GameManager::Instance(), nullptr);
     EXPECT_EQ(State(), S::Login) << "restarted through the update step";
+}
+
+TEST_F(GameSteps, BackFromTheMapToTheRoleStepLeavesNoMapRoleOrWorldBehind) {
+    StartGame();
+    EnterFirstMap();
+    RoleInfo role;
+    role.gold = 5;
+    RoleInfo* const held = PlayerManager::characterInfo;
+    PlayerManager::characterInfo = &role;
+    engine::Ref<WorldManager> world(WorldManager::Instance());
+    ASSERT_TRUE(world) << "the map scene's world manager";
+
+    Steps().ChangeGameStep(Step::CharBuilder);
+    EXPECT_EQ(State(), S::MapToCharBuilder);
+    fx_.Frames(10, 0.05f);
+    EXPECT_EQ(role.gold, 5) << "the role record stays through the first second";
+    fx_.Frames(40, 0.05f);
+    EXPECT_EQ(State(), S::Charbuilder);
+    EXPECT_EQ(role.gold, 0) << "an empty role record";
+    EXPECT_FALSE(world) << "the world manager's object is gone";
+    ASSERT_NE(MapManager::Instance(), nullptr);
+    EXPECT_EQ(MapManager::Instance()->currentId, 0) << "the next entry starts from no map, as the first does";
+    PlayerManager::characterInfo = held;
 }
 
 }  // namespace
