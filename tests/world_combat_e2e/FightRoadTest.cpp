@@ -215,3 +215,31 @@ TEST_F(FightRoad, WhileThePlayerFightsItsWalkReportsItsPositionEachTick) {
 
 }  // namespace
 
+namespace {
+
+// A boss far below the player: targeting it for a skill tells that its kill gives no reward.
+class BossTargetRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.level = 25;
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); }, role);
+        // Scene monster 1101: a boss row of map 1 over the level-10 wolf.
+        peers::WorldSession::Install(game, 1101);
+        peers::SkillSession::Install(game);
+        peers::FightSession::Install(game);
+    }
+};
+
+TEST_F(BossTargetRoad, TargetingABossFarBelowThePlayerTellsItGivesNoReward) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("pad_normal.txt", &out, &err), 0) << err << "\n" << out;
+    const auto screens = Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    const std::string kTip = "该首领等级过低，击杀将无法获得奖励";
+    EXPECT_EQ(screens[0].find(kTip), std::string::npos) << "nothing targeted yet";
+    EXPECT_NE(screens[1].find(kTip), std::string::npos) << screens[1] << err;
+}
+
+}  // namespace

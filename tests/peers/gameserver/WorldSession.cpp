@@ -45,12 +45,12 @@ void FillPlayer(Com::Message::PlayerDataMsg& p, const WorldSession::Player& who,
     if (std::string_view(who.fighterId) == WorldSession::kPlayer.fighterId) p.set_playerid(2002);
 }
 
-void SendAround(GameServerStandIn& s) {
+void SendAround(GameServerStandIn& s, int32_t sceneMonsterId) {
     Com::Message::S_SYN_AROUND_DATA around;
     around.set_mapid(1);
     auto* m = around.add_monsterlist();
     m->set_fighterid(WorldSession::kMonster.fighterId);
-    m->set_objectid(WorldSession::kMonster.monsterId);
+    m->set_objectid(sceneMonsterId);
     m->set_monsterid(WorldSession::kMonster.monsterId);
     m->set_posx(WorldSession::kMonster.posX);
     m->set_posy(WorldSession::kMonster.posY);
@@ -93,13 +93,17 @@ void SendKill(GameServerStandIn& s) {
 }  // namespace
 
 std::shared_ptr<WorldSession::Record> WorldSession::Install(GameServerStandIn& server) {
+    return Install(server, kMonster.monsterId);
+}
+
+std::shared_ptr<WorldSession::Record> WorldSession::Install(GameServerStandIn& server, int32_t sceneMonsterId) {
     auto state = std::make_shared<State>();
-    MapSession::Install(server, [state](GameServerStandIn& s) {
+    MapSession::Install(server, [state, sceneMonsterId](GameServerStandIn& s) {
         std::lock_guard<std::mutex> g(state->lock);
         if (state->aroundSent) return;
         state->aroundSent = true;
         SendTailLevel(s);
-        SendAround(s);
+        SendAround(s, sceneMonsterId);
     });
     server.OnFrame(kSynPath, [state](GameServerStandIn&, const GameServerStandIn::Frame& f) {
         const auto msg = Parse<Com::Message::C_SYN_PATH>(f);

@@ -46,6 +46,8 @@ public:
     // Installs MapSession too (with its greeting); returns the record, filled on the server
     // thread (read it once the client is done).
     static std::shared_ptr<Record> Install(GameServerStandIn& server);
+    // The same with the monster standing for another scene-monster row (a boss row, say).
+    static std::shared_ptr<Record> Install(GameServerStandIn& server, int32_t sceneMonsterId);
 };
 
 }  // namespace peers
