@@ -1,6 +1,7 @@
 // The built game_client on map 1 against the demo world: the main screen's own buttons reach
-// their methods. The PK button opens the PK-mode changer, the small function panel's photo
-// button asks for the photo information, the feature notice panel stays open until its OK
+// their methods. The PK button opens the PK-mode changer, the small function panel's unstuck
+// button asks for a transfer into the current map once confirmed and its photo button for the
+// photo information, the feature notice panel stays open until its OK
 // button closes it, and the diamond counter opens the mall through its link row. A level-50 role
 // sees every feature's app with its name.
 #include <gtest/gtest.h>
@@ -12,10 +13,11 @@
 #include "e2e_login/ClientRunFixture.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/WorldSession.h"
+#include "protocol/proto/scene.pb.h"
 
 namespace {
 
-constexpr int32_t kAskPhotoInfo = 3102;
+constexpr int32_t kAskPhotoInfo = 3102, kMapTransfer = 2014;
 
 class ModeButtonsRoad : public e2e::ClientRunFixture<> {
 protected:
@@ -32,9 +34,19 @@ TEST_F(ModeButtonsRoad, PkPhotoFeatureNoticeAndDiamondCounterButtons) {
     const std::vector<std::string> screens = e2e::Screens(out);
     ASSERT_GE(screens.size(), 4u) << out;
     EXPECT_NE(screens[0].find("ToolChangePk/"), std::string::npos) << screens[0];
-    int photoAsks = 0;
-    for (const auto& f : game.Received()) photoAsks += f.id == kAskPhotoInfo;
+    int photoAsks = 0, transfers = 0;
+    for (const auto& f : game.Received()) {
+        photoAsks += f.id == kAskPhotoInfo;
+        if (f.id != kMapTransfer) continue;
+        ++transfers;
+        Com::Message::C_MAP_TRANSFER m;
+        ASSERT_TRUE(m.ParseFromArray(f.payload.data(), int(f.payload.size())));
+        EXPECT_EQ(m.objid(), 1) << "into the current map";
+        EXPECT_EQ(m.type(), 1);
+        EXPECT_EQ(m.transfertype(), 0);
+    }
     EXPECT_EQ(photoAsks, 1);
+    EXPECT_EQ(transfers, 1) << "the confirmed unstuck dialog";
     // The notice stays a second after opening, and its OK button closes it.
     EXPECT_NE(screens[1].find("功能预告"), std::string::npos) << screens[1];
     EXPECT_EQ(screens[2].find("功能预告"), std::string::npos) << screens[2];
