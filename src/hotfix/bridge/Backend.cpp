@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "hotfix/HFManager.h"
 #include "hotfix/ScriptBackend.h"
+#include "hotfix/bridge/CompiledViews.h"
 #include "hotfix/bridge/DelegateConversions.h"
 #include "hotfix/bridge/Marshal.h"
 #include "hotfix/bridge/MessageAdaptors.h"
@@ -68,6 +69,7 @@ public:
         RegisterSlotCalls();
         RegisterSceneCalls();
         RegisterRecordCalls();
+        RegisterCompiledViewCalls();
         rt.BridgeImage();
         domain_ = true;
     }

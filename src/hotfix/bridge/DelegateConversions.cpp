@@ -15,12 +15,23 @@
 #include <utility>
 #include <vector>
 
+#include "config/tables/T_base_common_num_price.h"
+#include "config/tables/T_base_common_reward.h"
+#include "config/tables/T_base_daily_activity.h"
+#include "config/tables/T_base_open_activity.h"
+#include "config/tables/T_base_scene_monster.h"
+#include "config/tables/T_base_sevendayaim.h"
+#include "config/tables/T_base_tehui_show.h"
+#include "config/tables/T_base_world_boss.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "features/mainui/TipsIconType.h"
 #include "hotfix/bridge/Backend.h"
+#include "hotfix/bridge/CompiledViews.h"
 #include "hotfix/bridge/Marshal.h"
 #include "hotfix/bridge/MessageAdaptors.h"
+#include "hotfix/bridge/SceneCalls.h"
 #include "hotfix/manager/GeneralScriptBehaviour.h"
 #include "scripthost/ScriptRuntime.h"
 
@@ -52,11 +63,35 @@ using Plain = std::remove_cvref_t<T>;
 using MessagePtr = std::shared_ptr<Corv::Proto::IMessage>;
 using Message = Corv::Proto::IMessage*;
 using Behaviour = GeneralScriptBehaviour*;
+using TipsPair = std::pair<TipsIconType, std::int32_t>;
+using BoxItems = std::vector<engine::Ref<BoxItem>>;
+
+// A client type with a script form (CompiledViews.h), taken by reference, by pointer or as a
+// shared asset.
+template <class D>
+concept HasView = requires { &CompiledView<D>::ToScript; };
+template <class D>
+struct Viewed {
+    static constexpr bool value = HasView<D>;
+    using type = D;
+};
+template <class T>
+struct Viewed<T*> {
+    static constexpr bool value = HasView<T>;
+    using type = T;
+};
+template <class T>
+struct Viewed<std::shared_ptr<T>> {
+    static constexpr bool value = HasView<T>;
+    using type = T;
+};
 
 template <class T>
 std::string ScriptTypeOf() {
     using D = Plain<T>;
     if constexpr (std::is_void_v<D>) return "System.Void";
+    else if constexpr (Viewed<D>::value) return CompiledView<typename Viewed<D>::type>::ScriptType();
+    else if constexpr (std::is_same_v<D, BoxItems>) return "BoxItem[]";
     else if constexpr (std::is_same_v<D, MessagePtr> || std::is_same_v<D, Message>) return "Corv.Proto.IMessage";
     else if constexpr (std::is_same_v<D, Behaviour>) return "ILH.GeneralScriptBehaviour";
     else if constexpr (std::is_same_v<D, GoRef>) return "Corv.SceneObject";
@@ -69,33 +104,23 @@ std::string ScriptTypeOf() {
     }
 }
 
-MonoObject* SceneObjectOf(const GoRef& go) {
-    if (!go) return nullptr;
-    ScriptRuntime& rt = ScriptRuntime::Get();
-    static MonoMethod* of = [&] {
-        MonoClass* k = rt.FindClass("Corv.SceneObject");
-        return k ? mono_class_get_method_from_name(k, "Of", 1) : nullptr;
-    }();
-    if (!of) return nullptr;
-    const engine::ObjectId id = go.id();
-    std::int64_t packed = (std::int64_t(id.index) << 32) | id.generation;
-    void* args[] = {&packed};
-    return rt.Invoke(of, nullptr, args);
-}
-
 // A script message or script behaviour goes to script code as itself; a compiled one has no
 // script form.
 template <class T>
-void PutArg(const T& v, ArgSlot& s) {
+void PutArg(const T& v, ArgSlot& s, LentObjects& lent) {
     using D = Plain<T>;
-    if constexpr (std::is_same_v<D, Message>) {
+    if constexpr (Viewed<D>::value) {
+        using V = CompiledView<typename Viewed<D>::type>;
+        if constexpr (std::is_same_v<D, typename Viewed<D>::type>) s.ptr = V::ToScript(v, lent);
+        else s.ptr = v ? V::ToScript(*v, lent) : nullptr;
+    } else if constexpr (std::is_same_v<D, Message>) {
         auto* a = dynamic_cast<Adapt_IMessage::Adaptor*>(v);
         if (v && !a) throw std::invalid_argument("a compiled message cannot be handed to script code");
         s.ptr = a ? a->Instance() : nullptr;
     } else if constexpr (std::is_same_v<D, Behaviour>) {
         s.ptr = ScriptInstanceOf(v);
         if (v && !s.ptr) throw std::invalid_argument("a compiled behaviour cannot be handed to script code");
-    } else if constexpr (std::is_same_v<D, GoRef>) s.ptr = SceneObjectOf(v);
+    } else if constexpr (std::is_same_v<D, GoRef>) s.ptr = SceneObjectToScript(v.get());
     else if constexpr (std::is_same_v<D, ScriptObject>) s.ptr = v ? v->get() : nullptr;
     else if constexpr (std::is_pointer_v<D>) s.ptr = WrapNative(const_cast<void*>(static_cast<const void*>(v)));
     else if constexpr (std::is_same_v<D, Bytes>) {
@@ -107,6 +132,7 @@ void PutArg(const T& v, ArgSlot& s) {
 template <class R>
 R TakeResult(MonoObject* r) {
     if constexpr (std::is_same_v<R, ScriptObject>) return r ? std::make_shared<GcHandle>(r) : nullptr;
+    else if constexpr (std::is_same_v<R, BoxItems>) return BoxItemsFromScript(r);
     else if constexpr (std::is_pointer_v<R>) return r ? static_cast<R>(UnwrapNative(r)) : nullptr;
     else if constexpr (std::is_same_v<R, MessagePtr>) {
         // The script's message under the compiled interface (its wrapper keeps it alive).
@@ -161,7 +187,8 @@ std::any Convert(MonoObject* del) {
         ArgSlot slots[sizeof...(A) + 1];
         void* argv[sizeof...(A) + 1] = {};
         std::size_t i = 0;
-        ((PutArg<A>(a, slots[i]), argv[i] = slots[i].ptr, ++i), ...);
+        LentObjects lent;  // cleared when the call returns, also when it throws
+        ((PutArg<A>(a, slots[i], lent), argv[i] = slots[i].ptr, ++i), ...);
         MonoObject* r = ScriptRuntime::Get().Invoke(invoke, d, argv);
         if constexpr (!std::is_void_v<R>) return TakeResult<R>(r);
         else (void)r;
@@ -189,14 +216,15 @@ const std::vector<DelegateConversion>& Table() {
         Row("EventDelegate.Callback", "Action", As<void()>),
         Row("UIEventListener.VectorDelegate", "Action<SceneObject, Vector2>", As<void(GoRef, engine::Vector2)>),
         Row("NetSocket.OnClientDataWrite", "Action<Byte[]>", As<void(Bytes)>),
-        Owned("NetSocket.OnConfigLoadComplate", "Action<Byte[], DownLoadFile>", "hot update: DownLoadFile has no script type"),
-        Owned("NetSocket.OnClientRevcRpcData", "Action<IMessageHandler>", "game connection: handlers reach scripts only as their own classes"),
+        Row("NetSocket.OnConfigLoadComplate", "Action<Byte[], DownLoadFile>", As<void(Bytes, DownLoadFile&)>),
+        Row("NetSocket.OnClientRevcRpcData", "Action<IMessageHandler>", As<void(NetSocket::IMessageHandler*)>),
         Row("NetSocket.OnClientConnected", "Action", As<void()>),
         Row("NetSocket.DisConnectionDelegate", "Action", As<void()>),
         Row("PlatformSdkConnector.LoginCallback", "Action", As<void()>),
         Row("UI action with a 2D vector", "Action<Vector2>", As<void(engine::Vector2)>),
-        Owned("gesture over a UI element", "Action<gesture record>", "engine: the touch-gesture input has no gesture record"),
-        Owned("gesture released on a UI element", "Action<gesture record>", "engine: the touch-gesture input has no gesture record"),
+        // No gesture is ever recognised here (scripted input stands in for the touch screen).
+        Owned("gesture over a UI element", "Action<gesture record>", "engine: the touch-gesture input records no gestures"),
+        Owned("gesture released on a UI element", "Action<gesture record>", "engine: the touch-gesture input records no gestures"),
         Row("Comparison<String>", "Func<String, String, Int32>", As<int(const std::string&, const std::string&)>),
         Row("UIWrapContent.OnInitializeItem", "Action<SceneObject, Int32, Int32>", As<void(GoRef, int, int)>),
         Row("Comparison<script object>", "Func<Object, Object, Int32>", As<int(ScriptObject, ScriptObject)>),
@@ -213,35 +241,38 @@ const std::vector<DelegateConversion>& Table() {
         Row("ToolNormanBuyTip.BuyVoidFun", "Action<Int32>", As<void(int)>),
         Row("ToolNormanBuyTip.BuyTwoParamFun", "Action<Int32, Int32>", As<void(int, int)>),
         Row("BossCenterOnChild.OnCenterCallback", "Action<SceneObject>", As<void(GoRef)>),
-        Owned("OwnPetInfo.GetSelfPetAct", "Func<BoxItem[]>", "pets: BoxItem has no script type"),
+        Row("OwnPetInfo.GetSelfPetAct", "Func<BoxItem[]>", As<BoxItems()>),
         // The Java side's result data crosses as its text (what the picture picker hands over).
         Row("CorvaneActivityListener.ActivityResultDelegate", "Action<Int32, Int32, String>", As<void(int, int, const std::string&)>),
-        Owned("OnPickupFilter", "Func<dropItem, Boolean>", "world drops: dropItem has no script type"),
+        Row("OnPickupFilter", "Func<dropItem, Boolean>", As<bool(const dropItem&)>),
         Row("ItemTable.OnReposition", "Action", As<void()>),
         Row("UIToolPopTip.ShowQueueEffectLimit", "Func<Int32, Boolean>", As<bool(int)>),
         Row("UIFollowTarget.OnVisibilityChange", "Action<Boolean>", As<void(bool)>),
-        Owned("HeadTextDisplay.OnUpdateHp", "Action<HeadTextDisplay>", "head texts: HeadTextDisplay has no script type"),
+        // The head display's layer reaches the world objects, whose message handlers are defined
+        // by the main screen above: no binary but the client's own could link the bridge then.
+        Owned("HeadTextDisplay.OnUpdateHp", "Action<HeadTextDisplay>", "head texts: their layer cannot be linked below the main screen"),
         Row("Action_float", "Action<Single>", As<void(float)>),
-        Owned("OnclickChangeSkill", "Action<skillsInfo>", "skills: skillsInfo has no script type"),
+        Row("OnclickChangeSkill", "Action<skillsInfo>", As<void(const skillsInfo&)>),
         Row("UIPopupSpriteList.OnClickCompleted", "Action<Boolean>", As<void(bool)>),
         Row("GeneralPadBase.MessageHandlerFunc", "Action", As<void()>),
         Row("UIGrid.OnReposition", "Action", As<void()>),
         Row("UITable.OnReposition", "Action", As<void()>),
         // General shapes.
-        Owned("Action<Texture>", "Action<Texture>", "UI toolkit: textures have no script type"),
+        Row("Action<Texture>", "Action<Texture>", As<void(std::shared_ptr<engine::Texture2D>)>),
         Row("Action<SceneObject, Vector2>", "Action<SceneObject, Vector2>", As<void(GoRef, engine::Vector2)>),
         Row("Func<Adapt_IMessage.Adaptor>", "Func<IMessage>", As<MessagePtr()>),
         Row("Action<Byte[]>", "Action<Byte[]>", As<void(Bytes)>),
         Row("Action<String>", "Action<String>", As<void(const std::string&)>),
-        Owned("Action<Byte[], DownLoadFile>", "Action<Byte[], DownLoadFile>", "hot update: DownLoadFile has no script type"),
-        Owned("Action<IMessageHandler>", "Action<IMessageHandler>", "game connection: handlers reach scripts only as their own classes"),
-        Owned("Action<GameFileVersionConfig>", "Action<GameFileVersionConfig>", "hot update: GameFileVersionConfig has no script type"),
-        Owned("Action<DownloadFilesManager.DownloadFile>", "Action<DownloadFile>", "hot update: DownloadFile has no script type"),
+        Row("Action<Byte[], DownLoadFile>", "Action<Byte[], DownLoadFile>", As<void(Bytes, DownLoadFile&)>),
+        Row("Action<IMessageHandler>", "Action<IMessageHandler>", As<void(NetSocket::IMessageHandler*)>),
+        Row("Action<GameFileVersionConfig>", "Action<GameFileVersionConfig>", As<void(const GameFileVersionConfig&)>),
+        Row("Action<DownloadFilesManager.DownloadFile>", "Action<DownloadFile>", As<void(DownloadFilesManager::DownloadFile&)>),
         Row("Action<Boolean>", "Action<Boolean>", As<void(bool)>),
-        Owned("Action<Int32, String, protobuf message>", "Action<Int32, String, IMessage>", "game connection: compiled messages have no script type"),
-        Owned("Action<UIAtlas>", "Action<UIAtlas>", "UI toolkit: atlases have no script type"),
+        Row("Action<Int32, String, protobuf message>", "Action<Int32, String, IMessage>",
+            As<void(int, const std::string&, const google::protobuf::Message&)>),
+        Row("Action<UIAtlas>", "Action<UIAtlas>", As<void(std::shared_ptr<UIAtlas>)>),
         Row("Action<Vector2>", "Action<Vector2>", As<void(engine::Vector2)>),
-        Owned("Action<gesture record>", "Action<gesture record>", "engine: the touch-gesture input has no gesture record"),
+        Owned("Action<gesture record>", "Action<gesture record>", "engine: the touch-gesture input records no gestures"),
         Row("Func<script object, Boolean>", "Func<Object, Boolean>", As<bool(ScriptObject)>),
         // Item cells and bag items reach script code as native objects.
         Row("Action<GuiBagItem>", "Action<NativeObject>", As<void(GuiBagItem*)>),
@@ -257,25 +288,26 @@ const std::vector<DelegateConversion>& Table() {
             As<BagItem*(IntNativePair)>),
         Row("Func<script object, Int32>", "Func<Object, Int32>", As<int(ScriptObject)>),
         Row("Action<GeneralScriptBehaviourAdapter.Adaptor>", "Action<GeneralScriptBehaviour>", As<void(Behaviour)>),
-        Owned("Action<Object, CollisionInfo>", "Action<Object, CollisionInfo>", "world: CollisionInfo has no script type"),
+        Row("Action<Object, CollisionInfo>", "Action<Object, CollisionInfo>", As<void(ScriptObject, const engine::CollisionInfo&)>),
         Row("Action<Single>", "Action<Single>", As<void(float)>),
-        Owned("Action<UIFont>", "Action<UIFont>", "UI toolkit: fonts have no script type"),
+        Row("Action<UIFont>", "Action<UIFont>", As<void(std::shared_ptr<UIFont>)>),
         Row("Func<KeyValuePair<Int32, script object>, script object>", "Func<KeyValuePair<Int32, Object>, Object>", As<ScriptObject(IntObjectPair)>),
-        Owned("Func<KeyValuePair<TipsIconType, Int32>, Int32>", "Func<KeyValuePair<TipsIconType, Int32>, Int32>", "main screen: TipsIconType has no script type"),
-        Owned("Func<KeyValuePair<TipsIconType, Int32>, TipsIconType>", "Func<KeyValuePair<TipsIconType, Int32>, TipsIconType>", "main screen: TipsIconType has no script type"),
-        Owned("Func<T_base_common_reward, Boolean>", "Func<T_base_common_reward, Boolean>", "config tables: records have no script type"),
-        Owned("Func<T_base_open_activity, Boolean>", "Func<T_base_open_activity, Boolean>", "config tables: records have no script type"),
-        Owned("Func<T_base_scene_monster, Boolean>", "Func<T_base_scene_monster, Boolean>", "config tables: records have no script type"),
-        Owned("Func<T_base_common_num_price, Boolean>", "Func<T_base_common_num_price, Boolean>", "config tables: records have no script type"),
+        Row("Func<KeyValuePair<TipsIconType, Int32>, Int32>", "Func<KeyValuePair<TipsIconType, Int32>, Int32>", As<int(TipsPair)>),
+        Row("Func<KeyValuePair<TipsIconType, Int32>, TipsIconType>", "Func<KeyValuePair<TipsIconType, Int32>, TipsIconType>",
+            As<TipsIconType(TipsPair)>),
+        Row("Func<T_base_common_reward, Boolean>", "Func<T_base_common_reward, Boolean>", As<bool(const T_base_common_reward&)>),
+        Row("Func<T_base_open_activity, Boolean>", "Func<T_base_open_activity, Boolean>", As<bool(const T_base_open_activity&)>),
+        Row("Func<T_base_scene_monster, Boolean>", "Func<T_base_scene_monster, Boolean>", As<bool(const T_base_scene_monster&)>),
+        Row("Func<T_base_common_num_price, Boolean>", "Func<T_base_common_num_price, Boolean>", As<bool(const T_base_common_num_price&)>),
         Row("Action<Int32>", "Action<Int32>", As<void(int)>),
         Row("Func<Int32, Boolean>", "Func<Int32, Boolean>", As<bool(int)>),
         Row("Action<Int32, SceneObject, String>", "Action<Int32, SceneObject, String>", As<void(int, GoRef, const std::string&)>),
-        Owned("Func<T_base_daily_activity, Boolean>", "Func<T_base_daily_activity, Boolean>", "config tables: records have no script type"),
+        Row("Func<T_base_daily_activity, Boolean>", "Func<T_base_daily_activity, Boolean>", As<bool(const T_base_daily_activity&)>),
         Owned("Func<ShopItmsInfo, ShopItmsInfo, Int32>", "Func<ShopItmsInfo, ShopItmsInfo, Int32>", "shop: ShopItmsInfo has no script type"),
-        Owned("Func<T_base_tehui_show, Boolean>", "Func<T_base_tehui_show, Boolean>", "config tables: records have no script type"),
+        Row("Func<T_base_tehui_show, Boolean>", "Func<T_base_tehui_show, Boolean>", As<bool(const T_base_tehui_show&)>),
         Row("Func<KeyValuePair<Int32, script object>, Boolean>", "Func<KeyValuePair<Int32, Object>, Boolean>", As<bool(IntObjectPair)>),
-        Owned("Func<T_base_sevendayaim, Boolean>", "Func<T_base_sevendayaim, Boolean>", "config tables: records have no script type"),
-        Owned("Func<T_base_world_boss, Boolean>", "Func<T_base_world_boss, Boolean>", "config tables: records have no script type"),
+        Row("Func<T_base_sevendayaim, Boolean>", "Func<T_base_sevendayaim, Boolean>", As<bool(const T_base_sevendayaim&)>),
+        Row("Func<T_base_world_boss, Boolean>", "Func<T_base_world_boss, Boolean>", As<bool(const T_base_world_boss&)>),
         Row("Action<SceneObject, Boolean>", "Action<SceneObject, Boolean>", As<void(GoRef, bool)>),
         Row("Action<Int32, engine object, String>", "Action<Int32, NativeObject, String>", As<void(int, engine::Object*, const std::string&)>),
         Row("Action<script object>", "Action<Object>", As<void(ScriptObject)>),

@@ -22,6 +22,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "features/mainui/TipsIconType.h"
 #include "hotfix/PlainRecord.h"
 #include "hotfix/bridge/RecordBridge.h"
 #include "scripthost/ScriptRuntime.h"
@@ -144,6 +145,10 @@ const Marshaller kMarshallers[] = {
      &IntObjectPairOut},
     {&typeid(IntNativePair), "System.Collections.Generic.KeyValuePair<System.Int32,Corv.NativeObject>", &IntNativePairIn,
      &IntNativePairOut},
+    // The tip icon kinds keep their numbers in the script enum of the same name.
+    {&typeid(TipsIconType), "TipsIconType", &ValueIn<TipsIconType>, &ValueOut<TipsIconType>},
+    {&typeid(std::pair<TipsIconType, std::int32_t>), "System.Collections.Generic.KeyValuePair<TipsIconType,System.Int32>",
+     &ValueIn<std::pair<TipsIconType, std::int32_t>>, &ValueOut<std::pair<TipsIconType, std::int32_t>>},
 };
 
 MonoClass* NativeObjectClass() {

@@ -167,6 +167,10 @@ void NativeWriteBytes(void* s, MonoArray* v) {
     Out(s)->WriteVarint32(std::uint32_t(n));
     if (n) Out(s)->WriteRaw(mono_array_addr_with_size(v, 1, 0), int(n));
 }
+void NativeWriteRaw(void* s, MonoArray* v) {
+    const std::size_t n = v ? mono_array_length(v) : 0;
+    if (n) Out(s)->WriteRaw(mono_array_addr_with_size(v, 1, 0), int(n));
+}
 
 // --- Corv.Proto.ProtoBytes and NetSocket.ClientHandler ---
 
@@ -313,6 +317,7 @@ void RegisterProtoAdaptor() {
     add("Corv.Proto.CodedOutputStream::NativeWriteFixed32", reinterpret_cast<const void*>(&NativeWriteFixed32));
     add("Corv.Proto.CodedOutputStream::NativeWriteFixed64", reinterpret_cast<const void*>(&NativeWriteFixed64));
     add("Corv.Proto.CodedOutputStream::NativeWriteBytes", reinterpret_cast<const void*>(&NativeWriteBytes));
+    add("Corv.Proto.CodedOutputStream::NativeWriteRaw", reinterpret_cast<const void*>(&NativeWriteRaw));
     add("Corv.Proto.ProtoBytes::NativeMerge", reinterpret_cast<const void*>(&NativeMerge));
     add("Corv.Proto.ProtoBytes::NativeToBytes", reinterpret_cast<const void*>(&NativeToBytes));
     add("NetSocket.ClientHandler::NativeSend", reinterpret_cast<const void*>(&NativeSend));

@@ -24,13 +24,8 @@ namespace {
 
 using scripthost::ScriptRuntime;
 
-std::int64_t Pack(engine::ObjectId id) { return (std::int64_t(id.index) << 32) | id.generation; }
-engine::GameObject* Unpack(std::int64_t v) {
-    if (v == 0) return nullptr;
-    engine::ObjectId id{std::uint32_t(std::uint64_t(v) >> 32), std::uint32_t(v & 0xffffffff)};
-    return dynamic_cast<engine::GameObject*>(engine::ObjectTable::Lookup(id));
-}
-std::int64_t IdOf(engine::GameObject* go) { return go ? Pack(engine::Ref<engine::GameObject>(go).id()) : 0; }
+engine::GameObject* Unpack(std::int64_t v) { return dynamic_cast<engine::GameObject*>(UnpackObjectId(v)); }
+std::int64_t IdOf(engine::GameObject* go) { return PackObjectId(go); }
 
 std::int64_t NativeFind(MonoString* path) {
     engine::Ref<engine::GameObject> go = engine::FindObject(ScriptRuntime::FromMono(path));
@@ -85,6 +80,28 @@ void NativeDestroy(std::int64_t id, float delay) {
 }  // namespace
 
 engine::GameObject* SceneObjectFromId(std::int64_t id) { return Unpack(id); }
+
+std::int64_t PackObjectId(const engine::ObjectId& id) { return (std::int64_t(id.index) << 32) | id.generation; }
+std::int64_t PackObjectId(const engine::Object* o) {
+    return o ? PackObjectId(engine::Ref<engine::Object>(const_cast<engine::Object*>(o)).id()) : 0;
+}
+engine::Object* UnpackObjectId(std::int64_t v) {
+    if (v == 0) return nullptr;
+    return engine::ObjectTable::Lookup({std::uint32_t(std::uint64_t(v) >> 32), std::uint32_t(v & 0xffffffff)});
+}
+
+MonoObject* SceneObjectToScript(const engine::GameObject* go) {
+    if (!go) return nullptr;
+    ScriptRuntime& rt = ScriptRuntime::Get();
+    static MonoMethod* of = [&] {
+        MonoClass* k = rt.FindClass("Corv.SceneObject");
+        return k ? mono_class_get_method_from_name(k, "Of", 1) : nullptr;
+    }();
+    if (!of) return nullptr;
+    std::int64_t packed = PackObjectId(go);
+    void* args[] = {&packed};
+    return rt.Invoke(of, nullptr, args);
+}
 
 // The panel loader for script code: the script's callback gets the panel's object.
 void NativeOpenPad(MonoString* name, MonoObject* done, MonoBoolean isShow) {

@@ -77,6 +77,8 @@ namespace Corv.Proto
         public void WriteFloat(float v) { NativeWriteFixed32(Live, BitConverter.ToUInt32(BitConverter.GetBytes(v), 0)); }
         public void WriteDouble(double v) { NativeWriteFixed64(Live, (ulong)BitConverter.DoubleToInt64Bits(v)); }
         public void WriteBytes(byte[] v) { NativeWriteBytes(Live, v ?? new byte[0]); }
+        // Bytes that are already encoded fields (no length in front).
+        public void WriteRawBytes(byte[] v) { NativeWriteRaw(Live, v ?? new byte[0]); }
         public void WriteString(string v) { NativeWriteBytes(Live, System.Text.Encoding.UTF8.GetBytes(v ?? "")); }
         // A nested message (length-delimited).
         public void WriteMessage(IMessage message)
@@ -116,6 +118,7 @@ namespace Corv.Proto
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeWriteFixed32(IntPtr s, uint v);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeWriteFixed64(IntPtr s, ulong v);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeWriteBytes(IntPtr s, byte[] v);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeWriteRaw(IntPtr s, byte[] v);
     }
 
     // A message from and to its encoded bytes, through the client's message wrapper (the same
