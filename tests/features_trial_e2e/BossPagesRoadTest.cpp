@@ -38,6 +38,9 @@ protected:
 };
 
 TEST_F(BossPagesRoad, TrainingCardEnteredAndFuyinFloorEntered) {
+    // The card's entry stays unanswered, so the road stays on the panel for the Fuyin page.
+    std::string fault;
+    ASSERT_TRUE(game.faults().AddFail(std::to_string(peers::InstanceSession::kEnterInstance) + "=hang:1", fault)) << fault;
     std::string out, err;
     ASSERT_EQ(RunClient("boss_pages_road.txt", &out, &err), 0) << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);
@@ -81,6 +84,19 @@ TEST_F(BossPagesRoad, TrainingCardEnteredAndFuyinFloorEntered) {
         EXPECT_NE(text.find("[198F4E]"), std::string::npos) << row << ": " << land;
         EXPECT_NE(text.find("已刷新"), std::string::npos) << row << ": " << land;
     }
+}
+
+// The training page's enter button, answered: the panel closes and the player goes into the gold
+// instance's map at the entry's position.
+TEST_F(BossPagesRoad, TheTrainingCardsEntryGoesIntoTheInstance) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("boss_daily_enter.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << err << "\n" << out;
+    EXPECT_EQ(e2e::WireFrames(game.RawReceived(), peers::InstanceSession::kEnterInstance).size(), 1u) << err;
+    EXPECT_NE(screens[0].find("map 3 line 1 server map 3"), std::string::npos) << screens[0];
+    EXPECT_NE(screens[0].find("(500,500)"), std::string::npos) << screens[0];
+    EXPECT_EQ(Node(screens[0], "Pad_Boss"), "") << screens[0];
 }
 
 }  // namespace

@@ -43,10 +43,13 @@ M::MonsterMsg Wave(int32_t killed) {
     return m;
 }
 
-// The waves of an instance this session enters: 10101's three, a tower floor's one.
+// The waves of an instance this session enters: 10101's three, a tower floor's or a daily
+// instance's one.
 int32_t WavesOf(int32_t instanceId) {
     if (instanceId == InstanceSession::kClearedInstance) return InstanceSession::kWaves;
     if (instanceId >= InstanceSession::kFirstTowerFloor && instanceId <= InstanceSession::kLastTowerFloor) return 1;
+    for (int32_t daily : InstanceSession::kDailyInstances)
+        if (instanceId == daily) return 1;
     return 0;
 }
 

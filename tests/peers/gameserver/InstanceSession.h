@@ -7,7 +7,8 @@
 // instance (three waves, the first of five 1102); the next instance-data request is the cue for
 // the five kills and the won result (3 stars, 75 s, 1200 experience, 300 gold); leaving (2015)
 // sends the player back to map 1. The tower's floors (27001 to 27010, 3211) are entered the same
-// way (map 3, one wave of five 1102), without the end.
+// way (map 3, one wave of five 1102), without the end, and so are the boss panel's daily
+// instances (20001, 20101, 20102).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -24,6 +25,8 @@ struct InstanceSession {
     static constexpr int32_t kEnterInstance = 3211, kInstanceMap = 3, kInstanceBattleType = 2, kWaveMonster = 1102,
                              kWaveMonsters = 5, kWaves = 3, kQuitMap = 2015;
     static constexpr int32_t kFirstTowerFloor = 27001, kLastTowerFloor = 27010;
+    // The boss panel's daily instances (experience, gold easy and hard).
+    static constexpr int32_t kDailyInstances[] = {20001, 20101, 20102};
 
     struct Request {
         int32_t id = 0;
