@@ -19,6 +19,18 @@
 #include "world/skills/SkillHandlers.h"
 #include "features/stronger/Pad_StrongerData.h"
 
+namespace {
+
+// The main player's equipment-model part, none before the player is in the world.
+EquipModelMgr* MainPlayerLook() {
+    const RoleInfo* role = PlayerManager::characterInfo;
+    PlayerManager* pm = PlayerManager::Instance();
+    BaseController* const* bc = role && pm ? pm->Recipients.Find(role->fighterId) : nullptr;
+    return bc && *bc && (*bc)->components ? (*bc)->components->equipModelMgr.get() : nullptr;
+}
+
+}  // namespace
+
 void InstallPetLinks() {
     // The be-stronger guide scores this feature by its combat points.
     Pad_StrongerData::SetScorerOf<PetData>(Pad_StrongerData::StrongerType::Pets,
@@ -52,23 +64,15 @@ void InstallPetLinks() {
     };
     // An evolution changes the pet the main player shows.
     PetData::RefreshMainEquips = [] {
-        const RoleInfo* role = PlayerManager::characterInfo;
-        PlayerManager* pm = PlayerManager::Instance();
-        if (!role || !pm) return;
-        if (BaseController* const* bc = pm->Recipients.Find(role->fighterId);
-            bc && *bc && (*bc)->components && (*bc)->components->equipModelMgr)
-            (*bc)->components->equipModelMgr->RefreshEquips();
+        if (EquipModelMgr* look = MainPlayerLook()) look->RefreshEquips();
     };
     // An instance's help pets stand beside the main player.
     CopyMapData::ShowMainPlayerHelpPets = [](const std::vector<Com::Message::IntIntMapMsg>& queued) {
-        const RoleInfo* role = PlayerManager::characterInfo;
-        PlayerManager* pm = PlayerManager::Instance();
-        if (!role || !pm) return false;
-        BaseController* const* bc = pm->Recipients.Find(role->fighterId);
-        if (!bc || !*bc || !(*bc)->components || !(*bc)->components->equipModelMgr) return false;
+        EquipModelMgr* look = MainPlayerLook();
+        if (!look) return false;
         std::vector<std::pair<int, int>> pets;
         for (const Com::Message::IntIntMapMsg& p : queued) pets.emplace_back(p.key(), p.value());
-        (*bc)->components->equipModelMgr->RefreshMuilityPetEqps(pets);
+        look->RefreshMuilityPetEqps(pets);
         return true;
     };
     // The helper-pet queues the helper-pet tip changed go out as one pet-play request.
