@@ -24,6 +24,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "features/mainui/TipsIconType.h"
 #include "features/pet/BoxItem.h"
+#include "features/shop/ShopItmsInfo.h"
 #include "hotfix/bridge/DelegateConversions.h"
 #include "net/IMessageHandler.h"
 #include "protocol/proto/login.pb.h"
@@ -191,6 +192,30 @@ TEST_F(DelegateKindsTest, RecordsAndAssetsCrossAsCopiesWithEveryField) {
                  1105, "C_GM_COMMAND", m);
          },
          "message 1105 C_GM_COMMAND Com.Message.C_GM_COMMAND 9 gm text"},
+        {"ShopOrder",
+         [](MonoObject* d) {
+             ShopItmsInfo a;
+             a.id = 11;
+             a.tpid = 2001;
+             a.cnt = 5;
+             a.bnd = true;
+             a.cntleft = 3;
+             a.yb = 88;
+             a.bndyb = 66;
+             a.idx = 7;
+             a.page = 2;
+             a.stm = 100;
+             a.estm = 200;
+             a.desc = "限购";
+             a.DIAMOND = 90;
+             a.BASE_SHOP.SHOP_ID = 1001;
+             a.BASE_SHOP.ITEM_ID = "2001";
+             ShopItmsInfo b;
+             b.idx = 3;
+             EXPECT_EQ(ConvertDelegate<std::function<int(const ShopItmsInfo&, const ShopItmsInfo&)>>(d)(a, b), 4);
+         },
+         "shop 11/2001x5 True left 3 yb 88/66 idx 7 page 2 100-200 限购 90 row 1001 2001;"
+         "shop 0/0x1 False left 0 yb 0/0 idx 3 page 0 0-0  0 row 0 ;"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.method);

@@ -22,7 +22,9 @@
 #include "engine/object/ObjectTable.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Collider.h"
+#include "config/tables/T_base_shop.h"
 #include "features/pet/BoxItem.h"
+#include "features/shop/ShopItmsInfo.h"
 #include "hotfix/bridge/SceneCalls.h"
 #include "net/IMessageHandler.h"
 #include "resources/downloads/GameFileVersionConfig.h"
@@ -236,6 +238,23 @@ MonoObject* CompiledView<skillsInfo>::ToScript(const skillsInfo& k, LentObjects&
     s.Value<std::int32_t>("CostMoney", k.CostMoney).Value<std::int32_t>("CostXinFa", k.CostXinFa);
     s.Value<std::int32_t>("AcitveLevel", k.AcitveLevel).Value<std::int32_t>("AcitveCostMoney", k.AcitveCostMoney);
     s.Object("SkillEffect", ViewInts(k.SkillEffect));
+    return s.get();
+}
+
+MonoObject* CompiledView<ShopItmsInfo>::ToScript(const ShopItmsInfo& i, LentObjects& lent) {
+    ScriptFields s(ScriptType());
+    // The item record's own fields, then the sale's.
+    s.Value<std::uint32_t>("id", i.id).Value<std::uint32_t>("tpid", i.tpid).Flag("bnd", i.bnd).Value<std::uint32_t>("cnt", i.cnt);
+    s.Value<std::uint32_t>("expire", i.expire).Value<std::uint32_t>("qual", i.qual);
+    const std::pair<const char*, std::uint32_t> sale[] = {
+        {"cntleft", i.cntleft}, {"stm", i.stm}, {"estm", i.estm}, {"dstm", i.dstm}, {"destm", i.destm},
+        {"sl_stm", i.sl_stm}, {"sl_estm", i.sl_estm}, {"yb", i.yb}, {"pcnt", i.pcnt}, {"item_id", i.item_id},
+        {"broadcast", i.broadcast}, {"idx", i.idx}, {"showeff", i.showeff}, {"daycanbuy", i.daycanbuy},
+        {"weekcanbuy", i.weekcanbuy}, {"discnt", i.discnt}, {"page", i.page}, {"bndyb", i.bndyb},
+        {"BIND_DIAMOND", i.BIND_DIAMOND}, {"DIAMOND", i.DIAMOND},
+    };
+    for (const auto& [name, value] : sale) s.Value<std::uint32_t>(name, value);
+    s.Text("desc", i.desc).Object("BASE_SHOP", CompiledView<T_base_shop>::ToScript(i.BASE_SHOP, lent));
     return s.get();
 }
 

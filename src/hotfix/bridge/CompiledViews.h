@@ -24,6 +24,7 @@ class UIFont;
 class BoxItem;
 struct dropItem;
 struct skillsInfo;
+class ShopItmsInfo;
 namespace engine {
 class Texture2D;
 struct CollisionInfo;
@@ -68,6 +69,7 @@ CORV_COMPILED_VIEW(UIFont, "UIFont");
 CORV_COMPILED_VIEW(BoxItem, "BoxItem");
 CORV_COMPILED_VIEW(dropItem, "dropItem");
 CORV_COMPILED_VIEW(skillsInfo, "skillsInfo");
+CORV_COMPILED_VIEW(ShopItmsInfo, "ShopItmsInfo");
 CORV_COMPILED_VIEW(engine::Texture2D, "Corv.Texture");
 CORV_COMPILED_VIEW(engine::CollisionInfo, "Corv.CollisionInfo");
 CORV_COMPILED_VIEW(NetSocket::IMessageHandler, "NetSocket.Handler.IMessageHandler");

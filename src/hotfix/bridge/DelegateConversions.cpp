@@ -231,7 +231,7 @@ const std::vector<DelegateConversion>& Table() {
         Row("Predicate<Int32>", "Func<Int32, Boolean>", As<bool(int)>),
         Row("SpringPanel.OnFinished", "Action", As<void()>),
         Row("UIScrollView.OnDragNotification", "Action", As<void()>),
-        Owned("Comparison<ShopItmsInfo>", "Func<ShopItmsInfo, ShopItmsInfo, Int32>", "shop: ShopItmsInfo has no script type"),
+        Row("Comparison<ShopItmsInfo>", "Func<ShopItmsInfo, ShopItmsInfo, Int32>", As<int(const ShopItmsInfo&, const ShopItmsInfo&)>),
         Row("UIEventListener.BoolDelegate", "Action<SceneObject, Boolean>", As<void(GoRef, bool)>),
         // The goal-text builders: the task's row and record reach script code as native objects.
         Row("MissionTaskFunHandle", "Func<NativeObject, NativeObject, String>",
@@ -303,7 +303,7 @@ const std::vector<DelegateConversion>& Table() {
         Row("Func<Int32, Boolean>", "Func<Int32, Boolean>", As<bool(int)>),
         Row("Action<Int32, SceneObject, String>", "Action<Int32, SceneObject, String>", As<void(int, GoRef, const std::string&)>),
         Row("Func<T_base_daily_activity, Boolean>", "Func<T_base_daily_activity, Boolean>", As<bool(const T_base_daily_activity&)>),
-        Owned("Func<ShopItmsInfo, ShopItmsInfo, Int32>", "Func<ShopItmsInfo, ShopItmsInfo, Int32>", "shop: ShopItmsInfo has no script type"),
+        Row("Func<ShopItmsInfo, ShopItmsInfo, Int32>", "Func<ShopItmsInfo, ShopItmsInfo, Int32>", As<int(const ShopItmsInfo&, const ShopItmsInfo&)>),
         Row("Func<T_base_tehui_show, Boolean>", "Func<T_base_tehui_show, Boolean>", As<bool(const T_base_tehui_show&)>),
         Row("Func<KeyValuePair<Int32, script object>, Boolean>", "Func<KeyValuePair<Int32, Object>, Boolean>", As<bool(IntObjectPair)>),
         Row("Func<T_base_sevendayaim, Boolean>", "Func<T_base_sevendayaim, Boolean>", As<bool(const T_base_sevendayaim&)>),

@@ -157,6 +157,17 @@ public sealed class skillsInfo
     public int[] SkillEffect;
 }
 
+// A mall item: the item record's fields, the sale's and its shop row.
+public sealed class ShopItmsInfo
+{
+    public uint id, tpid, cnt, expire, qual;
+    public bool bnd;
+    public uint cntleft, stm, estm, dstm, destm, sl_stm, sl_estm, yb, pcnt, item_id, broadcast, idx, showeff,
+        daycanbuy, weekcanbuy, discnt, page, bndyb, BIND_DIAMOND, DIAMOND;
+    public string desc;
+    public T_base_shop BASE_SHOP;
+}
+
 // The slot box of the pet and mount pages.
 public sealed class BoxItem
 {
@@ -196,3 +207,4 @@ public sealed class T_base_daily_activity : Corv.ConfigRow { }
 public sealed class T_base_tehui_show : Corv.ConfigRow { }
 public sealed class T_base_sevendayaim : Corv.ConfigRow { }
 public sealed class T_base_world_boss : Corv.ConfigRow { }
+public sealed class T_base_shop : Corv.ConfigRow { }

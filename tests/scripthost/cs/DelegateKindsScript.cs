@@ -97,6 +97,15 @@ public static class KindsProbe
     }
     public static object TipCount() { return new Func<KeyValuePair<TipsIconType, int>, int>(kv => kv.Key == TipsIconType.Mail ? kv.Value * 10 : -1); }
     public static object TipKey() { return new Func<KeyValuePair<TipsIconType, int>, TipsIconType>(kv => kv.Value > 0 ? kv.Key : TipsIconType.None); }
+    public static object ShopOrder()
+    {
+        return new Func<ShopItmsInfo, ShopItmsInfo, int>((a, b) => {
+            foreach (ShopItmsInfo i in new ShopItmsInfo[] { a, b })
+                Put("shop " + i.id + "/" + i.tpid + "x" + i.cnt + " " + i.bnd + " left " + i.cntleft + " yb " + i.yb + "/" + i.bndyb + " idx " + i.idx
+                    + " page " + i.page + " " + i.stm + "-" + i.estm + " " + i.desc + " " + i.DIAMOND + " row " + i.BASE_SHOP.Int("SHOP_ID") + " " + i.BASE_SHOP.Text("ITEM_ID") + ";");
+            return (int)a.idx - (int)b.idx;
+        });
+    }
     public static object RewardRow() { return new Func<T_base_common_reward, bool>(r => { Put(Row(r)); return true; }); }
     public static object OpenActivityRow() { return new Func<T_base_open_activity, bool>(r => { Put(Row(r)); return true; }); }
     public static object SceneMonsterRow() { return new Func<T_base_scene_monster, bool>(r => { Put(Row(r)); return true; }); }
