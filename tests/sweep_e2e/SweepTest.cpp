@@ -37,11 +37,8 @@ struct Skipped {
 constexpr Skipped kSkipped[] = {
     {"ShowPad_LookInfo", "shows another player's data: opened by a tap on a player, with the player's reply"},
     {"ShowPad_EndCopy", "the end page of an instance run: opened by the instance's end message inside the instance"},
-    {"ShowPad_CopyGuide", "the guide of the instance the role is in: needs an instance map"},
-    {"ShowPad_LoadResPanel", "the resource download panel: shown only while bundles are missing from the device"},
-    {"ShowPad_ScreenCapture", "takes a photo of the screen: the panel is the camera's frame, no texts of its own"},
-    {"ShowPad_ChapterEffectPanel", "the chapter's opening effect: shown by the main task's chapter change"},
-    {"ShowPad_LoadChapterPanel", "the chapter's loading page: shown by the main task's chapter change"},
+    {"ShowPad_CopyGuide", "the guide of the instance the role is in: its texts come from that instance's map"},
+    {"ShowPad_ChapterEffectPanel", "the chapter's opening effect: its texts come from the chapter the main task enters"},
 };
 
 struct Opener {
