@@ -40,6 +40,7 @@ constexpr CaptionTable kCaptionTables[] = {
     {"features/fashion/Pad_Fashion.cpp", "kLeftKeys", -1, 0, "fashionTitle"},
     {"features/lottery/panels/Pad_LuckyEgg.cpp", "keys", -1, 0, "LuckyEgg"},
     {"features/instance/guide/GS_CopyEnd_SimpleMxd.cpp", "keys", -1, 0, "copyend"},
+    {"features/welfare/panels/Pad_NewWellFare.cpp", "kHallTabs", -1, 4, "Wellfare"},
 };
 
 // A prefix followed by the index of a label in a template's array field (plus offset): the
