@@ -89,37 +89,18 @@ private:
     MonoObject* obj_ = nullptr;
 };
 
-MonoObject* ViewHandle(const char* className, const engine::Object& o) {
-    return ScriptFields(className).Value<std::int64_t>("id", PackObjectId(&o)).get();
-}
-
-// A compiled call from script code: its error becomes the script's exception, raised by the
-// caller once the C++ objects of the call are gone (raising unwinds past them).
-template <class F>
-MonoException* ViewTry(F&& f) {
-    try {
-        f();
-        return nullptr;
-    } catch (const std::exception& e) {
-        return mono_get_exception_invalid_operation(e.what());
-    }
-}
-void ViewRaise(MonoException* e) {
-    if (e) mono_raise_exception(e);
-}
-
 // --- internal calls ---
 
 NetSocket::IMessageHandler* ViewHandlerOf(void* h) { return static_cast<NetSocket::IMessageHandler*>(h); }
 void HandlerBuild(void* h, MonoArray* data, std::int32_t id) {
-    ViewRaise(ViewTry([&] {
+    RaiseForScript(TryForScript([&] {
         const std::size_t n = data ? mono_array_length(data) : 0;
         std::vector<std::uint8_t> bytes(n);
         if (n) std::memcpy(bytes.data(), mono_array_addr_with_size(data, 1, 0), n);
         ViewHandlerOf(h)->buildMessage(bytes, id);
     }));
 }
-void HandlerAction(void* h) { ViewRaise(ViewTry([&] { ViewHandlerOf(h)->action(); })); }
+void HandlerAction(void* h) { RaiseForScript(TryForScript([&] { ViewHandlerOf(h)->action(); })); }
 
 std::int64_t BoxOf(std::int64_t go) {
     auto* g = dynamic_cast<engine::GameObject*>(UnpackObjectId(go));
@@ -135,7 +116,7 @@ std::int64_t BoxGameObject(std::int64_t id) {
 void BoxLab(std::int64_t id, std::int32_t which, MonoString* text) {
     BoxItem* b = ViewComponentOf<BoxItem>(id);
     if (!b) return;
-    ViewRaise(ViewTry([&] {
+    RaiseForScript(TryForScript([&] {
         const std::string t = ScriptRuntime::FromMono(text);
         which == 0 ? b->SetMiddleLab(t) : b->SetBottomLab(t);
     }));
@@ -143,7 +124,7 @@ void BoxLab(std::int64_t id, std::int32_t which, MonoString* text) {
 void BoxFlag(std::int64_t id, std::int32_t which, MonoBoolean on) {
     BoxItem* b = ViewComponentOf<BoxItem>(id);
     if (!b) return;
-    ViewRaise(ViewTry([&] { which == 0 ? b->SetSelect(on != 0) : b->SetRed(on != 0); }));
+    RaiseForScript(TryForScript([&] { which == 0 ? b->SetSelect(on != 0) : b->SetRed(on != 0); }));
 }
 
 }  // namespace
@@ -216,7 +197,7 @@ MonoObject* CompiledView<engine::CollisionInfo>::ToScript(const engine::Collisio
     return s.get();
 }
 
-MonoObject* CompiledView<BoxItem>::ToScript(const BoxItem& b, LentObjects&) { return ViewHandle("BoxItem", b); }
+MonoObject* CompiledView<BoxItem>::ToScript(const BoxItem& b, LentObjects&) { return ComponentHandleToScript("BoxItem", b); }
 
 MonoObject* CompiledView<dropItem>::ToScript(const dropItem& d, LentObjects&) {
     ScriptFields s(ScriptType());
@@ -329,7 +310,18 @@ std::vector<engine::Ref<BoxItem>> BoxItemsFromScript(MonoObject* array) {
     return out;
 }
 
+MonoObject* ComponentHandleToScript(const char* className, const engine::Object& component) {
+    return ScriptFields(className).Value<std::int64_t>("id", PackObjectId(&component)).get();
+}
+
+std::vector<void (*)()>& ProvidedViewCalls() {
+    static std::vector<void (*)()> calls;
+    return calls;
+}
+void ProvideViewCalls(void (*registrar)()) { ProvidedViewCalls().push_back(registrar); }
+
 void RegisterCompiledViewCalls() {
+    for (void (*registrar)() : ProvidedViewCalls()) registrar();
     auto add = [](const char* n, const void* f) { ScriptRuntime::AddInternalCall(n, f); };
     add("NetSocket.Handler.CompiledMessageHandler::NativeBuild", reinterpret_cast<const void*>(&HandlerBuild));
     add("NetSocket.Handler.CompiledMessageHandler::NativeAction", reinterpret_cast<const void*>(&HandlerAction));

@@ -4,7 +4,10 @@
 // makes its script object: a copy for records and assets, the table id for world components,
 // a handle lent for one call for a compiled message handler (LentObjects clears it when the
 // call returns). Types without a specialisation have no view.
+#include <mono/metadata/exception.h>
+
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <span>
 #include <string>
@@ -26,6 +29,7 @@ struct dropItem;
 struct skillsInfo;
 class ShopItmsInfo;
 namespace engine {
+class Object;
 class Texture2D;
 struct CollisionInfo;
 }  // namespace engine
@@ -89,6 +93,27 @@ struct CompiledView<R> {
 // Boxes handed back by a script (its BoxItem array): those still alive, in order.
 std::vector<engine::Ref<BoxItem>> BoxItemsFromScript(MonoObject* array);
 
+// Runs a compiled call made from script code. Its error comes back as the script exception,
+// for the internal call to raise once its C++ objects are gone (raising unwinds past them).
+template <class F>
+MonoException* TryForScript(F&& f) {
+    try {
+        f();
+        return nullptr;
+    } catch (const std::exception& e) {
+        return mono_get_exception_invalid_operation(e.what());
+    }
+}
+inline void RaiseForScript(MonoException* e) {
+    if (e) mono_raise_exception(e);
+}
+
+// A world component as the script class holding its table id (field `id`).
+MonoObject* ComponentHandleToScript(const char* className, const engine::Object& component);
+
+// The internal calls of the script forms given by layers above the bridge: registered with
+// the bridge's own when the runtime starts.
+void ProvideViewCalls(void (*registrar)());
 void RegisterCompiledViewCalls();
 
 }  // namespace ILH::bridge

@@ -11,6 +11,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -156,25 +157,7 @@ template <class R, class... A>
 void CheckShape(MonoMethod* invoke) {
     static const std::vector<std::string> want{ScriptTypeOf<A>()...};
     static const std::string wantResult = ScriptTypeOf<R>();
-    MonoMethodSignature* sig = invoke ? mono_method_signature(invoke) : nullptr;
-    bool ok = sig && mono_signature_get_param_count(sig) == sizeof...(A);
-    if (ok) {
-        void* iter = nullptr;
-        for (const std::string& w : want) {
-            MonoType* t = mono_signature_get_params(sig, &iter);
-            char* n = mono_type_get_name(t);
-            ok = ok && n && w == n;
-            mono_free(n);
-        }
-        char* r = mono_type_get_name(mono_signature_get_return_type(sig));
-        ok = ok && r && wantResult == r;
-        mono_free(r);
-    }
-    if (!ok) {
-        std::string shape = wantResult + "(";
-        for (std::size_t i = 0; i < want.size(); ++i) shape += (i ? ", " : "") + want[i];
-        throw ScriptException("System.InvalidCastException", "the script delegate is not of the shape " + shape + ")");
-    }
+    CheckDelegateShape(invoke, wantResult, want);
 }
 
 template <class R, class... A>
@@ -207,8 +190,8 @@ DelegateConversion Owned(const char* target, const char* shape, const char* owne
 template <class Sig>
 constexpr Sig* As = nullptr;
 
-const std::vector<DelegateConversion>& Table() {
-    static const std::vector<DelegateConversion> rows = {
+std::vector<DelegateConversion>& Table() {
+    static std::vector<DelegateConversion> rows = {
         // The scene-object action, then the convertors, then the general shapes.
         Row("Action<SceneObject>", "Action<SceneObject>", As<void(GoRef)>),
         Row("UI action", "Action", As<void()>),
@@ -248,9 +231,9 @@ const std::vector<DelegateConversion>& Table() {
         Row("ItemTable.OnReposition", "Action", As<void()>),
         Row("UIToolPopTip.ShowQueueEffectLimit", "Func<Int32, Boolean>", As<bool(int)>),
         Row("UIFollowTarget.OnVisibilityChange", "Action<Boolean>", As<void(bool)>),
-        // The head display's layer reaches the world objects, whose message handlers are defined
-        // by the main screen above: no binary but the client's own could link the bridge then.
-        Owned("HeadTextDisplay.OnUpdateHp", "Action<HeadTextDisplay>", "head texts: their layer cannot be linked below the main screen"),
+        // The head display sits above the world objects: its layer gives this conversion
+        // (hotfix/bridge/world).
+        Owned("HeadTextDisplay.OnUpdateHp", "Action<HeadTextDisplay>", "head texts: given by the head display's bridge"),
         Row("Action_float", "Action<Single>", As<void(float)>),
         Row("OnclickChangeSkill", "Action<skillsInfo>", As<void(const skillsInfo&)>),
         Row("UIPopupSpriteList.OnClickCompleted", "Action<Boolean>", As<void(bool)>),
@@ -318,6 +301,39 @@ const std::vector<DelegateConversion>& Table() {
 }  // namespace
 
 std::span<const DelegateConversion> DelegateConversions() { return Table(); }
+
+bool ProvideDelegateConversion(const char* target, const std::type_info& callable, std::any (*convert)(MonoObject*)) {
+    for (DelegateConversion& row : Table())
+        if (!row.convert && std::string_view(row.target) == target) {
+            row.type = &callable;
+            row.convert = convert;
+            row.owner = "";
+            return true;
+        }
+    return false;
+}
+
+void CheckDelegateShape(MonoMethod* invoke, const std::string& wantResult, const std::vector<std::string>& want) {
+    MonoMethodSignature* sig = invoke ? mono_method_signature(invoke) : nullptr;
+    bool ok = sig && mono_signature_get_param_count(sig) == want.size();
+    if (ok) {
+        void* iter = nullptr;
+        for (const std::string& w : want) {
+            MonoType* t = mono_signature_get_params(sig, &iter);
+            char* n = mono_type_get_name(t);
+            ok = ok && n && w == n;
+            mono_free(n);
+        }
+        char* r = mono_type_get_name(mono_signature_get_return_type(sig));
+        ok = ok && r && wantResult == r;
+        mono_free(r);
+    }
+    if (!ok) {
+        std::string shape = wantResult + "(";
+        for (std::size_t i = 0; i < want.size(); ++i) shape += (i ? ", " : "") + want[i];
+        throw ScriptException("System.InvalidCastException", "the script delegate is not of the shape " + shape + ")");
+    }
+}
 
 const DelegateConversion* FindDelegateConversion(const std::type_info& callable) {
     for (const DelegateConversion& row : Table())

@@ -7,9 +7,12 @@
 #include <any>
 #include <stdexcept>
 #include <span>
+#include <string>
 #include <typeinfo>
+#include <vector>
 
 typedef struct _MonoObject MonoObject;
+typedef struct _MonoMethod MonoMethod;
 
 namespace ILH::bridge {
 
@@ -24,6 +27,13 @@ struct DelegateConversion {
 std::span<const DelegateConversion> DelegateConversions();
 // The row of a compiled callable type; null when the table has none.
 const DelegateConversion* FindDelegateConversion(const std::type_info& callable);
+
+// The conversion of a row whose types sit above the bridge, given by their layer at start-up
+// (the row keeps its place and shape). False when the table has no such row without one.
+bool ProvideDelegateConversion(const char* target, const std::type_info& callable, std::any (*convert)(MonoObject*));
+// Throws System.InvalidCastException (as ScriptException) unless the delegate's Invoke takes
+// exactly these script types and gives that result.
+void CheckDelegateShape(MonoMethod* invoke, const std::string& result, const std::vector<std::string>& params);
 
 // The callable of type F for a script delegate (empty F for null); throws std::invalid_argument
 // when the table has no row for F.

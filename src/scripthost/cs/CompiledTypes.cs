@@ -198,6 +198,27 @@ public sealed class BoxItem
     [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeFlag(long id, int which, bool on);
 }
 
+// The head display of a world object (its bars, buff texts and pop messages).
+public sealed class HeadTextDisplay
+{
+    internal long id;
+
+    public bool Exists { get { return NativeExists(id); } }
+    public Corv.SceneObject gameObject { get { return Corv.SceneObject.Of(NativeGameObject(id)); } }
+    public bool HpEnable { get { return NativeGet(id, 0); } set { NativeSet(id, 0, value); } }
+    public bool HDEnable { get { return NativeGet(id, 1); } set { NativeSet(id, 1, value); } }
+    public void UpdateHpPlusLab(string text) { NativeText(id, 0, text ?? ""); }
+    public void AddPopMsg(string msg) { NativeText(id, 1, msg ?? ""); }
+    public override bool Equals(object o) { var h = o as HeadTextDisplay; return h != null && h.id == id; }
+    public override int GetHashCode() { return id.GetHashCode(); }
+
+    [MethodImpl(MethodImplOptions.InternalCall)] static extern bool NativeExists(long id);
+    [MethodImpl(MethodImplOptions.InternalCall)] static extern long NativeGameObject(long id);
+    [MethodImpl(MethodImplOptions.InternalCall)] static extern bool NativeGet(long id, int which);
+    [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeSet(long id, int which, bool on);
+    [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeText(long id, int which, string text);
+}
+
 // The config rows script predicates take.
 public sealed class T_base_common_reward : Corv.ConfigRow { }
 public sealed class T_base_open_activity : Corv.ConfigRow { }

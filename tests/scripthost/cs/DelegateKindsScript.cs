@@ -64,6 +64,13 @@ public static class KindsProbe
             return d.ItemID == 2001;
         });
     }
+    public static object UpdateHp()
+    {
+        return new Action<HeadTextDisplay>(h => {
+            Put("head " + h.Exists + " " + h.gameObject.LabelText + " hp " + h.HpEnable);
+            h.AddPopMsg("脚本_1");
+        });
+    }
     public static object ChangeSkill()
     {
         return new Action<skillsInfo>(k => Put("skill " + k.SkId + "/" + k.BaseSkillId + "/" + k.SkLvl + " " + k.SkillType + " max " + k.IsMax
