@@ -189,8 +189,15 @@ std::shared_ptr<BossSession::Record> BossSession::Install(GameServerStandIn& ser
         reply.set_from(req.from());
         s.SendMessage(kSelectBasePlayer + 1, reply);
     });
-    server.OnFrame(kShopBuy, [note](GameServerStandIn& s, const Frame& f) {
+    // A server with the shop's session answers purchases in full (its item, its count, its
+    // money); the plain answer is only for a server without one.
+    GameServerStandIn::Script shop = server.ScriptOf(kShopBuy);
+    server.OnFrame(kShopBuy, [note, shop](GameServerStandIn& s, const Frame& f) {
         note(f);
+        if (shop) {
+            shop(s, f);
+            return;
+        }
         M::C_SHOP_BUY req;
         if (!req.ParseFromArray(f.payload.data(), int(f.payload.size()))) return;
         M::S_SHOP_BUY reply;
