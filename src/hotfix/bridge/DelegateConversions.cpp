@@ -105,8 +105,9 @@ std::string ScriptTypeOf() {
     }
 }
 
-// A script message or script behaviour goes to script code as itself; a compiled one has no
-// script form.
+// A client type with a script form goes as that form (a lent one is cleared after the call); a
+// script message or script behaviour goes to script code as itself, a compiled behaviour or a
+// message under the script interface that no script made has no script form.
 template <class T>
 void PutArg(const T& v, ArgSlot& s, LentObjects& lent) {
     using D = Plain<T>;
