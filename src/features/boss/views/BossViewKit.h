@@ -35,13 +35,10 @@ inline void TipText(const std::string& text) {
 
 inline void Tip(std::string_view key, std::string_view group = "boss") { TipText(Text(group, key)); }
 
-// Turns a toggle to a value with its change handlers told (as the current toggle), as a tap would.
+// Turns a toggle to a value with its change handlers told, as a tap would (the toggle is the
+// current one while they run; a change made inside another change handler tells no one).
 inline void SetToggle(const engine::Ref<UIToggle>& tog, bool on) {
-    if (!tog) return;
-    UIToggle* before = UIToggle::current;
-    UIToggle::current = tog.get();
-    tog->Set(on, true);
-    UIToggle::current = before;
+    if (tog) tog->Set(on, true);
 }
 
 }  // namespace bossview
