@@ -39,4 +39,15 @@ TEST_F(HeadTextDisplayBridgeTest, TheHpCallbackTakesAScriptDelegateThatSeesAndCh
     }
 }
 
+// With the whole client linked every row has its conversion but the touch gestures' (nothing
+// here recognises a gesture).
+TEST(DelegateTable, OnlyTheGestureRowsStayWithoutAConversion) {
+    std::vector<std::string> unbuilt;
+    for (const auto& row : ILH::bridge::DelegateConversions())
+        if (!row.convert) unbuilt.emplace_back(row.target);
+    EXPECT_EQ(unbuilt, (std::vector<std::string>{"gesture over a UI element", "gesture released on a UI element",
+                                                 "Action<gesture record>"}));
+    EXPECT_EQ(ILH::bridge::DelegateConversions().size(), 89u);
+}
+
 }  // namespace
