@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
 #include "peers/gameserver/LoginSession.h"
@@ -161,7 +162,7 @@ TEST_F(RedPacketRoad, TheOfferShowsAndATapOpensTheGrabTip) {
 // its emoticon picker, which puts it on the player's plate.
 class EmoticonRoad : public MapRoad {
 protected:
-    static constexpr int32_t kSendBiaoqing = 3101;
+    static constexpr int32_t kSendBiaoqingRequest = 3100, kSendBiaoqing = 3101;
     void SetUp() override {
         MapRoad::SetUp();
         game.OnFrame(kGetAppTimes, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
@@ -177,9 +178,17 @@ protected:
 TEST_F(EmoticonRoad, TheServersEmoticonShowsOnThePlayersPlate) {
     std::string out, err;
     ASSERT_EQ(RunClient("emoticon.txt", &out, &err), 0) << err << "\n" << out;
-    const size_t at = out.rfind("=== screen");
-    ASSERT_NE(at, std::string::npos) << out;
-    EXPECT_NE(out.find("bq_weixiao", at), std::string::npos) << out.substr(at);
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    EXPECT_NE(screens[0].find("bq_weixiao"), std::string::npos) << screens[0];
+    EXPECT_EQ(screens[0].find("EmoticonItem(Clone)"), std::string::npos) << "the picker is closed\n" << screens[0];
+    // The emoticon button opens the picker with the table's emoticons; tapping one asks the
+    // server to show it.
+    for (const char* text : {"EmoticonPanel/", "EmoticonItem(Clone)/", "sprite \"bq_daku\""})
+        EXPECT_NE(screens[1].find(text), std::string::npos) << text << "\n" << screens[1];
+    int asked = 0;
+    for (const auto& f : game.Received()) asked += f.id == kSendBiaoqingRequest;
+    EXPECT_EQ(asked, 1) << err;
 }
 
 // A fifth road: the task list holds a treasure hunt (daily kind 15), which the main screen shows

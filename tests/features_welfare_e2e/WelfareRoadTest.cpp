@@ -91,6 +91,14 @@ TEST_F(WelfareRoad, TheSecondLoginGiftIsReceived) {
             closed = true;
     EXPECT_TRUE(closed) << "closing the offline panel sends type 4";
     EXPECT_EQ(Node(screens[2], "Pad_OffLine"), "") << screens[2];
+
+    // The login-gift data handed the artifact's row (the third day) on: selected, it shows the
+    // artifact's model (model-show row 52013) and the artifact's remaining attempts.
+    ASSERT_GE(screens.size(), 4u) << out;
+    const std::string detail = Node(Node(screens[3], "Pad_LoginGift"), "Detail");
+    EXPECT_NE(detail.find("label \"神器礼包\""), std::string::npos) << detail;
+    EXPECT_NE(Node(detail, "ModelParent").find("resname_1(Clone)/"), std::string::npos) << detail;
+    EXPECT_NE(Node(Node(screens[3], "ShenQi"), "Residue").find("5/5"), std::string::npos) << screens[3];
 }
 
 class HopeTreeRoad : public WelfareRoad {

@@ -96,8 +96,10 @@ TEST_F(SkillsRoad, ThePanelListsTheSkillsAndAnUpgradeComesBackAsTheNextLevel) {
     const size_t carr = equip.find("EquipPage/");
     ASSERT_NE(carr, std::string::npos) << equip;
     const std::string page = equip.substr(carr);
-    EXPECT_NE(page.find("label \"1001\""), std::string::npos) << page;
-    EXPECT_NE(page.find("label \"normal\""), std::string::npos) << page;
+    // A slot's box shows its icon, not the skill's id or the empty-slot key as a name.
+    EXPECT_NE(page.find("sprite \"skill_1001\""), std::string::npos) << page;
+    EXPECT_EQ(page.find("label \"1001\""), std::string::npos) << page;
+    EXPECT_EQ(page.find("label \"normal\""), std::string::npos) << page;
 
     // The combo tab's preview plays the first combo's steps on the stage.
     EXPECT_NE(screens[5].find("combo_left="), std::string::npos) << screens[5];
@@ -111,6 +113,13 @@ TEST_F(SkillsRoad, ThePanelListsTheSkillsAndAnUpgradeComesBackAsTheNextLevel) {
     // Closing the panel unloads the stage; opening it again sets the stage up again.
     EXPECT_EQ(screens[7].find("scene skillland"), std::string::npos) << screens[7];
     EXPECT_NE(screens[8].find("stage skillland ready self=model target=model last=0"), std::string::npos) << screens[8];
+
+    // Level 2's next level asks five 小还丹 that the bag lacks and the mall sells: the upgrade
+    // opens the quick-buy for it (and the single upgrade above stays the only one sent).
+    ASSERT_GE(screens.size(), 10u) << out;
+    EXPECT_EQ(screens[8].find("toolAttrTip/"), std::string::npos) << screens[8];
+    const std::string quick = e2e::Node(screens[9], "toolAttrTip");
+    EXPECT_NE(quick.find("小还丹"), std::string::npos) << screens[9];
 }
 
 // An upgrade the role cannot pay for (1101's next level costs 200 gold, the demo role has none)
