@@ -17,6 +17,7 @@
 #include "peers/gameserver/PvpSession.h"
 #include "peers/gameserver/WarBandSession.h"
 #include "peers/gameserver/WorldSession.h"
+#include "protocol/proto/arena.pb.h"
 
 namespace pvpbattle {
 
@@ -152,6 +153,37 @@ TEST_F(PvpBattle, ALadderFightInTheArenaInstance) {
             (line.find("arena") != std::string::npos || line.find("ladder") != std::string::npos ||
              line.find("bundle") != std::string::npos || line.find("asset") != std::string::npos))
             ADD_FAILURE() << line;
+}
+
+// Leaving the arena on the guide's button gives the challenge up (11489 with the challenged rank, as
+// the fight's countdown does when it runs out), which the server ends lost; the end panel shows it.
+TEST_F(PvpBattle, ALadderFightGivenUpEndsLost) {
+    {
+        std::lock_guard<std::mutex> g(pvp->lock);
+        pvp->arenaFights = true;
+    }
+    std::string out, err;
+    ASSERT_EQ(RunClient("pvp_ladder_leave.txt", &out, &err), 0) << err << "\n" << out;
+    std::vector<Com::Message::C_PLAYER_LOSE_ARENA> givenUp;
+    {
+        std::lock_guard<std::mutex> g(pvp->lock);
+        EXPECT_TRUE(pvp->resultSent);
+        for (const auto& r : pvp->requests) {
+            if (r.id != peers::PvpSession::kLoseArena) continue;
+            givenUp.emplace_back();
+            ASSERT_TRUE(givenUp.back().ParseFromArray(r.payload.data(), int(r.payload.size())));
+        }
+    }
+    ASSERT_EQ(givenUp.size(), 1u) << err;
+    EXPECT_EQ(givenUp[0].idx(), 110);
+    EXPECT_EQ(givenUp[0].fighterid(), "arena-110");
+    const std::vector<std::string> dumps = e2e::Screens(out);
+    ASSERT_GE(dumps.size(), 1u) << out;
+    const std::string result = e2e::Node(dumps[0], "SimplePvpPanel");
+    ASSERT_FALSE(result.empty()) << dumps[0];
+    // The lost result: the defeat title, the rank kept at 120, the gold.
+    for (const char* shown : {"失败底", "第120名", "\"500\"", "秒后自动退出"})
+        EXPECT_NE(result.find(shown), std::string::npos) << shown << result;
 }
 
 }  // namespace pvpbattle

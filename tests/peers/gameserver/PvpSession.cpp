@@ -132,7 +132,10 @@ M::S_SYN_MATE_SUCCESS MateSuccess(int32_t type) {
 }
 
 constexpr int32_t kEnterMap = 2012, kReqAroundData = 2013, kSynPos = 2004, kBattleResult = 3008, kSynProperty = 4004;
-constexpr int32_t kPvpPointKey = 221, kEnterInstanceReply = 3212, kArenaBattleType = 16;
+constexpr int32_t kPvpPointKey = 221, kEnterInstanceReply = 3212, kArenaBattleType = 16, kAroundDataPush = 2005;
+// The arena opponent's copy: the client's arena monster id and the copy's fighter id.
+constexpr int32_t kArenaMonsterId = 50000;
+constexpr const char* kArenaOpponentFighter = "arena-110";
 constexpr const char* kOwnName = "英雄";  // the login session's role
 
 // A matched mode's battle type, as the map entry carries it.
@@ -331,6 +334,20 @@ std::shared_ptr<PvpSession::Record> PvpSession::Install(GameServerStandIn& serve
         entry.set_instanceid(kArenaInstance);
         entry.set_starttime(int32_t(clock() / 1000));
         s.SendMessage(kEnterInstanceReply, entry);
+        // The opponent's copy on the arena map: the client gives the fight up under its fighter id.
+        M::S_SYN_AROUND_DATA opponent;
+        M::MonsterDataMsg* m = opponent.add_monsterlist();
+        m->set_fighterid(kArenaOpponentFighter);
+        m->set_monsterid(kArenaMonsterId);
+        m->set_posx(560);
+        m->set_posy(500);
+        m->set_hp(kMaxHp);
+        M::ArenaMonsterFacadeMsg* facade = m->mutable_arenafacade();
+        facade->set_name("守擂者");
+        facade->set_career(1);
+        facade->set_level(30);
+        facade->set_maxhp(kMaxHp);
+        s.SendMessage(kAroundDataPush, opponent);
     });
     // Inside, the first position report ends the fight won.
     Extend(server, kSynPos, [record](GameServerStandIn& s, const Frame&) {
@@ -375,7 +392,17 @@ std::shared_ptr<PvpSession::Record> PvpSession::Install(GameServerStandIn& serve
         note(f);
         s.SendMessage(kReceiveGongxunNum + 1, M::S_RECEIVE_GONGXUN_NUM());
     });
-    for (int32_t id : {kArenaPet, kLoseArena}) server.OnFrame(id, [note](GameServerStandIn&, const Frame& f) { note(f); });
+    server.OnFrame(kArenaPet, [note](GameServerStandIn&, const Frame& f) { note(f); });
+    // A challenge given up (or run out of time) inside the arena ends lost.
+    server.OnFrame(kLoseArena, [note, record](GameServerStandIn& s, const Frame& f) {
+        note(f);
+        {
+            std::lock_guard<std::mutex> g(record->lock);
+            if (!record->arenaInside || record->resultSent) return;
+            record->resultSent = true;
+        }
+        PushFightResult(s, false, kSelfIdx);
+    });
     server.OnFrame(kEnterArena, [note, record](GameServerStandIn& s, const Frame& f) {
         note(f);
         {

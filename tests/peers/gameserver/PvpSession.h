@@ -12,7 +12,8 @@
 // report is the cue for the won result and the 1v1 points risen into the next stage (property
 // 221). With `arenaFights` set, an arena challenge moves the player into the arena instance
 // (kArenaInstance on kBattleMap) and the first position report inside ends the fight won at rank
-// kArenaWonIdx; otherwise the challenge is only recorded. An arena fight result can also be pushed
+// kArenaWonIdx, and a give-up (11489, also sent when the client's countdown ends) inside ends it lost
+// at the own rank; otherwise the challenge is only recorded. An arena fight result can also be pushed
 // by hand; every request recorded with its bytes (the shop logs 8201 are the guild shop session's,
 // recorded here too).
 #include <cstdint>
