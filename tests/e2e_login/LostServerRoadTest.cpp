@@ -178,6 +178,10 @@ TEST_F(LostServerRoad, TheRoleStepAfterALostServerShowsNoMapAndEntersAWholeMapAg
     EXPECT_EQ(ui.find(" Pad_MainGUI/\n", ui.find(" Pad_MainGUI/\n") + 1), std::string::npos) << again;
     EXPECT_NE(ui.find("headtext "), std::string::npos) << again;
     EXPECT_NE(ui.find("ToolTipsManager/"), std::string::npos) << again;
+    // The map scene loaded again left no second camera rig behind.
+    const size_t rig = again.find("\n  CameraRig/\n");
+    ASSERT_NE(rig, std::string::npos) << again;
+    EXPECT_EQ(again.find("\n  CameraRig/\n", rig + 1), std::string::npos) << again;
 }
 
 // The link is cut at the main screen and the server refuses the first try; it is back before the

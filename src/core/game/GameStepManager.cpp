@@ -29,6 +29,8 @@
 #include "world/player/DropItemManager.h"
 #include "world/player/PlayController.h"
 #include "world/player/WorldManager.h"
+#include "world/player/FreeLookCam.h"
+#include "world/scene/TextureMapManager.h"
 #include "world/ai/AImgr.h"
 #include "ui/GUIManager.h"
 #include "common/UtilityTools.h"
@@ -114,6 +116,10 @@ void ResetTimerHeaps() {
 // the map scene loaded again brings back fresh.
 constexpr std::string_view kMapStepUi[] = {"Pad_MainGUI", "Panel_HeadsDisplay", "Panel_HeadTextDisplay",
                                            "EffectManager", "Pad_QorxJoyStick"};
+
+void DestroyObjectOf(engine::Component* c) {
+    if (c && c->gameObject()) engine::DestroyImmediate(c->gameObject());
+}
 
 void DestroyMapStepUi() {
     GUIManager* ui = GUIManager::Instance();
@@ -352,9 +358,14 @@ engine::Routine GameStepManager::BackFromMapStep(std::function<void()> clearDone
     // 6: the map scene loaded again by the next step brings fresh ones.
     gamestep::LoadingStep(2, 5);
     if (WorldManager* world = WorldManager::Instance()) engine::DestroyImmediate(world->gameObject());
-    // The map manager is a root of its own here, not under the world manager's object: it goes
-    // too, so that the next entry starts from no map, as the first one does.
+    // The map scene's other managers are roots of their own here, not under the world manager's
+    // object: they go too, so that the next entry starts from no map as the first one does, and
+    // the reload leaves no second camera rig, camera or drop manager behind.
     MapManager::DestroyInstance();
+    DestroyObjectOf(FreeLookCam::Instance());
+    DestroyObjectOf(CamerasManager::Instance());
+    DestroyObjectOf(DropItemManager::Instance());
+    DestroyObjectOf(TextureMapManager::Instance());
     DestroyMapStepUi();
     UtilityTools::ClearOriginPositionDic();
     co_await engine::NextFrame{};
