@@ -40,8 +40,9 @@ protected:
         peers::LoginSession::Install(game, clock, role);
         peers::WorldSession::Install(game);
         peers::BagSession::Layout bag;
-        bag.stacks = {{301, 1001, 3}, {302, 2001, 5}};
-        peers::BagSession::Install(game, clock, bag, {});
+        // The rod 1011 waits in the bag beside the bait; the sword 401 is worn.
+        bag.stacks = {{301, 1001, 3}, {302, 2001, 5}, {303, 1011, 1}};
+        bagRecord = peers::BagSession::Install(game, clock, bag, {});
         minigames = MiniGameSession::Install(game, clock);
     }
     std::vector<MiniGameSession::Request> Requests() const {
@@ -56,11 +57,12 @@ protected:
         return out;
     }
     std::shared_ptr<MiniGameSession::Record> minigames;
+    std::shared_ptr<peers::BagSession::Record> bagRecord;
 };
 
 TEST_F(MiniGameRoad, QuizAnswerGoesOutAtTheWindowsEndAndTheFishingCatchIsReported) {
     std::string out, err;
-    ASSERT_EQ(RunClient("quiz_fish.txt", &out, &err), 0) << err << "\n" << out;
+    ASSERT_EQ(RunClient("quiz_fish.txt", &out, &err, "--screen-all"), 0) << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);
     ASSERT_GE(screens.size(), 5u) << err << "\n" << out;
     std::istringstream lines(err);
@@ -103,6 +105,19 @@ TEST_F(MiniGameRoad, QuizAnswerGoesOutAtTheWindowsEndAndTheFishingCatchIsReporte
     EXPECT_NE(Node(screens[3], "Panel_Fish").find("fishsucess"), std::string::npos) << screens[3];
     ASSERT_EQ(fishing.size(), 2u) << "one cast and one result";
     EXPECT_EQ(fishing[1], (Bytes{0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x0B, 0xED, 0x08, 0x02, 0x18, 0x01}));
+    // Sitting down to fish puts the bag's rod on in the right weapon's place (one request, for
+    // 303); while fishing the main player holds the rod, not the sword.
+    std::vector<Bytes> putOn;
+    {
+        std::lock_guard<std::mutex> g(bagRecord->lock);
+        for (const auto& r : bagRecord->requests)
+            if (r.id == peers::BagSession::kEquipmentPutOn) putOn.push_back(r.payload);
+    }
+    ASSERT_EQ(putOn.size(), 1u);
+    EXPECT_EQ(putOn[0], (Bytes{0x08, 0xAF, 0x02, 0x10, 0x01})) << "rod 303 at place 1";
+    const std::string hand = Node(Node(screens[2], "Player"), "RightHand");
+    EXPECT_NE(hand.find("fishrod01(Clone)/"), std::string::npos) << Node(screens[2], "Player");
+    EXPECT_EQ(hand.find("sword01(Clone)/"), std::string::npos) << hand;
     // The stand-in's catch: 1801 (two of 1001, one of 1003) with 1802 (one more 1001) merged.
     const std::string tip = Node(screens[4], "ToolShowReward");
     EXPECT_NE(tip.find("icon_1001"), std::string::npos) << screens[4];

@@ -171,10 +171,12 @@ int main(int argc, char** argv) {
         peers::SkillSession::Install(server, peers::SkillSession::Options{skillPassives});
         peers::RoleSession::Install(server, NowMs);
         peers::TaskSession::Install(server);
-        // The demo's bag also holds the two baits of the fishing panel.
+        // The demo's bag also holds the two baits of the fishing panel and the rod that goes on
+        // while the player fishes.
         peers::BagSession::Layout bag = peers::SetsSession::BagLayout(peers::SignetSession::BagLayout());
         bag.stacks.push_back({871, 2011, 5});
         bag.stacks.push_back({872, 2012, 2});
+        bag.stacks.push_back({873, 1011, 1});
         peers::BagSession::Install(server, NowMs, bag, peers::BagSession::DemoScript());
         peers::ForgeSession::Install(server);
         peers::SignetSession::Install(server);
