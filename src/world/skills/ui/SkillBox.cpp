@@ -90,8 +90,9 @@ void SkillBox::SetSize(SkillBoxSize size) {
 
 void SkillBox::SetIconInfo(const std::string& k) {
     if (k.empty()) return;
+    // The key names the icon only: a box's name label shows a name its owner gives (SetSkillBox
+    // with a name), never the raw id or the empty-slot key.
     key = k;
-    skillui::SetText(NameLab, k);
     if (k == SkillConst::NOSKILL_ICON_NAME) {
         if (IconSp) IconSp->gameObject()->SetActive(false);
         skillui::SetText(CanEqp, skillui::Text("CanEqp"));

@@ -42,7 +42,7 @@ public:
     engine::Ref<engine::GameObject> Red;
     engine::Ref<UISprite> PlusSp;
     engine::Ref<TweenAlpha> PlusTween;
-    engine::Ref<UILabel> NameLab;  // the key text
+    engine::Ref<UILabel> NameLab;  // the name an owner gives the box
     bool IsLocked = false;
     std::function<void()> ClickAct;
     std::function<void()> AddClickAct;
