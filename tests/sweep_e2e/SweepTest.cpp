@@ -469,14 +469,18 @@ TEST_F(PanelSweep, EveryPanelAndAppButtonSpeaksTheGamesWords) {
         bool opened = false;
         for (const std::string& child : Children(root))
             if (std::find(was.begin(), was.end(), child) == was.end()) opened = true;
-        // A gate tip is a text in words the screen did not show before the tap (a count-down or a
-        // loading mark that moved on is none).
+        // A gate tip is a label in words on an object the screen did not have before the tap
+        // (a new pop-up bubble), or new words in the pop-up tip: a count-down or a loading mark
+        // that moved on in a window already open is none.
+        std::map<std::string, int> paths;
+        std::set<std::pair<std::string, std::string>> shown;
+        for (const Label& l : Labels(before)) ++paths[l.path], shown.emplace(l.path, l.text);
         bool tip = false;
-        std::set<std::string> shown;
-        for (const Label& l : Labels(before)) shown.insert(l.text);
         for (const Label& l : Labels(root)) {
             const bool words = std::any_of(l.text.begin(), l.text.end(), [](char c) { return (c & 0x80) != 0; });
-            if (words && !shown.count(l.text)) tip = true;
+            if (!words) continue;
+            if (--paths[l.path] < 0) tip = true;
+            if (l.path.find("ToolPopTip/") != std::string::npos && !shown.count({l.path, l.text})) tip = true;
         }
         if (!opened && !tip) fault(where, "neither a panel nor a tip came");
         client.Send(closeNew(screen, where) + "wait frames 2\n");
