@@ -1,5 +1,5 @@
 // The built game_client against the demo's game-server stand-in (every feature's session) with
-// a role of level 60, where every feature is open: every panel the "ui open" verb knows is
+// a role of level 60, above every level gate: every panel the "ui open" verb knows is
 // opened one after another with a dump each, then every app button of the main screen is
 // tapped. A panel fails on a label that shows a raw key or an unfilled placeholder, a title
 // that is a template's name, a blank label the template left without its caption or the code
