@@ -60,6 +60,7 @@ TEST(LanguageScan, EveryLiteralReadHasARow) {
     ASSERT_GT(rows.size(), 1000u) << LanguageCsv();
     const auto reads = ScanTree(SourceDir() + "/src");
     ASSERT_GT(reads.size(), 1000u);
+    RecordProperty("reads", static_cast<int>(reads.size()));
     std::map<Pair, std::string> missing;
     for (const TextRead& r : reads) {
         if (rows.count({r.group, r.key})) continue;
