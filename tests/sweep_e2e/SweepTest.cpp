@@ -35,7 +35,7 @@ struct Skipped {
     std::string_view reason;
 };
 constexpr Skipped kSkipped[] = {
-    {"ShowPad_LookInfo", "shows another player's data: opened by a tap on a player, with the player's reply"},
+    {"ShowPad_LookInfo", "another player's data: opened by a look link or a player's menu that names the player"},
     {"ShowPad_EndCopy", "the end page of an instance run: opened by the instance's end message inside the instance"},
     {"ShowPad_CopyGuide", "the guide of the instance the role is in: its texts come from that instance's map"},
     {"ShowPad_ChapterEffectPanel", "the chapter's opening effect: its texts come from the chapter the main task enters"},
