@@ -65,6 +65,8 @@ TEST_F(LotteryNormalRoad, TheFreeDrawIsDrawnAndItsRewardShown) {
     ASSERT_GE(screens.size(), 2u) << err << "\n" << out;
     const std::string opened = Node(screens[0], "Pad_LotteryNormal");
     ASSERT_FALSE(opened.empty()) << screens[0];
+    // The main screen's lucky-bag entry: the role's tier offers a bag it has not had yet.
+    EXPECT_FALSE(Node(Node(Node(screens[0], "Pad_MainGUI"), "Notices"), "LuckyBag").empty()) << screens[0];
     const std::string one = Node(opened, "LotteryOneBtn");
     EXPECT_NE(one.find("免费抽奖"), std::string::npos) << one;
     EXPECT_FALSE(Node(one, "Red").empty()) << one;

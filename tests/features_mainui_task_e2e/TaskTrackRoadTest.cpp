@@ -80,7 +80,8 @@ TEST_F(TaskTrackRoad, PortraitTapsSwitchToTheHeadMenuAndBack) {
 // collect goal and a daily kill goal with their progress) and pushes the guild's task list with one accepted task.
 class TaskListRoad : public e2e::ClientRunFixture<> {
 protected:
-    static constexpr int32_t kGetTaskList = 5008, kTaskList = 5009, kTaskTrack = 5046, kGuildTaskList = 8156;
+    static constexpr int32_t kGetTaskList = 5008, kTaskList = 5009, kTaskTrack = 5046, kGuildTaskList = 8156,
+                             kEnterPalace = 3252;
     void SetUp() override {
         ClientRunFixture::SetUp();
         peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
@@ -128,6 +129,13 @@ TEST_F(TaskListRoad, TheTaskListShowsGoalTextsAndTheGuildTask) {
     EXPECT_NE(screen.find("[e0efff]击败[url=AutoMis_95010_1]狼王(3/10)[/url]"), std::string::npos) << screen;
     // The dump writes a label's line break as a backslash and an n.
     EXPECT_NE(screen.find("[FFCC26][帮会][-][FFFFFF]巡逻领地[-]\\n击退入侵者(3/5)"), std::string::npos) << screen;
+    // The goal link's tap runs the main task's act: its kill lies in palace 1, so the act asks
+    // to enter it (field 1: the palace id).
+    std::vector<std::vector<uint8_t>> enters;
+    for (const auto& f : game.Received())
+        if (f.id == kEnterPalace) enters.push_back(f.payload);
+    ASSERT_EQ(enters.size(), 1u) << err;
+    EXPECT_EQ(enters[0], (std::vector<uint8_t>{0x08, 0x01})) << err;
 }
 
 // A level-30 role: the demo menu rows show the bag (always) and the skills (from level 10)
