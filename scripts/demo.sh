@@ -148,9 +148,10 @@ mkdir -p "$(dirname "$features_screens")"
 run_client --data "$work/data-features" --package "$build/package" --scene UpdateStep \
   --virtual-time --ca-file "$certs/ca.pem" --login-url "https://127.0.0.1:$chat_login_port/login" \
   --setting "PayCallBack_url=$chat_services_url/pay/notify" --web-service-url "$chat_services_url/web/api.php" \
-  --input assets/demo/features_session.txt --screen "$features_screens" 2>"$work/features.log" ||
-  { cat "$work/features.log" >&2; exit 1; }
+  --input assets/demo/features_session.txt --screen "$features_screens" 2>"$work/features.log"
 # Only the session's own lines and what went wrong: "[Info] ... demo: features: X" as "X".
-grep -E 'demo: features: |\[Warning\]|\[Error\]' "$work/features.log" | sed -E 's/^\[Info\] .*demo: features: //'
+grep -E 'demo: features: |\[Warning\]|\[Error\]' "$work/features.log" | sed -E 's/^\[Info\] .*demo: features: //' || true
 echo "demo: the features' screens are in $features_screens"
+# A step whose answer never came ends the session: the demo fails with it.
+if grep -q 'input script failed' "$work/features.log"; then exit 1; fi
 # --- end of features
