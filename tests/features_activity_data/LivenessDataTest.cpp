@@ -24,6 +24,12 @@
 #include "uikit/UISprite.h"
 #include "features/activity/Pad_ActiveData.h"
 #include "features/activity/ToolShowVipBuyNum.h"
+#include "common/GameTexts.h"
+#include "engine/object/Behaviour.h"
+#include "ui/NormalBuyInfo.h"
+#include "ui/PadHost.h"
+#include "ui/UIToolTipManager.h"
+#include "ui/tips/FeatureTipCalls.h"
 #include "features/role/RoleInfo.h"
 #include "ui/PadDataManager.h"
 #include "world/entity/PlayerManager.h"
@@ -261,6 +267,136 @@ TEST_F(VipTip, TheShippedWindowShowsTheLevelsAndHidesTheNextPartAtTheTop) {
     w->SetVipLevel(true, "3");
     EXPECT_FALSE(w->nowVipLevel[1]->gameObject()->activeSelf());
     engine::DestroyImmediate(engine::Ref<engine::Object>(tips));
+}
+
+// The quantity window of the tips layer: every showing with a copy of its request, and each hide.
+class BuyWindowRecorder : public engine::Behaviour, public TipShowDataCalls {
+public:
+    void Show(bool isShow, const void* data) override {
+        if (!isShow) {
+            ++hides;
+            return;
+        }
+        ASSERT_NE(data, nullptr);
+        shown.push_back(*static_cast<const NormalBuyInfo*>(data));
+    }
+    std::vector<NormalBuyInfo> shown;
+    int hides = 0;
+};
+
+// The tip inside a tips layer whose quantity window records, with texts that name their keys and
+// a link dispatcher that records the links it is asked for by id.
+class VipBulk : public VipTip {
+protected:
+    void SetUp() override {
+        VipTip::SetUp();
+        common::GameTexts::SetLanguage(
+            [](std::string_view g, std::string_view k) { return std::string(g) + "." + std::string(k) + "|{0}"; });
+        layer = engine::GameObject::Create("ToolTipsManager");
+        tips = layer->AddComponent<UIToolTipManager>().get();
+        window = layer->AddComponent<BuyWindowRecorder>().get();
+        tips->ToolNormanBuyTip = engine::Ref<engine::Behaviour>(window);
+        tips->toolShowVipBuyNum = engine::Ref<engine::Behaviour>(tip);
+        UIToolTipManager::SetInstance(tips);
+        PadHost::Linkfun.Set([](const std::string&, PadLinkHook::Action, PadConst::OpenUiType) { return false; },
+                             [this](int id, PadLinkHook::Action, PadConst::OpenUiType t) {
+                                 links.push_back({id, t});
+                                 return true;
+                             });
+    }
+    void TearDown() override {
+        PadHost::Linkfun = nullptr;
+        UIToolTipManager::SetInstance(nullptr);
+        engine::DestroyImmediate(engine::Ref<engine::Object>(layer));
+        common::GameTexts::SetLanguage(nullptr);
+        VipTip::TearDown();
+    }
+    ShowVipBuyData Arena(int nowTimes) {
+        ShowVipBuyData d;
+        d.Type = 0;
+        d.needMoney = 20;
+        d.nowTimes = nowTimes;
+        d.ConfirmAc = [this](int n) { bought.push_back(n); };
+        d.CancelAc = [this] { ++cancels; };
+        return d;
+    }
+    engine::Ref<engine::GameObject> layer;
+    UIToolTipManager* tips = nullptr;
+    BuyWindowRecorder* window = nullptr;
+    std::vector<int> bought;
+    int cancels = 0;
+    std::vector<std::pair<int, PadConst::OpenUiType>> links;
+};
+
+TEST_F(VipBulk, TheBulkConfirmAsksForTheLeftAllowanceAndBuysTheWindowsCountOnce) {
+    role.viplvl = 4;  // ARENA_NUM 5
+    const ShowVipBuyData arena = Arena(2);
+    tip->Show(true, &arena, true);
+    tip->OnClickSureBtn();
+    EXPECT_TRUE(bought.empty()) << "nothing is bought before the quantity window confirms";
+    ASSERT_EQ(window->shown.size(), 1u);
+    const NormalBuyInfo& info = window->shown[0];
+    EXPECT_EQ(info.CionType, 14);
+    EXPECT_EQ(info.OtherCionType, 15);
+    EXPECT_EQ(info.AddCnt, 10);
+    EXPECT_EQ(info.UintPrice, 10);
+    EXPECT_EQ(info.DefaultTip, "textmsg.text66|{0}");
+    EXPECT_EQ(info.LimitBuyCnt, 3);
+    EXPECT_EQ(info.BottomTip, "[198F4E](3/5)");
+    ASSERT_TRUE(info.BuyAct);
+    const int hidesBefore = window->hides;
+    info.BuyAct(3);
+    EXPECT_EQ(bought, std::vector<int>{3}) << "the window's count reaches the feature";
+    EXPECT_GT(window->hides, hidesBefore) << "the tips layer is hidden";
+    EXPECT_FALSE(go->activeSelf());
+    info.BuyAct(2);
+    EXPECT_EQ(bought, std::vector<int>{3}) << "a callback runs at most once";
+    EXPECT_EQ(cancels, 0);
+}
+
+TEST_F(VipBulk, WithoutTheBulkOptionOneIsBoughtAndWithoutAPrivilegeRowNothingOpens) {
+    struct Case {
+        int vip;
+        bool showlot;
+        std::vector<int> bought;
+        size_t windows;
+    } cases[] = {
+        {4, false, {1}, 0},  // the confirm buys one at once
+        {9, true, {}, 0},    // no privilege row for level 9: nothing happens
+        {1, true, {}, 1},    // level 1: 2 allowed, the window opens
+    };
+    for (const Case& c : cases) {
+        bought.clear();
+        window->shown.clear();
+        role.viplvl = c.vip;
+        const ShowVipBuyData arena = Arena(0);
+        tip->Show(true, &arena, c.showlot);
+        tip->OnClickSureBtn();
+        EXPECT_EQ(bought, c.bought) << "VIP " << c.vip;
+        EXPECT_EQ(window->shown.size(), c.windows) << "VIP " << c.vip;
+    }
+    ASSERT_EQ(window->shown.size(), 1u);
+    EXPECT_EQ(window->shown[0].LimitBuyCnt, 2);
+    EXPECT_EQ(window->shown[0].BottomTip, "[198F4E](2/2)");
+}
+
+TEST_F(VipBulk, CancelRunsTheCancelOnceThenOpensTheVipLinkAndCloseOpensNothing) {
+    role.viplvl = 1;
+    ShowVipBuyData arena = Arena(1);
+    tip->Show(true, &arena, true);
+    tip->OnClickCancelBtn();
+    EXPECT_EQ(cancels, 1);
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0].first, 314);
+    EXPECT_EQ(links[0].second, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+    EXPECT_FALSE(go->activeSelf());
+    tip->Close();
+    EXPECT_EQ(cancels, 1) << "the cancel was cleared";
+    tip->Show(true, &arena, true);
+    tip->Close();
+    EXPECT_EQ(cancels, 2);
+    EXPECT_EQ(links.size(), 1u) << "closing follows no link";
+    EXPECT_TRUE(bought.empty());
 }
 
 }  // namespace livenessdata
