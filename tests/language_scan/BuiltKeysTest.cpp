@@ -210,7 +210,7 @@ void CollectArrays(const json& node, ArrayLengths& out, std::map<std::string, st
 ArrayLengths ReadTemplateArrays(std::map<std::string, std::vector<std::string>>* refs) {
     ArrayLengths lengths;
     for (const auto& e : fs::recursive_directory_iterator(SourceDir() + "/src")) {
-        if (!e.is_regular_file() || e.path().extension() != ".json" || e.path().parent_path().filename() != "ui") continue;
+        if (!e.is_regular_file() || e.path().extension() != ".json" || e.path().generic_string().find("/ui/") == std::string::npos) continue;
         json doc = json::parse(ReadFile(e.path().string()), nullptr, false);
         if (doc.is_discarded()) continue;
         CollectArrays(doc.value("root", json::object()), lengths, refs);

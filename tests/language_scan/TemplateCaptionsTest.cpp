@@ -29,7 +29,7 @@ std::vector<Shipped> ShippedTemplates() {
     std::vector<Shipped> all;
     const fs::path src = SourceDir() + "/src";
     for (const auto& e : fs::recursive_directory_iterator(src)) {
-        if (!e.is_regular_file() || e.path().extension() != ".json" || e.path().parent_path().filename() != "ui") continue;
+        if (!e.is_regular_file() || e.path().extension() != ".json" || e.path().generic_string().find("/ui/") == std::string::npos) continue;
         json doc = json::parse(ReadFile(e.path().string()), nullptr, false);
         all.push_back({fs::relative(e.path(), src).generic_string(), std::move(doc)});
     }

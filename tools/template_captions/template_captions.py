@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Lists template labels whose static text is a name instead of a caption.
 
-Reads every template under src/ (the JSON files in a folder named "ui") and prints, per
+Reads every template under src/ (the JSON files in or below a folder named "ui") and prints, per
 template, the labels whose text
   - equals a template's root name, the label's own node name, a bare widget word, or its
     parent's name written as an identifier ("name"),
@@ -63,7 +63,8 @@ def scan(path, want_blank, roots):
 
 def templates(top):
     for dirpath, _, files in os.walk(top):
-        if os.path.basename(dirpath) != 'ui':
+        # Panel templates sit in a folder named "ui", their page templates in folders below it.
+        if 'ui' not in os.path.relpath(dirpath, top).split(os.sep):
             continue
         for f in sorted(files):
             if f.endswith('.json'):
