@@ -114,6 +114,10 @@ TEST_F(FirstSlice, RegisterCreateEnterFightAndWalk) {
     EXPECT_NE(err.find("world tap " + monster), std::string::npos) << err;
     EXPECT_EQ(Hp(screens[2], monster), peers::FightSession::kPlayerDamage) << screens[2];
     EXPECT_NE(screens[2].find("monsterHeadText"), std::string::npos) << screens[2];
+    // The target's plate names it with its level in its alliance colour.
+    const size_t plate = screens[2].find("monsterHeadText");
+    EXPECT_EQ(screens[2].find("label \"[E0FF56FF]lv. 10 林间野狼[-]\"", plate), screens[2].find("label \"", plate))
+        << screens[2];
     EXPECT_TRUE(fight->monsterDied);
     EXPECT_EQ(Hp(screens[3], monster), 0) << screens[3];
     EXPECT_EQ(screens[3].find("monsterHeadText"), std::string::npos) << screens[3];
