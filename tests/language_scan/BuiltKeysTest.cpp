@@ -97,6 +97,20 @@ constexpr IndexFamily kIndexFamilies[] = {
     {"Prestige", "downtip", "PrestigePage", "DownTip", 0},
 };
 
+// A prefix followed by each number of a fixed range the code reads (item quality grades 1 to 7,
+// the digits of counts written in words).
+struct RangeFamily {
+    const char* group;
+    const char* prefix;
+    int first;
+    int last;
+};
+constexpr RangeFamily kRangeFamilies[] = {
+    {"common", "qual_", 1, 7},
+    {"common", "qual2_", 1, 7},
+    {"common", "Number", 0, 10},
+};
+
 // A prefix followed by each value of a config table's column.
 struct ColumnFamily {
     const char* group;
@@ -303,6 +317,17 @@ TEST(LanguageBuiltKeys, IndexedLabelsHaveRows) {
         }
     }
     EXPECT_TRUE(missing.empty()) << missing.size() << " indexed label texts have no row:" << ListMissing(missing);
+}
+
+TEST(LanguageBuiltKeys, NumberedRangesHaveRows) {
+    const auto rows = LoadLanguage(LanguageCsv());
+    std::map<Pair, std::string> missing;
+    for (const RangeFamily& f : kRangeFamilies)
+        for (int i = f.first; i <= f.last; ++i) {
+            const Pair key{f.group, f.prefix + std::to_string(i)};
+            if (!rows.count(key)) missing.emplace(key, std::string(f.prefix) + " range");
+        }
+    EXPECT_TRUE(missing.empty()) << missing.size() << " numbered texts have no row:" << ListMissing(missing);
 }
 
 TEST(LanguageBuiltKeys, ConfigRowsHaveRows) {
