@@ -98,7 +98,7 @@ constexpr IndexFamily kIndexFamilies[] = {
 };
 
 // A prefix followed by each number of a fixed range the code reads (item quality grades 1 to 7,
-// the digits of counts written in words).
+// the digits of counts written in words, the matching states, the boss card kinds).
 struct RangeFamily {
     const char* group;
     const char* prefix;
@@ -109,6 +109,10 @@ constexpr RangeFamily kRangeFamilies[] = {
     {"common", "qual_", 1, 7},
     {"common", "qual2_", 1, 7},
     {"common", "Number", 0, 10},
+    {"pvp_1v1", "counttime", 1, 2},
+    {"boss", "cardName_", 4, 4},
+    {"boss", "cardName_", 6, 6},
+    {"boss", "cardName_", 21, 21},
 };
 
 // A prefix followed by each value of a config table's column.
