@@ -129,6 +129,11 @@ constexpr ColumnFamily kColumnFamilies[] = {
     {"skillname", "", "t_base_sz_skill.csv", "BASE_SKILL_ID"},
     {"skillname", "", "t_base_other_skill.csv", "BASE_SKILL_ID"},
     {"maingui", "appname_", "t_base_menu_authority.csv", "MENU_AUTHORITY_ID"},
+    {"login_gift", "name_", "t_base_login_reward.csv", "REWARD_ID"},
+    {"login_gift", "receivetips_", "t_base_login_reward.csv", "REWARD_ID"},
+    {"menu_advance", "name_", "t_base_menu_advance.csv", "MENU_ADVANCE_ID"},
+    {"menu_advance", "des_", "t_base_menu_advance.csv", "MENU_ADVANCE_ID"},
+    {"menu_advance", "description_", "t_base_menu_advance.csv", "MENU_ADVANCE_ID"},
 };
 
 // The literal value of an argument, or false.
