@@ -272,7 +272,7 @@ TEST_F(GuideTest, TheTrialPagesFillTheirSlotsWithTheirOwnChildren) {
         {towerEnd->time->gameObject().get(), endGo, "TowerEndPanel/time"},
         {towerEnd->sucPanel.get(), endGo, "TowerEndPanel/sucPanel"},
         {towerEnd->awardParent->gameObject().get(), endGo, "TowerEndPanel/awardParent"},
-        {babieEnd->WinTimeLab->gameObject().get(), endGo, "BaBieEnd/WinTimeLab"},
+        {babieEnd->WinTimeLab->gameObject().get(), endGo, "BaBieEnd/WinObj/WinTimeLab"},
         {babieEnd->TweenPos->gameObject().get(), endGo, "BaBieEnd/TweenPos"},
         {babieEnd->BagItem.get(), endGo, "BaBieEnd/BagItem"},
     };
