@@ -24,6 +24,7 @@
 #include "features/role/RoleInfo.h"
 #include "features/welfare/panels/Pad_Richman.h"
 #include "net/ClientHandler.h"
+#include "net/MessageHandler.h"
 #include "net/NetworkManager.h"
 #include "ui/PadDataManager.h"
 #include "uikit/UIButton.h"
@@ -137,10 +138,20 @@ TEST_F(RichmanPanel, EveryShowingStartsOnTheHelpPageAndTheTabsPickTheirRanking) 
     ASSERT_FALSE(rank->_richmanTemplate.empty());
     const Ref<UILabel> ownName = rank->_richmanTemplate[0]->PlayerName;
     EXPECT_EQ(ownName->text(), "我");
+    // The server's answer to the own-server hide switch (type 4) reaches the rows through the panel.
+    for (auto [hide, want] : {std::pair{1, "RichmanTip.NoName"}, std::pair{0, "我"}}) {
+        M::S_GET_APP_RICHEST_WORLD_INFO flag;
+        flag.set_type(4);
+        flag.set_isshow(hide);
+        const std::string bytes = flag.SerializeAsString();
+        auto h = NetSocket::MessageHandler::Handler(
+            std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), 3083);
+        ASSERT_NE(h, nullptr);
+        h->action();
+        EXPECT_EQ(ownName->text(), want) << "hide " << hide;
+    }
     PostUi<bool>(PadRichmanEvents::RefreshTog, false);
     EXPECT_EQ(ownName->text(), "RichmanTip.NoName");
-    PostUi<bool>(PadRichmanEvents::RefreshTog, true);
-    EXPECT_EQ(ownName->text(), "我");
     Tab(*pad, "2")->OnClick();
     // Shown again while on the all-server tab: the help page again.
     pad->ShowPad(true);
