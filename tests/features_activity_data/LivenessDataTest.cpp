@@ -13,7 +13,9 @@
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_daily_activity.h"
+#include "config/tables/T_base_instance.h"
 #include "config/tables/T_base_vip.h"
+#include "engine/Log.h"
 #include "config/tables/T_base_vip_privilege.h"
 #include "config_tables/TableFixture.h"
 #include "engine/object/GameObject.h"
@@ -21,6 +23,7 @@
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Transform.h"
 #include "engine/template/Template.h"
+#include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 #include "features/activity/Pad_ActiveData.h"
 #include "features/activity/ToolShowVipBuyNum.h"
@@ -397,6 +400,56 @@ TEST_F(VipBulk, CancelRunsTheCancelOnceThenOpensTheVipLinkAndCloseOpensNothing) 
     EXPECT_EQ(cancels, 2);
     EXPECT_EQ(links.size(), 1u) << "closing follows no link";
     EXPECT_TRUE(bought.empty());
+}
+
+TEST_F(VipBulk, InstanceEntriesFollowTheirListAndAnUnknownInstanceIsRefusedWithItsLoggedError) {
+    Store<T_base_instance>("InstanceContainer", "INSTANCE_ID,VIP_BUY_COUNT\n3001,\"1,1,x,4\"\n");
+    const auto* w = tip;
+    // A window with its lines, from a bare tip whose labels the test gives it.
+    engine::Ref<engine::GameObject> lineGo = engine::GameObject::Create("nowCanBuyNum", go->transform());
+    tip->nowCanBuyNum = lineGo->AddComponent<UILabel>();
+    engine::Ref<engine::GameObject> nextGo = engine::GameObject::Create("nextCanBuyNum", go->transform());
+    tip->nextCanBuyNum = nextGo->AddComponent<UILabel>();
+    engine::Ref<engine::GameObject> confirm = engine::GameObject::Create("ConfirmBtn", go->transform());
+    tip->ConfirmBtn = confirm;
+    struct Case {
+        int vip, used;
+        const char* line;      // the current line after the request
+        bool confirmShown;
+        const char* next;      // the next line, or "" when it keeps its text
+    } cases[] = {
+        {1, 0, "ToolShowVipBuyNum.buynow|0/1", true, "ToolShowVipBuyNum.buynext|4"},  // x reads 0: level 4 allows more
+        {2, 1, "ToolShowVipBuyNum.buynow|1/1", false, "ToolShowVipBuyNum.buynext|4"},
+        {0, 0, "ToolShowVipBuyNum.buynow|0", false, "ToolShowVipBuyNum.buynext|1"},
+        // Level 5 lies past the list's end: the line keeps its text and the confirm stays.
+        {5, 3, "ToolShowVipBuyNum.buynow|0", true, "ToolShowVipBuyNum.buynext|1"},
+    };
+    for (const Case& c : cases) {
+        role.viplvl = c.vip;
+        ShowVipBuyData entries = Arena(c.used);
+        entries.Type = 1;
+        entries.instanceId = 3001;
+        tip->Show(true, &entries, false);
+        EXPECT_EQ(w->nowCanBuyNum->text(), c.line) << "VIP " << c.vip;
+        EXPECT_EQ(confirm->activeSelf(), c.confirmShown) << "VIP " << c.vip;
+        EXPECT_EQ(w->nextCanBuyNum->text(), c.next) << "VIP " << c.vip;
+        EXPECT_EQ(w->CacheInstanceVipBuyNum, (std::vector<int32_t>{1, 1, 0, 4}));
+    }
+    // An instance without a row: the logged error, the tips layer hidden, the list kept.
+    role.viplvl = 2;
+    ShowVipBuyData unknown = Arena(0);
+    unknown.Type = 1;
+    unknown.instanceId = 777;
+    engine::LogCapture cap;
+    tip->Show(true, &unknown, false);
+    bool logged = false;
+    for (const auto& l : cap.Lines())
+        if (l.level >= engine::LogLevel::Error && l.message == "ToolShowVipBuyNum 数据错误！vipLevel -> 2 NowInstanceId -> 777")
+            logged = true;
+    EXPECT_TRUE(logged);
+    EXPECT_FALSE(go->activeSelf()) << "the tips layer hides the window";
+    EXPECT_EQ(w->CacheInstanceVipBuyNum, (std::vector<int32_t>{1, 1, 0, 4}));
+    EXPECT_EQ(w->nowCanBuyNum->text(), "ToolShowVipBuyNum.buynow|0") << "nothing else is drawn";
 }
 
 }  // namespace livenessdata
