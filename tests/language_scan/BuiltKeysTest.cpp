@@ -98,7 +98,8 @@ constexpr IndexFamily kIndexFamilies[] = {
 };
 
 // A prefix followed by each number of a fixed range the code reads (item quality grades 1 to 7,
-// the digits of counts written in words, the matching states, the boss card kinds).
+// the digits of counts written in words, the matching states, the boss card kinds, the logout
+// reasons).
 struct RangeFamily {
     const char* group;
     const char* prefix;
@@ -113,6 +114,7 @@ constexpr RangeFamily kRangeFamilies[] = {
     {"boss", "cardName_", 4, 4},
     {"boss", "cardName_", 6, 6},
     {"boss", "cardName_", 21, 21},
+    {"user", "logout", 1, 6},
 };
 
 // A prefix followed by each value of a config table's column.
