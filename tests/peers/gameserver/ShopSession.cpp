@@ -26,7 +26,8 @@ constexpr int32_t kBindYb = 14, kYb = 15;
 struct Row {
     int32_t shopId, itemId, money, price, limit;
 };
-constexpr Row kRows[] = {{1, 1001, kYb, 10, 0}, {101, 1001, kBindYb, 20, 5}, {102, 1003, kYb, 80, 0}, {107, 1003, kBindYb, 50, 3}};
+constexpr Row kRows[] = {{1, 1001, kYb, 10, 0}, {101, 1001, kBindYb, 20, 5}, {102, 1003, kYb, 80, 0}, {107, 1003, kBindYb, 50, 3},
+                        {108, 533306, kYb, 10, 0}};
 // The exchange rows of the NPC (type 8) and cross-server (type 11) shops and their limits.
 struct ExchangeRow {
     int32_t shopId, type, limit;
