@@ -99,7 +99,7 @@ constexpr IndexFamily kIndexFamilies[] = {
 
 // A prefix followed by each number of a fixed range the code reads (item quality grades 1 to 7,
 // the digits of counts written in words, the matching states, the boss card kinds, the logout
-// reasons).
+// reasons, the forging pages' equipment chains).
 struct RangeFamily {
     const char* group;
     const char* prefix;
@@ -115,6 +115,10 @@ constexpr RangeFamily kRangeFamilies[] = {
     {"boss", "cardName_", 6, 6},
     {"boss", "cardName_", 21, 21},
     {"user", "logout", 1, 6},
+    {"buildequip", "linknum_", 0, 4},
+    {"buildequip", "chaintype_", 1, 5},
+    {"buildequip", "chaintypenum_", 0, 4},
+    {"buildequip", "chainitemtype_", 1, 5},
 };
 
 // A prefix followed by each value of a config table's column.
