@@ -59,6 +59,7 @@
 #include "config/tables/T_base_suit.h"
 #include "config/tables/T_base_general.h"
 #include "config/tables/T_base_item.h"
+#include "config/tables/T_base_modelshow.h"
 #include "features/tail/panel/Pad_Tail.h"
 #include "features/glove/panel/Pad_Glove.h"
 #include "features/stronger/panel/Pad_Stronger.h"
@@ -308,6 +309,8 @@ TEST_F(PanelTemplatesTest, EveryOpenerOpensItsTemplate) {
                                                     "3,1,0,0,\"1,1001,1\"\n");
     // The gauntlet activation page's description cells show their items.
     config_tables_test::Store<T_base_item>("ItemContainer", "ITEM_ID\n1001\n1800100\n1800200\n1800300\n");
+    // The secret treasure panel's model view shows its model-show row.
+    config_tables_test::Store<T_base_modelshow>("ModelShowContainer", "ID,RESNAME,UISCALE\n190007,resname_1,100\n");
     // The secret treasure panel shows only while an act runs.
     Pad_TreasureData* treasure = Pad_TreasureData::Get();
     ASSERT_NE(treasure, nullptr);
