@@ -49,7 +49,7 @@ std::string LastScreen(const std::string& out) {
 std::string After(const std::string& screen, const std::string& node) {
     const size_t at = screen.find("BranchStoryList/");
     const size_t n = at == std::string::npos ? at : screen.find(" " + node + "/", at);
-    return n == std::string::npos ? std::string() : screen.substr(n, 200);
+    return n == std::string::npos ? std::string() : screen.substr(n, 600);
 }
 
 TEST_F(TaskTrackRoad, GrantedTasksShowInTheTrack) {

@@ -141,6 +141,8 @@ constexpr ColumnFamily kColumnFamilies[] = {
     {"ItemName", "", "t_base_item.csv", "ITEM_ID"},
     {"NpcName", "", "t_base_npc.csv", "NPC_ID"},
     {"mapname", "mapid_", "t_base_map.csv", "MAP_ID"},
+    {"maintask", "maintaskdes_", "t_base_game_task.csv", "GAME_TASK_ID"},
+    {"task", "dailytype", "t_base_daily_task.csv", "TYPE"},
     {"menu_advance", "name_", "t_base_menu_advance.csv", "MENU_ADVANCE_ID"},
     {"menu_advance", "des_", "t_base_menu_advance.csv", "MENU_ADVANCE_ID"},
     {"menu_advance", "description_", "t_base_menu_advance.csv", "MENU_ADVANCE_ID"},
