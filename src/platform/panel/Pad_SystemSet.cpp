@@ -380,6 +380,8 @@ void Pad_SystemSet::OnClickSingleSwitch() {
         if (!Role() || Role()->viplvl <= 4) {
             PopTip(Format0(Text("setting", "viplimit"), "5"));
             t->Set(false, true);
+            // Switched off inside its own change, the toggle tells no one: the refusal is stored here.
+            d.SetSystemSet(name, "False");
         }
     } else if (name == "AutoSell") {
         d.CheckSell();
