@@ -95,6 +95,7 @@ TEST_F(SystemSetData, HeadShowReply) {
 class SystemSetDataFile : public SystemSetData {
 protected:
     std::string File() const {
+        Pad_SystemSetData::WaitForSettingsFile();
         std::ifstream in(Settings::FilePath(), std::ios::binary);
         std::stringstream ss;
         ss << in.rdbuf();
@@ -144,6 +145,7 @@ TEST_F(SystemSetDataFile, AChangeReachesTheFileAtOnceAndABurstIsWrittenTogether)
     std::filesystem::remove(Settings::FilePath());
     d.SetSystemSet("hideTitle", "True");
     d.SetData("pushcondition7", "false");
+    Pad_SystemSetData::WaitForSettingsFile();
     EXPECT_FALSE(std::filesystem::exists(Settings::FilePath()));
 }
 

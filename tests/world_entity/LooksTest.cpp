@@ -21,9 +21,8 @@ protected:
         EntityFixture::SetUp();
         Store<T_base_item>("ItemContainer", "ITEM_ID,SUB_TYPE,STYLE\n1,100,77\n2,100,21\n3,200,31\n4,110,41\n");
         Store<T_base_fashion>("FashionContainer", "ID,TYPE,STYLE\n501,1,51\n510,10,60\n502,2,52\n504,4,54\n");
-        CharacterGene::LookValues = [] {
-            ModelLookValues v;
-            v.FishRodID = {77};
+        CharacterGene::LookValues = []() -> const ModelLookValues& {
+            static const ModelLookValues v{.FishRodID = {77}};
             return v;
         };
     }

@@ -163,24 +163,46 @@ void Settings::DeleteAll() {
     s.dirty = true;
 }
 
+namespace {
+
+// Saves run one at a time (the settings writer's thread, the save at quit); each serializes a
+// snapshot under the store's lock and writes the file after releasing it, so a slow disk never
+// holds up the main thread's reads and changes.
+// (Never destroyed: the writer's thread may save while static objects go at exit.)
+std::mutex& SaveMutex() {
+    static std::mutex& m = *new std::mutex;
+    return m;
+}
+
+}  // namespace
+
 bool Settings::Save() {
-    std::unique_lock<std::mutex> lock;
-    Store& s = Loaded(lock);
-    if (!s.dirty) return true;
-    nlohmann::json entries = nlohmann::json::object();
-    for (auto& [key, v] : s.values) {
-        nlohmann::json e = nlohmann::json::object();
-        std::visit([&](auto& x) { e[kTypeNames[v.index()]] = x; }, v);
-        entries[key] = std::move(e);
+    std::lock_guard saving(SaveMutex());
+    fs::path file;
+    std::string text;
+    {
+        std::unique_lock<std::mutex> lock;
+        Store& s = Loaded(lock);
+        if (!s.dirty) return true;
+        nlohmann::json entries = nlohmann::json::object();
+        for (auto& [key, v] : s.values) {
+            nlohmann::json e = nlohmann::json::object();
+            std::visit([&](auto& x) { e[kTypeNames[v.index()]] = x; }, v);
+            entries[key] = std::move(e);
+        }
+        nlohmann::json doc = {{"version", kFormatVersion}, {"entries", std::move(entries)}};
+        // Keys are game text: replace invalid UTF-8 instead of failing the whole save.
+        text = doc.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
+        file = s.file;
+        // A change made while the file is written marks the store again for the next save.
+        s.dirty = false;
     }
-    nlohmann::json doc = {{"version", kFormatVersion}, {"entries", std::move(entries)}};
-    // Keys are game text: replace invalid UTF-8 instead of failing the whole save.
-    std::string text = doc.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
-    if (!files::WriteAtomically(s.file, text)) {
-        LogErrorF("settings: save to {} failed; changes kept in memory", s.file.string());
+    if (!files::WriteAtomically(file, text)) {
+        LogErrorF("settings: save to {} failed; changes kept in memory", file.string());
+        std::unique_lock<std::mutex> lock;
+        Loaded(lock).dirty = true;
         return false;
     }
-    s.dirty = false;
     return true;
 }
 

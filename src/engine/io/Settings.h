@@ -3,7 +3,7 @@
 // string); reading a key as another type gives the default, and setting a key replaces
 // its value and type. Kept as one JSON file in the writable data folder, loaded on first
 // use and written atomically by Save, so a crash mid-save leaves the previous file intact.
-// Main thread only.
+// Main thread only, except Save, which the settings writer's thread also runs.
 #include <filesystem>
 #include <string>
 #include <string_view>

@@ -1,6 +1,7 @@
 #include "features/boss/Pad_BossData.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -62,6 +63,20 @@ std::vector<std::string_view> Split(std::string_view text, char sep) {
         const size_t end = text.find(sep, start);
         parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
         if (end == std::string_view::npos) return parts;
+        start = end + 1;
+    }
+}
+
+// A DAY cell allows the weekday when its first piece is empty or one of its pieces is the day
+// (read in place: the check runs on every red-dot pass).
+bool DayAllowed(std::string_view days, std::string_view weekday) {
+    const size_t first = days.find(',');
+    if (days.substr(0, first).empty()) return true;
+    for (size_t start = 0;;) {
+        const size_t end = days.find(',', start);
+        if (days.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start) == weekday)
+            return true;
+        if (end == std::string_view::npos) return false;
         start = end + 1;
     }
 }
@@ -369,16 +384,16 @@ bool Pad_BossData::CheckSingleRed() {
     const std::string weekday = std::to_string(TimerManager::Main().GetServerTime().DayOfWeek() + 1);
     const int32_t level = BossLinks::Role().level;
     const auto& used = BossLinks::links().GetTimesToType;
-    std::map<int32_t, bool> typeDone;
+    // Types 200..299, each counted once.
+    std::array<bool, 100> typeDone{};
     for (const T_base_instance& row : table->list) {
-        if (row.TYPE < 200 || row.TYPE > 299 || typeDone[row.TYPE]) continue;
+        if (row.TYPE < 200 || row.TYPE > 299 || typeDone[size_t(row.TYPE - 200)]) continue;
         if (row.SHOW != 1 || row.MODE != 1 || openDay < row.OPEN_DAY) continue;
         if (row.MIN_LEVEL >= 0 && level < row.MIN_LEVEL) continue;
         const int32_t times = used ? used(row.TYPE) : 0;
         if (row.TIMES - std::max(times, 0) <= 0) continue;
-        const auto days = Split(row.DAY, ',');
-        if (!days[0].empty() && std::find(days.begin(), days.end(), weekday) == days.end()) continue;
-        typeDone[row.TYPE] = true;
+        if (!DayAllowed(row.DAY, weekday)) continue;
+        typeDone[size_t(row.TYPE - 200)] = true;
         RiChangRed = true;
     }
     return RiChangRed;

@@ -81,6 +81,12 @@ bool Flag(const std::map<int32_t, bool>& map, int32_t key) {
     auto it = map.find(key);
     return it != map.end() && it->second;
 }
+
+// A pass lowers every flag instead of clearing the map: a missing key reads false as well, and
+// the nodes are kept for the next pass (the red-dot pass allocates nothing).
+void LowerAll(std::map<int32_t, bool>& map) {
+    for (auto& entry : map) entry.second = false;
+}
 }  // namespace
 
 Pad_CardData::Pad_CardData(std::string padName, std::string padMemu)
@@ -428,16 +434,16 @@ bool Pad_CardData::CheckSingleRed() {
 
 bool Pad_CardData::CheckTujianRed() {
     CORV_HOTFIX_HOOK(bool, "__Pad_CardData__CheckTujianRed_Boolean__Delegate", this);
-    _tujianRed.clear();
-    _togshow.clear();
+    LowerAll(_tujianRed);
+    for (auto& entry : _togshow) entry.second.reset();
     const auto* rows = ShowRows();
     if (!rows) return false;
     bool any = false;
     for (const T_base_tujian_show& row : *rows) {
         if (row.PAGE < 0 || row.PAGE >= kPages || !ShownForRole(row, true)) continue;
-        auto shown = _togshow.find(row.PAGE);
-        if (shown == _togshow.end()) shown = _togshow.emplace(row.PAGE, CheckToggleShow(PadName, row.PAGE)).first;
-        if (shown->second && IsTujianRed(row.ID)) {
+        std::optional<bool>& shown = _togshow[row.PAGE];
+        if (!shown) shown = CheckToggleShow(PadName, row.PAGE);
+        if (*shown && IsTujianRed(row.ID)) {
             _tujianRed[row.PAGE] = true;
             any = true;
         }
@@ -448,7 +454,7 @@ bool Pad_CardData::CheckTujianRed() {
 bool Pad_CardData::CheckSkillRed() {
     CORV_HOTFIX_HOOK(bool, "__Pad_CardData__CheckSkillRed_Boolean__Delegate", this);
     if (!CheckToggleShow(0)) return false;
-    _skillRed.clear();
+    LowerAll(_skillRed);
     _tujianRed[0] = false;
     bool any = false;
     for (const auto& [base, rows] : AbilityData) {
@@ -470,7 +476,7 @@ bool Pad_CardData::CheckCardRed() {
     CORV_HOTFIX_HOOK(bool, "__Pad_CardData__CheckCardRed_Boolean__Delegate", this);
     _tujianRed[kRolePageType2] = false;
     _tujianRed[kRolePageType1] = false;
-    _cardRed.clear();
+    LowerAll(_cardRed);
     if (const auto* rows = CardRows()) {
         for (const T_base_tujian_card& row : *rows) {
             const int32_t key = row.TYPE == 2 ? kRolePageType2 : kRolePageType1;

@@ -73,7 +73,8 @@ public:
     std::map<int32_t, bool> _skillRed;   // per base skill id
     std::map<int32_t, bool> _cardRed;    // per card id
     std::shared_ptr<StrongCard> _strong;
-    std::map<int32_t, bool> _togshow;
+    // Page -> whether its toggle shows, asked once per pass (unset: not asked yet this pass).
+    std::map<int32_t, std::optional<bool>> _togshow;
     // Slot 0: a spare card item of an active TYPE 2 card is in the bag; slot 1: TYPE 1.
     std::array<bool, 2> _breakRed{};
 

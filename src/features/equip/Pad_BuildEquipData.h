@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -201,4 +202,9 @@ private:
     BuildItemRed GetEquipCanHuanCaiW(const EquipmentItem& item) { return GetEquipCanHuanCai(item); }
     void RefreshMainModelFlow() const;
     void RefreshMainCharacterModelFlow() const;
+    // The inlay check's scratch (the slot's gem text, its holes' entries and gem ids), kept so
+    // the red-dot pass reuses their room.
+    std::string _inlayBeset;
+    std::vector<std::string_view> _inlayTexts;
+    std::vector<int32_t> _inlayGems;
 };

@@ -1,5 +1,6 @@
 // The forging red dots: the feature-wide dot (with the become-stronger entry), the detailed
 // state per page, slot and gem hole, and the checks behind them.
+#include <algorithm>
 #include <string>
 
 #include "common/ExtensionMethods.h"
@@ -355,10 +356,12 @@ BuildItemRed Pad_BuildEquipData::InlayCheck(const EquipmentItem& item, bool stop
     PosInfo& rec = stored ? *stored : local;
 
     // Holes: index -> the entry's text ("" for a hole without a gem); gems in hole order.
-    std::vector<std::string_view> texts;
-    std::vector<int32_t> gems;
-    const std::string beset = rec.beset();
-    forge_text::ForEachPiece(beset, ';', [&](std::string_view entry) {
+    std::vector<std::string_view>& texts = _inlayTexts;
+    std::vector<int32_t>& gems = _inlayGems;
+    texts.clear();
+    gems.clear();
+    _inlayBeset.assign(rec.beset());
+    forge_text::ForEachPiece(_inlayBeset, ';', [&](std::string_view entry) {
         const std::string_view first = entry.substr(0, entry.find(','));
         if (first == "0") {
             texts.emplace_back();
@@ -372,12 +375,22 @@ BuildItemRed Pad_BuildEquipData::InlayCheck(const EquipmentItem& item, bool stop
     const int32_t holes = rec.holenum();
     const int32_t gemCount = int32_t(gems.size());
 
-    common::OrderedMap<int32_t, int32_t> bagGems;
-    if (besets->SplitData)
-        if (const ConfigStringDataBase* accepted = besets->SplitData->GetSplitData(slot, 0);
-            accepted && BuildEquipHooks::ItemIdsBySubType)
-            bagGems = BuildEquipHooks::ItemIdsBySubType(accepted->data);
-    const bool haveGems = !bagGems.empty();
+    // The bag's gems of the slot's accepted sub types, walked in place (the bag's item ids by
+    // sub type, without building their map: only which ids are held matters here).
+    const ConfigStringDataBase* accepted = besets->SplitData ? besets->SplitData->GetSplitData(slot, 0) : nullptr;
+    const BuildEquipHooks::ItemPack* bag = accepted && BuildEquipHooks::BagItems ? BuildEquipHooks::BagItems() : nullptr;
+    auto anyBagGem = [&](auto test) {
+        if (!bag) return false;
+        for (const auto& [bagId, stack] : *bag) {
+            if (!stack || !stack->ItemConfig) continue;
+            const T_base_item& conf = *stack->ItemConfig;
+            if (std::find(accepted->data.begin(), accepted->data.end(), conf.SUB_TYPE) != accepted->data.end() &&
+                test(conf.ITEM_ID))
+                return true;
+        }
+        return false;
+    };
+    const bool haveGems = anyBagGem([](int32_t) { return true; });
 
     if (gemCount < holes && haveGems) {
         if (stopAtFirst) {
@@ -391,16 +404,17 @@ BuildItemRed Pad_BuildEquipData::InlayCheck(const EquipmentItem& item, bool stop
         for (size_t j = 0; j < gems.size(); ++j) {
             const T_base_item* have = ItemRow(gems[j]);
             if (!have) continue;
-            for (const auto& [id, count] : bagGems) {
-                const T_base_item* better = ItemRow(id);
-                if (!better || better->LEVEL <= have->LEVEL) continue;
-                if (stopAtFirst) {
-                    red.CanOpenBox = true;
-                    return red;
-                }
-                red.Hole(int32_t(j)).CanInlayStone = true;
-                red.CanRemoveStone = true;
+            const bool better = anyBagGem([&](int32_t id) {
+                const T_base_item* row = ItemRow(id);
+                return row && row->LEVEL > have->LEVEL;
+            });
+            if (!better) continue;
+            if (stopAtFirst) {
+                red.CanOpenBox = true;
+                return red;
             }
+            red.Hole(int32_t(j)).CanInlayStone = true;
+            red.CanRemoveStone = true;
         }
     }
     for (size_t k = 0; k < texts.size(); ++k) {

@@ -372,23 +372,49 @@ int32_t Pad_FasionShowData::GetSort(const T_base_fashion& row) {
 
 bool Pad_FasionShowData::CheckSingleRed() {
     CORV_HOTFIX_HOOK(bool, "__Pad_FasionShowData__CheckSingleRed_Boolean__Delegate", this);
-    RedList = 0;
-    RedFashion.Clear();
     _strong->Clear();
     if (auto* role = PadDataManager::Get<Pad_RoleInfoData>("RoleInfoData")) role->StrongRed.AddList(_strong);
-    size_t count = 0;
-    if (const auto* table = LoadConfigManager::FashionContainer)
+    _redScratch.clear();
+    if (const auto* table = LoadConfigManager::FashionContainer) {
+        _redScratch.reserve(table->list.size());
         for (const T_base_fashion& row : table->list) {
             if (!Applies(row.CAREER, row.SEX) || row.TYPE == kMountType) continue;
             const std::shared_ptr<playerFashionMsg>* owned = PFdata.PFashionDic.Find(row.ID);
             const bool red = owned && *owned ? CheckFashionUp(**owned) : CheckAcitve(row);
-            if (!red) continue;
-            if (!RedFashion.ContainsKey(row.TYPE)) RedList = row.TYPE;
-            RedFashion.GetOrAdd(row.TYPE).push_back(row.ID);
-            ++count;
+            if (red) _redScratch.emplace_back(row.TYPE, row.ID);
         }
-    _strong->Add(StrongEnum::UPSTAR_FASHION, count > 0);
-    return count > 0;
+    }
+    // Grouped by type in first-seen order, as the per-type lists are filled; the last type seen
+    // first is the list created last.
+    _redGrouped.clear();
+    _redGrouped.reserve(_redScratch.capacity());
+    RedList = 0;
+    for (size_t i = 0; i < _redScratch.size(); ++i) {
+        const int32_t type = _redScratch[i].first;
+        bool seen = false;
+        for (size_t k = 0; k < i && !seen; ++k) seen = _redScratch[k].first == type;
+        if (seen) continue;
+        RedList = type;
+        for (size_t k = i; k < _redScratch.size(); ++k)
+            if (_redScratch[k].first == type) _redGrouped.push_back(_redScratch[k]);
+    }
+    if (!RedFashionIs(_redGrouped)) {
+        RedFashion.Clear();
+        for (const auto& [type, id] : _redGrouped) RedFashion.GetOrAdd(type).push_back(id);
+    }
+    const bool any = !_redScratch.empty();
+    _strong->Add(StrongEnum::UPSTAR_FASHION, any);
+    return any;
+}
+
+bool Pad_FasionShowData::RedFashionIs(const std::vector<std::pair<int32_t, int32_t>>& grouped) const {
+    size_t at = 0;
+    for (const auto& [type, ids] : RedFashion)
+        for (const int32_t id : ids) {
+            if (at >= grouped.size() || grouped[at].first != type || grouped[at].second != id) return false;
+            ++at;
+        }
+    return at == grouped.size();
 }
 
 bool Pad_FasionShowData::CheckAcitve(const T_base_fashion& row) const {

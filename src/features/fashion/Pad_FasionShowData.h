@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/Delegate.h"
@@ -113,4 +114,10 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::shared_ptr<playerFashionMsg> NewRecord(const Com::Message::PlayerFashionMsg& m) const;
     void StartCountdown(playerFashionMsg& rec) const;
+    // The red pass's (type, fashion id) pairs in table order, and the same grouped by type in
+    // first-seen order: RedFashion is rebuilt only when the grouping differs, so a pass whose
+    // answer did not change allocates nothing.
+    std::vector<std::pair<int32_t, int32_t>> _redScratch;
+    std::vector<std::pair<int32_t, int32_t>> _redGrouped;
+    bool RedFashionIs(const std::vector<std::pair<int32_t, int32_t>>& grouped) const;
 };

@@ -679,7 +679,16 @@ bool Pad_GloveData::CheckSingleRed() {
     CORV_HOTFIX_HOOK(bool, "__Pad_GloveData__CheckSingleRed_Boolean__Delegate", this);
     _strong->Clear();
     if (auto* role = PadDataManager::Get<Pad_RoleInfoData>("RoleInfoData")) role->StrongRed.AddList(_strong);
-    _gloveRed.clear();
+    // Flags are lowered in place (the map keeps its nodes, so a pass allocates nothing); only
+    // gloves past the count are dropped.
+    for (auto it = _gloveRed.begin(); it != _gloveRed.end();) {
+        if (it->first < 1 || it->first > _gloveNum) {
+            it = _gloveRed.erase(it);
+        } else {
+            it->second = {};
+            ++it;
+        }
+    }
     for (int32_t id = 1; id <= _gloveNum; ++id) _gloveRed[id] = {};
     const bool active = CheckActiveRed();
     if (CurEquipID < 1) return active;

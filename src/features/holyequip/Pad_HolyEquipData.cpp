@@ -281,7 +281,8 @@ void Pad_HolyEquipData::HandleShengqiGetInfo(const Com::Message::S_SHENGQI_GET_I
 bool Pad_HolyEquipData::CheckSingleRed() {
     CORV_HOTFIX_HOOK(bool, "__Pad_HolyEquipData__CheckSingleRed_Boolean__Delegate", this);
     if (RoleLevel() < kRedLevel) return false;
-    _equipRed.clear();
+    // Flags are lowered in place (a missing id reads false too), so the map keeps its nodes.
+    for (auto& entry : _equipRed) entry.second = false;
     const bool upgrade = CheckUpgradeRed();
     const bool star = CheckStarRed();
     const bool fuling = CheckFulingRed();

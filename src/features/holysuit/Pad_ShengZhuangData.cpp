@@ -447,10 +447,10 @@ bool Pad_ShengZhuangData::CheckShengHun() {
     }
     for (const std::string& entry : *tempShItemId) {
         if (entry.empty()) continue;
-        const std::vector<std::string> parts = config::SplitKeep(entry, ',');
-        if (parts.size() < 2) continue;
-        const int32_t id = ExtensionMethods::ToInt(parts[0]);
-        const int32_t limit = ExtensionMethods::ToInt(parts[1]);
+        // "id,limit" read in place: the check runs on every red-dot pass.
+        if (config::PieceCount(entry) < 2) continue;
+        const int32_t id = ExtensionMethods::ToInt(config::PieceAt(entry, 0));
+        const int32_t limit = ExtensionMethods::ToInt(config::PieceAt(entry, 1));
         if (!UIUtility::GetOwnItemBool(id, 1)) continue;
         const auto it = ShengHunNum.find(id);
         if (it == ShengHunNum.end() || it->second < limit) return true;

@@ -201,19 +201,24 @@ bool MountInfo::CanActive() const {
     return true;
 }
 
-MountStarInfo MountInfo::GetStarInfo(uint32_t initFlag) const {
-    CORV_HOTFIX_HOOK(MountStarInfo, "__MountInfo__GetStarInfo_UInt32_MountStarInfo__Delegate", this, initFlag);
-    MountStarInfo info;
+bool MountInfo::StarHead(MountStarInfo& info) const {
     if (!Data) {
         engine::LogErrorF("坐骑配置错误{}", Info ? Info->MountId : 0);
-        return info;
+        return false;
     }
-    if (!Info) return info;
-    const MountStarData* split = StarSplit();
-    const int32_t id = Data->MOUNT_ID;
+    if (!Info) return false;
     info.StarLevel = Info->StarLevel;
     info.MaxStarLevel = GetMaxStarLevel();
     info.IsActive = info.StarLevel > 0;
+    return true;
+}
+
+MountStarInfo MountInfo::GetStarInfo(uint32_t initFlag) const {
+    CORV_HOTFIX_HOOK(MountStarInfo, "__MountInfo__GetStarInfo_UInt32_MountStarInfo__Delegate", this, initFlag);
+    MountStarInfo info;
+    if (!StarHead(info)) return info;
+    const MountStarData* split = StarSplit();
+    const int32_t id = Data->MOUNT_ID;
     info.IsMax = IsStarMax();
     if (info.StarLevel == 0) {
         info.IsActive = false;
@@ -250,6 +255,29 @@ MountStarInfo MountInfo::GetStarInfo(uint32_t initFlag) const {
     if (info.Atts->size() < info.NextAtts->size())
         for (const auto& [key, v] : *info.NextAtts)
             if (!info.Atts->ContainsKey(key)) info.Atts->Set(key, 0);
+    return info;
+}
+
+MountStarInfo MountInfo::GetStarCost(uint32_t initFlag) const {
+    MountStarInfo info;
+    if (!StarHead(info)) return info;
+    const MountStarData* split = StarSplit();
+    const int32_t id = Data->MOUNT_ID;
+    info.IsMax = info.StarLevel > 0 && IsStarMax();
+    if (info.IsMax) return info;
+    const int32_t next = info.StarLevel + 1;
+    const T_base_mount_star* row = Pad_MountData::GetUpStarData(id, next);
+    const auto* groups = split ? split->GetItemSplitData(id, next) : nullptr;
+    // A first star takes its costs without a row; a later one needs its row.
+    if (info.StarLevel == 0) {
+        if (!groups) return info;
+        FillCosts(info, groups, initFlag);
+        if (row) info.CostMoney = row->COST_MONEY;
+        return info;
+    }
+    if (!row) return info;
+    FillCosts(info, groups, initFlag);
+    info.CostMoney = row->COST_MONEY;
     return info;
 }
 

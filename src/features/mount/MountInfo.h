@@ -54,6 +54,9 @@ public:
     int32_t GetCombpt();
     bool CanActive() const;
     MountStarInfo GetStarInfo(uint32_t initFlag) const;
+    // GetStarInfo's level, max flag, costs and money without the attribute maps: the red-dot
+    // pass asks only these (and allocates nothing).
+    MountStarInfo GetStarCost(uint32_t initFlag) const;
     std::unique_ptr<MountWashInfo> GetMountWashInfo(uint32_t initFlag) const;
     std::vector<WashAttData> GetWashAtt(int32_t max, const std::vector<const T_base_mount_recombine*>& list,
                                         const T_base_mount_recombine& recombineData, MountWashInfo& washInfo) const;
@@ -65,6 +68,8 @@ public:
     const T_base_mount* Data = nullptr;
 
 private:
+    // The star record's level fields; false (logged without a config row) when there is none.
+    bool StarHead(MountStarInfo& info) const;
     float Coefficient(int32_t allKey, int32_t oneKey) const;
 
     std::optional<AttMap> _baseAtt;

@@ -30,7 +30,7 @@ bool HasItems(const std::vector<BaseItemInfo*>* items) { return UIUtility::Check
 
 bool Pad_MountData::CheckUpStar(const MountInfo& info) {
     CORV_HOTFIX_HOOK(bool, "__Pad_MountData__CheckUpStar_MountInfo_Boolean__Delegate", this, &info);
-    const MountStarInfo star = info.GetStarInfo(MountInfo::EN_InitBaseItemInfo);
+    const MountStarInfo star = info.GetStarCost(MountInfo::EN_InitBaseItemInfo);
     if (star.IsMax) return false;
     return HasItems(star.baseItemInfos) && Gold() >= int64_t(star.CostMoney);
 }

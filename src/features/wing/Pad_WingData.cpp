@@ -50,10 +50,11 @@ int64_t BagCount(int32_t itemId) {
 }
 
 // A "id,count" text held in the bag; false unless it has exactly two parts.
-bool HoldsSingleCost(const std::string& cost) {
-    const std::vector<std::string> parts = ExtensionMethods::StringSplit(cost, ",");
-    if (parts.size() != 2) return false;
-    return BagCount(ExtensionMethods::ToInt(parts[0])) >= ExtensionMethods::ToInt(parts[1]);
+// "item,count" (exactly two fields), read in place: the check runs on every red-dot pass.
+bool HoldsSingleCost(std::string_view cost) {
+    const size_t comma = cost.find(',');
+    if (comma == std::string_view::npos || cost.find(',', comma + 1) != std::string_view::npos) return false;
+    return BagCount(ExtensionMethods::ToInt(cost.substr(0, comma))) >= ExtensionMethods::ToInt(cost.substr(comma + 1));
 }
 
 float BattleRate(int32_t key) {
@@ -316,7 +317,7 @@ bool Pad_WingData::CheckUpgradeRed() {
 
 bool Pad_WingData::CheckUpLevelRed() {
     CORV_HOTFIX_HOOK(bool, "__Pad_WingData__CheckUpLevelRed_Boolean__Delegate", this);
-    _ballUpLvlRed.clear();
+    // Every orb's entry is written on each pass, so the map keeps its nodes (no clear).
     const RoleInfo* role = Role();
     bool any = false;
     for (int32_t id = 1; id <= kBallCount; ++id) {
@@ -332,7 +333,7 @@ bool Pad_WingData::CheckUpLevelRed() {
 bool Pad_WingData::CheckBlessRed() {
     CORV_HOTFIX_HOOK(bool, "__Pad_WingData__CheckBlessRed_Boolean__Delegate", this);
     if (CurWingLevel < ConstantValue(kBlessOpenConstant)) return false;
-    _ballBlessRed.clear();
+    // Every orb's entry is written on each pass, so the map keeps its nodes (no clear).
     bool any = false;
     for (int32_t k = 1; k <= kBallCount; ++k) {
         const T_base_wing_ball_bless* next = GetBallBlessNextData(k);

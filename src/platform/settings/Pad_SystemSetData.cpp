@@ -5,6 +5,12 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include <unistd.h>
 
 #include "common/CorvEventFrame/PostUi.h"
 #include "config/LoadConfigManager.h"
@@ -76,6 +82,57 @@ std::vector<std::string> Split(std::string_view s, char sep) {
     return out;
 }
 
+// Writes the settings file on a thread of its own: the frame only asks (no allocation, no disk
+// wait on the main thread, whatever the change). A request made while a write runs is served by
+// one more write, so the last change always reaches the file.
+class FileWriter {
+public:
+    FileWriter() : owner_(::getpid()), thread_([this] { Run(); }) {}
+    ~FileWriter() {
+        {
+            std::lock_guard lock(mu_);
+            stop_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    // The process that started the thread (a forked child has no such thread).
+    pid_t Owner() const { return owner_; }
+    void Ask() {
+        {
+            std::lock_guard lock(mu_);
+            requested_ = true;
+        }
+        wake_.notify_one();
+    }
+    void Wait() {
+        std::unique_lock lock(mu_);
+        idle_.wait(lock, [this] { return !requested_ && !busy_; });
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(mu_);
+        for (;;) {
+            wake_.wait(lock, [this] { return requested_ || stop_; });
+            if (!requested_) return;  // stopped with nothing left to write
+            requested_ = false;
+            busy_ = true;
+            lock.unlock();
+            if (!engine::Settings::Save()) engine::LogError("system settings: the settings file could not be written");
+            lock.lock();
+            busy_ = false;
+            idle_.notify_all();
+        }
+    }
+
+    std::mutex mu_;
+    std::condition_variable wake_, idle_;
+    bool requested_ = false, busy_ = false, stop_ = false;
+    pid_t owner_;
+    std::thread thread_;
+};
+
 // A changed setting reaches the file without waiting for quit, so a killed process keeps it.
 // A lone change is written at once; changes that follow within the window (a slider dragged, the
 // camera zoomed) are written together once the window has passed.
@@ -84,10 +141,20 @@ struct StoreWriter {
     double lastWrite = -kWindowSeconds;
     bool pending = false;
     double pendingDue = 0;
+    std::unique_ptr<FileWriter> writer;
 
+    ~StoreWriter() {
+        // A forked child's copy names its parent's thread: left alone.
+        if (writer && writer->Owner() != ::getpid()) (void)writer.release();
+    }
     static StoreWriter& Get() {
         static StoreWriter w;
         return w;
+    }
+    FileWriter& Writer() {
+        if (writer && writer->Owner() != ::getpid()) (void)writer.release();
+        if (!writer) writer = std::make_unique<FileWriter>();
+        return *writer;
     }
     void Changed() {
         const double now = engine::Time().RealNow();
@@ -111,7 +178,7 @@ struct StoreWriter {
     }
     void Write(double now) {
         lastWrite = now;
-        if (!engine::Settings::Save()) engine::LogError("system settings: the settings file could not be written");
+        Writer().Ask();
     }
 };
 
@@ -138,6 +205,11 @@ Pad_SystemSetData::Pad_SystemSetData(std::string padName, std::string padMemu)
     // Room for a full bag from the start: the automatic behaviours look at the bag every few
     // seconds during play, and the look then never grows the list.
     bagView_.stacks.reserve(512);
+}
+
+void Pad_SystemSetData::WaitForSettingsFile() {
+    StoreWriter& w = StoreWriter::Get();
+    if (w.writer && w.writer->Owner() == ::getpid()) w.writer->Wait();
 }
 
 Pad_SystemSetData& Pad_SystemSetData::Instance() {
@@ -423,10 +495,13 @@ bool Pad_SystemSetData::CheckOwnHead(int32_t id) const {
 bool Pad_SystemSetData::CheckHeadRedPoint() const {
     for (const auto* list : {&HeadFrame, &HeadIcons})
         for (const T_base_headshow* row : *list) {
-            const auto parts = Split(row->COST_ITEM, ',');
-            if (parts.size() < 2) continue;
-            const int64_t have = links().itemCount ? links().itemCount(ParseInt(parts[0])) : 0;
-            if (have >= ParseInt(parts[1]) && !CheckOwnHead(row->headshow_ID)) return true;
+            // "item,count" read in place (the first two pieces): the check runs on every red-dot pass.
+            const std::string_view cost = row->COST_ITEM;
+            const size_t comma = cost.find(',');
+            if (comma == std::string_view::npos) continue;
+            const std::string_view rest = cost.substr(comma + 1);
+            const int64_t have = links().itemCount ? links().itemCount(ParseInt(cost.substr(0, comma))) : 0;
+            if (have >= ParseInt(rest.substr(0, rest.find(','))) && !CheckOwnHead(row->headshow_ID)) return true;
         }
     return false;
 }

@@ -59,6 +59,9 @@ public:
     Pad_SystemSetData(std::string padName, std::string padMemu);
     // The registry's object.
     static Pad_SystemSetData& Instance();
+    // Waits until the settings file holds every change asked to be written so far (the file is
+    // written on the settings writer's thread, off the frame).
+    static void WaitForSettingsFile();
 
     // Store access: no value for a missing or empty text.
     std::optional<std::string> GetData(const std::string& name) const;

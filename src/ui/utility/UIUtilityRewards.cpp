@@ -188,16 +188,14 @@ const std::vector<BaseItemInfo*>* UIUtility::GetTempBaseItemInfoList(std::string
     if (NoItems(text)) return nullptr;
     for (BaseItemInfo* old : tmplist) BaseItemInfo::Release(old);
     tmplist.clear();
-    for (std::string_view entry : Split(text, ';')) {
-        auto f = Split(entry, ',');
-        if (f.size() != 2) continue;
-        auto a = UInt(f[0]), b = UInt(f[1]);
-        if (!a || !b) continue;
+    // Entries read in place (the red-dot checks fill this list on every pass).
+    ui_utility::AllItemsOf(text, [](const ui_utility::RewardEntry& e) {
         BaseItemInfo* info = BaseItemInfo::Allocate();
-        info->tpid = *a;
-        info->cnt = *b;
+        info->tpid = e.tpid;
+        info->cnt = e.cnt;
         tmplist.push_back(info);
-    }
+        return true;
+    });
     return &tmplist;
 }
 

@@ -37,7 +37,10 @@ const T_base_modelshow* Row(int id) {
 
 EntityManager* Entities() { return EntityManager::Current(); }
 
-ModelLookValues Look() { return CharacterGene::LookValues ? CharacterGene::LookValues() : ModelLookValues{}; }
+const ModelLookValues& Look() {
+    static const ModelLookValues none;
+    return CharacterGene::LookValues ? CharacterGene::LookValues() : none;
+}
 
 std::shared_ptr<ModelEntity> ModelOf(int guid) {
     EntityManager* em = Entities();
@@ -762,7 +765,7 @@ void CharacterGene::RemoveModelPart(int modelid) {
     if (!row) return;
     if (auto it = allRelateEffect.find(modelid); it != allRelateEffect.end())
         for (int g : it->second) DestroyEffect(g);
-    const std::vector<int> rods = Look().FishRodID;
+    const std::vector<int>& rods = Look().FishRodID;
     if (row->BINDPOINT1 == "addon_righthand" && std::find(rods.begin(), rods.end(), modelid) != rods.end() &&
         baseController && baseController->HasModelInfo()) {
         if (engine::Ref<engine::Transform> hand = baseController->ModelInfoAnchor("addon_righthand")) {

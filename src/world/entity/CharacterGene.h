@@ -106,8 +106,9 @@ public:
     // Orders UI model particles into their panel's draw order.
     static inline std::function<void(engine::Ref<engine::GameObject>)> SetUiRenderQueue;
     // The look values of the game constants and settings (UI outline width, fishing rods,
-    // effects on models), read when used.
-    static inline std::function<ModelLookValues()> LookValues;
+    // effects on models), read when used: a reference to values the installer keeps, since a
+    // copy on every model load would allocate.
+    static inline std::function<const ModelLookValues&()> LookValues;
 
     explicit CharacterGene(eObjectType type, ICharacterGeneOwner* basecontroller = nullptr);
     ~CharacterGene();

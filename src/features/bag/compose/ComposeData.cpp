@@ -83,7 +83,8 @@ int32_t ComposeData::GetCanComposeNum(const T_base_compose& composeData, std::st
                      errTxt);
     errTxt.clear();
     const int32_t energy = EnergyBound(composeData.COMPOSE_ENERGY, errTxt);
-    std::vector<BaseItemInfo*> costs;
+    std::vector<BaseItemInfo*>& costs = _costScratch;
+    costs.clear();
     if (const auto* entries = GetCostItemStrList(composeData.COMPOSE_ID)) {
         for (const ConfigStringDataBase& e : *entries) {
             if (e.dataStr.size() != 2 || e.dataStr[0].empty() || e.dataStr[1].empty()) continue;
@@ -95,6 +96,7 @@ int32_t ComposeData::GetCanComposeNum(const T_base_compose& composeData, std::st
     }
     const int32_t items = BagPacks::Instance().GetMinimum(&costs);
     BaseItemInfo::Release(&costs);
+    costs.clear();
     if (items < 1) errTxt = Refusal("NoEnoughItem");
     const bool levelShort = ComposeLevel() < composeData.NEED_COMPOSE_LEVEL;
     if (levelShort) errTxt = Refusal("NoEnoughLevel");

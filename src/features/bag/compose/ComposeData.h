@@ -11,6 +11,7 @@
 #include "items/BagItem.h"
 #include "ui/PadData_base.h"
 
+class BaseItemInfo;
 struct T_base_compose;
 struct T_base_decompose;
 namespace Com::Message {
@@ -65,4 +66,8 @@ public:
 
     // Posts a payload-free compose panel message on the UI bus.
     static void Post(PadComposeEvents id);
+
+private:
+    // The cost records of one count, kept so the red-dot pass reuses the list's room.
+    mutable std::vector<BaseItemInfo*> _costScratch;
 };

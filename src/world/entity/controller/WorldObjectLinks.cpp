@@ -217,8 +217,11 @@ void InstallLookLinks() {
     };
     // Models dressed for a UI view draw in the panel's render order.
     CharacterGene::SetUiRenderQueue = [](engine::Ref<engine::GameObject> go) { UIUtility::SetUiRenderQueue(go); };
-    CharacterGene::LookValues = [] {
-        ModelLookValues v;
+    // Refilled in place on each read (the rods' list keeps its room).
+    CharacterGene::LookValues = []() -> const ModelLookValues& {
+        static ModelLookValues v;
+        v.QorxMpdelOutLineWidth = 0;
+        v.FishRodID.clear();
         if (const GameConst* g = GameServices::GameConst) {
             v.QorxMpdelOutLineWidth = g->QorxMpdelOutLineWidth();
             v.FishRodID.assign(g->FishRodID().begin(), g->FishRodID().end());
