@@ -282,6 +282,17 @@ TEST_F(FashionData, SortKeyAndRedDots) {
     bag[7001] = 0;
     EXPECT_FALSE(data->CheckSingleRed());
     EXPECT_FALSE(data->_strong->Get(StrongEnum::UPSTAR_FASHION));
+    // The per-type lists follow each pass: emptied with the dots, filled again as before.
+    EXPECT_EQ(data->RedFashion.Count(), 0u);
+    EXPECT_EQ(data->RedList, 0);
+    bag = {{7001, 2}, {7002, 2}, {7003, 1}};
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_TRUE(data->CheckSingleRed());
+        ASSERT_EQ(data->RedFashion.Count(), 2u);
+        EXPECT_EQ(*data->RedFashion.Find(3), std::vector<int32_t>{11});
+        EXPECT_EQ(*data->RedFashion.Find(2), std::vector<int32_t>{10});
+        EXPECT_EQ(data->RedList, 3);
+    }
 }
 
 TEST_F(FashionData, CollectionCounters) {
