@@ -207,6 +207,8 @@ bool Settings::Save() {
 }
 
 void Settings::Reload() {
+    // A save in progress ends first, so it never writes the old store after the reload.
+    std::lock_guard saving(SaveMutex());
     Store& s = S();
     std::lock_guard lock(s.mu);
     s.loaded = false;
