@@ -289,6 +289,8 @@ TEST_F(CardData, CardRedsAndSpareCards) {
     card->UpdataCardLevel("101,1;201,1");
     card->CardExp = 99;
     EXPECT_FALSE(card->CheckCardRed());
+    EXPECT_FALSE(card->GetCardRed(101)) << "the earlier pass's dot is lowered";
+    EXPECT_FALSE(card->GetTujianRed(6));
     card->CardExp = 300;  // covers levels 2 and 3 of 101, only level 2 counts
     EXPECT_TRUE(card->CheckCardRed());
     EXPECT_TRUE(card->GetCardRed(101));
