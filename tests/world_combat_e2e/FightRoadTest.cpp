@@ -14,6 +14,7 @@
 #include "peers/gameserver/FightSession.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/SkillSession.h"
+#include "peers/gameserver/TransformSession.h"
 #include "peers/gameserver/WorldSession.h"
 #include "protocol/proto/scene.pb.h"
 
@@ -241,5 +242,63 @@ TEST_F(BossTargetRoad, TargetingABossFarBelowThePlayerTellsItGivesNoReward) {
     EXPECT_EQ(screens[0].find(kTip), std::string::npos) << "nothing targeted yet";
     EXPECT_NE(screens[1].find(kTip), std::string::npos) << screens[1] << err;
 }
+
+// The anger button on the main screen: locked below the opening level, "no transformation worn"
+// without one, and with the special transformation worn at its top star and full proficiency
+// its ready face, whose tap asks the server to release the transformation's skill.
+struct AngerCase {
+    const char* name;
+    int32_t level;
+    bool wornSpecial;
+    const char* face;  // the sprite of angryBg2Face
+    const char* text;  // the text of angryDes ("" for none)
+    bool released;     // whether the tap sends the release request
+};
+
+class AngerButtonRoad : public e2e::ClientRunFixture<::testing::TestWithParam<AngerCase>> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        const AngerCase& c = GetParam();
+        peers::TransformSession::Options transforms;
+        transforms.wornSpecial = c.wornSpecial;
+        peers::LoginSession::RoleExtras role;
+        role.level = c.level;
+        role.fillProperty = peers::TransformSession::LoginDataFill(transforms);
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); }, role);
+        peers::WorldSession::Install(game);
+        peers::SkillSession::Install(game);
+        peers::TransformSession::Install(game, transforms);
+    }
+};
+
+TEST_P(AngerButtonRoad, FaceTextAndTapFollowTheLevelAndTheWornTransformation) {
+    constexpr uint32_t kReleaseTransformSkill = 3106;
+    const AngerCase& c = GetParam();
+    std::string out, err;
+    ASSERT_EQ(RunClient("anger.txt", &out, &err, "--screen-all"), 0) << err << "\n" << out;
+    const auto screens = Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    EXPECT_EQ(err.find("no common constant"), std::string::npos) << err;
+    EXPECT_EQ(err.find("no general value"), std::string::npos) << err;
+    const std::string button = e2e::Node(screens[0], "ShapeChangeBtn");
+    ASSERT_FALSE(button.empty()) << screens[0];
+    EXPECT_NE(e2e::Node(button, "angryBg2Face").find("sprite \"" + std::string(c.face) + "\""), std::string::npos)
+        << button;
+    const std::string des = e2e::Node(button, "angryDes");
+    if (*c.text)
+        EXPECT_NE(des.find(c.text), std::string::npos) << button;
+    else
+        EXPECT_EQ(des.find("text \""), std::string::npos) << button;
+    const size_t released = e2e::WireFrames(game.RawReceived(), kReleaseTransformSkill).size();
+    EXPECT_EQ(released, c.released ? 1u : 0u) << "one tap, one release request at most";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AngerButtonRoad,
+    ::testing::Values(AngerCase{"BelowTheOpeningLevel", 12, true, "锁", "22级开启变身", false},
+                      AngerCase{"NothingWorn", 50, false, "锁", "未装备变身", false},
+                      AngerCase{"SpecialWornAndReady", 50, true, "trans_wolf_special", "", true}),
+    [](const ::testing::TestParamInfo<AngerCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

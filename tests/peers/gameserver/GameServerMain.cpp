@@ -94,7 +94,7 @@ int64_t NowMs() {
 }
 
 int Usage(const std::string& why) {
-    std::cerr << why << "\nusage: game_server_standin [--port N] [--session] [--skill-passives] [--role-level N] [--fail MSGID=KIND[:N]]\n";
+    std::cerr << why << "\nusage: game_server_standin [--port N] [--session] [--skill-passives] [--transform-worn] [--role-level N] [--fail MSGID=KIND[:N]]\n";
     return 2;
 }
 
@@ -113,6 +113,7 @@ int main(int argc, char** argv) {
     int port = 0;
     bool session = false;
     bool skillPassives = false;
+    peers::TransformSession::Options transforms;  // --transform-worn: the special one worn
     int roleLevel = 0;  // 0: the session role's own level
     for (int i = 0; i < count; ++i) {
         const std::string opt = args[i];
@@ -120,6 +121,8 @@ int main(int argc, char** argv) {
             session = true;
         } else if (opt == "--skill-passives") {
             skillPassives = true;
+        } else if (opt == "--transform-worn") {
+            transforms.wornSpecial = true;
         } else if (opt == "--role-level" && i + 1 < count) {
             const std::string value = args[++i];
             size_t used = 0;
@@ -162,7 +165,7 @@ int main(int argc, char** argv) {
         role.createdAgo = 3600;
         if (roleLevel > 0) role.level = roleLevel;
         role.petUseId = peers::PetSession::kFightingPet;
-        role.fillProperty = peers::TransformSession::FillLoginData;
+        role.fillProperty = peers::TransformSession::LoginDataFill(transforms);
         role.fillProperty = peers::PrestigeSession::FillLoginData(role.fillProperty);
         peers::LoginSession::Install(server, NowMs, role);
         peers::WorldSession::Install(server);
@@ -193,7 +196,7 @@ int main(int argc, char** argv) {
         peers::TailSession::Install(server);
         peers::TrialSession::Install(server, NowMs);
         peers::GuildEventSession::Install(server, NowMs);
-        peers::TransformSession::Install(server);
+        peers::TransformSession::Install(server, transforms);
         peers::CardSession::Install(server);
         peers::LotterySession::Install(server);
         peers::NewServerSession::Install(server, NowMs);

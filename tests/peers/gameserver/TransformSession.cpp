@@ -25,6 +25,14 @@ struct State {
          {TransformSession::kOwnedStar, 0, 0, TransformSession::kOwnedTalent, 0, TransformSession::kOwnedProficiency}},
         {TransformSession::kOther, {}}};
     int32_t equipped = 0;
+
+    State() = default;
+    explicit State(TransformSession::Options options) {
+        if (!options.wornSpecial) return;
+        transforms[TransformSession::kSpecial] = {TransformSession::kSpecialStar, 0, 0, TransformSession::kOwnedTalent, 0,
+                                                  TransformSession::kSpecialProficiency};
+        equipped = TransformSession::kSpecial;
+    }
 };
 
 template <class M>
@@ -47,10 +55,8 @@ Transform* Find(State& st, int32_t id) {
     return it == st.transforms.end() ? nullptr : &it->second;
 }
 
-}  // namespace
-
-void TransformSession::FillLoginData(Com::Message::PlayerPropertyMsg& property) {
-    const State st;
+// The transformation records of the login data.
+void Fill(Com::Message::PlayerPropertyMsg& property, const State& st) {
     for (const auto& [id, t] : st.transforms) {
         if (t.star < 0) continue;
         auto* star = property.add_transformmsglist();
@@ -68,9 +74,21 @@ void TransformSession::FillLoginData(Com::Message::PlayerPropertyMsg& property) 
     property.set_bianshenid(st.equipped);
 }
 
+}  // namespace
+
+void TransformSession::FillLoginData(Com::Message::PlayerPropertyMsg& property) { Fill(property, State{}); }
+
+std::function<void(Com::Message::PlayerPropertyMsg&)> TransformSession::LoginDataFill(Options options) {
+    return [options](Com::Message::PlayerPropertyMsg& property) { Fill(property, State(options)); };
+}
+
 std::shared_ptr<TransformSession::Record> TransformSession::Install(GameServerStandIn& server) {
+    return Install(server, Options{});
+}
+
+std::shared_ptr<TransformSession::Record> TransformSession::Install(GameServerStandIn& server, Options options) {
     auto record = std::make_shared<Record>();
-    auto state = std::make_shared<State>();
+    auto state = std::make_shared<State>(options);
     auto note = [record](const Frame& f) {
         std::lock_guard<std::mutex> g(record->lock);
         record->requests.push_back({f.id, f.payload});

@@ -1,10 +1,12 @@
 #pragma once
 // The game server's side of the transformations for the end-to-end tests and the demo (the
 // transformation rows of assets/config): the role's transformations in the login data (the role
-// owns transformation 1 at star 0, nothing equipped), answers to the transformation requests
+// owns transformation 1 at star 0, nothing equipped; with `wornSpecial` it also owns the special
+// transformation at its top star and full proficiency and wears it), answers to the transformation requests
 // 11050 to 11064, to the passive-skill upgrades (6303) and to the card-skill reset (6305 type 4),
 // and every one of those requests recorded with its bytes.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -27,6 +29,13 @@ struct TransformSession {
     // Points a talent purchase or reset leaves; the card-skill reset type.
     static constexpr int32_t kCardReset = 4;
 
+    // The special transformation of the anger button (the demo's constant 1724), its top star and
+    // the proficiency that fills that star.
+    static constexpr int32_t kSpecial = 101, kSpecialStar = 1, kSpecialProficiency = 200;
+    struct Options {
+        bool wornSpecial = false;
+    };
+
     struct Request {
         int32_t id = 0;
         std::vector<uint8_t> payload;
@@ -37,8 +46,11 @@ struct TransformSession {
     };
 
     static std::shared_ptr<Record> Install(GameServerStandIn& server);
+    static std::shared_ptr<Record> Install(GameServerStandIn& server, Options options);
     // The transformation records of the role's login data.
     static void FillLoginData(Com::Message::PlayerPropertyMsg& property);
+    // The same records for the options' transformations, as a login data fill.
+    static std::function<void(Com::Message::PlayerPropertyMsg&)> LoginDataFill(Options options);
 };
 
 }  // namespace peers
