@@ -155,4 +155,34 @@ TEST_F(MiniGameRoad, TheDiceBoardShowsItsCellsAndSendsOneThrowForTwoTaps) {
     EXPECT_NE(Node(after, "LeftTimesLab").find("剩余次数: 5"), std::string::npos) << after;
 }
 
+// The demo map's pond: the main screen's fishing icon comes when the player walks into it, goes
+// when it steps out and comes again; a tap on it opens the fishing panel.
+TEST_F(MiniGameRoad, WalkingIntoThePondShowsTheFishingIconWhichOpensTheFishingPanel) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("pond.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 5u) << err << "\n" << out;
+    // The player's cell on each screen ("at X,Z"), and whether the icon (its caption) shows.
+    const auto cell = [](const std::string& screen) {
+        const size_t at = screen.find("- player ");
+        const size_t xy = at == std::string::npos ? at : screen.find(" at ", at);
+        if (xy == std::string::npos) return std::pair<int, int>{-1, -1};
+        const std::string rest = screen.substr(xy + 4, 24);
+        return std::pair<int, int>{int(std::stof(rest)), int(std::stof(rest.substr(rest.find(',') + 1)))};
+    };
+    const auto inPond = [](std::pair<int, int> c) {
+        return c.first >= 60 && c.first <= 69 && c.second >= 10 && c.second <= 17;
+    };
+    const auto iconShown = [](const std::string& screen) {
+        return Node(Node(screen, "FishTipIcon"), "fishButton").find("label \"钓鱼\"") != std::string::npos;
+    };
+    const bool expected[] = {false, true, false, true};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(inPond(cell(screens[i])), expected[i]) << "screen " << i << ": " << cell(screens[i]).first << ","
+                                                         << cell(screens[i]).second;
+        EXPECT_EQ(iconShown(screens[i]), expected[i]) << "screen " << i << "\n" << Node(screens[i], "DownIcons");
+    }
+    EXPECT_FALSE(Node(screens[4], "Panel_Fish").empty()) << screens[4];
+}
+
 }  // namespace
