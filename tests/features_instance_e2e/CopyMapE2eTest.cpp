@@ -5,6 +5,8 @@
 // and as the exact frames the stand-in received.
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <memory>
 #include <sstream>
 #include <string>
@@ -13,23 +15,36 @@
 #include "e2e_login/ClientRunFixture.h"
 #include "peers/gameserver/InstanceSession.h"
 #include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/PetSession.h"
 #include "peers/gameserver/WorldSession.h"
 
 namespace {
 
 constexpr int64_t kServerMs = 1767225600000LL;
 
-class CopyMapE2e : public e2e::ClientRunFixture<> {
+// The login with the server time, the world session and the instance session whose clock reads
+// instanceMs (0: the wall clock); withPets adds the pet session (no pets fought, the help queues answered).
+class InstanceRunBase : public e2e::ClientRunFixture<> {
 protected:
-    void SetUp() override {
-        ClientRunFixture::SetUp();
+    void Start(int64_t instanceMs, bool withPets) {
         peers::LoginSession::RoleExtras role;
         role.withServerTime = true;
         peers::LoginSession::Install(game, [] { return kServerMs; }, role);
         peers::WorldSession::Install(game);
-        instances = peers::InstanceSession::Install(game);
+        if (withPets) peers::PetSession::Install(game, [] { return kServerMs; }, peers::PetSession::Options{0});
+        peers::InstanceSession::ServerClock clock;
+        if (instanceMs != 0) clock = [instanceMs] { return instanceMs; };
+        instances = peers::InstanceSession::Install(game, std::move(clock));
     }
     std::shared_ptr<peers::InstanceSession::Record> instances;
+};
+
+class CopyMapE2e : public InstanceRunBase {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        Start(0, false);
+    }
 };
 
 TEST_F(CopyMapE2e, ThePanelShowsTheCardsSweepsTheEntriesLeftAndEnters) {
@@ -77,17 +92,12 @@ namespace {
 
 // The run of one instance: the guide at entry, the end page after the kills and the result, and
 // the way back to map 1 through the end page's leave button.
-class CopyMapRun : public e2e::ClientRunFixture<> {
+class CopyMapRun : public InstanceRunBase {
 protected:
     void SetUp() override {
         ClientRunFixture::SetUp();
-        peers::LoginSession::RoleExtras role;
-        role.withServerTime = true;
-        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
-        peers::WorldSession::Install(game);
-        instances = peers::InstanceSession::Install(game, [] { return kServerMs + 60'000; });
+        Start(kServerMs + 60'000, false);
     }
-    std::shared_ptr<peers::InstanceSession::Record> instances;
 };
 
 TEST_F(CopyMapRun, TheGuideTheEndPageAndTheWayBack) {
@@ -117,6 +127,51 @@ TEST_F(CopyMapRun, TheGuideTheEndPageAndTheWayBack) {
         if (line.find("[Error]") != std::string::npos &&
             (line.find("instance") != std::string::npos || line.find("Pad_CopyGuide") != std::string::npos ||
              line.find("CopyEnd") != std::string::npos))
+            ADD_FAILURE() << line;
+}
+
+}  // namespace
+
+namespace {
+
+// The help pets: the start-up's queue request is answered with the queue of help type 1 (pets 9
+// and 8); entering instance 10101 (type 1) puts the queued pets of a grade above 2 beside the
+// main player: pet 9's kind 401, not pet 8's kind 101 (grade 1).
+class HelpPetRun : public InstanceRunBase {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        Start(kServerMs + 60'000, true);
+    }
+};
+
+TEST_F(HelpPetRun, TheQueuedHelpPetsOfAGradeAboveTwoStandBesideThePlayerInTheInstance) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("copymap_help.txt", &out, &err, "--screen-all"), 0) << err << "\n" << out;
+    const std::vector<std::string> dumps = e2e::Screens(out);
+    ASSERT_GE(dumps.size(), 2u) << out;
+    EXPECT_EQ(dumps[0].find("- follower "), std::string::npos) << "no help pets on map 1";
+    const std::string& inside = dumps[1];
+    // The follower line "follower baobao id PET style STYLE of FIGHTER at X,Z".
+    const std::regex helper(R"(- follower baobao id (\d+) style (\d+) of (\S+) at (-?[\d.]+),(-?[\d.]+))");
+    std::vector<std::smatch> found;
+    for (auto it = std::sregex_iterator(inside.begin(), inside.end(), helper); it != std::sregex_iterator(); ++it)
+        found.push_back(*it);
+    ASSERT_EQ(found.size(), 1u) << inside;
+    EXPECT_EQ(found[0][1].str(), std::to_string(peers::PetSession::kHelpQueue[0]));
+    EXPECT_EQ(found[0][2].str(), "180401") << "kind 401's model";
+    EXPECT_EQ(found[0][3].str(), peers::LoginSession::kFighterId);
+    // Beside the player, who stands at the instance's entry (20, 20).
+    const std::regex player(R"(- player \S+ at (-?[\d.]+),(-?[\d.]+))");
+    std::smatch at;
+    ASSERT_TRUE(std::regex_search(inside, at, player)) << inside;
+    const float dx = std::stof(found[0][4].str()) - std::stof(at[1].str()),
+                dz = std::stof(found[0][5].str()) - std::stof(at[2].str());
+    EXPECT_LE(dx * dx + dz * dz, 2.0f * 2.0f + 0.01f) << found[0].str() << " / " << at.str();
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("[Error]") != std::string::npos &&
+            (line.find("help pet") != std::string::npos || line.find("PetPlay") != std::string::npos))
             ADD_FAILURE() << line;
 }
 

@@ -1,6 +1,7 @@
 #include "peers/gameserver/PetSession.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "peers/gameserver/GameServerStandIn.h"
@@ -33,6 +34,9 @@ void Fill(Com::Message::PlayerPetMessage* msg, const PetSession::Pet& pet) {
 struct State {
     std::vector<Com::Message::PlayerExpeditionMsg> runs;
     int32_t collects = 0;
+    // The help queues by help type, each in its order.
+    std::map<int32_t, std::vector<int32_t>> help{
+        {PetSession::kHelpType, std::vector<int32_t>(std::begin(PetSession::kHelpQueue), std::end(PetSession::kHelpQueue))}};
 };
 
 }  // namespace
@@ -85,6 +89,36 @@ std::shared_ptr<PetSession::Record> PetSession::Install(GameServerStandIn& serve
                    runs.end());
         s.SendMessage(kPetExpeditionReply, reply);
         if (++state->collects == options.synAfterCollect) SendSyn(s, kGained);
+    });
+    // The help queues: asked (play type 1) for the types named, or set (2) by the records sent;
+    // either way the answer holds the named types' queues, each pet with its place from 1.
+    server.OnFrame(kPetPlay, [note, state](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        note(f);
+        Com::Message::C_PETPLAY req;
+        if (!req.ParseFromArray(f.payload.data(), int(f.payload.size()))) return;
+        if (req.optype() == 2)
+            for (const auto& rec : req.petplaylist()) {
+                std::vector<std::pair<int32_t, int32_t>> placed;
+                for (const auto& e : rec.id()) placed.emplace_back(e.value(), e.key());
+                std::sort(placed.begin(), placed.end());
+                std::vector<int32_t>& queue = state->help[rec.type()];
+                queue.clear();
+                for (const auto& [place, pet] : placed) queue.push_back(pet);
+            }
+        Com::Message::S_PETPLAY reply;
+        reply.set_optype(req.optype());
+        for (int32_t type : req.type()) {
+            auto* rec = reply.add_petplaylist();
+            rec->set_type(type);
+            const auto it = state->help.find(type);
+            if (it == state->help.end()) continue;
+            for (size_t i = 0; i < it->second.size(); ++i) {
+                auto* e = rec->add_id();
+                e->set_key(it->second[i]);
+                e->set_value(int32_t(i) + 1);
+            }
+        }
+        s.SendMessage(kPetPlayReply, reply);
     });
     InstallPetPanelAnswers(server, note);
     PetSessionExpedition::Install(server, clock);

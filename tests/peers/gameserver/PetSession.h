@@ -3,7 +3,8 @@
 // assets/config): the pet init answer with the demo pets (the fighting pet 7 of kind 401, pet 8
 // of kind 101, pet 9 of kind 401 placed in a home under bag id 601, pet 10 of kind 401 whose
 // expedition 31 ended a minute before the server's clock), the collect answer naming every
-// ended run once, the gained-pet push on its cue, and every pet request recorded with its bytes.
+// ended run once, the gained-pet push on its cue, the help-pet queues (asked and changed), and
+// every pet request recorded with its bytes.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,9 +21,13 @@ public:
     using ServerClock = std::function<int64_t()>;
 
     static constexpr int32_t kPetExpedition = 11444, kPetExpeditionReply = 11445, kPetInit = 11450,
-                             kPetInitReply = 11451, kPetSyn = 11468;
+                             kPetInitReply = 11451, kPetSyn = 11468, kPetPlay = 11446, kPetPlayReply = 11447;
     // The client's pet requests that are only recorded.
-    static constexpr int32_t kRecordedOnly[] = {11446, 11448, 11462};
+    static constexpr int32_t kRecordedOnly[] = {11448, 11462};
+    // The help queue the role starts with for the instances of help type 1, in its order: pet 9
+    // (kind 401, grade 4) and pet 8 (kind 101, grade 1: too low to stand beside the player).
+    static constexpr int32_t kHelpType = 1;
+    static constexpr int32_t kHelpQueue[] = {9, 8};
 
     struct Pet {
         int32_t id, petId, baseId, level, starId, starLevel;

@@ -3,14 +3,41 @@
 #include <charconv>
 
 #include "engine/Random.h"
+#include "engine/dump/DumpHooks.h"
+#include "engine/dump/DumpWriter.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "world/entity/controller/AttributeInfo.h"
+#include "world/entity/controller/Components.h"
 #include "world/entity/controller/PhotoModeLinks.h"
 
 CORV_TYPE(ElfController, BaseController);
+
+namespace {
+const char* ElfTypeName(eElfType t) {
+    switch (t) {
+        case eElfType::Elf: return "elf";
+        case eElfType::BaoBao: return "baobao";
+        case eElfType::Magic: return "magic";
+        case eElfType::NpcFollower: return "npcfollower";
+    }
+    return "?";
+}
+
+// A follower on the screen: its kind, the pet or follower it stands for, its model and whose it is.
+const int kDumpHook = engine::DumpHooks::Register<ElfController>([](const ElfController& e, engine::DumpWriter& w) {
+    std::string line = std::string("follower ") + ElfTypeName(e.ElfType);
+    if (const ElfInfo* info = e.GetElfInfo())
+        line += " id " + std::to_string(info->NpcFollowerID) + " style " + std::to_string(info->Style);
+    const BaseController* master = e.components ? e.components->master.get() : nullptr;
+    line += " of " + (master && !master->FighterID.empty() ? master->FighterID : std::string("-"));
+    const engine::Vector3 p = e.Position();
+    line += " at " + engine::DumpWriter::Num(p.x) + "," + engine::DumpWriter::Num(p.z);
+    w.Line(line);
+});
+}  // namespace
 
 void ElfInfo::SetValue(int style, int followerId, const std::string& skillinfo, const std::string& name) {
     Style = style;
