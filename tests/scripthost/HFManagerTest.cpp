@@ -231,13 +231,16 @@ TEST_F(HFManagerTest, RefusedFilesLoadNothingAndTheSequenceGoesOn) {
         Bytes file;
         std::string cryptKey;  // empty: the build's
         const char* logged;
+        const char* orLogged = nullptr;  // the other line that may say it
     };
     const Case cases[] = {
         {"unsigned", ILH::DesCrypt(bundle, CORV_HF_CRYPT_KEY, true), "", "ilh file error"},
         {"flipped byte", signedFlipped, "", "ilh file error"},
         {"other key", Seal(bundle, CORV_HF_OTHER_KEY), "", "ilh file error"},
         {"truncated", truncated, "", "CryptBytes error"},
-        {"wrong DES key", good, "wrongkey", "CryptBytes error"},
+        // Decrypted with another key, the file's last block ends in valid padding about once in
+        // 256 builds (the signed file differs per build): its bytes are then refused as unsigned.
+        {"wrong DES key", good, "wrongkey", "CryptBytes error", "ilh file error"},
         {"no text asset", Seal(noTextBundle, CORV_HF_TEST_KEY), "", "ilh data error"},
         {"garbage bundle", Seal(flipped, CORV_HF_TEST_KEY), "", "ilh file error"},
     };
@@ -253,7 +256,7 @@ TEST_F(HFManagerTest, RefusedFilesLoadNothingAndTheSequenceGoesOn) {
         else manager = engine::GameObject::Create("HFManager")->AddComponent<ILH::HFManager>().get();
         engine::Runtime::PumpUntil([&] { return after != before; }, kLoadWaitSeconds);
         EXPECT_EQ(after, before + 1);
-        EXPECT_TRUE(log.Contains(c.logged));
+        EXPECT_TRUE(log.Contains(c.logged) || (c.orLogged && log.Contains(c.orLogged)));
         EXPECT_TRUE(log.Contains("No ILH"));
         EXPECT_FALSE(log.Contains("script assembly loaded"));
         EXPECT_EQ(ILH::HFManager::dllVer, "");
