@@ -224,7 +224,8 @@ TEST_F(HFManagerTest, RefusedFilesLoadNothingAndTheSequenceGoesOn) {
     noText.SetMainAsset("hf");
     Bytes noTextBundle = *noText.Finish(error);
     Bytes good = ReadFile(CORV_HF_TEST_FILE);
-    Bytes truncated(good.begin(), good.begin() + long(good.size() / 2));
+    // Cut inside a cipher block, so that no byte of chance can end it in valid padding.
+    Bytes truncated(good.begin(), good.begin() + long(good.size() / 2 / 8 * 8 + 3));
 
     struct Case {
         const char* name;
