@@ -7,30 +7,67 @@
 # while other work runs). The build shows ninja's progress on one line and keeps the compilers'
 # output in the tree's build.log; CORV_WARNINGS_AS_ERRORS=1 or CI=true fails it on a compiler
 # warning (see scripts/test.sh).
+# One clock for the whole demo: it starts at --start-time SECONDS (since 1970-01-01 UTC; default:
+# now) and runs on in real time, and the game-server stand-ins' clocks and each client's virtual
+# clock start from it; --time-zone ZONE (UTC, +8, -05:00; default UTC) is the client device's
+# zone. So the demo runs at any date (scripts/demo_dates.sh runs it at a few pinned ones). --no-build runs what the tree holds
+# without building it; --out DIR is where the kept files go (default the build folder's demo/).
+# A failing session names itself and its exit code; the features session also prints its steps,
+# its failed line and its log's last error lines (the log is kept in the --out folder).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+usage="usage: scripts/demo.sh [--build-only | --no-build] [--start-time SECONDS] [--time-zone ZONE] [--out DIR]"
 build_only=no
-case "${1:-}" in
-  "") ;;
-  --build-only) build_only=yes ;;
-  *) echo "usage: scripts/demo.sh [--build-only]" >&2; exit 2 ;;
-esac
-bash scripts/setup.sh
+build_it=yes
+start_time=
+time_zone=
+out_dir=
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --build-only) build_only=yes ;;
+    --no-build) build_it=no ;;
+    --start-time|--time-zone|--out)
+      [ $# -ge 2 ] && [ -n "$2" ] || { echo "$usage" >&2; exit 2; }
+      case "$1" in
+        --start-time) start_time=$2 ;;
+        --time-zone) time_zone=$2 ;;
+        --out) out_dir=$2 ;;
+      esac
+      shift ;;
+    *) echo "$usage" >&2; exit 2 ;;
+  esac
+  shift
+done
+if [ -n "$start_time" ] && ! [[ $start_time =~ ^[0-9]+$ ]]; then
+  echo "demo: --start-time needs seconds since 1970-01-01 UTC, not '$start_time'" >&2
+  exit 2
+fi
 build=${CORV_BUILD_DIR:-build}  # the build folder; CORV_BUILD_DIR overrides it
-# The compiler cache keys on paths relative to the checkout. Clang's precompiled headers hold the
-# checkout's own path, so a fresh build tree in the same place is served from it, another clone is not.
-export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
-# Room for the three build trees (normal, sanitizer, thread sanitizer) at once.
-export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
-. scripts/configure.sh
-configure "$build" -DCMAKE_BUILD_TYPE=Release
-# The client with its whole package (bundles and their resource list, config tables, map data,
-# scenes, panel templates, the hot-fix script) and the three stand-ins with the demo's site.
-package=(package_bundles package_bundles_ui package_resource_list package_update_config config_tables map_data
-         demo_scenes ui_templates hotfix_demo_script)
-build_tree $(strict_build yes) "$build" "$(nproc)" game_client "${package[@]}" \
-  login_service_standin game_server_standin resource_server_standin
+if [ $build_it = yes ]; then
+  bash scripts/setup.sh
+  # The compiler cache keys on paths relative to the checkout. Clang's precompiled headers hold the
+  # checkout's own path, so a fresh build tree in the same place is served from it, another clone is not.
+  export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
+  # Room for the three build trees (normal, sanitizer, thread sanitizer) at once.
+  export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
+  . scripts/configure.sh
+  configure "$build" -DCMAKE_BUILD_TYPE=Release
+  # The client with its whole package (bundles and their resource list, config tables, map data,
+  # scenes, panel templates, the hot-fix script) and the three stand-ins with the demo's site.
+  package=(package_bundles package_bundles_ui package_resource_list package_update_config config_tables map_data
+           demo_scenes ui_templates hotfix_demo_script)
+  build_tree $(strict_build yes) "$build" "$(nproc)" game_client "${package[@]}" \
+    login_service_standin game_server_standin resource_server_standin
+fi
 [ $build_only = no ] || exit 0
+start_time=${start_time:-$(date +%s)}
+origin=$(date +%s)
+# The demo's clock: start_time now, on in real time; each stand-in and each client starts from it.
+demo_now() { echo $((start_time + $(date +%s) - origin)); }
+zone=()
+[ -z "$time_zone" ] || zone=(--time-zone "$time_zone")
+out_dir=${out_dir:-$build/demo}
+mkdir -p "$out_dir"
 
 client=./$build/src/app/game_client
 certs=$build/tests/peers/login/certs
@@ -52,12 +89,26 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-# Runs the client in the background so that a signal to this script stops it at once.
+# Runs the client on the demo's clock, in the background so that a signal to this script stops it
+# at once; returns its exit code.
 run_client() {
-  timeout 60 "$client" "$@" &
+  local rc=0
+  timeout 60 "$client" --virtual-time --start-time "$(demo_now)" "${zone[@]}" "$@" &
   client_pid=$!
-  wait "$client_pid"
+  wait "$client_pid" || rc=$?
   client_pid=
+  return $rc
+}
+
+# session NAME ARGS...: a client session whose log goes to the terminal; its failure ends the demo.
+session() {
+  local name=$1 rc=0
+  shift
+  run_client "$@" || rc=$?
+  if [ $rc -ne 0 ]; then
+    echo "demo: the $name session failed (exit code $rc)" >&2
+    exit 1
+  fi
 }
 
 # Starts a stand-in that runs until its standard input (held open on file descriptor FD)
@@ -85,7 +136,7 @@ start_peer() {
   exit 1
 }
 
-start_peer game 3 "./$build/tests/peers/gameserver/game_server_standin" --session
+start_peer game 3 "./$build/tests/peers/gameserver/game_server_standin" --session --start-time "$(demo_now)"
 game_port=$port
 # The operator's services beside it (second line): the payment callback and the web service.
 services_url="http://127.0.0.1:$(sed -n 2p "$work/game.out")"
@@ -104,26 +155,27 @@ res_port=$port
 echo "demo: resource server on http://127.0.0.1:$res_port"
 
 echo "=== first install: the hot update from the resource server, then the login step ==="
-run_client --data "$work/data-update" --package "$build/package" --scene UpdateStep \
-  --virtual-time --ca-file "$certs/ca.pem" --login-url "https://127.0.0.1:$login_port/login" \
+session "first install" --data "$work/data-update" --package "$build/package" --scene UpdateStep \
+  --ca-file "$certs/ca.pem" --login-url "https://127.0.0.1:$login_port/login" \
   --setting UpdateManager.EnableUpdateResource=True --setting "AssetIp=127.0.0.1:$res_port" \
   --input assets/demo/update_session.txt --screen -
 
 echo "=== start-up and login road ==="
-run_client --data "$work/data-login" --package "$build/package" --scene UpdateStep \
-  --virtual-time --ca-file "$certs/ca.pem" --login-url "https://127.0.0.1:$login_port/login" \
+session login --data "$work/data-login" --package "$build/package" --scene UpdateStep \
+  --ca-file "$certs/ca.pem" --login-url "https://127.0.0.1:$login_port/login" \
   --input assets/demo/login_session.txt --screen -
 
 echo "=== the demo world: map 1, the small map and a line change, the world map, a transfer to map 2 ==="
-run_client --data "$work/data-world" --package "$build/package" --scene UpdateStep \
-  --virtual-time --ca-file "$certs/ca.pem" --login-url "https://127.0.0.1:$login_port/login" \
+session world --data "$work/data-world" --package "$build/package" --scene UpdateStep \
+  --ca-file "$certs/ca.pem" --login-url "https://127.0.0.1:$login_port/login" \
   --setting "ChatCheck_url=https://127.0.0.1:$login_port/" --setting "ChatCheck_key=$chat_key" \
   --setting "PayCallBack_url=$services_url/pay/notify" --web-service-url "$services_url/web/api.php" \
   --input assets/demo/world_session.txt --screen -
 
 # --- chat: its own game and login stand-ins with a role of level 50 (speaking needs 20; the
 # world demo's role is 12 for its bag guide)
-start_peer chat-game 6 "./$build/tests/peers/gameserver/game_server_standin" --session --role-level 50
+start_peer chat-game 6 "./$build/tests/peers/gameserver/game_server_standin" --session --role-level 50 \
+  --start-time "$(demo_now)"
 chat_game_port=$port
 chat_services_url="http://127.0.0.1:$(sed -n 2p "$work/chat-game.out")"
 start_peer chat-login 7 "./$build/tests/peers/login/login_service_standin" \
@@ -132,8 +184,8 @@ start_peer chat-login 7 "./$build/tests/peers/login/login_service_standin" \
   --game-host 127.0.0.1 --game-port "$chat_game_port"
 chat_login_port=$port
 echo "=== chat: the chat panel's world page, a line sent and its server copy, then the cooldown ==="
-run_client --data "$work/data-chat" --package "$build/package" --scene UpdateStep \
-  --virtual-time --ca-file "$certs/ca.pem" --login-url "https://127.0.0.1:$chat_login_port/login" \
+session chat --data "$work/data-chat" --package "$build/package" --scene UpdateStep \
+  --ca-file "$certs/ca.pem" --login-url "https://127.0.0.1:$chat_login_port/login" \
   --setting "ChatCheck_url=https://127.0.0.1:$chat_login_port/" --setting "ChatCheck_key=$chat_key" \
   --setting "PayCallBack_url=$chat_services_url/pay/notify" --web-service-url "$chat_services_url/web/api.php" \
   --input assets/demo/chat_session.txt --screen -
@@ -143,15 +195,30 @@ run_client --data "$work/data-chat" --package "$build/package" --scene UpdateSte
 # level 50 has them open). The terminal gets each feature's heading, what its answer was and every
 # warning or error line; the screens go to a file kept after the demo.
 echo "=== features: bag, skills, forging, pets, guild, mall, market, instance, bosses, welfare, lottery, ranking ==="
-features_screens=$build/demo/features_screens.txt
-mkdir -p "$(dirname "$features_screens")"
+features_screens=$out_dir/features_screens.txt
+features_log=$out_dir/features.log
+features_script=assets/demo/features_session.txt
+rc=0
 run_client --data "$work/data-features" --package "$build/package" --scene UpdateStep \
-  --virtual-time --ca-file "$certs/ca.pem" --login-url "https://127.0.0.1:$chat_login_port/login" \
+  --ca-file "$certs/ca.pem" --login-url "https://127.0.0.1:$chat_login_port/login" \
   --setting "PayCallBack_url=$chat_services_url/pay/notify" --web-service-url "$chat_services_url/web/api.php" \
-  --input assets/demo/features_session.txt --screen "$features_screens" 2>"$work/features.log"
+  --input "$features_script" --screen "$features_screens" 2>"$features_log" || rc=$?
 # Only the session's own lines and what went wrong: "[Info] ... demo: features: X" as "X".
-grep -E 'demo: features: |\[Warning\]|\[Error\]' "$work/features.log" | sed -E 's/^\[Info\] .*demo: features: //' || true
+grep -E 'demo: features: |\[Warning\]|\[Error\]' "$features_log" | sed -E 's/^\[Info\] .*demo: features: //' || true
 echo "demo: the features' screens are in $features_screens"
-# A step whose answer never came ends the session: the demo fails with it.
-if grep -q 'input script failed' "$work/features.log"; then exit 1; fi
+# A failed step (an answer that never came, a refused tap) or a client that ended badly fails
+# the demo, with the line that failed and the log's last errors.
+failure=$(grep -m 1 'input script failed' "$features_log" || true)
+if [ $rc -ne 0 ] || [ -n "$failure" ]; then
+  echo "demo: the features session failed (exit code $rc)" >&2
+  if [ -n "$failure" ]; then
+    echo "$failure" >&2
+    line=$(sed -nE 's/.* line ([0-9]+): .*/\1/p' <<<"$failure")
+    [ -z "$line" ] || echo "demo: $features_script line $line: $(sed -n "${line}p" "$features_script")" >&2
+  fi
+  echo "demo: the log's last error lines:" >&2
+  grep -E '\[Error\]' "$features_log" | tail -n 15 >&2 || echo "(none)" >&2
+  echo "demo: the whole log is in $features_log" >&2
+  exit 1
+fi
 # --- end of features

@@ -8,11 +8,28 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/system/SystemManager.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
+#include "session/LoginSession.h"
+
+namespace {
+
+// The login session alone: the reply's reading is all its own; the logins and the entry that
+// the system manager adds are not reached from here.
+class Session : public LoginSession {
+public:
+    engine::Routine _DoLogin() override { co_return; }
+    engine::Routine _SDKDoLogin(std::string) override { co_return; }
+    void SDKDoLogin() override {}
+    void DoJoinGameEx() override {}
+    void DoJoinGame() override {}
+    void SendPlayerInfoPoint(int32_t, uint32_t, int32_t, const std::string&, const std::string&) override {}
+    void RefreshDailyData(const Com::Message::PlayerDailyDataMsg&, bool) override {}
+};
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Refusals of bad replies are expected here by the thousand: nothing goes to stderr.
@@ -29,21 +46,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const nlohmann::json reply = nlohmann::json::parse(body, nullptr, false);
     if (reply.is_discarded() || !reply.is_object() || reply.contains("error")) return 0;
 
-    // A fresh manager per reply: the latest opening time it keeps is never reset.
+    // A fresh session per reply: the latest opening time it keeps is never reset.
     auto go = engine::GameObject::Create("SystemRoot");
-    SystemManager* sm = go->AddComponent<SystemManager>().get();
-    if (sm->BuildServerTables(reply)) {
-        sm->FinishLogin(reply);
-        (void)SystemManager::GetServerByType("LastServer");
-        (void)SystemManager::GetServerData();
-        for (const int32_t no : SystemManager::RecList.Keys()) {
-            (void)SystemManager::GetServerData(no);
-            (void)SystemManager::GetServerName(no);
+    Session* session = go->AddComponent<Session>().get();
+    if (session->BuildServerTables(reply)) {
+        session->ReadAccountFacts(reply);
+        (void)LoginSession::GetServerByType("LastServer");
+        (void)LoginSession::GetServerData();
+        for (const int32_t no : LoginSession::RecList.Keys()) {
+            (void)LoginSession::GetServerData(no);
+            (void)LoginSession::GetServerName(no);
         }
-        for (const auto& [order, group] : SystemManager::serverList)
+        for (const auto& [order, group] : LoginSession::serverList)
             for (const auto& entry : group) (void)entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     }
     engine::DestroyImmediate(engine::Ref<engine::Object>(go));
-    SystemManager::serverData = nlohmann::json::object();
+    LoginSession::serverData = nlohmann::json::object();
     return 0;
 }

@@ -9,7 +9,7 @@
 namespace app {
 namespace {
 
-enum class Kind { Text, Frames, Seconds, Seed, Flag, LogLevel, Setting, KeyValue };
+enum class Kind { Text, Frames, Seconds, Seed, StartTime, TimeZone, Flag, LogLevel, Setting, KeyValue };
 
 struct OptionSpec {
     std::string_view name;
@@ -30,6 +30,8 @@ const OptionSpec kOptions[] = {
     {"--frames", Kind::Frames},
     {"--seconds", Kind::Seconds},
     {"--seed", Kind::Seed},
+    {"--start-time", Kind::StartTime},
+    {"--time-zone", Kind::TimeZone},
     {"--log-level", Kind::LogLevel},
     {"--virtual-time", Kind::Flag, nullptr, &ClientOptions::virtualTime},
     {"--screen-all", Kind::Flag, nullptr, &ClientOptions::screenAll},
@@ -52,6 +54,32 @@ constexpr LevelName kLevels[] = {
     {"warning", engine::LogLevel::Warning},
     {"error", engine::LogLevel::Error},
 };
+
+// The last second of the year 9999: the clocks' dates stay four-digit years.
+constexpr int64_t kLastStartTime = 253402300799LL;
+
+// "UTC", or an offset from it with an optional "UTC" before it: "+8", "-05", "+05:30", "UTC+8".
+// Seconds east of UTC; nothing when the text is none of these or lies outside -12:00 to +14:00.
+std::optional<int> ParseTimeZone(std::string_view text) {
+    if (text.starts_with("UTC")) text.remove_prefix(3);
+    if (text.empty()) return 0;
+    if (text.size() < 2 || (text[0] != '+' && text[0] != '-')) return std::nullopt;
+    const int sign = text[0] == '-' ? -1 : 1;
+    text.remove_prefix(1);
+    auto number = [](std::string_view digits, int* out) {
+        if (digits.empty() || digits.size() > 2) return false;
+        auto [p, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), *out);
+        return ec == std::errc() && p == digits.data() + digits.size();
+    };
+    int hours = 0, minutes = 0;
+    const size_t colon = text.find(':');
+    if (!number(text.substr(0, colon), &hours)) return std::nullopt;
+    if (colon != std::string_view::npos && (!number(text.substr(colon + 1), &minutes) || minutes > 59))
+        return std::nullopt;
+    const int seconds = sign * (hours * 3600 + minutes * 60);
+    if (seconds < -12 * 3600 || seconds > 14 * 3600) return std::nullopt;
+    return seconds;
+}
 
 }  // namespace
 
@@ -114,6 +142,23 @@ std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>
                 o.seed = n;
                 break;
             }
+            case Kind::StartTime: {
+                int64_t s = 0;
+                auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), s);
+                if (ec != std::errc() || p != value.data() + value.size() || s < 0 || s > kLastStartTime)
+                    return fail("--start-time needs seconds since 1970-01-01 UTC, from 0 to " +
+                                std::to_string(kLastStartTime) + "; not '" + value + "'");
+                o.startTime = s;
+                break;
+            }
+            case Kind::TimeZone: {
+                const std::optional<int> zone = ParseTimeZone(value);
+                if (!zone)
+                    return fail("--time-zone needs UTC or an offset from -12:00 to +14:00 such as +8, -05:00 or "
+                                "UTC+8; not '" + value + "'");
+                o.timeZoneSeconds = zone;
+                break;
+            }
             case Kind::LogLevel: {
                 bool found = false;
                 for (const LevelName& l : kLevels)
@@ -138,6 +183,8 @@ std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>
                 break;
         }
     }
+    // The real clock is the device's: only the virtual one can start elsewhere.
+    if (o.startTime && !o.virtualTime) return fail("--start-time needs --virtual-time");
     return o;
 }
 
@@ -154,6 +201,11 @@ const char* ClientOptions::Usage() {
            "  --frames N          stop after N frames\n"
            "  --seconds S         stop after S seconds of unscaled game time\n"
            "  --virtual-time      run on a virtual clock, as fast as possible\n"
+           "  --start-time S      the virtual clock's wall clock at start, in seconds since\n"
+           "                      1970-01-01 UTC (default 1767225600, 2026-01-01 00:00 UTC;\n"
+           "                      needs --virtual-time)\n"
+           "  --time-zone ZONE    the device's time zone: UTC or an offset such as +8, -05:00,\n"
+           "                      UTC+8 (default: the system's, UTC on the virtual clock)\n"
            "  --seed N            seed of the game's random draws (default: fixed on the virtual\n"
            "                      clock, from the device otherwise)\n"
            "  --ca-file FILE      extra trusted certificates (PEM) for https://\n"

@@ -24,6 +24,12 @@ struct ClientOptions {
     // device's entropy on the real one.
     std::optional<uint64_t> seed;
     bool virtualTime = false;
+    // The virtual clock's wall clock at start, seconds since 1970-01-01 UTC (only with
+    // virtualTime); nothing: VirtualClock's default.
+    std::optional<int64_t> startTime;
+    // The device's time zone as seconds east of UTC; nothing: the system's on the real clock,
+    // UTC on the virtual one.
+    std::optional<int> timeZoneSeconds;
     bool screenAll = false;
     bool screenGeometry = false;
     bool help = false;

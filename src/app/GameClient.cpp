@@ -28,6 +28,7 @@
 #include "engine/io/Files.h"
 #include "hotfix/HFFile.h"
 #include "net/ClientHandler.h"
+#include "resources/BuiltinAssets.h"
 #include "resources/update/UpdateManager.h"
 #include "net/NetworkManager.h"
 
@@ -169,8 +170,15 @@ int GameClient::Impl::Setup() {
     // An installer-change wipe of the settings store keeps them.
     UpdateManager::runSettings = o.settings;
 
-    if (o.virtualTime) engine::SetClock(std::make_shared<engine::VirtualClock>());
+    if (o.virtualTime)
+        engine::SetClock(std::make_shared<engine::VirtualClock>(
+            o.startTime ? *o.startTime * 1000 : engine::VirtualClock::kDefaultWallStartMs));
     else engine::SetClock(std::make_shared<engine::RealClock>());
+    if (o.timeZoneSeconds) engine::Time().SetTimeZoneOffsetSeconds(*o.timeZoneSeconds);
+    engine::Log(engine::LogLevel::Debug, std::string(o.virtualTime ? "virtual" : "real") + " clock: wall clock " +
+                                             std::to_string(engine::Time().WallUtcMillis() / 1000) +
+                                             " s UTC, time zone " +
+                                             std::to_string(engine::Time().TimeZoneOffsetSeconds()) + " s east of UTC");
     engine::Time().SetTargetFrameRate(30);
     // One seed for every game draw: given, fixed on the virtual clock (so a script repeats
     // exactly), or from the device.
@@ -218,6 +226,8 @@ int GameClient::Impl::Setup() {
     if (haveScript) script.Install();
     else engine::Input::Install();
 
+    // The first scenes name the package's built-in assets.
+    InstallBuiltinAssets();
     std::string scene = o.scene.empty() ? FirstListedScene() : o.scene;
     if (!scene.empty() && !engine::SceneManager::LoadScene(scene)) {
         engine::LogErrorF("first scene \"{}\" could not be loaded", scene);

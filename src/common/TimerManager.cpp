@@ -163,7 +163,9 @@ double TimerManager::ConvertDateTimeInt(DateTime time) {
     return double(time - DateTime::LocalFromUtcMillis(0)) / 1000.0;
 }
 
-DateTime TimerManager::ConvertIntDateTime(double d) const { return cacheStartTime_.AddSeconds(d); }
+// The epoch is read in the device's zone at each call, not once at start-up: the zone may be set
+// (by a command-line option or a test) after the first use of the timer manager.
+DateTime TimerManager::ConvertIntDateTime(double d) const { return DateTime::LocalFromUtcMillis(0).AddSeconds(d); }
 
 int32_t TimerManager::createByYMDHMS(int y, int m, int d, int h, int min, int s, int ms) {
     CORV_HOTFIX_HOOK(int32_t, "__TimerManager__createByYMDHMS_Int32_Int32_Int32_Int32_Int32_Int32_Int32_Int32__Delegate", nullptr, y, m, d, h, min, s, ms);

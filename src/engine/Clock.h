@@ -90,7 +90,9 @@ private:
 // first frame's length is the real time advanced since the clock was made.
 class VirtualClock : public Clock {
 public:
-    explicit VirtualClock(int64_t wallUtcMillisAtStart = 1767225600000LL /* 2026-01-01 00:00 UTC */);
+    static constexpr int64_t kDefaultWallStartMs = 1767225600000LL;  // 2026-01-01 00:00 UTC
+
+    explicit VirtualClock(int64_t wallUtcMillisAtStart = kDefaultWallStartMs);
     double RealNow() const override { return real_; }
     int64_t WallUtcMillis() const override { return wallStart_ + int64_t(real_ * 1000.0 + 0.5); }
 

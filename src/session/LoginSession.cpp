@@ -1,7 +1,10 @@
 #include "session/LoginSession.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
+#include "common/TimerManager.h"
 #include "config/DataBase.h"
 #include "config/LoadConfigManager.h"
 #include "engine/Log.h"
@@ -92,6 +95,59 @@ Json FirstWhere(const char* key, int64_t value) {
 }
 
 }  // namespace
+
+bool LoginSession::BuildServerTables(const Json& reply) {
+    serverData = reply;
+    serverList.clear();
+    userList.Clear();
+    RecList.Clear();
+    areaList.clear();
+    areaIdList.clear();
+    userServerList.Clear();
+
+    const Json& servers = ArrayField(reply, "gameConfigList");
+    TimerManager& timers = TimerManager::Main();
+    auto openTime = [&](const Json& entry) {
+        return timers.ConvertIntDateTime(double(IntField(entry, "openServerDate")));
+    };
+    for (const Json& entry : servers) {
+        serverList[int32_t(IntField(entry, "servergrouporder"))].push_back(entry);
+        if (common::DateTime t = openTime(entry); t > MaxTime) MaxTime = t;
+    }
+    for (auto& [key, group] : serverList) {
+        if (group.empty()) continue;
+        areaList.push_back(TextField(group.front(), "servergroupname"));
+        areaIdList.push_back(key);
+        std::stable_sort(group.begin(), group.end(), [](const Json& a, const Json& b) {
+            return IntField(a, "openServerDate") > IntField(b, "openServerDate");
+        });
+    }
+    const common::DateTime recDay = MaxTime.Date();
+    for (const Json& entry : servers) {
+        if (openTime(entry).Date() != recDay) continue;
+        const int32_t no = int32_t(IntField(entry, "serverno"));
+        if (RecList.ContainsKey(no)) {
+            engine::LogErrorF("login reply: server number {} is listed twice", no);
+            return false;
+        }
+        RecList.TryAdd(no, entry);
+    }
+    const Json& records = ArrayField(reply, "gameUserLoginList");
+    for (const Json& entry : servers) {
+        const int64_t no = IntField(entry, "serverno");
+        for (const Json& record : records) {
+            if (IntField(record, "serverno") != no || userList.ContainsKey(int32_t(no))) continue;
+            userList.TryAdd(int32_t(no), record);
+            userServerList.TryAdd(int32_t(no), entry);
+        }
+    }
+    return true;
+}
+
+void LoginSession::ReadAccountFacts(const Json& reply) {
+    isAdult = int32_t(IntField(reply, "adult"));
+    Username = TextField(reply, "account");
+}
 
 Json LoginSession::GetServerByType(const std::string& type) {
     CORV_HOTFIX_HOOK(Json, "__SystemManager__GetServerByType_String_JsonData__Delegate", nullptr, type);

@@ -125,6 +125,11 @@ public:
     static void ClearDatabase();  // what assigning to `database` does
 
     // Server tables of the last login reply.
+    // Builds them from a login reply; false (logged) when the reply breaks the uniqueness of
+    // server numbers among the recommended servers.
+    bool BuildServerTables(const Json& reply);
+    // The account facts of a successful login's reply: the adult flag and the account name.
+    void ReadAccountFacts(const Json& reply);
     static Json GetServerByType(const std::string& type);
     static Json GetServerData();
     static Json GetServerData(int32_t id);

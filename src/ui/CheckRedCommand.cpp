@@ -2,9 +2,10 @@
 
 #include "common/CorvEventFrame/PostUi.h"
 #include "hotfix/Hook.h"
+#include "ui/MainGuiEvents.h"
 
 namespace {
-constexpr uint16_t kSetRedPoint = 39205;
+constexpr auto kSetRedPoint = MainGuiEvents::SetRedPoint;
 }
 
 bool CheckRedCommand::CheckCondition(AppType tp) {

@@ -7,12 +7,13 @@
 #include "hotfix/Hook.h"
 #include "ui/CheckRedCalls.h"
 #include "ui/FeaturePadCalls.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadDataManager.h"
 #include "ui/PadHost.h"
 #include "ui/widgets/CheckCommandFactory.h"
 
 namespace {
-constexpr uint16_t kSetHeadAndUpRightRed = 39207;
+constexpr auto kSetHeadAndUpRightRed = MainGuiEvents::SetHeadAndUpRightRed;
 }
 
 DataRedCheckCommond::DataRedCheckCommond(AppType type, std::string_view field, Source source, Rule rule)

@@ -237,7 +237,7 @@ void GUIManager::CountGoNum() {
 engine::Ref<engine::GameObject> GUIManager::GetPanelObj(const std::string& panelName) {
     CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>, "__GUIManager__GetPanelObj_String_GameObject__Delegate", this,
                      panelName);
-    if (panelName == "TitleShow") return titleShow;
+    if (panelName == "TitleShow") return TitleShowObject();
     for (const PanelObjEntry& e : kPanelObjs) {
         if (e.name != panelName) continue;
         const engine::Ref<PadBase>& pad = this->*e.field;
@@ -308,7 +308,14 @@ C* FindCalls(engine::GameObject* go) {
 }
 }  // namespace
 
-TitleShowCalls* GUIManager::TitleDisplay() const { return FindCalls<TitleShowCalls>(titleShow.get()); }
+engine::Ref<engine::GameObject> GUIManager::TitleShowObject() {
+    if (!titleShow && _MainGUIPanel) {
+        if (engine::Ref<engine::Transform> t = _MainGUIPanel->transform()->Find("TitleShow")) titleShow = t->gameObject();
+    }
+    return titleShow;
+}
+
+TitleShowCalls* GUIManager::TitleDisplay() { return FindCalls<TitleShowCalls>(TitleShowObject().get()); }
 
 SkillPadCalls* GUIManager::SkillPad() const { return dynamic_cast<SkillPadCalls*>(_MainGUIPanel.get()); }
 

@@ -149,7 +149,10 @@ public:
     // The elf-prediction message: an open panel is refreshed instead of opened again.
     void OnShowPadElfPredict(bool show, bool needback, std::function<void()> action, PadConst::OpenUiType openType);
     // The title display's behaviour on titleShow, or null.
-    TitleShowCalls* TitleDisplay() const;
+    TitleShowCalls* TitleDisplay();
+    // titleShow; the UI root's scenes carry no main screen, so the title display is taken from the
+    // main screen's "TitleShow" child once that panel exists.
+    engine::Ref<engine::GameObject> TitleShowObject();
     // The main screen's skill pad, or null.
     SkillPadCalls* SkillPad() const;
     // The main screen panel, or null before it is made.

@@ -23,6 +23,7 @@
 #include "uikit/UICamera.h"
 #include "uikit/UIDrawCall.h"
 #include "uikit/UIPanel.h"
+#include "world/entity/BodyBindTransform.h"
 #include "world/entity/CharacterGene.h"
 
 CORV_TYPE(GuiModelBag, engine::Behaviour, engine::Field("UIModelType", &GuiModelBag::UIModelType),
@@ -550,6 +551,13 @@ void GuiModelBag::ShowUIAction(int ActionID) {
     CORV_HOTFIX_HOOK(void, "__GuiModelBag__ShowUIAction_Int32_Void__Delegate", this, ActionID);
     anim = gameObject()->GetComponentsInChildren<engine::Animator>(false);
     if (!anim.empty() && anim.front()) anim.front()->SetInteger("Action", ActionID);
+}
+
+void GuiModelBag::SetShowParticle(engine::Ref<BodyBindTransform> bind, const std::string& binds, bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__GuiModelBag__SetShowParticle_BodyBindTransform_String_Boolean_Void__Delegate", this, bind,
+                     binds, isShow);
+    if (!bind) return;
+    if (engine::Ref<engine::Transform> node = bind->GetBindTransformByName(binds)) node->gameObject()->SetActive(isShow);
 }
 
 engine::Ref<engine::Animator> GuiModelBag::SetModelParent(engine::Ref<engine::Transform> par) {

@@ -16,6 +16,7 @@
 #include "engine/object/Ref.h"
 #include "world/entity/ModelEquipInfo.h"
 
+class BodyBindTransform;
 class CharacterGene;
 class UIPanel;
 struct T_base_modelshow;
@@ -76,6 +77,8 @@ public:
     void SaveColor();
     void ShowBaseModel(bool isShow);
     void ShowUIAction(int ActionID);
+    // Shows or hides the node of one bind point of a model (an effect hung there).
+    void SetShowParticle(engine::Ref<BodyBindTransform> bind, const std::string& binds, bool isShow);
     engine::Ref<engine::Animator> SetModelParent(engine::Ref<engine::Transform> par);
     engine::Ref<engine::Transform> GetModelParent() const { return modelParent; }
     void LoadRoleEffectNoBc(int style);

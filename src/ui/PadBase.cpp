@@ -19,6 +19,7 @@
 #include "resources/DynamicUIManager.h"
 #include "ui/CallBackType.h"
 #include "ui/GUIManager.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
 #include "uikit/UIAtlas.h"
@@ -125,10 +126,10 @@ namespace {
 using OpenUiType = PadConst::OpenUiType;
 
 // Game UI message ids the base sends.
-constexpr uint16_t kShowMainGuiParts = 39121;
-constexpr uint16_t kSetHeadMenu = 39118;
+constexpr auto kShowMainGuiParts = MainGuiEvents::ShowMainGuiParts;
+constexpr auto kSetHeadMenu = MainGuiEvents::SetHeadMenu;
 constexpr uint16_t kShowTitleShow = 39038;
-constexpr uint16_t kSendCheckRedMsg = 39206;
+constexpr auto kSendCheckRedMsg = MainGuiEvents::SendCheckRedMsg;
 
 constexpr int kMaxCallBacks = 3;
 

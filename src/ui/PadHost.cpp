@@ -1,11 +1,12 @@
 #include "ui/PadHost.h"
 
 #include "common/CorvEventFrame/PostUi.h"
+#include "ui/MainGuiEvents.h"
 
 void PadHost::SetIsShowApp(bool v) {
     IsShowApp = v;
     if (v) return;
-    PostUi(39111);
+    PostUi(MainGuiEvents::ShowAppHead);
 }
 
 void PadHost::Reset() {

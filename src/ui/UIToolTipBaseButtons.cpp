@@ -23,6 +23,7 @@
 #include "protocol/proto/fashion.pb.h"
 #include "protocol/proto/pet.pb.h"
 #include "ui/GUIManager.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolTipBase.h"
 #include "ui/UIToolTipManager.h"
@@ -38,8 +39,8 @@ namespace {
 
 using common::GameTexts;
 
-constexpr uint16_t kStopAutoGame = 39146, kEquipRune = 40300, kUnEquipRune = 40301, kOpenFuYinStrengthen = 40371,
-                   kOpenFenJie = 40372, kOpenStrengthen = 40374;
+constexpr uint16_t kEquipRune = 40300, kUnEquipRune = 40301, kOpenFuYinStrengthen = 40371, kOpenFenJie = 40372, kOpenStrengthen = 40374;
+constexpr auto kStopAutoGame = MainGuiEvents::StopAutoGame;
 constexpr int kDiscountItem = 142110;
 
 bool IsEquipment(const T_base_item& r) { return r.TYPE == 6000 || r.TYPE == 750 || r.TYPE == 11000; }

@@ -269,7 +269,10 @@ void UILabel::MaterialKeyInto(std::string& out) const {
 
 std::string UILabel::DumpDetails() const {
     if (maskedInDump) return "label " + DumpWriter::Quote(std::string(size_t(UITextLayout::Utf16Length(mText)), '*'));
-    if (mText.empty() && !mFill.empty()) return "label \"\" fill=" + mFill;
+    // A label that shows nothing (no text, or only markup such as a colour prefix before an
+    // empty list) names who should have filled it.
+    if (!mFill.empty() && UITextLayout::StripSymbols(mText).empty())
+        return "label " + DumpWriter::Quote(mText) + " fill=" + mFill;
     return "label " + DumpWriter::Quote(mText);
 }
 

@@ -52,10 +52,12 @@ void UIToggle::Set(bool state, bool notify) {
     }
     isActive_ = state;
     if (auto s = activeSprite.get()) s->SetAlpha(state ? 1.0f : 0.0f);
-    // A toggle switched from inside another toggle's change handler tells no one: the handler
-    // that switched it already acts for the whole change (a handler that switches the others
-    // off would otherwise be entered again for each of them and undo the first one).
-    if (notify && !current) {
+    // A toggle switched off from inside another toggle's change handler tells no one: the
+    // handler that switched it already acts for the whole change (a handler that switches the
+    // others off would otherwise be entered again for each of them and undo the first one).
+    // A toggle that code switches on with notification is told wherever it happens: that is how
+    // a page selects its entry and has the entry's handler run.
+    if (notify && (!current || state)) {
         UIToggle* prev = current;
         current = this;
         EventDelegate::Execute(onChange);

@@ -1,7 +1,7 @@
 #pragma once
 // An on/off control. Toggles of one non-zero group are exclusive: switching one on switches
 // the others off. Changes run onChange with UIToggle::current set (unless set silently, or
-// switched from inside another toggle's onChange: only the outermost change is told).
+// switched off from inside another toggle's onChange: the outer handler acts for the change).
 // Before its first frame a toggle only records the value as its start state.
 #include <functional>
 #include <vector>

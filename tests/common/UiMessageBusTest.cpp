@@ -204,3 +204,64 @@ TEST(PostUiTest, HoldersComeFromTheirPoolsAndGoBack) {
     EXPECT_EQ(r.holders[2]->msgId, 0);  // reset when given back
     UIBase::UnRegistSelf(&r, ids);
 }
+
+namespace {
+
+enum class Kind : int32_t { A = 1, B = 2 };
+// Events declared as a panel's header declares them.
+inline constexpr CorvEventFrame::UiEvent<39703> Refresh{};
+inline constexpr CorvEventFrame::UiEvent<39704, Kind, int32_t> ShowTip{};
+inline constexpr CorvEventFrame::UiEvent<39705, std::vector<int32_t>> Toggles{};
+inline constexpr CorvEventFrame::UiEvent<39706, bool, std::string, std::function<void()>> Mixed{};
+
+using CorvEventFrame::PostableAs;
+using Tip = std::remove_cvref_t<decltype(ShowTip)>;
+using Togs = std::remove_cvref_t<decltype(Toggles)>;
+using Mix = std::remove_cvref_t<decltype(Mixed)>;
+// What a post of an event compiles with: its declared types, or values that fit them.
+static_assert(PostableAs<Tip, Kind, int32_t>);
+static_assert(PostableAs<Tip, const Kind&, short>, "a smaller number widens");
+static_assert(!PostableAs<Tip, int32_t, int32_t>, "a number is not the kind");
+static_assert(!PostableAs<Tip, Kind, int64_t>, "no narrowing");
+static_assert(!PostableAs<Tip, Kind, double>, "no narrowing");
+static_assert(!PostableAs<Tip, Kind>, "one value for each declared type");
+static_assert(!PostableAs<Tip, Kind, int32_t, int32_t>);
+static_assert(PostableAs<Togs, std::vector<int32_t>&>);
+static_assert(!PostableAs<Togs, std::vector<int32_t>*>, "a pointer is not the list");
+static_assert(!PostableAs<Togs, std::nullptr_t>);
+static_assert(PostableAs<Mix, bool, const char (&)[3], void (*)()>);
+static_assert(!PostableAs<Mix, int, std::string, std::function<void()>>, "only a bool is a bool");
+static_assert(!PostableAs<Mix, const char*, std::string, std::function<void()>>, "a pointer is not a bool");
+
+}  // namespace
+
+TEST(PostUiTest, ADeclaredEventPostsItsDeclaredHolderForItsReceiverToRead) {
+    struct Reader : UIBase {
+        std::vector<std::string> seen;
+        void ProcessEvent(MsgBase& m) override {
+            if (auto* tip = ShowTip.Of(m))
+                seen.push_back("tip " + std::to_string(int(tip->Data())) + " " + std::to_string(tip->DataTwo()));
+            else if (auto* togs = Toggles.Of(m))
+                seen.push_back("toggles " + std::to_string(togs->Data().size()));
+            else if (auto* mix = Mixed.Of(m))
+                seen.push_back("mixed " + mix->DataTwo() + (mix->DataThree() ? " with action" : ""));
+            else
+                seen.push_back("other " + std::to_string(m.msgId));
+        }
+    } r;
+    const uint16_t ids[] = {Refresh.id, ShowTip.id, Toggles.id, Mixed.id};
+    UIBase::RegistSelf(&r, ids);
+    PostUi(Refresh);
+    PostUi(ShowTip, Kind::B, 0);
+    PostUi<Kind, int32_t>(ShowTip, Kind::A, 5);  // named types are the declared ones
+    PostUi(Toggles, std::vector<int32_t>{1, 2});
+    PostUi(Mixed, true, "on", [] {});
+    // A holder of other types under a declared id (as a run-time post could make) is no
+    // holder of the event: the receiver sees it as another message.
+    PostUi<int32_t, int32_t>(39704, 2, 0);
+    EXPECT_EQ(r.seen, (std::vector<std::string>{"other 39703", "tip 2 0", "tip 1 5", "toggles 2", "mixed on with action",
+                                                "other 39704"}));
+    EXPECT_TRUE(ShowTip == uint16_t(39704));
+    EXPECT_FALSE(Toggles == uint16_t(39704));
+    UIBase::UnRegistSelf(&r, ids);
+}

@@ -64,6 +64,11 @@ TEST(Instance, SpeechLookUpsReadTheAction) {
     EXPECT_EQ(speech.GetSpeakContent(1, 2), std::nullopt) << "action 901 has no row";
     EXPECT_EQ(speech.GetBossIcon(2, 1), std::nullopt) << "no speech for instance 2";
     EXPECT_EQ(speech.BackAction(1, 3), nullptr);
+    // An unlisted step, or an instance without speech, looks up action 0.
+    Store<T_base_mosterAIAction>("MosterAIActionContainer", "ID,PARAM1,PARAM2\n900,w900,icon_a\n0,w0,icon_0\n");
+    EXPECT_EQ(speech.GetSpeakContent(1, 3), std::optional<std::string>("MonsterSpeak.w0"));
+    EXPECT_EQ(speech.GetBossIcon(2, 1), std::optional<std::string>("icon_0"));
+    EXPECT_EQ(speech.GetSpeakContent(1, 1), std::optional<std::string>("MonsterSpeak.w900")) << "a listed step keeps its own";
     common::GameTexts::SetLanguage(nullptr);
     LoadConfigManager::ResetTables();
 }

@@ -24,6 +24,7 @@
 #include "core/game/GameStepManager.h"
 #include "core/game/Loading.h"
 #include "core/game/LoadingPad.h"
+#include "resources/downloads/SectionUpdateManager.h"
 #include "core/system/SystemManager.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
@@ -419,6 +420,8 @@ TEST_F(LoadingScreen, BarMovesBySpeedCompletesHidesAndRunsItsActionsOnce) {
     l.SetDeltaStep(3.0f);
     l.AddLoadStepAction([&] { ++stepActions; }, 60);
     EXPECT_TRUE(l.IsLoading());
+    // A failed second download may offer its dialog while the screen is up.
+    EXPECT_TRUE(SectionUpdateManager::EnableDownloadInProgressBar);
     Steps(10);
     EXPECT_FLOAT_EQ(l.nowStep, 30);
     EXPECT_EQ(stepActions, 0);
@@ -433,6 +436,7 @@ TEST_F(LoadingScreen, BarMovesBySpeedCompletesHidesAndRunsItsActionsOnce) {
     l.UpadteStep(100, 100);
     Steps(40);
     EXPECT_FALSE(l.IsLoading()) << "hidden once the bar is full";
+    EXPECT_FALSE(SectionUpdateManager::EnableDownloadInProgressBar);
     EXPECT_EQ(loadActions, 1);
     EXPECT_EQ(lateStepActions, 0);
     EXPECT_FALSE(l.HasLoadStepAction());

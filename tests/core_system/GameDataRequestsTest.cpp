@@ -1,5 +1,7 @@
 // The game-data initialisation after the first map entry and on reconnection: every request
-// whose sender exists goes out, in the order the features expect.
+// whose sender exists goes out, strictly in the initialisation's order; and the daily refresh's
+// red-card claim and new-server charge packs.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -14,8 +16,11 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/RuntimeFixture.h"
 #include "net/ClientHandler.h"
+#include "features/haoli/Pad_HaoliData.h"
+#include "features/newserver/Pad_NewServerData.h"
 #include "features/pet/links/PetLinks.h"
 #include "net/NetworkManager.h"
+#include "protocol/proto/role_records.pb.h"
 #include "ui/PadDataManager.h"
 
 namespace {
@@ -40,11 +45,13 @@ TEST(GameDataRequests, AllRequestsInTheirOrder) {
     rt.Frames(150, 0.02f);  // the instance data is asked for at most once per 2 s
     sys->InitGameData();
     h.OnClientSendRpcData = saved;
-    // The requests added to the table here, in order among the others.
+    // Requests of the initialisation's steps, in its order among the others: the shop logs (8, 9),
+    // the trial tower (14), the instances (19), the help pets (28), the guild (32) and the
+    // partners (39).
     const std::vector<std::string> expected = {
         "C_SHOP_BUY_LOG",  "C_SHOP_GET_EXCHANGE_LOG", "C_SHOP_GET_EXCHANGE_LOG", "C_SHOP_GET_EXCHANGE_LOG",
-        "C_SHOP_GET_EXCHANGE_LOG", "C_PARTNER_INFO", "C_REQ_JCT_DATA", "C_REQ_INSTANCE_DATA", "C_PETPLAY",
-        "C_GUILD_GET_INFO",
+        "C_SHOP_GET_EXCHANGE_LOG", "C_REQ_JCT_DATA", "C_REQ_INSTANCE_DATA", "C_PETPLAY", "C_GUILD_GET_INFO",
+        "C_PARTNER_INFO",
     };
     size_t at = 0;
     for (const std::string& name : sent)
@@ -54,6 +61,26 @@ TEST(GameDataRequests, AllRequestsInTheirOrder) {
     EXPECT_EQ(petPlay, std::vector<std::string>{"OpType: 1 Type: 200 Type: 1 Type: 2"});
     PadDataManager::Dispos();
     LoadConfigManager::ResetTables();
+}
+
+TEST(DailyRefresh, RedCardClaimAndNewServerChargePacksFollowTheDailyRecord) {
+    engine::testing::RuntimeFixture rt;
+    PadDataManager::Dispos();
+    auto sys = engine::GameObject::Create("System")->AddComponent<SystemManager>();
+    auto* haoli = PadDataManager::Get<Pad_HaoliData>("HaoliData");
+    ASSERT_NE(haoli, nullptr);
+    Com::Message::PlayerDailyDataMsg msg;
+    msg.set_hongliget(1);
+    msg.set_flag((1 << 14) | (1 << 7));  // the bits of the first and the fifth pack
+    sys->RefreshDailyData(msg, false);
+    EXPECT_TRUE(haoli->RedCardDailyState);
+    EXPECT_EQ(Pad_NewServerData::Instance().GetChargeState(), (std::array<bool, 6>{true, false, false, false, true, false}));
+    msg.set_hongliget(0);
+    msg.set_flag(0);
+    sys->RefreshDailyData(msg, true);
+    EXPECT_FALSE(haoli->RedCardDailyState);
+    EXPECT_EQ(Pad_NewServerData::Instance().GetChargeState(), (std::array<bool, 6>{}));
+    PadDataManager::Dispos();
 }
 
 }  // namespace

@@ -133,6 +133,14 @@ TEST_F(ClientRun, FailuresExitNonZeroWithAClearMessage) {
         {"--seed -1", 2, "--seed needs a whole number from 0 to 18446744073709551615"},
         {"--seed 12x", 2, "--seed needs a whole number"},
         {"--fast", 2, "unknown option '--fast'"},
+        {"--start-time 1798761600 --frames 1", 2, "--start-time needs --virtual-time"},
+        {"--virtual-time --start-time -1", 2, "--start-time needs seconds since 1970-01-01 UTC, from 0 to"},
+        {"--virtual-time --start-time 17987616OO", 2, "--start-time needs seconds since 1970-01-01 UTC"},
+        {"--virtual-time --start-time 253402300800", 2, "not '253402300800'"},
+        {"--time-zone 8", 2, "--time-zone needs UTC or an offset from -12:00 to +14:00"},
+        {"--time-zone +15", 2, "--time-zone needs UTC or an offset"},
+        {"--time-zone +05:60", 2, "not '+05:60'"},
+        {"--time-zone GMT+1", 2, "not 'GMT+1'"},
         {"--virtual-time --input " + Script("bad_line.txt"), 2, "bad_line.txt line 2: unknown command 'tapp'"},
         {"--virtual-time --input " + Script("bad_line.txt"), 2, "bad_line.txt line 3: unknown key 'Nokey'"},
         {"--virtual-time --input " + Script("timeout.txt"), 1,
@@ -152,6 +160,29 @@ TEST_F(ClientRun, FailuresExitNonZeroWithAClearMessage) {
     RunResult help = Start("--help");
     EXPECT_EQ(help.code, 0);
     EXPECT_NE(help.out.find("--input FILE|-"), std::string::npos);
+}
+
+TEST_F(ClientRun, TheVirtualClockStartsAtTheGivenMomentInTheGivenZone) {
+    struct Case {
+        std::string args;
+        std::string clock;  // the client's own account of its installed clock
+    };
+    const Case cases[] = {
+        {"", "virtual clock: wall clock 1767225600 s UTC, time zone 0 s east of UTC"},
+        {"--start-time 1798761600", "virtual clock: wall clock 1798761600 s UTC, time zone 0 s east of UTC"},
+        {"--start-time 2147601600 --time-zone -05:00", "wall clock 2147601600 s UTC, time zone -18000 s east"},
+        {"--start-time 1835438400 --time-zone +8", "wall clock 1835438400 s UTC, time zone 28800 s east"},
+        {"--time-zone UTC+8", "time zone 28800 s east"},
+        {"--time-zone +05:30", "time zone 19800 s east"},
+        {"--time-zone UTC", "time zone 0 s east"},
+        {"--time-zone -12", "time zone -43200 s east"},
+        {"--time-zone +14:00", "time zone 50400 s east"},
+    };
+    for (const Case& c : cases) {
+        RunResult r = Start("--virtual-time --frames 1 --log-level debug " + c.args);
+        EXPECT_EQ(r.code, 0) << c.args << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.clock), std::string::npos) << c.args << "\n" << r.err;
+    }
 }
 
 TEST_F(ClientRun, RealClockRunsAtTheTargetFrameRate) {

@@ -127,12 +127,14 @@ protected:
     }
     void TearDown() override { fs::remove_all(tmp); }
 
-    // The client along the road with the named script of scripts/; extra options after it.
+    // The client along the road with the named script of scripts/; extra options after it. Its
+    // virtual clock starts where the game-server stand-in's clock started: one clock per test
+    // (a test that wants another day sets game.clock() before it runs the client).
     std::string ClientCommand(const std::string& script, const std::string& extra = {}) const {
         return Quoted(CORV_GAME_CLIENT) + " --data " + Quoted(tmp / "data") + " --package " + Quoted(CORV_PACKAGE_DIR) +
-               " --scene UpdateStep --virtual-time --ca-file " + Quoted(CORV_LOGIN_CA_FILE) + " --login-url " +
-               login->Url("/login") + " --input " + Quoted(fs::path(CORV_E2E_LOGIN_DIR) / "scripts" / script) + " " +
-               extra;
+               " --scene UpdateStep --virtual-time --start-time " + std::to_string(game.clock().StartMs() / 1000) +
+               " --ca-file " + Quoted(CORV_LOGIN_CA_FILE) + " --login-url " + login->Url("/login") + " --input " +
+               Quoted(fs::path(CORV_E2E_LOGIN_DIR) / "scripts" / script) + " " + extra;
     }
 
     // Runs the client along the road with the script and the extra options, its screens to

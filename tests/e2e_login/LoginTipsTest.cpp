@@ -130,7 +130,7 @@ TEST_F(LoginTips, ATapOnTheScreenWhileTheLoginIsInFlightLandsOnTheMask) {
     std::string error;
     ASSERT_TRUE(login->faults().AddFail("/login=hang:1", error)) << error;
     std::string cmd = ClientCommand("login_mask.txt", "--screen - 2>" + e2e::Quoted(tmp / "stderr.txt") + " </dev/null");
-    const std::string virtualTime = " --virtual-time";
+    const std::string virtualTime = " --virtual-time --start-time " + std::to_string(game.clock().StartMs() / 1000);
     cmd.erase(cmd.find(virtualTime), virtualTime.size());
     std::string out;
     ASSERT_EQ(e2e::RunCaptured(cmd, &out), 0) << e2e::ReadFile(tmp / "stderr.txt") << "\n" << out;

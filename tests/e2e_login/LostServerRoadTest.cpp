@@ -38,7 +38,8 @@ protected:
         outFile = tmp / "stdout.txt";
         errFile = tmp / "stderr.txt";
         const std::string cmd = Quoted(CORV_GAME_CLIENT) + " --data " + Quoted(tmp / "data") + " --package " +
-                                Quoted(CORV_PACKAGE_DIR) + " --scene UpdateStep --virtual-time --ca-file " +
+                                Quoted(CORV_PACKAGE_DIR) + " --scene UpdateStep --virtual-time --start-time " +
+                                std::to_string(game.clock().StartMs() / 1000) + " --ca-file " +
                                 Quoted(CORV_LOGIN_CA_FILE) + " --login-url " + login->Url("/login") +
                                 " --input - --screen - " + extra + " >" + Quoted(outFile) + " 2>" + Quoted(errFile);
         client = popen(cmd.c_str(), "w");

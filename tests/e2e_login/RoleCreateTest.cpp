@@ -1,5 +1,6 @@
 // Role creation in the built game_client: an account without roles lands on the creation
-// page, a refused name shows its tip, and a created role enters the game at once.
+// page, a refused name shows its tip, and a created role enters the game at once; an account
+// with a role creates a second one from its free slot's create button.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,7 +23,9 @@ class RoleCreate : public e2e::ClientRunFixture<> {
 protected:
     void SetUp() override {
         ClientRunFixture::SetUp();
-        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
+        peers::LoginSession::RoleExtras account;
+        account.noRoles = true;
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); }, account);
         game.OnFrame(kUserLogin, [](peers::GameServerStandIn& s, const Frame&) {
             Com::Message::S_USER_LOGIN_NEW reply;
             reply.set_userid(peers::LoginSession::kUserId);
@@ -65,6 +68,50 @@ TEST_F(RoleCreate, ANewAccountCreatesItsRoleAndEntersTheGame) {
     Com::Message::C_USER_REQUEST_DATA_NEW data;
     data.ParseFromArray(request->payload.data(), int(request->payload.size()));
     EXPECT_EQ(data.playerid(), peers::LoginSession::kPlayerId);
+}
+
+// The stand-in's account with its one role ("英雄", career 1).
+class SecondRoleCreate : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
+    }
+};
+
+TEST_F(SecondRoleCreate, TheFreeSlotsCreateButtonMakesASecondRoleThatEntersTheGame) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("role_create_second.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+
+    // The list page: slot 0 holds the role, so only slot 1 offers creation.
+    const std::string list = e2e::Node(screens[0], "ChoosePage");
+    ASSERT_FALSE(list.empty()) << screens[0];
+    EXPECT_NE(e2e::Node(list, "char_c_0").find("英雄"), std::string::npos) << list;
+    EXPECT_TRUE(e2e::Node(list, "char_c_1").empty()) << list;
+    EXPECT_TRUE(e2e::Node(list, "char_creat_0").empty()) << list;
+    EXPECT_NE(e2e::Node(list, "char_creat_1").find("创建角色"), std::string::npos) << list;
+
+    // Its tap opens the creation page in place of the list.
+    EXPECT_FALSE(e2e::Node(screens[1], "CreatePage").empty()) << screens[1];
+    EXPECT_TRUE(e2e::Node(screens[1], "ChoosePage").empty()) << screens[1];
+
+    // One creation request with the picked career, then the new role's data is asked for
+    // under the id the creation answer gave, not the listed role's.
+    const std::vector<Frame> frames = game.Received();
+    std::vector<Com::Message::C_SELECT_GENDER> asks;
+    for (const Frame& f : frames)
+        if (f.id == kSelectGender) asks.emplace_back().ParseFromArray(f.payload.data(), int(f.payload.size()));
+    ASSERT_EQ(asks.size(), 1u);
+    EXPECT_EQ(asks[0].career(), 2);
+    EXPECT_FALSE(asks[0].name().empty());
+    EXPECT_NE(asks[0].name(), "英雄");
+    auto request = std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return f.id == kUserRequestData; });
+    ASSERT_NE(request, frames.end()) << "the created role enters the game";
+    Com::Message::C_USER_REQUEST_DATA_NEW data;
+    data.ParseFromArray(request->payload.data(), int(request->payload.size()));
+    EXPECT_EQ(data.playerid(), peers::LoginSession::kCreatedPlayerId);
 }
 
 }  // namespace

@@ -62,4 +62,36 @@ TEST_F(BagUseRoad, ABloodPoolPotionThatWouldOverflowAsksAndItsConfirmationUsesOn
     EXPECT_EQ(Node(screens[1], "ToolDialogTip"), "") << "the question is closed\n" << screens[1];
 }
 
+// The guide book 9150, whose sub-type names the link row "openui_kadian": its tip's use runs the
+// link, which opens the stuck-point panel with the four cards of the language table; nothing is
+// used up (a link item sends no use request).
+class GuideBookRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.withServerTime = true;
+        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
+        peers::WorldSession::Install(game);
+        BagSession::Layout layout;
+        layout.bagSize = 20;
+        layout.stacks = {{302, 9150, 1}};
+        BagSession::Install(game, [] { return kServerMs; }, layout, {});
+    }
+};
+
+TEST_F(GuideBookRoad, UsingTheGuideBookOpensTheStuckPointPanel) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("guide_book_use.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << out;
+    const std::string panel = Node(screens[0], "Pad_KaDian");
+    ASSERT_FALSE(panel.empty()) << screens[0];
+    for (const char* text : {"提升战力", "日常任务", "挑战副本", "加入帮派"})
+        EXPECT_NE(panel.find(text), std::string::npos) << text << "\n" << panel;
+    EXPECT_EQ(Node(screens[0], "ToolUseItems"), "") << "the use dialog stays closed\n" << screens[0];
+    ASSERT_TRUE(game.WaitForClientGone(std::chrono::seconds(30)));
+    for (const auto& f : game.Received()) EXPECT_NE(f.id, BagSession::kUseBackPackItem) << "no use request";
+}
+
 }  // namespace bag_use_road

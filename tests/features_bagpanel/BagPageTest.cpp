@@ -51,6 +51,7 @@
 #include "hotfix/Slot.h"
 #include "ui/CheckRedCommand.h"
 #include "ui/widgets/CheckCommandFactory.h"
+#include "uikit/EventDelegate.h"
 #include "uikit/UIButton.h"
 #include "uikit/UICamera.h"
 #include "uikit/UILabel.h"
@@ -360,6 +361,26 @@ TEST_F(BagPageTest, TheTailSlotFollowsTheOpeningLevelAndTheTailLevel) {
     bag->ShowPad(false);
     bag->ShowPad(true, 0);
     EXPECT_EQ(tail.bagItem() ? tail.bagItem()->ItemId : 0, 0);
+}
+
+// The activation panel's close button, bound in the template to the bag panel, closes it
+// without a request: a player who does not pay is not kept in it.
+TEST_F(BagPageTest, TheTailActivationPanelsCloseButtonClosesItWithoutARequest) {
+    Constant(60);
+    config_tables_test::Store<T_base_tail>("TailContainer", "TAIL_LEVEL,MODEL_ID,ITEM_COST,TAIL_ITEMID\n"
+                                                            "1,4001,\"2001,50000\",5001\n");
+    Open(20);
+    role.level = 60;
+    Tail().tailLevel = 0;
+    page->_equipBagitems[BagPage::kTailSlot]->OnClickItem();
+    ASSERT_TRUE(page->TailActivePanel->activeSelf());
+    engine::Ref<engine::Transform> close = page->TailActivePanel->transformRef().Find("BtnClose");
+    ASSERT_TRUE(close);
+    auto button = close->gameObject()->GetComponent<UIButton>();
+    ASSERT_TRUE(button);
+    EventDelegate::Execute(button->onClick);
+    EXPECT_FALSE(page->TailActivePanel->activeSelf());
+    EXPECT_TRUE(sends.empty());
 }
 
 TEST_F(BagPageTest, ClosingAtLevel14ReportsOnlyWithTheExactTrue) {

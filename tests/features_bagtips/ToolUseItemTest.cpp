@@ -7,6 +7,7 @@
 #include "features_bagtips/BagTipsFixture.h"
 #include "items/GuiBagItem.h"
 #include "protocol/proto/bag.pb.h"
+#include "ui/PadHost.h"
 #include "uikit/UIGrid.h"
 
 namespace {
@@ -217,6 +218,25 @@ TEST_F(UseDialog, ValuableItemsMatchWholeEntriesOfTheNoWarningList) {
     Open(Put(s.BagItemPackIndexs, 301, kArmour, 1), UseItemType::Sale);
     dialog->OnOprationBtnClick();
     EXPECT_EQ(DialogTitle(), "bagpage.tips_0");
+
+    // Its first button follows link row 561 by id (not a text no keyword matches) and sells nothing.
+    auto saved = PadHost::Linkfun;
+    std::vector<std::string> texts;
+    std::vector<std::pair<int, PadConst::OpenUiType>> ids;
+    PadHost::Linkfun.Set(
+        [&texts](const std::string& link, PadLinkHook::Action, PadConst::OpenUiType) {
+            texts.push_back(link);
+            return true;
+        },
+        [&ids](int id, PadLinkHook::Action, PadConst::OpenUiType type) {
+            ids.emplace_back(id, type);
+            return true;
+        });
+    Confirm();
+    PadHost::Linkfun = saved;
+    EXPECT_TRUE(texts.empty());
+    EXPECT_EQ(ids, (std::vector<std::pair<int, PadConst::OpenUiType>>{{561, PadConst::OpenUiType::OPENTYPE_DEFAULT}}));
+    EXPECT_TRUE(SentOf<Com::Message::C_SELL_BACKPACK_ITEM>().empty());
 }
 
 }  // namespace

@@ -345,6 +345,29 @@ TEST_F(BossData, FuyinCollectWindows) {
     EXPECT_FALSE(inact);
 }
 
+TEST_F(BossData, FuyinCollectMomentsAreServerSecondsAtUtc8) {
+    // The refresh points are device wall times; the moment is on the server clock's scale, so
+    // the page's count-down (moment minus server seconds) is the same in every zone.
+    rt.clock().SetTimeZoneOffsetSeconds(8 * 3600);
+    struct Case {
+        int h, m;          // device wall time at UTC+8
+        int32_t left;      // seconds to the moment
+        bool inact;
+    } cases[] = {
+        {10, 20, 10 * 60, true},
+        {10, 30, 9 * 3600 + 30 * 60, false},
+        {21, 0, 13 * 3600, false},
+    };
+    for (const Case& c : cases) {
+        const int64_t utc = common::DateTime::FromCivil(2026, 1, 5, c.h, c.m, 0)->WallMillis() - 8 * 3600 * 1000LL;
+        TimerManager::Main().SetServerTime(utc);
+        bool inact = !c.inact;
+        const int32_t moment = data().GetNextTimePoint(4, inact);
+        EXPECT_EQ(moment - TimerManager::Main().GetServerSeconds(), c.left) << c.h << ":" << c.m;
+        EXPECT_EQ(inact, c.inact) << c.h << ":" << c.m;
+    }
+}
+
 TEST_F(BossData, DeathTimesAndRevive) {
     Recorder rec({Pad_BossData::kInitData, Pad_BossData::kUpdateRefreshTime});
     SetNow(2026, 1, 5, 13, 30, 0);

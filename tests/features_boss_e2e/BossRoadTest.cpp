@@ -32,6 +32,7 @@ protected:
         setenv("TZ", "UTC0", 1);  // the revival points are read in the client's local time
         peers::LoginSession::RoleExtras role;
         role.withServerTime = true;
+        game.clock().SetStartMs(kServerMs);  // the client starts there too
         peers::LoginSession::Install(game, [] { return kServerMs; }, role);
         peers::WorldSession::Install(game);
         peers::BossSession::Options options;
@@ -106,6 +107,7 @@ protected:
         setenv("TZ", "UTC0", 1);
         peers::LoginSession::RoleExtras role;
         role.withServerTime = true;
+        game.clock().SetStartMs(kServerMs);  // the client starts there too
         peers::LoginSession::Install(game, [] { return kServerMs; }, role);
         peers::WorldSession::Install(game);
         peers::BossSession::Install(game, [] { return kServerMs; });

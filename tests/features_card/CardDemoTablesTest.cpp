@@ -1,11 +1,14 @@
 // The demo card rows of assets/config, loaded from the package as the client loads them: every
 // cost and attribute list reads as pairs, activation items are card items, each card skill's
 // levels follow one another by id, the configuration opens every page the panel has, collection
-// entries sit on the panel's pages, and the stand-in's login state has its rows.
+// entries sit on the panel's pages with game task rows for their tasks, and the stand-in's login
+// state has its rows.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <unistd.h>
 
@@ -14,6 +17,7 @@
 #include "config/TextPieces.h"
 #include "config/tables/T_base_bd_skill.h"
 #include "config/tables/T_base_common_constant_ext.h"
+#include "config/tables/T_base_game_task.h"
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_tujian.h"
 #include "config/tables/T_base_tujian_card.h"
@@ -78,8 +82,21 @@ TEST_F(CardDemoTables, RowsReadAndTheStandInsCardsAreComplete) {
     }
     for (const T_base_tujian_card_target& row : LoadConfigManager::TujianCardTargetContainer->list)
         EXPECT_TRUE(Pairs(row.PRO) && row.REQ_NUM > 0) << "target " << row.ID;
-    for (const T_base_tujian_show& row : LoadConfigManager::TujianShowContainer->list)
+    // Each collection entry sits on a page, and its tasks have game task rows of a goal the
+    // card page describes (the page shows the last one's reward and goal).
+    constexpr int32_t kCardGoals[] = {11, 12, 121, 161, 162, 163, 164, 165, 166, 167, 168};
+    for (const T_base_tujian_show& row : LoadConfigManager::TujianShowContainer->list) {
         EXPECT_TRUE(row.PAGE >= 0 && row.PAGE < Pad_CardData::kPages) << "entry " << row.ID;
+        const std::vector<int32_t>* tasks = LoadConfigManager::TujianShowContainer->GetTasks(row.ID);
+        ASSERT_TRUE(tasks && !tasks->empty()) << "entry " << row.ID;
+        for (int32_t id : *tasks) {
+            const T_base_game_task* task = LoadConfigManager::GameTaskContainer->dict.Get(id);
+            ASSERT_NE(task, nullptr) << "entry " << row.ID << " task " << id;
+            EXPECT_NE(std::find(std::begin(kCardGoals), std::end(kCardGoals), task->FUN_TYPE), std::end(kCardGoals))
+                << "task " << id;
+            EXPECT_FALSE(task->REWARD_INFO.empty()) << "task " << id;
+        }
+    }
     EXPECT_TRUE(errors.empty());
     ASSERT_FALSE(card->AbilityData.empty());
     for (const auto& [base, rows] : card->AbilityData) {

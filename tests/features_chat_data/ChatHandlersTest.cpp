@@ -4,6 +4,7 @@
 
 #include "config/DataBase.h"
 #include "ui/UIUtility.h"
+#include "config/tables/T_base_common_reward.h"
 #include "config/tables/T_base_daily_activity.h"
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_link.h"
@@ -97,13 +98,14 @@ protected:
                                         "9,0,m,\"0,7\",\n"
                                         "274,3,m,,\n"
                                         "750,0,m,,\n"
-                                        "164,0,m,\"0,1\",\n");
+                                        "164,0,m,\"0,1\",\n"
+                                        "10,0,m,\"0,5;1,8;2,13\",\n");
         chattest::Store<T_base_link>("LinkContainer", "LINL_ID,NAME,LINK,TYPE,DES\n0,零,[url=openui_zero][/url],1,\n"
                                                       "77,看,[url=openui_look][/url],1,\n");
         chattest::Store<T_base_map>("MapContainer", "MAP_ID,NAME\n1,新手村\n");
         chattest::Store<T_base_item>("ItemContainer", "ITEM_ID,NAME,QUALITY\n2001,草,2\n");
         chattest::Store<T_base_daily_activity>("DailyActivityContainer", "ACTIVITY_ID,MAP_ID_MULT\n93,\"501,1;502,1\"\n");
-        for (int id : {1, 2, 3, 4, 5, 6, 7, 8, 9, 274}) texts["TBaseMessage." + std::to_string(id)] = "{0}|{1}|{2}";
+        for (int id : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 274}) texts["TBaseMessage." + std::to_string(id)] = "{0}|{1}|{2}";
         texts["TBaseMessage.750"] = "婚礼%s&&";
         texts["TBaseMessage.164"] = "{0}穿上了%s&&";
         PvpData::Instance().CrossRoomID = 0;
@@ -149,10 +151,17 @@ TEST_F(WorldNotices, MissingRowsTablesAndMapsDropTheNotice) {
     Deliver<H::SWorldNoticeInfoHandler>(Notice(750, {"", "", "", "42"}));
     EXPECT_EQ(Texts(Chat()._message_Syst), (std::vector<std::string>{"婚礼20:5"}));
     Chat()._message_Syst.clear();
-    // Data strings a notice lacks read as empty: the appended one and the parameter's.
+    // A fixed append naming a data string the notice lacks ends the notice.
     Deliver<H::SWorldNoticeInfoHandler>(Notice(164, {}));
-    EXPECT_EQ(Texts(Chat()._message_Syst), (std::vector<std::string>{"[url=openui_checkTip_0][/url]穿上了fashionName."}));
+    EXPECT_TRUE(Chat()._message_Syst.empty());
+    // A parameter naming one fails alone, logged, its placeholder kept: a reward and an
+    // instance map without their data strings (as every local notice has) leave the rest shown.
+    Deliver<H::SWorldNoticeInfoHandler>(Notice(10, {}));
+    EXPECT_EQ(Texts(Chat()._message_Syst), (std::vector<std::string>{"{0}|{1}|{2}"}));
     Chat()._message_Syst.clear();
+    chattest::Store<T_base_common_reward>("CommonRewardContainer", "REWARD_ID,REWARD\n7,\n");
+    Deliver<H::SWorldNoticeInfoHandler>(Notice(10, {"1"}));
+    EXPECT_TRUE(Chat()._message_Syst.empty()) << "a reward key the table lacks still drops it";
     texts["TBaseMessage.1"] = "";
     Deliver<H::SWorldNoticeInfoHandler>(Notice(1, {}));
     EXPECT_TRUE(Chat()._message_Syst.empty());

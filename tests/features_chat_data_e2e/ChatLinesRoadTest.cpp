@@ -64,3 +64,32 @@ TEST_F(ChatLinesRoad, ServerLinesAndNoticesReachTheMainStrip) {
 }
 
 }  // namespace
+
+namespace {
+
+class LocalNoticeRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.serverTimeMs = kNowMs;
+        // Level 95: inside the high online-reward notice's level range (90-100), whose row names a
+        // reward parameter; the half-hourly one has no level range.
+        role.level = 95;
+        peers::LoginSession::Install(game, [] { return kNowMs; }, role);
+        peers::WorldSession::Install(game);
+        peers::SocialSessionChat::Install(game);
+    }
+};
+
+TEST_F(LocalNoticeRoad, ALocalNoticeWhoseRowNamesARewardStillReachesTheStrip) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("local_notice.txt", &out, &err, "--log-level debug"), 0) << err << "\n" << out;
+    const size_t at = out.rfind("=== screen");
+    ASSERT_NE(at, std::string::npos) << out;
+    EXPECT_TRUE(Has(out.substr(at), "高阶在线奖励已发放")) << out.substr(at);
+    // The reward parameter found no data string: logged, the notice shown without it.
+    EXPECT_TRUE(Has(err, "SWorldNoticeInfoHandler   no data string 0")) << err.substr(err.size() > 6000 ? err.size() - 6000 : 0);
+}
+
+}  // namespace

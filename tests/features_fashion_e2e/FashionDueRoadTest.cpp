@@ -77,6 +77,26 @@ TEST_F(FashionDueRoad, ExpiredFashionIsReportedEachSecondUntilTheAnswerRemovesIt
     // the answer none follows.
     EXPECT_EQ(Reported(game), std::vector<int32_t>(GrowthWear::kDueAnsweredAt, GrowthWear::kExpired.playerFashionId))
         << err;
+    // The dump's lines under the bottom tip row (deeper than the row's own line).
+    auto tipRow = [](const std::string& screen) {
+        const size_t at = screen.find("BottomTipList/");
+        if (at == std::string::npos) return std::string("no tip row");
+        const size_t lineStart = screen.rfind('\n', at) + 1;
+        const size_t depth = at - lineStart;
+        std::string row;
+        for (size_t pos = screen.find('\n', at); pos != std::string::npos && pos + 1 < screen.size();) {
+            const size_t next = screen.find('\n', pos + 1);
+            const std::string line = screen.substr(pos + 1, next == std::string::npos ? std::string::npos : next - pos - 1);
+            if (line.find_first_not_of(' ') <= depth) break;
+            row += line + "\n";
+            pos = next;
+        }
+        return row;
+    };
+    // The answer puts the fashion's notice among the main screen's bottom tips; before it there
+    // is none.
+    EXPECT_EQ(tipRow(screens.front()).find("label \"时装\""), std::string::npos) << tipRow(screens.front());
+    EXPECT_NE(tipRow(screens.back()).find("label \"时装\""), std::string::npos) << tipRow(screens.back());
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // fashions (cloth 21 worn, hair 22 and cloth 24 owned, wardrobe slot 1 empty): opening the
 // fashion panel asks for the list again; the clothes tab lists the worn cloth first with its
 // badge; the hair tab chooses the owned hair, whose put-on button asks to wear it, and the
-// server's answer marks it worn.
+// server's answer marks it worn. The stage button opens the show stage beside the panel, whose
+// model the choices dress, and closes it again.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -87,3 +88,20 @@ TEST_F(FashionPanelRoad, ListsTheWornClothAndPutsOnTheOwnedHair) {
 }
 
 }  // namespace
+
+TEST_F(FashionPanelRoad, TheStageButtonOpensTheShowStageWhichTheChoicesDress) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("fashion_stage.txt", &out, &err, "--log-level debug"), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 3u) << out;
+    // The stage scene loads beside the panel with the player's own model; no whole-body model.
+    EXPECT_NE(screens[0].find("scene fashionland/"), std::string::npos) << screens[0];
+    EXPECT_NE(Node(screens[0], "FashionStage").find("fashion stage fashionland ready show=none major=model full=empty"),
+              std::string::npos)
+        << screens[0];
+    // Choosing the owned hair dresses the player's model on the stage.
+    EXPECT_NE(Node(screens[1], "FashionStage").find("ready show=major major=model"), std::string::npos) << screens[1];
+    // The second tap closes the stage: its scene is unloaded, its models gone.
+    EXPECT_EQ(screens[2].find("scene fashionland/"), std::string::npos) << screens[2];
+    EXPECT_NE(Node(screens[2], "FashionStage").find("waiting"), std::string::npos) << screens[2];
+}

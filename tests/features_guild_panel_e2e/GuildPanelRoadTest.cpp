@@ -105,6 +105,23 @@ TEST_F(GuildPanelRoad, ARoleWithoutAGuildSeesTheListAndOneKeyAppliesToTheFirstFi
     EXPECT_EQ(joined, (std::vector<int32_t>{first, first + 1, first + 2, first + 3, first + 4}));
 }
 
+// The territory view has no way in of its own: the home page's territory button brings it up over
+// the panel with its five entries, and its close button takes it away again.
+TEST_F(GuildPanelRoad, TheTerritoryButtonOpensTheTerritoryViewAndItsCloseButtonHidesIt) {
+    Start(true);
+    std::string out, err;
+    ASSERT_EQ(RunClient("guild_land.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    const std::string land = From(screens[0], "LandView");
+    ASSERT_FALSE(land.empty()) << screens[0];
+    EXPECT_NE(Node(land, "Title").find("\"帮会领地\""), std::string::npos) << land;
+    for (const char* entry : {"爱心", "宝库", "远征", "福利", "技能"})
+        EXPECT_NE(Node(land, "Toggles").find(std::string("\"") + entry + "\""), std::string::npos) << entry;
+    EXPECT_EQ(screens[1].find("LandView"), std::string::npos) << screens[1];
+    EXPECT_NE(screens[1].find("Clan_Home/"), std::string::npos) << screens[1];
+}
+
 // At level 13 the home tab is closed: the panel opens on the activities tab, and the opening asks
 // for the guild's information once (the donation information follows its answer once), besides
 // the map entry's own pair; the home page's member list is not asked for.

@@ -13,6 +13,7 @@
 #include "common/CorvEventFrame/KrellBase.h"
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/CorvEventFrame/UIBase.h"
+#include "ui/MainGuiEvents.h"
 
 namespace instancetest {
 namespace {
@@ -102,6 +103,36 @@ TEST_F(MapQuitTest, LeavingShowsTheWholeMainScreenInTheMessageItReads) {
     TimedInstanceLinks::changePkMode = savedPk;
     EXPECT_EQ(parts.shows, (std::vector<bool>{true, true}));
     EXPECT_EQ(parts.others, 0);
+}
+
+// Leaving a map resets the main screen's left toggles and guild back info: the toggle list
+// comes in the holder the main screen reads (an empty list), not as anything it refuses.
+TEST_F(MapQuitTest, LeavingResetsTheLeftTogglesInTheMessageTheMainScreenReads) {
+    struct Left : CorvEventFrame::KrellBase {
+        std::vector<size_t> toggles;
+        std::vector<int32_t> backInfo;
+        int others = 0;
+        void ProcessEvent(CorvEventFrame::MsgBase& m) override {
+            if (auto* t = MainGuiEvents::SetLeftBackInfoShowIndex.Of(m))
+                toggles.push_back(t->Data().size());
+            else if (auto* b = MainGuiEvents::SetLeftBackInfoShow.Of(m))
+                backInfo.push_back(b->Data());
+            else
+                ++others;
+        }
+    } left;
+    static constexpr uint16_t kIds[] = {MainGuiEvents::SetLeftBackInfoShowIndex.id, MainGuiEvents::SetLeftBackInfoShow.id};
+    CorvEventFrame::UIBase::RegistSelf(&left, kIds);
+    const auto savedStop = NetSocket::Handler::SQuitMapHandler::StopMainAI;
+    NetSocket::Handler::SQuitMapHandler::StopMainAI = [] {};
+    Com::Message::S_QUIT_MAP quit;
+    quit.set_mapid(1);
+    Deliver<NetSocket::Handler::SQuitMapHandler>(quit);
+    CorvEventFrame::UIBase::UnRegistSelf(&left, kIds);
+    NetSocket::Handler::SQuitMapHandler::StopMainAI = savedStop;
+    EXPECT_EQ(left.toggles, (std::vector<size_t>{0}));
+    EXPECT_EQ(left.backInfo, (std::vector<int32_t>{0}));
+    EXPECT_EQ(left.others, 0);
 }
 
 }  // namespace

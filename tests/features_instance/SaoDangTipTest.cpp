@@ -82,5 +82,30 @@ TEST_F(SaoDangTipTest, RowsAreReusedTenRunsScrollToTwoThousandAndTheCloseRunsOnc
     EXPECT_FALSE(tip->gameObject()->activeSelf());
 }
 
+// The tower sweep hands over a list of its own that is gone after the call: the tip keeps its
+// own copy. A row moved after the showing is put back by the grid on the next update.
+TEST_F(SaoDangTipTest, TheTipKeepsItsOwnCopyAndLaysTheGridOutAgainOnTheNextUpdate) {
+    root->SetActive(true);
+    tip->Show(true);
+    ASSERT_TRUE(tip->items_Grid->gameObject()->activeInHierarchy());
+    rt.Frames(1, 0.02f);  // past the grid's own first-frame layout
+    {
+        const std::vector<SaoDangData> runs = Runs(2);
+        tip->ShowAwardItemWindow(&runs, nullptr);
+    }
+    ASSERT_EQ(tip->CacheAwards.size(), 2u);
+    EXPECT_EQ(tip->CacheAwards[1].Times, 2);
+    ASSERT_EQ(tip->award_items.size(), 2u);
+    auto row = tip->award_items[1]->transform();
+    const engine::Vector3 placed = row->localPosition();
+    row->SetLocalPosition({placed.x + 55, placed.y + 55, 0});
+    rt.Frames(1, 0.02f);
+    EXPECT_FLOAT_EQ(row->localPosition().x, placed.x);
+    EXPECT_FLOAT_EQ(row->localPosition().y, placed.y);
+    tip->ShowAwardItemWindow(nullptr, nullptr);
+    EXPECT_TRUE(tip->CacheAwards.empty());
+    EXPECT_EQ(ShownRows(), 2) << "a null list leaves the rows as they were";
+}
+
 }  // namespace
 }  // namespace instancetest

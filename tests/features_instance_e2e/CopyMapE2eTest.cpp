@@ -90,6 +90,38 @@ TEST_F(CopyMapE2e, ThePanelShowsTheCardsSweepsTheEntriesLeftAndEnters) {
 
 namespace {
 
+// The entry the server never answers: the enter button waits, a tap during the wait sends
+// nothing, and ten seconds on the wait ends with the time-out tip.
+class CopyMapHang : public InstanceRunBase {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        Start(0, false);
+        std::string fault;
+        ASSERT_TRUE(game.faults().AddFail(std::to_string(peers::InstanceSession::kEnterInstance) + "=hang", fault))
+            << fault;
+    }
+};
+
+TEST_F(CopyMapHang, AnUnansweredEntryEndsWithTheTimeOutTipAndSendsOncePerWait) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("copymap_hang.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> dumps = e2e::Screens(out);
+    ASSERT_GE(dumps.size(), 2u) << out;
+    EXPECT_EQ(e2e::Node(dumps[0], "ToolPopTip").find("进入超时"), std::string::npos) << dumps[0];
+    EXPECT_NE(e2e::Node(dumps[1], "ToolPopTip").find("进入超时，请稍后再试"), std::string::npos) << dumps[1];
+    // Instance 10101 asked for by the first tap and by the tap after the wait; the tap during the
+    // wait sent nothing.
+    const std::vector<uint8_t> entry{0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x0C, 0x8B, 0x08, 0xF5, 0x4E};
+    EXPECT_EQ(e2e::WireFrames(game.RawReceived(), peers::InstanceSession::kEnterInstance),
+              (std::vector<std::vector<uint8_t>>{entry, entry}))
+        << e2e::Hex(game.RawReceived());
+}
+
+}  // namespace
+
+namespace {
+
 // The run of one instance: the guide at entry, the end page after the kills and the result, and
 // the way back to map 1 through the end page's leave button.
 class CopyMapRun : public InstanceRunBase {
@@ -116,6 +148,13 @@ TEST_F(CopyMapRun, TheGuideTheEndPageAndTheWayBack) {
     EXPECT_NE(ended.find("秒后自动退出"), std::string::npos) << "the 20 s countdown runs";
     EXPECT_EQ(ended.find("波次："), std::string::npos) << "the guide closed";
     EXPECT_NE(dumps[2].find("Pad_MainGUI"), std::string::npos) << "the main screen is back";
+    // Back on the map the left area shows the task page with its tab on; the instance's own
+    // tabs (battle tips, boss rank, Mszc) are parked again.
+    const std::string left = e2e::Node(dumps[2], "LeftInfon");
+    EXPECT_FALSE(e2e::Node(left, "TaskInfo").empty()) << left;
+    EXPECT_NE(e2e::Node(left, "TaskToggle").find("toggle on"), std::string::npos) << left;
+    for (const char* tab : {"BattleTipsToggle", "BossHurtRankToggle", "MszcTipsToggle"})
+        EXPECT_TRUE(e2e::Node(left, tab).empty()) << tab << "\n" << left;
     const std::string wire = e2e::Hex(game.RawReceived());
     const size_t enter = wire.find("00 00 00 07 00 00 0C 8B 08 F5 4E ");
     const size_t leave = wire.find("00 00 00 04 00 00 07 DF ", enter == std::string::npos ? 0 : enter);

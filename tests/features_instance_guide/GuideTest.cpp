@@ -25,6 +25,10 @@
 #include "config/tables/T_base_general.h"
 #include "config/tables/T_base_hero.h"
 #include "config/tables/T_base_item.h"
+#include "config/tables/T_base_skill_buff.h"
+#include "core/data/GameDataManager.h"
+#include "features/guild/ClanData.h"
+#include "protocol/proto/guild_task.pb.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Runtime.h"
@@ -68,6 +72,7 @@
 #include "ui/UIUtility.h"
 #include "world/skills/NewSkillsData.h"
 #include "uikit/UIGrid.h"
+#include "uikit/UIButton.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 #include "uikit/UITexture.h"
@@ -291,6 +296,37 @@ TEST_F(GuideTest, TheTrialPagesFillTheirSlotsWithTheirOwnChildren) {
     }
 }
 
+// The tower result's buttons: a win goes on or leaves, a loss tries again, leaves or visits the
+// smithy; each button sits in the view it belongs to and carries its caption.
+TEST_F(GuideTest, TheTowerResultsButtonsSendTheirOwnRequest) {
+    auto* towerEnd = dynamic_cast<GS_Tower_End*>(dynamic_cast<GS_Tower_EndCalls*>(end->TowerEndPanel.get()));
+    ASSERT_TRUE(towerEnd);
+    struct Case {
+        const char* path;
+        const char* request;  // empty: no request
+        UILabel* caption;
+    };
+    const Case cases[] = {
+        {"TowerEndPanel/sucPanel/NextBtn", "Com.Message.C_ENTER_NEXT_JCT", towerEnd->winGoOnBtnLab.get()},
+        {"TowerEndPanel/sucPanel/ExitBtn", "Com.Message.C_QUIT_MAP", towerEnd->winExtBtnLab.get()},
+        {"TowerEndPanel/failPanel/GoOnBtn", "Com.Message.C_GOON_CHALLENGE", towerEnd->loseGoOnBtnLab.get()},
+        {"TowerEndPanel/failPanel/ExitBtn", "Com.Message.C_QUIT_MAP", towerEnd->loseExtBtnLab.get()},
+        {"TowerEndPanel/failPanel/DzBtn", "", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto t = endGo->transformRef().Find(c.path);
+        ASSERT_TRUE(t);
+        auto button = t->gameObject()->GetComponent<UIButton>();
+        ASSERT_TRUE(button);
+        if (c.caption) EXPECT_EQ(c.caption->transform()->parent().get(), t.get()) << "the caption is the button's";
+        sent.clear();
+        button->OnClick();
+        if (*c.request) EXPECT_EQ(Sent(c.request), 1u);
+        else EXPECT_TRUE(sent.empty());
+    }
+}
+
 // The main-screen layout by instance type.
 TEST_F(GuideTest, EachInstanceTypeLaysTheMainScreenOutItsWay) {
     struct Case {
@@ -409,6 +445,45 @@ TEST_F(GuideTest, AFillBeyondTheLabelsShowsThe30ItHasAndDropsTheRest) {
     EXPECT_EQ(Rows().back(), "copymap.killmonsMonsterName.2028{0}") << "the rows in order up to the last label";
 }
 
+// The sealing tower's table: the bonus line stands under its heading; without the passed floor's
+// record it reads "no bonus" over an empty row and no pass count follows; with three passes the
+// buff's second numbers 10 and 20 become 0.3 and 0.6.
+TEST_F(GuideTest, TheSealingTowerBonusLineStandsUnderItsHeading) {
+    config_tables_test::Store<T_base_instance>(
+        "InstanceContainer", "INSTANCE_ID,MODE,NAME,TYPE,MAP_ID,VAL_DATA,ADD_BUFF_ID\n10117,1,t,17,3,\"60,120,300\",9001\n");
+    config_tables_test::Store<T_base_skill_buff>("SkillBuffContainer", "BUFF_ID,NAME,EFFECT_VALUE\n9001,b,\"1,10;2,20\"\n");
+    // The buff row carries both of its numbers.
+    common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
+        return std::string(g) + "." + std::string(k) + (k == "buffeffect" ? "{0},{1}" : "{0}");
+    });
+    auto clan = std::make_shared<ClanData>();
+    clan->passedBossFloor = 4;
+    GameDataManager::clanData = clan;
+    std::vector<M::MonsterMsg> monsters(1);
+    monsters[0].set_scenemonsid(1102);
+    monsters[0].set_totalnum(5);
+    InstancePageOpening opening;
+    opening.instanceinfo = LoadConfigManager::InstanceContainer->dict.Get("10117");
+    ASSERT_NE(opening.instanceinfo, nullptr);
+    opening.maxSeq = 3;
+    opening.monSeq = 1;
+    opening.startTime = Now();
+    opening.monsters = &monsters;
+    guide->GS_Simple->gameObject()->SetActive(true);
+    guide->GS_Simple->OpenSingelPanel(opening);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"copymap.mapstatefengyin{0}", "copymap.killmonsMonsterName.1102{0}",
+                                                "copymap.addBuffEffect{0}", "copymap.nobuffeffect{0}", ""}));
+
+    auto floor = std::make_shared<M::FloorInfoMsg>();
+    floor->set_pastcount(3);
+    clan->clanBossInfo.Set(4, floor);
+    guide->GS_Simple->SetNewInfo(&monsters, 0);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"copymap.mapstatefengyin{0}", "copymap.killmonsMonsterName.1102{0}",
+                                                "copymap.addBuffEffect{0}", "copymap.buffeffect0.3,0.6",
+                                                "copymap.PastCount3"}));
+    GameDataManager::clanData.reset();
+}
+
 TEST_F(GuideTest, KillCounterPopupAndBonusNumbers) {
     GS_battleTips& page = *guide->GS_Simple;
     struct Case {
@@ -459,6 +534,21 @@ TEST_F(GuideTest, AppraisalStagesByTheTimeLeftAtEntry) {
             EXPECT_FALSE(page.appraiseStars[1]->gameObject()->activeSelf()) << "one star";
         }
     }
+}
+
+// The simple page's rating banner runs on its template's easing curves: half a second into the
+// first step it has left its start on the way to the middle.
+TEST_F(GuideTest, TheSimplePagesRatingBannerMovesOnItsCurves) {
+    GS_battleTips& page = *guide->GS_Simple;
+    page.gameObject()->SetActive(true);
+    ASSERT_TRUE(page.AppraisePanel);
+    ASSERT_GE(page.AppraiseCurve.length(), 2) << "the template gives the first step its curve";
+    ASSERT_FALSE(page.BeginPos == page.MidPos);
+    page.ShowAppraiseAnimation();
+    rt.Frames(5, 0.1f);
+    const engine::Vector3 at = page.AppraisePanel->transform()->localPosition();
+    EXPECT_FALSE(at == page.BeginPos) << "the banner moves";
+    EXPECT_GT((at - page.BeginPos).magnitude(), 0.1f * (page.MidPos - page.BeginPos).magnitude());
 }
 
 // --- battle results ---

@@ -215,6 +215,13 @@ TEST_F(CopyMapPanelTest, EnteringNeedsTheSceneAndReportsTheLevel14RecordPoint) {
         panel->OnClickEnterMap();
         EXPECT_EQ(reports, c.want) << c.level;
         EXPECT_EQ(sent, (std::vector<std::string>{"Com.Message.C_ENTER_INSTANCE InstanceID: 10101"})) << c.level;
+        // The buttons wait for the answer: neither sends again meanwhile.
+        EXPECT_TRUE(panel->enterWait.Waiting());
+        panel->OnClickEnterMap();
+        panel->OnClickMap();
+        EXPECT_EQ(sent.size(), 1u) << c.level;
+        // Each case is an entry of its own.
+        panel->enterWait.Stop();
     }
 
     // With sectioned downloads on, a map the map table does not know has no scene to enter.

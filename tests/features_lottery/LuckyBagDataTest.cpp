@@ -29,7 +29,7 @@ using config_tables_test::Store;
 class MainScreen : public CorvEventFrame::UIBase {
 public:
     MainScreen() {
-        RegistMsgId({Pad_LuckyBagData::kShowLuckyBag, 39205, uint16_t(PadLuckyBagEvents::UpdateState),
+        RegistMsgId({Pad_LuckyBagData::kShowLuckyBag.id, 39205, uint16_t(PadLuckyBagEvents::UpdateState),
                      uint16_t(PadLuckyBagEvents::ClosePanel)});
     }
     ~MainScreen() override { HandleDisable(); }
@@ -110,7 +110,7 @@ TEST_F(LuckyBagData, DrawAndPurchaseReplies) {
     drawn.set_endtime(now + 3600);
     Data().HandleGetXYLBDiscount(drawn);
     EXPECT_EQ(Data().GetCurDiscount(), 7);
-    EXPECT_EQ(screen.ids, (std::vector<uint16_t>{40186, Pad_LuckyBagData::kShowLuckyBag, 39205}));
+    EXPECT_EQ(screen.ids, (std::vector<uint16_t>{40186, Pad_LuckyBagData::kShowLuckyBag.id, 39205}));
     EXPECT_EQ(screen.shows, std::vector<bool>{true});
     EXPECT_EQ(screen.reds, std::vector<bool>{true});  // not shown yet
 
@@ -126,7 +126,7 @@ TEST_F(LuckyBagData, DrawAndPurchaseReplies) {
     Data().HandleBuyXylb(bought);
     EXPECT_EQ(Data().CurDiscount, 0);
     EXPECT_EQ(Data().CurEndTime, now);
-    EXPECT_EQ(screen.ids, (std::vector<uint16_t>{40187, Pad_LuckyBagData::kShowLuckyBag}));
+    EXPECT_EQ(screen.ids, (std::vector<uint16_t>{40187, Pad_LuckyBagData::kShowLuckyBag.id}));
     EXPECT_EQ(screen.shows.back(), false);
 }
 

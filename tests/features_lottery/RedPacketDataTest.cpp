@@ -30,7 +30,7 @@ namespace M = Com::Message;
 class NoticeCounter : public CorvEventFrame::UIBase {
 public:
     NoticeCounter() {
-        RegistMsgId({Pad_RedPacketData::kShowRedpacketInfo, Pad_RedPacketData::kCheckRedPacketTips,
+        RegistMsgId({Pad_RedPacketData::kShowRedpacketInfo, Pad_RedPacketData::kCheckRedPacketTips.id,
                      Pad_RedPacketData::kUpdateMyRedPacket});
     }
     ~NoticeCounter() override { HandleDisable(); }
@@ -100,7 +100,7 @@ TEST_F(RedPacketData, TheGrabListKeepsSixtyGrabbedFirstAndTheGuildListKeepsAllOp
     EXPECT_EQ(data->PacketInfoList[59].conditionName, "RedPacket.name_2");
     EXPECT_EQ(data->PacketInfoList[59].packetPlayerName, "p59");
     EXPECT_EQ(notices.ids, (std::vector<uint16_t>{Pad_RedPacketData::kShowRedpacketInfo,
-                                                  Pad_RedPacketData::kCheckRedPacketTips}));
+                                                  Pad_RedPacketData::kCheckRedPacketTips.id}));
 
     // The guild list: open packets first, every entry; grabbed ones name the chairman.
     clan->myGuild.baseData = std::make_shared<M::GuildMsg>();

@@ -121,4 +121,14 @@ TEST_F(WordsAndTreasureRoad, TheWordIsHandedInAndTheFinishedTreasureClaimed) {
     EXPECT_NE(Node(Node(screens[4], "MapItemParent"), "0").find("已领取"), std::string::npos) << screens[4];
 }
 
+// The word panel's find-team button follows row 439 of the link table: the team panel opens.
+TEST_F(WordsAndTreasureRoad, TheFindTeamButtonOpensTheTeamPanel) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("words_find_team.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << err << "\n" << out;
+    EXPECT_FALSE(Node(screens[0], "Pad_Team").empty()) << screens[0];
+    EXPECT_EQ(err.find("the link table has no row"), std::string::npos) << err;
+}
+
 }  // namespace

@@ -168,6 +168,15 @@ TEST_F(OperatorLotteryPanel, ShowReadsTheActivityAndDrawsGoOutAsItsRequests) {
     EXPECT_EQ(pad->actEndTime->text(), "LuckyEgg.ActTime " + UIUtility::FormatTotalSeconds3(3 * 86400 + 60));
     EXPECT_TRUE(pad->RankObjs[0]->State);
     EXPECT_FALSE(pad->RankObjs[1]->State);
+    // A tap on a reward of a reached count claims it (type 3 with that count); one not reached
+    // shows its tip and claims nothing.
+    tables.sent.clear();
+    pad->RankObjs[1]->Item->OnClickItem();
+    EXPECT_TRUE(tables.sent.empty());
+    pad->RankObjs[0]->Item->OnClickItem();
+    ASSERT_EQ(tables.sent.size(), 1u);
+    EXPECT_EQ(tables.sent[0][9], 0x03) << "the count claim";
+    tables.sent.clear();
 
     // Skip on: the free draw goes out at once as the activity's draw, type 6.
     pad->CloseAnimiTog->Set(true);

@@ -26,7 +26,7 @@
 #include "features/mainui/Pad_MainGUI.h"
 #include "features_mainui/MainGuiTemplate.h"
 #include "features/task/screens/missionTemplate.h"
-#include "features/mainui/TipsIconType.h"
+#include "ui/TipsIconType.h"
 #include "features/mainui/tempTipIcon.h"
 #include "features/bag/BagPacks.h"
 #include "features/shop/ShopHandlers.h"

@@ -19,7 +19,7 @@
 #include "features/guild/ClanData.h"
 #include "protocol/proto/player_records.pb.h"
 #include "ui/DataRedCheckCommonds.h"
-#include "features/mainui/TipsIconType.h"
+#include "ui/TipsIconType.h"
 #include "features/mainui/TitleShow.h"
 #include "features/role/RoleInfo.h"
 #include "features/social/OperatePadCtr.h"

@@ -60,7 +60,7 @@
 #include "features/mainui/MobileInfo.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features_mainui/MainGuiTemplate.h"
-#include "features/mainui/TipsIconType.h"
+#include "ui/TipsIconType.h"
 #include "features/mainui/screen/Pad_MainGUIEvents.h"
 #include "features/mainui/screen/template_main_buff.h"
 #include "features/role/RoleInfo.h"
@@ -302,13 +302,13 @@ TEST_F(MainScreen, EveryEventIdRunsItsRowWithItsHolderOnly) {
     auto has = [&](const std::string& c) { return std::find(gui->calls.begin(), gui->calls.end(), c) != gui->calls.end(); };
     EXPECT_TRUE(has("SetTaskData 1 4095"));
     EXPECT_TRUE(has("SetTaskData 1 5"));
-    EXPECT_TRUE(has("SetLeftInfoActiveSelf 1 0"));
-    EXPECT_TRUE(has("SetLeftAllInfo 1 0"));
+    EXPECT_TRUE(has("SetLeftInfoActiveSelf 1 7"));
+    EXPECT_TRUE(has("SetLeftAllInfo 1 7"));
     gui->calls.clear();
-    MsgTwoParam<bool, int32_t> leftInfo(39113, true, 1), leftAll(39177, false, 40);
+    MsgOneParam<bool> leftInfo(39113, true), leftAll(39177, false);
     gui->ProcessEvent(leftInfo);
     gui->ProcessEvent(leftAll);
-    EXPECT_EQ(gui->calls, (std::vector<std::string>{"SetLeftInfoActiveSelf 1 1", "SetLeftAllInfo 0 40"}));
+    EXPECT_EQ(gui->calls, (std::vector<std::string>{"SetLeftInfoActiveSelf 1 0", "SetLeftAllInfo 0 0"}));
     // 39194: true expands, false packs.
     gui->calls.clear();
     MsgOneParam<bool> expand(39194, true), pack(39194, false);

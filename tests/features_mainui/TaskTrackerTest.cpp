@@ -333,3 +333,87 @@ TEST_F(TaskTracker, ATimedOfferNamesItselfFromTheMissionNames) {
 }
 
 }  // namespace
+
+TEST_F(TaskTracker, RowsTheOrderTiesStandInTheFillOrderWhateverRowsTheyHadBefore) {
+    gui = Load();
+    ASSERT_NE(gui, nullptr);
+    MissionData& data = MissionData::Instance();
+    data.mPlayerTask.push_back(Task(1001, 1));
+    // The activity entry comes first and takes the first row.
+    gui->ExtTaskList[7] = Pad_MainGUI::ExtTaskShow{"ext", "[url=openui_x][/url]", ""};
+    gui->SetTaskData(false, 4095);
+    // Then an acceptable task: a new row, after the activity's in the hierarchy.
+    auto offer = std::make_shared<Com::Message::PlayerAcceptTaskMsg>();
+    offer->set_taskid(2001);
+    offer->set_type(2);
+    data.mAcceptTask.push_back(offer);
+    gui->SetTaskData(false, 4095);
+    std::vector<std::string> order;
+    for (const auto& e : Sorted()) {
+        const std::string text = e->desc->text();
+        order.push_back(e->IsMainTask ? "main" : text.find("AutoMis_2001") != std::string::npos ? "accept"
+                                              : text.find("openui_x") != std::string::npos     ? "ext"
+                                                                                                : text);
+    }
+    // Both carry no record, so the comparison ties them: the fill order decides.
+    EXPECT_EQ(order, (std::vector<std::string>{"main", "accept", "ext"}));
+}
+
+TEST_F(TaskTracker, TheGuideTogglePicksTheLeftPageWithItsChangeActions) {
+    gui = Load();
+    ASSERT_NE(gui, nullptr);
+    ASSERT_EQ(gui->CopyMapTogObj.size(), 5u);
+    rt.Frames(1);
+    const auto toggle = [this](size_t i) { return gui->CopyMapTogObj[i]->GetComponent<UIToggle>(); };
+    ASSERT_TRUE(toggle(0) && toggle(2));
+    EXPECT_EQ(gui->CopyMapTogObj[2]->name(), "BattleTipsToggle");
+    gui->SetLeftGuildBackInfoShow(2);
+    EXPECT_TRUE(toggle(2)->value());
+    EXPECT_FALSE(toggle(0)->value());
+    EXPECT_EQ(Pad_MainGUI::_currnTaskOrTeamIndex, 2);
+    EXPECT_FALSE(gui->TaskInfo->activeSelf());
+    // Leaving the instance selects the task page again.
+    gui->SetLeftGuildBackInfoShow(0);
+    EXPECT_TRUE(toggle(0)->value());
+    EXPECT_FALSE(toggle(2)->value());
+    EXPECT_EQ(Pad_MainGUI::_currnTaskOrTeamIndex, 0);
+    EXPECT_TRUE(gui->TaskInfo->activeSelf());
+    // An index past the toggles changes nothing.
+    gui->SetLeftGuildBackInfoShow(9);
+    EXPECT_TRUE(toggle(0)->value());
+}
+
+TEST_F(TaskTracker, EachTransferTargetClearsTheKindsTheIconWouldTryFirst) {
+    gui = Load();
+    ASSERT_NE(gui, nullptr);
+    PlayerTaskData task = Task(2001, 2);
+    T_base_game_task gameRow;
+    T_base_guild_task guildRow;
+    Com::Message::GuildTaskMsg guildTask;
+    int walks = 0;
+    gui->SetMoveToNpcTransferIconState(true, [&walks] { ++walks; }, 5);
+    gui->SetMissionTransferIconState(true, &task, &gameRow, nullptr);
+    EXPECT_EQ(gui->_transferPtd, &task);
+    EXPECT_EQ(gui->_transferGameTask, &gameRow);
+    EXPECT_FALSE(gui->_transferAction) << "the walk is dropped";
+    EXPECT_EQ(gui->_transferNpcId, 5);
+    // A guild target after the task: the task's rows go, its record stays.
+    gui->SetGuildMissionTransferIconState(true, &guildTask, &guildRow);
+    EXPECT_EQ(gui->_transferGameTask, nullptr);
+    EXPECT_EQ(gui->_transferDailyTask, nullptr);
+    EXPECT_EQ(gui->_transferPtd, &task);
+    EXPECT_EQ(gui->_transferGuildTask, &guildRow);
+    EXPECT_EQ(gui->_transferGuildPtd, &guildTask);
+    // A walk after the guild target keeps it (it ranks above the walk) and drops the task.
+    gui->SetMoveToNpcTransferIconState(true, [&walks] { ++walks; }, 8);
+    EXPECT_EQ(gui->_transferPtd, nullptr);
+    EXPECT_EQ(gui->_transferGuildTask, &guildRow);
+    EXPECT_TRUE(gui->_transferAction);
+    EXPECT_EQ(gui->_transferNpcId, 8);
+    // And a task target drops the guild task and the walk.
+    gui->SetMissionTransferIconState(false, nullptr, nullptr, nullptr);
+    EXPECT_EQ(gui->_transferGuildTask, nullptr);
+    EXPECT_FALSE(gui->_transferAction);
+    EXPECT_EQ(gui->_transferGuildPtd, &guildTask);
+    EXPECT_EQ(walks, 0);
+}

@@ -12,6 +12,7 @@
 
 #include "e2e_login/ClientRunFixture.h"
 #include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/PetSession.h"
 #include "peers/gameserver/WorldSession.h"
 #include "protocol/proto/scene.pb.h"
 
@@ -89,7 +90,8 @@ TEST_F(AppsRoad, EveryFeatureHasItsAppAtLevelFifty) {
         const std::string node = e2e::Node(screens[0], a.node);
         EXPECT_NE(node.find(std::string("\"") + a.name + "\""), std::string::npos) << a.node << "\n" << node;
     }
-    EXPECT_EQ(e2e::Node(screens[0], "App29_WarLetter"), "") << "the ranking gate row lights no war letter";
+    // The war letter's own row (id 30): its app shows while a letter can open, and opens its panel.
+    EXPECT_NE(e2e::Node(screens[0], "App29_WarLetter").find("\"战书\""), std::string::npos) << screens[0];
     EXPECT_NE(e2e::Node(screens[0], "App30_Bottle").find("\"漂流瓶\""), std::string::npos)
         << "the drifting bottle's own row names its app";
     // Without an artifact its app says so; without equipment forging refuses with its tip.
@@ -99,6 +101,35 @@ TEST_F(AppsRoad, EveryFeatureHasItsAppAtLevelFifty) {
     ASSERT_GE(screens.size(), 4u);
     EXPECT_EQ(screens[2].find("Pad_Task/"), std::string::npos);
     EXPECT_NE(screens[3].find("Pad_Task/"), std::string::npos) << screens[3];
+    ASSERT_GE(screens.size(), 5u);
+    EXPECT_NE(screens[4].find("Pad_WarLetter/"), std::string::npos) << screens[4];
+}
+
+// The main screen's ways into the map and the pet panels: the mini map takes a touch on its
+// area, and the pet icon, shown while a pet fights, has its tap.
+class WaysInRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.petUseId = peers::PetSession::kFightingPet;
+        // The pet panel opens from level 25.
+        role.level = 50;
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); }, role);
+        peers::WorldSession::Install(game);
+        peers::PetSession::Install(game, [] { return int64_t(1767225600000LL); });
+    }
+};
+
+TEST_F(WaysInRoad, TheMiniMapOpensTheMapPanelAndThePetIconThePetPanel) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("ways_in.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 3u) << out;
+    EXPECT_EQ(screens[0].find("Pad_Map/"), std::string::npos) << screens[0];
+    EXPECT_FALSE(e2e::Node(screens[0], "PetIcon").empty()) << "the fighting pet shows its icon\n" << screens[0];
+    EXPECT_NE(screens[1].find("Pad_Map/"), std::string::npos) << screens[1];
+    EXPECT_NE(screens[2].find("Pad_Pet/"), std::string::npos) << screens[2];
 }
 
 }  // namespace

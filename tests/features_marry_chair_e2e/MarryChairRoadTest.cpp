@@ -63,7 +63,7 @@ TEST_F(MarryChairTabRoad, TheChairTabShowsTheCouplesChairAndAnInjectFillsItsBar)
     const std::string selected = e2e::Node(tab, "SelectPos");
     EXPECT_TRUE(Has(selected, "ChairSelectObj/")) << tab;
     EXPECT_TRUE(Has(tab, "- label \"比翼椅\"\n            Grade/\n              - label \"1阶\"")) << tab;
-    EXPECT_TRUE(Has(tab, "- label \"连理椅\"\n            Grade/\n              - label \"\"\n            UnActiveObj/"))
+    EXPECT_TRUE(Has(tab, "- label \"连理椅\"\n            Grade/\n              - label \"\" fill=optional\n            UnActiveObj/"))
         << tab;
 
     // The inject request as it went onto the game socket, and the reply's fill.

@@ -328,6 +328,41 @@ TEST_F(MarryPages, BookingRowsByServerTime) {
     EXPECT_TRUE(Sent("C_DO_MARRY_SCHEDULE").empty());
 }
 
+TEST_F(MarryPages, BookingRowsFollowTheServersDayOnEveryDeviceZone) {
+    config_tables_test::Store<T_base_marry_schedule_time>("MarryScheduleTimeContainer",
+                                                          "SCHEDULE_TIME_ID,START_MIN,START_HOUR,END_MIN,END_HOUR\n"
+                                                          "0,0,20,30,20\n1,30,20,0,21\n");
+    config_tables_test::Store<T_base_marry_betrothal_gifts>(
+        "MarryBetrothalGiftContainer",
+        "BETROTHAL_GIFTS_ID,TYPE,SUB_TYPE,COST_BIND_DIAMOND,COST_DIAMOND,COST,REWARD_INFO,REWARD_TITLE_ID,SCHEDULE_ID\n"
+        "2,2,1,0,0,0,,0,1\n");
+    Married(2);
+    panel->ShowPad(true, 9);
+    panel->OpenSelectMarryTmPage();
+    SelectMarryModelPage& s = *panel->SelectMarryTmPage;
+    struct Case {
+        int hour, minute;  // UTC+8, 2026-12-28
+        bool firstTaken, secondTaken;
+    };
+    // 06:00 at UTC+8 is still the 27th on a UTC or UTC-5 device; 23:00 is the 28th everywhere west.
+    const Case cases[] = {{6, 0, false, false}, {20, 30, true, false}, {23, 0, true, true}};
+    for (const int zone : {0, -5 * 3600, 8 * 3600}) {
+        rt.clock().SetTimeZoneOffsetSeconds(zone);
+        for (const Case& c : cases) {
+            At(c.hour, c.minute);
+            s.ShowPage(true);
+            ASSERT_EQ(s._rightListLabs.size(), 2u);
+            const std::string at = "zone " + std::to_string(zone) + " at " + std::to_string(c.hour);
+            EXPECT_EQ(Text(s._rightListLabs[0]),
+                      std::string("20:0-20:30   Marry.") + (c.firstTaken ? "NotTimeCanAppoint" : "CanAppoint"))
+                << at;
+            EXPECT_EQ(Text(s._rightListLabs[1]),
+                      std::string("20:30-21:0   Marry.") + (c.secondTaken ? "NotTimeCanAppoint" : "CanAppoint"))
+                << at;
+        }
+    }
+}
+
 TEST_F(MarryPages, BookingWithoutRowsMustSelect) {
     Married();
     panel->ShowPad(true, 9);

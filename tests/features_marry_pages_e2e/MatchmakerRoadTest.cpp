@@ -36,4 +36,21 @@ TEST_F(MatchmakerRoad, TheOpenerShowsTheMatchmakerPage) {
     EXPECT_FALSE(Has(screens[1], "CupidPage/")) << screens[1];
 }
 
+// The invitation to marry has its way in on the matchmaker page of a player who is not married:
+// its button shows the invitation in place of the matchmaker page, and the invitation's guide
+// button shows the guide with the panel still open.
+TEST_F(MatchmakerRoad, TheMatchmakerPageLeadsAnUnmarriedPlayerToTheInvitationAndItsGuide) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("matchmaker_wana.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 3u) << out;
+    EXPECT_TRUE(Has(e2e::Node(screens[0], "WanaBtn"), "\"我要结婚\"")) << screens[0];
+    EXPECT_FALSE(Has(screens[1], "CupidPage/")) << screens[1];
+    const std::string wana = e2e::Node(screens[1], "WanaMarryPage");
+    ASSERT_FALSE(wana.empty()) << screens[1];
+    EXPECT_TRUE(Has(wana, "[CC6686]找到心仪的那个人，一起去月老处缔结良缘吧")) << wana;
+    EXPECT_FALSE(Has(screens[2], "WanaMarryPage/")) << screens[2];
+    EXPECT_TRUE(Has(screens[2], "1.两人组队，由队长与月老对话")) << screens[2];
+}
+
 }  // namespace

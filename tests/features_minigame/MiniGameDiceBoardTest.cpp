@@ -1,6 +1,6 @@
 // The dice board from its shipped template: the board's cells and the figure's transforms, a
 // throw sent once and walked to the server's cell, the walk paths of corners, the side track and
-// finished levels, the no-throws tip at zero, and a finished level's claim sent only once.
+// finished levels, the no-throws tip only below zero, and a finished level's claim sent only once.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -38,6 +38,7 @@
 #include "ui/GuiModelBag.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIDragRotation.h"
+#include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/utility/UIUtilityHost.h"
 #include "../ui/UiTestFixture.h"
@@ -191,12 +192,38 @@ TEST_F(DiceBoard, TemplateBoardAndAThrowWalkedToTheServersCell) {
 }
 
 TEST_F(DiceBoard, AnArrowCellCarriesTheFigureOnAfterTheFirstWalk) {
+    engine::Ref<engine::GameObject> tipsGo = engine::GameObject::Create("ToolTipsManager");
+    engine::Ref<UIToolTipManager> tips = tipsGo->AddComponent<UIToolTipManager>();
+    UIToolTipManager::SetInstance(tips.get());
     pad->OnClickPlay();
     data->PlayerPos = 11;
     data->RandomNum = 3;
     pad->SetPlayCrapsRes();
     EXPECT_TRUE(pad->_hasSpeicalAct) << "the die lands on the arrow at 8";
+    // The first walk, then the pause before the arrow's walk: a tap there stays silent; a tap
+    // while a walk runs tells the figure is still walking.
+    bool walked = false, paused = false, second = false;
+    for (int i = 0; i < 2000 && !second; ++i) {
+        rt.Frames(1, 0.02f);
+        if (!pad->_allMoveDone) {
+            walked = true;
+            if (paused) {
+                second = true;
+                tips->lastPopTip.clear();
+                pad->OnClickPlay();
+                EXPECT_EQ(tips->lastPopTip, "PlayCraps.IsPlayAni") << "during the arrow's walk";
+            }
+        } else if (walked && pad->_hasSpeicalAct && !paused) {
+            paused = true;
+            EXPECT_EQ(pad->_curPos, 8);
+            tips->lastPopTip.clear();
+            pad->OnClickPlay();
+            EXPECT_EQ(tips->lastPopTip, "") << "no tip in the pause between the two walks";
+        }
+    }
+    EXPECT_TRUE(paused && second);
     WalkUntilDone();
+    UIToolTipManager::SetInstance(nullptr);
     EXPECT_EQ(pad->_curPos, 11);
     EXPECT_LT(engine::Vector3::Distance(pad->RoleTrs->position(), pad->_items[10]->transform()->position()), 0.01f);
     EXPECT_EQ(sent, std::vector<std::string>{"C_START_DRAGON_HUNT:0"});
@@ -312,15 +339,39 @@ TEST_F(DiceBoard, WalkPaths) {
     }
 }
 
-TEST_F(DiceBoard, NoThrowsTipAtZeroAndAClaimSentOnce) {
+// The recharge button opens row 308 of the link table by its id and closes the buy panel.
+TEST_F(DiceBoard, TheRechargeButtonOpensLinkRow308) {
+    std::vector<int> ids;
+    std::vector<std::string> texts;
+    PadHost::Linkfun.Set(
+        [&texts](const std::string& url, PadLinkHook::Action, PadConst::OpenUiType) {
+            texts.push_back(url);
+            return true;
+        },
+        [&ids](int id, PadLinkHook::Action, PadConst::OpenUiType type) {
+            EXPECT_EQ(type, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+            ids.push_back(id);
+            return true;
+        });
+    pad->OnClickBuy();
+    ASSERT_TRUE(pad->BuyPanel->activeSelf());
+    pad->OnClickCharge();
+    EXPECT_EQ(ids, std::vector<int>{308});
+    EXPECT_TRUE(texts.empty());
+    EXPECT_FALSE(pad->BuyPanel->activeSelf());
+    PadHost::Linkfun = nullptr;
+}
+
+TEST_F(DiceBoard, NoThrowsTipBelowZeroOnlyAndAClaimSentOnce) {
     engine::Ref<engine::GameObject> tipsGo = engine::GameObject::Create("ToolTipsManager");
     engine::Ref<UIToolTipManager> tips = tipsGo->AddComponent<UIToolTipManager>();
     UIToolTipManager::SetInstance(tips.get());
-    for (int left : {0, -1}) {
+    // At zero with no walk running the button is silent; below zero it tells "NoCnt".
+    for (auto [left, tip] : {std::pair<int, const char*>{0, ""}, {-1, "PlayCraps.NoCnt"}}) {
         data->LeftCnt = left;
         tips->lastPopTip.clear();
         pad->OnClickPlay();
-        EXPECT_EQ(tips->lastPopTip, "PlayCraps.NoCnt") << left << " throws";
+        EXPECT_EQ(tips->lastPopTip, tip) << left << " throws";
     }
     EXPECT_TRUE(sent.empty());
 

@@ -170,6 +170,30 @@ TEST_F(MiniGamePanels, FishingTemplateBindsEveryWidget) {
     for (const Sent& s : sent) ADD_FAILURE() << s.name;
 }
 
+// A marker held in the speed-1 zone takes the depth to exactly 0 in 800 steps; the step after
+// marks the count-down spent and the one after that decides the reel.
+TEST_F(MiniGamePanels, FishingReelAtFullSpeedEndsByDepthOnTheFollowingSteps) {
+    Pad_Fish* pad = Open<Pad_Fish>("ShowPad_Fish", "Panel_Fish");
+    ASSERT_NE(pad, nullptr);
+    pad->step = 2;  // as the strike leaves it
+    pad->DoMoveHook();
+    ASSERT_TRUE(pad->reeling);
+    pad->hook->transform()->SetLocalPosition({200, 0, 0});
+    auto fixedStep = [pad] {
+        pad->UpdateTime(0.02f);
+        if (pad->reeling) pad->UpdateDepth();
+    };
+    for (int i = 0; i < 800; ++i) fixedStep();
+    EXPECT_FLOAT_EQ(pad->hookDis, 0);
+    EXPECT_EQ(pad->depth->text(), "0fish.TipsDepth");
+    fixedStep();
+    EXPECT_TRUE(pad->reeling) << "depth 0 is not yet a decided reel";
+    EXPECT_FLOAT_EQ(pad->countDown, -1);
+    fixedStep();
+    EXPECT_FALSE(pad->reeling);
+    EXPECT_EQ(pad->time->text(), "00:00");
+}
+
 TEST_F(MiniGamePanels, FishingTurnsTheCameraOntoTheWaterAndBackToItsDefault) {
     auto rigGo = engine::GameObject::Create("FreeLookCameraRig");
     FreeLookCam* rig = rigGo->AddComponent<FreeLookCam>().get();
@@ -199,12 +223,12 @@ TEST_F(MiniGamePanels, FishingLimitAndAutomaticDelaysGuardTheCast) {
         const char* fisharg;
         bool sends;
     } cases[] = {
-        {"", 0, false, "", true},  // no limit row: no limit
-        {"183,0,\n", 7, false, "", true},
+        {"", 0, false, "", false},  // no limit row reads as 0: every cast refused
+        {"183,0,\n", 7, false, "", false},
         {"183,5,\n", 4, false, "", true},
         {"183,5,\n", 5, false, "", false},
-        {"", 0, true, "1000,3000,5000", false},  // three delays: no automatic attempt
-        {"", 0, true, "1000,3000,5000,6000", true},
+        {"183,5,\n", 0, true, "1000,3000,5000", false},  // three delays: no automatic attempt
+        {"183,5,\n", 0, true, "1000,3000,5000,6000", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.limit) + " " + c.fisharg);

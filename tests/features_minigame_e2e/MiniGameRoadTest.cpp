@@ -155,6 +155,24 @@ TEST_F(MiniGameRoad, TheDiceBoardShowsItsCellsAndSendsOneThrowForTwoTaps) {
     EXPECT_NE(Node(after, "LeftTimesLab").find("剩余次数: 5"), std::string::npos) << after;
 }
 
+// The dice board's buy panel: the recharge button opens the recharge page of the mall through
+// row 308 of the link table, and the buy panel closes.
+TEST_F(MiniGameRoad, TheDiceBoardsRechargeButtonOpensTheRechargePage) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("dice_charge.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << err << "\n" << out;
+    const std::string buy = Node(Node(screens[0], "Pad_PlayCraps"), "BuyPanel");
+    ASSERT_FALSE(Node(buy, "ChargeBtn").empty()) << screens[0];
+    EXPECT_TRUE(Node(buy, "GreyChargeBtn").empty()) << buy;
+    const std::string mall = Node(screens[1], "Pad_ShoppingMall");
+    ASSERT_FALSE(mall.empty()) << screens[1];
+    EXPECT_NE(Node(Node(mall, "Tabs"), "charge").find("toggle on"), std::string::npos) << mall;
+    EXPECT_TRUE(Node(screens[1], "BuyPanel").empty()) << screens[1];
+    EXPECT_EQ(err.find("the link table has no row"), std::string::npos) << err;
+    EXPECT_EQ(err.find("did not take the keyword"), std::string::npos) << err;
+}
+
 // The demo map's pond: the main screen's fishing icon comes when the player walks into it, goes
 // when it steps out and comes again; a tap on it opens the fishing panel.
 TEST_F(MiniGameRoad, WalkingIntoThePondShowsTheFishingIconWhichOpensTheFishingPanel) {

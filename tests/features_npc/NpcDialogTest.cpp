@@ -250,6 +250,11 @@ TEST_F(NpcDialogTest, AWarLetterIsOfferedWhereNoTaskIsAndItsOkEntersTheInstance)
     EXPECT_EQ(sent[0].name, "C_ENTER_INSTANCE");
     EXPECT_TRUE(pad->IsShow());
     EXPECT_FALSE(pad->_isWarLetterMis);
+    // While the entry waits for the server, further OKs do nothing (the dialog stays).
+    EXPECT_TRUE(pad->warLetterWait.Waiting());
+    pad->OnClickOk();
+    EXPECT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(pad->IsShow());
 }
 
 TEST_F(NpcDialogTest, AVipsWeekRunTalkMovesOnEveryThreeSecondsAndHandsItselfIn) {

@@ -39,6 +39,9 @@ TEST(PartnerTabDemoRows, TwoSubTypesGrowToTenWithIconsAndCosts) {
     const auto* pro = LoadConfigManager::PartnerProContainer;
     const auto* icons = LoadConfigManager::SkillIconContainer;
     ASSERT_TRUE(pro && icons);
+    // Every growth row carries the partner's own attributes (the page shows them per level).
+    for (const T_base_partner_pro& row : pro->list)
+        EXPECT_FALSE(row.PARTNER_PRO.empty()) << "partner " << row.PARTNER_ID << " level " << row.LEVEL;
     for (int32_t id : {11, 21}) {
         SCOPED_TRACE(id);
         const PartnerDataExtend* p = data->GetPartnerData(id);

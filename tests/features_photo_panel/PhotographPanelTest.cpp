@@ -17,6 +17,11 @@
 #include "common/GameTexts.h"
 #include "config/tables/T_base_photograph_info.h"
 #include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/asset/ImageCodec.h"
+#include "engine/asset/Texture2D.h"
+#include "engine/io/Device.h"
+#include "engine/io/Files.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
@@ -28,7 +33,9 @@
 #include "platform/settings/Pad_SystemSetData.h"
 #include "protocol/proto/social.pb.h"
 #include "ui/PadDataManager.h"
+#include "uikit/UIEventListener.h"
 #include "uikit/UIGrid.h"
+#include "uikit/UITexture.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIToggle.h"
 #include "world/entity/controller/Components.h"
@@ -149,6 +156,46 @@ TEST_F(PhotographPanelTest, TitleRowsAreKeptPerTableRowAndAUsableOneSendsTheChoi
     Pad_PhotoData::Get()->SetLastId(chosen);
     EXPECT_EQ(pad->wenYiLabelUp->text(), "江湖");
     EXPECT_EQ(pad->wenYiLabelDown->text(), "");
+}
+
+// A picture of a 640 x 360 screen: shown once the screen was read (a frame end and a frame), the
+// close button back and the decoration gone; the save button writes it as a PNG of the screen's
+// size into the data folder's Pictures and shows the save notice; back to the live view clears it.
+TEST_F(PhotographPanelTest, ATakenPictureIsShownAndSavedAsAPngOfTheScreen) {
+    const engine::DeviceFacts savedFacts = engine::Device::Facts();
+    engine::Device::Facts().screenWidth = 640;
+    engine::Device::Facts().screenHeight = 360;
+    Pad_Photograph* pad = Open();
+    ASSERT_TRUE(pad);
+    pad->OnClickScreenCapture();
+    EXPECT_FALSE(pad->closeBtn->activeSelf()) << "hidden while the screen is read";
+    EXPECT_TRUE(pad->xiWangTitle->activeSelf());
+    rt.Frames(3);
+    EXPECT_TRUE(pad->closeBtn->activeSelf());
+    EXPECT_TRUE(pad->photo->gameObject()->activeSelf());
+    EXPECT_FALSE(pad->decorate->activeSelf());
+    ASSERT_TRUE(pad->photo->mainTexture());
+    EXPECT_EQ(pad->photo->mainTexture()->width(), 640u) << "the picture keeps the screen's size";
+
+    EXPECT_FALSE(pad->photoTips->gameObject()->activeSelf());
+    UIEventListener::Get(pad->load)->onClick(pad->load);
+    const std::filesystem::path file = pad->lastSavedFile();
+    EXPECT_EQ(file.parent_path(), engine::paths::DataFolder() / "Pictures");
+    EXPECT_EQ(file.filename().string().rfind("Screenshot_", 0), 0u) << file;
+    const auto bytes = engine::files::ReadAllBytes(file);
+    ASSERT_TRUE(bytes);
+    std::string error;
+    const auto image = engine::image::DecodePng(*bytes, error);
+    ASSERT_TRUE(image) << error;
+    EXPECT_EQ(image->width, 640u);
+    EXPECT_EQ(image->height, 360u);
+    EXPECT_TRUE(pad->photoTips->gameObject()->activeSelf());
+
+    pad->ClosePhtot();
+    EXPECT_FALSE(pad->photo->gameObject()->activeSelf());
+    EXPECT_FALSE(pad->photo->mainTexture());
+    EXPECT_TRUE(pad->decorate->activeSelf());
+    engine::Device::Facts() = savedFacts;
 }
 
 TEST_F(PhotographPanelTest, PlayersAndPetsAppearingDuringPhotoModeFollowTheirToggles) {

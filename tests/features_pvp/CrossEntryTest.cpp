@@ -44,7 +44,7 @@ public:
 
 private:
     inline static const std::vector<uint16_t> kIds{U::ShowPadCopyGuide, U::ShowCrossBoss, U::UpdateCrossBoss,
-                                                   U::ShowCrossSingle, U::AppExpand};
+                                                   U::ShowCrossSingle, U::AppExpand.id};
 };
 
 class CrossEntryTest : public PvpFixture {

@@ -31,7 +31,9 @@ protected:
         ClientRunFixture::SetUp();
         peers::LoginSession::RoleExtras role;
         role.withServerTime = true;
-        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
+        // One clock for the test: the stand-in's, from kServerMs, where the client starts too.
+        game.clock().SetStartMs(kServerMs);
+        peers::LoginSession::Install(game, game.Clock(), role);
         peers::WorldSession::Install(game);
         pvp = peers::PvpSession::Install(game);
         // The war band requests go to the war band session, as in the stand-in program.
@@ -221,7 +223,8 @@ protected:
         ClientRunFixture::SetUp();
         peers::LoginSession::RoleExtras role;
         role.withServerTime = true;
-        peers::LoginSession::Install(game, [] { return kBossHourMs; }, role);
+        game.clock().SetStartMs(kBossHourMs);
+        peers::LoginSession::Install(game, game.Clock(), role);
         peers::WorldSession::Install(game);
         peers::PvpSession::Install(game);
         cross = peers::CrossSession::Install(game);

@@ -61,6 +61,8 @@ TEST_F(RankRoad, RankingTabsTheVillageHeadsTalkAndAnAchievementClaim) {
     EXPECT_NE(out.find("我的数值：12345"), std::string::npos) << out;
     for (const char* label : {"- label \"甲\"", "- label \"乙\"", "- label \"丙\"", "- label \"3000\""})
         EXPECT_NE(out.find(label), std::string::npos) << label;
+    // The help button's tip.
+    EXPECT_NE(out.find("选择左侧的榜单与职业查看排名，拉动列表越过首尾可以翻页。"), std::string::npos) << out;
     // The village head's own talk with his two buttons; the first one's link ran.
     EXPECT_NE(out.find("年轻人，村里最近不太平，去副本里看看吧。"), std::string::npos) << out;
     EXPECT_NE(out.find("前往副本[url=openui_copymap_0_0] [/url]"), std::string::npos) << out;

@@ -29,7 +29,12 @@
 #include "net/NetworkManager.h"
 #include "protocol/proto/rank.pb.h"
 #include "ui/PadDataManager.h"
+#include "common/ItemServices.h"
+#include "uikit/TweenScale.h"
+#include "uikit/UIButton.h"
+#include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
+#include "uikit/UITextLayout.h"
 #include "uikit/UISprite.h"
 #include "uikit/UIToggle.h"
 
@@ -122,6 +127,55 @@ TEST_F(RankPanelTest, TemplateBindsWhatThePanelItsRowsAndCardsRead) {
     EXPECT_EQ(pad->LeftRankData[1][1].rankType, RankType::JUNTUANDENGJI);
 }
 
+// The career options rest outlined in blue and turn plain white while hovered; opening the
+// option panel restores them and runs its scale tween. A podium button bounces on its press, and
+// a card that holds a partner asks for the partner.
+TEST_F(RankPanelTest, CareerOptionsHoverAndAPartnerCardAsksForItsPartner) {
+    pad_rank* pad = Open();
+    ASSERT_TRUE(pad);
+    ASSERT_FALSE(pad->TopTitleToggles.empty());
+    const Ref<engine::GameObject> option = pad->TopTitleToggles[0];
+    const Ref<UILabel> label = option->GetComponentInChildren<UILabel>(true);
+    ASSERT_TRUE(label);
+    ASSERT_TRUE(UIEventListener::Get(option)->onHover) << "the hover callback is set when the panel is set up";
+    UIEventListener::Get(option)->onHover(option, true);
+    EXPECT_EQ(label->effectStyle(), UILabel::Effect::None);
+    EXPECT_EQ(label->color(), engine::Color::white());
+    EXPECT_EQ(label->effectDistance(), engine::Vector2(2, 2));
+    UIEventListener::Get(option)->onHover(option, false);
+    EXPECT_EQ(label->effectStyle(), UILabel::Effect::Outline8);
+    EXPECT_EQ(label->color(), UITextLayout::ParseColor24("3a679c"));
+    UIEventListener::Get(option)->onHover(option, true);
+    pad->isShowPanel = true;
+    pad->OnClickShowSelectCareer();
+    EXPECT_TRUE(pad->SelectCareerPanel->activeSelf());
+    EXPECT_EQ(label->effectStyle(), UILabel::Effect::Outline8) << "opening the options restores their look";
+    const Ref<TweenScale> opening = pad->SelectCareerPanel->GetComponent<TweenScale>();
+    ASSERT_TRUE(opening);
+    EXPECT_TRUE(opening->enabled());
+
+    ASSERT_EQ(pad->btnranks.size(), 3u);
+    EXPECT_TRUE(pad->op && !pad->op->activeSelf());
+    pad->ShowOpPanel();
+    EXPECT_TRUE(pad->op->activeSelf());
+    std::vector<std::vector<int32_t>> partners;
+    common::ItemServices::SetBagRequests(nullptr, [&partners](int32_t player, int32_t bag, int32_t fight) {
+        partners.push_back({player, bag, fight});
+    });
+    rank_card& card = *pad->rankcards[1];
+    card.playerid = 77;
+    card.PartnerID = 5;
+    card.bagpackid = 12;
+    card.fightvalue = 3400;
+    const Ref<engine::GameObject> second = pad->btnranks[1]->gameObject();
+    ASSERT_EQ(second->name(), "btn_second");
+    second->GetComponent<UIButton>()->OnClick();
+    EXPECT_TRUE(pad->btnranks[1]->enabled()) << "the pressed button bounces";
+    EXPECT_FALSE(pad->btnranks[0]->enabled());
+    EXPECT_EQ(partners, (std::vector<std::vector<int32_t>>{{77, 12, 3400}}));
+    common::ItemServices::SetBagRequests(nullptr, nullptr);
+}
+
 TEST_F(RankPanelTest, TheStartingTabAsksForTheFirstKindAndAListFillsItsRows) {
     pad_rank* pad = Open();
     ASSERT_TRUE(pad);
@@ -149,6 +203,20 @@ TEST_F(RankPanelTest, TheStartingTabAsksForTheFirstKindAndAListFillsItsRows) {
     EXPECT_EQ(pad->MyRank->text(), "padrank.myrank :   2");
     EXPECT_EQ(pad->my_point->text(), "padrank.myRankValue12345");
     EXPECT_FALSE(pad->NoRank->activeSelf());
+
+    // Pressing another player's row asks for that player and moves the one selection frame onto it.
+    RankChildCtr& second = *pad->rank_list[1];
+    ASSERT_TRUE(second.SelectObj) << "the template places the selection frame";
+    EXPECT_FALSE(second.SelectObj->gameObject()->activeSelf());
+    sent.clear();
+    second.OperateFunction();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].name, "C_SELECT_BASE_PLAYER");
+    EXPECT_EQ(second.SelectObj->parent().get(), second.transform().get());
+    EXPECT_TRUE(second.SelectObj->gameObject()->activeSelf());
+    pad->rank_list[2]->OperateFunction();
+    EXPECT_EQ(second.SelectObj.get(), pad->rank_list[2]->SelectObj.get()) << "one frame for all rows";
+    EXPECT_EQ(second.SelectObj->parent().get(), pad->rank_list[2]->transform().get());
 }
 
 TEST_F(RankPanelTest, ShowRankTypeOpensTheGuildLevelKindTenFramesLater) {

@@ -137,10 +137,10 @@ protected:
     }
 
     static constexpr uint16_t kIds[] = {
-        RoleUiEvents::UpdateTransformBtn, RoleUiEvents::CheckLevelOrMission, RoleUiEvents::SetCharacterInfo,
-        RoleUiEvents::UpdateExp, RoleUiEvents::SetFightValue, RoleUiEvents::CheckWarLetter,
-        RoleUiEvents::UpDataReserveHp, RoleUiEvents::ShowTreatureTip, RoleUiEvents::SendCheckRedMsg,
-        RoleUiEvents::RefreshOnlineExpInfo, RoleUiEvents::UpdateVipInfo, RoleUiEvents::RefreshSkillPoint,
+        RoleUiEvents::UpdateTransformBtn.id, RoleUiEvents::CheckLevelOrMission.id, RoleUiEvents::SetCharacterInfo.id,
+        RoleUiEvents::UpdateExp.id, RoleUiEvents::SetFightValue.id, RoleUiEvents::CheckWarLetter.id,
+        RoleUiEvents::UpDataReserveHp.id, RoleUiEvents::ShowTreatureTip.id, RoleUiEvents::SendCheckRedMsg.id,
+        RoleUiEvents::RefreshOnlineExpInfo.id, RoleUiEvents::UpdateVipInfo, RoleUiEvents::RefreshSkillPoint,
         RoleUiEvents::RefreshXinSkillPoint, RoleUiEvents::UpdateDigongBossInfo, RoleUiEvents::SetStoneUpLevelData,
         RoleUiEvents::UpDateDailyReward, RoleUiEvents::RefreshShopHonor, RoleUiEvents::UpdateKillBossNum,
         RoleUiEvents::handleChangeJobOver, RoleUiEvents::RefreshPrice, RoleUiEvents::AddQuestPopMsg,

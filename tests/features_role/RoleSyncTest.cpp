@@ -87,7 +87,7 @@ TEST_F(RoleSync, FighterKeysStoreTheirFieldsAndTheWalkRefreshesOnce) {
     EXPECT_EQ(role.STR, 37.0f);
     EXPECT_FLOAT_EQ(role.addSpeed, -0.04f) << "200 thousandths of speed 5/25";
     EXPECT_EQ(calls, (Calls{"attributes"}));
-    EXPECT_EQ(ui.ids, (Ids{E::SetCharacterInfo}));
+    EXPECT_EQ(ui.ids, (Ids{E::SetCharacterInfo.id}));
 
     Clear();
     role.UpDataFighterProperty(Fighter({{1, 1000}, {119, 0}, {40, 1}, {200, 1}}));
@@ -112,9 +112,9 @@ TEST_F(RoleSync, BattleValueShowsItsChangeAndARiseAgainASecondLater) {
     };
     const Case cases[] = {
         {"type 3 leaves it", 3, 1000, 1000, {}, {}},
-        {"rising", 0, 1000, 1200, {"power 200"}, {E::SetFightValue, E::CheckWarLetter}},
-        {"falling", 0, 1200, 900, {"power -300"}, {E::SetFightValue, E::CheckWarLetter}},
-        {"equal", 0, 900, 900, {}, {E::SetFightValue, E::CheckWarLetter}},
+        {"rising", 0, 1000, 1200, {"power 200"}, {E::SetFightValue.id, E::CheckWarLetter.id}},
+        {"falling", 0, 1200, 900, {"power -300"}, {E::SetFightValue.id, E::CheckWarLetter.id}},
+        {"equal", 0, 900, 900, {}, {E::SetFightValue.id, E::CheckWarLetter.id}},
     };
     role.combpt = 1000;
     for (const Case& c : cases) {
@@ -182,7 +182,7 @@ TEST_F(RoleSync, LevelStepsAskTheTeamAndEveryTenthLevelTheWelfareHall) {
     Sync(Property({{21, 31}}));
     EXPECT_EQ(calls, (Calls{"send C_REQ_TEAM_DATA"}));
     const Ids steps(ui.ids.end() - 3, ui.ids.end());
-    EXPECT_EQ(steps, (Ids{E::SendCheckRedMsg, E::CheckWarLetter, E::UpDateDailyReward}));
+    EXPECT_EQ(steps, (Ids{E::SendCheckRedMsg.id, E::CheckWarLetter.id, E::UpDateDailyReward}));
 }
 
 TEST_F(RoleSync, ExperiencePoolFollowsAutoFightingEitherWay) {
@@ -202,7 +202,7 @@ TEST_F(RoleSync, ExperiencePoolFollowsAutoFightingEitherWay) {
     EXPECT_EQ(role.exp_pool, 1200);
     EXPECT_EQ(role.Online_Exp, 200) << "a falling pool takes its fall off while auto-fighting";
     EXPECT_TRUE(calls.empty()) << "no tip for a fall";
-    EXPECT_EQ(ui.ids, (Ids{E::RefreshOnlineExpInfo}));
+    EXPECT_EQ(ui.ids, (Ids{E::RefreshOnlineExpInfo.id}));
     Pad_MainGUI::SetInstance(nullptr);
     Sync(Property({{407, 1300}}));
     EXPECT_EQ(role.Online_Exp, 0) << "outside auto-fighting it restarts";
@@ -250,7 +250,7 @@ TEST_F(RoleSync, MoneyReportsByCauseAndGainTips) {
     Sync(Property({{11, 8}}));
     EXPECT_EQ(role.Energy, 8);
     EXPECT_TRUE(calls.empty()) << "a falling energy shows nothing";
-    EXPECT_EQ(ui.ids, (Ids{E::RefreshPrice, E::SendCheckRedMsg}));
+    EXPECT_EQ(ui.ids, (Ids{E::RefreshPrice, E::SendCheckRedMsg.id}));
     Clear();
     Sync(Property({{11, 12}, {8, 5}, {31, 40}}));
     EXPECT_EQ(calls, (Calls{"pop common.getenergy:4", "pop common.getwuxun:5", "pop common.getbloodpool:40"}));

@@ -49,13 +49,13 @@ TEST_F(RoleUpdates, MoneyStoresTheNewAmountAndShowsGainsByType) {
     };
     const Case cases[] = {
         {"equal money: nothing at all", 1, 100, 100, {}, {}},
-        {"a gain of 5 stays under 2387's 10", 1, 100, 105, {}, {E::UpdateCoin, E::RefreshCion, E::SendCheckRedMsg}},
-        {"a gain of 11 shows its bubble", 1, 100, 111, {Item("1", 11)}, {E::UpdateCoin, E::RefreshCion, E::SendCheckRedMsg}},
-        {"ingots falling: no bubble", 2, 100, 97, {}, {E::RefreshCion, E::SendCheckRedMsg}},
-        {"ingots rising by 1", 2, 100, 101, {Item("15", 1)}, {E::RefreshCion, E::SendCheckRedMsg}},
-        {"bound ingots", 3, 0, 40, {Item("14", 40)}, {E::RefreshCion, E::SendCheckRedMsg}},
-        {"red ingots", 7, 0, 2, {Item("30", 2)}, {E::RefreshCion, E::SendCheckRedMsg}},
-        {"a type without a field only refreshes", 5, 0, 9, {}, {E::SendCheckRedMsg}},
+        {"a gain of 5 stays under 2387's 10", 1, 100, 105, {}, {E::UpdateCoin, E::RefreshCion, E::SendCheckRedMsg.id}},
+        {"a gain of 11 shows its bubble", 1, 100, 111, {Item("1", 11)}, {E::UpdateCoin, E::RefreshCion, E::SendCheckRedMsg.id}},
+        {"ingots falling: no bubble", 2, 100, 97, {}, {E::RefreshCion, E::SendCheckRedMsg.id}},
+        {"ingots rising by 1", 2, 100, 101, {Item("15", 1)}, {E::RefreshCion, E::SendCheckRedMsg.id}},
+        {"bound ingots", 3, 0, 40, {Item("14", 40)}, {E::RefreshCion, E::SendCheckRedMsg.id}},
+        {"red ingots", 7, 0, 2, {Item("30", 2)}, {E::RefreshCion, E::SendCheckRedMsg.id}},
+        {"a type without a field only refreshes", 5, 0, 9, {}, {E::SendCheckRedMsg.id}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -80,27 +80,27 @@ TEST_F(RoleUpdates, ExperienceShowsTheGainItDerives) {
     role.OnExpChange(int64_t(0), false);
     EXPECT_EQ(role.exp, 0);
     EXPECT_EQ(calls, (Calls{"money +200 4 ''"})) << "a completed level shows what was missing";
-    EXPECT_EQ(ui.ids, (Ids{E::UpdateExp, E::AddQuestPopMsg, E::RefreshOnlineExpInfo}));
+    EXPECT_EQ(ui.ids, (Ids{E::UpdateExp.id, E::AddQuestPopMsg, E::RefreshOnlineExpInfo.id}));
 
     role.exp = 800;
     Clear();
     role.OnExpChange(int64_t(500), false);
     EXPECT_EQ(role.exp, 500);
     EXPECT_TRUE(calls.empty());
-    EXPECT_EQ(ui.ids, (Ids{E::UpdateExp, E::RefreshOnlineExpInfo})) << "no quest pop without a gain";
+    EXPECT_EQ(ui.ids, (Ids{E::UpdateExp.id, E::RefreshOnlineExpInfo.id})) << "no quest pop without a gain";
 
     role.exp = 0;
     Clear();
     role.OnExpChange(int64_t(1000), false);
     EXPECT_TRUE(calls.empty()) << "a gain of a whole level shows no tip";
-    EXPECT_EQ(ui.ids, (Ids{E::UpdateExp, E::AddQuestPopMsg, E::RefreshOnlineExpInfo}));
+    EXPECT_EQ(ui.ids, (Ids{E::UpdateExp.id, E::AddQuestPopMsg, E::RefreshOnlineExpInfo.id}));
     EXPECT_EQ(role.Online_Exp, 0) << "not auto-fighting";
 
     Clear();
     role.OnExpChange(int32_t(25));
     EXPECT_EQ(role.exp, 1025);
     EXPECT_EQ(calls, (Calls{"money +25 4 ''"}));
-    EXPECT_EQ(ui.ids, (Ids{E::UpdateExp}));
+    EXPECT_EQ(ui.ids, (Ids{E::UpdateExp.id}));
 }
 
 TEST_F(RoleUpdates, NextLevelExperienceFallsBackToCareerZeroAndKeepsItOnBadRows) {
@@ -137,7 +137,7 @@ TEST_F(RoleUpdates, LevelUpRunsItsStepsInOrder) {
     EXPECT_EQ(role.level, 31u);
     EXPECT_EQ(role.max_exp_, 9000);
     EXPECT_EQ(steps, (Calls{"bag", "effect", "shake 42", "tutorial", "report 0 4242 0", "skills"}));
-    EXPECT_EQ(ui.ids, (Ids{E::CheckLevelOrMission, E::SetCharacterInfo, E::ShowLevelUp, E::UpdateTransformBtn}));
+    EXPECT_EQ(ui.ids, (Ids{E::CheckLevelOrMission.id, E::SetCharacterInfo.id, E::ShowLevelUp, E::UpdateTransformBtn.id}));
 }
 
 TEST_F(RoleUpdates, MenuAuthorityWalksOnceInFileOrder) {
@@ -188,7 +188,7 @@ TEST_F(RoleUpdates, PairListsAndNumberedKeys) {
         {"wing energy falling: only the refresh", New(0, {{61, 2, ""}}), {}, {E::UpdateBallUpgrade}},
         {"boss allowance equal: nothing", New(0, {{219, 3, ""}}), {}, {}},
         {"boss allowance rising", New(0, {{219, 4, ""}}), {"pop boss.addBossKillNum:{0}"}, {E::UpdateDigongBossInfo, E::UpdateKillBossNum}},
-        {"merit and offline time", New(0, {{223, 7, ""}, {410, 66, ""}}), {}, {E::SendCheckRedMsg}},
+        {"merit and offline time", New(0, {{223, 7, ""}, {410, 66, ""}}), {}, {E::SendCheckRedMsg.id}},
         {"keys without an action", New(0, {{43, 1, ""}, {407, 1, ""}, {500, 1, ""}}), {}, {}},
     };
     for (const Case& c : cases) {
@@ -226,7 +226,7 @@ TEST_F(RoleUpdates, TreasureMapSwitchOffersTheMapOnlyWhenTurnedOff) {
     l.offerTreasureMap = saved;
     EXPECT_EQ(offers, 1);
     EXPECT_FALSE(role.AutoUseTreasureMap());
-    EXPECT_EQ(ui.ids, Ids(4, E::ShowTreatureTip));
+    EXPECT_EQ(ui.ids, Ids(4, E::ShowTreatureTip.id));
 }
 
 }  // namespace

@@ -286,7 +286,7 @@ TEST_F(TransferMessages, TheCareerChoiceRefreshesAndSubmitsTaskFortyAndTheStepIs
     career.set_career(3);
     Run<NetSocket::Handler::SSelectCareerHandler>(career);
     EXPECT_EQ(role.CAREER, 3);
-    EXPECT_EQ(ui.ids, std::vector<uint16_t>{RoleUiEvents::SetCharacterInfo});
+    EXPECT_EQ(ui.ids, std::vector<uint16_t>{RoleUiEvents::SetCharacterInfo.id});
     EXPECT_EQ(calls, std::vector<std::string>{"send C_SUBMIT_TASK 08 28"});
 
     Pad_RoleInfoData& data = Pad_RoleInfoData::Instance();

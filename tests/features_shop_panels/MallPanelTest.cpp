@@ -329,9 +329,13 @@ TEST_F(MallPanelTest, ExchangeRowsOfAnNpcCountTheirUsesAgainstTheLimit) {
                 pad->TempItem->Red);
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back().name, "C_SHOP_GET_EXCHANGE_LOG");
+    // Rows made from the templates take their own size whatever the template rows' scale.
+    pad->TempItem->transform()->SetLocalScale({2, 2, 2});
+    pad->TempChangeItem->transform()->SetLocalScale({2, 2, 2});
     pad->ShowPad(true);
     ASSERT_EQ(pad->NpcList.size(), 1u);
     npcitem& npc = *pad->NpcList[0];
+    EXPECT_EQ(npc.transform()->localScale(), engine::Vector3(1, 1, 1));
     EXPECT_EQ(npc.Id(), 3001);
     EXPECT_EQ(npc.Bg->spriteName(), "内容 浅蓝底") << "the first entry is light";
     EXPECT_EQ(npc.NpcIcon->spriteName(), "npc_3001");
@@ -345,6 +349,7 @@ TEST_F(MallPanelTest, ExchangeRowsOfAnNpcCountTheirUsesAgainstTheLimit) {
     ASSERT_EQ(pad->ExchangList.size(), 2u);
     exchangItem& gold = *pad->ExchangList[0];
     exchangItem& money = *pad->ExchangList[1];
+    EXPECT_EQ(money.transform()->localScale(), engine::Vector3(1, 1, 1));
     ASSERT_EQ(gold._tempList.size(), 1u);
     EXPECT_TRUE(money._tempList.empty()) << "no cost item, no cost cell";
     EXPECT_TRUE(money.NeedMoney->gameObject()->activeSelf());

@@ -132,6 +132,11 @@ TEST_F(MarketPanel, TheTemplateBindsThePanelItsRowsAndTheTipManagerNodes) {
     Ref<MarketTitleBig> title = m.tempMarketTitle->GetComponent<MarketTitleBig>();
     ASSERT_TRUE(title);
     EXPECT_TRUE(title->Parent && title->Name && title->Icon && title->Select);
+    // The password captions of the sell dialog and of its keypad.
+    ASSERT_EQ(m.SellPasswordLab.size(), 1u);
+    ASSERT_EQ(m.SoldPasswordLab.size(), 1u);
+    EXPECT_EQ(m.SellPasswordLab[0]->text(), "market.SoldPasswordLab0:{0}");
+    EXPECT_EQ(m.SoldPasswordLab[0]->text(), "market.SoldPasswordLab0:{0}");
     // The building made the category title of the one stored category and asked for page 1.
     ASSERT_EQ(m.MarketTitleList.size(), 1u);
     EXPECT_EQ(m.MarketTitleList[0]->Name->text(), "market.bigtitle_1:{0}");
@@ -206,6 +211,13 @@ TEST_F(MarketPanel, TheUnitPriceHeaderSortsAscendingThenDescending) {
     EXPECT_EQ(order(), (std::vector<int32_t>{2, 3, 1}));
     m.OnClickSortSingle();
     EXPECT_EQ(order(), (std::vector<int32_t>{1, 3, 2}));
+
+    // The total-price header keeps its own flag and reads the totals, not the unit prices.
+    m.UpdateSmallSellItem({Listing(4, 1001, 3, 30, 10), Listing(5, 1001, 1, 12, 12), Listing(6, 1001, 2, 22, 11)});
+    m.OnClickSortTotal();
+    EXPECT_EQ(order(), (std::vector<int32_t>{5, 6, 4}));
+    m.OnClickSortTotal();
+    EXPECT_EQ(order(), (std::vector<int32_t>{4, 6, 5}));
 }
 
 TEST_F(MarketPanel, TheLevelFilterSkipsOddPiecesAndABuyPasswordWithLeadingZerosMatches) {
@@ -495,6 +507,21 @@ TEST_F(MarketPanel, TheRequestPageMakesTwentyCandidatesAPageAndScalesTheTotalByT
     page.TotalInput->SetText("1");
     page.OnChangeTotal();
     EXPECT_EQ(page.TotalInput->text(), "2");
+    // Shown as tab 4, the page sets its static texts from group "askbuy" under the labels' own
+    // names, the column titles under "TitleLab" and their index.
+    m.SetCurrentToggle(int(MarketTog::AskBuy));
+    rt.Frames(1);
+    const std::pair<const Ref<UILabel>*, const char*> captions[] = {
+        {&page.NumLab, "NumLab"},       {&page.TotalLab, "TotalLab"},           {&page.RecomTotalLab, "RecomTotalLab"},
+        {&page.TipLab, "TipLab"},       {&page.PublishBtnLab, "PublishBtnLab"}, {&page.ResetBtnLab, "ResetBtnLab"},
+        {&page.DownTipLab, "DownTipLab"}, {&page.DownInputLab, "DownInputLab"}};
+    for (const auto& [label, key] : captions) {
+        ASSERT_TRUE(*label) << key;
+        EXPECT_EQ((*label)->text(), std::string("askbuy.") + key + ":{0}");
+    }
+    ASSERT_EQ(page.TitleLab.size(), 2u);
+    for (size_t i = 0; i < page.TitleLab.size(); ++i)
+        EXPECT_EQ(page.TitleLab[i]->text(), "askbuy.TitleLab" + std::to_string(i) + ":{0}");
 }
 
 // Base equipment scores by backpack id, in place of the attribute sums.

@@ -116,4 +116,25 @@ TEST_F(PvpShopPage, TheNextRefreshAfterItsMomentIsTomorrowsAndThePriceFollowsThe
         EXPECT_EQ(PvpShop::RefreshCost(0, c.done), c.cost) << c.done;
 }
 
+TEST_F(PvpShopPage, TheRefreshMomentIsTheServersWhateverTheDevicesZone) {
+    // 1767283205: 2026-01-02 00:00:05 at UTC+8, 2026-01-01 16:00:05 at UTC.
+    constexpr int32_t kMoment = 1767283205;
+    struct Case {
+        int zone;
+        int32_t now;  // server seconds
+        int32_t next;
+    };
+    for (const int zone : {0, -5 * 3600, 8 * 3600}) {
+        rt.clock().SetTimeZoneOffsetSeconds(zone);
+        for (const Case& c : {Case{zone, kMoment - 60, kMoment}, Case{zone, kMoment + 1, kMoment + 86400},
+                              Case{zone, kMoment + 8 * 3600 - 5, kMoment + 86400}}) {
+            TimerManager::Main().SetServerTime(int64_t(c.now) * 1000);
+            EXPECT_EQ(PvpShop::NextRefreshTime(), c.next) << "zone " << c.zone << " at " << c.now;
+            const int32_t left = PvpShop::NextRefreshTime() - TimerManager::Main().GetServerSeconds();
+            EXPECT_GT(left, 0) << "zone " << c.zone << " at " << c.now;
+            EXPECT_LE(left, 86400) << "zone " << c.zone << " at " << c.now;
+        }
+    }
+}
+
 }  // namespace

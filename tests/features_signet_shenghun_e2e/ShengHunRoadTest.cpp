@@ -72,6 +72,10 @@ TEST_F(ShengHunRoad, TheSuitListAndAHolySoulUseShowTheServersCounts) {
     const std::string pro = Node(Node(suits, "Pro"), "Table");
     EXPECT_TRUE(Shows(Node(Node(pro, "Row0"), "ProTitleName"), "[198F4E]2件")) << pro;
     EXPECT_TRUE(Shows(Node(Node(pro, "Row1"), "ProTitleName"), "[6A4824]3件")) << pro;
+    // The view's two fixed descriptions under it.
+    const std::string des = Node(suits, "Des");
+    EXPECT_TRUE(Shows(Node(des, "0"), "集齐同一套装的符印可激活套装属性")) << des;
+    EXPECT_TRUE(Shows(Node(des, "1"), "点击左侧套装查看所需的符印与加成")) << des;
 
     // The holy-soul view: 142140 used once of five, 142141 never of three.
     const std::string souls = Page(screens[1], "ShengHun");

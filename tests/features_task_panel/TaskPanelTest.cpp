@@ -16,6 +16,7 @@
 #include "engine/template/Template.h"
 #include "features/role/RoleInfo.h"
 #include "features/task/screens/Pad_Task.h"
+#include "features/task/screens/UIToolmissonTip.h"
 #include "features/task/screens/WeiTuoItem.h"
 #include "features/task/screens/tempJiaoFei.h"
 #include "features/team/UIToolJiaoFeiTip.h"
@@ -33,7 +34,9 @@
 #include "resources/DynamicUIManager.h"
 #include "uikit/TweenAlpha.h"
 #include "uikit/TweenRotation.h"
+#include "uikit/EventDelegate.h"
 #include "uikit/UIButton.h"
+#include "uikit/UILabel.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/tips/UIToolDialogTip.h"
 #include "uikit/UIEventListener.h"
@@ -153,6 +156,28 @@ TEST_F(TaskPanel, TemplateBindsEveryFieldThePanelItsRowsAndCardsRead) {
     EXPECT_EQ(pad->UpToggleLab[3]->text(), "task.UpToggleLab1");
     EXPECT_EQ(pad->noMis->text(), "task.nomis");
     EXPECT_EQ(pad->CurrentToggleIndex, Pad_Task::MainTab);
+}
+
+// The small task tip rides in the panel's template, hidden, with its text and its two close
+// buttons: it shows on Show(id, true) and either button hides it.
+TEST_F(TaskPanel, TaskTipShipsInTheTemplateAndBothButtonsCloseIt) {
+    engine::Ref<engine::Transform> node = go->transformRef().Find("MissonTip");
+    ASSERT_TRUE(node);
+    auto tip = node->gameObject()->GetComponent<UIToolmissonTip>();
+    ASSERT_TRUE(tip);
+    EXPECT_FALSE(node->gameObject()->activeSelf());
+    ASSERT_TRUE(tip->Desc);
+    EXPECT_FALSE(tip->Desc->text().empty());
+    for (const char* button : {"BtnSure", "BtnClose"}) {
+        tip->Show(7, true);
+        EXPECT_TRUE(node->gameObject()->activeSelf()) << button;
+        engine::Ref<engine::Transform> b = node->Find(button);
+        ASSERT_TRUE(b) << button;
+        auto ub = b->gameObject()->GetComponent<UIButton>();
+        ASSERT_TRUE(ub) << button;
+        EventDelegate::Execute(ub->onClick);
+        EXPECT_FALSE(node->gameObject()->activeSelf()) << button;
+    }
 }
 
 TEST_F(TaskPanel, BranchTabOrdersByIdThenTheTeasers) {

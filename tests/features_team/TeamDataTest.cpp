@@ -95,7 +95,7 @@ TEST_F(TeamFixture, FullTeamDataPutsTheLeaderFirstAndRobotsAfterThePlayers) {
     EXPECT_EQ(Sent().back(), "send C_SELECT_PLAYER_FACADE 0A 05 A9 46 07 D2 0F 10 5A");
     const auto& ids = ui.ids;
     EXPECT_EQ(std::vector<uint16_t>(ids.end() - 2, ids.end()),
-              (std::vector<uint16_t>{uint16_t(PadTeamEvents::RefreshSelfTeamMates), Pad_TeamData::kSetMainTeamInfo}));
+              (std::vector<uint16_t>{uint16_t(PadTeamEvents::RefreshSelfTeamMates), Pad_TeamData::kSetMainTeamInfo.id}));
 
     Team().LeaveTeam(0);
     EXPECT_FALSE(Team().SelfHasTeam());

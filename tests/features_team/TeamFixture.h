@@ -174,7 +174,7 @@ protected:
         uint16_t(PadTeamEvents::RefreshSelfTeamMates), uint16_t(PadTeamEvents::RefreshMuBiaoData),
         uint16_t(PadTeamEvents::SetToPlayerState),     uint16_t(PadTeamEvents::SetToTeamState),
         uint16_t(PadTeamEvents::SetFollowState),       uint16_t(PadTeamEvents::RefreshAllModel),
-        uint16_t(PadTeamEvents::RefreshTeamList),      Pad_TeamData::kSetMainTeamInfo,
+        uint16_t(PadTeamEvents::RefreshTeamList),      Pad_TeamData::kSetMainTeamInfo.id,
         Pad_TeamData::kRefrehModel,
     };
 

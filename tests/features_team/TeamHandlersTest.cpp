@@ -60,7 +60,7 @@ TEST_F(TeamFixture, FollowStateOnlyForThePlayersOwnId) {
     mine.set_followid(ownId);
     Deliver<H::SFollowSelfHandler>(mine);
     EXPECT_TRUE(Team().isFollowState());
-    EXPECT_EQ(ui.ids, (std::vector<uint16_t>{uint16_t(PadTeamEvents::SetFollowState), Pad_TeamData::kSetMainTeamInfo}));
+    EXPECT_EQ(ui.ids, (std::vector<uint16_t>{uint16_t(PadTeamEvents::SetFollowState), Pad_TeamData::kSetMainTeamInfo.id}));
 }
 
 TEST_F(TeamFixture, LeaderPositionWalksTransfersOrOnlyStops) {

@@ -13,6 +13,8 @@
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/TeamSession.h"
 #include "peers/gameserver/WorldSession.h"
+#include "protocol/proto/team.pb.h"
+#include "protocol/proto/team_match.pb.h"
 
 namespace {
 
@@ -20,7 +22,8 @@ using e2e::Node;
 using Frame = peers::GameServerStandIn::Frame;
 using peers::TeamSession;
 
-constexpr int32_t kAgreeInviteTeam = 5229, kReqTeamData = 5201, kTeamFollow = 5252, kGetAllTeam = 5246;
+constexpr int32_t kCreateTeam = 5203, kDisbandTeam = 5248, kAgreeInviteTeam = 5229, kReqTeamData = 5201,
+                  kTeamFollow = 5252, kGetAllTeam = 5246;
 
 class TeamRoad : public e2e::ClientRunFixture<> {
 protected:
@@ -110,6 +113,43 @@ TEST_F(TeamRoad, OpeningThePanelWithoutATeamAsksForTheTeamsForTheSelectionAndThe
     const auto asked = Payloads(kGetAllTeam);
     ASSERT_EQ(asked.size(), 2u) << err;
     EXPECT_TRUE(asked[0].empty() && asked[1].empty());
+}
+
+// Under an empty team list the create-or-find pair offers a team: its create button asks for a
+// team without a target yet (1001, system 0) and asks whether to set the team's target.
+TEST_F(TeamRoad, TheEmptyTeamListOffersToCreateATeamWithoutATarget) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("team_show.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << err << "\n" << out;
+    const std::string pair = Node(Node(screens[0], "NoTeamList"), "TeamShow");
+    ASSERT_FALSE(pair.empty()) << screens[0];
+    EXPECT_NE(pair.find("\"创建队伍\""), std::string::npos) << pair;
+    EXPECT_NE(pair.find("\"寻找队伍\""), std::string::npos) << pair;
+    const auto created = Payloads(kCreateTeam);
+    ASSERT_EQ(created.size(), 1u) << err;
+    Com::Message::C_CREATE_TEAM req;
+    ASSERT_TRUE(req.ParseFromArray(created[0].data(), int(created[0].size())));
+    EXPECT_EQ(req.type(), 1001);
+    EXPECT_EQ(req.systemtype(), 0);
+    EXPECT_NE(screens[1].find("成功创建队伍，是否前往队伍活动,[ffff00]设置活动目标？[-]"), std::string::npos)
+        << screens[1];
+}
+
+// The team panel's disband button asks first; confirming asks the server to disband the team the
+// player is in (the stand-in's team 88).
+TEST_F(TeamRoad, TheDisbandButtonConfirmsThenAsksToDisbandTheTeam) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("team_disband.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 3u) << err << "\n" << out;
+    EXPECT_NE(Node(screens[2], "DissolutionTeamBtn").find("\"解散队伍\""), std::string::npos) << screens[2];
+    EXPECT_NE(Node(screens[2], "ToolDialogTip").find("确定要解散队伍吗？"), std::string::npos) << screens[2];
+    const auto disband = Payloads(kDisbandTeam);
+    ASSERT_EQ(disband.size(), 1u) << err;
+    Com::Message::C_DISBAND_TEAM req;
+    ASSERT_TRUE(req.ParseFromArray(disband[0].data(), int(disband[0].size())));
+    EXPECT_EQ(req.teamid(), TeamSession::kTeamId);
 }
 
 }  // namespace

@@ -25,11 +25,13 @@ protected:
         ClientRunFixture::SetUp();
         peers::LoginSession::RoleExtras role;
         role.withServerTime = true;
-        peers::LoginSession::Install(game, [] { return kCorpsServerMs; }, role);
+        // One clock for the test: the stand-in's, from kCorpsServerMs, where the client starts too.
+        game.clock().SetStartMs(kCorpsServerMs);
+        peers::LoginSession::Install(game, game.Clock(), role);
         peers::WorldSession::Install(game);
         peers::PvpSession::Install(game);
         peers::WarBandSession::Install(game);
-        peers::GuildEventSession::Install(game, [] { return kCorpsServerMs; });
+        peers::GuildEventSession::Install(game, game.Clock());
     }
 };
 

@@ -30,6 +30,7 @@ protected:
         role.level = 50;
         role.serverTimeMs = kFeastServerMs;
         role.openServerDateMs = kFeastServerMs - 10 * 86400 * 1000LL;
+        game.clock().SetStartMs(kFeastServerMs);  // the client starts there too
         peers::LoginSession::Install(game, [] { return kFeastServerMs; }, role);
         peers::WorldSession::Install(game);
         peers::GuildSession::Membership membership;

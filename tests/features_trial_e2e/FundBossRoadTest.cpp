@@ -30,6 +30,7 @@ protected:
         role.guildName = "龙门";
         role.level = 50;
         role.serverTimeMs = kFundServerMs;
+        game.clock().SetStartMs(kFundServerMs);  // the client starts there too
         peers::LoginSession::Install(game, [] { return kFundServerMs; }, role);
         peers::WorldSession::Install(game);
         peers::GuildSession::Membership membership;

@@ -32,6 +32,7 @@ protected:
         role.level = 50;
         role.serverTimeMs = kGoddessServerMs;
         role.openServerDateMs = kGoddessServerMs - 10 * 86400 * 1000LL;
+        game.clock().SetStartMs(kGoddessServerMs);  // the client starts there too
         peers::LoginSession::Install(game, [] { return kGoddessServerMs; }, role);
         peers::WorldSession::Install(game);
         peers::GuildSession::Membership membership;

@@ -3,6 +3,11 @@
 #include "features/tutorial/Pad_cutscene.h"
 #include "features/tutorial/UIGuide.h"
 #include "features_tutorial/GuideFixture.h"
+#include "net/UpkeepHandlers.h"
+#include "uikit/EventDelegate.h"
+#include "uikit/UIButton.h"
+#include "uikit/UITexture.h"
+#include "uikit/UIWidget.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 
@@ -91,6 +96,56 @@ TEST_F(Templates, GuidePanelTemplateBindsEveryField) {
     EXPECT_EQ(pad->charPerSecond, 15);
     rt.Frames(1);
     EXPECT_EQ(pad->_autoNextTime, 20);  // the common constant 2445
+}
+
+// The panel the cutscene scripts open by its name: the shipped template binds every widget the
+// panel touches, a reset leaves only the leave button, and that button asks to leave the map.
+TEST_F(Templates, CutscenePanelTemplateBindsEveryFieldAndItsLeaveButtonQuitsTheMap) {
+    go = FromTemplate("src/features/tutorial/ui/Pad_CutScene.json", "Pad_CutScene");
+    ASSERT_TRUE(go);
+    go->SetName("Pad_CutScene");  // as the panel loader names it
+    Pad_cutscene* p = go->GetComponent<Pad_cutscene>().get();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(Pad_cutscene::Current, p);
+    const std::pair<const char*, bool> bound[] = {
+        {"SelectFrame", bool(p->SelectFrame)}, {"Arrow", bool(p->Arrow)}, {"WidgetCollider", bool(p->WidgetCollider)},
+        {"LevaBtn", bool(p->LevaBtn)}, {"scenenametexture", bool(p->scenenametexture)},
+        {"leftshowwords", bool(p->leftshowwords)}, {"leftguidgo", bool(p->leftguidgo)},
+        {"rightshowwords", bool(p->rightshowwords)}, {"rightguidgo", bool(p->rightguidgo)},
+        {"curShowWords", bool(p->curShowWords)}, {"curguildGo", bool(p->curguildGo)},
+        {"guidWidgt", bool(p->guidWidgt)}, {"skillSwipe", bool(p->skillSwipe)},
+        {"JoyStickGuild", bool(p->JoyStickGuild)}, {"JoyStickbowen", bool(p->JoyStickbowen)},
+        {"jijiabtnguild", bool(p->jijiabtnguild)}, {"CollectingObj", bool(p->CollectingObj)},
+        {"CollectProgress", bool(p->CollectProgress)}, {"CollectingWords", bool(p->CollectingWords)},
+        {"guidTalkCenterTarget", bool(p->guidTalkCenterTarget)}};
+    for (auto [name, ok] : bound) EXPECT_TRUE(ok) << name;
+    // The bubbles and the labels are the bubbles' own.
+    EXPECT_EQ(p->leftshowwords->transform()->parent(), p->leftguidgo->transform());
+    EXPECT_EQ(p->rightshowwords->transform()->parent(), p->rightguidgo->transform());
+
+    go->SetActive(true);
+    rt.Frames(1);
+    p->ShowHideJoyStickGuild(true);
+    p->ShowHideSkillBtnSwipe(true);
+    p->ShowNpcTalkGuild("tip", 0);
+    EXPECT_TRUE(p->JoyStickGuild->activeSelf());
+    EXPECT_TRUE(p->JoyStickbowen->activeSelf());
+    EXPECT_TRUE(p->skillSwipe->activeSelf());
+    EXPECT_TRUE(p->rightguidgo->activeSelf());  // the centre anchor sits at x 0: the right bubble
+    p->ResetCutScenePad();
+    for (const auto& hidden : {p->JoyStickGuild, p->skillSwipe, p->leftguidgo, p->rightguidgo, p->CollectingObj})
+        EXPECT_FALSE(hidden->activeSelf()) << hidden->name();
+    EXPECT_FALSE(go->activeSelf());
+
+    int quits = 0;
+    auto& links = NetSocket::Handler::Upkeep::links();
+    auto saved = links.sendQuitMap;
+    links.sendQuitMap = [&quits] { ++quits; };
+    auto btn = p->LevaBtn->GetComponent<UIButton>();
+    ASSERT_TRUE(btn);
+    EventDelegate::Execute(btn->onClick);
+    links.sendQuitMap = saved;
+    EXPECT_EQ(quits, 1);
 }
 
 }  // namespace

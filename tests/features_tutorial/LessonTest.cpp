@@ -5,6 +5,8 @@
 #include "features_tutorial/GuideFixture.h"
 #include "ui/GUIManager.h"
 #include "uikit/UIWidget.h"
+#include "common/GameEvents.h"
+#include "world/player/AutoGameManager.h"
 
 namespace {
 
@@ -85,6 +87,33 @@ TEST_F(Lesson, SwappedPathsGiveNoComboCommand) {
     ASSERT_NE(pad, nullptr);
     pad->SkillTutorial();
     EXPECT_EQ(pad->combocmd, "");
+}
+
+// The auto-run driver's tutorial command performs the shown guide's tap a second after it was
+// queued: here the combo of the lesson's two-button step is released and the time runs again.
+TEST_F(Lesson, AutoRunTutorialCommandPassesTheShownGuide) {
+    Guides("2,1,0,0,0,0,0,0,1,3,Pad_MainGUI,RightInfo/RightDown/skill/skill9;RightInfo/RightDown/skill/skill10,,-1\n"
+           "2,2,0,0,0,1,0,0\n");
+    Pad_Tutorial* pad = Panel();
+    ASSERT_NE(pad, nullptr);
+    ui->_pad_Tutorial = Ref<PadBase>(pad);
+    pad->SkillTutorial();
+    Millis(600);
+    ASSERT_EQ(engine::Time().timeScale(), 0);
+    ASSERT_TRUE(pad->IsShow());
+    AutoGameManager driver;
+    GameEvents::TriggerCheckEvent(eGameEventTypes::StartAutoGame);
+    driver.commands.clear();
+    driver.PushAutoRunGameCommand(eAutoGameCommandType::ClickTutorial);
+    driver.Update();
+    EXPECT_EQ(driver.executed, 0) << "not due yet";
+    EXPECT_EQ(engine::Time().timeScale(), 0);
+    Millis(1100);
+    driver.Update();
+    EXPECT_EQ(driver.executed, 1);
+    EXPECT_EQ(engine::Time().timeScale(), 1) << "the pass released the combo";
+    GameEvents::TriggerCheckEvent(eGameEventTypes::StopAutoGame);
+    ui->_pad_Tutorial = {};
 }
 
 }  // namespace

@@ -61,6 +61,41 @@ TEST_F(AwardDataTest, SignInfoRepliesAsTheirBitsSay) {
     }
 }
 
+TEST_F(AwardDataTest, ANeverSignedRoleMaySignOnTheEpochsDayAndMonth) {
+    // A sign time of 0 reads as 1970-01-01 in the device's zone; only 0 is "never signed", any
+    // other time keeps the day-and-month rule, however old.
+    constexpr int64_t kHour = 3600 * 1000LL;
+    const int64_t newYearUtc = DateTime::FromCivil(2027, 1, 1)->WallMillis();
+    struct Case {
+        const char* what;
+        int zone;
+        int64_t now;  // UTC ms
+        int32_t signTime;
+        bool canSign;
+    };
+    const Case cases[] = {
+        {"never signed, January 1 at UTC", 0, newYearUtc + 1000, 0, true},
+        {"never signed, January 1 evening at UTC", 0, newYearUtc + 20 * kHour, 0, true},
+        {"never signed, December 31 at UTC-5", -5 * 3600, newYearUtc - 2 * kHour, 0, true},
+        {"signed this January 1 at UTC", 0, newYearUtc + 20 * kHour, int32_t(newYearUtc / 1000 + 60), false},
+        {"signed on January 1 a year ago at UTC", 0, newYearUtc + 20 * kHour,
+         int32_t(DateTime::FromCivil(2026, 1, 1, 9)->WallMillis() / 1000), false},
+        {"one second past the epoch is a sign on December 31 at UTC-5", -5 * 3600, newYearUtc - 2 * kHour, 1,
+         false},
+    };
+    for (const Case& c : cases) {
+        runtime_->clock().SetTimeZoneOffsetSeconds(c.zone);
+        Now(c.now);
+        Com::Message::S_WELFARE_HALL_SIGN_INFO msg;
+        msg.set_signtime(c.signTime);
+        HallRecorder rec(award.get());
+        award->HallSignInfoResult(msg);
+        EXPECT_EQ(award->CanSign, c.canSign) << c.what;
+        ASSERT_EQ(rec.canSign.size(), 3u) << c.what;
+        EXPECT_EQ(rec.canSign.front(), c.canSign) << c.what << ": the pages read it at the first post";
+    }
+}
+
 TEST_F(AwardDataTest, MakeUpAndClaimRepliesKeepTheirOwnRules) {
     Com::Message::S_WELFARE_HALL_SIGN_INFO info;
     info.set_sign(0b1111);

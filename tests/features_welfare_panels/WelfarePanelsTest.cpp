@@ -326,7 +326,18 @@ TEST_F(WelfarePanels, TheOfflinePanelDrawsTheReportAndTellsItsClosing) {
     const std::vector<Ref<GuiBagItem>> cells = pad->Parent->GetComponentsInChildren<GuiBagItem>(false);
     EXPECT_EQ(cells.size(), 2u) << "the experience pair gets a cell too";
 
+    // The preview: an hour left, a counted time beyond one day clamped, 10500 experience and
+    // eleven cells; it sends nothing.
     tables.sent.clear();
+    pad->ShowTextShow();
+    EXPECT_EQ(tables.role.useOffineTm, 724515);
+    EXPECT_EQ(tables.role.OfflineTime, 3600);
+    EXPECT_EQ(pad->RightLab0->text(), "[198F4E]" + UIUtility::FormatTotalDay2(3600));
+    EXPECT_EQ(pad->RightLab1->text(), "[198F4E]" + UIUtility::FormatTotalDay2(72000));
+    EXPECT_EQ(pad->RightLab2->text(), "[198F4E]10500");
+    EXPECT_EQ(pad->Parent->GetComponentsInChildren<GuiBagItem>(false).size(), 11u);
+    EXPECT_TRUE(tables.sent.empty());
+
     pad->OnClickClose();
     EXPECT_EQ(tables.sent, (std::vector<std::vector<uint8_t>>{{0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x0D, 0xEE, 0x08, 0x04}}));
 }
@@ -879,6 +890,23 @@ TEST_F(WelfarePanels, TheRetrievalPagePricesItsRowsInTheChosenCurrencyAndSendsWh
     rows[1]->OnClickFind();
     EXPECT_TRUE(tips->ToolDialogTip->ActionOnSure.empty()) << "no second dialog";
     EXPECT_EQ(tables.sent.size(), 2u);
+
+    // Shown again from a hall tab's change (inside that toggle's handler) after gold was chosen:
+    // the cost toggles' switch runs their handler, so the prices are bound diamonds again.
+    page->DownTogs[1]->Set(true, true);
+    ASSERT_EQ(rows[0]->Num->text(), "[D06016]" + UIUtility::GetSuitBagItemNum(12345));
+    Ref<UIToggle> hallTab = engine::GameObject::Create("ResourceTog", page->transform())->AddComponent<UIToggle>();
+    EventDelegate::Add(hallTab->onChange, EventDelegate([page] {
+        if (UIToggle::current && UIToggle::current->value()) page->ShowPage(true);
+    }));
+    rt.Frames(1);
+    hallTab->OnClick();
+    ASSERT_TRUE(hallTab->value());
+    EXPECT_EQ(page->ShowFindType, 2);
+    EXPECT_TRUE(page->DownTogs[0]->value());
+    EXPECT_EQ(rows[0]->Num->text(), "[D06016]9999");
+    EXPECT_EQ(rows[0]->FindTypeSp->spriteName(), "新绑钻（小）");
+    engine::DestroyImmediate(hallTab->gameObject());
 
     // The answer through the hall's message: the used-up row hides, the hint stays off until the
     // page shows again; a type no row shows only refreshes the dots.

@@ -168,6 +168,8 @@ TEST_F(FashionData, ExpiredFashionIsReportedEverySecondUntilTheAnswerRemovesIt) 
     Seconds(3);
     EXPECT_EQ(SentCount("C_FASHION_DUE"), 3u);
     EXPECT_EQ(ui.posted.back(), 39139);
+    // The expired fashion's tip, in the holder the main screen reads.
+    EXPECT_EQ(ui.bottomTips, (std::vector<std::pair<TipsIconType, int32_t>>{{TipsIconType::Fashion, 0}}));
 }
 
 TEST_F(FashionData, RenewedDataObjectLeavesNoCheckOfTheOldOne) {

@@ -24,6 +24,7 @@
 #include "features/role/RoleInfo.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIToolTipManager.h"
 #include "world/entity/PlayerManager.h"
@@ -37,8 +38,13 @@ public:
         CorvEventFrame::UIBase::RegistSelf(this, ids_);
     }
     ~UiRecorder() override { CorvEventFrame::UIBase::UnRegistSelf(this, ids_); }
-    void ProcessEvent(CorvEventFrame::MsgBase& msg) override { posted.push_back(msg.msgId); }
+    void ProcessEvent(CorvEventFrame::MsgBase& msg) override {
+        posted.push_back(msg.msgId);
+        if (auto* tip = MainGuiEvents::ShowBottomTip.Of(msg)) bottomTips.emplace_back(tip->Data(), tip->DataTwo());
+    }
     std::vector<uint16_t> posted;
+    // The main screen's bottom tips, as the main screen reads them.
+    std::vector<std::pair<TipsIconType, int32_t>> bottomTips;
 
 private:
     std::vector<uint16_t> ids_;

@@ -89,6 +89,7 @@ constexpr IndexFamily kIndexFamilies[] = {
     {"bagtitle", "togglename_", "BagTitle", "TogLabs", 0},
     {"OtherPlayer", "Att_", "LookInfoPage", "CenterAttribute", 0},
     {"otheraskbuy", "OtherAskBuyTitle", "OtherAskBuy", "OtherAskBuyTitle", 0},
+    {"askbuy", "TitleLab", "AskBuy", "TitleLab", 0},
     {"copybattle", "insbuff_", "Team_Battle", "buffLable", 0},
     {"Photo", "system_", "Pad_Photograph", "systemLabel", 0},
     {"Partner", "uiLabel_", "MarryPartnerPage", "uiLabel", 0},

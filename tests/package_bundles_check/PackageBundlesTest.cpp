@@ -80,8 +80,17 @@ struct NamedConstant {
 const NamedConstant kNamedConstants[] = {
     {"Texture", R"re(\b(?:k(?!Dir)[A-Z]\w*Texture|titleTexture)\s*=\s*"([^"]+)")re", Kind::Texture},
     {"EffectName", R"re(\bEffectName\s*=\s*"([^"]+)")re", Kind::Effect},
-    // The welfare pages' texture tables: {target, name, unload-when-closed}.
-    {"Texture", R"re(\{\s*\w*Tex\w*\s*,\s*"([^"]+)"\s*,\s*(?:true|false)\s*\})re", Kind::Texture},
+};
+
+// Functions whose whole body is a table of loads: every {target, "name", flag} entry in the
+// body names a bundle, whatever the target is called and however the lines are broken.
+struct LoadTable {
+    std::string_view function;
+    Kind kind;
+};
+constexpr LoadTable kLoadTables[] = {
+    // The welfare pages' textures: {target, name, make-pixel-perfect}.
+    {"PageTextures", Kind::Texture},
 };
 
 // Template fields (of any component) whose text names a bundle.
@@ -199,8 +208,8 @@ struct Need {
     std::string from;
 };
 
-void ScanSource(const fs::path& file, const std::string& rel, std::vector<Need>& out) {
-    const std::string src = WithoutComments(ReadFile(file));
+void ScanText(const std::string& text, const std::string& rel, std::vector<Need>& out) {
+    const std::string src = WithoutComments(text);
     for (const LoaderCall& call : kLoaderCalls) {
         const std::string name(call.name);
         for (size_t at = src.find(name); at != std::string::npos; at = src.find(name, at + 1)) {
@@ -212,6 +221,24 @@ void ScanSource(const fs::path& file, const std::string& rel, std::vector<Need>&
             for (const std::string& arg : Arguments(src, open))
                 for (const std::string& n : LiteralNames(arg))
                     out.push_back({BundlePath(call.kind, n), rel + ":" + std::to_string(line) + " " + name});
+        }
+    }
+    static const std::regex tableEntry(R"re(\{\s*\w+\s*,\s*"([^"]+)"\s*,\s*(?:true|false)\s*\})re");
+    for (const LoadTable& table : kLoadTables) {
+        const std::string head = "::" + std::string(table.function) + "()";
+        for (size_t at = src.find(head); at != std::string::npos; at = src.find(head, at + 1)) {
+            const size_t open = src.find_first_of("{;", at);
+            if (open == std::string::npos || src[open] != '{') continue;
+            size_t close = open;
+            for (int depth = 0; close < src.size(); ++close) {
+                if (src[close] == '{') ++depth;
+                else if (src[close] == '}' && --depth == 0) break;
+            }
+            const std::string body = src.substr(open, close - open);
+            const int line = 1 + int(std::count(src.begin(), src.begin() + long(at), '\n'));
+            for (std::sregex_iterator it(body.begin(), body.end(), tableEntry), end; it != end; ++it)
+                out.push_back({BundlePath(table.kind, (*it)[1]), rel + ":" + std::to_string(line) + " " +
+                                                                   std::string(table.function)});
         }
     }
     static const std::vector<std::regex> patterns = [] {
@@ -236,8 +263,13 @@ void ScanTemplate(const nlohmann::json& node, const std::string& rel, std::vecto
     if (node.is_object()) {
         auto asset = node.find("asset");
         auto path = node.find("path");
-        if (asset != node.end() && path != node.end() && asset->is_string() && path->is_string())
-            out.push_back({asset->get<std::string>() + "/" + Lower(path->get<std::string>()) + ".corvpak", rel});
+        if (asset != node.end() && path != node.end() && asset->is_string() && path->is_string()) {
+            // A text is one of the package's built-in files, every other kind a bundle.
+            if (asset->get<std::string>() == "text")
+                out.push_back({"Resources/" + path->get<std::string>() + ".txt", rel});
+            else
+                out.push_back({asset->get<std::string>() + "/" + Lower(path->get<std::string>()) + ".corvpak", rel});
+        }
         for (const TemplateField& f : kTemplateFields)
             if (auto v = node.find(std::string(f.field)); v != node.end() && v->is_string() && !v->get<std::string>().empty())
                 out.push_back({BundlePath(f.kind, v->get<std::string>()), rel + " " + std::string(f.field)});
@@ -307,7 +339,7 @@ std::vector<Need> EveryNeed(const fs::path& root) {
         if (!it->is_regular_file()) continue;
         const std::string ext = it->path().extension().string();
         const std::string rel = fs::relative(it->path(), root).generic_string();
-        if (ext == ".cpp" || ext == ".h") ScanSource(it->path(), rel, needs);
+        if (ext == ".cpp" || ext == ".h") ScanText(ReadFile(it->path()), rel, needs);
         if (ext == ".json" && it->path().parent_path().filename() == "ui")
             ScanTemplate(nlohmann::json::parse(ReadFile(it->path()), nullptr, false), rel, needs);
     }
@@ -338,6 +370,20 @@ TEST(PackageBundles, TheScanReadsLiteralNamesAndLeavesBuiltOnesToTheRules) {
     EXPECT_EQ(BundlePath(Kind::EffectPrefab, "Ui_Bao"), "particle/Ui_Bao.prefab.corvpak");
     EXPECT_EQ(BundlePath(Kind::Texture, "Ui_Bao"), "texture/ui_bao.corvpak");
     EXPECT_EQ(CsvCells("1,\"a,b\",\"x\"\"y\",,z"), (std::vector<std::string>{"1", "a,b", "x\"y", "", "z"}));
+    // A page's texture table is read whole: targets of any name, entries on any line; a
+    // declaration names nothing.
+    std::vector<Need> table;
+    ScanText("std::vector<PageTexture> PageTextures() override;\n"
+             "std::vector<WellfarePage::PageTexture> WellfareX::PageTextures() {\n"
+             "    return {{Character, \"Denglu\", true}, {DayTextur, \"loginday\", true},\n"
+             "            {tex3, \"jidelingqu\", false}};\n"
+             "}\n"
+             "void WellfareX::Other() { Use({Tex, \"notatexture\", true}); }\n",
+             "x.cpp", table);
+    std::vector<std::string> paths;
+    for (const Need& n : table) paths.push_back(n.path);
+    EXPECT_EQ(paths, (std::vector<std::string>{"texture/denglu.corvpak", "texture/loginday.corvpak",
+                                               "texture/jidelingqu.corvpak"}));
 }
 
 TEST(PackageBundles, EveryBundleTheClientNamesIsInThePackage) {
@@ -345,16 +391,19 @@ TEST(PackageBundles, EveryBundleTheClientNamesIsInThePackage) {
     if (dirs.source.empty()) GTEST_SKIP() << "CORV_SOURCE_DIR and CORV_BINARY_DIR are set by ctest";
     ASSERT_TRUE(fs::is_directory(dirs.bundles)) << "build the package first: " << dirs.bundles;
     const std::vector<Need> needs = EveryNeed(dirs.source);
-    // The scan finds the loads it is meant to (the welfare sign-in page's textures, the shadow
-    // under every model, a sound of the bag, a column of the login gifts).
+    // The scan finds the loads it is meant to (the welfare sign-in, login and ticket pages'
+    // textures, the shadow under every model, a sound of the bag, a column of the login gifts).
     std::set<std::string> found;
     for (const Need& n : needs) found.insert(n.path);
     for (const char* known : {"texture/registerart.corvpak", "particle/shadow.corvpak", "audio/getprops.corvpak",
-                              "texture/logingift_day2.corvpak", "texture/copyend_loselable.corvpak"})
+                              "texture/logingift_day2.corvpak", "texture/copyend_loselable.corvpak",
+                              "texture/denglu.corvpak", "texture/jidelingqu.corvpak"})
         EXPECT_TRUE(found.count(known)) << "the scan no longer sees " << known;
     std::map<std::string, std::string> missing;
-    for (const Need& n : needs)
-        if (!fs::is_regular_file(dirs.bundles / n.path)) missing.emplace(n.path, n.from);
+    for (const Need& n : needs) {
+        const fs::path& folder = n.path.rfind("Resources/", 0) == 0 ? dirs.bundles.parent_path() : dirs.bundles;
+        if (!fs::is_regular_file(folder / n.path)) missing.emplace(n.path, n.from);
+    }
     std::string list;
     for (const auto& [path, from] : missing) list += path + "    # " + from + "\n";
     EXPECT_TRUE(missing.empty()) << missing.size()

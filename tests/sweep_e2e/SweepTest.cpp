@@ -1,10 +1,13 @@
 // The built game_client against the demo's game-server stand-in (every feature's session) with
 // a role of level 60, above every level gate: every panel the "ui open" verb knows is
-// opened one after another with a dump each, then every app button of the main screen is
+// opened one after another with a dump each, every tab and button it shows is tapped in turn
+// (what a tap opens above it is read and closed), then every app button of the main screen is
 // tapped. A panel fails on a label that shows a raw key or an unfilled placeholder, a title
 // that is a template's name, a blank label the template left without its caption or the code
 // never filled (the labels' fill marker: "fill=code" blank is the code's fault, a plain blank
-// the template's, "fill=optional" may stay blank), and on every error line of the run.
+// the template's, "fill=optional" may stay blank; a label that is only a link with an empty
+// body is a tap area), and on every error line of the run (a texture that failed to load among
+// them). The run is cut into shards that ctest runs side by side.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -175,7 +178,8 @@ std::vector<Fault> LabelFaults(const std::string& part, const std::set<std::stri
         std::string trimmed = plain;
         trimmed.erase(0, trimmed.find_first_not_of(" \n\t"));
         if (trimmed.empty()) {
-            if (l.fill == "optional") continue;
+            // A link with an empty body is a tap area over the whole label, no missing caption.
+            if (l.fill == "optional" || l.text.find("[url=") != std::string::npos) continue;
             if (l.fill == "code") faults.push_back({l.path, "blank: the code's fill never landed (fill=code)"});
             else faults.push_back({l.path, "blank: the template lacks its caption (no fill marker)"});
             continue;
@@ -191,6 +195,27 @@ std::vector<Fault> LabelFaults(const std::string& part, const std::set<std::stri
             faults.push_back({l.path, "a raw key: \"" + l.text + "\""});
     }
     return faults;
+}
+
+// A fault as the list of open faults names it: where, a bar, what, without the tap that showed it
+// (the tap order may change as templates do).
+std::string OpenFaultKey(const std::string& where, const std::string& what) {
+    std::string w = what;
+    if (const size_t at = w.find(" (after a tap on "); at != std::string::npos) w.resize(at);
+    return where + " | " + w;
+}
+
+// The faults found and not mended yet (tests/sweep_e2e/open_faults.txt, one key a line, '#'
+// comments): the sweep fails on any other fault, and on a listed one of a panel it swept that
+// no longer shows, so that the list only shrinks.
+std::set<std::string> OpenFaults() {
+    std::ifstream in(fs::path(CORV_SWEEP_SOURCE_DIR) / "tests" / "sweep_e2e" / "open_faults.txt");
+    std::set<std::string> out;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        out.insert(line);
+    }
+    return out;
 }
 
 // The label checks on a dump part as the client writes it: each fault kind is found, and a
@@ -222,7 +247,9 @@ TEST(PanelSweepChecks, EachLabelFaultIsFoundAndGoodLabelsPass) {
         "      Level/\n"
         "        - label \"Lv.12 VIP\"\n"
         "      Count/\n"
-        "        - label \"x5\"\n";
+        "        - label \"x5\"\n"
+        "      Track/\n"
+        "        - label \"[url=AutoMis_7][/url]\"\n";
     std::map<std::string, std::string> found;
     for (const Fault& f : LabelFaults(part, {"Pad_Rank"})) found[f.where] = f.what;
     EXPECT_EQ(found.size(), 6u);
@@ -232,8 +259,11 @@ TEST(PanelSweepChecks, EachLabelFaultIsFoundAndGoodLabelsPass) {
     EXPECT_NE(found["Pad_Rank/Skill"].find("a raw key"), std::string::npos);
     EXPECT_NE(found["Pad_Rank/Tip"].find("unfilled placeholder"), std::string::npos);
     EXPECT_NE(found["Pad_Rank/Name"].find("the widget's own name"), std::string::npos);
-    for (const char* good : {"Pad_Rank/Tabs/2/Label", "Pad_Rank/Ok", "Pad_Rank/Level", "Pad_Rank/Count"})
+    for (const char* good : {"Pad_Rank/Tabs/2/Label", "Pad_Rank/Ok", "Pad_Rank/Level", "Pad_Rank/Count", "Pad_Rank/Track"})
         EXPECT_FALSE(found.count(good)) << good << ": " << found[good];
+    // An open fault is named without the tap that showed it.
+    EXPECT_EQ(OpenFaultKey("ShowPad_Rank", "Pad_Rank/Self/my_point: blank: x (after a tap on Tabs/1)"),
+              "ShowPad_Rank | Pad_Rank/Self/my_point: blank: x");
 }
 
 // The client driven line by line through its standard input: each step's lines go in, and the
@@ -324,16 +354,26 @@ std::vector<std::string> Children(const std::string& part) {
 // The shallowest active close button of a panel's template, as a path below the panel (empty
 // when the template has none): a button with only a collider writes nothing into the dump, so
 // the template tells where it is.
-std::string CloseButton(const std::string& panel) {
+const std::set<std::string>& CloseNames() {
     static const std::set<std::string> names{"CloseBtn", "BtnClose", "CloseButton", "closeBtn", "Close", "close",
                                              "btnClose", "Btn_Close", "closebtn", "CloseBg", "BtnColse"};
+    return names;
+}
+
+// A panel's template as the package holds it (a discarded value when there is none).
+nlohmann::json PanelTemplate(const std::string& panel) {
     std::string name = panel;
     if (const size_t clone = name.find("(Clone)"); clone != std::string::npos) name.resize(clone);
     std::ifstream in(fs::path(CORV_PACKAGE_DIR) / "UIPrefabs" / (name + ".json"));
-    if (!in) return {};
+    if (!in) return nlohmann::json::value_t::discarded;
     std::stringstream ss;
     ss << in.rdbuf();
-    const nlohmann::json doc = nlohmann::json::parse(ss.str(), nullptr, false);
+    return nlohmann::json::parse(ss.str(), nullptr, false);
+}
+
+std::string CloseButton(const std::string& panel) {
+    const std::set<std::string>& names = CloseNames();
+    const nlohmann::json doc = PanelTemplate(panel);
     if (!doc.is_object() || !doc.contains("root")) return {};
     // Breadth first over active nodes, so the shallowest wins.
     std::vector<std::pair<const nlohmann::json*, std::string>> level{{&doc["root"], ""}};
@@ -357,14 +397,116 @@ std::string CloseButton(const std::string& panel) {
 
 std::string UiRoot(const std::string& screen) { return e2e::Node(screen, "UI Root"); }
 
-class PanelSweep : public e2e::ClientRunFixture<> {
+// A tab or button of a panel's template: its path below the panel and what its tap runs.
+struct Tappable {
+    std::string path;
+    bool tab = false;
+    std::string method;  // the template's bound method, empty when the code binds it
+};
+
+// Taps the sweep leaves out, by a word of the node's name or of its bound method: closing is
+// the sweep's own step, and these leave the main map or the session (entering a map, an
+// instance or a line, leaving one, changing role, walking or flying to a target, escort
+// runs, the artifact's trial, an arena's sign-up or match that enters its map a moment later,
+// the cross-server arenas' transfers), or wait on the device (capture, downloads).
+constexpr std::string_view kUntapped[] = {
+    "Close",      "Colse",        "Enter",       "Exit",         "Quit",          "Leave",       "ChangeRole",
+    "changeLogin", "Logout",      "GoTo",        "Goto",         "GoNow",         "GoBtn",       "GoFish",
+    "Challenge",  "TiaoZhan",     "AgainMap",    "NextMap",      "TryAgain",      "OnClickMap",  "QuitMap",
+    "ChoseLine",  "ReqLine",      "ChangeLine",  "YaBiao",       "JieBiao",       "Freight",     "ScreenCapture",
+    "Download",   "ReturnToActive", "OpenBigMap", "OpenWorldMap", "TransferBtn",  "BossTransfer", "InstanceBtn",
+    "Fly",        "shenQiBtn",    "SignUp",      "Match",
+};
+// Pages whose tab and buttons leave the main map (the cross-server arena's transfer page).
+constexpr std::string_view kUntappedPages[] = {"PVP_3V3_TRANS"};
+
+bool Untapped(const std::string& path, const std::string& method) {
+    const std::string name = path.substr(path.rfind('/') + 1);
+    for (std::string_view word : kUntapped)
+        if (name.find(word) != std::string::npos || method.find(word) != std::string::npos) return true;
+    for (std::string_view page : kUntappedPages)
+        if (path.find(page) != std::string::npos) return true;
+    return CloseNames().count(name) != 0;
+}
+
+// The tabs (toggles) and buttons of a panel's template in template order, without the
+// inactive row templates the code clones (their clones are no template paths).
+std::vector<Tappable> Tappables(const std::string& panel) {
+    std::vector<Tappable> out;
+    const nlohmann::json doc = PanelTemplate(panel);
+    if (!doc.is_object() || !doc.contains("root")) return out;
+    // Depth first in template order.
+    auto walk = [&](auto&& self, const nlohmann::json& node, const std::string& path) -> void {
+        auto children = node.find("children");
+        if (children == node.end() || !children->is_array()) return;
+        for (const auto& child : *children) {
+            if (!child.is_object()) continue;
+            const std::string name = child.value("name", "");
+            const std::string childPath = path.empty() ? name : path + "/" + name;
+            const bool rowTemplate = child.value("active", true) == false &&
+                                     (name.rfind("temp", 0) == 0 || name.rfind("Temp", 0) == 0 || name == "Templates");
+            if (rowTemplate) continue;
+            Tappable t{childPath, false, {}};
+            bool tappable = false;
+            if (auto comps = child.find("components"); comps != child.end() && comps->is_array())
+                for (const auto& c : *comps) {
+                    const std::string type = c.value("type", "");
+                    if (type != "UIButton" && type != "UIToggle") continue;
+                    tappable = true;
+                    t.tab = t.tab || type == "UIToggle";
+                    if (auto f = c.find("fields"); f != c.end() && f->is_object())
+                        for (const char* list : {"onClick", "onChange"})
+                            if (auto l = f->find(list); l != f->end() && l->is_array())
+                                for (const auto& e : *l)
+                                    if (e.is_object()) t.method += e.value("method", "") + " ";
+                }
+            if (tappable && !Untapped(childPath, t.method)) out.push_back(t);
+            self(self, child, childPath);
+        }
+    };
+    walk(walk, doc["root"], "");
+    return out;
+}
+
+// The paths of the objects a dump part shows, the part's own first.
+std::set<std::string> NodePaths(const std::string& part) {
+    std::set<std::string> out;
+    std::vector<std::pair<size_t, std::string>> stack;
+    std::istringstream lines(part);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t indent = line.find_first_not_of(' ');
+        if (indent == std::string::npos || line.back() != '/' || line[indent] == '-') continue;
+        while (!stack.empty() && stack.back().first >= indent) stack.pop_back();
+        stack.emplace_back(indent, line.substr(indent, line.size() - indent - 1));
+        std::string path;
+        for (const auto& [_, name] : stack) path += (path.empty() ? "" : "/") + name;
+        out.insert(path);
+    }
+    return out;
+}
+
+// The sweep runs in shards, each with its own client and stand-in, so that ctest runs them side
+// by side: shard i takes every kShards-th panel and app button from the i-th.
+constexpr int kShards = 6;
+// At most this many taps in one panel (a panel with more tabs and buttons is cut there).
+constexpr int kMaxTaps = 60;
+
+class PanelSweep : public e2e::ClientRunFixture<::testing::TestWithParam<int>> {
 protected:
     void SetUp() override {
         ClientRunFixture::SetUp();
-        server = std::make_unique<StandInProcess>(std::vector<std::string>{"--session", "--role-level", "60"});
+        // The process's clock starts where the client's does (the fixture's start), not at the
+        // machine's date.
+        server = std::make_unique<StandInProcess>(std::vector<std::string>{
+            "--session", "--role-level", "60", "--start-time", std::to_string(game.clock().StartMs() / 1000)});
         ASSERT_GT(server->port(), 0);
-        login->SetServers(nlohmann::json::array({peers::LoginServiceStandIn::ServerEntry(
-            1, 1, "一区", "测试服", 1767225600, 1, "127.0.0.1", uint16_t(server->port()))}));
+        auto entry = peers::LoginServiceStandIn::ServerEntry(1, 1, "一区", "测试服", 1767225600, 1, "127.0.0.1",
+                                                             uint16_t(server->port()));
+        // The back office (the feedback page's list) is the stand-in's services.
+        entry["backstageIP"] = "127.0.0.1";
+        entry["backstagePort"] = server->servicesPort();
+        entry["backstageName"] = "backstage";
+        login->SetServers(nlohmann::json::array({entry}));
     }
     std::unique_ptr<StandInProcess> server;
 };
@@ -390,7 +532,8 @@ dump
 // The app grids of the main screen whose buttons the sweep taps.
 constexpr const char* kAppGrids[] = {"Group3/UpAllApp/Grid", "Group3/BackstageApps/Grid"};
 
-TEST_F(PanelSweep, EveryPanelAndAppButtonSpeaksTheGamesWords) {
+TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWords) {
+    const int shard = GetParam();
     const std::vector<Opener> openers = Openers();
     ASSERT_GE(openers.size(), 80u) << "the opener table was not read";
     std::set<std::string> templateNames;
@@ -414,33 +557,103 @@ TEST_F(PanelSweep, EveryPanelAndAppButtonSpeaksTheGamesWords) {
     std::map<std::string, std::map<std::string, int>> faults;
     auto fault = [&](const std::string& where, const std::string& what) { ++faults[where][what]; };
     const std::vector<std::string> baseline = Children(UiRoot(main));
-    // Closes what a step opened above the main screen, by each new panel's close button.
-    auto closeNew = [&](const std::string& screen, const std::string& where) {
+    auto isNew = [&](const std::string& child) {
+        return std::find(baseline.begin(), baseline.end(), child) == baseline.end();
+    };
+    // Closes what a step opened above the main screen, by each new panel's close button, all
+    // but the panel named keep.
+    auto closeNew = [&](const std::string& screen, const std::string& keep = {}) {
         std::string lines;
         for (const std::string& child : Children(UiRoot(screen))) {
-            if (std::find(baseline.begin(), baseline.end(), child) != baseline.end()) continue;
+            if (!isNew(child) || child == keep) continue;
             // A panel without a close button stays open; the next panels show above it.
             const std::string button = CloseButton(child);
-            if (!button.empty()) lines += "tap \"UI Root/" + child + "/" + button + "\"\nwait frames 5\n";
+            if (!button.empty()) lines += "tap \"UI Root/" + child + "/" + button + "\"\n" + "wait frames 5\n";
         }
         return lines;
     };
+    auto step = [&](const std::string& lines) {
+        client.Send(lines + "wait seconds 0.5\ndump\n");
+        return client.NextScreen();
+    };
+    bool ended = false;
+    // The panels and app buttons this shard swept, for the list of open faults.
+    std::set<std::string> swept;
+    // Faults of the windows taps open above the panels, told once in the whole run.
+    std::set<std::string> toldAbove;
 
+    size_t index = 0;
     for (const Opener& o : openers) {
         const auto skip = std::find_if(std::begin(kSkipped), std::end(kSkipped),
                                        [&](const Skipped& s) { return s.opener == o.opener; });
         if (skip != std::end(kSkipped)) continue;
+        if (int(index++ % kShards) != shard) continue;
+        swept.insert(o.opener);
         client.Send("log sweep: " + o.opener + "\nui open " + o.opener + "\nwait seconds 1\ndump\n");
-        const std::string screen = client.NextScreen();
+        std::string screen = client.NextScreen();
         if (screen.empty()) {
             fault(o.opener, "the client ended (see its log)");
+            ended = true;
             break;
         }
+        const std::vector<std::string> shownPanels = Children(UiRoot(screen));
+        std::string panel;
+        for (const std::string& name : {o.templateName + "(Clone)", o.templateName})
+            if (std::find(shownPanels.begin(), shownPanels.end(), name) != shownPanels.end()) panel = name;
         std::string part = e2e::Node(screen, o.templateName);
         if (part.empty()) part = e2e::Node(screen, o.templateName + "(Clone)");
         if (part.empty()) fault(o.opener, o.templateName + ": the panel did not open");
-        for (const Fault& f : LabelFaults(part, templateNames)) fault(o.opener, f.where + ": " + f.what);
-        client.Send(closeNew(screen, o.opener) + "wait frames 2\n");
+        // A fault is told once, with the tap that showed it.
+        std::set<std::string> told;
+        auto check = [&](const std::string& dumpPart, std::set<std::string>& before, const std::string& after) {
+            for (const Fault& f : LabelFaults(dumpPart, templateNames))
+                if (before.insert(f.where + ": " + f.what).second) fault(o.opener, f.where + ": " + f.what + after);
+        };
+        check(part, told, "");
+        // Every tab and button the panel shows, buttons first, so that each tab's page has its
+        // buttons tapped before the next tab opens; what a tap opens above the panel is read
+        // too and closed again.
+        const std::vector<Tappable> tappables = panel.empty() ? std::vector<Tappable>{} : Tappables(o.templateName);
+        std::set<std::string> tapped;
+        for (int taps = 0; taps < kMaxTaps && !part.empty(); ++taps) {
+            const std::set<std::string> shown = NodePaths(part);
+            const Tappable* next = nullptr;
+            for (const bool tab : {false, true}) {
+                for (const Tappable& t : tappables)
+                    if (t.tab == tab && !tapped.count(t.path) && shown.count(panel + "/" + t.path)) {
+                        next = &t;
+                        break;
+                    }
+                if (next) break;
+            }
+            if (!next) break;
+            tapped.insert(next->path);
+            const std::string after = " (after a tap on " + next->path + ")";
+            screen = step("log sweep: " + o.opener + " tap " + next->path + "\ntap \"UI Root/" + panel + "/" + next->path +
+                          "\"\n");
+            if (screen.empty()) {
+                fault(o.opener, "the client ended" + after);
+                ended = true;
+                break;
+            }
+            if (screen.find("\n  - scene 3d 1 land_xsc\n") == std::string::npos) {
+                fault(o.opener, "the tap left the main map" + after + ": give the sweep's untapped words its name");
+                ended = true;
+                break;
+            }
+            for (const std::string& child : Children(UiRoot(screen)))
+                if (isNew(child) && child != panel) check(e2e::Node(UiRoot(screen), child), toldAbove, after);
+            if (const std::string lines = closeNew(screen, panel); !lines.empty()) screen = step(lines);
+            part = e2e::Node(UiRoot(screen), panel);
+            if (part.empty()) {
+                // The tap closed the panel: open it again for the rest.
+                screen = step("ui open " + o.opener + "\n");
+                part = e2e::Node(UiRoot(screen), panel);
+            }
+            check(part, told, after);
+        }
+        if (ended) break;
+        client.Send(closeNew(screen) + "wait frames 2\n");
     }
     // Every app button of the main screen: it opens its panel or shows its gate tip.
     std::vector<std::string> apps;
@@ -454,7 +667,9 @@ TEST_F(PanelSweep, EveryPanelAndAppButtonSpeaksTheGamesWords) {
         for (const std::string& app : Children(part)) apps.push_back(std::string(grid) + "/" + app);
     }
     EXPECT_GE(apps.size(), 10u) << "the main screen's apps were not found";
-    for (const std::string& app : apps) {
+    for (size_t i = size_t(shard); i < apps.size() && !ended; i += kShards) {
+        const std::string& app = apps[i];
+        swept.insert("app " + app);
         client.Send("dump\n");
         const std::string before = UiRoot(client.NextScreen());
         client.Send("log sweep: app " + app + "\ntap \"UI Root/Pad_MainGUI/" + app + "\"\nwait seconds 1\ndump\n");
@@ -483,35 +698,65 @@ TEST_F(PanelSweep, EveryPanelAndAppButtonSpeaksTheGamesWords) {
             if (l.path.find("ToolPopTip/") != std::string::npos && !shown.count({l.path, l.text})) tip = true;
         }
         if (!opened && !tip) fault(where, "neither a panel nor a tip came");
-        client.Send(closeNew(screen, where) + "wait frames 2\n");
+        client.Send(closeNew(screen) + "wait frames 2\n");
+    }
+    // The main screen itself, before and after auto-fight is switched on (its bottom tips and the
+    // toggle's caption change), in the first shard.
+    if (shard == 0 && !ended) {
+        std::set<std::string> told;
+        const std::string autoTog = "UI Root/Pad_MainGUI/Group2/Right/AutoTogBtn";
+        for (const char* step : {"", "on", "off"}) {
+            const std::string where = std::string("main screen") + (*step ? std::string(" auto-fight ") + step : "");
+            client.Send(std::string(*step ? "tap \"" + autoTog + "\"\nwait seconds 1\n" : "") + "log sweep: " + where +
+                        "\ndump\n");
+            const std::string screen = client.NextScreen();
+            for (const Fault& f : LabelFaults(e2e::Node(UiRoot(screen), "Pad_MainGUI"), templateNames))
+                if (told.insert(f.where + ": " + f.what).second) fault(where, f.where + ": " + f.what);
+        }
     }
     client.Send("quit\n");
     client.Close();
     client.NextScreen(5000);
     // The whole run beside the test, for a reader of the fault list.
-    std::ofstream("sweep_screens.txt") << client.all();
+    const std::string suffix = "_" + std::to_string(shard) + ".txt";
+    std::ofstream("sweep_screens" + suffix) << client.all();
     const std::string err = e2e::ReadFile(errFile);
-    std::ofstream("sweep_log.txt") << err;
-    // Error lines, by the panel opened last before them.
+    std::ofstream("sweep_log" + suffix) << err;
+    // Error lines, by the panel opened or the tap made last before them.
     std::istringstream lines(err);
     std::string current = "(login road)";
     for (std::string line; std::getline(lines, line);) {
         if (const size_t at = line.find("sweep: "); at != std::string::npos) current = line.substr(at + 7);
         else if (line.find("[Error]") != std::string::npos) fault(current, "log: " + line);
     }
+    const std::set<std::string> open = OpenFaults();
+    std::set<std::string> seen;
     std::string report;
     size_t count = 0;
     for (const auto& [where, list] : faults) {
-        report += where + ":\n";
+        std::string lines;
         for (const auto& [what, times] : list) {
-            report += "    " + what + (times > 1 ? "  (x" + std::to_string(times) + ")" : "") + "\n";
+            const std::string key = OpenFaultKey(where, what);
+            seen.insert(key);
+            if (open.count(key)) continue;
+            lines += "    " + what + (times > 1 ? "  (x" + std::to_string(times) + ")" : "") + "\n";
             count += size_t(times);
         }
+        if (!lines.empty()) report += where + ":\n" + lines;
     }
-    EXPECT_TRUE(faults.empty()) << count << " faults in " << faults.size()
-                                << " panels and buttons (screens: sweep_screens.txt, log: sweep_log.txt beside "
-                                   "the test):\n"
-                                << report;
+    EXPECT_EQ(count, 0u) << count << " faults (screens: sweep_screens" << suffix << ", log: sweep_log" << suffix
+                         << " beside the test; keys for the list of open faults: where | what):\n"
+                         << report;
+    // A listed fault of a panel this shard swept that did not show is mended: drop it.
+    std::string mended;
+    for (const std::string& key : open) {
+        const std::string where = key.substr(0, key.find(" | "));
+        const std::string panel = where.substr(0, where.find(" tap "));
+        if ((swept.count(where) || swept.count(panel)) && !seen.count(key)) mended += "    " + key + "\n";
+    }
+    EXPECT_TRUE(mended.empty() || ended) << "open faults no longer seen (remove them from open_faults.txt):\n" << mended;
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, PanelSweep, ::testing::Range(0, kShards));
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "config/ResWriter.h"
 #include "config/tables/T_base_modelshow.h"
 #include "engine/template/Template.h"
+#include "world/entity/BodyBindTransform.h"
 #include "world/entity/CharacterGene.h"
 #include "world/entity/EntityAssetLoader.h"
 #include "world/entity/EntityInstancePool.h"
@@ -248,3 +249,18 @@ TEST_F(GuiModelBagTest, AModelThatCannotLoadLeavesTheBagEmptyAndIsAskedForAgain)
 }
 
 }  // namespace
+
+TEST_F(GuiModelBagTest, ABindPointsEffectIsSwitchedByItsName) {
+    engine::Ref<engine::GameObject> model = engine::GameObject::Create("m", bagGo->transform());
+    engine::Ref<engine::GameObject> wing = engine::GameObject::Create("wing", model->transform());
+    engine::Ref<BodyBindTransform> bind = model->AddComponent<BodyBindTransform>();
+    bind->infos.push_back({"addon_wing", wing->transform()});
+    bag->SetShowParticle(bind, "addon_wing", false);
+    EXPECT_FALSE(wing->activeSelf());
+    bag->SetShowParticle(bind, "addon_wing", true);
+    EXPECT_TRUE(wing->activeSelf());
+    // An unknown bind point and a missing component change nothing.
+    bag->SetShowParticle(bind, "addon_tail", false);
+    bag->SetShowParticle({}, "addon_wing", false);
+    EXPECT_TRUE(wing->activeSelf());
+}

@@ -280,6 +280,51 @@ TEST_F(Links, ATapOnTheSecondLinkRunsThatOne) {
     engine::DestroyImmediate(engine::Ref<engine::Object>(go));
 }
 
+// A label limited to some link kinds (a line another player typed) runs those and refuses every
+// other, whether tapped on, found as the first link, or written in capitals outside a tag.
+TEST_F(Links, ALabelLimitedToSomeKindsRunsOnlyThose) {
+    struct Case {
+        const char* text;
+        const char* ran;  // the download key after the tap; "" when nothing ran
+    } cases[] = {
+        {"[url=MoveToPos_1_2_3]a[/url]", "MoveToPos_1_2_3"},
+        {"[url=showitem_9001_7]a[/url]", "showitem_9001_7"},
+        {"[url=LeaveCopyMap]x[/url] then [url=MoveToPos_1_2_3]a[/url]", ""},
+        {"capitals [URL=JoinClan_7]a[/url]", ""},
+        {"[url=MoveToPosX_1_2_3]a[/url]", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        LoadResPanelState::currentDownLoadKey.clear();
+        auto go = engine::GameObject::Create("Label");
+        go->AddComponent<UILabel>()->SetText(c.text);
+        auto trigger = go->AddComponent<UrlTrigger>();
+        trigger->AllowedKeywords = {"MoveToPos", "showitem"};
+        UICamera::lastHit.point = engine::Vector3(5000, 5000, 0);  // off every link: the first one counts
+        trigger->OnClick();
+        EXPECT_EQ(LoadResPanelState::currentDownLoadKey, c.ran);
+        engine::DestroyImmediate(engine::Ref<engine::Object>(go));
+    }
+}
+
+TEST_F(Links, LinksOfOtherKindsBecomePlainText) {
+    const std::vector<std::string> kinds{"MoveToPos", "showitem"};
+    struct Case {
+        const char* text;
+        const char* plain;
+    } cases[] = {
+        {"[url=LeaveCopyMap]x[/url]", "x"},
+        {"go [url=MoveToPos_1_2_3]here[/url]!", "go [url=MoveToPos_1_2_3]here[/url]!"},
+        {"[url=openui_bag_0][u][ff0000]bag[-][/u][/url] [url=showitem_1_2]sword[/url]",
+         "[u][ff0000]bag[-][/u] [url=showitem_1_2]sword[/url]"},
+        // Nested: the inner link of another kind goes, the outer walk link stays whole.
+        {"[url=MoveToPos_1_2_3]a[url=JoinClan_7]b[/url]c[/url]", "[url=MoveToPos_1_2_3]abc[/url]"},
+        {"[url=LeaveCopyMap no closing bracket", "[url=LeaveCopyMap no closing bracket"},
+        {"stray [/url] close", "stray [/url] close"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(UrlTrigger::PlainLinksExcept(c.text, kinds), c.plain) << c.text;
+}
+
 TEST_F(Links, ALabelThatOpensChatRunsNoLink) {
     auto parent = engine::GameObject::Create("Row");
     auto go = engine::GameObject::Create("Label");

@@ -26,6 +26,8 @@
 #include "ui/widgets/BubbleText.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIToggle.h"
+#include "common/GameEvents.h"
+#include "world/player/AutoGameManager.h"
 
 namespace {
 
@@ -219,6 +221,45 @@ TEST_F(TipsLayer, TheBagFullCodeIsHeldBackForAboutTenSeconds) {
     tips->ShowPopTipMessage("bag full", PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_NONE, 1101);
     EXPECT_EQ(NewestBubbleText(), "bag full");
     EXPECT_TRUE(tips->ToolPopTip->StarTime);
+}
+
+// The auto-run driver's use-item command presses the quick-use tip's button a second after the
+// tip announced its item: the item goes to the use-item tool and the tip closes.
+TEST_F(TipsLayer, AutoRunUseItemCommandPressesTheQuickUseTipButton) {
+    static T_base_item consumable;
+    consumable.TYPE = 100;
+    auto& s = TipServices::Get();
+    std::vector<int> asked;
+    s.bagHasItem = [&asked](int backpackId) {
+        asked.push_back(backpackId);
+        return true;
+    };
+    BagItemPtr item = BagItem::Create(BagItemType::Generic, 523301);
+    item->ItemId = 523301;
+    item->PlayerBackpackID = 42;
+    item->ItemConfig = &consumable;
+    item->Num = 2;
+    auto rb = tips->ToolRightBottonTip.as<UIToolRightBottonTip>();
+    ASSERT_TRUE(rb);
+    AutoGameManager driver;
+    GameEvents::TriggerCheckEvent(eGameEventTypes::StartAutoGame);
+    driver.commands.clear();
+    rb->ItemList().push_back(item);
+    rb->SetShowData();
+    rt.Frames(1);  // the queue shows the item a frame later and asks the driver for a use
+    ASSERT_EQ(rb->GetCurItem(), item);
+    ASSERT_TRUE(rb->gameObject()->activeSelf());
+    ASSERT_EQ(driver.commands.size(), 1u);
+    EXPECT_EQ(driver.commands.front()->CommandType, eAutoGameCommandType::UseItem);
+    rt.Frames(1, 1.1f);
+    driver.Update();
+    EXPECT_EQ(driver.executed, 1);
+    EXPECT_EQ(asked, (std::vector<int>{42})) << "the press checks the bag for the shown item";
+    EXPECT_FALSE(rb->gameObject()->activeSelf()) << "the pressed tip closes";
+    ASSERT_TRUE(tips->ToolUseItems);
+    EXPECT_TRUE(tips->ToolUseItems->gameObject()->activeInHierarchy()) << "the use-item tool opened for it";
+    GameEvents::TriggerCheckEvent(eGameEventTypes::StopAutoGame);
+    s = {};
 }
 
 }  // namespace

@@ -36,4 +36,30 @@ TEST_F(DaysTest, SameDayAndDaysSinceCreation) {
     EXPECT_EQ(UIUtility::NewArray(arr, 5, 7), (std::vector<int32_t>{5, 6, 7, 0, 0}));
 }
 
+TEST_F(DaysTest, TheRolesDayCountsServerMidnightsOnEveryDeviceZone) {
+    struct Case {
+        int64_t now;      // server seconds
+        int64_t created;  // seconds
+        int32_t day;
+    };
+    constexpr int64_t kNoon = kJustAfterMidnight + 12 * 3600 - 60;  // 2026-03-10 12:00 at UTC+8
+    const Case cases[] = {
+        {kJustAfterMidnight, kJustAfterMidnight - 30, 1},
+        {kJustAfterMidnight, kJustAfterMidnight - 120, 2},
+        {kJustAfterMidnight, kJustAfterMidnight - 3 * 86400, 4},
+        {kNoon, kJustAfterMidnight - 30, 1},
+        {kNoon, kJustAfterMidnight - 61, 2},
+    };
+    for (const int zone : {0, -5 * 3600, 8 * 3600}) {
+        runtime_.clock().SetTimeZoneOffsetSeconds(zone);
+        for (const Case& c : cases) {
+            TimerManager::Main().SetServerTime(c.now * 1000);
+            const int32_t created = int32_t(c.created);
+            UIUtilityHost::CreateRoleTime = [created] { return created; };
+            EXPECT_EQ(UIUtility::GetCurCreateDay(), c.day) << "zone " << zone << ", now " << c.now << ", created "
+                                                           << c.created;
+        }
+    }
+}
+
 }  // namespace

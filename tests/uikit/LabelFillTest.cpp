@@ -16,7 +16,8 @@ TEST_F(UILabelFillTest, ABlankLabelShowsItsFillMarkerAndAFilledOneDumpsItsText) 
           {"name": "Code", "components": [{"type": "UILabel", "fields": {"mText": "", "mFill": "code"}}]},
           {"name": "Maybe", "components": [{"type": "UILabel", "fields": {"mText": "", "mFill": "optional"}}]},
           {"name": "Plain", "components": [{"type": "UILabel", "fields": {"mText": ""}}]},
-          {"name": "Caption", "components": [{"type": "UILabel", "fields": {"mText": "确定", "mFill": "code"}}]}]}})",
+          {"name": "Caption", "components": [{"type": "UILabel", "fields": {"mText": "确定", "mFill": "code"}}]},
+          {"name": "Colour", "components": [{"type": "UILabel", "fields": {"mText": "[407FDC]", "mFill": "optional"}}]}]}})",
                              "test");
     ASSERT_TRUE(t);
     auto go = t->Instantiate(panelGo()->transform());
@@ -26,6 +27,10 @@ TEST_F(UILabelFillTest, ABlankLabelShowsItsFillMarkerAndAFilledOneDumpsItsText) 
     EXPECT_EQ(label("Maybe")->DumpDetails(), "label \"\" fill=optional");
     EXPECT_EQ(label("Plain")->DumpDetails(), "label \"\"");
     EXPECT_EQ(label("Caption")->DumpDetails(), "label \"确定\"");
+    // Only markup shows nothing either: the marker follows the text as it stands.
+    EXPECT_EQ(label("Colour")->DumpDetails(), "label \"[407FDC]\" fill=optional");
+    label("Colour")->SetText("[407FDC]胜利");
+    EXPECT_EQ(label("Colour")->DumpDetails(), "label \"[407FDC]胜利\"");
     // The code's fill lands: the text shows as any other.
     label("Code")->SetText("等级 10");
     EXPECT_EQ(label("Code")->DumpDetails(), "label \"等级 10\"");

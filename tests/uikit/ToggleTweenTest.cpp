@@ -85,6 +85,33 @@ TEST_F(UIToggleTest, AToggleSwitchedInsideAHandlerDoesNotRunTheHandlersAgain) {
     EXPECT_EQ(acted.back(), "2");
 }
 
+// A tab's handler shows a page that selects its own entry: the page's group toggles switched
+// from inside the tab's handler. The entry switched on is told (its handler sees itself as the
+// current toggle, the tab is current again afterwards); the entry switched off is not.
+TEST_F(UIToggleTest, AToggleSwitchedOnInsideAHandlerIsTold) {
+    auto tab = Make("tab", 0, false);
+    auto first = Make("first", 7, false), second = Make("second", 7, true);
+    std::vector<std::string> tabSaw;
+    rt.Frames(1);
+    EventDelegate::Add(tab->onChange, EventDelegate([&] {
+        first->Set(true, true);
+        second->Set(false, true);
+        tabSaw.push_back(UIToggle::current ? UIToggle::current->name() : "none");
+    }));
+    changes.clear();
+    tab->OnClick();
+    EXPECT_EQ(changes, (std::vector<std::string>{"tab+", "first+"}));
+    EXPECT_EQ(tabSaw, (std::vector<std::string>{"tab"}));
+    EXPECT_TRUE(first->value());
+    EXPECT_FALSE(second->value());
+    EXPECT_EQ(UIToggle::current, nullptr);
+    // Already on: switching it on again tells no one.
+    changes.clear();
+    tab->OnClick();
+    tab->OnClick();
+    EXPECT_EQ(changes, (std::vector<std::string>{"tab-", "tab+"}));
+}
+
 TEST_F(UIToggleTest, ActiveSpriteShowsTheValue) {
     auto t = Make("t", 0, false);
     auto mark = Sprite(t->gameObject(), "Checkmark", 10, 10);

@@ -11,6 +11,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/template/Template.h"
+#include "uikit/TweenAlpha.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 #include "world/effects/overlay/EffectManager.h"
@@ -99,6 +100,21 @@ TEST_F(EffectOverlay, NumberTextAndCampStamp) {
     EXPECT_EQ(m->CampSprite->spriteName(), "邪");
     Frames(115);
     EXPECT_FALSE(m->CampParent->activeSelf());
+}
+
+TEST_F(EffectOverlay, TheCampBurstFadesInFromItsOwnStartAlpha) {
+    auto bomb = engine::GameObject::Create("bomb", m->CampParent->transform());
+    auto sprite = bomb->AddComponent<UISprite>();
+    sprite->SetAlpha(0.9f);  // what an earlier burst left
+    bomb->SetActive(false);
+    m->BombObj = bomb;
+    m->ShowCampEffect(1);
+    Frames(86);  // just past 1.7 s: the burst has begun
+    ASSERT_TRUE(bomb->activeSelf());
+    auto fade = bomb->GetComponent<TweenAlpha>();
+    ASSERT_TRUE(fade);
+    EXPECT_FLOAT_EQ(fade->from, 0.4f);
+    EXPECT_FLOAT_EQ(fade->to, 1.0f);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The built game_client's map camera effects: the pond's mirror renders with every frame of the
 // main camera (its bloom is on at the high settings level), a transfer between two maps of one
 // land shows the water ripple for two seconds, and a panel that blurs the world behind it turns
-// the depth of field on.
+// the depth of field on; map 3's weather is snow.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -56,6 +56,22 @@ TEST_F(CameraEffects, MirrorRippleAndDepthOfFieldInTheRunningClient) {
     // The equipment-building panel blurs the world behind it.
     EXPECT_TRUE(Has(screens[4], "depth of field MainCamera focal=12")) << screens[4];
     EXPECT_GT(MirrorRenders(screens[4]), MirrorRenders(screens[3])) << screens[4];
+}
+
+TEST_F(CameraEffects, MapThreeShowsItsSnow) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("snow.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    // Map 1 has no weather effect; map 3's snow plays in front of the main camera.
+    EXPECT_FALSE(Has(screens[0], "SnowEffect/")) << screens[0];
+    EXPECT_TRUE(Has(screens[1], "scene texture 3 texmap_3")) << screens[1];
+    const size_t snow = screens[1].find("SnowEffect/\n");
+    ASSERT_NE(snow, std::string::npos) << screens[1];
+    const size_t line = snow + std::string("SnowEffect/\n").size();
+    const std::string next = screens[1].substr(line, screens[1].find('\n', line) - line);
+    EXPECT_NE(next.find("- particles playing"), std::string::npos) << screens[1];
+    EXPECT_FALSE(Has(screens[1], "RainEffect/")) << screens[1];
 }
 
 }  // namespace

@@ -3,12 +3,17 @@
 // automatic fishing sequence and the swim interval.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <utility>
+#include <vector>
+
 #include "EntityTestKit.h"
 #include "common/FrameTimerHeap.h"
 #include "common/TimerManager.h"
 #include "engine/Clock.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "world/entity/CacheModelInfo.h"
 #include "world/entity/controller/AttributeInfo.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/CommonStates.h"
@@ -222,6 +227,92 @@ TEST_F(BaseControllerTest, ShieldStateHidesModelAndPutsTheMountAway) {
     bc->SetCanShowName(false);
     EXPECT_TRUE(bc->CanShowName());
     EXPECT_TRUE(reports.empty());  // a remote player reports nothing
+}
+
+// Head entries by (index, group), group -1 the player entries: what the kinds write there.
+struct FakeHeadEntries {
+    struct Flags {
+        bool canNameShow = true, isShield = false;
+    };
+    std::map<std::pair<int, int>, Flags> entries;
+    std::vector<std::pair<int, int>> asked;
+    Flags& At(int index, int group) { return entries[std::make_pair(index, group)]; }
+    void Install() {
+        WorldObjectHooks::HeadEntry = [this](int index, int group) {
+            asked.emplace_back(index, group);
+            auto it = entries.find(std::make_pair(index, group));
+            if (it == entries.end()) return WorldObjectHooks::HeadEntryFlags{};
+            return WorldObjectHooks::HeadEntryFlags{&it->second.canNameShow, &it->second.isShield};
+        };
+    }
+    ~FakeHeadEntries() { WorldObjectHooks::HeadEntry = nullptr; }
+};
+
+TEST_F(BaseControllerTest, NamesAndShieldReachTheHeadEntryOfEachKind) {
+    FakeHeadEntries heads;
+    heads.Install();
+    // A cloaked remote player's plate stops showing; shield and photograph mode hide it.
+    BaseController* rp = Make(eObjectType::RemoteCharacter, "rp");
+    rp->mHeadInfoIndex = 2;
+    FakeHeadEntries::Flags& plate = heads.At(2, -1);
+    rp->SetCloakingSkill(true);
+    EXPECT_FALSE(plate.canNameShow);
+    EXPECT_FALSE(rp->CanShowName());
+    rp->SetCloakingSkill(false);
+    EXPECT_TRUE(plate.canNameShow);
+    rp->OnShiedStateEnter();
+    EXPECT_TRUE(plate.isShield);
+    rp->OnShieldStateExit();
+    EXPECT_FALSE(plate.isShield);
+    rp->HideSlefAndMount(false);  // hidden in the photograph mode
+    EXPECT_TRUE(plate.isShield);
+    rp->HideSlefAndMount(true);
+    EXPECT_FALSE(plate.isShield);
+    // The other named kinds use their general group's entry: npc 4, item 3, normal 0.
+    const struct {
+        eObjectType type;
+        int group;
+    } kinds[] = {{eObjectType::Npc, 4}, {eObjectType::DropItem, 3}, {eObjectType::Elf, 0},
+                 {eObjectType::Partner, 0}, {eObjectType::Summon, 0}};
+    for (const auto& k : kinds) {
+        BaseController* bc = Make(k.type, "named");
+        bc->mHeadInfoIndex = 5;
+        FakeHeadEntries::Flags& entry = heads.At(5, k.group);
+        bc->SetCanShowName(false);
+        EXPECT_FALSE(entry.canNameShow) << int(k.type);
+        bc->SetCanShowName(true);
+        bc->OnShiedStateEnter();
+        EXPECT_FALSE(entry.canNameShow) << int(k.type);
+        EXPECT_FALSE(entry.isShield) << "only players are shielded";
+        bc->OnShieldStateExit();
+        EXPECT_TRUE(entry.canNameShow) << int(k.type);
+        heads.entries.clear();
+    }
+    // A kind without an entry of either sort asks for none.
+    heads.asked.clear();
+    BaseController* chair = Make(eObjectType::Chair, "chair");
+    chair->mHeadInfoIndex = 1;
+    chair->SetCanShowName(false);
+    chair->OnShiedStateEnter();
+    EXPECT_TRUE(heads.asked.empty());
+}
+
+TEST_F(BaseControllerTest, ANameNeverRaisedStaysWhereItIsWhenLowered) {
+    BaseController* bc = Make(eObjectType::RemoteCharacter);
+    auto info = bc->gameObject()->AddComponent<CacheModelInfo>();
+    bc->cacheModelInfo = engine::Ref<CacheModelInfo>(info.get());
+    info->nameTrans = engine::GameObject::Create("name", bc->CacheTrans)->transform();
+    info->defaultPos = engine::Vector3(0, 2, 0);
+    info->nameTrans->SetLocalPosition(engine::Vector3(0, 2.5f, 0));  // where the model put it
+    bc->UpDownNameTrans(false);
+    EXPECT_FLOAT_EQ(info->nameTrans->localPosition().y, 2.5f);
+    bc->UpDownNameTrans(true);
+    EXPECT_FLOAT_EQ(info->nameTrans->localPosition().y, 2.8f);
+    bc->UpDownNameTrans(false);
+    EXPECT_FLOAT_EQ(info->nameTrans->localPosition().y, 2.2f);
+    bc->UpDownNameTrans(true);
+    bc->UpDownNameTrans(true);  // a second raise lowers it
+    EXPECT_FLOAT_EQ(info->nameTrans->localPosition().y, 2.2f);
 }
 
 TEST_F(BaseControllerTest, StateChangesCancelTimerSlotsAndAddedTagsAreTheStates) {

@@ -23,6 +23,7 @@
 #include "core/game/GameManager.h"
 #include "engine/io/Files.h"
 #include "engine/template/Template.h"
+#include "features/boss/Pad_BossData.h"
 #include "protocol/proto/combat.pb.h"
 #include "world/combat/CombatHandlers.h"
 #include "world/effects/SlowPlay.h"
@@ -158,6 +159,37 @@ TEST_F(MonsterManagerTest, ABossLeavingViewOrRemovedTakesItsBossBarAlong) {
     // Each leaving monster dropped its head texts, icon and speech plate.
     EXPECT_EQ(headsDropped, (std::vector<std::string>{"m1", "b1", "m1"}));
     MonsterController::LeaveViewHeads = nullptr;
+}
+
+TEST_F(MonsterManagerTest, TheOpenDamageRankingOfABossClosesWhenItLeavesViewOrDies) {
+    Pad_BossData& bosses = Pad_BossData::Instance();
+    struct Case {
+        const char* what;
+        int32_t spawnPoint;
+        int32_t rankedBoss;
+        bool dies;  // else it leaves view
+        bool closes;
+    } cases[] = {
+        {"the ranked boss leaves view", 4, 4, false, true},
+        {"the ranked boss dies", 4, 4, true, true},
+        {"another boss dies", 4, 9, true, false},
+        {"an ordinary monster of the ranked spawn point dies", 1, 1, true, false},
+    };
+    for (const Case& c : cases) {
+        manager->AddMonster(Record("b1", c.spawnPoint));
+        MonsterController* mc = Loaded("b1");
+        ASSERT_NE(mc, nullptr) << c.what;
+        bosses.CurBossID = c.rankedBoss;
+        bosses.OpenBossHurtRank = true;
+        if (c.dies)
+            mc->OnDeath(1, 0, "someone");
+        else
+            manager->LeaveHide("b1");
+        EXPECT_EQ(bosses.OpenBossHurtRank, !c.closes) << c.what;
+        manager->Dispose();
+    }
+    bosses.OpenBossHurtRank = false;
+    bosses.CurBossID = 0;
 }
 
 TEST_F(MonsterManagerTest, TheSpawnPointsDeadMonsterIsReusedUnderTheNewId) {

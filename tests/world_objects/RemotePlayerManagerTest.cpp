@@ -373,8 +373,9 @@ TEST_F(RemotePlayerManagerTest, AnotherPlayersTailLevelReachesOnlyItsRecord) {
     EXPECT_EQ(players->Find("p2")->TailID, 0);
 }
 
-// Other players and monsters walk the server's paths through one another; a wall still holds
-// them, and they still hold the main player.
+// Other players and monsters walk the server's paths through one another; the main player walks
+// through every character (a sleeper on his bed, a monster, an NPC) and meets only the scene: a
+// wall still holds them all.
 TEST(WalkersThroughEachOther, OtherPlayersAndMonstersPassThroughOneAnotherButNotThroughWalls) {
     engine::testing::RuntimeFixture rt;
     InstallObjectsLinks();
@@ -398,8 +399,12 @@ TEST(WalkersThroughEachOther, OtherPlayersAndMonstersPassThroughOneAnotherButNot
         {"RemotePlayer", "Monster", true},
         {"Monster", "RemotePlayer", true},
         {"Monster", "Monster", true},
-        {"Player", "RemotePlayer", false},
+        {"Player", "RemotePlayer", true},
+        {"Player", "Monster", true},
+        {"Player", "Npc", true},
+        {"RemotePlayer", "Player", true},
         {"RemotePlayer", "Default", false},  // a wall or an obstacle
+        {"Player", "Default", false},
     };
     float z = 0;
     for (const Case& c : cases) {

@@ -4,7 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "../world_scene/TableRows.h"
+#include "config/LoadConfigManager.h"
 #include "config/tables/T_base_general.h"
+#include "config/tables/T_base_item.h"
+#include "world/entity/controller/AttributeInfo.h"
+#include "world/entity/controller/Components.h"
+#include "world/entity/controller/EquipModelMgr.h"
+#include "world/objects/ObjectsLinks.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
@@ -105,3 +111,53 @@ TEST_F(RemotePlayerView, ALowMemoryDeviceAdmitsNoPlayersOnTheListedMaps) {
 }
 
 }  // namespace
+
+// The preview scenes' copy of the main player: dressed from the main player's worn items (those
+// with an item row) and body fashions, outside the display limit's model count.
+TEST(RemotePlayerShowCopy, WearsTheMainPlayersLookAndLeavesTheModelCountAlone) {
+    engine::testing::RuntimeFixture rt;
+    LoadConfigManager tables;
+    LoadConfigManager::ResetTables();
+    scene_test::Store("ItemContainer", T_base_item::Desc(), {{{"ITEM_ID", 101}}, {{"ITEM_ID", 102}}});
+    InstallObjectsLinks();
+    EquipModelMgr::GetMainPlayerLookSources = [] {
+        MainPlayerLookSources s;
+        s.equippedItemIds = {102, 999, 101};
+        s.equipFashionId = {5, 0, 7, -1, 9};  // the fifth is not a body fashion
+        return s;
+    };
+    RemotePlayerController::currentModelCount = 3;
+    BaseAttrInfo role;
+    role.fighterId = "me";
+    role.CAREER = 2;
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("SelfPos");
+    engine::Ref<RemotePlayerController> copy = go->AddComponent<RemotePlayerController>();
+    copy->SpawnSpecial(role);
+    ASSERT_TRUE(copy->components && copy->components->attr);
+    const RemotePlayerInfo* look = copy->components->attr->RemotePlayerInfo;
+    ASSERT_NE(look, nullptr);
+    EXPECT_EQ(static_cast<const BaseAttrInfo*>(look), copy->components->attr->mBaseAttrib);
+    EXPECT_TRUE(look->Faker);
+    EXPECT_EQ(look->CAREER, 2);
+    EXPECT_EQ(look->equips, (std::vector<int32_t>{102, 101}));
+    EXPECT_EQ(look->fashions, (std::vector<int32_t>{5, 7}));
+    // The look manager reads the copy's own record (no manager holds it).
+    ASSERT_TRUE(EquipModelMgr::GetRemoteLookRecord);
+    const std::optional<RemoteLookRecord> r = EquipModelMgr::GetRemoteLookRecord(*copy);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->Faker) << "no pets or display settings for a copy";
+    EXPECT_EQ(r->equips, (std::vector<int>{102, 101}));
+    EXPECT_EQ(r->fashion, (std::vector<int>{5, 7}));
+
+    EXPECT_FALSE(copy->IsInitial) << "fully there only once its model is built";
+    copy->OnLoadSpecialalAssetSuccess(engine::GameObject::Create("model", copy->transform()));
+    EXPECT_TRUE(copy->IsInitial);
+    EXPECT_TRUE(copy->isSpawnedModel);
+    EXPECT_FALSE(copy->IsLeaveHide);
+    EXPECT_EQ(RemotePlayerController::currentModelCount, 3);
+    engine::DestroyImmediate(go);
+    EXPECT_EQ(RemotePlayerController::currentModelCount, 3) << "the copy never counted, so it gives nothing back";
+    RemotePlayerController::currentModelCount = 0;
+    EquipModelMgr::GetMainPlayerLookSources = nullptr;
+    LoadConfigManager::ResetTables();
+}

@@ -10,7 +10,9 @@
 #include "engine/Clock.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include <cmath>
+#include "world/entity/BaseAttrInfo.h"
 #include "world/entity/AnimatorStateHelp.h"
 #include "world/entity/CharacterGene.h"
 #include "world/entity/controller/AttributeInfo.h"
@@ -180,6 +182,53 @@ TEST_F(LocomotorWire, ForcedStepsSlideAlongWallsAndStopInCorners) {
         EXPECT_NEAR(at.x, c.to.x, 1e-4f) << c.from.x << "," << c.from.z;
         EXPECT_NEAR(at.z, c.to.z, 1e-4f) << c.from.x << "," << c.from.z;
     }
+}
+
+// A wall the walk grid does not know stands across the path: the player runs up to it and,
+// held there, gives the path up and stands instead of running in place; the server hears where
+// it stopped.
+// On open ground the same walk arrives.
+TEST_F(LocomotorWire, AWalkTheSceneHoldsBackEndsStanding) {
+    BaseAttrInfo attr;
+    attr.MOVE_SPEED = 150;  // 6 world units a second
+    bc->components->attr->mBaseAttrib = &attr;
+    std::vector<std::pair<engine::Vector3, int>> stops;
+    WorldObjectHooks::SendSynPath = [&](engine::Vector3 p, int movetype) { stops.emplace_back(p, movetype); };
+    for (const bool wall : {false, true}) {
+        SCOPED_TRACE(wall ? "wall" : "open ground");
+        engine::Ref<engine::GameObject> block;
+        if (wall) {
+            block = engine::GameObject::Create("wall");
+            block->transformRef().SetPosition({6, 0, 1.5f});
+            block->AddComponent<engine::BoxCollider>()->size = engine::Vector3(1, 4, 10);
+        }
+        stops.clear();
+        bc->SetPosition({0.5f, 0, 1.5f});
+        walker->MoveTo({10.5f, 1.5f}, nullptr);
+        ASSERT_TRUE(walker->IsAutoMove());
+        // Three seconds of frames: the walk takes under two.
+        for (int i = 0; i < 150 && walker->IsAutoMove(); ++i) {
+            Frames(1);
+            walker->Update();
+        }
+        EXPECT_FALSE(walker->IsAutoMove());
+        EXPECT_EQ(bc->sg->CurrentStateName(), "idle");
+        const engine::Vector3 at = bc->Position();
+        if (!wall) {
+            EXPECT_NEAR(at.x, 10.5f, 0.1f);
+            continue;
+        }
+        // Stopped against the wall's near face (x 5.5) less the body's radius.
+        EXPECT_NEAR(at.x, 5.0f, 0.15f);
+        // The stop went out once, at the spot it stands on.
+        ASSERT_EQ(stops.size(), 1u);
+        EXPECT_NEAR(stops[0].first.x, at.x, 1e-4f);
+        EXPECT_NEAR(stops[0].first.z, at.z, 1e-4f);
+        EXPECT_EQ(stops[0].second, 0);
+        engine::DestroyImmediate(block);
+    }
+    WorldObjectHooks::SendSynPath = nullptr;
+    bc->components->attr->mBaseAttrib = nullptr;
 }
 
 TEST_F(LocomotorWire, SmallTurnsSnapAndLargeOnesBlendOverFrames) {

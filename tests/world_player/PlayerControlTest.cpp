@@ -197,6 +197,19 @@ TEST_F(PlayerWire, StandingSendsNoPositionAndTurningWhileRunningSendsOnePerTick)
     EXPECT_LE(sent, 11) << "not one per frame (20)";
 }
 
+// Taking the joystick ends the automatic use of treasure maps, in either play mode.
+TEST_F(PlayerWire, AJoystickPressEndsTheAutomaticTreasureMaps) {
+    RoleInfo role;
+    PlayerManager::characterInfo = &role;
+    for (const bool autoMode : {false, true}) {
+        pc->ChangeGameAiMode(autoMode);
+        role.AutoUseTreasureMap(true);
+        pc->On_JoystickMoveStart();
+        EXPECT_FALSE(role.AutoUseTreasureMap()) << (autoMode ? "auto" : "hand");
+    }
+    PlayerManager::characterInfo = nullptr;
+}
+
 TEST_F(PlayerWire, CombatFlagAddsAOnePointPathPerTickOfARunUntilItLapses) {
     int paths = 0;
     WorldObjectHooks::SendSynPath = [&](engine::Vector3, int movetype) { paths += movetype == 0; };

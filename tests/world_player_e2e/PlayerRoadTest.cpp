@@ -3,19 +3,31 @@
 // player, a tap on the ground walks it along a searched path, and the drops of the monster the
 // first move killed are picked, granted and gone; the tail level the server synchronises shows
 // on the player. Each step read from the screen dump and
-// from what the stand-in received.
+// from what the stand-in received. Then with a full task track, with and without a monster in
+// view: a ground tap whose way passes a sleeper on his bed walks the player to the point and
+// stands it there (no running in place), and the joystick pressed at its centre, under the
+// track's rows, walks the player more than a unit within a second.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/GuildSession.h"
+#include "peers/gameserver/GuildSessionFreight.h"
 #include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/MapSession.h"
+#include "peers/gameserver/PrestigeSession.h"
+#include "peers/gameserver/RoleSession.h"
+#include "peers/gameserver/TaskSession.h"
 #include "peers/gameserver/WorldSession.h"
 
 namespace {
@@ -112,5 +124,77 @@ TEST_F(PlayerRoad, JoystickAndGroundTapWalkThePlayerAndItsDropsArePicked) {
     EXPECT_EQ(record->picked.size(), 2u) << err;
     EXPECT_TRUE(has(5, "drops 0")) << screens[5];
 }
+
+class MovementRoad : public e2e::ClientRunFixture<::testing::TestWithParam<bool>> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        // The role has had the bag guide of the main task 90010 already: its mask would take
+        // every touch.
+        std::filesystem::create_directories(tmp / "data");
+        std::ofstream(tmp / "data" / "settings.json") << R"({"version": 1, "entries": {"1_9001_2": {"string": "done"}}})";
+        // A guild member with a freight, the role session's own tasks: the track's rows reach
+        // down past the joystick's centre.
+        peers::LoginSession::RoleExtras role;
+        role.guildId = 7;
+        role.guildName = "龙门";
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); }, role);
+        peers::GuildSession::Install(game);
+        peers::GuildSessionFreight::Install(game);
+        peers::RoleSession::Install(game, game.Clock());
+        if (GetParam())
+            peers::WorldSession::Install(game);  // the monster m_1001 at 44,40 and two players
+        else
+            peers::MapSession::Install(game);
+        peers::TaskSession::Install(game);
+        peers::PrestigeSession::Install(game);  // the two sleepers at 38,42 and 42,42
+    }
+};
+
+float Distance(const PlayerLine& a, float x, float z) { return std::hypot(a.x - x, a.z - z); }
+
+TEST_P(MovementRoad, AGroundTapArrivesAndTheJoystickWalksUnderTheTrack) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("movement_road.txt", &out, &err), 0) << err << "\n" << out;
+    const auto screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 6u) << out;
+    const PlayerLine start = Player(screens[0]);
+    ASSERT_TRUE(start.found) << screens[0] << err;
+    EXPECT_EQ(start.state, "idle") << screens[0];
+    EXPECT_EQ(screens[0].find("m_1001") != std::string::npos, GetParam()) << screens[0];
+    // The track fills the left of the screen down to the joystick (four rows and more).
+    size_t rows = 0;
+    for (size_t at = screens[0].find("BranchStoryList/"); at != std::string::npos;
+         at = screens[0].find(" mission/\n", at + 1))
+        ++rows;
+    EXPECT_GE(rows, 4u) << screens[0];
+
+    // The tap: the auto-play walks to the point under the finger, past the sleeper at 42,42.
+    static const std::regex moveRe(R"(- ai run move (-?[0-9.]+),(-?[0-9.]+))");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(screens[1], m, moveRe)) << screens[1];
+    const float tx = std::stof(m[1]), tz = std::stof(m[2]);
+    EXPECT_GT(Distance(start, tx, tz), 4.0f) << screens[1];
+    // Five seconds on: there and standing; a second later still there.
+    const PlayerLine arrived = Player(screens[2]), later = Player(screens[3]);
+    EXPECT_EQ(arrived.state, "idle") << screens[2];
+    EXPECT_LT(Distance(arrived, tx, tz), 0.2f) << screens[2];
+    EXPECT_EQ(later.state, "idle") << screens[3];
+    EXPECT_LT(Distance(later, arrived.x, arrived.z), 0.01f) << screens[3];
+
+    // The joystick pressed at its centre and pushed up: held, the player runs, more than a
+    // unit from where it stood within the second.
+    const PlayerLine held = Player(screens[4]);
+    EXPECT_NE(screens[4].find("joystick moving"), std::string::npos) << screens[4];
+    EXPECT_EQ(held.state, "run") << screens[4];
+    EXPECT_GT(Distance(held, later.x, later.z), 1.0f) << screens[4] << err;
+    // Let go: it stands.
+    const PlayerLine released = Player(screens[5]);
+    EXPECT_NE(screens[5].find("joystick idle"), std::string::npos) << screens[5];
+    EXPECT_EQ(released.state, "idle") << screens[5];
+}
+
+INSTANTIATE_TEST_SUITE_P(MonsterInView, MovementRoad, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Monster" : "NoMonster"; });
 
 }  // namespace

@@ -35,6 +35,9 @@
 #include "protocol/proto/scene.pb.h"
 #include "world/entity/PlayerManager.h"
 #include "world/player/PlayController.h"
+#include "world/player/FreeLookCam.h"
+#include "world/entity/EntityManager.h"
+#include "engine/render/Camera.h"
 #include "world/scene/CServicesMap.h"
 #include "world/scene/MapManager.h"
 #include "world/scene/SceneHandlers.h"
@@ -208,6 +211,41 @@ TEST_F(SceneLoad, AnotherSceneAfterATextureMapUnloadsTheKeptOne) {
     Change(1, 4);
     EXPECT_FALSE(MapManager::LoadDiffLandResouce(4, 1, nullptr, nullptr));
     EXPECT_TRUE(MapManager::LoadDiffLandResouce(5, 0, nullptr, nullptr));
+}
+
+TEST_F(SceneLoad, ATextureMapGivesThePlayerItsShadowAndTheTopDownCamera) {
+    // The main player, the camera rig over it and the effects home's shadow maker.
+    EntityManager entities;
+    EntityManager::SetCurrent(&entities);
+    PlayController player;
+    PlayController::SetInstance(&player);
+    auto rigGo = engine::GameObject::Create("CameraRig");
+    auto pivot = engine::GameObject::Create("Pivot", rigGo->transform());
+    auto camGo = engine::GameObject::Create("Camera", pivot->transform());
+    auto cam = camGo->AddComponent<engine::Camera>();
+    auto rig = rigGo->AddComponent<FreeLookCam>();
+    ASSERT_EQ(rig->camera(), cam);
+    std::vector<float> radii;
+    WorldObjectHooks::CreateShadow = [&radii](engine::Ref<engine::GameObject>, float radius) {
+        radii.push_back(radius);
+        return 40 + int(radii.size());
+    };
+    // No texture map manager is in this scene: the camera and the shadow still follow the map.
+    Change(0, 1);
+    EXPECT_TRUE(radii.empty());
+    Change(1, 3);
+    EXPECT_EQ(radii, std::vector<float>{2.0f});
+    EXPECT_EQ(player.ShadowEffectEntityId, 41);
+    EXPECT_EQ(cam->clearFlags, engine::CameraClearFlags::Depth);
+    EXPECT_FALSE(rig->CanZoom()) << "the top-down view is fixed";
+    Change(3, 2);
+    EXPECT_EQ(player.ShadowEffectEntityId, 0) << "a 3D map takes the shadow away";
+    EXPECT_EQ(cam->clearFlags, engine::CameraClearFlags::Skybox);
+    EXPECT_EQ(radii.size(), 1u);
+    WorldObjectHooks::CreateShadow = nullptr;
+    PlayController::SetInstance(nullptr);
+    EntityManager::SetCurrent(nullptr);
+    engine::DestroyImmediate(rigGo);
 }
 
 TEST_F(SceneLoad, SceneNamesFromTablesStayInTheSceneFolder) {

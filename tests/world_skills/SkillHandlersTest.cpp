@@ -79,7 +79,7 @@ TEST_F(SkillHandlers, SlotRepliesAndTheTalentResetReachTheData) {
     Apply<NetSocket::Handler::SGetSkillPosDataHandler>(pos);
     ASSERT_EQ(data->EqpSkillDic.count(1), 1u);
     EXPECT_EQ(data->EqpXinSkillList, (std::vector<int32_t>{3001}));
-    EXPECT_EQ(recorder.Count(MainPanelSkillEvents::UpdateSkillPosTwo), 1);
+    EXPECT_EQ(recorder.Count(MainPanelSkillEvents::UpdateSkillPosTwo.id), 1);
 
     Com::Message::S_DOWN_SKILL_POS down;
     down.set_pos(1);

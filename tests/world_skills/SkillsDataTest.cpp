@@ -256,12 +256,12 @@ TEST_F(SkillsTest, APutOnReplyFillsSlotsAndTellsTheBar) {
     EXPECT_EQ(data->EqpSkillDic[2]->SendSkillType, 4);
     EXPECT_EQ(recorder.Count(PadNewSkillEvents::UpSkillRes), 2);
     EXPECT_EQ(recorder.Count(PadNewSkillEvents::RefreshEqpSkill), 1);
-    EXPECT_EQ(recorder.Count(MainPanelSkillEvents::PutOnSkillPos), 1);
+    EXPECT_EQ(recorder.Count(MainPanelSkillEvents::PutOnSkillPos.id), 1);
 
     recorder.ids.clear();
     data->SwapOldSkill(4);  // an empty place still refreshes
     EXPECT_EQ(recorder.Count(PadNewSkillEvents::RefreshEqpSkill), 1);
-    EXPECT_EQ(recorder.Count(MainPanelSkillEvents::UpdateSkillPosTwo), 1);
+    EXPECT_EQ(recorder.Count(MainPanelSkillEvents::UpdateSkillPosTwo.id), 1);
 }
 
 TEST_F(SkillsTest, TalentsOrderByLevelAndCountTheirBaseSkills) {

@@ -55,8 +55,8 @@ class SkillsTest : public ::testing::Test {
 protected:
     static constexpr uint16_t kIds[] = {PadNewSkillEvents::UpSkillRes,        PadNewSkillEvents::RepleaseSkillEqp,
                                         PadNewSkillEvents::RefreshEqpSkill,   PadNewSkillEvents::RefreshTalentSkill,
-                                        PadNewSkillEvents::ResetTalentSkill,  MainPanelSkillEvents::UpdateSkillPosTwo,
-                                        MainPanelSkillEvents::PutOnSkillPos};
+                                        PadNewSkillEvents::ResetTalentSkill,  MainPanelSkillEvents::UpdateSkillPosTwo.id,
+                                        MainPanelSkillEvents::PutOnSkillPos.id};
     void SetUp() override {
         LoadConfigManager::ResetTables();
         scene_test::Store("generalContainer", T_base_general::Desc(),

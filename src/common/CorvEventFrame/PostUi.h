@@ -10,7 +10,9 @@
 // `PostUi<bool, std::function<void()>>(id, true, [] { ... })`, or name the holder,
 // `PostUi<MsgOneParam<int32_t>>(id, v)`. A character string is always named
 // (`PostUi<std::string>(id, "text")`): a deduced `const char*` is refused. The id is a number or
-// a member of a panel's message enumeration (`PostUi(PadTailEvents::UpdateData)`).
+// a member of a panel's message enumeration (`PostUi(PadTailEvents::UpdateData)`), or an event
+// declared with its value types (UiEvent.h), whose post takes the declared types and does not
+// compile with values that do not fit them.
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -18,6 +20,7 @@
 
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/UiEvent.h"
 #include "common/SingleMsg.h"
 
 namespace CorvEventFrame::postui_detail {
@@ -76,4 +79,28 @@ void PostUi(Id id, V&&... values) {
     Holder* held = Holder::Allocate(uint16_t(id), std::forward<V>(values)...);
     CorvEventFrame::UIBase::SendMsg(*held);
     Holder::Release(held);
+}
+
+// The message of a declared event and its values, built as the declared holder. Types named
+// (`PostUi<bool, int32_t>(event, ...)`, or the holder) must be the declared ones; the values
+// then convert to them as they would to a named holder's. Without them each value must fit its
+// declared type (UiEvent.h).
+template <class... Named, uint16_t Id, class... T, class... V>
+void PostUi(CorvEventFrame::UiEvent<Id, T...>, V&&... values) {
+    static_assert(sizeof...(V) == sizeof...(T), "PostUi: one value for each declared type of the event");
+    if constexpr (sizeof...(T) == 0) {
+        static_assert(sizeof...(Named) == 0, "PostUi: the event is declared without values");
+        PostUi(Id);
+    } else {
+        using Holder = MsgParams<T...>;
+        if constexpr (sizeof...(Named) > 0)
+            static_assert(std::is_same_v<typename CorvEventFrame::postui_detail::Named<Named...>::type, Holder>,
+                          "PostUi: the types named are not the event's declared ones");
+        else
+            static_assert(CorvEventFrame::PostableAs<CorvEventFrame::UiEvent<Id, T...>, V&&...>,
+                          "PostUi: a value does not fit its declared type in the event");
+        Holder* held = Holder::Allocate(Id, std::forward<V>(values)...);
+        CorvEventFrame::UIBase::SendMsg(*held);
+        Holder::Release(held);
+    }
 }

@@ -239,7 +239,10 @@ engine::RoutineHandle GameManager::LoadSceneAsync(std::string sceneName, bool is
         engine::Behaviour* runner = HFManager::Instance();
         if (!runner) runner = Instance();
         if (!runner) {
-            engine::LogError("LoadSceneAsync UpdateStep: no object to run the load on");
+            // The package's first scene holds neither (its notice loads the update step): the
+            // plain scene load runs on its own, and its failure is logged where it happens.
+            engine::SceneManager::LoadSceneAsync(sceneName, isAdditive ? engine::LoadSceneMode::Additive
+                                                                       : engine::LoadSceneMode::Single);
             return {};
         }
         return runner->StartCoroutine(LoadSceneAsyncOp(std::move(sceneName), isAdditive, nullptr));

@@ -11,6 +11,7 @@
 #include "core/game/GameErrorCheck.h"
 #include "core/game/GameErrorDialog.h"
 #include "core/game/GameManager.h"
+#include "ui/MainGuiEvents.h"
 #include "world/objects/NpcManager.h"
 #include "world/effects/audio/AudioManager.h"
 #include "world/effects/camera/CamerasManager.h"
@@ -50,6 +51,9 @@
 #include "config/tables/T_base_zldt.h"
 
 #include "config/tables/T_base_map.h"
+#include "ui/links/UrlTrigger.h"
+#include "common/ExtensionMethods.h"
+#include "config/GeneralValues.h"
 #include "world/effects/headwords/HeadTextEffectManager.h"
 #include "world/effects/headwords/HeadsDisplay.h"
 #include "world/effects/headwords/MiniMap.h"
@@ -59,7 +63,7 @@
 
 namespace {
 
-constexpr uint16_t kShowChangeMapTip = 39172;  // the main screen's first-visit map banner
+constexpr auto kShowChangeMapTip = MainGuiEvents::ShowChangeMapTip;  // the main screen's first-visit map banner
 
 const T_base_map* MapRecord(int mapId) {
     const auto* maps = LoadConfigManager::MapContainer;
@@ -109,9 +113,12 @@ void GameMapToMapState::Enter() {
     preMapId = current;
     SystemManager::IsChangingMap = true;
     if (AImgr* ai = AImgr::MajorAI()) ai->reqChangeMap();
-    if (PlayController* player = PlayController::Instance()) player->StartChangeMap(true);
     GameManager* gm = GameManager::Instance();
-    if (gm && gm->ShowGUIDebugInfo) GameEvents::TriggerCheckEvent(eGameEventTypes::StartChangeMap, targetMapId);
+    if (gm && gm->ShowGUIDebugInfo)
+        GameEvents::TriggerCheckEvent(eGameEventTypes::StartChangeMap, targetMapId);
+    else if (PlayController* player = PlayController::Instance())
+        player->InitSwim();
+    if (PlayController* player = PlayController::Instance()) player->StartChangeMap(true);
     // The entry's own mini map change (a change within the same map skips the later one).
     if (MiniMap* mini = MiniMap::instance()) mini->OnChangeMap(targetMapId);
     routine_ = Owner->StartRoutine(changeMap());
@@ -249,7 +256,9 @@ engine::Routine GameMapToMapState::changeMap() {
     if (Audio::AudioManager* audio = GameManager::audioManager()) audio->LoadMapMusics(targetMapId);
     Owner->TriggerMapChangeOverCallBack(targetMapId);
     SystemManager::IsChangingMap = false;
+    if (PlayController* player = PlayController::Instance()) player->InitSwim();
     AImgr::NotifyMapChangeFin();
+    OpenOldMapLinks();
     oldMapid = 0;
     CServicesMap::SendReqAroundData();
     if (target && target->PK_TYPE == 0) {
@@ -265,6 +274,23 @@ engine::Routine GameMapToMapState::changeMap() {
     if (GUIManager* ui = GUIManager::Instance()) {
         auto* guide = dynamic_cast<TutorialCalls*>(ui->MakeTutorial());
         if (guide && target && target->TYPE == 1) guide->CheckTutorial(true);
+    }
+}
+
+void GameMapToMapState::OpenOldMapLinks() {
+    const T_base_map* old = MapRecord(oldMapid);
+    if (!old) return;
+    const RoleInfo* role = PlayerManager::characterInfo;
+    if (role && role->level > 30 && old->LINK_ID >= 1)
+        UrlTrigger::Linkfun(old->LINK_ID, nullptr, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+    // The maps whose leaving opens their link whatever the level (extended constant 78).
+    constexpr int32_t kLinkOnLeaveMaps = 78;
+    if (!config::GeneralValues::HasCommonConstantExt(kLinkOnLeaveMaps)) return;
+    for (const std::string& piece :
+         ExtensionMethods::StringSplit(config::GeneralValues::GetCommonConstantExt(kLinkOnLeaveMaps), ",")) {
+        if (ExtensionMethods::ToInt(piece) != oldMapid) continue;
+        UrlTrigger::Linkfun(old->LINK_ID, nullptr, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+        return;
     }
 }
 

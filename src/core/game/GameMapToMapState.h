@@ -34,6 +34,8 @@ public:
     void ShowSameMapChanegeEffect();
     void CheckFishZone();
     void CheckCanShowJoystick(int mapid);
+    // The left map's link opens for a role above level 30, and for the maps constant 78 lists.
+    void OpenOldMapLinks();
 
 private:
     engine::RoutineHandle routine_;

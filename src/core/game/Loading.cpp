@@ -9,9 +9,14 @@
 #include "engine/scene/SceneManager.h"
 #include "hotfix/Hook.h"
 #include "resources/DynamicUIManager.h"
+#include "resources/downloads/SectionUpdateManager.h"
+#include "resources/update/UpdateManager.h"
+#include "ui/UIUtility.h"
+#include "uikit/UIRoot.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISlider.h"
 #include "uikit/UITexture.h"
+#include "world/player/WorldManager.h"
 
 CORV_TYPE(Loading, engine::Behaviour, engine::Field("ProcessText", &Loading::ProcessText),
           engine::Field("LoadTexture", &Loading::LoadTexture), engine::Field("_Slider", &Loading::_Slider),
@@ -39,7 +44,17 @@ Loading* Loading::Instance() { return gInstance; }
 
 void Loading::SetTipSource(TipSource source) { gTips = std::move(source); }
 
-void Loading::Awake() { gInstance = this; }
+void Loading::Awake() {
+    gInstance = this;
+    cacheGo = gameObject();
+    if (LoadTexture) {
+        const std::vector<engine::Ref<UIWidget>> bg{LoadTexture.as<UIWidget>()};
+        UIUtility::AdjustBg(gameObject()->GetComponentInParent<UIRoot>(), &bg);
+    }
+    // A shielded loading process keeps the bar hidden for good (the percentage still counts).
+    const UpdateManager* update = UpdateManager::Instance();
+    if (update && update->EnableShieldedLoadingProcess && _Slider) _Slider->gameObject()->SetActive(false);
+}
 
 void Loading::OnDestroy() {
     if (gInstance == this) gInstance = nullptr;
@@ -124,6 +139,9 @@ void Loading::OnEnable() {
         DynamicUIManager::UnLoadDynamicUI(curLoadingName, eUnLoadSource::PanelClose);
     curLoadingName = name;
     if (LoadTexture) DynamicUIManager::LoadTexture(curLoadingName, LoadTexture, nullptr, false, nullptr);
+    if (WorldManager::Instance()) WorldManager::ShowJoyStick(false);
+    // While the screen is up a failed second download may offer its reload/skip dialog.
+    SectionUpdateManager::EnableDownloadInProgressBar = true;
 }
 
 void Loading::OnDisable() {
@@ -157,6 +175,7 @@ void Loading::FixedUpdate() {
         return;
     }
     if (_Slider) _Slider->SetValue(1.0f);
+    SectionUpdateManager::EnableDownloadInProgressBar = false;
     if (ProcessText) ProcessText->SetText("100%");
     if (CanCloseSelf) {
         _step = 0;

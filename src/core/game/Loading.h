@@ -13,6 +13,9 @@
 class UILabel;
 class UITexture;
 class UISlider;
+namespace engine {
+class GameObject;
+}
 
 class Loading : public LoadingScreen {
 public:
@@ -39,6 +42,7 @@ public:
     float nowStep = 0;
     float loadingStep = 0;
     std::string curLoadingName;
+    engine::Ref<engine::GameObject> cacheGo;
     std::function<void()> LoadOverAct;
 
     bool IsLoading() const;

@@ -77,9 +77,6 @@ public:
     void SDKDoLogin() override;
     void DoJoinGameEx() override;
     void SDKLoginCancel();
-    // Builds the server tables from a login reply; false (logged) when the reply breaks the
-    // uniqueness of server numbers among the recommended servers.
-    bool BuildServerTables(const Json& reply);
     // The end of a successful login: adult flag, account name, crash reporter, server page.
     void FinishLogin(const Json& reply);
 

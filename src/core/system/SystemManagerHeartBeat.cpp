@@ -17,6 +17,7 @@
 #include "features/fashion/CServicesFashion.h"
 #include "features/glove/Pad_GloveData.h"
 #include "features/guild/CServicesGuild.h"
+#include "features/guild/ClanData.h"
 #include "features/haoli/CServicesHaoli.h"
 #include "features/haoli/Pad_HaoliData.h"
 #include "features/minigame/Pad_PlayCrapsData.h"
@@ -35,6 +36,7 @@
 #include "features/shop/CServicesShop.h"
 #include "features/shop/Pad_ExchangeData.h"
 #include "features/shop/Pad_ShoppingMallData.h"
+#include "features/shop/panels/ToolBuyGold.h"
 #include "features/trial/Pad_HeroTestData.h"
 #include "features/social/CServicesMail.h"
 #include "features/social/ChatData.h"
@@ -50,6 +52,7 @@
 #include "net/CServicesCommon.h"
 #include "net/CServicesPlayer.h"
 #include "ui/PadDataManager.h"
+#include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
 #include "world/combat/CServicesBattle.h"
 #include "protocol/proto/role_records.pb.h"
@@ -73,57 +76,53 @@ void SystemManager::SendHeartBeatCheck() {
 
 void SystemManager::InitGameData() {
     CORV_HOTFIX_HOOK(void, "__SystemManager__InitGameData_Void__Delegate", this);
-    // In the fixed order the features expect; each request goes out again on every call.
+    // Strictly in this order; each request goes out again on every call.
+    ClanData::ClearFashionClipList();
+    ClanData::ClearEquipList();
     LoadConfigManager::ClearFashionData();
-    MissionData::Instance().InitDailyTaskReward();
-    if (auto* elf = PadDataManager::Get<Pad_ElfPredictData>("ElfPredictData")) elf->InitData();
-    if (auto* card = PadDataManager::Get<Pad_CardData>("CardData")) card->InitData();
-    if (auto* chat = PadDataManager::Get<ChatData>("chatData")) chat->InitChatData();
-    if (Pad_LotteryNormalData* lottery = Pad_LotteryNormalData::Get()) lottery->InitData();
-    if (Pad_TanBaoShopData* tanbaoShop = Pad_TanBaoShopData::Get()) tanbaoShop->InitData();
-    // The packet kinds, then the grab list.
-    if (Pad_RedPacketData* packets = Pad_RedPacketData::Get()) packets->LoadRedPacketData();
-    if (Pad_CollectWordData* words = Pad_CollectWordData::Get()) words->InitData();
-    // The cross-server boss tables, then the player's war band and its applications.
-    PvpData::Instance().InitData();
     CServicesRelation::SendRelationGetList();
     CServicesMail::SendGetInboxPageList(1);
-    // The mall's tabs and coupon kinds and the exchange NPCs, before the shop logs answer.
+    if (auto* chat = PadDataManager::Get<ChatData>("chatData")) chat->InitChatData();
     if (Pad_ShoppingMallData* shop = Pad_ShoppingMallData::Instance()) shop->InitData();
-    if (Pad_ExchangeData* exchange = Pad_ExchangeData::Get()) exchange->InitData();
     CServicesShop::SendShopBuyLog();
     for (int32_t type : {4, 7, 8, 11}) CServicesShop::SendShopGetExchangeLog(type);
-    // The recharge hub's config lists, and its seven-day and charge-tier states.
-    if (auto* haoli = PadDataManager::Get<Pad_HaoliData>("HaoliData")) haoli->InitData();
-    // The liveness calendar's activities per weekday.
-    if (auto* active = PadDataManager::Get<Pad_ActiveData>("_activeData")) active->InitData();
-    if (auto* welfare = PadDataManager::Get<Pad_WelFareData>("WelfareData")) welfare->InitData();
     if (auto* gifts = PadDataManager::Get<Pad_LoginGiftData>("_logingiftData")) gifts->InitLoginGiftData();
-    // The new-server groups and time base, then the level times and activity records.
-    Pad_NewServerData::Instance().InitData();
     CServicesWelfareHall::SendGetLoginRewardInfo();
     CServicesShenQi::InitArtufact();
-    if (auto* tail = PadDataManager::Get<Pad_TailData>("TailData")) tail->InitData();
-    // The gauntlets' red dots and talent tables (every talent unlearnt until the skill data comes).
-    if (auto* glove = PadDataManager::Get<Pad_GloveData>("GloveData")) glove->InitData();
-    // The holy-equipment pieces' state and the page index, before its panel can first open.
-    if (auto* holy = Pad_HolyEquipData::Instance()) holy->InitData();
-    // The partner records anew, then the server's partner list.
-    if (NewPartnerData* partners = NewPartnerData::Instance()) partners->InitPartnerData();
+    if (Pad_RedPacketData* packets = Pad_RedPacketData::Get()) packets->LoadRedPacketData();
     CServicesJct::SendReqJctData();
-    // The hero trial's towers from the tables, then its state (after the tower record's request).
-    if (Pad_HeroTestData* hero = Pad_HeroTestData::Get()) hero->InitData();
     CServicesBuildEquip::SendPlayerposInfo();
     CServicesWelfareHall::SendActiveInfo();
     CServicesBattle::SendGetMonsterDeadTime();
+    MissionData::Instance().InitDailyTaskReward();
     CServicesInstance::SendReqInstanceData();
     CServicesPlayer::SendGetTitleData();
+    if (auto* haoli = PadDataManager::Get<Pad_HaoliData>("HaoliData")) haoli->InitData();
+    if (Pad_TanBaoShopData* tanbaoShop = Pad_TanBaoShopData::Get()) tanbaoShop->InitData();
+    if (Pad_ExchangeData* exchange = Pad_ExchangeData::Get()) exchange->InitData();
+    if (Pad_CollectWordData* words = Pad_CollectWordData::Get()) words->InitData();
+    Pad_NewServerData::Instance().InitData();
+    // The gold-purchase offers by VIP level of the tips layer's buy-gold tool.
+    if (UIToolTipManager* tips = UIToolTipManager::Instance())
+        if (auto* buyGold = dynamic_cast<ToolBuyGold*>(tips->ToolBuyGold.get())) buyGold->InitData();
+    if (Pad_HeroTestData* hero = Pad_HeroTestData::Get()) hero->InitData();
     // Every help-pet queue, for the instances, arenas and event maps the pets help in.
     if (CopyMapData* copymap = CopyMapData::Get()) copymap->InitData();
+    if (auto* active = PadDataManager::Get<Pad_ActiveData>("_activeData")) active->InitData();
+    if (auto* elf = PadDataManager::Get<Pad_ElfPredictData>("ElfPredictData")) elf->InitData();
+    if (auto* card = PadDataManager::Get<Pad_CardData>("CardData")) card->InitData();
     CServicesGuild::SendGuildGetInfo();
     CServicesGuild::SendShowWelfare();
     CServicesGuild::SendGetRewardYaBiao();
     CServicesFashion::SendFashionGetList();
+    if (auto* tail = PadDataManager::Get<Pad_TailData>("TailData")) tail->InitData();
+    if (auto* glove = PadDataManager::Get<Pad_GloveData>("GloveData")) glove->InitData();
+    if (auto* holy = Pad_HolyEquipData::Instance()) holy->InitData();
+    if (NewPartnerData* partners = NewPartnerData::Instance()) partners->InitPartnerData();
+    if (auto* welfare = PadDataManager::Get<Pad_WelFareData>("WelfareData")) welfare->InitData();
+    // The cross-server boss tables, then the player's war band and its applications.
+    PvpData::Instance().InitData();
+    if (Pad_LotteryNormalData* lottery = Pad_LotteryNormalData::Get()) lottery->InitData();
     // The dice game opens on a day of the role's life the game constants give.
     if (const ::GameConst* consts = GameManager::GameConst; consts && UIUtility::GetCurCreateDay() >= consts->PlayCrapsOpenDay()) {
         if (Pad_PlayCrapsData* craps = Pad_PlayCrapsData::Get()) craps->GetLocalData();
@@ -144,6 +143,8 @@ void SystemManager::RefreshDailyData(const Com::Message::PlayerDailyDataMsg& msg
         level->BuyJctTimes = msg.buyjcttimes();
     }
     if (RoleInfo* role = PlayerManager::characterInfo) role->ApplyDailyData(msg);
+    // Today's red-card claim: its button and red dot stay off once claimed.
+    if (auto* haoli = PadDataManager::Get<Pad_HaoliData>("HaoliData")) haoli->RedCardDailyState = msg.hongliget() == 1;
     PvpData::Instance().ApplyDailyData(msg);
     BagPacks::Instance().UpdateItemUseNum(msg.usenum());
     if (auto* elf = PadDataManager::Get<Pad_ElfPredictData>("ElfPredictData")) {
@@ -158,9 +159,11 @@ void SystemManager::RefreshDailyData(const Com::Message::PlayerDailyDataMsg& msg
         compose->ComposeEnergyFree = msg.composeenergyfree();
         compose->ComposeEnergyBuyCnt = msg.composeenergybuycnt();
     }
+    Pad_NewServerData::Instance().UpdateGiftState(msg.openactstate());
     if (auto* charge = PadDataManager::Get<Pad_DailyChargeData>("DailyChargeData"))
         charge->UpdateReceiveState(msg.flag(), zeroclock);
-    Pad_NewServerData::Instance().UpdateGiftState(msg.openactstate());
+    // The new-server charge packs' bought and claimed bits; at the day change their pages are told.
+    Pad_NewServerData::Instance().UpdateChargeState(msg.flag(), zeroclock);
     // The daily cumulative recharge's red tip stays while the day's recharge flag is unset.
     if (const auto& kf = GameDataManager::lguiNewKfActivityData) kf->ChargeBackRedTips[2] = msg.flag() == 0 ? 1 : 0;
     if (Pad_RedPacketData* packets = Pad_RedPacketData::Get()) {

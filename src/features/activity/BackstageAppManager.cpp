@@ -10,6 +10,7 @@
 #include "features/activity/TimeAppIcon.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/UIUtility.h"
 #include "uikit/UIGrid.h"
 #include "world/entity/PlayerManager.h"
@@ -23,7 +24,7 @@ namespace {
 // A handle: a destroyed row reads as none.
 engine::Ref<BackstageAppManager> s_instance;
 
-constexpr uint16_t kCheckLevelOrMission = 39134;
+constexpr auto kCheckLevelOrMission = MainGuiEvents::CheckLevelOrMission;
 constexpr float kDailyRefreshDelay = 10.0f;
 
 bool FestivalGroup(int32_t app) { return (app >= 5 && app <= 16) || (app >= 21 && app <= 34); }

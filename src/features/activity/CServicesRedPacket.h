@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+#include "ui/MainGuiEvents.h"
+
 namespace Com::Message {
 class S_SEND_REDPACKET;
 class S_GET_REDPACKET;
@@ -21,7 +23,8 @@ public:
     // packets be offered) with the "notice" sound; a packet of the player's own also asks an
     // open red-packet panel to reload its list.
     static void ReceiveSendRedPacketDate(const Com::Message::S_SEND_REDPACKET& msg);
-    static constexpr uint16_t kShowRedPackeTips = 39128, kSendPadRacketBack = 39379, kGetRedPacket = 39380;
+    static constexpr uint16_t kSendPadRacketBack = 39379, kGetRedPacket = 39380;
+    static constexpr auto kShowRedPackeTips = MainGuiEvents::ShowRedPackeTips;
     // A grab's result: to the red-packet panel while it is shown, else to the grab tip.
     static void RobRedPacketDate(const Com::Message::S_GET_REDPACKET& msg);
     // A packet's record: to the grab tip.

@@ -13,6 +13,7 @@
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/daily_activity.pb.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadDataManager.h"
 #include "world/entity/PlayerManager.h"
 
@@ -23,7 +24,7 @@ namespace dailycharge {
 const PadDataManager::Registration<Pad_DailyChargeData> kDailyCharge("DailyChargeData");
 
 // The main screen's red-dot check.
-constexpr uint16_t kSendCheckRedMsg = 39206;
+constexpr auto kSendCheckRedMsg = MainGuiEvents::SendCheckRedMsg;
 constexpr int64_t kWeekSeconds = 604800;
 
 bool Bit(int32_t flag, int bit) { return flag >= 0 && ((flag >> bit) & 1) != 0; }

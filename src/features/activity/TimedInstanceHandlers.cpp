@@ -7,12 +7,15 @@
 #include "engine/Log.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
+#include "ui/MainGuiEvents.h"
 #include "world/entity/PlayerManager.h"
 
 namespace {
 // The in-instance guide's and the main screen's messages of the timed instances.
-constexpr uint16_t kShowPadCopyGuide = 39052, kOnEnterSlzd = 39701, kOnSynMonstCount = 39700, kStopAutoGame = 39146,
-                   kShowUpAppObj = 39176, kShowMainGuiParts = 39121;
+constexpr uint16_t kShowPadCopyGuide = 39052, kOnEnterSlzd = 39701, kOnSynMonstCount = 39700;
+constexpr auto kStopAutoGame = MainGuiEvents::StopAutoGame;
+constexpr auto kShowUpAppObj = MainGuiEvents::ShowUpAppObj;
+constexpr auto kShowMainGuiParts = MainGuiEvents::ShowMainGuiParts;
 }  // namespace
 
 namespace NetSocket::Handler {

@@ -8,6 +8,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadHost.h"
 #include "uikit/UIButton.h"
 #include "uikit/UILabel.h"
@@ -22,7 +23,7 @@ CORV_TYPE(tempActiveTip, engine::Behaviour, engine::Field("icon", &tempActiveTip
 
 namespace {
 // The main screen lays out its lower icon row again.
-constexpr uint16_t kResetDownIconTable = 39224;
+constexpr auto kResetDownIconTable = MainGuiEvents::ResetDownIconTable;
 
 const T_base_daily_activity* NoticeActivity(int id) {
     const auto* table = LoadConfigManager::DailyActivityContainer;

@@ -17,6 +17,7 @@
 #include "platform/PlatformSdkManager.h"
 #include "protocol/proto/arena.pb.h"
 #include "resources/DynamicUIManager.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadBase.h"
 #include "uikit/EventDelegate.h"
 #include "uikit/TweenPosition.h"
@@ -42,8 +43,10 @@ CORV_TYPE(Gs_SimplePvp, PageBase, Field("RankArrow", &Gs_SimplePvp::RankArrow), 
 
 namespace {
 
-constexpr uint16_t kStopAutoGame = 39146, kHideAllexceptBase = 39180, kSetPlayerCamera = 39187,
-                   kHideRightControl = 39188;
+constexpr auto kStopAutoGame = MainGuiEvents::StopAutoGame;
+constexpr auto kHideAllexceptBase = MainGuiEvents::HideAllexceptBase;
+constexpr auto kSetPlayerCamera = MainGuiEvents::SetPlayerCamera;
+constexpr auto kHideRightControl = MainGuiEvents::HideRightControl;
 
 void StopMainAI() {
     if (AImgr* ai = AImgr::MajorAI()) ai->stop();

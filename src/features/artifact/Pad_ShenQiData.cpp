@@ -15,14 +15,15 @@
 #include "hotfix/Hook.h"
 #include "protocol/proto/artifact.pb.h"
 #include "ui/GUIManager.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadDataManager.h"
 
 namespace {
 
 const PadDataManager::Registration<Pad_ShenQiData> kRegistration("_shenQiData");
 
-constexpr uint16_t kCheckLevelOrMission = 39134;
-constexpr uint16_t kLoginGiftAdvance = 39138;
+constexpr auto kCheckLevelOrMission = MainGuiEvents::CheckLevelOrMission;
+constexpr auto kLoginGiftAdvance = MainGuiEvents::LoginGiftAdvance;
 constexpr uint16_t kUpdateLoginGift = 39616;
 constexpr int32_t kUnsealed = 100;
 

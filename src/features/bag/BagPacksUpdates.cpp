@@ -19,6 +19,7 @@
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/bag.pb.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIToolRightBottonTip.h"
 #include "ui/UIToolTipManager.h"
@@ -36,7 +37,7 @@ constexpr uint16_t kShengZhuangBagItems = 40376;   // PadShengZhuangEvents.Updat
 constexpr uint16_t kShengZhuangSignetItems = 40375;  // PadShengZhuangEvents.UpdateSignetBagItems
 constexpr uint16_t kHolyEquipBag = 40397;          // PadHolyEquipEvents.UpdateEquipBag
 constexpr uint16_t kGloveUpdateData = 40303;       // PadGloveEvents.UpdateData
-constexpr uint16_t kSendCheckRedMsg = 39206;       // PadMainGuiEvents.SendCheckRedMsg
+constexpr auto kSendCheckRedMsg = MainGuiEvents::SendCheckRedMsg;
 constexpr uint16_t kUpdateSale = 39941;            // PadBagEvents.UpdateSale
 constexpr uint16_t kRefreshBoxCnt = 39934;         // PadBagEvents.RefreshBoxCnt
 constexpr uint16_t kBossInitData = 39900;          // PadBossEvents.InitData

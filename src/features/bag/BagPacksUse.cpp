@@ -21,6 +21,7 @@
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/map_records.pb.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadConst.h"
 #include "ui/PadDataManager.h"
 #include "ui/PadHost.h"
@@ -39,7 +40,7 @@ constexpr int32_t kOfflineItemConstant = 2024, kOfflineLimitConstant = 2200;
 // Server units per world unit of the path grid.
 constexpr float kPathScale = 25.0f;
 constexpr float kTreasureBarSeconds = 2.7f;
-constexpr uint16_t kSetCollectBar = 39144;
+constexpr auto kSetCollectBar = MainGuiEvents::SetCollectBar;
 
 const T_base_item* ItemRow(int32_t itemId) { return LoadConfigManager::GetItemBaseConfig(config::DecKey(itemId)); }
 

@@ -346,7 +346,7 @@ void BagPage::OnClickItem(GuiBagItem& gbi) {
     CORV_HOTFIX_HOOK(void, "__BagPage__OnClickItem_GuiBagItem_Void__Delegate", this, &gbi);
     const BagItemPtr& item = gbi.bagItem();
     if (Shown(LeftStoreHousePage) && HasRow(gbi)) {
-        CServicesBackPack::SendMoveItemBagToStorage(item->PlayerBackpackID);
+        MoveItemToStore(item->PlayerBackpackID);
         return;
     }
     if (!HasRow(gbi)) return;

@@ -43,7 +43,8 @@ CORV_TYPE(Pad_Bag, PadBase, Field("modelbag", &Pad_Bag::modelbag), Field("CloseB
           Field("ChangeJobPage", &Pad_Bag::ChangeJobPage), Field("PlayerTitle", &Pad_Bag::PlayerTitle),
           Field("BagPage", &Pad_Bag::BagPage), Field("btn_close", &Pad_Bag::btn_close), Field("BagRed", &Pad_Bag::BagRed),
           Field("TailRed", &Pad_Bag::TailRed),
-          Method("Close", &Pad_Bag::Close), Method("LeftTogValueChange", &Pad_Bag::LeftTogValueChange));
+          Method("Close", &Pad_Bag::Close), Method("LeftTogValueChange", &Pad_Bag::LeftTogValueChange),
+          Method("CloseTailPanel", static_cast<void (Pad_Bag::*)()>(&Pad_Bag::CloseTailPanel)));
 
 namespace {
 
@@ -382,6 +383,10 @@ void Pad_Bag::CloseTailPanel(engine::Ref<engine::GameObject> go) {
     CORV_HOTFIX_HOOK(void, "__Pad_Bag__CloseTailPanel_GameObject_Void__Delegate", this, go);
     CloseChildPanel(go);
     if (modelbag) modelbag->ShowLoadEquipParticle(true);
+}
+
+void Pad_Bag::CloseTailPanel() {
+    if (BagPage && BagPage->TailActivePanel) CloseTailPanel(BagPage->TailActivePanel);
 }
 
 void Pad_Bag::RefreshItemCount() {

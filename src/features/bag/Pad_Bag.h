@@ -72,6 +72,8 @@ public:
     void RefreshPadBagModel();
     void OnModelLoadOver();
     void CloseTailPanel(engine::Ref<engine::GameObject> go);
+    // The activation panel's own close button: closes the bag page's activation panel.
+    void CloseTailPanel();
     // The panel fully shown or see-through (a cutscene hides the UI without closing it).
     void ChangeAlpha(bool isShow);
 

@@ -32,6 +32,7 @@
 #include "protocol/proto/equip_slot_records.pb.h"
 #include "ui/GUIManager.h"
 #include "ui/GuiModelBag.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadHost.h"
 #include "ui/UIUtility.h"
 #include "ui/utility/UIUtilityHost.h"
@@ -115,7 +116,8 @@ constexpr int32_t kBloodPoolCeiling = 30000000;
 constexpr int32_t kFlowerFirst = 223100, kLimitedItem = 112222;
 constexpr int32_t kStoneConstant = 2024, kOfflineLimitConstant = 2200;
 constexpr int32_t kSaleWhitelistRow = 77, kSaleLink = 561;
-constexpr uint16_t kShowCard = 40255, kShowPadGiveFlowers = 39080, kShowLayerTwo = 40196, kStopAutoGame = 39146;
+constexpr uint16_t kShowCard = 40255, kShowPadGiveFlowers = 39080, kShowLayerTwo = 40196;
+constexpr auto kStopAutoGame = MainGuiEvents::StopAutoGame;
 constexpr int kWildBoss = 2, kDigongBoss = 4, kShenjiBoss = 5, kBattleTypeBigMap = 1;
 
 const T_base_item* ItemRow(int32_t itemId) { return LoadConfigManager::GetItemBaseConfig(config::DecKey(itemId)); }
@@ -676,7 +678,8 @@ void ToolUseItem::OnClickSaleItem() {
         tips->ShowDialogTip(Text("bagpage", "tips_0"), Text("textmsg", "text51"), Text("common", "confirm"),
                             [] {
                                 CloseAllTips();
-                                RunLink(std::to_string(kSaleLink));
+                                if (!PadHost::Linkfun(kSaleLink, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT))
+                                    engine::LogError("item sale: link row " + std::to_string(kSaleLink) + " did not run");
                             },
                             [sale] { CServicesBackPack::SendSellBackPackItem(sale); }, 0, 0, true);
     }

@@ -20,6 +20,7 @@
 #include "config/tables/T_base_zldt.h"
 #include "engine/io/Settings.h"
 #include "features/boss/BossLinks.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadDataManager.h"
 #include "engine/Log.h"
 #include "hotfix/Hook.h"
@@ -429,6 +430,8 @@ int32_t Pad_BossData::GetNextTimePoint(int32_t zldtid, bool& inact) {
         ParseInt(parts[1], m);
         if (auto t = common::DateTime::FromCivil(now.Year(), now.Month(), now.Day(), h, m, 0)) _tempTime.push_back(*t);
     }
+    // The points are device wall times; the result is on the server clock's scale (UTC seconds),
+    // which the pages subtract the server seconds from.
     int32_t result = -1;
     for (size_t i = 0; i < _tempTime.size(); ++i) {
         const common::DateTime start = _tempTime[i];
@@ -437,10 +440,10 @@ int32_t Pad_BossData::GetNextTimePoint(int32_t zldtid, bool& inact) {
         const double elapsed = double(now - start) / 1000.0;
         if (window - elapsed > 0) {
             inact = true;
-            result = int32_t(start.WallMillis() / 1000 + window);
+            result = int32_t(start.LocalToUtcMillis() / 1000 + window);
         } else {
             inact = false;
-            result = int32_t(end.WallMillis() / 1000);
+            result = int32_t(end.LocalToUtcMillis() / 1000);
         }
     }
     return result;
@@ -626,7 +629,8 @@ void Pad_BossData::HandleResetTransferTime(const Com::Message::S_RESET_TRANSFER_
 }
 
 void Pad_BossData::ApplyReconnectAuctionStates(const std::vector<std::pair<int, int>>& states) {
-    constexpr uint16_t kStartAuction = 39182, kShutDownAuction = 39183;
+    constexpr auto kStartAuction = MainGuiEvents::StartAuction;
+    constexpr auto kShutDownAuction = MainGuiEvents::ShutDownAuction;
     PostUi(kShutDownAuction);
     for (const auto& [id, state] : states)
         if (std::shared_ptr<AuctionInfo>* info = BossAuctionInfo.Find(id); info && *info) (*info)->State = state;
@@ -656,7 +660,7 @@ void Pad_BossData::SetAuctionBidInfo(const Com::Message::S_GET_AUCTION& msg) {
     info->Index = _tempIndex++;
     info->BossID = 0;
     BossAuctionInfo.Set(info->AuctionID, info);
-    constexpr uint16_t kStartAuction = 39182;
+    constexpr auto kStartAuction = MainGuiEvents::StartAuction;
     const int32_t next = msg.nextauctionid();
     if (next != 0 && !BossAuctionInfo.ContainsKey(next)) {
         CServicesAuction::SendGetAuction(next);
@@ -714,7 +718,7 @@ void Pad_BossData::SetAuctionState(const Com::Message::S_AUCTION_STATE& msg) {
         if (BossLinks::links().SetPublicSaleInfo) BossLinks::links().SetPublicSaleInfo(info);
         return;
     }
-    constexpr uint16_t kShutDownAuction = 39183;
+    constexpr auto kShutDownAuction = MainGuiEvents::ShutDownAuction;
     if (info->NextAuctionID == 0) PostUi(kShutDownAuction);
 }
 

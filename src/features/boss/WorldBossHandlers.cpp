@@ -6,11 +6,13 @@
 #include "features/mainui/Pad_MainGUI.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/world_boss.pb.h"
+#include "ui/MainGuiEvents.h"
 
 namespace NetSocket::Handler {
 
 namespace {
-constexpr uint16_t kOpenBossHurtRank = 39184, kUpdateBangRankList = 39185;  // main screen events
+constexpr auto kOpenBossHurtRank = MainGuiEvents::OpenBossHurtRank;
+constexpr auto kUpdateBangRankList = MainGuiEvents::UpdateBangRankList;  // main screen events
 }  // namespace
 
 void SReqWorldBossDataHandler::action() {

@@ -11,13 +11,14 @@
 #include "features/team/CServicesTeam.h"
 #include "features/team/Pad_TeamData.h"
 #include "hotfix/Hook.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIToolTipManager.h"
 #include "world/effects/audio/AudioManager.h"
 
 namespace {
 const PadDataManager::Registration<Pad_CampFightData> kRegistration("_campfightData");
-constexpr uint16_t kInitLoadObj = 39148;  // the main screen's transfer bar
+constexpr auto kInitLoadObj = MainGuiEvents::InitLoadObj;  // the main screen's transfer bar
 
 // The actions every call shares.
 void EnterCampWar() { CServicesCampWar::SendEnterCampWar(); }

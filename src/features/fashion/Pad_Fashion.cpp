@@ -29,6 +29,7 @@
 #include "ui/GuiModelBag.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIUtility.h"
+#include "ui/widgets/UiSceneManagerBase.h"
 #include "uikit/EventDelegate.h"
 #include "uikit/UIButton.h"
 #include "uikit/UIEventListener.h"
@@ -65,6 +66,7 @@ CORV_TYPE(Pad_Fashion, PadBase, Field("modelParent", &P::modelParent), Field("mo
           Field("topUpAttr", &P::topUpAttr), Field("topEnd", &P::topEnd), Field("downUpAttr", &P::downUpAttr),
           Field("downEnd", &P::downEnd), Field("btn_upgrade", &P::btn_upgrade), Field("Red", &P::Red),
           Field("ComptLabel", &P::ComptLabel), Field("PutBtn", &P::PutBtn), Field("PutLabel", &P::PutLabel),
+          Field("StageBtn", &P::StageBtn), Field("StageBtnLab", &P::StageBtnLab), Field("FashionStage", &P::FashionStage),
           Field("cabinet_desc", &P::cabinet_desc), Field("template_cabinet", &P::template_cabinet),
           Field("cabinetParent", &P::cabinetParent), Field("cabinetTpis", &P::cabinetTpis),
           Field("TpisGrid", &P::TpisGrid), Field("cabinetTipsPrefab", &P::cabinetTipsPrefab),
@@ -88,10 +90,13 @@ CORV_TYPE(Pad_Fashion, PadBase, Field("modelParent", &P::modelParent), Field("mo
           Method("OnClickAdd", &P::OnClickAdd), Method("OnClickCloseAdd", &P::OnClickCloseAdd),
           Method("OnClickUpgrade", &P::OnClickUpgrade), Method("OnClickPutOnEquipment", &P::OnClickPutOnEquipment),
           Method("OnClickPut", &P::OnClickPut), Method("OnClickRestore", &P::OnClickRestore),
+          Method("OnClickStage", &P::OnClickStage),
           Method("OnClickChangeTog", &P::OnClickChangeTog), Method("TogValueChange", &P::TogValueChange),
           Method("OnClickShowTog", &P::OnClickShowTog), Method("OnClickHideTog", &P::OnClickHideTog));
 
 namespace {
+// The show stage's scene.
+constexpr const char* kStageScene = "fashionland";
 
 using Ev = PadFashionEvents;
 
@@ -196,6 +201,7 @@ void Pad_Fashion::OnDisable() {
     CORV_HOTFIX_HOOK(void, "__Pad_Fashion__OnDisable_Void__Delegate", this);
     PadBase::OnDisable();
     Listen(false);
+    CloseStage();
 }
 
 void Pad_Fashion::InitGameObject() {
@@ -228,6 +234,7 @@ void Pad_Fashion::InitLanguage() {
     SetText(itemNeedTips, Text("fashionUpgrade", "costTip"));
     SetText(cabinet_desc, Text("fashionWardrobe", "tips"));
     SetText(SecondTitle, Text("fashionTip", "SecondTitle"));
+    SetText(StageBtnLab, Text("fashionTip", "stage"));
     SetText(SecondHelpTip, Text("fashionTip", "SecondHelpTip"));
     SetText(ActiveBtnLab, Text("fashionButton", "active"));
     for (size_t i = 0; i < ShowTogs.size(); ++i) SetText(ShowTogs[i], Text("fashionTip", "ShowTog" + std::to_string(i)));
@@ -250,7 +257,7 @@ void Pad_Fashion::InitUiEvents() {
     }
     const std::pair<engine::Ref<UIButton>, const char*> buttons[] = {
         {restoreBtn, "OnClickRestore"}, {ActiveBtn, "OnClickChangeTog"}, {ShowTogBtn, "OnClickShowTog"},
-        {HideTogBtn, "OnClickHideTog"}, {PutBtn, "OnClickPut"},
+        {HideTogBtn, "OnClickHideTog"}, {PutBtn, "OnClickPut"}, {StageBtn, "OnClickStage"},
     };
     for (const auto& [button, method] : buttons)
         if (button) EventDelegate::Set(button->onClick, EventDelegate(self, method));
@@ -428,6 +435,33 @@ void Pad_Fashion::OnClickClose() {
     CORV_HOTFIX_HOOK(void, "__Pad_Fashion__OnClickClose_Void__Delegate", this);
     ShowPad(false);
     ClickSound();
+}
+
+void Pad_Fashion::OnClickStage() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Fashion__OnClickStage_Void__Delegate", this);
+    ClickSound();
+    if (stageOpen_) {
+        CloseStage();
+        return;
+    }
+    if (!FashionStage) {
+        engine::LogError("fashion panel: the template places no show stage");
+        return;
+    }
+    // Outside the world (no scene loader) the panel goes without its stage.
+    if (!UiSceneManagerBase::LoadUIScene) {
+        engine::LogWarning("fashion panel: no scene loader, the show stage stays closed");
+        return;
+    }
+    stageOpen_ = true;
+    // The stage then follows the fashions chosen and restored on the panel (its game events).
+    FashionStage->OpenScene(std::string(kStageScene), false, nullptr);
+}
+
+void Pad_Fashion::CloseStage() {
+    if (!stageOpen_) return;
+    stageOpen_ = false;
+    if (FashionStage) FashionStage->Disable();
 }
 
 void Pad_Fashion::SetBg(std::shared_ptr<engine::Texture2D> texture) {

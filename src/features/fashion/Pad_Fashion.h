@@ -26,6 +26,7 @@ class UILabel;
 class UISprite;
 class UITexture;
 class UIToggle;
+class UiSceneManagerBase;
 class template_cabinet_line;
 class template_fashion_add;
 class template_fashion_show;
@@ -116,6 +117,8 @@ public:
     void OnClickHideTog();
     void Clear();
     void OnClickRestore();
+    // Opens the fashion show stage beside the panel, or closes it when it is open.
+    void OnClickStage();
 
     // --- fields, in declared order (widgets bound in the template) ---
     eFashionModelType _curFashionModelType = eFashionModelType::MajorModel;
@@ -165,6 +168,10 @@ public:
     engine::Ref<engine::GameObject> Red;
     engine::Ref<UILabel> ComptLabel;
     engine::Ref<UIButton> PutBtn;
+    // The show stage's button and its caption, and the stage itself.
+    engine::Ref<UIButton> StageBtn;
+    engine::Ref<UILabel> StageBtnLab;
+    engine::Ref<UiSceneManagerBase> FashionStage;
     engine::Ref<UILabel> PutLabel;
     engine::Ref<UILabel> cabinet_desc;
     engine::Ref<template_cabinet_line> template_cabinet;
@@ -246,4 +253,6 @@ private:
     void ResetListScroll();
     void Listen(bool on);
     bool listening_ = false;
+    void CloseStage();
+    bool stageOpen_ = false;
 };

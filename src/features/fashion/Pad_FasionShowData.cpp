@@ -23,8 +23,10 @@
 #include "hotfix/Hook.h"
 #include "items/BaseItemInfo.h"
 #include "net/NetworkManager.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadBase.h"
 #include "ui/PadDataManager.h"
+#include "ui/TipsIconType.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
 #include "world/entity/PlayerManager.h"
@@ -35,10 +37,9 @@ const PadDataManager::Registration<Pad_FasionShowData> kRegistration("_fasionSho
 constexpr int kDueCheckMs = 1000;
 // The identity of the expiry check among the timer manager's actions (with the object).
 constexpr char kDueCheckKey = 0;
-constexpr uint16_t kSetFashionTip = 39225;   // PadMainGuiEvents.SetFashionTip
-constexpr uint16_t kShowBottomTip = 39139;   // PadMainGuiEvents.ShowBottomTip
+constexpr auto kSetFashionTip = MainGuiEvents::SetFashionTip;
+constexpr auto kShowBottomTip = MainGuiEvents::ShowBottomTip;
 constexpr uint16_t kUpdateFasionState = 40364;  // PadShengZhuangEvents.UpdateFasionState
-constexpr int32_t kTipsIconFashion = 19;      // TipsIconType.Fashion
 
 const T_base_fashion* FashionRow(int32_t id) {
     const auto* table = LoadConfigManager::FashionContainer;
@@ -282,7 +283,7 @@ void Pad_FasionShowData::OnFashionDueMsgReturn(const Com::Message::S_FASHION_DUE
     }
     setEquipFashionId();
     if (RefreshMainEquips) RefreshMainEquips();
-    PostUi(kShowBottomTip, kTipsIconFashion, 0);
+    PostUi<TipsIconType, int32_t>(kShowBottomTip, TipsIconType::Fashion, 0);
 }
 
 void Pad_FasionShowData::SendFashionGetList() {

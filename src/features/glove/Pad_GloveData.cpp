@@ -29,6 +29,7 @@
 #include "items/BagItem.h"
 #include "protocol/proto/glove.pb.h"
 #include "protocol/proto/skill.pb.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/tips/ToolShowRewardTip.h"
@@ -38,7 +39,7 @@ namespace {
 const PadDataManager::Registration<Pad_GloveData> kRegistration("GloveData");
 
 // PadMainGuiEvents.UpdateRoleValue: the main screen redraws its role values (the armour bar).
-constexpr uint16_t kUpdateRoleValue = 39157;
+constexpr auto kUpdateRoleValue = MainGuiEvents::UpdateRoleValue;
 
 using Pairs = Pad_GloveData::Pairs;
 

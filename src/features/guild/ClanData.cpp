@@ -19,7 +19,8 @@
 #include "config/tables/T_base_map.h"
 #include "core/data/GameDataManager.h"
 #include "features/instance/CServicesInstance.h"
-#include "features/mainui/TipsIconType.h"
+#include "ui/MainGuiEvents.h"
+#include "ui/TipsIconType.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
@@ -34,7 +35,7 @@
 // ---------------------------------------------------------------- invitations
 
 namespace {
-constexpr uint16_t kShowBottomTip = 39139;  // the main screen's notice icons
+constexpr auto kShowBottomTip = MainGuiEvents::ShowBottomTip;  // the main screen's notice icons
 }
 
 void ClanData::SetInviteToGuild(const Com::Message::S_INVITE_TO_GUILD& msg) {
@@ -97,7 +98,7 @@ int32_t ClanData::TransferToGuild() {
     if (StopAutoPlay) StopAutoPlay();
     using Action = std::function<void()>;
     const int32_t instanceId = GuildInstanceID;
-    PostUi(39148, Action([instanceId] {  // InitLoadObj: the travel bar
+    PostUi(MainGuiEvents::InitLoadObj, Action([instanceId] {  // InitLoadObj: the travel bar
         if (const auto& clan = GameDataManager::clanData) clan->Transfer(instanceId, 0);
     }));
     return 4000;
@@ -113,7 +114,8 @@ void ClanData::Transfer(int32_t InstanceID, int32_t NPCID) {
 namespace {
 
 // The guild panel's task page and the main screen's task track (full refresh).
-constexpr uint16_t kHandleClanTaskList = 39497, kSetTaskData = 39136;
+constexpr uint16_t kHandleClanTaskList = 39497;
+constexpr auto kSetTaskData = MainGuiEvents::SetTaskData;
 
 void PostTaskLists(bool track) {
     PostUi(kHandleClanTaskList);

@@ -16,6 +16,7 @@
 #include "hotfix/Hook.h"
 #include "items/BagItemPtr.h"
 #include "protocol/proto/guild_escort.pb.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/tips/ToolShowRewardTip.h"
@@ -23,7 +24,8 @@
 
 namespace {
 
-constexpr uint16_t kShowPadNpc = 39008, kShowYaBiaoInfo = 39216;
+constexpr uint16_t kShowPadNpc = 39008;
+constexpr auto kShowYaBiaoInfo = MainGuiEvents::ShowYaBiaoInfo;
 constexpr int32_t kClanChannel = 2, kLinkMessage = 1;
 
 void ShowYaBiaoInfo(bool show) {

@@ -14,7 +14,8 @@
 #include "features/guild/ClanData.h"
 #include "features/guild/GuildTaskHandlers.h"
 #include "features/guild/PadClanEvents.h"
-#include "features/mainui/TipsIconType.h"
+#include "ui/MainGuiEvents.h"
+#include "ui/TipsIconType.h"
 #include "features/role/RoleInfo.h"
 #include "features/role/RoleLinks.h"
 #include "hotfix/Hook.h"
@@ -31,7 +32,8 @@
 
 namespace {
 
-constexpr uint16_t kShowBottomTip = 39139, kShowFundBossTip = 39219;
+constexpr auto kShowBottomTip = MainGuiEvents::ShowBottomTip;
+constexpr auto kShowFundBossTip = MainGuiEvents::ShowFundBossTip;
 constexpr int32_t kClanChat = 2;
 
 void Tip(const std::string& text) {

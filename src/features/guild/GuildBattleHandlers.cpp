@@ -19,6 +19,7 @@
 #include "protocol/proto/guild.pb.h"
 #include "protocol/proto/guild_battle.pb.h"
 #include "ui/DataRedCheckCommonds.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/UIToolTipManager.h"
 
 namespace NetSocket::Handler {
@@ -65,8 +66,9 @@ void SFreshGuildFiefRewardHandler::action() {
 
 namespace {
 
-constexpr uint16_t kShowPadCopyGuide = 39052, kStopAutoGame = 39146, kShowFundBossTip = 39219,
-                   kShowFundBoss = 39651, kShowYuanGuBoss = 39680, kUpdateFundMonstNum = 39690;
+constexpr uint16_t kShowPadCopyGuide = 39052, kShowFundBoss = 39651, kShowYuanGuBoss = 39680, kUpdateFundMonstNum = 39690;
+constexpr auto kStopAutoGame = MainGuiEvents::StopAutoGame;
+constexpr auto kShowFundBossTip = MainGuiEvents::ShowFundBossTip;
 constexpr int32_t kClanChannel = 2;
 
 void FundBossTip(bool show) { PostUi(kShowFundBossTip, show); }

@@ -17,13 +17,16 @@
 #include "hotfix/Hook.h"
 #include "protocol/proto/guild_escort.pb.h"
 #include "ui/DataRedCheckCommonds.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/UIToolTipManager.h"
 #include "world/entity/PlayerManager.h"
 
 namespace NetSocket::Handler {
 
 namespace {
-constexpr uint16_t kUpdateBiaoCheWuZi = 39217, kUpdateBiaoCheHp = 39218, kLoadShowEffect = 39979;
+constexpr uint16_t kLoadShowEffect = 39979;
+constexpr auto kUpdateBiaoCheWuZi = MainGuiEvents::UpdateBiaoCheWuZi;
+constexpr auto kUpdateBiaoCheHp = MainGuiEvents::UpdateBiaoCheHp;
 constexpr int32_t kOwnCartRobbed = 1, kRobbedACart = 2;
 
 

@@ -19,6 +19,7 @@
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
 #include "ui/GUIManager.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIToolTipManager.h"
 #include "world/entity/PlayerManager.h"
@@ -27,7 +28,7 @@ namespace {
 const PadDataManager::Registration<Pad_GuildFreightData> kRegistration("_guildFreightData");
 
 constexpr uint16_t kShowPadNpc = 39008;
-constexpr uint16_t kAddExtMissionItem = 39150;
+constexpr auto kAddExtMissionItem = MainGuiEvents::AddExtMissionItem;
 constexpr int32_t kStateComplete = 2;
 constexpr int32_t kEquipmentType = 6000;
 constexpr int32_t kGemSubTypeFirst = 12000, kGemSubTypeLast = 12999;

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "ui/MainGuiEvents.h"
 #include "ui/PadData_base.h"
 
 namespace Com::Message {
@@ -20,7 +21,7 @@ public:
     // The level from which the entry's red dot shows.
     static constexpr int32_t kRedLevel = 15;
     // The main screen's message to re-evaluate which entries it shows.
-    static constexpr uint16_t kCheckLevelOrMission = 39134;
+    static constexpr auto kCheckLevelOrMission = MainGuiEvents::CheckLevelOrMission;
 
     Pad_FirstChargeData(std::string padName, std::string padMemu)
         : PadData_base(std::move(padName), std::move(padMemu)) {}

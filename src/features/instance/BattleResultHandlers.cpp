@@ -20,6 +20,7 @@
 #include "features/trial/CServicesJct.h"
 #include "hotfix/Hook.h"
 #include "ui/GUIManager.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadBase.h"
 #include "ui/UIToolTipManager.h"
 #include "world/entity/PlayerManager.h"
@@ -31,7 +32,9 @@ namespace {
 namespace M = Com::Message;
 
 // Events of the UI manager, the main screen, the end panel and the guide.
-constexpr uint16_t kShowPadCopyGuide = 39052, kChangeAlpha = 39126, kChangeTransferExpInstance = 39164;
+constexpr uint16_t kShowPadCopyGuide = 39052;
+constexpr auto kChangeAlpha = MainGuiEvents::ChangeAlpha;
+constexpr auto kChangeTransferExpInstance = MainGuiEvents::ChangeTransferExpInstance;
 constexpr uint16_t kShowJctResult = 39587, kShowSimplePanel = 39588, kShowGoddessEnd = 39589, kShowBaBieEnd = 39590,
                    kShowFundBossPanel = 39591, kShowCrossBossPanel = 39593, kShowYuanGuBossEnd = 39594,
                    kShowFengYingBossEnd = 39595, kShowHeroPanel = 39596, kShowMultiplayerPvpResult = 39598,

@@ -8,10 +8,11 @@
 #include "features/instance/CServicesInstance.h"
 #include "features/team/Pad_TeamData.h"
 #include "hotfix/Hook.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/UIToolTipManager.h"
 
 namespace {
-constexpr uint16_t kInitLoadObj = 39148;  // the main screen's transfer bar
+constexpr auto kInitLoadObj = MainGuiEvents::InitLoadObj;  // the main screen's transfer bar
 // Instances of this type and above are fought by a gathered team under its leader.
 constexpr int32_t kFirstTeamType = 21;
 

@@ -22,6 +22,7 @@
 #include "features/role/RoleInfo.h"
 #include "features/team/Pad_TeamData.h"
 #include "hotfix/Hook.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/UIToolTipManager.h"
 #include "protocol/BattleType.h"
 #include "ui/PadDataManager.h"
@@ -31,8 +32,8 @@
 namespace {
 const PadDataManager::Registration<CopyMapData> kRegistration("_copymapData");
 // The instance guide panel's and the main screen's messages on entering an instance.
-constexpr uint16_t kShowPadCopyGuide = 39052, kUpdateShapeChangeBtnShow = 39112, kOnEnterInstance = 39694,
-                   kShowPetHelp = 39723;
+constexpr uint16_t kShowPadCopyGuide = 39052, kOnEnterInstance = 39694, kShowPetHelp = 39723;
+constexpr auto kUpdateShapeChangeBtnShow = MainGuiEvents::UpdateShapeChangeBtnShow;
 }
 
 const std::vector<int32_t>& CopyMapConst::ExperienceCopyMapId() {

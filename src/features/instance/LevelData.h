@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/CorvEventFrame/PostUi.h"
+#include "ui/MainGuiEvents.h"
 
 class LevelData {
 public:
@@ -11,7 +12,7 @@ public:
     // (any set to false) asks the main screen to recheck its level and mission entries.
     class InLevelFlag {
     public:
-        static constexpr uint16_t kCheckLevelOrMission = 39134;
+        static constexpr auto kCheckLevelOrMission = MainGuiEvents::CheckLevelOrMission;
         operator bool() const { return value_; }
         InLevelFlag& operator=(bool value) {
             value_ = value;

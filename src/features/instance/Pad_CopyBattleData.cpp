@@ -9,6 +9,7 @@
 #include "protocol/BattleType.h"
 #include "ui/FeaturePadCalls.h"
 #include "ui/GUIManager.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadDataManager.h"
 #include "world/entity/PlayerManager.h"
 
@@ -18,7 +19,6 @@ const PadDataManager::Registration<Pad_CopyBattleData> kRegistration("_copyBattl
 // The in-instance guide's messages, and the end panel's and main screen's that battles post.
 enum : uint16_t {
     kShowPadEndCopy = 39045,
-    kChangeAlpha = 39126,
     kSynCorpsPlayerRank = 39603,
     kFlogCard = 39604,
     kPlayKillEffect = 39661,
@@ -35,6 +35,7 @@ enum : uint16_t {
     kUpdataTransformCount = 39711,
     kRefreshCorpsRank = 39717,
 };
+constexpr auto kChangeAlpha = MainGuiEvents::ChangeAlpha;
 }  // namespace
 
 Pad_CopyBattleData::Pad_CopyBattleData(std::string padName, std::string padMemu)

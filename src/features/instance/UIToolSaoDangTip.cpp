@@ -42,10 +42,14 @@ engine::Ref<ItemsPanle> UIToolSaoDangTip::CreateItem(engine::Ref<engine::Transfo
 void UIToolSaoDangTip::ShowAwardItemWindow(const std::vector<SaoDangData>* awards, std::function<void()> closeAc) {
     CORV_HOTFIX_HOOK(void, "__UIToolSaoDangTip__ShowAwardItemWindow_List_Action_Void__Delegate", this, awards,
                      closeAc);
-    CacheAwards = awards;
-    if (!awards || !items_Grid) return;
+    if (!awards) {
+        CacheAwards.clear();
+        return;
+    }
+    CacheAwards = *awards;
+    if (!items_Grid) return;
     engine::Ref<engine::Transform> grid = items_Grid->transform();
-    while (awards->size() > size_t(grid->childCount())) {
+    while (CacheAwards.size() > size_t(grid->childCount())) {
         engine::Ref<ItemsPanle> row = CreateItem(grid);
         if (!row) break;
         award_items.push_back(row);
@@ -53,8 +57,8 @@ void UIToolSaoDangTip::ShowAwardItemWindow(const std::vector<SaoDangData>* award
     for (int i = 0; i < grid->childCount(); ++i) {
         engine::Ref<engine::GameObject> child = grid->GetChild(i)->gameObject();
         child->SetActive(false);
-        if (size_t(i) >= awards->size() || size_t(i) >= award_items.size()) continue;
-        const SaoDangData& run = (*awards)[size_t(i)];
+        if (size_t(i) >= CacheAwards.size() || size_t(i) >= award_items.size()) continue;
+        const SaoDangData& run = CacheAwards[size_t(i)];
         award_items[size_t(i)]->ShowDropAwardItem(&run.dropItems, run.exp, run.gold, i);
         award_items[size_t(i)]->ShowFanPaiAwardItem(&run.fanPaiItems);
         child->SetActive(true);
@@ -64,7 +68,8 @@ void UIToolSaoDangTip::ShowAwardItemWindow(const std::vector<SaoDangData>* award
                                        : engine::Ref<UIScrollView>())
         view->SetDragAmount(0, 0, false);
     items_Grid->Reposition();
-    const float n = float(awards->size());
+    items_Grid->SetRepositionNow(true);  // again once the rows shown now have settled
+    const float n = float(CacheAwards.size());
     tweenPos = TweenPosition::Begin(grid->gameObject(), kRowSeconds * n, {0, kRowHeight * n, 0});
     if (closeAc) OnPanelCloseAc = std::move(closeAc);
 }

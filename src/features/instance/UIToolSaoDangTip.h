@@ -7,6 +7,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "features/instance/SaoDangData.h"
 #include "ui/tips/FeatureTipCalls.h"
 
 class ItemsPanle;
@@ -26,7 +27,8 @@ public:
     engine::Ref<UIGrid> items_Grid;
 
     engine::Ref<TweenPosition> tweenPos;
-    const std::vector<SaoDangData>* CacheAwards = nullptr;
+    // A copy: a caller's list may be a local of its own (the tower sweep's is).
+    std::vector<SaoDangData> CacheAwards;
     std::function<void()> OnPanelCloseAc;
     std::vector<engine::Ref<ItemsPanle>> award_items;
 

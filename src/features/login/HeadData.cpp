@@ -7,11 +7,13 @@
 #include "common/CorvEventFrame/PostUi.h"
 #include "session/LoginSession.h"
 #include "engine/Log.h"
+#include "ui/MainGuiEvents.h"
 
 namespace {
 
 // The redraw messages of the main screen's character info and the settings panel's head.
-constexpr uint16_t kSetCharacterInfo = 39154, kSetSystemHead = 40134;
+constexpr uint16_t kSetSystemHead = 40134;
+constexpr auto kSetCharacterInfo = MainGuiEvents::SetCharacterInfo;
 
 // A host name or an IPv4 address: letters, digits, dots and hyphens only, so that nothing in
 // it can change the URL's authority or path.

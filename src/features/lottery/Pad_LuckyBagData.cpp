@@ -10,12 +10,13 @@
 #include "features/lottery/PadLuckyBagEvents.h"
 #include "hotfix/Hook.h"
 #include "ui/AppType.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadDataManager.h"
 #include "ui/PadHost.h"
 
 namespace {
 const PadDataManager::Registration<Pad_LuckyBagData> kRegistration("LuckyBagData");
-constexpr uint16_t kSetRedPoint = 39205;  // main screen event: app type and its check
+constexpr auto kSetRedPoint = MainGuiEvents::SetRedPoint;  // main screen event: app type and its check
 }  // namespace
 
 Pad_LuckyBagData::Pad_LuckyBagData(std::string padName, std::string padMemu)

@@ -7,13 +7,14 @@
 #include <string>
 
 #include "protocol/proto/shop.pb.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadData_base.h"
 
 struct T_base_lucky;
 
 class Pad_LuckyBagData : public PadData_base {
 public:
-    static constexpr uint16_t kShowLuckyBag = 39119;  // main screen event, with whether to show
+    static constexpr auto kShowLuckyBag = MainGuiEvents::ShowLuckyBag;  // main screen event, with whether to show
 
     Pad_LuckyBagData(std::string padName, std::string padMemu);
     // The registry's object; null only before the registry is up.

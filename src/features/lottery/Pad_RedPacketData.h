@@ -13,6 +13,7 @@
 
 #include "config/tables/T_base_redpacket_info.h"
 #include "protocol/proto/player_records.pb.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadData_base.h"
 
 namespace Com::Message {
@@ -66,7 +67,8 @@ public:
     static constexpr int32_t kMaxPacketSlots = 60;
     // Guild packets met at an exact answer rank.
     static constexpr int32_t kClanAnswerRank = 7;
-    static constexpr uint16_t kShowRedpacketInfo = 39376, kUpdateMyRedPacket = 39378, kCheckRedPacketTips = 39214;
+    static constexpr uint16_t kShowRedpacketInfo = 39376, kUpdateMyRedPacket = 39378;
+    static constexpr auto kCheckRedPacketTips = MainGuiEvents::CheckRedPacketTips;
 
     Pad_RedPacketData(std::string padName, std::string padMemu);
     // The registry's object; null only before the registry is up.

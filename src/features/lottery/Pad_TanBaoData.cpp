@@ -14,6 +14,7 @@
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
 #include "protocol/proto/treasure_hunt.pb.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadDataManager.h"
 #include "ui/utility/UIUtilityHost.h"
 
@@ -21,7 +22,7 @@ namespace {
 const PadDataManager::Registration<Pad_TanBaoData> kRegistration("TanBaoData");
 
 // The main screen's hunt notice.
-constexpr uint16_t kUpdateTanBaoTip = 39196;
+constexpr auto kUpdateTanBaoTip = MainGuiEvents::UpdateTanBaoTip;
 
 void PostTab(TanbaoTogEnum tab) { PostUi<TanbaoTogEnum>(PadTanBaoEvents::CheckPadRed, tab); }
 

@@ -82,22 +82,11 @@ class S_SEND_BIAOQING;
 class S_SEND_REDPACKET;
 }  // namespace Com::Message
 
-// The main screen's UI event ids (the enumeration the panel registers for).
+// The main screen's UI event range (the enumeration the panel registers for). The events of
+// 39111-39229 are declared with their value types in ui/MainGuiEvents.h, which every post uses.
 enum class PadMainGuiEvents : uint16_t {
     Initial = 39109,
     GetResources = 39110,
-    ShowAppHead = 39111,
-    ShowMainGuiParts = 39121,
-    SetTaskData = 39136,
-    SetCharacterInfo = 39154,
-    UpdateRoleValue = 39157,
-    UpdateBuff = 39167,
-    UpdateBuffCount = 39171,
-    ShowChangeMapTip = 39172,
-    HideRightControl = 39188,
-    SetPartnerSkillCD = 39193,
-    ShowChangeTips = 39212,
-    ShowChangeTips2 = 39213,
     MaxValue = 39239,
 };
 
@@ -590,6 +579,10 @@ public:
     void CheckAddItem();
     // Claims the pool entries whose owner is still listed; the count of owners left without one.
     int GetUnusedMissionTemplate(const std::vector<int>& ownerKeys);
+    // The owner keys of every record the track shows, in the order the fills run.
+    std::vector<int> TrackKeys() const;
+    // Puts the shown entries in that order behind the fixed main entry.
+    void OrderEntriesByFill();
     engine::Ref<missionTemplate> GetMissionTemplate(int key);
     void HideClaimed(int key);
     void ProcessMainTask(bool IsDoNext, bool isZhuXianTaskChange);
@@ -608,8 +601,9 @@ public:
     void RefrashMissionIndex();
     void DoZhiXianTask();
     bool isDailyAcceptTask() const;
-    bool CheckCurrentMainTask() const;
-    bool CheckCurrentZhiXianTask() const;
+    // Virtual: the auto-run driver below the main screen's layer asks them.
+    virtual bool CheckCurrentMainTask() const;
+    virtual bool CheckCurrentZhiXianTask() const;
     void OnClickMainMis();
     void ChangeTaskOrTeamToggle();
     void ChangeLeftTogData();
@@ -817,6 +811,9 @@ public:
     const T_base_daily_task* _transferDailyTask = nullptr;
     const Com::Message::GuildTaskMsg* _transferGuildPtd = nullptr;
     const T_base_guild_task* _transferGuildTask = nullptr;
+    // An NPC walk's paid jump: the walk to run and the NPC it goes to.
+    std::function<void()> _transferAction;
+    int _transferNpcId = 0;
     void SendBuyTransfer(bool needCheck);
     // ---- bottom tip icons and activity task entries ----
     // The tip cells in display order (at least five) and the row that holds them.
@@ -848,9 +845,6 @@ private:
     bool freeCollecting_ = false;
     bool autoGameAfterMapChange_ = false;
     float freeCollectStart_ = 0;
-    std::function<void()> transferAction_;
-    int transferNpcId_ = 0;
-    bool transferHasTask_ = false, transferHasGuildTask_ = false;
 
     std::vector<std::shared_ptr<BuffItem>> _buffItemList;
     std::vector<std::shared_ptr<BuffSkill>> _buffSkillList;

@@ -6,7 +6,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
-#include "features/mainui/TipsIconType.h"
+#include "ui/TipsIconType.h"
 
 class UILabel;
 class UISprite;

@@ -17,6 +17,7 @@
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
 #include "protocol/proto/battle_result.pb.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadConst.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
@@ -28,8 +29,8 @@ namespace {
 using Act = std::function<void()>;
 using BattleResult = std::shared_ptr<Com::Message::S_BATTLE_RESULT>;
 
-constexpr uint16_t kShowPadEndCopy = 39045, kShowPadCopyGuide = 39052, kShowPadGetMarry = 39081,
-                   kMainGuiChangeAlpha = 39126, kEndCopyShowSimplePanel = 39588;
+constexpr uint16_t kShowPadEndCopy = 39045, kShowPadCopyGuide = 39052, kShowPadGetMarry = 39081, kEndCopyShowSimplePanel = 39588;
+constexpr auto kMainGuiChangeAlpha = MainGuiEvents::ChangeAlpha;
 constexpr int32_t kNormal = 0, kOtherSelected = 2, kFailed = 3, kDouble = 4;
 
 void CloseCopyGuide() { PostUi<bool, bool, Act>(kShowPadCopyGuide, false, false, Act{}); }

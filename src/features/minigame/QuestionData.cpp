@@ -12,13 +12,15 @@
 #include "features/minigame/MiniGameLinks.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadDataManager.h"
 #include "world/entity/PlayerManager.h"
 
 namespace {
 const PadDataManager::Registration<QuestionData> kQuizRegistration("QuestionData");
 
-constexpr uint16_t kShowQuestion = 39063, kStopAutoGame = 39146;
+constexpr uint16_t kShowQuestion = 39063;
+constexpr auto kStopAutoGame = MainGuiEvents::StopAutoGame;
 
 std::string Text(std::string_view group, const std::string& key) { return common::GameTexts::Language(group, key); }
 }  // namespace

@@ -18,6 +18,7 @@
 #include "items/BagItem.h"
 #include "protocol/proto/rank.pb.h"
 #include "session/LoginSession.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/tips/ToolShowRewardTip.h"
@@ -30,7 +31,9 @@ namespace newserverdata {
 const PadDataManager::Registration<Pad_NewServerData> kNewServer("NewServerData");
 
 // Main-screen and recharge-hub UI messages.
-constexpr uint16_t kCheckLevelOrMission = 39134, kSendCheckRedMsg = 39206, kUpdateGiftPack = 40004;
+constexpr uint16_t kUpdateGiftPack = 40004;
+constexpr auto kCheckLevelOrMission = MainGuiEvents::CheckLevelOrMission;
+constexpr auto kSendCheckRedMsg = MainGuiEvents::SendCheckRedMsg;
 // Extended constants: the types counted from the role's creation, the zero-price offer types.
 constexpr int32_t kCreateTypesKey = 112, kZeroBuyKey = 93;
 constexpr int64_t kMsPerDay = DateTime::kMsPerDay;

@@ -29,6 +29,7 @@
 #include "hotfix/Hook.h"
 #include "ui/GUIManager.h"
 #include "ui/GuiModelBag.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadHost.h"
 #include "uikit/TweenScale.h"
 #include "uikit/UIEventListener.h"
@@ -62,8 +63,8 @@ CORV_TYPE(pad_npc, PadBase, Field("mainBg", &pad_npc::mainBg), Field("Type1", &p
 
 namespace {
 
-constexpr uint16_t kShowMainGuiParts = 39121;
-constexpr uint16_t kShowMainGuiOther = 39126;
+constexpr auto kShowMainGuiParts = MainGuiEvents::ShowMainGuiParts;
+constexpr auto kShowMainGuiOther = MainGuiEvents::ChangeAlpha;
 constexpr uint16_t kShowTitleChangeAlpha = 39039;
 constexpr int kNpcTypeCopyMap = 20;
 constexpr int kDailyTypeWeekRun = 11;
@@ -433,10 +434,13 @@ bool pad_npc::DailyPending() const { return _curDailyMisId != 0 && _btn_dstate =
 void pad_npc::OnClickOk() {
     CORV_HOTFIX_HOOK(void, "__pad_npc__OnClickOk_Void__Delegate", this);
     _autoSkipTime = 0;
+    if (warLetterWait.Waiting()) return;
     if (_isWarLetterMis) {
         CServicesInstance::SendEnterInstance(_warLetterInstance, 0);
         _warLetterInstance = 0;
         _isWarLetterMis = false;
+        Ref<engine::Transform> ok = transform()->Find("Type1/BtnOk");
+        warLetterWait.Start(ok ? ok->gameObject() : Ref<engine::GameObject>());
         return;
     }
     Show(Next, true);

@@ -17,6 +17,7 @@
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/partner.pb.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadDataManager.h"
 #include "ui/utility/UIConst.h"
 #include "world/entity/PlayerManager.h"
@@ -27,8 +28,8 @@ const PadDataManager::Registration<NewPartnerData> kRegistration("PartnerDataTem
 
 constexpr uint16_t kPartnerUpRes = 40223;       // PadMarryEvents.PartnerUpRes
 constexpr uint16_t kPartnerActRes = 40224;      // PadMarryEvents.PartnerActRes
-constexpr uint16_t kSetPartnerPos = 39143;      // the main screen's partner skill button
-constexpr uint16_t kSetPartnerSkillCD = 39193;  // PadMainGuiEvents.SetPartnerSkillCD
+constexpr auto kSetPartnerPos = MainGuiEvents::SetPartnerPos;      // the main screen's partner skill button
+constexpr auto kSetPartnerSkillCD = MainGuiEvents::SetPartnerSkillCD;  // PadMainGuiEvents.SetPartnerSkillCD
 
 constexpr int32_t kNeedStage = 1;  // NEED_PAR part types
 constexpr int32_t kNeedLevel = 2;

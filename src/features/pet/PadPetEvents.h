@@ -3,6 +3,8 @@
 // subscribe to them, the pet data object and the pet handlers post them.
 #include <cstdint>
 
+#include "ui/MainGuiEvents.h"
+
 enum class PadPetEvents : uint16_t {
     Initial = 39790,
     SetToggle = 39791,       // int: the tab index
@@ -33,7 +35,7 @@ enum class PadPetFeedEvents : uint16_t {
 
 // The main screen's messages the pet replies post.
 namespace PetMainGuiEvents {
-inline constexpr uint16_t CheckLevelOrMission = 39134;
-inline constexpr uint16_t SetCurentTm = 39208;
-inline constexpr uint16_t RefreshPetIcon = 39215;  // the pet
+inline constexpr auto CheckLevelOrMission = MainGuiEvents::CheckLevelOrMission;
+inline constexpr auto SetCurentTm = MainGuiEvents::SetCurentTm;
+inline constexpr auto RefreshPetIcon = MainGuiEvents::RefreshPetIcon;  // the pet
 }  // namespace PetMainGuiEvents

@@ -196,7 +196,7 @@ void PetData::RefreshSelfInfo(int32_t id, int32_t petId, int32_t orderlevel, int
         } else {
             pet->RefreshAtt();
         }
-        Post(PetMainGuiEvents::RefreshPetIcon, pet);
+        PostUi(PetMainGuiEvents::RefreshPetIcon, pet);
         Post(uint16_t(PadPetEvents::RefreshFeed), pet);
         return;
     }

@@ -9,6 +9,7 @@
 #include "features/instance/CopyMapData.h"
 #include "features/pet/PetData.h"
 #include "features/pet/PlayerPetInfo.h"
+#include "ui/MainGuiEvents.h"
 
 void InstallPetNeighbourLinks() {
     CopyMapData::PetBaseIdOf = [](int32_t petId) -> std::optional<int32_t> {
@@ -26,6 +27,6 @@ void InstallPetNeighbourLinks() {
     CopyMapData::ShowHelpPets = [](const std::vector<Com::Message::IntIntMapMsg>& queued, const std::string& rec) {
         const PetData* pets = PetData::Get();
         const std::string text = pets ? pets->GetHelpPetAtt(&queued, rec) : std::string();
-        if (!text.empty()) PostUi<bool, std::string>(39213, true, text);
+        if (!text.empty()) PostUi<bool, std::string>(MainGuiEvents::ShowChangeTips2, true, text);
     };
 }

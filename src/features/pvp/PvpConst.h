@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "ui/MainGuiEvents.h"
+
 namespace PvpPadBase {
 // The matched modes, numbered alike in every operation, message family and season slot.
 enum class PvpType : int32_t { PVP_1V1 = 1, PVP_3V3 = 2, PVP_3V3_Trans = 3 };
@@ -109,8 +111,10 @@ inline constexpr std::array<uint16_t, 33> kAll{Initial, SetToggle, UpdatePvpData
 // The UI messages of other panels that the PvP data posts (the end and guide panels, the main
 // screen, the cross shop).
 namespace PvpOtherUi {
-inline constexpr uint16_t ShowPadEndCopy = 39045, ShowPadCopyGuide = 39052, StopAutoGame = 39146, ShowAllAPP = 39181,
-                          AppExpand = 39194, ShowPvpResult = 39597;
+inline constexpr uint16_t ShowPadEndCopy = 39045, ShowPadCopyGuide = 39052, ShowPvpResult = 39597;
+inline constexpr auto StopAutoGame = MainGuiEvents::StopAutoGame;
+inline constexpr auto ShowAllAPP = MainGuiEvents::ShowAllAPP;
+inline constexpr auto AppExpand = MainGuiEvents::AppExpand;
 inline constexpr uint16_t ShowPVP_1V1 = 39653, InitPVP_1V1 = 39654, InitPVP_3V3 = 39655, SetPVP_1V1StartCountDown = 39656,
                           SetPVP_3V3StartCountDown = 39658, ShowPVP_3V3 = 39660, ShowCrossBoss = 39663,
                           UpdateCrossBoss = 39664, ShowCrossSingle = 39671, UpdateCrossSinglePoint = 39672,

@@ -11,6 +11,7 @@
 #include "features/role/RoleLinks.h"
 #include "features/shop/CServicesVip.h"
 #include "hotfix/Hook.h"
+#include "ui/MainGuiEvents.h"
 #include "world/entity/PlayerManager.h"
 
 namespace NetSocket::Handler {
@@ -63,7 +64,7 @@ void SVipBuyHandler::action() {
     RoleInfo* r = MainRole("SVipBuyHandler");
     if (!r) return;
     r->vipEndTime = _msg->vipendtime();
-    PostUi(uint16_t(PadMainGuiEvents::UpdateBuffCount));
+    PostUi(MainGuiEvents::UpdateBuffCount);
     // The name display takes the end time's low 32 bits.
     if (const auto& vipName = RoleLinks::links().setMainVipName) vipName(uint32_t(uint64_t(r->vipEndTime)), !(r->viplvl > 0));
     if (r->vipFlag == 0) CServicesVip::SendVipReceiveFirst();
@@ -100,7 +101,7 @@ void SChangeRoleNameHandler::action() {
     RoleInfo* r = MainRole("SChangeRoleNameHandler");
     if (!r) return;
     r->name = _msg->name();
-    PostUi(uint16_t(PadMainGuiEvents::SetCharacterInfo));
+    PostUi(MainGuiEvents::SetCharacterInfo);
     PostUi(kUpdateCharacterName);
     if (const auto& redraw = RoleLinks::links().redrawMainHeadDisplay) redraw();
     PostUi(kChangeCharacterNameSuccessed);

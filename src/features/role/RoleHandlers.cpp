@@ -29,6 +29,7 @@
 #include "platform/PlatformSdkManager.h"
 #include "ui/FeaturePadCalls.h"
 #include "ui/GUIManager.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/tips/UIToolPopTip.h"
@@ -369,7 +370,7 @@ void SXunshouUplevelHandler::action() {
 void SUseBloodHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUseBloodHandler__action_Void__Delegate", this);
     // The main screen's UpDataReserveCd: it restarts the blood-pool cooldown from BloodCdNew.
-    constexpr uint16_t kUpDataReserveCd = 39200;
+    constexpr auto kUpDataReserveCd = MainGuiEvents::UpDataReserveCd;
     RoleInfo* r = MainRole("SUseBloodHandler");
     if (!r) return;
     r->BloodCdNew = _msg->cdtime();

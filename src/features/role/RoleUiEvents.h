@@ -3,18 +3,20 @@
 // holds the same numbers; these are the ones the role names).
 #include <cstdint>
 
+#include "ui/MainGuiEvents.h"
+
 namespace RoleUiEvents {
 // Main screen.
-inline constexpr uint16_t UpdateTransformBtn = 39123;
-inline constexpr uint16_t CheckLevelOrMission = 39134;
-inline constexpr uint16_t SetCharacterInfo = 39154;
-inline constexpr uint16_t UpdateExp = 39155;
-inline constexpr uint16_t SetFightValue = 39156;  // string payload
-inline constexpr uint16_t CheckWarLetter = 39195;
-inline constexpr uint16_t UpDataReserveHp = 39199;
-inline constexpr uint16_t ShowTreatureTip = 39202;  // bool payload
-inline constexpr uint16_t SendCheckRedMsg = 39206;
-inline constexpr uint16_t RefreshOnlineExpInfo = 39227;  // long payload
+inline constexpr auto UpdateTransformBtn = MainGuiEvents::UpdateTransformBtn;
+inline constexpr auto CheckLevelOrMission = MainGuiEvents::CheckLevelOrMission;
+inline constexpr auto SetCharacterInfo = MainGuiEvents::SetCharacterInfo;
+inline constexpr auto UpdateExp = MainGuiEvents::UpdateExp;
+inline constexpr auto SetFightValue = MainGuiEvents::SetFightValue;  // string payload
+inline constexpr auto CheckWarLetter = MainGuiEvents::CheckWarLetter;
+inline constexpr auto UpDataReserveHp = MainGuiEvents::UpDataReserveHp;
+inline constexpr auto ShowTreatureTip = MainGuiEvents::ShowTreatureTip;  // bool payload
+inline constexpr auto SendCheckRedMsg = MainGuiEvents::SendCheckRedMsg;
+inline constexpr auto RefreshOnlineExpInfo = MainGuiEvents::RefreshOnlineExpInfo;  // long payload
 // Other panels.
 inline constexpr uint16_t UpdateVipInfo = 39432;          // shop, bool payload
 inline constexpr uint16_t RefreshSkillPoint = 39470;      // new skills

@@ -26,6 +26,7 @@
 #include "protocol/proto/vip.pb.h"
 #include "session/GameServices.h"
 #include "session/LoginSession.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIUtility.h"
 
@@ -36,7 +37,8 @@ const PadDataManager::Registration<Pad_ShoppingMallData> kRegistration("_shopDat
 using Links = NetSocket::Handler::ShopLinks;
 
 // The main screen's messages the VIP replies post.
-constexpr uint16_t kSetVip = 39203, kSendCheckRedMsg = 39206;
+constexpr auto kSetVip = MainGuiEvents::SetVip;
+constexpr auto kSendCheckRedMsg = MainGuiEvents::SendCheckRedMsg;
 
 std::optional<Links::RoleValues> Role() { return Links::Role ? Links::Role() : std::nullopt; }
 

@@ -13,6 +13,7 @@
 #include "features/shop/ShopHandlers.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/trade_market.pb.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/UIToolTipManager.h"
 
 namespace {
@@ -21,7 +22,8 @@ using Links = NetSocket::Handler::ShopLinks;
 using TradeMarketMsg = Com::Message::TradeMarketMsg;
 
 // The main screen's messages the market posts.
-constexpr uint16_t kMarketNotice = 39197, kMarketCheckRedMsg = 39206;
+constexpr auto kMarketNotice = MainGuiEvents::MarketNotice;
+constexpr auto kMarketCheckRedMsg = MainGuiEvents::SendCheckRedMsg;
 constexpr int32_t kMarketPageSize = 20;
 constexpr int32_t kMarketSell = 0, kMarketAskBuy = 1;
 constexpr int32_t kMarketRemovedState = 2;

@@ -20,6 +20,7 @@
 #include "protocol/proto/map_records.pb.h"
 #include "protocol/proto/social.pb.h"
 #include "ui/GUIManager.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadDataManager.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/BaseAttrInfo.h"
@@ -31,8 +32,8 @@ const PadDataManager::Registration<ChatData> kRegistration("chatData");
 constexpr uint16_t kUpdateChatContent = 39341;
 constexpr uint16_t kUpdateBubble = 39342;
 constexpr uint16_t kUpdateQuestion = 39344;
-constexpr uint16_t kUpdateMainChat = 39122;
-constexpr uint16_t kShowClanChatTip = 39220;
+constexpr auto kUpdateMainChat = MainGuiEvents::UpdateChat;
+constexpr auto kShowClanChatTip = MainGuiEvents::ShowClanChatTip;
 constexpr uint16_t kQuestionRefrshHorn = 39955;
 constexpr uint16_t kQuestionChat = 39956;
 constexpr int kChargeBubble = 1028;

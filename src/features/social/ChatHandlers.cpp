@@ -31,6 +31,7 @@
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
 #include "platform/settings/Pad_SystemSetData.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
@@ -42,7 +43,7 @@ namespace {
 constexpr int kQuestionKind = 900;
 constexpr int kLocalKind = 800;
 constexpr uint16_t kLoadShowEffect = 39979;
-constexpr uint16_t kShowHideFlowerBtn = 39222;
+constexpr auto kShowHideFlowerBtn = MainGuiEvents::ShowHideFlowerBtn;
 constexpr uint16_t kShowCrossBossTip = 39670;
 constexpr uint16_t kShowFuyinJindiHorn = 39668;
 
@@ -138,13 +139,11 @@ void SWorldNoticeInfoHandler::SetMessage(const Com::Message::S_WORLD_NOTICE_INFO
 }
 
 const std::string& SWorldNoticeInfoHandler::Data(int index) const {
-    // A parameter naming a data string the notice lacks reads it as empty, so the rest of the
-    // notice still shows (local notices carry none at all).
-    static const std::string kEmpty;
-    if (index < 0 || index >= _msg->noticedata_size()) {
-        engine::LogError(common::StringFormat::Format("notice {0}: no data string {1}, read as empty", _msg->id(), index));
-        return kEmpty;
-    }
+    // A data string the notice lacks fails its parameter alone (logged there, the placeholder
+    // kept), so the rest of the notice still shows; local notices carry none at all.
+    if (index < 0 || index >= _msg->noticedata_size())
+        throw std::out_of_range(common::StringFormat::Format("no data string {0} (the notice has {1})", index,
+                                                             _msg->noticedata_size()));
     return _msg->noticedata(index);
 }
 
@@ -170,11 +169,14 @@ void SWorldNoticeInfoHandler::action() {
                                                {753, 2}, {886, 4}, {911, 3}, {912, 3}, {917, 4}};
     for (const FixedAppend& a : kAppends) {
         if (a.id != _msg->id()) continue;
-        // A missing data string reads as empty (logged) so the notice still shows.
-        if (a.data < _msg->noticedata_size())
-            strMsg += _msg->noticedata(a.data);
-        else
-            engine::LogError(common::StringFormat::Format("notice {0}: no data string {1} to append", _msg->id(), a.data));
+        // Outside the parameters a missing data string ends the notice (nothing is shown).
+        if (a.data >= _msg->noticedata_size()) {
+            engine::LogError(common::StringFormat::Format("notice {0}: no data string {1} to append, not shown",
+                                                          _msg->id(), a.data));
+            strMsg.clear();
+            return;
+        }
+        strMsg += _msg->noticedata(a.data);
     }
     if (!row->PARAM_TYPE.empty()) {
         for (const std::string& piece : Split(row->PARAM_TYPE, ';')) {
@@ -257,14 +259,16 @@ bool SWorldNoticeInfoHandler::ProcessMessageInfoOneParam(const std::string& par,
                 break;
             }
             case 5: {
+                // The data string is read first: one the notice lacks is the logged, non-fatal path.
+                const std::string& key = Data(index);
                 const auto* rewards = LoadConfigManager::CommonRewardContainer;
                 if (!rewards) {
                     engine::LogError("t_base_common_reward表为空");
                     return false;
                 }
-                const T_base_common_reward* row = rewards->dict.Get(Data(index));
+                const T_base_common_reward* row = rewards->dict.Get(key);
                 if (!row) {
-                    engine::LogError(common::StringFormat::Format("t_base_common_reward表不包含{0}", Data(index)));
+                    engine::LogError(common::StringFormat::Format("t_base_common_reward表不包含{0}", key));
                     return false;
                 }
                 if (row->REWARD.empty()) break;
@@ -288,14 +292,15 @@ bool SWorldNoticeInfoHandler::ProcessMessageInfoOneParam(const std::string& par,
                 break;
             }
             case 8: {
+                const std::string& key = Data(index);
                 const auto* zldt = LoadConfigManager::ZldtContainer;
                 if (!zldt) {
                     engine::LogError("t_base_zldt表为空");
                     return false;
                 }
-                const T_base_zldt* row = zldt->dict.Get(Data(index));
+                const T_base_zldt* row = zldt->dict.Get(key);
                 if (!row) {
-                    engine::LogError(common::StringFormat::Format("t_base_zldt表不包含{0}", Data(index)));
+                    engine::LogError(common::StringFormat::Format("t_base_zldt表不包含{0}", key));
                     return false;
                 }
                 if (!MapKnown(row->MAP_ID)) return false;

@@ -9,7 +9,8 @@
 #include "core/data/GameDataManager.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
-#include "features/mainui/TipsIconType.h"
+#include "ui/MainGuiEvents.h"
+#include "ui/TipsIconType.h"
 #include "features/social/CServicesMail.h"
 #include "hotfix/Hook.h"
 #include "items/GuiBagItem.h"
@@ -24,8 +25,10 @@ namespace {
 // Social panel messages of the mail page.
 constexpr uint16_t kUpdateMail = 39304;
 // Main screen messages.
-constexpr uint16_t kShowBottomTip = 39139, kUpdateSocialBtnNotice = 39190, kShowMailNotice = 39223,
-                   kCheckAllRed = 39206;
+constexpr auto kShowBottomTip = MainGuiEvents::ShowBottomTip;
+constexpr auto kUpdateSocialBtnNotice = MainGuiEvents::UpdateSocialBtnNotice;
+constexpr auto kShowMailNotice = MainGuiEvents::ShowMailNotice;
+constexpr auto kCheckAllRed = MainGuiEvents::SendCheckRedMsg;
 
 void MidTip(const std::string& text) {
     if (UIToolTipManager* tips = UIToolTipManager::Instance())

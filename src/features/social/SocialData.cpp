@@ -9,7 +9,8 @@
 #include "config/GeneralValues.h"
 #include "core/data/GameDataManager.h"
 #include "engine/Log.h"
-#include "features/mainui/TipsIconType.h"
+#include "ui/MainGuiEvents.h"
+#include "ui/TipsIconType.h"
 #include "features/role/RoleInfo.h"
 #include "features/social/CServicesRelation.h"
 #include "features/social/MailData.h"
@@ -28,8 +29,9 @@ namespace {
 const PadDataManager::Registration<SocialData> kRegistration("_socialData");
 
 // The social panel's and the main screen's messages this object posts.
-constexpr uint16_t kUpdateAddFriendPanel = 39303, kUpdateTalk = 39307, kUpdateFriendPanel = 39311,
-                   kShowBottomTip = 39139, kUpdateSocialBtnNotice = 39190;
+constexpr uint16_t kUpdateAddFriendPanel = 39303, kUpdateTalk = 39307, kUpdateFriendPanel = 39311;
+constexpr auto kShowBottomTip = MainGuiEvents::ShowBottomTip;
+constexpr auto kUpdateSocialBtnNotice = MainGuiEvents::UpdateSocialBtnNotice;
 
 // The relations data of the running role at the time a button is pressed (a new role brings a
 // new object).

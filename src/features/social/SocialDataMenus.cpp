@@ -17,6 +17,7 @@
 #include "features/guild/CServicesGuild.h"
 #include "ui/DataRedCheckCommonds.h"
 #include "items/BagItem.h"
+#include "ui/MainGuiEvents.h"
 #include "uikit/UIButton.h"
 #include "common/DebugTrace.h"
 #include "common/ExtensionMethods.h"
@@ -34,15 +35,17 @@
 
 namespace {
 // UI messages the buttons post.
-constexpr uint16_t kShowPadSocial = 39013, kSetHeadMenu = 39118, kCloseOtherPlayer = 39174,
-                   kShowPadGiveFlowers = 39080, kShowLayerOne = 40194, kUpdateFriendPanel = 39311,
-                   kNeedHoldChat = 39312, kSelectFriendByID = 39309, kSetCurrentToggle = 39313;
+constexpr uint16_t kShowPadSocial = 39013, kShowPadGiveFlowers = 39080, kShowLayerOne = 40194, kUpdateFriendPanel = 39311, kNeedHoldChat = 39312, kSelectFriendByID = 39309, kSetCurrentToggle = 39313;
+constexpr auto kSetHeadMenu = MainGuiEvents::SetHeadMenu;
+constexpr auto kCloseOtherPlayer = MainGuiEvents::OnClickOtherPlayerMask;
 
 // The relations data of the running role at the time a button is pressed (a new role brings a
 // new object).
 SocialData* Current() { return PadDataManager::Get<SocialData>("_socialData"); }
 
-void PostBool(uint16_t id, bool v) {
+// An id, or a declared event (whose post is checked against its declaration).
+template <class Id>
+void PostBool(Id id, bool v) {
     PostUi(id, v);
 }
 
@@ -156,11 +159,13 @@ int32_t SocialData::SelfGuildPosition() {
 }
 
 namespace {
-constexpr uint16_t kShowClanOperatePanel = 39173, kShowClanPositionPanel = 39175;
+constexpr auto kShowClanOperatePanel = MainGuiEvents::ShowClanOperatePanel;
+constexpr auto kShowClanPositionPanel = MainGuiEvents::ShowClanPositionPanel;
 constexpr int64_t kImpeachAfter = 172801, kImpeachAnyOfficerAfter = 432001;  // seconds offline
 
-void PostPlayer(uint16_t id, const Com::Message::BasePlayerMsg& info) {
-    PostUi(id, info);
+template <class Event>
+void PostPlayer(Event event, const Com::Message::BasePlayerMsg& info) {
+    PostUi(event, info);
 }
 
 // The guild's texts take their arguments at "%s" marks, in order.

@@ -9,6 +9,7 @@
 #include "features/social/CServicesChat.h"
 #include "features/social/CardMail.h"
 #include "features/social/ChatData.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadDataManager.h"
 #include "features/team/Pad_TeamData.h"
 #include "features/social/SocialData.h"
@@ -18,10 +19,12 @@
 
 namespace {
 // Another player's base record, asked for by a From code, opens the main screen's view of it.
-void PostPlayer(uint16_t id, const Com::Message::BasePlayerMsg& player) {
-    PostUi(id, player);
+template <class Event>
+void PostPlayer(Event event, const Com::Message::BasePlayerMsg& player) {
+    PostUi(event, player);
 }
-constexpr uint16_t kShowOperatePanel = 39165, kUpdateOtherPlayerHp = 39166;
+constexpr auto kShowOperatePanel = MainGuiEvents::ShowOperatePanel;
+constexpr auto kUpdateOtherPlayerHp = MainGuiEvents::UpdateOtherPlayerHp;
 void ShowOtherPlayerBox(const Com::Message::BasePlayerMsg& p) { PostPlayer(kUpdateOtherPlayerHp, p); }
 void ShowOperatePanel(const Com::Message::BasePlayerMsg& p) { PostPlayer(kShowOperatePanel, p); }
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/CorvEventFrame/PostUi.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadConst.h"
 
 namespace missionposts {
@@ -13,19 +14,20 @@ namespace missionposts {
 enum : uint16_t {
     ShowPadNpc = 39008,
     ShowPadElfPredict = 39043,
-    CheckLevelOrMission = 39134,
-    SetTaskData = 39136,
-    SetTaskDataPartial = 39137,
-    SetCollectBar = 39144,
-    UpdateTanBaoTip = 39196,
-    PlayMissonCompleteEffect = 39204,
-    SendCheckRedMsg = 39206,
     TaskUpdateData = 39268,
     TaskUpdateDailyData = 39269,
     TaskRefreshEntrustData = 39272,
     ShowEffect = 39974,
     CardUpdateTogData = 40253,
 };
+// The main screen's, as it declares them.
+inline constexpr auto CheckLevelOrMission = MainGuiEvents::CheckLevelOrMission;
+inline constexpr auto SetTaskData = MainGuiEvents::SetTaskData;
+inline constexpr auto SetTaskDataPartial = MainGuiEvents::SetTaskDataPartial;
+inline constexpr auto SetCollectBar = MainGuiEvents::SetCollectBar;
+inline constexpr auto UpdateTanBaoTip = MainGuiEvents::UpdateTanBaoTip;
+inline constexpr auto PlayMissonCompleteEffect = MainGuiEvents::PlayMissonCompleteEffect;
+inline constexpr auto SendCheckRedMsg = MainGuiEvents::SendCheckRedMsg;
 
 // The whole track (its IsDoNext argument is false in every post of the task data).
 inline void TaskData() { PostUi(SetTaskData, false); }

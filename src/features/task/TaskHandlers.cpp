@@ -3,11 +3,12 @@
 #include "common/CorvEventFrame/PostUi.h"
 #include "features/task/MissionData.h"
 #include "hotfix/Hook.h"
+#include "ui/MainGuiEvents.h"
 
 namespace NetSocket::Handler {
 
 namespace {
-constexpr uint16_t kPlayMissonCompleteEffect = 39204;
+constexpr auto kPlayMissonCompleteEffect = MainGuiEvents::PlayMissonCompleteEffect;
 }  // namespace
 
 void SAcceptTaskHandler::action() {

@@ -19,6 +19,7 @@
 #include "protocol/proto/player_records.pb.h"
 #include "protocol/proto/team.pb.h"
 #include "protocol/proto/team_match.pb.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadData_base.h"
 #include "world/entity/ModelEntityManager.h"
 
@@ -35,8 +36,11 @@ public:
     using StyleMap = std::map<eModelPositionType, int32_t>;
     static constexpr int32_t kFromTeamModels = 90, kFromPlayerView = 100;
     static constexpr int32_t kDefaultSrc = 1001;
-    static constexpr uint16_t kSetMainTeamInfo = 39131, kUpdateTeamHp = 39132, kStopAutoGame = 39146,
-                              kUpdateMatchingState = 39162, kRefrehModel = 39562, kUpdateChatShow = 39345;
+    static constexpr uint16_t kRefrehModel = 39562, kUpdateChatShow = 39345;
+    static constexpr auto kSetMainTeamInfo = MainGuiEvents::SetMainTeamInfo;
+    static constexpr auto kUpdateTeamHp = MainGuiEvents::UpDataTeamPlayerHp;
+    static constexpr auto kStopAutoGame = MainGuiEvents::StopAutoGame;
+    static constexpr auto kUpdateMatchingState = MainGuiEvents::UpdateMatchingState;
 
     Pad_TeamData(std::string padName, std::string padMemu);
     // The current "_teamData" of the data registry.

@@ -32,6 +32,7 @@
 #include "hotfix/Hook.h"
 #include "net/CServicesPlayer.h"
 #include "protocol/proto/role.pb.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadDataManager.h"
 #include "ui/PadHost.h"
 #include "ui/UIUtility.h"
@@ -76,7 +77,7 @@ constexpr std::pair<std::string_view, int> kToggleLevels[] = {
 };
 
 constexpr uint16_t kShowTitleShow = 39038;
-constexpr uint16_t kCheckTransferAppShow = 39226;
+constexpr auto kCheckTransferAppShow = MainGuiEvents::CheckTransferAppShow;
 constexpr float kTestPointerDepth = 10.0f;
 
 std::string Text(std::string_view group, std::string_view key) { return common::GameTexts::Language(group, key); }

@@ -26,6 +26,7 @@
 #include "protocol/proto/skill.pb.h"
 #include "protocol/proto/transform.pb.h"
 #include "features/role/RoleInfo.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
@@ -51,7 +52,7 @@ const T_base_transform_skill* SkillRow(int32_t skillId) {
 
 // The main screen's message that redraws the skill pad's transformation button.
 void PostUpdateTransformBtn() {
-    constexpr uint16_t kUpdateTransformBtn = 39123;
+    constexpr auto kUpdateTransformBtn = MainGuiEvents::UpdateTransformBtn;
     PostUi(kUpdateTransformBtn);
 }
 

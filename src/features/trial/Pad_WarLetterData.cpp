@@ -11,6 +11,7 @@
 #include "items/BagItem.h"
 #include "protocol/proto/achievement.pb.h"
 #include "protocol/proto/map_records.pb.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIUtility.h"
 
@@ -18,7 +19,9 @@ namespace {
 const PadDataManager::Registration<Pad_WarLetterData> kRegistration("WarLetterData");
 
 // The GUI manager's war-letter panel, and the main screen's parts and war-letter entry.
-constexpr uint16_t kShowWarLetter = 39066, kShowMainGuiParts = 39121, kCheckWarLetter = 39195;
+constexpr uint16_t kShowWarLetter = 39066;
+constexpr auto kShowMainGuiParts = MainGuiEvents::ShowMainGuiParts;
+constexpr auto kCheckWarLetter = MainGuiEvents::CheckWarLetter;
 constexpr int32_t kClaimed = 2, kFinished = 1;
 
 using Letter = Pad_WarLetterData::WarLetter;

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/MainGuiEvents.h"
 #include "ui/PadData_base.h"
 
 class Pad_ChapterData : public PadData_base {
@@ -36,7 +37,7 @@ public:
     int32_t MaxTaskId = 0;
 
     static constexpr int kUpdataAward = 40236;
-    static constexpr int kUpdateChapterAward = 39229;
+    static constexpr auto kUpdateChapterAward = MainGuiEvents::UpdateChapterAward;
 };
 
 struct T_base_chapter_reward;

@@ -27,6 +27,7 @@
 #include "hotfix/Hook.h"
 #include "session/LoginSession.h"
 #include "ui/GUIManager.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadHost.h"
 #include "ui/StrengthColorParticlesUIBasicSprite.h"
 #include "uikit/TweenScale.h"
@@ -69,7 +70,9 @@ CORV_TYPE(Pad_Tutorial, PadBase, Field("JumpBtn", &Pad_Tutorial::JumpBtn), Field
 namespace {
 
 constexpr int32_t kCmdMainTask = 1, kCmdClickTutorial = 2, kCmdCloseAllPanel = 12;
-constexpr uint16_t kAppExpand = 39194, kCheckFunctionOpen = 39135, kShowPadSkill = 39024, kShowPadBuildEquip = 39053;
+constexpr uint16_t kShowPadSkill = 39024, kShowPadBuildEquip = 39053;
+constexpr auto kAppExpand = MainGuiEvents::AppExpand;
+constexpr auto kCheckFunctionOpen = MainGuiEvents::CheckFunctionOpen;
 
 RoleInfo* Role() { return PlayerManager::characterInfo; }
 int64_t RoleLevel() { return Role() ? int64_t(Role()->level_()) : 0; }

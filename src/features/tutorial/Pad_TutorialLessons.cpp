@@ -24,6 +24,7 @@
 #include "hotfix/Hook.h"
 #include "session/LoginSession.h"
 #include "ui/GUIManager.h"
+#include "ui/MainGuiEvents.h"
 #include "uikit/TweenPosition.h"
 #include "uikit/TweenScale.h"
 #include "uikit/UICamera.h"
@@ -38,7 +39,7 @@ using engine::Vector3;
 
 namespace {
 
-constexpr uint16_t kAppExpand = 39194;
+constexpr auto kAppExpand = MainGuiEvents::AppExpand;
 
 Ref<GameObject> FindBelow(const Ref<GameObject>& root, const std::string& path) {
     if (!root) return {};

@@ -5,6 +5,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "resources/DynamicUIManager.h"
+#include "ui/MainGuiEvents.h"
 #include "uikit/EventDelegate.h"
 #include "uikit/TweenAlpha.h"
 #include "uikit/UILabel.h"
@@ -19,7 +20,7 @@ CORV_TYPE(ToolChapter, engine::Behaviour, Field("Chapter_db", &ToolChapter::Chap
 
 namespace {
 
-constexpr int kChangeAlpha = 39126;
+constexpr auto kChangeAlpha = MainGuiEvents::ChangeAlpha;
 constexpr const char* kPictures[] = {"NewChapter", "Chapter_db", "Chapter_rw"};
 
 void MainScreenAlpha(bool isShow) {

@@ -161,7 +161,9 @@ void AwardData::HallSignInfoResult(const Com::Message::S_WELFARE_HALL_SIGN_INFO&
         common::DateTime::FromCivil(month == 12 ? year + 1 : year, month == 12 ? 1 : month + 1, 1);
     const std::optional<common::DateTime> first = common::DateTime::FromCivil(year, month, 1);
     Dt = next && first ? int32_t((*next - *first) / common::DateTime::kMsPerDay) : 30;
-    CanSign = !(_lastDay.Day() == _nowData.Day() && _lastDay.Month() == _nowData.Month());
+    // A sign time of 0 is the field's default: the role never signed, so it may sign on any day
+    // (as a date it would be 1970-01-01 and refuse every January 1).
+    CanSign = LastSignTm == 0 || !(_lastDay.Day() == _nowData.Day() && _lastDay.Month() == _nowData.Month());
     PostUi<const IntList*, const IntList*>(E::RefreshDayReg, &signReward, signInfoList.get());
     PostUi<const IntList*, int32_t, const IntList*>(E::RefreshAllDayReg, &conditions, canGetcnt, &signAllReward);
     PostUi(E::OpenRsgistPage);

@@ -14,6 +14,7 @@
 #include "items/BagItemPtr.h"
 #include "protocol/proto/welfare_gift.pb.h"
 #include "ui/CheckRedCalls.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadData_base.h"
 
 struct T_base_login_reward;
@@ -57,7 +58,8 @@ public:
     // Hands the fitting artifact row to the artifact data as its login-reward row.
     static inline std::function<void(const T_base_login_reward*)> SetShenQiRow;
 
-    static constexpr uint16_t kLoginGiftAdvance = 39138, kCheckLevelOrMission = 39134;
+    static constexpr auto kLoginGiftAdvance = MainGuiEvents::LoginGiftAdvance;
+    static constexpr auto kCheckLevelOrMission = MainGuiEvents::CheckLevelOrMission;
 
     void InitLoginGiftData();
     // The summary (the property LoginGiftInfo), built when there is none.

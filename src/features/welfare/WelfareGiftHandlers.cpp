@@ -5,6 +5,7 @@
 #include "features/welfare/OlAwardData.h"
 #include "features/welfare/Pad_LoginGiftData.h"
 #include "platform/PlatformSdkManager.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadDataManager.h"
 #include "hotfix/Hook.h"
 
@@ -12,7 +13,7 @@ namespace NetSocket::Handler {
 
 namespace {
 // The main screen shows or hides its login gift effect with the answer.
-constexpr uint16_t kShowLoginGiftEffect = 39210;
+constexpr auto kShowLoginGiftEffect = MainGuiEvents::ShowLoginGiftEffect;
 }  // namespace
 
 void SGetReceivedDownAPPHandler::action() {

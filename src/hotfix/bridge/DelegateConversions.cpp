@@ -27,7 +27,6 @@
 #include "engine/math/Vector2.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
-#include "features/mainui/TipsIconType.h"
 #include "hotfix/bridge/Backend.h"
 #include "hotfix/bridge/CompiledViews.h"
 #include "hotfix/bridge/Marshal.h"
@@ -35,6 +34,7 @@
 #include "hotfix/bridge/SceneCalls.h"
 #include "hotfix/manager/GeneralScriptBehaviour.h"
 #include "scripthost/ScriptRuntime.h"
+#include "ui/TipsIconType.h"
 
 class BagItem;
 class GuiBagItem;

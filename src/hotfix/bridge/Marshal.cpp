@@ -22,10 +22,10 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "features/mainui/TipsIconType.h"
 #include "hotfix/PlainRecord.h"
 #include "hotfix/bridge/RecordBridge.h"
 #include "scripthost/ScriptRuntime.h"
+#include "ui/TipsIconType.h"
 
 namespace ILH::bridge {
 namespace {

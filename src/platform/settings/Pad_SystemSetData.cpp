@@ -30,6 +30,7 @@
 #include "features/welfare/CServicesWelfareHall.h"
 #include "hotfix/Hook.h"
 #include "platform/SystemSettingController.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadDataManager.h"
 
 namespace {
@@ -38,7 +39,7 @@ const PadDataManager::Registration<Pad_SystemSetData> kRegistration("_systemSetD
 
 constexpr uint16_t kSetSystemHead = 40134;
 constexpr uint16_t kUpdateHeadData = 40135;
-constexpr uint16_t kMainCharacterInfo = 39154;
+constexpr auto kMainCharacterInfo = MainGuiEvents::SetCharacterInfo;
 
 std::string Trim(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);

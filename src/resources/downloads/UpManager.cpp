@@ -49,7 +49,17 @@ std::string UpManager::VerRandom() const { return fmt::format("?{}_{}", LocalVer
 
 void UpManager::StartUpdate() {
     CORV_HOTFIX_HOOK(void, "__UpManager__StartUpdate_Void__Delegate", this);
+    DoCheckVerFile();
+    DoCheckFileList();
+}
+
+void UpManager::DoCheckVerFile() {
+    CORV_HOTFIX_HOOK(void, "__UpManager__DoCheckVerFile_Void__Delegate", this);
     StartCoroutine(_LoadRemoteVerFile());
+}
+
+void UpManager::DoCheckFileList() {
+    CORV_HOTFIX_HOOK(void, "__UpManager__DoCheckFileList_Void__Delegate", this);
     StartCoroutine(_LoadRemoteFileList());
 }
 

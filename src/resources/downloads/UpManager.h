@@ -33,6 +33,9 @@ public:
     std::string ResPath() const;
     std::string VerRandom() const;
     void StartUpdate();
+    // Each starts its check's routine on this object.
+    void DoCheckVerFile();
+    void DoCheckFileList();
     engine::Routine _LoadRemoteVerFile();
     engine::Routine _LoadRemoteFileList();
     static std::vector<GameFileVersionConfig> ConvertToVerConfg(const std::string& text, int useLocal);

@@ -213,6 +213,11 @@ public:
     void InitUpdateLanguageauto(const std::function<void()>& doneAction);
     engine::Routine InitUpdateLanguage(std::function<void()> doneAction);
     void ClearLanguageTxtArr();
+    // The two loads without a done action: the routine on this object, and the direct read.
+    void InitLanguege();
+    void SwitchTips();
+    // Does nothing.
+    void CheckUpdateMoviePlay();
     // The end text shown when the update ends well or is off.
     std::string FinishedText() const;
 

@@ -1,7 +1,6 @@
 // The update manager's driver: creation, the first frame, the steps in order, downloads with
 // their time-out watch, the end and the restarts; then the update screen and its texts.
 #include <algorithm>
-#include <chrono>
 #include <ctime>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -33,12 +32,13 @@ namespace {
 constexpr int kUpdateState = 2;  // eGameStepState.Update, the record points' step
 constexpr float kFileTimeout = 300.0f;
 
+// The device's local date and time, from the engine's clock (so a pinned clock pins it too).
 std::string NowText() {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t t = std::chrono::system_clock::to_time_t(now);
-    const int ms = int(std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
+    const int64_t local = engine::Time().WallLocalMillis();
+    const int64_t ms = ((local % 1000) + 1000) % 1000;
+    const std::time_t t = std::time_t((local - ms) / 1000);
     std::tm tm{};
-    localtime_r(&t, &tm);
+    gmtime_r(&t, &tm);
     char buf[32];
     std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
     return fmt::format("{},{:03}", buf, ms);
@@ -645,6 +645,16 @@ engine::Routine UpdateManager::InitUpdateLanguage(std::function<void()> doneActi
     if (doneAction) doneAction();
     engine::LogInfo("InitUpdateLanguage over");
 }
+
+void UpdateManager::InitLanguege() {
+    StartCoroutine(InitUpdateLanguage(nullptr));
+}
+
+void UpdateManager::SwitchTips() {
+    InitUpdateLanguageauto(nullptr);
+}
+
+void UpdateManager::CheckUpdateMoviePlay() {}
 
 void UpdateManager::ClearLanguageTxtArr() {
     for (auto& t : langTable) t.value.clear();

@@ -26,6 +26,7 @@
 #include "hotfix/Slot.h"
 #include "resources/downloads/LoadResPanelState.h"
 #include "ui/DataRedCheckCommonds.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/tips/FeatureTipCalls.h"
 #include "uikit/UICamera.h"
@@ -43,7 +44,7 @@ CORV_TYPE(UrlTrigger, engine::Behaviour, Field("IsTriggerOnClickEmpty", &UrlTrig
 
 namespace {
 
-constexpr uint16_t kStopAutoGame = 39146;
+constexpr auto kStopAutoGame = MainGuiEvents::StopAutoGame;
 
 // Set when the running link is abandoned; Linkfun reads and restores it around each action, so
 // a link run from inside another keeps its own answer.
@@ -210,6 +211,37 @@ std::optional<std::string> UrlTrigger::FirstLinkOf(const std::string& text) {
     return text.substr(from, end == std::string::npos ? std::string::npos : end - from);
 }
 
+std::string UrlTrigger::KeywordOf(const std::string& link) { return link.substr(0, link.find('_')); }
+
+std::string UrlTrigger::PlainLinksExcept(const std::string& text, const std::vector<std::string>& keywords) {
+    static constexpr std::string_view kOpen = "[url=", kClose = "[/url]";
+    std::string out;
+    out.reserve(text.size());
+    // One entry per link open at this point: whether its closing tag stays.
+    std::vector<bool> kept;
+    for (size_t at = 0; at < text.size();) {
+        if (text.compare(at, kOpen.size(), kOpen) == 0) {
+            const size_t end = text.find(']', at + kOpen.size());
+            if (end != std::string::npos) {
+                const std::string link = text.substr(at + kOpen.size(), end - at - kOpen.size());
+                const bool keep = std::find(keywords.begin(), keywords.end(), KeywordOf(link)) != keywords.end();
+                kept.push_back(keep);
+                if (keep) out.append(text, at, end + 1 - at);
+                at = end + 1;
+                continue;
+            }
+        }
+        if (text.compare(at, kClose.size(), kClose) == 0 && !kept.empty()) {
+            if (kept.back()) out.append(kClose);
+            kept.pop_back();
+            at += kClose.size();
+            continue;
+        }
+        out.push_back(text[at++]);
+    }
+    return out;
+}
+
 // ---------------------------------------------------------------- the component
 
 void UrlTrigger::Execute() {
@@ -223,6 +255,12 @@ void UrlTrigger::Execute() {
             std::optional<std::string> first = FirstLinkOf(label->text());
             if (!first) return;
             link = *first;
+        }
+        if (!AllowedKeywords.empty() &&
+            std::find(AllowedKeywords.begin(), AllowedKeywords.end(), KeywordOf(link)) == AllowedKeywords.end()) {
+            engine::LogWarning("text link \"" + link + "\" on " + gameObject()->name() +
+                               ": not a link kind this label runs; nothing runs");
+            return;
         }
         Linkfun(link, {}, OpenUiType::OPENTYPE_DEFAULT);
         return;

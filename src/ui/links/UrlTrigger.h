@@ -41,6 +41,9 @@ public:
     bool IsTriggerOnClickEmpty = true;
     // The link UrlTest runs (set by the template; a tool for trying links).
     std::string TestUrl;
+    // The link kinds (keywords) a tap on this label may run; empty: every kind. A label showing
+    // text another player typed keeps to the kinds the client itself writes into such text.
+    std::vector<std::string> AllowedKeywords;
 
     // Keywords whose links leave auto-play running.
     static inline std::vector<std::string> DontStopUrl = [] {
@@ -81,6 +84,11 @@ public:
     // The link string of a text: after its first "url=" (any letter case) up to the next ']';
     // nothing when the text holds no "url=".
     static std::optional<std::string> FirstLinkOf(const std::string& text);
+    // The keyword of a link string: its text before the first '_'.
+    static std::string KeywordOf(const std::string& link);
+    // The text with each link whose keyword is not among keywords turned into plain text: its
+    // opening "[url=...]" and its closing "[/url]" taken out, the shown text kept.
+    static std::string PlainLinksExcept(const std::string& text, const std::vector<std::string>& keywords);
 
     // Actions the dispatcher runs itself.
     static void ShowItem(const std::string& url);

@@ -30,6 +30,7 @@
 #include "hotfix/Hook.h"
 #include "protocol/proto/guild_task.pb.h"
 #include "ui/DataRedCheckCommonds.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/links/UrlTrigger.h"
 #include "world/ai/AIActs.h"
 #include "world/ai/AImgr.h"
@@ -45,8 +46,8 @@ constexpr int kMysteryRealmActivity = 8;                    // the realm's daily
 constexpr int kStartTransferDistance = 90;  // Const.START_TRANSFER_DISTANCE
 constexpr int kEndTransferDistance = 10;    // Const.END_TRANSFER_DISTANCE
 constexpr int kTransferIconDelayMs = 1000;
-constexpr uint16_t kSetMoveToNpcTransferIconState = 39115;
-constexpr uint16_t kSetGuildMissionTransferIconState = 39117;
+constexpr auto kSetMoveToNpcTransferIconState = MainGuiEvents::SetMoveToNpcTransferIconState;
+constexpr auto kSetGuildMissionTransferIconState = MainGuiEvents::SetGuildMissionTransferIconState;
 constexpr int kCollectMonsterType = 11;
 
 void PushCrossMapMove(int npcId, int mapId, int x, int y) {

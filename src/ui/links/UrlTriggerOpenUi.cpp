@@ -209,6 +209,11 @@ bool UrlTrigger::ExtarlOpenuiFun(const std::string& url, const Action& action, O
         if (Pad_GuildFreightData* freight = Pad_GuildFreightData::Get()) freight->InitGuildFreightInfo(cid);
         return true;
     }
+    // "openui_charge[_...]": the recharge panel, which is the mall on its recharge tab (4).
+    if (splitStr.size() >= 2 && splitStr[1] == "charge") {
+        OpenPanel("shop", isFromHeadMenu, Pieces{"openui", "shop", "4"}, false);
+        return true;
+    }
     return false;
 }
 

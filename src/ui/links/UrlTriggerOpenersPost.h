@@ -13,6 +13,7 @@
 #include "common/CorvEventFrame/PostUi.h"
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadConst.h"
 #include "ui/UIToolTipManager.h"
 
@@ -45,7 +46,7 @@ inline void Send(uint16_t id, int32_t a, int32_t b, int32_t c) { PostUi(id, a, b
 inline void SendBool(uint16_t id, bool v) { PostUi(id, v); }
 // The main screen hides every part not in the list (an empty list hides them all).
 inline void HideMainGuiParts(const std::vector<int>* keep) {
-    constexpr uint16_t kShowMainGuiParts = 39121;
+    constexpr auto kShowMainGuiParts = MainGuiEvents::ShowMainGuiParts;
     PostUi<MainGuiParts>(kShowMainGuiParts, false, keep);
 }
 

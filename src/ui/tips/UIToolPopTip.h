@@ -11,6 +11,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Routine.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/tips/TipType.h"
 #include "items/BagItemPtr.h"
 
@@ -35,7 +36,7 @@ public:
     };
     enum class ShowPopItemType : int { ShowTop = 0, ShowFly = 1, ShowBoth = 2 };
     // The main screen shakes its bag entry on this message with value 2.
-    static constexpr uint16_t kIconShakeMsg = 39160;
+    static constexpr auto kIconShakeMsg = MainGuiEvents::IconShake;
 
     UIToolPopTip();
     ~UIToolPopTip() override;

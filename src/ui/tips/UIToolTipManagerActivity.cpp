@@ -14,6 +14,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "hotfix/Hook.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/tips/FeatureTipCalls.h"
 #include "ui/tips/TipServices.h"
@@ -21,7 +22,8 @@
 
 namespace {
 // The main screen's task track and lower icon row.
-constexpr uint16_t kAddExtMissionItem = 39150, kMiusExtMissionItem = 39169;
+constexpr auto kAddExtMissionItem = MainGuiEvents::AddExtMissionItem;
+constexpr auto kMiusExtMissionItem = MainGuiEvents::MiusExtMissionItem;
 
 int64_t DaySeconds(int h, int m, int s) { return int64_t(h) * 3600 + int64_t(m) * 60 + s; }
 

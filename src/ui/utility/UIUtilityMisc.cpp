@@ -61,8 +61,10 @@ bool UIUtility::IsSameDay(int32_t tm) {
 int32_t UIUtility::GetCurCreateDay() {
     CORV_HOTFIX_HOOK(int32_t, "__UIUtility__GetCurCreateDay_Int32__Delegate", nullptr);
     const int32_t created = UIUtilityHost::CreateRoleTime ? UIUtilityHost::CreateRoleTime() : 0;
+    // Both midnights in the server's zone (UTC+8): a device-zone today would put a western
+    // device a day behind for part of each day.
     const common::DateTime from = TimerManager::StampToDateTime(created).Date();
-    const common::DateTime today = TimerManager::Main().GetServerTime().Date();
+    const common::DateTime today = TimerManager::StampToDateTime(TimerManager::Main().GetServerSeconds()).Date();
     const int64_t days = (today.WallMillis() - from.WallMillis()) / common::DateTime::kMsPerDay;
     return int32_t(days + 1);
 }

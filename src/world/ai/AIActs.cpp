@@ -142,7 +142,7 @@ AIActKillTarget::AIActKillTarget(std::string fighterID_, bool needCheckDropItem,
     if (Major() && AImgr::World && !AImgr::World->IsAutoGame() && ai && ai->curAct() &&
         (ai->curAct()->aitype == AIType::AIActDoMission || ai->curAct()->aitype == AIType::AIActKillMon)) {
         ai->needUnActiveUIWhenStop = true;
-        SendUiBool(kActiveAutoGameState, true);
+        PostUi(kActiveAutoGameState, true);
     }
 }
 
@@ -300,7 +300,7 @@ void AIActKillMon::updateSubAct() {
         const auto* table = LoadConfigManager::SceneMonsterContainer;
         const T_base_scene_monster* row = _mon ? _mon : (table ? table->dict.Get(std::to_string(sceneMonID)) : nullptr);
         const int32_t itemId = row ? RewardItemId(row->BASE_REWARD_INFO) : 0;
-        SendUiString(kSetCurSelFightID, target->FighterID);
+        PostUi(kSetCurSelFightID, target->FighterID);
         const engine::Vector3 tp = target->Position();
         if (GroundSqr(VehicleGround(Major()), {tp.x, tp.z}) <= Const::OPEN_NPC_SQRDISTANCE) {
             _isCollectOver = true;
@@ -551,7 +551,7 @@ bool AIActGatherMoveTo::process() {
             CServicesTask::SendStartGather(_fightid, _itemid);
         else
             MissionData::Instance().StartGather(_itemid, _monid);
-        SendUiString(kSetCurSelFightID, _fightid);
+        PostUi(kSetCurSelFightID, _fightid);
         return true;
     }
     if (LoginSession::IsChangingMap) return true;

@@ -10,6 +10,7 @@
 #include "common/Util.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Watch.h"
+#include "ui/MainGuiEvents.h"
 #include "world/ai/BaseAI.h"
 
 class BaseController;
@@ -220,13 +221,14 @@ engine::Vector2 VehicleGround(BaseController* bc);
 float GroundSqr(engine::Vector2 a, engine::Vector2 b);
 // The object's own ground position (x, z).
 engine::Vector2 Ground(const BaseController* bc);
-// Sends a main-screen UI message with one value.
+// Sends a UI message with one value (a main-screen event is posted through its declaration
+// instead, PostUi(kActiveAutoGameState, true), which checks the value).
 void SendUiBool(uint16_t id, bool value);
 void SendUiString(uint16_t id, const std::string& value);
-constexpr uint16_t kActiveAutoGameState = 39147;
-constexpr uint16_t kSetMissionTransferIconState = 39116;
-constexpr uint16_t kSetCurSelFightID = 39158;
-constexpr uint16_t kSetCollectBar = 39144;
+constexpr auto kActiveAutoGameState = MainGuiEvents::ActiveAutoGameState;
+constexpr auto kSetMissionTransferIconState = MainGuiEvents::SetMissionTransferIconState;
+constexpr auto kSetCurSelFightID = MainGuiEvents::SetCurSelFightID;
+constexpr auto kSetCollectBar = MainGuiEvents::SetCollectBar;
 // The reward item of a scene-monster row's BASE_REWARD_INFO (second of at least three fields).
 int32_t RewardItemId(const std::string& baseRewardInfo);
 }  // namespace ai_detail

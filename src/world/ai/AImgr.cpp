@@ -1,4 +1,5 @@
 #include "world/ai/AImgr.h"
+#include "common/CorvEventFrame/PostUi.h"
 #include "world/ai/AIMissionDetail.h"
 
 #include <cmath>
@@ -201,7 +202,7 @@ void AImgr::stop() {
     }
     if (needUnActiveUIWhenStop) {
         needUnActiveUIWhenStop = false;
-        ai_detail::SendUiBool(ai_detail::kActiveAutoGameState, false);
+        PostUi(ai_detail::kActiveAutoGameState, false);
     }
     GameEvents::TriggerCheckEvent<bool, engine::Vector3, int>(eGameEventTypes::MainPlayerUpdateIsInRange, false,
                                                               engine::Vector3{}, 0);
@@ -629,7 +630,7 @@ void AImgr::ClickMonster(BaseController* bc) {
                 CServicesTask::SendStartGather(bc->FighterID, itemId);
             else
                 MissionData::Instance().StartGather(itemId, row->SCENE_MONSTER_ID);
-            ai_detail::SendUiString(ai_detail::kSetCurSelFightID, bc->FighterID);
+            PostUi(ai_detail::kSetCurSelFightID, bc->FighterID);
             return;
         }
     }

@@ -17,6 +17,7 @@
 #include "features/team/Pad_TeamData.h"
 #include "hotfix/Hook.h"
 #include "ui/GUIManager.h"
+#include "ui/MainGuiEvents.h"
 #include "world/combat/MakeUpMgr.h"
 #include "world/combat/SkillBuffHooks.h"
 #include "world/combat/SkillEffectManager.h"
@@ -34,7 +35,7 @@ namespace {
 
 constexpr int kPoisonBuff = 944, kShamBuffA = 80, kShamBuffB = 82, kShamBuffTeam = 83, kLiftBuff = 153;
 constexpr int kCloaking = 59, kDeceleration = 57, kBlackA = 38, kBlackB = 39;
-constexpr uint16_t kShowChangeTips = 39212;
+constexpr auto kShowChangeTips = MainGuiEvents::ShowChangeTips;
 
 // The pool: 20 records at start, 10 more whenever it runs dry; the last returned goes out first.
 std::vector<std::unique_ptr<BuffBase>>& Pool() {

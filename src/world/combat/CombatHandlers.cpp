@@ -7,6 +7,7 @@
 #include "common/ExtensionMethods.h"
 #include "config/GeneralValues.h"
 #include "engine/Log.h"
+#include "ui/MainGuiEvents.h"
 #include "world/combat/SkillBuffHooks.h"
 #include "world/entity/controller/BuffState.h"
 
@@ -37,7 +38,7 @@
 namespace {
 
 // The main screen's role values (a message without values).
-constexpr uint16_t kUpdateRoleValue = 39157;
+constexpr auto kUpdateRoleValue = MainGuiEvents::UpdateRoleValue;
 
 void PostUpdateRoleValue() {
     PostUi(kUpdateRoleValue);
@@ -55,7 +56,8 @@ namespace NetSocket::Handler {
 
 namespace {
 constexpr int32_t kHeadDisplayBuffsKey = 97;
-constexpr uint16_t kShowChangeTips = 39212, kUpdateBuffCount = 39171;
+constexpr auto kShowChangeTips = MainGuiEvents::ShowChangeTips;
+constexpr auto kUpdateBuffCount = MainGuiEvents::UpdateBuffCount;
 constexpr int32_t kWudiBuff = 1501;  // invincibility: the main screen tells it once
 }  // namespace
 
@@ -193,7 +195,11 @@ void SSkillBuffHandler::DoAction() {
         NormalBuff(m);
         MonsterBuff(m);
         RemoteBuff(m);
-        if (std::find(bufflist.begin(), bufflist.end(), m.buffid()) != bufflist.end()) headChanged = true;
+        if (std::find(bufflist.begin(), bufflist.end(), m.buffid()) != bufflist.end()) {
+            // A buff shown over heads: the monster's plate shows its icons again.
+            if (MonsterManager* monsters = MonsterManager::Instance()) monsters->UpdateMonsterBuff(m.targetid());
+            headChanged = true;
+        }
     }
     if (headChanged && SkillBuffHooks::HeadDisplaysChanged) SkillBuffHooks::HeadDisplaysChanged(bufflist);
 }

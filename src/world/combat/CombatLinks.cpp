@@ -71,6 +71,13 @@ void InstallEffectLinks() {
     PadHost::CreateShadow = [](engine::Ref<engine::GameObject> go, float radius, PadHost::EffectLoaded done) {
         return go ? SkillEffectManager::CreateShadow(go->transform(), radius, std::move(done)) : 0;
     };
+    // A world object's ground shadow and the bind points of its own effects.
+    WorldObjectHooks::CreateShadow = [](engine::Ref<engine::GameObject> model, float radius) {
+        return model ? SkillEffectManager::CreateShadow(model->transform(), radius, nullptr) : 0;
+    };
+    WorldObjectHooks::GetEffectBindPoint = [](const BaseController& bc, BindPointType type) {
+        return SkillEffectManager::GetEffectBindPoint(&bc, type);
+    };
 }
 
 void InstallSkillLinks() {

@@ -16,6 +16,7 @@
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/combat_records.pb.h"
+#include "ui/MainGuiEvents.h"
 #include "world/entity/BaseAttrInfo.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/AttributeInfo.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-constexpr uint16_t kUpdateRoleValue = 39157;
+constexpr auto kUpdateRoleValue = MainGuiEvents::UpdateRoleValue;
 constexpr float kHitMoveWait = 2.0f;
 
 // 40 records at first, 10 more when empty; the last returned goes out first.

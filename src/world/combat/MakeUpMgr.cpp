@@ -11,6 +11,7 @@
 #include "world/combat/CombatWorldLinks.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "world/entity/CharacterGene.h"
+#include "world/entity/EffectEntity.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/BuffMgr.h"
@@ -67,8 +68,9 @@ void MakeUpMgr::StartMakeUp(std::shared_ptr<MakeUpData> d) {
                                    [this](bool ok, int guid, engine::Ref<engine::GameObject> obj, std::string bind) {
                                        OnLoadBaseModelCallBack(ok, guid, obj, bind);
                                    });
-    if (!d->particleName.empty() && WorldObjectHooks::AddLocalParticle)
-        WorldObjectHooks::AddLocalParticle(*controller, d->particleName);
+    if (!d->particleName.empty())
+        controller->AddLocalParticle(d->particleName, true, BindPointType::Root, eEntityModelShowType::UseParent,
+                                     eParticleEffectType::Model);
 }
 
 void MakeUpMgr::OnLoadBaseModelCallBack(bool loadsuccess, int, engine::Ref<engine::GameObject>, const std::string&) {
@@ -93,6 +95,7 @@ void MakeUpMgr::ChangeModelToMakeUp() {
     if (charGenMakeUp) o->CoreModel = charGenMakeUp->baseModel();
     o->ShowHideCoreModel(true);
     o->InitBaseModel();
+    o->UpdateNameObj();
     GoToState(o, "born");
     if (!IsMainPlayer() || !curMakeUpData || !curMakeUpData->IsTransform) return;
     GameEvents::TriggerCheckEvent<bool>(eGameEventTypes::ChangeMakeupSkillPadState, true);
@@ -120,6 +123,7 @@ void MakeUpMgr::ChangeModelToNormal(bool IsClient) {
     if (o->CoreModel) {
         o->ShowHideCoreModel(true);
         o->InitBaseModel();
+        o->UpdateNameObj();
     }
     o->BodyShape = eBodyShape::Normal;
     if (o->sg) o->GotoReadyState();

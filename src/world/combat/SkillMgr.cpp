@@ -8,6 +8,7 @@
 #include "config/DataBase.h"
 #include "config/GeneralValues.h"
 #include "session/LoginSession.h"
+#include "ui/MainGuiEvents.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/EffectEntity.h"
 #include "config/LoadConfigManager.h"
@@ -64,7 +65,7 @@ float SearchRange(const T_base_skill_release& r) {
 
 engine::Vector2 Ground(const engine::Vector3& v) { return {v.x, v.z}; }
 
-constexpr uint16_t kSetSkillReleaseTime = 39191;
+constexpr auto kSetSkillReleaseTime = MainGuiEvents::SetSkillReleaseTime;
 
 bool MainScreenAutoFight() { return SkillMgrAutoPlay::AutoFight(); }
 

@@ -16,6 +16,7 @@
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "platform/settings/Pad_SystemSetData.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/UIToolTipManager.h"
 #include "uikit/UILabel.h"
 #include "world/entity/PlayerManager.h"
@@ -32,7 +33,7 @@ CORV_TYPE(UIToolDeathTip, engine::Behaviour, engine::Field("vipLabTex", &UIToolD
 namespace {
 
 constexpr int kFreeRevivalRow = 82;
-constexpr uint16_t kOpenBossHurtRank = 39184;
+constexpr auto kOpenBossHurtRank = MainGuiEvents::OpenBossHurtRank;
 
 std::string Text(const char* key) { return common::GameTexts::Language("deathtips", key); }
 

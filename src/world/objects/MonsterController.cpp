@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/FrameTimerHeap.h"
 #include "config/tables/T_base_monster.h"
 #include "config/tables/T_base_scene_monster.h"
@@ -14,9 +15,12 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
+#include "features/boss/Pad_BossData.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/scene_records.pb.h"
+#include "ui/MainGuiEvents.h"
 #include "world/combat/CServicesBattle.h"
+#include "world/combat/SkillEffectManager.h"
 #include "world/combat/SkillMgr.h"
 #include "world/effects/ShaderEfectManagerN.h"
 #include "world/entity/CacheModelInfo.h"
@@ -232,12 +236,25 @@ void MonsterController::SpawnSpecial(const MonsterInfo& info) {
                                            engine::LogWarningF("show model {}: its model did not load", m->FighterID);
                                            return;
                                        }
-                                       m->CoreModel = std::move(model);
-                                       m->IsInitial = true;
-                                       m->IsLeaveHide = false;
-                                       m->ModelReadyInit();
-                                       if (m->sg) m->sg->GoToState("idle", nullptr);
+                                       m->OnLoadSpecialAssetSuccess(std::move(model));
                                    });
+}
+
+void MonsterController::OnLoadSpecialAssetSuccess(engine::Ref<engine::GameObject> model) {
+    CoreModel = std::move(model);
+    IsInitial = true;
+    IsLeaveHide = false;
+    // A display model takes its record's scale as it stands.
+    const MonsterInfo* info = Moninfo();
+    const float scale = info ? info->ShowScale : 1.0f;
+    if (CacheTrans) CacheTrans->SetLocalScale(engine::Vector3(scale, scale, scale));
+    ModelReadyInit();
+    RemoveShadow();
+    AddParticleShadow(1.0f);
+    ShowHideCoreModel(true);
+    RefreshShiedShow();
+    OnBorn(info ? info->BornEffct : 0);
+    SetAnimatorSpeed(0.5f);
 }
 
 void MonsterController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObject> model) {
@@ -253,6 +270,7 @@ void MonsterController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObje
     if (CacheTrans) CacheTrans->SetLocalScale(engine::Vector3(scale, scale, scale));
     ModelReadyInit();
     ShowHideCoreModel(false);
+    AddParticleShadow(1.0f);
     if (!(is_collect == 11 || is_collect == 21 || MonsterType == eMonsterType::BuffMonster) && components &&
         components->health)
         components->health->UpdateUI(0);
@@ -337,6 +355,22 @@ void MonsterController::RefreshMonsterInfo(MonsterInfo& info, bool revival) {
     if (sg) sg->GoToState("born", BornStateParams::Allocate(info.BornEffct));
 }
 
+void MonsterController::SetCanShowName(bool flag) {
+    if (mHeadInfoIndex < 0) return;
+    _canshowName = flag;
+    // GeneralHeadInfoGroup: normal 0, collectedMonster 6.
+    const int group = is_collect == 21 ? 6 : MonsterType == eMonsterType::Dartcar ? 0 : -1;
+    if (group < 0 || !WorldObjectHooks::HeadEntry) return;
+    if (bool* f = WorldObjectHooks::HeadEntry(mHeadInfoIndex, group).CanNameShow) *f = flag;
+}
+
+void MonsterController::CloseBossHurtRankIfMine() {
+    Pad_BossData& boss = Pad_BossData::Instance();
+    if (!boss.OpenBossHurtRank || boss.CurBossID != SceneMonsterId) return;
+    boss.OpenBossHurtRank = false;
+    PostUi(MainGuiEvents::OpenBossHurtRank, false);
+}
+
 bool MonsterController::OnShieldStateExit() {
     IsSheildHide = false;
     if (mHeadInfoIndex >= 0) SetCanShowName(true);
@@ -354,6 +388,7 @@ void MonsterController::LeaveHide() {
     ResetAnimator();
     if (MainObject) MainObject->SetActive(false);
     IsLeaveHide = true;
+    if (MonsterType == eMonsterType::Cream || MonsterType == eMonsterType::Boss) CloseBossHurtRankIfMine();
     RemoveBossBarIfMine(false);
     if (LeaveViewHeads) LeaveViewHeads(*this);
     RefreshShiedShow();
@@ -389,12 +424,17 @@ void MonsterController::OnDeath(int type, int deadEffectID, const std::string& a
     MonsterAIEvents::OnDeath(*this);
     RemoveDelayShowTimer();
     if (cacheModelInfo) cacheModelInfo->ShowHideCollider(false);
-    On_Off_Shadow(false);
+    // A boss the main player kills slows the world down for its fall.
+    const BaseController* major = BaseController::MainCharacter;
+    if (MonsterType == eMonsterType::Boss && major && !attackFigherID.empty() && attackFigherID == major->FighterID)
+        SkillEffectManager::PlayBossDieSlowPlay();
     // The main player's skill target is dropped when it is this monster (its plate follows it).
-    if (BaseController* major = BaseController::MainCharacter)
-        if (SkillMgr* skills = SkillMgr::Of(major);
+    if (BaseController* me = BaseController::MainCharacter)
+        if (SkillMgr* skills = SkillMgr::Of(me);
             skills && skills->skillmgrtarget() && skills->skillmgrtarget()->FighterID == FighterID)
             skills->set_skillmgrtarget(nullptr);
+    if (MonsterType == eMonsterType::Boss) CloseBossHurtRankIfMine();
+    On_Off_Shadow(false);
     if (DeathHeads) DeathHeads(*this);
     // The body stays a while, then goes (a buff monster at once).
     RemoveFadeTimer();
@@ -408,6 +448,7 @@ void MonsterController::OnDeath(int type, int deadEffectID, const std::string& a
             m->MainObject->SetActive(false);
         }
         m->FadeTimer = 0;
+        if (FadeHeads) FadeHeads(*m);
     });
 }
 

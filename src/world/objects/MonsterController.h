@@ -79,18 +79,25 @@ public:
     void InitBcInfo(MonsterInfo& info);
     // The model has loaded (or failed: the monster then stays uninitialised and hidden).
     void OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObject> model);
+    void OnLoadSpecialAssetSuccess(engine::Ref<engine::GameObject> model);
     void WhenSpawned(int32_t sceneMonsterId);
     void RefreshMonsterInfo(MonsterInfo& info, bool revival);
     void RemoveDelayShowTimer();
     void LeaveHide();
     // The boss hp bar goes when it shows this boss (only while shown: onlyWhileShown).
     void RemoveBossBarIfMine(bool onlyWhileShown);
+    // The boss damage ranking open for this monster closes.
+    void CloseBossHurtRankIfMine();
     // A monster leaving view drops its floating head texts, its minimap icon and its speech
     // plate; its name plate stays for its return (the head displays; set at start-up).
     static inline std::function<void(MonsterController&)> LeaveViewHeads;
     // A dead monster shows no plates (its own and the picked monster's) and loses its minimap
     // icon (the head displays; set at start-up).
     static inline std::function<void(MonsterController&)> DeathHeads;
+    // The speech plate of a monster whose body has faded goes (the head displays; set at start-up).
+    static inline std::function<void(MonsterController&)> FadeHeads;
+    // A gatherable monster's plate shows its record's name and buff icons again.
+    static inline std::function<void(MonsterController&, const MonsterInfo&)> BuffHeads;
     bool CanSelectToAttack() const;
     // Gathers a buff monster while the running main player is within 5 world units.
     void CheckAroundMonster();
@@ -101,6 +108,8 @@ public:
     void RemoveFromScene() override;
     void ShowHideCoreModel(bool flag) override;
     bool OnShieldStateExit() override;
+    // A gathered monster's and an escort cart's plates (the other kinds carry none).
+    void SetCanShowName(bool flag) override;
     bool HasFunnyIdle() const override { return HasFunnyIdleState; }
     // What the record says for the bars (the boss bar and the escorted cart's display).
     bool GetMonsterHealthRecord(MonsterHealthRecord& rec) const override;

@@ -128,6 +128,28 @@ MonsterController* MonsterManager::GetDeadMC(int32_t sceneMonsterId) const {
     return nullptr;
 }
 
+std::optional<std::string> MonsterManager::GetTurretControllerOwnerID(std::string_view fighterId) const {
+    const MonsterInfo* info = Find(fighterId);
+    const MonsterController* mc = ControllerOf(info);
+    if (!mc || mc->MonsterType != eMonsterType::Turret) return std::nullopt;
+    return info->ownerid;
+}
+
+MonsterController* MonsterManager::GetMajorDartcar() const {
+    for (const auto& [id, info] : MonsterInfos)
+        if (MonsterController* mc = ControllerOf(info.get());
+            mc && mc->MonsterType == eMonsterType::Dartcar && mc->IsValid() &&
+            mc->AllianceType() == ::AllianceType::FriendMonster)
+            return mc;
+    return nullptr;
+}
+
+void MonsterManager::UpdateMonsterBuff(std::string_view fighterId) {
+    MonsterInfo* info = Find(fighterId);
+    MonsterController* mc = ControllerOf(info);
+    if (mc && MonsterController::BuffHeads) MonsterController::BuffHeads(*mc, *info);
+}
+
 void MonsterManager::Unregister(const std::string& fighterId, const MonsterController* mc) {
     if (PlayerManager* registry = PlayerManager::Instance())
         if (!mc || registry->GetRecipient(fighterId) == mc) registry->RemoveRecipients(fighterId);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <span>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,6 +90,12 @@ public:
     // A dead monster of the spawn point (for reuse), and a living one.
     MonsterController* GetHideMC(int32_t sceneMonsterId) const;
     MonsterController* GetDeadMC(int32_t sceneMonsterId) const;
+    // The owner of a turret (its record's owner id); none for any other fighter.
+    std::optional<std::string> GetTurretControllerOwnerID(std::string_view fighterId) const;
+    // The valid escort cart of the main player's side, none without one.
+    MonsterController* GetMajorDartcar() const;
+    // The buff icons over a held monster's plate follow its record's buff list.
+    void UpdateMonsterBuff(std::string_view fighterId);
 
     // The record of a fighter id, none when not held.
     MonsterInfo* Find(std::string_view fighterId) const;

@@ -80,7 +80,7 @@ void MountController::SetLayer() {
     if (rider->ObType == eObjectType::MajorCharacter) {
         MainObject->SetLayerRecursively(kMainPlayerLayer, "ModelEffect", kModelEffectLayer);
     } else {
-        On_Off_Shadow(true);
+        AddParticleShadow(1.0f);
         MainObject->SetLayerRecursively(kRemotePlayerLayer);
     }
 }

@@ -151,7 +151,7 @@ void NPCController::OnLoadAssetSuccess(bool success, int /*assetId*/, engine::Re
     if (ChatType == 1) ObType = eObjectType::Npc;
     else if (ChatType == 0) ObType = eObjectType::DropItem;
     ModelReadyInit();
-    On_Off_Shadow(true);
+    AddParticleShadow(1.0f);
     SetNpcShowObj(info ? info->isShow : true);
     // Plate (a talking NPC only), title and mini map icon.
     if (WorldObjectHooks::ModelHeadEntries) WorldObjectHooks::ModelHeadEntries(*this);

@@ -36,6 +36,7 @@
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/EquipModelMgr.h"
+#include "world/entity/controller/AttributeInfo.h"
 #include "world/entity/controller/Components.h"
 #include "features/artifact/Pad_ShenQiData.h"
 #include "world/entity/controller/FighterRegistryHooks.h"
@@ -295,8 +296,11 @@ void InstallReads() {
     EquipModelMgr::GetRemoteLookRecord = [](BaseController& bc) -> std::optional<RemoteLookRecord> {
         RemotePlayerManager* m = RemotePlayerManager::Instance();
         const RemotePlayerInfo* info = m ? m->Find(bc.FighterID) : nullptr;
+        // A show copy holds its own record, which no manager keeps.
+        if (!info && bc.components && bc.components->attr) info = bc.components->attr->RemotePlayerInfo;
         if (!info) return std::nullopt;
         RemoteLookRecord r;
+        r.Faker = info->Faker;
         r.equips.assign(info->equips.begin(), info->equips.end());
         r.fashion.assign(info->fashions.begin(), info->fashions.end());
         r.starEquipStyle = info->starPrecious;
@@ -385,6 +389,15 @@ void InstallMonsterLinks() {
 // Other players: their deaths, revivals, killers' red names, shown buffs, fishing and hit moves.
 void InstallRemotePlayerLinks() {
     using NetSocket::Handler::CombatDrops;
+    // The swimming-area tests are the movement part's.
+    WorldObjectHooks::CheckSwimmingArea = [](BaseController& bc) {
+        if (auto* loco = dynamic_cast<Locomotor*>(bc.components ? bc.components->locomotor.get() : nullptr))
+            loco->CheckSwimmingArea();
+    };
+    WorldObjectHooks::UpdateSwimmingArea = [](BaseController& bc) {
+        if (auto* loco = dynamic_cast<Locomotor*>(bc.components ? bc.components->locomotor.get() : nullptr))
+            loco->UpdateSwimmingArea();
+    };
     FighterRegistryHooks::RemotePlayerDie = [](const std::string& id) {
         if (RemotePlayerManager* m = RemotePlayerManager::Instance()) m->PlayerDie(id);
     };
@@ -576,13 +589,18 @@ void InstallPetStageLinks() {
 void InstallObjectsLinks() {
     // Other players and monsters walk the paths the server gives them: they pass through one
     // another instead of pushing each other off those paths (and away from where the server
-    // has them).
+    // has them). The main player meets only the scene: a character in its way (a sleeper on
+    // its bed, a monster, an NPC) would hold it running in place on a path searched around
+    // walls alone, and the server, which has no bodies, would see it elsewhere.
     {
         const int remote = engine::LayerMask::NameToLayer("RemotePlayer");
         const int monster = engine::LayerMask::NameToLayer("Monster");
         engine::Physics::IgnoreLayerCollision(remote, remote);
         engine::Physics::IgnoreLayerCollision(remote, monster);
         engine::Physics::IgnoreLayerCollision(monster, monster);
+        const int player = engine::LayerMask::NameToLayer("Player");
+        for (const char* other : {"Player", "RemotePlayer", "Monster", "Npc", "Follower"})
+            engine::Physics::IgnoreLayerCollision(player, engine::LayerMask::NameToLayer(other));
     }
     // Another player's tail upgrade reaches its record in view.
     Pad_TailData::UpdateRemotePlayerTail = [](int64_t playerId, int32_t level) {

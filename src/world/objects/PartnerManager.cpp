@@ -94,6 +94,7 @@ void PartnerController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObje
     if (!ok) return;
     CoreModel = std::move(model);
     IsInitial = true;
+    AddParticleShadow(1.0f);
     ModelReadyInit();
     // A model without an animator still runs the state graph (the follower walks in it).
     if (!AnimState) AnimState = std::make_unique<AnimatorHelp::AnimatorStateHelp>();

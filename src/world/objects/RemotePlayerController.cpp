@@ -2,6 +2,7 @@
 
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_bed.h"
+#include "config/tables/T_base_item.h"
 
 #include "common/TimerManager.h"
 #include "engine/Log.h"
@@ -11,7 +12,9 @@
 #include "engine/object/TypeRegistry.h"
 #include "world/entity/BaseAttrInfo.h"
 #include "world/entity/CharacterGene.h"
+#include "world/entity/CacheModelInfo.h"
 #include "world/entity/controller/AttributeInfo.h"
+#include "world/entity/controller/BuffMgr.h"
 #include "world/entity/controller/Components.h"
 #include "world/entity/controller/EquipModelMgr.h"
 #include "world/entity/controller/Health.h"
@@ -19,6 +22,7 @@
 #include "world/entity/controller/StateGraphInstance.h"
 #include "world/objects/RemotePlayerManager.h"
 #include "world/player/Locomotor.h"
+#include "world/scene/MapManager.h"
 
 CORV_TYPE(RemotePlayerController, MovCharacterController);
 
@@ -135,20 +139,26 @@ void RemotePlayerController::ResumeSleep(engine::Ref<BaseController> self) {
 void RemotePlayerController::SpawnSpecial(const BaseAttrInfo& role) {
     SkillModel = true;
     ObType = eObjectType::RemoteCharacter;
-    ownAttr = role.Clone();
-    FighterID = "skillmodel_" + ownAttr->fighterId;
-    career = ownAttr->CAREER;
-    sex = static_cast<int>(ownAttr->sex);
+    FighterID = "skillmodel_" + role.fighterId;
+    career = role.CAREER;
+    sex = static_cast<int>(role.sex);
     MainObject = gameObject();
     CacheTrans = transform();
     // Room for the body from the start: a player first shown (crossing the display limit)
     // takes its model without growing its child list.
     CacheTrans->ReserveChildren(kModelChildRoom);
     allianceType = AllianceType::Neutrality;
+    const MapManager* maps = MapManager::Instance();
+    CacheTrans->SetLocalEulerAngles({0, maps ? maps->GetMapRoleAngle() : 0.0f, 0});
     InitComponents();
-    if (components && components->attr) components->attr->mBaseAttrib = ownAttr.get();
-    IsInitial = true;
-    IsLeaveHide = false;
+    // Dressed as the main player is: its career, worn equipment and fashions.
+    std::shared_ptr<RemotePlayerInfo> look = ChangeToRemoterInfo();
+    ownAttr = look;
+    if (components && components->attr) {
+        components->attr->RemotePlayerInfo = look.get();
+        components->attr->mBaseAttrib = look.get();
+        components->attr->AttributeChange(look.get());
+    }
     if (!characterGene) return;
     engine::Ref<BaseController> self(this);
     characterGene->CreatePlayerByJobAndSex(
@@ -159,10 +169,43 @@ void RemotePlayerController::SpawnSpecial(const BaseAttrInfo& role) {
                 engine::LogWarningF("show model {}: its model did not load", rp->FighterID);
                 return;
             }
-            rp->CoreModel = std::move(model);
-            rp->ModelReadyInit();
-            if (rp->sg) rp->sg->GoToState("idle", nullptr);
+            rp->OnLoadSpecialalAssetSuccess(std::move(model));
         });
+}
+
+std::shared_ptr<RemotePlayerInfo> RemotePlayerController::ChangeToRemoterInfo() const {
+    auto look = std::make_shared<RemotePlayerInfo>();
+    look->Faker = true;
+    look->CAREER = career;
+    if (!EquipModelMgr::GetMainPlayerLookSources) return look;
+    const MainPlayerLookSources src = EquipModelMgr::GetMainPlayerLookSources();
+    const T_base_itemContainer* items = LoadConfigManager::ItemContainer;
+    for (int id : src.equippedItemIds)
+        if (items && items->dict.Get(std::to_string(id))) look->equips.push_back(id);
+    // The worn body fashions only (types 1 to 4).
+    for (size_t i = 0; i < 4; ++i)
+        if (src.equipFashionId[i] > 0) look->fashions.push_back(src.equipFashionId[i]);
+    return look;
+}
+
+void RemotePlayerController::OnLoadSpecialalAssetSuccess(engine::Ref<engine::GameObject> model) {
+    // A show copy stays outside the display limit: no slot, no model count.
+    CoreModel = std::move(model);
+    IsInitial = true;
+    IsLeaveHide = false;
+    isSpawnedModel = true;
+    AddParticleShadow(1.0f);
+    ModelReadyInit();
+    if (components && components->equipModelMgr) components->equipModelMgr->Init();
+    WhenSpawned();
+    if (sg) sg->GoToState("idle", nullptr);
+}
+
+void RemotePlayerController::WhenSpawned() {
+    if (characterGene)
+        if (engine::Ref<engine::GameObject> root = characterGene->baseModel()) root->SetActive(true);
+    if (components && components->buffmgr) components->buffmgr->EnterAlBuff();
+    if (const RemotePlayerInfo* p = info(); p && p->mountState > 0) ShowMount(false);
 }
 
 void RemotePlayerController::ChangeCloth(int style) {
@@ -219,6 +262,7 @@ void RemotePlayerController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::Gam
     isSpawnedModel = true;
     isLoadingModel = false;
     ReleaseSlot();
+    AddParticleShadow(1.0f);
     ModelReadyInit();
     // Dressed from its record: equipment, fashion and the display settings.
     if (components && components->equipModelMgr) components->equipModelMgr->Init();
@@ -243,8 +287,11 @@ void RemotePlayerController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::Gam
     const bool offlineSleeper = IsOfflineBed && IsOfflineBed(FighterID);
     if (BaseAttr() && BaseAttr()->HP <= 0 && !offlineSleeper) IsDead = true;
     if (IsDead && !asleep) OnRemoteDead();
+    InitSwim();
     // A player who appears during photo mode follows the panel's passers-by setting.
     if (MainCharacter && MainCharacter->_isPhoto) HideSlefAndMount(PhotoModeLinks::Shown(PhotoModeLinks::kPasserby));
+    // A cloaked player's body stays hidden on a model built while the buff is on.
+    if (ContainsCloakingBuff() && cacheModelInfo) cacheModelInfo->ShowBody(false);
     InitOfflineBed();
     InitSleep();
 }
@@ -266,7 +313,7 @@ void RemotePlayerController::InitOfflineBed() {
 
 void RemotePlayerController::ResetUnLoad() {
     ReleaseSlot();
-    if (isSpawnedModel) --currentModelCount;
+    if (isSpawnedModel && !SkillModel) --currentModelCount;
     isSpawnedModel = false;
     isLoadingModel = false;
     waitingForSlot = false;

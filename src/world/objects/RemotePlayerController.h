@@ -44,6 +44,8 @@ public:
     // A show model (the skill stage's own player): components and attributes from a copy of the
     // role, the base model of its career and sex under this object, outside the display limit.
     void SpawnSpecial(const class BaseAttrInfo& role);
+    // The copy's record: the main player's career, worn equipment (with an item row) and body fashions.
+    std::shared_ptr<RemotePlayerInfo> ChangeToRemoterInfo() const;
     // One part of the look, handed to the model manager (nothing without one).
     void ChangeCloth(int style);
     void ChangeToufa(int style, bool isRecordActive);
@@ -51,6 +53,8 @@ public:
     void LoadModel();
     void UnLoadModel();
     void OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObject> model);
+    // The show copy's model is built (outside the loading slot and the model count).
+    void OnLoadSpecialalAssetSuccess(engine::Ref<engine::GameObject> model);
     // Removes the player from the world, giving back its slot and its model count.
     void OnLeave();
     void OnRemoteDead();
@@ -75,6 +79,8 @@ public:
 
 private:
     void ResetUnLoad();
+    // Its model is built: the body shows, held buffs enter again, a rider's mount shows.
+    void WhenSpawned();
     void TearDownModel();
     void ReleaseSlot();
     void StartBuild();

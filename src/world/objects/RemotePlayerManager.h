@@ -52,6 +52,8 @@ struct RemotePlayerInfo : WorldObjectInfo, BaseAttrInfo {
     std::vector<RemoteEquipPos> equipPos;
     // Shown from an arena opponent (a monster dressed as a player).
     bool fromArenaMonster = false;
+    // A show copy of the main player (a preview scene), not a player in the world.
+    bool Faker = false;
     // The pets shown with the player: (slot, pet base id) pairs.
     std::vector<std::pair<int, int>> UsePets;
     // Buff ids shown over the head: a set, each id once.

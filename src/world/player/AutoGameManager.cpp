@@ -6,19 +6,42 @@
 #include "common/GameEvents.h"
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
+#include "config/tables/T_base_instance.h"
 #include "session/GameSteps.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "features/instance/CopyMapData.h"
+#include "features/mainui/Pad_MainGUI.h"
+#include "features/tutorial/Pad_Tutorial.h"
 #include "ui/GUIManager.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadBase.h"
+#include "ui/UIToolRightBottonTip.h"
+#include "ui/UIToolTipManager.h"
 #include "world/player/PlayController.h"
 
 namespace {
 
-constexpr uint16_t kDoMainTask = 39149, kDoDailyTask = 39161;
+constexpr auto kDoMainTask = MainGuiEvents::DoMainTask;
+constexpr auto kDoDailyTask = MainGuiEvents::DoDailyTask;
 
 void CloseAllPanels() {
     if (GameSteps* steps = GameSteps::Current()) steps->CloseAllUIPanel();
+}
+
+// The guide's tap of its current step, while the guide panel shows.
+void PassShownTutorial() {
+    GUIManager* ui = GUIManager::Instance();
+    PadBase* pad = ui ? ui->Tutorial() : nullptr;
+    if (auto* tutorial = dynamic_cast<Pad_Tutorial*>(pad); tutorial && tutorial->IsShow()) tutorial->PassTutorial();
+}
+
+// The button of the bottom-right quick-use tip, while it shows an item.
+void PressQuickUseTip() {
+    UIToolTipManager* tips = UIToolTipManager::Instance();
+    auto* tip = tips ? dynamic_cast<UIToolRightBottonTip*>(tips->ToolRightBottonTip.get()) : nullptr;
+    if (tip && tip->gameObject()->activeInHierarchy()) tip->OnClickBtn();
 }
 
 void PushLater(eAutoGameCommandType type) {
@@ -35,14 +58,16 @@ void AutoGameCommand::Excute() {
     switch (CommandType) {
         case eAutoGameCommandType::MainTask: PostUi(kDoMainTask); break;
         case eAutoGameCommandType::LineTalk: PostUi(kDoDailyTask); break;
+        case eAutoGameCommandType::ClickTutorial: PassShownTutorial(); break;
+        case eAutoGameCommandType::UseItem: PressQuickUseTip(); break;
         case eAutoGameCommandType::NpcTalk:
             if (NpcTalk) NpcTalk();
             break;
         case eAutoGameCommandType::CopyMap:
         case eAutoGameCommandType::CloseAllPanel: CloseAllPanels(); break;
         default:
-            // The tutorial, skill, instance, item-tip and task screens press their own
-            // buttons once they exist; until then the command only leaves the queue.
+            // The skill, instance and task screens press their own buttons once they
+            // exist; until then the command only leaves the queue.
             engine::LogDebug("auto-run command " + std::to_string(int(CommandType)) + " has no screen");
             break;
     }
@@ -112,14 +137,24 @@ void AutoGameManager::ExcuteCommand() {
 }
 
 bool AutoGameManager::HandleInCopyMapCondition() {
-    // The instance data (current instance id) belongs to the instance subsystem; without it
-    // the player is taken to be outside any instance.
-    return false;
+    const CopyMapData* copies = CopyMapData::Get();
+    const auto* instances = LoadConfigManager::InstanceContainer;
+    if (!copies || !instances || !instances->dict.Get(std::to_string(copies->CurrentInstanceID))) return false;
+    // In an instance: a player standing idle gets its auto-fight restarted.
+    const PlayController* player = PlayController::Instance();
+    if (player && player->ObState == ObjectState::Idle)
+        if (Pad_MainGUI* gui = Pad_MainGUI::Instance()) {
+            gui->SetAutoGame(false);
+            gui->SetAutoGame(true);
+        }
+    return true;
 }
 
 bool AutoGameManager::HandleMainTask() {
     GUIManager* gui = GUIManager::Instance();
     if (!gui || !gui->_MainGUIPanel) return true;
+    const Pad_MainGUI* main = Pad_MainGUI::Instance();
+    if (!main || !main->CheckCurrentMainTask()) return false;
     if (!PadBase::ActivePads().empty())
         GameEvents::TriggerCheckEvent<eAutoGameCommandType>(eGameEventTypes::PushAutoGameCommand,
                                                             eAutoGameCommandType::CloseAllPanel);
@@ -128,6 +163,8 @@ bool AutoGameManager::HandleMainTask() {
 }
 
 bool AutoGameManager::HandleLineTask() {
-    // Whether a line quest is unfinished is the main screen's to say; without it, none is.
-    return false;
+    const Pad_MainGUI* main = Pad_MainGUI::Instance();
+    if (!main || !main->CheckCurrentZhiXianTask()) return false;
+    PushLater(eAutoGameCommandType::LineTalk);
+    return true;
 }

@@ -189,6 +189,7 @@ void Locomotor::moveOnPath(std::vector<MapGrid>* path, float latency) {
         return;
     }
     if (latency > 0 && controller) _latencyMoveDistance = latency * controller->GetFinalMoveSpeed();
+    heldSeconds_ = 0;
     PickMoveNode();
     isAutoMove = true;
 }
@@ -248,7 +249,12 @@ void Locomotor::_updateMove(float step) {
     v->LimitedMove(next);
     const engine::Vector3 now = v->Position();
     const float rx = curMoveToPosition.x - now.x, rz = curMoveToPosition.y - now.z;
-    if (rx * rx + rz * rz < 0.01f) {
+    const bool reached = rx * rx + rz * rz < 0.01f;
+    if (!reached && HeldBack(pos, now, step)) {
+        GiveUpHeldMove();
+        return;
+    }
+    if (reached) {
         // A path dropped on the way (a target off the map) ends at the node walked to.
         if (CurMoveFullPath && size_t(pickIndex) + 1 < CurMoveFullPath->size()) {
             ++pickIndex;
@@ -267,6 +273,32 @@ void Locomotor::_updateMove(float step) {
     }
     CheckSwimmingArea();
     if (main && maps) maps->FishZoneCheck(false);
+}
+
+bool Locomotor::HeldBack(engine::Vector3 from, engine::Vector3 to, float step) {
+    const float mx = to.x - from.x, mz = to.z - from.z;
+    if (step <= 0 || mx * mx + mz * mz >= step * step * (kHeldStepShare * kHeldStepShare)) {
+        heldSeconds_ = 0;
+        return false;
+    }
+    heldSeconds_ += engine::Time().deltaTime();
+    return heldSeconds_ >= kHeldGiveUpSeconds;
+}
+
+void Locomotor::GiveUpHeldMove() {
+    heldSeconds_ = 0;
+    const engine::Vector3 at = controller->Position();
+    engine::LogWarningF("{} stops at {:.2f},{:.2f}: the scene holds it back from its path", controller->FighterID,
+                        at.x, at.z);
+    // The main player's auto-play would only ask for the same path again: it ends, and the
+    // server hears where the player stands.
+    if (IsMainPlayer() && controller->components)
+        if (auto* ai = dynamic_cast<AImgr*>(controller->components->aiMgr.get()); ai && ai->running()) {
+            ai->stop();
+            return;
+        }
+    StopAndSetIdleState();
+    if (IsMainPlayer()) controller->SendMoveMsg(at, false, true, false, 0);
 }
 
 void Locomotor::CheckTriggerEventWhenRun() {

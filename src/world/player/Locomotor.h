@@ -98,6 +98,11 @@ private:
     void _onReachPos();
     // One frame of the running shift; false once it has ended.
     bool StepShift();
+    // Whether the frame's step, all but refused by the scene (a wall the walk grid does not
+    // know), has held the owner in place long enough to give the path up.
+    bool HeldBack(engine::Vector3 from, engine::Vector3 to, float step);
+    // Ends a path the scene holds the owner back from: it stands where it is.
+    void GiveUpHeldMove();
     bool IsMainPlayer() const;
     bool StateIs(const char* name) const;
 
@@ -128,4 +133,9 @@ private:
     std::vector<MapGrid> ownPath_;
     std::vector<int32_t> wire_;  // the piece being sent, as x, y pairs
     std::vector<int32_t> flat_;  // a flat path handed to SplitAndSendMovePath
+    // A step moved less than this share of its length counts as held back; held back for
+    // this long in a row, the owner gives its path up (never runs in place).
+    static constexpr float kHeldStepShare = 0.1f;
+    static constexpr float kHeldGiveUpSeconds = 1.0f;
+    float heldSeconds_ = 0;
 };

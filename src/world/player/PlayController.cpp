@@ -24,6 +24,7 @@
 #include "features/transform/Pad_TransformData.h"
 #include "hotfix/Hook.h"
 #include "resources/caches/ObjectCacheManager.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/UIToolTipManager.h"
 #include "world/ai/AImgr.h"
 #include "world/combat/CServicesBattle.h"
@@ -286,7 +287,7 @@ struct T_base_game_task;
 struct T_base_daily_task;
 
 namespace {
-constexpr uint16_t kSetMissionTransferIconState = 39116;
+constexpr auto kSetMissionTransferIconState = MainGuiEvents::SetMissionTransferIconState;
 }  // namespace
 
 void PlayController::Update() {
@@ -527,7 +528,7 @@ void PlayController::Relive(int32_t posX, int32_t posY) {
         role->HP = role->Max_HP;
         if (components && components->health) components->health->currenthp = role->HP;
     }
-    PostUi(static_cast<uint16_t>(PadMainGuiEvents::UpdateRoleValue));
+    PostUi(MainGuiEvents::UpdateRoleValue);
     if (components && components->health) components->health->UpdateUI(0);
     if (IsInitial) {
         SetPosOnGround(engine::Vector3(float(posX) / Astar::Scale, 0, float(posY) / Astar::Scale));
@@ -551,6 +552,8 @@ void PlayController::Relive(int32_t posX, int32_t posY) {
 void PlayController::On_JoystickMoveStart() {
     if (GameAiMode == eGameAIMode::Hand)
         if (AImgr* ai = aiMgr(); ai && ai->running()) ai->stop();
+    // Steering by hand ends the automatic use of treasure maps, in either mode.
+    if (RoleInfo* role = PlayerManager::characterInfo) role->AutoUseTreasureMap(false);
 }
 
 void PlayController::ShowFollowerTip() {
@@ -654,10 +657,12 @@ void PlayController::UseSkill(int skillid_, bool isAI_, const std::string& skill
         ShowFollowerTip();
         return;
     }
-    if (!IsValid() || !CanCastSkill() || !PlayerHooks::UseSkill) return;
-    // Auto-play may transform by itself before its skill goes out.
+    if (!IsValid()) return;
+    // Auto-play may transform by itself before its skill goes out; the transformation may
+    // leave the player unable to cast, which the next test sees.
     if (isAI_)
         if (Pad_TransformData* transforms = Pad_TransformData::Get()) transforms->CheckTransform();
+    if (!IsValid() || !CanCastSkill() || !PlayerHooks::UseSkill) return;
     const ePlayerUseSkillResult r = PlayerHooks::UseSkill(*this, skillid_, isAI_, skillcmd, targetPoses);
     const bool combo = r == ePlayerUseSkillResult::ComboMatch || r == ePlayerUseSkillResult::ComboFinishMatch ||
                        (r >= ePlayerUseSkillResult::ComboXpNotEnough && r <= ePlayerUseSkillResult::ComboNoMatch) ||

@@ -21,6 +21,7 @@
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
+#include "ui/MainGuiEvents.h"
 #include "world/ai/AIActs.h"
 #include "world/ai/AImgr.h"
 #include "world/entity/CacheModelInfo.h"
@@ -45,7 +46,7 @@ void RightControls(bool hide) {
 }
 
 // UI message ids of the main panel's events.
-constexpr uint16_t kUiAutoGame = 39145;
+constexpr auto kUiAutoGame = MainGuiEvents::AutoGame;
 
 }  // namespace
 
@@ -308,7 +309,7 @@ void PlayController::FishWhole() {
 void PlayController::StartDartcar(int mapid, engine::Vector3 endPos) {
     CORV_HOTFIX_HOOK(void, "__PlayController__StartDartcar_Int32_Vector3_Void__Delegate", this, mapid, endPos);
     IsAutoDatcar = true;
-    PostUi(kUiAutoGame, true);
+    PostUi(kUiAutoGame);
     if (Pad_MainGUI* gui = Pad_MainGUI::Instance())
         gui->ShowChangeTips(true, common::GameTexts::Language("dartcar", "dartcartip"));
     if (AImgr* ai = aiMgr()) {

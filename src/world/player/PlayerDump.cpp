@@ -1,10 +1,14 @@
 #include "world/player/PlayerDump.h"
 
+#include <charconv>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "session/GameServices.h"
 #include "engine/dump/DumpHooks.h"
 #include "engine/dump/DumpWriter.h"
+#include "engine/input/InputConditions.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "world/entity/CharacterGene.h"
@@ -18,6 +22,35 @@
 #include "world/player/WorldManager.h"
 #include "world/scene/Astar.h"
 #include "world/scene/MapManager.h"
+
+namespace {
+
+bool Number(const std::string& word, float* out) {
+    auto [p, ec] = std::from_chars(word.data(), word.data() + word.size(), *out);
+    return ec == std::errc() && p == word.data() + word.size();
+}
+
+// "player near X Z R [STATE]": the main player stands within R world units of (X, Z) on the
+// ground plane, in that action state when one is named ("idle", "run"); "player away X Z R
+// [STATE]": farther than R from it. What a demo says of where the player went is checked by it.
+bool PlayerWhere(const std::vector<std::string>& args, std::string* error) {
+    float x = 0, z = 0, r = 0;
+    if ((args.size() != 4 && args.size() != 5) || (args[0] != "near" && args[0] != "away") || !Number(args[1], &x) ||
+        !Number(args[2], &z) || !Number(args[3], &r)) {
+        *error = "use: player near|away X Z RADIUS [STATE]";
+        return false;
+    }
+    const PlayController* p = PlayController::Instance();
+    if (!p || !p->IsInitial) return false;
+    const engine::Vector3 at = p->Position();
+    if ((std::hypot(at.x - x, at.z - z) <= r) != (args[0] == "near")) return false;
+    return args.size() == 4 || (p->sg && p->sg->CurrentStateName() == args[4]);
+}
+
+// Conditions are checked when a script loads, before start-up runs.
+const bool kConditionRegistered = engine::InputConditions::Register("player", PlayerWhere);
+
+}  // namespace
 
 void PlayerDump::Install() {
     static bool installed = false;

@@ -512,6 +512,21 @@ void InstallPlayerMapLinks() {
         BaseController* v = p->GetVehicle();
         return (v && v->CacheTrans ? v : static_cast<BaseController*>(p))->CacheTrans->localEulerAngles().y;
     };
+    L::MainPlayerMapShadow = [](bool show) {
+        PlayController* p = PlayController::Instance();
+        if (!p) return;
+        // A shadow it already has is replaced, not leaked.
+        p->RemoveShadow();
+        if (show) p->AddParticleShadow(2);
+    };
+    L::MainCameraTo2DMap = [](bool to2D) {
+        FreeLookCam* rig = FreeLookCam::Instance();
+        if (!rig) return;
+        if (engine::Ref<engine::Camera> cam = rig->camera())
+            cam->clearFlags = to2D ? engine::CameraClearFlags::Depth : engine::CameraClearFlags::Skybox;
+        if (to2D) rig->SmoothTo2DMapView();
+        else rig->SmoothToDefalt(0.1f);
+    };
     L::MainPlayerHasParts = [] {
         const PlayController* p = PlayController::Instance();
         return p && p->components;

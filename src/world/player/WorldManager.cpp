@@ -35,12 +35,16 @@
 #include "hotfix/Hook.h"
 #include "hotfix/manager/GeneralComponents.h"
 #include "platform/settings/Pad_SystemSetData.h"
+#include "ui/GUIManager.h"
+#include "ui/MainGuiEvents.h"
+#include "ui/PadBase.h"
 #include "ui/NpcTalkType.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
 #include "resources/update/UpdateManager.h"
 #include "uikit/UICamera.h"
 #include "world/ai/AImgr.h"
+#include "world/entity/BaseAttrInfo.h"
 #include "world/entity/PlayerManager.h"
 #include "world/player/FreeLookCam.h"
 #include "world/player/KeyBordInput.h"
@@ -56,6 +60,8 @@ namespace {
 
 constexpr int kLayerRemotePlayer = 9, kLayerMonster = 10, kLayerNpc = 11, kLayerGround = 22;
 constexpr float kTapDistance = 300;
+// The main screen's "show this player's base record" message.
+constexpr auto kShowBaseInfoById = MainGuiEvents::ShowBaseInfoById;
 
 BaseController* ControllerInParents(const engine::RaycastHit& hit) {
     if (!hit.collider) return nullptr;
@@ -276,6 +282,9 @@ void WorldManager::HandleTap(engine::Vector3 screenPos) {
         engine::LogDebug("world tap: no world camera or taps are off");
         return;
     }
+    // The NPC's talk panel has the screen: the world behind it takes no taps.
+    if (const GUIManager* gui = GUIManager::Instance())
+        if (const engine::Ref<PadBase> talk = gui->GetPad_Npc(); talk && talk->IsShow()) return;
     touchPos = screenPos;
     // Taps on the UI (a button, a panel) stay with the UI.
     if (FreeLookCam::IsMouseOverUI(screenPos)) return;
@@ -283,15 +292,18 @@ void WorldManager::HandleTap(engine::Vector3 screenPos) {
     PlayController* player = PlayController::Instance();
     engine::RaycastHit hit;
     if (engine::Physics::Raycast(ray, hit, kTapDistance, 1 << kLayerNpc)) {
-        if (BaseController* npc = ControllerInParents(hit)) {
-            TapNpc(*npc);
-            return;
-        }
+        if (BaseController* npc = ControllerInParents(hit))
+            if (TapNpc(*npc)) return;
     }
     if (engine::Physics::Raycast(ray, hit, kTapDistance, 1 << kLayerRemotePlayer)) {
         BaseController* other = ControllerInParents(hit);
         if (!other || !other->components) return;
         if (player && other->AllianceType() == ::AllianceType::EnemyCharacter) player->ClickEnemy(other);
+        // The main screen asks the server for the player's record and opens its target frame.
+        if (const BaseAttrInfo* attr = other->BaseAttr())
+            PostUi(kShowBaseInfoById, int32_t(attr->cid));
+        else
+            engine::LogWarning("world tap: player " + other->FighterID + " has no attribute record");
         return;
     }
     if (_canClickMonster && engine::Physics::Raycast(ray, hit, kTapDistance, 1 << kLayerMonster)) {
@@ -312,24 +324,34 @@ void WorldManager::HandleTap(engine::Vector3 screenPos) {
     }
 }
 
-void WorldManager::TapNpc(BaseController& npc) {
+bool WorldManager::TapNpc(BaseController& npc) {
+    constexpr uint16_t kShowPadNpcTwo = 39009;
     const RoleInfo* role = PlayerManager::characterInfo;
-    if (role && role->PlayerBattleType == 7) return;
+    if (role && role->PlayerBattleType == 7) return true;
+    const int npcId = std::atoi(npc.FighterID.c_str());
+    // The NPC's kind is its config row's (an NPC the server adds has none: kind 6).
+    const auto* npcs = LoadConfigManager::NpcContainer;
+    const T_base_npc* row = npcs ? npcs->dict.Get(npcId) : nullptr;
+    const int32_t type = row ? row->TYPE : 6;
+    if (!npc.BaseAttr() || type == 7 || type == 9) return true;
+    if (type == 20) PostUi(kShowPadNpcTwo, true, NpcTalkType::TALK_TYPE_COPYMAP);
     PlayController* player = PlayController::Instance();
-    if (!player) return;
-    if (AImgr* ai = player->aiMgr(); ai && ai->running()) ai->stop();
+    if (player)
+        if (AImgr* ai = player->aiMgr(); ai && ai->running()) {
+            PostUi(MainGuiEvents::StopAutoGame);
+            ai->stop();
+        }
+    if (!player) return true;
     const engine::Vector3 a = player->Position(), b = npc.Position();
     const float dx = a.x - b.x, dz = a.z - b.z;
     if (dx * dx + dz * dz >= 9) {
         // The auto-play walks there (across maps when needed) and opens the NPC's function.
         if (AImgr* ai = player->aiMgr())
-            ai->doAct(std::make_unique<AIActCrossMapMove>(std::atoi(npc.FighterID.c_str()), 0, 0, 0, 0, 0, std::string(),
-                                                          nullptr));
-        return;
+            ai->doAct(std::make_unique<AIActCrossMapMove>(npcId, 0, 0, 0, 0, 0, std::string(), nullptr));
+        return true;
     }
-    const int npcId = std::atoi(npc.FighterID.c_str());
-    if (OpenNpcPanel(npcId)) return;
-    OpenNpcTalk(npcId);
+    if (OpenNpcPanel(npcId)) return true;
+    return OpenNpcTalk(npcId);
 }
 
 namespace {
@@ -341,14 +363,18 @@ bool ListsNpc(const std::string& finishNpcs, int npcId) {
 
 }  // namespace
 
-void WorldManager::OpenNpcTalk(int npcId) {
+bool WorldManager::OpenNpcTalk(int npcId) {
     constexpr uint16_t kShowPadNpc = 39008, kOpenNPCFunOne = 39286, kOpenNPCFunFour = 39288;
     constexpr int kNpcDailyMission = 2;  // NpcFunType.NPC_DAILYMISSION
     const auto* npcs = LoadConfigManager::NpcContainer;
     const T_base_npc* row = npcs ? npcs->dict.Get(npcId) : nullptr;
     MissionData& missions = MissionData::Instance();
     const T_base_daily_task* special = MissionData::DailyTaskRow(missions.SpecialDailyTaskID);
-    if (!row || !special) return;
+    if (!row || !special) {
+        engine::LogErrorF("npcshow:{};id:{} ;dalytaskshow:{};id:{}", row ? "T_base_npc" : "", npcId,
+                          special ? "T_base_daily_task" : "", missions.SpecialDailyTaskID);
+        return false;
+    }
     const RoleInfo* role = PlayerManager::characterInfo;
     // A ring-run NPC offers the substitute row while no ring run was done today.
     const int32_t offered = ListsNpc(special->FINISH_NPC_ID, npcId) && role && role->dailyRunTask == 0
@@ -367,4 +393,5 @@ void WorldManager::OpenNpcTalk(int npcId) {
         PostUi(kShowPadNpc, true);
         PostUi(kOpenNPCFunOne, npcId);
     }
+    return true;
 }

@@ -57,8 +57,10 @@ public:
     bool CheckSavingPowerMode() const { return checkSavingPowerMode; }
     bool OpenNpcPanel(int npcId);
     // A tapped NPC within reach without a panel of its own: its talk (the ring run's
-    // substitute offer, the entrust list, the wedding link or the NPC dialog).
-    static void OpenNpcTalk(int npcId);
+    // substitute offer, the entrust list, the wedding link or the NPC dialog). False, with an
+    // error logged, when the NPC's row or the special daily task's row is missing: the tap
+    // then goes on to what else lies under it.
+    static bool OpenNpcTalk(int npcId);
     void SetPowerSavingMode(bool on, bool flag);
     // Listeners of the panel-loading and sub-page-loading events: the tips layer's loading marks.
     void ShowPadLoadResouseLogo(bool show);
@@ -79,7 +81,8 @@ private:
     bool TapPoint(engine::Vector3& out) const;
     static bool InMapStep();
     void FirstMapFrame();
-    void TapNpc(BaseController& npc);
+    // False when the tap goes on to the other players under it (the NPC talk found no rows).
+    bool TapNpc(BaseController& npc);
 
     // A handle: a manager found while its object is being destroyed reads as none afterwards.
     inline static engine::Ref<WorldManager> s_instance;

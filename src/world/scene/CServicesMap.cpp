@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/scene.pb.h"
+#include "ui/MainGuiEvents.h"
 #include "world/scene/MapWorldLinks.h"
 #include "world/scene/MapManager.h"
 #include "ui/GUIManager.h"
@@ -97,7 +98,7 @@ void CServicesMap::TransferAfterLoad(int objId, int type, std::function<void()> 
         Transfer(objId, type, transferType, posx, posy, false);
         if (callBack) callBack();
     };
-    constexpr uint16_t kInitLoadObj = 39148;
+    constexpr auto kInitLoadObj = MainGuiEvents::InitLoadObj;
     // The main screen plays the teleport bar and then runs the action; without it the transfer
     // goes at once.
     const GUIManager* gui = GUIManager::Instance();

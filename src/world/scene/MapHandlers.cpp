@@ -21,6 +21,7 @@
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "net/MessageHandler.h"
+#include "ui/MainGuiEvents.h"
 #include "world/entity/PlayerManager.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "world/scene/MapManager.h"
@@ -111,16 +112,21 @@ bool SEnterMap::DoDigongBoss(int32_t mapId) {
 
 void SEnterMap::DoAct4() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterMap__DoAct4_Void__Delegate", nullptr);
-    constexpr std::pair<uint16_t, bool> kPosts[] = {{39126, true}, {39194, true}, {39209, true}, {39176, true},
-                                                   {39177, true}, {39180, true}, {39187, false}};
-    for (auto [id, value] : kPosts) PostUi(id, value);
+    namespace E = MainGuiEvents;
+    PostUi(E::ChangeAlpha, true);
+    PostUi(E::AppExpand, true);
+    PostUi(E::SetLoginGiftShow, true);
+    PostUi(E::ShowUpAppObj, true);
+    PostUi(E::SetLeftAllInfo, true, 0);
+    PostUi(E::HideAllexceptBase, true);
+    PostUi(E::SetPlayerCamera, false);
 }
 
 void SEnterMap::DoAct5() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterMap__DoAct5_Void__Delegate", nullptr);
-    PostUi(39179, std::vector<int32_t>());
-    PostUi<int32_t>(39178, 0);
-    PostUi<bool>(39136, false);
+    PostUi(MainGuiEvents::SetLeftBackInfoShowIndex, std::vector<int32_t>());
+    PostUi<int32_t>(MainGuiEvents::SetLeftBackInfoShow, 0);
+    PostUi<bool>(MainGuiEvents::SetTaskData, false);
 }
 
 void SEnterMap::EntryProcessing(const PlayerMapInfo& info, bool fromEnterMapHandler) {
@@ -143,7 +149,7 @@ void SEnterMap::EntryProcessing(const PlayerMapInfo& info, bool fromEnterMapHand
         copy->InMarryInstance = instances && instances->IsMarryInstatnce(info.InstanceID);
     }
     if (MapWorldLinks::ClearChairs) MapWorldLinks::ClearChairs();
-    PostUi<bool>(39211, true);  // SetMapHideShow
+    PostUi<bool>(MainGuiEvents::SetMapHideShow, true);  // SetMapHideShow
     if (MapManager::ClearDrops) MapManager::ClearDrops();
     // The open world (1) and the sign-up map (25) are the only places outside a level.
     const bool inLevel = info.BattleType != kBattleBigMap && info.BattleType != 25;
@@ -154,7 +160,7 @@ void SEnterMap::EntryProcessing(const PlayerMapInfo& info, bool fromEnterMapHand
         activityTip->OnClickClose();
     if (auto* bossTip = tips && inLevel ? dynamic_cast<ToolBossAttention*>(tips->ToolBossAttention.get()) : nullptr)
         bossTip->OnCLickCloseBtn();
-    PostUi<bool>(39194, !inLevel);  // AppExpand
+    PostUi<bool>(MainGuiEvents::AppExpand, !inLevel);  // AppExpand
     if (ExitBattleHandler(info.BattleType, fromEnterMapHandler)) return;
     RoleInfo* role = PlayerManager::characterInfo;
     if (role) {
@@ -164,7 +170,7 @@ void SEnterMap::EntryProcessing(const PlayerMapInfo& info, bool fromEnterMapHand
         // The player's own look is refreshed for the new map.
         if (MapWorldLinks::RefreshEquips) MapWorldLinks::RefreshEquips(role->fighterId);
     }
-    PostUi(39112);  // UpdateShapeChangeBtnShow
+    PostUi(MainGuiEvents::UpdateShapeChangeBtnShow);  // UpdateShapeChangeBtnShow
     MapManager* maps = MapManager::Instance();
     if (maps) maps->processMapChange(info.MapID);
     if (MapManager::MiniMapChangeMap) MapManager::MiniMapChangeMap(info.MapID);

@@ -3,6 +3,7 @@
 // player count.
 #include "net/IMessageHandler.h"
 #include "protocol/proto/scene.pb.h"
+#include "ui/MainGuiEvents.h"
 
 struct PlayerMapInfo;
 
@@ -44,7 +45,7 @@ public:
 // The PK mode the server granted.
 class SChangePKStateHandler : public MessageHandlerOf<Com::Message::S_CHANGE_PK_MODE> {
 public:
-    static constexpr uint16_t kSetModeState = 39127;
+    static constexpr auto kSetModeState = MainGuiEvents::SetModeState;
     void action() override;
 };
 

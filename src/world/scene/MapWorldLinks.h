@@ -44,6 +44,10 @@ struct MapWorldLinks {
     static inline std::function<bool(bool fish)> SetInFishArea;
     // A mount hidden for the map's panels shows again.
     static inline std::function<void()> ShowHiddenMount;
+    // A texture map shows: the main player gets (true) or loses (false) its ground shadow.
+    static inline std::function<void(bool show)> MainPlayerMapShadow;
+    // The main camera switches to (true) or back from (false) the texture map's top-down view.
+    static inline std::function<void(bool to2D)> MainCameraTo2DMap;
     // The joystick counts as held while a map panel is open.
     static inline std::function<void(bool moving)> SetJoystickMoving;
     // The world takes taps on monsters and on the ground again.

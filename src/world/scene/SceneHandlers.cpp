@@ -15,6 +15,7 @@
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "platform/settings/Pad_SystemSetData.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/UIToolTipManager.h"
 #include "world/entity/PlayerManager.h"
 #include "world/scene/MapHandlers.h"
@@ -26,10 +27,20 @@ namespace NetSocket::Handler {
 
 namespace {
 // The main screen's messages a map quit restores, and the in-instance guide's.
-constexpr uint16_t kChangeAlpha = 39126, kAppExpandQuit = 39194, kSetLoginGiftShowQuit = 39209, kShowUpAppObj = 39176,
-                   kSetLeftAllInfo = 39177, kHideAllexceptBase = 39180, kSetPlayerCamera = 39187,
-                   kSetLeftBackInfoShowIndex = 39179, kSetLeftBackInfoShow = 39178, kShowMainGuiParts = 39121,
-                   kShowAllAPP = 39181, kSetTaskData = 39136, kStopAutoGame = 39146, kShowPadCopyGuideQuit = 39052;
+constexpr uint16_t kShowPadCopyGuideQuit = 39052;
+constexpr auto kChangeAlpha = MainGuiEvents::ChangeAlpha;
+constexpr auto kAppExpandQuit = MainGuiEvents::AppExpand;
+constexpr auto kSetLoginGiftShowQuit = MainGuiEvents::SetLoginGiftShow;
+constexpr auto kShowUpAppObj = MainGuiEvents::ShowUpAppObj;
+constexpr auto kSetLeftAllInfo = MainGuiEvents::SetLeftAllInfo;
+constexpr auto kHideAllexceptBase = MainGuiEvents::HideAllexceptBase;
+constexpr auto kSetPlayerCamera = MainGuiEvents::SetPlayerCamera;
+constexpr auto kSetLeftBackInfoShowIndex = MainGuiEvents::SetLeftBackInfoShowIndex;
+constexpr auto kSetLeftBackInfoShow = MainGuiEvents::SetLeftBackInfoShow;
+constexpr auto kShowMainGuiParts = MainGuiEvents::ShowMainGuiParts;
+constexpr auto kShowAllAPP = MainGuiEvents::ShowAllAPP;
+constexpr auto kSetTaskData = MainGuiEvents::SetTaskData;
+constexpr auto kStopAutoGame = MainGuiEvents::StopAutoGame;
 
 // A one-shot action is moved out before it runs, so that one it arms again stays for next time.
 void RunOnce(std::function<void()>& slot) {
@@ -79,15 +90,18 @@ void SQuitMapHandler::DoAct3() {
 
 void SQuitMapHandler::DoAct4() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SQuitMapHandler__DoAct4_Void__Delegate", this);
-    constexpr std::pair<uint16_t, bool> kRestore[] = {
-        {kChangeAlpha, true},     {kAppExpandQuit, true},     {kSetLoginGiftShowQuit, true}, {kShowUpAppObj, true},
-        {kSetLeftAllInfo, true},  {kHideAllexceptBase, true}, {kSetPlayerCamera, false}};
-    for (const auto& [id, on] : kRestore) PostUi<bool>(id, on);
+    PostUi(kChangeAlpha, true);
+    PostUi(kAppExpandQuit, true);
+    PostUi(kSetLoginGiftShowQuit, true);
+    PostUi(kShowUpAppObj, true);
+    PostUi(kSetLeftAllInfo, true, 0);
+    PostUi(kHideAllexceptBase, true);
+    PostUi(kSetPlayerCamera, false);
 }
 
 void SQuitMapHandler::DoAct5() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SQuitMapHandler__DoAct5_Void__Delegate", this);
-    PostUi<std::vector<int32_t>*>(kSetLeftBackInfoShowIndex, nullptr);
+    PostUi(kSetLeftBackInfoShowIndex, std::vector<int32_t>());
     PostUi<int32_t>(kSetLeftBackInfoShow, 0);
     PostUi<bool, const std::vector<int>*>(kShowMainGuiParts, true, nullptr);
     PostUi<bool>(kShowAllAPP, true);
@@ -112,8 +126,10 @@ void SQuitMapHandler::DoAct6() {
 
 namespace {
 
-constexpr uint16_t kLeaveWorldBossBtnState = 39186, kAppExpand = 39194, kSetLoginGiftShow = 39209,
-                   kUpdateTransferCD = 39907, kShowPadCopyGuide = 39052, kOnEnterPvpMultiplayer = 39703;
+constexpr uint16_t kUpdateTransferCD = 39907, kShowPadCopyGuide = 39052, kOnEnterPvpMultiplayer = 39703;
+constexpr auto kLeaveWorldBossBtnState = MainGuiEvents::LeaveWorldBossBtnState;
+constexpr auto kAppExpand = MainGuiEvents::AppExpand;
+constexpr auto kSetLoginGiftShow = MainGuiEvents::SetLoginGiftShow;
 
 }  // namespace
 

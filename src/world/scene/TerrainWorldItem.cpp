@@ -158,9 +158,33 @@ void TerrainTaskItems::PartItem(bool loadsuccess, engine::Ref<engine::GameObject
 }
 
 void TerrainTaskItems::SetAllItem() {
-    for (auto& kv : caijiItem) SetCaiJiItem(kv.first, true);
+    SetAllCaiJiItem(true);
     SetAllShow();
     SetAllBlank();
+}
+
+void TerrainTaskItems::SetAllCaiJiItem(bool isCaiJi) {
+    for (auto& kv : caijiItem) SetCaiJiItem(kv.first, isCaiJi);
+}
+
+void TerrainTaskItems::SetCaiJiItem() { SetAllCaiJiItem(false); }
+
+void TerrainTaskItems::SetCaiJiPoston(const std::string& name) {
+    std::vector<engine::Transform*> items;
+    engine::Vector3 sum{0, 0, 0};
+    for (auto& kv : caijiItem) {
+        if (kv.first.find(name) == std::string::npos) continue;
+        for (const auto& i : kv.second) {
+            if (!i || !i->obj) continue;
+            engine::Transform* t = i->obj->transform().get();
+            sum = sum + t->position();
+            items.push_back(t);
+        }
+    }
+    if (items.empty()) return;
+    const engine::Vector3 centre = sum / float(items.size());
+    for (engine::Transform* t : items) t->LookAt(centre);
+    if (MapWorldLinks::LookAt && MapWorldLinks::PlayerPosition()) MapWorldLinks::LookAt(centre);
 }
 
 void TerrainTaskItems::SetAllBlank() {

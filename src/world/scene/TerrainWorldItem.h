@@ -49,6 +49,12 @@ public:
     void PartItem(bool loadsuccess, engine::Ref<engine::GameObject> obj, const std::string& bind);
     void SetAllItem();
     void SetCaiJiItem(const std::string& name, bool isFrist);
+    // Every gathering group with isCaiJi; SetCaiJiItem() does the same with false.
+    void SetAllCaiJiItem(bool isCaiJi);
+    void SetCaiJiItem();
+    // The items of every gathering group whose name contains name, and the main player, face
+    // the items' centre; nothing without such an item.
+    void SetCaiJiPoston(const std::string& name);
     void SetShowItem(TerrainWorldItem& item, bool isFrist);
     // The display item of the group, tested against its trigger task; nothing without one.
     void SetShowItem(const std::string& name, bool isFrist);

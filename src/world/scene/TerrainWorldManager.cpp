@@ -31,6 +31,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "features/team/CServicesTeam.h"
+#include "ui/MainGuiEvents.h"
 #include "world/scene/MapWorldLinks.h"
 #include "resources/DynamicUIManager.h"
 #include "ui/UIToolTipManager.h"
@@ -287,6 +288,7 @@ engine::Routine TerrainWorldManager::ReleaseTerrianRes(bool landresChange, int32
         }
     } else if (CurSceneTerrainType == eSceneTerrainType::Texture && !toTexture) {
         Hide2DTerrain();
+        ChangeMainCameraTerrainState(false);
         ShowHide3DTerrain(true);
         if (CurTerrainSceneMapID != 0 && CurTerrainSceneMapID != newMapID) {
             const T_base_map* kept = MapRow(CurTerrainSceneMapID);
@@ -496,6 +498,7 @@ engine::Routine TerrainWorldManager::Load2DTerrain(const T_base_map* info) {
 
 void TerrainWorldManager::TextureMapLoadOver(std::shared_ptr<engine::Texture2D> tex) {
     ShowHide3DTerrain(false);
+    ChangeMainCameraTerrainState(true);
     const T_base_map* row = MapRow(CurTextureSceneMapID);
     engine::Vector2 start;
     if (const RoleInfo* role = PlayerManager::characterInfo)
@@ -508,11 +511,17 @@ void TerrainWorldManager::Show2DTerrain(std::shared_ptr<engine::Texture2D> tex, 
     CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__Show2DTerrain_Texture2D_Int32_Int32_Vector2_Void__Delegate", this,
                      tex, width, height, inipos);
     if (TextureMapManager* tm = TextureMapManager::Instance()) tm->ShowTextureMap(std::move(tex), width, height, inipos);
+    if (MapWorldLinks::MainPlayerMapShadow) MapWorldLinks::MainPlayerMapShadow(true);
 }
 
 void TerrainWorldManager::Hide2DTerrain() {
     CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__Hide2DTerrain_Void__Delegate", this);
     if (TextureMapManager* tm = TextureMapManager::Instance()) tm->HideTextureMap();
+    if (MapWorldLinks::MainPlayerMapShadow) MapWorldLinks::MainPlayerMapShadow(false);
+}
+
+void TerrainWorldManager::ChangeMainCameraTerrainState(bool to2DCamera) {
+    if (MapWorldLinks::MainCameraTo2DMap) MapWorldLinks::MainCameraTo2DMap(to2DCamera);
 }
 
 // ---- UI scenes and map-change UI signals ----
@@ -571,12 +580,12 @@ void TerrainWorldManager::LoadUIObject() {
     const MapManager* maps = MapManager::Instance();
     const int32_t id = maps ? maps->currentId : 0;
     if (id == 4026 || id == 4027 || id == 4028) {
-        PostUi<bool>(39186, true);
-        TimerManager::Main().doOnce(10000, common::Action([] { PostUi<bool>(39194, false); }));
-        PostUi<bool>(39209, false);
+        PostUi<bool>(MainGuiEvents::LeaveWorldBossBtnState, true);
+        TimerManager::Main().doOnce(10000, common::Action([] { PostUi<bool>(MainGuiEvents::AppExpand, false); }));
+        PostUi<bool>(MainGuiEvents::SetLoginGiftShow, false);
         if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowTipPanel(true);
     } else {
-        PostUi<bool>(39186, false);
+        PostUi<bool>(MainGuiEvents::LeaveWorldBossBtnState, false);
     }
     if (light) light->SetActive(false);
 }

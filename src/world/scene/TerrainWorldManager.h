@@ -106,6 +106,8 @@ public:
     void TextureMapLoadOver(std::shared_ptr<engine::Texture2D> tex);
     void Show2DTerrain(std::shared_ptr<engine::Texture2D> tex, int32_t width, int32_t height, engine::Vector2 inipos);
     void Hide2DTerrain();
+    // Top-down view over a texture map (true) or the normal 3D view (false); needs the camera rig.
+    void ChangeMainCameraTerrainState(bool to2DCamera);
 
     // UI scenes and the map-change UI signals.
     engine::Routine LoadUIScene(std::string sceneName, std::function<void(const std::string&)> act);

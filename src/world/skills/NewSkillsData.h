@@ -13,6 +13,7 @@
 #include "common/OrderedMap.h"
 #include "features/stronger/BeStrongRed.h"
 #include "features/stronger/StrongSkill.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadData_base.h"
 #include "world/skills/SkillRecords.h"
 
@@ -43,7 +44,8 @@ struct PadNewSkillEvents {
 };
 // Main panel messages the skill bar follows (parameter: the slot map).
 struct MainPanelSkillEvents {
-    static constexpr uint16_t UpdateSkillPosTwo = 39141, PutOnSkillPos = 39142;
+    static constexpr auto UpdateSkillPosTwo = MainGuiEvents::UpdateSkillPosTwo;
+    static constexpr auto PutOnSkillPos = MainGuiEvents::PutOnSkillPos;
 };
 
 enum class TALENT_TYPE : int32_t { a = 1, b = 2, c = 3, d = 4 };

@@ -28,7 +28,10 @@ void PostEntryOf(const NewSkillsData& data, int32_t skid) {
         PostUi<AllSkillInfo*>(PadNewSkillEvents::UpSkillRes, e.get());
 }
 
-void PostSlots(uint16_t id, const SlotMap& slots) { PostUi<const SlotMap*>(id, &slots); }
+template <class Event>
+void PostSlots(Event event, const SlotMap& slots) {
+    PostUi<const SlotMap*>(event, &slots);
+}
 
 const std::vector<int32_t>& LevelList(bool xin) {
     static const std::vector<int32_t> none;

@@ -16,6 +16,7 @@
 #include "engine/object/Transform.h"
 #include "ui/GUIManager.h"
 #include "config/tables/T_base_skill_release.h"
+#include "ui/MainGuiEvents.h"
 #include "uikit/EventDelegate.h"
 #include "uikit/TweenPosition.h"
 #include "uikit/TweenScale.h"
@@ -35,7 +36,8 @@ CORV_TYPE(ToolOpenNewSkill, engine::Behaviour, engine::Field("Title", &ToolOpenN
 
 namespace {
 
-constexpr uint16_t kSetSkillReleaseTime = 39191, kShowUnLockEffect = 39120;
+constexpr auto kSetSkillReleaseTime = MainGuiEvents::SetSkillReleaseTime;
+constexpr auto kShowUnLockEffect = MainGuiEvents::ShowUnLockEffect;
 
 template <class Row>
 bool OfPlayer(const Row& row) {

@@ -80,6 +80,7 @@ void LuckDrawInfo(Com::Message::S_GET_APP_LUCK_DRAW_INFO& reply) {
             Com::Message::AppRankMsg* row = reply.add_luckdrawrankmsgarray();
             row->set_idx(1);
             row->set_name("幸运星");
+            row->set_servername("一区 晨曦");
             row->set_playerid(9001);
             row->set_value(88);
             break;
@@ -106,14 +107,16 @@ std::shared_ptr<ActivitySession::Record> ActivitySession::Install(GameServerStan
     auto state = std::make_shared<State>();
     server.OnFrame(kGetAppTimes, [note, nowMs](GameServerStandIn& s, const Frame& f) {
         note(f);
-        const int32_t now = int32_t(nowMs() / 1000);
+        // The windows in 64 bits, sent as the protocol's 32-bit seconds.
+        const int64_t now = nowMs() / 1000;
+        auto at = [now](int64_t after) { return ProtocolEnd(now, now + after); };
         Com::Message::S_GET_APP_TIMES list;
         list.set_type(1);
-        AddApp(list, kFlashSaleApp, kFlashSaleLink, kFlashSaleIcon, now - 3600, now + kFlashSaleLeft, 2, "");
-        AddApp(list, 1, kLuckDrawLink, 1, now - 3600, now + 3 * 86400, 1, "3,20;5,1", 100, 1);
-        AddApp(list, 28, kDoubleDropLink, 5, now - 3600, now + 86400, 1, kDoubleDropTypes);
-        AddApp(list, 5, kFestivalLink, 5, now + kFestivalDelay, now + 86400, 1, "");
-        AddApp(list, kLuckyEggApp, kLuckyEggLink, kLuckyEggIcon, now - 3600, now + 2 * 86400, 1, "");
+        AddApp(list, kFlashSaleApp, kFlashSaleLink, kFlashSaleIcon, at(-3600), at(kFlashSaleLeft), 2, "");
+        AddApp(list, 1, kLuckDrawLink, 1, at(-3600), at(3 * 86400), 1, "3,20;5,1", 100, 1);
+        AddApp(list, 28, kDoubleDropLink, 5, at(-3600), at(86400), 1, kDoubleDropTypes);
+        AddApp(list, 5, kFestivalLink, 5, at(kFestivalDelay), at(86400), 1, "");
+        AddApp(list, kLuckyEggApp, kLuckyEggLink, kLuckyEggIcon, at(-3600), at(2 * 86400), 1, "");
         s.SendMessage(kGetAppTimes + 1, list);
     });
     server.OnFrame(kGetBuyItemInfo, [note, state](GameServerStandIn& s, const Frame& f) {
@@ -163,13 +166,13 @@ std::shared_ptr<ActivitySession::Record> ActivitySession::Install(GameServerStan
     });
     server.OnFrame(kGetLoginAwdInfo, [note, state, nowMs](GameServerStandIn& s, const Frame& f) {
         note(f);
-        const int32_t now = int32_t(nowMs() / 1000);
+        const int64_t now = nowMs() / 1000;
         Com::Message::S_GET_LOGIN_AWD_INFO info;
         for (int32_t day = 1; day <= 3; ++day) {
             Com::Message::LoginAwdMsg* row = info.add_loginawdlist();
             row->set_id(day);
-            row->set_start(now + kFestivalDelay + (day - 1) * 86400);
-            row->set_end(now + kFestivalDelay + day * 86400);
+            row->set_start(ProtocolEnd(now, now + kFestivalDelay + (day - 1) * 86400LL));
+            row->set_end(ProtocolEnd(now, now + kFestivalDelay + day * 86400LL));
             row->set_reward("1,1001,2");
         }
         s.SendMessage(kGetLoginAwdInfo + 1, info);

@@ -1,6 +1,5 @@
 #include "peers/gameserver/CampWarSession.h"
 
-#include <chrono>
 #include <string>
 #include <utility>
 
@@ -45,11 +44,7 @@ void Figures(Msg& m, int32_t rows) {
 }  // namespace
 
 std::shared_ptr<CampWarSession::Record> CampWarSession::Install(GameServerStandIn& server, ServerClock clock) {
-    if (!clock) clock = [] {
-        return int64_t(std::chrono::duration_cast<std::chrono::milliseconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count());
-    };
+    if (!clock) clock = server.Clock();
     auto record = std::make_shared<Record>();
     server.OnFrame(kEnterWar, [record](GameServerStandIn& s, const Frame& f) {
         {

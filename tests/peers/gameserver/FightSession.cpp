@@ -97,7 +97,7 @@ std::shared_ptr<FightSession::Record> FightSession::Install(GameServerStandIn& s
         if (buff) {
             Com::Message::S_SKILL_BUFF given;
             Com::Message::SkillBuffMsg* b = given.add_buffmsg();
-            b->set_targetid(LoginSession::kFighterId);
+            b->set_targetid(options.buffTarget.empty() ? std::string(LoginSession::kFighterId) : options.buffTarget);
             b->set_buffid(options.buffId);
             b->set_times(1);
             b->set_duration(60000);

@@ -45,6 +45,8 @@ public:
         // After this many releases the player gets this skill buff for a minute (0: never).
         int32_t buffAfterReleases = 0;
         int32_t buffId = 0;
+        // Who gets that buff (empty: the player).
+        std::string buffTarget;
         // This release's result also heals the player by kPlayerHeal, and the monster strikes
         // not back (0: never).
         int32_t healAfterReleases = 0;

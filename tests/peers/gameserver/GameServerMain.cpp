@@ -10,7 +10,6 @@
 // pets (the fighting pet, the init answer and the expedition collect). With --session the
 // operator's services run beside it (HTTP on a free port, printed on the second line): the payment
 // notice that credits a recharge on this server and the web service's card activities.
-#include <chrono>
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -87,14 +86,8 @@ namespace {
 
 constexpr int32_t kHeartBeat = 4021, kReconnection = 1033;
 
-int64_t NowMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
-
 int Usage(const std::string& why) {
-    std::cerr << why << "\nusage: game_server_standin [--port N] [--session] [--skill-passives] [--transform-worn] [--role-level N] [--fail MSGID=KIND[:N]]\n";
+    std::cerr << why << "\nusage: game_server_standin [--port N] [--session] [--skill-passives] [--transform-worn] [--role-level N] [--no-roles] [--start-time SECONDS] [--fail MSGID=KIND[:N]]\n";
     return 2;
 }
 
@@ -115,6 +108,8 @@ int main(int argc, char** argv) {
     bool skillPassives = false;
     peers::TransformSession::Options transforms;  // --transform-worn: the special one worn
     int roleLevel = 0;  // 0: the session role's own level
+    bool noRoles = false;  // --no-roles: a new account, its login lists no role
+    int64_t startMs = peers::StandInClock::WallMs();
     for (int i = 0; i < count; ++i) {
         const std::string opt = args[i];
         if (opt == "--session") {
@@ -123,6 +118,8 @@ int main(int argc, char** argv) {
             skillPassives = true;
         } else if (opt == "--transform-worn") {
             transforms.wornSpecial = true;
+        } else if (opt == "--no-roles") {
+            noRoles = true;
         } else if (opt == "--role-level" && i + 1 < count) {
             const std::string value = args[++i];
             size_t used = 0;
@@ -132,6 +129,19 @@ int main(int argc, char** argv) {
                 used = 0;
             }
             if (used != value.size() || roleLevel < 1 || roleLevel > 999) return Usage("bad role level " + value);
+        } else if (opt == "--start-time" && i + 1 < count) {
+            // Seconds since 1970-01-01 UTC, in 64 bits (dates past 2038 included).
+            const std::string value = args[++i];
+            size_t used = 0;
+            long long seconds = 0;
+            try {
+                seconds = std::stoll(value, &used);
+            } catch (const std::exception&) {
+                used = 0;
+            }
+            if (used != value.size() || seconds < 0 || seconds > 253402300799LL)
+                return Usage("bad start time " + value + " (seconds since 1970, up to the year 9999)");
+            startMs = seconds * 1000;
         } else if (opt == "--port" && i + 1 < count) {
             const std::string value = args[++i];
             size_t used = 0;
@@ -146,6 +156,10 @@ int main(int argc, char** argv) {
         }
     }
     peers::GameServerStandIn server{static_cast<uint16_t>(port)};
+    // The server's clock, which every session reads: from --start-time on, or from the wall
+    // clock at start-up.
+    server.clock().SetStartMs(startMs);
+    const peers::SessionClock NowMs = server.Clock();
     {
         std::vector<std::string> again = all;
         std::string error;
@@ -154,6 +168,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<peers::ServicesStandIn> services;
     if (session) {
         services = std::make_unique<peers::ServicesStandIn>();
+        // The feedback page's list of the role's own questions, one answered.
+        services->SetFeedbackList("英雄", R"([{"time":"2026-12-01","title":"无法组队","state":"2","context":"已修复"}])");
         peers::LoginSession::RoleExtras role;
         role.guildId = 7;
         role.guildName = "龙门";
@@ -164,9 +180,16 @@ int main(int argc, char** argv) {
         // The demo's role was made an hour ago: the role-day windows (the server lottery) are open.
         role.createdAgo = 3600;
         if (roleLevel > 0) role.level = roleLevel;
+        role.noRoles = noRoles;
         role.petUseId = peers::PetSession::kFightingPet;
         role.fillProperty = peers::TransformSession::LoginDataFill(transforms);
         role.fillProperty = peers::PrestigeSession::FillLoginData(role.fillProperty);
+        // The demo's role is on a transfer path (career 11 at transfer level 4, stars of its next
+        // chart lit), so the transfer pages show its careers, bonuses and star requirements.
+        role.fillProperty = [before = std::move(role.fillProperty)](Com::Message::PlayerPropertyMsg& property) {
+            if (before) before(property);
+            peers::TransferSession::FillLoginData(property, peers::TransferSession::DemoStars());
+        };
         peers::LoginSession::Install(server, NowMs, role);
         peers::WorldSession::Install(server);
         peers::GuildSession::Install(server);
@@ -221,7 +244,7 @@ int main(int argc, char** argv) {
         peers::CrossSession::Install(server);
         peers::TeamSession::Install(server);
         peers::InstanceSession::Install(server);
-        peers::TransferSession::Install(server);
+        peers::TransferSession::Install(server, peers::TransferSession::DemoStars());
         peers::PrestigeSession::Install(server);
         peers::SocialSession::Install(server, NowMs);
         peers::SocialSessionMail::Install(server, NowMs);
@@ -263,7 +286,7 @@ int main(int argc, char** argv) {
         peers::MarrySessionPartner::Install(server, NowMs);
     } else {
         server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
-            peers::LoginSession::SendHeartbeatReply(s, NowMs());
+            peers::LoginSession::SendHeartbeatReply(s, s.NowMs());
         });
         server.OnFrame(kReconnection, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             peers::LoginSession::SendReconnectionReply(s);

@@ -225,6 +225,12 @@ PeerFaults& GameServerStandIn::faults() { return impl_->faults; }
 
 uint16_t GameServerStandIn::port() const { return impl_->port; }
 
+StandInClock& GameServerStandIn::clock() const { return *clock_; }
+
+int64_t GameServerStandIn::NowMs() const { return clock_->NowMs(); }
+
+SessionClock GameServerStandIn::Clock() const { return ClockOf(clock_); }
+
 void GameServerStandIn::OnFrame(int32_t id, Script script) {
     std::lock_guard lock(impl_->mutex);
     impl_->scripts[id] = std::move(script);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "peers/faults/PeerFaults.h"
+#include "peers/gameserver/StandInClock.h"
 
 namespace google::protobuf {
 class Message;
@@ -37,6 +38,13 @@ public:
     // Faults per message id in decimal (the stand-ins' shared --fail options; --corrupt is
     // not used here).
     PeerFaults& faults();
+
+    // The server's clock (from StandInClock::kDefaultStartMs on unless set): every session
+    // given no clock of its own reads it.
+    StandInClock& clock() const;
+    int64_t NowMs() const;
+    // The clock as a session takes it.
+    SessionClock Clock() const;
 
     void OnFrame(int32_t id, Script script);
     // The script installed for the id (empty when none), for a session that extends another's.
@@ -72,6 +80,7 @@ public:
 private:
     struct Impl;
     std::shared_ptr<Impl> impl_;
+    std::shared_ptr<StandInClock> clock_ = std::make_shared<StandInClock>();
 };
 
 }  // namespace peers

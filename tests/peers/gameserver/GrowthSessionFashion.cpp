@@ -91,7 +91,8 @@ void GrowthFashion::Install(GameServerStandIn& server, const std::shared_ptr<Gro
         });
     } else {
         for (const auto& f : GrowthWear::kFashions)
-            state->owned.push_back({f.playerFashionId, f.fashionId, f.level, f.state, f.avoidTime});
+            state->owned.push_back(
+                {f.playerFashionId, f.fashionId, f.level, f.state, GrowthWear::AvoidTime(f, server.NowMs())});
         state->slots = {{GrowthWear::kWardrobeSlot, GrowthWear::kWardrobeFashion}};
     }
     // A stored fashion is neither put on nor taken off; putting one on takes off the worn one

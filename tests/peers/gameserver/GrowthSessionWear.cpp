@@ -32,19 +32,20 @@ void SendProperty(GameServerStandIn& s, int32_t key, int32_t value, const std::s
     s.SendMessage(GrowthWear::kSynPropertyNew, sync);
 }
 
-void AddFashion(Com::Message::S_FASHION_GET_LIST& list, const GrowthWear::Fashion& f) {
+void AddFashion(Com::Message::S_FASHION_GET_LIST& list, const GrowthWear::Fashion& f, int64_t nowMs) {
     auto* m = list.add_playerfashionmsg();
     m->set_playerfashionid(f.playerFashionId);
     m->set_fashionid(f.fashionId);
     m->set_level(f.level);
     m->set_state(f.state);
-    m->set_avoidtime(f.avoidTime);
+    m->set_avoidtime(GrowthWear::AvoidTime(f, nowMs));
 }
 
 void SendFashionList(GameServerStandIn& s, bool withExpired) {
     Com::Message::S_FASHION_GET_LIST list;
-    if (withExpired) AddFashion(list, GrowthWear::kExpired);
-    for (const GrowthWear::Fashion& f : GrowthWear::kFashions) AddFashion(list, f);
+    const int64_t nowMs = s.NowMs();
+    if (withExpired) AddFashion(list, GrowthWear::kExpired, nowMs);
+    for (const GrowthWear::Fashion& f : GrowthWear::kFashions) AddFashion(list, f, nowMs);
     auto* slot = list.add_fashioncupboard();
     slot->set_key(GrowthWear::kWardrobeSlot);
     slot->set_value(GrowthWear::kWardrobeFashion);
@@ -66,6 +67,12 @@ void Extend(GameServerStandIn& server, int32_t id, GameServerStandIn::Script mor
 }
 
 }  // namespace
+
+int32_t GrowthWear::AvoidTime(const Fashion& f, int64_t nowMs) {
+    if (f.runsFor == 0) return f.avoidTime;
+    const int64_t now = nowMs / 1000;
+    return ProtocolEnd(now, now + f.runsFor);
+}
 
 void GrowthWear::Install(GameServerStandIn& server, const std::shared_ptr<GrowthSession::Record>& record,
                          bool withExpired, int dueAnsweredAt) {

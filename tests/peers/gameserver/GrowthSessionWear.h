@@ -25,14 +25,21 @@ struct GrowthWear {
 
     struct Fashion {
         int32_t playerFashionId, fashionId, level, state, avoidTime;
+        // Seconds it still runs after the server's clock; 0: avoidTime as it stands.
+        int64_t runsFor;
     };
-    // Fashion 3 runs until 2033; fashion 1 is permanent; fashion 2 lies in wardrobe slot 1.
-    static constexpr Fashion kFashions[] = {{502, 3, 1, 1, 2000000000}, {503, 1, 2, 1, 0}, {504, 2, 1, 1, 0}};
+    static constexpr int64_t kYears = 365LL * 86400;
+    // Fashion 3 runs seven years from the server's clock; fashion 1 is permanent; fashion 2 lies
+    // in wardrobe slot 1.
+    static constexpr Fashion kFashions[] = {{502, 3, 1, 1, 0, 7 * kYears}, {503, 1, 2, 1, 0, 0}, {504, 2, 1, 1, 0, 0}};
     // Fashion 4, expired in the first second of 1970, first in the list when asked for.
-    static constexpr Fashion kExpired = {501, 4, 1, 1, 1};
+    static constexpr Fashion kExpired = {501, 4, 1, 1, 1, 0};
     static constexpr int32_t kWardrobeSlot = 1, kWardrobeFashion = 504;
     // The expiry report answered: its arrival count for one fashion.
     static constexpr int kDueAnsweredAt = 3;
+
+    // The fashion's expiry as the list carries it when the server's clock reads nowMs.
+    static int32_t AvoidTime(const Fashion& f, int64_t nowMs);
 
     // withExpired adds the expired fashion to the list; dueAnsweredAt 0 never answers a report.
     static void Install(GameServerStandIn& server, const std::shared_ptr<GrowthSession::Record>& record,

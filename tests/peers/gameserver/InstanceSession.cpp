@@ -1,7 +1,6 @@
 #include "peers/gameserver/InstanceSession.h"
 
 #include "peers/gameserver/GameServerStandIn.h"
-#include <chrono>
 
 #include "protocol/proto/battle_result.pb.h"
 #include "protocol/proto/instance.pb.h"
@@ -93,10 +92,7 @@ void InstallEntry(GameServerStandIn& server, const std::shared_ptr<InstanceSessi
             record->inside = true;
             entered = record->entered;
         }
-        const int64_t nowMs = clock ? clock()
-                                    : std::chrono::duration_cast<std::chrono::milliseconds>(
-                                          std::chrono::system_clock::now().time_since_epoch())
-                                          .count();
+        const int64_t nowMs = clock ? clock() : s.NowMs();
         // The clock first, so that the entry's start is the client's present second.
         M::S_HEARTBEAT_CHECK beat;
         beat.set_servertime(nowMs);

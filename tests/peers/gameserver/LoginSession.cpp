@@ -35,21 +35,24 @@ void LoginSession::Install(GameServerStandIn& server, ServerClock clock, RoleExt
     server.OnFrame(kHeartBeat, [clock](GameServerStandIn& s, const GameServerStandIn::Frame&) {
         SendHeartbeatReply(s, clock());
     });
-    // A role created in this session enters with its own name, career and sex.
+    // A role created in this session enters with its own name, career and sex; beside the
+    // account's role it has an id of its own.
     auto role = std::make_shared<RoleExtras>(std::move(extras));
     auto created = std::make_shared<std::string>();
-    server.OnFrame(kUserRequestData, [role, created, clock](GameServerStandIn& s, const GameServerStandIn::Frame&) {
+    const int64_t createdId = withRole ? kCreatedPlayerId : kPlayerId;
+    server.OnFrame(kUserRequestData, [role, created, clock, createdId](GameServerStandIn& s,
+                                                                        const GameServerStandIn::Frame&) {
         RoleExtras now = *role;
         if (now.withServerTime) now.serverTimeMs = clock();
-        SendLoginData(s, now, *created);
+        SendLoginData(s, now, *created, created->empty() ? kPlayerId : createdId);
     });
     server.OnFrame(kReqEnterMap, [](GameServerStandIn& s, const GameServerStandIn::Frame&) { SendEnterMap(s); });
     server.OnFrame(kReconnection,
                    [](GameServerStandIn& s, const GameServerStandIn::Frame&) { SendReconnectionReply(s); });
-    server.OnFrame(kSelectGender, [role, created](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+    server.OnFrame(kSelectGender, [role, created, createdId](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
         Com::Message::C_SELECT_GENDER ask;
         if (!ask.ParseFromArray(f.payload.data(), int(f.payload.size()))) return;
-        SendCreatedRole(s, ask.name(), ask.career(), ask.gender());
+        SendCreatedRole(s, ask.name(), ask.career(), ask.gender(), createdId);
         if (ask.name() == kRoleName) return;
         *created = ask.name();
         role->career = ask.career();
@@ -57,7 +60,8 @@ void LoginSession::Install(GameServerStandIn& server, ServerClock clock, RoleExt
     });
 }
 
-void LoginSession::SendCreatedRole(GameServerStandIn& server, const std::string& name, int32_t career, int32_t gender) {
+void LoginSession::SendCreatedRole(GameServerStandIn& server, const std::string& name, int32_t career, int32_t gender,
+                                   int64_t playerId) {
     Com::Message::S_SELECT_GENDER reply;
     if (name == kRoleName) {
         reply.set_rlt(1);
@@ -66,7 +70,7 @@ void LoginSession::SendCreatedRole(GameServerStandIn& server, const std::string&
     }
     reply.set_rlt(0);
     auto* role = reply.mutable_rolemsg();
-    role->set_playerid(kPlayerId);
+    role->set_playerid(int32_t(playerId));
     role->set_name(name);
     role->set_level(1);
     role->set_career(career);
@@ -97,10 +101,11 @@ void LoginSession::SendHeartbeatReply(GameServerStandIn& server, int64_t serverT
     server.SendMessage(kHeartBeatReply, reply);
 }
 
-void LoginSession::SendLoginData(GameServerStandIn& server, const RoleExtras& extras, const std::string& name) {
+void LoginSession::SendLoginData(GameServerStandIn& server, const RoleExtras& extras, const std::string& name,
+                                 int64_t playerId) {
     Com::Message::S_USER_REQUEST_DATA_NEW reply;
     auto* property = reply.mutable_logindata()->mutable_playerpropertymsg();
-    property->set_playerid(kPlayerId);
+    property->set_playerid(playerId);
     property->set_name(name.empty() ? kRoleName : name);
     property->set_mapid(kMapId);
     property->set_fighterid(kFighterId);

@@ -65,6 +65,8 @@ public:
 
     static constexpr int64_t kUserId = 501;
     static constexpr int64_t kPlayerId = 9001;
+    // A role created on an account that already has its role.
+    static constexpr int64_t kCreatedPlayerId = 9002;
     static constexpr int32_t kMapId = 1;
     // The role's fighter id and move speed (map units per second: 6 world units).
     static constexpr const char* kFighterId = "f_9001";
@@ -77,12 +79,14 @@ public:
     // The login reply with one role, "英雄" at level 12 (none with `withRole` false).
     // createTime: the role's creation in Unix seconds (0: none given).
     static void SendRoleList(GameServerStandIn& server, bool withRole = true, int32_t createTime = 0);
-    // The answer to a role creation: the new role under kPlayerId with the asked name, career
+    // The answer to a role creation: the new role under playerId with the asked name, career
     // and sex at level 1; the name of the existing role is refused as taken (result 1).
-    static void SendCreatedRole(GameServerStandIn& server, const std::string& name, int32_t career, int32_t gender);
+    static void SendCreatedRole(GameServerStandIn& server, const std::string& name, int32_t career, int32_t gender,
+                                int64_t playerId = kPlayerId);
     static void SendHeartbeatReply(GameServerStandIn& server, int64_t serverTimeMs);
-    // The role's data: the role of the list (or the named one) with the extras.
-    static void SendLoginData(GameServerStandIn& server, const RoleExtras& extras = {}, const std::string& name = {});
+    // The role's data: the role of the list (or the named one, under playerId) with the extras.
+    static void SendLoginData(GameServerStandIn& server, const RoleExtras& extras = {}, const std::string& name = {},
+                              int64_t playerId = kPlayerId);
     static void SendEnterMap(GameServerStandIn& server);
     static void SendReconnectionReply(GameServerStandIn& server);
 };

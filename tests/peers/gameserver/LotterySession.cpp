@@ -127,7 +127,8 @@ std::shared_ptr<LotterySession::Record> LotterySession::Install(GameServerStandI
         Com::Message::S_GET_XYLB_DISCOUNT reply;
         reply.set_id(req.id());
         reply.set_discount(kBagDiscount);
-        reply.set_endtime(kBagEnd);
+        const int64_t now = s.NowMs() / 1000;
+        reply.set_endtime(ProtocolEnd(now, now + kBagSeconds));
         s.SendMessage(kGetBagDiscount + 1, reply);
     });
     server.OnFrame(kBuyBag, [note](GameServerStandIn& s, const Frame& f) {

@@ -1,7 +1,6 @@
 #include "peers/gameserver/PvpSession.h"
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 #include <utility>
 
@@ -201,12 +200,7 @@ void PvpSession::SendFullArenaInfo(GameServerStandIn& server) { server.SendMessa
 
 std::shared_ptr<PvpSession::Record> PvpSession::Install(GameServerStandIn& server, ServerClock clock) {
     auto record = std::make_shared<Record>();
-    if (!clock)
-        clock = [] {
-            return int64_t(std::chrono::duration_cast<std::chrono::milliseconds>(
-                               std::chrono::system_clock::now().time_since_epoch())
-                               .count());
-        };
+    if (!clock) clock = server.Clock();
     auto note = [record](const Frame& f) {
         std::lock_guard<std::mutex> g(record->lock);
         record->requests.push_back({f.id, f.payload});

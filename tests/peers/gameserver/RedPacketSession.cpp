@@ -1,6 +1,5 @@
 #include "peers/gameserver/RedPacketSession.h"
 
-#include <chrono>
 
 #include "peers/gameserver/GameServerStandIn.h"
 #include "protocol/proto/lucky_treasury.pb.h"
@@ -43,12 +42,7 @@ void Grabs(Com::Message::redPacketMsg& packet, bool withOwn) {
 
 std::shared_ptr<RedPacketSession::Record> RedPacketSession::Install(GameServerStandIn& server,
                                                                     std::function<int64_t()> nowMs) {
-    if (!nowMs)
-        nowMs = [] {
-            return int64_t(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                   std::chrono::system_clock::now().time_since_epoch())
-                                   .count());
-        };
+    if (!nowMs) nowMs = server.Clock();
     auto record = std::make_shared<Record>();
     auto note = [record](const Frame& f) {
         std::lock_guard<std::mutex> g(record->lock);

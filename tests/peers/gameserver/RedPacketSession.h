@@ -43,7 +43,7 @@ struct RedPacketSession {
         std::vector<Request> requests;
     };
 
-    // nowMs: the server's clock (the system clock when none is given).
+    // nowMs: the server's clock (the stand-in's own when none is given).
     static std::shared_ptr<Record> Install(GameServerStandIn& server, std::function<int64_t()> nowMs = {});
 
 private:

@@ -61,8 +61,17 @@ void SendCue(GameServerStandIn& s, const std::string& cue) {
         notice.add_noticedata(std::to_string(SocialSessionChat::kFriendId) + "," + SocialSessionChat::kFriendName);
         notice.add_noticedata("2001");
         s.SendMessage(SocialSessionChat::kWorldNotice, notice);
+    } else if (cue == "#links") {
+        // Lines that carry text links: a world line whose link would leave the instance, a guild
+        // line with a walk link to (45, 45) on map 1, and the world notice 103 with its links.
+        s.SendMessage(SocialSessionChat::kSendChatReply, FriendLine(kWorld, "[url=LeaveCopyMap]离开副本[/url]"));
+        s.SendMessage(SocialSessionChat::kSendChatReply,
+                      FriendLine(kClan, "[url=MoveToPos_1_1125_1125]来这里集合[/url]"));
+        SendCue(s, "#notice");
     } else if (cue == "#quiz") {
-        s.SendMessage(SocialSessionChat::kSendChatReply, QuestionEvent(kQuestionOpen, 1, 1, "", "", 2000000000));
+        const int64_t now = s.NowMs() / 1000;
+        s.SendMessage(SocialSessionChat::kSendChatReply,
+                      QuestionEvent(kQuestionOpen, 1, 1, "", "", ProtocolEnd(now, now + SocialSessionChat::kQuizSeconds)));
         s.SendMessage(SocialSessionChat::kSendChatReply,
                       QuestionEvent(kQuestionSettled, 1, 10, SocialSessionChat::kFriendName, "", 0));
         s.SendMessage(SocialSessionChat::kSendChatReply,

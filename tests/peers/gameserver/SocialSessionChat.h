@@ -3,7 +3,8 @@
 // C_SEND_CHAT comes back as the S_SEND_CHAT of the sending role (the world sees it too). A line
 // whose text is a cue makes the server speak instead: "#lines" sends two world lines and one
 // guild line of 路人甲 (2002), "#notice" sends the world notice 103 with a player and an item, and
-// "#quiz" opens guild question 1 (kind 900), settles it answered (902) and ends the game (901).
+// "#links" sends a world line with a leave-instance link, a guild line with a walk link and
+// the notice of "#notice"; "#quiz" opens guild question 1 (kind 900, open kQuizSeconds past the server's clock), settles it answered (902) and ends the game (901).
 // C_BUBBLE_WEAR is answered with the worn bubble valid for ever; C_SELECT_BASE_PLAYER with the
 // asked player's base record and the asker's From code.
 #include <cstdint>
@@ -17,6 +18,7 @@ public:
     static constexpr int32_t kSendChat = 7001, kSendChatReply = 7002, kBubbleWear = 7003, kBubbleWearReply = 7004,
                              kWorldNotice = 8401, kSelectBase = 4013, kSelectBaseReply = 4014;
     static constexpr int32_t kFriendId = 2002;
+    static constexpr int64_t kQuizSeconds = 86400;
     static constexpr const char* kFriendName = "路人甲";
 
     static void Install(GameServerStandIn& server);

@@ -1,6 +1,7 @@
 #include "peers/gameserver/WelfareSession.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "peers/gameserver/GameServerStandIn.h"
@@ -22,6 +23,7 @@ struct State {
     std::vector<int32_t> loginTaken{WelfareSession::kFirstTaken};
     std::vector<int32_t> onlineTaken;
     int32_t jiaohua = 0;
+    int64_t signTime = 0;  // seconds since the epoch
 };
 
 template <class M>
@@ -49,23 +51,28 @@ void SendSignInfo(GameServerStandIn& s, State& st) {
     info.set_sign(st.sign);
     info.set_reward(st.reward);
     info.set_rewardall(st.rewardAll);
+    info.set_signtime(ProtocolSeconds(st.signTime));
     s.SendMessage(WelfareSession::kSignInfoReply, info);
 }
 
 }  // namespace
 
-std::shared_ptr<WelfareSession::Record> WelfareSession::Install(GameServerStandIn& server) {
+std::shared_ptr<WelfareSession::Record> WelfareSession::Install(GameServerStandIn& server, SessionClock clock) {
+    if (!clock) clock = server.Clock();
     auto rec = std::make_shared<Record>();
     auto st = std::make_shared<State>();
+    // Signed yesterday: today's sign is open on any date.
+    st->signTime = clock() / 1000 - 86400;
     On(server, rec, kSignInfo, [st](GameServerStandIn& s, const Frame&) {
         std::lock_guard<std::mutex> g(st->lock);
         SendSignInfo(s, *st);
     });
-    On(server, rec, kSign, [st](GameServerStandIn& s, const Frame& f) {
+    On(server, rec, kSign, [st, clock](GameServerStandIn& s, const Frame& f) {
         Com::Message::C_WELFARE_HALL_SIGN req;
         if (!Parse(req, f) || req.day() < 1 || req.day() > 31) return;
         std::lock_guard<std::mutex> g(st->lock);
         st->sign |= 1 << (req.day() - 1);
+        st->signTime = clock() / 1000;
         Com::Message::S_WELFARE_HALL_SIGN reply;
         reply.set_sign(st->sign);
         s.SendMessage(kSignReply, reply);
@@ -112,6 +119,14 @@ std::shared_ptr<WelfareSession::Record> WelfareSession::Install(GameServerStandI
     });
     On(server, rec, kResourceInfo, [](GameServerStandIn& s, const Frame&) {
         Com::Message::S_WELFARE_HALL_RESOURCE_INFO reply;
+        // The missed runs to buy back: the experience instance (one of three run) and the gold
+        // instance (none of two), as the demo's retrieval rows name them.
+        for (const auto& [type, entered, total] : {std::tuple{51, 1, 3}, std::tuple{52, 0, 2}}) {
+            auto* e = reply.add_instancedaytimes();
+            e->set_type(type);
+            e->set_enternum(entered);
+            e->set_totalnum(total);
+        }
         reply.set_dailyactivitytimes(0);
         reply.set_dailyactivitylevel(30);
         s.SendMessage(kResourceInfoReply, reply);

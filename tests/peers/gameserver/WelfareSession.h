@@ -1,14 +1,17 @@
 #pragma once
 // The game server's side of the welfare hall and the login gift for the end-to-end tests and the
-// demo: the sign-in state (days 1 and 2 signed, day 1's reward taken), a sign, a make-up sign and
-// the claims; the online time (599 s, nothing taken) and its gifts; the retrieval list; the login
-// rewards (login day 2, the first gift 101 taken) and their claims, answered with the taken list
-// holding the new id; the offline settings and the daily ticket. Every request is recorded with
-// its bytes.
+// demo: the sign-in state (days 1 and 2 signed, day 1's reward taken, the last sign a day before
+// the server's clock at start, then the moment of the latest sign), a sign, a make-up sign and
+// the claims; the online time (599 s, nothing taken) and its gifts; the retrieval list (two
+// instances with runs left); the login rewards (login day 2, the first gift 101 taken) and their
+// claims, answered with the taken list holding the new id; the offline settings and the daily
+// ticket. Every request is recorded with its bytes.
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <vector>
+
+#include "peers/gameserver/StandInClock.h"
 
 namespace peers {
 
@@ -36,7 +39,8 @@ struct WelfareSession {
         std::vector<Request> requests;
     };
 
-    static std::shared_ptr<Record> Install(GameServerStandIn& server);
+    // clock: the server's clock (the stand-in's own when none is given).
+    static std::shared_ptr<Record> Install(GameServerStandIn& server, SessionClock clock = {});
 };
 
 }  // namespace peers

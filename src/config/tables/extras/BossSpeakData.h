@@ -42,12 +42,13 @@ public:
             throw std::invalid_argument(fmt::format("instance {}: speech given twice", instance.INSTANCE_ID));
     }
 
-    // The monster-AI action of an instance's speech step, none when either is unknown.
+    // The monster-AI action of an instance's speech step; an unknown instance or step looks up
+    // action 0, which is none unless the action table has a row 0.
     const T_base_mosterAIAction* BackAction(int32_t instanceID, int32_t seq) const {
         const SpeakMap* speech = BossSpeakAttr.Find(instanceID);
         const int32_t* id = speech ? speech->Find(seq) : nullptr;
         const auto* actions = LoadConfigManager::MosterAIActionContainer;
-        return id && actions ? actions->dict.Get(*id) : nullptr;
+        return actions ? actions->dict.Get(id ? *id : 0) : nullptr;
     }
     static std::string GetSpeakWords(const T_base_mosterAIAction& action) {
         return common::GameTexts::Language("MonsterSpeak", action.PARAM1);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/object/Ref.h"
+#include "features/boss/views/EnterInstanceWait.h"
 #include "ui/PageBase.h"
 
 class UIGrid;
@@ -55,4 +56,7 @@ public:
     int _curType = 0;
     int _curMapid = 0;
     bool isTimeOver = false;
+    // The enter button while its request waits for the server: one request at a time, and a
+    // wait that ends.
+    EnterInstanceWait enterWait;
 };

@@ -17,6 +17,7 @@
 #include "features/boss/views/Pad_BossNew.h"
 #include "features/instance/CServicesInstance.h"
 #include "hotfix/Hook.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolTipBase.h"
 #include "ui/UIToolTipManager.h"
@@ -47,7 +48,8 @@ CORV_TYPE(DigongBossBattle, PageBase, Field("Name", &DigongBossBattle::Name), Fi
 namespace {
 
 // The main screen's auto-fight start and stop.
-constexpr uint16_t kDigongAutoGame = 39145, kDigongStopAutoGame = 39146;
+constexpr auto kDigongAutoGame = MainGuiEvents::AutoGame;
+constexpr auto kDigongStopAutoGame = MainGuiEvents::StopAutoGame;
 
 }  // namespace
 

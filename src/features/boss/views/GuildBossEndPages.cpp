@@ -37,6 +37,7 @@
 #include "features/social/ChatData.h"
 #include "hotfix/Hook.h"
 #include "items/GuiBagItem.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadBase.h"
 #include "ui/UIUtility.h"
 #include "uikit/TweenAlpha.h"
@@ -79,7 +80,9 @@ CORV_TYPE(GS_FundBossEnd, GuildBossEndPage, CORV_GUILD_END_FIELDS(GS_FundBossEnd
 namespace {
 
 // The main screen's auto-play stop, its alpha and its parts.
-constexpr uint16_t kEndStopAutoGame = 39146, kEndChangeAlpha = 39126, kEndShowMainGuiParts = 39121;
+constexpr auto kEndStopAutoGame = MainGuiEvents::StopAutoGame;
+constexpr auto kEndChangeAlpha = MainGuiEvents::ChangeAlpha;
+constexpr auto kEndShowMainGuiParts = MainGuiEvents::ShowMainGuiParts;
 constexpr int32_t kFloorNoticeRow = 916;
 
 std::string EndText(std::string_view key) { return bossview::Text("copyend", key); }
@@ -331,7 +334,7 @@ void GS_FengYingBossEnd::OnNextMap() {
     remainTime = 0;
     HideAll();
     PostUi<bool>(kEndChangeAlpha, true);
-    PostUi<bool, std::vector<std::string>*>(kEndShowMainGuiParts, true, nullptr);
+    PostUi(kEndShowMainGuiParts, true, nullptr);
     CServicesGuild::SendSingleBossNext(nextTempCof->COPY_ID);
 }
 

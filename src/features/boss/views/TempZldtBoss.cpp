@@ -20,6 +20,7 @@
 #include "features/boss/views/BossViewKit.h"
 #include "features/boss/views/ZldtBossListCalls.h"
 #include "hotfix/Hook.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/utility/UIConst.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
@@ -34,7 +35,7 @@ CORV_TYPE(TempZldtBoss, engine::Behaviour, Field("Parent", &TempZldtBoss::Parent
 namespace {
 
 // The main screen's auto-fight start.
-constexpr uint16_t kZldtAutoGame = 39145;
+constexpr auto kZldtAutoGame = MainGuiEvents::AutoGame;
 
 std::string Refreshed() { return std::string(UIConst::Font_C7) + bossview::Text("crossserver", "haverefresh"); }
 std::string NoFiveAtt() { return std::string(UIConst::Font_C17) + bossview::Text("fuyinjindi", "nofiveatt"); }

@@ -3,6 +3,8 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_modelshow.h"
 #include "engine/Log.h"
+#include "engine/dump/DumpHooks.h"
+#include "engine/dump/DumpWriter.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
@@ -32,6 +34,23 @@ const T_base_modelshow* ModelShow(int32_t id) {
     const auto* table = LoadConfigManager::ModelShowContainer;
     return table ? table->GetModelShow(id) : nullptr;
 }
+
+// The stage in the screen dump: which model is on show and whether each holder carries its model.
+const int kDumpHook = engine::DumpHooks::Register<FashionSceneManager>([](const FashionSceneManager& s,
+                                                                          engine::DumpWriter& w) {
+    using T = FashionSceneManager::eFashionModelType;
+    auto model = [](const BaseController* bc) {
+        if (!bc) return std::string("none");
+        if (!bc->gameObject()->activeSelf()) return std::string("hidden");
+        return bc->CoreModel ? std::string("model") : std::string("empty");
+    };
+    const char* shown = s._curFashionModelType == T::FullModel    ? "full"
+                        : s._curFashionModelType == T::MajorModel ? "major"
+                                                                  : "none";
+    w.Line("fashion stage " + (s._sceneName.empty() ? std::string("-") : s._sceneName) +
+           (s._done ? " ready" : " waiting") + " show=" + shown + " major=" + model(s._rController.get()) +
+           " full=" + model(s._mController.get()));
+});
 }  // namespace
 
 void FashionSceneManager::InitScene(std::string landName) {

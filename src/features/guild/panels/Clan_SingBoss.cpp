@@ -300,8 +300,9 @@ void Clan_SingBoss::OnDragObject(Ref<engine::GameObject>, engine::Vector2 delta)
 void Clan_SingBoss::OnClickEnter() {
     CORV_HOTFIX_HOOK(void, "__Clan_SingBoss__OnClickEnter_Void__Delegate", this);
     clanpage::ClickSound();
-    if (!currentBoss || !SectionUpdateManager::isContainsMapRes(kTempleMap)) return;
+    if (!currentBoss || enterWait.Waiting() || !SectionUpdateManager::isContainsMapRes(kTempleMap)) return;
     CServicesInstance::SendEnterInstance(currentBoss->COPY_ID, 0);
+    enterWait.Start(btn_enter ? btn_enter->gameObject() : engine::Ref<engine::GameObject>());
 }
 
 void Clan_SingBoss::OnClickHead() {

@@ -8,6 +8,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/object/Ref.h"
+#include "features/boss/views/EnterInstanceWait.h"
 #include "features/guild/panels/ClanPageBase.h"
 
 class GuiBagItem;
@@ -60,6 +61,9 @@ public:
     int LastMonID = 0;
     uint32_t _addTimerId = 0;
     engine::Ref<UIDragRotation> _dragRotate;
+    // The enter button while the floor's entry waits for the server: one request at a time, and
+    // a wait that ends.
+    EnterInstanceWait enterWait;
 
     void Start() override;
     void OnEnable() override;

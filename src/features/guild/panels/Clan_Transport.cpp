@@ -36,6 +36,7 @@
 #include "hotfix/Hook.h"
 #include "protocol/proto/guild_escort.pb.h"
 #include "protocol/proto/map_records.pb.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadBase.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIToolTipManager.h"
@@ -97,7 +98,7 @@ namespace {
 
 constexpr char kGroup[] = "guildyabiao";
 constexpr char kZhuFu[] = "guildzhufu";
-constexpr uint16_t kSetHeadMenu = 39118;
+constexpr auto kSetHeadMenu = MainGuiEvents::SetHeadMenu;
 
 std::string Lang(std::string_view group, std::string_view key) { return common::GameTexts::Language(group, key); }
 

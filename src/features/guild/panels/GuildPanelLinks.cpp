@@ -3,11 +3,12 @@
 #include "common/CorvEventFrame/PostUi.h"
 #include "features/role/RoleHandlers.h"
 #include "protocol/proto/player_records.pb.h"
+#include "ui/MainGuiEvents.h"
 
 namespace {
 // A guild member's record asked for by the home page opens the main screen's member menu.
 constexpr int32_t kFromGuildMember = 103;
-constexpr uint16_t kShowClanOperatePanel = 39173;
+constexpr auto kShowClanOperatePanel = MainGuiEvents::ShowClanOperatePanel;
 
 void ShowClanOperatePanel(const Com::Message::BasePlayerMsg& player) {
     PostUi(kShowClanOperatePanel, player);

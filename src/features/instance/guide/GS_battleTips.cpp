@@ -289,6 +289,7 @@ void GS_battleTips::SetNewInfo(const std::vector<Com::Message::MonsterMsg>* mons
         const auto* buffs = LoadConfigManager::SkillBuffContainer;
         const T_base_skill_buff* buff = buffs ? buffs->dict.Get(_instanceInfo->ADD_BUFF_ID) : nullptr;
         if (buff) {
+            WriteRow(Lang("copymap", "addBuffEffect"));  // the heading of the bonus line below it
             const int32_t n = floor ? floor->pastcount() : 0;
             if (n < 1) {
                 WriteRow(Lang("copymap", "nobuffeffect"));

@@ -16,17 +16,27 @@
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/UIToolTipManager.h"
 #include "uikit/UILabel.h"
 
 namespace guideui {
 
 // The UI manager's, the main screen's and the end panel's events these panels post.
-inline constexpr uint16_t kShowPadMainGui = 39003, kShowPadCopyGuide = 39052, kSetLeftInfoActiveSelf = 39113,
-                          kSetHeadMenu = 39118, kShowMainGuiParts = 39121, kChangeAlpha = 39126, kAutoGame = 39145,
-                          kStopAutoGame = 39146, kChangeTransferExpInstance = 39164, kShowUpAppObj = 39176,
-                          kSetLeftAllInfo = 39177, kSetLeftBackInfoShow = 39178, kSetLeftBackInfoShowIndex = 39179,
-                          kAppExpand = 39194, kSetLoginGiftShow = 39209;
+inline constexpr uint16_t kShowPadMainGui = 39003, kShowPadCopyGuide = 39052;
+inline constexpr auto kSetLeftInfoActiveSelf = MainGuiEvents::SetLeftInfoActiveSelf;
+inline constexpr auto kSetHeadMenu = MainGuiEvents::SetHeadMenu;
+inline constexpr auto kShowMainGuiParts = MainGuiEvents::ShowMainGuiParts;
+inline constexpr auto kChangeAlpha = MainGuiEvents::ChangeAlpha;
+inline constexpr auto kAutoGame = MainGuiEvents::AutoGame;
+inline constexpr auto kStopAutoGame = MainGuiEvents::StopAutoGame;
+inline constexpr auto kChangeTransferExpInstance = MainGuiEvents::ChangeTransferExpInstance;
+inline constexpr auto kShowUpAppObj = MainGuiEvents::ShowUpAppObj;
+inline constexpr auto kSetLeftAllInfo = MainGuiEvents::SetLeftAllInfo;
+inline constexpr auto kSetLeftBackInfoShow = MainGuiEvents::SetLeftBackInfoShow;
+inline constexpr auto kSetLeftBackInfoShowIndex = MainGuiEvents::SetLeftBackInfoShowIndex;
+inline constexpr auto kAppExpand = MainGuiEvents::AppExpand;
+inline constexpr auto kSetLoginGiftShow = MainGuiEvents::SetLoginGiftShow;
 // The price of a second reward card.
 inline constexpr int32_t kCardPriceKey = 1622;
 

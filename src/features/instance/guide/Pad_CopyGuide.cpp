@@ -233,8 +233,11 @@ constexpr DispatchRow kRows[] = {
          PadBase::ShowMainGUIIndex = Guide::kGuildPvpParts;
          CServicesChat::SendChat(2, Lang("chatmsggoddess", "entermsg"), 0, 0, 0, 0, 0);
          PostUi<bool, const std::vector<int>*>(kShowMainGuiParts, false, &PadBase::ShowMainGUIIndex);
-         for (uint16_t id : {kSetLeftAllInfo, kSetLoginGiftShow, kSetHeadMenu, kAppExpand, kSetLoginGiftShow})
-             PostUi<bool>(id, false);
+         PostUi(kSetLeftAllInfo, false, 0);
+         PostUi(kSetLoginGiftShow, false);
+         PostUi(kSetHeadMenu, false);
+         PostUi(kAppExpand, false);
+         PostUi(kSetLoginGiftShow, false);
          ShowPage(g.Gs_Goddess, true);
          if (auto* p = CallsOf<GS_GoddessCalls>(g.Gs_Goddess, "goddess")) p->Show(d);
      }},
@@ -412,7 +415,7 @@ void Pad_CopyGuide::OnDisable() {
     if (Pvp) Pvp->Disable();
     if (PvpMultiplayer) PvpMultiplayer->Disable();
     CloseAllPanel();
-    PostUi<bool>(kSetLeftInfoActiveSelf, true);
+    PostUi(kSetLeftInfoActiveSelf, true, 0);
     if (GS_Simple && GS_Simple->TaskBuffID() != 0) {
         GS_Simple->RemoveTaskBuff();
     }
@@ -635,7 +638,9 @@ void Pad_CopyGuide::PostParts(const std::vector<int>& parts) {
 
 void Pad_CopyGuide::GuildPvpLayout() {
     PostParts(kGuildPvpParts);
-    for (uint16_t id : {kSetLeftAllInfo, kSetLoginGiftShow, kSetHeadMenu}) PostUi<bool>(id, false);
+    PostUi(kSetLeftAllInfo, false, 0);
+    PostUi(kSetLoginGiftShow, false);
+    PostUi(kSetHeadMenu, false);
 }
 
 void Pad_CopyGuide::BossMapLayout() {
@@ -736,7 +741,7 @@ void Pad_CopyGuide::SetSingleInstanceData(const T_base_instance& info, int32_t s
             ShowPage(team_Battle, true);
             if (auto* team = CallsOf<Team_BattleCalls>(team_Battle, "team instance")) team->ShowBattleInfo(true);
         }
-        PostUi<bool>(kSetLeftInfoActiveSelf, leftInfo);
+        PostUi(kSetLeftInfoActiveSelf, leftInfo, 0);
         PostUi<std::vector<int32_t>>(kSetLeftBackInfoShowIndex, std::vector<int32_t>{1, 2});
         PostUi<int32_t>(kSetLeftBackInfoShow, 2);
         Record("team_copy", "1");
@@ -761,8 +766,11 @@ void Pad_CopyGuide::SetSingleInstanceData(const T_base_instance& info, int32_t s
 void Pad_CopyGuide::ShowBaBieTa(int32_t startTime, const T_base_instance& info) {
     CORV_HOTFIX_HOOK(void, "__Pad_CopyGuide__ShowBaBieTa_Int32_T_base_instance_Void__Delegate", this, startTime, &info);
     PostParts(kGuildPvpParts);
-    for (uint16_t id : {kSetLeftAllInfo, kSetLoginGiftShow, kSetHeadMenu, kAppExpand, kSetLoginGiftShow})
-        PostUi<bool>(id, false);
+    PostUi(kSetLeftAllInfo, false, 0);
+    PostUi(kSetLoginGiftShow, false);
+    PostUi(kSetHeadMenu, false);
+    PostUi(kAppExpand, false);
+    PostUi(kSetLoginGiftShow, false);
     ShowPage(GS_BaBieTa, true);
     if (auto* p = CallsOf<GS_BaBieCalls>(GS_BaBieTa, "Babel tower")) p->Show(startTime, info);
 }
@@ -946,7 +954,10 @@ void Pad_CopyGuide::OnEnterCorpsBattleWaitRoom() {
     CORV_HOTFIX_HOOK(void, "__Pad_CopyGuide__OnEnterCorpsBattleWaitRoom_Void__Delegate", this);
     if (auto* p = CallsOf<GS_CorpsBattleCalls>(Gs_CorpsBattle, "corps battle")) p->Show();
     PostParts(kGuildPvpParts);
-    for (uint16_t id : {kShowUpAppObj, kSetLeftAllInfo, kSetLoginGiftShow, kSetHeadMenu}) PostUi<bool>(id, false);
+    PostUi(kShowUpAppObj, false);
+    PostUi(kSetLeftAllInfo, false, 0);
+    PostUi(kSetLoginGiftShow, false);
+    PostUi(kSetHeadMenu, false);
     if (PadHost::ShowJoyStick) PadHost::ShowJoyStick(true);
 }
 

@@ -34,6 +34,7 @@
 #include "hotfix/Hook.h"
 #include "platform/PlatformSdkManager.h"
 #include "resources/downloads/SectionUpdateManager.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
@@ -92,7 +93,7 @@ constexpr int kSaoDangGroup = 19;
 // The level whose first instance entry is an operator record point.
 constexpr int64_t kRecordPointLevel = 14;
 // The main screen's head menu.
-constexpr uint16_t kSetHeadMenu = 39118;
+constexpr auto kSetHeadMenu = MainGuiEvents::SetHeadMenu;
 // Instance entries are bought at the prices of this category.
 constexpr int32_t kCategoryInstance = 2;
 // The bound-diamond price of the paid card flip.
@@ -559,7 +560,7 @@ void Pad_CopyMapNew::_openShop() {
 void Pad_CopyMapNew::OnClickEnterMap() {
     CORV_HOTFIX_HOOK(void, "__Pad_CopyMapNew__OnClickEnterMap_Void__Delegate", this);
     Click();
-    if (!Row()) return;
+    if (!Row() || enterWait.Waiting()) return;
     if (!CheckSceneAsset()) {
         ShowPad(false);
         return;
@@ -583,16 +584,19 @@ void Pad_CopyMapNew::OnClickEnterMap() {
     copy.CurnEnterTogIndex = CurrentToggleIndex;
     copy.CurnEnterTogCardIndex = cardIndex;
     CServicesInstance::SendEnterInstance(_curnInstanceId, 0);
+    enterWait.Start(EnterMapBtn);
 }
 
 void Pad_CopyMapNew::OnClickMap() {
     CORV_HOTFIX_HOOK(void, "__Pad_CopyMapNew__OnClickMap_Void__Delegate", this);
-    if (!Row()) return;
+    if (!Row() || enterWait.Waiting()) return;
     if (!CheckSceneAsset()) {
         ShowPad(false);
         return;
     }
-    if (CheckItemNum()) CServicesInstance::SendEnterInstance(_curnInstanceId, 0);
+    if (!CheckItemNum()) return;
+    CServicesInstance::SendEnterInstance(_curnInstanceId, 0);
+    enterWait.Start(EnterMapBtn);
 }
 
 void Pad_CopyMapNew::OnPassHelp(engine::Ref<engine::GameObject> go, bool pass) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/object/Ref.h"
+#include "features/boss/views/EnterInstanceWait.h"
 #include "ui/PadBase.h"
 
 struct T_base_instance;
@@ -60,6 +61,9 @@ public:
     int CurrentToggleIndex = 0;
     // The rows of the cards, in card order.
     std::vector<std::pair<int32_t, const T_base_instance*>> tmp;
+    // The entry and map buttons wait for the server's answer together: one request at a time,
+    // and a wait that ends.
+    EnterInstanceWait enterWait;
 
     // --- framework ---
     void Awake() override;

@@ -43,7 +43,14 @@ void LotteryCntRank::SetItem(BagItemPtr item, int32_t cnt) {
     CORV_HOTFIX_HOOK(void, "__LotteryCntRank__SetItem_BagItem_Int32_Void__Delegate", this, item, cnt);
     Init();
     item_ = item;
-    if (Item) Item->SetValue(GuiBagItem::Value(std::move(item)), false);
+    if (Item) {
+        Item->SetValue(GuiBagItem::Value(std::move(item)), false);
+        // The reward's tap claims a reachable count, else shows the reward's tip.
+        engine::Ref<LotteryCntRank> self(this);
+        Item->SetOnClickAction([self](GuiBagItem&) {
+            if (self) self->OnClickBagitem();
+        }, true);
+    }
     if (CntLab) CntLab->SetText(std::to_string(cnt));
     Cnt = cnt;
 }

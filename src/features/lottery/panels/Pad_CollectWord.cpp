@@ -297,7 +297,7 @@ void Pad_CollectWord::OnClickSubmitBtn() {
 
 void Pad_CollectWord::OnClickFindTeamBtn() {
     CORV_HOTFIX_HOOK(void, "__Pad_CollectWord__OnClickFindTeamBtn_Void__Delegate", this);
-    if (PadHost::Linkfun) PadHost::Linkfun(std::to_string(kFindTeamLink), PadConst::OpenUiType::OPENTYPE_DEFAULT);
+    if (PadHost::Linkfun) PadHost::Linkfun(kFindTeamLink, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT);
 }
 
 void Pad_CollectWord::OnClickBagBtn() {

@@ -26,6 +26,7 @@
 #include "features/welfare/CServicesOpenActivity.h"
 #include "hotfix/Hook.h"
 #include "platform/PlatformSdkManager.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
@@ -45,7 +46,7 @@ CORV_TYPE(Pad_Divine, PadBase, Field("CloseBtn", &Pad_Divine::CloseBtn), Field("
 
 namespace divinepanel {
 
-constexpr uint16_t kCheckLevelOrMission = 39134;
+constexpr auto kCheckLevelOrMission = MainGuiEvents::CheckLevelOrMission;
 constexpr size_t kPayloadParts = 6;
 
 std::string DivineText(std::string_view key) { return common::GameTexts::Language("Divine", key); }

@@ -19,6 +19,7 @@
 #include "items/BagItem.h"
 #include "items/GuiBagItem.h"
 #include "ui/AppType.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
 #include "uikit/UIEventListener.h"
@@ -45,7 +46,7 @@ void SetLab(const Ref<UILabel>& l, const std::string& text) {
 }
 // The first comma-separated part of a discount entry.
 std::string Head(const std::string& entry) { return entry.substr(0, entry.find(',')); }
-constexpr uint16_t kSetRedPoint = 39205;
+constexpr auto kSetRedPoint = MainGuiEvents::SetRedPoint;
 
 }  // namespace
 

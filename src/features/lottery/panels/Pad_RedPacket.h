@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/object/Ref.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadBase.h"
 
 class MyRedPacket;
@@ -26,7 +27,7 @@ public:
     static constexpr const char* kDailyGrabsKey = "1623";
     static constexpr int32_t kVipBonusKey = 84;
     // The main screen hides its offer of that kind.
-    static constexpr uint16_t kUpdateRedPacketShow = 39129;
+    static constexpr auto kUpdateRedPacketShow = MainGuiEvents::UpdateRedPacketShow;
 
     void Awake() override;
     void InitLanguage() override;

@@ -7,6 +7,7 @@
 
 #include "engine/object/Ref.h"
 #include "features/lottery/Pad_TreasureData.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadBase.h"
 
 class GuiBagItem;
@@ -23,7 +24,7 @@ public:
     // The model-show row of the treasure map's model.
     static constexpr int32_t kTreasureModel = 190007;
     static constexpr int32_t kWholeAwardRewardType = 41;
-    static constexpr uint16_t kCheckLevelOrMission = 39134;
+    static constexpr auto kCheckLevelOrMission = MainGuiEvents::CheckLevelOrMission;
 
     void Awake() override;
     void InitGameObject() override;

@@ -2,6 +2,7 @@
 
 #include "common/CorvEventFrame/PostUi.h"
 #include "features/mainui/Pad_MainGUI.h"
+#include "ui/MainGuiEvents.h"
 
 bool MainScreenHealthDisplays::HasMainPanel() const { return Pad_MainGUI::Instance() != nullptr; }
 
@@ -28,5 +29,5 @@ void MainScreenHealthDisplays::UpdateBiaoCheHp(int hp, int maxHp) {
 
 void MainScreenHealthDisplays::UpdateRoleValue() {
     // A plain message: the open main screen (or a script's panel) redraws the role values.
-    PostUi(static_cast<uint16_t>(PadMainGuiEvents::UpdateRoleValue));
+    PostUi(MainGuiEvents::UpdateRoleValue);
 }

@@ -28,6 +28,7 @@
 #include "features/social/OperatePadCtr.h"
 #include "features/social/template_mainchat.h"
 #include "features/team/MainTeam.h"
+#include "ui/MainGuiEvents.h"
 #include "world/combat/pad/PlayerSkillUseController.h"
 #include "features/tutorial/missionChapter.h"
 #include "uikit/TweenPosition.h"
@@ -175,7 +176,7 @@ CORV_TYPE(Pad_MainGUI, PadBase, Field("mainuipanel", &Pad_MainGUI::mainuipanel),
           Field("previewDes", &Pad_MainGUI::previewDes));
 
 namespace {
-constexpr uint16_t kShowAppHead = 39111;
+constexpr auto kShowAppHead = MainGuiEvents::ShowAppHead;
 
 }  // namespace
 

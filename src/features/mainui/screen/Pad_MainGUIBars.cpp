@@ -349,8 +349,8 @@ void Pad_MainGUI::SendBuyTransfer(bool needCheck) {
         CServicesMap::SendMapVipTransfer(_transferPtd, _transferGameTask, _transferDailyTask, nullptr);
     else if (_transferGuildTask)
         CServicesMap::SendMapVipTransfer(_transferGuildPtd, _transferGuildTask);
-    else if (transferAction_)
-        CServicesMap::SetMapVipTransfer(transferAction_, transferNpcId_);
+    else if (_transferAction)
+        CServicesMap::SetMapVipTransfer(_transferAction, _transferNpcId);
 }
 
 // ---------------------------------------------------------------- activity task entries

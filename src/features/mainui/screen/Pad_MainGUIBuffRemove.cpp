@@ -8,6 +8,7 @@
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
+#include "ui/MainGuiEvents.h"
 #include "world/combat/CombatHandlers.h"
 #include "world/effects/headwords/HeadsDisplay.h"
 #include "world/player/PlayController.h"
@@ -18,8 +19,8 @@
 #include "world/objects/MonsterManager.h"
 
 namespace {
-constexpr uint16_t kShowChangeTips = 39212;
-constexpr uint16_t kUpdateBuffCount = 39171;
+constexpr auto kShowChangeTips = MainGuiEvents::ShowChangeTips;
+constexpr auto kUpdateBuffCount = MainGuiEvents::UpdateBuffCount;
 constexpr int kWudiBuff = 1501;  // the invincibility buff (its removal hides the change tip)
 constexpr int kHeadEffectBuffsRow = 97;
 }  // namespace

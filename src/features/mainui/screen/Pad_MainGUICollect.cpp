@@ -28,12 +28,20 @@
 #include "world/objects/MonsterController.h"
 #include "world/objects/MonsterManager.h"
 #include "world/player/PlayController.h"
+#include "world/scene/TerrainWorldItem.h"
+#include "world/scene/TerrainWorldManager.h"
 #include "world/entity/CacheModelInfo.h"
 #include "uikit/UISlider.h"
 
 using namespace mainscreen;
 
 namespace {
+
+// The map scene's gathering items (none outside a map scene).
+TerrainTaskItems* GatherItems() {
+    TerrainWorldManager* terrain = TerrainWorldManager::Instance();
+    return terrain ? terrain->TaskItems.get() : nullptr;
+}
 
 // What the player does while the bar fills, by the task in hand: chop the task tree (with the
 // axe, taken back after 4 s), feed (the feeding look taken back after 3 s), haul the whole fish,
@@ -55,6 +63,8 @@ void PlayCollectAction(Pad_MainGUI& gui, PlayController& player, const std::stri
         removeMakeUp();
         if (AImgr* ai = player.aiMgr()) ai->SetAIRun(false);
         if (anim) anim->PlayKanShu();
+        // The tree takes its state for the task and the player turns to it.
+        if (TerrainTaskItems* items = GatherItems()) items->SetCaiJiItem(gc->CaiJiKanShuID(), false);
         if (buffs) buffs->AddSkillBuff(Pad_MainGUI::FuTouBuffId, player.FighterID);
         player.AddSavePlotBuff(Pad_MainGUI::FuTouBuffId, -1);
         engine::Ref<Pad_MainGUI> self(&gui);
@@ -63,9 +73,17 @@ void PlayCollectAction(Pad_MainGUI& gui, PlayController& player, const std::stri
         });
     } else if (gc && task != 0 && task == gc->CaiJiWeiWeiShiWeiShiTaskID()) {
         if (anim) anim->PlayFeed();
+        if (TerrainTaskItems* items = GatherItems()) {
+            items->SetAllCaiJiItem(false);
+            items->SetCaiJiPoston(gc->CaiJiWeiWeiShiXiaoJiName());
+        }
         engine::Ref<Pad_MainGUI> self(&gui);
         TimerManager::Main().doOnce(3000, [self] {
             if (self) self->RemoveWeiShibuff();
+        });
+        // Once fed, every gathering item takes its state for the task current then.
+        TimerManager::Main().doOnce(8000, [] {
+            if (TerrainTaskItems* items = GatherItems()) items->SetCaiJiItem();
         });
     } else if (gc && task != 0 && task == gc->FishWholeTaskID()) {
         removeMakeUp();

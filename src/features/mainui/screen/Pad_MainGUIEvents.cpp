@@ -1,20 +1,24 @@
 // The main screen's UI events: one row per id of 39111-39229, naming the value holder the
-// sender must use and the operation it runs.
+// sender must use and the operation it runs. The rows are checked, when this compiles, against
+// the events' declarations that the senders post through (ui/MainGuiEvents.h).
 #include "features/mainui/screen/Pad_MainGUIEvents.h"
 
 #include <array>
 #include <functional>
 #include <string>
+#include <tuple>
+#include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "common/CorvEventFrame/MsgBase.h"
 #include "common/CorvEventFrame/MsgParams.h"
 #include "engine/Log.h"
 #include "features/mainui/Pad_MainGUI.h"
-#include "features/mainui/TipsIconType.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/player_records.pb.h"
+#include "ui/TipsIconType.h"
 #include "world/skills/NewSkillsData.h"
 
 namespace mainui_events {
@@ -96,7 +100,7 @@ struct Row {
 constexpr Row kRows[] = {
     {39111, H(None), H(None), [](Pad_MainGUI& p, const Msg&) { p.ResetMainGui(); }},
     {39112, H(None), H(None), [](Pad_MainGUI& p, const Msg&) { p.SkillPadUpdateShapeChangeBtnShow(); }},
-    {39113, H(Bool), H(BoolInt),
+    {39113, H(BoolInt), H(Bool),
      [](Pad_MainGUI& p, const Msg& m) {
          if (auto* one = As<MsgOneParam<bool>>(m))
              p.SetLeftInfoActiveSelf(one->Data(), 0);
@@ -214,7 +218,7 @@ constexpr Row kRows[] = {
     {39174, H(None), H(None), [](Pad_MainGUI& p, const Msg&) { p.OnClickOtherPlayerMask({}); }},
     {39175, H(Player), H(None), [](Pad_MainGUI& p, const Msg& m) { p.ShowOperatePanelOf(&Get<H(Player)>(m).Data(), 2); }},
     {39176, H(Bool), H(None), [](Pad_MainGUI& p, const Msg& m) { p.SetUpAppShow(Get<H(Bool)>(m).Data()); }},
-    {39177, H(Bool), H(BoolInt),
+    {39177, H(BoolInt), H(Bool),
      [](Pad_MainGUI& p, const Msg& m) {
          if (auto* one = As<MsgOneParam<bool>>(m))
              p.SetLeftAllInfo(one->Data(), 0);
@@ -307,6 +311,29 @@ constexpr bool RowsInOrder() {
     return true;
 }
 static_assert(RowsInOrder(), "rows are indexed by id - 39111");
+
+// Each row takes the holder its event is declared with. A row that reads no value takes any
+// holder, so its event may carry what its senders post for others (39158's fighter id, 39215's pet).
+#define CORV_DECLARED(ID, NAME, ...) std::remove_cvref_t<decltype(MainGuiEvents::NAME)>,
+using Declared = std::tuple<CORV_MAIN_GUI_EVENTS(CORV_DECLARED) void>;
+#undef CORV_DECLARED
+static_assert(std::tuple_size_v<Declared> == std::size(kRows) + 1, "one declared event per row");
+
+template <size_t I>
+constexpr bool RowFitsItsDeclaration() {
+    using E = std::tuple_element_t<I, Declared>;
+    static_assert(E::id == kRows[I].id, "the declarations are in the rows' order");
+    if constexpr (kRows[I].holder != Holder::None) {
+        static_assert(std::is_same_v<typename HolderOf<kRows[I].holder>::type, typename E::Holder>,
+                      "the row's holder is the one its event is declared with");
+    }
+    return true;
+}
+template <size_t... I>
+constexpr bool RowsFitTheirDeclarations(std::index_sequence<I...>) {
+    return (RowFitsItsDeclaration<I>() && ...);
+}
+static_assert(RowsFitTheirDeclarations(std::make_index_sequence<std::size(kRows)>()));
 
 }  // namespace
 

@@ -1,10 +1,13 @@
 #pragma once
 // The table of the main screen's UI events: for each id of 39111-39229 the value holder its
-// sender must use (and a second accepted one) and whether the id has any work.
+// sender must use (the one its event is declared with, ui/MainGuiEvents.h; and a second one
+// accepted from a holder made at run time) and whether the id has any work.
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
+
+#include "ui/MainGuiEvents.h"
 
 class Pad_MainGUI;
 class PlayerTaskData;
@@ -37,7 +40,7 @@ enum class Holder : uint8_t {
 #undef CORV_ENUM
 };
 
-constexpr uint16_t kFirst = 39111, kLast = 39229;
+constexpr uint16_t kFirst = MainGuiEvents::kFirst, kLast = MainGuiEvents::kLast;
 
 struct RowInfo {
     uint16_t id;

@@ -4,7 +4,7 @@
 #include "common/UtilityTools.h"
 #include "engine/object/GameObject.h"
 #include "features/mainui/Pad_MainGUI.h"
-#include "features/mainui/TipsIconType.h"
+#include "ui/TipsIconType.h"
 #include "features/mainui/screen/Pad_MainGUIShared.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"

@@ -30,6 +30,7 @@
 #include "uikit/UIProgressBar.h"
 #include "uikit/UIGrid.h"
 #include "uikit/TweenAlpha.h"
+#include "ui/GUIManager.h"
 
 using namespace mainscreen;
 
@@ -49,8 +50,17 @@ void Pad_MainGUI::LeaveWorldBossBtnState(bool isShow) {
 
 void Pad_MainGUI::OpenBossHurtRank(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__OpenBossHurtRank_Boolean_Void__Delegate", this, isShow);
+    // In an instance the guide's battle tips take the rank's place on the left.
+    GUIManager* gui = GUIManager::Instance();
+    const bool guide = gui && gui->_pad_CopyGuide && gui->_pad_CopyGuide->IsShow();
     MoveOutOrBack(BossHurtRankBtn, isShow);
-    if (!isShow) BossDmgFirstPlayerName.clear();
+    const bool inPlace = BossHurtRankBtn && !UtilityTools::isMoveOutOrInActive(BossHurtRankBtn);
+    if (!isShow) {
+        if (!inPlace && _currnTaskOrTeamIndex == 3) SetLeftGuildBackInfoShow(guide ? 2 : 0);
+        BossDmgFirstPlayerName.clear();
+    } else if (inPlace) {
+        SetLeftGuildBackInfoShow(guide ? 2 : 3);
+    }
 }
 
 void Pad_MainGUI::UpdateBangRankList(const Com::Message::S_REFRESH_BOSS_DMG_RANK* msg) {

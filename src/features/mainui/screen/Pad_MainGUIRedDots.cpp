@@ -24,6 +24,7 @@
 #include "hotfix/Hook.h"
 #include "protocol/proto/red_packet.pb.h"
 #include "protocol/proto/world_boss.pb.h"
+#include "ui/RedConst.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/tips/FeatureTipCalls.h"
 #include "uikit/UIEventListener.h"
@@ -68,10 +69,11 @@ void Pad_MainGUI::SetRedIcon(AppType type, const std::function<bool()>& showRed)
     const bool a = showRed && showRed();
     _redInfos[type] = a;
     if (!a) return;
-    static constexpr int kHead[] = {11, 13, 15, 21, 22, 36, 9, 37, 18, 9, 20, 12, 19, 8};
-    static constexpr int kUpRight[] = {1, 8, 2, 0, 14, 5, 29, 32, 3, 28, 34, 7, 25, 39};
-    if (std::find(std::begin(kHead), std::end(kHead), int(type)) != std::end(kHead)) _headRedRed = true;
-    if (std::find(std::begin(kUpRight), std::end(kUpRight), int(type)) != std::end(kUpRight)) _upRightRed = true;
+    const auto listed = [type](const auto& list) {
+        return std::find(list.begin(), list.end(), int(type)) != list.end();
+    };
+    if (listed(RedConst::HEAD_RED_POINTS)) _headRedRed = true;
+    if (listed(RedConst::UPRIGHT_RED_POINTS)) _upRightRed = true;
 }
 
 void Pad_MainGUI::SetHeadAndUpRightRed() {

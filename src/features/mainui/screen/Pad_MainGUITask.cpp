@@ -49,6 +49,7 @@
 #include "world/entity/controller/EquipModelMgr.h"
 #include "world/combat/pad/PlayerSkillUseController.h"
 #include "uikit/UIGrid.h"
+#include "uikit/UIToggle.h"
 #include "features/tutorial/missionChapter.h"
 
 using namespace mainscreen;
@@ -191,6 +192,7 @@ void Pad_MainGUI::SetTaskData(bool isDoNext, uint32_t changed) {
         // Entries the pool reserved but no fill used show nothing current: they hide.
         for (const engine::Ref<missionTemplate>& e : unusedMissionTemplate)
             if (e) e->gameObject()->SetActive(false);
+        OrderEntriesByFill();
     }
     RepositionTable();
     ResetDownIconTable();
@@ -261,7 +263,6 @@ int Pad_MainGUI::GetUnusedMissionTemplate(const std::vector<int>& ownerKeys) {
 
 void Pad_MainGUI::CheckAddItem() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__CheckAddItem_Void__Delegate", this);
-    MissionData& data = MissionData::Instance();
     unusedMissionTemplate.clear();
     std::vector<engine::Ref<missionTemplate>> all =
         BranchStoryList->gameObject()->GetComponentsInChildren<missionTemplate>(true);
@@ -269,19 +270,7 @@ void Pad_MainGUI::CheckAddItem() {
     if (!all.empty()) all.erase(all.begin());
     unusedMissionTemplate = std::move(all);
 
-    std::vector<int> keys;
-    for (const PlayerTaskData& t : data.mUnopenedTask) keys.push_back(Key(&t));
-    for (const auto& t : data.mDailyTask) keys.push_back(Key(&t));
-    for (const PlayerTaskData* t : _zhiXianTask) keys.push_back(Key(t));
-    for (const PlayerTaskData* t : _zhuanZhiTask) keys.push_back(Key(t));
-    for (const auto* m : _canAcceptTask) keys.push_back(Key(m));
-    for (const auto& [id, ext] : ExtTaskList) keys.push_back(Key(&ext));
-    if (const ClanData* clan = GameDataManager::clanData.get()) {
-        for (const auto& m : clan->myGuildTask)
-            if (GuildShown(m.get())) keys.push_back(Key(m.get()));
-        if (GuildShown(clan->CurrentAcceptShaerTask.get())) keys.push_back(Key(clan->CurrentAcceptShaerTask.get()));
-    }
-    if (_mainTimeTask) keys.push_back(Key(_mainTimeTask));
+    const std::vector<int> keys = TrackKeys();
     const int need = GetUnusedMissionTemplate(keys);
     const int have = int(unusedMissionTemplate.size());
     if (have > need) {
@@ -298,6 +287,46 @@ void Pad_MainGUI::CheckAddItem() {
             go->transform()->SetLocalScale({1, 1, 1});
             if (engine::Ref<missionTemplate> e = go->GetComponent<missionTemplate>()) unusedMissionTemplate.push_back(e);
         }
+    }
+}
+
+std::vector<int> Pad_MainGUI::TrackKeys() const {
+    const MissionData& data = MissionData::Instance();
+    std::vector<int> keys;
+    if (_mainTimeTask) keys.push_back(Key(_mainTimeTask));
+    for (const PlayerTaskData* t : _zhuanZhiTask) keys.push_back(Key(t));
+    for (const PlayerTaskData& t : data.mUnopenedTask) keys.push_back(Key(&t));
+    if (const ClanData* clan = GameDataManager::clanData.get()) {
+        if (GuildShown(clan->CurrentAcceptShaerTask.get())) keys.push_back(Key(clan->CurrentAcceptShaerTask.get()));
+        for (const auto& m : clan->myGuildTask)
+            if (GuildShown(m.get())) keys.push_back(Key(m.get()));
+    }
+    for (const auto& t : data.mDailyTask) keys.push_back(Key(&t));
+    for (const auto* m : _canAcceptTask) keys.push_back(Key(m));
+    for (const auto& [id, ext] : ExtTaskList) keys.push_back(Key(&ext));
+    for (const PlayerTaskData* t : _zhiXianTask) keys.push_back(Key(t));
+    return keys;
+}
+
+// The pool hands a record the entry it had before, else the first free one, so which child
+// shows which record depends on the refreshes before (and on where records were allocated).
+// Entries the table's order ties keep their child order: putting them in the fill order makes
+// the same tasks give the same track every run.
+void Pad_MainGUI::OrderEntriesByFill() {
+    if (!BranchStoryList) return;
+    std::vector<engine::Transform*> rows;
+    for (engine::Transform* child : BranchStoryList->children()) {
+        const engine::Ref<missionTemplate> e = child->gameObject()->GetComponent<missionTemplate>();
+        if (e && !e->IsMainTask && e->gameObject()->activeSelf()) rows.push_back(child);
+    }
+    int next = 1;  // the fixed main entry stays first
+    for (int key : TrackKeys()) {
+        auto it = std::find_if(rows.begin(), rows.end(), [key](engine::Transform* t) {
+            return t->gameObject()->GetComponent<missionTemplate>()->ownerHashCode == key;
+        });
+        if (it == rows.end()) continue;
+        (*it)->SetSiblingIndex(next++);
+        rows.erase(it);
     }
 }
 
@@ -665,7 +694,16 @@ void Pad_MainGUI::SetLeftAllInfo(bool isShow, int posY) {
 
 void Pad_MainGUI::SetLeftGuildBackInfoShow(int index) {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SetLeftGuildBackInfoShow_Int32_Void__Delegate", this, index);
-    _currnTaskOrTeamIndex = index;
+    // The chosen page's toggle goes on and its change actions switch the left area to that page.
+    // As a toggle's value does, an exclusive toggle is never switched off directly: switching
+    // the chosen one on switches its group off.
+    for (size_t i = 0; i < CopyMapTogObj.size(); ++i) {
+        engine::Ref<UIToggle> toggle = CopyMapTogObj[i] ? CopyMapTogObj[i]->GetComponent<UIToggle>() : nullptr;
+        if (!toggle) continue;
+        const bool on = int(i) == index;
+        if (!on && toggle->group != 0 && !toggle->optionCanBeNone) continue;
+        toggle->Set(on, true);
+    }
 }
 
 void Pad_MainGUI::SetLeftToggleShow(const std::vector<int32_t>& args) {
@@ -699,8 +737,13 @@ void Pad_MainGUI::SetTransferIconActive(bool show) {
 void Pad_MainGUI::SetMoveToNpcTransferIconState(bool isShow, std::function<void()> action, int npcId) {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SetMoveToNpcTransferIconState_Boolean_Action_Int32_Void__Delegate", this,
                      isShow, action, npcId);
-    transferAction_ = isShow ? std::move(action) : std::function<void()>();
-    transferNpcId_ = isShow ? npcId : 0;
+    // Each kind of target clears the ones the icon's tap would try first, so the tap pays for
+    // this target and not an older one (the guild task stays: it ranks above the walk).
+    _transferAction = std::move(action);
+    _transferNpcId = npcId;
+    _transferPtd = nullptr;
+    _transferGameTask = nullptr;
+    _transferDailyTask = nullptr;
     SetTransferIconActive(isShow);
 }
 
@@ -708,11 +751,12 @@ void Pad_MainGUI::SetMissionTransferIconState(bool isShow, const PlayerTaskData*
                                               const T_base_daily_task* dailyTask) {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SetMissionTransferIconState_Boolean_PlayerTaskData_T_base_game_task_T_base_daily_task_Void__Delegate",
                      this, isShow, task, mainTask, dailyTask);
-    transferHasTask_ = isShow && task && (mainTask || dailyTask);
-    // The target is kept for the icon's tap (the records live in the mission data).
-    _transferPtd = isShow ? task : nullptr;
-    _transferGameTask = isShow ? mainTask : nullptr;
-    _transferDailyTask = isShow ? dailyTask : nullptr;
+    // The records live in the mission data; the guild task and the NPC walk are dropped.
+    _transferPtd = task;
+    _transferGameTask = mainTask;
+    _transferDailyTask = dailyTask;
+    _transferGuildTask = nullptr;
+    _transferAction = nullptr;
     SetTransferIconActive(isShow);
 }
 
@@ -720,9 +764,13 @@ void Pad_MainGUI::SetGuildMissionTransferIconState(bool isShow, const Com::Messa
                                                    const T_base_guild_task* row) {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SetGuildMissionTransferIconState_Boolean_GuildTaskMsg_T_base_guild_task_Void__Delegate",
                      this, isShow, task, row);
-    transferHasGuildTask_ = isShow && task && row;
-    _transferGuildPtd = isShow ? task : nullptr;
-    _transferGuildTask = isShow ? row : nullptr;
+    // The task rows and the NPC walk are dropped (the task record itself stays, unused without
+    // its rows), so the tap pays for the guild task.
+    _transferGuildPtd = task;
+    _transferGuildTask = row;
+    _transferGameTask = nullptr;
+    _transferDailyTask = nullptr;
+    _transferAction = nullptr;
     SetTransferIconActive(isShow);
 }
 

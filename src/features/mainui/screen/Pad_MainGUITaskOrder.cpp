@@ -11,6 +11,7 @@
 #include "config/tables/T_base_general.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "features/boss/BossHurtRankCalls.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/role/RoleInfo.h"
 #include "features/task/MissionData.h"
@@ -310,7 +311,11 @@ void Pad_MainGUI::ChangeLeftTogData() {
 
 void Pad_MainGUI::ShowBossHurtRankPanle(bool isShow) {
     if (!BossHurtRankObj || BossHurtRankObj->gameObject()->activeSelf() == isShow) return;
-    BossHurtRankObj->gameObject()->SetActive(isShow);
+    // The rank's own show also repositions its list.
+    if (auto* rank = dynamic_cast<BossHurtRankCalls*>(BossHurtRankObj.get()))
+        rank->ShowPad(isShow);
+    else
+        BossHurtRankObj->gameObject()->SetActive(isShow);
 }
 
 void Pad_MainGUI::OnClickLeftArrow() {

@@ -18,7 +18,8 @@ CORV_TYPE(CupidPage, PageBase, Field("Father", &CupidPage::Father), Field("Model
           Field("CloseBtn", &CupidPage::CloseBtn), Field("Speak", &CupidPage::Speak),
           Field("PrepareMarry", &CupidPage::PrepareMarry), Field("MarryShop", &CupidPage::MarryShop),
           Field("DivorceBtn", &CupidPage::DivorceBtn), Field("PrepareMarryLab", &CupidPage::PrepareMarryLab),
-          Field("MarryShopLab", &CupidPage::MarryShopLab), Field("DivorceLab", &CupidPage::DivorceLab));
+          Field("MarryShopLab", &CupidPage::MarryShopLab), Field("DivorceLab", &CupidPage::DivorceLab),
+          Field("WanaBtn", &CupidPage::WanaBtn), Field("WanaBtnLab", &CupidPage::WanaBtnLab));
 
 using namespace marrypage;
 
@@ -35,6 +36,7 @@ void CupidPage::InitLanguage() {
     SetLabel(PrepareMarryLab, MarryText("PrepareMarry"));
     SetLabel(MarryShopLab, MarryText("MarryShop"));
     SetLabel(DivorceLab, MarryText("Divorce"));
+    SetLabel(WanaBtnLab, MarryText("GetMarryTitle"));
 }
 
 void CupidPage::InitUiEvents() {
@@ -43,6 +45,7 @@ void CupidPage::InitUiEvents() {
     OnClick(PrepareMarry, self, [](CupidPage& p, auto) { p.OnClickMarryProcedure(); });
     OnClick(MarryShop, self, [](CupidPage&, auto) { Tip("NotOpen"); });
     OnClick(DivorceBtn, self, [](CupidPage& p, auto) { p.OnClickDivorce(); });
+    OnClick(WanaBtn, self, [](CupidPage& p, auto) { p.OnClickWanaMarry(); });
     OnClick(CloseBtn, self, [](CupidPage& p, auto) { p.OnClickClose(); });
 }
 
@@ -53,6 +56,9 @@ void CupidPage::ShowPage(bool isShow, int type) {
     if (Father) Father->ShowWhiteBg(false);
     InitPage();
     SetNpc(type);
+    // The invitation to marry is for those who are not married yet.
+    const MarryData* marry = Marry();
+    if (WanaBtn) WanaBtn->gameObject()->SetActive(!marry || !marry->IsMarried());
 }
 
 void CupidPage::SetNpc(int32_t modelId) {
@@ -88,6 +94,12 @@ void CupidPage::OnClickDivorce() {
         Father->OpenDivorcePage();
     }
     ShowPage(false);
+}
+
+void CupidPage::OnClickWanaMarry() {
+    CORV_HOTFIX_HOOK(void, "__CupidPage__OnClickWanaMarry_Void__Delegate", this);
+    ShowPage(false);
+    if (Father) Father->OpenWanaMarryPage();
 }
 
 void CupidPage::OnClickClose() {

@@ -1,6 +1,7 @@
 #pragma once
 // The matchmaker page: the matchmaker's model, a line of speech and three buttons (prepare the
-// marriage, the marriage shop, divorce).
+// marriage, the marriage shop, divorce); a player who is not married also finds the way to the
+// invitation to marry here.
 #include <cstdint>
 
 #include "engine/object/Ref.h"
@@ -23,6 +24,8 @@ public:
     void SetNpc(int32_t modelId);
     void OnClickMarryProcedure();
     void OnClickDivorce();
+    // Hides this page and shows the matchmaker panel's invitation to marry.
+    void OnClickWanaMarry();
     void OnClickClose();
 
     engine::Ref<Pad_GetMarryPanel> Father;
@@ -31,6 +34,8 @@ public:
     engine::Ref<UILabel> Speak;
     engine::Ref<UIButton> PrepareMarry, MarryShop, DivorceBtn;
     engine::Ref<UILabel> PrepareMarryLab, MarryShopLab, DivorceLab;
+    engine::Ref<UIButton> WanaBtn;
+    engine::Ref<UILabel> WanaBtnLab;
     int32_t _modelId = 0;
     bool first = true;
 };

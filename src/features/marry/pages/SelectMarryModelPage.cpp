@@ -148,7 +148,9 @@ void SelectMarryModelPage::SetTm(const engine::Ref<UILabel>& label, const engine
                                  const T_base_marry_schedule_time& row, bool appointed) {
     if (!label || !bg) return;
     TimerManager& timers = TimerManager::Main();
-    const common::DateTime today = timers.GetServerTime();
+    // The slot's end is a server-zone (UTC+8) time of the server's day, so the day is read in
+    // that zone too; the device's date would put a western device's slots a day early.
+    const common::DateTime today = TimerManager::StampToDateTime(timers.GetServerSeconds());
     const int32_t end = TimerManager::createByYMDHMS(today.Year(), today.Month(), today.Day(), row.END_HOUR, row.END_MIN, 0, 0);
     const bool over = timers.GetServerSeconds() >= end;
     if (over) _notTm.push_back(row.SCHEDULE_TIME_ID);

@@ -27,6 +27,7 @@
 #include "hotfix/Hook.h"
 #include "resources/DynamicUIManager.h"
 #include "items/GuiBagItem.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
@@ -68,7 +69,9 @@ CORV_TYPE(Pad_Fish, PadBase, Field("bagitem", &Pad_Fish::bagitem), Field("time",
 
 namespace {
 
-constexpr uint16_t kStopAutoGame = 39146, kChangeAlpha = 39126, kShowTitleChangeAlpha = 39039;
+constexpr uint16_t kShowTitleChangeAlpha = 39039;
+constexpr auto kStopAutoGame = MainGuiEvents::StopAutoGame;
+constexpr auto kChangeAlpha = MainGuiEvents::ChangeAlpha;
 const char* const kStepPictures[] = {"startfish", "throwstick", "catchfish", "fishsucess", "fishfailed"};
 
 std::string FishText(std::string_view key) { return common::GameTexts::Language("fish", key); }
@@ -333,8 +336,8 @@ void Pad_Fish::CheckBagOk() {
 bool Pad_Fish::CheckItemReady() {
     const Pad_FishData* data = Pad_FishData::Get();
     const int32_t limit = LoadConfigManager::GetCommonConstant("183");
-    // A missing or non-positive limit sets none: the count alone would refuse every cast.
-    if (data && limit > 0 && data->FishLimitCount >= limit) {
+    // A missing constant reads as 0: a limit of none left, so every cast is refused.
+    if (data && data->FishLimitCount >= limit) {
         Tip(common::GameTexts::Language("fishActivity", "limit"));
         return false;
     }
@@ -500,7 +503,6 @@ void Pad_Fish::UpdateDepth() {
         hookSpeed = ZoneSpeed(HookX(), hookSpeed);
         hookDis -= hookSpeed;
         SetLab(depth, std::to_string(int(hookDis)) + FishText("TipsDepth"));
-        if (hookDis <= 0) countDown = -1;
     } else {
         countDown = -1;
     }

@@ -413,11 +413,11 @@ void Pad_PlayCraps::OnClickPlay() {
         _canSend = false;
         return;
     }
-    if (!_canSend) return;  // a request is on its way: a second click stays silent
-    // No throws left is told at zero too, not only when the server counts below zero.
-    if (throws <= 0)
+    // Only a count below zero is told; at zero, or while a request is on its way, the button
+    // stays silent unless a walk runs (the pause before an arrow's second walk is no walk).
+    if (throws < 0)
         CrapsTip(CrapsText("NoCnt"));
-    else if (!_allMoveDone || _hasSpeicalAct)
+    else if (!_allMoveDone)
         CrapsTip(CrapsText("IsPlayAni"));
 }
 
@@ -656,7 +656,7 @@ void Pad_PlayCraps::OnClickBuy() {
 void Pad_PlayCraps::OnClickCloseBuy() { CrapsShow(BuyPanel, false); }
 
 void Pad_PlayCraps::OnClickCharge() {
-    if (PadHost::Linkfun) PadHost::Linkfun(std::to_string(kChargeLink), PadConst::OpenUiType::OPENTYPE_DEFAULT);
+    if (PadHost::Linkfun) PadHost::Linkfun(kChargeLink, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT);
     CrapsShow(BuyPanel, false);
 }
 

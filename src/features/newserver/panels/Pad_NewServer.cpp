@@ -21,6 +21,7 @@
 #include "features/newserver/panels/CollectWordActivity.h"
 #include "features/newserver/panels/OpenActivity.h"
 #include "features/rank/CServicesRank.h"
+#include "features/rank/RankType.h"
 #include "features/role/RoleInfo.h"
 #include "features/welfare/CServicesOpenActivity.h"
 #include "features/welfare/panels/ChargeRankPanel.h"
@@ -497,7 +498,8 @@ void Pad_NewServer::OnClickJumpToRank() {
     for (const RankJump& j : kRankJumps)
         if (j.type == CurType) rankType = j.rank;
     std::function<void()> act = [rankType] {
-        if (rankType >= 0) PostUi<int32_t, int32_t>(kShowRankType, 0, rankType);
+        // The rank panel reads the kind as a RankType; another type would not reach it.
+        if (rankType >= 0) PostUi<int32_t, RankType>(kShowRankType, 0, static_cast<RankType>(rankType));
     };
     PostUi<bool, bool, std::function<void()>, PadConst::OpenUiType>(kShowPadRank, true, true, std::move(act),
                                                                      PadConst::OpenUiType::OPENTYPE_DEFAULT);

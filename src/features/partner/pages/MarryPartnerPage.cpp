@@ -303,8 +303,11 @@ void MarryPartnerPage::UpdatePartnerInfo() {
     const std::string grade = T("common", "Grade");
     Label(InitAciveLab, "");
     const T_base_partner_pro* row = GrowthRow(rec->PartnerID, rec->Level);
-    if (curSelePartnerChair->PartnerName) Label(titleLabel, curSelePartnerChair->PartnerName->text());
-    else Label(titleLabel, T("PartnerName", std::to_string(rec->PartnerID)));
+    // An entry is selected while its tab fills, before its own name label is written: an empty
+    // name label gives way to the partner's name text.
+    const std::string entryName =
+        curSelePartnerChair->PartnerName ? curSelePartnerChair->PartnerName->text() : std::string();
+    Label(titleLabel, entryName.empty() ? T("PartnerName", std::to_string(rec->PartnerID)) : entryName);
     if (rec->SolePartnerID < 1) {
         Label(DownTitle, T("Partner", "activeState_0"));
         Show(UpLevelObj, false);

@@ -61,7 +61,11 @@ CORV_TYPE(Pad_Pet, PadBase, Field("ModelBag", &Pad_Pet::ModelBag), Field("CloseB
           Field("Fixed_LinkBtnLab", &Pad_Pet::Fixed_LinkBtnLab), Field("FamilyBtn", &Pad_Pet::FamilyBtn),
           Field("Bg", &Pad_Pet::Bg), Field("SpeicalBg", &Pad_Pet::SpeicalBg), Field("SecondPanel", &Pad_Pet::SecondPanel),
           Field("RightControl", &Pad_Pet::RightControl), Field("BookEnterBtn", &Pad_Pet::BookEnterBtn),
-          Field("BookEnterBtnLab", &Pad_Pet::BookEnterBtnLab), Field("HelpBtn", &Pad_Pet::HelpBtn),
+          Field("BookEnterBtnLab", &Pad_Pet::BookEnterBtnLab), Field("SkillEnterBtn", &Pad_Pet::SkillEnterBtn),
+          Field("SkillEnterBtnLab", &Pad_Pet::SkillEnterBtnLab), Field("HomeEnterBtn", &Pad_Pet::HomeEnterBtn),
+          Field("HomeEnterBtnLab", &Pad_Pet::HomeEnterBtnLab), Field("WashEnterBtn", &Pad_Pet::WashEnterBtn),
+          Field("WashEnterBtnLab", &Pad_Pet::WashEnterBtnLab), Field("SecondCloseBtn", &Pad_Pet::SecondCloseBtn),
+          Field("HelpBtn", &Pad_Pet::HelpBtn),
           Field("HelpRed", &Pad_Pet::HelpRed), Field("HelpBtnLab", &Pad_Pet::HelpBtnLab),
           Field("HandBookRed", &Pad_Pet::HandBookRed), Field("bg", &Pad_Pet::bg), Field("Feed", &Pad_Pet::Feed),
           Field("Evo", &Pad_Pet::Evo), Field("Evo2", &Pad_Pet::Evo2), Field("UpLevel", &Pad_Pet::UpLevel),
@@ -70,6 +74,10 @@ CORV_TYPE(Pad_Pet, PadBase, Field("ModelBag", &Pad_Pet::ModelBag), Field("CloseB
           Field("PetLoft", &Pad_Pet::PetLoft), Field("PetWash", &Pad_Pet::PetWash),
           Method("LeftTogValueChange", &Pad_Pet::LeftTogValueChange), Method("OnClickEquip", &Pad_Pet::OnClickEquip),
           Method("OnClickShowBook", &Pad_Pet::OnClickShowBook), Method("OnClickShowPetBook", &Pad_Pet::OnClickShowPetBook),
+          Method("OnClickShowPetSkill", &Pad_Pet::OnClickShowPetSkill),
+          Method("OnClickShowPetHome", &Pad_Pet::OnClickShowPetHome),
+          Method("OnClickShowPetWash", &Pad_Pet::OnClickShowPetWash),
+          Method("CloseSecondPanel", &Pad_Pet::CloseSecondPanel),
           Method("OnClickHelpWar", &Pad_Pet::OnClickHelpWar), Method("OnClickClose", &Pad_Pet::OnClickClose),
           Method("OnClickFamily", &Pad_Pet::OnClickFamily));
 
@@ -148,6 +156,9 @@ void Pad_Pet::InitLanguage() {
     if (Fixed_EquipLab) Fixed_EquipLab->SetText(PetText("EquipPet"));
     if (Fixed_LinkBtnLab) Fixed_LinkBtnLab->SetText(PetText("PetLink"));
     if (BookEnterBtnLab) BookEnterBtnLab->SetText(PetText("Illustrated"));
+    if (SkillEnterBtnLab) SkillEnterBtnLab->SetText(PetText("SkillEnter"));
+    if (HomeEnterBtnLab) HomeEnterBtnLab->SetText(PetText("HomeEnter"));
+    if (WashEnterBtnLab) WashEnterBtnLab->SetText(PetText("WashEnter"));
     if (HelpBtnLab) HelpBtnLab->SetText(PetText("HelpWar"));
     // Each toggle carries its caption twice, one per look: the first child of its children 0 and 1.
     for (size_t i = 0; i < std::size(kTabs) && i < Toggles.size(); ++i) {
@@ -169,6 +180,8 @@ void Pad_Pet::InitUiEvents() {
     const std::pair<engine::Ref<UIButton>, const char*> buttons[] = {
         {EquipBtn, "OnClickEquip"},        {LinkBtn, "OnClickShowBook"}, {FamilyBtn, "OnClickFamily"},
         {HelpBtn, "OnClickHelpWar"},       {CloseBtn, "OnClickClose"},   {BookEnterBtn, "OnClickShowPetBook"},
+        {SkillEnterBtn, "OnClickShowPetSkill"}, {HomeEnterBtn, "OnClickShowPetHome"},
+        {WashEnterBtn, "OnClickShowPetWash"},   {SecondCloseBtn, "CloseSecondPanel"},
     };
     for (const auto& [button, method] : buttons)
         if (button) EventDelegate::Set(button->onClick, EventDelegate(self, method));
@@ -464,8 +477,25 @@ void Pad_Pet::OnClickShowBook() {
 
 void Pad_Pet::OnClickShowPetBook() {
     CORV_HOTFIX_HOOK(void, "__Pad_Pet__OnClickShowPetBook_Void__Delegate", this);
-    Show(SecondPanel, true);
-    ShowBook();
+    ShowSecondPage(Book.as<PageBase>());
+    PlayClick();
+}
+
+void Pad_Pet::OnClickShowPetSkill() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Pet__OnClickShowPetSkill_Void__Delegate", this);
+    ShowSecondPage(PetSkill.as<PageBase>());
+    PlayClick();
+}
+
+void Pad_Pet::OnClickShowPetHome() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Pet__OnClickShowPetHome_Void__Delegate", this);
+    ShowSecondPage(PetLoft.as<PageBase>());
+    PlayClick();
+}
+
+void Pad_Pet::OnClickShowPetWash() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Pet__OnClickShowPetWash_Void__Delegate", this);
+    ShowSecondPage(PetWash.as<PageBase>());
     PlayClick();
 }
 

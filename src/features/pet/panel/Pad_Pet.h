@@ -14,6 +14,7 @@
 
 class FeedOrEvoPetInfo;
 class GuiModelBag;
+class PageBase;
 class PetLoft;
 class PetSkill;
 class PetWash;
@@ -81,6 +82,10 @@ public:
     void OnClickEquip();
     void OnClickShowBook();
     void OnClickShowPetBook();
+    // The second panel's skill, home and wash pages, each from its own button.
+    void OnClickShowPetSkill();
+    void OnClickShowPetHome();
+    void OnClickShowPetWash();
     void OnClickHelpWar();
     void OnClickClose();
     void OnClickFamily();
@@ -101,6 +106,10 @@ public:
     engine::Ref<Pet_RightListControl> RightControl;
     engine::Ref<UIButton> BookEnterBtn;
     engine::Ref<UILabel> BookEnterBtnLab;
+    engine::Ref<UIButton> SkillEnterBtn, HomeEnterBtn, WashEnterBtn;
+    engine::Ref<UILabel> SkillEnterBtnLab, HomeEnterBtnLab, WashEnterBtnLab;
+    // Closes the second panel over whichever of its pages shows.
+    engine::Ref<UIButton> SecondCloseBtn;
     engine::Ref<UIButton> HelpBtn;
     engine::Ref<engine::GameObject> HelpRed;
     engine::Ref<UILabel> HelpBtnLab;
@@ -116,7 +125,7 @@ public:
     engine::Ref<Pet_HandBookList> HandBookList;
     engine::Ref<Pet_Expedition> Expedition;
     engine::Ref<Pet_Book> Book;
-    // The pages opened by scripts from the second panel, kept current by the pet replies.
+    // The second panel's pages, opened by their buttons and kept current by the pet replies.
     engine::Ref<::PetSkill> PetSkill;
     engine::Ref<::PetLoft> PetLoft;
     engine::Ref<::PetWash> PetWash;
@@ -133,12 +142,13 @@ public:
 private:
     // The pages' share (Pad_PetPages.cpp): binding, showing and the messages they react to.
     void BindPages();
+    // Shows the second panel with this one of its pages (the others hidden).
+    void ShowSecondPage(engine::Ref<PageBase> page);
     void HidePage(DevelopEnum tab);
     // The feed, level-up or star page shows the pet (none: its empty state).
     void ShowListPagePet(DevelopEnum tab, const PlayerPetPtr& pet, bool refresh);
     void ShowLoft(bool reset);
     void ShowExpedition();
-    void ShowBook();
     void HideBook();
     void ShowHandBook(bool selectFirst);
     void RouteToPages(CorvEventFrame::MsgBase& msg);

@@ -100,8 +100,17 @@ void Pad_Pet::ShowExpedition() {
     if (Expedition) Expedition->ShowPage(true);
 }
 
-void Pad_Pet::ShowBook() {
-    if (Book) Book->ShowPage(true);
+void Pad_Pet::ShowSecondPage(engine::Ref<PageBase> page) {
+    if (!page) {
+        engine::LogError("pet panel: the second panel has no such page");
+        return;
+    }
+    if (SecondPanel) SecondPanel->SetActive(true);
+    const engine::Ref<PageBase> pages[] = {Book.as<PageBase>(), PetSkill.as<PageBase>(), PetLoft.as<PageBase>(),
+                                           PetWash.as<PageBase>()};
+    for (const engine::Ref<PageBase>& other : pages)
+        if (other && other != page && other->IsShow()) other->ShowPage(false);
+    page->ShowPage(true);
 }
 
 void Pad_Pet::HideBook() {
@@ -148,7 +157,7 @@ void Pad_Pet::RefreshHandBook() {
 }
 
 // The messages the pages react to beyond the panel's own handling; the second panel's pages
-// follow the replies only while a script shows them.
+// follow the replies while they show.
 void Pad_Pet::RouteToPages(CorvEventFrame::MsgBase& msg) {
     switch (static_cast<Ev>(msg.msgId)) {
         case Ev::RefreshExpectidion:

@@ -104,6 +104,7 @@ void PetLoft::InitGameObject() {
                               : std::vector<engine::Ref<GuiBagItem>>{};
     for (const engine::Ref<LoftPet>& slot : _petObjs)
         if (slot && !slot->Loft) slot->Loft = engine::Ref<PetLoft>(this);
+    _ready = true;
 }
 
 void PetLoft::InitLanguage() {
@@ -138,6 +139,8 @@ void PetLoft::ShowPage(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__PetLoft__ShowPage_Boolean_Void__Delegate", this, isShow);
     PageBase::ShowPage(isShow);
     if (!isShow) return;
+    // A holder that shows the page without its set-up gets it here once.
+    if (!_ready) InitPage();
     Show(UpLoftPanel, false);
     Show(PetBagPanel, false);
     _selectBoxItem = {};

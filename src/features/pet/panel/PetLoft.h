@@ -99,4 +99,5 @@ public:
 
 private:
     void ReadHome();
+    bool _ready = false;  // the parts were found
 };

@@ -8,7 +8,14 @@
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_photograph_info.h"
+#include "common/StringFormat.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/asset/ImageCodec.h"
+#include "engine/asset/Texture2D.h"
+#include "engine/io/Device.h"
+#include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/object/GameObject.h"
@@ -24,6 +31,7 @@
 #include "platform/settings/Pad_SystemSetData.h"
 #include "session/GameServices.h"
 #include "ui/GUIManager.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
 #include "uikit/UIEventListener.h"
@@ -33,6 +41,7 @@
 #include "uikit/UITexture.h"
 #include "uikit/UIToggle.h"
 #include "world/entity/PlayerManager.h"
+#include "world/effects/audio/AudioManager.h"
 #include "world/entity/controller/PhotoModeLinks.h"
 #include "world/player/FreeLookCam.h"
 #include "world/player/PlayController.h"
@@ -64,7 +73,9 @@ CORV_TYPE(Pad_Photograph, PadBase, Field("photo", &Pad_Photograph::photo),
 
 namespace {
 
-constexpr uint16_t kChangeAlpha = 39126, kSetChangeAlphaBox = 39221, kGuideSetDisable = 39705;
+constexpr uint16_t kGuideSetDisable = 39705;
+constexpr auto kChangeAlpha = MainGuiEvents::ChangeAlpha;
+constexpr auto kSetChangeAlphaBox = MainGuiEvents::SetChangeAlphaBox;
 
 void Show(const Ref<engine::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
@@ -291,10 +302,71 @@ void Pad_Photograph::SetPhotographHide(bool taking) {
 void Pad_Photograph::OnClickScreenCapture() {
     CORV_HOTFIX_HOOK(void, "__Pad_Photograph__OnClickScreenCapture_Void__Delegate", this);
     Show(closeBtn, false);
+    if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayAndCacheSoundWithName("paizhao");
     SetPhotographHide(true);
-    // The headless screen has no picture to read yet: the live view comes back with its names.
-    engine::LogInfo("Pad_Photograph: the screen cannot be read into a picture; nothing is saved");
-    Show(closeBtn, true);
+    const Ref<Pad_Photograph> self(this);
+    StartCoroutine(getScreenTexture([self] {
+        if (!self) return;
+        Show(self->closeBtn, true);
+        if (self->photo) self->photo->gameObject()->SetActive(true);
+        Show(self->decorate, false);
+    }));
+}
+
+engine::Routine Pad_Photograph::getScreenTexture(std::function<void()> then) {
+    const int width = std::max(1, engine::Device::ScreenWidth()), height = std::max(1, engine::Device::ScreenHeight());
+    // An RGB picture of the screen: nothing is drawn here, so what is read stays black.
+    engine::image::Image screen{uint32_t(width), uint32_t(height), {}};
+    screen.rgba.assign(size_t(width) * size_t(height) * 4, 0);
+    for (size_t i = 3; i < screen.rgba.size(); i += 4) screen.rgba[i] = 255;
+    co_await engine::EndOfFrame{};
+    co_await engine::NextFrame{};
+    std::string error;
+    auto png = std::make_shared<const std::vector<uint8_t>>(engine::image::EncodePng(screen, error));
+    if (png->empty()) {
+        engine::LogError("Pad_Photograph: the picture could not be encoded: " + error);
+        co_return;
+    }
+    auto picture = std::make_shared<engine::Texture2D>("photo", 1050, 1920);
+    picture->LoadImage(*png);
+    if (photo) photo->SetMainTexture(picture);
+    const Ref<Pad_Photograph> self(this);
+    if (load)
+        UIEventListener::Get(load)->onClick = [self, png](Ref<engine::GameObject>) {
+            if (self) self->SavePicture(png);
+        };
+    if (then) then();
+}
+
+void Pad_Photograph::SavePicture(const std::shared_ptr<const std::vector<uint8_t>>& png) {
+    // The phone's shared picture folder lies beside the game's own files; here the data folder
+    // stands in for that storage root.
+    const std::filesystem::path file =
+        engine::paths::DataFolder() / "Pictures" /
+        ("Screenshot_" + common::FormatArg(engine::Time().time()).Text("") + ".png");
+    if (!engine::files::CreateDirectories(file.parent_path()) || !engine::files::WriteAtomically(file, *png)) {
+        engine::LogError("Pad_Photograph: the picture was not saved to " + file.string());
+        return;
+    }
+    lastSavedFile_ = file;
+    // The device's media scan of the new picture goes through the phone's native bridge, which
+    // this client does not have.
+    OpenSaveTips();
+}
+
+void Pad_Photograph::HideAllUI(bool show) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Photograph__HideAllUI_Boolean_Void__Delegate", this, show);
+    GUIManager* g = GUIManager::Instance();
+    const Ref<engine::Transform> root = g ? g->UIParent : Ref<engine::Transform>();
+    if (root && root->childCount() > 0) root->GetChild(0)->gameObject()->SetActive(show);
+}
+
+void Pad_Photograph::OpenSaveTips() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Photograph__OpenSaveTips_Void__Delegate", this);
+    if (!photoTips) return;
+    const Ref<engine::GameObject> tips = photoTips->gameObject();
+    tips->SetActive(true);
+    TimerManager::Main().doOnce(1000, common::Action([tips] { Show(tips, false); }));
 }
 
 void Pad_Photograph::ClosePhtot() {

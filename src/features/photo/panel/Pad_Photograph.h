@@ -4,11 +4,14 @@
 // and a two-line caption from the photo titles the player owns frames the picture.
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/object/Ref.h"
+#include "engine/object/Routine.h"
 #include "ui/PadBase.h"
 
 class CamSmChangeViewParam;
@@ -44,8 +47,16 @@ public:
     void OnClickWeiXin();
     void OnClickPengYouQuan();
     void CloseCamera();
+    // Shows or hides the first child of the UI root; nothing in the game calls it.
+    void HideAllUI(bool show);
     void InitPhotoTitleInfoData();
     void SetPhotographHide(bool taking);
+    // Reads the screen into a picture, shows it and binds the save button to its PNG bytes.
+    engine::Routine getScreenTexture(std::function<void()> then);
+    // The save notice, hidden again after a second.
+    void OpenSaveTips();
+    // The file the last save wrote; empty before the first.
+    const std::filesystem::path& lastSavedFile() const { return lastSavedFile_; }
 
     // Set by the template.
     engine::Ref<UITexture> photo;
@@ -74,6 +85,9 @@ private:
     void ChangeViewTakePhoto();
     void ClosePhotograph();
     void ShowNotice();
+    void SavePicture(const std::shared_ptr<const std::vector<uint8_t>>& png);
+
+    std::filesystem::path lastSavedFile_;
 };
 
 // The photo panel's installer: the photo data's caption reaches the panel; new remote players and

@@ -26,6 +26,7 @@
 #include "features/transform/Pad_TransformData.h"
 #include "hotfix/Hook.h"
 #include "items/GuiBagItem.h"
+#include "ui/MainGuiEvents.h"
 #include "uikit/UIButton.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIProgressBar.h"
@@ -45,7 +46,9 @@ CORV_TYPE(GS_PVP3V3, MatchedPvpPage, Field("TeamMates", &GS_PVP3V3::TeamMates), 
 
 namespace pvp3v3 {
 
-constexpr uint16_t kShowPvp3v3Result = 39600, kUpdateBuffCount = 39171, kShowChangeTips = 39212;
+constexpr uint16_t kShowPvp3v3Result = 39600;
+constexpr auto kUpdateBuffCount = MainGuiEvents::UpdateBuffCount;
+constexpr auto kShowChangeTips = MainGuiEvents::ShowChangeTips;
 constexpr int32_t kWudiBuff = 1501;
 constexpr int kTransformTypeTrans = 3, kTransformTypePlain = 2;
 

@@ -21,6 +21,7 @@
 #include "hotfix/Hook.h"
 #include "session/LoginSession.h"
 #include "ui/GUIManager.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/UIToolTipManager.h"
 #include "uikit/UIButton.h"
 #include "uikit/UIEventListener.h"
@@ -43,8 +44,12 @@ CORV_TYPE(GS_Pvp, PageBase, Field("Box", &GS_Pvp::Box), Field("TipTexture", &GS_
 
 namespace ladderpage {
 
-constexpr uint16_t kShowMainGuiParts = 39121, kSetPlayerCamera = 39187, kShowUpAppObj = 39176, kSetHeadMenu = 39118,
-                   kHideAllexceptBase = 39180, kSetModeState = 39127;
+constexpr auto kShowMainGuiParts = MainGuiEvents::ShowMainGuiParts;
+constexpr auto kSetPlayerCamera = MainGuiEvents::SetPlayerCamera;
+constexpr auto kShowUpAppObj = MainGuiEvents::ShowUpAppObj;
+constexpr auto kSetHeadMenu = MainGuiEvents::SetHeadMenu;
+constexpr auto kHideAllexceptBase = MainGuiEvents::HideAllexceptBase;
+constexpr auto kSetModeState = MainGuiEvents::SetModeState;
 
 BaseController* MainController() {
     const RoleInfo* role = Role();

@@ -23,6 +23,7 @@
 #include "hotfix/Hook.h"
 #include "session/LoginSession.h"
 #include "ui/GUIManager.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/UIToolTipManager.h"
 #include "uikit/TweenPosition.h"
 #include "uikit/UIButton.h"
@@ -69,8 +70,11 @@ CORV_TYPE(GS_PvpMultiplayer, PageBase, Field("VsTowObj", &GS_PvpMultiplayer::VsT
 
 namespace multipvppage {
 
-constexpr uint16_t kShowMainGuiParts = 39121, kSetPlayerCamera = 39187, kShowUpAppObj = 39176,
-                   kHideAllexceptBase = 39180, kShowChangeTips = 39212;
+constexpr auto kShowMainGuiParts = MainGuiEvents::ShowMainGuiParts;
+constexpr auto kSetPlayerCamera = MainGuiEvents::SetPlayerCamera;
+constexpr auto kShowUpAppObj = MainGuiEvents::ShowUpAppObj;
+constexpr auto kHideAllexceptBase = MainGuiEvents::HideAllexceptBase;
+constexpr auto kShowChangeTips = MainGuiEvents::ShowChangeTips;
 constexpr int32_t kWudiBuff = 1501;
 constexpr int kRoundMode = 1, kTeamMode = 2, kTransMode = 3;
 constexpr int kTransferInMap = 6;

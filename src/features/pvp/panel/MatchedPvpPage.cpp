@@ -16,6 +16,7 @@
 #include "features/role/RoleInfo.h"
 #include "session/GameSteps.h"
 #include "session/LoginSession.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadBase.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
@@ -38,7 +39,8 @@ CORV_TYPE(MatchedPvpPage, PageBase, Field("Info", &MatchedPvpPage::Info),
 
 namespace matchedpvp {
 
-constexpr uint16_t kUiAutoGame = 39145, kUiChangeAlpha = 39126;
+constexpr auto kUiAutoGame = MainGuiEvents::AutoGame;
+constexpr auto kUiChangeAlpha = MainGuiEvents::ChangeAlpha;
 
 // Shows or hides an object only when its state differs.
 void Toggle(const Ref<engine::GameObject>& go, bool on) {

@@ -6,6 +6,7 @@
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
+#include "common/ItemServices.h"
 #include "common/TimerManager.h"
 #include "engine/Log.h"
 #include "engine/object/FieldCodec.h"
@@ -23,6 +24,8 @@
 #include "net/CServicesPlayer.h"
 #include "ui/PadDataManager.h"
 #include "ui/PadHost.h"
+#include "ui/UIToolTipManager.h"
+#include "uikit/TweenScale.h"
 #include "uikit/UIButton.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UIGrid.h"
@@ -54,6 +57,8 @@ CORV_TYPE(pad_rank, PadBase, Field("template_rank_tile", &pad_rank::template_ran
           Field("SelectCareerPanel", &pad_rank::SelectCareerPanel), Field("PageUpLabel", &pad_rank::PageUpLabel),
           Field("PageDownLabel", &pad_rank::PageDownLabel), Field("rankcards", &pad_rank::rankcards),
           Field("clanHeads", &pad_rank::clanHeads), Field("normalHeads", &pad_rank::normalHeads),
+          Field("btnranks", &pad_rank::btnranks), Field("op", &pad_rank::op),
+          Method("OnClickRankHelpBtn", &pad_rank::OnClickRankHelpBtn),
           Method("OnLeftToggleValueChange", &pad_rank::OnLeftToggleValueChange),
           Method("LeftRankToggle", &pad_rank::LeftRankToggle),
           Method("OnClickShowSelectCareer", &pad_rank::OnClickShowSelectCareer),
@@ -69,6 +74,17 @@ void PlayClick() {
 }
 RankData* Data() { return PadDataManager::Get<RankData>("_rankData"); }
 int NameIndex(const Ref<engine::GameObject>& go) { return go ? ExtensionMethods::ToInt(go->name()) : 0; }
+
+// A career option's caption at rest: outlined, in the panel's blue.
+const engine::Color kOptionBlue = UITextLayout::ParseColor24("3a679c");
+Ref<UILabel> FirstLabel(const Ref<engine::GameObject>& go) {
+    return go ? go->GetComponentInChildren<UILabel>(true) : Ref<UILabel>();
+}
+void RestingOption(const Ref<UILabel>& label) {
+    label->SetEffectStyle(UILabel::Effect::Outline8);
+    label->SetColor(kOptionBlue);
+    label->SetEffectColor(engine::Color::white());
+}
 
 // The list of a map container under the key; none when the key has no list yet.
 template <class Row>
@@ -460,8 +476,62 @@ void pad_rank::SetShowTog(int count) {
 void pad_rank::OnClickShowSelectCareer() {
     CORV_HOTFIX_HOOK(void, "__pad_rank__OnClickShowSelectCareer_Void__Delegate", this);
     Show(SelectCareerPanel, isShowPanel);
+    if (isShowPanel) {
+        for (const Ref<engine::GameObject>& option : TopTitleToggles)
+            if (Ref<UILabel> label = FirstLabel(option)) RestingOption(label);
+        if (Ref<TweenScale> tween = SelectCareerPanel ? SelectCareerPanel->GetComponent<TweenScale>() : Ref<TweenScale>()) {
+            tween->ResetToBeginning();
+            tween->PlayForward();
+        }
+    }
     isShowPanel = !isShowPanel;
     PlayClick();
+}
+
+void pad_rank::InitUiEvents() {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__InitUiEvents_Void__Delegate", this);
+    PadBase::InitUiEvents();
+    const Ref<pad_rank> self(this);
+    for (const Ref<engine::GameObject>& option : TopTitleToggles)
+        if (option)
+            UIEventListener::Get(option)->onHover = [self](Ref<engine::GameObject> go, bool state) {
+                if (self) self->OnHoverToggle(go, state);
+            };
+}
+
+void pad_rank::OnHoverToggle(Ref<engine::GameObject> go, bool state) {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__OnHoverToggle_GameObject_Boolean_Void__Delegate", this, go, state);
+    Ref<UILabel> label = FirstLabel(go);
+    if (!label) return;
+    label->SetEffectDistance({2, 2});
+    if (state) {
+        label->SetEffectStyle(UILabel::Effect::None);
+        label->SetColor(engine::Color::white());
+        label->SetEffectColor(engine::Color::white());
+    } else {
+        RestingOption(label);
+    }
+}
+
+void pad_rank::OnClickRankHelpBtn() {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__OnClickRankHelpBtn_Void__Delegate", this);
+    if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowHelpTip(Text("helpinfo"), true, {293, -190, 0});
+    PlayClick();
+}
+
+void pad_rank::ShowOpPanel() {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__ShowOpPanel_Void__Delegate", this);
+    Show(op, true);
+}
+
+void pad_rank::GetPlayerLevelRank() {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__GetPlayerLevelRank_Void__Delegate", this);
+    CServicesRank::SendGetPlayerLevelRank(0, 0);
+}
+
+void pad_rank::GetPetRank() {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__GetPetRank_Void__Delegate", this);
+    CServicesRank::SendGetPetRank(0, 0);
 }
 
 void pad_rank::SelectCareerPanelClose() {
@@ -498,6 +568,15 @@ void pad_rank::UpdateRankCard(int playerid, int camp, const std::string& playern
 void pad_rank::OnClickRank() {
     CORV_HOTFIX_HOOK(void, "__pad_rank__OnClickRank_Void__Delegate", this);
     const std::string name = UIButton::current ? UIButton::current->gameObject()->name() : std::string();
+    // The pressed podium button bounces: forward, then back when the tween ends.
+    for (const Ref<TweenScale>& tween : btnranks) {
+        if (!tween || tween->gameObject()->name() != name) continue;
+        tween->PlayForward();
+        TweenScale* t = tween.get();
+        tween->SetOnFinished(EventDelegate([self = Ref<TweenScale>(tween)] {
+            if (self) self->PlayReverse();
+        }, t, "bounce"));
+    }
     const int index = name == "btn_first" ? 0 : name == "btn_second" ? 1 : name == "btn_third" ? 2 : -1;
     if (index < 0 || index >= int(rankcards.size()) || !rankcards[size_t(index)]) return;
     const rank_card& card = *rankcards[size_t(index)];
@@ -507,7 +586,7 @@ void pad_rank::OnClickRank() {
         return;
     }
     if (card.PartnerID < 1) CServicesPlayer::SendSelectBasePlayer(card.playerid, 102);
-    else engine::LogWarning("pad_rank: partner cards are shown by the scripts; nothing is asked");
+    else common::ItemServices::SendGetPartnerInfo(card.playerid, card.bagpackid, card.fightvalue);
 }
 
 void pad_rank::SetClanDisplay(bool isshow) {

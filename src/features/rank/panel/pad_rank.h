@@ -17,6 +17,7 @@ class RankChildCtr;
 class UIGrid;
 class UILabel;
 class UIScrollView;
+class TweenScale;
 class UIToggle;
 class rank_card;
 
@@ -32,6 +33,7 @@ public:
     void ProcessEvent(CorvEventFrame::MsgBase& msg) override;
     void InitGameObject() override;
     void InitLanguage() override;
+    void InitUiEvents() override;
 
     void OnLeftToggleValueChange();
     void LeftRankToggle();
@@ -56,6 +58,12 @@ public:
     void OnClickTopOption();
     void OnClickShowSelectCareer();
     void SelectCareerPanelClose();
+    // Hover of a career option: its first label drops the outline and turns white while hovered.
+    void OnHoverToggle(engine::Ref<engine::GameObject> go, bool state);
+    void OnClickRankHelpBtn();
+    void ShowOpPanel();
+    void GetPlayerLevelRank();
+    void GetPetRank();
     void ResetRankCard();
     void UpdateRankCard(int playerid, int camp, const std::string& playername, const std::string& data, int carr,
                         int index, RankType type, int sex, int _PartnerID, int _fightvalue, int _bagpackid);
@@ -89,6 +97,8 @@ public:
     engine::Ref<UILabel> PageUpLabel;
     engine::Ref<UILabel> PageDownLabel;
     std::vector<engine::Ref<rank_card>> rankcards;
+    std::vector<engine::Ref<TweenScale>> btnranks;
+    engine::Ref<engine::GameObject> op;
     std::vector<engine::Ref<engine::GameObject>> clanHeads;
     std::vector<engine::Ref<engine::GameObject>> normalHeads;
 

@@ -46,7 +46,11 @@ CORV_TYPE(AskBuy, engine::Behaviour, Field("Parent", &AskBuy::Parent), Field("Ma
           Field("SearchInput", &AskBuy::SearchInput), Field("Name", &AskBuy::Name), Field("NumInput", &AskBuy::NumInput),
           Field("TotalInput", &AskBuy::TotalInput), Field("PageUpLabel", &AskBuy::PageUpLabel),
           Field("PageDownLabel", &AskBuy::PageDownLabel), Field("PopList", &AskBuy::PopList),
-          Field("PopCurLab", &AskBuy::PopCurLab), engine::Method("OnClickSearch", &AskBuy::OnClickSearch),
+          Field("PopCurLab", &AskBuy::PopCurLab), Field("TitleLab", &AskBuy::TitleLab), Field("NumLab", &AskBuy::NumLab),
+          Field("TotalLab", &AskBuy::TotalLab), Field("RecomTotalLab", &AskBuy::RecomTotalLab),
+          Field("TipLab", &AskBuy::TipLab), Field("PublishBtnLab", &AskBuy::PublishBtnLab),
+          Field("ResetBtnLab", &AskBuy::ResetBtnLab), Field("DownTipLab", &AskBuy::DownTipLab),
+          Field("DownInputLab", &AskBuy::DownInputLab), engine::Method("OnClickSearch", &AskBuy::OnClickSearch),
           engine::Method("OnClickPublish", &AskBuy::OnClickPublish), engine::Method("OnClickReset", &AskBuy::OnClickReset));
 
 namespace {
@@ -196,6 +200,12 @@ void AskBuy::Awake() {
     MarketTitleList = MarketTitles::MakeCategories(tempMarketTitle, MarketTitleGrid, Parent);
     if (MarketTitleGrid) MarketTitleGrid->Reposition();
     MarketFilters::Init(PopList, _levelFilter, _qualityFilter, [this] { OnPopListChange(); });
+    for (size_t i = 0; i < TitleLab.size(); ++i) SetText(TitleLab[i], Text("askbuy", "TitleLab" + std::to_string(i)));
+    const std::pair<const Ref<UILabel>*, const char*> captions[] = {
+        {&NumLab, "NumLab"},           {&TotalLab, "TotalLab"},       {&RecomTotalLab, "RecomTotalLab"},
+        {&TipLab, "TipLab"},           {&PublishBtnLab, "PublishBtnLab"}, {&ResetBtnLab, "ResetBtnLab"},
+        {&DownTipLab, "DownTipLab"},   {&DownInputLab, "DownInputLab"}};
+    for (const auto& [label, key] : captions) SetText(*label, Text("askbuy", key));
 }
 
 void AskBuy::OnEnable() {

@@ -101,6 +101,9 @@ public:
     engine::Ref<UILabel> Name, NumInput, TotalInput, PageUpLabel, PageDownLabel;
     std::vector<engine::Ref<NewPopList>> PopList;
     std::vector<engine::Ref<UILabel>> PopCurLab;
+    // Static texts, from language group "askbuy" under the keys of their own names.
+    std::vector<engine::Ref<UILabel>> TitleLab;
+    engine::Ref<UILabel> NumLab, TotalLab, RecomTotalLab, TipLab, PublishBtnLab, ResetBtnLab, DownTipLab, DownInputLab;
 
     bool _firstopen = true;
     std::vector<engine::Ref<MarketTitleBig>> MarketTitleList;

@@ -244,19 +244,41 @@ void Pad_Exchange::SetNpcData() {
     const Pad_ExchangeData* data = ExchangeData();
     if (!data || !TempItem || !NpcItems) return;
     const auto& npcs = data->NpcShopData();
-    while (NpcList.size() < npcs.size()) {
-        Ref<engine::GameObject> go = engine::Instantiate(TempItem->gameObject(), NpcItems->transform());
-        if (!go) break;
-        Ref<npcitem> row = go->GetComponent<npcitem>();
-        if (row) row->panel = this;
-        NpcList.push_back(row);
-    }
+    if (NpcList.size() < npcs.size()) CreatNpcItem(int(npcs.size() - NpcList.size()));
     for (size_t i = 0; i < npcs.size() && i < NpcList.size(); ++i) {
         if (!NpcList[i]) continue;
         NpcList[i]->SetData(npcs[i].first, npcs[i].second, int(i));
         SetShown(NpcList[i], true);
     }
     NpcItems->Reposition();
+}
+
+// New rows sit at the parent's origin at their own size, whatever the template row's place.
+void Pad_Exchange::CreatNpcItem(int count) {
+    if (!TempItem || !NpcItems) return;
+    for (int i = 0; i < count; ++i) {
+        Ref<engine::GameObject> go = engine::Instantiate(TempItem->gameObject(), NpcItems->transform());
+        if (!go) break;
+        go->transform()->SetLocalScale({1, 1, 1});
+        go->transform()->SetLocalPosition({0, 0, 0});
+        Ref<npcitem> row = go->GetComponent<npcitem>();
+        if (row) row->panel = this;
+        NpcList.push_back(row);
+    }
+}
+
+void Pad_Exchange::CreatChangeItem(int count) {
+    if (!TempChangeItem || !ChangeItems) return;
+    for (int i = 0; i < count; ++i) {
+        Ref<engine::GameObject> go = engine::Instantiate(TempChangeItem->gameObject(), ChangeItems->transform());
+        if (!go) break;
+        go->transform()->SetLocalScale({1, 1, 1});
+        go->transform()->SetLocalPosition({0, 0, 0});
+        ExchangList.push_back(go->GetComponent<exchangItem>());
+    }
+    DelayAction(3, [this] {
+        if (ChangeScroll) ChangeScroll->ResetPosition();
+    });
 }
 
 void Pad_Exchange::CheckThisRedPoint() {
@@ -308,16 +330,7 @@ void Pad_Exchange::SetCurnNpcShopData(npcitem& row) {
     const auto* rows = RowsOf(row.Id());
     if (!rows || !TempChangeItem || !ChangeItems) return;
     tempCofs = *rows;
-    if (ExchangList.size() < tempCofs.size()) {
-        while (ExchangList.size() < tempCofs.size()) {
-            Ref<engine::GameObject> go = engine::Instantiate(TempChangeItem->gameObject(), ChangeItems->transform());
-            if (!go) break;
-            ExchangList.push_back(go->GetComponent<exchangItem>());
-        }
-        DelayAction(3, [this] {
-            if (ChangeScroll) ChangeScroll->ResetPosition();
-        });
-    }
+    if (ExchangList.size() < tempCofs.size()) CreatChangeItem(int(tempCofs.size() - ExchangList.size()));
     for (size_t i = 0; i < ExchangList.size(); ++i) {
         if (!ExchangList[i]) continue;
         SetShown(ExchangList[i], i < tempCofs.size());

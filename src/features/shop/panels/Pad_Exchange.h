@@ -74,6 +74,8 @@ public:
     void ShowPad(bool isShow) override;
 
     void SetNpcData();
+    void CreatNpcItem(int count);
+    void CreatChangeItem(int count);
     void CheckThisRedPoint();
     void UpdateNpcRed();
     void OnClickNpcItem(npcitem* row);

@@ -211,8 +211,15 @@ void Pad_Market::Awake() {
     CservicesTradeMarket::SendTradeMarketPlayerList();
     InitPopList();
     InitPassword();
+    InitBuyPassword();
+}
+
+void Pad_Market::InitBuyPassword() {
     BindMarketKeys(BuyPasswordUnit, [this](const std::string& key) { OnChangeBuyPasswordInput(key); });
-    onTap(BuyPasswordMask, [this] { SetShown(BuyPasswordPanel, false); });
+    if (BuyPasswordMask)
+        UIEventListener::Get(BuyPasswordMask)->onClick = [this](Ref<engine::GameObject>) {
+            SetShown(BuyPasswordPanel, false);
+        };
 }
 
 void Pad_Market::OnEnable() {
@@ -548,6 +555,10 @@ void Pad_Market::UpdateSellItem(const std::vector<std::pair<int32_t, int32_t>>& 
     SetShown(BigGroup, true);
     SetShown(SmallGroup, false);
     SetShown(SearchTip, false);
+    UpdateBigSellItem(items);
+}
+
+void Pad_Market::UpdateBigSellItem(const std::vector<std::pair<int32_t, int32_t>>& items) {
     GrowMarketPool<BigGroupSellItem>(BigSellList, tempBigSellItem, BigSellGrid, items.size(),
                                [this](Ref<BigGroupSellItem>& row) { row->Parent = Ref<Pad_Market>(this); });
     for (size_t i = 0; i < BigSellList.size(); ++i) {
@@ -580,6 +591,10 @@ void Pad_Market::OnClickReturnUpstate() {
 
 void Pad_Market::OnDragItem() {
     CORV_HOTFIX_HOOK(void, "__Pad_Market__OnDragItem_Void__Delegate", this);
+    RefreshMarketTitle();
+}
+
+void Pad_Market::RefreshMarketTitle() {
     Pad_ShoppingMallData* data = MarketData();
     if (!ContentScrollTrs || !data) return;
     const float y = ContentScrollTrs->localPosition().y;
@@ -623,25 +638,35 @@ const TradeMarketMsg* MarketListingOf(const engine::Transform* t) {
 
 void Pad_Market::OnClickSortSingle() {
     CORV_HOTFIX_HOOK(void, "__Pad_Market__OnClickSortSingle_Void__Delegate", this);
-    SortListings(SingleSwitch, &TradeMarketMsg::diamond);
+    SortListings(SingleSwitch, &Pad_Market::SortSingle);
 }
 
 void Pad_Market::OnClickSortTotal() {
     CORV_HOTFIX_HOOK(void, "__Pad_Market__OnClickSortTotal_Void__Delegate", this);
-    SortListings(TotalSwitch, &TradeMarketMsg::totaldiamond);
+    SortListings(TotalSwitch, &Pad_Market::SortTotal);
 }
 
-void Pad_Market::SortListings(bool& ascending, int32_t (TradeMarketMsg::*price)() const) {
+int Pad_Market::SortSingle(engine::Transform* a, engine::Transform* b) const {
+    const TradeMarketMsg *x = MarketListingOf(a), *y = MarketListingOf(b);
+    if (!x || !y) return 0;
+    const int32_t d = x->diamond() - y->diamond();
+    return SingleSwitch ? d : -d;
+}
+
+int Pad_Market::SortTotal(engine::Transform* a, engine::Transform* b) const {
+    const TradeMarketMsg *x = MarketListingOf(a), *y = MarketListingOf(b);
+    if (!x || !y) return 0;
+    const int32_t d = x->totaldiamond() - y->totaldiamond();
+    return TotalSwitch ? d : -d;
+}
+
+void Pad_Market::SortListings(bool& ascending, int (Pad_Market::*compare)(engine::Transform*, engine::Transform*) const) {
     // The flag flips first: the first tap sorts ascending, each further tap reverses.
     ascending = !ascending;
     if (SmallSellGrid) {
         SmallSellGrid->sorting = UIGrid::Sorting::Custom;
-        const bool* up = &ascending;
-        SmallSellGrid->onCustomSort = [up, price](engine::Transform* a, engine::Transform* b) {
-            const TradeMarketMsg *x = MarketListingOf(a), *y = MarketListingOf(b);
-            if (!x || !y) return 0;
-            const int32_t d = (x->*price)() - (y->*price)();
-            return *up ? d : -d;
+        SmallSellGrid->onCustomSort = [this, compare](engine::Transform* a, engine::Transform* b) {
+            return (this->*compare)(a, b);
         };
         SmallSellGrid->Reposition();
     }

@@ -93,14 +93,19 @@ public:
     int32_t GetFilterPassword() const;
     void UpdateSmallSellItem(const TradeList& list);
     void UpdateSellItem(const std::vector<std::pair<int32_t, int32_t>>& items);
+    void UpdateBigSellItem(const std::vector<std::pair<int32_t, int32_t>>& items);
     void UpdateSearch(const TradeList& list);
     void OnClickReturnUpstate();
     void OnDragItem();
+    void RefreshMarketTitle();
     void OnPressedChild(bool pressed);
     void HidePageLabel();
     void OnClickSortSingle();
     void OnClickSortTotal();
     void UpdateItemBg();
+    // The listing grid's comparisons: by unit price, by total price, each in its flag's direction.
+    int SortSingle(engine::Transform* a, engine::Transform* b) const;
+    int SortTotal(engine::Transform* a, engine::Transform* b) const;
     void OnClickSearch();
     void OpenSearchHover(const std::vector<const T_base_item*>& items);
     void OnClickClearSearch();
@@ -121,6 +126,7 @@ public:
     void UpdateSellTips();
     void UpdateItemDetail(const TradeList& list);
     void InitPassword();
+    void InitBuyPassword();
     void OnItemClicked(GuiBagItem& cell);
     void UpdateItemDetailPanel(const BagItemPtr& item);
     void OnChangeInput();
@@ -213,7 +219,7 @@ public:
     std::vector<engine::Ref<tempMarketLog>> MarketLogList;
 
 private:
-    void SortListings(bool& ascending, int32_t (TradeMarketMsg::*price)() const);
+    void SortListings(bool& ascending, int (Pad_Market::*compare)(engine::Transform*, engine::Transform*) const);
     void ShowTab(int32_t tab);
     void ToBuyTab();
     void ToSellTab();

@@ -216,7 +216,9 @@ std::string PvpShop::TodayText() {
 
 int32_t PvpShop::NextRefreshTime() {
     const TimerManager& timers = TimerManager::Main();
-    const common::DateTime now = timers.GetServerTime();
+    // The moment is a server-zone (UTC+8) time of day, so today is read in that zone too: with
+    // the device's date a device west of it would get yesterday's moment, already past.
+    const common::DateTime now = TimerManager::StampToDateTime(timers.GetServerSeconds());
     int32_t moment = TimerManager::createByYMDHMS(now.Year(), now.Month(), now.Day(), 0, 0, kRefreshSecond, 0);
     if (moment < timers.GetServerSeconds()) moment += kDaySeconds;
     return moment;

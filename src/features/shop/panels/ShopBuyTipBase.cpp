@@ -134,23 +134,44 @@ void ShopBuyTipBase::Fill(int32_t id, bool isShop) {
         SetText(BuyNum, line);
         singlePrice = price;
     } else {
-        if (!item) return;
-        itemInfo = item;
-        ShowCell(id);
-        if (moneySprite) moneySprite->SetSpriteName(BagConst::BND_YB_BIG_SP);
-        SetText(BuyNum, "");
-        SetNoShopPrice();
-        _max = item->MAX_NUM;
+        if (!SetNoShopItemData(item)) return;
+        return SetNoShopItemPanel();
     }
     OnChangeInputNum();
     AfterFill();
 }
 
+bool ShopBuyTipBase::SetNoShopItemData(const T_base_item* item) {
+    if (!item) return false;
+    itemInfo = item;
+    return true;
+}
+
+void ShopBuyTipBase::SetNoShopItemPanel() {
+    ShowCell(itemID);
+    if (moneySprite) moneySprite->SetSpriteName(BagConst::BND_YB_BIG_SP);
+    SetText(BuyNum, "");
+    SetNoShopPrice();
+    _max = itemInfo ? itemInfo->MAX_NUM : kMaxCount;
+    OnChangeInputNum();
+    AfterFill();
+}
+
 void ShopBuyTipBase::FillMarry(const T_base_marry_shop& row) {
+    SetSpeicalData(row);
+    SetSpeiclPanel();
+}
+
+void ShopBuyTipBase::SetSpeicalData(const T_base_marry_shop& row) {
     shopInfo = nullptr;
     itemInfo = nullptr;
     marryShopInfo = &row;
     itemID = row.ITEM_ID;
+}
+
+void ShopBuyTipBase::SetSpeiclPanel() {
+    if (!marryShopInfo) return;
+    const T_base_marry_shop& row = *marryShopInfo;
     ShowCell(row.ITEM_ID);
     SetText(ItemName, Text("ItemName", std::to_string(row.ITEM_ID)));
     for (const MarryPrice& kind : kMarryPrices) {

@@ -61,6 +61,12 @@ protected:
     // Fills for an item: its shop row when isShop, else as a counted resource.
     void Fill(int32_t id, bool isShop);
     void FillMarry(const T_base_marry_shop& row);
+    // The two halves of a fill for an item outside the shop and for a marriage-shop row: the
+    // record it reads, then the widgets it shows.
+    bool SetNoShopItemData(const T_base_item* item);
+    void SetNoShopItemPanel();
+    void SetSpeicalData(const T_base_marry_shop& row);
+    void SetSpeiclPanel();
     // The shop row of an item: the mall's pick, else the first row selling it.
     static const T_base_shop* FindShopRow(int32_t id);
     void ShowCell(int32_t id);

@@ -36,6 +36,7 @@
 #include "hotfix/Hook.h"
 #include "platform/PlatformSdkManager.h"
 #include "session/LoginSession.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadDataManager.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
@@ -120,7 +121,7 @@ namespace {
 constexpr int kToggleGroupPages = 10;
 constexpr int kToggleGroupBroadcast = 11;
 constexpr int kToggleGroupFun = 12;
-constexpr uint16_t kShowClanChatTip = 39220;  // main screen: the guild line tip
+constexpr auto kShowClanChatTip = MainGuiEvents::ShowClanChatTip;  // main screen: the guild line tip
 constexpr uint16_t kShowPadScreenCapture = 39046;
 constexpr uint16_t kCopyGuideSetDisable = 39705;
 constexpr int kEmojiCells = 31;

@@ -22,6 +22,7 @@
 #include "features/social/panels/tempFriend.h"
 #include "features/social/panels/tempSearchFriend.h"
 #include "hotfix/Hook.h"
+#include "ui/MainGuiEvents.h"
 #include "uikit/TweenScale.h"
 #include "uikit/UIButton.h"
 #include "uikit/UIEventListener.h"
@@ -74,7 +75,8 @@ namespace {
 using E = PadSocialEvents;
 
 // The main screen's messages this panel posts.
-constexpr uint16_t kUpdateSocialBtnNotice = 39190, kShowMailNotice = 39223;
+constexpr auto kUpdateSocialBtnNotice = MainGuiEvents::UpdateSocialBtnNotice;
+constexpr auto kShowMailNotice = MainGuiEvents::ShowMailNotice;
 // Frames the toolkit needs to lay out new rows before a table or scroll view is laid out again.
 constexpr int kLayoutFrames = 3;
 

@@ -18,6 +18,7 @@
 #include "net/CServicesPlayer.h"
 #include "resources/DynamicUIManager.h"
 #include "session/LoginSession.h"
+#include "ui/links/UrlTrigger.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIMath.h"
@@ -102,6 +103,12 @@ void LoadTypeTexture(const engine::Ref<UITexture>& tex, const std::string& name)
 
 }  // namespace
 
+const std::vector<std::string>& template_chat::PlayerTextLinks() {
+    // The position the chat's position button sends and the item a player shows.
+    static const std::vector<std::string> kinds{"MoveToPos", "showitem"};
+    return kinds;
+}
+
 std::string template_chat::Body(const ChatMessage& m) {
     if (m.MessageId != 0) return common::GameTexts::Language("MessageText", "messageId_" + std::to_string(m.MessageId));
     return m.Condition;
@@ -128,7 +135,16 @@ void template_chat::SetInfo(std::shared_ptr<ChatMessage> data, engine::Ref<Pad_C
     Config = std::move(data);
     if (!Config) return;
     const ChatMessage& m = *Config;
-    const std::string body = Body(m);
+    // A received player's line carries text another player typed: of its links only the kinds
+    // the client itself writes into such text run; any other shows as plain text. The client's
+    // own lines (local notices, system channel, message texts) keep every link.
+    const bool typed = !m.isLocal && m.MessageType != 0 && m.MessageId == 0;
+    const std::string body = typed ? UrlTrigger::PlainLinksExcept(Body(m), PlayerTextLinks()) : Body(m);
+    for (const engine::Ref<UILabel>& label : {LeftContent, RightContent, SysContent}) {
+        if (!label) continue;
+        if (engine::Ref<UrlTrigger> trigger = label->gameObject()->GetComponent<UrlTrigger>())
+            trigger->AllowedKeywords = typed ? PlayerTextLinks() : std::vector<std::string>{};
+    }
     if (m.isLocal) {
         // A local line is a system line without bubble or drags.
         LoadTypeTexture(SysType, m.MessageType == 0 ? std::string("chat_geren") : ChatData::GetNameByType(m.MessageType));

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
@@ -48,4 +49,6 @@ public:
     static std::string Body(const ChatMessage& m);
     // Whether a line is the player's own (cross lines compare the id without its server part).
     static bool IsOwn(const ChatMessage& m);
+    // The link kinds a received player's line runs (those the client writes into a line).
+    static const std::vector<std::string>& PlayerTextLinks();
 };

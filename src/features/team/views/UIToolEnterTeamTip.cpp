@@ -67,6 +67,8 @@ void UIToolEnterTeamTip::Show(bool isShow, int id, int num) {
         return;
     }
     gameObject()->SetActive(true);
+    // A new ready check is a new entry.
+    enterWait_.Stop();
     _instanceid = id;
     if (TweenScl) TweenScl->PlayForward();
     if (Bg && !bgHeld_) {
@@ -97,8 +99,10 @@ void UIToolEnterTeamTip::Hide() {
 }
 
 void UIToolEnterTeamTip::CheckEnter(int num) {
-    if (!SectionUpdateManager::isContainsMapRes(getMapID(_instanceid))) return;
-    if (num == Pad_TeamData::Instance().TeamPlayNum()) CServicesInstance::SendEnterInstance(_instanceid, 0);
+    if (enterWait_.Waiting() || !SectionUpdateManager::isContainsMapRes(getMapID(_instanceid))) return;
+    if (num != Pad_TeamData::Instance().TeamPlayNum()) return;
+    CServicesInstance::SendEnterInstance(_instanceid, 0);
+    enterWait_.Start(ReadyOverBtn);
 }
 
 int UIToolEnterTeamTip::getMapID(int instanceid) {

@@ -19,6 +19,7 @@
 #include "features/trial/Pad_BaBieTaData.h"
 #include "features/trial/views/TrialViewKit.h"
 #include "hotfix/Hook.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
 #include "uikit/UIGrid.h"
@@ -46,7 +47,7 @@ CORV_TYPE(GS_BaBie, PageBase, Field("InfobgObj", &GS_BaBie::InfobgObj), Field("O
 
 namespace {
 
-constexpr uint16_t kBbtAutoGame = 39145;
+constexpr auto kBbtAutoGame = MainGuiEvents::AutoGame;
 constexpr int kEscapeMarkWidth = 40;
 
 std::string GuideText(std::string_view key) { return common::GameTexts::Language("copyguide", key); }

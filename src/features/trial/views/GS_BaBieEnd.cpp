@@ -22,6 +22,7 @@
 #include "features/trial/Pad_BaBieTaData.h"
 #include "features/trial/views/TrialViewKit.h"
 #include "hotfix/Hook.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadBase.h"
 #include "ui/UIUtility.h"
 #include "uikit/UIGrid.h"
@@ -48,7 +49,9 @@ CORV_TYPE(GS_BaBieEnd, PageBase, Field("Bg", &GS_BaBieEnd::Bg), Field("WinBg", &
 namespace {
 
 // The main screen's auto-play stop, opacity and parts.
-constexpr uint16_t kBbtStopAutoGame = 39146, kBbtChangeAlpha = 39126, kBbtShowParts = 39121;
+constexpr auto kBbtStopAutoGame = MainGuiEvents::StopAutoGame;
+constexpr auto kBbtChangeAlpha = MainGuiEvents::ChangeAlpha;
+constexpr auto kBbtShowParts = MainGuiEvents::ShowMainGuiParts;
 constexpr int32_t kEquipmentType = 6000;
 
 std::string BbtEndText(std::string_view key) { return common::GameTexts::Language("copyend", key); }

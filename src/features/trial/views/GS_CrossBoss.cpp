@@ -19,6 +19,7 @@
 #include "features/pvp/PvpData.h"
 #include "features/trial/views/TrialViewKit.h"
 #include "hotfix/Hook.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/utility/UIConst.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UIGrid.h"
@@ -36,7 +37,7 @@ CORV_TYPE(TempCrossBoss, engine::Behaviour, Field("Parent", &TempCrossBoss::Pare
 
 namespace {
 
-constexpr uint16_t kBossAutoGame = 39145;
+constexpr auto kBossAutoGame = MainGuiEvents::AutoGame;
 // The constant that holds, in milliseconds, how long entry stays open after the start.
 constexpr std::string_view kEnterCloseKey = "2412";
 

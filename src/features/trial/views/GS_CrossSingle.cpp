@@ -24,6 +24,7 @@
 #include "items/GuiBagItem.h"
 #include "protocol/proto/cross.pb.h"
 #include "session/LoginSession.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/tips/ToolCountDown.h"
 #include "ui/utility/UIConst.h"
@@ -54,7 +55,8 @@ CORV_TYPE(GS_CrossSingle, GS_CrossPage, Field("TipMask", &GS_CrossSingle::TipMas
 namespace {
 
 // The main screen's auto-play, the NPC dialog's show request and its first function.
-constexpr uint16_t kSingleAutoGame = 39145, kShowPadNpc = 39008, kOpenNPCFunOne = 39286;
+constexpr uint16_t kShowPadNpc = 39008, kOpenNPCFunOne = 39286;
+constexpr auto kSingleAutoGame = MainGuiEvents::AutoGame;
 
 std::string Single(const std::string& key) { return common::GameTexts::Language("crosssingle", key); }
 

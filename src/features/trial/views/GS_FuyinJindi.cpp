@@ -25,6 +25,7 @@
 #include "features/trial/views/TrialViewKit.h"
 #include "hotfix/Hook.h"
 #include "items/GuiBagItem.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadBase.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
@@ -58,7 +59,8 @@ CORV_TYPE(GS_FuyinJindi, PageBase, Field("LeftTogWgt", &GS_FuyinJindi::LeftTogWg
 namespace {
 
 // The guide's show request, the end panel's, the main screen's fade and the land's result page.
-constexpr uint16_t kShowPadCopyGuide = 39052, kShowPadEndCopy = 39045, kChangeAlpha = 39126, kShowFuyinJindiPanel = 39592;
+constexpr uint16_t kShowPadCopyGuide = 39052, kShowPadEndCopy = 39045, kShowFuyinJindiPanel = 39592;
+constexpr auto kChangeAlpha = MainGuiEvents::ChangeAlpha;
 // Below this many seconds left no time is bought.
 constexpr int32_t kLastBuySeconds = 11;
 constexpr int kScrollDelay = 3;

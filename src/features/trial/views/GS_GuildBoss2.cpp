@@ -18,6 +18,7 @@
 #include "hotfix/Hook.h"
 #include "items/GuiBagItem.h"
 #include "session/LoginSession.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
 #include "uikit/UIGrid.h"
@@ -42,7 +43,7 @@ CORV_TYPE(GS_GuildBoss2, PageBase, Field("InfobgObj", &GS_GuildBoss2::InfobgObj)
           Method("OnClickArrow", &GS_GuildBoss2::OnClickArrow));
 
 namespace {
-constexpr uint16_t kYuanGuAutoGame = 39145;
+constexpr auto kYuanGuAutoGame = MainGuiEvents::AutoGame;
 std::string YuanGuText(std::string_view key) { return common::GameTexts::Language("copyend", key); }
 }  // namespace
 

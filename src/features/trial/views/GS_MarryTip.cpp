@@ -23,6 +23,7 @@
 #include "items/BagItem.h"
 #include "items/GuiBagItem.h"
 #include "protocol/proto/instance.pb.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
 #include "uikit/UILabel.h"
@@ -45,7 +46,7 @@ CORV_TYPE(GS_MarryTip, PageBase, Field("Ttile", &GS_MarryTip::Ttile), Field("Tar
           Method("OnClickLeave", &GS_MarryTip::OnClickLeave));
 
 namespace {
-constexpr uint16_t kMarryChangeAlpha = 39126;
+constexpr auto kMarryChangeAlpha = MainGuiEvents::ChangeAlpha;
 std::string MarryText(std::string_view key) { return common::GameTexts::Language("Marry", key); }
 std::string MarryCopyText(std::string_view key) { return common::GameTexts::Language("copymap", key); }
 std::string MonsterName(int32_t id) { return common::GameTexts::Language("MonsterName", std::to_string(id)); }

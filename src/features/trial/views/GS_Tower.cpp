@@ -16,6 +16,7 @@
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/trial/views/TrialViewKit.h"
 #include "hotfix/Hook.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
 #include "uikit/TweenPosition.h"
@@ -40,7 +41,8 @@ CORV_TYPE(GS_Tower, PageBase, Field("TitleBg", &GS_Tower::TitleBg), Field("DescB
 namespace {
 
 // The main screen's auto-play start and its expand request.
-constexpr uint16_t kTowerAutoGame = 39145, kTowerAppExpand = 39194;
+constexpr auto kTowerAutoGame = MainGuiEvents::AutoGame;
+constexpr auto kTowerAppExpand = MainGuiEvents::AppExpand;
 
 std::string TimeLeft(float seconds) { return UtilityTools::ConvertIntToTimeFormat(int32_t(seconds), 1); }
 

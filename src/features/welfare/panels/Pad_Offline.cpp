@@ -135,6 +135,26 @@ void Pad_Offline::SetOffineLine(const Com::Message::S_OFFLINE_INFO& msg) {
     if (UiGrid) UiGrid->Reposition();
 }
 
+void Pad_Offline::ShowTextShow() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Offline__ShowTextShow_Void__Delegate", this);
+    Com::Message::S_OFFLINE_INFO msg;
+    msg.set_offlinetime(9999);
+    auto add = [&msg](int32_t key, int32_t value) {
+        Com::Message::IntIntMapMsg* pair = msg.add_offlineitemmap();
+        pair->set_key(key);
+        pair->set_value(value);
+    };
+    add(1, 2999);
+    add(kExpKey, 10500);
+    add(112101, 6);
+    for (int i = 0; i < 8; ++i) add(112102, 6);
+    WelfareRole::Change([](WelfareRoleValues& v) {
+        v.useOffineTm = 724515;
+        v.OfflineTime = 3600;
+    });
+    SetOffineLine(msg);
+}
+
 void Pad_Offline::GeneratePrefab(int count) {
     if (!Parent || !Prefab) return;
     while (Parent->transform()->childCount() < count) {

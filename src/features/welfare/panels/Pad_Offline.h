@@ -35,6 +35,8 @@ public:
     void SetOffineLine(const Com::Message::S_OFFLINE_INFO& msg);
     static int32_t GetExp(const Com::Message::S_OFFLINE_INFO* msg);
     void GeneratePrefab(int count);
+    // A preview of a full report (nine hours of items, an hour left); nothing in the game calls it.
+    void ShowTextShow();
 
     engine::Ref<UILabel> StoneTm, LeftLab0, RightLab0, Benefit, LeftLab1, RightLab1, LeftLab2, RightLab2, AwdTitle;
     engine::Ref<UIButton> AddBtn;

@@ -17,6 +17,7 @@
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
+#include "ui/MainGuiEvents.h"
 #include "world/combat/pad/MainScreenLinks.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
@@ -62,7 +63,7 @@ using E = eGameEventTypes;
 template <class... A>
 using CB = GameCallBack<A...>;
 
-constexpr uint16_t kSetPartnerSkillCD = 39193;
+constexpr auto kSetPartnerSkillCD = MainGuiEvents::SetPartnerSkillCD;
 
 template <class T>
 engine::Ref<T> Comp(const engine::Ref<engine::Transform>& t) {
@@ -620,7 +621,7 @@ void PlayerSkillUseController::OnPartnerSkillBtnUp(int index, bool fromDisable) 
     if (SkillMgr* mgr = SkillMgr::Of(partner))
         mgr->FollowerUseSkill(c->skillId, r, auxiliary ? static_cast<BaseController*>(pc)
                                                         : (mine ? mine->skillmgrtarget() : nullptr));
-    PostUi(kSetPartnerSkillCD, c->skillId);
+    PostUi(kSetPartnerSkillCD);
 }
 
 void PlayerSkillUseController::OnSkillBtnBeDragPass(int index, engine::Ref<engine::GameObject> go) {

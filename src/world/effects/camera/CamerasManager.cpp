@@ -18,7 +18,16 @@
 
 using Tavik::Util::TimerHeap;
 
+CORV_STRUCT(LensDistortParam, engine::Member("DistorionValue", &LensDistortParam::DistorionValue),
+            engine::Member("CubicDistortionValue", &LensDistortParam::CubicDistortionValue),
+            engine::Member("ScaleValue", &LensDistortParam::ScaleValue));
+CORV_STRUCT(SceneCameraEffect, engine::Member("EffectType", &SceneCameraEffect::EffectType),
+            engine::Member("EffectGo", &SceneCameraEffect::EffectGo));
+
 CORV_TYPE(CamerasManager, engine::Behaviour, engine::Field("lensDistor", &CamerasManager::lensDistor),
+          engine::Field("StartDistortParam", &CamerasManager::StartDistortParam),
+          engine::Field("EndDistortParam", &CamerasManager::EndDistortParam),
+          engine::Field("AllCameraEffectType", &CamerasManager::AllCameraEffectType),
           engine::Field("ToDistortTime", &CamerasManager::ToDistortTime),
           engine::Field("BackDistortTime", &CamerasManager::BackDistortTime),
           engine::Field("UpGradeEffect", &CamerasManager::UpGradeEffect),

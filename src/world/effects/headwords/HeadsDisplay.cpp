@@ -220,6 +220,8 @@ int32_t HeadsDisplay::AddHeadInfo(engine::Ref<engine::GameObject> owner, eObject
     plate.mOwner = engine::Ref<engine::Transform>(owner->transform());
     plate.clanid = info.ClanId;
     plate.OnlyNameMode = false;
+    // A plate lent again starts unshielded (its last owner may have left while shielded).
+    plate.IsShield = false;
     ApplyTitleInfo(plate, info, true);
     return index;
 }

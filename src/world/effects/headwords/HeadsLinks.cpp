@@ -26,6 +26,7 @@
 #include "world/combat/SkillMgr.h"
 #include "world/effects/headwords/HeadDisplayOwners.h"
 #include "world/effects/headwords/HUDText.h"
+#include "world/effects/headwords/HeadTexInfo.h"
 #include "world/effects/headwords/HeadTextEffectManager.h"
 #include "world/effects/headwords/HeadsDisplay.h"
 #include "world/scene/MapWorldLinks.h"
@@ -136,6 +137,23 @@ void InstallHeadPlates() {
         if (HeadsDisplay* hd = HeadsDisplay::Instance()) hd->ChangeAlpha(alpha);
     };
     WorldObjectHooks::ModelHeadEntries = [](BaseController& bc) { HeadDisplayOwners::OnModelLoaded(bc); };
+    // The shown and shielded flags of an object's plate, which the position pass reads.
+    WorldObjectHooks::HeadEntry = [](int index, int group) -> WorldObjectHooks::HeadEntryFlags {
+        HeadsDisplay* hd = HeadsDisplay::Instance();
+        if (!hd) return {};
+        HeadTexInfo* plate = nullptr;
+        if (group < 0) {
+            plate = hd->PlayerPlate(index);
+        } else if (const GeneralHeadInfoGroup* g = hd->FindHeadinfoGroup(group);
+                   g && index >= 0 && size_t(index) < g->headinfos.size()) {
+            plate = g->headinfos[size_t(index)].get();
+        }
+        if (!plate) return {};
+        return {&plate->CanNameShow, &plate->IsShield};
+    };
+    WorldObjectHooks::UpdateNameFollowObj = [](engine::Ref<engine::Transform> anchor, int index, eObjectType type) {
+        if (HeadsDisplay* hd = HeadsDisplay::Instance()) hd->UpdateNameFollowObj(anchor, index, type);
+    };
     // A monster out of view keeps its name plate for its return; the rest goes.
     MonsterController::LeaveViewHeads = [](MonsterController& mc) {
         if (HeadTextEffectManager* texts = HeadTextEffectManager::Instance()) texts->RemoveHeadHudText(mc.FighterID);
@@ -150,6 +168,14 @@ void InstallHeadPlates() {
             heads->MonsterHide();
         }
         if (MiniMap* map = MiniMap::instance()) map->RemoveMiniMapIcon(mc.GUID, mc.ObType, mc.MonsterType);
+    };
+    MonsterController::FadeHeads = [](MonsterController& mc) {
+        if (HeadsDisplay* hd = HeadsDisplay::Instance(); hd && mc.mHeadSpeakIndex >= 0)
+            mc.mHeadSpeakIndex = hd->RemoveHeadInfo_general(mc.mHeadSpeakIndex, GeneralHeadInfoGroup::generalSpeak);
+    };
+    MonsterController::BuffHeads = [](MonsterController& mc, const MonsterInfo& info) {
+        if (HeadsDisplay* hd = HeadsDisplay::Instance())
+            hd->UpdateGeneralHead(&mc, info.name, GeneralHeadInfoGroup::collectedMonster, &info.BuffList);
     };
     // A leaving object's head texts go first, then its plates and its minimap icon.
     WorldObjectHooks::RemoveHeadEntries = [](BaseController& bc) {

@@ -15,6 +15,7 @@
 #include "uikit/TweenPosition.h"
 #include "uikit/TweenScale.h"
 #include "uikit/UILabel.h"
+#include "uikit/UIRect.h"
 #include "uikit/UISprite.h"
 #include "uikit/UISpriteAnimation.h"
 #include "world/entity/CharacterGene.h"
@@ -299,7 +300,11 @@ void EffectManager::ShowCampEffect(int camp) {
     After(Overlay::Camp, 1.7f, [this, stamp] {
         SetActive(BombObj, true);
         SetActive(BombStar, true);
-        if (BombObj) BombObj->transform()->SetLocalScale(engine::Vector3(0, 0, 0));
+        if (BombObj) {
+            BombObj->transform()->SetLocalScale(engine::Vector3(0, 0, 0));
+            // The burst fades in from 0.4, not from whatever the last stamp left.
+            if (auto rect = BombObj->GetComponent<UIRect>()) rect->SetAlpha(0.4f);
+        }
         UITweener::BeginFromCurrent<TweenAlpha>(stamp, 0.2f, 0.0f);
         if (BombObj) {
             UITweener::BeginFromCurrent<TweenScale>(BombObj, 0.1f, engine::Vector3(1, 1, 1));

@@ -23,6 +23,7 @@
 #include "features/tutorial/Pad_Tutorial.h"
 #include "features/role/RoleInfo.h"
 #include "ui/GUIManager.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadConst.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
@@ -63,12 +64,14 @@ CORV_TYPE(TimelineManager, engine::Behaviour, engine::Field("comboTutorialDelay"
 namespace {
 constexpr uint16_t kShowPadMainGui = 39003;
 constexpr uint16_t kShowPadBag = 39022;
-constexpr uint16_t kMainGuiChangeAlpha = 39126;
+constexpr auto kMainGuiChangeAlpha = MainGuiEvents::ChangeAlpha;
 constexpr int kUiHiddenBeforeLoad = 200071;
 constexpr uint32_t kTutorialMonsterId = 9978;
 const char* const kSweepingNpc = "100002";
 
-void SendBool(uint16_t id, bool v) {
+// An id, or a declared event (whose post is checked against its declaration).
+template <class Id>
+void SendBool(Id id, bool v) {
     PostUi(id, v);
 }
 

@@ -22,6 +22,7 @@
 #include "hotfix/Hook.h"
 #include "world/entity/BodyBindTransform.h"
 #include "world/entity/CacheModelInfo.h"
+#include "world/entity/EffectEntity.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/AttributeInfo.h"
@@ -474,10 +475,52 @@ void BaseController::ResetAnimator() {
 void BaseController::SetCanShowName(bool flag) {
     if (mHeadInfoIndex < 0) return;
     _canshowName = flag;
+    if (!ShowHideName(flag)) OtherShowHideName(_canshowName);
+}
+
+namespace {
+
+bool IsPlayerKind(eObjectType t) { return t == eObjectType::MajorCharacter || t == eObjectType::RemoteCharacter; }
+
+// The general head group of a kind (GeneralHeadInfoGroup: normal 0, item 3, npc 4); -1 for none.
+int GeneralHeadGroup(eObjectType t) {
+    switch (t) {
+        case eObjectType::Npc: return 4;
+        case eObjectType::DropItem: return 3;
+        case eObjectType::Elf:
+        case eObjectType::Partner:
+        case eObjectType::Summon: return 0;
+        default: return -1;
+    }
+}
+
+WorldObjectHooks::HeadEntryFlags HeadEntryOf(int index, int group) {
+    return WorldObjectHooks::HeadEntry ? WorldObjectHooks::HeadEntry(index, group) : WorldObjectHooks::HeadEntryFlags{};
+}
+
+}  // namespace
+
+bool BaseController::ShowHideName(bool isShow) {
+    if (!IsPlayerKind(ObType)) return false;
+    if (bool* f = HeadEntryOf(mHeadInfoIndex, -1).CanNameShow) *f = isShow;
+    return true;
+}
+
+void BaseController::OtherShowHideName(bool canNameShow) {
+    const int group = GeneralHeadGroup(ObType);
+    if (group < 0) return;
+    if (bool* f = HeadEntryOf(mHeadInfoIndex, group).CanNameShow) *f = canNameShow;
+}
+
+bool BaseController::ShieldShowHideName(bool isShow) {
+    if (!IsPlayerKind(ObType)) return false;
+    if (bool* f = HeadEntryOf(mHeadInfoIndex, -1).IsShield) *f = isShow;
+    return true;
 }
 
 bool BaseController::OnShiedStateEnter() {
     IsSheildHide = true;
+    if (mHeadInfoIndex >= 0 && !ShieldShowHideName(true)) OtherShowHideName(false);
     ShowHideCoreModel(false);
     if (MountState == eMountState::Mount) HideMount(false);
     HidePet(false);
@@ -486,6 +529,8 @@ bool BaseController::OnShiedStateEnter() {
 
 bool BaseController::OnShieldStateExit() {
     IsSheildHide = false;
+    // Without a head display there is no entry to show again (the lookup finds none).
+    if (mHeadInfoIndex >= 0 && !ShieldShowHideName(false)) OtherShowHideName(true);
     ShowHideCoreModel(true);
     if (MountState == eMountState::HideMount) ShowMount(false);
     HidePet(true);
@@ -494,6 +539,8 @@ bool BaseController::OnShieldStateExit() {
 
 bool BaseController::HideSlefAndMount(bool isHide) {
     IsSheildHide = !isHide;
+    if (IsPlayerKind(ObType) && mHeadInfoIndex >= 0)
+        if (bool* f = HeadEntryOf(mHeadInfoIndex, -1).IsShield) *f = IsSheildHide;
     ShowHideCoreModel(isHide);
     if (MountState == eMountState::Mount) HideMount(isHide);
     return true;
@@ -515,6 +562,10 @@ void BaseController::SetCloakingSkill(bool isCloaking) {
 
 void BaseController::SkillStealthEfect(bool isStealth, const std::string& shaderName) {
     if (characterGene) characterGene->ReplaceShader(isStealth ? shaderName : std::string());
+}
+
+void BaseController::AddParticleShadow(float radius) {
+    if (WorldObjectHooks::CreateShadow) ShadowEffectEntityId = WorldObjectHooks::CreateShadow(CoreModel, radius);
 }
 
 void BaseController::On_Off_Shadow(bool flag) {
@@ -556,6 +607,8 @@ void BaseController::UpDownNameTrans(bool up) {
     if (!components || !cacheModelInfo || !cacheModelInfo->nameTrans) return;
     if (!nameTf) nameTf = cacheModelInfo->nameTrans;
     if (!nameTf) return;
+    // Lowering a name that was never raised leaves it where it is.
+    if (!up && !UpNameState) return;
     engine::Vector3 p = cacheModelInfo->defaultPos;
     if (up && !UpNameState) {
         p.y += offyUp;
@@ -566,6 +619,28 @@ void BaseController::UpDownNameTrans(bool up) {
         UpNameState = false;
     }
     nameTf->SetLocalPosition(p);
+}
+
+void BaseController::UpdateNameObj() {
+    if (!CoreModel || mHeadInfoIndex == -1 || !cacheModelInfo || !WorldObjectHooks::UpdateNameFollowObj) return;
+    WorldObjectHooks::UpdateNameFollowObj(cacheModelInfo->nameTrans, mHeadInfoIndex, ObType);
+}
+
+void BaseController::AddLocalParticle(const std::string& effectname, bool isWorld, BindPointType bindPointType,
+                                      eEntityModelShowType showType, eParticleEffectType effectType) {
+    engine::Ref<engine::Transform> bind =
+        WorldObjectHooks::GetEffectBindPoint ? WorldObjectHooks::GetEffectBindPoint(*this, bindPointType)
+                                             : engine::Ref<engine::Transform>();
+    EntityManager* em = EntityManager::Current();
+    if (!bind || !em) return;
+    auto data = std::make_shared<EffectDate>();
+    data->EffectName = effectname;
+    data->Src = engine::Ref<BaseController>(this);
+    data->IsWorld = isWorld;
+    data->Parent = bind;
+    data->EffectShowPosType = showType;
+    data->EffectType = effectType;
+    em->SpawnEffect(data);
 }
 
 // ---------------------------------------------------------------- riding
@@ -818,6 +893,16 @@ void BaseController::SetIsInSwimmingArea(bool value) {
         StopSwimming();
 }
 
+void BaseController::InitSwim() {
+    if (components && components->locomotor && WorldObjectHooks::CheckSwimmingArea)
+        WorldObjectHooks::CheckSwimmingArea(*this);
+}
+
+void BaseController::UpdateMajorSwim() {
+    if (components && components->locomotor && WorldObjectHooks::UpdateSwimmingArea)
+        WorldObjectHooks::UpdateSwimmingArea(*this);
+}
+
 void BaseController::StartSwimming() {
     if (ObType != eObjectType::MajorCharacter && ObType != eObjectType::RemoteCharacter) return;
     if (ObType == eObjectType::MajorCharacter) {
@@ -831,7 +916,8 @@ void BaseController::StartSwimming() {
     if (!a || a->sex > 1) return;
     const WorldObjectConsts c = Consts();
     if (WorldObjectHooks::AddSkillBuff) WorldObjectHooks::AddSkillBuff(*this, a->sex == 1 ? c.SwimWomanBuffID : c.SwimManBuffID);
-    if (WorldObjectHooks::AddLocalParticle) WorldObjectHooks::AddLocalParticle(*this, c.SwimParticleName);
+    AddLocalParticle(c.SwimParticleName, true, BindPointType::Root, eEntityModelShowType::UseParent,
+                     eParticleEffectType::Model);
 }
 
 void BaseController::StopSwimming() {
@@ -840,7 +926,9 @@ void BaseController::StopSwimming() {
     if (!a || a->sex > 1) return;
     const WorldObjectConsts c = Consts();
     if (WorldObjectHooks::RemoveSkillBuff) WorldObjectHooks::RemoveSkillBuff(*this, a->sex == 1 ? c.SwimWomanBuffID : c.SwimManBuffID);
-    if (WorldObjectHooks::AddLocalParticle) WorldObjectHooks::AddLocalParticle(*this, c.SwimParticleName);
+    // The splash of leaving the water.
+    AddLocalParticle(c.SwimParticleName, true, BindPointType::Root, eEntityModelShowType::UseParent,
+                     eParticleEffectType::Model);
 }
 
 // ---------------------------------------------------------------- placement

@@ -34,6 +34,9 @@ struct MonsterHealthRecord;
 class BaseAttrInfo;
 class BuffMgr;
 struct T_base_skill_release;
+enum class BindPointType : int32_t;
+enum class eEntityModelShowType : int32_t;
+enum class eParticleEffectType : int32_t;
 
 // The mount part (the world-object managers make it): the mount instance and its moves.
 class IMountPart : public ComponentBase {
@@ -113,7 +116,6 @@ struct WorldObjectHooks {
     static inline std::function<void(BaseController&, int buffId)> AddSkillBuff;
     static inline std::function<void(BaseController&, int buffId)> RemoveSkillBuff;
     static inline std::function<void(BaseController&)> RemoveAllBuff;
-    static inline std::function<void(BaseController&, const std::string& name)> AddLocalParticle;
     // The state particles of a state for a fighter (validated): their effect ids.
     static inline std::function<std::vector<int>(int state, const std::string& fighterId, bool validate)>
         AddStateParticle;
@@ -138,6 +140,24 @@ struct WorldObjectHooks {
     static inline std::function<void()> RemoveSelectRoot;
     // The head display, head texts and speech bubble of a leaving object are removed.
     static inline std::function<void(BaseController&)> RemoveHeadEntries;
+    // The flags of an object's head entry: the player entry at index (group -1) or the entry of
+    // a general group; nulls when the head display or the entry is missing. Used at once.
+    struct HeadEntryFlags {
+        bool* CanNameShow = nullptr;
+        bool* IsShield = nullptr;
+    };
+    static inline std::function<HeadEntryFlags(int index, int group)> HeadEntry;
+    // The head display follows the name anchor of the object's model (player entries).
+    static inline std::function<void(engine::Ref<engine::Transform> anchor, int index, eObjectType type)>
+        UpdateNameFollowObj;
+    // A blob shadow of the radius under a model: its effect id (0 when none is made).
+    static inline std::function<int(engine::Ref<engine::GameObject> model, float radius)> CreateShadow;
+    // The bind point of a type on an object (none when it has none).
+    static inline std::function<engine::Ref<engine::Transform>(const BaseController&, BindPointType)> GetEffectBindPoint;
+    // The movement part tests the swimming area now: at the object's position, and the main
+    // player at its role record's position.
+    static inline std::function<void(BaseController&)> CheckSwimmingArea;
+    static inline std::function<void(BaseController&)> UpdateSwimmingArea;
     // The head plate and the minimap icon of an object whose model has just loaded.
     static inline std::function<void(BaseController&)> ModelHeadEntries;
     // A skill effect played on the object as its source (the death effect).
@@ -263,6 +283,12 @@ public:
     void ResetAnimator();
     // Nothing without a head entry (index -1).
     virtual void SetCanShowName(bool flag);
+    // Players only (false for the other kinds): the player entry's name shown or not.
+    bool ShowHideName(bool isShow);
+    // The general entry of the object's group (NPCs, dropped items, elves, partners, summons).
+    void OtherShowHideName(bool canNameShow);
+    // Players only: the player entry hidden by the shield state or not.
+    bool ShieldShowHideName(bool isShow);
     virtual bool OnShiedStateEnter();
     virtual bool OnShieldStateExit();
     bool HideSlefAndMount(bool isHide);
@@ -272,8 +298,14 @@ public:
     void SetCloakingSkill(bool isCloaking);
     void SkillStealthEfect(bool isStealth, const std::string& shaderName);
     void UseBirthCloth(bool isUseBirth);
+    void AddParticleShadow(float radius);
     void On_Off_Shadow(bool flag);
     void RemoveShadow();
+    // The head display's player entry follows the model's name anchor.
+    void UpdateNameObj();
+    // An effect of the object itself at its bind point of the type.
+    void AddLocalParticle(const std::string& effectname, bool isWorld, BindPointType bindPointType,
+                          eEntityModelShowType showType, eParticleEffectType effectType);
     // The main player's run effect: once, not while riding, swimming or made up.
     void ShowMoveEffect();
     void RemoveMoveEffect();
@@ -322,6 +354,9 @@ public:
     void DoFishWithArg(const std::string& dostring);
     void StopAutFish();
     bool IsInSwimmingArea() const { return _isInSwimmingArea; }
+    // The movement part checks the swimming area (entering a map, a remote model loaded).
+    void InitSwim();
+    void UpdateMajorSwim();
     void SetIsInSwimmingArea(bool value);
     virtual void StartSwimming();
     virtual void StopSwimming();

@@ -14,6 +14,7 @@
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/combat_drop.pb.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/UIToolTipManager.h"
 #include "world/combat/CServicesBattle.h"
 #include "world/entity/PlayerManager.h"
@@ -25,8 +26,8 @@
 namespace {
 
 // The main screen's role values and skill release times (messages without values).
-constexpr uint16_t kUpdateRoleValue = 39157;
-constexpr uint16_t kResetSkillReleaseTime = 39192;
+constexpr auto kUpdateRoleValue = MainGuiEvents::UpdateRoleValue;
+constexpr auto kResetSkillReleaseTime = MainGuiEvents::ResetSkillReleaseTime;
 
 void FloatMessage(const char* key) {
     const std::string text = common::GameTexts::Language("common", key);

@@ -201,20 +201,6 @@ void InstallLookLinks() {
         }
         return d;
     };
-    // An effect of the object itself, following its root anchor (or the object).
-    WorldObjectHooks::AddLocalParticle = [](BaseController& bc, const std::string& name) {
-        EntityManager* em = GameServices::Entity;
-        if (!em || name.empty()) return;
-        auto data = std::make_shared<EffectDate>();
-        data->EffectName = name;
-        data->EffectType = eParticleEffectType::Model;
-        data->EffectShowPosType = eEntityModelShowType::UseParent;
-        data->Parent = bc.GetBindParent("Root");
-        if (!data->Parent) data->Parent = bc.CacheTrans;
-        data->Src = engine::Ref<BaseController>(&bc);
-        data->ParticleEndType = eParticleEffectEndType::ExistTime;
-        em->SpawnEffect(data);
-    };
     // Models dressed for a UI view draw in the panel's render order.
     CharacterGene::SetUiRenderQueue = [](engine::Ref<engine::GameObject> go) { UIUtility::SetUiRenderQueue(go); };
     // Refilled in place on each read (the rods' list keeps its room).

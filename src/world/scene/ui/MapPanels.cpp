@@ -23,6 +23,7 @@
 #include "features/bag/BagPacks.h"
 #include "features/role/PlayerFunData.h"
 #include "features/team/CServicesTeam.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadConst.h"
 #include "ui/PadHost.h"
 #include "uikit/UIScrollView.h"
@@ -399,7 +400,7 @@ void Pad_Map::OnClickMap() {
 void Pad_Map::OnClickMapAt(engine::Vector2 local) {
     if (MapWorldLinks::MainPlayerHasParts && MapWorldLinks::MainPlayerHasParts() && AutoPlayRunning()) {
         // The main screen's stop of auto-play (a message without values).
-        PostUi(39146);
+        PostUi(MainGuiEvents::StopAutoGame);
         StopAutoPlay();
     }
     if (MapWorldLinks::PlayerFollowing()) CServicesTeam::SendFollowSelf(0);

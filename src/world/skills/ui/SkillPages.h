@@ -253,7 +253,7 @@ class SkillBox;
 class EquipSkillControl : public PageBase {
 public:
     engine::Ref<UILabel> CriTitle, CarrTitle, XinTitle;
-    engine::Ref<UILabel> AtkIcon;
+    engine::Ref<UISprite> AtkIcon;
     engine::Ref<SkillBox> CrtSkill;
     std::vector<engine::Ref<SkillBox>> CarrSkills;
     std::vector<engine::Ref<SkillBox>> XinSkills;

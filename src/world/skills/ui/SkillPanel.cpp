@@ -1072,7 +1072,7 @@ void EquipSkillControl::SetFzBox(int32_t fzskillUnlockLevel, SkillBox& box) {
 
 void EquipSkillControl::SetAtkIcon() {
     const RoleInfo* role = Role();
-    SetText(AtkIcon, "sk_" + std::to_string(role ? role->CAREER : 0));
+    if (AtkIcon) AtkIcon->SetSpriteName("sk_" + std::to_string(role ? role->CAREER : 0));
 }
 
 void EquipSkillControl::SetRepleaseSkill(const skillsInfo* skill) {

@@ -1,5 +1,6 @@
 #pragma once
-// The kinds of the main screen's bottom tip icons.
+// The kinds of the main screen's bottom tip icons (low in the graph, beside AppType, so that
+// every sender of a tip event can name them).
 #include <cstdint>
 
 enum class TipsIconType : int32_t {

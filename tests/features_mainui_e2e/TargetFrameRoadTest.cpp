@@ -1,0 +1,115 @@
+// The built game_client on map 1 with another player in view: a tap on that player in the world
+// sends the request for its base record with origin 100; the answer opens the main screen's
+// target frame with the record's name, level and hit points; its portrait opens the operate
+// panel for that player, and the frame's mask closes it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/MapSession.h"
+#include "protocol/proto/player_records.pb.h"
+#include "protocol/proto/scene.pb.h"
+#include "protocol/proto/player.pb.h"
+
+namespace {
+
+constexpr int32_t kAroundData = 2005, kSelectBase = 4013, kSelectBaseReply = 4014;
+constexpr int32_t kOtherPlayerId = 3001;
+
+struct Asked {
+    std::mutex lock;
+    std::vector<Com::Message::C_SELECT_BASE_PLAYER> requests;
+};
+
+class TargetFrameRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
+        // Another player a few steps from the main player (map units / 25: 42,40).
+        peers::MapSession::Install(game, [](peers::GameServerStandIn& s) {
+            Com::Message::S_SYN_AROUND_DATA around;
+            around.set_mapid(1);
+            auto* p = around.add_playerlist();
+            p->set_fighterid("p_3001");
+            p->set_playerid(kOtherPlayerId);
+            p->set_name("路人丙");
+            p->set_career(1);
+            p->set_level(12);
+            p->set_posx(1050);
+            p->set_posy(1000);
+            p->set_moveendposx(1050);
+            p->set_moveendposy(1000);
+            p->set_hp(100);
+            p->set_maxhp(100);
+            s.SendMessage(kAroundData, around);
+        });
+        game.OnFrame(kSelectBase, [asked = asked](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame& f) {
+            Com::Message::C_SELECT_BASE_PLAYER req;
+            if (!req.ParseFromArray(f.payload.data(), int(f.payload.size()))) return;
+            {
+                std::lock_guard<std::mutex> g(asked->lock);
+                asked->requests.push_back(req);
+            }
+            Com::Message::S_SELECT_BASE_PLAYER reply;
+            reply.set_from(req.from());
+            Com::Message::BasePlayerMsg* m = reply.mutable_playermsg();
+            m->set_playerid(req.playerid());
+            // The name the frame shows tells the reply from the world's own name plate.
+            m->set_name("路人丙的记录");
+            m->set_level(12);
+            m->set_career(1);
+            m->set_gender(2);
+            m->set_hp(60);
+            m->set_maxhp(100);
+            m->set_online(1);
+            s.SendMessage(kSelectBaseReply, reply);
+        });
+    }
+    std::shared_ptr<Asked> asked = std::make_shared<Asked>();
+};
+
+// The label texts of a dumped object's lines, in order.
+std::vector<std::string> Labels(const std::string& node) {
+    std::vector<std::string> out;
+    for (size_t at = node.find("- label \""); at != std::string::npos; at = node.find("- label \"", at + 1)) {
+        const size_t start = at + 9, end = node.find('"', start);
+        out.push_back(node.substr(start, end - start));
+    }
+    return out;
+}
+
+TEST_F(TargetFrameRoad, ATapOnAnotherPlayerAsksForItsRecordAndOpensTheTargetFrame) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("target_frame.txt", &out, &err, "--log-level debug"), 0) << err << "\n" << out;
+    {
+        std::lock_guard<std::mutex> g(asked->lock);
+        ASSERT_EQ(asked->requests.size(), 1u) << err;
+        EXPECT_EQ(asked->requests[0].playerid(), kOtherPlayerId);
+        EXPECT_EQ(asked->requests[0].from(), 100);
+    }
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 3u) << out;  // the three dumps, then the one at exit
+    const std::string frame = e2e::Node(screens[0], "OtherPlayerHp");
+    ASSERT_FALSE(frame.empty()) << screens[0];
+    const std::vector<std::string> labels = Labels(frame);
+    for (const char* text : {"路人丙的记录", "12", "60/100"})
+        EXPECT_NE(std::find(labels.begin(), labels.end(), text), labels.end()) << text << "\n" << frame;
+    EXPECT_NE(frame.find("head_1_2_q"), std::string::npos) << frame;
+    EXPECT_NE(frame.find("fill=0.60"), std::string::npos) << frame;
+    // A tap on the portrait opens the operate panel for the player of the frame.
+    const std::string operate = e2e::Node(screens[1], "OperatePad");
+    ASSERT_FALSE(operate.empty()) << screens[1];
+    for (const char* text : {"\"路人丙的记录\"", "\"LV.12\"", "\"添加好友\""})
+        EXPECT_NE(operate.find(text), std::string::npos) << text << "\n" << operate;
+    // The mask's tap hides the frame.
+    EXPECT_TRUE(e2e::Node(screens[2], "OtherPlayerHp").empty()) << screens[2];
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+// The built game_client on map 1 against the login, skill and pet sessions: the pet panel's
+// skill, home and wash buttons open those pages over the panel one at a time; the skill page
+// lists the pet skills (the learned one with its level and kind), the wash page selects the
+// first pet that can be washed and its wash button asks the server for a wash, whose pending
+// result it shows; the second panel's close button takes the pages away.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "features_pet_e2e/PetClientRun.h"
+#include "peers/gameserver/PetSessionSkill.h"
+#include "peers/gameserver/SkillSession.h"
+#include "protocol/proto/pet.pb.h"
+
+namespace {
+
+using e2e::Node;
+using peers::PetSessionSkill;
+
+// The skill data answer carries the learned pet skill 900101.
+class PetPagesRoad : public e2e::PetClientRun {
+protected:
+    void SetUp() override {
+        PetClientRun::SetUp();
+        peers::SkillSession::Install(game, peers::SkillSession::Options{true});
+    }
+};
+
+bool Has(const std::string& s, const std::string& text) { return s.find(text) != std::string::npos; }
+
+TEST_F(PetPagesRoad, TheSecondPanelsPagesOpenFromTheirButtons) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("pet_pages.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 6u) << err << "\n" << out;
+
+    // The skill button: the skill page alone, the learned skill with its level and kind, the
+    // one not learned yet after it.
+    const std::string skills = Node(screens[0], "PetSkill");
+    ASSERT_FALSE(skills.empty()) << screens[0];
+    for (const char* text : {"\"灵犀\"", "\"1级\"", "\"天赋技能\"", "\"升级\"", "\"天狐之怒\""})
+        EXPECT_TRUE(Has(skills, text)) << text << "\n" << skills;
+    EXPECT_TRUE(Node(screens[0], "PetLoft").empty()) << screens[0];
+    EXPECT_TRUE(Node(screens[0], "PetWash").empty()) << screens[0];
+    // Its button on the learned skill: the upgrade is not possible here, so the page says so.
+    EXPECT_TRUE(Has(Node(screens[1], "ToolPopTip"), "技能已达最高等级")) << screens[1];
+
+    // The home button swaps the skill page for the home page.
+    EXPECT_FALSE(Node(screens[2], "PetLoft").empty()) << screens[2];
+    EXPECT_TRUE(Node(screens[2], "PetSkill").empty()) << screens[2];
+
+    // The wash button: the first pet that can be washed is selected.
+    const std::string wash = Node(screens[3], "PetWash");
+    ASSERT_FALSE(wash.empty()) << screens[3];
+    EXPECT_TRUE(Has(Node(wash, "PetName"), "\"天狐\"")) << wash;
+    EXPECT_TRUE(Node(screens[3], "PetLoft").empty()) << screens[3];
+    // Its wash button asks for a wash of that pet; the pending result shows.
+    const std::vector<Com::Message::C_PET_RECOMBINE> asks = Parsed<Com::Message::C_PET_RECOMBINE>(PetSessionSkill::kRecombine);
+    ASSERT_EQ(asks.size(), 1u);
+    EXPECT_EQ(asks[0].type(), 1);
+    EXPECT_GT(asks[0].id(), 0);
+    EXPECT_TRUE(Has(Node(Node(screens[4], "PetWash"), "WashAtts"), "[0087FA]")) << screens[4];
+
+    // The close button takes the second panel away and leaves the pet panel open.
+    EXPECT_TRUE(Node(screens[5], "SecondPanel").empty()) << screens[5];
+    EXPECT_FALSE(Node(screens[5], "Pad_Pet").empty()) << screens[5];
+}
+
+}  // namespace
