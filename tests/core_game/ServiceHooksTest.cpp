@@ -701,6 +701,8 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/scene/MapWorldLinks.h:FollowerState", [] { return bool(MapWorldLinks::FollowerState); }},
         {"world/scene/MapWorldLinks.h:IsFollower", [] { return bool(MapWorldLinks::IsFollower); }},
         {"world/scene/MapWorldLinks.h:RemovePlotBuff", [] { return bool(MapWorldLinks::RemovePlotBuff); }},
+        {"world/scene/MapWorldLinks.h:MainPlayerMapShadow", [] { return bool(MapWorldLinks::MainPlayerMapShadow); }},
+        {"world/scene/MapWorldLinks.h:MainCameraTo2DMap", [] { return bool(MapWorldLinks::MainCameraTo2DMap); }},
         {"world/scene/MapWorldLinks.h:DragPos", [] { return bool(MapWorldLinks::DragPos); }},
         {"world/scene/MapWorldLinks.h:SendSynPos", [] { return bool(MapWorldLinks::SendSynPos); }},
         {"world/scene/MapWorldLinks.h:InRange", [] { return bool(MapWorldLinks::InRange); }},

@@ -80,4 +80,18 @@ TEST_F(GuildEscortRoad, TheOffersShowAndAStartNextToTheNpcOpensTheEscortBox) {
     EXPECT_FALSE(Has(screens[1], "Clan_Transport/")) << screens[1];
 }
 
+// The blessing tab and the cart tab each show their description line once they are chosen.
+TEST_F(GuildEscortRoad, TheBlessingAndCartTabsShowTheirDescriptions) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("guild_escort_tabs.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 3u) << out;
+    const std::string blessing = e2e::Node(screens[1], "ZhuFuObj");
+    ASSERT_FALSE(blessing.empty()) << screens[1];
+    EXPECT_TRUE(Has(e2e::Node(blessing, "TextZhuFuDes0"), "祝福可提升全帮押镖奖励")) << blessing;
+    const std::string carts = e2e::Node(screens[2], "BiaoWuObj");
+    ASSERT_FALSE(carts.empty()) << screens[2];
+    EXPECT_TRUE(Has(e2e::Node(carts, "TextBiaoCheDes0"), "选择押镖使用的镖车")) << carts;
+}
+
 }  // namespace

@@ -53,6 +53,10 @@
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 #include "world/entity/PlayerManager.h"
+#include "uikit/UIEventListener.h"
+#include "uikit/UIGrid.h"
+#include "world/combat/SkillChangeController.h"
+#include "world/skills/skillsInfo.h"
 
 namespace {
 
@@ -537,6 +541,38 @@ TEST_F(Entries, LoginGiftLineOfTheArtifactReward) {
     EXPECT_EQ(gui->loginLabel->text(), "login_gift.name_8");
     artifact.ShenQi = nullptr;
     artifact.GetShenQiData() = ShenQiInfo();
+}
+
+// The skill switch list sits beside the skill pad as the main screen ships: its entries come
+// from the placed template into the placed grid, and a click closes the placed panel.
+TEST_F(Entries, TheSkillSwitchListIsPlacedBesideTheSkillPad) {
+    ASSERT_TRUE(Load());
+    SkillChangeController* list = SkillChangeController::Instance();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(list->grid);
+    ASSERT_TRUE(list->skillItem);
+    ASSERT_TRUE(list->PanelSkillChange);
+    EXPECT_EQ(list->transform()->parent()->gameObject()->name(), "SkillArea");
+    skillsInfo skill;
+    skill.SkId = 1203;
+    int chosen = 0;
+    list->AddCanChangeSkill(skill, "skill_1203", "切换", [&](const skillsInfo& s) { chosen = int(s.SkId); });
+    list->OpenChangeSKill({}, nullptr);
+    EXPECT_TRUE(list->PanelSkillChange->activeInHierarchy());
+    ASSERT_EQ(list->changeskills.size(), 1u);
+    const ChangeSkill& entry = list->changeskills[0];
+    ASSERT_TRUE(entry.info);
+    EXPECT_EQ(entry.SkillBtn->transform()->parent(), list->grid->transform());
+    EXPECT_TRUE(entry.SkillBtn->activeSelf());
+    ASSERT_TRUE(entry.info->label);
+    EXPECT_EQ(entry.info->label->text(), "切换");
+    EXPECT_NE(entry.info->label.get(), list->skillItem->GetComponentInChildren<UILabel>(true).get())
+        << "the entry has its own label, not the template's";
+    ASSERT_TRUE(entry.info->listener && entry.info->listener->onClick);
+    entry.info->listener->OnClick();
+    EXPECT_EQ(chosen, 1203);
+    EXPECT_FALSE(list->PanelSkillChange->activeSelf());
+    EXPECT_TRUE(list->changeskills[0].isFree);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "items/BagItem.h"
 #include "items/GuiBagItem.h"
 #include "ui/GuiModelBag.h"
+#include "uikit/EventDelegate.h"
 #include "uikit/UIButton.h"
 #include "uikit/UICamera.h"
 #include "uikit/UIEventListener.h"
@@ -182,6 +183,33 @@ TEST_F(TitleTips, TheTitleCardShowsTimeStatusAndItsButton) {
     EXPECT_EQ(card->TitleSpr->spriteName(), "pic_303");
     EXPECT_EQ(Text(card->TitleLab), "");
     engine::DestroyImmediate(engine::Ref<engine::Object>(cardGo));
+}
+
+// The title page's template holds a title card and an attribute entry among its prototypes,
+// bound, for the downloaded scripts to copy: the card fills from a title and its button takes
+// a worn title off.
+TEST_F(TitleTips, ThePageTemplateCarriesABoundTitleCardAndAttributeEntry) {
+    engine::Ref<engine::Transform> cardNode = page->transform()->Find("Templates/title");
+    ASSERT_TRUE(cardNode);
+    engine::Ref<TemplateTitle> card = cardNode->gameObject()->GetComponent<TemplateTitle>();
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->TitleLab && card->TitleDes && card->TitleDes1 && card->TitleDes2 && card->ButtonLab &&
+                card->ButtonObj && card->ButtonSpr && card->TitleSpr && card->LockObj && card->SelectSpr);
+    engine::Ref<engine::Transform> attrNode = page->transform()->Find("Templates/attr");
+    ASSERT_TRUE(attrNode);
+    engine::Ref<template_title_attr> attr = attrNode->gameObject()->GetComponent<template_title_attr>();
+    ASSERT_TRUE(attr);
+    EXPECT_TRUE(attr->bg && attr->left && attr->right);
+
+    const int32_t now = Now();
+    Own({Title(301, true, 1, now + 90)});
+    card->InitTitleContent(BagTitle::Row(301));
+    EXPECT_EQ(Text(card->TitleDes1), "[E74444]00:01:30[-]");
+    Clear();
+    auto button = card->ButtonObj->GetComponent<UIButton>();
+    ASSERT_TRUE(button);
+    EventDelegate::Execute(button->onClick);
+    EXPECT_EQ(calls, std::vector<std::string>{"send C_PUT_DOWN_TITLE 08 AD 02"});
 }
 
 TEST_F(TitleTips, ACaptionEntryShowsItsTextAndOnlyALockedOneAnswersATapOnItsLock) {

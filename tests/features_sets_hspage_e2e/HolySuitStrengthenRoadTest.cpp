@@ -61,6 +61,9 @@ TEST_F(HolySuitStrengthenRoad, TheStrengthenButtonAsksForTheSelectedSlotWithType
     const std::string main = PagePart(screens[0], "MainEquip");
     ASSERT_FALSE(main.empty()) << screens[0];
     EXPECT_NE(main.find("战力："), std::string::npos) << main;
+    // Showing the panel gives its close button the shared close background.
+    const std::string close = Node(Node(screens[0].substr(screens[0].find("Pad_ShengZhuang/")), "BtnClose"), "CloseTexture");
+    EXPECT_NE(close.find("texture \"closebg\""), std::string::npos) << screens[0];
 
     const std::string before = PagePart(screens[1], "Strengthen");
     ASSERT_FALSE(before.empty()) << screens[1];

@@ -106,4 +106,35 @@ TEST_F(TrialRoad, HeroFloorEnteredAndBbtRewardTaken) {
     EXPECT_NE(Node(guide, "MapName").find("通天塔第3层"), std::string::npos) << guide;
 }
 
+// The challenge tower's second left toggle shows its nine-floor view, filled from the floor shown
+// (27002's chapter 2, floor 2 of 2, first cleared by 先锋); the view's cloak button hides the
+// player's model and the first toggle hides the view again.
+TEST_F(TrialRoad, ChallengeToggleShowsTheNineFloorView) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("trial_nine.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 3u) << err << "\n" << out;
+    EXPECT_GE(Frames(TrialSession::kReqJct).size(), 1u) << err;
+    const std::string nine = Node(Node(screens[0], "Pad_Challenge"), "NineContent");
+    ASSERT_FALSE(nine.empty()) << screens[0];
+    EXPECT_EQ(Node(screens[0], "ChallengePanle"), "") << screens[0];
+    // The chapter's one floor names its tile, labelled, with the player's model standing on it.
+    const std::string tile = Node(Node(nine, "FatherPos"), "2");
+    ASSERT_FALSE(tile.empty()) << nine;
+    EXPECT_NE(Node(tile, "Lab").find("\"第2层\""), std::string::npos) << tile;
+    EXPECT_NE(Node(Node(tile, "ModelTrans"), "role_1_0(Clone)"), "") << tile;
+    EXPECT_NE(Node(nine, "CarAnnMax").find("\"2/2层\""), std::string::npos) << nine;
+    EXPECT_NE(Node(nine, "IndexLevel").find("sprite \"2\""), std::string::npos) << nine;
+    EXPECT_NE(Node(nine, "FirstPassName").find("\"先锋\""), std::string::npos) << nine;
+    EXPECT_NE(Node(nine, "ResetCnt").find("今日免费扫荡次数:"), std::string::npos) << nine;
+    EXPECT_NE(Node(nine, "RestBuyCnt").find("VIP可购买扫荡次数:"), std::string::npos) << nine;
+    EXPECT_NE(Node(Node(nine, "CloakBtn"), "Lab").find("披风"), std::string::npos) << nine;
+    // The cloak button hides the model; the first toggle brings the floor view back instead.
+    const std::string cloaked = Node(Node(screens[1], "Pad_Challenge"), "NineContent");
+    ASSERT_FALSE(cloaked.empty()) << screens[1];
+    EXPECT_EQ(Node(cloaked, "ModelTrans"), "") << cloaked;
+    EXPECT_EQ(Node(Node(screens[2], "Pad_Challenge"), "NineContent"), "") << screens[2];
+    EXPECT_NE(Node(Node(screens[2], "Pad_Challenge"), "ChallengePanle"), "") << screens[2];
+}
+
 }  // namespace

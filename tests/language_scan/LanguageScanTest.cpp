@@ -37,6 +37,18 @@ TEST(LanguageScan, ScannerReadsEveryWrapperForm) {
          {{"boss", "noTimes"}, {"common", "k"}, {"Skillpanel", "Cost"}}},
         {"b/User.cpp", "#include \"a/Kit.h\"\nlabel->Text(\"x\"); obj.Tip(\"y\"); MyText(\"z\");", {}},
         {"a/Label.cpp", "Lang(Title, \"guild\", \"title\"); Lang(\"guild\", \"title\");", {{"guild", "title"}}},
+        // A key or group chosen by a condition is each of its branches; a branch that is no
+        // literal leaves the read out.
+        {"x.cpp", "GameTexts::Language(\"g\", on ? \"a\" : \"b\");", {{"g", "a"}, {"g", "b"}}},
+        {"x.cpp", "GameTexts::Language(x::y ? \"g\" : \"h\", (n > 1 ? \"a\" : (m ? \"b\" : \"c\")));",
+         {{"g", "a"}, {"g", "b"}, {"g", "c"}, {"h", "a"}, {"h", "b"}, {"h", "c"}}},
+        {"x.cpp", "GameTexts::Language(\"g\", f(a ? 1 : 2) ? \"a:b\" : \"c?\");", {{"g", "a:b"}, {"g", "c?"}}},
+        {"x.cpp", "GameTexts::Language(\"g\", on ? \"a\" : key); GameTexts::Language(\"g\", on ? k1 : \"b\");", {}},
+        // A name the file binds to a literal reads as its text.
+        {"x.cpp",
+         "constexpr const char* kGroup = \"pet\";\nconstexpr std::string_view kKey = \"k\";\n"
+         "GameTexts::Language(kGroup, on ? \"4_0,\" : kKey); GameTexts::Language(kOther, \"x\");",
+         {{"pet", "4_0,"}, {"pet", "k"}}},
     };
     for (const Case& c : cases) {
         std::vector<Pair> got;

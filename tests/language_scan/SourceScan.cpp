@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 
 namespace langscan {
@@ -81,6 +82,76 @@ bool LiteralValue(const std::string& arg, std::string& out) {
     }
 }
 
+std::string Trim(const std::string& s) {
+    const size_t b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos) return "";
+    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
+}
+
+// True when `s` is wholly one bracketed group "( ... )".
+bool WhollyParenthesised(const std::string& s) {
+    if (s.size() < 2 || s.front() != '(' || s.back() != ')') return false;
+    int depth = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '"' || s[i] == '\'') {
+            i = SkipLiteral(s, i) - 1;
+            continue;
+        }
+        if (s[i] == '(') ++depth;
+        else if (s[i] == ')' && --depth == 0 && i + 1 < s.size()) return false;
+    }
+    return true;
+}
+
+// The values an argument can take: one literal, or `cond ? a : b` whose branches are each such
+// an argument (nested and bracketed forms too); the condition is not read. False otherwise.
+// A name bound in the file to a literal (`constexpr const char* kGroup = "pet";`) reads as it.
+using Constants = std::map<std::string, std::string>;
+
+bool LiteralValues(const std::string& argIn, std::vector<std::string>& out, const Constants& constants) {
+    out.clear();
+    std::string arg = Trim(argIn);
+    while (WhollyParenthesised(arg)) arg = Trim(arg.substr(1, arg.size() - 2));
+    std::string one;
+    if (LiteralValue(arg, one)) {
+        out.push_back(one);
+        return true;
+    }
+    if (const auto c = constants.find(arg); c != constants.end()) {
+        out.push_back(c->second);
+        return true;
+    }
+    // The top-level '?' and the ':' that closes it (nested conditionals and "::" skipped).
+    int depth = 0, open = 0;
+    size_t question = std::string::npos;
+    for (size_t i = 0; i < arg.size(); ++i) {
+        const char c = arg[i];
+        if (c == '"' || c == '\'') {
+            i = SkipLiteral(arg, i) - 1;
+            continue;
+        }
+        if (c == '(' || c == '[' || c == '{') ++depth;
+        else if (c == ')' || c == ']' || c == '}') --depth;
+        if (depth != 0) continue;
+        if (c == ':' && i + 1 < arg.size() && arg[i + 1] == ':') {
+            ++i;
+            continue;
+        }
+        if (c == '?') {
+            if (open++ == 0) question = i;
+        } else if (c == ':' && open > 0 && --open == 0) {
+            std::vector<std::string> a, b;
+            if (!LiteralValues(arg.substr(question + 1, i - question - 1), a, constants) ||
+                !LiteralValues(arg.substr(i + 1), b, constants))
+                return false;
+            out = a;
+            out.insert(out.end(), b.begin(), b.end());
+            return true;
+        }
+    }
+    return false;
+}
+
 // The top-level arguments of the call whose '(' is at `open`; false when it does not close.
 bool SplitArgs(const std::string& t, size_t open, std::vector<std::string>& args) {
     args.clear();
@@ -110,6 +181,19 @@ bool SplitArgs(const std::string& t, size_t open, std::vector<std::string>& args
         }
     }
     return false;
+}
+
+// The file's constants of literal text: `constexpr const char* NAME = "..."` and the
+// `std::string_view` / `char NAME[]` forms.
+Constants FileConstants(const std::string& code) {
+    Constants out;
+    static const std::regex decl(
+        R"(constexpr\s+(?:const\s+char\s*\*\s*(?:const\s+)?|(?:std::)?string_view\s+|(?:const\s+)?char\s+)([A-Za-z_]\w*)\s*(?:\[\s*\])?\s*=\s*(\"(?:[^\"\\\n]|\\.)*\")\s*;)");
+    for (auto it = std::sregex_iterator(code.begin(), code.end(), decl); it != std::sregex_iterator(); ++it) {
+        std::string value;
+        if (LiteralValue((*it)[2].str(), value)) out[(*it)[1].str()] = value;
+    }
+    return out;
 }
 
 bool Applies(const Wrapper& w, const std::string& relPath, const std::string& text) {
@@ -151,6 +235,7 @@ std::vector<TextRead> ScanSource(const std::string& relPath, const std::string& 
                                  const std::vector<Wrapper>& wrappers) {
     std::vector<TextRead> reads;
     const std::string code = StripComments(text);
+    const Constants constants = FileConstants(code);
     std::vector<const Wrapper*> here;
     for (const Wrapper& w : wrappers)
         if (Applies(w, relPath, text)) here.push_back(&w);
@@ -169,16 +254,17 @@ std::vector<TextRead> ScanSource(const std::string& relPath, const std::string& 
             for (const Wrapper* w : ws) {
                 const int n = static_cast<int>(args.size());
                 if (n < w->minArgs || n > w->maxArgs) continue;
-                TextRead r;
+                // A group or key chosen by a condition is read as each of its branches.
+                std::vector<std::string> groups, keys;
                 if (w->groupArg < 0 || w->groupArg >= n) {
-                    r.group = w->group;
-                } else if (!LiteralValue(args[static_cast<size_t>(w->groupArg)], r.group)) {
+                    groups.push_back(w->group);
+                } else if (!LiteralValues(args[static_cast<size_t>(w->groupArg)], groups, constants)) {
                     continue;
                 }
-                if (!LiteralValue(args[static_cast<size_t>(w->keyArg)], r.key)) continue;
-                r.file = relPath;
-                r.line = 1 + static_cast<int>(std::count(code.begin(), code.begin() + static_cast<long>(at), '\n'));
-                reads.push_back(std::move(r));
+                if (!LiteralValues(args[static_cast<size_t>(w->keyArg)], keys, constants)) continue;
+                const int line = 1 + static_cast<int>(std::count(code.begin(), code.begin() + static_cast<long>(at), '\n'));
+                for (const std::string& g : groups)
+                    for (const std::string& k : keys) reads.push_back(TextRead{g, k, relPath, line});
                 break;
             }
         }

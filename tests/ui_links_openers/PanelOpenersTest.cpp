@@ -4,6 +4,7 @@
 
 #include "common/GameEvents.h"
 #include "ui_links_openers/OpenerFixture.h"
+#include "ui/links/UrlTrigger.h"
 #include "world/player/AutoGameManager.h"
 
 namespace openers_test {
@@ -75,6 +76,24 @@ TEST_F(Openers, EveryPanelKeyHasOneOpener) {
     const auto keys = UrlTriggerOpeners::PanelKeys();
     EXPECT_EQ(keys.size(), 85u);
     EXPECT_EQ(std::set<std::string_view>(keys.begin(), keys.end()).size(), keys.size());
+}
+
+// "charge" is no panel key: the extension in front of the key table opens the recharge panel,
+// the mall on its recharge tab, whatever follows the key; other keys are left to the table.
+TEST_F(Openers, TheChargeLinkOpensTheMallOnItsRechargeTab) {
+    for (const char* link : {"openui_charge", "openui_charge_1"}) {
+        rec.posted.clear();
+        ASSERT_TRUE(UrlTrigger::ExtarlOpenuiFun(link, {}, OpenUiType::OPENTYPE_DEFAULT, Cut(link))) << link;
+        ASSERT_FALSE(rec.posted.empty()) << link;
+        EXPECT_EQ(rec.posted[0].id, 39027) << link;
+        const std::vector<Posted> follow = RunDone();
+        ASSERT_EQ(follow.size(), 1u) << link;
+        EXPECT_EQ(follow[0].id, 39428) << link;
+        EXPECT_EQ(follow[0].ints, std::vector<int64_t>{4}) << link;
+    }
+    rec.posted.clear();
+    EXPECT_FALSE(UrlTrigger::ExtarlOpenuiFun("openui_shop_4", {}, OpenUiType::OPENTYPE_DEFAULT, Cut("openui_shop_4")));
+    EXPECT_TRUE(rec.posted.empty());
 }
 
 struct PageCase {

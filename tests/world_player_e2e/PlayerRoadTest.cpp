@@ -194,6 +194,42 @@ TEST_P(MovementRoad, AGroundTapArrivesAndTheJoystickWalksUnderTheTrack) {
     EXPECT_EQ(released.state, "idle") << screens[5];
 }
 
+// The start scene asks for the auto-run driver; switched on by the script, it closes the open
+// panels and presses the track's main task, each after the command delay: the main task's act
+// asks to enter the palace its kill lies in.
+class AutoGameRoad : public e2e::ClientRunFixture<> {
+protected:
+    static constexpr int32_t kEnterPalace = 3252;
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        std::filesystem::create_directories(tmp / "data");
+        std::ofstream(tmp / "data" / "settings.json") << R"({"version": 1, "entries": {"1_9001_2": {"string": "done"}}})";
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
+        peers::RoleSession::Install(game, game.Clock());
+        peers::WorldSession::Install(game);
+        peers::TaskSession::Install(game);
+    }
+};
+
+TEST_F(AutoGameRoad, TheDriverPressesTheMainTaskAfterItsDelay) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("autogame_road.txt", &out, &err), 0) << err << "\n" << out;
+    const auto screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 3u) << out;
+    EXPECT_NE(screens[0].find("- auto-run off, 0 queued"), std::string::npos) << screens[0];
+    // A second in: the panel close and the main task wait their turn.
+    EXPECT_NE(screens[1].find("- auto-run on, 2 queued"), std::string::npos) << screens[1];
+    // Five seconds in: both ran.
+    EXPECT_NE(screens[2].find("- auto-run on, 0 queued"), std::string::npos) << screens[2];
+    // The main task's act: the kill lies in palace 1 (field 1); the stand-in never moves the
+    // player there, so every ask names that palace.
+    std::vector<std::vector<uint8_t>> enters;
+    for (const auto& f : game.Received())
+        if (f.id == kEnterPalace) enters.push_back(f.payload);
+    ASSERT_FALSE(enters.empty()) << err;
+    for (const auto& e : enters) EXPECT_EQ(e, (std::vector<uint8_t>{0x08, 0x01})) << err;
+}
+
 INSTANTIATE_TEST_SUITE_P(MonsterInView, MovementRoad, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Monster" : "NoMonster"; });
 

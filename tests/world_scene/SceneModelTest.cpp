@@ -10,6 +10,7 @@
 #include "world/entity/EntityAssetLoader.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/OtherEntityGroups.h"
+#include "world/scene/FestivaAlllData.h"
 #include "world/scene/SceneSkinData.h"
 
 namespace {
@@ -20,7 +21,9 @@ protected:
         entities.Init();
         EntityAssetLoader::AddTemplate(
             "scenemodel", "skin_spring",
-            engine::Template::Parse(R"({"root":{"name":"skin_spring","components":[{"type":"SceneSkinData","fields":{"SceneName":"land_xsc"}}]}})",
+            engine::Template::Parse(R"({"root":{"name":"skin_spring","components":[{"type":"SceneSkinData","fields":{"SceneName":"land_xsc",
+                "AllMaterialDatas":[{"GameobjectName":"Ground"}],
+                "WeatherDatas":{"IsUseWeather":true,"IsFog":true,"FogEndDicNight":90,"FogNightColor":[0.2,0.1,0.3]}}}]}})",
                                     "test"));
     }
     void TearDown() override {
@@ -49,6 +52,14 @@ TEST_F(SceneModels, LoadsHandsOverAndForgetsTheEntity) {
     auto skin = loaded[0]->GetComponent<SceneSkinData>();
     ASSERT_TRUE(skin);
     EXPECT_EQ(skin->SceneName, "land_xsc");
+    // The skin's material entries and weather are authored in the model.
+    ASSERT_EQ(skin->AllMaterialDatas.size(), 1u);
+    EXPECT_EQ(skin->AllMaterialDatas[0].GameobjectName, "Ground");
+    EXPECT_TRUE(skin->WeatherDatas.IsUseWeather);
+    EXPECT_TRUE(skin->WeatherDatas.IsFog);
+    EXPECT_FALSE(skin->WeatherDatas.IsUseAmbientColor);
+    EXPECT_FLOAT_EQ(skin->WeatherDatas.FogEndDicNight, 90);
+    EXPECT_FLOAT_EQ(skin->WeatherDatas.FogNightColor.b, 0.3f);
     EXPECT_FALSE(entities.GetEntity(eEntityType::SceneModel, guid)) << "the entity lives only while loading";
     EXPECT_EQ(SceneSkinData::GetParName(loaded[0]->transform().get()), loaded[0]->name());
 }
@@ -65,6 +76,29 @@ TEST_F(SceneModels, AbandonedAndMissingLoadsReportFailure) {
     for (int i = 0; i < 10; ++i) rt.Frames(1);
     EXPECT_EQ(failed, 2);
     EXPECT_TRUE(loaded.empty());
+}
+
+// The festival table comes from its object's template; of two festivals of one name only the
+// first is asked, even where it has no entry for the scene.
+TEST_F(SceneModels, FestivalTableIsReadFromItsTemplateAndTheFirstNameAnswers) {
+    auto tpl = engine::Template::Parse(
+        R"({"root":{"name":"allscenemodel","components":[{"type":"FestivaAlllData","fields":{"AllDatas":[
+            {"FestivalName":"chunjie","CurrentFestivalData":[{"SceneName":"land_xsc","SkinName":"xsc_spring"}]},
+            {"FestivalName":"chunjie","CurrentFestivalData":[{"SceneName":"land_cj","SkinName":"cj_spring"}]},
+            {"FestivalName":"zhongqiu"}]}}]}})",
+        "test");
+    ASSERT_TRUE(tpl);
+    engine::Ref<engine::GameObject> go = tpl->Instantiate();
+    ASSERT_TRUE(go);
+    auto data = go->GetComponent<FestivaAlllData>();
+    ASSERT_TRUE(data);
+    ASSERT_EQ(data->AllDatas.size(), 3u);
+    EXPECT_EQ(data->GetSceneSkinName("chunjie", "land_xsc"), "xsc_spring");
+    EXPECT_EQ(data->AllDatas[0].count, 1);
+    EXPECT_EQ(data->GetSceneSkinName("chunjie", "land_cj"), "");
+    EXPECT_EQ(data->GetSceneSkinName("zhongqiu", "land_xsc"), "");
+    EXPECT_EQ(data->GetSceneSkinName("Chunjie", "land_xsc"), "") << "names compare exactly";
+    engine::DestroyImmediate(go);
 }
 
 }  // namespace

@@ -192,7 +192,7 @@ engine::Routine GameMapToMapState::changeMap() {
             if (SectionUpdateManager* sections = SectionUpdateManager::Instance();
                 sections && SectionUpdateManager::EnableDynamicDownloadResFile) {
                 LoadResPanelState::ShowPad(true);
-                sections->CheckAndStartDownloadRes();
+                sections->backgroundStartDownloading();
             }
         }
         // 6

@@ -1,9 +1,15 @@
 #include "world/scene/FestivaAlllData.h"
 
+#include "engine/object/FieldCodec.h"
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 
-CORV_TYPE(FestivaAlllData, engine::Behaviour);
+// The festival table is authored in the preloaded scene-model object, so every level is a field.
+CORV_STRUCT(FestivalSceneSkinNameData, engine::Member("SceneName", &FestivalSceneSkinNameData::SceneName),
+            engine::Member("SkinName", &FestivalSceneSkinNameData::SkinName));
+CORV_STRUCT(FestivalData, engine::Member("FestivalName", &FestivalData::FestivalName),
+            engine::Member("CurrentFestivalData", &FestivalData::CurrentFestivalData));
+CORV_TYPE(FestivaAlllData, engine::Behaviour, engine::Field("AllDatas", &FestivaAlllData::AllDatas));
 
 std::string FestivalData::GetSceneSkinName(const std::string& sceneName) {
     CORV_HOTFIX_HOOK(std::string, "__FestivalData__GetSceneSkinName_String_String__Delegate", this, sceneName);

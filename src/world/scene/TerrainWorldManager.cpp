@@ -34,6 +34,7 @@
 #include "ui/MainGuiEvents.h"
 #include "world/scene/MapWorldLinks.h"
 #include "resources/DynamicUIManager.h"
+#include "resources/PreloadObjectManager.h"
 #include "ui/UIToolTipManager.h"
 #include "uikit/UITexture.h"
 #include "world/entity/EffectEntity.h"
@@ -162,7 +163,8 @@ engine::Routine TerrainWorldManager::Load3DTerrain(const T_base_map* info) {
     engine::LogInfo("---------- end _load3DTerrain ----------" + std::to_string(RealNow()));
     const std::string festival = GetFestivalName();
     if (!festival.empty() && !festivaAlllData_)
-        if (auto holder = engine::FindObject("FestivaAlllData")) festivaAlllData_ = holder->GetComponent<FestivaAlllData>();
+        if (PreloadObjectManager* preload = PreloadObjectManager::Instance(); preload && preload->festivaAlllData)
+            festivaAlllData_ = preload->festivaAlllData->GetComponent<FestivaAlllData>();
     if (!festival.empty() && festivaAlllData_) {
         const std::string skin = festivaAlllData_->GetSceneSkinName(festival, scene);
         EntityManager* entities = GameServices::Entity;
@@ -383,8 +385,13 @@ void TerrainWorldManager::LoadSceneSkin(engine::Ref<engine::GameObject> obj, eng
                      sceneSkin);
     (void)obj;
     if (!sceneSkin) return;
+    // The skin's extra objects belong to the map they dress: under its scene's root they go away
+    // with the map instead of following the player into the next one.
+    engine::Ref<engine::Transform> mapRoot;
+    if (engine::Scene map = engine::SceneManager::GetSceneByName(sceneSkin->SceneName); map.isLoaded())
+        if (auto roots = map.GetRootGameObjects(); !roots.empty() && roots.front()) mapRoot = roots.front()->transform();
     for (const auto& add : sceneSkin->AllAddGameobjects)
-        if (add) engine::Instantiate(add);
+        if (add) engine::Instantiate(add, mapRoot, true);
     for (const SceneSkinData::MaterialData& entry : sceneSkin->AllMaterialDatas) {
         if (entry.GameobjectName.empty() || !entry.material) continue;
         auto target_go = engine::FindObject(entry.GameobjectName);

@@ -61,6 +61,8 @@ CORV_TYPE(Clan_Transport, ClanPageBase, Field("Toggles", &Clan_Transport::Toggle
           Field("YaBiaoObj", &Clan_Transport::YaBiaoObj), Field("ZhuFuObj", &Clan_Transport::ZhuFuObj),
           Field("BiaoWuObj", &Clan_Transport::BiaoWuObj), Field("textureTitle", &Clan_Transport::textureTitle),
           Field("TextDes", &Clan_Transport::TextDes), Field("JieBiaoTextDes", &Clan_Transport::JieBiaoTextDes),
+          Field("TextZhuFuDes", &Clan_Transport::TextZhuFuDes),
+          Field("TextBiaoCheDes", &Clan_Transport::TextBiaoCheDes),
           Field("ItemList", &Clan_Transport::ItemList), Field("RouteObjs", &Clan_Transport::RouteObjs),
           Field("CurnSelectRouteLab", &Clan_Transport::CurnSelectRouteLab),
           Field("AcceptCount", &Clan_Transport::AcceptCount), Field("DoubleTimeDes", &Clan_Transport::DoubleTimeDes),
@@ -160,6 +162,9 @@ void Clan_Transport::Init() {
     for (size_t i = 0; i < TextDes.size(); ++i) clanpage::Lang(TextDes[i], kGroup, "textdes" + std::to_string(i));
     for (size_t i = 0; i < JieBiaoTextDes.size(); ++i)
         clanpage::Lang(JieBiaoTextDes[i], kGroup, "jiebiaotipsdes" + std::to_string(i));
+    for (size_t i = 0; i < TextZhuFuDes.size(); ++i) clanpage::Lang(TextZhuFuDes[i], kZhuFu, "textdes" + std::to_string(i));
+    for (size_t i = 0; i < TextBiaoCheDes.size(); ++i)
+        clanpage::Lang(TextBiaoCheDes[i], "guildbiaoche", "textdes" + std::to_string(i));
     clanpage::Text(CurnSelectRouteLab, "");
     MapRoute.clear();
     Ref<Clan_Transport> self(this);

@@ -104,7 +104,7 @@ public:
     std::vector<engine::Ref<UIToggle>> Toggles;
     engine::Ref<engine::GameObject> YaBiaoObj, ZhuFuObj, BiaoWuObj;
     engine::Ref<UITexture> textureTitle;
-    std::vector<engine::Ref<UILabel>> TextDes, JieBiaoTextDes;
+    std::vector<engine::Ref<UILabel>> TextDes, JieBiaoTextDes, TextZhuFuDes, TextBiaoCheDes;
     std::vector<engine::Ref<TempRewardItem>> ItemList;
     std::vector<engine::Ref<engine::GameObject>> RouteObjs;
     engine::Ref<UILabel> CurnSelectRouteLab, AcceptCount, DoubleTimeDes, DoubleRewardDes, ExpRewardDes, GoldRewardDes;

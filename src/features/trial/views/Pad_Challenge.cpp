@@ -1,5 +1,6 @@
 #include "features/trial/views/Pad_Challenge.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/CorvEventFrame/MsgBase.h"
@@ -19,6 +20,7 @@
 #include "features/role/RoleInfo.h"
 #include "features/trial/CServicesJct.h"
 #include "features/trial/TowerInfos.h"
+#include "features/trial/views/NineContent.h"
 #include "features/trial/views/TrialViewKit.h"
 #include "hotfix/Hook.h"
 #include "items/GuiBagItem.h"
@@ -56,7 +58,7 @@ CORV_TYPE(Pad_Challenge, PadBase, Field("Red", &Pad_Challenge::Red), Field("Text
           Field("FaQiTiaoZhanLab", &Pad_Challenge::FaQiTiaoZhanLab), Field("RankCiShu", &Pad_Challenge::RankCiShu),
           Field("SaoDangLab", &Pad_Challenge::SaoDangLab), Field("RankTitle1", &Pad_Challenge::RankTitle1),
           Field("RankTitle2", &Pad_Challenge::RankTitle2), Field("RankQuickLab", &Pad_Challenge::RankQuickLab),
-          Field("RankSlowLab", &Pad_Challenge::RankSlowLab),
+          Field("RankSlowLab", &Pad_Challenge::RankSlowLab), Field("NinePos", &Pad_Challenge::NinePos),
           Method("LeftOptionValueChanged", &Pad_Challenge::LeftOptionValueChanged),
           Method("_loadAllTexture", &Pad_Challenge::_loadAllTexture), Method("OnClose", &Pad_Challenge::OnClose),
           Method("OnClickTiaoZhan", &Pad_Challenge::OnClickTiaoZhan),
@@ -251,6 +253,44 @@ void Pad_Challenge::ShowAwardItemWindow(const std::string& award) {
     if (award_items_parent) award_items_parent->Reposition();
 }
 
+void Pad_Challenge::ShowNineContent(bool show) {
+    if (!show) {
+        if (nineContent) nineContent->gameObject()->SetActive(false);
+        return;
+    }
+    if (!nineContent && NinePos) {
+        if (Ref<engine::GameObject> go = ExtensionMethods::LoadPrefebObject(NinePos->transform(), "NineContent"))
+            nineContent = go->GetComponent<NineContent>();
+        if (!nineContent) engine::LogError("Pad_Challenge: the nine-floor view did not load");
+    }
+    if (!nineContent) return;
+    nineContent->gameObject()->SetActive(true);
+    const TowerInfos* t = Record();
+    if (_currnConf) {
+        // The tiles are the floors of the shown floor's chapter, lowest first.
+        std::vector<int32_t> floors;
+        if (const auto* table = LoadConfigManager::JctContainer)
+            for (const auto& [id, row] : table->dict)
+                if (row && row->STEP == _currnConf->STEP) floors.push_back(row->FLOOR);
+        std::sort(floors.begin(), floors.end());
+        floors.erase(std::unique(floors.begin(), floors.end()), floors.end());
+        if (NinePos && nineContent->FatherPos) {
+            const size_t tiles = size_t(nineContent->FatherPos->transform()->childCount());
+            if (floors.size() > tiles) floors.resize(tiles);
+        }
+        nineContent->SetTowerTileInfo(floors, _currnConf->FLOOR);
+        nineContent->SetCurFloor(_currnConf->FLOOR, floors.empty() ? _currnConf->FLOOR : floors.back());
+        nineContent->SetChapter(_currnConf->STEP);
+        nineContent->SetTowerAward(_currnConf->DROP_INFO);
+    } else {
+        nineContent->SetTowerTileInfo({}, 0);
+    }
+    nineContent->SetFirstPass(t && !t->firstName.empty() ? t->firstName : TextMsg("text2"));
+    nineContent->SetSweepTimes();
+    nineContent->SetCha3DVsb(true);
+    nineContent->SetPlayer3DShow();
+}
+
 void Pad_Challenge::LeftOptionValueChanged() {
     UIToggle* tog = UIToggle::current;
     if (!tog || !tog->value()) return;
@@ -260,6 +300,8 @@ void Pad_Challenge::LeftOptionValueChanged() {
         else if (name == "ChallengeToggle1" || name == "ChallengeToggle2" || name == "ChallengeToggle3")
             ChallengePanle->SetActive(false);
     }
+    if (name == "ChallengeToggle1") ShowNineContent(true);
+    else if (name == "ChallengeToggle" || name == "ChallengeToggle2" || name == "ChallengeToggle3") ShowNineContent(false);
     ExtensionMethods::SetChallengeToggleTextColor(Toggles);
 }
 

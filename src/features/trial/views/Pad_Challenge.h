@@ -12,6 +12,7 @@
 
 class GuiBagItem;
 class GuiModelBag;
+class NineContent;
 class TowerInfos;
 class TweenAlpha;
 class UIGrid;
@@ -32,6 +33,9 @@ public:
     void SetGuiModel(int32_t cid);
     void SetPlayerMsg();
     void ShowAwardItemWindow(const std::string& award);
+    // The nine-floor view of the left toggle "ChallengeToggle1": created under NinePos on first
+    // use and filled from the floor shown (its chapter's floors, the first clearer, the rewards).
+    void ShowNineContent(bool show);
     // Sweeps left today: free + bought - used for a VIP, free - used otherwise.
     static int32_t SweepsLeft(bool vip, int32_t free, int32_t bought, int32_t used);
 
@@ -45,7 +49,7 @@ public:
     void OnCloseRank();
 
     // ---- set by the template ----
-    engine::Ref<engine::GameObject> Red, ChallengePanle, RightObj, RankTimeObj, BuyNumBtn;
+    engine::Ref<engine::GameObject> Red, ChallengePanle, RightObj, RankTimeObj, BuyNumBtn, NinePos;
     engine::Ref<UITexture> TextureBook;
     engine::Ref<TweenAlpha> TweenBookAlpha;
     engine::Ref<UILabel> LeftTitleLab, FirstKillLab, RightDes, RightZhanLi, RightLv, RightSdCount, QuickName, SlowName;
@@ -56,6 +60,7 @@ public:
 
     // ---- state ----
     std::vector<engine::Ref<GuiBagItem>> award_items;
+    engine::Ref<NineContent> nineContent;
     const T_base_jct* _currnConf = nullptr;
     int32_t _sdNum = 0, _sdVipBuyNum = 0, _sdBuyNeedYb = 0;
     int32_t oldJctid = 0;
