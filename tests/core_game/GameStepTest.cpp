@@ -28,6 +28,8 @@
 #include "core/system/SystemManager.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "engine/asset/Resources.h"
+#include "platform/SystemSettingController.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/web/WebRequest.h"
 #include "engine/object/GameObject.h"
@@ -327,6 +329,47 @@ TEST_F(GameSteps, PauseOutsideTheMapOrDuringAPurchaseLeavesTheGameAlone) {
     fx_.Frames(100, 0.05f);
     EXPECT_EQ(State(), S::Map);
     GameManager::IsExchangeGoods = false;
+}
+
+TEST_F(GameSteps, PauseInTheMapHidesTheToolTipsAndShowsTheReconnectTipAndMapMemoryIsCollected) {
+    StartGame();
+    EnterFirstMap();
+    tipstest::TipsLayerDouble layer;
+    layer.Make();
+    layer.systemTip->Show("提示", [] {}, nullptr);
+    ASSERT_TRUE(layer.systemTip->IsShown());
+    engine::Runtime::Pause(true);
+    EXPECT_FALSE(layer.systemTip->IsShown()) << "a pause hides every tool tip";
+    EXPECT_TRUE(layer.reconnectTip->ShowFlag);
+    engine::Runtime::Pause(false);
+    layer.Remove();
+
+    engine::LogCapture log;
+    const int unloads = engine::Resources::unloadCount(), collections = engine::GC::collectCount();
+    GameManager::Instance()->ReleaseMapCacheMemory();
+    EXPECT_TRUE(log.Contains("ReleaseMapCacheMemory"));
+    EXPECT_EQ(engine::Resources::unloadCount(), unloads + 1) << "the engine's unused assets go";
+    EXPECT_EQ(engine::GC::collectCount(), collections + 1) << "the release ends in a full collection";
+}
+
+TEST_F(GameSteps, OnlyALowMemoryDeviceCollectsBetweenMaps) {
+    StartGame();
+    ASSERT_NE(GameManager::settingController, nullptr);
+    const bool saved = GameManager::settingController->IsLowMemorySize;
+    for (bool low : {false, true}) {
+        GameManager::settingController->IsLowMemorySize = low;
+        const int unloads = engine::Resources::unloadCount(), collections = engine::GC::collectCount();
+        Steps().ClearMemory_LowSystemMemorySize();
+        EXPECT_EQ(engine::Resources::unloadCount(), unloads + (low ? 1 : 0)) << low;
+        EXPECT_EQ(engine::GC::collectCount(), collections + (low ? 1 : 0)) << low;
+    }
+    GameManager::settingController->IsLowMemorySize = saved;
+}
+
+TEST(GameManagerFields, TheSceneCanChooseTheGameMode) {
+    const engine::TypeInfo* type = engine::TypeRegistry::Find("GameManager");
+    ASSERT_NE(type, nullptr);
+    EXPECT_NE(type->FindField("GameMode"), nullptr) << "standalone or online is set in the scene";
 }
 
 TEST_F(GameSteps, BackToTheUpdateStepRestartsWithAFreshGameManager) {

@@ -38,6 +38,11 @@
 #include "features/activity/panels/Pad_Active.h"
 #include "features/activity/panels/activeItem.h"
 #include "features/activity/panels/dailyItemNew.h"
+#include "features/activity/tempActiveTip.h"
+#include "engine/template/Template.h"
+#include "uikit/UIButton.h"
+#include "uikit/UITweener.h"
+#include "uikit/UIWidget.h"
 #include "features/role/RoleInfo.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
@@ -412,6 +417,40 @@ TEST_F(ActivePanel, CalendarRowsMarkTheirWindowAndTellTheLivenessGained) {
     EXPECT_NE(row->_activeDataStr.find("activeitem.allDayOpen"), std::string::npos);
     row->OnCLickThis();
     EXPECT_TRUE(row->ActiveTipsObj->gameObject()->activeInHierarchy()) << "the tap opens the activity tip";
+}
+
+// The tips layer's notice icons as they ship: each is tapped through its button, its picture
+// pulses while it shows, and a hidden icon stops the pulse, keeps full alpha and shows its mark.
+TEST_F(ActivePanel, NoticeIconsOfTheTipsLayerAreTappedAndPulseWhileShown) {
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    auto t = engine::Template::Load(std::filesystem::path(src ? src : ".") / "src/ui/tips/ui/ToolTipsManager.json");
+    ASSERT_TRUE(t);
+    Ref<engine::GameObject> layer = t->Instantiate();
+    for (const char* name : {"Tip0", "Tip1", "Tip2", "Tip3"}) {
+        Ref<engine::Transform> node = layer->transform()->Find(std::string("TipSpriteGrid/") + name);
+        ASSERT_TRUE(node) << name;
+        Ref<tempActiveTip> tip = node->gameObject()->GetComponent<tempActiveTip>();
+        ASSERT_TRUE(tip) << name;
+        ASSERT_TRUE(tip->actBtn && tip->actName && tip->actLable && tip->Tween && tip->Widget && tip->TimeGo) << name;
+        tip->SetIcon("act7", "name7");
+        tip->SetDes("20:00", true);
+        EXPECT_EQ(tip->actName->text(), "name7") << name;
+        EXPECT_EQ(tip->actLable->text(), "20:00") << name;
+        int ran = 0;
+        tip->setActID(999);  // no such activity: the tap runs the action set for it
+        tip->SetAct([&ran] { ++ran; });
+        tip->actBtn->OnClick();
+        EXPECT_EQ(ran, 1) << name << ": the icon's button taps the entry";
+        tip->setIsShow(true);
+        tip->SetTween(true);
+        EXPECT_TRUE(tip->Tween->enabled()) << name;
+        EXPECT_FALSE(tip->TimeGo->activeSelf()) << name;
+        tip->Widget->SetAlpha(0.5f);
+        tip->setIsShow(false);
+        EXPECT_FALSE(tip->Tween->enabled()) << name;
+        EXPECT_FLOAT_EQ(tip->Widget->alpha(), 1.0f) << name;
+        EXPECT_TRUE(tip->TimeGo->activeSelf()) << name;
+    }
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "features/role/RoleInfo.h"
 #include "features/role/RoleLinks.h"
 #include "features/task/MissionData.h"
+#include "features/transfer/AdvancedTransfer.h"
 #include "features/transfer/FirstTransfer.h"
 #include "features/transfer/MediumTransfer.h"
 #include "features/transfer/NormalTransfer.h"
@@ -115,7 +116,7 @@ protected:
         const auto over = std::filesystem::copy_options::overwrite_existing;
         std::filesystem::copy_file(from / "Pad_Transfer.json", packageDir() / "UIPrefabs" / "Pad_Transfer.json", over);
         std::filesystem::create_directories(packageDir() / "UIPrefabs" / "Pad_Transfer");
-        for (const char* page : {"FirstTransfer", "NormalTransfer", "MediumTransfer"})
+        for (const char* page : {"FirstTransfer", "NormalTransfer", "MediumTransfer", "AdvancedTransfer"})
             std::filesystem::copy_file(from / "Pad_Transfer" / (std::string(page) + ".json"),
                                        packageDir() / "UIPrefabs" / "Pad_Transfer" / (std::string(page) + ".json"), over);
         engine::LogCapture cap;
@@ -251,12 +252,19 @@ TEST_F(TransferPanelTest, TemplateBindsEveryFieldOfThePanelAndItsPages) {
     EXPECT_TRUE(n.BagItemTemplate->QualSprite && n.BagItemTemplate->CountLabel && n.BagItemTemplate->BgSprite);
     ASSERT_FALSE(n.TransferBtn->onClick.empty());
     EXPECT_EQ(n.TransferBtn->onClick[0].methodName, "OnClickTransferBtn");
-    for (int level : {5, 6, 7, 8}) {
+    for (int level : {5, 6, 7}) {
         auto* medium = PageOf<MediumTransfer>(*pad, level);
         ASSERT_NE(medium, nullptr) << level;
         EXPECT_TRUE(medium->starControl && medium->TransferBtnLabel) << level;
         EXPECT_EQ(medium->PageType, TransferPageType::MediumTransfer);
     }
+    // The last level has no star board: the later-level page, with its state caption.
+    auto* advanced = PageOf<AdvancedTransfer>(*pad, 8);
+    ASSERT_NE(advanced, nullptr);
+    EXPECT_TRUE(advanced->TransferBtnLabel);
+    EXPECT_EQ(advanced->PageType, TransferPageType::AdvancedTransfer);
+    EXPECT_EQ(advanced->TransferLevel, 8);
+    EXPECT_EQ(advanced->transform()->parent(), pad->PageTransform);
 }
 
 TEST_F(TransferPanelTest, EachLevelGetsOnePageMadeOnceAndSharedTemplatesLoadOnce) {
@@ -347,6 +355,25 @@ TEST_F(TransferPanelTest, TransferFlagReachesThePageOfTheRolesLevelAndLevelZeroM
     EXPECT_EQ(Text(normal->TransferBtnLabel), "padTransfer.TransferOver");
     EXPECT_FALSE(Active(normal->TransferBtn));
     EXPECT_TRUE(Active(normal->TransferOverShow));
+}
+
+TEST_F(TransferPanelTest, LastLevelPageCaptionFollowsTheRolesLevelAndTheTransferFlag) {
+    Pad_Transfer* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    // The flag's answer at transfer level 8 reaches the later-level page, which says it is done.
+    role.ZzLevel = 8;
+    Post(PadTransferEvents::CheckTransfer);
+    auto* page = dynamic_cast<AdvancedTransfer*>(pad->ChildPage(8));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(Text(page->TransferBtnLabel), "转职完成");
+    // Below the page's level the caption follows the permission.
+    role.ZzLevel = 7;
+    MissionData::Instance().IsCanTransfer = true;
+    page->CheckTransfer();
+    EXPECT_EQ(Text(page->TransferBtnLabel), "转职");
+    MissionData::Instance().IsCanTransfer = false;
+    page->CheckTransfer();
+    EXPECT_EQ(Text(page->TransferBtnLabel), "任务追踪");
 }
 
 TEST_F(TransferPanelTest, StarMessagesShowTheRequirementPanelAndTheReplyHidesIt) {

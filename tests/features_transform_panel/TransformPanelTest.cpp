@@ -43,6 +43,7 @@
 #include "features/transform/panel/TransTaneltSkillUpPanel.h"
 #include "features/transform/panel/TransZdSkillUpLevelPanel.h"
 #include "features/transform/panel/TransfromRightControl.h"
+#include "features/transform/panel/TransfromSecondAtt.h"
 #include "features/transform/panel/TransfromUnAcive.h"
 #include "features/transform/panel/TransfromUpStar.h"
 #include "features/transform/panel/pvpTransformItem.h"
@@ -264,6 +265,8 @@ TEST_F(TransformPanelTest, TemplateBindsEveryFieldOfThePanelAndItsPopups) {
     ASSERT_TRUE(second);
     EXPECT_TRUE(second->MiddleObj && second->SmallObj && second->ResetTalenObj && second->HasMasteryObj &&
                 second->MiddleTtile && second->MiddleClose && second->SmallTtile && second->SmallClose);
+    // The attribute popup carries the second-attribute behaviour the hot-fix layer drives.
+    EXPECT_TRUE(pad->transform()->Find("Popups/AttPanel")->gameObject()->GetComponent<TransfromSecondAtt>());
 }
 
 TEST_F(TransformPanelTest, PurchaseSendsOnlyACoveredPurchaseThatIsLeft) {

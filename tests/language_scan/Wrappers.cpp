@@ -224,6 +224,9 @@ const std::vector<Wrapper>& Wrappers() {
     {"features/transfer/TransferStarControl.cpp", "Text", 0, 1, "", 2, 2},
     {"features/transform/panel/TransPanelTools.h", "Lang", 0, 1, "", 2, 2},
     {"features/transform/panel/TransPanelTools.h", "Trans", -1, 0, "Trans", 1, 1},
+    // The pages reach the panel's lookups through their own tools header.
+    {"features/transform/panel/TransformPageTools.h", "Lang", 0, 1, "", 2, 2},
+    {"features/transform/panel/TransformPageTools.h", "Trans", -1, 0, "Trans", 1, 1},
     {"features/trial/views/FlogCard.cpp", "BattleText", -1, 0, "copybattle", 1, 1},
     {"features/trial/views/GS_BaBie.cpp", "GuideText", -1, 0, "copyguide", 1, 1},
     {"features/trial/views/GS_BaBieEnd.cpp", "BbtEndText", -1, 0, "copyend", 1, 1},

@@ -25,6 +25,9 @@
 #include "world/entity/controller/WorldObjectTypes.h"
 #include "world/scene/Astar.h"
 #include "world/scene/MapFileFormat.h"
+#include "world/scene/MapManager.h"
+#include "config/tables/T_base_map.h"
+#include "config_tables/TableFixture.h"
 
 namespace {
 
@@ -228,6 +231,28 @@ TEST_F(AutoPlay, CompositeStepRules) {
     EXPECT_EQ(log, (Log{"finished none"}));
 }
 
+// A mission line without its script step never ends; each finished sub-act sets the next
+// mission 1000 ms after the finish, and refreshes the line only within a minute of the last.
+TEST_F(AutoPlay, MissionLineNeverEndsAndSpacesItsMissionsBySecond) {
+    AIActDoMisLine line;
+    line.active();
+    const int32_t start = line._updateLineTm;
+    EXPECT_FALSE(line.process()) << "no sub-act, no script step";
+    line.pushSubAct(std::make_unique<LogAct>("M", &log, 1));
+    clock_->AdvanceReal(2.0);
+    EXPECT_FALSE(line.process());
+    EXPECT_EQ(log, (Log{"M.active", "M.step"}));
+    EXPECT_EQ(line._updateLineTm, start + 2000);
+    EXPECT_EQ(line._nextMisTm, start + 3000);
+    // A minute and more later the line keeps its old refresh time.
+    clock_->AdvanceReal(61.0);
+    line.pushSubAct(std::make_unique<LogAct>("N", &log, 1));
+    EXPECT_FALSE(line.process());
+    EXPECT_EQ(line._updateLineTm, start + 2000);
+    EXPECT_EQ(line._nextMisTm, start + 64000);
+    EXPECT_FALSE(line.process());
+}
+
 TEST_F(AutoPlay, JoystickPauseFiresOnceEachWayAndReleaseRestartsAfterHalfASecond) {
     std::vector<bool> fired;
     bool alive = true;
@@ -316,6 +341,47 @@ TEST_F(AutoPlay, AutoFightStartsAtTheNearestPointByManhattanDistance) {
     // A start point of (0, 0) ignores the list.
     AIActAutoGame none(0, 0, {{20, 10}}, 500, false);
     EXPECT_TRUE(none._v2Pos.empty());
+}
+
+// The drop the joystick walk picks up: only where drops fly to the player, with drops on the
+// ground and room in the bag; the search goes out with the asked distance.
+TEST_F(AutoPlay, NearestDropOnlyOnFlyDropMapsWithDropsAndRoomInTheBag) {
+    LoadConfigManager::ResetTables();
+    config_tables_test::Store<T_base_map>("MapContainer", "MAP_ID,TYPE\n7,2\n8,1\n");
+    engine::Ref<engine::GameObject> host = engine::GameObject::Create("Map");
+    MapManager* maps = host->AddComponent<MapManager>().get();
+    ASSERT_EQ(MapManager::Instance(), maps);
+    world.nearDrop = AIDropView{"d_1", 3, 4};
+    struct Case {
+        const char* name;
+        int32_t map;
+        size_t drops;
+        int32_t grids;
+        bool found;
+    } cases[] = {
+        {"fly-drop map", 7, 1, 1, true},
+        {"plain map", 8, 1, 1, false},
+        {"no drops", 7, 0, 1, false},
+        {"full bag", 7, 1, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        maps->currentId = c.map;
+        world.dropCount = c.drops;
+        world.bagEmptyGrids = c.grids;
+        world.searches.clear();
+        const std::optional<AIDropView> d = ai->GetNearestItemDrop(2);
+        EXPECT_EQ(d.has_value(), c.found);
+        if (c.found) {
+            EXPECT_EQ(d->DropID, "d_1");
+            ASSERT_EQ(world.searches.size(), 1u);
+            EXPECT_EQ(world.searches[0], std::make_pair(2, 0));
+        } else {
+            EXPECT_TRUE(world.searches.empty());
+        }
+    }
+    engine::DestroyImmediate(host);
+    LoadConfigManager::ResetTables();
 }
 
 TEST_F(AutoPlay, KillLoopCountsItsKills) {

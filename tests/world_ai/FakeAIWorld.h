@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "world/ai/AIWorld.h"
@@ -14,6 +15,11 @@
 struct FakeWorld : IAIWorld {
     bool autoGame = false;     // the main player's auto mode and the main screen's auto-fight
     bool autoPickMap = false;  // drops are picked up automatically on this map
+    // The nearest-drop search: its answer, and each search's distance and count.
+    std::optional<AIDropView> nearDrop;
+    size_t dropCount = 0;
+    int32_t bagEmptyGrids = 1;
+    std::vector<std::pair<int, int>> searches;
     BaseController* major = nullptr;
     bool joystick = false;
     int stops = 0, reached = 0, moves = 0;
@@ -40,9 +46,12 @@ struct FakeWorld : IAIWorld {
     bool IsAutoPickMap() override { return autoPickMap; }
     std::optional<AIDropView> GetNearDropItem(int, engine::Vector3, const OnPickupFilter&) override { return {}; }
     std::optional<AIDropView> GetBestNearDropItem(engine::Vector3) override { return {}; }
-    std::optional<AIDropView> FindNearDropItems(int, int, const OnPickupFilter&) override { return {}; }
-    size_t DropCount() override { return 0; }
-    int32_t BagEmptyGrids() override { return 1; }
+    std::optional<AIDropView> FindNearDropItems(int distance, int maxCnt, const OnPickupFilter&) override {
+        searches.push_back({distance, maxCnt});
+        return nearDrop;
+    }
+    size_t DropCount() override { return dropCount; }
+    int32_t BagEmptyGrids() override { return bagEmptyGrids; }
     bool PickDropItem(const std::string&, engine::Vector3, float) override { return false; }
     bool HasDrop(const std::string&) override { return false; }
     void MoveWithArrival(BaseController&, engine::Vector2, std::function<void()>) override { ++moves; }

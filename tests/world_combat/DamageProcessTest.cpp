@@ -14,6 +14,9 @@
 #include "world/combat/DamageProcess.h"
 #include "world/entity/PlayerManager.h"
 #include "world/combat/WorldServices.h"
+#include "FighterFixture.h"
+#include "net/NetworkManager.h"
+#include "world/entity/controller/BuffMgr.h"
 
 namespace {
 
@@ -170,6 +173,45 @@ TEST_F(DamageProcessTest, HitMovesWaitTwoSecondsAndMapChangeClearsTheQueue) {
     dp.ClearAllDelayAction();
     EXPECT_TRUE(dp.DelayActList.empty());
     EXPECT_EQ(role.HP, 1000) << "cleared damage is never shown";
+}
+
+// A hit of the player's side (itself or its partner) on a cloaked remote player asks the server
+// to take the cloaking off; a hit by someone else, or on an uncloaked player, asks nothing.
+TEST(DamageProcessCloak, PlayersSideHitUncloaksTheRemotePlayerItLandsOn) {
+    combat_test::FighterTable table;
+    table.role.fighterId = "me";
+    BaseController* me = table.Add({"me", eObjectType::MajorCharacter});
+    BaseController* partner = table.Add({"pa", eObjectType::Partner});
+    partner->components->master = me;
+    table.Add({"other", eObjectType::RemoteCharacter});
+    for (const char* id : {"cloaked", "plain"}) {
+        BaseController* r = table.Add({id, eObjectType::RemoteCharacter});
+        r->components->buffmgr = std::make_unique<BuffMgr>(r);
+        r->components->buffmgr->IsCloaking = std::string(id) == "cloaked";
+    }
+    std::vector<std::pair<std::string, int32_t>> sent;
+    auto& h = NetSocket::NetworkManager::ClientHandle();
+    auto saved = h.OnClientSendRpcData;
+    h.OnClientSendRpcData = [&sent](const google::protobuf::Message& m) {
+        if (const auto* rb = dynamic_cast<const Com::Message::C_REMOVE_BUFF*>(&m))
+            sent.emplace_back(rb->targetid(), rb->buffid());
+    };
+    DamageProcess dp;
+    struct Case {
+        const char *from, *target;
+        bool asks;
+    } cases[] = {{"me", "cloaked", true}, {"pa", "cloaked", true}, {"other", "cloaked", false}, {"me", "plain", false}};
+    for (const Case& c : cases) {
+        sent.clear();
+        DelayDamageInfo* info = DelayDamageInfo::Allocate(0, c.target, c.from, 10, 90, 0, 0, 0, 0, 0, {});
+        dp.WhenAttChange(*info);
+        DelayDamageInfo::Release(info);
+        if (c.asks)
+            EXPECT_EQ(sent, (std::vector<std::pair<std::string, int32_t>>{{c.target, 970}})) << c.from << c.target;
+        else
+            EXPECT_TRUE(sent.empty()) << c.from << c.target;
+    }
+    h.OnClientSendRpcData = saved;
 }
 
 }  // namespace

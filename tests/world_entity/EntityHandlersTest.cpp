@@ -1,4 +1,4 @@
-// The summon-HP message: a known summon takes the HP as both current and maximum, an equal HP
+// The summon- and partner-HP messages: a known summon or partner takes the HP as both current and maximum, an equal HP
 // or an unknown summon changes nothing; the jump start of a player without a row leaves the
 // main player where it is.
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include "protocol/proto/combat.pb.h"
 #include "protocol/proto/scene_records.pb.h"
 #include "world/combat/CombatHandlers.h"
+#include "world/objects/PartnerManager.h"
 #include "world/objects/SummonManager.h"
 
 namespace {
@@ -44,6 +45,27 @@ TEST(SummonHp, KnownSummonTakesTheHpAsItsMaximum) {
         EXPECT_EQ(summons.Find("s1")->maxHp, c.wantMax) << c.id << c.hp;
     }
     SummonManager::DestroyInstance();
+}
+
+}  // namespace
+
+namespace {
+
+// A partner's HP message sets both its current and maximum HP, like a summon's.
+TEST(PartnerHp, KnownPartnerTakesTheHpAsItsMaximum) {
+    PartnerManager& partners = PartnerManager::CreateInstance();
+    Com::Message::PartnerDataMsg data;
+    data.set_fighterid("p1");
+    data.set_hp(50);
+    data.set_maxhp(80);
+    ASSERT_NE(partners.AddPartner(data), nullptr);
+    Com::Message::S_SYN_PARTNERFIGHTER_HP msg;
+    msg.set_hp(30);
+    msg.set_parnterfighterid("p1");
+    Apply<NetSocket::Handler::SSynFighterPartnerHP>(msg);
+    EXPECT_EQ(partners.Find("p1")->hp, 30);
+    EXPECT_EQ(partners.Find("p1")->maxHp, 30);
+    PartnerManager::DestroyInstance();
 }
 
 }  // namespace

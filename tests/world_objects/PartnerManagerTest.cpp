@@ -10,7 +10,11 @@
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Transform.h"
 #include "protocol/proto/scene_records.pb.h"
+#include "protocol/proto/combat.pb.h"
+#include "world/combat/CombatHandlers.h"
+#include "world/combat/ServerSynControllerManagerHelper.h"
 #include "world/entity/PlayerManager.h"
+#include "world/entity/controller/Health.h"
 #include "world/entity/controller/Components.h"
 #include "world/objects/PartnerManager.h"
 
@@ -119,6 +123,37 @@ TEST_F(PartnerManagerTest, AFollowerSkillKeepsEveryPartnerInBattleUntilTheFirstF
     EXPECT_EQ(GameEvents::ListenerCount(eGameEventTypes::PartnerEnterBattleState), listenersBefore + 1);
     GameEvents::TriggerEvent(eGameEventTypes::PartnerEnterBattleState);
     EXPECT_TRUE(mine->IsInBattleState());
+}
+
+// The server's replay of a partner's cast plays only for other players' partners (the main
+// player's own played when it was cast), and the HP of the main player's partner reaches its bar.
+TEST_F(PartnerManagerTest, OwnPartnersCastIsNotReplayedAndItsHpReachesItsBar) {
+    PartnerController* mine = Add("pa1", "me");
+    Add("pa2", "someone");
+    auto apply = [](auto handler, const auto& msg) {
+        const std::string bytes = msg.SerializeAsString();
+        handler.buildMessage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, 0);
+        handler.action();
+    };
+    for (auto [caster, replayed] : {std::pair{"pa1", false}, std::pair{"pa2", true}}) {
+        ServerSynControllerManagerHelper::targets = {"untouched"};
+        Com::Message::S_SYNC_RELEASE_SKILL msg;
+        msg.set_attackid(caster);
+        msg.set_skillid(1);
+        msg.add_targetid("t1");
+        apply(NetSocket::Handler::SSyncReleaseSkill(), msg);
+        EXPECT_EQ(ServerSynControllerManagerHelper::targets,
+                  std::vector<std::string>{replayed ? "t1" : "untouched"}) << caster;
+    }
+    Com::Message::S_SYN_PARTNERFIGHTER_HP hp;
+    hp.set_hp(30);
+    hp.set_parnterfighterid("pa1");
+    apply(NetSocket::Handler::SSynFighterPartnerHP(), hp);
+    EXPECT_EQ(PartnerManager::Instance()->Find("pa1")->maxHp, 30);
+    ASSERT_NE(mine->components->health, nullptr);
+    EXPECT_EQ(mine->components->health->currenthp, 30);
+    EXPECT_EQ(mine->components->health->maxHp, 30);
+    PartnerManager::Instance()->Dispose();
 }
 
 }  // namespace

@@ -31,6 +31,14 @@
 #include "world/player/QorxJoystick.h"
 #include "world/player/SkillUIButton.h"
 #include "uikit/UICamera.h"
+#include "../world_scene/TableRows.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_general.h"
+#include "core/data/GameConst.h"
+#include "session/GameServices.h"
+#include "session/LoginSession.h"
+#include "world/scene/Astar.h"
+#include "world/scene/MapManager.h"
 
 namespace {
 
@@ -161,6 +169,50 @@ TEST_F(PlayerWire, RevivalRefillsHitPointsDropsTheMakeUpAndRecountsTheShownPlaye
     PlotHooks::RemoveAllMakeUpBuff = nullptr;
     WorldObjectHooks::RefreshShownPlayers = nullptr;
     PlayerManager::characterInfo = nullptr;
+}
+
+TEST_F(PlayerWire, AServerPullMovesOnTheSameMapAndChangesMapOtherwiseTellingTheMinimapEachTime) {
+    MapManager& maps = MapManager::CreateInstance();
+    maps.currentId = 7;
+    std::vector<int32_t> told;
+    MapManager::MiniMapChangeMap = [&](int32_t id) { told.push_back(id); };
+    pc->DragPos(7, 250, 500, false);
+    EXPECT_NEAR(pc->Position().x, 250 / Astar::Scale, 1e-4);
+    EXPECT_NEAR(pc->Position().z, 500 / Astar::Scale, 1e-4);
+    EXPECT_EQ(told, std::vector<int32_t>{7});
+    EXPECT_NE(maps.PlayerMapInfo().MapID, 7) << "the same map is not a map change";
+
+    LoginSession::IsChangingMap = true;  // during a change only the server's own check pulls
+    pc->DragPos(9, 0, 0, false);
+    pc->DragPos(9, 0, 0, true);
+    EXPECT_EQ(told, std::vector<int32_t>{7});
+    EXPECT_NE(maps.PlayerMapInfo().MapID, 9);
+    LoginSession::IsChangingMap = false;
+
+    pc->DragPos(9, 0, 0, false);
+    EXPECT_EQ(maps.PlayerMapInfo().MapID, 9);
+    EXPECT_EQ(told, (std::vector<int32_t>{7, 9}));
+    MapManager::MiniMapChangeMap = nullptr;
+    MapManager::DestroyInstance();
+}
+
+TEST_F(PlayerWire, ALevelThatTeachesSkillsAsksForTheSkillDataAndItsPlacesAgain) {
+    constexpr int32_t kGetSkillData = 6301, kGetSkillPosData = 6325;
+    LoadConfigManager::ResetTables();
+    scene_test::Store("generalContainer", T_base_general::Desc(), {{{"KEY", "skilllearnlevel"}, {"VALUE", "10,20"}}});
+    GameConst consts;
+    consts.InitialGeneralGameConst();
+    GameServices::GameConst = &consts;
+    for (uint32_t level : {9u, 11u, 19u}) GameEvents::TriggerCheckEvent<uint32_t>(eGameEventTypes::MainPlayerLevelUp, level);
+    Settle();
+    EXPECT_EQ(Count(kGetSkillData), 0);
+    EXPECT_EQ(Count(kGetSkillPosData), 0);
+    GameEvents::TriggerCheckEvent<uint32_t>(eGameEventTypes::MainPlayerLevelUp, 20u);
+    Settle();
+    EXPECT_EQ(Count(kGetSkillData), 1);
+    EXPECT_EQ(Count(kGetSkillPosData), 1);
+    GameServices::GameConst = nullptr;
+    LoadConfigManager::ResetTables();
 }
 
 TEST_F(PlayerWire, SkillReleasesWithoutMonstersAskForTheSurroundingsThreeSecondsLater) {

@@ -8,6 +8,8 @@
 #include "common/GameTexts.h"
 #include "common/TimerHeap.h"
 #include "common/TimerManager.h"
+#include "common/SceneTestTools.h"
+#include "common/UtilityTools.h"
 #include "common/eGameEventTypes.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_general.h"
@@ -60,6 +62,7 @@ CORV_TYPE(GameManager, engine::Behaviour, engine::Field("testLowMemoryMode", &Ga
           engine::Field("useLowTextureOnLowDevice", &GameManager::useLowTextureOnLowDevice),
           engine::Field("ShowGUIDebugInfo", &GameManager::ShowGUIDebugInfo),
           engine::Field("OpenSceneDebug", &GameManager::OpenSceneDebug),
+          engine::Field("GameMode", &GameManager::GameMode),
           engine::Field("CanAutoRunGame", &GameManager::CanAutoRunGame),
           engine::Field("LoadingPadTemplate", &GameManager::LoadingPadTemplate),
           engine::Field("InstantiatedResourceRoot", &GameManager::InstantiatedResourceRoot),
@@ -170,6 +173,7 @@ void GameManager::Awake() {
     }
     NetSocket::ClientHandler::InitMsgIdMaps();
 
+    if (OpenSceneDebug) gameObject()->AddComponent<SceneTestTools>();
     if (ShowGUIDebugInfo) gameObject()->AddComponent<GameDebugInfoShow>();
 
     ShaderOutLinePropertyId = engine::Shader::PropertyToID("_Outline");
@@ -216,8 +220,8 @@ void GameManager::Update() {
     if (timeScaleController) timeScaleController->Update();
     if (GameStepManager* step = GameStepManager::Current()) step->Update();
     if (Entity) Entity->Update();
-    if (CheckRedGame) CheckRedGame->Update();
     if (AutoGame) AutoGame->Update();
+    if (CheckRedGame) CheckRedGame->Update();
 
     const float now = engine::Time().time();
     if (checkResTimer_ < now) {
@@ -290,6 +294,8 @@ void GameManager::ReleaseMapCacheMemory() {
     engine::LogInfo("ReleaseMapCacheMemory");
     if (ObjectCacheManager* caches = ObjectCacheManager::Instance()) caches->ClearDyMapReliedCaches();
     AssetBundles::AssetBundleManager::CheckLoadedAssetObjectInfos();
+    // Its resource bit unloads the engine's unused assets, then the full collection runs.
+    UtilityTools::GarbageCollect(int(GCType::MemGC) | int(GCType::ResGC) | int(GCType::LuaGC));
 }
 
 void GameManager::ExceptionsWarning(std::string waringText, std::function<void()> warningAction,
@@ -319,6 +325,7 @@ void GameManager::PauseGame() {
         PadBase::CloseAllPanel(true);
     if (auto* tips = UIToolTipManager::Instance()) {
         if (auto* mate = dynamic_cast<PvpMateCalls*>(tips->ToolPvpMate.get())) mate->Close();
+        tips->SetToolTipsHide();
         if (tips->ToolReconnect) tips->ToolReconnect->Show(0, 0);
     }
     if (auto* rp = RemotePlayerManager::Instance()) rp->ClientDisconnectClear();

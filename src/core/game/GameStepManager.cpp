@@ -252,8 +252,8 @@ void GameStepManager::InitFirstEnterMapSceneOver(int TargetMapID) {
     }
     if (auto& initSystemSet = NetSocket::NetworkManager::links().initSystemSet) initSystemSet(true);
     if (SystemManager* sm = SystemManager::instance) sm->InitGameData();
-    if (auto* chat = PadDataManager::Get<ChatData>("chatData")) chat->InitLocalNotice();
     CServicesLogin::SendLogComeInGame();
+    if (auto* chat = PadDataManager::Get<ChatData>("chatData")) chat->InitLocalNotice();
     // The freight entry of the main screen is offered only after the server says tasks are left.
     if (gm && gm->GameMode == eGameMode::Online)
         if (Pad_GuildFreightData* freight = Pad_GuildFreightData::Get()) freight->ShowLeftTask();
@@ -317,6 +317,7 @@ void GameStepManager::UnloadAllScene() {
 void GameStepManager::ClearMemory_LowSystemMemorySize() {
     CORV_HOTFIX_HOOK(void, "__GameStepManager__ClearMemory_LowSystemMemorySize_Void__Delegate", this);
     if (!GameManager::settingController || !GameManager::settingController->IsLowMemorySize) return;
+    UtilityTools::GarbageCollect(int(GCType::MemGC) | int(GCType::ResGC) | int(GCType::LuaGC));
     engine::LogDebug("ClearMemory_LowSystemMemorySize");
 }
 

@@ -17,7 +17,7 @@
 #include "uikit/UIWidget.h"
 
 CORV_TYPE(tempActiveTip, engine::Behaviour, engine::Field("icon", &tempActiveTip::icon),
-          engine::Field("nameLabel", &tempActiveTip::nameLabel), engine::Field("desLabel", &tempActiveTip::desLabel), engine::Field("actBtn", &tempActiveTip::actBtn),
+          engine::Field("actName", &tempActiveTip::actName), engine::Field("actLable", &tempActiveTip::actLable), engine::Field("actBtn", &tempActiveTip::actBtn),
           engine::Field("TimeGo", &tempActiveTip::TimeGo), engine::Field("Tween", &tempActiveTip::Tween),
           engine::Field("Widget", &tempActiveTip::Widget), engine::Method("OnClick", &tempActiveTip::OnClick));
 
@@ -36,8 +36,8 @@ void tempActiveTip::setIsShow(bool show) {
     if (!show) {
         actID_ = 0;
         SetPicture("");
-        if (nameLabel) nameLabel->SetText("");
-        if (desLabel) desLabel->SetText("");
+        if (actName) actName->SetText("");
+        if (actLable) actLable->SetText("");
         Act = nullptr;
         SetTween(false);
     }
@@ -48,7 +48,7 @@ void tempActiveTip::setIsShow(bool show) {
 void tempActiveTip::SetIcon(const std::string& iconName, const std::string& actname) {
     CORV_HOTFIX_HOOK(void, "__tempActiveTip__SetIcon_String_String_Void__Delegate", this, iconName, actname);
     SetPicture(iconName);
-    if (nameLabel) nameLabel->SetText(actname);
+    if (actName) actName->SetText(actname);
 }
 
 void tempActiveTip::SetPicture(const std::string& name) {
@@ -59,7 +59,7 @@ void tempActiveTip::SetPicture(const std::string& name) {
 void tempActiveTip::SetDes(const std::string& des, bool isOpen) {
     CORV_HOTFIX_HOOK(void, "__tempActiveTip__SetDes_String_Boolean_Void__Delegate", this, des, isOpen);
     if (const T_base_daily_activity* row = NoticeActivity(actID_)) SetPicture(row->TIPSPRITE);
-    if (desLabel) desLabel->SetText(des);
+    if (actLable) actLable->SetText(des);
 }
 
 void tempActiveTip::SetData(int id, const std::string& iconName, const std::string& des, bool isCount) {
@@ -67,7 +67,7 @@ void tempActiveTip::SetData(int id, const std::string& iconName, const std::stri
                      des, isCount);
     actID_ = id;
     SetPicture(iconName);
-    if (desLabel) desLabel->SetText(des);
+    if (actLable) actLable->SetText(des);
 }
 
 void tempActiveTip::SetTween(bool show) {

@@ -23,8 +23,8 @@ public:
     // The entry's picture (the button's normal sprite when the entry has its button), its name
     // and its description.
     engine::Ref<UISprite> icon;
-    engine::Ref<UILabel> nameLabel;
-    engine::Ref<UILabel> desLabel;
+    engine::Ref<UILabel> actName;
+    engine::Ref<UILabel> actLable;
     engine::Ref<UIButton> actBtn;
     engine::Ref<engine::GameObject> TimeGo;
     engine::Ref<UITweener> Tween;

@@ -775,6 +775,22 @@ void AIActCrossMapMove::onReachPos() {
     _reachLastMap = true;
 }
 
+// ---------------------------------------------------------------- mission line
+
+void AIActDoMisLine::active() { _updateLineTm = Now(); }
+
+void AIActDoMisLine::_onSubActFinish(BaseAI* /*lastAI*/) {
+    const int32_t now = Now();
+    // A line older than a minute keeps its refresh time.
+    if (now - _updateLineTm <= 59999) _updateLineTm = now;
+    _nextMisTm = int32_t(float(now) + _delay);
+}
+
+bool AIActDoMisLine::_onProcess() {
+    CORV_HOTFIX_HOOK(bool, "__AIActDoMisLine___onProcess_Boolean__Delegate", this);
+    return false;
+}
+
 // ---------------------------------------------------------------- escort follow
 
 AIActFollow::AIActFollow(BaseController* major, int32_t mapid_, engine::Vector3 endPos_, float checkGap_,

@@ -168,6 +168,20 @@ public:
     bool _enterLevelFailed = false;
 };
 
+// A line of missions run one after another. Its own step comes from the script layer; the
+// client keeps the timing: when the line was refreshed and when the next mission may start.
+class AIActDoMisLine : public BaseMultiActAI {
+public:
+    void active() override;
+    void _onSubActFinish(BaseAI* lastAI) override;
+    bool _onProcess() override;
+
+    float _delay = 1000;  // ms between two missions
+    int32_t _updateLineTm = 0;
+    int32_t _nextMisTm = 0;
+    uint32_t _nextMisId = 0;
+};
+
 // Takes the main player to a point, an NPC or a monster spot on any map: through the map
 // entries of the route, then to the target, and does the arrival action there.
 class AIActCrossMapMove : public BaseMultiActAI {

@@ -59,6 +59,16 @@ constexpr int32_t kHeadDisplayBuffsKey = 97;
 constexpr auto kShowChangeTips = MainGuiEvents::ShowChangeTips;
 constexpr auto kUpdateBuffCount = MainGuiEvents::UpdateBuffCount;
 constexpr int32_t kWudiBuff = 1501;  // invincibility: the main screen tells it once
+
+// The main player's own partner or summon shows its new hit points on its bar at once.
+void RefreshCompanionHp(BaseController* bc, const CompanionInfo& info) {
+    if (!bc->IsValid() || !bc->components || !bc->components->attr) return;
+    BaseAttrInfo* attr = bc->BaseAttr();
+    if (!attr) return;
+    attr->HP = info.hp;
+    attr->Max_HP = info.maxHp;
+    bc->components->attr->AttributeChange(attr);
+}
 }  // namespace
 
 void SSynFighterBattleStateHandler::action() {
@@ -80,7 +90,12 @@ void SSyncReleaseSkill::action() {
     PlayerManager* pm = PlayerManager::Instance();
     BaseController* const* found = pm ? pm->Recipients.Find(_msg->attackid()) : nullptr;
     if (!found || !*found) return;
-    ServerSynControllerManagerHelper::HandleSynReleaseSkill(*found, *_msg, false);
+    // The main player's own casts (its own, its partner's, its summons') already played here.
+    BaseController* caster = *found;
+    if (caster->ObType == eObjectType::MajorCharacter) return;
+    if (auto* partner = dynamic_cast<PartnerController*>(caster); partner && partner->MasterIsMainPlayer()) return;
+    if (auto* summon = dynamic_cast<SummonController*>(caster); summon && summon->MasterIsMainPlayer()) return;
+    ServerSynControllerManagerHelper::HandleSynReleaseSkill(caster, *_msg, false);
 }
 
 void SReleaseSkill::action() {
@@ -272,7 +287,11 @@ void SSynFighterPartnerHP::action() {
     PartnerManager* partners = PartnerManager::Instance();
     PartnerInfo* info = partners ? partners->Find(_msg->parnterfighterid()) : nullptr;
     if (!info || info->hp == _msg->hp()) return;
+    // The message has no maximum: it follows the current value.
     info->hp = _msg->hp();
+    info->maxHp = _msg->hp();
+    auto* pc = dynamic_cast<PartnerController*>(info->controller.get());
+    if (pc && pc->MasterIsMainPlayer()) RefreshCompanionHp(pc, *info);
 }
 
 void SSynItemBufferHandler::action() {
@@ -303,6 +322,8 @@ void SSynSummonHP::action() {
     // The message has no maximum: it follows the current value.
     info->hp = _msg->hp();
     info->maxHp = _msg->hp();
+    auto* sc = dynamic_cast<SummonController*>(info->controller.get());
+    if (sc && sc->MasterIsMainPlayer()) RefreshCompanionHp(sc, *info);
 }
 
 void SSynFighterArmorHandler::action() {

@@ -23,6 +23,7 @@
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/Health.h"
 #include "world/skills/SkillConst.h"
+#include "world/combat/CServicesBattle.h"
 #include "world/combat/CombatWorldLinks.h"
 
 namespace {
@@ -62,6 +63,16 @@ BaseController* Fighter(const std::string& id) {
     PlayerManager* pm = PlayerManager::Instance();
     BaseController* const* found = pm ? pm->Recipients.Find(id) : nullptr;
     return found ? *found : nullptr;
+}
+
+constexpr int32_t kCloakingBuff = 970;
+
+// The main player and what fights for it (its partner, summons and scene-buff objects).
+bool MainSide(const std::string& id, const RoleInfo* role) {
+    if (role && id == role->fighterId) return true;
+    const BaseController* bc = Fighter(id);
+    const BaseController* master = bc && bc->components ? bc->components->master.get() : nullptr;
+    return master && master->ObType == eObjectType::MajorCharacter;
 }
 
 }  // namespace
@@ -327,6 +338,9 @@ void DamageProcess::WhenAttChange(const DelayDamageInfo& info) {
     if (CombatWorldLinks::MonsterRecordHp) CombatWorldLinks::MonsterRecordHp(T, info.Hp, info.Hd);
     BaseController* bc = Fighter(T);
     if (!bc || !bc->IsValid() || !bc->components) return;
+    // A hit from the player's side uncloaks the remote player it lands on.
+    if (bc->ObType == eObjectType::RemoteCharacter && bc->ContainsCloakingBuff() && MainSide(info.FromFighterID, role))
+        CServicesBattle::SendRemoveBuff(T, kCloakingBuff);
     if (BaseAttrInfo* attr = bc->BaseAttr()) {
         attr->HP = info.Hp;
         attr->hd = info.Hd;

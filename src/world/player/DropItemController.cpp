@@ -13,6 +13,7 @@
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
+#include "world/effects/audio/AudioManager.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/ModelEntityManager.h"
 #include "world/player/DropItemManager.h"
@@ -90,6 +91,10 @@ void DropItemController::OnLoadAssetSuccess(bool loaded, int /*guid*/, engine::R
     SetDropActive();
     if (MainObject) SetLayer(MainObject);
     InitDropPostion();
+    // The drop's own sound, once, as it lands.
+    if (!DropAudioName.empty())
+        if (Audio::AudioManager* audio = Audio::AudioManager::Instance())
+            audio->PlayPersistSoundWithName(DropAudioName, DropAudioName, false, false);
 }
 
 void DropItemController::SetLayer(engine::Ref<engine::GameObject> object) {

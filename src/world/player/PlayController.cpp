@@ -1,5 +1,6 @@
 #include "world/player/PlayController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -32,6 +33,9 @@
 #include "world/combat/SkillBtnContainer.h"
 #include "world/combat/SkillMgr.h"
 #include "world/combat/WorldServices.h"
+#include "world/skills/CServicesSkill.h"
+#include "core/data/GameConst.h"
+#include "session/GameServices.h"
 #include "features/instance/CopyMapData.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/marry/ChairManager.h"
@@ -39,6 +43,7 @@
 #include "config/tables/T_base_instance.h"
 #include "ui/PadDataManager.h"
 #include "ui/tips/ToolCountDown.h"
+#include "ui/tips/UIToolDialogTip.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/AttributeInfo.h"
@@ -413,6 +418,7 @@ void PlayController::DragPos(int32_t mapid, int32_t posx, int32_t posy, bool isS
     if (mapid == maps->currentId) {
         SetPosition(engine::Vector3(float(posx) / Astar::Scale, 0, float(posy) / Astar::Scale));
         SetPosOnGround();
+        if (MapManager::MiniMapChangeMap) MapManager::MiniMapChangeMap(mapid);
         return;
     }
     if (LoginSession::IsChangingMap) {
@@ -420,7 +426,12 @@ void PlayController::DragPos(int32_t mapid, int32_t posx, int32_t posy, bool isS
         return;
     }
     if (AImgr* ai = aiMgr()) ai->stop();
+    maps->PlayerMapInfo().MapID = mapid;
     maps->processMapChange(mapid);
+    // A question asked on the old map has no meaning on the new one.
+    if (UIToolTipManager* tips = UIToolTipManager::Instance(); tips && tips->ToolDialogTip)
+        tips->ToolDialogTip->Show(false);
+    if (MapManager::MiniMapChangeMap) MapManager::MiniMapChangeMap(mapid);
 }
 
 void PlayController::ForceChangePosition(engine::Vector3 dir, float speed) {
@@ -777,7 +788,17 @@ void PlayController::CheckCurBuffState() {
 
 // ---------------------------------------------------------------- other handlers
 
-void PlayController::MainPlayerLeveUpDo(uint32_t /*level*/) { GameEvents::TriggerCheckEvent(eGameEventTypes::CheckPetSpeak); }
+void PlayController::MainPlayerLeveUpDo(uint32_t level) {
+    // The levels that teach skills by themselves: the skill bar is asked for again.
+    if (const GameConst* gc = GameServices::GameConst) {
+        const auto& levels = gc->AutoLearnSkillLevel();
+        if (std::find(levels.begin(), levels.end(), int(level)) != levels.end()) {
+            CServicesSkill::SendGetSkillData();
+            CServicesSkill::SendGetSkillPosData();
+        }
+    }
+    GameEvents::TriggerCheckEvent(eGameEventTypes::CheckPetSpeak);
+}
 
 void PlayController::OnChangeMainPlayerMountState() {
     switch (MountState) {
@@ -801,7 +822,10 @@ void PlayController::OnChangeMainPlayerSleepState(bool show) {
     CServicesMap::SendSleepMsg(show);
 }
 
-void PlayController::ChangePlayerSkillSpeed(float speed) { SetAnimatorSpeed(speed); }
+void PlayController::ChangePlayerSkillSpeed(float speed) {
+    SetAnimatorSpeed(speed);
+    if (EntityManager* em = EntityManager::Current()) em->ChangePlayerSkillEffectPlaySpeed(GUID, speed);
+}
 
 // ---------------------------------------------------------------- game events
 

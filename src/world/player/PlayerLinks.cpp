@@ -383,9 +383,10 @@ void InstallDrops() {
     };
     Locomotor::PickNearDrop = [](BaseController& bc) {
         DropItemManager* drops = DropItemManager::Instance();
-        if (!drops) return;
-        // The auto-play's nearest-drop search (range 2) over the drop manager.
-        if (const dropItem* d = drops->GetNearestDropItem(2, 1, nullptr)) {
+        AImgr* ai = bc.components ? dynamic_cast<AImgr*>(bc.components->aiMgr.get()) : nullptr;
+        if (!drops || !ai) return;
+        // The auto-play's nearest-drop search (range 2): only where drops fly to the player and the bag has room.
+        if (const std::optional<AIDropView> d = ai->GetNearestItemDrop(2)) {
             BaseController* v = bc.GetVehicle();
             drops->PickDropItem(d->DropID, (v ? v : &bc)->Position(), -1);
         }
