@@ -7,10 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "e2e_login/ClientRunFixture.h"
-#include "peers/gameserver/BagSession.h"
-#include "peers/gameserver/LoginSession.h"
-#include "peers/gameserver/WorldSession.h"
+#include "features_bag_panel_e2e/OneStackRoad.h"
 #include "protocol/proto/role.pb.h"
 
 // Its own namespace: the unity build joins this file with the other roads of the folder.
@@ -19,23 +16,15 @@ namespace bag_use_road {
 using e2e::Node;
 using peers::BagSession;
 
-constexpr int64_t kServerMs = 1767225600000LL;
+using bag_roads::OneStackRoad;
+
 // The demo's blood-pool potion adds 1,000,000 to a pool of at most 30,000,000.
 constexpr int32_t kPotion = 9101, kPool = 29500000;
 
-class BagUseRoad : public e2e::ClientRunFixture<> {
+class BagUseRoad : public OneStackRoad {
 protected:
-    void SetUp() override {
-        ClientRunFixture::SetUp();
-        peers::LoginSession::RoleExtras role;
-        role.withServerTime = true;
+    BagUseRoad() : OneStackRoad({301, kPotion, 2}) {
         role.fillProperty = [](Com::Message::PlayerPropertyMsg& property) { property.set_bloodpool(kPool); };
-        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
-        peers::WorldSession::Install(game);
-        BagSession::Layout layout;
-        layout.bagSize = 20;
-        layout.stacks = {{301, kPotion, 2}};
-        BagSession::Install(game, [] { return kServerMs; }, layout, {});
     }
 };
 
@@ -65,19 +54,9 @@ TEST_F(BagUseRoad, ABloodPoolPotionThatWouldOverflowAsksAndItsConfirmationUsesOn
 // The guide book 9150, whose sub-type names the link row "openui_kadian": its tip's use runs the
 // link, which opens the stuck-point panel with the four cards of the language table; nothing is
 // used up (a link item sends no use request).
-class GuideBookRoad : public e2e::ClientRunFixture<> {
+class GuideBookRoad : public OneStackRoad {
 protected:
-    void SetUp() override {
-        ClientRunFixture::SetUp();
-        peers::LoginSession::RoleExtras role;
-        role.withServerTime = true;
-        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
-        peers::WorldSession::Install(game);
-        BagSession::Layout layout;
-        layout.bagSize = 20;
-        layout.stacks = {{302, 9150, 1}};
-        BagSession::Install(game, [] { return kServerMs; }, layout, {});
-    }
+    GuideBookRoad() : OneStackRoad({302, 9150, 1}) {}
 };
 
 TEST_F(GuideBookRoad, UsingTheGuideBookOpensTheStuckPointPanel) {

@@ -7,10 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "e2e_login/ClientRunFixture.h"
-#include "peers/gameserver/BagSession.h"
-#include "peers/gameserver/LoginSession.h"
-#include "peers/gameserver/WorldSession.h"
+#include "features_bag_panel_e2e/OneStackRoad.h"
 
 // Its own namespace: the unity build joins this file with the other roads of the folder.
 namespace valuable_sale_road {
@@ -18,24 +15,13 @@ namespace valuable_sale_road {
 using e2e::Node;
 using peers::BagSession;
 
-constexpr int64_t kServerMs = 1767225600000LL;
 // Level 50, quality 5, type 6000 and not on the whitelist of constant row 77: valuable.
 constexpr int32_t kArmour = 160903;
 constexpr int32_t kSellBackpackItem = 6005;  // C_SELL_BACKPACK_ITEM
 
-class ValuableSaleRoad : public e2e::ClientRunFixture<> {
+class ValuableSaleRoad : public bag_roads::OneStackRoad {
 protected:
-    void SetUp() override {
-        ClientRunFixture::SetUp();
-        peers::LoginSession::RoleExtras role;
-        role.withServerTime = true;
-        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
-        peers::WorldSession::Install(game);
-        BagSession::Layout layout;
-        layout.bagSize = 20;
-        layout.stacks = {{301, kArmour, 1}};
-        BagSession::Install(game, [] { return kServerMs; }, layout, {});
-    }
+    ValuableSaleRoad() : OneStackRoad({301, kArmour, 1}) {}
 };
 
 TEST_F(ValuableSaleRoad, TheValuableQuestionsFirstButtonOpensTheMarketAndSellsNothing) {
