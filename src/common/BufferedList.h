@@ -4,11 +4,18 @@
 // the storage itself, ToApproximateArray a cached power-of-two array, and a varying list
 // lends its storage presented as exactly n elements (a span over the list's own memory).
 #include <algorithm>
+#include <cstdint>
 #include <array>
 #include <functional>
 #include <memory>
 #include <span>
 #include <vector>
+
+#include "engine/asset/Texture2D.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
 
 namespace Brisolt::DataStructures {
 
@@ -143,6 +150,16 @@ public:
         action(std::span<T>(this->buffer_.data(), size_t(std::min(this->size_, length))));
     }
     void TrimBuffer(const ArrayAction& action) { AsArrayOfLength(this->size_, action); }
+    // The address of the first stored element; null without storage.
+    T* GetBufferPointer() { return this->buffer_.empty() ? nullptr : this->buffer_.data(); }
 };
+
+// The element types that are handed on whole.
+using VaryingIntList = VaryingList<int32_t>;
+using VaryingVector2List = VaryingList<engine::Vector2>;
+using VaryingVector3List = VaryingList<engine::Vector3>;
+using VaryingVector4List = VaryingList<engine::Vector4>;
+using VaryingColor32List = VaryingList<engine::Color32>;
+using VaryingColorList = VaryingList<engine::Color>;
 
 }  // namespace Brisolt::DataStructures

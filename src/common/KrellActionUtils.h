@@ -27,9 +27,11 @@ public:
         if (action) action();
     }
 
+    // The routine of the in-time form, for other owners of delayed actions (the panel base).
+    static engine::Routine EveryFrameUntil(float seconds, std::function<void()> inTime, std::function<void()> onTime);
+
 private:
     static engine::Routine WaitThen(YieldDelay d, std::function<void()> action);
-    static engine::Routine EveryFrameUntil(float seconds, std::function<void()> inTime, std::function<void()> onTime);
     static engine::Routine WhenTrue(engine::Ref<engine::GameObject> go, bool needsObject, std::function<bool()> f,
                                     std::function<void()> action);
     static engine::Routine AfterFrames(int frames, std::function<void()> action);

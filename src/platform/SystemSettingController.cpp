@@ -94,7 +94,8 @@ bool SystemSettingController::hasNotchInPhone() {
         engine::LogError("--------------------->javaObject.CallStatic<bool>(hasNotchInPhone) Error");
         return false;
     }
-    engine::LogError("hasNotchInPhone = " + answer);
+    // An answer is no failure: it goes to the log as information, only a failed call as an error.
+    engine::LogInfo("hasNotchInPhone = " + answer);
     return answer == "True";
 }
 

@@ -6,6 +6,7 @@
 
 #include "common/CorvEventFrame/PostUi.h"
 #include "common/GameEvents.h"
+#include "common/KrellActionUtils.h"
 #include "common/eGameEventTypes.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
@@ -375,8 +376,10 @@ void PadBase::ShowPadFun(bool isShow) {
         CheckDofobj();
         static constexpr std::string_view kKeepJoystick[] = {"Pad_MainGUI", "Pad_CutScene", "EffectManager",
                                                              "Pad_CopyGuide"};
+        const bool missionTip =
+            name == "Pad_Tutorial" && PadHost::TutorialIsMissionTip && PadHost::TutorialIsMissionTip();
         if (std::find(std::begin(kKeepJoystick), std::end(kKeepJoystick), name) == std::end(kKeepJoystick) &&
-            PadHost::ShowJoyStick)
+            !missionTip && PadHost::ShowJoyStick)
             PadHost::ShowJoyStick(false);
         if (name != "ToolTipsManager") BringForward(go);
         DoGuild();
@@ -646,6 +649,13 @@ void PadBase::DelayAction(int framTimes, std::function<void()> action) {
 void PadBase::DelayActionSeconds(float seconds, std::function<void()> action) {
     CORV_HOTFIX_HOOK(void, "__PadBase__DelayAction_YieldInstruction_Action_Void__Delegate", this, seconds, action);
     StartCoroutine(SecondsDelay(seconds, std::move(action)));
+}
+
+void PadBase::DelayActionSeconds(float seconds, std::function<void()> inTimeAction,
+                                 std::function<void()> onTimeAction) {
+    CORV_HOTFIX_HOOK(void, "__PadBase__DelayAction_YieldInstruction_Action_Action_Void__Delegate", this, seconds,
+                     inTimeAction, onTimeAction);
+    StartCoroutine(KrellActionUtils::EveryFrameUntil(seconds, std::move(inTimeAction), std::move(onTimeAction)));
 }
 
 void PadBase::DelayAction(std::function<bool()> funcBool, std::function<void()> action) {

@@ -89,12 +89,14 @@ public:
     void InitExtralData();
     virtual void OnUnload() {}
     void BaseCheckRedPoint();
-    virtual bool NeedCheckSelfRedPoint() { return false; }
+    virtual bool NeedCheckSelfRedPoint();
 
     // Delayed actions. The frame form runs on a runner that outlives the panel and acts only
     // while the panel's object exists; the others run on the panel and stop with it.
     void DelayAction(int framTimes, std::function<void()> action);
     void DelayActionSeconds(float seconds, std::function<void()> action);
+    // inTimeAction every frame from now while the wait runs, then onTimeAction once.
+    void DelayActionSeconds(float seconds, std::function<void()> inTimeAction, std::function<void()> onTimeAction);
     void DelayAction(std::function<bool()> funcBool, std::function<void()> action);
     void DelayAction(engine::Ref<engine::GameObject> go, std::function<bool()> funcBool,
                      std::function<void()> action);

@@ -10,6 +10,7 @@
 #include "hotfix/Hook.h"
 #include "ui/PadBase.h"
 #include "ui/PadHost.h"
+#include "uikit/UIAtlas.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UIPanel.h"
 #include "uikit/UISprite.h"
@@ -152,6 +153,7 @@ void PadBase::AddRedMask(engine::Ref<engine::Transform> tm, bool State, float sc
     red->SetLayerRecursively(kUiLayer);
     engine::Ref<UISprite> sprite = red->AddComponent<UISprite>();
     red->transformRef().SetLocalScale({scale, scale, scale});
+    if (std::shared_ptr<UIAtlas> atlas = GetSelfUIAtlas("Common_Atlas")) sprite->SetAtlas(atlas);
     sprite->SetSpriteName("提示红点");
     sprite->MakePixelPerfect();
     sprite->SetDimensions(kRedSize, kRedSize);
@@ -178,6 +180,12 @@ bool PadBase::HaveRedMask(engine::Ref<engine::Transform> tm) {
     if (!tm) return false;
     engine::Ref<engine::GameObject> red = Extensions::FindChildByName(tm->gameObject(), "Red");
     return red && red->activeSelf();
+}
+
+bool PadBase::NeedCheckSelfRedPoint() {
+    CORV_HOTFIX_HOOK(bool, "__PadBase__NeedCheckSelfRedPoint_Boolean__Delegate", this);
+    if (padName() == "Pad_CutScene") return false;
+    return PadHost::MapAllowsRedCheck && PadHost::MapAllowsRedCheck();
 }
 
 void PadBase::SetAlpha(float alpha) {

@@ -108,6 +108,12 @@ struct PadHost {
     static void SetIsShowApp(bool v);
     // World manager: the on-screen joystick.
     static inline std::function<void(bool)> ShowJoyStick;
+    // Map manager: a map manager exists and the current map is no cut-scene map (a closing
+    // panel then asks the main screen to re-check its red dots).
+    static inline std::function<bool()> MapAllowsRedCheck;
+    // Tutorial: the guide panel shows a mission tip (Pad_Tutorial.isMissionTip is 1); the player
+    // keeps the joystick while it is shown.
+    static inline std::function<bool()> TutorialIsMissionTip;
     // Text-link dispatcher: runs a link string (or a link-table row by id) with an open type.
     static inline PadLinkHook Linkfun;
     // Settings controller: 0 is the lowest graphic level.

@@ -54,6 +54,8 @@ CORV_TYPE(
     engine::Field("ButtonGouMai", &UIToolTipBase::ButtonGouMai),
     engine::Field("ButtonXieXia", &UIToolTipBase::ButtonXieXia), engine::Field("ButtonBuy", &UIToolTipBase::ButtonBuy),
     engine::Field("ButtonDiscount", &UIToolTipBase::ButtonDiscount),
+    engine::Field("ButtonTakeOut", &UIToolTipBase::ButtonTakeOut),
+    engine::Field("ButtonBatchUse", &UIToolTipBase::ButtonBatchUse),
     engine::Field("ButtonRecommend", &UIToolTipBase::ButtonRecommend),
     engine::Field("ButtonRecommendLab", &UIToolTipBase::ButtonRecommendLab),
     engine::Field("GoButtonList", &UIToolTipBase::GoButtonList),
@@ -117,6 +119,9 @@ constexpr ButtonWiring kButtons[] = {
     {"ButtonGouMai", &UIToolTipBase::ButtonGouMai, &UIToolTipBase::OnClickGouMai, "Buy"},
     {"ButtonBuy", &UIToolTipBase::ButtonBuy, &UIToolTipBase::OnClickBuyTips, "Buy"},
     {"ButtonDiscount", &UIToolTipBase::ButtonDiscount, &UIToolTipBase::OnClickDiscount, "Discount"},
+    // The take-out of a treasure-hunt store item (the lucky store window on the bag page).
+    {"ButtonTakeOut", &UIToolTipBase::ButtonTakeOut, &UIToolTipBase::OnClickTranToTeampware, "TakeOut"},
+    {"ButtonBatchUse", &UIToolTipBase::ButtonBatchUse, &UIToolTipBase::OnClickBatchUse, "BatchUse"},
 };
 
 // The places whose tip shows the button list with every button rule.
@@ -312,9 +317,11 @@ void UIToolTipBase::InitBtnList() {
     CORV_HOTFIX_HOOK(void, "__UIToolTipBase__InitBtnList_Void__Delegate", this);
     const PositionType place = _currentBagItem ? _currentBagItem->posType : PositionType::None;
     const bool all = std::find(std::begin(kAllButtonPlaces), std::end(kAllButtonPlaces), place) != std::end(kAllButtonPlaces);
-    if (all || place == PositionType::Fashion) {
+    // A won item waiting in the lucky store gets the list too: its rules leave the take-out.
+    const bool store = place == PositionType::XunBaoWareHouse;
+    if (all || store || place == PositionType::Fashion) {
         Active(GoButtonList, true);
-        if (all) SetAllButton();
+        if (all || store) SetAllButton();
         else SetFashionBtns();
     } else {
         Active(GoButtonList, false);

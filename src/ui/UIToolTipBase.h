@@ -126,7 +126,8 @@ public:
     engine::Ref<UISprite> BtnBg;
     engine::Ref<UIButton> ButtonSale, ButtonStrengthen, ButtonShowOrigion, ButtonUse, ButtonGhua, ButtonChaiJie,
         ButtonPutOnEquipment, ButtonChaiFen, ButtonFenJie, ButtonPlayerShop, ButtonInner, ButtonComp, ButtonJiHuo,
-        ButtonChuGui, ButtonGouMai, ButtonXieXia, ButtonBuy, ButtonDiscount, ButtonRecommend;
+        ButtonChuGui, ButtonGouMai, ButtonXieXia, ButtonBuy, ButtonDiscount, ButtonRecommend, ButtonTakeOut,
+        ButtonBatchUse;
     engine::Ref<UILabel> ButtonRecommendLab;
     engine::Ref<engine::GameObject> GoButtonList;
     engine::Ref<engine::GameObject> ModelPanel;
@@ -201,6 +202,10 @@ public:
     // Buttons: the rules of each button, in the order SetAllButton runs them, and the column.
     void SetAllButton();
     void SetFashionBtns();
+    // The lucky store's take-out, for an item the store holds.
+    void SetTakeOut();
+    // Batch use, for a usable bag stack of two or more.
+    void SetBatchUse();
     void SetShowOrigion();
     void ShowOtherButton();
     void SetSale();
@@ -243,7 +248,10 @@ public:
     void OnClickBtnComp();
     void OnClickStrengthenBtn();
     void OnClickTranToTeampware(engine::Ref<engine::GameObject> button);
+    void OnClickTranToTeampware() { OnClickTranToTeampware(engine::Ref<engine::GameObject>()); }
     void OnClickDiscount();
+    // Closes the tips and opens the batch-use tip for the shown bag stack.
+    void OnClickBatchUse();
     void OnClickConsumeItem();
     void OnClickShowOrigion();
 

@@ -163,14 +163,28 @@ void UIToolTipBase::SetAllButton() {
     SetComp();
     SetDiscount();
     SetRecommendBtn();
+    SetTakeOut();
+    SetBatchUse();
     ResetBtnListPostion();
+}
+
+void UIToolTipBase::SetBatchUse() {
+    if (!ButtonBatchUse) return;
+    const BagItemPtr& i = _currentBagItem;
+    Shown(ButtonBatchUse, _isShowBtn && Place() == PositionType::Bag && i && i->ItemConfig && !IsEquipment(*i->ItemConfig) &&
+                              i->ItemConfig->USE_TYPE != 0 && i->Num >= 2);
+}
+
+void UIToolTipBase::SetTakeOut() {
+    if (!ButtonTakeOut) return;
+    Shown(ButtonTakeOut, _isShowBtn && _currentBagItem && Place() == PositionType::XunBaoWareHouse);
 }
 
 void UIToolTipBase::SetFashionBtns() {
     CORV_HOTFIX_HOOK(void, "__UIToolTipBase__SetFashionBtns_Void__Delegate", this);
     for (const auto* b : {&ButtonSale, &ButtonUse, &ButtonPutOnEquipment, &ButtonShowOrigion, &ButtonPlayerShop, &ButtonGhua,
                           &ButtonChaiJie, &ButtonChaiFen, &ButtonFenJie, &ButtonInner, &ButtonComp, &ButtonStrengthen,
-                          &ButtonJiHuo, &ButtonChuGui, &ButtonGouMai, &ButtonXieXia, &ButtonBuy})
+                          &ButtonJiHuo, &ButtonChuGui, &ButtonGouMai, &ButtonXieXia, &ButtonBuy, &ButtonTakeOut, &ButtonBatchUse})
         Shown(*b, false);
     HideOrigionBox();
     const BagItemPtr& item = _currentBagItem;
@@ -648,6 +662,15 @@ void UIToolTipBase::OnClickTranToTeampware(engine::Ref<engine::GameObject>) {
         }
     }
     ClickSound();
+}
+
+void UIToolTipBase::OnClickBatchUse() {
+    if (RefusedInCrossServer()) return;
+    CloseTips();
+    const TipServices& s = TipServices::Get();
+    if (!_currentBagItem) return;
+    if (s.showBatchUse) s.showBatchUse(_currentBagItem);
+    else engine::LogError("item tip: no batch-use tip, nothing opened");
 }
 
 void UIToolTipBase::OnClickDiscount() {

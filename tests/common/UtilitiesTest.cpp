@@ -62,6 +62,17 @@ TEST(BufferedListTest, GrowsAndLendsItsStorage) {
     EXPECT_EQ(five.RemoveAll([](int v) { return v % 2 == 0; }), 2);
     EXPECT_EQ(five[0], 1);
     EXPECT_EQ(five[2], 5);
+
+    // A vector list lends its own storage: the consumer sees the list's first element.
+    Brisolt::DataStructures::VaryingVector3List points;
+    EXPECT_EQ(points.GetBufferPointer(), nullptr);
+    points.Add({1, 2, 3});
+    points.Add({4, 5, 6});
+    points.AsArrayOfLength(1, [&](std::span<engine::Vector3> s) {
+        ASSERT_EQ(s.size(), 1u);
+        EXPECT_EQ(s.data(), points.GetBufferPointer());
+        EXPECT_EQ(s[0].z, 3.0f);
+    });
 }
 
 TEST(CollectionHelpersTest, DefaultsInsteadOfThrows) {

@@ -42,6 +42,7 @@
 #include "net/NetworkManager.h"
 #include "world/entity/PlayerManager.h"
 #include "world/player/WorldManager.h"
+#include "world/effects/headwords/MiniMap.h"
 #include "ui/UIToolTipManager.h"
 #include "../ui_tips/TipsLayerDouble.h"
 #include "world/scene/MapManager.h"
@@ -575,6 +576,34 @@ TEST_F(GameSteps, BackFromTheMapToTheRoleStepLeavesNoMapRoleOrWorldBehind) {
     ASSERT_NE(MapManager::Instance(), nullptr);
     EXPECT_EQ(MapManager::Instance()->currentId, 0) << "the next entry starts from no map, as the first does";
     PlayerManager::characterInfo = held;
+}
+
+// Leaving a map closes every panel and takes the corner map down with them; the next map
+// brings it back. Closing the panels on its own leaves it down.
+TEST_F(GameSteps, ClosingAllPanelsHidesTheMiniMapAndTheNextMapShowsItAgain) {
+    StartGame();
+    EnterFirstMap();
+    engine::Ref<engine::GameObject> corner = engine::GameObject::Create("MiniMap");
+    corner->AddComponent<MiniMap>();
+    ASSERT_EQ(MiniMap::instance(), corner->GetComponent<MiniMap>().get());
+
+    Steps().CloseAllUIPanel();
+    EXPECT_FALSE(corner->activeSelf());
+    fx_.Frames(3, 0.05f);
+    EXPECT_FALSE(corner->activeSelf()) << "nothing but a map entry shows it again";
+
+    corner->SetActive(true);
+    Steps().ChangeGameStep(Step::Map, ChangeMapStateParam::Allocate(1002));
+    ASSERT_EQ(State(), S::MapToMap);
+    bool seenDown = false;
+    for (int i = 0; i < 30 && State() == S::MapToMap; ++i) {
+        fx_.Frames(1, 0.05f);
+        seenDown = seenDown || !corner->activeSelf();
+    }
+    EXPECT_EQ(State(), S::Map);
+    EXPECT_TRUE(seenDown) << "the old map's panels closed with the corner map";
+    EXPECT_TRUE(corner->activeSelf());
+    engine::DestroyImmediate(corner);
 }
 
 }  // namespace

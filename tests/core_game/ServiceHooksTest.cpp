@@ -74,6 +74,8 @@
 #include "resources/ResourceHooks.h"
 #include "common/RewardCell.h"
 #include "ui/PadHost.h"
+#include "world/player/DropItemController.h"
+#include "features/activity/LotteryData.h"
 #include "items/ItemLinks.h"
 #include "ui/tips/TipServices.h"
 #include "features/bag/BagPacks.h"
@@ -692,6 +694,20 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"ui/widgets/CheckRedManager.h:ExceptionsWarning", [] { return bool(CheckRedManager::ExceptionsWarning); }},
         {"features/activity/TimedInstanceHandlers.h:enterMszc", [] { return bool(TimedInstanceLinks::enterMszc); }},
         {"features/activity/TimedInstanceHandlers.h:synMszcStep", [] { return bool(TimedInstanceLinks::synMszcStep); }},
+        {"world/scene/MapWorldLinks.h:MainCamera", [] { return bool(MapWorldLinks::MainCamera); }},
+        {"world/player/AutoGameManager.h:PlotTalk", [] { return bool(AutoGameCommand::PlotTalk); }},
+        {"world/player/AutoGameManager.h:CopyMapTalk", [] { return bool(AutoGameCommand::CopyMapTalk); }},
+        {"world/player/AutoGameManager.h:LineTalkReward", [] { return bool(AutoGameCommand::LineTalkReward); }},
+        {"world/player/DropItemController.h:HeadNames().hasDisplay", [] { return bool(DropItemController::HeadNames().hasDisplay); }},
+        {"world/player/DropItemController.h:HeadNames().add", [] { return bool(DropItemController::HeadNames().add); }},
+        {"world/player/DropItemController.h:HeadNames().remove", [] { return bool(DropItemController::HeadNames().remove); }},
+        {"world/player/DropItemController.h:HeadNames().setNameSize", [] { return bool(DropItemController::HeadNames().setNameSize); }},
+        {"world/entity/controller/EquipModelMgr.h:MainWeaponLoaded", [] { return bool(EquipModelMgr::MainWeaponLoaded); }},
+        {"ui/PadHost.h:MapAllowsRedCheck", [] { return bool(PadHost::MapAllowsRedCheck); }},
+        {"ui/PadHost.h:TutorialIsMissionTip", [] { return bool(PadHost::TutorialIsMissionTip); }},
+        {"ui/tips/TipServices.h:Get().showBatchUse", [] { return bool(TipServices::Get().showBatchUse); }},
+        {"features/activity/LotteryData.h:StorageChanged", [] { return bool(LotteryData::StorageChanged); }},
+        {"features/equip/BuildEquipHooks.h:ShowExpChoice", [] { return bool(BuildEquipHooks::ShowExpChoice); }},
         {"world/scene/MapWorldLinks.h:HasMainPlayer", [] { return bool(MapWorldLinks::HasMainPlayer); }},
         {"world/scene/MapWorldLinks.h:MainPlayerPosition", [] { return bool(MapWorldLinks::MainPlayerPosition); }},
         {"world/scene/MapWorldLinks.h:MainPlayerMoving", [] { return bool(MapWorldLinks::MainPlayerMoving); }},

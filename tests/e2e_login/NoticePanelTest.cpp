@@ -57,4 +57,27 @@ TEST_F(NoticePanel, TheOpenedPanelShowsTheFetchedAnnouncements) {
     EXPECT_EQ(err.find("announcement list"), std::string::npos) << err;
 }
 
+// The login road with a served list: the announcements stand where the wait panel was, showing
+// the first entry; their close button gives the wait panel back.
+TEST_F(NoticePanel, TheLoginShowsTheServedAnnouncementsInPlaceOfTheWaitPanel) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("notice_login.txt", &out, &err, " --setting AssetIp=" + server->HostPort()), 0)
+        << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    // The dump nests the nodes: the login panel's own children stand six blanks in.
+    const std::string& shown = screens[0];
+    const size_t area = shown.find("\n      notice/\n");
+    ASSERT_NE(area, std::string::npos) << shown;
+    EXPECT_NE(shown.find("label \"维护公告\"", area), std::string::npos) << shown;
+    EXPECT_NE(shown.find("label \"今晚维护\"", area), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("\n      waitPanel/\n"), std::string::npos) << shown;
+    const std::string& closed = screens[1];
+    EXPECT_EQ(closed.find("\n      notice/\n"), std::string::npos) << closed;
+    const size_t wait = closed.find("\n      waitPanel/\n");
+    ASSERT_NE(wait, std::string::npos) << closed;
+    EXPECT_NE(closed.find("BtnEnter/", wait), std::string::npos) << closed;
+    EXPECT_EQ(err.find("OnDynamicUILoadFail"), std::string::npos) << err;
+}
+
 }  // namespace

@@ -417,6 +417,15 @@ TEST_F(ActivePanel, CalendarRowsMarkTheirWindowAndTellTheLivenessGained) {
     EXPECT_NE(row->_activeDataStr.find("activeitem.allDayOpen"), std::string::npos);
     row->OnCLickThis();
     EXPECT_TRUE(row->ActiveTipsObj->gameObject()->activeInHierarchy()) << "the tap opens the activity tip";
+    // The row's detail button opens the calendar's detail box for this row's activity.
+    Ref<engine::Transform> detailBtn = go->transformRef().Find("DetailBtn");
+    ASSERT_TRUE(detailBtn);
+    ASSERT_TRUE(detailBtn->gameObject()->GetComponent<UIButton>());
+    EXPECT_FALSE(cal->DetailPanel->activeSelf());
+    cal->Map->SetText("");
+    detailBtn->gameObject()->GetComponent<UIButton>()->OnClick();
+    EXPECT_TRUE(cal->DetailPanel->activeSelf());
+    EXPECT_EQ(cal->Map->text(), "active.map") << "the box is filled for the row";
 }
 
 // The tips layer's notice icons as they ship: each is tapped through its button, its picture

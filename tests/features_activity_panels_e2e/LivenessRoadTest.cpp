@@ -96,4 +96,24 @@ TEST_F(LivenessRoad, TheOpenedPanelShowsThePointsAndClaimsTheFirstBox) {
     EXPECT_EQ(Node(after, "Red"), "") << after;
 }
 
+// The calendar's rows each carry a detail button; on a Sunday row it opens the calendar's detail
+// box, which names the activity's map (or says there is none) and its NPCs.
+TEST_F(LivenessRoad, ACalendarRowsDetailButtonOpensTheDetailBox) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("liveness_calendar.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 3u) << err << "\n" << out;
+    const std::string calendar = Node(Node(screens[1], "Pad_Active"), "ActiveCalendar");
+    ASSERT_FALSE(calendar.empty()) << screens[1];
+    EXPECT_EQ(Node(calendar, "DetailPanel"), "") << "the box is closed until a row asks";
+    const std::string row = Node(Node(Node(Node(calendar, "Days"), "1"), "grid"), "tempCalendarActive(Clone)");
+    ASSERT_FALSE(row.empty()) << calendar;
+    EXPECT_NE(Node(row, "DetailBtn").find("详情"), std::string::npos) << row;
+    const std::string box = Node(Node(Node(screens[2], "Pad_Active"), "ActiveCalendar"), "DetailPanel");
+    ASSERT_FALSE(box.empty()) << screens[2];
+    const std::string map = Node(box, "Map");
+    EXPECT_NE(map.find("label \""), std::string::npos) << box;
+    EXPECT_EQ(map.find("label \"\""), std::string::npos) << "the map line is filled\n" << box;
+}
+
 }  // namespace

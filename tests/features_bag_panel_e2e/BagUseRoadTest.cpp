@@ -73,4 +73,31 @@ TEST_F(GuideBookRoad, UsingTheGuideBookOpensTheStuckPointPanel) {
     for (const auto& f : game.Received()) EXPECT_NE(f.id, BagSession::kUseBackPackItem) << "no use request";
 }
 
+// A stack of five potions 1001: its tip offers the batch use, which opens the batch-use tip at
+// the stack's count; two taps on minus leave three, and the use sends one request for three.
+class BatchUseRoad : public OneStackRoad {
+protected:
+    BatchUseRoad() : OneStackRoad({303, 1001, 5}) {}
+};
+
+TEST_F(BatchUseRoad, TheTipsBatchUseOpensTheBatchTipWhoseUseSendsTheChosenCount) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("batch_use.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 3u) << out;
+    const std::string opened = Node(screens[0], "ToolBatchUseTip");
+    ASSERT_FALSE(opened.empty()) << screens[0];
+    EXPECT_NE(Node(opened, "Num").find("label \"5\""), std::string::npos) << opened;
+    EXPECT_NE(Node(opened, "Name").find("小还丹"), std::string::npos) << opened;
+    EXPECT_EQ(Node(screens[0], "ToolTipItem"), "") << "the item tip closed\n" << screens[0];
+    EXPECT_NE(Node(Node(screens[1], "ToolBatchUseTip"), "Num").find("label \"3\""), std::string::npos) << screens[1];
+    EXPECT_EQ(Node(screens[2], "ToolBatchUseTip"), "") << "the tip closed after the use\n" << screens[2];
+    ASSERT_TRUE(game.WaitForClientGone(std::chrono::seconds(30)));
+    std::vector<std::vector<uint8_t>> uses;
+    for (const auto& f : game.Received())
+        if (f.id == BagSession::kUseBackPackItem) uses.push_back(f.payload);
+    ASSERT_EQ(uses.size(), 1u) << err;
+    EXPECT_EQ(uses[0], (std::vector<uint8_t>{0x08, 0xAF, 0x02, 0x10, 0x03, 0x20, 0x01}));
+}
+
 }  // namespace bag_use_road

@@ -13,6 +13,9 @@
 #include "features/bag/UIToolLinkBag.h"
 #include "features/bag/UIToolLinkFuncTips.h"
 #include "features/bag/UIToolTipsItemShow.h"
+#include "features/bag/BagLinks.h"
+#include "features/equip/EquipStrengthenHandlers.h"
+#include "protocol/proto/equip_strengthen.pb.h"
 #include "features_bagtips/BagTipsFixture.h"
 #include "items/GuiBagItem.h"
 #include "items/GuiBagItemTools.h"
@@ -146,6 +149,29 @@ TEST_F(SmallTips, TheExperienceChoiceSendsTheChosenOption) {
     EXPECT_EQ(uses[0].num(), 1);
     EXPECT_EQ(uses[0].playerbackpackid(), 301);
     EXPECT_FALSE(Shown("ToolAddExp"));
+}
+
+// The server's experience offer (S_BAOHU_EXP) opens the choice tip through the bag's installed
+// hook, with the layer shown; the choice then uses the offered item.
+TEST_F(SmallTips, TheServersExperienceOfferOpensTheChoiceTip) {
+    InstallBagLinks();
+    tips->gameObject()->SetActive(false);
+    Com::Message::S_BAOHU_EXP offer;
+    offer.set_exp(500);
+    offer.set_playerbackpackid(302);
+    const std::string bytes = offer.SerializeAsString();
+    NetSocket::Handler::SBaohuExp h;
+    h.buildMessage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, 5905);
+    h.action();
+    rt.Frames(1);
+    ASSERT_TRUE(Shown("ToolAddExp"));
+    UIToolAddExp& exp = Tip<UIToolAddExp>("ToolAddExp");
+    EXPECT_EQ(exp.LebelShow[0]->text(), "直接获得500经验");
+    EXPECT_EQ(exp.LebelShow[1]->text(), "VIP免费获得600经验（1.2倍）");
+    exp.OnClickSure();
+    const auto uses = SentOf<Com::Message::C_USE_BACKPACK_ITEM>();
+    ASSERT_EQ(uses.size(), 1u);
+    EXPECT_EQ(uses[0].playerbackpackid(), 302);
 }
 
 TEST_F(SmallTips, TheItemListShowsOwnedCountsAndReusesItsCells) {

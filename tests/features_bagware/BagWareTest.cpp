@@ -383,6 +383,15 @@ TEST_F(BagWare, TemporaryStoreWindow) {
     const auto removed = win->RemoveBagItem({2, 5});
     EXPECT_EQ(removed.size(), 2u);
     EXPECT_EQ(win->GetEmptyGrid(), 0);
+    // A listed id takes the newer record in its place; the items after it still go in.
+    std::vector<EquipInfo> more(2);
+    more[0].id = 1;
+    more[0].cnt = 9;
+    more[1].id = 50;
+    win->temp_add_items(more);
+    ASSERT_EQ(win->showTempWarehouseItems().size(), 11u);
+    EXPECT_EQ(win->showTempWarehouseItems()[0].cnt, 9u);
+    EXPECT_EQ(win->showTempWarehouseItems().back().id, 50u);
     engine::DestroyImmediate(engine::Ref<engine::Object>(go));
 }
 

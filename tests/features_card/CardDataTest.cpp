@@ -16,6 +16,8 @@
 #include "features/card/StrongCard.h"
 #include "features/card/TemCardCtr.h"
 #include "features/card/item_card_data.h"
+#include "features/role/Pad_RoleInfoData.h"
+#include "ui/PadDataManager.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/task/MissionData.h"
 #include "features/task/PlayerTaskData.h"
@@ -315,6 +317,12 @@ TEST_F(CardData, SingleRedJoinsTheThreeChecksAndFillsTheGuideEntry) {
     card->SkillPoint = 1;
     EXPECT_TRUE(card->CheckSingleRed());
     EXPECT_TRUE(card->_strong->Get(StrongEnum::CARD_SKILL));
+    // The entry is on the role's be-stronger list, once however many passes run.
+    auto* roleData = PadDataManager::Get<Pad_RoleInfoData>("RoleInfoData");
+    ASSERT_NE(roleData, nullptr);
+    EXPECT_EQ(roleData->StrongRed.Count(), 1u);
+    ASSERT_EQ(roleData->StrongRed.RedList.size(), 1u);
+    EXPECT_EQ(roleData->StrongRed.RedList[0].lock(), std::static_pointer_cast<IStrong>(card->_strong));
     card->SkillPoint = 0;
     HoldTask(17, 1);
     EXPECT_TRUE(card->CheckSingleRed());

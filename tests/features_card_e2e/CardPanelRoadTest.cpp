@@ -71,6 +71,12 @@ TEST_F(CardPanelRoad, TheKindOneTabActivatesItsFirstCard) {
     const std::string after = Node(Node(screens[2], "Pad_Card"), "Role");
     EXPECT_FALSE(Node(after, "Active").empty()) << after;
     EXPECT_TRUE(Node(after, "InActive").empty()) << after;
+
+    // The card item's ShowCard opens its kind's tab on that card, not on the first one.
+    ASSERT_GE(screens.size(), 4u) << out;
+    const std::string shown = Node(Node(Node(screens[3], "Pad_Card"), "Role"), "CardGrid");
+    EXPECT_NE(Node(shown, "102").find("toggle on"), std::string::npos) << shown;
+    EXPECT_NE(Node(shown, "101").find("toggle off"), std::string::npos) << shown;
 }
 
 }  // namespace

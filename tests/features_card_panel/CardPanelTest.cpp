@@ -393,21 +393,25 @@ TEST_F(CardPanelTest, RoleCardTabsShowTheirKindAndShowCardPicksTheKindsTab) {
     EXPECT_FALSE(Active(kind1.gameObject()));
     EXPECT_TRUE(Active(pad->ChildPanel[0]));
 
-    // A kind-1 card's item opens tab 6, a kind-2 card tab 5; an unknown id changes nothing.
+    // A kind-1 card's item opens tab 6, a kind-2 card tab 5, each on that card; an unknown id
+    // changes nothing.
     const struct {
         int32_t card;
         int tab;
-    } cases[] = {{102, 6}, {203, 5}, {999, 5}};
+        int32_t shown;
+    } cases[] = {{102, 6, 102}, {203, 5, 203}, {999, 5, 203}};
     for (const auto& c : cases) {
         auto* m = MsgOneParam<int32_t>::Allocate(uint16_t(PadCardEvents::ShowCard), c.card);
         CorvEventFrame::UIBase::SendMsg(*m);
         MsgOneParam<int32_t>::Release(m);
         EXPECT_EQ(pad->CurrentToggleIndex, c.tab) << c.card;
         EXPECT_TRUE(pad->Toggles[size_t(c.tab)]->value()) << c.card;
+        EXPECT_EQ((c.tab == 6 ? kind1 : kind2)._curCard, c.shown) << c.card;
+        EXPECT_EQ(pad->_selectCard, -1) << c.card;
     }
     // Show with a card of another kind selects nothing and keeps the card.
     kind1.Show(1, 203);
-    EXPECT_EQ(kind1._curCard, 201);
+    EXPECT_EQ(kind1._curCard, 203);
     for (size_t i = 0; i < 2; ++i) EXPECT_FALSE(kind1._cardList[i].Tog->value());
 }
 

@@ -25,6 +25,8 @@
 #include "config/tables/T_base_common_reward.h"
 #include "config/tables/T_base_cross_single.h"
 #include "features/crossserver/CrossServerBoss.h"
+#include "uikit/EventDelegate.h"
+#include "uikit/UIButton.h"
 #include "features/crossserver/CrossSingle.h"
 #include "ui/GuiModelBag.h"
 #include "protocol/proto/cross.pb.h"
@@ -293,6 +295,20 @@ TEST_F(CrossBossPage, TheSingleChallengesRankRowsFirstPlaceAndEntry) {
     SectionUpdateManager::EnableDynamicDownloadResFile = false;
     single->OnClickEnterBtn();
     EXPECT_EQ(sent, (std::vector<std::string>{"C_CROSS_ENTER ActID: 95 RoomID: 1"}));
+}
+
+// The boss list opens from its button and closes from its own close button, as the page ships.
+TEST_F(CrossBossPage, TheBossListClosesFromItsOwnButton) {
+    Open(true);
+    ASSERT_TRUE(page->MonListPanel);
+    page->OnClickShowMonBtn();
+    EXPECT_TRUE(page->MonListPanel->activeSelf());
+    engine::Ref<engine::Transform> close = page->MonListPanel->transform()->Find("CloseBtn");
+    ASSERT_TRUE(close);
+    engine::Ref<UIButton> button = close->gameObject()->GetComponent<UIButton>();
+    ASSERT_TRUE(button);
+    EventDelegate::Execute(button->onClick);
+    EXPECT_FALSE(page->MonListPanel->activeSelf());
 }
 
 }  // namespace

@@ -69,6 +69,11 @@ TEST_F(ClanPanelTemplate, TheListTabsHoldTheirEntryPagesAtTheirLinks) {
                                                      a.clan_transport, a.clan_activity, a.clan_goddess};
     const char* activeNames[] = {"Clan_SingBoss", "Clan_Boss1", "Clan_Boss2", "Clan_BossShop",
                                  "Clan_Transport", "Clan_Activity", "Clan_Goddess", "Clan_Feast"};
+    // No boss is ever the task page's current one, so its head button is left out.
+    ASSERT_TRUE(a.clan_activity);
+    const engine::Ref<engine::Transform> head = a.clan_activity->transform()->FindDeep("btn_head");
+    ASSERT_TRUE(head);
+    EXPECT_FALSE(head->gameObject()->activeSelf());
     for (size_t i = 0; i < 8; ++i) {
         EXPECT_EQ(Name(a.Panels[i]), activeNames[i]);
         if (i < 7) {

@@ -211,6 +211,12 @@ TEST_F(Portraits, AnAlbumPickIsPreparedAndGoesUpAsACircle) {
     EXPECT_EQ(sent.height(), 64u);
     EXPECT_EQ(sent.GetPixel(0, 0).a, 0) << "outside the circle";
     EXPECT_EQ(sent.GetPixel(32, 32).a, 255) << "inside the circle";
+    // The camera is asked for a photo in the data folder.
+    picker->takePhoto("p1");
+    const engine::sdk::JavaCall* camera = bridge.Last("startActivity");
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->args,
+              (std::vector<std::string>{"android.media.action.IMAGE_CAPTURE", (data / "p1.jpg").string()}));
     // A name with a folder in it is refused.
     EXPECT_FALSE(engine::sdk::JavaHelper::Instance().Pick("../pick.png", &error));
 

@@ -22,6 +22,8 @@
 #include "protocol/proto/lucky_treasury.pb.h"
 #include "ui/GuiModelBag.h"
 #include "uikit/TweenAlpha.h"
+#include "uikit/TweenScale.h"
+#include "world/effects/headwords/WordAppearEffect.h"
 #include "uikit/UIWidget.h"
 
 namespace {
@@ -122,6 +124,30 @@ TEST_F(TreasurePanel, TheSeventhClaimRevealsTheWholePictureAndOpensTheWholeAward
     ASSERT_EQ(tables.sent.size(), 1u);
     EXPECT_EQ(tables.sent[0], Tables::Frame(whole));
     EXPECT_EQ(tables.sent[0], (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x2C, 0xE8, 0x08, 0x02, 0x18, 0x01}));
+}
+
+// The title's words drop in on the first show after the treasure data was made, and stand at
+// rest on every later show.
+TEST_F(TreasurePanel, TheTitleWordsDropInOnlyOnTheFirstShow) {
+    Pad_Treasure* pad = OpenPanel<Pad_Treasure>("Pad_Treasure", "ShowPad_Treasure");
+    ASSERT_NE(pad, nullptr);
+    ASSERT_TRUE(pad->WordEffect);
+    const Ref<engine::Transform> title = pad->WordEffect->gameObject()->transform();
+    ASSERT_EQ(title->childCount(), 2);
+    Ref<TweenScale> drop = title->GetChild(1)->gameObject()->GetComponent<TweenScale>();
+    ASSERT_TRUE(drop);
+    EXPECT_TRUE(drop->enabled()) << "the second word drops in on the first show";
+    pad->ShowPad(false);
+    rt.Frames(2);
+    pad = OpenPanel<Pad_Treasure>("Pad_Treasure", "ShowPad_Treasure");
+    ASSERT_NE(pad, nullptr);
+    ASSERT_TRUE(pad->WordEffect);
+    const Ref<engine::Transform> again = pad->WordEffect->gameObject()->transform();
+    ASSERT_EQ(again->childCount(), 2);
+    drop = again->GetChild(1)->gameObject()->GetComponent<TweenScale>();
+    ASSERT_TRUE(drop);
+    EXPECT_FALSE(drop->enabled()) << "a later show puts the words at rest";
+    EXPECT_FLOAT_EQ(again->GetChild(1)->localScale().x, 1.0f);
 }
 
 TEST_F(TreasurePanel, ConditionTextsFollowTheirTypes) {

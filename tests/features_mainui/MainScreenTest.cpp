@@ -58,6 +58,7 @@
 #include "common/GameTexts.h"
 #include "protocol/proto/boss_auction.pb.h"
 #include "features/mainui/MobileInfo.h"
+#include "features/mainui/DebuffUIEffect.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features_mainui/MainGuiTemplate.h"
 #include "ui/TipsIconType.h"
@@ -396,6 +397,10 @@ TEST_F(MainScreen, HeadBarsClampHpAndScaleXp) {
         EXPECT_EQ(gui->Lable_HpShow->text(), c.label);
         EXPECT_NEAR(gui->HpSlider->value(), c.fill, 1e-4);
         EXPECT_EQ(gui->lowHpWarning, c.warning) << c.hp;
+        // The screen warning of the template follows the bar.
+        DebuffUIEffect* warning = DebuffUIEffect::Instance();
+        ASSERT_NE(warning, nullptr);
+        EXPECT_EQ(warning->ActiveSelf(), c.warning) << c.hp;
     }
     // A maximum of 0: an empty bar and one logged error, no NaN.
     engine::LogCapture log;

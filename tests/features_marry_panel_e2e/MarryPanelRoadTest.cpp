@@ -110,4 +110,25 @@ TEST_F(MarryPanelRoad, InformationLockAndBoxTabs) {
     EXPECT_TRUE(Has(screens[7], "结婚大背景01")) << screens[7];
 }
 
+// The information tab's ways into the matchmaker panel's pages: its shop button opens the marriage
+// shop with one row per shop row, its booking button (shown to a married role) the wedding booking
+// page with one row per time slot.
+TEST_F(MarryPanelRoad, TheInformationTabOpensTheMarriageShopAndTheWeddingBooking) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("marry_shop_booking.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    const std::string shop = e2e::Node(screens[0], "ShopPage");
+    ASSERT_FALSE(shop.empty()) << screens[0];
+    EXPECT_TRUE(Has(shop, "婚庆商店")) << shop;
+    EXPECT_TRUE(Has(shop, "新钻石（小）")) << shop;  // the first row's price in diamonds
+    EXPECT_TRUE(Has(shop, "新金币")) << shop;        // the gold row
+    const std::string booking = e2e::Node(screens[1], "SelectMarryTmPage");
+    ASSERT_FALSE(booking.empty()) << screens[1];
+    EXPECT_TRUE(Has(booking, "选择婚期")) << booking;
+    EXPECT_TRUE(Has(booking, "预约婚期")) << booking;
+    // The couple's betrothal gift fixes the kind, and every time slot's row is drawn.
+    EXPECT_TRUE(Has(booking, "可预约")) << booking;
+}
+
 }  // namespace

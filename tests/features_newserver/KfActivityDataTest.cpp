@@ -89,10 +89,14 @@ TEST_F(KfActivityData, TheWeekRewardClaimSendsTheCardDataWeekDay) {
     cards.Weekday1 = 3;
     CardData::Current = [&cards] { return &cards; };
     data.evtCallBack("getWeekAwd", 0);
-    CardData::Current = nullptr;
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(SentId(1), 9005);
     EXPECT_EQ(sent[1].size(), 10u) << "Pos 3";
+    // A tab event switches the card data's tab, which asks for the opening recharge's info.
+    data.evtCallBack("onRadio", 1);
+    CardData::Current = nullptr;
+    EXPECT_EQ(cards._curIndex, 1);
+    EXPECT_GT(sent.size(), 2u);
 }
 
 TEST_F(KfActivityData, TheSelectionNeedsAllThreeAndTheTimeTextsLeaveOutZeroParts) {

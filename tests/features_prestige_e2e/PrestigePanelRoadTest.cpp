@@ -1,7 +1,7 @@
 // The built game_client on map 1 against the login, world and prestige sessions: the role stands
 // at realm 1 at level 40, so realm 2's needs are met; the prestige panel opens on its realm page
-// with the row of realm 1 selected, the level-up button sends C_WUXUN_UPLEVEL with an empty
-// payload, and the 7202 answer shows the success effect and moves the selection to realm 2's row.
+// with the row of realm 1 selected, the tip button of that row shows realm 1's tip beside it, the
+// level-up button sends C_WUXUN_UPLEVEL with an empty payload, and the 7202 answer shows the success effect and moves the selection to realm 2's row.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -50,7 +50,7 @@ TEST_F(PrestigePanelRoad, TheLevelUpTapAsksForTheNextRealmAndTheAnswerSelectsIt)
     std::string out, err;
     ASSERT_EQ(RunClient("prestige_panel.txt", &out, &err), 0) << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_GE(screens.size(), 2u) << err << "\n" << out;
+    ASSERT_GE(screens.size(), 3u) << err << "\n" << out;
     // The demo tables hold every row and text the panel reads.
     std::istringstream lines(err);
     for (std::string line; std::getline(lines, line);)
@@ -63,11 +63,17 @@ TEST_F(PrestigePanelRoad, TheLevelUpTapAsksForTheNextRealmAndTheAnswerSelectsIt)
     EXPECT_EQ(SelectedRow(page), "1") << page;
     EXPECT_NE(Node(page, "RightTitel").find("初窥门径"), std::string::npos) << page;
 
+    // The row's tip button: the tip box sits under realm 1's row with that realm's text.
+    const std::string row = Node(Node(Node(screens[1], "Pad_Prestige"), "LeftTween"), "1");
+    const std::string tip = Node(row, "TipBg");
+    ASSERT_FALSE(tip.empty()) << row;
+    EXPECT_NE(tip.find("境界一：初入声望之路"), std::string::npos) << tip;
+
     const std::vector<PrestigeSession::Request> ups = prestige->Of(PrestigeSession::kWuxunUplevel);
     ASSERT_EQ(ups.size(), 1u) << err;
     EXPECT_TRUE(ups[0].payload.empty());
 
-    const std::string after = Node(screens[1], "Pad_Prestige");
+    const std::string after = Node(screens[2], "Pad_Prestige");
     EXPECT_FALSE(Node(after, "SuccessEffect").empty()) << after;
     EXPECT_EQ(SelectedRow(Node(after, "PrestigePage")), "2") << after;
 }

@@ -399,6 +399,34 @@ TEST_F(PrestigePanelTest, RightSideShowsThePlayersRealmAndTheNextNeeds) {
     EXPECT_FALSE(p._valueEnough);
 }
 
+TEST_F(PrestigePanelTest, ARowsTipButtonTogglesTheRealmTipBesideThatRow) {
+    Pad_Prestige* pad = Open(0);
+    ASSERT_NE(pad, nullptr);
+    PrestigePage& p = *pad->PrestigePage;
+    ASSERT_TRUE(p.LeftTweenTransfrom);
+    auto tap = [&](const char* realm) {
+        Ref<engine::Transform> btn = p.LeftTweenTransfrom->Find(std::string(realm) + "/TipBtn");
+        ASSERT_TRUE(btn) << realm;
+        auto listener = btn->gameObject()->GetComponent<UIEventListener>();
+        ASSERT_TRUE(listener && listener->onClick) << realm;
+        listener->onClick(btn->gameObject());
+    };
+    auto tipRow = [&] { return p.TipBg->transform()->parent()->gameObject()->name(); };
+    tap("2");
+    EXPECT_TRUE(Active(p.TipBg));
+    EXPECT_EQ(tipRow(), "2");
+    EXPECT_EQ(Text(p.TipCont), "Prestige.Tip2");
+    tap("2");
+    EXPECT_FALSE(Active(p.TipBg)) << "a second tap on the same row hides the tip";
+    // The one row of the sub-realm shows the player's next realm after a level-up: its tip follows.
+    role.wuxunId = 3;
+    p.RefreshPage();
+    tap("3");
+    EXPECT_TRUE(Active(p.TipBg));
+    EXPECT_EQ(tipRow(), "3");
+    EXPECT_EQ(Text(p.TipCont), "Prestige.Tip3");
+}
+
 TEST_F(PrestigePanelTest, LevelUpAndRewardClicksSendOnlyWhatTheNeedsAllow) {
     LoadTips();
     Pad_Prestige* pad = Open(0);

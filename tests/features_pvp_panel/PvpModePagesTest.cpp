@@ -596,7 +596,7 @@ TEST_F(PvpModePagesTest, MultiplayerItemsOpenDaysWindowEndsWaitsAndPlayCounts) {
     multi->OnClickMatching(*multi->Item(1));
     ASSERT_EQ(SentNames(), std::vector<std::string>{"C_HZJJ_CLEAR_MATE"});
 
-    // Without a wait: 9 plays ask the first question, 10 the second, 5 on mode 3 nothing.
+    // Without a wait: 9 plays ask the first question, 10 the second; 5 on mode 3 start at once.
     pvp._startWait = false;
     const struct {
         int mode, plays;
@@ -607,14 +607,25 @@ TEST_F(PvpModePagesTest, MultiplayerItemsOpenDaysWindowEndsWaitsAndPlayCounts) {
         role.pvp4v4ChangeMultiplayerTimes = c.mode == 3 ? c.plays : 0;
         tips->ToolDialogTip->gameObject()->SetActive(false);
         tips->ToolDialogTip->tempUrl.clear();
+        sent.clear();
         multi->SendMsg(false, c.mode);
         if (c.title) {
             EXPECT_TRUE(tips->ToolDialogTip->gameObject()->activeInHierarchy()) << c.plays;
             EXPECT_EQ(tips->ToolDialogTip->tempUrl, c.title);
+            EXPECT_TRUE(sent.empty()) << c.plays;  // nothing before the confirmation
+            tips->ToolDialogTip->OnClickSure();
+            EXPECT_EQ(SentNames(), std::vector<std::string>{"C_HUNDUN_MATE"}) << c.plays;
         } else {
             EXPECT_FALSE(tips->ToolDialogTip->gameObject()->activeInHierarchy()) << c.plays;
+            EXPECT_EQ(SentNames(), std::vector<std::string>{"C_RYJJ_MATE"}) << c.plays;
         }
     }
+    // Declining the question sends nothing.
+    role.pvp2v2MultiplayerTimes = 9;
+    sent.clear();
+    multi->SendMsg(false, 1);
+    tips->ToolDialogTip->OnClickCancel();
+    EXPECT_TRUE(sent.empty());
     // Below the first rank row the rank text is empty.
     role.RankSacred_Gold = -1;
     multi->SetData();

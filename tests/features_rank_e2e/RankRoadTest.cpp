@@ -82,4 +82,23 @@ TEST_F(RankRoad, RankingTabsTheVillageHeadsTalkAndAnAchievementClaim) {
             ADD_FAILURE() << line;
 }
 
+// The NPC dialog's detail button opens the info tip on the NPC: his name, his detail text and one
+// row per function link, captioned by the link's name; a row hides itself and runs its link.
+TEST_F(RankRoad, TheNpcDialogsDetailButtonOpensTheNpcInfoTip) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("npc_info.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    const std::string tip = e2e::Node(screens[0], "ToolNPCInfoTip");
+    ASSERT_FALSE(tip.empty()) << screens[0];
+    EXPECT_NE(e2e::Node(tip, "labTitle").find("\"村长\""), std::string::npos) << tip;
+    EXPECT_NE(e2e::Node(tip, "labExplane").find("新手村的长者，村里的大小事务都由他打理。"), std::string::npos) << tip;
+    const std::string rows = e2e::Node(tip, "tfFunction");
+    EXPECT_NE(e2e::Node(rows, "0").find("\"前往副本\""), std::string::npos) << rows;
+    EXPECT_NE(e2e::Node(rows, "1").find("\"兑换物品\""), std::string::npos) << rows;
+    // The first row hid itself and ran link 701, the instance panel.
+    EXPECT_EQ(e2e::Node(e2e::Node(screens[1], "tfFunction"), "0"), "") << screens[1];
+    EXPECT_NE(e2e::Node(screens[1], "Pad_CopyMapNew"), "") << screens[1];
+}
+
 }  // namespace

@@ -147,6 +147,45 @@ TEST_F(MarketRoad, AListingIsBoughtOnTheConfirmationAndATradeRequestIsAccepted) 
     EXPECT_NE(Node(detail, "DetailName").find("商人"), std::string::npos) << detail;
 }
 
+// The bag holds a sellable gem (item 1311 x 2 in stack 302) beside the demo stack; the market's
+// sell tab offers it, and choosing it asks for its listings.
+class MarketSellRoad : public MarketRoad {
+protected:
+    void SetUp() override {
+        e2e::ClientRunFixture<>::SetUp();
+        InstallRoadTo(game);
+        peers::BagSession::Layout bag;
+        bag.stacks.push_back({302, MarketSession::kGemItem, 2});
+        peers::BagSession::Install(game, [] { return kMarketServerMs; }, bag, peers::BagSession::DemoScript());
+        peers::ShopSession::Install(game);
+        market = MarketSession::Install(game);
+    }
+};
+
+// The sell tab's price reference of the gem shows the stand-in's gem listing (trade 79, 2 for 24);
+// a tap on it opens the one-listing buy confirmation with the item, its count and its total, and
+// its buy button sends C_TRADE_MARKET_BUY for trade 79 and closes it.
+TEST_F(MarketSellRoad, APriceReferenceRowOpensTheQuickBuyWhichBuysTheListing) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("market_quickbuy.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 3u) << err << "\n" << out;
+    const std::string refRow = Node(Node(screens[0], "ItemDetailGrid"), "tempotherSoldItem(Clone)");
+    ASSERT_FALSE(refRow.empty()) << screens[0];
+    EXPECT_NE(refRow.find("红宝石"), std::string::npos) << refRow;
+    EXPECT_NE(Node(refRow, "CostValue").find("\"12\""), std::string::npos) << "the seller's unit price\n" << refRow;
+
+    const std::string buy = Node(screens[1], "UIToolMarketBuy");
+    ASSERT_FALSE(buy.empty()) << screens[1];
+    EXPECT_NE(Node(buy, "labName").find("红宝石"), std::string::npos) << buy;
+    EXPECT_NE(Node(buy, "labCnt").find("\"2\""), std::string::npos) << buy;
+    EXPECT_NE(Node(buy, "labPrice").find("\"24\""), std::string::npos) << buy;
+    const std::vector<Bytes> buys = WiresOf(MarketSession::kBuy);
+    ASSERT_EQ(buys.size(), 1u);
+    EXPECT_EQ(buys.front(), (Bytes{0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x21, 0x3D, 0x08, 0x4F})) << "trade 79";
+    EXPECT_TRUE(Node(screens[2], "UIToolMarketBuy").empty()) << "the confirmation closed\n" << screens[2];
+}
+
 // The auction stand-in's clock runs a minute ahead of the login's, so the auction's bid window is
 // still whole when the panel opens, however long the road to the map took.
 class AuctionRoad : public e2e::ClientRunFixture<> {

@@ -444,35 +444,54 @@ TEST_F(MarketPanel, TheBossPanelsHistoryRowIsASaleRowFilledFromItsAuction) {
     engine::DestroyImmediate(Ref<engine::Object>(boss));
 }
 
-// The single-listing buy confirmation as its template ships: its cells, and a price equal to the
-// diamonds held buys the listing while one diamond short shows the diamonds tip and closes.
-TEST_F(MarketPanel, TheBuyConfirmationBuysAtItsPriceAndClosesWhenDiamondsAreShort) {
-    auto t = engine::Template::Load(tipstest::SourceDir() / "src/features/shop/panels/ui/UIToolMarketBuy.json");
-    ASSERT_TRUE(t);
-    Ref<engine::GameObject> go = t->Instantiate();
-    ASSERT_TRUE(go);
-    Ref<UIToolMarketBuy> buy = go->GetComponent<UIToolMarketBuy>();
-    ASSERT_TRUE(buy);
-    EXPECT_TRUE(buy->gbi && buy->labName && buy->labCnt && buy->labPrice);
+// The single-listing buy confirmation as the market's template ships it, opened by a tap on a row
+// of the sell dialog's price reference: a price equal to the diamonds held buys the listing while
+// one diamond short shows the diamonds tip and closes; one's own listing and a locked one do not
+// open it.
+TEST_F(MarketPanel, APriceReferenceRowOpensTheBuyConfirmationWhichBuysAtItsPrice) {
+    Pad_Market& m = Open();
+    ASSERT_TRUE(m.MarketBuy);
+    UIToolMarketBuy& buy = *m.MarketBuy;
+    Ref<engine::GameObject> go = buy.gameObject();
+    EXPECT_TRUE(buy.gbi && buy.labName && buy.labCnt && buy.labPrice);
+    EXPECT_FALSE(go->activeSelf());
+    TradeMarketMsg mine = Listing(78, 1001, 1, 5);
+    mine.mutable_pbmsg()->set_playerid(int64_t(role.cid));
+    TradeMarketMsg locked = Listing(79, 1001, 1, 5);
+    locked.set_password(1234);
+    m.UpdateItemDetail({Listing(77, 1001, 3, 50), mine, locked});
+    ASSERT_EQ(m.OtherSoldItemList.size(), 3u);
+    auto tapRow = [&](size_t i) {
+        Ref<engine::GameObject> row = m.OtherSoldItemList[i]->gameObject();
+        UIEventListener::Get(row)->onClick(row);
+    };
+    for (const auto& [i, text] : {std::pair{size_t(1), "pop shop.cantbuyself:{0}"}, std::pair{size_t(2), "pop market.passquickbuy:{0}"}}) {
+        SCOPED_TRACE(i);
+        Clear();
+        tapRow(i);
+        ASSERT_FALSE(calls.empty());
+        EXPECT_EQ(calls.front(), text);
+        EXPECT_FALSE(go->activeSelf());
+    }
     for (const auto& [yb, buys] : {std::pair{int64_t(50), true}, std::pair{int64_t(49), false}}) {
         SCOPED_TRACE(yb);
         role.yb = yb;
-        buy->Show(1001, 3, 50, 77, true);
+        tapRow(0);
         EXPECT_TRUE(go->activeSelf());
-        EXPECT_EQ(buy->labCnt->text(), "3");
-        EXPECT_EQ(buy->labPrice->text(), "50");
+        EXPECT_EQ(buy.labCnt->text(), "3");
+        EXPECT_EQ(buy.labPrice->text(), "50");
+        EXPECT_EQ(buy._tradeId, 77);
         Clear();
-        buy->OnClickBuy();
+        buy.OnClickBuy();
         bool sent = false, tipped = false;
         for (const std::string& c : calls) {
-            sent |= c.rfind("send C_TRADE_MARKET_BUY", 0) == 0;
+            sent |= c == "send C_TRADE_MARKET_BUY 08 4D";  // trade 77
             tipped |= c.rfind("pop growthfund.yb", 0) == 0;
         }
         EXPECT_EQ(sent, buys);
         EXPECT_EQ(tipped, !buys);
         EXPECT_FALSE(go->activeSelf()) << "the confirmation closes either way";
     }
-    engine::DestroyImmediate(Ref<engine::Object>(go));
 }
 
 TEST_F(MarketPanel, TheRequestPageMakesTwentyCandidatesAPageAndScalesTheTotalByTheCount) {

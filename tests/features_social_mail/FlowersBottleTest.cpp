@@ -20,6 +20,7 @@
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Transform.h"
 #include "engine/template/Template.h"
+#include "features/activity/SmallEventHandlers.h"
 #include "features/bag/BagPacks.h"
 #include "features/role/RoleInfo.h"
 #include "features/social/ChatData.h"
@@ -40,6 +41,7 @@
 #include "ui/UIToolTipManager.h"
 #include "ui/tips/UIToolDialogTip.h"
 #include "uikit/UIButton.h"
+#include "uikit/UIEventListener.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 #include "world/entity/PlayerManager.h"
@@ -391,6 +393,56 @@ TEST(DriftingBottle, TheViewFollowsTheBottlesState) {
     role.floaterState = 1;  // unknown: the view stays
     pad->UpdateState();
     EXPECT_TRUE(pad->OpenPanlePingzi->activeSelf());
+    PlayerManager::characterInfo = nullptr;
+    common::GameTexts::SetLanguage(nullptr);
+}
+
+// The fetch button asks the server for today's bottle; the reply stores the bottle's count and
+// state on the role and redraws the shown panel from it.
+TEST(DriftingBottle, TheFetchButtonAsksForTheBottleAndTheReplyRedrawsThePanel) {
+    engine::testing::RuntimeFixture rt;
+    common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) { return std::string(g) + "." + std::string(k); });
+    NetSocket::ClientHandler::InitMsgIdMaps();
+    auto& h = NetSocket::NetworkManager::ClientHandle();
+    auto saved = h.OnClientSendRpcData;
+    std::vector<std::string> sent;
+    h.OnClientSendRpcData = [&sent](const google::protobuf::Message& m) { sent.push_back(m.GetDescriptor()->name()); };
+    RoleInfo role;
+    role.floaterState = 7;
+    PlayerManager::characterInfo = &role;
+    auto t = engine::Template::Load(Source("src/features/social/ui/Pad_DriftingBottle.json"));
+    ASSERT_TRUE(t);
+    Ref<engine::GameObject> go = t->Instantiate();
+    go->SetActive(true);
+    Ref<Pad_DriftingBottle> pad = go->GetComponent<Pad_DriftingBottle>();
+    ASSERT_TRUE(pad && pad->GetFloaterBtn);
+    rt.Frames(1);
+    pad->InitUiEvents();  // the panel framework binds the buttons once the panel's resources are in
+    Ref<engine::GameObject> btn = pad->GetFloaterBtn->gameObject();
+    ASSERT_TRUE(UIEventListener::Get(btn)->onClick);
+    UIEventListener::Get(btn)->onClick(btn);
+    EXPECT_EQ(sent, std::vector<std::string>{"C_GET_FLOATER"});
+
+    auto reply = [](int num, int state) {
+        Com::Message::S_GET_FLOATER m;
+        m.set_num(num);
+        m.set_state(state);
+        const std::string payload = m.SerializeAsString();
+        NetSocket::Handler::SGetFloaterHandler handler;
+        handler.buildMessage(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(payload.data()), payload.size()), 3551);
+        handler.action();
+    };
+    pad->isShowPadOpen = false;
+    reply(3, 0);
+    EXPECT_EQ(role.floaterNum, 3);
+    EXPECT_EQ(role.floaterState, 0);
+    EXPECT_TRUE(pad->OpenPanlePingzi->activeSelf());
+    EXPECT_FALSE(pad->OpenPanlePingziMsg->activeSelf());
+    reply(2, 2);
+    EXPECT_EQ(role.floaterState, 2);
+    EXPECT_FALSE(pad->OpenPanlePingzi->activeSelf());
+    EXPECT_TRUE(pad->OpenPanlePingziMsg->activeSelf());
+    h.OnClientSendRpcData = saved;
     PlayerManager::characterInfo = nullptr;
     common::GameTexts::SetLanguage(nullptr);
 }

@@ -310,6 +310,22 @@ TEST_F(SocialPanel, UnreadLinesWhileScrolledUpAndAClearedHistoryStartsOver) {
     Post(E::UpdateTalk, int32_t(2002), TalkData{false, 202, "back"});
     EXPECT_EQ(panel->UnReadCount, 0);
 
+    // The unread label counts the lines that came while away; scrolling back to the end reads them.
+    ASSERT_TRUE(panel->UnReadLab);
+    common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
+        return k == "UnReadTalk" ? std::string("{0}条新消息") : std::string(g) + "." + std::string(k);
+    });
+    EXPECT_EQ(panel->UnReadLab->text(), "");
+    panel->TalkScrollBar->SetValueSilently(0.5f);
+    Post(E::UpdateTalk, int32_t(2002), TalkData{false, 203, "away again"});
+    Post(E::UpdateTalk, int32_t(2002), TalkData{false, 204, "and again"});
+    EXPECT_EQ(panel->UnReadLab->text(), "2条新消息");
+    panel->TalkScrollBar->SetValue(0.95f);
+    EXPECT_EQ(panel->UnReadCount, 0);
+    EXPECT_EQ(panel->UnReadLab->text(), "");
+    common::GameTexts::SetLanguage(
+        [](std::string_view g, std::string_view k) { return std::string(g) + "." + std::string(k); });
+
     Com::Message::S_RELATION_CHAT stored;
     stored.set_sendplayerid(2002);
     stored.set_receiveplayerid(9001);

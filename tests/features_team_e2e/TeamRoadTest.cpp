@@ -152,4 +152,34 @@ TEST_F(TeamRoad, TheDisbandButtonConfirmsThenAsksToDisbandTheTeam) {
     EXPECT_EQ(req.teamid(), TeamSession::kTeamId);
 }
 
+// The bandit-suppression tip, opened from the main screen's team area by a player without a team:
+// one row per bandit map with its bandits left; its create button asks for a bandit team (1032,
+// system 0), says so, and closes the tip.
+TEST_F(TeamRoad, TheBanditTipListsTheMapsAndCreatesABanditTeam) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("team_jiaofei.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << err << "\n" << out;
+    const std::string tip = Node(screens[0], "ToolJiaoFeiTip");
+    ASSERT_FALSE(tip.empty()) << screens[0];
+    const struct { const char* row; const char* map; const char* left; } rows[] = {
+        {"Row0", "\"新手村\"", "\"剩余数量：10\""},
+        {"Row1", "\"迷雾森林\"", "\"剩余数量：15\""},
+        {"Row2", "\"熔岩峡谷\"", "\"剩余数量：20\""},
+    };
+    for (const auto& r : rows) {
+        const std::string row = Node(tip, r.row);
+        EXPECT_NE(row.find(r.map), std::string::npos) << row;
+        EXPECT_NE(row.find(r.left), std::string::npos) << row;
+    }
+    const auto created = Payloads(kCreateTeam);
+    ASSERT_EQ(created.size(), 1u) << err;
+    Com::Message::C_CREATE_TEAM req;
+    ASSERT_TRUE(req.ParseFromArray(created[0].data(), int(created[0].size())));
+    EXPECT_EQ(req.type(), 1032);
+    EXPECT_EQ(req.systemtype(), 0);
+    EXPECT_NE(Node(screens[1], "ToolDialogTip").find("已为你创建剿匪队伍"), std::string::npos) << screens[1];
+    EXPECT_EQ(Node(screens[1], "ToolJiaoFeiTip"), "") << screens[1];
+}
+
 }  // namespace

@@ -24,11 +24,16 @@
 #include "config/tables/extras/TranferStarData.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/object/Transform.h"
+#include "hotfix/ILHFieldDelegateName.h"
+#include "hotfix/Slot.h"
 #include "features/role/Pad_TransferData.h"
 #include "features/role/RoleInfo.h"
 #include "features/role/RoleLinks.h"
 #include "features/task/MissionData.h"
+#include "features/task/PlayerTaskData.h"
 #include "features/transfer/AdvancedTransfer.h"
 #include "features/transfer/FirstTransfer.h"
 #include "features/transfer/MediumTransfer.h"
@@ -42,6 +47,8 @@
 #include "protocol/proto/role.pb.h"
 #include "ui/GuiModelBag.h"
 #include "ui/PadDataManager.h"
+#include "ui/PadHost.h"
+#include "ui/UIToolTipManager.h"
 #include "uikit/EventDelegate.h"
 #include "uikit/UIButton.h"
 #include "uikit/UICenterOnChild.h"
@@ -53,6 +60,8 @@
 #include "uikit/UITexture.h"
 #include "uikit/UIToggle.h"
 #include "world/entity/PlayerManager.h"
+#include "world/skills/NewSkillsData.h"
+#include "world/skills/skillsInfo.h"
 
 namespace {
 
@@ -541,6 +550,114 @@ TEST_F(TransferPanelTest, TransferTaskOfAnExperienceInstanceEntersItAndClosesThe
     for (auto& l : cap.Lines()) logged += l.message == "Shit! 读取的任务--单人引导副本要求杀怪的配置不对";
     EXPECT_EQ(logged, 2u);
     missions.mPlayerTask.clear();
+    RoleLinks::links().sendEnterInstance = nullptr;
+}
+
+TEST_F(TransferPanelTest, ASkillIconOfTheAlternativeDisplayShowsItsSkillTipWhenTapped) {
+    struct TipSpy final : hotfix::TypedReplacement<void, bool, int, std::function<void()>, engine::Vector3> {
+        std::vector<int>* out = nullptr;
+        void Invoke(void*, const bool& show, const int& id, const std::function<void()>&,
+                    const engine::Vector3&) const override {
+            if (show) out->push_back(id);
+        }
+    };
+    hotfix::Slot* slot =
+        hotfix::ILHFieldDelegateName::Find("__UIToolTipManager__ShowSkillInfoTips_Boolean_Int32_Action_Vector3_Void__Delegate");
+    ASSERT_NE(slot, nullptr);
+    std::vector<int> tips;
+    auto* spy = new TipSpy;
+    spy->out = &tips;
+    ASSERT_TRUE(slot->Publish(spy));
+    Ref<engine::GameObject> tipsGo = engine::GameObject::Create("Tips");
+    UIToolTipManager::SetInstance(tipsGo->AddComponent<UIToolTipManager>().get());
+
+    NewSkillsData* skills = NewSkillsData::Instance();
+    ASSERT_NE(skills, nullptr);
+    for (int id : {5101, 5201}) {
+        auto skill = std::make_shared<skillsInfo>();
+        skill->BaseSkillId = id / 100;
+        skills->AllSkills.GetOrAdd(id) = skill;
+    }
+    Pad_Transfer* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    role.ZzLevel = 1;
+    pad->OpenPage(2, true, {});
+    auto* page = dynamic_cast<NormalTransfer*>(pad->ChildPage(2));
+    ASSERT_NE(page, nullptr);
+    Ref<engine::GameObject> gridGo = engine::GameObject::Create("IconGrid", page->transform());
+    Ref<UIGrid> grid = gridGo->AddComponent<UIGrid>();
+    ConfigStringDataBase group(0);
+    group.data = {5101, 9999, 5201};  // the role lacks 9999: its icon shows but names no skill
+    page->ShowOpenSkill(page->TempSkill, &group, grid);
+    ASSERT_EQ(page->OpenSkillList.size(), 3u);
+    ASSERT_EQ(gridGo->transform()->childCount(), 3);
+    EXPECT_EQ(page->OpenSkillList[2].BaseSkillID, 52);
+    for (int i : {2, 1, 0}) {
+        Ref<engine::GameObject> icon = gridGo->transform()->GetChild(i)->gameObject();
+        EXPECT_TRUE(icon->activeSelf());
+        EXPECT_TRUE(icon->GetComponent<engine::BoxCollider>()) << "the shipped icon template takes taps";
+        auto listener = icon->GetComponent<UIEventListener>();
+        ASSERT_TRUE(listener && listener->onClick);
+        listener->onClick(icon);
+    }
+    // Each tap asks for the skill at the icon's position; the one the role lacks names skill 0,
+    // which the tip manager ignores.
+    EXPECT_EQ(tips, (std::vector<int>{5201, 0, 5101}));
+    slot->Clear();
+    UIToolTipManager::SetInstance(nullptr);
+    engine::DestroyImmediate(Ref<engine::Object>(tipsGo));
+    skills->AllSkills.Clear();
+}
+
+TEST_F(TransferPanelTest, ATransferTaskOfAnotherKindFollowsItsTextLinkAndEveryPressWithoutStopClosesThePanel) {
+    // The tracking text comes from the task-text builder; here it is fixed per task.
+    struct DescSpy final : hotfix::TypedReplacement<std::string, const T_base_game_task*, const PlayerTaskData*> {
+        std::string Invoke(void*, const T_base_game_task* const& row, const PlayerTaskData* const&) const override {
+            return row && row->GAME_TASK_ID == 9603 ? "[e74444]去[url=openui_skill]学习技能[/url][-]" : "no link";
+        }
+    };
+    hotfix::Slot* slot = hotfix::ILHFieldDelegateName::Find(
+        "__MissionData__GetBaseTaskFunDesc_T_base_game_task_PlayerTaskData_String__Delegate");
+    ASSERT_NE(slot, nullptr);
+    ASSERT_TRUE(slot->Publish(new DescSpy));
+    std::vector<std::string> links;
+    PadHost::Linkfun = [&links](const std::string& url, PadConst::OpenUiType) { links.push_back(url); };
+    std::vector<int32_t> entered;
+    RoleLinks::links().sendEnterInstance = [&](int32_t id, int32_t) { entered.push_back(id); };
+    Store<T_base_game_task>("GameTaskContainer", "GAME_TASK_ID,TYPE,FUN_TYPE,NAME,TARGET_INFO\n"
+                                                 "9603,6,3,talk,\"1,2,3\"\n9604,6,3,plain,\n"
+                                                 "9605,6,20,other,\"30002,1001,10\"\n");
+    Store<T_base_instance>("InstanceContainer", "INSTANCE_ID,NAME,TYPE,MAP_ID\n30002,team,5,5\n");
+    Pad_Transfer* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    role.ZzLevel = 1;
+    MissionData& missions = MissionData::Instance();
+    const struct {
+        int32_t task;
+        std::vector<std::string> links;
+    } cases[] = {
+        {9603, {"openui_skill"}},  // the text between "url=" and the first "]"
+        {9604, {}},                // no link: nothing followed, the panel closes all the same
+        {9605, {}},                // an instance task whose instance is not the experience kind
+    };
+    for (const auto& c : cases) {
+        missions.mPlayerTask.clear();
+        missions.mPlayerTask.emplace_back(MissionData::TRANSFER_TASK, 0, 20, c.task, 0);
+        links.clear();
+        pad->ShowPad(true);
+        pad->OpenPage(2, true, {});
+        auto* page = dynamic_cast<NormalTransfer*>(pad->ChildPage(2));
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(pad->IsShow()) << c.task;
+        EventDelegate::Execute(page->TransferBtn->onClick);
+        EXPECT_EQ(links, c.links) << c.task;
+        EXPECT_FALSE(pad->IsShow()) << c.task;
+    }
+    EXPECT_TRUE(entered.empty());
+    EXPECT_TRUE(Sent("C_TRANSFER_LEVEL").empty());
+    missions.mPlayerTask.clear();
+    slot->Clear();
+    PadHost::Linkfun = nullptr;
     RoleLinks::links().sendEnterInstance = nullptr;
 }
 

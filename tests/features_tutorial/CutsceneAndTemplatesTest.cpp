@@ -1,6 +1,7 @@
 // The cutscene guide panel's flags, bubbles and collect bar; the guide panel's template against
 // every field the class reads.
 #include "features/tutorial/Pad_cutscene.h"
+#include "engine/render/Material.h"
 #include "features/tutorial/UIGuide.h"
 #include "features_tutorial/GuideFixture.h"
 #include "net/UpkeepHandlers.h"
@@ -146,6 +147,27 @@ TEST_F(Templates, CutscenePanelTemplateBindsEveryFieldAndItsLeaveButtonQuitsTheM
     EventDelegate::Execute(btn->onClick);
     links.sendQuitMap = saved;
     EXPECT_EQ(quits, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The spotlight narrows on real time and hands its circle to the mask's material each frame.
+TEST_F(Cutscene, SpotlightWritesItsCircleIntoTheMaskMaterialAndEnds) {
+    auto go = engine::GameObject::Create("spot");
+    go->AddComponent<UITexture>();
+    auto spot = go->AddComponent<UIGuide>();
+    spot->Play();
+    rt.Frames(10, 0.02f);
+    ASSERT_TRUE(spot->material);
+    const float radius = spot->material->GetFloat("_Radius");
+    EXPECT_LT(radius, 0.5f);
+    EXPECT_GT(radius, 0.1f);
+    EXPECT_FLOAT_EQ(radius, spot->radius);
+    EXPECT_FLOAT_EQ(spot->material->GetFloat("_border"), spot->border);
+    rt.Frames(60, 0.02f);
+    EXPECT_FALSE(go->activeSelf()) << "the mask goes once the circle is small";
 }
 
 }  // namespace

@@ -303,7 +303,14 @@ TEST_F(FashionData, CollectionCounters) {
     EXPECT_EQ(data->GetActivtyStars(), 8);
     EXPECT_EQ(data->GetActivtyFullStarsNum(), 1);
     EXPECT_EQ(data->FindConditionFashion("10,12,x,11"), 2);
-    EXPECT_EQ(data->GetFashionNumByType(2, false), 0);
+    // By type: owned ones only; with the star flag only those at full stars.
+    const struct {
+        int type;
+        bool needStar;
+        int count;
+    } byType[] = {{2, false, 1}, {2, true, 1}, {3, false, 1}, {3, true, 0}, {4, false, 0}, {5, false, 0}};
+    for (const auto& c : byType)
+        EXPECT_EQ(data->GetFashionNumByType(c.type, c.needStar), c.count) << c.type << " " << c.needStar;
 }
 
 TEST_F(FashionData, MainPlayerLookTakesTheWornWingAndFashions) {

@@ -118,7 +118,7 @@ constexpr RangeFamily kRangeFamilies[] = {
     {"user", "logout", 1, 6},
     {"buildequip", "linknum_", 0, 4},
     {"buildequip", "chaintype_", 1, 5},
-    {"buildequip", "chaintypenum_", 0, 4},
+    {"buildequip", "chaintypenum_", 1, 5},
     {"buildequip", "chainitemtype_", 1, 5},
 };
 

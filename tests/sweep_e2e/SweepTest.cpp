@@ -417,8 +417,9 @@ constexpr std::string_view kUntapped[] = {
     "Download",   "ReturnToActive", "OpenBigMap", "OpenWorldMap", "TransferBtn",  "BossTransfer", "InstanceBtn",
     "Fly",        "shenQiBtn",    "SignUp",      "Match",
 };
-// Pages whose tab and buttons leave the main map (the cross-server arena's transfer page).
-constexpr std::string_view kUntappedPages[] = {"PVP_3V3_TRANS"};
+// Pages whose tab and buttons leave the main map (the cross-server arena's transfer page, the
+// multi-player modes' rows, whose buttons start matching into the mode's map).
+constexpr std::string_view kUntappedPages[] = {"PVP_3V3_TRANS", "MultipPvp/ItemList"};
 
 bool Untapped(const std::string& path, const std::string& method) {
     const std::string name = path.substr(path.rfind('/') + 1);

@@ -100,6 +100,22 @@ TEST_F(DepthRedDotTest, HidingAPanelAsksForARedDotCheckOnlyWhenItShould) {
     a->ShowPad(true);
     a->ShowPad(false);  // no map manager: no check
     EXPECT_TRUE(rec.ids.empty());
+    // A map that is no cut-scene map: the close asks; the cut-scene panel itself never does.
+    bool cutSceneMap = false;
+    PadHost::MapAllowsRedCheck = [&] { return !cutSceneMap; };
+    a->ShowPad(true);
+    a->ShowPad(false);
+    EXPECT_EQ(rec.ids, std::vector<uint16_t>{39206});
+    rec.ids.clear();
+    engine::Ref<PadBase> cut = MakePanel("Pad_CutScene");
+    cut->ShowPad(true);
+    cut->ShowPad(false);
+    EXPECT_TRUE(rec.ids.empty());
+    cutSceneMap = true;
+    a->ShowPad(true);
+    a->ShowPad(false);
+    EXPECT_TRUE(rec.ids.empty());
+    PadHost::MapAllowsRedCheck = nullptr;
     CorvEventFrame::UIBase::UnRegistSelf(&rec, kRed);
 }
 

@@ -1,6 +1,8 @@
 // Panel lifecycle, the list of open panels, the way-back stack and mass closing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/object/Objects.h"
 #include "ui/CallBackType.h"
 #include "UiTestFixture.h"
@@ -133,6 +135,27 @@ TEST_F(PadBaseTest, NoHidePanelNeverHidesOthersNorEntersTheList) {
     EXPECT_TRUE(a->IsShow());
     ASSERT_EQ(PadBase::activePadBaseList.size(), 1u);
     EXPECT_EQ(PadBase::activePadBaseList[0].get(), a.get());
+}
+
+// Showing a panel hides the joystick, except for the main screen's own panels and for the guide
+// panel while it shows a mission tip.
+TEST_F(PadBaseTest, ShowingHidesTheJoystickButNotForAMissionTipGuide) {
+    std::vector<bool> joystick;
+    PadHost::ShowJoyStick = [&joystick](bool show) { joystick.push_back(show); };
+    bool missionTip = true;
+    PadHost::TutorialIsMissionTip = [&missionTip] { return missionTip; };
+    engine::Ref<PadBase> guide = MakePanel("Pad_Tutorial");
+    engine::Ref<PadBase> main = MakePanel("Pad_MainGUI");
+    guide->ShowPad(true);
+    main->ShowPad(true);
+    EXPECT_EQ(std::count(joystick.begin(), joystick.end(), false), 0);
+    guide->ShowPad(false);
+    missionTip = false;
+    joystick.clear();
+    guide->ShowPad(true);
+    EXPECT_EQ(std::count(joystick.begin(), joystick.end(), false), 1);
+    PadHost::ShowJoyStick = nullptr;
+    PadHost::TutorialIsMissionTip = nullptr;
 }
 
 TEST_F(PadBaseTest, NpcDialogRemembersTheClosedPanelsLink) {

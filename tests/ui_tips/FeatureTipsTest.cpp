@@ -28,6 +28,15 @@
 #include "features/task/ToolTaskQiuZhuTip.h"
 #include "features/tutorial/ToolChapter.h"
 #include "features/tutorial/ToolPredictEffect.h"
+#include "features/mainui/UIToolOpenFunction.h"
+#include "config/tables/T_base_menu_authority.h"
+#include "uikit/UISprite.h"
+#include "features/mainui/UIToolRollTip.h"
+#include "ui/widgets/RichText.h"
+#include "features/mainui/UISKillUseTipManager.h"
+#include "features/mainui/ShowPowerAndAdd.h"
+#include "features/login/Pad_VerifiedPanelTool.h"
+#include "uikit/UIEventListener.h"
 #include "ui/PadHost.h"
 #include "ui/widgets/ShowVipBuyData.h"
 #include "uikit/UIButton.h"
@@ -63,6 +72,27 @@ TEST_F(FeatureTips, EveryReferenceFieldResolvesInTheLoadedLayer) {
         EXPECT_TRUE(engine::Ref<engine::Object>(v.object)) << f.name << " is not set by the template";
     }
     EXPECT_GE(refs, 70);
+}
+
+// The combat and skill tips as their template ships: every reference of their own components
+// is set (a tip bound to nothing shows an empty frame or takes no tap).
+TEST_F(FeatureTips, TheCombatAndSkillTipsBindEveryReferenceTheirComponentsHold) {
+    for (const char* field : {"ToolDeathTip", "ToolMultiplayerDeathTip", "ToolChangePk", "ToolShowSkillInfoTips",
+                              "ToolBuffTip", "pauseAutoGameTip", "ToolOpenNewSkill"}) {
+        const engine::FieldInfo* f = engine::TypeRegistry::Find("UIToolTipManager")->FindField(field);
+        ASSERT_NE(f, nullptr) << field;
+        engine::Ref<engine::Object> tip(f->get(*tips).object);
+        ASSERT_TRUE(tip) << field;
+        const engine::TypeInfo* info = engine::TypeRegistry::OfObject(*tip);
+        ASSERT_NE(info, nullptr) << field;
+        for (const engine::FieldInfo& own : info->ownFields()) {
+            const engine::FieldValue v = own.get(*tip);
+            if (v.kind == engine::FieldValue::Kind::ObjectRef)
+                EXPECT_TRUE(engine::Ref<engine::Object>(v.object)) << field << "." << own.name << " is not set by the template";
+            else if (v.kind == engine::FieldValue::Kind::List)
+                EXPECT_FALSE(v.list.empty()) << field << "." << own.name << " lists nothing";
+        }
+    }
 }
 
 TEST_F(FeatureTips, EachFeatureTipFieldHoldsTheComponentOfItsTip) {
@@ -121,6 +151,73 @@ TEST_F(FeatureTips, PredictEffectAndChapterBannerNodesBindTheirWidgets) {
     ASSERT_NE(banner, nullptr);
     EXPECT_TRUE(banner->Chapter_db && banner->Chapter_rw && banner->NewChapter && banner->Label_UP &&
                 banner->Label_Down && banner->Label_Describe && banner->mTarget);
+}
+
+// The function-open card as its template ships: the widgets it fills and the burst under it.
+TEST_F(FeatureTips, FunctionOpenCardFillsItsWidgetsAndSpawnsItsBurst) {
+    common::GameTexts::SetLanguage([](std::string_view group, std::string_view key) {
+        return std::string(group) + "/" + std::string(key);
+    });
+    std::vector<std::pair<std::string, engine::Ref<engine::Transform>>> spawned;
+    auto keep = PadHost::SpawnUIEffect;
+    PadHost::SpawnUIEffect = [&](std::string name, engine::Ref<engine::Transform> parent, auto) {
+        spawned.emplace_back(name, parent);
+        return 1;
+    };
+    auto* open = dynamic_cast<UIToolOpenFunction*>(tips->ToolOpenFunction.get());
+    ASSERT_NE(open, nullptr);
+    ASSERT_TRUE(open->Title && open->Des && open->Icon && open->tempTrans && open->AnimScale && open->AnimPos);
+    ASSERT_TRUE(open->Mask && open->Star && open->TitleLab && open->Effect && open->AppAnim && open->TempSp &&
+                open->TempLab);
+    T_base_menu_authority row;
+    row.MENU_AUTHORITY_ID = 19, row.DESCRIPTION = "desc", row.ICON = "icon_fashion", row.FLY_POS = "1";
+    auto target = engine::GameObject::Create("icon");
+    open->PlayEffect(row, target->transform(), [] {});
+    rt.Frames(1);
+    EXPECT_TRUE(open->gameObject()->activeSelf());
+    EXPECT_EQ(open->Title->text(), "maingui/appname_19tooltip/open");
+    EXPECT_EQ(open->Des->text(), "desc");
+    EXPECT_EQ(open->Icon->spriteName(), "icon_fashion");
+    EXPECT_EQ(open->TitleLab->text(), "openfun/titlelab");
+    ASSERT_EQ(spawned.size(), 1u);
+    EXPECT_EQ(spawned[0].first, "ui_bao_02");
+    EXPECT_EQ(spawned[0].second, open->Effect);
+    PadHost::SpawnUIEffect = keep;
+    common::GameTexts::SetLanguage(nullptr);
+}
+
+// The roll line, the skill-use cards, the power display and the verification form as the layer
+// ships them: each binds its widgets, and the roll line and a card work on them.
+TEST_F(FeatureTips, RollLineSkillCardsPowerAndVerificationFormBindTheirWidgets) {
+    auto* roll = dynamic_cast<UIToolRollTip*>(tips->ToolRollTip.get());
+    ASSERT_NE(roll, nullptr);
+    ASSERT_TRUE(roll->labInfo && roll->Bg && roll->Sender && roll->rolltext);
+    auto* power = dynamic_cast<ShowPowerAndAdd*>(tips->showPower.get());
+    ASSERT_NE(power, nullptr);
+    EXPECT_TRUE(power->Minus && power->effect && power->Add && power->AddPowerLabel && power->CurPowerLabel &&
+                power->MinusPowerLabel && power->CurPowerLabelMinus && power->AddTweena && power->MinusTweena);
+    auto* form = dynamic_cast<Pad_VerifiedPanelTool*>(tips->ToolVerifiedPanel.get());
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->tips);
+    EXPECT_TRUE(Node("ToolVerifiedPanel/Name") && Node("ToolVerifiedPanel/IDCardNum"));
+
+    EXPECT_TRUE(roll->gameObject()->activeSelf()) << "the line stays active; only its band moves out";
+    tips->ShowRollTipMessage("[ff0000]维护通知[-]", 1, "");
+    rt.Frames(2);
+    EXPECT_EQ(roll->labInfo->text(), "[ff0000]维护通知[-]");
+
+    auto* cards = dynamic_cast<UISKillUseTipManager*>(tips->ToolSkillUseTip.get());
+    ASSERT_NE(cards, nullptr);
+    EXPECT_TRUE(cards->gameObject()->activeSelf()) << "the cards' row stands ready";
+    int tapped = 0;
+    engine::Ref<engine::GameObject> card = cards->AddSkillUseTip("icon", "freeze", [&] { ++tapped; });
+    ASSERT_TRUE(card);
+    auto single = card->GetComponent<UISkillUseSingleTip>();
+    ASSERT_TRUE(single && single->label && single->listener);
+    EXPECT_EQ(single->label->text(), "freeze");
+    single->listener->onClick(card);
+    EXPECT_EQ(tapped, 1);
+    EXPECT_TRUE(cards->HasSkill("freeze"));
 }
 
 TEST_F(FeatureTips, HideAllLeavesTheDeathSweepPetFashionAndModelTipsOpen) {
@@ -284,9 +381,9 @@ TEST_F(FeatureTips, SavingPowerTextPauseNoticeAndTheLinkBagClose) {
     tips->ShowSavingPowerTip(true, true);
     auto saving = tips->savingPowerTip.as<UIToolSavingPower>();
     EXPECT_TRUE(Shown(tips->savingPowerTip));
-    EXPECT_EQ(saving->label->text(), "savepower/1");
+    EXPECT_EQ(saving->savingPowerLabel->text(), "savepower/1");
     tips->ShowSavingPowerTip(true, false);
-    EXPECT_EQ(saving->label->text(), "");
+    EXPECT_EQ(saving->savingPowerLabel->text(), "");
     tips->ShowSavingPowerTip(false, false);
     EXPECT_FALSE(Shown(tips->savingPowerTip));
     common::GameTexts::SetLanguage(nullptr);

@@ -215,7 +215,9 @@ TEST_F(TablesTest, OwnershipAndAmountTexts) {
     });
     RewardCell::SetServices({.bagCount = [](int32_t id) -> int64_t { return id == 1001 ? 3 : 5; }});
     EXPECT_TRUE(UIUtility::HasEngouchItem(142101, 100));
-    EXPECT_FALSE(UIUtility::GetOwnItemBool(142101, 100));
+    // More gold than 32 bits hold is still enough (it does not wrap negative).
+    EXPECT_TRUE(UIUtility::GetOwnItemBool(142101, 100));
+    EXPECT_EQ(UIUtility::GetOwnItemStr(142101, 100, "/"), "[198F4E]100");
     EXPECT_EQ(UIUtility::GetOwnItemStr(1001, 5, "/"), "[E74444]3/5");
     EXPECT_EQ(UIUtility::GetOwnItemStr(1002, 5, "/"), "[198F4E]5/5");
     EXPECT_EQ(UIUtility::GetOwnItemStr(142106, 300, "/"), "[198F4E]300");

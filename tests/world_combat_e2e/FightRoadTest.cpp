@@ -99,6 +99,42 @@ TEST_F(FightRoad, DeathDialogRevivesAtTheBirthPointAfterThirtySeconds) {
     EXPECT_EQ(fight->revivals[0].flag, 0);
 }
 
+// The death dialog's buttons: the birth-point revival, the shortcut captions; a tap on the
+// birth-point button asks for that revival at once and closes the dialog.
+TEST_F(FightRoad, DeathDialogsBirthPointButtonRevivesAtOnce) {
+    peers::FightSession::Options options;
+    options.deathAfterReleases = 1;
+    Fight(options);
+    std::string out, err;
+    ASSERT_EQ(RunClient("death_birth.txt", &out, &err, "--log-level debug"), 0) << err << "\n" << out;
+    const auto screens = Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    EXPECT_NE(screens[0].find("回城复活"), std::string::npos) << screens[0] << err;
+    EXPECT_NE(screens[0].find("原地复活"), std::string::npos) << screens[0];
+    EXPECT_NE(screens[0].find("技能升级"), std::string::npos) << "the shortcut captions\n" << screens[0];
+    EXPECT_EQ(screens[1].find("ToolDeathTip"), std::string::npos) << screens[1];
+    ASSERT_EQ(fight->revivals.size(), 1u) << err;
+    EXPECT_EQ(fight->revivals[0].type, 2) << "at the birth point";
+    EXPECT_EQ(fight->revivals[0].flag, 0);
+}
+
+// The PK-mode picker: its state toggles and description lines; a tap on a state on a map that
+// forces peace closes it, sends no change and shows the forced-safety notice.
+TEST_F(FightRoad, PkPickerToggleOnAPeaceMapShowsTheForcedSafetyNotice) {
+    Fight({});
+    std::string out, err;
+    ASSERT_EQ(RunClient("pk_picker.txt", &out, &err, "--log-level debug"), 0) << err << "\n" << out;
+    const auto screens = Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    EXPECT_NE(screens[0].find("ToolChangePk/"), std::string::npos) << screens[0] << err;
+    EXPECT_NE(screens[0].find("全体模式"), std::string::npos) << screens[0];
+    EXPECT_NE(screens[0].find("选择攻击模式"), std::string::npos) << "the description line\n" << screens[0];
+    EXPECT_EQ(screens[1].find("ToolChangePk/"), std::string::npos) << screens[1];
+    EXPECT_NE(screens[1].find("当前为和平模式"), std::string::npos) << screens[1];
+    constexpr int32_t kChangePkMode = 2021;
+    for (const auto& f : game.Received()) EXPECT_NE(f.id, kChangePkMode) << "no change asked on a peace map";
+}
+
 TEST_F(FightRoad, PadTapReleasesSlotOneShowsItsCooldownAndABuffGreysTheButtons) {
     peers::FightSession::Options options;
     options.buffAfterReleases = 1;

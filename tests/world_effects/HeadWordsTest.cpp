@@ -18,6 +18,7 @@
 #include "uikit/UIProgressBar.h"
 #include "uikit/UISprite.h"
 #include "world/combat/DamageProcess.h"
+#include "world/effects/headwords/ComboHudText.h"
 #include "world/effects/headwords/HUDText.h"
 #include "world/effects/headwords/HeadTextDisplay.h"
 #include "world/effects/headwords/HeadTextEffectManager.h"
@@ -231,6 +232,38 @@ TEST_F(HeadWordsTest, RendererNumbersLifetimeAndPools) {
     // Disabling retires every word.
     hud->SetEnabled(false);
     EXPECT_TRUE(shown->empty());
+}
+
+// Each count replaces the label on screen, styled as the counter's settings say; the pictures go
+// with the last label while the count itself stays.
+TEST_F(HeadWordsTest, ComboCountReplacesItsLabelAndKeepsTheCount) {
+    auto go = engine::GameObject::Create("combo");
+    auto combo = go->AddComponent<ComboHudText>();
+    combo->comboWordSpriteObj = engine::GameObject::Create("word", go->transform());
+    combo->fontname = "c";
+    combo->applyGradient = true;
+    combo->effect = UILabel::Effect::Outline;
+    std::vector<int> triggered;
+    combo->triggerAction = [&](int n) { triggered.push_back(n); };
+    rt.Frames(1, 0.02f);
+    for (int i = 0; i < 3; ++i) {
+        combo->ShowAttackCombo(1);
+        rt.Frames(25, 0.02f);
+    }
+    ASSERT_EQ(combo->OnScreen().size(), 1u);
+    UILabel* label = combo->OnScreen().front()->label.get();
+    EXPECT_EQ(label->text(), "(c3)");
+    EXPECT_TRUE(label->applyGradient());
+    EXPECT_EQ(label->gradientBottom(), engine::Color(0.7f, 0.7f, 0.7f, 1));
+    EXPECT_EQ(label->effectStyle(), UILabel::Effect::Outline);
+    EXPECT_EQ(label->overflowMethod(), UILabel::Overflow::ResizeFreely);
+    EXPECT_EQ(triggered, (std::vector<int>{1, 2, 3}));
+    combo->ResetCombo();
+    rt.Frames(110, 0.02f);
+    EXPECT_TRUE(combo->OnScreen().empty());
+    EXPECT_EQ(combo->islabel, 0);
+    combo->ShowAttackCombo(1);
+    EXPECT_EQ(combo->OnScreen().front()->label->text(), "(c1)");
 }
 
 TEST_F(HeadWordsTest, ScaleNeverFallsToZero) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/object/GameObject.h"
+#include "engine/dump/GUI.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/asset/Texture2D.h"
 #include "engine/render/Material.h"
@@ -66,6 +67,27 @@ TEST_F(MaterialParts, DissolveTestReachesOneAfterTenSeconds) {
     EXPECT_EQ(d->OpenDisslove, 0);
     EXPECT_EQ(DissloveControl::reverseintTobool(0), 1);
     EXPECT_EQ(DissloveControl::reverseintTobool(5), 0);
+}
+
+TEST_F(MaterialParts, DissolveOverlayButtonsSwitchTheMaterial) {
+    auto go = engine::GameObject::Create("test");
+    auto d = go->AddComponent<DissloveControl>();
+    d->material = Mat("m");
+    rt.Frames(1, 0.02f);
+    engine::GUI::Click("开关灯效");
+    rt.Frames(2, 0.02f);
+    EXPECT_EQ(d->OpenLight, 0);
+    EXPECT_EQ(d->material->GetInt("_OpenLight"), 0);
+    engine::GUI::Click("开关轮廓特效");
+    rt.Frames(2, 0.02f);
+    EXPECT_EQ(d->material->GetInt("_OpenOutLine"), 0);
+    engine::GUI::Click("切换消隐特效");
+    rt.Frames(2, 0.02f);
+    EXPECT_EQ(d->OpenDisslove, 2);
+    bool shown = false;
+    for (const auto& item : engine::GUI::items())
+        if (item.kind == engine::GUI::Item::Kind::Label && item.rect.y == 120 && item.text == "2") shown = true;
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(MaterialParts, SortingOrdersSkipMissingRenderers) {

@@ -156,4 +156,32 @@ TEST_F(PartnerManagerTest, OwnPartnersCastIsNotReplayedAndItsHpReachesItsBar) {
     PartnerManager::Instance()->Dispose();
 }
 
+// A partner announced before its owner waits; the owner, once spawned, takes it as its partner.
+TEST_F(PartnerManagerTest, APartnerThatCameBeforeItsOwnerGetsItsMasterWhenTheOwnerSpawns) {
+    PartnerController* early = Add("pa3", "p_7");
+    PartnerManager& partners = *PartnerManager::Instance();
+    EXPECT_EQ(early->components->master, nullptr);
+    EXPECT_TRUE(partners.waitToSetParentFighterIDs.ContainsKey("pa3"));
+
+    auto go = engine::GameObject::Create("p_7");
+    engine::Ref<BaseController> other = go->AddComponent<BaseController>();
+    other->FighterID = "p_9";  // not its owner: nothing happens
+    other->ObType = eObjectType::RemoteCharacter;
+    other->InitComponents();
+    partners.SetPartnerParent(other.get());
+    EXPECT_EQ(early->components->master, nullptr);
+    other->FighterID = "p_7";
+    partners.SetPartnerParent(other.get());
+    EXPECT_EQ(early->components->master, other.get());
+    EXPECT_EQ(other->components->partner, early);
+    EXPECT_FALSE(partners.waitToSetParentFighterIDs.ContainsKey("pa3"));
+
+    // A waiting partner that leaves is forgotten.
+    Add("pa4", "p_8");
+    EXPECT_TRUE(partners.OnPartnerLeave("pa4"));
+    EXPECT_FALSE(partners.waitToSetParentFighterIDs.ContainsKey("pa4"));
+    partners.OnPartnerLeave("pa3");
+    engine::DestroyImmediate(go);
+}
+
 }  // namespace

@@ -10,7 +10,10 @@
 #include "engine/object/Objects.h"
 #include "engine/object/Runtime.h"
 #include "engine/object/RuntimeFixture.h"
+#include "protocol/proto/combat_drop.pb.h"
 #include "protocol/proto/player_records.pb.h"
+#include "world/combat/CombatDropHandlers.h"
+#include "world/objects/ObjectsLinks.h"
 #include "protocol/proto/scene_records.pb.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/Components.h"
@@ -100,6 +103,23 @@ TEST_F(RegistryLifetimeTest, APartnerWhoseOwnerLeftFirstKeepsNoLinkToIt) {
     rt.Frames(2);
     EXPECT_EQ(partner->components->master, nullptr);
     EXPECT_TRUE(partners.OnPartnerLeave("pa1"));
+}
+
+// A monster death naming a player image (the arena opponent shown as a player) plays that
+// player's death.
+TEST_F(RegistryLifetimeTest, AMonsterDeathNamingAPlayerImageKillsThatPlayer) {
+    PlayerManager::EnsureInstance();
+    RemotePlayerManager& players = RemotePlayerManager::CreateInstance();
+    players.AddRemotePlayer(Player("a1"));
+    RemotePlayerController* image = players.GetController("a1");
+    ASSERT_NE(image, nullptr);
+    InstallObjectsLinks();
+    ASSERT_TRUE(NetSocket::Handler::CombatDrops::links().monsterDead);
+    Com::Message::S_MONSTER_DEAD dead;
+    dead.set_figherid("a1");
+    NetSocket::Handler::CombatDrops::links().monsterDead(dead);
+    EXPECT_TRUE(image->IsDead);
+    NetSocket::Handler::CombatDrops::links() = {};
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_general.h"
 #include "config/tables/T_base_item.h"
+#include "config/tables/T_base_quantao_forge.h"
+#include "config/tables/T_base_tail.h"
+#include "config/tables/T_base_wing_show.h"
 #include "world/entity/controller/AttributeInfo.h"
 #include "world/entity/controller/Components.h"
 #include "world/entity/controller/EquipModelMgr.h"
@@ -108,6 +111,44 @@ TEST_F(RemotePlayerView, ALowMemoryDeviceAdmitsNoPlayersOnTheListedMaps) {
     players->InitNotSpwanMaps(true);
     EXPECT_FALSE(players->NotSpwanMaps.has_value());
     MapManager::DestroyInstance();
+}
+
+// Another player's look shows the wing of its look's wing id, the right glove of its worn glove
+// at that glove's forge level, and the tail of its tail level.
+TEST_F(RemotePlayerView, TheLookCarriesTheWingGloveAndTailOfTheFacade) {
+    LoadConfigManager tables;
+    LoadConfigManager::ResetTables();
+    scene_test::Store("WingShowContainer", T_base_wing_show::Desc(), {{{"ID", 2}, {"MODEL_ID", 3002}}});
+    scene_test::Store("GloveForgeContainer", T_base_quantao_forge::Desc(),
+                      {{{"QT_ID", 2}, {"LEVEL", 4}, {"RIGHT_MODEL", 7204}}, {{"QT_ID", 2}, {"LEVEL", 5}, {"RIGHT_MODEL", 7205}}});
+    scene_test::Store("TailContainer", T_base_tail::Desc(), {{{"TAIL_LEVEL", 6}, {"MODEL_ID", 8006}}});
+    InstallObjectsLinks();
+    Com::Message::PlayerDataMsg m = Msg("p1", 10, 300);
+    auto* look = m.mutable_playerfacademsg();
+    look->set_wingid(2);
+    auto prop = [&](int key, int value, const char* text) {
+        auto* p = look->add_propertylist();
+        p->set_key(key);
+        p->set_value(value);
+        p->set_strvalue(text);
+    };
+    prop(50, 2, "");
+    prop(46, 0, "3,5,7");
+    prop(36, 6, "");
+    RemotePlayerInfo* info = players->AddPlayer(m);
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(info->controller);
+    ASSERT_TRUE(EquipModelMgr::GetRemoteLookRecord);
+    const std::optional<RemoteLookRecord> r = EquipModelMgr::GetRemoteLookRecord(*info->controller);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->CurrnWingWear, 3002);
+    EXPECT_EQ(r->GloveID, 7205) << "glove 2 at the second forge level";
+    EXPECT_EQ(r->TailModel, 8006);
+
+    // Forge levels that are not three numbers leave the glove at level 0: no glove row.
+    look->mutable_propertylist(1)->set_strvalue("3,5");
+    info = players->AddPlayer(m);
+    EXPECT_EQ(EquipModelMgr::GetRemoteLookRecord(*info->controller)->GloveID, 0);
 }
 
 }  // namespace

@@ -69,6 +69,10 @@ void SendCompany(peers::GameServerStandIn& s) {
     p->set_maxhp(100);
     p->set_movespeed(150);
     p->add_buffidlist(950);
+    // Its look: the level-1 tail of its properties.
+    auto* tail = p->mutable_playerfacademsg()->add_propertylist();
+    tail->set_key(36);
+    tail->set_value(1);
     auto* angler = around.add_playerlist();
     angler->set_fighterid(kAngler);
     angler->set_name("钓翁");
@@ -179,6 +183,8 @@ TEST_F(Crowd, OtherPlayersTheirPartnersAndTheMainPlayersSummonStandWalkAndLeave)
     const std::string& first = screens[0];
     EXPECT_TRUE(std::regex_search(first, std::regex(R"(object p_3001 player state \w+ at 4[2-6]\.\d\d,38\.00)"))) << first;
     EXPECT_NE(first.find("remote p_3001 路人丙 level 12 buffs 950,12"), std::string::npos) << first;
+    // Its look wears the tail of its tail level (the demo tail table's level-1 model).
+    EXPECT_NE(first.find("remote p_3001 路人丙 level 12 buffs 950,12 tail 110001"), std::string::npos) << first;
     EXPECT_TRUE(std::regex_search(first, std::regex(R"(object pa_3001 partner state \w+ at )"))) << first;
     EXPECT_NE(first.find("partner pa_3001 of p_3001"), std::string::npos) << first;
     EXPECT_NE(first.find("partner pa_9001 of f_9001"), std::string::npos) << first;

@@ -11,13 +11,16 @@
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Transform.h"
+#include "common/GameTexts.h"
 #include "protocol/proto/combat_drop.pb.h"
+#include "world/entity/BodyBindTransform.h"
 #include "world/player/DropItemController.h"
 #include "world/player/DropItemManager.h"
 #include "world/player/PlayController.h"
 #include "world/player/QorxJoystickInput.h"
 #include "world/scene/Astar.h"
 #include "world/scene/MapFileFormat.h"
+#include "world/scene/MapManager.h"
 
 namespace {
 
@@ -118,6 +121,136 @@ TEST_F(Drops, TheTimedPickAsksOnlyOnceTheDropsTimeHasComeAndTheGrantedDropFliesA
     ASSERT_TRUE((*c)->IsFlyingToPlayer());
     for (int i = 0; i < 60 && drops->DropItems.Count() > 0; ++i) rt.Frames(1, 0.05f);
     EXPECT_EQ(drops->DropItems.Count(), 0u);
+}
+
+// A drop's name is a plate of the head display's item group over its model's name anchor: an
+// unknown item reads "unknow_item" at size 18, money reads the green "yinliang" text; far from
+// the player the names go, near again only the item's comes back; removal gives the size back.
+TEST_F(Drops, ALandedDropsNameFollowsThePlayersDistanceAndGoesWithTheDrop) {
+    struct Lent {
+        engine::Ref<engine::GameObject> owner;
+        std::string text;
+    };
+    std::vector<Lent> added;
+    std::vector<int> removed;
+    std::vector<std::pair<int, int>> sizes;
+    auto& heads = DropItemController::HeadNames();
+    heads.hasDisplay = [] { return true; };
+    heads.add = [&](engine::Ref<engine::GameObject> owner, const std::string& text) {
+        added.push_back({owner, text});
+        return int(added.size()) + 6;
+    };
+    heads.remove = [&](int index) { removed.push_back(index); };
+    heads.setNameSize = [&](int index, int size) {
+        sizes.emplace_back(index, size);
+        return 24;
+    };
+    common::GameTexts::SetLanguage(
+        [](std::string_view group, std::string_view key) { return std::string(group) + "/" + std::string(key); });
+
+    const auto land = [&](const std::string& id, int itemId, int type) {
+        auto d = std::make_shared<dropItem>();
+        d->DropID = id;
+        d->FighterID = "m_1";
+        d->IsMine = 1;
+        d->ItemID = itemId;
+        d->Type = type;
+        d->Num = 3;
+        drops->AddDropItem(d);
+        DropItemController* c = *drops->DropItems.Find(id);
+        c->showNameDic = 4;
+        // The model arrives: a name anchor named by its bind table.
+        auto model = engine::GameObject::Create("drop_model");
+        auto anchor = engine::GameObject::Create("Name");
+        anchor->transform()->SetParent(model->transform(), false);
+        auto bind = model->AddComponent<BodyBindTransform>();
+        bind->infos.push_back({AnchorName("name"), anchor->transform()});
+        model->transform()->SetParent(c->gameObject()->transform(), false);
+        c->OnLoadAssetSuccess(true, 1, model, "baseModel");
+        return std::pair{c, anchor};
+    };
+    auto [item, itemAnchor] = land("d_1", 424242, 6);
+    auto [money, moneyAnchor] = land("d_2", 0, 1);
+    ASSERT_EQ(added.size(), 2u);
+    EXPECT_EQ(added[0].text, "unknow_item");
+    EXPECT_EQ(added[0].owner, itemAnchor);
+    EXPECT_EQ(item->mHeadInfoIndex, 7);
+    EXPECT_EQ(item->fontsize, 24);
+    ASSERT_EQ(sizes.size(), 1u);
+    EXPECT_EQ(sizes[0], std::make_pair(7, 18));
+    EXPECT_EQ(added[1].text, "[00ff00]dropitemname/yinliang");
+    EXPECT_EQ(added[1].owner, money->gameObject()) << "money's name hangs on the drop itself";
+    EXPECT_TRUE(item->isShowHeadDisplay && money->isShowHeadDisplay);
+
+    // The player walks off: both names go; back near, only the item's returns.
+    body->transform()->SetPosition({30, 0, 30});
+    rt.Frames(25, 0.1f);
+    EXPECT_EQ(removed, (std::vector<int>{7, 8}));
+    EXPECT_FALSE(item->isShowHeadDisplay || money->isShowHeadDisplay);
+    body->transform()->SetPosition({10, 0, 10});
+    rt.Frames(25, 0.1f);
+    ASSERT_EQ(added.size(), 3u);
+    EXPECT_EQ(added[2].text, "unknow_item");
+    EXPECT_TRUE(item->isShowHeadDisplay);
+    EXPECT_FALSE(money->isShowHeadDisplay);
+
+    // Removal puts the label's size back and returns the plate.
+    drops->RemoveDropItem("d_1");
+    ASSERT_EQ(sizes.size(), 2u);
+    EXPECT_EQ(sizes[1], std::make_pair(9, 24));
+    EXPECT_EQ(removed.back(), 9);
+    heads = {};
+    common::GameTexts::SetLanguage(nullptr);
+}
+
+// The instance's last wave picks every own drop up: nothing outside an instance, and inside one
+// a single request for all own drops once the pick spacing (2 s without the constants) is over.
+TEST_F(Drops, PickingAllUpWaitsTheSpacingAndAsksOnceForEveryOwnDropOnlyInAnInstance) {
+    MapManager& maps = MapManager::CreateInstance();
+    maps.currentId = 1;
+    maps.isCopyMap = false;
+    Drop("d_1", 1);
+    Drop("d_2", 1);
+    Drop("d_3", 0);  // another player's
+    for (auto& [id, c] : drops->DropItems) c->LifeTime = 1e6f;  // no timed pick in between
+    drops->PickAllDropItem();
+    rt.Frames(30, 0.1f);
+    EXPECT_EQ(drops->pickRequests, 0) << "not an instance";
+
+    maps.isCopyMap = true;
+    drops->PickAllDropItem();
+    rt.Frames(15, 0.1f);
+    EXPECT_EQ(drops->pickRequests, 0) << "still waiting";
+    rt.Frames(10, 0.1f);
+    EXPECT_EQ(drops->pickRequests, 2) << "both own drops in one request";
+    EXPECT_EQ((*drops->DropItems.Find("d_1"))->LifeTime, -1);
+    EXPECT_NE((*drops->DropItems.Find("d_3"))->LifeTime, -1);
+    rt.Frames(30, 0.1f);
+    EXPECT_EQ(drops->pickRequests, 2) << "asked once";
+    MapManager::DestroyInstance();
+}
+
+// The trail found on the loaded trail effect stays hidden on the ground and shows only while
+// the granted drop flies to the player.
+TEST_F(Drops, TheTrailShowsOnlyDuringThePickFlight) {
+    Drop("d_1", 1);
+    DropItemController* c = *drops->DropItems.Find("d_1");
+    auto effect = engine::GameObject::Create("drop_tuowei");
+    auto part = engine::GameObject::Create("trail");
+    part->transform()->SetParent(effect->transform(), false);
+    auto active = effect->AddComponent<DropActive>();
+    active->dropGameobject = part;
+    effect->transform()->SetParent(c->gameObject()->transform(), false);
+    c->tuoweiGuid = 5;
+    c->DropParticleLoaded(true, 5, effect, "effect_drop");
+    ASSERT_EQ(c->dropActive.get(), active.get());
+    EXPECT_FALSE(part->activeSelf());
+    c->InitPickPostiion(nullptr, "d_1");
+    EXPECT_TRUE(part->activeSelf()) << "the trail shows as the drop flies";
+    for (int i = 0; i < 30 && c->IsFlyingToPlayer(); ++i) rt.Frames(1, 0.05f);
+    EXPECT_FALSE(c->IsFlyingToPlayer());
+    EXPECT_FALSE(part->activeSelf());
+    EXPECT_EQ(c->tuoweiGuid, 0);
 }
 
 }  // namespace

@@ -391,6 +391,38 @@ TEST_F(PlayerParts, AutoRunCommandsWaitTheirDelayAndTheQueueHoldsBehindItsHead) 
     EXPECT_TRUE(driver.commands.empty()) << "discarded while off";
 }
 
+// Each command presses the screen of its own type and no other (the screens' homes set them).
+TEST_F(PlayerParts, AutoRunCommandsPressTheirOwnScreens) {
+    std::vector<std::string> pressed;
+    AutoGameCommand::NpcTalk = [&pressed] { pressed.push_back("npc ok"); };
+    AutoGameCommand::PlotTalk = [&pressed] { pressed.push_back("npc background"); };
+    AutoGameCommand::CopyMapTalk = [&pressed] { pressed.push_back("enter map"); };
+    AutoGameCommand::LineTalkReward = [&pressed] { pressed.push_back("green go buttons"); };
+    const struct {
+        eAutoGameCommandType type;
+        const char* screen;
+    } cases[] = {{eAutoGameCommandType::NpcTalk, "npc ok"},
+                 {eAutoGameCommandType::PlotTalk, "npc background"},
+                 {eAutoGameCommandType::CopyMapTalk, "enter map"},
+                 {eAutoGameCommandType::LineTalkReward, "green go buttons"},
+                 {eAutoGameCommandType::SkillUpgrade, nullptr},
+                 {eAutoGameCommandType::CopyMapUsePet, nullptr}};
+    for (const auto& c : cases) {
+        pressed.clear();
+        std::unique_ptr<AutoGameCommand> command = CommandFactory::CreateCommand(c.type);
+        ASSERT_TRUE(command) << int(c.type);
+        command->Excute();
+        if (c.screen) {
+            ASSERT_EQ(pressed.size(), 1u) << int(c.type);
+            EXPECT_EQ(pressed[0], c.screen);
+        } else {
+            EXPECT_TRUE(pressed.empty()) << int(c.type) << ": no skill panel or dialog tip shows";
+        }
+    }
+    AutoGameCommand::NpcTalk = AutoGameCommand::PlotTalk = AutoGameCommand::CopyMapTalk =
+        AutoGameCommand::LineTalkReward = nullptr;
+}
+
 TEST_F(PlayerParts, CameraViewSettingMapsZeroAndOneToFourAndFifteenWithinTheMapLimits) {
     auto go = engine::GameObject::Create("Rig");
     FreeLookCam* rig = go->AddComponent<FreeLookCam>().get();

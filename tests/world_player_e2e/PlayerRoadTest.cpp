@@ -123,6 +123,17 @@ TEST_F(PlayerRoad, JoystickAndGroundTapWalkThePlayerAndItsDropsArePicked) {
     EXPECT_TRUE(record->dropped);
     EXPECT_EQ(record->picked.size(), 2u) << err;
     EXPECT_TRUE(has(5, "drops 0")) << screens[5];
+    // While they lay on the ground both had their model, name and hidden trail; the head
+    // display's item plate reads the money's green name.
+    bool landed = false, moneyName = false;
+    for (const std::string& sc : screens) {
+        landed = landed || (sc.find("drop d_1 item 0 at") != std::string::npos &&
+                            sc.find("drop d_2 item 10001 at") != std::string::npos &&
+                            sc.find("named trail") != std::string::npos);
+        moneyName = moneyName || sc.find("label \"[00ff00]银两\"") != std::string::npos;
+    }
+    EXPECT_TRUE(landed) << out;
+    EXPECT_TRUE(moneyName) << out;
 }
 
 class MovementRoad : public e2e::ClientRunFixture<::testing::TestWithParam<bool>> {

@@ -12,6 +12,9 @@
 #include <nlohmann/json.hpp>
 
 #include "TableRows.h"
+#include "common/GameEvents.h"
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_general.h"
 #include "config/tables/T_base_map.h"
@@ -43,6 +46,7 @@
 #include "world/scene/SceneHandlers.h"
 #include "world/scene/TerrainEffectManager.h"
 #include "world/scene/TerrainTriggerManager.h"
+#include "world/scene/TerrainWorldConfig.h"
 #include "world/scene/TerrainWorldManager.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -60,6 +64,8 @@
 #include "features/activity/ToolActivityTip.h"
 #include "features/boss/ToolBossAttention.h"
 #include "features/marry/ChairManager.h"
+#include "ui/GUIManager.h"
+#include "ui/PadBase.h"
 #include "ui/UIToolTipManager.h"
 #include "features/instance/LevelData.h"
 #include "ui/PadDataManager.h"
@@ -82,7 +88,13 @@ protected:
         source_ = engine::SceneManager::AddSceneSource([this](std::string_view name) -> std::optional<engine::SceneText> {
             loads.emplace_back(name);
             if (name != "land_a" && name != "land_b") return std::nullopt;
-            return engine::SceneText{R"({"roots":[{"name":")" + std::string(name) + R"("}]})", std::string(name)};
+            // land_b's authors set two culling distances; land_a carries no configuration.
+            const std::string config =
+                name == "land_b"
+                    ? R"(, "components": [{"type": "TerrainWorldConfig", "fields": {"_TerrainBig": 140, "_TerrainParticle": 90}}])"
+                    : "";
+            return engine::SceneText{R"({"roots":[{"name":")" + std::string(name) + "\"" + config + "}]}",
+                                     std::string(name)};
         });
         Store("generalContainer", T_base_general::Desc(), {{{"KEY", "texturemapids"}, {"VALUE", "3"}}});
         GameManager::GameConst = &consts;
@@ -198,6 +210,27 @@ TEST_F(SceneLoad, ThreeDThenTextureThenTheSameThreeDKeepsTheSceneLoaded) {
     EXPECT_EQ(loads.size(), 1u) << "nothing loaded again";
     EXPECT_EQ(terrain->CurTextureSceneMapID, 0);
     EXPECT_TRUE(engine::SceneManager::GetSceneByName("land_a").IsValid());
+}
+
+TEST_F(SceneLoad, ALoadedTerrainPutsItsCullingDistancesOnTheMainCamera) {
+    auto rigGo = engine::GameObject::Create("CameraRig");
+    auto pivot = engine::GameObject::Create("Pivot", rigGo->transform());
+    auto camGo = engine::GameObject::Create("Camera", pivot->transform());
+    auto cam = camGo->AddComponent<engine::Camera>();
+    rigGo->AddComponent<FreeLookCam>();
+    cam->layerCullDistances.fill(7.0f);
+    Change(0, 1);
+    EXPECT_EQ(cam->layerCullDistances[19], 7.0f) << "a scene without configuration leaves the camera alone";
+    Change(1, 2);
+    ASSERT_TRUE(terrain->terrainConfig);
+    EXPECT_EQ(cam->layerCullDistances[19], 140.0f);
+    EXPECT_EQ(cam->layerCullDistances[26], 90.0f);
+    EXPECT_EQ(cam->layerCullDistances[17], 110.0f) << "the scene's defaults for the other terrain layers";
+    EXPECT_EQ(cam->layerCullDistances[20], 150.0f);
+    EXPECT_EQ(cam->layerCullDistances[5], 0.0f) << "other layers end at the far clip plane";
+    terrain->RemoveCameraCullingDistacne();
+    for (float d : cam->layerCullDistances) EXPECT_EQ(d, 1000.0f);
+    engine::DestroyImmediate(rigGo);
 }
 
 TEST_F(SceneLoad, AnotherSceneAfterATextureMapUnloadsTheKeptOne) {
@@ -389,7 +422,28 @@ TEST_F(SceneLoad, MapTriggersStayRemovedUntilDispose) {
     EXPECT_TRUE(log.Contains("MapTrigger Init Error 99"));
 }
 
+// Records the transfer reply's posts to the task track and the instance guide, with the
+// argument types their receivers take.
+class TransferPosts : public CorvEventFrame::KrellBase {
+public:
+    static constexpr uint16_t kIds[] = {39116, 39679};
+    TransferPosts() { CorvEventFrame::UIBase::RegistSelf(this, kIds); }
+    ~TransferPosts() override { CorvEventFrame::UIBase::UnRegistSelf(this, kIds); }
+    void ProcessEvent(CorvEventFrame::MsgBase& msg) override {
+        using Icon = MsgFourParam<bool, const PlayerTaskData*, const T_base_game_task*, const T_base_daily_task*>;
+        if (auto* m = dynamic_cast<Icon*>(&msg)) iconShown.push_back(m->Data() || m->DataTwo() || m->DataThree() || m->DataFour());
+        if (auto* m = dynamic_cast<MsgTwoParam<bool, int32_t>*>(&msg)) guide.emplace_back(m->Data(), m->DataTwo());
+    }
+    std::vector<bool> iconShown;
+    std::vector<std::pair<bool, int32_t>> guide;
+};
+
 TEST_F(SceneLoad, TransferRepliesByKind) {
+    TransferPosts posts;
+    int inRangeOff = 0;
+    const GameCallBack<bool, engine::Vector3, int> inRange(
+        [&inRangeOff](bool on, engine::Vector3, int) { inRangeOff += on ? 0 : 1; });
+    GameEvents::AddGameEvent(eGameEventTypes::MainPlayerUpdateIsInRange, inRange);
     std::vector<std::string> sent;
     auto& h = NetSocket::NetworkManager::ClientHandle();
     auto saved = h.OnClientSendRpcData;
@@ -419,6 +473,30 @@ TEST_F(SceneLoad, TransferRepliesByKind) {
         EXPECT_EQ(sent.size() == 2 && sent[1] == "C_REQ_AROUND_DATA", c.asks);
         if (c.type == 8) EXPECT_EQ(Pad_BossData::Instance().NextBossTransferTime, 777);
     }
+    // Every reply takes the task track's transfer icon away and the in-range mark off; without
+    // an instance guide panel nothing is told to it.
+    EXPECT_EQ(posts.iconShown, std::vector<bool>(std::size(cases), false));
+    EXPECT_EQ(inRangeOff, int(std::size(cases)));
+    EXPECT_TRUE(posts.guide.empty());
+    // With the guide panel, a map destination (not an NPC: types 0 and 4) hides its underground
+    // page for that map.
+    engine::Ref<engine::GameObject> uiRoot = engine::GameObject::Create("UI Root");
+    engine::Ref<GUIManager> gui = uiRoot->AddComponent<GUIManager>();
+    engine::Ref<engine::GameObject> guideGo = engine::GameObject::Create("Pad_CopyGuide");
+    gui->_pad_CopyGuide = guideGo->AddComponent<PadBase>();
+    for (const Case& c : cases) {
+        Com::Message::S_MAP_TRANSFER reply;
+        reply.set_objid(c.objId);
+        reply.set_type(c.type);
+        const std::string bytes = reply.SerializeAsString();
+        NetSocket::Handler::SMapTransferHandler handler;
+        handler.buildMessage(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), 2018);
+        handler.action();
+    }
+    EXPECT_EQ(posts.guide, (std::vector<std::pair<bool, int32_t>>{{false, 2}, {false, 4}, {false, 1}, {false, 3}}));
+    engine::DestroyImmediate(guideGo);
+    engine::DestroyImmediate(uiRoot);
+    GameEvents::RemoveGameEvent(eGameEventTypes::MainPlayerUpdateIsInRange, inRange);
     PlayerManager::characterInfo = nullptr;
     h.OnClientSendRpcData = saved;
 }

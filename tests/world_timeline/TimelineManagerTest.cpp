@@ -215,6 +215,8 @@ TEST(BlackTalkTyping, StepsOverTagsAndEscapesWhole) {
         {"ab", {1}},
         {"x[", {1}},
         {"\\", {}},
+        {"[ff0000]你好[-]", {9, 10}},  // positions count characters, not bytes
+        {"你好吗", {1, 2}},
     };
     for (const auto& c : cases) {
         std::vector<int> shown;

@@ -236,7 +236,12 @@ engine::Routine GameMapToMapState::changeMap() {
         co_await engine::NextFrame{};
         // 8
         AddStep(1);
-        if (MiniMap* mini = MiniMap::instance()) mini->OnChangeMap(targetMapId);
+        if (MiniMap* mini = MiniMap::instance()) {
+            mini->OnChangeMap(targetMapId);
+            // Leaving the old map closed every panel and took the corner map down with them;
+            // the new map brings it back.
+            if (mini->gameObject() && !mini->gameObject()->activeSelf()) mini->gameObject()->SetActive(true);
+        }
         NpcManager::CreateInstance().AddNPC(targetMapId);
         LogTimed("NPC initial over ");
         co_await engine::NextFrame{};

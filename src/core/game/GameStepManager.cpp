@@ -20,6 +20,7 @@
 #include "core/game/GameStepStates.h"
 #include "core/game/Loading.h"
 #include "core/game/LoadingPad.h"
+#include "world/effects/headwords/MiniMap.h"
 #include "world/objects/MonsterManager.h"
 #include "world/objects/NpcManager.h"
 #include "world/objects/PartnerManager.h"
@@ -266,6 +267,8 @@ void GameStepManager::CloseAllUIPanel() {
     if (tips && tips->ToolPopTip) tips->ToolPopTip->ClearToolTip();
     PadBase::CloseAllPanel(true);
     if (tips) tips->SetToolTipsHide();
+    if (MiniMap* mini = MiniMap::instance(); mini && mini->gameObject() && mini->gameObject()->activeSelf())
+        mini->gameObject()->SetActive(false);
 }
 
 void GameStepManager::ClearOldMapInfos(bool MapIDChanged) {

@@ -29,6 +29,7 @@
 #include "net/Connection.h"
 #include "net/NetworkManager.h"
 #include "platform/PlatformSdkManager.h"
+#include "platform/SystemSettingController.h"
 #include "world/entity/PlayerManager.h"
 
 CORV_TYPE(SystemManager, engine::Behaviour, Field("Login_url", &SystemManager::Login_url),
@@ -56,7 +57,7 @@ SystemManager::~SystemManager() {
 void SystemManager::Awake() {
     instance = this;
     deviceModel = engine::Device::DeviceModel();
-    HasNotchInPhone = engine::sdk::JavaBridge::Instance().Call("hasNotchInPhone") == "True";
+    HasNotchInPhone = SystemSettingController::hasNotchInPhone();
     // The endpoints are configuration: a setting (the command line writes it) wins over the scene.
     auto fromSettings = [](const char* key, std::string& field) {
         if (engine::Settings::HasKey(key)) field = engine::Settings::GetString(key, field);

@@ -34,6 +34,7 @@ void LotteryData::ReplaceStorage(
     const google::protobuf::RepeatedPtrField<Com::Message::LuckyTreasuryStorageMsg>& slots) {
     storageData.assign(slots.begin(), slots.end());
     SetIdDic();
+    NotifyStorageChanged();
     if (storageData.empty()) return;
     const Com::Message::LuckyTreasuryStorageMsg& first = storageData.front();
     engine::LogDebug("总个数--" + std::to_string(storageData.size()) + "--item ID-" + std::to_string(first.itemid()) +
@@ -68,6 +69,7 @@ void LotteryData::LotteryResult(const Com::Message::S_LUCKY_TREASURY_LOTTERY& ms
                          std::to_string(msg.storagemsg(0).itemid()) + "---num--" + std::to_string(msg.storagemsg(0).num()));
         storageData.insert(storageData.end(), msg.storagemsg().begin(), msg.storagemsg().end());
         SetIdDic();
+        NotifyStorageChanged();
     }
 }
 
@@ -76,10 +78,16 @@ void LotteryData::GetStorageItemResult(const Com::Message::S_RECEIVE_LT_STORAGE_
     if (msg.storageid() == 0) {
         storageData.clear();
         storageIdDic.clear();
+        NotifyStorageChanged();
         return;
     }
     const auto it = std::find_if(storageData.begin(), storageData.end(),
                                  [&](const auto& slot) { return slot.storageid() == msg.storageid(); });
     if (it != storageData.end()) storageData.erase(it);
     SetIdDic();
+    NotifyStorageChanged();
+}
+
+void LotteryData::NotifyStorageChanged() {
+    if (StorageChanged) StorageChanged();
 }

@@ -3,6 +3,7 @@
 // with the first slot of each item, the prize logs of all players and of the player, and the
 // show rows of the table by type. Filled by the treasury's replies; views read it when shown.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -13,6 +14,10 @@
 class LotteryData {
 public:
     static constexpr int32_t MAXSTORAGENUM = 240;
+
+    // Called after each change of the store, so a shown store window can redraw; set by the
+    // window's home.
+    static inline std::function<void()> StorageChanged;
 
     // The lucky-treasury store's first slot id by item id.
     std::map<int32_t, int32_t> storageIdDic;
@@ -33,5 +38,6 @@ public:
     void GetStorageItemResult(const Com::Message::S_RECEIVE_LT_STORAGE_ITEM& msg);
 
 private:
+    void NotifyStorageChanged();
     void ReplaceStorage(const google::protobuf::RepeatedPtrField<Com::Message::LuckyTreasuryStorageMsg>& slots);
 };

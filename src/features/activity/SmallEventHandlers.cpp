@@ -10,6 +10,15 @@ namespace NetSocket::Handler {
 
 void SGetFloaterHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetFloaterHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    if (!PlayerManager::characterInfo) {
+        engine::LogWarning("drifting bottle state before the role data: dropped");
+        return;
+    }
+    PlayerManager::characterInfo->floaterNum = _msg->num();
+    PlayerManager::characterInfo->floaterState = _msg->state();
+    // PadDriftingBottleEvents.UpdateState: the bottle panel redraws its state.
+    PostUi(40053);
 }
 
 void SOpenFloaterHandler::action() {

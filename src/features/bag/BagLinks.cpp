@@ -17,6 +17,9 @@
 #include "features/bag/CServicesBackPack.h"
 #include "features/bag/BagPage.h"
 #include "features/bag/Pad_Bag.h"
+#include "features/bag/UIToolAddExp.h"
+#include "features/bag/UIToolBatchUseTip.h"
+#include "features/bag/UIToolWareHouse.h"
 #include "features/equip/BuildEquipHooks.h"
 #include "features/card/Pad_CardData.h"
 #include "features/glove/Pad_GloveData.h"
@@ -36,6 +39,7 @@
 #include "platform/PlatformSdkManager.h"
 #include "ui/PadDataManager.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "items/BagItem.h"
 #include "items/GuiBagItem.h"
 #include "items/ItemLinks.h"
@@ -47,6 +51,25 @@
 #include "platform/settings/Pad_SystemSetData.h"
 #include "ui/tips/TipServices.h"
 #include "world/entity/PlayerManager.h"
+
+namespace {
+
+// A bag tip placed in the tips layer (no field of the layer names it), with the layer shown.
+template <class T>
+T* ShownLayerTip(const char* node) {
+    UIToolTipManager* layer = UIToolTipManager::Instance();
+    engine::Ref<engine::Transform> at = layer ? layer->transform()->FindDeep(node) : nullptr;
+    T* tip = at ? at->gameObject()->GetComponent<T>().get() : nullptr;
+    if (!tip) {
+        engine::LogErrorF("the tips layer has no {}, nothing opened", node);
+        return nullptr;
+    }
+    layer->gameObject()->SetActive(true);
+    layer->tipPanelShown = true;
+    return tip;
+}
+
+}  // namespace
 
 void InstallBagLinks() {
     // A guide step that points at an item completes its path with the bag cell holding it.
@@ -187,6 +210,21 @@ void InstallBagLinks() {
         return it == lottery->storageIdDic.end() ? 0 : it->second;
     };
     tips.takeOutOfStorage = [](int storageId) { CServicesLuckyTreasury::SendLuckyTreasuryLottery(int32_t(storageId)); };
+    // The item tip's batch use opens the bag's batch-use tip, a child of the tips layer.
+    tips.showBatchUse = [](BagItemPtr stack) {
+        UIToolBatchUseTip* tip = ShownLayerTip<UIToolBatchUseTip>("ToolBatchUseTip");
+        if (tip && stack) tip->Show(std::move(stack), true);
+    };
+    // The server's experience offer (S_BAOHU_EXP) opens the experience-choice tip.
+    BuildEquipHooks::ShowExpChoice = [](int32_t exp, int32_t playerBackpackId) {
+        if (UIToolAddExp* tip = ShownLayerTip<UIToolAddExp>("ToolAddExp")) tip->Show(true, exp, playerBackpackId);
+    };
+    // The lucky store window on the bag page redraws whenever the store's answers change it.
+    LotteryData::StorageChanged = [] {
+        GUIManager* gui = GUIManager::Instance();
+        auto* bag = gui ? dynamic_cast<Pad_Bag*>(gui->pad_Bag.get()) : nullptr;
+        if (bag && bag->BagPage && bag->BagPage->LuckyWareHouse) bag->BagPage->LuckyWareHouse->RefreshStore();
+    };
     tips.mergeServerDays = [] {
         const RoleInfo* role = PlayerManager::characterInfo;
         return role ? int(role->MergeServerDate) : 0;

@@ -17,6 +17,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "features/bag/BagPacks.h"
 #include "features/bag/CServicesBackPack.h"
+#include "features/bag/UIToolWareHouse.h"
 #include "features/bag/template_bag_sale_item.h"
 #include "features/equip/EquipConst.h"
 #include "features/role/RoleInfo.h"
@@ -60,7 +61,8 @@ CORV_TYPE(BagPage, PageBase, Field("Toggles", &BagPage::Toggles), Field("ComptTi
           Field("QualTogs", &BagPage::QualTogs), Field("sale_Item", &BagPage::sale_Item),
           Field("saleParent", &BagPage::saleParent), Field("saleprice", &BagPage::saleprice),
           Field("iconType", &BagPage::iconType), Field("tipsbg", &BagPage::tipsbg),
-          Field("tips_text", &BagPage::tips_text),
+          Field("tips_text", &BagPage::tips_text), Field("LuckyWareBtn", &BagPage::LuckyWareBtn),
+          Field("LuckyWareHouse", &BagPage::LuckyWareHouse),
           engine::Method("OnClickSaleType", static_cast<void (BagPage::*)()>(&BagPage::OnClickSaleType)),
           engine::Method("CheckSaleCheckValue", &BagPage::CheckSaleCheckValue));
 
@@ -177,6 +179,7 @@ void BagPage::InitUiEvents() {
     for (const auto& tog : QualTogs)
         if (tog) EventDelegate::Add(tog->onChange, EventDelegate([self] { if (self) self->SelectQualTogValueChange(); }, this));
     bind(StorehouseBtn, &BagPage::OnClickOpenStorehouse);
+    bind(LuckyWareBtn, &BagPage::OnClickOpenLuckyWareHouse);
     bind(OpenSaleBtn, &BagPage::OnClickOpenSale);
     bind(LeftRefreshBtn, &BagPage::OnClickLeftRefresh);
     bind(OnKeyTakeOutBtn, &BagPage::OnClickOneKeyTake);

@@ -21,6 +21,7 @@ class UIGrid;
 class UILabel;
 class UISprite;
 class UIToggle;
+class UIToolWareHouse;
 class template_bag_sale_item;
 namespace engine {
 class GameObject;
@@ -168,6 +169,11 @@ public:
     BagItemPtr GetItemInfoFromStoreHouse(int32_t id) const;
     bool HasOwnStoreHouse(int32_t itemId) const;
     bool IsStoreHouseShown() const;
+
+    // The lucky treasury's store of won items, opened from its button beside the warehouse's.
+    engine::Ref<UIButton> LuckyWareBtn;
+    engine::Ref<UIToolWareHouse> LuckyWareHouse;
+    void OnClickOpenLuckyWareHouse();
     // The locked warehouse cell's purchase dialog (every cell up to the tapped one); true when
     // the cell was a warehouse cell.
     bool OpenStoreBuy(GuiBagItem& gbi);

@@ -10,6 +10,7 @@
 #include "features/bag/BagPage.h"
 #include "features/bag/CServicesBackPack.h"
 #include "features/bag/ItemData.h"
+#include "features/bag/UIToolWareHouse.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "items/GuiBagItem.h"
@@ -64,6 +65,15 @@ void BagPage::OnClickOpenStorehouse() {
         flag = false;
     }
     PostShowBagModel(flag);
+    ClickSound();
+}
+
+void BagPage::OnClickOpenLuckyWareHouse() {
+    if (!LuckyWareHouse) {
+        engine::LogError("bag page: no lucky store window in the template, nothing opened");
+        return;
+    }
+    LuckyWareHouse->ShowStore();
     ClickSound();
 }
 

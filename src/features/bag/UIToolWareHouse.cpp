@@ -21,7 +21,11 @@
 using engine::Field;
 
 CORV_TYPE(UIToolWareHouse, engine::Behaviour, Field("ItemList", &UIToolWareHouse::ItemList),
-          Field("numLab", &UIToolWareHouse::numLab));
+          Field("numLab", &UIToolWareHouse::numLab),
+          engine::Method("RemoveAlltoBagItem", &UIToolWareHouse::RemoveAlltoBagItem),
+          engine::Method("sortTempWarehouse", &UIToolWareHouse::sortTempWarehouse),
+          engine::Method("close", &UIToolWareHouse::close),
+          engine::Method("OnClickBackground", &UIToolWareHouse::OnClickBackground));
 
 namespace {
 
@@ -39,6 +43,23 @@ void UIToolWareHouse::InitItem() {
         return;
     }
     Items = tools->CreateGuiBagItems(ItemList, kColumns, kCellSize, kRows, kCellSize);
+    // Cells named by their place, so a tap or a look finds cell i.
+    for (size_t i = 0; i < Items.size(); ++i)
+        if (Items[i]) Items[i]->gameObject()->SetName(std::to_string(i));
+}
+
+void UIToolWareHouse::ShowStore() {
+    if (Items.empty()) InitItem();
+    Open(true);
+    RefreshStore();
+    CServicesLuckyTreasury::SendGetTreasuryStorageData();
+}
+
+void UIToolWareHouse::RefreshStore() {
+    if (!getWareHouseShow()) return;
+    static const std::vector<Com::Message::LuckyTreasuryStorageMsg> kNone;
+    const auto& lottery = GameDataManager::lotteryData;
+    SetBagItem(lottery ? lottery->storageData : kNone);
 }
 
 void UIToolWareHouse::SetBagItem(const std::vector<Com::Message::LuckyTreasuryStorageMsg>& data) {
@@ -119,11 +140,13 @@ void UIToolWareHouse::temp_set_items(const itemInfo& items) {
 void UIToolWareHouse::temp_add_items(const std::vector<EquipInfo>& items) {
     CORV_HOTFIX_HOOK(void, "__UIToolWareHouse__temp_add_items_List`1_Void__Delegate", this, &items);
     if (!hasTempWarehouseItems) return;
-    // An id already listed is left as it is and the rest of the call still goes in.
+    // An id already listed takes the newer record in its place, and the rest of the call still
+    // goes in: a repeated id must not drop the items after it.
     for (const EquipInfo& e : items) {
-        const bool listed = std::any_of(_showTempWarehouseItems.begin(), _showTempWarehouseItems.end(),
-                                        [&](const ItemInfo& x) { return x.id == e.id; });
-        if (!listed) _showTempWarehouseItems.push_back(e);
+        auto listed = std::find_if(_showTempWarehouseItems.begin(), _showTempWarehouseItems.end(),
+                                   [&](const ItemInfo& x) { return x.id == e.id; });
+        if (listed != _showTempWarehouseItems.end()) *listed = e;
+        else _showTempWarehouseItems.push_back(e);
     }
     SetTileList();
 }

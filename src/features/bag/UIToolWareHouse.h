@@ -38,6 +38,11 @@ public:
     uint32_t tempWarehouseItemsCountMax() const { return _tempWarehouseItemsCountMax; }
 
     void InitItem();
+    // The bag page's way in: the cells made on the first opening, the store as last received,
+    // then a fresh request whose answer refills the shown window.
+    void ShowStore();
+    // Refills the shown window from the lucky treasury's store; nothing while hidden.
+    void RefreshStore();
     void SetBagItem(const std::vector<Com::Message::LuckyTreasuryStorageMsg>& data);
     void GetOneItem(GuiBagItem& item);
     void RemoveAlltoBagItem();

@@ -21,6 +21,7 @@
 #include "engine/Log.h"
 #include "features/card/PadCardEvents.h"
 #include "features/card/StrongCard.h"
+#include "features/role/Pad_RoleInfoData.h"
 #include "features/role/RoleInfo.h"
 #include "features/task/MissionData.h"
 #include "features/task/PlayerTaskData.h"
@@ -425,6 +426,8 @@ std::optional<std::vector<bool>> Pad_CardData::GetTypeRed(int32_t page) {
 bool Pad_CardData::CheckSingleRed() {
     CORV_HOTFIX_HOOK(bool, "__Pad_CardData__CheckSingleRed_Boolean__Delegate", this);
     _strong->Clear();
+    // The card abilities join the role's be-stronger list like the other growth features.
+    if (auto* role = PadDataManager::Get<Pad_RoleInfoData>("RoleInfoData")) role->StrongRed.AddList(_strong);
     const bool tujian = CheckTujianRed();
     const bool skill = CheckSkillRed();
     _strong->Add(StrongEnum::CARD_SKILL, skill);

@@ -56,7 +56,8 @@ CORV_TYPE(CrossServerBoss, PageBase, Field("RareGrid", &CrossServerBoss::RareGri
           Method("OnChangeMonToggle", &CrossServerBoss::OnChangeMonToggle),
           Method("OnClickShowMonBtn", &CrossServerBoss::OnClickShowMonBtn),
           Method("OnClickTipBtn", &CrossServerBoss::OnClickTipBtn),
-          Method("OnClickEnterBtn", &CrossServerBoss::OnClickEnterBtn));
+          Method("OnClickEnterBtn", &CrossServerBoss::OnClickEnterBtn),
+          Method("CloseMonListPanel", &CrossServerBoss::CloseMonListPanel));
 
 namespace {
 
@@ -227,6 +228,11 @@ void CrossServerBoss::OnClickShowMonBtn() {
 
 void CrossServerBoss::OpenMonListPanel() {
     if (MonListPanel) MonListPanel->SetActive(true);
+}
+
+void CrossServerBoss::CloseMonListPanel() {
+    if (MonListPanel) MonListPanel->SetActive(false);
+    Click();
 }
 
 void CrossServerBoss::OnClickTipBtn() {

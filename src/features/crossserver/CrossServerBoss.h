@@ -54,6 +54,8 @@ public:
     void OnClickTipBtn();
     void OnClickEnterBtn();
     void OpenMonListPanel();
+    // The boss list's own close button.
+    void CloseMonListPanel();
 
 private:
     bool _inited = false;

@@ -483,7 +483,10 @@ int32_t Pad_FasionShowData::FindConditionFashion(const std::string& condition) c
 int32_t Pad_FasionShowData::GetFashionNumByType(int32_t type, bool needStar) const {
     CORV_HOTFIX_HOOK(int32_t, "__Pad_FasionShowData__GetFashionNumByType_Int32_Boolean_Int32__Delegate", this, type,
                      needStar);
-    return 0;
+    // The owned fashions of that type; with needStar only those at full stars.
+    return int32_t(std::count_if(PFdata.PFashion.begin(), PFdata.PFashion.end(), [type, needStar](const auto& r) {
+        return r && r->State > 0 && r->Type == type && (!needStar || r->Level == kFullStars);
+    }));
 }
 
 // Behaviour only through a downloaded script.

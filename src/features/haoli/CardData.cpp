@@ -17,6 +17,7 @@
 #include "hotfix/Hook.h"
 #include "protocol/proto/welfare_gift.pb.h"
 #include "ui/UIToolTipManager.h"
+#include "ui/UIUtility.h"
 #include "world/entity/PlayerManager.h"
 
 using nlohmann::json;
@@ -326,6 +327,14 @@ std::string CardData::getKfTimeStr2(const msg_cards& tier) const {
     // After the end nothing is left (the unsigned difference would wrap to years).
     const int64_t left = int64_t(tier.funcetm) - now;
     return TimerManager::time_ydms(left > 0 ? uint32_t(left) : 0u, false);
+}
+
+std::string CardData::getKfTimeStr(const std::string& key) const {
+    auto at = [](uint32_t seconds) {
+        return UIUtility::strGetFormatTime(TimerManager::Main().ConvertIntDateTime(double(seconds)));
+    };
+    const std::string start = kf_starttm == 0 ? common::GameTexts::Language("chargeBack", "fromstartsever") : at(kf_starttm);
+    return start + common::GameTexts::Language("chargeBack", key) + at(kf_endtm);
 }
 
 std::vector<uint32_t> CardData::InvestNumbers(uint32_t invest) {

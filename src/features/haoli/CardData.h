@@ -219,6 +219,19 @@ public:
     static std::vector<uint32_t> InvestNumbers(uint32_t invest);
     void _setUpLvlInvestInfo();
     void setRefresh(bool v) { isRefresh = v; }
+    // Plain accessors, left for patches to call (nothing in the client does).
+    uint32_t getTcyb() const { return _tcyb; }
+    bool IsFirstChargeGet() const { return _isFirChargeGetFlag; }
+    int32_t get_endtm() const { return _endtm; }
+    void set_endtm(int32_t v) { _endtm = v; }
+    const _kf_charge_cumulate& getDataKfchargeCumulate() const { return _data_kfchargeCumulate; }
+    const time_consume_cumulate& data_TimeConsumeCumulate() const { return _data_TimeConsumeCumulate; }
+    const day_consume_cumulate& data_DayConsumeCumulate() const { return _data_DayConsumeCumulate; }
+    const std::vector<msg_cards>& GetFunctpCards() const { return _functpCards; }
+    static int64_t getCardEndTm(const msg_cards& tier) { return int64_t(tier.funcetm); }
+    void getAwardBytp(uint32_t) {}
+    // The since-opening window: start (or "fromstartsever"), the text of key, the end.
+    std::string getKfTimeStr(const std::string& key) const;
     void RefreshTouzi();
     void RefreshTouziState();
     void RefreshUplvl();

@@ -74,6 +74,13 @@ void HeadSelectPicture::SelectPic() {
     bridge.Call("startActivityForResult", {"android.intent.action.PICK", "image/*", std::to_string(kPickRequest)});
 }
 
+void HeadSelectPicture::takePhoto(const std::string& photoname) {
+    CORV_HOTFIX_HOOK(void, "__HeadSelectPicture__takePhoto_String_Void__Delegate", this, photoname);
+    // The app's files folder on the phone is this client's data folder.
+    const std::string output = (engine::paths::DataFolder() / (photoname + ".jpg")).string();
+    engine::sdk::JavaBridge::Instance().Call("startActivity", {"android.media.action.IMAGE_CAPTURE", output});
+}
+
 void HeadSelectPicture::OnActivityResult(int32_t requestCode, int32_t resultCode, const std::string& path) {
     if (resultCode != kResultOk) {
         engine::LogInfo("resultCode != RESULT_OK");

@@ -32,6 +32,9 @@ public:
     void OnDestroy() override;
 
     void SelectPic();
+    // Starts the camera; its photo lands in the data folder as photoname + ".jpg" and comes back
+    // through HeadOpenCameraOrAlbum::Message.
+    void takePhoto(const std::string& photoname);
     // The picker's answer: request code 1 and the success code -1 take the picked file.
     void OnActivityResult(int32_t requestCode, int32_t resultCode, const std::string& path);
     void SetPath(const std::string& url);

@@ -36,6 +36,7 @@
 #include "engine/web/WebForm.h"
 #include "engine/web/WebRequest.h"
 #include "resources/bundles/AssetbundlePath.h"
+#include "resources/update/UpdateManager.h"
 #include "world/effects/audio/AudioManager.h"
 #include <filesystem>
 #include "world/entity/PlayerManager.h"
@@ -316,11 +317,7 @@ void LoginPanel::ShowWait() {
         SetShown(notice, false);
         SetShown(waitPanel, true);
     } else {
-        // Without an announcements area (the login scene binds none: it would stand in front
-        // of the wait panel) the wait panel shows.
-        if (NoticeGo) NoticeGo->ShowNotice(0);
-        SetShown(waitPanel, !notice);
-        SetShown(notice, true);
+        OpenNotice();
     }
     SetShown(bg, false);
     SetShown(login, false);
@@ -402,9 +399,25 @@ void LoginPanel::OnClickNotice() {
         SetShown(waitPanel, true);
         return;
     }
-    if (NoticeGo) NoticeGo->ShowNotice(0);
-    else engine::LogError("LoginPanel: no announcements view");
-    SetShown(waitPanel, false);
+    if (!NoticeGo) engine::LogError("LoginPanel: no announcements view");
+    OpenNotice();
+}
+
+void LoginPanel::OpenNotice() {
+    // The announcements area comes up over the wait panel once the operator's list has arrived
+    // with entries. Until then, and for good when there is no list (no address, a failed or an
+    // empty fetch), the wait panel stays: the way into the game is never covered by an empty frame.
+    SetShown(waitPanel, true);
+    if (!NoticeGo) return;
+    // No address learnt by the update step: the operator serves no announcements.
+    if (UpdateManager::anounceMentPath.empty()) return;
+    engine::Ref<LoginPanel> self(this);
+    NoticeGo->OnListShown = [self] {
+        if (!self || !self->gameObject()->activeInHierarchy()) return;
+        SetShown(self->notice, true);
+        SetShown(self->waitPanel, false);
+    };
+    NoticeGo->ShowNotice(0, *this);
 }
 
 void LoginPanel::OnClickCloseNotice() {

@@ -81,6 +81,8 @@ public:
     // The announcements buttons: open (or close) them in place of the wait panel.
     void OnClickNotice();
     void OnClickCloseNotice();
+    // Fetches the announcements; their area replaces the wait panel when the list arrives.
+    void OpenNotice();
     engine::Ref<Notice> NoticeGo;
     // The repair itself and the SDK logout button are the script layer's.
     void OnClickConfirmRepairBtn();

@@ -15,6 +15,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "engine/web/WebRequest.h"
 #include "hotfix/Hook.h"
+#include "resources/DynamicUIManager.h"
 #include "resources/update/UpdateManager.h"
 #include "ui/PadHost.h"
 #include "uikit/UIGrid.h"
@@ -63,6 +64,8 @@ int IntOf(const nlohmann::json& v) {
     return v.get<int>();
 }
 
+constexpr const char* kTitleTexture = "gonggaodes";
+
 }  // namespace
 
 Notice::NoticeData::NoticeData(const nlohmann::json& element)
@@ -78,6 +81,14 @@ void Notice::Start() {
     if (NoticeTitle) NoticeTitle->SetText(common::GameTexts::Language("loading", "NoticeTitle"));
     SetAllLabels(NoticeUpTog1, common::GameTexts::Language("loading", "NoticeUpTog1"));
     SetAllLabels(NoticeUpTog2, common::GameTexts::Language("loading", "NoticeUpTog2"));
+}
+
+void Notice::OnEnable() {
+    if (NoticeTitleTexture) DynamicUIManager::LoadTexture(kTitleTexture, NoticeTitleTexture, nullptr, false, nullptr);
+}
+
+void Notice::OnDisable() {
+    if (NoticeTitleTexture) DynamicUIManager::UnLoadDynamicUI(kTitleTexture, eUnLoadSource::PanelClose);
 }
 
 bool Notice::ReadList(const std::string& text, NoticeMap& out, std::string& error) {
@@ -103,6 +114,12 @@ void Notice::ShowNotice(int type) {
     _showtype = type;
     gameObject()->SetActive(true);
     StartCoroutine(ShowAnouncement());
+}
+
+void Notice::ShowNotice(int type, engine::Behaviour& runner) {
+    _showtype = type;
+    gameObject()->SetActive(true);
+    runner.StartCoroutine(ShowAnouncement());
 }
 
 engine::Routine Notice::ShowAnouncement() {
@@ -133,6 +150,7 @@ engine::Routine Notice::ShowAnouncement() {
         co_return;
     }
     SetToggleIndex(_showtype);
+    if (!_noticeData.empty() && OnListShown) OnListShown();
 }
 
 void Notice::SetToggleIndex(int index) {

@@ -2,6 +2,7 @@
 // The announcements view: fetches the operator's announcement list each time it is shown and
 // shows it in two top tabs (announcements, activities), a column of titled entries and the chosen
 // entry's text. Embedded in the login panel, the settings panel and Pad_Notice.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -50,8 +51,16 @@ public:
 
     Notice();
     void Start() override;
+    // The title picture is loaded while the view is shown and released when it is hidden.
+    void OnEnable() override;
+    void OnDisable() override;
 
     void ShowNotice(int type);
+    // The same, with the fetch run by runner (the login panel fetches while its announcements
+    // area, and with it this view, is still hidden).
+    void ShowNotice(int type, engine::Behaviour& runner);
+    // Run once a fetched list with entries is shown (the login panel brings up its area then).
+    std::function<void()> OnListShown;
     engine::Routine ShowAnouncement();
     void UpdateLeftTogs(int index);
     void SetToggleIndex(int index);

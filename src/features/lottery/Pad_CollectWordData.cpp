@@ -51,6 +51,15 @@ void Pad_CollectWordData::InitData() {
     }
 }
 
+std::vector<const Pad_CollectWordData::Word*> Pad_CollectWordData::GetAllWordData() const {
+    std::vector<const Word*> out;
+    out.reserve(_wordData.Count());
+    for (const auto& [id, word] : _wordData) out.push_back(&word);
+    return out;
+}
+
+const Pad_CollectWordData::Word* Pad_CollectWordData::GetWordData(int32_t id) const { return _wordData.Find(id); }
+
 int32_t Pad_CollectWordData::GetTeamItemNum(int32_t itemid) const {
     const auto it = _teamItemNum.find(itemid);
     return it == _teamItemNum.end() ? 0 : it->second;

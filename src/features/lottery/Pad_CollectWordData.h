@@ -57,6 +57,9 @@ public:
     std::map<int32_t, int32_t> _teamItemNum;
 
     void InitData();
+    // Every word in table order; one word by id (null when none).
+    std::vector<const Word*> GetAllWordData() const;
+    const Word* GetWordData(int32_t id) const;
     int32_t GetTeamItemNum(int32_t itemid) const;
     void UpdateTeamItemNum(const google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>& list);
     // The bag holds a word item that one of the word's cost records names.

@@ -10,6 +10,7 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
+#include "ui/UIUtility.h"
 #include "uikit/TweenPosition.h"
 #include "uikit/TweenScale.h"
 #include "uikit/UIEventListener.h"
@@ -39,6 +40,7 @@ engine::Vector3 UIToolOpenFunction::GetPosition(const std::string& vec) {
 void UIToolOpenFunction::Start() {
     if (Mask) UIEventListener::Get(Mask)->onClick = [this](engine::Ref<engine::GameObject> go) { OnClickMask(go); };
     if (TitleLab) TitleLab->SetText(common::GameTexts::Language("openfun", "titlelab"));
+    if (Effect) UIUtility::DownLoadEffect("ui_bao_02", Effect, {60, 60, 60});
 }
 
 void UIToolOpenFunction::PlayEffect(const T_base_menu_authority& data, engine::Ref<engine::Transform> target,

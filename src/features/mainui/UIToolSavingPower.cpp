@@ -8,13 +8,14 @@
 #include "hotfix/Hook.h"
 #include "uikit/UILabel.h"
 
-CORV_TYPE(UIToolSavingPower, engine::Behaviour, engine::Field("label", &UIToolSavingPower::label));
+CORV_TYPE(UIToolSavingPower, engine::Behaviour,
+          engine::Field("savingPowerLabel", &UIToolSavingPower::savingPowerLabel));
 
 void UIToolSavingPower::ShowOrHide(bool isShow, bool showText) {
     CORV_HOTFIX_HOOK(void, "__UIToolSavingPower__ShowOrHide_Boolean_Boolean_Void__Delegate", this, isShow, showText);
-    if (isShow && label) {
-        label->SetText(showText ? common::GameTexts::Language("savepower", "1") : std::string());
-        label->gameObject()->SetActive(true);
+    if (isShow && savingPowerLabel) {
+        savingPowerLabel->SetText(showText ? common::GameTexts::Language("savepower", "1") : std::string());
+        savingPowerLabel->gameObject()->SetActive(true);
     }
     shown = isShow;
     gameObject()->SetActive(isShow);

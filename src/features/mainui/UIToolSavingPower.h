@@ -13,6 +13,6 @@ public:
     // overlay is shown or hidden.
     void ShowOrHide(bool isShow, bool showText) override;
 
-    engine::Ref<UILabel> label;
+    engine::Ref<UILabel> savingPowerLabel;
     bool shown = false;
 };

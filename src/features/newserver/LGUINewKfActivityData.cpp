@@ -89,7 +89,10 @@ void LGUINewKfActivityData::evtCallBack(const std::string& type, int32_t amount)
         case 0: GetMeiri(); break;
         case 1: GetDanbi(); break;
         case 2: GetKaifu(); break;
-        case 3: engine::LogWarning("LGUINewKfActivityData: no recharge-card data to switch to tab " + std::to_string(amount)); break;
+        case 3:
+            if (CardData* cards = CardData::Current ? CardData::Current() : nullptr) cards->onRadioClk(amount);
+            else engine::LogWarning("LGUINewKfActivityData: no recharge-card data to switch to tab " + std::to_string(amount));
+            break;
         case 5:
             if (Diamonds() < kWeekInvestPrice) NotEnough();
             else Buytouzi();

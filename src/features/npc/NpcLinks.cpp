@@ -5,6 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "features/npc/pad_npc.h"
 #include "ui/GUIManager.h"
+#include "uikit/UIEventListener.h"
 #include "world/player/AutoGameManager.h"
 #include "world/player/FreeLookCam.h"
 
@@ -24,5 +25,12 @@ void InstallNpcLinks() {
     AutoGameCommand::NpcTalk = [] {
         pad_npc* npc = Dialog();
         if (npc && npc->IsShow()) npc->OnClickOk();
+    };
+    // A timeline line goes on as a tap on the dialog's background does.
+    AutoGameCommand::PlotTalk = [] {
+        pad_npc* npc = Dialog();
+        if (!npc || !npc->IsShow() || !npc->bg) return;
+        engine::Ref<UIEventListener> listener = UIEventListener::Get(npc->bg);
+        if (listener && listener->onClick) listener->onClick(npc->bg);
     };
 }

@@ -59,7 +59,8 @@ CORV_TYPE(pad_npc, PadBase, Field("mainBg", &pad_npc::mainBg), Field("Type1", &p
           Field("TempGuiBagItem", &pad_npc::TempGuiBagItem), Field("CloseBtn", &pad_npc::CloseBtn),
           Field("TempButton", &pad_npc::TempButton), Field("ArrBtnGrid", &pad_npc::ArrBtnGrid),
           Field("BtnFrameScale", &pad_npc::BtnFrameScale), Method("OnClickOk", &pad_npc::OnClickOk),
-          Method("OnClickClose", &pad_npc::OnClickClose), Method("ClickNpcBtn", &pad_npc::ClickNpcBtn));
+          Method("OnClickClose", &pad_npc::OnClickClose), Method("ClickNpcBtn", &pad_npc::ClickNpcBtn),
+          Method("OnClickNpcInfo", &pad_npc::OnClickNpcInfo));
 
 namespace {
 

@@ -88,6 +88,8 @@ public:
     void OnClickOk();
     void OnClickBg(engine::Ref<engine::GameObject> go);
     void OnClickClose();
+    // The info tip on the NPC: its name, its detail text and a row per function link.
+    void OnClickNpcInfo();
     void UpdateTalkData();
     void AdjustNextbtnState(engine::Ref<UILabel> label, int state, int statetype);
     void SetMissionReward();

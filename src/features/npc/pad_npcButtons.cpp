@@ -18,9 +18,14 @@
 #include "engine/object/Transform.h"
 #include "features/fish/Pad_FishData.h"
 #include "features/instance/CopyMapData.h"
+#include "features/npc/UIToolNPCInfoTip.h"
 #include "features/npc/pad_npc.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
+#include "ui/PadConst.h"
+#include "ui/UIToolTipManager.h"
+#include "ui/links/UrlTrigger.h"
+#include "ui/tips/TipItemParts.h"
 #include "uikit/TweenScale.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
@@ -155,4 +160,29 @@ void pad_npc::UpdateBtnPos() {
         for (int i = 0; i < t->childCount() && !rewards; ++i) rewards = t->GetChild(i)->gameObject()->activeSelf();
     }
     ArrBtnGrid->transform()->SetLocalPosition(rewards ? kBtnPosWithReward : kBtnPos);
+}
+
+void pad_npc::OnClickNpcInfo() {
+    if (!NowNpcConf) return;
+    UIToolTipManager* tips = UIToolTipManager::Instance();
+    Ref<engine::Transform> node = tips ? tips->transform()->Find("ToolNPCInfoTip") : Ref<engine::Transform>();
+    Ref<UIToolNPCInfoTip> tip = node ? node->gameObject()->GetComponent<UIToolNPCInfoTip>() : Ref<UIToolNPCInfoTip>();
+    if (!tip) {
+        engine::LogError("pad_npc: no NPC info tip on the tip layer");
+        return;
+    }
+    // One row per function link that has a link row; a row runs its link as the dialog's button does.
+    std::vector<npcFunctionItem> rows;
+    const auto* links = LoadConfigManager::LinkContainer;
+    for (const std::string& text : config::SplitKeep(NowNpcConf->LINK, ',')) {
+        int id = 0;
+        const char* end = text.data() + text.size();
+        auto [ptr, ec] = std::from_chars(text.data(), end, id);
+        if (ec != std::errc() || ptr != end || !links || !links->Dic.Get(id)) continue;
+        rows.emplace_back(common::GameTexts::Language("LinkName", std::to_string(id)),
+                          [id] { UrlTrigger::Linkfun(id, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT); });
+    }
+    // The tip lives on the tip layer, which is hidden while no tip is up.
+    tips->gameObject()->SetActive(true);
+    tip->Show(common::GameTexts::Language("NpcName", std::to_string(NowNpcConf->NPC_ID)), NowNpcConf->DETAIL, rows);
 }

@@ -32,7 +32,8 @@ CORV_TYPE(MainTeam, engine::Behaviour, Field("WuDuiObj", &M::WuDuiObj), Field("Y
           Method("UpDataFollowState", &M::UpDataFollowState), Method("UpdateMatchingState", &M::UpdateMatchingState),
           Method("OnClickOpenTeam", &M::OnClickOpenTeam), Method("OnClickCreatTeam", &M::OnClickCreatTeam),
           Method("OnClickOutTeam", &M::OnClickOutTeam), Method("OnClickFollowBtn", &M::OnClickFollowBtn),
-          Method("OnCallFollowBtn", &M::OnCallFollowBtn), Method("_yes", &M::_yes));
+          Method("OnCallFollowBtn", &M::OnCallFollowBtn), Method("_yes", &M::_yes),
+          Method("OnClickJiaoFei", &M::OnClickJiaoFei));
 
 namespace {
 
@@ -181,4 +182,13 @@ void MainTeam::_yes() {
     }
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
         tips->ShowPopTipMessage(answer, PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_NONE, 0);
+}
+
+void MainTeam::OnClickJiaoFei() {
+    ClickSound();
+    UIToolTipManager* tips = UIToolTipManager::Instance();
+    if (!tips) return;
+    // The tip lives on the tip layer, which is hidden while no tip is up.
+    tips->gameObject()->SetActive(true);
+    tips->ShowJiaoFei();
 }

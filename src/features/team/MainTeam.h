@@ -45,6 +45,8 @@ public:
     void OnClickFollowBtn();
     void OnCallFollowBtn();
     void _yes();
+    // The bandit-suppression tip's way in: nothing else in the client opens it.
+    void OnClickJiaoFei();
 
 private:
     // The leave dialog's confirm action, made on first use.

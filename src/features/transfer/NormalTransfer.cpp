@@ -37,6 +37,7 @@
 #include "ui/UIUtility.h"
 #include "uikit/UIButton.h"
 #include "uikit/UIDragScrollView.h"
+#include "uikit/UIEventListener.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIScrollView.h"
@@ -267,10 +268,11 @@ void NormalTransfer::ShowAddPro() {
     SetText(Value2, values[1]);
 }
 
-const T_base_instance* NormalTransfer::TaskInstance(const T_base_game_task* task) {
+const T_base_instance* NormalTransfer::TaskInstance(const T_base_game_task* task, bool* malformed) {
     const std::vector<std::string> parts = config::SplitKeep(task->TARGET_INFO, ',');
     if (parts.size() != 3) {
         LogBadTarget();
+        if (malformed) *malformed = true;
         return nullptr;
     }
     const auto* table = LoadConfigManager::InstanceContainer;
@@ -346,15 +348,18 @@ void NormalTransfer::OnClickTransferBtn() {
     const T_base_game_task* row = task ? MissionData::GameTaskRow(task->TaskID) : nullptr;
     if (!row) return;
     if (row->FUN_TYPE == kInstanceTaskFunType) {
-        const T_base_instance* instance = TaskInstance(row);
-        if (!instance || instance->TYPE != CopyMapConst::ExperienceCopyMapType) return;
-        // The instance's map must be on the device; the panel stays open otherwise.
-        if (!SectionUpdateManager::isContainsMapRes(instance->MAP_ID)) return;
-        if (const auto& enter = RoleLinks::links().sendEnterInstance) enter(instance->INSTANCE_ID, 0);
+        // A malformed target is logged and leaves the panel as it is.
+        bool malformed = false;
+        const T_base_instance* instance = TaskInstance(row, &malformed);
+        if (malformed) return;
+        if (instance && instance->TYPE == CopyMapConst::ExperienceCopyMapType) {
+            // The instance's map must be on the device; the panel stays open otherwise.
+            if (!SectionUpdateManager::isContainsMapRes(instance->MAP_ID)) return;
+            if (const auto& enter = RoleLinks::links().sendEnterInstance) enter(instance->INSTANCE_ID, 0);
+        }
     } else {
         const std::string link = TaskLink(MissionData::GetBaseTaskFunDesc(row, task));
-        if (link.empty()) return;
-        if (PadHost::Linkfun) PadHost::Linkfun(link, {}, PadConst::OpenUiType::NODE);
+        if (!link.empty() && PadHost::Linkfun) PadHost::Linkfun(link, {}, PadConst::OpenUiType::NODE);
     }
     if (Pad_Transfer* owner = Owner.get()) owner->ShowPad(false);
 }
@@ -394,6 +399,10 @@ void NormalTransfer::ShowOpenSkill(engine::Ref<engine::GameObject> templ, const 
             drag->scrollView = scroll;
         }
         icon->SetName(std::to_string(OpenSkillList.size()));
+        // A tap on the icon shows its skill's tip; the icon's name is its position.
+        UIEventListener::Get(icon)->onClick = [self = engine::Ref<NormalTransfer>(this)](engine::Ref<engine::GameObject> g) {
+            if (NormalTransfer* page = self.get()) page->OnClickSkillBtn(g);
+        };
         OpenSkillList.push_back(info);
     }
     for (int c = 0; c < parent->childCount(); ++c) parent->GetChild(c)->gameObject()->SetActive(false);

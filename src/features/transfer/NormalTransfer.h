@@ -90,8 +90,8 @@ public:
 
 private:
     // The instance of a task of FUN_TYPE 20 (its TARGET_INFO part 0), null when the target is
-    // malformed (logged) or names no instance.
-    static const struct T_base_instance* TaskInstance(const struct T_base_game_task* task);
+    // malformed (logged, and *malformed set) or names no instance.
+    static const struct T_base_instance* TaskInstance(const struct T_base_game_task* task, bool* malformed = nullptr);
     void FillItemCells(engine::Ref<GuiBagItem> templ, engine::Ref<UIGrid> grid, std::vector<engine::Ref<GuiBagItem>>& cells,
                        const ConfigStringDataBase* group, bool skillLook);
 };

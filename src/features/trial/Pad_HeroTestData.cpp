@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "features/trial/CServicesJct.h"
 #include "hotfix/Hook.h"
+#include "protocol/proto/pet_home.pb.h"
 #include "ui/PadDataManager.h"
 #include "ui/tips/TipServices.h"
 
@@ -256,6 +257,10 @@ void Pad_HeroTestData::HandleGetHeroAchivementAwd(const Com::Message::S_GET_HERO
                      this, &msg);
     if (HeroData* d = FindMut(msg.type())) d->UpdateAchivementState(msg.statemap());
     Post(PadHeroTestEvents::UpdateAchivementAwd);
+}
+
+void Pad_HeroTestData::HandlePetPlay(const Com::Message::S_PETPLAY& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_HeroTestData__HandlePetPlay_S_PETPLAY_Void__Delegate", this, &msg);
 }
 
 bool Pad_HeroTestData::CheckSingleRed() {

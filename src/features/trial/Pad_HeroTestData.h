@@ -16,6 +16,10 @@
 #include "protocol/proto/hero_trial.pb.h"
 #include "ui/PadData_base.h"
 
+namespace Com::Message {
+class S_PETPLAY;
+}
+
 struct T_base_hero;
 struct T_base_hero_achievement;
 
@@ -112,6 +116,8 @@ public:
     void HandleEnterHero(const Com::Message::S_ENTER_HERO& msg);
     void HandleExchangeHeroAchivement(const Com::Message::S_EXCHANGE_HERO_ACHIEVEMENT& msg);
     void HandleGetHeroAchivementAwd(const Com::Message::S_GET_HERO_ACHIEVEMENT_AWD& msg);
+    // No behaviour of its own: a patch may give it one; nothing in the client calls it.
+    void HandlePetPlay(const Com::Message::S_PETPLAY& msg);
 
     // ---- red dots ----
     bool CheckSingleRed() override;

@@ -25,6 +25,7 @@ void InstallTutorialLinks() {
         DataBase* db = LoginSession::database();
         return db ? &db->GetGuildListByID(Pad_Tutorial::GuildID) : nullptr;
     };
+    PadHost::TutorialIsMissionTip = [] { return Pad_Tutorial::isMissionTip == 1; };
     RoleLinks::links().checkTutorial = [] {
         if (Pad_Tutorial* guide = Pad_Tutorial::Current) guide->CheckTutorial(false);
     };

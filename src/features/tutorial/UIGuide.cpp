@@ -4,12 +4,14 @@
 #include "engine/io/Device.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
+#include "engine/render/Material.h"
 #include "features/tutorial/Pad_Tutorial.h"
 #include "hotfix/Hook.h"
 #include "resources/DynamicUIManager.h"
 #include "ui/UIUtility.h"
 #include "uikit/UIRoot.h"
 #include "uikit/UICamera.h"
+#include "uikit/UIPanel.h"
 #include "uikit/UITexture.h"
 
 CORV_TYPE(UIGuide, engine::Behaviour, engine::Field("radius", &UIGuide::radius), engine::Field("border", &UIGuide::border),
@@ -66,4 +68,11 @@ void UIGuide::Update() {
     if (auto cam = UICamera::currentCamera()) screen = cam->WorldToScreenPoint(uiPostion);
     const float w = float(engine::Device::ScreenWidth()), h = float(engine::Device::ScreenHeight());
     shaderCentre = {w > 0 ? screen.x / w : 0, h > 0 ? screen.y / h : 0, 0};
+    if (!material)
+        material = std::make_shared<engine::Material>(engine::Shader::FindOrCreate("UI/GuideMask"), "UIGuideMask");
+    material->SetVector("_startPos", engine::Vector4(shaderCentre.x, shaderCentre.y, 0, 0));
+    material->SetFloat("_Radius", radius);
+    material->SetFloat("_border", border);
+    if (uITexture) uITexture->MarkAsChanged();
+    UIPanel::SetDirty();
 }

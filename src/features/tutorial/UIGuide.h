@@ -2,11 +2,16 @@
 // The spotlight mask of the guide: a dark full-screen picture with a clear circle that shrinks
 // onto the guide's pointer position when the player taps beside the target. Runs on real time,
 // so it plays while a lesson holds the game's time at 0.
+#include <memory>
+
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 
 class UITexture;
+namespace engine {
+class Material;
+}
 
 class UIGuide : public engine::Behaviour {
 public:
@@ -25,4 +30,6 @@ public:
     void Stop();
     // The shader centre handed over last (screen fractions).
     engine::Vector3 shaderCentre{0, 0, 0};
+    // The mask's material: "_startPos", "_Radius" and "_border" are written into it each frame.
+    std::shared_ptr<engine::Material> material;
 };

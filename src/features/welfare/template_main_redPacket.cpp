@@ -30,3 +30,9 @@ void template_main_redPacket::SetRedPacketInfo(int32_t packetId, int32_t id, con
 }
 
 bool template_main_redPacket::isSelf(int32_t packetId) const { return PacketID == packetId; }
+
+void template_main_redPacket::Update() { UpdateTipsTime(); }
+
+void template_main_redPacket::UpdateTipsTime() {
+    CORV_HOTFIX_HOOK(void, "__template_main_redPacket__UpdateTipsTime_Void__Delegate", this);
+}

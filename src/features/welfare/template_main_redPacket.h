@@ -17,6 +17,9 @@ public:
     void SetRedPacketInfo(int32_t packetId, int32_t id, const Com::Message::BasePlayerMsg& sender);
     // The offer stands for that packet kind.
     bool isSelf(int32_t packetId) const;
+    // Every frame; shows no time of its own (a patch may give it one).
+    void Update() override;
+    void UpdateTipsTime();
 
     int32_t PacketID = 0, Id = 0;
     std::shared_ptr<const Com::Message::BasePlayerMsg> sender;

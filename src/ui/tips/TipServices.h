@@ -100,6 +100,8 @@ struct TipServices {
     std::function<int(int itemId)> lotteryStorageId;
     // Takes a treasure-storage slot out into the bag (the storage's own sender, so its hot-fix applies).
     std::function<void(int storageId)> takeOutOfStorage;
+    // Opens the batch-use tip for a bag stack (the bag's own tip).
+    std::function<void(BagItemPtr stack)> showBatchUse;
     // The new-server discount of item 142110 is on (list 410 in its window, its state not 2).
     std::function<bool()> discountOn;
     // A source-page row (the bag's link row widget): its name and text link.

@@ -1,4 +1,7 @@
 // Owned-item checks and amount texts.
+#include <algorithm>
+#include <limits>
+
 #include "common/ItemServices.h"
 #include "common/NumberFormat.h"
 #include "common/RewardCell.h"
@@ -32,8 +35,12 @@ bool IsRoleCurrency(int32_t tpid) {
     return tpid == BagConst::GOLD_TPID || tpid == BagConst::BND_DIAMOND_TPID || tpid == BagConst::DIAMOND_TPID;
 }
 
-// The low 32 bits read as a signed integer.
-int32_t Low32(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
+// A 64-bit amount in the 32-bit range of the counts it is compared with; a hoard above that range
+// stays "enough" instead of wrapping negative.
+int32_t Low32(int64_t v) {
+    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "world/combat/DamageProcess.h"
+#include "world/combat/SkillEffectManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -312,6 +313,10 @@ void DamageProcess::TriggerDelayDmgInfos(DelayDamageInfos* infos) {
         DelayDamageInfo::Release(info);
     }
     infos->delayDamageInfos.clear();
+    // The main player's own hits shake the camera as their release row says.
+    const RoleInfo* role = PlayerManager::characterInfo;
+    if (role && !infos->fromID.empty() && infos->fromID == role->fighterId)
+        SkillEffectManager::PlayHitShake(infos->baseskillid);
 }
 
 void DamageProcess::WhenHitMoveackAct(const std::string& fgid, const DelayHitMoveActionInfo& info) {

@@ -9,11 +9,21 @@
 #include "engine/object/TypeRegistry.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
+#include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIToggle.h"
+#include "world/effects/audio/AudioManager.h"
 #include "world/entity/PlayerManager.h"
 
-CORV_TYPE(UIToolChangePK, engine::Behaviour, engine::Field("toggleParent", &UIToolChangePK::toggleParent));
+CORV_TYPE(UIToolChangePK, engine::Behaviour, engine::Field("toggleParent", &UIToolChangePK::toggleParent),
+          engine::Field("desLabs", &UIToolChangePK::desLabs),
+          engine::Method("OnClickClose", &UIToolChangePK::OnClickClose));
+
+namespace {
+void PkClickSound() {
+    if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayUIJMTY1();
+}
+}  // namespace
 
 int UIToolChangePK::StateOfToggle(const std::string& name) {
     if (name.empty()) return 0;
@@ -26,6 +36,13 @@ void UIToolChangePK::OnEnable() {
     textsSet_ = true;
     for (size_t i = 0; i < desLabs.size(); ++i)
         if (desLabs[i]) desLabs[i]->SetText(common::GameTexts::Language("tipschangepk", "textdes_" + std::to_string(i + 1)));
+    // A tap on a state toggle chooses that state.
+    engine::Ref<UIToolChangePK> self(this);
+    engine::Ref<engine::GameObject> parent = toggleParent ? toggleParent : gameObject();
+    for (const auto& toggle : parent->GetComponentsInChildren<UIToggle>(true))
+        UIEventListener::Get(toggle->gameObject())->onClick = [self](engine::Ref<engine::GameObject> go) {
+            if (self) self->OnClickSure(go);
+        };
 }
 
 void UIToolChangePK::showPad(bool isShow) {
@@ -52,6 +69,10 @@ void UIToolChangePK::OnClickSure(engine::Ref<engine::GameObject> go) {
     lastRequested = StateOfToggle(mToggleName);
     if (PlayerManager* pm = PlayerManager::Instance()) pm->SendChangePKState(lastRequested);
     showPad(false);
+    PkClickSound();
 }
 
-void UIToolChangePK::OnClickClose() { showPad(false); }
+void UIToolChangePK::OnClickClose() {
+    showPad(false);
+    PkClickSound();
+}

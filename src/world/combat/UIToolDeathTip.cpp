@@ -13,11 +13,16 @@
 #include "engine/object/TypeRegistry.h"
 #include "features/bag/BagPacks.h"
 #include "features/boss/Pad_BossData.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_shop.h"
 #include "features/role/RoleInfo.h"
+#include "ui/PadHost.h"
+#include "world/effects/audio/AudioManager.h"
 #include "hotfix/Hook.h"
 #include "platform/settings/Pad_SystemSetData.h"
 #include "ui/MainGuiEvents.h"
 #include "ui/UIToolTipManager.h"
+#include "uikit/UIButton.h"
 #include "uikit/UILabel.h"
 #include "world/entity/PlayerManager.h"
 #include "world/scene/CServicesMap.h"
@@ -28,7 +33,20 @@ CORV_TYPE(UIToolDeathTip, engine::Behaviour, engine::Field("vipLabTex", &UIToolD
           engine::Field("deathLabTex", &UIToolDeathTip::deathLabTex),
           engine::Field("deathLabTex1", &UIToolDeathTip::deathLabTex1), engine::Field("Atkter", &UIToolDeathTip::Atkter),
           engine::Field("relifecount", &UIToolDeathTip::relifecount), engine::Field("Type1", &UIToolDeathTip::Type1),
-          engine::Field("Type2", &UIToolDeathTip::Type2));
+          engine::Field("Type2", &UIToolDeathTip::Type2), engine::Field("dzBtn", &UIToolDeathTip::dzBtn),
+          engine::Field("hcBtn", &UIToolDeathTip::hcBtn), engine::Field("vipBtn", &UIToolDeathTip::vipBtn),
+          engine::Field("labNames", &UIToolDeathTip::labNames),
+          engine::Method("OnClickSure", &UIToolDeathTip::OnClickSure),
+          engine::Method("OnClickCancel", &UIToolDeathTip::OnClickCancel),
+          engine::Method("OnClickClosePanel", &UIToolDeathTip::OnClickClosePanel),
+          engine::Method("OnClickAddBtn", &UIToolDeathTip::OnClickAddBtn),
+          engine::Method("OnClickExit", &UIToolDeathTip::OnClickExit),
+          engine::Method("OnClickBirth", &UIToolDeathTip::OnClickBirth),
+          engine::Method("OnClickBuy", &UIToolDeathTip::OnClickBuy),
+          engine::Method("OnClickFunBtn1", &UIToolDeathTip::OnClickFunBtn1),
+          engine::Method("OnClickFunBtn2", &UIToolDeathTip::OnClickFunBtn2),
+          engine::Method("OnClickFunBtn3", &UIToolDeathTip::OnClickFunBtn3),
+          engine::Method("OnClickFunBtn4", &UIToolDeathTip::OnClickFunBtn4));
 
 namespace {
 
@@ -53,6 +71,14 @@ int64_t ServerNow() { return TimerManager::Main().GetServerSeconds(); }
 int64_t ReviveItems() { return BagPacks::Instance().GetItemCount(UIToolDeathTip::kReviveItem); }
 
 RoleInfo* Role() { return PlayerManager::characterInfo; }
+
+void DeathClickSound() {
+    if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayUIJMTY1();
+}
+
+void DeathLink(int32_t id) {
+    if (PadHost::Linkfun) PadHost::Linkfun(id, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+}
 
 }  // namespace
 
@@ -155,6 +181,7 @@ void UIToolDeathTip::OnClickSure() {
         }
     }
     if (ShowJoyStick) ShowJoyStick(true);
+    DeathClickSound();
 }
 
 void UIToolDeathTip::OnClickCancel() {
@@ -163,6 +190,20 @@ void UIToolDeathTip::OnClickCancel() {
     if (ActionOnCancel) ActionOnCancel();
     Pad_BossData::Instance().OpenBossHurtRank = false;
     PostUi(kOpenBossHurtRank, false);
+    DeathClickSound();
+}
+
+void UIToolDeathTip::OnClickBuy() {
+    const auto* shops = LoadConfigManager::ShopContainer;
+    if (shops && shops->dict.Get("416")) DeathClickSound();
+}
+
+void UIToolDeathTip::OnClickFunBtn1() { DeathLink(170); }
+void UIToolDeathTip::OnClickFunBtn2() { DeathLink(171); }
+void UIToolDeathTip::OnClickFunBtn3() { DeathLink(172); }
+void UIToolDeathTip::OnClickFunBtn4() {
+    const RoleInfo* role = Role();
+    if (role && !role->HaveReceiveChargeReward()) DeathLink(173);
 }
 
 void UIToolDeathTip::OnClickClosePanel() { Show(false, type, ""); }

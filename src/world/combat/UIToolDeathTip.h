@@ -11,6 +11,7 @@
 #include "engine/object/Ref.h"
 #include "ui/tips/FeatureTipCalls.h"
 
+class UIButton;
 class UILabel;
 namespace engine {
 class GameObject;
@@ -39,6 +40,13 @@ public:
     void OnClickAddBtn();
     void OnClickExit();
     void OnClickBirth() {}
+    void OnClickBuy();
+    // The ways to get stronger: link functions 170 to 172, and 173 (the first charge) until its
+    // reward was taken.
+    void OnClickFunBtn1();
+    void OnClickFunBtn2();
+    void OnClickFunBtn3();
+    void OnClickFunBtn4();
 
     void OnEnable() override;
     void Update() override;
@@ -51,6 +59,7 @@ public:
     std::function<void()> ActionOnCancel;
     engine::Ref<UILabel> vipLabTex, reBrithLabTex, exitLabTex, deathLabTex, deathLabTex1, Atkter, relifecount;
     engine::Ref<engine::GameObject> Type1, Type2;
+    engine::Ref<UIButton> dzBtn, hcBtn, vipBtn;
     std::vector<engine::Ref<UILabel>> labNames;
     float exitTime = 0;
     int MaxFuhuo = 0;

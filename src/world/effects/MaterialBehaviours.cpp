@@ -1,6 +1,7 @@
 #include "world/effects/MaterialBehaviours.h"
 
 #include "engine/Clock.h"
+#include "engine/dump/GUI.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/render/Material.h"
@@ -106,6 +107,16 @@ void DissloveControl::StepDisslove() {
     time1 = 0;
     OpenDisslove = (OpenDisslove + 1) % 3;
     if (OpenDisslove == 1 && material) material->SetFloat("_DissloveAmount", 0);
+}
+
+// The artists' switches, drawn over the scene while the component runs.
+void DissloveControl::OnGUI() {
+    if (engine::GUI::Button(engine::Rect(10, 10, 100, 50), "开关灯效")) ToggleLight();
+    if (engine::GUI::Button(engine::Rect(10, 70, 100, 50), "开关轮廓特效")) ToggleOutLine();
+    if (engine::GUI::Button(engine::Rect(10, 120, 100, 50), "切换消隐特效")) StepDisslove();
+    engine::GUI::Label(engine::Rect(120, 10, 50, 50), std::to_string(OpenLight));
+    engine::GUI::Label(engine::Rect(120, 70, 50, 50), std::to_string(OpenOutLine));
+    engine::GUI::Label(engine::Rect(120, 120, 50, 50), std::to_string(OpenDisslove));
 }
 
 // ---- colours, scrolling, sorting, faces ----

@@ -54,6 +54,7 @@ class DissloveControl : public engine::Behaviour {
 public:
     void Start() override;
     void Update() override;
+    void OnGUI() override;
     static int reverseintTobool(int b) { return b == 0 ? 1 : 0; }
     // The test switches of the debug overlay.
     void ToggleLight();

@@ -6,6 +6,7 @@
 #include "engine/dump/DumpWriter.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/Components.h"
+#include "world/entity/controller/EquipModelMgr.h"
 #include "world/objects/FishMgr.h"
 #include "world/objects/PartnerManager.h"
 #include "world/objects/RemotePlayerController.h"
@@ -35,6 +36,12 @@ void Write(engine::DumpWriter& w) {
                 line += " fishing";
                 if (fish->bechObj) line += " on its bench";
                 if (fish->fishid != 0) line += " with a fish";
+            }
+            // The look's parts that come from the player's record rather than its items.
+            if (const EquipModelMgr* look = rp->components ? rp->components->equipModelMgr.get() : nullptr) {
+                if (look->_showWingsStyle) line += " wing " + std::to_string(look->_showWingsStyle);
+                if (look->_showTailStyle) line += " tail " + std::to_string(look->_showTailStyle);
+                if (look->_showGloveStyle) line += " glove " + std::to_string(look->_showGloveStyle);
             }
             w.Line(line);
         }

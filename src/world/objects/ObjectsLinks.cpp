@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "config/LoadConfigHelper.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_scene_monster.h"
 #include "core/data/GameDataManager.h"
@@ -305,6 +306,9 @@ void InstallReads() {
         r.fashion.assign(info->fashions.begin(), info->fashions.end());
         r.starEquipStyle = info->starPrecious;
         r.isMonster = info->fromArenaMonster;
+        r.CurrnWingWear = info->CurrnWingWear;
+        r.GloveID = info->GloveID;
+        r.TailModel = LoadConfigHelper::GetModleByITailLevel(info->TailID);
         // On foot, or riding nothing: no mount model.
         if (info->mountState >= 1 && info->UseMountId >= 1 && RemotePlayerManager::MountModelOf)
             r.MountModel = RemotePlayerManager::MountModelOf(info->UseMountId, info->UseMountChangeId);
@@ -357,6 +361,8 @@ void InstallMonsterLinks() {
     CombatDrops::links().monsterDead = [](const Com::Message::S_MONSTER_DEAD& msg) {
         UserDotFightBoss(msg);
         if (MonsterManager* m = MonsterManager::Instance()) m->MonsterDie(msg.figherid(), msg.killerid());
+        // An arena opponent shown as a player dies as that player.
+        if (RemotePlayerManager* players = RemotePlayerManager::Instance()) players->MonsterPlayerDie(msg.figherid());
     };
     // The summon plays its death and stays registered until it leaves the view.
     CombatDrops::links().summonDead = [](const std::string& id) {

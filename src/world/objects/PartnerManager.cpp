@@ -175,6 +175,7 @@ PartnerInfo* PartnerManager::AddPartner(const Com::Message::PartnerDataMsg& msg)
     const T_base_partner* row = table ? table->dict.Get(msg.partnerid()) : nullptr;
     if (!row) engine::LogWarningF("partner {}: no partner row {}", info.fighterId, msg.partnerid());
     pc->SpawnPartner(info, msg.partnerid(), row ? row->STYLE : 0);
+    if (!pc->components || !pc->components->master) waitToSetParentFighterIDs.Set(info.fighterId, info.ownerId);
     if (row && pc->ownAttr) pc->ownAttr->MOVE_SPEED = float(row->MOVE_SPEED);
     return &info;
 }
@@ -188,7 +189,25 @@ bool PartnerManager::OnPartnerLeave(std::string_view fighterId) {
             if (registry->GetRecipient(pc->FighterID) == pc) registry->RemoveRecipients(pc->FighterID);
         pc->OnLeave();
     }
+    waitToSetParentFighterIDs.Remove(std::string(fighterId));
     return PartnerInfos.Remove(std::string(fighterId));
+}
+
+void PartnerManager::SetPartnerParent(BaseController* parent) {
+    if (!parent) return;
+    std::string partnerId;
+    for (const auto& [partner, owner] : waitToSetParentFighterIDs)
+        if (owner == parent->FighterID) {
+            partnerId = partner;
+            break;
+        }
+    if (partnerId.empty()) return;
+    if (PartnerInfo* info = Find(partnerId))
+        if (BaseController* pc = info->controller.get()) {
+            if (pc->components) pc->components->master = parent;
+            parent->SetPartner(pc);
+        }
+    waitToSetParentFighterIDs.Remove(partnerId);
 }
 
 void PartnerManager::Update() {
@@ -224,4 +243,5 @@ void PartnerManager::Dispose() {
         pc->OnLeave();
     }
     PartnerInfos.Clear();
+    waitToSetParentFighterIDs.Clear();
 }

@@ -75,8 +75,12 @@ public:
     bool Remove(std::string_view fighterId) { return OnPartnerLeave(fighterId); }
     bool SetPosition(std::string_view fighterId, int32_t x, int32_t y);
     bool SetPath(std::string_view fighterId, std::span<const int32_t> path, int32_t moveType);
+    // A partner that came before its owner: the owner, once spawned, takes the first one waiting for it.
+    void SetPartnerParent(BaseController* parent);
 
     common::OrderedMap<std::string, PartnerInfo> PartnerInfos;
+    // Partners whose owner was not registered when they spawned: partner fighter id to owner id.
+    common::OrderedMap<std::string, std::string> waitToSetParentFighterIDs;
 
 private:
     inline static PartnerManager* _instance = nullptr;

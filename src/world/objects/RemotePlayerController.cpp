@@ -20,6 +20,7 @@
 #include "world/entity/controller/Health.h"
 #include "world/entity/controller/PhotoModeLinks.h"
 #include "world/entity/controller/StateGraphInstance.h"
+#include "world/objects/PartnerManager.h"
 #include "world/objects/RemotePlayerManager.h"
 #include "world/player/Locomotor.h"
 #include "world/scene/MapManager.h"
@@ -205,6 +206,8 @@ void RemotePlayerController::WhenSpawned() {
     if (characterGene)
         if (engine::Ref<engine::GameObject> root = characterGene->baseModel()) root->SetActive(true);
     if (components && components->buffmgr) components->buffmgr->EnterAlBuff();
+    // A partner of this player that came first gets its master now.
+    if (PartnerManager* partners = PartnerManager::Instance()) partners->SetPartnerParent(this);
     if (const RemotePlayerInfo* p = info(); p && p->mountState > 0) ShowMount(false);
 }
 

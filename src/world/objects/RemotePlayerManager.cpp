@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "config/GeneralValues.h"
+#include "config/LoadConfigHelper.h"
 #include "config/LoadConfigManager.h"
 #include "config/TableReader.h"
 #include "config/tables/T_base_fashion.h"
@@ -139,8 +140,17 @@ void RemotePlayerInfo::SetValues(const Com::Message::PlayerDataMsg& msg) {
     if (msg.has_playerfacademsg()) {
         const auto& f = msg.playerfacademsg();
         CopyFacade(*this, f);
-        for (const auto& prop : f.propertylist())
+        std::vector<FacadeProperty> props;
+        props.reserve(size_t(f.propertylist_size()));
+        for (const auto& prop : f.propertylist()) {
             if (prop.key() == kRedNameProperty) RedNameValue = prop.value();
+            // The record keeps the tail level; the look takes that level's model.
+            if (prop.key() == LoadConfigHelper::kTailLevel) TailID = prop.value();
+            props.push_back({prop.key(), prop.value(), prop.strvalue()});
+        }
+        int32_t tailModel = 0;
+        LoadConfigHelper::GetModelIDByRepeatedField(props, GloveID, tailModel);
+        CurrnWingWear = LoadConfigHelper::GetModelIByItemid(f.wingid());
     }
 }
 

@@ -86,6 +86,9 @@ struct RemotePlayerInfo : WorldObjectInfo, BaseAttrInfo {
     bool HasShowBuff(int32_t buffId) const;
     // The tail level the player shows (its model is that level's tail row's).
     int32_t TailID = 0;
+    // The models of the worn wing and right glove, from the look's wing id and properties.
+    int32_t CurrnWingWear = 0;
+    int32_t GloveID = 0;
     void UpdateTail(int32_t tailLevel) { TailID = tailLevel; }
 };
 
@@ -132,6 +135,8 @@ public:
 
     // Death and revival of a remote player (or of an arena opponent shown as one).
     void PlayerDie(std::string_view fighterId);
+    // S_MONSTER_DEAD: the death of a PvP opponent shown as a player (none for a plain monster).
+    void MonsterPlayerDie(std::string_view fighterId) { PlayerDie(fighterId); }
     void Relive(std::string_view fighterId, int32_t posX, int32_t posY);
     void UpdateRemotePalyerRedName(std::string_view fighterId, int32_t value);
     // The skill-buff handler: the buff is shown over the player's head (once).

@@ -19,6 +19,9 @@
 #include "ui/PadBase.h"
 #include "ui/UIToolRightBottonTip.h"
 #include "ui/UIToolTipManager.h"
+#include "ui/tips/UIToolDialogTip.h"
+#include "world/skills/ui/Pad_NewSkill.h"
+#include "world/skills/ui/SkillPages.h"
 #include "world/player/PlayController.h"
 
 namespace {
@@ -44,6 +47,31 @@ void PressQuickUseTip() {
     if (tip && tip->gameObject()->activeInHierarchy()) tip->OnClickBtn();
 }
 
+bool TutorialShows() {
+    GUIManager* ui = GUIManager::Instance();
+    PadBase* pad = ui ? ui->Tutorial() : nullptr;
+    return pad && pad->IsShow();
+}
+
+// The skill panel's upgrade page takes its automatic upgrade while the panel shows.
+void UpgradeShownSkill() {
+    Pad_NewSkill* skills = Pad_NewSkill::Instance();
+    if (!skills || !skills->IsShow() || !skills->ShowSkillControl || !skills->ShowSkillControl->UpSkill) return;
+    skills->ShowSkillControl->UpSkill->AutoUpSkillMsg();
+}
+
+// The dialog tip's cancel, while it shows and the guide does not.
+void CancelDialogTip() {
+    if (TutorialShows()) return;
+    UIToolTipManager* tips = UIToolTipManager::Instance();
+    UIToolDialogTip* tip = tips ? tips->ToolDialogTip.get() : nullptr;
+    if (tip && tip->gameObject()->activeInHierarchy()) tip->OnClickCancel();
+}
+
+void RunScreen(const std::function<void()>& screen) {
+    if (screen) screen();
+}
+
 void PushLater(eAutoGameCommandType type) {
     TimerManager::Main().doOnce(1000, common::Action([type] {
         GameEvents::TriggerCheckEvent<eAutoGameCommandType>(eGameEventTypes::PushAutoGameCommand, type);
@@ -60,16 +88,17 @@ void AutoGameCommand::Excute() {
         case eAutoGameCommandType::LineTalk: PostUi(kDoDailyTask); break;
         case eAutoGameCommandType::ClickTutorial: PassShownTutorial(); break;
         case eAutoGameCommandType::UseItem: PressQuickUseTip(); break;
-        case eAutoGameCommandType::NpcTalk:
-            if (NpcTalk) NpcTalk();
+        case eAutoGameCommandType::NpcTalk: RunScreen(NpcTalk); break;
+        case eAutoGameCommandType::PlotTalk: RunScreen(PlotTalk); break;
+        case eAutoGameCommandType::SkillUpgrade: UpgradeShownSkill(); break;
+        case eAutoGameCommandType::CopyMapTalk:
+            if (!TutorialShows()) RunScreen(CopyMapTalk);
             break;
+        case eAutoGameCommandType::CopyMapUsePet: CancelDialogTip(); break;
+        case eAutoGameCommandType::LineTalkReward: RunScreen(LineTalkReward); break;
         case eAutoGameCommandType::CopyMap:
         case eAutoGameCommandType::CloseAllPanel: CloseAllPanels(); break;
-        default:
-            // The skill, instance and task screens press their own buttons once they
-            // exist; until then the command only leaves the queue.
-            engine::LogDebug("auto-run command " + std::to_string(int(CommandType)) + " has no screen");
-            break;
+        default: break;
     }
 }
 

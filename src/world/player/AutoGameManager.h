@@ -22,9 +22,14 @@ public:
     virtual bool CheckTime() const;
     virtual void Excute();
     double lead = 0;
-    // The NPC-talk command presses the NPC dialog's OK while the dialog shows (the dialog's
-    // home sets it).
+    // The screens above this layer press their own buttons; each home sets its own:
+    // NpcTalk presses the NPC dialog's OK and PlotTalk taps its background while the dialog
+    // shows; CopyMapTalk enters the shown instance panel's map; LineTalkReward follows the green
+    // go buttons of the shown task panel's line or daily tab.
     static inline std::function<void()> NpcTalk;
+    static inline std::function<void()> PlotTalk;
+    static inline std::function<void()> CopyMapTalk;
+    static inline std::function<void()> LineTalkReward;
 };
 
 class CommandFactory {

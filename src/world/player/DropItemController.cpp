@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "config/LoadConfigManager.h"
+#include "config/tables/T_base_item.h"
 #include "config/tables/T_base_modelshow.h"
+#include "common/GameTexts.h"
 #include "core/data/GameConst.h"
 #include "session/GameServices.h"
 #include "engine/Clock.h"
@@ -14,7 +16,10 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "world/effects/audio/AudioManager.h"
+#include "ui/UIUtility.h"
+#include "world/entity/CacheModelInfo.h"
 #include "world/entity/EntityManager.h"
+#include "world/entity/PartBindTransform.h"
 #include "world/entity/ModelEntityManager.h"
 #include "world/player/DropItemManager.h"
 #include "world/player/PlayController.h"
@@ -25,6 +30,18 @@ CORV_TYPE(DropItemController, engine::Behaviour);
 
 namespace {
 constexpr int kLayerDropItem = 12, kLayerModelEffect = 16;
+constexpr int kTrailModelId = 527;
+constexpr int kDropNameSize = 18;
+
+bool HasHeads() {
+    const auto& h = DropItemController::HeadNames();
+    return h.hasDisplay && h.add && h.remove && h.hasDisplay();
+}
+}  // namespace
+
+DropItemController::HeadNameLinks& DropItemController::HeadNames() {
+    static HeadNameLinks links;
+    return links;
 }
 
 void DropActive::Start() {
@@ -86,15 +103,122 @@ void DropItemController::OnLoadAssetSuccess(bool loaded, int /*guid*/, engine::R
                                             const std::string& /*bindPoint*/) {
     if (!loaded) return;
     CoreModel = object;
-    if (CoreModel) SetLayer(CoreModel);
+    ModelReadyInit();
     ShowDropOarticle = false;
     SetDropActive();
     if (MainObject) SetLayer(MainObject);
     InitDropPostion();
+    UpdateData();
     // The drop's own sound, once, as it lands.
     if (!DropAudioName.empty())
         if (Audio::AudioManager* audio = Audio::AudioManager::Instance())
             audio->PlayPersistSoundWithName(DropAudioName, DropAudioName, false, false);
+    LoadEquipParticle();
+}
+
+void DropItemController::ModelReadyInit() {
+    if (CoreModel) InitBaseModel();
+}
+
+void DropItemController::InitBaseModel() {
+    cacheModelInfo = CoreModel->GetComponent<CacheModelInfo>();
+    if (!cacheModelInfo) {
+        cacheModelInfo = CoreModel->AddComponent<CacheModelInfo>();
+        cacheModelInfo->Init();
+    }
+    SetLayer(CoreModel);
+}
+
+std::string DropItemController::ItemNameText() const {
+    const auto* items = LoadConfigManager::ItemContainer;
+    const T_base_item* row = items && dpitem ? items->dict.Get(std::to_string(dpitem->ItemID)) : nullptr;
+    if (!row || dpitem->Type != 6) return "unknow_item";
+    std::string text = UIUtility::GetItemColorbyQual(row->QUALITY) +
+                       common::GameTexts::Language("ItemName", std::to_string(dpitem->ItemID));
+    if (dpitem->Num >= 2) text += "(" + std::to_string(dpitem->Num) + ")";
+    return text;
+}
+
+void DropItemController::UpdateData() {
+    if (!dpitem || !HasHeads()) return;
+    auto& heads = HeadNames();
+    const bool nameAnchor = cacheModelInfo && cacheModelInfo->nameTrans;
+    if (dpitem->ItemID != 0) {
+        const std::string text = ItemNameText();
+        if (nameAnchor) {
+            mHeadInfoIndex = heads.add(cacheModelInfo->nameTrans->gameObject(), text);
+            if (heads.setNameSize && mHeadInfoIndex != -1) fontsize = heads.setNameSize(mHeadInfoIndex, kDropNameSize);
+        }
+    } else if (dpitem->Type == 1) {
+        Name = "[00ff00]" + common::GameTexts::Language("dropitemname", "yinliang");
+        if (nameAnchor) mHeadInfoIndex = heads.add(MainObject, Name);
+    } else {
+        return;  // money of another kind has no name
+    }
+    SetShowState();
+}
+
+void DropItemController::RemoveName() {
+    if (HasHeads() && mHeadInfoIndex != -1) HeadNames().remove(mHeadInfoIndex);
+    mHeadInfoIndex = -1;
+}
+
+void DropItemController::ShowName() {
+    if (oughtShow) ShowHideDropItemHedDisplay(true);
+}
+
+void DropItemController::ShowHideDropItemHedDisplay(bool show) {
+    if (!show) {
+        RemoveName();
+        isShowHeadDisplay = false;
+    } else if (!isShowHeadDisplay && dpitem && dpitem->ItemID != 0 && HasHeads()) {
+        // Money names do not come back once hidden; an item's comes back, its label size untouched.
+        if (cacheModelInfo && cacheModelInfo->nameTrans)
+            mHeadInfoIndex = HeadNames().add(cacheModelInfo->nameTrans->gameObject(), ItemNameText());
+    }
+    SetShowState();
+}
+
+void DropItemController::LoadEquipParticle() {
+    const auto* shows = LoadConfigManager::ModelShowContainer;
+    const T_base_modelshow* row = shows ? shows->dic.Get(kTrailModelId) : nullptr;
+    EntityManager* em = EntityManager::Current();
+    if (!row || row->BINDPOINT1.empty() || !em) return;
+    if (!cacheModelInfo || !cacheModelInfo->bodyBindTransform) return;
+    engine::Ref<engine::GameObject> part = cacheModelInfo->bodyBindTransform->GetPartObject(row->BINDPOINT1);
+    if (!part) return;
+    auto data = std::make_shared<ModelData>();
+    data->ModelID = kTrailModelId;
+    data->BindPoint = row->BINDPOINT1;
+    data->EntityShowType = eEntityModelShowType::UseParent;
+    data->Parent = part->transform();
+    data->IsQorxModel = false;
+    data->ModelType = eModelType::Char;
+    data->ModelPositionType = ModelEntityManager::GetModePositionTypeByBindPoint(row->BINDPOINT1);
+    engine::Ref<DropItemController> self = engine::RefOf(this);
+    data->LoadAssetSuccessCallBack = [self](bool ok, int guid, engine::Ref<engine::GameObject> go,
+                                            const std::string& bind) {
+        if (self) {
+            self->DropParticleLoaded(ok, guid, go, bind);
+        } else if (ok && go) {
+            // The drop went while its trail loaded.
+            if (EntityManager* em = EntityManager::Current()) em->DestroyModel(guid);
+        }
+    };
+    tuoweiGuid = em->SpawnModelPaticle(data);
+}
+
+void DropItemController::DropParticleLoaded(bool loaded, int guid, engine::Ref<engine::GameObject> object,
+                                            const std::string& /*bindPoint*/) {
+    if (!loaded || !object) return;
+    if (!MainObject) {
+        if (EntityManager* em = EntityManager::Current()) em->DestroyModel(guid);
+        return;
+    }
+    SetLayer(object);
+    ShowDropOarticle = false;
+    dropActive = object->GetComponentInChildren<DropActive>(true);
+    SetDropActive();
 }
 
 void DropItemController::SetLayer(engine::Ref<engine::GameObject> object) {
@@ -207,7 +331,12 @@ void DropItemController::CalcuteDropItemDic() {
     if (!player) return;
     const engine::Vector3 a = Position(), b = player->Position();
     const float dx = a.x - b.x, dz = a.z - b.z;
-    oughtShow = dx * dx + dz * dz <= showNameDic;
+    if (dx * dx + dz * dz > showNameDic) {
+        oughtShow = false;
+        ShowHideDropItemHedDisplay(false);
+    } else {
+        oughtShow = true;
+    }
 }
 
 void DropItemController::OnRemove() {
@@ -217,11 +346,20 @@ void DropItemController::OnRemove() {
     if (tuoweiGuid != 0)
         if (EntityManager* em = EntityManager::Current()) em->DestroyModel(tuoweiGuid);
     tuoweiGuid = 0;
+    if (dpitem && fontsize != -1 && HasHeads() && mHeadInfoIndex != -1 && HeadNames().setNameSize)
+        HeadNames().setNameSize(mHeadInfoIndex, fontsize);
+    RemoveName();
     dpitem.reset();
     RemoveFromScene();
 }
 
 void DropItemController::RemoveFromScene() {
+    RemoveName();
+    if (cacheModelInfo) {
+        cacheModelInfo->ShowPart("addon_lefthand", true);
+        cacheModelInfo->ShowPart("addon_righthand", true);
+        cacheModelInfo->ShowPart("addon_tail", true);
+    }
     if (baseGuid > 0)
         if (EntityManager* em = EntityManager::Current()) em->DestroyModel(baseGuid);
     baseGuid = 0;
@@ -229,5 +367,6 @@ void DropItemController::RemoveFromScene() {
     MainObject = {};
     CoreModel = {};
     CacheTrans = {};
+    cacheModelInfo = {};
     if (go) engine::Destroy(go);
 }

@@ -11,6 +11,8 @@
 #include "engine/object/Ref.h"
 #include "world/entity/controller/WorldObjectTypes.h"
 
+class CacheModelInfo;
+
 namespace engine {
 class GameObject;
 class Transform;
@@ -50,6 +52,18 @@ public:
     static constexpr float kLifeSeconds = 300;
     static constexpr float kPickFlightSeconds = 1;  // real time
 
+    // What the drops need of the head display's item group (set by the head displays; unset,
+    // no drop has a name).
+    struct HeadNameLinks {
+        std::function<bool()> hasDisplay;
+        // Adds the text over the object; the plate's index, -1 when none was lent.
+        std::function<int(engine::Ref<engine::GameObject> owner, const std::string& text)> add;
+        std::function<void(int index)> remove;
+        // Sets the plate's name size; the size it had before.
+        std::function<int(int index, int size)> setNameSize;
+    };
+    static HeadNameLinks& HeadNames();
+
     std::shared_ptr<dropItem> dpitem;
     float LifeTime = 1;
     float BornTime = -1;
@@ -59,10 +73,15 @@ public:
     int baseGuid = -1;
     engine::Vector2 GetDicPos;
     float showNameDic = 0;
+    int fontsize = -1;
+    bool isShowHeadDisplay = false;
     bool oughtShow = false;
+    std::string Name;
+    int mHeadInfoIndex = -1;
     eObjectType ObType = eObjectType::DropItem;
     engine::Ref<engine::GameObject> MainObject, CoreModel;
     engine::Ref<engine::Transform> CacheTrans;
+    engine::Ref<CacheModelInfo> cacheModelInfo;
     int tuoweiGuid = 0;
     engine::Ref<DropActive> dropActive;
     bool ShowDropOarticle = false;
@@ -70,13 +89,21 @@ public:
     void Spawn(std::shared_ptr<dropItem> record, int modelId, const std::string& sound, float time);
     void InitBcInfo(std::shared_ptr<dropItem> record);
     void OnLoadAssetSuccess(bool loaded, int guid, engine::Ref<engine::GameObject> object, const std::string& bindPoint);
+    void ModelReadyInit();
+    void InitBaseModel();
     void SetLayer(engine::Ref<engine::GameObject> object);
     void SetDropActive();
     void InitDropPostion();
     // The pick flight: true while it goes on; at its end the action runs with the drop id.
     void InitPickPostiion(std::function<void(const std::string&)> endAction, const std::string& dropId);
     void RefreshData(std::shared_ptr<dropItem> record);
+    void UpdateData();
+    void SetShowState() { isShowHeadDisplay = mHeadInfoIndex != -1; }
     void CalcuteDropItemDic();
+    void ShowName();
+    void ShowHideDropItemHedDisplay(bool show);
+    void LoadEquipParticle();
+    void DropParticleLoaded(bool loaded, int guid, engine::Ref<engine::GameObject> object, const std::string& bindPoint);
     void OnRemove();
     void RemoveFromScene();
     engine::Vector3 Position() const;
@@ -89,6 +116,10 @@ public:
 
 private:
     void EndPickFlight();
+    // The item name shown over an item drop: "unknow_item" for an item the table lacks or a
+    // drop of another type than 6.
+    std::string ItemNameText() const;
+    void RemoveName();
     bool dropFlight_ = false, dropFlightFirst_ = false;
     bool pickFlight_ = false, pickFlightFirst_ = false;
     double pickDeadline_ = 0;

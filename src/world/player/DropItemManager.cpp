@@ -16,7 +16,11 @@
 #include "features/bag/BagPacks.h"
 #include "platform/settings/Pad_SystemSetData.h"
 #include "protocol/proto/combat_drop.pb.h"
+#include "config/DataBase.h"
+#include "session/LoginSession.h"
+#include "ui/UIToolTipManager.h"
 #include "world/combat/CServicesBattle.h"
+#include "world/effects/audio/AudioManager.h"
 #include "world/player/PlayController.h"
 #include "world/player/QorxJoystickInput.h"
 #include "world/scene/Astar.h"
@@ -182,6 +186,15 @@ void DropItemManager::LateUpdate() {
     for (auto& [id, c] : DropItems)
         if (c && (c->IsFlyingToPlayer() || c->IsDropFlying())) flying.push_back(c);
     for (DropItemController* c : flying) c->StepFlights();
+    // The pick-all waits that are over ask now (each its own request).
+    for (size_t i = 0; i < pickAllAt_.size();) {
+        if (GameNow() < pickAllAt_[i]) {
+            ++i;
+            continue;
+        }
+        pickAllAt_.erase(pickAllAt_.begin() + std::ptrdiff_t(i));
+        PickDropItems();
+    }
     if (GameNow() <= lastCheckTime) return;
     lastCheckTime = GameNow() + 0.1f;
     PeriodicWork();
@@ -192,6 +205,8 @@ void DropItemManager::PeriodicWork() {
         lastAutoShowNameTime = GameNow() + 2;
         for (auto& [id, c] : DropItems)
             if (c) c->CalcuteDropItemDic();
+        for (auto& [id, c] : DropItems)
+            if (c) c->ShowName();
     }
     AutoRemoveBytime();
     if (IsAutoPickMap()) AutoPickByTime();
@@ -311,12 +326,17 @@ dropItem* DropItemManager::GetDropItemByDropID(const std::string& id) {
     return nullptr;
 }
 
+void DropItemManager::PlayPickSound() {
+    if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayAndCacheSoundWithName("getprops");
+}
+
 bool DropItemManager::PickDropItem(const std::string& id, engine::Vector3 centre, float range) {
     const dropItem* d = GetDropItemByDropID(id);
     if (!d || !CanPick(*d)) return false;
     if (range <= 0) range = PICKITEM_DISTANCE;
     if (Dist2D(*d, centre) > range) return false;
     SendPick({id});
+    PlayPickSound();
     return true;
 }
 
@@ -338,7 +358,35 @@ void DropItemManager::AutoPickByTime() {
         c->LifeTime = -1;
     }
     if (!ids.empty()) SendPick(ids);
-    isPlaySound = false;
+    if (isPlaySound) {
+        isPlaySound = false;
+        PlayPickSound();
+    }
+}
+
+void DropItemManager::PickAllDropItem() {
+    const MapManager* maps = MapManager::Instance();
+    if (!maps || !(maps->isCopyMap || maps->currentId == 9200)) return;
+    const GameConst* gc = Consts();
+    pickAllAt_.push_back(GameNow() + (gc ? gc->AutoPickSpaceTime() : 2));
+}
+
+void DropItemManager::PickDropItems() {
+    std::vector<std::string> ids;
+    for (auto& [key, c] : DropItems) {
+        if (!c || !c->dpitem || c->dpitem->IsMine == 0) continue;
+        ids.push_back(c->dpitem->DropID);
+        c->LifeTime = -1;
+    }
+    if (!ids.empty()) SendPick(ids);
+}
+
+void DropItemManager::ShowDropTip() {
+    DataBase* db = LoginSession::database();
+    const std::string text = db ? db->GetErrorCode(1101) : std::string();
+    if (text.empty()) return;
+    if (UIToolTipManager* tips = UIToolTipManager::Instance())
+        tips->ShowPopTipMessage(text, UIToolTipManager::SYSMSG_TYPE_MIDMSG, UIToolTipManager::TYPE_NONE, 1101);
 }
 
 void DropItemManager::AutoPickAllDropItem() {

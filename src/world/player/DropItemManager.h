@@ -120,6 +120,8 @@ public:
     bool IsAutoPickMap() const;
     void FectchKillMonsReward(const Com::Message::S_FETCH_KILL_MONS_REWARD& msg);
     void AutoPickAllDropItem();
+    // In an instance or map 9200: after the automatic-pick spacing, one request for every own drop.
+    void PickAllDropItem();
     void ReduceAutoTime();
     void RemoveDropItem(const std::string& id);
     void RemoverDropPos(const std::string& fighterId);
@@ -130,8 +132,14 @@ public:
     void PeriodicWork();
     void AutoPickByTime();
     void AutoRemoveBytime();
+    // The text of error code 1101 as a floating message (no caller in the client).
+    void ShowDropTip();
 
 private:
     void SendPick(const std::vector<std::string>& ids);
+    static void PlayPickSound();
+    // The waits of PickAllDropItem still running (game time at which each asks).
+    void PickDropItems();
+    std::vector<float> pickAllAt_;
     inline static engine::Ref<DropItemManager> s_instance;
 };

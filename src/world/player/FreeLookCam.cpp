@@ -18,6 +18,8 @@
 #include "engine/object/TypeRegistry.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
+#include "platform/SystemSettingController.h"
+#include "session/GameServices.h"
 #include "platform/settings/Pad_SystemSetData.h"
 #include "uikit/UICamera.h"
 #include "ui/PadHost.h"
@@ -562,9 +564,11 @@ void FreeLookCam::SetMainCameraMask(const std::vector<std::string>& layers, bool
         const int layer = engine::LayerMask::NameToLayer(name);
         if (layer < 0) continue;
         const unsigned bit = 1u << (unsigned(layer) % 32);
+        // The model-effect layer comes back only where the settings let effects show on models.
+        const SystemSettingController* settings = GameServices::settingController;
         if (!show)
             cam->cullingMask = int(unsigned(cam->cullingMask) & ~bit);
-        else if (layer != 16)
+        else if (layer != 16 || !settings || settings->ShowEffectOnModel())
             cam->cullingMask = int(unsigned(cam->cullingMask) | bit);
     }
 }

@@ -95,7 +95,8 @@ void PlayerDump::Write(engine::DumpWriter& w) {
         for (const auto& [id, c] : drops->DropItems) {
             if (!c || !c->dpitem) continue;
             w.Line("drop " + id + " item " + std::to_string(c->dpitem->ItemID) + " at " + DumpWriter::Num(c->dpitem->x) +
-                   "," + DumpWriter::Num(c->dpitem->y) + (c->IsFlyingToPlayer() ? " flying" : ""));
+                   "," + DumpWriter::Num(c->dpitem->y) + (c->IsFlyingToPlayer() ? " flying" : "") +
+                   (c->isShowHeadDisplay ? " named" : "") + (c->tuoweiGuid != 0 ? " trail" : ""));
         }
     }
     if (const AutoGameManager* a = GameServices::AutoGame)

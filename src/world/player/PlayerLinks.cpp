@@ -302,6 +302,12 @@ void InstallPlayerLooks() {
         const T_base_tail* row = tail ? tail->GetTailUplvlData() : nullptr;
         return row ? int(row->MODEL_ID) : 0;
     };
+    // A weapon loaded while a vehicle buff holds the player is its held prop (the controller
+    // itself checks the buff).
+    EquipModelMgr::MainWeaponLoaded = [](BaseController& owner, engine::Ref<engine::GameObject> weapon) {
+        if (PlayController* player = PlayController::Instance(); player && player == &owner)
+            player->InitHandAnimator(weapon);
+    };
     // The server's tail level (role property 36) goes to the tail data, which dresses the
     // main player in the new level's tail.
     Pad_TailData::UpdateMainPlayerTail = [](int32_t modelId) {
@@ -519,6 +525,10 @@ void InstallPlayerMapLinks() {
         // A shadow it already has is replaced, not leaked.
         p->RemoveShadow();
         if (show) p->AddParticleShadow(2);
+    };
+    L::MainCamera = []() -> engine::Camera* {
+        FreeLookCam* rig = FreeLookCam::Instance();
+        return rig ? rig->camera().get() : nullptr;
     };
     L::MainCameraTo2DMap = [](bool to2D) {
         FreeLookCam* rig = FreeLookCam::Instance();

@@ -14,6 +14,7 @@
 #include "world/scene/MapGrid.h"
 
 namespace engine {
+class Camera;
 class GameObject;
 }
 enum class eSceneCameraEffectType : int32_t;
@@ -48,6 +49,8 @@ struct MapWorldLinks {
     static inline std::function<void(bool show)> MainPlayerMapShadow;
     // The main camera switches to (true) or back from (false) the texture map's top-down view.
     static inline std::function<void(bool to2D)> MainCameraTo2DMap;
+    // The camera rig's main camera; none without the rig.
+    static inline std::function<engine::Camera*()> MainCamera;
     // The joystick counts as held while a map panel is open.
     static inline std::function<void(bool moving)> SetJoystickMoving;
     // The world takes taps on monsters and on the ground again.

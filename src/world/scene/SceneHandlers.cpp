@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "common/CorvEventFrame/PostUi.h"
+#include "common/GameEvents.h"
 #include "common/TimerManager.h"
+#include "common/eGameEventTypes.h"
 #include "engine/Log.h"
 #include "features/boss/Pad_BossData.h"
 #include "features/instance/CopyMapData.h"
@@ -15,6 +17,7 @@
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "platform/settings/Pad_SystemSetData.h"
+#include "ui/GUIManager.h"
 #include "ui/MainGuiEvents.h"
 #include "ui/UIToolTipManager.h"
 #include "world/entity/PlayerManager.h"
@@ -127,9 +130,12 @@ void SQuitMapHandler::DoAct6() {
 namespace {
 
 constexpr uint16_t kUpdateTransferCD = 39907, kShowPadCopyGuide = 39052, kOnEnterPvpMultiplayer = 39703;
+// The instance guide's underground-boss page (bool show, int map id).
+constexpr uint16_t kGuideDigongBattle = 39679;
 constexpr auto kLeaveWorldBossBtnState = MainGuiEvents::LeaveWorldBossBtnState;
 constexpr auto kAppExpand = MainGuiEvents::AppExpand;
 constexpr auto kSetLoginGiftShow = MainGuiEvents::SetLoginGiftShow;
+constexpr auto kSetMissionTransferIconState = MainGuiEvents::SetMissionTransferIconState;
 
 }  // namespace
 
@@ -166,11 +172,18 @@ void SMapTransferHandler::DoAct1() {
             PostUi<bool>(kAppExpand, true);
             PostUi<bool>(kSetLoginGiftShow, true);
         }
-    } else {
-        // The instance guide and the main screen's restore steps come with their panels.
+    } else if (GUIManager* ui = GUIManager::Instance(); ui && ui->_pad_CopyGuide) {
+        // A map destination outside the underground bosses while the instance guide exists: its
+        // underground page goes and the main screen's restore steps run.
+        PostUi(kGuideDigongBattle, false, _msg->objid());
         SEnterMap::DoAct4();
         SEnterMap::DoAct5();
     }
+    // The task track's transfer icon goes; the player is no longer near a walk target.
+    PostUi(kSetMissionTransferIconState, false, static_cast<const PlayerTaskData*>(nullptr),
+           static_cast<const T_base_game_task*>(nullptr), static_cast<const T_base_daily_task*>(nullptr));
+    GameEvents::TriggerCheckEvent<bool, engine::Vector3, int>(eGameEventTypes::MainPlayerUpdateIsInRange, false,
+                                                              engine::Vector3{}, 0);
 }
 
 void SMapTransferHandler::DoType0() {

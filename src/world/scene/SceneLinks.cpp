@@ -13,6 +13,7 @@
 #include "features/guild/ClanData.h"
 #include "net/NetworkManager.h"
 #include "net/UpkeepHandlers.h"
+#include "ui/PadHost.h"
 #include "ui/widgets/UiSceneManagerBase.h"
 #include "world/scene/CServicesMap.h"
 #include "world/scene/MapManager.h"
@@ -25,6 +26,10 @@ void InstallSceneLinks() {
     RoleLinks::links().isCurmapCutSceneMap = [] {
         const MapManager* maps = MapManager::Instance();
         return maps && maps->isCurmapCutSceneMap();
+    };
+    PadHost::MapAllowsRedCheck = [] {
+        const MapManager* maps = MapManager::Instance();
+        return maps && !maps->isCurmapCutSceneMap();
     };
     RoleLinks::links().currentMapId = [] {
         const MapManager* maps = MapManager::Instance();

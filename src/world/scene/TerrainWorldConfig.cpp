@@ -1,7 +1,10 @@
 #include "world/scene/TerrainWorldConfig.h"
 
+#include <algorithm>
+
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
+#include "engine/render/Camera.h"
 #include "hotfix/Hook.h"
 
 CORV_TYPE(TerrainWorldConfig, engine::Behaviour, engine::Field("_Fog", &TerrainWorldConfig::_Fog),
@@ -28,6 +31,19 @@ std::vector<float> TerrainWorldConfig::CullDistances() const {
     d[21] = _TerrainMidSmall;
     d[26] = _TerrainParticle;
     return d;
+}
+
+void TerrainWorldConfig::SetCullDistance(engine::Camera* camera) const {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldConfig__SetCullDistance_Camera_Void__Delegate", this, camera);
+    if (!camera) return;
+    const std::vector<float> d = CullDistances();
+    std::copy(d.begin(), d.end(), camera->layerCullDistances.begin());
+}
+
+void TerrainWorldConfig::RemoveCullDistance(engine::Camera* camera) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldConfig__RemoveCullDistance_Camera_Void__Delegate", nullptr, camera);
+    if (!camera) return;
+    camera->layerCullDistances.fill(1000.0f);
 }
 
 void TerrainWorldConfig::ShowWater(int level) {

@@ -8,6 +8,7 @@
 #include "engine/object/Behaviour.h"
 
 namespace engine {
+class Camera;
 class GameObject;
 class Transform;
 }
@@ -34,6 +35,10 @@ public:
 
     // 32 per-layer distances: the six terrain layers, 0 (the far plane) elsewhere.
     std::vector<float> CullDistances() const;
+    // The scene's per-layer culling distances on a camera (0 elsewhere: the far clip plane);
+    // RemoveCullDistance gives every layer 1000.
+    void SetCullDistance(engine::Camera* camera) const;
+    static void RemoveCullDistance(engine::Camera* camera);
     void ShowWater(int level);
     void ControlSceneParticleEffect(int level);
     static void ActiveObjects(const std::vector<engine::Ref<engine::GameObject>>& objs, bool flag);

@@ -258,6 +258,19 @@ void TerrainWorldManager::LoadTerrainObject(int32_t mapId) {
     const SystemSettingController* settings = GameServices::settingController;
     ControlWaterEffect(settings ? settings->Waterlevel() : 0);
     ControlSceneParticle(settings ? settings->ShowSceneParticleLevel() : 3);
+    AddCameraCullingDistance();
+}
+
+void TerrainWorldManager::AddCameraCullingDistance() {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__AddCameraCullingDistance_Void__Delegate", this);
+    engine::Camera* cam = MapWorldLinks::MainCamera ? MapWorldLinks::MainCamera() : nullptr;
+    if (terrainConfig && cam) terrainConfig->SetCullDistance(cam);
+}
+
+void TerrainWorldManager::RemoveCameraCullingDistacne() {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__RemoveCameraCullingDistacne_Void__Delegate", this);
+    engine::Camera* cam = MapWorldLinks::MainCamera ? MapWorldLinks::MainCamera() : nullptr;
+    if (terrainConfig && cam) TerrainWorldConfig::RemoveCullDistance(cam);
 }
 
 void TerrainWorldManager::ReleaseTerrainGo() {

@@ -86,6 +86,9 @@ public:
     void SetAllBlank();
     void ControlSceneParticle(int level);
     void ControlWaterEffect(int level);
+    // The loaded scene's culling distances on the rig's main camera, or every layer back to 1000.
+    void AddCameraCullingDistance();
+    void RemoveCameraCullingDistacne();
     void ControlFogEndDis(float percent);
     void InitLowMemoryLandDic();
     std::string GetFestivalName();

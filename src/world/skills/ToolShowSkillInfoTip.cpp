@@ -18,7 +18,8 @@
 #include "world/skills/NewSkillsData.h"
 
 CORV_TYPE(ToolShowSkillInfoTip, engine::Behaviour, engine::Field("SkillName", &ToolShowSkillInfoTip::SkillName),
-          engine::Field("SkillDes", &ToolShowSkillInfoTip::SkillDes));
+          engine::Field("SkillDes", &ToolShowSkillInfoTip::SkillDes),
+          engine::Method("close", &ToolShowSkillInfoTip::close));
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "protocol/proto/equip.pb.h"
 #include "protocol/proto/equip_strengthen.pb.h"
 #include "protocol/proto/item_records.pb.h"
+#include "protocol/proto/lucky_treasury.pb.h"
 
 namespace peers {
 
@@ -44,6 +45,45 @@ struct WareHouse {
         for (const Cell& c : cells) Fill(msg.add_backpacklist(), c.stack, c.index);
     }
 };
+
+void InstallLuckyStore(GameServerStandIn& server, const std::function<void(const GameServerStandIn::Frame&)>& note) {
+    using Slots = std::vector<BagSession::LuckySlot>;
+    auto slots = std::make_shared<Slots>(std::begin(BagSession::kLuckySlots), std::end(BagSession::kLuckySlots));
+    auto fill = [](const Slots& from, auto& msg) {
+        int32_t index = 0;
+        for (const BagSession::LuckySlot& slot : from) {
+            Com::Message::LuckyTreasuryStorageMsg* rec = msg.add_storagemsg();
+            rec->set_storageid(slot.storageId);
+            rec->set_itemid(slot.itemId);
+            rec->set_num(slot.num);
+            rec->set_itemindex(++index);
+        }
+    };
+    server.OnFrame(BagSession::kGetLuckyStore, [note, slots, fill](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        note(f);
+        Com::Message::S_GET_TREASURY_STORAGE_DATA list;
+        fill(*slots, list);
+        s.SendMessage(BagSession::kLuckyStore, list);
+    });
+    server.OnFrame(BagSession::kTakeLuckyItem, [note, slots](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        note(f);
+        Com::Message::C_RECEIVE_LT_STORAGE_ITEM req;
+        req.ParseFromArray(f.payload.data(), int(f.payload.size()));
+        if (req.storageid() == 0) slots->clear();
+        else std::erase_if(*slots, [&](const BagSession::LuckySlot& slot) { return slot.storageId == req.storageid(); });
+        Com::Message::S_RECEIVE_LT_STORAGE_ITEM reply;
+        reply.set_storageid(req.storageid());
+        s.SendMessage(BagSession::kTakeLuckyItemReply, reply);
+    });
+    server.OnFrame(BagSession::kTidyLuckyStore, [note, slots, fill](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        note(f);
+        std::stable_sort(slots->begin(), slots->end(),
+                         [](const BagSession::LuckySlot& a, const BagSession::LuckySlot& b) { return a.itemId < b.itemId; });
+        Com::Message::S_TIDY_LT_STORAGE list;
+        fill(*slots, list);
+        s.SendMessage(BagSession::kTidyLuckyStoreReply, list);
+    });
+}
 
 void InstallWareHouse(GameServerStandIn& server, const std::function<void(const GameServerStandIn::Frame&)>& note) {
     // The server thread runs one frame at a time, so the warehouse needs no lock.
@@ -340,6 +380,7 @@ std::shared_ptr<BagSession::Record> BagSession::Install(GameServerStandIn& serve
         server.OnFrame(id, [note](GameServerStandIn&, const GameServerStandIn::Frame& f) { note(f); });
     InstallCompose(server, note);
     InstallWareHouse(server, note);
+    InstallLuckyStore(server, note);
     return record;
 }
 

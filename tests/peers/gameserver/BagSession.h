@@ -56,6 +56,15 @@ public:
                              kTidyStorageReply = 6104, kStorageGetList = 6105, kStorageList = 6106,
                              kStorageBuy = 6109, kStorageBuyReply = 6110;
     static constexpr int32_t kToWareHouse = 113, kFromWareHouse = 114;
+    // The lucky treasury's store of won items: its slots at start (slot id, item id, count); the
+    // list answers with them, a take-out (slot id, 0 = all) drops them and answers with the slot
+    // id, the tidy answers with the slots ordered by item id.
+    struct LuckySlot {
+        int32_t storageId, itemId, num;
+    };
+    static constexpr LuckySlot kLuckySlots[] = {{11, 1002, 1}, {12, 1001, 2}, {13, 1001, 5}};
+    static constexpr int32_t kGetLuckyStore = 4503, kLuckyStore = 4504, kTakeLuckyItem = 4507,
+                             kTakeLuckyItemReply = 4508, kTidyLuckyStore = 4509, kTidyLuckyStoreReply = 4510;
     // A monster drop picked up: the gain shows as the item pop.
     static constexpr int32_t kFromMonsterDrop = 133;
 

@@ -65,6 +65,7 @@ std::shared_ptr<MarketSession::Record> MarketSession::Install(GameServerStandIn&
     auto st = std::make_shared<MarketState>();
     st->listed[kListedTrade] = Entry(kListedTrade, kSeller, kListedItem, kListedNum, kListedTotal, 0);
     st->listed[78] = Entry(78, kSeller, 1003, 1, 45, 0);
+    st->listed[kGemTrade] = Entry(kGemTrade, kSeller, kGemItem, kGemNum, kGemTotal, 0);
     st->asked[kAskedTrade] = Entry(kAskedTrade, kSeller, kListedItem, kAskedNum, kAskedTotal, 1);
     // Every request of the families is recorded, then answered by `answer`.
     auto on = [&server, record](int32_t id, std::function<void(GameServerStandIn&, const Frame&)> answer) {

@@ -31,6 +31,8 @@ struct MarketSession {
     // The other player of the demo market and trade.
     static constexpr int32_t kSeller = 2002;
     static constexpr int32_t kListedTrade = 77, kListedItem = 1001, kListedNum = 3, kListedTotal = 10;
+    // The seller's gem listing (item 1311 x 2 for 24), a sellable item's price reference.
+    static constexpr int32_t kGemTrade = 79, kGemItem = 1311, kGemNum = 2, kGemTotal = 24;
     // The seller's buying request (list type 1): item 1001 x 2 for 40; a deal for it ends it.
     static constexpr int32_t kAskedTrade = 88, kAskedNum = 2, kAskedTotal = 40;
 

@@ -49,6 +49,8 @@ void FillMarriage(Com::Message::PlayerMarryMsg& m, int32_t nowS) {
     m.set_marrychairtype(MarrySession::kChairType);
     m.set_marrychairstage(1);
     m.set_marryinscnt(1);
+    // The couple's betrothal gift: gift row 1, the wedding kind of the booking page.
+    m.set_betrothalgiftstype(1);
 }
 
 void FillMate(Com::Message::BasePlayerMsg& p, bool offline = false) {

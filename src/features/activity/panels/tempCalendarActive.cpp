@@ -22,7 +22,7 @@ using engine::Method;
 CORV_TYPE(tempCalendarActive, engine::Behaviour, Field("Parent", &tempCalendarActive::Parent),
           Field("Name", &tempCalendarActive::Name), Field("Time", &tempCalendarActive::Time),
           Field("Bg", &tempCalendarActive::Bg), Field("ActiveTipsObj", &tempCalendarActive::ActiveTipsObj),
-          Method("OnCLickThis", &tempCalendarActive::OnCLickThis));
+          Method("OnCLickThis", &tempCalendarActive::OnCLickThis), Method("OnClickDetail", &tempCalendarActive::OnClickDetail));
 
 namespace ap = activepanel;
 
@@ -77,5 +77,11 @@ void tempCalendarActive::OnCLickThis() {
     if (ActiveTipsObj)
         ActiveTipsObj->ShowPad(true, ap::Text("DailyActivityName", std::to_string(_config.ACTIVITY_ID)), _config.ICON_GUILD,
                                _activeDataStr, reward);
+    ap::ClickSound();
+}
+
+void tempCalendarActive::OnClickDetail() {
+    CORV_HOTFIX_HOOK(void, "__tempCalendarActive__OnClickDetail_Void__Delegate", this);
+    if (Parent) Parent->OpenDetailPanel(_config);
     ap::ClickSound();
 }

@@ -25,6 +25,8 @@ public:
     void UpdateState();
     static std::string TeamType(int team);
     void OnCLickThis();
+    // The row's detail button: the calendar's detail box (map and NPCs) for this activity.
+    void OnClickDetail();
 
     engine::Ref<ActiveCalendar> Parent;
     engine::Ref<UILabel> Name, Time;

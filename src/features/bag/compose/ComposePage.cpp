@@ -52,7 +52,8 @@ CORV_TYPE(ComposePage, PageBase, Field("Father", &ComposePage::Father), Field("t
           Method("OnClickUse", &ComposePage::OnClickUse), Method("OnClickCancel", &ComposePage::OnClickCancel),
           Method("OnClickPlus", &ComposePage::OnClickPlus), Method("OnClickMinus", &ComposePage::OnClickMinus),
           Method("OnClickMax", &ComposePage::OnClickMax),
-          Method("RightTogValueChange", &ComposePage::RightTogValueChange));
+          Method("RightTogValueChange", &ComposePage::RightTogValueChange),
+          Method("OnClickAudio", &ComposePage::OnClickAudio));
 
 namespace {
 
@@ -346,6 +347,8 @@ void ComposePage::OnClickMax() {
 }
 
 void ComposePage::OnClickUse() { OnClickComposeCnt(curCnt); }
+
+void ComposePage::OnClickAudio() { Click(); }
 
 void ComposePage::OnClickCancel() {
     if (SecondUse) SecondUse->SetActive(false);

@@ -89,6 +89,8 @@ public:
     void OnClickMax();
     void OnClickUse();
     void OnClickCancel();
+    // The click sound alone, for a control of the template that only sounds.
+    void OnClickAudio();
 
     void RefreshItem();
     void RefreshSelectItem();

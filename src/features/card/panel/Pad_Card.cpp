@@ -109,6 +109,8 @@ void Pad_Card::ProcessEvent(CorvEventFrame::MsgBase& msg) {
             if (!m || !data) break;
             // Kind 1 cards are on tab 6, kind 2 cards on tab 5; other ids leave the panel as it is.
             const int32_t type = data->GetCardType(m->Data());
+            // The role-card page opens on the used card rather than on its first one.
+            if (type == 1 || type == 2) _selectCard = m->Data();
             if (type == 1) SetCurrentToggle(kRoleCardTab1);
             else if (type == 2) SetCurrentToggle(kRoleCardTab2);
             break;

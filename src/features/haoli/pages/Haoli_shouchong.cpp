@@ -37,7 +37,8 @@ CORV_TYPE(Haoli_shouchong, PageBase, Field("FirstChargePrice", &Haoli_shouchong:
           Field("dayToggles", &Haoli_shouchong::dayToggles), Field("dayTogglesLab", &Haoli_shouchong::dayTogglesLab),
           Field("dayToggleReds", &Haoli_shouchong::dayToggleReds),
           Method("OnClickFirstChargeBtn", &Haoli_shouchong::OnClickFirstChargeBtn),
-          Method("OnDayToggleChange", &Haoli_shouchong::OnDayToggleChange));
+          Method("OnDayToggleChange", &Haoli_shouchong::OnDayToggleChange),
+          Method("InitFirstCharge", &Haoli_shouchong::InitFirstCharge));
 
 namespace {
 
@@ -64,6 +65,30 @@ void Haoli_shouchong::ReleaseRewards() {
     for (auto& [key, items] : rewardData)
         for (const BagItemPtr& item : items) BagItemEntity::Release(item);
     rewardData.Clear();
+    for (const BagItemPtr& item : firstChargeRewards) BagItemEntity::Release(item);
+    firstChargeRewards.clear();
+}
+
+void Haoli_shouchong::InitFirstCharge() {
+    CORV_HOTFIX_HOOK(void, "__Haoli_shouchong__InitFirstCharge_Void__Delegate", this);
+    const auto* rewards = LoadConfigManager::CommonRewardContainer;
+    const T_base_common_reward* reward = rewards ? rewards->GetReward(3) : nullptr;
+    if (!reward) return engine::LogWarning("common_reward表不包含3");
+    std::vector<BagItemPtr> items;
+    for (const std::string& r : config::SplitKeep(reward->REWARD, ';')) {
+        BagItemPtr item = UIUtilityHost::GetBagItem ? UIUtilityHost::GetBagItem(config::SplitKeep(r, ','), false) : nullptr;
+        if (item) items.push_back(item);
+    }
+    for (size_t pos = 0; pos < items.size() && pos < FirstChargeItems.size(); ++pos) {
+        if (FirstChargeItems[pos]) {
+            FirstChargeItems[pos]->SetValue(GuiBagItem::Value(items[pos]), false);
+            FirstChargeItems[pos]->SetSpecialNum(std::to_string(items[pos]->Num), false, false, false);
+        }
+        if (pos == 0) SetLabel(FirstChargeItemName, Text("ItemName", std::to_string(items[pos]->ItemId)));
+    }
+    // The cells hold the new items now; the ones shown before can go.
+    for (const BagItemPtr& item : firstChargeRewards) BagItemEntity::Release(item);
+    firstChargeRewards = std::move(items);
 }
 
 void Haoli_shouchong::LoadResource(std::function<void()> act) {

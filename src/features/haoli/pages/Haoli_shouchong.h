@@ -37,6 +37,8 @@ public:
     int calcCurrDay() const;
     void OnDayToggleChange();
     void OnClickFirstChargeBtn();
+    // The rewards of common reward 3 in the cells; no built-in caller (a patch may use it).
+    void InitFirstCharge();
 
     engine::Ref<UILabel> FirstChargePrice;
     engine::Ref<UILabel> FirstChargePriceValue;
@@ -45,6 +47,7 @@ public:
     engine::Ref<UIButton> FirstChargeBtn;
     engine::Ref<UILabel> FirstChargeChargeBtnLab;
     common::OrderedMap<int32_t, std::vector<BagItemPtr>> rewardData;
+    std::vector<BagItemPtr> firstChargeRewards;  // what InitFirstCharge shows
     std::vector<engine::Ref<UIToggle>> dayToggles;
     std::vector<engine::Ref<UILabel>> dayTogglesLab;
     std::vector<engine::Ref<engine::GameObject>> dayToggleReds;

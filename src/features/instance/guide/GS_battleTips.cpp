@@ -337,7 +337,7 @@ void GS_battleTips::OnSynInsMonsReq(const Com::Message::S_SYN_INS_MONS_SEQ& data
     monsterMsgsCache.assign(data.monstermsg().begin(), data.monstermsg().end());
     SetNewInfo(&monsterMsgsCache, 0);
     if (curnSeq >= _MaxSeq) {
-        if (DropItemManager* drops = DropItemManager::Instance()) drops->AutoPickAllDropItem();
+        if (DropItemManager* drops = DropItemManager::Instance()) drops->PickAllDropItem();
         if (curnSeq != 0)
             if (AImgr* ai = AImgr::MajorAI()) ai->stop();
     }

@@ -124,7 +124,7 @@ void Pad_CollectWord::OnEnable() {
     UpdateEggRed();
     if (EggLeft() < 1) {
         if (const Pad_CollectWordData* d = Data())
-            if (const Pad_CollectWordData::Word* word = d->_wordData.Find(_selectWordID)) UpdateCollectWord(*word);
+            if (const Pad_CollectWordData::Word* word = d->GetWordData(_selectWordID)) UpdateCollectWord(*word);
     } else {
         OpenEggPanel();
     }
@@ -185,19 +185,19 @@ void Pad_CollectWord::UpdateWord(bool needfirst) {
     CORV_HOTFIX_HOOK(void, "__Pad_CollectWord__UpdateWord_Boolean_Void__Delegate", this, needfirst);
     const Pad_CollectWordData* d = Data();
     if (!d || !tempWord || !WordGrid) return;
-    const auto& words = d->_wordData;
-    while (WordList.size() < words.Count()) {
+    const std::vector<const Pad_CollectWordData::Word*> words = d->GetAllWordData();
+    while (WordList.size() < words.size()) {
         Ref<TempCollectWord> tile = UIUtility::GenerateOneActivePrefab<TempCollectWord>(tempWord->gameObject(), WordGrid->transform());
         if (!tile) break;
         tile->Parent = Ref<Pad_CollectWord>(this);
         WordList.push_back(tile);
     }
     size_t i = 0;
-    for (const auto& [id, word] : words) {
+    for (const Pad_CollectWordData::Word* word : words) {
         if (i >= WordList.size()) break;
         if (const Ref<TempCollectWord>& tile = WordList[i]) {
             tile->gameObject()->SetActive(true);
-            tile->SetInfo(word);
+            tile->SetInfo(*word);
             if (i == 0 && needfirst) tile->OnClickThis();
         }
         ++i;
@@ -249,7 +249,7 @@ void Pad_CollectWord::UpdateCollectWord(const Pad_CollectWordData::Word& word) {
 
 void Pad_CollectWord::UpdateCollectWord() {
     if (const Pad_CollectWordData* d = Data())
-        if (const Pad_CollectWordData::Word* word = d->_wordData.Find(_selectWordID)) UpdateCollectWord(*word);
+        if (const Pad_CollectWordData::Word* word = d->GetWordData(_selectWordID)) UpdateCollectWord(*word);
 }
 
 void Pad_CollectWord::OnClickEggBtn() {

@@ -27,11 +27,13 @@
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIWidget.h"
+#include "world/effects/headwords/WordAppearEffect.h"
 
 using engine::Field;
 using engine::Ref;
 
-CORV_TYPE(Pad_Treasure, PadBase, Field("CloseBtn", &Pad_Treasure::CloseBtn), Field("MapParent", &Pad_Treasure::MapParent),
+CORV_TYPE(Pad_Treasure, PadBase, Field("CloseBtn", &Pad_Treasure::CloseBtn), Field("WordEffect", &Pad_Treasure::WordEffect),
+          Field("MapParent", &Pad_Treasure::MapParent),
           Field("MapItemParent", &Pad_Treasure::MapItemParent), Field("FullTexture", &Pad_Treasure::FullTexture),
           Field("FullTextureScale", &Pad_Treasure::FullTextureScale), Field("ActLeftTimeLab", &Pad_Treasure::ActLeftTimeLab),
           Field("ActLeftTime", &Pad_Treasure::ActLeftTime), Field("GetAllTreasureBtn", &Pad_Treasure::GetAllTreasureBtn),
@@ -39,7 +41,8 @@ CORV_TYPE(Pad_Treasure, PadBase, Field("CloseBtn", &Pad_Treasure::CloseBtn), Fie
           Field("TreasureConditionLab", &Pad_Treasure::TreasureConditionLab), Field("AwdPanel", &Pad_Treasure::AwdPanel),
           Field("AwdTtile", &Pad_Treasure::AwdTtile), Field("AwdGrid", &Pad_Treasure::AwdGrid),
           Field("CloseAwd", &Pad_Treasure::CloseAwd), Field("GreyAwdBtn", &Pad_Treasure::GreyAwdBtn),
-          Field("TotalRed", &Pad_Treasure::TotalRed), Field("Model", &Pad_Treasure::Model));
+          Field("TotalRed", &Pad_Treasure::TotalRed), Field("Model", &Pad_Treasure::Model),
+          engine::Method("TestPanel", &Pad_Treasure::TestPanel));
 
 namespace treasurepanel {
 
@@ -110,7 +113,19 @@ void Pad_Treasure::OnEnable() {
     for (const Ref<TweenAlpha>& t : MapTweens)
         if (t) t->SetEnabled(false);
     lotterywidgets::SetActive(AwdPanel, false);
-    if (Pad_TreasureData* d = Data()) d->IsFirstOpen = false;
+    Pad_TreasureData* d = Data();
+    if (d && d->IsFirstOpen) {
+        if (WordEffect) WordEffect->Show({});
+        d->IsFirstOpen = false;
+    } else if (WordEffect) {
+        WordEffect->Stop();
+    }
+}
+
+void Pad_Treasure::HandleDestroy() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Treasure__HandleDestroy_Void__Delegate", this);
+    PadBase::HandleDestroy();
+    if (WordEffect) WordEffect->Stop();
 }
 
 void Pad_Treasure::HandleDisable() {
@@ -143,6 +158,20 @@ void Pad_Treasure::RefreshAct() {
     const TrasureAct* act = d && d->CheckCanOpen() ? d->GetShowAct() : nullptr;
     if (act) RefreshPanel(*act);
     else OnClickClose();
+}
+
+void Pad_Treasure::TestPanel() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Treasure__TestPanel_Void__Delegate", this);
+    Pad_TreasureData* d = Data();
+    const size_t count = d && d->TrasureActs ? d->TrasureActs->Count() : 0;
+    ++testCount;
+    if (size_t(testCount) > count) {
+        testCount = 0;
+        return;
+    }
+    int32_t i = 0;
+    for (const auto& [id, act] : *d->TrasureActs)
+        if (++i == testCount) return RefreshPanel(act);
 }
 
 void Pad_Treasure::SetAllAwd(const TrasureAct& act) {

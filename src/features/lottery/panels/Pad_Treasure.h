@@ -18,6 +18,8 @@ class UIGrid;
 class UILabel;
 class UIWidget;
 
+class WordAppearEffect;
+
 class Pad_Treasure : public PadBase {
 public:
     static constexpr size_t kMapPieces = 7;
@@ -32,6 +34,7 @@ public:
     void InitUiEvents() override;
     void OnEnable() override;
     void HandleDisable() override;
+    void HandleDestroy() override;
     void FixedUpdate() override;
     void ProcessEvent(CorvEventFrame::MsgBase& msg) override;
     using PadBase::ShowPad;
@@ -39,6 +42,8 @@ public:
 
     void RefreshPanel(const TrasureAct& act);
     void RefreshAct();
+    // Steps through the acts one per call (a template may bind it; nothing in the client calls it).
+    void TestPanel();
     void SetAllAwd(const TrasureAct& act);
     void SetTime(const TrasureAct& act);
     void SetMapItem(const std::vector<TreasureItem>& treasures);
@@ -67,6 +72,8 @@ public:
     engine::Ref<UIGrid> AwdGrid;
     // Shows the treasure map's model.
     engine::Ref<GuiModelBag> Model;
+    // The title's words drop in on the first show after the treasure data was made.
+    engine::Ref<WordAppearEffect> WordEffect;
 
     // Found at creation.
     std::vector<engine::Ref<TweenAlpha>> MapTweens;
@@ -75,6 +82,7 @@ public:
     std::vector<engine::Ref<GuiBagItem>> AwdItems;
 
     int32_t _allAwdType = 0;
+    int32_t testCount = 0;
     int32_t _leftTime = 0;
     float _timer = 0;
     std::vector<int32_t> _getList;

@@ -116,7 +116,8 @@ void RobPacket::ShowHeader(const RobRedPacketInfo& header) {
     info = header;
     playerMsg = std::make_shared<const Com::Message::BasePlayerMsg>(header.basePlayerMsg);
     ShowSender(header.basePlayerMsg, true);
-    lotterywidgets::SetText(packetNameLabel, header.packetName);
+    // A result without a name keeps the name the tip shows already.
+    if (!header.packetName.empty()) lotterywidgets::SetText(packetNameLabel, header.packetName);
     const std::string all = std::to_string(header.PacketAllNum);
     if (header.GetMoney < 1) {
         lotterywidgets::SetActive(gold, false);

@@ -49,6 +49,7 @@
 #include "uikit/UITexture.h"
 #include "world/entity/PlayerManager.h"
 #include "ui/PadHost.h"
+#include "ui/UIUtility.h"
 #include "engine/object/Objects.h"
 #include "features/stronger/Pad_StrongerData.h"
 #include "features/role/PlayerFunData.h"
@@ -419,16 +420,8 @@ void Pad_MainGUI::DownLoadEffect(const std::string& effectName, engine::Ref<engi
                                  float sz) {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__DownLoadEffect_String_Transform_Single_Single_Single_Void__Delegate", this,
                      effectName, parent, sx, sy, sz);
-    if (!parent || !PadHost::SpawnUIEffect) return;
-    const engine::Vector3 scale{sx, sy, sz};
-    PadHost::SpawnUIEffect(effectName, parent, [scale](int, engine::Ref<engine::GameObject> go) {
-        if (!go) return;
-        go->SetLayer(23);
-        go->transform()->SetLocalScale(scale);
-        go->transform()->SetLocalPosition({1, 1, 1});
-        go->transform()->SetLocalEulerAngles({0, 0, 0});
-        go->SetActive(true);
-    });
+    if (!parent) return;
+    UIUtility::DownLoadEffect(effectName, parent, {sx, sy, sz});
 }
 
 void Pad_MainGUI::CheckLevelOrMission(bool /*isright*/) {

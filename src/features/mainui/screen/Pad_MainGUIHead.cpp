@@ -18,6 +18,7 @@
 #include "engine/object/Transform.h"
 #include "features/glove/Pad_GloveData.h"
 #include "features/login/HeadControl.h"
+#include "features/mainui/DebuffUIEffect.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/mainui/TitleShow.h"
 #include "features/role/RoleInfo.h"
@@ -104,6 +105,7 @@ void Pad_MainGUI::SetHpMp(bool showArmor) {
     // The low-HP warning shows at 10 % of the maximum and below.
     lowHpWarning = role->Max_HP > 0 && double(hp) <= double(role->Max_HP) * 0.1;
     lowHpWarningText = lowHpWarning ? common::GameTexts::Language("playerhptip", "tipdes") : std::string();
+    if (DebuffUIEffect* warning = DebuffUIEffect::Instance()) warning->Show(lowHpWarning, 1, lowHpWarningText, 0);
     SetText(Lable_HpShow, std::to_string(hp) + "/" + std::to_string(role->Max_HP));
     SetBar(HpSlider, Fraction(hp, role->Max_HP, "HP"));
     SetBar(MpSlider, Fraction(role->MP, role->Max_MP, "MP"));

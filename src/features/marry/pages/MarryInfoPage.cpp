@@ -22,6 +22,7 @@
 #include "features/marry/CServicesMarry.h"
 #include "features/marry/MarryData.h"
 #include "features/marry/pages/MarryPageKit.h"
+#include "features/marry/pages/Pad_GetMarryPanel.h"
 #include "features/marry/pages/Pad_Marry.h"
 #include "features/role/RoleInfo.h"
 #include "features/social/PadSocialEvents.h"
@@ -64,7 +65,8 @@ CORV_TYPE(MarryInfoPage, PageBase, Field("Father", &MarryInfoPage::Father),
           Field("ShowLoveBtnLab", &MarryInfoPage::ShowLoveBtnLab), Field("ChatBtn", &MarryInfoPage::ChatBtn),
           Field("ChatBtnLab", &MarryInfoPage::ChatBtnLab), Field("HelpTip", &MarryInfoPage::HelpTip),
           Field("WanaBtn", &MarryInfoPage::WanaBtn), Field("WanaBtnLab", &MarryInfoPage::WanaBtnLab),
-          Field("HelpBtn", &MarryInfoPage::HelpBtn), Field("HelpLab", &MarryInfoPage::HelpLab));
+          Field("HelpBtn", &MarryInfoPage::HelpBtn), Field("HelpLab", &MarryInfoPage::HelpLab),
+          Field("ShopBtn", &MarryInfoPage::ShopBtn), Field("AppointBtn", &MarryInfoPage::AppointBtn));
 
 using namespace marrypage;
 
@@ -72,6 +74,8 @@ namespace {
 
 constexpr const char* kMoveToMarryNpc = "MoveToNpc_200502";
 constexpr const char* kOpenMarryHelp = "openui_getmarry_0_needback";
+// GuiManagerEvents.ShowPad_GetMarry: (show, page index, need back, done action, open type).
+constexpr uint16_t kShowPadGetMarry = 39081;
 // The social panel's opener (GuiManagerEvents.ShowPadSocial).
 constexpr uint16_t kShowPadSocial = 39013;
 // C_MAP_TRANSFER to the mate: transfer type 2 by the marriage road 3.
@@ -140,6 +144,8 @@ void MarryInfoPage::InitUiEvents() {
     OnClick(ChatBtn, self, [](MarryInfoPage& p, auto) { p.OnClickChat(); });
     OnClick(WanaBtn, self, [](MarryInfoPage& p, auto) { p.OnClickWanaMarry(); });
     OnClick(HelpBtn, self, [](MarryInfoPage& p, auto) { p.OnClickOpenHelp(); });
+    OnClick(ShopBtn, self, [](MarryInfoPage& p, auto) { p.OnClickMarryShop(); });
+    OnClick(AppointBtn, self, [](MarryInfoPage& p, auto) { p.OnClickAppointWedding(); });
 }
 
 void MarryInfoPage::SetInfo(bool isMarryModel) {
@@ -327,6 +333,8 @@ void MarryInfoPage::SetBtn(bool isMarry) {
     SetShown(ShowLoveBtn, isMarry);
     SetShown(ChatBtn, isMarry);
     SetShown(OpenAchiveBtn, true);
+    SetShown(ShopBtn, true);
+    SetShown(AppointBtn, isMarry);
 }
 
 void MarryInfoPage::ClosePanel() {
@@ -347,6 +355,31 @@ void MarryInfoPage::OnClickWanaMarry() {
 void MarryInfoPage::OnClickOpenHelp() {
     CORV_HOTFIX_HOOK(void, "__MarryInfoPage__OnClickOpenHelp_Void__Delegate", this);
     if (PadHost::Linkfun) PadHost::Linkfun(kOpenMarryHelp, PadConst::OpenUiType::OPENTYPE_HEADMENU);
+    ShowPage(false);
+}
+
+namespace {
+
+// Opens the matchmaker panel on its guide page and, once it is up, the page asked for over it;
+// the marriage panel comes back when the matchmaker panel closes.
+void OpenMatchmakerPage(void (Pad_GetMarryPanel::*open)()) {
+    PostUi<bool, int, bool, std::function<void()>, PadConst::OpenUiType>(
+        kShowPadGetMarry, true, 0, true,
+        [open] {
+            if (Pad_GetMarryPanel* panel = Pad_GetMarryPanel::Instance()) (panel->*open)();
+        },
+        PadConst::OpenUiType::OPENTYPE_HEADMENU);
+}
+
+}  // namespace
+
+void MarryInfoPage::OnClickMarryShop() {
+    OpenMatchmakerPage(&Pad_GetMarryPanel::OpenMarryShopPage);
+    ShowPage(false);
+}
+
+void MarryInfoPage::OnClickAppointWedding() {
+    OpenMatchmakerPage(&Pad_GetMarryPanel::OpenSelectMarryTmPage);
     ShowPage(false);
 }
 

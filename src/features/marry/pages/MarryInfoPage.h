@@ -49,6 +49,9 @@ public:
     void OnClickTransform();
     void OnClickWanaMarry();
     void OnClickOpenHelp();
+    // The ways into the matchmaker panel's shop and wedding booking pages.
+    void OnClickMarryShop();
+    void OnClickAppointWedding();
     void OnClickShowLove();
     void OnClickChat();
 
@@ -76,6 +79,8 @@ public:
     engine::Ref<UILabel> WanaBtnLab;
     engine::Ref<UIButton> HelpBtn;
     engine::Ref<UILabel> HelpLab;
+    engine::Ref<UIButton> ShopBtn;
+    engine::Ref<UIButton> AppointBtn;
     int32_t _chairModelId = 0;
     bool first = true;
 

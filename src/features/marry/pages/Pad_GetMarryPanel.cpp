@@ -148,6 +148,7 @@ void Pad_GetMarryPanel::OpenMarryProcedurePage() {
 
 void Pad_GetMarryPanel::OpenProposeMarriagePage() { Show(ProposeMarriagePage); }
 void Pad_GetMarryPanel::OpenSelectMarryTmPage() { Show(SelectMarryTmPage); }
+void Pad_GetMarryPanel::OpenMarryShopPage() { Show(ShopPage); }
 void Pad_GetMarryPanel::OpenSelectedSuccessPage() { Show(SelectedSuccessPage); }
 void Pad_GetMarryPanel::OpenCanUMarryMePage() { Show(CanUMarryMePage); }
 void Pad_GetMarryPanel::OpenYesImMarriedPage() { Show(YesImMarriedPage); }

@@ -43,6 +43,8 @@ public:
     void OpenMarryProcedurePage();
     void OpenProposeMarriagePage();
     void OpenSelectMarryTmPage();
+    // The marriage shop page (over the page shown).
+    void OpenMarryShopPage();
     void OpenSelectedSuccessPage();
     void OpenCanUMarryMePage();
     void OpenYesImMarriedPage();

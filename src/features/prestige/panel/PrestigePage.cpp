@@ -220,6 +220,11 @@ void PrestigePage::SetLeftTog(const common::OrderedMap<int32_t, PrestigeGroupDat
                     UIEventListener::Get(bg)->onClick = [self](engine::Ref<engine::GameObject> go) {
                         if (PrestigePage* page = self.get()) page->OnClickPrestigeItem(go);
                     };
+                // The row's tip button shows the realm's tip beside the row.
+                if (engine::Ref<engine::Transform> tipBtn = Child(row, "TipBtn"); tipBtn && bg)
+                    UIEventListener::Get(tipBtn->gameObject())->onClick = [self, bg](engine::Ref<engine::GameObject>) {
+                        if (PrestigePage* page = self.get()) page->OnClickPrestigeTips(bg);
+                    };
                 const int v = ShownRealm(sub.IdList, wuxunId);
                 const PrestigeDetialData* entry = prestige->AllPrestigData.Find(v);
                 std::string prefix;

@@ -52,8 +52,18 @@ void ShowSacredGoldRank() {
     PostUi<int32_t, RankType>(PadRankEvents::ShowRankType, 0, RankType::SHENSHENGGUANGCHANG);
 }
 
-// The start dialogs' own actions: the system gives them no behaviour.
-void StartDialogAnswered() {}
+// Starts matching into a mode (1 Hundun, 2 Hzjj, 3 Ryjj) with the request the matched-mode pages
+// send; the server's answer opens the matching window.
+void StartMate(int mode) {
+    switch (mode) {
+        case 1: CservicesDailyActivity::SendHunDunMate(); break;
+        case 2: CservicesDailyActivity::SendHzjjMate(); break;
+        case 3: CservicesDailyActivity::SendRyjjMate(); break;
+        default: engine::LogErrorF("multi-player page: no matching request for mode {}", mode);
+    }
+}
+
+void DeclineStart() {}
 
 }  // namespace
 
@@ -181,14 +191,18 @@ void PvpMultiplayer::SendMsg(bool isClear, int index) {
                       : index == 2 ? role->pvp4v4MultiplayerTimes
                                    : role->pvp4v4ChangeMultiplayerTimes;
     const int threshold = index == 3 ? 6 : 3;
-    if (plays < threshold) return;
+    // The first plays of the day start at once; after them the player confirms first.
+    if (plays < threshold) {
+        StartMate(index);
+        return;
+    }
     UIToolTipManager* tips = UIToolTipManager::Instance();
     if (!tips) {
         engine::LogError("multi-player page: no dialog to confirm the start");
         return;
     }
-    tips->ShowDialogTip(Text("Pvp", plays >= 10 ? "PvpMultipdes3" : "PvpMultipdes2"), &StartDialogAnswered,
-                        &StartDialogAnswered, false, false);
+    tips->ShowDialogTip(Text("Pvp", plays >= 10 ? "PvpMultipdes3" : "PvpMultipdes2"), [index] { StartMate(index); },
+                        &DeclineStart, false, false);
 }
 
 void PvpMultiplayer::OnClickHelp() {

@@ -198,6 +198,7 @@ void tempOtherSoldItem::Awake() { SetText(SingleCost, Text("shop", "SingleCost")
 
 void tempOtherSoldItem::SetInfo(const TradeMarketMsg& listing) {
     CORV_HOTFIX_HOOK(void, "__tempOtherSoldItem__SetInfo_TradeMarketMsg_Void__Delegate", this, &listing);
+    Config = listing;
     const int32_t itemId = listing.pbmsg().itemid();
     const T_base_item* item = RowItem(itemId);
     ShowMarketItem(Bagitem, itemId, 0);

@@ -75,6 +75,7 @@ public:
 
     engine::Ref<GuiBagItem> Bagitem;
     engine::Ref<UILabel> Name, CostValue, SingleCost;
+    Com::Message::TradeMarketMsg Config;  // the listing shown, for the quick buy
 };
 
 class tempMarketLog : public engine::Behaviour {

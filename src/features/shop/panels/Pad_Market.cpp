@@ -24,6 +24,7 @@
 #include "features/shop/panels/NewPopList.h"
 #include "features/shop/panels/OtherAskBuy.h"
 #include "features/shop/panels/ShopPanelKit.h"
+#include "features/shop/panels/UIToolMarketBuy.h"
 #include "features/social/CServicesChat.h"
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
@@ -80,7 +81,7 @@ CORV_TYPE(Pad_Market, PadBase, Field("Mask", &Pad_Market::Mask), Field("MarketTi
           Field("ItemDetailNumInput", &Pad_Market::ItemDetailNumInput),
           Field("ItemDetailTotalCost", &Pad_Market::ItemDetailTotalCost), Field("ItemDetailName", &Pad_Market::ItemDetailName),
           Field("ItemDetailDes", &Pad_Market::ItemDetailDes), Field("PasswordInput", &Pad_Market::PasswordInput),
-          Field("ItemDetailBagItem", &Pad_Market::ItemDetailBagItem), Field("tempLogItem", &Pad_Market::tempLogItem),
+          Field("ItemDetailBagItem", &Pad_Market::ItemDetailBagItem), Field("MarketBuy", &Pad_Market::MarketBuy), Field("tempLogItem", &Pad_Market::tempLogItem),
           Field("LogRabbit", &Pad_Market::LogRabbit), Field("LogGrid", &Pad_Market::LogGrid),
           Field("MarketTogLab", &Pad_Market::MarketTogLab), Field("MarketLogTitle", &Pad_Market::MarketLogTitle),
           Field("SellPasswordLab", &Pad_Market::SellPasswordLab), Field("SoldPasswordLab", &Pad_Market::SoldPasswordLab),
@@ -935,12 +936,34 @@ void Pad_Market::UpdateSellTips() {
 void Pad_Market::UpdateItemDetail(const TradeList& list) {
     CORV_HOTFIX_HOOK(void, "__Pad_Market__UpdateItemDetail_List_Void__Delegate", this, &list);
     SetShown(ItemDetailNoneTips, list.empty());
-    GrowMarketPool<tempOtherSoldItem>(OtherSoldItemList, tempotherSoldItem, ItemDetailGrid, list.size());
+    GrowMarketPool<tempOtherSoldItem>(OtherSoldItemList, tempotherSoldItem, ItemDetailGrid, list.size(),
+                                      [this](Ref<tempOtherSoldItem>& row) {
+                                          Ref<tempOtherSoldItem> self = row;
+                                          UIEventListener::Get(row->gameObject())->onClick = [this, self](Ref<engine::GameObject>) {
+                                              if (self) OnClickOtherSoldItem(self->Config);
+                                          };
+                                      });
     for (size_t i = 0; i < OtherSoldItemList.size(); ++i) {
         ShowMarketRow(OtherSoldItemList[i], i < list.size());
         if (OtherSoldItemList[i] && i < list.size()) OtherSoldItemList[i]->SetInfo(list[i]);
     }
     if (ItemDetailGrid) ItemDetailGrid->Reposition();
+}
+
+void Pad_Market::OnClickOtherSoldItem(const TradeMarketMsg& listing) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Market__OnClickOtherSoldItem_TradeMarketMsg_Void__Delegate", this, &listing);
+    const RoleInfo* role = Role();
+    if (role && listing.pbmsg().playerid() == int64_t(role->cid)) {
+        Pop(Text("shop", "cantbuyself"));
+    } else if (listing.password() != 0) {
+        // The quick buy asks no password: a locked listing is bought on the buy page.
+        Pop(Text("market", "passquickbuy"));
+    } else if (MarketBuy) {
+        MarketBuy->Show(listing.pbmsg().itemid(), listing.pbmsg().num(), listing.totaldiamond(), listing.tradeid(), true);
+    } else {
+        engine::LogError("market: the panel holds no buy confirmation");
+    }
+    ClickSound();
 }
 
 void Pad_Market::InitPassword() {

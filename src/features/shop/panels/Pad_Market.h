@@ -32,6 +32,7 @@ class UIWidget;
 class UISprite;
 class tempMarketLog;
 class tempOtherSoldItem;
+class UIToolMarketBuy;
 class tempSoldItem;
 namespace engine {
 class GameObject;
@@ -125,6 +126,8 @@ public:
     void UpdateRed();
     void UpdateSellTips();
     void UpdateItemDetail(const TradeList& list);
+    // A price-reference row opens the single-listing buy confirmation.
+    void OnClickOtherSoldItem(const TradeMarketMsg& listing);
     void InitPassword();
     void InitBuyPassword();
     void OnItemClicked(GuiBagItem& cell);
@@ -198,6 +201,7 @@ public:
     engine::Ref<UILabel> ItemDetailSingleInput, ItemDetailNumInput, ItemDetailTotalCost, ItemDetailName, ItemDetailDes,
         PasswordInput;
     engine::Ref<GuiBagItem> ItemDetailBagItem;
+    engine::Ref<UIToolMarketBuy> MarketBuy;
     // log
     engine::Ref<engine::GameObject> tempLogItem, LogRabbit;
     engine::Ref<UIGrid> LogGrid;

@@ -1,5 +1,6 @@
 #pragma once
-// A small confirmation for buying one listing (no built-in caller: scripts open it).
+// A small confirmation for buying one listing; the market panel holds one and opens it from a
+// row of the sell dialog's price reference.
 #include <cstdint>
 
 #include "engine/object/Behaviour.h"

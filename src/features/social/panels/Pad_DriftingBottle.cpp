@@ -168,8 +168,9 @@ void Pad_DriftingBottle::OnClickOpenFloater() {
 }
 
 void Pad_DriftingBottle::OnClickGetFloater() {
-    // Left to the downloaded scripts.
     CORV_HOTFIX_HOOK(void, "__Pad_DriftingBottle__OnClickGetFloater_GameObject_Void__Delegate", this);
+    // Fishes out today's bottle; the reply carries the new state, which redraws the panel.
+    CservicesDailyActivity::SendGetFloater();
 }
 
 void Pad_DriftingBottle::Close() {

@@ -50,7 +50,8 @@ CORV_TYPE(
     Field("ContactToggles", &Pad_SocialInfo::ContactToggles), Field("CountLabs", &Pad_SocialInfo::CountLabs),
     Field("FriendTemplate", &Pad_SocialInfo::FriendTemplate), Field("ChatBg", &Pad_SocialInfo::ChatBg),
     Field("TalkTips", &Pad_SocialInfo::TalkTips), Field("TalkScroll", &Pad_SocialInfo::TalkScroll),
-    Field("TalkScrollBar", &Pad_SocialInfo::TalkScrollBar), Field("TalkTable", &Pad_SocialInfo::TalkTable),
+    Field("TalkScrollBar", &Pad_SocialInfo::TalkScrollBar), Field("UnReadLab", &Pad_SocialInfo::UnReadLab),
+    Field("TalkTable", &Pad_SocialInfo::TalkTable),
     Field("TalkTemplate", &Pad_SocialInfo::TalkTemplate), Field("ChatInput", &Pad_SocialInfo::ChatInput),
     Field("Emoji", &Pad_SocialInfo::Emoji), Field("VoiceAnim", &Pad_SocialInfo::VoiceAnim),
     Field("VoiceBtn", &Pad_SocialInfo::VoiceBtn), Field("AddFriendPanel", &Pad_SocialInfo::AddFriendPanel),
@@ -203,6 +204,16 @@ void Pad_SocialInfo::Awake() {
         l->onPress = [self](engine::Ref<engine::GameObject>, bool pressed) {
             if (self) Show(self->VoiceAnim, pressed);
         };
+    }
+    // Scrolling back to the end of the talk view reads the lines that came meanwhile.
+    if (TalkScrollBar) {
+        engine::Ref<Pad_SocialInfo> self(this);
+        TalkScrollBar->onChange.emplace_back([self] {
+            if (!self || !self->TalkScrollBar || self->UnReadCount == 0) return;
+            if (self->TalkScrollBar->value() < kFollowScroll) return;
+            self->UnReadCount = 0;
+            self->ShowUnRead();
+        });
     }
     first = true;
 }

@@ -130,6 +130,8 @@ public:
     engine::Ref<engine::GameObject> ChatBg, TalkTips;
     engine::Ref<UIScrollView> TalkScroll;
     engine::Ref<UIScrollBar> TalkScrollBar;
+    // Lines that came while the talk view was scrolled away from its end.
+    engine::Ref<UILabel> UnReadLab;
     engine::Ref<UITable> TalkTable;
     engine::Ref<engine::GameObject> TalkTemplate;
     engine::Ref<UIInput> ChatInput;
@@ -167,5 +169,6 @@ private:
     void ResetFriendScroll();
     void CloseChat();
     void FillTalkRow(engine::GameObject& row, const TalkData& td);
+    void ShowUnRead();
     void Click();
 };

@@ -2,6 +2,8 @@
 // input with send, emoji and clear-history buttons.
 #include <string>
 
+#include "common/GameTexts.h"
+#include "common/StringFormat.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
@@ -46,6 +48,8 @@ void Pad_SocialInfo::InitChatPad() {
     }
     if (TalkTable) TalkTable->SetRepositionNow(true);
     UpdateTalkScrollView();
+    UnReadCount = 0;
+    ShowUnRead();
 }
 
 void Pad_SocialInfo::UpdateTalkList(int count) {
@@ -82,6 +86,14 @@ void Pad_SocialInfo::AddChatPad(const TalkData& td) {
     } else if (TalkScroll && TalkScroll->shouldMoveVertically()) {
         UnReadCount += 1;
     }
+    ShowUnRead();
+}
+
+void Pad_SocialInfo::ShowUnRead() {
+    if (!UnReadLab) return;
+    UnReadLab->SetText(UnReadCount > 0 ? common::StringFormat::Format(
+                                             common::GameTexts::Language("social", "UnReadTalk"), UnReadCount)
+                                       : std::string());
 }
 
 void Pad_SocialInfo::UpdateTalk(int cid, const TalkData& td) {
@@ -119,6 +131,8 @@ void Pad_SocialInfo::DeleteChatData() {
         self->UpdateTalkList(0);
         self->CurrentTalkCount = 0;
         if (self->TalkScroll) self->TalkScroll->SetDragAmount(0, 0, false);
+        self->UnReadCount = 0;
+        self->ShowUnRead();
     }, {});
 }
 

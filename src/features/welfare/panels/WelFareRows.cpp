@@ -29,12 +29,13 @@ CORV_TYPE(DailySignItem, engine::Behaviour, Field("bagitem", &DailySignItem::bag
 CORV_TYPE(OnlineRewardItem, engine::Behaviour, Field("TimeLimit", &OnlineRewardItem::TimeLimit),
           Field("RewardGrid", &OnlineRewardItem::RewardGrid), Field("TempBagitem", &OnlineRewardItem::TempBagitem),
           Field("BG", &OnlineRewardItem::BG), Field("FunBtn", &OnlineRewardItem::FunBtn),
-          Field("BtnLab", &OnlineRewardItem::BtnLab));
+          Field("BtnLab", &OnlineRewardItem::BtnLab), engine::Method("OnClickBtn", &OnlineRewardItem::OnClickBtn));
 CORV_TYPE(ResBackItem, engine::Behaviour, Field("ICON", &ResBackItem::ICON), Field("Title", &ResBackItem::Title),
-          Field("Des", &ResBackItem::Des), Field("Request", &ResBackItem::Request));
+          Field("Des", &ResBackItem::Des), Field("Request", &ResBackItem::Request),
+          engine::Method("OnClickFreeBtn", &ResBackItem::OnClickFreeBtn), engine::Method("OnClickPayBtn", &ResBackItem::OnClickPayBtn));
 CORV_TYPE(OtherWelFareItem, engine::Behaviour, Field("ICON", &OtherWelFareItem::ICON),
           Field("Title", &OtherWelFareItem::Title), Field("Des", &OtherWelFareItem::Des),
-          Field("BtnLabel", &OtherWelFareItem::BtnLabel));
+          Field("BtnLabel", &OtherWelFareItem::BtnLabel), engine::Method("OnClickBtn", &OtherWelFareItem::OnClickBtn));
 
 // --- sign cell ----------------------------------------------------------------------------
 
@@ -108,3 +109,15 @@ void ResBackItem::Update() {
     const engine::Color want = role && role->yb < int64_t(CostDiamond) ? engine::Color::red() : engine::Color::white();
     if (!(Request->color() == want)) Request->SetColor(want);
 }
+
+// --- rows whose behaviour only a patch supplies ---------------------------------------------
+
+void OnlineRewardItem::Start() { CORV_HOTFIX_HOOK(void, "__OnlineRewardItem__Start_Void__Delegate", this); }
+void OnlineRewardItem::Update() { CORV_HOTFIX_HOOK(void, "__OnlineRewardItem__Update_Void__Delegate", this); }
+void OnlineRewardItem::OnClickBtn() { CORV_HOTFIX_HOOK(void, "__OnlineRewardItem__OnClickBtn_Void__Delegate", this); }
+void ResBackItem::Start() { CORV_HOTFIX_HOOK(void, "__ResBackItem__Start_Void__Delegate", this); }
+void ResBackItem::OnClickFreeBtn() { CORV_HOTFIX_HOOK(void, "__ResBackItem__OnClickFreeBtn_Void__Delegate", this); }
+void ResBackItem::OnClickPayBtn() { CORV_HOTFIX_HOOK(void, "__ResBackItem__OnClickPayBtn_Void__Delegate", this); }
+void OtherWelFareItem::Start() { CORV_HOTFIX_HOOK(void, "__OtherWelFareItem__Start_Void__Delegate", this); }
+void OtherWelFareItem::Update() { CORV_HOTFIX_HOOK(void, "__OtherWelFareItem__Update_Void__Delegate", this); }
+void OtherWelFareItem::OnClickBtn() { CORV_HOTFIX_HOOK(void, "__OtherWelFareItem__OnClickBtn_Void__Delegate", this); }

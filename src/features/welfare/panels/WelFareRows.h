@@ -50,6 +50,10 @@ public:
     static constexpr int kTallRecords = 6;
 
     void SetInfo(const T_base_common_reward& data, bool canreceive);
+    // No behaviour of their own (a patch may give them one).
+    void Start() override;
+    void Update() override;
+    void OnClickBtn();
 
     engine::Ref<UILabel> TimeLimit;
     bool CanReceive = false;
@@ -65,6 +69,10 @@ class ResBackItem : public engine::Behaviour {
 public:
     void Update() override;
     void SetInfo(const OffLineResConfig& res);
+    // No behaviour of their own (a patch may give them one).
+    void Start() override;
+    void OnClickFreeBtn();
+    void OnClickPayBtn();
 
     engine::Ref<UISprite> ICON;
     engine::Ref<UILabel> Title, Des, Request;
@@ -74,6 +82,11 @@ public:
 // No step of this system fills it.
 class OtherWelFareItem : public engine::Behaviour {
 public:
+    // No behaviour of their own (a patch may give them one).
+    void Start() override;
+    void Update() override;
+    void OnClickBtn();
+
     engine::Ref<UISprite> ICON;
     engine::Ref<UILabel> Title, Des, BtnLabel;
 };

@@ -35,7 +35,9 @@ CORV_TYPE(WellfareRegister, PageBase, Field("MonthSp", &WellfareRegister::MonthS
           Field("DownScrollView", &WellfareRegister::DownScrollView),
           Field("DownAwdGrid", &WellfareRegister::DownAwdGrid), Field("RightArrowBtn", &WellfareRegister::RightArrowBtn),
           Field("LeftArrowBtn", &WellfareRegister::LeftArrowBtn),
-          Method("OnClickRegister", &WellfareRegister::OnClickRegister));
+          Method("OnClickRegister", &WellfareRegister::OnClickRegister),
+          Method("OnClickLeftArrow", &WellfareRegister::OnClickLeftArrow),
+          Method("OnClickRightArrow", &WellfareRegister::OnClickRightArrow));
 
 namespace {
 
@@ -129,6 +131,14 @@ void WellfareRegister::InitUiEvents() {
             if (WellfareRegister* p = self.get()) p->OnClickGetTotalAwd(go);
         };
     }
+}
+
+void WellfareRegister::OnClickLeftArrow() {
+    CORV_HOTFIX_HOOK(void, "__WellfareRegister__OnClickLeftArrow_Void__Delegate", this);
+}
+
+void WellfareRegister::OnClickRightArrow() {
+    CORV_HOTFIX_HOOK(void, "__WellfareRegister__OnClickRightArrow_Void__Delegate", this);
 }
 
 void WellfareRegister::ShowPage(bool isShow) {

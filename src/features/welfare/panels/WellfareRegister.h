@@ -37,6 +37,9 @@ public:
     void SetSetAllRegiterData(const IntList* configCnts, int32_t finshCnt, const IntList* getList);
     void GetDayAwd(int32_t day);
     void OnClickRegister();
+    // The arrows have no behaviour of their own (a patch may give them one).
+    void OnClickLeftArrow();
+    void OnClickRightArrow();
     void OnClcikGetDayAwd(GuiBagItem& item);
     void OnClickGetTotalAwd(engine::Ref<engine::GameObject> go);
     static int GetGetCnt(const IntList* list);

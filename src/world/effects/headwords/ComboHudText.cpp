@@ -16,6 +16,11 @@ CORV_TYPE(ComboHudText, engine::Behaviour, engine::Field("comboWordSpriteObj", &
           engine::Field("AnimComboWordSprite", &ComboHudText::AnimComboWordSprite),
           engine::Field("AnimLightSpriteSprite", &ComboHudText::AnimLightSpriteSprite),
           engine::Field("AnimhitObj", &ComboHudText::AnimhitObj), engine::Field("fonts", &ComboHudText::fonts),
+          engine::Field("fontStyle", &ComboHudText::fontStyle),
+          engine::Field("applyGradient", &ComboHudText::applyGradient),
+          engine::Field("gradientTop", &ComboHudText::gradientTop),
+          engine::Field("gradienBottom", &ComboHudText::gradienBottom), engine::Field("effect", &ComboHudText::effect),
+          engine::Field("effectColor", &ComboHudText::effectColor),
           engine::Field("combstaytime", &ComboHudText::combstaytime), engine::Field("xoffset", &ComboHudText::xoffset),
           engine::Field("yoffset", &ComboHudText::yoffset), engine::Field("labelTemplate", &ComboHudText::labelTemplate),
           engine::Field("fontname", &ComboHudText::fontname));
@@ -62,6 +67,13 @@ ComboHudText::Entry* ComboHudText::Create() {
         e->label = go->GetComponent<UILabel>();
         if (!e->label) e->label = go->AddComponent<UILabel>();
         e->label->SetFontSize(fonts);
+        e->label->SetFontStyle(fontStyle);
+        e->label->SetApplyGradient(applyGradient);
+        e->label->SetGradientTop(gradientTop);
+        e->label->SetGradientBottom(gradienBottom);
+        e->label->SetEffectStyle(effect);
+        e->label->SetEffectColor(effectColor);
+        e->label->SetOverflowMethod(UILabel::Overflow::ResizeFreely);
         go->transform()->SetLocalScale(engine::Vector3(0.001f, 0.001f, 0.001f));
         owned_.push_back(std::move(owned));
     }

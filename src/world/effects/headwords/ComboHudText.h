@@ -10,11 +10,11 @@
 #include "engine/math/Color.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "uikit/UILabel.h"
 
 namespace engine {
 class GameObject;
 }
-class UILabel;
 
 class ComboHudText : public engine::Behaviour {
 public:
@@ -45,6 +45,12 @@ public:
     bool AnimComboWordSprite = false, AnimLightSpriteSprite = false, AnimhitObj = false;
     std::function<void(int)> triggerAction;
     int fonts = 24;
+    UILabel::FontStyle fontStyle = UILabel::FontStyle::Normal;
+    bool applyGradient = false;
+    engine::Color gradientTop = engine::Color::white();
+    engine::Color gradienBottom = engine::Color(0.7f, 0.7f, 0.7f, 1);
+    UILabel::Effect effect = UILabel::Effect::None;
+    engine::Color effectColor = engine::Color::black();
     float combstaytime = 2;
     engine::AnimationCurve offsetCurve_x{{engine::Keyframe(0, 0), engine::Keyframe(3, 0)}};
     engine::AnimationCurve offsetCurve_y{{engine::Keyframe(0, 0), engine::Keyframe(3, 0)}};

@@ -42,6 +42,7 @@
 #include "world/objects/ViewHandlers.h"
 #include "features/guild/GuildTaskHandlers.h"
 #include "features/role/RoleLinks.h"
+#include "world/player/DropItemController.h"
 #include "world/player/PlayController.h"
 #include "world/player/WorldManager.h"
 #include "world/scene/MapManager.h"
@@ -313,6 +314,22 @@ void InstallMapHeads() {
 }
 
 void InstallHeadsLinks() {
+    // A drop's name: a plate of the item group over the drop.
+    auto& drops = DropItemController::HeadNames();
+    drops.hasDisplay = [] { return HeadsDisplay::Instance() != nullptr; };
+    drops.add = [](engine::Ref<engine::GameObject> owner, const std::string& text) -> int {
+        HeadsDisplay* hd = HeadsDisplay::Instance();
+        return hd ? hd->AddHeadInfo_general(owner, eObjectType::DropItem, text, nullptr, GeneralHeadInfoGroup::item, 0,
+                                            nullptr)
+                  : -1;
+    };
+    drops.remove = [](int index) {
+        if (HeadsDisplay* hd = HeadsDisplay::Instance()) hd->RemoveHeadInfo_general(index, GeneralHeadInfoGroup::item);
+    };
+    drops.setNameSize = [](int index, int size) -> int {
+        HeadsDisplay* hd = HeadsDisplay::Instance();
+        return hd ? hd->GetHeadInfoNameSize(GeneralHeadInfoGroup::item, index, size) : -1;
+    };
     // The normal-attack lesson hides the head-text layer while it runs; the manager itself (and
     // the head plates and combo counts it drives) stays on.
     TutorialHooks::Get().showHeadTexts = [](bool show) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/Utf16.h"
 #include "engine/Clock.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
@@ -55,12 +56,14 @@ void Pad_BlackTalk::StartShowWords() {
 }
 
 bool Pad_BlackTalk::CheckBBCode(const std::string& tempWord, int& outIndex, int currentIndex) {
-    const int n = int(tempWord.size());
+    // Counted in characters (UTF-16 units), so a Chinese line is never cut inside a character.
+    const std::u16string units = common::Utf16::ToUtf16(tempWord);
+    const int n = int(units.size());
     outIndex = currentIndex;
     if (currentIndex >= 0 && currentIndex < n) {
-        const char c = tempWord[currentIndex];
+        const char16_t c = units[size_t(currentIndex)];
         const bool hasNext = currentIndex + 1 < n;
-        const char next = hasNext ? tempWord[currentIndex + 1] : '\0';
+        const char16_t next = hasNext ? units[size_t(currentIndex + 1)] : u'\0';
         int step = 1;
         if (c == '[' && hasNext)
             step = next == '-' ? 4 : 9;
@@ -83,7 +86,7 @@ engine::Routine Pad_BlackTalk::WordTyping(std::string tempWords) {
             int next = index;
             if (CheckBBCode(tempWords, next, index)) {
                 index = next;
-                if (WordLabel) WordLabel->SetText(tempWords.substr(0, size_t(index)));
+                if (WordLabel) WordLabel->SetText(common::Utf16::Left(tempWords, size_t(index)));
                 co_await engine::NextFrame{};
             } else {
                 index = next;

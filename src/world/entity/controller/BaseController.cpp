@@ -364,6 +364,7 @@ void BaseController::EnterShow(uint32_t posX, uint32_t posY, uint32_t angle) {
     if (MainObject) MainObject->SetActive(true);
     SetPosOnGround(float(posX), float(posY));
     SetRotation(float(angle));
+    RefreshShiedShow();
     On_Off_Shadow(true);
 }
 

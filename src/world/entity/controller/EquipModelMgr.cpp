@@ -236,6 +236,7 @@ void EquipModelMgr::OnWeaponModelLoadReady(bool loadsuccess, int, engine::Ref<en
     if (IsFishRod(_lastRightWeaponStyle) && controller->components)
         if (auto* fish = dynamic_cast<IFishPart*>(controller->components->finishManger.get()))
             fish->InitFishGameObject(weaponModel);
+    if (controller == BaseController::MainCharacter && MainWeaponLoaded) MainWeaponLoaded(*controller, weaponModel);
 }
 
 engine::Ref<engine::GameObject> EquipModelMgr::GetWeaponShoot() const {
@@ -249,6 +250,9 @@ void EquipModelMgr::ClearEquipRecord() {
         for (int s : {_lastRightWeaponStyle, _lastClothStyle, _lastWingsStyle, _lastLeftWeaponStyle, _lastToufaStyle})
             if (s != 0) gene->RemoveModelPart(s);
     if (_lastMountStyle != 0 && controller) controller->GetDownMount(true);
+    // The magic weapon and the baby pet go with the look (tail, glove and war soul stay).
+    if (_lastStarEquipStyle != 0 && controller) controller->RemoveMagic();
+    if (_lastElfStyle != 0 && controller) controller->RemoveBaobao();
 }
 
 void EquipModelMgr::Reset() {

@@ -112,6 +112,10 @@ public:
     void Clear() override;
     bool IsFishRod(int style) const;
 
+    // A weapon model loaded on the main player while buffs forbid vehicles: the player holds it
+    // as its prop (set by the player control).
+    static inline std::function<void(BaseController& owner, engine::Ref<engine::GameObject> weapon)> MainWeaponLoaded;
+
     engine::Ref<engine::GameObject> WeaponShoot;
     int32_t _lastRightWeaponStyle = 0, _lastClothStyle = 0, _lastWingsStyle = 0, _lastLeftWeaponStyle = 0,
             _lastToufaStyle = 0, _lastMountStyle = 0, _lastElfStyle = 0, _lastStarEquipStyle = 0, _lastTailStyle = 0,

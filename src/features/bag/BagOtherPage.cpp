@@ -1,0 +1,5 @@
+#include "features/bag/BagOtherPage.h"
+
+#include "engine/object/TypeRegistry.h"
+
+CORV_TYPE(BagOtherPage, PageBase);
