@@ -3,15 +3,24 @@
 // camp stamp, and the messages that reach it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/FrameTimerHeap.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RuntimeFixture.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/template/Template.h"
 #include "uikit/TweenAlpha.h"
+#include "uikit/TweenPosition.h"
+#include "uikit/TweenScale.h"
+#include "uikit/UISpriteAnimation.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 #include "world/effects/overlay/EffectManager.h"
@@ -115,6 +124,46 @@ TEST_F(EffectOverlay, TheCampBurstFadesInFromItsOwnStartAlpha) {
     ASSERT_TRUE(fade);
     EXPECT_FLOAT_EQ(fade->from, 0.4f);
     EXPECT_FLOAT_EQ(fade->to, 1.0f);
+}
+
+// The map scene's own overlay: its template binds every widget the overlay plays, and the
+// level-up banner's stars and the camp stamp's sparkle come up on their times.
+TEST(EffectOverlayTemplate, TheMapScenesOverlayBindsItsStarsTweensBurstAndNewSkillAnimation) {
+    engine::testing::RuntimeFixture rt;
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    std::ifstream in(std::filesystem::path(src ? src : ".") / "assets/scenes/Map.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json scene = nlohmann::json::parse(text.str());
+    nlohmann::json roots = nlohmann::json::array();
+    for (const auto& r : scene["roots"])
+        if (r["name"] == "EffectManager") roots.push_back(r);
+    ASSERT_EQ(roots.size(), 1u);
+    const std::string part = nlohmann::json{{"roots", roots}}.dump();
+    engine::SceneManager::AddSceneSource([part](std::string_view name) -> std::optional<engine::SceneText> {
+        if (name != "MapOverlay") return std::nullopt;
+        return engine::SceneText{part, "memory:MapOverlay"};
+    });
+    ASSERT_TRUE(engine::SceneManager::LoadScene("MapOverlay"));
+    rt.Frames(1);
+    EffectManager* m = EffectManager::Instance();
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->star1 && m->star2 && m->tsLevelUp && m->tpLevelUp && m->LevelUpStar1 && m->LevelUpStar2);
+    EXPECT_TRUE(m->NumShowEffect && m->StarEffect && m->BombObj && m->BombStar && m->AnimParent && m->Anim);
+    m->ShowLevelUp();
+    auto frames = [&rt](int n) {
+        for (int i = 0; i < n; ++i) {
+            Tavik::Util::FrameTimerHeap::Tick();
+            rt.Frames(1, 0.02f);
+        }
+    };
+    frames(10);
+    EXPECT_FALSE(m->LevelUpStar1->gameObject()->activeSelf()) << "the first star comes after 0.4 s";
+    frames(12);
+    EXPECT_TRUE(m->LevelUpStar1->gameObject()->activeSelf());
+    m->ShowCampEffect(0);
+    frames(1);
+    EXPECT_TRUE(m->StarEffect->gameObject()->activeSelf()) << "the stamp's sparkle plays with it";
 }
 
 }  // namespace
