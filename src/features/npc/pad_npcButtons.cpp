@@ -24,7 +24,7 @@
 #include "hotfix/Hook.h"
 #include "ui/PadConst.h"
 #include "ui/UIToolTipManager.h"
-#include "ui/links/UrlTrigger.h"
+#include "ui/PadHost.h"
 #include "ui/tips/TipItemParts.h"
 #include "uikit/TweenScale.h"
 #include "uikit/UIGrid.h"
@@ -180,7 +180,7 @@ void pad_npc::OnClickNpcInfo() {
         auto [ptr, ec] = std::from_chars(text.data(), end, id);
         if (ec != std::errc() || ptr != end || !links || !links->Dic.Get(id)) continue;
         rows.emplace_back(common::GameTexts::Language("LinkName", std::to_string(id)),
-                          [id] { UrlTrigger::Linkfun(id, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT); });
+                          [id] { PadHost::Linkfun(id, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT); });
     }
     // The tip lives on the tip layer, which is hidden while no tip is up.
     tips->gameObject()->SetActive(true);

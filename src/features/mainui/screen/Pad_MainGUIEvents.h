@@ -9,22 +9,11 @@
 
 #include "ui/MainGuiEvents.h"
 
+// The value types of the events are declared with them in ui/MainGuiEvents.h.
 class Pad_MainGUI;
-class PlayerTaskData;
-struct skillsInfo;
-struct T_base_daily_task;
-struct T_base_game_task;
-struct T_base_guild_task;
 namespace CorvEventFrame {
 class MsgBase;
 }
-namespace Com::Message {
-class BasePlayerMsg;
-class GuildTaskMsg;
-class S_REFRESH_BOSS_DMG_RANK;
-class S_SEND_BIAOQING;
-class S_SEND_REDPACKET;
-}  // namespace Com::Message
 
 namespace mainui_events {
 
