@@ -2,7 +2,10 @@
 # Builds the client and the local server stand-ins, then runs the client headless on its
 # virtual clock: a first-install hot update from the resource-server stand-in, then the game's
 # start-up and login road against the stand-ins (account login over HTTPS, server entry, role
-# choice, the map). Prints the screens; the stand-ins are stopped on exit, whatever happens.
+# choice, the map), the demo world, the chat and a walk through a dozen features. Each session
+# prints its heading, a line for each step its script logs and every warning or error line; its
+# screens and its whole log go to files (see --out). The stand-ins are stopped on exit, whatever
+# happens.
 # scripts/demo.sh --build-only builds all that without running it (.ci/run builds the demo
 # while other work runs). The build shows ninja's progress on one line and keeps the compilers'
 # output in the tree's build.log; CORV_WARNINGS_AS_ERRORS=1 or CI=true fails it on a compiler
@@ -10,10 +13,11 @@
 # One clock for the whole demo: it starts at --start-time SECONDS (since 1970-01-01 UTC; default:
 # now) and runs on in real time, and the game-server stand-ins' clocks and each client's virtual
 # clock start from it; --time-zone ZONE (UTC, +8, -05:00; default UTC) is the client device's
-# zone. So the demo runs at any date (scripts/demo_dates.sh runs it at a few pinned ones). --no-build runs what the tree holds
-# without building it; --out DIR is where the kept files go (default the build folder's demo/).
-# A failing session names itself and its exit code; the features session also prints its steps,
-# its failed line and its log's last error lines (the log is kept in the --out folder).
+# zone. So the demo runs at any date (scripts/demo_dates.sh runs it at a few pinned ones).
+# --no-build runs what the tree holds without building it; --out DIR is where the kept files go
+# (default the build folder's demo/): NAME_screens.txt and NAME.log of each session.
+# A failing session names itself and its exit code, its failed line and its log's last error
+# lines.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 usage="usage: scripts/demo.sh [--build-only | --no-build] [--start-time SECONDS] [--time-zone ZONE] [--out DIR]"
@@ -100,13 +104,36 @@ run_client() {
   return $rc
 }
 
-# session NAME ARGS...: a client session whose log goes to the terminal; its failure ends the demo.
+# session NAME SCRIPT ARGS...: a client session on the input script SCRIPT (after the heading it
+# prints). The terminal gets a line for each step the script logs ("demo: " lines, without the
+# session's own "NAME: ") and every warning or error line; the screens go to OUT/NAME_screens.txt
+# and the whole log to OUT/NAME.log. A failed step (an answer that never came, a refused tap) or
+# a client that ended badly ends the demo, with the line that failed and the log's last errors.
 session() {
-  local name=$1 rc=0
-  shift
-  run_client "$@" || rc=$?
-  if [ $rc -ne 0 ]; then
+  local name=$1 script=$2 rc=0
+  shift 2
+  local screens=$out_dir/${name}_screens.txt log=$out_dir/$name.log
+  run_client --input "$script" --screen "$screens" "$@" >"$log" 2>&1 || rc=$?
+  # A step's line is logged as "[Info] SCRIPT line N: demo: NAME: what it showed".
+  grep -E ' line [0-9]+: demo: |\[Warning\]|\[Error\]' "$log" |
+    sed -E "s/^\[Info\] .* line [0-9]+: demo: ($name: )?//" || true
+  local count
+  count=$(grep -c '^=== screen ' "$screens" 2>/dev/null) || true
+  [ "${count:-0}" = 1 ] && count="1 screen" || count="${count:-0} screens"
+  echo "demo: $name: $count in $screens"
+  local failure
+  failure=$(grep -m 1 'input script failed' "$log" || true)
+  if [ $rc -ne 0 ] || [ -n "$failure" ]; then
     echo "demo: the $name session failed (exit code $rc)" >&2
+    if [ -n "$failure" ]; then
+      echo "$failure" >&2
+      local line
+      line=$(sed -nE 's/.* line ([0-9]+): .*/\1/p' <<<"$failure")
+      [ -z "$line" ] || echo "demo: $script line $line: $(sed -n "${line}p" "$script")" >&2
+    fi
+    echo "demo: the log's last error lines:" >&2
+    grep -E '\[Error\]' "$log" | tail -n 15 >&2 || echo "(none)" >&2
+    echo "demo: the whole log is in $log" >&2
     exit 1
   fi
 }
@@ -155,22 +182,19 @@ res_port=$port
 echo "demo: resource server on http://127.0.0.1:$res_port"
 
 echo "=== first install: the hot update from the resource server, then the login step ==="
-session "first install" --data "$work/data-update" --package "$build/package" --scene UpdateStep \
-  --ca-file "$certs/ca.pem" --login-url "https://127.0.0.1:$login_port/login" \
-  --setting UpdateManager.EnableUpdateResource=True --setting "AssetIp=127.0.0.1:$res_port" \
-  --input assets/demo/update_session.txt --screen -
+session first-install assets/demo/update_session.txt --data "$work/data-update" --package "$build/package" \
+  --scene UpdateStep --ca-file "$certs/ca.pem" --login-url "https://127.0.0.1:$login_port/login" \
+  --setting UpdateManager.EnableUpdateResource=True --setting "AssetIp=127.0.0.1:$res_port"
 
 echo "=== start-up and login road ==="
-session login --data "$work/data-login" --package "$build/package" --scene UpdateStep \
-  --ca-file "$certs/ca.pem" --login-url "https://127.0.0.1:$login_port/login" \
-  --input assets/demo/login_session.txt --screen -
+session login assets/demo/login_session.txt --data "$work/data-login" --package "$build/package" --scene UpdateStep \
+  --ca-file "$certs/ca.pem" --login-url "https://127.0.0.1:$login_port/login"
 
 echo "=== the demo world: map 1, the small map and a line change, the world map, a transfer to map 2 ==="
-session world --data "$work/data-world" --package "$build/package" --scene UpdateStep \
+session world assets/demo/world_session.txt --data "$work/data-world" --package "$build/package" --scene UpdateStep \
   --ca-file "$certs/ca.pem" --login-url "https://127.0.0.1:$login_port/login" \
   --setting "ChatCheck_url=https://127.0.0.1:$login_port/" --setting "ChatCheck_key=$chat_key" \
-  --setting "PayCallBack_url=$services_url/pay/notify" --web-service-url "$services_url/web/api.php" \
-  --input assets/demo/world_session.txt --screen -
+  --setting "PayCallBack_url=$services_url/pay/notify" --web-service-url "$services_url/web/api.php"
 
 # --- chat: its own game and login stand-ins with a role of level 50 (speaking needs 20; the
 # world demo's role is 12 for its bag guide)
@@ -184,41 +208,16 @@ start_peer chat-login 7 "./$build/tests/peers/login/login_service_standin" \
   --game-host 127.0.0.1 --game-port "$chat_game_port"
 chat_login_port=$port
 echo "=== chat: the chat panel's world page, a line sent and its server copy, then the cooldown ==="
-session chat --data "$work/data-chat" --package "$build/package" --scene UpdateStep \
+session chat assets/demo/chat_session.txt --data "$work/data-chat" --package "$build/package" --scene UpdateStep \
   --ca-file "$certs/ca.pem" --login-url "https://127.0.0.1:$chat_login_port/login" \
   --setting "ChatCheck_url=https://127.0.0.1:$chat_login_port/" --setting "ChatCheck_key=$chat_key" \
-  --setting "PayCallBack_url=$chat_services_url/pay/notify" --web-service-url "$chat_services_url/web/api.php" \
-  --input assets/demo/chat_session.txt --screen -
+  --setting "PayCallBack_url=$chat_services_url/pay/notify" --web-service-url "$chat_services_url/web/api.php"
 # --- end of chat
 
 # --- features: a dozen features by their buttons, against the chat demo's stand-ins (its role of
-# level 50 has them open). The terminal gets each feature's heading, what its answer was and every
-# warning or error line; the screens go to a file kept after the demo.
+# level 50 has them open): each feature's heading and what its answer was.
 echo "=== features: bag, skills, forging, pets, guild, mall, market, instance, bosses, welfare, lottery, ranking ==="
-features_screens=$out_dir/features_screens.txt
-features_log=$out_dir/features.log
-features_script=assets/demo/features_session.txt
-rc=0
-run_client --data "$work/data-features" --package "$build/package" --scene UpdateStep \
-  --ca-file "$certs/ca.pem" --login-url "https://127.0.0.1:$chat_login_port/login" \
-  --setting "PayCallBack_url=$chat_services_url/pay/notify" --web-service-url "$chat_services_url/web/api.php" \
-  --input "$features_script" --screen "$features_screens" 2>"$features_log" || rc=$?
-# Only the session's own lines and what went wrong: "[Info] ... demo: features: X" as "X".
-grep -E 'demo: features: |\[Warning\]|\[Error\]' "$features_log" | sed -E 's/^\[Info\] .*demo: features: //' || true
-echo "demo: the features' screens are in $features_screens"
-# A failed step (an answer that never came, a refused tap) or a client that ended badly fails
-# the demo, with the line that failed and the log's last errors.
-failure=$(grep -m 1 'input script failed' "$features_log" || true)
-if [ $rc -ne 0 ] || [ -n "$failure" ]; then
-  echo "demo: the features session failed (exit code $rc)" >&2
-  if [ -n "$failure" ]; then
-    echo "$failure" >&2
-    line=$(sed -nE 's/.* line ([0-9]+): .*/\1/p' <<<"$failure")
-    [ -z "$line" ] || echo "demo: $features_script line $line: $(sed -n "${line}p" "$features_script")" >&2
-  fi
-  echo "demo: the log's last error lines:" >&2
-  grep -E '\[Error\]' "$features_log" | tail -n 15 >&2 || echo "(none)" >&2
-  echo "demo: the whole log is in $features_log" >&2
-  exit 1
-fi
+session features assets/demo/features_session.txt --data "$work/data-features" --package "$build/package" \
+  --scene UpdateStep --ca-file "$certs/ca.pem" --login-url "https://127.0.0.1:$chat_login_port/login" \
+  --setting "PayCallBack_url=$chat_services_url/pay/notify" --web-service-url "$chat_services_url/web/api.php"
 # --- end of features
