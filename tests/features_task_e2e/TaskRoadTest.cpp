@@ -2,10 +2,11 @@
 // list, the stand-in pushes a track that completes the ring-run daily task 95020 and the
 // hand-in of the main task 90010. The client hands the daily task in (5014), accepts the
 // next offer 95021 it gets back (5023) and tracks it; the main entry shows the follow-up
-// 90012, which the auto-play runs.
+// 90012, which the auto-play runs. Two hand-ins in a row add their experience to the role's.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -25,16 +26,26 @@ using peers::TaskSession;
 
 constexpr int32_t kSubmitDaily = 5014, kAcceptDaily = 5023;
 
-class TaskRoad : public e2e::ClientRunFixture<> {
+// The login and world sessions with the task session, whose afterList runs once the client
+// holds the task list.
+class TaskSessionRoad : public e2e::ClientRunFixture<> {
 protected:
-    void SetUp() override {
-        ClientRunFixture::SetUp();
+    void Start(std::function<void(peers::GameServerStandIn&)> afterList) {
         // The role has had the bag guide of the main task 90010 already (it would stop the auto-play).
         std::filesystem::create_directories(tmp / "data");
         std::ofstream(tmp / "data" / "settings.json") << R"({"version": 1, "entries": {"1_9001_2": {"string": "done"}}})";
         peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
         peers::WorldSession::Install(game);
-        tasks = TaskSession::Install(game, [](peers::GameServerStandIn& s) {
+        tasks = TaskSession::Install(game, std::move(afterList));
+    }
+    std::shared_ptr<TaskSession::Record> tasks;
+};
+
+class TaskRoad : public TaskSessionRoad {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        Start([](peers::GameServerStandIn& s) {
             s.SendMessage(TaskSession::kTaskTrack, TaskSession::Track(TaskSession::kDaily.taskId, 1, "5,1,1", 3));
             s.SendMessage(TaskSession::kSubmitTaskReply, TaskSession::SubmitReply(TaskSession::kMain.taskId));
         });
@@ -46,7 +57,6 @@ protected:
             if (f.id == id) out.push_back(f.payload);
         return out;
     }
-    std::shared_ptr<TaskSession::Record> tasks;
 };
 
 // The dump's lines from the track's node named `node` on (its labels follow).
@@ -96,6 +106,40 @@ TEST_F(TaskRoad, DailyHandInAcceptsTheNextOfferAndTheMainFollowUpRuns) {
     // The accepted offer is tracked with its kill line; the handed-in task left the lists.
     EXPECT_NE(last.find("[e0efff]击败[url=AutoMis_95021_1]狼王(0/10)[/url]"), std::string::npos) << last;
     EXPECT_EQ(last.find("AutoMis_95020_1"), std::string::npos) << last;
+}
+
+// The role enters with no experience; the stand-in hands in the branch task and then the main
+// task, 100 experience each.
+class HandInExperience : public TaskSessionRoad {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        Start([](peers::GameServerStandIn& s) {
+            s.SendMessage(TaskSession::kSubmitTaskReply, TaskSession::SubmitReply(TaskSession::kBranch.taskId));
+            s.SendMessage(TaskSession::kSubmitTaskReply, TaskSession::SubmitReply(TaskSession::kMain.taskId));
+        });
+    }
+};
+
+// How many lines of the dump show exactly text as a label.
+size_t LabelsShowing(const std::string& screen, const std::string& text) {
+    size_t n = 0;
+    for (size_t at = screen.find("label \"" + text + "\""); at != std::string::npos;
+         at = screen.find("label \"" + text + "\"", at + 1))
+        ++n;
+    return n;
+}
+
+TEST_F(HandInExperience, TheSecondHandInAddsItsExperienceAndFloatsItsGain) {
+    std::string out, err;
+    EXPECT_EQ(RunClient("hand_in_exp.txt", &out, &err), 0) << err;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_EQ(screens.size(), 2u) << err << "\n" << out;
+    // Both gains float: a set total would have shown the first one only.
+    EXPECT_EQ(LabelsShowing(screens[0], "+g1g0g0exp"), 2u) << screens[0];
+    // 200 of level 12's 9000 once the bar has caught up (a total set to 100 would read 1%).
+    const std::string bar = e2e::Node(screens[1], "Lable_Exp");
+    EXPECT_NE(bar.find("label \"2%\""), std::string::npos) << bar;
 }
 
 }  // namespace

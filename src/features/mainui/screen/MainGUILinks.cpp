@@ -128,15 +128,18 @@ void InstallBuffRow() {
 // What the task feature reads and asks of the role, the bag, the platform and the screen; the
 // accounts' roles of the entries; a shop purchase and a guild task's experience run.
 void InstallTaskLinks() {
-    // A handed-in task's reward and a new main task reach the role. The reward's items come
-    // with the server's bag update.
+    // A handed-in task's reward and a new main task reach the role. The experience is a gain
+    // (the 32-bit form adds it and shows "+N"; the other form takes a new total); the items go
+    // through the bag's merge of changed slots, so a later bag update of the same slots adds
+    // nothing twice.
     MissionLinks::ApplyReward = [](const Com::Message::RewardMsg& r) {
         RoleInfo* role = PlayerManager::characterInfo;
         if (!role) return;
-        if (r.exp() > 0) role->OnExpChange(r.exp(), false);
+        if (r.exp() > 0) role->OnExpChange(int32_t(r.exp()));
         if (r.binddiamond() > 0) role->OnMoneyChange(MoneyType::bndyb, r.binddiamond());
         if (r.diamond() > 0) role->OnMoneyChange(MoneyType::yb, r.diamond());
         if (r.money() > 0) role->OnMoneyChange(MoneyType::gold, r.money());
+        if (r.itemlist_size() > 0) BagPacks::Instance().GetBagData(r.itemlist(), true);
     };
     MissionLinks::MainTaskAccepted = [](int32_t taskId) {
         if (RoleInfo* role = PlayerManager::characterInfo) {
