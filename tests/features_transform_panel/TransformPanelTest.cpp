@@ -28,6 +28,7 @@
 #include "config/tables/T_base_zd_skill.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "engine/template/Template.h"
 #include "features/bag/BagPacks.h"
@@ -388,6 +389,57 @@ TEST_F(TransformPanelTest, ActiveSkillUpgradeIsPricedByTheNextLevelsRow) {
     EXPECT_TRUE(sent.empty());
     Tap(popup.Close);
     EXPECT_FALSE(Active(pad->SecondObj));
+}
+
+// A price cell shows the item and, below it, what is owned against what is needed; the cell's
+// own count label stays empty, so neither the needed count nor the gold price shows twice.
+TEST_F(TransformPanelTest, PriceCellsShowOwnedAgainstNeededAndTheGoldOnce) {
+    Store<T_base_zd_skill>("ZdSkillContainer", "SKILL_ID,BASE_SKILL_ID,SKILL_LEVEL,COST_MONEY,COST_ITEM,CONTENT_PARAM\n"
+                                               "601,60,1,0,,q1\n"
+                                               "602,60,2,500,\"7001,3\",q2\n");
+    LoadTips();
+    Pad_Transform* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    Stack(1, 7001, 2);
+    role.gold = 1000;
+    struct Cell {
+        const char* what;
+        Ref<GuiBagItem> cell;
+        int32_t item;
+        const char* have;
+    };
+    auto check = [](const Cell& c) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.cell && c.cell->bagItem());
+        EXPECT_TRUE(Active(c.cell));
+        EXPECT_EQ(c.cell->bagItem()->ItemId, c.item);
+        EXPECT_EQ(Text(c.cell->CountLabel), "");
+        EXPECT_EQ(Text(c.cell->HaveNum), c.have);
+    };
+
+    // The active-skill upgrade: 3 stones (2 owned) and 500 gold (1000 owned).
+    TransZdSkillUpLevelPanel& popup = *pad->ZdSkillUpLvlPanel;
+    auto go = engine::GameObject::Create("zd");
+    auto zd = go->AddComponent<tempTransformZDSkill>();
+    zd->Parent = Ref<Pad_Transform>(pad);
+    zd->SetInfo(LoadConfigManager::TransformSkillContainer->dict.Get(config::DecKey(601)));
+    popup.UpdateZdSkillUpLvlPanel(zd);
+    check({"upgrade stones", popup.CostItem[0], 7001, "[E74444]2/3"});
+    check({"upgrade gold", popup.CostItem[1], kGold, "[198F4E]500"});
+
+    // The first talent-point purchase: 1 stone and 2000 gold, the gold short.
+    TransTalentBuyPanel& buy = *pad->TaneltListPanel->BuyTalentPointPanel;
+    Trans(1).SetTalentBuyNum(0);
+    buy.UpdateTalentBuyPanel(1);
+    check({"purchase stone", buy.CostItems[0], 7001, "[198F4E]2/1"});
+    check({"purchase gold", buy.CostItems[1], kGold, "[E74444]2000"});
+
+    // The reset: 1 stone and 2000 gold.
+    TransResetTalentPanel& reset = *pad->TaneltListPanel->TaneltResetPanel;
+    reset.Open(1);
+    check({"reset stone", reset.CostItems[0], 7001, "[198F4E]2/1"});
+    check({"reset gold", reset.CostItems[1], kGold, "[E74444]2000"});
+    engine::DestroyImmediate(engine::Ref<engine::Object>(go));
 }
 
 TEST_F(TransformPanelTest, TalentPopupShowsLevelZeroAndTopLevelAndChecksThePointsShown) {

@@ -66,7 +66,8 @@ ItemCost ReadItem(std::string_view entry) {
 
 void FillCell(const engine::Ref<GuiBagItem>& cell, int32_t itemId, int32_t count) {
     if (!cell) return;
-    cell->SetValue(itemId, BagItemType::Generic, count, false);
+    // The item alone: the owned/needed text below says the count, the cell's own count label none.
+    cell->SetValue(GuiBagItem::Value(itemId), false);
     cell->SetDownName("", std::string(kCaption), true);
     cell->SetHaveNum(UIUtility::GetOwnItemStr(itemId, count, "/"), true);
 }

@@ -133,7 +133,8 @@ void TransZdSkillUpLevelPanel::UpdateZdSkillUpLvlPanel(engine::Ref<tempTransform
     } else {
         const bool goldOk = Gold() >= next->COST_MONEY;
         if (engine::Ref<GuiBagItem> coin = Cell(1)) {
-            coin->SetValue(ExtensionMethods::GetSpecialId("1"), BagItemType::Generic, next->COST_MONEY, false);
+            // The coin alone: its price shows once, in the text below it.
+            coin->SetValue(GuiBagItem::Value(ExtensionMethods::GetSpecialId("1")), false);
             coin->SetDownName("", std::string(kCaption), true);
             coin->SetHaveNum(std::string(goldOk ? kEnough : kShort) + std::to_string(next->COST_MONEY), true);
             ShowCell(coin, next->COST_MONEY >= 1);
