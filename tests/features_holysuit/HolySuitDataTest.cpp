@@ -142,6 +142,35 @@ TEST_F(HolySuitData, HolySoulCountsAndAttributes) {
     EXPECT_TRUE(data->ShengHunNum.empty());
 }
 
+// An attribute listed twice in a holy soul's record counts as its last entry; a holy soul used 0
+// times still lists its attributes, at 0 on top of what the caller held.
+TEST_F(HolySuitData, HolySoulAttributesTakeTheLastEntryAndAZeroCountListsThem) {
+    Store<T_base_item>("ItemContainer", "ITEM_ID,TYPE,SUB_TYPE,QUALITY,PRO,SUIT_ID\n"
+                                        "6001,13000,0,4,\"1,10;2,5;1,30\",0\n"
+                                        "6002,13000,0,4,\"3,7\",0\n");
+    EXPECT_EQ(data->GetShengHunbBaseProByItemId(6001), (std::map<int32_t, int32_t>{{1, 30}, {2, 5}}));
+    data->UpdateShengHunNum("6001,2;6002,0");
+    std::map<int32_t, int64_t> pro{{3, 4}};
+    data->GetShengHunAllPro(pro);
+    EXPECT_EQ(pro, (std::map<int32_t, int64_t>{{1, 60}, {2, 10}, {3, 4}}));
+    std::map<int32_t, int64_t> fresh;
+    data->GetShengHunAllPro(fresh);
+    EXPECT_EQ(fresh, (std::map<int32_t, int64_t>{{1, 60}, {2, 10}, {3, 0}}));
+}
+
+// The holy-soul list (constant 94) arriving after a first look is read on the next call.
+TEST_F(HolySuitData, AMissingHolySoulListIsLookedUpAgain) {
+    Store<T_base_common_constant_ext>("CommonConstantExtContainer", "KEY,VALUE\n95,x\n");
+    EXPECT_FALSE(data->GetShengHunbBaseProByItemId(6001));
+    data->UpdateShengHunNum("6001,1");
+    EXPECT_EQ(data->GetShengHunCpmbpt(), 0);
+    Store<T_base_common_constant_ext>("CommonConstantExtContainer", "KEY,VALUE\n94,\"6001,5\"\n");
+    EXPECT_EQ(data->GetShengHunbBaseProByItemId(6001), (std::map<int32_t, int32_t>{{1, 10}, {2, 5}}));
+    std::map<int32_t, int64_t> pro;
+    data->GetShengHunAllPro(pro);
+    EXPECT_EQ(pro, (std::map<int32_t, int64_t>{{1, 10}, {2, 5}}));
+}
+
 TEST_F(HolySuitData, TheBreakdownReplyTellsTheSignetPage) {
     UiRecorder ui;
     Com::Message::S_FUYIN_DESCOMPOSE m;

@@ -192,8 +192,9 @@ void Pad_ShengZhuangData::SaveHaveAllEquipmentSignetSuitPro(std::map<int32_t, in
 }
 
 void Pad_ShengZhuangData::LoadShengHunBasePro() {
-    _shengHunBasePro.emplace();
+    // Without the list nothing is kept, so the next call looks again.
     if (!config::GeneralValues::HasCommonConstantExt(kHolySoulListConstant)) return;
+    _shengHunBasePro.emplace();
     const auto* items = LoadConfigManager::ItemContainer;
     for (const auto& [itemId, limit] :
          config::ConfigTextForms::ExactPairs(config::GeneralValues::GetCommonConstantExt(kHolySoulListConstant))) {
@@ -205,7 +206,8 @@ void Pad_ShengZhuangData::LoadShengHunBasePro() {
         std::string pro = row->PRO;
         std::replace(pro.begin(), pro.end(), '|', ';');
         auto& base = (*_shengHunBasePro)[itemId];
-        for (const auto& [k, v] : config::ConfigTextForms::ExactPairs(pro)) base[k] += v;
+        // A later entry of the same attribute overwrites an earlier one.
+        for (const auto& [k, v] : config::ConfigTextForms::ExactPairs(pro)) base[k] = v;
     }
 }
 
@@ -213,6 +215,7 @@ std::optional<std::map<int32_t, int32_t>> Pad_ShengZhuangData::GetShengHunbBaseP
     using Result = std::optional<std::map<int32_t, int32_t>>;
     CORV_HOTFIX_HOOK(Result, "__Pad_ShengZhuangData__GetShengHunbBaseProByItemId_Int32_Dictionary`2__Delegate", this, itemId);
     if (!_shengHunBasePro) LoadShengHunBasePro();
+    if (!_shengHunBasePro) return std::nullopt;
     const auto it = _shengHunBasePro->find(itemId);
     if (it == _shengHunBasePro->end()) return std::nullopt;
     return it->second;
@@ -220,8 +223,8 @@ std::optional<std::map<int32_t, int32_t>> Pad_ShengZhuangData::GetShengHunbBaseP
 
 void Pad_ShengZhuangData::GetShengHunAllPro(std::map<int32_t, int64_t>& pro) {
     CORV_HOTFIX_HOOK(void, "__Pad_ShengZhuangData__GetShengHunAllPro_Dictionary`2_Void__Delegate", this, pro);
+    // Every used count counts, 0 included: its attributes are listed with nothing added.
     for (const auto& [itemId, count] : ShengHunNum) {
-        if (count <= 0) continue;
         const auto base = GetShengHunbBaseProByItemId(itemId);
         if (!base) continue;
         for (const auto& [k, v] : *base) pro[k] += static_cast<int64_t>(v) * count;
