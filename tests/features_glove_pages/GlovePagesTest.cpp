@@ -587,6 +587,34 @@ TEST_F(GlovePages, SynthesisChoosesFromWorkingCopies) {
     EXPECT_EQ(r._runeList[0]->bagItem(), cells.At(801));
 }
 
+// A rune of the bag's own list (a data refresh of the rune page lists those while the
+// synthesis is shown) chosen, given back and chosen again never lowers the bag's count.
+TEST_F(GlovePages, SynthesisKeepsTheBagCountOfARuneGivenBackAndChosenAgain) {
+    Stack(801, 61, 3);
+    Pad_Glove* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    Glove_Rune& r = Rune(*pad);
+    Glove_Rune_Wish& w = *r.RuneWish;
+    r.OnClickRuneWish();
+    ASSERT_TRUE(Active(w.gameObject()));
+    r.UpdateUpSuit(-1);
+    ASSERT_EQ(r._runeList[0]->bagItem(), cells.At(801));
+    r._runeList[0]->OnClickItem();
+    ASSERT_EQ(w._showCostItems.size(), 1u);
+    w._costitems[0]->OnClickItem();
+    ASSERT_TRUE(w._showCostItems.empty());
+    ASSERT_EQ(w._showBagItems.size(), 2u);
+    EXPECT_NE(w._showBagItems[1], cells.At(801)) << "the list keeps working copies only";
+    // The given-back entry, chosen again twice: its units come from the list.
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_GE(r._runeList.size(), w._showBagItems.size());
+        r._runeList[w._showBagItems.size() - 1]->OnClickItem();
+    }
+    EXPECT_EQ(w._showCostItems.size(), 2u);
+    EXPECT_EQ(cells.At(801)->Num, 3);
+    EXPECT_EQ(glove->GetBagRunes().front()->Num, 3);
+}
+
 TEST_F(GlovePages, SynthesisWithoutItsExtraCostRowLeavesTheCellEmpty) {
     Store<T_base_common_constant_ext>("CommonConstantExtContainer", "KEY,VALUE\n9,\"1,1\"\n");
     Stack(801, 61, 3);

@@ -71,19 +71,33 @@ void Glove_Rune_Wish::Show(bool isshow) {
     if (gameObject()->activeSelf() != isshow) gameObject()->SetActive(isshow);
 }
 
+namespace {
+
+BagItemPtr WorkingCopy(const BagItem& rune) {
+    BagItemPtr copy = BagItem::Create(BagItemType::Generic, rune.ItemId);
+    copy->ItemId = rune.ItemId;
+    copy->Num = rune.Num;
+    copy->ItemConfig = rune.ItemConfig;
+    copy->PlayerBackpackID = rune.PlayerBackpackID;
+    return copy;
+}
+
+// One of the bag's own items (a data refresh of the rune page lists those), not a working copy.
+bool IsBagsOwn(const BagItemPtr& item) {
+    Pad_GloveData* data = Kit::Data();
+    if (!data || !item) return false;
+    const auto& runes = data->GetBagRunes();
+    return std::find(runes.begin(), runes.end(), item) != runes.end();
+}
+
+}  // namespace
+
 void Glove_Rune_Wish::InitBagData() {
     _showBagItems.clear();
     Pad_GloveData* data = Kit::Data();
     if (!data) return;
-    for (const BagItemPtr& rune : data->GetBagRunes()) {
-        if (!rune) continue;
-        BagItemPtr copy = BagItem::Create(BagItemType::Generic, rune->ItemId);
-        copy->ItemId = rune->ItemId;
-        copy->Num = rune->Num;
-        copy->ItemConfig = rune->ItemConfig;
-        copy->PlayerBackpackID = rune->PlayerBackpackID;
-        _showBagItems.push_back(std::move(copy));
-    }
+    for (const BagItemPtr& rune : data->GetBagRunes())
+        if (rune) _showBagItems.push_back(WorkingCopy(*rune));
 }
 
 void Glove_Rune_Wish::Refresh() {
@@ -119,7 +133,9 @@ void Glove_Rune_Wish::OnClickUpCost(GuiBagItem& cell) {
     const auto chosen = std::find(_showCostItems.begin(), _showCostItems.end(), item);
     if (!item || chosen == _showCostItems.end()) return;
     if (std::find(_showBagItems.begin(), _showBagItems.end(), item) != _showBagItems.end()) ++item->Num;
-    else _showBagItems.push_back(item);
+    // The bag's own item goes back as a working copy: a later choice takes its unit from the
+    // copy, and the count the bag shows stays the server's.
+    else _showBagItems.push_back(IsBagsOwn(item) ? WorkingCopy(*item) : item);
     _showCostItems.erase(chosen);
     Refresh();
 }
