@@ -58,11 +58,13 @@ void CServicesStarEquip::SendComposeStarEquipItem(int32_t PlayerStarpreciousID, 
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
 
-void CServicesStarEquip::SendStarEquipUpgradeSkill(int32_t SkillID, int32_t PlayerStarpreciousID) {
-    CORV_HOTFIX_HOOK(void, "__CServicesStarEquip__SendStarEquipUpgradeSkill_Int32_Int32_Void__Delegate", nullptr, SkillID, PlayerStarpreciousID);
+// The gem comes first among the arguments, though the skill comes first on the wire.
+void CServicesStarEquip::SendStarEquipUpgradeSkill(int32_t playerstarequipID, int32_t skilid) {
+    CORV_HOTFIX_HOOK(void, "__CServicesStarEquip__SendStarEquipUpgradeSkill_Int32_Int32_Void__Delegate", nullptr,
+                     playerstarequipID, skilid);
     Com::Message::C_STARPRECIOUS_SKILL_UPGRADE msg;
-    msg.set_skillid(SkillID);
-    msg.set_playerstarpreciousid(PlayerStarpreciousID);
+    msg.set_skillid(skilid);
+    msg.set_playerstarpreciousid(playerstarequipID);
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
 

@@ -14,7 +14,7 @@ public:
     static void SendOffDressStarEquip(int32_t PlayerStarpreciousID);
     static void SendShowStarEquipInfo();
     static void SendComposeStarEquipItem(int32_t PlayerStarpreciousID, int32_t ComposeID, int32_t Pos, const std::vector<int32_t>& ItemList);
-    static void SendStarEquipUpgradeSkill(int32_t SkillID, int32_t PlayerStarpreciousID);
+    static void SendStarEquipUpgradeSkill(int32_t playerstarequipID, int32_t skilid);
     static void SendUpLevelStarEquip(int32_t PlayerStarpreciousID, int32_t PalyerBackBagID);
     static void SendUpStepStarEquip(int32_t PlayerStarpreciousID);
 };
