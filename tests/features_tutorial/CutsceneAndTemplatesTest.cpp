@@ -1,7 +1,15 @@
 // The cutscene guide panel's flags, bubbles and collect bar; the guide panel's template against
 // every field the class reads.
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "features/tutorial/Pad_cutscene.h"
+#include "engine/object/TypeRegistry.h"
 #include "engine/render/Material.h"
+#include "engine/asset/Texture2D.h"
 #include "features/tutorial/UIGuide.h"
 #include "features_tutorial/GuideFixture.h"
 #include "net/UpkeepHandlers.h"
@@ -70,6 +78,55 @@ TEST_F(Cutscene, BubbleSideFollowsTheTarget) {
     p->SetGuidGoinfo({}, "tip");  // no target: the panel's origin, the right bubble
     EXPECT_NEAR(p->rightguidgo->transformRef().localPosition().x, 310, 1e-3);
     EXPECT_NEAR(p->rightguidgo->transformRef().localPosition().y, 130, 1e-3);
+}
+
+// The cutscene scripts reach the panel only through its static calls: each of these names runs
+// on the panel that exists (the arguments as the scripts pass them).
+TEST_F(Cutscene, ScriptsReachEveryOperationThroughTheStaticCalls) {
+    Pad_cutscene* p = Make();
+    p->SelectFrame = GameObject::Create("Frame", cut->transform())->AddComponent<UISprite>();
+    p->Arrow = GameObject::Create("Arrow", cut->transform())->transform();
+    p->scenenametexture = GameObject::Create("Name", cut->transform())->AddComponent<UITexture>();
+    for (const auto& go : {p->leftguidgo, p->rightguidgo, p->SelectFrame->gameObject(), p->Arrow->gameObject(),
+                           p->scenenametexture->gameObject()})
+        go->SetActive(false);
+    Ref<GameObject> target = GameObject::Create("T", cut->transform());
+    target->transformRef().SetLocalPosition({120, 10, 0});
+    auto call = [](const char* name, std::vector<std::any> args) {
+        return engine::TypeRegistry::InvokeStatic("Pad_cutscene", name, args);
+    };
+
+    call("SetGuidGoinfo", {target->transform(), std::string("tip")});
+    EXPECT_TRUE(p->leftguidgo->activeSelf());
+    p->leftguidgo->SetActive(false);
+    call("SetSkillGuid", {target->transform(), std::string("tip")});
+    EXPECT_TRUE(p->leftguidgo->activeSelf());
+    EXPECT_TRUE(p->SelectFrame->gameObject()->activeSelf()) << "the frame around the target";
+    EXPECT_TRUE(p->Arrow->gameObject()->activeSelf());
+    p->Arrow->gameObject()->SetActive(false);
+    call("SetFrameColliderPosition", {7, target->transform()});
+    EXPECT_TRUE(p->Arrow->gameObject()->activeSelf());
+
+    int collected = 0;
+    call("ShowCollectProgress", {0.1f, std::string("采集中"), std::function<void()>([&collected] { ++collected; })});
+    EXPECT_TRUE(p->CollectingObj->activeSelf());
+    rt.Frames(10, 0.02f);
+    EXPECT_EQ(collected, 1);
+
+    cut->SetActive(false);
+    call("SetSceneNameTexture", {std::make_shared<engine::Texture2D>()});
+    EXPECT_TRUE(p->scenenametexture->gameObject()->activeSelf());
+    EXPECT_TRUE(cut->activeSelf()) << "the picture shows the panel";
+    cut->SetActive(false);
+    call("ShowSkillTutorial", {1, std::string("tips")});
+    EXPECT_TRUE(cut->activeSelf());
+
+    // The operations the scripts fill in through their patch slots: reachable, nothing of their own.
+    call("ShowAllSkillBtn", {});
+    call("CloseAllSkillBtn", {true});
+    for (const char* name : {"OnButton1Down", "OnButton2Down", "OnButton3Down", "OnButton4Down", "OnButton5Down"})
+        call(name, {1});
+    call("OnButtonArmorDown", {target});
 }
 
 class Templates : public GuideFixture {};

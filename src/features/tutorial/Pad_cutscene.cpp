@@ -60,7 +60,26 @@ CORV_TYPE(Pad_cutscene, PadBase, Field("SelectFrame", &Pad_cutscene::SelectFrame
           engine::StaticMethod("ShowSceneName", &OnPanel<&Pad_cutscene::ShowSceneName, bool, std::string>),
           engine::StaticMethod("SetThisGuildOver", &ScriptSetThisGuildOver),
           engine::StaticMethod("ResetCutScenePad", &OnPanel<&Pad_cutscene::ResetCutScenePad>),
-          engine::StaticMethod("OnClickExit", &OnPanel<&Pad_cutscene::OnClickExit>));
+          engine::StaticMethod("OnClickExit", &OnPanel<&Pad_cutscene::OnClickExit>),
+          engine::StaticMethod("ShowSkillTutorial", &OnPanel<&Pad_cutscene::ShowSkillTutorial, int, std::string>),
+          engine::StaticMethod("SetGuidGoinfo",
+                               &OnPanel<&Pad_cutscene::SetGuidGoinfo, Ref<Transform>, std::string>),
+          engine::StaticMethod("SetSkillGuid", &OnPanel<&Pad_cutscene::SetSkillGuid, Ref<Transform>, std::string>),
+          engine::StaticMethod("SetFrameColliderPosition",
+                               &OnPanel<&Pad_cutscene::SetFrameColliderPosition, int, Ref<Transform>>),
+          engine::StaticMethod("ShowCollectProgress",
+                               &OnPanel<&Pad_cutscene::ShowCollectProgress, float, std::string, std::function<void()>>),
+          engine::StaticMethod("SetSceneNameTexture",
+                               &OnPanel<&Pad_cutscene::SetSceneNameTexture, std::shared_ptr<engine::Texture2D>>),
+          // The operations whose behaviour the scripts bring (through their patch slots).
+          engine::StaticMethod("ShowAllSkillBtn", &OnPanel<&Pad_cutscene::ShowAllSkillBtn>),
+          engine::StaticMethod("CloseAllSkillBtn", &OnPanel<&Pad_cutscene::CloseAllSkillBtn, bool>),
+          engine::StaticMethod("OnButton1Down", &OnPanel<&Pad_cutscene::OnButton1Down, int>),
+          engine::StaticMethod("OnButton2Down", &OnPanel<&Pad_cutscene::OnButton2Down, int>),
+          engine::StaticMethod("OnButton3Down", &OnPanel<&Pad_cutscene::OnButton3Down, int>),
+          engine::StaticMethod("OnButton4Down", &OnPanel<&Pad_cutscene::OnButton4Down, int>),
+          engine::StaticMethod("OnButton5Down", &OnPanel<&Pad_cutscene::OnButton5Down, int>),
+          engine::StaticMethod("OnButtonArmorDown", &OnPanel<&Pad_cutscene::OnButtonArmorDown, Ref<GameObject>>));
 
 namespace {
 void Hide(const Ref<GameObject>& go) {
