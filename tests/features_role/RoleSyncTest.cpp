@@ -11,7 +11,13 @@
 #include "features/role/RoleLinks.h"
 #include "features/team/Pad_TeamData.h"
 #include "protocol/proto/role.pb.h"
+#include "common/UtilityTools.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
+#include "uikit/TweenScale.h"
 #include "uikit/UILabel.h"
+#include "uikit/UITexture.h"
+#include "uikit/UIWidget.h"
 #include "ui/PadHost.h"
 
 namespace {
@@ -131,6 +137,37 @@ TEST_F(RoleSync, BattleValueShowsItsChangeAndARiseAgainASecondLater) {
         Advance(3, 0.02f);
         EXPECT_EQ(timeTips->powerLabel->text(), c.to > c.from ? "[60FF5CFF]200" : "");
     }
+    engine::DestroyImmediate(engine::Ref<engine::Object>(strip));
+}
+
+// The pet-gain tip's strip as the tips layer ships it: a rise shows the power picture at once,
+// entering by its scale tween, and the figure counts only once the entry is done.
+TEST_F(RoleSync, ThePetTipsStripShowsThePowerPictureAndCountsAfterItsEntry) {
+    ASSERT_TRUE(tips->TooltipGetPet);
+    engine::Ref<engine::Transform> shipped = tips->TooltipGetPet->transform()->Find("TimeTips");
+    ASSERT_TRUE(shipped);
+    tips->TooltipGetPet->gameObject()->SetActive(true);
+    engine::Ref<engine::GameObject> strip = engine::Instantiate(shipped->gameObject(), tips->transform());
+    strip->SetActive(true);
+    auto timeTips = strip->GetComponent<ToolTimeTips>();
+    ASSERT_TRUE(timeTips && timeTips->pic && timeTips->tweenScale && timeTips->show && timeTips->curPowerLabel);
+    EXPECT_EQ(timeTips->tweenScale->gameObject(), timeTips->pic->gameObject());
+    timeTips->SetTime(100);
+    rt.Frames(1);
+    role.combpt = 1000;
+    role.UpDataFighterProperty(99, 1057, 0);
+    Advance(51, 0.02f);  // the second after the rise
+    ASSERT_EQ(timeTips->powerLabel->text(), "[60FF5CFF]57");
+    EXPECT_FALSE(UtilityTools::isMoveOutOrInActive(timeTips->pic->gameObject())) << "the picture shows";
+    EXPECT_TRUE(timeTips->tweenScale->enabled()) << "and enters";
+    EXPECT_TRUE(UtilityTools::isMoveOutOrInActive(timeTips->show->gameObject())) << "the figure waits";
+    Advance(5, 0.02f);
+    EXPECT_EQ(timeTips->curPowerLabel->text(), "");
+    Advance(30, 0.02f);
+    EXPECT_FALSE(UtilityTools::isMoveOutOrInActive(timeTips->show->gameObject()));
+    EXPECT_NE(timeTips->curPowerLabel->text(), "");
+    Advance(400, 0.02f);
+    EXPECT_EQ(timeTips->curPowerLabel->text(), "1057");
     engine::DestroyImmediate(engine::Ref<engine::Object>(strip));
 }
 
