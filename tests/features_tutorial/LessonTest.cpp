@@ -1,12 +1,22 @@
-// The combo lesson on a main screen's skill buttons: the two-button step's combo command, the
-// copies under the select parent, the time stop, and the button-area step that leaves the real
-// button area in place.
+// The fighting lessons on the main screen as its template ships, under a UI root with its
+// camera: the combo buttons the lesson finds, the two-button step's combo command, copies and
+// time stop, the combo switch step, the button-area step that leaves the real area in place,
+// the auto-play pass, and the normal-attack lesson's tap.
+#include <string>
+#include <vector>
+
+#include "common/GameEvents.h"
+#include "common/UtilityTools.h"
 #include "engine/object/Transform.h"
 #include "features_tutorial/GuideFixture.h"
 #include "ui/GUIManager.h"
+#include "uikit/UICamera.h"
+#include "uikit/UIEventListener.h"
+#include "uikit/UIRoot.h"
 #include "uikit/UIWidget.h"
-#include "common/GameEvents.h"
+#include "world/combat/pad/PlayerSkillUseController.h"
 #include "world/player/AutoGameManager.h"
+#include "world/player/SkillUIButton.h"
 
 namespace {
 
@@ -14,29 +24,33 @@ using tutorialtest::GuideFixture;
 using engine::GameObject;
 using engine::Ref;
 
+constexpr const char* kSkill9 = "SkillArea/SkillPad/skill9/btn_skill";
+constexpr const char* kSkill10 = "SkillArea/SkillPad/skill10/btn_skill";
+constexpr const char* kSkill11 = "SkillArea/SkillPad/skill11/btn_skill";
+constexpr const char* kSwitch = "SkillArea/ChanagerSkill/btn_switchPad";
+constexpr const char* kAttack = "SkillArea/SkillPad/skill0/btn_skill";
+
 class Lesson : public GuideFixture {
 protected:
     void SetUp() override {
         GuideFixture::SetUp();
         if (IsSkipped()) return;
+        // The UI root of the map scene: its scale, its camera, the panels under the camera.
         root = GameObject::Create("UI Root");
+        root->AddComponent<UIRoot>();
         ui = root->AddComponent<GUIManager>();
-        main = GameObject::Create("Pad_MainGUI");
-        ui->_MainGUIPanel = main->AddComponent<PadBase>();
-        Ref<GameObject> skill = GameObject::Create("skill");
-        area = skill;
-        Ref<GameObject> right = GameObject::Create("RightInfo", main->transform());
-        Ref<GameObject> down = GameObject::Create("RightDown", right->transform());
-        skill->transformRef().SetParent(down->transform(), false);
-        float x = 300;
-        for (const char* name : {"skill9", "skill10", "skill11"}) {
-            Ref<GameObject> holder = GameObject::Create(std::string(name) + "Pos", skill->transform());
-            holder->transformRef().SetPosition({x, 200, 0});
-            Ref<GameObject> b = GameObject::Create(name, skill->transform());
-            b->transformRef().SetPosition({x, 200, 0});
-            b->AddComponent<UIWidget>()->SetDimensions(80, 80);
-            x += 100;
-        }
+        Ref<GameObject> camera = GameObject::Create("Camera", root->transform());
+        camera->AddComponent<UICamera>();
+        ui->UIParent = camera->transform();
+        main = FromTemplate("src/features/mainui/ui/Pad_MainGUI.json", "Pad_MainGUI.json");
+        ASSERT_TRUE(main);
+        main->SetName("Pad_MainGUI");
+        main->transformRef().SetParent(camera->transform(), false);
+        main->SetActive(true);
+        ui->_MainGUIPanel = main->GetComponent<PadBase>();
+        rt.Frames(1);
+        skillPad = main->transformRef().Find("SkillArea/SkillPad")->gameObject()->GetComponent<PlayerSkillUseController>();
+        ASSERT_TRUE(skillPad);
     }
     void TearDown() override {
         if (main) engine::DestroyImmediate(engine::Ref<engine::Object>(main));
@@ -44,14 +58,38 @@ protected:
         engine::Time().SetTimeScale(1);
         GuideFixture::TearDown();
     }
-    Ref<GameObject> root, main, area;
+    Ref<GameObject> At(const std::string& path) const {
+        Ref<engine::Transform> t = main->transformRef().Find(path);
+        return t ? t->gameObject() : Ref<GameObject>();
+    }
+    // The combo pad in view, as the switch makes it.
+    void ComboPad() {
+        if (skillPad->CurrentSkillPadMode != eSkillPadMode::Combo) skillPad->ChangeSkillPad();
+        ASSERT_EQ(skillPad->CurrentSkillPadMode, eSkillPadMode::Combo);
+    }
+    // "first;second" of the template's paths.
+    static std::string Pair(const char* a, const char* b) { return std::string(a) + ";" + b; }
+    Ref<GameObject> root, main;
     Ref<GUIManager> ui;
+    Ref<PlayerSkillUseController> skillPad;
 };
 
+TEST_F(Lesson, TheLessonFindsTheTemplatesComboButtons) {
+    Guides("2,1,0,0,0,0,0,0,0,3,Pad_MainGUI,,,-1\n2,2,0,0,0,1,0,0\n");
+    Pad_Tutorial* pad = Panel();
+    ASSERT_NE(pad, nullptr);
+    pad->SkillTutorial();
+    ASSERT_EQ(pad->comboSkillBtnList.size(), 3u);
+    EXPECT_EQ(pad->comboSkillBtnList[0], At("SkillArea/SkillPad/skill9"));
+    EXPECT_EQ(pad->comboSkillBtnList[1], At("SkillArea/SkillPad/skill10"));
+    EXPECT_EQ(pad->comboSkillBtnList[2], At("SkillArea/SkillPad/skill11"));
+}
+
 TEST_F(Lesson, TwoButtonStepThenButtonAreaStep) {
+    ComboPad();
     // Guide 2 is the combo lesson: a two-button step, a button-area step, the closing step.
-    Guides("2,1,0,0,0,0,0,0,1,3,Pad_MainGUI,RightInfo/RightDown/skill/skill9;RightInfo/RightDown/skill/skill10,,-1\n"
-           "2,2,0,0,0,0,0,0,1,3,Pad_MainGUI,RightInfo/RightDown/skill,,1\n"
+    Guides("2,1,0,0,0,0,0,0,1,3,Pad_MainGUI," + Pair(kSkill9, kSkill10) + ",,-1\n"
+           "2,2,0,0,0,0,0,0,1,3,Pad_MainGUI,SkillArea/SkillPad,,1\n"
            "2,3,0,0,0,1,0,0\n");
     Pad_Tutorial* pad = Panel();
     ASSERT_NE(pad, nullptr);
@@ -61,39 +99,133 @@ TEST_F(Lesson, TwoButtonStepThenButtonAreaStep) {
     EXPECT_EQ(pad->maxGuildIndex, 3);
     EXPECT_EQ(pad->combocmd, "AS");
     EXPECT_EQ(pad->comboSkillBtnList.size(), 3u);
-    ASSERT_TRUE(pad->firstCloneObj && pad->secondCloneObj);
-    EXPECT_EQ(pad->firstCloneObj->name(), "skill9");
+    ASSERT_TRUE(pad->firstCloneObj && pad->secondCloneObj) << "both copies on screen";
+    EXPECT_EQ(pad->firstCloneObj->name(), "btn_skill");
     EXPECT_EQ(pad->firstCloneObj->transformRef().parent(), pad->SelectParent);
+    // Each copy sits on its real button's holder.
+    const engine::Vector3 at = pad->firstCloneObj->transformRef().position(),
+                          holder = At("SkillArea/SkillPad/skill9")->transformRef().position();
+    EXPECT_NEAR(at.x, holder.x, 1e-4);
+    EXPECT_NEAR(at.y, holder.y, 1e-4);
     // The lesson's first step stops the game's time only after half a second.
     EXPECT_EQ(engine::Time().timeScale(), 1);
     Millis(600);
     EXPECT_EQ(engine::Time().timeScale(), 0);
 
     // The auto-play pass releases the combo and moves on to the button-area step, which
-    // advances at once to the closing step; the real skill area stays.
+    // advances at once to the closing step; the real skill pad stays.
     pad->PassTutorial();
     EXPECT_EQ(engine::Time().timeScale(), 1);
     Millis(100);
-    EXPECT_TRUE(area);
+    EXPECT_TRUE(At("SkillArea/SkillPad"));
     EXPECT_FALSE(pad->isComboGuide);  // the closing step finished the lesson
     pad->PassTutorial();
-    EXPECT_TRUE(area);
+    EXPECT_TRUE(At("SkillArea/SkillPad"));
 }
 
-TEST_F(Lesson, SwappedPathsGiveNoComboCommand) {
-    Guides("2,1,0,0,0,0,0,0,1,3,Pad_MainGUI,RightInfo/RightDown/skill/skill10;RightInfo/RightDown/skill/skill9,,-1\n"
-           "2,2,0,0,0,1,0,0\n");
+// The command is "A" for a first path with a 9, then "S" for a second path with a 10, each
+// on its own.
+TEST_F(Lesson, TheComboCommandReadsEachPathOnItsOwn) {
+    ComboPad();
+    struct Case {
+        const char* first;
+        const char* second;
+        const char* cmd;
+    };
+    for (const Case& c : {Case{kSkill9, kSkill10, "AS"}, Case{kSkill10, kSkill9, ""}, Case{kSkill11, kSkill10, "S"},
+                          Case{kSkill9, kSkill11, "A"}}) {
+        SCOPED_TRACE(std::string(c.first) + ";" + c.second);
+        Guides("2,1,0,0,0,0,0,0,1,3,Pad_MainGUI," + Pair(c.first, c.second) + ",,-1\n2,2,0,0,0,1,0,0\n");
+        Pad_Tutorial::GuildDataList.clear();
+        Pad_Tutorial* pad = Panel();
+        ASSERT_NE(pad, nullptr);
+        pad->SkillTutorial();
+        EXPECT_EQ(pad->combocmd, c.cmd);
+        engine::DestroyImmediate(engine::Ref<engine::Object>(go));
+        go = {};
+        engine::Time().SetTimeScale(1);
+    }
+}
+
+// A two-button step whose paths give no combo command: the auto-play pass releases it as it
+// would with one, and the lesson moves on instead of showing the step again and again.
+TEST_F(Lesson, AutoPlayReleasesATwoButtonStepWithoutACommand) {
+    ComboPad();
+    Guides("2,1,0,0,0,0,0,0,1,3,Pad_MainGUI," + Pair(kSkill10, kSkill9) + ",,-1\n2,2,0,0,0,1,0,0\n");
     Pad_Tutorial* pad = Panel();
     ASSERT_NE(pad, nullptr);
+    std::vector<std::pair<std::string, std::vector<bool>>> raised;
+    auto saved = TutorialHooks::Get().invokeSkillButton;
+    TutorialHooks::Get().invokeSkillButton = [&raised](GameObject* b, bool press, bool over, bool out, bool drop,
+                                                       bool up, GameObject*) {
+        raised.push_back({b->transformRef().parent()->gameObject()->name(), {press, over, out, drop, up}});
+    };
     pad->SkillTutorial();
-    EXPECT_EQ(pad->combocmd, "");
+    ASSERT_EQ(pad->combocmd, "");
+    ASSERT_TRUE(pad->secondCloneObj);
+    Millis(600);
+    pad->PassTutorial();
+    Millis(100);
+    TutorialHooks::Get().invokeSkillButton = saved;
+    EXPECT_FALSE(pad->isComboGuide) << "the closing step followed";
+    EXPECT_EQ(Pad_Tutorial::GuildIndex, 2);
+    using Raised = std::pair<std::string, std::vector<bool>>;
+    EXPECT_EQ(raised, (std::vector<Raised>{{"skill10", {true, true, true, false, false}},
+                                           {"skill9", {false, true, true, true, true}}}));
+    EXPECT_EQ(engine::Time().timeScale(), 1);
+}
+
+// The combo switch step: its group comes back into view, the copy lies on the switch with the
+// switch's holder under it, a drag shows the step again and a tap switches the real pad.
+TEST_F(Lesson, ComboSwitchStepBringsTheGroupBackAndTheTapSwitchesThePad) {
+    Guides(std::string("2,1,0,0,0,0,0,0,1,3,Pad_MainGUI,") + kSwitch + ",,-1\n2,2,0,0,0,1,0,0\n");
+    Pad_Tutorial* pad = Panel();
+    ASSERT_NE(pad, nullptr);
+    auto area = At("SkillArea")->GetComponent<UIWidget>();
+    const engine::Vector3 home = area->transform()->localPosition();
+    UtilityTools::MoveOutOrBack(area, false);
+    ASSERT_TRUE(area->IsMoveOut);
+    pad->SkillTutorial();
+    EXPECT_FALSE(area->IsMoveOut);
+    EXPECT_EQ(area->transform()->localPosition(), home);
+    ASSERT_TRUE(pad->firstCloneObj) << "the copy is on screen";
+    const Ref<GameObject> real = At(kSwitch);
+    EXPECT_EQ(pad->firstCloneObj->transformRef().position(), real->transformRef().position());
+    Ref<engine::Transform> frame = pad->firstCloneObj->transformRef().Find("ChanagerSkill");
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->localPosition(), engine::Vector3(0, 0, 0));
+    EXPECT_EQ(frame->localScale(), engine::Vector3(1, 1, 1));
+    ASSERT_EQ(frame->childCount(), 1);
+    EXPECT_FALSE(frame->GetChild(0)->gameObject()->activeSelf()) << "no second switch on the copy";
+
+    // A drag on the copy shows the step again with a fresh copy.
+    const Ref<GameObject> first = pad->firstCloneObj;
+    auto dragEnd = UIEventListener::Get(first)->onDragEnd;  // the copy goes during the call
+    ASSERT_TRUE(dragEnd);
+    dragEnd(first);
+    EXPECT_FALSE(first);
+    ASSERT_TRUE(pad->firstCloneObj);
+    EXPECT_EQ(Pad_Tutorial::GuildIndex, 1);
+    EXPECT_EQ(skillPad->CurrentSkillPadMode, eSkillPadMode::Normal);
+
+    // A tap switches the real pad to the combo buttons and moves on.
+    Millis(600);
+    const Ref<GameObject> copy = pad->firstCloneObj;
+    auto tap = UIEventListener::Get(copy)->onClick;
+    ASSERT_TRUE(tap);
+    tap(copy);
+    EXPECT_EQ(engine::Time().timeScale(), 1);
+    Millis(100);
+    EXPECT_EQ(skillPad->CurrentSkillPadMode, eSkillPadMode::Combo);
+    EXPECT_FALSE(copy);
+    EXPECT_FALSE(pad->isComboGuide) << "the closing step followed";
 }
 
 // The auto-run driver's tutorial command performs the shown guide's tap a second after it was
 // queued: here the combo of the lesson's two-button step is released and the time runs again.
 TEST_F(Lesson, AutoRunTutorialCommandPassesTheShownGuide) {
-    Guides("2,1,0,0,0,0,0,0,1,3,Pad_MainGUI,RightInfo/RightDown/skill/skill9;RightInfo/RightDown/skill/skill10,,-1\n"
-           "2,2,0,0,0,1,0,0\n");
+    ComboPad();
+    Guides("2,1,0,0,0,0,0,0,1,3,Pad_MainGUI," + Pair(kSkill9, kSkill10) + ",,-1\n2,2,0,0,0,1,0,0\n");
     Pad_Tutorial* pad = Panel();
     ASSERT_NE(pad, nullptr);
     ui->_pad_Tutorial = Ref<PadBase>(pad);
@@ -114,6 +246,43 @@ TEST_F(Lesson, AutoRunTutorialCommandPassesTheShownGuide) {
     EXPECT_EQ(engine::Time().timeScale(), 1) << "the pass released the combo";
     GameEvents::TriggerCheckEvent(eGameEventTypes::StopAutoGame);
     ui->_pad_Tutorial = {};
+}
+
+// The normal-attack lesson: each tap on the attack button's copy attacks once with the real
+// button's id and shows the next step; the time never stops; a second start replays it.
+TEST_F(Lesson, NormalAttackLessonAttacksOncePerTapAndReplays) {
+    Guides(std::string("2,1,0,0,0,0,0,0,1,3,Pad_MainGUI,") + kAttack + ",,-2\n" +
+           std::string("2,2,0,0,0,0,0,0,1,3,Pad_MainGUI,") + kAttack + ",,0\n" + "2,3,0,0,0,1,0,0\n");
+    Pad_Tutorial* pad = Panel();
+    ASSERT_NE(pad, nullptr);
+    std::vector<int> attacks;
+    auto saved = TutorialHooks::Get().normalAttack;
+    TutorialHooks::Get().normalAttack = [&attacks](GameObject* b) {
+        attacks.push_back(b->GetComponent<SkillUIButton>()->SkillButtonID);
+    };
+    const int id = At(kAttack)->GetComponent<SkillUIButton>()->SkillButtonID;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        attacks.clear();
+        pad->NomalAttackTutorial();
+        EXPECT_TRUE(pad->isNomalAttackGuide);
+        EXPECT_EQ(Pad_Tutorial::GuildIndex, 1) << "every start begins at step 1";
+        for (int step = 1; step <= 2; ++step) {
+            const Ref<GameObject> copy = pad->SelectObj;
+            ASSERT_TRUE(copy) << step;
+            EXPECT_EQ(copy->transformRef().parent(), pad->SelectParent);
+            EXPECT_EQ(copy->transformRef().position(), At(kAttack)->transformRef().position());
+            pad->PassTutorial();
+            EXPECT_EQ(attacks.size(), size_t(step));
+            EXPECT_FALSE(copy) << "the tapped copy goes";
+            EXPECT_EQ(engine::Time().timeScale(), 1);
+            Millis(100);
+            EXPECT_EQ(engine::Time().timeScale(), 1);
+        }
+        EXPECT_EQ(attacks, (std::vector<int>{id, id}));
+        EXPECT_FALSE(pad->isNomalAttackGuide) << "the closing step finished the lesson";
+    }
+    TutorialHooks::Get().normalAttack = saved;
 }
 
 }  // namespace

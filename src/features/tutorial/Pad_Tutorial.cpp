@@ -617,19 +617,23 @@ void Pad_Tutorial::ClickObject(Ref<GameObject> go) {
     if (!go) return;
     if (auto btn = go->GetComponent<UIButton>(); btn && btn->enabled()) EventDelegate::Execute(btn->onClick);
     auto listener = UIEventListener::Get(go);
-    if (listener && listener->onClick) listener->onClick(go);
+    // Copied first: a tap may destroy the object and its listener with it.
+    if (auto onClick = listener ? listener->onClick : nullptr) onClick(go);
 }
 
 void Pad_Tutorial::PassTutorial() {
     CORV_HOTFIX_HOOK(void, "__Pad_Tutorial__PassTutorial_Void__Delegate", this);
     if (SelectObj) {
         ClickObject(SelectObj);
-    } else if (!combocmd.empty()) {
+    } else if (!combocmd.empty() || secondCloneObj) {
+        // A two-button step without a combo command is released the same way: a tap on its
+        // first copy would only show the step again, for ever.
         engine::Time().SetTimeScale(1);
         playOverTweenScale = false;
         SetActive(comboArrow, false);
         SetActiveOf(ModelPanelTrs, false);
-        if (auto& use = TutorialHooks::Get().mainPlayerUseSkill) use(combocmd);
+        if (!combocmd.empty())
+            if (auto& use = TutorialHooks::Get().mainPlayerUseSkill) use(combocmd);
         combocmd.clear();
         cobcmd();
     } else if (firstCloneObj) {

@@ -7,6 +7,7 @@
 
 #include "common/CorvEventFrame/PostUi.h"
 #include "common/TimerManager.h"
+#include "common/UtilityTools.h"
 #include "config/DataBase.h"
 #include "config/LoadConfigManager.h"
 #include "engine/Clock.h"
@@ -15,6 +16,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/task/MissionPosts.h"
@@ -26,6 +28,7 @@
 #include "ui/GUIManager.h"
 #include "ui/MainGuiEvents.h"
 #include "uikit/TweenPosition.h"
+#include "uikit/UIButton.h"
 #include "uikit/TweenScale.h"
 #include "uikit/UICamera.h"
 #include "uikit/UIEventListener.h"
@@ -75,6 +78,13 @@ Ref<GameObject> CopyAt(const Ref<GameObject>& target, const Ref<Transform>& pare
     copy->transformRef().SetPosition(world);
     copy->transformRef().SetLocalScale({1, 1, 1});
     return copy;
+}
+
+// The main screen's skill buttons are of the skill-button type; its other buttons are not.
+bool IsSkillButton(const Ref<GameObject>& go) {
+    auto button = go ? go->GetComponent<UIButton>() : Ref<UIButton>();
+    const engine::TypeInfo* type = button ? engine::TypeRegistry::OfObject(*button) : nullptr;
+    return type && type->name() == "SkillUIButton";
 }
 
 Vector3 ParentPosition(const Ref<GameObject>& go) {
@@ -139,26 +149,31 @@ void Pad_Tutorial::InitSkillBtn() {
     pad_MainGUIScprit = main->GetComponent<PadBase>();
     if (pad_MainGUIScprit) pad_MainGUIScprit->SetEnabled(false);
     if (auto& reset = TutorialHooks::Get().resetRightSkillPanel) reset();
-    Ref<GameObject> area = FindBelow(main, "RightInfo/RightDown/skill");
-    if (!area) return;
-    Transform& skills = area->transformRef();
+    // Our main screen has no single "RightInfo/RightDown/skill" area holding both groups: its
+    // template keeps the three combo buttons on the skill pad ("SkillArea/SkillPad") and the
+    // hideable group ("CanHideSkills" of the panel) at "SkillArea/CanHide", so the lesson walks
+    // those two. Guide steps name their buttons by the template's paths.
+    if (Ref<GameObject> hideable = FindBelow(main, "SkillArea/CanHide")) {
+        Transform& group = hideable->transformRef();
+        for (int k = 0; k < group.childCount(); ++k) {
+            Ref<Transform> g = group.GetChild(k);
+            if (!g || g->gameObject()->name() == "ChanagerSkill") continue;
+            g->gameObject()->SetActive(false);
+            changeSkillChild.push_back(g->gameObject());
+        }
+        hideable->SetActive(true);
+    }
+    Ref<GameObject> pad = FindBelow(main, "SkillArea/SkillPad");
+    if (!pad) return;
+    Transform& skills = pad->transformRef();
     for (int i = 0; i < skills.childCount(); ++i) {
         Ref<Transform> c = skills.GetChild(i);
         if (!c) continue;
         const std::string& n = c->gameObject()->name();
-        if (n == "CanHideSkills") {
-            for (int k = 0; k < c->childCount(); ++k) {
-                Ref<Transform> g = c->GetChild(k);
-                if (!g || g->gameObject()->name() == "ChanagerSkill") continue;
-                g->gameObject()->SetActive(false);
-                changeSkillChild.push_back(g->gameObject());
-            }
-            c->gameObject()->SetActive(true);
-        } else if (n == "skill9" || n == "skill10" || n == "skill11") {
-            Ref<GameObject> go = c->gameObject();
-            if (std::find(comboSkillBtnList.begin(), comboSkillBtnList.end(), go) == comboSkillBtnList.end())
-                comboSkillBtnList.push_back(go);
-        }
+        if (n != "skill9" && n != "skill10" && n != "skill11") continue;
+        Ref<GameObject> go = c->gameObject();
+        if (std::find(comboSkillBtnList.begin(), comboSkillBtnList.end(), go) == comboSkillBtnList.end())
+            comboSkillBtnList.push_back(go);
     }
 }
 
@@ -198,10 +213,8 @@ engine::Routine Pad_Tutorial::GetComboArrowPos(GuildData Data) {
     bool buttonArea = false;
     if (isAS) {
         combocmd.clear();
-        if (first.find('9') != std::string::npos) {
-            combocmd += "A";
-            if (second.find("10") != std::string::npos) combocmd += "S";
-        }
+        if (first.find('9') != std::string::npos) combocmd += "A";
+        if (second.find("10") != std::string::npos) combocmd += "S";
         firstTargetObj = FindBelow(panel, first);
         if (!firstTargetObj) co_return missing("第一个按键目标对象路径没有找到;", first);
         firstCloneObj = CopyAt(firstTargetObj, SelectParent, ParentPosition(firstTargetObj));
@@ -214,8 +227,21 @@ engine::Routine Pad_Tutorial::GetComboArrowPos(GuildData Data) {
     } else if (Data.MissionTip == -1) {
         firstTargetObj = FindBelow(panel, first);
         if (!firstTargetObj) co_return missing("单个连击切换按键目标对象没有找到;", first);
+        // The group holding the switch may be parked out of view while the skills rest: it
+        // comes back first, so the copy lands where the player sees the switch.
+        if (Ref<Transform> up = firstTargetObj->transformRef().parent(); up && up->parent())
+            if (auto group = up->parent()->gameObject()->GetComponent<UIWidget>(); group && group->IsMoveOut)
+                UtilityTools::MoveOutOrBack(group, true);
         firstCloneObj = CopyAt(firstTargetObj, SelectParent, firstTargetObj->transformRef().position());
         if (CheckExcept(firstCloneObj)) co_return;
+        // The switch's holder (its frame and marks) under the copy, without a second button.
+        if (Ref<Transform> holder = firstTargetObj->transformRef().parent()) {
+            if (Ref<GameObject> frame = engine::Instantiate(holder->gameObject(), firstCloneObj->transform())) {
+                if (frame->transformRef().childCount() > 0) frame->transformRef().GetChild(0)->gameObject()->SetActive(false);
+                frame->transformRef().SetLocalPosition({0, 0, 0});
+                frame->transformRef().SetLocalScale({1, 1, 1});
+            }
+        }
     } else if (Data.MissionTip == 1) {
         // The button area stands in for its copy: it is never destroyed by the lesson.
         ThirdTargetObj = FindBelow(panel, first);
@@ -237,7 +263,8 @@ engine::Routine Pad_Tutorial::GetComboArrowPos(GuildData Data) {
     if (handle) {
         auto l = UIEventListener::Get(handle);
         auto over = std::make_shared<std::pair<bool, bool>>(false, false);  // drag started, passed the second
-        l->onClick = [this, isAS](Ref<GameObject>) {
+        const bool comboSwitch = !isAS && Data.MissionTip == -1;
+        l->onClick = [this, isAS, comboSwitch](Ref<GameObject>) {
             engine::Time().SetTimeScale(1);
             playOverTweenScale = false;
             if (isAS) {
@@ -249,12 +276,17 @@ engine::Routine Pad_Tutorial::GetComboArrowPos(GuildData Data) {
             SetActiveOf(Arrow, false);
             SetActiveOf(ModelPanelTrs, false);
             SetActiveOf(SelectFrame, false);
-            TimerManager::Main().doOnce(actionDelayTime, common::Action([self = Ref<Pad_Tutorial>(this)] {
+            TimerManager::Main().doOnce(actionDelayTime, common::Action([self = Ref<Pad_Tutorial>(this), comboSwitch] {
                                             Pad_Tutorial* p = self.get();
                                             if (!p) return;
-                                            if (p->firstTarObjUEL)
+                                            if (p->firstTarObjUEL) {
                                                 if (auto& f = TutorialHooks::Get().invokeSkillButton)
                                                     f(p->firstTargetObj.get(), true, false, false, false, true, nullptr);
+                                                // Our main screen's combo switch is a toolkit button,
+                                                // not a skill button: its own tap switches the pad.
+                                                if (comboSwitch && !IsSkillButton(p->firstTargetObj))
+                                                    p->ClickObject(p->firstTargetObj);
+                                            }
                                             DestroyCloneObj(p->firstCloneObj, {});
                                             TimerManager::Main().doOnce(p->delayTime, common::Action([self] {
                                                                             if (Pad_Tutorial* q = self.get()) q->OnNext();
@@ -280,10 +312,11 @@ engine::Routine Pad_Tutorial::GetComboArrowPos(GuildData Data) {
         l->onDragEnd = [this, over, isAS, tip](Ref<GameObject>) {
             engine::Time().SetTimeScale(1);
             playOverTweenScale = false;
-            auto repeat = [this] {
+            auto repeat = [this, isAS] {
                 RestTarObjScale(firstTargetObj, secondTargetObj);
                 DestroyCloneObj(firstCloneObj, secondCloneObj);
                 --GuildIndex;
+                if (isAS) firstTargetObj = firstCloneObj = secondTargetObj = secondCloneObj = {};
                 OnNext();
             };
             if (isAS) {
@@ -492,6 +525,8 @@ void Pad_Tutorial::ComboExceptExecute() {
 }
 
 void Pad_Tutorial::ComboExecuteOverTutorial() {
+    // Both lessons' pointers run through the one arrow routine.
+    StopArrowRoutine();
     GuildIndex = maxGuildIndex - 1;
     OnNext();
 }
