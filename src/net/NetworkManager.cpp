@@ -141,6 +141,11 @@ void NetworkManager::Connect(const std::string& host, int port, const std::strin
                      host, port, sign, time, site);
     NeedReconnect = true;
     ChangeState(eNetworkState::Connecting);
+    // A fresh connection ends any reconnecting spell (its Exit clears the counters), so the
+    // spell's tip goes with it; otherwise a connect made while reconnecting (the role screen's
+    // enter) left "reconnecting" on screen for good, since only the reconnection reply, giving
+    // up or too many kept requests hid it.
+    HideReconnectTip();
     linkPending_ = true;
     try {
         ClientHandle().Connect(host, port, sign, time, site);
@@ -148,6 +153,10 @@ void NetworkManager::Connect(const std::string& host, int port, const std::strin
         linkPending_ = false;  // no try was started, so no outcome will come
         throw;
     }
+}
+
+void NetworkManager::HideReconnectTip() {
+    if (auto* tips = UIToolTipManager::Instance(); tips && tips->ToolReconnect) tips->ToolReconnect->Hide();
 }
 
 void NetworkManager::Disconnect() {
@@ -285,7 +294,7 @@ void NetworkManager::OnSendRpcMessage(const google::protobuf::Message& msg) {
     if (_sendMsgQueue.Count() <= kMaxKeptRequests) return;
     _sendMsgQueue.Clear();
     engine::LogWarningF("more than {} requests kept while disconnected: back to the role step", kMaxKeptRequests);
-    if (auto* tips = UIToolTipManager::Instance(); tips && tips->ToolReconnect) tips->ToolReconnect->Hide();
+    HideReconnectTip();
     if (links().changeGameStep) links().changeGameStep(kStepCharBuilder);
 }
 
@@ -304,6 +313,8 @@ void NetworkConnecttedState::Execute() { Owner->UpdateMsgQuene(); }
 
 void NetworkConnectFailState::Execute() {
     if (!ShowMsg) return;
+    // The hook falls back to the role screen's tip when there is no login panel: a connect made
+    // from the role screen that fails would otherwise tell the player nothing.
     if (NetworkManager::links().showLoginFailTip) NetworkManager::links().showLoginFailTip();
     ShowMsg = false;
 }

@@ -40,7 +40,7 @@ public:
         std::function<int()> connectionFlag;                   // SystemManager.ConnectionFlag
         std::function<void(bool)> setLogined;                  // SystemManager.IsLogined
         std::function<void(int step)> changeGameStep;          // GameStepManager.ChangeGameStep
-        std::function<bool()> showLoginFailTip;                // login panel tip; false without the panel
+        std::function<bool()> showLoginFailTip;                // login panel tip, else the role screen's; false without either
         std::function<void(bool force)> initSystemSet;         // Pad_SystemSetData.InitSystemSet
         std::function<void()> releaseBlockConfigID;            // SvrMapConfig.ReleaseBlockConfigID
         std::function<std::string(const std::string& group, const std::string& key)> languageText;
@@ -67,6 +67,8 @@ public:
     void Disconnect();
     void ReConnect();
     void ChangeState(eNetworkState state);
+    // Hides the reconnect tip when the tip manager has one.
+    static void HideReconnectTip();
     bool CheckCanTransition(NetworkStateBase& state) { return state.CheckTransition(); }
 
     // Runs the handlers queued when the frame began, oldest first; later ones run in the next

@@ -74,7 +74,8 @@ protected:
     FILE* client = nullptr;
 };
 
-constexpr const char* kIntoTheMap = R"(wait until scene LoginStep timeout 60
+// The login road up to the role screen, its role model shown.
+constexpr const char* kToTheRoleScreen = R"(wait until scene LoginStep timeout 60
 wait frames 2
 type into "UI Root/LoginPanel/login/Account" "player01"
 type into "UI Root/LoginPanel/login/Password" "pw-123456"
@@ -85,7 +86,9 @@ wait until scene CharBuilder timeout 300
 wait until state Charbuilder timeout 300
 wait seconds 3
 wait frames 2
-tap "UI Root/CharacterBuilder/ChoosePage/BtnEnter"
+)";
+
+const std::string kIntoTheMap = std::string(kToTheRoleScreen) + R"(tap "UI Root/CharacterBuilder/ChoosePage/BtnEnter"
 wait until gone "LoadingPad(Clone)/Loading" timeout 60
 wait until screen "scene 3d 1 land_xsc" timeout 30
 wait seconds 2
@@ -183,6 +186,62 @@ TEST_F(LostServerRoad, TheRoleStepAfterALostServerShowsNoMapAndEntersAWholeMapAg
     const size_t rig = again.find("\n  CameraRig/\n");
     ASSERT_NE(rig, std::string::npos) << again;
     EXPECT_EQ(again.find("\n  CameraRig/\n", rig + 1), std::string::npos) << again;
+}
+
+// The server lost on the role screen: the reconnect tip shows; a tap on enter connects afresh to
+// the last server, which ends the reconnecting spell and its tip, and the refused connect says so
+// in the role screen's tip; with the server back, the next enter logs in and lands on the map
+// with no reconnect tip anywhere.
+
+constexpr const char* kEnterWhileLost = R"(wait until link Reconnecting timeout 60
+wait until screen "正在重新连接服务器" timeout 30
+dump
+tap "UI Root/CharacterBuilder/ChoosePage/BtnEnter"
+wait until link ConnectFail timeout 60
+wait frames 2
+dump
+log "lost-server: enter refused"
+)";
+
+constexpr const char* kEnterAgainOnceBack = R"(wait seconds 6
+tap "UI Root/CharacterBuilder/ChoosePage/BtnEnter"
+wait until gone "LoadingPad(Clone)/Loading" timeout 60
+wait until screen "scene 3d 1 land_xsc" timeout 60
+wait seconds 2
+dump
+quit
+)";
+
+TEST_F(LostServerRoad, AnEnterOnTheRoleScreenAfterALostServerEndsTheReconnectTip) {
+    ASSERT_TRUE(Start());
+    Send(std::string(kToTheRoleScreen) + "log \"lost-server: at the role screen\"\n");
+    ASSERT_TRUE(WaitForLog("lost-server: at the role screen")) << ReadFile(errFile);
+    game.Refuse(true);
+    game.CloseClient();
+    Send(kEnterWhileLost);
+    ASSERT_TRUE(WaitForLog("lost-server: enter refused")) << ReadFile(errFile);
+    game.Refuse(false);
+    game.ClearReceived();
+    Send(kEnterAgainOnceBack);
+    ASSERT_EQ(Finish(), 0) << ReadFile(errFile) << "\n" << ReadFile(outFile);
+
+    const std::vector<std::string> screens = e2e::Screens(ReadFile(outFile));
+    ASSERT_GE(screens.size(), 3u) << ReadFile(outFile);
+    const std::string &lost = screens[0], &refused = screens[1], &world = screens[2];
+    EXPECT_FALSE(e2e::Node(lost, "CharacterBuilder").empty()) << lost;
+    EXPECT_NE(e2e::Node(lost, "ToolReconnect").find("正在重新连接服务器"), std::string::npos) << lost;
+    // The enter's fresh connect ended the spell: no reconnect tip, the refusal in the role tip.
+    EXPECT_TRUE(e2e::Node(refused, "ToolReconnect").empty()) << refused;
+    EXPECT_NE(e2e::Node(e2e::Node(refused, "CharacterBuilder"), "tips").find("连接服务器失败，请稍后重试"), std::string::npos)
+        << refused;
+    // Back in: a new login (not a reconnection) and the map, without the tip.
+    std::vector<int32_t> ids;
+    for (const auto& f : game.Received()) ids.push_back(f.id);
+    EXPECT_NE(std::find(ids.begin(), ids.end(), 1031), ids.end()) << "a new login";
+    EXPECT_EQ(std::find(ids.begin(), ids.end(), 1033), ids.end()) << "no reconnection request";
+    EXPECT_NE(world.find("- scene 3d 1 land_xsc"), std::string::npos) << world;
+    EXPECT_TRUE(e2e::Node(world, "ToolReconnect").empty()) << world;
+    EXPECT_EQ(world.find("正在重新连接服务器"), std::string::npos) << world;
 }
 
 // The link is cut at the main screen and the server refuses the first try; it is back before the

@@ -270,6 +270,30 @@ TEST_F(NetManager, RefusedReconnectsAreSpacedAndThenGivenUp) {
     EXPECT_EQ(releases, 1);
 }
 
+// A fresh connect made while a reconnecting spell shows its tip (the role screen's enter does
+// this) ends the spell: the tip goes with it, no later try starts, and a refused connect is told
+// once, as a first connect is.
+TEST_F(NetManager, AConnectDuringAReconnectingSpellEndsItAndItsTip) {
+    int tipsShown = 0;
+    NetworkManager::links().showLoginFailTip = [&] {
+        ++tipsShown;
+        return true;
+    };
+    ConnectAndLogIn();
+    server.Refuse(true);
+    server.CloseClient();
+    ASSERT_TRUE(Pump([&] { return reconnectTip->lastTry == 1 && !nm->LinkPending(); }, 20s));
+    ASSERT_TRUE(reconnectTip->IsShown());
+    nm->Connect("127.0.0.1", server.port(), "the-sign", 1234, "site-7");
+    EXPECT_FALSE(reconnectTip->IsShown());
+    ASSERT_TRUE(Pump([&] { return nm->CurNetworkState == eNetworkState::ConnectFail; }));
+    rt.Frames(800, 0.02f);  // 16 s of virtual time: past two reconnect gaps
+    EXPECT_EQ(reconnectTip->lastTry, 1);
+    EXPECT_FALSE(reconnectTip->IsShown());
+    EXPECT_EQ(tipsShown, 1);
+    EXPECT_EQ(nm->CurNetworkState, eNetworkState::ConnectFail);
+}
+
 TEST_F(NetManager, DisconnectEndsTheLinkWithoutReconnecting) {
     ConnectAndLogIn();
     nm->Disconnect();

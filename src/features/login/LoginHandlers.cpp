@@ -84,6 +84,9 @@ void SUserLoginNewHandler::action() {
     }
     // Kept on every reply: the reconnection request sends it back.
     sys->ConnectionFlag = _msg->connectionflag();
+    // Logged in again on a fresh connection: no reconnecting spell is running any more, so its
+    // tip (left by a spell that a new connect ended) goes.
+    NetworkManager::HideReconnectTip();
     if (!sys->IsLogined) {
         sys->IsLogined = true;
         if (LoginPanel* panel = LoginPanel::Instance()) panel->OnLoginRoleList(*_msg);

@@ -28,10 +28,18 @@
 
 void InstallLoginLinks() {
     NetSocket::NetworkManager::links().showLoginFailTip = [] {
-        LoginPanel* panel = LoginPanel::Instance();
-        if (!panel) return false;
-        panel->ShowTips(common::GameTexts::Language("logintips", "loginfail"));
-        return true;
+        const std::string text = common::GameTexts::Language("logintips", "loginfail");
+        if (LoginPanel* panel = LoginPanel::Instance()) {
+            panel->ShowTips(text);
+            return true;
+        }
+        // The role screen connects afresh when its link is gone (enter, create, delete); a
+        // refused connect there is told in its tip, as a server error falls back to it.
+        if (CharacterBuilder* builder = CharacterBuilder::instance()) {
+            builder->SetTips(text);
+            return true;
+        }
+        return false;
     };
     NetSocket::Handler::Upkeep::links().showLoginTip = [](const std::string& text) {
         LoginPanel* panel = LoginPanel::Instance();
