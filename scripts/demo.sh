@@ -165,8 +165,10 @@ start_peer() {
 
 start_peer game 3 "./$build/tests/peers/gameserver/game_server_standin" --session --start-time "$(demo_now)"
 game_port=$port
-# The operator's services beside it (second line): the payment callback and the web service.
+# The operator's services beside it (second line): the payment callback; their HTTPS twin (third
+# line): the web service, which gets forms over HTTPS only.
 services_url="http://127.0.0.1:$(sed -n 2p "$work/game.out")"
+web_url="https://127.0.0.1:$(sed -n 3p "$work/game.out")"
 # The chat-content check's signing key of the demo: both sides get this test key.
 chat_key='demo-chat-check-key-28chars!'
 start_peer login 4 "./$build/tests/peers/login/login_service_standin" \
@@ -194,7 +196,7 @@ echo "=== the demo world: map 1, the small map and a line change, the world map,
 session world assets/demo/world_session.txt --data "$work/data-world" --package "$build/package" --scene UpdateStep \
   --ca-file "$certs/ca.pem" --login-url "https://127.0.0.1:$login_port/login" \
   --setting "ChatCheck_url=https://127.0.0.1:$login_port/" --setting "ChatCheck_key=$chat_key" \
-  --setting "PayCallBack_url=$services_url/pay/notify" --web-service-url "$services_url/web/api.php"
+  --setting "PayCallBack_url=$services_url/pay/notify" --web-service-url "$web_url/web/api.php"
 
 # --- chat: its own game and login stand-ins with a role of level 50 (speaking needs 20; the
 # world demo's role is 12 for its bag guide)
@@ -202,6 +204,7 @@ start_peer chat-game 6 "./$build/tests/peers/gameserver/game_server_standin" --s
   --start-time "$(demo_now)"
 chat_game_port=$port
 chat_services_url="http://127.0.0.1:$(sed -n 2p "$work/chat-game.out")"
+chat_web_url="https://127.0.0.1:$(sed -n 3p "$work/chat-game.out")"
 start_peer chat-login 7 "./$build/tests/peers/login/login_service_standin" \
   --cert "$certs/server.pem" --key "$certs/server.key" --account player01:pw-123456 \
   --chat-check-key "$chat_key" --chat-refuse 坏话 \
@@ -211,7 +214,7 @@ echo "=== chat: the chat panel's world page, a line sent and its server copy, th
 session chat assets/demo/chat_session.txt --data "$work/data-chat" --package "$build/package" --scene UpdateStep \
   --ca-file "$certs/ca.pem" --login-url "https://127.0.0.1:$chat_login_port/login" \
   --setting "ChatCheck_url=https://127.0.0.1:$chat_login_port/" --setting "ChatCheck_key=$chat_key" \
-  --setting "PayCallBack_url=$chat_services_url/pay/notify" --web-service-url "$chat_services_url/web/api.php"
+  --setting "PayCallBack_url=$chat_services_url/pay/notify" --web-service-url "$chat_web_url/web/api.php"
 # --- end of chat
 
 # --- features: a dozen features by their buttons, against the chat demo's stand-ins (its role of
@@ -219,5 +222,5 @@ session chat assets/demo/chat_session.txt --data "$work/data-chat" --package "$b
 echo "=== features: bag, skills, forging, pets, guild, mall, market, instance, bosses, welfare, lottery, ranking ==="
 session features assets/demo/features_session.txt --data "$work/data-features" --package "$build/package" \
   --scene UpdateStep --ca-file "$certs/ca.pem" --login-url "https://127.0.0.1:$chat_login_port/login" \
-  --setting "PayCallBack_url=$chat_services_url/pay/notify" --web-service-url "$chat_services_url/web/api.php"
+  --setting "PayCallBack_url=$chat_services_url/pay/notify" --web-service-url "$chat_web_url/web/api.php"
 # --- end of features

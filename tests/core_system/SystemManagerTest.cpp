@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "common/GameTexts.h"
 #include "core/system/APP.h"
 #include "core/system/SystemManager.h"
 #include "engine/Log.h"
@@ -25,12 +26,14 @@
 #include "engine/object/Runtime.h"
 #include "engine/web/WebRequest.h"
 #include "engine/web/WebSettings.h"
+#include "features/login/LoginPanel.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/login/LoginServiceStandIn.h"
 #include "platform/PlatformSdkManager.h"
 #include "protocol/proto/login.pb.h"
+#include "uikit/UILabel.h"
 
 using namespace std::chrono_literals;
 using Json = nlohmann::json;
@@ -189,6 +192,38 @@ TEST_F(LoginFixture, FailedLoginKeepsTheTables) {
     ASSERT_TRUE(Pump([&] { return plain.isDone(); }));
     EXPECT_TRUE(log.Contains("non-https"));
     EXPECT_EQ(service->Requests().size(), 2u);
+}
+
+// A login service that stalls (as one that answers an error status, resets or refuses) ends the
+// login with the login panel's failure tip, not only the mask dropped; the log keeps its line.
+TEST_F(LoginFixture, AStalledLoginServiceEndsWithTheFailureTip) {
+    const engine::web::Settings saved = engine::web::GetSettings();
+    engine::web::Settings quick = saved;
+    quick.stallSeconds = 1;
+    engine::web::SetSettings(quick);
+    common::GameTexts::SetLanguage(
+        [](std::string_view group, std::string_view key) { return std::string(group) + "." + std::string(key); });
+    auto panelGo = engine::GameObject::Create("LoginPanel");
+    LoginPanel* panel = panelGo->AddComponent<LoginPanel>().get();
+    auto tipsGo = engine::GameObject::Create("tips");
+    tipsGo->transform()->SetParent(panelGo->transform(), false);
+    auto tipLabel = tipsGo->AddComponent<UILabel>();
+    tipsGo->SetActive(false);
+    panel->tips = tipsGo;
+    std::string error;
+    ASSERT_TRUE(service->faults().AddFail("/login=hang:1", error)) << error;
+
+    engine::LogCapture log;
+    auto h = sm->StartCoroutine(sm->_DoLogin());
+    ASSERT_TRUE(Pump([&] { return h.isDone(); }));
+    EXPECT_TRUE(tipsGo->activeSelf());
+    EXPECT_EQ(tipLabel->text(), "logintips.loginfail");
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "login: "));
+    EXPECT_TRUE(SystemManager::serverList.empty());
+
+    common::GameTexts::SetLanguage(nullptr);
+    engine::web::SetSettings(saved);
+    engine::DestroyImmediate(engine::Ref<engine::Object>(panelGo));
 }
 
 TEST_F(LoginFixture, SdkLoginSendsTheSdkResultAndKeepsTheTokenOutOfTheLog) {
@@ -392,6 +427,43 @@ TEST_F(SystemFixture, RoleReportsCarrySixteenKeysInOrder) {
     EXPECT_EQ(report["content"], "say \"hi\"");
     EXPECT_EQ(report["rolelevel"], "12");
     EXPECT_EQ(report["guildid"], "3");
+}
+
+// The web-service forms carry the player's ids (and a real-name registration its card number):
+// an address that is not https:// gets nothing, its caller hears of the failure and the log
+// says why; an https:// address is posted to.
+TEST_F(SystemFixture, WebServicePostsGoOverHttpsOnly) {
+    auto service = std::make_unique<peers::LoginServiceStandIn>(CORV_LOGIN_CERT_FILE, CORV_LOGIN_KEY_FILE);
+    APP* app = go->AddComponent<APP>().get();
+    SystemManager::sid = 3;
+    struct Case {
+        std::string address;
+        bool posted;
+    } cases[] = {
+        {"http://127.0.0.1:" + std::to_string(service->port()) + "/login", false},
+        {"file:///tmp/api.php", false},
+        {service->Url("/login"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        SystemManager::server_config_url = c.address;
+        const size_t before = service->Requests().size();
+        int answered = 0, failed = 0;
+        engine::LogCapture log;
+        auto h = app->StartCoroutine(app->_POST("card", {{"tp", "1"}}, [&](const Json&) { ++answered; }, 0, true, true,
+                                                {}, true, [&](const std::string&) { ++failed; }));
+        ASSERT_TRUE(Pump([&] { return h.isDone(); }));
+        if (c.posted) {
+            EXPECT_EQ(service->Requests().size(), before + 1);
+            EXPECT_FALSE(log.Contains("non-https"));
+        } else {
+            EXPECT_EQ(service->Requests().size(), before);
+            EXPECT_EQ(failed, 1);
+            EXPECT_EQ(answered, 0);
+            EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "refused to post \"card\" to a non-https address"));
+        }
+    }
+    SystemManager::server_config_url.clear();
 }
 
 TEST(AppAddresses, PostAndGetAddressRules) {

@@ -73,11 +73,28 @@ TEST_F(LoginTips, EachFailureOfTheLoginAndTheServerEntryShowsItsTip) {
         const char* script;
         // The tip of each dump, in order.
         std::vector<std::string> tips;
+        // More options of the client's command line.
+        std::string extra = {};
     };
+    const std::string refusedLogin = "--login-url https://127.0.0.1:" + std::to_string(ClosedPort()) + "/login";
     const Case cases[] = {
         {"wrong password", [this] { PasswordChanged(); }, "login_tip.txt", {"账号或密码错误"}},
         {"reply that is no JSON", [this] { login->faults().AddCorrupt("/login"); }, "login_tip.txt",
          {"登录服务器返回异常，请稍后重试"}},
+        // A failed transport is told too (the log keeps its line), not only the mask dropped.
+        {"login service error 500",
+         [this] {
+             std::string error;
+             ASSERT_TRUE(login->faults().AddFail("/login=500", error)) << error;
+         },
+         "login_tip.txt", {"连接服务器失败，请稍后重试"}},
+        {"login service reset",
+         [this] {
+             std::string error;
+             ASSERT_TRUE(login->faults().AddFail("/login=reset", error)) << error;
+         },
+         "login_tip.txt", {"连接服务器失败，请稍后重试"}},
+        {"login service refused", [] {}, "login_tip.txt", {"连接服务器失败，请稍后重试"}, refusedLogin},
         // The second tap comes within 5 s of the first.
         {"refused game server",
          [this] {
@@ -95,10 +112,14 @@ TEST_F(LoginTips, EachFailureOfTheLoginAndTheServerEntryShowsItsTip) {
         game.ClearReceived();
         c.arrange();
         std::string out, err;
-        ASSERT_EQ(RunClient(c.script, &out, &err), 0) << err << "\n" << out;
+        ASSERT_EQ(RunClient(c.script, &out, &err, c.extra), 0) << err << "\n" << out;
         const std::vector<std::string> screens = e2e::Screens(out);
         ASSERT_GE(screens.size(), c.tips.size()) << out;
         for (size_t i = 0; i < c.tips.size(); ++i) EXPECT_EQ(TipOf(screens[i]), c.tips[i]) << screens[i];
+        if (std::string(c.name).rfind("login service", 0) == 0) {
+            EXPECT_NE(err.find("[Error] login: "), std::string::npos) << err;
+            EXPECT_TRUE(e2e::Node(screens[0], "mask").empty()) << screens[0];
+        }
         // Nothing reached a game server that refused or was never named.
         if (std::string(c.script) == "login_tip.txt") EXPECT_TRUE(game.Received().empty());
     }

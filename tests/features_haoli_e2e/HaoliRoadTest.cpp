@@ -184,12 +184,16 @@ TEST_F(HaoliRoad, TheLuckyEggDrawsAfterItsShakeAndTheFirstChargeGiftIsClaimed) {
 // (so they prove the answers were read), each form carrying the server and role ids.
 class CardWebRoad : public HaoliRoad {
 protected:
+    void SetUp() override {
+        HaoliRoad::SetUp();
+        ASSERT_TRUE(services.ServeTls(CORV_LOGIN_CERT_FILE, CORV_LOGIN_KEY_FILE));
+    }
     peers::ServicesStandIn services;
 };
 
 TEST_F(CardWebRoad, TheHubsShowingFetchesTheTotalsAndTheTiersTheyLeadTo) {
     std::string out, err;
-    ASSERT_EQ(RunClient("haoli_cards.txt", &out, &err, "--web-service-url " + services.Url("/web/api.php")), 0)
+    ASSERT_EQ(RunClient("haoli_cards.txt", &out, &err, "--web-service-url " + services.TlsUrl("/web/api.php")), 0)
         << err << "\n" << out;
     ASSERT_GE(e2e::Screens(out).size(), 1u) << err << "\n" << out;
     ASSERT_TRUE(services.WaitFor(5)) << err;
@@ -211,6 +215,17 @@ TEST_F(CardWebRoad, TheHubsShowingFetchesTheTotalsAndTheTiersTheyLeadTo) {
     for (std::string line; std::getline(lines, line);)
         if (line.find("[Error]") != std::string::npos && line.find("web service") != std::string::npos)
             ADD_FAILURE() << line;
+}
+
+// The forms carry the role's ids: to a plain-http web service nothing is posted, and the log says
+// why.
+TEST_F(CardWebRoad, APlainHttpWebServiceGetsNoForm) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("haoli_cards.txt", &out, &err, "--web-service-url " + services.Url("/web/api.php")), 0)
+        << err << "\n" << out;
+    ASSERT_GE(e2e::Screens(out).size(), 1u) << err << "\n" << out;
+    for (const auto& r : services.Requests()) EXPECT_NE(r.method, "POST") << r.path;
+    EXPECT_NE(err.find("web service: refused to post \"paycard\" to a non-https address"), std::string::npos) << err;
 }
 
 // A recharge in the mall: the 6-yuan product's payment reaches the payment callback (the

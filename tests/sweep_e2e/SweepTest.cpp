@@ -96,15 +96,16 @@ public:
         close(in[0]);
         close(out[1]);
         input_ = in[1];
-        // The game port on the first line, the operator's services (payment notice, web
-        // service) on the second.
-        std::string line[2];
+        // The game port on the first line, the operator's services (payment notice, back office)
+        // on the second, their HTTPS twin (the web service) on the third.
+        std::string line[3];
         char c;
         for (std::string& l : line)
             while (read(out[0], &c, 1) == 1 && c != '\n') l += c;
         close(out[0]);
         port_ = std::atoi(line[0].c_str());
         servicesPort_ = std::atoi(line[1].c_str());
+        servicesTlsPort_ = std::atoi(line[2].c_str());
     }
     ~StandInProcess() {
         if (input_ >= 0) close(input_);
@@ -112,12 +113,14 @@ public:
     }
     int port() const { return port_; }
     int servicesPort() const { return servicesPort_; }
+    int servicesTlsPort() const { return servicesTlsPort_; }
 
 private:
     pid_t pid_ = -1;
     int input_ = -1;
     int port_ = 0;
     int servicesPort_ = 0;
+    int servicesTlsPort_ = 0;
 };
 
 // One label line of a dump: its object's path and what it shows.
@@ -545,8 +548,9 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
     const fs::path errFile = tmp / "stderr.txt";
     // The fixture's command line with standard input as the script.
     const std::string services = "http://127.0.0.1:" + std::to_string(server->servicesPort());
+    const std::string web = "https://127.0.0.1:" + std::to_string(server->servicesTlsPort());
     std::string command = ClientCommand("stdin", "--setting PayCallBack_url=" + services + "/pay/notify --web-service-url " +
-                                                     services + "/web/api.php --screen - 2>" + e2e::Quoted(errFile));
+                                                     web + "/web/api.php --screen - 2>" + e2e::Quoted(errFile));
     const std::string script = e2e::Quoted(fs::path(CORV_E2E_LOGIN_DIR) / "scripts" / "stdin");
     command.replace(command.find(script), script.size(), "-");
     DrivenClient client(command);

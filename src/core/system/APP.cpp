@@ -104,9 +104,17 @@ engine::Routine APP::_POST(std::string query, Form param, JsonCallback cb, int32
                            bool rcvJSONHandler, std::string url, bool needSid, FailCallback failCb) {
     (void)rcvDataFmt;
     if (query.empty() || !cb || (url.empty() && SystemManager::server_config_url.empty())) co_return;
+    const std::string address = PostAddress(query, url);
+    // The forms carry the player's ids (and a real-name registration an identity-card number):
+    // they go over an encrypted channel only, as the login and the real-name form do.
+    if (address.rfind("https://", 0) != 0) {
+        engine::LogErrorF("web service: refused to post \"{}\" to a non-https address", query);
+        if (failCb) failCb({});
+        co_return;
+    }
     engine::WebForm form;
     for (auto& [name, value] : WithIds(std::move(param), needUid, needSid)) form.AddField(name, value);
-    auto req = engine::WebRequest::Post(PostAddress(query, url), form)->Send();
+    auto req = engine::WebRequest::Post(address, form)->Send();
     co_await req;
     Deliver(req, rcvJSONHandler, cb, failCb);
 }

@@ -75,6 +75,9 @@ engine::Routine SystemManager::_DoLogin() {
     if (!error.empty()) {
         // The error names the endpoint only; the form with the password is never logged.
         engine::LogError("login: " + error);
+        // An error status, a broken or refused connection or a stall would otherwise only drop
+        // the mask, leaving the player to guess; the tables stay as they were.
+        ShowPanelTip(common::GameTexts::Language("logintips", "loginfail"));
         co_return;
     }
 
@@ -136,6 +139,8 @@ engine::Routine SystemManager::_SDKDoLogin(std::string result) {
     req->Dispose();
     if (!error.empty()) {
         engine::LogError("SDK login: " + error);
+        // Told to the player as for the direct login.
+        ShowPanelTip(common::GameTexts::Language("logintips", "loginfail"));
         co_return;
     }
     Json reply = Json::parse(body, nullptr, false);

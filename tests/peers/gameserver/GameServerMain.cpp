@@ -8,8 +8,9 @@
 // tasks, the bag (its lists, the expiry answers and the bag script's pushes), forging, the
 // signets (worn, in the signet bag, the ShengYuan points, breakdowns and holy-soul uses) and the
 // pets (the fighting pet, the init answer and the expedition collect). With --session the
-// operator's services run beside it (HTTP on a free port, printed on the second line): the payment
-// notice that credits a recharge on this server and the web service's card activities.
+// operator's services run beside it (HTTP on a free port, printed on the second line, and its
+// HTTPS twin, on the third): the payment notice that credits a recharge on this server and the
+// web service's card activities.
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -194,7 +195,7 @@ int main(int argc, char** argv) {
         peers::WorldSession::Install(server);
         peers::GuildSession::Install(server);
         peers::FightSession::Install(server);
-        peers::SkillSession::Install(server, peers::SkillSession::Options{skillPassives});
+        peers::SkillSession::Install(server, peers::SkillSession::Options{skillPassives, roleLevel});
         peers::RoleSession::Install(server, NowMs);
         peers::TaskSession::Install(server);
         // The demo's bag also holds the two baits of the fishing panel and the rod that goes on
@@ -292,9 +293,15 @@ int main(int argc, char** argv) {
             peers::LoginSession::SendReconnectionReply(s);
         });
     }
-    // Both ports in one write: a reader of the first line finds the second beside it.
+    // The web service's HTTPS twin of the services (the client posts its forms over HTTPS only),
+    // with the login stand-in's test certificate.
+    if (services && !services->ServeTls(CORV_LOGIN_CERT_FILE, CORV_LOGIN_KEY_FILE)) {
+        std::cerr << "the services' https twin cannot listen\n";
+        return 1;
+    }
+    // All ports in one write: a reader of the first line finds the others beside it.
     if (services)
-        std::cout << server.port() << "\n" << services->port() << std::endl;
+        std::cout << server.port() << "\n" << services->port() << "\n" << services->tlsPort() << std::endl;
     else
         std::cout << server.port() << std::endl;
     std::string line;

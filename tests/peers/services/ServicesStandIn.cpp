@@ -20,6 +20,10 @@ struct ServicesStandIn::Impl {
     httplib::Server server;
     std::thread thread;
     int port = 0;
+    std::unique_ptr<httplib::SSLServer> tls;
+    std::thread tlsThread;
+    int tlsPort = 0;
+    std::function<void(httplib::Server&)> route;
     mutable std::mutex mu;
     mutable std::condition_variable cv;
     std::vector<Request> requests;
@@ -183,36 +187,40 @@ ServicesStandIn::ServicesStandIn(int port) : impl_(std::make_unique<Impl>()) {
         }
         res.set_content("ok", "text/plain");
     };
-    impl_->server.Get(".*", [answer](const httplib::Request& req, httplib::Response& res) { answer(req, res, req.body, {}); });
-    // Multipart parts are read as they arrive, so their order is kept.
-    impl_->server.Post(".*", [answer](const httplib::Request& req, httplib::Response& res,
-                                      const httplib::ContentReader& reader) {
-        std::string body;
-        std::vector<Part> parts;
-        if (req.is_multipart_form_data()) {
-            reader(
-                [&](const httplib::MultipartFormData& file) {
-                    parts.push_back(Part{file.name, {}, file.filename, file.content_type});
-                    return true;
-                },
-                [&](const char* data, size_t len) {
-                    if (!parts.empty()) parts.back().content.append(data, len);
+    impl_->route = [answer](httplib::Server& server) {
+        server.Get(".*",
+                   [answer](const httplib::Request& req, httplib::Response& res) { answer(req, res, req.body, {}); });
+        // Multipart parts are read as they arrive, so their order is kept.
+        server.Post(".*", [answer](const httplib::Request& req, httplib::Response& res,
+                                   const httplib::ContentReader& reader) {
+            std::string body;
+            std::vector<Part> parts;
+            if (req.is_multipart_form_data()) {
+                reader(
+                    [&](const httplib::MultipartFormData& file) {
+                        parts.push_back(Part{file.name, {}, file.filename, file.content_type});
+                        return true;
+                    },
+                    [&](const char* data, size_t len) {
+                        if (!parts.empty()) parts.back().content.append(data, len);
+                        return true;
+                    });
+            } else {
+                reader([&](const char* data, size_t len) {
+                    body.append(data, len);
                     return true;
                 });
-        } else {
-            reader([&](const char* data, size_t len) {
-                body.append(data, len);
-                return true;
-            });
-        }
-        answer(req, res, body, std::move(parts));
-    });
-    // The client is started by the tests: the listening socket must not leak into it.
-    impl_->server.set_socket_options([](socket_t sock) {
-        int yes = 1;
-        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
-        ::fcntl(sock, F_SETFD, FD_CLOEXEC);
-    });
+            }
+            answer(req, res, body, std::move(parts));
+        });
+        // The client is started by the tests: the listening socket must not leak into it.
+        server.set_socket_options([](socket_t sock) {
+            int yes = 1;
+            setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+            ::fcntl(sock, F_SETFD, FD_CLOEXEC);
+        });
+    };
+    impl_->route(impl_->server);
     impl_->port = port > 0 ? (impl_->server.bind_to_port("127.0.0.1", port) ? port : -1)
                            : impl_->server.bind_to_any_port("127.0.0.1");
     impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
@@ -221,7 +229,26 @@ ServicesStandIn::ServicesStandIn(int port) : impl_(std::make_unique<Impl>()) {
 ServicesStandIn::~ServicesStandIn() {
     impl_->stopping = true;
     impl_->server.stop();
+    if (impl_->tls) impl_->tls->stop();
     if (impl_->thread.joinable()) impl_->thread.join();
+    if (impl_->tlsThread.joinable()) impl_->tlsThread.join();
+}
+
+bool ServicesStandIn::ServeTls(const std::string& certFile, const std::string& keyFile) {
+    if (impl_->tls) return impl_->tlsPort > 0;
+    impl_->tls = std::make_unique<httplib::SSLServer>(certFile.c_str(), keyFile.c_str());
+    if (!impl_->tls->is_valid()) return false;
+    impl_->route(*impl_->tls);
+    impl_->tlsPort = impl_->tls->bind_to_any_port("127.0.0.1");
+    if (impl_->tlsPort <= 0) return false;
+    impl_->tlsThread = std::thread([this] { impl_->tls->listen_after_bind(); });
+    return true;
+}
+
+int ServicesStandIn::tlsPort() const { return impl_->tlsPort; }
+
+std::string ServicesStandIn::TlsUrl(const std::string& path) const {
+    return "https://127.0.0.1:" + std::to_string(impl_->tlsPort) + path;
 }
 
 void ServicesStandIn::SetFeedbackList(const std::string& uname, std::string json) {

@@ -7,7 +7,9 @@
 // by SetUploadReply, else the posted "image" part itself (the picture as stored); the card
 // activities' "?paycard" and "?card" posts answer demo totals, tiers and codes; a post to a
 // path with a notice set by OnPost (the payment callback) is handed to it after it is recorded.
-// Faults by path (PeerFaults). Runs its own thread; every method is thread-safe.
+// Faults by path (PeerFaults). Runs its own thread; every method is thread-safe. ServeTls adds
+// an HTTPS twin on a second port with the same answers and the same record (the game's web
+// service posts only over HTTPS).
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -46,6 +48,11 @@ public:
     int port() const;
     // http://127.0.0.1:PORT + path
     std::string Url(const std::string& path) const;
+    // Starts the HTTPS twin with the certificate and key (PEM files); false when it cannot listen.
+    bool ServeTls(const std::string& certFile, const std::string& keyFile);
+    // The twin's port (0 before ServeTls) and https://127.0.0.1:PORT + path.
+    int tlsPort() const;
+    std::string TlsUrl(const std::string& path) const;
     std::vector<Request> Requests() const;
     bool WaitFor(size_t n, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
     // The feedback list answered for a user name (JSON text).
