@@ -757,6 +757,49 @@ TEST_F(Links, MenuGateLevelsDaysAndGuides) {
     timers.ServerOpenTime = savedOpen;
 }
 
+// A row the level and transfer level let through but its day (or task) still closes tells its
+// own coming text, never the level it already has; the record itself stays as the table gives it.
+TEST_F(Links, MenuGateClosedOnlyByItsDayTellsTheComingText) {
+    Store<T_base_menu_authority>("MenuAuthorityContainer",
+                                 "MENU_AUTHORITY_ID,PAD_MENU,IS_APPEAR,SHOW_LEVEL,ZZ_LEVEL,TASK_ID,OPEN_WAY,OPEN_DAY,"
+                                 "GUIDE_ID,COMING_DES\n"
+                                 "104,pvp,0,30,0,,0,3,,开服第3天开启\n"
+                                 "105,wing,0,30,2,,0,3,,开服第3天开启\n"
+                                 "106,mute,0,30,0,,0,3,,\n");
+    TimerManager& timers = TimerManager::Main();
+    const int64_t savedOpen = timers.ServerOpenTime;
+    timers.ServerOpenTime = 1'000'000'000'000;
+    timers.SetServerTime(timers.ServerOpenTime + 86'400'000 + 1000);  // day 2
+    struct Case {
+        const char* pad;
+        int level, zz;
+        const char* tip;
+    } cases[] = {
+        {"pvp", 50, 0, "开服第3天开启"},
+        {"pvp", 20, 0, "textmsg.text37 30"},   // the level still blocks
+        {"wing", 50, 1, "textmsg.text41 2"},   // the transfer level still blocks
+        {"wing", 50, 2, "开服第3天开启"},
+        {"mute", 50, 0, ""},                   // no text to tell: refused, logged
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pad) + " " + std::to_string(c.level) + "/" + std::to_string(c.zz));
+        role.level = c.level, role.ZzLevel = c.zz;
+        tips->lastPopTip.clear();
+        bool ran = false;
+        EXPECT_TRUE(UrlTrigger::ShowOpenCondition([&ran] { ran = true; }, c.pad));
+        EXPECT_FALSE(ran);
+        EXPECT_EQ(tips->lastPopTip, c.tip);
+    }
+    role.level = 50, role.ZzLevel = 0;
+    const auto pvp = UrlTrigger::CheckOpenCondition("pvp");
+    EXPECT_EQ(pvp.level, 30);
+    EXPECT_EQ(pvp.zzLevel, 0);
+    // From day 3 on it opens.
+    timers.SetServerTime(timers.ServerOpenTime + 2 * 86'400'000LL + 1000);
+    EXPECT_FALSE(UrlTrigger::ShowOpenCondition({}, "pvp"));
+    timers.ServerOpenTime = savedOpen;
+}
+
 TEST_F(Links, TheOpenersGetThePiecesPastBothGates) {
     hotfix::Slot* slot = hotfix::ILHFieldDelegateName::Find(
         "__UrlTrigger__ExtarlOpenuiFun_String_Action_OpenUiType_String[]_Boolean__Delegate");

@@ -52,6 +52,15 @@ int ServerDay() {
     return int(std::ceil(ms / kDayMs));
 }
 
+// The menu-authority row that decides a panel key: the first shown row naming it.
+const T_base_menu_authority* MenuRow(const std::string& padName) {
+    const auto* table = LoadConfigManager::MenuAuthorityContainer;
+    if (!table) return nullptr;
+    for (const auto& r : table->list)
+        if (r.IS_APPEAR != 1 && r.PAD_MENU == padName) return &r;
+    return nullptr;
+}
+
 void PushAutoCommand(eAutoGameCommandType type) {
     GameEvents::TriggerCheckEvent<eAutoGameCommandType>(eGameEventTypes::PushAutoGameCommand, type);
 }
@@ -131,15 +140,8 @@ UrlTrigger::PanelOpenLimit UrlTrigger::CheckOpenCondition(const std::string& Pad
     CORV_HOTFIX_HOOK(PanelOpenLimit, "__UrlTrigger__CheckOpenCondition_String_PanelOpenLimit__Delegate", nullptr,
                      PadName);
     openLimit = PanelOpenLimit{};
-    const auto* table = LoadConfigManager::MenuAuthorityContainer;
     const RoleInfo* role = PlayerManager::characterInfo;
-    if (!table || !role) return openLimit;
-    const T_base_menu_authority* row = nullptr;
-    for (const auto& r : table->list)
-        if (r.IS_APPEAR != 1 && r.PAD_MENU == PadName) {
-            row = &r;
-            break;
-        }
+    const T_base_menu_authority* row = role ? MenuRow(PadName) : nullptr;
     if (!row) return openLimit;
     const int task = CurrentTask(*role);
     const bool levelBlocks = row->SHOW_LEVEL >= 0 && int64_t(role->level) < row->SHOW_LEVEL;
@@ -168,16 +170,29 @@ bool UrlTrigger::ShowOpenCondition(const Action& action, const std::string& padN
     CORV_HOTFIX_HOOK(bool, "__UrlTrigger__ShowOpenCondition_Action_String_Boolean__Delegate", nullptr, action,
                      padName);
     const PanelOpenLimit limit = CheckOpenCondition(padName);
-    if (limit.level >= 1) {
+    if (limit.level < 1 && limit.zzLevel < 1) {
+        if (action) action();
+        return false;
+    }
+    // The record keeps both table values for a row blocked only by its day, task or guide (the
+    // red-dot checks read it so), so it cannot tell the reason: the level and transfer level
+    // are asked again, and a row they do not block tells its own "coming" text. Reading the
+    // record alone told a level-50 role "level 30 opens it" for a feature closed until a day.
+    const RoleInfo* role = PlayerManager::characterInfo;
+    if (limit.level >= 1 && (!role || int64_t(role->level) < limit.level)) {
         Refuse("text37", limit.level);
         return true;
     }
-    if (limit.zzLevel >= 1) {
+    if (limit.zzLevel >= 1 && (!role || role->ZzLevel < limit.zzLevel)) {
         Refuse("text41", limit.zzLevel);
         return true;
     }
-    if (action) action();
-    return false;
+    const T_base_menu_authority* row = MenuRow(padName);
+    if (row && !row->COMING_DES.empty())
+        ShowMidMessage(row->COMING_DES);
+    else
+        engine::LogError("menu authority of " + padName + ": closed by its day, task or guide with no COMING_DES");
+    return true;
 }
 
 bool UrlTrigger::IsNeedBack(const Pieces& splitStr) {
