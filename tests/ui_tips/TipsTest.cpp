@@ -1,10 +1,13 @@
 // The tips of the layer: dialog, buy dialog, keypad, input pad, countdown, prompt handler.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "TipsFixture.h"
+#include "common/GameTexts.h"
 #include "../world_scene/TableRows.h"
 #include "config/LoadConfigTables.h"
 #include "config/tables/T_base_item.h"
@@ -22,6 +25,8 @@
 #include "ui/tips/UIToolInputTips.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIGrid.h"
+#include "uikit/UIButton.h"
+#include "uikit/UISprite.h"
 #include "uikit/UIToggle.h"
 
 namespace {
@@ -49,6 +54,36 @@ TEST_F(Tips, DialogButtonsAndRowByWhatTheShowGives) {
         EXPECT_EQ(RowY(), c.rowY);
         EXPECT_EQ(dialog().labTitle->text(), "a\nb");
     }
+}
+
+// What each of the three filling shows leaves on screen: every button the player sees says what
+// it is (a caption or its sprite); the go button, which only a message with a link can use, is
+// not among them.
+TEST_F(Tips, EveryShownDialogButtonHasACaptionOrASprite) {
+    // The default captions come from the language table.
+    common::GameTexts::SetLanguage(
+        [](std::string_view group, std::string_view key) { return std::string(group) + "." + std::string(key); });
+    const std::vector<std::function<void()>> shows = {
+        [&] { tips->ShowDialogTip("full", [] {}, [] {}); },
+        [&] { tips->ShowDialogTip("toggle", "", "", [] {}, [] {}, [](bool) {}, "选项"); },
+        [&] { tips->ShowDialogTip("timed", "", "", [] {}, [] {}, 0.0f, 0, false); },
+    };
+    for (size_t i = 0; i < shows.size(); ++i) {
+        SCOPED_TRACE(i);
+        shows[i]();
+        std::vector<std::string> shown;
+        for (const auto& button : dialog().gameObject()->GetComponentsInChildren<UIButton>()) {
+            const auto go = button->gameObject();
+            if (!go->activeInHierarchy()) continue;
+            shown.push_back(go->name());
+            const auto label = go->GetComponentInChildren<UILabel>();
+            const auto sprite = go->GetComponent<UISprite>();
+            EXPECT_TRUE((label && !label->text().empty()) || (sprite && !sprite->spriteName().empty())) << go->name();
+        }
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), "Go"), 0);
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), "Close"), 1);
+    }
+    common::GameTexts::SetLanguage(nullptr);
 }
 
 TEST_F(Tips, ATypeZeroCountLocksConfirmAndATypeOneCountCancelsOnce) {
