@@ -1,5 +1,6 @@
 #include "features/role/BagAttPage.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/CorvEventFrame/PostUi.h"
@@ -61,6 +62,13 @@ void SetText(const engine::Ref<UILabel>& lab, std::string text) {
 }
 
 std::string Text(std::string_view group, std::string_view key) { return common::GameTexts::Language(group, key); }
+
+// A current/maximum row: "cur/max" and its bar, the current value held within 0..max.
+void FillPool(const engine::Ref<UILabel>& lab, const engine::Ref<UISlider>& bar, int32_t cur, int32_t max) {
+    const int32_t shown = std::clamp(cur, 0, std::max(0, max));
+    SetText(lab, std::to_string(shown) + "/" + std::to_string(max));
+    if (bar) bar->SetValue(max > 0 ? float(shown) / float(max) : 0.0f);
+}
 
 // The n-th label under a row, in tree order.
 engine::Ref<UILabel> RowLabel(engine::Transform& row, size_t n) {
@@ -137,6 +145,10 @@ void BagAttPage::UpdateHp() {
     // The label counts the experience pool; the bar does not.
     SetText(ExpValueLabel,
             UIUtility::FormatNum2(role->exp + role->exp_pool, 0) + "/" + UIUtility::FormatNum2(role->max_exp_, 0));
+    // The card's HP and MP rows show the role record's pools, as the main screen's bars do;
+    // left blank at an empty bar they contradicted it.
+    FillPool(HpValueLabel, HpSlider, role->HP, role->Max_HP);
+    FillPool(ApValueLabel, ApSlider, role->MP, role->Max_MP);
 }
 
 void BagAttPage::SetSecondAtt(const AttMap& atts) {
