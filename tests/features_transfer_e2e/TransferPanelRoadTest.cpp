@@ -84,6 +84,13 @@ TEST_F(TransferPanelRoad, TheIconOpensTheNextTransferAndAStarIsLitByExperience) 
     EXPECT_EQ(Payloads(TransferSession::kCheckTransferFlag).size(), 1u);
     EXPECT_EQ(StarsLit(screens[1]), (std::vector<bool>{true, true, false, false, false})) << panel;
     EXPECT_TRUE(Node(panel, "TransferRequire").empty()) << panel;
+    // Transfer 5 raises the level cap to its row's cap; while its stars are unlit the page shows
+    // what is still needed, and neither the finished mark nor its text.
+    const std::string chart = Node(panel, "StarControl");
+    EXPECT_NE(Node(chart, "OpenLevelLimit").find("\"等级上限提升至80级\""), std::string::npos) << chart;
+    EXPECT_EQ(chart.find("已完成本次转职"), std::string::npos) << chart;
+    EXPECT_TRUE(Node(chart, "TransferOverShow").empty()) << chart;
+    EXPECT_NE(Node(Node(chart, "Need"), "TransferBtnDes").find("星位全部点亮后可转职"), std::string::npos) << chart;
 
     // The unlit third star opens its requirement panel.
     const std::string require = Node(Node(screens[2], "Pad_Transfer"), "TransferRequire");

@@ -353,8 +353,17 @@ TEST_F(TransferPanelTest, TransferFlagReachesThePageOfTheRolesLevelAndLevelZeroM
     ASSERT_NE(pad, nullptr);
     role.ZzLevel = 0;
     Post(PadTransferEvents::CheckTransfer);
-    ASSERT_NE(dynamic_cast<FirstTransfer*>(pad->ChildPage(1)), nullptr);
+    auto* first = dynamic_cast<FirstTransfer*>(pad->ChildPage(1));
+    ASSERT_NE(first, nullptr);
     EXPECT_EQ(pad->childPages.size(), 1u);
+    // The branch card of the career's one transfer branch shows its row's name and picture; the
+    // card without a branch keeps its template.
+    ASSERT_EQ(first->TransferSelect.size(), 2u);
+    const auto card = first->TransferSelect[0];
+    EXPECT_EQ(card->name(), "11");
+    EXPECT_EQ(card->GetComponentInChildren<UILabel>(true)->text(), "t1");
+    EXPECT_EQ(card->GetComponent<UISprite>()->spriteName(), "icon1");
+    EXPECT_EQ(first->TransferSelect[1]->GetComponentInChildren<UILabel>(true)->text(), "");
     role.ZzLevel = 2;
     MissionData::Instance().IsCanTransfer = true;
     Post(PadTransferEvents::CheckTransfer);

@@ -355,7 +355,9 @@ void Pad_ChangeJob::OnClickGoTo() {
             LoadConfigManager::InstanceContainer ? LoadConfigManager::InstanceContainer->dict.Get(std::to_string(id)) : nullptr;
         if (row) {
             if (!SectionUpdateManager::isContainsMapRes(row->MAP_ID)) return;
-            if (links.sendEnterInstance) links.sendEnterInstance(id, 0);
+            // The button waits for the answer (the project's own guard, as on the copy map).
+            const engine::Ref<engine::GameObject> button = btn_trans ? btn_trans->gameObject() : nullptr;
+            RoleLinks::SendEnterInstanceWaited(enterWait, button, id, 0);
         } else {
             engine::LogWarningF("Pad_ChangeJob: no instance row for the transfer trial {}; nothing sent", id);
         }

@@ -5,12 +5,14 @@
 // view with its reward-slot sequence and its 4 s close gate.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Routine.h"
+#include "features/role/RoleLinks.h"
 #include "ui/PadBase.h"
 
 class GuiModelBag;
@@ -121,4 +123,6 @@ private:
     engine::Routine ShowCloseTipsLater();
     bool SelectedShown(const engine::Ref<UILabel>& checkLabel) const;
     bool firstShown_ = false;
+    // The trial button's wait while the trial instance's entry is unanswered.
+    std::unique_ptr<InstanceEntryWait> enterWait;
 };

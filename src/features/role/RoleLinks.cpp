@@ -11,6 +11,7 @@
 #include "common/ItemServices.h"
 #include "common/NumberFormat.h"
 #include "config/tables/T_base_item.h"
+#include "engine/Log.h"
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/task/MissionData.h"
 #include "items/BagItem.h"
@@ -27,11 +28,28 @@
 #include "ui/PadHost.h"
 #include "ui/tips/TipServices.h"
 #include "ui/utility/UIUtilityHost.h"
+#include "uikit/UIButton.h"
 #include "world/entity/PlayerManager.h"
 
 RoleLinks& RoleLinks::links() {
     static RoleLinks l;
     return l;
+}
+
+bool RoleLinks::SendEnterInstanceWaited(std::unique_ptr<InstanceEntryWait>& wait,
+                                        const engine::Ref<engine::GameObject>& button, int32_t id, int32_t npc) {
+    const RoleLinks& l = links();
+    if (!l.sendEnterInstance) {
+        engine::LogErrorF("no instance entry is linked; instance {} is not entered", id);
+        return false;
+    }
+    if (!wait && l.makeEnterInstanceWait) wait = l.makeEnterInstanceWait();
+    if (wait && wait->Waiting()) return false;
+    l.sendEnterInstance(id, npc);
+    engine::Ref<engine::GameObject> shown = button;
+    if (!shown && UIButton::current) shown = UIButton::current->gameObject();
+    if (wait) wait->Start(shown);
+    return true;
 }
 
 void InstallRoleLinks() {

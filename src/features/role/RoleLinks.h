@@ -4,12 +4,28 @@
 // calls; an unset call is skipped (or answers the neutral value) so the record still updates.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/object/Ref.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace Com::Message {
 class PlayerDailyDataMsg;
 }
+
+// The wait of a panel's instance-entry button until the server answers the entry (the copy map's
+// EnterInstanceWait): the button greyed and deaf to taps, back with a tip when no entry came.
+class InstanceEntryWait {
+public:
+    virtual ~InstanceEntryWait() = default;
+    virtual bool Waiting() const = 0;
+    virtual void Start(const engine::Ref<engine::GameObject>& button) = 0;
+};
 
 struct RoleLinks {
     // The level has changed: the skills learn what the new level opens
@@ -72,6 +88,8 @@ struct RoleLinks {
     std::function<int32_t()> transferInstanceID;
     // CServicesInstance.SendEnterInstance(instance id, npc id).
     std::function<void(int32_t, int32_t)> sendEnterInstance;
+    // A new wait for one page's instance-entry button (its owner: the instance-entry wait's home).
+    std::function<std::unique_ptr<InstanceEntryWait>()> makeEnterInstanceWait;
     // ChatData.SendMsg(chat type, text, false, false): a local chat line, nothing to the server.
     std::function<void(int32_t, const std::string&, bool, bool)> chatSendMsg;
     // EquipConst.GetEquipPosBySvrPos(server position): the player view's cell of a position.
@@ -80,6 +98,13 @@ struct RoleLinks {
     std::function<int(int)> equipByIndex;
 
     static RoleLinks& links();
+
+    // Sends the instance entry from a page's button behind the button's wait, made on first use
+    // in *wait: nothing is sent while an earlier entry of the button still waits (a hanging server
+    // would otherwise get one entry a tap and the player no word). The button greyed meanwhile
+    // is the given one, else the one being tapped. False when nothing was sent.
+    static bool SendEnterInstanceWaited(std::unique_ptr<InstanceEntryWait>& wait,
+                                        const engine::Ref<engine::GameObject>& button, int32_t id, int32_t npc);
 };
 
 // The hooks the role record provides: the player filter of derived reward lists, the role facts

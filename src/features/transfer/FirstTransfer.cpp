@@ -16,6 +16,7 @@
 #include "net/CServicesPlayer.h"
 #include "uikit/UIButton.h"
 #include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
 #include "world/entity/PlayerManager.h"
 
 CORV_TYPE(FirstTransfer, TransferBase, engine::Field("TransferSelect", &FirstTransfer::TransferSelect),
@@ -71,7 +72,15 @@ void FirstTransfer::InitShow() {
             continue;
         }
         button->SetName(std::to_string((*row)->TRANSFER_CARR));
+        ShowCard(button, **row);
     }
+}
+
+void FirstTransfer::ShowCard(const engine::Ref<engine::GameObject>& button, const T_base_transfer_pro& row) {
+    // The card shows what it picks: the branch's name and picture from its row. Renaming the
+    // button alone left two blank cards to choose between.
+    if (auto sprite = button->GetComponent<UISprite>()) sprite->SetSpriteName(row.ICON);
+    if (auto label = button->GetComponentInChildren<UILabel>(true)) label->SetText(row.NAME);
 }
 
 void FirstTransfer::CheckTransfer() {
@@ -101,9 +110,10 @@ void FirstTransfer::OnCareerSelect(engine::Ref<engine::GameObject> button) {
 void FirstTransfer::OnTransferBtnClick() {
     CORV_HOTFIX_HOOK(void, "__FirstTransfer__OnTransferBtnClick_Void__Delegate", this);
     if (!MissionData::Instance().IsCanTransfer) {
-        // The trial instance at once, also while its map is not downloaded yet.
+        // The trial instance at once, also while its map is not downloaded yet. The button waits
+        // for the answer (the project's own guard, as on the copy map).
         const RoleLinks& links = RoleLinks::links();
-        if (links.transferInstanceID && links.sendEnterInstance) links.sendEnterInstance(links.transferInstanceID(), 0);
+        if (links.transferInstanceID) RoleLinks::SendEnterInstanceWaited(enterWait, {}, links.transferInstanceID(), 0);
         return;
     }
     if (SelectTransferCareer != 0) CServicesPlayer::SendTransferFirst(SelectTransferCareer);

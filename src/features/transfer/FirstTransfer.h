@@ -2,12 +2,15 @@
 // The transfer panel's page of the first transfer: one button per transfer career of the base
 // career (its object name carries the career id), the pick, and the transfer button that asks
 // for the first transfer, or enters the trial instance while the server does not allow it.
+#include <memory>
 #include <vector>
 
 #include "engine/object/Ref.h"
+#include "features/role/RoleLinks.h"
 #include "features/transfer/TransferBase.h"
 
 class UILabel;
+struct T_base_transfer_pro;
 
 class FirstTransfer : public TransferBase {
 public:
@@ -22,6 +25,8 @@ public:
     void OnTransferLevelMsgReturn() override;
 
     void InitShow();
+    // Fills a branch card (its sprite and first label) from the branch's row.
+    static void ShowCard(const engine::Ref<engine::GameObject>& button, const T_base_transfer_pro& row);
     // Bound to the branch buttons and the transfer button of the page's template.
     void OnCareerSelect(engine::Ref<engine::GameObject> button);
     void OnTransferBtnClick();
@@ -31,4 +36,6 @@ public:
     bool first = true;
     int SelectTransferCareer = 0;
     engine::Ref<UILabel> TransferBtnLabel;
+    // The transfer button's wait while the trial instance's entry is unanswered.
+    std::unique_ptr<InstanceEntryWait> enterWait;
 };

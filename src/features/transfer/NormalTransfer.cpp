@@ -355,7 +355,9 @@ void NormalTransfer::OnClickTransferBtn() {
         if (instance && instance->TYPE == CopyMapConst::ExperienceCopyMapType) {
             // The instance's map must be on the device; the panel stays open otherwise.
             if (!SectionUpdateManager::isContainsMapRes(instance->MAP_ID)) return;
-            if (const auto& enter = RoleLinks::links().sendEnterInstance) enter(instance->INSTANCE_ID, 0);
+            // The button waits for the answer (the project's own guard, as on the copy map).
+            const engine::Ref<engine::GameObject> button = TransferBtn ? TransferBtn->gameObject() : nullptr;
+            if (!RoleLinks::SendEnterInstanceWaited(enterWait, button, instance->INSTANCE_ID, 0)) return;
         }
     } else {
         const std::string link = TaskLink(MissionData::GetBaseTaskFunDesc(row, task));

@@ -4,11 +4,13 @@
 // previous transfer, the systems it opens, and one button that transfers, follows the transfer
 // task or enters the task's single-player instance.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/OrderedMap.h"
 #include "engine/object/Ref.h"
+#include "features/role/RoleLinks.h"
 #include "features/transfer/TransferBase.h"
 
 class GuiBagItem;
@@ -71,6 +73,8 @@ public:
     std::vector<OpenSkillInfo> OpenSkillList;
     engine::Ref<UILabel> TaskInfo;
     engine::Ref<UIButton> TransferBtn;
+    // The transfer button's wait while the task instance's entry is unanswered.
+    std::unique_ptr<InstanceEntryWait> enterWait;
     engine::Ref<UILabel> TransferBtnLabel;
     engine::Ref<engine::GameObject> TransferOverShow;
     engine::Ref<UILabel> OpenSuit;

@@ -582,13 +582,12 @@ void TransferStarControl::OnInstanceBtnClick() {
     const T_base_instanceContainer* instances = LoadConfigManager::InstanceContainer;
     const T_base_instance* instance = instances ? instances->dict.Get(big->INSTANCE) : nullptr;
     if (!instance || !SectionUpdateManager::isContainsMapRes(instance->MAP_ID)) return;
-    const auto& enter = RoleLinks::links().sendEnterInstance;
-    if (!enter) {
-        engine::LogError("TransferStarControl: no instance entry is linked; the big star's instance is not entered");
-        return;
-    }
+    // The button waits for the answer (the project's own guard, as on the copy map); a tap while
+    // it waits sends nothing and starts no second item watch.
+    // The item need is stored after the send: the entry's answer runs in a later frame.
+    const engine::Ref<engine::GameObject> button = InstanceBtn ? InstanceBtn->gameObject() : nullptr;
+    if (!RoleLinks::SendEnterInstanceWaited(enterWait, button, instance->INSTANCE_ID, 0)) return;
     td->NeedTargetItemInfo = big->NEED_ITEM;
-    enter(instance->INSTANCE_ID, 0);
     td->StarCheckInstance();
 }
 

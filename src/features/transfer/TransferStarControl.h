@@ -14,6 +14,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "features/role/RoleLinks.h"
 #include "ui/PadBase.h"
 
 namespace Com::Message {
@@ -115,6 +116,8 @@ public:
     std::vector<engine::Ref<UILabel>> DesList;
     engine::Ref<UILabel> OpenSuit, TransferOverTip, TransferBtnDes;
     engine::Ref<UIButton> TransferBtn, InstanceBtn, HelpBtn;
+    // The instance button's wait while the big star's instance entry is unanswered.
+    std::unique_ptr<InstanceEntryWait> enterWait;
     engine::Ref<UILabel> TransferBtnLabel, InstanceLabel;
     engine::Ref<engine::GameObject> TransferOverShow;
     engine::Ref<engine::GameObject> NeedLabelTrans;

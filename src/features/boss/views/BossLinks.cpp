@@ -1,11 +1,15 @@
 #include "features/boss/views/BossLinks.h"
 
+#include <memory>
+
 #include "features/boss/views/BossGraveManagerComponent.h"
+#include "features/boss/views/EnterInstanceWait.h"
 #include "features/boss/BossLinks.h"
 #include "features/boss/Pad_BossData.h"
 #include "features/holysuit/Pad_ShengZhuangData.h"
 #include "features/instance/CopyMapData.h"
 #include "features/role/RoleInfo.h"
+#include "features/role/RoleLinks.h"
 #include "platform/settings/Pad_SystemSetData.h"
 #include "session/LoginSession.h"
 #include "ui/PadDataManager.h"
@@ -21,7 +25,22 @@
 #include "world/scene/CServicesMap.h"
 #include "world/scene/MapManager.h"
 
+namespace {
+
+// The copy map's button wait, for the pages below this layer that enter instances.
+class ButtonEntryWait final : public InstanceEntryWait {
+public:
+    bool Waiting() const override { return wait_.Waiting(); }
+    void Start(const engine::Ref<engine::GameObject>& button) override { wait_.Start(button); }
+
+private:
+    EnterInstanceWait wait_;
+};
+
+}  // namespace
+
 void InstallBossLinks() {
+    RoleLinks::links().makeEnterInstanceWait = [] { return std::make_unique<ButtonEntryWait>(); };
     BossLinks& l = BossLinks::links();
     l.role = [] {
         BossRoleFacts f;
