@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,9 +17,55 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using Frame = peers::GameServerStandIn::Frame;
 
 constexpr int32_t kUserLogin = 1031, kUserLoginReply = 1032, kSelectGender = 1003, kUserRequestData = 1038;
+
+// The shipped name table's columns (family names, male and female given names), each without its
+// last entry, which a random name never uses.
+struct NameLists {
+    std::vector<std::string> family, male, female;
+};
+NameLists DrawnNames() {
+    std::ifstream in(fs::path(CORV_E2E_LOGIN_DIR).parent_path().parent_path() / "assets" / "bundles" / "texture" /
+                     "database.corvpak" / "surname.csv");
+    NameLists lists;
+    std::string line;
+    std::getline(in, line);  // the header
+    while (std::getline(in, line)) {
+        std::vector<std::string> cells;
+        for (size_t at = 0;; ) {
+            const size_t comma = line.find(',', at);
+            cells.push_back(line.substr(at, comma == std::string::npos ? std::string::npos : comma - at));
+            if (comma == std::string::npos) break;
+            at = comma + 1;
+        }
+        cells.resize(3);
+        if (!cells[0].empty()) lists.family.push_back(cells[0]);
+        if (!cells[1].empty()) lists.male.push_back(cells[1]);
+        if (!cells[2].empty()) lists.female.push_back(cells[2]);
+    }
+    for (auto* list : {&lists.family, &lists.male, &lists.female})
+        if (list->size() > 1) list->pop_back();
+    return lists;
+}
+
+// Whether a name is a family name and a given name of the list.
+bool DrawnFrom(const std::string& name, const std::vector<std::string>& family, const std::vector<std::string>& given) {
+    for (const std::string& f : family)
+        for (const std::string& g : given)
+            if (name == f + g) return true;
+    return false;
+}
+
+// The text of the creation page's name input on a screen.
+std::string TypedName(const std::string& screen) {
+    const std::string input = e2e::Node(screen, "NameInput");
+    const size_t at = input.find("label \"");
+    if (at == std::string::npos) return {};
+    return input.substr(at + 7, input.find('"', at + 7) - at - 7);
+}
 
 class RoleCreate : public e2e::ClientRunFixture<> {
 protected:
@@ -38,20 +86,38 @@ protected:
 TEST_F(RoleCreate, ANewAccountCreatesItsRoleAndEntersTheGame) {
     std::string out, err;
     ASSERT_EQ(RunClient("role_create.txt", &out, &err), 0) << err << "\n" << out;
-    // The script's two screens come first; the last is the one printed at the end.
+    // The script's seven screens come first; the last is the one printed at the end.
     const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_GE(screens.size(), 3u) << out;
+    ASSERT_GE(screens.size(), 8u) << out;
+    const NameLists names = DrawnNames();
+    ASSERT_GE(names.family.size(), 5u) << "the name table has rows enough to draw from";
 
     // The creation page, the random name of the male lists (the last entry is never drawn).
     const std::string& page = screens[0];
     EXPECT_NE(page.find("CreatePage"), std::string::npos) << page;
-    EXPECT_NE(page.find("李明"), std::string::npos) << page;
+    const std::string first = TypedName(page);
+    EXPECT_TRUE(DrawnFrom(first, names.family, names.male)) << first;
 
     // The picked career's information; the space never reached the input; the length tip.
     const std::string& refused = screens[1];
     EXPECT_NE(refused.find("法师"), std::string::npos) << refused;
-    EXPECT_NE(refused.find("李明甲乙丙丁"), std::string::npos) << refused;
+    EXPECT_EQ(TypedName(refused), first + "甲乙丙丁") << refused;
     EXPECT_NE(refused.find("名字长度需为2到5个字"), std::string::npos) << refused;
+
+    // A name with markup is refused before anything is sent: it would colour other players'
+    // screens.
+    const std::string& markup = screens[2];
+    EXPECT_NE(TypedName(markup).find("[c]"), std::string::npos) << markup;
+    EXPECT_NE(markup.find("名字含有不能使用的文字"), std::string::npos) << markup;
+
+    // Four random names of the female lists: not always the same one.
+    std::vector<std::string> drawn;
+    for (size_t i = 3; i < 7; ++i) {
+        drawn.push_back(TypedName(screens[i]));
+        EXPECT_TRUE(DrawnFrom(drawn.back(), names.family, names.female)) << drawn.back();
+    }
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_GE(std::unique(drawn.begin(), drawn.end()) - drawn.begin(), 2) << "four draws, one name";
 
     // One creation request, with the female random name and the picked career, then the
     // new role's data is asked for.
@@ -60,7 +126,7 @@ TEST_F(RoleCreate, ANewAccountCreatesItsRoleAndEntersTheGame) {
     for (const Frame& f : frames)
         if (f.id == kSelectGender) asks.emplace_back().ParseFromArray(f.payload.data(), int(f.payload.size()));
     ASSERT_EQ(asks.size(), 1u);
-    EXPECT_EQ(asks[0].name(), "李芳");
+    EXPECT_EQ(asks[0].name(), TypedName(screens[6]));
     EXPECT_EQ(asks[0].career(), 2);
     EXPECT_EQ(asks[0].gender(), 1);
     auto request = std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return f.id == kUserRequestData; });

@@ -59,6 +59,9 @@ TEST_F(CreatePage, NameChecksInTheirOrder) {
         {"甲乙", "CreatRoleErr/Error4"},       {"甲乙丙丁戊", "CreatRoleErr/Error4"},
         {"甲乙丙丁戊己", "CreatRoleErr/Error2"}, {"坏蛋乙", "CreatRoleErr/Error3"},
         {"a\n", "CreatRoleErr/Error2"},        {"😀😀😀", "CreatRoleErr/Error2"},
+        // Colour and link markup would reach other players' screens.
+        {"[c]ab", "CreatRoleErr/Error3"},      {"甲[乙", "CreatRoleErr/Error3"},
+        {"甲乙]", "CreatRoleErr/Error3"},
     };
     builder->carr = 0;
     for (const Case& c : cases) {

@@ -278,6 +278,9 @@ void CharacterBuilder::OnClickCreat() {
     if (name.empty()) return refuse("Error1");
     if (length < 2 || length > 5) return refuse("Error2");
     if (Shield(name) != name) return refuse("Error3");
+    // A name is shown on other players' screens (head plates, chat, ranks), where "[" and "]"
+    // open colour and link markup: such a name is refused like a forbidden word.
+    if (name.find_first_of("[]") != std::string::npos) return refuse("Error3");
     if (carr == 0) return refuse("Error4");
     StopAllSound();
     if (!NetSocket::NetworkManager::ClientHandle().IsConnected()) {
