@@ -1,6 +1,7 @@
 // The built game_client against the chat stand-in: after map entry (the relation list request
-// of the game's data start) the server sends a world line of 路人甲 and a world notice of the
-// system channel and a kill report; the main strip shows them, the notice worded by the client.
+// of the game's data start) the server sends two world lines of 路人甲 (one with a link he typed)
+// and a world notice of the system channel and a kill report; the main strip shows them, the
+// typed link as plain text, the notice worded by the client with its link.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,6 +36,9 @@ protected:
             line.set_playername(peers::SocialSessionChat::kFriendName);
             line.set_content("大家晚上好");
             s.SendMessage(peers::SocialSessionChat::kSendChatReply, line);
+            // A link another player typed into his line: shown plain, as the chat page shows it.
+            line.set_content("快来[url=openui_shop]商城[/url]看看");
+            s.SendMessage(peers::SocialSessionChat::kSendChatReply, line);
             Com::Message::S_WORLD_NOTICE_INFO notice;
             notice.set_id(103);
             notice.add_noticedata("2002,路人甲");
@@ -57,6 +61,8 @@ TEST_F(ChatLinesRoad, ServerLinesAndNoticesReachTheMainStrip) {
     ASSERT_GE(screens.size(), 1u) << out;
     const std::string& screen = screens[0];
     EXPECT_TRUE(Has(screen, "大家晚上好")) << screen;
+    EXPECT_TRUE(Has(screen, "快来商城看看")) << screen;
+    EXPECT_FALSE(Has(screen, "[url=openui_shop]")) << screen;
     // Notice 103 of the demo table: a player link and the item's name in its quality colour.
     EXPECT_TRUE(Has(screen, "[url=openui_checkTip_2002]路人甲[/url]获得了")) << screen;
     // The kill report of the combat layer reaches the system channel through the social home.

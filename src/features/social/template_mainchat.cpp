@@ -31,8 +31,12 @@ bool Blank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std:
 }  // namespace
 
 std::string template_mainchat::TextOf(const ChatMessage& m) {
-    const std::string body = m.MessageId != 0 ? common::GameTexts::Language("MessageText", "messageId_" + std::to_string(m.MessageId))
-                                              : m.Condition;
+    std::string body = m.MessageId != 0 ? common::GameTexts::Language("MessageText", "messageId_" + std::to_string(m.MessageId))
+                                        : m.Condition;
+    // A received player's line is filtered as the chat page filters it: a link another player
+    // typed into it must not run from the strip either.
+    const bool typed = !m.isLocal && m.MessageType != 0 && m.MessageId == 0;
+    if (typed && PlayerText) body = PlayerText(body);
     // The invisible dashes leave room for the channel icon.
     if (m.MessageType != 0 && m.MessageType != ChatData::Employ && !Blank(m.SenderName))
         return "[FFFFFF00]----[-]" + std::string(IsOwn(m) ? "[198f4e]" : "[A16868]") + m.SenderName + "[-]:" + body;

@@ -2,6 +2,7 @@
 // One row of the main screen's chat strip: the channel icon and, in one label, the coloured
 // sender name and the text of its message.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/object/Behaviour.h"
@@ -28,4 +29,7 @@ public:
     void SetInfo(const ChatMessage& message);
     // The row's text for a message.
     static std::string TextOf(const ChatMessage& message);
+    // The text another player typed as a line may show it: the chat page's filter of the links a
+    // player may write (set by the chat panels' home; unset, the text shows as it came).
+    static inline std::function<std::string(const std::string&)> PlayerText;
 };

@@ -19,6 +19,8 @@
 #include "features/social/FlowersData.h"
 #include "features/social/Pad_DriftingBottleData.h"
 #include "features/social/panels/Pad_GiveFlowers.h"
+#include "features/social/panels/template_chat.h"
+#include "features/social/template_mainchat.h"
 
 namespace {
 // The system channel's line of the death and kill reports (a server-style line, not local).
@@ -48,6 +50,10 @@ void TakeMateMap(const Com::Message::BasePlayerMsg& p) {
 }  // namespace
 
 void InstallSocialPanelLinks() {
+    // The main screen's chat strip filters another player's line as the chat page does.
+    template_mainchat::PlayerText = [](const std::string& text) {
+        return UrlTrigger::PlainLinksExcept(text, template_chat::PlayerTextLinks());
+    };
     // The operation menu's head is a login-layer widget.
     OperatePadCtr::ShowHead = [](engine::Behaviour& head, const msg_buddy& b) {
         if (auto* control = dynamic_cast<HeadControl*>(&head))
