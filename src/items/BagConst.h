@@ -11,6 +11,7 @@
 struct BagConst {
     static constexpr std::array<const char*, 5> ALLICON2_NAMES = {"skill", "mon", "mount", "trans", "tujian"};
     static constexpr std::array<const char*, 3> AllIcon4SpetialName = {"q_t_", "f_w_", "tz_"};
+    // The game's scratch text: never written; nothing of the bag needs it (kept for scripts).
     static inline std::string _temp;
     static engine::Vector3 BND_SP_POS() { return {-23.9f, -23.1f, 0.0f}; }
     // Quality font names for quality indexes 0 to 4 (green to red).

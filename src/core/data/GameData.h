@@ -26,14 +26,14 @@ public:
     static inline std::string SnAddress;
     static inline std::string SdkPayBackUrl;
 
-    // Held for scripts only; the client itself neither sets nor reads these. A password put
-    // here lives in memory only.
-    static inline bool fromSDK = false;
-    static inline std::string ServerName;
-    static inline std::string ServerIp;
-    static inline int32_t ServerPort = 0;
-    static inline std::string AccountName;
-    static inline std::string Password;
+    // Held for scripts only: the client itself neither sets nor reads these (the entered
+    // server and the account are LoginSession's). A password put here lives in memory only.
+    static inline bool fromSDK = false;     // set by scripts
+    static inline std::string ServerName;   // set by scripts
+    static inline std::string ServerIp;     // set by scripts
+    static inline int32_t ServerPort = 0;   // set by scripts
+    static inline std::string AccountName;  // set by scripts
+    static inline std::string Password;     // set by scripts
 
     // The settings-store key that holds the game data key.
     static constexpr const char* kKeySetting = "GameData.Key";

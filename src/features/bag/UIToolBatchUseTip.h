@@ -29,6 +29,8 @@ public:
     // Cooldown in units of 100 ms; every opening clears it and nothing sets it, so uses are
     // never paced.
     uint32_t cd = 0;
+    // The paced use's shared bag id: never written, as the pacing it served is not offered
+    // (the cooldown above stays 0).
     static inline int32_t useItemId = 0;
     std::map<uint32_t, int32_t> batchUseItem;
 
