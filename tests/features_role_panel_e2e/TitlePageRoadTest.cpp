@@ -89,7 +89,7 @@ TEST_F(TitlePageRoad, TheTitlePageListsSlotsAndSumsAndTickingWearsTitle301) {
     // The sums of every owned title: percent lines first, then flat ones; the fight value.
     const std::string attr = Subtree(page, "Attr");
     const std::vector<size_t> lines = Positions(
-        attr, {"绝对闪避    +%4", "破击    +%15", "生命    +300", "攻击    +300", "防御    +80", "战力:3360"});
+        attr, {"绝对闪避    +%4", "破击    +%15", "生命    +300", "魔法    +300", "攻击    +80", "战力:3360"});
     for (size_t p : lines) EXPECT_NE(p, std::string::npos) << attr;
     EXPECT_TRUE(std::is_sorted(lines.begin(), lines.end() - 1)) << "percent sums first\n" << attr;
 
