@@ -21,6 +21,7 @@
 #include "net/CServicesLogin.h"
 #include "net/NetworkManager.h"
 #include "platform/PlatformSdkManager.h"
+#include "platform/settings/Pad_SystemSetData.h"
 #include "protocol/proto/player_records.pb.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_general.h"
@@ -168,6 +169,7 @@ void CharacterBuilder::Start() {
     SetShown(mCharBuilderPanel, !hasRoles);
     SetShown(mCharChoosePanel, hasRoles);
     currPage = hasRoles ? 1 : 0;
+    if (!hasRoles && playerName) playerName->SetValue(getPlayerName());
     SetShown(createBox, false);
     ShowCharList(false);
     SelectSuitRole();
@@ -481,6 +483,8 @@ void CharacterBuilder::OnClickEnter(bool force) {
         cachedUIOperationType = eCharbuidlerOperationType::Enter;
         if (!CheckCanEnterGame()) ReconnectToLastServer();
     }
+    // Also for a tap inside the gap.
+    if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayUIJMTY1();
 }
 
 bool CharacterBuilder::CheckCanEnterGame() {
@@ -488,6 +492,7 @@ bool CharacterBuilder::CheckCanEnterGame() {
     LoginSession* sm = LoginSession::instance;
     if (!NetSocket::NetworkManager::ClientHandle().IsConnected() || !sm || !sm->IsLogined) return false;
     ProcessCacheUIOpration();
+    Pad_SystemSetData::Instance().InitSystemSet(true, true);
     return true;
 }
 
@@ -538,6 +543,13 @@ void CharacterBuilder::OnUserDeletePlayer(int32_t playerId) {
 
 void CharacterBuilder::OnClickBack() {
     CORV_HOTFIX_HOOK(void, "__CharacterBuilder__OnClickBack_Void__Delegate", this);
+    if (carrToggleParent) {
+        engine::Transform* t = carrToggleParent->transform().get();
+        for (int i = 0; i < t->childCount(); ++i)
+            if (auto tog = t->GetChild(i)->gameObject()->GetComponent<UIToggle>()) tog->Set(false, true);
+    }
+    if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayUIJMTY1();
+    if (binds) binds->ShowAllWeapon(false);
     LoginSession* sm = LoginSession::instance;
     if (!ActiveInHierarchy(mCharBuilderPanel) || !sm || sm->mCharList.empty()) {
         if (auto* steps = GameSteps::Current()) steps->ChangeGameStep(eGameStep::LoginStep);
