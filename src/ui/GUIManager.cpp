@@ -17,6 +17,7 @@
 #include "hotfix/GeneralPadManager.h"
 #include "hotfix/Hook.h"
 #include "ui/FeaturePadCalls.h"
+#include "ui/UIToolTipManager.h"
 #include "uikit/UIAtlas.h"
 #include "uikit/UIPanel.h"
 #include "uikit/UISprite.h"
@@ -238,6 +239,10 @@ engine::Ref<engine::GameObject> GUIManager::GetPanelObj(const std::string& panel
     CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>, "__GUIManager__GetPanelObj_String_GameObject__Delegate", this,
                      panelName);
     if (panelName == "TitleShow") return TitleShowObject();
+    if (panelName == "ToolTipsManager") {
+        UIToolTipManager* tips = UIToolTipManager::Instance();
+        return tips ? tips->gameObject() : engine::Ref<engine::GameObject>();
+    }
     for (const PanelObjEntry& e : kPanelObjs) {
         if (e.name != panelName) continue;
         const engine::Ref<PadBase>& pad = this->*e.field;

@@ -8,6 +8,7 @@
 #include "common/GameEvents.h"
 #include "common/KrellActionUtils.h"
 #include "common/eGameEventTypes.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
@@ -149,9 +150,36 @@ engine::Routine FrameDelay(engine::Ref<engine::GameObject> target, int framTimes
     if (target && action) action();
 }
 
-engine::Routine SecondsDelay(float seconds, std::function<void()> action) {
-    co_await engine::WaitForSeconds{seconds};
+engine::Routine YieldDelayThen(KrellActionUtils::YieldDelay wait, std::function<void()> action) {
+    if (const auto* s = std::get_if<engine::WaitForSeconds>(&wait)) co_await *s;
+    else if (const auto* r = std::get_if<engine::WaitForSecondsRealtime>(&wait)) co_await *r;
+    else if (std::holds_alternative<engine::NextFrame>(wait)) co_await engine::NextFrame{};
+    else co_await engine::EndOfFrame{};
     if (action) action();
+}
+
+// The in-time form: inTime runs once a frame while the wait lasts (the first time at once), then
+// onTime once. A frame wait lasts the one frame; a time wait until its time has passed.
+engine::Routine InTimeDelay(KrellActionUtils::YieldDelay wait, std::function<void()> inTime,
+                            std::function<void()> onTime) {
+    if (const auto* s = std::get_if<engine::WaitForSeconds>(&wait)) {
+        const double end = engine::Time().timeAsDouble() + s->seconds;
+        do {
+            if (inTime) inTime();
+            co_await engine::NextFrame{};
+        } while (engine::Time().timeAsDouble() < end);
+    } else if (const auto* r = std::get_if<engine::WaitForSecondsRealtime>(&wait)) {
+        const double end = engine::Time().RealNow() + r->seconds;
+        do {
+            if (inTime) inTime();
+            co_await engine::NextFrame{};
+        } while (engine::Time().RealNow() < end);
+    } else {
+        if (inTime) inTime();
+        if (std::holds_alternative<engine::NextFrame>(wait)) co_await engine::NextFrame{};
+        else co_await engine::EndOfFrame{};
+    }
+    if (onTime) onTime();
 }
 
 engine::Routine ConditionDelay(engine::Ref<engine::GameObject> go, bool watchGo, std::function<bool()> funcBool,
@@ -646,16 +674,25 @@ void PadBase::DelayAction(int framTimes, std::function<void()> action) {
     engine::SharedRoutineRunner().StartCoroutine(FrameDelay(go, framTimes, std::move(action)));
 }
 
+void PadBase::DelayAction(KrellActionUtils::YieldDelay yieldDelay, std::function<void()> action) {
+    CORV_HOTFIX_HOOK(void, "__PadBase__DelayAction_YieldInstruction_Action_Void__Delegate", this, yieldDelay, action);
+    StartCoroutine(YieldDelayThen(yieldDelay, std::move(action)));
+}
+
+void PadBase::DelayAction(KrellActionUtils::YieldDelay yieldDelay, std::function<void()> inTimeAction,
+                          std::function<void()> onTimeAction) {
+    CORV_HOTFIX_HOOK(void, "__PadBase__DelayAction_YieldInstruction_Action_Action_Void__Delegate", this, yieldDelay,
+                     inTimeAction, onTimeAction);
+    StartCoroutine(InTimeDelay(yieldDelay, std::move(inTimeAction), std::move(onTimeAction)));
+}
+
 void PadBase::DelayActionSeconds(float seconds, std::function<void()> action) {
-    CORV_HOTFIX_HOOK(void, "__PadBase__DelayAction_YieldInstruction_Action_Void__Delegate", this, seconds, action);
-    StartCoroutine(SecondsDelay(seconds, std::move(action)));
+    DelayAction(engine::WaitForSeconds{seconds}, std::move(action));
 }
 
 void PadBase::DelayActionSeconds(float seconds, std::function<void()> inTimeAction,
                                  std::function<void()> onTimeAction) {
-    CORV_HOTFIX_HOOK(void, "__PadBase__DelayAction_YieldInstruction_Action_Action_Void__Delegate", this, seconds,
-                     inTimeAction, onTimeAction);
-    StartCoroutine(KrellActionUtils::EveryFrameUntil(seconds, std::move(inTimeAction), std::move(onTimeAction)));
+    DelayAction(engine::WaitForSeconds{seconds}, std::move(inTimeAction), std::move(onTimeAction));
 }
 
 void PadBase::DelayAction(std::function<bool()> funcBool, std::function<void()> action) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/CorvEventFrame/UIBase.h"
+#include "common/KrellActionUtils.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "ui/PadConst.h"
@@ -91,11 +92,16 @@ public:
     void BaseCheckRedPoint();
     virtual bool NeedCheckSelfRedPoint();
 
-    // Delayed actions. The frame form runs on a runner that outlives the panel and acts only
-    // while the panel's object exists; the others run on the panel and stop with it.
+    // Delayed actions. The frame-count form runs on a runner that outlives the panel and acts
+    // only while the panel's object exists; the others run on the panel and stop with it.
     void DelayAction(int framTimes, std::function<void()> action);
-    void DelayActionSeconds(float seconds, std::function<void()> action);
+    // After an engine wait: game or real seconds, the next frame or the end of this frame.
+    void DelayAction(KrellActionUtils::YieldDelay yieldDelay, std::function<void()> action);
     // inTimeAction every frame from now while the wait runs, then onTimeAction once.
+    void DelayAction(KrellActionUtils::YieldDelay yieldDelay, std::function<void()> inTimeAction,
+                     std::function<void()> onTimeAction);
+    // The seconds forms of the two above.
+    void DelayActionSeconds(float seconds, std::function<void()> action);
     void DelayActionSeconds(float seconds, std::function<void()> inTimeAction, std::function<void()> onTimeAction);
     void DelayAction(std::function<bool()> funcBool, std::function<void()> action);
     void DelayAction(engine::Ref<engine::GameObject> go, std::function<bool()> funcBool,

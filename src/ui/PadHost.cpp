@@ -17,12 +17,12 @@ void PadHost::Reset() {
     IsShowApp = false;
     ShowJoyStick = {};
     Linkfun = {};
-    GraphicLevel = 0;
-    ShowEffectOnModel = true;
+    GraphicLevel.Reset(0);
+    ShowEffectOnModel.Reset(true);
     ControlBloom_Panel = {};
     SetMainCameraCullingMask = {};
-    isAppleX = false;
-    disableDynamicLoadAtlas = true;
+    isAppleX.Reset(false);
+    disableDynamicLoadAtlas.Reset(true);
     HeadTextSetHideShow = {};
     HeadTextChangeAlpha = {};
     SetHpHudRectAlpha = {};
@@ -41,7 +41,7 @@ void PadHost::Reset() {
     SpawnUIEffect = {};
     DestroyEffect = {};
     RoleShaderInstanceIds.clear();
-    FishRodID.clear();
+    FishRodID = {};
     EquipGloveModelID = {};
     GetPreloadUI = {};
 }

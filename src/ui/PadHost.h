@@ -3,6 +3,7 @@
 // the text-link dispatcher. Those owners install their calls here when they are created; until
 // then each call is a no-op or gives the neutral answer, so panels also work in tests and
 // during early start-up.
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <string>
@@ -94,6 +95,37 @@ private:
     ById byId_;
 };
 
+// A value that stands for a setting or a device fact whose owner lives above this layer. The
+// owner assigns a reader, asked on every use, so a setting changed later counts at once; a plain
+// value assigned instead (tests, a scene without the owner) stands until the next assignment.
+template <class T>
+class PadHostFact {
+public:
+    using Reader = std::function<T()>;
+    PadHostFact(T v) : value_(v) {}
+    template <class U>
+        requires std::same_as<U, T>
+    PadHostFact& operator=(U v) {
+        value_ = v;
+        read_ = nullptr;
+        return *this;
+    }
+    PadHostFact& operator=(Reader read) {
+        read_ = std::move(read);
+        return *this;
+    }
+    operator T() const { return read_ ? read_() : value_; }
+    // Back to this value with no reader (tests, logout).
+    void Reset(T v) {
+        value_ = v;
+        read_ = nullptr;
+    }
+
+private:
+    T value_;
+    Reader read_;
+};
+
 struct PadHost {
     // Game manager: the UI click/close sound (PlayUIJMTY1).
     static inline std::function<void()> PlayUISound;
@@ -116,16 +148,18 @@ struct PadHost {
     static inline std::function<bool()> TutorialIsMissionTip;
     // Text-link dispatcher: runs a link string (or a link-table row by id) with an open type.
     static inline PadLinkHook Linkfun;
-    // Settings controller: 0 is the lowest graphic level.
-    static inline int GraphicLevel = 0;
-    static inline bool ShowEffectOnModel = true;
+    // Settings controller: the current graphic level (0 the lowest) and its effects-on-models
+    // switch; the UI layer's installer reads them from the settings controller.
+    static inline PadHostFact<int> GraphicLevel = 0;
+    static inline PadHostFact<bool> ShowEffectOnModel = true;
     static inline std::function<void(bool)> ControlBloom_Panel;
     // Free-look camera rig: sets the main camera's culling mask.
     static inline std::function<void(int)> SetMainCameraCullingMask;
-    // System manager.
-    static inline bool isAppleX = false;
-    // Panels and pages come from the package ("UIPrefabs/") when true, from bundles when false.
-    static inline bool disableDynamicLoadAtlas = true;
+    // System manager: the phone has a screen notch (the device's answer at start-up).
+    static inline PadHostFact<bool> isAppleX = false;
+    // System manager: panels and pages come from the package ("UIPrefabs/") when true, from
+    // bundles when false (the scene sets it).
+    static inline PadHostFact<bool> disableDynamicLoadAtlas = true;
     // Head texts over the world's entities: allowed or stopped, and the alpha of their
     // layers and of the health bars.
     static inline std::function<void(bool)> HeadTextSetHideShow;
@@ -171,7 +205,8 @@ struct PadHost {
         SpawnUIEffect;
     static inline std::function<void(int guid)> DestroyEffect;
     static inline std::vector<int> RoleShaderInstanceIds;
-    static inline std::vector<int> FishRodID;
+    // The game constants' fishing-rod weapon styles (set by the fishing home).
+    static inline std::function<std::vector<int>()> FishRodID;
     static inline std::function<int()> EquipGloveModelID;
 
     // Preload object manager: the preloaded UI atlas of a name, or null.

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "common/GameEvents.h"
+#include "common/LoggerHelper.h"
 #include "common/eGameEventTypes.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
@@ -22,6 +23,8 @@ struct PageBase::LoadState {
     int completed = 0;
     std::vector<std::string> failed;
     std::function<void()> act;
+    // Every texture is requested and the page set up; only then can the load end.
+    bool requested = false;
     bool finished = false;
 };
 
@@ -64,7 +67,7 @@ void PageBase::ShowPage(bool isShow) {
     try {
         if (engine::Ref<engine::GameObject> go = gameObject()) go->SetActive(isShow);
     } catch (const std::exception&) {
-        engine::LogDebug("showpageerror !!!!!!!!!!!!!!!!!!!!!! ");
+        Tavik::Util::LoggerHelper::Debug("showpageerror !!!!!!!!!!!!!!!!!!!!!! ");
     }
 }
 
@@ -75,42 +78,50 @@ void PageBase::ShowPage(bool isShow, int type) {
 
 void PageBase::LoadResource(std::function<void()> act) {
     CORV_HOTFIX_HOOK(void, "__PageBase__LoadResource_Action_Void__Delegate", this, act);
-    if (IsDone) {
-        if (act) act();
-        return;
+    try {
+        if (IsDone) {
+            if (act) act();
+            return;
+        }
+        RaiseChildLogo(true);
+        if (TextureName.size() != Textures.size()) {
+            // Nothing could ever complete this load: say so and lower the indicator.
+            engine::LogError(fmt::format("Page {}: {} texture names for {} texture widgets", gameObject()->name(),
+                                         TextureName.size(), Textures.size()));
+            RaiseChildLogo(false);
+            return;
+        }
+        auto state = std::make_shared<LoadState>();
+        state->expected = int(Textures.size());
+        state->act = std::move(act);
+        engine::Ref<PageBase> self(this);
+        for (size_t i = 0; i < Textures.size(); ++i) {
+            const std::string name = TextureName[i];
+            LoadTextureUi(
+                Textures[i], name, false,
+                [self, state] {
+                    ++state->completed;
+                    if (PageBase* p = self.get()) p->Step(state);
+                },
+                [self, state, name] {
+                    state->failed.push_back(name);
+                    ++state->completed;
+                    if (PageBase* p = self.get()) p->Step(state);
+                });
+        }
+        // The page is set up right after the requests, before any of them is counted: a cached
+        // texture answers inside its request, and the action must find the page set up.
+        InitPage();
+        state->requested = true;
+        Step(state);
+    } catch (const std::exception& e) {
+        engine::LogError(fmt::format("PageBase LoadResource {}: {}", gameObject() ? gameObject()->name() : "", e.what()));
+        throw;
     }
-    RaiseChildLogo(true);
-    if (TextureName.size() != Textures.size()) {
-        // Nothing could ever complete this load: say so and lower the indicator.
-        engine::LogError(fmt::format("Page {}: {} texture names for {} texture widgets", gameObject()->name(),
-                                     TextureName.size(), Textures.size()));
-        RaiseChildLogo(false);
-        return;
-    }
-    auto state = std::make_shared<LoadState>();
-    state->expected = int(Textures.size());
-    state->act = std::move(act);
-    engine::Ref<PageBase> self(this);
-    for (size_t i = 0; i < Textures.size(); ++i) {
-        const std::string name = TextureName[i];
-        LoadTextureUi(
-            Textures[i], name, false,
-            [self, state] {
-                ++state->completed;
-                if (PageBase* p = self.get()) p->Step(state);
-            },
-            [self, state, name] {
-                state->failed.push_back(name);
-                ++state->completed;
-                if (PageBase* p = self.get()) p->Step(state);
-            });
-    }
-    InitPage();
-    Step(state);
 }
 
 void PageBase::Step(const std::shared_ptr<LoadState>& s) {
-    if (s->finished || s->completed < s->expected) return;
+    if (s->finished || !s->requested || s->completed < s->expected) return;
     s->finished = true;
     RaiseChildLogo(false);
     if (!s->failed.empty()) {

@@ -20,8 +20,11 @@
 #include "items/GuiBagItemTools.h"
 #include "resources/bundles/AssetInstances.h"
 #include "platform/PlatformSdkManager.h"
+#include "platform/SystemSettingController.h"
 #include "resources/DynamicUIManager.h"
 #include "resources/PreloadObjectManager.h"
+#include "session/GameServices.h"
+#include "session/LoginSession.h"
 #include "ui/UIToolTipBase.h"
 #include "ui/utility/UIConst.h"
 #include "resources/ResourceHooks.h"
@@ -74,7 +77,27 @@ static void InstallItemCellLinks() {
     };
 }
 
+// What the panels read of the settings controller and the system manager, asked at each use:
+// the graphic level and effects on models follow the player's settings as they change; the
+// notch is the device's answer and the package-or-bundle switch the scene's.
+void InstallPanelFacts() {
+    PadHost::GraphicLevel = [] {
+        const SystemSettingController* s = GameServices::settingController;
+        return s ? s->GraphicLevel() : 0;
+    };
+    PadHost::ShowEffectOnModel = [] {
+        const SystemSettingController* s = GameServices::settingController;
+        return s ? s->ShowEffectOnModel() : true;
+    };
+    PadHost::isAppleX = [] { return LoginSession::HasNotchInPhone; };
+    PadHost::disableDynamicLoadAtlas = [] {
+        const LoginSession* sm = LoginSession::instance;
+        return sm ? sm->disableDynamicLoadAtlas : true;
+    };
+}
+
 void InstallUiLinks() {
+    InstallPanelFacts();
     PadHost::GetPreloadUI = [](const std::string& atlasName) -> std::shared_ptr<UIAtlas> {
         PreloadObjectManager* pre = PreloadObjectManager::Instance();
         return pre ? pre->GetPreloadUI(atlasName) : nullptr;

@@ -10,6 +10,7 @@
 #include "uikit/UITexture.h"
 #include "engine/object/Objects.h"
 #include "ui/FeaturePadCalls.h"
+#include "ui/UIToolTipManager.h"
 #include "UiTestFixture.h"
 
 namespace {
@@ -188,6 +189,16 @@ TEST_F(GUIManagerTest, PanelObjectLookupsByName) {
     ui->ShowPad_Glove(true, false);
     EXPECT_TRUE(ui->GetPanelIsShowByName("PAD_GLOVE"));
     EXPECT_FALSE(ui->GetPanelIsShowByName("Pad_Pet"));  // not in the name table
+
+    // The tips layer, where guide steps point at tips, is always answered while it exists.
+    EXPECT_FALSE(ui->GetPanelObj("ToolTipsManager"));
+    engine::Ref<engine::GameObject> layer = engine::GameObject::Create("ToolTipsManager");
+    layer->SetActive(false);
+    engine::Ref<UIToolTipManager> tips = layer->AddComponent<UIToolTipManager>();
+    UIToolTipManager::SetInstance(tips.get());
+    EXPECT_EQ(ui->GetPanelObj("ToolTipsManager"), layer) << "hidden, and never loaded by an opener";
+    UIToolTipManager::SetInstance(nullptr);
+    engine::DestroyImmediate(layer);
 }
 
 TEST_F(GUIManagerTest, MessageOpensThePanelFromABundle) {

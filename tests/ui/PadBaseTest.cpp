@@ -203,4 +203,33 @@ TEST_F(PadBaseTest, FrameDelayedActionRunsOnTheThirdFrameOnlyWhileThePanelLives)
     EXPECT_EQ(runs, 2);
 }
 
+TEST_F(PadBaseTest, WaitObjectDelaysTakeFramesOrSecondsAndStopWithThePanel) {
+    engine::Ref<PadBase> a = MakePanel("Pad_A");
+    std::vector<std::string> runs;
+    a->DelayAction(engine::NextFrame{}, [&] { runs.push_back("next frame"); });
+    a->DelayAction(engine::WaitForSeconds{0.1f}, [&] { runs.push_back("seconds"); });
+    // The in-time form over a frame wait: once at once, then the end action on the next frame.
+    int inTime = 0;
+    a->DelayAction(engine::NextFrame{}, [&] { ++inTime; }, [&] { runs.push_back("in time over"); });
+    EXPECT_EQ(inTime, 1);
+    EXPECT_TRUE(runs.empty());
+    rt.Frames(1, 0.02f);
+    EXPECT_EQ(runs, (std::vector<std::string>{"next frame", "in time over"}));
+    EXPECT_EQ(inTime, 1);
+    rt.Frames(5, 0.02f);
+    EXPECT_EQ(runs.back(), "seconds");
+    // The in-time form over seconds runs its first action every frame until the time is up.
+    inTime = 0;
+    a->DelayAction(engine::WaitForSeconds{0.1f}, [&] { ++inTime; }, [&] { runs.push_back("later"); });
+    rt.Frames(8, 0.02f);
+    EXPECT_EQ(runs.back(), "later");
+    EXPECT_GE(inTime, 5);
+    // The waits run on the panel: they end with it, without their actions.
+    a->DelayAction(engine::EndOfFrame{}, [&] { runs.push_back("gone"); });
+    a->DelayAction(engine::WaitForSeconds{0.1f}, [&] { runs.push_back("gone"); });
+    engine::DestroyImmediate(engine::Ref<engine::Object>(a->gameObject()));
+    rt.Frames(10, 0.02f);
+    EXPECT_EQ(std::count(runs.begin(), runs.end(), std::string("gone")), 0);
+}
+
 }  // namespace

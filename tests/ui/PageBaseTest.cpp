@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/object/Objects.h"
+#include <stdexcept>
+
 #include "ui/PageBase.h"
+#include "uikit/UITexture.h"
 #include "UiTestFixture.h"
 
 namespace {
@@ -47,6 +50,47 @@ TEST_F(PageBaseTest, TexturesAreCountedAndAFailureEndsTheLoad) {
     EXPECT_EQ(acts, 0);
     EXPECT_FALSE(page->IsDone);
     EXPECT_TRUE(cap.ContainsAt(engine::LogLevel::Error, "Page P cannot open"));
+}
+
+// A page that notes when it is set up, to see that its action finds it set up.
+class NotedPage : public PageBase {
+public:
+    void InitGameObject() override { steps.push_back("InitGameObject"); }
+    void InitUiEvents() override { steps.push_back("InitUiEvents"); }
+    std::vector<std::string> steps;
+};
+
+TEST_F(PageBaseTest, CachedTexturesStillSetThePageUpBeforeItsAction) {
+    WriteTexture("tex_page");
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("P");
+    engine::Ref<UITexture> tex = engine::GameObject::Create("Tex", go->transform())->AddComponent<UITexture>();
+    engine::Ref<NotedPage> page = go->AddComponent<NotedPage>();
+    page->TextureName = {"tex_page"};
+    page->Textures = {tex};
+    // The texture is loaded and cached first, so the page's request answers inside itself.
+    engine::Ref<UITexture> holder = engine::GameObject::Create("Holder")->AddComponent<UITexture>();
+    DynamicUIManager::LoadTexture("tex_page", holder, {}, false, {});
+    for (int i = 0; i < 20 && !holder->mainTexture(); ++i) rt.Frames(1);
+    ASSERT_TRUE(holder->mainTexture());
+    page->LoadResource([&] { page->steps.push_back("act"); });
+    EXPECT_EQ(page->steps, (std::vector<std::string>{"InitGameObject", "InitUiEvents", "act"}));
+    EXPECT_TRUE(page->IsDone);
+    engine::DestroyImmediate(go);
+}
+
+// A page whose set-up fails: the error names the page and the failure, and goes on upward.
+class FailingPage : public PageBase {
+public:
+    void InitLanguage() override { throw std::runtime_error("no language table"); }
+};
+
+TEST_F(PageBaseTest, AFailingLoadIsLoggedInFullAndRaisedAgain) {
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("Broken");
+    engine::Ref<FailingPage> page = go->AddComponent<FailingPage>();
+    engine::LogCapture cap;
+    EXPECT_THROW(page->LoadResource([] {}), std::runtime_error);
+    EXPECT_TRUE(cap.ContainsAt(engine::LogLevel::Error, "PageBase LoadResource Broken: no language table"));
+    engine::DestroyImmediate(go);
 }
 
 TEST_F(PageBaseTest, MissingPageTemplateIsLogged) {
