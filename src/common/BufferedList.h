@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <array>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <span>
 #include <vector>
@@ -130,11 +131,40 @@ public:
         std::fill(slot.begin() + size_, slot.end(), T{});
         return std::span<T>(slot);
     }
-    auto begin() { return buffer_.begin(); }
-    auto end() { return buffer_.begin() + size_; }
+    // Enumeration is live: each step reads the list itself, so items added or removed while it
+    // runs are seen (it yields places while they are below Count as read at that step); a list
+    // without storage yields nothing.
+    class Enumerator {
+    public:
+        Enumerator(BufferedList* list, int index) : list_(list), index_(index) {}
+        T& operator*() const { return list_->buffer_[size_t(index_)]; }
+        T* operator->() const { return &list_->buffer_[size_t(index_)]; }
+        Enumerator& operator++() {
+            ++index_;
+            return *this;
+        }
+        bool operator==(std::default_sentinel_t) const {
+            return list_->buffer_.empty() || index_ >= list_->size_;
+        }
+
+    private:
+        BufferedList* list_;
+        int index_;
+    };
+    Enumerator begin() { return Enumerator(this, 0); }
+    std::default_sentinel_t end() { return {}; }
 
 protected:
     void Allocate() { buffer_.resize(buffer_.empty() ? size_t(MinimumBufferSize) : std::max(buffer_.size() * 2, size_t(MinimumBufferSize))); }
+    // Fits the storage to Count: without items the storage is dropped, else it holds exactly them.
+    void Trim() {
+        if (size_ <= 0) {
+            Release();
+            return;
+        }
+        buffer_.resize(size_t(size_));
+        buffer_.shrink_to_fit();
+    }
     std::vector<T> buffer_;
     int size_ = 0;
     std::array<std::vector<T>, ApproximateBufferLevels> approximate_;

@@ -1,5 +1,10 @@
 #include "common/LoggerHelper.h"
 
+#include <cxxabi.h>
+#include <execinfo.h>
+
+#include <cstdlib>
+#include <memory>
 #include <mutex>
 
 #include "common/DateTime.h"
@@ -76,6 +81,21 @@ void AppendNested(std::string& t, const std::exception& e) {
     }
 }
 
+// One frame of the C library's text ("binary(mangled+0x1f) [0x...]") with its function name
+// demangled where the binary names it.
+std::string FrameText(const char* raw) {
+    std::string s = raw ? raw : "";
+    const size_t open = s.find('(');
+    const size_t plus = s.find('+', open == std::string::npos ? 0 : open);
+    if (open == std::string::npos || plus == std::string::npos || plus == open + 1) return s;
+    const std::string mangled = s.substr(open + 1, plus - open - 1);
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status),
+                                                 &std::free);
+    if (status != 0 || !plain) return s;
+    return s.substr(0, open + 1) + plain.get() + s.substr(plus);
+}
+
 }  // namespace
 
 const char* LogLevelName(LogLevel level) {
@@ -123,8 +143,19 @@ std::string LoggerHelper::GetStackInfo(const Loc& loc) {
 }
 
 std::string LoggerHelper::GetStacksInfo(const Loc& loc) {
-    std::string path = FunctionPath(loc.function_name());
-    return "  at " + path + " in " + loc.file_name() + ":" + std::to_string(loc.line()) + "\n";
+    // Frame 0 is this function and frame 1 the logging operation; frame 2, the caller, is named
+    // by its source position (exact even where the binary exports no symbols), the frames
+    // beyond it by the C library's own text of each frame.
+    std::string text = "  at " + FunctionPath(loc.function_name()) + " in " + loc.file_name() + ":" +
+                       std::to_string(loc.line()) + "\n";
+    constexpr int kMaxFrames = 64;
+    void* frames[kMaxFrames];
+    const int n = ::backtrace(frames, kMaxFrames);
+    if (n <= 3) return text;
+    std::unique_ptr<char*, void (*)(void*)> names(::backtrace_symbols(frames, n), &std::free);
+    if (!names) return text;
+    for (int i = 3; i < n; ++i) text += "  at " + FrameText(names.get()[i]) + "\n";
+    return text;
 }
 
 void LoggerHelper::Log(std::string_view message, LogLevel level, bool /*writeEditorLog*/, bool /*logInPhone*/) {

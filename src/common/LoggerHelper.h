@@ -46,9 +46,11 @@ public:
                      Loc loc = Loc::current());
     static void Warning(std::string_view message, bool isShowStack = SHOW_STACK, bool logInPhone = false,
                         Loc loc = Loc::current());
-    static void Error(std::string_view message, bool isShowStack = SHOW_STACK, bool logInPhone = false,
-                      Loc loc = Loc::current());
-    static void Critical(std::string_view message, bool isShowStack = SHOW_STACK, Loc loc = Loc::current());
+    // These two count as one frame of the stack they write (never inlined).
+    [[gnu::noinline]] static void Error(std::string_view message, bool isShowStack = SHOW_STACK,
+                                        bool logInPhone = false, Loc loc = Loc::current());
+    [[gnu::noinline]] static void Critical(std::string_view message, bool isShowStack = SHOW_STACK,
+                                           Loc loc = Loc::current());
     static void Except(const std::exception& ex, std::string_view message = {});
     // Mirror of an engine log message (kind: engine::sdk::LogKind).
     static void ProcessExceptionReport(std::string_view message, std::string_view stackTrace, int engineKind);
@@ -65,7 +67,8 @@ public:
 
     // "{Class}.{Method}(): " of a call site; empty when it names no class.
     static std::string GetStackInfo(const Loc& loc);
-    static std::string GetStacksInfo(const Loc& loc);
+    // The call stack from the caller of the logging operation outward, one frame a line.
+    [[gnu::noinline]] static std::string GetStacksInfo(const Loc& loc);
 
 private:
     static void Log(std::string_view message, LogLevel level, bool writeEditorLog = true, bool logInPhone = false);

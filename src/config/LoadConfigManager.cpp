@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -134,6 +136,17 @@ namespace {
 config::IConfigFetcher* gQueueFetcher = nullptr;
 }
 
+namespace {
+// The file of a table: the update folder's copy when there is one, else the package's; none for
+// a name that would leave the folders (names come from the queue and the language configuration).
+std::optional<std::filesystem::path> ConfigFile(const std::string& rel) {
+    if (!engine::paths::IsSafeRelativeName(rel)) return std::nullopt;
+    auto update = engine::paths::DataFolder() / "assetbundles_android" / "svrconfig" / rel;
+    if (engine::files::Exists(update)) return std::filesystem::absolute(update);
+    return std::filesystem::absolute(engine::paths::PackageFolder() / "assetbundles_android" / "svrconfig" / rel);
+}
+}  // namespace
+
 void LoadConfigManager::DownLoadConifgRes(std::string_view, std::string_view path, std::string_view name,
                                           OnConfigLoadComplate act, bool loadLocal) {
     std::string rel = ConfigRelativePath(path, name);
@@ -142,18 +155,11 @@ void LoadConfigManager::DownLoadConifgRes(std::string_view, std::string_view pat
     file->configName = rel;
     file->doAction = std::move(act);
     file->LoadLocal = loadLocal;
-    // Names come from the queue and the language configuration: keep them inside the folders.
-    if (!engine::paths::IsSafeRelativeName(rel)) {
+    if (std::optional<std::filesystem::path> at = ConfigFile(rel)) {
+        file->url = "file://" + at->generic_string();
+    } else {
         engine::LogError("config table name refused: " + rel);
         file->url = "refused:" + rel;
-    } else {
-        auto update = engine::paths::DataFolder() / "assetbundles_android" / "svrconfig" / rel;
-        if (engine::files::Exists(update)) {
-            file->url = "file://" + std::filesystem::absolute(update).generic_string();
-        } else {
-            auto pkg = engine::paths::PackageFolder() / "assetbundles_android" / "svrconfig" / rel;
-            file->url = "file://" + std::filesystem::absolute(pkg).generic_string();
-        }
     }
     ++max_step;
     if (gQueueFetcher) gQueueFetcher->Add(std::move(file));
@@ -194,6 +200,7 @@ void LoadConfigManager::LoadFromLocal() {
     gQueueFetcher = fetcher_;
     const std::string ver = make_version(kConfigVersion);
     for (const QueueEntry& e : kQueue) {
+        if (e.no > kQueuedTables) break;
         int no = e.no;
         DownLoadConifgRes(ver, "res/", e.file,
                           [this, no](std::span<const uint8_t> data, DownLoadFile& f) { OnLoaded(no, data, f); }, false);
@@ -202,7 +209,22 @@ void LoadConfigManager::LoadFromLocal() {
     fetcher_->StartDownLoad();
 }
 
-void LoadConfigManager::LoadExtra() { CORV_HOTFIX_HOOK(void, "__LoadConfigManager__LoadExtra_Void__Delegate", this); }
+void LoadConfigManager::LoadExtra() {
+    CORV_HOTFIX_HOOK(void, "__LoadConfigManager__LoadExtra_Void__Delegate", this);
+    // This client's tables beyond the queue, read now: a table set without them still finishes
+    // its queue, and their users find them stored before the queue completes.
+    for (const QueueEntry& e : kQueue) {
+        if (e.no <= kQueuedTables) continue;
+        const std::string rel = ConfigRelativePath("res/", e.file);
+        const std::optional<std::filesystem::path> at = ConfigFile(rel);
+        std::optional<std::vector<uint8_t>> bytes = at ? engine::files::ReadAllBytes(*at) : std::nullopt;
+        if (!bytes) {
+            engine::LogWarning(fmt::format("config table {} not there: what reads it has no rows", rel));
+            continue;
+        }
+        StoreTable(e.no, *bytes, rel);
+    }
+}
 
 bool LoadConfigManager::StoreTable(int queueNo, std::span<const uint8_t> data, std::string_view configName) {
     if (queueNo < 1 || queueNo > static_cast<int>(std::size(kQueue))) return false;

@@ -43,9 +43,11 @@ public:
     };
 
     static constexpr uint32_t kConfigVersion = 63578;
-    // The table files LoadFromLocal queues: every entry of the queue.
+    // The table files LoadFromLocal queues (counted towards max_step), and the tables of this
+    // client beyond them that LoadExtra reads from their files at once (never counted).
+    static constexpr int kQueuedTables = CORV_CONFIG_QUEUED;
 #define CORV_CONFIG_COUNT(no, file, record, container, field) +1
-    static constexpr int kQueuedTables = 0 CORV_CONFIG_TABLES(CORV_CONFIG_COUNT);
+    static constexpr int kExtraTables = 0 CORV_CONFIG_TABLES(CORV_CONFIG_COUNT) - kQueuedTables;
 #undef CORV_CONFIG_COUNT
 
     LoadConfigManager();
@@ -68,6 +70,7 @@ public:
     const std::vector<std::string>& failedTables() const { return failed_; }
     int step = 0;
     static inline int max_step = -1;
+    // Never written: the table files are read locally when present (the scripts may set it).
     static inline bool alwaysRead = false;
     static inline std::unique_ptr<ResVerInfo> resInfo;
 

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "common/LogWriter.h"
 #include "common/LoggerHelper.h"
@@ -74,6 +76,42 @@ TEST_F(LoggerHelperTest, WritesTheExactLineFormatToTheDayFile) {
               "2026-12-18 08:42:27,123 [ERROR]: y\n\n"
               "2026-12-18 08:42:27,123 [WARNING]: LoggerHelperTest_WritesTheExactLineFormatToTheDayFile_Test.TestBody(): \n"
               "2026-12-18 08:42:27,123 [INFO]: PadBase.ShowPad(): shown\n");
+}
+
+// Two frames of the test's own, kept apart (no inlining, no tail call) so the stack shows both;
+// external, so the binary's exported names include them.
+namespace loggerstack {
+volatile int gAfterLog = 0;
+[[gnu::noinline]] void LogFromInner();
+[[gnu::noinline]] void LogFromOuter();
+void LogFromInner() {
+    LoggerHelper::Error("deep");
+    gAfterLog = gAfterLog + 1;
+}
+void LogFromOuter() {
+    LogFromInner();
+    gAfterLog = gAfterLog + 1;
+}
+}  // namespace loggerstack
+
+TEST_F(LoggerHelperTest, ErrorWritesTheStackFromItsCallerOutward) {
+    loggerstack::LogFromOuter();
+    const std::string t = FileText();
+    const size_t at = t.find(" [ERROR]: deep\n");
+    ASSERT_NE(at, std::string::npos) << t;
+    std::vector<std::string> frames;
+    std::istringstream lines(t.substr(at + std::string(" [ERROR]: deep\n").size()));
+    for (std::string l; std::getline(lines, l) && l.rfind("  at ", 0) == 0;) frames.push_back(l);
+    ASSERT_GE(frames.size(), 3u) << t;
+    // The caller first, by its source position; the logger's own frames are not shown.
+    EXPECT_NE(frames[0].find("LogFromInner in "), std::string::npos) << frames[0];
+    EXPECT_NE(frames[0].find("LoggerHelperTest.cpp:"), std::string::npos) << frames[0];
+    EXPECT_NE(frames[1].find("loggerstack::LogFromOuter()"), std::string::npos) << frames[1];
+    for (const std::string& f : frames) {
+        EXPECT_EQ(f.find("GetStacksInfo"), std::string::npos) << f;
+        EXPECT_EQ(f.find("LoggerHelper::Error"), std::string::npos) << f;
+    }
+    EXPECT_NE(t.find("LoggerHelperTest_ErrorWritesTheStackFromItsCallerOutward_Test::TestBody()"), std::string::npos);
 }
 
 TEST_F(LoggerHelperTest, DebugCountsAndFilters) {

@@ -75,6 +75,47 @@ TEST(BufferedListTest, GrowsAndLendsItsStorage) {
     });
 }
 
+// The list's own storage fitting, reached as its owners reach it.
+struct TrimmedList : Brisolt::DataStructures::BufferedList<int> {
+    using BufferedList::Trim;
+};
+
+TEST(BufferedListTest, EnumerationReadsTheListAsItChangesAndTrimFitsTheStorage) {
+    Brisolt::DataStructures::BufferedList<int> none;
+    for (int v : none) ADD_FAILURE() << v;
+    // Items added while enumerating are seen, also across a growth of the storage; removing
+    // shortens the walk at once.
+    Brisolt::DataStructures::BufferedList<int> l;
+    for (int i = 0; i < 30; ++i) l.Add(i);
+    std::vector<int> seen;
+    for (int v : l) {
+        seen.push_back(v);
+        if (v == 29) l.Add(100);
+        if (v == 100) {  // the storage of 32 grows during the walk
+            l.Add(101);
+            l.Add(102);
+            l.Add(103);
+        }
+        if (v == 101) l.RemoveAt(l.Count() - 1);
+    }
+    ASSERT_EQ(seen.size(), 33u);
+    EXPECT_EQ(seen[30], 100);
+    EXPECT_EQ(seen.back(), 102);
+    EXPECT_EQ(l.Capacity(), 64);
+
+    TrimmedList t;
+    for (int i = 0; i < 5; ++i) t.Add(i);
+    t.Trim();
+    EXPECT_EQ(t.Capacity(), 5);
+    EXPECT_EQ(t[4], 4);
+    t.Add(5);  // full: the growth rule takes over from the fitted storage
+    EXPECT_EQ(t.Capacity(), 32);
+    t.Clear();
+    t.Trim();
+    EXPECT_EQ(t.Capacity(), 0);
+    EXPECT_TRUE(t.ToArray().empty());
+}
+
 TEST(CollectionHelpersTest, DefaultsInsteadOfThrows) {
     using common::DictionaryExtensions;
     using common::ListExtensions;

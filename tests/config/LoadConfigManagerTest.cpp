@@ -9,6 +9,7 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_general.h"
 #include "config/tables/T_base_item.h"
+#include "config/tables/T_base_pet_recombine.h"
 #include "config/tables/T_base_text_hint.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
@@ -66,10 +67,10 @@ TEST_F(LoadFixture, FullLoadOfTheDemoTables) {
     int generalCalls = 0;
     LoadConfigManager::onGeneralLoaded = [&] { ++generalCalls; };
     manager_.LoadFromLocal();
-    EXPECT_EQ(LoadConfigManager::max_step, 238);
+    EXPECT_EQ(LoadConfigManager::max_step, 237);
     ASSERT_TRUE(Run()) << (manager_.failedTables().empty() ? "" : manager_.failedTables()[0]);
     LoadConfigManager::onGeneralLoaded = nullptr;
-    EXPECT_EQ(manager_.step, 238);
+    EXPECT_EQ(manager_.step, 237);
     EXPECT_EQ(fetcher_.pending(), 0u);
     EXPECT_FALSE(fetcher_.started());
     EXPECT_EQ(generalCalls, 1);
@@ -79,6 +80,34 @@ TEST_F(LoadFixture, FullLoadOfTheDemoTables) {
 #undef CORV_EXPECT_LOADED
     EXPECT_EQ(LoadConfigManager::ItemContainer->dict.Get("1001")->NAME, "小还丹");
     EXPECT_EQ(LoadConfigManager::generalContainer->version, 63578);
+}
+
+TEST_F(LoadFixture, TablesBeyondTheQueueAreReadAtOnceAndNeverHoldItUp) {
+    ASSERT_EQ(LoadConfigManager::kQueuedTables, 237);
+    ASSERT_EQ(LoadConfigManager::kExtraTables, 1);
+    // The demo's table set: the pet wash table is there before the first queued file arrives.
+    manager_.LoadFromLocal();
+    ASSERT_NE(LoadConfigManager::PetRecombineContainer, nullptr);
+    EXPECT_FALSE(LoadConfigManager::PetRecombineContainer->list.empty());
+    EXPECT_EQ(LoadConfigManager::ItemContainer, nullptr);
+    ASSERT_TRUE(Run());
+
+    // A table set without it: the queue still completes; the table is absent, with a warning.
+    LoadConfigManager::ResetTables();
+    const fs::path pkg = data_ / "pkg";
+    const fs::path res = pkg / "assetbundles_android/svrconfig/res";
+    fs::create_directories(res);
+    for (const auto& f : fs::directory_iterator(DemoTables() / "assetbundles_android/svrconfig/res"))
+        if (f.is_regular_file() && f.path().filename() != "t_base_pet_recombine.res")
+            fs::copy_file(f.path(), res / f.path().filename());
+    engine::paths::SetPackageFolder(pkg);
+    engine::LogCapture cap;
+    manager_.LoadFromLocal();
+    EXPECT_EQ(LoadConfigManager::max_step, 237);
+    ASSERT_TRUE(Run()) << (manager_.failedTables().empty() ? "" : manager_.failedTables()[0]);
+    EXPECT_FALSE(manager_.hasLoadFailed());
+    EXPECT_EQ(LoadConfigManager::PetRecombineContainer, nullptr);
+    EXPECT_TRUE(cap.ContainsAt(engine::LogLevel::Warning, "config table res/t_base_pet_recombine.res not there"));
 }
 
 TEST_F(LoadFixture, UpdateCopyWinsOverThePackageCopy) {

@@ -11,6 +11,8 @@
 #include "features/login/HeadData.h"
 #include "world/entity/BaseAttrInfo.h"
 #include "core/data/GameDebugInfoShow.h"
+#include "world/player/PlayController.h"
+#include "world/scene/CServicesMap.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/dump/GUI.h"
@@ -126,6 +128,30 @@ TEST(GameDebugInfoShowTest, MapChangeEventsAndLabels) {
     engine::DestroyImmediate(overlay->gameObject());
     GameEvents::TriggerCheckEvent(eGameEventTypes::StartChangeMap, 7);  // no listener left behind
     engine::GUI::Reset();
+}
+
+TEST(GameDebugInfoShowTest, CopiesThePlayersPoseOnceItsComponentsAreSetUp) {
+    engine::testing::RuntimeFixture rt;
+    engine::Ref<GameDebugInfoShow> overlay = engine::GameObject::Create("Game")->AddComponent<GameDebugInfoShow>();
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("Player");
+    PlayController* pc = go->AddComponent<PlayController>().get();
+    pc->CacheTrans = go->transform();
+    PlayController::SetInstance(pc);
+    go->transform()->SetPosition({2.0f, 0.0f, 3.0f});
+    go->transform()->SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+    pc->Angle = 7;  // the last synchronised yaw, not what the overlay shows
+    rt.Frames(1);
+    EXPECT_EQ(overlay->MajorPosition.x, 0.0f) << "components not set up: the vectors keep their values";
+
+    pc->IsInitial = true;
+    rt.Frames(1);
+    EXPECT_EQ(overlay->MajorPosition.x, 2.0f);
+    EXPECT_EQ(overlay->MajorPixelPosition.z, 3.0f * CServicesMap::kScale);
+    EXPECT_NEAR(overlay->MajorAngle.y, 90.0f, 1e-3f);
+
+    PlayController::SetInstance(nullptr);
+    engine::DestroyImmediate(go);
+    engine::DestroyImmediate(overlay->gameObject());
 }
 
 }  // namespace

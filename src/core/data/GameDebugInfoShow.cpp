@@ -6,6 +6,7 @@
 #include "engine/Clock.h"
 #include "engine/dump/GUI.h"
 #include "engine/math/Rect.h"
+#include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "world/player/PlayController.h"
@@ -92,12 +93,12 @@ void GameDebugInfoShow::Update() {
 void GameDebugInfoShow::CollectInfo() {
     CORV_HOTFIX_HOOK(void, "__GameDebugInfoShow__CollectInfo_Void__Delegate", this);
     const PlayController* player = PlayController::Instance();
-    if (!player) return;
-    // The controller keeps the ground position and the yaw.
+    // Until the player's components are set up the vectors keep their last values.
+    if (!player || !player->IsCompInitialed_get() || !player->transform()) return;
     MajorPosition = player->Position();
     MajorPixelPosition = engine::Vector3(MajorPosition.x * CServicesMap::kScale, MajorPosition.y * CServicesMap::kScale,
                                          MajorPosition.z * CServicesMap::kScale);
-    MajorAngle = engine::Vector3(0.0f, float(player->Angle), 0.0f);
+    MajorAngle = player->transform()->localEulerAngles();
 }
 
 void GameDebugInfoShow::OnGUI() {

@@ -42,6 +42,7 @@ struct Record {
 struct QueueEntry {
     int no;
     std::string file, record, field;
+    bool extra = false;  // read by LoadExtra, outside the counted start-up queue
 };
 
 std::string Trim(const std::string& s) {
@@ -139,8 +140,10 @@ std::vector<QueueEntry> ReadQueue(const fs::path& p) {
         line = Trim(line);
         if (line.empty() || line[0] == '#') continue;
         auto parts = Split(line, " | ");
-        if (parts.size() != 4) Fail("queue: bad line " + line);
-        out.push_back({std::stoi(parts[0]), Trim(parts[1]), Trim(parts[2]), Trim(parts[3])});
+        if (parts.size() != 4 && !(parts.size() == 5 && Trim(parts[4]) == "extra")) Fail("queue: bad line " + line);
+        const bool extra = parts.size() == 5;
+        if (!extra && !out.empty() && out.back().extra) Fail("queue: extra tables come after the queue: " + line);
+        out.push_back({std::stoi(parts[0]), Trim(parts[1]), Trim(parts[2]), Trim(parts[3]), extra});
     }
     return out;
 }
@@ -373,6 +376,10 @@ int main(int argc, char** argv) {
             const std::string& c = byName[q.record]->container;
             if (declared.insert(c).second) o << "class " << c << ";\n";
         }
+        size_t queued = 0;
+        for (auto& q : queue) queued += q.extra ? 0 : 1;
+        o << "\n// The entries of the start-up queue come first; the rest are read by LoadExtra.\n"
+          << "#define CORV_CONFIG_QUEUED " << queued << "\n";
         o << "\n#define CORV_CONFIG_TABLES(X) \\\n";
         for (size_t i = 0; i < queue.size(); ++i) {
             auto& q = queue[i];
