@@ -1,6 +1,7 @@
 // Fuzz target of the config readers. The first byte picks the reader: even values a table
 // container (by the second byte, over every record type), odd values the CSV reader with the
-// record import and the banned-word list. Every refusal must be a ResReadError or a clean
+// record import (the camera curves and shakes with their key lists among them) and the
+// banned-word list. Every refusal must be a ResReadError or a clean
 // result (a table's build may also refuse with any exception, as the loader allows): no crash,
 // no hang, no unbounded allocation.
 #include <cstddef>
@@ -8,7 +9,9 @@
 #include <exception>
 #include <span>
 
+#include "config/CameraDataRows.h"
 #include "config/CsvImporter.h"
+#include "config/DataBase.h"
 #include "config/CsvReader.h"
 #include "config/DataBaseRecords.h"
 #include "config/ResWriter.h"
@@ -40,6 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         CsvImporter::Parser<LanguagePackConfig>(body);
         CsvImporter::Parser<SystemSettingConfig>(body);
         CsvImporter::ParserShieldStrings(body);
+        CameraCurveRow::ToCameraCurveData(CsvImporter::Parser<CameraCurveRow>(body));
+        CameraShakeRow::ToCameraShakeData(CsvImporter::Parser<CameraShakeRow>(body));
     } catch (const std::runtime_error&) {
     }
     return 0;

@@ -9,6 +9,7 @@
 
 #include "common/GameTexts.h"
 #include "common/LoggerHelper.h"
+#include "config/CameraDataRows.h"
 #include "config/CsvImporter.h"
 #include "config/LoadConfigManager.h"
 #include "config/SkillEffectRows.h"
@@ -59,6 +60,8 @@ const std::pair<const char*, std::optional<std::string> DataBase::*> DataBase::k
     {"errorcode.csv", &DataBase::ErrorCodeAsset},
     {"phonetype.csv", &DataBase::PhoneTypeAsset},
     {"skilleffect.csv", &DataBase::SkillEffectAsset},
+    {"cameracurve.csv", &DataBase::CameraCurveAsset},
+    {"camerashake.csv", &DataBase::CameraShakeAsset},
 };
 
 DataBase::DataBase() = default;
@@ -168,6 +171,10 @@ void DataBase::ParserTextAsset() {
     // Records delivered as they are win over the text form.
     if (SkillEffectAsset && !skilldata)
         skilldata = SkillEffectRow::ToSkillsData(CsvImporter::Parser<SkillEffectRow>(*SkillEffectAsset));
+    if (CameraCurveAsset && !cameraCurveData)
+        cameraCurveData = CameraCurveRow::ToCameraCurveData(CsvImporter::Parser<CameraCurveRow>(*CameraCurveAsset));
+    if (CameraShakeAsset && !camShakeData)
+        camShakeData = CameraShakeRow::ToCameraShakeData(CsvImporter::Parser<CameraShakeRow>(*CameraShakeAsset));
     DoLanguageName();
 }
 

@@ -90,6 +90,9 @@ public:
         PhoneTypeAsset;
     // The skills' effect rows (optional: without them no skill shows an effect).
     std::optional<std::string> SkillEffectAsset;
+    // The camera and time-scale curves and the camera shakes in their readable form (optional:
+    // without them no curve or shake plays).
+    std::optional<std::string> CameraCurveAsset, CameraShakeAsset;
     std::optional<SkillsData> skilldata;
     std::optional<CameraCurveData> cameraCurveData;
     std::optional<CameraShakeData> camShakeData;
@@ -128,7 +131,7 @@ public:
     // Fills the text resources from a folder of the package (one file per resource, the names
     // of kAssetFiles); a missing file leaves its resource absent.
     void LoadTextAssets(const std::filesystem::path& dir);
-    static const std::pair<const char*, std::optional<std::string> DataBase::*> kAssetFiles[12];
+    static const std::pair<const char*, std::optional<std::string> DataBase::*> kAssetFiles[14];
 
     // The initialisation sequence; false (with the error logged) when a text resource the
     // import needs is missing or unreadable, and the steps after it have not run.

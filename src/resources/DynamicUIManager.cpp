@@ -239,11 +239,8 @@ void DynamicUIManager::LoadPopListFont(const std::string& uiName, engine::Ref<UI
         UIPopupList* list = target.get();
         if (!list) return;
         if (!obj) return LogNoObject(name);
-        auto font = std::dynamic_pointer_cast<UIFont>(obj.asset);
-        if (!font || font->isDynamic)
-            list->trueTypeFont = font;
-        else
-            list->bitmapFont = font;
+        // A popup list's own font is a true-type one, whatever the loaded font is.
+        list->trueTypeFont = std::dynamic_pointer_cast<UIFont>(obj.asset);
     };
     DynamicUILoadCallBack done;
     if (onLoaded) done = [onLoaded = std::move(onLoaded)](int, const DynamicUIObject&, const std::string&) { onLoaded(); };
@@ -392,7 +389,8 @@ void TextureManager::OnDisable() { UnloadTexture(); }
 
 void TextureManager::LoadTextureNow(const std::string& LoadName) {
     FindTexture();
-    if (!TextureName.empty() && TextureName != LoadName && !LoadName.empty()) UnloadTexture();
+    // An empty name reloads the held texture, letting go of it first like any other change.
+    if (!TextureName.empty() && TextureName != LoadName) UnloadTexture();
     if (!LoadName.empty()) TextureName = LoadName;
     if (TextureName.empty()) return;
     DynamicUIManager::LoadTexture(Lower(TextureName), currentTex, {}, isNeedPixelPerfect, {});

@@ -32,6 +32,10 @@
 #include "resources/update/UpdateManager.h"
 #include "uikit/UIAtlas.h"
 #include "uikit/UIFont.h"
+#include "world/effects/ShaderEfectManagerN.h"
+
+CORV_STRUCT(PreLoadShaderInfo, engine::Member("ShaderModeType", &PreLoadShaderInfo::ShaderModeType),
+            engine::Member("ShaderName", &PreLoadShaderInfo::ShaderName));
 
 CORV_TYPE(PreloadObjectManager, engine::Behaviour,
           engine::Field("WarmUpShaderVariantNames", &PreloadObjectManager::WarmUpShaderVariantNames),
@@ -39,6 +43,7 @@ CORV_TYPE(PreloadObjectManager, engine::Behaviour,
           engine::Field("allAtlas", &PreloadObjectManager::allAtlasNames),
           engine::Field("allFonts", &PreloadObjectManager::allFontNames),
           engine::Field("allTextureNames", &PreloadObjectManager::allTextureNames),
+          engine::Field("allPreloadShader", &PreloadObjectManager::allPreloadShader),
           engine::Field("AllSceneModelDataName", &PreloadObjectManager::AllSceneModelDataName));
 
 namespace {
@@ -359,6 +364,9 @@ engine::Routine PreloadObjectManager::InitialShader() {
         if (auto shader = std::dynamic_pointer_cast<engine::Shader>(asset)) allShader[info.ShaderModeType] = shader;
     }
     engine::LogInfo("PreLoad Shader End ");
+    std::map<eShaderModeType, std::shared_ptr<engine::Shader>> byType;
+    for (const auto& [type, shader] : allShader) byType[eShaderModeType(type)] = shader;
+    ShaderEfectManagerN::Create()->InitAllShader(byType);
     ShaderWarmUpOver = true;
 }
 
@@ -446,8 +454,16 @@ void PreloadObjectManager::PreloadDynamicUI() {
                 continue;
             }
             const std::string name = Lower(f.font->name());
-            DynamicUIManager::LoadUIFont(name, f.font, nullptr, f.IsDynamicFont,
-                                         [name] { engine::LogError("Font Load Failed:" + name); });
+            // A loaded font's bundle stays for the process, as the atlases' do; a replaced one
+            // was made persistent by its language load.
+            DynamicUIManager::LoadUIFont(
+                name, f.font,
+                [name, replaced = replaced(name)] {
+                    if (!replaced)
+                        AssetBundleManager::MakeAssetbundlePersistent(AssetbundleConst::DirTexture() + name +
+                                                                      AssetbundleConst::PrefabSuffix);
+                },
+                f.IsDynamicFont, [name] { engine::LogError("Font Load Failed:" + name); });
         }
     }
     allTexture.assign(allTextureNames.size(), nullptr);

@@ -1,6 +1,7 @@
 // The effect, curve and shake data prepared with the bundle outlive their source components.
 #include <gtest/gtest.h>
 
+#include "config/CameraDataRows.h"
 #include "config/DataBase.h"
 
 TEST(SkillEffectData, EffectsAndCurvesStayWholeAfterTheSourcesAreReleased) {
@@ -103,4 +104,70 @@ TEST(SkillEffectData, TheCsvRowsFormTheSkillsTheDatabaseLooksUp) {
     ASSERT_EQ(bite->data.size(), 1u);
     EXPECT_EQ(bite->data[0].audioName, "bite_sound");
     EXPECT_EQ(db.GetPlayerSkillEff(9), nullptr) << "move kind 6 is out of range";
+}
+
+// The readable form of the bundle's curves and shakes: camera and time-scale curves by kind with
+// their keys, shakes grouped by id; the last curve of an id wins, the first shake of an id does;
+// rows that do not read are skipped.
+TEST(SkillEffectData, TheCurveAndShakeRowsFormWhatTheCameraAndTheClockPlay) {
+    DataBase db;
+    db.GuildAsset = db.RechargeAsset = db.LanguagePackAsset = db.AtlasCtrlConfigAsset = db.SystemSettingConfigAsset =
+        db.ShieldStringAsset = db.SurnameAsset = db.ClannameAsset = db.LoadingTipsAsset = db.ErrorCodeAsset =
+            db.PhoneTypeAsset = std::string("a\n");
+    db.CameraCurveAsset =
+        "Kind,ID,Name,TotalTm,Delay,SimulateSkill,X,Y,Z,Height,Curve\n"
+        "camera,1,push,0.8,100,false,0:0;0.5:0.6;1:0,,0:0;1:-2,0:0:0:4;1:4:4:0,\n"
+        "camera,1,push_again,0.4,0,false,0:1;1:1,,,,\n"
+        "timescale,55,boss,1.5,0,false,,,,,0:1;0.2:0.2;1:1\n"
+        "timescale,2,skill,0.5,20,true,,,,,0:1;1:0.5\n"
+        "camera,3,broken,1,0,false,0:zero,,,,\n"
+        "timescale,4,half,1,0,false,,,,,0:1:2\n"
+        "zoom,5,unknown,1,0,false,,,,,\n"
+        "camera,0,noid,1,0,false,,,,,\n";
+    db.CameraShakeAsset =
+        "ShakeID,ShakeName,ShakeDelay,ShakeAmountX,ShakeAmountY,ShakeAmountZ,RotationAmountX,RotationAmountY,"
+        "RotationAmountZ,Distance,Speed,Decay,ShakeNum\n"
+        "42,level_up,0,0,1,0,0,0,0,0.2,2,0.2,4\n"
+        "7,quake,0,1,1,0,1,1,0,0.2,2,0.2,3\n"
+        "42,level_up,300,0,0.5,0,0,0,0,0.1,2,0.2,0\n"
+        "0,none,0,1,1,1,1,1,1,1,1,1,1\n";
+    ASSERT_TRUE(db.Initial());
+
+    const CameraCurve* push = db.GetCameraCurve(1);
+    ASSERT_NE(push, nullptr);
+    EXPECT_EQ(push->Name, "push_again") << "the last curve of an id";
+    EXPECT_FLOAT_EQ(push->xAnimCurve.Evaluate(0.5f), 1.0f);
+    EXPECT_EQ(db.GetCameraCurve(3), nullptr) << "a key that is no number";
+    EXPECT_EQ(db.GetCameraCurve(5), nullptr);
+    const TimeScaleCurve* boss = db.GetTimeScaleCurve(55);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_FALSE(boss->SimulateSkill) << "the world's time scale";
+    EXPECT_FLOAT_EQ(boss->totalTm, 1.5f);
+    EXPECT_FLOAT_EQ(boss->tAnimCurve.Evaluate(0.2f), 0.2f);
+    const TimeScaleCurve* skill = db.GetTimeScaleCurve(2);
+    ASSERT_NE(skill, nullptr);
+    EXPECT_TRUE(skill->SimulateSkill);
+    EXPECT_FLOAT_EQ(skill->delay, 20.0f);
+    EXPECT_EQ(db.GetTimeScaleCurve(4), nullptr) << "a key of three parts";
+
+    const CombinedCameraShakeData* up = db.GetShakeParam(42);
+    ASSERT_NE(up, nullptr);
+    ASSERT_EQ(up->singleCameraShakeDatas.size(), 2u) << "the rows of one id, in file order";
+    EXPECT_EQ(up->singleCameraShakeDatas[1].ShakeDelay, 300);
+    EXPECT_EQ(up->singleCameraShakeDatas[1].ShakeNum(), 1) << "never below one swing";
+    EXPECT_FLOAT_EQ(up->singleCameraShakeDatas[0].Distance, 0.2f);
+    ASSERT_NE(db.GetShakeParam(7), nullptr);
+    EXPECT_EQ(db.GetShakeParam(0), nullptr);
+}
+
+// Keys in tangent form and the camera curve's own fields from a row.
+TEST(SkillEffectData, CurveKeysReadWithOrWithoutTangents) {
+    auto c = CameraCurveRow::ReadCurve("0:0:0:4;1:4:4:0");
+    ASSERT_TRUE(c);
+    ASSERT_EQ(c->keys().size(), 2u);
+    EXPECT_FLOAT_EQ(c->keys()[0].outTangent, 4.0f);
+    EXPECT_FLOAT_EQ(c->Evaluate(0.5f), 2.0f);
+    ASSERT_TRUE(CameraCurveRow::ReadCurve(""));
+    EXPECT_TRUE(CameraCurveRow::ReadCurve("")->keys().empty());
+    for (const char* bad : {"0", "0:1:2", "a:1", "0:1;", "0:nan", "0:1e99"}) EXPECT_FALSE(CameraCurveRow::ReadCurve(bad)) << bad;
 }

@@ -45,6 +45,7 @@
 #include "features/social/panels/Pad_Chat.h"
 #include "features/social/panels/template_bubble.h"
 #include "features/social/panels/template_chat.h"
+#include "resources/DynamicUIManager.h"
 #include "hotfix/ILHFieldDelegateName.h"
 #include "hotfix/Slot.h"
 #include "net/ClientHandler.h"
@@ -613,4 +614,28 @@ TEST_F(ChatPanelTest, ALockedPageCountsUnreadLinesUntilTheNoticeIsTapped) {
     EXPECT_EQ(pad->ChatArray[1].back()->Config->Condition, "w32") << "the notice refills past the lock";
     EXPECT_FALSE(pad->LoackScreen->value());
     EXPECT_FALSE(pad->IsLockScreen) << "the notice also lifts the lock";
+}
+
+// A reused line that shows another channel lets go of the old channel picture before taking the
+// new one, so each line holds one picture at a time.
+TEST_F(ChatPanelTest, AReusedLineLetsGoOfItsOldChannelPicture) {
+    WriteTexture("chat_geren");
+    WriteTexture("chat_shijie");
+    Pad_Chat* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    Ref<engine::GameObject> go = engine::Instantiate(pad->ChatTemplate->gameObject(), pad->ChatTables[1]->transform(), false);
+    go->SetActive(true);
+    Ref<template_chat> v = go->GetComponent<template_chat>();
+    ASSERT_TRUE(v);
+    auto own = Line(0, "本地");
+    own->isLocal = true;
+    v->SetInfo(own, Ref<Pad_Chat>(pad));
+    EXPECT_EQ(DynamicUIManager::RefCount("chat_geren"), 1);
+    auto world = Line(1, "世界");
+    world->isLocal = true;
+    v->SetInfo(world, Ref<Pad_Chat>(pad));
+    EXPECT_EQ(DynamicUIManager::RefCount("chat_geren"), 0);
+    EXPECT_EQ(DynamicUIManager::RefCount("chat_shijie"), 1);
+    engine::DestroyImmediate(go);
+    EXPECT_EQ(DynamicUIManager::RefCount("chat_shijie"), 0);
 }

@@ -271,6 +271,27 @@ Com::Message::S_SHOW_PLAYER_INFO Answer(int32_t teamNum, int32_t allTeam, const 
     return a;
 }
 
+// The viewed player's pieces show the G attributes their owner is offered (the second list of
+// the record), as the chat link's item tip does for another player's item.
+TEST_F(TitleTips, TheInfoCardsPiecesCarryTheOfferedGAttributes) {
+    config_tables_test::Store<T_base_item>("ItemContainer", "ITEM_ID,SUB_TYPE,STYLE\n1005,200,1001\n");
+    engine::Ref<Pad_LookInfo> card = Card();
+    ASSERT_TRUE(card);
+    card->gameObject()->SetActive(true);
+    Com::Message::S_SHOW_PLAYER_INFO a = Answer(0, 0, "", {}, {{1, 1005}});
+    auto* piece = a.mutable_backpacklist(0);
+    auto* has = piece->add_ghuapromsg();
+    has->set_key(3);
+    has->set_value(10);
+    auto* offered = piece->add_ghuapremsg();
+    offered->set_key(5);
+    offered->set_value(70);
+    card->OnShowPlayerInfo(a);
+    ASSERT_EQ(card->EquipmentPackIndexs.size(), 1u);
+    const auto& g = (*card->EquipmentPackIndexs.Find(1))->gHuaProMsg;
+    EXPECT_EQ(g, (std::vector<IntintMapMsg>{{5, 70}}));
+}
+
 TEST_F(TitleTips, TheInfoCardShowsOneAnswerAndDressesTheModel) {
     config_tables_test::Store<T_base_item>("ItemContainer",
                                            "ITEM_ID,SUB_TYPE,STYLE\n1005,200,1001\n1006,100,2001\n1002,100,11\n");

@@ -33,4 +33,21 @@ TEST_F(TextureKeeper, HoldsOneUseWhileEnabledAndLetsGoOfTheOldName) {
     engine::DestroyImmediate(go);
 }
 
+TEST_F(TextureKeeper, AnEmptyNameReloadsTheHeldTextureLettingGoFirst) {
+    TextureBundle("bg_a");
+    auto go = engine::GameObject::Create("Picture");
+    go->AddComponent<UITexture>();
+    auto keeper = go->AddComponent<TextureManager>();
+    keeper->LoadTextureNow("bg_a");
+    ASSERT_TRUE(PumpUntil([&] { return DynamicUIManager::LoadedAsset("bg_a") != nullptr; }));
+    ASSERT_EQ(DynamicUIManager::RefCount("bg_a"), 1);
+    // The held name is let go and loaded again: still one use, not two.
+    keeper->LoadTextureNow("");
+    EXPECT_EQ(keeper->TextureName, "bg_a");
+    EXPECT_EQ(DynamicUIManager::RefCount("bg_a"), 1);
+    go->SetActive(false);
+    EXPECT_EQ(DynamicUIManager::RefCount("bg_a"), 0);
+    engine::DestroyImmediate(go);
+}
+
 }  // namespace

@@ -95,6 +95,20 @@ TEST_F(PanelResourcesTest, DeclaredResourcesAreCountedAndReleasedWithThePanel) {
     EXPECT_EQ(DynamicUIManager::RefCount("common_atlas"), 0);
 }
 
+TEST_F(PanelResourcesTest, APopupListTakesItsFontAsATrueTypeOneWhateverItsKind) {
+    // A bitmap font bundled where popup fonts live: the list still draws with it as its own font.
+    WriteUiBundle("bmpfont.ttf", "bmpfont", engine::AssetKind::Font, R"({"name": "BmpFont", "size": 18})", ".font.json");
+    WriteBundlePanel("Pad_Pet", R"({"allPopFont": [{"poplist": {"ref": "List", "component": "UIPopupList"},
+                                                    "dynamicfontName": "BmpFont"}]})");
+    ui->ShowPad_Pet(true);
+    Pump([&] { return ui->_pad_Pet && ui->_pad_Pet->IsShow(); });
+    ASSERT_TRUE(ui->_pad_Pet && ui->_pad_Pet->IsShow());
+    const UIPopupList& list = *ui->_pad_Pet->allPopFont[0].poplist;
+    ASSERT_TRUE(list.trueTypeFont);
+    EXPECT_EQ(list.trueTypeFont->defaultSize, 18);
+    EXPECT_FALSE(list.bitmapFont);
+}
+
 TEST_F(PanelResourcesTest, FailedAtlasEndsTheOpenAndGivesBackWhatLoaded) {
     WriteBundlePanel("Pad_Pet", R"({"allAtlas": ["Missing_Atlas", "Common_Atlas"], "TextureNames": ["tex_a"],
                                    "Textures": [{"ref": "Tex", "component": "UITexture"}]})");

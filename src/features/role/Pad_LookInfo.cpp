@@ -76,7 +76,8 @@ std::shared_ptr<EquipmentItem> MakeItem(const PlayerBackpackMsg& rec, const T_ba
     item->addExp = rec.addexp();
     item->HuanCaiId = rec.huancaiid();
     item->PartnerSkill.assign(rec.partnerskill().begin(), rec.partnerskill().end());
-    CopyPairs(rec.ghuapromsg(), item->gHuaProMsg);
+    // Another player's item shows the G attributes its owner is offered, not those it has.
+    CopyPairs(rec.ghuapremsg(), item->gHuaProMsg);
     CopyPairs(rec.addpromapmsg(), item->addProMapMsg);
     return item;
 }

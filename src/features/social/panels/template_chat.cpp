@@ -97,7 +97,7 @@ void LoadTypeTexture(const engine::Ref<UITexture>& tex, const std::string& name)
     if (!tex) return;
     engine::Ref<TextureManager> mgr = tex->gameObject()->GetComponent<TextureManager>();
     if (!mgr) mgr = tex->gameObject()->AddComponent<TextureManager>();
-    mgr->TextureName = name;
+    // The keeper records the name itself, letting go of a reused row's old picture first.
     mgr->LoadTextureNow(name);
 }
 
