@@ -34,6 +34,10 @@
 #include "engine/object/Transform.h"
 #include "features/login/HeadControl.h"
 #include "features/login/HeadSelectPicture.h"
+#include "features/login/Notice.h"
+#include "items/GuiBagItem.h"
+#include "ui/AutoEffectCtr.h"
+#include "world/player/PlayController.h"
 #include "features/login/portrait/UploadHeadControl.h"
 #include "engine/Log.h"
 #include "engine/object/Objects.h"
@@ -206,7 +210,7 @@ TEST_F(SystemSetPanel, HeadShowPageMarksActivatableFramesAndActivatesBeforeWeari
                                                "13,1,icon_free,,0,2,,\n"
                                                "14,1,icon_other,,3,2,,\n");
     role.CAREER = 1;
-    config_tables_test::Store<T_base_item>("ItemContainer", "ITEM_ID\n5001\n");
+    config_tables_test::Store<T_base_item>("ItemContainer", "ITEM_ID,ICON\n5001,icon_5001\n");
     google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg> stacks;
     Com::Message::PlayerBackpackMsg& stack = *stacks.Add();
     stack.set_playerbackpackid(1);
@@ -234,6 +238,11 @@ TEST_F(SystemSetPanel, HeadShowPageMarksActivatableFramesAndActivatesBeforeWeari
     pad->OnClickSubmit();
     EXPECT_TRUE(wears.empty());
     EXPECT_TRUE(pad->UploadPanel->activeSelf());
+    // The activation page's cell shows the asked item by its own icon, with the count asked.
+    ASSERT_TRUE(pad->UploadItem);
+    ASSERT_TRUE(pad->UploadItem->IconSprite);
+    EXPECT_EQ(pad->UploadItem->IconSprite->spriteName(), "icon_5001");
+    EXPECT_EQ(pad->UploadItemNum->text(), "3");
     pad->OnClickUploadFun();
     ASSERT_EQ(wears.size(), 1u);
     EXPECT_EQ(wears[0].headshowid(), 12);
@@ -248,6 +257,38 @@ TEST_F(SystemSetPanel, HeadShowPageMarksActivatableFramesAndActivatesBeforeWeari
     LoadConfigManager::ResetTables();
     // The lists point into the table just dropped.
     Pad_SystemSetData::Instance().InitHead();
+}
+
+TEST_F(SystemSetPanel, TheAnnouncementButtonShowsTheBoardWithTheGamesList) {
+    // The board asks the web service for the list: none is configured here, so it only shows.
+    ASSERT_TRUE(pad->NoticePanel);
+    engine::Ref<Notice> board = pad->NoticePanel->GetComponentInChildren<Notice>(true);
+    ASSERT_TRUE(board) << "the announcement page is an announcement board";
+    EXPECT_TRUE(board->Grid && board->Content && board->TempNoticeTog && board->NoticeUpTog1 && board->NoticeUpTog2);
+    board->_showtype = 7;
+    pad->OnClickGameNotice();
+    EXPECT_TRUE(pad->NoticePanel->activeSelf());
+    EXPECT_FALSE(pad->SettingPanel->activeSelf());
+    EXPECT_EQ(board->_showtype, 0) << "the game's announcements";
+    pad->CloseNoticePanel();
+    EXPECT_FALSE(pad->NoticePanel->activeSelf());
+    EXPECT_TRUE(pad->SettingPanel->activeSelf());
+}
+
+TEST_F(SystemSetPanel, TheAutoPlayPageSaysWhenTheMainPlayerAutoPlays) {
+    ASSERT_TRUE(pad->AutoState);
+    ASSERT_TRUE(pad->AutoState->GetComponent<AutoEffectCtr>());
+    engine::Ref<engine::GameObject> player = engine::GameObject::Create("Player");
+    PlayController* pc = player->AddComponent<PlayController>().get();
+    PlayController::SetInstance(pc);
+    for (bool autoPlay : {true, false}) {
+        pc->GameAiMode = autoPlay ? eGameAIMode::Auto : eGameAIMode::Hand;
+        go->SetActive(false);
+        go->SetActive(true);
+        EXPECT_EQ(pad->AutoState->activeSelf(), autoPlay);
+    }
+    PlayController::SetInstance(nullptr);
+    engine::DestroyImmediate(player);
 }
 
 TEST_F(SystemSetPanel, UploadedHeadPictureIsShownFittedToTheHeadDiameter) {

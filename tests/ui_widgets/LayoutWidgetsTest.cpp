@@ -13,6 +13,10 @@
 #include "ui/UIUtility.h"
 #include "ui/widgets/ItemTable.h"
 #include "ui/widgets/UIBases.h"
+#include "uikit/EventDelegate.h"
+#include "uikit/UIToggle.h"
+#include "uikit/UIInput.h"
+#include "uikit/UISlider.h"
 #include "ui/widgets/UIGridAuto.h"
 #include "ui/widgets/UISubManager.h"
 #include "uikit/UIDrawCall.h"
@@ -145,6 +149,33 @@ TEST_F(LayoutWidgetsTest, NamingKitRegistersControlsAndGroups) {
     }
     engine::DestroyImmediate(root.get());
     EXPECT_FALSE(reg.GetGameObject("Pad_Kit", "ok_n"));
+}
+
+TEST_F(LayoutWidgetsTest, PanelKitHandsToolkitDelegatesToItsNamedControls) {
+    auto root = engine::GameObject::Create("Pad_KitDelegates");
+    auto slider = engine::GameObject::Create("volume_n", root->transform());
+    slider->AddComponent<UISlider>();
+    auto input = engine::GameObject::Create("name_n", root->transform());
+    input->AddComponent<UIInput>();
+    auto toggle = engine::GameObject::Create("mute_n", root->transform());
+    toggle->AddComponent<UIToggle>();
+    auto bases = root->AddComponent<UIBases>();
+    bases->Initial(root->transform());
+    std::vector<std::string> heard;
+    bases->AddSliderLisenter("volume_n", EventDelegate([&] { heard.push_back("slider"); }));
+    bases->AddInputFiledLisenter("name_n", EventDelegate([&] { heard.push_back("input"); }));
+    bases->AddToggleLisenter("mute_n", EventDelegate([&] { heard.push_back("toggle"); }));
+    // A control of another kind, or no control of that name: nothing.
+    bases->AddToggleLisenter("volume_n", EventDelegate([&] { heard.push_back("wrong"); }));
+    bases->AddSliderLisenter("nosuch_n", EventDelegate([&] { heard.push_back("wrong"); }));
+    ASSERT_EQ(slider->GetComponent<UISlider>()->onChange.size(), 1u);
+    ASSERT_EQ(input->GetComponent<UIInput>()->onChange.size(), 1u);
+    ASSERT_EQ(toggle->GetComponent<UIToggle>()->onChange.size(), 1u);
+    EventDelegate::Execute(slider->GetComponent<UISlider>()->onChange);
+    EventDelegate::Execute(input->GetComponent<UIInput>()->onChange);
+    EventDelegate::Execute(toggle->GetComponent<UIToggle>()->onChange);
+    EXPECT_EQ(heard, (std::vector<std::string>{"slider", "input", "toggle"}));
+    engine::DestroyImmediate(root.get());
 }
 
 TEST_F(LayoutWidgetsTest, RenderQueueAboveThePanelsLastDrawCall) {

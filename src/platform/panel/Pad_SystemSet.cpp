@@ -2,6 +2,8 @@
 #include "platform/panel/SystemSetUi.h"
 #include "features/login/HeadControl.h"
 #include "features/login/HeadSelectPicture.h"
+#include "features/login/Notice.h"
+#include "items/GuiBagItem.h"
 
 #include <algorithm>
 #include <charconv>
@@ -74,7 +76,7 @@ CORV_TYPE(Pad_SystemSet, PadBase, Field("TitleName", &Pad_SystemSet::TitleName),
           Field("characterName", &Pad_SystemSet::characterName), Field("ItemText", &Pad_SystemSet::ItemText),
           Field("OfflineTime", &Pad_SystemSet::OfflineTime), Field("OfflineSellEqp", &Pad_SystemSet::OfflineSellEqp),
           Field("NoticeGrid", &Pad_SystemSet::NoticeGrid), Field("TempNotice", &Pad_SystemSet::TempNotice),
-          Field("NoticePanel", &Pad_SystemSet::NoticePanel), Field("btnUser", &Pad_SystemSet::btnUser),
+          Field("NoticePanel", &Pad_SystemSet::NoticePanel), Field("AutoState", &Pad_SystemSet::AutoState), Field("btnUser", &Pad_SystemSet::btnUser),
           Field("changeLogin", &Pad_SystemSet::changeLogin), Field("btnLab", &Pad_SystemSet::btnLab),
           Field("HeadRed", &Pad_SystemSet::HeadRed), Field("IconBg", &Pad_SystemSet::IconBg),
           Field("SystemHead", &Pad_SystemSet::SystemHead), Field("Captions", &Pad_SystemSet::Captions),
@@ -309,6 +311,10 @@ void Pad_SystemSet::InitSystemData() {
         UIEventListener::Get(IconBg)->onClick = [](engine::Ref<engine::GameObject>) {
             if (auto* p = Pad_SystemSet::Instance()) p->OpenHeadShow();
         };
+    {
+        const PlayController* player = PlayController::Instance();
+        Show(AutoState, player && player->IsAutoGame());
+    }
     SetToggle(AutoTeamAsk, d.AutoTeamAsk);
     SetToggle(AutoTransform, d.AutoTransform);
     SetToggle(AutoGuaji, d.AutoGuaji);
@@ -447,6 +453,10 @@ void Pad_SystemSet::OnClickGameNotice() {
 void Pad_SystemSet::OpenNoticePanel() {
     Show(NoticePanel, true);
     Show(SettingPanel, false);
+    // The board fetches the announcement list each time it opens; type 0 is the game's.
+    engine::Ref<Notice> board = NoticePanel ? NoticePanel->GetComponentInChildren<Notice>(true) : engine::Ref<Notice>();
+    if (board) board->ShowNotice(0);
+    else engine::LogError("Pad_SystemSet: the announcement page has no announcement board");
 }
 
 void Pad_SystemSet::CloseNoticePanel() {

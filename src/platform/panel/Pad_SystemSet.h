@@ -10,6 +10,7 @@
 #include "platform/PushMesManager.h"
 #include "ui/PadBase.h"
 
+class GuiBagItem;
 class HeadControl;
 class HeadSelectPicture;
 class UIGrid;
@@ -53,6 +54,8 @@ public:
     engine::Ref<template_notice_line> TempNotice;
     std::vector<engine::Ref<template_notice_line>> NoticeList;
     engine::Ref<engine::GameObject> NoticePanel;
+    // On the auto-play page: the animated "挂机中" while the main player auto-plays.
+    engine::Ref<engine::GameObject> AutoState;
     engine::Ref<engine::GameObject> btnUser, changeLogin;
     std::vector<engine::Ref<UILabel>> btnLab;
     engine::Ref<engine::GameObject> HeadRed, IconBg;
@@ -79,7 +82,8 @@ public:
     bool firstupload = true;
     // Activation and upload sub-page.
     engine::Ref<engine::GameObject> UploadPanel, UploadFunBtn, UseTipPanel;
-    engine::Ref<UISprite> UploadItem;
+    // The item the sub-page asks for, as an item cell.
+    engine::Ref<GuiBagItem> UploadItem;
     engine::Ref<UILabel> UploadItemName, UploadItemNum, HeadUploadTitle, HeadUploadDes1, HeadUploadDes2;
     // What the sub-page's button does: activate the id previewed when it opened, or upload.
     bool uploadIsActive = false;

@@ -19,6 +19,7 @@
 #include "features/role/RoleInfo.h"
 #include "net/CServicesPlayer.h"
 #include "features/shop/CServicesShop.h"
+#include "items/GuiBagItem.h"
 #include "platform/panel/Pad_SystemSet.h"
 #include "platform/panel/SystemSetUi.h"
 #include "platform/settings/Pad_SystemSetData.h"
@@ -298,7 +299,7 @@ void Pad_SystemSet::OpenUploadPanel(int32_t itemId, int64_t count, bool isactive
     ShowW(HeadUploadDes2, !isactive);
     SetText(UploadItemName, Text("ItemName", std::to_string(itemId)));
     SetText(UploadItemNum, std::to_string(count));
-    if (UploadItem) UploadItem->SetSpriteName(std::to_string(itemId));
+    if (UploadItem) UploadItem->SetStringValue("1," + std::to_string(itemId) + "," + std::to_string(count));
     if (UploadItemNum)
         UIUtility::ChangeFontStyle(*UploadItemNum, BagPacks::Instance().GetItemCount(itemId) <= 0 ? "c17" : "c7");
     uploadIsActive = isactive;

@@ -134,6 +134,15 @@ void UIBases::AddButtonUpLisenter(const std::string& objName,
 void UIBases::AddButtonDropLisenter(const std::string& objName, std::function<void(GoRef, GoRef)> del) {
     if (auto b = Behaviours(objName)) b->AddButtonDropLisenter(std::move(del));
 }
+void UIBases::AddSliderLisenter(const std::string& objName, const EventDelegate& del) {
+    if (auto b = Behaviours(objName)) b->AddSliderLisenter(del);
+}
+void UIBases::AddInputFiledLisenter(const std::string& objName, const EventDelegate& del) {
+    if (auto b = Behaviours(objName)) b->AddInputFiledLisenter(del);
+}
+void UIBases::AddToggleLisenter(const std::string& objName, const EventDelegate& del) {
+    if (auto b = Behaviours(objName)) b->AddToggleLisenter(del);
+}
 void UIBases::AddSliderLisenter(const std::string& objName, std::function<void(float)> action) {
     if (auto b = Behaviours(objName)) b->AddSliderLisenter(std::move(action));
 }

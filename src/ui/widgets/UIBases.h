@@ -56,8 +56,11 @@ public:
     void AddButtonDownLisenter(const std::string& objName, std::function<void(const engine::PointerEventData&)> action);
     void AddButtonUpLisenter(const std::string& objName, std::function<void(const engine::PointerEventData&)> action);
     void AddButtonDropLisenter(const std::string& objName, std::function<void(GoRef, GoRef)> del);
+    void AddSliderLisenter(const std::string& objName, const EventDelegate& del);
     void AddSliderLisenter(const std::string& objName, std::function<void(float)> action);
+    void AddInputFiledLisenter(const std::string& objName, const EventDelegate& del);
     void AddInputFiledLisenter(const std::string& objName, std::function<void(const std::string&)> action);
+    void AddToggleLisenter(const std::string& objName, const EventDelegate& del);
     void AddToggleLisenter(const std::string& objName, std::function<void(bool)> action);
 
     std::string panelName;
