@@ -1,7 +1,7 @@
 #pragma once
 // The feature-specific red-dot tests that the commands of the red-dot queue call on feature
-// data objects. The feature data classes derive from these; a data object that does not (its
-// feature not built yet) answers "no red dot".
+// data objects. The feature data classes derive from these; the queue asks through them, so a
+// data object that is not there answers "no red dot".
 class MarketRedCalls {
 public:
     virtual ~MarketRedCalls() = default;

@@ -13,12 +13,13 @@ namespace config {
 struct ColumnMappingAttribute;
 }
 
+// The resource levels: fixed values of the class, never changed.
 class eSubpackageLevel {
 public:
-    static inline int First = 0;
-    static inline int Second = 1;
-    static inline int Third = 2;
-    static inline int Fourth = 3;
+    static constexpr int First = 0;
+    static constexpr int Second = 1;
+    static constexpr int Third = 2;
+    static constexpr int Fourth = 3;
 };
 
 struct SubpackageConfig {

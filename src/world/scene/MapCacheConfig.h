@@ -1,5 +1,5 @@
 #pragma once
-// A map's object-cache entry (kept as a record; nothing fills it yet).
+// A map's object-cache entry: a record of the map data that no step of the client reads or fills.
 #include <cstdint>
 
 struct MapCacheConfig {
