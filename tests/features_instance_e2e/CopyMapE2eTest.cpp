@@ -69,6 +69,10 @@ TEST_F(CopyMapE2e, ThePanelShowsTheCardsSweepsTheEntriesLeftAndEnters) {
     EXPECT_NE(dumps[0].find("试炼副本1/3"), std::string::npos) << dumps[0];
     EXPECT_NE(dumps[0].find("20级"), std::string::npos) << "mode 2 locked at level 20";
     EXPECT_NE(dumps[0].find("[198F4E]10级可扫荡"), std::string::npos);
+    // The chosen mode's drops: instance 10101's two items, each in its own reward cell.
+    const std::string rewards = e2e::Node(dumps[0], "RewdItems");
+    EXPECT_NE(rewards.find("icon_1001"), std::string::npos) << dumps[0];
+    EXPECT_NE(rewards.find("icon_1006"), std::string::npos) << rewards;
     const std::string kHelp = "通关星级越高奖励越多";
     EXPECT_EQ(dumps[0].find(kHelp), std::string::npos) << "the help tip waits for a press";
     EXPECT_NE(dumps[1].find(kHelp), std::string::npos) << "held, the help button shows the normal toggle's help";

@@ -9,7 +9,12 @@
 #include "config/tables/T_base_common_num_price.h"
 #include "config/tables/T_base_general.h"
 #include "config/tables/T_base_item.h"
+#include "common/RewardCell.h"
 #include "features/shop/Pad_ShoppingMallData.h"
+#include "items/GuiBagItem.h"
+#include "ui/PadHost.h"
+#include "uikit/UIGrid.h"
+#include "uikit/UIScrollView.h"
 #include "hotfix/ILHFieldDelegateName.h"
 #include "hotfix/Slot.h"
 #include "platform/PlatformSdkManager.h"
@@ -283,6 +288,83 @@ TEST_F(CopyMapPanelTest, PressTipsAndTheModeColumnSlide) {
     EXPECT_FALSE(panel->HongLi->enabled()) << "no red VIP";
     panel->OnPassHelp(panel->HelpBtn, true);
     EXPECT_EQ(panel->HelpDes->text(), "copymap.score_3{0}");
+}
+
+// The reward grid shows the chosen mode's drops in cells cloned from the template's reward cell,
+// and every list the panel fills starts at its beginning again.
+TEST_F(CopyMapPanelTest, RewardsFillTheGridFromTheRewardCellAndTheListsStartAtTheTop) {
+    config_tables_test::Store<T_base_instance>(
+        "InstanceContainer", "INSTANCE_ID,MODE,NAME,TYPE,MAP_ID,MIN_LEVEL,MAX_LEVEL,TIMES,SHOW,DROP_INFO\n"
+                             "10101,1,a,1,3,10,100,3,1,\"1,1001,2;1,1006,1\"\n"
+                             "10102,2,b,1,3,10,100,3,1,\"1,1006,5\"\n");
+    config_tables_test::Store<T_base_item>("ItemContainer", "ITEM_ID,QUALITY,ICON\n1001,2,icon_1001\n1006,3,icon_1006\n");
+    const RewardCell::Services saved = RewardCell::services();
+    RewardCell::Services cells = saved;
+    cells.makeItem = [](const std::vector<std::string>& f, bool) -> std::optional<RewardItem> {
+        if (f.size() < 3) return std::nullopt;
+        return RewardItem{std::stoi(f[1]), std::stoll(f[2])};
+    };
+    RewardCell::SetServices(cells);
+    ASSERT_TRUE(panel->BagItem);
+    ASSERT_TRUE(panel->BagItem->GetComponent<GuiBagItem>()) << "the template's reward cell is an item cell";
+
+    // Moved lists: the cards, the modes and the rewards are scrolled away before opening.
+    std::vector<engine::Ref<UIScrollView>> views;
+    for (const engine::Ref<UIGrid>& grid : {panel->copymap_parent, panel->ModeItemParent, panel->RewdItems}) {
+        engine::Ref<UIScrollView> view = grid->gameObject()->GetComponentInParent<UIScrollView>();
+        ASSERT_TRUE(view) << grid->gameObject()->name() << " lies in a scroll view";
+        views.push_back(view);
+    }
+    panel->ShowPad(true);
+    std::vector<engine::Vector3> start;
+    for (const auto& view : views) start.push_back(view->transform()->localPosition());
+    const auto shown = [&] {
+        std::vector<std::pair<std::string, std::string>> out;
+        for (engine::Transform* t : panel->RewdItems->transform()->children())
+            if (t->gameObject()->activeSelf()) {
+                engine::Ref<GuiBagItem> cell = t->gameObject()->GetComponent<GuiBagItem>();
+                out.emplace_back(cell ? cell->IconSprite->spriteName() : "", cell ? cell->CountLabel->text() : "");
+            }
+        return out;
+    };
+    EXPECT_EQ(shown(), (std::vector<std::pair<std::string, std::string>>{{"icon_1001", "2"}, {"icon_1006", "1"}}));
+
+    for (const auto& view : views) view->MoveRelative({0, 120, 0});
+    panel->TopToggleChange(0);
+    for (size_t i = 0; i < views.size(); ++i)
+        EXPECT_EQ(views[i]->transform()->localPosition().y, start[i].y) << views[i]->gameObject()->name();
+    for (const auto& view : views) view->MoveRelative({0, 120, 0});
+    Cleared(10101, 3);
+    panel->SetMode(2);
+    EXPECT_EQ(shown(), (std::vector<std::pair<std::string, std::string>>{{"icon_1006", "5"}})) << "mode 2's drops";
+    EXPECT_EQ(views[2]->transform()->localPosition().y, start[2].y) << "the rewards start at the top";
+    RewardCell::SetServices(saved);
+}
+
+// What the scripts ask of the panel: the combat power, the empty help queues, and leaving the
+// team for the instance's target.
+TEST_F(CopyMapPanelTest, ScriptQueriesAndLeavingTheTeam) {
+    role.combpt = 4321;
+    EXPECT_EQ(panel->GetTotalCombpt(), 4321);
+    EXPECT_TRUE(panel->CheckHaveEmptyPosition());
+    EXPECT_TRUE(panel->CheckHaveEmptyPositionInMuility());
+    const auto savedBase = CopyMapData::PetBaseIdOf;
+    CopyMapData::PetBaseIdOf = [](int32_t) -> std::optional<int32_t> { return 101; };
+    copy->EquipPetDic.Set(200, {9});
+    EXPECT_FALSE(panel->CheckHaveEmptyPosition()) << "a pet waits in the single-player queue";
+    EXPECT_TRUE(panel->CheckHaveEmptyPositionInMuility());
+    copy->EquipPetDic.Set(991, {8});
+    EXPECT_FALSE(panel->CheckHaveEmptyPositionInMuility());
+    CopyMapData::PetBaseIdOf = savedBase;
+
+    std::vector<std::string> links;
+    const auto savedLink = PadHost::Linkfun;
+    PadHost::Linkfun = [&](const std::string& link, PadConst::OpenUiType) { links.push_back(link); };
+    panel->_srcid = 7;
+    panel->_outyes();
+    PadHost::Linkfun = savedLink;
+    EXPECT_EQ(sent, (std::vector<std::string>{"Com.Message.C_LEAVE_TEAM "})) << "flag 0";
+    EXPECT_EQ(links, (std::vector<std::string>{"openui_padteam_7"}));
 }
 
 }  // namespace

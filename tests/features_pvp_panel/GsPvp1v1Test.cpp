@@ -6,6 +6,12 @@
 // the connection, the rows' order and the MVP.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -24,7 +30,14 @@
 #include "config/tables/T_base_common_constant.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
+#include "config/tables/T_base_fz_skill.h"
 #include "config/tables/T_base_item.h"
+#include "config/tables/T_base_transform.h"
+#include "engine/object/Runtime.h"
+#include "features/transform/Pad_TransformData.h"
+#include "protocol/proto/combat_records.pb.h"
+#include "world/entity/controller/BuffMgr.h"
+#include "world_combat/FighterFixture.h"
 #include "config/tables/T_base_rank_show.h"
 #include "features/pvp/panel/GS_PVP1V1.h"
 #include "features/pvp/panel/GS_PVP1V1_End.h"
@@ -307,6 +320,99 @@ TEST_F(GsPvp1v1Test, TheThreeVersusThreeEndPagePutsTheOwnSideFirstAndMarksTheMvp
     EXPECT_EQ(end->_players[0].Des[6]->text(), "");
     EXPECT_EQ(end->SelfTitle2->text(), "pvp_3v3.endtitle3");
     engine::DestroyImmediate(Ref<engine::Object>(endRoot));
+}
+
+// The client linked to a loopback listener (the end pages count down only while connected), with
+// the frames it writes read back by id.
+class Linked {
+public:
+    Linked() {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), len);
+        ::listen(listener_, 4);
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
+        NetSocket::NetworkManager::ClientHandle().Connect("127.0.0.1", ntohs(addr.sin_port), "", 0, "");
+        ok = engine::Runtime::PumpUntil([] { return NetSocket::NetworkManager::ClientHandle().IsConnected(); }, 30);
+        peer_ = ::accept(listener_, nullptr, nullptr);
+        ::fcntl(peer_, F_SETFL, O_NONBLOCK);
+    }
+    ~Linked() {
+        NetSocket::NetworkManager::ClientHandle().Disconnect();
+        ::close(peer_);
+        ::close(listener_);
+    }
+    // The frames of one id received so far (header: length, id, both big-endian).
+    size_t Count(uint32_t id) {
+        uint8_t buf[4096];
+        for (ssize_t n; (n = ::recv(peer_, buf, sizeof buf, 0)) > 0;) bytes_.insert(bytes_.end(), buf, buf + n);
+        size_t count = 0;
+        for (size_t at = 0; at + 8 <= bytes_.size();) {
+            const uint32_t length = uint32_t(bytes_[at]) << 24 | uint32_t(bytes_[at + 1]) << 16 |
+                                    uint32_t(bytes_[at + 2]) << 8 | bytes_[at + 3];
+            const uint32_t got = uint32_t(bytes_[at + 4]) << 24 | uint32_t(bytes_[at + 5]) << 16 |
+                                 uint32_t(bytes_[at + 6]) << 8 | bytes_[at + 7];
+            if (got == id) ++count;
+            at += 4 + std::max<uint32_t>(length, 4);
+        }
+        return count;
+    }
+    bool ok = false;
+
+private:
+    int listener_ = -1, peer_ = -1;
+    std::vector<uint8_t> bytes_;
+};
+
+constexpr uint32_t kQuitMap = 2015;
+
+// Left by its countdown, each end page sends the leave request once, also while it stays up (a
+// page with no panel to close). The 3v3 page takes the worn transformation's buff off the main
+// player on the way out.
+TEST_F(GsPvp1v1Test, EndPagesLeaveOnceAndThe3v3PageTakesTheTransformationBuffOff) {
+    Store<T_base_transform>("TransformContainer", "TRANSFORM_ID,STAR_LEVEL,TRANSFORMSKILLID\n5,0,802\n");
+    Store<T_base_fz_skill>("FzSkillContainer", "SKILL_ID,SKILL_EFFECT\n802,\"1501,0\"\n");
+    combat_test::FighterTable fighters;
+    BaseController* me = fighters.Add({"me", eObjectType::MajorCharacter});
+    fighters.role.fighterId = "me";
+    me->components->buffmgr = std::make_unique<BuffMgr>(me);
+    Pad_TransformData* trans = Pad_TransformData::Get();
+    ASSERT_NE(trans, nullptr);
+    trans->UpdateCurEquipTransformID(5);
+    Linked link;
+    ASSERT_TRUE(link.ok);
+
+    Ref<engine::GameObject> oneRoot = hostedpage::Take(hostedpage::kEnd, "PVP_1V1End");
+    Ref<engine::GameObject> threeRoot = hostedpage::Take(hostedpage::kEnd, "PVP_3V3End");
+    ASSERT_TRUE(oneRoot && threeRoot);
+    Ref<GS_PVP1V1_End> one = oneRoot->GetComponent<GS_PVP1V1_End>();
+    Ref<GS_PVP3V3_End> three = threeRoot->GetComponent<GS_PVP3V3_End>();
+    Com::Message::BattleResultMsg result;
+    const auto leaves = [&](const std::function<void()>& show) {
+        const size_t before = link.Count(kQuitMap);
+        show();
+        rt.Frames(80, 0.25f);  // 20 s: the countdown runs out after 15
+        engine::Runtime::PumpUntil([&] { return link.Count(kQuitMap) > before; }, 10);
+        rt.Frames(8, 0.25f);
+        engine::Runtime::PumpUntil([] { return false; }, 0.3);
+        return link.Count(kQuitMap) - before;
+    };
+    EXPECT_EQ(leaves([&] { one->Show(result, {}); }), 1u) << "the 1v1 page";
+    oneRoot->SetActive(false);
+
+    Com::Message::ItemBuffMsg buff;
+    buff.set_buffid(1501);
+    me->components->buffmgr->AddBuff(buff);
+    ASSERT_TRUE(me->components->buffmgr->ContainsBuff(1501));
+    EXPECT_EQ(leaves([&] { three->Show(result, 3, 1, {}); }), 1u) << "the 3v3 page";
+    EXPECT_FALSE(me->components->buffmgr->ContainsBuff(1501)) << "the transformation's buff is off";
+    trans->UpdateCurEquipTransformID(0);
+    me->components->buffmgr.reset();
+    engine::DestroyImmediate(Ref<engine::Object>(oneRoot));
+    engine::DestroyImmediate(Ref<engine::Object>(threeRoot));
 }
 
 }  // namespace

@@ -17,7 +17,11 @@
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "config/tables/T_base_marry_up.h"
+#include "config/tables/T_base_realm.h"
 #include "config/tables/T_base_title.h"
+#include "hotfix/ILHFieldDelegateName.h"
+#include "hotfix/Slot.h"
 #include "config/tables/T_base_title_requirement.h"
 #include "features/login/HeadControl.h"
 #include "features/rank/PadRankEvents.h"
@@ -270,6 +274,115 @@ TEST_F(RankPanelTest, PlacesEarnTheirTitleAsAnIconOrANameAndEveryRowItsHead) {
     for (const auto& row : pad->rank_list) EXPECT_TRUE(row->icon) << row->gameObject()->name();
     EXPECT_EQ(pad->rank_list[0]->jobSprite->spriteName(), "Carr_1");
     EXPECT_EQ(pad->rank_list[2]->jobSprite->spriteName(), "Carr_3");
+    LoadConfigManager::ResetTables();
+}
+
+// Opening reports the operator's event point; the lists no reply brings fill the rows when the
+// scripts hand them over, and a partner row's press asks for that partner.
+TEST_F(RankPanelTest, EnablingReportsTheEventPointAndTheScriptListsFillTheirRows) {
+    struct Spy final : hotfix::TypedReplacement<void, std::string, std::string, std::string> {
+        std::vector<std::string>* out = nullptr;
+        void Invoke(void*, const std::string& a, const std::string& b, const std::string& c) const override {
+            out->push_back(a + " " + b + " " + c);
+        }
+    };
+    hotfix::Slot* slot =
+        hotfix::ILHFieldDelegateName::Find("__PlatformSdkManager__SDKEventPoint_String_String_String_Void__Delegate");
+    ASSERT_NE(slot, nullptr);
+    std::vector<std::string> points;
+    auto* spy = new Spy;
+    spy->out = &points;
+    ASSERT_TRUE(slot->Publish(spy));
+    struct Unpublish {
+        hotfix::Slot* slot;
+        ~Unpublish() { slot->Clear(); }
+    } unpublish{slot};
+    LoadConfigManager::ResetTables();
+    config_tables_test::Store<T_base_realm>("RealmContainer", "REALM_ID,LEVEL,NAME\n7,1,武尊\n");
+    config_tables_test::Store<T_base_marry_up>("MarryUpContainer", "ID,TYPE,STAGE,LEVEL\n12,1,2,5\n");
+    pad_rank* pad = Open();
+    ASSERT_TRUE(pad);
+    EXPECT_EQ(points, (std::vector<std::string>{"custom_active check_rank 1"}));
+
+    RankData::RankMap<Com::Message::PartnerRankMsg> partners;
+    auto& p = partners[0].emplace_back();
+    p.mutable_basemsg()->set_playerid(301);
+    p.mutable_basemsg()->set_rank(4);
+    p.mutable_basemsg()->set_playername("伙伴主人");
+    p.set_level(33);
+    p.set_battlevalue(8800);
+    p.set_partnerbackpackid(17);
+    pad->RefreshHuoBanRankData(0, 0, partners);
+    ASSERT_GE(pad->rank_list.size(), 1u);
+    RankChildCtr& row = *pad->rank_list[0];
+    EXPECT_EQ(row.nameLab->text(), "伙伴主人");
+    EXPECT_EQ(row.job->text(), "33");
+    EXPECT_EQ(row.other->text(), "8800");
+    EXPECT_EQ(row.rank_text->text(), "4");
+    std::vector<std::vector<int32_t>> asked;
+    common::ItemServices::SetBagRequests(nullptr, [&asked](int32_t player, int32_t bag, int32_t fight) {
+        asked.push_back({player, bag, fight});
+    });
+    sent.clear();
+    row.OperateFunction();
+    common::ItemServices::SetBagRequests(nullptr, nullptr);
+    EXPECT_EQ(asked, (std::vector<std::vector<int32_t>>{{301, 17, 8800}})) << "the partner, not the player";
+    EXPECT_TRUE(sent.empty());
+
+    RankData::RankList<Com::Message::RealmRankMsg> realms(1);
+    realms[0].mutable_basemsg()->set_rank(1);
+    realms[0].set_realmid(7);
+    RankData::RankList<Com::Message::MarryRankMsg> marriages(2);
+    marriages[0].mutable_basemsg()->set_rank(5);
+    marriages[0].set_upid(12);
+    const struct {
+        std::function<void()> fill;
+        size_t rows;
+        std::string value;
+    } cases[] = {
+        {[&] { pad->RefreshWuXunRankData(0, 0, realms); }, 1, "武尊"},
+        {[&] { pad->RefreshMarryRankData(0, 0, marriages); }, 2, "2阶5级"},
+    };
+    for (const auto& c : cases) {
+        c.fill();
+        size_t shown = 0;
+        for (const auto& r : pad->rank_list) shown += r->gameObject()->activeSelf() ? 1 : 0;
+        EXPECT_EQ(shown, c.rows) << c.value;
+        EXPECT_EQ(pad->rank_list[0]->other->text(), c.value);
+        EXPECT_FALSE(pad->rank_list[0]->isHuoBan);
+    }
+
+    // The guild vitality list: guild layout, vitality and level as its two texts.
+    pad_rank::NowSelectToggleIndex = 1;
+    RankData::RankMap<Com::Message::GuildVitalityRankMsg> guilds;
+    auto& g = guilds[0].emplace_back();
+    g.set_guildname("青龙会");
+    g.set_rank(2);
+    g.set_guildlevel(6);
+    g.set_vitality(950);
+    pad->RefreshGuidActivityRankData(0, 0, guilds);
+    EXPECT_EQ(pad->rank_list[0]->clanname->text(), "青龙会");
+    EXPECT_EQ(pad->rank_list[0]->GuildPersonNum->text(), "950");
+    EXPECT_EQ(pad->rank_list[0]->GuildOtherInfo->text(), "6");
+    EXPECT_EQ(pad->rank_list[0]->thisCid, -1);
+    sent.clear();
+    pad->rank_list[0]->OperateFunction();
+    EXPECT_EQ(Names(), std::vector<std::string>{"C_SELECT_BASE_PLAYER"}) << "a guild row asks for player -1";
+
+    // The fishing record: its own field names, the career icon from Carrer.
+    pad_rank::NowSelectToggleIndex = 0;
+    Com::Message::FishingRankMsg fish;
+    fish.set_playerid(405);
+    fish.set_playername("渔夫");
+    fish.set_rank(9);
+    fish.set_fishingnum(31);
+    fish.set_carrer(3);
+    fish.set_level(40);
+    pad->rank_list[1]->InitChildMessage(fish);
+    EXPECT_EQ(pad->rank_list[1]->other->text(), "31");
+    EXPECT_EQ(pad->rank_list[1]->jobSprite->spriteName(), "Carr_3");
+    EXPECT_EQ(pad->rank_list[1]->level->text(), "40");
+    EXPECT_EQ(pad->rank_list[1]->thisCid, 405);
     LoadConfigManager::ResetTables();
 }
 

@@ -62,6 +62,7 @@ CORV_TYPE(Pad_CopyMapNew, PadBase, Field("TopToggles", &Pad_CopyMapNew::TopToggl
           Field("NeedItemSprIconObj", &Pad_CopyMapNew::NeedItemSprIconObj),
           Field("copymap_parent", &Pad_CopyMapNew::copymap_parent),
           Field("ModeItemParent", &Pad_CopyMapNew::ModeItemParent), Field("RewdItems", &Pad_CopyMapNew::RewdItems),
+          Field("BagItem", &Pad_CopyMapNew::BagItem),
           Field("MapDes", &Pad_CopyMapNew::MapDes), Field("EnterMsg", &Pad_CopyMapNew::EnterMsg),
           Field("EnterMsgNum", &Pad_CopyMapNew::EnterMsgNum), Field("NeedPlayerNum", &Pad_CopyMapNew::NeedPlayerNum),
           Field("NeedLevel", &Pad_CopyMapNew::NeedLevel), Field("NeedItemLab", &Pad_CopyMapNew::NeedItemLab),
@@ -82,7 +83,11 @@ CORV_TYPE(Pad_CopyMapNew, PadBase, Field("TopToggles", &Pad_CopyMapNew::TopToggl
           Method("OnClickPlus", &Pad_CopyMapNew::OnClickPlus), Method("OnClickAddTicket", &Pad_CopyMapNew::OnClickAddTicket), Method("OnCheckBox", &Pad_CopyMapNew::OnCheckBox),
           Method("OnClickSaoDang", &Pad_CopyMapNew::OnClickSaoDang),
           Method("OnClickOneKeySaoDang", &Pad_CopyMapNew::OnClickOneKeySaoDang),
-          Method("OnClickCloseSaoDang", &Pad_CopyMapNew::OnClickCloseSaoDang));
+          Method("OnClickCloseSaoDang", &Pad_CopyMapNew::OnClickCloseSaoDang),
+          Method("GetTotalCombpt", &Pad_CopyMapNew::GetTotalCombpt),
+          Method("CheckHaveEmptyPosition", &Pad_CopyMapNew::CheckHaveEmptyPosition),
+          Method("CheckHaveEmptyPositionInMuility", &Pad_CopyMapNew::CheckHaveEmptyPositionInMuility),
+          Method("_outyes", &Pad_CopyMapNew::_outyes), Method("UpdatePetQueue", &Pad_CopyMapNew::UpdatePetQueue));
 
 namespace {
 constexpr const char* kRed = "[E74444]";
@@ -127,6 +132,18 @@ void Text(const engine::Ref<UILabel>& label, const std::string& text) {
 }
 
 int32_t BagCount(int32_t itemId) { return BagPacks::Instance().GetItemCount(itemId); }
+
+// The instance types shown without a mode column (no row of the demo tables has one).
+constexpr int32_t kNoModeType[] = {99999};
+
+// The help-pet queues of the single-player and the multi-player instances.
+constexpr int32_t kSingleHelpQueue = 200;
+constexpr int32_t kMultiHelpQueue = 991;
+
+void ResetScrollOf(const engine::Ref<UIGrid>& grid) {
+    if (!grid) return;
+    if (auto view = grid->gameObject()->GetComponentInParent<UIScrollView>()) view->ResetPosition();
+}
 }  // namespace
 
 int32_t Pad_CopyMapNew::VipBuyLimit(const std::string& vipBuyCount, int32_t vipLevel) {
@@ -280,8 +297,7 @@ void Pad_CopyMapNew::TopToggleChange(int index) {
         tweenPos->ResetToBeginning();
         tweenPos->PlayForward();
     }
-    if (ModeItemParent)
-        if (auto view = ModeItemParent->gameObject()->GetComponentInParent<UIScrollView>()) view->ResetPosition();
+    ResetScrollOf(ModeItemParent);
     Click();
 }
 
@@ -332,6 +348,23 @@ void Pad_CopyMapNew::SetCardData() {
         if (i < tmp.size()) cardList[i]->SetBaseValue(tmp[i].second, int(i));
     }
     if (copymap_parent) copymap_parent->Reposition();
+    ResetScrollOf(copymap_parent);
+    SetDoubleData();
+}
+
+void Pad_CopyMapNew::SetDoubleData() {
+    // The double-reward marks of the cards come from the scripts.
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyMapNew__SetDoubleData_Void__Delegate", this);
+}
+
+void Pad_CopyMapNew::SetModelDouble(int m) {
+    // The double-reward mark of a mode comes from the scripts.
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyMapNew__SetModelDouble_Int32_Void__Delegate", this, m);
+}
+
+void Pad_CopyMapNew::UpdatePetQueue() {
+    // The panel's help-pet queue view comes from the scripts.
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyMapNew__UpdatePetQueue_Void__Delegate", this);
 }
 
 void Pad_CopyMapNew::SetCurCardData(int index) {
@@ -409,6 +442,7 @@ void Pad_CopyMapNew::ModeCreate(int n) {
         go->SetActive(int(i) < n);
     }
     if (ModeItemParent) ModeItemParent->Reposition();
+    ResetScrollOf(ModeItemParent);
 }
 
 void Pad_CopyMapNew::OnClickMode(engine::Ref<engine::GameObject> go) {
@@ -445,8 +479,10 @@ void Pad_CopyMapNew::SetMode(int m) {
     row = Row();
     _curnInstanceId = row->INSTANCE_ID;
     _curnMapId = row->MAP_ID;
-    if (RewdItems) UtilityTools::AddRewardToGrid(row->DROP_INFO, RewdItems, true, true, "", false);
+    if (RewdItems) UtilityTools::AddRewardToGrid(BagItem, row->DROP_INFO, RewdItems, true, true, "", false);
+    ResetScrollOf(RewdItems);
     SetCurrnCopyMap();
+    SetModelDouble(m);
 }
 
 int32_t Pad_CopyMapNew::GetCount() const {
@@ -454,6 +490,21 @@ int32_t Pad_CopyMapNew::GetCount() const {
     if (!row) return 0;
     const Com::Message::PlayerInsTimesMsg* r = CopyMapData::Instance().CopyTimes.Find(row->TYPE);
     return r ? row->TIMES + r->extratimes() + r->buytimes() - r->times() : row->TIMES;
+}
+
+int32_t Pad_CopyMapNew::GetTotalCombpt() {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_CopyMapNew__GetTotalCombpt_Int32__Delegate", this);
+    return PlayerManager::characterInfo ? PlayerManager::characterInfo->combpt : 0;
+}
+
+bool Pad_CopyMapNew::CheckHaveEmptyPosition() {
+    CORV_HOTFIX_HOOK(bool, "__Pad_CopyMapNew__CheckHaveEmptyPosition_Boolean__Delegate", this);
+    return CopyMapData::Instance().GetShowPet(kSingleHelpQueue).empty();
+}
+
+bool Pad_CopyMapNew::CheckHaveEmptyPositionInMuility() {
+    CORV_HOTFIX_HOOK(bool, "__Pad_CopyMapNew__CheckHaveEmptyPositionInMuility_Boolean__Delegate", this);
+    return CopyMapData::Instance().GetShowPet(kMultiHelpQueue).empty();
 }
 
 int32_t Pad_CopyMapNew::TicketNeed() const {
@@ -512,17 +563,30 @@ void Pad_CopyMapNew::SetCurrnCopyMap() {
             Text(SweepNeedItemCount, common::StringFormat::Format("{0}x{1}[-]", c, need));
         }
         const bool team = CopyMapData::IsTeamType(row->TYPE);
-        // The mode column slides out for the team instances, which have no modes to pick.
-        if (ModeTweenPos) ModeTweenPos->Play(!team);
-        Show(StratObj, !team);
-        Show(SaoDangBtn, !team);
-        Show(EnterMapBtn, !team);
-        Show(TeamEnterBtn, team);
-        if (ViaTexture) ViaTexture->gameObject()->SetActive(!team);
+        const bool noMode = !team && std::find(std::begin(kNoModeType), std::end(kNoModeType), row->TYPE) != std::end(kNoModeType);
+        // The mode column slides out for the instances without modes to pick.
+        if (ModeTweenPos) ModeTweenPos->Play(!team && !noMode);
+        if (ViaTexture) ViaTexture->gameObject()->SetActive(!team && !noMode);
         if (team) {
+            Show(StratObj, false);
+            Show(SaoDangBtn, false);
+            Show(EnterMapBtn, false);
+            Show(TeamEnterBtn, true);
             Text(EnterMsg, Copymap("entermsgteam"));
             Text(NeedPlayerNum, "2-5");
+        } else if (noMode) {
+            Show(StratObj, false);
+            Show(SaoDangBtn, false);
+            Show(TeamEnterBtn, false);
+            Show(EnterMapBtn, true);
+            if (EnterMapBtn) EnterMapBtn->transform()->SetLocalPosition({174, -230, 0});
+            Text(EnterMsg, Copymap("entermsg"));
+            Text(NeedPlayerNum, "");
         } else {
+            Show(TeamEnterBtn, false);
+            Show(EnterMapBtn, true);
+            if (EnterMapBtn) EnterMapBtn->transform()->SetLocalPosition({269, -230, 0});
+            Show(SaoDangBtn, true);
             Text(NeedPlayerNum, "");
             const bool expGold = row->TYPE == CopyMapData::EXP_INSTANCE_TYPE || row->TYPE == CopyMapData::GOLD_INSTANCE_TYPE;
             Show(StratObj, !expGold);
@@ -648,6 +712,13 @@ void Pad_CopyMapNew::OnClickOpenTeam() {
     };
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
         tips->ShowDialogTip(common::GameTexts::Language("teaminfo", "teamtips2"), changeyes, nullptr);
+}
+
+void Pad_CopyMapNew::_outyes() {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyMapNew___outyes_Void__Delegate", this);
+    CServicesTeam::SendLeaveTeam(0);
+    if (PadHost::Linkfun) PadHost::Linkfun("openui_padteam_" + std::to_string(_srcid), PadConst::OpenUiType::OPENTYPE_DEFAULT);
+    PostUi<bool>(kSetHeadMenu, false);
 }
 
 void Pad_CopyMapNew::OnClickPlus() {

@@ -34,6 +34,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> TogRedObj;
     engine::Ref<engine::GameObject> copymapcard_tile, modeItemObj, RightCopyDataObj, StratObj, SaoDangBtn,
         EnterMapBtn, TeamEnterBtn, ShaoDangObj, SaodangGo, SaoDangDesObj, NeedItemSprIconObj;
+    // The reward cell cloned into RewdItems.
+    engine::Ref<engine::GameObject> BagItem;
     engine::Ref<UIGrid> copymap_parent, ModeItemParent, RewdItems;
     engine::Ref<UILabel> MapDes, EnterMsg, EnterMsgNum, NeedPlayerNum, NeedLevel, NeedItemLab, NeedItemCount,
         XiaoHaoLab, SweepNeedItemCount, SweepNeedLevel, NeedYbLab, SaoDangTogLab, ViaDes;
@@ -86,10 +88,20 @@ public:
     void SetCurCardData(int index);
     void CardToggleChange(engine::Ref<copymap_card> card);
     void SetModeOpenState();
+    // Without a behaviour of their own: the scripts give the cards, a mode and the help-pet queue
+    // their extras through these calls.
+    void SetDoubleData();
+    void SetModelDouble(int m);
+    void UpdatePetQueue();
     void ModeCreate(int n);
     void SetMode(int m);
     void OnClickMode(engine::Ref<engine::GameObject> go);
     int32_t GetCount() const;
+    // Queries the scripts call: the role's combat power, and whether the single-player (200) or
+    // the multi-player (991) help-pet queue is empty.
+    int32_t GetTotalCombpt();
+    bool CheckHaveEmptyPosition();
+    bool CheckHaveEmptyPositionInMuility();
     void SetCurrnCopyMap();
     void CheckThisRedPoint();
 
@@ -98,6 +110,9 @@ public:
     void OnClickMap();
     bool CheckItemNum() const;
     void OnClickOpenTeam();
+    // Leaves the team and opens the team panel at this instance's target; no dialog of this
+    // panel offers it, the scripts do.
+    void _outyes();
     // The quick-buy panel of the ticket when the shopping mall sells it.
     void _openShop();
     void OnClickAddTicket() { _openShop(); }

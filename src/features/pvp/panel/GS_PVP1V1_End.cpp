@@ -64,6 +64,7 @@ void GS_PVP1V1_End::Show(const Com::Message::BattleResultMsg& result, Ref<PadBas
     _copyEndPanle = obj;
     _result = result;
     remainTime = kStayTime;
+    _left = false;
     SetWinLoss();
     SetReward();
 }
@@ -137,12 +138,13 @@ void GS_PVP1V1_End::Update() {
         SetLabel(FunBtnLab, Text("common", "confirm") + "(" + std::to_string(int(remainTime + 1)) + ")");
         return;
     }
-    ExitMap();
+    if (!_left) ExitMap();
 }
 
 void GS_PVP1V1_End::ExitMap() {
     CORV_HOTFIX_HOOK(void, "__GS_PVP1V1_End__ExitMap_Void__Delegate", this);
     remainTime = 0;
+    _left = true;
     LeavePvpBattle();
     // The panel is kept as a plain panel: closing it closes this page.
     if (Ref<PadBase> panel = _copyEndPanle) panel->ShowPad(false);

@@ -32,6 +32,9 @@ public:
     // The end panel that shows the page (closed on leaving).
     engine::Ref<PadBase> _copyEndPanle;
     float remainTime = 0;
+    // Set by ExitMap until the next Show: the leave request goes out once, not every frame the
+    // page stays up (a page without a panel, or one still loading).
+    bool _left = false;
     Com::Message::BattleResultMsg _result;
     std::vector<BagItemPtr> _itemData;
     int64_t Merit = 0, Exp = 0;

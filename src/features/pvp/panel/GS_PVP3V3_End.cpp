@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
+#include "features/pvp/panel/GS_PVP3V3.h"
 #include "features/pvp/panel/PvpPanelTools.h"
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
@@ -13,7 +14,9 @@
 #include "ui/PadBase.h"
 #include "uikit/UILabel.h"
 #include "uikit/UITexture.h"
+#include "world/combat/CServicesBattle.h"
 #include "world/entity/controller/BaseController.h"
+#include "world/player/PlayController.h"
 #include "world/scene/CServicesMap.h"
 
 using engine::Field;
@@ -85,6 +88,7 @@ void GS_PVP3V3_End::Show(const Com::Message::BattleResultMsg& result, int type, 
     _copyEndPanle = obj;
     _result = result;
     remainTime = kStayTime;
+    _left = false;
     SetWinLoss();
     SetResult();
 }
@@ -126,17 +130,25 @@ void GS_PVP3V3_End::Update() {
         SetLabel(FunBtnLab, Text("common", "leave") + "(" + std::to_string(int(remainTime + 1)) + ")");
         return;
     }
-    ExitMap();
+    if (!_left) ExitMap();
 }
 
 void GS_PVP3V3_End::ExitMap() {
     CORV_HOTFIX_HOOK(void, "__GS_PVP3V3_End__ExitMap_Void__Delegate", this);
     remainTime = 0;
-    if (!BaseController::MainCharacter) {
+    _left = true;
+    BaseController* bc = BaseController::MainCharacter;
+    if (!bc) {
         CServicesMap::SendQuitMap();
     } else {
-        // The transformation buffs come off with the 3v3 battle page; here the leave alone.
-        LeavePvpBattle();
+        if (auto* player = dynamic_cast<PlayController*>(bc)) player->SetAutoGameOnDead(false);
+        if (bc->IsValid()) {
+            // The usual way out of the battle: the worn transformation's buff and its icon go here.
+            GS_PVP3V3::RemoveTransformBuff();
+            CServicesMap::SendQuitMap();
+        } else {
+            CServicesBattle::SendPlayerRevival(2, 1);
+        }
     }
     if (Ref<PadBase> panel = _copyEndPanle) panel->ShowPad(false);
 }

@@ -39,6 +39,9 @@ public:
     engine::Ref<UILabel> FunBtnLab, SelfTitle1, SelfTitle2, EnemyTitle1, EnemyTitle2;
     engine::Ref<PadBase> _copyEndPanle;
     float remainTime = 0;
+    // Set by ExitMap until the next Show: the leave request goes out once, not every frame the
+    // page stays up (a page without a panel, or one still loading).
+    bool _left = false;
     Com::Message::BattleResultMsg _result;
     ::PvpPadBase::PvpType _type = ::PvpPadBase::PvpType::PVP_3V3;
     int32_t _opt = 0;

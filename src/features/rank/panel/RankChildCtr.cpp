@@ -4,9 +4,12 @@
 
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
+#include "common/ItemServices.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_general.h"
 #include "config/tables/T_base_jct.h"
+#include "config/tables/T_base_marry_up.h"
+#include "config/tables/T_base_realm.h"
 #include "config/tables/T_base_title.h"
 #include "config/tables/T_base_title_requirement.h"
 #include "engine/Log.h"
@@ -57,6 +60,21 @@ int32_t VipLevel(const Com::Message::BaseRankMsg& data) {
     for (const auto& e : data.extraldatamap())
         if (e.key() == 1) vip = e.value();
     return vip;
+}
+
+// The head of a record that carries no shared head of its own: its player, the career given, sex,
+// level and head show.
+template <class Msg>
+Com::Message::BaseRankMsg HeadOf(const Msg& msg, int32_t career) {
+    Com::Message::BaseRankMsg head;
+    head.set_playerid(msg.playerid());
+    head.set_career(career);
+    head.set_gender(msg.sex());
+    head.set_level(msg.level());
+    head.set_playercustomheadshow(msg.playercustomheadshow());
+    head.set_wearheadshowframid(msg.wearheadshowframid());
+    head.set_wearheadshowid(msg.wearheadshowid());
+    return head;
 }
 
 }  // namespace
@@ -295,14 +313,7 @@ void RankChildCtr::InitChildMessage(const Com::Message::playerAttrMsg& msg, int 
     const int32_t value = type == 1 ? msg.attack() : type == 2 ? msg.def() : msg.hp();
     InitChildMessage(msg.playerid(), msg.rank(), msg.playername(), 0, msg.career(), std::to_string(value),
                      msg.guildname(), msg.logo());
-    Com::Message::BaseRankMsg head;
-    head.set_playerid(msg.playerid());
-    head.set_career(msg.career());
-    head.set_gender(msg.sex());
-    head.set_level(msg.level());
-    head.set_playercustomheadshow(msg.playercustomheadshow());
-    head.set_wearheadshowframid(msg.wearheadshowframid());
-    head.set_wearheadshowid(msg.wearheadshowid());
+    const Com::Message::BaseRankMsg head = HeadOf(msg, msg.career());
     InitHeadIconMessage(true, &head, false);
 }
 
@@ -322,14 +333,72 @@ void RankChildCtr::InitChildMessage(const Com::Message::GuildLevelRankMsg& msg) 
     InitHeadIconMessage(false, nullptr, false);
 }
 
+void RankChildCtr::InitChildMessage(const Com::Message::RealmRankMsg& msg) {
+    CORV_HOTFIX_HOOK(void, "__RankChildCtr__InitChildMessage_RealmRankMsg_Void__Delegate", this, msg);
+    const auto* table = LoadConfigManager::RealmContainer;
+    const T_base_realm* row = table ? table->dict.Get(msg.realmid()) : nullptr;
+    if (!row) engine::LogWarningF("rank: no realm row {}, its value is left empty", msg.realmid());
+    FillBase(msg, msg.basemsg().rank(), row ? row->NAME : std::string(), false);
+}
+
+void RankChildCtr::InitChildMessageByMarry(const Com::Message::MarryRankMsg& msg) {
+    CORV_HOTFIX_HOOK(void, "__RankChildCtr__InitChildMessageByMarry_MarryRankMsg_Void__Delegate", this, msg);
+    const auto* table = LoadConfigManager::MarryUpContainer;
+    const T_base_marry_up* row = table ? table->dict.Get(std::to_string(msg.upid())) : nullptr;
+    if (!row) engine::LogWarningF("rank: no marriage stage row {}, its value is left empty", msg.upid());
+    FillBase(msg, msg.basemsg().rank(), row ? fmt::format("{}阶{}级", row->STAGE, row->LEVEL) : std::string(), false);
+}
+
+void RankChildCtr::InitChildMessage(const Com::Message::FishingRankMsg& msg) {
+    CORV_HOTFIX_HOOK(void, "__RankChildCtr__InitChildMessage_FishingRankMsg_Void__Delegate", this, msg);
+    isHuoBan = false;
+    InitChildMessage(msg.playerid(), msg.rank(), msg.playername(), msg.camp(), msg.carrer(),
+                     std::to_string(msg.fishingnum()), msg.guildname(), msg.logo());
+    const Com::Message::BaseRankMsg head = HeadOf(msg, msg.carrer());
+    InitHeadIconMessage(true, &head, false);
+}
+
+void RankChildCtr::InitChildMessage(const Com::Message::GuildVitalityRankMsg& msg) {
+    CORV_HOTFIX_HOOK(void, "__RankChildCtr__InitChildMessage_GuildVitalityRankMsg_Void__Delegate", this, msg);
+    isHuoBan = false;
+    InitChildMessage(-1, msg.rank(), msg.guildname(), msg.population(), 0, std::to_string(msg.guildlevel()),
+                     std::to_string(msg.vitality()), std::string());
+    InitHeadIconMessage(false, nullptr, false);
+}
+
+void RankChildCtr::InitHuoBanChildMessage(const Com::Message::PartnerRankMsg& msg) {
+    CORV_HOTFIX_HOOK(void, "__RankChildCtr__InitHuoBanChildMessage_PartnerRankMsg_Void__Delegate", this, msg);
+    isHuoBan = true;
+    const auto& b = msg.basemsg();
+    InitHuoBanChildMessage(b.playerid(), b.rank(), b.playername(), msg.level(), msg.partnerid(), msg.battlevalue(),
+                           msg.partnerbackpackid());
+    InitHeadIconMessage(true, &b, false);
+}
+
+void RankChildCtr::InitHuoBanChildMessage(int playerID, int rankIndex, const std::string& name_, int petLevel, int petid,
+                                          int petRank, int _playerbagpackId) {
+    CORV_HOTFIX_HOOK(void,
+                     "__RankChildCtr__InitHuoBanChildMessage_Int32_Int32_String_Int32_Int32_Int32_Int32_Void__Delegate",
+                     this, playerID, rankIndex, name_, petLevel, petid, petRank, _playerbagpackId);
+    (void)petid;  // the partner is asked for by its pack id
+    gameObject()->SetActive(true);
+    InitRankIndex(rankIndex);
+    thisCid = playerID;
+    SetText(nameLab, name_);
+    SetText(job, std::to_string(petLevel));
+    fightvalue = petRank;
+    playerbagpackId = _playerbagpackId;
+    SetText(other, std::to_string(petRank));
+}
+
 void RankChildCtr::OperateFunction() {
     CORV_HOTFIX_HOOK(void, "__RankChildCtr__OperateFunction_Void__Delegate", this);
-    // A row without a player (a guild-level row, or none filled yet) asks for nobody.
-    if (thisCid <= 0) {
-        engine::LogWarningF("rank: row {} has no player, press ignored", gameObject()->name());
-    } else if (thisCid != OwnId()) {
-        if (isHuoBan) engine::LogWarning("rank: partner rows are shown by the scripts; nothing is asked");
-        else CServicesPlayer::SendSelectBasePlayer(thisCid, 102);
+    // A guild-level row carries -1 and asks for it: the server answers that there is nobody.
+    if (thisCid != OwnId()) {
+        if (isHuoBan)
+            common::ItemServices::SendGetPartnerInfo(thisCid, playerbagpackId, fightvalue);
+        else
+            CServicesPlayer::SendSelectBasePlayer(thisCid, 102);
         if (SelectObj) {
             SelectObj->SetParent(transform(), false);
             SelectObj->SetLocalPosition({0.0f, 0.0f, 0.0f});

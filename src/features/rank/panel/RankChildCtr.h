@@ -49,6 +49,16 @@ public:
     void InitChildMessage(const Com::Message::playerAttrMsg& msg, int type);
     void InitChildMessage(const Com::Message::GuildCombatRankMsg& msg);
     void InitChildMessage(const Com::Message::GuildLevelRankMsg& msg);
+    // The fills of the lists no ranking reply brings (the scripts fill them).
+    void InitChildMessage(const Com::Message::RealmRankMsg& msg);
+    void InitChildMessageByMarry(const Com::Message::MarryRankMsg& msg);
+    void InitChildMessage(const Com::Message::FishingRankMsg& msg);
+    void InitChildMessage(const Com::Message::GuildVitalityRankMsg& msg);
+    void InitHuoBanChildMessage(const Com::Message::PartnerRankMsg& msg);
+    // A partner's row: the owner's id, the partner's level, power and pack id; layouts, name,
+    // border and camp stay as the row's previous fill left them.
+    void InitHuoBanChildMessage(int playerID, int rankIndex, const std::string& name_, int petLevel, int petid,
+                                int petRank, int _playerbagpackId);
 
     void OperateFunction();
     void Hide();

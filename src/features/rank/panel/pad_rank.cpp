@@ -22,6 +22,7 @@
 #include "features/rank/panel/RankWidgets.h"
 #include "hotfix/Hook.h"
 #include "net/CServicesPlayer.h"
+#include "platform/PlatformSdkManager.h"
 #include "ui/PadDataManager.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
@@ -129,6 +130,7 @@ void pad_rank::OnEnable() {
     CORV_HOTFIX_HOOK(void, "__pad_rank__OnEnable_Void__Delegate", this);
     PadBase::OnEnable();
     RegistMsgId<PadRankEvents>();
+    PlatformSdkManager::SDKEventPoint("custom_active", "check_rank", "1");
 }
 
 void pad_rank::OnDisable() {
@@ -233,6 +235,36 @@ void pad_rank::ProcessEvent(CorvEventFrame::MsgBase& msg) {
         }
         default: break;
     }
+}
+
+void pad_rank::RefreshHuoBanRankData(int playerRank, int rankValue,
+                                     const RankData::RankMap<Com::Message::PartnerRankMsg>& rankData) {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__RefreshHuoBanRankData_Int32_Int32_Dictionary_Void__Delegate", this, playerRank,
+                     rankValue, &rankData);
+    if (const auto* rows = Under(rankData, 0))
+        FillRows(*rows, playerRank, rankValue, [](RankChildCtr& row, const auto& rec) { row.InitHuoBanChildMessage(rec); });
+}
+
+void pad_rank::RefreshGuidActivityRankData(int playerRank, int rankValue,
+                                           const RankData::RankMap<Com::Message::GuildVitalityRankMsg>& rankData) {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__RefreshGuidActivityRankData_Int32_Int32_Dictionary_Void__Delegate", this,
+                     playerRank, rankValue, &rankData);
+    if (const auto* rows = Under(rankData, 0))
+        FillRows(*rows, playerRank, rankValue, [](RankChildCtr& row, const auto& rec) { row.InitChildMessage(rec); });
+}
+
+void pad_rank::RefreshWuXunRankData(int playerRank, int rankValue,
+                                    const RankData::RankList<Com::Message::RealmRankMsg>& rankData) {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__RefreshWuXunRankData_Int32_Int32_List_Void__Delegate", this, playerRank,
+                     rankValue, &rankData);
+    FillRows(rankData, playerRank, rankValue, [](RankChildCtr& row, const auto& rec) { row.InitChildMessage(rec); });
+}
+
+void pad_rank::RefreshMarryRankData(int playerRank, int rankValue,
+                                    const RankData::RankList<Com::Message::MarryRankMsg>& rankData) {
+    CORV_HOTFIX_HOOK(void, "__pad_rank__RefreshMarryRankData_Int32_Int32_List_Void__Delegate", this, playerRank,
+                     rankValue, &rankData);
+    FillRows(rankData, playerRank, rankValue, [](RankChildCtr& row, const auto& rec) { row.InitChildMessageByMarry(rec); });
 }
 
 void pad_rank::InitALLLeftToggle(Ref<engine::GameObject> tempToggle, const std::vector<RankTypeInfo>& typeInfos,
@@ -580,11 +612,7 @@ void pad_rank::OnClickRank() {
     const int index = name == "btn_first" ? 0 : name == "btn_second" ? 1 : name == "btn_third" ? 2 : -1;
     if (index < 0 || index >= int(rankcards.size()) || !rankcards[size_t(index)]) return;
     const rank_card& card = *rankcards[size_t(index)];
-    // An empty card stands for nobody: nothing is asked.
-    if (card.playerid == 0) {
-        engine::LogWarning("pad_rank: empty podium card pressed, nothing asked");
-        return;
-    }
+    // An empty card asks for player 0: the server's answer says there is nobody.
     if (card.PartnerID < 1) CServicesPlayer::SendSelectBasePlayer(card.playerid, 102);
     else common::ItemServices::SendGetPartnerInfo(card.playerid, card.bagpackid, card.fightvalue);
 }

@@ -10,6 +10,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/object/Ref.h"
+#include "features/rank/RankData.h"
 #include "features/rank/RankType.h"
 #include "ui/PadBase.h"
 
@@ -47,6 +48,13 @@ public:
     int GetSelectRankIndex(RankType type) const;
     void _queryRankInfo();
     void RefreshSelfRank(int count, int playerRank, int rankValue);
+    // The lists no ranking reply brings; the scripts fill the panel with them.
+    void RefreshHuoBanRankData(int playerRank, int rankValue,
+                               const RankData::RankMap<Com::Message::PartnerRankMsg>& rankData);
+    void RefreshGuidActivityRankData(int playerRank, int rankValue,
+                                     const RankData::RankMap<Com::Message::GuildVitalityRankMsg>& rankData);
+    void RefreshWuXunRankData(int playerRank, int rankValue, const RankData::RankList<Com::Message::RealmRankMsg>& rankData);
+    void RefreshMarryRankData(int playerRank, int rankValue, const RankData::RankList<Com::Message::MarryRankMsg>& rankData);
     static std::string GetLineName(int playerRank, int rankValue);
     void HidePageLabel();
     void RefreshMail();
