@@ -28,6 +28,7 @@
 #include "config/tables/T_base_yuanzheng.h"
 #include "features/instance/Pad_CopyBattleData.h"
 #include "features/instance/guide/CopyEndPanel.h"
+#include "features/trial/views/GS_BaBie.h"
 #include "features/trial/views/GS_CorpsBattle.h"
 #include "features/trial/views/GS_CrossBossEnd.h"
 #include "features/trial/views/GS_GuildBoss1.h"
@@ -256,6 +257,27 @@ TEST_F(GuildEventPages, YuanGuRewardsFightFirstAndTheStartCountdownEndsInAutoPla
     page->QuitMap();
     EXPECT_TRUE(sent.empty()) << "the dialog asks first";
     LoginSession::instance = savedSession;
+}
+
+// The BBT floor's start countdown runs on the long-lived system behaviour: the page gone inactive
+// within its five seconds, the box still goes and auto-play still starts.
+TEST_F(GuildEventPages, TheBbtStartCountdownEndsInAutoPlayWhenThePageGoesMeanwhile) {
+    Instance("0,0,300");
+    auto runnerGo = engine::GameObject::Create("SystemRoot");
+    LoginSession* savedSession = LoginSession::instance;
+    LoginSession::instance = runnerGo->AddComponent<RunnerSession>().get();
+    auto* page = Slot<GS_BaBie>(&Pad_CopyGuide::GS_BaBieTa);
+    ASSERT_NE(page, nullptr);
+    page->Show(int32_t(kEventNowS), *Row());
+    EXPECT_TRUE(page->Box->activeSelf());
+    page->gameObject()->SetActive(false);
+    Second(3);
+    EXPECT_TRUE(pagePosts.ids.empty()) << "five one-second pictures first";
+    Second(3);
+    EXPECT_FALSE(page->Box->activeSelf());
+    EXPECT_EQ(pagePosts.ids, (std::vector<uint16_t>{39145})) << "auto-play after the countdown";
+    LoginSession::instance = savedSession;
+    engine::DestroyImmediate(Ref<engine::Object>(runnerGo));
 }
 
 TEST_F(GuildEventPages, CorpsRankingRowsAreReusedAndTheTimeRunsOutIntoLeaving) {

@@ -35,7 +35,13 @@
 #include "features/trial/views/TargetAchivement.h"
 #include "features/trial/views/TrialLinks.h"
 #include "protocol/proto/hero_trial.pb.h"
+#include <google/protobuf/message.h>
+
+#include "net/ClientHandler.h"
+#include "net/NetworkManager.h"
 #include "ui/GuiModelBag.h"
+#include "uikit/TweenAlpha.h"
+#include "uikit/UIToggle.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIToolTipManager.h"
 #include "uikit/UILabel.h"
@@ -152,6 +158,28 @@ TEST_F(TrialPanelsTest, TheNineFloorViewCountsSweepsFromTheLevelData) {
         EXPECT_EQ(nine->RestBuyCnt->text(), c.vip) << c.bought;
     }
     GameDataManager::levelData = saved;
+}
+
+// The challenge view's toggle fades the book in as the panel opens on it, and a challenge with no
+// floor shown asks for nothing.
+TEST_F(TrialPanelsTest, TheChallengeViewFadesTheBookInAndNoFloorShownChallengesNothing) {
+    Ref<Pad_Challenge> challenge = Make<Pad_Challenge>("Pad_Challenge");
+    ASSERT_TRUE(challenge && challenge->TweenBookAlpha && challenge->TiaoZhanBtn);
+    EXPECT_FALSE(challenge->TweenBookAlpha->enabled());
+    challenge->gameObject()->SetActive(true);
+    rt.Frames(1);
+    EXPECT_TRUE(challenge->TweenBookAlpha->enabled()) << "the starting toggle plays the book's fade";
+
+    NetSocket::ClientHandler::InitMsgIdMaps();
+    std::vector<std::string> sent;
+    auto& h = NetSocket::NetworkManager::ClientHandle();
+    const auto savedSend = h.OnClientSendRpcData;
+    h.OnClientSendRpcData = [&sent](const google::protobuf::Message& m) { sent.push_back(m.GetDescriptor()->name()); };
+    ASSERT_EQ(challenge->_currnConf, nullptr) << "no tower record: no floor shown";
+    challenge->OnClickTiaoZhan();
+    h.OnClientSendRpcData = savedSend;
+    EXPECT_TRUE(sent.empty());
+    EXPECT_FALSE(challenge->enterWait.Waiting());
 }
 
 TEST_F(TrialPanelsTest, TowerItemsShowTheirFloorsByTheClearedFloor) {

@@ -123,6 +123,9 @@ TEST_F(TrialRoad, ChallengeToggleShowsTheNineFloorView) {
     ASSERT_FALSE(tile.empty()) << nine;
     EXPECT_NE(Node(tile, "Lab").find("\"第2层\""), std::string::npos) << tile;
     EXPECT_NE(Node(Node(tile, "ModelTrans"), "role_1_0(Clone)"), "") << tile;
+    // Only the chapter's floors show: no tile stands there unnamed and without its label.
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(Node(Node(nine, "FatherPos"), "Tile" + std::to_string(i)), "") << i << "\n" << nine;
     EXPECT_NE(Node(nine, "CarAnnMax").find("\"2/2层\""), std::string::npos) << nine;
     EXPECT_NE(Node(nine, "IndexLevel").find("sprite \"2\""), std::string::npos) << nine;
     EXPECT_NE(Node(nine, "FirstPassName").find("\"先锋\""), std::string::npos) << nine;
@@ -135,6 +138,32 @@ TEST_F(TrialRoad, ChallengeToggleShowsTheNineFloorView) {
     EXPECT_EQ(Node(cloaked, "ModelTrans"), "") << cloaked;
     EXPECT_EQ(Node(Node(screens[2], "Pad_Challenge"), "NineContent"), "") << screens[2];
     EXPECT_NE(Node(Node(screens[2], "Pad_Challenge"), "ChallengePanle"), "") << screens[2];
+}
+
+// The tower's and the hero trial's entries that the server never answers: each button waits for
+// the answer, so the taps during the wait send nothing more, and the wait ends after ten seconds
+// with the time-out tip. The hero trial opens with its arrow on the next floor.
+TEST_F(TrialRoad, UnansweredTowerAndHeroEntriesSendOnceAndEndWithTheTimeOutTip) {
+    std::string fault;
+    ASSERT_TRUE(game.faults().AddFail(std::to_string(TrialSession::kEnterJct) + "=hang", fault)) << fault;
+    ASSERT_TRUE(game.faults().AddFail(std::to_string(TrialSession::kEnterHero) + "=hang", fault)) << fault;
+    std::string out, err;
+    ASSERT_EQ(RunClient("trial_enter_wait.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 5u) << err << "\n" << out;
+    const std::string kTimeout = "进入超时，请稍后再试";
+    EXPECT_EQ(Node(screens[0], "ToolPopTip").find(kTimeout), std::string::npos) << screens[0];
+    EXPECT_NE(Node(screens[1], "ToolPopTip").find(kTimeout), std::string::npos) << screens[1];
+    EXPECT_EQ(e2e::WireFrames(game.RawReceived(), TrialSession::kEnterJct).size(), 1u) << "three taps, one entry";
+
+    // The hero trial's next floor (3) carries the arrow.
+    const std::string floor3 = Node(Node(Node(screens[2], "Pad_HeroTest"), "Wrap"), "3");
+    ASSERT_FALSE(floor3.empty()) << screens[2];
+    EXPECT_FALSE(Node(Node(floor3, "floor"), "Arrow").empty()) << floor3;
+    EXPECT_EQ(Node(screens[3], "ToolPopTip").find(kTimeout), std::string::npos) << screens[3];
+    EXPECT_NE(Node(screens[4], "ToolPopTip").find(kTimeout), std::string::npos) << screens[4];
+    EXPECT_EQ(e2e::WireFrames(game.RawReceived(), TrialSession::kEnterHero).size(), 1u)
+        << "two taps on the door, one entry";
 }
 
 }  // namespace

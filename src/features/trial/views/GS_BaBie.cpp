@@ -19,6 +19,7 @@
 #include "features/trial/Pad_BaBieTaData.h"
 #include "features/trial/views/TrialViewKit.h"
 #include "hotfix/Hook.h"
+#include "session/LoginSession.h"
 #include "ui/MainGuiEvents.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
@@ -88,7 +89,9 @@ void GS_BaBie::Show(int32_t startTime, const T_base_instance& cof) {
     if (BagItem) UtilityTools::AddRewardToGrid(BagItem, cof.ITEM_REWARD_INFO, RewardGrid, true, false, "", false);
     UpdateData(0, 0);
     CServicesMap::SendChangePkMode(0);
-    StartCoroutine(StarTimeTip(Ref<GS_BaBie>(this)));
+    // On the system behaviour, so the count runs out even when the page goes inactive meanwhile.
+    if (LoginSession* runner = LoginSession::instance) runner->StartCoroutine(StarTimeTip(Ref<GS_BaBie>(this)));
+    else engine::LogWarning("BBT page: no system behaviour to run the start countdown on");
 }
 
 void GS_BaBie::UpdateData(int32_t save, int32_t outNum) {
@@ -119,21 +122,21 @@ void GS_BaBie::SetTexture(const std::string& txtName) {
 }
 
 engine::Routine GS_BaBie::StarTimeTip(Ref<GS_BaBie> self) {
-    if (!self) co_return;
-    if (self->Box) self->Box->SetActive(true);
-    if (self->TipTexture) self->TipTexture->gameObject()->SetActive(true);
+    if (self && self->Box) self->Box->SetActive(true);
+    if (self && self->TipTexture) self->TipTexture->gameObject()->SetActive(true);
     for (const char* image : {"ready_for_fight", "pvp_num3", "pvp_num2", "pvp_num1", "pvp_star"}) {
-        if (!self) co_return;
-        self->SetTexture(image);
+        if (self) self->SetTexture(image);
         co_await engine::WaitForSeconds{1.0f};
     }
-    if (!self) co_return;
-    if (self->Box) self->Box->SetActive(false);
-    WorldManager::ShowJoyStick(true);
-    if (self->TipTexture) {
-        self->TipTexture->SetMainTexture(nullptr);
-        self->TipTexture->gameObject()->SetActive(false);
+    if (self) {
+        if (self->Box) self->Box->SetActive(false);
+        if (self->TipTexture) {
+            self->TipTexture->SetMainTexture(nullptr);
+            self->TipTexture->gameObject()->SetActive(false);
+        }
     }
+    // The joystick and auto-play come back whatever became of the page.
+    WorldManager::ShowJoyStick(true);
     PostUi(kBbtAutoGame);
 }
 

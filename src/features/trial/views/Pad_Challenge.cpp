@@ -59,6 +59,7 @@ CORV_TYPE(Pad_Challenge, PadBase, Field("Red", &Pad_Challenge::Red), Field("Text
           Field("SaoDangLab", &Pad_Challenge::SaoDangLab), Field("RankTitle1", &Pad_Challenge::RankTitle1),
           Field("RankTitle2", &Pad_Challenge::RankTitle2), Field("RankQuickLab", &Pad_Challenge::RankQuickLab),
           Field("RankSlowLab", &Pad_Challenge::RankSlowLab), Field("NinePos", &Pad_Challenge::NinePos),
+          Field("TiaoZhanBtn", &Pad_Challenge::TiaoZhanBtn),
           Method("LeftOptionValueChanged", &Pad_Challenge::LeftOptionValueChanged),
           Method("_loadAllTexture", &Pad_Challenge::_loadAllTexture), Method("OnClose", &Pad_Challenge::OnClose),
           Method("OnClickTiaoZhan", &Pad_Challenge::OnClickTiaoZhan),
@@ -315,14 +316,32 @@ void Pad_Challenge::OnClose() { ShowPad(false); }
 
 void Pad_Challenge::OnClickTiaoZhan() {
     CORV_HOTFIX_HOOK(void, "__Pad_Challenge__OnClickTiaoZhan_Void__Delegate", this);
+    if (enterWait.Waiting()) return;
+    // With no floor shown there is nothing to challenge: the mark would read 0 and the request
+    // would go out for a floor the player never saw.
+    if (!_currnConf) {
+        engine::LogWarning("Pad_Challenge: challenge pressed with no floor shown; nothing sent");
+        return;
+    }
     const RoleInfo* role = Role();
-    const int32_t mark = _currnConf ? _currnConf->MARK : 0;
+    const int32_t mark = _currnConf->MARK;
     if (role && role->combpt >= mark) {
-        CServicesJct::SendEnterJct();
+        EnterJct();
         return;
     }
     // The language text is filled, never used as a format of its own.
-    Confirm(DebugTrace::Printf(TextMsg("text46"), std::to_string(mark)), [] { CServicesJct::SendEnterJct(); });
+    Ref<Pad_Challenge> self(this);
+    Confirm(DebugTrace::Printf(TextMsg("text46"), std::to_string(mark)), [self] {
+        if (self) self->EnterJct();
+    });
+}
+
+void Pad_Challenge::EnterJct() {
+    // The game sends on every tap; waiting for the answer is this client's own guard, as on the
+    // instance panel: one entry at a time, the button back after the time-out with its tip.
+    if (enterWait.Waiting()) return;
+    CServicesJct::SendEnterJct();
+    enterWait.Start(TiaoZhanBtn);
 }
 
 void Pad_Challenge::OnClickSaoDang() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/object/Ref.h"
+#include "features/boss/views/EnterInstanceWait.h"
 #include "ui/PadBase.h"
 
 class GuiBagItem;
@@ -50,6 +51,8 @@ public:
 
     // ---- set by the template ----
     engine::Ref<engine::GameObject> Red, ChallengePanle, RightObj, RankTimeObj, BuyNumBtn, NinePos;
+    // The challenge button, greyed while its entry waits for the server.
+    engine::Ref<engine::GameObject> TiaoZhanBtn;
     engine::Ref<UITexture> TextureBook;
     engine::Ref<TweenAlpha> TweenBookAlpha;
     engine::Ref<UILabel> LeftTitleLab, FirstKillLab, RightDes, RightZhanLi, RightLv, RightSdCount, QuickName, SlowName;
@@ -64,7 +67,10 @@ public:
     const T_base_jct* _currnConf = nullptr;
     int32_t _sdNum = 0, _sdVipBuyNum = 0, _sdBuyNeedYb = 0;
     int32_t oldJctid = 0;
+    EnterInstanceWait enterWait;
 
 private:
     int32_t Left() const;
+    // Sends the floor's entry unless one already waits.
+    void EnterJct();
 };

@@ -364,7 +364,7 @@ void Pad_HeroTest::SelectTower(Ref<engine::GameObject> go) {
 void Pad_HeroTest::OnClickEnterTower(int floor) {
     CORV_HOTFIX_HOOK(void, "__Pad_HeroTest__OnClickEnterTower_Int32_Void__Delegate", this, floor);
     const Pad_HeroTestData* hero = Hero();
-    if (!hero) return;
+    if (!hero || enterWait.Waiting()) return;
     if (!SectionUpdateManager::isContainsMapRes(kHeroMap)) return;
     if (floor > hero->GetLastTower(_curType) + 1) {
         MidTip(HeroText("cantenter"));
@@ -375,16 +375,21 @@ void Pad_HeroTest::OnClickEnterTower(int floor) {
     const std::string title = common::StringFormat::Format(
         HeroText("confirmenter"), HeroText("NpcName" + std::to_string(_curType - 1)), floor);
     const int type = _curType;
+    Ref<Pad_HeroTest> self(this);
+    const auto enter = [self, floor](int32_t id) {
+        if (self) self->EnterHero(id, floor);
+        else CServicesJct::SendEnterHero(id);
+    };
     tips->ShowDialogTip(
         title,
-        [type, floor] {
+        [type, floor, enter] {
             const Pad_HeroTestData* h = Pad_HeroTestData::Get();
             const T_base_hero* row = h ? h->GetTowerData(type, floor) : nullptr;
             if (!row) return;
             const int32_t id = row->HERO_ID;
             CopyMapData* copies = CopyMapData::Get();
             if (!copies || !copies->CheckHaveEmptyPosition(kHeroPetHelpType)) {
-                CServicesJct::SendEnterHero(id);
+                enter(id);
                 return;
             }
             if (UIToolTipManager* t = UIToolTipManager::Instance())
@@ -395,9 +400,22 @@ void Pad_HeroTest::OnClickEnterTower(int floor) {
                         if (role && role->PetUseId > 0 && PadHost::Linkfun)
                             PadHost::Linkfun("openui_pet", PadConst::OpenUiType::OPENTYPE_DEFAULT);
                     },
-                    [id] { CServicesJct::SendEnterHero(id); }, 0, 0, false);
+                    [enter, id] { enter(id); }, 0, 0, false);
         },
         [] {}, false, false);
+}
+
+void Pad_HeroTest::EnterHero(int32_t heroId, int floor) {
+    // The game sends on every confirm; waiting for the answer is this client's own guard, as on
+    // the instance panel: one entry at a time, the door back after the time-out with its tip.
+    if (enterWait.Waiting()) return;
+    CServicesJct::SendEnterHero(heroId);
+    Ref<engine::GameObject> door;
+    if (TowerData* d = Data(_curType))
+        for (const Ref<engine::GameObject>& item : d->Towers)
+            if (NameNumber(item) == floor)
+                if (Ref<Tower> tower = item->GetComponent<Tower>(); tower && tower->Door) door = tower->Door->gameObject();
+    enterWait.Start(door);
 }
 
 void Pad_HeroTest::OnClickAddBtn() {

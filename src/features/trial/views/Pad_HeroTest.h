@@ -9,6 +9,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "features/boss/views/EnterInstanceWait.h"
 #include "ui/PadBase.h"
 
 class TargetAchivement;
@@ -127,7 +128,11 @@ public:
     int _curSaoDangType = 1;
     std::vector<engine::Ref<UIToggle>> SDFloorList;
     std::vector<int32_t> _saoDangCache;
+    // The floor doors wait for the server's answer to an entry: one at a time, and a wait that ends.
+    EnterInstanceWait enterWait;
 
 private:
     TowerData* Data(int type);
+    // Sends a floor's entry unless one already waits; the tapped door greys meanwhile.
+    void EnterHero(int32_t heroId, int floor);
 };
