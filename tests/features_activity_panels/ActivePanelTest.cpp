@@ -24,6 +24,10 @@
 #include "config/tables/T_base_activity_exp_reward.h"
 #include "config/tables/T_base_activity_target.h"
 #include "config/tables/T_base_daily_activity.h"
+#include "config/tables/T_base_link.h"
+#include "config/tables/T_base_npc.h"
+#include "hotfix/ILHFieldDelegateName.h"
+#include "hotfix/Slot.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "features/activity/Pad_ActiveData.h"
@@ -66,7 +70,7 @@ constexpr int64_t kNoonMs = 1767268800000LL;
 
 const char* kActivities =
     "ACTIVITY_ID,TYPE,PAGE,SHOW,LEVEL,LEVEL_MAX,START_HOUR,START_MIN,END_HOUR,END_MIN,DATE,OPEN_DAY,TIMES,SORT,"
-    "REQUIREMENT,ACTIVITY_VALUE,TEAM,DESC,LINK,CHALANDER_SHOW\n"
+    "REQUIREMENT,ACTIVITY_VALUE,TEAM,DESC,LINK,CHALANDER_SHOW,NPC_ID\n"
     // 11 ended an hour ago; 12 and 13 run (SORT 5 and 2); 14 starts at 13:00; 15 runs but is done.
     "11,1,1,1,1,80,10,0,11,0,\"1,2,3,4,5,6,7\",0,3,1,3,30,0,d11,,1\n"
     "12,1,1,1,1,80,11,30,13,0,\"1,2,3,4,5,6,7\",0,3,5,3,30,0,d12,,0\n"
@@ -76,7 +80,9 @@ const char* kActivities =
     // 21 on Monday, Wednesday, Friday; 22 unlimited, all day, no REQUIREMENT; 23 10 points for 4.
     "21,1,2,1,1,80,10,0,11,0,\"2,4,6\",0,3,1,3,30,0,d21,\n"
     "22,1,2,1,1,80,0,0,23,59,\"1,2,3,4,5,6,7\",0,999,2,0,10,0,d22,\n"
-    "23,1,2,1,1,80,11,0,14,0,\"1,2,3,4,5,6,7\",0,9,3,4,10,1,d23,\n";
+    "23,1,2,1,1,80,11,0,14,0,\"1,2,3,4,5,6,7\",0,9,3,4,10,1,d23,\n"
+    // 31 on a page of its own, all day, linked through NPC 200101.
+    "31,1,9,1,1,80,0,0,23,59,\"1,2,3,4,5,6,7\",0,3,1,3,30,0,d31,12,0,200101\n";
 
 class ActivePanel : public uitest::UiFixture {
 protected:
@@ -272,6 +278,35 @@ TEST_F(ActivePanel, RowsTellTheirWeekdaysAnUnlimitedCountAndTheEarnedPoints) {
     activeItem* row = Row(22);
     row->SetInfo(LoadConfigManager::DailyActivityContainer->dict.Get(21));
     EXPECT_EQ(row->ActiveOpenTime->text(), "Pvp.PvpMultipItemOpenTime " + days);
+}
+
+// A running activity with an NPC walks to the NPC through the move-to-NPC link, which offers the
+// quick transfer on the way, not through the plain link.
+TEST_F(ActivePanel, AnActivityWithAnNpcWalksThroughTheMoveToNpcLink) {
+    struct Spy final : hotfix::TypedReplacement<void, std::string, int, std::function<void()>> {
+        std::vector<std::string>* out = nullptr;
+        void Invoke(void*, const std::string& url, const int& npc, const std::function<void()>& act) const override {
+            out->push_back(url + " " + std::to_string(npc) + (act ? " with transfer" : ""));
+        }
+    };
+    hotfix::Slot* slot = hotfix::ILHFieldDelegateName::Find(
+        "__UrlTrigger__StartMoveToNpcLinkfun_String_Int32_Action_Void__Delegate");
+    ASSERT_NE(slot, nullptr);
+    std::vector<std::string> walks;
+    auto* spy = new Spy;
+    spy->out = &walks;
+    ASSERT_TRUE(slot->Publish(spy));
+    struct Unpublish {
+        hotfix::Slot* slot;
+        ~Unpublish() { slot->Clear(); }
+    } unpublish{slot};
+    Store<T_base_link>("LinkContainer", "LINL_ID,NAME,LINK\n12,go,openui_x\n");
+    Store<T_base_npc>("NpcContainer", "NPC_ID,TYPE,NAME,STYLE,MAP_ID\n200101,1,npc,1,2\n");
+    activeItem* row = Row(22);
+    ASSERT_NE(row, nullptr);
+    row->SetInfo(LoadConfigManager::DailyActivityContainer->dict.Get(31));
+    row->OnClickLink();
+    EXPECT_EQ(walks, (std::vector<std::string>{"MoveToNpc_200101_2 200101 with transfer"}));
 }
 
 TEST_F(ActivePanel, AClaimableBoxIsClaimedByATapAndOthersShowTheirTip) {

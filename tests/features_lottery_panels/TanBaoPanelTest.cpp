@@ -29,6 +29,7 @@
 #include "protocol/proto/shop.pb.h"
 #include "protocol/proto/treasure_hunt.pb.h"
 #include "ui/GuiModelBag.h"
+#include "uikit/UILabel.h"
 #include "uikit/UIProgressBar.h"
 
 namespace {
@@ -153,6 +154,15 @@ TEST_F(TanBaoPanel, TemplatesBindEveryPathTheirClassesRead) {
     ASSERT_TRUE(pad->tempCollectItem->GetComponent<GuiBagItem>());
     EXPECT_TRUE(pad->tempCollectItem->GetComponent<GuiBagItem>()->MaskSprite);
     EXPECT_EQ(pad->TogLab[2]->text(), "tanbao.TogLab2");
+    // The confirm box's four captions are the panel's own fixed texts.
+    const std::pair<Ref<UILabel>, const char*> confirm[] = {{pad->ConfirmTitle, "tanbao.ConfirmTitle"},
+                                                           {pad->ConfirmContent, "tanbao.ConfirmContent"},
+                                                           {pad->ConfirmCancel, "tanbao.ConfirmCancel"},
+                                                           {pad->ConfirmConfirm, "tanbao.ConfirmConfirm"}};
+    for (const auto& [label, text] : confirm) {
+        ASSERT_TRUE(label) << text;
+        EXPECT_EQ(label->text(), text);
+    }
 
     Pad_TanBaoShop* shop = OpenPanel<Pad_TanBaoShop>("Pad_TanBaoShop", "ShowPad_TanBaoShop");
     ASSERT_NE(shop, nullptr);

@@ -50,6 +50,9 @@ TEST_F(MarryDataTest, MarriedDaysCountWholeDaysFromTheMarriage) {
     EXPECT_EQ(marry->GetMarryDay(), 0);
     marry->MyMarryInfo->set_marrytime(Now() - 86400);
     EXPECT_EQ(marry->GetMarryDay(), 1);
+    marry->MyMarryInfo->set_marrytime(0);
+    EXPECT_EQ(marry->GetMarryDay(), 0) << "no moment of marriage counts no days, not those since 1970";
+    marry->MyMarryInfo->set_marrytime(Now() - 86400);
     marry->MyMarryInfo->set_step(1);
     EXPECT_EQ(marry->GetMarryDay(), 0) << "not married";
 }

@@ -52,6 +52,7 @@ TEST_F(MarryReplies, TheMatesInvitationAsksAndTheConfirmSitsDown) {
     ToolMarryTip& t = Dialog();
     ASSERT_TRUE(t.gameObject()->activeSelf());
     EXPECT_EQ(Text(t.ContentLab), "[CC6686]Marry.AskSweet");
+    EXPECT_EQ(t.ContentLab->alignment(), UILabel::Alignment::Center) << "the marriage data's dialogs are centred";
     Tap(t.SureBtn);
     Deliver<H::SMarrySweetHandler>(sweet);
     Tap(t.CancelBtn);

@@ -64,6 +64,12 @@ TEST_F(MallRoad, ABoundDiamondRowBoughtTwiceReachesTheBagAndTheLimit) {
     EXPECT_NE(first.find("小还丹"), std::string::npos) << first;
     EXPECT_NE(first.find("今日限购5次"), std::string::npos) << first;
     EXPECT_NE(Node(mall, "SingleCost").find("\"20\""), std::string::npos) << mall;
+    // A bound-diamond row: the bound-diamond icon by the unit price and by the total, no other.
+    const std::string icons = Node(mall, "CostType");
+    EXPECT_FALSE(Node(icons, "Bind").empty()) << icons;
+    EXPECT_FALSE(Node(icons, "TotalBind").empty()) << icons;
+    for (const char* other : {"Red", "Diamond", "Money", "TotalRed", "TotalDiamond", "TotalMoney"})
+        EXPECT_TRUE(Node(icons, other).empty()) << other << "\n" << icons;
 
     const std::string dialog = Node(screens[1], "ToolDialogTip");
     EXPECT_NE(dialog.find("40"), std::string::npos) << dialog;
@@ -139,10 +145,18 @@ TEST_F(MallRoad, TheVipPushOnTheMallsLogRequestShowsTheNewLevelOnTheVipView) {
     std::string out, err;
     ASSERT_EQ(RunClient("mall_vip.txt", &out, &err), 0) << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_GE(screens.size(), 1u) << err << "\n" << out;
-    const std::string vip = Node(Node(screens[0], "Pad_ShoppingMall"), "VipInfo");
-    ASSERT_FALSE(vip.empty()) << screens[0];
+    ASSERT_GE(screens.size(), 2u) << err << "\n" << out;
+    // Opened, the mall stands on its first shop tab with that tab's cards.
+    const std::string opened = Node(screens[0], "Pad_ShoppingMall");
+    EXPECT_NE(Node(Node(opened, "Tabs"), "hopemall").find("toggle on"), std::string::npos) << opened;
+    EXPECT_FALSE(Node(Node(opened, "CenterGrid"), "0").empty()) << opened;
+    const std::string vip = Node(Node(screens[1], "Pad_ShoppingMall"), "VipInfo");
+    ASSERT_FALSE(vip.empty()) << screens[1];
     EXPECT_NE(Node(vip, "playerVipNum1").find("V_2"), std::string::npos) << vip;
+    // The view's button carries its caption.
+    EXPECT_NE(Node(Node(screens[1], "Pad_ShoppingMall"), "FunBtnLab").find("\""), std::string::npos);
+    EXPECT_EQ(Node(Node(screens[1], "Pad_ShoppingMall"), "FunBtnLab").find("\"\""), std::string::npos)
+        << Node(screens[1], "Pad_ShoppingMall");
 }
 
 }  // namespace

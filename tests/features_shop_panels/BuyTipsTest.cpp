@@ -253,4 +253,38 @@ TEST_F(BuyTips, BuyGoldWithNoPurchaseLeftSaysSoAndSendsNothing) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"pop buygold.notimes"}));
 }
 
+// The attribute tip's purchase callbacks follow a purchase request only: a cancelled tip and one
+// refused at the day's limit close and drop them unrun, so the next purchase runs its own alone.
+// A shop row with no price column buys nothing.
+TEST_F(BuyTips, PurchaseCallbacksGoWithTheirTipAndAnUnpricedRowBuysNothing) {
+    std::vector<std::string> ran;
+    const auto call = [&ran](std::string name) { return [&ran, name] { ran.push_back(name); }; };
+    Bought(1001, 2);
+    tips->ShowBuyAttrTipPad(true, 1001, true, call("cancelled"));
+    attr->OnClickCancel();
+    EXPECT_FALSE(attr->gameObject()->activeSelf());
+    Bought(1001, 16);
+    tips->ShowBuyAttrTipPad(true, 1001, true, call("refused"));
+    Take();
+    attr->OnClickBuy();
+    EXPECT_EQ(Take().front(), "pop shop.tip_3");
+    EXPECT_FALSE(attr->gameObject()->activeSelf()) << "the refused purchase closes the tip";
+    EXPECT_TRUE(ran.empty()) << "nothing was sent, so nothing runs";
+    Bought(1001, 2);
+    tips->ShowBuyAttrTipPad(true, 1001, true, call("bought"));
+    attr->OnClickBuy();
+    EXPECT_EQ(Sends(), (std::vector<std::string>{"send C_SHOP_BUY 08 65 10 01 18 0E"}));
+    EXPECT_EQ(ran, (std::vector<std::string>{"bought"})) << "only the purchase's own callback";
+
+    Store<T_base_item>("ItemContainer", "ITEM_ID,NAME,TYPE,MAX_NUM\n1003,c,1,99\n");
+    Store<T_base_shop>("ShopContainer",
+                       "SHOP_ID,PAGE,PAGING,TAG,MONEY,BIND_DIAMOND,DIAMOND,LIMIT_NUM,ITEM_ID,SAVE_TYPE,IS_DOUBLE\n"
+                       "103,1,0,1,0,0,0,0,1003,0,0\n");
+    Pad_ShoppingMallData::Instance()->InitData();
+    tips->ShowBuyAttrTipPad(true, 1003, true, nullptr);
+    ASSERT_TRUE(attr->shopInfo);
+    attr->OnClickBuy();
+    EXPECT_TRUE(Sends().empty()) << "no price, no purchase";
+}
+
 }  // namespace

@@ -43,6 +43,7 @@
 #include "uikit/UIInput.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
+#include "uikit/UIScrollView.h"
 #include "uikit/UISprite.h"
 
 namespace {
@@ -520,6 +521,14 @@ TEST_F(MarketPanel, TheRequestPageMakesTwentyCandidatesAPageAndScalesTheTotalByT
     page.NumInput->SetText("3");
     page.OnChangeNum(60);
     EXPECT_EQ(page.TotalInput->text(), "180");
+    // A count on a large total stays within the request's price field, unwrapped and unclamped
+    // to the keypad's 9999.
+    page.NumInput->SetText("10");
+    page.OnChangeNum(300000000);
+    EXPECT_EQ(page.TotalInput->text(), "2147483647");
+    page.NumInput->SetText("7");
+    page.OnChangeNum(1000);
+    EXPECT_EQ(page.TotalInput->text(), "7000") << "no upper bound of 9999";
     page.TotalInput->SetText("12000");
     page.OnChangeTotal();
     EXPECT_EQ(page.TotalInput->text(), "9999");
@@ -541,6 +550,21 @@ TEST_F(MarketPanel, TheRequestPageMakesTwentyCandidatesAPageAndScalesTheTotalByT
     ASSERT_EQ(page.TitleLab.size(), 2u);
     for (size_t i = 0; i < page.TitleLab.size(); ++i)
         EXPECT_EQ(page.TitleLab[i]->text(), "askbuy.TitleLab" + std::to_string(i) + ":{0}");
+
+    // The candidate list and the sub-titles start at the top again three frames after a refill.
+    ASSERT_TRUE(page.SmallGroupScrollView);
+    Ref<UIScrollView> small = page.MarketTitleSmallGrid->gameObject()->GetComponentInParent<UIScrollView>();
+    ASSERT_TRUE(small);
+    for (const Ref<UIScrollView>& view : {page.SmallGroupScrollView, small}) view->ResetPosition();
+    const engine::Vector3 listTop = page.SmallGroupScrollView->transform()->localPosition();
+    const engine::Vector3 titleTop = small->transform()->localPosition();
+    for (const Ref<UIScrollView>& view : {page.SmallGroupScrollView, small}) view->MoveRelative({0, 200, 0});
+    page.CurPage = 2;
+    page.UpdateAskBuySellItem(page.GetItemPageData());
+    page.UpdateSmallTitle(page.CurSelectMarketTitle ? page.CurSelectMarketTitle->Config : std::vector<const T_base_trade_market*>{}, false);
+    rt.Frames(4);
+    EXPECT_EQ(page.SmallGroupScrollView->transform()->localPosition().y, listTop.y);
+    EXPECT_EQ(small->transform()->localPosition().y, titleTop.y);
 }
 
 // Base equipment scores by backpack id, in place of the attribute sums.

@@ -60,11 +60,15 @@ void MidTip(std::string_view key) {
         engine::LogWarning("marry: no tip manager for the tip " + std::string(key));
 }
 
+// The toolkit's label alignment Center (Left is 1).
+constexpr int kAlignCenter = 2;
+
 // The marriage dialog, always centred, two buttons, no second line.
 void Dialog(const std::string& desc, const std::string& sure, const std::string& cancel, std::function<void()> onSure,
             std::function<void()> onCancel) {
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
-        tips->ShowMarryDialogTip(desc, std::string(), sure, cancel, std::move(onSure), std::move(onCancel), false, 1);
+        tips->ShowMarryDialogTip(desc, std::string(), sure, cancel, std::move(onSure), std::move(onCancel), false,
+                                 kAlignCenter);
     else
         engine::LogWarning("marry: no tip manager for the dialog " + desc);
 }
@@ -135,6 +139,9 @@ int32_t MarryData::GetLoveValue(int32_t mateid) const {
 int32_t MarryData::GetMarryDay() const {
     CORV_HOTFIX_HOOK(int32_t, "__MarryData__GetMarryDay_Int32__Delegate", this);
     if (!IsMarried()) return 0;
+    // An unset moment of marriage counts no days, as the marriage records have it; the day count
+    // of the data object itself has no such case and would count from 1970.
+    if (MyMarryInfo->marrytime() == 0) return 0;
     const int64_t passed = int64_t(TimerManager::Main().GetServerSeconds()) - int64_t(MyMarryInfo->marrytime());
     return int32_t(passed / kSecondsPerDay);  // truncated toward zero, as the game divides
 }

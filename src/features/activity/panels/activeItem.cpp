@@ -26,10 +26,12 @@
 #include "items/GuiBagItem.h"
 #include "resources/DynamicUIManager.h"
 #include "ui/PadHost.h"
+#include "ui/links/UrlTrigger.h"
 #include "uikit/UIButton.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
 #include "uikit/UITexture.h"
+#include "world/entity/PlayerManager.h"
 
 using engine::Field;
 using engine::Method;
@@ -223,7 +225,10 @@ void activeItem::GoToNpc() {
     const auto* npcs = LoadConfigManager::NpcContainer;
     const T_base_npc* npc = npcs ? npcs->dict.Get(_baa->NPC_ID) : nullptr;
     const std::string url = "MoveToNpc_" + std::to_string(_baa->NPC_ID) + "_" + std::to_string(npc ? npc->MAP_ID : 0);
-    if (PadHost::Linkfun) PadHost::Linkfun(url, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+    // Through the NPC walk, which offers the quick transfer on the way; the action is the transfer's.
+    UrlTrigger::StartMoveToNpcLinkfun(url, _baa->NPC_ID, [url] {
+        UrlTrigger::Linkfun(url, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+    });
 }
 
 void activeItem::OpenMapPanle(engine::Ref<engine::GameObject> go) {

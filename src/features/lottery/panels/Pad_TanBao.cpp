@@ -67,7 +67,9 @@ CORV_TYPE(Pad_TanBao, PadBase, Field("StatePanel", &Pad_TanBao::StatePanel), Fie
           Field("NotCollectLab", &Pad_TanBao::NotCollectLab), Field("NormalBtnLab", &Pad_TanBao::NormalBtnLab),
           Field("ExpensiveBtnLab", &Pad_TanBao::ExpensiveBtnLab), Field("DecorateTitle", &Pad_TanBao::DecorateTitle),
           Field("DecorateContent", &Pad_TanBao::DecorateContent), Field("DecorateCancel", &Pad_TanBao::DecorateCancel),
-          Field("DecorateStars", &Pad_TanBao::DecorateStars));
+          Field("DecorateStars", &Pad_TanBao::DecorateStars), Field("ConfirmTitle", &Pad_TanBao::ConfirmTitle),
+          Field("ConfirmContent", &Pad_TanBao::ConfirmContent), Field("ConfirmCancel", &Pad_TanBao::ConfirmCancel),
+          Field("ConfirmConfirm", &Pad_TanBao::ConfirmConfirm));
 
 namespace tb = tanbaopanel;
 
@@ -87,6 +89,8 @@ void Pad_TanBao::InitLanguage() {
         {&ReadyStart, "Start"},           {&TanbaoGiveUp, "Giveup"},             {&TanbaoSaodang, "TanbaoSaodang"},
         {&TanbaoGoto, "TanbaoGoto"},       {&TanbaoTitle, "TanbaoTitle"},         {&NotCollectLab, "NotCollectLab"},
         {&NormalBtnLab, "NormalBtnLab"},   {&ExpensiveBtnLab, "ExpensiveBtnLab"}, {&BoxTitle, "BoxTitle"},
+        {&ConfirmTitle, "ConfirmTitle"},   {&ConfirmContent, "ConfirmContent"},   {&ConfirmCancel, "ConfirmCancel"},
+        {&ConfirmConfirm, "ConfirmConfirm"},
         {&BoxBtnLab, "BoxBtnLab"},         {&DecorateTitle, "DecorateTitle"},     {&DecorateContent, "DecorateContent"},
         {&DecorateCancel, "ConfirmCancel"}, {&BoxTip, "BoxTip"},                  {&UpTip, "uptip"},
     };

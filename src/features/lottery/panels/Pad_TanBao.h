@@ -113,6 +113,8 @@ public:
             ExpensiveBtn, DecorateCloseBtn;
     engine::Ref<UILabel> CollectItemLab, CollectNeedSearch, CollectDes, DecorateCost, DecoratePro, DecorateBtnLab,
             DecorateLab, NotCollectLab, NormalBtnLab, ExpensiveBtnLab, DecorateTitle, DecorateContent, DecorateCancel;
+    // The captions of the panel's own confirm box (the give-up asks through the tips layer).
+    engine::Ref<UILabel> ConfirmTitle, ConfirmContent, ConfirmCancel, ConfirmConfirm;
     std::vector<engine::Ref<UISprite>> DecorateStars;
 
     // State.

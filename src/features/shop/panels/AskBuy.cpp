@@ -29,6 +29,7 @@
 #include "uikit/UIGrid.h"
 #include "uikit/UIInput.h"
 #include "uikit/UILabel.h"
+#include "uikit/UIScrollView.h"
 #include "uikit/UISprite.h"
 #include "uikit/UIToggle.h"
 
@@ -42,6 +43,7 @@ CORV_TYPE(AskBuy, engine::Behaviour, Field("Parent", &AskBuy::Parent), Field("Ma
           Field("tempMarketTitle", &AskBuy::tempMarketTitle), Field("MarketTitleSmallGrid", &AskBuy::MarketTitleSmallGrid),
           Field("tempSamllTitle", &AskBuy::tempSamllTitle), Field("AskBuySellGrid", &AskBuy::AskBuySellGrid),
           Field("tempAskBuySellItem", &AskBuy::tempAskBuySellItem), Field("PopGrid", &AskBuy::PopGrid),
+          Field("SmallGroupScrollView", &AskBuy::SmallGroupScrollView),
           Field("SelectBg", &AskBuy::SelectBg), Field("ContentScrollTrs", &AskBuy::ContentScrollTrs),
           Field("SearchInput", &AskBuy::SearchInput), Field("Name", &AskBuy::Name), Field("NumInput", &AskBuy::NumInput),
           Field("TotalInput", &AskBuy::TotalInput), Field("PageUpLabel", &AskBuy::PageUpLabel),
@@ -237,7 +239,16 @@ void AskBuy::UpdateSmallTitle(const std::vector<const T_base_trade_market*>& row
             if (first->value()) first->Set(false);
             first->Set(true);
         }
-    if (MarketTitleSmallGrid) MarketTitleSmallGrid->Reposition();
+    if (MarketTitleSmallGrid) {
+        MarketTitleSmallGrid->Reposition();
+        // The sub-titles start at the top again, once the grid has laid them out.
+        Ref<UIGrid> grid = MarketTitleSmallGrid;
+        if (Parent)
+            Parent->DelayAction(3, [grid] {
+                if (grid)
+                    if (Ref<UIScrollView> view = grid->gameObject()->GetComponentInParent<UIScrollView>()) view->ResetPosition();
+            });
+    }
 }
 
 void AskBuy::ChooseSmallTitle(int32_t index) {
@@ -298,6 +309,12 @@ void AskBuy::UpdateAskBuySellItem(const std::vector<const T_base_item*>& items) 
     }
     if (!items.empty() && !AskBuySellList.empty()) OnClickAskBuySellItem(*AskBuySellList[0]);
     if (AskBuySellGrid) AskBuySellGrid->Reposition();
+    if (Parent) {
+        Ref<UIScrollView> view = SmallGroupScrollView;
+        Parent->DelayAction(3, [view] {
+            if (view) view->ResetPosition();
+        });
+    }
     UpdatePopList();
 }
 
@@ -331,7 +348,10 @@ void AskBuy::OnChangeNum(int32_t total) {
     const int32_t maxNum = CurSelectItem ? CurSelectItem->MAX_NUM : 1;
     const int32_t num = std::min(std::max(AskLabelInt(NumInput), 1), std::max(maxNum, 1));
     SetText(NumInput, std::to_string(num));
-    SetText(TotalInput, std::to_string(total * num));
+    // The product in 64 bits, kept within the request's 32-bit price: a wrapped total would ask
+    // for a price the player never set.
+    const int64_t product = int64_t(total) * int64_t(num);
+    SetText(TotalInput, std::to_string(std::clamp<int64_t>(product, INT32_MIN, INT32_MAX)));
 }
 
 void AskBuy::OnChangeTotal() {

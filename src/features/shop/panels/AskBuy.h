@@ -22,6 +22,7 @@ class UIGrid;
 class UIInput;
 class UILabel;
 class UISprite;
+class UIScrollView;
 namespace engine {
 class GameObject;
 class Transform;
@@ -97,6 +98,8 @@ public:
     engine::Ref<UIGrid> MarketTitleGrid, MarketTitleSmallGrid, AskBuySellGrid, PopGrid;
     engine::Ref<engine::GameObject> tempMarketTitle, tempSamllTitle, tempAskBuySellItem;
     engine::Ref<engine::Transform> SelectBg, ContentScrollTrs;
+    // The scroll view of the candidate list.
+    engine::Ref<UIScrollView> SmallGroupScrollView;
     engine::Ref<UIInput> SearchInput;
     engine::Ref<UILabel> Name, NumInput, TotalInput, PageUpLabel, PageDownLabel;
     std::vector<engine::Ref<NewPopList>> PopList;

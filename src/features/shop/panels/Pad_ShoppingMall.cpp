@@ -438,8 +438,10 @@ void Pad_ShoppingMall::UpdateDetail(ShopItem& card) {
     CORV_HOTFIX_HOOK(void, "__Pad_ShoppingMall__UpdateDetail_ShopItem_Void__Delegate", this, &card);
     if (!card.Config || !card.Item) return;
     if (DetailScrollView) DetailScrollView->ResetPosition();
+    // The template lists the four unit-price icons, then the four total icons, so a money kind's
+    // total icon is four places on (the game's three would show the next kind's unit icon).
     for (size_t i = 0; i < CostType.size(); ++i)
-        SetShown(CostType[i], int(i) == card.MoneyType || int(i) == card.MoneyType + 3);
+        SetShown(CostType[i], int(i) == card.MoneyType || int(i) == card.MoneyType + 4);
     const std::string item = std::to_string(card.Item->ITEM_ID);
     SetText(DetailTitle, Text("ItemName", item));
     SetText(DetailContent, Text("ShopDesc", item));

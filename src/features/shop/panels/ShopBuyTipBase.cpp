@@ -246,7 +246,14 @@ void ShopBuyTipBase::CheckYb(std::function<void()> act) {
 }
 
 void ShopBuyTipBase::OnClickBuy() {
-    if (shopInfo) return CheckYb([this] { ShopBuy(); });
+    if (shopInfo) {
+        // A row with none of the price columns has no kind to pay with: nothing is bought.
+        if (buyType == 0) {
+            engine::LogWarning("buy tip: shop row " + std::to_string(shopInfo->SHOP_ID) + " has no price; nothing sent");
+            return;
+        }
+        return CheckYb([this] { ShopBuy(); });
+    }
     if (marryShopInfo) {
         return CheckYb([this] {
             CServicesMarry::BuyMarryItem(marryShopInfo->SHOP_ID, InputCount());
@@ -264,8 +271,14 @@ void ShopBuyTipBase::ShopBuy() {
         const bool package = item && item->TYPE == kPackageType;
         if ((package && data->HasOwnPackage(itemID)) || data->HasOwn(itemID)) return Pop(Text("shop", "hasOwn"));
     }
-    // Nothing left of the limit: no purchase of nothing.
-    if (InputCount() < 1) return Pop(Text("shop", "tip_3"));
+    // Nothing left of the limit: no purchase of nothing. The tip still closes and its purchase
+    // callbacks are dropped unrun: they belong after a purchase request, and one run here (the
+    // transfer's, say) would wait for the next, unrelated purchase.
+    if (InputCount() < 1) {
+        Pop(Text("shop", "tip_3"));
+        OnClickCancel();
+        return;
+    }
     CServicesShop::SendShopBuy(row.SHOP_ID, InputCount(), buyType, 0, 0);
     AfterShopBuy();
     OnClickCancel();

@@ -66,6 +66,8 @@ void ToolAttriTip::Show(bool isShow, int itemID, bool isShop, std::function<void
     }
     shown = isShow;
     gameObject()->SetActive(isShow);
+    // Hidden without a purchase: the callbacks of the abandoned purchase go with it.
+    if (!isShow) OnClickShopBuy.clear();
     if (isShop && shopBuyCall) OnClickShopBuy.push_back(std::move(shopBuyCall));
     Fill(itemID, isShop);
 }
@@ -116,6 +118,13 @@ void ToolAttriTip::AfterShopBuy() {
     calls.swap(OnClickShopBuy);
     for (auto& call : calls)
         if (call) call();
+}
+
+void ToolAttriTip::AfterCancel() {
+    // Closed without a purchase, the tip drops its purchase callbacks, though the closing of the
+    // shop's buy tips clears only the rows: kept, the next purchase through this tip would run
+    // them (a cancelled transfer stone's VIP transfer after a mount material's purchase).
+    OnClickShopBuy.clear();
 }
 
 void ToolAttriTip::AskBoundShortfall(int64_t bound, int64_t total, std::function<void()> send) {

@@ -30,6 +30,7 @@ protected:
     bool ClosesAfterConstant() const override { return true; }
     bool RearmsWarning() const override { return true; }
     void AfterShopBuy() override;
+    void AfterCancel() override;
     int32_t ConstantType() const override;
     void AskBoundShortfall(int64_t bound, int64_t total, std::function<void()> send) override;
 
