@@ -280,16 +280,16 @@ const CombinedCameraShakeData* DataBase::GetShakeParam(int32_t id) const {
     return it == camShakeDatas.end() ? nullptr : &it->second;
 }
 
-const Rechargeinfo* DataBase::GetRechargeIndex(int32_t id) const {
+const Rechargeinfo* DataBase::GetRechargeIndex(int32_t id, std::string_view sdkType) const {
     for (const auto& r : RechargesAll)
-        if (r.id == id && r.SDKType == SdkType) return &r;
+        if (r.id == id && r.SDKType == sdkType) return &r;
     return nullptr;
 }
 
-const Rechargeinfo* DataBase::GetRechargeByGoogleId(std::string_view id) const {
+const Rechargeinfo* DataBase::GetRechargeByGoogleId(std::string_view id, std::string_view sdkType) const {
     std::string_view want = Trim(id);
     for (const auto& r : RechargesAll)
-        if (Trim(r.gid) == want && r.SDKType == SdkType) return &r;
+        if (Trim(r.gid) == want && r.SDKType == sdkType) return &r;
     return nullptr;
 }
 

@@ -125,8 +125,6 @@ public:
     config::TextMap<std::string> LanguageDic;
     bool isInitialed = false;
 
-    // The store channel's SDK type, compared with the recharge rows' SDKType.
-    static inline std::string SdkType;
 
     // Fills the text resources from a folder of the package (one file per resource, the names
     // of kAssetFiles); a missing file leaves its resource absent.
@@ -154,8 +152,10 @@ public:
     const CameraCurve* GetCameraCurve(int32_t id) const;
     const TimeScaleCurve* GetTimeScaleCurve(int32_t id) const;
     const CombinedCameraShakeData* GetShakeParam(int32_t id) const;
-    const Rechargeinfo* GetRechargeIndex(int32_t id) const;
-    const Rechargeinfo* GetRechargeByGoogleId(std::string_view id) const;
+    // The recharge product of the running store channel (sdkType, the system manager's scene
+    // setting, compared with the rows' SDKType).
+    const Rechargeinfo* GetRechargeIndex(int32_t id, std::string_view sdkType) const;
+    const Rechargeinfo* GetRechargeByGoogleId(std::string_view id, std::string_view sdkType) const;
     const AtlasCtrlConfig* GetAtlasConfig(std::string_view atlasName) const;
     const GuildData* GetGuildDataByID(int32_t ID, int32_t Index) const;
     // The shared result list, emptied and refilled by each call.

@@ -100,11 +100,11 @@ TEST(DataBase, RechargeGuideAndEffectLookups) {
         {CameraCurve{.Name = "a", .curveID = 2, .totalTm = 1.0f}, CameraCurve{.Name = "b", .curveID = 2, .totalTm = 2.0f}},
         {}};
     db.camShakeData = CameraShakeData{{CombinedCameraShakeData{"s1", 4, {}}, CombinedCameraShakeData{"s2", 4, {}}}};
-    DataBase::SdkType = "store";
     ASSERT_TRUE(db.Initial());
-    ASSERT_NE(db.GetRechargeIndex(1), nullptr);
-    EXPECT_EQ(db.GetRechargeIndex(1)->Price, 6);
-    EXPECT_EQ(db.GetRechargeByGoogleId("  gp.one "), db.GetRechargeIndex(1));
+    ASSERT_NE(db.GetRechargeIndex(1, "store"), nullptr);
+    EXPECT_EQ(db.GetRechargeIndex(1, "store")->Price, 6);
+    EXPECT_EQ(db.GetRechargeIndex(1, "other")->Price, 60) << "the channel's own product";
+    EXPECT_EQ(db.GetRechargeByGoogleId("  gp.one ", "store"), db.GetRechargeIndex(1, "store"));
     EXPECT_EQ(db.GetGuildListByID(3), (std::vector<std::string>{"BagPanel", "BagPanel"}));
     EXPECT_TRUE(db.GetGuildListByID(4).empty());
     EXPECT_EQ(db.GetGuildDataByID(3, 2)->GuildPanel, "BagPanel");
@@ -112,7 +112,6 @@ TEST(DataBase, RechargeGuideAndEffectLookups) {
     EXPECT_EQ(db.GetPlayerSkillEff(0), nullptr);
     EXPECT_EQ(db.GetCameraCurve(2)->Name, "b");
     EXPECT_EQ(db.GetShakeParam(4)->ShakeName, "s1");
-    DataBase::SdkType.clear();
 }
 
 TEST(CameraShake, ShakeNumIsAtLeastOne) {

@@ -30,6 +30,9 @@
 #include "features/haoli/HaoliType.h"
 #include "features/haoli/Pad_HaoliData.h"
 #include "features/role/RoleInfo.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "session/LoginSession.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/rebate_hall.pb.h"
@@ -171,6 +174,11 @@ TEST_F(HaoliData, QueriesWalkTheirStateInInsertionOrder) {
     EXPECT_EQ(Data().GetNextReward(), -1);
     Data().UpdateChargeNumByDay("1,100;2,5;3,300");
     EXPECT_EQ(Data().GetContinueChargeNumByDay(2), 300);  // day 2 charged below the threshold of 10
+    // A piece with a third field keeps its day and number; one with fewer than two is skipped.
+    Data().UpdateChargeNumByDay("1,100,7;2;3,300");
+    EXPECT_EQ(Data().GetChargeNumByDay(1), 100);
+    EXPECT_EQ(Data().GetChargeNumByDay(2), 0);
+    EXPECT_EQ(Data().GetChargeNumByDay(3), 300);
     Data().UpdateReceiveDayReward("");
     EXPECT_EQ(Data()._receiveDayReward, (std::vector<int32_t>{0}));
 }
@@ -270,6 +278,32 @@ TEST_F(HaoliData, FirstVisitFlagsReadWhatFitsAndWriteAllFifteen) {
     EXPECT_EQ(engine::Settings::GetString("f_7__HaoliRed"),
               "qishi,1;hongli,0;touzi,0;chongzhi,0;baoxiang,0;qiri,0;lunpan,0;liulang,0;maxituan,0;"
               "lianxuchongzhi,0;chaozhilibao,0;leichongA,0;leichongB,0;shouchong,0;xiaohao,1;");
+}
+
+// The store channel that picks the recharge products is the system manager's scene setting.
+class ChannelSession : public LoginSession {
+public:
+    engine::Routine _DoLogin() override { co_return; }
+    engine::Routine _SDKDoLogin(std::string) override { co_return; }
+    void SDKDoLogin() override {}
+    void DoJoinGameEx() override {}
+    void DoJoinGame() override {}
+    void SendPlayerInfoPoint(int32_t, uint32_t, int32_t, const std::string&, const std::string&) override {}
+    void RefreshDailyData(const Com::Message::PlayerDailyDataMsg&, bool) override {}
+};
+
+TEST(HaoliStoreChannel, IsTheSystemManagersSceneSetSdkType) {
+    LoginSession* saved = LoginSession::instance;
+    LoginSession::instance = nullptr;
+    EXPECT_EQ(Pad_HaoliData::StoreChannel(), "") << "no system manager yet";
+    engine::testing::RuntimeFixture rt;
+    auto go = engine::GameObject::Create("SystemManager");
+    auto session = go->AddComponent<ChannelSession>();
+    session->SdkType = "store";
+    LoginSession::instance = session.get();
+    EXPECT_EQ(Pad_HaoliData::StoreChannel(), "store");
+    LoginSession::instance = saved;
+    engine::DestroyImmediate(engine::Ref<engine::Object>(go));
 }
 
 }  // namespace

@@ -210,6 +210,13 @@ TEST_F(NewServerPanel, TheTemplateBindsEveryPathAndTheRankingPageShowsItsPlaces)
     EXPECT_EQ(pad->ActivityList[1]->RankSp->spriteName(), "排名底2");
     // Opening asked for the records and the rankings.
     EXPECT_EQ(tables.sent.size(), 2u);
+    // Before a ranking arrives there is no first-placed player: his name and level stay empty,
+    // which the template allows.
+    for (const Ref<UILabel>& first : {pad->FirstName, pad->FirstLvl}) {
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->text(), "") << first->gameObject()->name();
+        EXPECT_EQ(first->mFill, "optional") << first->gameObject()->name();
+    }
 }
 
 TEST_F(NewServerPanel, ThePopularSevenDayRowsSortClaimableFirstAndOnlyTheClaimableOneClaims) {

@@ -108,4 +108,20 @@ TEST_F(NewServerRoad, ThePopularSevenDayTargetIsClaimedFromTheTopRow) {
     EXPECT_NE(Node(pank, "MyRank").find("648"), std::string::npos) << pank;
 }
 
+// The ranking page's count-down counts to the end of the server's day (UTC+8): a device at UTC
+// and one at UTC+8 read the same time left at the same moment.
+TEST_F(NewServerRoad, TheRankingCountDownIsTheSameInEveryZone) {
+    std::vector<std::string> lefts;
+    for (const char* zone : {"+8", "UTC"}) {
+        std::string out, err;
+        ASSERT_EQ(RunClient("newserver.txt", &out, &err, std::string("--time-zone ") + zone), 0) << err << "\n" << out;
+        const std::vector<std::string> screens = e2e::Screens(out);
+        ASSERT_GE(screens.size(), 2u) << zone << "\n" << out;
+        const std::string left = Node(Node(Node(screens[1], "Pad_NewServer"), "RankPage"), "LeftTime");
+        ASSERT_FALSE(left.empty()) << zone << "\n" << screens[1];
+        lefts.push_back(left);
+    }
+    EXPECT_EQ(lefts[1], lefts[0]) << "UTC against UTC+8";
+}
+
 }  // namespace

@@ -134,9 +134,15 @@ const Rechargeinfo* RechargeOf(const char* chargeType) {
     const DataBase* db = LoginSession::database();
     if (!db) return nullptr;
     for (const Rechargeinfo& r : db->RechargesAll)
-        if (r.chargeType == chargeType && r.SDKType == DataBase::SdkType) return &r;
+        if (r.chargeType == chargeType && r.SDKType == Pad_HaoliData::StoreChannel()) return &r;
     return nullptr;
 }
+
+}  // namespace
+
+std::string Pad_HaoliData::StoreChannel() { return LoginSession::instance ? LoginSession::instance->SdkType : std::string(); }
+
+namespace {
 
 // The fifteen first-visit flags and their defaults, in their stored order.
 constexpr std::pair<std::string_view, bool> kFlagDefaults[] = {
@@ -509,7 +515,13 @@ void Pad_HaoliData::UpdateReceiveDayReward(const std::string& value) {
 void Pad_HaoliData::UpdateChargeNumByDay(const std::string& value) {
     CORV_HOTFIX_HOOK(void, "__Pad_HaoliData__UpdateChargeNumByDay_String_Void__Delegate", this, value);
     _chargeNumByDay.Clear();
-    for (const auto& [day, num] : config::ConfigTextForms::ExactPairs(value)) _chargeNumByDay.Set(day, num);
+    // A piece of a day and a number; one of fewer than two parts is skipped, further parts are
+    // ignored.
+    for (const std::string& piece : config::SplitKeep(value, ';')) {
+        const std::vector<std::string> parts = config::SplitKeep(piece, ',');
+        if (parts.size() < 2) continue;
+        _chargeNumByDay.Set(ExtensionMethods::ToInt(parts[0]), ExtensionMethods::ToInt(parts[1]));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -54,6 +54,9 @@ class S_DAY_RECEIVE_COMMON_REWARD;
 
 class Pad_HaoliData : public PadData_base {
 public:
+    // The running store channel: the system manager's scene-set SdkType, which picks the recharge
+    // products of this channel.
+    static std::string StoreChannel();
     using IntIntEntries = google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>;
     // Values of Source in S_DAY_RECEIVE_COMMON_REWARD that concern the hub.
     enum class DayRewardSource : int32_t { HAOLI_TOTALCHARGE = 1, HAOLI_LEICHONGA = 2, HAOLI_LEICHONGB = 3 };

@@ -17,6 +17,7 @@
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
 #include "protocol/proto/rank.pb.h"
+#include "features/haoli/Pad_HaoliData.h"
 #include "session/LoginSession.h"
 #include "ui/MainGuiEvents.h"
 #include "ui/PadDataManager.h"
@@ -134,8 +135,8 @@ int32_t Pad_NewServerData::NewServerActivity::GetSortIndex() const {
 
 Pad_NewServerData::Pad_NewServerData(std::string padName, std::string padMemu)
     : PadData_base(std::move(padName), std::move(padMemu)),
-      dateTime(DateTime::LocalFromUtcMillis(0)),
-      opentime(DateTime::LocalFromUtcMillis(0)) {
+      dateTime(TimerManager::StampToDateTime(0)),
+      opentime(TimerManager::StampToDateTime(0)) {
     _clickType.reserve(100);
     CreateType.reserve(20);
 }
@@ -171,7 +172,11 @@ void Pad_NewServerData::InitData() {
     } else {
         engine::LogWarning("Pad_NewServerData: no opening-activity table loaded");
     }
-    dateTime = DateTime::LocalFromUtcMillis(0);
+    // The activity days are the server's days (UTC+8), whatever the device's zone: the game read
+    // them on the device's wall clock, so the same moment showed a count-down hours apart from one
+    // zone to another. Every day boundary below (the time left, the showing, the end of all)
+    // follows this epoch.
+    dateTime = TimerManager::StampToDateTime(0);
     opentime = dateTime.AddMilliseconds(TimerManager::Main().ServerOpenTime);
     CheckAppShow();
     if (const auto& show = NewServerLinks::links().showNewServerEntry) show(ShowApp == 1);
@@ -434,7 +439,7 @@ Pad_NewServerData::ChargeInfo Pad_NewServerData::GetChargeInfo() const {
     size_t n = 0;
     for (const Rechargeinfo& r : db->RechargesAll) {
         const int32_t kind = ExtensionMethods::ToInt(r.chargeType);
-        if ((kind < 5 || kind > 7) || r.SDKType != DataBase::SdkType) continue;
+        if ((kind < 5 || kind > 7) || r.SDKType != Pad_HaoliData::StoreChannel()) continue;
         if (n == out.size()) {
             // The offers have three places; a further product is a table error.
             engine::LogWarning("Pad_NewServerData: more than three new-server recharge products; product " +

@@ -116,7 +116,7 @@ public:
     const std::array<bool, 6>& GetChargeState() const { return _chargeState; }
     void UpdateChargeState(int32_t flag, bool post);
 
-    // Epoch milliseconds of a local date and time.
+    // Epoch milliseconds of a server-day (UTC+8) date and time.
     int64_t EpochMillis(const common::DateTime& t) const { return t.WallMillis() - dateTime.WallMillis(); }
 
     GroupMap _newServerData;

@@ -42,10 +42,11 @@ M::MonsterMsg Wave(int32_t killed) {
     return m;
 }
 
-// The waves of an instance this session enters: 10101's three, a tower floor's or a daily
-// instance's one.
+// The waves of an instance this session enters: 10101's three, a tower floor's, a daily
+// instance's or the personal boss's one.
 int32_t WavesOf(int32_t instanceId) {
     if (instanceId == InstanceSession::kClearedInstance) return InstanceSession::kWaves;
+    if (instanceId == InstanceSession::kPersonalBossInstance) return 1;
     if (instanceId >= InstanceSession::kFirstTowerFloor && instanceId <= InstanceSession::kLastTowerFloor) return 1;
     for (int32_t daily : InstanceSession::kDailyInstances)
         if (instanceId == daily) return 1;

@@ -27,6 +27,8 @@ struct InstanceSession {
     static constexpr int32_t kFirstTowerFloor = 27001, kLastTowerFloor = 27010;
     // The boss panel's daily instances (experience, gold easy and hard).
     static constexpr int32_t kDailyInstances[] = {20001, 20101, 20102};
+    // The boss panel's personal boss (the tree demon's own instance, one wave).
+    static constexpr int32_t kPersonalBossInstance = 47001;
 
     struct Request {
         int32_t id = 0;

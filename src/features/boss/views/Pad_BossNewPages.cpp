@@ -232,6 +232,8 @@ void Pad_BossNew::UpdatePersonalBoss() {
         const int32_t used = record ? record->times() : 0;
         const std::string times = std::string(used < inst->TIMES ? UIConst::Font_C7 : UIConst::Font_C17) +
                                   std::to_string(used) + "/" + std::to_string(inst->TIMES) + "[-]";
+        // The bag's count of the entry item is what the need is measured against: its pack id
+        // tells where a stack lies, not how many there are.
         const int32_t owned = BagPacks::Instance().GetItemNum(inst->ITEM_ID);
         const std::string item = std::string(owned < inst->ITEM_NUM ? UIConst::Font_C17 : UIConst::Font_C7) +
                                  bossview::Text("ItemName", std::to_string(inst->ITEM_ID)) + "X" + std::to_string(inst->ITEM_NUM) + "[-]";

@@ -90,7 +90,7 @@ void Buy(const Rechargeinfo* product) {
 
 void BuyProduct(std::string_view googleId) {
     const DataBase* db = LoginSession::database();
-    const Rechargeinfo* product = db ? db->GetRechargeByGoogleId(googleId) : nullptr;
+    const Rechargeinfo* product = db ? db->GetRechargeByGoogleId(googleId, Pad_HaoliData::StoreChannel()) : nullptr;
     if (!product) {
         engine::LogWarningF("recharge hub: no product {} for this channel", googleId);
         return;

@@ -55,7 +55,7 @@ std::vector<const Rechargeinfo*> GiftPackProducts() {
     if (!db) return out;
     for (const Rechargeinfo& r : db->RechargesAll) {
         if (out.size() == 3) break;
-        if ((r.chargeType == "5" || r.chargeType == "6" || r.chargeType == "7") && r.SDKType == DataBase::SdkType)
+        if ((r.chargeType == "5" || r.chargeType == "6" || r.chargeType == "7") && r.SDKType == Pad_HaoliData::StoreChannel())
             out.push_back(&r);
     }
     return out;

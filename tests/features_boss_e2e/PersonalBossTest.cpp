@@ -1,0 +1,56 @@
+// The built game_client against the login, world, bag, boss and instance sessions: the boss
+// panel's personal page shows the tree demon, its challenge asks to enter the demon's instance
+// (the bag holds its entry item), and inside the map the auto-play walks to the demon's place
+// (650,600 in server units), not to the map's corner.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/BagSession.h"
+#include "peers/gameserver/BossSession.h"
+#include "peers/gameserver/InstanceSession.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/WorldSession.h"
+
+namespace {
+
+constexpr int64_t kServerMs = 1767225600000LL;
+
+class PersonalBossRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.withServerTime = true;
+        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
+        peers::WorldSession::Install(game);
+        peers::BagSession::Install(game, [] { return kServerMs; });
+        peers::BossSession::Install(game, [] { return kServerMs; });
+        instances = peers::InstanceSession::Install(game, [] { return kServerMs; });
+    }
+    std::shared_ptr<peers::InstanceSession::Record> instances;
+};
+
+TEST_F(PersonalBossRoad, TheChallengeEntersTheBossInstanceAndWalksToTheBoss) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("personal_boss.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> dumps = e2e::Screens(out);
+    ASSERT_GE(dumps.size(), 2u) << out;
+    EXPECT_NE(e2e::Node(dumps[0], "PersonalBossName").find("树妖"), std::string::npos) << dumps[0];
+    // C_ENTER_INSTANCE {InstanceID 47001, NpcID 0} as scrambled on the wire.
+    const auto entries = e2e::WireFrames(game.RawReceived(), peers::InstanceSession::kEnterInstance);
+    ASSERT_EQ(entries.size(), 1u) << e2e::Hex(game.RawReceived());
+    // Inside: the cross-map walk's last leg goes to 650/25, 600/25.
+    EXPECT_NE(dumps[1].find("scene 3d 3"), std::string::npos) << dumps[1];
+    EXPECT_NE(dumps[1].find("crossmap > move 26.00,24.00"), std::string::npos) << dumps[1];
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("no x,y pair") != std::string::npos) ADD_FAILURE() << line;
+}
+
+}  // namespace
