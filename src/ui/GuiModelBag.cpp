@@ -38,7 +38,8 @@ namespace {
 constexpr int kUiLayer = 23;
 
 bool IsFishRod(int style) {
-    return std::find(PadHost::FishRodID.begin(), PadHost::FishRodID.end(), style) != PadHost::FishRodID.end();
+    const std::vector<int> rods = PadHost::FishRodID ? PadHost::FishRodID() : std::vector<int>{};
+    return std::find(rods.begin(), rods.end(), style) != rods.end();
 }
 
 // A rotation of 0 means the model faces the camera.

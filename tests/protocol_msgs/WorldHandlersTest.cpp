@@ -396,19 +396,18 @@ TEST_F(World, SleepMountAndJumpOfOneFighter) {
     sleep.set_bedid(13);
     Apply(3048, sleep);  // about the main player: not taken
 
-    engine::LogCapture log;
+    // Every state is the server's: any state above 0 rides.
     S_MOUNT_OPERATION mount;
     mount.set_fighterid("p1");
-    mount.set_mountstate(1);
-    Apply(4602, mount);
-    mount.set_mountstate(7);
-    Apply(4602, mount);
-    EXPECT_EQ(players.Find("p1")->mountState, 1);
-    EXPECT_TRUE(log.Contains("unknown mount state 7"));
+    for (int32_t state : {1, 7, 0}) {
+        mount.set_mountstate(state);
+        Apply(4602, mount);
+        EXPECT_EQ(players.Find("p1")->mountState, state);
+    }
     mount.set_fighterid("me");
-    mount.set_mountstate(2);
+    mount.set_mountstate(3);
     Apply(4602, mount);
-    EXPECT_EQ(role.mountState, 2);
+    EXPECT_EQ(role.mountState, 3);
 
     S_JUMP_BEGIN begin;
     begin.set_jumpid(3);
@@ -498,15 +497,14 @@ TEST_F(World, RoleGrowthRepliesAndLookups) {
         EXPECT_EQ(Pad_PrestigeData::Instance().PrestigeDailyReceive, taken) << flag;
     }
 
+    // The granted mode is stored as the server sent it, an unknown one too (logged).
     engine::LogCapture log;
     S_CHANGE_PK_MODE pk;
-    pk.set_pkmode(3);
-    Apply(2022, pk);
-    pk.set_pkmode(5);
-    Apply(2022, pk);
-    pk.set_pkmode(-1);
-    Apply(2022, pk);
-    EXPECT_EQ(role.pk_state, 3u);
+    for (int32_t mode : {3, 5, -1}) {
+        pk.set_pkmode(mode);
+        Apply(2022, pk);
+        EXPECT_EQ(role.pk_state, uint32_t(mode)) << mode;
+    }
     EXPECT_TRUE(log.Contains("unknown mode 5"));
 
     S_SELECT_PLAYER_FACADE looks;

@@ -144,7 +144,7 @@ TEST_F(GuiModelBagTest, ModelIsDrawnJustAboveItsPanel) {
 }
 
 TEST_F(GuiModelBagTest, SameBodyKeepsItsModelAndSwapsParts) {
-    PadHost::FishRodID = {77};
+    PadHost::FishRodID = [] { return std::vector<int>{77}; };
     ModelEquipInfo info;
     info.Job = 1;
     info.Sex = 0;

@@ -1,19 +1,43 @@
-// The equipment look: the main player's precedence (fishing rod, type-10 fashion), other
-// players' hidden weapons, clothes and wings, the change primitives; follower records.
+// The equipment look: the main player's precedence (fishing rod, type-10 fashion, its own buffs),
+// other players' hidden weapons, clothes and wings, the change primitives; the baby pet and the
+// star-equipment figure, the role record, the tail and glove kept by later refreshes; follower
+// records.
 #include <gtest/gtest.h>
 
 #include "EntityTestKit.h"
 #include "config/tables/T_base_fashion.h"
 #include "config/tables/T_base_item.h"
+#include "config/tables/T_base_pet_order.h"
 #include "engine/object/GameObject.h"
+#include "features/role/RoleInfo.h"
+#include "world/entity/PlayerManager.h"
 #include "world/entity/controller/AttributeInfo.h"
 #include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/BuffMgr.h"
 #include "world/entity/controller/ElfController.h"
 #include "world/entity/controller/EquipModelMgr.h"
 
 using namespace entity_test;
 
 namespace {
+
+// A pet part that keeps every call: spawned (kind, style) pairs and removals by kind.
+class RecordingPets : public IPetsPart {
+public:
+    using IPetsPart::IPetsPart;
+    bool CanSpanBaoBao() const override { return true; }
+    bool HasInitialisedBaoBao() const override { return false; }
+    void SpawnPet(BaseController*, eElfType type, const ElfInfo& i) override {
+        log.push_back(std::string(type == eElfType::Magic ? "magic+" : "baby+") + std::to_string(i.Style));
+    }
+    void SpawnPvpPet(BaseController*, eElfType, const ElfInfo& i) override { log.push_back("pvp+" + std::to_string(i.Style)); }
+    void ForceRemovePets(bool, bool baby, bool magic) override {
+        if (baby) log.push_back("baby-");
+        if (magic) log.push_back("magic-");
+    }
+    void RemoveNpcFollower(int) override {}
+    std::vector<std::string> log;
+};
 
 class LooksTest : public EntityFixture {
 protected:
@@ -30,6 +54,9 @@ protected:
         CharacterGene::LookValues = nullptr;
         EquipModelMgr::GetMainPlayerLookSources = nullptr;
         EquipModelMgr::GetOtherPlayersDisplay = nullptr;
+        EquipModelMgr::ChangeFollowPet = nullptr;
+        EquipModelMgr::ChangeStarEquip = nullptr;
+        PlayerManager::characterInfo = nullptr;
         EntityFixture::TearDown();
     }
     BaseController* Make(eObjectType type) {
@@ -40,8 +67,15 @@ protected:
         bc->CacheTrans = go->transform();
         bc->InitComponents();
         bc->components->attr->mBaseAttrib = &attr;
+        bc->components->buffmgr = std::make_unique<BuffMgr>(bc);
         bc->IsInitial = true;
         return bc;
+    }
+    RecordingPets& PetsOf(BaseController* bc) {
+        auto p = std::make_unique<RecordingPets>(bc);
+        RecordingPets& ref = *p;
+        bc->components->petMgr = std::move(p);
+        return ref;
     }
     BaseAttrInfo attr;
 };
@@ -51,6 +85,7 @@ TEST_F(LooksTest, MainPlayerLookPrecedence) {
     EquipModelMgr::GetMainPlayerLookSources = [&] { return src; };
     BaseController* me = Make(eObjectType::MajorCharacter);
     EquipModelMgr& look = *me->components->equipModelMgr;
+    BuffMgr& buffs = *me->components->buffmgr;
     const struct {
         std::vector<int> items;
         int fashion1, fashion10, buffWeapon;
@@ -69,7 +104,7 @@ TEST_F(LooksTest, MainPlayerLookPrecedence) {
         src.equippedItemIds = c.items;
         src.equipFashionId[0] = c.fashion1;
         src.equipFashionId[9] = c.fashion10;
-        src.buffRightWeapon = c.buffWeapon;
+        buffs.buffRightWeapon = c.buffWeapon;
         EXPECT_EQ(look.GetRightModelStyle().RightWeaponStyle, c.wantWeapon) << c.fashion1 << "/" << c.fashion10;
     }
     // Wings from the wing data unless a type-4 fashion is worn.
@@ -78,6 +113,21 @@ TEST_F(LooksTest, MainPlayerLookPrecedence) {
     EXPECT_EQ(look.GetRightModelStyle().WingsStyle, 8);
     src.equipFashionId[3] = 504;
     EXPECT_EQ(look.GetRightModelStyle().WingsStyle, 54);
+    // The player's own buffs dress it last: left weapon, hair, cloth, wings and mount.
+    src.equippedItemIds = {3, 4};
+    src.mountModelId = 70;
+    buffs.buffRightWeapon = 0;
+    buffs.buffLeftWeapon = 91;
+    buffs.buffHair = 92;
+    buffs.buffCloth = 93;
+    buffs.buffWing = 94;
+    buffs.buffRide = 95;
+    const ModelEquipInfo dressed = look.GetRightModelStyle();
+    EXPECT_EQ(dressed.LeftWeaponStyle, 91);
+    EXPECT_EQ(dressed.ToufaStyle, 92);
+    EXPECT_EQ(dressed.ClothStyle, 93);
+    EXPECT_EQ(dressed.WingsStyle, 94);
+    EXPECT_EQ(dressed.MountStyle, 95);
 }
 
 TEST_F(LooksTest, OtherPlayersWeaponsClothesAndWingsFollowTheDisplaySettings) {
@@ -135,6 +185,98 @@ TEST_F(LooksTest, ChangePrimitives) {
     look.ChangeWeapon(0, 0);
     EXPECT_TRUE(me->characterGene->partIds().empty());
     EXPECT_FALSE(look.HasWeapon());
+}
+
+// A refresh of the main player writes its role record, takes its baby pet off and puts it on
+// again (a second refresh too); another player's baby pet goes through its manager, and its star
+// equipment's figure comes and goes with the record.
+TEST_F(LooksTest, BabyPetStarFigureAndTheRoleRecord) {
+    Store<T_base_item>("ItemContainer", "ITEM_ID,SUB_TYPE,STYLE\n2,100,21\n3,200,31\n8,1801,601\n9,1801,602\n");
+    Store<T_base_pet_order>("PetOrderContainer", "PET_ID,PET_BASE_ID,EQUAL_ORDER,STYLE\n1,10,3,601\n2,20,2,602\n");
+    MainPlayerLookSources src;
+    EquipModelMgr::GetMainPlayerLookSources = [&] { return src; };
+    RoleInfo role;
+    PlayerManager::characterInfo = &role;
+    BaseController* me = Make(eObjectType::MajorCharacter);
+    RecordingPets& pets = PetsOf(me);
+    EquipModelMgr& look = *me->components->equipModelMgr;
+    src.equippedItemIds = {2, 3, 8};
+    look.RefreshEquips();
+    EXPECT_EQ(role.weapon_right_, 21);
+    EXPECT_EQ(role.clothing, 31);
+    EXPECT_EQ(pets.log, (std::vector<std::string>{"baby-", "baby+601"}));
+    pets.log.clear();
+    look.RefreshEquips();
+    EXPECT_EQ(pets.log, (std::vector<std::string>{"baby-", "baby+601"})) << "each refresh takes the pet off first";
+    pets.log.clear();
+    src.equippedItemIds = {2, 9};  // a pet of the second order: none follows
+    look.RefreshEquips();
+    EXPECT_EQ(pets.log, std::vector<std::string>{"baby-"});
+    EXPECT_EQ(role.clothing, 0);
+
+    BaseController* other = Make(eObjectType::RemoteCharacter);
+    other->FighterID = "p1";
+    RecordingPets& theirs = PetsOf(other);
+    std::vector<std::string> starCalls;
+    EquipModelMgr::ChangeStarEquip = [&](const std::string& id, bool on, int style) {
+        starCalls.push_back(id + (on ? "+" : "-") + std::to_string(style));
+    };
+    EquipModelMgr& hers = *other->components->equipModelMgr;
+    RemoteLookRecord r;
+    r.starEquipStyle = 7;
+    hers.RemoterRefreshEquips(r);
+    EXPECT_EQ(theirs.log, (std::vector<std::string>{"magic+7"}));
+    EXPECT_EQ(starCalls, std::vector<std::string>{"p1+7"});
+    theirs.log.clear();
+    hers.RemoterRefreshEquips(r);
+    EXPECT_TRUE(theirs.log.empty()) << "the same figure stays";
+    r.starEquipStyle = 0;
+    hers.RemoterRefreshEquips(r);
+    EXPECT_EQ(theirs.log, std::vector<std::string>{"magic-"});
+    EXPECT_EQ(starCalls.back(), "p1-0");
+    // Without its model another player is not dressed (its model's arrival dresses it).
+    theirs.log.clear();
+    other->IsInitial = false;
+    r.starEquipStyle = 8;
+    hers.RemoterRefreshEquips(r);
+    EXPECT_TRUE(theirs.log.empty());
+    EXPECT_EQ(hers._lastStarEquipStyle, 0);
+}
+
+// The tail the tail data put on stays through the next refresh; a glove taken off and put on
+// again shows again.
+TEST_F(LooksTest, TailAndGloveStayThroughRefreshes) {
+    Rows("4,body01,,,,0\n21,sword,,addon_righthand,,0\n40,tail,,addon_wing,,0\n50,glove,,addon_righthand,,0\n");
+    EntityAssetLoader::AddTemplate("character", "body01", engine::Template::Parse(kBodyJson, "body01"));
+    for (const char* n : {"sword", "tail", "glove"}) EntityAssetLoader::AddTemplate("character", n, Simple(n));
+    MainPlayerLookSources src;
+    EquipModelMgr::GetMainPlayerLookSources = [&] { return src; };
+    BaseController* me = Make(eObjectType::MajorCharacter);
+    me->characterGene->CreateBaseModel(4, false, me->CacheTrans, {});
+    Frames(4);
+    EquipModelMgr& look = *me->components->equipModelMgr;
+    const auto wears = [&](int id) {
+        const std::vector<int> parts = me->characterGene->partIds();
+        return std::find(parts.begin(), parts.end(), id) != parts.end();
+    };
+    look.UpdateTail(40);
+    Frames(4);
+    ASSERT_TRUE(wears(40));
+    src.tailModelId = 40;  // what the tail data's level gives the look
+    look.RefreshEquips();
+    Frames(4);
+    EXPECT_TRUE(wears(40)) << "a refresh keeps the tail";
+    look.UpdateGlove(50);
+    Frames(4);
+    EXPECT_TRUE(wears(50));
+    look.UpdateGlove(0);
+    EXPECT_FALSE(wears(50));
+    EXPECT_EQ(look._lastGloveStyle, 0);
+    look.UpdateGlove(50);
+    Frames(4);
+    EXPECT_TRUE(wears(50)) << "the same glove put on again shows again";
+    look.UpdateGlove(999);  // no model-show row: nothing changes
+    EXPECT_TRUE(wears(50));
 }
 
 TEST(ElfInfoTest, SetValueSkillsAndName) {

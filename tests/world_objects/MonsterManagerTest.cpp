@@ -13,8 +13,12 @@
 
 #include "world/ai/monster/MonsterAI.h"
 
+#include "common/CorvEventFrame/KrellBase.h"
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
 #include "common/FrameTimerHeap.h"
 #include "common/GameTexts.h"
+#include "config/tables/T_base_common_constant_ext.h"
 #include "config/tables/T_base_general.h"
 #include "config/tables/T_base_monster_skill.h"
 #include "config/tables/T_base_mosterAIAction.h"
@@ -22,10 +26,14 @@
 #include "core/data/GameConst.h"
 #include "core/game/GameManager.h"
 #include "engine/io/Files.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/template/Template.h"
 #include "features/boss/Pad_BossData.h"
 #include "protocol/proto/combat.pb.h"
 #include "world/combat/CombatHandlers.h"
+#include "world/combat/SkillBuffHooks.h"
+#include "world/effects/ShaderEfectManagerN.h"
 #include "world/effects/SlowPlay.h"
 #include "world/entity/EntityAssetLoader.h"
 #include "world/entity/EntityInstancePool.h"
@@ -39,7 +47,9 @@
 #include "protocol/proto/scene_records.pb.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/Health.h"
+#include "world/entity/CharacterGene.h"
 #include "world/objects/MonsterManager.h"
+#include "world/player/Locomotor.h"
 #include "world_entity/EntityTestKit.h"
 
 namespace {
@@ -47,13 +57,17 @@ namespace {
 using Com::Message::MonsterDataMsg;
 using Tavik::Util::FrameTimerHeap;
 
-// Spawn points: 1 an ordinary monster, 2 a buff monster, 3 a called monster, 4 a boss.
+// Spawn points: 1 an ordinary monster, 2 a buff monster, 3 a called monster, 4 a boss; in the
+// open world (scene type 1): 5 and 7 bosses of the two field kinds, 6 an ordinary monster.
 constexpr const char* kSceneMonsters =
-    "SCENE_MONSTER_ID,MONSTER_ID,MONSTER_TYPE,SHOW_EXT,STYLE,SKILL_DATA\n"
-    "1,1,1,12,7,\n"
-    "2,1,14,10,7,\n"
-    "3,1,17,\"5,300,301\",7,\"11,12\"\n"
-    "4,1,8,20,7,\n";
+    "SCENE_MONSTER_ID,MONSTER_ID,MONSTER_TYPE,SHOW_EXT,STYLE,SKILL_DATA,SCENE_TYPE\n"
+    "1,1,1,12,7,,0\n"
+    "2,1,14,10,7,,0\n"
+    "3,1,17,\"5,300,301\",7,\"11,12\",0\n"
+    "4,1,8,20,7,,0\n"
+    "5,1,10,10,7,,1\n"
+    "6,1,1,10,7,,1\n"
+    "7,1,8,10,7,,1\n";
 
 MonsterDataMsg Record(const std::string& id, int32_t spawnPoint, int32_t deadTime = 0) {
     MonsterDataMsg m;
@@ -201,7 +215,12 @@ TEST_F(MonsterManagerTest, TheSpawnPointsDeadMonsterIsReusedUnderTheNewId) {
     manager->AddMonster(Record("boss", 4, 120));
     EXPECT_EQ(manager->GetMonsterBcByFighterID("boss"), nullptr);
 
+    // The old id's head texts go with it.
+    std::vector<std::string> textsDropped;
+    SkillBuffHooks::RemoveHeadTexts = [&](const std::string& id) { textsDropped.push_back(id); };
     manager->AddMonster(Record("new", 1, 99));
+    SkillBuffHooks::RemoveHeadTexts = nullptr;
+    EXPECT_EQ(textsDropped, std::vector<std::string>{"old"});
     EXPECT_EQ(manager->GetMonsterBcByFighterID("new"), dead) << "the dead object, whatever the record's death time";
     EXPECT_EQ(dead->FighterID, "new");
     EXPECT_FALSE(dead->IsDead);
@@ -217,6 +236,7 @@ TEST_F(MonsterManagerTest, TheSpawnPointsDeadMonsterIsReusedUnderTheNewId) {
 }
 
 TEST_F(MonsterManagerTest, KindsAndLooksComeFromTheTables) {
+    ShaderEfectManagerN::Create();
     struct Case {
         int32_t spawnPoint;
         eMonsterType kind;
@@ -235,6 +255,11 @@ TEST_F(MonsterManagerTest, KindsAndLooksComeFromTheTables) {
         manager->AddMonster(Record(id, c.spawnPoint));
         const MonsterInfo* info = manager->Find(id);
         ASSERT_NE(info, nullptr) << c.spawnPoint;
+        // The body's skin, as its model would bring it.
+        MonsterController* loading = manager->GetMonsterBcByFighterID(id);
+        ASSERT_TRUE(loading && loading->characterGene) << c.spawnPoint;
+        loading->characterGene->baseSkinMesh =
+            engine::GameObject::Create("skin", loading->transform())->AddComponent<engine::SkinnedMeshRenderer>();
         EXPECT_EQ(info->MT, c.kind) << c.spawnPoint;
         EXPECT_FLOAT_EQ(info->ShowScale, c.scale) << c.spawnPoint;
         EXPECT_EQ(info->BornEffct, c.born) << c.spawnPoint;
@@ -248,7 +273,57 @@ TEST_F(MonsterManagerTest, KindsAndLooksComeFromTheTables) {
         EXPECT_EQ(mc->CanSelectToAttack(), c.attackable) << c.spawnPoint;
         // Loaded models are scaled within [0.5, 1.5].
         EXPECT_FLOAT_EQ(mc->transform()->localScale().x, std::clamp(c.scale, 0.5f, 1.5f)) << c.spawnPoint;
+        // And their outline keeps its width on the scaled model.
+        engine::MaterialPropertyBlock block;
+        mc->characterGene->baseSkinMesh->GetPropertyBlock(block);
+        EXPECT_FLOAT_EQ(block.GetFloat("_Outline"), mc->characterGene->initOutLineWidth / std::clamp(c.scale, 0.5f, 1.5f))
+            << c.spawnPoint;
     }
+    ShaderEfectManagerN::Destroy();
+}
+
+// A relayed monster walk follows the server's points, as another player's does.
+TEST_F(MonsterManagerTest, ARelayedPathIsWalkedPointByPoint) {
+    WorldObjectHooks::MakeLocomotor = [](BaseController& bc) { return std::make_unique<Locomotor>(&bc); };
+    manager->AddMonster(Record("m1", 1));
+    MonsterController* mc = Loaded("m1");
+    WorldObjectHooks::MakeLocomotor = nullptr;
+    auto* loco = dynamic_cast<Locomotor*>(mc->components->locomotor.get());
+    ASSERT_NE(loco, nullptr);
+    const int32_t path[] = {275, 500, 300, 525};
+    ASSERT_TRUE(manager->SetPath("m1", path, 0));
+    EXPECT_EQ(loco->PathType(), eAutoMovePathType::Path);
+    EXPECT_FLOAT_EQ(loco->ServerMoveEndPos().x, 12.0f);
+    EXPECT_FLOAT_EQ(loco->ServerMoveEndPos().y, 21.0f);
+    const MonsterInfo* info = manager->Find("m1");
+    EXPECT_EQ(info->posX, 300);
+    EXPECT_EQ(info->posY, 525);
+}
+
+// A field boss of the open world dying unfolds the main screen's function buttons; other deaths
+// leave them as they are.
+TEST_F(MonsterManagerTest, AnOpenWorldBossDeathUnfoldsTheMainScreensButtons) {
+    struct Unfolds : CorvEventFrame::KrellBase {
+        void ProcessEvent(CorvEventFrame::MsgBase& m) override {
+            if (auto* v = dynamic_cast<MsgOneParam<bool>*>(&m)) shown.push_back(v->Data());
+        }
+        std::vector<bool> shown;
+    } ui;
+    static constexpr uint16_t kIds[] = {39194};
+    CorvEventFrame::UIBase::RegistSelf(&ui, kIds);
+    struct Case {
+        int32_t spawnPoint;
+        bool unfolds;
+    };
+    for (const Case c : {Case{4, false}, Case{5, true}, Case{6, false}, Case{7, true}}) {
+        ui.shown.clear();
+        const std::string id = "d" + std::to_string(c.spawnPoint);
+        manager->AddMonster(Record(id, c.spawnPoint));
+        Loaded(id);
+        manager->MonsterDie(id, "");
+        EXPECT_EQ(ui.shown, c.unfolds ? std::vector<bool>{true} : std::vector<bool>{}) << c.spawnPoint;
+    }
+    CorvEventFrame::UIBase::UnRegistSelf(&ui, kIds);
 }
 
 TEST_F(MonsterManagerTest, DeathFadesAfterFourSecondsAndACalledMonsterShowsAfter800ms) {
@@ -277,6 +352,27 @@ TEST_F(MonsterManagerTest, DeathFadesAfterFourSecondsAndACalledMonsterShowsAfter
     EXPECT_EQ(MonsterManager::Instance(), nullptr);
     EXPECT_EQ(PlayerManager::Instance()->GetRecipient("c1"), nullptr);
     EXPECT_EQ(FrameTimerHeap::Count(), 0) << "no timer outlives its monster";
+}
+
+// A head-effect buff the server removes leaves the monster's record and its plate is drawn again.
+TEST_F(MonsterManagerTest, ARemovedHeadEffectBuffRedrawsTheMonstersPlate) {
+    entity_test::Store<T_base_common_constant_ext>("CommonConstantExtContainer", "KEY,VALUE,DESC\n97,\"1501\",\n");
+    manager->AddMonster(Record("m1", 1));
+    Loaded("m1");
+    MonsterInfo* info = manager->Find("m1");
+    info->BuffList = {1501, 12};
+    std::vector<std::vector<int32_t>> plates;
+    MonsterController::BuffHeads = [&](MonsterController&, const MonsterInfo& i) { plates.push_back(i.BuffList); };
+    Com::Message::S_REMOVE_BUFF msg;
+    msg.set_targetid("m1");
+    msg.add_buffid(1501);
+    const std::string bytes = msg.SerializeAsString();
+    NetSocket::Handler::SRemoveBuffHandler h;
+    h.buildMessage(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), 3023);
+    h.action();
+    EXPECT_EQ(info->BuffList, std::vector<int32_t>{12});
+    EXPECT_EQ(plates, (std::vector<std::vector<int32_t>>{{12}}));
+    MonsterController::BuffHeads = nullptr;
 }
 
 TEST_F(MonsterManagerTest, AKillReportOfCountsSetsTheMonstersKillCountAndOtherTypesDoNot) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../world_scene/TableRows.h"
+#include "config/tables/T_base_common_constant_ext.h"
 #include "config/tables/T_base_monster.h"
 #include "config/tables/T_base_pet_order.h"
 #include "config/tables/T_base_scene_monster.h"
@@ -23,6 +24,7 @@
 #include "features/role/RoleInfo.h"
 #include "features/tail/Pad_TailData.h"
 #include "world_entity/EntityTestKit.h"
+#include "protocol/proto/combat.pb.h"
 #include "protocol/proto/map_records.pb.h"
 #include "protocol/proto/player_records.pb.h"
 #include "protocol/proto/scene_records.pb.h"
@@ -30,6 +32,7 @@
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/AttributeInfo.h"
 #include "world/entity/controller/Components.h"
+#include "world/combat/CombatHandlers.h"
 #include "world/entity/controller/FighterRegistryHooks.h"
 #include "world/objects/ObjectsLinks.h"
 #include "world/objects/RemotePlayerController.h"
@@ -131,6 +134,9 @@ TEST_F(RemotePlayerManagerTest, TheHeadDisplayGetsThePlayersHomeServerFromTheOne
     FighterRegistryHooks::UpdateHeadDisplay = [&shown](BaseController& bc, int64_t serverNo) {
         shown.emplace_back(bc.FighterID, serverNo);
     };
+    FighterRegistryHooks::UpdateHeadBuffs = [&shown](BaseController& bc, int64_t serverNo, const std::vector<int32_t>&) {
+        shown.emplace_back(bc.FighterID, serverNo);
+    };
     RoleInfo role;
     role.pk_state = uint32_t(PKStateType::Whole);  // every other player turns enemy
     PlayerManager::characterInfo = &role;
@@ -164,9 +170,58 @@ TEST_F(RemotePlayerManagerTest, TheHeadDisplayGetsThePlayersHomeServerFromTheOne
     BaseAttrInfo::CrossNum = nullptr;
     PlayerManager::characterInfo = nullptr;
     FighterRegistryHooks::UpdateHeadDisplay = nullptr;
+    FighterRegistryHooks::UpdateHeadBuffs = nullptr;
 }
 
 // A player robbing escort carts reads Frat whatever alliance it was given; the others read theirs.
+// The server's removal of buffs reaches another player's record: a head-effect buff redraws its
+// plate (once for the message), any other does not, and an object rebuilt from the record
+// takes only the buffs it still holds.
+TEST_F(RemotePlayerManagerTest, ARemovedBuffLeavesTheRecordAndItsPlate) {
+    entity_test::Store<T_base_common_constant_ext>("CommonConstantExtContainer", "KEY,VALUE,DESC\n97,\"1501\",\n");
+    // The plate as drawn: the fighter and the buffs it shows.
+    std::vector<std::pair<std::string, std::vector<int32_t>>> redrawn;
+    FighterRegistryHooks::UpdateHeadBuffs = [&](BaseController& bc, int64_t, const std::vector<int32_t>& buffs) {
+        redrawn.emplace_back(bc.FighterID, buffs);
+    };
+    Com::Message::PlayerDataMsg m = Player("p1");
+    for (int32_t id : {1501, 12, 13}) m.add_buffidlist(id);
+    players->AddRemotePlayer(m);
+    ASSERT_NE(players->GetController("p1"), nullptr);
+    const auto remove = [](std::vector<int32_t> ids) {
+        Com::Message::S_REMOVE_BUFF msg;
+        msg.set_targetid("p1");
+        for (int32_t id : ids) msg.add_buffid(id);
+        const std::string bytes = msg.SerializeAsString();
+        NetSocket::Handler::SRemoveBuffHandler h;
+        h.buildMessage(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), 3023);
+        h.action();
+    };
+    using Plate = std::pair<std::string, std::vector<int32_t>>;
+    redrawn.clear();
+    players->AddShowBuff("p1", 99);  // a buff the server adds shows on the plate with the others
+    EXPECT_EQ(redrawn, (std::vector<Plate>{{"p1", {1501, 12, 13, 99}}}));
+    redrawn.clear();
+    remove({12});
+    EXPECT_EQ(players->Find("p1")->ShowBuffList, (std::vector<int32_t>{1501, 13, 99}));
+    EXPECT_TRUE(redrawn.empty()) << "no head effect went";
+    remove({1501, 77});
+    EXPECT_EQ(players->Find("p1")->ShowBuffList, (std::vector<int32_t>{13, 99}));
+    EXPECT_EQ(redrawn, (std::vector<Plate>{{"p1", {13, 99}}})) << "the plate is drawn again, once, without the buff";
+
+    // The object gone (a scene unload), the record held: rebuilt, it takes what is left.
+    std::vector<int> added;
+    WorldObjectHooks::AddSkillBuff = [&](BaseController&, int id) { added.push_back(id); };
+    engine::DestroyImmediate(players->GetController("p1")->gameObject());
+    ASSERT_EQ(players->GetController("p1"), nullptr);
+    players->AddRemotePlayer(Player("p1"));
+    ASSERT_NE(players->GetController("p1"), nullptr);
+    EXPECT_EQ(added, (std::vector<int>{13, 99}));
+    WorldObjectHooks::AddSkillBuff = nullptr;
+    FighterRegistryHooks::UpdateHeadBuffs = nullptr;
+    LoadConfigManager::ResetTables();
+}
+
 TEST_F(RemotePlayerManagerTest, ACartRobberReadsFratWhateverItsStoredAlliance) {
     Com::Message::PlayerDataMsg robber = Player("p1");
     robber.set_jiebiaostate(1);

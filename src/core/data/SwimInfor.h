@@ -1,6 +1,6 @@
 #pragma once
-// The buff and sound of swimming for one sex, read from the general config. Partial: the
-// scene and map code that uses it completes it.
+// The buff and sound of swimming for one sex, read from the general config ("id,sound"): the
+// world objects take the buff while they swim, and the main player runs with the sound.
 #include <cstdint>
 #include <string>
 #include <utility>

@@ -6,6 +6,7 @@
 #include "features/glove/Pad_GloveData.h"
 #include "features/mount/Pad_MountData.h"
 #include "features/role/RoleInfo.h"
+#include "features/tail/Pad_TailData.h"
 #include "features/wing/Pad_WingData.h"
 #include "ui/PadDataManager.h"
 #include "world/entity/PlayerManager.h"
@@ -14,9 +15,9 @@
 #include "world/entity/controller/EquipModelMgr.h"
 
 void InstallLookSourceLinks() {
-    // The worn items' ids in the worn container's order, the ridden mount, the worn wing and
-    // fashions; the tail and glove parts stay at none until their data objects say what the
-    // player shows.
+    // The worn items' ids in the worn container's order, the ridden mount, the tail of the tail
+    // level, the worn glove, wing and fashions. The buff styles are read from the player's own
+    // buff part by the look itself.
     EquipModelMgr::GetMainPlayerLookSources = [] {
         MainPlayerLookSources s;
         s.equippedItemIds = BagPacks::Instance().GetEquipItemIDs();
@@ -29,6 +30,9 @@ void InstallLookSourceLinks() {
             if (state && state->use == 1) s.artifactFashionId = state->shenQiID;
         }
         if (const auto* wing = PadDataManager::Get<Pad_WingData>("WingData")) s.wingModelId = wing->GetCurWingModel();
+        // The tail of the current level, so that a refresh keeps the tail the tail data put on.
+        if (const auto* tail = PadDataManager::Get<Pad_TailData>("TailData"))
+            s.tailModelId = EquipModelMgr::GetModelIDByTailData(tail->TailLevel());
         // The worn gauntlet's right-hand model at its forge level (0 removes the part).
         if (const auto* glove = PadDataManager::Get<Pad_GloveData>("GloveData"))
             s.gloveModelId = glove->GetEquipRightModelID(-1, -1);

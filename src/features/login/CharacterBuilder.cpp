@@ -351,8 +351,8 @@ void CharacterBuilder::spawnChar() {
     look.TailStyle = role.tailLevel;
     look.GloveStyle = role.gloveID;
     // A fishing rod is not shown in the hands.
-    if (std::find(PadHost::FishRodID.begin(), PadHost::FishRodID.end(), look.RightWeaponStyle) !=
-        PadHost::FishRodID.end())
+    if (const std::vector<int> rods = PadHost::FishRodID ? PadHost::FishRodID() : std::vector<int>{};
+        std::find(rods.begin(), rods.end(), look.RightWeaponStyle) != rods.end())
         look.RightWeaponStyle = 0;
     engine::Ref<CharacterBuilder> self(this);
     cbm->SpawnCharModel(cbm->transform(), look, &role.FashionIDList, 0, [self] {

@@ -84,6 +84,7 @@ struct RoleInfoConst {
 class RoleInfo : public BaseAttrInfo {
 public:
     RoleInfo();
+    std::shared_ptr<BaseAttrInfo> Clone() const override { return std::make_shared<RoleInfo>(*this); }
 
     bool isFirstInit = false;
     int32_t meirileichong = 0;  // the day's flag word of the daily data

@@ -69,6 +69,9 @@ void AnimatorControllerHelp::SetTrigger(int h) {
 void AnimatorControllerHelp::SetAnimatorSpeed(float value) {
     if (engine::Animator* an = animator.get()) an->speed = value;
 }
+void AnimatorControllerHelp::SetAnimatorCullType(engine::AnimatorCullingMode mode) {
+    if (engine::Animator* an = animator.get()) an->cullingMode = mode;
+}
 void AnimatorControllerHelp::UpdateAnimatorFrame(int fram) {
     if (Usable()) animator->Update(float(fram));
 }
@@ -317,7 +320,7 @@ void AnimatorStateHelp::ChangeAnimatorController(std::shared_ptr<void> obj) {
 std::string AnimatorStateHelp::GetRunSoundName() const {
     if (!owner || owner->AnimOwnerMountState() == kMountStateMount) return {};
     std::string name = owner->AnimOwnerIsMount() ? owner->AnimOwnerMountSoundName() : "run";
-    if (owner->AnimOwnerSwimming()) name = owner->AnimOwnerSex() == 1 ? SwimWomanSoundName : SwimManSoundName;
+    if (owner->AnimOwnerSwimming()) name = SwimSoundName ? SwimSoundName(owner->AnimOwnerSex()) : std::string();
     return name;
 }
 

@@ -19,6 +19,7 @@
 namespace engine {
 class Animator;
 class GameObject;
+enum class AnimatorCullingMode;
 }  // namespace engine
 enum class eObjectType : int32_t;
 
@@ -79,6 +80,7 @@ public:
     void SetSpeed(float speed) { SetFloat(AnimatorDefines::ParamHash_Speed, speed); }
     void SetIdleType(int idleType) { SetFloat(AnimatorDefines::ParamHash_IdleType, float(idleType)); }
     void SetAnimatorSpeed(float value);
+    void SetAnimatorCullType(engine::AnimatorCullingMode mode);
     void UpdateAnimatorFrame(int fram);
     void Clear();
     bool Usable() const;
@@ -140,8 +142,8 @@ public:
     static inline std::function<void(const std::string& usage, const std::string& name, bool loop, bool replaceOld)>
         PlayPersistSoundWithName;
     static inline std::function<void(const std::string& usage)> StopPersistAudio;
-    // The swim sounds of the game constants, by sex (0 man, 1 woman).
-    static inline std::string SwimManSoundName, SwimWomanSoundName;
+    // The swim sound of the game constants for a sex (1 woman, else man); empty without one.
+    static inline std::function<std::string(int sex)> SwimSoundName;
 
     // Holds its controller help and its idle entry from the start, empty: a body arriving later
     // (a player first shown in a crowd) fills them without allocating.

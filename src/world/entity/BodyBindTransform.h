@@ -41,7 +41,7 @@ public:
     std::vector<std::string> BoneNames;
 };
 
-// Model template records the program declares; nothing fills or reads them yet.
+// Model template records of the game's data; no operation fills or reads them.
 struct BaseModelTemplate {
     std::string modelType;
     int id = 0;

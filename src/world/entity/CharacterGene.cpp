@@ -966,6 +966,16 @@ void CharacterGene::SetSkinOutLineWidth(float ratio) {
     if (baseSkinMesh && ShaderEfectManagerN::Instance()) SetSkinOutLineWidth(baseSkinMesh.get(), ratio);
 }
 
+void CharacterGene::SetSkinOutLineWidth(engine::Renderer* renderer) {
+    if (renderer) ShaderEfectManagerN::ChangeSkinShaderOutLineWidth(renderer, Look().QorxMpdelOutLineWidth);
+}
+
+void CharacterGene::SetSkinOutLineWidth(const std::vector<engine::Renderer*>& renderers) {
+    constexpr float kWidth = 0.8f;
+    for (engine::Renderer* r : renderers)
+        if (r) ShaderEfectManagerN::ChangeSkinShaderOutLineWidth(r, kWidth);
+}
+
 void CharacterGene::OnChangeQorxModel(engine::Ref<engine::GameObject> model) {
     for (const auto& r : Under<engine::SkinnedMeshRenderer>(model))
         ShaderEfectManagerN::ChangeSkinShaderOutLineWidth(r.get(), Look().QorxMpdelOutLineWidth);

@@ -161,6 +161,9 @@ public:
     void OnPartModelChanged(engine::Ref<engine::GameObject> equipment, bool isQorx);
     void SetSkinOutLineWidth(engine::Renderer* renderer, float ratio);
     void SetSkinOutLineWidth(float ratio);
+    // The UI models' outline width on one renderer; 0.8 on each of several.
+    void SetSkinOutLineWidth(engine::Renderer* renderer);
+    void SetSkinOutLineWidth(const std::vector<engine::Renderer*>& renderers);
     void OnChangeQorxModel(engine::Ref<engine::GameObject> model);
     void OnChangeSceneModel(engine::Ref<engine::GameObject> model);
     void ReplaceShader(const std::string& shaderName);

@@ -268,6 +268,8 @@ void MonsterController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObje
     IsLeaveHide = false;
     const float scale = std::clamp(info ? info->ShowScale : 1.0f, 0.5f, 1.5f);
     if (CacheTrans) CacheTrans->SetLocalScale(engine::Vector3(scale, scale, scale));
+    // The outline keeps its width on the scaled model.
+    if (characterGene) characterGene->SetSkinOutLineWidth(scale);
     ModelReadyInit();
     ShowHideCoreModel(false);
     AddParticleShadow(1.0f);

@@ -8,6 +8,7 @@
 
 #include "world/ai/monster/MonsterAI.h"
 
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/GameEvents.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_monster.h"
@@ -18,6 +19,7 @@
 #include "core/data/GameConst.h"
 #include "session/GameServices.h"
 #include "world/combat/ServerSynControllerManagerHelper.h"
+#include "world/combat/SkillBuffHooks.h"
 #include "world/combat/SkillEffectManager.h"
 #include "world/ai/MonsterAIManager.h"
 #include "world/scene/Astar.h"
@@ -29,7 +31,9 @@
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/scene_records.pb.h"
+#include "ui/MainGuiEvents.h"
 #include "world/entity/PlayerManager.h"
+#include "world/objects/ControllerManagerSteps.h"
 #include "world/objects/ObjectRegistry.h"
 #include "world/entity/controller/Components.h"
 #include "world/entity/controller/StateGraphInstance.h"
@@ -185,6 +189,7 @@ void MonsterManager::AddMonster(const Com::Message::MonsterDataMsg& record, bool
             if (DropItemManager* drops = DropItemManager::Instance()) drops->RemoverDropPos(oldId);
             MonsterInfos.Remove(oldId);
             Unregister(oldId, dead);
+            if (SkillBuffHooks::RemoveHeadTexts) SkillBuffHooks::RemoveHeadTexts(oldId);
             info->SetValue(*row, *sm, record);
             if (relive && BossGraveLinks::RemoveBossGrave) BossGraveLinks::RemoveBossGrave(oldId);
             dead->RefreshMonsterInfo(*info, relive);
@@ -265,6 +270,14 @@ void MonsterManager::MonsterDie(const std::string& fighterId, const std::string&
     if (DropItemManager* drops = DropItemManager::Instance()) drops->RemoverDropPos(fighterId);
     mc->OnDeath(1, 0, killerId);
     CheckNeedAddBossGrave(true, fighterId, nullptr);
+    // A field boss of the open world falls: the main screen's function buttons unfold again.
+    constexpr int32_t kBossKinds[] = {8, 10};
+    constexpr int32_t kOpenWorldScene = 1;
+    const auto* smTable = LoadConfigManager::SceneMonsterContainer;
+    mc = GetMonsterBcByFighterID(fighterId);
+    const T_base_scene_monster* sm = mc && smTable ? smTable->dict.Get(std::to_string(mc->SceneMonsterId)) : nullptr;
+    if (sm && sm->SCENE_TYPE == kOpenWorldScene && std::find(std::begin(kBossKinds), std::end(kBossKinds), sm->MONSTER_TYPE) != std::end(kBossKinds))
+        PostUi(MainGuiEvents::AppExpand, true);
 }
 
 void MonsterManager::CheckNeedAddBossGrave(bool onDeath, const std::string& fighterId,
@@ -320,12 +333,8 @@ void MonsterManager::HandleSyncMove(const std::string& fighterId, std::span<cons
     if (path.size() < 2) return;
     info->posX = path[path.size() - 2];
     info->posY = path[path.size() - 1];
-    // The monster walks to the path's end; without a locomotor it stands there.
-    const engine::Vector2 end(float(info->posX) / CServicesMap::kScale, float(info->posY) / CServicesMap::kScale);
-    if (Locomotor* loco = LocomotorOf(*mc); loco && mc->IsValid())
-        loco->MoveTo(end);
-    else
-        mc->SetPosOnGround(float(info->posX), float(info->posY));
+    // The monster walks the server's points, as other players do.
+    WalkRelayedPath(*mc, path);
 }
 
 bool MonsterManager::SetPath(std::string_view fighterId, std::span<const int32_t> path, int32_t /*moveType*/) {

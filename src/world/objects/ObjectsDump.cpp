@@ -1,9 +1,12 @@
 #include "world/objects/ObjectsDump.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/dump/DumpHooks.h"
 #include "engine/dump/DumpWriter.h"
+#include "world/entity/CharacterGene.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/Components.h"
 #include "world/entity/controller/EquipModelMgr.h"
@@ -42,6 +45,13 @@ void Write(engine::DumpWriter& w) {
                 if (look->_showWingsStyle) line += " wing " + std::to_string(look->_showWingsStyle);
                 if (look->_showTailStyle) line += " tail " + std::to_string(look->_showTailStyle);
                 if (look->_showGloveStyle) line += " glove " + std::to_string(look->_showGloveStyle);
+            }
+            // The parts its model wears now, by model id.
+            if (rp->characterGene && rp->isSpawnedModel) {
+                std::vector<int32_t> parts;
+                for (int id : rp->characterGene->partIds()) parts.push_back(id);
+                std::sort(parts.begin(), parts.end());
+                line += " wears " + Joined(parts);
             }
             w.Line(line);
         }

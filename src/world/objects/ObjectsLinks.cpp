@@ -8,6 +8,7 @@
 #include "config/LoadConfigHelper.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_scene_monster.h"
+#include "core/data/GameConst.h"
 #include "core/data/GameDataManager.h"
 #include "session/GameServices.h"
 #include "engine/Log.h"
@@ -28,6 +29,7 @@
 #include "platform/PlatformSdkManager.h"
 #include "platform/SystemSettingController.h"
 #include "protocol/proto/combat_drop.pb.h"
+#include "ui/PadHost.h"
 #include "world/ai/AImgr.h"
 #include "world/ai/follower/FollowerAI.h"
 #include "world/combat/CombatDropHandlers.h"
@@ -384,6 +386,12 @@ void InstallMonsterLinks() {
     WorldObjectHooks::MakeMount = [](BaseController& bc) { return std::make_unique<Mount>(&bc); };
     // Every world object can fish.
     WorldObjectHooks::MakeFishMgr = [](BaseController& bc) { return std::make_unique<FishMgr>(&bc); };
+    // The UI models hold no fishing rod: the rods are the game constants' (read when asked, as
+    // the constants come after the tables).
+    PadHost::FishRodID = [] {
+        const GameConst* g = GameServices::GameConst;
+        return g ? std::vector<int>(g->FishRodID().begin(), g->FishRodID().end()) : std::vector<int>{};
+    };
     InstanceLinks::instanceNpcState = [](const Com::Message::S_INSTANCE_NPC_STATE& msg) {
         if (NpcManager* m = NpcManager::Instance()) m->SetInstanceNpcState(msg);
     };
@@ -480,6 +488,9 @@ void InstallFollowerLinks() {
             bc.AddMaigcWeapon(avatarId);
         else
             bc.RemoveMagic();
+    };
+    EquipModelMgr::ChangeStarEquip = [](const std::string& id, bool on, int style) {
+        if (RemotePlayerManager* m = RemotePlayerManager::Instance()) m->ChangeStarEquip(id, on, style);
     };
     EquipModelMgr::ChangeFollowPet = [](const std::string& id, bool add, int style) {
         const SystemSettingController* settings = GameServices::settingController;

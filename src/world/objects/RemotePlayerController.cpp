@@ -328,6 +328,17 @@ void RemotePlayerController::TearDownModel() {
     RemoveShadow();
     RemoveSelectRingIfOnMe();
     if (WorldObjectHooks::RemoveHeadEntries) WorldObjectHooks::RemoveHeadEntries(*this);
+    // A shown bed goes with the body.
+    if (auto* bed = components ? dynamic_cast<IBedPart*>(components->bedMgr.get()) : nullptr) bed->CloseBed();
+    // The look forgets what it put on, so the next body is dressed in every part again.
+    if (components && components->equipModelMgr) components->equipModelMgr->Reset();
+    // The animator helper lets go of the old body (emptied, as a model-less player keeps one)
+    // and no state waits for it.
+    if (AnimState) {
+        AnimState->Dispose();
+        AnimState->isIdleTypeParam = true;
+    }
+    if (sg) sg->preEnterStateName.clear();
     if (characterGene) characterGene->Clear();
     // The body went back to the model cache with the parts (inactive, under the cache's root):
     // the next walker of that look takes it instead of building one. One still under this

@@ -30,6 +30,7 @@
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/AttributeInfo.h"
 #include "world/entity/controller/Components.h"
+#include "world/entity/controller/EquipModelMgr.h"
 #include "world/entity/CacheModelInfo.h"
 #include "world/entity/controller/FighterRegistryHooks.h"
 #include "world/objects/ControllerManagerSteps.h"
@@ -495,18 +496,17 @@ void RemotePlayerManager::AddShowBuff(std::string_view fighterId, int32_t buffId
     UpdateBuffShow(fighterId);
 }
 
-void RemotePlayerManager::RemoveShowBuff(std::string_view fighterId, int32_t buffId) {
+bool RemotePlayerManager::RemoveShowBuff(std::string_view fighterId, int32_t buffId) {
     RemotePlayerInfo* p = Find(fighterId);
-    if (!p || !EraseValue(p->ShowBuffList, buffId)) return;
-    UpdateBuffShow(fighterId);
+    return p && EraseValue(p->ShowBuffList, buffId);
 }
 
 void RemotePlayerManager::UpdateBuffShow(std::string_view fighterId) {
     RemotePlayerController* rp = GetController(fighterId);
     const RemotePlayerInfo* p = Find(fighterId);
     if (!rp || !p) return;
-    // The head display reads the held record's shown buffs.
-    if (FighterRegistryHooks::UpdateHeadDisplay) FighterRegistryHooks::UpdateHeadDisplay(*rp, ServerNumberOf(*p));
+    // The head display draws the held record's shown buffs.
+    if (FighterRegistryHooks::UpdateHeadBuffs) FighterRegistryHooks::UpdateHeadBuffs(*rp, ServerNumberOf(*p), p->ShowBuffList);
 }
 
 void RemotePlayerManager::OnRemotePlayerFishing(std::string_view fighterId, int32_t fishing) {
@@ -553,8 +553,16 @@ void RemotePlayerManager::UpdataTitle(int32_t id, bool operation, std::string_vi
 
 void RemotePlayerManager::UpdateRemotePlayerStyle(int32_t itemId, bool isOperation, std::string_view fighterId,
                                                   int32_t type) {
-    RemotePlayerInfo* p = Find(fighterId);
+    RemotePlayerController* rp = GetController(fighterId);
+    RemotePlayerInfo* p = rp ? rp->info() : nullptr;
     if (!p) return;
+    ApplyStyle(*p, itemId, isOperation, type);
+    // Dressed again from the record (a player without its model is dressed when it arrives).
+    if (rp->components && rp->components->equipModelMgr) rp->components->equipModelMgr->RefreshEquips();
+}
+
+void RemotePlayerManager::ApplyStyle(RemotePlayerInfo& record, int32_t itemId, bool isOperation, int32_t type) {
+    RemotePlayerInfo* p = &record;
     if (!isOperation) {
         EraseValue(p->fashions, itemId);
         EraseValue(p->equips, itemId);
@@ -652,10 +660,21 @@ void RemotePlayerManager::updateRemotePlayerMountState(std::string_view fighterI
     if (p) p->mountState = state;
     RemotePlayerController* rp = GetController(fighterId);
     if (!rp || !rp->IsValid() || !rp->isSpawnedModel) return;
+    // Getting on dresses the player again: the look puts it on the record's mount.
+    if (state > 0 && rp->components && rp->components->equipModelMgr) rp->components->equipModelMgr->RefreshEquips();
     if (state == 0)
         rp->HideMount(false);
     else if (state > 0)
         rp->ShowMount(true);
+}
+
+void RemotePlayerManager::ChangeStarEquip(std::string_view fighterId, bool on, int style) {
+    RemotePlayerController* rp = GetController(fighterId);
+    if (!rp || !rp->IsCompInitialed_get()) return;
+    if (on)
+        rp->AddMaigcWeapon(style);
+    else
+        rp->RemoveMagic();
 }
 
 void RemotePlayerManager::ChangeFollowPet(std::string_view fighterId, bool on, int style, bool allowed) {

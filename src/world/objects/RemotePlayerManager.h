@@ -141,7 +141,9 @@ public:
     void UpdateRemotePalyerRedName(std::string_view fighterId, int32_t value);
     // The skill-buff handler: the buff is shown over the player's head (once).
     void AddShowBuff(std::string_view fighterId, int32_t buffId);
-    void RemoveShowBuff(std::string_view fighterId, int32_t buffId);
+    // The remove-buff handler: the buff leaves the shown list (false when it was not there);
+    // the handler redraws the plate once, after the whole message.
+    bool RemoveShowBuff(std::string_view fighterId, int32_t buffId);
     // Redraws the head display with the shown buffs.
     void UpdateBuffShow(std::string_view fighterId);
     // Another player starts (1: sits down and casts) or stops fishing.
@@ -152,12 +154,14 @@ public:
     void UpdateEquipPosStrong(int32_t pos, int32_t iswear, int32_t level, std::string_view fighterID);
     void UpdataTitle(int32_t id, bool operation, std::string_view fighterID);
     // Put on (isOperation) or take off a look piece of kind type (4 the star-equipment style,
-    // others fashion or equipment ids).
+    // others fashion or equipment ids); the player is dressed again.
     void UpdateRemotePlayerStyle(int32_t itemId, bool isOperation, std::string_view fighterId, int32_t type);
 
     // Shows (on) or removes the player's follow pet of the style; with other players' pets
     // switched off in the settings (allowed false) a pet is only removed.
     void ChangeFollowPet(std::string_view fighterId, bool on, int style, bool allowed);
+    // Adds (on) or removes the star-equipment figure of a player whose model is built.
+    void ChangeStarEquip(std::string_view fighterId, bool on, int style);
     // Hides or shows every remote player at once (a timeline hiding the world): mounts, pets,
     // names and shadows, then their layer in the camera.
     void ShowRemotePlayerPet(bool show);
@@ -201,5 +205,7 @@ public:
 private:
     engine::Ref<RemotePlayerController> Spawn(const std::shared_ptr<RemotePlayerInfo>& record);
     void UpdateRemotePlayer(const RemotePlayerInfo& record);
+    // The record's fashion, equipment and star-equipment lists after a put-on or take-off.
+    static void ApplyStyle(RemotePlayerInfo& record, int32_t itemId, bool isOperation, int32_t type);
     inline static RemotePlayerManager* _instance = nullptr;
 };

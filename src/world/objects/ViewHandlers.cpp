@@ -276,11 +276,8 @@ void SSleepHnadler::action() {
 
 void SMountOperationHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMountOperationHandler__action_Void__Delegate", this);
+    // Any state above 0 rides (the mount shows), 0 is on foot; a negative one is only stored.
     const int32_t state = _msg->mountstate();
-    if (state < 0 || state > 2) {
-        engine::LogWarningF("S_MOUNT_OPERATION with unknown mount state {}, ignored", state);
-        return;
-    }
     if (IsMainFighter(_msg->fighterid())) {
         if (RoleInfo* role = PlayerManager::characterInfo) role->mountState = state;
         // Getting on ends the main player's cloaking: the server is asked to take the buff off.

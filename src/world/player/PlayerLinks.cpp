@@ -14,6 +14,7 @@
 #include "config/DataBase.h"
 #include "config/tables/T_base_tail.h"
 #include "engine/object/GameObject.h"
+#include "ui/MainGuiEvents.h"
 #include "ui/PadBagEvents.h"
 #include "features/bag/BagPacks.h"
 #include "features/equip/BuildEquipHooks.h"
@@ -136,9 +137,12 @@ void InstallMainPlayerLinks() {
     Pad_GloveData::ShowMainGlove = [] {
         if (PlayController* pc = PlayController::Instance()) pc->ShowGlove();
     };
+    // Only the gauntlet part changes: the rest of the look, the pets and the UI stay.
     Pad_GloveData::RefreshMainGlove = [] {
         PlayController* pc = PlayController::Instance();
-        if (pc && pc->components && pc->components->equipModelMgr) pc->components->equipModelMgr->RefreshEquips();
+        const auto* glove = PadDataManager::Get<Pad_GloveData>("GloveData");
+        if (pc && glove && pc->components && pc->components->equipModelMgr)
+            pc->components->equipModelMgr->UpdateGlove(glove->GetEquipRightModelID(-1, -1));
     };
 }
 
@@ -686,9 +690,20 @@ void InstallPlayerLinks() {
         PlayController* me = PlayController::Instance();
         if (me && me->characterGene) me->characterGene->ControlModelFlow();
     };
-    // The main player's look changed: the bag panel dresses its role model again.
+    // The main player's look changed: the bag panel dresses its role model again and the main
+    // screen's mount button follows.
     EquipModelMgr::OnMainLookRefreshed = [] {
         PostUi(uint16_t(PadBagEvents::RefreshPadBagModel));
+        PostUi(MainGuiEvents::UpdateHorseBtn);
+    };
+    // The first worn piece that carries a pet: the bag puts its pet on the body again.
+    EquipModelMgr::RefreshFollowPetEquip = [] {
+        BagPacks& bag = BagPacks::Instance();
+        for (const auto& [id, item] : bag.EquipmentPackIndexs)
+            if (item && item->PetId >= 1) {
+                bag.UpdateEquipmentOnBody(item->PlayerBackpackID, true);
+                return;
+            }
     };
     BagPacksHooks::MainPlayerLook = []() -> std::optional<BagPacksHooks::MainLook> {
         BaseController* me = BaseController::MainCharacter;

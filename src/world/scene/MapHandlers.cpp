@@ -209,11 +209,9 @@ void SCheckPlayerPosHandler::action() {
 void SChangePKStateHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SChangePKStateHandler__action_Void__Delegate", this);
     const int32_t mode = _msg->pkmode();
-    // PKStateType runs from Peace 0 to Force 4.
-    if (mode < 0 || mode > 4) {
-        engine::LogWarningF("S_CHANGE_PK_MODE with unknown mode {}, ignored", mode);
-        return;
-    }
+    // PKStateType runs from Peace 0 to Force 4; the server's word is stored all the same (an
+    // unknown mode makes no player an enemy and names no picker toggle).
+    if (mode < 0 || mode > 4) engine::LogWarningF("S_CHANGE_PK_MODE with unknown mode {}: stored as sent", mode);
     RoleInfo* role = PlayerManager::characterInfo;
     if (!role) {
         engine::LogError("S_CHANGE_PK_MODE before the role data, ignored");

@@ -36,7 +36,8 @@ class SMapTransferHandler : public MessageHandlerOf<Com::Message::S_MAP_TRANSFER
 public:
     // Run once one second after the next map change has finished, then emptied.
     inline static std::function<void()> actionBack;
-    inline static bool TestOff = false;
+    // Never written, and no operation reads it.
+    static constexpr bool TestOff = false;
     static constexpr int TypeMapIdList[] = {1, 3, 6, 8};
     static constexpr int TypeNpcIdList[] = {0, 4};
     static constexpr int TypeSceneMonsterIdList[] = {7};

@@ -1,5 +1,6 @@
 // The server's removal of buffs (S_REMOVE_BUFF): from the world object, the main screen's
-// skill-buff list and the monster records; the main screen then recounts its buffs.
+// skill-buff list and the monster and other players' records; the main screen then recounts its
+// buffs, and a head-effect buff's removal redraws the head plates.
 #include <algorithm>
 
 #include "common/CorvEventFrame/PostUi.h"
@@ -17,6 +18,7 @@
 #include "world/entity/controller/BuffState.h"
 #include "world/objects/MonsterController.h"
 #include "world/objects/MonsterManager.h"
+#include "world/objects/RemotePlayerManager.h"
 
 namespace {
 constexpr auto kShowChangeTips = MainGuiEvents::ShowChangeTips;
@@ -37,6 +39,7 @@ void NetSocket::Handler::SRemoveBuffHandler::action() {
     const bool isMain = role && role->fighterId == _msg->targetid();
     Pad_MainGUI* gui = Pad_MainGUI::Instance();
     MonsterManager* monsters = MonsterManager::Instance();
+    RemotePlayerManager* players = RemotePlayerManager::Instance();
     bool headBuff = false;
     for (int32_t id : _msg->buffid()) {
         headBuff = headBuff || std::find(bufflist.begin(), bufflist.end(), id) != bufflist.end();
@@ -59,11 +62,15 @@ void NetSocket::Handler::SRemoveBuffHandler::action() {
         if (monsters)
             if (auto* info = monsters->MonsterInfos.Find(_msg->targetid()); info && *info)
                 std::erase((*info)->BuffList, id);
+        // Another player's record: a player rebuilt from it shows no buff that went.
+        if (players && players->RemotePlayerInfos.Find(_msg->targetid())) players->RemoveShowBuff(_msg->targetid(), id);
     }
     PostUi(kUpdateBuffCount);
-    // A buff with a head effect went: the main player's head plate is drawn again (the monster
-    // and remote-player plates follow their records when their managers keep buff lists).
-    if (headBuff)
-        if (HeadsDisplay* heads = HeadsDisplay::Instance(); heads && PlayController::Instance())
-            heads->UpdateHeadDisplay(PlayController::Instance(), "", "", 0, nullptr);
+    // A buff with a head effect went: the monster's plate, the main player's and another
+    // player's are drawn again from their buff lists.
+    if (!headBuff) return;
+    if (monsters) monsters->UpdateMonsterBuff(_msg->targetid());
+    if (HeadsDisplay* heads = HeadsDisplay::Instance(); heads && PlayController::Instance())
+        heads->UpdateHeadDisplay(PlayController::Instance(), "", "", 0, nullptr);
+    if (players) players->UpdateBuffShow(_msg->targetid());
 }

@@ -186,6 +186,9 @@ void InstallHeadPlates() {
     FighterRegistryHooks::UpdateHeadDisplay = [](BaseController& bc, int64_t serverNo) {
         HeadDisplayOwners::RefreshName(bc, serverNo);
     };
+    FighterRegistryHooks::UpdateHeadBuffs = [](BaseController& bc, int64_t serverNo, const std::vector<int32_t>& buffs) {
+        if (HeadsDisplay* hd = HeadsDisplay::Instance()) hd->UpdateHeadDisplay(&bc, std::string(), std::string(), serverNo, &buffs);
+    };
     FighterRegistryHooks::UpdateSchool = [](BaseController& bc, const std::string& line, uint32_t clanId, int32_t opt) {
         if (HeadsDisplay* hd = HeadsDisplay::Instance()) hd->UpdateSchool(&bc, line, clanId, opt, false);
     };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/LoadConfigHelper.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_fashion.h"
 #include "config/tables/T_base_item.h"
@@ -10,11 +11,13 @@
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "world/entity/CacheModelInfo.h"
 #include "world/entity/CharacterGene.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/BuffMgr.h"
 
 CharacterGene* EquipModelMgr::characterGene() const {
     return controller ? controller->characterGene.get() : nullptr;
@@ -55,6 +58,7 @@ void EquipModelMgr::RefreshEquips() {
             const ModelEquipInfo look = GetRightModelStyle();
             TakeLook(look);
             _showElfStyle = GetSelfElfStyle(look.ElfStyle);
+            updateCharacterInfo();
             ShowEquips(true);
             if (OnMainLookRefreshed) OnMainLookRefreshed();
             // The look clears the pets; in an instance its help pets come back beside the player.
@@ -129,12 +133,15 @@ ModelEquipInfo EquipModelMgr::GetRightModelStyle() const {
                 look.RightWeaponStyle = row.STYLE;
                 break;
             }
-    if (src.buffRightWeapon != 0 && !IsFishRod(look.RightWeaponStyle)) look.RightWeaponStyle = src.buffRightWeapon;
-    if (src.buffLeftWeapon != 0) look.LeftWeaponStyle = src.buffLeftWeapon;
-    if (src.buffHair != 0) look.ToufaStyle = src.buffHair;
-    if (src.buffCloth != 0) look.ClothStyle = src.buffCloth;
-    if (src.buffWing != 0) look.WingsStyle = src.buffWing;
-    if (src.buffRide != 0) look.MountStyle = src.buffRide;
+    // The owner's own buffs (a summon wearing this look has its own).
+    if (const BuffMgr* buffs = controller && controller->components ? controller->components->buffmgr.get() : nullptr) {
+        if (buffs->buffRightWeapon != 0 && !IsFishRod(look.RightWeaponStyle)) look.RightWeaponStyle = buffs->buffRightWeapon;
+        if (buffs->buffLeftWeapon != 0) look.LeftWeaponStyle = buffs->buffLeftWeapon;
+        if (buffs->buffHair != 0) look.ToufaStyle = buffs->buffHair;
+        if (buffs->buffCloth != 0) look.ClothStyle = buffs->buffCloth;
+        if (buffs->buffWing != 0) look.WingsStyle = buffs->buffWing;
+        if (buffs->buffRide != 0) look.MountStyle = buffs->buffRide;
+    }
     return look;
 }
 
@@ -178,6 +185,25 @@ void EquipModelMgr::ShowEquips(bool refreshRemotePlayerBaoBao) {
     RemoveLastThenChangeEquip(_lastLeftWeaponStyle, _showLeftWeaponStyle, refreshIdle, weaponLoaded);
     if (_lastMountStyle != 0 && _lastMountStyle != _showMountStyle && _showMountStyle == 0) bc->GetDownMount(true);
     if (_showMountStyle != 0 && _showMountStyle != _lastMountStyle) bc->GetOnMount(_showMountStyle);
+    // The baby pet: another player's through its manager (which heeds the pet setting).
+    if (refreshRemotePlayerBaoBao) {
+        const bool remote = bc->ObType == eObjectType::RemoteCharacter;
+        if (_lastElfStyle != 0 && _lastElfStyle != _showElfStyle) {
+            if (!remote)
+                bc->RemoveBaobao();
+            else if (ChangeFollowPet)
+                ChangeFollowPet(bc->FighterID, false, _showElfStyle);
+        }
+        if (_showElfStyle != 0 && _showElfStyle != _lastElfStyle) {
+            if (!remote)
+                bc->SpawnBaobao(_showElfStyle);
+            else if (ChangeFollowPet)
+                ChangeFollowPet(bc->FighterID, true, _showElfStyle);
+        }
+    }
+    // The magic-weapon follower of the star equipment.
+    if (_lastStarEquipStyle != 0 && _lastStarEquipStyle != _showStarEquipStyle) bc->RemoveMagic();
+    if (_showStarEquipStyle != 0 && _showStarEquipStyle != _lastStarEquipStyle) bc->AddMaigcWeapon(_showStarEquipStyle);
     _lastRightWeaponStyle = _showRightWeaponStyle;
     _lastClothStyle = _showClothStyle;
     _lastWingsStyle = _showWingsStyle;
@@ -208,6 +234,15 @@ void EquipModelMgr::ChangeToufa(int style_, bool isRecordActive) {
     _showToufaStyle = style_;
 }
 
+void EquipModelMgr::updateCharacterInfo() {
+    RoleInfo* role = PlayerManager::characterInfo;
+    if (!role) return;
+    role->weapon_right_ = _showRightWeaponStyle;
+    role->clothing = _showClothStyle;
+}
+
+int EquipModelMgr::GetModelIDByTailData(int tailStyle) { return LoadConfigHelper::GetModleByITailLevel(tailStyle); }
+
 void EquipModelMgr::UpdateTail(int tailID) {
     const T_base_modelshowContainer* table = LoadConfigManager::ModelShowContainer;
     if (!table || !table->dic.Get(tailID)) return;
@@ -222,6 +257,25 @@ void EquipModelMgr::UpdateTail(int tailID) {
     _lastTailStyle = tailID;
 }
 
+void EquipModelMgr::UpdateGlove(int gloveModelId) {
+    CharacterGene* gene = characterGene();
+    if (!gene) return;
+    if (gloveModelId < 1) {
+        if (_lastGloveStyle != 0) gene->RemoveModelPart(_lastGloveStyle);
+        _lastGloveStyle = 0;
+        return;
+    }
+    const T_base_modelshowContainer* table = LoadConfigManager::ModelShowContainer;
+    if (!table || !table->dic.Get(gloveModelId)) return;
+    if (_lastGloveStyle != 0 && _lastGloveStyle != gloveModelId) gene->RemoveModelPart(_lastGloveStyle);
+    if (gloveModelId != _lastGloveStyle) gene->ChangeModelPart(gloveModelId, false, nullptr, false);
+    _lastGloveStyle = gloveModelId;
+}
+
+void EquipModelMgr::InitSlefFollowPet() {
+    if (RefreshFollowPetEquip) RefreshFollowPetEquip();
+}
+
 void EquipModelMgr::HideOrShowEquip(const std::string& bindpoint, bool isShow) {
     if (controller && controller->cacheModelInfo) controller->cacheModelInfo->ShowPartChild(bindpoint, isShow);
 }
@@ -233,7 +287,7 @@ void EquipModelMgr::OnWeaponModelLoadReady(bool loadsuccess, int, engine::Ref<en
     if (controller->isGun())
         if (engine::Ref<engine::Transform> shoot = weaponModel->transform()->Find("shedian")) WeaponShoot = shoot->gameObject();
     // A rod in the right hand: the fishing part finds its line and hook.
-    if (IsFishRod(_lastRightWeaponStyle) && controller->components)
+    if (IsFishRod(_showRightWeaponStyle) && controller->components)
         if (auto* fish = dynamic_cast<IFishPart*>(controller->components->finishManger.get()))
             fish->InitFishGameObject(weaponModel);
     if (controller == BaseController::MainCharacter && MainWeaponLoaded) MainWeaponLoaded(*controller, weaponModel);
@@ -243,7 +297,10 @@ engine::Ref<engine::GameObject> EquipModelMgr::GetWeaponShoot() const {
     return WeaponShoot && WeaponShoot->activeInHierarchy() ? WeaponShoot : engine::Ref<engine::GameObject>();
 }
 
-void EquipModelMgr::ClearPet() { _lastElfStyle = 0; }
+void EquipModelMgr::ClearPet() {
+    if (controller) controller->RemoveBaobao();
+    _lastElfStyle = 0;
+}
 
 void EquipModelMgr::ClearEquipRecord() {
     if (CharacterGene* gene = characterGene())
@@ -257,12 +314,13 @@ void EquipModelMgr::ClearEquipRecord() {
 
 void EquipModelMgr::Reset() {
     ClearEquipRecord();
-    _lastMountStyle = _showMountStyle = 0;
-    _lastWingsStyle = _showWingsStyle = 0;
-    _lastRightWeaponStyle = _showRightWeaponStyle = 0;
-    _lastClothStyle = _showClothStyle = 0;
+    _showMountStyle = _showWingsStyle = _showRightWeaponStyle = _showClothStyle = 0;
     _showTailStyle = 0;
     _showGloveStyle = 0;
+    // Nothing stays applied: the unload clears the model builder next, so a body built again
+    // must get every part back, hair, left weapon, tail, glove, war soul and star figure too.
+    _lastRightWeaponStyle = _lastClothStyle = _lastWingsStyle = _lastLeftWeaponStyle = _lastToufaStyle = 0;
+    _lastMountStyle = _lastElfStyle = _lastStarEquipStyle = _lastTailStyle = _lastGloveStyle = _lastWarSoul = 0;
 }
 
 void EquipModelMgr::Clear() {
@@ -316,13 +374,16 @@ void EquipModelMgr::ApplyItemsAndFashion(const RemoteLookRecord& r, bool monster
     }
 }
 
-void EquipModelMgr::ApplyBuffsAndDisplay(const RemoteLookRecord& r) {
-    if (r.buffRightWeapon) _showRightWeaponStyle = r.buffRightWeapon;
-    if (r.buffLeftWeapon) _showLeftWeaponStyle = r.buffLeftWeapon;
-    if (r.buffHair) _showToufaStyle = r.buffHair;
-    if (r.buffCloth) _showClothStyle = r.buffCloth;
-    if (r.buffWing) _showWingsStyle = r.buffWing;
-    if (r.buffRide) _showMountStyle = r.buffRide;
+void EquipModelMgr::ApplyBuffsAndDisplay() {
+    // The owner's buffs dress it; no fishing-rod rule for other players.
+    if (const BuffMgr* b = controller && controller->components ? controller->components->buffmgr.get() : nullptr) {
+        if (b->buffRightWeapon) _showRightWeaponStyle = b->buffRightWeapon;
+        if (b->buffLeftWeapon) _showLeftWeaponStyle = b->buffLeftWeapon;
+        if (b->buffHair) _showToufaStyle = b->buffHair;
+        if (b->buffCloth) _showClothStyle = b->buffCloth;
+        if (b->buffWing) _showWingsStyle = b->buffWing;
+        if (b->buffRide) _showMountStyle = b->buffRide;
+    }
     const OtherPlayersDisplay d = GetOtherPlayersDisplay ? GetOtherPlayersDisplay() : OtherPlayersDisplay{};
     if (_showRightWeaponStyle != 0 && !d.ShowOtherWeapon) {
         const int career = controller ? controller->Carrer() : 0;
@@ -442,6 +503,8 @@ void EquipModelMgr::RemoterRefreshSummonEquips(const std::string& fight) {
 
 void EquipModelMgr::RemoterRefreshEquips(const RemoteLookRecord& r) {
     CORV_HOTFIX_HOOK(void, "__EquipModelMgr__RemoterRefreshEquips_Void__Delegate", this, r);
+    // Dressed once its model is there (the model's arrival dresses it from the record).
+    if (!controller || (controller->ObType == eObjectType::RemoteCharacter && !controller->IsCompInitialed_get())) return;
     _showClothStyle = _showRightWeaponStyle = _showWingsStyle = _showToufaStyle = _showMountStyle = 0;
     _showElfStyle = _showStarEquipStyle = _showTailStyle = _showGloveStyle = 0;
     ApplyItemsAndFashion(r, false);
@@ -454,7 +517,9 @@ void EquipModelMgr::RemoterRefreshEquips(const RemoteLookRecord& r) {
         const OtherPlayersDisplay d = GetOtherPlayersDisplay ? GetOtherPlayersDisplay() : OtherPlayersDisplay{};
         if (d.ShowOtherPet) SetPet(WithItemPet(r));
         _showStarEquipStyle = r.starEquipStyle;
-        ApplyBuffsAndDisplay(r);
+        if (ChangeStarEquip && controller->ObType == eObjectType::RemoteCharacter)
+            ChangeStarEquip(controller->FighterID, r.starEquipStyle != 0, r.starEquipStyle);
+        ApplyBuffsAndDisplay();
     }
     ShowEquips(false);
 }
@@ -465,6 +530,6 @@ void EquipModelMgr::RemoterPlayerMonsterEquips(const RemoteLookRecord& r) {
     ApplyItemsAndFashion(r, true);
     // A monster player's pets come with their base ids; the pet setting is not consulted.
     if (controller) controller->SpawnBaobaoList(GetMonsterUsePets(r.UsePets));
-    ApplyBuffsAndDisplay(r);
+    ApplyBuffsAndDisplay();
     ShowEquips(true);
 }

@@ -19,16 +19,15 @@ class GameObject;
 class CharacterGene;
 
 // What the main player's look is made of, gathered by the features that own it (bag, mount,
-// tail, glove, wing, fashion, artifact, buffs).
+// tail, glove, wing, fashion, artifact). The buff styles are the owner's own buff part's.
 struct MainPlayerLookSources {
     std::vector<int> equippedItemIds;  // the equipment pack, in pack order
     int mountModelId = 0;
-    int tailModelId = 0;
+    int tailModelId = 0;  // GetModelIDByTailData of the tail data's level
     int gloveModelId = 0;
     int wingModelId = 0;
     std::array<int, 12> equipFashionId{};  // worn fashion id of type t at t - 1
     int artifactFashionId = 0;             // the artifact in use (0 none)
-    int buffRightWeapon = 0, buffLeftWeapon = 0, buffHair = 0, buffCloth = 0, buffWing = 0, buffRide = 0;
 };
 
 // What the look of another player (or of a monster dressed as one) is made of, from the
@@ -45,7 +44,6 @@ struct RemoteLookRecord {
     int MountModel = 0;  // the ridden mount's (or its transformation's) model, 0 when not riding
     // (key, value) pairs of the pets in use: styles for players, pet base ids for monster players.
     std::vector<std::pair<int, int>> UsePets;
-    int buffRightWeapon = 0, buffLeftWeapon = 0, buffHair = 0, buffCloth = 0, buffWing = 0, buffRide = 0;
 };
 
 // The local player's settings for other players' looks (all off without a setting record),
@@ -75,6 +73,10 @@ public:
     static inline std::function<std::vector<std::pair<int, int>>(int helpType)> MainShowPets;
     static inline std::function<std::optional<int>(int petId)> PetGrade;
     static inline std::function<void(const std::string& fighterId, bool add, int style)> ChangeFollowPet;
+    // A remote player's star-equipment figure, added or removed at once (its manager's).
+    static inline std::function<void(const std::string& fighterId, bool on, int style)> ChangeStarEquip;
+    // The bag refreshes the worn equipment that carries a pet (the bag's home sets it).
+    static inline std::function<void()> RefreshFollowPetEquip;
 
     CharacterGene* characterGene() const;
     void Init() { RefreshEquips(); }
@@ -100,7 +102,14 @@ public:
     void ChangeWeapon(int letfstyle_, int rightStyle);
     void ChangeCloth(int style_);
     void ChangeToufa(int style_, bool isRecordActive);
+    // The shown right weapon and cloth into the main player's role record.
+    void updateCharacterInfo();
+    // MODEL_ID of the tail row of that level; 0 without one.
+    static int GetModelIDByTailData(int tailStyle);
     void UpdateTail(int tailID);
+    // The glove data's worn right-hand glove model (below 1: none) replaces the shown glove.
+    void UpdateGlove(int gloveModelId);
+    void InitSlefFollowPet();
     void HideOrShowEquip(const std::string& bindpoint, bool isShow);
     void OnWeaponModelLoadReady(bool loadsuccess, int entityid, engine::Ref<engine::GameObject> weaponModel,
                                 const std::string& bindpoint);
@@ -127,6 +136,6 @@ public:
 private:
     void TakeLook(const ModelEquipInfo& look);
     void ApplyItemsAndFashion(const RemoteLookRecord& r, bool monster);
-    void ApplyBuffsAndDisplay(const RemoteLookRecord& r);
+    void ApplyBuffsAndDisplay();
     int GetSelfElfStyle(int style) const;
 };

@@ -17,6 +17,9 @@ struct FighterRegistryHooks {
     static inline std::function<std::vector<int32_t>(const std::string& fighterId)> RemoteTitles;
     // The head display over an object: the alliance refresh and its guild line, titles, emoticons.
     static inline std::function<void(BaseController&, int64_t serverNo)> UpdateHeadDisplay;
+    // The same, with the buffs shown over the head (a remote player's shown buffs).
+    static inline std::function<void(BaseController&, int64_t serverNo, const std::vector<int32_t>& buffs)>
+        UpdateHeadBuffs;
     static inline std::function<void(BaseController&, const std::string& guildLine, uint32_t clanId, int32_t opt)>
         UpdateSchool;
     static inline std::function<void(BaseController&, const std::vector<int32_t>& titles)> UpdateTitles;

@@ -26,6 +26,7 @@
 #include "ui/UIUtility.h"
 #include "world/effects/TimeScaleController.h"
 #include "world/effects/audio/AudioManager.h"
+#include "world/entity/AnimatorStateHelp.h"
 #include "world/entity/CharacterGene.h"
 #include "world/entity/EffectEntity.h"
 #include "world/entity/EntityManager.h"
@@ -213,6 +214,12 @@ void InstallLookLinks() {
             v.FishRodID.assign(g->FishRodID().begin(), g->FishRodID().end());
         }
         return v;
+    };
+    // A swimmer's run sound: the swim sound of the constants' swim entry for its sex.
+    AnimatorHelp::AnimatorStateHelp::SwimSoundName = [](int sex) {
+        const GameConst* g = GameServices::GameConst;
+        const std::optional<SwimInfor>* swim = g ? &(sex == 1 ? g->SwimWomanBuff() : g->SwimManBuff()) : nullptr;
+        return swim && *swim ? (*swim)->SwimSoundName : std::string();
     };
     WorldObjectHooks::PlayCacheSound = [](const std::string& name) {
         if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayAndCacheSoundWithName(name);

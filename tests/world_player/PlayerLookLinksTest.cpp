@@ -1,0 +1,76 @@
+// What the player's home hands the look: a refreshed main look tells the bag's role model and
+// then the main screen's mount button; a gauntlet change dresses only the gauntlet.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "../world_scene/TableRows.h"
+#include "common/CorvEventFrame/KrellBase.h"
+#include "common/CorvEventFrame/MsgBase.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_modelshow.h"
+#include "config/tables/T_base_quantao_forge.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/RuntimeFixture.h"
+#include "features/glove/Pad_GloveData.h"
+#include "ui/PadDataManager.h"
+#include "world/entity/controller/Components.h"
+#include "world/entity/controller/EquipModelMgr.h"
+#include "world/player/PlayController.h"
+#include "world/player/PlayerLinks.h"
+
+namespace {
+
+struct UiRecorder : CorvEventFrame::KrellBase {
+    std::vector<uint16_t> ids;
+    void ProcessEvent(CorvEventFrame::MsgBase& msg) override { ids.push_back(msg.msgId); }
+};
+
+class PlayerLookLinks : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LoadConfigManager::ResetTables();
+        InstallPlayerLinks();
+        CorvEventFrame::UIBase::RegistSelf(&ui, kIds);
+    }
+    void TearDown() override {
+        CorvEventFrame::UIBase::UnRegistSelf(&ui, kIds);
+        PlayController::SetInstance(nullptr);
+        if (body) engine::DestroyImmediate(body);
+        LoadConfigManager::ResetTables();
+    }
+    static constexpr uint16_t kIds[] = {39936, 39189};
+    engine::testing::RuntimeFixture rt;
+    UiRecorder ui;
+    engine::Ref<engine::GameObject> body;
+};
+
+TEST_F(PlayerLookLinks, ARefreshedMainLookTellsTheBagModelThenTheMountButton) {
+    ASSERT_TRUE(EquipModelMgr::OnMainLookRefreshed);
+    EquipModelMgr::OnMainLookRefreshed();
+    EXPECT_EQ(ui.ids, (std::vector<uint16_t>{39936, 39189}));
+}
+
+TEST_F(PlayerLookLinks, AGauntletChangeDressesOnlyTheGauntlet) {
+    scene_test::Store("ModelShowContainer", T_base_modelshow::Desc(), {{{"ID", 50}, {"BINDPOINT1", "gloveright"}}});
+    scene_test::Store("GloveForgeContainer", T_base_quantao_forge::Desc(), {{{"QT_ID", 2}, {"LEVEL", 0}, {"RIGHT_MODEL", 50}}});
+    body = engine::GameObject::Create("Player");
+    PlayController* pc = body->AddComponent<PlayController>().get();
+    pc->MainObject = body;
+    pc->CacheTrans = body->transform();
+    pc->InitComponents();
+    PlayController::SetInstance(pc);
+    auto* glove = PadDataManager::Get<Pad_GloveData>("GloveData");
+    ASSERT_NE(glove, nullptr);
+    glove->CurEquipID = 2;
+    ASSERT_TRUE(Pad_GloveData::RefreshMainGlove);
+    Pad_GloveData::RefreshMainGlove();
+    EXPECT_EQ(pc->components->equipModelMgr->_lastGloveStyle, 50);
+    EXPECT_TRUE(ui.ids.empty()) << "no whole refresh of the look";
+    glove->CurEquipID = 0;
+}
+
+}  // namespace
