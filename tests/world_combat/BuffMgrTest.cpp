@@ -19,7 +19,10 @@
 #include "engine/Clock.h"
 #include "protocol/proto/combat.pb.h"
 #include "protocol/proto/combat_records.pb.h"
+#include "config/tables/T_base_skill_release.h"
 #include "world/combat/BuffBase.h"
+#include "world/combat/CombatWorldLinks.h"
+#include "world/combat/SkillProcess.h"
 #include "world/combat/CombatHandlers.h"
 #include "world/combat/SkillBuffHooks.h"
 #include "world/combat/DamageProcess.h"
@@ -296,6 +299,41 @@ TEST_F(BuffMgrTest, BuffTipCountsDownToTheEndAndHidesItself) {
     tip->Update();
     EXPECT_FALSE(go->activeSelf()) << "past the end the tip hides itself";
     engine::DestroyImmediate(go);
+}
+
+
+// A summon without AI of its own strikes around itself but never a fighter carrying buff 1595; a
+// summon that follows its master, or any other caster, strikes it as usual.
+TEST_F(BuffMgrTest, ANoAISummonsStrikeSparesTheFightersCarryingBuff1595) {
+    Store<T_base_skill_buff>("SkillBuffContainer", "BUFF_ID,BUFF_TYPE,ICON\n1595,0,ward\n");
+    BaseController* summon = fighters.Add({"su", eObjectType::Summon, 0, 0, 0, 0.5f, 1, 0, 0, AllianceType::MajorPartner});
+    BaseController* warded = fighters.Add({"warded", eObjectType::Monster, 0, 0, 1});
+    warded->components->buffmgr = std::make_unique<BuffMgr>(warded);
+    warded->components->buffmgr->AddBuff(Msg("warded", 1595));
+    fighters.Add({"plain", eObjectType::Monster, 0, 0, -1});
+    other->transform()->SetPosition({0, 0, 50});  // out of reach
+    eSummonFollowType kind = eSummonFollowType::NoAI;
+    CombatWorldLinks::SummonFollowType = [&kind](const BaseController& bc) -> std::optional<eSummonFollowType> {
+        return bc.ObType == eObjectType::Summon ? std::optional<eSummonFollowType>(kind) : std::nullopt;
+    };
+    T_base_skill_release around;
+    around.DAMAGETYPE = 4;  // a circle of 2 around the caster
+    around.DAMAGEPARAM1 = 20;
+    around.TARGETALLIANCE = 1;
+    using Ids = std::vector<std::string>;
+    auto struck = [&](BaseController* caster) {
+        return SkillProcess::GetDamagedSkillTargetIDs(around, caster, caster->Position(), nullptr, {0, 0}, "");
+    };
+    EXPECT_EQ(struck(summon), Ids{"plain"});
+    EXPECT_TRUE(SkillProcess::ChackTargetBuff(summon, "warded", 1595));
+    EXPECT_FALSE(SkillProcess::ChackTargetBuff(summon, "plain", 1595));
+    EXPECT_FALSE(SkillProcess::ChackTargetBuff(summon, "nobody", 1595));
+    kind = eSummonFollowType::Follow;
+    EXPECT_EQ(struck(summon), (Ids{"warded", "plain"}));
+    kind = eSummonFollowType::NoAI;
+    EXPECT_FALSE(SkillProcess::ChackTargetBuff(me, "warded", 1595)) << "the main player is no summon";
+    warded->components->buffmgr.reset();
+    CombatWorldLinks::SummonFollowType = nullptr;
 }
 
 }  // namespace

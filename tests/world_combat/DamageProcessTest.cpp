@@ -17,6 +17,8 @@
 #include "FighterFixture.h"
 #include "net/NetworkManager.h"
 #include "world/entity/controller/BuffMgr.h"
+#include "features/team/Pad_TeamData.h"
+#include "world/combat/CombatWorldLinks.h"
 
 namespace {
 
@@ -212,6 +214,130 @@ TEST(DamageProcessCloak, PlayersSideHitUncloaksTheRemotePlayerItLandsOn) {
             EXPECT_TRUE(sent.empty()) << c.from << c.target;
     }
     h.OnClientSendRpcData = saved;
+}
+
+
+// One damage word by attacker and target: whose hit points change, whose HP bar shows, whether
+// the words float and whether the hit reaction plays. The player's side is the main player, its
+// partner and its summon; a turret of the main player shows its words only.
+class DamageWordsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        table.role.fighterId = "me";
+        table.role.HP = 500;
+        me = table.Add({"me", eObjectType::MajorCharacter});
+        for (const char* id : {"m", "m2"}) {
+            BaseController* m = table.Add({id, eObjectType::Monster}, true);
+            m->ObState = ObjectState::Idle;
+        }
+        table.Add({"r", eObjectType::RemoteCharacter});
+        partner = table.Add({"pa", eObjectType::Partner});
+        partner->components->master = me;
+        summon = table.Add({"su", eObjectType::Summon});
+        summon->components->master = me;
+        BaseController* other = table.Add({"opa", eObjectType::Partner});
+        other->components->master = PlayerManager::Instance()->GetRecipient("r");
+        table.Add({"tu", eObjectType::Monster});
+        table.Add({"sb", eObjectType::SceneBuff});
+        for (auto& a : table.attrs) a.HP = 100, a.Max_HP = 100;
+        DamageProcess::ShowDamageWords = [this](const DelayDamageInfo& i) { words.push_back(i.FromFighterID + ">" + i.TargetFighterID); };
+        DamageProcess::ShowHpBar = [this](const std::string& id) { bars.push_back(id); };
+        CombatWorldLinks::TurretOwner = [](const std::string& id) -> std::optional<std::string> {
+            return id == "tu" ? std::optional<std::string>("me") : std::nullopt;
+        };
+        CombatWorldLinks::RecordHp = [this](const std::string& id, int32_t hp, int32_t) { records.emplace_back(id, hp); };
+        Pad_TeamData::Instance()._listTeamMate.clear();
+    }
+    void TearDown() override {
+        DamageProcess::ShowDamageWords = nullptr;
+        DamageProcess::ShowHpBar = nullptr;
+        CombatWorldLinks::TurretOwner = nullptr;
+        CombatWorldLinks::RecordHp = nullptr;
+        Pad_TeamData::Instance()._listTeamMate.clear();
+    }
+    int32_t Hp(const std::string& id) {
+        if (id == "me") return table.role.HP;
+        BaseController* bc = PlayerManager::Instance()->GetRecipient(id);
+        return bc && bc->BaseAttr() ? bc->BaseAttr()->HP : -1;
+    }
+    void Hit(const std::string& from, const std::string& to, int32_t dmg, int32_t hp) {
+        DelayDamageInfo* info = DelayDamageInfo::Allocate(0, to, from, dmg, hp, 0, 0, 0, 0, 0, {});
+        dp.WhenAttChange(*info);
+        DelayDamageInfo::Release(info);
+    }
+
+    combat_test::FighterTable table;
+    BaseController* me = nullptr;
+    BaseController* partner = nullptr;
+    BaseController* summon = nullptr;
+    DamageProcess dp;
+    std::vector<std::string> words, bars;
+    std::vector<std::pair<std::string, int32_t>> records;
+};
+
+TEST_F(DamageWordsTest, EachAttackerAndTargetShowWhatThePlayersSideSees) {
+    struct Case {
+        const char *from, *to;
+        int32_t dmg;
+        int32_t hpAfter;  // the target's hit points afterwards
+        std::vector<std::string> bars;
+        bool words;
+    } cases[] = {
+        {"m", "me", 10, 90, {"m"}, true},        // a monster's hit on the player: its bar, the words
+        {"m", "me", 1, 89, {"m"}, false},        // a scratch of 1: numbers only
+        {"r", "me", 10, 79, {"r"}, true},        // another player's hit shows its bar too
+        {"opa", "me", 10, 69, {}, false},        // someone's partner: numbers only
+        {"sb", "me", 10, 59, {}, true},          // a scene buff's hit shows its words
+        {"me", "m", 10, 90, {"m"}, true},        // the player's hit on a monster
+        {"pa", "m", 10, 80, {"m"}, true},        // the partner's
+        {"su", "m", 10, 70, {"m"}, true},        // the summon's
+        {"r", "m", 10, 60, {}, false},           // another player's: silent
+        {"tu", "m", 10, 50, {}, true},           // the player's turret: words, no bar
+        {"m", "pa", 10, 90, {}, true},           // a hit on the partner: its words
+        {"me", "pa", 10, 80, {"pa"}, true},
+        {"m", "su", 10, 100, {}, true},          // a monster's hit on the summon changes nothing but words
+        {"me", "su", 10, 80, {"su"}, true},
+        {"me", "r", 10, 90, {"r"}, true},
+        {"sb", "r", 10, 80, {"r"}, false},       // a scene buff's hit shows the player's bar
+        {"m", "r", 10, 70, {}, false},
+    };
+    for (const Case& c : cases) {
+        words.clear();
+        bars.clear();
+        Hit(c.from, c.to, c.dmg, c.hpAfter);
+        const std::string what = std::string(c.from) + " hits " + c.to + " for " + std::to_string(c.dmg);
+        EXPECT_EQ(Hp(c.to), c.hpAfter) << what;
+        EXPECT_EQ(bars, c.bars) << what;
+        EXPECT_EQ(words, c.words ? std::vector<std::string>{std::string(c.from) + ">" + c.to} : std::vector<std::string>{})
+            << what;
+    }
+}
+
+// The hit reaction plays wherever the server's damage lands on a monster in view, but not for a
+// monster's scratch of 1 on the player; a target out of view updates only its manager's record.
+TEST_F(DamageWordsTest, TheHitReactionPlaysWhenDamageLandsAndRecordsFollowOutOfView) {
+    Hit("r", "m", 10, 90);
+    EXPECT_EQ(PlayerManager::Instance()->GetRecipient("m")->ObState, ObjectState::UnderAttack)
+        << "another player's hit on a monster still shakes it";
+    BaseController* m2 = PlayerManager::Instance()->GetRecipient("m2");
+    Hit("me", "m2", 10, 90);
+    EXPECT_EQ(m2->ObState, ObjectState::UnderAttack);
+    EXPECT_EQ(records, (std::vector<std::pair<std::string, int32_t>>{{"m", 90}, {"m2", 90}}));
+    records.clear();
+    Hit("me", "gone", 10, 40);
+    EXPECT_EQ(records, (std::vector<std::pair<std::string, int32_t>>{{"gone", 40}}));
+    EXPECT_TRUE(words.empty()) << "no words for a fighter not in view";
+}
+
+// A hit on a team mate reports its hit points to the team data.
+TEST_F(DamageWordsTest, AHitOnATeamMateReachesTheTeamData) {
+    team_teammate mate;
+    mate.FighterId = "r";
+    mate.hp = 100;
+    Pad_TeamData::Instance()._listTeamMate = {mate};
+    Hit("m", "r", 25, 75);
+    EXPECT_EQ(Pad_TeamData::Instance()._listTeamMate[0].hp, 75);
+    EXPECT_EQ(Pad_TeamData::Instance()._listTeamMate[0].maxHp, 100);
 }
 
 }  // namespace

@@ -234,6 +234,45 @@ TEST_F(SkillMgrTest, EveryUseGivesItsDescriptionsBack) {
 }
 
 // The main player's own skill part: the controller and a monster beside it.
+// A partner's next skill is its record's normal attack unless that cools; a summon's the first of
+// its skills, in their configured order, that does not cool; other objects pick nothing.
+TEST_F(SkillMgrTest, FollowersPickTheirNextSkillFromTheirRecordsByCooldown) {
+    auto partnerGo = engine::GameObject::Create("pa");
+    auto summonGo = engine::GameObject::Create("su");
+    BaseController* pa = partnerGo->AddComponent<BaseController>().get();
+    pa->ObType = eObjectType::Partner;
+    BaseController* su = summonGo->AddComponent<BaseController>().get();
+    su->ObType = eObjectType::Summon;
+    CombatWorldLinks::PartnerNormalSkill = [pa](const BaseController& bc) { return &bc == pa ? 101 : 0; };
+    CombatWorldLinks::SummonSkillIds = [su](const BaseController& bc) {
+        return &bc == su ? std::vector<int32_t>{101, 201} : std::vector<int32_t>{};
+    };
+    SkillMgr partnerSkills(pa), summonSkills(su);
+    EXPECT_EQ(partnerSkills.GetPartnerNextSKillId(7), 101);
+    EXPECT_EQ(summonSkills.GetSummonNextSkillId(7), 101);
+    EXPECT_EQ(partnerSkills.GetSummonNextSkillId(7), 0) << "a partner is no summon";
+    {
+        PooledRelease cast = SkillManager::GetSkillReleaseInfo(101, false, true);
+        ASSERT_TRUE(cast);
+        summonSkills.SummonSkillRelease(*cast);
+        partnerSkills.SummonSkillRelease(*cast);
+    }
+    EXPECT_EQ(summonSkills.GetSummonNextSkillId(7), 0) << "the cast's action time holds every skill";
+    EXPECT_EQ(partnerSkills.GetPartnerNextSKillId(7), 0);
+    Advance(0.6);
+    EXPECT_EQ(summonSkills.GetSummonNextSkillId(7), 201) << "101 cools for 2 s: the next ready one";
+    EXPECT_EQ(partnerSkills.GetPartnerNextSKillId(7), 0) << "its only skill still cools";
+    Advance(1.5);
+    EXPECT_EQ(summonSkills.GetSummonNextSkillId(7), 101);
+    EXPECT_EQ(partnerSkills.GetPartnerNextSKillId(7), 101);
+    CombatWorldLinks::SummonSkillIds = [](const BaseController&) { return std::vector<int32_t>{}; };
+    EXPECT_EQ(summonSkills.GetSummonNextSkillId(7), 0) << "no skills, none ready";
+    CombatWorldLinks::PartnerNormalSkill = nullptr;
+    CombatWorldLinks::SummonSkillIds = nullptr;
+    engine::DestroyImmediate(partnerGo);
+    engine::DestroyImmediate(summonGo);
+}
+
 class MainPlayerSkills : public SkillMgrTest {
 protected:
     void SetUp() override {

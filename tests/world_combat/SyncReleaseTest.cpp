@@ -6,7 +6,12 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_monster_skill.h"
 #include "protocol/proto/combat.pb.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
+#include "world/combat/CombatWorldLinks.h"
 #include "world/combat/ServerSynControllerManagerHelper.h"
+#include "world/entity/controller/BaseController.h"
 
 namespace {
 
@@ -58,6 +63,40 @@ TEST(SyncRelease, AimOfSpecialMonsterSkills) {
         EXPECT_FLOAT_EQ(aim.target.y, c.z) << c.what;
     }
     LoadConfigManager::MonsterSkillContainer = nullptr;
+}
+
+// Before another player's cast is replayed it is put at the server's end point of its walk when
+// it stands more than 1 unit (squared, flat) from it; other fighters and a missing end stay put.
+TEST(SyncRelease, ARemotePlayerFarFromTheServersEndPointIsPutThereFirst) {
+    std::optional<engine::Vector2> end;
+    CombatWorldLinks::ServerMoveEndPos = [&end](const BaseController&) { return end; };
+    auto go = engine::GameObject::Create("p_1");
+    BaseController* bc = go->AddComponent<BaseController>().get();
+    bc->CacheTrans = go->transform();
+    struct Case {
+        const char* what;
+        eObjectType kind;
+        std::optional<engine::Vector2> end;
+        engine::Vector3 want;
+    } cases[] = {
+        {"0.9 away", eObjectType::RemoteCharacter, engine::Vector2{10.9f, 20}, {10, 3, 20}},
+        {"1.1 away", eObjectType::RemoteCharacter, engine::Vector2{11.1f, 20}, {11.1f, 3, 20}},
+        {"no end point", eObjectType::RemoteCharacter, engine::Vector2{0, 0}, {10, 3, 20}},
+        {"no locomotor", eObjectType::RemoteCharacter, std::nullopt, {10, 3, 20}},
+        {"a monster", eObjectType::Monster, engine::Vector2{15, 20}, {10, 3, 20}},
+    };
+    for (const Case& c : cases) {
+        go->transform()->SetPosition({10, 3, 20});
+        bc->ObType = c.kind;
+        end = c.end;
+        ServerSynControllerManagerHelper::SnapToServerEnd(*bc);
+        const engine::Vector3 p = bc->Position();
+        EXPECT_FLOAT_EQ(p.x, c.want.x) << c.what;
+        EXPECT_FLOAT_EQ(p.y, c.want.y) << c.what;
+        EXPECT_FLOAT_EQ(p.z, c.want.z) << c.what;
+    }
+    CombatWorldLinks::ServerMoveEndPos = nullptr;
+    engine::DestroyImmediate(go);
 }
 
 }  // namespace

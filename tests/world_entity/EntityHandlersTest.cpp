@@ -1,6 +1,7 @@
-// The summon- and partner-HP messages: a known summon or partner takes the HP as both current and maximum, an equal HP
-// or an unknown summon changes nothing; the jump start of a player without a row leaves the
-// main player where it is.
+// The summon- and partner-HP messages: a known summon takes the HP as both current and maximum,
+// a known partner as its current HP only (its maximum stays the announced one); an equal HP or an
+// unknown summon changes nothing; the jump start of a player without a row leaves the main
+// player where it is.
 #include <gtest/gtest.h>
 
 #include "../world_scene/TableRows.h"
@@ -51,8 +52,8 @@ TEST(SummonHp, KnownSummonTakesTheHpAsItsMaximum) {
 
 namespace {
 
-// A partner's HP message sets both its current and maximum HP, like a summon's.
-TEST(PartnerHp, KnownPartnerTakesTheHpAsItsMaximum) {
+// A partner's HP message carries no maximum: the partner keeps the maximum it was announced with.
+TEST(PartnerHp, KnownPartnerTakesTheHpAndKeepsItsMaximum) {
     PartnerManager& partners = PartnerManager::CreateInstance();
     Com::Message::PartnerDataMsg data;
     data.set_fighterid("p1");
@@ -64,7 +65,7 @@ TEST(PartnerHp, KnownPartnerTakesTheHpAsItsMaximum) {
     msg.set_parnterfighterid("p1");
     Apply<NetSocket::Handler::SSynFighterPartnerHP>(msg);
     EXPECT_EQ(partners.Find("p1")->hp, 30);
-    EXPECT_EQ(partners.Find("p1")->maxHp, 30);
+    EXPECT_EQ(partners.Find("p1")->maxHp, 80);
     PartnerManager::DestroyInstance();
 }
 

@@ -17,6 +17,10 @@
 #include "world/entity/controller/Health.h"
 #include "world/entity/controller/Components.h"
 #include "world/objects/PartnerManager.h"
+#include "world/entity/controller/AttributeInfo.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_partner.h"
+#include "../world_scene/TableRows.h"
 
 namespace {
 
@@ -41,6 +45,8 @@ protected:
         m.set_fighterid(id);
         m.set_ownerid(ownerId);
         m.set_hp(50);
+        m.set_maxhp(80);
+        m.set_partnerid(partnerRow);
         PartnerManager::Instance()->AddPartner(m);
         auto* pc = dynamic_cast<PartnerController*>(PartnerManager::Instance()->Find(id)->controller.get());
         pc->OnLoadAssetSuccess(true, engine::GameObject::Create("model", pc->transform()));
@@ -51,6 +57,7 @@ protected:
     engine::Ref<engine::GameObject> managerObject = engine::GameObject::Create("PartnerManager");
     engine::Ref<engine::GameObject> ownerObject = engine::GameObject::Create("me");
     engine::Ref<BaseController> owner;
+    int32_t partnerRow = 0;
 };
 
 TEST_F(PartnerManagerTest, TheMainPlayersPartnerReportsAtMostTwiceASecondWhenItMoved) {
@@ -149,11 +156,33 @@ TEST_F(PartnerManagerTest, OwnPartnersCastIsNotReplayedAndItsHpReachesItsBar) {
     hp.set_hp(30);
     hp.set_parnterfighterid("pa1");
     apply(NetSocket::Handler::SSynFighterPartnerHP(), hp);
-    EXPECT_EQ(PartnerManager::Instance()->Find("pa1")->maxHp, 30);
+    // The message has no maximum: the bar shows 30 of the announced 80, not a full bar.
+    EXPECT_EQ(PartnerManager::Instance()->Find("pa1")->maxHp, 80);
     ASSERT_NE(mine->components->health, nullptr);
     EXPECT_EQ(mine->components->health->currenthp, 30);
-    EXPECT_EQ(mine->components->health->maxHp, 30);
+    EXPECT_EQ(mine->components->health->maxHp, 80);
     PartnerManager::Instance()->Dispose();
+}
+
+// The partner row's normal attack is the record's normal skill, and the record is the attribute
+// part's partner record; a partner without a row has none.
+TEST_F(PartnerManagerTest, TheRowsAttackIsThePartnersNormalSkillAndItsRecordIsTheAttributesPartnerRecord) {
+    scene_test::Store("PartnerContainer", T_base_partner::Desc(),
+                      {{{"PARTNER_ID", 2001}, {"STYLE", 4}, {"MOVE_SPEED", 150}, {"ATTACK_ID", 100}}});
+    partnerRow = 2001;
+    PartnerController* with = Add("pa1", "me");
+    partnerRow = 77;  // no such row
+    PartnerController* without = Add("pa2", "me");
+    PartnerInfo* record = PartnerManager::Instance()->Find("pa1");
+    EXPECT_EQ(record->NormalSkillid, 100);
+    EXPECT_EQ(record->PartnerId, 2001);
+    EXPECT_EQ(with->info.get(), record);
+    ASSERT_NE(with->components->attr, nullptr);
+    EXPECT_EQ(with->components->attr->partnerinfo, record);
+    EXPECT_EQ(PartnerManager::Instance()->Find("pa2")->NormalSkillid, 0);
+    EXPECT_EQ(without->components->attr->partnerinfo, PartnerManager::Instance()->Find("pa2"));
+    PartnerManager::Instance()->Dispose();
+    LoadConfigManager::ResetTables();
 }
 
 // A partner announced before its owner waits; the owner, once spawned, takes it as its partner.

@@ -17,6 +17,8 @@
 #include "world/combat/MakeUpMgr.h"
 #include "world/effects/ProjectileBehaviours.h"
 #include "world/entity/BaseAttrInfo.h"
+#include "world/entity/EffectEntity.h"
+#include "world/entity/EntityManager.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/combat/WorldServices.h"
@@ -48,6 +50,17 @@ void Write(engine::DumpWriter& w) {
         }
     if (const DamageProcess* d = WorldServices::DamageProcess.get())
         w.Line("damage pending " + std::to_string(d->PendingCount()));
+    // Hit effects on fighters, shown or still loading.
+    const EntityManager* em = EntityManager::Current();
+    if (const auto* group = em ? dynamic_cast<const EntityGroupBase*>(em->GetEntityGroup(eEntityType::ParticleEffect))
+                               : nullptr)
+        for (const auto& [guid, e] : group->EntityDict()) {
+            const auto* effect = dynamic_cast<const EffectEntity*>(e.get());
+            const EffectDate* rec = effect ? effect->EffData.get() : nullptr;
+            if (!rec || rec->Source != "hit") continue;
+            w.Line("hit effect " + rec->EffectName + " on " + (rec->Src ? rec->Src->FighterID : std::string("-")) +
+                   (effect->EntityState() == eEntityState::Show ? " shown" : " loading"));
+        }
     if (const TargetSelectRootManager* ring = WorldServices::TargetSelectEffect.get())
         w.Line("target ring " + std::to_string(ring->SelectRootGuid));
     // Skill effects in flight (bullets), where they are and how far they have come.

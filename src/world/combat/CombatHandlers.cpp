@@ -66,7 +66,8 @@ void RefreshCompanionHp(BaseController* bc, const CompanionInfo& info) {
     BaseAttrInfo* attr = bc->BaseAttr();
     if (!attr) return;
     attr->HP = info.hp;
-    attr->Max_HP = info.maxHp;
+    // A record announced without a maximum keeps the one its spawn chose.
+    if (info.maxHp > 0) attr->Max_HP = info.maxHp;
     bc->components->attr->AttributeChange(attr);
 }
 }  // namespace
@@ -100,8 +101,6 @@ void SSyncReleaseSkill::action() {
 
 void SReleaseSkill::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReleaseSkill__action_Void__Delegate", this);
-    // A cross-server boss's owning guild comes with the hits on it.
-    PvpData::Instance().HandleBossBelong(*_msg);
     DamageProcess* dp = WorldServices::DamageProcess.get();
     if (!dp || !_msg->has_skillresult()) return;
     const Com::Message::SkillResultMsg& r = _msg->skillresult();
@@ -131,6 +130,8 @@ void SReleaseSkill::action() {
     const RoleInfo* role = PlayerManager::characterInfo;
     if (role && from == role->fighterId)
         if (PlayController* pc = PlayController::Instance()) pc->ResetCheckMonster();
+    // A cross-server boss's owning guild comes with the hits on it.
+    PvpData::Instance().HandleBossBelong(*_msg);
 }
 
 int32_t SReleaseSkill::GetBaseSkillId(int32_t skillId) {
@@ -287,9 +288,8 @@ void SSynFighterPartnerHP::action() {
     PartnerManager* partners = PartnerManager::Instance();
     PartnerInfo* info = partners ? partners->Find(_msg->parnterfighterid()) : nullptr;
     if (!info || info->hp == _msg->hp()) return;
-    // The message has no maximum: it follows the current value.
+    // The message has no maximum: the record keeps the one of its announcement.
     info->hp = _msg->hp();
-    info->maxHp = _msg->hp();
     auto* pc = dynamic_cast<PartnerController*>(info->controller.get());
     if (pc && pc->MasterIsMainPlayer()) RefreshCompanionHp(pc, *info);
 }

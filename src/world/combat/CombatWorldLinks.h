@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Vector2.h"
 #include "world/combat/MakeUpMgr.h"
 
 class BaseController;
 class SkillBtnContainer;
 enum class eMonsterType : int32_t;
+enum class eSummonFollowType : int32_t;
 
 struct CombatWorldLinks {
     // --- The main player's control (the player layer).
@@ -39,8 +41,23 @@ struct CombatWorldLinks {
     // The boss checks of a monster the main player just targeted (its level gap, the kill
     // allowances of the underground and Shenji floors, the rune land's suit); the boss home sets it.
     static inline std::function<void(const BaseController& monster)> CheckWhenAttackMon;
-    // A damage message's hit points and armour reach the monster's record.
-    static inline std::function<void(const std::string& fighterId, int32_t hp, int32_t hd)> MonsterRecordHp;
+    // A damage word's hit points reach the record its manager keeps of the fighter (a monster's
+    // with its protection points hd, a partner's or a summon's), with or without a controller.
+    static inline std::function<void(const std::string& fighterId, int32_t hp, int32_t hd)> RecordHp;
+    // The fighter id of a turret's owner; none for any other fighter.
+    static inline std::function<std::optional<std::string>(const std::string& fighterId)> TurretOwner;
+
+    // --- The followers' records (the world objects).
+    // A partner's normal skill (its record's NormalSkillid), 0 for any other object.
+    static inline std::function<int32_t(const BaseController&)> PartnerNormalSkill;
+    // A summon's skills in their configured order (its record's SummonSkillIds); empty for any
+    // other object.
+    static inline std::function<std::vector<int32_t>(const BaseController&)> SummonSkillIds;
+    // A summon's follow kind, none for any other object.
+    static inline std::function<std::optional<eSummonFollowType>(const BaseController&)> SummonFollowType;
+    // Where the server last sent a walking object (its locomotor's end point, world x and z);
+    // none without a locomotor.
+    static inline std::function<std::optional<engine::Vector2>(const BaseController&)> ServerMoveEndPos;
 
     // --- The skill pad of the main screen.
     // The pad's update of a sham make-up's skills; empty without a pad.

@@ -15,6 +15,7 @@
 #include "engine/Random.h"
 #include "engine/Log.h"
 #include "features/role/RoleInfo.h"
+#include "features/team/Pad_TeamData.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/combat_records.pb.h"
 #include "ui/MainGuiEvents.h"
@@ -68,12 +69,29 @@ BaseController* Fighter(const std::string& id) {
 
 constexpr int32_t kCloakingBuff = 970;
 
+bool IsMain(const std::string& id, const RoleInfo* role) { return role && !id.empty() && id == role->fighterId; }
+
+// The main player's own partner, summon or scene buff, as the kind asks.
+bool MainFollower(const BaseController* bc, eObjectType kind) {
+    const BaseController* master = bc && bc->ObType == kind && bc->components ? bc->components->master.get() : nullptr;
+    return master && master->ObType == eObjectType::MajorCharacter;
+}
+
 // The main player and what fights for it (its partner, summons and scene-buff objects).
 bool MainSide(const std::string& id, const RoleInfo* role) {
-    if (role && id == role->fighterId) return true;
+    if (IsMain(id, role)) return true;
     const BaseController* bc = Fighter(id);
-    const BaseController* master = bc && bc->components ? bc->components->master.get() : nullptr;
-    return master && master->ObType == eObjectType::MajorCharacter;
+    return MainFollower(bc, eObjectType::Partner) || MainFollower(bc, eObjectType::Summon) ||
+           MainFollower(bc, eObjectType::SceneBuff);
+}
+
+// The attribute part shows the record's values again (the health bars follow).
+void Refresh(BaseController& bc) {
+    if (bc.components && bc.components->attr) bc.components->attr->AttributeChange(bc.BaseAttr());
+}
+
+void RecordHp(const std::string& id, int32_t hp, int32_t hd) {
+    if (CombatWorldLinks::RecordHp) CombatWorldLinks::RecordHp(id, hp, hd);
 }
 
 }  // namespace
@@ -328,8 +346,14 @@ void DamageProcess::WhenHitMoveackAct(const std::string& fgid, const DelayHitMov
 void DamageProcess::WhenAttChange(const DelayDamageInfo& info) {
     CORV_HOTFIX_HOOK(void, "__DamageProcess__WhenAttChange_DelayDamageInfo_Void__Delegate", this, &info);
     const std::string& T = info.TargetFighterID;
+    const std::string& F = info.FromFighterID;
     RoleInfo* role = PlayerManager::characterInfo;
-    if (role && T == role->fighterId) {
+    BaseController* target = Fighter(T);
+    BaseController* from = Fighter(F);
+    auto hpBar = [](const std::string& id) {
+        if (ShowHpBar) ShowHpBar(id);
+    };
+    if (IsMain(T, role)) {
         role->HP = info.Hp;
         role->hd = info.Hd;
         BaseController* main = BaseController::MainCharacter;
@@ -337,28 +361,68 @@ void DamageProcess::WhenAttChange(const DelayDamageInfo& info) {
         UpdateSelfArmor(info);
         // A hit taken keeps the player in combat for the out-of-fight delay.
         if (CombatWorldLinks::MarkInCombat) CombatWorldLinks::MarkInCombat(SkillConst::OUT_FIGHT_ITME);
+        const eObjectType by = from ? from->ObType : eObjectType::None;
+        if (by == eObjectType::RemoteCharacter || by == eObjectType::Monster) {
+            Refresh(*from);
+            hpBar(F);
+            // A monster's scratch of 1 changes the numbers and shows nothing.
+            if (by == eObjectType::Monster && info.Dmg == 1) return;
+        } else if (by != eObjectType::SceneBuff && !IsMain(F, role)) {
+            return;
+        }
+    } else if (!target) {
+        // Not in view: the managers' records still follow.
+        RecordHp(T, info.Hp, info.Hd);
+    } else if (target->ObType == eObjectType::RemoteCharacter) {
+        BaseAttrInfo* a = target->BaseAttr();
+        if (a) {
+            a->HP = info.Hp;
+            a->hd = info.Hd;
+        }
+        Refresh(*target);
+        if (IsMain(F, role) || MainFollower(from, eObjectType::Partner) || (from && from->ObType == eObjectType::SceneBuff))
+            hpBar(T);
+        Pad_TeamData& team = Pad_TeamData::Instance();
+        if (team.SelfHasTeam()) team.UpDataTeamPlayerHp(T, info.Hp, a ? a->Max_HP : 0);
+    } else if (target->ObType == eObjectType::Monster) {
+        BaseAttrInfo* a = target->BaseAttr();
+        const int32_t prehp = a ? a->HP : 0, maxhp = a ? a->Max_HP : 0;
+        RecordHp(T, info.Hp, info.Hd);
+        if (a) a->HP = info.Hp;
+        if (target->components && target->components->attr) {
+            Refresh(*target);
+            if (MainSide(F, role)) hpBar(T);
+            if (MonsterHpChanged) MonsterHpChanged(*target, prehp, info.Hp, maxhp);
+        }
+    } else if (target->ObType == eObjectType::Partner) {
+        RecordHp(T, info.Hp, info.Hd);
+        if (BaseAttrInfo* a = target->BaseAttr()) a->HP = info.Hp;
+        Refresh(*target);
+        if (IsMain(F, role) || MainFollower(from, eObjectType::Partner)) hpBar(T);
+    } else if (target->ObType == eObjectType::Summon && (IsMain(F, role) || MainFollower(from, eObjectType::Summon))) {
+        RecordHp(T, info.Hp, info.Hd);
+        if (BaseAttrInfo* a = target->BaseAttr()) a->HP = info.Hp;
+        Refresh(*target);
+        hpBar(T);
+    }
+    if (!target) return;
+    if (target->IsValid()) SkillEffectManager::PlayHitSkillEffect(target, F, info.baseskillid);
+    if (MainSide(T, role) || MainSide(F, role)) {
         if (ShowDamageWords) ShowDamageWords(info);
-        return;
+        ClockAct(T);
+    } else if (const auto owner = CombatWorldLinks::TurretOwner ? CombatWorldLinks::TurretOwner(F) : std::nullopt;
+               owner && IsMain(*owner, role)) {
+        // The main player's turret: its hits show their words.
+        if (ShowDamageWords) ShowDamageWords(info);
     }
-    if (CombatWorldLinks::MonsterRecordHp) CombatWorldLinks::MonsterRecordHp(T, info.Hp, info.Hd);
-    BaseController* bc = Fighter(T);
-    if (!bc || !bc->IsValid() || !bc->components) return;
-    // A hit from the player's side uncloaks the remote player it lands on.
-    if (bc->ObType == eObjectType::RemoteCharacter && bc->ContainsCloakingBuff() && MainSide(info.FromFighterID, role))
-        CServicesBattle::SendRemoveBuff(T, kCloakingBuff);
-    if (BaseAttrInfo* attr = bc->BaseAttr()) {
-        attr->HP = info.Hp;
-        attr->hd = info.Hd;
-    }
-    if (bc->components->health) {
-        const int32_t before = bc->components->health->currenthp;
-        bc->components->health->currenthp = info.Hp;
-        bc->components->health->UpdateUI(0);
-        if (bc->ObType == eObjectType::Monster && MonsterHpChanged && before != info.Hp)
-            MonsterHpChanged(*bc, before, info.Hp, bc->components->health->maxHp);
-    }
-    // Words show for the main player's own hits (the other fighters' fights stay silent).
-    if (ShowDamageWords && role && info.FromFighterID == role->fighterId) ShowDamageWords(info);
+}
+
+void DamageProcess::ClockAct(const std::string& id) {
+    CORV_HOTFIX_HOOK(void, "__DamageProcess__ClockAct_String_Void__Delegate", this, id);
+    // A hit of the player's side uncloaks the remote player it lands on.
+    const BaseController* bc = Fighter(id);
+    if (bc && bc->ObType == eObjectType::RemoteCharacter && bc->ContainsCloakingBuff())
+        CServicesBattle::SendRemoveBuff(id, kCloakingBuff);
 }
 
 void DamageProcess::TriggerBulletDelayDamage(const std::string& srcid, int32_t skillID) {

@@ -94,6 +94,8 @@ public:
     void TriggerBulletDelayDamage(const std::string& srcid, int32_t skillID);
     void TriggerDelayHitMoveAct(const std::string& srcid);
     static void UpdateSelfArmor(const DelayDamageInfo& info);
+    // A cloaked remote player hit by the player's side asks the server to drop its cloak.
+    void ClockAct(const std::string& id);
     void ShowPassiveDamageWords(const DelayDamageInfo& info);
     // A buff's damage or heal tick on or by the main player: its words, and the HP change when
     // the tick has a value.
@@ -108,6 +110,8 @@ public:
 
     // The floating words of one applied damage word (the head text panel, set at start-up).
     static inline std::function<void(const DelayDamageInfo&)> ShowDamageWords;
+    // Shows a fighter's head HP bar (the head text panel, set at start-up).
+    static inline std::function<void(const std::string& fighterId)> ShowHpBar;
     // A monster's hit points changed through damage (its condition AI reacts; set at start-up).
     static inline std::function<void(BaseController& monster, int32_t prehp, int32_t newhp, int32_t maxhp)>
         MonsterHpChanged;

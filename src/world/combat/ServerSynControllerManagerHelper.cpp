@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/combat.pb.h"
+#include "world/combat/CombatWorldLinks.h"
 #include "world/combat/SkillMgr.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/scene/Astar.h"
@@ -46,12 +47,23 @@ ServerSynControllerManagerHelper::Aim ServerSynControllerManagerHelper::AimOf(
     return aim;
 }
 
+void ServerSynControllerManagerHelper::SnapToServerEnd(BaseController& caster) {
+    if (caster.ObType != eObjectType::RemoteCharacter || !CombatWorldLinks::ServerMoveEndPos) return;
+    const std::optional<engine::Vector2> end = CombatWorldLinks::ServerMoveEndPos(caster);
+    if (!end || (end->x == 0 && end->y == 0)) return;
+    const engine::Vector3 p = caster.Position();
+    const float dx = end->x - p.x, dz = end->y - p.z;
+    // A remote player still walking toward where the server has it casts from there.
+    if (dx * dx + dz * dz > 1.0f) caster.SetPosition({end->x, p.y, end->y});
+}
+
 void ServerSynControllerManagerHelper::HandleSynReleaseSkill(BaseController* caster,
                                                              const Com::Message::S_SYNC_RELEASE_SKILL& msg,
                                                              bool isMonsterSkill) {
     CORV_HOTFIX_HOOK(void, "__ServerSynControllerManagerHelper__HandleSynReleaseSkill_BaseController_S_SYNC_RELEASE_SKILL_Boolean_Void__Delegate",
                      nullptr, caster, &msg, isMonsterSkill);
     if (!caster || !caster->IsValid()) return;
+    SnapToServerEnd(*caster);
     targets.clear();
     for (const std::string& id : msg.targetid()) targets.push_back(id);
     effectTargetsPosition.clear();

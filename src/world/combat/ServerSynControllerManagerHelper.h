@@ -24,6 +24,9 @@ public:
     static Aim AimOf(const Com::Message::S_SYNC_RELEASE_SKILL& msg, bool isMonsterSkill);
     static void HandleSynReleaseSkill(BaseController* caster, const Com::Message::S_SYNC_RELEASE_SKILL& msg,
                                       bool isMonsterSkill);
+    // A remote player more than 1 unit (squared, flat) from the server's end point of its walk
+    // is put there, at its own height, before its cast is replayed.
+    static void SnapToServerEnd(BaseController& caster);
 
     // Reused by every replay: valid until the next one.
     static inline std::vector<std::string> targets;

@@ -731,14 +731,17 @@ void SkillMgr::FollowerUseSkill(int32_t skillid, const T_base_skill_release* sr,
 
 int32_t SkillMgr::GetSummonNextSkillId(int32_t summonId) {
     (void)summonId;
-    // A summon's skill list comes with its record, which carries none yet.
+    if (!controller || controller->ObType != eObjectType::Summon || !CombatWorldLinks::SummonSkillIds) return 0;
+    for (int32_t id : CombatWorldLinks::SummonSkillIds(*controller))
+        if (!CheckNormalCD(id)) return id;
     return 0;
 }
 
 int32_t SkillMgr::GetPartnerNextSKillId(int32_t partnerId) {
     (void)partnerId;
-    // The partner record carries no normal skill yet; nothing is chosen.
-    return 0;
+    if (!controller || !CombatWorldLinks::PartnerNormalSkill) return 0;
+    const int32_t normal = CombatWorldLinks::PartnerNormalSkill(*controller);
+    return CheckNormalCD(normal) ? 0 : normal;
 }
 
 int32_t SkillMgr::GetElfNextSkillID() {

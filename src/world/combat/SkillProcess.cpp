@@ -391,11 +391,12 @@ std::vector<std::string> SkillProcess::GetDamagedSkillTargetIDs(const T_base_ski
 }
 
 bool SkillProcess::ChackTargetBuff(const BaseController* inst, const std::string& FighterID, int buffID) {
-    // Summons carry no follow kind here yet, so none counts as one without AI of its own.
-    (void)inst;
-    (void)FighterID;
-    (void)buffID;
-    return false;
+    // Only a summon without AI of its own is kept off fighters carrying the buff.
+    if (!inst || inst->ObType != eObjectType::Summon || !CombatWorldLinks::SummonFollowType) return false;
+    if (CombatWorldLinks::SummonFollowType(*inst) != eSummonFollowType::NoAI) return false;
+    PlayerManager* pm = PlayerManager::Instance();
+    BaseController* const* found = pm ? pm->Recipients.Find(FighterID) : nullptr;
+    return found && *found && (*found)->IsContainsBuff(buffID);
 }
 
 void SkillProcess::StartSkillDamageProcess(BaseController* src, const std::string& targetFighterID, int skillId,

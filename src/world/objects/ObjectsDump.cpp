@@ -57,7 +57,8 @@ void Write(engine::DumpWriter& w) {
         }
     }
     if (const PartnerManager* partners = PartnerManager::Instance())
-        for (const auto& [id, info] : partners->PartnerInfos) w.Line("partner " + id + " of " + info.ownerId);
+        for (const auto& [id, info] : partners->PartnerInfos)
+            if (info) w.Line("partner " + id + " of " + info->ownerId);
     if (const SummonManager* summons = SummonManager::Instance())
         for (const auto& [id, info] : summons->SummonInfos)
             if (info) {

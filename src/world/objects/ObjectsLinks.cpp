@@ -163,7 +163,7 @@ public:
         const PartnerManager* p = PartnerManager::Instance();
         if (!p) return out;
         for (const auto& [id, info] : p->PartnerInfos)
-            if (BaseController* bc = info.controller.get()) out.push_back(bc);
+            if (BaseController* bc = info ? info->controller.get() : nullptr) out.push_back(bc);
         return out;
     }
 
@@ -522,6 +522,23 @@ void InstallFollowerLinks() {
     };
 }
 
+// What combat reads of the followers' records: the partner's normal attack, the summon's skills
+// and follow kind.
+void InstallCombatReadsOfFollowers() {
+    CombatWorldLinks::PartnerNormalSkill = [](const BaseController& bc) {
+        const auto* pc = dynamic_cast<const PartnerController*>(&bc);
+        return pc && pc->info ? pc->info->NormalSkillid : 0;
+    };
+    CombatWorldLinks::SummonSkillIds = [](const BaseController& bc) {
+        const auto* sc = dynamic_cast<const SummonController*>(&bc);
+        return sc && sc->info ? sc->info->SummonSkillIds : std::vector<int32_t>{};
+    };
+    CombatWorldLinks::SummonFollowType = [](const BaseController& bc) -> std::optional<eSummonFollowType> {
+        const auto* sc = dynamic_cast<const SummonController*>(&bc);
+        return sc && sc->info ? std::optional<eSummonFollowType>(sc->info->FollowerType) : std::nullopt;
+    };
+}
+
 // What combat reads of the monsters' records and writes into them.
 void InstallCombatReadsOfMonsters() {
     CombatWorldLinks::MonsterSelectable = [](const BaseController& bc) {
@@ -540,12 +557,32 @@ void InstallCombatReadsOfMonsters() {
         line = info ? "lv. " + std::to_string(info->level) + " " + info->name : std::string();
         return true;
     };
-    CombatWorldLinks::MonsterRecordHp = [](const std::string& id, int32_t hp, int32_t hd) {
-        MonsterManager* monsters = MonsterManager::Instance();
-        MonsterInfo* m = monsters ? monsters->Find(id) : nullptr;
-        if (!m) return;
-        m->HP = hp;
-        if (m->Max_fhValue > 0 && hd >= 0 && hd != m->CurrentFhValue) m->CurrentFhValue = hd;
+    CombatWorldLinks::RecordHp = [](const std::string& id, int32_t hp, int32_t hd) {
+        if (MonsterManager* monsters = MonsterManager::Instance())
+            if (MonsterInfo* m = monsters->Find(id)) {
+                m->HP = hp;
+                if (m->Max_fhValue > 0 && hd >= 0 && hd != m->CurrentFhValue) m->CurrentFhValue = hd;
+                return;
+            }
+        if (PartnerManager* partners = PartnerManager::Instance())
+            if (PartnerInfo* p = partners->Find(id)) {
+                p->hp = hp;
+                return;
+            }
+        if (SummonManager* summons = SummonManager::Instance())
+            if (SummonInfo* s = summons->Find(id)) {
+                s->hp = hp;
+                return;
+            }
+        if (const RemotePlayerManager* players = RemotePlayerManager::Instance())
+            if (RemotePlayerInfo* r = players->Find(id)) {
+                r->HP = hp;
+                r->hd = hd;
+            }
+    };
+    CombatWorldLinks::TurretOwner = [](const std::string& id) -> std::optional<std::string> {
+        const MonsterManager* monsters = MonsterManager::Instance();
+        return monsters ? monsters->GetTurretControllerOwnerID(id) : std::nullopt;
     };
 }
 
@@ -656,6 +693,7 @@ void InstallObjectsLinks() {
     InstallFollowerLinks();
     InstallAIWorld();
     InstallCombatReadsOfMonsters();
+    InstallCombatReadsOfFollowers();
     InstallMapReadsOfObjects();
     InstallChairReadsOfObjects();
 }

@@ -56,30 +56,32 @@ bool PartnerController::MasterIsMainPlayer() const {
     return master && master->ObType == eObjectType::MajorCharacter;
 }
 
-void PartnerController::SpawnPartner(const PartnerInfo& info, int32_t partnerId, int32_t style) {
+void PartnerController::SpawnPartner(std::shared_ptr<PartnerInfo> record, int32_t partnerId, int32_t style) {
+    info = std::move(record);
+    const auto* table = LoadConfigManager::PartnerContainer;
+    if (const T_base_partner* row = table ? table->dict.Get(partnerId) : nullptr) info->NormalSkillid = row->ATTACK_ID;
+    info->PartnerId = partnerId;
     ObType = eObjectType::Partner;
-    FighterID = info.fighterId;
+    FighterID = info->fighterId;
     partnerID = partnerId;
     MainObject = gameObject();
     CacheTrans = transform();
-    SetPosOnGround(float(info.posX), float(info.posY));
+    SetPosOnGround(float(info->posX), float(info->posY));
     InitComponents();
     PlayerManager* registry = PlayerManager::Instance();
-    if (BaseController* owner = registry ? registry->GetRecipient(info.ownerId) : nullptr) {
+    if (BaseController* owner = registry ? registry->GetRecipient(info->ownerId) : nullptr) {
         components->master = owner;
         owner->SetPartner(this);
         allianceType = owner->ObType == eObjectType::MajorCharacter ? AllianceType::MajorPartner : AllianceType::OthersPartner;
     }
     auto attr = std::make_shared<BaseAttrInfo>();
-    attr->fighterId = info.fighterId;
-    attr->HP = info.hp;
-    attr->Max_HP = info.maxHp > 0 ? info.maxHp : info.hp;
-    attr->ownerid = info.ownerId;
+    attr->fighterId = info->fighterId;
+    attr->HP = info->hp;
+    attr->Max_HP = info->maxHp > 0 ? info->maxHp : info->hp;
+    attr->ownerid = info->ownerId;
     ownAttr = attr;
-    if (components->attr) {
-        components->attr->mBaseAttrib = attr.get();
-        components->attr->AttributeChange(attr.get());
-    }
+    if (components->attr)
+        components->attr->SetKindAttr<CompanionInfo>(components->attr->partnerinfo, info.get(), attr.get(), true);
     if (characterGene) {
         engine::Ref<BaseController> self(this);
         characterGene->CreateBaseModel(style, false, CacheTrans,
@@ -158,7 +160,9 @@ PartnerInfo* PartnerManager::AddPartner(const Com::Message::PartnerDataMsg& msg)
         held->FillFrom(msg);
         return held;
     }
-    PartnerInfo& info = PartnerInfos.Set(msg.fighterid(), PartnerInfo());
+    auto record = std::make_shared<PartnerInfo>();
+    PartnerInfos.Set(msg.fighterid(), record);
+    PartnerInfo& info = *record;
     info.fighterId = msg.fighterid();
     info.posX = msg.posx();
     info.posY = msg.posy();
@@ -174,7 +178,7 @@ PartnerInfo* PartnerManager::AddPartner(const Com::Message::PartnerDataMsg& msg)
     const auto* table = LoadConfigManager::PartnerContainer;
     const T_base_partner* row = table ? table->dict.Get(msg.partnerid()) : nullptr;
     if (!row) engine::LogWarningF("partner {}: no partner row {}", info.fighterId, msg.partnerid());
-    pc->SpawnPartner(info, msg.partnerid(), row ? row->STYLE : 0);
+    pc->SpawnPartner(record, msg.partnerid(), row ? row->STYLE : 0);
     if (!pc->components || !pc->components->master) waitToSetParentFighterIDs.Set(info.fighterId, info.ownerId);
     if (row && pc->ownAttr) pc->ownAttr->MOVE_SPEED = float(row->MOVE_SPEED);
     return &info;
@@ -212,7 +216,7 @@ void PartnerManager::SetPartnerParent(BaseController* parent) {
 
 void PartnerManager::Update() {
     for (auto& [id, info] : PartnerInfos)
-        if (BaseController* bc = info.controller.get()) bc->UpdateController();
+        if (BaseController* bc = info ? info->controller.get() : nullptr) bc->UpdateController();
 }
 
 bool PartnerManager::SetPosition(std::string_view fighterId, int32_t x, int32_t y) {
@@ -235,7 +239,8 @@ bool PartnerManager::SetPath(std::string_view fighterId, std::span<const int32_t
 
 void PartnerManager::Dispose() {
     for (auto& [id, info] : PartnerInfos) {
-        engine::Ref<BaseController> bc = std::exchange(info.controller, {});
+        if (!info) continue;
+        engine::Ref<BaseController> bc = std::exchange(info->controller, {});
         auto* pc = dynamic_cast<PartnerController*>(bc.get());
         if (!pc) continue;
         if (PlayerManager* registry = PlayerManager::Instance())

@@ -3,6 +3,7 @@
 // fighter id by a scene component of the map and tied to their owner. The main player's own
 // partner reports its cell to the server at most twice a second, and only when it changed.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,7 +17,12 @@ namespace Com::Message {
 class PartnerDataMsg;
 }
 
-using PartnerInfo = CompanionInfo;
+// The record of a partner: template, health and owner (CompanionInfo), its config row and the
+// row's normal attack, which its follower AI casts.
+struct PartnerInfo : CompanionInfo {
+    int32_t PartnerId = 0;
+    int32_t NormalSkillid = 0;  // the row's ATTACK_ID; 0 without a row
+};
 
 class PartnerController : public BaseController {
 public:
@@ -25,6 +31,8 @@ public:
     static constexpr float kBattleStateSeconds = 3.0f;
 
     int32_t partnerID = 0;
+    // The manager's record of this partner (also the attribute part's partnerinfo).
+    std::shared_ptr<PartnerInfo> info;
     // Game time of the last follower skill of any partner.
     float preBattleStateTime = 0;
     int32_t prePosX = 0, prePosY = 0;
@@ -41,7 +49,9 @@ public:
     // Out of battle once the last follower skill is more than three seconds old.
     void CheckExitBattleState();
 
-    void SpawnPartner(const PartnerInfo& info, int32_t partnerId, int32_t style);
+    // Takes the row's normal attack into the record, ties the partner to its owner and sets the
+    // record as the attribute part's partner record.
+    void SpawnPartner(std::shared_ptr<PartnerInfo> record, int32_t partnerId, int32_t style);
     void OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObject> model);
     void UpdateController() override;
     // The partner's cell to the server: not during a map change, at most every 0.5 s unless a
@@ -69,7 +79,10 @@ public:
     bool OnPartnerLeave(std::string_view fighterId);
     void Dispose();
 
-    PartnerInfo* Find(std::string_view fighterId) { return PartnerInfos.Find(std::string(fighterId)); }
+    PartnerInfo* Find(std::string_view fighterId) {
+        std::shared_ptr<PartnerInfo>* held = PartnerInfos.Find(std::string(fighterId));
+        return held ? held->get() : nullptr;
+    }
     bool Contains(std::string_view fighterId) const { return PartnerInfos.ContainsKey(std::string(fighterId)); }
     size_t Count() const { return PartnerInfos.size(); }
     bool Remove(std::string_view fighterId) { return OnPartnerLeave(fighterId); }
@@ -78,7 +91,8 @@ public:
     // A partner that came before its owner: the owner, once spawned, takes the first one waiting for it.
     void SetPartnerParent(BaseController* parent);
 
-    common::OrderedMap<std::string, PartnerInfo> PartnerInfos;
+    // Held by pointer: the attribute part of each partner points at its record.
+    common::OrderedMap<std::string, std::shared_ptr<PartnerInfo>> PartnerInfos;
     // Partners whose owner was not registered when they spawned: partner fighter id to owner id.
     common::OrderedMap<std::string, std::string> waitToSetParentFighterIDs;
 

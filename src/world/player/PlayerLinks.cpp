@@ -468,6 +468,10 @@ void InstallSettingsReads() {
 // What combat reads of the main player's control and tells it.
 void InstallPlayerCombatLinks() {
     CombatWorldLinks::MainPlayer = []() -> BaseController* { return PlayController::Instance(); };
+    CombatWorldLinks::ServerMoveEndPos = [](const BaseController& bc) -> std::optional<engine::Vector2> {
+        const auto* walk = bc.components ? dynamic_cast<const Locomotor*>(bc.components->locomotor.get()) : nullptr;
+        return walk ? std::optional<engine::Vector2>(walk->ServerMoveEndPos()) : std::nullopt;
+    };
     CombatWorldLinks::IsMainPlayerPartner = [](const std::string& id) {
         const PlayController* pc = PlayController::Instance();
         return pc && pc->IsPlayerPartner(id);

@@ -83,12 +83,11 @@ IHeadDisplay* MainTarget(engine::Ref<engine::Transform>* anchor) {
 // layers, and the cameras the head displays follow with.
 void InstallHeadWords() {
     DamageProcess::ShowDamageWords = [](const DelayDamageInfo& info) {
-        HeadTextEffectManager* m = HeadTextEffectManager::Instance();
-        if (!m) return;
-        // A fighter in combat with the player's side shows its bar from then on.
-        const RoleInfo* role = PlayerManager::characterInfo;
-        if (!role || info.TargetFighterID != role->fighterId) m->SetHpShowState(info.TargetFighterID, true);
-        m->AddDamageHeadTextByDelayDamageInfo(info);
+        if (HeadTextEffectManager* m = HeadTextEffectManager::Instance()) m->AddDamageHeadTextByDelayDamageInfo(info);
+    };
+    // A fighter in combat with the player's side shows its bar from then on.
+    DamageProcess::ShowHpBar = [](const std::string& fighterId) {
+        if (HeadTextEffectManager* m = HeadTextEffectManager::Instance()) m->SetHpShowState(fighterId, true);
     };
     PadHost::HeadTextSetHideShow = [](bool show) {
         if (HeadTextEffectManager* m = HeadTextEffectManager::Instance()) m->SetHideShow(show);
