@@ -12,6 +12,7 @@
 #include "engine/template/Template.h"
 #include "world/entity/EffectEntity.h"
 #include "world/entity/EntityAssetLoader.h"
+#include "world/entity/EntityInstancePool.h"
 #include "world/entity/EntityManager.h"
 #include "world/effects/particles/ParticleEntityManager.h"
 
@@ -20,6 +21,7 @@ namespace {
 class ParticleEffects : public ::testing::Test {
 protected:
     void SetUp() override {
+        EntityInstancePool::Clear();
         EntityManager::SetCurrent(&em);
         EntityAssetLoader::AddTemplate(
             "particle", "fx",
@@ -28,6 +30,7 @@ protected:
                 "fx"));
     }
     void TearDown() override {
+        EntityInstancePool::Clear();
         EntityAssetLoader::ClearTemplates();
         EntityManager::SetCurrent(nullptr);
     }
@@ -88,6 +91,27 @@ TEST_F(ParticleEffects, ADelayedSpawnDestroyedBeforeItLoadsNeverLoads) {
     em.DestroyEffect(guid);
     Frames(50);
     EXPECT_EQ(loaded, 0);
+    EXPECT_FALSE(Alive(guid));
+    EXPECT_EQ(EntityInstancePool::Count(CacheType::ResName_Particle, "fx"), 0)
+        << "nothing was loaded, so nothing went back to the cache";
+}
+
+// An effect of no kind is only loaded for its requester: handed over, never placed or shown, and
+// never expired; it stays until its requester ends it.
+TEST_F(ParticleEffects, AnEffectOfNoKindIsHandedOverButNeverShown) {
+    auto r = Record(eParticleEffectType::None);
+    r->ParticleEndType = eParticleEffectEndType::ExistTime;
+    engine::Ref<engine::GameObject> got;
+    r->LoadSuccessCallBack = [&](int, engine::Ref<engine::GameObject> go) { got = go; };
+    const int guid = em.SpawnEffect(r);
+    Frames(60);
+    ASSERT_TRUE(got);
+    EXPECT_FALSE(got->activeSelf());
+    ASSERT_TRUE(Alive(guid)) << "a waiting effect is never expired";
+    auto e = std::dynamic_pointer_cast<EffectEntity>(em.GetParticleEntityManager()->GetEntity(guid));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->EntityState(), eEntityState::Wait);
+    em.DestroyEffect(guid);
     EXPECT_FALSE(Alive(guid));
 }
 

@@ -40,5 +40,5 @@ struct SkillConst {
     static constexpr int ITEM_VERTICAL_SIZE = 58;
     static constexpr int COST_MONEY_UP_POS_Y = 70;
     // Seconds until the player counts as out of fight.
-    static inline float OUT_FIGHT_ITME = 10.0f;
+    static constexpr float OUT_FIGHT_ITME = 10.0f;
 };

@@ -72,7 +72,11 @@ engine::Routine ParticleEntityManager::LoadEffect(ParticleEntityManager* self, s
                                                   std::shared_ptr<EffectEntity> entity) {
     std::shared_ptr<EffectDate> record = entity->EffData;
     if (!record) co_return;
-    if (record->DelayStartTime > 0) co_await engine::WaitForSeconds{record->DelayStartTime};
+    if (record->DelayStartTime > 0) {
+        co_await engine::WaitForSeconds{record->DelayStartTime};
+        // Destroyed while it waited: nothing is loaded.
+        if (life.expired() || !self->ContainsEntity(GUID)) co_return;
+    }
     const std::string name = record->EffectName;
     engine::Ref<engine::GameObject> go = EntityInstancePool::Take(CacheType::ResName_Particle, name);
     if (!go) {
@@ -94,8 +98,11 @@ engine::Routine ParticleEntityManager::LoadEffect(ParticleEntityManager* self, s
     }
     go->SetActive(false);
     entity->BindModel(go);
-    if (!self->Place(GUID, *entity, *record, go)) co_return;
-    entity->Show();
+    // An effect of no kind is only loaded for its requester: it stays inactive and waiting.
+    if (record->EffectType != eParticleEffectType::None) {
+        if (!self->Place(GUID, *entity, *record, go)) co_return;
+        entity->Show();
+    }
     if (record->LoadSuccessCallBack) record->LoadSuccessCallBack(GUID, go);
 }
 
@@ -143,11 +150,7 @@ bool ParticleEntityManager::Place(int GUID, EffectEntity& entity, EffectDate& re
         return false;
     };
     switch (record.EffectType) {
-    case eParticleEffectType::None:
-        // Only loaded for its requester; it still lives by its control's lifetime.
-        CommonStart(entity, record, *go);
-        if (worldRoot_) tr.SetParent(worldRoot_, false);
-        return true;
+    case eParticleEffectType::None: return true;  // never placed (see LoadEffect)
     case eParticleEffectType::Skill: {
         CommonStart(entity, record, *go);
         if (record.EffectMoveType != MoveType::FollowTarget && WireBullet && !WireBullet(entity.EffData, *go))

@@ -42,7 +42,7 @@ public:
     void DestroyAllStateParticle() { DestroyAllStateEffect(); }
 
     // Most players with skill effects at once when no settings say otherwise.
-    static inline int MaxParticlePlayers = 50;
+    static constexpr int MaxParticlePlayers = 50;
     // The quality level of effects (2 without settings) and the owner limit (MaxParticlePlayers
     // without settings).
     static int ParticleLevel();
