@@ -2,7 +2,11 @@
 // the sure button without free revivals or items; the multiplayer notice's layouts.
 #include <gtest/gtest.h>
 
+#include "../world_scene/TableRows.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_common_constant_ext.h"
 #include "engine/Clock.h"
+#include "platform/settings/Pad_SystemSetData.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "features/role/RoleInfo.h"
@@ -69,6 +73,33 @@ TEST_F(DeathTipTest, HeroTestShowsNothingAndSureNeedsAnItem) {
     tip->Show(true, 1, "");
     Seconds(10.5);
     EXPECT_FALSE(go->activeSelf()) << "the second layout leaves the map after 10 s";
+}
+
+// Free revivals per VIP level (row 82: levels 0-4 one, 5-9 three): the sure button revives in
+// place while some are left; once used up, or when the server counts more than the allowance,
+// it needs the revive item, and the automatic revival waits for a choice instead.
+TEST_F(DeathTipTest, FreeRevivalsAreLeftOnlyBelowTheAllowance) {
+    scene_test::Store("CommonConstantExtContainer", T_base_common_constant_ext::Desc(),
+                      {{{"KEY", 82}, {"VALUE", "0,4,1;5,9,3"}}});
+    role.viplvl = 5;
+    struct Case {
+        int used;
+        bool autoRespawn;
+        bool shown;   // the dialog opened
+        int sures;    // in-place revivals asked for
+    } cases[] = {{2, false, true, 1}, {3, false, true, 0}, {4, false, true, 0}, {2, true, false, 1}, {4, true, true, 0}};
+    for (const Case& c : cases) {
+        sure = 0;
+        role.RevivalTime = c.used;
+        Pad_SystemSetData::Instance().AutoRespawn = c.autoRespawn;
+        tip->Show([this] { ++sure; }, [this] { ++cancel; }, "wolf", 0);
+        EXPECT_EQ(go->activeSelf(), c.shown) << c.used << " used, auto " << c.autoRespawn;
+        if (go->activeSelf()) tip->OnClickSure();
+        EXPECT_EQ(sure, c.sures) << c.used << " used, auto " << c.autoRespawn;
+        tip->Show(false, 0, "");
+    }
+    Pad_SystemSetData::Instance().AutoRespawn = false;
+    LoadConfigManager::ResetTables();
 }
 
 TEST(MultiplayerDeathTip, LayoutsByType) {

@@ -11,7 +11,9 @@
 struct T_base_skill_release;
 class BaseController;
 
-enum class eSkillType : int32_t { NONE = 0, ZHUDONG = 1, FUZHU = 2, MONSTER = 7 };
+enum class eSkillType : int32_t {
+    NONE = 0, ZHUDONG = 1, FUZHU = 2, SHIZHUANG = 3, BEIDONG = 4, HUOBAN = 5, MAKEUP = 6, MONSTER = 7
+};
 
 struct SkillReleaseInfo {
     int32_t SkillID = 0;

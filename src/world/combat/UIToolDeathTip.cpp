@@ -128,7 +128,9 @@ void UIToolDeathTip::Show(bool isShow, int type_, const std::string& fighter) {
     MaxFuhuo = FreeRevivals(vip);
     if (isShow) {
         const bool isVip = vip > 0;
-        if (Pad_SystemSetData::Instance().AutoRespawn && (ReviveItems() > 0 || (isVip && MaxFuhuo != used))) {
+        // Free revivals are left only below the allowance: the in-place revival (type 1) never
+        // goes out without a free revival or the revive item, so "differs" is not enough here.
+        if (Pad_SystemSetData::Instance().AutoRespawn && (ReviveItems() > 0 || (isVip && MaxFuhuo > used))) {
             OnClickSure();
             return;
         }
@@ -172,7 +174,8 @@ void UIToolDeathTip::OnClickSure() {
     if (ActionOnSure) {
         const RoleInfo* role = Role();
         const bool isVip = role && role->viplvl > 0;
-        const bool freeLeft = isVip && MaxFuhuo != (role ? role->RevivalTime : 0);
+        // As in Show: above the allowance no free revival is left (never a count below zero).
+        const bool freeLeft = isVip && MaxFuhuo > (role ? role->RevivalTime : 0);
         if (!freeLeft && ReviveItems() <= 0) {
             if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowBuyTipPad(true, kReviveItem, true);
         } else {
