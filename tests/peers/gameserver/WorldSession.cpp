@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "peers/gameserver/GameServerStandIn.h"
+#include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/MapSession.h"
 #include "protocol/proto/combat_drop.pb.h"
 #include "protocol/proto/role.pb.h"
@@ -45,7 +46,7 @@ void FillPlayer(Com::Message::PlayerDataMsg& p, const WorldSession::Player& who,
     if (std::string_view(who.fighterId) == WorldSession::kPlayer.fighterId) p.set_playerid(2002);
 }
 
-void SendAround(GameServerStandIn& s, int32_t sceneMonsterId) {
+void SendAround(GameServerStandIn& s, int32_t sceneMonsterId, bool followers) {
     Com::Message::S_SYN_AROUND_DATA around;
     around.set_mapid(1);
     auto* m = around.add_monsterlist();
@@ -56,6 +57,27 @@ void SendAround(GameServerStandIn& s, int32_t sceneMonsterId) {
     m->set_posy(WorldSession::kMonster.posY);
     m->set_hp(100);
     FillPlayer(*around.add_playerlist(), WorldSession::kPlayer, 10);
+    if (followers) {
+        const WorldSession::Follower& p = WorldSession::kPartner;
+        auto* partner = around.add_partnerlist();
+        partner->set_fighterid(p.fighterId);
+        partner->set_objectid(p.row);
+        partner->set_partnerid(p.row);
+        partner->set_ownerid(LoginSession::kFighterId);
+        partner->set_posx(p.posX);
+        partner->set_posy(p.posY);
+        partner->set_hp(p.hp);
+        partner->set_maxhp(p.hp);
+        const WorldSession::Follower& m = WorldSession::kSummon;
+        auto* summon = around.add_summonmonsterlist();
+        summon->set_fighterid(m.fighterId);
+        summon->set_objectid(m.row);
+        summon->set_ownerid(LoginSession::kFighterId);
+        summon->set_posx(m.posX);
+        summon->set_posy(m.posY);
+        summon->set_hp(m.hp);
+        summon->set_maxhp(m.hp);
+    }
     s.SendMessage(kAroundData, around);
     for (const auto& [who, level] : {std::pair{WorldSession::kNewcomer, 5}, std::pair{WorldSession::kPlayer, 11}}) {
         Com::Message::S_SOME_BODY_ENTER_VIEW enter;
@@ -97,13 +119,20 @@ std::shared_ptr<WorldSession::Record> WorldSession::Install(GameServerStandIn& s
 }
 
 std::shared_ptr<WorldSession::Record> WorldSession::Install(GameServerStandIn& server, int32_t sceneMonsterId) {
+    Options options;
+    options.sceneMonsterId = sceneMonsterId;
+    return Install(server, options);
+}
+
+std::shared_ptr<WorldSession::Record> WorldSession::Install(GameServerStandIn& server, Options options) {
     auto state = std::make_shared<State>();
-    MapSession::Install(server, [state, sceneMonsterId](GameServerStandIn& s) {
+    const int32_t sceneMonsterId = options.sceneMonsterId != 0 ? options.sceneMonsterId : kMonster.monsterId;
+    MapSession::Install(server, [state, sceneMonsterId, followers = options.followers](GameServerStandIn& s) {
         std::lock_guard<std::mutex> g(state->lock);
         if (state->aroundSent) return;
         state->aroundSent = true;
         SendTailLevel(s);
-        SendAround(s, sceneMonsterId);
+        SendAround(s, sceneMonsterId, followers);
     });
     server.OnFrame(kSynPath, [state](GameServerStandIn&, const GameServerStandIn::Frame& f) {
         const auto msg = Parse<Com::Message::C_SYN_PATH>(f);

@@ -43,11 +43,25 @@ public:
         bool dropped = false;
     };
 
+    // The main player's own partner and summon (rows 2001 of the demo's partner and summon
+    // tables), announced beside it with the surroundings when asked for.
+    struct Follower {
+        const char* fighterId;
+        int32_t row, posX, posY, hp;
+    };
+    static constexpr Follower kPartner{"pa_9001", 2001, 1025, 1000, 80};
+    static constexpr Follower kSummon{"s_9001", 2001, 975, 1000, 60};
+    struct Options {
+        int32_t sceneMonsterId = 0;  // 0: the monster's own row
+        bool followers = false;
+    };
+
     // Installs MapSession too (with its greeting); returns the record, filled on the server
     // thread (read it once the client is done).
     static std::shared_ptr<Record> Install(GameServerStandIn& server);
     // The same with the monster standing for another scene-monster row (a boss row, say).
     static std::shared_ptr<Record> Install(GameServerStandIn& server, int32_t sceneMonsterId);
+    static std::shared_ptr<Record> Install(GameServerStandIn& server, Options options);
 };
 
 }  // namespace peers
