@@ -1,7 +1,7 @@
 #pragma once
 // The scripted input's "app", "ui" and "java" verbs: the application's own notices from the
-// phone's system, panels and UI messages standing in for buttons not built yet, and messages
-// from the app's Java side.
+// phone's system, panels opened and UI messages posted directly (a script's shortcut past the
+// buttons that lead there), and messages from the app's Java side.
 //   app pause         the application goes to the background (every behaviour gets
 //                     OnApplicationPause(true); in the map step the game disconnects and sets
 //                     its resume deadline from "ApplicationQuit")

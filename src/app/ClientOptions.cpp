@@ -37,6 +37,7 @@ const OptionSpec kOptions[] = {
     {"--screen-all", Kind::Flag, nullptr, &ClientOptions::screenAll},
     {"--screen-geometry", Kind::Flag, nullptr, &ClientOptions::screenGeometry},
     {"--help", Kind::Flag, nullptr, &ClientOptions::help},
+    {"--debug-keys", Kind::Flag, nullptr, &ClientOptions::debugKeys},
     {"--login-url", Kind::Setting, nullptr, nullptr, "Login_url"},
     {"--sdk-login-url", Kind::Setting, nullptr, nullptr, "Sdk_login_url"},
     {"--reg-url", Kind::Setting, nullptr, nullptr, "Reg_url"},
@@ -212,6 +213,8 @@ const char* ClientOptions::Usage() {
            "  --hotfix-public-key FILE  the Ed25519 public key (PEM) hot-fix scripts must be\n"
            "                      signed with, in place of the built-in one\n"
            "  --log-level LEVEL   debug, info, warning or error (default info)\n"
+           "  --debug-keys        the developer's desktop keys (world F1, P, F, L, Z, D; main\n"
+           "                      screen Q, O; marquee T, N); off by default\n"
            "  --login-url URL     the account service's direct-login endpoint (https://)\n"
            "  --sdk-login-url URL the account service's SDK-login endpoint (https://)\n"
            "  --reg-url URL       the account service's registration endpoint (https://)\n"

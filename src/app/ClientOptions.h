@@ -33,6 +33,9 @@ struct ClientOptions {
     bool screenAll = false;
     bool screenGeometry = false;
     bool help = false;
+    // The developer's desktop keys of the world, the main screen and the marquee (off: a
+    // player's keyboard opens no test panel).
+    bool debugKeys = false;
     std::optional<engine::LogLevel> logLevel;  // nothing: the engine default (CORV_LOG_LEVEL)
     // Settings-store keys to write before the first scene loads (--login-url, --sdk-login-url,
     // --reg-url, --web-service-url and --setting KEY=VALUE), in command-line order.

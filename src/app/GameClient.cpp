@@ -28,6 +28,7 @@
 #include "engine/io/Files.h"
 #include "hotfix/HFFile.h"
 #include "net/ClientHandler.h"
+#include "platform/SystemSettingController.h"
 #include "resources/BuiltinAssets.h"
 #include "resources/update/UpdateManager.h"
 #include "net/NetworkManager.h"
@@ -136,6 +137,7 @@ GameClient::~GameClient() {
 int GameClient::Impl::Setup() {
     const ClientOptions& o = options;
     if (o.logLevel) engine::SetStderrLevel(*o.logLevel);
+    SystemSettingController::DebugKeys = o.debugKeys;
     if (!o.dataDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(o.dataDir, ec);

@@ -1,6 +1,6 @@
 #pragma once
-// The scripted input's "model" verb, standing in for the panels with a role model view that
-// are not built yet:
+// The scripted input's "model" verb: a bare stage for the model view the panels use
+// (GuiModelBag), to dress one body with chosen part styles without opening a feature:
 //   model show JOB SEX [CLOTH [WEAPON [WING]]]
 //                     opens the role-model panel ("UI Root/Pad_RoleModel") and dresses its
 //                     model view with the body of JOB and SEX and the given part styles

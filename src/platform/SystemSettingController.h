@@ -75,6 +75,11 @@ public:
         virtual void ExitShield(const std::string&) {}
     };
 
+    // The developer's desktop keys (the command line's --debug-keys; off in a player's run).
+    // The game runs them always; keeping them behind this switch is this client's choice, so a
+    // player with a keyboard never opens a test panel by accident.
+    static inline bool DebugKeys = false;
+
     static constexpr int kLowMemoryMB = 1501;
     // Shown objects the refresh lists have room for before they grow: a cross-server camp war's
     // crowd (a thousand players, their monsters and the rest).

@@ -25,6 +25,7 @@
 #include "config/tables/T_base_stronger.h"
 #include "config_tables/TableFixture.h"
 #include "engine/Clock.h"
+#include "engine/input/Input.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/io/Files.h"
@@ -60,6 +61,7 @@
 #include "features/mainui/MobileInfo.h"
 #include "features/mainui/DebuffUIEffect.h"
 #include "features/mainui/Pad_MainGUI.h"
+#include "platform/SystemSettingController.h"
 #include "features_mainui/MainGuiTemplate.h"
 #include "ui/TipsIconType.h"
 #include "features/mainui/screen/Pad_MainGUIEvents.h"
@@ -1124,4 +1126,32 @@ TEST_F(MainScreen, AuctionBatchAsksAlongItsChainAndOpensTheEntryAfterTheLast) {
     EXPECT_EQ(gui->BossAuctionInfoList[0]->Index, firstIndex);
     EXPECT_EQ(gui->BossAuctionInfoList[1]->Index, firstIndex + 1);
     boss.BossAuctionInfo.Clear();
+}
+
+// Q opens the dice game and O asks for the surroundings again only with the developer's keys.
+TEST_F(MainScreen, TheDebugKeysQAndOActOnlyWithTheDevelopersSetting) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    engine::Input::Reset();
+    engine::Input::Install();
+    std::vector<std::string> links;
+    PadHost::Linkfun = [&links](const std::string& l, PadConst::OpenUiType) { links.push_back(l); };
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        SystemSettingController::DebugKeys = on;
+        links.clear();
+        sent.clear();
+        for (engine::KeyCode key : {engine::KeyCode::Q, engine::KeyCode::O}) {
+            engine::Input::SimulateKeyDown(key);
+            rt.Frames(1);
+            engine::Input::SimulateKeyUp(key);
+            rt.Frames(1);
+        }
+        EXPECT_EQ(links, on ? std::vector<std::string>{"openui_playcraps"} : std::vector<std::string>{});
+        int asks = 0;
+        for (const std::string& m : sent) asks += m == "Com.Message.C_REQ_AROUND_DATA";
+        EXPECT_EQ(asks, on ? 1 : 0);
+    }
+    SystemSettingController::DebugKeys = false;
+    engine::Input::Reset();
 }

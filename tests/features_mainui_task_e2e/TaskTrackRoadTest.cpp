@@ -5,6 +5,9 @@
 // after entering the map (with the guild's task list) fills the track with the goal texts.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 #include <tuple>
@@ -13,6 +16,8 @@
 #include "e2e_login/ClientRunFixture.h"
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/FightSession.h"
+#include "peers/gameserver/SkillSession.h"
 #include "peers/gameserver/WorldSession.h"
 #include "protocol/proto/guild_task.pb.h"
 #include "protocol/proto/task.pb.h"
@@ -80,15 +85,17 @@ TEST_F(TaskTrackRoad, PortraitTapsSwitchToTheHeadMenuAndBack) {
 // collect goal and a daily kill goal with their progress) and pushes the guild's task list with one accepted task.
 class TaskListRoad : public e2e::ClientRunFixture<> {
 protected:
-    static constexpr int32_t kGetTaskList = 5008, kTaskList = 5009, kTaskTrack = 5046, kGuildTaskList = 8156,
-                             kEnterPalace = 3252;
+    static constexpr int32_t kGetTaskList = 5008, kTaskList = 5009, kTaskTrack = 5046, kGuildTaskList = 8156;
     void SetUp() override {
         ClientRunFixture::SetUp();
+        // The bag guide of the main task has been seen: it would stop the act the tap starts.
+        std::filesystem::create_directories(tmp / "data");
+        std::ofstream(tmp / "data" / "settings.json") << R"({"version": 1, "entries": {"1_9001_2": {"string": "done"}}})";
         peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
         peers::WorldSession::Install(game);
         game.OnFrame(kGetTaskList, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             Com::Message::S_GET_PLAYER_TASK_LIST list;
-            for (auto [id, type, track] : {std::tuple{90010, 1, "1,1102,10,4"}, std::tuple{90011, 2, "1,2001,5,2"}}) {
+            for (auto [id, type, track] : {std::tuple{90010, 1, "1102,10,4"}, std::tuple{90011, 2, "1,2001,5,2"}}) {
                 Com::Message::PlayerTaskMsg* t = list.add_playertasklist();
                 t->set_taskid(id);
                 t->set_type(type);
@@ -112,7 +119,7 @@ protected:
             Com::Message::S_SYN_PLAYER_TASK_TRACK track;
             track.set_playertaskid(90010);
             track.set_type(1);
-            track.set_currenttrack("1,1102,10,5");
+            track.set_currenttrack("1102,10,5");
             s.SendMessage(kTaskTrack, track);
         });
     }
@@ -129,14 +136,60 @@ TEST_F(TaskListRoad, TheTaskListShowsGoalTextsAndTheGuildTask) {
     EXPECT_NE(screen.find("[e0efff]击败[url=AutoMis_95010_1]狼王(3/10)[/url]"), std::string::npos) << screen;
     // The dump writes a label's line break as a backslash and an n.
     EXPECT_NE(screen.find("[FFCC26][帮会][-][FFFFFF]巡逻领地[-]\\n击退入侵者(3/5)"), std::string::npos) << screen;
-    // The goal link's tap runs the main task's act: its kill lies in palace 1, so the act asks
-    // to enter it (field 1: the palace id).
-    std::vector<std::vector<uint8_t>> enters;
-    for (const auto& f : game.Received())
-        if (f.id == kEnterPalace) enters.push_back(f.payload);
-    ASSERT_EQ(enters.size(), 1u) << err;
-    EXPECT_EQ(enters[0], (std::vector<uint8_t>{0x08, 0x01})) << err;
+    // The goal link's tap runs the main task's act: the wolf king's kill on this map.
+    EXPECT_NE(screen.find("- ai run domission 90010"), std::string::npos) << screen;
 }
+
+// The main task's row, tapped by its path or by a finger on its goal link, walks the player to
+// the wolf king on this map and fights it: the auto-play's kill act casts, and the game server
+// sees the casts.
+class MainRowRoad : public e2e::ClientRunFixture<::testing::TestWithParam<const char*>> {
+protected:
+    static constexpr int32_t kGetTaskList = 5008, kTaskList = 5009;
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        // The bag guide of the main task has been seen: its mask would take the finger.
+        std::filesystem::create_directories(tmp / "data");
+        std::ofstream(tmp / "data" / "settings.json") << R"({"version": 1, "entries": {"1_9001_2": {"string": "done"}}})";
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
+        peers::WorldSession::Install(game, kWolfKing);
+        peers::SkillSession::Install(game);
+        fight = peers::FightSession::Install(game);
+        game.OnFrame(kGetTaskList, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
+            Com::Message::S_GET_PLAYER_TASK_LIST list;
+            Com::Message::PlayerTaskMsg* t = list.add_playertasklist();
+            t->set_taskid(90010);
+            t->set_type(1);
+            t->set_playertaskid(90010);
+            t->set_currenttrack("1102,10,4");
+            s.SendMessage(kTaskList, list);
+        });
+    }
+    static constexpr int32_t kWolfKing = 1102;
+    std::shared_ptr<peers::FightSession::Record> fight;
+};
+
+TEST_P(MainRowRoad, TheMainTaskRowWalksToItsMonsterAndFights) {
+    std::string out, err;
+    ASSERT_EQ(RunClient(GetParam(), &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    EXPECT_NE(After(screens[0], "mainmission").find("[url=AutoMis_90010]"), std::string::npos) << screens[0];
+    EXPECT_NE(screens[0].find("- ai stop"), std::string::npos) << screens[0];
+    // Six seconds after the tap: the mission act fights the wolf king, and the casts went out
+    // at it.
+    EXPECT_NE(screens[1].find("- ai run domission 90010"), std::string::npos) << screens[1];
+    ASSERT_FALSE(fight->releases.empty()) << err;
+    bool atWolf = false;
+    for (const auto& r : fight->releases)
+        for (const std::string& target : r.targets) atWolf = atWolf || target == peers::WorldSession::kMonster.fighterId;
+    EXPECT_TRUE(atWolf) << err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tap, MainRowRoad, ::testing::Values("main_row_path.txt", "main_row_finger.txt"),
+                         [](const ::testing::TestParamInfo<const char*>& i) {
+                             return std::string(i.param).find("path") != std::string::npos ? "ByPath" : "ByFinger";
+                         });
 
 // A level-30 role: the demo menu rows show the bag (always) and the skills (from level 10)
 // and keep the guild (from level 40) hidden; a joystick walk rewrites the position label.

@@ -56,7 +56,7 @@ protected:
 
 TEST_F(NpcView, TheMapsNpcStandsNearThePlayerGoesWhenItIsFarAndComesBack) {
     std::string out, err;
-    ASSERT_EQ(RunClient("npc_view.txt", &out, &err, "--log-level debug"), 0) << err << "\n" << out;
+    ASSERT_EQ(RunClient("npc_view.txt", &out, &err, "--log-level debug --debug-keys"), 0) << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);
     ASSERT_GE(screens.size(), 3u) << out;
     const std::regex npc(R"(object 1001 npc state \w+ at 40\.00,28\.00 model shown)");

@@ -6,7 +6,9 @@
 // from what the stand-in received. Then with a full task track, with and without a monster in
 // view: a ground tap whose way passes a sleeper on his bed walks the player to the point and
 // stands it there (no running in place), and the joystick pressed at its centre, under the
-// track's rows, walks the player more than a unit within a second.
+// track's rows, walks the player more than a unit within a second. And what fingers and keys
+// must not do: walk the player after a joystick pull or a camera drag, run into a wall for
+// ever, open test panels in a player's run.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -207,10 +209,9 @@ TEST_P(MovementRoad, AGroundTapArrivesAndTheJoystickWalksUnderTheTrack) {
 
 // The start scene asks for the auto-run driver; switched on by the script, it closes the open
 // panels and presses the track's main task, each after the command delay: the main task's act
-// asks to enter the palace its kill lies in.
+// runs.
 class AutoGameRoad : public e2e::ClientRunFixture<> {
 protected:
-    static constexpr int32_t kEnterPalace = 3252;
     void SetUp() override {
         ClientRunFixture::SetUp();
         std::filesystem::create_directories(tmp / "data");
@@ -232,16 +233,135 @@ TEST_F(AutoGameRoad, TheDriverPressesTheMainTaskAfterItsDelay) {
     EXPECT_NE(screens[1].find("- auto-run on, 2 queued"), std::string::npos) << screens[1];
     // Five seconds in: both ran.
     EXPECT_NE(screens[2].find("- auto-run on, 0 queued"), std::string::npos) << screens[2];
-    // The main task's act: the kill lies in palace 1 (field 1); the stand-in never moves the
-    // player there, so every ask names that palace.
-    std::vector<std::vector<uint8_t>> enters;
-    for (const auto& f : game.Received())
-        if (f.id == kEnterPalace) enters.push_back(f.payload);
-    ASSERT_FALSE(enters.empty()) << err;
-    for (const auto& e : enters) EXPECT_EQ(e, (std::vector<uint8_t>{0x08, 0x01})) << err;
+    // The main task's act runs: the wolf king's kill on this map.
+    EXPECT_NE(screens[2].find("- ai run domission 90010"), std::string::npos) << screens[2];
 }
 
 INSTANTIATE_TEST_SUITE_P(MonsterInView, MovementRoad, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Monster" : "NoMonster"; });
+
+// The demo world of the movement roads, steered by fingers and keys: a joystick let go away
+// from its ring and a camera drag leave the player where it stood (only a tap in place walks
+// it); a ground tap into the east wall ends with the player standing where the wall stops it;
+// the desktop keys do nothing in a player's run and open their panels with --debug-keys (Q, F,
+// L, F1; O and the marquee's keys are told in their folders' tests).
+
+// What the auto-play line says after "ai ": "run move X,Z stacked 0", "stop idle stacked 0".
+std::string Ai(const std::string& screen) {
+    const size_t at = screen.find("  - ai ");
+    return at == std::string::npos ? std::string() : screen.substr(at + 7, screen.find('\n', at) - at - 7);
+}
+
+// The camera line's yaw: "camera state 1 distance 12.00 tilt 35.00 yaw 0.50".
+std::string Yaw(const std::string& screen) {
+    static const std::regex re(R"(camera state \d+ distance \S+ tilt \S+ yaw (-?[0-9.]+))");
+    std::smatch m;
+    return std::regex_search(screen, m, re) ? std::string(m[1]) : std::string();
+}
+
+float Apart(const PlayerLine& a, const PlayerLine& b) { return Distance(a, b.x, b.z); }
+
+// The movement roads' world with the monster in view. The role has had the bag guide of the
+// main task, whose mask would take every finger.
+class WorldInputRoad : public e2e::ClientRunFixture<> {
+protected:
+    static constexpr const char* kGuideSeen = R"({"version": 1, "entries": {"1_9001_2": {"string": "done"}}})";
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        std::filesystem::create_directories(tmp / "data");
+        std::ofstream(tmp / "data" / "settings.json") << kGuideSeen;
+        peers::LoginSession::RoleExtras role;
+        role.guildId = 7;
+        role.guildName = "龙门";
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); }, role);
+        peers::GuildSession::Install(game);
+        peers::GuildSessionFreight::Install(game);
+        peers::RoleSession::Install(game, game.Clock());
+        peers::WorldSession::Install(game);
+        peers::TaskSession::Install(game);
+        peers::PrestigeSession::Install(game);
+    }
+    std::vector<std::string> Run(const std::string& script, const std::string& extra = {}) {
+        std::string out;
+        EXPECT_EQ(RunClient(script, &out, &err, extra), 0) << err << "\n" << out;
+        return e2e::Screens(out);
+    }
+    std::string err;
+};
+
+TEST_F(WorldInputRoad, AJoystickLetGoAndACameraDragLeaveThePlayerWhereItStood) {
+    const auto screens = Run("drag_road.txt");
+    ASSERT_GE(screens.size(), 6u) << err;
+    const PlayerLine start = Player(screens[0]);
+    ASSERT_TRUE(start.found) << screens[0];
+
+    // Let go away from the ring: the joystick's run ends there, no walk starts.
+    const PlayerLine released = Player(screens[1]), later = Player(screens[2]);
+    EXPECT_NE(screens[1].find("joystick idle"), std::string::npos) << screens[1];
+    EXPECT_NE(screens[1].find("ground taps 0"), std::string::npos) << screens[1];
+    EXPECT_EQ(later.state, "idle") << screens[2];
+    EXPECT_LT(Apart(later, released), 0.3f) << screens[2];
+    EXPECT_EQ(Ai(screens[2]).rfind("stop", 0), 0u) << Ai(screens[2]);
+
+    // The camera drag: the camera turned, the player stays.
+    EXPECT_NE(Yaw(screens[4]), Yaw(screens[2])) << screens[4];
+    const PlayerLine dragged = Player(screens[4]);
+    EXPECT_NE(screens[4].find("ground taps 0"), std::string::npos) << screens[4];
+    EXPECT_EQ(dragged.state, "idle") << screens[4];
+    EXPECT_LT(Apart(dragged, later), 0.01f) << screens[4];
+
+    // A tap in place still walks.
+    const PlayerLine tapped = Player(screens[5]);
+    EXPECT_NE(screens[5].find("ground taps 1"), std::string::npos) << screens[5] << err;
+    EXPECT_GT(Apart(tapped, dragged), 0.5f) << screens[5];
+}
+
+TEST_F(WorldInputRoad, AGroundTapIntoTheWallEndsWithThePlayerStanding) {
+    const auto screens = Run("wall_tap.txt");
+    ASSERT_GE(screens.size(), 3u) << err;
+    const PlayerLine atWall = Player(screens[0]);
+    ASSERT_TRUE(atWall.found) << screens[0];
+    // Three taps took the player to the east wall (cells from 79 on are the wall).
+    EXPECT_GT(atWall.x, 77.5f) << screens[0];
+
+    // The tap inside the wall walks to where the wall stops the way, not into the wall.
+    static const std::regex moveRe(R"(run move (-?[0-9.]+),(-?[0-9.]+))");
+    std::smatch m;
+    const std::string ai = Ai(screens[1]);
+    if (std::regex_search(ai, m, moveRe)) EXPECT_LT(std::stof(m[1]), 79.0f) << ai;
+    // Six seconds on the walk is over: the auto-play stopped, the player stands.
+    const PlayerLine after = Player(screens[2]);
+    EXPECT_EQ(Ai(screens[2]).rfind("stop", 0), 0u) << Ai(screens[2]);
+    EXPECT_EQ(after.state, "idle") << screens[2];
+    EXPECT_LT(after.x, 79.0f) << screens[2];
+}
+
+// Two runs of the same keys, without and with --debug-keys.
+TEST_F(WorldInputRoad, TheDesktopKeysActOnlyWithTheDevelopersSetting) {
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on ? "--debug-keys" : "a player's run");
+        // Each run on a data folder of its own: the login page of a second run would remember
+        // the account.
+        const std::filesystem::path data = tmp / (on ? "data-keys" : "data");
+        std::filesystem::create_directories(data);
+        std::ofstream(data / "settings.json") << kGuideSeen;
+        const auto screens = Run("debug_keys.txt", "--data " + e2e::Quoted(data) + (on ? " --debug-keys" : ""));
+        ASSERT_GE(screens.size(), 5u) << err;
+        // Each key's screen: the dice game, the fishing activity, the achievements (each panel
+        // opens over the screen and closes the one before).
+        struct Panel {
+            const char* key;
+            const char* node;
+            size_t screen;
+        } panels[] = {{"Q", " Pad_PlayCraps/", 1}, {"F", " Pad_FishActivity/", 2}, {"L", " Pad_Achievement/", 3}};
+        for (const Panel& p : panels) {
+            SCOPED_TRACE(p.key);
+            EXPECT_EQ(screens[0].find(p.node), std::string::npos) << screens[0];
+            EXPECT_EQ(screens[p.screen].find(p.node) != std::string::npos, on) << screens[p.screen];
+        }
+        // F1 held: the dialog tip with the game-master commands.
+        EXPECT_EQ(screens[4].find("GM命令格式") != std::string::npos, on) << e2e::Node(screens[4], "ToolDialogTip");
+    }
+}
 
 }  // namespace

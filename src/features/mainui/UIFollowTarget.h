@@ -16,7 +16,9 @@ class UICamera;
 
 class UIFollowTarget : public engine::Behaviour {
 public:
-    // While set every follower parks its object (the head texts' switch for full-screen dialogs).
+    // While set every follower parks its object: the head texts' switch, which the NPC dialog
+    // sets while open through HeadTextEffectManager::HideAll (a reference to this value: the
+    // head-text manager sits in a layer above this one).
     static inline bool HideAllFollowers = false;
     // Where unset cameras come from (the world manager's, set at start-up); none leaves them unset.
     static inline std::function<void(engine::Ref<engine::Camera>&, engine::Ref<UICamera>&)> DefaultCameras;

@@ -10,6 +10,7 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
+#include "platform/SystemSettingController.h"
 #include "ui/widgets/RichText.h"
 #include "uikit/UIPanel.h"
 #include "uikit/UISprite.h"
@@ -100,9 +101,15 @@ void RollText::Add(const std::string& str, int times) {
 
 void RollText::Update() {
     CORV_HOTFIX_HOOK(void, "__RollText__Update_Void__Delegate", this);
-    if (engine::Input::GetKeyDown(engine::KeyCode::T))
-        Add("[2E5B90][ff9966]荣耀竞技场[-]入口已开放，国王在等待荣耀骑士的诞生，[229c9b]【[url=openui_pvp_1]立即参加[/url]】[-]" + Now(), 2);
-    if (engine::Input::GetKeyDown(engine::KeyCode::N)) Add("222222222222@ef01@ef01@ef01" + Now(), 1);
+    // The test lines: the game adds them on T and N in every run; here only with the
+    // developer's keys (--debug-keys), a departure kept so a player never sees them.
+    if (SystemSettingController::DebugKeys) {
+        if (engine::Input::GetKeyDown(engine::KeyCode::T))
+            Add("[2E5B90][ff9966]荣耀竞技场[-]入口已开放，国王在等待荣耀骑士的诞生，[229c9b]【[url=openui_pvp_1]立即参加[/url]】[-]" +
+                    Now(),
+                2);
+        if (engine::Input::GetKeyDown(engine::KeyCode::N)) Add("222222222222@ef01@ef01@ef01" + Now(), 1);
+    }
     const float half = 0.5f * PanelWidth();
     bool anyVisible = false;
     // By index: a start during the pass re-sorts the list.

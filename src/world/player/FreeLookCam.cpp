@@ -622,22 +622,26 @@ int FreeLookCam::isEnlarge(engine::Vector2 oP1, engine::Vector2 oP2, engine::Vec
     return n > o ? 1 : 2;
 }
 
+// A phone zooms and turns by fingers, a desktop by the mouse.
 bool FreeLookCam::GetViewZoom() {
     if (!CanZoom()) return false;
-    if (engine::Input::touchCount() > 0) return TouchController();
-    return GetMouseScrolWheel();
+    return engine::Device::IsMobile() ? TouchController() : GetMouseScrolWheel();
 }
 
 bool FreeLookCam::GetViewRotate() {
     if (!CanRotate()) return false;
-    if (engine::Input::touchCount() > 0) return GetFingerRotate();
-    return GetMouseRotate();
+    return engine::Device::IsMobile() ? GetFingerRotate() : GetMouseRotate();
+}
+
+uint32_t FreeLookCam::FingersTurningCamera() const {
+    return turnFrame_ == engine::Time().frameCount() ? turnedFingers_ : 0;
 }
 
 namespace {
+// Also the finger the joystick let go of this frame: its lift turns nothing.
 bool JoystickFinger(int fingerId) {
     const QorxJoystick* j = QorxJoystick::Instance();
-    return j && j->isJoystickMoving && j->CurTouchIndex == fingerId;
+    return j && j->HoldsTouch(fingerId);
 }
 }  // namespace
 
@@ -649,10 +653,15 @@ void FreeLookCam::ApplyZoomStep(float step) {
         CurCameraDist -= lastScaleDis;
     } else if (distance <= 0 && CurCameraDist < maxOriginalDist) {
         step = std::min(step, maxOriginalDist - CurCameraDist);
-        tempScale = step;
         lastScaleDis = engine::Mathf::Lerp(lastScaleDis, step, scaleSpeendSlep);
         CurCameraDist += lastScaleDis;
     }
+    ApplyCameraDist();
+}
+
+// The new distance reaches the wall-clip guard, the camera and the stored view setting.
+void FreeLookCam::ApplyCameraDist() {
+    if (protectWall) protectWall->m_CurrentDist = CurCameraDist;
     if (m_Cam) m_Cam->SetLocalPosition({0, 0, -CurCameraDist});
     UpdateGameViewData();
 }
@@ -708,6 +717,7 @@ bool FreeLookCam::GetMouseScrolWheel() {
     float step = cameraDistChangeSpeed * engine::Time().fixedDeltaTime();
     if (distance > 0 && CurCameraDist > minOriginalDist) {
         step = std::min(step, CurCameraDist - minOriginalDist);
+        tempScale = step;
         lastScaleDis = engine::Mathf::Lerp(lastScaleDis, step, scaleSpeendSlep);
         CurCameraDist -= step;
     } else if (distance <= 0 && CurCameraDist < maxOriginalDist) {
@@ -715,8 +725,7 @@ bool FreeLookCam::GetMouseScrolWheel() {
         lastScaleDis = engine::Mathf::Lerp(lastScaleDis, step, scaleSpeendSlep);
         CurCameraDist += step;
     }
-    if (m_Cam) m_Cam->SetLocalPosition({0, 0, -CurCameraDist});
-    UpdateGameViewData();
+    ApplyCameraDist();
     return true;
 }
 
@@ -733,7 +742,16 @@ bool FreeLookCam::GetFingerRotate() {
         last = &t;
     }
     if (count != 1) return false;
-    HandleRotationMovement(last->deltaPosition.x, _canRotateVerticle ? last->deltaPosition.y : 0);
+    const float dy = _canRotateVerticle ? last->deltaPosition.y : 0;
+    HandleRotationMovement(last->deltaPosition.x, dy);
+    if (!HideTimelineRotate && (last->deltaPosition.x != 0 || dy != 0) && last->fingerId >= 0 && last->fingerId < 32) {
+        const int frame = engine::Time().frameCount();
+        if (turnFrame_ != frame) {
+            turnFrame_ = frame;
+            turnedFingers_ = 0;
+        }
+        turnedFingers_ |= 1u << last->fingerId;
+    }
     return true;
 }
 
@@ -749,7 +767,8 @@ bool FreeLookCam::GetMouseRotate() {
 
 void FreeLookCam::HandleRotationMovement(float x, float y) {
     if (HideTimelineRotate) return;
-    const float speed = m_TurnSpeed;
+    // The mouse axis moves in small steps: a desktop turns ten times as far per unit.
+    const float speed = engine::Device::IsMobile() ? m_TurnSpeed : 10 * m_TurnSpeed;
     const float dt = engine::Time().fixedDeltaTime();
     lastRotateXAngle = engine::Mathf::Lerp(lastRotateXAngle, dt * speed * x, rotateSpeendSlep);
     m_LookAngle += lastRotateXAngle;

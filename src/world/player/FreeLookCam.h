@@ -3,6 +3,7 @@
 // pivot above it carrying the tilt, the camera on the pivot's backward axis at the chosen
 // distance), returns the view behind the player by itself, moves smoothly to requested views,
 // and turns and zooms by finger or mouse. Its follow states run on a state machine.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -200,6 +201,9 @@ public:
     void InitShield();
     bool IsRotateShield(float posX, float posY) const;
     static bool IsMouseOverUI(engine::Vector3 pos);
+    // A bit for each finger id that turned the camera in this frame's fixed steps (the world's
+    // taps leave such a drag out).
+    uint32_t FingersTurningCamera() const;
 
     float StepTime() const;
 
@@ -209,10 +213,13 @@ protected:
 private:
     void InitCameraFsm();
     void ApplyZoomStep(float step);
+    void ApplyCameraDist();
 
     inline static FreeLookCam* s_instance = nullptr;
     std::unique_ptr<Machine> mMachine;
     std::shared_ptr<CamSmChangeViewParam> defaltCameraView;
     std::shared_ptr<CamSmChangeViewParam> _normalView;
     float stepTime_ = 0;
+    uint32_t turnedFingers_ = 0;
+    int turnFrame_ = -1;
 };

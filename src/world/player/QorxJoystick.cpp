@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/UtilityTools.h"
+#include "engine/Clock.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
@@ -67,7 +68,14 @@ void QorxJoystick::OnFingerTouchUp() {
     UpdateThumbPos({});
     ChangeAlpha(MinAlpha);
     onMoveEnd.Raise();
+    releasedTouch_ = CurTouchIndex;
+    releasedFrame_ = engine::Time().frameCount();
     CurTouchIndex = -1;
+}
+
+bool QorxJoystick::HoldsTouch(int fingerId) const {
+    if (isJoystickMoving && CurTouchIndex == fingerId) return true;
+    return releasedTouch_ == fingerId && fingerId != -1 && releasedFrame_ == engine::Time().frameCount();
 }
 
 void QorxJoystick::CalculateJoystickAxis() {

@@ -2,7 +2,8 @@
 // The on-screen joystick of the main screen: a ring (Bg) and a thumb that follows the finger
 // within Radius. It turns the finger into an axis (thumb offset / Radius) and raises move
 // start, move (each frame outside the dead zone) and move end. It keeps the id of the touch
-// that holds it, so world taps and the camera skip that finger.
+// that holds it, so world taps and the camera skip that finger (HoldsTouch), also in the frame
+// it lets go.
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
@@ -52,7 +53,13 @@ public:
     void UpdateThumbPos(engine::Vector3 pos);
     void ShowHide(bool isShow);
     void ChangeAlpha(float alpha);
+    // The finger holds the joystick, or let go of it this frame: the UI's release clears
+    // CurTouchIndex in the input phase, before the world and the camera read this frame's
+    // ended touches, and the lift point must not become a tap on the world.
+    bool HoldsTouch(int fingerId) const;
 
 private:
     inline static QorxJoystick* s_instance = nullptr;
+    int releasedTouch_ = -1;
+    int releasedFrame_ = -1;
 };

@@ -21,7 +21,6 @@
 #include "session/LoginSession.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
-#include "engine/LogLevelQuery.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
@@ -34,6 +33,8 @@
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "hotfix/manager/GeneralComponents.h"
+#include "platform/PlatformSdkManager.h"
+#include "platform/SystemSettingController.h"
 #include "platform/settings/Pad_SystemSetData.h"
 #include "ui/GUIManager.h"
 #include "ui/MainGuiEvents.h"
@@ -46,6 +47,7 @@
 #include "world/ai/AImgr.h"
 #include "world/entity/BaseAttrInfo.h"
 #include "world/entity/PlayerManager.h"
+#include "world/player/AutoGameManager.h"
 #include "world/player/FreeLookCam.h"
 #include "world/player/KeyBordInput.h"
 #include "world/player/PlayController.h"
@@ -91,8 +93,9 @@ void WorldManager::Awake() {
     s_instance = engine::RefOf(*this);
     if (!gameObject()->transform()->parent()) engine::DontDestroyOnLoad(gameObject());
     InitGeneralControllerManagers();
-    // The desktop test keys only when debugging.
-    if (engine::StderrLevel() == engine::LogLevel::Debug && !gameObject()->GetComponent<KeyBordInput>())
+    // The desktop test keys: the game has them in every run; here only with the developer's
+    // keys, so a player's keyboard opens no test panel.
+    if (SystemSettingController::DebugKeys && !gameObject()->GetComponent<KeyBordInput>())
         gameObject()->AddComponent<KeyBordInput>();
 }
 
@@ -134,6 +137,7 @@ void WorldManager::FirstMapFrame() {
     CORV_HOTFIX_HOOK(void, "__WorldManager__Start_Void__Delegate", this);
     GameServices* gm = GameServices::Instance();
     if (gm && gm->GameMode == eGameMode::Online && LoginSession::instance) LoginSession::instance->DoJoinGame();
+    if (PlatformSdkManager* sdk = PlatformSdkManager::Instance()) sdk->ShowSDKToolBar();
     if (const auto v = common::GameTexts::General("savepowertime"); v && !v->empty()) {
         checkSavingPowerMode = true;
         goPowerSavingModeTime = std::atoi(v->c_str());
@@ -188,7 +192,15 @@ void WorldManager::SetIsMajorSleeping(bool value) {
 }
 
 void WorldManager::SetPowerSavingMode(bool on, bool /*flag*/) {
-    engine::Time().SetTargetFrameRate(on ? powerSavingModeFrameRate : previousTargetFrameRate);
+    SystemSettingController* settings = GameServices::settingController;
+    if (on) {
+        previousGraphicLevel = settings ? settings->GraphicLevel() : 0;
+        if (settings && previousGraphicLevel != 0) settings->UpdateSettingInfoInSavePower(0);
+        engine::Time().SetTargetFrameRate(powerSavingModeFrameRate);
+    } else {
+        if (settings && previousGraphicLevel != 0) settings->UpdateSettingInfo(previousGraphicLevel);
+        engine::Time().SetTargetFrameRate(previousTargetFrameRate);
+    }
 }
 
 bool WorldManager::OpenNpcPanel(int npcId) {
@@ -216,6 +228,9 @@ bool WorldManager::OpenNpcPanel(int npcId) {
 }
 
 void WorldManager::Update() {
+    // Every frame, so a press is seen even while the world takes no taps.
+    const FreeLookCam* cam = FreeLookCam::Instance();
+    fingers_.Track(engine::Input::touches(), cam ? cam->FingersTurningCamera() : 0);
     const bool inMap = InMapStep();
     if (inMap && !started_) FirstMapFrame();
     started_ = inMap;
@@ -224,12 +239,15 @@ void WorldManager::Update() {
     CheckSleep();
     if (engine::Input::GetMouseButtonDown(0) || engine::Input::touchCount() > 0) {
         engine::Vector3 at;
-        if (TapPoint(at)) HandleTap(at);
+        if (!TapPoint(at) || HandleTap(at)) return;
     }
+    if (KeyBordInput* keys = gameObject()->GetComponent<KeyBordInput>().get()) keys->WorldKeys(*this);
 }
 
 void WorldManager::CheckPowerSavingMode() {
     if (!checkSavingPowerMode) return;
+    // The auto-run driver plays without input: it never saves power.
+    if (GameServices::AutoGame && GameServices::AutoGame->IsAutoRunGame) return;
     const PlayController* player = PlayController::Instance();
     if (player && player->_isPhoto) return;
     const float now = engine::Time().time();
@@ -269,59 +287,92 @@ bool WorldManager::TapPoint(engine::Vector3& out) const {
     const QorxJoystick* joystick = QorxJoystick::Instance();
     for (const engine::Touch& t : touches) {
         if (t.phase != engine::TouchPhase::Ended) continue;
-        if (joystick && joystick->isJoystickMoving && joystick->CurTouchIndex == t.fingerId) continue;
+        // The joystick's finger, also in the frame it lets go (the joystick has cleared it by now).
+        if (joystick && joystick->HoldsTouch(t.fingerId)) continue;
+        // A drag that turned the camera or went past the tap radius is no tap: the game takes
+        // every ended touch, which walks the player to where a camera drag lifted.
+        if (!fingers_.IsTap(t)) continue;
         if (FreeLookCam::IsMouseOverUI({t.position.x, t.position.y, 0})) continue;
-                out = engine::Vector3(t.position.x, t.position.y, 0);
+        out = engine::Vector3(t.position.x, t.position.y, 0);
         return true;
     }
     return false;
 }
 
-void WorldManager::HandleTap(engine::Vector3 screenPos) {
+void TapFingers::Track(const std::vector<engine::Touch>& touches, uint32_t turned) {
+    for (const engine::Touch& t : touches) {
+        if (t.fingerId < 0 || t.fingerId >= kFingers) continue;
+        Finger& f = fingers_[size_t(t.fingerId)];
+        if (t.phase == engine::TouchPhase::Began) f = Finger{t.position, 0, false, true};
+        if (!f.pressed) continue;
+        const float dx = t.position.x - f.from.x, dy = t.position.y - f.from.y;
+        f.farthestSq = std::max(f.farthestSq, dx * dx + dy * dy);
+        if (turned & (1u << t.fingerId)) f.turned = true;
+    }
+}
+
+bool TapFingers::IsTap(const engine::Touch& t) const {
+    if (t.fingerId < 0 || t.fingerId >= kFingers) return true;
+    const Finger& f = fingers_[size_t(t.fingerId)];
+    return !f.pressed || (!f.turned && f.farthestSq <= kTapRadius * kTapRadius);
+}
+
+bool WorldManager::HandleTap(engine::Vector3 screenPos) {
     if (!MainCamera || !MainCamera->isActiveAndEnabled() || !canTouch) {
         engine::LogDebug("world tap: no world camera or taps are off");
-        return;
+        return true;
     }
     // The NPC's talk panel has the screen: the world behind it takes no taps.
     if (const GUIManager* gui = GUIManager::Instance())
-        if (const engine::Ref<PadBase> talk = gui->GetPad_Npc(); talk && talk->IsShow()) return;
+        if (const engine::Ref<PadBase> talk = gui->GetPad_Npc(); talk && talk->IsShow()) return true;
     touchPos = screenPos;
-    // Taps on the UI (a button, a panel) stay with the UI.
-    if (FreeLookCam::IsMouseOverUI(screenPos)) return;
+    // Taps on the UI (a button, a panel) stay with the UI: the toolkit's own hit test stands
+    // for the UI camera's ray (its camera is the toolkit's, not a world camera).
+    if (FreeLookCam::IsMouseOverUI(screenPos)) return true;
     const engine::Ray ray = MainCamera->ScreenPointToRay(screenPos);
     PlayController* player = PlayController::Instance();
     engine::RaycastHit hit;
     if (engine::Physics::Raycast(ray, hit, kTapDistance, 1 << kLayerNpc)) {
         if (BaseController* npc = ControllerInParents(hit))
-            if (TapNpc(*npc)) return;
+            if (TapNpc(*npc)) return true;
     }
     if (engine::Physics::Raycast(ray, hit, kTapDistance, 1 << kLayerRemotePlayer)) {
         BaseController* other = ControllerInParents(hit);
-        if (!other || !other->components) return;
+        if (!other || !other->components) return true;
         if (player && other->AllianceType() == ::AllianceType::EnemyCharacter) player->ClickEnemy(other);
         // The main screen asks the server for the player's record and opens its target frame.
         if (const BaseAttrInfo* attr = other->BaseAttr())
             PostUi(kShowBaseInfoById, int32_t(attr->cid));
         else
             engine::LogWarning("world tap: player " + other->FighterID + " has no attribute record");
-        return;
+        return true;
     }
     if (_canClickMonster && engine::Physics::Raycast(ray, hit, kTapDistance, 1 << kLayerMonster)) {
         BaseController* monster = ControllerInParents(hit);
         if (monster && player && monster->AllianceType() != ::AllianceType::FriendMonster) player->ClickEnemy(monster);
-        return;
+        return true;
     }
     if (engine::Physics::Raycast(ray, hit, engine::Mathf::Infinity, 1 << kLayerGround)) {
         if (!Pad_SystemSetData::Instance().ClickGroundMove || !_canClickMove || !player) {
             engine::LogDebug("ground tap: walking by taps is off");
-            return;
+            return false;
         }
-        AImgr* ai = player->aiMgr();
-        if (!ai) return;
-        ai->stop();
-        ai->doAct(std::make_unique<AIActMoveTo>(hit.point.x, hit.point.z));
-        ++groundMoves;
+        WalkTo(*player, hit.point);
     }
+    return false;
+}
+
+void WorldManager::WalkTo(PlayController& player, engine::Vector3 point) {
+    AImgr* ai = player.aiMgr();
+    if (!ai) return;
+    ai->stop();
+    // The move goes to where the walk toward the point ends: a point in a wall would leave the
+    // act waiting for ever short of it (the game hands over the tapped point itself).
+    BaseController* vehicle = player.GetVehicle();
+    const engine::Vector3 from = (vehicle ? vehicle : &player)->Position();
+    const engine::Vector2 end = ai->GetWalkableEnd({from.x, from.z}, {point.x, point.z});
+    ai->doAct(std::make_unique<AIActMoveTo>(end.x, end.y));
+    ++groundMoves;
 }
 
 bool WorldManager::TapNpc(BaseController& npc) {

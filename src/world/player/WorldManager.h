@@ -3,12 +3,16 @@
 // walked to or talked to, enemies become targets, a remote player shows its base information,
 // the ground is walked to. It holds the world and UI cameras, shows and hides the joystick,
 // runs the power-saving mode and decides when the idle main player falls asleep.
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/input/Input.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
@@ -18,10 +22,38 @@ class Camera;
 class GameObject;
 }  // namespace engine
 class BaseController;
+class PlayController;
 namespace ILH {
 class GeneralControllerManager;
 class GeneralControllerManagerComponentBase;
 }  // namespace ILH
+
+// What each finger did since it touched down: how far it went from its press point and
+// whether it turned the camera. Either makes its end a drag, not a tap on the world: a
+// camera drag or a joystick pull must not walk the player to where the finger lifted.
+class TapFingers {
+public:
+    // Screen pixels a finger may stray from its press point and still tap (the UI toolkit's
+    // click threshold).
+    static constexpr float kTapRadius = 40;
+    static constexpr int kFingers = 32;
+
+    // Once a frame, before the frame's taps are read: a press starts a finger's record, later
+    // phases widen it; `turned` holds a bit for each finger id that turned the camera this frame.
+    void Track(const std::vector<engine::Touch>& touches, uint32_t turned);
+    // False for an ended touch that travelled past the tap radius or turned the camera. A
+    // finger whose press was never seen counts as a tap.
+    bool IsTap(const engine::Touch& t) const;
+
+private:
+    struct Finger {
+        engine::Vector2 from;
+        float farthestSq = 0;
+        bool turned = false;
+        bool pressed = false;  // its press was seen
+    };
+    std::array<Finger, kFingers> fingers_{};
+};
 
 class WorldManager : public engine::Behaviour {
 public:
@@ -42,8 +74,8 @@ public:
 
     bool canTouch = true;
     engine::Vector3 touchPos;
-    // A developer switch (its desktop key is not wired yet); while on, the settings panel's
-    // head-frame taps do nothing.
+    // A developer switch, toggled by the desktop key P (KeyBordInput::WorldKeys); while on, the
+    // settings panel's head-frame taps do nothing.
     bool isShowWindows = false;
 
     // Shows the joystick (and lets ground taps move the player) unless the loading panel is up.
@@ -70,8 +102,9 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    // One tap at a screen point (what a finished touch or a click leads to).
-    void HandleTap(engine::Vector3 screenPos);
+    // One tap at a screen point (what a finished touch or a click leads to). True when one of
+    // its tests ended the frame's work (the desktop keys then wait for the next frame).
+    bool HandleTap(engine::Vector3 screenPos);
     // How many taps walked the player (the dump shows it).
     int groundMoves = 0;
 
@@ -79,6 +112,9 @@ private:
     void CheckPowerSavingMode();
     void CheckSleep();
     bool TapPoint(engine::Vector3& out) const;
+    // The ground tap's move: to the tapped point, or where the walk toward it ends when it
+    // lies in a wall.
+    void WalkTo(PlayController& player, engine::Vector3 point);
     static bool InMapStep();
     void FirstMapFrame();
     // False when the tap goes on to the other players under it (the NPC talk found no rows).
@@ -95,8 +131,10 @@ private:
     int powerSavingModeFrameRate = 0;
     float currentTime = 0;
     int previousTargetFrameRate = 0;
+    int previousGraphicLevel = 0;
     bool isSleeping = false;
     bool started_ = false;  // in the map step since the last frame
     bool powerListener_ = false;
     bool padLogoListener_ = false, childLogoListener_ = false;
+    TapFingers fingers_;
 };

@@ -29,7 +29,7 @@ public:
         const char* track;
     };
     // The held tasks of the list (a task's player task id is its task id).
-    static constexpr TaskRow kMain{90010, 1, "1,1102,10,5"};
+    static constexpr TaskRow kMain{90010, 1, "1102,10,5"};
     static constexpr TaskRow kBranch{90011, 2, "1,2001,5,2"};
     static constexpr TaskRow kDaily{95020, 3, "5,1,0"};
     // The ring run's next offer and the track it is accepted with.

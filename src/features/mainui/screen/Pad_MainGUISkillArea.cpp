@@ -16,6 +16,7 @@
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
+#include "platform/SystemSettingController.h"
 #include "ui/PadHost.h"
 #include "uikit/TweenPosition.h"
 #include "uikit/UICamera.h"
@@ -252,6 +253,9 @@ void Pad_MainGUI::CheckSkillCancel() {
 }
 
 void Pad_MainGUI::Test() {
+    // The game answers Q and O in every run; here they are the developer's keys (--debug-keys),
+    // a departure kept so a player's keyboard opens no dice game.
+    if (!SystemSettingController::DebugKeys) return;
     if (engine::Input::GetKeyDown(engine::KeyCode::Q) && PadHost::Linkfun)
         PadHost::Linkfun("openui_playcraps", PadConst::OpenUiType::OPENTYPE_DEFAULT);
     if (engine::Input::GetKeyDown(engine::KeyCode::O)) CServicesMap::SendReqAroundData();
