@@ -41,6 +41,11 @@ std::shared_ptr<SkillSession::Record> SkillSession::Install(GameServerStandIn& s
     auto state = std::make_shared<State>();
     for (int32_t id : kLearned) state->learned[id] = 1;
     state->slots[1] = {1, kSlot1Skill};
+    for (const SlotSkill& s : kSlotSkills)
+        if (options.roleLevel >= s.level) {
+            state->learned[s.skill] = 1;
+            state->slots[s.pos] = {1, s.skill};
+        }
     auto note = [record](int32_t id, int32_t a, int32_t b, int32_t c) {
         std::lock_guard<std::mutex> g(record->lock);
         record->requests.push_back({id, a, b, c});

@@ -33,7 +33,15 @@ public:
     // transformation 101), and a pet's and a mount's skill (the other-skill list).
     struct Options {
         bool passives = false;
+        // The role's level (0: the level-1 role above). At each slot-opening level of the demo's
+        // "skilllearnlevel" the server has taught the career's skill of that slot and put it
+        // there, as it does on the level-up: slot 1 at 1, 2 at 10, 3 at 20, 4 at 30.
+        int32_t roleLevel = 0;
     };
+    struct SlotSkill {
+        int32_t pos, level, skill;
+    };
+    static constexpr SlotSkill kSlotSkills[] = {{1, 1, 1001}, {2, 10, 1101}, {3, 20, 1501}, {4, 30, 1601}};
     static constexpr int32_t kCardSkill = 4101, kGloveTalent = 5101, kTransformSkill = 10101, kTransform = 101;
     static constexpr int32_t kPetSkill = 900101, kMountSkill = 910101;
 
