@@ -241,6 +241,8 @@ void WorldManager::Update() {
         engine::Vector3 at;
         if (!TapPoint(at) || HandleTap(at)) return;
     }
+    // The desktop keys: the game reads them every frame; here they come only with the
+    // developer's keys, whose component Awake adds (a departure kept for players' keyboards).
     if (KeyBordInput* keys = gameObject()->GetComponent<KeyBordInput>().get()) keys->WorldKeys(*this);
 }
 
