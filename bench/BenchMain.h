@@ -1,8 +1,9 @@
 #pragma once
 // A benchmark program whose run can fail: a bench that could not measure what it is for (the
-// client never reached its screen, a feature's data never landed) calls Fail(), and the
-// program's main (Main() below, instead of the library's) then exits non-zero, so that the
-// brief run of the sanitizer build fails too, not only the benchmark's row of the report.
+// client never reached its screen, a feature's data never landed) calls Fail(), one whose
+// figures miss a goal it holds to calls Fault(), and the program's main (Main() below, instead
+// of the library's) then exits non-zero, so that the brief run of the sanitizer build fails
+// too, not only the benchmark's row of the report.
 //
 // RunInChild runs a bench's client in a child process of its own, its figures back through a pipe.
 #include <benchmark/benchmark.h>
@@ -22,10 +23,16 @@ inline bool& Failed() {
     return failed;
 }
 
-// Marks the run failed and skips the benchmark with the reason (also on standard error).
-inline void Fail(benchmark::State& state, const std::string& why) {
+// Marks the run failed, the reason on standard error; the benchmark's figures are still reported
+// (for a goal the figures missed, which they show).
+inline void Fault(const std::string& why) {
     Failed() = true;
     std::fprintf(stderr, "bench failed: %s\n", why.c_str());
+}
+
+// Marks the run failed and skips the benchmark with the reason (also on standard error).
+inline void Fail(benchmark::State& state, const std::string& why) {
+    Fault(why);
     state.SkipWithError(why.c_str());
     for (auto _ : state) {
     }

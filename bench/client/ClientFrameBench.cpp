@@ -12,7 +12,8 @@
 // 4 ms; a camp war's 1,000 players and 300 monsters at most 5 times the 200-player median;
 // no allocation in a measured frame in either. After the last measured frame of the 200-player
 // run, the red-dot pass: every registered feature's red-dot check over that role, once a pass,
-// at most 1 ms and no allocation.
+// at most 1 ms and no allocation. A measured frame or pass that allocates fails the program
+// (CORV_ALLOC_TRACE=1 shows where); the times are reported, not held to.
 //
 // Each crowd runs in a child process of its own: the client's managers live for the process,
 // as in the game, so one start-up per process.
@@ -38,6 +39,7 @@
 #include "app/ClientOptions.h"
 #include "app/GameClient.h"
 #include "engine/Log.h"
+#include "engine/Recycled.h"
 #include "engine/object/Runtime.h"
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/LoginSession.h"
@@ -345,7 +347,41 @@ bool Usable(benchmark::State& state, const Run& run, size_t wanted) {
     return false;
 }
 
-void ReportFrames(benchmark::State& state, const Run& run) {
+// Whether an allocation in a measured frame or pass counts against the goal. The address
+// sanitizer's build gives the engine's recycled room (objects, components, their lists, routine
+// frames) to the heap on purpose, so that a use after destruction is caught: there every object
+// a frame makes is an allocation, and the figure is reported, not held to.
+bool AllocationsHeld() {
+    static const bool held = [] {
+        if (!engine::recycled::Keeping())
+            std::fprintf(stderr,
+                         "bench client: allocations are counted, not held to: this build takes the engine's recycled "
+                         "room from the heap\n");
+        return engine::recycled::Keeping();
+    }();
+    return held;
+}
+
+// The goal of no allocation in a measured frame (or red-dot pass): the run fails, naming the
+// frames that allocated and how to see where.
+void HoldNoAllocation(const std::string& what, const char* unit, const std::vector<long>& allocs) {
+    long total = 0, allocating = 0;
+    std::string named;
+    for (size_t i = 0; i < allocs.size(); ++i) {
+        if (allocs[i] <= 0) continue;
+        total += allocs[i];
+        if (++allocating <= 8)
+            named += (named.empty() ? "" : ", ") + std::string(unit) + " " + std::to_string(i + 1) + ": " +
+                     std::to_string(allocs[i]);
+    }
+    if (allocating == 0 || !AllocationsHeld()) return;
+    bench_main::Fault("client: " + what + ": " + std::to_string(allocating) + " of " + std::to_string(allocs.size()) +
+                      " measured " + unit + "s allocated, " + std::to_string(total) + " allocations (" + named +
+                      (allocating > 8 ? ", ..." : "") + "); the goal is none. CORV_ALLOC_TRACE=1 prints each " +
+                      "one's call stack (addr2line -f -C -e bench_client OFFSET names its functions)");
+}
+
+void ReportFrames(benchmark::State& state, const Run& run, const std::string& what) {
     size_t i = 0;
     for (auto _ : state) {
         state.SetIterationTime(run.ms[i % run.ms.size()] * 1e-3);
@@ -366,11 +402,12 @@ void ReportFrames(benchmark::State& state, const Run& run) {
     state.counters["players"] = double(run.players);
     state.counters["monsters"] = double(run.monsters);
     state.counters["features_landed"] = double(peers::LongRoleSession::Feeders().size());
+    HoldNoAllocation(what, "frame", run.allocs);
 }
 
 void BM_ClientFrame_Map1With200WalkersAnd100Monsters(benchmark::State& state) {
     const Run& run = TownRun();
-    if (Usable(state, run, size_t(FramesWanted()))) ReportFrames(state, run);
+    if (Usable(state, run, size_t(FramesWanted()))) ReportFrames(state, run, "the 200-player frame");
 }
 BENCHMARK(BM_ClientFrame_Map1With200WalkersAnd100Monsters)
     ->UseManualTime()
@@ -380,7 +417,7 @@ BENCHMARK(BM_ClientFrame_Map1With200WalkersAnd100Monsters)
 void BM_ClientFrame_CampWar1000WalkersAnd300Monsters(benchmark::State& state) {
     const Run& run = CampWarRun();
     if (!Usable(state, run, size_t(FramesWanted()))) return;
-    ReportFrames(state, run);
+    ReportFrames(state, run, "the camp war's frame");
     // The growth against the 200-player frame (its run is made here when not run before).
     const Run& town = TownRun();
     const double townMedian = Quantile(town.ms, 0.5), townP90 = Quantile(town.ms, 0.9);
@@ -416,6 +453,7 @@ void BM_RedDotPass_EveryFeatureOnce(benchmark::State& state) {
     state.counters["checks"] = double(run.redChecks);
     state.counters["checks_built"] = double(run.redRegistered);
     state.counters["peak_mb"] = double(run.peakKb) / 1024.0;
+    HoldNoAllocation("the red-dot pass", "pass", run.redAllocs);
 }
 BENCHMARK(BM_RedDotPass_EveryFeatureOnce)->UseManualTime()->Iterations(kRedPasses)->Unit(benchmark::kMicrosecond);
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/Recycled.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/InvokeScheduler.h"
@@ -178,7 +179,12 @@ void ObjectLifecycle::Retire(Behaviour& b) {
     BehaviourLists::Unregister(b);
 }
 
-static void CollectTree(GameObject& go, std::vector<Ref<GameObject>>& out) {
+// A destroyed tree's lists take recycled room: a world that drops effects and models at a steady
+// rate destroys without going to the heap (a destroy may run inside another's hook, so each call
+// keeps lists of its own).
+using DestroyedTree = std::vector<Ref<GameObject>, Recycling<Ref<GameObject>>>;
+
+static void CollectTree(GameObject& go, DestroyedTree& out) {
     out.push_back(RefOf(go));
     for (Transform* c : go.transformRef().children()) CollectTree(*c->owner(), out);
 }
@@ -187,10 +193,10 @@ void ObjectLifecycle::DestroyNow(Object& obj) {
     if (obj.destroying_) return;
     if (auto* go = dynamic_cast<GameObject*>(&obj)) {
         Ref<GameObject> root = RefOf(*go);
-        std::vector<Ref<GameObject>> tree;
+        DestroyedTree tree;
         CollectTree(*go, tree);
         for (auto& r : tree) r->destroyPending_ = r->destroying_ = true;
-        std::vector<Ref<Behaviour>> behaviours;
+        std::vector<Ref<Behaviour>, Recycling<Ref<Behaviour>>> behaviours;
         for (auto& r : tree) {
             if (!r) continue;
             behaviours.clear();
@@ -234,7 +240,7 @@ void ObjectLifecycle::DestroyNow(Object& obj) {
 void ObjectLifecycle::MarkDestroyPending(Object& obj) { obj.destroyPending_ = true; }
 
 void ObjectLifecycle::DeleteSilently(GameObject& root) {
-    std::vector<Ref<GameObject>> tree;
+    DestroyedTree tree;
     CollectTree(root, tree);
     for (auto& r : tree)
         for (Component* c : r->components_) {

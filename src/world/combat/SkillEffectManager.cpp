@@ -15,6 +15,7 @@
 #include "session/LoginSession.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Recycled.h"
 #include "engine/camera/CameraShake.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -535,7 +536,9 @@ void SkillEffectManager::PlayGroundEffect(const std::string& effectname, const s
 int SkillEffectManager::CreateShadow(engine::Ref<engine::Transform> go, float radius,
                                      std::function<void(int, engine::Ref<engine::GameObject>)> ac) {
     if (!go) return 0;
-    auto d = std::make_shared<EffectDate>();
+    // Recycled room: every shown player's body gets one, so a crowd that changes who is shown
+    // makes and drops them at a steady rate.
+    auto d = std::allocate_shared<EffectDate>(engine::Recycling<EffectDate>());
     d->EffectName = "shadow";
     d->Parent = go;
     d->EffectType = eParticleEffectType::Model;

@@ -4,6 +4,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/Recycled.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
@@ -60,7 +61,8 @@ int ParticleEntityManager::SpwanEntityInternal(int GUID, EntityData data) {
     const bool mainSource = record->SrcIsMainPlayer || (src && src->MainCharacter);
     const bool spared = mainSource && record->Source != "hit";
     if (!spared && !CanSkillParticleShow()) return GUID;
-    auto entity = std::make_shared<EffectEntity>(GUID);
+    // Recycled room: effects come and go at a steady rate (the shadows of the shown players, hits).
+    auto entity = std::allocate_shared<EffectEntity>(engine::Recycling<EffectEntity>(), GUID);
     entity->Init(record);
     AddEntity(GUID, entity);
     if (listed) playerSkillEffects_[OwnerOf(*record)].push_back(GUID);
