@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Fuzzes the parsers of outside input with libFuzzer (clang, AddressSanitizer and UBSan).
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
-# Each target (a folder of fuzz/) runs SECONDS (default 60) on FUZZ_JOBS cores (default: all),
-# from its seed corpus fuzz/<target>/corpus and its dictionary fuzz/<target>/fuzz.dict. New
+# Each target (a folder of fuzz/) runs SECONDS (default 60) on FUZZ_JOBS cores (default: all;
+# a worker process a core, all sharing the work corpus; the runs are their sum), from its seed
+# corpus fuzz/<target>/corpus and its dictionary fuzz/<target>/fuzz.dict, with the libFuzzer
+# options of fuzz/<target>/fuzz.options (one a line, after the defaults; # comments). New
 # inputs go to build-sanitize/fuzz-work/<target>, never into the tree; once that work corpus has
 # grown by half it is merged down to the inputs that add coverage before the run.
 # The fuzzers link the layers of the sanitizer build (scripts/test.sh --sanitize configures the
@@ -13,6 +15,7 @@
 # replay test keeps it once the fault is fixed. Exits non-zero when any target found a fault.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root=$PWD
 
 seconds=${1:-60}
 if ! [[ $seconds =~ ^[0-9]+$ ]] || [ "$seconds" -lt 1 ]; then
@@ -87,11 +90,21 @@ run_target() {
   mkdir -p "$seeds" "$work" "$artifacts" "$(dirname "$log")"
   rm -f "$artifacts"/*
   args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192
-        -artifact_prefix="$artifacts/" -print_final_stats=1)
-  # One core fuzzes in this process: fork mode would first re-merge the whole corpus, which
-  # costs the large targets (every layer linked) minutes of the run.
-  [ "$jobs" -gt 1 ] && args+=(-fork="$jobs")
-  [ -f "fuzz/$t/fuzz.dict" ] && args+=(-dict="fuzz/$t/fuzz.dict")
+        -artifact_prefix="$root/$artifacts/" -print_final_stats=1)
+  # Several cores: as many workers, each fuzzing in a process of its own for the whole run and
+  # sharing the work corpus. (Fork mode would first re-merge the whole corpus, start a process
+  # for every few seconds of fuzzing, and name in its own process every new function the jobs
+  # reached: the large targets, every layer linked, spent most of a run on those.)
+  [ "$jobs" -gt 1 ] && args+=(-jobs="$jobs" -workers="$jobs")
+  [ -f "fuzz/$t/fuzz.dict" ] && args+=(-dict="$root/fuzz/$t/fuzz.dict")
+  # The target's own options, for the merge too (later ones win).
+  local opt own=()
+  if [ -f "fuzz/$t/fuzz.options" ]; then
+    while read -r opt; do
+      [[ -z $opt || $opt == '#'* ]] || own+=("$opt")
+    done <"fuzz/$t/fuzz.options"
+  fi
+  args+=("${own[@]}")
   : >"$log"
   # Merging costs the large targets minutes, so only a corpus half again as large as after its
   # last merge is merged.
@@ -101,7 +114,8 @@ run_target() {
   if [ "$now" -gt $(( last + last / 2 )) ]; then
     merged="$work.merged"
     rm -rf "$merged" && mkdir -p "$merged"
-    if "$bin" -merge=1 -timeout=10 -rss_limit_mb=2048 -max_len=8192 "$merged" "$work" >"$log.merge" 2>&1; then
+    if "$bin" -merge=1 -timeout=10 -rss_limit_mb=2048 -max_len=8192 "${own[@]}" "$merged" "$work" \
+      >"$log.merge" 2>&1; then
       echo "fuzz: $t: work corpus merged from $now to $(find "$merged" -type f | wc -l) inputs"
       rm -rf "$work" && mv "$merged" "$work"
     else
@@ -113,18 +127,44 @@ run_target() {
   begin=$(date +%s)
   # The parsers log each refusal; millions of those lines a run would fill the disk, so the log
   # keeps its first 20 MB and its last 5000 lines (the final status and any report).
+  local cap_log='{ if (n < cap) { print; n += length($0) + 1; next } ring[i++ % 5000] = $0 }
+    END { if (i) { print "... " i " lines, the last 5000 follow ..."; for (k = (i > 5000 ? i - 5000 : 0); k < i; k++) print ring[k % 5000] } }'
+  local workers="$build/fuzz-logs/$t.workers" stat_logs=()
   set +e
-  "$bin" "${args[@]}" "$work" "$seeds" 2>&1 |
-    awk -v cap=20000000 '{ if (n < cap) { print; n += length($0) + 1; next } ring[i++ % 5000] = $0 }
-      END { if (i) { print "... " i " lines, the last 5000 follow ..."; for (k = (i > 5000 ? i - 5000 : 0); k < i; k++) print ring[k % 5000] } }' >>"$log"
-  rc=${PIPESTATUS[0]}
+  if [ "$jobs" -gt 1 ]; then
+    # The workers write fuzz-N.log where they run; those logs follow the parent's in the log.
+    rm -rf "$workers" && mkdir -p "$workers"
+    ( cd "$workers" && exec "$root/$bin" "${args[@]}" "$root/$work" "$root/$seeds" ) >"$workers/parent.log" 2>&1
+    rc=$?
+    stat_logs=("$workers"/fuzz-*.log)
+    for a in "$workers/parent.log" "${stat_logs[@]}"; do
+      echo "--- $(basename "$a") ---"
+      cat "$a"
+    done | awk -v cap=20000000 "$cap_log" >>"$log"
+  else
+    "$bin" "${args[@]}" "$work" "$seeds" 2>&1 | awk -v cap=20000000 "$cap_log" >>"$log"
+    rc=${PIPESTATUS[0]}
+    stat_logs=("$log")
+  fi
   set -e
   took=$(( $(date +%s) - begin ))
-  # Last status line: "#RUNS: cov: N ft: N ..." (fork mode) or "#RUNS<tab>DONE cov: N ft: N ...".
-  stats=$(grep -aE '^#[0-9]+[:[:space:]].*cov: [0-9]+ ft: [0-9]+' "$log" | tail -1 || true)
-  runs=$(sed -nE 's/^#([0-9]+).*/\1/p' <<<"$stats")
-  cov=$(sed -nE 's/.*cov: ([0-9]+).*/\1/p' <<<"$stats")
-  ft=$(sed -nE 's/.*ft: ([0-9]+).*/\1/p' <<<"$stats")
+  # Each process's last status line, "#RUNS<tab>DONE cov: N ft: N ...": the runs of all, the
+  # coverage the furthest one reached.
+  stats= runs= cov= ft=
+  for a in "${stat_logs[@]}"; do
+    [ -f "$a" ] || continue
+    local last r c f
+    last=$(grep -aE '^#[0-9]+[:[:space:]].*cov: [0-9]+ ft: [0-9]+' "$a" | tail -1 || true)
+    [ -n "$last" ] || continue
+    stats+=$last$'\n'
+    r=$(sed -nE 's/^#([0-9]+).*/\1/p' <<<"$last")
+    c=$(sed -nE 's/.*cov: ([0-9]+).*/\1/p' <<<"$last")
+    f=$(sed -nE 's/.*ft: ([0-9]+).*/\1/p' <<<"$last")
+    runs=$(( ${runs:-0} + r ))
+    [ "${cov:-0}" -ge "$c" ] || cov=$c
+    [ "${ft:-0}" -ge "$f" ] || ft=$f
+  done
+  rm -rf "$workers"
   corp=$(find "$work" "$seeds" -type f | wc -l)
   faults=()
   for a in "$artifacts"/crash-* "$artifacts"/leak-* "$artifacts"/timeout-* "$artifacts"/oom-*; do

@@ -53,10 +53,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::testing::RuntimeFixture& client = Client();
     if (size < 2 || Ids().empty()) return 0;
     const int32_t id = Ids()[((size_t(data[0]) << 8) | data[1]) % Ids().size()];
-    // A fresh main role each time, so an input acts the same whatever ran before it.
+    // A fresh main role and fresh feature data objects each time, so an input acts the same
+    // whatever ran before it. Only the data objects the last input reached are made anew: making
+    // all of them took most of an input's time, and their constructors' coverage (the same every
+    // time) weighed on the fuzzer's own work for each input.
     static RoleInfo* role = new RoleInfo();
     *role = RoleInfo();
-    PadDataManager::Dispos();
+    PadDataManager::DisposReached();
     PlayerManager::characterInfo = role;
     try {
         auto handler = NetSocket::MessageHandler::Handler(std::span<const uint8_t>(data + 2, size - 2), id);

@@ -80,6 +80,7 @@ constexpr PadDataManager::FieldSpec kFields[] = {
 struct State {
     std::map<std::string, PadDataManager::Factory, std::less<>> factories;
     std::vector<std::shared_ptr<PadData_base>> objects;  // by field index
+    std::vector<bool> reached;                           // by field index: through Get since made
     bool made = false;
 };
 
@@ -97,9 +98,11 @@ std::shared_ptr<PadData_base> Make(const PadDataManager::FieldSpec& f) {
 void MakeAll(bool keepKept) {
     State& s = S();
     s.objects.resize(std::size(kFields));
+    s.reached.resize(std::size(kFields));
     for (size_t i = 0; i < std::size(kFields); ++i) {
         if (keepKept && kFields[i].keptByDispos && s.objects[i]) continue;
         s.objects[i] = Make(kFields[i]);
+        s.reached[i] = false;
     }
     s.made = true;
 }
@@ -119,7 +122,10 @@ std::span<const PadDataManager::FieldSpec> PadDataManager::Fields() { return kFi
 PadData_base* PadDataManager::Get(std::string_view field) {
     if (!S().made) MakeAll(false);
     for (size_t i = 0; i < std::size(kFields); ++i)
-        if (kFields[i].field == field) return S().objects[i].get();
+        if (kFields[i].field == field) {
+            S().reached[i] = true;
+            return S().objects[i].get();
+        }
     engine::LogError(fmt::format("PadDataManager has no field {}", field));
     return nullptr;
 }
@@ -127,6 +133,16 @@ PadData_base* PadDataManager::Get(std::string_view field) {
 void PadDataManager::Dispos() {
     CORV_HOTFIX_HOOK(void, "__PadDataManager__Dispos_Void__Delegate", nullptr);
     MakeAll(true);
+}
+
+void PadDataManager::DisposReached() {
+    State& s = S();
+    if (!s.made) return;
+    for (size_t i = 0; i < std::size(kFields); ++i) {
+        if (!s.reached[i] || kFields[i].keptByDispos) continue;
+        s.objects[i] = Make(kFields[i]);
+        s.reached[i] = false;
+    }
 }
 
 void PadDataManager::DisposAll() {

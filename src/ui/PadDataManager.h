@@ -35,6 +35,9 @@ public:
     static void Dispos();
     // Logout and role change: renews every field, so nothing of the previous account stays.
     static void DisposAll();
+    // Renews, as Dispos does, only the objects reached through Get since they were made: the
+    // message fuzzer gives each input fresh objects without making every one anew each time.
+    static void DisposReached();
 
     static void RegisterFactory(std::string_view field, Factory factory);
     template <class T>

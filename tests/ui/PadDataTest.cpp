@@ -1,5 +1,9 @@
-// Feature data objects: renewal on leaving the map step and on account change, and the tests.
+// Feature data objects: renewal on leaving the map step, on account change and between fuzz
+// inputs, and the tests.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
 
 #include "ui/PadDataManager.h"
 #include "ui/PadHost.h"
@@ -8,10 +12,13 @@ namespace {
 
 class PetDataForTest : public PadData_base {
 public:
-    using PadData_base::PadData_base;
+    PetDataForTest(std::string padName, std::string padMemu) : PadData_base(std::move(padName), std::move(padMemu)) {
+        ++made;
+    }
     bool CheckSingleRed() override { return red; }
     bool red = true;
     int serverState = 0;
+    static inline int made = 0;
 };
 
 const PadDataManager::Registration<PetDataForTest> kPet("PadPetData");
@@ -64,6 +71,24 @@ TEST_F(PadDataTest, AccountChangeRenewsEveryObjectAndTheRegistryStaysUsable) {
     tower->PadName = "this account";
     PadDataManager::Dispos();
     EXPECT_EQ(PadDataManager::Get("_BaBieTaData")->PadName, "this account");
+}
+
+// The message fuzzer's renewal between inputs: an object reached through Get since it was made
+// is made anew, one not reached is left as it is, and the two Dispos keeps stay.
+TEST_F(PadDataTest, DisposReachedRenewsOnlyTheObjectsReachedSinceTheyWereMade) {
+    const int made = PetDataForTest::made;
+    PadDataManager::DisposReached();  // nothing reached since the fixture made them all
+    EXPECT_EQ(PetDataForTest::made, made);
+    PadDataManager::Get<PetDataForTest>("PadPetData")->serverState = 7;
+    PadDataManager::Get("_BaBieTaData")->PadName = "this account";
+    PadDataManager::DisposReached();
+    EXPECT_EQ(PetDataForTest::made, made + 1);
+    EXPECT_EQ(PadDataManager::Get<PetDataForTest>("PadPetData")->serverState, 0);
+    EXPECT_EQ(PadDataManager::Get("_BaBieTaData")->PadName, "this account");
+    // Reached by the read just above: renewed by the next call, not by the one after it.
+    PadDataManager::DisposReached();
+    PadDataManager::DisposReached();
+    EXPECT_EQ(PetDataForTest::made, made + 2);
 }
 
 TEST_F(PadDataTest, TabOpenRule) {
