@@ -76,9 +76,11 @@ void AnimatorControllerHelp::UpdateAnimatorFrame(int fram) {
     if (Usable()) animator->Update(float(fram));
 }
 void AnimatorControllerHelp::Clear() {
+    // No list built: a shown player's model is cleared each time the display limit hides it.
     if (engine::Animator* an = animator.get())
-        for (AnimatorStateBehavior* b : an->GetBehaviours<AnimatorStateBehavior>())
-            if (b->stateMachineHelp == this) b->stateMachineHelp = nullptr;
+        an->ForEachBehaviour<AnimatorStateBehavior>([this](AnimatorStateBehavior& b) {
+            if (b.stateMachineHelp == this) b.stateMachineHelp = nullptr;
+        });
     animator.reset();
     OnStateEnterCallBack = OnStateMoveCallBack = OnStateExitCallBack = nullptr;
 }
