@@ -154,6 +154,7 @@ TEST_F(RoleSync, ThePetTipsStripShowsThePowerPictureAndCountsAfterItsEntry) {
     EXPECT_EQ(timeTips->tweenScale->gameObject(), timeTips->pic->gameObject());
     timeTips->SetTime(100);
     rt.Frames(1);
+    ToolTimeTips::CurrentPower = [] { return 1000; };  // the figure counts from here
     role.combpt = 1000;
     role.UpDataFighterProperty(99, 1057, 0);
     Advance(51, 0.02f);  // the second after the rise
@@ -168,6 +169,7 @@ TEST_F(RoleSync, ThePetTipsStripShowsThePowerPictureAndCountsAfterItsEntry) {
     EXPECT_NE(timeTips->curPowerLabel->text(), "");
     Advance(400, 0.02f);
     EXPECT_EQ(timeTips->curPowerLabel->text(), "1057");
+    ToolTimeTips::CurrentPower = nullptr;
     engine::DestroyImmediate(engine::Ref<engine::Object>(strip));
 }
 

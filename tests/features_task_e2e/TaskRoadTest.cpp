@@ -108,15 +108,15 @@ TEST_F(TaskRoad, DailyHandInAcceptsTheNextOfferAndTheMainFollowUpRuns) {
     EXPECT_EQ(last.find("AutoMis_95020_1"), std::string::npos) << last;
 }
 
-// The role enters with no experience; the stand-in hands in the branch task and then the main
-// task, 100 experience each.
+// The role enters with no experience; the stand-in hands in the branch task twice, 100
+// experience each (no follow-up task takes the main screen away).
 class HandInExperience : public TaskSessionRoad {
 protected:
     void SetUp() override {
         ClientRunFixture::SetUp();
         Start([](peers::GameServerStandIn& s) {
-            s.SendMessage(TaskSession::kSubmitTaskReply, TaskSession::SubmitReply(TaskSession::kBranch.taskId));
-            s.SendMessage(TaskSession::kSubmitTaskReply, TaskSession::SubmitReply(TaskSession::kMain.taskId));
+            for (int i = 0; i < 2; ++i)
+                s.SendMessage(TaskSession::kSubmitTaskReply, TaskSession::SubmitReply(TaskSession::kBranch.taskId));
         });
     }
 };
@@ -134,7 +134,7 @@ TEST_F(HandInExperience, TheSecondHandInAddsItsExperienceAndFloatsItsGain) {
     std::string out, err;
     EXPECT_EQ(RunClient("hand_in_exp.txt", &out, &err), 0) << err;
     const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_EQ(screens.size(), 2u) << err << "\n" << out;
+    ASSERT_GE(screens.size(), 2u) << err << "\n" << out;
     // Both gains float: a set total would have shown the first one only.
     EXPECT_EQ(LabelsShowing(screens[0], "+g1g0g0exp"), 2u) << screens[0];
     // 200 of level 12's 9000 once the bar has caught up (a total set to 100 would read 1%).

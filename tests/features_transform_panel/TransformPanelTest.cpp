@@ -5,7 +5,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <google/protobuf/message.h>
@@ -397,6 +399,12 @@ TEST_F(TransformPanelTest, PriceCellsShowOwnedAgainstNeededAndTheGoldOnce) {
     Store<T_base_zd_skill>("ZdSkillContainer", "SKILL_ID,BASE_SKILL_ID,SKILL_LEVEL,COST_MONEY,COST_ITEM,CONTENT_PARAM\n"
                                                "601,60,1,0,,q1\n"
                                                "602,60,2,500,\"7001,3\",q2\n");
+    // The coin of the upgrade price is the general table's "coin_icon".
+    common::GameTexts::SetGeneral([](std::string_view key) -> std::optional<std::string> {
+        const T_base_general* row = LoadConfigManager::GetGeneralConfig(key);
+        return row ? std::optional<std::string>(row->VALUE) : std::nullopt;
+    });
+    ASSERT_EQ(ExtensionMethods::GetSpecialId("1"), kGold);
     LoadTips();
     Pad_Transform* pad = Open();
     ASSERT_NE(pad, nullptr);
@@ -440,6 +448,7 @@ TEST_F(TransformPanelTest, PriceCellsShowOwnedAgainstNeededAndTheGoldOnce) {
     check({"reset stone", reset.CostItems[0], 7001, "[198F4E]2/1"});
     check({"reset gold", reset.CostItems[1], kGold, "[E74444]2000"});
     engine::DestroyImmediate(engine::Ref<engine::Object>(go));
+    common::GameTexts::SetGeneral(nullptr);
 }
 
 TEST_F(TransformPanelTest, TalentPopupShowsLevelZeroAndTopLevelAndChecksThePointsShown) {

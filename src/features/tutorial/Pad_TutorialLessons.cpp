@@ -237,6 +237,7 @@ engine::Routine Pad_Tutorial::GetComboArrowPos(GuildData Data) {
         // The switch's holder (its frame and marks) under the copy, without a second button.
         if (Ref<Transform> holder = firstTargetObj->transformRef().parent()) {
             if (Ref<GameObject> frame = engine::Instantiate(holder->gameObject(), firstCloneObj->transform())) {
+                frame->SetName(WithoutClone(frame->name()));
                 if (frame->transformRef().childCount() > 0) frame->transformRef().GetChild(0)->gameObject()->SetActive(false);
                 frame->transformRef().SetLocalPosition({0, 0, 0});
                 frame->transformRef().SetLocalScale({1, 1, 1});
