@@ -213,13 +213,14 @@ TEST_F(LoginFixture, AStalledLoginServiceEndsWithTheFailureTip) {
     std::string error;
     ASSERT_TRUE(service->faults().AddFail("/login=hang:1", error)) << error;
 
+    const Json before = SystemManager::serverData;
     engine::LogCapture log;
     auto h = sm->StartCoroutine(sm->_DoLogin());
     ASSERT_TRUE(Pump([&] { return h.isDone(); }));
     EXPECT_TRUE(tipsGo->activeSelf());
     EXPECT_EQ(tipLabel->text(), "logintips.loginfail");
     EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "login: "));
-    EXPECT_TRUE(SystemManager::serverList.empty());
+    EXPECT_EQ(SystemManager::serverData, before);
 
     common::GameTexts::SetLanguage(nullptr);
     engine::web::SetSettings(saved);

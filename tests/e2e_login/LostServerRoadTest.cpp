@@ -193,8 +193,11 @@ TEST_F(LostServerRoad, TheRoleStepAfterALostServerShowsNoMapAndEntersAWholeMapAg
 // in the role screen's tip; with the server back, the next enter logs in and lands on the map
 // with no reconnect tip anywhere.
 
+// The enter waits out the server entry's 5 s throttle (the role screen came within it) and
+// comes before the reconnect loop's second try, 6 s after its first.
 constexpr const char* kEnterWhileLost = R"(wait until link Reconnecting timeout 60
 wait until screen "正在重新连接服务器" timeout 30
+wait seconds 2
 dump
 tap "UI Root/CharacterBuilder/ChoosePage/BtnEnter"
 wait until link ConnectFail timeout 60
