@@ -84,7 +84,7 @@ TEST_F(ShengHunRoad, TheSuitListAndAHolySoulUseShowTheServersCounts) {
     const std::string row1 = Node(Node(souls, "Rows"), "Row1");
     EXPECT_TRUE(Shows(Node(Node(row0, "Progress"), "Num"), "1/5")) << row0;
     EXPECT_TRUE(Shows(Node(Node(row1, "Progress"), "Num"), "0/3")) << row1;
-    EXPECT_TRUE(Shows(Node(row0, "ProArr"), "[2E5B90]生命[198F4E]+30   \\n[2E5B90]魔法[198F4E]+10   ")) << row0;
+    EXPECT_TRUE(Shows(Node(row0, "ProArr"), "[2E5B90]生命[198F4E]+30   \\n[2E5B90]攻击[198F4E]+10   ")) << row0;
 
     // The use: the holy soul's stack of the main bag, one at a time.
     const auto sent = Requests(SignetSession::kUseBackPackItem);
@@ -99,7 +99,7 @@ TEST_F(ShengHunRoad, TheSuitListAndAHolySoulUseShowTheServersCounts) {
     // The answer's key-240 sync: two uses, the attributes twice (the dump writes the line break as \n).
     const std::string after = Node(Node(Page(screens[2], "ShengHun"), "Rows"), "Row0");
     EXPECT_TRUE(Shows(Node(Node(after, "Progress"), "Num"), "2/5")) << after;
-    EXPECT_TRUE(Shows(Node(after, "ProArr"), "[2E5B90]生命[198F4E]+60   \\n[2E5B90]魔法[198F4E]+20   ")) << after;
+    EXPECT_TRUE(Shows(Node(after, "ProArr"), "[2E5B90]生命[198F4E]+60   \\n[2E5B90]攻击[198F4E]+20   ")) << after;
 }
 
 }  // namespace
