@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int64_t kServerMs = 1767225600000LL;
+constexpr int64_t kPersonalServerMs = 1767225600000LL;
 
 class PersonalBossRoad : public e2e::ClientRunFixture<> {
 protected:
@@ -27,11 +27,11 @@ protected:
         ClientRunFixture::SetUp();
         peers::LoginSession::RoleExtras role;
         role.withServerTime = true;
-        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
+        peers::LoginSession::Install(game, [] { return kPersonalServerMs; }, role);
         peers::WorldSession::Install(game);
-        peers::BagSession::Install(game, [] { return kServerMs; });
-        peers::BossSession::Install(game, [] { return kServerMs; });
-        instances = peers::InstanceSession::Install(game, [] { return kServerMs; });
+        peers::BagSession::Install(game, [] { return kPersonalServerMs; });
+        peers::BossSession::Install(game, [] { return kPersonalServerMs; });
+        instances = peers::InstanceSession::Install(game, [] { return kPersonalServerMs; });
     }
     std::shared_ptr<peers::InstanceSession::Record> instances;
 };

@@ -32,7 +32,7 @@ M::PlayerInsTimesMsg Times(const InstanceSession::Record& r) {
 namespace {
 
 constexpr int32_t kEnterMap = 2012, kReqAroundData = 2013, kQuitMapReply = 2016, kEnterInstanceReply = 3212,
-                  kKillNum = 3217, kBattleResult = 3008, kHeartbeat = 4022;
+                  kKillNum = 3217, kCopyBattleResult = 3008, kHeartbeat = 4022;
 
 M::MonsterMsg Wave(int32_t killed) {
     M::MonsterMsg m;
@@ -138,7 +138,7 @@ void PushEnd(GameServerStandIn& s, const std::shared_ptr<InstanceSession::Record
     r->set_getexp(1200);
     r->set_getmoney(300);
     r->set_killnum(InstanceSession::kWaveMonsters);
-    s.SendMessage(kBattleResult, result);
+    s.SendMessage(kCopyBattleResult, result);
 }
 
 }  // namespace
