@@ -18,6 +18,7 @@
 #include "net/NetworkManager.h"
 #include "world/entity/controller/BuffMgr.h"
 #include "features/team/Pad_TeamData.h"
+#include "world/entity/AnimatorStateHelp.h"
 #include "world/combat/CombatWorldLinks.h"
 
 namespace {
@@ -229,6 +230,9 @@ protected:
         for (const char* id : {"m", "m2"}) {
             BaseController* m = table.Add({id, eObjectType::Monster}, true);
             m->ObState = ObjectState::Idle;
+            // A model with an animator, so that the hit reaction can enter its state.
+            m->MainObject = m->gameObject();
+            m->AnimState = std::make_unique<AnimatorHelp::AnimatorStateHelp>();
         }
         table.Add({"r", eObjectType::RemoteCharacter});
         partner = table.Add({"pa", eObjectType::Partner});
@@ -324,6 +328,7 @@ TEST_F(DamageWordsTest, TheHitReactionPlaysWhenDamageLandsAndRecordsFollowOutOfV
     EXPECT_EQ(m2->ObState, ObjectState::UnderAttack);
     EXPECT_EQ(records, (std::vector<std::pair<std::string, int32_t>>{{"m", 90}, {"m2", 90}}));
     records.clear();
+    words.clear();
     Hit("me", "gone", 10, 40);
     EXPECT_EQ(records, (std::vector<std::pair<std::string, int32_t>>{{"gone", 40}}));
     EXPECT_TRUE(words.empty()) << "no words for a fighter not in view";

@@ -35,7 +35,7 @@ TEST_F(FollowersFight, PartnerAndSummonCastAtTheTargetAndTheHitLandsWithItsEffec
     std::string out, err;
     ASSERT_EQ(RunClient("followers.txt", &out, &err, "--log-level debug"), 0) << err << "\n" << out;
     const auto screens = e2e::Screens(out);
-    ASSERT_GE(screens.size(), 3u) << out;
+    ASSERT_GE(screens.size(), 4u) << out;
     const std::string monster = peers::WorldSession::kMonster.fighterId;
     const std::string partner = peers::WorldSession::kPartner.fighterId;
     const std::string summon = peers::WorldSession::kSummon.fighterId;
@@ -45,11 +45,22 @@ TEST_F(FollowersFight, PartnerAndSummonCastAtTheTargetAndTheHitLandsWithItsEffec
         << screens[0] << err;
     EXPECT_EQ(screens[0].find("hit effect"), std::string::npos) << screens[0];
 
-    // The player's hit: the server's damage lands with the skill's hit effect on the monster.
+    // The player's hit: the server's damage lands with the skill's hit effect on the monster,
+    // which reels under it.
     EXPECT_NE(screens[1].find("hit effect demo_hit on " + monster), std::string::npos) << screens[1];
+    EXPECT_NE(screens[1].find("object " + monster + " monster state UnderAttack"), std::string::npos) << screens[1];
+    // The followers' hits float their words over the monster beside the player's own: more than
+    // the one word of its single hit (30 each, "(y3)(y0)").
+    const std::string words = e2e::Node(screens[2], "HudText");
+    const std::string thirty = "label \"(y3)(y0)\"";
+    size_t thirties = 0;
+    for (size_t at = words.find(thirty); at != std::string::npos; at = words.find(thirty, at + 1)) ++thirties;
+    EXPECT_GE(thirties, 2u) << words;
 
     // The followers' own casts: their normal attack (skill 100) at the monster the player aimed at.
     int byPartner = 0, bySummon = 0;
+    ASSERT_FALSE(fight->releases.empty()) << err;
+    EXPECT_EQ(fight->releases[0].attacker, peers::LoginSession::kFighterId) << "the player's skill comes first";
     for (const auto& r : fight->releases) {
         if (r.attacker != partner && r.attacker != summon) continue;
         EXPECT_EQ(r.skillId, 100) << r.attacker;

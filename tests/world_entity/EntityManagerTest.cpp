@@ -34,6 +34,8 @@ std::shared_ptr<EffectDate> Effect(const std::string& name, eParticleEffectEndTy
     auto e = std::make_shared<EffectDate>();
     e->EffectName = name;
     e->ParticleEndType = end;
+    // A kind that is placed and shown (an effect of no kind is only handed to its requester).
+    e->EffectType = eParticleEffectType::Other;
     return e;
 }
 
