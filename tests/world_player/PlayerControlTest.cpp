@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <cmath>
 #include <thread>
 #include <string>
@@ -39,6 +41,9 @@
 #include "session/LoginSession.h"
 #include "world/scene/Astar.h"
 #include "world/scene/MapManager.h"
+#include "world/combat/CombatServices.h"
+#include "world/combat/SkillMgr.h"
+#include "world/combat/WorldServices.h"
 
 namespace {
 
@@ -486,3 +491,66 @@ TEST_F(PlayerParts, SkillButtonDeliversAPendingSwipeBeforeItsReleaseAndReleasesO
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- combo results
+
+// The skill manager stands in through the skill-use hook: it compares the command like the
+// real one and answers the result of the case. A combo that ended (finished or failed) must
+// leave the comparer and the skill part's combo window clear, so that the next first command
+// matches again; a running combo keeps both.
+class ComboResults : public ::testing::Test {
+protected:
+    void SetUp() override {
+        body = engine::GameObject::Create("Player");
+        pc = body->AddComponent<PlayController>().get();
+        pc->MainObject = body;
+        pc->CacheTrans = body->transform();
+        pc->InitComponents();
+        pc->IsInitial = true;
+        pc->GUID = 77;
+        WorldServices::ComboSystem = std::make_unique<ComboSkillSystem>();
+        WorldServices::ComboSystem->allComboSkillSetDict.Set(1, ComboSkillCMDSet(1, -1, 0, "a,1.0,1001;b,1.2,1002"));
+        WorldServices::ComboSystem->UpdateComboSetCompare(pc->GUID, {1});
+        savedUse_ = PlayerHooks::UseSkill;
+    }
+    void TearDown() override {
+        PlayerHooks::UseSkill = savedUse_;
+        WorldServices::ComboSystem.reset();
+        if (body) engine::DestroyImmediate(body);
+    }
+    engine::testing::RuntimeFixture rt;
+    engine::Ref<engine::GameObject> body;
+    PlayController* pc = nullptr;
+    std::function<ePlayerUseSkillResult(PlayController&, int, bool, const std::string&, engine::Vector2)> savedUse_;
+};
+
+TEST_F(ComboResults, AnEndedComboStartsAgainFromItsFirstCommandARunningOneGoesOn) {
+    using R = ePlayerUseSkillResult;
+    const struct {
+        R result;
+        bool reset;
+    } cases[] = {{R::ComboFinishMatch, true}, {R::ComboXpNotEnough, true}, {R::InComboCD, true},
+                 {R::ComboTimeOut, true},     {R::ComboNoMatch, true},     {R::ComboUnknown, true},
+                 {R::ComboMatch, false},      {R::Success, false},         {R::InCD, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.result));
+        WorldServices::ComboSystem->ResetComparer(pc->GUID);
+        std::vector<std::string> asked;
+        PlayerHooks::UseSkill = [&](PlayController& who, int, bool, const std::string& cmd, engine::Vector2) {
+            asked.push_back(cmd);
+            WorldServices::ComboSystem->CompareComboCmd(who.GUID, cmd);
+            return c.result;
+        };
+        SkillMgr* skills = SkillMgr::Of(pc);
+        ASSERT_NE(skills, nullptr);
+        skills->preSkillTemplate.ISASDSKILL = true;
+        skills->preSkillTemplate.LoseComboTime = 50;
+        // "x" matches no set: after it the comparer answers nothing until it is reset.
+        pc->UseSkill(0, false, "x", {0, 0});
+        ASSERT_EQ(asked, std::vector<std::string>{"x"});
+        EXPECT_EQ(skills->preSkillTemplate.ISASDSKILL, !c.reset);
+        EXPECT_FLOAT_EQ(float(skills->preSkillTemplate.LoseComboTime), c.reset ? 0.f : 50.f);
+        EXPECT_EQ(WorldServices::ComboSystem->CompareComboCmd(pc->GUID, "a"),
+                  c.reset ? eComboSkillCompareResult::FirstMacth : eComboSkillCompareResult::NoMatch);
+    }
+}

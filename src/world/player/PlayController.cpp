@@ -707,7 +707,11 @@ void PlayController::SetAutoFightList(std::vector<SkillBtnContainer*>* list) {
         AutoFightList.clear();
 }
 
+// A finished or failed combo starts the next one from its first command (the counter above the
+// head is reset by the head words' own skill-use link).
 void PlayController::ComboReset() {
+    if (WorldServices::ComboSystem) WorldServices::ComboSystem->ResetComparer(GUID);
+    if (SkillMgr* skills = SkillMgr::Of(this)) skills->ClearComboInfo();
     if (!CheckXpValueEnough()) GameEvents::TriggerCheckEvent<bool>(eGameEventTypes::ShieldComboSkillButton, true);
 }
 
