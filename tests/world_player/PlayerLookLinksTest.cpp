@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "../world_scene/TableRows.h"
@@ -21,6 +22,9 @@
 #include "world/entity/controller/EquipModelMgr.h"
 #include "world/player/PlayController.h"
 #include "world/player/PlayerLinks.h"
+#include "world/ai/follower/FollowerAI.h"
+#include "world/combat/SkillMgr.h"
+#include "world/scene/MapManager.h"
 
 namespace {
 
@@ -39,13 +43,15 @@ protected:
     void TearDown() override {
         CorvEventFrame::UIBase::UnRegistSelf(&ui, kIds);
         PlayController::SetInstance(nullptr);
+        if (monsterGo) engine::DestroyImmediate(monsterGo);
+        if (partnerGo) engine::DestroyImmediate(partnerGo);
         if (body) engine::DestroyImmediate(body);
         LoadConfigManager::ResetTables();
     }
     static constexpr uint16_t kIds[] = {39936, 39189};
     engine::testing::RuntimeFixture rt;
     UiRecorder ui;
-    engine::Ref<engine::GameObject> body;
+    engine::Ref<engine::GameObject> body, partnerGo, monsterGo;
 };
 
 TEST_F(PlayerLookLinks, ARefreshedMainLookTellsTheBagModelThenTheMountButton) {
@@ -71,6 +77,35 @@ TEST_F(PlayerLookLinks, AGauntletChangeDressesOnlyTheGauntlet) {
     EXPECT_EQ(pc->components->equipModelMgr->_lastGloveStyle, 50);
     EXPECT_TRUE(ui.ids.empty()) << "no whole refresh of the look";
     glove->CurEquipID = 0;
+}
+
+// A PK mode change drops the targets: the main player's skill target and the one its partner's
+// follower AI chose, so neither goes on attacking someone the new mode may spare.
+TEST_F(PlayerLookLinks, APkChangeDropsThePlayersSkillTargetAndItsPartnersAiTarget) {
+    body = engine::GameObject::Create("Player");
+    PlayController* pc = body->AddComponent<PlayController>().get();
+    pc->MainObject = body;
+    pc->CacheTrans = body->transform();
+    pc->InitComponents();
+    PlayController::SetInstance(pc);
+    partnerGo = engine::GameObject::Create("partner");
+    BaseController* partner = partnerGo->AddComponent<BaseController>().get();
+    partner->ObType = eObjectType::Partner;
+    partner->InitComponents();
+    partner->components->followAI = std::make_unique<PartnerFollowerAI>(partner);
+    auto& ai = static_cast<PartnerFollowerAI&>(*partner->components->followAI);
+    pc->components->partner = partner;
+    monsterGo = engine::GameObject::Create("m_1");
+    BaseController* monster = monsterGo->AddComponent<BaseController>().get();
+    SkillMgr* skills = SkillMgr::Of(pc);
+    ASSERT_NE(skills, nullptr);
+    skills->set_skillmgrtarget(monster);
+    ai.SelfTarget = monster;
+
+    ASSERT_TRUE(MapManager::DropMainTargets);
+    MapManager::DropMainTargets();
+    EXPECT_EQ(skills->skillmgrtarget(), nullptr);
+    EXPECT_FALSE(ai.SelfTarget) << "the partner's AI keeps no target of the old mode";
 }
 
 }  // namespace

@@ -73,6 +73,7 @@
 #include "platform/settings/Pad_SystemSetData.h"
 #include "world/ai/AIActs.h"
 #include "world/ai/AImgr.h"
+#include "world/ai/follower/FollowerAI.h"
 #include "world/entity/controller/StateGraphInstance.h"
 #include "world/entity/controller/StateParams.h"
 #include "world/combat/SkillMgr.h"
@@ -264,8 +265,10 @@ void InstallMapAutoPlay() {
     MapManager::DropMainTargets = [] {
         if (PlayController* me = PlayController::Instance()) {
             if (SkillMgr* skills = SkillMgr::Of(me)) skills->set_skillmgrtarget(nullptr);
+            // The partner's follower AI picks its next target afresh under the new mode.
             BaseController* partner = me->components ? me->components->partner : nullptr;
-            if (SkillMgr* theirs = SkillMgr::Of(partner)) theirs->set_skillmgrtarget(nullptr);
+            if (partner && partner->components)
+                if (auto* ai = dynamic_cast<FollowerAIBase*>(partner->components->followAI.get())) ai->ClearTaregt();
         }
     };
     MapManager::CrossMapMoveTo = [](int32_t map, int32_t x, int32_t y) {
