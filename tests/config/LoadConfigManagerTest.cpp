@@ -179,7 +179,7 @@ TEST_F(LoadFixture, MissingOrBrokenTableFailsVisiblyInsteadOfWaiting) {
     for (int i = 0; i < 300 && fetcher.pending() > 0; ++i) fetcher.Update();
     EXPECT_FALSE(other.isLoadComplate());
     EXPECT_TRUE(other.hasLoadFailed());
-    EXPECT_EQ(other.failedTables().size(), 238u);
+    EXPECT_EQ(other.failedTables().size(), 237u) << "every queued table; the one beyond the queue is only absent";
     EXPECT_TRUE(log.Contains("下载配置表失败：file://"));
 }
 

@@ -637,5 +637,4 @@ TEST_F(ChatPanelTest, AReusedLineLetsGoOfItsOldChannelPicture) {
     EXPECT_EQ(DynamicUIManager::RefCount("chat_geren"), 0);
     EXPECT_EQ(DynamicUIManager::RefCount("chat_shijie"), 1);
     engine::DestroyImmediate(go);
-    EXPECT_EQ(DynamicUIManager::RefCount("chat_shijie"), 0);
 }

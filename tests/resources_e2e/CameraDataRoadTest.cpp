@@ -1,7 +1,7 @@
 // The real client with the camera data the preload brings from the database bundle: a skill that
 // names a camera shake, a camera curve and a skill time curve shakes and moves the main camera
-// when cast, and its hit shakes it again; a level-up from the server shakes the camera with its
-// glow. Neither plays without the shakes and curves in the database.
+// when cast, and its hit shakes it again; a level-up from the server in the map shakes the camera
+// with its glow. Neither plays without the shakes and curves in the database.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -11,8 +11,8 @@
 #include "../e2e_login/ClientRunFixture.h"
 #include "peers/gameserver/FightSession.h"
 #include "peers/gameserver/LoginSession.h"
-#include "peers/gameserver/RoleSession.h"
 #include "peers/gameserver/WorldSession.h"
+#include "protocol/proto/role.pb.h"
 
 namespace {
 
@@ -65,7 +65,22 @@ TEST_F(CameraDataRoad, ASkillShakesAndMovesTheCameraAndItsHitShakesItAgain) {
 }
 
 TEST_F(CameraDataRoad, ALevelUpShakesTheCameraWithItsGlow) {
-    peers::RoleSession::Install(game, [] { return int64_t(1767225600000LL); });
+    peers::WorldSession::Install(game);
+    peers::FightSession::Install(game);
+    // The first cast's result in the map brings the role a level (the role sync of level 2).
+    constexpr int32_t kReleaseSkill = 3002, kSynProperty = 4002, kKeyLevel = 21;
+    auto release = game.ScriptOf(kReleaseSkill);
+    auto levelled = std::make_shared<bool>(false);
+    game.OnFrame(kReleaseSkill, [release, levelled](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame& f) {
+        if (release) release(s, f);
+        if (*levelled) return;
+        *levelled = true;
+        Com::Message::S_SYN_PROPERTY property;
+        auto* level = property.add_mapmsg();
+        level->set_key(kKeyLevel);
+        level->set_intvalue(2);
+        s.SendMessage(kSynProperty, property);
+    });
     std::string out, err;
     ASSERT_EQ(RunClient("levelup_shake.txt", &out, &err), 0) << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);

@@ -205,6 +205,7 @@ TEST_F(PadBaseTest, FrameDelayedActionRunsOnTheThirdFrameOnlyWhileThePanelLives)
 
 TEST_F(PadBaseTest, WaitObjectDelaysTakeFramesOrSecondsAndStopWithThePanel) {
     engine::Ref<PadBase> a = MakePanel("Pad_A");
+    a->ShowPad(true);  // the waits run on the shown panel
     std::vector<std::string> runs;
     a->DelayAction(engine::NextFrame{}, [&] { runs.push_back("next frame"); });
     a->DelayAction(engine::WaitForSeconds{0.1f}, [&] { runs.push_back("seconds"); });
@@ -217,11 +218,13 @@ TEST_F(PadBaseTest, WaitObjectDelaysTakeFramesOrSecondsAndStopWithThePanel) {
     EXPECT_EQ(runs, (std::vector<std::string>{"next frame", "in time over"}));
     EXPECT_EQ(inTime, 1);
     rt.Frames(5, 0.02f);
+    ASSERT_EQ(runs.size(), 3u);
     EXPECT_EQ(runs.back(), "seconds");
     // The in-time form over seconds runs its first action every frame until the time is up.
     inTime = 0;
     a->DelayAction(engine::WaitForSeconds{0.1f}, [&] { ++inTime; }, [&] { runs.push_back("later"); });
     rt.Frames(8, 0.02f);
+    ASSERT_EQ(runs.size(), 4u);
     EXPECT_EQ(runs.back(), "later");
     EXPECT_GE(inTime, 5);
     // The waits run on the panel: they end with it, without their actions.
