@@ -34,6 +34,11 @@
 #include "world/player/AutoGameManager.h"
 #include "world/player/FreeLookCam.h"
 #include "world/scene/WeatherManger.h"
+#include "features/npc/pad_npc.h"
+#include "uikit/UIEventListener.h"
+#include "world/objects/MonsterController.h"
+#include "world/objects/MonsterManager.h"
+#include "world/scene/SceneHandlers.h"
 #include "world/scene/WeatherTime.h"
 
 namespace {
@@ -366,6 +371,70 @@ TEST_F(TimelineManagerFixture, TheFireworksClipRunsTheWeatherClockToNightAndItsE
     rt.Frames(30);
     ASSERT_EQ(mgr->LastTimeID, -1) << "the end clip stopped the graph";
     EXPECT_FLOAT_EQ(weather->weatherTime->speend, 1.0f) << "the stop restarts the clock at its own pace";
+}
+
+// The combo tutorial adds its tap beside the talk panel's own on the background (the panel's tap
+// still turns its lines) and takes only its own away when it ends.
+TEST_F(TimelineManagerFixture, TheComboTutorialsBackgroundTapGoesBesideTheTalkPanelsOwn) {
+    GO uiRoot = engine::GameObject::Create("UI Root");
+    uiRoot->AddComponent<GUIManager>();
+    GO panel = engine::GameObject::Create("pad_npc", uiRoot->transform());
+    auto talk = panel->AddComponent<pad_npc>();
+    talk->bg = engine::GameObject::Create("bg", panel->transform());
+    GUIManager::Instance()->_npcPanel = talk;
+    int own = 0;
+    UIEventListener::Get(talk->bg)->onClick = [&own](GO) { ++own; };
+    auto tap = [&] { UIEventListener::Get(talk->bg)->onClick(talk->bg); };
+
+    mgr->LastTimeID = 7;
+    mgr->OnLoadSuccessed(CutsceneObject(), Asset());
+    auto director = mgr->TimelineDirector;
+    ASSERT_TRUE(director);
+    mgr->ComboStart();
+    mgr->ComboStart();  // a second start adds nothing more
+    EXPECT_TRUE(talk->isTimelineTalking);
+    mgr->ComboPause(2);
+    ASSERT_EQ(director->state(), engine::TimelinePlayState::Paused);
+    tap();
+    EXPECT_EQ(own, 1);
+    EXPECT_EQ(director->state(), engine::TimelinePlayState::Playing) << "the tap resumed the cutscene";
+
+    mgr->ComboEnd();
+    EXPECT_FALSE(talk->isTimelineTalking);
+    mgr->ComboPause(2);
+    ASSERT_TRUE(UIEventListener::Get(talk->bg)->onClick) << "the panel's own tap is kept";
+    tap();
+    EXPECT_EQ(own, 2);
+    EXPECT_EQ(director->state(), engine::TimelinePlayState::Paused) << "the tutorial's tap is gone";
+    engine::DestroyImmediate(uiRoot);
+}
+
+// Without a talk panel the tutorial still turns to its monster and, at its end, reports it dead
+// and leaves the map-quit step.
+TEST_F(TimelineManagerFixture, TheComboTutorialsMonsterStepsRunWithoutATalkPanel) {
+    GO monsters = engine::GameObject::Create("MonsterManager");
+    monsters->AddComponent<MonsterManager>();
+    ASSERT_NE(MonsterManager::Instance(), nullptr);
+    GO monsterGo = engine::GameObject::Create("m_9978");
+    auto mc = monsterGo->AddComponent<MonsterController>();
+    mc->MonsterID = 9978;
+    mc->FighterID = "m_9978";
+    mc->CacheTrans = monsterGo->transform();
+    monsterGo->SetLayerRecursively(5);
+    auto info = std::make_shared<MonsterInfo>();
+    info->controller = mc;
+    MonsterManager::Instance()->MonsterInfos.Set("m_9978", info);
+    NetSocket::Handler::SQuitMapHandler::QuitMapAc = nullptr;
+
+    mgr->ComboStart();
+    EXPECT_TRUE(mgr->forbidSkill);
+    EXPECT_EQ(monsterGo->layer(), 0) << "the monster is put on the world's layer";
+    mgr->ComboEnd();
+    EXPECT_TRUE(NetSocket::Handler::SQuitMapHandler::QuitMapAc) << "the map-quit step is left";
+    NetSocket::Handler::SQuitMapHandler::QuitMapAc = nullptr;
+    MonsterManager::Instance()->MonsterInfos.Clear();
+    engine::DestroyImmediate(monsterGo);
+    engine::DestroyImmediate(monsters);
 }
 
 }  // namespace

@@ -374,14 +374,12 @@ void TimelineManager::ComboStart() {
     forbidSkill = true;
     GUIManager* g = GUIManager::Instance();
     auto* talk = g ? dynamic_cast<pad_npc*>(g->GetPad_Npc().get()) : nullptr;
-    if (!talk) return;
-    talk->isTimelineTalking = true;
-    if (talk->bg) {
-        engine::Ref<TimelineManager> self(this);
-        UIEventListener::Get(talk->bg)->onClick = [self](engine::Ref<engine::GameObject> go) {
-            if (self) self->TalkPanelBGListener(go);
-        };
-        if (auto w = talk->bg->GetComponent<UIWidget>()) w->SetDepth(3);
+    if (talk) {
+        talk->isTimelineTalking = true;
+        if (talk->bg) {
+            AddTalkBgListener(talk->bg);
+            if (auto w = talk->bg->GetComponent<UIWidget>()) w->SetDepth(3);
+        }
     }
     BaseController* mc = SkillTutorialMC();
     if (!mc) return;
@@ -397,12 +395,13 @@ void TimelineManager::ComboStart() {
 void TimelineManager::ComboEnd() {
     GUIManager* g = GUIManager::Instance();
     auto* talk = g ? dynamic_cast<pad_npc*>(g->GetPad_Npc().get()) : nullptr;
-    if (!talk) return;
-    if (talk->bg) {
-        UIEventListener::Get(talk->bg)->onClick = nullptr;
-        if (auto w = talk->bg->GetComponent<UIWidget>()) w->SetDepth(0);
+    if (talk) {
+        if (talk->bg) {
+            RemoveTalkBgListener(talk->bg);
+            if (auto w = talk->bg->GetComponent<UIWidget>()) w->SetDepth(0);
+        }
+        talk->isTimelineTalking = false;
     }
-    talk->isTimelineTalking = false;
     BaseController* mc = SkillTutorialMC();
     if (!mc) return;
     CServicesBattle::SendTargetDead(mc->FighterID);
@@ -415,6 +414,28 @@ void TimelineManager::ComboEnd() {
         ai->SetAIRun(true);
         if (auto* act = dynamic_cast<AIActDoMission*>(ai->curAct())) act->ClearSubActs();
     };
+}
+
+// The talk panel's background keeps its own tap (the next dialogue line); during the combo
+// tutorial a tap also resumes the cutscene.
+void TimelineManager::AddTalkBgListener(engine::Ref<engine::GameObject> bg) {
+    if (talkBgHooked_) return;
+    engine::Ref<UIEventListener> listener = UIEventListener::Get(bg);
+    if (!listener) return;
+    talkBgBefore_ = listener->onClick;
+    engine::Ref<TimelineManager> self(this);
+    listener->onClick = [self, before = talkBgBefore_](engine::Ref<engine::GameObject> go) {
+        if (before) before(go);
+        if (self) self->TalkPanelBGListener(go);
+    };
+    talkBgHooked_ = true;
+}
+
+void TimelineManager::RemoveTalkBgListener(engine::Ref<engine::GameObject> bg) {
+    if (!talkBgHooked_) return;
+    if (engine::Ref<UIEventListener> listener = UIEventListener::Get(bg)) listener->onClick = talkBgBefore_;
+    talkBgBefore_ = nullptr;
+    talkBgHooked_ = false;
 }
 
 BaseController* TimelineManager::SkillTutorialMC() const {

@@ -89,4 +89,9 @@ public:
 private:
     static inline TimelineManager* _instance = nullptr;
     bool talkPaused_ = false;  // a timeline talk line paused the cutscene
+    // The combo tutorial's tap on the talk panel's background, added beside the panel's own.
+    void AddTalkBgListener(engine::Ref<engine::GameObject> bg);
+    void RemoveTalkBgListener(engine::Ref<engine::GameObject> bg);
+    std::function<void(engine::Ref<engine::GameObject>)> talkBgBefore_;
+    bool talkBgHooked_ = false;
 };
