@@ -370,3 +370,20 @@ TEST_F(WallClip, CameraStaysInFrontOfAWallAndNeverNearerThanTheClosestDistance) 
 }
 
 }  // namespace
+
+namespace {
+
+// Spawning only asks whether the player stands in water: on dry land no swim buff is taken and
+// the main screen keeps its controls.
+TEST_F(PlotStates, SpawningOnDryLandDoesNotSwim) {
+    bool swimming = false;
+    WorldObjectHooks::MainScreenSwim = [&](bool on) { swimming = on; };
+    WorldObjectHooks::CheckSwimmingArea = [](BaseController& b) { b.SetIsInSwimmingArea(false); };
+    pc->WhenSpawned();
+    WorldObjectHooks::MainScreenSwim = nullptr;
+    WorldObjectHooks::CheckSwimmingArea = nullptr;
+    EXPECT_FALSE(swimming);
+    EXPECT_TRUE(buffs.empty());
+}
+
+}  // namespace

@@ -276,7 +276,7 @@ void PlayController::WhenSpawned() {
                 FighterRegistryHooks::MiniMapUpdatePos(*pc);
         });
     }
-    StartSwimming();
+    InitSwim();
     ShowGlove();
 }
 
