@@ -66,13 +66,18 @@ TEST(SkillEffectData, EffectsAndCurvesStayWholeAfterTheSourcesAreReleased) {
     EXPECT_FLOAT_EQ(ts->tAnimCurve.Evaluate(0.5f), 0.3f);
 }
 
+// The text tables the import needs, each with a header only.
+static void GiveTextTables(DataBase& db) {
+    db.GuildAsset = db.RechargeAsset = db.LanguagePackAsset = db.AtlasCtrlConfigAsset = db.SystemSettingConfigAsset =
+        db.ShieldStringAsset = db.SurnameAsset = db.ClannameAsset = db.LoadingTipsAsset = db.ErrorCodeAsset =
+            db.PhoneTypeAsset = std::string("a\n");
+}
+
 // The readable form of the bundle's effect data: rows of one skill form one skill (its own
 // fields from the first row), monster rows their own list; rows out of range are skipped.
 TEST(SkillEffectData, TheCsvRowsFormTheSkillsTheDatabaseLooksUp) {
     DataBase db;
-    db.GuildAsset = db.RechargeAsset = db.LanguagePackAsset = db.AtlasCtrlConfigAsset = db.SystemSettingConfigAsset =
-        db.ShieldStringAsset = db.SurnameAsset = db.ClannameAsset = db.LoadingTipsAsset = db.ErrorCodeAsset =
-            db.PhoneTypeAsset = std::string("a\n");
+    GiveTextTables(db);
     db.SkillEffectAsset =
         "SkillID,Monster,SkillName,CameraShakeId,ChongPingEffTime,EffectName,SrcPoint,MoveType,TargetType,ParticleName,"
         "OffsetY,AudioName,IsWorld\n"
@@ -111,9 +116,7 @@ TEST(SkillEffectData, TheCsvRowsFormTheSkillsTheDatabaseLooksUp) {
 // rows that do not read are skipped.
 TEST(SkillEffectData, TheCurveAndShakeRowsFormWhatTheCameraAndTheClockPlay) {
     DataBase db;
-    db.GuildAsset = db.RechargeAsset = db.LanguagePackAsset = db.AtlasCtrlConfigAsset = db.SystemSettingConfigAsset =
-        db.ShieldStringAsset = db.SurnameAsset = db.ClannameAsset = db.LoadingTipsAsset = db.ErrorCodeAsset =
-            db.PhoneTypeAsset = std::string("a\n");
+    GiveTextTables(db);
     db.CameraCurveAsset =
         "Kind,ID,Name,TotalTm,Delay,SimulateSkill,X,Y,Z,Height,Curve\n"
         "camera,1,push,0.8,100,false,0:0;0.5:0.6;1:0,,0:0;1:-2,0:0:0:4;1:4:4:0,\n"
