@@ -1,0 +1,49 @@
+// The preload's fonts: a font slot of the scene loads through the dynamic UI loader and its
+// bundle stays loaded for the process, as the preloaded atlases' do.
+#include "DynamicUiFixture.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/template/Template.h"
+#include "resources/AssetBundleManager.h"
+#include "resources/PreloadObjectManager.h"
+#include "resources/ResourceHooks.h"
+#include "uikit/UIFont.h"
+
+using namespace restest;
+
+namespace {
+
+using PreloadFonts = DynamicUiFixture;
+
+TEST_F(PreloadFonts, APreloadedFontsBundleIsKeptForTheProcess) {
+    // A bitmap font as "texture/<name>.prefab.corvpak" (the bundle path rule of atlases and fonts).
+    {
+        const std::string path = "texture/numfont.prefab.corvpak";
+        const std::string json = R"({"name": "NumFont", "size": 24})";
+        engine::BundleWriter w(path);
+        std::string error;
+        ASSERT_TRUE(w.Add("numfont.font.json", engine::AssetKind::Font, Bytes(json.begin(), json.end()), "numfont", error))
+            << error;
+        w.SetMainAsset("numfont");
+        Write(PackageBundles(), path, *w.Finish(error));
+    }
+    auto saved = resources::links().dynamicAtlasOn;
+    resources::links().dynamicAtlasOn = [] { return true; };
+    auto t = engine::Template::Parse(R"({"root": {"name": "Preload", "components": [{"type": "PreloadObjectManager",
+        "fields": {"allFonts": ["NumFont"]}}]}})",
+                                     "preload");
+    ASSERT_TRUE(t);
+    engine::Ref<engine::GameObject> go = t->Instantiate();
+    engine::Ref<PreloadObjectManager> pre = go->GetComponent<PreloadObjectManager>();
+    ASSERT_TRUE(pre);
+    ASSERT_EQ(pre->allFonts.size(), 1u);
+    pre->PreloadDynamicUI();
+    ASSERT_TRUE(PumpUntil([&] { return pre->allFonts[0].font->defaultSize == 24; }));
+    EXPECT_TRUE(AssetBundles::AssetBundleManager::RemovePersistentAssetbundleName("texture/numfont.prefab.corvpak"))
+        << "the font's bundle was made persistent";
+    resources::links().dynamicAtlasOn = saved;
+    engine::DestroyImmediate(go);
+}
+
+}  // namespace
