@@ -19,6 +19,7 @@
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_login_reward.h"
 #include "config/tables/T_base_menu_authority.h"
+#include "world/combat/pad/PlayerSkillUseController.h"
 #include "config_tables/TableFixture.h"
 #include "engine/Paths.h"
 #include "engine/io/Files.h"
@@ -573,6 +574,28 @@ TEST_F(Entries, TheSkillSwitchListIsPlacedBesideTheSkillPad) {
     EXPECT_EQ(chosen, 1203);
     EXPECT_FALSE(list->PanelSkillChange->activeSelf());
     EXPECT_TRUE(list->changeskills[0].isFree);
+}
+
+// The menu entry whose icon is the skill pad's shape-shift button gives the pad the level the
+// button shows from; the first level given stays.
+TEST_F(Entries, TheShapeShiftEntryGivesTheSkillPadItsLevelOnce) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    ASSERT_TRUE(gui->playerskillusec);
+    PlayerSkillUseController& pad = *gui->playerskillusec;
+    ASSERT_TRUE(pad.ShapeChangeBtn);
+    engine::Ref<UISprite> button = pad.ShapeChangeBtn->GetComponent<UISprite>();
+    ASSERT_TRUE(button);
+    ASSERT_GT(gui->AppIcons.size(), 12u);
+    gui->AppIcons[11] = button;
+    Menu("1,,0,0,15,0,,2,,0,0\n"
+         "12,,0,0,25,0,,2,,0,0\n");
+    pad.shapeLevel = 0;
+    gui->SetAppIcon();
+    EXPECT_EQ(pad.shapeLevel, 25) << "only the shape-shift entry's level";
+    Menu("12,,0,0,40,0,,2,,0,0\n");
+    gui->SetAppIcon();
+    EXPECT_EQ(pad.shapeLevel, 25) << "kept once set";
 }
 
 }  // namespace

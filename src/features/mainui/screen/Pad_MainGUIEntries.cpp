@@ -59,6 +59,7 @@
 #include "world/player/PlayController.h"
 #include "features/mainui/screen/Pad_MainGUIShared.h"
 #include "features/login/HeadControl.h"
+#include "world/combat/pad/PlayerSkillUseController.h"
 
 using namespace mainscreen;
 
@@ -404,6 +405,10 @@ void Pad_MainGUI::SetAppIcon() {
         if (!row.SHOW_EFFECT.empty()) DownLoadEffect(row.SHOW_EFFECT, AppIcons[slot]->gameObject()->transform(), 60, 60, 60);
         AppIcons[slot]->SetSpriteName(row.ICON);
         AppIcons[slot]->MakePixelPerfect();
+        // The shape-shift button's entry tells the skill pad the level it shows from.
+        if (playerskillusec && playerskillusec->ShapeChangeBtn &&
+            AppIcons[slot]->gameObject() == playerskillusec->ShapeChangeBtn)
+            playerskillusec->SetShapLevel(row.SHOW_LEVEL);
     }
 }
 
