@@ -69,6 +69,14 @@ TEST_F(RolePanelAttTab, ATapOnTheAttributeTabShowsTheRoleCard) {
     EXPECT_EQ(LabelOf(card, "Carrer"), "剑士") << card;
     EXPECT_EQ(LabelOf(card, "254"), "红名值") << "the attribute list begins with the red name\n" << card;
     EXPECT_NE(card.find("label \"属性\""), std::string::npos) << "the tab captions\n" << card;
+    // The card's HP row says what the main screen's bar says; its MP row has its pool; the title
+    // widgets nothing binds are not shown.
+    const std::string mainHp = LabelOf(screens.back(), "Lable_HpShow");
+    ASSERT_NE(mainHp, "<none>") << screens.back();
+    EXPECT_EQ(LabelOf(card, "HpValue"), mainHp) << card;
+    EXPECT_NE(LabelOf(card, "ApValue").find('/'), std::string::npos) << card;
+    EXPECT_EQ(card.find("TitlePopList/"), std::string::npos) << card;
+    EXPECT_EQ(card.find("SaveTitleBtn/"), std::string::npos) << card;
 }
 
 }  // namespace
