@@ -3,8 +3,14 @@
 // and pooling, the HP and shield fills and the display free list.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/Clock.h"
 #include "engine/object/GameObject.h"
@@ -12,6 +18,7 @@
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/template/Template.h"
 #include "features/role/RoleInfo.h"
 #include "features/tutorial/TutorialHooks.h"
 #include "uikit/UILabel.h"
@@ -357,6 +364,70 @@ TEST_F(HeadWordsTest, ExtraDamageWordsFollowTheirSettings) {
     ASSERT_EQ(m->QueuedWords(), 2u);
     EXPECT_EQ(Word(0), "吸血 (s1)(s2)");
     EXPECT_EQ(Word(1), "吸血 (s4)");
+}
+
+// The head text panel as the map scene ships it.
+std::shared_ptr<const engine::Template> HeadTextPanelTemplate() {
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    std::ifstream in(std::filesystem::path(src ? src : ".") / "assets/scenes/Map.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json scene = nlohmann::json::parse(text.str());
+    for (const auto& r : scene["roots"])
+        if (r["name"] == "Panel_HeadTextDisplay")
+            // Scene references start at the scene's roots, so the panel sits under a stand-in scene root.
+            return engine::Template::Parse(
+                nlohmann::json{{"root", {{"name", "scene"}, {"children", nlohmann::json::array({r})}}}}.dump(),
+                "headtext");
+    return nullptr;
+}
+
+TEST(HeadWordsSceneTest, TheMapPanelShowsTheExtraDamageWordsCombatFills) {
+    engine::testing::RuntimeFixture rt;
+    RoleInfo role;
+    role.fighterId = "me";
+    PlayerManager::characterInfo = &role;
+    auto t = HeadTextPanelTemplate();
+    ASSERT_TRUE(t);
+    auto panel = t->Instantiate();
+    ASSERT_TRUE(panel);
+    HeadTextEffectManager* m = HeadTextEffectManager::Instance();
+    ASSERT_NE(m, nullptr);
+    ASSERT_FALSE(m->generalHeadWordsList.empty());
+    ASSERT_TRUE(m->hudText);
+    auto anchor = engine::GameObject::Create("anchor");
+    m->AddParticipant("m1")->target = anchor->transform();
+    // Every extra damage setting gives a word on a monster, and its curve groups exist in the renderer.
+    for (const GeneralHeadWordsInfo& s : m->generalHeadWordsList) {
+        SCOPED_TRACE(s.DmgType);
+        m->OnDistroy();
+        DelayDamageInfo info;
+        info.TargetFighterID = "m1";
+        info.FromFighterID = "me";
+        info.Dmg = 100;
+        info.Hp = 50;
+        info.extendInfo = {{s.DmgType, 12, 0, 0, 0}};
+        m->AddDamageHeadTextByDelayDamageInfo(info);
+        ASSERT_EQ(m->QueuedWords(), 2u);
+        const HudTextInfo* w = m->QueuedWord(1);
+        EXPECT_EQ(w->usage, U::Shield);
+        EXPECT_NE(w->HeadTextStr.find("2)"), std::string::npos) << w->HeadTextStr;
+        EXPECT_NE(m->hudText->GetRandomCurve(w->curveflag), nullptr) << w->curveflag;
+        for (int c : s.PlayerCurveType) EXPECT_NE(m->hudText->GetRandomCurve(c), nullptr) << c;
+        for (int c : s.RemotePlayerCurveType) EXPECT_NE(m->hudText->GetRandomCurve(c), nullptr) << c;
+    }
+    m->OnDistroy();
+    // The armor word on a monster: its leading word, then its own digits.
+    DelayDamageInfo info;
+    info.TargetFighterID = "m1";
+    info.FromFighterID = "me";
+    info.Hp = 50;
+    info.extendInfo = {{1, 35, 0, 0, 0}};
+    m->AddDamageHeadTextByDelayDamageInfo(info);
+    ASSERT_EQ(m->QueuedWords(), 1u);
+    EXPECT_EQ(m->QueuedWord(0)->HeadTextStr, "破甲 (y3)(y5)");
+    m->OnDistroy();
+    PlayerManager::characterInfo = nullptr;
 }
 
 TEST_F(HeadWordsTest, TheLessonHidesOnlyTheHeadTextLayer) {
