@@ -17,6 +17,7 @@
 #include "world/entity/controller/Health.h"
 #include "world/entity/controller/Components.h"
 #include "world/objects/PartnerManager.h"
+#include "world/objects/RemotePlayerController.h"
 #include "world/entity/controller/AttributeInfo.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_partner.h"
@@ -204,6 +205,21 @@ TEST_F(PartnerManagerTest, APartnerThatCameBeforeItsOwnerGetsItsMasterWhenTheOwn
     EXPECT_EQ(early->components->master, other.get());
     EXPECT_EQ(other->components->partner, early);
     EXPECT_FALSE(partners.waitToSetParentFighterIDs.ContainsKey("pa3"));
+
+    // A remote player whose model finishes building binds its own waiting partner.
+    PartnerController* second = Add("pa5", "p_6");
+    auto rgo = engine::GameObject::Create("p_6");
+    engine::Ref<RemotePlayerController> remote = rgo->AddComponent<RemotePlayerController>();
+    remote->FighterID = "p_6";
+    remote->ObType = eObjectType::RemoteCharacter;
+    remote->InitComponents();
+    EXPECT_EQ(second->components->master, nullptr);
+    remote->OnLoadAssetSuccess(true, engine::GameObject::Create("model", remote->transform()));
+    EXPECT_EQ(second->components->master, remote.get());
+    EXPECT_EQ(remote->components->partner, second);
+    EXPECT_FALSE(partners.waitToSetParentFighterIDs.ContainsKey("pa5"));
+    partners.OnPartnerLeave("pa5");
+    engine::DestroyImmediate(rgo);
 
     // A waiting partner that leaves is forgotten.
     Add("pa4", "p_8");

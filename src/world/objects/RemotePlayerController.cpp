@@ -282,8 +282,8 @@ void RemotePlayerController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::Gam
         TearDownModel();
         return;
     }
-    // The mount of a rider shows with the body.
-    if (const RemotePlayerInfo* p = info(); p && p->mountState > 0) ShowMount(false);
+    // Shows the body, re-enters the buffs, binds a partner that came first and shows the mount.
+    WhenSpawned();
     // A player who came with no hit points lies dead (unless asleep in its bed). An offline
     // sleeper's record carries no hit points at all: it is asleep, never dead.
     const bool asleep = ObState == ObjectState::Sleep || (info() && info()->sleeping);
