@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_fighter_property.h"
@@ -243,6 +244,10 @@ TEST_F(SystemSetPanel, HeadShowPageMarksActivatableFramesAndActivatesBeforeWeari
     ASSERT_TRUE(pad->UploadItem->IconSprite);
     EXPECT_EQ(pad->UploadItem->IconSprite->spriteName(), "icon_5001");
     EXPECT_EQ(pad->UploadItemNum->text(), "3");
+    // The page's cancel is a grey button.
+    engine::Ref<engine::Transform> cancel = pad->UploadPanel->transform()->Find("UploadCancel");
+    ASSERT_TRUE(cancel);
+    EXPECT_TRUE(ExtensionMethods::IsGray(engine::Ref<UIWidget>(cancel->gameObject()->GetComponent<UISprite>())));
     pad->OnClickUploadFun();
     ASSERT_EQ(wears.size(), 1u);
     EXPECT_EQ(wears[0].headshowid(), 12);
