@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <google/protobuf/message.h>
@@ -14,6 +15,8 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_skill_release.h"
 #include "config/tables/T_base_zd_skill.h"
+#include "config/tables/T_base_mosterAIAction.h"
+#include "common/GameTexts.h"
 #include "engine/Clock.h"
 #include "features/role/RoleInfo.h"
 #include "common/GameEvents.h"
@@ -271,6 +274,49 @@ TEST_F(SkillMgrTest, FollowersPickTheirNextSkillFromTheirRecordsByCooldown) {
     CombatWorldLinks::SummonSkillIds = nullptr;
     engine::DestroyImmediate(partnerGo);
     engine::DestroyImmediate(summonGo);
+}
+
+// A release's spoken words go to the head display's bubble of the player who cast it; monsters
+// and the rest say nothing through it, and a release without a speech row says nothing.
+TEST_F(SkillMgrTest, SpokenWordsOfAReleaseGoToTheHeadBubbleOfAPlayer) {
+    auto acts = Empty<T_base_mosterAIActionContainer>();
+    acts->list.reserve(2);
+    T_base_mosterAIAction a;
+    a.ID = 7, a.type = 1, a.PARAM1 = "yell";
+    acts->list.push_back(a);
+    acts->dict.Set(7, &acts->list.back());
+    LoadConfigManager::MosterAIActionContainer = acts.get();
+    common::GameTexts::SetLanguage([](std::string_view group, std::string_view key) {
+        return group == "MonsterSpeak" ? "words " + std::string(key) : std::string();
+    });
+    std::vector<std::string> spoken;
+    SkillMgr::HeadSpeak = [&](BaseController& who, const std::string& words) {
+        spoken.push_back(who.FighterID + " " + words);
+    };
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("caster");
+    BaseController* caster = go->AddComponent<BaseController>().get();
+    caster->FighterID = "p_1";
+    SkillMgr skills(caster);
+    T_base_skill_release row;
+    row.SPEAK_ID = 7;
+    const struct {
+        eObjectType type;
+        int32_t speakId;
+        bool speaks;
+    } cases[] = {{eObjectType::MajorCharacter, 7, true}, {eObjectType::RemoteCharacter, 7, true},
+                 {eObjectType::Monster, 7, false},       {eObjectType::MajorCharacter, 8, false}};
+    for (const auto& c : cases) {
+        spoken.clear();
+        caster->ObType = c.type;
+        row.SPEAK_ID = c.speakId;
+        skills.ReleaseSkillSpeak(row);
+        EXPECT_EQ(spoken, c.speaks ? std::vector<std::string>{"p_1 words yell"} : std::vector<std::string>{})
+            << int(c.type) << " " << c.speakId;
+    }
+    SkillMgr::HeadSpeak = nullptr;
+    common::GameTexts::SetLanguage(nullptr);
+    LoadConfigManager::MosterAIActionContainer = nullptr;
+    engine::DestroyImmediate(go);
 }
 
 class MainPlayerSkills : public SkillMgrTest {

@@ -36,6 +36,11 @@
 #include "world/effects/headwords/HeadTexInfo.h"
 #include "world/effects/headwords/HeadsDisplay.h"
 #include "world/effects/headwords/MiniMap.h"
+#include "world/effects/headwords/HeadsLinks.h"
+#include "world/ai/monster/MonsterAI.h"
+#include "world/combat/SkillMgr.h"
+#include "world/entity/CacheModelInfo.h"
+#include "world/entity/controller/BaseController.h"
 #include "world/entity/CharacterGene.h"
 #include "world/entity/IHeadDisplay.h"
 #include "world/entity/PlayerManager.h"
@@ -441,6 +446,37 @@ TEST_F(HeadsDisplayTest, TheDragMapStaysInsideItsBorders) {
     EXPECT_FLOAT_EQ(target->transform()->localPosition().x, 80);
     drag->OnDrag({1000, 0});
     EXPECT_FLOAT_EQ(target->transform()->localPosition().x, 80);
+}
+
+// The spoken words of a release and of a monster's AI hang their speech plate on the name anchor
+// of the speaker's model; a speaker whose model has no name anchor shows nothing.
+TEST_F(HeadsDisplayTest, SpokenWordsHangOnTheNameAnchorAndNeedOne) {
+    InstallHeadsLinks();
+    ASSERT_TRUE(SkillMgr::HeadSpeak);
+    ASSERT_TRUE(MonsterAI::HeadSpeak);
+    GO body = engine::GameObject::Create("speaker");
+    BaseController* who = body->AddComponent<BaseController>().get();
+    who->MainObject = body;
+    who->ObType = eObjectType::MajorCharacter;
+    SkillMgr::HeadSpeak(*who, "hi");
+    EXPECT_EQ(who->mHeadSpeakIndex, -1) << "no model, no name anchor";
+    MonsterAI::HeadSpeak(*who, "hi");
+    EXPECT_EQ(who->mHeadSpeakIndex, -1);
+
+    GO model = engine::GameObject::Create("model", body->transform());
+    who->cacheModelInfo = model->AddComponent<CacheModelInfo>();
+    GO name = engine::GameObject::Create("name", model->transform());
+    who->cacheModelInfo->nameTrans = name->transform();
+    SkillMgr::HeadSpeak(*who, "hi");
+    ASSERT_GE(who->mHeadSpeakIndex, 0);
+    HeadTexInfo* plate = hd->GetGeneralHeadinfo(G::generalSpeak, who->mHeadSpeakIndex);
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ(plate->mOwner, name->transform());
+    AdvanceMs(3100);
+    EXPECT_EQ(who->mHeadSpeakIndex, -1) << "the bubble's 3 s are up";
+    SkillMgr::HeadSpeak = nullptr;
+    MonsterAI::HeadSpeak = nullptr;
+    engine::DestroyImmediate(body);
 }
 
 }  // namespace

@@ -641,8 +641,7 @@ void SkillMgr::ReleaseSkillSpeak(const T_base_skill_release& row) {
     if (!act) return;
     const std::string words = GetSpeakWords(act->PARAM1, act->PARAM2, act->PARAM3);
     if (words.empty()) return;
-    // The head display's speech bubble belongs to the main screen; until it exists the words go to the log.
-    engine::LogDebug("speak " + controller->FighterID + ": " + words);
+    if (HeadSpeak) HeadSpeak(*controller, words);
 }
 
 std::string SkillMgr::GetSpeakWords(const std::string& p1, const std::string& p2, const std::string& p3) {

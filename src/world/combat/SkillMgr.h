@@ -143,6 +143,8 @@ public:
     void ConsumeXpValue();
     // The head display's monster plate: the main player's new monster target with its head line.
     static inline std::function<void(BaseController& monster, const std::string& headLine)> MonsterTargetHead;
+    // The head display's speech bubble over a fighter's name for a release's spoken words (3 s).
+    static inline std::function<void(BaseController& owner, const std::string& words)> HeadSpeak;
     // The speech slot on the owner's head display (negative: none yet).
     int32_t mHeadSpeakIndex = -1;
 

@@ -253,6 +253,17 @@ void InstallHeadPlates() {
     HeadsDisplay::SiteNameOf = &SiteName;
 }
 
+// Words over a fighter's name for the bubble's usual 3 s; its speech plate hangs on the name
+// anchor of its model, so a fighter without one shows nothing.
+void SpeakOverName(BaseController& who, const std::string& words) {
+    HeadsDisplay* hd = HeadsDisplay::Instance();
+    if (!hd) return;
+    if (who.mHeadSpeakIndex < 0 && who.cacheModelInfo && who.cacheModelInfo->nameTrans)
+        who.mHeadSpeakIndex = hd->AddHeadSpeak_general(
+            engine::Ref<engine::GameObject>(who.cacheModelInfo->nameTrans->gameObject()), GeneralHeadInfoGroup::generalSpeak);
+    hd->ShowSpeak_general(&who, true, words, 3);
+}
+
 void InstallSpeech() {
     PlotHooks::PetHeadSpeak = [](BaseController& pet, const std::string& text, int seconds) {
         HeadsDisplay* hd = HeadsDisplay::Instance();
@@ -283,19 +294,8 @@ void InstallSpeech() {
         const auto* mc = dynamic_cast<MonsterController*>(&monster);
         hd->UpdateMonsterHeadInfo(&monster, line, monster.cacheModelInfo->nameTrans, mc ? mc->SceneMonsterId : 0);
     };
-    // A monster's words stay up for the bubble's usual 3 s.
-    MonsterAI::HeadSpeak = [](BaseController& monster, const std::string& words) {
-        HeadsDisplay* hd = HeadsDisplay::Instance();
-        if (!hd) return;
-        if (monster.mHeadSpeakIndex < 0) {
-            engine::Ref<engine::GameObject> anchor =
-                monster.cacheModelInfo && monster.cacheModelInfo->nameTrans
-                    ? engine::Ref<engine::GameObject>(monster.cacheModelInfo->nameTrans->gameObject())
-                    : monster.MainObject;
-            if (anchor) monster.mHeadSpeakIndex = hd->AddHeadSpeak_general(anchor, GeneralHeadInfoGroup::generalSpeak);
-        }
-        hd->ShowSpeak_general(&monster, true, words, 3);
-    };
+    MonsterAI::HeadSpeak = &SpeakOverName;
+    SkillMgr::HeadSpeak = &SpeakOverName;
 }
 
 }  // namespace
