@@ -107,4 +107,40 @@ TEST_F(TransferPanelRoad, TheIconOpensTheNextTransferAndAStarIsLitByExperience) 
     EXPECT_EQ(StarsLit(screens[3]), (std::vector<bool>{true, true, true, false, false})) << after;
 }
 
+// Before the first transfer, with the transfer not allowed, the first page's button enters the
+// trial instance; the server leaving the entry unanswered, more taps send nothing until the
+// button's wait ends with its tip, and a tap after that sends again.
+class TransferTrialWait : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.withServerTime = true;
+        role.level = 30;
+        TransferSession::Options options;
+        options.transferFlag = 0;
+        role.fillProperty = [options](Com::Message::PlayerPropertyMsg& p) { TransferSession::FillLoginData(p, options); };
+        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
+        peers::WorldSession::Install(game);
+        TransferSession::Install(game, options);
+    }
+    size_t Entries() const {
+        size_t n = 0;
+        for (const auto& f : game.Received()) n += f.id == kEnterInstance;
+        return n;
+    }
+    static constexpr int32_t kEnterInstance = 3211;
+};
+
+TEST_F(TransferTrialWait, TheTrialButtonWaitsForTheEntrysAnswerThenTellsAndSendsAgain) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("transfer_trial_wait.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << err << "\n" << out;
+    EXPECT_FALSE(Node(screens[0], "FirstTransfer(Clone)").empty()) << screens[0];
+    EXPECT_EQ(screens[0].find("进入超时，请稍后再试"), std::string::npos) << screens[0];
+    EXPECT_NE(screens[1].find("进入超时，请稍后再试"), std::string::npos) << screens[1];
+    EXPECT_EQ(Entries(), 2u) << "one entry for the three taps, one for the tap after the wait";
+}
+
 }  // namespace
