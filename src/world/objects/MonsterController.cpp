@@ -294,6 +294,7 @@ void MonsterController::WhenSpawned(int32_t /*sceneMonsterId*/) {
 void MonsterController::UpdateController() {
     if (!IsInitial) return;
     BaseController::UpdateController();
+    UpdateHeight(1.0f, 0);
     // The condition AI's timer: once a second while the monster lives.
     const float now = engine::Time().time();
     if (!IsDead && now >= updateAITimer) {

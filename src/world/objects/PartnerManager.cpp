@@ -113,6 +113,7 @@ void PartnerController::UpdateController() {
         if (components->followAI) components->followAI->Update();
         SendSynPos(false);
     }
+    UpdateHeight(2.0f, 0);
     CheckExitBattleState();
 }
 
