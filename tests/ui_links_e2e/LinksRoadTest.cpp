@@ -93,4 +93,29 @@ TEST_F(LinksRoad, ACellsTipUsesTheStackAndTheQuickUseTipPutsOnTheBetterSword) {
     EXPECT_NE(Node(column, "Slot0").find("sprite \"icon_1006\""), std::string::npos) << column;
 }
 
+// The arena row opens at level 30 from the server's third day: a level-50 role on the first day
+// is told the day, not a level it has long passed.
+class ArenaGateRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.withServerTime = true;
+        role.level = 50;
+        role.openServerDateMs = kServerMs - 3600 * 1000;  // an hour ago: day 1
+        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
+        peers::WorldSession::Install(game);
+    }
+};
+
+TEST_F(ArenaGateRoad, ALevelFiftyRoleOnTheFirstDayIsToldTheOpeningDay) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("pvp_closed_by_day.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << out;
+    EXPECT_NE(screens[0].find("开服第3天开启"), std::string::npos) << screens[0];
+    EXPECT_EQ(screens[0].find("30级开启"), std::string::npos) << screens[0];
+    EXPECT_EQ(screens[0].find("Pad_Pvp/"), std::string::npos) << "the arena stays closed\n" << screens[0];
+}
+
 }  // namespace
