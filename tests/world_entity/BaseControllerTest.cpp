@@ -16,6 +16,7 @@
 #include "world/entity/CacheModelInfo.h"
 #include "world/entity/controller/AttributeInfo.h"
 #include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/ElfController.h"
 #include "world/entity/controller/CommonStates.h"
 #include "world/entity/controller/BuffState.h"
 #include "world/entity/controller/StateGraphInstance.h"
@@ -148,6 +149,31 @@ TEST_F(BaseControllerTest, FinalMoveSpeed) {
     EXPECT_FLOAT_EQ(elf->GetFinalMoveSpeed(), 18);
     bc->MountState = eMountState::NoMount;
     EXPECT_FLOAT_EQ(elf->GetFinalMoveSpeed(), 7);
+}
+
+TEST_F(BaseControllerTest, AnElfIsNamedByItsElfRecordOthersByTheirBaseRecord) {
+    attr.name = "base";
+    ElfInfo named, unnamed;
+    named.SetValue(1, 0, "", "小精灵");
+    unnamed.SetValue(1, 0, "", "");
+    struct Case {
+        const char* what;
+        eObjectType type;
+        ElfInfo* elf;
+        const char* want;
+    } cases[] = {
+        {"a named elf", eObjectType::Elf, &named, "小精灵"},
+        {"an elf set without a name", eObjectType::Elf, &unnamed, ""},
+        {"an elf without its record", eObjectType::Elf, nullptr, ""},
+        {"a partner", eObjectType::Partner, &named, "base"},
+        {"a monster", eObjectType::Monster, nullptr, "base"},
+    };
+    for (const Case& c : cases) {
+        BaseController* bc = Make(c.type);
+        bc->components->attr->SetElfInfo(c.elf);
+        EXPECT_EQ(bc->Name(), c.want) << c.what;
+        EXPECT_EQ(bc->Name_HeadDisplay(), c.want) << c.what;
+    }
 }
 
 TEST_F(BaseControllerTest, HeightIsSnappedAtMostOncePerGapAndOnceMoreInIdle) {

@@ -68,6 +68,12 @@ BaseAttrInfo* BaseController::BaseAttr() const {
 
 std::string BaseController::Name() const {
     if (!components || !components->attr) return "";
+    // An elf's name lives in its elf record; partners and summons keep theirs in the base record
+    // their managers fill from their own records.
+    if (ObType == eObjectType::Elf) {
+        const ElfInfo* e = components->attr->elfInfo;
+        return e && e->Name ? *e->Name : "";
+    }
     const BaseAttrInfo* a = BaseAttr();
     return a ? a->name : "";
 }
