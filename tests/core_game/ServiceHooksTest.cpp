@@ -619,6 +619,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/mainui/HpReserveTip.h:BagCount", [] { return bool(HpReserveTip::BagCount); }},
         {"features/mainui/HpReserveTip.h:Reserve", [] { return bool(HpReserveTip::Reserve); }},
         {"world/combat/SkillMgr.h:MonsterTargetHead", [] { return bool(SkillMgr::MonsterTargetHead); }},
+        {"world/combat/SkillMgr.h:HeadSpeak", [] { return bool(SkillMgr::HeadSpeak); }},
         {"world/ai/monster/MonsterAI.h:HeadSpeak", [] { return bool(MonsterAI::HeadSpeak); }},
         {"features/mainui/ToolTimeTips.h:IsChangingMap", [] { return bool(ToolTimeTips::IsChangingMap); }},
         {"features/mainui/ToolTimeTips.h:ClosePetTip", [] { return bool(ToolTimeTips::ClosePetTip); }},
