@@ -1,6 +1,9 @@
 // The effect, curve and shake data prepared with the bundle outlive their source components.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "config/CameraDataRows.h"
 #include "config/DataBase.h"
 
@@ -173,4 +176,28 @@ TEST(SkillEffectData, CurveKeysReadWithOrWithoutTangents) {
     ASSERT_TRUE(CameraCurveRow::ReadCurve(""));
     EXPECT_TRUE(CameraCurveRow::ReadCurve("")->keys().empty());
     for (const char* bad : {"0", "0:1:2", "a:1", "0:1;", "0:nan", "0:1e99"}) EXPECT_FALSE(CameraCurveRow::ReadCurve(bad)) << bad;
+}
+
+// The demo's database bundle: every curve and shake the client asks for by number is there (the
+// quake skill's, the level-up shake 42, the boss's fall 55 and the fishing catch 56).
+TEST(SkillEffectData, TheDemoDatabaseHoldsTheCurvesAndShakesTheClientPlays) {
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    if (!src) GTEST_SKIP() << "CORV_SOURCE_DIR not set";
+    DataBase db;
+    db.LoadTextAssets(std::filesystem::path(src) / "assets/bundles/texture/database.corvpak");
+    ASSERT_TRUE(db.Initial());
+    const Skill* quake = db.GetPlayerSkillEff(1906);
+    ASSERT_NE(quake, nullptr);
+    EXPECT_NE(db.GetShakeParam(quake->CameraShakeId), nullptr);
+    EXPECT_NE(db.GetCameraCurve(quake->CameraCurveID), nullptr);
+    const TimeScaleCurve* skillTime = db.GetTimeScaleCurve(quake->TimeScaleCurveID);
+    ASSERT_NE(skillTime, nullptr);
+    EXPECT_TRUE(skillTime->SimulateSkill);
+    EXPECT_NE(db.GetShakeParam(42), nullptr);
+    for (int32_t worldCurve : {55, 56}) {
+        const TimeScaleCurve* c = db.GetTimeScaleCurve(worldCurve);
+        ASSERT_NE(c, nullptr) << worldCurve;
+        EXPECT_FALSE(c->SimulateSkill) << "the world slows: " << worldCurve;
+        EXPECT_LT(c->tAnimCurve.Evaluate(0.25f), 1.0f) << worldCurve;
+    }
 }
