@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
 #include <memory>
@@ -46,6 +51,10 @@
 #include "world/entity/controller/WorldObjectTypes.h"
 #include "world/player/QorxJoystick.h"
 #include "world/player/QorxJoystickInput.h"
+#include "engine/template/Template.h"
+#include "world/effects/headwords/HeadTexInfo.h"
+#include "world/effects/headwords/HeadsDisplay.h"
+#include "world/entity/CacheModelInfo.h"
 
 namespace {
 
@@ -316,6 +325,44 @@ TEST_F(CutsceneTrigger, ReachingTheGoalLoadsTheCutsceneAndGivesTheInputBack) {
         EXPECT_TRUE(InputOn()) << "joystick, its collider and the skills come back";
         if (c.loaded < 0) EXPECT_TRUE(log.Contains("is not a decimal id"));
     }
+}
+
+// A cutscene's head bubble hangs on the speaker's name point; a speaker whose model has no name
+// point shows nothing.
+TEST_F(TimelineActions, AHeadBubbleHangsOnTheSpeakersNamePoint) {
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    if (!src) GTEST_SKIP() << "no source folder";
+    std::ifstream in(std::filesystem::path(src) / "assets/scenes/Map.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json scene = nlohmann::json::parse(text.str());
+    std::shared_ptr<const engine::Template> heads;
+    for (const auto& r : scene["roots"])
+        if (r["name"] == "Panel_HeadsDisplay") heads = engine::Template::Parse(nlohmann::json{{"root", r}}.dump(), "heads");
+    ASSERT_TRUE(heads);
+    GO panel = heads->Instantiate();
+    HeadsDisplay* hd = HeadsDisplay::Instance();
+    ASSERT_NE(hd, nullptr);
+    common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
+        return g == "Bubble" ? "bubble " + std::string(k) : std::string();
+    });
+    PlayController& pc = Player();
+    PlayController::SetInstance(&pc);
+    mgr->TouDingQiPao("k1", eCharacterType::player);
+    EXPECT_EQ(pc.mHeadSpeakIndex, -1) << "no name point, no bubble";
+
+    GO model = engine::GameObject::Create("model", pc.transform());
+    pc.cacheModelInfo = model->AddComponent<CacheModelInfo>();
+    GO name = engine::GameObject::Create("name", model->transform());
+    pc.cacheModelInfo->nameTrans = name->transform();
+    mgr->TouDingQiPao("k1", eCharacterType::player);
+    ASSERT_GE(pc.mHeadSpeakIndex, 0);
+    HeadTexInfo* plate = hd->GetGeneralHeadinfo(GeneralHeadInfoGroup::generalSpeak, pc.mHeadSpeakIndex);
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ(plate->mOwner, name->transform());
+    common::GameTexts::SetLanguage(nullptr);
+    PlayController::SetInstance(nullptr);
+    engine::DestroyImmediate(panel);
 }
 
 }  // namespace

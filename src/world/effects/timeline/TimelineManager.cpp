@@ -26,6 +26,7 @@
 #include "ui/MainGuiEvents.h"
 #include "ui/PadConst.h"
 #include "uikit/UIEventListener.h"
+#include "world/entity/CacheModelInfo.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 #include "uikit/UIWidget.h"
@@ -535,8 +536,10 @@ void TimelineManager::TouDingQiPao(const std::string& showWords, eCharacterType 
     const std::string text = common::GameTexts::Language("Bubble", showWords);
     HeadsDisplay* heads = HeadsDisplay::Instance();
     if (text.empty() || !speaker || !heads) return;
-    if (speaker->mHeadSpeakIndex_HeadDisplay() < 0 && speaker->gameObject())
-        speaker->SetmHeadSpeakIndex_HeadDisplay(heads->AddHeadSpeak_general(speaker->gameObject(), 5));
+    // The bubble's slot hangs on the speaker's name point; a speaker without one shows nothing.
+    if (speaker->mHeadSpeakIndex_HeadDisplay() < 0 && speaker->cacheModelInfo && speaker->cacheModelInfo->nameTrans)
+        speaker->SetmHeadSpeakIndex_HeadDisplay(heads->AddHeadSpeak_general(
+            engine::Ref<engine::GameObject>(speaker->cacheModelInfo->nameTrans->gameObject()), 5));
     heads->ShowSpeak_general(speaker, true, text, seconds);
 }
 
