@@ -365,4 +365,33 @@ TEST_F(TimelineActions, AHeadBubbleHangsOnTheSpeakersNamePoint) {
     engine::DestroyImmediate(panel);
 }
 
+// The sweeping scene stands at its sweeper only while the sweeper is in the world: a sweeper
+// stored from an earlier scene but gone from the registry moves nothing.
+TEST_F(TimelineActions, TheSweepingSceneNeedsItsSweeperInTheWorld) {
+    Player();
+    PlayerManager* registry = PlayerManager::Instance();
+    ASSERT_NE(registry, nullptr);
+    GO sweeperGo = engine::GameObject::Create("npc_100002");
+    auto sweeper = sweeperGo->AddComponent<NPCController>();
+    sweeper->FighterID = "100002";
+    sweeperGo->transform()->SetPosition({5, 0, 7});
+    mgr->npc = sweeper;
+    mgr->timeLineObj = engine::GameObject::Create("Cutscene");
+    GO cam = engine::GameObject::Create("SweepCam");
+
+    mgr->Cleaning({}, {}, cam->transform());
+    EXPECT_EQ(mgr->timeLineObj->transform()->position().x, 0.f) << "no sweeper in the registry";
+    EXPECT_FALSE(mgr->saodiCamera);
+
+    registry->AddRecipients("100002", sweeper.get());
+    mgr->Cleaning({}, {}, cam->transform());
+    EXPECT_EQ(mgr->timeLineObj->transform()->position().x, 5.f);
+    EXPECT_EQ(mgr->timeLineObj->transform()->position().z, 7.f);
+    EXPECT_EQ(mgr->saodiCamera, cam->transform());
+    registry->RemoveRecipients("100002");
+    engine::DestroyImmediate(mgr->timeLineObj);
+    engine::DestroyImmediate(cam);
+    engine::DestroyImmediate(sweeperGo);
+}
+
 }  // namespace

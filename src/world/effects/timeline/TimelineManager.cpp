@@ -27,6 +27,7 @@
 #include "ui/PadConst.h"
 #include "uikit/UIEventListener.h"
 #include "world/entity/CacheModelInfo.h"
+#include "world/entity/PlayerManager.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 #include "uikit/UIWidget.h"
@@ -495,9 +496,13 @@ void TimelineManager::ExceptOver() {
 void TimelineManager::Cleaning(engine::Ref<engine::Transform> shuye, engine::Ref<engine::Transform> longjuanfeng,
                                engine::Ref<engine::Transform> camera) {
     if (CamerasManager* cams = CamerasManager::Instance()) cams->ShowHideFashionShow(false);
-    NpcManager* npcs = NpcManager::Instance();
-    if (npcs)
-        if (NPCController* found = npcs->GetNpcByFighterID(kSweepingNpc)) npc = engine::Ref<NPCController>(found);
+    // The sweeper must be in the world; the NPC manager's word on it replaces a stored one.
+    PlayerManager* registry = PlayerManager::Instance();
+    if (!registry || !registry->Recipients.ContainsKey(kSweepingNpc)) return;
+    if (NpcManager* npcs = NpcManager::Instance()) {
+        NPCController* found = npcs->GetNpcByFighterID(kSweepingNpc);
+        npc = found ? engine::Ref<NPCController>(found) : engine::Ref<NPCController>();
+    }
     if (!npc || !npc->transform()) return;
     if (timeLineObj && timeLineObj->transform())
         timeLineObj->transform()->SetPositionAndRotation(npc->transform()->position(),
