@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/GameEvents.h"
@@ -27,6 +28,9 @@
 #include "world/scene/MapFileFormat.h"
 #include "world/scene/MapManager.h"
 #include "config/tables/T_base_map.h"
+#include "config/tables/T_base_scene_monster.h"
+#include "config/Fixture.h"
+#include "config/LoadConfigManager.h"
 #include "config_tables/TableFixture.h"
 
 namespace {
@@ -537,6 +541,30 @@ TEST_F(AutoPlay, StandaloneMonsterSeesOnlyTheMainPlayerWithinItsViewAndAStillMon
     EXPECT_EQ(ai.curState, eMonsterAIState::IDLE);
     EXPECT_FALSE(ai.CheckCanTransition(eMonsterAIState::PATROL));
     ai.Clear();
+}
+
+// A tap on a gather point asks the player's own range check (from its mount when riding) for a
+// range of 1 around the point in grid units; out of it the player walks there first.
+TEST_F(AutoPlay, ATappedGatherPointAsksThePlayersRangeOfOne) {
+    std::unique_ptr<T_base_scene_monsterContainer> rows;
+    T_base_scene_monster mon;
+    mon.SCENE_MONSTER_ID = 2001, mon.MONSTER_TYPE = 11, mon.SCENE_TYPE = 0;
+    config_test::Fill(rows, std::vector<std::pair<std::string, T_base_scene_monster>>{{"2001", mon}});
+    LoadConfigManager::SceneMonsterContainer = rows.get();
+    BaseController* point = Monster("g_1", 2001, 10.5f, 10);
+    std::vector<std::pair<engine::Vector3, int>> asked;
+    world.inRange = [&](engine::Vector3 p, int r) {
+        asked.push_back({p, r});
+        return false;
+    };
+    ai->ClickMonster(point);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].second, 1);
+    EXPECT_FLOAT_EQ(asked[0].first.x, 10.5f * Astar::Scale);
+    EXPECT_FLOAT_EQ(asked[0].first.z, 10.0f * Astar::Scale);
+    EXPECT_TRUE(point->DieAction) << "out of range the player walks to the point, its gather move watching it";
+    world.inRange = nullptr;
+    LoadConfigManager::SceneMonsterContainer = nullptr;
 }
 
 }  // namespace

@@ -617,11 +617,8 @@ void AImgr::ClickMonster(BaseController* bc) {
             const engine::Vector3 p = bc->Position();
             const engine::Vector3 v(p.x * Astar::Scale, p.y * Astar::Scale, p.z * Astar::Scale);
             const int32_t itemId = ai_detail::RewardItemId(row->BASE_REWARD_INFO);
-            BaseController* major = Major();
-            const bool inRange = major && Util::Get2DSqrDistance(major->Position().x * Astar::Scale,
-                                                                 major->Position().z * Astar::Scale, v.x, v.z) <=
-                                              (1.0f * Astar::Scale) * (1.0f * Astar::Scale);
-            if (!inRange) {
+            // Measured from the mount when riding, like the gather's own arrival check.
+            if (!World->IsInRange(v, 1)) {
                 MoveToGather(bc, v, itemId, row->SCENE_MONSTER_ID);
                 return;
             }
