@@ -411,14 +411,16 @@ struct Tappable {
 // the sweep's own step, and these leave the main map or the session (entering a map, an
 // instance or a line, leaving one, changing role, walking or flying to a target, escort
 // runs, the artifact's trial, an arena's sign-up or match that enters its map a moment later,
-// the cross-server arenas' transfers), or wait on the device (capture, downloads).
+// the cross-server arenas' transfers), or wait on the device (capture, downloads; the
+// settings' announcement board downloads its list from the update step's announcement address,
+// which the sweep's stand-ins do not serve).
 constexpr std::string_view kUntapped[] = {
     "Close",      "Colse",        "Enter",       "Exit",         "Quit",          "Leave",       "ChangeRole",
     "changeLogin", "Logout",      "GoTo",        "Goto",         "GoNow",         "GoBtn",       "GoFish",
     "Challenge",  "TiaoZhan",     "AgainMap",    "NextMap",      "TryAgain",      "OnClickMap",  "QuitMap",
     "ChoseLine",  "ReqLine",      "ChangeLine",  "YaBiao",       "JieBiao",       "Freight",     "ScreenCapture",
     "Download",   "ReturnToActive", "OpenBigMap", "OpenWorldMap", "TransferBtn",  "BossTransfer", "InstanceBtn",
-    "Fly",        "shenQiBtn",    "SignUp",      "Match",
+    "Fly",        "shenQiBtn",    "SignUp",      "Match",         "GameNoticeBtn",
 };
 // Pages whose tab and buttons leave the main map (the cross-server arena's transfer page, the
 // multi-player modes' rows, whose buttons start matching into the mode's map).
