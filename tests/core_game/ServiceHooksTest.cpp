@@ -127,6 +127,7 @@
 #include "features/minigame/MiniGameLinks.h"
 #include "world/objects/MonsterManager.h"
 #include "world/objects/SummonManager.h"
+#include "world/objects/PartnerManager.h"
 #include "world/objects/ViewHandlers.h"
 #include "world/ai/AImgr.h"
 #include "world/ai/MonsterAIManager.h"
@@ -906,6 +907,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/combat/CombatDropHandlers.h:links().monsterDead", [] { return bool(NetSocket::Handler::CombatDrops::links().monsterDead); }},
         {"world/combat/CombatDropHandlers.h:links().somebodyRevival", [] { return bool(NetSocket::Handler::CombatDrops::links().somebodyRevival); }},
         {"world/objects/SummonManager.h:ShowOtherSummons", [] { return bool(SummonController::ShowOtherSummons); }},
+        {"world/objects/PartnerManager.h:ShowOtherPartners", [] { return bool(PartnerController::ShowOtherPartners); }},
         {"world/objects/SummonManager.h:CurEquipTransformID", [] { return bool(SummonController::CurEquipTransformID); }},
         {"world/objects/MonsterController.h:LeaveViewHeads", [] { return bool(MonsterController::LeaveViewHeads); }},
         {"world/objects/MonsterController.h:DeathHeads", [] { return bool(MonsterController::DeathHeads); }},

@@ -28,6 +28,9 @@
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/template/Template.h"
+#include "world/entity/controller/Components.h"
+#include "world/entity/controller/AttributeInfo.h"
+#include "world/effects/headwords/HeadDisplayOwners.h"
 #include "features/role/RoleInfo.h"
 #include "uikit/UILabel.h"
 #include "uikit/UITexture.h"
@@ -222,6 +225,49 @@ TEST_F(HeadsDisplayTest, GeneralGroupsFallBackAndReleaseByIndex) {
     hd->AddHeadInfo_general(a, eObjectType::Npc, "Bo[-]", &colour, G::npc, 0, nullptr);
     hd->SetHeadNameColor(0, "[00ff00]", G::npc);
     EXPECT_EQ(hd->GetGeneralHeadinfo(G::npc, 0)->mLabelName->text(), "[00ff00]Bo[-]");
+}
+
+// A partner's plate carries its name in its alliance colour; a summon's plate shows only once it
+// has a name; leaving gives the plate back.
+TEST_F(HeadsDisplayTest, PartnersAndNamedSummonsGetANamePlateWhenTheirModelIsBuilt) {
+    struct Case {
+        const char* what;
+        eObjectType type;
+        const char* name;
+        bool plate;
+        eObjectType plateType;
+    } cases[] = {
+        {"a partner", eObjectType::Partner, "阿青的伙伴", true, eObjectType::Summon},
+        {"a named summon", eObjectType::Summon, "阿青的宝宝", true, eObjectType::Elf},
+        {"a summon without a name", eObjectType::Summon, "", false, eObjectType::None},
+    };
+    for (const Case& c : cases) {
+        auto go = engine::GameObject::Create("follower");
+        engine::Ref<BaseController> bc = go->AddComponent<BaseController>();
+        bc->ObType = c.type;
+        bc->CacheTrans = go->transform();
+        bc->InitComponents();
+        BaseAttrInfo attr;
+        attr.name = c.name;
+        bc->components->attr->mBaseAttrib = &attr;
+        auto info = go->AddComponent<CacheModelInfo>();
+        bc->cacheModelInfo = engine::Ref<CacheModelInfo>(info.get());
+        info->nameTrans = engine::GameObject::Create("name", go->transform())->transform();
+        HeadDisplayOwners::OnModelLoaded(*bc);
+        if (!c.plate) {
+            EXPECT_EQ(bc->mHeadInfoIndex, -1) << c.what;
+        } else {
+            ASSERT_GE(bc->mHeadInfoIndex, 0) << c.what;
+            HeadTexInfo* plate = hd->GetGeneralHeadinfo(G::normal, bc->mHeadInfoIndex);
+            ASSERT_NE(plate, nullptr) << c.what;
+            EXPECT_NE(plate->mLabelName->text().find(c.name), std::string::npos) << c.what;
+            EXPECT_EQ(plate->objectType, c.plateType) << c.what;
+            HeadDisplayOwners::OnLeave(*bc);
+            EXPECT_EQ(bc->mHeadInfoIndex, -1) << c.what;
+        }
+        bc->components->attr->mBaseAttrib = nullptr;
+        engine::DestroyImmediate(go);
+    }
 }
 
 TEST_F(HeadsDisplayTest, ThePositionPassReleasesPlatesOfGoneOwnersAndHidesThoseBehindTheCamera) {

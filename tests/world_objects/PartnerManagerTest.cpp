@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "common/GameEvents.h"
+#include "common/GameTexts.h"
+#include "features/role/RoleInfo.h"
 #include "engine/Clock.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
@@ -184,6 +186,56 @@ TEST_F(PartnerManagerTest, TheRowsAttackIsThePartnersNormalSkillAndItsRecordIsTh
     EXPECT_EQ(without->components->attr->partnerinfo, PartnerManager::Instance()->Find("pa2"));
     PartnerManager::Instance()->Dispose();
     LoadConfigManager::ResetTables();
+}
+
+// Others' partners follow the settings' switch: not taken in while it is off, hidden when it is
+// turned off before their model came. The main player's own partner is named after it and gets
+// its head entries once its model is built.
+TEST_F(PartnerManagerTest, OthersPartnersFollowTheSettingAndAPartnerIsNamedAfterItsOwner) {
+    RoleInfo role;
+    role.fighterId = "me";
+    role.name = "阿青";
+    PlayerManager::characterInfo = &role;
+    common::GameTexts::SetLanguage([](std::string_view group, std::string_view key) -> std::string {
+        return group == "Marry" && key == "PartnerName" ? "的伙伴" : "";
+    });
+    std::vector<std::string> headEntries;
+    WorldObjectHooks::ModelHeadEntries = [&](BaseController& bc) { headEntries.push_back(bc.Name()); };
+    bool showOthers = false;
+    PartnerController::ShowOtherPartners = [&] { return showOthers; };
+    PartnerManager& partners = *PartnerManager::Instance();
+
+    Com::Message::PartnerDataMsg m;
+    m.set_fighterid("pa7");
+    m.set_ownerid("someone");
+    EXPECT_EQ(partners.AddPartner(m), nullptr);
+    EXPECT_EQ(partners.Find("pa7"), nullptr);
+
+    PartnerController* mine = Add("pa8", "me");
+    EXPECT_EQ(mine->Name(), "阿青的伙伴");
+    EXPECT_EQ(headEntries, std::vector<std::string>{"阿青的伙伴"});
+    EXPECT_FALSE(mine->IsShield());
+
+    // Taken in while shown; the switch turned off before its model came hides it.
+    showOthers = true;
+    Com::Message::PartnerDataMsg o;
+    o.set_fighterid("pa9");
+    o.set_ownerid("someone");
+    ASSERT_NE(partners.AddPartner(o), nullptr);
+    auto* other = dynamic_cast<PartnerController*>(partners.Find("pa9")->controller.get());
+    showOthers = false;
+    other->OnLoadAssetSuccess(true, engine::GameObject::Create("model", other->transform()));
+    EXPECT_TRUE(other->IsShield());
+    EXPECT_FALSE(other->OnShieldStateExit());
+    EXPECT_TRUE(other->IsShield());
+    EXPECT_EQ(other->Name(), "") << "its owner is not in the world";
+
+    partners.OnPartnerLeave("pa8");
+    partners.OnPartnerLeave("pa9");
+    PartnerController::ShowOtherPartners = nullptr;
+    WorldObjectHooks::ModelHeadEntries = nullptr;
+    common::GameTexts::SetLanguage(nullptr);
+    PlayerManager::characterInfo = nullptr;
 }
 
 // A partner announced before its owner waits; the owner, once spawned, takes it as its partner.

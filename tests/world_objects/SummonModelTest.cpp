@@ -3,6 +3,7 @@
 // object beside a remote player's: each under its manager's parent, on its manager's layer.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -57,8 +58,12 @@ TEST_F(SummonModelTest, TheModelKindPicksTheRowsModelOrTheWornTransformations) {
         {"no transformation worn", 3, 0, ""},
         {"a worn transformation without its row", 3, 31, ""},
     };
+    // A built model asks for its head entries (its name plate).
+    std::vector<std::string> heads;
+    WorldObjectHooks::ModelHeadEntries = [&heads](BaseController& bc) { heads.push_back(bc.FighterID); };
     int n = 0;
     for (const Case& c : cases) {
+        heads.clear();
         SummonController::CurEquipTransformID = [worn = c.worn] { return worn; };
         Com::Message::SummonMonsterDataMsg m;
         m.set_fighterid("s" + std::to_string(++n));
@@ -71,7 +76,9 @@ TEST_F(SummonModelTest, TheModelKindPicksTheRowsModelOrTheWornTransformations) {
         const std::string model = sc->CoreModel ? sc->CoreModel->name() : std::string();
         EXPECT_EQ(model.substr(0, model.find('(')), c.model) << c.what;
         EXPECT_EQ(sc->IsInitial, *c.model != '\0') << c.what;
+        EXPECT_EQ(heads, *c.model ? std::vector<std::string>{m.fighterid()} : std::vector<std::string>{}) << c.what;
     }
+    WorldObjectHooks::ModelHeadEntries = nullptr;
 }
 
 // The camera hides the remote players' layer as a whole: a summon must not stand on it.

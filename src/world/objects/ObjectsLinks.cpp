@@ -510,6 +510,10 @@ void InstallFollowerLinks() {
         for (const auto& pair : CopyMapData::Instance().GetShowPet(helpType)) pets.emplace_back(pair.key(), pair.value());
         return pets;
     };
+    PartnerController::ShowOtherPartners = [] {
+        const SystemSettingController* settings = GameServices::settingController;
+        return !settings || settings->ShowOtherPatner();
+    };
     // Other players' summons show as the settings say of their partners.
     SummonController::ShowOtherSummons = [] {
         const SystemSettingController* settings = GameServices::settingController;

@@ -3,6 +3,8 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_partner.h"
 #include "common/GameEvents.h"
+#include "common/GameTexts.h"
+#include "features/role/RoleInfo.h"
 #include "session/LoginSession.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -18,6 +20,7 @@
 #include "world/entity/controller/StateParams.h"
 #include "world/entity/controller/Components.h"
 #include "world/objects/ObjectRegistry.h"
+#include "world/objects/RemotePlayerManager.h"
 #include "world/scene/CServicesMap.h"
 #include "world/objects/FollowerSynPos.h"
 
@@ -79,6 +82,15 @@ void PartnerController::SpawnPartner(std::shared_ptr<PartnerInfo> record, int32_
     attr->HP = info->hp;
     attr->Max_HP = info->maxHp > 0 ? info->maxHp : info->hp;
     attr->ownerid = info->ownerId;
+    // "<owner>的伙伴"; unnamed while its owner is a remote player not yet in the world.
+    std::string ownerName;
+    const RoleInfo* role = PlayerManager::characterInfo;
+    if (role && info->ownerId == role->fighterId) {
+        ownerName = role->name;
+    } else if (const RemotePlayerManager* players = RemotePlayerManager::Instance()) {
+        if (const RemotePlayerInfo* p = players->Find(info->ownerId)) ownerName = p->name;
+    }
+    if (!ownerName.empty()) attr->name = ownerName + common::GameTexts::Language("Marry", "PartnerName");
     ownAttr = attr;
     if (components->attr)
         components->attr->SetKindAttr<CompanionInfo>(components->attr->partnerinfo, info.get(), attr.get(), true);
@@ -103,6 +115,11 @@ void PartnerController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObje
     if (sg) sg->GoToState("idle", EmptyCommonStateParams::Allocate());
     if (MasterIsMainPlayer() && components && !components->followAI && WorldObjectHooks::MakeFollowerAI)
         components->followAI = WorldObjectHooks::MakeFollowerAI(*this);
+    if (WorldObjectHooks::ModelHeadEntries) WorldObjectHooks::ModelHeadEntries(*this);
+    // Another player's partner stays hidden while the settings hide others' partners.
+    const BaseController* master = components ? components->master : nullptr;
+    if ((!master || master->ObType == eObjectType::RemoteCharacter) && ShowOtherPartners && !ShowOtherPartners())
+        OnShiedStateEnter();
 }
 
 void PartnerController::UpdateController() {
@@ -149,11 +166,21 @@ void PartnerManager::OnDestroy() {
     if (_instance == this) _instance = nullptr;
 }
 
+bool PartnerController::OnShieldStateExit() {
+    if (MasterIsMainPlayer() || !ShowOtherPartners || ShowOtherPartners()) return BaseController::OnShieldStateExit();
+    return false;
+}
+
 PartnerInfo* PartnerManager::AddPartner(const Com::Message::PartnerDataMsg& msg) {
     if (msg.fighterid().empty()) {
         engine::LogWarning("partner without a fighter id, ignored");
         return nullptr;
     }
+    // Others' partners are not taken in while the settings hide them.
+    const RoleInfo* role = PlayerManager::characterInfo;
+    if ((!role || msg.ownerid() != role->fighterId) && PartnerController::ShowOtherPartners &&
+        !PartnerController::ShowOtherPartners())
+        return nullptr;
     if (PartnerInfo* held = Find(msg.fighterid())) {
         // A refreshed announcement only updates the record.
         held->posX = msg.posx();

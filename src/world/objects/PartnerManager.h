@@ -3,6 +3,7 @@
 // fighter id by a scene component of the map and tied to their owner. The main player's own
 // partner reports its cell to the server at most twice a second, and only when it changed.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -60,6 +61,10 @@ public:
     // Unties the partner from its owner and removes it from the world.
     void OnLeave();
     bool MasterIsMainPlayer() const;
+    // The settings' switch for other players' partners; unset shows them.
+    static inline std::function<bool()> ShowOtherPartners;
+    // Another player's partner stays hidden while the settings hide others' partners.
+    bool OnShieldStateExit() override;
 
 private:
     bool isInBattleState = false;

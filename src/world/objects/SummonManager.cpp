@@ -151,6 +151,8 @@ void SummonController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObjec
     CoreModel = std::move(model);
     IsInitial = true;
     InitPos();
+    // Its name plate, once it has a name.
+    if (WorldObjectHooks::ModelHeadEntries) WorldObjectHooks::ModelHeadEntries(*this);
     // A model without an animator still runs the state graph (the follower walks in it).
     if (!AnimState) AnimState = std::make_unique<AnimatorHelp::AnimatorStateHelp>();
     if (sg) sg->GoToState("idle", EmptyCommonStateParams::Allocate());

@@ -119,6 +119,24 @@ int GroupOf(const BaseController& bc) {
 }  // namespace
 
 void HeadDisplayOwners::OnModelLoaded(BaseController& bc) {
+    // Partners and summons carry a name plate only, no minimap icon.
+    if (bc.ObType == eObjectType::Partner || bc.ObType == eObjectType::Summon) {
+        HeadsDisplay* hd = HeadsDisplay::Instance();
+        engine::Ref<engine::GameObject> anchor = hd ? NameAnchor(bc) : nullptr;
+        if (!anchor || bc.mHeadInfoIndex >= 0) return;
+        const std::string name = bc.Name();
+        if (bc.ObType == eObjectType::Partner) {
+            const std::string colour = hd->GetAllianceColor(&bc);
+            bc.mHeadInfoIndex = hd->AddHeadInfo_general(anchor, eObjectType::Summon, name, &colour,
+                                                        GeneralHeadInfoGroup::normal, 0, nullptr);
+            bc.SetCanShowName(true);
+        } else if (!name.empty()) {
+            // A summon whose owner is not known yet has no name and no plate.
+            bc.mHeadInfoIndex = hd->AddHeadInfo_general(anchor, eObjectType::Elf, name, nullptr,
+                                                        GeneralHeadInfoGroup::normal, 0, nullptr);
+        }
+        return;
+    }
     if (HeadsDisplay* hd = HeadsDisplay::Instance()) {
         if (engine::Ref<engine::GameObject> anchor = NameAnchor(bc)) {
             if (bc.ObType == eObjectType::MajorCharacter || bc.ObType == eObjectType::RemoteCharacter) {
