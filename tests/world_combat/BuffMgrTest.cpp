@@ -2,6 +2,9 @@
 // expiry of local buffs, the buff row and the invincibility tip of the skill-buff message.
 #include <gtest/gtest.h>
 
+#include "session/GameServices.h"
+#include "world/effects/TimeScaleController.h"
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -334,6 +337,21 @@ TEST_F(BuffMgrTest, ANoAISummonsStrikeSparesTheFightersCarryingBuff1595) {
     EXPECT_FALSE(SkillProcess::ChackTargetBuff(me, "warded", 1595)) << "the main player is no summon";
     warded->components->buffmgr.reset();
     CombatWorldLinks::SummonFollowType = nullptr;
+}
+
+// A make-up buff on the main player stops the preview's slowed skill curve; on anyone else the
+// curve runs on.
+TEST_F(BuffMgrTest, AMakeUpBuffOnTheMainPlayerStopsTheSimulatedSkillCurve) {
+    Store<T_base_buff_show>("BuffShowContainer", "BUFFID,BUFFTYPE,MAKEUP\n50,0,9001\n");
+    TimeScaleController controller;
+    GameServices::timeScaleController = &controller;
+    ASSERT_TRUE(controller.skillScaleInstance);
+    controller.skillScaleInstance->isCurScale = true;
+    Its().AddBuff(Msg("m_1", 50));
+    EXPECT_TRUE(controller.skillScaleInstance->isCurScale) << "a monster's make-up leaves the curve";
+    Mine().AddBuff(Msg("me", 50));
+    EXPECT_FALSE(controller.skillScaleInstance->isCurScale);
+    GameServices::timeScaleController = nullptr;
 }
 
 }  // namespace

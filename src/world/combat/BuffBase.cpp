@@ -10,6 +10,7 @@
 #include "config/tables/T_base_skill_buff.h"
 #include "core/data/GameConst.h"
 #include "session/GameServices.h"
+#include "world/effects/TimeScaleController.h"
 #include "engine/Log.h"
 #include "features/instance/CopyMapData.h"
 #include "features/mainui/Pad_MainGUI.h"
@@ -219,6 +220,9 @@ void BuffBase::AddEffect(bool includeAttr) {
         d->particleName = buffShowData->MAKEUPPARTICLENAME;
         if (MakeUpMgr* mu = MakeUpMgr::Of(o)) mu->RefreshMakeUp(d);
         mgr->AddMakeUpBuff(BuffId);
+        // The new look starts at normal speed: the preview's slowed curve stops.
+        if (IsMainPlayer(o))
+            if (TimeScaleController* tsc = GameServices::timeScaleController) tsc->StopSimulateTimeScaleCur();
     }
     if (buffShowData->GROUNDSHOWID != 0 && o)
         SkillEffectManager::PlaySkillEffect(o, buffShowData->GROUNDSHOWID, nullptr, engine::Vector3(), nullptr, nullptr, 0);
