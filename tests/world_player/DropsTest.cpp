@@ -14,6 +14,8 @@
 #include "common/GameTexts.h"
 #include "protocol/proto/combat_drop.pb.h"
 #include "world/entity/BodyBindTransform.h"
+#include "features/bag/BagPacks.h"
+#include "platform/settings/Pad_SystemSetData.h"
 #include "world/player/DropItemController.h"
 #include "world/player/DropItemManager.h"
 #include "world/player/PlayController.h"
@@ -96,6 +98,36 @@ TEST_F(Drops, DropsLandAroundTheirMonsterAndTheSearchesFindTheNearestOfTheirOwn)
     EXPECT_FALSE(drops->PickDropItem("d_3", {10, 0, 10}, 0)) << "not ours";
     EXPECT_TRUE(drops->PickDropItem("d_1", {10, 0, 10}, 0));
     EXPECT_EQ(drops->pickRequests, 1);
+}
+
+// The auto-play search around a point: with a free bag grid the nearest own drop, with a full
+// bag only money still counts.
+TEST_F(Drops, TheNearSearchTakesOnlyMoneyWhenTheBagIsFull) {
+    Pad_SystemSetData& settings = Pad_SystemSetData::Instance();
+    const bool savedPickAll = settings.AutoPickAll;
+    settings.AutoPickAll = true;
+    BagPacks& bag = BagPacks::Instance();
+    const int32_t savedOpen = bag.bagOpenCount();
+    Drop("d_1", 1);
+    Drop("d_2", 1);
+    // d_2 lies nearer the centre (9, 10) and is an item; d_1 stays money.
+    drops->GetDropItemByDropID("d_2")->Type = 6;
+    drops->GetDropItemByDropID("d_2")->ItemID = 501;
+    struct Case {
+        int32_t open;
+        const char* found;
+    } cases[] = {{int32_t(bag.BagItemPackIndexs.size()) + 1, "d_2"}, {int32_t(bag.BagItemPackIndexs.size()), "d_1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.open);
+        bag.bagOpenCount(c.open);
+        const dropItem* found = drops->GetNearDropItem(5, {9, 0, 10}, nullptr);
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->DropID, c.found);
+    }
+    drops->GetDropItemByDropID("d_1")->Type = 6;
+    EXPECT_EQ(drops->GetNearDropItem(5, {9, 0, 10}, nullptr), nullptr) << "a full bag and no money";
+    bag.bagOpenCount(savedOpen);
+    settings.AutoPickAll = savedPickAll;
 }
 
 TEST_F(Drops, TheTimedPickAsksOnlyOnceTheDropsTimeHasComeAndTheGrantedDropFliesAndGoes) {

@@ -47,6 +47,9 @@
 #include "world/scene/Astar.h"
 #include "world/scene/MapFileFormat.h"
 #include "world/scene/MapManager.h"
+#include "resources/downloads/SectionUpdateManager.h"
+#include "session/GameServices.h"
+#include "session/GameSteps.h"
 
 namespace {
 
@@ -162,7 +165,7 @@ TEST_F(MapRules, JumpPointRouteTakesTheFirstJumpOfTheShortestRoute) {
 
 TEST_F(MapRules, ProximityEntriesAtTheirDistanceEdges) {
     Store("MapContainer", T_base_map::Desc(), {MapRow(1, 1, 0), MapRow(2, 1, 40), MapRow(3, 1, 0)});
-    Store("MapEntryContainer", T_base_map_entry::Desc(), {Entry(1, 1, 2, 1000, 1000)});
+    Store("MapEntryContainer", T_base_map_entry::Desc(), {Entry(1, 1, 2, 1000, 1000), Entry(2, 1, 7, 3000, 3000)});
     Store("Jump_pointContainer", T_base_jump_point::Desc(), {Jump(7, 1, 2, 2000)});
     MapManager& m = Maps(1);
     struct Case {
@@ -180,6 +183,15 @@ TEST_F(MapRules, ProximityEntriesAtTheirDistanceEdges) {
     At(1010, 1000);
     EXPECT_TRUE(m.EnterCrossToChangeMap());
     EXPECT_EQ(Count("C_CHANGE_MAP"), 1);
+
+    // While sectioned downloads are on, a target whose scene cannot be found sends nothing.
+    At(3000, 3000);
+    SectionUpdateManager::EnableDynamicDownloadResFile = true;
+    EXPECT_FALSE(m.EnterCrossToChangeMap());
+    EXPECT_EQ(Count("C_CHANGE_MAP"), 1);
+    SectionUpdateManager::EnableDynamicDownloadResFile = false;
+    EXPECT_TRUE(m.EnterCrossToChangeMap());
+    EXPECT_EQ(Count("C_CHANGE_MAP"), 2);
 
     At(2000 + 37.0f, 0);
     m.EnterJumpPoint();
@@ -544,6 +556,40 @@ TEST_F(MapRules, VipTransferForATaskTargetsItsMonsterOrItsFinishNpc) {
         EXPECT_EQ(objIds, c.sent);
     }
     NetSocket::Handler::SMapTransferHandler::actionBack = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// Keeps every step change asked for.
+class RecordingSteps : public GameSteps {
+public:
+    std::vector<eGameStep> asked;
+    void ChangeGameStep(eGameStep step, std::shared_ptr<GameStepStateParam>) override { asked.push_back(step); }
+    void SetMapChangeOverCallBack(MapChangeOver) override {}
+    void CloseAllUIPanel() override {}
+};
+
+// A map change starts the map step and takes an open question off the screen; during a change
+// a second one is refused and the question stays.
+TEST_F(MapRules, AMapChangeHidesTheOpenDialogUnlessOneIsRunning) {
+    RecordingSteps steps;
+    GameServices::GameStep = &steps;
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("ToolDialogTip");
+    tips.ToolDialogTip = go->AddComponent<UIToolDialogTip>();
+    MapManager& m = Maps(1);
+    steps.CurGameStepState = eGameStepState::MapToMap;
+    EXPECT_FALSE(m.processMapChange(2));
+    EXPECT_TRUE(go->activeSelf());
+    EXPECT_TRUE(steps.asked.empty());
+    steps.CurGameStepState = eGameStepState::Update;
+    EXPECT_TRUE(m.processMapChange(2));
+    EXPECT_EQ(steps.asked, std::vector<eGameStep>{eGameStep::Map});
+    EXPECT_FALSE(go->activeSelf());
+    tips.ToolDialogTip = nullptr;
+    engine::DestroyImmediate(go);
+    GameServices::GameStep = nullptr;
 }
 
 }  // namespace

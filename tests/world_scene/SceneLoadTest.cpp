@@ -71,6 +71,7 @@
 #include "ui/PadDataManager.h"
 #include "world/scene/MapHandlers.h"
 #include "world/scene/PlayerMapInfo.h"
+#include "session/LoginSession.h"
 
 namespace {
 
@@ -290,7 +291,7 @@ TEST_F(SceneLoad, SceneNamesFromTablesStayInTheSceneFolder) {
     EXPECT_TRUE(terrain->m_isError);
 }
 
-TEST_F(SceneLoad, EffectsShowNearThePlayerAndAFailedLoadDoesNotStopTheCheck) {
+TEST_F(SceneLoad, EffectsShowNearThePlayerAndAFailedLoadHoldsTheCheck) {
     std::vector<TerrainWorldManager::EffectLoaded> pending;
     TerrainWorldManager::effectSpawner = [&pending](const std::string&, TerrainWorldManager::EffectLoaded cb) {
         pending.push_back(std::move(cb));
@@ -309,18 +310,25 @@ TEST_F(SceneLoad, EffectsShowNearThePlayerAndAFailedLoadDoesNotStopTheCheck) {
     EXPECT_FALSE(a->activeSelf()) << "a portal waits for the distance check";
     pending[2](3, c);
     fx.CheckPlayerDis();
+    EXPECT_FALSE(a->activeSelf()) << "a player not placed yet is nowhere near";
+    auto body = engine::GameObject::Create("Player");
+    player.CacheTrans = body->transform();
+    fx.CheckPlayerDis();
     EXPECT_TRUE(a->activeSelf());
     EXPECT_TRUE(c->activeSelf()) << "not hidden past an effect that has not loaded";
     pending[1](2, {});
     fx.CheckPlayerDis();
-    EXPECT_FALSE(c->activeSelf()) << "20.5 units away";
+    EXPECT_TRUE(c->activeSelf()) << "an effect that never loads holds the check at its place";
     fx.RemoveSceneEffectByType(eSceneEffectType::JumpPoint);
     EXPECT_EQ(fx.SceneEffectList.size(), 2u);
+    fx.CheckPlayerDis();
+    EXPECT_FALSE(c->activeSelf()) << "20.5 units away";
     fx.AddSceneEffect("h", {0, 0}, {}, "12号房", eSceneEffectType::HomeDelivery, {1, 1, 1});
     fx.RemoveAllSceneEffectExcepHomeEntry();
     ASSERT_EQ(fx.SceneEffectList.size(), 1u);
     EXPECT_EQ(fx.SceneEffectList[0]->SceneEffectName, "12号房");
     PlayController::SetInstance(nullptr);
+    engine::DestroyImmediate(body);
 }
 
 // The head display of the map scene's template.
@@ -555,8 +563,60 @@ TEST_F(SceneLoad, EnterMapRecordsTheInstanceAndTheLevelOrAsksForTheUnfinishedIns
     EXPECT_FALSE(CopyMapData::Get()->NeedEnterUnfinishCopyMap);
     EXPECT_EQ(MapManager::ServerCurrentMapID, 5) << "the map stays";
     MapManager::SetCurrentServerMapId(0);
+    engine::DestroyImmediate(chairs->gameObject());
     GameDataManager::levelData = savedLevel;
     PadDataManager::DisposAll();
+    h.OnClientSendRpcData = saved;
+}
+
+// Keeps the id of every instance-guide post.
+class GuidePosts : public CorvEventFrame::KrellBase {
+public:
+    static constexpr uint16_t kIds[] = {39052};
+    GuidePosts() { CorvEventFrame::UIBase::RegistSelf(this, kIds); }
+    ~GuidePosts() override { CorvEventFrame::UIBase::UnRegistSelf(this, kIds); }
+    void ProcessEvent(CorvEventFrame::MsgBase& msg) override { ids.push_back(msg.msgId); }
+    std::vector<uint16_t> ids;
+};
+
+class EntrySession : public LoginSession {
+public:
+    engine::Routine _DoLogin() override { co_return; }
+    engine::Routine _SDKDoLogin(std::string) override { co_return; }
+    void SDKDoLogin() override {}
+    void DoJoinGameEx() override {}
+    void DoJoinGame() override {}
+    void SendPlayerInfoPoint(int32_t, uint32_t, int32_t, const std::string&, const std::string&) override {}
+    void RefreshDailyData(const Com::Message::PlayerDailyDataMsg&, bool) override {}
+};
+
+// The first entry after login into the open world takes the player back into the activity it
+// left and changes no map, but the instance guide still closes for the open world.
+TEST_F(SceneLoad, AnActivityReEntryStillClosesTheInstanceGuide) {
+    std::vector<std::string> sent;
+    auto& h = NetSocket::NetworkManager::ClientHandle();
+    auto saved = h.OnClientSendRpcData;
+    h.OnClientSendRpcData = [&sent](const google::protobuf::Message& m) { sent.push_back(m.GetDescriptor()->name()); };
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("GameManager");
+    go->SetActive(false);
+    engine::Ref<EntrySession> session = go->AddComponent<EntrySession>();
+    LoginSession::instance = session.get();
+    session->IsFirstEnterMapScene = true;
+    RoleInfo role;
+    role.ExitBattleType = 5;
+    role.PlayerBattleType = 1;
+    PlayerManager::characterInfo = &role;
+    GuidePosts posts;
+    PlayerMapInfo info;
+    info.MapID = 5;
+    info.BattleType = 1;
+    NetSocket::Handler::SEnterMap::EntryProcessing(info, true);
+    EXPECT_EQ(sent, (std::vector<std::string>{"C_ENTER_QZBG"})) << "no map change, no skill positions";
+    EXPECT_EQ(posts.ids, std::vector<uint16_t>{39052});
+    PlayerManager::characterInfo = nullptr;
+    LoginSession::instance = nullptr;
+    engine::DestroyImmediate(go);
+    MapManager::SetCurrentServerMapId(0);
     h.OnClientSendRpcData = saved;
 }
 

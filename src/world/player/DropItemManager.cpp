@@ -423,11 +423,14 @@ dropItem* DropItemManager::GetNearestDropItem(int range, int /*maxCnt*/, const O
 
 dropItem* DropItemManager::GetNearDropItem(int range, engine::Vector3 centre, const OnPickupFilter& filter) {
     if (DropItems.Count() == 0) return nullptr;
+    // With no free grid only money can still be picked up.
+    const bool bagFull = BagPacks::Instance().GetEmptyGrids() < 1;
     float bound = 99999;
     dropItem* best = nullptr;
     for (auto& [key, c] : DropItems) {
         dropItem* d = c ? c->dpitem.get() : nullptr;
         if (!d || !Pad_SystemSetData::Instance().isPickItem(std::to_string(d->ItemID)) || d->IsMine == 0) continue;
+        if (bagFull && d->Type != 1) continue;
         if (filter && !QorxJoystickInput::IsJoyStickMoving && !filter(*d)) continue;
         const float dist = Dist2D(*d, centre);
         if (dist > float(range) || dist > bound) continue;

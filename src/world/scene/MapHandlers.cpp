@@ -161,7 +161,12 @@ void SEnterMap::EntryProcessing(const PlayerMapInfo& info, bool fromEnterMapHand
     if (auto* bossTip = tips && inLevel ? dynamic_cast<ToolBossAttention*>(tips->ToolBossAttention.get()) : nullptr)
         bossTip->OnCLickCloseBtn();
     PostUi<bool>(MainGuiEvents::AppExpand, !inLevel);  // AppExpand
-    if (ExitBattleHandler(info.BattleType, fromEnterMapHandler)) return;
+    // Going back into the activity waits for its own enter-map message; the instance guide
+    // still follows the map the server named.
+    if (ExitBattleHandler(info.BattleType, fromEnterMapHandler)) {
+        DoDigongBoss(info.MapID);
+        return;
+    }
     RoleInfo* role = PlayerManager::characterInfo;
     if (role) {
         role->pos = engine::Vector3(static_cast<float>(info.PosX) / 25.0f, 0.0f, static_cast<float>(info.PosY) / 25.0f);

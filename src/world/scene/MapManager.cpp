@@ -43,6 +43,7 @@
 #include "protocol/proto/scene.pb.h"
 #include "resources/downloads/SectionUpdateManager.h"
 #include "ui/UIToolTipManager.h"
+#include "ui/tips/UIToolDialogTip.h"
 #include "world/entity/PlayerManager.h"
 #include "world/scene/Astar.h"
 #include "world/scene/CServicesMap.h"
@@ -470,7 +471,8 @@ bool MapManager::EnterCrossToChangeMap() {
                 tips->ShowPopTipMessage(text, UIToolTipManager::SYSMSG_TYPE_MIDMSG, UIToolTipManager::TYPE_NONE, 0);
             return false;
         }
-        // Every map's resources ship with the package (no per-section downloads).
+        // A map whose scene is not downloaded yet offers its download instead.
+        if (!SectionUpdateManager::isContainsMapRes(e->TO_MAP_ID)) return false;
         CServicesMap::SendChangeMap(e->TO_MAP_ID, 2);
         return true;
     }
@@ -589,6 +591,8 @@ bool MapManager::processMapChange(int32_t mapId) {
         return false;
     }
     steps->ChangeGameStep(eGameStep::Map, ChangeMapStateParam::Allocate(mapId));
+    // A question asked in the old map has no meaning in the new one.
+    if (UIToolTipManager* tips = UIToolTipManager::Instance(); tips && tips->ToolDialogTip) tips->ToolDialogTip->Show(false);
     return true;
 }
 

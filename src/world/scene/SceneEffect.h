@@ -24,10 +24,9 @@ public:
     int32_t HeadNameIndex = -1;
     std::string SceneEffectName;
     engine::Ref<engine::GameObject> CacheGo;
-    // The load ended without an object: the effect counts as loaded (the checks go on).
+    // The load ended without an object (shown as such in the scene dump).
     bool LoadFailed = false;
 
-    bool Loaded() const { return LoadFailed || static_cast<bool>(CacheGo); }
     // Destroys the effect entity and its label.
     void Destroy();
 };

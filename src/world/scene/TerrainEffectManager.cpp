@@ -1,5 +1,7 @@
 #include "world/scene/TerrainEffectManager.h"
 
+#include <optional>
+
 #include "engine/Clock.h"
 #include "engine/object/GameObject.h"
 #include "hotfix/Hook.h"
@@ -49,7 +51,7 @@ void TerrainEffectManager::OnAssetLoadOver(int guid, engine::Ref<engine::GameObj
     CORV_HOTFIX_HOOK(void, "__TerrainEffectManager__OnAssetLoadOver_Int32_GameObject_SceneEffect_Void__Delegate", this,
                      guid, go, effectinfo);
     if (!go) {
-        // A failed load counts as ended so that the distance check goes on past it.
+        // Kept without an object: the distance check stops at it until it is removed.
         effectinfo->LoadFailed = true;
         return;
     }
@@ -102,15 +104,16 @@ void TerrainEffectManager::Update() {
 
 void TerrainEffectManager::CheckPlayerDis() {
     CORV_HOTFIX_HOOK(void, "__TerrainEffectManager__CheckPlayerDis_Void__Delegate", this);
-    // An effect whose asset did not load counts as ended, so the later ones are checked.
+    // An effect whose asset failed is marked for the scene dump; it still holds the check at its place.
     for (auto& e : SceneEffectList)
-        if (!e->Loaded() && TerrainWorldManager::EffectGone(e->EntityId)) e->LoadFailed = true;
+        if (!e->CacheGo && !e->LoadFailed && TerrainWorldManager::EffectGone(e->EntityId)) e->LoadFailed = true;
     if (SceneEffectList.empty() || !MapWorldLinks::PlayerExists()) return;
-    const engine::Vector3 at = MapWorldLinks::PlayerPosition().value_or(engine::Vector3{});
-    const float px = at.x, pz = at.z;
+    // A player not placed yet has no position to measure from.
+    const std::optional<engine::Vector3> at = MapWorldLinks::PlayerPosition();
+    if (!at) return;
+    const float px = at->x, pz = at->z;
     for (auto& e : SceneEffectList) {
-        if (!e->Loaded()) return;
-        if (!e->CacheGo) continue;
+        if (!e->CacheGo) return;
         const float dx = e->Position.x - px, dz = e->Position.y - pz;
         const bool near = dx * dx + dz * dz <= dispearSqrDis;
         if (e->CacheGo->activeSelf() != near) e->CacheGo->SetActive(near);
