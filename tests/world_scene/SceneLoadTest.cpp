@@ -72,6 +72,9 @@
 #include "world/scene/MapHandlers.h"
 #include "world/scene/PlayerMapInfo.h"
 #include "session/LoginSession.h"
+#include "session/GameServices.h"
+#include "resources/caches/ObjectCacheManager.h"
+#include "resources/caches/PermanentObejctCacheManager.h"
 
 namespace {
 
@@ -232,6 +235,48 @@ TEST_F(SceneLoad, ALoadedTerrainPutsItsCullingDistancesOnTheMainCamera) {
     terrain->RemoveCameraCullingDistacne();
     for (float d : cam->layerCullDistances) EXPECT_EQ(d, 1000.0f);
     engine::DestroyImmediate(rigGo);
+}
+
+// Counts the requests to let go of the map's caches.
+class CacheReleasingGame : public GameServices {
+public:
+    void Awake() override { instance_ = this; }
+    void ReleaseMapCacheMemory() override { ++released; }
+    GameErrorWatch* AddErrorWatch() override { return nullptr; }
+    int released = 0;
+};
+
+// A map counts as loaded only once the objects loading into the caches are in, for the 3D and
+// the texture kind alike; the loaded scene's bundle going lets go of the map's caches.
+TEST_F(SceneLoad, LoadsWaitForTheCachesAndASceneBundleReleasesTheMapsCaches) {
+    auto cachesGo = engine::GameObject::Create("Caches");
+    auto caches = cachesGo->AddComponent<ObjectCacheManager>();
+    caches->Init();
+    auto gameGo = engine::GameObject::Create("GameManager");
+    auto game = gameGo->AddComponent<CacheReleasingGame>();
+    ASSERT_EQ(GameServices::Instance(), game.get());
+    struct Case {
+        int from, to;
+    } cases[] = {{0, 1}, {1, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        caches->PeObejctCacheManager->cachingObjNum = 1;
+        const T_base_map* cur = nullptr;
+        const T_base_map* pre = nullptr;
+        RunToEnd(terrain->ReleaseTerrianRes(MapManager::LoadDiffLandResouce(c.to, c.from, &cur, &pre), c.to));
+        bool done = false;
+        routines->StartCoroutine(Wrap(terrain->LoadMap(c.to, false), &done));
+        rt.Frames(30);
+        EXPECT_FALSE(done) << "an object is still loading into the caches";
+        caches->PeObejctCacheManager->cachingObjNum = 0;
+        for (int i = 0; i < 10 && !done; ++i) rt.Frames(1);
+        EXPECT_TRUE(done);
+    }
+    EXPECT_EQ(game->released, 1) << "the 3D scene's own bundle";
+    terrain->UnloadScene("land_a", true);
+    EXPECT_EQ(game->released, 2);
+    engine::DestroyImmediate(gameGo);
+    engine::DestroyImmediate(cachesGo);
 }
 
 TEST_F(SceneLoad, AnotherSceneAfterATextureMapUnloadsTheKeptOne) {

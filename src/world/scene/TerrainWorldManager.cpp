@@ -35,6 +35,7 @@
 #include "world/scene/MapWorldLinks.h"
 #include "resources/DynamicUIManager.h"
 #include "resources/PreloadObjectManager.h"
+#include "resources/caches/ObjectCacheManager.h"
 #include "ui/UIToolTipManager.h"
 #include "uikit/UITexture.h"
 #include "world/entity/EffectEntity.h"
@@ -69,6 +70,12 @@ bool LowMemory() {
 }
 
 double RealNow() { return engine::Time().realtimeSinceStartup(); }
+
+// Objects still loading into the caches: a map counts as loaded only once they are in.
+bool CachesLoading() {
+    const ObjectCacheManager* caches = ObjectCacheManager::Instance();
+    return caches && caches->cachingObjNum() > 0;
+}
 
 // Names from tables and downloads name files: nothing outside the package's scene folder.
 bool SafeSceneName(const std::string& name) {
@@ -160,6 +167,7 @@ engine::Routine TerrainWorldManager::Load3DTerrain(const T_base_map* info) {
     co_await engine::NextFrame{};
     LoadTerrainObject(mapId);
     if (auto* items = TerrainLevelItemManager::Instance()) items->EntryScene(mapId);
+    while (CachesLoading()) co_await engine::NextFrame{};
     engine::LogInfo("---------- end _load3DTerrain ----------" + std::to_string(RealNow()));
     const std::string festival = GetFestivalName();
     if (!festival.empty() && !festivaAlllData_)
@@ -236,11 +244,13 @@ engine::Routine TerrainWorldManager::LoadScene(std::string sceneName, std::funct
 void TerrainWorldManager::UnloadScene(const std::string& sceneName, bool OnlySelf) {
     CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__UnloadScene_String_Boolean_Void__Delegate", this, sceneName,
                      OnlySelf);
-    // Map scenes come from the package's scene folder: only the full unload has something to
-    // free (the scene's objects); the bundle of a scene that stays loaded is not held apart.
-    if (OnlySelf) return;
-    if (engine::SceneManager::GetSceneByName(sceneName).IsValid()) engine::SceneManager::UnloadSceneAsync(sceneName);
-    if (loadedSceneName == sceneName) loadedSceneName.clear();
+    // Map scenes come from the package's scene folder: only the full unload has objects to
+    // free; the bundle of a scene that stays loaded is not held apart. Either way the caches the
+    // map relied on are let go at once.
+    if (!OnlySelf) {
+        if (engine::SceneManager::GetSceneByName(sceneName).IsValid()) engine::SceneManager::UnloadSceneAsync(sceneName);
+        if (loadedSceneName == sceneName) loadedSceneName.clear();
+    }
     if (GameServices* gm = GameServices::Instance()) gm->ReleaseMapCacheMemory();
 }
 
@@ -513,6 +523,7 @@ engine::Routine TerrainWorldManager::Load2DTerrain(const T_base_map* info) {
             });
     }
     while (!textureLoadOver_) co_await engine::NextFrame{};
+    while (CachesLoading()) co_await engine::NextFrame{};
     engine::LogInfo("---------- end _load2DTerrain ----------" + std::to_string(RealNow()));
 }
 
