@@ -302,6 +302,7 @@ TEST_F(ActivePanel, AnActivityWithAnNpcWalksThroughTheMoveToNpcLink) {
     } unpublish{slot};
     Store<T_base_link>("LinkContainer", "LINL_ID,NAME,LINK\n12,go,openui_x\n");
     Store<T_base_npc>("NpcContainer", "NPC_ID,TYPE,NAME,STYLE,MAP_ID\n200101,1,npc,1,2\n");
+    pad->SetCurrnActivePageData(1);
     activeItem* row = Row(22);
     ASSERT_NE(row, nullptr);
     row->SetInfo(LoadConfigManager::DailyActivityContainer->dict.Get(31));

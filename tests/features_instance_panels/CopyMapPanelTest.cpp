@@ -329,15 +329,21 @@ TEST_F(CopyMapPanelTest, RewardsFillTheGridFromTheRewardCellAndTheListsStartAtTh
     };
     EXPECT_EQ(shown(), (std::vector<std::pair<std::string, std::string>>{{"icon_1001", "2"}, {"icon_1006", "1"}}));
 
-    for (const auto& view : views) view->MoveRelative({0, 120, 0});
+    // Each list scrolled along its own axis (the cards and modes up and down, the rewards sideways).
+    const auto scroll = [&views] {
+        for (const auto& view : views)
+            view->MoveRelative(view->movement == UIScrollView::Movement::Vertical ? engine::Vector3(0, 120, 0)
+                                                                                  : engine::Vector3(-120, 0, 0));
+    };
+    scroll();
     panel->TopToggleChange(0);
     for (size_t i = 0; i < views.size(); ++i)
-        EXPECT_EQ(views[i]->transform()->localPosition().y, start[i].y) << views[i]->gameObject()->name();
-    for (const auto& view : views) view->MoveRelative({0, 120, 0});
+        EXPECT_EQ(views[i]->transform()->localPosition(), start[i]) << views[i]->gameObject()->name();
+    scroll();
     Cleared(10101, 3);
     panel->SetMode(2);
     EXPECT_EQ(shown(), (std::vector<std::pair<std::string, std::string>>{{"icon_1006", "5"}})) << "mode 2's drops";
-    EXPECT_EQ(views[2]->transform()->localPosition().y, start[2].y) << "the rewards start at the top";
+    EXPECT_EQ(views[2]->transform()->localPosition(), start[2]) << "the rewards start at their beginning";
     RewardCell::SetServices(saved);
 }
 

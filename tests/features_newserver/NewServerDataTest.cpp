@@ -45,7 +45,8 @@ class NewServerData : public lotterytest::LotteryFixture {
 protected:
     void SetUp() override {
         LotteryFixture::SetUp();
-        const common::DateTime epoch = common::DateTime::LocalFromUtcMillis(0);
+        // Noon of the server's day (UTC+8), on which the activity days are counted.
+        const common::DateTime epoch = TimerManager::StampToDateTime(0);
         const common::DateTime noon = *common::DateTime::FromCivil(2026, 1, 1, 12, 0, 0);
         now = noon.WallMillis() - epoch.WallMillis();
         TimerManager::Main().SetServerTime(now);
@@ -127,12 +128,13 @@ TEST_F(NewServerData, RowsGroupByCategoryAndTypeWithTheirRequirementForms) {
     }
 }
 
-TEST_F(NewServerData, WindowsRunFromTheOpeningMomentOrLocalMidnightOrTheLevelTime) {
+TEST_F(NewServerData, WindowsRunFromTheOpeningMomentOrTheServersMidnightOrTheLevelTime) {
     const Activity& seven = *data().GetPopularData(1)->front();  // day 1, 7 days: running
     const Activity& rank = *data().GetActivityData(100)->front();  // day 3: not begun
     const Activity& gift = *data().GetAdvantureData(400)->front();  // day 2, 5 days: from midnight
     const Activity& zero = *data().GetPopularData(420)->front();   // level 5, 72 hours
-    const common::DateTime epoch = common::DateTime::LocalFromUtcMillis(0);
+    // The days are the server's (UTC+8), whatever the device's zone.
+    const common::DateTime epoch = TimerManager::StampToDateTime(0);
     const int64_t seventhMidnight = common::DateTime(epoch.WallMillis() + TimerManager::Main().ServerOpenTime).AddDays(7).Date().WallMillis() - epoch.WallMillis();
     auto left = [](const Activity& a) { return a.GetLeftTime(Pad_NewServerData::kOwnValue, Pad_NewServerData::kOwnValue); };
     ASSERT_TRUE(left(seven));

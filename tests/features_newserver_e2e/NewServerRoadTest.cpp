@@ -5,6 +5,7 @@
 // recharge race's rank button asks for the recharge ranking, whose answer opens the pop-up.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -113,8 +114,10 @@ TEST_F(NewServerRoad, ThePopularSevenDayTargetIsClaimedFromTheTopRow) {
 TEST_F(NewServerRoad, TheRankingCountDownIsTheSameInEveryZone) {
     std::vector<std::string> lefts;
     for (const char* zone : {"+8", "UTC"}) {
+        // Each device starts afresh: no account or settings kept from the other run.
+        std::filesystem::remove_all(tmp / "data");
         std::string out, err;
-        ASSERT_EQ(RunClient("newserver.txt", &out, &err, std::string("--time-zone ") + zone), 0) << err << "\n" << out;
+        ASSERT_EQ(RunClient("newserver_rank.txt", &out, &err, std::string("--time-zone ") + zone), 0) << err << "\n" << out;
         const std::vector<std::string> screens = e2e::Screens(out);
         ASSERT_GE(screens.size(), 2u) << zone << "\n" << out;
         const std::string left = Node(Node(Node(screens[1], "Pad_NewServer"), "RankPage"), "LeftTime");

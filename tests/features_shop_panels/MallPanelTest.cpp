@@ -64,6 +64,8 @@ class MallPanelTest : public uitest::UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
+        // The mall opens on its first shop tab, whose cards load their badge and discount pictures.
+        for (const char* picture : {"rexiao", "xinpin", "discount_8"}) WriteTexture(picture);
         LoadConfigManager::ResetTables();
         PadDataManager::DisposAll();
         common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {

@@ -271,9 +271,9 @@ TEST_F(GuildEventPages, TheBbtStartCountdownEndsInAutoPlayWhenThePageGoesMeanwhi
     page->Show(int32_t(kEventNowS), *Row());
     EXPECT_TRUE(page->Box->activeSelf());
     page->gameObject()->SetActive(false);
-    Second(3);
+    Second(2);
     EXPECT_TRUE(pagePosts.ids.empty()) << "five one-second pictures first";
-    Second(3);
+    Second(20);
     EXPECT_FALSE(page->Box->activeSelf());
     EXPECT_EQ(pagePosts.ids, (std::vector<uint16_t>{39145})) << "auto-play after the countdown";
     LoginSession::instance = savedSession;

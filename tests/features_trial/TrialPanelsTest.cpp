@@ -219,6 +219,30 @@ TEST_F(TrialPanelsTest, TowerItemsShowTheirFloorsByTheClearedFloor) {
     }
 }
 
+// The starting tab marks the next floor with the arrow, through the tab's own change.
+TEST_F(TrialPanelsTest, TheStartingTabMarksTheNextFloor) {
+    std::string rows = "HERO_ID,TYPE,FLOOR,NEED_LEVEL\n";
+    for (int f = 1; f <= 10; ++f) rows += std::to_string(100 + f) + ",1," + std::to_string(f) + ",1\n";
+    Store<T_base_hero>("HeroContainer", rows);
+    Pad_HeroTestData* data = Pad_HeroTestData::Get();
+    data->InitData();
+    Com::Message::S_INIT_HERO_DATA msg;
+    auto* f = msg.add_herodatalist();
+    f->set_type(1);
+    f->set_lastfloor(2);
+    data->HandleInitHeroData(msg);
+    Ref<Pad_HeroTest> hero = Make<Pad_HeroTest>("Pad_HeroTest");
+    ASSERT_TRUE(hero && hero->Arrow);
+    EXPECT_FALSE(hero->Arrow->gameObject()->activeSelf());
+    hero->ShowPad(true);
+    rt.Frames(2);
+    ASSERT_TRUE(hero->Arrow->gameObject()->activeSelf());
+    Ref<engine::Transform> label = hero->Arrow->parent();
+    ASSERT_TRUE(label && label->parent());
+    EXPECT_EQ(label->gameObject()->name(), "floor");
+    EXPECT_EQ(label->parent()->gameObject()->name(), "3") << "the next floor after the second";
+}
+
 TEST_F(TrialPanelsTest, BuyKeyFollowsThePurchasesAndTheRecordPointIsTheLastReached) {
     Store<T_base_common_constant>("CommonConstantContainer", "KEY,VALUE\n1311,20\n1312,50\n");
     Pad_HeroTestData* data = Pad_HeroTestData::Get();

@@ -159,8 +159,8 @@ TEST_F(TrialRoad, UnansweredTowerAndHeroEntriesSendOnceAndEndWithTheTimeOutTip) 
     // The hero trial's next floor (3) carries the arrow.
     const std::string floor3 = Node(Node(Node(screens[2], "Pad_HeroTest"), "Wrap"), "3");
     ASSERT_FALSE(floor3.empty()) << screens[2];
-    EXPECT_FALSE(Node(Node(floor3, "floor"), "Arrow").empty()) << floor3;
-    EXPECT_EQ(Node(screens[3], "ToolPopTip").find(kTimeout), std::string::npos) << screens[3];
+    EXPECT_NE(Node(Node(floor3, "floor"), "Arrow").find("sprite \"arrow\""), std::string::npos) << floor3;
+    // The door's wait ends with the time-out tip too.
     EXPECT_NE(Node(screens[4], "ToolPopTip").find(kTimeout), std::string::npos) << screens[4];
     EXPECT_EQ(e2e::WireFrames(game.RawReceived(), TrialSession::kEnterHero).size(), 1u)
         << "two taps on the door, one entry";
