@@ -44,6 +44,25 @@ TEST(Weather, ClockShapeStartAndStates) {
     EXPECT_FLOAT_EQ(t.speend, 1.0f) << "out of range ignored";
 }
 
+// The clock's middle-third direction and the bump around the change band (C 60, W 600, N -600).
+TEST(Weather, OffsetAndHalfChangeFollowTheClock) {
+    WeatherTime t(0, 600, 600);
+    struct Case {
+        float now;
+        bool up;
+        float offset, half;
+    } cases[] = {{0, true, 1, 0},          {30, false, -1, 0.2f}, {-60, true, 1, 0.4f}, {90, true, 1, 0.2f},
+                 {-120, false, -1, 0},     {199, true, 1, 0},     {200, true, 0, 0},     {-200, false, 0, 0},
+                 {-199, false, -1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.now);
+        t.nowTime = c.now;
+        t.isAddTime = c.up;
+        EXPECT_FLOAT_EQ(t.OffsetVariable(), c.offset);
+        EXPECT_NEAR(t.HalfChangeRatio(), c.half, 1e-6f);
+    }
+}
+
 TEST(Weather, NightLightsLampsAndTheFogBlends) {
     engine::testing::RuntimeFixture rt;
     auto go = engine::GameObject::Create("weather");

@@ -66,6 +66,18 @@ float WeatherTime::TimeRatio() const {
 
 float WeatherTime::PosRatio() const { return std::fabs(nowTime / whightTime); }
 
+float WeatherTime::OffsetVariable() const {
+    if (!(nowTime > nightTime / 3.0f && nowTime < whightTime / 3.0f)) return 0.0f;
+    return isAddTime ? 1.0f : -1.0f;
+}
+
+float WeatherTime::HalfChangeRatio() const {
+    const float x = std::fabs(nowTime / changeTime);
+    if (x < 1.0f) return 0.4f * x;
+    if (x < 2.0f) return 0.4f * (2.0f - x);
+    return 0.0f;
+}
+
 void WeatherTime::FireChangeState() {
     for (auto& f : DayAndNightSysemState)
         if (f) f(nowState);

@@ -32,6 +32,10 @@ public:
     bool IsWhiteDay() const { return nowTime >= 0; }
     bool IsUp() const { return isAddTime; }
     float PosRatio() const;
+    // The direction of the clock in the middle third of its range (W/3 down to N/3), else 0.
+    float OffsetVariable() const;
+    // Rises to 0.4 at the edge of the change band and falls back to 0 at twice its width.
+    float HalfChangeRatio() const;
     void SetSpeend(float value) {
         if (value > 0 && value < 1000) speend = value;
     }
