@@ -94,8 +94,8 @@ bool SystemSettingController::hasNotchInPhone() {
         engine::LogError("--------------------->javaObject.CallStatic<bool>(hasNotchInPhone) Error");
         return false;
     }
-    // An answer is no failure: it goes to the log as information, only a failed call as an error.
-    engine::LogInfo("hasNotchInPhone = " + answer);
+    // The answer goes to the error log too, so that a release build's log keeps it.
+    engine::LogError("hasNotchInPhone = " + answer);
     return answer == "True";
 }
 

@@ -10,6 +10,7 @@
 #include "config/DataBase.h"
 #include "config/DataBaseRecords.h"
 #include "engine/Clock.h"
+#include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/io/Device.h"
 #include "engine/io/Settings.h"
@@ -133,6 +134,18 @@ TEST_F(SettingController, SmallDeviceFromMemoryOrSwitch) {
     engine::Device::Facts().systemMemoryMB = 1501;
     EXPECT_FALSE(Ctl(false).IsLowMemorySize);
     EXPECT_TRUE(Ctl(true).IsLowMemorySize);
+}
+
+// The notch answer goes to the error log, as a release build's log keeps it.
+TEST_F(SettingController, NotchAnswerIsLoggedAtErrorLevel) {
+    const bool saved = engine::Device::Facts().hasNotch;
+    for (bool notch : {true, false}) {
+        engine::Device::Facts().hasNotch = notch;
+        engine::LogCapture log;
+        EXPECT_EQ(Ctl::hasNotchInPhone(), notch);
+        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, notch ? "hasNotchInPhone = True" : "hasNotchInPhone = False"));
+    }
+    engine::Device::Facts().hasNotch = saved;
 }
 
 TEST_F(SettingController, LowEndDeviceStartsEveryRunAtLevelZero) {

@@ -4,6 +4,7 @@
 // the loading tips.
 #include "core/game/GameLinks.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,13 +47,22 @@
 #include "resources/update/UpdateManager.h"
 #include "ui/GUIManager.h"
 #include "ui/PadHost.h"
+#include "ui/UIToolTipManager.h"
 #include "ui/widgets/CheckRedManager.h"
 #include "world/effects/audio/AudioManager.h"
 #include "world/effects/camera/CamerasManager.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/Components.h"
+#include "world/entity/controller/EquipModelMgr.h"
 #include "world/objects/NpcManager.h"
+#include "world/objects/PartnerManager.h"
+#include "world/objects/RemotePlayerController.h"
+#include "world/objects/RemotePlayerManager.h"
+#include "world/player/FreeLookCam.h"
+#include "world/player/PlayController.h"
+#include "world/player/WorldManager.h"
 #include "world/scene/TerrainLevelItemManager.h"
 #include "world/scene/TerrainWorldManager.h"
 
@@ -119,6 +129,66 @@ public:
     bool InMap() override {
         GameStepManager* step = GameStepManager::Current();
         return step && step->CurGameStep == eGameStep::Map;
+    }
+
+    void ControlSound(bool stop) override {
+        if (auto* audio = Audio::AudioManager::Instance()) audio->SetBlSoundStop(stop);
+    }
+    void ControlMusic(bool stop) override {
+        if (auto* audio = Audio::AudioManager::Instance()) audio->SetBlMusicStop(stop);
+    }
+    void SetSoundVolume(float v) override {
+        if (auto* audio = Audio::AudioManager::Instance()) audio->SetSoundVolume(v);
+    }
+    void SetMusicVolume(float v) override {
+        if (auto* audio = Audio::AudioManager::Instance()) audio->SetMusicVolume(v);
+    }
+    // The settings data's slider value, not the store's text: the slider sets the field at once.
+    int ShowPlayerNum() override { return Pad_SystemSetData::Instance().ShowPlayerNum; }
+    void StoreSetting(const std::string& key, const std::string& value) override {
+        Pad_SystemSetData::Instance().SetData(key, value);
+    }
+    bool AskConfirm(const std::string& text, std::function<void()> confirm) override {
+        UIToolTipManager* tips = UIToolTipManager::Instance();
+        if (!tips) return false;
+        tips->ShowSystemTip(text, std::move(confirm), {});
+        return true;
+    }
+    void SetShadow(bool on) override {
+        WorldManager* world = WorldManager::Instance();
+        if (world && world->ShadowCaster) world->ShadowCaster->SetActive(on);
+    }
+    void LockCamera() override {
+        if (FreeLookCam* cam = FreeLookCam::Instance()) cam->SmoothToDefalt(1.0f);
+    }
+    void ControlModelFlowEffect() override {
+        RemotePlayerManager* remotes = RemotePlayerManager::Instance();
+        PlayController* me = PlayController::Instance();
+        if (!remotes || !me) return;
+        for (const auto& [id, rc] : remotes->RemotePlayerControllers)
+            if (rc && rc->IsCompInitialed_get()) rc->ControlModelFlow();
+        if (me->IsCompInitialed_get()) me->ControlModelFlow();
+    }
+    void ControlOtherEquipShow() override {
+        RemotePlayerManager* remotes = RemotePlayerManager::Instance();
+        if (!remotes) return;
+        for (const auto& [id, rc] : remotes->RemotePlayerControllers)
+            if (rc && rc->IsCompInitialed_get() && rc->components && rc->components->equipModelMgr)
+                rc->components->equipModelMgr->RefreshEquips();
+    }
+    // Hiding takes other players' partners out of the world; showing waits for the server's
+    // next surroundings data to bring them back.
+    void ControlOtherPartner(bool show) override {
+        PartnerManager* partners = PartnerManager::Instance();
+        if (show || !partners) return;
+        std::vector<std::string> leaving;
+        for (const auto& [id, info] : partners->PartnerInfos) {
+            BaseController* pc = info ? info->controller.get() : nullptr;
+            if (!pc || !pc->IsCompInitialed_get()) continue;
+            const BaseController* master = pc->components ? pc->components->master : nullptr;
+            if (!master || master->ObType == eObjectType::RemoteCharacter) leaving.push_back(id);
+        }
+        for (const std::string& id : leaving) partners->OnPartnerLeave(id);
     }
 
     bool CollectShownObjects(std::vector<Ctl::ShownObject>& out) override {

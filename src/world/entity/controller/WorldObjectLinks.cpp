@@ -186,7 +186,7 @@ void InstallSettingsReach() {
 
 void InstallLookLinks() {
     WorldObjectHooks::RefreshShownPlayers = [] {
-        if (SystemSettingController* settings = GameServices::settingController) settings->RefreshPlayerNum(false);
+        if (SystemSettingController* settings = GameServices::settingController) settings->RefreshPlayerNum(true);
     };
     EquipModelMgr::GetOtherPlayersDisplay = [] {
         OtherPlayersDisplay d;

@@ -1,0 +1,130 @@
+// The settings controller as the client installs it: the settings data's sound choices reach the
+// audio manager, and the shown-player limit counts with the number the slider set.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/game/GameLinks.h"
+#include "engine/Paths.h"
+#include "engine/io/Settings.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/RuntimeFixture.h"
+#include "engine_io/TempDir.h"
+#include "platform/SystemSettingController.h"
+#include "platform/settings/Pad_SystemSetData.h"
+#include "world/effects/audio/AudioManager.h"
+#include "world/entity/PlayerManager.h"
+#include "world/entity/controller/BaseController.h"
+
+namespace {
+
+class SettingsTargets : public ::testing::Test {
+protected:
+    void SetUp() override {
+        old_ = engine::paths::DataFolder();
+        engine::paths::SetDataFolder(dir_.path());
+        engine::Settings::Reload();
+        engine::Settings::DeleteAll();
+        InstallGameLinks();
+        audio_ = engine::GameObject::Create("GameManager")->AddComponent<Audio::AudioManager>();
+        ASSERT_EQ(Audio::AudioManager::Instance(), audio_.get());
+        // Made after the installers: the controller drives what the client installed.
+        ctl_ = std::make_unique<SystemSettingController>(false);
+        savedController_ = Pad_SystemSetData::links().controller;
+        Pad_SystemSetData::links().controller = [this] { return ctl_.get(); };
+        savedShowPlayerNum_ = Pad_SystemSetData::Instance().ShowPlayerNum;
+    }
+    void TearDown() override {
+        Pad_SystemSetData::Instance().ShowPlayerNum = savedShowPlayerNum_;
+        Pad_SystemSetData::links().controller = savedController_;
+        for (auto& go : bodies_)
+            if (go) engine::DestroyImmediate(go);
+        if (audio_) engine::DestroyImmediate(audio_->gameObject());
+        SystemSettingController::InstallTargets(nullptr);
+        engine::Settings::DeleteAll();
+        engine::paths::SetDataFolder(old_);
+        engine::Settings::Reload();
+    }
+
+    BaseController* Spawn(const std::string& id, eObjectType type, float x) {
+        engine::Ref<engine::GameObject> go = engine::GameObject::Create(id);
+        BaseController* bc = go->AddComponent<BaseController>().get();
+        bc->ObType = type;
+        bc->MainObject = go;
+        bc->CacheTrans = go->transform();
+        bc->InitComponents();
+        bc->IsInitial = true;
+        bc->ObState = ObjectState::Idle;
+        bc->FighterID = id;
+        bc->SetPosition(engine::Vector3(x, 0, 0));
+        bodies_.push_back(go);
+        PlayerManager::Instance()->AddRecipients(id, bc);
+        return bc;
+    }
+
+    engine::testing::RuntimeFixture fx_;
+    TempDir dir_;
+    std::filesystem::path old_;
+    engine::Ref<Audio::AudioManager> audio_;
+    std::unique_ptr<SystemSettingController> ctl_;
+    std::function<SystemSettingController*()> savedController_;
+    int32_t savedShowPlayerNum_ = 5;
+    std::vector<engine::Ref<engine::GameObject>> bodies_;
+};
+
+TEST_F(SettingsTargets, TheSettingsDataSwitchesAndTurnsTheAudioManager) {
+    struct Case {
+        const char *music, *sound, *musicValue, *soundValue;
+        bool musicStopped, soundStopped;
+        float musicVolume, soundVolume;
+    } cases[] = {
+        {"False", "True", "0.25", "0.75", true, false, 0.25f, 0.75f},
+        {"True", "False", "0.6", "0.1", false, true, 0.6f, 0.1f},
+        {"True", "True", "1", "0", false, false, 1.0f, 0.0f},
+    };
+    Pad_SystemSetData& data = Pad_SystemSetData::Instance();
+    for (const Case& c : cases) {
+        data.SetSystemSet("music", c.music);
+        data.SetSystemSet("sound", c.sound);
+        data.SetSystemSet("musicValue", c.musicValue);
+        data.SetSystemSet("soundValue", c.soundValue);
+        data.InitSystemSet(false, false);
+        EXPECT_EQ(audio_->BlMusicStop(), c.musicStopped) << "music " << c.music;
+        EXPECT_EQ(audio_->BlSoundStop(), c.soundStopped) << "sound " << c.sound;
+        EXPECT_FLOAT_EQ(audio_->MusicVolume(), c.musicVolume) << c.musicValue;
+        EXPECT_FLOAT_EQ(audio_->SoundVolume(), c.soundVolume) << c.soundValue;
+    }
+}
+
+TEST_F(SettingsTargets, TheShownPlayerLimitFollowsTheSlider) {
+    engine::Ref<engine::GameObject> registry = engine::GameObject::Create("PlayerManager");
+    bodies_.push_back(registry);
+    registry->AddComponent<PlayerManager>();
+    Spawn("me", eObjectType::MajorCharacter, 0);
+    std::vector<BaseController*> others;
+    // Remote players nearest first, then an NPC farther than all of them (its key is halved: 100
+    // against 81 of the last player, so it sorts last).
+    for (int i = 1; i <= 9; ++i) others.push_back(Spawn("p" + std::to_string(i), eObjectType::RemoteCharacter, float(i)));
+    BaseController* npc = Spawn("npc", eObjectType::Npc, 14.5f);
+    others.push_back(npc);
+
+    struct Case {
+        int slider;
+        size_t hidden;  // of the ten others, the farthest hidden
+        int remoteRoom;
+    } cases[] = {{3, 8, 2}, {6, 5, 5}, {25, 0, 23}, {1, 10, 0}};
+    for (const Case& c : cases) {
+        Pad_SystemSetData::Instance().ShowPlayerNum = c.slider;
+        ctl_->OnMaxSettingShowChange(0);
+        for (size_t i = 0; i < others.size(); ++i)
+            EXPECT_EQ(others[i]->IsShield(), i >= others.size() - c.hidden)
+                << "slider " << c.slider << ": " << others[i]->FighterID;
+        EXPECT_EQ(ctl_->unShiedRemotePlayerCount, c.remoteRoom) << "slider " << c.slider;
+    }
+}
+
+}  // namespace
