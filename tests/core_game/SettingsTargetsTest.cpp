@@ -19,6 +19,8 @@
 #include "world/effects/audio/AudioManager.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
+#include "protocol/proto/scene_records.pb.h"
+#include "world/objects/PartnerManager.h"
 
 namespace {
 
@@ -125,6 +127,39 @@ TEST_F(SettingsTargets, TheShownPlayerLimitFollowsTheSlider) {
                 << "slider " << c.slider << ": " << others[i]->FighterID;
         EXPECT_EQ(ctl_->unShiedRemotePlayerCount, c.remoteRoom) << "slider " << c.slider;
     }
+}
+
+// A level without other players' partners takes them out of the world; the main player's stays.
+TEST_F(SettingsTargets, ALevelWithoutOthersPartnersRemovesThemAndKeepsMine) {
+    engine::Ref<engine::GameObject> registry = engine::GameObject::Create("PlayerManager");
+    bodies_.push_back(registry);
+    registry->AddComponent<PlayerManager>();
+    engine::Ref<engine::GameObject> managerObject = engine::GameObject::Create("PartnerManager");
+    bodies_.push_back(managerObject);
+    managerObject->AddComponent<PartnerManager>();
+    Spawn("me", eObjectType::MajorCharacter, 0);
+    BaseController* other = Spawn("other", eObjectType::RemoteCharacter, 3);
+    auto add = [](const std::string& id, const std::string& ownerId) {
+        Com::Message::PartnerDataMsg m;
+        m.set_fighterid(id);
+        m.set_ownerid(ownerId);
+        m.set_hp(50);
+        m.set_maxhp(80);
+        PartnerManager::Instance()->AddPartner(m);
+        auto* pc = dynamic_cast<PartnerController*>(PartnerManager::Instance()->Find(id)->controller.get());
+        pc->OnLoadAssetSuccess(true, engine::GameObject::Create("model", pc->transform()));
+    };
+    add("mine", "me");
+    add("theirs", "other");
+    add("ownerless", "nobody");
+    ASSERT_EQ(PartnerManager::Instance()->Count(), 3u);
+    ASSERT_EQ(ctl_->curSettingConfig(), nullptr) << "no quality table here: others' partners count as off";
+    ctl_->UpdateSettingInfo(0);
+    EXPECT_TRUE(PartnerManager::Instance()->Contains("mine"));
+    EXPECT_FALSE(PartnerManager::Instance()->Contains("theirs"));
+    EXPECT_FALSE(PartnerManager::Instance()->Contains("ownerless"));
+    EXPECT_EQ(PlayerManager::Instance()->GetRecipient("theirs"), nullptr);
+    EXPECT_EQ(PlayerManager::Instance()->GetRecipient("other"), other) << "the other player stays";
 }
 
 }  // namespace
