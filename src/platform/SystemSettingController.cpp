@@ -94,8 +94,10 @@ bool SystemSettingController::hasNotchInPhone() {
         engine::LogError("--------------------->javaObject.CallStatic<bool>(hasNotchInPhone) Error");
         return false;
     }
-    // The answer goes to the error log too, so that a release build's log keeps it.
-    engine::LogError("hasNotchInPhone = " + answer);
+    // An answer is no failure: it goes to the log as information, only a failed call as an
+    // error. (The game writes the answer at error level; here every start-up would then report
+    // an error, and the demo and the sweep take any error line for a fault.)
+    engine::LogInfo("hasNotchInPhone = " + answer);
     return answer == "True";
 }
 

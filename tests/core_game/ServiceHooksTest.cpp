@@ -31,6 +31,7 @@
 #include "features/haoli/HaoliLinks.h"
 #include "features/newserver/NewServerLinks.h"
 #include "features/social/FlowersData.h"
+#include "features/social/template_mainchat.h"
 #include "features/mainui/UIFollowTarget.h"
 #include "features/mainui/MobileInfo.h"
 #include "features/mainui/HpReserveTip.h"
@@ -630,6 +631,8 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/team/Pad_TeamData.h:PlayerBattleType", [] { return bool(Pad_TeamData::PlayerBattleType); }},
         {"hotfix/HFManager.h:AfterScripts", [] { return bool(HFManager::AfterScripts); }},
         {"features/role/RoleLinks.h:links().onLevelSet", [] { return bool(RoleLinks::links().onLevelSet); }},
+        {"features/role/RoleLinks.h:links().makeEnterInstanceWait", [] { return bool(RoleLinks::links().makeEnterInstanceWait); }},
+        {"features/social/template_mainchat.h:PlayerText", [] { return bool(template_mainchat::PlayerText); }},
         {"features/role/RoleLinks.h:links().setLevelTime", [] { return bool(RoleLinks::links().setLevelTime); }},
         {"features/newserver/NewServerLinks.h:links().showNewServerEntry",
          [] { return bool(NewServerLinks::links().showNewServerEntry); }},

@@ -137,13 +137,15 @@ TEST_F(SettingController, SmallDeviceFromMemoryOrSwitch) {
 }
 
 // The notch answer goes to the error log, as a release build's log keeps it.
-TEST_F(SettingController, NotchAnswerIsLoggedAtErrorLevel) {
+// The answer is information; only a failed call is an error.
+TEST_F(SettingController, NotchAnswerIsLoggedAsInformation) {
     const bool saved = engine::Device::Facts().hasNotch;
     for (bool notch : {true, false}) {
         engine::Device::Facts().hasNotch = notch;
         engine::LogCapture log;
         EXPECT_EQ(Ctl::hasNotchInPhone(), notch);
-        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, notch ? "hasNotchInPhone = True" : "hasNotchInPhone = False"));
+        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Info, notch ? "hasNotchInPhone = True" : "hasNotchInPhone = False"));
+        EXPECT_FALSE(log.ContainsAt(engine::LogLevel::Error, "hasNotchInPhone"));
     }
     engine::Device::Facts().hasNotch = saved;
 }
