@@ -44,6 +44,7 @@
 #include "features/pvp/panel/GS_PVP3V3_End.h"
 #include "protocol/proto/war_band_records.pb.h"
 #include "items/BagItem.h"
+#include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
 #include "ui/utility/UIUtilityHost.h"
 #include "uikit/UIGrid.h"
@@ -327,6 +328,8 @@ TEST_F(GsPvp1v1Test, TheThreeVersusThreeEndPagePutsTheOwnSideFirstAndMarksTheMvp
 class Linked {
 public:
     Linked() {
+        // The quit request goes out by its class name.
+        NetSocket::ClientHandler::InitMsgIdMaps();
         listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in addr{};
         addr.sin_family = AF_INET;

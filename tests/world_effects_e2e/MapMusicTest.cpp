@@ -34,7 +34,10 @@ TEST_F(MapMusic, StoredMusicOffKeepsItSilent) {
     // The client's stored settings, written before it starts.
     engine::paths::SetDataFolder(tmp / "data");
     engine::Settings::Reload();
+    // Music switched off in the settings panel: the settings data's switch and the audio
+    // manager's own mute, as the panel stores them.
     engine::Settings::SetInt("musicMuteInt", 0);
+    engine::Settings::SetString("music", "False");
     ASSERT_TRUE(engine::Settings::Save());
     std::string out, err;
     ASSERT_EQ(RunClient("map_music.txt", &out, &err), 0) << err << "\n" << out;
