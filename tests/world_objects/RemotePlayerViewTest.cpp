@@ -144,6 +144,10 @@ TEST_F(RemotePlayerView, TheLookCarriesTheWingGloveAndTailOfTheFacade) {
     EXPECT_EQ(r->CurrnWingWear, 3002);
     EXPECT_EQ(r->GloveID, 7205) << "glove 2 at the second forge level";
     EXPECT_EQ(r->TailModel, 8006);
+    // The pets in use come along, so the look shows them.
+    info->UsePets = {{1, 2002}};
+    EXPECT_EQ(EquipModelMgr::GetRemoteLookRecord(*info->controller)->UsePets,
+              (std::vector<std::pair<int, int>>{{1, 2002}}));
 
     // Forge levels that are not three numbers leave the glove at level 0: no glove row.
     look->mutable_propertylist(1)->set_strvalue("3,5");

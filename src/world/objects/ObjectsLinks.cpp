@@ -311,6 +311,7 @@ void InstallReads() {
         r.CurrnWingWear = info->CurrnWingWear;
         r.GloveID = info->GloveID;
         r.TailModel = LoadConfigHelper::GetModleByITailLevel(info->TailID);
+        r.UsePets.assign(info->UsePets.begin(), info->UsePets.end());
         // On foot, or riding nothing: no mount model.
         if (info->mountState >= 1 && info->UseMountId >= 1 && RemotePlayerManager::MountModelOf)
             r.MountModel = RemotePlayerManager::MountModelOf(info->UseMountId, info->UseMountChangeId);
