@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -106,7 +108,11 @@ TEST_F(LoggerHelperTest, ErrorWritesTheStackFromItsCallerOutward) {
     // The caller first, by its source position; the logger's own frames are not shown.
     EXPECT_NE(frames[0].find("LogFromInner in "), std::string::npos) << frames[0];
     EXPECT_NE(frames[0].find("LoggerHelperTest.cpp:"), std::string::npos) << frames[0];
-    EXPECT_NE(frames[1].find("loggerstack::LogFromOuter()"), std::string::npos) << frames[1];
+    // Then its callers outward (a build may show the caller's own frame once more first).
+    const auto outer = std::find_if(frames.begin() + 1, frames.end(),
+                                    [](const std::string& f) { return f.find("loggerstack::LogFromOuter()") != std::string::npos; });
+    EXPECT_NE(outer, frames.end()) << t;
+    EXPECT_LE(outer - frames.begin(), 2) << t;
     for (const std::string& f : frames) {
         EXPECT_EQ(f.find("GetStacksInfo"), std::string::npos) << f;
         EXPECT_EQ(f.find("LoggerHelper::Error"), std::string::npos) << f;
