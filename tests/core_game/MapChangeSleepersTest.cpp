@@ -13,12 +13,14 @@
 #include "features/prestige/BedInfo.h"
 #include "features/prestige/beds/BedManager.h"
 #include "features/prestige/beds/BedRemoterPlayerInfo.h"
+#include "hotfix/manager/GeneralComponents.h"
 #include "platform/SystemSettingController.h"
 #include "session/GameServices.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/AutoCullingManager.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/objects/RemotePlayerManager.h"
+#include "world/player/WorldManager.h"
 
 namespace {
 
@@ -70,6 +72,46 @@ TEST(MapChangeSleepers, TheBedManagerClosesItsSleepersBeforeTheRemotePlayersGo) 
     CullingHooks::MainPlayerPosition = nullptr;
     CullingHooks::NpcRemoveSqrDistance = nullptr;
     WorldObjectHooks::MakeBedMgr = nullptr;
+}
+
+// The boss graves are world objects of the old map as well: their manager's components that
+// ask for it are disposed with the other managers, on every map clearing.
+class DisposeCounter : public ILH::GeneralControllerManagerComponentBase {
+public:
+    DisposeCounter(ILH::GeneralControllerManager* owner, std::uint32_t flags, int* disposed)
+        : GeneralControllerManagerComponentBase(owner, flags, "MainComponent"), disposed(disposed) {}
+    void OnDispose() override { ++*disposed; }
+    int* disposed;
+};
+
+TEST(MapChangeSleepers, TheBossGraveManagerDisposesItsComponentsWithTheOldMap) {
+    struct Case {
+        bool mapChanged;
+        std::uint32_t flags;
+        int expected;
+    };
+    for (const Case& c : {Case{true, ILH::GeneralEntityComponentBase::EF_OnDispose, 1},
+                          Case{false, ILH::GeneralEntityComponentBase::EF_OnDispose, 1},
+                          Case{true, ILH::GeneralEntityComponentBase::EF_OnUpdate, 0}}) {
+        engine::testing::RuntimeFixture rt;
+        int disposed = 0;
+        auto saved = WorldManager::GeneralComponentTypes;
+        WorldManager::GeneralComponentTypes["BossGraveManagerComponent"] = [&](ILH::GeneralControllerManager* owner) {
+            return std::make_shared<DisposeCounter>(owner, c.flags, &disposed);
+        };
+        engine::Ref<engine::GameObject> world = engine::GameObject::Create("SceneRoot");
+        world->AddComponent<WorldManager>();
+        ASSERT_TRUE(WorldManager::Instance() && WorldManager::Instance()->BossGraveManager);
+
+        engine::Ref<engine::GameObject> krell = engine::GameObject::Create("krell");
+        GameStepManager steps(krell->AddComponent<engine::Behaviour>().get());
+        steps.ClearOldMapInfos(c.mapChanged);
+        EXPECT_EQ(disposed, c.expected) << "map changed " << c.mapChanged << ", flags " << c.flags;
+
+        engine::DestroyImmediate(krell);
+        engine::DestroyImmediate(world);
+        WorldManager::GeneralComponentTypes = saved;
+    }
 }
 
 }  // namespace

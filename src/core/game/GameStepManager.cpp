@@ -49,6 +49,7 @@
 #include "features/login/LoginPanel.h"
 #include "features/social/ChatData.h"
 #include "hotfix/Hook.h"
+#include "hotfix/manager/GeneralComponents.h"
 #include "net/NetworkManager.h"
 #include "platform/PlatformSdkManager.h"
 #include "platform/SystemSettingController.h"
@@ -273,7 +274,6 @@ void GameStepManager::CloseAllUIPanel() {
 
 void GameStepManager::ClearOldMapInfos(bool MapIDChanged) {
     CORV_HOTFIX_HOOK(void, "__GameStepManager__ClearOldMapInfos_Boolean_Void__Delegate", this, MapIDChanged);
-    if (ObjectCacheManager* caches = ObjectCacheManager::Instance()) caches->ClearMapReliedCaches();
     if (MapIDChanged) {
         if (TerrainWorldManager* terrain = TerrainWorldManager::Instance()) {
             terrain->RemoveTerrainEffect();
@@ -283,20 +283,24 @@ void GameStepManager::ClearOldMapInfos(bool MapIDChanged) {
         // The map's NPCs go; their instance and bandit states stay until the next state message.
         if (NpcManager* npcs = NpcManager::Instance()) npcs->Dispose();
     }
-    if (Audio::AudioManager* audio = GameManager::audioManager()) audio->DestroyMapMusic();
-    // Pending damage is dropped and pending hit moves happen while their fighters still exist;
-    // the target ring goes with the old map.
-    if (WorldServices::DamageProcess) WorldServices::DamageProcess->ClearAllDelayAction();
-    if (WorldServices::TargetSelectEffect) WorldServices::TargetSelectEffect->RemoveSelectRoot();
-    // The old map's world objects go; drops right after the monsters they fell from. The
-    // sleepers first, so that they close their beds while their remote players still exist.
+    // The sleepers first, so that they close their beds while their remote players still exist.
     if (BedManager* beds = BedManager::Instance()) beds->Dispose();
+    if (Audio::AudioManager* audio = GameManager::audioManager()) audio->DestroyMapMusic();
+    // The target ring goes with the old map; pending damage is dropped and pending hit moves
+    // happen while their fighters still exist.
+    if (WorldServices::TargetSelectEffect) WorldServices::TargetSelectEffect->RemoveSelectRoot();
+    if (WorldServices::DamageProcess) WorldServices::DamageProcess->ClearAllDelayAction();
+    // The old map's world objects go; drops right after the monsters they fell from.
     if (RemotePlayerManager* players = RemotePlayerManager::Instance()) players->Dispose();
     if (MonsterManager* monsters = MonsterManager::Instance()) monsters->Dispose();
     if (DropItemManager* drops = DropItemManager::Instance()) drops->Dispos();
     if (PartnerManager* partners = PartnerManager::Instance()) partners->Dispose();
     if (SummonManager* summons = SummonManager::Instance()) summons->Dispose();
+    if (WorldManager* world = WorldManager::Instance(); world && world->BossGraveManager)
+        world->BossGraveManager->Dispose();
     if (SceneBuffManager* buffs = SceneBuffManager::Instance()) buffs->Dispose();
+    // Last, so that what the managers just gave back to the map-bound caches goes with them.
+    if (ObjectCacheManager* caches = ObjectCacheManager::Instance()) caches->ClearMapReliedCaches();
     if (TerrainLevelItemManager* items = TerrainLevelItemManager::Instance())
         if (const MapManager* maps = MapManager::Instance()) items->ExitScene(maps->currentId);
 }
