@@ -102,6 +102,9 @@ TEST_F(BridgeTest, AWorldObjectComponentForwardsByNameAndAnswersTheDefaultsOther
     comp->OnShowHideCoreModel(true);         // nothing to forward to
     // A bool operation whose script method answers something else is a cast error.
     EXPECT_THROW(comp->OnShieldStateExit(), scripthost::ScriptException);
+    // After a failed call that operation answers its default, without calling the script again.
+    EXPECT_TRUE(comp->OnShieldStateExit());
+    EXPECT_EQ(Text("ObjCompProbe", "Calls"), "OnDeath(2,17,9001),Exit,");
     // A class of another base is not made as a world-object component.
     EXPECT_EQ(manager->CreateInstance<GeneralObjectControllerComponentBase>("ProtoProbe"), nullptr);
 }

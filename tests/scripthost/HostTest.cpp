@@ -99,6 +99,20 @@ TEST_F(HostTest, ControllerManagerWalksItsScriptComponentsByTheirFlags) {
     EXPECT_EQ(std::any_cast<std::string>(Static("CompProbe", "Calls")), "OnAwake,OnUpdate,OnDispose,OnDestroy,");
 }
 
+TEST_F(HostTest, AManagerComponentHasAManagerOnlyWhenItsOwnerIsOne) {
+    auto go = engine::GameObject::Create("GeneralControllerManager");
+    auto mgr = go->AddComponent<ILH::GeneralControllerManager>();
+    int notAManager = 0;
+    ILH::GeneralControllerManagerComponentBase owned(mgr.get(), 0, "a");
+    ILH::GeneralControllerManagerComponentBase stray(&notAManager, 0, "b");
+    ILH::GeneralControllerManagerComponentBase orphan(nullptr, 0, "c");
+    EXPECT_EQ(owned.Manager(), mgr.get());
+    EXPECT_EQ(stray.Manager(), nullptr);
+    EXPECT_EQ(orphan.Manager(), nullptr);
+    engine::DestroyImmediate(go);
+    EXPECT_EQ(owned.Manager(), nullptr) << "a destroyed manager is no manager";
+}
+
 }  // namespace
 
 namespace {

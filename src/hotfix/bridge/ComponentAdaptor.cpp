@@ -41,24 +41,12 @@ class Forwarder {
 public:
     Forwarder(MonoObject* obj, MonoClass* klass) : instance_(obj), class_(klass) {}
 
-    // The script result, or null when the default applies.
+    // The script result, or null when the default applies. A method that throws (or whose
+    // answer is no Boolean) keeps its guard: the wrapper answers that operation with the
+    // default from then on, as it does for a call from inside the operation.
     MonoObject* Call(std::size_t op, const char* method, int argc, void** args, bool& forwarded) {
-        forwarded = false;
-        if (!got_[op]) {
-            methods_[op] = ScriptRuntime::Get().FindMethod(class_, method, argc);
-            got_[op] = true;
-        }
-        if (!methods_[op] || running_[op]) return nullptr;
-        running_[op] = true;
-        MonoObject* r = nullptr;
-        try {
-            r = ScriptRuntime::Get().Invoke(methods_[op], instance_.get(), args);
-        } catch (...) {
-            running_[op] = false;
-            throw;
-        }
-        running_[op] = false;
-        forwarded = true;
+        MonoObject* r = Enter(op, method, argc, args, forwarded);
+        if (forwarded) running_[op] = false;
         return r;
     }
     void Call(std::size_t op, const char* method) {
@@ -67,15 +55,30 @@ public:
     }
     bool CallBool(std::size_t op, const char* method, bool fallback) {
         bool forwarded = false;
-        MonoObject* r = Call(op, method, 0, nullptr, forwarded);
+        MonoObject* r = Enter(op, method, 0, nullptr, forwarded);
         if (!forwarded) return fallback;
         if (!r || mono_object_get_class(r) != mono_get_boolean_class())
             throw scripthost::ScriptException("System.InvalidCastException",
                                               ScriptRuntime::ClassFullName(class_) + "." + method + " did not return a Boolean");
+        running_[op] = false;
         return *static_cast<MonoBoolean*>(mono_object_unbox(r)) != 0;
     }
 
 private:
+    // Looks the method up once and runs it with the guard set; the guard stays set on return.
+    MonoObject* Enter(std::size_t op, const char* method, int argc, void** args, bool& forwarded) {
+        forwarded = false;
+        if (!got_[op]) {
+            methods_[op] = ScriptRuntime::Get().FindMethod(class_, method, argc);
+            got_[op] = true;
+        }
+        if (!methods_[op] || running_[op]) return nullptr;
+        running_[op] = true;
+        MonoObject* r = ScriptRuntime::Get().Invoke(methods_[op], instance_.get(), args);
+        forwarded = true;
+        return r;
+    }
+
     GcHandle instance_;
     MonoClass* class_;
     bool got_[N] = {};

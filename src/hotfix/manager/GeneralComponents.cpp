@@ -72,8 +72,19 @@ GeneralEntityComponentBase* GeneralComponentManager::MainComp() {
     return GetComp(MainCompName);
 }
 
+namespace {
+std::unordered_set<const void*>& LiveManagers() {
+    static std::unordered_set<const void*> live;
+    return live;
+}
+}  // namespace
+
+GeneralControllerManager::GeneralControllerManager() { LiveManagers().insert(static_cast<const void*>(this)); }
+GeneralControllerManager::~GeneralControllerManager() { LiveManagers().erase(static_cast<const void*>(this)); }
+bool GeneralControllerManager::IsManager(const void* p) { return p && LiveManagers().count(p) != 0; }
+
 GeneralControllerManager* GeneralControllerManagerComponentBase::Manager() const {
-    return static_cast<GeneralControllerManager*>(owner);
+    return GeneralControllerManager::IsManager(owner) ? static_cast<GeneralControllerManager*>(owner) : nullptr;
 }
 
 CORV_TYPE(ILH::GeneralControllerManager, engine::Behaviour);

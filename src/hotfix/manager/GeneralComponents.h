@@ -4,6 +4,7 @@
 // notifies its components from the engine's callbacks.
 #include <cstdint>
 #include <map>
+#include <unordered_set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,6 +83,11 @@ public:
 // its components).
 class GeneralControllerManager : public engine::Behaviour {
 public:
+    GeneralControllerManager();
+    ~GeneralControllerManager() override;
+    // Whether p is a live manager (a component's owner may be any object).
+    static bool IsManager(const void* p);
+
     GeneralComponentManager& CompMgr() { return compMgr_; }
     std::map<std::string, std::shared_ptr<void>>& Controllers() { return controllers_; }
 

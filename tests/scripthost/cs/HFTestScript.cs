@@ -205,7 +205,7 @@ public class ObjCompProbe : GeneralObjectControllerComponentBase
     public ObjCompProbe() : base(null, 256 | 8192, "Grave") { }
     void OnDeath(int type, int effect, string attacker) { calls += "OnDeath(" + type + "," + effect + "," + attacker + "),"; }
     bool HasFunnyIdle() { return true; }
-    object OnShieldStateExit() { return 7; }
+    object OnShieldStateExit() { calls += "Exit,"; return 7; }
 }
 
 // Delegates handed to compiled code.
