@@ -322,6 +322,21 @@ TEST_F(BossData, ShenjiKillLimitAndFuyinEntry) {
     EXPECT_EQ(d.GetBossDieTime(1102), 0);
 }
 
+// Entering Shenji floor 3 keeps only records of that floor's own monsters: a boss of the Fuyin
+// floor 4 or of a plain map must neither be stored under floor 3 nor counted there.
+TEST_F(BossData, ShenjiEntryKeepsOnlyTheEnteredFloorsMonsters) {
+    Com::Message::S_ENTER_ZLDT enter;
+    enter.set_zldtid(3);
+    for (int32_t id : {1501, 1601, 1102, 1502}) enter.add_bossmsg()->set_bossid(id);
+    Feed(3253, enter);
+    Pad_BossData& d = data();
+    ASSERT_TRUE(d.CacheShenjiBossInfo.count(3));
+    std::vector<int32_t> kept;
+    for (const auto& [id, boss] : d.CacheShenjiBossInfo.at(3)) kept.push_back(id);
+    EXPECT_EQ(kept, (std::vector<int32_t>{1501}));
+    EXPECT_EQ(d.GetShenjiTempMonsterLeftNum(3, 4), 1) << "the floor's living saintess counts";
+}
+
 TEST_F(BossData, FuyinCollectWindows) {
     const auto ts = [](int d, int h, int m) { return int32_t(common::DateTime::FromCivil(2026, 1, d, h, m, 0)->WallMillis() / 1000); };
     struct Case {

@@ -78,5 +78,21 @@ TEST_F(InstanceRequestsTest, CountHandlersStoreTheRecordAndOnlyAPurchaseTips) {
     EXPECT_TRUE(copy->CopyTimes.empty());
 }
 
+// A count message whose record is missing carries no counts: neither the synchronised nor the
+// bought form may store an empty record (type 0) or ask the pages to refresh.
+TEST_F(InstanceRequestsTest, CountMessagesWithoutTheirRecordChangeNothing) {
+    Com::Message::S_SYN_INS_TIMES syn;
+    *syn.mutable_pitmsg() = Times(1, 1);
+    Deliver<NetSocket::Handler::SSynInsTimesHandler>(syn);
+    ASSERT_EQ(copy->CopyTimes.size(), 1u);
+    posts.ids.clear();
+    Deliver<NetSocket::Handler::SSynInsTimesHandler>(Com::Message::S_SYN_INS_TIMES());
+    Deliver<NetSocket::Handler::SBuyInsTimesHandler>(Com::Message::S_BUY_INS_TIMES());
+    EXPECT_EQ(copy->CopyTimes.size(), 1u);
+    EXPECT_FALSE(copy->CopyTimes.ContainsKey(0)) << "an empty record was stored under type 0";
+    EXPECT_EQ(copy->GetCopyLevelLeftCnt(1), 2);
+    EXPECT_TRUE(posts.ids.empty());
+}
+
 }  // namespace
 }  // namespace instancetest

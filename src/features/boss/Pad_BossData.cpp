@@ -482,7 +482,9 @@ void Pad_BossData::HandleShenjiEnterZldt(const T_base_zldt& zldt, const Com::Mes
     auto& inner = CacheShenjiBossInfo[zldt.ZLDT_ID];
     for (const auto& boss : msg.bossmsg()) {
         const T_base_scene_monster* row = SceneMonster(boss.bossid());
-        if (!row) continue;
+        // Only the entered hall's own monsters count; a record of another hall would be kept
+        // (and counted) under this one.
+        if (!row || row->SCENE_ID != zldt.ZLDT_ID) continue;
         if (row->TYPE == 4) MarkShengNv(zldt, *row, boss.deadtime());
         else inner[boss.bossid()] = boss;
     }

@@ -36,6 +36,8 @@ void SSynInsMonsReqHandler::action() {
 
 void SSynInsTimesHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynInsTimesHandler__action_Void__Delegate", this);
+    // Without its record the message carries no counts: nothing to store.
+    if (!_msg->has_pitmsg()) return;
     CopyMapData::Instance().UpDataInsTimes(_msg->pitmsg(), false);
 }
 
@@ -51,6 +53,8 @@ void SSynInsTrackHandler::action() {
 
 void SBuyInsTimesHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBuyInsTimesHandler__action_Void__Delegate", this);
+    // Without its record nothing was bought to store or announce.
+    if (!_msg->has_pitmsg()) return;
     CopyMapData::Instance().UpDataInsTimes(_msg->pitmsg(), true);
 }
 
