@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "common/CorvaneObjectDictionary.h"
+#include "common/LoggerHelper.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "hotfix/manager/GeneralKrellBehaviour.h"
@@ -133,7 +134,9 @@ void* ExtensionMethodsGeneral::FindGeneralObj(const std::string& className, cons
         auto* go = dynamic_cast<engine::GameObject*>(table.Get(name).get());
         return go ? GetGeneralComponent(*go, className) : nullptr;
     } catch (const std::exception& e) {
-        engine::LogErrorF("FindGeneralObj {} error. {}. {}", name, e.what(), "");
+        // A compiled exception carries no trace of its own: the stack of the catch stands for it.
+        engine::LogErrorF("FindGeneralObj {} error. {}. {}", name, e.what(),
+                          Tavik::Util::LoggerHelper::GetStacksInfo(Tavik::Util::LoggerHelper::Loc::current()));
         return nullptr;
     }
 }
