@@ -1,6 +1,8 @@
 #include "uikit/UIAtlas.h"
 
 #include "engine/asset/JsonAsset.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "uikit/UIDescriptionFields.h"
 
 using namespace engine;
@@ -79,5 +81,14 @@ void UIAtlas::Unload() {
     sprites_.clear();
     index_.clear();
     texture.reset();
+    spriteMaterial_.reset();
+}
+
+const std::shared_ptr<engine::Material>& UIAtlas::spriteMaterial() {
+    if (!spriteMaterial_) {
+        spriteMaterial_ = std::make_shared<engine::Material>(engine::Shader::FindOrCreate("Unlit/Transparent Colored"), name());
+        spriteMaterial_->SetMainTexture(texture);
+    }
+    return spriteMaterial_;
 }
 

@@ -14,8 +14,9 @@
 #include "engine/asset/Asset.h"
 
 namespace engine {
+class Material;
 class Texture2D;
-}
+}  // namespace engine
 
 struct UISpriteData {
     std::string name;
@@ -38,6 +39,9 @@ public:
     int textureWidth = 0;
     int textureHeight = 0;
     std::shared_ptr<engine::Texture2D> texture;
+    // The one material every mesh drawn from this atlas shares: its texture as main texture,
+    // made on first use.
+    const std::shared_ptr<engine::Material>& spriteMaterial();
 
     const std::vector<UISpriteData>& spriteList() const { return sprites_; }
     // Null when there is no sprite of that name.
@@ -50,4 +54,5 @@ public:
 private:
     std::vector<UISpriteData> sprites_;
     std::unordered_map<std::string, size_t> index_;
+    std::shared_ptr<engine::Material> spriteMaterial_;
 };

@@ -63,8 +63,13 @@ TEST_F(DelayParts, ALoopedGroundHitCastsAtTheFirstDelayThenEveryLoopDelay) {
     fx->SetActive(true);
     std::vector<float> at = Watch(hits, t0 + 2.0f);
     ASSERT_EQ(at.size(), 3u);
+    // Never early; each wait ends in the frame after its time is reached and the next one
+    // starts from nothing, so every cast so far may add up to a few 0.01 s frames.
     const float want[] = {0.2f, 0.7f, 1.2f};
-    for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(at[i] - t0, want[i], 0.025f) << i;
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_GE(at[i] - t0, want[i] - 1e-4f) << i;
+        EXPECT_LE(at[i] - t0, want[i] + 0.025f * float(i + 1)) << i;
+    }
 }
 
 TEST_F(DelayParts, ADelayedHitAtHalfSpeedCastsAfterTwiceItsDelay) {

@@ -7,9 +7,13 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Transform.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+#include "engine/template/Template.h"
 #include "world/effects/EffectControl.h"
 #include "world/effects/EffectTemplateParts.h"
+#include "world/effects/ParticleReShowActive.h"
 #include "world/effects/SimulateTimeScaleControll.h"
 
 namespace {
@@ -87,6 +91,68 @@ TEST_F(EffectParts, CurveScaleKeepsTheTemplateScaleAndTheDelayReArms) {
     EXPECT_EQ(part->timeCount, 0);
     go->SetActive(true);
     EXPECT_FLOAT_EQ(part->deltaTime, 0.5f);
+}
+
+// A ground ring as its template ships it: the per-axis scale curves and the colour over its
+// lifetime come from the template, and the colour reaches the renderer's material.
+TEST_F(EffectParts, CurvesAndColourOverLifetimeComeFromTheTemplate) {
+    auto t = engine::Template::Parse(R"({"root": {"name": "ring", "scale": [1, 2, 3], "components": [
+        {"type": "MeshRenderer"},
+        {"type": "EffectControWithPartical", "fields": {"lifetime": 1, "isLoop": false, "angleSpeedZoom": 0,
+          "scaleX": [{"time": 0, "value": 2}, {"time": 1, "value": 2}],
+          "scaleZ": [{"time": 0, "value": 0.5}, {"time": 1, "value": 0.5}],
+          "ColorLifetime": {"colorKeys": [{"color": [1, 0, 0], "time": 0}, {"color": [0, 0, 1], "time": 1}],
+                            "alphaKeys": [{"alpha": 1, "time": 0}, {"alpha": 0, "time": 1}]}}}]}})",
+                                     "ring.prefab.json");
+    ASSERT_TRUE(t);
+    auto go = t->Instantiate();
+    ASSERT_TRUE(go);
+    auto mesh = go->GetComponent<engine::MeshRenderer>();
+    mesh->SetSharedMaterials({std::make_shared<engine::Material>(engine::Shader::FindOrCreate("Std"))});
+    auto part = go->GetComponent<EffectControWithPartical>();
+    ASSERT_TRUE(part);
+    EXPECT_FLOAT_EQ(part->scaleX.Evaluate(0.5f), 2);
+    EXPECT_FLOAT_EQ(part->scaleY.Evaluate(0.5f), 1) << "an axis the template leaves out keeps its factor 1";
+    rt.Frames(1, 0.02f);  // started; its first step, at time 0, puts the scale at the curves' start
+    part->Step(0.02f);
+    engine::Vector3 s = go->transform()->localScale();
+    EXPECT_NEAR(s.x, 2, 1e-4);
+    EXPECT_NEAR(s.y, 2, 1e-4);
+    EXPECT_NEAR(s.z, 1.5f, 1e-4);
+    engine::Color c = mesh->material()->GetColor("_Color");
+    EXPECT_GT(c.r, 0.95f);  // red at the start of the run
+    EXPECT_LT(c.b, 0.05f);
+    while (part->timeCount < 0.75f) part->Step(0.02f);
+    c = mesh->material()->GetColor("_Color");
+    EXPECT_LT(c.r, 0.35f);
+    EXPECT_GT(c.b, 0.65f);
+    EXPECT_LT(c.a, 0.35f);
+}
+
+// The blinking child follows the component's own state: a child switched on by someone else
+// in between is not hidden at the next switch (that one shows it), and the state survives a
+// re-enable.
+TEST_F(EffectParts, TheBlinkFollowsItsOwnShowState) {
+    auto go = engine::GameObject::Create("blink");
+    go->SetActive(false);
+    auto child = Child(go, "child");
+    auto blink = go->AddComponent<ParticleReShowActive>();
+    blink->HideTime = 0.5f;
+    blink->ChildParticle = child;
+    go->SetActive(true);
+    EXPECT_TRUE(blink->showtype);
+    rt.Frames(30, 0.02f);  // 0.6 s: the first switch hides it
+    EXPECT_FALSE(child->activeSelf());
+    EXPECT_FALSE(blink->showtype);
+    child->SetActive(true);  // switched on from outside
+    rt.Frames(25, 0.02f);    // the second switch shows it, whatever the child was
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_TRUE(blink->showtype);
+    go->SetActive(false);
+    go->SetActive(true);
+    EXPECT_TRUE(blink->showtype) << "kept across enables";
+    rt.Frames(30, 0.02f);
+    EXPECT_FALSE(child->activeSelf());
 }
 
 TEST_F(EffectParts, CoreParticleShowsTwoSecondsOfEveryThree) {

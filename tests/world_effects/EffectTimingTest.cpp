@@ -8,6 +8,7 @@
 
 #include "engine/Clock.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
@@ -91,6 +92,27 @@ TEST_F(EffectTiming, DelayRunsAtTheEffectsSpeed) {
         EXPECT_EQ(d->fired, 1) << c.speed;
         rt.Frames(5, 0.02f);
         EXPECT_EQ(d->fired, 1) << "once triggered it rests";
+    }
+}
+
+// The frame whose time completes the wait does not run the delayed work; the next frame does.
+TEST_F(EffectTiming, DelayedWorkRunsInTheFrameAfterTheWaitIsComplete) {
+    struct C {
+        float speed;
+        int firingFrame;
+    } cases[] = {{1, 3}, {2, 2}, {0.5f, 5}};
+    for (const C& c : cases) {
+        auto go = engine::GameObject::Create("effect");
+        auto d = go->AddComponent<CountingDelay>();
+        d->SetDelayFuncTime(0.5f);  // two frames of 0.25 s at speed 1, exactly
+        d->SetTimeSpeed(c.speed);
+        int frame = 0;
+        while (d->fired == 0 && frame < 10) {
+            rt.Frames(1, 0.25f);
+            ++frame;
+        }
+        EXPECT_EQ(frame, c.firingFrame) << c.speed;
+        engine::DestroyImmediate(engine::Ref<engine::Object>(go));
     }
 }
 

@@ -3,10 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/template/Template.h"
+#include "resources/caches/DynamicObejctCacheManager.h"
+#include "resources/caches/ObjectCacheManager.h"
 #include "uikit/UIAtlas.h"
 #include "world/effects/headwords/FlyWord.h"
 
@@ -69,6 +80,85 @@ TEST_F(FlyWords, WordsStartIntervalPlusTwoFramesApart) {
     ASSERT_GE(startFrames.size(), 3u);
     EXPECT_EQ(startFrames[1] - startFrames[0], 5);
     EXPECT_EQ(startFrames[2] - startFrames[1], 5);
+}
+
+// The manager as its scene ships it: the word templates per kind, and a word template whose
+// atlas, mesh parts and curves are its own fields. A played word draws through the atlas's
+// material, and a finished one goes back to the object cache, which hands it out again.
+TEST_F(FlyWords, TheScenesManagerPlaysItsTemplatesWordsThroughTheObjectCache) {
+    auto cacheGo = engine::GameObject::Create("Root");
+    auto caches = cacheGo->AddComponent<ObjectCacheManager>();
+    caches->Init();
+    engine::AssetResolver outer = engine::SetAssetResolver(
+        [this](std::string_view kind, std::string_view path, std::type_index) -> std::shared_ptr<void> {
+            return kind == "atlas" && path == "words" ? atlas : nullptr;
+        });
+    auto t = engine::Template::Parse(R"({"root": {"name": "FlyWords", "components": [
+        {"type": "FlyWordManager", "fields": {"flyInterval": 0, "prefabs": [
+          {"name": "flyword_blood", "prefab": {"ref": "tpl/blood"}},
+          {"name": "flyword_blood", "prefab": {"ref": "tpl/blood"}},
+          {"name": "flyword_blood", "prefab": {"ref": "tpl/blood"}},
+          {"name": "flyword_crit", "prefab": {"ref": "tpl/crit"}}]}}],
+      "children": [{"name": "tpl", "active": false, "children": [
+        {"name": "blood", "components": [{"type": "UIFlyWord"}]},
+        {"name": "crit", "components": [
+          {"type": "UIFlyWord", "fields": {"Atlas": {"asset": "atlas", "path": "words"},
+            "MeshFilter": {"ref": "tpl/crit/quads"}, "MeshRender": {"ref": "tpl/crit/quads"}, "mLifeTime": 0.5,
+            "color": [1, 0.8, 0, 1], "outLineColor": [1, 0, 0, 1],
+            "alphaCurve": [{"time": 0, "value": 1}, {"time": 1, "value": 0}],
+            "scaleCurve": [{"time": 0, "value": 2}, {"time": 1, "value": 2}]}}],
+          "children": [{"name": "quads", "components": [{"type": "MeshFilter"}, {"type": "MeshRenderer"}]}]}]}]}})",
+                                     "flywords.json");
+    ASSERT_TRUE(t);
+    auto root = t->Instantiate();
+    engine::SetAssetResolver(outer);
+    ASSERT_TRUE(root);
+    FlyWordManager* m = FlyWordManager::Instance();
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->gameObject(), root);
+    ASSERT_EQ(m->prefabs.size(), 4u);
+
+    m->Play({120, "Criticle", "gwdx_", {}, eHeadWordsUsage::Criticle});
+    auto word = root->GetComponentsInChildren<UIFlyWord>(false);
+    ASSERT_EQ(word.size(), 1u) << "one word, made from the crit template";
+    auto w = word[0];
+    EXPECT_EQ(w->path, "flyword_crit");
+    EXPECT_EQ(w->gameObject()->layer(), 23);
+    EXPECT_EQ(w->GetMeshLength(), 5);
+    EXPECT_FLOAT_EQ(w->alphaCurve.Evaluate(1), 0);
+    rt.Frames(1, 0.02f);
+    auto quads = w->transform()->Find("quads")->gameObject();
+    ASSERT_EQ(quads->GetComponent<engine::MeshFilter>()->mesh(), w->tempMesh);
+    const auto& mats = quads->GetComponent<engine::MeshRenderer>()->sharedMaterials();
+    ASSERT_EQ(mats.size(), 1u);
+    EXPECT_EQ(mats[0], atlas->spriteMaterial());
+    EXPECT_FLOAT_EQ(w->transform()->localScale().x, 2);
+    EXPECT_EQ(w->tempMesh->colors[1].g, 0) << "bottom edge in the outline colour";
+
+    const engine::Ref<engine::GameObject> first = w->gameObject();
+    rt.Frames(30, 0.02f);  // past its half-second life
+    EXPECT_FALSE(first->activeSelf());
+    EXPECT_NE(first->transform()->parent(), root->transform()) << "handed to the object cache";
+    m->Play({7, "", "gwdx_", {}, eHeadWordsUsage::Criticle});
+    EXPECT_EQ(root->GetComponentsInChildren<UIFlyWord>(false).size(), 1u);
+    EXPECT_TRUE(first->activeSelf()) << "the cached word is used again";
+    EXPECT_EQ(first->transform()->parent(), root->transform());
+}
+
+// A kind whose template yields no object names the kind in its error.
+TEST_F(FlyWords, AMissingTemplateObjectIsReportedWithTheKindsName) {
+    auto go = engine::GameObject::Create("manager");
+    auto m = go->AddComponent<FlyWordManager>();
+    m->prefabs.resize(4);
+    m->prefabs[3].name = "flyword_crit";  // no template object
+    engine::LogCapture log;
+    m->Play({5, "Criticle", "gwdx_", {}, eHeadWordsUsage::Criticle});
+    m->Play({5, "", "wjdx_", {}, eHeadWordsUsage::OtherMiss});  // beyond the templates: skipped silently
+    std::vector<std::string> errors;
+    for (const auto& line : log.Lines())
+        if (line.level == engine::LogLevel::Error) errors.push_back(line.message);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "CreateFlywordGo failedCriticle");
 }
 
 }  // namespace

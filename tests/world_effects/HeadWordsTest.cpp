@@ -430,6 +430,38 @@ TEST(HeadWordsSceneTest, TheMapPanelShowsTheExtraDamageWordsCombatFills) {
     PlayerManager::characterInfo = nullptr;
 }
 
+// A world object leaving the scene takes its head display with it, except a dropped item (an NPC
+// of that kind may share a fighter id with a display it does not own) and before the player
+// registry exists.
+TEST_F(HeadWordsTest, ALeavingObjectTakesItsHeadTextsUnlessItIsADroppedItem) {
+    InstallHeadsLinks();
+    ASSERT_TRUE(WorldObjectHooks::RemoveHeadEntries);
+    struct C {
+        const char* what;
+        eObjectType type;
+        bool withPlayers;
+        bool removed;
+    } cases[] = {{"remote player", eObjectType::RemoteCharacter, true, true},
+                 {"monster", eObjectType::Monster, true, true},
+                 {"dropped item", eObjectType::DropItem, true, false},
+                 {"no player registry", eObjectType::Monster, false, false}};
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.withPlayers) PlayerManager::EnsureInstance();
+        else if (PlayerManager* pm = PlayerManager::Instance()) engine::DestroyImmediate(engine::Ref<engine::Object>(pm->gameObject()));
+        ASSERT_EQ(PlayerManager::Instance() != nullptr, c.withPlayers);
+        Fighter("f1");
+        auto go = engine::GameObject::Create("leaving");
+        auto bc = go->AddComponent<BaseController>();
+        bc->FighterID = "f1";
+        bc->ObType = c.type;
+        WorldObjectHooks::RemoveHeadEntries(*bc);
+        EXPECT_EQ(m->HudTextDic().count("f1") == 0, c.removed);
+        m->RemoveHeadHudText("f1");
+        engine::DestroyImmediate(engine::Ref<engine::Object>(go));
+    }
+}
+
 TEST_F(HeadWordsTest, TheLessonHidesOnlyTheHeadTextLayer) {
     InstallHeadsLinks();
     ASSERT_TRUE(TutorialHooks::Get().showHeadTexts);

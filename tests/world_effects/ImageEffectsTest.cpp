@@ -2,6 +2,10 @@
 // render rhythm and guard, the depth of field's work sizes and the ripple's spread.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+#include <string>
+
 #include "engine/Clock.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RuntimeFixture.h"
@@ -11,6 +15,7 @@
 #include "engine/render/Projector.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
+#include "engine/template/Template.h"
 #include "world/effects/ImageEffects.h"
 
 using engine::GameObject;
@@ -57,6 +62,43 @@ TEST_F(ImageEffects, TheShadowRendersEveryGapPlusOneFramesAndNeverNests) {
         PJShadow::isRendering = false;
         holder->SetActive(false);
     }
+}
+
+// A shadow as its template ships it: the blur and averaging materials come from the template
+// and reach the shadow camera's blur, which then draws its passes through them.
+TEST_F(ImageEffects, TheTemplatesBlurMaterialBlursTheShadow) {
+    std::map<std::string, std::shared_ptr<engine::Material>> mats;
+    for (const char* name : {"shadow_pj", "shadow_blur", "shadow_avage"})
+        mats[name] = std::make_shared<engine::Material>(engine::Shader::FindOrCreate("ProjShadow"), name);
+    std::vector<std::string> asked;
+    engine::AssetResolver outer = engine::SetAssetResolver(
+        [&](std::string_view kind, std::string_view path, std::type_index) -> std::shared_ptr<void> {
+            asked.push_back(std::string(kind) + "/" + std::string(path));
+            auto it = mats.find(std::string(path));
+            return kind == "material" && it != mats.end() ? it->second : nullptr;
+        });
+    auto t = engine::Template::Parse(R"({"root": {"name": "shadow", "children": [{"name": "pj", "components": [
+        {"type": "Projector", "fields": {"material": {"asset": "material", "path": "shadow_pj"}}},
+        {"type": "PJShadow", "fields": {"useBlur": true, "blurTimes": 3, "blurOffset": 64,
+          "blurMat": {"asset": "material", "path": "shadow_blur"},
+          "useAvage": false, "avageMat": {"asset": "material", "path": "shadow_avage"}}}]}]}})",
+                                     "shadow.prefab.json");
+    ASSERT_TRUE(t);
+    Ref<GameObject> root = t->Instantiate();
+    engine::SetAssetResolver(outer);
+    ASSERT_TRUE(root);
+    auto s = root->transform()->Find("pj")->gameObject()->GetComponent<PJShadow>();
+    ASSERT_TRUE(s && s->blur && s->curCam);
+    EXPECT_EQ(s->blurMat, mats["shadow_blur"]);
+    EXPECT_EQ(s->avageMat, mats["shadow_avage"]);
+    EXPECT_EQ(s->blur->blurMat, mats["shadow_blur"]);
+    EXPECT_EQ(s->blur->avarageMat, mats["shadow_avage"]);
+    EXPECT_FLOAT_EQ(s->blur->offset, 0.5f);
+    s->RenderObjects();
+    const auto& blits = s->curCam->lastBlits();
+    ASSERT_EQ(blits.size(), 6u) << "into a quarter, four more passes, back into the shadow texture";
+    for (const auto& b : blits) EXPECT_EQ(b.material, "shadow_blur");
+    EXPECT_FLOAT_EQ(mats["shadow_blur"]->GetFloat("_Offset"), 0.5f);
 }
 
 TEST_F(ImageEffects, DepthOfFieldWorkSizesByResolution) {

@@ -2,7 +2,9 @@
 // swap, the dissolve test, the consecutive sorting orders, the arc curve and the timed flight.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include "engine/object/GameObject.h"
 #include "engine/dump/GUI.h"
@@ -11,6 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "engine/template/Template.h"
 #include "engine/object/Transform.h"
 #include "world/effects/MaterialBehaviours.h"
 #include "world/effects/MotionBehaviours.h"
@@ -54,6 +57,49 @@ TEST_F(MaterialParts, GlowPassIsAddedThenTheMaterialsComeBack) {
     EXPECT_EQ(r->sharedMaterials()[0], die);
     rt.Frames(12, 0.02f);
     EXPECT_EQ(r->sharedMaterials()[0], a);
+}
+
+// A body as its template ships it: the effect materials, the dissolve material and the colour
+// record are the template's, and each part works with them.
+TEST_F(MaterialParts, TheTemplatesMaterialsAndColourRecordDriveTheParts) {
+    std::map<std::string, std::shared_ptr<engine::Material>> mats;
+    for (const char* name : {"skin", "hit", "die", "glow", "dissolve"}) mats[name] = Mat(name);
+    engine::AssetResolver outer = engine::SetAssetResolver(
+        [&](std::string_view kind, std::string_view path, std::type_index) -> std::shared_ptr<void> {
+            auto it = mats.find(std::string(path));
+            return kind == "material" && it != mats.end() ? it->second : nullptr;
+        });
+    auto t = engine::Template::Parse(R"({"root": {"name": "body", "components": [
+        {"type": "MeshRenderer", "fields": {"sharedMaterials": [{"asset": "material", "path": "skin"}]}},
+        {"type": "ChangeMaterial", "fields": {"Materials": [{"asset": "material", "path": "hit"},
+          {"asset": "material", "path": "die"}, {"asset": "material", "path": "glow"}]}},
+        {"type": "DissloveControl", "fields": {"material": {"asset": "material", "path": "dissolve"}, "OpenLight": 0}},
+        {"type": "ChangeColor", "fields": {"render": {"targetRender": {"ref": "", "component": "MeshRenderer"},
+          "valueName": "_TintColor", "targetcolor": [0, 1, 0, 1]}}}]}})",
+                                     "body.prefab.json");
+    ASSERT_TRUE(t);
+    auto go = t->Instantiate();
+    engine::SetAssetResolver(outer);
+    ASSERT_TRUE(go);
+    auto r = go->GetComponent<engine::MeshRenderer>();
+    rt.Frames(1, 0.02f);
+    // The dissolve test writes its switches into its own material when it starts.
+    EXPECT_EQ(mats["dissolve"]->GetInt("_OpenLight"), 0);
+    EXPECT_EQ(mats["dissolve"]->GetInt("_OpenOutLine"), 1);
+    auto change = go->GetComponent<ChangeMaterial>();
+    change->AddHitMaterialEff();
+    ASSERT_EQ(r->sharedMaterials().size(), 2u);
+    EXPECT_EQ(r->sharedMaterials()[1], mats["hit"]);
+    change->ReplaceMaterialEff();
+    EXPECT_EQ(r->sharedMaterials(), (engine::MaterialList{mats["die"]}));
+    change->RestoreValue();
+    EXPECT_EQ(r->sharedMaterials(), (engine::MaterialList{mats["skin"]}));
+    auto colour = go->GetComponent<ChangeColor>();
+    EXPECT_EQ(colour->render.targetRender, r);
+    colour->ChangeShaderColor();
+    const engine::Color tint = r->materials()[0]->GetColor("_TintColor");
+    EXPECT_FLOAT_EQ(tint.g, 1);
+    EXPECT_FLOAT_EQ(tint.r, 0);
 }
 
 TEST_F(MaterialParts, DissolveTestReachesOneAfterTenSeconds) {

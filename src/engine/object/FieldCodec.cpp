@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/math/AnimationCurve.h"
+#include "engine/math/Gradient.h"
 #include "engine/object/Component.h"
 #include "engine/object/TypeRegistry.h"
 
@@ -117,6 +118,89 @@ FieldValue FieldCodec<AnimationCurve>::Write(const AnimationCurve& c) {
         for (size_t k = 0; k < std::size(kKeyMembers); ++k) m.map.emplace_back(kKeyMembers[k], FieldValue::Float(parts[k]));
         x.list.push_back(std::move(m));
     }
+    return x;
+}
+
+namespace {
+
+// One key of a gradient: its value member (a colour or an alpha) and its time.
+template <class Key, class Value>
+bool ReadGradientKeys(const FieldValue& v, const char* valueName, Value Key::*value, std::vector<Key>& out,
+                      FieldContext& ctx) {
+    if (v.kind != FieldValue::Kind::List) return detail::FieldTypeError(ctx, "list of gradient keys", v);
+    out.clear();
+    for (const FieldValue& item : v.list) {
+        if (item.kind != FieldValue::Kind::Map) return detail::FieldTypeError(ctx, "gradient key", item);
+        Key key;
+        for (const auto& [name, member] : item.map) {
+            if (name == "time") {
+                if (!member.isNumber() || !std::isfinite(member.number()))
+                    return detail::FieldTypeError(ctx, "finite number", member);
+                key.time = float(member.number());
+            } else if (name == valueName) {
+                if (!FieldCodec<Value>::Read(member, key.*value, ctx)) return false;
+            } else {
+                ctx.error = std::string("gradient key: no member \"") + name + "\"";
+                return false;
+            }
+        }
+        out.push_back(key);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool FieldCodec<Gradient>::Read(const FieldValue& v, Gradient& out, FieldContext& ctx) {
+    if (v.kind == FieldValue::Kind::Null) {
+        out = Gradient();
+        return true;
+    }
+    if (v.kind != FieldValue::Kind::Map) return detail::FieldTypeError(ctx, "gradient", v);
+    Gradient g;
+    std::vector<GradientColorKey> colours = g.colorKeys();
+    std::vector<GradientAlphaKey> alphas = g.alphaKeys();
+    for (const auto& [name, member] : v.map) {
+        if (name == "mode") {
+            if (!member.isNumber() || (member.number() != 0 && member.number() != 1))
+                return detail::FieldTypeError(ctx, "gradient mode 0 or 1", member);
+            g.mode = member.number() == 0 ? Gradient::Mode::Blend : Gradient::Mode::Fixed;
+        } else if (name == "colorKeys") {
+            if (!ReadGradientKeys(member, "color", &GradientColorKey::color, colours, ctx)) return false;
+        } else if (name == "alphaKeys") {
+            if (!ReadGradientKeys(member, "alpha", &GradientAlphaKey::alpha, alphas, ctx)) return false;
+        } else {
+            ctx.error = "gradient: no member \"" + name + "\"";
+            return false;
+        }
+    }
+    g.SetKeys(std::move(colours), std::move(alphas));
+    out = std::move(g);
+    return true;
+}
+
+FieldValue FieldCodec<Gradient>::Write(const Gradient& g) {
+    FieldValue x;
+    x.kind = FieldValue::Kind::Map;
+    x.map.emplace_back("mode", FieldValue::Int(g.mode == Gradient::Mode::Blend ? 0 : 1));
+    FieldValue colours = FieldValue::List({});
+    for (const GradientColorKey& k : g.colorKeys()) {
+        FieldValue m;
+        m.kind = FieldValue::Kind::Map;
+        m.map.emplace_back("color", FieldCodec<Color>::Write(k.color));
+        m.map.emplace_back("time", FieldValue::Float(k.time));
+        colours.list.push_back(std::move(m));
+    }
+    FieldValue alphas = FieldValue::List({});
+    for (const GradientAlphaKey& k : g.alphaKeys()) {
+        FieldValue m;
+        m.kind = FieldValue::Kind::Map;
+        m.map.emplace_back("alpha", FieldValue::Float(k.alpha));
+        m.map.emplace_back("time", FieldValue::Float(k.time));
+        alphas.list.push_back(std::move(m));
+    }
+    x.map.emplace_back("colorKeys", std::move(colours));
+    x.map.emplace_back("alphaKeys", std::move(alphas));
     return x;
 }
 

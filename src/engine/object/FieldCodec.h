@@ -19,6 +19,7 @@
 namespace engine {
 
 class AnimationCurve;
+class Gradient;
 
 template <class T, class = void>
 struct FieldCodec;
@@ -149,6 +150,14 @@ template <>
 struct FieldCodec<AnimationCurve> {
     static bool Read(const FieldValue& v, AnimationCurve& out, FieldContext& ctx);
     static FieldValue Write(const AnimationCurve& c);
+};
+
+// A gradient is {"mode": 0 blend or 1 fixed, "colorKeys": [{"color": [r, g, b], "time"}],
+// "alphaKeys": [{"alpha", "time"}]}; a member left out keeps its default (white, opaque).
+template <>
+struct FieldCodec<Gradient> {
+    static bool Read(const FieldValue& v, Gradient& out, FieldContext& ctx);
+    static FieldValue Write(const Gradient& g);
 };
 
 template <class T, class A>

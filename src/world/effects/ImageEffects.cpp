@@ -23,11 +23,14 @@ using engine::Vector3;
 using engine::Vector4;
 
 CORV_TYPE(Reflection, engine::Behaviour, engine::Field("Panel", &Reflection::Panel));
-CORV_TYPE(BlurDemo, engine::ImageEffect, engine::Field("offset", &BlurDemo::offset), engine::Field("times", &BlurDemo::times),
-          engine::Field("useBlur", &BlurDemo::useBlur), engine::Field("useAvarge", &BlurDemo::useAvarge));
+CORV_TYPE(BlurDemo, engine::ImageEffect, engine::Field("blurMat", &BlurDemo::blurMat),
+          engine::Field("avarageMat", &BlurDemo::avarageMat), engine::Field("offset", &BlurDemo::offset),
+          engine::Field("times", &BlurDemo::times), engine::Field("useBlur", &BlurDemo::useBlur),
+          engine::Field("useAvarge", &BlurDemo::useAvarge));
 CORV_TYPE(PJShadow, engine::Behaviour, engine::Field("shadowSize", &PJShadow::shadowSize),
           engine::Field("blurTimes", &PJShadow::blurTimes), engine::Field("blurOffset", &PJShadow::blurOffset),
-          engine::Field("useBlur", &PJShadow::useBlur), engine::Field("useAvage", &PJShadow::useAvage),
+          engine::Field("blurMat", &PJShadow::blurMat), engine::Field("useBlur", &PJShadow::useBlur),
+          engine::Field("useAvage", &PJShadow::useAvage), engine::Field("avageMat", &PJShadow::avageMat),
           engine::Field("RenderTexSize", &PJShadow::RenderTexSize), engine::Field("RenderCamera", &PJShadow::RenderCamera),
           engine::Field("RelatePos", &PJShadow::RelatePos), engine::Field("Target", &PJShadow::Target),
           engine::Field("RenderGap", &PJShadow::RenderGap));

@@ -9,12 +9,15 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 
-CORV_TYPE(ChangeMaterial, engine::Behaviour, engine::Field("Duration", &ChangeMaterial::Duration),
-          engine::Field("_isAdd", &ChangeMaterial::_isAdd));
-CORV_TYPE(DissloveControl, engine::Behaviour, engine::Field("OpenLight", &DissloveControl::OpenLight),
+CORV_TYPE(ChangeMaterial, engine::Behaviour, engine::Field("Materials", &ChangeMaterial::Materials),
+          engine::Field("Duration", &ChangeMaterial::Duration), engine::Field("_isAdd", &ChangeMaterial::_isAdd));
+CORV_TYPE(DissloveControl, engine::Behaviour, engine::Field("material", &DissloveControl::material),
+          engine::Field("OpenLight", &DissloveControl::OpenLight),
           engine::Field("OpenOutLine", &DissloveControl::OpenOutLine),
           engine::Field("OpenDisslove", &DissloveControl::OpenDisslove));
-CORV_TYPE(ChangeColor, engine::Behaviour);
+CORV_STRUCT(colorChange, engine::Member("targetRender", &colorChange::targetRender),
+            engine::Member("valueName", &colorChange::valueName), engine::Member("targetcolor", &colorChange::targetcolor));
+CORV_TYPE(ChangeColor, engine::Behaviour, engine::Field("render", &ChangeColor::render));
 CORV_TYPE(UVMove, engine::Behaviour, engine::Field("SpeedX", &UVMove::SpeedX), engine::Field("SpeedY", &UVMove::SpeedY),
           engine::Field("MoveSpeed", &UVMove::MoveSpeed));
 CORV_TYPE(MeshSortlayerChanger, engine::Behaviour, engine::Field("allRenderers", &MeshSortlayerChanger::allRenderers),

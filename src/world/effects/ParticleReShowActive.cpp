@@ -10,9 +10,12 @@ CORV_TYPE(ParticleReShowActive, engine::Behaviour, engine::Field("HideTime", &Pa
 void ParticleReShowActive::OnEnable() { next_ = engine::Time().unscaledTime() + HideTime; }
 
 void ParticleReShowActive::Update() {
-    if (HideTime <= 0 || !ChildParticle) return;
+    if (HideTime <= 0) return;
     const float now = engine::Time().unscaledTime();
     if (now < next_) return;
     next_ = now + HideTime;
-    ChildParticle->SetActive(!ChildParticle->activeSelf());
+    // Its own blink state, not the child's: the state survives re-enables and is not thrown off
+    // when something else switches the child.
+    showtype = !showtype;
+    if (ChildParticle) ChildParticle->SetActive(showtype);
 }

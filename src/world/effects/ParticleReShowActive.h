@@ -15,6 +15,8 @@ public:
 
     float HideTime = 0;
     engine::Ref<engine::GameObject> ChildParticle;
+    // The child's blink state: it starts shown, so the first switch hides it.
+    bool showtype = true;
 
 private:
     float next_ = 0;

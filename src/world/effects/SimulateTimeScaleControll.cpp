@@ -12,10 +12,9 @@ float SimulateTimeScaleControllBase::ScaledDeltTime() const { return engine::Tim
 
 void SimulateTimeScaleControllDelay::Update() {
     if (isTriggered) return;
-    if (passTime < delayFuncTime) {
+    // The frame that completes the wait only counts; the delayed work runs in the next one.
+    if (passTime < delayFuncTime)
         passTime += ScaledDeltTime();
-        // The wait ends in the frame that completes it (a later frame would add a frame per cycle).
-        if (passTime < delayFuncTime) return;
-    }
-    ProcessDelayFunc();
+    else
+        ProcessDelayFunc();
 }

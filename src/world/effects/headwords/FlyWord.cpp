@@ -19,11 +19,22 @@
 #include "world/entity/controller/BaseController.h"
 #include "world/player/PlayController.h"
 #include "features/role/RoleInfo.h"
+#include "resources/caches/CacheBase.h"
+#include "resources/caches/ObjectCacheManager.h"
 
-CORV_TYPE(UIFlyWord, engine::Behaviour, engine::Field("hAlignType", &UIFlyWord::hAlignType),
-          engine::Field("mLifeTime", &UIFlyWord::mLifeTime), engine::Field("curveTotalEnd", &UIFlyWord::curveTotalEnd),
-          engine::Field("offset", &UIFlyWord::offset), engine::Field("StartSize", &UIFlyWord::StartSize));
-CORV_TYPE(FlyWordManager, engine::Behaviour, engine::Field("flyInterval", &FlyWordManager::flyInterval));
+CORV_TYPE(UIFlyWord, engine::Behaviour, engine::Field("Atlas", &UIFlyWord::Atlas),
+          engine::Field("MeshFilter", &UIFlyWord::MeshFilter), engine::Field("MeshRender", &UIFlyWord::MeshRender),
+          engine::Field("hAlignType", &UIFlyWord::hAlignType), engine::Field("color", &UIFlyWord::color),
+          engine::Field("outLineColor", &UIFlyWord::outLineColor),
+          engine::Field("offsetCurve_x", &UIFlyWord::offsetCurve_x),
+          engine::Field("offsetCurve_y", &UIFlyWord::offsetCurve_y), engine::Field("alphaCurve", &UIFlyWord::alphaCurve),
+          engine::Field("scaleCurve", &UIFlyWord::scaleCurve), engine::Field("mLifeTime", &UIFlyWord::mLifeTime),
+          engine::Field("curveTotalEnd", &UIFlyWord::curveTotalEnd), engine::Field("offset", &UIFlyWord::offset),
+          engine::Field("StartSize", &UIFlyWord::StartSize));
+CORV_STRUCT(FlyWordPrefabData, engine::Member("name", &FlyWordPrefabData::name),
+            engine::Member("prefab", &FlyWordPrefabData::prefab));
+CORV_TYPE(FlyWordManager, engine::Behaviour, engine::Field("prefabs", &FlyWordManager::prefabs),
+          engine::Field("flyInterval", &FlyWordManager::flyInterval));
 
 // ---- one word ----
 
@@ -83,6 +94,8 @@ void UIFlyWord::BuildMesh() {
     }
     mesh->SetTriangles(std::move(tris));
     tempMesh = mesh;
+    // A word is shown before its first frame: the filter is looked up now when unset.
+    if (!MeshFilter) MeshFilter = gameObject()->GetComponentInChildren<engine::MeshFilter>(true);
     if (MeshFilter) MeshFilter->SetMesh(mesh);
 }
 
@@ -117,10 +130,14 @@ void UIFlyWord::SetScale(float s) {
     gameObject()->transform()->SetLocalScale(engine::Vector3(s * StartSize, s * StartSize, s * StartSize));
 }
 
+void UIFlyWord::Start() {
+    if (!MeshRender) MeshRender = gameObject()->GetComponentInChildren<engine::MeshRenderer>(true);
+    if (!MeshFilter) MeshFilter = gameObject()->GetComponentInChildren<engine::MeshFilter>(true);
+    if (MeshRender && Atlas) MeshRender->SetSharedMaterials({Atlas->spriteMaterial()});
+}
+
 void UIFlyWord::Update() {
     if (!mIsPlaying) return;
-    if (!MeshFilter) MeshFilter = gameObject()->GetComponentInChildren<engine::MeshFilter>(true);
-    if (!MeshRender) MeshRender = gameObject()->GetComponentInChildren<engine::MeshRenderer>(true);
     const float now = engine::Time().time();
     if (now - mStartTime >= mLifeTime) {
         Release();
@@ -135,11 +152,18 @@ void UIFlyWord::Update() {
 void UIFlyWord::Release() {
     mIsPlaying = false;
     tempMesh.reset();
+    if (MeshFilter) MeshFilter->SetMesh(nullptr);
     valueText.clear();
-    if (onReleased) onReleased(*this);
+    engine::Ref<engine::GameObject> go = gameObject();
+    // Back into the object cache's pool of its template (the cache releases it when full).
+    if (ObjectCacheManager* cache = ObjectCacheManager::Instance())
+        cache->CacheExsistObjToCachePool(ObjectCaches::eCacheObjectType::GameObject, FlyWordManager::kPoolMax, 0, path,
+                                         ObjectCaches::CacheObject{go, nullptr}, true, true);
+    else
+        engine::Destroy(engine::Ref<engine::Object>(go));
 }
 
-void UIFlyWord::OnDestroy() { onReleased = {}; }
+void UIFlyWord::OnDestroy() { mIsPlaying = false; }
 
 bool UIFlyWord::TestAnimationCurveEnd() const {
     float end = 0;
@@ -153,6 +177,23 @@ bool UIFlyWord::TestAnimationCurveEnd() const {
 }
 
 // ---- the queue ----
+
+void FlyWordManager::Awake() {
+    flyTimer = flyInterval;
+    s_instance = engine::Ref<FlyWordManager>(this);
+}
+
+void FlyWordManager::OnDestroy() {
+    if (s_instance.get() == this) s_instance = {};
+}
+
+const char* FlyWordManager::UsageName(eHeadWordsUsage usage) {
+    static constexpr const char* kNames[kHeadWordsUsageCount] = {
+        "PlayerDropBlood", "OtherDropBlooad", "RecoverLife", "Criticle",  "SuperCriticle", "Shield",
+        "AntiDamage",      "FireDamage",      "PoisonDamage", "PlayerMiss", "OtherMiss",    "BitMapWords"};
+    const int k = int(usage);
+    return k >= 0 && k < kHeadWordsUsageCount ? kNames[k] : "";
+}
 
 const char* FlyWordManager::GetHeadTypePreDes(eHeadWordsUsage usage) {
     switch (usage) {
@@ -216,12 +257,8 @@ void FlyWordManager::Update() {
 }
 
 engine::Ref<engine::GameObject> FlyWordManager::CreateFlywordGo(const FlyWordPrefabData& data) {
-    auto& pool = pool_[data.name];
-    while (!pool.empty()) {
-        engine::Ref<engine::GameObject> go = pool.back();
-        pool.pop_back();
-        if (go) return go;
-    }
+    if (ObjectCacheManager* cache = ObjectCacheManager::Instance())
+        if (engine::Ref<engine::GameObject> go = cache->SpawnByName(ResName_UI, data.name).go) return go;
     return data.prefab ? engine::Instantiate(data.prefab, gameObject()->transform(), false) : engine::Ref<engine::GameObject>();
 }
 
@@ -231,7 +268,7 @@ void FlyWordManager::Play(const FlyWordData& d) {
     const FlyWordPrefabData& tpl = prefabs[k];
     engine::Ref<engine::GameObject> go = CreateFlywordGo(tpl);
     if (!go) {
-        engine::LogError("CreateFlywordGo failed" + std::to_string(int(d.Usage)));
+        engine::LogError(std::string("CreateFlywordGo failed") + UsageName(d.Usage));
         return;
     }
     go->SetActive(false);
@@ -241,19 +278,6 @@ void FlyWordManager::Play(const FlyWordData& d) {
     engine::Ref<UIFlyWord> word = go->GetOrAddComponent<UIFlyWord>();
     const std::string text = d.value < 1 ? "+" + std::to_string(d.value < 0 ? -int64_t(d.value) : int64_t(d.value))
                                          : "-" + std::to_string(d.value);
-    engine::Ref<FlyWordManager> self(this);
-    const std::string name = tpl.name;
-    word->onReleased = [self, name](UIFlyWord& w) {
-        engine::Ref<engine::GameObject> obj = w.gameObject();
-        if (!self) return;
-        auto& pool = self->pool_[name];
-        if (pool.size() < kPoolMax) {
-            obj->SetActive(false);
-            pool.push_back(obj);
-        } else {
-            engine::Destroy(engine::Ref<engine::Object>(obj));
-        }
-    };
     word->Show(d.ValueTypePrefix, d.SpriteNamePrefix, text);
     word->Init(d.startpos, tpl.name);
 }

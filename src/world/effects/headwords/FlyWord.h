@@ -3,8 +3,6 @@
 // and as wide as its sprite's aspect), started at a world point and moved, faded and scaled by
 // curves over its life; the manager queues words and starts one every few frames.
 #include <deque>
-#include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +41,7 @@ public:
     bool HasValueTypeString() const { return !ValueTypePrefix.empty(); }
     // Logs when the curves end elsewhere than curveTotalEnd.
     bool TestAnimationCurveEnd() const;
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
     // Builds the quads of valueText into tempMesh.
@@ -67,8 +66,6 @@ public:
     bool mIsPlaying = false;
     engine::Vector3 startPos{};
     std::string path;
-    // Where a finished word goes (the manager's pool by template name).
-    std::function<void(UIFlyWord&)> onReleased;
 };
 
 struct FlyWordData {
@@ -85,7 +82,13 @@ struct FlyWordPrefabData {
 
 class FlyWordManager : public engine::Behaviour {
 public:
-    void Awake() override { flyTimer = flyInterval; }
+    // The scene's manager, none while there is none.
+    static FlyWordManager* Instance() { return s_instance.get(); }
+    // The name of a word kind, as failures report it.
+    static const char* UsageName(eHeadWordsUsage usage);
+
+    void Awake() override;
+    void OnDestroy() override;
     void Update() override;
     void Show(const std::string& TargetFighterID, int val, ePassiveSkillType PassiveSkillType, eAttackType AtkType);
     void Play(const FlyWordData& flydata);
@@ -95,10 +98,13 @@ public:
     size_t Queued() const { return flywordQueue.size(); }
 
     std::deque<FlyWordData> flywordQueue;
+    // One word template per kind, indexed by eHeadWordsUsage.
     std::vector<FlyWordPrefabData> prefabs;
     int flyTimer = 0, flyInterval = 3;
-    static constexpr size_t kPoolMax = 100;
+    // Most finished words the object cache keeps per template.
+    static constexpr int kPoolMax = 100;
+    static constexpr const char* ResName_UI = "ResName_UI";
 
 private:
-    std::map<std::string, std::vector<engine::Ref<engine::GameObject>>> pool_;
+    inline static engine::Ref<FlyWordManager> s_instance;
 };

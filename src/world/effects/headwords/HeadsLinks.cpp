@@ -177,9 +177,11 @@ void InstallHeadPlates() {
         if (HeadsDisplay* hd = HeadsDisplay::Instance())
             hd->UpdateGeneralHead(&mc, info.name, GeneralHeadInfoGroup::collectedMonster, &info.BuffList);
     };
-    // A leaving object's head texts go first, then its plates and its minimap icon.
+    // A leaving object's head texts go first, then its plates and its minimap icon. A dropped
+    // item never had head texts of its own.
     WorldObjectHooks::RemoveHeadEntries = [](BaseController& bc) {
-        if (HeadTextEffectManager* m = HeadTextEffectManager::Instance()) m->RemoveHeadHudText(bc.FighterID);
+        if (PlayerManager::Instance() && bc.ObType != eObjectType::DropItem)
+            if (HeadTextEffectManager* m = HeadTextEffectManager::Instance()) m->RemoveHeadHudText(bc.FighterID);
         HeadDisplayOwners::OnLeave(bc);
     };
     FighterRegistryHooks::UpdateHeadDisplay = [](BaseController& bc, int64_t serverNo) {
