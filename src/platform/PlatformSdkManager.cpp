@@ -137,8 +137,10 @@ void PlatformSdkManager::OnJavaMessage(std::string_view method, std::string_view
         engine::LogInfo("-->QuitGame()  ");
         connector_->QuitGame();
     } else if (method == "OnPaySuccess") {
+        if (links().paymentEnded) links().paymentEnded();
         OnPaySuccess(text);
     } else if (method == "OnPayFail") {
+        if (links().paymentEnded) links().paymentEnded();
         engine::LogDebug("PlatformSdkManager     Itunes_payFail -----> 购买失败 sendString = " + text);
     } else if (method == "PayCallBack") {
         PayCallBack(text);

@@ -26,6 +26,7 @@ public:
         std::function<void(const std::string& link)> openTextLink;     // the text-link dispatcher
         std::function<bool()> loadingBusy;                             // the loading panel is loading
         std::function<void()> releaseMapCache;                         // GameManager::ReleaseMapCacheMemory
+        std::function<void()> paymentEnded;                            // the SDK answered a payment
     };
     static Links& links();
 

@@ -3,6 +3,9 @@
 // "ApplicationQuit" deadline, and the load-error watchdog.
 #include <gtest/gtest.h>
 
+#include "engine/sdk/JavaBridge.h"
+#include "platform/PlatformSdkManager.h"
+
 #include <algorithm>
 
 #include <cstdlib>
@@ -329,6 +332,15 @@ TEST_F(GameSteps, PauseOutsideTheMapOrDuringAPurchaseLeavesTheGameAlone) {
     engine::Runtime::Pause(false);
     fx_.Frames(100, 0.05f);
     EXPECT_EQ(State(), S::Map);
+    // The payment's answer ends the purchase: the next pause disconnects again.
+    ASSERT_NE(PlatformSdkManager::Instance(), nullptr);
+    engine::sdk::JavaBridge::Instance().SendMessage("PlatformSdkManager", "OnPayFail", "");
+    engine::sdk::JavaBridge::Instance().Pump();
+    EXPECT_FALSE(GameManager::IsExchangeGoods);
+    engine::Runtime::Pause(true);
+    EXPECT_NE(GameManager::_pauseTime, 0);
+    EXPECT_TRUE(log.Contains("ClientDisconnect"));
+    engine::Runtime::Pause(false);
     GameManager::IsExchangeGoods = false;
 }
 

@@ -382,6 +382,9 @@ void InstallSettingsTargets() {
     PlatformSdkManager::links().releaseMapCache = [] {
         if (GameManager* gm = GameManager::Instance()) gm->ReleaseMapCacheMemory();
     };
+    // A purchase keeps the connection through the pause of the payment screen; once the SDK
+    // has answered, pausing and resuming work as before.
+    PlatformSdkManager::links().paymentEnded = [] { GameServices::IsExchangeGoods = false; };
     Pad_SystemSetData::links().controller = [] { return GameManager::settingController; };
     // The role scene picks the start-up level; the login and role scenes read the settings,
     // a map applies them in full.

@@ -307,7 +307,7 @@ void GameStepManager::ClearOldMapInfos(bool MapIDChanged) {
 
 void GameStepManager::UnLoadSceneRes(std::string_view sceneName) {
     CORV_HOTFIX_HOOK(void, "__GameStepManager__UnLoadSceneRes_String_Void__Delegate", this, std::string(sceneName));
-    (void)sceneName;
+    if (TerrainWorldManager* terrain = TerrainWorldManager::Instance()) terrain->UnloadScene(std::string(sceneName), false);
 }
 
 void GameStepManager::UnLoadCurrentScene(int premapid, int newMapid) {

@@ -579,8 +579,9 @@ void CharacterBuilder::SetTips(const std::string& str) {
 
 void CharacterBuilder::DestroyChacterBuildScene() {
     CORV_HOTFIX_HOOK(void, "__CharacterBuilder__DestroyChacterBuildScene_Void__Delegate", this);
-    // The role scene and the preview model's camera stay loaded into the map: nothing of them
-    // may stay active there (their cameras would be taken for the world's).
+    // The role scene is unloaded after this, in the background: until it is gone nothing of it
+    // or of the preview model's camera may stay active (their cameras would be taken for the
+    // world's).
     if (CharBuildSceneBinds* scene = FindGameBind()) scene->gameObject()->SetActive(false);
     binds = {};
     HideShowSpawnedModel(false);

@@ -32,7 +32,10 @@ void SSystemPromptInfoHandler::BeFriendRes() {
     if (_msg->id() != 7) return;
     SocialData* social = Social();
     if (!social) return;
-    for (const BuddyPtr& b : social->buddy_friend_list)
+    // The friends in the order the list shows them (sorted first), as a scripted list may be.
+    BuddyList* friends = social->getBuddyList(SocialData::kFriendList);
+    if (!friends) return;
+    for (const BuddyPtr& b : *friends)
         if (b->name == _msg->promptinfo()) {
             b->flag = 1;
             return;
