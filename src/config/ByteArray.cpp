@@ -37,9 +37,9 @@ void ByteArray::SetPosition(int32_t p) {
     pos_ = std::min(static_cast<size_t>(p), size_);
 }
 
-void ByteArray::PastEnd(size_t want) const {
+void ByteArray::PastEnd(size_t want, size_t at) const {
     throw config::ResReadError(
-        fmt::format("read of {} bytes at offset {} runs past the end of the data ({} bytes)", want, pos_, size_));
+        fmt::format("read of {} bytes at offset {} runs past the end of the data ({} bytes)", want, at, size_));
 }
 
 uint8_t ByteArray::ReadByte() { return *Take(1); }

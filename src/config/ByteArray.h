@@ -94,9 +94,13 @@ private:
         data_ = own_.data();
         size_ = own_.size();
     }
-    [[noreturn]] void PastEnd(size_t want) const;
+    [[noreturn]] void PastEnd(size_t want, size_t at) const;
     const uint8_t* Take(size_t n) {
-        if (size_ - pos_ < n) PastEnd(n);
+        if (size_ - pos_ < n) {
+            const size_t at = pos_;
+            pos_ = size_;  // a failed read leaves the cursor at the end
+            PastEnd(n, at);
+        }
         const uint8_t* p = data_ + pos_;
         pos_ += n;
         return p;

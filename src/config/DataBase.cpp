@@ -181,6 +181,10 @@ void DataBase::ParserTextAsset() {
 void DataBase::DoLanguagePack() {
     for (const LanguagePackConfig& row : LanguagePacks) {
         if (row.key.empty()) continue;
+        if (row.val == LanguagePackConfig::kAbsent) {
+            engine::LogError("lanbase " + row.key + "have error");
+            continue;
+        }
         auto g = LanguagePackValList.find(row.id);
         if (g != LanguagePackValList.end() && g->second.count(row.key)) continue;  // the first row wins
         if (g == LanguagePackValList.end()) g = LanguagePackValList.emplace(row.id, config::TextMap<std::string>{}).first;

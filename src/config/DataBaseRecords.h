@@ -95,9 +95,11 @@ struct Rechargeinfo {
 
 struct LanguagePackConfig {
     static constexpr const char* kTypeName = "LanguagePackConfig";
+    // What `val` holds when the row ends before its text column (the import leaves it as it is).
+    static constexpr const char* kAbsent = "\x1f(absent)";
     std::string id;
     std::string key;
-    std::string val;
+    std::string val = kAbsent;
     static std::span<const config::ColumnMappingAttribute> Columns();
 };
 

@@ -26,8 +26,10 @@ TEST(ByteArray, ReadsBigEndianIntsWhateverTheMachine) {
 TEST(ByteArray, FixedWidthReadWithTooFewBytesFailsAtTheEnd) {
     auto b = Over(Bytes().raw({1, 2, 3}));
     EXPECT_THROW(b.ReadInt(), config::ResReadError);
+    EXPECT_EQ(b.Remaining(), 0u) << "the cursor is at the end after the failed read";
     auto l = Over(Bytes().raw({1, 2, 3, 4, 5, 6, 7}));
     EXPECT_THROW(l.ReadLong(), config::ResReadError);
+    EXPECT_EQ(l.Remaining(), 0u);
 }
 
 TEST(ByteArray, FloatsAndLongsAreBigEndianIeee) {

@@ -48,6 +48,17 @@ TEST(DataBase, LanguageLookupsAndEscapes) {
     common::GameTexts::SetLanguage(nullptr);
 }
 
+TEST(DataBase, ALanguageRowThatEndsBeforeItsTextIsLeftOutWithAnError) {
+    DataBase db = Minimal();
+    db.LanguagePackAsset = "id,key,val\ncommon,short\ncommon,empty,\n";
+    engine::LogCapture log;
+    ASSERT_TRUE(db.Initial());
+    EXPECT_FALSE(db.ContainsKey("common", "short"));
+    EXPECT_TRUE(log.Contains("lanbase shorthave error"));
+    EXPECT_TRUE(db.ContainsKey("common", "empty")) << "an empty text is a text";
+    EXPECT_EQ(db.GetLanguagePark("common", "empty"), "");
+}
+
 TEST(DataBase, PerLanguageNames) {
     DataBase db = Minimal();
     EXPECT_EQ(db.GetCurrentLanguageFileName("LoginPanel"), "LoginPanel");

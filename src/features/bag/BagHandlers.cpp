@@ -138,6 +138,15 @@ void SForgeGetRewardHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SForgeGetRewardHandler__action_Void__Delegate", this);
 }
 
+// So are the potion table's replies.
+void SShowDrugInfoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SShowDrugInfoHandler__action_Void__Delegate", this);
+}
+
+void SPutDrugHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPutDrugHandler__action_Void__Delegate", this);
+}
+
 void SGetBloodPoolNumHandler::action() {
     if (RoleInfo* r = MainRole("SGetBloodPoolNumHandler")) r->BloodPool = _msg->bloodnum();
 }

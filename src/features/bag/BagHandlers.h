@@ -33,8 +33,8 @@ class SEquipmentDueHandler : public MessageHandlerOf<S_EQUIPMENT_DUE> { public: 
 std::span<const HandlerEntry> BagEquipHandlerEntries();
 
 // Behaviour of these comes from the hot-fix scripts only.
-class SShowDrugInfoHandler : public MessageHandlerOf<S_SHOW_DRUG_INFO> { public: void action() override {} };
-class SPutDrugHandler : public MessageHandlerOf<S_PUT_DRUG> { public: void action() override {} };
+class SShowDrugInfoHandler : public MessageHandlerOf<S_SHOW_DRUG_INFO> { public: void action() override; };
+class SPutDrugHandler : public MessageHandlerOf<S_PUT_DRUG> { public: void action() override; };
 class SForgeUpLevelHandler : public MessageHandlerOf<S_FORGE_UPLEVEL> { public: void action() override; };
 class SShowForgeInfoHandler : public MessageHandlerOf<S_SHOW_FORGE_INFO> { public: void action() override; };
 class SResetForgeHandler : public MessageHandlerOf<S_RESET_FORGE> { public: void action() override; };
