@@ -531,6 +531,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/entity/controller/CommonStates.h:VehicleForbid", [] { return bool(StateHooks::VehicleForbid); }},
         {"world/entity/controller/CommonStates.h:PlayHandSpeed", [] { return bool(StateHooks::PlayHandSpeed); }},
         {"world/entity/controller/CommonStates.h:ShiftTo", [] { return bool(StateHooks::ShiftTo); }},
+        {"world/entity/controller/CommonStates.h:ShiftToFacing", [] { return bool(StateHooks::ShiftToFacing); }},
         {"world/entity/controller/CommonStates.h:IsShifting", [] { return bool(StateHooks::IsShifting); }},
         {"world/entity/controller/CommonStates.h:MainPlayer", [] { return bool(StateHooks::MainPlayer); }},
         {"world/entity/controller/CommonStates.h:PushMainPlayer", [] { return bool(StateHooks::PushMainPlayer); }},

@@ -36,6 +36,7 @@ protected:
     }
     void TearDown() override {
         StateHooks::ShiftTo = nullptr;
+        StateHooks::ShiftToFacing = nullptr;
         StateHooks::IsShifting = nullptr;
         StateHooks::MainPlayer = nullptr;
         StateHooks::PushMainPlayer = nullptr;
@@ -241,7 +242,7 @@ TEST_F(StateTableTest, ChargeStartsAt870AndPushesOrKnocksUp) {
     float shiftTime = -1;
     engine::Vector3 shiftTo;
     bool shifting = false;
-    StateHooks::ShiftTo = [&](BaseController&, engine::Vector3 to, float t, bool smooth) {
+    StateHooks::ShiftToFacing = [&](BaseController&, engine::Vector3 to, float t, bool smooth) {
         shiftTo = to;
         shiftTime = t;
         shifting = !smooth;

@@ -487,6 +487,11 @@ TEST_F(PlayerParts, SkillButtonDeliversAPendingSwipeBeforeItsReleaseAndReleasesO
     b->SetEnabled(false);
     EXPECT_EQ(seen, (std::vector<std::string>{"up 3 disabled"}));
     UICamera::ResetInputState();
+    // A button disabled while nobody holds it reports the release as well.
+    b->SetEnabled(true);
+    seen.clear();
+    b->SetEnabled(false);
+    EXPECT_EQ(seen, (std::vector<std::string>{"up 3 disabled"}));
     engine::DestroyImmediate(go);
 }
 

@@ -6,6 +6,7 @@
 
 #include "common/TimerManager.h"
 #include "engine/Log.h"
+#include "engine/io/Settings.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
@@ -21,9 +22,12 @@
 #include "world/entity/controller/PhotoModeLinks.h"
 #include "world/entity/controller/StateGraphInstance.h"
 #include "world/objects/PartnerManager.h"
+#include "features/role/RoleInfo.h"
+#include "world/entity/PlayerManager.h"
 #include "world/objects/RemotePlayerManager.h"
 #include "world/player/Locomotor.h"
 #include "world/scene/MapManager.h"
+#include "world/scene/TerrainWorldManager.h"
 
 CORV_TYPE(RemotePlayerController, MovCharacterController);
 
@@ -94,7 +98,40 @@ void RemotePlayerController::UpdateController() {
 void RemotePlayerController::OnRemoteDead() { OnDeath(1, 0, ""); }
 
 void RemotePlayerController::StartFishing() {
-    if (isSpawnedModel) MovCharacterController::StartFishing();
+    if (!isSpawnedModel) return;
+    if (const TerrainWorldManager* terrain = TerrainWorldManager::Instance())
+        if (engine::Ref<engine::Transform> target = terrain->GetFishLookAtTager(Position()))
+            LookAtTargePos(target->position());
+    MovCharacterController::StartFishing();
+}
+
+void RemotePlayerController::FishingLaGan() {
+    if (isSpawnedModel) MovCharacterController::FishingLaGan();
+}
+
+void RemotePlayerController::FishSuccess() {
+    if (isSpawnedModel) MovCharacterController::FishSuccess();
+}
+
+void RemotePlayerController::FishFailed() {
+    if (isSpawnedModel) MovCharacterController::FishFailed();
+}
+
+void RemotePlayerController::StartSwimming() {
+    if (isSpawnedModel) MovCharacterController::StartSwimming();
+}
+
+void RemotePlayerController::StopSwimming() {
+    if (isSpawnedModel) MovCharacterController::StopSwimming();
+}
+
+void RemotePlayerController::ShowGlove() {
+    if (!cacheModelInfo || IsSheildHide || !isSpawnedModel) return;
+    // The key the glove feature writes for the main player's role.
+    const RoleInfo* role = PlayerManager::characterInfo;
+    const bool hideAll = role && engine::Settings::GetInt(std::to_string(role->cid) + "_glove_alleffect", 0) == 1;
+    cacheModelInfo->ShowPart("gloveleft", !hideAll);
+    cacheModelInfo->ShowPart("gloveright", !hideAll);
 }
 
 void RemotePlayerController::StopFishing() {
@@ -297,6 +334,7 @@ void RemotePlayerController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::Gam
     if (ContainsCloakingBuff() && cacheModelInfo) cacheModelInfo->ShowBody(false);
     InitOfflineBed();
     InitSleep();
+    ShowGlove();
 }
 
 void RemotePlayerController::InitOfflineBed() {

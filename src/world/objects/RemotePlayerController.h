@@ -63,10 +63,18 @@ public:
     void SwitchSleep_ShengDian(bool isSleeping, int bedID) override;
     void UpdateController() override;
     ::AllianceType AllianceType() const override;
-    // Fishing plays only with the model built.
+    // Fishing and swimming play only with the model built; a fisher first faces the scene's
+    // fishing target.
     void StartFishing() override;
     void StopFishing() override;
     void FishingPaoGan() override;
+    void FishingLaGan() override;
+    void FishSuccess() override;
+    void FishFailed() override;
+    void StartSwimming() override;
+    void StopSwimming() override;
+    // The glove parts follow the main player's option that hides every glove effect.
+    void ShowGlove() override;
 
     // Fully there only with its model built.
     bool IsCompInitialed_get() const override { return IsInitial && isSpawnedModel; }

@@ -687,14 +687,8 @@ void RemotePlayerManager::ChangeFollowPet(std::string_view fighterId, bool on, i
 }
 
 void RemotePlayerManager::ShowRemoteGlove(bool) {
-    const RoleInfo* role = PlayerManager::characterInfo;
-    const bool hide = role && engine::Settings::GetInt(std::to_string(role->cid) + "_glove_alleffect", 0) == 1;
-    for (auto& [id, ref] : RemotePlayerControllers) {
-        RemotePlayerController* rp = ref.get();
-        if (!rp || !rp->cacheModelInfo || rp->IsShield()) continue;
-        rp->cacheModelInfo->ShowPart("gloveleft", !hide);
-        rp->cacheModelInfo->ShowPart("gloveright", !hide);
-    }
+    for (auto& [id, ref] : RemotePlayerControllers)
+        if (RemotePlayerController* rp = ref.get()) rp->ShowGlove();
 }
 
 void RemotePlayerManager::ShowRemotePlayerPet(bool show) {

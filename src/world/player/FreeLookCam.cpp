@@ -34,7 +34,8 @@ CORV_TYPE(FreeLookCam, engine::PivotBasedCameraRig, engine::Field("m_TurnSpeed",
           engine::Field("maxOriginalDist", &FreeLookCam::maxOriginalDist),
           engine::Field("AutoBackView", &FreeLookCam::AutoBackView),
           engine::Field("DefaultCameraDist", &FreeLookCam::DefaultCameraDist),
-          engine::Field("DefaultCameraTiltAngle", &FreeLookCam::DefaultCameraTiltAngle));
+          engine::Field("DefaultCameraTiltAngle", &FreeLookCam::DefaultCameraTiltAngle),
+          engine::Field("aCurve", &FreeLookCam::aCurve));
 
 namespace {
 
@@ -384,9 +385,8 @@ void FreeLookCam::HandleAutoBackViewMoveMent() {
         if (std::fabs(m_Pivot->localEulerAngles().x - DefaultCameraTiltAngle) > 0.1f) m_Pivot->SetLocalRotation(m_PivotTargetRot);
         if (std::fabs(transform()->localEulerAngles().y - yaw) > 0.1f) transform()->SetLocalRotation(m_TransformTargetRot);
     }
+    // Only the chosen distance returns here; the wall-clip protection places the camera at it.
     CurCameraDist = engine::Mathf::Lerp(CurCameraDist, DefaultCameraDist, AutoBackDisSpeed * dt);
-    // The wall-clip protection places the camera at this distance; without it, here.
-    if (m_Cam) m_Cam->SetLocalPosition({0, 0, -CurCameraDist});
     UpdateGameViewData();
     m_TiltAngle = m_Pivot->localEulerAngles().x;
     m_LookAngle = transform()->localEulerAngles().y;
@@ -409,8 +409,12 @@ void FreeLookCam::CamSmoothRotateTo(float targetXAngle, float targetyAngle, floa
     const float dt = StepTime();
     if (std::fabs(m_Pivot->localEulerAngles().x - targetXAngle) > 0.5f) {
         m_PivotTargetRot = engine::Quaternion::Euler(targetXAngle, m_PivotEulers.y, m_PivotEulers.z);
-        const float speed = engine::Quaternion::Angle(m_PivotTargetRot, m_Pivot->localRotation()) /
-                            (totalTime > 0 ? totalTime : dt);
+        float speed = engine::Quaternion::Angle(m_PivotTargetRot, m_Pivot->localRotation()) /
+                      (totalTime > 0 ? totalTime : dt);
+        float tilt = m_Pivot->localEulerAngles().x;
+        if (tilt > 180) tilt -= 360;
+        // Raising the view (tilt above the target) follows the rig's curve.
+        if (tilt - targetXAngle > 0) speed *= aCurve.Evaluate(1 - totalTime);
         m_Pivot->SetLocalRotation(engine::Quaternion::RotateTowards(m_Pivot->localRotation(), m_PivotTargetRot, speed * dt));
     } else {
         m_Pivot->SetLocalRotation(m_PivotTargetRot);
@@ -830,12 +834,12 @@ void FreeLookCam::RotateCameraToCharacterFront(bool isShow) {
         const PlayController* p = PlayController::Instance();
         const float yaw = (p && p->CacheTrans ? p->CacheTrans->localEulerAngles().y : 0) - 216;
         const engine::Vector3 pivot(-0.07f, 3.17f, -3.1f);
-        if (!defaltCameraView)
-            defaltCameraView = std::make_shared<CamSmChangeViewParam>(8, yaw, 11, 1, 0, true, pivot);
+        if (!_defaltCameraView)
+            _defaltCameraView = std::make_shared<CamSmChangeViewParam>(8, yaw, 11, 1, 0, true, pivot);
         else
-            defaltCameraView->SetParam(8, yaw, 11, 1, 0, true, pivot);
+            _defaltCameraView->SetParam(8, yaw, 11, 1, 0, true, pivot);
         OpenCloseProtectFromWall(false);
-        ChangeFollowState(FSMCameraState::FSM_CAMERACHANGEVIEW, defaltCameraView);
+        ChangeFollowState(FSMCameraState::FSM_CAMERACHANGEVIEW, _defaltCameraView);
         const float tilt = GetM_PivotLoaclRotationX(), rigYaw = transform()->localEulerAngles().y;
         if (!_normalView)
             _normalView = std::make_shared<CamSmChangeViewParam>(tilt, rigYaw, CurCameraDist, 1, 0, false,

@@ -11,6 +11,7 @@
 
 #include "common/IStateMachine.h"
 #include "engine/camera/PivotBasedCameraRig.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -117,6 +118,9 @@ public:
     float BackYRotateSpeedFast = 10, BackYRotateSpeedSlow = 5, ChangeBackSpeedValue = 45, curBackYRotateSpeed = 0;
     float BackXRotateSpeed = 5, AutoBackDisSpeed = 3;
     bool isNeedCameraBackRotate = true;
+    // The tilt part of a smooth turn that raises the view is slowed by this factor of the
+    // time already spent (1 - remaining time); the scene shapes it, neutral by default.
+    engine::AnimationCurve aCurve = engine::AnimationCurve::Constant(0, 1, 1);
     bool InOperation = false;
     // The wall-clip protection's switch (the protection itself keeps the camera out of walls).
     bool NeedProtect = true;
@@ -219,6 +223,9 @@ private:
     std::unique_ptr<Machine> mMachine;
     std::shared_ptr<CamSmChangeViewParam> defaltCameraView;
     std::shared_ptr<CamSmChangeViewParam> _normalView;
+    // The view in front of the character: its own record, so that a default view asked for
+    // meanwhile does not rewrite the one the camera is moving to.
+    std::shared_ptr<CamSmChangeViewParam> _defaltCameraView;
     float stepTime_ = 0;
     uint32_t turnedFingers_ = 0;
     int turnFrame_ = -1;

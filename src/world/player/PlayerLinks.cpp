@@ -206,6 +206,11 @@ void InstallMovementLinks() {
         if (Locomotor* loco = LocomotorOf(bc))
             loco->ShiftToTargetPosition(target, seconds, nullptr, {}, smooth ? eShiftSpeedType::Smooth : eShiftSpeedType::Uniform);
     };
+    StateHooks::ShiftToFacing = [](BaseController& bc, engine::Vector3 target, float seconds, bool smooth) {
+        if (Locomotor* loco = LocomotorOf(bc))
+            loco->ShiftToTargetPosition(target, seconds, nullptr, target,
+                                        smooth ? eShiftSpeedType::Smooth : eShiftSpeedType::Uniform);
+    };
     StateHooks::IsShifting = [](BaseController& bc) {
         const Locomotor* loco = LocomotorOf(bc);
         return loco && loco->IsShifting();
@@ -226,7 +231,7 @@ void InstallMovementLinks() {
     };
     StateHooks::CrawlStep = [](BaseController& bc) {
         if (Locomotor* loco = LocomotorOf(bc)) loco->ForceMoveTo(bc.Forward(), bc.GetFinalMoveSpeed());
-        bc.SendMoveMsg(bc.Position(), false, false, false, 0);
+        bc.SendMoveMsg(bc.Position(), true, false, false, 0);
     };
     WorldObjectHooks::StopAutoMove = [](BaseController& bc) {
         if (Locomotor* loco = LocomotorOf(bc)) loco->StopAutoMoveDoAction();

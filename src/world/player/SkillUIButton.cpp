@@ -44,7 +44,7 @@ void SkillUIButton::OnPress(bool pressed) {
 
 void SkillUIButton::OnDisable() {
     UIButton::OnDisable();
-    if (!isPressed && SwipedOutType == -1) return;
+    // Every disable reports a release, held or not: the pad's listeners end what a press began.
     isPressed = false;
     OnButtonPressUp(true);
 }

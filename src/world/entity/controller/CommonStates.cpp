@@ -325,7 +325,7 @@ struct Table {
             engine::Ref<BaseController> ref(bc);
             *slot = FrameTimers::AddTimer(870, 0, [ref, target, total] {
                 BaseController* o = ref.get();
-                if (o && o->IsValid() && StateHooks::ShiftTo) StateHooks::ShiftTo(*o, target, total, false);
+                if (o && o->IsValid() && StateHooks::ShiftToFacing) StateHooks::ShiftToFacing(*o, target, total, false);
             });
         };
         ChongZhuang->OnUpdate = [](BaseController* bc, float) {
@@ -486,7 +486,7 @@ struct Table {
             if (at && at->IsMoveSkill) {
                 if (IsMain(bc) && StateHooks::CameraStayFollow) StateHooks::CameraStayFollow();
                 const engine::Vector3 to{at->TargetMovePos.x, 0, at->TargetMovePos.y};
-                if (StateHooks::ShiftTo) StateHooks::ShiftTo(*bc, to, 0.05f, true);
+                if (StateHooks::ShiftToFacing) StateHooks::ShiftToFacing(*bc, to, 0.05f, true);
             }
             Release(p);
         };

@@ -20,6 +20,8 @@ struct StateHooks {
     static inline std::function<void(float)> PlayHandSpeed;
     // smooth false: uniform speed.
     static inline std::function<void(BaseController&, engine::Vector3 target, float seconds, bool smooth)> ShiftTo;
+    // The same, the object turning to look at the target point as it sets off (charge, teleport).
+    static inline std::function<void(BaseController&, engine::Vector3 target, float seconds, bool smooth)> ShiftToFacing;
     static inline std::function<bool(BaseController&)> IsShifting;
     static inline std::function<BaseController*()> MainPlayer;
     static inline std::function<void(engine::Vector3 dir, float speed)> PushMainPlayer;
