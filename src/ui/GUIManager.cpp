@@ -18,13 +18,14 @@
 #include "hotfix/Hook.h"
 #include "ui/FeaturePadCalls.h"
 #include "ui/UIToolTipManager.h"
+#include "engine/render/Bloom.h"
 #include "uikit/UIAtlas.h"
 #include "uikit/UIPanel.h"
 #include "uikit/UISprite.h"
 
 CORV_TYPE(GUIManager, engine::Behaviour, engine::Field("UIParent", &GUIManager::UIParent),
           engine::Field("_cacheMaxCount", &GUIManager::_cacheMaxCount),
-          engine::Field("titleShow", &GUIManager::titleShow),
+          engine::Field("titleShow", &GUIManager::titleShow), engine::Field("Bloom_Panel", &GUIManager::Bloom_Panel),
           engine::Field("headsText", &GUIManager::headsText),
           engine::Field("_MainGUIPanel", &GUIManager::_MainGUIPanel),
           engine::Field("_TimeLinePanel", &GUIManager::_TimeLinePanel),

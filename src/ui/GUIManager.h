@@ -21,6 +21,7 @@
 #include "ui/PadHost.h"
 
 namespace engine {
+class Bloom;
 class Template;
 }
 struct TitleShowCalls;
@@ -346,6 +347,9 @@ public:
         _pad_Photograph, _pad_GiveFlowers, _pad_FishActivity, pad_chapter, _pad_WelFare;
     engine::Ref<PadBase> _pad_GuildFreight;
     engine::Ref<engine::GameObject> titleShow;
+    // The UI camera's bloom, switched by the graphics settings while a panel with a bloom effect
+    // is shown; may be absent.
+    engine::Ref<engine::Bloom> Bloom_Panel;
     // The head text panel (floating words and head HP bars) while a map is played.
     engine::Ref<PadBase> headsText;
 

@@ -7,7 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "config/DataBase.h"
+#include "config/DataBaseRecords.h"
 #include "core/game/GameLinks.h"
+#include "core/game/GameManager.h"
+#include "core/system/SystemManager.h"
+#include "engine/render/Bloom.h"
 #include "engine/Paths.h"
 #include "engine/io/Settings.h"
 #include "engine/object/GameObject.h"
@@ -16,6 +21,8 @@
 #include "engine_io/TempDir.h"
 #include "platform/SystemSettingController.h"
 #include "platform/settings/Pad_SystemSetData.h"
+#include "ui/GUIManager.h"
+#include "ui/PadHost.h"
 #include "world/effects/audio/AudioManager.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
@@ -160,6 +167,39 @@ TEST_F(SettingsTargets, ALevelWithoutOthersPartnersRemovesThemAndKeepsMine) {
     EXPECT_FALSE(PartnerManager::Instance()->Contains("ownerless"));
     EXPECT_EQ(PlayerManager::Instance()->GetRecipient("theirs"), nullptr);
     EXPECT_EQ(PlayerManager::Instance()->GetRecipient("other"), other) << "the other player stays";
+}
+
+// A panel with a bloom effect reaches the UI camera's bloom through the settings controller: on
+// only while shown at a level whose row allows bloom, off when hidden or at a level without it.
+TEST_F(SettingsTargets, APanelsBloomSwitchesTheUiCamerasBloomByTheLevel) {
+    SystemManager sys;
+    SystemManager::instance = &sys;
+    auto db = std::make_shared<DataBase>();
+    SystemSettingConfig plain, bright;
+    plain.GraphicLevel = 0;
+    bright.GraphicLevel = 2;
+    bright.showBloom = 1;
+    db->SystemSettingConfigs = {plain, bright};
+    sys.SetDatabase(db);
+    GameManager::settingController = ctl_.get();
+    engine::Ref<engine::GameObject> root = engine::GameObject::Create("UI Root");
+    bodies_.push_back(root);
+    engine::Ref<GUIManager> ui = root->AddComponent<GUIManager>();
+    engine::Ref<engine::Bloom> bloom = engine::GameObject::Create("Camera", root->transform())->AddComponent<engine::Bloom>();
+    bloom->SetEnabled(false);
+    ui->Bloom_Panel = bloom;
+    ASSERT_TRUE(PadHost::ControlBloom_Panel);
+    struct Case {
+        int level;
+        bool shown, on;
+    } cases[] = {{2, true, true}, {2, false, false}, {0, true, false}, {2, true, true}};
+    for (const Case& c : cases) {
+        ctl_->GetSettingConfig(c.level);
+        PadHost::ControlBloom_Panel(c.shown);
+        EXPECT_EQ(bloom->enabled(), c.on) << "level " << c.level << (c.shown ? " shown" : " hidden");
+    }
+    GameManager::settingController = nullptr;
+    SystemManager::instance = nullptr;
 }
 
 }  // namespace

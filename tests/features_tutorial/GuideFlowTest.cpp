@@ -38,6 +38,35 @@ TEST_F(GuideFlow, ClickTimesCountFromEachDisplay) {
     EXPECT_NEAR(commands[0].second, 1000 + 3500, 30);
 }
 
+// A step that names a skill plays the new-skill notice with the step's ids; the notice's end
+// moves the guide on. A step without one plays nothing.
+TEST_F(GuideFlow, AStepWithASkillPlaysTheNewSkillNoticeAndItsEndMovesOn) {
+    Guides("2,1,12,90010,90010,0,1,0\n2,2,12,90010,90010,0,0,0\n2,3,12,90010,90010,0,0,0\n2,4,12,90010,90010,1,0,0\n");
+    for (GuildData& row : db.GuildDatas)
+        if (row.GuildID == 2 && row.GuildIndex == 2) row.SkillID = "1001_2001";
+    std::vector<std::string> played;
+    std::function<void()> end;
+    const auto savedPlay = TutorialHooks::Get().playNewSkill;
+    TutorialHooks::Get().playNewSkill = [&](const std::string& ids, std::function<void()> done) {
+        played.push_back(ids);
+        end = std::move(done);
+    };
+    Pad_Tutorial* pad = Panel();
+    ASSERT_NE(pad, nullptr);
+    pad->CheckTutorial(false);
+    EXPECT_TRUE(played.empty()) << "step 1 names no skill";
+    pad->OnNext();
+    Millis(100);
+    ASSERT_EQ(played, (std::vector<std::string>{"1001_2001"}));
+    EXPECT_EQ(Pad_Tutorial::GuildIndex, 2);
+    ASSERT_TRUE(end);
+    end();
+    Millis(100);
+    EXPECT_EQ(Pad_Tutorial::GuildIndex, 3) << "the notice's end is the step's OnNext";
+    EXPECT_EQ(played.size(), 1u);
+    TutorialHooks::Get().playNewSkill = savedPlay;
+}
+
 TEST_F(GuideFlow, ALaterStepTimerReplacesTheEarlierOne) {
     Guides("2,1,12,90010,90010,0,1,0\n2,2,12,90010,90010,0,0,0\n2,3,12,90010,90010,0,0,0\n2,4,12,90010,90010,1,0,0\n");
     Pad_Tutorial* pad = Panel();

@@ -49,6 +49,10 @@
 #include "features/instance/CopyMapData.h"
 #include "ui/PadDataManager.h"
 #include "uikit/UIWidget.h"
+#include "uikit/UISprite.h"
+#include "uikit/UIToggle.h"
+#include "uikit/UIScrollBar.h"
+#include "uikit/UIScrollView.h"
 #include "uikit/UIEventListener.h"
 #include "world/scene/ui/MapPanelCommon.h"
 
@@ -83,7 +87,7 @@ protected:
                {{"NPC_ID", 2002}, {"TYPE", 13}, {"MAP_ID", 2}, {"NAME", "药师"}}});
         Store("WorldMapContainer", T_base_worldmap::Desc(),
               {{{"MAP_ID", 1}, {"MIN_LEVEL", 1}, {"MAX_LEVEL", 30}, {"POS_A", "120,80"}},
-               {{"MAP_ID", 2}, {"MIN_LEVEL", 20}, {"MAX_LEVEL", 60}, {"POS_A", "260,140"}}});
+               {{"MAP_ID", 2}, {"MIN_LEVEL", 20}, {"MAX_LEVEL", 60}, {"MAP_ICON", "worldmap_2"}, {"POS_A", "260,140"}}});
         auto& h = NetSocket::NetworkManager::ClientHandle();
         saved_ = h.OnClientSendRpcData;
         h.OnClientSendRpcData = [this](const google::protobuf::Message& m) {
@@ -228,9 +232,13 @@ TEST_F(MapPanels, WorldMapOpensAReachedMapWithItsNpcRows) {
     ASSERT_EQ(pad->WorldList.size(), 2u);
     EXPECT_EQ(pad->WorldList[1]->gameObject()->name(), "map_2");
     EXPECT_EQ(pad->WorldList[1]->Level->text(), "20级-60级");
-    const engine::Vector3 at = pad->WorldList[1]->gameObject()->transform()->localPosition();
+    // The icon carries the entry's place on the world picture and the record's sprite.
+    ASSERT_TRUE(pad->WorldList[1]->Icon);
+    const engine::Vector3 at = pad->WorldList[1]->Icon->transform()->localPosition();
     EXPECT_FLOAT_EQ(at.x, 260.0f);
     EXPECT_FLOAT_EQ(at.y, 140.0f);
+    EXPECT_EQ(pad->WorldList[1]->Icon->spriteName(), "worldmap_2");
+    EXPECT_FLOAT_EQ(pad->WorldList[1]->gameObject()->transform()->localPosition().x, 0.0f);
     EXPECT_EQ(tempWorldMap::GetPosition("1,2,3").x, 0.0f);
 
     role.level = 10;
@@ -435,6 +443,68 @@ TEST_F(MapPanels, LargePanelLineRequestKeepsThePictureAndWorldViewIntroductions)
     EXPECT_EQ(tips.lastPopTip, "暂未开放");
     for (auto [camp, colour] : std::vector<std::pair<int, std::string>>{{0, "fff004"}, {1, "44e3f6"}, {2, "f90808"}, {7, "e5d273"}})
         EXPECT_EQ(mapPanel::getColorForCamp(camp), colour);
+}
+
+// Where a list's scroll view rests after a reset; the view is then dragged away from it.
+engine::Vector3 StartThenDrag(UIScrollView& view) {
+    view.ResetPosition();
+    const engine::Vector3 start = view.transform()->localPosition();
+    view.MoveRelative({0, 37, 0});
+    EXPECT_NE(view.transform()->localPosition().y, start.y) << "the drag moved nothing";
+    return start;
+}
+
+// Every list the map panels fill starts at its top again, and the large panel's map list bar
+// goes back to 0 whenever the panel opens.
+TEST_F(MapPanels, ListsScrollBackToTheirStartAndTheMapListBarToZero) {
+    auto small = Load("Pad_Map.json");
+    ASSERT_TRUE(small);
+    Pad_Map* pad = small->GetComponent<Pad_Map>().get();
+    ASSERT_TRUE(pad->NpcScroll);
+    ASSERT_TRUE(pad->npcAndMonsterGrid->transform()->IsChildOf(*pad->NpcScroll->transform()));
+    pad->ShowPad(true);
+    rt.Frames(1);
+    engine::Vector3 start = StartThenDrag(*pad->NpcScroll);
+    pad->OnClickShowInfo(false);
+    EXPECT_FLOAT_EQ(pad->NpcScroll->transform()->localPosition().y, start.y) << "small map list";
+
+    Store("SceneMonsterContainer", T_base_scene_monster::Desc(),
+          {{{"SCENE_MONSTER_ID", 80}, {"SCENE_TYPE", 1}, {"SCENE_ID", 2}, {"MONSTER_TYPE", 5}, {"WORLD_LEVEL", 30}}});
+    auto go = Load("Pad_WorldMap.json");
+    ASSERT_TRUE(go);
+    Pad_WorldMap* world = go->GetComponent<Pad_WorldMap>().get();
+    ASSERT_TRUE(world->NpcScroll && world->MonsterScroll);
+    ASSERT_TRUE(world->npcTransformGrid->transform()->IsChildOf(*world->NpcScroll->transform()));
+    ASSERT_TRUE(world->monsterGrid->transform()->IsChildOf(*world->MonsterScroll->transform()));
+    world->ShowPad(true);
+    world->ShowMiniMap(2);
+    rt.Frames(1);
+    ASSERT_EQ(world->mapNpcInfoList.size(), 2u);
+    start = StartThenDrag(*world->NpcScroll);
+    world->ShowMiniMap(2);
+    rt.Frames(1);
+    EXPECT_FLOAT_EQ(world->NpcScroll->transform()->localPosition().y, start.y) << "world map NPC list";
+    auto toggle = go->transform()->Find("MiniMap/Toggles/monsterBtn")->gameObject()->GetComponent<UIToggle>();
+    ASSERT_TRUE(toggle);
+    toggle->SetValue(true);
+    ASSERT_TRUE(world->monsterGrid->activeSelf());
+    start = StartThenDrag(*world->MonsterScroll);
+    UIToggle::current = toggle.get();
+    world->ChangeToggle();
+    UIToggle::current = nullptr;
+    EXPECT_FLOAT_EQ(world->MonsterScroll->transform()->localPosition().y, start.y) << "page change";
+
+    auto big = Load("mapPanel.json");
+    ASSERT_TRUE(big);
+    mapPanel* panel = big->GetComponent<mapPanel>().get();
+    ASSERT_TRUE(panel->scrollBar);
+    panel->scrollBar->SetValue(0.7f);
+    panel->ShowPad(true);
+    EXPECT_FLOAT_EQ(panel->scrollBar->value(), 0.0f);
+    panel->OnCLickRight();
+    EXPECT_FALSE(panel->scrollBar->gameObject()->activeSelf());
+    panel->OnClickLeft();
+    EXPECT_TRUE(panel->scrollBar->gameObject()->activeSelf());
 }
 
 TEST_F(MapPanels, ListsStayEmptyInAnInstanceAndTheWorldMapSendsATapAcross) {

@@ -74,6 +74,10 @@
 #include "session/LoginSession.h"
 #include "session/GameServices.h"
 #include "resources/caches/ObjectCacheManager.h"
+#include "resources/AssetBundleManager.h"
+#include "resources/bundles/ABLoadInfo.h"
+#include "engine/asset/Resources.h"
+#include "platform/SystemSettingController.h"
 #include "resources/caches/PermanentObejctCacheManager.h"
 
 namespace {
@@ -195,6 +199,33 @@ TEST_F(SceneLoad, SkinMaterialsAndWeatherAndTheMapsLight) {
     EXPECT_NEAR(world->DirLight->transform()->localEulerAngles().y, 60.0f, 1e-3f);
     TerrainWorldManager::DirLight = nullptr;
     GameManager::ShaderSceneSkinTexturePropertyIds.clear();
+}
+
+// Once a UI scene has gone, records of loaded assets whose objects went are dropped; only a
+// low-memory device also unloads the assets nothing uses any more.
+TEST_F(SceneLoad, UnloadingAUiSceneDropsGoneAssetsAndFreesMemoryOnlyWhenLow) {
+    using M = AssetBundles::AssetBundleManager;
+    SystemSettingController settings(false);
+    GameServices::settingController = &settings;
+    for (bool low : {false, true}) {
+        settings.IsLowMemorySize = low;
+        RunToEnd(terrain->LoadUIScene("land_a", nullptr));
+        ASSERT_TRUE(engine::SceneManager::GetSceneByName("land_a").IsValid());
+        auto* record = AssetBundles::LoadedAssetOjbect::Allocate("gone", "ui/gone.corvpak", nullptr,
+                                                                 AssetBundles::eAssetObjectSpawnType::Instantiate);
+        record->instance = engine::GameObject::Create("gone");
+        engine::DestroyImmediate(record->instance);
+        M::m_LoadedAssetObjectList.push_back(record);
+        const int unloads = engine::Resources::unloadCount();
+        terrain->UnloadUIScene("land_a");
+        EXPECT_FALSE(engine::SceneManager::GetSceneByName("land_a").IsValid());
+        EXPECT_EQ(std::find(M::m_LoadedAssetObjectList.begin(), M::m_LoadedAssetObjectList.end(), record),
+                  M::m_LoadedAssetObjectList.end())
+            << "the gone object's record stays (low memory " << low << ")";
+        EXPECT_EQ(engine::Resources::unloadCount() - unloads, low ? 1 : 0) << "low memory " << low;
+        EXPECT_TRUE(terrain->allLoadedUIScene.empty());
+    }
+    GameServices::settingController = nullptr;
 }
 
 TEST_F(SceneLoad, ThreeDThenTextureThenTheSameThreeDKeepsTheSceneLoaded) {

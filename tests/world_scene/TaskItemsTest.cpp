@@ -92,6 +92,33 @@ TEST(TaskItems, ADisplayItemAppearingInPlayTurnsThePlayerToIt) {
     PlayerManager::characterInfo = nullptr;
 }
 
+// The lookup by trigger mission searches placeholders, then gathering items, then display
+// items, whatever order they arrived in; the display lookup answers only for display groups.
+TEST(TaskItems, LookupsByTriggerMissionAndByDisplayGroup) {
+    engine::testing::RuntimeFixture rt;
+    TerrainTaskItems items;
+    auto statue = engine::GameObject::Create("statue"), ore = engine::GameObject::Create("ore"),
+         ore2 = engine::GameObject::Create("ore2"), gate = engine::GameObject::Create("gate");
+    items.loadCount = 100;
+    items.PartItem(true, statue, "2,100,200,95,statue");
+    items.PartItem(true, engine::GameObject::Create("tower"), "2,103,200,95,tower");
+    items.PartItem(true, ore, "1,100,200,95,ore");
+    items.PartItem(true, ore2, "1,101,200,95,ore");
+    items.PartItem(true, gate, "3,100,200,95,gate");
+    struct Case {
+        int32_t mission;
+        const char* want;  // object name, or null
+    } cases[] = {{100, "gate"}, {101, "ore2"}, {103, "tower"}, {95, nullptr}, {-1, nullptr}};
+    for (const Case& c : cases) {
+        engine::Ref<engine::GameObject> got = items.GetBlankItemByTaskID(c.mission);
+        if (!c.want) EXPECT_FALSE(got) << c.mission;
+        else EXPECT_TRUE(got && got->name() == c.want) << c.mission << " gave " << (got ? got->name() : "none");
+    }
+    EXPECT_EQ(items.GetShowItem("statue"), statue);
+    EXPECT_FALSE(items.GetShowItem("gate")) << "a placeholder group has no display item";
+    EXPECT_FALSE(items.GetShowItem("nothing"));
+}
+
 }  // namespace
 
 #include "TableRows.h"

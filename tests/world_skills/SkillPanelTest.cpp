@@ -20,6 +20,7 @@
 #include "ui/PadDataManager.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIToggle.h"
+#include "uikit/UIScrollView.h"
 #include "world/entity/PlayerManager.h"
 #include "world/skills/NewSkillsData.h"
 #include "world/skills/CombInfo.h"
@@ -442,6 +443,37 @@ TEST_F(SkillPanel, EntriesArePooledAndNamedByTheirCounter) {
     tog->SetChild(*data->ShowSkillInfo.Find(1), 0, true);
     ASSERT_EQ(entries->childCount(), 5);
     EXPECT_EQ(entries->GetChild(4)->gameObject()->name(), "4");
+}
+
+// A group refilled with its reset shows the list from its top again, wherever it was dragged;
+// a refill without the reset leaves the list where it is. The combo form resets the same way.
+TEST_F(SkillPanel, ARefilledGroupWithItsResetTakesTheListBackToItsTop) {
+    Pad_NewSkill* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    auto tog = pad->SkillTogControl->TogAt(0);
+    ASSERT_TRUE(tog);
+    ASSERT_TRUE(tog->ScrollView) << "the group knows the list's scroll view";
+    UIScrollView& view = *tog->ScrollView;
+    EXPECT_EQ(view.transform()->GetPath(), pad->transform()->Find("SkillObj/Right/Groups")->GetPath());
+    const auto& skills = *data->ShowSkillInfo.Find(1);
+    tog->SetChild(skills, 0, true);
+    const float top = view.transform()->localPosition().y;
+    auto drag = [&] {
+        view.MoveRelative({0, 80, 0});
+        ASSERT_NE(view.transform()->localPosition().y, top);
+    };
+    drag();
+    tog->SetChild(skills, 0, false);
+    EXPECT_NE(view.transform()->localPosition().y, top) << "no reset asked";
+    tog->SetChild(skills, 0, true);
+    EXPECT_FLOAT_EQ(view.transform()->localPosition().y, top);
+    drag();
+    tog->SetChild(std::vector<std::shared_ptr<CombInfo>>{}, true);
+    // The combo refill rests at drag amount (0, 0): asking for it again moves nothing.
+    const float combos = view.transform()->localPosition().y;
+    EXPECT_NE(combos, top + 80) << "combo list left where it was dragged";
+    view.SetDragAmount(0, 0, false);
+    EXPECT_FLOAT_EQ(view.transform()->localPosition().y, combos) << "combo list";
 }
 
 TEST_F(SkillPanel, EquipSlotsFollowTheUnlockLevelsAndAReplacementNamesTheSlot) {

@@ -12,6 +12,9 @@
 #include "uikit/TweenPosition.h"
 #include "uikit/TweenScale.h"
 #include "world/skills/ToolOpenNewSkill.h"
+#include "features/tutorial/TutorialHooks.h"
+#include "ui/UIToolTipManager.h"
+#include "world/skills/SkillsLinks.h"
 
 using skills_test::SkillsTest;
 
@@ -41,6 +44,30 @@ TEST_F(NewSkillWindow, NoSkillOfTheCareerStillRunsDone) {
     tool->PlayEffect("2001_9999", [&] { ++done; });
     EXPECT_EQ(done, 1);
     EXPECT_TRUE(putOns.empty());
+}
+
+// The guide's new-skill notice, as start-up installs it, plays the tips layer's window with the
+// step's ids and hands it the guide's end action; without the tips layer nothing plays.
+TEST_F(NewSkillWindow, TheGuidesNoticePlaysTheTipsLayersWindow) {
+    const auto saved = TutorialHooks::Get().playNewSkill;
+    InstallSkillsLinks();
+    ASSERT_TRUE(TutorialHooks::Get().playNewSkill);
+    Add({1, 1, 1, 1});
+    data->EqpSkillDic[1] = data->GetSkillPtr(1);
+    int done = 0;
+    TutorialHooks::Get().playNewSkill("1001", [&] { ++done; });
+    EXPECT_EQ(tool->_skillid, 0) << "no tips layer: no window plays";
+    UIToolTipManager tips;
+    UIToolTipManager::SetInstance(&tips);
+    tips.ToolOpenNewSkill = tool;
+    TutorialHooks::Get().playNewSkill("2001_1001", [&] { ++done; });
+    EXPECT_EQ(tool->_skillid, 1001);
+    tool->PlayAnimPos();
+    EXPECT_EQ(done, 1) << "the window's end runs the guide's action";
+    ASSERT_EQ(putOns.size(), 1u);
+    EXPECT_EQ(putOns[0].targetid(), 1001);
+    UIToolTipManager::SetInstance(nullptr);
+    TutorialHooks::Get().playNewSkill = saved;
 }
 
 TEST_F(NewSkillWindow, ACareerSkillGoesToTheFirstEmptySlot) {

@@ -114,6 +114,10 @@ public:
         CamerasManager* cameras = CamerasManager::Instance();
         if (cameras && cameras->Bloom) cameras->Bloom->SetEnabled(on);
     }
+    void SetBloomPanel(bool on) override {
+        GUIManager* ui = GUIManager::Instance();
+        if (ui && ui->Bloom_Panel) ui->Bloom_Panel->SetEnabled(on);
+    }
     void SetCameraDepth(bool on) override {
         if (auto cam = engine::Camera::main()) cam->depthTextureMode = on ? engine::DepthTextureDepth : engine::DepthTextureNone;
     }

@@ -447,6 +447,14 @@ void Pad_Tutorial::UpdateGuildData(GuildData Data) {
         SetActive(NewIconBg, false);
         SetActive(NewWords, false);
     }
+    if (!Data.SkillID.empty()) {
+        if (const auto& play = TutorialHooks::Get().playNewSkill)
+            play(Data.SkillID, [self = Ref<Pad_Tutorial>(this)] {
+                if (Pad_Tutorial* p = self.get()) p->OnNext();
+            });
+        else
+            engine::LogError("Pad_Tutorial: no new-skill notice for skill " + Data.SkillID);
+    }
     const std::string& P = Data.NeedMethodPanel;
     const std::string& M = Data.NeedMethod;
     if (P.empty() || M.empty()) {

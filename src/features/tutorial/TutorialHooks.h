@@ -40,6 +40,9 @@ struct TutorialHooks {
 
     // The name of the bag slot that holds an item (empty when none does).
     std::function<std::string(int32_t)> bagItemName;
+    // The new-skill notice of the tips layer for a step's skill ids ("_"-joined); done runs
+    // when the notice ends.
+    std::function<void(const std::string&, std::function<void()>)> playNewSkill;
     // Runs and clears the system manager's pending one-shot action.
     std::function<void()> runLowMemoryTips;
 

@@ -1,13 +1,19 @@
 #include "world/scene/TerrainWorldConfig.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "hotfix/Hook.h"
+#include "world/scene/MapWorldLinks.h"
 
-CORV_TYPE(TerrainWorldConfig, engine::Behaviour, engine::Field("_Fog", &TerrainWorldConfig::_Fog),
+CORV_TYPE(TerrainWorldConfig, engine::Behaviour, engine::Field("_AmbientColor", &TerrainWorldConfig::_AmbientColor),
+          engine::Field("_Fog", &TerrainWorldConfig::_Fog), engine::Field("_FogColor", &TerrainWorldConfig::_FogColor),
+          engine::Field("_FogMode", &TerrainWorldConfig::_FogMode),
           engine::Field("_FogStartDistance", &TerrainWorldConfig::_FogStartDistance),
           engine::Field("_FogEndDistance", &TerrainWorldConfig::_FogEndDistance),
           engine::Field("_FogDensity", &TerrainWorldConfig::_FogDensity),
@@ -20,6 +26,9 @@ CORV_TYPE(TerrainWorldConfig, engine::Behaviour, engine::Field("_Fog", &TerrainW
           engine::Field("waterlow", &TerrainWorldConfig::waterlow),
           engine::Field("waterhigh", &TerrainWorldConfig::waterhigh),
           engine::Field("SceneParticle", &TerrainWorldConfig::SceneParticle),
+          engine::Field("sceneeffectlevel1", &TerrainWorldConfig::sceneeffectlevel1),
+          engine::Field("sceneeffectlevel2", &TerrainWorldConfig::sceneeffectlevel2),
+          engine::Field("sceneeffectlevel3", &TerrainWorldConfig::sceneeffectlevel3),
           engine::Field("AllFishTager", &TerrainWorldConfig::AllFishTager));
 
 std::vector<float> TerrainWorldConfig::CullDistances() const {
@@ -65,6 +74,48 @@ void TerrainWorldConfig::ControlSceneParticleEffect(int level) {
     ActiveObjects(sceneeffectlevel1, level == 0);
     ActiveObjects(sceneeffectlevel2, level == 1);
     ActiveObjects(sceneeffectlevel3, level == 2);
+}
+
+void TerrainWorldConfig::InitSceneEffect() {
+    sceneeffectlevel1.clear();
+    sceneeffectlevel2.clear();
+    sceneeffectlevel3.clear();
+    if (SceneParticle) AddToLevelList(SceneParticle->transform().get());
+}
+
+void TerrainWorldConfig::AddToLevelList(engine::Transform* parent) {
+    if (!parent) return;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        engine::Ref<engine::Transform> child = parent->GetChild(i);
+        if (!child || AddToList(child.get())) continue;
+        AddToLevelList(child.get());
+    }
+}
+
+bool TerrainWorldConfig::AddToList(engine::Transform* tf) {
+    if (!tf) return false;
+    engine::Ref<engine::GameObject> go = tf->gameObject();
+    const std::string& name = go->name();
+    if (name.find("level_1") != std::string::npos) sceneeffectlevel1.push_back(go);
+    else if (name.find("level_2") != std::string::npos) sceneeffectlevel2.push_back(go);
+    else if (name.find("level_3") != std::string::npos) sceneeffectlevel3.push_back(go);
+    else return false;
+    return true;
+}
+
+void TerrainWorldConfig::CopySceneConfig() {
+    _Fog = engine::RenderSettings::fog;
+    _FogMode = engine::RenderSettings::fogMode;
+    _FogColor = engine::RenderSettings::fogColor;
+    _FogDensity = engine::RenderSettings::fogDensity;
+    _FogStartDistance = engine::RenderSettings::fogStartDistance;
+    _FogEndDistance = engine::RenderSettings::fogEndDistance;
+    _AmbientColor = engine::RenderSettings::ambientLight;
+}
+
+engine::Ref<engine::Transform> TerrainWorldConfig::GetFishTager() const {
+    const std::optional<engine::Vector3> pos = MapWorldLinks::PlayerPosition();
+    return pos ? GetFishTager(*pos) : engine::Ref<engine::Transform>();
 }
 
 engine::Ref<engine::Transform> TerrainWorldConfig::GetFishTager(engine::Vector3 pos) const {

@@ -191,6 +191,23 @@ void TerrainTaskItems::SetAllBlank() {
     for (auto& kv : blanktItem) SetBlankItem(kv.first);
 }
 
+engine::Ref<engine::GameObject> TerrainTaskItems::GetShowItem(const std::string& name) const {
+    const auto* item = displayItem.Find(name);
+    return item && *item ? (*item)->obj : engine::Ref<engine::GameObject>();
+}
+
+engine::Ref<engine::GameObject> TerrainTaskItems::GetBlankItemByTaskID(int32_t mainID) const {
+    for (const auto& kv : blanktItem)
+        for (const auto& i : kv.second)
+            if (i && i->triggerTaskid == mainID) return i->obj;
+    for (const auto& kv : caijiItem)
+        for (const auto& i : kv.second)
+            if (i && i->triggerTaskid == mainID) return i->obj;
+    for (const auto& kv : displayItem)
+        if (kv.second && kv.second->triggerTaskid == mainID) return kv.second->obj;
+    return {};
+}
+
 void TerrainTaskItems::SetCaiJiItem(const std::string& name, bool isFrist) {
     const auto* list = caijiItem.Find(name);
     if (!list) return;

@@ -62,6 +62,11 @@ public:
     void SetBlankItem(const std::string& name);
     // Every placeholder group (a cutscene that has loaded refreshes them).
     void SetAllBlank();
+    // The display item's object of a group; null when the group has none.
+    engine::Ref<engine::GameObject> GetShowItem(const std::string& name) const;
+    // The object of the first item triggered by mainID: placeholder groups first, then gathering
+    // groups, then display items; null when none.
+    engine::Ref<engine::GameObject> GetBlankItemByTaskID(int32_t mainID) const;
     static int32_t Mission();
 
 private:

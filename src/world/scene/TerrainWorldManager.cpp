@@ -16,6 +16,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "engine/asset/Resources.h"
 #include "engine/asset/Texture2D.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
@@ -33,6 +34,7 @@
 #include "features/team/CServicesTeam.h"
 #include "ui/MainGuiEvents.h"
 #include "world/scene/MapWorldLinks.h"
+#include "resources/AssetBundleManager.h"
 #include "resources/DynamicUIManager.h"
 #include "resources/PreloadObjectManager.h"
 #include "resources/caches/ObjectCacheManager.h"
@@ -592,11 +594,19 @@ void TerrainWorldManager::UnloadUIScene(const std::string& sceneName) {
     CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__UnloadUIScene_String_Void__Delegate", this, sceneName);
     allLoadedUIScene.erase(std::remove(allLoadedUIScene.begin(), allLoadedUIScene.end(), sceneName),
                            allLoadedUIScene.end());
-    if (engine::SceneManager::GetSceneByName(sceneName).IsValid()) engine::SceneManager::UnloadSceneAsync(sceneName);
+    if (engine::SceneManager::GetSceneByName(sceneName).IsValid())
+        if (auto op = engine::SceneManager::UnloadSceneAsync(sceneName)) StartCoroutine(AfterUIUnload(std::move(op)));
     if (engine::Settings::GetInt("scenefog", 0) == 1) {
         if (WeatherManger* w = WeatherManger::Instance()) w->ShowSceneFog(true);
         else engine::RenderSettings::fog = true;
     }
+}
+
+engine::Routine TerrainWorldManager::AfterUIUnload(std::shared_ptr<engine::AsyncOperation> op) {
+    while (!op->isDone()) co_await engine::NextFrame{};
+    if (!op->error().empty()) co_return;
+    AssetBundles::AssetBundleManager::CheckLoadedAssetObjectInfos();
+    if (LowMemory()) engine::Resources::UnloadUnusedAssets();
 }
 
 void TerrainWorldManager::ClaenUIScene() {

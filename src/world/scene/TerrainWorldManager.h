@@ -17,6 +17,7 @@
 #include "world/scene/SceneEffect.h"
 
 namespace engine {
+class AsyncOperation;
 class GameObject;
 class Transform;
 class Texture2D;
@@ -115,6 +116,9 @@ public:
     // UI scenes and the map-change UI signals.
     engine::Routine LoadUIScene(std::string sceneName, std::function<void(const std::string&)> act);
     void UnloadUIScene(const std::string& sceneName);
+    // Once a UI scene's unload is done: records of loaded assets whose objects went with it are
+    // dropped, and a low-memory device unloads what nothing uses any more.
+    static engine::Routine AfterUIUnload(std::shared_ptr<engine::AsyncOperation> op);
     void ClaenUIScene();
     void LoadUIObject();
 

@@ -2,7 +2,12 @@
 #include "world/skills/SkillsLinks.h"
 
 #include "features/role/RoleLinks.h"
+#include "features/tutorial/TutorialHooks.h"
+#include "ui/UIToolTipManager.h"
+#include "world/skills/ToolOpenNewSkill.h"
 #include "world/skills/NewSkillsData.h"
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
 #include "features/stronger/Pad_StrongerData.h"
 
 void InstallSkillsLinks() {
@@ -11,5 +16,17 @@ void InstallSkillsLinks() {
                                                  [](auto& d) { return d.GetFightValue(); });
     RoleLinks::links().onLevelSet = [] {
         if (NewSkillsData* skills = NewSkillsData::Instance()) skills->CheckAutoLearnSkill();
+    };
+    // A guide step with a skill announces it through the tips layer's new-skill window.
+    TutorialHooks::Get().playNewSkill = [](const std::string& skillIds, std::function<void()> done) {
+        UIToolTipManager* tips = UIToolTipManager::Instance();
+        engine::Ref<ToolOpenNewSkill> tool =
+            tips && tips->ToolOpenNewSkill ? tips->ToolOpenNewSkill->gameObject()->GetComponent<ToolOpenNewSkill>()
+                                           : engine::Ref<ToolOpenNewSkill>();
+        if (!tool) {
+            engine::LogError("new skill " + skillIds + ": no new-skill window in the tips layer");
+            return;
+        }
+        tool->PlayEffect(skillIds, std::move(done));
     };
 }

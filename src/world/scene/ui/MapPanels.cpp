@@ -27,6 +27,7 @@
 #include "ui/PadConst.h"
 #include "ui/PadHost.h"
 #include "uikit/UIScrollView.h"
+#include "uikit/UISprite.h"
 #include "uikit/UIToggle.h"
 #include "world/scene/MapGrid.h"
 #include "features/role/RoleInfo.h"
@@ -73,14 +74,15 @@ CORV_TYPE(Pad_Map, PadBase, Field("mapName", &Pad_Map::mapName), Field("line", &
           Field("monsterAndNpcPanel", &Pad_Map::monsterAndNpcPanel), Field("arraw1", &Pad_Map::arraw1),
           Field("arraw2", &Pad_Map::arraw2), Field("big", &Pad_Map::big), Field("small", &Pad_Map::small),
           Field("sonBg", &Pad_Map::sonBg), Field("modelParent", &Pad_Map::modelParent),
-          Field("labelAll", &Pad_Map::labelAll), Method("OnClickMap", &Pad_Map::OnClickMap),
+          Field("labelAll", &Pad_Map::labelAll), Field("NpcScroll", &Pad_Map::NpcScroll), Method("OnClickMap", &Pad_Map::OnClickMap),
           Method("BigAndSmall", &Pad_Map::BigAndSmall), Method("ChangeToggle", &Pad_Map::ChangeToggle),
           Method("GoToMonsterTargetClick", &Pad_Map::GoToMonsterTargetClick),
           Method("OnClickChoseLine", &Pad_Map::OnClickChoseLine), Method("OnClickReqLine", &Pad_Map::OnClickReqLine),
           Method("OnClickCancenl", &Pad_Map::OnClickCancenl), Method("OnClickCloseLine", &Pad_Map::OnClickCloseLine),
           Method("OpenWorldMap", &Pad_Map::OpenWorldMap), Method("OpenBigMap", &Pad_Map::OpenBigMap),
           Method("Close", &Pad_Map::Close));
-CORV_TYPE(tempWorldMap, engine::Behaviour, Field("Name", &tempWorldMap::Name), Field("Level", &tempWorldMap::Level),
+CORV_TYPE(tempWorldMap, engine::Behaviour, Field("Icon", &tempWorldMap::Icon), Field("Name", &tempWorldMap::Name),
+          Field("Level", &tempWorldMap::Level),
           Field("Parent", &tempWorldMap::Parent), Method("OnClickButton", &tempWorldMap::OnClickButton));
 CORV_TYPE(Pad_WorldMap, PadBase, Field("Tex", &Pad_WorldMap::Tex), Field("MapName", &Pad_WorldMap::MapName),
           Field("TempWorldMap", &Pad_WorldMap::TempWorldMap), Field("Parent", &Pad_WorldMap::ParentGo),
@@ -88,6 +90,7 @@ CORV_TYPE(Pad_WorldMap, PadBase, Field("Tex", &Pad_WorldMap::Tex), Field("MapNam
           Field("MiniMapName", &Pad_WorldMap::MiniMapName), Field("npcTemplate", &Pad_WorldMap::npcTemplate),
           Field("npcTransformGrid", &Pad_WorldMap::npcTransformGrid),
           Field("monsterTemplate", &Pad_WorldMap::monsterTemplate), Field("monsterGrid", &Pad_WorldMap::monsterGrid),
+          Field("NpcScroll", &Pad_WorldMap::NpcScroll), Field("MonsterScroll", &Pad_WorldMap::MonsterScroll),
           Method("CloseMiniMap", &Pad_WorldMap::CloseMiniMap), Method("OnClickMap", &Pad_WorldMap::OnClickMap),
           Method("ChangeToggle", &Pad_WorldMap::ChangeToggle));
 
@@ -129,13 +132,14 @@ void BindButton(engine::Ref<engine::GameObject> row, std::string_view child, eng
 }
 
 // The rows of the shown map's bosses or NPCs: one per target, each walking to it or
-// transferring there for the owner (none for the world map); the other rows hide.
+// transferring there for the owner (none for the world map); the other rows hide. Gives the
+// number of targets.
 template <class Targets, class Show>
-void FillRows(std::vector<engine::Ref<mapNpcMonsterInfo>>& rows, const engine::Ref<mapNpcMonsterInfo>& templ,
+size_t FillRows(std::vector<engine::Ref<mapNpcMonsterInfo>>& rows, const engine::Ref<mapNpcMonsterInfo>& templ,
               const engine::Ref<engine::GameObject>& grid, const Targets& targets, engine::Ref<Pad_Map> owner, Show show) {
     for (size_t i = 0; i < targets.size(); ++i) {
         auto row = RowAt(rows, i, templ, grid, "npc");
-        if (!row) return;
+        if (!row) return i;
         row->parnet = owner;
         row->gameObject()->SetActive(true);
         BindButton(row->gameObject(), "BtnTransfer", row, "OnClickTransfer");
@@ -145,24 +149,25 @@ void FillRows(std::vector<engine::Ref<mapNpcMonsterInfo>>& rows, const engine::R
     for (size_t i = targets.size(); i < rows.size(); ++i)
         if (rows[i]) rows[i]->gameObject()->SetActive(false);
     LayOut(grid);
+    return targets.size();
 }
 
-void FillBossRows(std::vector<engine::Ref<mapNpcMonsterInfo>>& rows, const engine::Ref<mapNpcMonsterInfo>& templ,
-                  const engine::Ref<engine::GameObject>& grid, int32_t mapId, engine::Ref<Pad_Map> owner) {
+size_t FillBossRows(std::vector<engine::Ref<mapNpcMonsterInfo>>& rows, const engine::Ref<mapNpcMonsterInfo>& templ,
+                    const engine::Ref<engine::GameObject>& grid, int32_t mapId, engine::Ref<Pad_Map> owner) {
     MapData* data = MapData::Get();
-    if (!data) return;
+    if (!data) return 0;
     data->SetBossInfoDic();
     data->SetCurrentBossList(mapId);
-    FillRows(rows, templ, grid, data->GetCurrentBossList(), owner,
+    return FillRows(rows, templ, grid, data->GetCurrentBossList(), owner,
              [](mapNpcMonsterInfo& row, const T_base_scene_monster& boss) { row.SetMonsterInfo(boss); });
 }
 
-void FillNpcRows(std::vector<engine::Ref<mapNpcMonsterInfo>>& rows, const engine::Ref<mapNpcMonsterInfo>& templ,
-                 const engine::Ref<engine::GameObject>& grid, int32_t mapId, engine::Ref<Pad_Map> owner) {
+size_t FillNpcRows(std::vector<engine::Ref<mapNpcMonsterInfo>>& rows, const engine::Ref<mapNpcMonsterInfo>& templ,
+                   const engine::Ref<engine::GameObject>& grid, int32_t mapId, engine::Ref<Pad_Map> owner) {
     MapData* data = MapData::Get();
-    if (!data) return;
+    if (!data) return 0;
     data->SetCurrentNpcDic(mapId);
-    FillRows(rows, templ, grid, data->GetCurrentNpcDic(), owner,
+    return FillRows(rows, templ, grid, data->GetCurrentNpcDic(), owner,
              [](mapNpcMonsterInfo& row, const T_base_npc& npc) { row.SetNpcInfo(npc); });
 }
 
@@ -528,6 +533,8 @@ void Pad_Map::OnClickShowInfo(bool isMonster) {
         FillBossRows(mapNpcAndMonsterInfoList, npcTemplate, npcAndMonsterGrid, _currentMapId, engine::Ref<Pad_Map>(this));
     else
         FillNpcRows(mapNpcAndMonsterInfoList, npcTemplate, npcAndMonsterGrid, _currentMapId, engine::Ref<Pad_Map>(this));
+    // A new list starts at its top, not where the last one was left.
+    if (NpcScroll) NpcScroll->ResetPosition();
 }
 
 void Pad_Map::OnClickChoseLine() {
@@ -605,7 +612,11 @@ engine::Vector3 tempWorldMap::GetPosition(const std::string& str) {
 
 void tempWorldMap::SetInfo(const T_base_worldmap& data) {
     Config = &data;
-    gameObject()->transform()->SetLocalPosition(GetPosition(data.POS_A));
+    if (Icon) {
+        Icon->transform()->SetLocalPosition(GetPosition(data.POS_A));
+        Icon->SetSpriteName(data.MAP_ICON);
+        Icon->MakePixelPerfect();
+    }
     const T_base_map* row = MapRow(data.MAP_ID);
     SetText(Name, row ? MapTitle(*row) : Text("MapName", std::to_string(data.MAP_ID), ""));
     const std::string lv = Text("common", "level", "级");
@@ -691,7 +702,9 @@ void Pad_WorldMap::ShowMiniMap(int mapid) {
         engine::Ref<Pad_WorldMap> self(this);
         auto show = [self, mapid] {
             Pad_WorldMap* p = self.get();
-            if (p && p->_curminimap && p->_curminimap->MAP_ID == mapid && p->MiniMap) p->MiniMap->SetActive(true);
+            if (!p || !p->_curminimap || p->_curminimap->MAP_ID != mapid || !p->MiniMap) return;
+            p->MiniMap->SetActive(true);
+            p->ResetScrolls();
         };
         DynamicUIManager::LoadTexture(config::ToLowerAscii(row->MININAME), MiniMapTex, show, false, [mapid, show] {
             engine::LogWarning("world map: no picture for map " + std::to_string(mapid));
@@ -700,6 +713,7 @@ void Pad_WorldMap::ShowMiniMap(int mapid) {
         MiniMapTex->SetDimensions(400, 430);
     } else if (MiniMap) {
         MiniMap->SetActive(true);
+        ResetScrolls();
     }
     OnClickShowInfo();
 }
@@ -710,8 +724,14 @@ void Pad_WorldMap::OnClickShowInfo() {
         PopTip(Text("common", "lookmapinfo", "副本中无法查看"));
         return;
     }
-    FillNpcRows(mapNpcInfoList, npcTemplate, npcTransformGrid, mapId, {});
-    FillBossRows(mapMonsterList, monsterTemplate, monsterGrid, mapId, {});
+    if (FillNpcRows(mapNpcInfoList, npcTemplate, npcTransformGrid, mapId, {}) > 0 && NpcScroll) NpcScroll->ResetPosition();
+    if (FillBossRows(mapMonsterList, monsterTemplate, monsterGrid, mapId, {}) > 0 && MonsterScroll)
+        MonsterScroll->ResetPosition();
+}
+
+void Pad_WorldMap::ResetScrolls() {
+    if (NpcScroll) NpcScroll->ResetPosition();
+    if (MonsterScroll) MonsterScroll->ResetPosition();
 }
 
 void Pad_WorldMap::ChangeToggle() {
@@ -722,6 +742,7 @@ void Pad_WorldMap::ChangeToggle() {
     if (!npcs && name != "monsterBtn") return;
     if (npcTransformGrid) npcTransformGrid->SetActive(npcs);
     if (monsterGrid) monsterGrid->SetActive(!npcs);
+    ResetScrolls();
 }
 
 void Pad_WorldMap::InitMapNpcBossInfo() {

@@ -13,6 +13,7 @@
 
 class GuiModelBag;
 class UILabel;
+class UIScrollView;
 class UITexture;
 class mapNpcMonsterInfo;
 namespace engine {
@@ -43,6 +44,8 @@ public:
     engine::Ref<engine::GameObject> selectPanel;
     engine::Ref<mapNpcMonsterInfo> npcTemplate;
     engine::Ref<engine::GameObject> npcAndMonsterGrid;
+    // The scroll view of the NPC and monster list.
+    engine::Ref<UIScrollView> NpcScroll;
     int32_t Currindex = 1;
     std::vector<engine::Ref<mapNpcMonsterInfo>> mapNpcAndMonsterInfoList;
     std::vector<engine::Ref<template_choseline>> lineRows;

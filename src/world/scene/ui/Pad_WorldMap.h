@@ -11,6 +11,8 @@
 #include "ui/PadBase.h"
 
 class UILabel;
+class UIScrollView;
+class UISprite;
 class UITexture;
 class Pad_WorldMap;
 class mapNpcMonsterInfo;
@@ -19,6 +21,8 @@ struct T_base_worldmap;
 
 class tempWorldMap : public engine::Behaviour {
 public:
+    // The entry's icon: its place on the world picture and its sprite come from the record.
+    engine::Ref<UISprite> Icon;
     engine::Ref<UILabel> Name;
     engine::Ref<UILabel> Level;
     engine::Ref<Pad_WorldMap> Parent;
@@ -49,6 +53,8 @@ public:
     engine::Ref<mapNpcMonsterInfo> monsterTemplate;
     engine::Ref<engine::GameObject> monsterGrid;
     std::vector<engine::Ref<mapNpcMonsterInfo>> mapMonsterList;
+    engine::Ref<UIScrollView> NpcScroll;
+    engine::Ref<UIScrollView> MonsterScroll;
     // The map whose lists the view shows (the main screen's mapId).
     int32_t mapId = 0;
 
@@ -62,6 +68,8 @@ public:
     void OnClickShowInfo();
     // The NPC and monster pages of the opened map (toggles of group 101).
     void ChangeToggle();
+    // Both lists back to their start.
+    void ResetScrolls();
     // A tap on the opened map (the hit point of the last touch): another map is reached by a
     // transfer, the walk to the tapped spot follows with auto-play.
     void OnClickMap();

@@ -28,6 +28,7 @@
 #include "resources/DynamicUIManager.h"
 #include "ui/GUIManager.h"
 #include "ui/PadHost.h"
+#include "uikit/UIScrollBar.h"
 #include "uikit/UIButton.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
@@ -225,7 +226,11 @@ void mapPanel::ShowPad(bool isShow) {
     WritePlayerPos();
     OnChangeMap(_selectId);
     UpdatePlayerPos();
-    if (scrollBar) scrollBar->SetActive(true);
+    // The map list opens at its start.
+    if (scrollBar) {
+        scrollBar->SetValue(0);
+        scrollBar->ForceUpdate();
+    }
     CheckMapLevel();
 }
 
@@ -459,12 +464,12 @@ void mapPanel::OnClickCloseLine() {
 // ---- other controls ----
 
 void mapPanel::OnClickLeft() {
-    if (scrollBar) scrollBar->SetActive(true);
+    if (scrollBar) scrollBar->gameObject()->SetActive(true);
     ClickSound();
 }
 
 void mapPanel::OnCLickRight() {
-    if (scrollBar) scrollBar->SetActive(false);
+    if (scrollBar) scrollBar->gameObject()->SetActive(false);
     ClickSound();
 }
 

@@ -20,6 +20,7 @@
 class GuiBagItem;
 class MapGrid;
 class UILabel;
+class UIScrollBar;
 class UITexture;
 class UIWidget;
 class template_choseline;
@@ -95,7 +96,7 @@ public:
     engine::Ref<template_choseline> template_chose;
     engine::Ref<engine::GameObject> ChoselineParent;
     std::vector<engine::Ref<template_choseline>> lineRows;
-    engine::Ref<engine::GameObject> scrollBar;
+    engine::Ref<UIScrollBar> scrollBar;
 
     // The world view and its introductions.
     engine::Ref<engine::GameObject> WorldMapPanel, CurMapPanel, WorldMapGo, worldMapIntoGo;

@@ -66,6 +66,7 @@ private:
 
 class UIPanel;
 class UIPlayTween;
+class UIScrollView;
 class TweenAlpha;
 
 // A group title and its entries. The group's open state is the alpha of its entries' panel,
@@ -84,6 +85,8 @@ public:
     engine::Ref<UIPanel> ChilePanel;
     engine::Ref<TweenAlpha> ChildAlpa;
     engine::Ref<UIGrid> Grid;
+    // The list's scroll view: a refilled list opens at its top.
+    engine::Ref<UIScrollView> ScrollView;
     int32_t _nameIndex = 0;
     bool _first = true;
     int32_t Type = 0;

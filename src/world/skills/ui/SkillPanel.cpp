@@ -15,6 +15,7 @@
 #include "hotfix/Hook.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
+#include "uikit/UIScrollView.h"
 #include "uikit/EventDelegate.h"
 #include "uikit/UIButton.h"
 #include "uikit/UILabel.h"
@@ -58,6 +59,7 @@ CORV_TYPE(SkillTog, engine::Behaviour, Field("TitleName", &SkillTog::TitleName),
           Field("CloseArrow", &SkillTog::CloseArrow), Field("ChildPrefab", &SkillTog::ChildPrefab),
           Field("ChildList", &SkillTog::ChildList), Field("ChilePanel", &SkillTog::ChilePanel),
           Field("ChildAlpa", &SkillTog::ChildAlpa), Field("Grid", &SkillTog::Grid),
+          Field("ScrollView", &SkillTog::ScrollView),
           Method("OnClickTitle", &SkillTog::OnClickTitle), Method("TweenFinishFun", &SkillTog::TweenFinishFun));
 CORV_TYPE(RightSkillControl, PageBase, Field("TogPrefab", &RightSkillControl::TogPrefab),
           Field("Table", &RightSkillControl::Table), Field("XinSkillHelpLab", &RightSkillControl::XinSkillHelpLab));
@@ -626,7 +628,9 @@ void SkillTog::SetChild(const std::vector<std::shared_ptr<AllSkillInfo>>& skills
         entry->SetSkillBox(skills[i], false);
         HideUnShowSkill(*entry);
     }
-    if (reset) SetChilScale(index);
+    if (!reset) return;
+    SetChilScale(index);
+    if (ScrollView) ScrollView->SetDragAmount(0, 0, false);
 }
 
 void SkillTog::SetChild(const std::vector<std::shared_ptr<CombInfo>>& combos, bool reset) {
@@ -639,7 +643,9 @@ void SkillTog::SetChild(const std::vector<std::shared_ptr<CombInfo>>& combos, bo
         entry->Father = engine::Ref<SkillTog>(this);
         entry->SetSkillBox(combos[i], false);
     }
-    if (reset) SetChilScale(0);
+    if (!reset) return;
+    SetChilScale(0);
+    if (ScrollView) ScrollView->SetDragAmount(0, 0, false);
 }
 
 void SkillTog::CheckChild(int32_t length) {
