@@ -16,6 +16,7 @@
 #include "config/LoadConfigManager.h"
 #include "config/ResWriter.h"
 #include "config/tables/T_base_buff_show.h"
+#include "config/tables/T_base_common_constant_ext.h"
 #include "config/tables/T_base_skill_buff.h"
 #include "core/data/GameConst.h"
 #include "core/game/GameManager.h"
@@ -25,6 +26,7 @@
 #include "config/tables/T_base_skill_release.h"
 #include "world/combat/BuffBase.h"
 #include "world/combat/CombatWorldLinks.h"
+#include "world/combat/SkillMgr.h"
 #include "world/combat/SkillProcess.h"
 #include "world/combat/CombatHandlers.h"
 #include "world/combat/SkillBuffHooks.h"
@@ -81,7 +83,9 @@ protected:
                                 "20,0,500,0,\n21,0,600,0,\n30,1,0,0,\n");
         Store<T_base_skill_buff>("SkillBuffContainer",
                                  "BUFF_ID,BUFF_TYPE,ICON\n10,0,i10\n40,38,i40\n41,1,i41\n42,16,i42\n43,62,i43\n"
-                                 "44,16,i44\n1501,0,wudi\n");
+                                 "44,16,i44\n45,59,i45\n1501,0,wudi\n");
+        // 97: the buffs that refresh head displays, which every buff message reads.
+        Store<T_base_common_constant_ext>("CommonConstantExtContainer", "KEY,VALUE,DESC\n97,\"1501\",\n");
         GameManager::GameConst = &consts;
         me = fighters.Add({"me", eObjectType::MajorCharacter});
         other = fighters.Add({"m_1", eObjectType::Monster});
@@ -256,6 +260,31 @@ TEST_F(BuffMgrTest, SkillBuffMessageFillsTheRowAndTellsInvincibilityOnce) {
     CorvEventFrame::UIBase::UnRegistSelf(&rec, ids);
 }
 
+// Without the head-display list the message is refused whole: no buff lands anywhere.
+TEST_F(BuffMgrTest, ABuffMessageWithoutTheHeadDisplayListIsNotApplied) {
+    std::vector<std::shared_ptr<BuffSkill>> row;
+    SkillBuffHooks::MainScreenBuffRow = [&row] { return &row; };
+    auto send = [](std::initializer_list<Com::Message::SkillBuffMsg> ms) {
+        Com::Message::S_SKILL_BUFF msg;
+        for (const auto& m : ms) *msg.add_buffmsg() = m;
+        const std::string bytes = msg.SerializeAsString();
+        NetSocket::Handler::SSkillBuffHandler h;
+        h.buildMessage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, 0);
+        h.action();
+    };
+    const auto* list = LoadConfigManager::CommonConstantExtContainer;
+    LoadConfigManager::CommonConstantExtContainer = nullptr;
+    send({Msg("me", 10), Msg("m_1", 42)});
+    LoadConfigManager::CommonConstantExtContainer = list;
+    EXPECT_TRUE(row.empty());
+    EXPECT_FALSE(Mine().ContainsBuff(10));
+    EXPECT_FALSE(Its().ContainsBuff(42));
+    send({Msg("me", 10), Msg("m_1", 42)});
+    EXPECT_EQ(row.size(), 1u) << "with the list the same message lands";
+    EXPECT_TRUE(Mine().ContainsBuff(10));
+    EXPECT_TRUE(Its().ContainsBuff(42));
+}
+
 TEST_F(BuffMgrTest, BuffTicksShowWordsOnlyAroundTheMainPlayer) {
     Store<T_base_skill_buff>("SkillBuffContainer", "BUFF_ID,BUFF_TYPE,ICON\n50,20,a\n51,51,b\n52,3,c\n");
     WorldServices::DamageProcess = std::make_unique<DamageProcess>();
@@ -352,6 +381,37 @@ TEST_F(BuffMgrTest, AMakeUpBuffOnTheMainPlayerStopsTheSimulatedSkillCurve) {
     Mine().AddBuff(Msg("me", 50));
     EXPECT_FALSE(controller.skillScaleInstance->isCurScale);
     GameServices::timeScaleController = nullptr;
+}
+
+// An item buff has no bearer: its record belongs to the manager only and never expires here.
+TEST_F(BuffMgrTest, AnItemBuffHasNoBearerAndDoesNotExpireOnTheClient) {
+    Com::Message::ItemBuffMsg m;
+    m.set_buffid(20);
+    m.set_endtime(1'700'000'000'000LL);
+    Mine().AddBuff(m);
+    BuffBase* b = Mine().Find(20);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->ownerControler, nullptr);
+    EXPECT_EQ(b->EndTime, 0);
+    EXPECT_EQ(Mine().buffCloth, 0) << "without a bearer the buff's cloth is worn by no one";
+}
+
+// Any other fighter going into hiding drops the main player's aim, whether it was aimed at or not.
+TEST_F(BuffMgrTest, AnotherFighterCloakingDropsTheMainPlayersTarget) {
+    BaseController* third = fighters.Add({"m_2", eObjectType::Monster});
+    third->components->buffmgr = std::make_unique<BuffMgr>(third);
+    CombatWorldLinks::MainPlayer = [this] { return me; };
+    SkillMgr* aim = SkillMgr::Of(me);
+    ASSERT_NE(aim, nullptr);
+    for (BaseController* hider : {third, other}) {
+        aim->set_skillmgrtarget(other);
+        ASSERT_EQ(aim->skillmgrtarget(), other);
+        hider->components->buffmgr->AddBuff(Msg(hider->FighterID, 45));
+        EXPECT_EQ(aim->skillmgrtarget(), nullptr) << hider->FighterID;
+        hider->components->buffmgr->RemoveBuff(45);
+    }
+    CombatWorldLinks::MainPlayer = nullptr;
+    third->components->buffmgr.reset();
 }
 
 }  // namespace

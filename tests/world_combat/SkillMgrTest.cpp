@@ -452,4 +452,21 @@ TEST_F(MainPlayerSkills, AChosenMonsterTargetGetsTheBossChecks) {
     CombatWorldLinks::CheckWhenAttackMon = savedCheck;
 }
 
+// The auto-play's kill act follows the first damaged target of a list it is handed; the
+// release path hands its list over before this release's targets are gathered, so an
+// automatic use never turns the act.
+TEST_F(MainPlayerSkills, TheKillActFollowsTheFirstDamagedTargetHandedOver) {
+    std::vector<std::string> turned;
+    SkillMgrAutoPlay::links().changeKillTarget = [&turned](const std::string& id) { turned.push_back(id); };
+    mgr.UpdateAiTarget({});
+    EXPECT_TRUE(turned.empty()) << "nothing damaged: no turn";
+    mgr.UpdateAiTarget({"m_2", "m_1"});
+    EXPECT_EQ(turned, std::vector<std::string>{"m_2"});
+    turned.clear();
+    monsterGo->transform()->SetPosition({1, 0, 0});
+    mgr.set_skillmgrtarget(monster);
+    ASSERT_EQ(mgr.MajorPlayerUseSkill(101, true, {0, 0}), R::Success);
+    EXPECT_TRUE(turned.empty()) << "handed over before the release found its targets";
+}
+
 }  // namespace

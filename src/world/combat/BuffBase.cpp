@@ -171,6 +171,7 @@ void BuffBase::FixedEnter() {
         if (o->AnimState) o->AnimState->SetZhongDuTypeParam(true);
         if (IsMainPlayer(o))
             if (Pad_MainGUI* gui = Pad_MainGUI::Instance()) gui->HideRightControl(true);
+        o->HiddenTwoHandWeapon(true);
     }
     if (BuffId == kShamBuffA) AddSham(o, kShamA);
     else if (BuffId == kShamBuffTeam && InTeamMxdInstance()) AddSham(o, kShamTeam);
@@ -184,6 +185,7 @@ void BuffBase::FixedRemove() {
         if (o->AnimState) o->AnimState->SetZhongDuTypeParam(false);
         if (IsMainPlayer(o))
             if (Pad_MainGUI* gui = Pad_MainGUI::Instance()) gui->HideRightControl(false);
+        o->HiddenTwoHandWeapon(false);
     }
     if (BuffId == kShamBuffA || BuffId == kShamBuffB || (BuffId == kShamBuffTeam && InTeamMxdInstance()))
         CleanSham(o);
@@ -300,8 +302,9 @@ void BuffBase::CloakingBuff(bool add) {
             o->SkillStealthEfect(true, "translucent");
         } else {
             if (SkillBuffHooks::RemoveHeadTexts) SkillBuffHooks::RemoveHeadTexts(o->FighterID);
+            // Whoever cloaks, the main player's aim is dropped and picked again.
             if (BaseController* me = CombatWorldLinks::MainPlayer ? CombatWorldLinks::MainPlayer() : nullptr)
-                if (SkillMgr* mgr = SkillMgr::Of(me); mgr && mgr->skillmgrtarget() == o) mgr->set_skillmgrtarget(nullptr);
+                if (SkillMgr* mgr = SkillMgr::Of(me)) mgr->set_skillmgrtarget(nullptr);
             o->SetCloakingSkill(true);
         }
         if (teammate && !IsMainPlayer(o)) {

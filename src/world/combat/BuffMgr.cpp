@@ -129,9 +129,9 @@ void BuffMgr::AddBuff(const Com::Message::ItemBuffMsg& msg) {
         b->EndTime = msg.endtime();
         b->LeftTime = 0;
     } else {
-        // A new item buff does not expire on the client: the server removes it.
+        // A new item buff does not expire on the client (the server removes it) and has no
+        // bearer of its own: it shows nothing on the model.
         BuffBase* nb = BuffBase::Allocat(id, "", 0, "", eBuffType::normal, 0, float(msg.endtime()), 0, 0, 0);
-        nb->ownerControler = controller;
         Store(id, nb);
         buffTEffypes.insert(nb->GetBuffEffectType());
         skillbuffffypes.insert(nb->GetSkillBuffType());

@@ -31,6 +31,8 @@
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/Health.h"
 #include "world/objects/PartnerManager.h"
+#include "world/objects/RemotePlayerManager.h"
+#include "world/objects/RemotePlayerController.h"
 #include "world/objects/SceneBuffManager.h"
 #include "world/objects/SummonManager.h"
 #include "world/player/PlayController.h"
@@ -79,24 +81,27 @@ void SSynFighterBattleStateHandler::action() {
 
 void SSyncReleaseSkill::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSyncReleaseSkill__action_Void__Delegate", this);
+    // Offered to every manager in turn; only the one holding the caster plays the cast. The
+    // main player's own casts (its own, its partner's, its summons') already played here.
+    const std::string& id = _msg->attackid();
+    if (RemotePlayerManager* remotes = RemotePlayerManager::Instance())
+        if (RemotePlayerController* caster = remotes->GetController(id))
+            ServerSynControllerManagerHelper::HandleSynReleaseSkill(caster, *_msg, false);
     // A monster's cast is the monster manager's (walk stop, its AI, warning areas).
-    if (MonsterManager* monsters = MonsterManager::Instance(); monsters && monsters->Find(_msg->attackid())) {
+    if (MonsterManager* monsters = MonsterManager::Instance(); monsters && monsters->Find(id))
         monsters->HandleSynReleaseSkill(*_msg);
-        return;
+    if (PartnerManager* partners = PartnerManager::Instance(); partners && partners->Contains(id)) {
+        PlayerManager* pm = PlayerManager::Instance();
+        BaseController* const* found = pm ? pm->Recipients.Find(id) : nullptr;
+        auto* partner = found ? dynamic_cast<PartnerController*>(*found) : nullptr;
+        if (partner && !partner->MasterIsMainPlayer())
+            ServerSynControllerManagerHelper::HandleSynReleaseSkill(partner, *_msg, false);
     }
-    if (SceneBuffManager* buffs = SceneBuffManager::Instance(); buffs && buffs->Contains(_msg->attackid())) {
+    if (SummonManager* summons = SummonManager::Instance())
+        if (SummonController* summon = summons->GetController(id); summon && !summon->MasterIsMainPlayer())
+            ServerSynControllerManagerHelper::HandleSynReleaseSkill(summon, *_msg, false);
+    if (SceneBuffManager* buffs = SceneBuffManager::Instance(); buffs && buffs->Contains(id))
         buffs->HandleSynReleaseSkill(*_msg);
-        return;
-    }
-    PlayerManager* pm = PlayerManager::Instance();
-    BaseController* const* found = pm ? pm->Recipients.Find(_msg->attackid()) : nullptr;
-    if (!found || !*found) return;
-    // The main player's own casts (its own, its partner's, its summons') already played here.
-    BaseController* caster = *found;
-    if (caster->ObType == eObjectType::MajorCharacter) return;
-    if (auto* partner = dynamic_cast<PartnerController*>(caster); partner && partner->MasterIsMainPlayer()) return;
-    if (auto* summon = dynamic_cast<SummonController*>(caster); summon && summon->MasterIsMainPlayer()) return;
-    ServerSynControllerManagerHelper::HandleSynReleaseSkill(caster, *_msg, false);
 }
 
 void SReleaseSkill::action() {
@@ -194,16 +199,15 @@ void SSkillBuffHandler::action() {
 void SSkillBuffHandler::DoAction() {
     if (!_msg) return;
     bufflist.clear();
-    if (config::GeneralValues::HasCommonConstantExt(kHeadDisplayBuffsKey)) {
-        for (const std::string& piece : ExtensionMethods::StringSplit(
-                 config::GeneralValues::GetCommonConstantExt(kHeadDisplayBuffsKey), ","))
-            bufflist.push_back(ExtensionMethods::ToInt(piece));
-    } else {
-        // Without the row no buff refreshes head displays; the buffs themselves still apply.
-        static bool logged = false;
-        if (!logged) engine::LogError("S_SKILL_BUFF: no common text constant 97, head displays are not refreshed");
-        logged = true;
+    if (!config::GeneralValues::HasCommonConstantExt(kHeadDisplayBuffsKey)) {
+        // The head-display list is part of every buff message's handling: without it the
+        // message is refused whole, as any failed handler is.
+        engine::LogError("S_SKILL_BUFF: no common text constant 97, the buff message is not applied");
+        return;
     }
+    for (const std::string& piece :
+         ExtensionMethods::StringSplit(config::GeneralValues::GetCommonConstantExt(kHeadDisplayBuffsKey), ","))
+        bufflist.push_back(ExtensionMethods::ToInt(piece));
     const RoleInfo* role = PlayerManager::characterInfo;
     bool headChanged = false;
     for (const auto& m : _msg->buffmsg()) {

@@ -55,6 +55,10 @@ void InstallBuffLinks() {
         auto* makeUp = bc.components ? dynamic_cast<MakeUpMgr*>(bc.components->makeupmgr.get()) : nullptr;
         if (makeUp) makeUp->StopMakeUp();
     };
+    WorldObjectHooks::MakeUpControlFlow = [](BaseController& bc) {
+        auto* makeUp = bc.components ? dynamic_cast<MakeUpMgr*>(bc.components->makeupmgr.get()) : nullptr;
+        if (makeUp) makeUp->ControllFlow();
+    };
 }
 
 void InstallEffectLinks() {

@@ -255,8 +255,15 @@ void TargetSelectRootManager::AddTargetSelectRoot(uint32_t targetGUID, engine::R
             isLoadingSelectRoot = true;
         }
     }
-    if (!ringObject || !Root) {
+    if ((!ringObject && !SelectRootParticle) || (SelectRootParticle && SelectRootParticle->TargetGone()) || !Root) {
         RemoveSelectRoot();
+        return;
+    }
+    // A cached ring that is a bare asset, not a scene object, cannot be hung anywhere: it
+    // leaves the persistent cache so the next add loads a usable one.
+    if (!ringObject) {
+        if (cache) cache->RemoveAssetInPerCache(name, SelectRootParticle);
+        SelectRootParticle = nullptr;
         return;
     }
     if (targetGUID == SelectRootGuid && SelectRootGuid != 0) return;

@@ -11,6 +11,7 @@
 #include "world/combat/CombatWorldLinks.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "world/entity/CharacterGene.h"
+#include "world/entity/AnimatorStateHelp.h"
 #include "world/entity/EffectEntity.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
@@ -124,6 +125,11 @@ void MakeUpMgr::ChangeModelToNormal(bool IsClient) {
         o->ShowHideCoreModel(true);
         o->InitBaseModel();
         o->UpdateNameObj();
+    } else {
+        // No own model to go back to: the disguise's model facts and animator must not outlive it.
+        o->cacheModelInfo = {};
+        if (o->AnimState) o->AnimState->Dispose();
+        o->AnimState.reset();
     }
     o->BodyShape = eBodyShape::Normal;
     if (o->sg) o->GotoReadyState();

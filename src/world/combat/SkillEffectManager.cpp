@@ -133,7 +133,9 @@ std::string SkillEffectManager::GetBindNameByType(BindPointType type) {
 
 engine::Ref<engine::Transform> SkillEffectManager::GetEffectBindPoint(const BaseController* src, BindPointType type) {
     if (!src) return {};
-    // No object carries a weapon shoot point here, so a weapon binds to the right hand.
+    // A gun's effects leave from its muzzle; without one a weapon binds to the right hand.
+    if (type == BindPointType::Weapon)
+        if (engine::Ref<engine::GameObject> shoot = src->GetWeaponShoot()) return shoot->transform();
     const std::string name = GetBindNameByType(type);
     if (name.empty()) return {};
     return src->GetBindParent(name);

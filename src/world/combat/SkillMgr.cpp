@@ -332,6 +332,8 @@ SkillReleaseInfo* SkillMgr::MajorTryUseSkill(SkillReleaseInfo* info) {
         SetPreskInfo(*info);
         ReFreshSkillCdInfo(info->SkillPos, info->SkillCD, info->ACTIONCD);
     }
+    // Handed over before this release's targets are gathered: the kill act keeps its target.
+    if (info->AutomaticRelease) UpdateAiTarget(info->DamageTargets);
     GetSkillReleaseTargets(*info);
     PerformanceSkillRelease(info, nullptr);
     ProcessSkillSynDmg(*info);
@@ -823,7 +825,7 @@ void SkillMgr::AISkillQueue(int32_t skpos, int32_t skillID) {
 
 void SkillMgr::UpdateAiTarget(const std::vector<std::string>& DamageTargets) {
     // Following the first damaged target is the auto-play's mission act (its kill sub-act).
-    (void)DamageTargets;
+    if (!DamageTargets.empty()) SkillMgrAutoPlay::ChangeKillTarget(DamageTargets.front());
 }
 
 bool SkillMgr::CheckSkillCanSelectToUse(bool isNormalSk) const {

@@ -11,3 +11,6 @@ bool SkillMgrAutoPlay::TargetKill() { return links().targetKill && links().targe
 void SkillMgrAutoPlay::SetTargetKill(bool value) {
     if (links().setTargetKill) links().setTargetKill(value);
 }
+void SkillMgrAutoPlay::ChangeKillTarget(const std::string& fighterId) {
+    if (links().changeKillTarget) links().changeKillTarget(fighterId);
+}

@@ -7,6 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "hotfix/Hook.h"
@@ -14,6 +15,13 @@
 #include "resources/bundles/ABLoadInfo.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
+
+// One object of the map scene; shapes without an asset of their own come with it.
+CORV_TYPE(WarningsManager, engine::Behaviour, engine::Field("selectDaYuanLan", &WarningsManager::selectDaYuanLan),
+          engine::Field("selectJianTuoLan", &WarningsManager::selectJianTuoLan),
+          engine::Field("selectShanXing120Lan", &WarningsManager::selectShanXing120Lan),
+          engine::Field("selectXiaoYuanLan", &WarningsManager::selectXiaoYuanLan),
+          engine::Field("selectJuXingLan", &WarningsManager::selectJuXingLan));
 
 namespace {
 
@@ -35,14 +43,6 @@ WarningsManager::WarningsManager() { _instance = this; }
 WarningsManager::~WarningsManager() {
     for (Loading& l : loading_) AssetBundles::ABLoadInfo::Release(l.load);
     if (_instance == this) _instance = nullptr;
-}
-
-WarningsManager& WarningsManager::CreateInstance() {
-    if (_instance) return *_instance;
-    engine::Ref<engine::GameObject> go = engine::GameObject::Create("WarningsManager");
-    engine::DontDestroyOnLoad(go);
-    go->AddComponent<WarningsManager>();
-    return *_instance;
 }
 
 void WarningsManager::Start() {

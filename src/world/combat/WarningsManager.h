@@ -30,9 +30,8 @@ class WarningsManager : public engine::Behaviour {
 public:
     WarningsManager();
     ~WarningsManager() override;
+    // The map scene's manager; none outside a map.
     static WarningsManager* Instance() { return _instance; }
-    // The manager on a kept object of its own, made on first use.
-    static WarningsManager& CreateInstance();
 
     static inline float smallCircleOffset = 0;
     // The follow camera's yaw in degrees (0 without a camera; the main player sets it at start-up).

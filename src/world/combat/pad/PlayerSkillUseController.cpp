@@ -548,11 +548,12 @@ void PlayerSkillUseController::OnSkillPressedPreview(int /*index*/, SkillBtnCont
     const float dist = float(r->CASTING_DISTANCE) * 0.1f, range = float(r->WARNINGRANGE) * 0.1f;
     if (pc)
         if (SkillMgr* mgr = SkillMgr::Of(pc)) targetPoses = mgr->GetTargetPosInRange(dist, r->TARGETALLIANCE);
-    WarningsManager& wm = WarningsManager::Instance() ? *WarningsManager::Instance() : WarningsManager::CreateInstance();
-    wm.ShowWarningEffect(eWarningType::MajorAreaLan, dist, range, {0, 0});
+    WarningsManager* wm = WarningsManager::Instance();
+    if (!wm) return;
+    wm->ShowWarningEffect(eWarningType::MajorAreaLan, dist, range, {0, 0});
     engine::Vector2 me{0, 0};
     if (pc) me = engine::Vector2(pc->Position().x, pc->Position().z);
-    wm.ShowWarningEffect(eWarningType(r->WARNINGTYPE), dist, range,
+    wm->ShowWarningEffect(eWarningType(r->WARNINGTYPE), dist, range,
                          engine::Vector2(targetPoses.x - me.x, targetPoses.y - me.y));
 }
 

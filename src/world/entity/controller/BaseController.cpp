@@ -195,6 +195,8 @@ int BaseController::StrengthenChainLevel() const {
 
 void BaseController::ControlModelFlow() {
     if (characterGene) characterGene->ControlModelFlow();
+    if (components && components->makeupmgr && WorldObjectHooks::MakeUpControlFlow)
+        WorldObjectHooks::MakeUpControlFlow(*this);
 }
 
 void BaseController::SetAnimatorSpeed(float speed) {
@@ -322,6 +324,21 @@ bool BaseController::IsRedName() const {
 
 bool BaseController::HasWeapon() const {
     return components && components->equipModelMgr && components->equipModelMgr->HasWeapon();
+}
+
+engine::Ref<engine::GameObject> BaseController::GetWeaponShoot() const {
+    return components && components->equipModelMgr ? components->equipModelMgr->GetWeaponShoot()
+                                                    : engine::Ref<engine::GameObject>();
+}
+
+bool BaseController::CheckCanShoot() const {
+    if (BodyShape == eBodyShape::MakeUp) return true;
+    return bool(GetWeaponShoot());
+}
+
+void BaseController::HiddenTwoHandWeapon(bool hide) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__HiddenTwoHandWeapon_Boolean_Void__Delegate", this, hide);
+    (void)hide;
 }
 
 bool BaseController::HasBuffPart() const { return components && components->buffmgr; }

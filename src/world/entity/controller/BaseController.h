@@ -116,6 +116,8 @@ struct WorldObjectHooks {
     static inline std::function<void(BaseController&, int buffId)> AddSkillBuff;
     static inline std::function<void(BaseController&, int buffId)> RemoveSkillBuff;
     static inline std::function<void(BaseController&)> RemoveAllBuff;
+    // The disguise part's model-flow step, after the object's own builder's.
+    static inline std::function<void(BaseController&)> MakeUpControlFlow;
     // The state particles of a state for a fighter (validated): their effect ids.
     static inline std::function<std::vector<int>(int state, const std::string& fighterId, bool validate)>
         AddStateParticle;
@@ -255,6 +257,12 @@ public:
     void SetAllianceType(::AllianceType t) { allianceType = t; }
     bool IsRedName() const;
     bool HasWeapon() const;
+    // The equipment look's shooting point, none without one (or while it is hidden).
+    engine::Ref<engine::GameObject> GetWeaponShoot() const;
+    // A disguised object always shoots; otherwise only with a shooting point.
+    bool CheckCanShoot() const;
+    // Kept as a hot-fix entry: the client itself changes nothing here.
+    void HiddenTwoHandWeapon(bool hide);
     bool isGun() const { return Carrer() == 3; }
     // Fighting for a few seconds after its last skill (the main player, a partner); other
     // objects never are.
