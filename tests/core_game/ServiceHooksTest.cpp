@@ -1099,6 +1099,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/equip/BuildEquipHooks.h:RefreshMainModelFlow", [] { return bool(BuildEquipHooks::RefreshMainModelFlow); }},
         {"features/equip/BuildEquipHooks.h:RefreshMainCharacterModelFlow", [] { return bool(BuildEquipHooks::RefreshMainCharacterModelFlow); }},
         {"world/entity/PlayerManager.h:MainStrengthenChainLevel", [] { return bool(PlayerManagerHooks::MainStrengthenChainLevel); }},
+        {"world/entity/PlayerManager.h:RemoteStrengthenChainLevel", [] { return bool(PlayerManagerHooks::RemoteStrengthenChainLevel); }},
         {"features/bag/BagPacks.h:PetHomesChange", [] { return bool(BagPacksHooks::PetHomesChange); }},
         {"features/instance/CopyMapData.h:PetBaseIdOf", [] { return bool(CopyMapData::PetBaseIdOf); }},
         {"features/instance/CopyMapData.h:NotOwnedPets", [] { return bool(CopyMapData::NotOwnedPets); }},

@@ -3,17 +3,23 @@
 // automatic fishing sequence and the swim interval.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "EntityTestKit.h"
 #include "common/FrameTimerHeap.h"
 #include "common/TimerManager.h"
+#include "config/DataBase.h"
+#include "config/tables/T_base_strongeffect.h"
 #include "engine/Clock.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "world/entity/CacheModelInfo.h"
+#include "world/entity/EffectEntity.h"
+#include "world/entity/PlayerManager.h"
 #include "world/entity/controller/AttributeInfo.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/ElfController.h"
@@ -174,6 +180,142 @@ TEST_F(BaseControllerTest, AnElfIsNamedByItsElfRecordOthersByTheirBaseRecord) {
         EXPECT_EQ(bc->Name(), c.want) << c.what;
         EXPECT_EQ(bc->Name_HeadDisplay(), c.want) << c.what;
     }
+}
+
+TEST_F(BaseControllerTest, ABedShowsItsStateParticlesOnceAndItsCloseDestroysThem) {
+    struct Asked {
+        int state;
+        std::string fighter;
+        bool validate;
+    };
+    std::vector<Asked> asked;
+    bool spawnNone = false;
+    WorldObjectHooks::AddStateParticle = [&](int state, const std::string& fighter, bool validate) {
+        asked.push_back({state, fighter, validate});
+        if (spawnNone) return std::vector<int>{};
+        auto fx = std::make_shared<EffectDate>();
+        fx->EffectName = "bed_fx";
+        fx->EffectType = eParticleEffectType::Other;
+        return std::vector<int>{manager->SpawnEffect(fx)};
+    };
+    struct Bed {
+        const char* what;
+        std::function<void(BaseController&)> show, close;
+    } beds[] = {
+        {"offline bed", [](BaseController& b) { b.ShowBed(3); }, [](BaseController& b) { b.CloseBed(); }},
+        {"hall bed", [](BaseController& b) { b.ShowBed_ShengDian(3); }, [](BaseController& b) { b.CloseBed_ShengDian(); }},
+    };
+    for (const Bed& bed : beds) {
+        asked.clear();
+        spawnNone = false;
+        BaseController* bc = Make(eObjectType::RemoteCharacter, "sleeper");
+        bc->FighterID = "f7";
+        bed.show(*bc);
+        bed.show(*bc);  // already on: nothing more
+        ASSERT_EQ(asked.size(), 1u) << bed.what;
+        EXPECT_EQ(asked[0].state, 2) << bed.what;
+        EXPECT_EQ(asked[0].fighter, "f7") << bed.what;
+        EXPECT_FALSE(asked[0].validate) << bed.what;
+        ASSERT_EQ(bc->ownedEffectDict[eControllerEffectType::BedEffect].size(), 1u) << bed.what;
+        const int guid = bc->ownedEffectDict[eControllerEffectType::BedEffect][0];
+        ASSERT_NE(manager->GetEntity(eEntityType::ParticleEffect, guid), nullptr) << bed.what;
+        bed.close(*bc);
+        EXPECT_EQ(manager->GetEntity(eEntityType::ParticleEffect, guid), nullptr) << bed.what;
+        EXPECT_FALSE(bc->ownedEffectDict.count(eControllerEffectType::BedEffect)) << bed.what;
+        // A bed whose particles did not come keeps no effect: the next show asks again.
+        spawnNone = true;
+        bed.show(*bc);
+        bed.show(*bc);
+        EXPECT_EQ(asked.size(), 3u) << bed.what;
+        EXPECT_FALSE(bc->ownedEffectDict.count(eControllerEffectType::BedEffect)) << bed.what;
+        bed.close(*bc);
+    }
+    WorldObjectHooks::AddStateParticle = nullptr;
+}
+
+TEST_F(BaseControllerTest, TransformReadsAndTheMapPointLook) {
+    BaseController* bc = Make(eObjectType::Npc);
+    bc->CacheTrans->SetLocalScale({2, 3, 4});
+    bc->SetLocalEulerAngles({0, 90, 0});
+    EXPECT_NEAR(bc->LocalEulerAngles().y, 90, 1e-3);
+    EXPECT_NEAR(bc->Right().z, -1, 1e-4) << "turned a quarter right, its right axis points back";
+    EXPECT_FLOAT_EQ(bc->TransfomLocalScale().y, 3);
+    // The two components of a map point are its x and z: it looks along +z at its own height.
+    bc->SetPosition({1, 5, 1});
+    bc->LookAtTargePos(engine::Vector2{1, 9});
+    EXPECT_NEAR(bc->Forward().z, 1, 1e-4);
+    EXPECT_NEAR(bc->Forward().y, 0, 1e-4);
+    bc->LookAtTargePos(engine::Vector3{6, 100, 1});
+    EXPECT_NEAR(bc->Forward().x, 1, 1e-4) << "the 3D form ignores the point's height too";
+    // Without a transform every read is a zero vector.
+    BaseController* gone = Make(eObjectType::Npc, "gone");
+    gone->CacheTrans.reset();
+    EXPECT_EQ(gone->LocalEulerAngles().y + gone->Right().x + gone->TransfomLocalScale().x, 0);
+    gone->SetLocalEulerAngles({0, 30, 0});
+    gone->LookAtTargePos(engine::Vector2{1, 1});
+}
+
+TEST_F(BaseControllerTest, TheStrengthenChainLevelOfEachKind) {
+    PlayerManagerHooks::MainStrengthenChainLevel = [] { return 4; };
+    std::vector<std::string> asked;
+    PlayerManagerHooks::RemoteStrengthenChainLevel = [&](const BaseController& bc) {
+        asked.push_back(bc.FighterID);
+        return 7;
+    };
+    BaseController* main = Make(eObjectType::MajorCharacter, "main");
+    BaseController* other = Make(eObjectType::RemoteCharacter, "other");
+    other->FighterID = "r1";
+    BaseController* monster = Make(eObjectType::Monster, "monster");
+    EXPECT_EQ(main->StrengthenChainLevel(), 4);
+    EXPECT_EQ(other->StrengthenChainLevel(), 7);
+    EXPECT_EQ(monster->StrengthenChainLevel(), 0);
+    EXPECT_EQ(asked, std::vector<std::string>{"r1"});
+    PlayerManagerHooks::RemoteStrengthenChainLevel = nullptr;
+    EXPECT_EQ(other->StrengthenChainLevel(), 0);
+    PlayerManagerHooks::MainStrengthenChainLevel = nullptr;
+}
+
+// A particle strengthen look is played once per row; a row whose skill effect the game's
+// database lacks leaves the particles already shown, a known one replaces them.
+TEST_F(BaseControllerTest, AParticleStrengthenLookNeedsItsSkillEffect) {
+    Store<T_base_strongeffect>("StrongeffectContainer",
+                               "ID,STRONG_LEVEL,EFFECT_COLOUR,EFFECT_EQUAL,EFFECT_TYPE\n1,3,,501,1\n2,4,,502,1\n");
+    DataBase db;
+    db.skillEffIndexs[501].ID = 501;
+    const DataBase* savedDb = LoadConfigManager::languageDatabase;
+    LoadConfigManager::languageDatabase = &db;
+    std::vector<int> played;
+    CharacterGene::PlaySkillEffect = [&](int id, engine::Ref<engine::Transform>, ICharacterGeneOwner*,
+                                         std::function<void(int)> onSpawn, std::function<void(engine::Ref<engine::GameObject>)>) {
+        played.push_back(id);
+        auto fx = std::make_shared<EffectDate>();
+        fx->EffectName = "strong_fx";
+        fx->EffectType = eParticleEffectType::Other;
+        onSpawn(manager->SpawnEffect(fx));
+    };
+    int level = 3;
+    PlayerManagerHooks::RemoteStrengthenChainLevel = [&](const BaseController&) { return level; };
+    BaseController* bc = Make(eObjectType::RemoteCharacter, "strong");
+    ASSERT_TRUE(bc->characterGene);
+    CharacterGene& gene = *bc->characterGene;
+    gene.ControlModelFlow();
+    gene.ControlModelFlow();
+    ASSERT_EQ(played, std::vector<int>{501}) << "the same row twice plays once";
+    ASSERT_EQ(gene.allStrongEffectPartc.AllParticle.size(), 1u);
+    const int first = gene.allStrongEffectPartc.AllParticle[0];
+    level = 4;  // skill effect 502 is unknown
+    gene.ControlModelFlow();
+    EXPECT_EQ(played.size(), 1u);
+    EXPECT_EQ(gene.allStrongEffectPartc.StrongId, 501);
+    EXPECT_NE(manager->GetEntity(eEntityType::ParticleEffect, first), nullptr) << "the shown particles stay";
+    db.skillEffIndexs[502].ID = 502;
+    gene.ControlModelFlow();
+    EXPECT_EQ(played, (std::vector<int>{501, 502}));
+    EXPECT_EQ(gene.allStrongEffectPartc.StrongId, 502);
+    EXPECT_EQ(manager->GetEntity(eEntityType::ParticleEffect, first), nullptr) << "replaced by the new row's";
+    CharacterGene::PlaySkillEffect = nullptr;
+    PlayerManagerHooks::RemoteStrengthenChainLevel = nullptr;
+    LoadConfigManager::languageDatabase = savedDb;
 }
 
 TEST_F(BaseControllerTest, HeightIsSnappedAtMostOncePerGapAndOnceMoreInIdle) {

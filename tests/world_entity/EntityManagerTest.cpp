@@ -4,8 +4,13 @@
 
 #include "EntityTestKit.h"
 #include "engine/Clock.h"
+#include "engine/Log.h"
 #include "engine/Recycled.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "resources/bundles/ABLoadInfo.h"
+#include "resources/caches/ObjectCacheManager.h"
+#include "resources/caches/PermanentObejctCacheManager.h"
 #include "world/effects/EffectControl.h"
 #include "world/entity/AnimatorControllerManager.h"
 #include "world/entity/EffectEntity.h"
@@ -46,11 +51,17 @@ TEST_F(EntityManagerTest, OneCounterFromOneAcrossGroupsAndRefusedSpawns) {
     auto model = std::make_shared<ModelData>();
     model->ModelID = 7;
     EXPECT_EQ(manager->SpawnModel(model), 2);
-    // A record of the wrong class is refused: the GUID names nothing.
-    const int refused = manager->SpawnAnimatorController(nullptr);
-    EXPECT_EQ(refused, 3);
-    EXPECT_EQ(manager->GetEntity(eEntityType::AnimatorController, refused), nullptr);
-    manager->DestroyAnimatorController(refused);
+    // A record of the wrong class counts as none: the entity waits, without a record, for its
+    // owner's destroy.
+    const int recordless = manager->SpawnAnimatorController(nullptr);
+    EXPECT_EQ(recordless, 3);
+    auto waiting = std::dynamic_pointer_cast<AnimatorControllerEntity>(
+        manager->GetEntity(eEntityType::AnimatorController, recordless));
+    ASSERT_TRUE(waiting);
+    EXPECT_EQ(waiting->EntityState(), eEntityState::Wait);
+    EXPECT_EQ(waiting->AnimatorControllerdata, nullptr);
+    manager->DestroyAnimatorController(recordless);
+    EXPECT_EQ(manager->GetEntity(eEntityType::AnimatorController, recordless), nullptr);
     EXPECT_EQ(manager->SpawnTexture(std::make_shared<TextureData>()), 4);
     // A valid GUID asked of the wrong type is none.
     EXPECT_NE(manager->GetEntity(eEntityType::ParticleEffect, first), nullptr);
@@ -106,11 +117,15 @@ TEST_F(EntityManagerTest, ModelLoadOutcomes) {
     // Row 9 names a bundle outside the character folder: refused like a missing one.
     Rows("7,m7,,,,0\n8,,,,,0\n9,../../m7,,,,0\n");
     EntityAssetLoader::AddTemplate("character", "m7", Simple("m7"));
+    // A model without a model-show row fails with the error line and stays, waiting, until its
+    // owner destroys it; every other failure takes the entity away.
     struct Case {
         int id;
         bool withParent;
         bool success;
-    } cases[] = {{7, true, true}, {7, false, false}, {8, true, false}, {99, true, false}, {9, true, false}};
+        bool kept;
+    } cases[] = {{7, true, true, true},   {7, false, false, false}, {8, true, false, false},
+                 {99, true, false, true}, {9, true, false, false}};
     for (const Case& c : cases) {
         engine::Ref<engine::GameObject> parent = engine::GameObject::Create("p");
         auto data = std::make_shared<ModelData>();
@@ -123,11 +138,20 @@ TEST_F(EntityManagerTest, ModelLoadOutcomes) {
             ++calls;
             result = s;
         };
+        engine::LogCapture log;
         const int guid = manager->SpawnModel(data);
         Frames(3);
         EXPECT_EQ(calls, 1) << c.id;
         EXPECT_EQ(result, c.success) << c.id;
-        EXPECT_EQ(manager->GetEntity(eEntityType::Model, guid) != nullptr, c.success) << c.id;
+        EXPECT_EQ(manager->GetEntity(eEntityType::Model, guid) != nullptr, c.kept) << c.id;
+        EXPECT_EQ(log.ContainsAt(engine::LogLevel::Error, "T_BASE_MODEL_SHOW IS NULL" + std::to_string(c.id)), c.id == 99)
+            << c.id;
+        if (c.kept && !c.success) {
+            EXPECT_EQ(manager->GetModelEntityManager()->GetModelEntity(guid)->EntityState(), eEntityState::Wait);
+            manager->DestroyModel(guid);
+            EXPECT_EQ(manager->GetEntity(eEntityType::Model, guid), nullptr);
+            EXPECT_EQ(calls, 1) << "told once";
+        }
     }
 }
 
@@ -237,6 +261,39 @@ TEST_F(EntityManagerTest, HiddenBeforeLoadStaysHiddenAndTheCacheHoldsFive) {
     EXPECT_EQ(EntityInstancePool::Count(CacheType::ResName_Particle, "spark"), 5);
     Frames(1);
     EXPECT_FALSE(sixth);  // released, not cached
+}
+
+// An effect lent by the object cache's permanent store goes back there when it is destroyed,
+// and is lent again; nothing of it lands in the dynamic pools.
+TEST_F(EntityManagerTest, AnEffectOfThePermanentStoreGoesBackThere) {
+    engine::Ref<engine::GameObject> holder = engine::GameObject::Create("cache_root");
+    engine::Ref<ObjectCacheManager> cache = holder->AddComponent<ObjectCacheManager>();
+    ASSERT_EQ(ObjectCacheManager::Instance(), cache.get());
+    cache->Init();
+    AssetBundles::LoadedAssetOjbect* record = AssetBundles::LoadedAssetOjbect::Allocate(
+        "spark", "particle/spark", nullptr, AssetBundles::eAssetObjectSpawnType::Instantiate);
+    engine::Ref<engine::GameObject> kept = engine::GameObject::Create("spark_kept");
+    record->instance = kept;
+    cache->PeObejctCacheManager->AddToGameobjectCacheDic(ObjectCaches::eCacheObjectType::AssetObject,
+                                                         CacheType::ResName_Particle, 0, "spark",
+                                                         ObjectCaches::CacheObject{{}, record}, true, true);
+    auto& entries = cache->PeObejctCacheManager->GetCacheGroupList(CacheType::ResName_Particle);
+    ASSERT_EQ(entries.size(), 1u);
+    for (int round = 0; round < 2; ++round) {
+        const int guid = manager->SpawnEffect(Effect("spark"));
+        Frames(2);
+        auto e = std::static_pointer_cast<EffectEntity>(manager->GetEntity(eEntityType::ParticleEffect, guid));
+        ASSERT_TRUE(e) << round;
+        EXPECT_EQ(e->EffectAsset, kept) << "lent by the permanent store, round " << round;
+        EXPECT_TRUE(entries[0]->isspawned) << round;
+        manager->DestroyEffect(guid);
+        EXPECT_FALSE(entries[0]->isspawned) << "back in the permanent store, round " << round;
+        ASSERT_TRUE(kept);
+        EXPECT_FALSE(kept->activeSelf()) << round;
+    }
+    EXPECT_EQ(cache->SpawnByName(CacheType::ResName_Particle, "spark").record, record);
+    EXPECT_TRUE(cache->SpawnByName(CacheType::ResName_Particle, "spark").empty()) << "no copy in the dynamic pools";
+    engine::DestroyImmediate(holder);
 }
 
 TEST_F(EntityManagerTest, AnimatorControllerWithoutRowWaitsWithoutCallback) {

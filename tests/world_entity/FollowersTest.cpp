@@ -5,7 +5,11 @@
 #include "EntityTestKit.h"
 #include "config/tables/T_base_npc.h"
 #include "config/tables/T_base_npcfollow.h"
+#include "common/GameEvents.h"
+#include "common/GameTexts.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "world/entity/CacheModelInfo.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/ElfController.h"
 
@@ -86,6 +90,83 @@ TEST_F(FollowersTest, BabiesMagicAndNpcFollowersGoThroughThePetPart) {
     EXPECT_EQ(pets->removed[0], (std::array<bool, 3>{false, true, false}));
     EXPECT_EQ(pets->removed[1], (std::array<bool, 3>{false, false, true}));
     EXPECT_EQ(pets->removedFollowers, std::vector<int>{7});
+}
+
+struct PetTalkListener {
+    int heard = 0;
+    void OnCheck() { ++heard; }
+};
+
+// A follower's arrival: the main player's pets and magic weapon are called by their item's name
+// and carry a plate, another player's carry none; an NPC follower keeps its name and always has
+// a plate; every arrival makes the pets talk, and leaving takes the plate away.
+TEST_F(FollowersTest, AFollowersPlateNameAndThePetsTalkWhenItsModelArrives) {
+    common::GameTexts::SetLanguage([](std::string_view group, std::string_view key) {
+        return group == "ItemName" && key == "300" ? std::string("小熊") : std::string();
+    });
+    std::vector<std::string> plates;
+    WorldObjectHooks::ModelHeadEntries = [&](BaseController& b) {
+        plates.push_back(b.Name());
+        b.mHeadInfoIndex = 3;
+    };
+    std::vector<int> leftPlates;
+    WorldObjectHooks::RemoveHeadEntries = [&](BaseController& b) { leftPlates.push_back(b.mHeadInfoIndex); };
+    PetTalkListener talk;
+    GameEvents::AddGameEvent(eGameEventTypes::CheckPetSpeak, GameCallBack<>::Bind<&PetTalkListener::OnCheck>(&talk));
+    engine::Ref<engine::GameObject> mainGo = engine::GameObject::Create("main");
+    BaseController* mainMaster = mainGo->AddComponent<MovCharacterController>().get();
+    mainMaster->ObType = eObjectType::MajorCharacter;
+    mainMaster->MainObject = mainGo;
+    mainMaster->CacheTrans = mainGo->transform();
+    mainMaster->InitComponents();
+    struct Case {
+        const char* what;
+        eElfType type;
+        BaseController* master;
+        const char* given;
+        const char* name;  // after arrival
+        bool plate;
+    } cases[] = {
+        {"the main player's baby", eElfType::BaoBao, mainMaster, "旧名", "小熊", true},
+        {"another player's baby", eElfType::BaoBao, bc, "旧名", "小熊", false},
+        {"the main player's magic weapon", eElfType::Magic, mainMaster, "", "小熊", true},
+        {"another player's NPC follower", eElfType::NpcFollower, bc, "向导", "向导", true},
+    };
+    for (const Case& c : cases) {
+        plates.clear();
+        leftPlates.clear();
+        talk.heard = 0;
+        ElfInfo info;
+        info.SetValue(300, 0, "", c.given);
+        engine::Ref<engine::GameObject> go = engine::GameObject::Create("follower");
+        engine::Ref<ElfController> elf = go->AddComponent<ElfController>();
+        elf->SpawnElf(eObjectType::Elf, c.master, c.type, &info);
+        engine::Ref<engine::GameObject> model = engine::GameObject::Create("model");
+        engine::Ref<engine::GameObject> anchor = engine::GameObject::Create("name");
+        anchor->transform()->SetParent(model->transform(), false);
+        model->AddComponent<CacheModelInfo>()->nameTrans = anchor->transform();
+        elf->OnLoadAssetSuccess(true, 0, model, "");
+        EXPECT_EQ(elf->Name(), c.name) << c.what;
+        EXPECT_EQ(plates.size(), c.plate ? 1u : 0u) << c.what;
+        if (!plates.empty()) EXPECT_EQ(plates[0], c.name) << c.what;
+        EXPECT_EQ(talk.heard, 1) << c.what;
+        elf->OnLeave();
+        ASSERT_EQ(leftPlates.size(), 1u) << c.what;
+        EXPECT_EQ(leftPlates[0], c.plate ? 3 : -1) << c.what;
+    }
+    // Without the head display layer nothing is named, shown or said.
+    WorldObjectHooks::ModelHeadEntries = nullptr;
+    talk.heard = 0;
+    ElfInfo info;
+    info.SetValue(300, 0, "", "旧名");
+    engine::Ref<ElfController> elf = engine::GameObject::Create("follower")->AddComponent<ElfController>();
+    elf->SpawnElf(eObjectType::Elf, mainMaster, eElfType::BaoBao, &info);
+    elf->OnLoadAssetSuccess(true, 0, engine::GameObject::Create("model"), "");
+    EXPECT_EQ(elf->Name(), "旧名");
+    EXPECT_EQ(talk.heard, 0);
+    GameEvents::RemoveGameEvent(eGameEventTypes::CheckPetSpeak, GameCallBack<>::Bind<&PetTalkListener::OnCheck>(&talk));
+    WorldObjectHooks::RemoveHeadEntries = nullptr;
+    common::GameTexts::SetLanguage(nullptr);
 }
 
 }  // namespace

@@ -339,16 +339,39 @@ TEST_F(StateTableTest, ReenteringRestartsTimersAndAStateAskedWithoutAnimatorCome
     ASSERT_TRUE(npc->sg->GoToState("idle", EmptyCommonStateParams::Allocate()));
     EXPECT_NE(npc->sg->sg->eventframtimers[0], 0u);
     EXPECT_NE(npc->sg->sg->eventframtimers[0], first);
-    // A remote player without its animator remembers "sit"; the animator's idle brings it back.
+    // A remote player whose helper has no animator enters "sit" and remembers it; the animator's
+    // idle brings it back instead of an automatic idle.
     auto* rp = Make<Notified>(eObjectType::RemoteCharacter, "rp");
-    auto helper = std::move(rp->AnimState);
-    EXPECT_FALSE(rp->sg->GoToState("sit", EmptyCommonStateParams::Allocate()));
+    EXPECT_TRUE(rp->sg->GoToState("sit", EmptyCommonStateParams::Allocate()));
     EXPECT_EQ(rp->sg->preEnterStateName, "sit");
-    rp->AnimState = std::move(helper);
+    ASSERT_TRUE(rp->sg->GoToState("idle", BornStateParams::Allocate(0)));  // not an empty record: not remembered
+    EXPECT_EQ(rp->sg->preEnterStateName, "sit");
     rp->OnAnimatorOwnerState("idle");
     EXPECT_EQ(rp->sg->CurrentStateName(), "sit");
     EXPECT_EQ(rp->ObState, ObjectState::Sit);
     EXPECT_EQ(rp->sg->preEnterStateName, "sit");  // the stand-in helper still has no animator: kept
+    // Without any animator helper the change is refused and nothing is remembered.
+    auto* bare = Make<Notified>(eObjectType::RemoteCharacter, "bare");
+    bare->AnimState.reset();
+    EXPECT_FALSE(bare->sg->GoToState("sit", EmptyCommonStateParams::Allocate()));
+    EXPECT_EQ(bare->sg->preEnterStateName, "");
+    EXPECT_EQ(bare->sg->CurrentStateName(), "");
+}
+
+TEST_F(StateTableTest, AReleasedAttackRecordKeepsItsMoveTargetUntilTheNextAllocate) {
+    AttackStateParam* p = AttackStateParam::Allocate(9, {"x"}, {1, 2}, 3, 4, true, {5, 6});
+    p->Release();
+    EXPECT_EQ(p->ActionId, 0);
+    EXPECT_TRUE(p->AddTags.empty());
+    EXPECT_EQ(p->TargetPos.x, 0);
+    EXPECT_EQ(p->IntParam1 + p->IntParam2, 0);
+    EXPECT_TRUE(p->IsMoveSkill);
+    EXPECT_EQ(p->TargetMovePos.x, 5);
+    AttackStateParam* q = AttackStateParam::Allocate(1, {}, {}, 0, 0, false, {});
+    EXPECT_EQ(q, p) << "the pool hands the released record out again";
+    EXPECT_FALSE(q->IsMoveSkill);
+    EXPECT_EQ(q->TargetMovePos.x, 0);
+    q->Release();
 }
 
 TEST_F(StateTableTest, RegistrarReplacesAndEventPoolReuses) {

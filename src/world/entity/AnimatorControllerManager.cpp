@@ -25,11 +25,9 @@ std::shared_ptr<AnimatorControllerEntity> AnimatorControllerManager::CreateEntit
 }
 
 int AnimatorControllerManager::SpwanEntityInternal(int GUID, EntityData entityData) {
+    // A record of another class counts as none: the entity waits, unloaded, for its owner's destroy.
     auto record = std::dynamic_pointer_cast<AnimatorControllerData>(entityData);
-    if (!record) {
-        engine::LogError("AnimatorControllerManager: spawn record of another class refused");
-        return GUID;
-    }
+    if (!record) engine::LogError("AnimatorControllerManager: spawn record of another class");
     auto entity = CreateEntity(GUID, record);
     AddEntity(GUID, entity);
     engine::SharedRoutineRunner().StartCoroutine(_spawnModel(this, life_, GUID, entity));

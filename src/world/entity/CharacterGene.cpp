@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "config/DataBase.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_modelshow.h"
 #include "config/tables/T_base_strongeffect.h"
@@ -1110,6 +1111,9 @@ void CharacterGene::ControlModelFlow() {
     if (row->EFFECT_TYPE == 1) {
         HideModelFlow();
         const int effect = row->EFFECT_EQUAL;
+        // A look whose skill effect is unknown leaves the particles already shown.
+        const DataBase* db = LoadConfigManager::languageDatabase;
+        if (!db || !db->GetPlayerSkillEff(effect)) return;
         if (allStrongEffectPartc.StrongId == effect) return;
         HideStrongModeParticle();
         if (!ShowParticle() || !PlaySkillEffect) return;

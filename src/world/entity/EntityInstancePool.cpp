@@ -7,6 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
+#include "resources/bundles/ABLoadInfo.h"
 #include "resources/caches/ObjectCacheManager.h"
 
 namespace {
@@ -41,6 +42,26 @@ const std::string& NameText(std::string_view s) {
     return text;
 }
 
+// Instances the game's object cache lent from loaded-asset records (its permanent store keeps
+// those): handed back, the record is what that store recognises.
+std::vector<std::pair<engine::Ref<engine::GameObject>, AssetBundles::LoadedAssetOjbect*>>& Lent() {
+    static std::vector<std::pair<engine::Ref<engine::GameObject>, AssetBundles::LoadedAssetOjbect*>> lent;
+    return lent;
+}
+
+AssetBundles::LoadedAssetOjbect* TakeLent(const engine::Ref<engine::GameObject>& obj) {
+    auto& lent = Lent();
+    std::erase_if(lent, [](const auto& e) { return !e.first; });
+    for (auto it = lent.begin(); it != lent.end(); ++it) {
+        if (it->first == obj) {
+            AssetBundles::LoadedAssetOjbect* record = it->second;
+            lent.erase(it);
+            return record;
+        }
+    }
+    return nullptr;
+}
+
 engine::Ref<engine::Transform> CacheRoot() {
     static engine::Ref<engine::GameObject> root;
     if (!root) {
@@ -53,8 +74,17 @@ engine::Ref<engine::Transform> CacheRoot() {
 }  // namespace
 
 engine::Ref<engine::GameObject> EntityInstancePool::Take(std::string_view type, std::string_view name) {
-    if (ObjectCacheManager* cache = ObjectCacheManager::Instance())
-        return cache->SpawnByName(TypeText(type), NameText(name)).go;
+    if (ObjectCacheManager* cache = ObjectCacheManager::Instance()) {
+        const ObjectCaches::CacheObject o = cache->SpawnByName(TypeText(type), NameText(name));
+        if (o.go || !o.record) return o.go;
+        if (o.record->instance) {
+            Lent().emplace_back(o.record->instance, o.record);
+            return o.record->instance;
+        }
+        // A record without an instance serves no entity: it goes straight back.
+        cache->ResetGameobjectProperty(TypeText(type), o);
+        return {};
+    }
     auto it = Pools().find(Key(type, name));
     if (it == Pools().end()) return {};
     auto& list = it->second.free;
@@ -70,7 +100,11 @@ bool EntityInstancePool::Give(std::string_view type, std::string_view name, engi
                               int capacity) {
     if (!obj) return false;
     if (ObjectCacheManager* cache = ObjectCacheManager::Instance()) {
-        // The game's object cache keeps it (or releases it when that name's pool is full).
+        // An instance of the permanent store goes back there; any other the dynamic cache keeps
+        // (or releases when that name's pool is full).
+        AssetBundles::LoadedAssetOjbect* record = TakeLent(obj);
+        const ObjectCaches::CacheObject own = record ? ObjectCaches::CacheObject{{}, record} : ObjectCaches::CacheObject{obj, nullptr};
+        if (cache->ResetGameobjectProperty(TypeText(type), own)) return true;
         cache->CacheExsistObjToCachePool(ObjectCaches::eCacheObjectType::GameObject, capacity, 0, NameText(name),
                                          ObjectCaches::CacheObject{obj, nullptr}, false, true);
         return true;

@@ -11,10 +11,10 @@ namespace engine {
 class GameObject;
 }
 
-// The cache kinds.
+// The cache kinds: the group names of the object cache's permanent store.
 struct CacheType {
-    static constexpr const char* ResName_Particle = "ResName_Particle";
-    static constexpr const char* ResName_Model = "ResName_Model";
+    static constexpr const char* ResName_Particle = "particle";
+    static constexpr const char* ResName_Model = "model";
 };
 
 class EntityInstancePool {

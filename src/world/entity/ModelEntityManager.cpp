@@ -111,10 +111,16 @@ int ModelEntityManager::SpwanEntityInternal(int GUID, EntityData data) {
     entity->Init(record);
     AddEntity(GUID, entity);
     const T_base_modelshow* row = Row(record->ModelID);
-    std::string resName;
-    if (row) resName = record->IsQorxModel && !row->UIRESNAME.empty() ? row->UIRESNAME : row->RESNAME;
-    if (!row || resName.empty()) {
-        engine::LogWarningF("model {}: no model-show row or resource", record->ModelID);
+    if (!row) {
+        // The entity stays (waiting) until its owner destroys it; the owner learns of the failure.
+        engine::LogError("T_BASE_MODEL_SHOW IS NULL" + std::to_string(record->ModelID));
+        ReportFailure(GUID, *record);
+        return GUID;
+    }
+    const std::string resName = record->IsQorxModel && !row->UIRESNAME.empty() ? row->UIRESNAME : row->RESNAME;
+    if (resName.empty()) {
+        // Nothing to load: failed like a load without an object.
+        engine::LogWarningF("model {}: no resource", record->ModelID);
         Failed(GUID, entity);
         return GUID;
     }
@@ -204,6 +210,12 @@ void ModelEntityManager::Arrived(int GUID, const std::shared_ptr<ModelEntity>& e
     record->LoadAssetSuccessCallBack = nullptr;
     const std::string bindPoint = record->BindPoint;
     if (callback) callback(true, GUID, go, bindPoint);
+}
+
+void ModelEntityManager::ReportFailure(int GUID, ModelData& record) {
+    ModelData::LoadCallback callback = std::move(record.LoadAssetSuccessCallBack);
+    record.LoadAssetSuccessCallBack = nullptr;
+    if (callback) callback(false, GUID, {}, record.BindPoint);
 }
 
 void ModelEntityManager::Failed(int GUID, const std::shared_ptr<ModelEntity>& entity) {

@@ -107,6 +107,8 @@ private:
     void Arrived(int GUID, const std::shared_ptr<ModelEntity>& entity, engine::Ref<engine::GameObject> go,
                  std::string_view cacheName);
     void Failed(int GUID, const std::shared_ptr<ModelEntity>& entity);
+    // The owner's callback told of a failure (once); the entity is left as it is.
+    static void ReportFailure(int GUID, ModelData& record);
     void ReserveLook(std::string_view cacheName, const engine::recycled::Room& room);
     struct LookHash {
         using is_transparent = void;

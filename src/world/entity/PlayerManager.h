@@ -56,6 +56,8 @@ struct PlayerManagerHooks {
     static inline std::function<engine::Ref<engine::Camera>()> MainCamera;
     // The strengthen chain level the main player's model shows (the forging data's).
     static inline std::function<int()> MainStrengthenChainLevel;
+    // Another player's, from its own record (0 without one).
+    static inline std::function<int(const BaseController&)> RemoteStrengthenChainLevel;
 };
 
 class PlayerManager : public engine::Behaviour {

@@ -284,6 +284,15 @@ void UserDotFightBoss(const Com::Message::S_MONSTER_DEAD& msg) {
 
 // The registry's and the looks' reads of the monsters and other players; the world of the
 // auto-play.
+// Another player's held record: the manager's, or for a show copy, which no manager keeps,
+// its own.
+const RemotePlayerInfo* HeldRemoteRecord(const BaseController& bc) {
+    RemotePlayerManager* m = RemotePlayerManager::Instance();
+    const RemotePlayerInfo* info = m ? m->Find(bc.FighterID) : nullptr;
+    if (!info && bc.components && bc.components->attr) info = bc.components->attr->RemotePlayerInfo;
+    return info;
+}
+
 void InstallReads() {
     PlayerManager::FindMonster = [](const std::string& id) -> BaseController* {
         MonsterManager* m = MonsterManager::Instance();
@@ -297,10 +306,7 @@ void InstallReads() {
     };
     // Other players' looks: their held record.
     EquipModelMgr::GetRemoteLookRecord = [](BaseController& bc) -> std::optional<RemoteLookRecord> {
-        RemotePlayerManager* m = RemotePlayerManager::Instance();
-        const RemotePlayerInfo* info = m ? m->Find(bc.FighterID) : nullptr;
-        // A show copy holds its own record, which no manager keeps.
-        if (!info && bc.components && bc.components->attr) info = bc.components->attr->RemotePlayerInfo;
+        const RemotePlayerInfo* info = HeldRemoteRecord(bc);
         if (!info) return std::nullopt;
         RemoteLookRecord r;
         r.Faker = info->Faker;
@@ -316,6 +322,11 @@ void InstallReads() {
         if (info->mountState >= 1 && info->UseMountId >= 1 && RemotePlayerManager::MountModelOf)
             r.MountModel = RemotePlayerManager::MountModelOf(info->UseMountId, info->UseMountChangeId);
         return r;
+    };
+    // The strengthen look of another player follows its worn, strengthened positions.
+    PlayerManagerHooks::RemoteStrengthenChainLevel = [](const BaseController& bc) {
+        const RemotePlayerInfo* info = HeldRemoteRecord(bc);
+        return info ? info->GetStrengthenChainLevel() : 0;
     };
     PlayerHooks::MonsterCount = []() -> int {
         const MonsterManager* m = MonsterManager::Instance();

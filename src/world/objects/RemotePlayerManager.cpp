@@ -7,6 +7,7 @@
 #include "config/LoadConfigHelper.h"
 #include "config/LoadConfigManager.h"
 #include "config/TableReader.h"
+#include "config/tables/T_base_equipment_chain_pro.h"
 #include "config/tables/T_base_fashion.h"
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_monster.h"
@@ -63,7 +64,7 @@ void CopyFacade(RemotePlayerInfo& p, const Com::Message::PlayerFacadeMsg& f) {
     // Entries of the listed positions are replaced; other positions keep theirs.
     for (const auto& e : f.playerposinfomsglist()) {
         auto it = std::find_if(p.equipPos.begin(), p.equipPos.end(), [&](const RemoteEquipPos& q) { return q.Pos == e.pos(); });
-        const RemoteEquipPos entry{e.pos(), e.level(), e.isputon() == 1};
+        const RemoteEquipPos entry{e.pos(), e.level(), e.isputon() == 1, e.stronglevel()};
         if (it != p.equipPos.end())
             *it = entry;
         else
@@ -181,6 +182,22 @@ void RemotePlayerInfo::UpdateEquiPosStrongData(int32_t p, int32_t isWear, int32_
         }
     }
     if (isWear == 1) equipPos.push_back({p, lvl, true});
+}
+
+int32_t RemotePlayerInfo::GetEquipMentStrengthenLevelNum(int32_t level) const {
+    return int32_t(std::count_if(equipPos.begin(), equipPos.end(),
+                                 [level](const RemoteEquipPos& e) { return e.isPutOn && e.StrongLevel >= level; }));
+}
+
+int32_t RemotePlayerInfo::GetStrengthenChainLevel() const {
+    constexpr int32_t kStrengthenChains = 2, kChainPieces = 6;
+    const auto* table = LoadConfigManager::ChainContainer;
+    const auto* rows = table ? table->dict.Find(kStrengthenChains) : nullptr;
+    if (!rows) return 0;
+    int32_t result = 0;
+    for (const auto& [lv, row] : *rows)
+        if (row && GetEquipMentStrengthenLevelNum(row->MIN_LEVEL) >= kChainPieces) result = row->LEVEL;
+    return result;
 }
 
 std::optional<std::vector<std::pair<int, int>>> RemotePlayerInfo::GetHelpPets(int32_t type) const {

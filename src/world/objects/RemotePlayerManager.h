@@ -32,6 +32,9 @@ struct RemoteEquipPos {
     int32_t Pos = 0;
     int32_t Level = 0;
     bool isPutOn = false;
+    // The position's strengthen level (the look's record carries it; a position added by a
+    // style change has none).
+    int32_t StrongLevel = 0;
 };
 
 // The record of another player: its attribute record (player id in `cid` and `playerid`, name, `sex`,
@@ -83,6 +86,10 @@ struct RemotePlayerInfo : WorldObjectInfo, BaseAttrInfo {
     void SetValues(const BedInfo& bed);
     // Marks the position worn or taken off; an unknown position is added when worn.
     void UpdateEquiPosStrongData(int32_t pos, int32_t isWear, int32_t level);
+    // Worn positions strengthened to at least the level.
+    int32_t GetEquipMentStrengthenLevelNum(int32_t level) const;
+    // The last strengthen chain (in table order) that six worn positions reach; 0 when none.
+    int32_t GetStrengthenChainLevel() const;
     bool HasShowBuff(int32_t buffId) const;
     // The tail level the player shows (its model is that level's tail row's).
     int32_t TailID = 0;

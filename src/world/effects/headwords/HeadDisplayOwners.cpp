@@ -119,8 +119,8 @@ int GroupOf(const BaseController& bc) {
 }  // namespace
 
 void HeadDisplayOwners::OnModelLoaded(BaseController& bc) {
-    // Partners and summons carry a name plate only, no minimap icon.
-    if (bc.ObType == eObjectType::Partner || bc.ObType == eObjectType::Summon) {
+    // Partners, summons and followers carry a name plate only, no minimap icon.
+    if (bc.ObType == eObjectType::Partner || bc.ObType == eObjectType::Summon || bc.ObType == eObjectType::Elf) {
         HeadsDisplay* hd = HeadsDisplay::Instance();
         engine::Ref<engine::GameObject> anchor = hd ? NameAnchor(bc) : nullptr;
         if (!anchor || bc.mHeadInfoIndex >= 0) return;
@@ -128,6 +128,11 @@ void HeadDisplayOwners::OnModelLoaded(BaseController& bc) {
         if (bc.ObType == eObjectType::Partner) {
             const std::string colour = hd->GetAllianceColor(&bc);
             bc.mHeadInfoIndex = hd->AddHeadInfo_general(anchor, eObjectType::Summon, name, &colour,
+                                                        GeneralHeadInfoGroup::normal, 0, nullptr);
+            bc.SetCanShowName(true);
+        } else if (bc.ObType == eObjectType::Elf) {
+            // A follower's plate: its name in the general group, no colour.
+            bc.mHeadInfoIndex = hd->AddHeadInfo_general(anchor, eObjectType::Elf, name, nullptr,
                                                         GeneralHeadInfoGroup::normal, 0, nullptr);
             bc.SetCanShowName(true);
         } else if (!name.empty()) {

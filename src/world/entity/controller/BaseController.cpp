@@ -190,7 +190,9 @@ void BaseController::SetLayer(engine::Ref<engine::GameObject> go) {
 int BaseController::StrengthenChainLevel() const {
     if (ObType == eObjectType::MajorCharacter && PlayerManagerHooks::MainStrengthenChainLevel)
         return PlayerManagerHooks::MainStrengthenChainLevel();
-    return strengthenChainLevel;
+    if (ObType == eObjectType::RemoteCharacter && PlayerManagerHooks::RemoteStrengthenChainLevel)
+        return PlayerManagerHooks::RemoteStrengthenChainLevel(*this);
+    return 0;
 }
 
 void BaseController::ControlModelFlow() {
@@ -786,12 +788,14 @@ IBedPart* Bed(const BaseController& bc) {
 bool BaseController::ShowBed(int style) {
     if (ObType == eObjectType::MajorCharacter && WorldObjectHooks::RemovePlotBuff) WorldObjectHooks::RemovePlotBuff();
     if (IBedPart* bed = Bed(*this)) bed->ShowBed(style);
+    AddBedEffect();
     UseBirthCloth(true);
     return true;
 }
 
 bool BaseController::CloseBed() {
     if (IBedPart* bed = Bed(*this)) bed->CloseBed();
+    RemoveBedEffect();
     UseBirthCloth(false);
     return true;
 }
@@ -800,14 +804,32 @@ void BaseController::ShowBed_ShengDian(int style) {
     // Any character may sleep in the hall: its bed part is made when first needed.
     if (!Bed(*this) && components && WorldObjectHooks::MakeBedMgr) components->bedMgr = WorldObjectHooks::MakeBedMgr(*this);
     if (IBedPart* bed = Bed(*this)) bed->ShowBed_ShengDian(style);
+    AddBedEffect();
     UseBirthCloth(true);
     if (ObType == eObjectType::MajorCharacter && WorldObjectHooks::RemovePlotBuff) WorldObjectHooks::RemovePlotBuff();
 }
 
 bool BaseController::CloseBed_ShengDian() {
     if (IBedPart* bed = Bed(*this)) bed->CloseBed_ShengDian();
+    RemoveBedEffect();
     UseBirthCloth(false);
     return true;
+}
+
+void BaseController::AddBedEffect() {
+    if (ownedEffectDict.count(eControllerEffectType::BedEffect) || !WorldObjectHooks::AddStateParticle) return;
+    // Not validated: a sleeper shown from its bed record may not be fully set up yet.
+    std::vector<int> ids = WorldObjectHooks::AddStateParticle(2, FighterID, false);
+    // Nothing spawned is no bed effect: the next bed may try again.
+    if (!ids.empty()) ownedEffectDict[eControllerEffectType::BedEffect] = std::move(ids);
+}
+
+void BaseController::RemoveBedEffect() {
+    auto it = ownedEffectDict.find(eControllerEffectType::BedEffect);
+    if (it == ownedEffectDict.end()) return;
+    if (EntityManager* em = EntityManager::Current())
+        for (int g : it->second) em->DestroyEffect(g);
+    ownedEffectDict.erase(it);
 }
 
 void BaseController::SwitchSleep_ShengDian(bool isSleeping, int bedID) {
@@ -984,6 +1006,12 @@ void BaseController::SetPosition(engine::Vector3 v) {
 }
 
 engine::Vector3 BaseController::Forward() const { return CacheTrans ? CacheTrans->forward() : engine::Vector3{1, 0, 0}; }
+engine::Vector3 BaseController::LocalEulerAngles() const { return CacheTrans ? CacheTrans->localEulerAngles() : engine::Vector3{}; }
+void BaseController::SetLocalEulerAngles(engine::Vector3 angles) {
+    if (CacheTrans) CacheTrans->SetLocalEulerAngles(angles);
+}
+engine::Vector3 BaseController::Right() const { return CacheTrans ? CacheTrans->right() : engine::Vector3{}; }
+engine::Vector3 BaseController::TransfomLocalScale() const { return CacheTrans ? CacheTrans->localScale() : engine::Vector3{}; }
 
 void BaseController::SetSelfPosition(engine::Vector3 vec) {
     if (!CacheTrans) {
@@ -1054,6 +1082,8 @@ void BaseController::LookAtTargePos(engine::Vector3 targetPos) {
     }
     v->CacheTrans->LookAt({targetPos.x, v->Position().y, targetPos.z});
 }
+
+void BaseController::LookAtTargePos(engine::Vector2 targetPos) { LookAtTargePos(engine::Vector3{targetPos.x, 0, targetPos.y}); }
 
 void BaseController::UpdateHeight(float updateGap, float height) {
     if (ObState == ObjectState::Attack || ObState == ObjectState::Run)

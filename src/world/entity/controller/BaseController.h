@@ -335,6 +335,9 @@ public:
     void ShowBed_ShengDian(int style);
     bool CloseBed_ShengDian();
     virtual void SwitchSleep_ShengDian(bool isSleeping, int bedID);
+    // The state particles of the bed (state 2) while the character lies in one; once.
+    void AddBedEffect();
+    void RemoveBedEffect();
     void SetPartner(BaseController* pc) { if (components) components->partner = pc; }
     void SetSummon(BaseController* pc) { if (components) components->summon = pc; }
     void SetSceneBuff(BaseController* s) { if (components) components->sceneBuff = s; }
@@ -373,6 +376,11 @@ public:
     engine::Vector3 Position() const;
     void SetPosition(engine::Vector3 v);
     engine::Vector3 Forward() const;
+    // Zero vectors without a transform.
+    engine::Vector3 LocalEulerAngles() const;
+    void SetLocalEulerAngles(engine::Vector3 angles);
+    engine::Vector3 Right() const;
+    engine::Vector3 TransfomLocalScale() const;
     void SetSelfPosition(engine::Vector3 vec);
     void SetPosOnGround();
     void SetPosOnGround(engine::Vector3 targetPos);
@@ -382,6 +390,8 @@ public:
     void LimitedMove(engine::Vector3 target);
     void SetRotation(float y);
     void LookAtTargePos(engine::Vector3 targetPos);
+    // The map point (x, z) given as the vector's two components.
+    void LookAtTargePos(engine::Vector2 targetPos);
     void UpdateHeight(float updateGap, float height);
     void SendMoveMsg(engine::Vector3 targetPos, bool isRocker, bool endMove, bool isSkillMove, int movetype);
     virtual float GetFinalMoveSpeed() const;
@@ -475,8 +485,6 @@ public:
     engine::Vector2 lastSendMsgPos;
     std::vector<common::Action> fishMethod;
     bool useBirth = false;
-    // The strengthen chain level of the worn equipment (the equipment look keeps it).
-    int strengthenChainLevel = 0;
 
     // The main player's last move-report angle (whole degrees).
     static inline int32_t MainAngle = 0;

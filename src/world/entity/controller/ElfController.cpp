@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "common/GameEvents.h"
+#include "common/GameTexts.h"
 #include "engine/Random.h"
 #include "engine/dump/DumpHooks.h"
 #include "engine/dump/DumpWriter.h"
@@ -9,6 +11,7 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
+#include "world/entity/CacheModelInfo.h"
 #include "world/entity/controller/AttributeInfo.h"
 #include "world/entity/controller/Components.h"
 #include "world/entity/controller/PhotoModeLinks.h"
@@ -102,8 +105,22 @@ void ElfController::OnLoadAssetSuccess(bool loadsuccess, int, engine::Ref<engine
     IsInitial = true;
     BaseController* master = components ? components->master : nullptr;
     if (master && master->IsShield()) Hide(false);
+    // The name plate, photo mode and the pets' talk come with the head display layer.
+    if (!WorldObjectHooks::ModelHeadEntries) return;
+    if (cacheModelInfo && cacheModelInfo->nameTrans) {
+        if (ElfType == eElfType::NpcFollower) {
+            WorldObjectHooks::ModelHeadEntries(*this);
+        } else {
+            // Pets and the magic weapon are called by their item's name, whatever they were given.
+            if (ElfInfo* info = GetElfInfo())
+                info->Name = common::GameTexts::Language("ItemName", std::to_string(info->Style));
+            // Only the main player's followers carry a name plate.
+            if (master && master->ObType == eObjectType::MajorCharacter) WorldObjectHooks::ModelHeadEntries(*this);
+        }
+    }
     // A follower that appears during photo mode follows the panel's pet setting.
     if (master && MainCharacter && MainCharacter->_isPhoto) master->HidePet(PhotoModeLinks::Shown(PhotoModeLinks::kPet));
+    GameEvents::TriggerCheckEvent(eGameEventTypes::CheckPetSpeak);
 }
 
 void ElfController::Hide(bool hide) {

@@ -89,17 +89,12 @@ bool StateGraphInstance::GoToState(const std::string& statename, CommonStatesPar
     if (inst->IsDead && statename != "death") return refuse();
     auto it = sg->states.find(statename);
     if (it == sg->states.end()) return refuse();
-    if (!inst->MainObject || !inst->AnimState) {
-        // A remote player whose model has no animator yet takes the state once it has one.
-        if (inst->MainObject && inst->ObType == eObjectType::RemoteCharacter &&
-            dynamic_cast<EmptyCommonStateParams*>(param))
-            preEnterStateName = statename;
-        return refuse();
-    }
+    if (!inst->MainObject || !inst->AnimState) return refuse();
     if (!it->second->Check(inst)) return refuse();
     std::shared_ptr<CharStateBase> target = it->second;
     Leave(false);
     if (!inst || !sg) return refuse();  // the exit removed the object
+    // A remote player whose model has no animator yet takes the state again once it has one.
     if (inst->ObType == eObjectType::RemoteCharacter && inst->AnimState && !inst->AnimState->GetAnimator() &&
         dynamic_cast<EmptyCommonStateParams*>(param))
         preEnterStateName = statename;

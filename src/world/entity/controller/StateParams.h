@@ -145,13 +145,12 @@ public:
         p->TargetMovePos = targetMovePos;
         return p;
     }
+    // The move target and flag stay as they were: every Allocate writes them.
     void Release() override {
         ActionId = 0;
         AddTags.clear();
         TargetPos = {};
-        TargetMovePos = {};
         IntParam1 = IntParam2 = 0;
-        IsMoveSkill = false;
         StateParamPool<AttackStateParam>::Give(this);
     }
 };

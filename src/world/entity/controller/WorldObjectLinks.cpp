@@ -209,6 +209,9 @@ void InstallLookLinks() {
         static ModelLookValues v;
         v.QorxMpdelOutLineWidth = 0;
         v.FishRodID.clear();
+        // Without the settings controller no effects go on other players' models.
+        const SystemSettingController* settings = GameServices::settingController;
+        v.ShowEffectOnModel = settings && settings->ShowEffectOnModel();
         if (const GameConst* g = GameServices::GameConst) {
             v.QorxMpdelOutLineWidth = g->QorxMpdelOutLineWidth();
             v.FishRodID.assign(g->FishRodID().begin(), g->FishRodID().end());
