@@ -20,6 +20,8 @@
 #include "world/entity/controller/Components.h"
 #include "world/objects/PartnerManager.h"
 #include "world/objects/RemotePlayerController.h"
+#include "world/player/Locomotor.h"
+#include "world/player/PlayController.h"
 #include "world/entity/controller/AttributeInfo.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_partner.h"
@@ -279,6 +281,45 @@ TEST_F(PartnerManagerTest, APartnerThatCameBeforeItsOwnerGetsItsMasterWhenTheOwn
     EXPECT_FALSE(partners.waitToSetParentFighterIDs.ContainsKey("pa4"));
     partners.OnPartnerLeave("pa3");
     engine::DestroyImmediate(go);
+}
+
+}  // namespace
+
+namespace {
+
+// Where a relayed path sends a partner: its locomotor's end of the server move, or (without
+// one) the end point itself.
+engine::Vector3 RelayedEnd(BaseController& bc) {
+    if (auto* loco = bc.components ? dynamic_cast<Locomotor*>(bc.components->locomotor.get()) : nullptr)
+        return {loco->ServerMoveEndPos().x, 0, loco->ServerMoveEndPos().y};
+    return bc.Position();
+}
+
+TEST_F(PartnerManagerTest, ARelayedPathMovesAnotherPlayersPartnerButNotTheOwnOne) {
+    PartnerController* mine = Add("pa1", "me");
+    PartnerController* theirs = Add("pa2", "someone");
+    engine::Ref<engine::GameObject> playerBody = engine::GameObject::Create("Player");
+    PlayController* me = playerBody->AddComponent<PlayController>().get();
+    me->InitComponents();
+    me->components->partner = mine;
+    PlayController::SetInstance(me);
+    const int32_t path[] = {125, 125, 250, 500};  // ends at world (10, 20)
+    for (PartnerController* pc : {mine, theirs}) {
+        const engine::Vector3 before = RelayedEnd(*pc);
+        ASSERT_TRUE(PartnerManager::Instance()->SetPath(pc->FighterID, path, 0));
+        EXPECT_EQ(PartnerManager::Instance()->Find(pc->FighterID)->path.size(), 4u) << "the path is kept";
+        const engine::Vector3 end = RelayedEnd(*pc);
+        if (pc == mine) {
+            EXPECT_FLOAT_EQ(end.x, before.x) << "the own partner walks by itself";
+            EXPECT_FLOAT_EQ(end.z, before.z);
+        } else {
+            EXPECT_FLOAT_EQ(end.x, 10.0f) << "another player's partner walks the relayed path";
+            EXPECT_FLOAT_EQ(end.z, 20.0f);
+        }
+    }
+    PlayController::SetInstance(nullptr);
+    PartnerManager::Instance()->Dispose();
+    engine::DestroyImmediate(playerBody);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "engine/object/Transform.h"
 #include "protocol/proto/player_records.pb.h"
 #include "world/entity/PlayerManager.h"
+#include "world/entity/controller/EquipModelMgr.h"
+#include "world/entity/controller/Health.h"
 #include "world/objects/RemotePlayerController.h"
 #include "world/objects/RemotePlayerManager.h"
 #include "world/objects/SummonManager.h"
@@ -79,6 +81,70 @@ TEST_F(SummonModelTest, TheModelKindPicksTheRowsModelOrTheWornTransformations) {
         EXPECT_EQ(heads, *c.model ? std::vector<std::string>{m.fighterid()} : std::vector<std::string>{}) << c.what;
     }
     WorldObjectHooks::ModelHeadEntries = nullptr;
+}
+
+class HeadTextLog : public HealthDisplays {
+public:
+    bool HasHeadTexts() const override { return true; }
+    bool HasHeadHud(const std::string& id) const override { return false; }
+    void AddHeadHudText(BaseController& bc) override { huds.push_back(bc.FighterID); }
+    void UpdateHpShow(const std::string&, int, int, int, int, int) override {}
+    void UpdateFhShow(const std::string&, int, int) override {}
+    void UpdateHpPlusLab(const std::string&, const std::string&) override {}
+    bool HasMainPanel() const override { return false; }
+    void SetBossHpData(const std::string&, const std::string&, const std::string&, int, int, int, int) override {}
+    void ShowBossHp(const std::string&, bool, int, int) override {}
+    void UpdateBossHp(const std::string&, int, int) override {}
+    void ShowBossFhValue(bool, int, int) override {}
+    void UpdateRoleValue() override {}
+    void UpdateBiaoCheHp(int, int) override {}
+    void PlaySound(const std::string&) override {}
+    void ShowMidTip(const std::string&, const std::string&) override {}
+    std::vector<std::string> huds;
+};
+
+// Placed by its follow kind once built: a follower gets its floating head texts, a standing
+// copy asks for its master's look; neither the other way round.
+TEST_F(SummonModelTest, AFollowerGetsHeadTextsAndAStandingCopyWearsItsMastersLook) {
+    entity_test::Store<T_base_summon>("SummonContainer",
+                                      "SUMMON_ID,SUMMON_TYPE,MODEL_ID,SUMMON_FOLLOW\n5,1,1,1\n6,1,1,0\n");
+    engine::Ref<engine::GameObject> ownerObject = engine::GameObject::Create("other");
+    BaseController* owner = ownerObject->AddComponent<BaseController>().get();
+    owner->FighterID = "other";
+    owner->ObType = eObjectType::RemoteCharacter;
+    owner->InitComponents();
+    PlayerManager::Instance()->AddRecipients("other", owner);
+    HeadTextLog log;
+    Health::Displays = &log;
+    std::vector<std::string> looks;
+    EquipModelMgr::GetRemoteLookRecord = [&looks](BaseController& master) -> std::optional<RemoteLookRecord> {
+        looks.push_back(master.FighterID);
+        return std::nullopt;
+    };
+    struct Case {
+        const char* id;
+        int32_t row;
+        bool headTexts, masterLook;
+    } cases[] = {{"follower", 5, true, false}, {"copy", 6, false, true}};
+    for (const Case& c : cases) {
+        log.huds.clear();
+        looks.clear();
+        Com::Message::SummonMonsterDataMsg m;
+        m.set_fighterid(c.id);
+        m.set_objectid(c.row);
+        m.set_ownerid("other");
+        m.set_hp(10);
+        ASSERT_NE(SummonManager::Instance()->AddSummon(m), nullptr) << c.id;
+        Frames(3);
+        auto* sc = dynamic_cast<SummonController*>(SummonManager::Instance()->Find(c.id)->controller.get());
+        ASSERT_TRUE(sc && sc->IsInitial) << c.id;
+        EXPECT_EQ(log.huds, c.headTexts ? std::vector<std::string>{c.id} : std::vector<std::string>{}) << c.id;
+        EXPECT_EQ(looks, c.masterLook ? std::vector<std::string>{"other"} : std::vector<std::string>{}) << c.id;
+    }
+    Health::Displays = nullptr;
+    EquipModelMgr::GetRemoteLookRecord = nullptr;
+    SummonManager::Instance()->Dispose();
+    engine::DestroyImmediate(ownerObject);
 }
 
 // The camera hides the remote players' layer as a whole: a summon must not stand on it.

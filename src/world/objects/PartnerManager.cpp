@@ -23,6 +23,8 @@
 #include "world/objects/RemotePlayerManager.h"
 #include "world/scene/CServicesMap.h"
 #include "world/objects/FollowerSynPos.h"
+#include "world/objects/ControllerManagerSteps.h"
+#include "world/player/PlayController.h"
 
 CORV_TYPE(PartnerController, BaseController);
 CORV_TYPE(PartnerManager, engine::Behaviour, engine::Field("ControllerParent", &PartnerManager::ControllerParent));
@@ -262,7 +264,16 @@ bool PartnerManager::SetPath(std::string_view fighterId, std::span<const int32_t
     if (!info) return false;
     info->path.assign(path.begin(), path.end());
     info->moveType = moveType;
+    HandleSyncMove(fighterId, path);
     return true;
+}
+
+void PartnerManager::HandleSyncMove(std::string_view fighterId, std::span<const int32_t> path) {
+    PartnerInfo* info = Find(fighterId);
+    BaseController* bc = info ? info->controller.get() : nullptr;
+    if (!bc || path.size() < 2) return;
+    if (const PlayController* me = PlayController::Instance(); me && me->IsPlayerPartner(bc->FighterID)) return;
+    WalkRelayedPath(*bc, path);
 }
 
 void PartnerManager::Dispose() {

@@ -92,7 +92,10 @@ public:
     size_t Count() const { return PartnerInfos.size(); }
     bool Remove(std::string_view fighterId) { return OnPartnerLeave(fighterId); }
     bool SetPosition(std::string_view fighterId, int32_t x, int32_t y);
+    // Stores a relayed path and makes another player's partner walk it (the own partner
+    // walks by itself).
     bool SetPath(std::string_view fighterId, std::span<const int32_t> path, int32_t moveType);
+    void HandleSyncMove(std::string_view fighterId, std::span<const int32_t> path);
     // A partner that came before its owner: the owner, once spawned, takes the first one waiting for it.
     void SetPartnerParent(BaseController* parent);
 

@@ -25,6 +25,8 @@
 #include "world/entity/controller/StateGraphInstance.h"
 #include "world/entity/controller/StateParams.h"
 #include "world/entity/controller/Components.h"
+#include "world/entity/controller/EquipModelMgr.h"
+#include "world/entity/controller/Health.h"
 #include "world/objects/ControllerManagerSteps.h"
 #include "world/objects/ObjectRegistry.h"
 #include "world/objects/RemotePlayerManager.h"
@@ -177,7 +179,21 @@ void SummonController::InitPos() {
             }
             break;
         case eSummonFollowType::Follow:
-        case eSummonFollowType::NoFollow: ModelReadyInit(); break;
+            // A follower shows floating head texts and its health bar.
+            if (Health::Displays && Health::Displays->HasHeadTexts()) Health::Displays->AddHeadHudText(*this);
+            if (components && components->health) components->health->UpdateUI(0);
+            ModelReadyInit();
+            break;
+        case eSummonFollowType::NoFollow:
+            // A standing copy wears its master's equipment looks.
+            if (master && components && components->equipModelMgr) {
+                if (IsMainPlayer(master))
+                    components->equipModelMgr->SummonRefreshEquips(master->FighterID);
+                else
+                    components->equipModelMgr->RemoterRefreshSummonEquips(master->FighterID);
+            }
+            ModelReadyInit();
+            break;
     }
 }
 
