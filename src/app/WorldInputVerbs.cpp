@@ -1,5 +1,7 @@
 #include "app/WorldInputVerbs.h"
 
+#include <charconv>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,10 +51,33 @@ bool World(const std::vector<std::string>& args, std::string* error) {
     return true;
 }
 
+std::optional<float> Number(const std::string& w) {
+    float v = 0;
+    auto [p, e] = std::from_chars(w.data(), w.data() + w.size(), v);
+    if (e != std::errc() || p != w.data() + w.size()) return std::nullopt;
+    return v;
+}
+
+// Tilting the phone: the gyroscope's rotation rate (radians per second about x, y and z),
+// held until the next reading ("gyro 0 0 0" holds the phone still again).
+bool Gyro(const std::vector<std::string>& args, std::string* error) {
+    std::optional<float> r[3];
+    for (size_t k = 0; k < 3 && k < args.size(); ++k) r[k] = Number(args[k]);
+    if (args.size() != 3 || !r[0] || !r[1] || !r[2]) {
+        *error = "use: gyro RX RY RZ (radians per second)";
+        return false;
+    }
+    engine::Input::SimulateGyro({*r[0], *r[1], *r[2]});
+    return true;
+}
+
 const bool kRegistered = (WorldInputVerbs::Register(), true);
 
 }  // namespace
 
-void WorldInputVerbs::Register() { engine::InputCommands::Register("world", World); }
+void WorldInputVerbs::Register() {
+    engine::InputCommands::Register("world", World);
+    engine::InputCommands::Register("gyro", Gyro);
+}
 
 }  // namespace app

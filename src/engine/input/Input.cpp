@@ -40,7 +40,11 @@ struct TouchEvent {
 struct TextEvent {
     std::string text;
 };
-using Event = std::variant<KeyEvent, MouseButtonEvent, MouseMoveEvent, AxisEvent, TouchEvent, TextEvent>;
+struct GyroEvent {
+    Vector3 rotationRate;
+    Vector3 gravity;
+};
+using Event = std::variant<KeyEvent, MouseButtonEvent, MouseMoveEvent, AxisEvent, TouchEvent, TextEvent, GyroEvent>;
 
 struct Axis {
     float value = 0;
@@ -123,6 +127,13 @@ bool Apply(const Event& ev) {
     }
     if (auto* t = std::get_if<TextEvent>(&ev)) {
         s.text += t->text;
+        return true;
+    }
+    // The readings change whether or not the game has switched the gyroscope on, as a phone's
+    // sensor does; only a switched-on gyroscope is read.
+    if (auto* g = std::get_if<GyroEvent>(&ev)) {
+        s.gyro.rotationRate = g->rotationRate;
+        s.gyro.gravity = g->gravity;
         return true;
     }
     const auto& te = std::get<TouchEvent>(ev);
@@ -267,6 +278,7 @@ void Input::SimulateTouchEnd(int fingerId, bool canceled) {
     Enqueue(TouchEvent{canceled ? TouchEvent::Kind::Cancel : TouchEvent::Kind::End, fingerId, {}});
 }
 void Input::SimulateText(std::string_view text) { Enqueue(TextEvent{std::string(text)}); }
+void Input::SimulateGyro(Vector3 rotationRate, Vector3 gravity) { Enqueue(GyroEvent{rotationRate, gravity}); }
 
 void Input::BeginFrame() {
     State& s = S();

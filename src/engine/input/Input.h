@@ -91,6 +91,9 @@ public:
     static void SimulateTouchMove(int fingerId, Vector2 position);
     static void SimulateTouchEnd(int fingerId, bool canceled = false);
     static void SimulateText(std::string_view text);
+    // New gyroscope readings (held until the next ones): rotation rate in radians per second
+    // and gravity in g.
+    static void SimulateGyro(Vector3 rotationRate, Vector3 gravity = {0, -1, 0});
 
     // Advances the state to a new frame and applies queued events (see the top of the file).
     static void BeginFrame();

@@ -219,6 +219,39 @@ public sealed class HeadTextDisplay
     [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeText(long id, int which, string text);
 }
 
+// The narration panel on a panel object (the script opens the panel with
+// ILH.GeneralPadManager.OpenPad("Pad_BlackTalk", ...) and takes it from the object it gets).
+public sealed class Pad_BlackTalk
+{
+    internal long id;
+
+    // The panel on that object; null when it has none.
+    public static Pad_BlackTalk Of(Corv.SceneObject go)
+    {
+        long c = NativeOf(Corv.SceneObject.IdOf(go));
+        if (c == 0) return null;
+        var p = new Pad_BlackTalk();
+        p.id = c;
+        return p;
+    }
+    public bool Exists { get { return NativeExists(id); } }
+    public Corv.SceneObject gameObject { get { return Corv.SceneObject.Of(NativeGameObject(id)); } }
+    // Types the lines one after another (or shows each whole when needType is false), pausing
+    // waitForTime seconds after each, then fades out and runs onFinished once.
+    public void Show(string[] words, int charsPerSecond, int waitForTime, Action onFinished, bool needType)
+    {
+        NativeShow(id, words ?? new string[0], charsPerSecond, waitForTime, onFinished, needType);
+    }
+    public override bool Equals(object o) { var p = o as Pad_BlackTalk; return p != null && p.id == id; }
+    public override int GetHashCode() { return id.GetHashCode(); }
+
+    [MethodImpl(MethodImplOptions.InternalCall)] static extern long NativeOf(long go);
+    [MethodImpl(MethodImplOptions.InternalCall)] static extern bool NativeExists(long id);
+    [MethodImpl(MethodImplOptions.InternalCall)] static extern long NativeGameObject(long id);
+    [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeShow(long id, string[] words, int charsPerSecond,
+                                                                              int waitForTime, Action onFinished, bool needType);
+}
+
 // The config rows script predicates take.
 public sealed class T_base_common_reward : Corv.ConfigRow { }
 public sealed class T_base_open_activity : Corv.ConfigRow { }
