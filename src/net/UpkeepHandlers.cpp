@@ -157,7 +157,7 @@ void SReConnectionHandler::action() {
     auto* nm = NetworkManager::Instance();
     if (!nm) return;
     if (Ask(Upkeep::links().replyBlocked)) {
-        engine::LogDebug("reconnection reply ignored: no role yet, or a map change or load is running");
+        engine::LogDebug("reconnection reply ignored: a map change or load is running");
         return;
     }
     if (nm->SendMsgQueueCount() > NetworkManager::kMaxKeptRequests) {

@@ -160,6 +160,35 @@ TEST_F(LoginDataCopies, TheExtensionDataReachesEveryFeature) {
     EXPECT_EQ(Pad_BossData::Instance().NextBossTransferTime, 4444);
 }
 
+// Login data without its extension or daily record leaves what those records set before.
+TEST_F(LoginDataCopies, ARecordTheLoginDataLacksKeepsItsCopies) {
+    S_USER_REQUEST_DATA_NEW full;
+    PlayerExtMsg* e = full.mutable_logindata()->mutable_playerext();
+    e->set_storagesize(60);
+    e->set_trademarketearnings(250);
+    e->set_xylbid(11);
+    e->set_viplevel(6);
+    e->set_supervipendtime(777);
+    e->set_offlinetime(3600);
+    full.mutable_logindata()->mutable_dailydatamsg()->set_dailyexptask(4);
+    Arrive(full);
+    ASSERT_EQ(role.StorageSize, 60);
+    ASSERT_EQ(role.dailyExpTask, 4);
+
+    S_USER_REQUEST_DATA_NEW bare;
+    bare.mutable_logindata()->set_gametaskid(90010);
+    Arrive(bare);
+    EXPECT_EQ(role.StorageSize, 60);
+    EXPECT_EQ(role.viplvl, 6);
+    EXPECT_EQ(role.superVipEndTime, 777);
+    EXPECT_EQ(role.OfflineTime, 3600);
+    EXPECT_EQ(role.dailyExpTask, 4) << "no daily record: the counters stay";
+    EXPECT_EQ(Pad_ShoppingMallData::Instance()->MyProfit, 250);
+    ASSERT_NE(Pad_LuckyBagData::Get(), nullptr);
+    EXPECT_EQ(Pad_LuckyBagData::Get()->CurID, 11);
+    EXPECT_EQ(role.GameTaskID, 90010) << "the rest of the login data is applied";
+}
+
 // Only exactly 1 turns the offline flag and the custom head on; a second arrival adds no
 // login gift twice.
 TEST_F(LoginDataCopies, OnlyOneTurnsFlagsOnAndArrivalsMerge) {

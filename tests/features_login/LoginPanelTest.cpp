@@ -15,6 +15,10 @@
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
 #include "features/login/LoginPanel.h"
+#include "features/login/SUserRequestDataNew.h"
+#include "features/role/RoleInfo.h"
+#include "protocol/proto/login.pb.h"
+#include "world/entity/PlayerManager.h"
 #include "uikit/UIInput.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
@@ -125,6 +129,24 @@ TEST_F(LoginPanelTest, TheWaitPanelShowsTheLastServersState) {
         EXPECT_EQ(panel->quick_state->text(), c.text);
         EXPECT_EQ(panel->quick_state->color() == before, !c.recoloured);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The account id of the login reply is kept even when no role data has arrived yet (the first
+// login of a run): the role data that follows finds it in the same record.
+TEST_F(LoginPanelTest, TheLoginReplysAccountIdIsKeptBeforeAnyRoleData) {
+    RoleInfo* before = PlayerManager::characterInfo;
+    PlayerManager::characterInfo = nullptr;
+    Com::Message::S_USER_LOGIN_NEW reply;
+    reply.set_userid(4711);
+    panel->OnLoginRoleList(reply);
+    ASSERT_NE(PlayerManager::characterInfo, nullptr);
+    EXPECT_EQ(PlayerManager::characterInfo->UserId, 4711);
+    EXPECT_EQ(&NetSocket::Handler::MainRoleRecord(), PlayerManager::characterInfo) << "one record for both";
+    PlayerManager::characterInfo = before;
 }
 
 }  // namespace

@@ -303,7 +303,8 @@ void InstallConnectionLinks() {
         if (pad && pad->mGameErrorDialog) pad->mGameErrorDialog->ShowServerGameError(text);
     };
     NetSocket::Handler::Upkeep::links().replyBlocked = [] {
-        if (!SystemManager::instance || !PlayerManager::characterInfo) return true;
+        // Also on the role screen, before any role data: the tip goes and the kept requests leave.
+        if (!SystemManager::instance) return true;
         if (SystemManager::IsChangingMap) return true;
         const Loading* loading = LoadingPad::loading();
         return loading && loading->IsLoading();

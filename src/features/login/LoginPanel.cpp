@@ -15,6 +15,7 @@
 #include "engine/sdk/JavaBridge.h"
 #include "features/login/Notice.h"
 #include "features/login/Pad_VerifiedPanel.h"
+#include "features/login/SUserRequestDataNew.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "net/Crypt.h"
@@ -562,7 +563,7 @@ engine::Routine LoginPanel::ShowBgVideoWhenPrepared() {
 
 void LoginPanel::OnLoginRoleList(const Com::Message::S_USER_LOGIN_NEW& msg) {
     CORV_HOTFIX_HOOK(void, "__LoginPanel__OnLoginRoleList_S_USER_LOGIN_NEW_Void__Delegate", this, msg);
-    if (PlayerManager::characterInfo) PlayerManager::characterInfo->UserId = msg.userid();
+    NetSocket::Handler::MainRoleRecord().UserId = msg.userid();
     if (LoginSession* sm = LoginSession::instance) {
         for (const auto& r : msg.rolelist()) {
             CharInfo c;

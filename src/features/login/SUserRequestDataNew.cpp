@@ -61,6 +61,12 @@
 
 namespace NetSocket::Handler {
 
+RoleInfo& MainRoleRecord() {
+    static RoleInfo role;
+    if (!PlayerManager::characterInfo) PlayerManager::characterInfo = &role;
+    return *PlayerManager::characterInfo;
+}
+
 namespace {
 
 using namespace Com::Message;
@@ -68,11 +74,7 @@ using namespace Com::Message;
 // The UI event of the offline sell switch.
 constexpr uint16_t kUpdateOfflineSellEqp = 40136;
 
-RoleInfo& Role() {
-    static RoleInfo role;
-    if (!PlayerManager::characterInfo) PlayerManager::characterInfo = &role;
-    return *PlayerManager::characterInfo;
-}
+RoleInfo& Role() { return MainRoleRecord(); }
 
 // The (key, value) pairs of a repeated map record, in message order.
 std::vector<std::pair<int32_t, int32_t>> Pairs(const google::protobuf::RepeatedPtrField<IntIntMapMsg>& list) {
@@ -170,6 +172,8 @@ void SUserRequestDataNew::DoAct3() {
         chat->CurBubbleID = p.bubbleid();
         chat->SetBubbleVaildTime(p.bubblelist());
     }
+    // Without a daily record the copies keep what they hold.
+    if (!Data().has_dailydatamsg()) return;
     if (LoginSession* sm = LoginSession::instance)
         sm->RefreshDailyData(Data().dailydatamsg(), false);
     else
@@ -179,12 +183,14 @@ void SUserRequestDataNew::DoAct3() {
 void SUserRequestDataNew::DoAct4() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUserRequestDataNew__DoAct4_Void__Delegate", this);
     ApplyOther(Role(), Data().otherdatamsg());
+    if (!Data().has_playerext()) return;
     if (Pad_ShoppingMallData* shop = Pad_ShoppingMallData::Instance())
         shop->MyProfit = Data().playerext().trademarketearnings();
 }
 
 void SUserRequestDataNew::DoAct5() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUserRequestDataNew__DoAct5_Void__Delegate", this);
+    if (!Data().has_playerext()) return;  // no extension record: its copies stay as they are
     RoleInfo& r = Role();
     const PlayerExtMsg& e = Data().playerext();
     if (auto* haoli = PadDataManager::Get<Pad_HaoliData>("HaoliData"))
@@ -211,6 +217,7 @@ void SUserRequestDataNew::DoAct5() {
 
 void SUserRequestDataNew::DoAct6() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUserRequestDataNew__DoAct6_Void__Delegate", this);
+    if (!Data().has_playerext()) return;
     const PlayerExtMsg& e = Data().playerext();
     if (Pad_LuckyBagData* bag = Pad_LuckyBagData::Get()) {
         bag->CurID = e.xylbid();
@@ -224,6 +231,7 @@ void SUserRequestDataNew::DoAct6() {
 
 void SUserRequestDataNew::DoAct7() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUserRequestDataNew__DoAct7_Void__Delegate", this);
+    if (!Data().has_playerext()) return;
     RoleInfo& r = Role();
     r.OfflineSellEqp = Data().playerext().offlineselleqp() == 1;
     r.OfflineTime = Data().playerext().offlinetime();
@@ -234,6 +242,7 @@ void SUserRequestDataNew::DoAct7() {
 
 void SUserRequestDataNew::DoAct8() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUserRequestDataNew__DoAct8_Void__Delegate", this);
+    if (!Data().has_playerext()) return;
     RoleInfo& r = Role();
     const PlayerExtMsg& e = Data().playerext();
     if (auto* tanbao = PadDataManager::Get<Pad_TanBaoData>("TanBaoData")) {
@@ -259,9 +268,11 @@ void SUserRequestDataNew::DoAct8() {
 void SUserRequestDataNew::DoAct9() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUserRequestDataNew__DoAct9_Void__Delegate", this);
     const PlayerExtMsg& e = Data().playerext();
-    if (const auto& clan = GameDataManager::clanData) clan->SetGuildTaskRefreshTime(e.guildtaskrefreshtime());
+    const bool ext = Data().has_playerext();
+    if (const auto& clan = GameDataManager::clanData; clan && ext) clan->SetGuildTaskRefreshTime(e.guildtaskrefreshtime());
     // The exchange shops' lists, the guild's two among them, for the role's level.
     PvpData::Instance().InitArenaAndPvpShopInfo();
+    if (!ext) return;
     const T_base_menu_authorityContainer* table = LoadConfigManager::MenuAuthorityContainer;
     if (!table || table->list.empty()) return;
     // Every row of the server's value moves the role on to its next row's value: the last
@@ -278,8 +289,10 @@ void SUserRequestDataNew::DoAct10() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUserRequestDataNew__DoAct10_Void__Delegate", this);
     RoleInfo& r = Role();
     ApplyVip(r, Data().vipmsg());
-    r.superVipEndTime = Data().playerext().supervipendtime();
-    r.superVipFlag = Data().playerext().supervipflag();
+    if (Data().has_playerext()) {
+        r.superVipEndTime = Data().playerext().supervipendtime();
+        r.superVipFlag = Data().playerext().supervipflag();
+    }
     if (r.isSuperVip()) r.haveReceive();
     r.totalPayDiamond = Data().playerwealthextmsg().totalpaydiamond();
     r.TodayPayDiamond = Data().playerwealthextmsg().todaypaydiamond();
@@ -320,8 +333,9 @@ void SUserRequestDataNew::DoAct13() {
     CServicesPvp::SendPlayerPvpInfoMsg(1, 0);
     CServicesWelfareHall::SendOffineMsg(3, false);
     CservicesDailyActivity::SendReqRyjjBuff();
-    PvpData::Instance().UpDataBianShenData(
-        std::vector<int32_t>(Data().playerext().ryjjbianshenorder().begin(), Data().playerext().ryjjbianshenorder().end()));
+    if (Data().has_playerext())
+        PvpData::Instance().UpDataBianShenData(std::vector<int32_t>(Data().playerext().ryjjbianshenorder().begin(),
+                                                                    Data().playerext().ryjjbianshenorder().end()));
     CServicesWelfareHall::SendWelfareHallResourceInfo();
     if (r.level >= 24) CServicesTreasure::SendGetPlayerSecretTreasure();
     r.cur_mission_id = Data().gametaskid();
@@ -336,7 +350,7 @@ void SUserRequestDataNew::DoAct14() {
     CServicesAchievement::GetAchievementData();
     CServicesWelfareHall::SendWelfareHallSignInfo();
     CServicesWelfareHall::SendReceiveOnlineStateReward();
-    if (Pad_RedPacketData* packets = Pad_RedPacketData::Get())
+    if (Pad_RedPacketData* packets = Pad_RedPacketData::Get(); packets && Data().has_playerext())
         for (int32_t id : Data().playerext().achievehongbaolist()) packets->SetAchieveHongbaoList(id);
     CServicesMarry::SendGetMarryData();
 }

@@ -11,6 +11,10 @@ class RoleInfo;
 
 namespace NetSocket::Handler {
 
+// The main role's record (PlayerManager::characterInfo), made on first use: the login reply
+// fills its account id before the role's data arrives.
+RoleInfo& MainRoleRecord();
+
 class SUserRequestDataNew : public MessageHandlerOf<Com::Message::S_USER_REQUEST_DATA_NEW> {
 public:
     void action() override;
