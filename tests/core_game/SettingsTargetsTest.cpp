@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/GameEvents.h"
+#include "engine/render/Camera.h"
 #include "config/DataBase.h"
 #include "config/DataBaseRecords.h"
 #include "core/game/GameLinks.h"
@@ -200,6 +202,23 @@ TEST_F(SettingsTargets, APanelsBloomSwitchesTheUiCamerasBloomByTheLevel) {
     }
     GameManager::settingController = nullptr;
     SystemManager::instance = nullptr;
+}
+
+TEST_F(SettingsTargets, TheCameraHdrChoiceRedrawsTheMainScreensHeadModel) {
+    engine::Ref<engine::GameObject> camGo = engine::GameObject::Create("Main Camera");
+    bodies_.push_back(camGo);
+    engine::Ref<engine::Camera> cam = camGo->AddComponent<engine::Camera>();
+    camGo->SetTag("MainCamera");
+    ASSERT_EQ(engine::Camera::main().get(), cam.get());
+    int redrawn = 0;
+    GameCallBack<> listener([&redrawn] { ++redrawn; });
+    GameEvents::AddGameEvent(eGameEventTypes::UpdateMainUIHeadModelShow, listener);
+    for (bool on : {true, false}) {
+        ctl_->ControlCameraHDR(on);
+        EXPECT_EQ(cam->allowHDR, on);
+    }
+    EXPECT_EQ(redrawn, 2);
+    GameEvents::RemoveGameEvent(eGameEventTypes::UpdateMainUIHeadModelShow, listener);
 }
 
 }  // namespace

@@ -122,7 +122,11 @@ public:
         if (auto cam = engine::Camera::main()) cam->depthTextureMode = on ? engine::DepthTextureDepth : engine::DepthTextureNone;
     }
     void SetCameraHDR(bool on) override {
-        if (auto cam = engine::Camera::main()) cam->allowHDR = on;
+        auto cam = engine::Camera::main();
+        if (!cam) return;
+        cam->allowHDR = on;
+        // The main screen's head model is drawn with the camera's HDR choice.
+        GameEvents::TriggerCheckEvent(eGameEventTypes::UpdateMainUIHeadModelShow);
     }
     void SetCameraMSAA(bool on) override {
         if (auto cam = engine::Camera::main()) cam->allowMSAA = on;
