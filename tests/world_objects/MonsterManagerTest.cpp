@@ -50,6 +50,8 @@
 #include "world/entity/CharacterGene.h"
 #include "world/objects/MonsterManager.h"
 #include "world/player/Locomotor.h"
+#include "world/player/PlayController.h"
+#include "config/tables/T_base_modelshow.h"
 #include "world_entity/EntityTestKit.h"
 
 namespace {
@@ -622,6 +624,71 @@ TEST_F(MonsterWarningTest, OnlyAHeldValidMonsterCastsAndAnAnnouncedWarningNeedsN
     manager->HandleMonsterSkillWarning(pre);
     EffectFrames(3);
     EXPECT_EQ(Areas().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The model-show row of the monster's model says whether it has a funny idle; a monster built
+// while the main player's timeline holds it turns to the main player.
+TEST_F(MonsterManagerTest, TheModelRowGivesTheFunnyIdleAndATimelineHoldTurnsTheMonsterToThePlayer) {
+    engine::Ref<engine::GameObject> playerBody = engine::GameObject::Create("Player");
+    PlayController* me = playerBody->AddComponent<PlayController>().get();
+    me->MainObject = playerBody;
+    me->CacheTrans = playerBody->transform();
+    me->SetPosition({10, 0, 40});  // straight ahead (+z) of the monster at (10, 20)
+    PlayController::SetInstance(me);
+    struct Case {
+        const char* rows;  // model-show rows
+        bool held;
+        bool funny;
+        float yaw;  // the born angle is the row's body radius, 90
+    } cases[] = {
+        {"ID,FUNNYIDLE\n7,1\n", true, true, 0},
+        {"ID,FUNNYIDLE\n7,0\n", false, false, 90},
+        {"ID,FUNNYIDLE\n8,1\n", false, false, 90},  // no row of its own model
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        entity_test::Store<T_base_modelshow>("ModelShowContainer", c.rows);
+        me->SetShieldTimeLineMove(c.held);
+        const std::string id = "f" + std::to_string(++n);
+        manager->AddMonster(Record(id, 1));
+        MonsterController* mc = Loaded(id);
+        ASSERT_NE(mc, nullptr) << c.rows;
+        EXPECT_EQ(mc->HasFunnyIdle(), c.funny) << c.rows;
+        float yaw = mc->transform()->localEulerAngles().y;
+        if (yaw > 180) yaw -= 360;
+        EXPECT_NEAR(yaw, c.yaw, 0.5f) << c.rows;
+    }
+    PlayController::SetInstance(nullptr);
+    engine::DestroyImmediate(playerBody);
+}
+
+// A free-gather monster reported again shows its name and the buffs of the new record over
+// its head, and comes back on the minimap.
+TEST_F(MonsterManagerTest, AFreeGatherMonsterReportedAgainShowsTheNewRecordsBuffs) {
+    entity_test::Store<T_base_scene_monster>(
+        "SceneMonsterContainer", "SCENE_MONSTER_ID,MONSTER_ID,MONSTER_TYPE,SHOW_EXT,STYLE,SKILL_DATA,SCENE_TYPE\n8,1,21,10,7,,0\n");
+    std::vector<std::string> heads;
+    std::vector<std::vector<int32_t>> buffs;
+    WorldObjectHooks::ModelHeadEntries = [&](BaseController& bc) { heads.push_back(bc.FighterID); };
+    MonsterController::BuffHeads = [&](MonsterController&, const MonsterInfo& info) { buffs.push_back(info.BuffList); };
+    MonsterDataMsg first = Record("g1", 8);
+    first.add_buffidlist(5);
+    manager->AddMonster(first);
+    MonsterController* mc = Loaded("g1");
+    ASSERT_TRUE(mc && mc->is_collect == 21);
+    heads.clear();
+    MonsterDataMsg again = Record("g1", 8);
+    again.add_buffidlist(6);
+    again.add_buffidlist(7);
+    manager->AddMonster(again);
+    EXPECT_EQ(heads, std::vector<std::string>{"g1"}) << "its minimap icon again";
+    EXPECT_EQ(buffs, (std::vector<std::vector<int32_t>>{{6, 7}}));
+    WorldObjectHooks::ModelHeadEntries = nullptr;
+    MonsterController::BuffHeads = nullptr;
 }
 
 }  // namespace

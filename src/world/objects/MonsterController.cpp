@@ -4,6 +4,7 @@
 
 #include "common/CorvEventFrame/PostUi.h"
 #include "common/FrameTimerHeap.h"
+#include "config/tables/T_base_modelshow.h"
 #include "config/tables/T_base_monster.h"
 #include "config/tables/T_base_scene_monster.h"
 #include "session/LoginSession.h"
@@ -32,10 +33,18 @@
 #include "world/entity/controller/StateGraphInstance.h"
 #include "world/entity/controller/StateParams.h"
 #include "world/scene/CServicesMap.h"
+#include "world/scene/MapManager.h"
+#include "world/player/PlayController.h"
+#include "config/LoadConfigManager.h"
 
 CORV_TYPE(MonsterController, BaseController);
 
 namespace {
+
+bool InCutSceneMap() {
+    const MapManager* map = MapManager::Instance();
+    return map && map->isCurmapCutSceneMap();
+}
 
 using Tavik::Util::FrameTimerHeap;
 
@@ -196,6 +205,9 @@ void MonsterController::InitBcInfo(MonsterInfo& info) {
     CacheTrans = transform();
     SetRotation(info.HasBornAngle ? info.BornAngle : float(engine::Random::Range(0, 8) * 45));
     SetPosOnGround(float(info.posX), float(info.posY));
+    // The model's own funny idle (its model-show row); none without a row.
+    const auto* shows = LoadConfigManager::ModelShowContainer;
+    if (const T_base_modelshow* show = shows ? shows->dic.Get(info.Style) : nullptr) HasFunnyIdleState = show->FUNNYIDLE == 1;
 }
 
 void MonsterController::Spawn(MonsterInfo& info) {
@@ -278,6 +290,7 @@ void MonsterController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObje
         components->health->UpdateUI(0);
     WhenSpawned(SceneMonsterId);
     if (WorldObjectHooks::ModelHeadEntries) WorldObjectHooks::ModelHeadEntries(*this);
+    if (MonsterType == eMonsterType::Dartcar && cacheModelInfo && cacheModelInfo->nameTrans) ShowDartcarHud();
     if (IsDead) {
         OnDeath(1, 0, std::string());
     } else {
@@ -288,7 +301,24 @@ void MonsterController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObje
 
 void MonsterController::WhenSpawned(int32_t /*sceneMonsterId*/) {
     ShowHideCoreModel(true);
+    // In a cut-scene map, and while the main player's timeline holds it, a monster faces the
+    // main player.
+    if (InCutSceneMap()) FaceMainPlayer();
+    if (const PlayController* me = PlayController::Instance(); me && me->ShieldTimeLineMove) FaceMainPlayer();
     if (CacheTrans) SetPosOnGround();
+}
+
+void MonsterController::FaceMainPlayer() {
+    if (const PlayController* me = PlayController::Instance(); me && me->CacheTrans) LookAtTargePos(me->Position());
+}
+
+void MonsterController::ShowDartcarHud() {
+    const MonsterInfo* info = Moninfo();
+    if (HealthDisplays* d = Health::Displays; d && d->HasHeadTexts() && info) {
+        if (!d->HasHeadHud(FighterID)) d->AddHeadHudText(*this);
+        d->UpdateHpShow(FighterID, int(info->HP), int(info->Max_HP), 0, 0, 0);
+    }
+    if (components && components->health) components->health->UpdateUI(0);
 }
 
 void MonsterController::UpdateController() {
@@ -341,6 +371,12 @@ void MonsterController::RefreshMonsterInfo(MonsterInfo& info, bool revival) {
         components->attr->monsterCurrentFh = info.CurrentFhValue;
         components->attr->SetKindAttr(components->attr->monsterInfo, &info, &info, true);
     }
+    // Back on the minimap (its plate too, should it have none yet).
+    if (WorldObjectHooks::ModelHeadEntries) WorldObjectHooks::ModelHeadEntries(*this);
+    if (is_collect == 21) {
+        SetCanShowName(true);
+        if (BuffHeads) BuffHeads(*this, info);
+    }
     if (revival || IsDead) {
         if (cacheModelInfo) cacheModelInfo->ShowHideCollider(true);
         BaseRelive();
@@ -349,6 +385,7 @@ void MonsterController::RefreshMonsterInfo(MonsterInfo& info, bool revival) {
             ResetAnimator();
             if (MainObject) MainObject->SetActive(false);
         }
+        if (InCutSceneMap()) FaceMainPlayer();
         // A revived monster dissolves in again.
         ShaderEfectManagerN::PlayMonsterFadeShaderEffect(this, eShaderEffectType::MonsterFadeIn, nullptr);
     }
@@ -356,6 +393,7 @@ void MonsterController::RefreshMonsterInfo(MonsterInfo& info, bool revival) {
     EnterShow(uint32_t(info.posX), uint32_t(info.posY), info.dirction);
     ShowHideCoreModel(true);
     if (sg) sg->GoToState("born", BornStateParams::Allocate(info.BornEffct));
+    if (MonsterType == eMonsterType::Dartcar) ShowDartcarHud();
 }
 
 void MonsterController::SetCanShowName(bool flag) {

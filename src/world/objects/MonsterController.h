@@ -83,6 +83,10 @@ public:
     void WhenSpawned(int32_t sceneMonsterId);
     void RefreshMonsterInfo(MonsterInfo& info, bool revival);
     void RemoveDelayShowTimer();
+    // Turns to look at the main player (when there is one).
+    void FaceMainPlayer();
+    // A dart car's floating head text with its hit points, and its health display.
+    void ShowDartcarHud();
     void LeaveHide();
     // The boss hp bar goes when it shows this boss (only while shown: onlyWhileShown).
     void RemoveBossBarIfMine(bool onlyWhileShown);
