@@ -12,6 +12,15 @@
 #include "world/combat/CombatWorldLinks.h"
 #include "world/combat/ServerSynControllerManagerHelper.h"
 #include "world/entity/controller/BaseController.h"
+#include "hotfix/ILHFieldDelegateName.h"
+#include "hotfix/Slot.h"
+#include "world/combat/CombatHandlers.h"
+#include "world/entity/PlayerManager.h"
+#include "world/entity/controller/Components.h"
+#include "world/objects/PartnerManager.h"
+#include "world/objects/RemotePlayerController.h"
+#include "world/objects/RemotePlayerManager.h"
+#include "world/objects/SummonManager.h"
 
 namespace {
 
@@ -97,6 +106,88 @@ TEST(SyncRelease, ARemotePlayerFarFromTheServersEndPointIsPutThereFirst) {
     }
     CombatWorldLinks::ServerMoveEndPos = nullptr;
     engine::DestroyImmediate(go);
+}
+
+// Another fighter's cast goes to every manager in turn and only the one holding the caster
+// replays it: a remote player, another player's partner or summon, but never the main player's
+// own partner or summon, nor a fighter no manager holds.
+struct ReplaySpy final : hotfix::TypedReplacement<void, BaseController*, const Com::Message::S_SYNC_RELEASE_SKILL*, bool> {
+    std::vector<std::string>* out = nullptr;
+    void Invoke(void*, BaseController* const& caster, const Com::Message::S_SYNC_RELEASE_SKILL* const&,
+                const bool&) const override {
+        out->push_back(caster ? caster->FighterID : "none");
+    }
+};
+
+TEST(SyncRelease, TheManagerHoldingTheCasterReplaysItsCast) {
+    engine::Ref<engine::GameObject> registry = engine::GameObject::Create("PlayerManager");
+    registry->AddComponent<PlayerManager>();
+    RemotePlayerManager& remotes = RemotePlayerManager::CreateInstance();
+    PartnerManager& partners = PartnerManager::CreateInstance();
+    SummonManager& summons = SummonManager::CreateInstance();
+    std::vector<engine::Ref<engine::GameObject>> objects;
+    auto make = [&objects](const std::string& id, eObjectType kind, auto* typed) {
+        using T = std::remove_pointer_t<decltype(typed)>;
+        engine::Ref<engine::GameObject> go = engine::GameObject::Create(id);
+        objects.push_back(go);
+        T* bc = go->AddComponent<T>().get();
+        bc->FighterID = id;
+        bc->ObType = kind;
+        bc->IsInitial = true;
+        bc->CacheTrans = go->transform();
+        bc->components = std::make_unique<Components>();
+        return bc;
+    };
+    BaseController* me = make("me", eObjectType::MajorCharacter, static_cast<BaseController*>(nullptr));
+    BaseController* someone = make("p_9", eObjectType::RemoteCharacter, static_cast<BaseController*>(nullptr));
+    RemotePlayerController* remote = make("p_1", eObjectType::RemoteCharacter, static_cast<RemotePlayerController*>(nullptr));
+    remotes.RemotePlayerControllers.Set("p_1", engine::Ref<RemotePlayerController>(remote));
+    for (auto [id, master] : {std::pair{"pa_me", me}, std::pair{"pa_9", someone}}) {
+        PartnerController* pa = make(id, eObjectType::Partner, static_cast<PartnerController*>(nullptr));
+        pa->components->master = master;
+        partners.PartnerInfos.Set(id, std::make_shared<PartnerInfo>());
+        PlayerManager::Instance()->AddRecipients(id, pa);
+    }
+    for (auto [id, master] : {std::pair{"s_me", me}, std::pair{"s_9", someone}}) {
+        SummonController* su = make(id, eObjectType::Summon, static_cast<SummonController*>(nullptr));
+        su->components->master = master;
+        summons.SummonControllers.Set(id, engine::Ref<SummonController>(su));
+    }
+    PlayerManager::Instance()->AddRecipients("me", me);
+    PlayerManager::Instance()->AddRecipients("p_9", someone);
+
+    hotfix::Slot* slot = hotfix::ILHFieldDelegateName::Find(
+        "__ServerSynControllerManagerHelper__HandleSynReleaseSkill_BaseController_S_SYNC_RELEASE_SKILL_Boolean_Void__Delegate");
+    ASSERT_NE(slot, nullptr);
+    std::vector<std::string> replayed;
+    auto* spy = new ReplaySpy;
+    spy->out = &replayed;
+    ASSERT_TRUE(slot->Publish(spy));
+    const struct {
+        const char* caster;
+        bool replayed;
+    } cases[] = {{"p_1", true},  {"pa_9", true}, {"s_9", true}, {"pa_me", false},
+                 {"s_me", false}, {"me", false},  {"p_9", false}};
+    for (const auto& c : cases) {
+        replayed.clear();
+        Com::Message::S_SYNC_RELEASE_SKILL msg;
+        msg.set_attackid(c.caster);
+        msg.set_skillid(1);
+        const std::string bytes = msg.SerializeAsString();
+        NetSocket::Handler::SSyncReleaseSkill h;
+        h.buildMessage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, 0);
+        h.action();
+        EXPECT_EQ(replayed, c.replayed ? std::vector<std::string>{c.caster} : std::vector<std::string>{}) << c.caster;
+    }
+    slot->Clear();
+    remotes.RemotePlayerControllers.Clear();
+    summons.SummonControllers.Clear();
+    partners.PartnerInfos.Clear();
+    SummonManager::DestroyInstance();
+    PartnerManager::DestroyInstance();
+    RemotePlayerManager::DestroyInstance();
+    for (auto& go : objects) engine::DestroyImmediate(go);
+    engine::DestroyImmediate(registry);
 }
 
 }  // namespace

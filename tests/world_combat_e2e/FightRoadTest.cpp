@@ -337,4 +337,38 @@ INSTANTIATE_TEST_SUITE_P(
                       AngerCase{"SpecialWornAndReady", 50, true, "trans_wolf_special", "", true}),
     [](const ::testing::TestParamInfo<AngerCase>& info) { return std::string(info.param.name); });
 
+// The shape-shift button is the main screen's anger-skill entry: below that entry's level (10 in
+// the demo menu table) it is not on the screen at all; from it on it is, still locked below the
+// transformation's own opening level.
+class ShapeButtonLevel : public e2e::ClientRunFixture<::testing::TestWithParam<int32_t>> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.level = GetParam();
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); }, role);
+        peers::WorldSession::Install(game);
+        peers::SkillSession::Install(game);
+    }
+};
+
+TEST_P(ShapeButtonLevel, TheButtonShowsFromItsEntrysLevel) {
+    const int32_t level = GetParam();
+    std::string out, err;
+    ASSERT_EQ(RunClient("shape_level.txt", &out, &err), 0) << err << "\n" << out;
+    const auto screens = Screens(out);
+    ASSERT_GE(screens.size(), 1u) << out;
+    const std::string area = e2e::Node(screens[0], "SkillArea");
+    ASSERT_FALSE(area.empty()) << screens[0];
+    const std::string button = e2e::Node(area, "ShapeChangeBtn");
+    if (level < 10) {
+        EXPECT_TRUE(button.empty()) << area;
+    } else {
+        ASSERT_FALSE(button.empty()) << area;
+        EXPECT_NE(e2e::Node(button, "angryBg2Face").find("sprite \"锁\""), std::string::npos) << button;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ShapeButtonLevel, ::testing::Values(9, 10));
+
 }  // namespace
