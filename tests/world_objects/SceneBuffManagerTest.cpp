@@ -9,6 +9,7 @@
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/Components.h"
 #include "world/objects/SceneBuffManager.h"
+#include "world/player/PlayController.h"
 
 namespace {
 
@@ -81,6 +82,81 @@ TEST_F(SceneBuffManagerTest, TheWhirlPullsOnlyWithinItsRing) {
     } cases[] = {{0.1f, 0}, {0.5f, 0.95f - 0.028f}, {1.0f, 0.894f}, {3.0f, 0.95f - 0.168f}, {3.2f, 0}};
     for (const Case& c : cases)
         EXPECT_NEAR(SceneBuffController::PullFactor(c.distance * c.distance), c.factor, 1e-5) << c.distance;
+}
+
+}  // namespace
+
+namespace {
+
+class SceneBuffModels : public SceneBuffManagerTest {
+protected:
+    // A scene buff object of the kind and skill at map point (250, 500), its model not yet in.
+    SceneBuffController* Make(const std::string& id, eSceneBuffType type, int32_t skill, const std::string& ownerId) {
+        engine::Ref<engine::GameObject> go = engine::GameObject::Create(id, managerObject->transform());
+        SceneBuffController* sb = go->AddComponent<SceneBuffController>().get();
+        sb->FighterID = id;
+        sb->CacheTrans = go->transform();
+        sb->MainObject = go;
+        sb->sceneBuffInfo.fighterId = id;
+        sb->sceneBuffInfo.SceneBuffType = type;
+        sb->sceneBuffInfo.SkillID = skill;
+        sb->sceneBuffInfo.ownerID = ownerId;
+        sb->sceneBuffInfo.PosX = 250;
+        sb->sceneBuffInfo.PosY = 500;
+        return sb;
+    }
+};
+
+TEST_F(SceneBuffModels, AWhirlsSkillSwitchesItsModelFromBodyToEndEffect) {
+    SceneBuffController* sb = Make("w1", eSceneBuffType::TatsSkill1, 1, "");
+    engine::Ref<engine::GameObject> model = engine::GameObject::Create("model", sb->transform());
+    engine::Ref<engine::GameObject> body = engine::GameObject::Create("body", model->transform());
+    engine::Ref<engine::GameObject> end = engine::GameObject::Create("end", model->transform());
+    model->SetActive(false);
+    SceneBuffConfig* config = model->AddComponent<SceneBuffConfig>().get();
+    config->MainBody = body;
+    config->DieEffect = end;
+    model->SetActive(true);
+    EXPECT_TRUE(body->activeSelf());
+    EXPECT_FALSE(end->activeSelf()) << "an enabled model shows its body only";
+    sb->OnLoadAssetSuccess(true, model);
+    struct Case {
+        eSceneBuffType type;
+        bool ends;
+    } cases[] = {{eSceneBuffType::EffectSkill, false}, {eSceneBuffType::TatsSkill1, true}};
+    for (const Case& c : cases) {
+        sb->sceneBuffInfo.SceneBuffType = c.type;
+        sb->PlaySkill(1);
+        EXPECT_EQ(body->activeSelf(), !c.ends) << int(c.type);
+        EXPECT_EQ(end->activeSelf(), c.ends) << int(c.type);
+    }
+}
+
+TEST_F(SceneBuffModels, AMarkerWithoutItsMonsterStaysAndThePlayersWhirlStandsAtThePlayersHeight) {
+    // A monster's marker whose monster is not there stays where it was made.
+    SceneBuffController* marker = Make("m1", eSceneBuffType::MonsterPos, 1, "nobody");
+    engine::Ref<engine::GameObject> markerModel = engine::GameObject::Create("model", marker->transform());
+    marker->OnLoadAssetSuccess(true, markerModel);
+    EXPECT_TRUE(marker->IsInitial);
+    EXPECT_FLOAT_EQ(marker->Position().x, 0);
+    EXPECT_FLOAT_EQ(markerModel->transform()->localScale().x, 1);
+    // The main player's own whirl: below its point at the main player's height (no ground here).
+    engine::Ref<engine::GameObject> playerBody = engine::GameObject::Create("Player");
+    PlayController* me = playerBody->AddComponent<PlayController>().get();
+    me->MainObject = playerBody;
+    me->CacheTrans = playerBody->transform();
+    me->SetPosition({0, 7, 0});
+    PlayController::SetInstance(me);
+    SceneBuffController* whirl = Make("p1", eSceneBuffType::TatsSkill1, 3026, "");
+    engine::Ref<engine::GameObject> whirlModel = engine::GameObject::Create("model", whirl->transform());
+    whirl->OnLoadAssetSuccessPlayer(true, whirlModel);
+    EXPECT_TRUE(whirl->IsInitial);
+    EXPECT_TRUE(whirlModel->activeSelf());
+    EXPECT_FLOAT_EQ(whirl->Position().x, 10);
+    EXPECT_FLOAT_EQ(whirl->Position().y, 7);
+    EXPECT_FLOAT_EQ(whirl->Position().z, 20);
+    PlayController::SetInstance(nullptr);
+    engine::DestroyImmediate(playerBody);
 }
 
 }  // namespace

@@ -18,13 +18,35 @@
 #include "world/objects/ObjectRegistry.h"
 #include "world/entity/controller/Components.h"
 #include "world/player/PlayController.h"
+#include "world/objects/MonsterController.h"
+#include "world/objects/MonsterManager.h"
+#include "world/scene/Astar.h"
+#include "world/scene/TerrainWorldManager.h"
 
+CORV_TYPE(SceneBuffConfig, engine::Behaviour, engine::Field("DelayTime", &SceneBuffConfig::DelayTime),
+          engine::Field("MainBody", &SceneBuffConfig::MainBody), engine::Field("DieEffect", &SceneBuffConfig::DieEffect));
 CORV_TYPE(SceneBuffController, BaseController);
 CORV_TYPE(SceneBuffManager, engine::Behaviour, engine::Field("ControllerParent", &SceneBuffManager::ControllerParent));
 
 namespace {
 constexpr int32_t kWhirlOfThePlayerSkill = 3026;
+
+void SetActiveIfSet(const engine::Ref<engine::GameObject>& go, bool active) {
+    if (go) go->SetActive(active);
+}
 }  // namespace
+
+// --- the model's switch between body and end effect
+
+void SceneBuffConfig::OnEnable() {
+    SetActiveIfSet(MainBody, true);
+    SetActiveIfSet(DieEffect, false);
+}
+
+void SceneBuffConfig::PlayDeathEffect() {
+    SetActiveIfSet(MainBody, false);
+    SetActiveIfSet(DieEffect, true);
+}
 
 void SceneBuffInfo::SetValue(const Com::Message::SceneBuffDataMsg& msg) {
     fighterId = msg.fighterid();
@@ -71,22 +93,59 @@ void SceneBuffController::Spawn(const SceneBuffInfo& info) {
     }
     if (characterGene) {
         engine::Ref<BaseController> self(this);
+        // The player's own whirl stands at the player's height.
+        const bool player = info.SkillID == kWhirlOfThePlayerSkill;
         characterGene->CreateBaseModel(info.ModelID, false, CacheTrans,
-                                       [self](bool ok, int, engine::Ref<engine::GameObject> model, const std::string&) {
-                                           if (auto* sb = dynamic_cast<SceneBuffController*>(self.get()))
+                                       [self, player](bool ok, int, engine::Ref<engine::GameObject> model, const std::string&) {
+                                           auto* sb = dynamic_cast<SceneBuffController*>(self.get());
+                                           if (!sb) return;
+                                           if (player)
+                                               sb->OnLoadAssetSuccessPlayer(ok, std::move(model));
+                                           else
                                                sb->OnLoadAssetSuccess(ok, std::move(model));
                                        });
     }
 }
 
-void SceneBuffController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObject> model) {
-    if (!ok) return;
+void SceneBuffController::TakeModel(engine::Ref<engine::GameObject> model) {
     CoreModel = std::move(model);
     IsInitial = true;
     IsDead = false;
     IsLeaveHide = false;
     ObState = ObjectState::Idle;
-    SetPosOnGround(float(sceneBuffInfo.PosX), float(sceneBuffInfo.PosY));
+}
+
+engine::Vector3 SceneBuffController::TargetPoint(float height) const {
+    return {float(sceneBuffInfo.PosX) / Astar::Scale, height, float(sceneBuffInfo.PosY) / Astar::Scale};
+}
+
+void SceneBuffController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObject> model) {
+    if (!ok) return;
+    TakeModel(std::move(model));
+    if (sceneBuffInfo.SceneBuffType != eSceneBuffType::MonsterPos) {
+        SetPosOnGround(float(sceneBuffInfo.PosX), float(sceneBuffInfo.PosY));
+        return;
+    }
+    // A monster's marker runs from the monster towards its point; without the monster it
+    // stays where it was made.
+    const MonsterManager* monsters = MonsterManager::Instance();
+    const MonsterController* owner = monsters ? monsters->GetMonsterBcByFighterID(sceneBuffInfo.ownerID) : nullptr;
+    if (!owner || !CoreModel) return;
+    engine::Ref<engine::Transform> t = CoreModel->transform();
+    t->SetPosition(owner->Position());
+    const engine::Vector3 ground = TerrainWorldManager::RaycastPos(TargetPoint(0));
+    t->LookAt({ground.x, ground.y + 0.2f, ground.z});
+    t->SetLocalScale({2, 1, 2});
+}
+
+void SceneBuffController::OnLoadAssetSuccessPlayer(bool ok, engine::Ref<engine::GameObject> model) {
+    if (!ok) return;
+    if (model) model->SetActive(false);
+    TakeModel(std::move(model));
+    const PlayController* me = PlayController::Instance();
+    const float height = me ? me->Position().y : 0;
+    if (CacheTrans) CacheTrans->SetPosition(TerrainWorldManager::RaycastPos(TargetPoint(height)));
+    if (CoreModel) CoreModel->SetActive(true);
 }
 
 float SceneBuffController::PullFactor(float d2) {
@@ -118,7 +177,8 @@ void SceneBuffController::PlaySkill(int32_t /*skillId*/) {
 void SceneBuffController::PlayEndEffect() {
     // The model's own configuration switches its body off and its end effect on; a model
     // without one shows no end effect.
-    if (CoreModel) engine::LogDebug("scene buff " + FighterID + ": end effect");
+    if (!CoreModel) return;
+    if (engine::Ref<SceneBuffConfig> config = CoreModel->GetComponent<SceneBuffConfig>()) config->PlayDeathEffect();
 }
 
 bool SceneBuffController::IsSceneBuff(const std::string& fighterId) const {

@@ -31,6 +31,18 @@ struct SceneBuffInfo {
     void SetValue(const Com::Message::SceneBuffDataMsg& msg);
 };
 
+// The scene buff model's switch between its body and its end effect (set on the template).
+class SceneBuffConfig : public engine::Behaviour {
+public:
+    float DelayTime = 0.5f;
+    engine::Ref<engine::GameObject> MainBody;
+    engine::Ref<engine::GameObject> DieEffect;
+
+    void OnEnable() override;
+    // Body off, end effect on.
+    void PlayDeathEffect();
+};
+
 class SceneBuffController : public BaseController {
 public:
     static SceneBuffController* Instance() { return _instance; }
@@ -40,6 +52,8 @@ public:
     void Spawn(const SceneBuffInfo& info);
     void InitComponents() override;
     void OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObject> model);
+    // The player's own whirl (skill 3026): placed below its point at the main player's height.
+    void OnLoadAssetSuccessPlayer(bool ok, engine::Ref<engine::GameObject> model);
     void Update() override;
     // The whirl's pull on the main player.
     void UpdateTatSkillEffect();
@@ -51,6 +65,9 @@ public:
     void OnDestroy() override;
 
 private:
+    void TakeModel(engine::Ref<engine::GameObject> model);
+    // The record's point in world units, at the height.
+    engine::Vector3 TargetPoint(float height) const;
     inline static SceneBuffController* _instance = nullptr;
 };
 
