@@ -16,6 +16,7 @@ namespace engine {
 class GameObject;
 class Transform;
 }  // namespace engine
+class BagItem;
 class UIButton;
 class UILabel;
 class UISprite;
@@ -72,6 +73,8 @@ public:
     static bool IsCanBlackSmithAscriprion(int32_t subType_) { return subType_ == 100 || subType_ == 200; }
     static bool IsCanStrong(int32_t) { return false; }
     static bool IsCanBlackSmithBeset(int32_t) { return false; }
+    // The item's base bonus as a percentage text: none is shown anywhere.
+    static std::string GetBaseAdditonPersent(const BagItem&) { return {}; }
     static std::string GetChatTypeByType(int32_t type);
     // The item id standing for a special currency id of reward texts (0 for an empty text).
     static int32_t GetSpecialId(std::string_view strId);

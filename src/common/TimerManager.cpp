@@ -222,8 +222,10 @@ std::string TimerManager::GetTimeStr2(double d) const {
 
 std::string TimerManager::GetRemainTime(int64_t time) const {
     CORV_HOTFIX_HOOK(std::string, "__TimerManager__GetRemainTime_Int64_String__Delegate", this, time);
-    int64_t e = int64_t(ConvertDateTimeInt(_serverTime)) - time / 1000;
-    if (e <= 0) return {};
+    // The server time keeps its fraction for the test: less than a second left still counts.
+    const double left = ConvertDateTimeInt(_serverTime) - double(time / 1000);
+    if (left <= 0) return {};
+    const int64_t e = int64_t(left);
     auto g = [](const char* k) { return GameTexts::Language("guildUI", k); };
     std::string out = g("offline");
     if (e < 60) return out + std::to_string(e) + g("second");

@@ -167,4 +167,6 @@ TEST_F(TimerManagerTest, ServerTimeAndDates) {
     EXPECT_EQ(tm.GetRemainTimeNoDesc(now + 1), "-1<second>");
     EXPECT_EQ(tm.GetRemainTime((t / 1000 - 7200) * 1000), "<offline>2<hour>");
     EXPECT_EQ(tm.GetRemainTime(t + 5000), "");
+    tm.SetServerTime(t + 500);  // half a second after: still counted, as 0 seconds
+    EXPECT_EQ(tm.GetRemainTime(t), "<offline>0<second>");
 }
