@@ -5,6 +5,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "ui/PadHost.h"
+#include "ui/UIToolTipManager.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIScrollView.h"
 #include "uikit/UITools.h"
@@ -37,7 +38,10 @@ void UIToolHelpTip::show(const std::string& str, bool isshow, bool resizeBg, eng
 
 void UIToolHelpTip::OnCloseTip() {
     CORV_HOTFIX_HOOK(void, "__UIToolHelpTip__OnCloseTip_Void__Delegate", this);
-    // The tip manager's hide-all belongs to the tips layer; without it the tip hides itself.
-    show("", false, false, transform()->localPosition());
+    // The close button closes the whole tips layer; without the tip manager the tip hides itself.
+    if (UIToolTipManager* tips = UIToolTipManager::Instance())
+        tips->SetToolTipsHide();
+    else
+        show("", false, false, transform()->localPosition());
     if (PadHost::PlayUISound) PadHost::PlayUISound();
 }

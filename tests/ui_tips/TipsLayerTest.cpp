@@ -2,6 +2,8 @@
 // hide rules.
 #include <gtest/gtest.h>
 
+#include "ui/UIToolHelpTip.h"
+
 #include <string>
 
 #include "config/tables/T_base_chapter_reward.h"
@@ -109,6 +111,16 @@ TEST_F(TipsLayer, ShowPadHidesTheWholeLayerAndAMissingItemChangesNothing) {
     tips->ShowPad(false, nullptr, true);
     EXPECT_FALSE(go->activeSelf());
     EXPECT_FALSE(tips->ToolDialogTip->gameObject()->activeInHierarchy());
+}
+
+TEST_F(TipsLayer, TheHelpTipsCloseButtonClosesTheOtherTipsToo) {
+    tips->ShowDialogTip("sure?", [] {}, nullptr);
+    tips->ToolHelpTip->show("rules", true, false, engine::Vector3(0, 0, 0));
+    ASSERT_TRUE(tips->ToolDialogTip->gameObject()->activeSelf());
+    ASSERT_TRUE(tips->ToolHelpTip->gameObject()->activeSelf());
+    tips->ToolHelpTip->OnCloseTip();
+    EXPECT_FALSE(tips->ToolHelpTip->gameObject()->activeSelf());
+    EXPECT_FALSE(tips->ToolDialogTip->gameObject()->activeSelf());
 }
 
 TEST_F(TipsLayer, HideAllLeavesTheItemDialogAndClosesTheRest) {

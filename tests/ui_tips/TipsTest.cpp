@@ -18,6 +18,7 @@
 #include "items/BagItem.h"
 #include "ui/tips/TipItemParts.h"
 #include "ui/tips/ToolCountDown.h"
+#include "resources/DynamicUIManager.h"
 #include "ui/tips/ToolShowRewardTip.h"
 #include "ui/tips/ToolNumKeyBoard.h"
 #include "ui/tips/UIToolDialogBuyTip.h"
@@ -282,6 +283,8 @@ TEST_F(Tips, RewardRowsPlaceTheGridAndBagRewardsAreGathered) {
     tip.ShowRewardTip(items({{1, 1}, {2, 1}, {3, 1}, {4, 1}}), nullptr, false);
     EXPECT_EQ(tip.Grid->transform()->localPosition().y, 5);
     EXPECT_EQ(tip.reslefttime, 8);
+    ASSERT_TRUE(tip.Title);
+    EXPECT_EQ(tip.Title->TextureName, "gongxihuode") << "the heading is the named texture loader's";
     tip.ShowRewardTip(items({{7, 3}}), nullptr, true);
     tip.ShowRewardTip(items({{7, 2}, {8, 1}}), nullptr, true);
     EXPECT_EQ(tip.bagItemNum, (std::map<int, int>{{7, 5}, {8, 1}}));

@@ -50,7 +50,7 @@ void ToolShowRewardTip::Awake() {
 
 void ToolShowRewardTip::OnEnable() {
     CORV_HOTFIX_HOOK(void, "__ToolShowRewardTip__OnEnable_Void__Delegate", this);
-    LoadTexture("gongxihuode", Title);
+    if (Title) Title->LoadTextureNow("gongxihuode");
 }
 
 void ToolShowRewardTip::OnDisable() {
@@ -211,10 +211,7 @@ void ToolShowRewardTip::Update() {
     if (now - cacheTime < 1.0f) return;
     if (boxTime > 0) ShowRewardTipBox();
     if (LeftTime) LeftTime->SetText(common::StringFormat::Format(common::GameTexts::Language("common", "timecount"), reslefttime));
-    if (reslefttime < 0) {
-        Close();
-        return;
-    }
+    if (reslefttime < 0) Close();
     --reslefttime;
     --boxTime;
     cacheTime = now;

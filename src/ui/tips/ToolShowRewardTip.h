@@ -17,6 +17,8 @@ namespace engine {
 class GameObject;
 }
 
+class TextureManager;
+
 class ToolShowRewardTip : public engine::Behaviour {
 public:
     float cacheTime = 0;
@@ -25,7 +27,7 @@ public:
     engine::Ref<UILabel> ExpNum;
     engine::Ref<UILabel> GoldNum;
     engine::Ref<engine::GameObject> RewardNum;
-    engine::Ref<UITexture> Title;
+    engine::Ref<TextureManager> Title;
     engine::Ref<UIGrid> Grid;
     engine::Ref<GuiBagItem> TempBagItem;
     engine::Ref<UILabel> LeftTime;
