@@ -2,7 +2,13 @@
 // manager's rhythm of one word every interval + 2 frames.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +17,7 @@
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -20,6 +27,8 @@
 #include "resources/caches/ObjectCacheManager.h"
 #include "uikit/UIAtlas.h"
 #include "world/effects/headwords/FlyWord.h"
+#include "world/entity/PlayerManager.h"
+#include "world/entity/controller/BaseController.h"
 
 namespace {
 
@@ -159,6 +168,73 @@ TEST_F(FlyWords, AMissingTemplateObjectIsReportedWithTheKindsName) {
         if (line.level == engine::LogLevel::Error) errors.push_back(line.message);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "CreateFlywordGo failedCriticle");
+}
+
+// Scripts reach the scene's manager through its static door: a hit on a fighter in the registry
+// is queued at the fighter's place; an unknown fighter, or no manager, queues nothing.
+TEST_F(FlyWords, TheScriptDoorQueuesAWordOnTheScenesManager) {
+    auto show = [](std::string target, int val, int passive, int atk) {
+        const std::any args[] = {target, val, passive, atk};
+        engine::TypeRegistry::InvokeStatic("FlyWordManager", "Show", args);
+    };
+    show("m1", 30, 0, int(eAttackType::Normal));  // no manager yet: nothing, no crash
+    PlayerManager& players = PlayerManager::EnsureInstance();
+    auto body = engine::GameObject::Create("monster");
+    body->transform()->SetPosition({3, 0, 4});
+    auto bc = body->AddComponent<BaseController>();
+    players.AddRecipients("m1", bc.get());
+    auto m = engine::GameObject::Create("manager")->AddComponent<FlyWordManager>();
+    show("nobody", 30, 0, int(eAttackType::Normal));
+    EXPECT_EQ(m->Queued(), 0u);
+    show("m1", 30, 0, int(eAttackType::Crit));
+    ASSERT_EQ(m->Queued(), 1u);
+    const FlyWordData& d = m->flywordQueue.front();
+    EXPECT_EQ(d.value, 30);
+    EXPECT_EQ(d.Usage, eHeadWordsUsage::Criticle);
+    EXPECT_EQ(d.ValueTypePrefix, "Criticle");
+    EXPECT_EQ(d.SpriteNamePrefix, "gwdx_");
+    EXPECT_FLOAT_EQ(d.startpos.x, 3);
+    EXPECT_FLOAT_EQ(d.startpos.z, 4);
+    players.RemoveRecipients("m1");
+}
+
+// The map scene's manager as it ships: a word template for every kind, each binding its mesh
+// parts, so a word of any kind plays and builds its quads.
+TEST_F(FlyWords, TheMapScenesManagerHasAWordForEveryKind) {
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    ASSERT_TRUE(src);
+    std::ifstream in(std::filesystem::path(src) / "assets/scenes/Map.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json scene = nlohmann::json::parse(text.str());
+    std::shared_ptr<const engine::Template> t;
+    for (const auto& r : scene["roots"])
+        if (r["name"] == "Panel_FlyWord")
+            t = engine::Template::ParseScene(nlohmann::json{{"roots", nlohmann::json::array({r})}}.dump(), "Map.json");
+    ASSERT_TRUE(t) << "the map scene carries the fly word manager";
+    const std::vector<engine::Ref<engine::GameObject>> roots = t->InstantiateRoots();
+    ASSERT_EQ(roots.size(), 1u);
+    const engine::Ref<engine::GameObject> root = roots[0];
+    FlyWordManager* m = FlyWordManager::Instance();
+    ASSERT_TRUE(m && m->gameObject() == root);
+    ASSERT_EQ(m->prefabs.size(), size_t(kHeadWordsUsageCount));
+    for (int k = 0; k < kHeadWordsUsageCount; ++k) {
+        SCOPED_TRACE(k);
+        const FlyWordPrefabData& p = m->prefabs[size_t(k)];
+        ASSERT_TRUE(p.prefab);
+        EXPECT_EQ(p.prefab->name(), p.name);
+        auto tpl = p.prefab->GetComponent<UIFlyWord>();
+        ASSERT_TRUE(tpl && tpl->MeshFilter && tpl->MeshRender);
+        EXPECT_TRUE(tpl->TestAnimationCurveEnd());
+        m->Play({12, "", "m", {}, eHeadWordsUsage(k)});
+    }
+    const auto words = root->GetComponentsInChildren<UIFlyWord>(false);
+    ASSERT_EQ(words.size(), size_t(kHeadWordsUsageCount));
+    for (const auto& w : words) {
+        EXPECT_EQ(w->GetMeshLength(), 3);
+        EXPECT_EQ(w->MeshFilter->mesh(), w->tempMesh) << "its own mesh part, not the template's";
+        EXPECT_EQ(w->MeshFilter->gameObject()->transform()->parent(), w->transform());
+    }
 }
 
 }  // namespace

@@ -33,8 +33,22 @@ CORV_TYPE(UIFlyWord, engine::Behaviour, engine::Field("Atlas", &UIFlyWord::Atlas
           engine::Field("StartSize", &UIFlyWord::StartSize));
 CORV_STRUCT(FlyWordPrefabData, engine::Member("name", &FlyWordPrefabData::name),
             engine::Member("prefab", &FlyWordPrefabData::prefab));
+namespace {
+
+// Nothing in the client shows mesh fly words; the downloaded scripts do, through this door of
+// the static-call bridge, on the scene's manager.
+void ScriptShowFlyWord(std::string target, int val, int passive, int atk) {
+    if (FlyWordManager* m = FlyWordManager::Instance())
+        m->Show(target, val, ePassiveSkillType(passive), eAttackType(atk));
+    else
+        engine::LogWarning("FlyWordManager: no manager in the scene");
+}
+
+}  // namespace
+
 CORV_TYPE(FlyWordManager, engine::Behaviour, engine::Field("prefabs", &FlyWordManager::prefabs),
-          engine::Field("flyInterval", &FlyWordManager::flyInterval));
+          engine::Field("flyInterval", &FlyWordManager::flyInterval),
+          engine::StaticMethod("Show", &ScriptShowFlyWord));
 
 // ---- one word ----
 
