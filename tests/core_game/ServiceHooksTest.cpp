@@ -856,6 +856,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/player/PlayController.h:TailUplvlModel", [] { return bool(PlayerHooks::TailUplvlModel); }},
         {"world/player/PlayController.h:SystemChatLine", [] { return bool(PlayerHooks::SystemChatLine); }},
         {"world/player/PlayController.h:NoteTransformDeath", [] { return bool(PlayerHooks::NoteTransformDeath); }},
+        {"world/player/PlayController.h:LoadingScreenBusy", [] { return bool(PlayerHooks::LoadingScreenBusy); }},
         {"world/combat/CombatDropHandlers.h:links().systemChatLine", [] { return bool(NetSocket::Handler::CombatDrops::links().systemChatLine); }},
         {"features/social/SocialHandlers.h:GetHelpPetAtt", [] { return bool(NetSocket::Handler::SWorldNoticeInfoHandler::GetHelpPetAtt); }},
         {"features/social/ChatData.h:ShowHorn", [] { return bool(ChatData::ShowHorn); }},

@@ -3,6 +3,12 @@
 // timed marks, the anger mark and the mini map's scales and icon pools.
 #include <gtest/gtest.h>
 
+#include "protocol/proto/player.pb.h"
+
+#include "ui/PadDataManager.h"
+
+#include "features/marry/MarryData.h"
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -522,6 +528,36 @@ TEST_F(HeadsDisplayTest, SpokenWordsHangOnTheNameAnchorAndNeedOne) {
     EXPECT_EQ(who->mHeadSpeakIndex, -1) << "the bubble's 3 s are up";
     SkillMgr::HeadSpeak = nullptr;
     MonsterAI::HeadSpeak = nullptr;
+    engine::DestroyImmediate(body);
+}
+
+// The own plate shows the guild's name as it stands and the mate the marriage data holds;
+// another player's plate is not given the own mate.
+TEST_F(HeadsDisplayTest, TheOwnPlateShowsTheGuildNameAndTheMarriageDatasMate) {
+    role.clanName = "青云门";
+    role.clanid = 9;
+    auto* marry = PadDataManager::Get<MarryData>("Pad_MarryData");
+    ASSERT_NE(marry, nullptr);
+    marry->MateDetialInfo = std::make_shared<Com::Message::S_SHOW_PLAYER_INFO>();
+    marry->MateDetialInfo->mutable_playermsg()->set_name("阿青");
+    marry->MateDetialInfo->mutable_playermsg()->set_gender(1);
+    marry->MateDetialInfo->set_mateflag(2);
+    GO body = engine::GameObject::Create("me");
+    BaseController* me = body->AddComponent<BaseController>().get();
+    me->MainObject = body;
+    me->CacheTrans = body->transform();
+    me->ObType = eObjectType::MajorCharacter;
+    GO model = engine::GameObject::Create("model", body->transform());
+    me->cacheModelInfo = model->AddComponent<CacheModelInfo>();
+    me->cacheModelInfo->nameTrans = engine::GameObject::Create("name", model->transform())->transform();
+    HeadDisplayOwners::OnModelLoaded(*me);
+    ASSERT_GE(me->mHeadInfoIndex, 0);
+    HeadTexInfo* plate = hd->PlayerPlate(me->mHeadInfoIndex);
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ(plate->mSchool, "青云门");
+    EXPECT_EQ(plate->mwuxun, "阿青");
+    HeadDisplayOwners::OnLeave(*me);
+    marry->MateDetialInfo.reset();
     engine::DestroyImmediate(body);
 }
 

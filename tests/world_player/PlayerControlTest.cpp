@@ -254,6 +254,22 @@ TEST_F(PlayerWire, StandingSendsNoPositionAndTurningWhileRunningSendsOnePerTick)
     EXPECT_LE(sent, 11) << "not one per frame (20)";
 }
 
+// While the loading screen loads no position goes out, and nothing is remembered of it: the
+// same position is reported once loading is over.
+TEST_F(PlayerWire, NoPositionGoesOutWhileTheLoadingScreenLoads) {
+    bool busy = true;
+    PlayerHooks::LoadingScreenBusy = [&busy] { return busy; };
+    body->transform()->SetPosition({2, 0, 3});
+    EXPECT_FALSE(pc->SendSynPos(true, 0));
+    Settle();
+    EXPECT_EQ(Count(kSynPos), 0);
+    busy = false;
+    EXPECT_TRUE(pc->SendSynPos(true, 0));
+    Settle();
+    EXPECT_EQ(Count(kSynPos), 1);
+    PlayerHooks::LoadingScreenBusy = nullptr;
+}
+
 // Taking the joystick ends the automatic use of treasure maps, in either play mode.
 TEST_F(PlayerWire, AJoystickPressEndsTheAutomaticTreasureMaps) {
     RoleInfo role;

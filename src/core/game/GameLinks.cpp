@@ -277,6 +277,10 @@ void InstallLoadingLinks() {
         const LoadingPad* pad = LoadingPad::Instance();
         return pad && pad->CheckIsLoading();
     };
+    PlayerHooks::LoadingScreenBusy = [] {
+        Loading* loading = LoadingPad::loading();
+        return loading && loading->IsLoading();
+    };
     Loading::SetTipSource({.tips =
                                [] {
                                    std::vector<std::string> tips;

@@ -355,8 +355,10 @@ void PlayController::Update() {
 bool PlayController::SendSynPos(bool force, int movetype) {
     const double real = RealNow();
     if (!force && real < sendPositionTime) return false;
-    if (LoginSession::IsChangingMap) {
-        engine::LogDebug(std::string("1__changemap ==") + (LoginSession::IsChangingMap ? "True" : "False"));
+    const bool loading = PlayerHooks::LoadingScreenBusy && PlayerHooks::LoadingScreenBusy();
+    if (LoginSession::IsChangingMap || loading) {
+        engine::LogDebug(std::string("1__changemap ==") + (LoginSession::IsChangingMap ? "True" : "False") +
+                         "    loding ==" + (loading ? "True" : "False"));
         return false;
     }
     sendPositionTime = real + kSynPosInterval;

@@ -60,6 +60,8 @@ struct PlayerHooks {
     static inline std::function<void(const std::string& text)> SystemChatLine;
     // A death in a 3v3 transformation fight notes the worn transformation with the PvP data.
     static inline std::function<void()> NoteTransformDeath;
+    // The loading screen is loading (no position reports meanwhile); unset, it is not.
+    static inline std::function<bool()> LoadingScreenBusy;
 };
 
 // What the carried states and pet speech need of the terrain, pet, head display, glove and buff

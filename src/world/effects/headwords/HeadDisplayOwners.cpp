@@ -7,8 +7,11 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "features/guild/ClanData.h"
+#include "features/marry/MarryData.h"
+#include "protocol/proto/player.pb.h"
 #include "features/role/Pad_PrestigeData.h"
 #include "features/role/RoleInfo.h"
+#include "ui/DataRedCheckCommonds.h"
 #include "world/effects/headwords/HeadTexInfo.h"
 #include "world/effects/headwords/HeadsDisplay.h"
 #include "world/effects/headwords/MiniMap.h"
@@ -64,13 +67,34 @@ void LendPlayerPlate(HeadsDisplay& hd, BaseController& bc, engine::Ref<engine::G
     info.Titleids = titles;
     info.hasTitleids = true;
     info.ClanId = attr ? attr->clanid : 0;
-    if (attr && attr->clanid != 0)
+    if (major) {
+        // The own plate: the guild's name as it stands, the mate's details as the marriage
+        // data holds them.
+        if (attr) info.School = attr->clanName;
+        if (const MarryData* marry = MarryData::Get(); marry && marry->MateDetialInfo) {
+            info.MateName = marry->MateDetialInfo->playermsg().name();
+            info.MateGender = marry->MateDetialInfo->playermsg().gender();
+            info.MateFlag = marry->MateDetialInfo->mateflag();
+        }
+    } else if (attr && attr->clanid != 0) {
         info.School = ClanData::getClanHead(&bc, GuildLine(*attr), int32_t(attr->clanid), attr->opt);
+    }
     bc.mHeadInfoIndex = hd.SetHeadInfo(anchor, bc.ObType, info);
     if (bc.mHeadInfoIndex == -1) return;
     if (HeadTexInfo* plate = hd.PlayerPlate(bc.mHeadInfoIndex))
         plate->yOffset =
             float(ExtensionMethods::ToInt(common::GameTexts::General("playerHeadYOffset").value_or("0"))) / 1000.0f;
+    if (major) {
+        const RoleInfo* role = PlayerManager::characterInfo;
+        if (role && role->clanid != 0 && DataRedCheckCommond::GameDataObject)
+            if (auto* clan = dynamic_cast<ClanData*>(DataRedCheckCommond::GameDataObject("clanData"))) clan->GetSelfInfo();
+        if (PlayerManager* players = PlayerManager::Instance(); players && role)
+            players->SetVipName(&bc, int(uint32_t(uint64_t(role->vipEndTime))), !role->isVip());
+        hd.UpdateHeadDisplay(&bc, role ? Pad_PrestigeData::GetRealmStr(role->wuxunId) : std::string(), std::string(), 0,
+                             nullptr);
+        bc.SetCanShowName(true);
+        return;
+    }
     const int64_t serverNo = attr ? BaseAttrInfo::ServerNumber(attr->playerid) : 0;
     // A remote player's line carries its realm and the buffs shown over its head.
     const std::string realm = remote ? Pad_PrestigeData::GetRealmStr(remote->realm_id) : std::string();
