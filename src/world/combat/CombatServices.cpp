@@ -263,6 +263,8 @@ void TargetSelectRootManager::AddTargetSelectRoot(uint32_t targetGUID, engine::R
     // leaves the persistent cache so the next add loads a usable one.
     if (!ringObject) {
         if (cache) cache->RemoveAssetInPerCache(name, SelectRootParticle);
+        // Out of the cache nobody else holds the record: it goes back to its pool.
+        AssetBundles::LoadedAssetOjbect::Release(SelectRootParticle);
         SelectRootParticle = nullptr;
         return;
     }
