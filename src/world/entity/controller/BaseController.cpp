@@ -615,8 +615,10 @@ void BaseController::ShowMoveEffect() {
     ownedEffectDict[eControllerEffectType::RunEffect] = std::move(ids);
 }
 
-void BaseController::RemoveMoveEffect() {
-    auto it = ownedEffectDict.find(eControllerEffectType::RunEffect);
+void BaseController::RemoveMoveEffect() { RemoveOwnedEffect(eControllerEffectType::RunEffect); }
+
+void BaseController::RemoveOwnedEffect(eControllerEffectType type) {
+    auto it = ownedEffectDict.find(type);
     if (it == ownedEffectDict.end()) return;
     if (EntityManager* em = EntityManager::Current())
         for (int g : it->second) em->DestroyEffect(g);
@@ -824,13 +826,7 @@ void BaseController::AddBedEffect() {
     if (!ids.empty()) ownedEffectDict[eControllerEffectType::BedEffect] = std::move(ids);
 }
 
-void BaseController::RemoveBedEffect() {
-    auto it = ownedEffectDict.find(eControllerEffectType::BedEffect);
-    if (it == ownedEffectDict.end()) return;
-    if (EntityManager* em = EntityManager::Current())
-        for (int g : it->second) em->DestroyEffect(g);
-    ownedEffectDict.erase(it);
-}
+void BaseController::RemoveBedEffect() { RemoveOwnedEffect(eControllerEffectType::BedEffect); }
 
 void BaseController::SwitchSleep_ShengDian(bool isSleeping, int bedID) {
     if (!sg) return;

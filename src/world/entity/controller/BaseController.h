@@ -497,6 +497,8 @@ protected:
     void RemoveSelectRingIfOnMe();
     bool IdleTypeIs(int t) const;
     void SetAttachmentsShown(bool shown);
+    // Destroys the effects kept under the key, when there are any.
+    void RemoveOwnedEffect(eControllerEffectType type);
     void OnAnimatorOwnerState(const std::string& stateName);
 };
 
