@@ -1,5 +1,9 @@
 #include "common/UtilityTools.h"
 
+#include <cstring>
+
+#include <cerrno>
+
 #include "hotfix/Hook.h"
 
 #include <algorithm>
@@ -155,9 +159,11 @@ int32_t UtilityTools::GetEquipScore(std::string_view pro_, float levelOfRate,
 bool UtilityTools::WriteFileToDisk(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
     CORV_HOTFIX_HOOK(bool, "__UtilityTools__WriteFileToDisk_String_Byte_arr__Boolean__Delegate", nullptr, path, bytes);
     CheckDirectory(path.parent_path());
+    errno = 0;
     if (engine::files::WriteAllBytes(path, bytes)) return true;
+    const int err = errno;
     Tavik::Util::LoggerHelper::Error("UpdateManager-->CheckVersionNumber()==>str_erLog:存储资源异常==>path:" + path.string() +
-                                     "==>ex:write failed");
+                                     "==>ex:" + (err ? std::string(std::strerror(err)) : std::string("write failed")));
     return false;
 }
 
