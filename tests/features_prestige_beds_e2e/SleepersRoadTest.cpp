@@ -1,6 +1,7 @@
 // The built game_client into map 1: entering it sends the offline-bed request, and the two
 // sleepers of the answer stand in the world section as remote players asleep on their beds
-// (the bed points at the end of the demo table, beside the spawn point).
+// (the bed points at the end of the demo table, beside the spawn point), each with its bed's
+// particles.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -39,6 +40,11 @@ TEST_F(SleepersRoad, EnteringTheHomeMapShowsTheTwoSleepersAsleep) {
         const std::string line = "remote bed_" + std::to_string(id) + " " + name + " level 0 buffs none asleep";
         EXPECT_NE(world.find(line), std::string::npos) << line << "\n" << world;
     }
+    // Each sleeper's bed shows its state particles (the buff-show row of state 2) on its name anchor.
+    size_t bubbles = 0;
+    for (size_t at = world.find("sleep_zzz(Clone)/"); at != std::string::npos; at = world.find("sleep_zzz(Clone)/", at + 1))
+        ++bubbles;
+    EXPECT_EQ(bubbles, 2u) << world;
     if (HasFailure()) ADD_FAILURE() << "client log:\n" << err;
 }
 
