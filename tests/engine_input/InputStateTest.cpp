@@ -103,6 +103,23 @@ TEST_F(InputState, AxesLastTheirFramesOrAreHeld) {
     EXPECT_EQ(Input::GetAxis("Horizontal"), 0);
 }
 
+// Fed gyroscope readings reach the game in the next frame's input phase and are held until
+// the next ones, whether or not the game has switched the gyroscope on.
+TEST_F(InputState, GyroscopeReadingsArriveNextFrameAndAreHeld) {
+    Watch([] {
+        const engine::Gyroscope& g = Input::gyro();
+        return fmt::format("{} {} {} g{}", g.rotationRate.x, g.rotationRate.y, g.rotationRate.z, g.gravity.y);
+    });
+    Input::SimulateGyro({0.5f, -1, 0});
+    EXPECT_EQ(Input::gyro().rotationRate.y, 0) << "queued until the frame";
+    rt.Frames(2);
+    Input::SimulateGyro({0, 0, 2}, {0, -0.5f, 0});
+    rt.Frames(1);
+    std::vector<std::string> want = {"0.5 -1 0 g-1", "0.5 -1 0 g-1", "0 0 2 g-0.5"};
+    EXPECT_EQ(seen, want);
+    EXPECT_FALSE(Input::gyro().enabled);
+}
+
 TEST_F(InputState, KeyNamesRoundTripAndUnknownNamesAreRefused) {
     for (int k = 1; k < int(KeyCode::Count); ++k) {
         auto name = engine::KeyCodeName(KeyCode(k));

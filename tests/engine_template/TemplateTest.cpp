@@ -8,6 +8,7 @@
 
 #include "engine/Log.h"
 #include "engine/math/AnimationCurve.h"
+#include "engine/math/Gradient.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
@@ -40,6 +41,7 @@ struct Widget : engine::Behaviour {
     std::shared_ptr<Sprite> sprite;
     std::vector<Entry> entries;
     engine::AnimationCurve curve;
+    engine::Gradient tint;
     int depthAtAwake = -1;
     void Awake() override { depthAtAwake = depth; }
 };
@@ -54,7 +56,8 @@ CORV_TYPE(Widget, engine::Behaviour, engine::Field("entries", &Widget::entries),
           engine::Field("text", &Widget::text), engine::Field("ids", &Widget::ids),
           engine::Field("color", &Widget::color), engine::Field("offset", &Widget::offset),
           engine::Field("target", &Widget::target), engine::Field("buddy", &Widget::buddy),
-          engine::Field("sprite", &Widget::sprite), engine::Field("curve", &Widget::curve));
+          engine::Field("sprite", &Widget::sprite), engine::Field("curve", &Widget::curve),
+          engine::Field("tint", &Widget::tint));
 CORV_TYPE(Panel, Widget, engine::Field("modal", &Panel::modal));
 
 namespace {
@@ -68,7 +71,9 @@ const char* kPanel = R"({
         "buddy": {"ref": "Body", "component": "Widget"}, "sprite": {"asset": "sprite", "path": "btn_close"},
         "entries": [{"id": 1, "label": "one"}, {"id": 2}],
         "curve": [{"time": 1, "value": 2, "inTangent": 0, "outTangent": 0},
-                  {"time": 0, "value": 0, "outTangent": 4}]}}],
+                  {"time": 0, "value": 0, "outTangent": 4}],
+        "tint": {"mode": 1, "colorKeys": [{"color": [0, 0, 1], "time": 1}, {"color": [1, 0, 0, 1], "time": 0}],
+                 "alphaKeys": [{"alpha": 0.5, "time": 0}]}}}],
     "children": [
       {"name": "Body", "components": [{"type": "Widget", "fields": {"depth": 11, "target": {"ref": ""}}}],
        "children": [{"name": "Close", "active": false}]}
@@ -131,6 +136,12 @@ TEST_F(Templates, InstantiateSetsNodesFieldsReferencesAndAssetsBeforeAwake) {
     EXPECT_NEAR(mid, engine::AnimationCurve({{0, 0, 0, 4}, {1, 2, 0, 0}}).Evaluate(0.5f), 1e-6f);
     EXPECT_GT(mid, 1.0f);  // steeper than the straight line at the start
     EXPECT_EQ(p->curve.Evaluate(5), 2);
+    // The gradient's keys in time order, its mode, an alpha taken from its keys.
+    EXPECT_EQ(p->tint.mode, engine::Gradient::Mode::Fixed);
+    ASSERT_EQ(p->tint.colorKeys().size(), 2u);
+    EXPECT_EQ(p->tint.colorKeys()[0].color.r, 1);
+    EXPECT_EQ(p->tint.Evaluate(1).b, 1);
+    EXPECT_FLOAT_EQ(p->tint.Evaluate(0.5f).a, 0.5f);
     // A copy carries the nested structs and the curve too.
     auto copy = engine::Instantiate(go);
     EXPECT_EQ(copy->GetComponent<Panel>()->entries[0].label, "one");
@@ -174,6 +185,15 @@ TEST_F(Templates, MalformedTemplatesAreRefusedNamingTheFile) {
          R"({"root": {"components": [{"type": "Widget", "fields": {"curve": [{"tim": 0}]}}]}})", "tim"},
         {"curve key not a number",
          R"({"root": {"components": [{"type": "Widget", "fields": {"curve": [{"time": "a"}]}}]}})", "number"},
+        {"gradient not a structure", R"({"root": {"components": [{"type": "Widget", "fields": {"tint": [1]}}]}})",
+         "gradient"},
+        {"gradient member unknown",
+         R"({"root": {"components": [{"type": "Widget", "fields": {"tint": {"keys": []}}}]}})", "keys"},
+        {"gradient mode out of range",
+         R"({"root": {"components": [{"type": "Widget", "fields": {"tint": {"mode": 7}}}]}})", "mode"},
+        {"gradient key time not finite",
+         R"({"root": {"components": [{"type": "Widget", "fields": {"tint": {"alphaKeys": [{"time": "x"}]}}}]}})",
+         "finite"},
         {"bad layer", R"({"root": {"layer": 99}})", "layer"},
         {"bad position", R"({"root": {"position": [1, "a", 3]}})", "position"},
         {"transform as component", R"({"root": {"components": [{"type": "Transform"}]}})", "Transform"},
