@@ -171,6 +171,7 @@
 #include "world/scene/TaskTrigger.h"
 #include "world/scene/TerrainLevelItemManager.h"
 #include "world/scene/TerrainWorldManager.h"
+#include "world/player/WorldManager.h"
 #include "world/scene/MapManager.h"
 #include "world/scene/ui/Pad_Map.h"
 #include "features/pet/PetData.h"
@@ -383,6 +384,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/tutorial/TutorialHooks.h:Get().pushAutoGameCommand", [] { return bool(TutorialHooks::Get().pushAutoGameCommand); }},
         {"features/tutorial/TutorialHooks.h:Get().mainPlayerUseSkill", [] { return bool(TutorialHooks::Get().mainPlayerUseSkill); }},
         {"features/tutorial/TutorialHooks.h:Get().fillMainPlayerXp", [] { return bool(TutorialHooks::Get().fillMainPlayerXp); }},
+        {"features/tutorial/TutorialHooks.h:Get().playNewSkill", [] { return bool(TutorialHooks::Get().playNewSkill); }},
         {"features/tutorial/TutorialHooks.h:Get().showMainMisArrow", [] { return bool(TutorialHooks::Get().showMainMisArrow); }},
         {"features/tutorial/TutorialHooks.h:Get().resetRightSkillPanel", [] { return bool(TutorialHooks::Get().resetRightSkillPanel); }},
         {"features/tutorial/TutorialHooks.h:Get().normalAttack", [] { return bool(TutorialHooks::Get().normalAttack); }},
@@ -841,6 +843,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/scene/TerrainWorldManager.h:effectSpawner", [] { return bool(TerrainWorldManager::effectSpawner); }},
         {"world/scene/TerrainWorldManager.h:effectDestroyer", [] { return bool(TerrainWorldManager::effectDestroyer); }},
         {"world/scene/TerrainWorldManager.h:DirLight", [] { return bool(TerrainWorldManager::DirLight); }},
+        {"world/player/WorldManager.h:MapObjectManagers", [] { return bool(WorldManager::MapObjectManagers); }},
         {"world/scene/WeatherManger.h:CameraRig", [] { return bool(WeatherEffect::CameraRig); }},
         {"world/player/PlayController.h:MonsterCount", [] { return bool(PlayerHooks::MonsterCount); }},
         {"world/player/PlayController.h:UseSkill", [] { return bool(PlayerHooks::UseSkill); }},
