@@ -125,6 +125,7 @@ TEST_F(MapRoad, FirstMapSmallMapLineChangeWorldMapAndTransfers) {
     EXPECT_TRUE(has(6, "label \"落叶林\"")) << screens[6];
     EXPECT_TRUE(has(6, "车夫")) << screens[6];
     EXPECT_TRUE(has(6, "药师")) << screens[6];
+    EXPECT_TRUE(has(6, "sprite \"worldmap_2\"")) << "each entry's icon shows its record's sprite\n" << screens[6];
 
     // After the transfer: map 2 with its own scene and grid.
     EXPECT_TRUE(has(7, "map 2 line 1")) << screens[7];
