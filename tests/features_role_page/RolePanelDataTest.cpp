@@ -17,6 +17,9 @@
 #include "engine/object/GameObject.h"
 #include "features/role/RoleLinks.h"
 #include "features/task/MissionData.h"
+#include "protocol/proto/task.pb.h"
+#include "ui/PadData_base.h"
+#include "ui/PadHost.h"
 #include "items/BagItem.h"
 #include "ui/tips/TipServices.h"
 #include "ui/FeaturePadCalls.h"
@@ -273,6 +276,31 @@ TEST_F(RolePanelData, RedDotsAndTheDetailTable) {
     EXPECT_TRUE(cap.ContainsAt(engine::LogLevel::Error, "no fighter property 25"));
     EXPECT_EQ(Data().DetailGroups[1].labels.size(), 2u);
     EXPECT_TRUE(Data().DetailGroups[2].labels.empty());
+}
+
+// A tab waiting on the current mission opens once the task data has reached it; the role
+// record's task id is only the login snapshot and goes stale after a hand-in.
+TEST_F(RolePanelData, TabTestsReadTheTaskReachedByTheLatestHandIn) {
+    InstallRoleLinks();
+    const std::vector<int> row{0, 0, 300};
+    std::vector<std::string> asked;
+    PadHost::GetSplitData = [&](const std::string& pad, int) -> const std::vector<int>* {
+        asked.push_back(pad);
+        return &row;
+    };
+    role.cur_mission_id = 300;
+    role.GameTaskID = 299;
+    PadData_base data("Pad_Bag", "");
+    Com::Message::S_SUBMIT_TASK m;
+    m.set_submittaskid(10), m.set_submittasktype(1), m.set_unacceptabletask(300);
+    MissionData::Instance().GetSubmitTask(m);
+    EXPECT_TRUE(data.CheckToggleShow(0)) << "the hand-in reached task 300";
+    EXPECT_EQ(asked, std::vector<std::string>{"pad_bag"});
+    role.GameTaskID = 300;
+    m.set_unacceptabletask(299);
+    MissionData::Instance().GetSubmitTask(m);
+    EXPECT_FALSE(data.CheckToggleShow(0)) << "the task data, not the login snapshot, decides";
+    PadHost::GetSplitData = nullptr;
 }
 
 }  // namespace

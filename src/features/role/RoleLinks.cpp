@@ -138,14 +138,15 @@ void InstallRoleLinks() {
         return fun && fun->GetCheckDivineRed();
     };
     // rolepage: the panels' tab and red-dot conditions read the role's level, transfer level and
-    // tasks.
+    // current mission; the reached task is the mission data's, which task submissions keep fresh
+    // (the role record's copy is only the login snapshot).
     PadHost::ReadPlayer = [] {
         PadHost::PlayerFacts f;
+        f.GameTaskID = int(MissionData::Instance().GameTaskID);
         if (const RoleInfo* role = PlayerManager::characterInfo) {
             f.level = int(role->level);
             f.ZzLevel = role->ZzLevel;
             f.cur_mission_id = int(role->cur_mission_id);
-            f.GameTaskID = int(role->GameTaskID);
             f.CAREER = role->CAREER;
             f.sex = int(role->sex);
         }
