@@ -77,6 +77,7 @@ void TerrainWorldConfig::ControlSceneParticleEffect(int level) {
 }
 
 void TerrainWorldConfig::InitSceneEffect() {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldConfig__InitSceneEffect_Void__Delegate", this);
     sceneeffectlevel1.clear();
     sceneeffectlevel2.clear();
     sceneeffectlevel3.clear();
@@ -84,6 +85,7 @@ void TerrainWorldConfig::InitSceneEffect() {
 }
 
 void TerrainWorldConfig::AddToLevelList(engine::Transform* parent) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldConfig__AddToLevelList_Transform_Void__Delegate", this, parent);
     if (!parent) return;
     for (int i = 0; i < parent->childCount(); ++i) {
         engine::Ref<engine::Transform> child = parent->GetChild(i);
@@ -93,6 +95,7 @@ void TerrainWorldConfig::AddToLevelList(engine::Transform* parent) {
 }
 
 bool TerrainWorldConfig::AddToList(engine::Transform* tf) {
+    CORV_HOTFIX_HOOK(bool, "__TerrainWorldConfig__AddToList_Transform_Boolean__Delegate", this, tf);
     if (!tf) return false;
     engine::Ref<engine::GameObject> go = tf->gameObject();
     const std::string& name = go->name();
@@ -104,6 +107,7 @@ bool TerrainWorldConfig::AddToList(engine::Transform* tf) {
 }
 
 void TerrainWorldConfig::CopySceneConfig() {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldConfig__CopySceneConfig_Void__Delegate", this);
     _Fog = engine::RenderSettings::fog;
     _FogMode = engine::RenderSettings::fogMode;
     _FogColor = engine::RenderSettings::fogColor;
