@@ -283,11 +283,8 @@ void GUIManager::RunOpener(std::string_view opener, bool isShow, bool needback, 
             ui->*field = pad;
             if (!keepNeedBack) p->NeedCallBack = needback;
             p->OpenType = type;
-            if (!isShow && p->isLoading && !p->IsDone) {
-                // Closed while its resources load: keep the close for the end of the load.
-                p->ShowPad(false);
-                return;
-            }
+            // A request arriving while an earlier one still prepares the resources is dropped by
+            // LoadResource; the earlier request's show runs when the preparation ends.
             std::function<void()> befact;
             if (auto* card = cardInit ? dynamic_cast<CardResourceCalls*>(p) : nullptr) befact = [card] { card->InitResource(); };
             p->LoadResource([field, isShow, showType, cid, lookInfo, doneAct] {

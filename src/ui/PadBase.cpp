@@ -7,6 +7,7 @@
 #include "common/CorvEventFrame/PostUi.h"
 #include "common/GameEvents.h"
 #include "common/KrellActionUtils.h"
+#include "common/LoggerHelper.h"
 #include "common/eGameEventTypes.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -19,6 +20,7 @@
 #include "hotfix/Hook.h"
 #include "ui/FeaturePadCalls.h"
 #include "resources/DynamicUIManager.h"
+#include "session/GameServices.h"
 #include "ui/CallBackType.h"
 #include "ui/GUIManager.h"
 #include "ui/MainGuiEvents.h"
@@ -383,12 +385,6 @@ bool PadBase::IsShow() const { return gameObject() && gameObject()->activeSelf()
 void PadBase::BaseShowPad(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__PadBase__BaseShowPad_Boolean_Void__Delegate", this, isShow);
     if (!gameObject()) return;
-    if (!isShow && isLoading && !IsDone) {
-        // The panel is not shown yet; remember the close for the end of its load.
-        pendingHide = true;
-        return;
-    }
-    if (isShow) pendingHide = false;
     if (isShow == gameObject()->activeSelf()) return;
     ShowPadFun(isShow);
 }
@@ -729,34 +725,39 @@ void PadBase::RunLoadedSteps(const std::function<void()>& act) {
 
 void PadBase::LoadResource(std::function<void()> act, std::function<void()> befact) {
     CORV_HOTFIX_HOOK(void, "__PadBase__LoadResource_Action_Action_Void__Delegate", this, act, befact);
-    if (IsDone) {
-        RunLoadedSteps(act);
-        RaiseBool(eGameEventTypes::ShowPadLoadResouseLogo, false);
-        return;
+    try {
+        if (IsDone) {
+            RunLoadedSteps(act);
+            RaiseBool(eGameEventTypes::ShowPadLoadResouseLogo, false);
+            return;
+        }
+        if (isLoading) {
+            // The earlier request keeps the load; this one is dropped. The stack says who asked.
+            Tavik::Util::LoggerHelper::Error(fmt::format("LoadResource when pad is Loading,Return!:{}", padName()));
+            return;
+        }
+        engine::Ref<PadBase> self(this);
+        const bool cacheable = !PadConst::Contains(PadConst::DontUnLoadPanels, padName());
+        const bool isTutorial = padName() == "Pad_Tutorial";
+        loadChain_ = [self, act = std::move(act), cacheable, isTutorial] {
+            if (act) act();
+            PadBase* p = self.get();
+            if (!p) return;
+            if (cacheable)
+                if (GUIManager* ui = GUIManager::Instance()) ui->AddCache(p->gameObject());
+            if (!isTutorial) p->GuideCheck();
+        };
+        if (befact) befact();
+        CheckResource();
+    } catch (const std::exception& e) {
+        engine::LogError(fmt::format("PadBase.LoadResource {}: {}", padName(), e.what()));
+        throw;
     }
-    if (isLoading) {
-        engine::LogError(fmt::format("LoadResource when pad is Loading,Return!:{}", padName()));
-        return;
-    }
-    engine::Ref<PadBase> self(this);
-    const bool cacheable = !PadConst::Contains(PadConst::DontUnLoadPanels, padName());
-    const bool isTutorial = padName() == "Pad_Tutorial";
-    loadChain_ = [self, act = std::move(act), cacheable, isTutorial] {
-        if (act) act();
-        PadBase* p = self.get();
-        if (!p) return;
-        if (cacheable)
-            if (GUIManager* ui = GUIManager::Instance()) ui->AddCache(p->gameObject());
-        if (!isTutorial) p->GuideCheck();
-    };
-    if (befact) befact();
-    CheckResource();
 }
 
 void PadBase::CheckResource() {
     engine::Ref<PadBase> self(this);
     isLoading = true;
-    pendingHide = false;
     loadExpected_ = 0;
     loadCompleted_ = 0;
     loadFailed_.clear();
@@ -803,6 +804,17 @@ void PadBase::CheckResource() {
         InitUiEvents();
     }
     FinishOrFail();
+    if (isLoading && loadGeneration_ == generation)
+        engine::SharedRoutineRunner().StartCoroutine(WatchLoad(self, generation));
+}
+
+engine::Routine PadBase::WatchLoad(engine::Ref<PadBase> self, int generation) {
+    for (;;) {
+        co_await engine::NextFrame{};
+        PadBase* p = self.get();
+        if (!p || p->loadGeneration_ != generation || !p->isLoading) co_return;
+        p->FinishOrFail();
+    }
 }
 
 void PadBase::OnResourceLoaded(int generation) {
@@ -819,7 +831,16 @@ void PadBase::OnResourceFailed(int generation, const std::string& name) {
 }
 
 void PadBase::FinishOrFail() {
-    if (!isLoading || loadCompleted_ < loadExpected_) return;
+    if (!isLoading) return;
+    if (loadCompleted_ < loadExpected_) {
+        // A background download that failed after its retries leaves its loads unanswered: the
+        // panel takes the flag (so a second waiting panel keeps waiting) and finishes with what
+        // it has.
+        if (!GameServices::DownLoadErrorFlag) return;
+        GameServices::DownLoadErrorFlag = false;
+        engine::LogWarning(fmt::format("Panel {} finishes its load after a failed download, {} of {} resources in",
+                                       padName(), loadCompleted_, loadExpected_));
+    }
     std::function<void()> chain = std::move(loadChain_);
     loadChain_ = {};
     if (!loadFailed_.empty()) {
@@ -829,17 +850,8 @@ void PadBase::FinishOrFail() {
         engine::LogError(fmt::format("Panel {} cannot open: resources failed to load: {}", padName(), names));
         isLoading = false;
         IsDone = false;
-        pendingHide = false;
         // Give back what did load, so a later open counts from scratch.
         UnLoadAllAtlas();
-        RaiseBool(eGameEventTypes::ShowPadLoadResouseLogo, false);
-        return;
-    }
-    if (pendingHide) {
-        // Closed while loading: finish the load but do not run the show.
-        pendingHide = false;
-        IsDone = true;
-        isLoading = false;
         RaiseBool(eGameEventTypes::ShowPadLoadResouseLogo, false);
         return;
     }

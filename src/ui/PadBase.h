@@ -175,8 +175,6 @@ public:
     std::map<std::string, CacheExtralTransform> CacheExtralTransforms;
     bool _isFixationDepth = false;
     int _depth = 0;
-    // A close asked for while the resources were still loading; applied when they finish.
-    bool pendingHide = false;
 
     // --- depth, tabs, red dots, mask ---
     int Depth() const { return _depth; }
@@ -228,6 +226,8 @@ private:
     void OnResourceFailed(int generation, const std::string& name);
     void RememberPrefab(const std::string& key);
     void FinishOrFail();
+    // Once a frame while the load waits: a failed background download ends the wait.
+    static engine::Routine WatchLoad(engine::Ref<PadBase> self, int generation);
     static void SendShowMainGuiParts(bool show, const std::vector<int>* parts);
     static void SendSetHeadMenu(bool show);
 

@@ -13,6 +13,9 @@ const std::array<std::string_view, 21> PadConst::ShowTitleObjNames = {
     "Pad_Pet",   "Pad_Bag",    "Pad_Haoli",        "Pad_NewServer", "Pad_NewSkill",  "Pad_Mount",      "Pad_TanBaoShop",
     "Pad_Transfer", "Pad_Compose", "Pad_Prestige", "Pad_HolyEquip", "Pad_Wing",      "Pad_Market",     "Pad_Pvp"};
 
+// The last entry is the on-screen joystick's panel of the map scene: it is shown again whenever
+// no panel is open, so it must neither close the open panels nor join their list (it would keep
+// the list from ever emptying, and the joystick would never come back).
 const std::array<std::string_view, 15> PadConst::NoHidePanels = {
     "Pad_MainGUI",   "ToolTipsManager", "Panel_HeadTextDisplay", "Panel_HeadsDisplay", "Pad_ScriptEnter",
     "EffectManager", "MobileInfo",      "Pad_Tutorial",          "Pad_CopyGuide",      "Pad_CopyGuide(Clone)",

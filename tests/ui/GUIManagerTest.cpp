@@ -2,7 +2,14 @@
 // the panel cache, counted texture loading and the failure paths of a load.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "common/CorvEventFrame/MsgParams.h"
+#include "common/LoggerHelper.h"
+#include "engine/Paths.h"
+#include "hotfix/FillSlot.h"
+#include "session/GameServices.h"
 #include "engine/asset/AssetKind.h"
 #include "engine/asset/ImageCodec.h"
 #include "engine/bundle/BundleWriter.h"
@@ -36,6 +43,25 @@ using Three = MsgThreeParam<bool, bool, std::function<void()>>;
 
 class GUIManagerTest : public uitest::UiFixture {
 protected:
+    static constexpr const char* kTextureSlot =
+        "__DynamicUIManager__LoadTexture_String_UITexture_Action_Boolean_Void__Delegate";
+    void TearDown() override {
+        GameServices::DownLoadErrorFlag = false;
+        Tavik::Util::LoggerHelper::Flush();
+        UiFixture::TearDown();
+        Tavik::Util::LoggerHelper::Newm_logWriter();  // back on the data folder restored above
+    }
+    // The game log's files of this test's data folder.
+    std::string LogFileText() {
+        Tavik::Util::LoggerHelper::Flush();
+        std::string text;
+        std::error_code ec;
+        for (const auto& f : std::filesystem::directory_iterator(engine::paths::DataFolder() / "log", ec)) {
+            std::ifstream in(f.path(), std::ios::binary);
+            text.append(std::istreambuf_iterator<char>(in), {});
+        }
+        return text;
+    }
     void SendFour(uint16_t id, bool show, bool needback, std::function<void()> act, OpenUiType type) {
         Four* m = Four::Allocate(id, show, needback, std::move(act), type);
         CorvEventFrame::UIBase::SendMsg(*m);
@@ -250,26 +276,67 @@ TEST_F(GUIManagerTest, FailedTextureEndsTheOpenWithAnError) {
     EXPECT_EQ(done, 1);
 }
 
-TEST_F(GUIManagerTest, CloseWhileLoadingIsAppliedWhenTheLoadEnds) {
+// A request arriving while an earlier one prepares the panel is dropped with an error naming its
+// caller; its flags are written, and the earlier show runs when the load ends.
+TEST_F(GUIManagerTest, AHideWhileLoadingIsDroppedAndTheEarlierShowRuns) {
     WriteTexture("tex_a");
     WriteTexturedPanel("Pad_Pet", R"(["tex_a"])");
-    int done = 0;
-    ui->ShowPad_Pet(true, false, [&] { ++done; });
+    Tavik::Util::LoggerHelper::Newm_logWriter();  // into this test's data folder
+    int done = 0, hideDone = 0;
+    ui->ShowPad_Pet(true, true, [&] { ++done; }, OpenUiType::OPENTYPE_HEADMENU);
     ASSERT_TRUE(ui->_pad_Pet->isLoading);
-    {
-        engine::LogCapture cap;
-        ui->ShowPad_Pet(false);  // through the opener, as the close control does
-        EXPECT_EQ(cap.Count(engine::LogLevel::Error), 0u);
-    }
+    ui->ShowPad_Pet(false, false, [&] { ++hideDone; });  // through the opener, as the close control does
+    EXPECT_FALSE(ui->_pad_Pet->NeedCallBack) << "the later request's flags are written";
+    EXPECT_EQ(ui->_pad_Pet->OpenType, OpenUiType::OPENTYPE_DEFAULT);
     rt.Frames(3);
     EXPECT_TRUE(ui->_pad_Pet->IsDone);
-    EXPECT_FALSE(ui->_pad_Pet->IsShow());
-    EXPECT_EQ(done, 0);
-    EXPECT_EQ(logo.back(), false);
-    // Opening afterwards shows it at once.
-    ui->ShowPad_Pet(true, false, [&] { ++done; });
     EXPECT_TRUE(ui->_pad_Pet->IsShow());
     EXPECT_EQ(done, 1);
+    EXPECT_EQ(hideDone, 0);
+    const std::string log = LogFileText();
+    const size_t at = log.find("[ERROR]: LoadResource when pad is Loading,Return!:Pad_Pet\n");
+    ASSERT_NE(at, std::string::npos) << log;
+    EXPECT_EQ(log.compare(log.find('\n', at) + 1, 5, "  at "), 0) << "the call stack follows: " << log;
+}
+
+// A load that never answers waits until a background download fails; each failure lets one
+// waiting panel finish with what it has and is then cleared.
+TEST_F(GUIManagerTest, AFailedDownloadEndsOneWaitingLoadAFrameLater) {
+    WriteTexturedPanel("Pad_Pet", R"(["never_a"])");
+    WriteTexturedPanel("Pad_Pvp", R"(["never_b"])");
+    std::vector<std::string> asked;
+    std::vector<std::function<void()>> kept;  // the loader's callbacks, never called
+    ASSERT_TRUE((hotfix::FillSlot<void(void*, std::string, engine::Ref<UITexture>, std::function<void()>, bool,
+                                       std::function<void()>)>(
+        kTextureSlot, [&](void*, std::string name, engine::Ref<UITexture>, std::function<void()> ok, bool,
+                          std::function<void()> failed) {
+            asked.push_back(name);
+            kept.push_back(ok), kept.push_back(failed);
+        })));
+    int petDone = 0, pvpDone = 0;
+    ui->ShowPad_Pet(true, false, [&] { ++petDone; });
+    rt.Frames(3);
+    ui->ShowPad_Pvp(true, false, [&] { ++pvpDone; });
+    rt.Frames(3);
+    EXPECT_EQ(asked, (std::vector<std::string>{"never_a", "never_b"}));
+    ASSERT_TRUE(ui->_pad_Pet && ui->_pad_Pvp);
+    EXPECT_TRUE(ui->_pad_Pet->isLoading && ui->_pad_Pvp->isLoading);
+    GameServices::DownLoadErrorFlag = true;
+    rt.Frames(1);
+    EXPECT_FALSE(GameServices::DownLoadErrorFlag) << "taken by the panel it ended";
+    EXPECT_EQ(petDone + pvpDone, 1);
+    EXPECT_NE(ui->_pad_Pet->isLoading, ui->_pad_Pvp->isLoading) << "the other one keeps waiting";
+    rt.Frames(3);
+    EXPECT_EQ(petDone + pvpDone, 1);
+    GameServices::DownLoadErrorFlag = true;
+    rt.Frames(1);
+    EXPECT_EQ(petDone, 1);
+    EXPECT_EQ(pvpDone, 1);
+    ASSERT_TRUE(ui->_pad_Pvp);
+    EXPECT_TRUE(ui->_pad_Pvp->IsDone);
+    EXPECT_TRUE(ui->_pad_Pvp->IsShow());
+    hotfix::FillSlot(kTextureSlot, std::function<void(void*, std::string, engine::Ref<UITexture>, std::function<void()>,
+                                                      bool, std::function<void()>)>{});
 }
 
 TEST_F(GUIManagerTest, TexturesAreCountedAndReleasedWithThePanel) {

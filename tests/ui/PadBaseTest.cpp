@@ -127,14 +127,20 @@ TEST_F(PadBaseTest, CloseAllHidesEveryListedPanelWithoutGoingBack) {
     EXPECT_TRUE(links.empty());
 }
 
+// The on-screen joystick's panel is one of them: it comes back whenever no panel is open, and
+// were it listed it would close the panel just opened and keep the list from ever emptying.
 TEST_F(PadBaseTest, NoHidePanelNeverHidesOthersNorEntersTheList) {
-    engine::Ref<PadBase> a = MakePanel("Pad_A");
-    engine::Ref<PadBase> main = MakePanel("Pad_MainGUI");
-    a->ShowPad(true);
-    main->ShowPad(true);
-    EXPECT_TRUE(a->IsShow());
-    ASSERT_EQ(PadBase::activePadBaseList.size(), 1u);
-    EXPECT_EQ(PadBase::activePadBaseList[0].get(), a.get());
+    for (const char* name : {"Pad_MainGUI", "Pad_QorxJoyStick", "Pad_CopyGuide(Clone)"}) {
+        SCOPED_TRACE(name);
+        PadBase::ResetStatics();
+        engine::Ref<PadBase> a = MakePanel(std::string("Pad_A_") + name);
+        engine::Ref<PadBase> other = MakePanel(name);
+        a->ShowPad(true);
+        other->ShowPad(true);
+        EXPECT_TRUE(a->IsShow());
+        ASSERT_EQ(PadBase::activePadBaseList.size(), 1u);
+        EXPECT_EQ(PadBase::activePadBaseList[0].get(), a.get());
+    }
 }
 
 // Showing a panel hides the joystick, except for the main screen's own panels and for the guide
