@@ -4,6 +4,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
+#include "engine/object/RuntimeFixture.h"
 #include "engine/object/Transform.h"
 #include "world/combat/WarningsManager.h"
 #include "world_combat/FighterFixture.h"
@@ -66,6 +67,26 @@ TEST_F(WarningsManagerTest, ArrowScaleTypeWithoutShapeAndRemoval) {
     EXPECT_FALSE(w->selectJianTuoLan->activeSelf());
     EXPECT_FALSE(w->curSmall);
     EXPECT_FALSE(w->curBig);
+}
+
+// A new load of the map scene brings a new manager: it is the one answering, and the earlier
+// kept manager goes with its shapes.
+TEST(WarningsManagerReload, ALaterManagerReplacesTheEarlierOneAndItsShapes) {
+    engine::testing::RuntimeFixture rt;
+    engine::Ref<engine::GameObject> first = engine::GameObject::Create("WarningsManager");
+    WarningsManager* earlier = first->AddComponent<WarningsManager>().get();
+    engine::Ref<engine::GameObject> shape = engine::GameObject::Create("dayuan_lan");
+    earlier->selectDaYuanLan = shape;
+    engine::Ref<engine::GameObject> second = engine::GameObject::Create("WarningsManager");
+    WarningsManager* later = second->AddComponent<WarningsManager>().get();
+    EXPECT_EQ(WarningsManager::Instance(), later);
+    rt.Frames(1);
+    EXPECT_FALSE(first) << "the earlier manager's object is gone";
+    EXPECT_FALSE(shape) << "and its shapes with it";
+    ASSERT_TRUE(second);
+    EXPECT_EQ(WarningsManager::Instance(), later);
+    engine::DestroyImmediate(second);
+    EXPECT_EQ(WarningsManager::Instance(), nullptr);
 }
 
 }  // namespace

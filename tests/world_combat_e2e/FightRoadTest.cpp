@@ -355,9 +355,14 @@ protected:
 TEST_P(ShapeButtonLevel, TheButtonShowsFromItsEntrysLevel) {
     const int32_t level = GetParam();
     std::string out, err;
-    ASSERT_EQ(RunClient("shape_level.txt", &out, &err), 0) << err << "\n" << out;
+    ASSERT_EQ(RunClient("shape_level.txt", &out, &err, "--screen-all"), 0) << err << "\n" << out;
     const auto screens = Screens(out);
     ASSERT_GE(screens.size(), 1u) << out;
+    // The aiming shapes' manager is one of the map scene's objects, kept on like the player
+    // manager once the map's own scene is in, and there before any aim.
+    const size_t kept = screens[0].find("scene DontDestroyOnLoad/");
+    ASSERT_NE(kept, std::string::npos) << screens[0];
+    EXPECT_FALSE(e2e::Node(screens[0], "WarningsManager", kept).empty()) << screens[0].substr(kept);
     const std::string area = e2e::Node(screens[0], "SkillArea");
     ASSERT_FALSE(area.empty()) << screens[0];
     const std::string button = e2e::Node(area, "ShapeChangeBtn");

@@ -22,8 +22,11 @@ namespace {
 
 engine::Ref<engine::GameObject> Shape(const std::string& name) {
     const char* src = std::getenv("CORV_SOURCE_DIR");
-    const auto text = engine::files::ReadAllText(std::filesystem::path(src ? src : ".") / "assets/bundles/particle" /
-                                                 (name + ".corvpak") / (name + ".prefab.json"));
+    // Monster warnings are effects ("name.corvpak"); the aiming shapes are particle prefabs
+    // ("name.prefab.corvpak").
+    const std::filesystem::path dir = std::filesystem::path(src ? src : ".") / "assets/bundles/particle";
+    auto text = engine::files::ReadAllText(dir / (name + ".corvpak") / (name + ".prefab.json"));
+    if (!text) text = engine::files::ReadAllText(dir / (name + ".prefab.corvpak") / (name + ".prefab.json"));
     if (!text) return {};
     auto t = engine::Template::Parse(*text, name);
     return t ? t->Instantiate() : engine::Ref<engine::GameObject>();

@@ -40,9 +40,24 @@ bool Active(const engine::Ref<engine::GameObject>& go) { return go && go->active
 
 WarningsManager::WarningsManager() { _instance = this; }
 
+void WarningsManager::Awake() {
+    // The map scene's objects outlive the scene that brought them, like the player manager; a
+    // later load of that scene replaces the earlier manager and its shapes.
+    if (previous_ && previous_ != this) {
+        for (eWarningType t : {eWarningType::MajorAreaLan, eWarningType::MajorArrowLan, eWarningType::MajorSectorTwelveLan,
+                               eWarningType::MajorSmallCircleLan, eWarningType::MajorRectangleLan})
+            if (engine::Ref<engine::GameObject>* shape = previous_->Shape(t); shape && *shape)
+                engine::Destroy(engine::Ref<engine::Object>(*shape));
+        if (previous_->gameObject()) engine::Destroy(engine::Ref<engine::Object>(previous_->gameObject()));
+    }
+    previous_ = this;
+    if (gameObject() && !gameObject()->transform()->parent()) engine::DontDestroyOnLoad(gameObject());
+}
+
 WarningsManager::~WarningsManager() {
     for (Loading& l : loading_) AssetBundles::ABLoadInfo::Release(l.load);
     if (_instance == this) _instance = nullptr;
+    if (previous_ == this) previous_ = nullptr;
 }
 
 void WarningsManager::Start() {

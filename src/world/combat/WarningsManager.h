@@ -39,6 +39,7 @@ public:
     static constexpr float bigCircleOffsetY = 0.2f;
     static constexpr float smallCircleOffsetY = 0.5f;
 
+    void Awake() override;
     void Start() override;
     void Update() override;
     void LateUpdate() override;
@@ -71,4 +72,6 @@ private:
     };
     std::vector<Loading> loading_;
     static inline WarningsManager* _instance = nullptr;
+    // The kept manager of the last map-scene load.
+    static inline WarningsManager* previous_ = nullptr;
 };
