@@ -62,6 +62,15 @@ void DestroyManagers() {
     MapManager::DestroyInstance();
 }
 
+// The managers the map's world brings.
+void MapWorld() {
+    RemotePlayerManager::CreateInstance();
+    MonsterManager::CreateInstance();
+    PartnerManager::CreateInstance();
+    SummonManager::CreateInstance();
+    SceneBuffManager::CreateInstance();
+}
+
 PlayerDataMsg Player(const std::string& id, int32_t playerId, int32_t x, int32_t y, int32_t endX, int32_t endY) {
     PlayerDataMsg p;
     p.set_fighterid(id);
@@ -77,6 +86,7 @@ class World : public ::testing::Test {
 protected:
     void SetUp() override {
         DestroyManagers();
+        MapWorld();
         role.fighterId = "me";
         role.cid = 42;
         PlayerManager::characterInfo = &role;
@@ -123,7 +133,8 @@ TEST_F(World, ObjectsComeIntoViewAndLeaveIt) {
     // Nothing is taken while a map change runs.
     SystemManager::IsChangingMap = true;
     Apply(2005, around);
-    EXPECT_EQ(MonsterManager::Instance(), nullptr);
+    EXPECT_EQ(MonsterManager::Instance()->Count(), 0u);
+    EXPECT_EQ(RemotePlayerManager::Instance()->Count(), 0u);
     SystemManager::IsChangingMap = false;
 
     Apply(2005, around);
@@ -164,6 +175,26 @@ TEST_F(World, ObjectsComeIntoViewAndLeaveIt) {
     EXPECT_EQ(players.Count(), 0u);
 }
 
+// Each kind of the around data goes to the manager the map's world brought; a kind whose
+// manager is missing is skipped, and no manager is made for it.
+TEST_F(World, AKindWithoutItsManagerIsSkipped) {
+    SummonManager::DestroyInstance();
+    MonsterManager::DestroyInstance();
+    S_SYN_AROUND_DATA around;
+    MonsterDataMsg* m = around.add_monsterlist();
+    m->set_fighterid("m1");
+    m->set_objectid(1);
+    m->set_monsterid(1);
+    around.add_summonmonsterlist()->set_fighterid("s1");
+    *around.add_playerlist() = Player("p1", 7, 1, 1, 1, 1);
+    around.add_scenebufflist()->set_fighterid("b1");
+    Apply(2005, around);
+    EXPECT_EQ(MonsterManager::Instance(), nullptr);
+    EXPECT_EQ(SummonManager::Instance(), nullptr);
+    EXPECT_TRUE(RemotePlayerManager::Instance()->Contains("p1"));
+    EXPECT_EQ(SceneBuffManager::Instance()->Count(), 1u);
+}
+
 TEST_F(World, SimplePvpOpponentIsShownAsAPlayer) {
     struct Case {
         int32_t monsterId;
@@ -173,6 +204,7 @@ TEST_F(World, SimplePvpOpponentIsShownAsAPlayer) {
     } cases[] = {{50000, true, 30, true}, {50000, true, 0, false}, {50000, false, 30, false}, {50001, true, 30, false}};
     for (const Case& c : cases) {
         DestroyManagers();
+        MapWorld();
         S_SYN_AROUND_DATA around;
         MonsterDataMsg* m = around.add_monsterlist();
         m->set_fighterid("arena");
@@ -195,7 +227,7 @@ TEST_F(World, SimplePvpOpponentIsShownAsAPlayer) {
             EXPECT_EQ(shown->name, "rival");
             EXPECT_EQ(shown->HP, 77);
             EXPECT_EQ(players->Count(), 1u) << "the other lists are not read";
-            EXPECT_EQ(MonsterManager::Instance(), nullptr);
+            EXPECT_EQ(MonsterManager::Instance()->Count(), 0u);
         } else {
             EXPECT_TRUE(MonsterManager::Instance()->Contains("arena"));
         }

@@ -51,6 +51,8 @@
 #include "world/objects/Mount.h"
 #include "world/objects/NpcManager.h"
 #include "world/objects/ObjectsLinks.h"
+#include "world/objects/SceneBuffManager.h"
+#include "world/player/WorldManager.h"
 #include "world/objects/PartnerManager.h"
 #include "world/objects/PetsManager.h"
 #include "world/objects/RemotePlayerController.h"
@@ -657,6 +659,15 @@ void InstallPetStageLinks() {
 }  // namespace
 
 void InstallObjectsLinks() {
+    // The map's world brings the managers of its world objects (each kept over map changes,
+    // made once).
+    WorldManager::MapObjectManagers = [] {
+        MonsterManager::CreateInstance();
+        RemotePlayerManager::CreateInstance();
+        PartnerManager::CreateInstance();
+        SummonManager::CreateInstance();
+        SceneBuffManager::CreateInstance();
+    };
     // Other players and monsters walk the paths the server gives them: they pass through one
     // another instead of pushing each other off those paths (and away from where the server
     // has them). The main player meets only the scene: a character in its way (a sleeper on

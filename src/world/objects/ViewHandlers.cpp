@@ -110,24 +110,25 @@ void SSynAroundDataHandler::action() {
         // A one-against-one arena fight: the opponent is shown as the player it copies.
         if (RoleInfo* role = PlayerManager::characterInfo) role->pk_state = uint32_t(PKStateType::Whole);
         for (const auto& m : _msg->monsterlist()) {
-            if (!IsMainFighter(m.fighterid())) RemotePlayerManager::CreateInstance().AddArenaPlayer(m);
+            if (RemotePlayerManager* players = RemotePlayerManager::Instance(); players && !IsMainFighter(m.fighterid()))
+                players->AddArenaPlayer(m);
             if (OtherFithtId) OtherFithtId(m.fighterid());
         }
     } else {
-        RemotePlayerManager& players = RemotePlayerManager::CreateInstance();
-        for (const auto& p : _msg->playerlist()) {
-            if (IsMainFighter(p.fighterid())) continue;
-            AddPlayerAndWalk(players, p, true);
-        }
-        // The map scene's manager; made on a kept object when the scene brought none.
-        MonsterManager& monsters = MonsterManager::CreateInstance();
-        for (const auto& m : _msg->monsterlist()) monsters.AddMonster(m, false);
-        PartnerManager& partners = PartnerManager::CreateInstance();
-        for (const auto& p : _msg->partnerlist()) partners.AddPartner(p);
-        SummonManager& summons = SummonManager::CreateInstance();
-        for (const auto& s : _msg->summonmonsterlist()) summons.AddSummon(s);
-        SceneBuffManager& buffs = SceneBuffManager::CreateInstance();
-        for (const auto& b : _msg->scenebufflist()) buffs.AddSceneBuff(b);
+        // Each kind goes to the manager the map's world brought; a kind without one is skipped.
+        if (RemotePlayerManager* players = RemotePlayerManager::Instance())
+            for (const auto& p : _msg->playerlist()) {
+                if (IsMainFighter(p.fighterid())) continue;
+                AddPlayerAndWalk(*players, p, true);
+            }
+        if (MonsterManager* monsters = MonsterManager::Instance())
+            for (const auto& m : _msg->monsterlist()) monsters->AddMonster(m, false);
+        if (PartnerManager* partners = PartnerManager::Instance())
+            for (const auto& p : _msg->partnerlist()) partners->AddPartner(p);
+        if (SummonManager* summons = SummonManager::Instance())
+            for (const auto& s : _msg->summonmonsterlist()) summons->AddSummon(s);
+        if (SceneBuffManager* buffs = SceneBuffManager::Instance())
+            for (const auto& b : _msg->scenebufflist()) buffs->AddSceneBuff(b);
         if (TeamListHpShow) TeamListHpShow();
     }
     // Friend or enemy of the newcomers and the chairs noted for them settle a second later
