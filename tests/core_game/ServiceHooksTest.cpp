@@ -504,6 +504,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"platform/PlatformSdkManager.h:links().openTextLink", [] { return bool(PlatformSdkManager::links().openTextLink); }},
         {"platform/PlatformSdkManager.h:links().loadingBusy", [] { return bool(PlatformSdkManager::links().loadingBusy); }},
         {"platform/PlatformSdkManager.h:links().releaseMapCache", [] { return bool(PlatformSdkManager::links().releaseMapCache); }},
+        {"platform/PlatformSdkManager.h:links().paymentEnded", [] { return bool(PlatformSdkManager::links().paymentEnded); }},
         {"world/combat/CServicesBattle.h:OnReleaseSkillSent", [] { return CServicesBattle::OnReleaseSkillSent != nullptr; }},
         {"world/objects/ViewHandlers.h:delayedHitMove", [] { return bool(NetSocket::Handler::SSynPath::delayedHitMove); }},
         {"world/objects/ViewHandlers.h:TeamListHpShow", [] { return bool(NetSocket::Handler::SSynAroundDataHandler::TeamListHpShow); }},
