@@ -13,6 +13,7 @@
 #include "engine/object/TypeInfo.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/mainui/Pad_MainGUI.h"
+#include "ui/AppType.h"
 
 namespace {
 
@@ -41,9 +42,14 @@ TEST(DemoAppRows, EveryShownRowHasItsShortcutNameAndIcon) {
         if (row.IS_APPEAR != 0 && row.IS_APPEAR != 2) continue;
         SCOPED_TRACE("row " + std::to_string(id));
         EXPECT_TRUE(shown.insert(id).second) << "one row per app";
+        // The anger-skill entry is the skill pad's shape-shift button: its tap is the pad's own.
         const char* method = Pad_MainGUI::IconShortcut(id - 1);
-        ASSERT_NE(method, nullptr) << "the app's tap runs nothing";
-        EXPECT_NE(info->FindMethod(method), nullptr) << method;
+        if (id - 1 == int(AppType::AngrySkill)) {
+            EXPECT_EQ(method, nullptr);
+        } else {
+            ASSERT_NE(method, nullptr) << "the app's tap runs nothing";
+            EXPECT_NE(info->FindMethod(method), nullptr) << method;
+        }
         EXPECT_FALSE(row.ICON.empty());
         EXPECT_NE(language.find("\nmaingui,appname_" + std::to_string(id) + ","), std::string::npos) << "no name";
     }
