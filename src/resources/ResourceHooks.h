@@ -86,6 +86,8 @@ struct Links {
     std::function<void()> resourcePanelOpenIcon;
     std::function<void(const std::string& prompt, int mapId)> resourcePanelShowMapName;
     std::function<void(const std::vector<std::string>&)> resourcePanelAddDependences;
+    // Closes the panel's download window and hides the panel (a panel not loaded stays so).
+    std::function<void()> resourcePanelClose;
     // The tip manager's confirm dialog (title, confirm action; no cancel action); false when
     // there is none to show it.
     std::function<bool(const std::string& title, std::function<void()> sure)> confirmDialog;

@@ -1,12 +1,14 @@
 // The update driver on its own object against the resource-server stand-in: an update with
 // nothing to fetch ends well and writes the version file; a failed end switches the per-frame
 // work off and a restart turns it on again; restarts leave one handler per event and move the
-// address index as the button says.
+// address index as the button says; a version, release or list file that cannot be written
+// ends the run with the local-file failure instead of starting its routine over and over.
 #include "../resources/ResFixture.h"
 
 #include <fstream>
 
 #include "engine/bundle/BundleWriter.h"
+#include "engine/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
@@ -90,6 +92,41 @@ TEST_F(Driver, ARestartAfterAFailedEndTurnsThePerFrameWorkBackOnAndMovesTheIndex
     ASSERT_TRUE(PumpUntil([&] { return handOvers > now; }));
     Frames(10);
     EXPECT_EQ(handOvers, now + 1);
+}
+
+TEST_F(Driver, AFileThatCannotBeWrittenEndsTheRunWithTheLocalFileFailureOnce) {
+    struct Case {
+        const char* blocked;        // the file whose write fails
+        const char* serverVersion;  // what the server publishes
+        const char* localVersion;   // what the data folder holds (null: nothing)
+    };
+    const Case cases[] = {
+        {"version.txt", "0", nullptr},
+        {"ReleaseVersion.txt", "5", "0"},
+        {"rr.dat", "0", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.blocked);
+        fs::remove_all(DataBundles());
+        // A folder, not empty, where the write puts its temporary file: every write of that file fails.
+        fs::create_directories(DataBundles() / (std::string(c.blocked) + ".tmp"));
+        std::ofstream(DataBundles() / (std::string(c.blocked) + ".tmp") / "keep") << "x";
+        if (c.localVersion) std::ofstream(DataBundles() / "version.txt") << c.localVersion;
+        std::ofstream(tmp / "server" / "version.txt") << c.serverVersion;
+        engine::LogCapture log;
+        UpdateManager* um = Make();
+        ASSERT_TRUE(PumpUntil([&] { return log.Contains("写入本地文件失败"); }, 5000));
+        Frames(30);
+        const std::string line = "写入本地文件失败==>localVersionPath:" + (DataBundles() / c.blocked).string();
+        size_t shown = 0;
+        for (const auto& l : log.Lines()) shown += l.message == line;
+        EXPECT_EQ(shown, 1u);
+        EXPECT_EQ(handOvers, 0);
+        EXPECT_FALSE(fs::exists(DataBundles() / c.blocked));
+        (void)um;
+        engine::DestroyImmediate(go);
+        go = {};
+    }
 }
 
 }  // namespace

@@ -88,6 +88,14 @@ void BackGroundDownLoad::StartDownload() {
     paused_ = false;
 }
 
+void BackGroundDownLoad::Detach(const std::vector<GameFileVersionConfig>* list) {
+    if (!list || list_ != list) return;
+    StopDownLoad();
+    list_ = nullptr;
+    allComplete_ = nullptr;
+    fileDone_ = nullptr;
+}
+
 void BackGroundDownLoad::StopDownLoad() {
     if (downloadManager_) downloadManager_->StopDownLoad();
     isDownLoading_ = false;
@@ -120,11 +128,28 @@ void BackGroundDownLoad::ProcessDownLoadedFileData(const GameFileVersionConfig& 
     if (fileDone_) fileDone_(file);
 }
 
+namespace {
+
+// The section update's package of that priority, while the section update still holds it.
+SectionUpdatePackage* LivePackage(int priority) {
+    SectionUpdateManager* section = SectionUpdateManager::Instance();
+    if (!section) return nullptr;
+    auto it = section->resourcePackages.find(priority);
+    return it == section->resourcePackages.end() ? nullptr : it->second.get();
+}
+
+}  // namespace
+
 void BackGroundDownLoad::AllCompleted(bool) {
     isDownLoading_ = false;
     paused_ = false;
     if (allComplete_) allComplete_(true);
-    if (resources::links().inMapStep && resources::links().inMapStep()) LoadResPanelState::ShowPad(false);
+    if (resources::links().inMapStep && resources::links().inMapStep()) {
+        LoadResPanelState::ClosePad();
+        // The package list serving as the looked-up list is emptied with it.
+        if (needDownloadPackage_)
+            if (SectionUpdatePackage* pkg = LivePackage(*needDownloadPackage_)) pkg->unloadedResourceList.clear();
+    }
 }
 
 void BackGroundDownLoad::ShowDownLoadResOps(engine::GameObject*) {
@@ -155,22 +180,32 @@ void BackGroundDownLoad::RefreshDownloadQueue(const std::string& name) {
     list_->insert(list_->begin(), std::move(e));
 }
 
+std::vector<GameFileVersionConfig>* BackGroundDownLoad::NeedDownloadList() {
+    if (needDownloadPackage_) {
+        SectionUpdatePackage* pkg = LivePackage(*needDownloadPackage_);
+        if (pkg && !pkg->unloadedResourceList.empty()) return &pkg->unloadedResourceList;
+        if (!pkg) needDownloadPackage_.reset();
+    }
+    SectionUpdatePackage* cur = SectionUpdateManager::curDownloadingPackage;
+    if (cur && LivePackage(cur->priority) == cur) {
+        needDownloadPackage_ = cur->priority;
+        return &cur->unloadedResourceList;
+    }
+    return nullptr;
+}
+
 void BackGroundDownLoad::RemoveQueueResourceByPath(const std::string& path) {
-    const GameFileVersionConfig* found = nullptr;
-    if (BackGroundDownLoad* bg = Instance(); bg && bg->list_) {
-        for (const auto& e : *bg->list_)
-            if (e.Key() == path) found = &e;
-    }
-    if (!found && SectionUpdateManager::curDownloadingPackage) {
-        for (const auto& e : SectionUpdateManager::curDownloadingPackage->unloadedResourceList)
-            if (e.Key() == path) found = &e;
-    }
-    GameFileVersionConfig entry;
-    if (found) entry = *found;
-    else entry.filename = "/" + path;  // not listed: still present from now on
+    BackGroundDownLoad* bg = Instance();
+    std::vector<GameFileVersionConfig>* list = bg ? bg->NeedDownloadList() : nullptr;
+    if (!list) return;
+    auto it = std::find_if(list->begin(), list->end(), [&](const GameFileVersionConfig& e) { return e.Key() == path; });
+    if (it == list->end()) return;
+    // A copy: handling the file takes it out of the very list it came from.
+    const GameFileVersionConfig entry = *it;
     SectionUpdateManager::allLoadedResource[entry.Key()] = entry;
     FileApp::AppendTextToFile(LocalAssetsPath() + UpManager::LocalFileListName,
                               fmt::format("{},{},{},{}\n", entry.filename, entry.md5text, entry.fileSize, entry.priority));
+    bg->DownLoadAndWriteSuccessCallBack(entry);
 }
 
 engine::Routine BackGroundDownLoad::CheckFileDownloadingProgress(std::shared_ptr<DownloadFilesManager::DownloadFile> item) {

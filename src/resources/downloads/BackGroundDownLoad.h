@@ -5,6 +5,7 @@
 // and each finished file and the end of a run reported to the caller.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,12 +33,20 @@ public:
     // Keeps the caller's list: a finished file is taken out of it.
     void SetDownLoadConfig(std::vector<GameFileVersionConfig>* list, std::string svrPath);
     void StartDownload();
+    // The owner of that list goes away: a run over it stops and its list and callbacks are let
+    // go (a later start binds anew). Another owner's list is left alone.
+    void Detach(const std::vector<GameFileVersionConfig>* list);
     void StopDownLoad();
     void DownLoadPaused();
     bool UpdateCompleted() const;
     void RefreshDownloadQueue(const std::string& name);
-    // A file the second download wrote: recorded as present and appended to the local list.
+    // A file the single-file downloader wrote (path without the leading "/"): the first waiting
+    // entry of that name is recorded as present, appended to the local list and handled as a
+    // finished file. A path that matches no entry changes nothing.
     static void RemoveQueueResourceByPath(const std::string& path);
+    // The entries RemoveQueueResourceByPath looks in: the list of the section update's package
+    // that served last while it still has entries, else the current package's (null when none).
+    std::vector<GameFileVersionConfig>* NeedDownloadList();
     // The main screen's download button: asks before it pauses or goes on.
     void ShowDownLoadResOps(engine::GameObject* go);
     // What the main screen binds its download indicator's click to: the downloader's dialog
@@ -67,6 +76,9 @@ private:
     std::function<void(const GameFileVersionConfig&)> fileDone_;
     std::unique_ptr<DownloadFilesManager> downloadManager_;
     std::vector<GameFileVersionConfig> unProcessed_;
+    // The package whose list serves as the looked-up list; found again by priority each time,
+    // so a package the section update dropped is never touched.
+    std::optional<int> needDownloadPackage_;
     bool isDownLoading_ = false;
     bool paused_ = false;
 };

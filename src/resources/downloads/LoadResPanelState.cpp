@@ -17,3 +17,7 @@ void LoadResPanelState::AddDependences(const std::vector<std::string>& list) {
 void LoadResPanelState::ShowIcon() {
     if (auto& f = resources::links().resourcePanelOpenIcon) f();
 }
+
+void LoadResPanelState::ClosePad() {
+    if (auto& f = resources::links().resourcePanelClose) f();
+}

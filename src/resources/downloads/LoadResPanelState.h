@@ -27,4 +27,6 @@ public:
     static void ShowMapName(const std::string& prompt, int mapID);
     static void AddDependences(const std::vector<std::string>& list);
     static void ShowIcon();
+    // The download window closed and the panel hidden.
+    static void ClosePad();
 };

@@ -58,6 +58,9 @@ void SectionUpdatePackage::OnReourceDownLoadSuccess(const GameFileVersionConfig&
 SectionUpdateManager::SectionUpdateManager() { gInstance = this; }
 SectionUpdateManager::~SectionUpdateManager() {
     if (gInstance == this) gInstance = nullptr;
+    // The background download outlives this manager: it must not keep the list and callbacks
+    // that point into it.
+    if (BackGroundDownLoad* bg = BackGroundDownLoad::Instance()) bg->Detach(&downloadList_);
     if (curDownloadingPackage) {
         for (auto& [p, pkg] : resourcePackages)
             if (pkg.get() == curDownloadingPackage) curDownloadingPackage = nullptr;

@@ -18,4 +18,11 @@ void InstallResPanelLinks() {
     resources::links().resourcePanelAddDependences = [](const std::vector<std::string>& list) {
         Pad_LoadResPanel::WithPanel([list](Pad_LoadResPanel& p) { p.addResDependences(list); });
     };
+    // Only a panel that is there is closed: a queued close would hide it again when it next opens.
+    resources::links().resourcePanelClose = [] {
+        if (Pad_LoadResPanel* p = Pad_LoadResPanel::Instance()) {
+            p->ClosePanel();
+            p->closeThisPanel();
+        }
+    };
 }

@@ -410,14 +410,15 @@ void UpdateManager::ChangeAssetIpAndTryAgain() {
 }
 
 bool UpdateManager::DeleteFolder(const std::filesystem::path& deleteDirectory) {
-    if (UpdateStep_CheckVersionNum::DeleteFolder(deleteDirectory)) return true;
+    std::string error;
+    if (UpdateStep_CheckVersionNum::DeleteFolder(deleteDirectory, &error)) return true;
     ShowConfirm(GetLangueTxtValue("YC"), GetLangueTxtValue("SCJZYYC"), GetLangueTxtValue("CS"),
                 [this] {
                     engine::LogWarning("ReUpdate  Down File Time Url Error");
                     ReUpdate(true);
                 },
                 "UpdateStep_CheckVersionNum-->CheckVersionNumber()==>str_erLog:删除旧资源异常==>deleteDirectory:" +
-                    deleteDirectory.string());
+                    deleteDirectory.string() + "==>ex:" + error);
     return false;
 }
 
@@ -449,19 +450,15 @@ void UpdateManager::AndroidToCorvaneMessCancel(const std::string& log) {
 }
 
 void UpdateManager::AndroidToCorvaneMessTotalSize(const std::string& totalSize) {
-    try {
-        platTotalSize = std::stoi(totalSize);
-    } catch (const std::exception&) {
-        engine::LogError("AndroidToCorvaneMessTotalSize: no number: " + totalSize);
-    }
+    // The whole text must be the number ("12abc" is no size), else the shown size stays.
+    if (auto v = UpdateStep_CheckVersionNum::ParseVersionText(totalSize)) platTotalSize = *v;
+    else engine::LogError("AndroidToCorvaneMessTotalSize: no number: " + totalSize);
 }
 
 void UpdateManager::AndroidToCorvaneMessCurSize(const std::string& curSize) {
-    try {
-        curPlatLoadSize = std::stoi(curSize);
-    } catch (const std::exception&) {
-        engine::LogError("AndroidToCorvaneMessCurSize: no number: " + curSize);
-    }
+    // The whole text must be the number ("12abc" is no size), else the shown size stays.
+    if (auto v = UpdateStep_CheckVersionNum::ParseVersionText(curSize)) curPlatLoadSize = *v;
+    else engine::LogError("AndroidToCorvaneMessCurSize: no number: " + curSize);
 }
 
 void UpdateManager::UpdateObbProgress(const std::string& pro) {

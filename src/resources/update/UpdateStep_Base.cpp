@@ -1,6 +1,7 @@
 #include "resources/update/UpdateStep_Base.h"
 
 #include "engine/Log.h"
+#include "engine/io/Files.h"
 #include "engine/web/WebRequest.h"
 #include "resources/update/ConfirmDialogUpdate.h"
 #include "resources/update/UpdateManager.h"
@@ -52,6 +53,17 @@ void UpdateStep_Base::ShowWWWError(const engine::WebRequest& www) { engine::LogI
 std::string UpdateStep_Base::Txt(const char* key) {
     UpdateManager* um = UpdateManager::Instance();
     return um ? um->GetLangueTxtValue(key) : std::string();
+}
+
+bool UpdateStep_Base::WriteOrShowFailure(const std::string& path, std::string_view bytes, const char* buttonLog) {
+    if (engine::files::WriteAtomically(path, bytes)) return true;
+    ShowConfirmKeys("YC", "JZBDWJSB", "CS",
+                    [buttonLog] {
+                        engine::LogWarning(buttonLog);
+                        if (UpdateManager* um = UpdateManager::Instance()) um->ReUpdate(true);
+                    },
+                    "写入本地文件失败==>localVersionPath:" + path);
+    return false;
 }
 
 std::optional<std::string> UpdateStep_Base::RequestFault(const engine::WebRequest& www) {

@@ -81,6 +81,10 @@ public:
     static void ShowWWWError(const engine::WebRequest& www);
     // The text of an update-text key.
     static std::string Txt(const char* key);
+    // Writes a file the step reads back at once. A failed write shows the local-file failure
+    // (its button logs buttonLog and restarts with the first address) and gives false, so the
+    // caller ends instead of reading the missing file again and again.
+    static bool WriteOrShowFailure(const std::string& path, std::string_view bytes, const char* buttonLog);
     // Why a finished request gave nothing: its error, or an HTTP answer that is no 2xx.
     static std::optional<std::string> RequestFault(const engine::WebRequest& www);
 

@@ -40,11 +40,29 @@ int UpdateStep_CheckVersionNum::LocalVersion(std::string_view text) {
     return *v;
 }
 
-bool UpdateStep_CheckVersionNum::DeleteFolder(const std::filesystem::path& dir) {
+bool UpdateStep_CheckVersionNum::DeleteFolder(const std::filesystem::path& dir, std::string* error) {
     if (!engine::files::DirectoryExists(dir)) return true;
-    if (engine::files::DeleteFilesKeepFolders(dir)) return true;
-    engine::LogError("UpdateStep_CheckVersionNum-->CheckVersionNumber()==>str_erLog:删除旧资源异常==>deleteDirectory:" +
-                     dir.string());
+    std::string fault;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(dir, ec), end = decltype(it){}; !ec && it != end;
+         it.increment(ec)) {
+        std::error_code fec;
+        if (it->is_directory(fec) || fec) continue;
+        if (!std::filesystem::remove(it->path(), fec) || fec) {
+            fault = it->path().string() + ": " + (fec ? fec.message() : std::string("not removed"));
+            break;
+        }
+    }
+    if (fault.empty() && ec) fault = ec.message();
+    if (fault.empty()) return true;
+    ShowConfirmKeys("YC", "SCJZYYC", "CS",
+                    [] {
+                        engine::LogWarning("ReUpdate  Delete CheckVersion File  Error");
+                        if (UpdateManager* um = UpdateManager::Instance()) um->ReUpdate(true);
+                    },
+                    "UpdateStep_CheckVersionNum-->CheckVersionNumber()==>str_erLog:删除旧资源异常==>deleteDirectory:" +
+                        dir.string() + "==>ex:" + fault);
+    if (error) *error = fault;
     return false;
 }
 
@@ -116,7 +134,8 @@ engine::Routine UpdateStep_CheckVersionNum::InitVersionNumber() {
 engine::Routine UpdateStep_CheckVersionNum::CheckVersionNumber() {
     const std::string path = StepInfor.LocalAssetsPath + StepInfor.VersionNumberFileName;
     if (!engine::files::Exists(path)) {
-        engine::files::WriteAtomically(path, VersionText(localVersionNumber));
+        if (!WriteOrShowFailure(path, VersionText(localVersionNumber), "ReUpdate  Load Local Version File Error"))
+            co_return;
         co_await CheckVersionNumber();
         co_return;
     }
@@ -145,7 +164,7 @@ engine::Routine UpdateStep_CheckVersionNum::CheckVersionNumber() {
 engine::Routine UpdateStep_CheckVersionNum::CheckBlCopyStreamAssets() {
     const std::string path = StepInfor.LocalAssetsPath + ReleaseVersionName;
     if (!engine::files::Exists(path)) {
-        engine::files::WriteAtomically(path, std::string("0"));
+        if (!WriteOrShowFailure(path, "0", "ReUpdate  Copy Stream ReleaseVersion File Error")) co_return;
         co_await CheckBlCopyStreamAssets();
         co_return;
     }
@@ -166,9 +185,10 @@ engine::Routine UpdateStep_CheckVersionNum::CheckBlCopyStreamAssets() {
     engine::LogInfo("StepInfor.ReleaseVersion ===" + std::to_string(StepInfor.ReleaseVersion));
     if (recorded < StepInfor.ReleaseVersion) {
         UpdateManager* um = UpdateManager::Instance();
-        if (!(um && um->IsObb) && !DeleteFolder(StepInfor.LocalAssetsPath)) {
+        std::string error;
+        if (!(um && um->IsObb) && !DeleteFolder(StepInfor.LocalAssetsPath, &error)) {
             const std::string log = "UpdateStep_CheckVersionNum-->CheckVersionNumber()==>str_erLog:删除旧的资源异常==>localVersionPath:" +
-                                    StepInfor.LocalAssetsPath;
+                                    StepInfor.LocalAssetsPath + "==>ex:" + error;
             ShowConfirmKeys("YC", "SCJZYYC", "CS",
                             [] { ReUpdateWith("ReUpdate  Delete Local Version File Catch  Error"); }, log);
             co_return;
@@ -199,9 +219,12 @@ engine::Routine UpdateStep_CheckVersionNum::CopyStreamAssetsOperation() {
         co_return;
     }
     engine::files::WriteAtomically(StepInfor.LocalAssetsPath + GameConfigPath, std::span<const uint8_t>(config->bytes()));
-    engine::files::WriteAtomically(StepInfor.LocalAssetsPath + StepInfor.VersionNumberFileName,
-                                   VersionText(localVersionNumber));
-    engine::files::WriteAtomically(releasePath, VersionText(StepInfor.ReleaseVersion));
+    // The check runs again on what is written here: a file left unwritten would seed it once more, endlessly.
+    if (!WriteOrShowFailure(StepInfor.LocalAssetsPath + StepInfor.VersionNumberFileName, VersionText(localVersionNumber),
+                            "ReUpdate  Load Local Version File Error") ||
+        !WriteOrShowFailure(releasePath, VersionText(StepInfor.ReleaseVersion),
+                            "ReUpdate  Copy Stream ReleaseVersion File Error"))
+        co_return;
     auto list = engine::WebRequest::Get(UpdateManager::FileUrl(StepInfor.StreamingAssetsPath + LocalRRAssetbundleName))->Send();
     co_await list;
     if (!Live()) co_return;
@@ -211,6 +234,8 @@ engine::Routine UpdateStep_CheckVersionNum::CopyStreamAssetsOperation() {
         ReUpdateWith("ReUpdate  Read Local RRFile Error");
         co_return;
     }
-    engine::files::WriteAtomically(StepInfor.LocalAssetsPath + LocalRRFileName, std::span<const uint8_t>(text->bytes()));
+    if (!WriteOrShowFailure(StepInfor.LocalAssetsPath + LocalRRFileName, text->view(),
+                            "ReUpdate  Load Local Version File Error"))
+        co_return;
     co_await InitVersionNumber();
 }

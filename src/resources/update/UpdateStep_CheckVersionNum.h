@@ -29,9 +29,9 @@ public:
     // How the numbers are written: plain decimal text without a line end.
     static std::string VersionText(int v) { return std::to_string(v); }
 
-    // Deletes every file below dir and keeps the folders; a missing dir is no error. False (and
-    // logged) when something could not be deleted.
-    static bool DeleteFolder(const std::filesystem::path& dir);
+    // Deletes every file below dir and keeps the folders; a missing dir is no error. When something
+    // cannot be deleted: shows the deletion failure, puts the cause in *error and gives false.
+    static bool DeleteFolder(const std::filesystem::path& dir, std::string* error = nullptr);
 
     void Operation(const std::string& gameConfigPath, const std::string& ip) override;
     void DoInitState();

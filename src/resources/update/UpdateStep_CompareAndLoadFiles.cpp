@@ -345,7 +345,7 @@ engine::Routine UpdateStep_CompareAndLoadFiles::GetLocalRRBytes() {
         co_return;
     }
     if (!(um && um->copyRRFromLocal) || packageListRead_) {
-        engine::files::WriteAtomically(path, StepInfor.head);
+        if (!WriteOrShowFailure(path, StepInfor.head, "ReUpdate  Load Local Version File Error")) co_return;
         co_await GetLocalRRBytes();
         co_return;
     }
