@@ -97,7 +97,18 @@ TEST_F(WelfareDataTest, TicketWindowsAcrossTheDay) {
     EXPECT_EQ(open->RewardID, 701);
 }
 
+// The settings panel's messages (offline time 40140, own head 40134, offline-sell toggle 40136)
+// and the offline report's 40331 as the data posts them.
+class SettingsRecorder : public CorvEventFrame::UIBase {
+public:
+    SettingsRecorder() { RegistMsgId(std::vector<uint16_t>{40134, 40136, 40140, 40331}); }
+    ~SettingsRecorder() override { HandleDisable(); }
+    void ProcessEvent(CorvEventFrame::MsgBase& msg) override { ids.push_back(msg.msgId); }
+    std::vector<uint16_t> ids;
+};
+
 TEST_F(WelfareDataTest, OfflineReportsByKind) {
+    SettingsRecorder posted;
     Com::Message::S_OFFLINE_INFO report;
     report.set_type(1);
     report.set_offlinetime(5400);
@@ -111,6 +122,7 @@ TEST_F(WelfareDataTest, OfflineReportsByKind) {
     report.set_type(3);
     Welfare().GetOfflineRes(report);
     ASSERT_NE(Welfare().offlineMsg, nullptr);
+    EXPECT_EQ(posted.ids, (std::vector<uint16_t>{40140, 40134, 40331})) << "the sell confirmation redraws the own head";
     role.SumExitTime = 30;
     Welfare().CheckOfflineExpRed();
     Welfare().WelfareHallOfflineGetBack(Com::Message::S_WELFARE_HALL_OFFLINE_GETBACK());

@@ -406,10 +406,14 @@ TEST(SystemSetTexts, OfflineHours) {
         EXPECT_EQ(Pad_SystemSet::OfflineHours(c.seconds, c.max), c.hours) << c.seconds;
 }
 
+// The day names come from the language table: Sunday is "common"/"Day2", the others
+// "common"/"Number<d>".
 TEST(SystemSetTexts, NoticeDays) {
-    EXPECT_EQ(template_notice_line::DayText({"1", "3"}), "周一,三");
+    common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) { return "<" + std::string(g) + "." + std::string(k) + ">"; });
+    EXPECT_EQ(template_notice_line::DayText({"1", "3"}), "周<common.Number1>,<common.Number3>");
     EXPECT_EQ(template_notice_line::DayText({"everyday"}), "每日");
-    EXPECT_EQ(template_notice_line::DayText({"0"}), "周日");
+    EXPECT_EQ(template_notice_line::DayText({"0", "6"}), "周<common.Day2>,<common.Number6>");
+    common::GameTexts::SetLanguage(nullptr);
 }
 
 TEST(SystemSetTexts, HeadPictureFitsTheDiameter) {

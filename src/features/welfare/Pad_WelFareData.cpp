@@ -87,7 +87,7 @@ void Pad_WelFareData::GetOfflineRes(const Com::Message::S_OFFLINE_INFO& msg) {
         }
         case 2:
             WelfareRole::Change([&msg](WelfareRoleValues& v) { v.OfflineSellEqp = msg.selleqp(); });
-            PostUi(kUpdateOfflineSellEqp);
+            PostUi(kSetSystemHead);
             break;
         default: {
             auto kept = std::make_shared<Com::Message::S_OFFLINE_INFO>(msg);

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/ExtensionMethods.h"
 #include "common/CorvEventFrame/MsgBase.h"
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/GameTexts.h"
@@ -171,15 +172,14 @@ constexpr Caption kCaptions[] = {
 // ---- notice-push line ----
 
 std::string template_notice_line::DayText(const std::vector<std::string>& week) {
-    static const char* const kDays[] = {"日", "一", "二", "三", "四", "五", "六"};
     std::string text = "周";
     for (size_t i = 0; i < week.size(); ++i) {
         if (week[i] == "everyday" || week[i].empty()) {
             text = "每日";
             continue;
         }
-        for (char c : week[i])
-            if (c >= '0' && c <= '6') text += kDays[c - '0'];
+        // The day names are the language table's, as everywhere a week day is shown.
+        text += ExtensionMethods::ToWeekDay(week[i]);
         if (i + 1 < week.size()) text += ",";
     }
     return text;
