@@ -43,6 +43,7 @@
 #include "engine/Log.h"
 #include "engine/object/Objects.h"
 #include "world/player/WorldManager.h"
+#include "uikit/UIPanel.h"
 #include "uikit/UISprite.h"
 #include "uikit/UITexture.h"
 #include "uikit/UILabel.h"
@@ -236,9 +237,12 @@ TEST_F(SystemSetPanel, HeadShowPageMarksActivatableFramesAndActivatesBeforeWeari
     // The unowned frame opens the activation page instead of a wear request.
     pad->OnClickHeadFrame(pad->HeadList[1]->gameObject());
     EXPECT_EQ(pad->ShowHeadFrame->transform()->localPosition().x, 1.0f) << "a two-part POS leaves it";
+    // The sub-page sits over the preview panel (its depth moved off the template's own).
+    pad->ShowHeadPanel->GetComponent<UIPanel>()->SetDepth(50);
     pad->OnClickSubmit();
     EXPECT_TRUE(wears.empty());
     EXPECT_TRUE(pad->UploadPanel->activeSelf());
+    EXPECT_EQ(pad->UploadPanel->GetComponent<UIPanel>()->depth(), 55) << "activation: over the preview";
     // The activation page's cell shows the asked item by its own icon, with the count asked.
     ASSERT_TRUE(pad->UploadItem);
     ASSERT_TRUE(pad->UploadItem->IconSprite);
@@ -252,6 +256,9 @@ TEST_F(SystemSetPanel, HeadShowPageMarksActivatableFramesAndActivatesBeforeWeari
     ASSERT_EQ(wears.size(), 1u);
     EXPECT_EQ(wears[0].headshowid(), 12);
     EXPECT_EQ(wears[0].type(), 0);
+    pad->OpenUploadPanel(5001, 1, false);
+    EXPECT_EQ(pad->UploadPanel->GetComponent<UIPanel>()->depth(), 49) << "upload: under the preview";
+    pad->UploadPanel->SetActive(false);
     // An owned one is worn at once.
     pad->OnClickHeadFrame(pad->HeadList[0]->gameObject());
     pad->OnClickSubmit();

@@ -30,6 +30,7 @@
 #include "uikit/UIGrid.h"
 #include "uikit/UIInput.h"
 #include "uikit/UILabel.h"
+#include "uikit/UIPanel.h"
 #include "uikit/UISprite.h"
 #include "uikit/UITexture.h"
 #include "uikit/UIToggle.h"
@@ -294,6 +295,10 @@ void Pad_SystemSet::OnClickSubmit() {
 
 void Pad_SystemSet::OpenUploadPanel(int32_t itemId, int64_t count, bool isactive) {
     Show(UploadPanel, true);
+    // The activation page covers the preview panel; the upload page lies just under it.
+    if (UIPanel* preview = ShowHeadPanel ? ShowHeadPanel->GetComponent<UIPanel>().get() : nullptr)
+        if (UIPanel* page = UploadPanel ? UploadPanel->GetComponent<UIPanel>().get() : nullptr)
+            page->SetDepth(preview->depth() + (isactive ? 5 : -1));
     SetText(HeadUploadTitle, Text("setting", isactive ? "HeadActiveTitle" : "HeadUploadTitle"));
     ShowW(HeadUploadDes1, !isactive);
     ShowW(HeadUploadDes2, !isactive);
