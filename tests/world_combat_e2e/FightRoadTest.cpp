@@ -363,6 +363,7 @@ TEST_P(ShapeButtonLevel, TheButtonShowsFromItsEntrysLevel) {
     const size_t kept = screens[0].find("scene DontDestroyOnLoad/");
     ASSERT_NE(kept, std::string::npos) << screens[0];
     EXPECT_FALSE(e2e::Node(screens[0], "WarningsManager", kept).empty()) << screens[0].substr(kept);
+    EXPECT_EQ(err.find("lan.prefab.corvpak"), std::string::npos) << "the aiming shapes load: " << err;
     const std::string area = e2e::Node(screens[0], "SkillArea");
     ASSERT_FALSE(area.empty()) << screens[0];
     const std::string button = e2e::Node(area, "ShapeChangeBtn");
