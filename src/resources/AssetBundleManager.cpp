@@ -295,7 +295,12 @@ void AssetBundleManager::LoadDependencies(const std::string& name, eAssetbundleT
             auto data = std::make_shared<SecondDownLoadFileData>(
                 dep, AssetbundlePath::GetServerAssetbundlePath(dep),
                 AssetbundlePath::disposeResUrl(BackGroundDownLoad::LocalAssetsPath() + dep), [dep, type] {
-                    LoadAssetBundleInternal(dep, false, type, false);
+                    int refs = 1;
+                    if (auto r = waitingDependencyRefs.find(dep); r != waitingDependencyRefs.end()) {
+                        refs = r->second;
+                        waitingDependencyRefs.erase(r);
+                    }
+                    for (int i = 0; i < refs; ++i) LoadAssetBundleInternal(dep, false, type, false);
                     EraseFirst(needWaitLoadDependenciesRes, dep);
                 });
             second->addDileData(std::move(data));
@@ -303,9 +308,12 @@ void AssetBundleManager::LoadDependencies(const std::string& name, eAssetbundleT
     }
     const std::vector<std::string>& recorded =
         known != m_Dependencies.end() ? known->second : m_Dependencies.try_emplace(name, std::move(fresh)).first->second;
-    for (const std::string& dep : recorded)
+    for (const std::string& dep : recorded) {
         if (needWaitLoadDependenciesRes.empty() || !Contains(needWaitLoadDependenciesRes, dep))
             LoadAssetBundleInternal(dep, false, type, false);
+        else
+            ++waitingDependencyRefs[dep];  // opened for this request once it has arrived
+    }
 }
 
 LoadedAssetBundle* AssetBundleManager::GetLoadedAssetBundle(const std::string& name, bool forUnload, std::string& error,
@@ -420,6 +428,7 @@ void AssetBundleManager::SetUseInDyAndStcPanelAtlases(const std::vector<std::str
 void AssetBundleManager::downloadFailNeedSolve(const std::string& name) {
     m_DownloadingErrors.try_emplace(name, fmt::format("{0} 下载失败", name));
     EraseFirst(needWaitLoadDependenciesRes, name);
+    waitingDependencyRefs.erase(name);
 }
 
 float AssetBundleManager::GetCurLoadingProgress(const std::string& name) {
@@ -488,6 +497,7 @@ void AssetBundleManager::ResetForTests() {
     m_PrepareProgressInfos.clear();
     m_PrepareDownloadWWWs.clear();
     needWaitLoadDependenciesRes.clear();
+    waitingDependencyRefs.clear();
     NeedWaitLoadDependenciesCount = 0;
     m_AssetBundleManifest.reset();
     m_UIAssetbundleManifest.reset();

@@ -7,6 +7,7 @@
 // the update step. A component on that root object; main thread only.
 #include <deque>
 #include <memory>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -66,6 +67,9 @@ public:
     static inline std::deque<PrepareInfo> m_PrepareProgressInfos;
     static inline std::deque<std::string> m_PrepareDownloadWWWs;
     static inline std::vector<std::string> needWaitLoadDependenciesRes;
+    // Per dependency still downloading: the references the requests for it took meanwhile,
+    // each opened when it arrives (a bundle released early must not close it under another).
+    static inline std::map<std::string, int> waitingDependencyRefs;
     static inline int NeedWaitLoadDependenciesCount = 0;
     static inline std::vector<std::string> sceneDependenciesList;
 

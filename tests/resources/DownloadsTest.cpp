@@ -161,7 +161,13 @@ TEST_F(Downloads, SecondDownloadFetchesOnceForTwoRequests) {
     SectionUpdateManager::EnableUpdate = true;
     SectionUpdateManager::EnableDynamicDownloadResFile = true;
     SectionUpdateManager::allLoadedResource.clear();
-    Write(tmp / "server", "particle/far.prefab.corvpak", TemplateBundle("particle/far.prefab.corvpak", "far"));
+    // The file waits in a package of the section update, which records it once fetched.
+    const Bytes bundle = TemplateBundle("particle/far.prefab.corvpak", "far");
+    SectionUpdateManager section;
+    GameFileVersionConfig far;
+    far.filename = "/particle/far.prefab.corvpak", far.md5text = engine::digest::Md5Hex(bundle), far.priority = 2;
+    section.AddUnLoadedResource(far);
+    Write(tmp / "server", "particle/far.prefab.corvpak", bundle);
     Manifests("particle/far.prefab.corvpak:\n");
     auto* a = manager->CreatParticleAB("far", false, true);
     auto* b = manager->CreatParticleAB("far", false, true);
@@ -176,6 +182,43 @@ TEST_F(Downloads, SecondDownloadFetchesOnceForTwoRequests) {
     AssetBundles::ABLoadInfo::Release(b);
     SectionUpdateManager::EnableUpdate = false;
     SectionUpdateManager::EnableDynamicDownloadResFile = false;
+    AssetBundles::AssetbundlePath::ServerAssetIp.clear();
+}
+
+// Two bundles wait for one dependency still downloading: each takes its own reference on it, so
+// releasing the first leaves it open under the second.
+TEST_F(Downloads, ADependencyFetchedForTwoBundlesIsHeldOncePerBundle) {
+    AssetBundles::AssetbundlePath::ServerAssetIp = server->HostPort();
+    SectionUpdateManager::EnableUpdate = true;
+    SectionUpdateManager::EnableDynamicDownloadResFile = true;
+    SectionUpdateManager::allLoadedResource.clear();
+    for (const char* name : {"a", "b"}) {
+        const std::string path = std::string("particle/") + name + ".prefab.corvpak";
+        AddTemplate(path, name);
+        SectionUpdateManager::allLoadedResource[path] = {};
+    }
+    const std::string dep = "shared/dep.corvpak";
+    Write(tmp / "server", dep, TextBundle(dep, "dep"));
+    Manifests("particle/a.prefab.corvpak: shared/dep.corvpak\nparticle/b.prefab.corvpak: shared/dep.corvpak\n"
+              "shared/dep.corvpak:\n");
+    auto* a = manager->CreatParticleAB("a", false, true);
+    auto* b = manager->CreatParticleAB("b", false, true);
+    ASSERT_TRUE(a && b);
+    ASSERT_TRUE(PumpUntil([&] { return a->IsDone() && b->IsDone(); }));
+    EXPECT_TRUE(a->AssetOjbect);
+    EXPECT_TRUE(b->AssetOjbect);
+    EXPECT_EQ(server->CountOf("/assetbundles_android/" + dep), 1u);
+    EXPECT_EQ(M::RefCount(dep), 2);
+    M::UnloadAssetBundle("particle/a.prefab.corvpak", false, false, false);
+    EXPECT_TRUE(M::IsOpen(dep));
+    EXPECT_EQ(M::RefCount(dep), 1);
+    M::UnloadAssetBundle("particle/b.prefab.corvpak", false, false, false);
+    EXPECT_FALSE(M::IsOpen(dep));
+    AssetBundles::ABLoadInfo::Release(a);
+    AssetBundles::ABLoadInfo::Release(b);
+    SectionUpdateManager::EnableUpdate = false;
+    SectionUpdateManager::EnableDynamicDownloadResFile = false;
+    SectionUpdateManager::allLoadedResource.clear();
     AssetBundles::AssetbundlePath::ServerAssetIp.clear();
 }
 

@@ -196,7 +196,10 @@ std::vector<GameFileVersionConfig>* BackGroundDownLoad::NeedDownloadList() {
 
 void BackGroundDownLoad::RemoveQueueResourceByPath(const std::string& path) {
     BackGroundDownLoad* bg = Instance();
-    std::vector<GameFileVersionConfig>* list = bg ? bg->NeedDownloadList() : nullptr;
+    SectionUpdatePackage* cur = SectionUpdateManager::curDownloadingPackage;
+    std::vector<GameFileVersionConfig>* list = bg                                         ? bg->NeedDownloadList()
+                                               : cur && LivePackage(cur->priority) == cur ? &cur->unloadedResourceList
+                                                                                          : nullptr;
     if (!list) return;
     auto it = std::find_if(list->begin(), list->end(), [&](const GameFileVersionConfig& e) { return e.Key() == path; });
     if (it == list->end()) return;
@@ -205,7 +208,7 @@ void BackGroundDownLoad::RemoveQueueResourceByPath(const std::string& path) {
     SectionUpdateManager::allLoadedResource[entry.Key()] = entry;
     FileApp::AppendTextToFile(LocalAssetsPath() + UpManager::LocalFileListName,
                               fmt::format("{},{},{},{}\n", entry.filename, entry.md5text, entry.fileSize, entry.priority));
-    bg->DownLoadAndWriteSuccessCallBack(entry);
+    if (bg) bg->DownLoadAndWriteSuccessCallBack(entry);
 }
 
 engine::Routine BackGroundDownLoad::CheckFileDownloadingProgress(std::shared_ptr<DownloadFilesManager::DownloadFile> item) {
