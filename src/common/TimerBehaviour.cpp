@@ -2,6 +2,13 @@
 
 #include "common/NumberFormat.h"
 #include "engine/Clock.h"
+#include "engine/object/TypeRegistry.h"
+
+// Templates and scripts add the countdown by its type name and restart or stop it by method name.
+CORV_TYPE(Tavik::Util::TimerBehaviour, engine::Behaviour,
+          engine::Method("StartTimer", static_cast<void (Tavik::Util::TimerBehaviour::*)()>(
+                                           &Tavik::Util::TimerBehaviour::StartTimer)),
+          engine::Method("StopTimer", &Tavik::Util::TimerBehaviour::StopTimer));
 
 namespace Tavik::Util {
 

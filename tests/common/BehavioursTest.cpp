@@ -9,6 +9,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
+#include "engine/object/TypeInfo.h"
+#include "engine/object/TypeRegistry.h"
 
 namespace {
 
@@ -41,6 +43,27 @@ TEST_F(BehavioursTest, TimerBehaviourCountsWholeSeconds) {
     t->StartTimer(5, nullptr, nullptr);
     go->SetActive(false);  // disabled: stops
     EXPECT_FALSE(t->IsTimerRunning());
+}
+
+// Templates and scripts reach the countdown by its type name and its methods by theirs.
+TEST_F(BehavioursTest, TimerBehaviourIsAddedAndStoppedByName) {
+    auto go = engine::GameObject::Create("timer");
+    engine::Component* c = engine::TypeRegistry::AddComponentByName(*go, "Tavik.Util.TimerBehaviour");
+    auto* t = dynamic_cast<Tavik::Util::TimerBehaviour*>(c);
+    ASSERT_NE(t, nullptr);
+    const engine::TypeInfo* info = engine::TypeRegistry::Find("Tavik.Util.TimerBehaviour");
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->IsSubclassOf(*engine::TypeRegistry::Find("Behaviour")));
+    t->StartTimer(2, nullptr, nullptr);
+    const engine::MethodInfo* stop = info->FindMethod("StopTimer");
+    ASSERT_NE(stop, nullptr);
+    stop->call(*t, {});
+    EXPECT_FALSE(t->IsTimerRunning());
+    const engine::MethodInfo* start = info->FindMethod("StartTimer");
+    ASSERT_NE(start, nullptr);
+    start->call(*t, {});
+    EXPECT_TRUE(t->IsTimerRunning()) << "restarted with the seconds still left";
+    EXPECT_EQ(t->GetSeconds(), 2u);
 }
 
 TEST_F(BehavioursTest, SingletonBehaviourFindsOrMakesOne) {
