@@ -124,9 +124,7 @@ void Pad_Bag::InitUiEvents() {
 
 void Pad_Bag::OnEnable() {
     PadBase::OnEnable();
-    std::vector<uint16_t> ids;
-    for (auto id = uint16_t(PadBagEvents::Initial); id <= uint16_t(PadBagEvents::MaxValue); ++id) ids.push_back(id);
-    RegistMsgId(ids);
+    RegistMsgId<PadBagEvents>();  // its members only: the spare ids below MaxValue reach nobody
     CheckRed();
 }
 

@@ -92,9 +92,7 @@ void Pad_Compose::InitUiEvents() {
 
 void Pad_Compose::OnEnable() {
     PadBase::OnEnable();
-    std::vector<uint16_t> ids;
-    for (auto id = uint16_t(PadComposeEvents::Initial); id <= uint16_t(PadComposeEvents::MaxValue); ++id) ids.push_back(id);
-    RegistMsgId(ids);
+    RegistMsgId<PadComposeEvents>();  // its members only: the spare ids below MaxValue reach nobody
     CurTogEnum = Tab::COMPOSE;
 }
 

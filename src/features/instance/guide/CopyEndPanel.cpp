@@ -93,9 +93,8 @@ void CopyEndPanel::ShowPad(bool isShow) {
 void CopyEndPanel::OnEnable() {
     CORV_HOTFIX_HOOK(void, "__CopyEndPanel__OnEnable_Void__Delegate", this);
     PadBase::OnEnable();
-    std::vector<uint16_t> ids;
-    for (uint16_t id = kInitial; id <= kMaxValue; ++id) ids.push_back(id);
-    RegistMsgId(std::move(ids));
+    // Its members only: the spare ids below MaxValue reach nobody.
+    if (const auto* r = CorvEventFrame::FindMsgIdRange(kInitial, kMaxValue)) RegistMsgId(*r);
 }
 
 void CopyEndPanel::OnDisable() {

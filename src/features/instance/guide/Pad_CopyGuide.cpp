@@ -401,9 +401,8 @@ void Pad_CopyGuide::Awake() {
 void Pad_CopyGuide::OnEnable() {
     CORV_HOTFIX_HOOK(void, "__Pad_CopyGuide__OnEnable_Void__Delegate", this);
     PadBase::OnEnable();
-    std::vector<uint16_t> ids;
-    for (uint16_t id = kFirstEvent; id <= kLastEvent; ++id) ids.push_back(id);
-    RegistMsgId(std::move(ids));
+    // Its members only: the spare ids below MaxValue reach nobody.
+    if (const auto* r = CorvEventFrame::FindMsgIdRange(kFirstEvent, kLastEvent)) RegistMsgId(*r);
     HideSpeech();
 }
 

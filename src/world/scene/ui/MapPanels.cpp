@@ -290,10 +290,8 @@ void Pad_Map::OnDestroy() {
 void Pad_Map::OnEnable() {
     OnClickShowInfo(false);
     PadBase::OnEnable();
-    static constexpr uint16_t kFirst = 39327, kLast = 39339;
-    std::vector<uint16_t> ids;
-    for (uint16_t id = kFirst; id <= kLast; ++id) ids.push_back(id);
-    RegistMsgId(std::move(ids));
+    // Its members only: the spare ids below MaxValue reach nobody.
+    if (const auto* r = CorvEventFrame::FindMsgIdRange("PadMapEvents")) RegistMsgId(*r);
 }
 
 void Pad_Map::ProcessEvent(CorvEventFrame::MsgBase& msg) {

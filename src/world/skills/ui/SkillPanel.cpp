@@ -191,9 +191,8 @@ void Pad_NewSkill::InitUiEvents() {
 
 void Pad_NewSkill::OnEnable() {
     PadBase::OnEnable();
-    std::vector<uint16_t> ids;
-    for (uint16_t id = PadNewSkillEvents::Initial; id <= PadNewSkillEvents::RemoveAllSkill; ++id) ids.push_back(id);
-    RegistMsgId(ids);
+    // Every member, MaxValue included.
+    if (const auto* r = CorvEventFrame::FindMsgIdRange("PadNewSkillEvents")) RegistMsgId(*r);
     // Without a scene loader (a panel opened outside the world) the panel goes without its stage.
     if (SkSceneManager && !UiSceneManagerBase::LoadUIScene) engine::LogDebug("skill stage not opened: no scene loader");
     else if (SkSceneManager) {
