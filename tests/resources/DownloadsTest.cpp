@@ -6,6 +6,8 @@
 
 #include "engine/io/Digest.h"
 #include "engine/io/Files.h"
+#include "hotfix/FillSlot.h"
+#include "hotfix/ILHFieldDelegateName.h"
 #include "peers/resources/ResourceServerStandIn.h"
 #include "resources/downloads/DLManager.h"
 #include "resources/downloads/SecondDownLoadMannager.h"
@@ -285,3 +287,43 @@ TEST_F(Downloads, OlderUpdaterQueuesTheListedFilesThatAreNotLocal) {
     EXPECT_NE(list->find("/audio/fresh.corvpak," + fresh + ",5,0\n"), std::string::npos) << *list;
     EXPECT_EQ(server->CountOf("/assetbundles_android/audio/have.corvpak"), 0u);
 }
+
+// The recorded version goes into every request's query: read without its line end.
+TEST_F(Downloads, OlderUpdaterReadsTheLocalVersionWithoutItsLineEndAndReturnsItsList) {
+    auto* up = engine::GameObject::Create("Up")->AddComponent<UpManager>().get();
+    up->assetIp = server->HostPort();
+    Serve("version.txt", "308");
+    fs::create_directories(DataBundles());
+    std::ofstream(DataBundles() / "version.txt") << "307\r\n";
+    std::ofstream(DataBundles() / "rr.dat") << "filename,md5text,fileSize\n/a/x.corvpak,m1,4\n/a/y.corvpak,m2,5\n";
+    up->DoCheckVerFile();
+    ASSERT_TRUE(PumpUntil([&] { return !up->RemoteVersion.empty(); }));
+    Frames(1);
+    EXPECT_EQ(up->LocalVersion, "307");
+    EXPECT_EQ(up->VerRandom().rfind("?307_", 0), 0u) << up->VerRandom();
+    const auto list = up->LoadLocalFileList();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[1].filename, "/a/y.corvpak");
+    EXPECT_EQ(list[1].useLocal, 1);
+}
+
+TEST(OlderUpdaterSlots, EveryOperationCanBeReplaced) {
+    for (const char* name :
+         {"__UpManager__Awake_Void__Delegate", "__UpManager__OnDestroy_Void__Delegate",
+          "__UpManager__get_ResPath_String__Delegate", "__UpManager__get_VerRandom_String__Delegate",
+          "__UpManager__get_LocalAssetsPath_String__Delegate", "__UpManager__get_Instance_UpManager__Delegate",
+          "__UpManager__StartUpdate_Void__Delegate", "__UpManager__DoCheckVerFile_Void__Delegate",
+          "__UpManager__DoCheckFileList_Void__Delegate", "__UpManager___LoadRemoteVerFile_IEnumerator__Delegate",
+          "__UpManager___LoadRemoteFileList_IEnumerator__Delegate", "__UpManager__LoadLocalVerFile_Void__Delegate",
+          "__UpManager__LoadLocalFileList_List__Delegate", "__UpManager__ConvertToVerConfg_String_Int32_List__Delegate",
+          "__UpManager__StartDownLoad_Void__Delegate"})
+        EXPECT_NE(hotfix::ILHFieldDelegateName::Find(name), nullptr) << name;
+    UpManager up;
+    up.assetIp = "host";
+    ASSERT_TRUE(hotfix::FillSlot<std::string(void*)>("__UpManager__get_ResPath_String__Delegate",
+                                                     [&](void* self) { return self == &up ? "patched" : "other"; }));
+    EXPECT_EQ(up.ResPath(), "patched");
+    hotfix::ClearSlot("__UpManager__get_ResPath_String__Delegate");
+    EXPECT_EQ(up.ResPath(), "http://host/assetbundles_android/");
+}
+

@@ -129,4 +129,21 @@ TEST_F(Driver, AFileThatCannotBeWrittenEndsTheRunWithTheLocalFileFailureOnce) {
     }
 }
 
+// The platform's package-download sizes: only a whole decimal number changes what is shown.
+TEST_F(Driver, APackageSizeTextThatIsNoWholeNumberLeavesTheSizesAsTheyWere) {
+    UpdateManager* um = Make();
+    um->AndroidToCorvaneMessTotalSize("2048");
+    um->AndroidToCorvaneMessCurSize("512");
+    ASSERT_EQ(um->platTotalSize, 2048);
+    ASSERT_EQ(um->curPlatLoadSize, 512);
+    for (const char* bad : {"12abc", "", "abc", "3.5", "99999999999", "1 2"}) {
+        um->AndroidToCorvaneMessTotalSize(bad);
+        um->AndroidToCorvaneMessCurSize(bad);
+        EXPECT_EQ(um->platTotalSize, 2048) << bad;
+        EXPECT_EQ(um->curPlatLoadSize, 512) << bad;
+    }
+    um->AndroidToCorvaneMessCurSize(" 1024 ");
+    EXPECT_EQ(um->curPlatLoadSize, 1024);
+}
+
 }  // namespace

@@ -28,24 +28,36 @@ UpManager::UpManager() = default;
 UpManager::~UpManager() {
     if (gInstance == this) gInstance = nullptr;
 }
-UpManager* UpManager::Instance() { return gInstance; }
+UpManager* UpManager::Instance() {
+    CORV_HOTFIX_HOOK(UpManager*, "__UpManager__get_Instance_UpManager__Delegate", nullptr);
+    return gInstance;
+}
 
 void UpManager::Awake() {
+    CORV_HOTFIX_HOOK(void, "__UpManager__Awake_Void__Delegate", this);
     if (!gInstance) gInstance = this;
     // No built-in address: the resource server is a setting.
     assetIp = engine::Settings::GetString(kAssetIpKey, "");
 }
 void UpManager::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__UpManager__OnDestroy_Void__Delegate", this);
     if (gInstance == this) gInstance = nullptr;
 }
 
 std::string UpManager::LocalAssetsPath() {
+    CORV_HOTFIX_HOOK(std::string, "__UpManager__get_LocalAssetsPath_String__Delegate", nullptr);
     return engine::paths::DataFolder().generic_string() + AssetBundles::AssetbundlePath::AssetBundleDir();
 }
 
-std::string UpManager::ResPath() const { return "http://" + assetIp + AssetBundles::AssetbundlePath::AssetBundleDir(); }
+std::string UpManager::ResPath() const {
+    CORV_HOTFIX_HOOK(std::string, "__UpManager__get_ResPath_String__Delegate", this);
+    return "http://" + assetIp + AssetBundles::AssetbundlePath::AssetBundleDir();
+}
 
-std::string UpManager::VerRandom() const { return fmt::format("?{}_{}", LocalVersion, engine::Random::Range(1, 1000)); }
+std::string UpManager::VerRandom() const {
+    CORV_HOTFIX_HOOK(std::string, "__UpManager__get_VerRandom_String__Delegate", this);
+    return fmt::format("?{}_{}", LocalVersion, engine::Random::Range(1, 1000));
+}
 
 void UpManager::StartUpdate() {
     CORV_HOTFIX_HOOK(void, "__UpManager__StartUpdate_Void__Delegate", this);
@@ -64,15 +76,22 @@ void UpManager::DoCheckFileList() {
 }
 
 std::vector<GameFileVersionConfig> UpManager::ConvertToVerConfg(const std::string& text, int useLocal) {
+    CORV_HOTFIX_HOOK(std::vector<GameFileVersionConfig>, "__UpManager__ConvertToVerConfg_String_Int32_List__Delegate",
+                     nullptr, text, useLocal);
     return resources::ParseFileList(text, useLocal);
 }
 
-void UpManager::LoadLocalFileList() {
-    CORV_HOTFIX_HOOK(void, "__UpManager__LoadLocalFileList_Void__Delegate", this);
+std::vector<GameFileVersionConfig> UpManager::LoadLocalFileList() {
+    CORV_HOTFIX_HOOK(std::vector<GameFileVersionConfig>, "__UpManager__LoadLocalFileList_List__Delegate", this);
     const std::string path = LocalAssetsPath() + LocalFileListName;
     if (!engine::files::Exists(path)) FileApp::AppendTextToFile(path, resources::kVerHead);
-    auto text = engine::files::ReadAllText(path);
-    LocalFileList = ConvertToVerConfg(text ? *text : std::string(), 1);
+    // Read with its line breaks: joined lines would run one entry into the next.
+    return ConvertToVerConfg(FileApp::ReadLocalFileString(path), 1);
+}
+
+void UpManager::StartDownLoad() {
+    CORV_HOTFIX_HOOK(void, "__UpManager__StartDownLoad_Void__Delegate", this);
+    // Nothing of its own: the list check starts the download queue itself.
 }
 
 void UpManager::LoadLocalVerFile() {
@@ -82,10 +101,21 @@ void UpManager::LoadLocalVerFile() {
         const std::string& v = RemoteVersion.empty() ? LocalVersion : RemoteVersion;
         FileApp::WriteFileToDisk(path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(v.data()), v.size()));
     }
-    if (auto text = engine::files::ReadAllText(path)) LocalVersion = *text;
+    // Line breaks dropped: the text goes into every request's query.
+    LocalVersion = FileApp::ReadLocalFile(path);
 }
 
 engine::Routine UpManager::_LoadRemoteVerFile() {
+    CORV_HOTFIX_HOOK(engine::Routine, "__UpManager___LoadRemoteVerFile_IEnumerator__Delegate", this);
+    return LoadRemoteVerFileSteps();
+}
+
+engine::Routine UpManager::_LoadRemoteFileList() {
+    CORV_HOTFIX_HOOK(engine::Routine, "__UpManager___LoadRemoteFileList_IEnumerator__Delegate", this);
+    return LoadRemoteFileListSteps();
+}
+
+engine::Routine UpManager::LoadRemoteVerFileSteps() {
     auto req = engine::WebRequest::Get(ResPath() + VersionNumberFileName + VerRandom());
     req->Send();
     co_await req;
@@ -94,7 +124,7 @@ engine::Routine UpManager::_LoadRemoteVerFile() {
     LoadLocalVerFile();
 }
 
-engine::Routine UpManager::_LoadRemoteFileList() {
+engine::Routine UpManager::LoadRemoteFileListSteps() {
     auto req = engine::WebRequest::Get(ResPath() + RemoteFileListName + VerRandom());
     req->Send();
     co_await req;
@@ -105,7 +135,7 @@ engine::Routine UpManager::_LoadRemoteFileList() {
     }
     RemoteFileList = ConvertToVerConfg(req->text(), 0);
     req->Dispose();
-    LoadLocalFileList();
+    LocalFileList = LoadLocalFileList();
     queued = 0;
     DLManager* dl = DLManager::Instance();
     if (!dl) {

@@ -39,9 +39,16 @@ public:
     engine::Routine _LoadRemoteVerFile();
     engine::Routine _LoadRemoteFileList();
     static std::vector<GameFileVersionConfig> ConvertToVerConfg(const std::string& text, int useLocal);
-    void LoadLocalFileList();
+    // The local list (a header-only one is written first when there is none).
+    std::vector<GameFileVersionConfig> LoadLocalFileList();
+    // Does nothing: kept for the script layer.
+    void StartDownLoad();
     void LoadLocalVerFile();
 
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    engine::Routine LoadRemoteVerFileSteps();
+    engine::Routine LoadRemoteFileListSteps();
 };
