@@ -2,9 +2,14 @@
 // A second broadcast bus keyed by event name: listeners of one signature per name, called at
 // once on broadcast. Unlike the game event bus, misuse is an error: removing from an unknown
 // name, or broadcasting with another signature, throws. Main thread only.
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
+#include <utility>
 
 #include "common/Delegate.h"
 #include "common/DelegateChain.h"
@@ -32,6 +37,7 @@ public:
                                     ". Current listeners have type " + c->TypeName() + " and listener being added has type " +
                                     common::Delegate<A...>::TypeName());
         c = common::DelegateChain::Append(c, handler);
+        if constexpr (sizeof...(A) == 1) RememberBroadcaster<A...>();
     }
     template <class... A>
     static void RemoveListener(const std::string& eventType, const common::Delegate<A...>& handler) {
@@ -59,12 +65,59 @@ public:
         for (const auto& l : static_cast<const common::Chain<A...>*>(chain.get())->items) l(args...);
     }
     static void Broadcast(const std::string& eventType, MessengerMode mode = DefaultMode) { Broadcast<>(eventType, mode); }
-    // Broadcasts the argument to the one-argument listeners of its type.
+    // Broadcasts the argument to the one-argument listeners of its run-time type: an object of a
+    // class with virtual functions (or a pointer to one) reaches the listeners taking its most
+    // derived class, not those of the type it was passed as. Other values go by their own type.
     template <class T>
     static void SmartBroadcast(const std::string& eventType, const T& genericArgment, MessengerMode mode = DefaultMode) {
-        Broadcast<T>(eventType, mode, genericArgment);
+        if constexpr (std::is_pointer_v<T> && std::is_polymorphic_v<std::remove_cv_t<std::remove_pointer_t<T>>>) {
+            if (!genericArgment) throw std::invalid_argument("SmartBroadcast of " + eventType + " without an argument");
+            BroadcastRuntime(eventType, typeid(*genericArgment), true, dynamic_cast<const void*>(genericArgment), mode);
+        } else if constexpr (std::is_polymorphic_v<T>) {
+            BroadcastRuntime(eventType, typeid(genericArgment), false, dynamic_cast<const void*>(&genericArgment), mode);
+        } else {
+            Broadcast<T>(eventType, mode, genericArgment);
+        }
     }
+    // Typed broadcasters made so far, one per listened argument class and form (pointer or object).
+    static size_t TypedBroadcasterCount() { return TypedTable().size(); }
 
 private:
+    // Calls the listeners of one argument class, given the most derived object.
+    using TypedBroadcaster = std::function<void(const std::string&, const void* full, MessengerMode)>;
+    struct TypedKey {
+        std::type_index type;
+        bool pointer;
+        bool operator==(const TypedKey&) const = default;
+    };
+    struct TypedKeyHash {
+        size_t operator()(const TypedKey& k) const { return k.type.hash_code() * 2 + (k.pointer ? 1 : 0); }
+    };
+
+    // A listener taking a polymorphic class C (as C*, const C*, C, const C& or C&) makes the
+    // broadcaster of C: the run-time type is only known as a type_info at the broadcast, and the
+    // listener's argument type is only known here.
+    template <class X>
+    static void RememberBroadcaster() {
+        using P = std::remove_cvref_t<X>;
+        if constexpr (std::is_pointer_v<P> && std::is_polymorphic_v<std::remove_cv_t<std::remove_pointer_t<P>>>) {
+            using C = std::remove_pointer_t<P>;
+            TypedKey key{typeid(std::remove_cv_t<C>), true};
+            if (!TypedTable().contains(key))
+                TypedTable().emplace(key, [](const std::string& name, const void* full, MessengerMode mode) {
+                    // full is the start of an object whose dynamic type is exactly C.
+                    Broadcast<X>(name, mode, static_cast<C*>(const_cast<void*>(full)));
+                });
+        } else if constexpr (std::is_polymorphic_v<P>) {
+            TypedKey key{typeid(P), false};
+            if (!TypedTable().contains(key))
+                TypedTable().emplace(key, [](const std::string& name, const void* full, MessengerMode mode) {
+                    Broadcast<X>(name, mode, *static_cast<P*>(const_cast<void*>(full)));
+                });
+        }
+    }
+    static void BroadcastRuntime(const std::string& eventType, const std::type_info& type, bool pointer, const void* full,
+                                 MessengerMode mode);
+    static std::unordered_map<TypedKey, TypedBroadcaster, TypedKeyHash>& TypedTable();
     static std::unordered_map<std::string, common::ChainPtr>& Table();
 };

@@ -57,7 +57,7 @@ public:
             it->second.Delegate(*this, static_cast<void*>(icr));
             return;
         }
-        Messenger::SmartBroadcast<Req*>(ShortTypeName(typeid(*icr)), icr);
+        Messenger::SmartBroadcast(ShortTypeName(typeid(*icr)), icr);
     }
 
     // A type's name without namespace or enclosing class.

@@ -63,3 +63,44 @@ TEST(MessengerTest, MisuseIsAnError) {
     Messenger::RemoveListener("req", l);
     EXPECT_NO_THROW(Messenger::Broadcast("req"));
 }
+
+namespace {
+struct Shape {
+    virtual ~Shape() = default;
+};
+struct Tagged {
+    virtual ~Tagged() = default;
+    int tag = 0;
+};
+// Shape first, so a Tagged* is not at the start of the object.
+struct Circle : Shape, Tagged {
+    int radius = 3;
+};
+struct Square : Shape {};
+}  // namespace
+
+TEST(MessengerTest, SmartBroadcastGoesByRunTimeType) {
+    std::vector<int> radii;
+    common::Delegate<Circle*> byPointer([&](Circle* c) { radii.push_back(c->radius); });
+    common::Delegate<const Circle&> byObject([&](const Circle& c) { radii.push_back(c.radius * 10); });
+    Messenger::AddListener("circle.ptr", byPointer);
+    Messenger::AddListener("circle.obj", byObject);
+    const size_t made = Messenger::TypedBroadcasterCount();
+    Circle circle;
+    Shape* asShape = &circle;
+    Tagged* asTagged = &circle;
+    Messenger::SmartBroadcast("circle.ptr", asShape);
+    Messenger::SmartBroadcast("circle.ptr", asTagged);  // a base not at offset 0 reaches the same object
+    Messenger::SmartBroadcast("circle.obj", *asTagged);
+    EXPECT_EQ(radii, (std::vector<int>{3, 3, 30}));
+    EXPECT_EQ(Messenger::TypedBroadcasterCount(), made);  // built once per class, not per call
+
+    Square square;
+    Shape* other = &square;
+    EXPECT_THROW(Messenger::SmartBroadcast("circle.ptr", other), BroadcastException);  // nobody takes a Square
+    EXPECT_NO_THROW(Messenger::SmartBroadcast("no.such.name", other));
+    EXPECT_THROW(Messenger::SmartBroadcast("no.such.name", other, MessengerMode::REQUIRE_LISTENER), BroadcastException);
+    EXPECT_THROW(Messenger::SmartBroadcast("circle.ptr", static_cast<Shape*>(nullptr)), std::invalid_argument);
+    Messenger::RemoveListener("circle.ptr", byPointer);
+    Messenger::RemoveListener("circle.obj", byObject);
+}

@@ -20,7 +20,8 @@ struct LoginAsk : Request {
 struct MoveAsk : Request {};
 
 int lastLogin = 0;
-void OnLogin(Request* r) { lastLogin = static_cast<LoginAsk*>(r)->id; }
+void OnLogin(LoginAsk* r) { lastLogin = r->id; }
+void OnAnyRequest(Request*) {}
 
 struct CountingNode : CorvEventFrame::NodeBase {
     explicit CountingNode(int* disposed) : disposed_(disposed) {}
@@ -38,10 +39,14 @@ TEST(MsgProcesserTest, BroadcastsUnhandledRequestsByTypeNameAndDispatchesHandled
     LoginAsk ask;
     lastLogin = 0;
     p.ProceedMsg<Request>(1, &ask);  // no listener in default mode: nothing
-    Messenger::AddListener("LoginAsk", common::Delegate<Request*>::Static<&OnLogin>());
+    // The broadcast goes by the request's run-time type: a listener of the interface is another signature.
+    Messenger::AddListener("LoginAsk", common::Delegate<Request*>::Static<&OnAnyRequest>());
+    EXPECT_THROW(p.ProceedMsg<Request>(1, &ask), BroadcastException);
+    Messenger::RemoveListener("LoginAsk", common::Delegate<Request*>::Static<&OnAnyRequest>());
+    Messenger::AddListener("LoginAsk", common::Delegate<LoginAsk*>::Static<&OnLogin>());
     p.ProceedMsg<Request>(1, &ask);
     EXPECT_EQ(lastLogin, 7);
-    Messenger::RemoveListener("LoginAsk", common::Delegate<Request*>::Static<&OnLogin>());
+    Messenger::RemoveListener("LoginAsk", common::Delegate<LoginAsk*>::Static<&OnLogin>());
 
     int handled = 0;
     MsgProcesser::Register<Request, MoveAsk>(9, [&](MsgProcesser&, MoveAsk&) { ++handled; });
