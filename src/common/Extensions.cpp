@@ -88,6 +88,11 @@ engine::Ref<engine::GameObject> Extensions::FindByTrans(engine::Ref<engine::Game
     return found;
 }
 
+engine::Ref<engine::GameObject> Extensions::FindChildGameObject(engine::Ref<engine::Component> root, const Predicate& p) {
+    if (!root) return {};
+    return FindChildGameObject(root->gameObject(), p);
+}
+
 int Extensions::ExtendSortByName(const engine::Transform& a, const engine::Transform& b) {
     const std::string& na = a.gameObject()->name();
     const std::string& nb = b.gameObject()->name();

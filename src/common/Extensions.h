@@ -28,6 +28,8 @@ public:
     // Depth first from root; stops once func has answered true (isReturn).
     static void ForObjectsSubTree(engine::Ref<engine::GameObject> root, const Predicate& func, bool& isReturn);
     static engine::Ref<engine::GameObject> FindChildGameObject(engine::Ref<engine::GameObject> root, const Predicate& p);
+    // The same from the component's object; none for a missing component.
+    static engine::Ref<engine::GameObject> FindChildGameObject(engine::Ref<engine::Component> root, const Predicate& p);
     // The first object (depth first) that is named targetName or has such a direct child (or
     // child path, for a name with "/"); the named object in either case.
     static engine::Ref<engine::GameObject> FindByTrans(engine::Ref<engine::GameObject> root, std::string_view targetName);

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <nlohmann/json.hpp>
 
+#include "common/CultureCompare.h"
 #include "common/DateTime.h"
 #include "common/ExtensionMethods.h"
 #include "common/LoggerHelper.h"
@@ -109,6 +110,10 @@ std::string UtilityTools::MyReplace(std::string_view src, std::string_view re) {
 bool UtilityTools::IsNumberic(std::string_view oText) {
     CORV_HOTFIX_HOOK(bool, "__UtilityTools__IsNumberic_String_Boolean__Delegate", nullptr, oText);
     return oText.empty() ? true : common::NumberFormat::ParseInt32(oText).has_value();
+}
+
+int UtilityTools::SortByName(const engine::Transform& a, const engine::Transform& b) {
+    return common::CultureCompare(a.gameObject()->name(), b.gameObject()->name());
 }
 
 std::string UtilityTools::GetColorByCode(std::string_view code) {

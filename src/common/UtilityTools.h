@@ -18,6 +18,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Routine.h"
+#include "engine/object/Transform.h"
 
 class UIGrid;
 class UIWidget;
@@ -64,6 +65,8 @@ public:
     static std::string ParseTime(int32_t) { return {}; }
     static bool IsNumberic(std::string_view oText);
     static std::string GetColorByCode(std::string_view code);
+    // Culture-aware order of the two transforms' names (numbers are compared as text here).
+    static int SortByName(const engine::Transform& a, const engine::Transform& b);
     static int32_t CalAngle(engine::Vector3 v3Target, engine::Vector3 v3Start);
     // Sum over "key,value" properties (pieces cut at "|", ";", ","): value x levelOfRate x the
     // property's battle rate (given by battleRate; missing keys are skipped). A malformed value

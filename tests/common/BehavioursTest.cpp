@@ -193,4 +193,15 @@ TEST_F(BehavioursTest, ObjectTreeAndColourHelpers) {
     auto n2 = engine::GameObject::Create("2");
     auto n10 = engine::GameObject::Create("10");
     EXPECT_LT(Extensions::ExtendSortByName(n2->transformRef(), n10->transformRef()), 0);
+    // Plain name order compares the numbers as text.
+    EXPECT_GT(UtilityTools::SortByName(n2->transformRef(), n10->transformRef()), 0);
+    EXPECT_EQ(UtilityTools::SortByName(n2->transformRef(), n2->transformRef()), 0);
+
+    // The component form starts from the component's object, not from the scene root.
+    auto onA = a->AddComponent<KrellActionUtils>();
+    auto named = [](std::string n) { return [n](engine::GameObject& g) { return g.name() == n; }; };
+    EXPECT_EQ(Extensions::FindChildGameObject(engine::Ref<engine::Component>(onA), named("b")), b);
+    EXPECT_FALSE(Extensions::FindChildGameObject(engine::Ref<engine::Component>(onA), named("c")));
+    EXPECT_EQ(Extensions::FindChildGameObject(engine::Ref<engine::Component>(onA), named("a")), a);
+    EXPECT_FALSE(Extensions::FindChildGameObject(engine::Ref<engine::Component>(), named("a")));
 }
