@@ -63,6 +63,9 @@ TEST_F(FormatTest, NumberForms) {
     EXPECT_EQ(UIUtility::GetHeadWord(-12, "sq"), "(sq-)(sq1)(sq2)");
     EXPECT_EQ(UIUtility::mbcs_length("ab中"), 4);
     EXPECT_EQ(UIUtility::GetPrintfString("%s/%s", {"3"}), "3/%s");
+    // Each element takes the first "%s" still in the text, also one the element before brought in.
+    EXPECT_EQ(UIUtility::GetPrintfString("%s-%s", {"a%s", "b"}), "ab-%s");
+    EXPECT_EQ(UIUtility::GetPrintfString("%s", {"x", "y"}), "x");
 }
 
 TEST_F(FormatTest, JsonEscapesKeysAndValues) {

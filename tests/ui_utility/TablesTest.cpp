@@ -199,9 +199,17 @@ TEST_F(TablesTest, RewardStrings) {
     EXPECT_EQ((*idItems)[1]->tpid, 8u);
     EXPECT_EQ((*idItems)[1]->cnt, 1u);
 
-    const auto skills = UIUtility::GetSkillByString("1001,5;1002,1");
-    ASSERT_EQ(skills.size(), 2u);
+    // The second field is the level; the base skill is not part of the text.
+    const auto skills = UIUtility::GetSkillByString("1001,5;1002,1;7;");
+    ASSERT_EQ(skills.size(), 4u);
+    ASSERT_TRUE(skills[0] && skills[1]);
+    EXPECT_EQ(skills[0]->SkId, 1001u);
+    EXPECT_EQ(skills[0]->SkLvl, 5u);
+    EXPECT_EQ(skills[0]->BaseSkillId, 0);
     EXPECT_EQ(skills[1]->SkId, 1002u);
+    EXPECT_EQ(skills[1]->SkLvl, 1u);
+    EXPECT_FALSE(skills[2]) << "one field: an empty slot";
+    EXPECT_FALSE(skills[3]);
     EXPECT_EQ(UIUtility::GetItemNameByItemId(4242), "4242");
     EXPECT_EQ(UIUtility::GetItemNameByItemId(1001), "Sword");
 }
@@ -214,10 +222,10 @@ TEST_F(TablesTest, OwnershipAndAmountTexts) {
         return std::optional<common::ItemServices::RoleFacts>(f);
     });
     RewardCell::SetServices({.bagCount = [](int32_t id) -> int64_t { return id == 1001 ? 3 : 5; }});
-    EXPECT_TRUE(UIUtility::HasEngouchItem(142101, 100));
-    // More gold than 32 bits hold is still enough (it does not wrap negative).
-    EXPECT_TRUE(UIUtility::GetOwnItemBool(142101, 100));
-    EXPECT_EQ(UIUtility::GetOwnItemStr(142101, 100, "/"), "[198F4E]100");
+    EXPECT_TRUE(UIUtility::HasEngouchItem(142101, 100)) << "the full 64-bit amount";
+    // The 32-bit reading takes the low 32 bits, signed: 2^31 gold reads negative.
+    EXPECT_FALSE(UIUtility::GetOwnItemBool(142101, 100));
+    EXPECT_EQ(UIUtility::GetOwnItemStr(142101, 100, "/"), "[E74444]100");
     EXPECT_EQ(UIUtility::GetOwnItemStr(1001, 5, "/"), "[E74444]3/5");
     EXPECT_EQ(UIUtility::GetOwnItemStr(1002, 5, "/"), "[198F4E]5/5");
     EXPECT_EQ(UIUtility::GetOwnItemStr(142106, 300, "/"), "[198F4E]300");

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "common/WrapInt.h"
 #include "common/ItemServices.h"
 #include "common/NumberFormat.h"
 #include "common/RewardCell.h"
@@ -35,12 +36,9 @@ bool IsRoleCurrency(int32_t tpid) {
     return tpid == BagConst::GOLD_TPID || tpid == BagConst::BND_DIAMOND_TPID || tpid == BagConst::DIAMOND_TPID;
 }
 
-// A 64-bit amount in the 32-bit range of the counts it is compared with; a hoard above that range
-// stays "enough" instead of wrapping negative.
-int32_t Low32(int64_t v) {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
+// A 64-bit amount read as the 32-bit count it is compared with: its low 32 bits, signed, as the
+// game's unchecked conversion reads it (a hoard above 2^31 - 1 reads negative).
+int32_t Low32(int64_t v) { return common::WrapInt::ToInt32(v); }
 
 }  // namespace
 
@@ -121,13 +119,13 @@ std::string UIUtility::GetSuitBagItemNum(int64_t num) {
 std::string UIUtility::GetPrintfString(std::string_view txt, const std::vector<std::string>& t) {
     CORV_HOTFIX_HOOK(std::string, "__UIUtility__GetPrintfString_String_StringArray_String__Delegate", nullptr,
                      std::string(txt), t);
+    // Each element fills the first "%s" still in the text, one an element may have brought in
+    // included.
     std::string out(txt);
-    size_t from = 0;
     for (const std::string& v : t) {
-        size_t p = out.find("%s", from);
+        const size_t p = out.find("%s");
         if (p == std::string::npos) break;
         out.replace(p, 2, v);
-        from = p + v.size();
     }
     return out;
 }

@@ -219,7 +219,11 @@ std::vector<std::optional<baseSkillInfo>> UIUtility::GetSkillByString(std::strin
         auto f = Split(entries[i], ',');
         if (f.size() != 2) continue;
         auto a = UInt(f[0]), b = UInt(f[1]);
-        if (a && b) out[i] = baseSkillInfo{*a, int32_t(*b)};
+        if (!a || !b) continue;
+        baseSkillInfo info;
+        info.SkId = *a;
+        info.SkLvl = *b;
+        out[i] = info;
     }
     return out;
 }
