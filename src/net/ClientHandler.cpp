@@ -11,6 +11,8 @@
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 
+#include "common/LoggerHelper.h"
+#include "common/Utf16.h"
 #include "engine/Log.h"
 #include "hotfix/Hook.h"
 #include "net/FrameFormat.h"
@@ -238,6 +240,12 @@ ClientHandler::Bytes& FrameScratch() {
 // The walk and position reports: the server answers none of them to the sender.
 constexpr int32_t kNoAnswerIds[] = {2002 /* C_SYN_PATH */, 2004 /* C_SYN_POS */};
 bool ExpectsAnswer(int32_t id) { return std::find(std::begin(kNoAnswerIds), std::end(kNoAnswerIds), id) == std::end(kNoAnswerIds); }
+
+// A compiled exception carries no trace of its own: the stack of the catch stands for it.
+[[gnu::noinline]] void LogSendFailure(const std::exception& e,
+                                     Tavik::Util::LoggerHelper::Loc loc = Tavik::Util::LoggerHelper::Loc::current()) {
+    engine::LogError(std::string(e.what()) + "\n" + Tavik::Util::LoggerHelper::GetStacksInfo(loc));
+}
 }  // namespace
 
 void ClientHandler::Send(const google::protobuf::Message& msg, std::string_view msgName) {
@@ -263,7 +271,7 @@ void ClientHandler::Send(const google::protobuf::Message& msg, std::string_view 
             conn->WritePieces(frame, cuts);
         }
     } catch (const std::exception& e) {
-        engine::LogError(e.what());
+        LogSendFailure(e);
     }
 }
 
@@ -288,7 +296,7 @@ void ClientHandler::SendEncoded(std::string_view msgName, std::span<const uint8_
             conn->WritePieces(frame, cuts);
         }
     } catch (const std::exception& e) {
-        engine::LogError(e.what());
+        LogSendFailure(e);
     }
 }
 
@@ -303,7 +311,7 @@ void ClientHandler::Send(std::span<const uint8_t> bytes) {
         if (encrypt) encrypt->Encrypt(0, data);
         if (auto conn = Socket()) conn->Write(data);
     } catch (const std::exception& e) {
-        engine::LogError(e.what());
+        LogSendFailure(e);
     }
 }
 
@@ -313,10 +321,14 @@ void ClientHandler::SendText(std::string_view text) {
         return;
     }
     try {
-        Bytes data(text.begin(), text.end());
+        // One byte per character of the text: its low eight bits (the text's own characters,
+        // not its UTF-8 bytes).
+        const std::u16string units = common::Utf16::ToUtf16(text);
+        Bytes data(units.size());
+        for (size_t i = 0; i < units.size(); ++i) data[i] = uint8_t(units[i] & 0xFF);
         if (auto conn = Socket()) conn->Write(data);
     } catch (const std::exception& e) {
-        engine::LogError(e.what());
+        LogSendFailure(e);
     }
 }
 

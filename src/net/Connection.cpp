@@ -290,6 +290,9 @@ void Connection::Write(std::span<const uint8_t> buffer) {
 
 void Connection::WritePieces(std::span<const uint8_t> buffer, std::span<const uint32_t> cuts) {
     if (!isConnected()) {
+        // A send that cannot start gives the link up as every other failure does: the owner
+        // hears of the loss before the error.
+        MarkAsDisConnect();
         HandleError(eNetworkErrorCode::WriteError, "Write exMsg on connection: the connection is not open");
         return;
     }

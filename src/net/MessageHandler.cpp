@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/LoggerHelper.h"
 #include "engine/Log.h"
 
 namespace NetSocket {
@@ -70,7 +71,9 @@ std::unique_ptr<IMessageHandler> MessageHandler::Handler(std::span<const uint8_t
         engine::LogWarning("IMessageHandler Handler 222222 " + (handler ? handler->getMessageString() : std::string()));
     }
     if (!handler) {
-        engine::LogDebug(std::to_string(messageId) + " . imh is Null");
+        // With the stack: an id nobody handles is looked for from where the frame came in.
+        engine::LogDebug(std::to_string(messageId) + " . imh is Null\n" +
+                         Tavik::Util::LoggerHelper::GetStacksInfo(Tavik::Util::LoggerHelper::Loc::current()));
         return nullptr;
     }
     handler->buildMessage(data, messageId);

@@ -72,6 +72,12 @@ uint64_t MsgStream::ReadNumber(std::span<const uint8_t> msg, int64_t at, int wid
 
 int16_t MsgStream::ntoh16(int16_t v) const { return bool_ ? int16_t(__builtin_bswap16(uint16_t(v))) : v; }
 int32_t MsgStream::ntoh32(int32_t v) const { return bool_ ? int32_t(__builtin_bswap32(uint32_t(v))) : v; }
+float MsgStream::ntoh32(float v) const {
+    return bool_ ? std::bit_cast<float>(__builtin_bswap32(std::bit_cast<uint32_t>(v))) : v;
+}
+double MsgStream::ntoh32(double v) const {
+    return bool_ ? std::bit_cast<double>(__builtin_bswap64(std::bit_cast<uint64_t>(v))) : v;
+}
 int64_t MsgStream::ntoh64(int64_t v) const { return bool_ ? int64_t(__builtin_bswap64(uint64_t(v))) : v; }
 uint64_t MsgStream::ntohu64(uint64_t v) const { return bool_ ? __builtin_bswap64(v) : v; }
 

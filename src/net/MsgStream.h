@@ -51,6 +51,9 @@ public:
     // Byte order helpers: reversed when bool_ is set.
     int16_t ntoh16(int16_t v) const;
     int32_t ntoh32(int32_t v) const;
+    float ntoh32(float v) const;
+    // Named as the 32-bit one but reverses all eight bytes of the double.
+    double ntoh32(double v) const;
     int64_t ntoh64(int64_t v) const;
     uint64_t ntohu64(uint64_t v) const;
 

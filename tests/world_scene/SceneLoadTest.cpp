@@ -611,24 +611,26 @@ TEST_F(SceneLoad, EnterMapRecordsTheInstanceAndTheLevelOrAsksForTheUnfinishedIns
         int battle, instance;
         bool inLevel, marry;
     } cases[] = {{1, 0, false, false}, {25, 0, false, false}, {2, 20010, true, false}, {2, 30001, true, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.battle);
-        activityGo->SetActive(true);
-        boss->_leftTime = 30;
-        chairs->ChairInfoDictionary[7] = ChairInfo{7};
-        PlayerMapInfo info;
-        info.MapID = 5;
-        info.BattleType = c.battle;
-        info.InstanceID = c.instance;
-        NetSocket::Handler::SEnterMap::EntryProcessing(info, false);
-        EXPECT_EQ(GameDataManager::levelData->InLevel, c.inLevel);
-        EXPECT_EQ(CopyMapData::Get()->CurrentInstanceID, c.instance);
-        EXPECT_EQ(CopyMapData::Get()->InMarryInstance, c.marry);
-        EXPECT_EQ(MapManager::ServerCurrentMapID, 5);
-        EXPECT_FALSE(activityGo->activeSelf()) << "every entry closes the activity tip";
-        EXPECT_EQ(boss->_leftTime == 0, c.inLevel) << "a level closes the boss notice";
-        EXPECT_TRUE(chairs->ChairInfoDictionary.empty());
-    }
+    for (const Case& c : cases)
+        for (bool fromHandler : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.battle) + (fromHandler ? " from the enter-map message" : " after a change"));
+            activityGo->SetActive(true);
+            boss->_leftTime = 30;
+            chairs->ChairInfoDictionary[7] = ChairInfo{7};
+            PlayerMapInfo info;
+            info.MapID = 5;
+            info.BattleType = c.battle;
+            info.InstanceID = c.instance;
+            NetSocket::Handler::SEnterMap::EntryProcessing(info, fromHandler);
+            EXPECT_EQ(GameDataManager::levelData->InLevel, c.inLevel);
+            EXPECT_EQ(CopyMapData::Get()->CurrentInstanceID, c.instance);
+            EXPECT_EQ(CopyMapData::Get()->InMarryInstance, c.marry);
+            EXPECT_EQ(MapManager::ServerCurrentMapID, 5);
+            EXPECT_FALSE(activityGo->activeSelf()) << "every entry closes the activity tip";
+            EXPECT_EQ(boss->_leftTime == 0, c.inLevel && fromHandler)
+                << "only the enter-map message closes the boss notice, and only for a level";
+            EXPECT_TRUE(chairs->ChairInfoDictionary.empty());
+        }
     UIToolTipManager::SetInstance(nullptr);
     sent.clear();
     PlayerMapInfo unfinished;

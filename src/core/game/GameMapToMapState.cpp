@@ -1,5 +1,9 @@
 #include "core/game/GameMapToMapState.h"
 
+#include <algorithm>
+#include <chrono>
+#include <random>
+
 #include "resources/caches/ObjectCacheManager.h"
 #include "resources/downloads/LoadResPanelState.h"
 #include "resources/downloads/SectionUpdateManager.h"
@@ -60,6 +64,9 @@
 #include "world/entity/CharacterGene.h"
 #include "ui/FeaturePadCalls.h"
 #include "ui/GUIManager.h"
+#include "features/mainui/Pad_MainGUI.h"
+#include "world/objects/PetsManager.h"
+#include "core/data/GameConst.h"
 
 namespace {
 
@@ -257,7 +264,17 @@ engine::Routine GameMapToMapState::changeMap() {
     AddStep(1);
     LogTimed("------end changemap ----10 10");
     const T_base_map* target = MapRecord(targetMapId);
-    if (target) GameEvents::TriggerCheckEvent(eGameEventTypes::CheckPetSpeak);
+    // The guide panel is made at the first map entry and stays for the run.
+    auto* guide = GUIManager::Instance() ? dynamic_cast<TutorialCalls*>(GUIManager::Instance()->MakeTutorial()) : nullptr;
+    if (target) {
+        // Maps of type 1 check for a due guide and show the NPCs following the player.
+        const bool guideMap = target->TYPE == 1;
+        if (guide && guideMap) guide->CheckTutorial(true);
+        if (PlayController* player = PlayController::Instance())
+            if (auto* pets = player->components ? dynamic_cast<PetsManager*>(player->components->petMgr.get()) : nullptr)
+                pets->ShowNPCFollowers(guideMap);
+        GameEvents::TriggerCheckEvent(eGameEventTypes::CheckPetSpeak);
+    }
     if (Audio::AudioManager* audio = GameManager::audioManager()) audio->LoadMapMusics(targetMapId);
     Owner->TriggerMapChangeOverCallBack(targetMapId);
     SystemManager::IsChangingMap = false;
@@ -266,20 +283,14 @@ engine::Routine GameMapToMapState::changeMap() {
     OpenOldMapLinks();
     oldMapid = 0;
     CServicesMap::SendReqAroundData();
+    // The main screen's first-visit banner of the map entered.
+    PostUi(kShowChangeMapTip, targetMapId);
     if (target && target->PK_TYPE == 0) {
         const RoleInfo* role = PlayerManager::characterInfo;
         if (role) CServicesMap::SendChangePkMode(0, role->pk_state);
     }
     SystemManager::LowMemoryTipsAction();
     if (PlayerManager* pm = PlayerManager::Instance()) pm->CheckPlayerDieState();
-    // The main screen's first-visit banner of the map entered.
-    PostUi(kShowChangeMapTip, targetMapId);
-    // The guide panel is made at the first map entry and stays for the run; a map of type 1
-    // checks for a due guide.
-    if (GUIManager* ui = GUIManager::Instance()) {
-        auto* guide = dynamic_cast<TutorialCalls*>(ui->MakeTutorial());
-        if (guide && target && target->TYPE == 1) guide->CheckTutorial(true);
-    }
 }
 
 void GameMapToMapState::OpenOldMapLinks() {
@@ -345,20 +356,50 @@ void GameMapToMapState::MajorEnterNewMap(int mapid) {
     }
     if (FreeLookCam* rig = FreeLookCam::Instance()) {
         rig->InitCameraMaxParam(mapid);
-        bool lookAt = false;
-        for (int id : allLookatMap) lookAt = lookAt || id == CurrentMapId();
         // The look-at maps' special camera belongs to the main screen.
-        if (!lookAt) rig->ChangeCamYAngle(mm ? mm->GetMapCameraAngle() : 0.0f);
+        if (InLookatMap()) {
+            if (Pad_MainGUI* main = Pad_MainGUI::Instance()) main->EnterSceneSpecialCamera();
+        } else {
+            rig->ChangeCamYAngle(mm ? mm->GetMapCameraAngle() : 0.0f);
+        }
         if (rig->NeedProtect) rig->SmoothToDefaltWithSet();
     }
     if (MiniMap* mini = MiniMap::instance(); mini && player && player->CacheTrans)
         mini->UpdatePos(player->GUID, eObjectType::MajorCharacter, player->MonsterType, player->CacheTrans->position());
 }
 
+bool GameMapToMapState::InLookatMap() const {
+    const int current = CurrentMapId();
+    return std::find(allLookatMap.begin(), allLookatMap.end(), current) != allLookatMap.end();
+}
+
 void GameMapToMapState::SetSceneMountState() {
-    bool lookAt = false;
-    for (int id : allLookatMap) lookAt = lookAt || id == CurrentMapId();
+    const bool lookAt = InLookatMap();
+    PlayController* player = PlayController::Instance();
+    // The flag first: showing the mount is refused while the map forbids mounts.
     SystemManager::IsNoMountMap = lookAt;
+    if (!player) return;
+    if (lookAt)
+        player->HideMount(false);
+    else
+        player->ShowMount(false);
+}
+
+void GameMapToMapState::EntryMapToSmallMove(int mapid) {
+    const GameConst* consts = GameConst::Current();
+    if (!consts) return;
+    const auto& maps = consts->EntryMapCanMove();
+    if (std::find(maps.begin(), maps.end(), mapid) == maps.end()) return;
+    PlayController* player = PlayController::Instance();
+    if (!player) return;
+    if (player->MountState == eMountState::Mount) player->HideMount(false);
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::mt19937 random(uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 1000));
+    std::uniform_int_distribution<int> step(-5, 4);
+    const int dx = step(random), dz = step(random);
+    const engine::Vector3 target = player->Position() + engine::Vector3(float(dx), 0.0f, float(dz));
+    player->SetSelfPosition(target);
+    player->SendMoveMsg(target, true, false, false, 0);
 }
 
 void GameMapToMapState::CreatTerrainDynamicObject() {

@@ -30,6 +30,10 @@ public:
     void CheckEntryOtherMap();
     void MajorEnterNewMap(int mapid);
     void SetSceneMountState();
+    // A small random step after entering one of the maps of the general value "entrymapcanmove",
+    // sent as a joystick move; a mounted player gets off first.
+    void EntryMapToSmallMove(int mapid);
+    bool InLookatMap() const;
     void CreatTerrainDynamicObject();
     void ShowSameMapChanegeEffect();
     void CheckFishZone();

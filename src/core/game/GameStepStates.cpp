@@ -46,16 +46,15 @@ void LoginBackgroundThenScene(GameStepManager* owner) {
 // The restart from the login or role step (the map step tears itself down first).
 void Restart(bool destroyCharbuilderGos) {
     DisconnectNetwork();
+    // The UI resources go while the scene objects that show them are still there.
+    DynamicUIManager::UnLoadAllDynamicUI();
     if (CharbuilderManager* cb = CharbuilderManager::Instance()) {
         for (auto& go : cb->freedomStartGos)
             if (go) engine::DestroyImmediate(go);
         if (destroyCharbuilderGos)
             for (auto& go : cb->charbuilderGos)
                 if (go) engine::DestroyImmediate(go);
-        // The manager survives scene loads: the restart takes it too.
-        engine::DestroyImmediate(engine::Ref<engine::Object>(cb->gameObject()));
     }
-    DynamicUIManager::UnLoadAllDynamicUI();
     AssetBundles::AssetBundleManager::CheckLoadedAssetObjectInfos();
     AssetBundles::AssetBundleManager::ReleaseAllAssetbundles();
     gamestep::RestartClient(true);
@@ -256,9 +255,9 @@ engine::Routine GameMapToUpdateState::enterUpdate() {
     LoadConfigManager::resInfo.reset();
     if (Loading* l = LoadingPad::loading()) l->gameObject()->transform()->SetParent({});
     if (SystemManager* sm = SystemManager::instance) sm->mCharList.clear();
+    DynamicUIManager::UnLoadAllDynamicUI();
     if (PreloadObjectManager* pre = PreloadObjectManager::Instance()) engine::DestroyImmediate(pre->gameObject());
     if (auto control = engine::FindObject("ManagerControl")) engine::DestroyImmediate(control);
-    DynamicUIManager::UnLoadAllDynamicUI();
     AssetBundles::AssetBundleManager::CheckLoadedAssetObjectInfos();
     AssetBundles::AssetBundleManager::ReleaseAllAssetbundles();
     LoadingStep(5, 5);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "features/role/msg_answer_list.h"
+#include "net/msg_records.h"
 
 struct BedInfo;
 class PackUpItemInfo;
@@ -34,12 +35,6 @@ struct item_can_buy {
     std::optional<SellMap> market_data;
 };
 
-// The last killer of one boss monster.
-struct msg_k_boss {
-    uint32_t monid = 0;
-    uint32_t cid = 0;
-    std::string name;
-};
 
 
 class PlayerFunData {

@@ -10,6 +10,7 @@
 #include <mono/metadata/image.h>
 #include <mono/metadata/object.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -219,6 +220,25 @@ void NativeSend(MonoObject* msg, MonoString* name) {
     if (!Send(msg, name)) RaisePending();
 }
 
+// The connection's other doors for hot-fix scripts: the client itself never calls them.
+void NativeAddMsgId(MonoString* name, std::int32_t id) {
+    NetSocket::ClientHandler::AddMsgId(ScriptRuntime::FromMono(name), id);
+}
+void NativeSendRaw(MonoArray* bytes) {
+    const std::vector<std::uint8_t> data = BytesOf(bytes);
+    NetSocket::NetworkManager::ClientHandle().Send(std::span<const std::uint8_t>(data));
+}
+void NativeSendText(MonoString* text) { NetSocket::NetworkManager::ClientHandle().SendText(ScriptRuntime::FromMono(text)); }
+// The bytes come back in the script's own array, as the handler gives them back.
+MonoArray* NativeEncrypt(std::int32_t seed, MonoArray* bytes) {
+    if (!bytes) return nullptr;
+    const std::vector<std::uint8_t> out = NetSocket::NetworkManager::ClientHandle().Encrypt(seed, BytesOf(bytes));
+    const std::size_t n = std::min<std::size_t>(out.size(), mono_array_length(bytes));
+    if (n) std::memcpy(mono_array_addr_with_size(bytes, 1, 0), out.data(), n);
+    return bytes;
+}
+void NativeEnableEncrypt(MonoBoolean on) { NetSocket::NetworkManager::ClientHandle().EnableEncrypt(on != 0); }
+
 }  // namespace
 
 MonoMethod* AdaptHelper::GetMethod(MonoClass* scriptClass, AdaptMethod& m) {
@@ -321,6 +341,11 @@ void RegisterProtoAdaptor() {
     add("Corv.Proto.ProtoBytes::NativeMerge", reinterpret_cast<const void*>(&NativeMerge));
     add("Corv.Proto.ProtoBytes::NativeToBytes", reinterpret_cast<const void*>(&NativeToBytes));
     add("NetSocket.ClientHandler::NativeSend", reinterpret_cast<const void*>(&NativeSend));
+    add("NetSocket.ClientHandler::NativeAddMsgId", reinterpret_cast<const void*>(&NativeAddMsgId));
+    add("NetSocket.ClientHandler::NativeSendRaw", reinterpret_cast<const void*>(&NativeSendRaw));
+    add("NetSocket.ClientHandler::NativeSendText", reinterpret_cast<const void*>(&NativeSendText));
+    add("NetSocket.ClientHandler::NativeEncrypt", reinterpret_cast<const void*>(&NativeEncrypt));
+    add("NetSocket.ClientHandler::NativeEnableEncrypt", reinterpret_cast<const void*>(&NativeEnableEncrypt));
     RegisterAdaptor(typeid(Corv::Proto::IMessage), [](MonoObject* obj, MonoClass* klass) -> std::shared_ptr<void> {
         MonoClass* iface = MessageInterface();
         if (!iface || !mono_class_is_assignable_from(iface, klass)) {

@@ -155,6 +155,28 @@ namespace NetSocket
             NativeSend(msg, name);
         }
 
+        // Adds or replaces the id of a message name (messages the id list does not name).
+        public static void AddMsgId(string name, int id)
+        {
+            if (name == null) throw new ArgumentNullException("name");
+            NativeAddMsgId(name, id);
+        }
+        // The bytes as they are, with no frame header (scrambled when a send cipher is set).
+        public static void Send(byte[] bytes)
+        {
+            if (bytes == null) throw new ArgumentNullException("bytes");
+            NativeSendRaw(bytes);
+        }
+        // One byte per character: its low eight bits.
+        public static void SendText(string text) { NativeSendText(text ?? ""); }
+        public static byte[] Encrypt(int seed, byte[] bytes) { return NativeEncrypt(seed, bytes); }
+        public static void EnableEncrypt(bool on) { NativeEnableEncrypt(on); }
+
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeSend(object msg, string name);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeAddMsgId(string name, int id);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeSendRaw(byte[] bytes);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeSendText(string text);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern byte[] NativeEncrypt(int seed, byte[] bytes);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeEnableEncrypt(bool on);
     }
 }

@@ -158,7 +158,9 @@ void SEnterMap::EntryProcessing(const PlayerMapInfo& info, bool fromEnterMapHand
     if (tips && tips->TipSpriteGrid) tips->TipSpriteGrid->gameObject()->SetActive(!inLevel);
     if (auto* activityTip = tips ? dynamic_cast<ToolActivityTip*>(tips->ToolActivityTip.get()) : nullptr)
         activityTip->OnClickClose();
-    if (auto* bossTip = tips && inLevel ? dynamic_cast<ToolBossAttention*>(tips->ToolBossAttention.get()) : nullptr)
+    // Only the enter-map message itself closes the boss-attention tip; the change's own
+    // follow-up leaves it as it is.
+    if (auto* bossTip = tips && inLevel && fromEnterMapHandler ? dynamic_cast<ToolBossAttention*>(tips->ToolBossAttention.get()) : nullptr)
         bossTip->OnCLickCloseBtn();
     PostUi<bool>(MainGuiEvents::AppExpand, !inLevel);  // AppExpand
     // Going back into the activity waits for its own enter-map message; the instance guide
