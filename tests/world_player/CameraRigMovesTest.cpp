@@ -1,6 +1,6 @@
 // The world camera rig's own moves: raising the view through a smooth turn follows the rig's
-// curve while lowering it does not; the automatic return behind the player brings only the
-// chosen distance back, never the camera object itself.
+// curve while lowering it does not; the automatic return behind the player brings the chosen
+// distance back and the camera with it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -66,7 +66,7 @@ TEST_F(CameraRigMoves, OnlyARaisedViewFollowsTheTiltCurve) {
     }
 }
 
-TEST_F(CameraRigMoves, TheAutomaticReturnBringsTheDistanceBackButLeavesTheCameraWhereItIs) {
+TEST_F(CameraRigMoves, TheAutomaticReturnBringsTheDistanceBackWithTheCamera) {
     body = engine::GameObject::Create("Player");
     PlayController* pc = body->AddComponent<PlayController>().get();
     pc->MainObject = body;
@@ -78,12 +78,11 @@ TEST_F(CameraRigMoves, TheAutomaticReturnBringsTheDistanceBackButLeavesTheCamera
     rig->isNeedCameraBackRotate = true;
     rig->DefaultCameraDist = 12;
     rig->CurCameraDist = 6;
-    const engine::Vector3 before = cam->transform()->localPosition();
     rig->HandleAutoBackViewMoveMent();
     EXPECT_GT(rig->CurCameraDist, 6) << "the chosen distance moves towards the default";
     EXPECT_LT(rig->CurCameraDist, 12);
     const engine::Vector3 after = cam->transform()->localPosition();
-    EXPECT_FLOAT_EQ(after.z, before.z) << "the camera object stays where it was";
+    EXPECT_FLOAT_EQ(after.z, -rig->CurCameraDist) << "the camera stands at the chosen distance";
 }
 
 }  // namespace

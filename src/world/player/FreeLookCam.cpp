@@ -385,8 +385,11 @@ void FreeLookCam::HandleAutoBackViewMoveMent() {
         if (std::fabs(m_Pivot->localEulerAngles().x - DefaultCameraTiltAngle) > 0.1f) m_Pivot->SetLocalRotation(m_PivotTargetRot);
         if (std::fabs(transform()->localEulerAngles().y - yaw) > 0.1f) transform()->SetLocalRotation(m_TransformTargetRot);
     }
-    // Only the chosen distance returns here; the wall-clip protection places the camera at it.
     CurCameraDist = engine::Mathf::Lerp(CurCameraDist, DefaultCameraDist, AutoBackDisSpeed * dt);
+    // The camera stands at the distance it returns to: the wall-clip protection places it only
+    // once the rig moves, and a player standing still would see (and tap the ground through)
+    // a view at a distance it no longer has.
+    if (m_Cam) m_Cam->SetLocalPosition({0, 0, -CurCameraDist});
     UpdateGameViewData();
     m_TiltAngle = m_Pivot->localEulerAngles().x;
     m_LookAngle = transform()->localEulerAngles().y;
