@@ -1,16 +1,23 @@
 #include "common/DebugTrace.h"
 
 #include <cstdio>
+#include <charconv>
+#include <type_traits>
 #include <filesystem>
 #include <map>
 #include <vector>
 
+#include "common/Delegate.h"
 #include "common/LoggerHelper.h"
 #include "common/Regex.h"
 #include "engine/Clock.h"
 #include "engine/dump/GUI.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "engine/object/TypeRegistry.h"
+
+// Developer scenes add the frame-rate counter by its type name.
+CORV_TYPE(DebugScreen, engine::Behaviour);
 
 namespace {
 
@@ -19,6 +26,36 @@ using List = std::vector<std::any>;
 
 std::string Space(uint32_t x) { return std::string(size_t(x) * 4, ' '); }
 std::string LogD(const Dict& dict);
+
+template <class T>
+bool NumberText(const std::any& ob, std::string& out) {
+    const T* v = std::any_cast<T>(&ob);
+    if (!v) return false;
+    if constexpr (std::is_floating_point_v<T>) {
+        char buf[64];
+        auto r = std::to_chars(buf, buf + sizeof buf, *v);  // the shortest text that reads back the same
+        out.assign(buf, r.ptr);
+    } else {
+        out = std::to_string(*v);
+    }
+    return true;
+}
+
+// A value's own text: numbers and texts as written, a character as itself, a value of any
+// other type by its type's readable name.
+std::string OwnText(const std::any& ob) {
+    if (!ob.has_value()) return {};
+    std::string t;
+    if (NumberText<long>(ob, t) || NumberText<unsigned long>(ob, t) || NumberText<long long>(ob, t) ||
+        NumberText<unsigned long long>(ob, t) || NumberText<short>(ob, t) || NumberText<unsigned short>(ob, t) ||
+        NumberText<signed char>(ob, t) || NumberText<unsigned char>(ob, t) || NumberText<float>(ob, t) ||
+        NumberText<double>(ob, t))
+        return t;
+    if (auto* c = std::any_cast<char>(&ob)) return std::string(1, *c);
+    if (auto* s = std::any_cast<const char*>(&ob)) return *s ? *s : "";
+    if (auto* v = std::any_cast<std::string_view>(&ob)) return std::string(*v);
+    return common::detail::DemangledName(ob.type().name());
+}
 
 std::string TypeText(const std::any& ob) {
     if (auto* i = std::any_cast<int>(&ob)) return "(int)" + std::to_string(*i);
@@ -31,7 +68,7 @@ std::string TypeText(const std::any& ob) {
         for (const auto& item : *l) t += TypeText(item);
         return t + "\n" + Space(1) + "}";
     }
-    return ob.has_value() ? ob.type().name() : "";
+    return OwnText(ob);
 }
 
 std::string LogD(const Dict& dict) {
@@ -92,4 +129,6 @@ void DebugScreen::UpdateTick() {
     }
 }
 
-void DebugScreen::DrawFps() { engine::GUI::Label(engine::Rect(140, 100, 64, 24), "fps: " + std::to_string(mLastFps)); }
+void DebugScreen::DrawFps() {
+    engine::GUI::Label(engine::Rect(140, 100, 64, 24), "fps: " + std::to_string(mLastFps), FpsColour(mLastFps));
+}

@@ -10,6 +10,10 @@
 #include "engine/dump/GUI.h"
 #include "engine/dump/ScreenDump.h"
 #include "engine/io/Files.h"
+#include "engine/object/TypeRegistry.h"
+
+// Developer scenes add the capture buttons by their type name.
+CORV_TYPE(ScreenCaptureHelp, engine::Behaviour);
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <any>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "engine/dump/GUI.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RuntimeFixture.h"
+#include "engine/object/TypeRegistry.h"
 
 namespace {
 
@@ -44,6 +47,48 @@ TEST_F(DebugToolsTest, FpsLabelShowsTheLastMeasurement) {
     EXPECT_STREQ(DebugScreen::FpsColour(40), "red");
     EXPECT_STREQ(DebugScreen::FpsColour(45), "yellow");
     EXPECT_STREQ(DebugScreen::FpsColour(60), "green");
+    EXPECT_STREQ(DebugScreen::FpsColour(41), "yellow");
+    EXPECT_STREQ(DebugScreen::FpsColour(50), "yellow");
+    EXPECT_STREQ(DebugScreen::FpsColour(51), "green");
+    // The drawn label carries the colour of the rate it shows.
+    const engine::GUI::Item* fps = nullptr;
+    for (const auto& i : engine::GUI::items())
+        if (i.text.starts_with("fps: ")) fps = &i;
+    ASSERT_NE(fps, nullptr);
+    EXPECT_EQ(fps->colour, DebugScreen::FpsColour(DebugScreen::LastFps()));
+    EXPECT_NE(fps->colour, "");
+}
+
+TEST_F(DebugToolsTest, DeveloperComponentsAreAddedByTypeName) {
+    auto go = engine::GameObject::Create("dev");
+    for (const char* name : {"DebugScreen", "ScreenCaptureHelp"}) {
+        engine::Component* c = engine::TypeRegistry::AddComponentByName(*go, name);
+        ASSERT_NE(c, nullptr) << name;
+    }
+    EXPECT_NE(go->GetComponent<DebugScreen>(), nullptr);
+    EXPECT_NE(go->GetComponent<ScreenCaptureHelp>(), nullptr);
+}
+
+namespace {
+struct Opaque {};
+}  // namespace
+
+TEST_F(DebugToolsTest, DumpWritesEachValueByItsOwnText) {
+    auto base = std::filesystem::temp_directory_path() / ("dump_" + std::to_string(::getpid()));
+    auto oldData = engine::paths::DataFolder();
+    engine::paths::SetDataFolder(base);
+    std::filesystem::create_directories(base);
+    std::map<std::string, std::any> inner{{"a", 5}, {"b", 7u}, {"c", std::string("x")}, {"d", true},
+                                          {"e", int64_t(-12)}, {"f", 2.5}, {"g", Opaque{}}};
+    std::map<std::string, std::any> dump{{"cmd1", inner}};
+    const std::string text = DebugTrace::LogData(dump);
+    EXPECT_EQ(text,
+              "{cmd:cmd1, \n"
+              "    a=>(int)5\n    b=>(uint)7\n    c=>(string)x\n    d=>(bool)True\n"
+              "    e=>-12\n    f=>2.5\n    g=>(anonymous namespace)::Opaque\n\n}\n");
+    EXPECT_EQ(DebugTrace::LogData(std::any(3)), "");
+    engine::paths::SetDataFolder(oldData);
+    std::filesystem::remove_all(base);
 }
 
 TEST_F(DebugToolsTest, CaptureButtonsTurnTheCameraAndHideTheUi) {

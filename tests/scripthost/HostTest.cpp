@@ -156,3 +156,23 @@ TEST_F(HostTest, ScriptRoutinesWaitAFrameOrGameTime) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HostTest, ScriptDebugLogsByKindNumber) {
+    struct Case {
+        int type;
+        engine::LogLevel level;
+    };
+    for (const Case& c : {Case{3, engine::LogLevel::Warning}, Case{2, engine::LogLevel::Error},
+                          Case{1, engine::LogLevel::Info}, Case{7, engine::LogLevel::Info}}) {
+        engine::LogCapture log;
+        const std::string text = "probe line " + std::to_string(c.type);
+        manager->Invoke("ScriptDebugProbe", "Log", {text, c.type});
+        EXPECT_TRUE(log.ContainsAt(c.level, text)) << c.type;
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error),
+                  c.level == engine::LogLevel::Info ? 0u : 1u) << c.type;
+    }
+}
+
+}  // namespace

@@ -38,13 +38,17 @@ constexpr std::string_view KindName(GUI::Item::Kind k) {
 
 }  // namespace
 
-void GUI::Label(Rect rect, std::string_view text) { S().items.push_back({Item::Kind::Label, rect, std::string(text)}); }
+void GUI::Label(Rect rect, std::string_view text) { S().items.push_back({Item::Kind::Label, rect, std::string(text), {}}); }
 
-void GUI::Box(Rect rect, std::string_view text) { S().items.push_back({Item::Kind::Box, rect, std::string(text)}); }
+void GUI::Label(Rect rect, std::string_view text, std::string_view colour) {
+    S().items.push_back({Item::Kind::Label, rect, std::string(text), std::string(colour)});
+}
+
+void GUI::Box(Rect rect, std::string_view text) { S().items.push_back({Item::Kind::Box, rect, std::string(text), {}}); }
 
 bool GUI::Button(Rect rect, std::string_view text) {
     State& s = S();
-    s.items.push_back({Item::Kind::Button, rect, std::string(text)});
+    s.items.push_back({Item::Kind::Button, rect, std::string(text), {}});
     auto it = std::find_if(s.clicks.begin(), s.clicks.end(), [&](const State::Click& c) { return c.text == text; });
     if (it == s.clicks.end()) return false;
     s.clicks.erase(it);
@@ -75,7 +79,8 @@ void GUI::Install() {
     if (!s.section)
         s.section = DumpHooks::AddSection("gui", 100, [](DumpWriter& w) {
             for (const Item& item : S().items)
-                w.Line(std::string(KindName(item.kind)) + " " + DumpWriter::Quote(item.text));
+                w.Line(std::string(KindName(item.kind)) + " " + DumpWriter::Quote(item.text) +
+                       (item.colour.empty() ? "" : " colour=" + item.colour));
         });
 }
 

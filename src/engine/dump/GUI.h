@@ -16,9 +16,11 @@ public:
         enum class Kind { Label, Button, Box } kind;
         Rect rect;
         std::string text;
+        std::string colour;  // the text colour's name; empty for the default
     };
 
     static void Label(Rect rect, std::string_view text);
+    static void Label(Rect rect, std::string_view text, std::string_view colour);
     static void Box(Rect rect, std::string_view text);
     // True in the pass that takes a queued click on a button with this text.
     static bool Button(Rect rect, std::string_view text);

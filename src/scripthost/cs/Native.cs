@@ -27,3 +27,15 @@ public static class Debug
     public static void LogWarning(object message) { Corv.Native.Log(2, message == null ? "Null" : message.ToString()); }
     public static void LogError(object message) { Corv.Native.Log(3, message == null ? "Null" : message.ToString()); }
 }
+
+// The log call of script code that names its kind by number: 3 a warning, 2 an error, any other
+// a plain line.
+public static class ScriptDebug
+{
+    public static void Log(string contents, int type)
+    {
+        if (type == 3) Corv.Native.Log(2, contents);
+        else if (type == 2) Corv.Native.Log(3, contents);
+        else Corv.Native.Log(1, contents);
+    }
+}

@@ -258,6 +258,17 @@ public static class SendProbe
         return "sent";
     }
     public static string Offline() { NetSocket.ClientHandler.Send(new ProtoProbe(), "C_GM_COMMAND"); return "done"; }
+    // The connection's other doors; the link is down, so the two sends are only logged.
+    public static string Doors()
+    {
+        NetSocket.ClientHandler.AddMsgId("C_SCRIPT_ONLY_PROBE", 98765);
+        NetSocket.ClientHandler.EnableEncrypt(true);
+        var bytes = new byte[] { 1, 2, 3 };
+        var back = NetSocket.ClientHandler.Encrypt(5, bytes);
+        NetSocket.ClientHandler.Send(new byte[] { 9 });
+        NetSocket.ClientHandler.SendText("x");
+        return object.ReferenceEquals(back, bytes) && back[0] == 1 && back[2] == 3 ? "same" : "changed";
+    }
     public static string KeptStream()
     {
         Corv.Proto.ProtoBytes.ToByteArray(new KeepStreamProbe());
@@ -303,4 +314,10 @@ public class TableProbe : GeneralScriptBehaviour
         var tip = FindUObj("tip");
         seen = (tip == null ? "none" : tip.LabelText) + "," + (FindUObj("missing") == null) + "," + (FindUObj(".") != null);
     }
+}
+
+// Script code logging by kind number through the bridge.
+public static class ScriptDebugProbe
+{
+    public static void Log(string contents, int type) { ScriptDebug.Log(contents, type); }
 }
