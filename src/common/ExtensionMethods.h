@@ -13,6 +13,7 @@
 #include "engine/object/Ref.h"
 
 namespace engine {
+class Component;
 class GameObject;
 class Transform;
 }  // namespace engine
@@ -136,7 +137,17 @@ public:
     template <class T>
     static engine::Ref<T> LoadPrefeb(engine::Ref<engine::Transform> parent, std::string_view path);
     static engine::Ref<engine::GameObject> LoadPrefebObject(engine::Ref<engine::Transform> parent, std::string_view path);
-    // A deep copy: values are copied whole, and a shared object is copied rather than shared.
+    // A deep copy of the whole graph: values are copied whole, each shared object reached is
+    // copied once (sharing and cycles are kept within the copy), through the standard containers
+    // and classes that pass their shared members on (common::CloneGraph).
     template <class T>
     static T Clone(const T& obj);
+    // Every T of the object and its descendants, inactive ones included; with a predicate only
+    // the live ones it accepts, in the same order.
+    template <class T>
+    static std::vector<engine::Ref<T>> GetComponentsInChildren(engine::Ref<engine::GameObject> go,
+                                                               const std::function<bool(T&)>& predicate);
+    template <class T>
+    static std::vector<engine::Ref<T>> GetComponentsInChildren(engine::Ref<engine::Component> component,
+                                                               const std::function<bool(T&)>& predicate);
 };

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -295,4 +297,65 @@ TEST_F(WidgetHelpersTest, LoadPrefebIsConfinedToItsFolder) {
     EXPECT_GE(log.Count(engine::LogLevel::Error), 2u);
     engine::paths::SetPackageFolder(oldPkg);
     std::filesystem::remove_all(dir);
+}
+
+namespace {
+// A graph node passing its shared members on to the deep copy.
+struct CloneNode {
+    int value = 0;
+    std::shared_ptr<CloneNode> next;
+    std::vector<std::shared_ptr<CloneNode>> kids;
+    void CloneMembers(common::CloneGraph& g) {
+        g.Deep(next);
+        g.Deep(kids);
+    }
+};
+}  // namespace
+
+TEST_F(WidgetHelpersTest, CloneCopiesTheWholeGraph) {
+    auto shared = std::make_shared<CloneNode>(CloneNode{7, nullptr, {}});
+    auto root = std::make_shared<CloneNode>(CloneNode{1, nullptr, {shared, shared}});
+    root->next = root;  // a cycle
+    auto copy = ExtensionMethods::Clone(root);
+    ASSERT_NE(copy, root);
+    EXPECT_EQ(copy->next, copy) << "the cycle closes on the copy";
+    ASSERT_EQ(copy->kids.size(), 2u);
+    EXPECT_NE(copy->kids[0], shared) << "a grandchild is copied, not shared with the original";
+    EXPECT_EQ(copy->kids[0], copy->kids[1]) << "sharing inside the graph is kept";
+    copy->kids[0]->value = 8;
+    EXPECT_EQ(shared->value, 7);
+    root->next.reset();  // break the original's cycle
+    copy->next.reset();
+
+    std::map<std::string, std::vector<std::shared_ptr<std::vector<int>>>> table{
+        {"a", {std::make_shared<std::vector<int>>(std::vector<int>{1})}}};
+    auto tableCopy = ExtensionMethods::Clone(table);
+    tableCopy["a"][0]->push_back(2);
+    EXPECT_EQ(table["a"][0]->size(), 1u);
+}
+
+TEST_F(WidgetHelpersTest, ComponentsInChildrenByPredicate) {
+    auto top = GameObject::Create("top");
+    auto topLabel = top->AddComponent<UILabel>();
+    auto hidden = GameObject::Create("hidden", top->transform());
+    auto hiddenLabel = hidden->AddComponent<UILabel>();
+    hidden->SetActive(false);
+    auto doomed = GameObject::Create("doomed", top->transform())->AddComponent<UILabel>();
+    std::function<bool(UILabel&)> any = [](UILabel&) { return true; };
+    auto all = ExtensionMethods::GetComponentsInChildren<UILabel>(top, any);
+    EXPECT_EQ(all, (std::vector<Ref<UILabel>>{topLabel, hiddenLabel, doomed})) << "inactive ones included";
+
+    // A component the predicate destroys along the way is not in the answer.
+    std::function<bool(UILabel&)> killer = [&](UILabel& l) {
+        if (&l == topLabel.get()) engine::DestroyImmediate(doomed.get());
+        return true;
+    };
+    EXPECT_EQ(ExtensionMethods::GetComponentsInChildren<UILabel>(top, killer),
+              (std::vector<Ref<UILabel>>{topLabel, hiddenLabel}));
+    std::function<bool(UILabel&)> none = [](UILabel&) { return false; };
+    EXPECT_TRUE(ExtensionMethods::GetComponentsInChildren<UILabel>(top, none).empty());
+    Ref<engine::Component> fromComponent = hiddenLabel;
+    EXPECT_EQ(ExtensionMethods::GetComponentsInChildren<UILabel>(fromComponent, any),
+              (std::vector<Ref<UILabel>>{hiddenLabel}));
+    EXPECT_TRUE(ExtensionMethods::GetComponentsInChildren<UILabel>(Ref<GameObject>(), any).empty());
 }

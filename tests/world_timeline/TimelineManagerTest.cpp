@@ -17,6 +17,7 @@
 #include "core/data/GameConst.h"
 #include "engine/render/Camera.h"
 #include "common/GameEvents.h"
+#include "common/eCheckTimelineConditionsTyps.h"
 #include "common/TimerManager.h"
 #include "core/game/GameManager.h"
 #include "engine/media/TrackTimeline.h"
@@ -288,8 +289,8 @@ TEST_F(TimelineManagerFixture, AHandedInTaskLoadsItsCutsceneOnceAndTheFirstHides
     rigGo->AddComponent<FreeLookCam>();
     BagClosings ui;
     auto report = [](int task) {
-        GameEvents::TriggerCheckEvent<int, int, std::string>(eGameEventTypes::CheckTimeLineCondition, 1, task,
-                                                             std::string());
+        GameEvents::TriggerCheckEvent<eCheckTimelineConditionsTyps, int, std::string>(
+            eGameEventTypes::CheckTimeLineCondition, eCheckTimelineConditionsTyps::SubmitTask, task, std::string());
     };
     report(90003);
     EXPECT_EQ(mgr->LastTimeID, -1);

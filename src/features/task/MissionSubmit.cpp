@@ -6,6 +6,7 @@
 #include "common/CorvEventFrame/PostUi.h"
 #include "common/ExtensionMethods.h"
 #include "common/GameEvents.h"
+#include "common/eCheckTimelineConditionsTyps.h"
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
 #include "config/TextPieces.h"
@@ -27,7 +28,6 @@ namespace posts = missionposts;
 namespace {
 
 // The condition kind of timelines that wait for a hand-in.
-constexpr int32_t kTimelineSubmitTask = 1;
 
 }  // namespace
 
@@ -100,8 +100,8 @@ void MissionData::GetSubmitTask(const Com::Message::S_SUBMIT_TASK& msg_) {
     posts::CompleteEffect();
     if (followUp && (followUp->Type == MAIN_TASK || followUp->Type == EXTENSION_TASK) && MissionLinks::RunFollowUp)
         MissionLinks::RunFollowUp(followUp->TaskID);
-    GameEvents::TriggerCheckEvent<int, int, std::string>(eGameEventTypes::CheckTimeLineCondition, kTimelineSubmitTask,
-                                                         id, std::string());
+    GameEvents::TriggerCheckEvent<eCheckTimelineConditionsTyps, int, std::string>(
+        eGameEventTypes::CheckTimeLineCondition, eCheckTimelineConditionsTyps::SubmitTask, id, std::string());
 }
 
 void MissionData::SaveMainTaskTime(int32_t taskId) {

@@ -118,13 +118,13 @@ TimelineManager::TimelineManager() {
     _instance = this;
     RegisterTimelineClips();
     GameEvents::AddGameEvent(eGameEventTypes::CheckTimeLineCondition,
-                             GameCallBack<int, int, std::string>::Bind<&TimelineManager::CheckTimeline>(this));
+                             GameCallBack<eCheckTimelineConditionsTyps, int, std::string>::Bind<&TimelineManager::CheckTimeline>(this));
 }
 
 TimelineManager::~TimelineManager() {
     OnTimeLineEnd();
     GameEvents::RemoveGameEvent(eGameEventTypes::CheckTimeLineCondition,
-                                GameCallBack<int, int, std::string>::Bind<&TimelineManager::CheckTimeline>(this));
+                                GameCallBack<eCheckTimelineConditionsTyps, int, std::string>::Bind<&TimelineManager::CheckTimeline>(this));
     if (_instance == this) _instance = nullptr;
 }
 
@@ -132,7 +132,7 @@ engine::Ref<TimelineInstance> TimelineManager::TimelineInst() const {
     return timeLineObj ? timeLineObj->GetComponent<TimelineInstance>() : engine::Ref<TimelineInstance>();
 }
 
-void TimelineManager::CheckTimeline(int condition, int param1, std::string param2) {
+void TimelineManager::CheckTimeline(eCheckTimelineConditionsTyps condition, int param1, std::string param2) {
     (void)condition;
     (void)param2;
     const GameConst* gc = GameServices::GameConst;

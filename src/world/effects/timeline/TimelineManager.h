@@ -10,6 +10,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "common/eCheckTimelineConditionsTyps.h"
 #include "world/effects/timeline/TimelineInstance.h"
 
 namespace engine {
@@ -43,7 +44,7 @@ public:
     engine::Ref<TimelineInstance> TimelineInst() const;
 
     // Game event CheckTimeLineCondition: a submitted task with a cutscene loads it.
-    void CheckTimeline(int condition, int param1, std::string param2);
+    void CheckTimeline(eCheckTimelineConditionsTyps condition, int param1, std::string param2);
     void LoadTimeline(int timelineID, std::function<void()> action = nullptr);
     void OnLoadSuccessed(engine::Ref<engine::GameObject> timelineObj,
                          std::shared_ptr<engine::TrackTimelineAsset> playableAsset);
