@@ -2,10 +2,11 @@
 // a cached ring that is a bare asset is dropped from the persistent cache and shows nothing.
 #include <gtest/gtest.h>
 
+#include "../world_scene/TableRows.h"
+
 #include <memory>
 
 #include "config/LoadConfigManager.h"
-#include "config/ResWriter.h"
 #include "config/tables/T_base_general.h"
 #include "core/data/GameConst.h"
 #include "engine/asset/Asset.h"
@@ -21,20 +22,12 @@
 
 namespace {
 
-int QueueNo(std::string_view field) {
-#define CORV_QUEUE_NO(no, file, record, container, f) \
-    if (std::string_view(#f) == field) return no;
-    CORV_CONFIG_TABLES(CORV_QUEUE_NO)
-#undef CORV_QUEUE_NO
-    return 0;
-}
-
 class TargetRing : public ::testing::Test {
 protected:
     void SetUp() override {
         LoadConfigManager::ResetTables();
-        auto bytes = config::WriteResFromCsv(T_base_general::Desc(), "KEY,VALUE\ntargetselecteffectname,ring01\n");
-        ASSERT_TRUE(LoadConfigManager::StoreTable(QueueNo("generalContainer"), bytes, "generalContainer"));
+        scene_test::Store("generalContainer", T_base_general::Desc(),
+                          {{{"KEY", "targetselecteffectname"}, {"VALUE", "ring01"}}});
         GameServices::GameConst = &consts;
         consts.InitialGeneralGameConst();
         ASSERT_EQ(consts.TargetSelectEffectName(), "ring01");
