@@ -10,6 +10,7 @@ namespace {
 
 struct ClassEntry {
     std::optional<std::type_index> base;
+    void* (*toBase)(void*) = nullptr;
     std::vector<ClassPrivateTool::Member> members;
     std::vector<ClassPrivateTool::Operation> operations;
 };
@@ -32,7 +33,11 @@ std::string NameOf(std::type_index t) { return common::detail::DemangledName(t.n
 
 }  // namespace
 
-void ClassPrivateTool::DeclareBase(std::type_index derived, std::type_index base) { Classes()[derived].base = base; }
+void ClassPrivateTool::DeclareBase(std::type_index derived, std::type_index base, ToBase toBase) {
+    ClassEntry& e = Classes()[derived];
+    e.base = base;
+    e.toBase = toBase;
+}
 
 void ClassPrivateTool::Add(std::type_index cls, Member m) { Classes()[cls].members.push_back(std::move(m)); }
 
@@ -45,22 +50,24 @@ void ClassPrivateTool::RegisterOperation(std::type_index cls, Operation op) {
     Classes()[cls].operations.push_back(std::move(op));
 }
 
-const ClassPrivateTool::Member& ClassPrivateTool::FindMember(std::type_index start, std::string_view name, bool isStatic,
-                                                             bool property, int classes) {
+std::pair<const ClassPrivateTool::Member*, void*> ClassPrivateTool::FindMember(std::type_index start, void* obj,
+                                                                              std::string_view name, bool isStatic,
+                                                                              bool property, int classes) {
     std::optional<std::type_index> t = start;
     for (int i = 0; i < classes && t; ++i) {
         const ClassEntry* e = EntryOf(*t);
         if (!e) break;
         for (const auto& m : e->members)
-            if (m.name == name && m.isStatic == isStatic && m.isProperty == property) return m;
+            if (m.name == name && m.isStatic == isStatic && m.isProperty == property) return {&m, obj};
         t = e->base;
+        obj = e->toBase ? e->toBase(obj) : obj;
     }
     Missing(start, name);
 }
 
-const ClassPrivateTool::Operation& ClassPrivateTool::FindOperation(std::type_index start, std::string_view name,
-                                                                   bool isStatic, int classes,
-                                                                   const std::vector<std::any>*) {
+std::pair<const ClassPrivateTool::Operation*, void*> ClassPrivateTool::FindOperation(std::type_index start, void* obj,
+                                                                                    std::string_view name,
+                                                                                    bool isStatic, int classes) {
     std::optional<std::type_index> t = start;
     for (int i = 0; i < classes && t; ++i) {
         const ClassEntry* e = EntryOf(*t);
@@ -71,15 +78,17 @@ const ClassPrivateTool::Operation& ClassPrivateTool::FindOperation(std::type_ind
             if (found) throw std::logic_error("ambiguous match for operation " + std::string(name) + " in " + NameOf(*t));
             found = &op;
         }
-        if (found) return *found;
+        if (found) return {found, obj};
         t = e->base;
+        obj = e->toBase ? e->toBase(obj) : obj;
     }
     Missing(start, name);
 }
 
-const ClassPrivateTool::Operation& ClassPrivateTool::FindExact(std::type_index start, std::string_view name,
-                                                               bool isStatic, const std::vector<std::any>& args,
-                                                               const char* what) {
+std::pair<const ClassPrivateTool::Operation*, void*> ClassPrivateTool::FindExact(std::type_index start, void* obj,
+                                                                                std::string_view name, bool isStatic,
+                                                                                const std::vector<std::any>& args,
+                                                                                const char* what) {
     for (const auto& a : args)
         if (!a.has_value()) throw std::invalid_argument("an absent argument has no type");
     if (const ClassEntry* e = EntryOf(start)) {
@@ -87,11 +96,11 @@ const ClassPrivateTool::Operation& ClassPrivateTool::FindExact(std::type_index s
             if (op.name != name || op.isStatic != isStatic || op.params.size() != args.size()) continue;
             bool same = true;
             for (size_t i = 0; i < args.size() && same; ++i) same = op.params[i] == std::type_index(args[i].type());
-            if (same) return op;
+            if (same) return {&op, obj};
         }
         if (e->base) {
             try {
-                return FindOperation(*e->base, name, isStatic, 2, nullptr);
+                return FindOperation(*e->base, e->toBase ? e->toBase(obj) : obj, name, isStatic, 2);
             } catch (const std::out_of_range&) {
             }
         }
@@ -101,14 +110,27 @@ const ClassPrivateTool::Operation& ClassPrivateTool::FindExact(std::type_index s
 }
 
 std::any ClassPrivateTool::GetPrivateFieldStatic(std::type_index cls, std::string_view name) {
-    return FindMember(cls, name, true, false, 1).get(nullptr);
+    return FindMember(cls, nullptr, name, true, false, 1).first->get(nullptr);
 }
 
 void ClassPrivateTool::SetPrivateFieldStatic(std::type_index cls, std::string_view name, const std::any& v) {
-    FindMember(cls, name, true, false, 1).set(nullptr, v);
+    FindMember(cls, nullptr, name, true, false, 1).first->set(nullptr, v);
+}
+
+std::any ClassPrivateTool::GetPrivatePropertyStatic(std::type_index cls, std::string_view name) {
+    return FindMember(cls, nullptr, name, true, true, 1).first->get(nullptr);
+}
+
+void ClassPrivateTool::SetPrivatePropertyStatic(std::type_index cls, std::string_view name, const std::any& v) {
+    FindMember(cls, nullptr, name, true, true, 1).first->set(nullptr, v);
 }
 
 std::any ClassPrivateTool::CallPrivateMethodStatic(std::type_index cls, std::string_view name,
                                                    const std::vector<std::any>& args) {
-    return FindOperation(cls, name, true, 3, nullptr).call(nullptr, args);
+    return FindOperation(cls, nullptr, name, true, 3).first->call(nullptr, args);
+}
+
+std::any ClassPrivateTool::CallPrivateMethodExactStatic(std::type_index cls, std::string_view name,
+                                                        const std::vector<std::any>& args) {
+    return FindExact(cls, nullptr, name, true, args, "CallPrivateMethodExactStatic").first->call(nullptr, args);
 }

@@ -9,7 +9,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 class ClassPrivateTool {
@@ -31,7 +33,10 @@ public:
     // Registration.
     template <class Derived, class Base>
     static void DeclareBase() {
-        DeclareBase(typeid(Derived), typeid(Base));
+        static_assert(std::is_base_of_v<Base, Derived>, "Base must be a base of Derived");
+        // The walk steps from a Derived to its Base part, which need not start where the Derived does.
+        DeclareBase(typeid(Derived), typeid(Base),
+                    [](void* p) -> void* { return p ? static_cast<Base*>(static_cast<Derived*>(p)) : nullptr; });
     }
     template <class C, class M>
     static void RegisterField(std::string name, M C::*field) {
@@ -44,6 +49,7 @@ public:
         Add(typeid(C), Member{std::move(name), true, false, [field](void*) { return std::any(*field); },
                               [field](void*, const std::any& v) { *field = std::any_cast<M>(v); }});
     }
+    // The accessors of an instance member receive a pointer to cls's part of the object.
     static void RegisterProperty(std::type_index cls, std::string name, bool isStatic,
                                  std::function<std::any(void*)> get, std::function<void(void*, const std::any&)> set);
     static void RegisterOperation(std::type_index cls, Operation op);
@@ -51,55 +57,85 @@ public:
     // Instance access, starting at the object's actual class.
     template <class T>
     static std::any GetPrivateField(T* obj, std::string_view name) {
-        return FindMember(typeid(*obj), name, false, false, 3).get(DynamicStart(obj));
+        auto [m, at] = FindMember(typeid(*obj), DynamicStart(obj), name, false, false, 3);
+        return m->get(at);
     }
     template <class T>
     static void SetPrivateField(T* obj, std::string_view name, const std::any& v) {
-        FindMember(typeid(*obj), name, false, false, 3).set(DynamicStart(obj), v);
+        auto [m, at] = FindMember(typeid(*obj), DynamicStart(obj), name, false, false, 3);
+        m->set(at, v);
     }
     template <class T>
     static std::any GetPrivateFieldDeep(T* obj, std::string_view name) {
-        return FindMember(typeid(*obj), name, false, false, 11).get(DynamicStart(obj));
+        auto [m, at] = FindMember(typeid(*obj), DynamicStart(obj), name, false, false, 11);
+        return m->get(at);
+    }
+    template <class T>
+    static void SetPrivateFieldDeep(T* obj, std::string_view name, const std::any& v) {
+        auto [m, at] = FindMember(typeid(*obj), DynamicStart(obj), name, false, false, 11);
+        m->set(at, v);
     }
     template <class T>
     static std::any GetPrivateProperty(T* obj, std::string_view name) {
-        return FindMember(typeid(*obj), name, false, true, 3).get(DynamicStart(obj));
+        auto [m, at] = FindMember(typeid(*obj), DynamicStart(obj), name, false, true, 3);
+        return m->get(at);
     }
     template <class T>
     static void SetPrivateProperty(T* obj, std::string_view name, const std::any& v) {
-        FindMember(typeid(*obj), name, false, true, 3).set(DynamicStart(obj), v);
+        auto [m, at] = FindMember(typeid(*obj), DynamicStart(obj), name, false, true, 3);
+        m->set(at, v);
+    }
+    template <class T>
+    static std::any GetPrivatePropertyDeep(T* obj, std::string_view name) {
+        auto [m, at] = FindMember(typeid(*obj), DynamicStart(obj), name, false, true, 11);
+        return m->get(at);
+    }
+    template <class T>
+    static void SetPrivatePropertyDeep(T* obj, std::string_view name, const std::any& v) {
+        auto [m, at] = FindMember(typeid(*obj), DynamicStart(obj), name, false, true, 11);
+        m->set(at, v);
     }
     template <class T>
     static std::any CallPrivateMethod(T* obj, std::string_view name, const std::vector<std::any>& args = {}) {
-        return FindOperation(typeid(*obj), name, false, 3, nullptr).call(DynamicStart(obj), args);
+        auto [op, at] = FindOperation(typeid(*obj), DynamicStart(obj), name, false, 3);
+        return op->call(at, args);
     }
     template <class T>
     static std::any CallPrivateMethodDeep(T* obj, std::string_view name, const std::vector<std::any>& args = {}) {
-        return FindOperation(typeid(*obj), name, false, 11, nullptr).call(DynamicStart(obj), args);
+        auto [op, at] = FindOperation(typeid(*obj), DynamicStart(obj), name, false, 11);
+        return op->call(at, args);
     }
     // The starting class by name and argument types, then its bases by name only.
     template <class T>
     static std::any CallPrivateMethodExact(T* obj, std::string_view name, const std::vector<std::any>& args = {}) {
-        return FindExact(typeid(*obj), name, false, args, "CallPrivateMethodExact").call(DynamicStart(obj), args);
+        auto [op, at] = FindExact(typeid(*obj), DynamicStart(obj), name, false, args, "CallPrivateMethodExact");
+        return op->call(at, args);
     }
 
     // Static access: the class itself (methods: the class and two bases).
     static std::any GetPrivateFieldStatic(std::type_index cls, std::string_view name);
     static void SetPrivateFieldStatic(std::type_index cls, std::string_view name, const std::any& v);
+    static std::any GetPrivatePropertyStatic(std::type_index cls, std::string_view name);
+    static void SetPrivatePropertyStatic(std::type_index cls, std::string_view name, const std::any& v);
     static std::any CallPrivateMethodStatic(std::type_index cls, std::string_view name, const std::vector<std::any>& args = {});
+    static std::any CallPrivateMethodExactStatic(std::type_index cls, std::string_view name,
+                                                 const std::vector<std::any>& args = {});
 
 private:
+    using ToBase = void* (*)(void*);
     template <class T>
     static void* DynamicStart(T* obj) {
-        // Members were registered against the most derived object.
+        // The walk starts at the most derived class, so at the whole object.
         if constexpr (std::is_polymorphic_v<T>) return dynamic_cast<void*>(obj);
         else return obj;
     }
-    static void DeclareBase(std::type_index derived, std::type_index base);
+    static void DeclareBase(std::type_index derived, std::type_index base, ToBase toBase);
     static void Add(std::type_index cls, Member m);
-    static const Member& FindMember(std::type_index start, std::string_view name, bool isStatic, bool property, int classes);
-    static const Operation& FindOperation(std::type_index start, std::string_view name, bool isStatic, int classes,
-                                          const std::vector<std::any>* exactArgs);
-    static const Operation& FindExact(std::type_index start, std::string_view name, bool isStatic,
-                                      const std::vector<std::any>& args, const char* what);
+    // What was found and the object as the class that declares it.
+    static std::pair<const Member*, void*> FindMember(std::type_index start, void* obj, std::string_view name,
+                                                      bool isStatic, bool property, int classes);
+    static std::pair<const Operation*, void*> FindOperation(std::type_index start, void* obj, std::string_view name,
+                                                            bool isStatic, int classes);
+    static std::pair<const Operation*, void*> FindExact(std::type_index start, void* obj, std::string_view name,
+                                                        bool isStatic, const std::vector<std::any>& args, const char* what);
 };
