@@ -16,6 +16,7 @@
 #include "ui/widgets/NewShowPower.h"
 #include "ui/widgets/RichText.h"
 #include "ui/widgets/RollText.h"
+#include "uikit/UIDrawCall.h"
 #include "uikit/UIPanel.h"
 #include "uikit/UISprite.h"
 #include "uikit/UIAtlas.h"
@@ -138,6 +139,47 @@ TEST_F(TipWidgets, RichTextPutsBlanksAndOneSpriteForACode) {
         rich->SetText(tail);
         EXPECT_EQ(rich->text(), tail);
     }
+}
+
+// A new atlas takes the label off its panel to be drawn again: it must come back on.
+TEST_F(TipWidgets, ANewAtlasKeepsTheLabelDrawn) {
+    auto go = engine::GameObject::Create("RichPanel");
+    go->AddComponent<UIPanel>();
+    auto rich = engine::GameObject::Create("Rich", go->transform())->AddComponent<RichText>();
+    rich->mFontSize = 20;
+    rich->SetWidth(400);
+    rich->SetText("drawn");
+    auto drawn = [&] {
+        UIPanel::RebuildAllDrawCalls();
+        for (const auto& dc : UIDrawCall::activeList())
+            for (const auto& w : dc->widgets)
+                if (w.get() == rich.get()) return true;
+        return false;
+    };
+    ASSERT_TRUE(drawn());
+    rich->SetAtlas(std::make_shared<UIAtlas>("emotion_atlas"));
+    EXPECT_TRUE(drawn()) << "listed again on its panel";
+    // A hidden label is not listed until it shows.
+    rich->gameObject()->SetActive(false);
+    rich->SetAtlas(std::make_shared<UIAtlas>("other"));
+    EXPECT_FALSE(drawn());
+    rich->gameObject()->SetActive(true);
+    EXPECT_TRUE(drawn());
+}
+
+// Every rich label of the tips layer, as its template ships, carries the emoticon atlas, so a
+// code in a tip shows its picture.
+TEST_F(TipWidgets, TheTipLayersRichLabelsShowEmoticons) {
+    std::vector<engine::Ref<RichText>> labels = tips->gameObject()->GetComponentsInChildren<RichText>(true);
+    ASSERT_GE(labels.size(), 11u);
+    for (const engine::Ref<RichText>& l : labels) {
+        SCOPED_TRACE(l->gameObject()->name());
+        ASSERT_TRUE(l->atlas());
+        EXPECT_EQ(l->atlas()->name(), "emotion_atlas");
+    }
+    labels[0]->SetText("ok@ef001");
+    ASSERT_EQ(labels[0]->sprites().size(), 1u);
+    EXPECT_EQ(labels[0]->sprites()[0].sprite_name, "f001");
 }
 
 TEST_F(TipWidgets, ATallPictureOnANewLineOpensRoomAboveIt) {

@@ -5,6 +5,9 @@
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Transform.h"
 #include "ui/widgets/CustomPopupList.h"
+#include "ui/widgets/UIPopupSpriteLabelList.h"
+#include "uikit/UIFont.h"
+#include "engine/template/Template.h"
 #include "uikit/UIAtlas.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIPanel.h"
@@ -113,6 +116,58 @@ TEST_F(PopupListTest, PictureListColumnAndClosing) {
     list->position = UIPopupSpriteListBase::Position::Above;
     list->OnClick();
     EXPECT_FLOAT_EQ(list->mChild->transform()->localPosition().y, 20 + 172);
+}
+
+// The lists as panel templates set them up: the atlas, font, opening side and gradient fields
+// are template fields, so a list placed in a template can open.
+TEST_F(PopupListTest, TemplatesSetTheAtlasFontPositionAndGradient) {
+    auto font = std::make_shared<UIFont>("Popup_Font");
+    std::vector<std::string> asked;
+    engine::AssetResolver previous = engine::SetAssetResolver(
+        [&](std::string_view kind, std::string_view path, std::type_index wanted) -> std::shared_ptr<void> {
+            asked.push_back(std::string(kind) + ":" + std::string(path));
+            if (wanted == typeid(UIAtlas) && path == "Popup_Atlas") return atlas_;
+            if (wanted == typeid(UIFont) && path == "Popup_Font") return font;
+            return nullptr;
+        });
+    auto t = engine::Template::Parse(R"({"root": {"name": "Pad_Lists", "components": [{"type": "UIPanel"}], "children": [
+          {"name": "Custom", "components": [{"type": "CustomPopupList", "fields": {
+              "position": 1, "backgroundAtlas": {"asset": "atlas", "path": "Popup_Atlas"},
+              "font": {"asset": "font", "path": "Popup_Font"}, "useGradient": true,
+              "itemsColorTop": [[1, 0, 0, 1]], "itemsColorBottom": [[0, 0, 1, 1]], "backgroundSpriteName": "bg"}}]},
+          {"name": "Pictures", "components": [{"type": "UIPopupSpriteList", "fields": {
+              "atlas": {"asset": "atlas", "path": "Popup_Atlas"}, "position": 2}}]},
+          {"name": "Texts", "components": [{"type": "UIPopupSpriteLabelList", "fields": {
+              "atlas": {"asset": "atlas", "path": "Popup_Atlas"}, "position": 1, "useGradient": true,
+              "itemsColorTop": [[1, 1, 1, 1], [0, 1, 0, 1]], "itemsColorBottom": [[0, 0, 0, 1], [1, 0, 1, 1]]}}]}]}})",
+                                     "lists");
+    ASSERT_TRUE(t);
+    auto go = t->Instantiate(root_->transform());
+    engine::SetAssetResolver(previous);
+    ASSERT_TRUE(go);
+    auto custom = go->transformRef().Find("Custom")->gameObject()->GetComponent<CustomPopupList>();
+    ASSERT_TRUE(custom);
+    EXPECT_EQ(custom->position, CustomPopupList::Position::Above);
+    EXPECT_EQ(custom->backgroundAtlas, atlas_);
+    EXPECT_EQ(custom->font, font);
+    EXPECT_TRUE(custom->useGradient);
+    ASSERT_EQ(custom->itemsColorTop.size(), 1u);
+    EXPECT_EQ(custom->itemsColorTop[0], engine::Color(1, 0, 0, 1));
+    ASSERT_EQ(custom->itemsColorBottom.size(), 1u);
+    EXPECT_EQ(custom->itemsColorBottom[0], engine::Color(0, 0, 1, 1));
+    auto pictures = go->transformRef().Find("Pictures")->gameObject()->GetComponent<UIPopupSpriteList>();
+    ASSERT_TRUE(pictures);
+    EXPECT_EQ(pictures->atlas, atlas_);
+    EXPECT_EQ(pictures->position, UIPopupSpriteListBase::Position::Below);
+    auto texts = go->transformRef().Find("Texts")->gameObject()->GetComponent<UIPopupSpriteLabelList>();
+    ASSERT_TRUE(texts);
+    EXPECT_EQ(texts->atlas, atlas_);
+    EXPECT_EQ(texts->position, UIPopupSpriteListBase::Position::Above);
+    ASSERT_EQ(texts->itemsColorTop.size(), 2u);
+    EXPECT_EQ(texts->itemsColorTop[1], engine::Color(0, 1, 0, 1));
+    ASSERT_EQ(texts->itemsColorBottom.size(), 2u);
+    EXPECT_EQ(texts->itemsColorBottom[1], engine::Color(1, 0, 1, 1));
+    EXPECT_EQ(asked.size(), 4u) << "each asset field asked for once";
 }
 
 }  // namespace

@@ -15,18 +15,25 @@
 #include "uikit/UIAtlas.h"
 #include "uikit/UICamera.h"
 #include "uikit/UIEventListener.h"
+#include "uikit/UIFont.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIPanel.h"
 #include "uikit/UIPlaySound.h"
 #include "uikit/UISprite.h"
 #include "uikit/UITools.h"
 
-CORV_TYPE(CustomPopupList, engine::Behaviour, engine::Field("isAnimated", &CustomPopupList::isAnimated),
+CORV_TYPE(CustomPopupList, engine::Behaviour, engine::Field("position", &CustomPopupList::position),
+          engine::Field("isAnimated", &CustomPopupList::isAnimated),
           engine::Field("animSpeed", &CustomPopupList::animSpeed), engine::Field("padding", &CustomPopupList::padding),
           engine::Field("everyItemPadding", &CustomPopupList::everyItemPadding),
           engine::Field("items", &CustomPopupList::items), engine::Field("onceBackground", &CustomPopupList::onceBackground),
           engine::Field("backgroundSpriteName", &CustomPopupList::backgroundSpriteName),
-          engine::Field("fontSize", &CustomPopupList::fontSize), engine::Field("itemRect", &CustomPopupList::itemRect),
+          engine::Field("backgroundAtlas", &CustomPopupList::backgroundAtlas),
+          engine::Field("font", &CustomPopupList::font), engine::Field("fontSize", &CustomPopupList::fontSize),
+          engine::Field("itemRect", &CustomPopupList::itemRect),
+          engine::Field("useGradient", &CustomPopupList::useGradient),
+          engine::Field("itemsColorTop", &CustomPopupList::itemsColorTop),
+          engine::Field("itemsColorBottom", &CustomPopupList::itemsColorBottom),
           engine::Field("autoDestroy", &CustomPopupList::autoDestroy), engine::Field("hide", &CustomPopupList::hide),
           engine::Field("depth", &CustomPopupList::depth));
 

@@ -9,6 +9,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "ui/widgets/UIPopupSpriteLabelList.h"
 #include "ui/widgets/UIPopupSpriteList.h"
+#include "uikit/UIAtlas.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIPlaySound.h"
@@ -16,8 +17,9 @@
 #include "uikit/UITools.h"
 
 CORV_TYPE(UIPopupSpriteListBase, UIWidgetContainer, engine::Field("currentSprite", &UIPopupSpriteListBase::currentSprite),
-          engine::Field("animSpeed", &UIPopupSpriteListBase::animSpeed),
-          engine::Field("showSelf", &UIPopupSpriteListBase::showSelf), engine::Field("items", &UIPopupSpriteListBase::items),
+          engine::Field("animSpeed", &UIPopupSpriteListBase::animSpeed), engine::Field("atlas", &UIPopupSpriteListBase::atlas),
+          engine::Field("showSelf", &UIPopupSpriteListBase::showSelf),
+          engine::Field("position", &UIPopupSpriteListBase::position), engine::Field("items", &UIPopupSpriteListBase::items),
           engine::Field("padding", &UIPopupSpriteListBase::padding),
           engine::Field("everyItemPadding", &UIPopupSpriteListBase::everyItemPadding),
           engine::Field("isAnimated", &UIPopupSpriteListBase::isAnimated),
@@ -27,7 +29,9 @@ CORV_TYPE(UIPopupSpriteListBase, UIWidgetContainer, engine::Field("currentSprite
           engine::Field("functionName", &UIPopupSpriteListBase::functionName));
 CORV_TYPE(UIPopupSpriteList, UIPopupSpriteListBase);
 CORV_TYPE(UIPopupSpriteLabelList, UIPopupSpriteListBase, engine::Field("currentLabel", &UIPopupSpriteLabelList::currentLabel),
-          engine::Field("useGradient", &UIPopupSpriteLabelList::useGradient));
+          engine::Field("useGradient", &UIPopupSpriteLabelList::useGradient),
+          engine::Field("itemsColorTop", &UIPopupSpriteLabelList::itemsColorTop),
+          engine::Field("itemsColorBottom", &UIPopupSpriteLabelList::itemsColorBottom));
 
 using engine::Ref;
 
