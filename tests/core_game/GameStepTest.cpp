@@ -25,6 +25,13 @@
 #include "core/game/GameMapToMapState.h"
 #include "core/game/GameStepBase.h"
 #include "core/game/GameStepManager.h"
+#include "core/game/LoadExamples.h"
+#include "config/LoadConfigManager.h"
+#include "resources/DynamicUIManager.h"
+#include "resources/PreloadObjectManager.h"
+#include "resources/ResourceHooks.h"
+#include "features/mainui/Pad_MainGUI.h"
+#include "world/player/FreeLookCam.h"
 #include "core/game/Loading.h"
 #include "core/game/LoadingPad.h"
 #include "resources/downloads/SectionUpdateManager.h"
@@ -616,6 +623,83 @@ TEST_F(GameSteps, ClosingAllPanelsHidesTheMiniMapAndTheNextMapShowsItAgain) {
     EXPECT_TRUE(seenDown) << "the old map's panels closed with the corner map";
     EXPECT_TRUE(corner->activeSelf());
     engine::DestroyImmediate(corner);
+}
+
+}  // namespace
+
+namespace {
+
+// The look-at maps take the main screen's special camera and forbid mounts; the next ordinary
+// map gives mounts back and turns the camera to the map's own direction again.
+TEST_F(GameSteps, LookAtMapsTakeTheSpecialCameraAndForbidMounts) {
+    StartGame();
+    EnterFirstMap();
+    FreeLookCam* rig = FreeLookCam::Instance();
+    ASSERT_NE(rig, nullptr) << "the map scene's camera rig";
+    ASSERT_NE(Pad_MainGUI::Instance(), nullptr) << "the map step's main screen";
+    auto enter = [this](int mapId) {
+        Steps().ChangeGameStep(Step::Map, ChangeMapStateParam::Allocate(mapId));
+        for (int i = 0; i < 30 && !(State() == S::Map && MapManager::Instance()->currentId == mapId); ++i)
+            fx_.Frames(1, 0.05f);
+        ASSERT_EQ(State(), S::Map);
+        ASSERT_EQ(MapManager::Instance()->currentId, mapId);
+    };
+    EXPECT_FALSE(SystemManager::IsNoMountMap);
+    rig->OpenCloseProtectFromWall(true);
+    enter(53001);
+    EXPECT_TRUE(SystemManager::IsNoMountMap);
+    // The map's own camera keeps the wall protection and eases back to its default.
+    EXPECT_FALSE(rig->NeedProtect) << "the special camera drops the wall protection";
+    enter(1002);
+    EXPECT_FALSE(SystemManager::IsNoMountMap);
+}
+
+// A test control loads the scene it names at once; a name without a scene is an error.
+TEST_F(GameSteps, TheExampleLoaderLoadsTheNamedSceneAtOnce) {
+    const engine::TypeInfo* type = engine::TypeRegistry::Find("LoadExamples");
+    ASSERT_NE(type, nullptr) << "scenes can carry the component";
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("examples");
+    auto loader = go->AddComponent<LoadExamples>();
+    EXPECT_TRUE(loader->LoadExample("LoginStep"));
+    ASSERT_FALSE(loaded_.empty());
+    EXPECT_EQ(loaded_.back(), "LoginStep") << "loaded within the call";
+    engine::LogCapture log;
+    engine::Ref<engine::GameObject> other = engine::GameObject::Create("examples2");
+    EXPECT_FALSE(other->AddComponent<LoadExamples>()->LoadExample("NoSuchScene"));
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "NoSuchScene"));
+}
+
+}  // namespace
+
+namespace {
+
+// Back to the update step from the map: the UI resources are let go while the preload
+// manager still stands (it goes right after them).
+TEST_F(GameSteps, BackToTheUpdateStepLetsTheUiResourcesGoBeforeThePreloadManager) {
+    StartGame();
+    EnterFirstMap();
+    auto& destroy = resources::links().destroyDynamicUI;
+    const auto saved = destroy;
+    // Per release during the restart (the version information already forgotten): whether the
+    // preload manager was still there.
+    std::vector<bool> preloadAlive;
+    destroy = [&preloadAlive, saved](int guid) {
+        if (!LoadConfigManager::resInfo) preloadAlive.push_back(PreloadObjectManager::Instance() != nullptr);
+        if (saved) saved(guid);
+    };
+    Steps().ChangeGameStep(Step::UpdateStep);
+    ASSERT_EQ(State(), S::MapToUpdate);
+    // Loaded once the teardown is under way, so only the restart's own release lets it go.
+    for (int i = 0; i < 40 && Steps().CurGameStep == Step::Map && LoadConfigManager::resInfo; ++i) {
+        if (i == 5) DynamicUIManager::LoadTexture("belle1", {}, nullptr, false, nullptr);
+        fx_.Frames(1, 0.05f);
+    }
+    fx_.Frames(60, 0.05f);
+    destroy = saved;
+    ASSERT_FALSE(preloadAlive.empty()) << "the restart released the loaded texture";
+    for (bool alive : preloadAlive) EXPECT_TRUE(alive);
+    EXPECT_EQ(DynamicUIManager::LoadedAsset("belle1"), nullptr);
+    EXPECT_EQ(State(), S::Login) << "restarted through the update step";
 }
 
 }  // namespace

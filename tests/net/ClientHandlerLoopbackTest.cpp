@@ -109,6 +109,15 @@ TEST_F(ClientLoopback, FramesGoOutByteForByte) {
     EXPECT_EQ(back.command(), "abcdefgh");
 }
 
+// A text goes out as one byte per character, the low eight bits of each: these characters
+// make exactly the eight bytes of an empty heartbeat frame, which their UTF-8 bytes do not.
+TEST_F(ClientLoopback, TextIsSentAsTheLowByteOfEachCharacter) {
+    ConnectNow();
+    client.SendText("\u0100\u4e00\u0200\u0104\u0300\u0400\u010f\u00b5");
+    ASSERT_TRUE(server.WaitForFrames(1));
+    EXPECT_EQ(server.RawReceived(), (V{0, 0, 0, 4, 0, 0, 0x0F, 0xB5}));
+}
+
 TEST_F(ClientLoopback, ManySendsKeepTheirOrder) {
     ConnectNow();
     for (int i = 1; i <= 300; ++i) {

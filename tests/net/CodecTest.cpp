@@ -1,11 +1,15 @@
 // The binary message stream and the bit array.
+#include <any>
+#include <bit>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "net/BitsArray.h"
 #include "net/MsgStream.h"
+#include "net/Protocol_base.h"
 
 using namespace NetSocket;
 using V = std::vector<uint8_t>;
@@ -99,4 +103,47 @@ TEST(BitsArray, RoundTrips) {
     BitsArray full;
     full.set_byte_ary(V{0xFF});
     EXPECT_FLOAT_EQ(full.read_decimal(8), 1.0f);
+}
+
+// The byte-order helpers of the two fractions reverse the whole value only when the stream is
+// big-endian: a float's four bytes, a double's eight.
+TEST(MsgStream, FractionByteOrderHelpers) {
+    const float f = 1.5f;          // 3F C0 00 00
+    const double d = -2.25;        // C0 02 00 00 00 00 00 00
+    MsgStream little;
+    EXPECT_EQ(std::bit_cast<uint32_t>(little.ntoh32(f)), std::bit_cast<uint32_t>(f));
+    EXPECT_EQ(std::bit_cast<uint64_t>(little.ntoh32(d)), std::bit_cast<uint64_t>(d));
+    MsgStream big;
+    big.bool_ = true;
+    EXPECT_EQ(std::bit_cast<uint32_t>(big.ntoh32(f)), 0x0000C03Fu);
+    EXPECT_EQ(std::bit_cast<uint64_t>(big.ntoh32(d)), 0x00000000000002C0ull);
+    EXPECT_EQ(big.ntoh32(big.ntoh32(d)), d);
+}
+
+// A package of the older protocol: each read or write starts from a fresh stream and the
+// reads hand the package itself back.
+TEST(OlderProtocol, PackagesStartFreshStreamsAndKeepTheirType) {
+    Protocol_base p;
+    p.msg_type_ = send_rpc_id_define::C2S_MOVE;
+    EXPECT_EQ(p.getType(), 60009u);
+    p.writebyte();
+    ASSERT_NE(p.ms, nullptr);
+    p.ms->WriteBytes(int32_t(7));
+    MsgStream* first = p.ms.get();
+    BitsArray bits;
+    Iclient_requst& asPackage = p;
+    EXPECT_EQ(asPackage.readbyte(bits), &p);
+    EXPECT_NE(p.ms.get(), first);
+    EXPECT_EQ(p.ms->GetPosition(), 0u) << "the written bytes belong to the old stream";
+    EXPECT_EQ(asPackage.readbyte(std::any(V{1, 2})), &p);
+    const std::pair<uint32_t, uint32_t> ids[] = {
+        {rec_type_id_defien::S2C_TKP_RET_LOGIN, 10002},  {rec_full_type_id_defien::S2C_FULL_RET_RPC_DESC, 30001},
+        {rec_full_type_id_defien::S2C_FULL_RET_VER, 30002}, {rec_rpc_id_defien::S2C_MOVE, 50009},
+        {rec_rpc_id_defien::S2C_DIE, 50025},             {send_type_id_define::C2S_ASK_LOGIN, 20002},
+        {send_type_id_define::C2S_GM_COMMAND, 20050},     {send_full_type_id_define::C2S_FULL_TEST, 40001},
+    };
+    for (const auto& [id, expected] : ids) EXPECT_EQ(id, expected);
+    EXPECT_EQ(Protocol_base::make_type_pkg_header(0x123, 1), 0x123A0u);
+    EXPECT_TRUE(Protocol_base::_is_pkg_compressed(Protocol_base::make_rpc_pkg_header(0x123, 1)));
+    EXPECT_FALSE(Protocol_base::_is_pkg_compressed(Protocol_base::make_rpc_pkg_header(0x123, 0)));
 }

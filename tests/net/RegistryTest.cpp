@@ -70,6 +70,9 @@ TEST_F(Registry, IdsWithoutHandlerYieldNothing) {
         engine::LogCapture log;
         EXPECT_EQ(MessageHandler::Handler({}, id), nullptr);
         EXPECT_TRUE(log.Contains(std::to_string(id) + " . imh is Null"));
+        // The line carries the stack of the lookup.
+        EXPECT_TRUE(log.Contains(" . imh is Null\n  at ")) << "no call stack";
+        EXPECT_TRUE(log.Contains("MessageHandler.cpp:"));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "protocol/MessageID.h"
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/map_records.pb.h"
+#include "protocol/proto/message_enum.pb.h"
 
 using namespace Com::Message;
 
@@ -102,4 +103,17 @@ TEST(MessageIds, ConvertedNamesAreUnique) {
         const std::string n = NetSocket::ClientHandler::ConvertMsgName(e.name);
         EXPECT_TRUE(names.insert(n).second) << n;
     }
+}
+
+// The carrier of the id enumeration is a message of its own with no fields: it writes
+// nothing and reading skips whatever fields the bytes hold.
+TEST(MessageEnumMsg, WritesNothingAndSkipsEveryField) {
+    MessageEnum e;
+    EXPECT_EQ(e.ByteSizeLong(), 0u);
+    EXPECT_TRUE(Bytes(e).empty());
+    EXPECT_EQ(e.GetDescriptor()->field_count(), 0);
+    const std::string someFields = std::string("\x08\x96\x01\x12\x02hi", 7);  // field 1 = 150, field 2 = "hi"
+    ASSERT_TRUE(e.ParseFromString(someFields));
+    e.DiscardUnknownFields();
+    EXPECT_TRUE(Bytes(e).empty());
 }

@@ -22,6 +22,8 @@
 #include "hotfix/bridge/DelegateConversions.h"
 #include "hotfix/bridge/MessageAdaptors.h"
 #include "hotfix/manager/GeneralScriptBehaviour.h"
+#include "net/ClientHandler.h"
+#include "net/NetworkManager.h"
 #include "protocol/proto/login.pb.h"
 #include "scripthost/ScriptRuntime.h"
 #include "hotfix/manager/GeneralObjectControllerComponentBase.h"
@@ -185,6 +187,17 @@ TEST_F(BridgeTest, ScriptCodeSendsByNameOnlyAndCannotKeepAStream) {
         engine::LogCapture log;
         EXPECT_EQ(Text("SendProbe", "Offline"), "done");  // not connected: logged, nothing sent
         EXPECT_TRUE(log.Contains("connect error C_GM_COMMAND"));
+    }
+    {
+        engine::LogCapture log;
+        auto& client = NetSocket::NetworkManager::ClientHandle();
+        const bool wasEncrypt = client.IsEncrypt;
+        EXPECT_EQ(Text("SendProbe", "Doors"), "same") << "the scramble hands the script's own bytes back";
+        EXPECT_EQ(NetSocket::ClientHandler::GetMsgId("C_SCRIPT_ONLY_PROBE"), 98765);
+        EXPECT_TRUE(client.IsEncrypt);
+        EXPECT_TRUE(log.Contains("n connect error")) << "the raw send reached the connection";
+        EXPECT_TRUE(log.Contains("You are not connected. Request cannot be send: ")) << "the text send reached it";
+        client.IsEncrypt = wasEncrypt;
     }
     EXPECT_EQ(Text("SendProbe", "KeptStream"), "disposed");
     EXPECT_EQ(std::any_cast<int>(manager->Invoke("SendProbe", "Roundtrip", {})), 300);
