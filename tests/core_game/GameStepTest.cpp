@@ -26,6 +26,9 @@
 #include "core/game/GameStepBase.h"
 #include "core/game/GameStepManager.h"
 #include "core/game/LoadExamples.h"
+#include "common/CorvEventFrame/KrellBase.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "ui/MainGuiEvents.h"
 #include "config/LoadConfigManager.h"
 #include "resources/DynamicUIManager.h"
 #include "resources/PreloadObjectManager.h"
@@ -700,6 +703,47 @@ TEST_F(GameSteps, BackToTheUpdateStepLetsTheUiResourcesGoBeforeThePreloadManager
     for (bool alive : preloadAlive) EXPECT_TRUE(alive);
     EXPECT_EQ(DynamicUIManager::LoadedAsset("belle1"), nullptr);
     EXPECT_EQ(State(), S::Login) << "restarted through the update step";
+}
+
+}  // namespace
+
+namespace {
+
+// Keeps, for every first-visit banner post, how many surroundings and PK-mode requests had
+// gone out by then.
+class BannerPosts : public CorvEventFrame::KrellBase {
+public:
+    static constexpr uint16_t kIds[] = {uint16_t(MainGuiEvents::ShowChangeMapTip)};
+    explicit BannerPosts(std::function<std::pair<size_t, size_t>()> counts) : counts_(std::move(counts)) {
+        CorvEventFrame::UIBase::RegistSelf(this, kIds);
+    }
+    ~BannerPosts() override { CorvEventFrame::UIBase::UnRegistSelf(this, kIds); }
+    void ProcessEvent(CorvEventFrame::MsgBase&) override { seen.push_back(counts_()); }
+    std::vector<std::pair<size_t, size_t>> seen;
+
+private:
+    std::function<std::pair<size_t, size_t>()> counts_;
+};
+
+// The end of a change, in its order: the surroundings request, then the main screen's banner,
+// then the PK-mode request of a map without PK.
+TEST_F(GameSteps, TheMapBannerComesBetweenTheSurroundingsAndThePkModeRequests) {
+    StartGame();
+    EnterFirstMap();
+    RoleInfo role;
+    role.pk_state = 1;
+    RoleInfo* const held = PlayerManager::characterInfo;
+    PlayerManager::characterInfo = &role;
+    const size_t around = Count("C_REQ_AROUND_DATA"), pk = Count("C_CHANGE_PK_MODE");
+    BannerPosts banner([this] { return std::make_pair(Count("C_REQ_AROUND_DATA"), Count("C_CHANGE_PK_MODE")); });
+    Steps().ChangeGameStep(Step::Map, ChangeMapStateParam::Allocate(1));  // map 1: PK_TYPE 0
+    for (int i = 0; i < 30 && State() != S::Map; ++i) fx_.Frames(1, 0.05f);
+    ASSERT_EQ(State(), S::Map);
+    ASSERT_EQ(banner.seen.size(), 1u);
+    EXPECT_EQ(banner.seen[0].first, around + 1) << "the surroundings were asked for first";
+    EXPECT_EQ(banner.seen[0].second, pk) << "the PK mode is asked for after the banner";
+    EXPECT_EQ(Count("C_CHANGE_PK_MODE"), pk + 1);
+    PlayerManager::characterInfo = held;
 }
 
 }  // namespace
