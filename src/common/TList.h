@@ -15,42 +15,60 @@
 
 namespace common {
 
+// Enumerator over a copy of a collection's content, taken at its first MoveNext (so items added
+// between asking for it and its first step are included, later changes are not seen).
+template <class Source, class T>
+class CopyingEnumerator {
+public:
+    explicit CopyingEnumerator(const Source* s) : source_(s) {}
+    bool MoveNext() {
+        if (disposed_) return false;
+        if (!copied_) {
+            copy_ = source_->ToArray();
+            copied_ = true;
+            pos_ = 0;
+        } else {
+            ++pos_;
+        }
+        if (pos_ >= copy_.size()) {
+            Dispose();
+            return false;
+        }
+        return true;
+    }
+    const T& Current() const { return copy_.at(pos_); }
+    void Dispose() {
+        disposed_ = true;
+        copy_.clear();
+    }
+    [[noreturn]] void Reset() { throw std::logic_error("Reset is not supported"); }
+
+private:
+    const Source* source_;
+    std::vector<T> copy_;
+    size_t pos_ = 0;
+    bool copied_ = false, disposed_ = false;
+};
+
 template <class T>
 class TList {
 public:
     using Predicate = std::function<bool(const T&)>;
+    using Enumerator = CopyingEnumerator<TList, T>;
 
-    // Enumerator over a copy made at the first MoveNext.
-    class Enumerator {
+    // A read-only view of the list's content. It reads without the lock, so it is for a list
+    // no other thread changes meanwhile.
+    class ReadOnlyView {
     public:
-        explicit Enumerator(const TList* l) : list_(l) {}
-        bool MoveNext() {
-            if (disposed_) return false;
-            if (!copied_) {
-                copy_ = list_->ToArray();
-                copied_ = true;
-                pos_ = 0;
-            } else {
-                ++pos_;
-            }
-            if (pos_ >= copy_.size()) {
-                Dispose();
-                return false;
-            }
-            return true;
-        }
-        const T& Current() const { return copy_.at(pos_); }
-        void Dispose() {
-            disposed_ = true;
-            copy_.clear();
-        }
-        [[noreturn]] void Reset() { throw std::logic_error("Reset is not supported"); }
+        explicit ReadOnlyView(const std::vector<T>* items) : items_(items) {}
+        int Count() const { return int(items_->size()); }
+        const T& operator[](int index) const { return items_->at(size_t(index)); }
+        bool Contains(const T& v) const { return std::find(items_->begin(), items_->end(), v) != items_->end(); }
+        auto begin() const { return items_->begin(); }
+        auto end() const { return items_->end(); }
 
     private:
-        const TList* list_;
-        std::vector<T> copy_;
-        size_t pos_ = 0;
-        bool copied_ = false, disposed_ = false;
+        const std::vector<T>* items_;
     };
 
     TList() = default;
@@ -84,9 +102,17 @@ public:
     int IndexOf(const T& v, int start, int count) const { R g(lock_); return IndexOfLocked(v, start, count); }
     int LastIndexOf(const T& v) const {
         R g(lock_);
-        for (int i = int(items_.size()) - 1; i >= 0; --i)
-            if (items_[size_t(i)] == v) return i;
-        return -1;
+        return LastIndexLocked([&](const T& x) { return x == v; }, int(items_.size()) - 1, int(items_.size()));
+    }
+    // Backwards from start to the front.
+    int LastIndexOf(const T& v, int start) const {
+        R g(lock_);
+        return LastIndexLocked([&](const T& x) { return x == v; }, start, start + 1);
+    }
+    // Backwards from start over count items.
+    int LastIndexOf(const T& v, int start, int count) const {
+        R g(lock_);
+        return LastIndexLocked([&](const T& x) { return x == v; }, start, count);
     }
     bool Exists(const Predicate& p) const { return FindIndex(p) >= 0; }
     T Find(const Predicate& p) const {
@@ -104,16 +130,23 @@ public:
     int FindIndex(const Predicate& p) const { return FindIndex(0, p); }
     int FindIndex(int start, const Predicate& p) const {
         R g(lock_);
-        CheckRange(start, 0, items_.size());
-        for (size_t i = size_t(start); i < items_.size(); ++i)
-            if (p(items_[i])) return int(i);
-        return -1;
+        return FindIndexLocked(start, int(items_.size()) - start, p);
+    }
+    int FindIndex(int start, int count, const Predicate& p) const {
+        R g(lock_);
+        return FindIndexLocked(start, count, p);
     }
     int FindLastIndex(const Predicate& p) const {
         R g(lock_);
-        for (int i = int(items_.size()) - 1; i >= 0; --i)
-            if (p(items_[size_t(i)])) return i;
-        return -1;
+        return LastIndexLocked(p, int(items_.size()) - 1, int(items_.size()));
+    }
+    int FindLastIndex(int start, const Predicate& p) const {
+        R g(lock_);
+        return LastIndexLocked(p, start, start + 1);
+    }
+    int FindLastIndex(int start, int count, const Predicate& p) const {
+        R g(lock_);
+        return LastIndexLocked(p, start, count);
     }
     std::vector<T> FindAll(const Predicate& p) const {
         R g(lock_);
@@ -126,10 +159,14 @@ public:
     template <class Less = std::less<T>>
     int BinarySearch(const T& v, Less less = Less()) const {
         R g(lock_);
-        auto it = std::lower_bound(items_.begin(), items_.end(), v, less);
-        int idx = int(it - items_.begin());
-        if (it != items_.end() && !less(v, *it)) return idx;
-        return ~idx;
+        return BinarySearchLocked(0, int(items_.size()), v, less);
+    }
+    // Within [start, start + count); the index is one of the whole list.
+    template <class Less>
+    int BinarySearch(int start, int count, const T& v, Less less) const {
+        R g(lock_);
+        CheckRange(start, count, items_.size());
+        return BinarySearchLocked(start, count, v, less);
     }
     std::vector<T> GetRange(int start, int count) const {
         R g(lock_);
@@ -214,10 +251,21 @@ public:
     }
     void TrimExcess() { W g(lock_); items_.shrink_to_fit(); }
     void Reverse() { W g(lock_); std::reverse(items_.begin(), items_.end()); }
+    void Reverse(int start, int count) {
+        W g(lock_);
+        CheckRange(start, count, items_.size());
+        std::reverse(items_.begin() + start, items_.begin() + start + count);
+    }
     template <class Less = std::less<T>>
     void Sort(Less less = Less()) {
         W g(lock_);
         std::sort(items_.begin(), items_.end(), less);
+    }
+    template <class Less>
+    void Sort(int start, int count, Less less) {
+        W g(lock_);
+        CheckRange(start, count, items_.size());
+        std::sort(items_.begin() + start, items_.begin() + start + count, less);
     }
     // Comparison returning <0, 0, >0.
     void SortBy(const std::function<int(const T&, const T&)>& cmp) {
@@ -249,6 +297,7 @@ public:
     void Dispose() { disposed_.store(true); }
 
     Enumerator GetEnumerator() const { return Enumerator(this); }
+    ReadOnlyView AsReadOnly() const { return ReadOnlyView(&items_); }
     // Range-for over a copy taken now.
     std::vector<T> Snapshot() const { return ToArray(); }
 
@@ -257,6 +306,34 @@ private:
     using W = RwLock::WriteGuard;
     static void CheckRange(int start, int count, size_t size) {
         if (start < 0 || count < 0 || size_t(start) + size_t(count) > size) throw std::out_of_range("index out of range");
+    }
+    // Backwards from start over count items: [start - count + 1, start].
+    template <class P>
+    int LastIndexLocked(const P& p, int start, int count) const {
+        if (items_.empty()) {
+            if (start != -1 && start != 0) throw std::out_of_range("index out of range");
+            if (count < 0 || count > 1) throw std::out_of_range("count out of range");
+            return -1;
+        }
+        if (start < 0 || size_t(start) >= items_.size()) throw std::out_of_range("index out of range");
+        if (count < 0 || start - count + 1 < 0) throw std::out_of_range("count out of range");
+        for (int i = start; i > start - count; --i)
+            if (p(items_[size_t(i)])) return i;
+        return -1;
+    }
+    int FindIndexLocked(int start, int count, const Predicate& p) const {
+        CheckRange(start, count, items_.size());
+        for (int i = start; i < start + count; ++i)
+            if (p(items_[size_t(i)])) return i;
+        return -1;
+    }
+    template <class Less>
+    int BinarySearchLocked(int start, int count, const T& v, Less& less) const {
+        auto first = items_.begin() + start, last = first + count;
+        auto it = std::lower_bound(first, last, v, less);
+        int idx = int(it - items_.begin());
+        if (it != last && !less(v, *it)) return idx;
+        return ~idx;
     }
     int IndexOfLocked(const T& v, int start, int count) const {
         CheckRange(start, count, items_.size());

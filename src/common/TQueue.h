@@ -20,6 +20,8 @@ public:
     template <class Seq>
     explicit TQueue(const Seq& seq) : q_(std::begin(seq), std::end(seq)) {}
 
+    using Enumerator = CopyingEnumerator<TQueue, T>;
+
     int Count() const { R g(lock_); return int(q_.size()); }
     bool Contains(const T& v) const {
         R g(lock_);
@@ -81,6 +83,8 @@ public:
     bool IsSynchronized() const { return true; }
     const void* SyncRoot() const { return &syncRoot_; }
 
+    // Enumeration over a copy taken at the enumerator's first step.
+    Enumerator GetEnumerator() const { return Enumerator(this); }
     // Enumeration over a copy taken now.
     std::vector<T> Snapshot() const { return ToArray(); }
 

@@ -42,6 +42,66 @@ TEST(TListTest, EnumerationCopiesAtTheFirstStep) {
     EXPECT_THROW(e.Reset(), std::logic_error);
 }
 
+TEST(TListTest, RangeFormsSearchAndReorderOnlyTheirRange) {
+    //           0  1  2  3  4  5
+    TList<int> l{5, 1, 5, 2, 5, 3};
+    auto isFive = [](const int& v) { return v == 5; };
+    struct Case {
+        const char* what;
+        int got, want;
+    };
+    for (const Case& c : {Case{"LastIndexOf(v, start)", l.LastIndexOf(5, 3), 2},
+                          Case{"LastIndexOf(v, start) at start", l.LastIndexOf(5, 4), 4},
+                          Case{"LastIndexOf(v, start, count) inside", l.LastIndexOf(5, 4, 2), 4},
+                          Case{"LastIndexOf(v, start, count) misses", l.LastIndexOf(5, 3, 1), -1},
+                          Case{"FindIndex(start, count)", l.FindIndex(1, 2, isFive), 2},
+                          Case{"FindIndex(start, count) misses", l.FindIndex(3, 1, isFive), -1},
+                          Case{"FindLastIndex(start)", l.FindLastIndex(3, isFive), 2},
+                          Case{"FindLastIndex(start, count)", l.FindLastIndex(5, 2, isFive), 4},
+                          Case{"FindLastIndex(start, count) misses", l.FindLastIndex(3, 1, isFive), -1}})
+        EXPECT_EQ(c.got, c.want) << c.what;
+    EXPECT_THROW(l.LastIndexOf(5, 6), std::out_of_range);
+    EXPECT_THROW(l.LastIndexOf(5, 1, 3), std::out_of_range);  // would run past the front
+    EXPECT_THROW(l.FindIndex(4, 3, isFive), std::out_of_range);
+    EXPECT_THROW(l.FindLastIndex(-1, isFive), std::out_of_range);
+    EXPECT_EQ(TList<int>().FindLastIndex(-1, isFive), -1);
+
+    TList<int> r{9, 4, 3, 2, 1, 0};
+    r.Reverse(1, 3);
+    EXPECT_EQ(r.ToArray(), (std::vector<int>{9, 2, 3, 4, 1, 0}));
+    r.Sort(2, 3, std::less<int>());
+    EXPECT_EQ(r.ToArray(), (std::vector<int>{9, 2, 1, 3, 4, 0}));
+    EXPECT_THROW(r.Reverse(4, 3), std::out_of_range);
+    // Sorted range [2, 5): 1 3 4; the answer is an index of the whole list.
+    EXPECT_EQ(r.BinarySearch(2, 3, 3, std::less<int>()), 3);
+    EXPECT_EQ(r.BinarySearch(2, 3, 2, std::less<int>()), ~3);
+    EXPECT_EQ(r.BinarySearch(2, 3, 0, std::less<int>()), ~2);  // before the range, not before index 0
+    EXPECT_EQ(r.BinarySearch(2, 3, 5, std::less<int>()), ~5);
+
+    auto view = r.AsReadOnly();
+    r.Add(7);
+    EXPECT_EQ(view.Count(), 7) << "a view of the list, not a copy";
+    EXPECT_EQ(view[6], 7);
+    EXPECT_TRUE(view.Contains(9));
+}
+
+TEST(TQueueTest, EnumerationCopiesAtTheFirstStep) {
+    TQueue<int> q(std::vector<int>{1, 2});
+    auto e = q.GetEnumerator();
+    q.Enqueue(3);  // before the first step: seen
+    ASSERT_TRUE(e.MoveNext());
+    q.Enqueue(4);  // after it: not seen
+    q.Dequeue();
+    std::vector<int> seen{e.Current()};
+    while (e.MoveNext()) seen.push_back(e.Current());
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+    EXPECT_FALSE(e.MoveNext());
+    auto early = q.GetEnumerator();
+    ASSERT_TRUE(early.MoveNext());
+    early.Dispose();
+    EXPECT_FALSE(early.MoveNext()) << "a disposed enumerator reports the end";
+}
+
 TEST(TQueueTest, CarriesItemsBetweenThreadsInOrder) {
     TQueue<int> q;
     EXPECT_THROW(q.Dequeue(), std::out_of_range);
