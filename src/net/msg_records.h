@@ -13,36 +13,21 @@ struct msg_atking {
 struct msg_cost_itms {
     uint32_t id = 0, cnt = 0;
 };
+// The three market purchases share one shape.
 struct msg_dmktitm_buy {
     uint32_t cnt = 0, item_id = 0;
 };
-struct msg_dmktitm_buy_hexp {
-    uint32_t cnt = 0, item_id = 0;
-};
-struct msg_dmktitm_buy_lottery {
-    uint32_t cnt = 0, item_id = 0;
-};
+struct msg_dmktitm_buy_hexp : msg_dmktitm_buy {};
+struct msg_dmktitm_buy_lottery : msg_dmktitm_buy {};
 // The five kinds of education lines share one shape.
-struct msg_edu_baobao {
-    uint32_t id = 0, line = 0, line_lvl = 0;
-    bool is_active = false;
-};
 struct msg_edu_equip {
     uint32_t id = 0, line = 0, line_lvl = 0;
     bool is_active = false;
 };
-struct msg_edu_monster {
-    uint32_t id = 0, line = 0, line_lvl = 0;
-    bool is_active = false;
-};
-struct msg_edu_pet {
-    uint32_t id = 0, line = 0, line_lvl = 0;
-    bool is_active = false;
-};
-struct msg_edu_weapon {
-    uint32_t id = 0, line = 0, line_lvl = 0;
-    bool is_active = false;
-};
+struct msg_edu_baobao : msg_edu_equip {};
+struct msg_edu_monster : msg_edu_equip {};
+struct msg_edu_pet : msg_edu_equip {};
+struct msg_edu_weapon : msg_edu_equip {};
 struct msg_eqp_forge_addition_att {
     uint32_t att_id = 0, att_lvl = 0;
 };
@@ -52,15 +37,12 @@ struct msg_eqp_forge_failed {
     int32_t fh = 0;
     msg_eqp_forge_addition_att addition_att;
 };
+// Flights, jumps and teleports share one shape.
 struct msg_fly {
     uint32_t tm = 0, to_x = 0, to_y = 0;
 };
-struct msg_jump {
-    uint32_t tm = 0, to_x = 0, to_y = 0;
-};
-struct msg_telep {
-    uint32_t tm = 0, to_x = 0, to_y = 0;
-};
+struct msg_jump : msg_fly {};
+struct msg_telep : msg_fly {};
 struct msg_hpchange {
     int32_t dpadd = 0, hpadd = 0;
     bool die = false;
