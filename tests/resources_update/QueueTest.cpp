@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "engine/Log.h"
 #include "engine/io/Digest.h"
 #include "engine/web/WebRequest.h"
 #include "peers/resources/ResourceServerStandIn.h"
@@ -158,6 +159,24 @@ TEST_F(Queue, AnEmptyBatchEndsWellOnTheSecondPass) {
     EXPECT_TRUE(ends.empty());
     q.Update();
     EXPECT_EQ(ends, std::vector<bool>{true});
+}
+
+// A fault while a finished file is handled is logged with its cause and still reaches the
+// frame's caller.
+TEST_F(Queue, AFaultWhileAFileIsHandledIsLoggedAndPassedOn) {
+    q.CurDownLoadSuccessCallBack = [](const GameFileVersionConfig& f) { throw std::runtime_error("no room for " + f.filename); };
+    Start({Serve("/ui/a.corvpak", "AAAA")});
+    engine::LogCapture log;
+    bool thrown = false;
+    ASSERT_TRUE(PumpUntil([&] {
+        try {
+            q.Update();
+        } catch (const std::runtime_error& e) {
+            thrown = std::string(e.what()) == "no room for /ui/a.corvpak";
+        }
+        return thrown;
+    }, 5000));
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Warning, "DownloadManager-->DoDownLoadFile()==>ex:no room for /ui/a.corvpak"));
 }
 
 }  // namespace

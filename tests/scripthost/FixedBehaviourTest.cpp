@@ -13,6 +13,8 @@
 #include "engine/template/Template.h"
 #include "hotfix/manager/GeneralFixed.h"
 #include "hotfix/manager/GeneralKrellBehaviour.h"
+#include "hotfix/manager/GeneralPadBase.h"
+#include "hotfix/manager/HFLinks.h"
 #include "uikit/UILabel.h"
 
 namespace {
@@ -175,3 +177,40 @@ TEST(FixedBehaviour, ComponentLookupsKeepHostOrderAndCompareNamesExactly) {
 }
 
 }  // namespace
+
+// In the running client the hosts find the compiled behaviour classes by their full names:
+// start-up registers them, no test does.
+TEST(FixedBehaviour, HostsMakeTheCompiledClassesStartUpRegisters) {
+    engine::testing::RuntimeFixture rt;
+    InstallHFLinks();
+    engine::LogCapture log;
+    for (const char* name : {"ILH.GeneralScriptBehaviourFixed", "ILH.GeneralScriptBehaviour"}) {
+        auto t = engine::Template::Parse(std::string(R"({"root":{"name":"Holder","components":[{"type":"ILH.GeneralKrellBehaviour","fields":{"scriptName":")") +
+                                             name + R"("}}]}})",
+                                         "holder");
+        ASSERT_TRUE(t);
+        auto go = t->Instantiate();
+        auto host = go->GetComponent<ILH::GeneralKrellBehaviour>();
+        ILH::GeneralScriptBehaviour* beh = host->Beh();
+        ASSERT_NE(beh, nullptr) << name;
+        EXPECT_EQ(beh->Parent, host.get()) << name;
+        EXPECT_EQ(dynamic_cast<ILH::GeneralScriptBehaviourFixed*>(beh) != nullptr,
+                  std::string(name) == "ILH.GeneralScriptBehaviourFixed")
+            << name;
+    }
+    for (const char* name : {"ILH.GeneralPadScriptBehaviourFixed", "ILH.GeneralPadScriptBehaviour"}) {
+        auto t = engine::Template::Parse(std::string(R"({"root":{"name":"Pad_Holder","active":false,"components":[{"type":"ILH.GeneralPadBase","fields":{"scriptName":")") +
+                                             name + R"("}}]}})",
+                                         "pad_holder");
+        ASSERT_TRUE(t);
+        auto go = t->Instantiate();
+        auto pad = go->GetComponent<ILH::GeneralPadBase>();
+        ILH::GeneralPadScriptBehaviour* beh = pad->Beh();
+        ASSERT_NE(beh, nullptr) << name;
+        EXPECT_EQ(beh->Parent, pad.get()) << name;
+        EXPECT_EQ(dynamic_cast<ILH::GeneralPadScriptBehaviourFixed*>(beh) != nullptr,
+                  std::string(name) == "ILH.GeneralPadScriptBehaviourFixed")
+            << name;
+    }
+    EXPECT_FALSE(log.Contains("create beh"));
+}

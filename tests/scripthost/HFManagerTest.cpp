@@ -16,13 +16,16 @@
 #include "engine/io/Settings.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
 #include "engine/object/Runtime.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/web/WebRequest.h"
 #include "hotfix/HFFile.h"
 #include "hotfix/HFManager.h"
+#include "hotfix/FillSlot.h"
 #include "hotfix/Hook.h"
+#include "hotfix/ILHFieldDelegateName.h"
 #include "scripthost/ScriptRuntime.h"
 
 // Patchable functions of a stand-in class.
@@ -287,3 +290,25 @@ TEST_F(HFManagerTest, TheDataFolderCopyWinsOverThePackage) {
 }
 
 }  // namespace
+
+// A patched creation callback replaces the manager's own: the object is not kept across scene
+// loads.
+TEST(HFManagerSlots, ThePatchedCreationCallbackRunsInsteadOfTheManagersOwn) {
+    engine::testing::RuntimeFixture rt;
+    constexpr const char* kAwake = "__ILH_HFManager__Awake_Void__Delegate";
+    ASSERT_NE(hotfix::ILHFieldDelegateName::Find(kAwake), nullptr);
+    int calls = 0;
+    void* seen = nullptr;
+    ASSERT_TRUE(hotfix::FillSlot<void(void*)>(kAwake, [&](void* self) { ++calls, seen = self; }));
+    auto go = engine::GameObject::Create("HFManager");
+    auto m = go->AddComponent<ILH::HFManager>();
+    hotfix::ClearSlot(kAwake);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(seen, static_cast<void*>(m.get()));
+    EXPECT_NE(go->sceneId(), engine::kDontDestroyOnLoadScene);
+    engine::DestroyImmediate(go);
+    auto own = engine::GameObject::Create("HFManager");
+    own->AddComponent<ILH::HFManager>();  // the empty slot: the manager's own callback
+    EXPECT_EQ(own->sceneId(), engine::kDontDestroyOnLoadScene);
+}
+

@@ -1,3 +1,4 @@
 #pragma once
-// The end of the update step starts the script load.
+// The end of the update step starts the script load; the hosts learn the compiled behaviour
+// classes (by their full names).
 void InstallHFLinks();

@@ -50,6 +50,7 @@ void HFManager::ResetForTests() {
 }
 
 void HFManager::Awake() {
+    CORV_HOTFIX_HOOK(void, "__ILH_HFManager__Awake_Void__Delegate", this);
     if (gInstance && gInstance != this) {
         // The update scene loaded again (a restart): the living manager runs its end again.
         gInstance->RunUpdateStepEnd();

@@ -10,6 +10,22 @@
 #include "config/DownLoadFile.h"
 #include "engine/object/Behaviour.h"
 
+// One file of a resource list, as the older updater names it.
+struct ResInfo {
+    std::string filename;
+    std::string md5text;
+    int fileSize = 0;
+};
+
+// The languages and the folders of their UI, database and resources.
+struct MutiLanguageConfig {
+    std::vector<std::string> _LanguageNames;
+    std::string _UIPath;
+    std::string _DataBasePath;
+    std::vector<std::string> _ResPath;
+    std::vector<std::string> _SpecialDir;
+};
+
 class DLManager : public engine::Behaviour, public config::IConfigFetcher {
 public:
     static constexpr int CountMax = 5;

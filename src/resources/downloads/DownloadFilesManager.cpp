@@ -180,74 +180,80 @@ void DownloadFilesManager::DoDownLoadFile() {
         }
     }
     const bool inMap = inMapStep && inMapStep();
-    for (size_t i = downloadingFiles.size(); i-- > 0;) {
-        std::shared_ptr<DownloadFile> d = downloadingFiles[i];
-        const GameFileVersionConfig& f = *d->gameFile;
-        if (inMap) SendProgress(0, "0/" + disposeFileSizeShow(f.fileSize), f.filename);
-        if (!d->www) {
-            engine::LogError("DownloadManager-->DoDownLoadFile()Update Url Is Null");
-            engine::LogError("ReUpdate  Down File Time Url Error");
-            if (GetResPathFailCallBack) GetResPathFailCallBack();
-            continue;
-        }
-        if (inMap && !d->www->isDone() && f.fileSize > kRunningProgressMinBytes) {
-            progress = d->www->progress();
-            fileName = f.filename;
-            SendProgress(progress,
-                         disposeFileSizeShow(int64_t(f.fileSize * progress)) + "/" + disposeFileSizeShow(f.fileSize),
-                         f.filename);
-        }
-        if (!d->www->isDone()) continue;
-        if (auto fault = AnswerFault(*d->www, f)) {
-            d->error = *fault;
-            engine::LogWarning("DownloadManager-->DoDownLoadFile()Update Fail : " + f.filename + "\r\n" + d->url +
-                               "\r\n" + d->error);
-            ++d->retryTime;
-            if (d->retryTime > maxRetryTime) {
+    // What goes wrong while a file is handled is logged here and passed on to the frame's caller.
+    try {
+        for (size_t i = downloadingFiles.size(); i-- > 0;) {
+            std::shared_ptr<DownloadFile> d = downloadingFiles[i];
+            const GameFileVersionConfig& f = *d->gameFile;
+            if (inMap) SendProgress(0, "0/" + disposeFileSizeShow(f.fileSize), f.filename);
+            if (!d->www) {
+                engine::LogError("DownloadManager-->DoDownLoadFile()Update Url Is Null");
+                engine::LogError("ReUpdate  Down File Time Url Error");
+                if (GetResPathFailCallBack) GetResPathFailCallBack();
+                continue;
+            }
+            if (inMap && !d->www->isDone() && f.fileSize > kRunningProgressMinBytes) {
+                progress = d->www->progress();
+                fileName = f.filename;
+                SendProgress(progress,
+                             disposeFileSizeShow(int64_t(f.fileSize * progress)) + "/" + disposeFileSizeShow(f.fileSize),
+                             f.filename);
+            }
+            if (!d->www->isDone()) continue;
+            if (auto fault = AnswerFault(*d->www, f)) {
+                d->error = *fault;
+                engine::LogWarning("DownloadManager-->DoDownLoadFile()Update Fail : " + f.filename + "\r\n" + d->url +
+                                   "\r\n" + d->error);
+                ++d->retryTime;
+                if (d->retryTime > maxRetryTime) {
+                    d->DisPose();
+                    engine::LogError("DownloadManager-->DoDownLoadFile()===>filename:" + f.filename + "downLoadFail");
+                    startDownloading = false;
+                    d->state = DownloadState::Fail;
+                    if (CurDownLoadFailCallBack) {
+                        engine::LogWarning("ReUpdate  Down File Time Has Error Not OutTime");
+                        CurDownLoadFailCallBack("DownloadManager-->DoDownLoadFile()超过总次数Update Fail : " + f.filename +
+                                                "\r\n" + d->url + "\r\n" + d->error);
+                    }
+                    return;
+                }
                 d->DisPose();
-                engine::LogError("DownloadManager-->DoDownLoadFile()===>filename:" + f.filename + "downLoadFail");
+                d->StartDownload();
+                continue;
+            }
+            ++d->saveFailedTime;
+            const auto target = LocalTarget(f);
+            if (target && WriteFileToDisk(*target, d->www->bytes())) {
+                ++currentDownloadsCount;
+                if (inMap) SendProgress(1, disposeFileSizeShow(f.fileSize) + "/" + disposeFileSizeShow(f.fileSize), f.filename);
+                d->state = DownloadState::Success;
+                completedFileList.push_back(d->gameFile);
+                d->DisPose();
+            } else if (d->saveFailedTime > maxRetryTime || !target) {
+                engine::LogError("存入本地失败===>filename:" + f.filename + "downLoadFail");
+                d->state = DownloadState::SaveFail;
                 startDownloading = false;
-                d->state = DownloadState::Fail;
-                if (CurDownLoadFailCallBack) {
-                    engine::LogWarning("ReUpdate  Down File Time Has Error Not OutTime");
-                    CurDownLoadFailCallBack("DownloadManager-->DoDownLoadFile()超过总次数Update Fail : " + f.filename +
-                                            "\r\n" + d->url + "\r\n" + d->error);
+                d->DisPose();
+                if (CurWriteFailCallBack) {
+                    engine::LogWarning("ReUpdate  Down File Time WriteFile Error");
+                    CurWriteFailCallBack("存入本地失败," + localAssetsPath + f.filename);
                 }
                 return;
             }
-            d->DisPose();
-            d->StartDownload();
-            continue;
-        }
-        ++d->saveFailedTime;
-        const auto target = LocalTarget(f);
-        if (target && WriteFileToDisk(*target, d->www->bytes())) {
-            ++currentDownloadsCount;
-            if (inMap) SendProgress(1, disposeFileSizeShow(f.fileSize) + "/" + disposeFileSizeShow(f.fileSize), f.filename);
-            d->state = DownloadState::Success;
-            completedFileList.push_back(d->gameFile);
-            d->DisPose();
-        } else if (d->saveFailedTime > maxRetryTime || !target) {
-            engine::LogError("存入本地失败===>filename:" + f.filename + "downLoadFail");
-            d->state = DownloadState::SaveFail;
-            startDownloading = false;
-            d->DisPose();
-            if (CurWriteFailCallBack) {
-                engine::LogWarning("ReUpdate  Down File Time WriteFile Error");
-                CurWriteFailCallBack("存入本地失败," + localAssetsPath + f.filename);
+            if (d->state == DownloadState::Success) {
+                downloadingFiles.erase(downloadingFiles.begin() + std::ptrdiff_t(i));
+                currentThread = int(downloadingFiles.size());
+                FileApp::AppendTextToFile(localAssetsPath + LocalVersionFileName,
+                                          fmt::format("{},{},{},{}\n", f.filename, f.md5text, f.fileSize, f.priority));
+                ++downLoadedFileCount;
+                if (CurDownLoadSuccessCallBack) CurDownLoadSuccessCallBack(f);
+                SectionUpdateManager::allLoadedResource[f.Key()] = f;
+                break;
             }
-            return;
         }
-        if (d->state == DownloadState::Success) {
-            downloadingFiles.erase(downloadingFiles.begin() + std::ptrdiff_t(i));
-            currentThread = int(downloadingFiles.size());
-            FileApp::AppendTextToFile(localAssetsPath + LocalVersionFileName,
-                                      fmt::format("{},{},{},{}\n", f.filename, f.md5text, f.fileSize, f.priority));
-            ++downLoadedFileCount;
-            if (CurDownLoadSuccessCallBack) CurDownLoadSuccessCallBack(f);
-            SectionUpdateManager::allLoadedResource[f.Key()] = f;
-            break;
-        }
+    } catch (const std::exception& e) {
+        engine::LogWarning(std::string("DownloadManager-->DoDownLoadFile()==>ex:") + e.what());
+        throw;
     }
 }
 

@@ -4,10 +4,14 @@
 
 #include "config/CsvImporter.h"
 #include "engine/Log.h"
+#include "engine/asset/TextAsset.h"
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 
-CORV_TYPE(SubpackageManager, engine::Behaviour);
+// The level tables are text assets set on the scene object.
+CORV_TYPE(SubpackageManager, engine::Behaviour, engine::Field("package0", &SubpackageManager::package0),
+          engine::Field("package1", &SubpackageManager::package1), engine::Field("package2", &SubpackageManager::package2),
+          engine::Field("package3", &SubpackageManager::package3), engine::Field("package4", &SubpackageManager::package4));
 
 std::string SubpackageConfig::FilePathName() const {
     CORV_HOTFIX_HOOK(std::string, "__SubpackageConfig__get_FilePathName_String__Delegate", this);
@@ -35,11 +39,11 @@ void SubpackageManager::Awake() {
     InsertPackageInfo(eSubpackageLevel::First, package0);
 }
 
-void SubpackageManager::InsertPackageInfo(int packagelevel, const std::optional<std::string>& ta) {
+void SubpackageManager::InsertPackageInfo(int packagelevel, const std::shared_ptr<engine::TextAsset>& ta) {
     CORV_HOTFIX_HOOK(void, "__SubpackageManager__InsertPackageInfo_Int32_TextAsset_Void__Delegate", this, packagelevel,
                      ta);
     if (!ta) return;
-    for (SubpackageConfig& row : CsvImporter::Parser<SubpackageConfig>(*ta)) {
+    for (SubpackageConfig& row : CsvImporter::Parser<SubpackageConfig>(std::span<const uint8_t>(ta->bytes()))) {
         row.PackageLevel = packagelevel;
         std::string path = row.FilePathName();
         if (packages.count(path)) {

@@ -3,7 +3,7 @@
 // (as the resource lists name it) mapped to its row. Read by the script layer only.
 #include <cstdint>
 #include <map>
-#include <optional>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -11,6 +11,9 @@
 
 namespace config {
 struct ColumnMappingAttribute;
+}
+namespace engine {
+class TextAsset;
 }
 
 // The resource levels: fixed values of the class, never changed.
@@ -37,10 +40,10 @@ class SubpackageManager : public engine::Behaviour {
 public:
     std::map<std::string, SubpackageConfig> packages;
     // One CSV table per level, set on the scene object; only the first is read.
-    std::optional<std::string> package0, package1, package2, package3, package4;
+    std::shared_ptr<engine::TextAsset> package0, package1, package2, package3, package4;
 
     void Awake() override;
     // Adds the table's rows under their file paths, with the given level; a path that is
     // there already stops the reading (logged), the rows before it stay.
-    void InsertPackageInfo(int packagelevel, const std::optional<std::string>& ta);
+    void InsertPackageInfo(int packagelevel, const std::shared_ptr<engine::TextAsset>& ta);
 };
