@@ -214,6 +214,27 @@ TEST_F(TipWidgets, CombatPowerCountsDownToItsGoalInThirtyOneSteps) {
     TipServices::Get().combatPower = nullptr;
 }
 
+// The tips layer's marquee as its template ships: four entries from its entry template, over its
+// strip, scrolling in its panel.
+TEST_F(TipWidgets, TheTipLayersMarqueeHasItsEntriesPanelAndStrip) {
+    engine::Ref<engine::Transform> at = tips->transform()->Find("ToolRollTip/Roll");
+    ASSERT_TRUE(at);
+    engine::Ref<RollText> roll = at->gameObject()->GetComponent<RollText>();
+    ASSERT_TRUE(roll);
+    ASSERT_TRUE(roll->template_);
+    ASSERT_TRUE(roll->panel);
+    ASSERT_TRUE(roll->bg);
+    EXPECT_EQ(roll->bg->gameObject()->name(), "RollBg");
+    roll->Add("公告@ef001", 1);
+    ASSERT_EQ(roll->textList.size(), 4u);
+    const RollText::Entry& shown = roll->textList.back();
+    ASSERT_TRUE(shown.label);
+    EXPECT_EQ(shown.label->sprites().size(), 1u) << "the entry's rich label has the emoticon atlas";
+    EXPECT_EQ(shown.origin->transform()->localPosition().x, 0.5f * roll->panel->GetViewSize().x);
+    EXPECT_EQ(roll->GetCacheCount(), 0);
+    EXPECT_TRUE(roll->bg->gameObject()->activeSelf()) << "the strip shows while a text scrolls";
+}
+
 TEST_F(TipWidgets, RollingTextsQueueBehindEachOtherAndTheFifthWaits) {
     auto feed = engine::GameObject::Create("Roll");
     auto roll = feed->AddComponent<RollText>();
