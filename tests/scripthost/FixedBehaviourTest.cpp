@@ -178,39 +178,35 @@ TEST(FixedBehaviour, ComponentLookupsKeepHostOrderAndCompareNamesExactly) {
 
 }  // namespace
 
+// A scene object whose host names the class: the behaviour the host made, with its parent set,
+// and whether it is of the class Fixed.
+template <class Host, class Fixed>
+void ExpectHostMakes(const char* hostType, const std::string& name, bool fixed) {
+    SCOPED_TRACE(name);
+    auto t = engine::Template::Parse(std::string(R"({"root":{"name":"Holder","active":false,"components":[{"type":")") +
+                                         hostType + R"(","fields":{"scriptName":")" + name + R"("}}]}})",
+                                     "holder");
+    ASSERT_TRUE(t);
+    auto go = t->Instantiate();
+    auto host = go->GetComponent<Host>();
+    ASSERT_TRUE(host);
+    auto* beh = host->Beh();
+    ASSERT_NE(beh, nullptr);
+    EXPECT_EQ(beh->Parent, host.get());
+    EXPECT_EQ(dynamic_cast<Fixed*>(beh) != nullptr, fixed);
+}
+
 // In the running client the hosts find the compiled behaviour classes by their full names:
 // start-up registers them, no test does.
 TEST(FixedBehaviour, HostsMakeTheCompiledClassesStartUpRegisters) {
     engine::testing::RuntimeFixture rt;
     InstallHFLinks();
     engine::LogCapture log;
-    for (const char* name : {"ILH.GeneralScriptBehaviourFixed", "ILH.GeneralScriptBehaviour"}) {
-        auto t = engine::Template::Parse(std::string(R"({"root":{"name":"Holder","components":[{"type":"ILH.GeneralKrellBehaviour","fields":{"scriptName":")") +
-                                             name + R"("}}]}})",
-                                         "holder");
-        ASSERT_TRUE(t);
-        auto go = t->Instantiate();
-        auto host = go->GetComponent<ILH::GeneralKrellBehaviour>();
-        ILH::GeneralScriptBehaviour* beh = host->Beh();
-        ASSERT_NE(beh, nullptr) << name;
-        EXPECT_EQ(beh->Parent, host.get()) << name;
-        EXPECT_EQ(dynamic_cast<ILH::GeneralScriptBehaviourFixed*>(beh) != nullptr,
-                  std::string(name) == "ILH.GeneralScriptBehaviourFixed")
-            << name;
-    }
-    for (const char* name : {"ILH.GeneralPadScriptBehaviourFixed", "ILH.GeneralPadScriptBehaviour"}) {
-        auto t = engine::Template::Parse(std::string(R"({"root":{"name":"Pad_Holder","active":false,"components":[{"type":"ILH.GeneralPadBase","fields":{"scriptName":")") +
-                                             name + R"("}}]}})",
-                                         "pad_holder");
-        ASSERT_TRUE(t);
-        auto go = t->Instantiate();
-        auto pad = go->GetComponent<ILH::GeneralPadBase>();
-        ILH::GeneralPadScriptBehaviour* beh = pad->Beh();
-        ASSERT_NE(beh, nullptr) << name;
-        EXPECT_EQ(beh->Parent, pad.get()) << name;
-        EXPECT_EQ(dynamic_cast<ILH::GeneralPadScriptBehaviourFixed*>(beh) != nullptr,
-                  std::string(name) == "ILH.GeneralPadScriptBehaviourFixed")
-            << name;
-    }
+    using Plain = ILH::GeneralKrellBehaviour;
+    using Pad = ILH::GeneralPadBase;
+    ExpectHostMakes<Plain, ILH::GeneralScriptBehaviourFixed>("ILH.GeneralKrellBehaviour", "ILH.GeneralScriptBehaviourFixed", true);
+    ExpectHostMakes<Plain, ILH::GeneralScriptBehaviourFixed>("ILH.GeneralKrellBehaviour", "ILH.GeneralScriptBehaviour", false);
+    ExpectHostMakes<Pad, ILH::GeneralPadScriptBehaviourFixed>("ILH.GeneralPadBase", "ILH.GeneralPadScriptBehaviourFixed", true);
+    ExpectHostMakes<Pad, ILH::GeneralPadScriptBehaviourFixed>("ILH.GeneralPadBase", "ILH.GeneralPadScriptBehaviour", false);
     EXPECT_FALSE(log.Contains("create beh"));
 }
