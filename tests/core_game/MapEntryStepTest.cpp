@@ -1,0 +1,76 @@
+// The small random step after entering a map of the general value "entrymapcanmove": the main
+// player moves by whole units from -5 to 4 in x and z and sends that point as a joystick move;
+// other maps leave it where it stands.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "../world_entity/EntityTestKit.h"
+#include "config/tables/T_base_general.h"
+#include "core/data/GameConst.h"
+#include "core/game/GameMapToMapState.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/RuntimeFixture.h"
+#include "engine/object/Transform.h"
+#include "world/entity/AnimatorStateHelp.h"
+#include "world/entity/controller/StateGraphInstance.h"
+#include "world/player/PlayController.h"
+
+namespace {
+
+TEST(MapEntryStep, ListedMapsMoveTheMainPlayerASmallStepAndSendItAsAJoystickMove) {
+    engine::testing::RuntimeFixture rt;
+    entity_test::Store<T_base_general>("generalContainer", "KEY,VALUE\nentrymapcanmove,\"2001,2002\"\n");
+    GameConst consts;
+    consts.InitialGeneralGameConst();
+    ASSERT_EQ(consts.EntryMapCanMove(), (GameConst::IntList{2001, 2002}));
+    engine::Ref<engine::GameObject> body = engine::GameObject::Create("Player");
+    PlayController* pc = body->AddComponent<PlayController>().get();
+    pc->MainObject = body;
+    pc->CacheTrans = body->transform();
+    pc->InitComponents();
+    pc->IsInitial = true;
+    pc->AnimState = std::make_unique<AnimatorHelp::AnimatorStateHelp>();
+    pc->sg->Start();
+    PlayController::SetInstance(pc);
+    std::vector<std::pair<engine::Vector3, int>> sent;
+    WorldObjectHooks::SendSynPath = [&sent](engine::Vector3 p, int movetype) { sent.emplace_back(p, movetype); };
+
+    GameMapToMapState change;
+    const engine::Vector3 start(100, 0, 200);
+    pc->SetSelfPosition(start);
+    change.EntryMapToSmallMove(3000);
+    EXPECT_TRUE(sent.empty()) << "a map off the list";
+    EXPECT_EQ(pc->Position().x, start.x);
+    EXPECT_EQ(pc->Position().z, start.z);
+
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        rt.Frames(3, 0.05f);  // the move report waits 0.1 s between sends
+        // Each round from a new point: a report of the point last reported is not repeated.
+        const engine::Vector3 from = start + engine::Vector3(20.0f * float(i), 0, 0);
+        pc->SetSelfPosition(from);
+        sent.clear();
+        change.EntryMapToSmallMove(i % 2 ? 2002 : 2001);
+        const engine::Vector3 now = pc->Position();
+        const float dx = now.x - from.x, dz = now.z - from.z;
+        EXPECT_EQ(dx, float(int(dx))) << "whole units";
+        EXPECT_GE(dx, -5.0f);
+        EXPECT_LE(dx, 4.0f);
+        EXPECT_GE(dz, -5.0f);
+        EXPECT_LE(dz, 4.0f);
+        EXPECT_EQ(now.y, start.y);
+        // A draw of no step at all has nothing to report.
+        if (dx == 0 && dz == 0) continue;
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].first.x, now.x);
+        EXPECT_EQ(sent[0].first.z, now.z);
+        EXPECT_EQ(sent[0].second, 0) << "an ordinary move";
+    }
+    WorldObjectHooks::SendSynPath = nullptr;
+    PlayController::SetInstance(nullptr);
+    engine::DestroyImmediate(body);
+}
+
+}  // namespace
