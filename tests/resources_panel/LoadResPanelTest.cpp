@@ -12,7 +12,10 @@
 #include "engine/object/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/template/Template.h"
+#include "resources/ResourceHooks.h"
+#include "resources/downloads/LoadResPanelState.h"
 #include "resources/downloads/SectionUpdateManager.h"
+#include "resources/panel/ResPanelLinks.h"
 #include "resources/panel/Pad_LoadResPanel.h"
 #include "ui/PadHost.h"
 #include "ui/tips/UIToolDialogTip.h"
@@ -183,6 +186,25 @@ TEST_F(LoadResPanelTest, ClosingHidesTheWindowAndDropsTheWaitedForKey) {
     EXPECT_TRUE(panel->resDependences.empty());
     EXPECT_FALSE(Shown(panel->loadResPanel_));
     EXPECT_TRUE(Shown(panel->BTLoad));
+}
+
+// The background download's end on the map: the window closes and the panel hides; with no
+// panel loaded nothing waits to hide the next one.
+TEST_F(LoadResPanelTest, TheRunEndsCloseClosesTheWindowAndHidesThePanel) {
+    InstallResPanelLinks();
+    panel->loadResPanel_->SetActive(true);
+    LoadResPanelState::ClosePad();
+    EXPECT_FALSE(Shown(panel->loadResPanel_));
+    EXPECT_FALSE(root->activeSelf());
+    engine::DestroyImmediate(engine::Ref<engine::Object>(root));
+    root = {};
+    LoadResPanelState::ClosePad();
+    auto t = engine::Template::Load(tipstest::SourceDir() / "src/resources/panel/ui/Pad_LoadResPanel.json");
+    root = t->Instantiate();
+    root->SetActive(true);
+    rt.Frames(1);
+    EXPECT_TRUE(root->activeSelf());
+    resources::links().resourcePanelClose = nullptr;
 }
 
 TEST_F(LoadResPanelTest, CallsMadeWhileThePanelLoadsWaitForItsStart) {
