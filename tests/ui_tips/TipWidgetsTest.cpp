@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@
 #include "ui/widgets/RichText.h"
 #include "ui/widgets/RollText.h"
 #include "uikit/UIDrawCall.h"
+#include "uikit/TweenPosition.h"
+#include "uikit/TweenScale.h"
+#include "items/BagItem.h"
 #include "uikit/UIPanel.h"
 #include "uikit/UISprite.h"
 #include "uikit/UIAtlas.h"
@@ -80,6 +84,51 @@ TEST_F(TipWidgets, EightFlightsTwoAtFirstThenOneAfterEachLanding) {
     EXPECT_EQ(pop.GetActiveGUIBagItemNum(), 0);
     EXPECT_LE(maxInAir, 2);
     EXPECT_EQ(pop.CountNum, 0) << "the run ended";
+}
+
+// The flights take the pop area's curves from its template: the second stage of a normal flight
+// NormalAc, the drop flights and the top display QueueAc.
+TEST_F(TipWidgets, FlightsAndTheTopDisplayFollowTheTemplatesCurves) {
+    UIToolPopTip& pop = *tips->ToolPopTip;
+    auto keysOf = [](const engine::AnimationCurve& c) {
+        std::vector<std::array<float, 4>> out;
+        for (const engine::Keyframe& k : c.keys()) out.push_back({k.time, k.value, k.inTangent, k.outTangent});
+        return out;
+    };
+    using Keys = std::vector<std::array<float, 4>>;
+    EXPECT_EQ(keysOf(pop.NormalAc), (Keys{{0, 0, 0, 0}, {1, 1, 2, 2}}));
+    EXPECT_EQ(keysOf(pop.QueueAc), (Keys{{0, 0, 2, 2}, {1, 1, 0, 0}}));
+    auto flying = [&] {
+        std::vector<engine::Ref<engine::GameObject>> out;
+        for (const auto& slot : pop.itemIcon)
+            if (slot && slot->activeSelf()) out.push_back(slot);
+        return out;
+    };
+    for (int i = 0; i < 8; ++i) pop.ShowItem("item", 20000 + i, 1, false, UIToolPopTip::ShowPopItemType::ShowFly);
+    rt.Frames(27, 0.02f);  // past the first stage of the first flight
+    std::vector<engine::Ref<engine::GameObject>> air = flying();
+    ASSERT_EQ(air.size(), 1u);
+    ASSERT_TRUE(air[0]->GetComponent<TweenPosition>() && air[0]->GetComponent<TweenScale>());
+    EXPECT_EQ(keysOf(air[0]->GetComponent<TweenPosition>()->animationCurve), keysOf(pop.NormalAc));
+    EXPECT_EQ(keysOf(air[0]->GetComponent<TweenScale>()->animationCurve), keysOf(pop.NormalAc));
+    bool sawDrop = false;
+    for (int i = 0; i < 800 && !sawDrop; ++i) {
+        rt.Frames(1, 0.02f);
+        for (const auto& slot : flying()) {
+            auto tp = slot->GetComponent<TweenPosition>();
+            if (tp && tp->enabled() && tp->to == engine::Vector3(135, 270, 0)) {
+                EXPECT_EQ(keysOf(tp->animationCurve), keysOf(pop.QueueAc));
+                EXPECT_EQ(keysOf(slot->GetComponent<TweenScale>()->animationCurve), keysOf(pop.QueueAc));
+                sawDrop = true;
+            }
+        }
+    }
+    EXPECT_TRUE(sawDrop) << "a long run switches to drop flights";
+    ASSERT_TRUE(pop.ShowTopItem);
+    BagItemPtr item = BagItem::Create(BagItemType::Generic, 30001);
+    pop.ShowTopItemEffect(item);
+    EXPECT_EQ(keysOf(pop.ShowTopItem->animationCurve), keysOf(pop.QueueAc));
+    BagItemEntity::Release(item);
 }
 
 TEST_F(TipWidgets, SingleStackKeepsFiveTextsAndStartsOnePerSecond) {

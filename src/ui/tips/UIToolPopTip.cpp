@@ -32,7 +32,8 @@ CORV_TYPE(UIToolPopTip, engine::Behaviour, engine::Field("bubble", &UIToolPopTip
           engine::Field("TopTargetPosition", &UIToolPopTip::TopTargetPosition),
           engine::Field("ShowTopGUIItem", &UIToolPopTip::ShowTopGUIItem),
           engine::Field("ShowTopItemName", &UIToolPopTip::ShowTopItemName),
-          engine::Field("Target", &UIToolPopTip::Target), engine::Method("Test", &UIToolPopTip::Test));
+          engine::Field("Target", &UIToolPopTip::Target), engine::Field("NormalAc", &UIToolPopTip::NormalAc),
+          engine::Field("QueueAc", &UIToolPopTip::QueueAc), engine::Method("Test", &UIToolPopTip::Test));
 
 namespace {
 float RealNow() { return engine::Time().realtimeSinceStartup(); }
@@ -192,6 +193,7 @@ void UIToolPopTip::ShowTopItemAnim() {
     ShowTopItem->from = ShowTopItem->transform()->localPosition();
     ShowTopItem->to = TopTargetPosition;
     ShowTopItem->duration = 1.0f;
+    ShowTopItem->animationCurve = QueueAc;
     ShowTopItem->onFinished.clear();
     engine::Ref<UIToolPopTip> self(this);
     ShowTopItem->AddOnFinished(EventDelegate([self] {
@@ -307,7 +309,9 @@ void UIToolPopTip::NormalEffect(engine::Ref<engine::GameObject> slot) {
     tp->SetOnFinished(EventDelegate([self, slot] {
         if (!self || !slot) return;
         engine::Ref<TweenPosition> p = UITweener::BeginFromCurrent<TweenPosition>(slot, 1.0f, self->TargetPos);
-        UITweener::BeginFromCurrent<TweenScale>(slot, 1.0f, engine::Vector3(0.1f, 0.1f, 0.1f));
+        engine::Ref<TweenScale> s = UITweener::BeginFromCurrent<TweenScale>(slot, 1.0f, engine::Vector3(0.1f, 0.1f, 0.1f));
+        p->animationCurve = self->NormalAc;
+        s->animationCurve = self->NormalAc;
         p->SetOnFinished(EventDelegate([self, slot] {
             if (self && slot) self->Land(slot);
         }));
@@ -318,7 +322,9 @@ void UIToolPopTip::DropQueueEffect(engine::Ref<engine::GameObject> slot) {
     CORV_HOTFIX_HOOK(void, "__UIToolPopTip__DropQueueEffect_GUIBagItem_Void__Delegate", this, slot);
     engine::Ref<TweenPosition> tp =
         UITweener::BeginFromCurrent<TweenPosition>(slot, 1.0f, engine::Vector3(135, 270, 0));
-    UITweener::BeginFromCurrent<TweenScale>(slot, 1.0f, engine::Vector3(0.3f, 0.3f, 0.3f));
+    engine::Ref<TweenScale> scale = UITweener::BeginFromCurrent<TweenScale>(slot, 1.0f, engine::Vector3(0.3f, 0.3f, 0.3f));
+    tp->animationCurve = QueueAc;
+    scale->animationCurve = QueueAc;
     engine::Ref<UIToolPopTip> self(this);
     tp->SetOnFinished(EventDelegate([self, slot] {
         if (self && slot) self->Land(slot);

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
@@ -63,6 +64,10 @@ public:
     engine::Ref<UILabel> ShowTopItemName;
     engine::Vector3 TargetPos;
     engine::Ref<engine::Transform> Target;
+    // Curves of the template: the second stage of a normal flight; the drop flight and the top
+    // display. Until a template sets them, the tweens' own default curve.
+    engine::AnimationCurve NormalAc = engine::AnimationCurve({{0, 0, 0, 1}, {1, 1, 1, 0}});
+    engine::AnimationCurve QueueAc = engine::AnimationCurve({{0, 0, 0, 1}, {1, 1, 1, 0}});
     int ItemsNum = 0;
     bool useQueue = false;
     int CountNum = 0;
