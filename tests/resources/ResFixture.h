@@ -4,6 +4,11 @@
 // bundle and web work on the virtual clock.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -29,6 +34,22 @@ namespace restest {
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 inline Bytes B(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+// Marks the file undeletable (even for the superuser) or deletable again; false where the file
+// system has no such mark.
+inline bool SetImmutable(const fs::path& file, bool on) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return ok;
+}
+
 
 class ResFixture : public ::testing::Test {
 protected:

@@ -128,6 +128,21 @@ TEST_F(UpdateFiles, EmptyingTheFolderKeepsItsFolders) {
     EXPECT_TRUE(UpdateStep_CheckVersionNum::DeleteFolder(dir / "missing"));
 }
 
+TEST_F(UpdateFiles, AFileThatCannotBeDeletedIsReportedWithItsCause) {
+    const fs::path dir = UpdateManager::LocalAssetsPath();
+    const fs::path stuck = dir / "ui" / "stuck.corvpak";
+    engine::files::WriteAllText(stuck, "x");
+    if (!SetImmutable(stuck, true)) GTEST_SKIP() << "no undeletable files here";
+    engine::LogCapture log;
+    std::string error;
+    const bool emptied = UpdateStep_CheckVersionNum::DeleteFolder(dir, &error);
+    SetImmutable(stuck, false);
+    EXPECT_FALSE(emptied);
+    EXPECT_NE(error.find(stuck.string()), std::string::npos) << error;
+    EXPECT_TRUE(log.Contains("UpdateStep_CheckVersionNum-->CheckVersionNumber()==>str_erLog:删除旧资源异常==>deleteDirectory:" +
+                             dir.string() + "==>ex:" + error));
+}
+
 TEST_F(UpdateFiles, PreloadBarStepsShowTheirPercent) {
     auto go = engine::GameObject::Create("Update");
     auto* m = go->AddComponent<UpdateManager>().get();

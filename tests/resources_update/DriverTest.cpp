@@ -9,6 +9,7 @@
 
 #include "engine/bundle/BundleWriter.h"
 #include "engine/Log.h"
+#include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
@@ -144,6 +145,29 @@ TEST_F(Driver, APackageSizeTextThatIsNoWholeNumberLeavesTheSizesAsTheyWere) {
     }
     um->AndroidToCorvaneMessCurSize(" 1024 ");
     EXPECT_EQ(um->curPlatLoadSize, 1024);
+}
+
+// A newer package over older resources empties the data folder first: a file that stays ends
+// the run with the deletion failure and its cause, before anything is seeded.
+TEST_F(Driver, ADataFolderThatCannotBeEmptiedEndsTheRunWithTheCause) {
+    std::ofstream(tmp / "server" / "version.txt") << "5";
+    std::ofstream(DataBundles() / "version.txt") << "0";
+    std::ofstream(DataBundles() / "ReleaseVersion.txt") << "0";
+    const fs::path stuck = DataBundles() / "ui" / "stuck.corvpak";
+    fs::create_directories(stuck.parent_path());
+    std::ofstream(stuck) << "x";
+    if (!SetImmutable(stuck, true)) GTEST_SKIP() << "no undeletable files here";
+    engine::LogCapture log;
+    Make();
+    const bool ended = PumpUntil([&] { return log.Contains("删除旧的资源异常"); }, 5000);
+    Frames(10);
+    SetImmutable(stuck, false);
+    ASSERT_TRUE(ended);
+    EXPECT_TRUE(log.Contains("UpdateStep_CheckVersionNum-->CheckVersionNumber()==>str_erLog:删除旧的资源异常==>localVersionPath:" +
+                             DataBundles().string() + "/==>ex:" + stuck.string() + ": "));
+    EXPECT_TRUE(log.Contains("删除旧资源异常==>deleteDirectory:"));
+    EXPECT_EQ(handOvers, 0);
+    EXPECT_EQ(engine::files::ReadAllText(DataBundles() / "ReleaseVersion.txt").value_or(""), "0");  // nothing seeded
 }
 
 }  // namespace
