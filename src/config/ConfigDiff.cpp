@@ -2,10 +2,19 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
+
 #include "common/NumberFormat.h"
 #include "config/ResWriter.h"
 #include "config/tables/T_base_item.h"
 #include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/input/Input.h"
+#include "engine/object/TypeRegistry.h"
+#include "engine/web/WebRequest.h"
+
+// A developer places the comparison in a test scene by its type name.
+CORV_TYPE(CheckDiffRes, engine::Behaviour);
 
 namespace {
 
@@ -41,6 +50,10 @@ CheckDiffRes::Result CheckDiffRes::Compare(std::span<const uint8_t> local, std::
     T_base_itemContainer first(a), second(b);
     engine::LogError(fmt::format("local {}", first.list.size()));
     engine::LogError(fmt::format("old{}", second.list.size()));
+    return Compare(first, second);
+}
+
+CheckDiffRes::Result CheckDiffRes::Compare(const T_base_itemContainer& first, const T_base_itemContainer& second) {
     // The larger table (the second when both hold as many items) against the smaller.
     const T_base_itemContainer& more = first.list.size() > second.list.size() ? first : second;
     const T_base_itemContainer& less = &more == &first ? second : first;
@@ -67,4 +80,60 @@ CheckDiffRes::Result CheckDiffRes::Compare(std::span<const uint8_t> local, std::
     engine::LogError(" ============= 缺失的列表=========== \n" + missing);
     engine::LogError(" ============= 不一样的字段 ========== \n" + diffs);
     return r;
+}
+
+void CheckDiffRes::Update() {
+    if (!keysEnabled || !keysEnabled()) return;
+    if (engine::Input::GetKeyDown(engine::KeyCode::Q)) {
+        GetUrl();
+        StartCoroutine(DownLoadRes(tempUrl, [this](std::vector<uint8_t> d) { LoadConfigComposeComplete(d); }, A_IsDown));
+        StartCoroutine(DownLoadRes(tempUrl2, [this](std::vector<uint8_t> d) { LoadConfigComposeComplete2(d); }, B_IsDown));
+    }
+    if (engine::Input::GetKeyDown(engine::KeyCode::E)) DebugDiff();
+}
+
+void CheckDiffRes::GetUrl() {
+    auto address = [](std::string_view name) {
+        return "file://" + std::filesystem::absolute(engine::paths::PackageFolder() / name).generic_string();
+    };
+    tempUrl = address(kLocalFile);
+    tempUrl2 = address(kOldFile);
+    engine::LogError(tempUrl);
+    engine::LogError(tempUrl2);
+}
+
+engine::Routine CheckDiffRes::DownLoadRes(std::string url, std::function<void(std::vector<uint8_t>)> act, bool flag) {
+    (void)flag;  // the scene's switch travels with the load; nothing reads it
+    auto request = engine::WebRequest::Get(url);
+    request->Send();
+    co_await request;
+    if (!request->error().empty()) engine::LogError("request.error=" + request->error());
+    std::vector<uint8_t> data = request->bytes();
+    request->Dispose();
+    if (act) act(std::move(data));
+}
+
+std::shared_ptr<T_base_itemContainer> CheckDiffRes::Read(const std::vector<uint8_t>& data, std::string_view which) {
+    try {
+        ByteArray b = ByteArray::View(data);
+        return std::make_shared<T_base_itemContainer>(b);
+    } catch (const std::exception& e) {
+        engine::LogErrorF("{} item table does not read: {}", which, e.what());
+        return nullptr;
+    }
+}
+
+void CheckDiffRes::LoadConfigComposeComplete(const std::vector<uint8_t>& data) {
+    Container = Read(data, "local");
+    if (Container) engine::LogError(fmt::format("local {}", Container->list.size()));
+}
+
+void CheckDiffRes::LoadConfigComposeComplete2(const std::vector<uint8_t>& data) {
+    Container2 = Read(data, "old");
+    if (Container2) engine::LogError(fmt::format("old{}", Container2->list.size()));
+}
+
+void CheckDiffRes::DebugDiff() {
+    if (!Container || !Container2) return;
+    Compare(*Container, *Container2);
 }

@@ -92,3 +92,101 @@ TEST(ResTool, WritesDumpsAndRefusesBadFiles) {
     EXPECT_NE(badSrc.out.find("row 2: field ITEM_ID (1): not an int32: x"), std::string::npos) << badSrc.out;
     fs::remove_all(dir);
 }
+
+#include "engine/Paths.h"
+#include "engine/input/Input.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Runtime.h"
+#include "engine/object/RuntimeFixture.h"
+#include "engine/object/TypeRegistry.h"
+#include "engine/web/WebRequest.h"
+
+namespace {
+
+// The scene component: the package's two item files, the keys and the developer switch.
+class CheckDiffResScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("diff_scene_" + std::to_string(::getpid()));
+        fs::create_directories(dir / "ResDiff");
+        oldPackage = engine::paths::PackageFolder();
+        engine::paths::SetPackageFolder(dir);
+        CheckDiffRes::keysEnabled = [this] { return keysOn; };
+        engine::Input::Install();
+        pollHook = engine::Runtime::AddFrameHook(engine::FramePhase::PreUpdate, [] { engine::web::PollAll(); });
+        auto go = engine::GameObject::Create("diff");
+        engine::Component* c = engine::TypeRegistry::AddComponentByName(*go, "CheckDiffRes");
+        tool = dynamic_cast<CheckDiffRes*>(c);
+    }
+    void TearDown() override {
+        CheckDiffRes::keysEnabled = nullptr;
+        engine::Runtime::RemoveFrameHook(pollHook);
+        engine::paths::SetPackageFolder(oldPackage);
+        fs::remove_all(dir);
+    }
+    void Put(std::string_view name, const Bytes& b) {
+        std::ofstream(dir / name, std::ios::binary).write(reinterpret_cast<const char*>(b.b.data()), std::streamsize(b.b.size()));
+    }
+    void Press(engine::KeyCode k) {
+        engine::Input::SimulateKeyDown(k);
+        rt.Frames(1);
+        engine::Input::SimulateKeyUp(k);
+        rt.Frames(1);
+    }
+    bool WaitLoaded() {
+        return engine::Runtime::PumpUntil([&] { return tool->Container && tool->Container2; }, 30);
+    }
+
+    engine::testing::RuntimeFixture rt;
+    fs::path dir, oldPackage;
+    bool keysOn = true;
+    int pollHook = 0;
+    CheckDiffRes* tool = nullptr;
+};
+
+}  // namespace
+
+TEST_F(CheckDiffResScene, QLoadsBothPackageFilesAndEComparesThem) {
+    ASSERT_NE(tool, nullptr) << "registered by its type name";
+    Put(CheckDiffRes::kLocalFile, Items({{1, "a"}, {9, "x"}}));
+    Put(CheckDiffRes::kOldFile, Items({{1, "b"}, {2, "c"}}));
+    engine::LogCapture log;
+    Press(engine::KeyCode::E);  // nothing loaded yet: no comparison
+    EXPECT_FALSE(log.Contains("res对比结果"));
+    Press(engine::KeyCode::Q);
+    EXPECT_EQ(tool->tempUrl, "file://" + fs::absolute(dir / "ResDiff/t_base_item.res").generic_string());
+    EXPECT_EQ(tool->tempUrl2, "file://" + fs::absolute(dir / "ResDiff/t_base_itemold.res").generic_string());
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, tool->tempUrl2));
+    ASSERT_TRUE(WaitLoaded());
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "local 2"));
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "old2"));
+    EXPECT_EQ(tool->Container->list.size(), 2u);
+    EXPECT_EQ(tool->Container2->list.size(), 2u);
+    Press(engine::KeyCode::E);
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, " ==========res对比结果========"));
+    // Equal counts: the second file is the larger; 2 is missing from the first, 1's name differs.
+    EXPECT_TRUE(log.Contains("key =2 的列表不存在"));
+    EXPECT_TRUE(log.Contains("key=1 的  NAME 字段 配置不一样 more=b less=a"));
+}
+
+TEST_F(CheckDiffResScene, KeysDoNothingWithoutTheDeveloperSwitch) {
+    keysOn = false;
+    Put(CheckDiffRes::kLocalFile, Items({{1, "a"}}));
+    Put(CheckDiffRes::kOldFile, Items({{1, "a"}}));
+    Press(engine::KeyCode::Q);
+    EXPECT_TRUE(tool->tempUrl.empty());
+    rt.Frames(5);
+    EXPECT_FALSE(tool->Container);
+}
+
+TEST_F(CheckDiffResScene, AMissingFileLogsTheRequestErrorAndLoadsNothing) {
+    Put(CheckDiffRes::kLocalFile, Items({{1, "a"}}));
+    engine::LogCapture log;
+    Press(engine::KeyCode::Q);
+    ASSERT_TRUE(engine::Runtime::PumpUntil([&] { return log.Contains("request.error="); }, 30));
+    ASSERT_TRUE(engine::Runtime::PumpUntil([&] { return bool(tool->Container); }, 30));
+    EXPECT_FALSE(tool->Container2);
+    EXPECT_TRUE(log.Contains("old item table does not read"));
+    Press(engine::KeyCode::E);  // one table only: no comparison
+    EXPECT_FALSE(log.Contains("res对比结果"));
+}
