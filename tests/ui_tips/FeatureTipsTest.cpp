@@ -29,6 +29,7 @@
 #include "features/tutorial/ToolChapter.h"
 #include "features/tutorial/ToolPredictEffect.h"
 #include "features/mainui/UIToolOpenFunction.h"
+#include "uikit/UIAtlas.h"
 #include "config/tables/T_base_menu_authority.h"
 #include "uikit/UISprite.h"
 #include "features/mainui/UIToolRollTip.h"
@@ -178,6 +179,10 @@ TEST_F(FeatureTips, FunctionOpenCardFillsItsWidgetsAndSpawnsItsBurst) {
     EXPECT_EQ(open->Title->text(), "maingui/appname_19tooltip/open");
     EXPECT_EQ(open->Des->text(), "desc");
     EXPECT_EQ(open->Icon->spriteName(), "icon_fashion");
+    // The row's ATLAS_NAME picks the icon's atlas from the list the template ships.
+    ASSERT_EQ(open->Atlas.size(), 1u);
+    ASSERT_TRUE(open->Icon->atlas());
+    EXPECT_EQ(open->Icon->atlas()->name(), "Common_Atlas");
     EXPECT_EQ(open->TitleLab->text(), "openfun/titlelab");
     ASSERT_EQ(spawned.size(), 1u);
     EXPECT_EQ(spawned[0].first, "ui_bao_02");

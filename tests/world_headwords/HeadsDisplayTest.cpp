@@ -21,6 +21,8 @@
 
 #include "common/FrameTimerHeap.h"
 #include "common/GameTexts.h"
+#include "common/LoggerHelper.h"
+#include "engine/Paths.h"
 #include "common/UtilityTools.h"
 #include "config/Fixture.h"
 #include "config/LoadConfigManager.h"
@@ -94,6 +96,40 @@ std::shared_ptr<const engine::Template> PanelTemplate() {
         if (r["name"] == "Panel_HeadsDisplay") return engine::Template::Parse(nlohmann::json{{"root", r}}.dump(), "heads");
     return nullptr;
 }
+
+// The game log's file, written into a folder of this test's own while it lives.
+class GameLog {
+public:
+    GameLog()
+        : dir_(std::filesystem::temp_directory_path() /
+               ("corv_headlog_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))),
+          prev_(engine::paths::DataFolder()) {
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        Tavik::Util::LoggerHelper::Flush();
+        engine::paths::SetDataFolder(dir_);
+        Tavik::Util::LoggerHelper::Newm_logWriter();
+    }
+    ~GameLog() {
+        Tavik::Util::LoggerHelper::Flush();
+        engine::paths::SetDataFolder(prev_);
+        Tavik::Util::LoggerHelper::Newm_logWriter();
+        std::filesystem::remove_all(dir_);
+    }
+    std::string Text() const {
+        Tavik::Util::LoggerHelper::Flush();
+        std::string text;
+        std::error_code ec;
+        for (const auto& f : std::filesystem::directory_iterator(dir_ / "log", ec)) {
+            std::ifstream in(f.path(), std::ios::binary);
+            text.append(std::istreambuf_iterator<char>(in), {});
+        }
+        return text;
+    }
+
+private:
+    std::filesystem::path dir_, prev_;
+};
 
 class HeadsDisplayTest : public ::testing::Test {
 protected:
@@ -204,9 +240,18 @@ TEST_F(HeadsDisplayTest, PlayerPlatesLendTheLowestFreeIndexUpToThirtyFive) {
     EXPECT_EQ(hd->mHeadInfos[3]->mLabelName->text(), "name");
     EXPECT_EQ(Lend(anchors[3]), 3);
     for (int i = 5; i < 35; ++i) EXPECT_EQ(Lend(Anchor({})), i);
-    engine::LogCapture log;
+    const GameLog gameLog;
     EXPECT_EQ(Lend(Anchor({})), -1);
-    EXPECT_TRUE(log.Contains("add remotePlayer or selft name error :Beyond mHeadInfos length "));
+    EXPECT_EQ(hd->AddHeadInfo({}, eObjectType::RemoteCharacter, HeadTitleInfo{}), -1);
+    // Pool exhaustion is an info line of the game log, with the caller's place.
+    const std::string text = gameLog.Text();
+    EXPECT_NE(text.find(" [INFO]: HeadsDisplay.FindEmptyHeadInfo(): add remotePlayer or selft name error :Beyond "
+                        "mHeadInfos length "),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(" [INFO]: HeadsDisplay.AddHeadInfo(): add remotePlayer or selft name error : owner is null"),
+              std::string::npos)
+        << text;
     // The map change deactivates free plates past the first ten, never lent ones.
     hd->RemoveHeadInfo(20);
     hd->RemoveHeadInfo(4);
@@ -498,6 +543,9 @@ TEST_F(HeadsDisplayTest, TheDragMapStaysInsideItsBorders) {
     EXPECT_FLOAT_EQ(target->transform()->localPosition().x, 80);
     drag->OnDrag({1000, 0});
     EXPECT_FLOAT_EQ(target->transform()->localPosition().x, 80);
+    // The map itself moves: starting a drag lifts no copy of the texture.
+    drag->OnDragStart();
+    EXPECT_FALSE(drag->isDragging());
 }
 
 // The spoken words of a release and of a monster's AI hang their speech plate on the name anchor
@@ -559,6 +607,42 @@ TEST_F(HeadsDisplayTest, TheOwnPlateShowsTheGuildNameAndTheMarriageDatasMate) {
     HeadDisplayOwners::OnLeave(*me);
     marry->MateDetialInfo.reset();
     engine::DestroyImmediate(body);
+}
+
+// The guild colour: the main player's own guild is green whatever the PK mode; otherwise the PK
+// mode decides, camp mode by whether the owner is of the rival camp.
+TEST_F(HeadsDisplayTest, TheGuildColourFollowsTheOwnGuildThenThePkMode) {
+    struct Case {
+        uint32_t pk;
+        uint32_t clan;
+        bool isCamp;
+        const char* colour;
+    } const cases[] = {
+        {1, 7, false, "[00ff00]"}, {0, 8, false, "[ffffff]"}, {1, 8, false, "[ff0000]"}, {2, 8, true, "[ff0000]"},
+        {3, 8, false, "[ff0000]"}, {4, 8, true, "[ff0000]"},  {4, 8, false, "[00ff00]"}, {5, 8, true, "[ffffff]"},
+    };
+    role.ClanId(7);
+    Owner other;
+    for (const Case& c : cases) {
+        role.pk_state = c.pk;
+        EXPECT_EQ(hd->GetClanColor(&other, c.clan, c.isCamp), c.colour) << "pk " << c.pk << " clan " << c.clan;
+    }
+}
+
+// A plate given back while its owner was shielded shows its next owner's name: the new owner
+// writes the shield flag only when its own shield state changes.
+TEST_F(HeadsDisplayTest, APlateLentAgainIsNotShieldedByItsLastOwner) {
+    GO first = Anchor({0, 0, 5});
+    const int i = Lend(first);
+    ASSERT_GE(i, 0);
+    hd->mHeadInfos[size_t(i)]->IsShield = true;
+    hd->RemoveHeadInfo(i);
+    EXPECT_TRUE(hd->mHeadInfos[size_t(i)]->IsShield) << "a free plate keeps what its owner left";
+    GO next = Anchor({0, 0, 5});
+    ASSERT_EQ(Lend(next), i);
+    EXPECT_FALSE(hd->mHeadInfos[size_t(i)]->IsShield);
+    engine::Runtime::RunFrames(2, 0.03f);
+    EXPECT_TRUE(NameShown(*hd->mHeadInfos[size_t(i)]));
 }
 
 }  // namespace

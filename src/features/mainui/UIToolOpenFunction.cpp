@@ -6,12 +6,14 @@
 #include "common/FrameTimerHeap.h"
 #include "common/GameTexts.h"
 #include "config/tables/T_base_menu_authority.h"
+#include "engine/object/FieldCodec.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "ui/UIUtility.h"
 #include "uikit/TweenPosition.h"
+#include "uikit/UIAtlas.h"
 #include "uikit/TweenScale.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
@@ -19,7 +21,37 @@
 
 using Tavik::Util::FrameTimerHeap;
 
-CORV_TYPE(UIToolOpenFunction, engine::Behaviour, engine::Field("Title", &UIToolOpenFunction::Title),
+namespace {
+
+// The icon atlases, listed by name in the template (each a placeholder named like its asset);
+// a row's ATLAS_NAME indexes this list.
+engine::TypeMember IconAtlasField() {
+    engine::TypeMember m;
+    m.field.name = "Atlas";
+    m.field.set = [](engine::Object& o, const engine::FieldValue& v, engine::FieldContext& ctx) {
+        std::vector<std::string> names;
+        if (!engine::FieldCodec<std::vector<std::string>>::Read(v, names, ctx)) return false;
+        auto& tool = static_cast<UIToolOpenFunction&>(o);
+        tool.Atlas.clear();
+        for (const std::string& n : names) tool.Atlas.push_back(n.empty() ? nullptr : std::make_shared<UIAtlas>(n));
+        return true;
+    };
+    m.field.get = [](const engine::Object& o) {
+        std::vector<std::string> names;
+        for (const auto& a : static_cast<const UIToolOpenFunction&>(o).Atlas) names.push_back(a ? a->name() : std::string());
+        return engine::FieldCodec<std::vector<std::string>>::Write(names);
+    };
+    m.field.check = [](const engine::FieldValue& v, engine::FieldContext& ctx) {
+        std::vector<std::string> probe;
+        return engine::FieldCodec<std::vector<std::string>>::Read(v, probe, ctx);
+    };
+    return m;
+}
+
+}  // namespace
+
+CORV_TYPE(UIToolOpenFunction, engine::Behaviour, IconAtlasField(),
+          engine::Field("Title", &UIToolOpenFunction::Title),
           engine::Field("Des", &UIToolOpenFunction::Des), engine::Field("Icon", &UIToolOpenFunction::Icon),
           engine::Field("tempTrans", &UIToolOpenFunction::tempTrans),
           engine::Field("AnimScale", &UIToolOpenFunction::AnimScale),

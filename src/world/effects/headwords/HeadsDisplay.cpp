@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "common/LoggerHelper.h"
 #include "common/UtilityTools.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_scene_monster.h"
@@ -194,7 +195,7 @@ HeadTexInfo* HeadsDisplay::PlateOf(const IHeadDisplay* bc) const {
 
 int32_t HeadsDisplay::FindEmptyHeadInfo() {
     if (mHeadInfos.empty()) {
-        engine::LogInfo("add remotePlayer or selft name error : mHeadInfos is null");
+        Tavik::Util::LoggerHelper::Info("add remotePlayer or selft name error : mHeadInfos is null", true, false);
         return -1;
     }
     for (size_t i = 0; i < mHeadInfos.size(); ++i) {
@@ -203,14 +204,14 @@ int32_t HeadsDisplay::FindEmptyHeadInfo() {
         if (!plate->gameObject()->activeSelf()) plate->gameObject()->SetActive(true);
         return int32_t(i);
     }
-    engine::LogInfo("add remotePlayer or selft name error :Beyond mHeadInfos length ");
+    Tavik::Util::LoggerHelper::Info("add remotePlayer or selft name error :Beyond mHeadInfos length ", true, false);
     return -1;
 }
 
 int32_t HeadsDisplay::AddHeadInfo(engine::Ref<engine::GameObject> owner, eObjectType ownerType,
                                   const HeadTitleInfo& info) {
     if (!owner) {
-        engine::LogInfo("add remotePlayer or selft name error : owner is null");
+        Tavik::Util::LoggerHelper::Info("add remotePlayer or selft name error : owner is null", true, false);
         return -1;
     }
     const int32_t index = FindEmptyHeadInfo();
@@ -220,7 +221,8 @@ int32_t HeadsDisplay::AddHeadInfo(engine::Ref<engine::GameObject> owner, eObject
     plate.mOwner = engine::Ref<engine::Transform>(owner->transform());
     plate.clanid = info.ClanId;
     plate.OnlyNameMode = false;
-    // A plate lent again starts unshielded (its last owner may have left while shielded).
+    // A plate lent again starts unshielded: its last owner may have left while shielded, and the
+    // new owner writes the flag only when its own shield state changes.
     plate.IsShield = false;
     ApplyTitleInfo(plate, info, true);
     return index;

@@ -106,6 +106,18 @@ std::string HeadsDisplay::GetObjNameColor(eObjectType ownerType) const {
     }
 }
 
+std::string HeadsDisplay::GetClanColor(const IHeadDisplay* /*bs*/, uint32_t clanid, bool isCamp) const {
+    const RoleInfo* me = PlayerManager::characterInfo;
+    if (me && clanid == me->ClanId()) return "[00ff00]";
+    switch (me ? me->pk_state : 0) {
+    case 1:
+    case 2:
+    case 3: return "[ff0000]";
+    case 4: return isCamp ? "[ff0000]" : "[00ff00]";
+    default: return "[ffffff]";
+    }
+}
+
 std::string HeadsDisplay::GetForceName(uint32_t forceid) {
     if (forceid == 0) return "西盟 小";
     if (forceid == 1) return "华盟 小";

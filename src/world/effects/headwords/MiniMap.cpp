@@ -18,6 +18,7 @@
 #include "engine/render/LineRenderer.h"
 #include "features/role/RoleInfo.h"
 #include "resources/DynamicUIManager.h"
+#include "ui/GUIManager.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIPanel.h"
 #include "uikit/UITexture.h"
@@ -37,7 +38,7 @@ CORV_TYPE(MiniMap, engine::Behaviour, engine::Field("minimapPanel", &MiniMap::mi
           engine::Field("bossIcon", &MiniMap::bossIcon), engine::Field("mapName", &MiniMap::mapName),
           engine::Field("mapPos", &MiniMap::mapPos), engine::Field("Line", &MiniMap::Line));
 
-CORV_TYPE(DragMap, engine::Behaviour, engine::Field("Scale", &DragMap::Scale), engine::Field("Target", &DragMap::Target),
+CORV_TYPE(DragMap, UIDragDropItem, engine::Field("Scale", &DragMap::Scale), engine::Field("Target", &DragMap::Target),
           engine::Field("Target2", &DragMap::Target2), engine::Field("BorderX", &DragMap::BorderX),
           engine::Field("BorderY", &DragMap::BorderY), engine::Field("DragSpeed", &DragMap::DragSpeed));
 
@@ -70,6 +71,14 @@ std::deque<engine::Ref<engine::GameObject>>* PoolOf(MiniMap& m, eObjectType type
 }  // namespace
 
 MiniMap::MiniMap() { _instance = this; }
+
+MiniMap* MiniMap::instance() {
+    if (_instance) return _instance;
+    GUIManager* gui = GUIManager::Instance();
+    PadBase* main = gui ? gui->MainGUIPanel() : nullptr;
+    if (!main || !main->gameObject()) return nullptr;
+    return main->gameObject()->GetComponentInChildren<MiniMap>(true).get();
+}
 
 MiniMap::~MiniMap() {
     if (_instance == this) _instance = nullptr;
@@ -257,6 +266,7 @@ void MiniMap::ShowLine(const std::vector<MapGrid>& path, int currentIndex) {
 // ---------------------------------------------------------------- DragMap
 
 void DragMap::OnEnable() {
+    UIDragDropItem::OnEnable();
     if (engine::Ref<UITexture> tex = gameObject()->GetComponent<UITexture>()) {
         tex->SetWidth(Scale * 1280);
         tex->SetHeight(Scale * 720);

@@ -14,7 +14,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
-#include "uikit/UIEventReceiver.h"
+#include "uikit/UIDragDropItem.h"
 
 namespace engine {
 class GameObject;
@@ -37,7 +37,8 @@ public:
 
     MiniMap();
     ~MiniMap() override;
-    static MiniMap* instance() { return _instance; }
+    // The live mini map; without one, the main screen's own (when the main screen exists).
+    static MiniMap* instance();
 
     void Awake() override;
     void Start() override;
@@ -91,9 +92,13 @@ private:
     inline static MiniMap* _instance = nullptr;
 };
 
-class DragMap : public engine::Behaviour, public UIEventReceiver {
+// The large map's texture: a drag moves Target (the map) inside its borders instead of lifting
+// a copy of the texture.
+class DragMap : public UIDragDropItem {
 public:
     void OnEnable() override;
+    // The map itself moves: no copy follows the finger (the base's start would lift one).
+    void OnDragStart() override {}
     void OnDrag(engine::Vector2 delta) override;
     void OnDragDropMove(engine::Vector2 delta);
 
