@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <exception>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,20 @@ TEST(EventControllerTest, ThrowingListenersAreLoggedAndPermanentNamesSurviveClea
     EXPECT_FALSE(ec.ContainsEvent("b"));
     EXPECT_EQ(Tavik::Util::MarketEvent::LigthArrow, "MarketEvent.LightArrow");
     EXPECT_EQ(Tavik::Util::InventoryEvent::UseItems, "InventoryEvent.UseItems");
+}
+
+TEST(EventControllerTest, EventExceptionCarriesItsCause) {
+    std::exception_ptr cause;
+    try {
+        throw std::out_of_range("no such listener");
+    } catch (...) {
+        cause = std::current_exception();
+    }
+    const EventException e("Remove listener failed", cause);
+    EXPECT_STREQ(e.what(), "Remove listener failed");
+    ASSERT_TRUE(e.InnerException());
+    EXPECT_THROW(std::rethrow_exception(e.InnerException()), std::out_of_range);
+    EXPECT_FALSE(EventException("alone").InnerException());
 }
 
 TEST(MessengerTest, MisuseIsAnError) {
