@@ -54,6 +54,7 @@
 #include "features/welfare/WelfareRole.h"
 #include "features/welfare/WelfareHallHandlers.h"
 #include "features/role/RoleInfo.h"
+#include "features/role/Pad_LookInfo.h"
 #include "features/role/RoleLinks.h"
 #include "features/role/Pad_TransferData.h"
 #include "hotfix/GeneralPadManager.h"
@@ -665,6 +666,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/role/RoleLinks.h:links().transferInstanceID", [] { return bool(RoleLinks::links().transferInstanceID); }},
         {"features/role/RoleLinks.h:links().sendEnterInstance", [] { return bool(RoleLinks::links().sendEnterInstance); }},
         {"features/role/RoleLinks.h:links().chatSendMsg", [] { return bool(RoleLinks::links().chatSendMsg); }},
+        {"features/role/Pad_LookInfo.h:ReturnToFriendPanel", [] { return bool(Pad_LookInfo::ReturnToFriendPanel); }},
         {"features/role/RoleLinks.h:links().equipPosBySvrPos", [] { return bool(RoleLinks::links().equipPosBySvrPos); }},
         {"features/role/RoleLinks.h:links().equipByIndex", [] { return bool(RoleLinks::links().equipByIndex); }},
         {"features/team/Pad_TeamData.h:SetLookPlayerId", [] { return bool(Pad_TeamData::SetLookPlayerId); }},
@@ -1034,6 +1036,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/scene/TaskTrigger.h:FillTimelineTrigger", [] { return bool(TaskTrigger::FillTimelineTrigger); }},
         {"items/GuiBagItem.h:AtlasByName", [] { return bool(GuiBagItem::AtlasByName); }},
         {"resources/ResourceHooks.h:links().useLowTextures", [] { return bool(resources::links().useLowTextures); }},
+        {"resources/ResourceHooks.h:links().resourcePanelClose", [] { return bool(resources::links().resourcePanelClose); }},
         {"resources/ResourceHooks.h:links().lowMemoryDevice", [] { return bool(resources::links().lowMemoryDevice); }},
         {"resources/ResourceHooks.h:links().dynamicAtlasOn", [] { return bool(resources::links().dynamicAtlasOn); }},
         {"resources/ResourceHooks.h:links().setBundlesInitialized", [] { return bool(resources::links().setBundlesInitialized); }},

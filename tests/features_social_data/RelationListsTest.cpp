@@ -223,3 +223,50 @@ TEST_F(RelationLists, DaysOfFriendshipCountWholeDays) {
 }
 
 }  // namespace
+
+#include "common/CorvEventFrame/MsgParams.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "features/role/Pad_LookInfo.h"
+#include "features/social/SocialLinks.h"
+#include "ui/PadConst.h"
+
+namespace {
+
+// A player card opened from the friend list brings the social panel back on its first tab
+// when it closes; the flag is used up.
+TEST_F(RelationLists, ClosingAPlayerCardOpenedFromTheFriendListReturnsToIt) {
+    struct Social : CorvEventFrame::KrellBase {
+        std::vector<std::function<void()>> opened;
+        std::vector<int32_t> tabs;
+        void ProcessEvent(CorvEventFrame::MsgBase& m) override {
+            if (auto* p = dynamic_cast<MsgParams<bool, bool, std::function<void()>, PadConst::OpenUiType>*>(&m))
+                opened.push_back(p->DataThree());
+            else if (auto* t = dynamic_cast<MsgOneParam<int32_t>*>(&m))
+                tabs.push_back(t->Data());
+        }
+    } panel;
+    static constexpr uint16_t kIds[] = {39013, 39313};
+    CorvEventFrame::UIBase::RegistSelf(&panel, kIds);
+    auto saved = Pad_LookInfo::ReturnToFriendPanel;
+    InstallSocialLinks();
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("Pad_LookInfo");
+    Pad_LookInfo* card = go->AddComponent<Pad_LookInfo>().get();
+
+    card->Closed();  // not opened from the friend list
+    EXPECT_TRUE(panel.opened.empty());
+    social->NeedReturnToFriendPanel = true;
+    card->Closed();
+    ASSERT_EQ(panel.opened.size(), 1u);
+    ASSERT_TRUE(panel.opened[0]);
+    EXPECT_TRUE(panel.tabs.empty()) << "the tab is chosen once the panel is shown";
+    panel.opened[0]();
+    EXPECT_FALSE(social->NeedReturnToFriendPanel);
+    EXPECT_EQ(panel.tabs, (std::vector<int32_t>{0}));
+
+    CorvEventFrame::UIBase::UnRegistSelf(&panel, kIds);
+    engine::DestroyImmediate(go);
+    Pad_LookInfo::ReturnToFriendPanel = saved;
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/CorvEventFrame/PostUi.h"
 #include "common/ExtensionMethods.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_fashion.h"
@@ -15,6 +16,7 @@
 #include "items/GuiBagItem.h"
 #include "protocol/proto/item_records.pb.h"
 #include "ui/GuiModelBag.h"
+#include "ui/PadConst.h"
 #include "ui/UIDragRotation.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
@@ -249,4 +251,13 @@ void Pad_LookInfo::OnDragObject(engine::Ref<engine::GameObject> go, engine::Vect
 void Pad_LookInfo::Closed() {
     CORV_HOTFIX_HOOK(void, "__Pad_LookInfo__Closed_Void__Delegate", this);
     ShowPad(false);
+    // Opened from the friend list: the social panel comes back on its first tab.
+    bool* back = ReturnToFriendPanel ? ReturnToFriendPanel() : nullptr;
+    if (!back || !*back) return;
+    constexpr uint16_t kShowPadSocial = 39013, kSetCurrentToggle = 39313;
+    PostUi(kShowPadSocial, true, false, std::function<void()>([] {
+               if (bool* flag = ReturnToFriendPanel ? ReturnToFriendPanel() : nullptr) *flag = false;
+               PostUi<int32_t>(kSetCurrentToggle, 0);
+           }),
+           PadConst::OpenUiType::OPENTYPE_DEFAULT);
 }

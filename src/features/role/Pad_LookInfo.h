@@ -47,6 +47,9 @@ public:
     // The worn equipment of the answer by backpack id; the card owns the items.
     common::OrderedMap<int32_t, std::shared_ptr<EquipmentItem>> EquipmentPackIndexs;
     std::function<void()> OnCloseDo;
+    // The social data's "return to the friend list after the card" flag (set by the social
+    // feature's installer; the card reads and clears it).
+    static inline std::function<bool*()> ReturnToFriendPanel;
 
     void OnDisable() override;
     void Awake() override;

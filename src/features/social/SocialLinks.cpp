@@ -5,6 +5,7 @@
 #include "common/CorvEventFrame/PostUi.h"
 #include "features/guild/GuildTaskHandlers.h"
 #include "features/role/RoleHandlers.h"
+#include "features/role/Pad_LookInfo.h"
 #include "features/role/RoleLinks.h"
 #include "features/social/CServicesChat.h"
 #include "features/social/CardMail.h"
@@ -31,6 +32,10 @@ void ShowOperatePanel(const Com::Message::BasePlayerMsg& p) { PostPlayer(kShowOp
 
 void InstallSocialLinks() {
     CardMail::InstallCardMailLinks();
+    Pad_LookInfo::ReturnToFriendPanel = []() -> bool* {
+        SocialData* social = PadDataManager::Get<SocialData>("_socialData");
+        return social ? &social->NeedReturnToFriendPanel : nullptr;
+    };
     using NetSocket::Handler::SSelectBasePlayerInfoHandler;
     SSelectBasePlayerInfoHandler::SetReceiver(100, &ShowOtherPlayerBox);
     SSelectBasePlayerInfoHandler::SetReceiver(101, [](const Com::Message::BasePlayerMsg& p) {
