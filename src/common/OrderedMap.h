@@ -105,6 +105,31 @@ public:
         free_.clear();
     }
 
+    // The standard containers' spellings, for code written against an ordered std::map: the
+    // same operations, iterating in this map's order.
+    size_t count(const K& k) const { return ContainsKey(k) ? 1 : 0; }
+    iterator find(const K& k) {
+        auto it = index_.find(k);
+        return it == index_.end() ? end() : iterator(this, it->second);
+    }
+    const_iterator find(const K& k) const {
+        auto it = index_.find(k);
+        return it == index_.end() ? end() : const_iterator(this, it->second);
+    }
+    V& operator[](const K& k) { return GetOrAdd(k); }
+    // Adds when the key is absent; the entry of the key and whether it was added.
+    std::pair<iterator, bool> emplace(const K& k, V v) {
+        if (auto it = index_.find(k); it != index_.end()) return {iterator(this, it->second), false};
+        Place(k, std::move(v));
+        return {iterator(this, index_.at(k)), true};
+    }
+    size_t erase(const K& k) { return Remove(k) ? 1 : 0; }
+    void erase(iterator it) {
+        const K key = it->first;  // the slot goes with the entry
+        Remove(key);
+    }
+    void clear() { Clear(); }
+
     iterator begin() { return iterator(this, 0); }
     iterator end() { return iterator(this, slots_.size()); }
     const_iterator begin() const { return const_iterator(this, 0); }

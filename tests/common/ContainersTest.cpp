@@ -174,3 +174,27 @@ TEST(KeyedPriorityQueueTest, RemovalsKeepPriorityOrder) {
         last = p;
     }
 }
+
+#include "common/OrderedMap.h"
+
+// The standard spellings keep the map's own order: insertion order, a freed slot taken by the
+// next insertion.
+TEST(OrderedMapTest, StandardSpellingsIterateInTableOrder) {
+    common::OrderedMap<std::string, int> m;
+    for (const char* k : {"z", "a", "m"}) m.emplace(k, int(m.size()));
+    EXPECT_FALSE(m.emplace("a", 9).second) << "an existing key is kept";
+    EXPECT_EQ(m.find("a")->second, 1);
+    EXPECT_EQ(m.count("m"), 1u);
+    EXPECT_EQ(m.count("q"), 0u);
+    EXPECT_TRUE(m.find("q") == m.end());
+    m.erase(m.find("a"));
+    m["b"] = 5;  // takes the slot "a" left
+    m.emplace("c", 6);
+    std::vector<std::string> order;
+    for (const auto& [k, v] : m) order.push_back(k);
+    EXPECT_EQ(order, (std::vector<std::string>{"z", "b", "m", "c"}));
+    EXPECT_EQ(m.erase("z"), 1u);
+    EXPECT_EQ(m.erase("z"), 0u);
+    m.clear();
+    EXPECT_TRUE(m.empty());
+}
