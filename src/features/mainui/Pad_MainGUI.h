@@ -161,6 +161,8 @@ public:
     virtual void OnSavingPowerMode(bool isEnter, bool showText);
     virtual void SetCamera(bool isShow);
     void EnterSceneSpecialCamera();
+    // The lower-right group of the screen (the skill area), none before the template binds it.
+    engine::Ref<engine::GameObject> GetRightDown() const;
     // Shown and hidden local positions of HUD group `group` (column: kept-list or all).
     static engine::Vector3 GroupShownPos(int group);
     static engine::Vector3 GroupHiddenPos(int group, bool withList);

@@ -17,6 +17,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "features/bag/BagPacks.h"
 #include "features/guild/CServicesGuild.h"
@@ -326,14 +327,10 @@ std::string Pad_MainGUI::GetTanBaoDes(const T_base_daily_task& config, const Pla
 void Pad_MainGUI::OnClickTanBaoBtn() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__OnClickTanBaoBtn_Void__Delegate", this);
     BindBarNodes();
-    if (!TanBaoDes) return;
-    // The goal follows the label's first link.
-    const std::string& text = TanBaoDes->text();
-    const size_t at = text.find("[url=");
-    if (at == std::string::npos) return;
-    const size_t end = text.find(']', at);
-    if (end == std::string::npos) return;
-    if (PadHost::Linkfun) PadHost::Linkfun(text.substr(at + 5, end - at - 5), PadConst::OpenUiType::OPENTYPE_DEFAULT);
+    if (!TanBaoDes || !TanBaoDes->gameObject()) return;
+    // The goal label's own text link runs: the link under the touch, else the label's first.
+    engine::SendMessage(engine::Ref<engine::GameObject>(TanBaoDes->gameObject()), "Execute", {},
+                        engine::SendMessageOptions::DontRequireReceiver);
 }
 
 // ---------------------------------------------------------------- quick transfer

@@ -14,6 +14,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "uikit/TweenPosition.h"
 #include "uikit/UIPanel.h"
+#include "features/role/RoleInfo.h"
+#include "world/entity/PlayerManager.h"
 #include "world/player/FreeLookCam.h"
 #include "world/player/PlayController.h"
 #include "world/scene/MapManager.h"
@@ -256,12 +258,16 @@ void Pad_MainGUI::EnterSceneSpecialCamera() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__EnterSceneSpecialCamera_Void__Delegate", this);
     FreeLookCam* cam = FreeLookCam::Instance();
     if (!cam) return;
+    // The role's stored place decides which way the view looks (the model may not stand yet).
     float yaw = 0;
-    if (PlayController* player = PlayController::Instance())
-        if (player->gameObject() && (player->gameObject()->transform()->position() - referencePoint1).magnitude() <= 40.0f)
-            yaw = 180;
+    if (const RoleInfo* role = PlayerManager::characterInfo; role && (role->pos - referencePoint1).magnitude() <= 40.0f)
+        yaw = 180;
+    _defaltCameraView = std::make_shared<CamSmChangeViewParam>(16.0f, yaw, cam->CurCameraDist, 0.0f, 0.0f, false,
+                                                               cam->DefaultPivotLocalPosition);
     cam->OpenCloseProtectFromWall(false);
-    cam->ChangeFollowState(FSMCameraState::FSM_CAMERACHANGEVIEW,
-                           std::make_shared<CamSmChangeViewParam>(16.0f, yaw, cam->CurCameraDist, 0.0f, 0.0f, false,
-                                                                  cam->DefaultPivotLocalPosition));
+    cam->ChangeFollowState(FSMCameraState::FSM_CAMERACHANGEVIEW, _defaltCameraView);
+}
+
+engine::Ref<engine::GameObject> Pad_MainGUI::GetRightDown() const {
+    return AllGUIPanel.size() > 4 ? AllGUIPanel[4] : engine::Ref<engine::GameObject>{};
 }
