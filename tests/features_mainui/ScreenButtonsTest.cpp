@@ -25,6 +25,12 @@
 #include "uikit/UIButton.h"
 #include "uikit/UILabel.h"
 #include "world/entity/PlayerManager.h"
+#include "world/player/FreeLookCam.h"
+
+// The panel's kept camera views (private to the panel).
+struct Pad_MainGUIAccess {
+    static std::shared_ptr<CamSmChangeViewParam> SpecialView(const Pad_MainGUI& g) { return g._defaltCameraView; }
+};
 
 namespace {
 
@@ -163,6 +169,31 @@ TEST_F(ScreenButtons, TheTreasureHuntGoalLabelCarriesItsTextLink) {
     gui->OnClickTanBaoBtn();
     hotfix::ClearSlot(kLinkSlot);
     EXPECT_EQ(ran, std::vector<std::string>{"AutoMis_95001_1"});
+}
+
+// The special view of the look-at maps turns round within 40 units of the reference point, judged
+// by the role's stored place (the model may not stand yet); the view is kept on the panel.
+TEST_F(ScreenButtons, TheSpecialCameraViewTurnsRoundNearTheReferencePointAndIsKept) {
+    engine::Ref<engine::GameObject> camGo = engine::GameObject::Create("cam");
+    FreeLookCam* cam = camGo->AddComponent<FreeLookCam>().get();
+    ASSERT_EQ(FreeLookCam::Instance(), cam);
+    const struct {
+        engine::Vector3 pos;
+        float yaw;
+    } cases[] = {
+        {{72, 8, 139}, 180}, {{72, 8, 179}, 180}, {{72, 48, 139}, 180}, {{112.5f, 8, 139}, 0}, {{-100, 8, -100}, 0},
+    };
+    for (const auto& c : cases) {
+        role.pos = c.pos;
+        gui->EnterSceneSpecialCamera();
+        std::shared_ptr<CamSmChangeViewParam> view = Pad_MainGUIAccess::SpecialView(*gui);
+        ASSERT_TRUE(view);
+        EXPECT_FLOAT_EQ(view->TargetYAngle, c.yaw) << c.pos.x << "," << c.pos.y << "," << c.pos.z;
+        EXPECT_FLOAT_EQ(view->TargetXAngle, 16);
+        EXPECT_EQ(view->PivotLocalPos, cam->DefaultPivotLocalPosition);
+        EXPECT_EQ(cam->CurrentState(), FSMCameraState::FSM_CAMERACHANGEVIEW);
+    }
+    engine::DestroyImmediate(engine::Ref<engine::Object>(camGo));
 }
 
 }  // namespace
