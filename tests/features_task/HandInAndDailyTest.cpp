@@ -77,6 +77,20 @@ TEST_F(HandIn, AFollowUpOfTheSameIdStaysWhileTheHandedInRecordLeaves) {
     EXPECT_EQ(Data().mPlayerTask.front().CurrentTrack, "next");
 }
 
+TEST_F(HandIn, AFollowUpWhoseOwnRecordIsTheOneRemovedStillStarts) {
+    // Nothing of id 10 was held: the removal takes the follow-up's freshly appended record, and
+    // the follow-up must still start from what it was, not from the freed record.
+    Com::Message::S_SUBMIT_TASK m;
+    m.set_submittaskid(10), m.set_submittasktype(1);
+    m.mutable_playertask()->set_taskid(10);
+    m.mutable_playertask()->set_type(1);
+    Data().GetSubmitTask(m);
+    EXPECT_TRUE(Data().mPlayerTask.empty());
+    EXPECT_EQ(followUps, std::vector<int32_t>{10});
+    ASSERT_EQ(ui.flags.size(), 1u);
+    EXPECT_EQ(ui.flags[0], 17u);
+}
+
 TEST_F(HandIn, TheCollectionRoadLeavesItsListAndShowsItsExperience) {
     GameTasks("401,,8,12,,0,0,\"1,2,3;0,32,150\",0,n\n");
     Data().mTujianTask.Set(401, PlayerTaskData());

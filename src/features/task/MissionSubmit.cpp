@@ -1,6 +1,7 @@
 // A game task handed in: the reward, the follow-up task in the lists, the track rebuild, the
 // completion effect and the follow-up on auto-play; a collection task's short road.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "common/CorvEventFrame/PostUi.h"
@@ -60,14 +61,18 @@ void MissionData::GetSubmitTask(const Com::Message::S_SUBMIT_TASK& msg_) {
     if (msg_.has_reward() && MissionLinks::ApplyReward) MissionLinks::ApplyReward(msg_.reward());
 
     uint32_t flags = FlagAcceptable;
-    const PlayerTaskData* followUp = nullptr;
+    // Kept by value: when nothing of the handed-in id was held, the removal below takes the
+    // follow-up's own record.
+    std::optional<int32_t> followUpId;
+    int32_t followUpType = 0;
     if (msg_.has_playertask()) {
         const auto& next = msg_.playertask();
         const int32_t nextType = next.type();
         if (nextType == MAIN_TASK || nextType == EXTENSION_TASK || nextType == TRANSFER_TASK) {
             flags = GetChangeFlag(nextType, flags);
             mPlayerTask.push_back(MakeRecord(next));
-            followUp = &mPlayerTask.back();
+            followUpId = mPlayerTask.back().TaskID;
+            followUpType = mPlayerTask.back().Type;
             if (nextType == MAIN_TASK) {
                 if (MissionLinks::MainTaskAccepted) MissionLinks::MainTaskAccepted(next.taskid());
                 GameEvents::TriggerCheckEvent(eGameEventTypes::CheckPetSpeak);
@@ -98,8 +103,8 @@ void MissionData::GetSubmitTask(const Com::Message::S_SUBMIT_TASK& msg_) {
     posts::TaskDataPartial(flags);
     PostUi(posts::TaskUpdateData);
     posts::CompleteEffect();
-    if (followUp && (followUp->Type == MAIN_TASK || followUp->Type == EXTENSION_TASK) && MissionLinks::RunFollowUp)
-        MissionLinks::RunFollowUp(followUp->TaskID);
+    if (followUpId && (followUpType == MAIN_TASK || followUpType == EXTENSION_TASK) && MissionLinks::RunFollowUp)
+        MissionLinks::RunFollowUp(*followUpId);
     GameEvents::TriggerCheckEvent<eCheckTimelineConditionsTyps, int, std::string>(
         eGameEventTypes::CheckTimeLineCondition, eCheckTimelineConditionsTyps::SubmitTask, id, std::string());
 }
