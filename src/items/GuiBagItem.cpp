@@ -1,5 +1,7 @@
 #include "items/GuiBagItem.h"
 
+#include <functional>
+
 #include <algorithm>
 
 #include "common/GameTexts.h"
@@ -284,10 +286,21 @@ void GuiBagItem::SetIconParticle(bool isShow) {
             engine::LogError("item cell: no effect loader for the rainbow effect");
         }
     }
-    // The loaded effect's particle colour object follows the flag.
+    // The loaded effect's particle colour object follows the flag (looked up by its component:
+    // the set star and the gem level sit under the icon too).
     auto icon = IconSprite->transform();
-    if (icon->childCount() > 0)
-        if (auto first = icon->GetChild(0)) ShowObject(first->gameObject(), isShow);
+    if (icon->childCount() == 0) return;
+    std::function<engine::Ref<engine::GameObject>(const engine::Ref<engine::Transform>&)> find =
+        [&find](const engine::Ref<engine::Transform>& t) -> engine::Ref<engine::GameObject> {
+        for (int i = 0; i < t->childCount(); ++i) {
+            engine::Ref<engine::Transform> c = t->GetChild(i);
+            if (!c) continue;
+            if (c->gameObject()->GetComponentByTypeName("ParticleStartColorUIBasicSprite")) return c->gameObject();
+            if (auto deeper = find(c)) return deeper;
+        }
+        return {};
+    };
+    if (engine::Ref<engine::GameObject> colour = find(icon)) ShowObject(colour, isShow);
 }
 
 void GuiBagItem::SetShengZhuangStar(const BagItemPtr& bi) {

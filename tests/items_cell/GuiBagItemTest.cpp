@@ -2,6 +2,8 @@
 // cell factory's layouts.
 #include <gtest/gtest.h>
 
+#include "engine/object/TypeRegistry.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -219,6 +221,24 @@ TEST_F(ItemCell, ValueFormsResetsAndTheUnsuitableMark) {
     cell->SetValue(GuiBagItem::Value(rainbow), false);
     cell->SetValue(GuiBagItem::Value(rainbow), false);
     EXPECT_EQ(spawned, 1);
+
+    // The rainbow's particle object is found by its component, whatever sits before it under
+    // the icon (a set star here): a plain item then hides the rainbow and leaves the star alone.
+    {
+        engine::Ref<engine::Transform> icon = cell->IconSprite->transform();
+        engine::Ref<engine::GameObject> star = engine::GameObject::Create("Star2", icon);
+        star->transform()->SetSiblingIndex(0);
+        engine::Ref<engine::GameObject> fx = engine::GameObject::Create("rainbow", icon);
+        engine::Ref<engine::GameObject> colour = engine::GameObject::Create("colour", fx->transform());
+        ASSERT_TRUE(engine::TypeRegistry::AddComponentByName(*colour, "ParticleStartColorUIBasicSprite"));
+        cell->SetIconParticle(true);
+        EXPECT_TRUE(colour->activeSelf());
+        cell->SetIconParticle(false);
+        EXPECT_FALSE(colour->activeSelf());
+        EXPECT_TRUE(star->activeSelf());
+        engine::DestroyImmediate(star);
+        engine::DestroyImmediate(fx);
+    }
 
     // The cell shares the item: the bag letting it go leaves the shown record whole.
     BagItemPtr shown = Item(1001, 4);
