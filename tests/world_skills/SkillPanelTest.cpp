@@ -124,7 +124,7 @@ protected:
         return Pad_NewSkill::Instance();
     }
     engine::Ref<engine::Transform> Entries(Pad_NewSkill& pad, int group) {
-        return pad.transform()->Find("SkillObj/Right/Groups/group_" + std::to_string(group) + "/Children");
+        return pad.transform()->Find("SkillObj/Right/Groups/group_" + std::to_string(group) + "/Children/List");
     }
 
     // The tips layer from its template (quick-buy, buy-gold and new-skill windows).
@@ -638,6 +638,34 @@ TEST_F(SkillPanel, AGroupTitleOpensItsGroupAndClosesTheOthersThroughTheirTweens)
     EXPECT_TRUE(tog0->CloseArrow->activeSelf());
     EXPECT_EQ(tog1->TtileSprite->spriteName(), "左标签大（选中）");
     EXPECT_EQ(tog0->TtileSprite->spriteName(), "左标签大");
+}
+
+// A tap selects the entry within its own group only: the other groups keep their selection.
+TEST_F(SkillPanel, ATappedEntryChangesTheSelectionOfItsOwnGroupOnly) {
+    Row(4001, 4001, 1, 2);  // a critical skill: a second group on the skills tab
+    Pad_NewSkill* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    rt.Frames(20);
+    auto career = Entries(*pad, 0);
+    ASSERT_TRUE(career);
+    ASSERT_GE(career->childCount(), 3);
+    auto at = [](const engine::Ref<engine::Transform>& list, int i) {
+        return list->GetChild(i)->gameObject()->GetComponent<SkillDetail>();
+    };
+    // The second group lists the career group's last skill.
+    auto second = pad->SkillTogControl->TogAt(1);
+    ASSERT_TRUE(second && second->gameObject()->activeSelf());
+    second->SetChild({at(career, 2)->_skill}, 1, false);
+    auto other = Entries(*pad, 1);
+    ASSERT_TRUE(other && other->childCount() >= 1);
+    auto selected = [](const engine::Ref<SkillDetail>& e) { return e->SelectSp && e->SelectSp->activeSelf(); };
+    at(career, 1)->OnClickSelect();
+    EXPECT_TRUE(selected(at(career, 1)));
+    EXPECT_FALSE(selected(at(career, 0))) << "the group's other entries are unselected";
+    at(other, 0)->OnClickSelect();
+    EXPECT_TRUE(selected(at(other, 0)));
+    EXPECT_TRUE(selected(at(career, 1))) << "another group's tap leaves this group's selection";
+    EXPECT_FALSE(selected(at(career, 2)));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "ui/MainGuiEvents.h"
 #include "world/combat/SkillBuffHooks.h"
+#include "world/skills/SkillConst.h"
 #include "world/entity/controller/BuffState.h"
 
 #include "common/GameEvents.h"
@@ -60,7 +61,6 @@ namespace {
 constexpr int32_t kHeadDisplayBuffsKey = 97;
 constexpr auto kShowChangeTips = MainGuiEvents::ShowChangeTips;
 constexpr auto kUpdateBuffCount = MainGuiEvents::UpdateBuffCount;
-constexpr int32_t kWudiBuff = 1501;  // invincibility: the main screen tells it once
 
 // The main player's own partner or summon shows its new hit points on its bar at once.
 void RefreshCompanionHp(BaseController* bc, const CompanionInfo& info) {
@@ -236,7 +236,7 @@ void SSkillBuffHandler::BuffAct(const Com::Message::SkillBuffMsg& msg) {
         }
     if (!matched) {
         row->push_back(std::make_shared<BuffSkill>(msg));
-        if (msg.buffid() == kWudiBuff) {
+        if (msg.buffid() == SkillConst::WUDI_BUFF) {  // invincibility: the main screen tells it once
             PostUi(kShowChangeTips, true, msg.buffid() * 10);
         }
     }

@@ -3,7 +3,16 @@
 #include <array>
 #include <string_view>
 
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+
 struct SkillConst {
+    // Language groups of the skill texts (the pages themselves look theirs up under "Skillpanel").
+    static constexpr std::string_view SKILL_PANEL_GROUP = "skillpanel";
+    static constexpr std::string_view SKILL_NAME_GROUP = "skillname";
+    static constexpr std::string_view SKILL_DESC_GROUP = "skilldesc";
+    static constexpr std::string_view SKILL_PARAM_DESC_GROUP = "skillParamDesc";
+    static constexpr std::string_view Skill_EFFECT_GROUP = "skillEffect";
     static constexpr int ZD_SKILL_TYPE = 1;
     static constexpr int BD_SKILL_TYPE = 2;
     static constexpr int FZ_SKILL_TYPE = 3;
@@ -20,6 +29,7 @@ struct SkillConst {
     static constexpr std::string_view SHOW_TARGET_MODEL_ID = "showskillmodelid";
     // Colour of an unlit combo key (163/255 per channel).
     static constexpr float COMB_GREY_CHANNEL = 163.0f / 255.0f;
+    static constexpr engine::Color COMB_GREY_COLOR{COMB_GREY_CHANNEL, COMB_GREY_CHANNEL, COMB_GREY_CHANNEL, 1.0f};
     static constexpr std::string_view COMB_ICON_NAME = "comdicon=";
     static constexpr std::string_view NOSKILL_ICON_NAME = "normal";
     // Sprites of the skill boxes and list entries.
@@ -41,4 +51,8 @@ struct SkillConst {
     static constexpr int COST_MONEY_UP_POS_Y = 70;
     // Seconds until the player counts as out of fight.
     static constexpr float OUT_FIGHT_ITME = 10.0f;
+    // Where a hidden skill widget is parked.
+    static constexpr engine::Vector3 SKILL_HIDE{75.0f, -55.0f, 0.0f};
+    // The invincibility buff, which the combat code checks.
+    static constexpr int WUDI_BUFF = 1501;
 };

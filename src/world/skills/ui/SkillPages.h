@@ -20,6 +20,7 @@ class UISprite;
 class UILabel;
 class UIGrid;
 class Pad_NewSkill;
+class SkillTog;
 class CombInfo;
 struct AllSkillInfo;
 struct SkillBaseRed;
@@ -56,6 +57,7 @@ public:
     void ShowSkill(bool play);
     // True when the left side shows this entry's skill or combo already (same level and fly level).
     bool IsShownOnLeft() const;
+    engine::Ref<SkillTog> OwnGroup() const;
 
 private:
     void SetLevel(bool learned, const skillsInfo& s);

@@ -881,17 +881,25 @@ bool SkillDetail::IsShownOnLeft() const {
     return _comb && left->combId == _comb->Id;
 }
 
+// The group toggle that holds this entry: entry -> list -> panel -> toggle.
+engine::Ref<SkillTog> SkillDetail::OwnGroup() const {
+    engine::Transform* t = transform().get();
+    for (int up = 0; up < 3 && t; ++up) t = t->parent().get();
+    return t ? t->gameObject()->GetComponent<SkillTog>() : engine::Ref<SkillTog>{};
+}
+
 void SkillDetail::ShowSkill(bool play) {
     Pad_NewSkill* pad = Pad_NewSkill::Instance();
     if (!pad || !pad->ShowSkillControl) return;
     if (pad->CurTogEnum() == Pad_NewSkill::NewSkillEnum::EQUIP_SKILL || IsShownOnLeft()) return;
+    // Only this entry's own group changes its selection; the other groups keep theirs.
     if (_skill && _skill->Skinfo) {
         pad->ShowSkillControl->SetSkillInfo(_skill);
-        if (pad->SkillTogControl) pad->SkillTogControl->CloseOtherSelect(SkillBaseId);
+        if (engine::Ref<SkillTog> group = OwnGroup()) group->CloseOtherSelect(SkillBaseId);
         if (play) GameEvents::TriggerEvent<int32_t>(eGameEventTypes::UseSkill, static_cast<int32_t>(_skill->Skinfo->SkId));
     } else if (_comb) {
         pad->ShowSkillControl->SetSkillInfo(_comb);
-        if (pad->SkillTogControl) pad->SkillTogControl->CloseOtherCombSelect(CombId);
+        if (engine::Ref<SkillTog> group = OwnGroup()) group->CloseOtherCombSelect(CombId);
         if (play) GameEvents::TriggerEvent<CombInfo*>(eGameEventTypes::UseCombSkill, _comb.get());
     }
 }
@@ -1108,12 +1116,6 @@ void EquipSkillControl::SetRepleaseSkill(const skillsInfo* skill) {
 
 // ---- the combo page ----
 
-namespace {
-
-const engine::Color kCombGrey{SkillConst::COMB_GREY_CHANNEL, SkillConst::COMB_GREY_CHANNEL, SkillConst::COMB_GREY_CHANNEL, 1.0f};
-
-}  // namespace
-
 void CombSkillControl::SetSkillInfo(CombInfo* combo) {
     if (!combo) return;
     SetText(CombNameLabel, combo->GetCombName());
@@ -1168,7 +1170,7 @@ void CombSkillControl::Update() {
         if (keys[i].lightTime <= 0) continue;
         keys[i].timer += step;
         if (keys[i].timer < keys[i].lightTime) continue;
-        if (i < ASD.size() && ASD[i]) ASD[i]->SetColor(kCombGrey);
+        if (i < ASD.size() && ASD[i]) ASD[i]->SetColor(SkillConst::COMB_GREY_COLOR);
         keys[i].lightTime = keys[i].timer = keys[i].cast = 0;
     }
 }
