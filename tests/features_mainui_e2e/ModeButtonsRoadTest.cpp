@@ -58,6 +58,17 @@ TEST_F(ModeButtonsRoad, PkPhotoFeatureNoticeAndDiamondCounterButtons) {
             ADD_FAILURE() << line;
 }
 
+// The portrait's VIP button, as the template ships it, runs its link row: the mall opens on its
+// recharge page.
+TEST_F(ModeButtonsRoad, TheVipButtonOpensTheMallOnItsRechargePage) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("vip_button.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << out;
+    EXPECT_NE(screens[0].find("Pad_ShoppingMall"), std::string::npos) << screens[0];
+    EXPECT_EQ(err.find("not a registered method"), std::string::npos) << err;
+}
+
 // A level-50 role: every feature with an app slot and a demo row shows its app with its name;
 // the artifact app without an artifact and the forging app without equipment show their tips;
 // the first tap on the task tab opens the task panel.
