@@ -26,6 +26,7 @@
 #include "engine/Paths.h"
 #include "engine/io/Settings.h"
 #include "engine/template/Template.h"
+#include "features/task/MissionData.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
 #include "ui/PadHost.h"
@@ -75,6 +76,10 @@ protected:
             return key;
         });
         PadHost::Linkfun = [this](const std::string& l, PadConst::OpenUiType) { links.push_back(l); };
+        MissionLinks::StartGuildLinkfun = [this](const std::string& l, const T_base_guild_task* row,
+                                                 const Com::Message::GuildTaskMsg* task) {
+            guildLinks.push_back({l, row, task});
+        };
         NetSocket::ClientHandler::InitMsgIdMaps();
         auto& h = NetSocket::NetworkManager::ClientHandle();
         savedSend_ = h.OnClientSendRpcData;
@@ -89,6 +94,7 @@ protected:
         tipstest::TipsFixture::TearDown();
         NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = savedSend_;
         PadHost::Reset();
+        MissionLinks::StartGuildLinkfun = nullptr;
         common::GameTexts::SetLanguage(nullptr);
         engine::Settings::DeleteAll();
         engine::paths::SetDataFolder(savedData_);
@@ -116,6 +122,13 @@ protected:
     static constexpr int32_t kNow = 1767225600;
     ChatRecorder chat;
     std::vector<std::string> links, sent;
+    // The guild links a tap ran, with the guild row and task record handed along.
+    struct GuildLink {
+        std::string link;
+        const T_base_guild_task* row;
+        const Com::Message::GuildTaskMsg* task;
+    };
+    std::vector<GuildLink> guildLinks;
 
 private:
     std::filesystem::path dir_, savedData_;

@@ -10,6 +10,7 @@
 #include "EntryFixture.h"
 #include "config/tables/T_base_daily_task.h"
 #include "config/tables/T_base_game_task.h"
+#include "config/tables/T_base_guild_task.h"
 #include "config/tables/T_base_maintasktime.h"
 #include "config/tables/T_base_task_help.h"
 #include "engine/object/GameObject.h"
@@ -142,9 +143,19 @@ TEST_F(Entry, ARefillWithAnotherKindDropsTheEarlierKindsRowsRecordAndLink) {
     engine::Ref<missionTemplate> e = Make();
     Com::Message::GuildTaskMsg guild;
     guild.set_state(1);
-    e->SetGuildTaskInfo("guild", "openui_clan_2_5", nullptr, &guild, 7);
+    guild.set_guildtaskid(31);
+    T_base_guild_task row;
+    row.TASK_ID = 31;
+    // The main screen hands the entry the link markup; the guild link runner reads it.
+    e->SetGuildTaskInfo("guild", "[url=openui_clan_2_5_2][/url]", &row, &guild, 7);
     e->RefurbishMainTaskTime();
-    EXPECT_EQ(links, (std::vector<std::string>{"openui_clan_2_5"}));
+    EXPECT_TRUE(links.empty()) << "the guild link runner, not the plain dispatcher";
+    ASSERT_EQ(guildLinks.size(), 1u);
+    EXPECT_EQ(guildLinks[0].link, "[url=openui_clan_2_5_2][/url]");
+    EXPECT_EQ(guildLinks[0].row, &row);
+    ASSERT_NE(guildLinks[0].task, nullptr);
+    EXPECT_EQ(guildLinks[0].task->guildtaskid(), 31);
+    EXPECT_EQ(guildLinks[0].task->state(), 1);
 
     // A daily task in the same entry: its own link, never the guild's.
     const PlayerTaskData daily = Task(95020, 3, 0);
@@ -153,6 +164,7 @@ TEST_F(Entry, ARefillWithAnotherKindDropsTheEarlierKindsRowsRecordAndLink) {
     links.clear();
     e->RefurbishMainTaskTime();
     EXPECT_EQ(links, (std::vector<std::string>{"AutoMis_95020_1"}));
+    EXPECT_EQ(guildLinks.size(), 1u) << "no guild link from a daily entry";
     EXPECT_TRUE(e->transfer->enabled());
 
     // A game task, then a guild task again: no game row, daily row or record stays for the fly-shoe.

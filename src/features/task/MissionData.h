@@ -41,6 +41,7 @@ class S_GET_NEW_DAILYTASK_INFO;
 class S_GET_WEITUO_TASK;
 class S_CHANGE_TASK_STATE;
 class S_START_GATHER;
+class GuildTaskMsg;
 }  // namespace Com::Message
 
 class IStrong;
@@ -50,6 +51,7 @@ struct T_base_chapter_reward;
 struct T_base_zd_skill;
 struct T_base_fz_skill;
 struct T_base_bd_skill;
+struct T_base_guild_task;
 
 // What the task data reaches above its layer; each is set by its home's installer (the role,
 // the bag and the screen by the main screen's, the auto-play's by the AI's).
@@ -71,6 +73,11 @@ struct MissionLinks {
         EventPoint;
     // Runs a text link (the feature a handed-in task unlocks).
     static inline std::function<void(const std::string& link)> RunLink;
+    // A guild task's track entry tapped: its link markup runs and the fly-shoe watches the
+    // guild task's spot (the dispatcher lives above this layer).
+    static inline std::function<void(const std::string& link, const T_base_guild_task* row,
+                                     const Com::Message::GuildTaskMsg* task)>
+        StartGuildLinkfun;
     // The main screen checks its app-arrival tips (a new task may unlock one).
     static inline std::function<void()> CheckAppTip;
     // The role's level and login days (the task gates read them).

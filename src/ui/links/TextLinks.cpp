@@ -1,5 +1,6 @@
 #include "ui/links/TextLinks.h"
 
+#include "features/task/MissionData.h"
 #include "features/team/Pad_TeamData.h"
 #include "ui/PadHost.h"
 #include "ui/links/UrlTrigger.h"
@@ -18,6 +19,10 @@ void InstallTextLinks() {
         [](int linkId, std::function<void()> action, PadConst::OpenUiType type) {
             return UrlTrigger::RunLinkRow(linkId, std::move(action), type);
         });
+    MissionLinks::StartGuildLinkfun = [](const std::string& link, const T_base_guild_task* row,
+                                         const Com::Message::GuildTaskMsg* task) {
+        UrlTrigger::StartGuildLinkfun(link, row, task);
+    };
     PadHost::CheckOpenCondition = [](const std::string& menu) {
         const UrlTrigger::PanelOpenLimit limit = UrlTrigger::CheckOpenCondition(menu);
         return PadHost::OpenCondition{limit.level, limit.zzLevel};

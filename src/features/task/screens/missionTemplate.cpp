@@ -363,7 +363,8 @@ void missionTemplate::RefurbishMainTaskTime() {
             PopTip(T("missionmiantime", "timetips"));
         }
     } else if (IsGuildTask) {
-        if (!guildLink.empty() && PadHost::Linkfun) PadHost::Linkfun(guildLink, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+        if (!guildLink.empty() && MissionLinks::StartGuildLinkfun)
+            MissionLinks::StartGuildLinkfun(guildLink, guildTaskCof, guildPtd_.get());
     } else {
         // The label's first link, as a tap on an empty spot of the label runs it.
         const std::string link = FirstLink();
