@@ -305,6 +305,31 @@ TEST_F(TaskPanel, GoalLinesOfKillCollectAndTalk) {
     }
 }
 
+// Each offered entrust card answers a tap: turning another card on shows its task in the panel.
+TEST_F(TaskPanel, TurningAnEntrustCardOnShowsItsTask) {
+    auto offer = [](int id) {
+        auto e = std::make_shared<Com::Message::weiTuoTaskMessage>();
+        e->set_taskid(id);
+        return e;
+    };
+    MissionData::Instance().mRepeatWeiTuoTask = {offer(9), offer(10)};
+    pad->Type5->transform()->parent()->gameObject()->SetActive(true);  // the page the NPC opens
+    pad->Type5->gameObject()->SetActive(true);
+    pad->Type5->SetCurrentIndex(npc_type5::RepeatTab);
+    pad->Type5->SetMisData();
+    rt.Frames(1);  // the new cards come up
+    std::vector<engine::Ref<UIToggle>> toggles;
+    for (const auto& card : pad->Type5->WeiTuoList())
+        if (card && card->gameObject()->activeSelf())
+            toggles.push_back(card->gameObject()->GetComponentInChildren<UIToggle>(true));
+    ASSERT_EQ(toggles.size(), 2u);
+    ASSERT_TRUE(toggles[1]->gameObject()->activeInHierarchy());
+    toggles[1]->Set(true, true);  // as a tap turns it on
+    ASSERT_TRUE(pad->_misEntrust);
+    EXPECT_EQ(pad->_misEntrust->DAILY_TASK_ID, 10);
+    MissionData::Instance().mRepeatWeiTuoTask.clear();
+}
+
 TEST_F(TaskPanel, EntrustPageButtonsByStateAndDifficultyLooks) {
     const T_base_daily_task* kill = MissionData::DailyTaskRow(9);
     const T_base_daily_task* talk = MissionData::DailyTaskRow(10);

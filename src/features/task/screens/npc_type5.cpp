@@ -240,6 +240,13 @@ void npc_type5::CreatItem(int num) {
         if (!card) break;
         card->transform()->SetLocalScale({1, 1, 1});
         card->transform()->SetLocalPosition({0, 0, 0});
+        // A card turned on shows its task in the task panel.
+        if (engine::Ref<UIToggle> t = card->gameObject()->GetComponentInChildren<UIToggle>(true)) {
+            engine::Ref<npc_type5> self(this);
+            EventDelegate::Add(t->onChange, EventDelegate([self, card] {
+                if (self && card) self->OnChangeCardToggle(card->misName, card);
+            }));
+        }
         _weiTuoList.push_back(card);
     }
     if (engine::Ref<UIGrid> grid = Parent->gameObject()->GetComponent<UIGrid>()) grid->Reposition();
