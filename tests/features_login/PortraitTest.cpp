@@ -122,9 +122,9 @@ TEST_F(Portraits, AShownWidgetFetchesThePictureOnceAndTheLocalAndGlobalIdShareIt
     PumpUntil([&] { return GameDataManager::headData->GetHeadData(1234) != nullptr; });
     ASSERT_NE(GameDataManager::headData->GetHeadData(7 * 100000 + 1234), nullptr);
     EXPECT_EQ(lastUid_, "1234");
-    EXPECT_EQ(head->CustomHead->height(), HeadData::HeadDiameter);
-    // The longer side is cut down to whole pixels, as the single-precision division gives it.
-    EXPECT_EQ(head->CustomHead->width(), int(144.0f / (96.0f / float(HeadData::HeadDiameter))));
+    // A 144 x 96 picture: the shorter side at the 72-pixel edge, the other in proportion.
+    EXPECT_EQ(head->CustomHead->height(), 72);
+    EXPECT_EQ(head->CustomHead->width(), 108);
     // The global id is served from the store.
     head->SetIcon(true, 7 * 100000 + 1234, 1, 0, 0, 0);
     rt_.Frames(2, 0.02f);

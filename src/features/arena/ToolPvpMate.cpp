@@ -75,7 +75,7 @@ ToolPvpMate::PlayerInfo::PlayerInfo(Ref<engine::GameObject> go)
 
 void ToolPvpMate::PlayerInfo::SetInfo(const Com::Message::BasePlayerMsg1& data, int type) {
     if (Head)
-        Head->SetIcon(data.playercustomheadshow() != 0, data.playerid(), data.career(), data.gender(),
+        Head->SetIcon(data.playercustomheadshow() == 1, data.playerid(), data.career(), data.gender(),
                       data.wearheadshowframid(), data.wearheadshowid());
     if (Carr) Carr->SetSpriteName("Carr_" + std::to_string(data.career()));
     SetLabel(Lvl, "LV." + std::to_string(data.level()));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,11 +11,13 @@
 #include "engine/Log.h"
 #include "engine/asset/Texture2D.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/login/HeadData.h"
 #include <nlohmann/json.hpp>
 #include "core/data/GameDataManager.h"
+#include "session/GameServices.h"
 #include "session/LoginSession.h"
 #include "engine/web/WebForm.h"
 #include "engine/web/WebRequest.h"
@@ -27,14 +30,20 @@
 #include "world/entity/PlayerManager.h"
 
 CORV_TYPE(HeadControl, engine::Behaviour, engine::Field("Icon", &HeadControl::Icon),
-          engine::Field("Frame", &HeadControl::Frame), engine::Field("CustomHead", &HeadControl::CustomHead));
+          engine::Field("Frame", &HeadControl::Frame), engine::Field("CustomHead", &HeadControl::CustomHead),
+          engine::Field("scale", &HeadControl::scale));
 
 namespace {
 
-const T_base_headshow* HeadShow(int32_t id, int32_t type) {
+// Portraits and frames share the head-show table; a row is found by its key alone.
+const T_base_headshow* HeadShow(int32_t id) {
     const auto* table = LoadConfigManager::HeadShowContainer;
-    const T_base_headshow* row = table ? table->dict.Get(std::to_string(id)) : nullptr;
-    return row && row->TYPE == type ? row : nullptr;
+    return table ? table->dict.Get(std::to_string(id)) : nullptr;
+}
+
+engine::Routine AfterFrames(int frames, std::function<void()> action) {
+    for (int i = 0; i < frames; ++i) co_await engine::NextFrame{};
+    if (action) action();
 }
 
 void Show(const engine::Ref<UISprite>& s, bool on) {
@@ -44,27 +53,31 @@ void Show(const engine::Ref<UISprite>& s, bool on) {
 }  // namespace
 
 void HeadControl::SetIcon(bool isDIY, int64_t playerid, int32_t carrer, int32_t sex, int32_t frameid, int32_t iconid) {
+    // Any negative value stands for the own role's.
     if (const RoleInfo* role = PlayerManager::characterInfo) {
-        if (playerid == -1) playerid = role->playerid;
-        if (carrer == -1) carrer = role->CAREER;
-        if (sex == -1) sex = int32_t(role->sex);
+        if (playerid < 0) playerid = role->playerid;
+        if (carrer < 0) carrer = role->CAREER;
+        if (sex < 0) sex = int32_t(role->sex);
     }
     const Pad_SystemSetData& settings = Pad_SystemSetData::Instance();
-    if (frameid == -1) frameid = settings.CurHeadFrame;
-    if (iconid == -1) iconid = settings.CurHeadIcon;
-
-    SetFrame(frameid);
+    if (frameid < 0) frameid = settings.CurHeadFrame;
+    if (iconid < 0) iconid = settings.CurHeadIcon;
 
     if (CustomHead) CustomHead->gameObject()->SetActive(isDIY);
     Show(Icon, !isDIY);
     if (isDIY) {
         SetDIYHead(playerid);
-        return;
+    } else {
+        shownPlayer_ = -1;
+        if (Icon) {
+            const T_base_headshow* icon = HeadShow(iconid);
+            Icon->SetSpriteName(icon ? icon->ICON
+                                     : "head_" + std::to_string(carrer) + "_" + std::to_string(sex) + "_c");
+        }
     }
-    shownPlayer_ = -1;
-    if (!Icon) return;
-    const T_base_headshow* icon = HeadShow(iconid, 1);
-    Icon->SetSpriteName(icon ? icon->ICON : "head_" + std::to_string(carrer) + "_" + std::to_string(sex) + "_c");
+    // A fade elsewhere (the main screen's head) may have left the icon see-through.
+    if (Icon) Icon->SetAlpha(1.0f);
+    SetFrame(frameid);
 }
 
 void HeadControl::SetIcon(const Com::Message::GuildPlayerAppInvMsg* app) {
@@ -77,20 +90,20 @@ void HeadControl::SetIcon(const Com::Message::GuildPlayerAppInvMsg* app) {
 }
 
 void HeadControl::SetIcon(const team_teammate* data) {
-    if (!data) return SetNullIcon();
+    if (!data) return SetIcon(false, 0, 0, 0, 0, 0);
     SetIcon(data->havecustomhead, int64_t(data->cid), int32_t(data->carr), int32_t(data->sex), data->headframe,
             data->headicon);
 }
 
 void HeadControl::SetIcon(const team_info* data) {
-    if (!data) return SetNullIcon();
+    if (!data) return SetIcon(false, 0, 0, 0, 0, 0);
     SetIcon(data->IsCustom, int64_t(data->PlayerId), int32_t(data->lcarr), int32_t(data->lsex), data->FrameID,
             data->HeadID);
 }
 
 void HeadControl::SetFrame(int32_t frameid) {
     if (!Frame) return;
-    const T_base_headshow* frame = HeadShow(frameid, 0);
+    const T_base_headshow* frame = HeadShow(frameid);
     if (!frame) {
         Frame->SetSpriteName(std::string());
         Show(Frame, false);
@@ -199,4 +212,19 @@ void HeadControl::SetNullIcon() {
     Show(Frame, false);
     Show(Icon, true);
     if (Icon) Icon->SetSpriteName("加号按钮");
+}
+
+void HeadControl::Awake() {
+    gameObject()->transform()->SetLocalScale({scale, scale, 1.0f});
+}
+
+void HeadControl::DelayAction(int framTimes, std::function<void()> action) {
+    if (framTimes <= 0) {
+        if (action) action();
+        return;
+    }
+    // On the game manager, so the action outlives this widget.
+    engine::Behaviour* runner = GameServices::Instance();
+    if (!runner) runner = &engine::SharedRoutineRunner();
+    runner->StartCoroutine(AfterFrames(framTimes, std::move(action)));
 }

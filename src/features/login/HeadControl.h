@@ -30,9 +30,9 @@ public:
     // The head of a guild application's player (its picture flag, id, career, sex, frame and
     // icon); without an application, the head of all values 0.
     void SetIcon(const Com::Message::GuildPlayerAppInvMsg* app);
-    // A team member's head; the empty head for none.
+    // A team member's head; the head of all values 0 for none.
     void SetIcon(const team_teammate* data);
-    // A team's leader's head; the empty head for none.
+    // A team's leader's head; the head of all values 0 for none.
     void SetIcon(const team_info* data);
     // The own role's head.
     void SetSelfIcon();
@@ -44,7 +44,13 @@ public:
     // Shows the stored picture of a player, or fetches it (when the widget is hidden, once it
     // is shown).
     void SetDIYHead(int64_t playerid);
+    void Awake() override;
     void OnEnable() override;
+    // Runs the action after that many frames (at once for none), on the game manager so that
+    // it outlives the widget.
+    void DelayAction(int framTimes, std::function<void()> action);
+    // Uniform scale of the widget, set in the template; applied when the widget is created.
+    float scale = 1.0f;
 
     // Player whose picture waits for the widget to be shown; -1 when none.
     int64_t _preLoadPlayerID = -1;

@@ -36,7 +36,7 @@ public:
     }
     void RemoveHeadData(int64_t playerid) { HeadBytes.Remove(std::to_string(GlobalId(playerid))); }
     // The size in pixels a head picture is shown at.
-    static constexpr int HeadDiameter = 80;
+    static constexpr int HeadDiameter = 72;
     // The shown size of a picture: its shorter side at the diameter, the other in proportion.
     static void FitPicture(int width, int height, int diameter, int& outW, int& outH) {
         if (width <= 0 || height <= 0 || diameter <= 0) {

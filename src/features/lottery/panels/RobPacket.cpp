@@ -100,7 +100,7 @@ void RobPacket::SetPacketID(int32_t packetId, int32_t id, int32_t flag) {
 
 void RobPacket::ShowSender(const Com::Message::BasePlayerMsg& sender, bool asResult) {
     if (head)
-        head->SetIcon(sender.playercustomheadshow() != 0, sender.playerid(), sender.career(), sender.gender(),
+        head->SetIcon(sender.playercustomheadshow() == 1, sender.playerid(), sender.career(), sender.gender(),
                       sender.wearheadshowframid(), sender.wearheadshowid());
     if (!asResult) {
         lotterywidgets::SetText(nameLabel, sender.name());

@@ -123,7 +123,7 @@ void PvpPadBase::TempRank::SetInfo(const Com::Message::RankMsg& data, int type) 
     SetLabel(Name, name);
     SetLabel(Name2, name);
     if (Head)
-        Head->SetIcon(base.playercustomheadshow() != 0, base.playerid(), base.career(), base.gender(),
+        Head->SetIcon(base.playercustomheadshow() == 1, base.playerid(), base.career(), base.gender(),
                       base.wearheadshowframid(), base.wearheadshowid());
 }
 
@@ -139,7 +139,7 @@ void PvpPadBase::TempRank::SetInfo(const Com::Message::WarBandRankMsg& data, int
     SetLabel(Name, name);
     SetLabel(Name2, name);
     if (Head)
-        Head->SetIcon(data.playercustomheadshow() != 0, data.playerid(), data.career(), data.sex(),
+        Head->SetIcon(data.playercustomheadshow() == 1, data.playerid(), data.career(), data.sex(),
                       data.wearheadshowframid(), data.wearheadshowid());
 }
 

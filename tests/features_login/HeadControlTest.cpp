@@ -1,0 +1,153 @@
+// The portrait widget as a template ships it: the atlas portrait by head-show key (whatever the
+// row's kind), the career default, the own values for negative arguments, the frame, a missing
+// record, the icon's alpha, the template's scale and the frame-delayed action.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "config/tables/T_base_headshow.h"
+#include "config_tables/TableFixture.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/RuntimeFixture.h"
+#include "engine/object/Transform.h"
+#include "engine/template/Template.h"
+#include "features/login/HeadControl.h"
+#include "features/login/HeadData.h"
+#include "features/role/RoleInfo.h"
+#include "features/team/TeamRecords.h"
+#include "platform/settings/Pad_SystemSetData.h"
+#include "uikit/UISprite.h"
+#include "uikit/UITexture.h"
+#include "world/entity/PlayerManager.h"
+
+namespace {
+
+constexpr const char* kHead = R"({"root": {"name": "head", "components": [
+  {"type": "HeadControl", "fields": {"Icon": {"ref": "Icon", "component": "UISprite"},
+                                     "Frame": {"ref": "Frame", "component": "UISprite"},
+                                     "CustomHead": {"ref": "Tex", "component": "UITexture"},
+                                     "scale": 0.8}}],
+  "children": [{"name": "Icon", "components": [{"type": "UISprite"}]},
+               {"name": "Frame", "components": [{"type": "UISprite"}]},
+               {"name": "Tex", "components": [{"type": "UITexture"}]}]}})";
+
+class HeadIcons : public config_tables_test::StoredTables {
+protected:
+    void SetUp() override {
+        StoredTables::SetUp();
+        // Row 3 is a frame, row 9 a portrait and row 4 a frame kept in a portrait row's kind:
+        // the widget reads every row by its key alone.
+        config_tables_test::Store<T_base_headshow>("HeadShowContainer",
+                                                   "headshow_ID,TYPE,ICON,POS\n"
+                                                   "3,0,frame_gold,\"0,-3.5,0\"\n"
+                                                   "4,1,frame_odd,\"1,2\"\n"
+                                                   "9,0,face_nine,\n"
+                                                   "11,1,face_own,\n");
+        role_.playerid = 1234;
+        role_.CAREER = 3;
+        role_.sex = 1;
+        PlayerManager::characterInfo = &role_;
+        auto& settings = Pad_SystemSetData::Instance();
+        savedFrame_ = settings.CurHeadFrame, savedIcon_ = settings.CurHeadIcon;
+        settings.CurHeadFrame = 3;
+        settings.CurHeadIcon = 11;
+        auto t = engine::Template::Parse(kHead, "head");
+        ASSERT_TRUE(t);
+        go_ = t->Instantiate();
+        head_ = go_->GetComponent<HeadControl>().get();
+        ASSERT_NE(head_, nullptr);
+        ASSERT_TRUE(head_->Icon && head_->Frame && head_->CustomHead);
+    }
+    void TearDown() override {
+        if (go_) engine::DestroyImmediate(engine::Ref<engine::Object>(go_));
+        auto& settings = Pad_SystemSetData::Instance();
+        settings.CurHeadFrame = savedFrame_, settings.CurHeadIcon = savedIcon_;
+        PlayerManager::characterInfo = nullptr;
+        StoredTables::TearDown();
+    }
+    bool FrameShown() const { return head_->Frame->gameObject()->activeSelf(); }
+
+    engine::testing::RuntimeFixture rt_;
+    RoleInfo role_;
+    int32_t savedFrame_ = 0, savedIcon_ = 0;
+    engine::Ref<engine::GameObject> go_;
+    HeadControl* head_ = nullptr;
+};
+
+TEST_F(HeadIcons, ThePortraitAndFrameByKeyTheCareerDefaultAndTheOwnValues) {
+    struct Case {
+        const char* what;
+        int64_t player;
+        int32_t career, sex, frame, icon;
+        const char* sprite;
+        const char* frameSprite;  // "" when the frame is hidden
+    } cases[] = {
+        {"no portrait row: the career's default and the own frame", 5, 2, 1, -1, 7, "head_2_1_c", "frame_gold"},
+        {"a portrait row", 5, 2, 1, 3, 9, "face_nine", "frame_gold"},
+        {"rows are found by key whatever their kind", 5, 2, 1, 4, 4, "frame_odd", "frame_odd"},
+        {"no frame row hides the frame", 5, 2, 1, 8, 7, "head_2_1_c", ""},
+        {"every negative value stands for the own one", -2, -5, -3, -7, -9, "face_own", "frame_gold"},
+        {"a negative career and sex with no portrait row", 5, -4, -2, 8, 7, "head_3_1_c", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        head_->SetIcon(false, c.player, c.career, c.sex, c.frame, c.icon);
+        EXPECT_EQ(head_->Icon->spriteName(), c.sprite);
+        EXPECT_TRUE(head_->Icon->gameObject()->activeSelf());
+        EXPECT_FALSE(head_->CustomHead->gameObject()->activeSelf());
+        EXPECT_EQ(FrameShown(), *c.frameSprite != 0);
+        if (*c.frameSprite) EXPECT_EQ(head_->Frame->spriteName(), c.frameSprite);
+    }
+}
+
+TEST_F(HeadIcons, AFrameMovesOnlyByThreeOffsetsAndTheIconComesBackOpaque) {
+    head_->Icon->SetAlpha(0.25f);
+    head_->SetIcon(false, 5, 2, 1, 3, 9);
+    EXPECT_FLOAT_EQ(head_->Icon->alpha(), 1.0f);
+    const engine::Vector3 moved = head_->Frame->gameObject()->transform()->localPosition();
+    EXPECT_FLOAT_EQ(moved.y, -3.5f);
+    head_->SetIcon(false, 5, 2, 1, 4, 9);  // "1,2": two parts keep the place
+    EXPECT_FLOAT_EQ(head_->Frame->gameObject()->transform()->localPosition().y, -3.5f);
+}
+
+TEST_F(HeadIcons, AMissingRecordDrawsTheHeadOfAllZerosNotThePlus) {
+    for (int kind = 0; kind < 2; ++kind) {
+        SCOPED_TRACE(kind ? "team leader" : "team member");
+        head_->SetIcon(false, 5, 2, 1, 3, 9);
+        if (kind) head_->SetIcon(static_cast<const team_info*>(nullptr));
+        else head_->SetIcon(static_cast<const team_teammate*>(nullptr));
+        EXPECT_EQ(head_->Icon->spriteName(), "head_0_0_c");
+        EXPECT_FALSE(FrameShown());
+    }
+    // With a head-show row 0, that row is the portrait and the frame.
+    config_tables_test::Store<T_base_headshow>("HeadShowContainer", "headshow_ID,TYPE,ICON,POS\n0,1,face_zero,\n");
+    head_->SetIcon(static_cast<const team_teammate*>(nullptr));
+    EXPECT_EQ(head_->Icon->spriteName(), "face_zero");
+    EXPECT_TRUE(FrameShown());
+}
+
+TEST_F(HeadIcons, TheTemplatesScaleIsAppliedAtCreation) {
+    const engine::Vector3 s = go_->transform()->localScale();
+    EXPECT_FLOAT_EQ(s.x, 0.8f);
+    EXPECT_FLOAT_EQ(s.y, 0.8f);
+    EXPECT_FLOAT_EQ(s.z, 1.0f);
+    EXPECT_EQ(HeadData::HeadDiameter, 72);
+}
+
+TEST_F(HeadIcons, ADelayedActionRunsAtItsFrameAndOutlivesTheWidget) {
+    std::vector<int> ran;
+    head_->DelayAction(0, [&] { ran.push_back(0); });
+    head_->DelayAction(-2, [&] { ran.push_back(-2); });
+    EXPECT_EQ(ran, (std::vector<int>{0, -2})) << "none or fewer frames: at once";
+    head_->DelayAction(3, [&] { ran.push_back(3); });
+    rt_.Frames(2);
+    EXPECT_EQ(ran.size(), 2u) << "not before the third frame";
+    engine::DestroyImmediate(engine::Ref<engine::Object>(go_));
+    go_ = {};
+    rt_.Frames(2);
+    EXPECT_EQ(ran, (std::vector<int>{0, -2, 3}));
+}
+
+}  // namespace
