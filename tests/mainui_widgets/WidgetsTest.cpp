@@ -26,6 +26,7 @@
 #include "features/mainui/TitleShow.h"
 #include "features/mainui/ToolTimeTips.h"
 #include "features/mainui/UISKillUseTipManager.h"
+#include "hotfix/FillSlot.h"
 #include "features/mainui/UIToolOpenFunction.h"
 #include "features/mainui/UIToolRollTip.h"
 #include "config/tables/T_base_menu_authority.h"
@@ -179,6 +180,24 @@ TEST_F(Widgets, SkillUseCardsLineUpByTheCardsInUse) {
     EXPECT_FALSE(card->activeSelf());
     EXPECT_FALSE(mgr->HasSkill("fly"));
     EXPECT_EQ(mgr->skilltips.size(), 2u);
+}
+
+TEST_F(Widgets, SkillUseCardsAndTheirManagerOfferTheirTeardownToScripts) {
+    constexpr const char* kCard = "__UISkillUseSingleTip__OnDisable_Void__Delegate";
+    constexpr const char* kManager = "__UISKillUseTipManager__OnDistroy_Void__Delegate";
+    std::vector<std::string> ran;
+    ASSERT_TRUE(hotfix::FillSlot<void(void*)>(kCard, [&](void*) { ran.push_back("card"); }));
+    ASSERT_TRUE(hotfix::FillSlot<void(void*)>(kManager, [&](void*) { ran.push_back("manager"); }));
+    GO mgrGo = engine::GameObject::Create("ToolSkillUseTip");
+    GO card = engine::GameObject::Create("tip", mgrGo->transform());
+    card->AddComponent<UISkillUseSingleTip>();
+    mgrGo->AddComponent<UISKillUseTipManager>();
+    card->SetActive(false);
+    EXPECT_EQ(ran, (std::vector<std::string>{"card"}));
+    engine::DestroyImmediate(engine::Ref<engine::Object>(mgrGo));
+    EXPECT_EQ(ran, (std::vector<std::string>{"card", "manager"}));
+    hotfix::ClearSlot(kCard);
+    hotfix::ClearSlot(kManager);
 }
 
 TEST_F(Widgets, TipIconTapsDropTheirKind) {

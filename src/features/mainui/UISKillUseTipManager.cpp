@@ -110,3 +110,12 @@ bool UISKillUseTipManager::HasSkill(const std::string& name) const {
         if (t.statename == name) return true;
     return false;
 }
+
+void UISkillUseSingleTip::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__UISkillUseSingleTip__OnDisable_Void__Delegate", this);
+}
+
+void UISKillUseTipManager::OnDestroy() {
+    // The game spells this teardown "OnDistroy"; scripts patch it under that name.
+    CORV_HOTFIX_HOOK(void, "__UISKillUseTipManager__OnDistroy_Void__Delegate", this);
+}

@@ -22,6 +22,8 @@ class UISkillUseSingleTip : public engine::Behaviour {
 public:
     void Initial(const std::string& spritename, const std::string& labeltxt, std::function<void()> onclick);
     void Release();
+    // Does nothing of its own: the place where a script attaches the card's deactivation.
+    void OnDisable() override;
 
     engine::Ref<TweenPosition> tweenpos;
     engine::Ref<UISprite> sprite;
@@ -46,6 +48,8 @@ public:
     static constexpr float kCardSpacing = -73.0f;
 
     void Awake() override;
+    // Does nothing of its own: the place where a script attaches the manager's teardown.
+    void OnDestroy() override;
 
     engine::Ref<engine::GameObject> AddSkillUseTip(const std::string& spriteName, const std::string& statename,
                                                    std::function<void()> onclick);
