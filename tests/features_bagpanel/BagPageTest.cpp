@@ -33,6 +33,8 @@
 #include "features/bag/BagLinks.h"
 #include "features/bag/BagPacks.h"
 #include "features/bag/BagPage.h"
+#include "features/bag/ItemData.h"
+#include "features/bag/Pad_Bag.h"
 #include "features/bag/ToolOpenBox.h"
 #include "features/bag/template_bag_sale_item.h"
 #include "features/partner/NewPartnerData.h"
@@ -47,12 +49,15 @@
 #include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
 #include "ui/tips/UIToolDialogTip.h"
+#include "world/effects/audio/AudioLinks.h"
+#include "world/effects/audio/AudioManager.h"
 #include "hotfix/ILHFieldDelegateName.h"
 #include "hotfix/Slot.h"
 #include "ui/CheckRedCommand.h"
 #include "ui/widgets/CheckCommandFactory.h"
 #include "uikit/EventDelegate.h"
 #include "uikit/UIButton.h"
+#include "uikit/UIGrid.h"
 #include "uikit/UICamera.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
@@ -587,6 +592,92 @@ TEST_F(BagPageTest, TheSaleHalfListsEveryKindAndItsTotalFollowsTheTicks) {
         EXPECT_EQ(rows(), c.listed) << c.button;
         EXPECT_EQ(total(), c.total) << c.button;
     }
+}
+
+// The sale list as the player sees it: rows laid out by level, then by quality, both
+// ascending, whatever order the bag holds the items in; a refill keeps that order.
+TEST_F(BagPageTest, TheSaleListLaysItsRowsOutByLevelThenQuality) {
+    config_tables_test::Store<T_base_item>("ItemContainer",
+                                           "ITEM_ID,LEVEL,TYPE,SUB_TYPE,QUALITY,ENERGY,SELL_PRICE\n"
+                                           "7001,30,6000,100,2,10,0\n"
+                                           "7002,10,6000,100,5,10,0\n"
+                                           "7003,10,6000,100,3,10,0\n"
+                                           "7004,20,750,100,2,10,0\n"
+                                           "7101,1,12000,0,2,5,0\n");
+    Stack(301, 7001, 1);
+    Stack(302, 7002, 1);
+    Stack(303, 7003, 1);
+    Stack(304, 7004, 1);
+    Stack(305, 7101, 1);
+    Open(20);
+    ASSERT_TRUE(page->saleParent);
+    ASSERT_TRUE(UICamera::TapObject(page->OpenSaleBtn->gameObject()));
+    rt.Frames(1);
+    ASSERT_TRUE(page->IsSaleShown());
+    // The shown rows' items in reading order of their places (top to bottom, left to right).
+    auto shown = [this] {
+        std::vector<std::pair<engine::Vector3, int32_t>> at;
+        for (const auto& row : page->saleItems)
+            if (row && row->gameObject()->activeSelf() && row->Item())
+                at.emplace_back(row->transform()->localPosition(), row->Item()->ItemId);
+        std::sort(at.begin(), at.end(), [](const auto& a, const auto& b) {
+            return a.first.y != b.first.y ? a.first.y > b.first.y : a.first.x < b.first.x;
+        });
+        std::vector<int32_t> ids;
+        for (const auto& [pos, id] : at) ids.push_back(id);
+        return ids;
+    };
+    // The rows stand in distinct places, so the order is the layout's, not a tie.
+    const std::vector<int32_t> sorted{7003, 7002, 7004, 7001};
+    EXPECT_EQ(shown(), sorted);
+    ASSERT_GT(page->saleItems.size(), 1u);
+    EXPECT_NE(page->saleItems[0]->transform()->localPosition(), page->saleItems[1]->transform()->localPosition());
+
+    // Another kind refills the rows; back on equipment the order is laid out again.
+    for (const char* button : {"Toggle_blue_diamond", "Toggle_blue_equip"}) {
+        engine::Ref<engine::Transform> b = page->LeftSalePage->transform()->Find(std::string("SaleTypes/") + button);
+        ASSERT_TRUE(b) << button;
+        ASSERT_TRUE(UICamera::TapObject(b->gameObject())) << button;
+        rt.Frames(1);
+    }
+    EXPECT_EQ(shown(), sorted);
+}
+
+// The warehouse lookup of the panel answers from the bag page's warehouse, and with no page
+// gives none instead of failing.
+TEST_F(BagPageTest, TheWarehouseLookupAnswersThroughTheBagPage) {
+    Open(20);
+    BagItemPtr stored = BagItem::Create(BagItemType::Generic, 1001);
+    stored->PlayerBackpackID = 4401;
+    ItemData::Instance().AddToWareHouse(stored);
+    EXPECT_EQ(bag->GetItemInfoFromWareHouse(4401), stored);
+    EXPECT_EQ(bag->GetItemInfoFromWareHouse(4402), nullptr);
+    engine::Ref<BagPage> kept = bag->BagPage;
+    bag->BagPage = {};
+    EXPECT_EQ(bag->GetItemInfoFromWareHouse(4401), nullptr);
+    bag->BagPage = kept;
+    ItemData::Instance().RemoveWareHouse(stored);
+}
+
+// With the tail open, tapping the tail slot is the main screen's tail action: its own click
+// sound, not the common one, and the tail panel's link.
+TEST_F(BagPageTest, TheOpenTailsSlotPlaysTheMainScreensClickSound) {
+    Constant(-1);
+    InstallAudioLinks();
+    auto audioGo = engine::GameObject::Create("GameManager");
+    engine::Ref<Audio::AudioManager> audio = audioGo->AddComponent<Audio::AudioManager>();
+    Open(20);
+    ASSERT_EQ(Audio::AudioManager::Instance(), audio.get());
+    Tail().tailLevel = 2;
+    audio->aManager_Sound->_lastPlaySoundName.clear();
+    links.clear();
+    page->_equipBagitems[BagPage::kTailSlot]->OnClickItem();
+    EXPECT_EQ(audio->aManager_Sound->_lastPlaySoundName, "onbuttonclick");
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0].first, "openui_tail");
+    EXPECT_EQ(links[0].second, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+    engine::DestroyImmediate(engine::Ref<engine::Object>(audioGo));
+    PadHost::PlayUISound = {};
 }
 
 }  // namespace

@@ -178,6 +178,10 @@ void BagPage::InitUiEvents() {
         };
     for (const auto& tog : QualTogs)
         if (tog) EventDelegate::Add(tog->onChange, EventDelegate([self] { if (self) self->SelectQualTogValueChange(); }, this));
+    if (saleParent) {
+        saleParent->sorting = UIGrid::Sorting::Custom;
+        saleParent->onCustomSort = &BagPage::CustomSort;
+    }
     bind(StorehouseBtn, &BagPage::OnClickOpenStorehouse);
     bind(LuckyWareBtn, &BagPage::OnClickOpenLuckyWareHouse);
     bind(OpenSaleBtn, &BagPage::OnClickOpenSale);

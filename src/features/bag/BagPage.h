@@ -89,6 +89,8 @@ public:
     engine::Ref<GuiBagItem> PutItemInCurrentPackage(const BagItemPtr& bi);
     void IsSaleSelect(const BagItemPtr& item, GuiBagItem* guibagitem);
     void OnClickSaleCloseSelectPanel();
+    // Order of the sale list: by level, then by quality, both ascending.
+    static int CustomSort(engine::Transform* t1, engine::Transform* t2);
     void CheckCapLeft();
 
     // The equipment column.

@@ -21,11 +21,14 @@
 #include "features/wing/Pad_WingData.h"
 #include "hotfix/Hook.h"
 #include "items/GuiBagItem.h"
+#include "ui/GUIManager.h"
+#include "ui/PadBase.h"
 #include "ui/PadDataManager.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
 #include "ui/utility/UIConst.h"
+#include "world/effects/audio/AudioManager.h"
 #include "world/entity/PlayerManager.h"
 
 namespace {
@@ -229,8 +232,12 @@ void BagPage::OnClickTail(GuiBagItem* gbi) {
     }
     const auto* tail = PadDataManager::Get<Pad_TailData>("TailData");
     if (tail && tail->TailLevel() != 0) {
-        // The main screen's tail action: its click sound, then the tail panel's link.
-        if (PadHost::PlayUISound) PadHost::PlayUISound();
+        // The main screen's tail action; without a main screen, the same: its click sound, then
+        // the tail panel's link.
+        GUIManager* ui = GUIManager::Instance();
+        PadBase* main = ui ? ui->MainGUIPanel() : nullptr;
+        if (main && main->CallMethod("OnClickTail")) return;
+        if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayAndCacheSoundWithName("onbuttonclick");
         if (PadHost::Linkfun) PadHost::Linkfun("openui_tail", PadConst::OpenUiType::OPENTYPE_DEFAULT);
         return;
     }

@@ -157,6 +157,14 @@ void BagPage::AutoPutItem() {
     AddToSaleSpaceByBagItem(selectedsaleItems);
 }
 
+int BagPage::CustomSort(engine::Transform* t1, engine::Transform* t2) {
+    engine::Ref<template_bag_sale_item> a = t1 ? t1->gameObject()->GetComponent<template_bag_sale_item>() : nullptr;
+    engine::Ref<template_bag_sale_item> b = t2 ? t2->gameObject()->GetComponent<template_bag_sale_item>() : nullptr;
+    if (!a || !b) return 0;
+    auto cmp = [](int32_t x, int32_t y) { return x < y ? -1 : x > y ? 1 : 0; };
+    return a->sortlevel != b->sortlevel ? cmp(a->sortlevel, b->sortlevel) : cmp(a->sortqual, b->sortqual);
+}
+
 void BagPage::LayoutSaleRows() {
     if (!saleParent) return;
     saleParent->Reposition();

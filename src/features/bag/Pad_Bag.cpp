@@ -422,3 +422,8 @@ void Pad_Bag::SetStoreHouseTileList(const std::vector<BagItemPtr>& list) {
     CORV_HOTFIX_HOOK(void, "__Pad_Bag__SetStoreHouseTileList_List`1_Void__Delegate", this, &list);
     if (BagPage) BagPage->SetStoreHouseTileList(list);
 }
+
+BagItemPtr Pad_Bag::GetItemInfoFromWareHouse(int32_t id) const {
+    CORV_HOTFIX_HOOK(BagItemPtr, "__Pad_Bag__GetItemInfoFromWareHouse_Int32_BagItem__Delegate", this, id);
+    return BagPage ? BagPage->GetItemInfoFromStoreHouse(id) : nullptr;
+}

@@ -93,6 +93,8 @@ public:
     void RemoveFromStoreHouse(int32_t bagId) override;
     // The warehouse list just answered, for the bag page.
     void SetStoreHouseTileList(const std::vector<BagItemPtr>& list);
+    // The warehouse item with bag id `id`, as the bag page holds it; none without the page.
+    BagItemPtr GetItemInfoFromWareHouse(int32_t id) const;
 
 private:
     void OpenOnTab(int type);
