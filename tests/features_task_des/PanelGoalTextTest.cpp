@@ -165,7 +165,9 @@ TEST_F(PanelGoalText, AFormatNamingAMissingArgumentFailsTheTrackLine) {
     row.GAME_TASK_ID = 500;
     EXPECT_EQ(MissionTaskDes::HandleGameTaskFunDes(143, &row, &task), "");
     EXPECT_EQ(Panel(143, &task), "");
-    EXPECT_EQ(errors.size(), 2u);
+    ASSERT_EQ(errors.size(), 2u);
+    // The failure line is the game's own, with nothing behind the track.
+    EXPECT_EQ(errors[0], "MissionTaskDes-> HandleGameTaskFunDes 错误 funType -> 143 gameTaskID -> 500 CurrentTrack -> 3,5,2");
 }
 
 TEST_F(PanelGoalText, ADailyHandInWithoutFinishNpcsTalksToNoOne) {

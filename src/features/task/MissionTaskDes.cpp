@@ -28,8 +28,9 @@ void goaltrack::LogUnregistered(int32_t funType) {
 void goaltrack::LogFailure(const char* who, int32_t funType, const std::string& rowId, const PlayerTaskData* task,
                            const std::exception& e) {
     engine::LogError(std::string(who) + "-> HandleGameTaskFunDes 错误 funType -> " + std::to_string(funType) +
-                     " " + rowId + " CurrentTrack -> " + (task ? task->CurrentTrack : std::string("null")) +
-                     " (" + e.what() + ")");
+                     " " + rowId + " CurrentTrack -> " + (task ? task->CurrentTrack : std::string("null")));
+    // The line above is the one the game writes; why the chain stopped goes on its own line.
+    engine::LogDebug(std::string(who) + ": " + e.what());
 }
 
 namespace {
