@@ -54,23 +54,14 @@ std::vector<std::vector<std::string>> Entries(std::string_view pro) {
     return out;
 }
 
-const T_base_fighter_property* FighterRow(int id) {
-    const auto* table = LoadConfigManager::FighterPropertyContainer;
-    return table ? table->dictInt.Get(id) : nullptr;
-}
-
-// An attribute entry the tip can show: both numbers read and the attribute has a fighter
-// property row (its value format); otherwise the entry is skipped with a log line.
+// A property-list entry the tip can show: both numbers read. An attribute without a fighter
+// property row still gets its row; the value rule then gives an empty text.
 bool ReadEntry(const std::vector<std::string>& parts, int& id, int& value, std::string_view section) {
     if (parts.size() < 2) return false;
     const auto pid = common::NumberFormat::ParseInt32(parts[0]);
     const auto pvalue = common::NumberFormat::ParseInt32(parts[1]);
     if (!pid || !pvalue) {
         engine::LogWarningF("item tip {}: attribute entry '{},{}' is not two numbers, skipped", section, parts[0], parts[1]);
-        return false;
-    }
-    if (!FighterRow(*pid)) {
-        engine::LogWarningF("item tip {}: attribute {} has no fighter property row, skipped", section, *pid);
         return false;
     }
     id = *pid;
@@ -224,10 +215,10 @@ void UIToolTipBase::SetFashionCenterPanel(const BagItemPtr& item) {
     if (const auto* up = LoadConfigManager::FashionUplevelContainer)
         if (const auto* row = up->dict.Get(std::to_string(fashion.ID) + "_" + std::to_string(level)))
             bonus = common::NumberFormat::ToString(double(row->MULTI_PRO) / 10.0) + "%";
+    // The value column shows the entry's text as the table writes it: nothing here is read as a number.
     for (const auto& parts : Entries(fashion.PRO)) {
-        int id = 0, value = 0;
-        if (!ReadEntry(parts, id, value, "fashion attributes")) continue;
-        AddRow(CenterPanelScrollView, UIUtility::GetAttName(id), parts[1], bonus, false);
+        if (parts.size() < 2) continue;
+        AddRow(CenterPanelScrollView, common::GameTexts::Language("AttName", parts[0]), parts[1], bonus, false);
         if (!stars) continue;
         engine::Transform& grid = *stars->transform();
         for (int i = 0; i < grid.childCount(); ++i) {

@@ -318,19 +318,44 @@ TEST_F(ItemTip, UseLineShowsUsesLeftRedWhenSpentAndTheVipLimitBelowItsLevel) {
 }
 
 TEST_F(ItemTip, PropertyListHasATitleAndOneRowPerShownAttribute) {
-    engine::LogCapture log;
     tip->Show(Item(1201, PositionType::Shop), true, false);
-    ASSERT_EQ(CenterRows(), 3) << "the title and attributes 1 and 101; 999 has no property row, '2' no value";
+    ASSERT_EQ(CenterRows(), 4) << "the title and attributes 1, 999 and 101; '2' has no value";
     auto row = [&](int i) { return tip->CenterPanelScrollView->GetChild(i)->gameObject()->GetComponent<UIToolTipBase_lable>(); };
     EXPECT_EQ(Text(row(0)->left_lable), "BaseAtt");
     EXPECT_TRUE(row(0)->titlebg->gameObject()->activeSelf());
-    EXPECT_EQ(Text(row(1)->left_lable), "1");
-    EXPECT_EQ(Text(row(1)->right_lable), "10");
-    EXPECT_EQ(Text(row(2)->left_lable), "101");
-    EXPECT_EQ(Text(row(2)->right_lable), "2.5%");
-    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Warning, "attribute 999 has no fighter property row"));
+    struct Want {
+        const char* name;
+        const char* value;
+    } want[] = {{"1", "10"}, {"999", ""}, {"101", "2.5%"}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(want[i].name);
+        EXPECT_EQ(Text(row(i + 1)->left_lable), want[i].name);
+        EXPECT_EQ(Text(row(i + 1)->center_lable), "");
+        EXPECT_EQ(Text(row(i + 1)->right_lable), want[i].value) << "no fighter property row: an empty value";
+    }
     tip->Show(Item(1202, PositionType::Shop), true, false);
     EXPECT_EQ(CenterRows(), 0) << "an empty PRO has no list";
+}
+
+// The fashion list's middle column is the entry's text after ',' as the table writes it, for an
+// attribute without a fighter property row too; an entry with one part has no row.
+TEST_F(ItemTip, FashionAttributeRowsShowTheValueAsWritten) {
+    T_base_fashion fashion;
+    fashion.ID = 50;
+    fashion.PRO = "1,10.5;999,07;3";
+    BagItemPtr item = Item(1001, PositionType::Shop);
+    item->fashionConfig = &fashion;
+    tip->SetPanel(item, true);
+    for (int i = CenterRows() - 1; i >= 0; --i)
+        engine::DestroyImmediate(engine::Ref<engine::Object>(tip->CenterPanelScrollView->GetChild(i)->gameObject()));
+    tip->SetFashionCenterPanel(item);
+    ASSERT_EQ(CenterRows(), 3);
+    auto row = [&](int i) { return tip->CenterPanelScrollView->GetChild(i)->gameObject()->GetComponent<UIToolTipBase_lable>(); };
+    EXPECT_EQ(Text(row(0)->left_lable), "BaseAtt");
+    EXPECT_EQ(Text(row(1)->left_lable), "1");
+    EXPECT_EQ(Text(row(1)->center_lable), "10.5");
+    EXPECT_EQ(Text(row(2)->left_lable), "999");
+    EXPECT_EQ(Text(row(2)->center_lable), "07");
 }
 
 TEST_F(ItemTip, FashionCostRowIsGreenWhenHeldAndRedWhenShort) {

@@ -339,18 +339,19 @@ TEST_F(Links, ALabelThatOpensChatRunsNoLink) {
     engine::DestroyImmediate(engine::Ref<engine::Object>(parent));
 }
 
-// A link nobody can run (an unknown keyword, label markup handed over whole, an empty string)
-// answers false with a logged error and changes nothing: no stop, no download key, the item tip
-// stays open.
+// Every non-null link records the download key, stops auto-play unless its keyword keeps it, and
+// closes the item tip, before the keyword is looked up. A link nobody can run (an unknown keyword,
+// a keyword in the wrong letter case, label markup handed over whole, an empty string) ends there
+// with a logged error and still answers true; only a null link answers false and changes nothing.
 TEST_F(Links, KeywordsStopAutoPlayExceptTheFourThatKeepItAndUnknownOnesRunNothing) {
     struct Case {
         const char* url;
-        bool runs, stops;
+        bool known, stops;
     } cases[] = {
         {"openui_bag_0", true, false},  {"UseItem_5", true, false},  {"ApplyTeam_9001", true, false},
         {"OpenBuyGoldTool", true, false}, {"transnpc_3", true, true},
-        {"Asksell_1", false, false},    {"unknownword", false, false}, {"", false, false},
-        {"[url=openui_bag_0][/url]", false, false},
+        {"Asksell_1", false, true},     {"unknownword", false, true}, {"", false, true},
+        {"[url=openui_bag_0][/url]", false, true},
     };
     auto tipGo = engine::GameObject::Create("ToolTipItem");
     tips->ToolTipItem = tipGo->AddComponent<FakeItemTip>();
@@ -359,18 +360,22 @@ TEST_F(Links, KeywordsStopAutoPlayExceptTheFourThatKeepItAndUnknownOnesRunNothin
         engine::LogCapture log;
         ui.stops = 0;
         LoadResPanelState::currentDownLoadKey = "before";
-        EXPECT_EQ(UrlTrigger::Linkfun(std::string(c.url), {}, OT::OPENTYPE_DEFAULT), c.runs);
+        EXPECT_TRUE(UrlTrigger::Linkfun(std::string(c.url), {}, OT::OPENTYPE_DEFAULT));
         EXPECT_EQ(ui.stops, c.stops ? 1 : 0);
-        EXPECT_EQ(LoadResPanelState::currentDownLoadKey, c.runs ? c.url : "before");
-        EXPECT_EQ(log.Count(engine::LogLevel::Error), c.runs ? 0u : 1u);
-        EXPECT_EQ(tips->ToolTipItem->gameObject()->activeSelf(), !c.runs) << "a link that runs closes the item tip";
+        EXPECT_EQ(LoadResPanelState::currentDownLoadKey, c.url);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), c.known ? 0u : 1u);
+        EXPECT_FALSE(tips->ToolTipItem->gameObject()->activeSelf()) << "every link closes the item tip";
+        if (!c.known) EXPECT_TRUE(Acts().empty());
         tipGo->SetActive(true);
     }
-    tips->ToolTipItem = engine::Ref<engine::Behaviour>();
-    engine::DestroyImmediate(engine::Ref<engine::Object>(tipGo));
     ui.stops = 0;
+    LoadResPanelState::currentDownLoadKey = "before";
     EXPECT_FALSE(UrlTrigger::Linkfun(static_cast<const char*>(nullptr), {}, OT::OPENTYPE_DEFAULT));
     EXPECT_EQ(ui.stops, 0);
+    EXPECT_EQ(LoadResPanelState::currentDownLoadKey, "before");
+    EXPECT_TRUE(tips->ToolTipItem->gameObject()->activeSelf()) << "a null link leaves the item tip open";
+    tips->ToolTipItem = engine::Ref<engine::Behaviour>();
+    engine::DestroyImmediate(engine::Ref<engine::Object>(tipGo));
 }
 
 // The script layer's extension point may take a keyword the table does not hold; its answer is
@@ -390,25 +395,28 @@ TEST_F(Links, TheScriptLayerTakesUnknownKeywordsThroughItsExtensionPoint) {
     EXPECT_TRUE(UrlTrigger::Linkfun("scriptword_1_2", {}, OT::OPENTYPE_DEFAULT));
     EXPECT_EQ(ui.stops, 1);
     EXPECT_EQ(LoadResPanelState::currentDownLoadKey, "scriptword_1_2");
+    // Not taken by the script and not in the table: logged, still answered true.
     answer = false;
-    EXPECT_FALSE(UrlTrigger::Linkfun("scriptword", {}, OT::OPENTYPE_DEFAULT));
-    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "did not take"));
+    EXPECT_TRUE(UrlTrigger::Linkfun("scriptword", {}, OT::OPENTYPE_DEFAULT));
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "no action for the keyword \"scriptword\""));
     hotfix::ClearSlot(kExtension);
     EXPECT_EQ(taken, (std::vector<std::string>{"scriptword|scriptword_1_2|3", "scriptword|scriptword|1"}));
 }
 
-// An abandoned link did not run: the steps before the read stay done, the answer is false.
+// An abandoned link: the steps before the read stay done, nothing after it runs, the error is
+// logged and the caller is not told (the answer stays true).
 TEST_F(Links, AStrictPieceMissingAbandonsTheActionAfterTheStop) {
     engine::LogCapture log;
-    EXPECT_FALSE(UrlTrigger::Linkfun("MoveToBoss_53003_100", {}, OT::OPENTYPE_DEFAULT));
+    EXPECT_TRUE(UrlTrigger::Linkfun("MoveToBoss_53003_100", {}, OT::OPENTYPE_DEFAULT));
     EXPECT_EQ(ui.stops, 1);
     EXPECT_TRUE(Acts().empty());
     EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "MoveToBoss"));
     log.Clear();
-    EXPECT_FALSE(UrlTrigger::Linkfun("MoveToBoss_53003_x_7", {}, OT::OPENTYPE_DEFAULT));
+    EXPECT_TRUE(UrlTrigger::Linkfun("MoveToBoss_53003_x_7", {}, OT::OPENTYPE_DEFAULT));
     EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "not a number"));
-    // The next link answers for itself.
+    EXPECT_TRUE(Acts().empty());
     EXPECT_TRUE(UrlTrigger::Linkfun("MoveToBoss_53003_100_200", {}, OT::OPENTYPE_DEFAULT));
+    EXPECT_FALSE(Acts().empty());
 }
 
 TEST_F(Links, OpenTypeAndTheHostHook) {
@@ -428,12 +436,19 @@ TEST_F(Links, OpenTypeAndTheHostHook) {
     EXPECT_EQ(LoadResPanelState::currentDownLoadKey, "MoveToPos");
     EXPECT_TRUE(PadHost::Linkfun(308, {}, OT::OPENTYPE_DEFAULT));
     EXPECT_EQ(LoadResPanelState::currentDownLoadKey, "openui_pet");
-    // No row, a row without "url=", a row whose keyword is unknown: nothing runs, each logged.
-    for (int id : {309, 310, 311}) {
+    // No row, a row without "url=": no link string, nothing runs, the row form answers false.
+    // A row whose keyword is unknown has a link string: it takes the common steps, logged.
+    struct RowCase {
+        int id;
+        bool found;
+        const char* key;
+    } rows[] = {{309, false, ""}, {310, false, ""}, {311, true, "openui-pet"}};
+    for (const RowCase& r : rows) {
+        const int id = r.id;
         engine::LogCapture log;
         LoadResPanelState::currentDownLoadKey.clear();
-        EXPECT_FALSE(PadHost::Linkfun(id, {}, OT::OPENTYPE_DEFAULT)) << id;
-        EXPECT_EQ(LoadResPanelState::currentDownLoadKey, "") << id;
+        EXPECT_EQ(PadHost::Linkfun(id, {}, OT::OPENTYPE_DEFAULT), r.found) << id;
+        EXPECT_EQ(LoadResPanelState::currentDownLoadKey, r.key) << id;
         EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u) << id;
     }
 }

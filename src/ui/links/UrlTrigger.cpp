@@ -23,7 +23,6 @@
 #include "features/task/MissionPosts.h"
 #include "hotfix/Hook.h"
 #include "hotfix/ILHFieldDelegateName.h"
-#include "hotfix/Slot.h"
 #include "resources/downloads/LoadResPanelState.h"
 #include "ui/DataRedCheckCommonds.h"
 #include "ui/MainGuiEvents.h"
@@ -45,17 +44,6 @@ CORV_TYPE(UrlTrigger, engine::Behaviour, Field("IsTriggerOnClickEmpty", &UrlTrig
 namespace {
 
 constexpr auto kStopAutoGame = MainGuiEvents::StopAutoGame;
-
-// Set when the running link is abandoned; Linkfun reads and restores it around each action, so
-// a link run from inside another keeps its own answer.
-bool gAbandoned = false;
-
-// The script layer may take links the keyword table does not hold (its extension point).
-bool ScriptTakesLinks() {
-    static hotfix::Slot* const slot = hotfix::ILHFieldDelegateName::Find(
-        "__UrlTrigger__ExtralLinkFunc_String_String_OpenUiType_String[]_Boolean__Delegate");
-    return slot && slot->filled();
-}
 
 // One call of a keyword's action: everything the dispatcher hands over.
 struct LinkCall {
@@ -167,10 +155,7 @@ UrlTrigger::Pieces UrlTrigger::Split(const std::string& url) {
     }
 }
 
-void UrlTriggerOpeners::Abandon(const std::string& why) {
-    gAbandoned = true;
-    engine::LogError(why);
-}
+void UrlTriggerOpeners::Abandon(const std::string& why) { engine::LogError(why); }
 
 std::optional<int> UrlTrigger::StrictInt(const Pieces& pieces, size_t index) {
     if (index >= pieces.size()) {
@@ -318,17 +303,10 @@ bool UrlTrigger::Linkfun(const char* url, Action action, OpenUiType isFromHeadMe
 bool UrlTrigger::Linkfun(const std::string& url, Action action, OpenUiType isFromHeadMenu) {
     CORV_HOTFIX_HOOK(bool, "__UrlTrigger__Linkfun_String_Action_OpenUiType_Boolean__Delegate", nullptr, url, action,
                      isFromHeadMenu);
-    const Pieces pieces = Split(url);
-    const Keyword* k = FindKeyword(pieces[0]);
-    // A link nobody can run (label markup handed over whole among them) is refused before
-    // anything changes: auto-play goes on, the item tip stays, and the caller is told.
-    if (!k && !ScriptTakesLinks()) {
-        engine::LogError(url.empty() ? std::string("text link: the link string is empty; nothing runs")
-                                     : "text link \"" + url + "\": no action for the keyword \"" + pieces[0] +
-                                           "\"; nothing runs");
-        return false;
-    }
+    // Every link string takes the steps before the lookup, whether or not a keyword runs: the
+    // download key, the auto-play stop and the closed item tip do not wait on the keyword.
     LoadResPanelState::currentDownLoadKey = url;
+    const Pieces pieces = Split(url);
     const OpenUiType openType = InitOpenType(isFromHeadMenu);
     if (std::find(DontStopUrl.begin(), DontStopUrl.end(), pieces[0]) == DontStopUrl.end()) {
         if (AImgr* ai = AImgr::MajorAI()) ai->stop();
@@ -336,25 +314,21 @@ bool UrlTrigger::Linkfun(const std::string& url, Action action, OpenUiType isFro
     }
     CloseItemTip();
     if (ExtralLinkFunc(pieces[0], url, openType, pieces)) return true;
+    const Keyword* k = FindKeyword(pieces[0]);
     if (!k) {
-        engine::LogError("text link \"" + url + "\": the script layer did not take the keyword \"" + pieces[0] +
-                         "\"; nothing runs");
-        return false;
+        engine::LogError(url.empty() ? std::string("text link: the link string is empty; nothing runs")
+                                     : "text link \"" + url + "\": no action for the keyword \"" + pieces[0] +
+                                           "\"; nothing runs");
+        return true;
     }
-    const bool outer = gAbandoned;
-    gAbandoned = false;
-    bool ran = true;
-    // The actions read pieces defensively; an exception from what they call ends the link,
-    // never the caller.
+    // An abandoned action has logged why; the caller is not told. An exception from what an
+    // action calls ends the link, never the caller.
     try {
         k->run(LinkCall{url, action, openType, pieces});
     } catch (const std::exception& e) {
         engine::LogError("text link " + url + " failed: " + e.what());
-        ran = false;
     }
-    ran = ran && !gAbandoned;
-    gAbandoned = outer;
-    return ran;
+    return true;
 }
 
 void UrlTrigger::Linkfun(int linkid, Action action, OpenUiType isFromHeadMenu) {

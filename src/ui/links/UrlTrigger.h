@@ -62,16 +62,16 @@ public:
     static void ShowChatPanel(int chatType);
     static void InitDontStopUrl();
 
-    // The dispatcher. False, logged, for a link it cannot run: a null or empty link string, a
-    // keyword nobody takes (label markup such as "[url=...]" included), a link abandoned at a
-    // strict read, an action that threw; a link-table row that is missing or holds no "url=".
-    // A keyword nobody takes changes nothing: auto-play keeps running and the item tip stays.
+    // The dispatcher. False only for a null link string. Every other link records the download
+    // key, stops auto-play (unless its keyword keeps it) and closes the item tip first; an empty
+    // link, a keyword nobody takes and a link abandoned at a strict read then end there, logged,
+    // and still answer true.
     static bool Linkfun(const std::string& url, Action action, OpenUiType isFromHeadMenu);
     static bool Linkfun(const char* url, Action action, OpenUiType isFromHeadMenu);
     static void Linkfun(int linkid, Action action, OpenUiType isFromHeadMenu);
     // The row form's work with its answer: the row's link through the text form, false (logged)
-    // for a missing row or one that holds no "url=". Callers that must know whether the link ran
-    // (the item tip's buttons) use this; `Linkfun(int)` keeps the game's signature.
+    // for a missing row or one that holds no "url=". Callers that must know whether a row was
+    // found (the item tip's buttons) use this; `Linkfun(int)` keeps the game's signature.
     static bool RunLinkRow(int linkid, Action action, OpenUiType isFromHeadMenu);
     static OpenUiType InitOpenType(OpenUiType isFromHeadMenu);
     static bool ExtralLinkFunc(const std::string& keyStr, const std::string& url, OpenUiType isFromHeadMenu,

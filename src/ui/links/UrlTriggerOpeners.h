@@ -21,7 +21,7 @@ struct UrlTriggerOpeners {
                           const std::vector<std::string>& pieces, bool needBack);
     // Every panel key that has an opener, in table order.
     static std::vector<std::string_view> PanelKeys();
-    // Ends the running link as not run: logs why, and the dispatcher answers false.
+    // Ends the running link: logs why; the dispatcher's caller is not told.
     static void Abandon(const std::string& why);
 
     // Open type, pieces, back link.
