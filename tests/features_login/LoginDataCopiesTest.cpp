@@ -9,6 +9,10 @@
 
 #include "config/tables/T_base_common_reward.h"
 #include "config_tables/TableFixture.h"
+#include <algorithm>
+#include "net/NetworkManager.h"
+#include "net/ClientHandler.h"
+#include "hotfix/FillSlot.h"
 #include "world/entity/controller/WorldObjectLinks.h"
 
 #include "core/data/GameDataManager.h"
@@ -209,6 +213,26 @@ TEST_F(LoginDataCopies, OnlyOneTurnsFlagsOnAndArrivalsMerge) {
     auto* gifts = PadDataManager::Get<Pad_LoginGiftData>("_logingiftData");
     ASSERT_NE(gifts, nullptr);
     EXPECT_EQ(gifts->haveReceiveList, (std::vector<int32_t>{4}));
+}
+
+TEST_F(LoginDataCopies, TheExchangeShopsAreListedBetweenTheOfflineAndTheBuffRequests) {
+    NetSocket::ClientHandler::InitMsgIdMaps();
+    auto& h = NetSocket::NetworkManager::ClientHandle();
+    const auto saved = h.OnClientSendRpcData;
+    std::vector<std::string> seen;
+    h.OnClientSendRpcData = [&](const google::protobuf::Message& m) { seen.push_back(m.GetDescriptor()->name()); };
+    constexpr const char* kShops = "__PvpData__InitArenaAndPvpShopInfo_Void__Delegate";
+    ASSERT_TRUE(hotfix::FillSlot<void(void*)>(kShops, [&](void*) { seen.push_back("shops"); }));
+    S_USER_REQUEST_DATA_NEW reply;
+    reply.mutable_logindata()->mutable_playerext();
+    Arrive(reply);
+    hotfix::ClearSlot(kShops);
+    h.OnClientSendRpcData = saved;
+    const auto at = [&](const std::string& name) { return std::find(seen.begin(), seen.end(), name) - seen.begin(); };
+    ASSERT_EQ(std::count(seen.begin(), seen.end(), "shops"), 1);
+    EXPECT_LT(at("C_PLAYER_ARENA_INFO"), at("shops"));
+    EXPECT_EQ(at("C_OFFLINE_INFO") + 1, at("shops"));
+    EXPECT_EQ(at("shops") + 1, at("C_GET_RYJJ_BUF"));
 }
 
 }  // namespace

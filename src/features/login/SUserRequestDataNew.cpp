@@ -270,8 +270,6 @@ void SUserRequestDataNew::DoAct9() {
     const PlayerExtMsg& e = Data().playerext();
     const bool ext = Data().has_playerext();
     if (const auto& clan = GameDataManager::clanData; clan && ext) clan->SetGuildTaskRefreshTime(e.guildtaskrefreshtime());
-    // The exchange shops' lists, the guild's two among them, for the role's level.
-    PvpData::Instance().InitArenaAndPvpShopInfo();
     if (!ext) return;
     const T_base_menu_authorityContainer* table = LoadConfigManager::MenuAuthorityContainer;
     if (!table || table->list.empty()) return;
@@ -332,6 +330,8 @@ void SUserRequestDataNew::DoAct13() {
     RoleInfo& r = Role();
     CServicesPvp::SendPlayerPvpInfoMsg(1, 0);
     CServicesWelfareHall::SendOffineMsg(3, false);
+    // The exchange shops' lists, the guild's two among them, for the role's level.
+    PvpData::Instance().InitArenaAndPvpShopInfo();
     CservicesDailyActivity::SendReqRyjjBuff();
     if (Data().has_playerext())
         PvpData::Instance().UpDataBianShenData(std::vector<int32_t>(Data().playerext().ryjjbianshenorder().begin(),

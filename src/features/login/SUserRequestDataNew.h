@@ -32,7 +32,7 @@ public:
     void DoAct10();  // VIP and wealth
     void DoAct11();  // exit battle type; pets and mounts asked for
     void DoAct12();  // skills and bags asked for
-    void DoAct13();  // arena, offline, ryjj buff, resources, secret treasure (level 24 on)
+    void DoAct13();  // arena, offline, exchange shops, ryjj buff, resources, secret treasure (level 24 on)
     void DoAct14();  // achievements, sign-in, online time, marriage
     void DoAct15();  // bosses
     // The first login on this device reports its point once.
