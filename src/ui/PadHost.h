@@ -148,6 +148,9 @@ struct PadHost {
     static inline std::function<bool()> TutorialIsMissionTip;
     // Text-link dispatcher: runs a link string (or a link-table row by id) with an open type.
     static inline PadLinkHook Linkfun;
+    // Text-link component: gives the text-link component on `go` (when it has one) the action to
+    // run once at its next tap, before the link; false when `go` carries none.
+    static inline std::function<bool(engine::GameObject& go, std::function<void()> once)> SetLinkClickOverAc;
     // Settings controller: the current graphic level (0 the lowest) and its effects-on-models
     // switch; the UI layer's installer reads them from the settings controller.
     static inline PadHostFact<int> GraphicLevel = 0;

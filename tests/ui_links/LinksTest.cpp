@@ -36,6 +36,8 @@
 #include "engine/object/RuntimeFixture.h"
 #include "engine/template/Template.h"
 #include "features/bag/BagPacks.h"
+#include "features/bag/ItemLinkObj.h"
+#include "ui/widgets/RichText.h"
 #include "features/campwar/Pad_CampFightData.h"
 #include "features/fish/Pad_FishData.h"
 #include "ui/PadDataManager.h"
@@ -376,6 +378,41 @@ TEST_F(Links, KeywordsStopAutoPlayExceptTheFourThatKeepItAndUnknownOnesRunNothin
     EXPECT_TRUE(tips->ToolTipItem->gameObject()->activeSelf()) << "a null link leaves the item tip open";
     tips->ToolTipItem = engine::Ref<engine::Behaviour>();
     engine::DestroyImmediate(engine::Ref<engine::Object>(tipGo));
+}
+
+// A source entry of the item tip whose text carries a text-link component hands that component
+// the hide-all-tips action for its next tap; the tap clears it, so every fill sets it again. An
+// entry whose text has no such component is filled all the same.
+TEST_F(Links, ASourceEntryGivesItsTextLinkTheHideAllTipsActionAtEveryFill) {
+    auto tipGo = engine::GameObject::Create("ToolTipItem");
+    tips->ToolTipItem = tipGo->AddComponent<FakeItemTip>();
+    auto entryGo = engine::GameObject::Create("Link0");
+    auto descGo = engine::GameObject::Create("Desc");
+    descGo->transform()->SetParent(entryGo->transform(), false);
+    auto entry = entryGo->AddComponent<ItemLinkObj>();
+    entry->Desc = descGo->AddComponent<RichText>();
+    auto trigger = descGo->AddComponent<UrlTrigger>();
+
+    entry->SetLinkInfo("name ", "[url=transnpc_1][/url]");
+    EXPECT_EQ(entry->Desc->text(), "name [url=transnpc_1][/url]");
+    ASSERT_TRUE(trigger->ClickOverAc);
+    trigger->ClickOverAc();
+    EXPECT_FALSE(tipGo->activeSelf()) << "the action hides every tip";
+    tipGo->SetActive(true);
+    trigger->OnClick();
+    EXPECT_FALSE(trigger->ClickOverAc) << "a tap uses the action up";
+    entry->SetLinkInfo("name ", "[url=transnpc_2][/url]");
+    EXPECT_TRUE(trigger->ClickOverAc) << "the next fill sets it again";
+
+    auto plainGo = engine::GameObject::Create("Link1");
+    auto plain = plainGo->AddComponent<ItemLinkObj>();
+    plain->Desc = plainGo->AddComponent<RichText>();
+    plain->SetLinkInfo("a", "b");
+    EXPECT_EQ(plain->Desc->text(), "ab");
+
+    tips->ToolTipItem = engine::Ref<engine::Behaviour>();
+    for (auto go : {tipGo, entryGo, plainGo}) engine::DestroyImmediate(engine::Ref<engine::Object>(go));
+    PadHost::SetLinkClickOverAc = nullptr;
 }
 
 // The script layer's extension point may take a keyword the table does not hold; its answer is

@@ -8,6 +8,16 @@
 #include "ui/widgets/RichText.h"
 #include "uikit/UISprite.h"
 
+namespace {
+
+// The one hide-all-tips action every source entry hands its text link.
+const std::function<void()>& HideAllTips() {
+    static const std::function<void()> action = [] { bagtips::CloseAllTips(); };
+    return action;
+}
+
+}  // namespace
+
 CORV_TYPE(ItemLinkObj, engine::Behaviour, engine::Field("Desc", &ItemLinkObj::Desc), engine::Field("bg", &ItemLinkObj::bg),
           engine::Method("SetLinkFun", &ItemLinkObj::SetLinkFun));
 
@@ -15,8 +25,9 @@ void ItemLinkObj::SetLinkInfo(const std::string& linkName, const std::string& li
     CORV_HOTFIX_HOOK(void, "__ItemLinkObj__SetLinkInfo_String_String_Void__Delegate", this, linkName, linkgStr);
     _linkStr = linkgStr;
     SetName(linkName + linkgStr);
-    // A tap on the link in the text closes the tips before the link runs: that step belongs to
-    // the text-link component of the label, which reads the link from the text itself.
+    // A tap on the link in the text closes the tips before the link runs. The component clears
+    // its one-shot action at each tap, so every fill sets it again.
+    if (Desc && PadHost::SetLinkClickOverAc) PadHost::SetLinkClickOverAc(*Desc->gameObject(), HideAllTips());
 }
 
 void ItemLinkObj::SetName(const std::string& text) {

@@ -19,6 +19,12 @@ void InstallTextLinks() {
         [](int linkId, std::function<void()> action, PadConst::OpenUiType type) {
             return UrlTrigger::RunLinkRow(linkId, std::move(action), type);
         });
+    PadHost::SetLinkClickOverAc = [](engine::GameObject& go, std::function<void()> once) {
+        engine::Ref<UrlTrigger> trigger = go.GetComponent<UrlTrigger>();
+        if (!trigger) return false;
+        trigger->ClickOverAc = std::move(once);
+        return true;
+    };
     MissionLinks::StartGuildLinkfun = [](const std::string& link, const T_base_guild_task* row,
                                          const Com::Message::GuildTaskMsg* task) {
         UrlTrigger::StartGuildLinkfun(link, row, task);
