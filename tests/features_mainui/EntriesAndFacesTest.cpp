@@ -201,8 +201,8 @@ TEST_F(Entries, PetSpriteNames) {
     ASSERT_NE(gui, nullptr);
     role.PetUseId = 77;
     EXPECT_EQ(gui->GetPetName(), "");
-    // The fighting pet's icon: the kind padded to three digits, nothing below 1.
-    const std::pair<int, const char*> icons[] = {{0, ""},          {5, "pet_005"},   {9, "pet_009"},   {10, "pet_010"},
+    // The fighting pet's icon: the kind padded to three digits, unpadded below 1.
+    const std::pair<int, const char*> icons[] = {{-3, "pet_-3"}, {0, "pet_0"}, {5, "pet_005"},   {9, "pet_009"},   {10, "pet_010"},
                                                  {42, "pet_042"},  {99, "pet_099"},  {100, "pet_100"}, {123, "pet_123"}};
     for (auto [base, name] : icons) {
         OwnPet(77, base, 1);
@@ -287,10 +287,19 @@ TEST_F(Entries, PortraitTapsReportTheirLevelsRecordPoint) {
 TEST_F(Entries, CrossServerPlayRefusesTheHeadMenu) {
     Pad_MainGUI* gui = Load();
     ASSERT_NE(gui, nullptr);
-    role.IsInCrossBossCopy = true;
-    gui->OnClickAppHead();
-    EXPECT_TRUE(gui->appOpen);
-    EXPECT_FALSE(Pad_MainGUI::IsShowApp());
+    // A corps battle (24) and every cross-server battle type keep the menu shut; a plain map opens it.
+    const struct {
+        int32_t battleType;
+        bool refused;
+    } cases[] = {{21, true}, {22, true}, {23, true}, {24, true}, {30, true}, {31, true}, {0, false}};
+    for (const auto& c : cases) {
+        role.PlayerBattleType = c.battleType;
+        gui->appOpen = true;
+        Pad_MainGUI::SetIsShowApp(false);
+        gui->OnClickAppHead();
+        EXPECT_EQ(Pad_MainGUI::IsShowApp(), !c.refused) << "battle type " << c.battleType;
+    }
+    role.PlayerBattleType = 0;
 }
 
 TEST_F(Entries, WatchdogRestoresAnEmptyScreenAfterASecond) {

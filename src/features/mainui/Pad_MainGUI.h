@@ -839,11 +839,11 @@ private:
     void UpdateCollectBar(float dt);
     static void SendSetDisable(bool disable);
     float loadElapsed_ = 0;
-    bool anchorsFollow_ = false;
     std::shared_ptr<CamSmChangeViewParam> _normalView, _defaltCameraView;
     bool canHideShown_ = true;
     void FinishFreeCollect();
     engine::Ref<engine::Transform> collectPos_;
+    engine::Ref<engine::Transform> _namePos;  // the collect monster's head information
     bool freeCollecting_ = false;
     bool autoGameAfterMapChange_ = false;
     float freeCollectStart_ = 0;

@@ -15,6 +15,7 @@
 #include "world/scene/CServicesMap.h"
 #include "features/team/Pad_TeamData.h"
 #include "hotfix/Hook.h"
+#include "ui/UIUtility.h"
 #include "platform/settings/Pad_SystemSetData.h"
 #include "ui/UIToolTipManager.h"
 #include "uikit/TweenPosition.h"
@@ -73,6 +74,8 @@ bool Pad_MainGUI::CheckShowOnlineExpMap() const {
 void Pad_MainGUI::OnAutoGameChange(bool bAuto) {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__OnAutoGameChange_Boolean_Void__Delegate", this, bAuto);
     if (bAuto) return;
+    // The stretch of auto-fighting ends: its experience starts again from 0.
+    if (RoleInfo* role = PlayerManager::characterInfo) role->Online_Exp = 0;
     if (Online_ExpObj) Online_ExpObj->SetActive(false);
 }
 
@@ -146,6 +149,7 @@ void Pad_MainGUI::SetAutoStateUI() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SetAutoStateUI_Void__Delegate", this);
     SetText(PlayerAutoLab, common::GameTexts::Language("maingui", isAuto ? "extautotext" : "autotext"));
     SetText(AutoTogLab, common::GameTexts::Language("maingui", isAuto ? "tuoguanzhong" : "tuoguan"));
+    if (AutoTogLab) UIUtility::ChangeFontStyle(*AutoTogLab, isAuto ? "a4" : "a5");
     if (OnAutoStateChange) {
         common::Delegate<bool> f = std::move(OnAutoStateChange);
         OnAutoStateChange = {};

@@ -13,6 +13,7 @@
 #include "world/combat/CombatHandlers.h"
 #include "world/effects/headwords/HeadsDisplay.h"
 #include "world/player/PlayController.h"
+#include "world/skills/SkillConst.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/BuffState.h"
@@ -23,7 +24,6 @@
 namespace {
 constexpr auto kShowChangeTips = MainGuiEvents::ShowChangeTips;
 constexpr auto kUpdateBuffCount = MainGuiEvents::UpdateBuffCount;
-constexpr int kWudiBuff = 1501;  // the invincibility buff (its removal hides the change tip)
 constexpr int kHeadEffectBuffsRow = 97;
 }  // namespace
 
@@ -53,7 +53,7 @@ void NetSocket::Handler::SRemoveBuffHandler::action() {
                 } else {
                     list.erase(it);
                     gui->RemoveBuffTimeDic(id);
-                    if (id == kWudiBuff) {
+                    if (id == SkillConst::WUDI_BUFF) {  // the invincibility buff's removal hides the change tip
                         PostUi(kShowChangeTips, false, id * 10);
                     }
                 }

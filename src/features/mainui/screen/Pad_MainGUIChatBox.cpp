@@ -234,11 +234,13 @@ void Pad_MainGUI::ShowHornContent(const std::string& content, const std::string&
 void Pad_MainGUI::ShowOtherChat(bool show) {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowOtherChat_Boolean_Void__Delegate", this, show);
     MoveOutOrBack(OtherChat, show);
+    _otherChatPoint = 0;  // the dots start again
 }
 
 void Pad_MainGUI::ShowClanChat(bool show) {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowClanChat_Boolean_Void__Delegate", this, show);
     MoveOutOrBack(ClanChatTip, show);
+    _clanChatPoint = 0;
 }
 
 void Pad_MainGUI::ShowMailNotice(bool show) {

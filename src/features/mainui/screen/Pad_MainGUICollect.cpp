@@ -31,11 +31,20 @@
 #include "world/scene/TerrainWorldItem.h"
 #include "world/scene/TerrainWorldManager.h"
 #include "world/entity/CacheModelInfo.h"
+#include "world/effects/headwords/HeadTexInfo.h"
+#include "world/effects/headwords/HeadsDisplay.h"
 #include "uikit/UISlider.h"
 
 using namespace mainscreen;
 
 namespace {
+
+// The weapons held in the hands, hidden while the player gathers.
+void ShowHandParts(PlayController& player, bool show) {
+    if (!player.cacheModelInfo) return;
+    player.cacheModelInfo->ShowPart("addon_lefthand", show);
+    player.cacheModelInfo->ShowPart("addon_righthand", show);
+}
 
 // The map scene's gathering items (none outside a map scene).
 TerrainTaskItems* GatherItems() {
@@ -93,10 +102,7 @@ void PlayCollectAction(Pad_MainGUI& gui, PlayController& player, const std::stri
         player.PlayChuansong();
     } else {
         player.PlayCaiji();
-        if (player.cacheModelInfo) {
-            player.cacheModelInfo->ShowPart("addon_lefthand", false);
-            player.cacheModelInfo->ShowPart("addon_righthand", false);
-        }
+        ShowHandParts(player, false);
     }
 }
 
@@ -144,6 +150,7 @@ void Pad_MainGUI::UpdateCollectBar(float dt) {
 void Pad_MainGUI::StopCollect() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__StopCollect_Void__Delegate", this);
     if (!CollectObj || !CollectObj->activeSelf()) return;
+    if (PlayController* player = PlayController::Instance()) ShowHandParts(*player, true);
     CollectObj->SetActive(false);
     const RoleInfo* role = PlayerManager::characterInfo;
     ShowTreatureTip(role && role->AutoUseTreasureMap());
@@ -180,6 +187,11 @@ void Pad_MainGUI::SetFreeCollectData(float time, const std::string& monsterID) {
     collectPos_.reset();
     if (MonsterController* mc = FindMonster(monsterID)) {
         collectPos_ = mc->gameObject()->transform();
+        // The button stands on the monster's head information.
+        if (HeadsDisplay* heads = HeadsDisplay::Instance(); heads && mc->mHeadInfoIndex_HeadDisplay() >= 0)
+            if (HeadTexInfo* info = heads->GetGeneralHeadinfo(int32_t(GeneralHeadInfoGroup::GroupType::collectedMonster),
+                                                              mc->mHeadInfoIndex_HeadDisplay()))
+                _namePos = info->transform();
         if (ZldtType12(mc)) {
             SetText(freeUILabel, common::GameTexts::Language("common", "freeColectTips2"));
             const MonsterInfo* info = mc->Moninfo();
@@ -193,6 +205,7 @@ void Pad_MainGUI::SetFreeCollectData(float time, const std::string& monsterID) {
 // the monster.
 void Pad_MainGUI::UndateCollectPos() {
     if (!FreeGo || !FreeGo->activeSelf()) return;
+    if (_namePos) FreeGo->transform()->SetLocalPosition(_namePos->localPosition());
     PlayController* player = PlayController::Instance();
     if (!collectPos_ || !player || !player->gameObject()) {
         StopFreeCollect();
@@ -205,8 +218,10 @@ void Pad_MainGUI::UndateCollectPos() {
 void Pad_MainGUI::StopFreeCollect() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__StopFreeCollect_Void__Delegate", this);
     if (!FreeGo || !FreeGo->activeSelf()) return;
+    if (PlayController* player = PlayController::Instance()) ShowHandParts(*player, true);
     FreeGo->SetActive(false);
     collectPos_.reset();
+    _namePos.reset();
 }
 
 void Pad_MainGUI::OnClickStartFreeCollect() {
@@ -214,6 +229,10 @@ void Pad_MainGUI::OnClickStartFreeCollect() {
     PlayController* player = PlayController::Instance();
     if (!player || player->ContainsCaiJi) return;
     player->ContainsCaiJi = true;
+    // A transformed body has no gathering animation; the hand weapons go either way.
+    const BuffMgr* buffs = player->components ? player->components->buffmgr.get() : nullptr;
+    if (!(buffs && buffs->transformBuff)) player->PlayCaiji();
+    ShowHandParts(*player, false);
     if (MonsterController* mc = FindMonster(FreeMonster); mc && mc->gameObject())
         player->LookAtTargePos(mc->gameObject()->transform()->position());
     if (AImgr* ai = player->aiMgr()) ai->stop();

@@ -13,6 +13,7 @@
 #include "platform/settings/Pad_SystemSetData.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
+#include "uikit/UIRect.h"
 #include "world/scene/ui/Pad_Map.h"
 #include "world/entity/controller/BuffState.h"
 
@@ -82,11 +83,18 @@ void Pad_MainGUI::CheckLuckyBag() {
     if (Pad_LuckyBagData* bag = Pad_LuckyBagData::Get()) bag->CheckShow();
 }
 
-void Pad_MainGUI::OnMainGuiShow() { anchorsFollow_ = true; }
+void Pad_MainGUI::OnMainGuiShow() {
+    if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowTipPanel(true);
+    SetStrongerShow();
+    // The anchored widgets follow the groups while they tween in.
+    SetNeedUpdateAnchors(int(UIRect::AnchorUpdate::OnUpdate));
+}
 
-void Pad_MainGUI::OnMainGuiHideBegin() { anchorsFollow_ = false; }
+void Pad_MainGUI::OnMainGuiHideBegin() { SetNeedUpdateAnchors(int(UIRect::AnchorUpdate::OnStart)); }
 
-void Pad_MainGUI::OnMainGuiHideEnd() {}
+void Pad_MainGUI::OnMainGuiHideEnd() {
+    if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowTipPanel(false);
+}
 
 void Pad_MainGUI::RefreshStrongerFightValues() {
     if (Pad_StrongerData* stronger = Pad_StrongerData::Get()) stronger->RefreshAllFightValue();

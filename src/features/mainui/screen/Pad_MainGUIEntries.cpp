@@ -343,7 +343,9 @@ std::string Pad_MainGUI::GetPetName() const {
     const RoleInfo* role = PlayerManager::characterInfo;
     const PetData* data = PetData::Get();
     const PlayerPetPtr pet = role && data ? data->GetPetInfoById(role->PetUseId) : nullptr;
-    return pet ? PetInfo::GetPetIcon(pet->PetBaseId) : std::string();
+    if (!pet) return std::string();
+    // The entry's sprite is named by the base id even when that id is 0 or less.
+    return pet->PetBaseId < 1 ? "pet_" + std::to_string(pet->PetBaseId) : PetInfo::GetPetIcon(pet->PetBaseId);
 }
 
 // ---------------------------------------------------------------- red dots
@@ -549,6 +551,13 @@ void Pad_MainGUI::SetStrongerShow() {
 
 void Pad_MainGUI::InitAllAppTipClickEvent() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__InitAllAppTipClickEvent_Void__Delegate", this);
+    // A tap on an entry closes the arrival tip that sits on it; the shortcut entries are bound
+    // already and close it before their shortcut runs.
+    for (const auto& icon : APPIcon) {
+        if (!icon) continue;
+        engine::Ref<UIEventListener> l = UIEventListener::Get(icon);
+        if (!l->onClick) l->onClick = [this](engine::Ref<engine::GameObject> go) { AppTipClickEvent(go); };
+    }
     if (buffShowBg)
         UIEventListener::Get(buffShowBg)->onClick = [this](engine::Ref<engine::GameObject> go) { OnClickBuffShowPanel(go); };
 }

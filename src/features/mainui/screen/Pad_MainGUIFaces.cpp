@@ -54,8 +54,8 @@ void Pad_MainGUI::OnClickAppHead() {
         ReportLevelPoint(26, "Level26", "2");
         ReportLevelPoint(19, "Level19", "3");
         const RoleInfo* role = PlayerManager::characterInfo;
-        // Cross-server play: the role stands in a cross-server boss or single copy.
-        if (role && (role->PlayerBattleType == kCorpsBattle || role->IsInCrossBossCopy || role->IsInCrossSingleCopy)) {
+        // A corps battle or any cross-server play keeps the head menu shut.
+        if (role && (role->PlayerBattleType == kCorpsBattle || role->IsInCrossServer())) {
             if (UIToolTipManager* tips = UIToolTipManager::Instance())
                 tips->ShowPopTipMessage(common::GameTexts::Language("challenge", "CannotOpenMenu"),
                                         UIToolTipManager::SYSMSG_TYPE_MIDMSG, UIToolTipManager::TYPE_NONE, 0);

@@ -37,8 +37,6 @@ void Pad_MainGUI::Update() {
     // 2: the auction's bid window counts down, shown or not.
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
         if (auto* sale = dynamic_cast<UIToolPublicSale*>(tips->ToolPublicSale.get())) sale->CountDownUpdate();
-    // The market's advert cool-down runs whether or not the market is open.
-    if (Pad_ShoppingMallData* shop = Pad_ShoppingMallData::Instance()) shop->UpdateAskSellTime();
     // 3: the bag-slot tick counts whole seconds of game time.
     UpdateBagSlotTime(clock.deltaTime());
     // 4: buffs, then the collect bar.
@@ -54,6 +52,8 @@ void Pad_MainGUI::Update() {
     // 6: the boss bar.
     UpDateBossHp();
     UpDateHpShadow();
+    // The market's advert cool-down runs whether or not the market is open.
+    if (Pad_ShoppingMallData* shop = Pad_ShoppingMallData::Instance()) shop->UpdateAskSellTime();
     // 7: the voice key shows its animation after half a second held.
     if (_pressVoiceTime >= 0) {
         _pressVoiceTime += clock.unscaledDeltaTime();
@@ -132,7 +132,9 @@ void Pad_MainGUI::UpdatePlayerPosition() {
     PlayController* player = PlayController::Instance();
     if (!player || !player->transform()) return;
     if (player->ObState != ObjectState::Run && player->ObState != ObjectState::Attack) return;
-    const engine::Vector3 p = player->transform()->position();
+    // Where the player's vehicle is (the player itself when it rides nothing).
+    BaseController* vehicle = player->GetVehicle();
+    const engine::Vector3 p = vehicle && vehicle->transform() ? vehicle->transform()->position() : player->transform()->position();
     if (p.x == pos.x && p.y == pos.y && p.z == pos.z) return;
     pos = p;
     const float now = engine::Time().realtimeSinceStartup();

@@ -14,6 +14,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "uikit/TweenPosition.h"
 #include "uikit/UIPanel.h"
+#include "uikit/UIRect.h"
 #include "features/role/RoleInfo.h"
 #include "world/entity/PlayerManager.h"
 #include "world/player/FreeLookCam.h"
@@ -111,7 +112,7 @@ void Pad_MainGUI::ShowMainGuiParts(bool isShow, const std::vector<int>* args) {
                 SnapGroup(AllGUIPanel, g, true);
                 if (g == 0) HideHeadModel();
             }
-            anchorsFollow_ = true;
+            SetNeedUpdateAnchors(int(UIRect::AnchorUpdate::OnUpdate));
         } else {
             appOpen = false;
             HideHeadModel();

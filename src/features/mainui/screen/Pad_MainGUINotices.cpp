@@ -21,6 +21,8 @@
 #include "features/role/RoleInfo.h"
 #include "features/shop/UIToolPublicSale.h"
 #include "hotfix/Hook.h"
+#include "uikit/EventDelegate.h"
+#include "uikit/UIButton.h"
 #include "protocol/proto/red_packet.pb.h"
 #include "protocol/proto/world_boss.pb.h"
 #include "resources/downloads/BackGroundDownLoad.h"
@@ -171,6 +173,9 @@ void Pad_MainGUI::ShowChangeTips(bool show, const std::string& text) {
 void Pad_MainGUI::SetFashionAvoidTip(int fashionId) {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SetFashionAvoidTip_Int32_Void__Delegate", this, fashionId);
     if (fashionId <= 0 || !FashionBtn) return;
+    // The offer is a button: its tap opens the fashion shop (added once however often it is offered).
+    if (engine::Ref<UIButton> b = FashionBtn->GetComponent<UIButton>())
+        EventDelegate::Add(b->onClick, EventDelegate(engine::Ref<engine::Behaviour>(this), "OnClickBuyFahison"));
     FashionBtn->SetActive(true);
     if (SkillTipGrid) SkillTipGrid->Reposition();
 }

@@ -474,7 +474,8 @@ void Pad_MainGUI::BindShortcutIcons() {
         if (i >= APPIcon.size() || !APPIcon[i]) continue;
         // A button the template binds itself keeps its own click.
         if (engine::Ref<UIButton> b = APPIcon[i]->GetComponent<UIButton>(); b && !b->onClick.empty()) continue;
-        UIEventListener::Get(APPIcon[i])->onClick = [this, m = std::string(method)](engine::Ref<engine::GameObject>) {
+        UIEventListener::Get(APPIcon[i])->onClick = [this, m = std::string(method)](engine::Ref<engine::GameObject> go) {
+            AppTipClickEvent(go);
             RunShortcut(m);
         };
     }

@@ -489,7 +489,9 @@ void Pad_MainGUI::ProcessDailyTask(bool change) {
     MissionData& data = MissionData::Instance();
     data.canEnter = false;
     const RoleInfo* role = Role();
-    // In arrival order; the table sorts the entries for display.
+    // The mission data's own list, by task id (a list sort keeps every record where it is, so
+    // the entries claimed by record stay theirs).
+    data.mDailyTask.sort([](const PlayerTaskData& a, const PlayerTaskData& b) { return a.TaskID < b.TaskID; });
     for (auto& task : data.mDailyTask) {
         if (task.Type != 3) {
             engine::LogInfo("不是日常任务，类型为" + std::to_string(task.Type));
