@@ -3,12 +3,14 @@
 // the spot flies along the template's curve before the panel hides.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "engine/Log.h"
 #include "engine/bundle/AssetBundleManifest.h"
+#include "engine/io/Device.h"
 #include "engine/io/Files.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -16,6 +18,8 @@
 #include "features/tutorial/Pad_ChapterEffect.h"
 #include "resources/AssetBundleManager.h"
 #include "ui/UiTestFixture.h"
+#include "uikit/UIRoot.h"
+#include "uikit/UITexture.h"
 
 namespace {
 
@@ -122,6 +126,29 @@ TEST_F(ChapterEffectFlight, WithoutTheParticlesThePanelHidesRightAfterTheFold) {
     fx->Close();
     rt.Frames(30, 0.02f);
     EXPECT_FALSE(go->activeSelf());
+}
+
+// The backdrop is fitted to the screen: on a wide phone it is as wide as the screen in UI
+// units, not the template's 1280 x 720.
+TEST_F(ChapterEffectFlight, TheBackdropCoversAWideScreen) {
+    engine::Device::Facts().screenWidth = 2400;
+    engine::Device::Facts().screenHeight = 1080;
+    engine::Ref<UIRoot> root = uiRoot->GetComponent<UIRoot>();
+    if (!root) root = uiRoot->AddComponent<UIRoot>();
+    engine::Ref<Pad_ChapterEffect> fx = Panel();
+    ASSERT_TRUE(fx);
+    go->SetActive(true);
+    // Opened as the panel opener opens it: its resources, then its set-up.
+    bool loaded = false;
+    fx->LoadResource([&loaded] { loaded = true; });
+    for (int i = 0; i < 20 && !loaded; ++i) rt.Frames(1, 0.02f);
+    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(fx->_bg);
+    const float scale = float(root->activeHeight()) / 1080.0f;
+    EXPECT_EQ(fx->_bg->width(), int(std::ceil(scale * 2400)));
+    EXPECT_EQ(fx->_bg->height(), int(std::ceil(scale * 1080)));
+    EXPECT_NE(fx->_bg->width(), 1280);
+    engine::Device::Reset();
 }
 
 }  // namespace

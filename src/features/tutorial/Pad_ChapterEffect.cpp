@@ -1,5 +1,7 @@
 #include "features/tutorial/Pad_ChapterEffect.h"
 
+#include <vector>
+
 #include "common/CorvEventFrame/MsgIdRanges.h"
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/GameTexts.h"
@@ -17,11 +19,13 @@
 #include "resources/bundles/ABLoadInfo.h"
 #include "resources/bundles/AssetInstances.h"
 #include "ui/GUIManager.h"
+#include "ui/UIUtility.h"
 #include "uikit/EventDelegate.h"
 #include "uikit/TweenPosition.h"
 #include "uikit/TweenScale.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
+#include "uikit/UIRoot.h"
 #include "uikit/UITexture.h"
 
 using engine::Field;
@@ -80,6 +84,11 @@ void Pad_ChapterEffect::InitGameObject() {
     CORV_HOTFIX_HOOK(void, "__Pad_ChapterEffect__InitGameObject_Void__Delegate", this);
     PadBase::InitGameObject();
     if (bgCloseEvent) _bg = bgCloseEvent->GetComponent<UITexture>();
+    // The backdrop covers the whole screen, whatever its shape.
+    if (_bg) {
+        const std::vector<engine::Ref<UIWidget>> bg{engine::Ref<UIWidget>(_bg.get())};
+        UIUtility::AdjustBg(gameObject()->GetComponentInParent<UIRoot>(), &bg);
+    }
 }
 
 void Pad_ChapterEffect::InitUiEvents() {
