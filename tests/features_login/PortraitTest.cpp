@@ -224,4 +224,64 @@ TEST_F(Portraits, AnAlbumPickIsPreparedAndGoesUpAsACircle) {
     fs::remove_all(data);
 }
 
+TEST_F(Portraits, TheAlbumsActivityResultTakesOnlyASuccessfulPickOfItsOwnRequest) {
+    namespace fs = std::filesystem;
+    const fs::path data = fs::temp_directory_path() / ("corv_album_codes_" + std::to_string(::getpid()));
+    fs::create_directories(data / "gallery");
+    const fs::path before = engine::paths::DataFolder();
+    engine::paths::SetDataFolder(data);
+    std::ofstream(data / "gallery" / "pick.png") << "png";
+    role_.viplvl = 1;
+    HeadSelectPicture* picker = Make("HeadSelect")->AddComponent<HeadSelectPicture>().get();
+    auto& bridge = engine::sdk::JavaBridge::Instance();
+    struct Case {
+        const char* what;
+        const char* result;  // the activity result as the phone sends it
+        std::string path;    // the path taken, "" for none
+    } cases[] = {
+        {"another request's result", "2,-1,pick.png", ""},
+        {"a cancelled pick", "1,0,", ""},
+        {"a failed pick with a name", "1,1,pick.png", ""},
+        {"no codes", "pick.png", ""},
+        {"the own request's success", "1,-1,pick.png", (data / "pick.png").string()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        picker->GetPathStr.clear();
+        bridge.SendMessage("HeadSelect", "OnActivityResult", c.result);
+        bridge.Pump();
+        EXPECT_EQ(picker->GetPathStr, c.path);
+    }
+    // The picker stand-in answers with the request code the picker was started with.
+    picker->GetPathStr = "earlier";
+    picker->SelectPic();
+    engine::sdk::JavaHelper::Instance().CancelPick();
+    bridge.Pump();
+    EXPECT_EQ(picker->GetPathStr, "earlier") << "a cancelled pick changes nothing";
+    picker->SelectPic();
+    std::string error;
+    ASSERT_TRUE(engine::sdk::JavaHelper::Instance().Pick("pick.png", &error)) << error;
+    bridge.Pump();
+    EXPECT_EQ(picker->GetPathStr, (data / "pick.png").string());
+    rt_.Frames(1, 0.02f);  // the load of the (unreadable) file ends
+    engine::paths::SetDataFolder(before);
+    fs::remove_all(data);
+}
+
+TEST_F(Portraits, ThePickersPictureFunctionsAreTheUploadControllers) {
+    engine::Texture2D tex("t", 100, 60);
+    for (uint32_t y = 0; y < 60; ++y)
+        for (uint32_t x = 0; x < 100; ++x) tex.SetPixel(x, y, {200, 100, 50, 255});
+    engine::Texture2D circle("c", 100, 60);
+    HeadSelectPicture::MakeCircle(tex, circle);
+    EXPECT_EQ(circle.GetPixel(50, 30).a, 255);
+    EXPECT_EQ(circle.GetPixel(50, 1).a, 255) << "29 rows up: within 30";
+    EXPECT_EQ(circle.GetPixel(15, 30).a, 0) << "35 columns left: outside";
+    EXPECT_EQ(HeadSelectPicture::ResizeTex(tex, 20, 0), nullptr);
+    const auto small = HeadSelectPicture::ResizeTex(tex, 20, 12);
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(small->width(), 20u);
+    EXPECT_EQ(small->height(), 12u);
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/Paths.h"
 #include "engine/sdk/JavaBridge.h"
@@ -21,12 +23,15 @@ TEST(PicturePicker, HandsOverAGalleryFileAndRefusesPaths) {
     auto& bridge = engine::sdk::JavaBridge::Instance();
     auto& helper = engine::sdk::JavaHelper::Instance();
     std::string got;
+    std::vector<std::string> results;
     bridge.SetReceiver("Picker", [&](std::string_view method, std::string_view arg) {
         if (method == "Message") got = arg;
+        if (method == "OnActivityResult") results.emplace_back(arg);
     });
     std::string error;
     EXPECT_FALSE(helper.Pick("pic.png", &error)) << "no listener yet";
     bridge.Call("setListener", {"Picker"});
+    bridge.Call("startActivityForResult", {"android.intent.action.PICK", "image/*", "1"});
     for (const char* bad : {"../pic.png", "/etc/passwd", "gallery/pic.png", "..", "missing.png"})
         EXPECT_FALSE(helper.Pick(bad, &error)) << bad;
     ASSERT_TRUE(helper.Pick("pic.png", &error)) << error;
@@ -34,6 +39,9 @@ TEST(PicturePicker, HandsOverAGalleryFileAndRefusesPaths) {
     EXPECT_EQ(got, "pic.png");
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "pic.png"));
     helper.CancelPick();
+    bridge.Pump();
+    // The activity results carry the picker's request code and the success or cancel code.
+    EXPECT_EQ(results, (std::vector<std::string>{"1,-1,pic.png", "1,0,"}));
     EXPECT_FALSE(helper.Pick("pic.png", &error));
     bridge.SetReceiver("Picker", {});
     engine::paths::SetDataFolder(old);

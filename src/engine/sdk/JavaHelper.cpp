@@ -29,7 +29,10 @@ JavaHelper::JavaHelper(JavaBridge& bridge) : bridge_(bridge) {
         return std::string();
     });
     // The picker opens; the player's pick (Pick) or its cancellation answers it.
-    bridge.RegisterMethod("startActivityForResult", 3, [](Args) { return std::string(); });
+    bridge.RegisterMethod("startActivityForResult", 3, [this](Args a) {
+        pickRequest_ = a[2];
+        return std::string();
+    });
 }
 
 bool JavaHelper::Pick(const std::string& file, std::string* error) {
@@ -49,14 +52,21 @@ bool JavaHelper::Pick(const std::string& file, std::string* error) {
     if (!fs::is_regular_file(source, ec)) return fail("no gallery file " + file);
     fs::copy_file(source, data / name, fs::copy_options::overwrite_existing, ec);
     if (ec) return fail("copying " + file + ": " + ec.message());
+    bridge_.SendMessage(listener_, "OnActivityResult", pickRequest_ + ",-1," + file);
     bridge_.SendMessage(listener_, "Message", file);
     return true;
+}
+
+void JavaHelper::CancelPick() {
+    if (!listener_.empty()) bridge_.SendMessage(listener_, "OnActivityResult", pickRequest_ + ",0,");
+    listener_.clear();
 }
 
 void JavaHelper::Reset() {
     config_ = JavaHelperConfig{};
     apkDownloads_.clear();
     listener_.clear();
+    pickRequest_ = "0";
 }
 
 }  // namespace engine::sdk

@@ -26,11 +26,14 @@ public:
     // of the scene object that takes "Message"), empty when none.
     const std::string& Listener() const { return listener_; }
     // The player picked FILE of the gallery folder ("gallery/" in the data folder): it is
-    // copied into the data folder and its name goes to the listener as "Message". False
-    // (with *error) for a name with a path in it, a missing file or no listener.
+    // copied into the data folder; the listener gets the activity result "OnActivityResult"
+    // as "REQUEST,-1,FILE" (the request code the picker was started with) and then the name
+    // as "Message". False (with *error) for a name with a path in it, a missing file or no
+    // listener.
     bool Pick(const std::string& file, std::string* error);
-    // The player left the picker: the listener is dropped and nothing is handed over.
-    void CancelPick() { listener_.clear(); }
+    // The player left the picker: the listener gets "OnActivityResult" as "REQUEST,0," (the
+    // system's cancel code) and is dropped; no file is handed over.
+    void CancelPick();
 
     // Package addresses passed to "DownLoadNewApk", oldest first.
     const std::vector<std::string>& ApkDownloads() const { return apkDownloads_; }
@@ -39,6 +42,7 @@ private:
     JavaHelperConfig config_;
     std::vector<std::string> apkDownloads_;
     std::string listener_;
+    std::string pickRequest_ = "0";
     JavaBridge& bridge_;
 };
 

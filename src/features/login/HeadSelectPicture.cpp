@@ -1,10 +1,12 @@
 #include "features/login/HeadSelectPicture.h"
 
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <system_error>
 #include <vector>
 
+#include "common/NumberFormat.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_general.h"
 #include "engine/Log.h"
@@ -49,16 +51,31 @@ void HeadSelectPicture::Awake() {
             engine::LogError("HeadSelectPicture: HeadMaxPixel is no number: " + row->VALUE);
         }
     }
-    // The album's answer: the picked file, copied into the data folder under its name.
+    // The album's activity result: "REQUEST,RESULT,FILE", the picked file copied into the
+    // data folder under its name (no file when the pick was cancelled).
     engine::Ref<HeadSelectPicture> self(this);
     engine::sdk::JavaBridge::Instance().SetReceiver(receiverName, [self](std::string_view method, std::string_view arg) {
-        if (!self || method != "Message") return;
-        const std::string name(arg);
-        if (!BareName(name)) {
-            engine::LogError("HeadSelectPicture: the picked file is not a file of the data folder");
+        if (!self || method != "OnActivityResult") return;
+        const size_t a = arg.find(','), b = a == std::string_view::npos ? a : arg.find(',', a + 1);
+        const auto request = common::NumberFormat::ParseInt32(arg.substr(0, a));
+        const auto result = b == std::string_view::npos
+                                ? std::optional<int32_t>()
+                                : common::NumberFormat::ParseInt32(arg.substr(a + 1, b - a - 1));
+        if (!request || !result) {
+            engine::LogError("HeadSelectPicture: an activity result that is not REQUEST,RESULT,FILE: " +
+                             std::string(arg));
             return;
         }
-        self->OnActivityResult(kPickRequest, kResultOk, (engine::paths::DataFolder() / name).string());
+        const std::string name(arg.substr(b + 1));
+        std::string path;
+        if (*result == kResultOk && *request == kPickRequest) {
+            if (!BareName(name)) {
+                engine::LogError("HeadSelectPicture: the picked file is not a file of the data folder");
+                return;
+            }
+            path = (engine::paths::DataFolder() / name).string();
+        }
+        self->OnActivityResult(*request, *result, path);
     });
 }
 
@@ -163,4 +180,13 @@ void HeadOpenCameraOrAlbum::Message(const std::string& filenName) {
     const std::string path = (engine::paths::DataFolder() / filenName).string();
     engine::LogDebug("Message+++=" + filenName);
     if (PostControl) PostControl->SetPath(path);
+}
+
+std::shared_ptr<engine::Texture2D> HeadSelectPicture::ResizeTex(const engine::Texture2D& source, int32_t width,
+                                                                int32_t height) {
+    return UploadHeadControl::ResizeTex(source, width, height);
+}
+
+void HeadSelectPicture::MakeCircle(const engine::Texture2D& tex, engine::Texture2D& aftertex) {
+    UploadHeadControl::MakeCircle(tex, aftertex);
 }

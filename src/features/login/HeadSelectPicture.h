@@ -5,6 +5,7 @@
 // (data folder + "/Image/Temp.png") with a preview, and hands that file to the upload
 // controller when the panel's upload button asks.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/object/Behaviour.h"
@@ -12,6 +13,9 @@
 #include "engine/object/Routine.h"
 
 class UITexture;
+namespace engine {
+class Texture2D;
+}
 class UploadHeadControl;
 
 class HeadSelectPicture : public engine::Behaviour {
@@ -38,6 +42,10 @@ public:
     // The picker's answer: request code 1 and the success code -1 take the picked file.
     void OnActivityResult(int32_t requestCode, int32_t resultCode, const std::string& path);
     void SetPath(const std::string& url);
+    // The picture functions of the upload controller, under this page's names.
+    static std::shared_ptr<engine::Texture2D> ResizeTex(const engine::Texture2D& source, int32_t width,
+                                                        int32_t height);
+    static void MakeCircle(const engine::Texture2D& tex, engine::Texture2D& aftertex);
     // Hands the prepared picture file to the upload controller, which sends it.
     void StartUpload();
 
