@@ -78,8 +78,6 @@ TEST_F(Gather, TheSpecialItemInTheMakeUpShapeAsksOnlyAfterTheTransformation) {
         sent.clear(), touch.clear(), ui.Clear();
         Data().StartGather(MissionData::SpecialGatherItem, 1102);
         ASSERT_EQ(ui.barActions.size(), 1u);
-        // Another gather starts while the bar runs; the first still asks for its own object.
-        Data().StartGather(1, 2002);
         ui.barActions[0]();
         if (shape) {
             EXPECT_TRUE(sent.empty());
@@ -91,6 +89,40 @@ TEST_F(Gather, TheSpecialItemInTheMakeUpShapeAsksOnlyAfterTheTransformation) {
         }
         ASSERT_EQ(SentNames(), std::vector<std::string>{"C_START_GATHER_MONSTER"});
         EXPECT_EQ(sent[0].second, (Bytes{0x08, 0x01, 0x18, 0xCE, 0x08}));
+    }
+}
+
+// The completion reads the ids of the gather started last when it runs: a gather started while
+// the bar runs (even one that never shows its bar) changes what is asked for, also during the
+// make-up transformation's wait.
+TEST_F(Gather, TheCompletionAsksForTheGatherStartedLast) {
+    struct Case {
+        const char* what;
+        int32_t firstItem;
+        bool makeUpShape;
+        bool laterDuringBar;
+    } cases[] = {
+        {"a plain gather, another started during the bar", 141120, false, true},
+        {"the special item, another plain one started during the bar", MissionData::SpecialGatherItem, true, true},
+        {"the special item, another started during the transformation", MissionData::SpecialGatherItem, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        makeUp = c.makeUpShape;
+        sent.clear(), touch.clear(), ui.Clear();
+        Data().StartGather(c.firstItem, 1102);
+        ASSERT_EQ(ui.barActions.size(), 1u);
+        if (c.laterDuringBar) Data().StartGather(1, 2002);
+        ui.barActions[0]();
+        if (!c.laterDuringBar) {
+            EXPECT_TRUE(sent.empty()) << "the transformation runs first";
+            Data().StartGather(1, 2002);
+            Millis(3310);
+        }
+        EXPECT_TRUE(touch.empty() || touch == (std::vector<bool>{false, true}));
+        EXPECT_EQ(touch.empty(), c.laterDuringBar) << "the item read at completion decides the transformation";
+        ASSERT_EQ(SentNames(), std::vector<std::string>{"C_START_GATHER_MONSTER"});
+        EXPECT_EQ(sent[0].second, (Bytes{0x08, 0x01, 0x18, 0xD2, 0x0F})) << "scene monster 2002";
     }
 }
 

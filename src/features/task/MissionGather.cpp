@@ -41,9 +41,8 @@ void MissionData::StartGather(int32_t ItemID, int32_t MonID) {
     const std::optional<engine::Vector3> self = MissionLinks::MainVehiclePos ? MissionLinks::MainVehiclePos() : std::nullopt;
     if (!self || Util::Get2DSqrDistance(*self, *target) > OPEN_NPC_SQRDISTANCE) return;
     if (MissionLinks::FaceMainPlayerTo) MissionLinks::FaceMainPlayerTo(*target);
-    // The bar's completion asks for the object this gather started on, also when another
-    // gather starts while the bar runs.
-    missionposts::CollectBar(GatherText(ItemID), [ItemID, MonID] { Instance().FinishClientGather(ItemID, MonID); }, ItemID);
+    // The completion reads the last started gather's ids when it runs (`_tempAction`).
+    missionposts::CollectBar(GatherText(ItemID), [] { Instance()._tempAction(); }, ItemID);
 }
 
 void MissionData::_tempAction() {
@@ -55,9 +54,10 @@ void MissionData::FinishClientGather(int32_t itemId, int32_t sceneMonsterId) {
     if (itemId == SpecialGatherItem && MissionLinks::MainPlayerInMakeUp && MissionLinks::MainPlayerInMakeUp()) {
         if (MissionLinks::SetWorldTouch) MissionLinks::SetWorldTouch(false);
         if (MissionLinks::PlayBianSheng) MissionLinks::PlayBianSheng();
-        Tavik::Util::FrameTimerHeap::AddTimer(kMakeUpDelayMs, 0, [sceneMonsterId] {
+        // After the transformation the request names the gather started last by then.
+        Tavik::Util::FrameTimerHeap::AddTimer(kMakeUpDelayMs, 0, [] {
             if (MissionLinks::SetWorldTouch) MissionLinks::SetWorldTouch(true);
-            CServicesTask::SendGetGatherReward(sceneMonsterId, 1, "");
+            CServicesTask::SendGetGatherReward(Instance().monID, 1, "");
         });
         return;
     }
