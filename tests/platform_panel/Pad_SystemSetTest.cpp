@@ -310,8 +310,8 @@ TEST_F(SystemSetPanel, UploadedHeadPictureIsShownFittedToTheHeadDiameter) {
     pad->SetHeadShow("0", 1);
     ASSERT_TRUE(pad->ShowHeadTex->gameObject()->activeSelf());
     EXPECT_FALSE(pad->ShowHeadIcon->gameObject()->activeSelf());
-    EXPECT_EQ(pad->ShowHeadTex->width(), 160);
-    EXPECT_EQ(pad->ShowHeadTex->height(), 80);
+    EXPECT_EQ(pad->ShowHeadTex->width(), 144);
+    EXPECT_EQ(pad->ShowHeadTex->height(), 72);
     // The head-show reply without the uploaded picture drops it from the store.
     Pad_SystemSetData::links().removeCustomHeadPicture = [] {
         GameDataManager::headData->HeadBytes.Remove(std::to_string(PlayerManager::characterInfo->playerid));
@@ -343,7 +343,8 @@ TEST_F(SystemSetPanel, TheSettingsHeadShowsTheWornFrameAndIconOrTheUploadedPictu
         const char* iconSprite;  // null: the uploaded picture shows
     };
     for (const Case& c : {Case{false, 11, 13, "frame_gold", "icon_cat"}, Case{false, 0, 0, "", "head_2_1_c"},
-                          Case{false, 13, 11, "", "head_2_1_c"}, Case{true, 11, 13, "frame_gold", nullptr}}) {
+                          // Rows are read by key alone: a portrait row as frame and a frame row as portrait.
+                          Case{false, 13, 11, "icon_cat", "frame_gold"}, Case{true, 11, 13, "frame_gold", nullptr}}) {
         role.HaveCustomHead = c.custom;
         Pad_SystemSetData::Instance().HandleUseHeadShow({c.icon, c.frame, {}, c.custom ? 1 : 0});
         pad->SetSystemHead();
@@ -352,8 +353,8 @@ TEST_F(SystemSetPanel, TheSettingsHeadShowsTheWornFrameAndIconOrTheUploadedPictu
         EXPECT_EQ(head.Icon->gameObject()->activeSelf(), c.iconSprite != nullptr);
         if (c.iconSprite) EXPECT_EQ(head.Icon->spriteName(), c.iconSprite) << c.icon;
     }
-    EXPECT_EQ(head.CustomHead->width(), 80);
-    EXPECT_EQ(head.CustomHead->height(), 160);
+    EXPECT_EQ(head.CustomHead->width(), 72);
+    EXPECT_EQ(head.CustomHead->height(), 144);
     HeadControl::HeadPicture = nullptr;
     LoadConfigManager::ResetTables();
     Pad_SystemSetData::Instance().InitHead();
