@@ -9,11 +9,13 @@
 
 #include "config/tables/T_base_daily_task_reward.h"
 #include "config/tables/T_base_false_task.h"
+#include "config/tables/T_base_item.h"
 #include "engine/io/Files.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "engine/template/Template.h"
+#include "features/guild/ClanData.h"
 #include "features/role/RoleInfo.h"
 #include "features/task/screens/Pad_Task.h"
 #include "features/task/screens/UIToolmissonTip.h"
@@ -417,6 +419,25 @@ TEST_F(TaskPanel, EntrustCardsStampTheirStateAndAcceptSendsTheTaskAlone) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].first, "C_ACCEPT_DAILY_TASK");
     EXPECT_EQ(sent[0].second, (tasktest::Bytes{0x08, 0xB6, 0xE6, 0x05}));
+}
+
+// A card's reward text joins what the game's reward-record reader gives for each record of the
+// task's star-0 row: the record's kind decides the item (an equipment record names its piece by
+// level, quality and kind), and a record that names nothing adds nothing.
+TEST_F(TaskPanel, EntrustCardRewardTextReadsEachRecordByItsKind) {
+    config_tables_test::Store<T_base_item>("ItemContainer", "ITEM_ID,NAME,LEVEL,TYPE,SUB_TYPE,QUALITY\n"
+                                                            "1001,N1001,1,1000,0,1\n6001,E6001,10,6000,100,2\n");
+    ClanData::ClearEquipList();
+    config_tables_test::Store<T_base_daily_task_reward>(
+        "DailyTaskRewardContainer", "DAILY_TASK_ID,STAR,REWARD_INFO\n95030,0,\"1,1001,5;3,10,2,100,1,0;1,4040,2\"\n");
+    npc_type5& page = *pad->Type5;
+    page.gameObject()->SetActive(true);
+    page.SetCurrentIndex(npc_type5::DayTab);
+    Data().mDayWeiTuoTask = {Entry(95030, 0)};
+    page.SetMisData();
+    ASSERT_EQ(page.WeiTuoList().size(), 1u);
+    EXPECT_EQ(page.WeiTuoList()[0]->SetRewardDes(), "N1001:5\nE6001:1\n");
+    ClanData::ClearEquipList();
 }
 
 TEST_F(TaskPanel, ATabSwitchShowsThePageAtOnceAndFillsItThreeFramesLater) {

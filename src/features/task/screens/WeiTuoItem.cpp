@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
+#include "features/guild/ClanData.h"
 #include "features/task/CServicesTask.h"
 #include "features/task/MissionData.h"
 #include "features/task/PlayerTaskData.h"
@@ -33,15 +34,6 @@ CORV_TYPE(WeiTuoItem, engine::Behaviour, Field("misName", &WeiTuoItem::misName),
 namespace {
 
 constexpr int kDone = 2;
-
-// One reward record ("kind,item,count") as the item's name, ":", the count and a line feed;
-// empty for a record without an item row.
-std::string RewardLine(const std::vector<std::string>& fields) {
-    if (fields.size() < 3) return {};
-    const auto* items = LoadConfigManager::ItemContainer;
-    const T_base_item* item = items ? items->dict.Get(fields[1]) : nullptr;
-    return item ? T("ItemName", item->NAME) + ":" + fields[2] + "\n" : std::string();
-}
 
 }  // namespace
 
@@ -101,8 +93,11 @@ std::string WeiTuoItem::SetRewardDes() const {
         rewards && _misMsg ? rewards->dict.Get(std::to_string(_misMsg->taskid()) + "_0") : nullptr;
     // A task without its star-0 reward row shows no reward text.
     if (!row) return {};
+    // Each record reads as every reward record of the game does (its kind decides the item); a
+    // record that names nothing adds nothing.
     std::string text;
-    for (const std::string& record : SplitKeep(row->REWARD_INFO, ';')) text += RewardLine(SplitKeep(record, ','));
+    for (const std::string& record : SplitKeep(row->REWARD_INFO, ';'))
+        text += ClanData::GetRewdDes(SplitKeep(record, ',')).value_or(std::string());
     return text;
 }
 
