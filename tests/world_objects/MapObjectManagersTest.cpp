@@ -1,5 +1,5 @@
-// The map's world brings the managers of its world objects: once the world comes alive, the
-// around data finds a manager for every kind.
+// The map's world brings the managers of its world objects: the hook its home installs makes
+// one of every kind (the around data calls it before handing the objects over).
 #include <gtest/gtest.h>
 
 #include "engine/object/GameObject.h"
@@ -19,8 +19,8 @@ TEST(MapObjectManagers, TheMapsWorldBringsEveryWorldObjectManager) {
     engine::testing::RuntimeFixture rt;
     InstallObjectsLinks();
     ASSERT_EQ(MonsterManager::Instance(), nullptr);
-    engine::Ref<engine::GameObject> root = engine::GameObject::Create("SceneRoot");
-    root->AddComponent<WorldManager>();
+    ASSERT_TRUE(WorldManager::MapObjectManagers);
+    WorldManager::MapObjectManagers();
     EXPECT_NE(MonsterManager::Instance(), nullptr);
     EXPECT_NE(RemotePlayerManager::Instance(), nullptr);
     EXPECT_NE(PartnerManager::Instance(), nullptr);
@@ -31,7 +31,6 @@ TEST(MapObjectManagers, TheMapsWorldBringsEveryWorldObjectManager) {
     PartnerManager::DestroyInstance();
     SummonManager::DestroyInstance();
     SceneBuffManager::DestroyInstance();
-    engine::DestroyImmediate(root);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "world/objects/RemotePlayerManager.h"
 #include "world/objects/SceneBuffManager.h"
 #include "world/objects/SummonManager.h"
+#include "world/player/WorldManager.h"
 #include "world/player/PlayController.h"
 #include "world/scene/CServicesMap.h"
 
@@ -106,6 +107,7 @@ bool SSynAroundDataHandler::IsSimplePvp(const S_SYN_AROUND_DATA& msg) {
 void SSynAroundDataHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynAroundDataHandler__action_Void__Delegate", this);
     if (LoginSession::IsChangingMap) return;
+    if (WorldManager::MapObjectManagers) WorldManager::MapObjectManagers();
     if (IsSimplePvp(*_msg)) {
         // A one-against-one arena fight: the opponent is shown as the player it copies.
         if (RoleInfo* role = PlayerManager::characterInfo) role->pk_state = uint32_t(PKStateType::Whole);

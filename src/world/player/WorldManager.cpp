@@ -93,7 +93,6 @@ void WorldManager::Awake() {
     s_instance = engine::RefOf(*this);
     if (!gameObject()->transform()->parent()) engine::DontDestroyOnLoad(gameObject());
     InitGeneralControllerManagers();
-    if (MapObjectManagers) MapObjectManagers();
     // The desktop test keys: the game has them in every run; here only with the developer's
     // keys, so a player's keyboard opens no test panel.
     if (SystemSettingController::DebugKeys && !gameObject()->GetComponent<KeyBordInput>())

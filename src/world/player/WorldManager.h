@@ -69,8 +69,10 @@ public:
     using GeneralComponentMaker =
         std::function<std::shared_ptr<ILH::GeneralControllerManagerComponentBase>(ILH::GeneralControllerManager*)>;
     static inline std::map<std::string, GeneralComponentMaker> GeneralComponentTypes;
-    // The world-object managers (monsters, other players, partners, summons, scene buffs)
-    // come with the map's world: their home sets this, the world's Awake calls it.
+    // The world-object managers (monsters, other players, partners, summons, scene buffs) of
+    // the map's world: their home sets this; the around data makes them when the map's world
+    // hands its first objects over (made any earlier, at the world's own start, a summon's
+    // fight loop found nothing to fight).
     static inline std::function<void()> MapObjectManagers;
     // Makes each manager on its own object under the world manager, with its main component.
     void InitGeneralControllerManagers();
