@@ -1096,10 +1096,11 @@ void BaseController::UpdateHeight(float updateGap, float height) {
     if (ObState == ObjectState::Idle) forceIdleUpdateHeight = false;
 }
 
-void BaseController::SendMoveMsg(engine::Vector3 targetPos, bool /*isRocker*/, bool endMove, bool /*isSkillMove*/,
+void BaseController::SendMoveMsg(engine::Vector3 targetPos, bool isRocker, bool endMove, bool isSkillMove,
                                  int movetype) {
+    // The joystick and skill-move flags matter only to a script that replaces this report.
     CORV_HOTFIX_HOOK(void, "__BaseController__SendMoveMsg_Vector3_Boolean_Boolean_Boolean_Int32_Void__Delegate", this,
-                     targetPos, false, endMove, false, movetype);
+                     targetPos, isRocker, endMove, isSkillMove, movetype);
     if (Call(WorldObjectHooks::IsChangingMap)) return;
     const float realNow = engine::Time().realtimeSinceStartup();
     const engine::Vector3 pos = Position();
