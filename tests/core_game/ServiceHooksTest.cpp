@@ -982,6 +982,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/task/MissionData.h:MainTaskAccepted", [] { return bool(MissionLinks::MainTaskAccepted); }},
         {"features/task/MissionData.h:StoryMilestone", [] { return bool(MissionLinks::StoryMilestone); }},
         {"features/task/MissionData.h:EventPoint", [] { return bool(MissionLinks::EventPoint); }},
+        {"features/task/MissionData.h:StartGuildLinkfun", [] { return bool(MissionLinks::StartGuildLinkfun); }},
         {"features/task/MissionData.h:RunLink", [] { return bool(MissionLinks::RunLink); }},
         {"features/task/MissionData.h:CheckAppTip", [] { return bool(MissionLinks::CheckAppTip); }},
         {"features/bag/BagUseLinks.h:CurrentMapId", [] { return bool(BagUseLinks::CurrentMapId); }},
