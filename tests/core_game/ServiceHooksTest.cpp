@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "config/ConfigDiff.h"
 #include "config/LoadConfigManager.h"
 #include "core/data/GameDataManager.h"
 #include "core/game/GameManager.h"
@@ -1212,6 +1213,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"common/GameTexts.h:SetTextHint()", [] { return Installed("GameTexts::SetTextHint", "common/GameTexts.cpp"); }},
         {"common/GameTexts.h:SetGeneral()", [] { return Installed("GameTexts::SetGeneral", "common/GameTexts.cpp"); }},
         {"common/SceneTestTools.h:SetTargets()", [] { return Installed("SceneTestTools::SetTargets", "common/SceneTestTools.cpp"); }},
+        {"config/ConfigDiff.h:keysEnabled", [] { return bool(CheckDiffRes::keysEnabled); }},
         {"common/ItemServices.h:SetItems()", [] { return Installed("ItemServices::SetItems", "common/ItemServices.cpp"); }},
         {"common/ItemServices.h:SetRole()", [] { return Installed("ItemServices::SetRole", "common/ItemServices.cpp"); }},
         {"common/ItemServices.h:SetBagRequests()", [] { return Installed("ItemServices::SetBagRequests", "common/ItemServices.cpp"); }},

@@ -202,3 +202,29 @@ TEST_F(Loopback, PkModeIsSentOnlyWhenItChanges) {
     EXPECT_EQ(ParseFrame<C_CHANGE_PK_MODE>(f[0]).pkmode(), -1);
     EXPECT_EQ(ParseFrame<C_CHANGE_PK_MODE>(f[1]).pkmode(), 1);
 }
+
+#include "session/LoginSession.h"
+
+// A computed path during a map change is not sent, neither its first piece nor the next ones:
+// the first path the server gets is the one walked after the change.
+TEST_F(Loopback, NoComputedPathGoesOutDuringAMapChange) {
+    CServicesMap::MainFighterID() = "p1";
+    server.ClearReceived();
+    std::vector<int32_t> path;
+    for (int32_t i = 0; i < 60; ++i) {
+        path.push_back(i * 25 + 1000);
+        path.push_back(i);
+    }
+    Locomotor walker;
+    LoginSession::IsChangingMap = true;
+    walker.SplitAndSendMovePath(path);
+    walker.OnSetOutForPoint(50);
+    LoginSession::IsChangingMap = false;
+    walker.SplitAndSendMovePath({100, 200});
+    const auto f = Requests(1);
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0].id, 2002);
+    const auto m = ParseFrame<C_SYN_PATH>(f[0]);
+    ASSERT_EQ(m.path_size(), 2);
+    EXPECT_EQ(m.path(0), 100);
+}

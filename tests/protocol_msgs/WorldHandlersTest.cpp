@@ -805,3 +805,32 @@ TEST_F(MapAndLogout, RoleSlotsPreselectAndDeletion) {
 }
 
 }  // namespace
+
+namespace {
+
+// A nearby player's record keeps the first entry of a position and logs a repeat; a later
+// record replaces the position's entry.
+TEST_F(World, FacadeKeepsTheFirstEntryOfAPosition) {
+    auto& players = RemotePlayerManager::CreateInstance();
+    PlayerDataMsg p = Player("p1", 7, 0, 0, 0, 0);
+    auto entry = [](Com::Message::PlayerFacadeMsg* f, int32_t pos, int32_t strong) {
+        auto* e = f->add_playerposinfomsglist();
+        e->set_pos(pos);
+        e->set_level(1);
+        e->set_isputon(1);
+        e->set_stronglevel(strong);
+    };
+    entry(p.mutable_playerfacademsg(), 3, 5);
+    entry(p.mutable_playerfacademsg(), 4, 6);
+    entry(p.mutable_playerfacademsg(), 3, 8);
+    engine::LogCapture log;
+    players.AddPlayer(p);
+    const auto& pos = players.Find("p1")->equipPos;
+    ASSERT_EQ(pos.size(), 2u);
+    EXPECT_EQ(pos[0].Pos, 3);
+    EXPECT_EQ(pos[0].StrongLevel, 5) << "the first entry of position 3";
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Debug, "FacadeMsg  err === 3"));
+    EXPECT_TRUE(log.Contains("8"));
+}
+
+}  // namespace

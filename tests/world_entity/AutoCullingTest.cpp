@@ -87,3 +87,17 @@ TEST_F(AutoCullingTest, TimelineAndMissingPlayerHoldEveryRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+// Both tables are walked in their own order (as entered), not in the order of the ids.
+TEST_F(AutoCullingTest, TablesAreWalkedInTheirOwnOrder) {
+    for (const char* id : {"z", "b", "m"}) m->AddAutoCullingData(false, At(id, 1));
+    rt.Frames(1, 0.02f);
+    EXPECT_EQ(m->spawned, (std::vector<std::string>{"z", "b", "m"}));
+    main = {100, 0, 0};
+    rt.Frames(60, 0.02f);
+    EXPECT_EQ(m->removed, (std::vector<std::string>{"z", "b", "m"}));
+}
+
+}  // namespace

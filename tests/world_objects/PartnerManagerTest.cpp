@@ -22,6 +22,7 @@
 #include "world/objects/RemotePlayerController.h"
 #include "world/player/Locomotor.h"
 #include "world/player/PlayController.h"
+#include "session/LoginSession.h"
 #include "world/entity/controller/AttributeInfo.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_partner.h"
@@ -320,6 +321,38 @@ TEST_F(PartnerManagerTest, ARelayedPathMovesAnotherPlayersPartnerButNotTheOwnOne
     PlayController::SetInstance(nullptr);
     PartnerManager::Instance()->Dispose();
     engine::DestroyImmediate(playerBody);
+}
+
+}  // namespace
+
+namespace {
+
+// No cell report while the map changes or the loading screen loads; reports come back after.
+TEST_F(PartnerManagerTest, NoReportWhileTheMapChangesOrTheLoadingScreenLoads) {
+    PartnerController* mine = Add("pa1", "me");
+    const auto savedBusy = PlayerHooks::LoadingScreenBusy;
+    struct Case {
+        const char* what;
+        bool changing, loading;
+        int minReports, maxReports;
+    } cases[] = {{"map change", true, false, 0, 0}, {"loading screen", false, true, 0, 0}, {"neither", false, false, 3, 4}};
+    float x = 0;
+    for (const Case& c : cases) {
+        LoginSession::IsChangingMap = c.changing;
+        const bool loading = c.loading;
+        PlayerHooks::LoadingScreenBusy = [loading] { return loading; };
+        const int before = mine->reportsSent;
+        for (int frame = 0; frame < 100; ++frame) {
+            x += 0.1f;
+            mine->transform()->SetPosition(engine::Vector3(x, 0, 1));
+            rt.Frames(1, 0.02f);
+        }
+        const int sent = mine->reportsSent - before;
+        EXPECT_GE(sent, c.minReports) << c.what;
+        EXPECT_LE(sent, c.maxReports) << c.what;
+    }
+    LoginSession::IsChangingMap = false;
+    PlayerHooks::LoadingScreenBusy = savedBusy;
 }
 
 }  // namespace

@@ -40,6 +40,9 @@
 #include "ui/DataRedCheckCommonds.h"
 #include "ui/PadData_base.h"
 #include "ui/UIToolTipManager.h"
+#include "ui/GUIManager.h"
+#include "world/effects/headwords/HeadTextEffectManager.h"
+#include "world/effects/headwords/HeadsDisplay.h"
 #include "ui/tips/TipServices.h"
 #include "features/task/CServicesTask.h"
 #include "world/combat/PlayerSkillsData.h"
@@ -162,11 +165,18 @@ void InstallStateReads() {
         if (field == "clanData") return GameDataManager::clanData.get();
         return nullptr;
     };
-    // The debug show/hide buttons reach the layers that exist so far: the tips layer and the exit control.
+    // The debug show/hide buttons: the main GUI panel, the heads display, the head-text effects,
+    // the tip manager and the exit control, in this order, each only when it exists.
     SceneTestTools::SetTargets([] {
         std::vector<engine::Ref<engine::GameObject>> out;
-        if (UIToolTipManager* tips = UIToolTipManager::Instance()) out.push_back(tips->gameObject());
-        if (exit_control* exit = exit_control::instance()) out.push_back(exit->gameObject());
+        auto add = [&out](const engine::Component* c) {
+            if (c) out.push_back(c->gameObject());
+        };
+        if (GUIManager* gui = GUIManager::Instance()) add(gui->MainGUIPanel());
+        add(HeadsDisplay::Instance());
+        add(HeadTextEffectManager::Instance());
+        add(UIToolTipManager::Instance());
+        add(exit_control::instance());
         return out;
     });
 }

@@ -304,7 +304,9 @@ std::string SkillProcess::GetsingleCirclePollingTarget(BaseController* inst, con
     });
     if (!found) return {};
     if (IsBoss(*found)) {
-        if (!Pad_BossData::Instance().ShowBuyDigongNum()) Pad_BossData::Instance().ShowShenjiBossLimit();
+        // This search asks both prompts; the area searches ask the second only after the first said nothing.
+        Pad_BossData::Instance().ShowBuyDigongNum();
+        Pad_BossData::Instance().ShowShenjiBossLimit();
     }
     return found->FighterID;
 }

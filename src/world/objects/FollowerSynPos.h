@@ -5,12 +5,14 @@
 
 #include "session/LoginSession.h"
 #include "engine/Clock.h"
+#include "world/player/PlayController.h"
 #include "world/scene/CServicesMap.h"
 
 // True with the cell to report in x, y; the follower's timer and last cell move on.
 template <class Follower>
 bool TakeSynPos(Follower& f, bool skillMove, int32_t& x, int32_t& y) {
-    if (LoginSession::IsChangingMap) return false;
+    // Nothing while the map changes or the loading screen loads.
+    if (LoginSession::IsChangingMap || (PlayerHooks::LoadingScreenBusy && PlayerHooks::LoadingScreenBusy())) return false;
     const float now = engine::Time().time();
     if (!skillMove && f.synPartnerPosTimer > now) return false;
     f.synPartnerPosTimer = now + Follower::synPartnerPosTick;

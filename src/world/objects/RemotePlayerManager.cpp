@@ -61,8 +61,15 @@ void CopyFacade(RemotePlayerInfo& p, const Com::Message::PlayerFacadeMsg& f) {
     p.fashions.assign(f.fashionidlist().begin(), f.fashionidlist().end());
     p.extEquips.assign(f.extequipidlist().begin(), f.extequipidlist().end());
     p.starPrecious = f.starprecious();
-    // Entries of the listed positions are replaced; other positions keep theirs.
+    // Entries of the listed positions are replaced; other positions keep theirs. Within one
+    // record the first entry of a position counts; a repeat is only logged.
+    std::vector<int32_t> seen;
     for (const auto& e : f.playerposinfomsglist()) {
+        if (std::find(seen.begin(), seen.end(), e.pos()) != seen.end()) {
+            engine::LogDebug("FacadeMsg  err === " + std::to_string(e.pos()) + "  " + std::to_string(e.stronglevel()));
+            continue;
+        }
+        seen.push_back(e.pos());
         auto it = std::find_if(p.equipPos.begin(), p.equipPos.end(), [&](const RemoteEquipPos& q) { return q.Pos == e.pos(); });
         const RemoteEquipPos entry{e.pos(), e.level(), e.isputon() == 1, e.stronglevel()};
         if (it != p.equipPos.end())

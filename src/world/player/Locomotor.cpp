@@ -21,6 +21,7 @@
 #include "world/scene/TerrainWorldManager.h"
 #include "world/scene/CServicesMap.h"
 #include "world/scene/MapManager.h"
+#include "session/LoginSession.h"
 
 Locomotor::Locomotor(BaseController* owner) : ComponentBase(owner) { synMsgPath.reserve(kPointsPerMessage); }
 
@@ -172,7 +173,7 @@ void Locomotor::SplitAndSendMovePath(const std::vector<MapGrid>& path) {
 
 void Locomotor::SendSynPath() {
     _lastSendMoveMsg = TimerManager::Main().getTimer();
-    if (!IsMainPlayer()) return;
+    if (!IsMainPlayer() || LoginSession::IsChangingMap) return;  // no path goes out during a map change
     wire_.clear();
     for (const auto& p : synMsgPath) {
         wire_.push_back(p.X);
@@ -455,13 +456,13 @@ void Locomotor::SplitAndSendMovePath(std::vector<int32_t> path) {
         path.pop_back();
     }
     flat_ = std::move(path);
-    if (flat_.empty()) return;
+    if (flat_.empty() || LoginSession::IsChangingMap) return;
     const size_t last = std::min(PointCount(), kPointsPerMessage);
     CServicesMap::SendSynPath(std::span<const int32_t>(flat_.data(), last * 2), 0);
 }
 
 void Locomotor::OnSetOutForPoint(size_t index) {
-    if (index == 0 || index % kPointsPerMessage != 0 || index >= PointCount()) return;
+    if (index == 0 || index % kPointsPerMessage != 0 || index >= PointCount() || LoginSession::IsChangingMap) return;
     const size_t last = std::min(PointCount(), index + kPointsPerMessage);
     CServicesMap::SendSynPath(std::span<const int32_t>(flat_.data() + index * 2, (last - index) * 2), 0);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/OrderedMap.h"
 #include "engine/math/Vector3.h"
 #include "world/entity/BaseAttrInfo.h"
 #include "world/entity/controller/ControllerManagerBase.h"
@@ -34,9 +35,10 @@ public:
     virtual void AutoSpawn(const std::shared_ptr<BaseAttrInfo>& info) { (void)info; }
     virtual void AutoRemove(const std::string& fighterId) { (void)fighterId; }
 
-    std::map<std::string, std::shared_ptr<BaseAttrInfo>> waitingSpawnController;
+    // Walked in the tables' own order (insertion, a freed slot taken by the next entry).
+    common::OrderedMap<std::string, std::shared_ptr<BaseAttrInfo>> waitingSpawnController;
     std::vector<std::string> toremove;
-    std::map<std::string, std::shared_ptr<BaseAttrInfo>> allShowBaseController;
+    common::OrderedMap<std::string, std::shared_ptr<BaseAttrInfo>> allShowBaseController;
     float checkTime = 0;
 
 private:

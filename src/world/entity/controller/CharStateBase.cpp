@@ -68,8 +68,8 @@ void EventInnerDataStruct::Release(EventInnerDataStruct* data) {
 size_t EventInnerDataStruct::PoolSize() { return EventPool().size(); }
 
 void CharStateBase::HandleEvent(const std::string& eventName, const EventInnerDataStruct& data) {
-    auto it = Events.find(eventName);
-    if (it != Events.end() && it->second) it->second(data);
+    if (!data.statename.empty() && data.statename != StateName) return;
+    if (Events.ContainsEvent(eventName)) Events.TriggerEvent<const EventInnerDataStruct&>(eventName, data);
 }
 
 float CharStateBase::GetCurStateLasting() const { return engine::Time().time() - starttime; }

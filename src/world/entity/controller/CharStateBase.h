@@ -13,6 +13,8 @@
 #include <set>
 #include <string>
 
+#include "common/EventController.h"
+
 class BaseController;
 class CommonStatesParams;
 
@@ -36,6 +38,7 @@ class CharStateBase {
 public:
     using CheckStateCondition = std::function<bool(BaseController*)>;
     CharStateBase(std::string name, std::initializer_list<const char*> tags);
+    ~CharStateBase() { Events.Cleanup(); }
 
     bool Check(BaseController* bc) const { return !CheckCondition || CheckCondition(bc); }
     void Enter(BaseController* bc, CommonStatesParams* param);
@@ -43,6 +46,8 @@ public:
     void Update(BaseController* bc, float curtime);
     void Exit(BaseController* bc);
     void AutoExit(BaseController* bc);
+    // Forwards the event to Events when the record names no state or this one and someone
+    // listens for the name.
     void HandleEvent(const std::string& eventName, const EventInnerDataStruct& data);
     float GetCurStateLasting() const;
     bool ContainsTag(const std::string& tag) const { return Tags.count(tag) > 0 || AddTags.count(tag) > 0; }
@@ -68,7 +73,8 @@ public:
     std::function<void(BaseController*)> OnExit;
     std::function<void(BaseController*)> OnAutoExit;
     std::function<void(BaseController*, float)> OnUpdate;
-    std::map<std::string, std::function<void(const EventInnerDataStruct&)>> Events;
+    // The state's own events: listeners take the event's record.
+    Tavik::Util::EventController Events;
 };
 
 // The states of one object kind and the three lists of timer slots that die with the current
