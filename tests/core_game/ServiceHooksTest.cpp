@@ -445,6 +445,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"net/UpkeepHandlers.h:links().doAct2", [] { return bool(Upkeep::links().doAct2); }},
         {"net/UpkeepHandlers.h:links().doActBid", [] { return bool(Upkeep::links().doActBid); }},
         {"ui/PadHost.h:PlayUISound", [] { return bool(PadHost::PlayUISound); }},
+        {"ui/PadHost.h:SetLinkClickOverAc", [] { return bool(PadHost::SetLinkClickOverAc); }},
         {"ui/PadHost.h:FishRodID", [] { return bool(PadHost::FishRodID); }},
         {"ui/PadHost.h:ReadPlayer", [] { return bool(PadHost::ReadPlayer); }},
         {"world/effects/audio/AudioManager.h:IsLoading", [] { return bool(Audio::AudioManager::IsLoading); }},
