@@ -203,6 +203,9 @@ TEST_F(PhotographPanelTest, PlayersAndPetsAppearingDuringPhotoModeFollowTheirTog
     ASSERT_TRUE(pad);
     // The running client's pet part and main player, as the world sets them.
     auto savedHidePets = WorldObjectHooks::HidePets;
+    // The head display layer exists in the running client: a follower's model-ready steps go on.
+    auto savedHeads = WorldObjectHooks::ModelHeadEntries;
+    WorldObjectHooks::ModelHeadEntries = [](BaseController&) {};
     WorldObjectHooks::HidePets = [](BaseController& bc, bool show) {
         if (auto* pets = bc.components ? dynamic_cast<PetsManager*>(bc.components->petMgr.get()) : nullptr)
             pets->HidePets(show);
@@ -256,6 +259,7 @@ TEST_F(PhotographPanelTest, PlayersAndPetsAppearingDuringPhotoModeFollowTheirTog
     BaseController::MainCharacter = savedMain;
     engine::DestroyImmediate(mainObject);
     WorldObjectHooks::HidePets = savedHidePets;
+    WorldObjectHooks::ModelHeadEntries = savedHeads;
 }
 
 }  // namespace
