@@ -2,6 +2,10 @@
 // with the empty-screen watchdog, and the pet-feed reminder, on the panel's template.
 #include <gtest/gtest.h>
 
+#include "ui/AppType.h"
+
+#include "features/role/PlayerFunData.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -194,6 +198,26 @@ TEST_F(Entries, OnlyTheFirstMatchingTipShowsAndAnOpenEntryGivesNone) {
     EXPECT_TRUE(gui->AppTip->activeSelf());
     EXPECT_EQ(gui->AppTip->transform()->parent().get(), gui->APPIcon[1]->transform().get());
     EXPECT_EQ(gui->AppTipSmallLab->text(), "AppTipSmall.2");
+}
+
+// The divine entry's check hands its result to the player-function data, whose red dot reads it.
+TEST_F(Entries, TheDivineCheckSetsThePlayerFunctionDatasRedDotFlag) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    const size_t slot = size_t(AppType::Divine);
+    ASSERT_LT(slot, gui->APPIcon.size());
+    ASSERT_TRUE(gui->APPIcon[slot]);
+    PlayerFunData fun;
+    auto saved = PlayerFunData::Current;
+    PlayerFunData::Current = [&fun] { return &fun; };
+    for (const auto& [state, flag] : {std::pair{0, true}, std::pair{1, false}}) {
+        gui->APPIcon[slot]->SetActive(true);
+        role.divinationState = state;
+        gui->CheckDivine();
+        EXPECT_EQ(fun.CheckDivineRed, flag) << "divination state " << state;
+    }
+    PlayerFunData::Current = saved;
+    role.divinationState = 0;
 }
 
 TEST_F(Entries, PetSpriteNames) {

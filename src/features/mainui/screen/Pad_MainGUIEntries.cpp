@@ -523,6 +523,8 @@ void Pad_MainGUI::CheckDivine() {
     const bool show = APPIcon[slot]->activeSelf() && role && role->divinationState == 0;
     APPIcon[slot]->SetActive(show);
     checkDivineRed = show;
+    // The divine red dot reads the player-function data's flag.
+    if (PlayerFunData* fun = PlayerFunData::Current ? PlayerFunData::Current() : nullptr) fun->CheckDivineRed = show;
 }
 
 void Pad_MainGUI::CheckTransfer() {
