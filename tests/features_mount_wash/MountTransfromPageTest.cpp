@@ -104,6 +104,8 @@ TEST_F(MountTransfromPageTest, AnUnownedEntryIsJudgedByItsStarOrByItsItemsAlone)
         Show();
         EXPECT_EQ(Text(Child(0)->GetFun), c.getFun) << c.cost;
         EXPECT_EQ(Child(0)->Cost->activeSelf(), std::string(c.cost) != "") << c.cost;
+        if (std::string(c.cost) != "")
+            EXPECT_EQ(Text(Child(0)->Count), std::to_string(c.held) + "/1") << "the count carries no style tag";
         EXPECT_EQ(Text(Child(0)->AcitveBtnLab), "MountPanel.Active");
         EXPECT_EQ(Child(0)->ActiveBtn->onClick.size(), 1u);
         Child(0)->OnClickActiveModel();

@@ -112,8 +112,9 @@ void MountTrasnformChild::SetTranfrom(const MountTranfromData* data, int32_t lev
             if (first && *first) {
                 if (Item) Item->SetBagItemValue(*first);
                 const int64_t own = BagPacks::Instance().GetItemCount((*first)->ItemId);
-                const std::string style = own < (*first)->Num ? "a6" : "a10";
-                SetLab(Count, "[" + style + "]" + std::to_string(own) + "/" + std::to_string((*first)->Num));
+                // The count's label style tells whether the bag holds enough (a style, not a text tag).
+                SetLab(Count, std::to_string(own) + "/" + std::to_string((*first)->Num));
+                if (Count) UIUtility::ChangeFontStyle(*Count, own < (*first)->Num ? "a6" : "a10");
             }
             SetLab(CostLab, Text("Cost"));
             _canActive = UIUtility::HasEngouchItem(&*data->NeedBagitem);
