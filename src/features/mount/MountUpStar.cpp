@@ -73,7 +73,7 @@ void MountUpStar::InitGameObject() {
         row->SetTextColor(std::string(UIConst::Font_C2), std::string(UIConst::Font_C7));
         row->SetPos(kAttPosNext, kAttPosNoNext);
     }
-    if (Father && Maxtexture) Father->LoadTextrue(kMaxTexture, Maxtexture, false);
+    if (Father && Maxtexture) Father->LoadTextrue(kMaxTexture, Maxtexture, true);  // sized to its picture
 }
 
 void MountUpStar::InitLanguage() {
