@@ -19,7 +19,7 @@
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/FillSlot.h"
-#include "MainGuiTemplate.h"
+#include "MainGuiScreenFixture.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
 #include "uikit/UIButton.h"
@@ -36,50 +36,7 @@ namespace {
 
 using OT = PadConst::OpenUiType;
 
-class ScreenButtons : public config_tables_test::StoredTables {
-protected:
-    void SetUp() override {
-        if (!std::getenv("CORV_SOURCE_DIR")) GTEST_SKIP() << "no source folder";
-        StoredTables::SetUp();
-        role.level = 40;
-        PlayerManager::characterInfo = &role;
-        UIToolTipManager::SetInstance(&tips);
-        PadHost::Linkfun.Set(
-            [this](const std::string& l, std::function<void()>, OT t) {
-                links.emplace_back(l, t);
-                return true;
-            },
-            [this](int id, std::function<void()>, OT t) {
-                links.emplace_back("#" + std::to_string(id), t);
-                return true;
-            });
-        go_ = InstantiateMainGui();
-        ASSERT_TRUE(go_);
-        rt.Frames(1);
-        gui = go_->GetComponent<Pad_MainGUI>().get();
-        ASSERT_NE(gui, nullptr);
-    }
-    void TearDown() override {
-        if (!std::getenv("CORV_SOURCE_DIR")) return;
-        if (go_) engine::DestroyImmediate(engine::Ref<engine::Object>(go_));
-        PlayerManager::characterInfo = nullptr;
-        UIToolTipManager::SetInstance(nullptr);
-        Pad_MainGUI::SetInstance(nullptr);
-        PadHost::Reset();
-        StoredTables::TearDown();
-    }
-    engine::Ref<engine::GameObject> Node(const char* path) const {
-        engine::Ref<engine::Transform> t = go_->transform()->Find(path);
-        return t ? engine::Ref<engine::GameObject>(t->gameObject()) : engine::Ref<engine::GameObject>{};
-    }
-
-    engine::testing::RuntimeFixture rt;
-    RoleInfo role;
-    UIToolTipManager tips;
-    engine::Ref<engine::GameObject> go_;
-    Pad_MainGUI* gui = nullptr;
-    std::vector<std::pair<std::string, OT>> links;
-};
+class ScreenButtons : public mainguitest::ScreenFixture {};
 
 // Every single-purpose button is a button of the template bound to its handler on the panel; a
 // tap on the link buttons runs their link with its open type.

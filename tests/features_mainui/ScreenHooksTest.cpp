@@ -21,7 +21,7 @@
 #include "features/role/RoleInfo.h"
 #include "features/task/MissionData.h"
 #include "hotfix/FillSlot.h"
-#include "MainGuiTemplate.h"
+#include "MainGuiScreenFixture.h"
 #include "net/NetworkManager.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
@@ -38,54 +38,19 @@ namespace mainscreen_hooks_test {
 
 using OT = PadConst::OpenUiType;
 
-class MainScreenHooks : public config_tables_test::StoredTables {
+class MainScreenHooks : public mainguitest::ScreenFixture {
 protected:
-    void SetUp() override {
-        if (!std::getenv("CORV_SOURCE_DIR")) GTEST_SKIP() << "no source folder";
-        StoredTables::SetUp();
-        role.level = 40;
-        PlayerManager::characterInfo = &role;
-        UIToolTipManager::SetInstance(&tips);
+    void BeforeTheScreen() override {
         tipPanel = engine::GameObject::Create("TipPanel");
         tips.TipPanel = tipPanel;
-        PadHost::Linkfun.Set(
-            [this](const std::string& l, std::function<void()>, OT t) {
-                links.emplace_back(l, t);
-                return true;
-            },
-            [this](int id, std::function<void()>, OT t) {
-                links.emplace_back("#" + std::to_string(id), t);
-                return true;
-            });
-        go_ = InstantiateMainGui();
-        ASSERT_TRUE(go_);
-        rt.Frames(1);
-        gui = go_->GetComponent<Pad_MainGUI>().get();
-        ASSERT_NE(gui, nullptr);
     }
-    void TearDown() override {
-        if (!std::getenv("CORV_SOURCE_DIR")) return;
-        if (go_) engine::DestroyImmediate(engine::Ref<engine::Object>(go_));
+    void AfterTheScreen() override {
         if (tipPanel) engine::DestroyImmediate(engine::Ref<engine::Object>(tipPanel));
-        PlayerManager::characterInfo = nullptr;
         tips.TipPanel = {};
-        UIToolTipManager::SetInstance(nullptr);
-        Pad_MainGUI::SetInstance(nullptr);
-        PadHost::Reset();
-        StoredTables::TearDown();
-    }
-    engine::Ref<engine::GameObject> Named(const char* name) const {
-        engine::Ref<engine::Transform> t = go_->transform()->FindDeep(name);
-        return t ? engine::Ref<engine::GameObject>(t->gameObject()) : engine::Ref<engine::GameObject>{};
     }
     static void Tap(const engine::Ref<engine::GameObject>& go) { UICamera::Notify(go, UICamera::Event::Click); }
 
-    engine::testing::RuntimeFixture rt;
-    RoleInfo role;
-    UIToolTipManager tips;
-    engine::Ref<engine::GameObject> tipPanel, go_;
-    Pad_MainGUI* gui = nullptr;
-    std::vector<std::pair<std::string, OT>> links;
+    engine::Ref<engine::GameObject> tipPanel;
 };
 
 // Showing the groups shows the tip panel and lets the anchored widgets follow every frame; a
