@@ -1,5 +1,5 @@
-// The activity points: the whole state replaced (a repeated key keeps its first record and
-// the calendar still hears of it), one target's reward state, one box's state, and the
+// The activity points: the whole state replaced (a repeated key stops the update at that record
+// and the calendar does not hear of it), one target's reward state, one box's state, and the
 // thresholds of the common reward table.
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ protected:
     Pad_ActiveData* calendar() { return PadDataManager::Get<Pad_ActiveData>("_activeData"); }
 };
 
-TEST_F(ActivePoints, WholeStateReplacesAndRepeatedKeyKeepsTheFirst) {
+TEST_F(ActivePoints, WholeStateReplacesAndRepeatedKeyStopsTheUpdate) {
     Com::Message::S_ACTIVE_INFO first;
     Add(first.mutable_processlist(), 71, 1);
     Add(first.mutable_processlist(), 72, 2);
@@ -48,14 +48,26 @@ TEST_F(ActivePoints, WholeStateReplacesAndRepeatedKeyKeepsTheFirst) {
     Add(second.mutable_rewardstate(), 71, 1);
     ui.ids.clear();
     data.ActiveInfoResult(second);
-    EXPECT_EQ(data.processData.size(), 2u);  // 71 and 72 gone, 73 and 74 kept
+    // 71 and 72 gone; 73 stored, the update stops at its repeat: 74, the later lists and the totals are not read
+    EXPECT_EQ(data.processData.size(), 1u);
     EXPECT_EQ(data.processData.at(73).value(), 5);
     EXPECT_TRUE(data.dayBoxState.empty());
-    EXPECT_EQ(data.weekBoxState.at(2).value(), 0);
-    EXPECT_EQ(data.awardStatus.at(71).value(), 1);
-    EXPECT_EQ(data.CurrentActive, 0);
+    EXPECT_TRUE(data.weekBoxState.empty());
+    EXPECT_TRUE(data.awardStatus.empty());
+    EXPECT_EQ(data.CurrentActive, 40);
     EXPECT_TRUE(Logged("repeats key 73"));
-    EXPECT_EQ(ui.Count(39823), 1);
+    EXPECT_EQ(ui.Count(39823), 0);
+
+    Com::Message::S_ACTIVE_INFO third;  // a repeat in a later list stops there too
+    Add(third.mutable_processlist(), 75, 1);
+    Add(third.mutable_rewardstate(), 71, 1);
+    Add(third.mutable_rewardstate(), 71, 2);
+    third.set_active(7);
+    data.ActiveInfoResult(third);
+    EXPECT_EQ(data.processData.at(75).value(), 1);
+    EXPECT_EQ(data.awardStatus.at(71).value(), 1);
+    EXPECT_EQ(data.CurrentActive, 40);
+    EXPECT_EQ(ui.Count(39823), 0);
 }
 
 TEST_F(ActivePoints, BoxAndTargetStates) {

@@ -17,13 +17,17 @@ namespace {
 
 constexpr int32_t kActiveRewardType = 10;
 
-// One list of the whole state into its map; a repeated key keeps the first record.
-void Store(const google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>& list, DMissionData::Map& into,
+// One list of the whole state into its map. A repeated key is a broken message: the update stops at that
+// record (what came before it stays) and false tells the caller not to hand the state on.
+bool Store(const google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>& list, DMissionData::Map& into,
            const char* listName) {
     for (const Com::Message::IntIntMapMsg& rec : list)
-        if (!into.emplace(rec.key(), rec).second)
+        if (!into.emplace(rec.key(), rec).second) {
             engine::LogError(std::string("DMissionData: S_ACTIVE_INFO repeats key ") + std::to_string(rec.key()) +
-                             " in " + listName + "; the first record is kept");
+                             " in " + listName + "; the update stops there and the calendar is not told");
+            return false;
+        }
+    return true;
 }
 
 }  // namespace
@@ -40,11 +44,11 @@ void DMissionData::ActiveInfoResult(const Com::Message::S_ACTIVE_INFO& msg) {
     dayBoxState.clear();
     weekBoxState.clear();
     awardStatus.clear();
-    Store(msg.processlist(), processData, "processList");
-    Store(msg.weekprosslist(), weekprossList, "weekprossList");
-    Store(msg.daynumlist(), dayBoxState, "dayNumList");
-    Store(msg.numlist(), weekBoxState, "numList");
-    Store(msg.rewardstate(), awardStatus, "rewardState");
+    if (!Store(msg.processlist(), processData, "processList") ||
+        !Store(msg.weekprosslist(), weekprossList, "weekprossList") ||
+        !Store(msg.daynumlist(), dayBoxState, "dayNumList") || !Store(msg.numlist(), weekBoxState, "numList") ||
+        !Store(msg.rewardstate(), awardStatus, "rewardState"))
+        return;
     CurrentActive = msg.active();
     WeekActive = msg.weekactive();
     HandOver();
