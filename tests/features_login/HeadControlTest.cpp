@@ -46,6 +46,7 @@ protected:
                                                    "9,0,face_nine,\n"
                                                    "11,1,face_own,\n");
         role_.playerid = 1234;
+        role_.cid = 4321;
         role_.CAREER = 3;
         role_.sex = 1;
         PlayerManager::characterInfo = &role_;
@@ -126,6 +127,24 @@ TEST_F(HeadIcons, AMissingRecordDrawsTheHeadOfAllZerosNotThePlus) {
     head_->SetIcon(static_cast<const team_teammate*>(nullptr));
     EXPECT_EQ(head_->Icon->spriteName(), "face_zero");
     EXPECT_TRUE(FrameShown());
+}
+
+TEST_F(HeadIcons, TheOwnPictureIsLookedUpAndAwaitedByTheRolesCid) {
+    std::vector<int64_t> asked;
+    HeadControl::HeadPicture = [&](int64_t id) -> const std::vector<uint8_t>* {
+        asked.push_back(id);
+        return nullptr;
+    };
+    go_->SetActive(false);  // hidden: the download waits, so no request leaves the test
+    head_->SetSelfIcon();
+    EXPECT_TRUE(asked.empty()) << "no custom picture: the atlas portrait";
+    role_.HaveCustomHead = true;
+    head_->SetSelfIcon();
+    head_->SetIcon(true, -1, 2, 1, 3, 9);
+    HeadControl::HeadPicture = nullptr;
+    EXPECT_EQ(asked, (std::vector<int64_t>{4321, 4321}));
+    EXPECT_EQ(head_->_preLoadPlayerID, 4321);
+    EXPECT_TRUE(head_->CustomHead->gameObject()->activeSelf());
 }
 
 TEST_F(HeadIcons, TheTemplatesScaleIsAppliedAtCreation) {

@@ -55,7 +55,7 @@ void Show(const engine::Ref<UISprite>& s, bool on) {
 void HeadControl::SetIcon(bool isDIY, int64_t playerid, int32_t carrer, int32_t sex, int32_t frameid, int32_t iconid) {
     // Any negative value stands for the own role's.
     if (const RoleInfo* role = PlayerManager::characterInfo) {
-        if (playerid < 0) playerid = role->playerid;
+        if (playerid < 0) playerid = int64_t(role->cid);
         if (carrer < 0) carrer = role->CAREER;
         if (sex < 0) sex = int32_t(role->sex);
     }
