@@ -190,13 +190,15 @@ void UIToolTipBase::SetStrongerLevelColor(UILabel* label, int32_t level) {
     static constexpr Band kBands[] = {{1, 4, "9cff82", "254030"},   {5, 7, "7ac2ff", "002e73"},
                                       {8, 9, "c586ff", "46176f"},   {10, 10, "ffa32c", "672400"},
                                       {11, 11, "ff2c2c", "580a0a"}, {12, INT32_MAX, "ff56f1", "610a58"}};
+    // Every level gets the outline; no strengthen at all is white on white.
+    label->SetEffectStyle(UILabel::Effect::Outline8);
+    label->SetEffectDistance(engine::Vector2(1.5f, 1.5f));
     label->SetColor(engine::Color::white());
+    label->SetEffectColor(engine::Color::white());
     for (const Band& b : kBands)
         if (level >= b.from && level <= b.to) {
             label->SetColor(UITextLayout::ParseColor24(b.text));
-            label->SetEffectStyle(UILabel::Effect::Outline8);
             label->SetEffectColor(UITextLayout::ParseColor24(b.outline));
-            label->SetEffectDistance(engine::Vector2(1.5f, 1.5f));
             return;
         }
 }

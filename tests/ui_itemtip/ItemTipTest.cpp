@@ -52,6 +52,7 @@
 #include "uikit/UILabel.h"
 #include "uikit/UIPanel.h"
 #include "uikit/UISprite.h"
+#include "uikit/UITextLayout.h"
 
 namespace {
 
@@ -663,6 +664,37 @@ TEST_F(ItemTip, StorageTakeOutGoesThroughTheStorageSender) {
         tip->OnClickTranToTeampware({});
         EXPECT_EQ(taken, c.want) << c.item;
     }
+}
+
+// The strengthen-level label of a cell: text and outline colour by level band, always the
+// eight-way outline at 1.5; no strengthen is white on white even on a label that showed a level.
+TEST_F(ItemTip, StrengthenLevelLabelsTakeTheirBandsOutlineAndNoLevelIsWhiteOnWhite) {
+    auto go = engine::GameObject::Create("strong");
+    UILabel* label = go->AddComponent<UILabel>().get();
+    const struct {
+        int32_t level;
+        const char* text;
+        const char* outline;
+    } cases[] = {
+        {1, "9cff82", "254030"},  {4, "9cff82", "254030"},  {5, "7ac2ff", "002e73"},  {7, "7ac2ff", "002e73"},
+        {8, "c586ff", "46176f"},  {9, "c586ff", "46176f"},  {10, "ffa32c", "672400"}, {11, "ff2c2c", "580a0a"},
+        {12, "ff56f1", "610a58"}, {40, "ff56f1", "610a58"}, {0, "ffffff", "ffffff"},  {11, "ff2c2c", "580a0a"},
+        {-3, "ffffff", "ffffff"},
+    };
+    // A fresh label with no level shown yet gets the outline too.
+    UIToolTipBase::SetStrongerLevelColor(label, 0);
+    EXPECT_EQ(label->effectStyle(), UILabel::Effect::Outline8);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        UIToolTipBase::SetStrongerLevelColor(label, c.level);
+        EXPECT_EQ(label->color(), UITextLayout::ParseColor24(c.text));
+        EXPECT_EQ(label->effectStyle(), UILabel::Effect::Outline8);
+        EXPECT_EQ(label->effectColor(), UITextLayout::ParseColor24(c.outline));
+        EXPECT_FLOAT_EQ(label->effectDistance().x, 1.5f);
+        EXPECT_FLOAT_EQ(label->effectDistance().y, 1.5f);
+    }
+    UIToolTipBase::SetStrongerLevelColor(nullptr, 5);  // no label: nothing to colour
+    engine::DestroyImmediate(engine::Ref<engine::Object>(go));
 }
 
 }  // namespace
