@@ -5,6 +5,7 @@
 #include "common/ExtensionMethods.h"
 #include "common/GameEvents.h"
 #include "common/GameTexts.h"
+#include "common/TimerHeap.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_common_constant_ext.h"
 #include "config/tables/T_base_general.h"
@@ -294,7 +295,11 @@ void UIToolRightBottonTip::OnClickMinus() {
 void UIToolRightBottonTip::CLoseThis() {
     CORV_HOTFIX_HOOK(void, "__UIToolRightBottonTip__CLoseThis_Void__Delegate", this);
     gameObject()->SetActive(false);
-    if (_timerHandle != 0) _timerHandle = 0;
+    // A countdown still running would press the button of the next item.
+    if (_timerHandle != 0) {
+        Tavik::Util::TimerHeap::DelTimer(_timerHandle);
+        _timerHandle = 0;
+    }
     lastReturnTrue = true;
     SetShowData();
     PlayNotice();

@@ -66,7 +66,8 @@ public:
     std::vector<int32_t> _needCover;
     int32_t _specialId = 5011;
     int32_t atime = 5;
-    int32_t _timerHandle = 0;
+    // The countdown's one-second timer on the timer heap (whoever runs it); 0 when none.
+    uint32_t _timerHandle = 0;
     float limitTime = 0;
 
 private:

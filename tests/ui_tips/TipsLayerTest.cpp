@@ -4,6 +4,7 @@
 
 #include "ui/UIToolHelpTip.h"
 
+#include <memory>
 #include <string>
 
 #include "config/tables/T_base_chapter_reward.h"
@@ -29,6 +30,7 @@
 #include "uikit/UILabel.h"
 #include "uikit/UIToggle.h"
 #include "common/GameEvents.h"
+#include "common/TimerHeap.h"
 #include "world/player/AutoGameManager.h"
 
 namespace {
@@ -215,6 +217,23 @@ TEST_F(TipsLayer, RightBottomIntakeUsesTimedAutoItemsAndListsTheRestOnce) {
     EXPECT_EQ(rb->GetCurItem(), plain);
     EXPECT_TRUE(rb->ItemList().empty());
     s = {};
+}
+
+// Closing the quick-use tip ends a countdown that runs on it, so it cannot press the button of
+// the next item; the handle is forgotten only with its timer.
+TEST_F(TipsLayer, ClosingTheQuickUseTipRemovesItsCountdownTimer) {
+    auto rb = tips->ToolRightBottonTip.as<UIToolRightBottonTip>();
+    ASSERT_TRUE(rb);
+    const int before = Tavik::Util::TimerHeap::Count();
+    auto token = std::make_shared<int>(0);
+    rb->_timerHandle = Tavik::Util::TimerHeap::AddTimer(1000, 1000, [token, rb] { rb->leftTime(); });
+    ASSERT_EQ(Tavik::Util::TimerHeap::Count(), before + 1);
+    rb->CLoseThis();
+    EXPECT_EQ(rb->_timerHandle, 0u);
+    EXPECT_EQ(Tavik::Util::TimerHeap::Count(), before) << "the countdown is off the heap";
+    EXPECT_EQ(token.use_count(), 1) << "and its action is gone with it";
+    rb->CLoseThis();  // no countdown: closing again removes nothing else
+    EXPECT_EQ(Tavik::Util::TimerHeap::Count(), before);
 }
 
 TEST_F(TipsLayer, RepeatSlotsOutsideTheRegistryAreRefused) {
