@@ -342,12 +342,14 @@ TEST_F(GloveData, PageDots) {
     EXPECT_FALSE(glove->CheckPageRed(1, 1));
     AddCell(502, 68);
     EXPECT_TRUE(glove->CheckPageRed(1, 1));
-    // One empty slot: a rune that completes no suit lights it; one completing a suit that is in
-    // use on another page does not.
-    glove->UpdateRuneData("61,62,63,64,65,0,61,62,63,64,65,66");
+    // One empty slot: a rune completing a suit never lights it, neither while no other page wears
+    // that suit nor while one does; a rune that completes no suit lights it.
+    glove->UpdateRuneData("61,62,63,64,65,0");
     glove->UpdateRunePage("2");
     cells.Clear();
     AddCell(503, 66);
+    EXPECT_FALSE(glove->CheckPageRed(1, 1));
+    glove->UpdateRuneData("61,62,63,64,65,0,61,62,63,64,65,66");
     EXPECT_FALSE(glove->CheckPageRed(1, 1));
     AddCell(504, 68);
     EXPECT_TRUE(glove->CheckPageRed(1, 1));

@@ -799,24 +799,18 @@ bool Pad_GloveData::CheckPageRed(int32_t id, int32_t page) {
     if (empty == 0) return false;
     const ItemPack* bag = BagItems ? BagItems() : nullptr;
     if (!bag) return false;
-    bool red = false;
     for (const auto& [bagId, item] : *bag) {
         if (!item || !IsRune(item->ItemConfig) || Contains(_tempbaglist, item->ItemId)) continue;
         if (empty >= 2) return true;
-        // The last empty slot: a rune that completes no suit is worth a dot; one that would
-        // complete a suit only when that suit is not already in use on another page.
+        // The last empty slot: only a rune that completes no suit is worth a dot. One that would
+        // complete a suit never lights it, whether or not another page already wears that suit.
         _tempsuitlist.clear();
         for (int32_t v : _tempbaglist)
             if (v != 0) _tempsuitlist.push_back(v);
         _tempsuitlist.push_back(item->ItemId);
-        const int32_t suit = GetSuitIDByList(_tempsuitlist);
-        if (suit == 0) return true;
-        bool usedElsewhere = false;
-        for (int32_t other = 1; other <= kPages && !usedElsewhere; ++other)
-            usedElsewhere = other != page && GetCurEquipSuit(id, other) == suit;
-        red = red || !usedElsewhere;
+        if (GetSuitIDByList(_tempsuitlist) == 0) return true;
     }
-    return red;
+    return false;
 }
 
 bool Pad_GloveData::GetGloveRed(int32_t id, int32_t page) const {
