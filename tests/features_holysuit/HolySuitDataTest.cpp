@@ -87,11 +87,19 @@ TEST_F(HolySuitData, LayoutAndSuitTypes) {
     EXPECT_EQ(Pad_ShengZhuangData::SHENGZHUANG_SUIT_TYPE, (std::array<int32_t, 2>{1, 2}));
 }
 
+using Sums = std::vector<std::pair<int32_t, int64_t>>;
+// A bonus map's entries in its own order.
+Sums Entries(const Pad_ShengZhuangData::ProSums& sums) {
+    Sums out;
+    for (const auto& [id, value] : sums) out.emplace_back(id, value);
+    return out;
+}
+
 TEST_F(HolySuitData, SuitBonusesFollowTheDistinctWornPieces) {
     struct Case {
         std::vector<int32_t> worn;  // item ids, each under its own bag id
         int32_t pieces;
-        std::map<int32_t, int64_t> values, rates;
+        Sums values, rates;
     };
     const Case cases[] = {
         {{}, 0, {}, {}},
@@ -106,11 +114,32 @@ TEST_F(HolySuitData, SuitBonusesFollowTheDistinctWornPieces) {
         int32_t bagId = 1;
         for (int32_t id : c.worn) WearSignet(id, bagId++);
         EXPECT_EQ(data->GetEquipmentSignetNum(30), c.pieces) << c.worn.size();
-        std::map<int32_t, int64_t> values, rates;
+        Pad_ShengZhuangData::ProSums values, rates;
         data->SaveHaveAllEquipmentSignetSuitPro(values, rates);
-        EXPECT_EQ(values, c.values) << c.worn.size();
-        EXPECT_EQ(rates, c.rates) << c.worn.size();
+        EXPECT_EQ(Entries(values), c.values) << c.worn.size();
+        EXPECT_EQ(Entries(rates), c.rates) << c.worn.size();
     }
+}
+
+// The tips list suit bonuses as the suit rows first name their attributes, not by attribute id:
+// signet suits and holy suits alike, summing an attribute that comes again in its first place.
+TEST_F(HolySuitData, SuitBonusesKeepTheOrderTheirAttributesFirstCameIn) {
+    Store<T_base_suit>("SuitContainer",
+                       "SUIT_ID,SUIT_TYPE,NAME,STARS,UNIT_ID,PRO,SHENG_HUN\n"
+                       "30,3,s,0,\"5001,5002\",\"1,9,5,0;1,4,6,0;2,9,1,0;1,8,30,1;2,2,40,1;1,8,2,1\",0\n"
+                       "31,1,h,0,\"5004\",\"1,6,7,0;1,3,2,0;1,5,9,1;1,1,4,1\",7001\n");
+    WearSignet(5001, 1);
+    WearSignet(5002, 2);
+    Pad_ShengZhuangData::ProSums values, rates;
+    data->SaveHaveAllEquipmentSignetSuitPro(values, rates);
+    EXPECT_EQ(Entries(values), (Sums{{9, 6}, {4, 6}}));
+    EXPECT_EQ(Entries(rates), (Sums{{8, 32}, {2, 40}}));
+
+    BagPacks::Instance().SuitEquipmentPackIndexs.Set(3, std::dynamic_pointer_cast<EquipmentItem>(Make(5004, 3)));
+    Pad_ShengZhuangData::ProSums suitValues, suitRates;
+    data->SaveHaveAllSuitPro(suitValues, suitRates);
+    EXPECT_EQ(Entries(suitValues), (Sums{{6, 7}, {3, 2}}));
+    EXPECT_EQ(Entries(suitRates), (Sums{{5, 9}, {1, 4}}));
 }
 
 TEST_F(HolySuitData, AllSuitNumCountsTheSuitBagAndTheWornSuitOnce) {

@@ -158,9 +158,10 @@ TEST_F(HolySuitChecks, PercentBonusesReadThousandthsOfTheBaseInSinglePrecision) 
     };
     // 50 thousandths of 1000 is 50 of attribute 1, at battle rate 1.
     EXPECT_EQ(data->GetAllEqpScore() - scoreOfWorn(), 50);
-    std::map<int32_t, int64_t> values, rates;
+    Pad_ShengZhuangData::ProSums values, rates;
     data->SaveHaveAllSuitPro(values, rates);
-    EXPECT_EQ(rates, (std::map<int32_t, int64_t>{{1, 50}}));
+    ASSERT_EQ(rates.size(), 1u);
+    EXPECT_EQ(rates.GetOr(1), 50);
     EXPECT_TRUE(values.empty());
     // Of a base of 9 the bonus truncates to nothing.
     bag.SuitEquipmentPackIndexs.Clear();

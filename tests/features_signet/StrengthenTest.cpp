@@ -357,8 +357,9 @@ TEST_F(SignetTip, FiveBlocksOfWornSignetsSlotsSoulsAndSuits) {
     tip->OnClickOpenAllProTip();
     EXPECT_TRUE(tipGo->activeSelf());
     ASSERT_EQ(tip->ProList.size(), 5u) << "made from the block template";
-    EXPECT_EQ(At(0), (Block{true, "SuitProTip.BaseJpPro:{0}", "AttName.6:{0}", "+35"}));
-    EXPECT_EQ(At(1), (Block{true, "SuitProTip.BasePro:{0}", "AttName.5:{0}", "+200"}));
+    // Attribute 9 has no fighter-property row: its name line stays, its value line is empty.
+    EXPECT_EQ(At(0), (Block{true, "SuitProTip.BaseJpPro:{0}", "AttName.6:{0}\nAttName.9:{0}", "+35\n"}));
+    EXPECT_EQ(At(1), (Block{true, "SuitProTip.BasePro:{0}", "AttName.5:{0}\nAttName.9:{0}", "+200\n"}));
     // The whole rate sum 80000 (its low 16 bits would read 14464).
     EXPECT_EQ(At(2), (Block{true, "SuitProTip.StrengPro:{0}", "AttName.5:{0}\nAttName.6:{0}", "+8000% +240\n+14"}));
     EXPECT_EQ(At(3), (Block{true, "SuitProTip.ShengHunPro:{0}", "AttName.7:{0}", "+20"}));
@@ -369,6 +370,17 @@ TEST_F(SignetTip, FiveBlocksOfWornSignetsSlotsSoulsAndSuits) {
             << block;
     UIEventListener::Get(tip->CloseAllProBg)->onClick(tip->CloseAllProBg);
     EXPECT_FALSE(tipGo->activeSelf());
+}
+
+// Suit bonuses are listed as the suit first names their attributes, values before rates, neither
+// sorted by attribute id.
+TEST_F(SignetTip, SuitLinesComeInTheOrderTheSuitFirstNamesThem) {
+    Store<T_base_suit>("SuitContainer", "SUIT_ID,SUIT_TYPE,NAME,STARS,UNIT_ID,PRO,SHENG_HUN\n"
+                                        "40,3,s,0,\"8005\",\"1,7,25,0;1,5,10,0;1,6,30,1;1,3,50,1;1,7,5,0\",0\n");
+    Wear(8005, 1);
+    tip->OnClickOpenAllProTip();
+    EXPECT_EQ(At(4), (Block{true, "SuitProTip.SuitPro:{0}", "AttName.7:{0}\nAttName.5:{0}\nAttName.6:{0}\nAttName.3:{0}",
+                            "+30\n+10\n+3%\n+5%"}));
 }
 
 TEST_F(SignetTip, WithoutWornSignetsOnlySoulsAndSuitsCanShow) {

@@ -76,8 +76,8 @@ void SumBasePro(const Pack& pack, int32_t suitId, int32_t protype, std::vector<i
 }
 
 // The bonuses active for each suit's piece count: plain into values, percent into rates.
-void AddSuitBonuses(const Pad_ShengZhuangData::SuitPieces& suitsOwned, std::map<int32_t, int64_t>& values,
-                    std::map<int32_t, int64_t>& rates, bool signetsOnly) {
+void AddSuitBonuses(const Pad_ShengZhuangData::SuitPieces& suitsOwned, Pad_ShengZhuangData::ProSums& values,
+                    Pad_ShengZhuangData::ProSums& rates, bool signetsOnly) {
     const auto* suits = LoadConfigManager::SuitContainer;
     if (!suits) return;
     for (const auto& [suitId, ids] : suitsOwned) {
@@ -87,7 +87,7 @@ void AddSuitBonuses(const Pad_ShengZhuangData::SuitPieces& suitsOwned, std::map<
         if (!groups) continue;
         // A group holds piece count, attribute, value and percent flag.
         for (const ConfigStringDataBase& g : *groups)
-            if (g.data.size() >= 4) (g.data[3] != 0 ? rates : values)[g.data[1]] += g.data[2];
+            if (g.data.size() >= 4) (g.data[3] != 0 ? rates : values).GetOrAdd(g.data[1]) += g.data[2];
     }
 }
 }  // namespace
@@ -178,14 +178,13 @@ int32_t Pad_ShengZhuangData::EqpSignetBaseProNum(int32_t suitId, int32_t protype
     return sum;
 }
 
-void Pad_ShengZhuangData::SaveHaveAllSuitPro(std::map<int32_t, int64_t>& values, std::map<int32_t, int64_t>& rates) const {
+void Pad_ShengZhuangData::SaveHaveAllSuitPro(ProSums& values, ProSums& rates) const {
     CORV_HOTFIX_HOOK(void, "__Pad_ShengZhuangData__SaveHaveAllSuitPro_Dictionary`2_Dictionary`2_Void__Delegate", this, values,
                      rates);
     AddSuitBonuses(GetAllSuitEqp(), values, rates, false);
 }
 
-void Pad_ShengZhuangData::SaveHaveAllEquipmentSignetSuitPro(std::map<int32_t, int64_t>& values,
-                                                            std::map<int32_t, int64_t>& rates) const {
+void Pad_ShengZhuangData::SaveHaveAllEquipmentSignetSuitPro(ProSums& values, ProSums& rates) const {
     CORV_HOTFIX_HOOK(void, "__Pad_ShengZhuangData__SaveHaveAllEquipmentSignetSuitPro_Dictionary`2_Dictionary`2_Void__Delegate",
                      this, values, rates);
     AddSuitBonuses(GetAllEquipmentSignetEqp(), values, rates, true);

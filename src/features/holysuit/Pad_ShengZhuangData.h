@@ -73,13 +73,15 @@ public:
     int32_t EqpBaseProNum(int32_t suitId, int32_t protype) const;
     // The same over the distinct worn signets.
     int32_t EqpSignetBaseProNum(int32_t suitId, int32_t protype) const;
+    // Attribute id -> summed bonus, in the order the attributes first came in.
+    using ProSums = common::OrderedMap<int32_t, int64_t>;
     // Adds the active holy-suit bonuses: plain ones into values, percent ones into rates.
-    void SaveHaveAllSuitPro(std::map<int32_t, int64_t>& values, std::map<int32_t, int64_t>& rates) const;
+    void SaveHaveAllSuitPro(ProSums& values, ProSums& rates) const;
     // Distinct item ids of the suit among the worn signets.
     int32_t GetEquipmentSignetNum(int32_t suitId) const;
     // For every signet suit with worn pieces, the bonuses active for its distinct piece count:
     // plain ones into values, rate ones into rates (attribute id -> sum).
-    void SaveHaveAllEquipmentSignetSuitPro(std::map<int32_t, int64_t>& values, std::map<int32_t, int64_t>& rates) const;
+    void SaveHaveAllEquipmentSignetSuitPro(ProSums& values, ProSums& rates) const;
     // Adds every owned holy soul's base attributes times its used count.
     void GetShengHunAllPro(std::map<int32_t, int64_t>& pro);
     // Attribute id -> value of one holy-soul item (listed in extended constant 94); none when not listed.

@@ -645,7 +645,7 @@ void ShengZhuang::SetSuitPro(TempProArr& item) {
     ProNumBd.clear();
     _tempValueProList.Clear();
     _tempPrecentProList.Clear();
-    std::map<int32_t, int64_t> values, rates;
+    Pad_ShengZhuangData::ProSums values, rates;
     if (const Pad_ShengZhuangData* data = SuitData()) data->SaveHaveAllSuitPro(values, rates);
     for (const auto& [a, v] : values) _tempValueProList.GetOrAdd(a) += int32_t(v);
     for (const auto& [a, v] : rates) _tempPrecentProList.GetOrAdd(a) += int32_t(v);

@@ -38,16 +38,23 @@ CORV_TYPE(AllProTip, engine::Behaviour, Field("ProListParent", &AllProTip::ProLi
 
 namespace {
 
-// The attribute's fighter-property row; none (logged) when the table lacks it, so its line is left out.
+// The attribute's fighter-property row; none (logged) when the table lacks it.
 const T_base_fighter_property* Row(int32_t id, const char* block) {
     const auto* table = LoadConfigManager::FighterPropertyContainer;
     const T_base_fighter_property* row = table ? table->dict.Get(std::to_string(id)) : nullptr;
-    if (!row) engine::LogErrorF("AllProTip {}: attribute {} has no fighter-property row; its line is left out", block, id);
+    if (!row) engine::LogErrorF("AllProTip {}: attribute {} has no fighter-property row", block, id);
     return row;
 }
 
 std::string Plus(const T_base_fighter_property* row, int64_t value, bool force) {
     return "+" + UIUtility::GetAttStrByData(row, float(value), force);
+}
+
+// A base line's value; an attribute without a fighter-property row keeps its name line with an
+// empty value, so the two columns stay line for line.
+std::string ValueText(int32_t id, int64_t value, const char* block) {
+    const T_base_fighter_property* row = Row(id, block);
+    return row ? Plus(row, value, false) : std::string();
 }
 
 // A suit rate: a tenth of the sum in single precision, kept to one decimal place (ties to even).
@@ -157,9 +164,7 @@ void AllProTip::SetJpBasePro(TempProArr* block) {
     if (worn.empty()) return Finish(block, false, "BaseJpPro");
     for (const auto& [bagId, item] : worn)
         if (item && item->ItemConfig) AddPro(ProDic, ProPart(item->ItemConfig->PRO, 1));
-    for (const auto& [id, value] : ProDic)
-        if (const T_base_fighter_property* row = Row(id, "superior base"))
-            AppendLine(UIUtility::GetAttName(id), Plus(row, value, false));
+    for (const auto& [id, value] : ProDic) AppendLine(UIUtility::GetAttName(id), ValueText(id, value, "superior base"));
     Finish(block, !ProNameBd.empty(), "BaseJpPro");
 }
 
@@ -173,9 +178,7 @@ void AllProTip::SetBasePro(TempProArr* block) {
     for (const auto& [bagId, item] : worn)
         if (item && item->ItemConfig && !item->ItemConfig->PRO.empty()) AddPro(sums, ProPart(item->ItemConfig->PRO, 0));
     SortedInto(ProDic, sums);
-    for (const auto& [id, value] : ProDic)
-        if (const T_base_fighter_property* row = Row(id, "base"))
-            AppendLine(UIUtility::GetAttName(id), Plus(row, value, false));
+    for (const auto& [id, value] : ProDic) AppendLine(UIUtility::GetAttName(id), ValueText(id, value, "base"));
     // Shown even without a line while a signet is worn.
     Finish(block, true, "BasePro");
 }
@@ -242,11 +245,8 @@ void AllProTip::SetSuitPro(TempProArr* block) {
     _tempValueProList.Clear();
     _tempPrecentProList.Clear();
     Begin();
-    std::map<int32_t, int64_t> values, rates;
     if (auto* data = PadDataManager::Get<Pad_ShengZhuangData>("_ShengZhuangData"))
-        data->SaveHaveAllEquipmentSignetSuitPro(values, rates);
-    for (const auto& [id, value] : values) _tempValueProList.Set(id, value);
-    for (const auto& [id, value] : rates) _tempPrecentProList.Set(id, value);
+        data->SaveHaveAllEquipmentSignetSuitPro(_tempValueProList, _tempPrecentProList);
     for (const auto& [id, value] : _tempValueProList)
         if (const T_base_fighter_property* row = Row(id, "suit"))
             AppendLine(UIUtility::GetAttName(id), Plus(row, value, false));
