@@ -25,7 +25,13 @@
 #include "config/tables/T_base_team_employee.h"
 #include "config/tables/T_base_team_src.h"
 #include "engine/Log.h"
+#include "engine/media/ParticleSystem.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "engine/template/Template.h"
@@ -753,6 +759,39 @@ TEST_F(TeamPanelTest, OpeningWhileMatchingSelectsTheMatchedTargetsGroupElseTheFi
     EXPECT_TRUE(pad->_ContainerToggles[0]->Toggle()->value());
     EXPECT_EQ(Pad_Team::_CurrentSelectSrcId, 1001);
     EXPECT_FALSE(On(pad->AutoTeamBtn));
+}
+
+// Every material under the slot, of skinned meshes, meshes and particles alike, goes onto the
+// one queue given; nothing outside the slot moves.
+TEST_F(TeamPanelTest, FinalQueueReachesEveryRendererUnderTheSlot) {
+    const auto mat = [](int queue) {
+        auto m = std::make_shared<engine::Material>(engine::Shader::FindOrCreate("Plain"));
+        m->SetRenderQueue(queue);
+        return m;
+    };
+    engine::Ref<engine::GameObject> root = engine::GameObject::Create("slot");
+    engine::Ref<engine::GameObject> body = engine::GameObject::Create("body", root->transform());
+    engine::Ref<engine::GameObject> fx = engine::GameObject::Create("fx", body->transform());
+    engine::Ref<engine::GameObject> other = engine::GameObject::Create("other");
+    auto skinned = body->AddComponent<engine::SkinnedMeshRenderer>();
+    skinned->SetMaterials({mat(2000), mat(2001)});
+    auto mesh = root->AddComponent<engine::MeshRenderer>();
+    mesh->SetMaterials({mat(2450)});
+    fx->AddComponent<engine::ParticleSystem>();
+    auto particles = fx->AddComponent<engine::ParticleSystemRenderer>();
+    particles->SetMaterials({mat(3000)});
+    fx->SetActive(false);  // inactive parts are set too
+    auto outside = other->AddComponent<engine::MeshRenderer>();
+    outside->SetMaterials({mat(2100)});
+
+    teamprefab::setFinalQueu(root->transform(), 3100);
+    for (const auto& m : skinned->materials()) EXPECT_EQ(m->renderQueue(), 3100);
+    EXPECT_EQ(mesh->materials()[0]->renderQueue(), 3100);
+    EXPECT_EQ(particles->materials()[0]->renderQueue(), 3100);
+    EXPECT_EQ(outside->materials()[0]->renderQueue(), 2100);
+    teamprefab::setFinalQueu(nullptr, 1);  // no slot: nothing to do
+    engine::DestroyImmediate(engine::Ref<engine::Object>(root));
+    engine::DestroyImmediate(engine::Ref<engine::Object>(other));
 }
 
 }  // namespace

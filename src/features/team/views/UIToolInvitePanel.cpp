@@ -129,6 +129,7 @@ void UIToolInvitePanel::SetFriendList() {
         r.name = b.name;
         r.type = uint32_t(b.type);
         r.sameteam = 2;
+        r.carrlvl = b.carrlvl;
         r.camp = uint32_t(b.camp);
         rows.push_back(std::move(r));
     }

@@ -5,7 +5,13 @@
 #include "common/StringFormat.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_modelshow.h"
+#include "engine/media/ParticleSystem.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "features/role/RoleInfo.h"
 #include "features/social/SocialData.h"
 #include "features/team/CServicesTeam.h"
@@ -219,6 +225,27 @@ void teamprefab::privateChat() {
 void teamprefab::check() {
     CORV_HOTFIX_HOOK(void, "__teamprefab__check_Void__Delegate", this);
     HideTips();
+}
+
+void teamprefab::setFinalQueu(engine::Ref<engine::Transform> trans, int32_t finalQuee) {
+    CORV_HOTFIX_HOOK(void, "__teamprefab__setFinalQueu_Transform_Int32_Void__Delegate", nullptr, trans, finalQuee);
+    if (!trans) return;
+    engine::Ref<engine::GameObject> root = trans->gameObject();
+    if (!root) return;
+    for (const auto& r : root->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true))
+        for (const auto& m : r->materials())
+            if (m) m->SetRenderQueue(finalQuee);
+    for (const auto& r : root->GetComponentsInChildren<engine::MeshRenderer>(true))
+        for (const auto& m : r->materials())
+            if (m) m->SetRenderQueue(finalQuee);
+    for (const auto& r : root->GetComponentsInChildren<engine::ParticleSystemRenderer>(true))
+        for (const auto& m : r->materials())
+            if (m) m->SetRenderQueue(finalQuee);
+    // A particle system draws through the renderer on its own object.
+    for (const auto& ps : root->GetComponentsInChildren<engine::ParticleSystem>(true))
+        if (auto r = ps->gameObject()->GetComponent<engine::ParticleSystemRenderer>())
+            for (const auto& m : r->materials())
+                if (m) m->SetRenderQueue(finalQuee);
 }
 
 void teamprefab::SendTestMsg() {

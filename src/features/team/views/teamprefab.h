@@ -9,6 +9,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "engine/object/Transform.h"
 #include "features/team/TeamRecords.h"
 
 class GuiModelBag;
@@ -63,6 +64,8 @@ public:
     void privateChat();
     void check();
     void SendTestMsg();
+    // Every material of the skinned meshes, meshes and particles under trans onto one render queue.
+    static void setFinalQueu(engine::Ref<engine::Transform> trans, int32_t finalQuee);
 
 private:
     bool IsSelf() const;
