@@ -54,8 +54,8 @@ protected:
                 calls.push_back("point " + n + " " + k + " " + v);
             });
         savedRole_ = RoleLinks::links();
-        RoleLinks::links().chatSendMsg = [this](int32_t type, const std::string& text, bool toServer, bool) {
-            calls.push_back(fmt::format("line {} {}{}", type, text, toServer ? " (server)" : ""));
+        RoleLinks::links().chatSendMsg = [this](int32_t type, const std::string& text, bool local, bool charge) {
+            calls.push_back(fmt::format("line {} {}{}{}", type, text, local ? " (local)" : "", charge ? " (charge)" : ""));
         };
         auto& up = NetSocket::Handler::GuildTasks::links();
         savedUp_ = up;

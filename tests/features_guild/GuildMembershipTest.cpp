@@ -106,11 +106,11 @@ TEST_F(GuildMembership, JoinAnswersForTheOwnJoinAndForANewMember) {
     };
     const Case cases[] = {
         {"the player joins", 0, 100,
-         {"send C_GUILD_GET_INFO", "tip guild.enterguild:%s", "line 2 guild.newJoin:Me",
-          "line 2 guild.privateJoinMsg:%s", "point custom_social create_clan 1", "point custom_social clan_change 1"},
+         {"send C_GUILD_GET_INFO", "tip guild.enterguild:%s", "line 2 guild.newJoin:Me (local)",
+          "line 2 guild.privateJoinMsg:%s (local)", "point custom_social create_clan 1", "point custom_social clan_change 1"},
          0},
         {"another player joins the player's guild", 7, 55,
-         {"tip guild.newJoin:Ann", "ui 39494", "line 2 guild.newJoin:Ann"}, 1},
+         {"tip guild.newJoin:Ann", "ui 39494", "line 2 guild.newJoin:Ann (local)"}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -223,7 +223,7 @@ TEST_F(GuildMembership, APositionChangeNamingThePlayerAsTheDisplacedMemberLeaves
     EXPECT_EQ(clan.getClanMemberById(100)->position(), 5);
     EXPECT_EQ(clan.getClanMemberById(55)->position(), 2);
     EXPECT_EQ(clan.myGuild.position, 2) << "the next guild information sets it";
-    EXPECT_EQ(Take(), (Calls{"line 2 chatmsgclan.changePosition:Ann/" + ExtensionMethods::GetClanJob(2), "ui 39494"}));
+    EXPECT_EQ(Take(), (Calls{"line 2 chatmsgclan.changePosition:Ann/" + ExtensionMethods::GetClanJob(2) + " (local)", "ui 39494"}));
     EXPECT_EQ(clan.getClanMemberById(12345), nullptr);
 }
 

@@ -54,7 +54,7 @@ Com::Message::GuildMsg& BaseOf(GuildInfoData& guild) {
 
 // A line in the player's own guild channel, not sent to the server.
 void LocalClanLine(const std::string& text) {
-    if (auto& send = RoleLinks::links().chatSendMsg) send(kClanChat, text, false, false);
+    if (auto& send = RoleLinks::links().chatSendMsg) send(kClanChat, text, true, false);
 }
 
 void MainSchool(const std::string& school, uint32_t clanId, int32_t opt, bool isCamp) {

@@ -90,7 +90,7 @@ struct RoleLinks {
     std::function<void(int32_t, int32_t)> sendEnterInstance;
     // A new wait for one page's instance-entry button (its owner: the instance-entry wait's home).
     std::function<std::unique_ptr<InstanceEntryWait>()> makeEnterInstanceWait;
-    // ChatData.SendMsg(chat type, text, false, false): a local chat line, nothing to the server.
+    // ChatData.SendMsg(chat type, text, local, charge): a line filed in the chat here, nothing to the server.
     std::function<void(int32_t, const std::string&, bool, bool)> chatSendMsg;
     // EquipConst.GetEquipPosBySvrPos(server position): the player view's cell of a position.
     std::function<int(int)> equipPosBySvrPos;
