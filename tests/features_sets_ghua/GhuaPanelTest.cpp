@@ -2,7 +2,11 @@
 // only answer, the level line, and the replies that hand the selection on again.
 #include <gtest/gtest.h>
 
+#include <any>
+
 #include "GhuaFixture.h"
+#include "engine/object/Transform.h"
+#include "uikit/UICamera.h"
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/CorvEventFrame/UIBase.h"
 #include "features/ghua/PadGhuaEvents.h"
@@ -81,6 +85,30 @@ TEST_F(GhuaPanelTest, AGhuaReplyRefreshesTheCellsAndShowsTheResult) {
     EXPECT_EQ(page._curEqpBagItem, CellAt(1)->ChildBagItem());
     page.OnClickBaoCun();
     EXPECT_FALSE(Shown(page.SuccPanle));
+}
+
+// The result panel's close button, as the template ships it, flips the panel it sits on through
+// CloseChildPanel; the method is also callable by name with the object to flip.
+TEST_F(GhuaPanelTest, TheResultPanelsCloseButtonFlipsItThroughCloseChildPanel) {
+    Wear(501, 2001);
+    Open();
+    SwitchTo(Pad_Ghua::Tab::Ghua);
+    GhuaPanel& page = *pad->GHuaPanel;
+    ASSERT_EQ(page.ChildCloseBtns.size(), 1u);
+    engine::Ref<engine::GameObject> close = page.ChildCloseBtns[0];
+    ASSERT_TRUE(close);
+    EXPECT_EQ(close->transform()->parent()->gameObject(), page.SuccPanle);
+    auto caption = close->transform()->Find("Label");
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(Text(caption->gameObject()->GetComponent<UILabel>()), "关闭");
+    page.SetEquipGhua(true);
+    ASSERT_TRUE(Shown(page.SuccPanle));
+    EXPECT_TRUE(UICamera::TapObject(close));
+    EXPECT_FALSE(Shown(page.SuccPanle)) << "the tap hides the result panel";
+    EXPECT_TRUE(page.CallMethod("CloseChildPanel", std::any(page.SuccPanle)));
+    EXPECT_TRUE(Shown(page.SuccPanle)) << "a second flip shows it again";
+    page.CloseChildPanel({});  // no object: nothing to flip
+    EXPECT_TRUE(Shown(page.SuccPanle));
 }
 
 }  // namespace

@@ -46,11 +46,12 @@ CORV_TYPE(GhuaPanel, engine::Behaviour, Field("CurrnGBookBagItem", &GhuaPanel::C
           Field("SuccPanle", &GhuaPanel::SuccPanle), Field("PreProNames", &GhuaPanel::PreProNames),
           Field("NewProName", &GhuaPanel::NewProName), Field("NewPro", &GhuaPanel::NewPro),
           Field("SuccOdds", &GhuaPanel::SuccOdds), Field("SuccPt", &GhuaPanel::SuccPt),
-          Field("GhuaDesLab", &GhuaPanel::GhuaDesLab),
+          Field("GhuaDesLab", &GhuaPanel::GhuaDesLab), Field("ChildCloseBtns", &GhuaPanel::ChildCloseBtns),
           Method("OpenAddMaterialPanle", &GhuaPanel::OpenAddMaterialPanle),
           Method("OnCloseAddMaterialPanle", &GhuaPanel::OnCloseAddMaterialPanle),
           Method("OnClickPtHelpBtn", &GhuaPanel::OnClickPtHelpBtn), Method("OnClickGhua", &GhuaPanel::OnClickGhua),
-          Method("OnClickBaoCun", &GhuaPanel::OnClickBaoCun), Method("OnClickFangQi", &GhuaPanel::OnClickFangQi));
+          Method("OnClickBaoCun", &GhuaPanel::OnClickBaoCun), Method("OnClickFangQi", &GhuaPanel::OnClickFangQi),
+          Method("CloseChildPanel", &GhuaPanel::CloseChildPanel));
 
 namespace {
 constexpr const char* kSlotBg = "材料槽";
@@ -120,6 +121,17 @@ void GhuaPanel::Awake() {
         UIEventListener::Get(button)->onClick = [self](engine::Ref<engine::GameObject> go) {
             if (self) self->OnCleckClearAddItem(go);
         };
+    for (const auto& button : ChildCloseBtns) {
+        engine::Ref<engine::Transform> parent = button ? button->transform()->parent() : engine::Ref<engine::Transform>();
+        if (!parent) {
+            engine::LogError("GhuaPanel: a child-panel close button is missing or has no panel above it");
+            continue;
+        }
+        engine::Ref<engine::GameObject> child = parent->gameObject();
+        UIEventListener::Get(button)->onClick = [self, child](engine::Ref<engine::GameObject>) {
+            if (self) self->CloseChildPanel(child);
+        };
+    }
 }
 
 void GhuaPanel::OnEnable() {

@@ -45,6 +45,9 @@ public:
     engine::Ref<UILabel> SuccOdds;
     engine::Ref<UILabel> SuccPt;
     std::vector<engine::Ref<UILabel>> GhuaDesLab;
+    // Close buttons of the page's child panels: each flips the panel it sits on (its parent)
+    // through CloseChildPanel, since template clicks carry no object argument.
+    std::vector<engine::Ref<engine::GameObject>> ChildCloseBtns;
 
     std::vector<const T_base_g_info*> _gInfoCofList;
     int32_t _curnSuccOdds = 0;
