@@ -96,7 +96,7 @@ TEST_F(MountSkills, SlotsOpenFromTheGridAndTheMountsExtraSlots) {
     EXPECT_EQ(ui.ids, (std::vector<uint16_t>{40106}));
 }
 
-TEST_F(MountSkills, FirstSkillIsLearnedAndPutOnOnlyForTheMountItWasAskedFor) {
+TEST_F(MountSkills, FirstSkillIsLearnedAndTheNextLearningResultGoesIntoSlotOneOfTheRiddenMount) {
     RideMountOne(false);
     EXPECT_EQ(sent, (std::vector<std::string>{"C_OTHER_SKILL_UPGRADE Type: 4 ID: 1 SkillID: 8101"}));
     EXPECT_TRUE(Data().AutoSetSkill);
@@ -106,9 +106,9 @@ TEST_F(MountSkills, FirstSkillIsLearnedAndPutOnOnlyForTheMountItWasAskedFor) {
     };
     const Case cases[] = {
         {1, {"C_MOUNT_SKILL_INFO Type: 1 SkillBaseID: 81 Idx: 1 MountID: 1"}},
-        // The role changed mounts: the waiting put-on is dropped, the level-1 skill goes into the
-        // first free slot.
-        {2, {"C_MOUNT_SKILL_INFO Type: 1 SkillBaseID: 81 Idx: 2 MountID: 2"}},
+        // The role changed mounts meanwhile: the waiting put-on still goes into slot 1, of the
+        // mount ridden now (the server decides).
+        {2, {"C_MOUNT_SKILL_INFO Type: 1 SkillBaseID: 81 Idx: 1 MountID: 2"}},
     };
     for (const Case& c : cases) {
         Data().AutoSetSkill = true;
@@ -123,6 +123,17 @@ TEST_F(MountSkills, FirstSkillIsLearnedAndPutOnOnlyForTheMountItWasAskedFor) {
         EXPECT_EQ(sent, c.requests) << c.rideBeforeReply;
         EXPECT_FALSE(Data().AutoSetSkill);
     }
+    // Without a learning result the put-on waits: the next mount learning result of another
+    // type (here a level-2 raise, which the plain rule would not slot) is put into slot 1.
+    role.UseMountId = 1;
+    Data().AutoSetSkill = true;
+    sent.clear();
+    Com::Message::S_OTHER_SKILL_UPGRADE other;
+    other.set_type(5);
+    other.set_newskillid(8102);
+    Data().UpMountSkillRes(other);
+    EXPECT_EQ(sent, (std::vector<std::string>{"C_MOUNT_SKILL_INFO Type: 1 SkillBaseID: 81 Idx: 1 MountID: 1"}));
+    EXPECT_FALSE(Data().AutoSetSkill);
     // A pet request's reply changes nothing here.
     sent.clear();
     Com::Message::S_OTHER_SKILL_UPGRADE pet;

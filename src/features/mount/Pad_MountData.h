@@ -160,8 +160,5 @@ public:
 
 private:
     void Post(PadMountEvents id) const;
-    // The mount ridden when the automatic first-skill request went out; its result is only put
-    // on while the role still rides it.
-    int32_t autoSetMount_ = 0;
     void InitWashCost();
 };

@@ -119,7 +119,6 @@ void Pad_MountData::AutoActiveFirstSkill() {
     }
     CServicesMount::SendMountSkillUp(kLearnMountSkill, mountId, (*first)->SkillId);
     AutoSetSkill = true;
-    autoSetMount_ = mountId;
 }
 
 void Pad_MountData::UpMountSkillRes(const Com::Message::S_OTHER_SKILL_UPGRADE& msg) {
@@ -133,11 +132,8 @@ void Pad_MountData::UpMountSkillRes(const Com::Message::S_OTHER_SKILL_UPGRADE& m
     std::shared_ptr<skillsInfo> learned = Learned(msg.newskillid(), *row);
     AllLearnSkills.Set(row->BASE_SKILL_ID, learned);
     RefreshSkillItem(*learned);
-    // The automatic put-on belongs to the mount it was asked for.
-    if (AutoSetSkill && autoSetMount_ != UseMountId()) {
-        engine::LogInfoF("mount skill {}: the ridden mount changed, its automatic put-on is dropped", row->BASE_SKILL_ID);
-        AutoSetSkill = false;
-    }
+    // The automatic request's result goes into slot 1 of the mount ridden now; the server
+    // decides whether it fits there.
     if (AutoSetSkill) {
         CServicesMount::SendPutMountSkillMsg(kPutOn, row->BASE_SKILL_ID, 1, UseMountId());
         AutoSetSkill = false;
