@@ -55,7 +55,7 @@ protected:
         config_tables_test::Store<T_base_guildboss>(
             "ClanBossContainer", "FLOOR,COPY_ID,BOSS_ID,RELEASE_REWARD,FIRST_REWARD,HEAD_ICON\n"
                                  "1,61001,9001,,,\n2,61002,9002,,,\n3,61003,9003,\"1,1001,1\",\"1,1001,2;1,1002,1\",\n"
-                                 "4,61004,9004,,,\n5,61005,9005,,,\n");
+                                 "4,61004,9004,\"1,1003,1\",,\n5,61005,9005,,\"1,1004,3\",\n");
         config_tables_test::Store<T_base_scene_monster>(
             "SceneMonsterContainer", "SCENE_MONSTER_ID,SCENE_TYPE,WORLD_LEVEL,STYLE,BOSS_HEAD\n"
                                      "9001,0,0,0,h1\n9002,0,0,0,h2\n9003,0,0,0,h3\n9004,0,0,0,h4\n9005,0,0,0,h5\n"

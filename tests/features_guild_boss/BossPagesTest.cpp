@@ -7,6 +7,8 @@
 
 #include "BossFixture.h"
 #include "common/ExtensionMethods.h"
+#include "common/RewardCell.h"
+#include "config/tables/T_base_item.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/object/Transform.h"
@@ -186,6 +188,49 @@ TEST_F(TemplePage, WithEveryFloorPassedNothingIsSelectedNorScrolled) {
     auto view = page->bossListParent->GetComponentInParent<UIScrollView>();
     EXPECT_FALSE(view->gameObject()->GetComponent<SpringPanel>());
     for (int f = 1; f <= 5; ++f) EXPECT_TRUE(Shown(Row(f)->status)) << f;
+}
+
+// The reward grid: the first-kill records, marked, then the clearance records behind them. A
+// floor without first-kill records brings no records (an empty text leaves the grid as it was),
+// also when it has clearance records, and marks nothing. The marks are set while the reward
+// pop-up is closed and are there when it opens.
+TEST_F(TemplePage, RewardsShowClearanceRecordsOnlyBehindFirstKillOnes) {
+    config_tables_test::Store<T_base_item>("ItemContainer", "ITEM_ID,LEVEL,TYPE,ICON,QUALITY,BACK_LOCATION\n"
+                                                            "1001,1,1000,i1,1,1\n1002,1,1000,i2,1,1\n"
+                                                            "1003,1,1000,i3,1,1\n1004,1,1000,i4,1,1\n");
+    const RewardCell::Services saved = RewardCell::services();
+    RewardCell::Services cells = saved;
+    cells.makeItem = [](const std::vector<std::string>& fields, bool needsex) -> std::optional<RewardItem> {
+        BagItemPtr item = ClanData::GetBagItem(fields, needsex);
+        if (!item) return std::nullopt;
+        return RewardItem{item->ItemId, item->Num};
+    };
+    RewardCell::SetServices(cells);
+    Floors(2);
+    Run(350);
+    struct Case {
+        int floor;
+        std::vector<int> items;  // the shown cells' items, in order
+        size_t marked;           // the first cells with the first-kill corner label
+    };
+    for (const Case& c : {Case{3, {1001, 1002, 1001}, 2}, Case{4, {1001, 1002, 1001}, 0}, Case{5, {1004}, 1},
+                          Case{1, {1004}, 0}}) {
+        SCOPED_TRACE(c.floor);
+        page->SetCurrentBossData(Row(c.floor)->_data);
+        ASSERT_FALSE(Shown(page->award));
+        page->OnClickOpenAward();
+        std::vector<int> items;
+        std::vector<bool> marks;
+        for (const auto& cell : page->firstawardParent->gameObject()->GetComponentsInChildren<GuiBagItem>(false)) {
+            items.push_back(cell->bagItem() ? cell->bagItem()->ItemId : -1);
+            marks.push_back(Shown(cell->LableObj));
+        }
+        EXPECT_EQ(items, c.items);
+        std::vector<bool> wanted(c.items.size(), false);
+        for (size_t i = 0; i < c.marked; ++i) wanted[i] = true;
+        EXPECT_EQ(marks, wanted);
+    }
+    RewardCell::SetServices(saved);
 }
 
 class FundBossPage : public BossFixture {

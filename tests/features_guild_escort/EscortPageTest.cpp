@@ -2,6 +2,7 @@
 // double-reward hours, the price lists, the offer and start rules, the blessing and the carts.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -13,9 +14,12 @@
 #include "config/tables/T_base_guild_luxian.h"
 #include "config/tables/T_base_npc.h"
 #include "config/tables/T_base_scene_monster.h"
+#include "config/tables/T_base_item.h"
+#include "engine/object/Objects.h"
 #include "engine/template/Template.h"
 #include "world/scene/SceneHandlers.h"
 #include "features/activity/Pad_ActiveData.h"
+#include "features/bag/BagPacks.h"
 #include "features/guild/panels/Clan_Transport.h"
 #include "features/guild/panels/StartYaBiaoTips.h"
 #include "features/guild/panels/TempBiaoCheItem.h"
@@ -27,6 +31,8 @@
 #include "protocol/proto/map_records.pb.h"
 #include "ui/PadDataManager.h"
 #include "ui/tips/UIToolDialogTip.h"
+#include "items/GuiBagItem.h"
+#include "protocol/proto/item_records.pb.h"
 #include "ui/GuiModelBag.h"
 #include "ui/UIDragRotation.h"
 #include "ui/UIToolTipManager.h"
@@ -123,7 +129,7 @@ TEST_F(EscortPage, TheTemplateBindsEveryPart) {
     EXPECT_TRUE(p.NoSelectRewardItemObj && p.SelectRewardInfoObj && p.StatrTips && p.JieBiaoObj && p.JieBiaoBtn);
     EXPECT_TRUE(p.FangQiBtn && p.JieBiaoCount && p.ZhuFuPriceLab && p.ZhuFuParent && p.ZhuItem && p.NoListObj);
     EXPECT_TRUE(p.BiaoCheParent && p.BiaoCheItem && p.ShiYongZhongTexture && p.JiHuoBtnObj && p.ShiYongBtnObj);
-    EXPECT_TRUE(p.NeedItemObj && p.NeedItemName && p.NeedItemCount && p.TogActive);
+    EXPECT_TRUE(p.NeedItemObj && p.NeedItemName && p.NeedItem && p.NeedItem->CountLabel && p.TogActive);
     EXPECT_EQ(p.ZhuFuZhi.size(), 2u);
     EXPECT_EQ(p.ZhuFuAddJianTou.size(), 2u);
     EXPECT_EQ(p.JiaChengZhi.size(), 2u);
@@ -248,6 +254,75 @@ TEST_F(EscortPage, StartRulesAndTheStartRequest) {
     EXPECT_EQ(Tip(), "common.noyb");
 }
 
+// A start away from the NPC waits for the transfer; closing the panel may destroy the page
+// before the map change ends, and the stored send still carries the page's choice.
+TEST_F(EscortPage, AStartWaitingForTheTransferIsSentAfterThePageIsGone) {
+    clan->GuildYaBiaoRewardMsg = {Offer(11, 0)};
+    page->UpdataYaBiaoData();
+    page->OnClickRoute(page->MapRoute[0].Obj);
+    page->OnClickRewardItem(page->ItemList[0]);
+    page->OnClickStartYaBiao();
+    page->SelectTouBao(true);
+    role.yb = 300;
+    NetSocket::Handler::SMapTransferHandler::actionBack = nullptr;
+    page->StatrTips->OnClickSure();
+    ASSERT_TRUE(NetSocket::Handler::SMapTransferHandler::actionBack);
+    engine::Destroy(go);
+    rt.Frames(1);
+    ASSERT_FALSE(page);
+    role.saveBiaoCheId = 4;  // the cart is the role's at the time of the send
+    sent.clear();
+    NetSocket::Handler::SMapTransferHandler::actionBack();
+    NetSocket::Handler::SMapTransferHandler::actionBack = nullptr;
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], "C_START_YABIAO pathID: 1 label: 11 npcID: 31001 biaocheID: 4 yabiaoSafety: 1");
+}
+
+// A locked cart bought with items shows the cost item in the slot, its count text owned over
+// needed, red while short and green from the needed count on.
+TEST_F(EscortPage, ALockedCartShowsItsCostItemInTheSlotWithOwnedOverNeeded) {
+    Store<T_base_item>("ItemContainer", "ITEM_ID,LEVEL,TYPE,ICON,QUALITY,BACK_LOCATION\n9101,1,1000,icon9101,3,1\n");
+    BagPacks::Renew();
+    clan->OwnBiaoCheData = {3};
+    page->UpdateOwnBiaoCheData();
+    page->OnClickBiaoCheItem(page->BiaoCheList[1]);
+    const Ref<GuiBagItem> slot = page->NeedItem;
+    ASSERT_TRUE(slot && slot->CountLabel && slot->IconSprite);
+    EXPECT_EQ(slot->transform()->parent(), page->NeedItemObj->transform());
+    struct Case {
+        int owned;
+        std::string text;
+        uint32_t outline;  // the count label's outline colour: the "a25" red or the "a1" green
+    };
+    for (const Case& c : {Case{0, "0/5", 0xD42B09}, Case{4, "4/5", 0xD42B09}, Case{5, "5/5", 0x00B400},
+                          Case{7, "7/5", 0x00B400}}) {
+        SCOPED_TRACE(c.owned);
+        BagPacks::Renew();
+        if (c.owned) {
+            google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg> list;
+            Com::Message::PlayerBackpackMsg& r = *list.Add();
+            r.set_playerbackpackid(1);
+            r.set_itemid(9101);
+            r.set_num(c.owned);
+            r.set_location(1);
+            BagPacks::Instance().GetBagData(list, false);
+        }
+        ASSERT_EQ(BagPacks::Instance().GetItemCount(9101), c.owned);
+        page->UpdataBiaoCheInfo();
+        EXPECT_TRUE(page->NeedItemObj->activeSelf());
+        ASSERT_TRUE(slot->bagItem());
+        EXPECT_EQ(slot->bagItem()->ItemId, 9101);
+        EXPECT_EQ(slot->IconSprite->spriteName(), "icon9101");
+        EXPECT_EQ(slot->CountLabel->text(), c.text);
+        const engine::Color e = slot->CountLabel->effectColor();
+        EXPECT_EQ((uint32_t(std::lround(e.r * 255)) << 16) | (uint32_t(std::lround(e.g * 255)) << 8) |
+                      uint32_t(std::lround(e.b * 255)),
+                  c.outline);
+        EXPECT_EQ(page->NeedItemName->text(), "ItemName.9101");
+    }
+    BagPacks::Renew();
+}
+
 TEST_F(EscortPage, ABlessConfirmationSendsTheEmptyRequest) {
     clan->YaBiaoBenisonCount = 4;
     sent.clear();
@@ -282,7 +357,7 @@ TEST_F(EscortPage, CartsFirstShowingChoosesTheFirstRowAndOwnedType2ShowsUse) {
     page->OnClickBiaoCheItem(page->BiaoCheList[1]);
     EXPECT_TRUE(page->JiHuoBtnObj->activeSelf());
     EXPECT_TRUE(page->NeedItemObj->activeSelf());
-    EXPECT_EQ(page->NeedItemCount->text(), "0/5");
+    EXPECT_EQ(page->NeedItem->CountLabel->text(), "0/5");
     sent.clear();
     page->OnClickJiHuo();
     ASSERT_EQ(sent.size(), 1u);

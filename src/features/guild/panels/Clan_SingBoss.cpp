@@ -277,14 +277,20 @@ void Clan_SingBoss::UpdateBossData() {
     const std::string& first = currentBoss->FIRST_REWARD;
     const std::string& release = currentBoss->RELEASE_REWARD;
     const size_t firstCount = first.empty() ? 0 : ExtensionMethods::StringSplit(first, ";").size();
-    const std::string shown = !first.empty() && !release.empty() ? first + ";" + release : first.empty() ? release : first;
+    // The clearance records are shown only behind first-kill records; without first-kill
+    // records the text is empty and the grid keeps what it showed.
+    const std::string shown = !first.empty() && !release.empty() ? first + ";" + release : first;
     if (!firstawardParent) return;
     UtilityTools::AddRewardToGrid(BagItem ? BagItem->gameObject() : Ref<engine::GameObject>(), shown,
                                   firstawardParent, true, true, "", false);
-    const std::vector<Ref<GuiBagItem>> cells = firstawardParent->gameObject()->GetComponentsInChildren<GuiBagItem>(false);
+    // The grid sits in the reward pop-up, hidden while a floor is chosen: the shown cells are
+    // taken by their own state so the marks are there when the pop-up opens.
+    std::vector<Ref<GuiBagItem>> cells;
+    for (engine::Transform* t : firstawardParent->transform()->children())
+        if (t && t->gameObject()->activeSelf())
+            if (Ref<GuiBagItem> cell = t->gameObject()->GetComponent<GuiBagItem>()) cells.push_back(cell);
     const std::string mark = common::GameTexts::Language("bagitem", "lableDes1");
-    for (size_t i = 0; i < cells.size(); ++i)
-        if (cells[i]) cells[i]->SetLable(i < firstCount, mark, kFirstKillLabelType);
+    for (size_t i = 0; i < cells.size(); ++i) cells[i]->SetLable(i < firstCount, mark, kFirstKillLabelType);
 }
 
 void Clan_SingBoss::SpawnMonster(const T_base_scene_monster* mon) {

@@ -34,6 +34,7 @@
 #include "features/instance/LevelData.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
+#include "items/GuiBagItem.h"
 #include "protocol/proto/guild_escort.pb.h"
 #include "protocol/proto/map_records.pb.h"
 #include "ui/MainGuiEvents.h"
@@ -81,7 +82,7 @@ CORV_TYPE(Clan_Transport, ClanPageBase, Field("Toggles", &Clan_Transport::Toggle
           Field("ShiYongZhongTexture", &Clan_Transport::ShiYongZhongTexture),
           Field("JiHuoBtnObj", &Clan_Transport::JiHuoBtnObj), Field("ShiYongBtnObj", &Clan_Transport::ShiYongBtnObj),
           Field("NeedItemObj", &Clan_Transport::NeedItemObj), Field("NeedItemName", &Clan_Transport::NeedItemName),
-          Field("NeedItemCount", &Clan_Transport::NeedItemCount), Field("JiaChengZhi", &Clan_Transport::JiaChengZhi),
+          Field("NeedItem", &Clan_Transport::NeedItem), Field("JiaChengZhi", &Clan_Transport::JiaChengZhi),
           Field("BiaoCheMode", &Clan_Transport::BiaoCheMode), Field("DragBg", &Clan_Transport::DragBg),
           Field("TogActive", &Clan_Transport::TogActive), Field("JieBiaoShop", &Clan_Transport::JieBiaoShop),
           Method("OnClickChangeToggle", &Clan_Transport::OnClickChangeToggle),
@@ -411,12 +412,15 @@ void Clan_Transport::ConfirmStart() {
         engine::LogErrorF("escort start NPC {} missing: no start request", npcId);
         return;
     }
+    // The send may wait for the transfer, and closing the panel can destroy this page before the
+    // map change ends: it keeps the page's choice by value and takes the page's own values while
+    // the page still lives. The cart is the role's choice when the send runs.
     Ref<Clan_Transport> self(this);
-    auto send = [self, npcId] {
-        if (!self) return;
+    auto send = [self, npcId, pathId = _selectPathId, rewardIndex = _selectRewardIndex, insured = safety] {
         const RoleInfo* r = Role();
-        CServicesGuild::SendStartYaBiao(self->_selectPathId, self->_selectRewardIndex, npcId,
-                                        r ? r->saveBiaoCheId : 0, self->safety);
+        CServicesGuild::SendStartYaBiao(self ? self->_selectPathId : pathId,
+                                        self ? self->_selectRewardIndex : rewardIndex, npcId,
+                                        r ? r->saveBiaoCheId : 0, self ? self->safety : insured);
     };
     PlayController* pc = PlayController::Instance();
     const engine::Vector3 target(float(npc->POS_X), 0, float(npc->POS_Y));
@@ -678,9 +682,10 @@ void Clan_Transport::UpdataBiaoCheInfo() {
             }
         }
         const int own = itemId ? BagPacks::Instance().GetItemCount(itemId) : 0;
-        if (NeedItemCount) {
-            NeedItemCount->SetText(std::to_string(own) + "/" + std::to_string(need));
-            UIUtility::ChangeFontStyle(*NeedItemCount, own < need ? "a25" : "a1");
+        if (NeedItem) {
+            NeedItem->SetIntValue(itemId);
+            NeedItem->SetCountLabel(std::to_string(own) + "/" + std::to_string(need));
+            if (NeedItem->CountLabel) UIUtility::ChangeFontStyle(*NeedItem->CountLabel, own < need ? "a25" : "a1");
         }
         clanpage::Lang(NeedItemName, "ItemName", std::to_string(itemId));
     } else {

@@ -15,6 +15,7 @@
 #include "features/guild/panels/ClanPageBase.h"
 
 class ClanData;
+class GuiBagItem;
 class GuiModelBag;
 class TempBiaoCheItem;
 class UIDragRotation;
@@ -118,7 +119,8 @@ public:
     engine::Ref<engine::GameObject> ZhuFuParent, ZhuItem, NoListObj;
     engine::Ref<engine::GameObject> BiaoCheParent, BiaoCheItem, ShiYongZhongTexture, JiHuoBtnObj, ShiYongBtnObj,
         NeedItemObj;
-    engine::Ref<UILabel> NeedItemName, NeedItemCount;
+    engine::Ref<GuiBagItem> NeedItem;
+    engine::Ref<UILabel> NeedItemName;
     std::vector<engine::Ref<UILabel>> JiaChengZhi;
     engine::Ref<GuiModelBag> BiaoCheMode;
     engine::Ref<engine::GameObject> DragBg;
