@@ -331,7 +331,7 @@ TEST_F(SystemSetPanel, TheSettingsHeadShowsTheWornFrameAndIconOrTheUploadedPictu
                                                "13,1,icon_cat,,0,2,,\n");
     role.CAREER = 2;
     role.sex = 1;
-    role.playerid = 9002;
+    role.cid = 9002;  // the own head's picture is looked up by the role's cid
     engine::Texture2D pic("up", 100, 200);
     std::vector<uint8_t> png = pic.EncodeToPNG();
     HeadControl::HeadPicture = [&](int64_t id) { return id == 9002 ? &png : nullptr; };
