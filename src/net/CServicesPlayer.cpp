@@ -77,10 +77,12 @@ bool CServicesPlayer::SendShowPlayerInfo(int playerID, int type, int showType, S
     }();
     if (replaced) return true;
     auto& queue = Waiters()[showType];
+    // A reply the server never sent would keep its place for good: a full queue lets its oldest
+    // waiter go, so lost replies cannot shut the view of this show type until a restart.
     if (queue.size() >= kMaxShowPlayerInfoWaiters) {
-        engine::LogWarningF("C_SHOW_PLAYER_INFO refused: {} requests of show type {} still wait", queue.size(),
-                            showType);
-        return false;
+        engine::LogWarningF("C_SHOW_PLAYER_INFO: {} requests of show type {} still wait; the oldest is given up",
+                            queue.size(), showType);
+        queue.pop_front();
     }
     queue.push_back(std::move(callback));
     C_SHOW_PLAYER_INFO msg;

@@ -30,7 +30,8 @@ public:
     static void SendSelectPlayerFacade(std::span<const int32_t> playerIDList, int from);
 
     // Who waits for the player-view reply of a show type. Requests of one show type that
-    // overlap are answered in request order; a queue that is full refuses (false, logged).
+    // overlap are answered in request order; a full queue gives up its oldest waiter (logged).
+    // False only when a script replacement did not run and nothing was sent (never today).
     using ShowPlayerInfoCallback = std::function<void(const Com::Message::S_SHOW_PLAYER_INFO&)>;
     static constexpr size_t kMaxShowPlayerInfoWaiters = 8;
     static bool SendShowPlayerInfo(int playerID, int type, int showType, ShowPlayerInfoCallback callback);
