@@ -67,7 +67,7 @@ TEST_F(Progress, ARealmReplyNotAboveTheCurrentPostsNoEffect) {
     EXPECT_EQ(Current(), (std::vector<int32_t>{2}));
 }
 
-TEST_F(Progress, ARealmReplySkippingRealmsLeavesOnlyTheReachedOneCurrent) {
+TEST_F(Progress, ARealmReplyMarksTheReachedRealmAndUnmarksOnlyTheOneBelowIt) {
     Realms(FiveRealms());
     role.wuxunId = 3;
     Data().InitPrestogeData();
@@ -79,17 +79,27 @@ TEST_F(Progress, ARealmReplySkippingRealmsLeavesOnlyTheReachedOneCurrent) {
     RoleLinks::links().redrawMainHeadDisplay = nullptr;
     EXPECT_EQ(plates, (std::vector<int32_t>{5}));
     EXPECT_EQ(ui.got, (std::vector<UiMsg>{{39739, {1, 5}}, {39738, {}}, {39740, {}}}));
-    EXPECT_EQ(Current(), (std::vector<int32_t>{5}));
+    // Only the realm right below the reached one is unmarked: a skipped-from realm keeps its mark.
+    EXPECT_EQ(Current(), (std::vector<int32_t>{3, 5}));
     EXPECT_TRUE(Data().AllPrestigData.At(5).IsActive);
     EXPECT_FALSE(Data().AllPrestigData.At(4).IsActive) << "only the reached entry is marked";
+    EXPECT_FALSE(Data().AllPrestigData.At(4).IsCurSelect);
     EXPECT_TRUE(Data().ShowPrestigData.At(1).IsLearn);
 
-    // A realm the tables lack still writes the role.
+    // A realm the tables lack still writes the role and changes no entry.
     ui.got.clear();
     Reply(9, 1);
     EXPECT_EQ(role.wuxunId, 9);
-    EXPECT_EQ(Current(), (std::vector<int32_t>{5}));
+    EXPECT_EQ(Current(), (std::vector<int32_t>{3, 5}));
     EXPECT_EQ(ui.got.size(), 3u);
+
+    // The usual single step hands the mark over from the realm below.
+    role.wuxunId = 1;
+    Data().InitPrestogeData();
+    ASSERT_EQ(Current(), (std::vector<int32_t>{1}));
+    Reply(2, 0);
+    EXPECT_EQ(Current(), (std::vector<int32_t>{2}));
+    EXPECT_TRUE(Data().AllPrestigData.At(1).IsActive && Data().AllPrestigData.At(2).IsActive);
 }
 
 TEST_F(Progress, TheDailyFlagIsBit17OfANonNegativeWord) {

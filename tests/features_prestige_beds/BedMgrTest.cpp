@@ -18,6 +18,7 @@
 #include "world/entity/PartBindTransform.h"
 #include "world/entity/controller/Components.h"
 #include "world/entity/controller/StateGraphInstance.h"
+#include "world/entity/controller/StateParams.h"
 #include "world_entity/EntityTestKit.h"
 
 namespace {
@@ -112,7 +113,7 @@ TEST_F(BedMgrTest, TheSleeperLiesOnItsBedAndGetsUpAgain) {
     EXPECT_TRUE(Shown(sleeper, "Glove"));
 }
 
-TEST_F(BedMgrTest, ABedWithoutARowOrSleepActionLeavesThePoseAlone) {
+TEST_F(BedMgrTest, ABedWithoutARowFailsAndARowWithoutASleepActionStillLiesDownOnLoad) {
     // No model-show row: the load fails and the style marks it.
     sleeper->ShowBed(999);
     Frames(3);
@@ -120,12 +121,32 @@ TEST_F(BedMgrTest, ABedWithoutARowOrSleepActionLeavesThePoseAlone) {
     EXPECT_NE(sleeper->ObState, ObjectState::Sleep);
     sleeper->CloseBed();
     EXPECT_EQ(bed->CurrentBedStyle, 0);
-    // A row without a sleep action: the bed lies there, the character keeps its pose.
+    // A row without a sleep action: the loaded bed still lays the character down (default pose).
     sleeper->ShowBed(300);
     Frames(3);
     EXPECT_EQ(Beds("bed02"), 1);
-    EXPECT_NE(sleeper->ObState, ObjectState::Sleep);
+    EXPECT_EQ(sleeper->sg->CurrentStateName(), "sleep");
+    EXPECT_EQ(sleeper->ObState, ObjectState::Sleep);
     EXPECT_FALSE(Shown(sleeper, "Wing"));
+}
+
+TEST_F(BedMgrTest, ReSeatingASleeperRepeatsOnlyAPoseItsBedRowNames) {
+    const struct {
+        int style;
+        const char* state;  // after the re-seat of a character that got up meanwhile
+    } cases[] = {{200038, "sleep"}, {300, "idle"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.style);
+        sleeper->ShowBed(c.style);
+        Frames(3);
+        ASSERT_EQ(sleeper->ObState, ObjectState::Sleep);
+        sleeper->sg->GoToState("idle", EmptyCommonStateParams::Allocate());
+        ASSERT_NE(sleeper->ObState, ObjectState::Sleep);
+        bed->BedInitReady();
+        EXPECT_EQ(sleeper->sg->CurrentStateName(), c.state);
+        sleeper->CloseBed();
+        Frames(2);
+    }
 }
 
 TEST_F(BedMgrTest, AHallBedTakenAwayBeforeItArrivesGoesWhenItDoes) {

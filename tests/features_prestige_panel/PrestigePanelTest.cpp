@@ -303,6 +303,20 @@ TEST_F(PrestigePanelTest, TypeChoosesTheTabAndAHideReturnsToTheRealmTab) {
     EXPECT_EQ(Text(pad->TitleLabel), "RealmPage.1");
 }
 
+TEST_F(PrestigePanelTest, AShowWithoutATypeShowsThePanelAndChoosesNoTab) {
+    Pad_Prestige* pad = Open(1);
+    ASSERT_NE(pad, nullptr);
+    pad->ShowPad(false);
+    // Every opener names a tab; the plain show is the panel base's alone.
+    pad->ShowPad(true);
+    EXPECT_TRUE(pad->IsShow());
+    EXPECT_EQ(pad->_curTogEnum, PrestigeTogEnum::PRESTIGE);
+    EXPECT_FALSE(Active(pad->PrestigePage));
+    EXPECT_FALSE(Active(pad->BedPage));
+    pad->ShowPad(false);
+    EXPECT_FALSE(pad->IsShow());
+}
+
 TEST_F(PrestigePanelTest, TextLinksOpenTheTabTheirNumberNames) {
     ASSERT_NE(Open(0), nullptr);
     ui->ShowPad_Presige(false);

@@ -630,7 +630,11 @@ TEST_F(TransferPanelTest, ATransferTaskOfAnotherKindFollowsItsTextLinkAndEveryPr
     ASSERT_NE(slot, nullptr);
     ASSERT_TRUE(slot->Publish(new DescSpy));
     std::vector<std::string> links;
-    PadHost::Linkfun = [&links](const std::string& url, PadConst::OpenUiType) { links.push_back(url); };
+    std::vector<PadConst::OpenUiType> openTypes;
+    PadHost::Linkfun = [&links, &openTypes](const std::string& url, PadConst::OpenUiType type) {
+        links.push_back(url);
+        openTypes.push_back(type);
+    };
     std::vector<int32_t> entered;
     RoleLinks::links().sendEnterInstance = [&](int32_t id, int32_t) { entered.push_back(id); };
     Store<T_base_game_task>("GameTaskContainer", "GAME_TASK_ID,TYPE,FUN_TYPE,NAME,TARGET_INFO\n"
@@ -653,6 +657,7 @@ TEST_F(TransferPanelTest, ATransferTaskOfAnotherKindFollowsItsTextLinkAndEveryPr
         missions.mPlayerTask.clear();
         missions.mPlayerTask.emplace_back(MissionData::TRANSFER_TASK, 0, 20, c.task, 0);
         links.clear();
+        openTypes.clear();
         pad->ShowPad(true);
         pad->OpenPage(2, true, {});
         auto* page = dynamic_cast<NormalTransfer*>(pad->ChildPage(2));
@@ -660,6 +665,9 @@ TEST_F(TransferPanelTest, ATransferTaskOfAnotherKindFollowsItsTextLinkAndEveryPr
         ASSERT_TRUE(pad->IsShow()) << c.task;
         EventDelegate::Execute(page->TransferBtn->onClick);
         EXPECT_EQ(links, c.links) << c.task;
+        // The link opens its panel the ordinary way (main-screen parts hidden while it shows).
+        EXPECT_EQ(openTypes, std::vector<PadConst::OpenUiType>(c.links.size(), PadConst::OpenUiType::OPENTYPE_DEFAULT))
+            << c.task;
         EXPECT_FALSE(pad->IsShow()) << c.task;
     }
     EXPECT_TRUE(entered.empty());

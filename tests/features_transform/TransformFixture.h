@@ -32,9 +32,11 @@
 #include "config/tables/T_base_transform_up.h"
 #include "config/tables/T_base_zd_skill.h"
 #include "config_tables/TableFixture.h"
+#include "features/bag/BagPacks.h"
 #include "features/role/RoleInfo.h"
 #include "features/transform/Pad_TransformData.h"
 #include "hotfix/ILHFieldDelegateName.h"
+#include "items/BagItem.h"
 #include "hotfix/Slot.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
@@ -76,6 +78,7 @@ protected:
             return it == bag.end() ? int64_t(0) : it->second;
         };
         RewardCell::SetServices(services);
+        BagPacks::Renew();
         common::GameTexts::SetLanguage(
             [](std::string_view g, std::string_view k) { return std::string(g) + "." + std::string(k); });
         Watch<void, std::string, PopTipMsgType, TipType, int>(
@@ -109,6 +112,7 @@ protected:
         PlayerManager::characterInfo = nullptr;
         PadDataManager::DisposAll();
         RewardCell::SetServices(savedServices_);
+        BagPacks::Renew();
         TipsFixture::TearDown();
         LoadConfigManager::ResetTables();
     }
@@ -175,14 +179,25 @@ protected:
     static constexpr uint16_t kIds[] = {39628, 39629, 39630, 39631, 39632, 39633, 39634, 39635,
                                         39636, 39637, 39638, 39639, 39649, 39123};
 
+    // A copy in the real main bag, for the rules that read the bag's own item counts.
+    void PutInBag(int32_t itemId, int32_t num) {
+        BagItemPtr item = BagItem::Create(BagItemType::Generic, itemId);
+        item->ItemId = itemId;  // the small tables carry no item rows
+        item->PlayerBackpackID = nextBagId_;
+        item->Num = num;
+        BagPacks::Instance().BagItemPackIndexs.Set(nextBagId_++, item);
+    }
+
     RoleInfo role;
     Recorder ui;
+    // What the item-count service (the bags, currencies and signets together) answers.
     std::map<int32_t, int64_t> bag;
     std::vector<std::string> calls;
     // What a floating message's record adds, read while the message shows.
     std::function<std::string()> onPop;
 
 private:
+    int32_t nextBagId_ = 1;
     std::vector<hotfix::Slot*> watched_;
     std::function<void(const google::protobuf::Message&)> savedSend_;
     RewardCell::Services savedServices_;

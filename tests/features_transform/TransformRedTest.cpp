@@ -67,13 +67,16 @@ TEST_F(TransformRedDots, AdvanceNeedsRoomTheLevelAndAnExperienceItem) {
     Pad_TransformData& d = Data();
     Pad_TransformData::TransData* five = Owned(5, 0);
     EXPECT_FALSE(d.CheckUpGrade(five)) << "no experience item";
-    bag[60002] = 1;
+    // Counted as owned (a currency or a signet of that id) but not in the bags: nothing to feed.
+    bag[60002] = 5;
+    EXPECT_FALSE(d.CheckUpGrade(five)) << "only the bags' copies count";
+    PutInBag(60002, 1);
     EXPECT_TRUE(d.CheckUpGrade(five));
     five->SetAdvanceExp(100);
     EXPECT_TRUE(d.CheckUpGrade(five)) << "full below the last row";
     five->SetAdvanceLvl(1);
     EXPECT_FALSE(d.CheckUpGrade(five)) << "level 1 feeds another item";
-    bag[60001] = 1;
+    PutInBag(60001, 1);
     role.level = 39;
     EXPECT_FALSE(d.CheckUpGrade(five)) << "level 40 needed";
     role.level = 40;
@@ -109,7 +112,7 @@ TEST_F(TransformRedDots, ThePanelsSnapshotAndItsTabs) {
     });
     Owned(5, 0);
     Owned(6, 0);
-    bag[60001] = 1;  // transformation 5 can advance
+    PutInBag(60001, 1);  // transformation 5 can advance
     Data().CheckAllRedPoint();
     role.level = 45;
     Data().CheckAllRedPoint();

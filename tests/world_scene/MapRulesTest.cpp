@@ -432,7 +432,7 @@ TEST_F(MapRules, CrossBossPortalAsksToEnterTheNextLevelWithinItsDistance) {
     MonsterManager::DestroyInstance();
 }
 
-TEST_F(MapRules, OfflineBedsArePlacedInTheHomeMapOnly) {
+TEST_F(MapRules, OfflineBedsArePlacedInTheHomeMapOnlyAndTheListIsAlwaysUsedUp) {
     std::vector<int32_t> placed;
     MapManager::AddBedData = [&](const BedInfo& b) { placed.push_back(b.Bed.playerid()); };
     auto& beds = GameDataManager::playerFunData->BedInfos;
@@ -448,8 +448,11 @@ TEST_F(MapRules, OfflineBedsArePlacedInTheHomeMapOnly) {
     fill();
     Maps(2).SetBedData();
     EXPECT_TRUE(placed.empty());
-    EXPECT_EQ(beds.size(), 3u) << "kept for the home map";
+    EXPECT_TRUE(beds.empty()) << "a list out of the home map is dropped, not kept for later";
     MapManager::Instance()->currentId = 1;
+    MapManager::Instance()->SetBedData();
+    EXPECT_TRUE(placed.empty()) << "the dropped list does not come back on the home map";
+    fill();
     MapManager::Instance()->SetBedData();
     EXPECT_EQ(placed, (std::vector<int32_t>{7, 8}));
     EXPECT_TRUE(beds.empty());

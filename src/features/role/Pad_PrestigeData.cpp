@@ -301,10 +301,10 @@ void Pad_PrestigeData::RefreshAll(int32_t id) {
     CORV_HOTFIX_HOOK(void, "__Pad_PrestigeData__RefreshAll_Int32_Void__Delegate", this, id);
     PrestigeDetialData* reached = AllPrestigData.Find(id);
     if (!reached) return;
-    // A reply may skip realms: only the reached one stays current.
-    for (auto& [key, entry] : AllPrestigData) entry.IsCurSelect = false;
     reached->IsActive = true;
     reached->IsCurSelect = true;
+    // Realms rise one step at a time: only the realm just left gives up its mark.
+    if (PrestigeDetialData* left = AllPrestigData.Find(id - 1)) left->IsCurSelect = false;
 }
 
 void Pad_PrestigeData::RefreshShowBedTogData(int32_t bedId, int32_t groupId, int32_t type) {

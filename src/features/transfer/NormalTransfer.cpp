@@ -361,7 +361,7 @@ void NormalTransfer::OnClickTransferBtn() {
         }
     } else {
         const std::string link = TaskLink(MissionData::GetBaseTaskFunDesc(row, task));
-        if (!link.empty() && PadHost::Linkfun) PadHost::Linkfun(link, {}, PadConst::OpenUiType::NODE);
+        if (!link.empty() && PadHost::Linkfun) PadHost::Linkfun(link, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT);
     }
     if (Pad_Transfer* owner = Owner.get()) owner->ShowPad(false);
 }

@@ -11,6 +11,7 @@
 #include "config/tables/extras/TransformData.h"
 #include "config/tables/extras/TransformUpData.h"
 #include "common/ExtensionMethods.h"
+#include "features/bag/BagPacks.h"
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/role/RoleInfo.h"
 #include "features/stronger/BeStrongRed.h"
@@ -143,8 +144,10 @@ bool Pad_TransformData::CheckUpGrade(const TransData* data) {
     const auto* ups = LoadConfigManager::TransformUpContainer;
     const auto* items = ups && ups->SplitData ? ups->SplitData->GetSplitData(row->GROUP_ID, data->GetCurAdvanceLvl()) : nullptr;
     if (!items) return false;
+    // Experience items are fed from the bags: a currency or a signet of the same id does not count.
+    const BagPacks& bag = BagPacks::Instance();
     for (const ConfigStringDataBase& g : *items)
-        if (!g.data.empty() && BagCount(g.data[0]) > 0) return true;
+        if (!g.data.empty() && bag.GetItemNum(g.data[0]) > 0) return true;
     return false;
 }
 

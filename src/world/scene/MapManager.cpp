@@ -565,8 +565,11 @@ void MapManager::SetBedData() {
         fun->BedInfos.clear();
         return;
     }
-    // Beds stand only in the home map; elsewhere they wait for the next entry there.
-    if (currentId != 1) return;
+    // Beds stand only in the home map; each entry there asks the server for a fresh list.
+    if (currentId != 1) {
+        fun->BedInfos.clear();
+        return;
+    }
     for (const auto& bed : fun->BedInfos) {
         if (!bed) continue;
         if (AddBedData)

@@ -50,9 +50,12 @@ void BedMgr::ShowParts(bool show, bool withGloves) {
     }
 }
 
-void BedMgr::SleepOn(int style) {
+void BedMgr::SleepOn(int style, bool needAction) {
     const T_base_modelshow* row = ShowRow(style);
-    if (!row || row->BINDPOINT2.empty() || !controller->sg || controller->ObState == ObjectState::Sleep) return;
+    if (!row || !controller->sg || controller->ObState == ObjectState::Sleep) return;
+    // A bed just loaded lies down even when its row names no pose (the default one); a re-seat
+    // only repeats a pose the row names.
+    if (needAction && row->BINDPOINT2.empty()) return;
     controller->sg->GoToState("sleep", SleepStateParams::Allocate(SleepAction(*row)));
 }
 
@@ -79,7 +82,7 @@ void BedMgr::OnOffLineBedLoaded(bool success) {
     if (controller->ObType == eObjectType::RemoteCharacter)
         if (BedManager* beds = BedManager::Instance()) controller->transform()->SetParent(beds->transform());
     if (CurrentBedStyle > 0) {
-        SleepOn(CurrentBedStyle);
+        SleepOn(CurrentBedStyle, false);
         ShowParts(false, true);
     }
 }
@@ -105,7 +108,7 @@ void BedMgr::BedInitReady() {
     if (!characterParent) characterParent = root->parent();
     root->SetLocalPosition({0, 0, 0});
     controller->UpDownNameTrans(true);
-    if (CurrentBedStyle >= 1) SleepOn(CurrentBedStyle);
+    if (CurrentBedStyle >= 1) SleepOn(CurrentBedStyle, true);
 }
 
 void BedMgr::ShowBed_ShengDian(int style) {

@@ -50,7 +50,8 @@ public:
 
 private:
     void ShowParts(bool show, bool withGloves);
-    void SleepOn(int style);
+    // Goes to "sleep" with the pose of the bed row; needAction: only when the row names one.
+    void SleepOn(int style, bool needAction);
     int _offLineBedGUID = -1;
     int _currentBedModelGUID = -1;
     engine::Ref<engine::GameObject> _currentBedModel;

@@ -143,9 +143,7 @@ void Pad_Prestige::ResetTog() {
 
 void Pad_Prestige::ShowPad(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__Pad_Prestige__ShowPad_Boolean_Void__Delegate", this, isShow);
-    // A show without a tab (an opener given no type) opens the current tab rather than no page.
-    if (isShow) ShowPad(true, -1);
-    else PadBase::ShowPad(false);
+    PadBase::ShowPad(isShow);
 }
 
 void Pad_Prestige::ShowPad(bool isShow, int type) {
