@@ -49,6 +49,7 @@
 #include "world/scene/MapManager.h"
 #include "resources/downloads/SectionUpdateManager.h"
 #include "session/GameServices.h"
+#include "platform/SystemSettingController.h"
 #include "session/GameSteps.h"
 
 namespace {
@@ -456,6 +457,18 @@ TEST_F(MapRules, OfflineBedsArePlacedInTheHomeMapOnlyAndTheListIsAlwaysUsedUp) {
     MapManager::Instance()->SetBedData();
     EXPECT_EQ(placed, (std::vector<int32_t>{7, 8}));
     EXPECT_TRUE(beds.empty());
+    // A low-memory device shows no sleepers, even on the home map, and drops the list as well.
+    {
+        SystemSettingController settings(false);
+        settings.IsLowMemorySize = true;
+        GameServices::settingController = &settings;
+        placed.clear();
+        fill();
+        MapManager::Instance()->SetBedData();
+        GameServices::settingController = nullptr;
+        EXPECT_TRUE(placed.empty());
+        EXPECT_TRUE(beds.empty());
+    }
 
     // The server's list: five beds on four bed points; the three shortest offline times take
     // rows 3, 2 and 1, the others are dropped; a bed without its id gets the default bed.
