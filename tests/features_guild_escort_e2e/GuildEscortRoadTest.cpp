@@ -1,7 +1,8 @@
 // The built game_client with a member of guild 7 against the guild escort stand-in: the
 // activities tab's escort entry shows the stand-in's offers; the first route, the first offer
 // and the start next to the route's start NPC send the start request at once (no wait for a
-// transfer), and the answer opens the main screen's escort box.
+// transfer), far from it (on map 2) after the transfer's map change, and the answer opens the
+// main screen's escort box.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,6 +24,8 @@ constexpr int64_t kNowMs = 1767225600000LL;
 // The demo routes' start NPC (assets/config t_base_guild_luxian.csv), a few steps from the
 // role's place on map 1.
 constexpr int32_t kStartNpc = 1003;
+// C_MAP_TRANSFER.
+constexpr int32_t kMapTransfer = 2014;
 
 class GuildEscortRoad : public e2e::ClientRunFixture<> {
 protected:
@@ -77,6 +80,44 @@ TEST_F(GuildEscortRoad, TheOffersShowAndAStartNextToTheNpcOpensTheEscortBox) {
     const std::string box = e2e::Node(screens[1], "Notices");
     EXPECT_TRUE(Has(box, "YaBiaoObj/")) << screens[1];
     EXPECT_TRUE(Has(box, "镖车完好无损")) << box;
+    EXPECT_FALSE(Has(screens[1], "Clan_Transport/")) << screens[1];
+}
+
+// A start far from the route's start NPC (the player on map 2): the panel closes, the transfer
+// brings the player back to map 1 and the start request follows the map change, with the route,
+// offer, cart and insurance chosen on the page although the closed panel is gone by then.
+TEST_F(GuildEscortRoad, AStartFarFromTheNpcIsSentAfterTheTransfer) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("guild_escort_far.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    EXPECT_TRUE(Has(e2e::Node(screens[0], "Offer0"), "普通镖单")) << screens[0];
+
+    // The transfer to the start NPC goes out before the start request, which comes once.
+    size_t transferAt = 0, startAt = 0, starts = 0;
+    const auto frames = game.Received();
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const auto& f = frames[i];
+        if (f.id == kMapTransfer && !transferAt) transferAt = i + 1;
+        if (f.id != GuildSessionEscort::kStart) continue;
+        Com::Message::C_START_YABIAO req;
+        ASSERT_TRUE(req.ParseFromArray(f.payload.data(), int(f.payload.size())));
+        EXPECT_EQ(req.pathid(), 1);
+        EXPECT_EQ(req.label(), 1);
+        EXPECT_EQ(req.npcid(), kStartNpc);
+        EXPECT_EQ(req.biaocheid(), 1);
+        EXPECT_EQ(req.yabiaosafety(), 0);
+        startAt = i + 1;
+        ++starts;
+    }
+    EXPECT_EQ(starts, 1u);
+    ASSERT_GT(transferAt, 0u);
+    EXPECT_LT(transferAt, startAt);
+
+    // Back on map 1 with the escort box open and the guild panel closed.
+    EXPECT_TRUE(Has(screens[1], "scene 3d 1 land_xsc")) << screens[1];
+    const std::string box = e2e::Node(screens[1], "Notices");
+    EXPECT_TRUE(Has(box, "YaBiaoObj/")) << screens[1];
     EXPECT_FALSE(Has(screens[1], "Clan_Transport/")) << screens[1];
 }
 

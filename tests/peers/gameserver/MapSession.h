@@ -22,7 +22,8 @@ public:
         int32_t npcId, mapId, transferX, transferY;
     };
     static constexpr MapRow kMaps[] = {{1, 3, 1000, 1000}, {2, 2, 250, 750}, {3, 1, 500, 500}, {4, 1, 1000, 1000}};
-    static constexpr NpcRow kNpcs[] = {{1001, 1, 1075, 1000}, {2001, 2, 725, 700}, {2002, 2, 1200, 425}};
+    static constexpr NpcRow kNpcs[] = {{1001, 1, 1075, 1000}, {2001, 2, 725, 700}, {2002, 2, 1200, 425},
+                                        {1003, 1, 975, 960}};
 
     static constexpr int32_t kGreetingPromptId = 9001;
     static constexpr const char* kGreetingValues = "Zhang,300";
