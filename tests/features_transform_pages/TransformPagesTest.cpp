@@ -344,7 +344,7 @@ TEST_F(AdvancePageTest, HoldingSendsBatchesOfTenThenWhatIsLeft) {
     EXPECT_EQ(Advances().size(), 2u);
 }
 
-TEST_F(AdvancePageTest, PendingHoldsGoToTheTransformationTheyWereCountedFor) {
+TEST_F(AdvancePageTest, HoldsLeftUnderABatchStayCountedUntilTheNextSend) {
     PutInBag(60001, 25);
     PutInBag(60002, 25);
     TransfromUpGrade* page = OpenAdvance();
@@ -355,13 +355,49 @@ TEST_F(AdvancePageTest, PendingHoldsGoToTheTransformationTheyWereCountedFor) {
     Hold(*page, *page->ExpItems[1], 1);
     ASSERT_EQ(Advances().size(), 1u);
     ExpectAdvance(Advances()[0], 1, 60001, 4, 1);
-    // Transformation 2 is shown while one hold is pending: the hold ends and goes to 1.
-    page->UpdateUpStep(2);
+    // Letting go, frames passing, another transformation shown, the page hidden: nothing is sent.
     page->ExpItems[1]->_pressState = false;
+    rt.Frames(3);
+    page->UpdateUpStep(2);
     rt.Frames(1);
+    page->gameObject()->SetActive(false);
+    page->gameObject()->SetActive(true);
+    EXPECT_EQ(Advances().size(), 1u);
+    EXPECT_EQ(page->_selectItemId, 60002);
+    EXPECT_EQ(page->_selectItemNum, 1);
+    // The held count joins the next batch of the same item, sent for the transformation now shown.
+    Hold(*page, *page->ExpItems[1], 9);
     ASSERT_EQ(Advances().size(), 2u);
-    ExpectAdvance(Advances()[1], 1, 60002, 1, 1);
+    ExpectAdvance(Advances()[1], 2, 60002, 10, 1);
+    EXPECT_EQ(page->_selectItemId, 60002);
     EXPECT_EQ(page->_selectItemNum, 0);
+    // A batch just sent leaves the item selected with nothing counted: holding another item
+    // still sends it, with count 0.
+    Hold(*page, *page->ExpItems[0], 1);
+    ASSERT_EQ(Advances().size(), 3u);
+    ExpectAdvance(Advances()[2], 2, 60002, 0, 1);
+    EXPECT_EQ(page->_selectItemId, 60001);
+    EXPECT_EQ(page->_selectItemNum, 1);
+}
+
+TEST_F(AdvancePageTest, AHoldOnAnItemTheBagLacksKeepsItSelected) {
+    PutInBag(60001, 25);
+    TransfromUpGrade* page = OpenAdvance();
+    ASSERT_NE(page, nullptr);
+    Hold(*page, *page->ExpItems[0], 3);
+    // The second cell's item is not in the bag: the three counted go out, the empty item stays selected.
+    Hold(*page, *page->ExpItems[1], 1);
+    EXPECT_EQ(tips->lastPopTip, "Trans.noitemtips");
+    ASSERT_EQ(Advances().size(), 1u);
+    ExpectAdvance(Advances()[0], 1, 60001, 3, 1);
+    EXPECT_EQ(page->_selectItemId, 60002);
+    EXPECT_EQ(page->_selectItemNum, 0);
+    // Holding the first again sends the empty selection with count 0 before counting anew.
+    Hold(*page, *page->ExpItems[0], 1);
+    ASSERT_EQ(Advances().size(), 2u);
+    ExpectAdvance(Advances()[1], 1, 60002, 0, 1);
+    EXPECT_EQ(page->_selectItemId, 60001);
+    EXPECT_EQ(page->_selectItemNum, 1);
 }
 
 TEST_F(AdvancePageTest, UseAllNeedsOneOfTheLevelsItems) {

@@ -186,15 +186,19 @@ void TransfromUpGrade::OnClickExpItem(GuiBagItem& gbi) {
 }
 
 void TransfromUpGrade::SendHolds(int32_t count) {
-    CServicesTransform::SendBianShenAdvance(_selectTransId, _selectItemId, count, 1);
+    CServicesTransform::SendBianShenAdvance(_transId, _selectItemId, count, 1);
 }
 
 void TransfromUpGrade::OnPressExpItem(GuiBagItem& gbi) {
     CORV_HOTFIX_HOOK(void, "__TransfromUpGrade__OnPressExpItem_GuiBagItem_Void__Delegate", this, &gbi);
     const int32_t item = gbi.bagItem() ? gbi.bagItem()->ItemId : 0;
-    if (_selectItemId != 0 && _selectItemId != item) SendPendingHolds();
-    // Holds still pending were counted for the transformation shown when they began.
-    if (_selectItemNum == 0) _selectTransId = _transId;
+    // Holds counted for another item go out before this one counts. Holds left under a batch when a
+    // cell is let go stay counted until then, or until the next batch of the same item.
+    if (_selectItemId != 0 && _selectItemId != item) {
+        SendHolds(_selectItemNum);
+        _selectItemId = 0;
+        _selectItemNum = 0;
+    }
     _selectItemId = item;
     const int32_t owned = BagCount(item);
     if (owned < 1) {
@@ -211,26 +215,6 @@ void TransfromUpGrade::OnPressExpItem(GuiBagItem& gbi) {
     SendHolds(owned);
     _selectItemId = 0;
     _selectItemNum = 0;
-}
-
-void TransfromUpGrade::SendPendingHolds() {
-    CORV_HOTFIX_HOOK(void, "__TransfromUpGrade__SendPendingHolds_Void__Delegate", this);
-    if (_selectItemId != 0 && _selectItemNum > 0) SendHolds(_selectItemNum);
-    _selectItemId = 0;
-    _selectItemNum = 0;
-}
-
-void TransfromUpGrade::Update() {
-    if (_selectItemNum <= 0) return;
-    for (const engine::Ref<GuiBagItem>& cell : ExpItems)
-        if (cell && cell->_pressState) return;
-    // The hold has ended with items counted: they go to the transformation they were counted for.
-    SendPendingHolds();
-}
-
-void TransfromUpGrade::OnDisable() {
-    PageBase::OnDisable();
-    if (_selectItemNum > 0) SendPendingHolds();
 }
 
 void TransfromUpGrade::OnClickOnKeyUse() {

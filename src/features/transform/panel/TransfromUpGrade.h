@@ -25,8 +25,6 @@ public:
     void InitGameObject() override;
     void InitLanguage() override;
     void InitUiEvents() override;
-    void Update() override;
-    void OnDisable() override;
 
     void UpdateUpStep(int32_t id);
     void OnClickExpItem(GuiBagItem& gbi);
@@ -36,8 +34,6 @@ public:
                         engine::Ref<UILabel> proPre, engine::Ref<UILabel> proNext,
                         const std::vector<engine::Ref<UISprite>>& proArrow,
                         const std::vector<engine::Ref<UISprite>>& proIcons);
-    // Sends the holds counted and not yet sent, to the transformation they were counted for.
-    void SendPendingHolds();
 
     // ---- set by the template ----
     engine::Ref<Pad_Transform> Father;
@@ -62,8 +58,6 @@ public:
     // ---- page state ----
     int32_t _selectItemId = 0;
     int32_t _selectItemNum = 0;
-    // The transformation the pending holds were counted for.
-    int32_t _selectTransId = 0;
     int32_t _transId = 0;
 
 private:
