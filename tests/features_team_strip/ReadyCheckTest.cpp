@@ -96,12 +96,12 @@ TEST_F(ReadyCheck, AnswersMoveMarksAndTheLastOneAsksToEnter) {
     ASSERT_EQ(enters.size(), 1u);
     EXPECT_EQ(enters[0]->instanceid(), 3001);
     EXPECT_EQ(enters[0]->npcid(), 0);
-    // The entry waits for the server: a repeated answer with everyone ready asks no second time;
-    // the server's next ready check is an entry of its own.
+    // Every check that finds everyone ready asks again, at once: a later answer and the server's
+    // next ready check each send one more request.
     tip->UpdateTeamReadyState(2002, 2, 3);
-    EXPECT_EQ(Sent<Com::Message::C_ENTER_INSTANCE>().size(), 1u);
-    tips->ShowEnterTeamTip(3001, 3);
     EXPECT_EQ(Sent<Com::Message::C_ENTER_INSTANCE>().size(), 2u);
+    tips->ShowEnterTeamTip(3001, 3);
+    EXPECT_EQ(Sent<Com::Message::C_ENTER_INSTANCE>().size(), 3u);
 }
 
 TEST_F(ReadyCheck, ReadyTapSendsTwoAndTimeOutSendsOneAfterTwentySeconds) {

@@ -67,8 +67,6 @@ void UIToolEnterTeamTip::Show(bool isShow, int id, int num) {
         return;
     }
     gameObject()->SetActive(true);
-    // A new ready check is a new entry.
-    enterWait_.Stop();
     _instanceid = id;
     if (TweenScl) TweenScl->PlayForward();
     if (Bg && !bgHeld_) {
@@ -99,10 +97,11 @@ void UIToolEnterTeamTip::Hide() {
 }
 
 void UIToolEnterTeamTip::CheckEnter(int num) {
-    if (enterWait_.Waiting() || !SectionUpdateManager::isContainsMapRes(getMapID(_instanceid))) return;
+    // Each check that finds everyone ready asks again: the server decides on the entry, and a
+    // client whose earlier request was lost still gets in on the next answer.
+    if (!SectionUpdateManager::isContainsMapRes(getMapID(_instanceid))) return;
     if (num != Pad_TeamData::Instance().TeamPlayNum()) return;
     CServicesInstance::SendEnterInstance(_instanceid, 0);
-    enterWait_.Start(ReadyOverBtn);
 }
 
 int UIToolEnterTeamTip::getMapID(int instanceid) {

@@ -7,7 +7,6 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
-#include "features/boss/views/EnterInstanceWait.h"
 #include "ui/tips/FeatureTipCalls.h"
 
 class TweenScale;
@@ -53,7 +52,4 @@ private:
     void Hide();
     // The background texture is held from a show until the next hide.
     bool bgHeld_ = false;
-    // The entry sent once everyone is ready waits for the server: a later ready answer sends no
-    // second request, and the wait ends with the time-out tip when no map entry comes.
-    EnterInstanceWait enterWait_;
 };
