@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/GuildSession.h"
 #include "peers/gameserver/GuildSessionEscort.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/WorldSession.h"
 #include "protocol/proto/guild_escort.pb.h"
+#include "protocol/proto/scene.pb.h"
 
 namespace {
 
@@ -47,6 +49,25 @@ protected:
 
 bool Has(const std::string& s, const std::string& text) { return s.find(text) != std::string::npos; }
 
+// The positions (from 1) of the start requests among the frames received, each checked to be
+// route 1 (entry 0), the first offer's label, the start NPC, cart 1 and no insurance.
+std::vector<size_t> FirstRouteStarts(const std::vector<peers::GameServerStandIn::Frame>& frames) {
+    std::vector<size_t> at;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const auto& f = frames[i];
+        if (f.id != GuildSessionEscort::kStart) continue;
+        Com::Message::C_START_YABIAO req;
+        EXPECT_TRUE(req.ParseFromArray(f.payload.data(), int(f.payload.size())));
+        EXPECT_EQ(req.pathid(), 1);
+        EXPECT_EQ(req.label(), 1);
+        EXPECT_EQ(req.npcid(), kStartNpc);
+        EXPECT_EQ(req.biaocheid(), 1);
+        EXPECT_EQ(req.yabiaosafety(), 0);
+        at.push_back(i + 1);
+    }
+    return at;
+}
+
 TEST_F(GuildEscortRoad, TheOffersShowAndAStartNextToTheNpcOpensTheEscortBox) {
     std::string out, err;
     ASSERT_EQ(RunClient("guild_escort.txt", &out, &err), 0) << err << "\n" << out;
@@ -62,19 +83,7 @@ TEST_F(GuildEscortRoad, TheOffersShowAndAStartNextToTheNpcOpensTheEscortBox) {
     EXPECT_TRUE(Has(e2e::Node(page, "Offer0"), "点击选择")) << page;
 
     // One start: route 1 (entry 0), the first offer's label, the start NPC, cart 1, no insurance.
-    int starts = 0;
-    for (const auto& f : game.Received())
-        if (f.id == GuildSessionEscort::kStart) {
-            Com::Message::C_START_YABIAO req;
-            ASSERT_TRUE(req.ParseFromArray(f.payload.data(), int(f.payload.size())));
-            EXPECT_EQ(req.pathid(), 1);
-            EXPECT_EQ(req.label(), 1);
-            EXPECT_EQ(req.npcid(), kStartNpc);
-            EXPECT_EQ(req.biaocheid(), 1);
-            EXPECT_EQ(req.yabiaosafety(), 0);
-            ++starts;
-        }
-    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(FirstRouteStarts(game.Received()).size(), 1u);
 
     // The answer: the guild panel closed, the main screen's escort box with the cart unharmed.
     const std::string box = e2e::Node(screens[1], "Notices");
@@ -93,26 +102,20 @@ TEST_F(GuildEscortRoad, AStartFarFromTheNpcIsSentAfterTheTransfer) {
     ASSERT_GE(screens.size(), 2u) << out;
     EXPECT_TRUE(Has(e2e::Node(screens[0], "Offer0"), "普通镖单")) << screens[0];
 
-    // The transfer to the start NPC goes out before the start request, which comes once.
-    size_t transferAt = 0, startAt = 0, starts = 0;
+    // The last transfer, to the start NPC, goes out before the start request, which comes once.
     const auto frames = game.Received();
-    for (size_t i = 0; i < frames.size(); ++i) {
-        const auto& f = frames[i];
-        if (f.id == kMapTransfer && !transferAt) transferAt = i + 1;
-        if (f.id != GuildSessionEscort::kStart) continue;
-        Com::Message::C_START_YABIAO req;
-        ASSERT_TRUE(req.ParseFromArray(f.payload.data(), int(f.payload.size())));
-        EXPECT_EQ(req.pathid(), 1);
-        EXPECT_EQ(req.label(), 1);
-        EXPECT_EQ(req.npcid(), kStartNpc);
-        EXPECT_EQ(req.biaocheid(), 1);
-        EXPECT_EQ(req.yabiaosafety(), 0);
-        startAt = i + 1;
-        ++starts;
-    }
-    EXPECT_EQ(starts, 1u);
+    size_t transferAt = 0;
+    for (size_t i = 0; i < frames.size(); ++i)
+        if (frames[i].id == kMapTransfer) transferAt = i + 1;
     ASSERT_GT(transferAt, 0u);
-    EXPECT_LT(transferAt, startAt);
+    Com::Message::C_MAP_TRANSFER transfer;
+    const auto& t = frames[transferAt - 1];
+    ASSERT_TRUE(transfer.ParseFromArray(t.payload.data(), int(t.payload.size())));
+    EXPECT_EQ(transfer.objid(), kStartNpc);
+    EXPECT_EQ(transfer.type(), 0);
+    const std::vector<size_t> starts = FirstRouteStarts(frames);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_LT(transferAt, starts[0]);
 
     // Back on map 1 with the escort box open and the guild panel closed.
     EXPECT_TRUE(Has(screens[1], "scene 3d 1 land_xsc")) << screens[1];
