@@ -683,7 +683,9 @@ void Clan_Transport::UpdataBiaoCheInfo() {
         }
         const int own = itemId ? BagPacks::Instance().GetItemCount(itemId) : 0;
         if (NeedItem) {
-            NeedItem->SetIntValue(itemId);
+            // A broken cost (logged above) shows an empty slot rather than another cart's item.
+            if (itemId) NeedItem->SetIntValue(itemId);
+            else NeedItem->ResetBagItem(true);
             NeedItem->SetCountLabel(std::to_string(own) + "/" + std::to_string(need));
             if (NeedItem->CountLabel) UIUtility::ChangeFontStyle(*NeedItem->CountLabel, own < need ? "a25" : "a1");
         }
