@@ -3,6 +3,7 @@
 #include "ChatFixture.h"
 
 #include "config/DataBase.h"
+#include "engine/Log.h"
 #include "ui/UIUtility.h"
 #include "config/tables/T_base_common_reward.h"
 #include "config/tables/T_base_daily_activity.h"
@@ -165,6 +166,51 @@ TEST_F(WorldNotices, MissingRowsTablesAndMapsDropTheNotice) {
     texts["TBaseMessage.1"] = "";
     Deliver<H::SWorldNoticeInfoHandler>(Notice(1, {}));
     EXPECT_TRUE(Chat()._message_Syst.empty());
+}
+
+// A configured link whose text would not format drops the whole notice, logged, instead of
+// showing the player its braces.
+TEST_F(WorldNotices, AConfiguredLinkThatDoesNotFormatDropsTheNotice) {
+    struct Case {
+        const char* link;
+        std::string text;  // empty: dropped
+    };
+    const Case cases[] = {
+        {"[url=openui_look][/url]", "[url=openui_look]去看看[/url]|{1}"},
+        {"[url=openui_a_{{x}}][/url]", "[url=openui_a_{x}]去看看[/url]|{1}"},
+        {"[url=openui_a_{0:d2}][/url]", "[url=openui_a_去看看]去看看[/url]|{1}"},
+        {"[url=openui_a_{0,-3}][/url]", "[url=openui_a_去看看]去看看[/url]|{1}"},
+        {"[url=openui_a_{1}][/url]", ""},   // an item beyond the one argument
+        {"[url=openui_a}][/url]", ""},      // a lone closing brace
+        {"[url=openui_a_{0][/url]", ""},    // an item that never closes before the next one
+        {"[url=openui_a_{x}][/url]", ""},   // an index that is not a number
+        {"[url=openui_a_{ 0}][/url]", ""},  // a space before the index
+        {"[url=openui_a_{0,x}][/url]", ""}, // an alignment that is not a number
+        {"[url=openui_a_{", ""},            // an item that never closes
+    };
+    std::string messages = "ID,TYPE,MSG,PARAM_TYPE,DESC\n";
+    std::string links = "LINL_ID,NAME,LINK,TYPE,DES\n";
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const int id = 500 + int(i);
+        messages += std::to_string(id) + ",0,m,\"0,4,去看看," + std::to_string(id) + "\",\n";
+        links += std::to_string(id) + ",链,\"" + cases[i].link + "\",1,\n";
+        texts["TBaseMessage." + std::to_string(id)] = "{0}|{1}";
+    }
+    chattest::Store<T_base_message>("MessageContainer", messages);
+    chattest::Store<T_base_link>("LinkContainer", links);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        Chat()._message_Syst.clear();
+        engine::LogCapture log;
+        Deliver<H::SWorldNoticeInfoHandler>(Notice(500 + int(i), {"x"}));
+        if (c.text.empty()) {
+            EXPECT_TRUE(Chat()._message_Syst.empty()) << c.link << " shown as " << Last();
+            EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "does not format")) << c.link;
+        } else {
+            EXPECT_EQ(Last(), c.text) << c.link;
+            EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << c.link;
+        }
+    }
 }
 
 TEST_F(WorldNotices, RoutingByType) {
