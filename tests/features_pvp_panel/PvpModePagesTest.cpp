@@ -36,6 +36,7 @@
 #include "features/pvp/panel/PVP_3V3.h"
 #include "features/pvp/panel/PVP_3V3_TRANS.h"
 #include "features/pvp/panel/Pad_Pvp.h"
+#include "engine/physics/BoxCollider.h"
 #include "features/pvp/panel/PvpHelpTip.h"
 #include "features/pvp/panel/PvpMultipItem.h"
 #include "features/pvp/panel/PvpMultiplayer.h"
@@ -486,6 +487,22 @@ TEST_F(PvpModePagesTest, WarBandSlotsStarsAndTheHelpTip) {
     for (size_t i = 1; i < help._togList.size(); ++i) EXPECT_FALSE(help._togList[i]->gameObject()->activeSelf()) << i;
     EXPECT_TRUE(help.HelpTip->activeSelf());
     EXPECT_EQ(help.Cont1->text(), "pvp_help.helptip3_0");
+    // After the 300 ms settle the help texts' touch areas fit their new text.
+    auto box = help.Cont1->gameObject()->AddComponent<engine::BoxCollider>();
+    box->size = engine::Vector3(1, 1, 0);
+    help.Show(true, Type::PVP_3V3_Trans, 2);
+    const auto wait = [this](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            rt.Frames(1, 0.05f);
+            TimerManager::Main().update();
+        }
+    };
+    wait(4);  // 0.2 s: not yet
+    EXPECT_EQ(box->size.x, 1.0f);
+    wait(3);
+    const engine::Vector4 d = help.Cont1->drawingDimensions();
+    EXPECT_EQ(box->size.x, d.z - d.x);
+    EXPECT_EQ(box->size.y, d.w - d.y);
     // The open-ended grade shows its lower bound only.
     help.Show(true, Type::PVP_1V1, 3);
     ASSERT_FALSE(help._stageList.empty());

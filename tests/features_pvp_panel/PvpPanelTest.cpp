@@ -4,6 +4,8 @@
 // ranking list's paging.
 #include <gtest/gtest.h>
 
+#include "common/GameEvents.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -524,9 +526,21 @@ TEST_F(PvpPanelTest, AwardsShowClaimableFirstAndTheRankTabTheBandOfTheOwnRank) {
     ASSERT_NE(pad, nullptr);
     auto* score = dynamic_cast<PvpScore*>(pad->SinglePvp->ScorePanel.get());
     ASSERT_NE(score, nullptr);
+    // The first load raises the loading mark and takes it down again; a loaded page runs at once.
+    std::vector<bool> childLogo;
+    auto listener = GameCallBack<bool>([&childLogo](bool v) { childLogo.push_back(v); });
+    GameEvents::AddGameEvent(eGameEventTypes::ShowChildLoadResouseLogo, listener);
     pad->SinglePvp->OnClickOpenAwd();
     rt.Frames(1);
     ASSERT_TRUE(score->IsShow());
+    int ran = 0;
+    score->LoadResource([&ran] { ++ran; });
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(childLogo, (std::vector<bool>{true, false}));
+    score->LoadResource([&ran] { ++ran; });
+    EXPECT_EQ(ran, 2);
+    EXPECT_EQ(childLogo.size(), 2u);
+    GameEvents::RemoveGameEvent(eGameEventTypes::ShowChildLoadResouseLogo, listener);
     ASSERT_EQ(score->_logs.size(), 3u);
     std::vector<int> order;
     for (const Ref<PvpScoreLog>& row : score->_logs) order.push_back(row->Awd()->PtAwdData->PT_ID);

@@ -180,7 +180,14 @@ void PvpHelpTip::UpdateHelp() {
     const std::string stem = "helptip" + std::to_string(int(_curType));
     SetLabel(Cont1, Text("pvp_help", stem + "_0"));
     SetLabel(Cont2, Text("pvp_help", stem + "_1"));
-    ScrollBackLater(HelpSv);
+    // Once the list has settled, back to its start with each text's touch area fitted to it.
+    Ref<UIScrollView> sv = HelpSv;
+    Ref<UILabel> c1 = Cont1, c2 = Cont2;
+    TimerManager::Main().doOnce(kScrollBackMs, [sv, c1, c2] {
+        if (sv) sv->ResetPosition();
+        if (c1) c1->ResizeCollider();
+        if (c2) c2->ResizeCollider();
+    });
 }
 
 void PvpHelpTip::UpdateStage(int index) {

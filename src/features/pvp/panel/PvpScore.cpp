@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/DebugTrace.h"
+#include "common/GameEvents.h"
 #include "config/tables/T_base_arena_pt.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -100,8 +101,12 @@ void PvpScore::InitUiEvents() {
 
 void PvpScore::LoadResource(std::function<void()> act) {
     CORV_HOTFIX_HOOK(void, "__PvpScore__LoadResource_Action_Void__Delegate", this, act);
-    // The page loads nothing before it shows.
-    IsDone = true;
+    // The page loads nothing: the first call only shows and takes down the loading mark.
+    if (!IsDone) {
+        GameEvents::TriggerCheckEvent<bool>(eGameEventTypes::ShowChildLoadResouseLogo, true);
+        IsDone = true;
+        GameEvents::TriggerCheckEvent<bool>(eGameEventTypes::ShowChildLoadResouseLogo, false);
+    }
     if (act) act();
 }
 
