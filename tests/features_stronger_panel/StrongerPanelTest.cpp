@@ -2,9 +2,12 @@
 // bound paths, the grade header, the categories and their pages, the rows and the daily dot.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "../config_tables/TableFixture.h"
@@ -70,6 +73,8 @@ protected:
         LoadConfigManager::ResetTables();
         PadDataManager::DisposAll();
         Pad_Stronger::NowSelectCategray = 0;
+        // Each test starts before the guide was opened today.
+        engine::Settings::DeleteKey("StrongerRed");
         common::GameTexts::SetLanguage(
             [](std::string_view g, std::string_view k) { return std::string(g) + "." + std::string(k); });
         role.level = 30;
@@ -387,7 +392,7 @@ TEST_F(StrongerPanelTest, RowsShowTheirGradeRedMarkAndRecommendedStars) {
     for (const auto& s : pad->AllStrongerItemList[4]->starts) EXPECT_EQ(s->spriteName(), "星星");
 }
 
-TEST_F(StrongerPanelTest, ScoreRulesNeverGiveARatioWithoutAValue) {
+TEST_F(StrongerPanelTest, ScoreRulesDivideInFloatingPointAndAZeroFullScoreHasNoFiniteRatio) {
     T_base_stronger row;
     row.MAX_LEVEL = 80;
     row.MAX_COMBAT = 1000;
@@ -395,14 +400,22 @@ TEST_F(StrongerPanelTest, ScoreRulesNeverGiveARatioWithoutAValue) {
     row.MAX_LEVEL = 120;
     EXPECT_FLOAT_EQ(Pad_Stronger::GetSingleRequirementValue(500, &row), 0.6f);
     EXPECT_EQ(Pad_Stronger::GetSingleRequirementValue(500, nullptr), 0.0f);
+    // No full score: a score over it is infinite, none of it has no value at all.
     row.MAX_COMBAT = 0;
-    EXPECT_EQ(Pad_Stronger::GetSingleRequirementValue(500, &row), 0.0f);
+    EXPECT_EQ(Pad_Stronger::GetSingleRequirementValue(500, &row), std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(std::isnan(Pad_Stronger::GetSingleRequirementValue(0, &row)));
+    // Infinity falls in the open-ended top grade, NaN in no range and so to grade 1.
+    ASSERT_NE(Pad_Stronger::GetSingleRequirementInfo(500, &row), nullptr);
+    EXPECT_EQ(Pad_Stronger::GetSingleRequirementInfo(500, &row)->KEY, 6);
+    ASSERT_NE(Pad_Stronger::GetSingleRequirementInfo(0, &row), nullptr);
+    EXPECT_EQ(Pad_Stronger::GetSingleRequirementInfo(0, &row)->KEY, 1);
     // A career the player table does not know has top level 0.
     row.MAX_COMBAT = 1000;
     role.CAREER = 3;
-    EXPECT_EQ(Pad_Stronger::GetSingleRequirementValue(500, &row), 0.0f);
+    EXPECT_EQ(Pad_Stronger::GetSingleRequirementValue(500, &row), std::numeric_limits<float>::infinity());
     ASSERT_NE(Pad_Stronger::GetSingleRequirementInfo(500, &row), nullptr);
-    EXPECT_EQ(Pad_Stronger::GetSingleRequirementInfo(500, &row)->KEY, 1);
+    EXPECT_EQ(Pad_Stronger::GetSingleRequirementInfo(500, &row)->KEY, 6);
+    role.CAREER = 1;
 
     // Lower bound 0.75 of a full score of 1001 is 750.
     Store<T_base_stronger>("StrongerContainer", "ID,NAME,PAGE_TYPE,TYPE,SUBTYPE,LEVEL,MAX_LEVEL,MAX_COMBAT,LINK,ICON,"
@@ -411,13 +424,100 @@ TEST_F(StrongerPanelTest, ScoreRulesNeverGiveARatioWithoutAValue) {
     const T_base_stronger_requirement* five = LoadConfigManager::GrowthRequire->GetRequireByKey(5);
     EXPECT_EQ(Pad_Stronger::GetNextAppraise(five, &row), 750);
     EXPECT_EQ(Pad_Stronger::GetNextAppraise(nullptr, &row), 0);
-    // A full score of 0 rates as grade 1.
+    // A full score of 0: a positive total rates the top grade, a total of 0 (NaN) and a negative
+    // one (-infinity, below every range) grade 1; the next grade needs 0.
     Store<T_base_stronger>("StrongerContainer", "ID,NAME,PAGE_TYPE,TYPE,SUBTYPE,LEVEL,MAX_LEVEL,MAX_COMBAT,LINK,ICON,"
                                                 "QUALITY,RECOMMEND_STAR\n2,a,0,1,1,60,0,1001,0,,0,0\n");
     EXPECT_EQ(Pad_Stronger::GetSingleMaxCombat(), 0);
-    ASSERT_NE(Pad_Stronger::GetAllRequirementInfo(100, &row), nullptr);
-    EXPECT_EQ(Pad_Stronger::GetAllRequirementInfo(100, &row)->KEY, 1);
+    const struct {
+        int32_t total;
+        int32_t key;
+    } cases[] = {{100, 6}, {0, 1}, {-5, 1}};
+    for (const auto& c : cases) {
+        const T_base_stronger_requirement* grade = Pad_Stronger::GetAllRequirementInfo(c.total, &row);
+        ASSERT_NE(grade, nullptr) << c.total;
+        EXPECT_EQ(grade->KEY, c.key) << c.total;
+    }
     EXPECT_EQ(Pad_Stronger::GetAllRequirementInfo(100, nullptr), nullptr);
+    EXPECT_EQ(Pad_Stronger::GetNextAppraise(five, &row), 0);
+}
+
+TEST_F(StrongerPanelTest, GradeLookupPlacesInfinityInOpenEndedRangesAndNaNInNone) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* ranges;  // KEY,REQUIREMENT rows
+        float ratio;
+        int32_t key;
+    };
+    const Case cases[] = {
+        {kGrades, inf, 6},                                   // "[0.9" holds +infinity
+        {kGrades, -inf, 1},                                  // below every range
+        {kGrades, nan, 1},                                   // in no range
+        {"1,\"[0,1)\"\n2,\"(1\"\n", inf, 2},                // an open lower bound holds it too
+        {"1,\"[0,1)\"\n2,\"(1\"\n", nan, 1},
+        {"2,\"[0,1]\"\n3,\"1]\"\n1,\"[5,9)\"\n", -inf, 3},  // only an upper bound holds -infinity
+        {"2,\"[0,1]\"\n3,\"1]\"\n1,\"[5,9)\"\n", inf, 1},   // closed ranges never hold +infinity
+        {"2,\"[0,1]\"\n3,\"1]\"\n1,\"[5,9)\"\n", nan, 1},
+        {"2,\"(0.5,1e30]\"\n3,\"[0\"\n", inf, 3},           // the first range that holds it wins
+        {"2,\"[0\"\n3,\"1)\"\n", nan, 0},                   // no range and no KEY 1: no grade
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.ranges) + " @ " + std::to_string(c.ratio));
+        std::string csv = "KEY,REQUIREMENT,GRADE_LEVEL\n";
+        if (c.ranges == kGrades)
+            csv = kGrades;
+        else
+            for (std::string_view rows = c.ranges; !rows.empty();) {
+                const size_t end = rows.find('\n');
+                csv += std::string(rows.substr(0, end)) + ",x\n";
+                rows.remove_prefix(end + 1);
+            }
+        Store<T_base_stronger_requirement>("GrowthRequire", csv);
+        const T_base_stronger_requirement* grade = LoadConfigManager::GrowthRequire->GetRequireResult(c.ratio);
+        if (c.key == 0) {
+            EXPECT_EQ(grade, nullptr);
+        } else {
+            ASSERT_NE(grade, nullptr);
+            EXPECT_EQ(grade->KEY, c.key);
+        }
+    }
+}
+
+TEST_F(StrongerPanelTest, PanelWithoutAFullScoreRatesAndFillsItsBarsWithoutAFiniteRatio) {
+    // Both scored features open with no full score of their own: the guide's full score is 0.
+    Store<T_base_stronger>("StrongerContainer",
+                           "ID,NAME,PAGE_TYPE,TYPE,SUBTYPE,LEVEL,MAX_LEVEL,MAX_COMBAT,LINK,ICON,QUALITY,RECOMMEND_STAR\n"
+                           "1000,all,0,0,0,-1,0,0,0,,0,0\n"
+                           "2,equip,0,1,1,-1,100,0,1,head_2,1,0\n"
+                           "7,skill,0,1,1,-1,100,0,2,head_7,2,0\n");
+    Scores(0, 500);
+    Pad_Stronger* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    // A total of 500 over nothing rates the top grade, which has none above it.
+    EXPECT_EQ(pad->NowAppraiseValue->text(), "500");
+    EXPECT_EQ(pad->NowAppraiseName->text(), "padStronger.appraiseName_6");
+    EXPECT_EQ(pad->NextAppraise->text(), "padStronger.OnMaxAppraise");
+    EXPECT_FALSE(Active(pad->NextAppraiseValue));
+    ASSERT_GE(pad->AllStrongerItemList.size(), 2u);
+    StrongerItem& equip = *pad->AllStrongerItemList[0];
+    StrongerItem& skill = *pad->AllStrongerItemList[1];
+    ASSERT_TRUE(Active(equip.SinglePanel) && Active(skill.SinglePanel));
+    // 0 over 0 has no value: grade 1 and an empty bar; 500 over 0 is the top grade and a full bar.
+    EXPECT_EQ(equip.AppraiseName->text(), "padStronger.appraiseName_1");
+    EXPECT_EQ(equip.ProgressBar->value(), 0.0f);
+    EXPECT_EQ(skill.AppraiseName->text(), "padStronger.appraiseName_6");
+    EXPECT_EQ(skill.ProgressBar->value(), 1.0f);
+    Close();
+
+    // With a total of 0 as well the header rates grade 1 and grade 2 needs 0.
+    Scores(0, 0);
+    pad = Open();
+    ASSERT_NE(pad, nullptr);
+    EXPECT_EQ(pad->NowAppraiseName->text(), "padStronger.appraiseName_1");
+    EXPECT_EQ(pad->NextAppraise->text(), "padStronger.NextAppraise");
+    EXPECT_EQ(pad->NextAppraiseValue->text(), "0");
+    EXPECT_EQ(pad->NextAppraiseName->text(), "padStronger.appraiseName_2");
 }
 
 TEST_F(StrongerPanelTest, ShowingThePanelClearsTheDailyDot) {

@@ -6,6 +6,7 @@
 #include "common/GameTexts.h"
 #include "common/StringFormat.h"
 #include "common/Utf16.h"
+#include "common/WrapInt.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_player.h"
 #include "config/tables/T_base_stronger.h"
@@ -260,10 +261,8 @@ const Requirement* Pad_Stronger::GetAllRequirementInfo(int32_t fightNum, const T
                      nullptr, fightNum, data);
     const auto* grades = LoadConfigManager::GrowthRequire;
     if (!data || !grades) return nullptr;
-    const int32_t full = GetSingleMaxCombat();
-    // A full score of 0 rates as 0 (the first grade), never as a ratio without a value.
-    const float ratio = full == 0 ? 0.0f : float(fightNum) / float(full);
-    return grades->GetRequireResult(ratio);
+    // A full score of 0 gives +/-infinity (0 / 0 NaN, in no range): the grade lookup places both.
+    return grades->GetRequireResult(float(fightNum) / float(GetSingleMaxCombat()));
 }
 
 int32_t Pad_Stronger::GetNextAppraise(const Requirement* NextAppraise, const T_base_stronger* data) {
@@ -271,7 +270,7 @@ int32_t Pad_Stronger::GetNextAppraise(const Requirement* NextAppraise, const T_b
                      nullptr, NextAppraise, data);
     const auto* grades = LoadConfigManager::GrowthRequire;
     if (!NextAppraise || !data || !grades) return 0;
-    return int32_t(grades->GetNowRequireInfo(NextAppraise->KEY) * float(GetSingleMaxCombat()));
+    return common::WrapInt::CastToInt32(grades->GetNowRequireInfo(NextAppraise->KEY) * float(GetSingleMaxCombat()));
 }
 
 float Pad_Stronger::GetSingleRequirementValue(int32_t fightNum, const T_base_stronger* data) {
@@ -285,8 +284,7 @@ float Pad_Stronger::GetSingleRequirementValue(int32_t fightNum, const T_base_str
     // The game multiplies in int (wrapping) and divides in float.
     const int32_t num = int32_t(uint32_t(uint64_t(int64_t(fightNum) * top)));
     const int32_t den = int32_t(uint32_t(uint64_t(int64_t(maxLevel) * data->MAX_COMBAT)));
-    // A career top level or a full score of 0 rates as 0, never as a ratio without a value.
-    if (den == 0) return 0;
+    // A career top level or a full score of 0 gives infinity, or NaN for a score of 0 too.
     return float(num) / float(den);
 }
 

@@ -1,6 +1,7 @@
 #include "features/stronger/panel/StrongerItem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "common/ExtensionMethods.h"
@@ -115,7 +116,9 @@ void StrongerItem::ShowSinglePanel() {
     const bool red = InRedList(row->ID);
     if (grade) SetAppraiseNameShow(AppraiseName, red ? 0 : grade->KEY);
     if (Owner && GotoBtn) Owner->AddRedMask(GotoBtn->transform(), red, 1.0f);
-    if (ProgressBar) ProgressBar->SetValue(Pad_Stronger::GetSingleRequirementValue(score, row));
+    // A feature without a full score gives 0 / 0: an empty bar (infinity fills it).
+    const float ratio = Pad_Stronger::GetSingleRequirementValue(score, row);
+    if (ProgressBar) ProgressBar->SetValue(std::isnan(ratio) ? 0.0f : ratio);
 }
 
 void StrongerItem::ShowMultiPanel() {
