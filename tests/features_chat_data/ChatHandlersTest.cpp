@@ -4,6 +4,8 @@
 
 #include "config/DataBase.h"
 #include "engine/Log.h"
+#include "hotfix/ILHFieldDelegateName.h"
+#include "hotfix/Slot.h"
 #include "ui/UIUtility.h"
 #include "config/tables/T_base_common_reward.h"
 #include "config/tables/T_base_daily_activity.h"
@@ -23,6 +25,7 @@
 #include "protocol/proto/player_records.pb.h"
 #include "protocol/proto/combat_drop.pb.h"
 #include "world/combat/CombatDropHandlers.h"
+#include "world/objects/MonsterManager.h"
 
 using chattest::ChatFixture;
 using chattest::Deliver;
@@ -211,6 +214,47 @@ TEST_F(WorldNotices, AConfiguredLinkThatDoesNotFormatDropsTheNotice) {
             EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << c.link;
         }
     }
+}
+
+// The kill report's operation reaches the monster manager through the installed link with the
+// action's number and the fighter id before the first comma; a number that does not parse sends
+// nothing.
+TEST_F(ChatFixture, MonsterKillDataReachesTheMonsterManagersAIAction) {
+    struct AISpy final : hotfix::TypedReplacement<void, int32_t, std::string> {
+        std::vector<std::pair<int32_t, std::string>>* out = nullptr;
+        void Invoke(void*, const int32_t& action, const std::string& fighter) const override {
+            out->emplace_back(action, fighter);
+        }
+    };
+    std::vector<std::pair<int32_t, std::string>> calls;
+    hotfix::Slot* slot = hotfix::ILHFieldDelegateName::Find("__MonsterManager__HandleMonsterAIAction_Int32_String_Void__Delegate");
+    ASSERT_NE(slot, nullptr);
+    auto* spy = new AISpy;
+    spy->out = &calls;
+    slot->Publish(spy);
+    InstallSocialPanelLinks();
+    MonsterManager::CreateInstance();
+    struct Case {
+        std::string action, kill;
+        std::vector<std::pair<int32_t, std::string>> calls;
+    };
+    const Case cases[] = {
+        {"7", "m_3001,甲,99", {{7, "m_3001"}}},
+        {" 12 ", "m_3002", {{12, "m_3002"}}},
+        {"3", "", {{3, ""}}},
+        {"x7", "m_3001,甲", {}},
+        {"", "m_3001", {}},
+    };
+    H::SWorldNoticeInfoHandler handler;
+    for (const Case& c : cases) {
+        calls.clear();
+        engine::LogCapture log;
+        handler.PrecessMonsterKillData(c.action, c.kill);
+        EXPECT_EQ(calls, c.calls) << "\"" << c.action << "\" \"" << c.kill << "\"";
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), c.calls.empty() ? 1u : 0u) << c.action;
+    }
+    slot->Clear();
+    MonsterManager::DestroyInstance();
 }
 
 TEST_F(WorldNotices, RoutingByType) {

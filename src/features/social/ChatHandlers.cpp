@@ -234,6 +234,24 @@ void SWorldNoticeInfoHandler::action() {
     strMsg.clear();
 }
 
+void SWorldNoticeInfoHandler::PrecessMonsterKillData(const std::string& actionID, const std::string& killInfo) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SWorldNoticeInfoHandler__PrecessMonsterKillData_String_String_Void__Delegate",
+                     this, actionID, killInfo);
+    int actionId = 0;
+    try {
+        actionId = ParseInt(actionID);
+    } catch (const std::exception& e) {
+        engine::LogError(std::string("monster kill data: ") + e.what());
+        return;
+    }
+    const std::string fighterId = killInfo.substr(0, killInfo.find(','));
+    if (!HandleMonsterAIAction) {
+        engine::LogErrorF("monster kill data: no monster manager for action {} of {}", actionId, fighterId);
+        return;
+    }
+    HandleMonsterAIAction(actionId, fighterId);
+}
+
 bool SWorldNoticeInfoHandler::ProcessMessageInfoOneParam(const std::string& par, const std::vector<std::string>& values,
                                                          const std::string& messsage) {
     (void)par;

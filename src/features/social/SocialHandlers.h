@@ -88,6 +88,13 @@ public:
     // The pet's help attribute text of notice 114 (the pet layer sits above this one).
     static inline std::function<std::string(int baseId, int zzLevel)> GetHelpPetAtt;
 
+    // A kill report's monster AI action for the scripts: actionID is the action's number, killInfo
+    // starts with the monster's fighter id (up to its first ","). A number that does not parse is
+    // logged and does nothing.
+    void PrecessMonsterKillData(const std::string& actionID, const std::string& killInfo);
+    // The monster manager's AI action (the world layer sits above this one).
+    static inline std::function<void(int32_t actionId, const std::string& fighterId)> HandleMonsterAIAction;
+
 private:
     const std::string& Data(int index) const;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Log.h"
 #include "features/login/HeadControl.h"
 #include "features/social/OperatePadCtr.h"
 #include "features/marry/MarryData.h"
@@ -14,6 +15,7 @@
 #include "ui/PadDataManager.h"
 #include "ui/links/UrlTrigger.h"
 #include "world/combat/CombatDropHandlers.h"
+#include "world/objects/MonsterManager.h"
 #include "world/player/PlayController.h"
 #include "features/activity/SmallEventHandlers.h"
 #include "features/social/FlowersData.h"
@@ -65,6 +67,14 @@ void InstallSocialPanelLinks() {
     NetSocket::Handler::SSelectBasePlayerInfoHandler::SetReceiver(106, &TakeMateMap);
     NetSocket::Handler::SWorldNoticeInfoHandler::GetHelpPetAtt = [](int baseId, int zzLevel) {
         return PetData::GetHelpPetAtt(baseId, zzLevel);
+    };
+    NetSocket::Handler::SWorldNoticeInfoHandler::HandleMonsterAIAction = [](int32_t actionId, const std::string& fighterId) {
+        MonsterManager* monsters = MonsterManager::Instance();
+        if (!monsters) {
+            engine::LogErrorF("monster AI action {} of {}: no monster manager", actionId, fighterId);
+            return;
+        }
+        monsters->HandleMonsterAIAction(actionId, fighterId);
     };
     // The bottle's opening result reaches its data object.
     NetSocket::Handler::FloaterLinks::synOpenFloater = [](const Com::Message::S_OPEN_FLOATER& msg) {
