@@ -18,7 +18,6 @@
 #include "engine/object/Transform.h"
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
-#include "protocol/proto/equip_signet.pb.h"
 #include "protocol/proto/equip.pb.h"
 #include "protocol/proto/fashion.pb.h"
 #include "protocol/proto/pet.pb.h"
@@ -580,9 +579,8 @@ void UIToolTipBase::OnClickChaiFen() {
     if (UIToolTipManager* t = Tips())
         t->ShowDialogTip(GameTexts::Language("FuYin", "FenJieTips"),
                          [backpackId] {
-                             Com::Message::C_FUYIN_CHAIFEN msg;
-                             msg.set_playerbackpackid(backpackId);
-                             Send(msg);
+                             if (const auto& split = TipServices::Get().fuYinChaiFen) split(backpackId);
+                             else engine::LogError("item tip: no signet split sender");
                          },
                          [] {}, false, false);
 }
@@ -599,9 +597,8 @@ void UIToolTipBase::OnClickChaiJie() {
     if (UIToolTipManager* t = Tips())
         t->ShowItemDialogTip(GameTexts::Language("buildHuanCai", "chaiJianTips"), rec ? rec->DECOMPOSE_SHOW : "",
                              [backpackId] {
-                                 Com::Message::C_EQUIPMENT_HUANCAI_DECOMPOSE msg;
-                                 msg.set_playerbackid(backpackId);
-                                 Send(msg);
+                                 if (const auto& breakDown = TipServices::Get().huanCaiDecompose) breakDown(backpackId);
+                                 else engine::LogError("item tip: no break-down sender");
                              },
                              [] {}, false);
 }

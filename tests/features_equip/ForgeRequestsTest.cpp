@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "features/equip/CServicesBuildEquip.h"
+#include "features/equip/EquipLinks.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
+#include "ui/tips/TipServices.h"
 
 namespace {
 
@@ -54,6 +56,27 @@ TEST_F(ForgeRequests, SendersPutTheirArgumentsInTheRightFields) {
         EXPECT_EQ(sent[i].first, expected[i].first);
         EXPECT_EQ(sent[i].second, expected[i].second) << expected[i].first;
     }
+}
+
+// The item tip's break-down and signet split confirmations reach these senders through the
+// forging home's installer.
+TEST_F(ForgeRequests, TheItemTipsConfirmationsGoThroughTheForgingSenders) {
+    const TipServices saved = TipServices::Get();
+    InstallEquipLinks();
+    const TipServices& s = TipServices::Get();
+    ASSERT_TRUE(s.huanCaiDecompose && s.fuYinChaiFen);
+    s.huanCaiDecompose(401);
+    s.fuYinChaiFen(402);
+    const std::pair<const char*, Bytes> expected[] = {
+        {"C_EQUIPMENT_HUANCAI_DECOMPOSE", {0x08, 0x91, 0x03}},  // PlayerBackID 401
+        {"C_FUYIN_CHAIFEN", {0x08, 0x92, 0x03}},                // PlayerBackpackID 402
+    };
+    ASSERT_EQ(sent.size(), std::size(expected));
+    for (size_t i = 0; i < sent.size(); ++i) {
+        EXPECT_EQ(sent[i].first, expected[i].first);
+        EXPECT_EQ(sent[i].second, expected[i].second) << expected[i].first;
+    }
+    TipServices::Get() = saved;
 }
 
 }  // namespace

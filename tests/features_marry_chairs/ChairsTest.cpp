@@ -255,6 +255,28 @@ TEST_F(Chairs, AFemaleMainPlayerSitsOnTheFemaleSeatAtTheMatesPlace) {
     EXPECT_FLOAT_EQ(chair->transform()->position().z, 4);
 }
 
+// Sex 0 is male and every other value female, for the main player and for other couples.
+TEST_F(Chairs, AnySexOtherThanZeroIsFemale) {
+    role->sex = 2;
+    remotes["p2002"].sex = 0;
+    Sit(1);
+    ASSERT_EQ(chairs->ChairInfoDictionary.count(12), 1u);
+    EXPECT_EQ(chairs->ChairInfoDictionary[12].FemalePlayerId, kMainCid);
+    EXPECT_EQ(chairs->ChairInfoDictionary[12].MaleFightId, "p2002");
+
+    BaseController* husband = Remote("pA", 3001, 0, "40_3");
+    BaseController* wife = Remote("pB", 3002, 2, "40_3");
+    Broadcast("40_3", {"pA", "pB"});
+    Frames(3);
+    ASSERT_EQ(chairs->ChairInfoDictionary.count(40), 1u);
+    EXPECT_EQ(chairs->ChairInfoDictionary[40].FemaleFightId, "pB");
+    EXPECT_EQ(chairs->ChairInfoDictionary[40].FemalePlayerId, 3002);
+    EXPECT_EQ(chairs->ChairInfoDictionary[40].MalePlayerId, 3001);
+    EXPECT_EQ(wife->transform()->parent().get(), Anchor(40, true));
+    EXPECT_EQ(husband->transform()->parent().get(), Anchor(40, false));
+    EXPECT_EQ(me->transform()->parent().get(), Anchor(12, true));
+}
+
 TEST_F(Chairs, WithoutTheMateInViewOrARowThereIsNoChairButTheControlsStillHide) {
     remotes.clear();
     Sit(1);

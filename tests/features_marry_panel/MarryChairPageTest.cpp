@@ -14,7 +14,11 @@
 #include "items/GuiBagItem.h"
 #include "net/FrameFormat.h"
 #include "protocol/proto/marry.pb.h"
+#include "engine/object/Objects.h"
 #include "ui/GuiModelBag.h"
+#include "uikit/UIEventListener.h"
+#include "world/effects/audio/AudioManager.h"
+#include "ui/UIUtility.h"
 #include "protocol/proto/player.pb.h"
 #include "world/entity/CharacterGene.h"
 #include "world/entity/EntityAssetLoader.h"
@@ -155,6 +159,8 @@ TEST_F(MarryChairPageTest, TheDailyRankOrdersTheSpousesAndPutsTheCallButtonOnThe
         SCOPED_TRACE(c.why);
         role.sex = c.sex;
         Chair(1, 1, 0, c.mine, c.mate);
+        Marry().MyMarryInfo->set_playerid(kOwn);
+        Marry().MyMarryInfo->set_mateid(kMate);
         page->SetDailyRank(true);
         EXPECT_EQ(Text(page->HeadIcon1Lab1), c.lab1);
         EXPECT_EQ(Text(page->HeadIcon1Lab2), c.lab2);
@@ -169,6 +175,42 @@ TEST_F(MarryChairPageTest, TheDailyRankOrdersTheSpousesAndPutsTheCallButtonOnThe
         EXPECT_TRUE(page->HeadIcon2->gameObject()->activeSelf());
         EXPECT_FALSE(page->HeadIcon3->gameObject()->activeSelf());
     }
+    // The main player as the record's mate: the record's player values are the mate's. The first
+    // row, its icon and the call button follow the spouses, not the record's sides.
+    struct Side {
+        const char* why;
+        int mine, mate;
+        const char *lab1, *lab2;
+        bool call;
+        bool mateFirst;
+    };
+    const Side sides[] = {
+        {"the mate ahead, as the record's player: no call", 0, 30, "30", "0", false, true},
+        {"the main player ahead, as the record's mate: call in row 2", 30, 0, "30", "0", true, false},
+        {"the mate ahead by a little", 19, 20, "20", "19", false, true},
+    };
+    for (const Side& c : sides) {
+        SCOPED_TRACE(c.why);
+        role.sex = 1;
+        Chair(1, 1, 0);
+        auto& rec = *Marry().MyMarryInfo;
+        rec.set_playerid(kMate);
+        rec.set_mateid(kOwn);
+        rec.set_playerchairexp(c.mate);
+        rec.set_matechairexp(c.mine);
+        page->SetDailyRank(true);
+        EXPECT_EQ(Text(page->HeadIcon1Lab1), c.lab1);
+        EXPECT_EQ(Text(page->HeadIcon1Lab2), c.lab2);
+        EXPECT_EQ(page->CallBtn->gameObject()->activeSelf(), c.call);
+        if (c.call) EXPECT_EQ(page->CallBtn->transform()->localPosition(), engine::Vector3(52.39f, -205.9f, 0));
+        // The first row's icon is that spouse's.
+        const auto& mateMsg = *Marry().MateBasePlayerMsg;
+        EXPECT_EQ(page->HeadIcon1->spriteName(), c.mateFirst ? UIUtility::HeadIconName(mateMsg.gender(), mateMsg.career())
+                                                            : UIUtility::HeadIconName(role.sex, role.CAREER));
+    }
+    Marry().MyMarryInfo->set_playerid(kOwn);
+    Marry().MyMarryInfo->set_mateid(kMate);
+
     // A mate of sex 0 is called "him".
     Marry().MateBasePlayerMsg->set_gender(0);
     Chair(1, 1, 0, 0, 0);
@@ -312,6 +354,47 @@ TEST_F(MarryChairPageTest, TheMateIsCalledAtMostOnceAnHour) {
     EXPECT_EQ(Sent("C_MARRY_CHAIR_CALL").size(), 2u);
 }
 
+// A tap on the inject or call button or on an entry sounds the click once: the handler plays it,
+// the binding does not add another.
+TEST_F(MarryChairPageTest, EachTapSoundsTheClickOnce) {
+    Chair(2, 1, 0);
+    Show();
+    engine::Ref<engine::GameObject> audioGo = engine::GameObject::Create("GameManager");
+    audioGo->AddComponent<Audio::AudioManager>();
+    rt.Frames(1);
+    ASSERT_NE(Audio::AudioManager::Instance(), nullptr);
+    // Every sound request asks the loading gate once; answering "loading" keeps it silent.
+    int sounds = 0;
+    const auto savedLoading = Audio::AudioManager::IsLoading;
+    Audio::AudioManager::IsLoading = [&sounds] {
+        ++sounds;
+        return true;
+    };
+    struct Tap {
+        const char* what;
+        engine::Ref<engine::GameObject> go;
+        const char* request;  // what the tap sends, "" none
+    };
+    const Tap taps[] = {
+        {"inject", page->UpBtn->gameObject(), "C_MARRY_CHAIR"},
+        {"call", page->CallBtn->gameObject(), "C_MARRY_CHAIR_CALL"},
+        {"an earlier type's entry", Entry(1).SelectBtn, ""},
+    };
+    for (const Tap& t : taps) {
+        SCOPED_TRACE(t.what);
+        sounds = 0;
+        sent.clear();
+        auto click = UIEventListener::Get(t.go)->onClick;
+        ASSERT_TRUE(click);
+        click(t.go);
+        EXPECT_EQ(sounds, 1);
+        if (*t.request) EXPECT_EQ(Sent(t.request).size(), 1u);
+    }
+    EXPECT_EQ(page->_selectChair, LoadConfigManager::MarryChairContainer->GetDataById(10));
+    Audio::AudioManager::IsLoading = savedLoading;
+    engine::DestroyImmediate(audioGo);
+}
+
 TEST_F(MarryChairPageTest, HoldingInjectRepeatsOnTheFixedStepsOfTheLockPage) {
     Chair(1, 1, 0);
     Show();
@@ -324,9 +407,14 @@ TEST_F(MarryChairPageTest, HoldingInjectRepeatsOnTheFixedStepsOfTheLockPage) {
     }
     EXPECT_EQ(repeats, (std::vector<int>{40, 55, 70, 84}));
 
-    // A new press starts its own count; a hidden button ends the hold.
+    // A new press restarts the wait and the shrink but keeps the interval the last hold had run.
+    page->CheckOnPress(0.02f);
+    page->OnPressUpLevel(page->UpBtn->gameObject(), false);
     page->OnPressUpLevel(page->UpBtn->gameObject(), true);
-    EXPECT_EQ(page->_timer, 0.0f);
+    EXPECT_FLOAT_EQ(page->_timer, 0.02f);
+    EXPECT_EQ(page->PressItemStarTm, 0.0f);
+    EXPECT_EQ(page->_addTimer, 0.0f);
+    // A hidden button ends the hold.
     page->UpBtn->gameObject()->SetActive(false);
     page->CheckOnPress(0.02f);
     EXPECT_FALSE(page->_pressState);

@@ -1,5 +1,6 @@
 // The lock tab: its template, every lock state, the requests and their tips, the auto-upgrade
 // animation and the hold to repeat.
+#include <functional>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -341,7 +342,7 @@ TEST_F(MarryLockPageTest, AutoAnimationRunsStarsAndBar) {
     }
 }
 
-TEST_F(MarryLockPageTest, AutoToAFillOfZeroAndANewReplyReplacesTheRunningPair) {
+TEST_F(MarryLockPageTest, AutoToAFillOfZeroAndANewReplyRunsBesideTheRunningPair) {
     Lock(1, 5, 0);
     page->SetInfo(false);
     page->SetInfo(true);
@@ -354,17 +355,50 @@ TEST_F(MarryLockPageTest, AutoToAFillOfZeroAndANewReplyReplacesTheRunningPair) {
     EXPECT_GE(peak, 0.96f);
     EXPECT_EQ(page->Slider->value(), 0.0f);
 
-    // A second reply while a full turn runs: left running, the turn would end on 5 after the new pair.
-    Lock(1, 5, 50);
-    page->SetInfo(true);
-    page->PlayAutoAnimiton(0, 5, 1);
-    rt.Frames(10, 0.01f);
-    Lock(1, 9, 50);
-    page->SetInfo(true);
-    page->PlayAutoAnimiton(0, 5, 1);
-    rt.Frames(400, 0.01f);
-    EXPECT_EQ(StarsShown(), 9);
-    EXPECT_NEAR(page->Slider->value(), 0.5f, 0.031f);
+    // A second pair 0.1 s into a full turn (ten steps of 0.15 s) does not stop it: the new pair
+    // reaches 9 after 1.125 s, and the turn still running shows its last step, 5, 0.125 s later.
+    // The auto reply and the preview start their pairs alike.
+    struct Case {
+        const char* why;
+        std::function<void()> first, second;
+    };
+    const Case cases[] = {
+        {"auto replies",
+         [&] {
+             Lock(1, 5, 50);
+             page->SetInfo(true);
+             page->PlayAutoAnimiton(0, 5, 1);
+         },
+         [&] {
+             Lock(1, 9, 50);
+             page->SetInfo(true);
+             page->PlayAutoAnimiton(0, 5, 1);
+         }},
+        {"previews",
+         [&] {
+             page->From = page->To = 5;
+             page->SliderFrom = page->SliderTo = 0.5f;
+             page->Test();
+         },
+         [&] {
+             page->To = 9;
+             page->Test();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        c.first();
+        rt.Frames(10, 0.01f);
+        c.second();
+        bool reachedNine = false;
+        for (int i = 0; i < 400; ++i) {
+            rt.Frames(1, 0.01f);
+            reachedNine = reachedNine || StarsShown() == 9;
+        }
+        EXPECT_TRUE(reachedNine) << "the new pair ran";
+        EXPECT_EQ(StarsShown(), 5) << "the earlier turn ran to its end";
+        EXPECT_NEAR(page->Slider->value(), 0.5f, 0.031f);
+    }
 }
 
 TEST_F(MarryLockPageTest, NeedOfZeroIsAnEmptyBar) {
@@ -386,16 +420,27 @@ TEST_F(MarryLockPageTest, HoldRepeatsOnTheFixedStep) {
     page->SetInfo(false);
     auto press = UIEventListener::Get(page->UpLevelBtn)->onPress;
     ASSERT_TRUE(press);
-    // A gap left by an earlier hold does not shorten the next one.
-    page->_timer = 0.29f;
-    press(page->UpLevelBtn, true);
-    std::vector<int> repeats;
-    for (int step = 1; step <= 90; ++step) {
-        const size_t before = sent.size();
-        page->CheckOnPress(0.02f);
-        if (sent.size() > before) repeats.push_back(step);
+    // The steps of 0.02 s on which a hold repeats, by the interval an earlier hold left: 0.5 s of
+    // holding, then 0.3 s less what was left, then each repeat 0.01 s sooner.
+    struct Case {
+        float left;
+        std::vector<int> repeats;
+    };
+    const Case cases[] = {{0.0f, {40, 55, 70, 84}}, {0.29f, {25, 40, 55, 69, 83}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        press(page->UpLevelBtn, false);
+        page->_timer = c.left;
+        press(page->UpLevelBtn, true);
+        EXPECT_EQ(page->_timer, c.left) << "a press keeps what the last hold left";
+        std::vector<int> repeats;
+        for (int step = 1; step <= 90; ++step) {
+            const size_t before = sent.size();
+            page->CheckOnPress(0.02f);
+            if (sent.size() > before) repeats.push_back(step);
+        }
+        EXPECT_EQ(repeats, c.repeats);
     }
-    EXPECT_EQ(repeats, (std::vector<int>{40, 55, 70, 84}));
 
     // Release ends the hold; so does the button leaving the scene.
     press(page->UpLevelBtn, false);
@@ -404,6 +449,7 @@ TEST_F(MarryLockPageTest, HoldRepeatsOnTheFixedStep) {
     EXPECT_EQ(sent.size(), n);
     // The engine's fixed step drives the same hold.
     sent.clear();
+    page->_timer = 0;
     press(page->UpLevelBtn, true);
     rt.Frames(37, 0.02f);
     EXPECT_TRUE(sent.empty());

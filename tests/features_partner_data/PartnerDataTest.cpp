@@ -344,6 +344,25 @@ TEST_F(PartnerData, RequestBytes) {
     EXPECT_EQ(sentBytes.back(), std::string("\x08\x02\x10\x01\x18\xf5\x03\x20\x01"));
 }
 
+// The bag-partner skill requests take the bag record first, the skill second; on the wire the
+// skill stays field 1 and the bag record field 2.
+TEST_F(PartnerData, SkillRequestsTakeTheBagRecordThenTheSkill) {
+    struct Case {
+        const char* name;
+        void (*send)(int32_t, int32_t);
+    };
+    const Case cases[] = {{"Com.Message.C_PARTNER_SKILL_UPGRADE", &CServicesPartner::SendParnterSkillUpgrade},
+                          {"Com.Message.C_PARTNER_SKILL_REMOVE", &CServicesPartner::SendParnterSkillRemove}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sent.clear();
+        c.send(/*bag record*/ 7, /*skill*/ 1001);
+        EXPECT_EQ(sent, (std::vector<std::string>{c.name}));
+        // SkillID (1) = 1001, PlayerBackpackID (2) = 7.
+        EXPECT_EQ(sentBytes.back(), std::string("\x08\xe9\x07\x10\x07"));
+    }
+}
+
 TEST(PartnerRedDots, AnyTrueValueOfAnySubType) {
     PartnerRed red;
     EXPECT_FALSE(red.CheckRed());

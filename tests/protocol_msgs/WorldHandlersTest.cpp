@@ -82,6 +82,13 @@ PlayerDataMsg Player(const std::string& id, int32_t playerId, int32_t x, int32_t
     return p;
 }
 
+// A player in view as the chairs read it.
+std::optional<ChairManager::RemoteSeat> SeatInView(const std::string& id) {
+    RemotePlayerInfo* info = RemotePlayerManager::Instance() ? RemotePlayerManager::Instance()->Find(id) : nullptr;
+    if (!info) return std::nullopt;
+    return ChairManager::RemoteSeat{int32_t(info->cid), info->sex, info->ChairType, nullptr};
+}
+
 class World : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -238,11 +245,7 @@ TEST_F(World, AroundDataNotesChairsShowsTeamHpAndDropsBedData) {
     engine::Ref<engine::GameObject> chairHolder = engine::GameObject::Create("Chairs");
     engine::Ref<ChairManager> chairs = chairHolder->AddComponent<ChairManager>();
     // The chairs read the players in view as the objects' links give them.
-    ChairManager::FindRemotePlayer = [](const std::string& id) -> std::optional<ChairManager::RemoteSeat> {
-        RemotePlayerInfo* info = RemotePlayerManager::Instance() ? RemotePlayerManager::Instance()->Find(id) : nullptr;
-        if (!info) return std::nullopt;
-        return ChairManager::RemoteSeat{int32_t(info->cid), info->sex, info->ChairType, nullptr};
-    };
+    ChairManager::FindRemotePlayer = SeatInView;
     ChairInfo couple;
     couple.MarryId = 7;
     couple.FemalePlayerId = 70;
@@ -333,6 +336,38 @@ TEST_F(World, AroundDataNotesChairsShowsTeamHpAndDropsBedData) {
     ChairManager::FindRemotePlayer = nullptr;
     PlayerFunData::Current = nullptr;
     NetSocket::Handler::SSynAroundDataHandler::TeamListHpShow = nullptr;
+}
+
+// The settling pass after around data runs once, a second after the last of syncs that come
+// within a second of each other: a couple whose partners arrive in two such syncs is settled by
+// that one pass.
+TEST_F(World, AroundSyncsWithinASecondSettleOnceASecondAfterTheLast) {
+    engine::Ref<engine::GameObject> chairHolder = engine::GameObject::Create("Chairs");
+    engine::Ref<ChairManager> chairs = chairHolder->AddComponent<ChairManager>();
+    ChairManager::FindRemotePlayer = SeatInView;
+    const auto sync = [](const std::string& id, int32_t playerId) {
+        S_SYN_AROUND_DATA around;
+        PlayerDataMsg* p = around.add_playerlist();
+        *p = Player(id, playerId, 0, 0, 0, 0);
+        p->set_chairtype("9_2");
+        Apply(2005, around);
+    };
+    const auto run = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            rt.Frames(1, 0.02f);
+            TimerManager::Main().update();
+        }
+    };
+    sync("p90", 90);
+    run(30);  // 0.6 s
+    sync("p91", 91);
+    ASSERT_EQ(chairs->TempDictionary[9], (std::vector<std::string>{"p90", "p91"}));
+    run(35);  // 1.3 s after the first sync, 0.7 s after the second
+    EXPECT_EQ(chairs->TempDictionary.count(9), 1u) << "the pass moved to a second after the later sync";
+    run(20);  // 1.1 s after the second
+    EXPECT_EQ(chairs->TempDictionary.count(9), 0u) << "the pass ran and took the complete couple";
+    ChairManager::FindRemotePlayer = nullptr;
+    engine::DestroyImmediate(chairHolder);
 }
 
 TEST_F(World, PathsByMoveType) {

@@ -37,6 +37,7 @@
 #include "ui/links/TextLinks.h"
 #include "ui/UIToolRightBottonTip.h"
 #include "ui/UIToolTipManager.h"
+#include "ui/tips/ToolItemDialogTip.h"
 #include "ui/tips/UIToolDialogTip.h"
 #include "ui/UIToolTipBase.h"
 #include "ui/tips/TipItemParts.h"
@@ -336,6 +337,39 @@ TEST_F(EquipTip, PuttingOnSendsTheSlotOfThePlaceAndAPetFirstForSlotEighteen) {
     EXPECT_EQ(sent, (std::vector<std::string>{"Com.Message.C_PET_PUTON"}));
     EXPECT_EQ(putOns, (std::vector<PutOn>{{63, 18, 0}}));
     EXPECT_FALSE(tip->gameObject()->activeSelf());
+}
+
+// The break-down and signet split confirmations hand the item's backpack id to the forging
+// home's senders; the tip builds no request of its own. Without the senders it logs and sends
+// nothing.
+TEST_F(EquipTip, BreakDownAndSplitConfirmationsGoToTheForgingSenders) {
+    std::vector<std::pair<std::string, int>> calls;
+    TipServices& s = TipServices::Get();
+    s.huanCaiDecompose = [&calls](int bagId) { calls.emplace_back("break down", bagId); };
+    s.fuYinChaiFen = [&calls](int bagId) { calls.emplace_back("split", bagId); };
+    tip->Show(Item(1002, PositionType::Bag, 77), true, true);
+    tip->OnClickChaiJie();
+    ASSERT_TRUE(tips->ToolItemDialogTip && tips->ToolItemDialogTip->gameObject()->activeSelf());
+    tips->ToolItemDialogTip->OnClickSure();
+    tip->Show(Item(11001, PositionType::Bag, 78), true, true);
+    tip->OnClickChaiFen();
+    ASSERT_TRUE(tips->ToolDialogTip && tips->ToolDialogTip->gameObject()->activeSelf());
+    tips->ToolDialogTip->OnClickSure();
+    EXPECT_EQ(calls, (std::vector<std::pair<std::string, int>>{{"break down", 77}, {"split", 78}}));
+    EXPECT_TRUE(sent.empty());
+
+    s.huanCaiDecompose = nullptr;
+    s.fuYinChaiFen = nullptr;
+    engine::LogCapture log;
+    tip->Show(Item(1002, PositionType::Bag, 77), true, true);
+    tip->OnClickChaiJie();
+    tips->ToolItemDialogTip->OnClickSure();
+    tip->Show(Item(11001, PositionType::Bag, 78), true, true);
+    tip->OnClickChaiFen();
+    tips->ToolDialogTip->OnClickSure();
+    EXPECT_TRUE(log.Contains("no break-down sender"));
+    EXPECT_TRUE(log.Contains("no signet split sender"));
+    EXPECT_TRUE(sent.empty());
 }
 
 // The panel requests the link openers post on the UI bus: the market, the glove panel, the G-hua panel.

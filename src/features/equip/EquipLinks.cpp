@@ -2,6 +2,7 @@
 // role panel data's forge requests and the main player's strengthen chain level.
 #include "features/equip/EquipLinks.h"
 
+#include "features/equip/CServicesBuildEquip.h"
 #include "features/equip/CServicesEquipment.h"
 #include "features/equip/EquipConst.h"
 #include "features/equip/Pad_BuildEquipData.h"
@@ -39,6 +40,9 @@ void InstallEquipLinks() {
         return suit ? EquipConst::GetSuitEquipSvrPosBySubType(subType) : EquipConst::GetEquipSvrPosBySubType(subType);
     };
     TipServices::Get().equipPosBySvrPos = [](int svrPos) { return EquipConst::GetEquipPosBySvrPos(svrPos); };
+    // The item tip's break-down and signet split confirmations.
+    TipServices::Get().huanCaiDecompose = [](int backpackId) { CServicesBuildEquip::SendEquipHuanCaiDecompose(backpackId); };
+    TipServices::Get().fuYinChaiFen = [](int backpackId) { CServicesBuildEquip::SendFuYinChaiFen(backpackId); };
     TipServices::Get().equipPutOn = [](int backpackId, int slot, int putOnType) {
         CServicesEquipment::SendEquipmentPutOn(backpackId, slot, putOnType);
     };

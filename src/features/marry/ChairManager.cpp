@@ -138,7 +138,7 @@ void ChairManager::AddSelfChair() {
         info.MarryId = marry->MyMarryInfo->marryid();
         const int32_t mate = marry->GetMateId();
         const std::string mateFight = RemoteFightIdByCid ? RemoteFightIdByCid(mate) : std::string();
-        if (role->sex == 1) {
+        if (role->sex != 0) {  // 0 is male, any other value female
             info.MalePlayerId = mate;
             info.FemalePlayerId = int32_t(role->cid);
             info.MaleFightId = mateFight;
@@ -174,7 +174,7 @@ void ChairManager::AddRemoterChair(int32_t type, int32_t marryId, const std::str
     const auto a = Remote(fightIdA);
     const auto b = Remote(fightIdB);
     if (a && b) {
-        const bool aFemale = a->sex == 1;
+        const bool aFemale = a->sex != 0;
         info.FemalePlayerId = aFemale ? a->cid : b->cid;
         info.MalePlayerId = aFemale ? b->cid : a->cid;
         info.FemaleFightId = aFemale ? fightIdA : fightIdB;

@@ -43,16 +43,16 @@ void CServicesPartner::SendParnterChangeName(int32_t PlayerBackpackID, const std
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
 
-void CServicesPartner::SendParnterSkillRemove(int32_t SkillID, int32_t PlayerBackpackID) {
-    CORV_HOTFIX_HOOK(void, "__CServicesPartner__SendParnterSkillRemove_Int32_Int32_Void__Delegate", nullptr, SkillID, PlayerBackpackID);
+void CServicesPartner::SendParnterSkillRemove(int32_t PlayerBackpackID, int32_t SkillID) {
+    CORV_HOTFIX_HOOK(void, "__CServicesPartner__SendParnterSkillRemove_Int32_Int32_Void__Delegate", nullptr, PlayerBackpackID, SkillID);
     Com::Message::C_PARTNER_SKILL_REMOVE msg;
     msg.set_skillid(SkillID);
     msg.set_playerbackpackid(PlayerBackpackID);
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
 
-void CServicesPartner::SendParnterSkillUpgrade(int32_t SkillID, int32_t PlayerBackpackID) {
-    CORV_HOTFIX_HOOK(void, "__CServicesPartner__SendParnterSkillUpgrade_Int32_Int32_Void__Delegate", nullptr, SkillID, PlayerBackpackID);
+void CServicesPartner::SendParnterSkillUpgrade(int32_t PlayerBackpackID, int32_t SkillID) {
+    CORV_HOTFIX_HOOK(void, "__CServicesPartner__SendParnterSkillUpgrade_Int32_Int32_Void__Delegate", nullptr, PlayerBackpackID, SkillID);
     Com::Message::C_PARTNER_SKILL_UPGRADE msg;
     msg.set_skillid(SkillID);
     msg.set_playerbackpackid(PlayerBackpackID);

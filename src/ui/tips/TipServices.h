@@ -100,6 +100,9 @@ struct TipServices {
     std::function<int(int itemId)> lotteryStorageId;
     // Takes a treasure-storage slot out into the bag (the storage's own sender, so its hot-fix applies).
     std::function<void(int storageId)> takeOutOfStorage;
+    // The forging home's senders for a backpack id: break a recoloured piece down; split a signet.
+    std::function<void(int playerBackpackID)> huanCaiDecompose;
+    std::function<void(int playerBackpackID)> fuYinChaiFen;
     // Opens the batch-use tip for a bag stack (the bag's own tip).
     std::function<void(BagItemPtr stack)> showBatchUse;
     // The new-server discount of item 142110 is on (list 410 in its window, its state not 2).

@@ -96,6 +96,11 @@ void UpdateAlliances() {
     if (PlayerManager* registry = PlayerManager::Instance()) registry->UpdateControllersAllianceType();
 }
 
+void SettleNewcomers() {
+    UpdateAlliances();
+    if (ChairManager* chairs = ChairManager::Instance()) chairs->CheckRemoterChair();
+}
+
 }  // namespace
 
 bool SSynAroundDataHandler::IsSimplePvp(const S_SYN_AROUND_DATA& msg) {
@@ -133,12 +138,9 @@ void SSynAroundDataHandler::action() {
             for (const auto& b : _msg->scenebufflist()) buffs->AddSceneBuff(b);
         if (TeamListHpShow) TeamListHpShow();
     }
-    // Friend or enemy of the newcomers and the chairs noted for them settle a second later
-    // (each message its own timer).
-    TimerManager::Main().doOnce(1000, common::Action([] {
-        UpdateAlliances();
-        if (ChairManager* chairs = ChairManager::Instance()) chairs->CheckRemoterChair();
-    }));
+    // Friend or enemy of the newcomers and the chairs noted for them settle a second later. One
+    // action for every message: a later sync moves the pending run to a second after it.
+    TimerManager::Main().doOnce(1000, common::Action::Static<&SettleNewcomers>());
 }
 
 void SSomeBodyEnterView::action() {

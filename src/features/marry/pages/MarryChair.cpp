@@ -36,7 +36,8 @@ void MarryChair::SetInfo(int32_t type, const StageRows* stages, int32_t myType, 
                      myType, myGrade);
     if (_first) {
         _first = false;
-        OnClick(SelectBtn, engine::Ref<MarryChair>(this), [](MarryChair& c, auto) { c.OnClickSelect(); });
+        // The selection sounds the click itself, also when the page selects the entry.
+        OnTap(SelectBtn, engine::Ref<MarryChair>(this), [](MarryChair& c, auto) { c.OnClickSelect(); });
         SetLabel(UnActivLab, std::string(kFontC17) + MarryText("UnActive"));
     }
     if (!stages || stages->empty()) return;

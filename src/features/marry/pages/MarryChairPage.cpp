@@ -190,8 +190,9 @@ void MarryChairPage::InitLanguage() {
 void MarryChairPage::InitUiEvents() {
     CORV_HOTFIX_HOOK(void, "__MarryChairPage__InitUiEvents_Void__Delegate", this);
     engine::Ref<MarryChairPage> self(this);
-    OnClick(UpBtn, self, [](MarryChairPage& p, auto) { p.OnClickInjection(); });
-    OnClick(CallBtn, self, [](MarryChairPage& p, auto) { p.OnClickCall(); });
+    // Both handlers sound the click first themselves (a held repeat too).
+    OnTap(UpBtn, self, [](MarryChairPage& p, auto) { p.OnClickInjection(); });
+    OnTap(CallBtn, self, [](MarryChairPage& p, auto) { p.OnClickCall(); });
     if (UpBtn)
         UIEventListener::Get(UpBtn->gameObject())->onPress = [self](engine::Ref<engine::GameObject> go, bool state) {
             if (MarryChairPage* p = self.get()) p->OnPressUpLevel(go, state);
@@ -356,7 +357,9 @@ void MarryChairPage::SetDailyRank(bool married) {
     Show(HeadIcon2, true);
     Show(HeadIcon3, false);
     const MarryChairState s = MarryChairState::Read();
-    const int32_t P = s.playerExp, M = s.mateExp;
+    // The record names its player and mate; the main player may be either of them.
+    const bool recordPlayer = m->IsRecordPlayerSide();
+    const int32_t P = recordPlayer ? s.playerExp : s.mateExp, M = recordPlayer ? s.mateExp : s.playerExp;
     const auto* mate = m->MateBasePlayerMsg.get();
     const RankRow me{mySex, myCareer, true, P};
     RankRow other{mate ? mate->gender() : 0, mate ? mate->career() : 0, true, M};
@@ -538,8 +541,7 @@ void MarryChairPage::OnPressUpLevel(engine::Ref<engine::GameObject> go, bool sta
     _pressState = state;
     PressItemStarTm = 0.0f;
     _addTimer = 0.0f;
-    // Each press counts its own interval, not what the previous hold left.
-    _timer = 0.0f;
+    // _timer keeps what the last hold left, as on the lock page.
 }
 
 void MarryChairPage::FixedUpdate() { CheckOnPress(engine::Time().fixedDeltaTime()); }

@@ -390,8 +390,7 @@ void MarryLockPage::OnPressUpLevel(engine::Ref<engine::GameObject> go, bool stat
     _pressState = state;
     PressItemStarTm = 0;
     _addTimer = 0;
-    // Each hold starts its own count: a gap left by the last hold would fire the first repeat early.
-    _timer = 0;
+    // _timer keeps what the last hold left: the game counts the repeat interval across holds.
 }
 
 void MarryLockPage::FixedUpdate() { CheckOnPress(engine::Time().deltaTime()); }
@@ -423,24 +422,19 @@ void MarryLockPage::PlayAutoAnimiton(int32_t lastExp, int32_t lastLevel, int32_t
     LockRows r;
     if (!ReadRows(r)) return;
     engine::Behaviour* runner = Runner();
-    // A second pair on the same stars and bar would fight over them: the newer reply wins.
-    runner->StopCoroutine(_levelRoutine);
-    runner->StopCoroutine(_sliderRoutine);
+    // A pair still running from an earlier reply goes on beside the new one, as in the game.
     engine::Ref<MarryLockPage> self(this);
     const float from = Slider ? Slider->value() : 0.0f;
-    _levelRoutine = runner->StartCoroutine(PlayAutoLevel(self, GetShowStart(lastLevel), GetShowStart(r.level), kAutoSeconds));
-    _sliderRoutine = runner->StartCoroutine(
-        PlayAutoSlider(self, from, Fill(float(r.exp), float(r.cur->NEED_EXP)), kAutoSeconds));
+    runner->StartCoroutine(PlayAutoLevel(self, GetShowStart(lastLevel), GetShowStart(r.level), kAutoSeconds));
+    runner->StartCoroutine(PlayAutoSlider(self, from, Fill(float(r.exp), float(r.cur->NEED_EXP)), kAutoSeconds));
 }
 
 void MarryLockPage::Test() {
     CORV_HOTFIX_HOOK(void, "__MarryLockPage__Test_Void__Delegate", this);
     engine::Behaviour* runner = Runner();
     engine::Ref<MarryLockPage> self(this);
-    runner->StopCoroutine(_levelRoutine);
-    runner->StopCoroutine(_sliderRoutine);
-    _levelRoutine = runner->StartCoroutine(PlayAutoLevel(self, From, To, kAutoSeconds));
-    _sliderRoutine = runner->StartCoroutine(PlayAutoSlider(self, SliderFrom, SliderTo, kAutoSeconds));
+    runner->StartCoroutine(PlayAutoLevel(self, From, To, kAutoSeconds));
+    runner->StartCoroutine(PlayAutoSlider(self, SliderFrom, SliderTo, kAutoSeconds));
 }
 
 engine::Routine MarryLockPage::PlayAutoLevel(engine::Ref<MarryLockPage> self, int32_t from, int32_t to, float second) {

@@ -108,8 +108,6 @@ public:
     std::function<void()> ActionOnPress;
     bool _pressState = false;
     float PressItemStarTm = 0, _timer = 0, _addTimer = 0;
-    // The running auto-upgrade pair, stopped before a new pair starts.
-    engine::RoutineHandle _levelRoutine, _sliderRoutine;
 
 private:
     void Click(int32_t type, int32_t useType);

@@ -47,6 +47,10 @@ void SetClick(const engine::Ref<engine::GameObject>& go, std::function<void(engi
     };
 }
 
+void SetTap(const engine::Ref<engine::GameObject>& go, std::function<void(engine::Ref<engine::GameObject>)> f) {
+    if (go) UIEventListener::Get(go)->onClick = std::move(f);
+}
+
 int32_t NameNumber(const engine::Ref<engine::GameObject>& go) {
     if (!go) return -1;
     const std::string& n = go->name();

@@ -47,6 +47,20 @@ void OnClick(const engine::Ref<W>& widget, engine::Ref<C> self, F f) {
 }
 
 void SetClick(const engine::Ref<engine::GameObject>& go, std::function<void(engine::Ref<engine::GameObject>)> f);
+// As SetClick, without the click sound: for handlers that play it themselves, so a tap sounds once.
+void SetTap(const engine::Ref<engine::GameObject>& go, std::function<void(engine::Ref<engine::GameObject>)> f);
+
+// As OnClick, without the click sound (see SetTap).
+template <class C, class F>
+void OnTap(const engine::Ref<engine::GameObject>& go, engine::Ref<C> self, F f) {
+    SetTap(go, [self, f](engine::Ref<engine::GameObject> g) {
+        if (C* c = self.get()) f(*c, g);
+    });
+}
+template <class W, class C, class F>
+void OnTap(const engine::Ref<W>& widget, engine::Ref<C> self, F f) {
+    if (widget) OnTap(widget->gameObject(), std::move(self), std::move(f));
+}
 
 template <class C, class F>
 void OnClick(const engine::Ref<engine::GameObject>& go, engine::Ref<C> self, F f) {
