@@ -338,10 +338,9 @@ TEST_F(World, AroundDataNotesChairsShowsTeamHpAndDropsBedData) {
     NetSocket::Handler::SSynAroundDataHandler::TeamListHpShow = nullptr;
 }
 
-// The settling pass after around data runs once, a second after the last of syncs that come
-// within a second of each other: a couple whose partners arrive in two such syncs is settled by
-// that one pass.
-TEST_F(World, AroundSyncsWithinASecondSettleOnceASecondAfterTheLast) {
+// Every around-data sync settles a second after itself on its own timer: a later sync within that
+// second does not hold back the first one's pass, which takes a couple complete by then.
+TEST_F(World, EachAroundSyncSettlesASecondAfterItselfOnItsOwnTimer) {
     engine::Ref<engine::GameObject> chairHolder = engine::GameObject::Create("Chairs");
     engine::Ref<ChairManager> chairs = chairHolder->AddComponent<ChairManager>();
     ChairManager::FindRemotePlayer = SeatInView;
@@ -362,10 +361,10 @@ TEST_F(World, AroundSyncsWithinASecondSettleOnceASecondAfterTheLast) {
     run(30);  // 0.6 s
     sync("p91", 91);
     ASSERT_EQ(chairs->TempDictionary[9], (std::vector<std::string>{"p90", "p91"}));
-    run(35);  // 1.3 s after the first sync, 0.7 s after the second
-    EXPECT_EQ(chairs->TempDictionary.count(9), 1u) << "the pass moved to a second after the later sync";
-    run(20);  // 1.1 s after the second
-    EXPECT_EQ(chairs->TempDictionary.count(9), 0u) << "the pass ran and took the complete couple";
+    run(15);  // 0.9 s after the first sync
+    EXPECT_EQ(chairs->TempDictionary.count(9), 1u) << "not yet a second";
+    run(10);  // 1.1 s after the first sync, 0.5 s after the second
+    EXPECT_EQ(chairs->TempDictionary.count(9), 0u) << "the first sync's own pass took the complete couple";
     ChairManager::FindRemotePlayer = nullptr;
     engine::DestroyImmediate(chairHolder);
 }

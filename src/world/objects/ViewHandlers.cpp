@@ -138,9 +138,9 @@ void SSynAroundDataHandler::action() {
             for (const auto& b : _msg->scenebufflist()) buffs->AddSceneBuff(b);
         if (TeamListHpShow) TeamListHpShow();
     }
-    // Friend or enemy of the newcomers and the chairs noted for them settle a second later. One
-    // action for every message: a later sync moves the pending run to a second after it.
-    TimerManager::Main().doOnce(1000, common::Action::Static<&SettleNewcomers>());
+    // Friend or enemy of the newcomers and the chairs noted for them settle a second later, each
+    // message on its own timer: a stream of syncs never holds back the first one's pass.
+    TimerManager::Main().doOnce(1000, common::Action([] { SettleNewcomers(); }));
 }
 
 void SSomeBodyEnterView::action() {
