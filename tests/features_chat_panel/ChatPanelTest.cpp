@@ -52,12 +52,14 @@
 #include "net/NetworkManager.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIToolTipManager.h"
+#include "ui/links/UrlTrigger.h"
 #include "uikit/TweenScale.h"
 #include "uikit/UICamera.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UIInput.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIProgressBar.h"
+#include "uikit/UIScrollView.h"
 #include "uikit/UISprite.h"
 #include "uikit/UITable.h"
 #include "uikit/UIToggle.h"
@@ -637,4 +639,135 @@ TEST_F(ChatPanelTest, AReusedLineLetsGoOfItsOldChannelPicture) {
     EXPECT_EQ(DynamicUIManager::RefCount("chat_geren"), 0);
     EXPECT_EQ(DynamicUIManager::RefCount("chat_shijie"), 1);
     engine::DestroyImmediate(go);
+}
+
+namespace {
+
+// Records that a hooked operation ran, and with which link.
+struct RanSpy final : hotfix::TypedReplacement<void> {
+    int* count = nullptr;
+    void Invoke(void*) const override { ++*count; }
+};
+struct LinkSpy final : hotfix::TypedReplacement<bool, std::string, UrlTrigger::Action, UrlTrigger::OpenUiType> {
+    std::vector<std::string>* out = nullptr;
+    bool Invoke(void*, const std::string& url, const UrlTrigger::Action&, const UrlTrigger::OpenUiType&) const override {
+        out->push_back(url);
+        return true;
+    }
+};
+
+}  // namespace
+
+// The title bar, the input row and the function panel as the template ships them: each tap
+// reaches its view, its link or its request.
+TEST_F(ChatPanelTest, TapsOnTheShippedButtonsReachTheirViews) {
+    std::vector<std::string> links;
+    hotfix::Slot* linkSlot = hotfix::ILHFieldDelegateName::Find("__UrlTrigger__Linkfun_String_Action_OpenUiType_Boolean__Delegate");
+    ASSERT_NE(linkSlot, nullptr);
+    auto* linkSpy = new LinkSpy;
+    linkSpy->out = &links;
+    linkSlot->Publish(linkSpy);
+    int emoticons = 0, autoPlays = 0;
+    const std::pair<const char*, int*> ran[] = {{"__Pad_Chat__ShowPad_Emoticon_Void__Delegate", &emoticons},
+                                                 {"__Pad_Chat__OnClickAutoPlayVoice_Void__Delegate", &autoPlays}};
+    std::vector<hotfix::Slot*> slots;
+    for (const auto& [name, count] : ran) {
+        hotfix::Slot* slot = hotfix::ILHFieldDelegateName::Find(name);
+        ASSERT_NE(slot, nullptr) << name;
+        auto* spy = new RanSpy;
+        spy->count = count;
+        slot->Publish(spy);
+        slots.push_back(slot);
+    }
+    Pad_Chat* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    Page(pad, 1);
+    const auto tap = [pad](const char* path) {
+        Ref<engine::Transform> t = pad->transform()->Find(path);
+        EXPECT_TRUE(t) << path;
+        return t && UICamera::TapObject(t->gameObject());
+    };
+    // The horn composer and the bubble view open from the function panel.
+    ASSERT_TRUE(tap("Bottom/Lvllimit/FunBtn"));
+    ASSERT_TRUE(pad->FunPanel->activeSelf());
+    rt.Frames(1);
+    EXPECT_FALSE(pad->Horn->gameObject()->activeSelf());
+    EXPECT_TRUE(tap("FunPanel/HornBtn"));
+    EXPECT_TRUE(pad->Horn->gameObject()->activeSelf());
+    Ref<engine::Transform> bubbleTog = pad->transform()->Find("FunPanel/Bubble");
+    ASSERT_TRUE(bubbleTog && UICamera::TapObject(bubbleTog->gameObject()));
+    EXPECT_FALSE(pad->Bubble->gameObject()->activeSelf());
+    EXPECT_TRUE(tap("FunPanel/FunChild/BubblePage/BubbleBtn"));
+    EXPECT_TRUE(pad->Bubble->gameObject()->activeSelf());
+    // The input style switches on each tap of its button.
+    ASSERT_TRUE(pad->InputStyle);
+    EXPECT_FALSE(pad->InputStyle->value());
+    EXPECT_TRUE(tap("Bottom/Lvllimit/InputStyleBtn"));
+    EXPECT_TRUE(pad->InputStyle->value());
+    EXPECT_TRUE(tap("Bottom/Lvllimit/InputStyleBtn"));
+    EXPECT_FALSE(pad->InputStyle->value());
+    // The friends pad by its link, the screenshot by the photo request.
+    EXPECT_TRUE(tap("SocialBtn"));
+    EXPECT_EQ(links, (std::vector<std::string>{"openui_social_1"}));
+    sent.clear();
+    EXPECT_TRUE(tap("PhotoBtn"));
+    EXPECT_EQ(Count("C_ASK_PHOTO_INFO"), 1);
+    EXPECT_TRUE(tap("Bottom/Lvllimit/EmoticonBtn"));
+    EXPECT_EQ(emoticons, 1);
+    EXPECT_TRUE(tap("AutoPlayVoice"));
+    EXPECT_EQ(autoPlays, 1);
+    for (hotfix::Slot* slot : slots) slot->Clear();
+    linkSlot->Clear();
+}
+
+// Every caption of the chat group the panel names is set from the language table.
+TEST_F(ChatPanelTest, EveryNamedCaptionComesFromTheChatTexts) {
+    Pad_Chat* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    const std::pair<const char*, const char*> captions[] = {
+        {"AutoPlayVoice/AutoPlayVoiceLab", "AutoPlayVoiceLab"},
+        {"FunPanel/Emoji/Label", "FunTog1"},
+        {"FunPanel/Bubble/Label", "FunTog2"},
+        {"FunPanel/RedPack/Label", "FunTog3"},
+        {"FunPanel/BroadCast/Label", "FunTog4"},
+        {"Bottom/NoTeamTips/SearchTeamBtn/Label", "SearchTeamLab"},
+        {"Bottom/NoTeamTips/CreateTeamBtn/Label", "CreateTeamLab"},
+        {"Bottom/NoJuntuanTips/JoinClanBtn/Label", "JoinClanLab"},
+        {"BroadCastPanel/BroadCastTitle", "BroadCastTitle"},
+        {"BroadCastPanel/LabaCost/Label", "BroadCastCostLaba"},
+        {"BroadCastPanel/DianCost/Label", "BroadCastCostDian"},
+        {"Bottom/HoldVoice/HoldVoiceLab", "HoldVoiceLab"},
+        {"Bottom/HoldVoice/VoiceAnim/VoiceTitle", "VoiceTitle"},
+        {"Bottom/HoldVoice/VoiceAnim/VoiceTips", "VoiceTips"},
+    };
+    for (const auto& [path, key] : captions) {
+        Ref<engine::Transform> t = pad->transform()->Find(path);
+        ASSERT_TRUE(t) << path;
+        Ref<UILabel> label = t->gameObject()->GetComponent<UILabel>();
+        ASSERT_TRUE(label) << path;
+        EXPECT_EQ(label->text(), std::string("chat.") + key) << path;
+    }
+}
+
+// The cross-server area settles three frames after a refresh: lines taller than the area align
+// to its bottom, fewer to its top.
+TEST_F(ChatPanelTest, TheCrossAreaAlignsToItsBottomOnlyWhenItsLinesFillIt) {
+    Pad_Chat* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    Page(pad, 0);
+    rt.Frames(1);
+    ChatData& chat = Chat();
+    for (int i = 1; i <= 30; ++i) chat._message_Cross.push_back(Line(ChatData::Cross, "c" + std::to_string(i)));
+    pad->CrossTog->Set(true, true);
+    ASSERT_TRUE(pad->CrossGo->activeInHierarchy());
+    ASSERT_EQ(pad->_crossList.size(), 30u);
+    const UIPivot before = pad->CrossSv->contentPivot;
+    rt.Frames(1);
+    EXPECT_EQ(pad->CrossSv->contentPivot, before) << "not before three frames";
+    rt.Frames(3);
+    EXPECT_EQ(pad->CrossSv->contentPivot, UIPivot::Bottom);
+    chat._message_Cross.resize(1);
+    pad->UpdateCrossChat();
+    rt.Frames(4);
+    EXPECT_EQ(pad->CrossSv->contentPivot, UIPivot::Top) << "one line is shorter than the area";
 }

@@ -235,6 +235,25 @@ void Pad_Chat::InitLanguage() {
     if (Input) Input->SetDefaultText(ChatText("InputDefaultLab"));
     if (BroadCastInput) BroadCastInput->SetDefaultText(ChatText("BroadCastDefaultInput"));
     if (LoackScreen) set(LoackScreen->gameObject()->GetComponentInChildren<UILabel>(true), "LockScreenLab");
+    // Captions the template places without a field of their own.
+    static constexpr std::pair<const char*, const char*> placed[] = {
+        {"AutoPlayVoice/AutoPlayVoiceLab", "AutoPlayVoiceLab"},
+        {"FunPanel/Emoji/Label", "FunTog1"},
+        {"FunPanel/Bubble/Label", "FunTog2"},
+        {"FunPanel/RedPack/Label", "FunTog3"},
+        {"FunPanel/BroadCast/Label", "FunTog4"},
+        {"Bottom/NoTeamTips/SearchTeamBtn/Label", "SearchTeamLab"},
+        {"Bottom/NoTeamTips/CreateTeamBtn/Label", "CreateTeamLab"},
+        {"Bottom/NoJuntuanTips/JoinClanBtn/Label", "JoinClanLab"},
+        {"BroadCastPanel/BroadCastTitle", "BroadCastTitle"},
+        {"BroadCastPanel/LabaCost/Label", "BroadCastCostLaba"},
+        {"BroadCastPanel/DianCost/Label", "BroadCastCostDian"},
+        {"Bottom/HoldVoice/HoldVoiceLab", "HoldVoiceLab"},
+        {"Bottom/HoldVoice/VoiceAnim/VoiceTitle", "VoiceTitle"},
+        {"Bottom/HoldVoice/VoiceAnim/VoiceTips", "VoiceTips"},
+    };
+    for (const auto& [path, key] : placed)
+        if (engine::Ref<engine::Transform> t = transform()->Find(path)) set(t->gameObject()->GetComponent<UILabel>(), key);
 }
 
 void Pad_Chat::OnEnable() {
@@ -470,14 +489,18 @@ int Pad_Chat::GetLackCount(int page, const ChatMessageList& list) const {
     return int(list.size());
 }
 
-bool Pad_Chat::ScrollViewCanMove(int page) const {
-    if (page < 0 || page >= int(ChatArray.size()) || page >= int(ChatScrollView.size()) || !ChatScrollView[size_t(page)])
-        return false;
+bool Pad_Chat::LinesFill(const std::vector<engine::Ref<template_chat>>& views, const engine::Ref<UIScrollView>& sv) {
+    if (!sv) return false;
     float height = 0;
-    for (const engine::Ref<template_chat>& view : ChatArray[size_t(page)])
+    for (const engine::Ref<template_chat>& view : views)
         if (view && view->gameObject()->activeSelf() && view->DragBg) height += float(view->DragBg->height());
-    engine::Ref<UIPanel> panel = ChatScrollView[size_t(page)]->panel();
+    engine::Ref<UIPanel> panel = sv->panel();
     return panel && height >= panel->GetViewSize().y;
+}
+
+bool Pad_Chat::ScrollViewCanMove(int page) const {
+    if (page < 0 || page >= int(ChatArray.size()) || page >= int(ChatScrollView.size())) return false;
+    return LinesFill(ChatArray[size_t(page)], ChatScrollView[size_t(page)]);
 }
 
 void Pad_Chat::UpdateChat(int page, const ChatMessageList& list, bool IgnoreLock) {
@@ -933,7 +956,10 @@ void Pad_Chat::UpdateCrossChat() {
         if (!pad) return;
         for (const engine::Ref<template_chat>& v : pad->_crossList)
             if (v) v->UpdateCollider();
-        if (pad->CrossSv) pad->CrossSv->ResetPosition();
+        if (!pad->CrossSv) return;
+        // Lines taller than the area keep the newest in sight; fewer start at the top.
+        pad->CrossSv->contentPivot = LinesFill(pad->_crossList, pad->CrossSv) ? UIPivot::Bottom : UIPivot::Top;
+        pad->CrossSv->ResetPosition();
     });
 }
 

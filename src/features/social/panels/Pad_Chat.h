@@ -113,6 +113,8 @@ public:
     void UpdateChat(int page, const ChatMessageList& list, bool IgnoreLock);
     int GetLackCount(int page, const ChatMessageList& list) const;
     bool ScrollViewCanMove(int page) const;
+    // Whether the shown line views together are at least as tall as the scroll view's area.
+    static bool LinesFill(const std::vector<engine::Ref<template_chat>>& views, const engine::Ref<UIScrollView>& sv);
     void SetScrollView(bool NeedCheckNoRead);
     void OnClickNoReadNotice();
     void OnClickLoackScreen();
