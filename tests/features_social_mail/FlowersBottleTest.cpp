@@ -38,6 +38,7 @@
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
 #include "ui/PadDataManager.h"
+#include "uikit/UICamera.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/tips/UIToolDialogTip.h"
 #include "uikit/UIButton.h"
@@ -255,6 +256,50 @@ TEST_F(Flowers, TheFormsNumberButtonsThePurchaseDialogAndTheRequest) {
     EXPECT_FALSE(bound);
     EXPECT_EQ(Pad_GiveFlowers::BuyTipText(260302, 3, &bound), "[407fdc]giveflowers.givetips2");
     EXPECT_TRUE(bound);
+}
+
+// The form's close button returns to the cards it was opened over and closes the panel when it
+// was opened alone; the panel's close button hides both layers and forgets the friend.
+TEST_F(Flowers, TheShippedCloseButtonsCloseTheFormAndThePanel) {
+    auto t = engine::Template::Load(Source("src/features/social/ui/Pad_GiveFlowers.json"));
+    ASSERT_TRUE(t);
+    Ref<engine::GameObject> go = t->Instantiate();
+    go->SetActive(true);
+    Ref<Pad_GiveFlowers> pad = go->GetComponent<Pad_GiveFlowers>();
+    ASSERT_TRUE(pad);
+    rt.Frames(1);
+    const auto tap = [&go](const char* path) {
+        Ref<engine::Transform> b = go->transform()->Find(path);
+        EXPECT_TRUE(b) << path;
+        return b && UICamera::TapObject(b->gameObject());
+    };
+    msg_buddy buddy;
+    buddy.fcid = 2002;
+    buddy.name = "路人甲";
+    // Over the cards: closing the form shows the cards again, the panel stays.
+    pad->ShowLayerOne(msg_buddy());
+    pad->OpenlayerTwoPanel(260301, &buddy);
+    ASSERT_TRUE(pad->layerTwo->activeSelf());
+    EXPECT_TRUE(tap("LayerTwo/CloseBtn"));
+    EXPECT_FALSE(pad->layerTwo->activeSelf());
+    EXPECT_TRUE(pad->layerOne->activeSelf());
+    EXPECT_TRUE(go->activeSelf());
+    // The panel's own close: both layers off, no friend, the panel off.
+    pad->OpenlayerTwoPanel(260301, &buddy);
+    ASSERT_TRUE(pad->seleftFriend);
+    EXPECT_TRUE(tap("CloseBtn"));
+    EXPECT_FALSE(pad->layerOne->activeSelf());
+    EXPECT_FALSE(pad->layerTwo->activeSelf());
+    EXPECT_FALSE(pad->seleftFriend);
+    EXPECT_FALSE(go->activeSelf());
+    // Opened alone from the item tip: closing the form closes the panel.
+    go->SetActive(true);
+    pad->layerOne->SetActive(false);
+    pad->currentLayer = 2;
+    pad->OpenlayerTwoPanel(260301, nullptr);
+    EXPECT_TRUE(tap("LayerTwo/CloseBtn"));
+    EXPECT_FALSE(pad->layerTwo->activeSelf());
+    EXPECT_FALSE(go->activeSelf());
 }
 
 // Five asked with two held: automatic purchase off sends at once with what is held; on, it first

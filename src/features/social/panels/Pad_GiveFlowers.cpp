@@ -32,6 +32,7 @@
 #include "uikit/UITools.h"
 
 using engine::Field;
+using engine::Method;
 CORV_TYPE(Pad_GiveFlowers, PadBase, Field("bg", &Pad_GiveFlowers::bg), Field("grid", &Pad_GiveFlowers::grid),
           Field("flowersItemPrefab", &Pad_GiveFlowers::flowersItemPrefab),
           Field("layerOne", &Pad_GiveFlowers::layerOne), Field("layerTwo", &Pad_GiveFlowers::layerTwo),
@@ -43,7 +44,8 @@ CORV_TYPE(Pad_GiveFlowers, PadBase, Field("bg", &Pad_GiveFlowers::bg), Field("gr
           Field("scrollView", &Pad_GiveFlowers::scrollView), Field("defaultIcon", &Pad_GiveFlowers::defaultIcon),
           Field("giveFlowersButton", &Pad_GiveFlowers::giveFlowersButton), Field("bagNum", &Pad_GiveFlowers::bagNum),
           Field("NumInput", &Pad_GiveFlowers::NumInput), Field("AddBtn", &Pad_GiveFlowers::AddBtn),
-          Field("MinusBtn", &Pad_GiveFlowers::MinusBtn), Field("MaxBtn", &Pad_GiveFlowers::MaxBtn));
+          Field("MinusBtn", &Pad_GiveFlowers::MinusBtn), Field("MaxBtn", &Pad_GiveFlowers::MaxBtn),
+          Method("CloseLayerTwoPanel", &Pad_GiveFlowers::CloseLayerTwoPanel), Method("Close", &Pad_GiveFlowers::Close));
 
 namespace {
 
