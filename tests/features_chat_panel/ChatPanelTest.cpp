@@ -34,6 +34,7 @@
 #include "features/social/ChatData.h"
 #include "features/social/PadChatEvents.h"
 #include "features/social/ToolKingdomHorn.h"
+#include "ui/widgets/RichText.h"
 #include "features/social/Pad_Emoticon.h"
 #include "features/social/EmoticonItem.h"
 #include "config/tables/T_base_biaoqing.h"
@@ -435,13 +436,22 @@ TEST_F(ChatPanelTest, QuestionTimerAndBannerQueueCountDown) {
     ASSERT_NE(banner, nullptr);
     tipsGo->SetActive(true);  // the panel's opening hid the tips
     banner->Show(0, "甲", "无样式");
-    banner->Show(101, "乙", "大家好");
+    banner->Show(101, "乙", "大家好@ef001");
     EXPECT_TRUE(banner->gameObject()->activeSelf());
     rt.Frames(3, 0.02f);
     EXPECT_EQ(banner->Sender->text(), "乙");
     EXPECT_EQ(banner->Duration->text(), "10");
+    // The line is rich text: its emoticon code becomes a sprite.
+    ASSERT_EQ(banner->Content->sprites().size(), 1u);
+    EXPECT_EQ(banner->Content->sprites()[0].sprite_name, "f001");
     rt.Frames(600, 0.02f);
     EXPECT_FALSE(banner->gameObject()->activeSelf());
+    // A crowd of horns all wait their turn: none is dropped.
+    for (int i = 0; i < 250; ++i) banner->Show(101, "丁", std::to_string(i));
+    EXPECT_EQ(banner->HornDatas.size(), 250u);
+    banner->HornDatas.clear();
+    banner->Close();
+    rt.Frames(1);
     chat.ChannelSetting[3] = false;
     banner->Show(101, "丙", "关");
     EXPECT_TRUE(banner->HornDatas.empty());

@@ -9,6 +9,7 @@
 #include "features/social/ChatData.h"
 #include "hotfix/Hook.h"
 #include "ui/PadDataManager.h"
+#include "ui/widgets/RichText.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIScrollView.h"
@@ -39,10 +40,6 @@ void ToolKingdomHorn::Show(int chatid, const std::string& Name, const std::strin
     if (chat) {
         auto it = chat->ChannelSetting.find(kHornSwitch);
         if (it != chat->ChannelSetting.end() && !it->second) return;
-    }
-    if (HornDatas.size() >= kMaxWaiting) {
-        engine::LogWarningF("ToolKingdomHorn: {} horn lines wait already; the line of {} is dropped", HornDatas.size(), Name);
-        return;
     }
     gameObject()->SetActive(true);
     const auto* table = LoadConfigManager::ChatNoticeContainer;

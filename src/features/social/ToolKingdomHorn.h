@@ -9,15 +9,13 @@
 #include "engine/object/Ref.h"
 
 struct T_base_chat_notice;
+class RichText;
 class UILabel;
 class UIScrollView;
 class UISprite;
 
 class ToolKingdomHorn : public engine::Behaviour {
 public:
-    // Lines beyond this wait nowhere: a flood of horns must not grow the queue without bound.
-    static constexpr size_t kMaxWaiting = 200;
-
     struct HornData {
         int ChatID = 0;
         std::string Sender;
@@ -25,7 +23,8 @@ public:
         const T_base_chat_notice* Config = nullptr;  // none when the style table has no row
     };
 
-    engine::Ref<UILabel> Sender, Content, Duration;
+    engine::Ref<UILabel> Sender, Duration;
+    engine::Ref<RichText> Content;  // the line with its emoticons
     engine::Ref<UISprite> FrameBg, FrameSp;
     engine::Ref<UIScrollView> ScrollView;
     engine::Ref<engine::GameObject> CloseBtn;
