@@ -200,6 +200,20 @@ TEST_F(MailPage, RowsAreNewestFirstAndATapShowsTheMailAndReadsItOnce) {
     EXPECT_TRUE(sent.empty());
 }
 
+// Behind the Friend tab the mail page hears nothing itself: the panel hands the inbox on, so the
+// mail tab's dot follows new mail and a tap's selection is kept for when the tab shows.
+TEST_F(MailPage, BehindTheFriendTabTheDotAndTheSelectionStayCurrent) {
+    Open();
+    page->gameObject()->SetActive(false);  // the Friend tab
+    rt.Frames(1);
+    Inbox({Mail(4, kNow - 10, 0, "")});
+    EXPECT_TRUE(page->MailRed->activeSelf());
+    ASSERT_FALSE(page->MailList.empty());
+    Ref<MailItem> row = page->MailList[0];
+    row->OnClickMail();  // as the panel's first-mail pick taps it while the tab is hidden
+    EXPECT_EQ(page->CurSelectMail(), row.get());
+}
+
 TEST_F(MailPage, ACountOfZeroHidesItsCell) {
     Open();
     Inbox({Mail(1, kNow, 0, "6,1001,0;2,7")});

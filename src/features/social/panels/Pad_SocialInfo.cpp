@@ -168,7 +168,14 @@ void Pad_SocialInfo::ProcessEvent(CorvEventFrame::MsgBase& msg) {
         case E::OnClickChat:
             if (auto* m = Payload<MsgOneParam<int32_t>>(msg)) OnClickChat(m->Data());
             break;
-        default: break;  // the mail page answers its own; Initial, SetToggle, MaxValue change nothing
+        case E::UpdateMail:
+        case E::ShowMailInfo:
+        case E::SetCurSelectMail:
+            // The mail page answers these itself while it shows; behind the Friend tab it hears
+            // nothing, so the panel hands them on: the tab's dot and the selection stay current.
+            if (SocialMailPage* page = MailPage(); page && !page->isActiveAndEnabled()) page->ProcessEvent(msg);
+            break;
+        default: break;  // Initial, SetToggle, MaxValue change nothing
     }
 }
 
