@@ -2,23 +2,34 @@
 // out without doubles, closing unsaved drops the choice, and save sends the team with its power.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "../config_tables/TableFixture.h"
 #include "../features_pet_exp/PetPageFixture.h"
+#include "common/GameEvents.h"
+#include "common/eGameEventTypes.h"
 #include "config/tables/T_base_fighter_property.h"
+#include "config/tables/T_base_general.h"
 #include "config/tables/T_base_pet_level.h"
+#include "engine/Log.h"
+#include "engine/object/Objects.h"
 #include "features/arena/DefensePet.h"
 #include "features/pet/BoxItem.h"
 #include "features/pet/PlayerPetInfo.h"
 #include "features/pet/panel/ChoosePet.h"
 #include "features/pet/panel/OwnPetInfo.h"
 #include "features/pvp/PvpData.h"
+#include "hotfix/ILHFieldDelegateName.h"
+#include "hotfix/Slot.h"
+#include "platform/PlatformSdkManager.h"
 #include "protocol/proto/arena.pb.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 #include "uikit/UIToggle.h"
+#include "world/effects/audio/AudioManager.h"
 
 namespace {
 
@@ -126,6 +137,93 @@ TEST_F(DefencePage, ClosingUnsavedDropsTheChoiceAndAReAddedPetGoesLast) {
     EXPECT_EQ(req[0].arenapethide(), 0) << "whatever the toggle shows";
     EXPECT_EQ(totals, (std::vector<int32_t>{1000 + Power(1) + Power(2)}));
     EXPECT_FALSE(page->gameObject()->activeSelf());
+}
+
+// The page loads nothing: its first check raises the loading mark and takes it down again, later
+// checks run at once; a failure inside the check is logged and passed on.
+TEST_F(DefencePage, TheFirstResourceCheckRaisesTheLoadingMarkAndAFailureIsLoggedAndPassedOn) {
+    std::vector<bool> marks;
+    auto listener = GameCallBack<bool>([&marks](bool v) { marks.push_back(v); });
+    GameEvents::AddGameEvent(eGameEventTypes::ShowChildLoadResouseLogo, listener);
+    page->IsDone = false;
+    int ran = 0;
+    page->LoadResource([&] {
+        EXPECT_TRUE(page->IsDone) << "the page is marked done before the action runs";
+        ++ran;
+    });
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(marks, (std::vector<bool>{true, false}));
+    page->LoadResource([&ran] { ++ran; });
+    EXPECT_EQ(ran, 2);
+    EXPECT_EQ(marks.size(), 2u) << "a loaded page raises no mark";
+    GameEvents::RemoveGameEvent(eGameEventTypes::ShowChildLoadResouseLogo, listener);
+
+    engine::LogCapture cap;
+    EXPECT_THROW(page->LoadResource([] { throw std::runtime_error("broken row"); }), std::runtime_error);
+    EXPECT_TRUE(cap.ContainsAt(engine::LogLevel::Error, "broken row"));
+}
+
+// A row shows its pet's level as a bare number; every click plays the click sound, and at level
+// 19 with the inland switch on it reports its record point, whether or not the pet moved.
+TEST_F(DefencePage, ARowClickPlaysTheClickSoundAndReportsItsPointAtLevel19) {
+    struct Spy final : hotfix::TypedReplacement<void, std::string, std::string, std::string> {
+        std::vector<std::string>* out = nullptr;
+        void Invoke(void*, const std::string& id, const std::string& k, const std::string& v) const override {
+            out->push_back(id + " " + k + " " + v);
+        }
+    };
+    hotfix::Slot* slot = hotfix::ILHFieldDelegateName::Find(
+        "__PlatformSdkManager__InlandGameRecordPoint_String_String_String_Void__Delegate");
+    ASSERT_NE(slot, nullptr);
+    std::vector<std::string> reports;
+    auto* spy = new Spy;
+    spy->out = &reports;
+    ASSERT_TRUE(slot->Publish(spy));
+    Ref<engine::GameObject> sdkGo = engine::GameObject::Create("Sdk");
+    sdkGo->AddComponent<PlatformSdkManager>();
+    Ref<engine::GameObject> audioGo = engine::GameObject::Create("GameManager");
+    Ref<Audio::AudioManager> audio = audioGo->AddComponent<Audio::AudioManager>();
+    ASSERT_EQ(Audio::AudioManager::Instance(), audio.get());
+    role.playerid = 5001;
+    PvpData::Instance().DefensePet->ArenaPetList = {Pair(1, 101), Pair(2, 102), Pair(3, 103)};
+    data->GetPetInfoById(4)->Level = 27;
+    page->ShowPage(true);
+    EXPECT_EQ(page->GetOwnPet(4)->LevelLab->text(), "27");
+    const struct {
+        int level;
+        const char* post;
+        std::vector<std::string> want;
+    } cases[] = {
+        {19, "True", {"5001 Level19 6"}},
+        {20, "True", {}},
+        {19, "False", {}},
+    };
+    for (const auto& c : cases) {
+        Store<T_base_general>("generalContainer", std::string("KEY,VALUE\nOpenInlandPost,") + c.post + "\n");
+        role.level = uint32_t(c.level);
+        reports.clear();
+        audio->aManager_Sound->_lastPlaySoundName.clear();
+        page->GetOwnPet(4)->OnClickItem();  // the team is full: the pet stays out
+        EXPECT_EQ(SlotPets(), (std::vector<int32_t>{1, 2, 3}));
+        EXPECT_EQ(reports, c.want) << c.level << " " << c.post;
+        EXPECT_EQ(audio->aManager_Sound->_lastPlaySoundName, "chuangjuebutton") << c.level << " " << c.post;
+    }
+    slot->Clear();
+    engine::DestroyImmediate(Ref<engine::Object>(sdkGo));
+    engine::DestroyImmediate(Ref<engine::Object>(audioGo));
+}
+
+// A marked row whose pet no slot holds keeps its mark: only freeing a slot clears it.
+TEST_F(DefencePage, AMarkedRowWithoutItsSlotKeepsItsMark) {
+    PvpData::Instance().DefensePet->ArenaPetList = {Pair(1, 101)};
+    page->ShowPage(true);
+    ASSERT_TRUE(page->GetOwnPet(1)->IsSelected());
+    page->RemoveSelectPet(page->UsePetItems[0]);  // the slot empties, the row is left marked
+    ASSERT_EQ(SlotPets(), (std::vector<int32_t>{0, 0, 0}));
+    page->GetOwnPet(1)->OnClickItem();
+    EXPECT_TRUE(page->GetOwnPet(1)->IsSelected());
+    EXPECT_EQ(SlotPets(), (std::vector<int32_t>{0, 0, 0}));
+    EXPECT_TRUE(page->equipMsg.empty());
 }
 
 }  // namespace

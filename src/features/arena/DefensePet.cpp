@@ -1,9 +1,12 @@
 #include "features/arena/DefensePet.h"
 
 #include <algorithm>
+#include <exception>
 #include <string>
 
+#include "common/GameEvents.h"
 #include "common/GameTexts.h"
+#include "common/eGameEventTypes.h"
 #include "common/StringFormat.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
@@ -107,9 +110,19 @@ void DefensePet::InitUiEvents() {
 
 void DefensePet::LoadResource(std::function<void()> act) {
     CORV_HOTFIX_HOOK(void, "__DefensePet__LoadResource_Action_Void__Delegate", this, act);
-    // The page loads nothing of its own.
-    IsDone = true;
-    if (act) act();
+    try {
+        if (!IsDone) {
+            // The page loads nothing of its own: the first check raises the loading mark and
+            // settles at once.
+            GameEvents::TriggerCheckEvent<bool>(eGameEventTypes::ShowChildLoadResouseLogo, true);
+            IsDone = true;
+            GameEvents::TriggerCheckEvent<bool>(eGameEventTypes::ShowChildLoadResouseLogo, false);
+        }
+        if (act) act();
+    } catch (const std::exception& e) {
+        engine::LogError(std::string("DefensePet LoadResource: ") + e.what());
+        throw;
+    }
 }
 
 void DefensePet::ShowPage(bool isShow) {

@@ -3,13 +3,19 @@
 #include <string>
 
 #include "common/GameTexts.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_general.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/pet/BoxItem.h"
 #include "features/pet/PlayerPetInfo.h"
 #include "features/pet/panel/ChoosePet.h"
+#include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
+#include "platform/PlatformSdkManager.h"
 #include "uikit/UILabel.h"
+#include "world/effects/audio/AudioManager.h"
+#include "world/entity/PlayerManager.h"
 
 CORV_TYPE(OwnPetInfo, engine::Behaviour, engine::Field("Id", &OwnPetInfo::Id), engine::Field("Item", &OwnPetInfo::Item),
           engine::Field("LevelLab", &OwnPetInfo::LevelLab), engine::Field("CombptLab", &OwnPetInfo::CombptLab),
@@ -33,7 +39,7 @@ void OwnPetInfo::SetInfo(std::shared_ptr<PlayerPetInfo> pet, bool selected) {
     Pet = pet;
     Id = pet ? pet->Id : 0;
     if (!pet) return;
-    if (LevelLab) LevelLab->SetText("LV" + std::to_string(pet->Level));
+    if (LevelLab) LevelLab->SetText(std::to_string(pet->Level));
     if (CombptLab)
         CombptLab->SetText(common::GameTexts::Language("Pvp", "RankCombpt") + ":" +
                            std::to_string(ChoosePet::PetCombpt(*pet)));
@@ -63,19 +69,26 @@ void OwnPetInfo::OnClickItem() {
     if (!Pet || !_getSlots) return;
     const std::vector<engine::Ref<BoxItem>> slots = _getSlots();
     if (_selected) {
+        // Only the slot that holds this pet frees it; without one the mark stays as it is.
         for (const engine::Ref<BoxItem>& slot : slots)
             if (slot && slot->PlayerPet && slot->PlayerPet->Id == Pet->Id) {
                 if (_remove) _remove(slot);
+                SetSelect(false);
                 break;
             }
-        SetSelect(false);
-        return;
+    } else {
+        // All three slots full: the pet finds no place and nothing changes.
+        for (const engine::Ref<BoxItem>& slot : slots)
+            if (slot && !slot->PlayerPet) {
+                SetSelect(true);
+                if (_set) _set(slot, Pet);
+                break;
+            }
     }
-    // All three slots full: the pet finds no place and nothing changes.
-    for (const engine::Ref<BoxItem>& slot : slots)
-        if (slot && !slot->PlayerPet) {
-            SetSelect(true);
-            if (_set) _set(slot, Pet);
-            return;
-        }
+    const RoleInfo* role = PlayerManager::characterInfo;
+    const T_base_general* post = LoadConfigManager::GetGeneralConfig("OpenInlandPost");
+    if (post && post->VALUE == "True" && role && role->level == 19)
+        if (PlatformSdkManager* sdk = PlatformSdkManager::Instance())
+            sdk->InlandGameRecordPoint(std::to_string(role->playerid), "Level19", "6");
+    if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayUIJMTY1();
 }
