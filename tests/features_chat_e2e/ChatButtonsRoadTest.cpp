@@ -1,0 +1,58 @@
+// The built game_client with a level-50 role against the login, world and chat stand-ins: the
+// chat panel's buttons as the template ships them. The function panel's horn button opens the
+// horn composer, its broadcast button the broadcast panel under its title, and the title bar's
+// photo button sends one photo-data request on the game socket.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/SocialSessionChat.h"
+#include "peers/gameserver/WorldSession.h"
+
+namespace {
+
+constexpr int64_t kButtonsNowMs = 1767225600000LL;
+constexpr uint32_t kAskPhotoInfo = 3102;
+
+// The trimmed line right after the first line that ends with the object's name.
+std::string LineAfter(const std::string& screen, const std::string& object) {
+    const size_t at = screen.find(object + "\n");
+    if (at == std::string::npos) return "(no " + object + ")";
+    const size_t from = at + object.size() + 1;
+    const size_t to = screen.find('\n', from);
+    std::string line = screen.substr(from, to == std::string::npos ? std::string::npos : to - from);
+    line.erase(0, line.find_first_not_of(' '));
+    return line;
+}
+
+class ChatButtonsRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.level = 50;
+        role.serverTimeMs = kButtonsNowMs;
+        peers::LoginSession::Install(game, [] { return kButtonsNowMs; }, role);
+        peers::WorldSession::Install(game);
+        peers::SocialSessionChat::Install(game);
+    }
+};
+
+TEST_F(ChatButtonsRoad, TheHornBroadcastAndPhotoButtonsReachTheirViewsAndTheServer) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("chat_buttons.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    // The dump lists shown objects only, each under its parent with its widgets on the next lines.
+    const size_t views = screens[0].find("Views/\n");
+    ASSERT_NE(views, std::string::npos) << screens[0];
+    EXPECT_NE(screens[0].find("  Horn/\n", views), std::string::npos) << "the horn composer shows";
+    EXPECT_EQ(screens[0].find("BroadCastPanel/"), std::string::npos) << "not before its button";
+    EXPECT_EQ(LineAfter(screens[1], "BroadCastTitle/"), "- label \"广播\"") << screens[1];
+    EXPECT_EQ(e2e::WireFrames(game.RawReceived(), kAskPhotoInfo).size(), 1u);
+}
+
+}  // namespace
