@@ -19,6 +19,8 @@
 #include "config/tables/T_base_common_constant.h"
 #include "config/tables/T_base_rank_show.h"
 #include "engine/Log.h"
+#include "engine/bundle/AssetBundleManifest.h"
+#include "engine/io/Files.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
@@ -32,6 +34,7 @@
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/pvp_records.pb.h"
+#include "resources/AssetBundleManager.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIToolTipManager.h"
 #include "uikit/TweenScale.h"
@@ -372,6 +375,76 @@ TEST_F(ShowRankTest, NoRowLeavesItHiddenAndALoadThatNeverReportsEndsTheShow) {
     rt.Frames(20, 0.1f);
     EXPECT_FALSE(show->gameObject()->activeSelf());
     EXPECT_FALSE(show->bEffectEnd);
+}
+
+// The layout sets the easing of the three moves.
+TEST_F(ShowRankTest, TheLayoutSetsTheCurvesOfTheMoves) {
+    auto t = engine::Template::Parse(R"({"root": {"name": "show", "components": [{"type": "ToolShowRank", "fields": {
+        "RankBgCurve": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 0},
+                        {"time": 1, "value": 0.25, "inTangent": 0, "outTangent": 0}],
+        "RankObjCurve": [{"time": 0, "value": 0.5, "inTangent": 0, "outTangent": 0},
+                         {"time": 1, "value": 0.5, "inTangent": 0, "outTangent": 0}],
+        "UnderObjCurve": [{"time": 0, "value": 1, "inTangent": 0, "outTangent": 0},
+                          {"time": 1, "value": 0.75, "inTangent": 0, "outTangent": 0}]}}]}})",
+                                     "show");
+    ASSERT_TRUE(t);
+    Ref<GameObject> go = t->Instantiate();
+    auto laid = go->GetComponent<ToolShowRank>();
+    ASSERT_TRUE(laid);
+    EXPECT_NEAR(laid->RankBgCurve.Evaluate(1), 0.25f, 1e-4f);
+    EXPECT_NEAR(laid->RankObjCurve.Evaluate(0), 0.5f, 1e-4f);
+    EXPECT_NEAR(laid->UnderObjCurve.Evaluate(0), 1.0f, 1e-4f);
+    EXPECT_NEAR(laid->UnderObjCurve.Evaluate(1), 0.75f, 1e-4f);
+    engine::DestroyImmediate(Ref<engine::Object>(go));
+}
+
+// The second loader takes the burst from its particle bundle: the loaded object and a hidden
+// copy on the show's layer at scale 50; a bundle that is not there is one logged error.
+TEST_F(ShowRankTest, TheParticleLoaderCopiesTheBurstUnderTheShow) {
+    const auto text = engine::files::ReadAllText(SourceDir() / "assets/bundles/particle/ui_bao_01.corvpak" /
+                                                 "ui_bao_01.prefab.json");
+    ASSERT_TRUE(text);
+    AssetBundles::AssetBundleManager::SetManifest(
+        std::make_shared<engine::AssetBundleManifest>("assetbundles_android",
+                                                      std::vector<engine::AssetBundleManifest::Entry>{}),
+        AssetBundles::eAssetbundleType::Normal);
+    std::filesystem::create_directories(bundleDir() / "particle");
+    WriteBundle(bundleDir() / "particle" / "ui_bao_01.prefab.corvpak", "ui_bao_01", engine::AssetKind::Template,
+                std::vector<uint8_t>(text->begin(), text->end()), "ui_bao_01.prefab.json");
+    tips->ShowToolShowRank(true, 2);  // the show active, so its routines run
+    const int childrenBefore = show->transform()->childCount();
+    int done = 0;
+    engine::LogCapture cap;
+    show->StartCoroutine(show->LoadParticleEffect("ui_bao_01", {}, [&] { ++done; }));
+    for (int i = 0; i < 40 && !done; ++i) rt.Frames(1, 0.02f);
+    ASSERT_EQ(done, 1);
+    for (const auto& l : cap.Lines()) EXPECT_NE(l.level, engine::LogLevel::Error) << l.message;
+    ASSERT_TRUE(show->liangDian2);
+    EXPECT_EQ(show->liangDian2->transform()->parent(), show->transform());
+    EXPECT_FALSE(show->liangDian2->activeSelf());
+    EXPECT_EQ(show->liangDian2->layer(), 23);
+    EXPECT_EQ(show->liangDian2->transform()->localScale(), engine::Vector3(50, 50, 50));
+    EXPECT_EQ(show->liangDian2->transform()->localPosition(), engine::Vector3(0, 0, 0));
+    // The loaded object stays too, hidden under the show.
+    ASSERT_EQ(show->transform()->childCount(), childrenBefore + 2);
+    Ref<GameObject> loaded;
+    for (int i = 0; i < show->transform()->childCount(); ++i) {
+        Ref<GameObject> c = show->transform()->GetChild(i)->gameObject();
+        if (c != show->liangDian2 && c->name().rfind("ui_bao_01", 0) == 0) loaded = c;
+    }
+    ASSERT_TRUE(loaded);
+    EXPECT_FALSE(loaded->activeSelf());
+
+    // A bundle that is not there: one error, the action does not run and the burst is kept.
+    Ref<GameObject> burstBefore = show->liangDian2;
+    engine::LogCapture missing;
+    show->StartCoroutine(show->LoadParticleEffect("no_such_burst", {}, [&] { ++done; }));
+    rt.Frames(40, 0.02f);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(show->liangDian2, burstBefore);
+    int errors = 0;
+    for (const auto& l : missing.Lines()) errors += l.level == engine::LogLevel::Error;
+    EXPECT_EQ(errors, 1);
 }
 
 }  // namespace

@@ -13,11 +13,15 @@
 #include "engine/Log.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "features/pvp/PvpConfig.h"
 #include "hotfix/Hook.h"
+#include "resources/AssetBundleManager.h"
+#include "resources/bundles/ABLoadInfo.h"
+#include "resources/bundles/AssetInstances.h"
 #include "resources/DynamicUIManager.h"
 #include "session/GameServices.h"
 #include "ui/PadBase.h"
@@ -42,9 +46,11 @@ using engine::Vector3;
 CORV_TYPE(ToolShowRank, engine::Behaviour, Field("bg", &ToolShowRank::bg), Field("bgCollider", &ToolShowRank::bgCollider),
           Field("bgEventListener", &ToolShowRank::bgEventListener), Field("CameraObj", &ToolShowRank::CameraObj),
           Field("infobg", &ToolShowRank::infobg), Field("RankBg", &ToolShowRank::RankBg),
-          Field("RankBgDuring", &ToolShowRank::RankBgDuring), Field("RankObj", &ToolShowRank::RankObj),
-          Field("RankObjDuring", &ToolShowRank::RankObjDuring), Field("UnderObj", &ToolShowRank::UnderObj),
-          Field("UnderObjDuring", &ToolShowRank::UnderObjDuring), Field("EndLabel", &ToolShowRank::EndLabel),
+          Field("RankBgDuring", &ToolShowRank::RankBgDuring), Field("RankBgCurve", &ToolShowRank::RankBgCurve),
+          Field("RankObj", &ToolShowRank::RankObj), Field("RankObjDuring", &ToolShowRank::RankObjDuring),
+          Field("RankObjCurve", &ToolShowRank::RankObjCurve), Field("UnderObj", &ToolShowRank::UnderObj),
+          Field("UnderObjDuring", &ToolShowRank::UnderObjDuring), Field("UnderObjCurve", &ToolShowRank::UnderObjCurve),
+          Field("EndLabel", &ToolShowRank::EndLabel),
           Field("particalTrans", &ToolShowRank::particalTrans), Field("OverLabel", &ToolShowRank::OverLabel),
           Field("TextureNames", &ToolShowRank::TextureNames), Field("Textures", &ToolShowRank::Textures),
           Field("RankTypeTex", &ToolShowRank::RankTypeTex), Field("RankLevelSprite", &ToolShowRank::RankLevelSprite));
@@ -181,6 +187,39 @@ void ToolShowRank::DownLoadEffect(const std::string& effectName, Ref<engine::Tra
         if (doneAc) doneAc();
     };
     entities->SpawnEffect(data);
+}
+
+engine::Routine ToolShowRank::LoadParticleEffect(std::string effectName, Ref<engine::GameObject> Target,
+                                                 std::function<void()> doneAc) {
+    AssetBundles::AssetBundleManager* bundles = AssetBundles::AssetBundleManager::Instance();
+    AssetBundles::ABLoadInfo* load = bundles ? bundles->CreatParticleAB(effectName, true, true) : nullptr;
+    if (!load) {
+        engine::LogError(fmt::format("stage-up show: the particle effect {} could not be asked for", effectName));
+        co_return;
+    }
+    while (!load->IsDone()) co_await engine::NextFrame{};
+    engine::AssetPtr asset = load->AssetOjbect ? load->AssetOjbect->asset : nullptr;
+    AssetBundles::ABLoadInfo::Release(load);
+    if (asset) Target = AssetBundles::InstantiateAsset(asset, transform());
+    if (!Target) {
+        // The bundle manager (or the template parser) has logged the error already.
+        engine::LogInfo(fmt::format("stage-up show: the particle effect {} did not load", effectName));
+        co_return;
+    }
+    Target->transform()->SetLocalPosition(Vector3::zero());
+    Target->SetActive(false);
+    co_await engine::NextFrame{};
+    if (effectName == kBurstName && Target) {
+        Ref<engine::GameObject> copy = engine::Instantiate(Target, transform());
+        if (copy) {
+            copy->transform()->SetLocalPosition(Vector3::zero());
+            copy->transform()->SetLocalScale(Vector3(50, 50, 50));
+            copy->SetActive(false);
+            copy->SetLayerRecursively(kShowLayer);
+            liangDian2 = copy;
+        }
+    }
+    if (doneAc) doneAc();
 }
 
 void ToolShowRank::PlayEffectOne() {

@@ -11,6 +11,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "engine/object/Routine.h"
 #include "ui/tips/FeatureTipCalls.h"
 
 namespace engine {
@@ -29,6 +30,9 @@ public:
     void LoadParticle(std::function<void()> doneAc);
     void DownLoadEffect(const std::string& effectName, engine::Ref<engine::Transform> Parent, engine::Vector3 Scale,
                         std::function<void()> doneAc);
+    // A second loader for the burst, from its particle bundle; the sequence does not use it.
+    engine::Routine LoadParticleEffect(std::string effectName, engine::Ref<engine::GameObject> Target,
+                                       std::function<void()> doneAc);
     void PlayEffectOne();
     void EffectTwo();
     void EffectThree();
