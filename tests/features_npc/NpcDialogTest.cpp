@@ -250,11 +250,10 @@ TEST_F(NpcDialogTest, AWarLetterIsOfferedWhereNoTaskIsAndItsOkEntersTheInstance)
     EXPECT_EQ(sent[0].name, "C_ENTER_INSTANCE");
     EXPECT_TRUE(pad->IsShow());
     EXPECT_FALSE(pad->_isWarLetterMis);
-    // While the entry waits for the server, further OKs do nothing (the dialog stays).
-    EXPECT_TRUE(pad->warLetterWait.Waiting());
+    // The invitation is used up: the next OK sends no second entry and closes the talk.
     pad->OnClickOk();
     EXPECT_EQ(sent.size(), 1u);
-    EXPECT_TRUE(pad->IsShow());
+    EXPECT_FALSE(pad->IsShow());
 }
 
 TEST_F(NpcDialogTest, AVipsWeekRunTalkMovesOnEveryThreeSecondsAndHandsItselfIn) {

@@ -7,10 +7,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <google/protobuf/message.h>
+#include <nlohmann/json.hpp>
 
 #include "../config_tables/TableFixture.h"
 #include "../ui/UiTestFixture.h"
@@ -25,6 +28,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
+#include "engine/template/Template.h"
 #include "features/photo/Pad_PhotoData.h"
 #include "features/photo/panel/Pad_Photograph.h"
 #include "features/role/PhotoTitleInfo.h"
@@ -33,11 +37,15 @@
 #include "platform/settings/Pad_SystemSetData.h"
 #include "protocol/proto/social.pb.h"
 #include "ui/PadDataManager.h"
+#include "ui/UIToolTipManager.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UITexture.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIToggle.h"
+#include "world/effects/headwords/HeadTexInfo.h"
+#include "world/effects/headwords/HeadsDisplay.h"
+#include "world/entity/CharacterGene.h"
 #include "world/entity/controller/Components.h"
 #include "world/entity/controller/ElfController.h"
 #include "world/entity/controller/PhotoModeLinks.h"
@@ -260,6 +268,94 @@ TEST_F(PhotographPanelTest, PlayersAndPetsAppearingDuringPhotoModeFollowTheirTog
     engine::DestroyImmediate(mainObject);
     WorldObjectHooks::HidePets = savedHidePets;
     WorldObjectHooks::ModelHeadEntries = savedHeads;
+}
+
+// The head display of the map scene, made from the scene's own template.
+Ref<engine::GameObject> MakeHeadsDisplay() {
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    std::ifstream in(std::filesystem::path(src ? src : ".") / "assets/scenes/Map.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json scene = nlohmann::json::parse(text.str());
+    for (const auto& r : scene["roots"])
+        if (r["name"] == "Panel_HeadsDisplay")
+            if (auto t = engine::Template::Parse(nlohmann::json{{"root", r}}.dump(), "heads")) return t->Instantiate();
+    return {};
+}
+
+// Each visibility row hides and shows the names of its own kind; leaving photo mode shows the
+// names of every kind again and brings back the tip panel that the way in hid.
+TEST_F(PhotographPanelTest, HeadNamesFollowTheirTogglesAndLeavingShowsThemAllWithTheTipPanel) {
+    Ref<engine::GameObject> tipsObj = engine::GameObject::Create("ToolTipsManager");
+    Ref<UIToolTipManager> tips = tipsObj->AddComponent<UIToolTipManager>();
+    UIToolTipManager::SetInstance(tips.get());
+    tips->TipPanel = engine::GameObject::Create("TipPanel", tipsObj->transform());
+    Ref<engine::GameObject> headsObj = MakeHeadsDisplay();
+    ASSERT_TRUE(headsObj);
+    HeadsDisplay* heads = HeadsDisplay::Instance();
+    ASSERT_NE(heads, nullptr);
+    std::vector<Ref<engine::GameObject>> owners;
+    auto lend = [&](eObjectType kind) -> HeadTexInfo* {
+        Ref<engine::GameObject> owner = owners.emplace_back(engine::GameObject::Create("owner"));
+        HeadTitleInfo info;
+        const int32_t index = heads->SetHeadInfo(owner, kind, info);
+        return heads->PlayerPlate(index);
+    };
+    auto lendGeneral = [&](GeneralHeadInfoGroup::GroupType group) -> HeadTexInfo* {
+        Ref<engine::GameObject> owner = owners.emplace_back(engine::GameObject::Create("owner"));
+        const int32_t index = heads->AddHeadInfo_general(owner, eObjectType::Npc, "n", nullptr, group, 0, nullptr);
+        return heads->GetGeneralHeadinfo(group, index);
+    };
+    HeadTexInfo* self = lend(eObjectType::MajorCharacter);
+    HeadTexInfo* passer = lend(eObjectType::RemoteCharacter);
+    HeadTexInfo* monster = lend(eObjectType::Monster);
+    HeadTexInfo* drop = lend(eObjectType::DropItem);
+    HeadTexInfo* npc = lendGeneral(GeneralHeadInfoGroup::npc);
+    HeadTexInfo* normal = lendGeneral(GeneralHeadInfoGroup::normal);
+    ASSERT_TRUE(self && passer && monster && drop && npc && normal);
+    auto shown = [&] {
+        return std::vector<bool>{npc->CanNameShow,
+                                 monster->gameObject()->activeSelf(),
+                                 passer->gameObject()->activeSelf(),
+                                 self->gameObject()->activeSelf(),
+                                 normal->CanNameShow};
+    };
+
+    Pad_Photograph* pad = Open();
+    ASSERT_TRUE(pad);
+    tips->ShowTipPanel(false);  // as the photo buttons do on the way in
+    EXPECT_EQ(shown(), (std::vector<bool>(5, true)));
+    for (int row = 0; row < 5; ++row) {
+        SCOPED_TRACE(row);
+        pad->toggles[row]->Set(false);
+        std::vector<bool> want(5, true);
+        want[row] = false;
+        EXPECT_EQ(shown(), want);
+        pad->toggles[row]->Set(true);
+        EXPECT_EQ(shown(), (std::vector<bool>(5, true)));
+    }
+    for (int row = 0; row < 5; ++row) pad->toggles[row]->Set(false);
+    drop->gameObject()->SetActive(false);
+    EXPECT_EQ(shown(), (std::vector<bool>(5, false)));
+    EXPECT_FALSE(tips->TipPanel->activeSelf());
+    pad->CloseCamera();
+    EXPECT_FALSE(pad->IsShow());
+    EXPECT_EQ(shown(), (std::vector<bool>(5, true)));
+    EXPECT_TRUE(drop->gameObject()->activeSelf()) << "every kind's names come back on the way out";
+    EXPECT_TRUE(tips->TipPanel->activeSelf());
+
+    // Photo mode ended by hiding the panel shows the players', monsters' and the two groups' names.
+    pad->ShowPad(true);
+    for (int row = 0; row < 5; ++row) pad->toggles[row]->Set(false);
+    drop->gameObject()->SetActive(false);
+    pad->ShowPad(false);
+    EXPECT_EQ(shown(), (std::vector<bool>(5, true)));
+    EXPECT_FALSE(drop->gameObject()->activeSelf()) << "drops are not among them";
+
+    UIToolTipManager::SetInstance(nullptr);
+    for (Ref<engine::GameObject>& o : owners) engine::DestroyImmediate(o);
+    engine::DestroyImmediate(headsObj);
+    engine::DestroyImmediate(tipsObj);
 }
 
 }  // namespace

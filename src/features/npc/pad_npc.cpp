@@ -435,13 +435,11 @@ bool pad_npc::DailyPending() const { return _curDailyMisId != 0 && _btn_dstate =
 void pad_npc::OnClickOk() {
     CORV_HOTFIX_HOOK(void, "__pad_npc__OnClickOk_Void__Delegate", this);
     _autoSkipTime = 0;
-    if (warLetterWait.Waiting()) return;
     if (_isWarLetterMis) {
+        // One entry per invitation: the flag goes with the request, so a later OK closes the talk.
         CServicesInstance::SendEnterInstance(_warLetterInstance, 0);
         _warLetterInstance = 0;
         _isWarLetterMis = false;
-        Ref<engine::Transform> ok = transform()->Find("Type1/BtnOk");
-        warLetterWait.Start(ok ? ok->gameObject() : Ref<engine::GameObject>());
         return;
     }
     Show(Next, true);

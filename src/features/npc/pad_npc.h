@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
-#include "features/boss/views/EnterInstanceWait.h"
 #include "ui/FeaturePadCalls.h"
 #include "ui/PadBase.h"
 
@@ -143,9 +142,6 @@ public:
     bool isTimelineTalking = false;
     bool _isWarLetterMis = false;
     int32_t _warLetterInstance = 0;
-    // The ok button while a war letter's entry waits for the server: one request at a time, and
-    // a wait that ends.
-    EnterInstanceWait warLetterWait;
     const T_base_npc* NowNpcConf = nullptr;
     float _autoSkipTime = 0;
     int32_t _autoSkipCD = 3;

@@ -40,8 +40,10 @@
 #include "uikit/UISlider.h"
 #include "uikit/UITexture.h"
 #include "uikit/UIToggle.h"
+#include "world/entity/CharacterGene.h"
 #include "world/entity/PlayerManager.h"
 #include "world/effects/audio/AudioManager.h"
+#include "world/effects/headwords/HeadsDisplay.h"
 #include "world/entity/controller/PhotoModeLinks.h"
 #include "world/player/FreeLookCam.h"
 #include "world/player/PlayController.h"
@@ -87,6 +89,21 @@ SystemSettingController* Settings() { return GameServices::settingController; }
 void Refresh(bool shown, EPhotoType kind) {
     if (SystemSettingController* s = Settings()) s->RefreshPhotograph(shown, kind);
 }
+// Names over the world's objects follow what photo mode shows.
+void HeadNames(bool shown, eObjectType kinds) {
+    if (HeadsDisplay* heads = HeadsDisplay::Instance()) heads->ShowHeadDisplayByType(shown, kinds);
+}
+void HeadGroup(bool shown, GeneralHeadInfoGroup::GroupType group) {
+    if (HeadsDisplay* heads = HeadsDisplay::Instance()) heads->ShowHeadDisplayByType(shown, group);
+}
+constexpr auto kHeadsPlayersAndMonsters = eObjectType(int32_t(eObjectType::MajorCharacter) |
+                                                      int32_t(eObjectType::RemoteCharacter) |
+                                                      int32_t(eObjectType::Monster));
+constexpr auto kHeadsEveryKind =
+    eObjectType(int32_t(kHeadsPlayersAndMonsters) | int32_t(eObjectType::Npc) | int32_t(eObjectType::DropItem) |
+                int32_t(eObjectType::Elf) | int32_t(eObjectType::Partner) | int32_t(eObjectType::Summon));
+static_assert(int32_t(kHeadsPlayersAndMonsters) == 7 && int32_t(kHeadsEveryKind) == 35871);
+
 const std::vector<T_base_photograph_info>* Titles() {
     const auto* t = LoadConfigManager::photoContainer;
     return t ? &t->list : nullptr;
@@ -233,9 +250,11 @@ void Pad_Photograph::OnClickSetToggle() {
     if (name == "ShowNPC") {
         Refresh(on, EPhotoType::NPC);
         _photoState[kNpc] = on ? 1 : 0;
+        HeadGroup(on, GeneralHeadInfoGroup::npc);
     } else if (name == "ShowMonster") {
         Refresh(on, EPhotoType::Monster);
         _photoState[kMonster] = on ? 1 : 0;
+        HeadNames(on, eObjectType::Monster);
     } else if (name == "ShowPasserby") {
         // Particles show only while the player and the passers-by both do.
         if (on) {
@@ -246,6 +265,7 @@ void Pad_Photograph::OnClickSetToggle() {
             Refresh(false, EPhotoType::Particle);
         }
         _photoState[kPasserby] = on ? 1 : 0;
+        HeadNames(on, eObjectType::RemoteCharacter);
     } else if (name == "ShowSelf") {
         Refresh(on, EPhotoType::Self);
         if (!on)
@@ -253,9 +273,11 @@ void Pad_Photograph::OnClickSetToggle() {
         else if (_photoState[kPasserby] == 1)
             Refresh(true, EPhotoType::Particle);
         _photoState[kSelf] = on ? 1 : 0;
+        HeadNames(on, eObjectType::MajorCharacter);
     } else if (name == "Pet") {
         Refresh(on, EPhotoType::Pet);
         _photoState[kPet] = on ? 1 : 0;
+        HeadGroup(on, GeneralHeadInfoGroup::normal);
     }
 }
 
@@ -416,6 +438,9 @@ void Pad_Photograph::ClosePhotograph() {
     } else if (rig) {
         if (Ref<engine::Camera> cam = rig->camera()) cam->cullingMask = cullingMask;
     }
+    HeadGroup(true, GeneralHeadInfoGroup::npc);
+    HeadGroup(true, GeneralHeadInfoGroup::normal);
+    HeadNames(true, kHeadsPlayersAndMonsters);
     cullingMask = -1;
     if (PlayController* player = PlayController::Instance()) player->_isPhoto = false;
     if (SystemSettingController* s = Settings()) s->RefreshPlayerNum(true);
@@ -424,8 +449,11 @@ void Pad_Photograph::ClosePhotograph() {
 
 void Pad_Photograph::CloseCamera() {
     CORV_HOTFIX_HOOK(void, "__Pad_Photograph__CloseCamera_Void__Delegate", this);
+    HeadNames(true, kHeadsEveryKind);
     ShowPad(false);
     PostUi(kGuideSetDisable, false);
+    // The way in hid the tip panel.
+    if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowTipPanel(true);
 }
 
 void InstallPhotoPanelLinks() {
