@@ -169,25 +169,43 @@ public:
     void CloseBed() override {}
     void ShowBed_ShengDian(int) override {}
     void CloseBed_ShengDian() override { ++*closed; }
+    bool IsShowBedModel() const override { return shown; }
     int* closed = nullptr;
+    bool shown = false;
 };
 
-TEST_F(GsPvp1v1Test, ShowingThePageGetsThePlayerOffAHallBed) {
+TEST_F(GsPvp1v1Test, ShowingThePageGetsThePlayerOffAShownBedOnly) {
     Counts(3, 15);
-    Ref<engine::GameObject> go = engine::GameObject::Create("MainPlayer");
-    BaseController* bc = go->AddComponent<BaseController>().get();
-    bc->components = std::make_unique<Components>();
-    int closed = 0;
-    auto bed = std::make_unique<CountingBed>(bc);
-    bed->closed = &closed;
-    bc->components->bedMgr = std::move(bed);
-    BaseController::MainCharacter = bc;
-    page->Show(false, 0);
-    EXPECT_EQ(closed, 0) << "hiding the page leaves the bed";
-    page->Show(true, 1767225600 + 180);
-    EXPECT_EQ(closed, 1);
-    BaseController::MainCharacter = nullptr;
-    engine::DestroyImmediate(Ref<engine::Object>(go));
+    struct Case {
+        const char* name;
+        bool components, bed, shown;
+        int closed;
+    };
+    const Case cases[] = {
+        {"a shown bed", true, true, true, 1},
+        {"a bed part without a model", true, true, false, 0},
+        {"no bed part", true, false, false, 0},
+        {"no components", false, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        Ref<engine::GameObject> go = engine::GameObject::Create("MainPlayer");
+        BaseController* bc = go->AddComponent<BaseController>().get();
+        int closed = 0;
+        if (c.components) bc->components = std::make_unique<Components>();
+        if (c.bed) {
+            auto bed = std::make_unique<CountingBed>(bc);
+            bed->closed = &closed;
+            bed->shown = c.shown;
+            bc->components->bedMgr = std::move(bed);
+        }
+        BaseController::MainCharacter = bc;
+        page->Show(false, 0);
+        EXPECT_EQ(closed, 0) << c.name << ": hiding the page leaves the bed";
+        page->Show(true, 1767225600 + 180);
+        EXPECT_EQ(closed, c.closed) << c.name;
+        BaseController::MainCharacter = nullptr;
+        engine::DestroyImmediate(Ref<engine::Object>(go));
+    }
 }
 
 TEST_F(GsPvp1v1Test, ClockBannerDuringAMapChangeHpBarsAndTheResultHandOver) {

@@ -38,6 +38,8 @@
 #include "uikit/UILabel.h"
 #include "uikit/UIProgressBar.h"
 #include "world/entity/PlayerManager.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/Components.h"
 
 namespace gs3v3 {
 
@@ -226,6 +228,38 @@ TEST_F(GsPvp3v3Test, ThePlainFightHidesEveryTransformation) {
     sent.clear();
     page->UpdateData({Player(90, 1, 1, 1)});
     EXPECT_TRUE(sent.empty()) << "no transformation asked for in the plain fight";
+}
+
+// The main player's bed part: whether a bed model is shown, and the removals asked for.
+class ShownBed : public IBedPart {
+public:
+    using IBedPart::IBedPart;
+    void ShowBed(int) override {}
+    void CloseBed() override {}
+    void ShowBed_ShengDian(int) override {}
+    void CloseBed_ShengDian() override { ++closed; }
+    bool IsShowBedModel() const override { return shown; }
+    int closed = 0;
+    bool shown = false;
+};
+
+TEST_F(GsPvp3v3Test, ShowingThePageGetsThePlayerOffAShownBedOnly) {
+    Ref<engine::GameObject> go = engine::GameObject::Create("MainPlayer");
+    BaseController* bc = go->AddComponent<BaseController>().get();
+    bc->components = std::make_unique<Components>();
+    auto owned = std::make_unique<ShownBed>(bc);
+    ShownBed* bed = owned.get();
+    bc->components->bedMgr = std::move(owned);
+    BaseController::MainCharacter = bc;
+    page->Show(true, 1767225600 + 100, 2, 3);
+    EXPECT_EQ(bed->closed, 0) << "no bed model shown: the player is left as they are";
+    bed->shown = true;
+    page->Show(false, 0, 0, 0);
+    EXPECT_EQ(bed->closed, 0) << "hiding the page leaves the bed";
+    page->Show(true, 1767225600 + 100, 2, 3);
+    EXPECT_EQ(bed->closed, 1);
+    BaseController::MainCharacter = nullptr;
+    engine::DestroyImmediate(Ref<engine::Object>(go));
 }
 
 // The ladder arena page: 120 s from the start whatever the guide passes, the clock's steps a

@@ -37,7 +37,7 @@ public:
     void Clear() override;
 
     engine::Ref<engine::GameObject> CurrentBedModel() const { return _currentBedModel; }
-    bool IsShowBedModel() const { return _isShowBedModel; }
+    bool IsShowBedModel() const override { return _isShowBedModel; }
 
     // Model loads (the part of the handle's controller, when it still has one).
     void OnOffLineBedLoaded(bool success);

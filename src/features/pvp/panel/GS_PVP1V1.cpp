@@ -29,7 +29,6 @@
 #include "uikit/UIEventListener.h"
 #include "uikit/UIWidget.h"
 #include "world/entity/PlayerManager.h"
-#include "world/entity/controller/BaseController.h"
 
 using engine::Field;
 using engine::Ref;
@@ -65,8 +64,7 @@ void GS_PVP1V1::Show(bool isshow, int endtime) {
     ShowPage(isshow);
     if (!isshow) return;
     StartFightClock(endtime);
-    // A player resting on a hall bed gets up for the fight.
-    if (BaseController* bc = BaseController::MainCharacter) bc->CloseBed_ShengDian();
+    GetOffShownBed();
 }
 
 void GS_PVP1V1::SetDiable(bool dis) {

@@ -211,8 +211,7 @@ void GS_PVP3V3::Show(bool isshow, int32_t endtime, int32_t opt, int32_t type) {
     _opt = opt;
     _type = type;
     ShowPage(true);
-    // A player resting on a hall bed gets up for the fight.
-    if (BaseController* bc = BaseController::MainCharacter) bc->CloseBed_ShengDian();
+    GetOffShownBed();
     if (type != kTransformTypePlain) return;
     for (const TransformInfo& t : _transInfo) SetVisible(t.Go, false);
     for (const auto& [id, view] : _allplayer) SetVisible(_players[view].TransShow, false);

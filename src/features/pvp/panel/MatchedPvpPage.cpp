@@ -25,6 +25,7 @@
 #include "uikit/UILabel.h"
 #include "uikit/UITexture.h"
 #include "uikit/UIWidget.h"
+#include "world/entity/controller/BaseController.h"
 
 using engine::Field;
 using engine::Ref;
@@ -85,6 +86,12 @@ void MatchedPvpPage::ApplyNotch() {
 
 void MatchedPvpPage::StartFightClock(int endtime) {
     _endTime = endtime + config::GeneralValues::GetCommonConstant(kEndCountKey);
+}
+
+void MatchedPvpPage::GetOffShownBed() {
+    BaseController* bc = BaseController::MainCharacter;
+    // Getting up rebuilds the model in its own clothes: only for a bed actually shown.
+    if (bc && bc->components && bc->IsShowBedModel()) bc->CloseBed_ShengDian();
 }
 
 void MatchedPvpPage::ShowInfo(bool dis) { SetVisible(Info, !dis); }

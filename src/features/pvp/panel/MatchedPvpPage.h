@@ -58,6 +58,8 @@ protected:
     // The notch offset of the left group (first frame).
     void ApplyNotch();
     void StartFightClock(int endtime);
+    // A main player lying on a shown bed gets up for the fight; anyone else is left as they are.
+    static void GetOffShownBed();
     void ShowInfo(bool dis);
     void BeginCountDown(int horntype, const Com::Message::BattleResultMsg* msg);
     void ShowHornView(bool isshow, const std::string& content, bool needmask);

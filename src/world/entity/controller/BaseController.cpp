@@ -818,6 +818,11 @@ bool BaseController::CloseBed_ShengDian() {
     return true;
 }
 
+bool BaseController::IsShowBedModel() const {
+    const IBedPart* bed = Bed(*this);
+    return bed && bed->IsShowBedModel();
+}
+
 void BaseController::AddBedEffect() {
     if (ownedEffectDict.count(eControllerEffectType::BedEffect) || !WorldObjectHooks::AddStateParticle) return;
     // Not validated: a sleeper shown from its bed record may not be fully set up yet.

@@ -70,6 +70,8 @@ public:
     virtual void CloseBed() = 0;
     virtual void ShowBed_ShengDian(int style) = 0;
     virtual void CloseBed_ShengDian() = 0;
+    // A bed model is shown under the character (a part that never loads one has none).
+    virtual bool IsShowBedModel() const { return false; }
 };
 
 struct ElfInfo;
@@ -334,6 +336,8 @@ public:
     bool CloseBed();
     void ShowBed_ShengDian(int style);
     bool CloseBed_ShengDian();
+    // The character's bed part shows a bed model.
+    bool IsShowBedModel() const;
     virtual void SwitchSleep_ShengDian(bool isSleeping, int bedID);
     // The state particles of the bed (state 2) while the character lies in one; once.
     void AddBedEffect();
