@@ -28,6 +28,8 @@
 #include "features/pvp/panel/GS_PVP3V3.h"
 #include "features/pvp/panel/FightStartPictures.h"
 #include "features/pvp/panel/GS_Pvp.h"
+#include "features/pvp/panel/PvpPanelLinks.h"
+#include "features/transform/Pad_TransformData.h"
 #include "features/role/RoleInfo.h"
 #include "items/GuiBagItem.h"
 #include "net/ClientHandler.h"
@@ -40,6 +42,7 @@
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/Components.h"
+#include "world/player/PlayController.h"
 
 namespace gs3v3 {
 
@@ -228,6 +231,27 @@ TEST_F(GsPvp3v3Test, ThePlainFightHidesEveryTransformation) {
     sent.clear();
     page->UpdateData({Player(90, 1, 1, 1)});
     EXPECT_TRUE(sent.empty()) << "no transformation asked for in the plain fight";
+}
+
+// A death in the transformation fight marks the transformation the player wears, though the
+// fight's records know the player only by a cross-server id.
+TEST_F(GsPvp3v3Test, ADeathMarksTheWornTransformationWhateverIdTheFightGives) {
+    const PvpData::Links savedLinks = PvpData::links();
+    InstallPvpPanelLinks();
+    ASSERT_TRUE(PlayerHooks::NoteTransformDeath);
+    Pad_TransformData* trans = Pad_TransformData::Get();
+    ASSERT_NE(trans, nullptr);
+    trans->UpdateCurEquipTransformID(502);
+    PvpData& pvp = PvpData::Instance();
+    pvp.Pvp3v3TransData[300077] = 501;  // the own record, under the fight's id
+    EXPECT_FALSE(GS_PVP3V3::TranIsDead(502));
+    PlayerHooks::NoteTransformDeath();
+    EXPECT_EQ(pvp.Pvp3v3TransDeadData, (std::vector<int32_t>{503, 502}));
+    EXPECT_TRUE(GS_PVP3V3::TranIsDead(502));
+    EXPECT_FALSE(GS_PVP3V3::TranIsDead(501));
+    trans->UpdateCurEquipTransformID(0);
+    PlayerHooks::NoteTransformDeath = nullptr;
+    PvpData::links() = savedLinks;
 }
 
 // The main player's bed part: whether a bed model is shown, and the removals asked for.

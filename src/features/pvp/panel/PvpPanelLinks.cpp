@@ -1,9 +1,9 @@
 #include "features/pvp/panel/PvpPanelLinks.h"
 
+#include "engine/Log.h"
 #include "features/pet/PetData.h"
 #include "features/pvp/PvpData.h"
-#include "features/role/RoleInfo.h"
-#include "world/entity/PlayerManager.h"
+#include "features/transform/Pad_TransformData.h"
 #include "world/player/PlayController.h"
 #include "world/scene/CServicesMap.h"
 
@@ -15,12 +15,14 @@ void InstallPvpPanelLinks() {
         const PetData* pets = PetData::Get();
         return pets && !pets->PetInfos.empty();
     };
-    // A death in a transformation battle uses up the transformation the player fought in.
+    // A death in a transformation battle uses up the transformation the player wears: the
+    // equipped one, known whatever id the fight's server gives the player.
     PlayerHooks::NoteTransformDeath = [] {
-        const RoleInfo* role = PlayerManager::characterInfo;
-        if (!role) return;
-        PvpData& pvp = PvpData::Instance();
-        auto it = pvp.Pvp3v3TransData.find(role->playerid);
-        if (it != pvp.Pvp3v3TransData.end()) pvp.Pvp3v3TransDeadData.push_back(it->second);
+        const Pad_TransformData* trans = Pad_TransformData::Get();
+        if (!trans) {
+            engine::LogError("transformation death: no transformation data; the death is not marked");
+            return;
+        }
+        PvpData::Instance().Pvp3v3TransDeadData.push_back(trans->CurEquipTransformID);
     };
 }
