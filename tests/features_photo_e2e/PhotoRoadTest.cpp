@@ -2,9 +2,11 @@
 // opener; the capture button plays the shutter sound and, once the screen was read, shows the
 // picture without the frame decoration and with the close button back; the save button writes the
 // picture as a PNG of the screen's size under the data folder's Pictures and shows the save
-// notice, which goes after a second; the back button returns to the live view.
+// notice, which goes after a second; the back button returns to the live view. Opened by the main
+// screen's photo button, the own toggle hides the player's name and the close button brings it back.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -79,4 +81,28 @@ TEST_F(PhotoRoad, APictureIsTakenShownAndSavedWithItsNotice) {
     EXPECT_TRUE(Node(back, "photoTips").empty()) << back;
     EXPECT_FALSE(Node(back, "decorate").empty()) << back;
     EXPECT_TRUE(Node(back, "photo").empty()) << back;
+}
+
+// Opened by the main screen's photo button: the player's own name goes with the "ShowSelf" toggle
+// and comes back when the close button leaves photo mode; the button asked for the photo titles.
+TEST_F(PhotoRoad, TheOwnNameGoesWithItsToggleAndLeavingBringsItBack) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("photo_leave.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 3u) << err << "\n" << out;
+    const auto ownName = [](const std::string& screen) { return Node(Node(screen, "Panel_HeadsDisplay"), "headtext 0"); };
+
+    ASSERT_FALSE(Node(screens[0], "Pad_Photograph").empty()) << screens[0];
+    EXPECT_NE(ownName(screens[0]).find("英雄"), std::string::npos) << screens[0];
+    // "ShowSelf" off: the player's name plate is hidden with the player.
+    EXPECT_TRUE(ownName(screens[1]).empty()) << screens[1];
+    // Left by the close button: the panel is gone and the name is back.
+    EXPECT_TRUE(Node(screens[2], "Pad_Photograph").empty()) << screens[2];
+    EXPECT_NE(ownName(screens[2]).find("英雄"), std::string::npos) << screens[2];
+
+    ASSERT_TRUE(game.WaitForClientGone(std::chrono::seconds(30)));
+    int asks = 0;
+    for (const auto& f : game.Received())
+        if (f.id == 3102) ++asks;  // C_ASK_PHOTO_INFO
+    EXPECT_EQ(asks, 1) << err;
 }
