@@ -249,6 +249,80 @@ TEST_F(PvpDataTest, ShopRowsFollowTheLevelTheyWereBuiltAt) {
     EXPECT_EQ(posted.Count(PadPvpEvents::RefreshShopItemRes), 0) << "not listed: nothing posted";
 }
 
+// The multi-player shop's refresh reply: only result 1 counts; an empty list the server gives
+// empties a shop it chooses, while the login build (no list) lists the config's rows.
+TEST_F(PvpDataTest, MultiPlayerShopRefreshReplies) {
+    Store<T_base_exchange_shop>("ExchangeShopContainer",
+                                "SHOP_ID,TYPE,SHOW_LEVEL\n41,4,-1\n71,7,-1\n72,7,-1\n73,7,-1\n");
+    PvpData& pvp = Pvp();
+    struct Case {
+        const char* name;
+        bool serverChooses;  // type 7 is among the server-chosen shops
+        int32_t res;
+        std::vector<int32_t> ids;
+        std::vector<int32_t> want;  // the shop's ids afterwards
+        int32_t refreshCnt;
+        int32_t bought71;  // 71's count afterwards (a rebuild starts at 0)
+        int posts;
+    };
+    const Case cases[] = {
+        {"result 0", true, 0, {72}, {71, 72, 73}, 3, 2, 0},
+        {"result 2", false, 2, {}, {71, 72, 73}, 3, 2, 0},
+        {"server list", true, 1, {73, 71}, {73, 71}, 9, 0, 1},
+        {"empty server list", true, 1, {}, {}, 9, 0, 1},
+        {"not server-chosen: the config", false, 1, {72}, {71, 72, 73}, 9, 0, 1},
+        {"not server-chosen, empty list", false, 1, {}, {71, 72, 73}, 9, 0, 1},
+    };
+    for (const Case& c : cases) {
+        pvp.ServerRandomShop = c.serverChooses ? std::vector<int32_t>{4, 7} : std::vector<int32_t>{4};
+        pvp.InitMuilityData();  // login: no list, the config's rows even when the server chooses
+        ASSERT_TRUE(pvp.MultiplayerPvpShopItems) << c.name;
+        ASSERT_EQ(pvp.MultiplayerPvpShopItems->Keys(), (std::vector<int32_t>{71, 72, 73})) << c.name;
+        M::S_SHOP_GET_EXCHANGE_LOG log;
+        auto* bought = log.add_logmsg();
+        bought->set_key(71);
+        bought->set_value(2);
+        pvp.SetShopButInfo(log, true);
+        pvp.PvpRefreshCnt = 3;
+        posted.ids.clear();
+        M::S_RESET_SHOP_PVP refresh;
+        refresh.set_res(c.res);
+        refresh.set_refreshnum(9);
+        for (int32_t id : c.ids) refresh.add_shopid(id);
+        pvp.GetMuiltipShopRefrshRes(refresh);
+        EXPECT_EQ(pvp.MultiplayerPvpShopItems->Keys(), c.want) << c.name;
+        EXPECT_EQ(pvp.PvpRefreshCnt, c.refreshCnt) << c.name;
+        EXPECT_EQ(pvp.GetPvpShopBuyNum(71, 1), c.bought71) << c.name;
+        EXPECT_EQ(posted.Count(PadPvpEvents::RefreshShopItem), c.posts) << c.name;
+    }
+    pvp.ServerRandomShop.clear();
+}
+
+// A multi-player purchase reply sets the bought count of a listed item only.
+TEST_F(PvpDataTest, MultiPlayerShopBuyResultsReachListedItemsOnly) {
+    Store<T_base_exchange_shop>("ExchangeShopContainer", "SHOP_ID,TYPE,SHOW_LEVEL\n41,4,-1\n71,7,-1\n");
+    PvpData& pvp = Pvp();
+    M::S_SHOP_EXCHANGE buy;
+    buy.set_newnum(4);
+    buy.set_shopid(71);
+    pvp.MultiplayerPvpShopItems.reset();
+    pvp.GetMuiltipPvpShopBuyRes(buy);  // before the shop was built
+    EXPECT_FALSE(pvp.MultiplayerPvpShopItems);
+    EXPECT_EQ(posted.Count(PadPvpEvents::RefreshShopItemRes), 0);
+    pvp.InitArenaAndPvpShopInfo();
+    for (int32_t id : {41, 99}) {  // the arena shop's item and an item of no shop
+        buy.set_shopid(id);
+        pvp.GetMuiltipPvpShopBuyRes(buy);
+        EXPECT_EQ(posted.Count(PadPvpEvents::RefreshShopItemRes), 0) << id;
+        EXPECT_EQ(pvp.MultiplayerPvpShopItems->Find(id), nullptr) << id;
+    }
+    EXPECT_EQ(pvp.GetPvpShopBuyNum(41, 0), 0) << "the arena shop is not touched";
+    buy.set_shopid(71);
+    pvp.GetMuiltipPvpShopBuyRes(buy);
+    EXPECT_EQ(pvp.GetPvpShopBuyNum(71, 1), 4);
+    EXPECT_EQ(posted.Count(PadPvpEvents::RefreshShopItemRes), 1);
+}
+
 TEST_F(PvpDataTest, ArenaRepliesBeforeAndAfterTheFullInfo) {
     PvpData& pvp = Pvp();
     // Bought challenges and new opponents before any full info: nothing kept, still posted.

@@ -202,10 +202,16 @@ public:
 
     // ---- shops ----
     static constexpr int32_t kArenaShop = 4, kMultiPvpShop = 7, kGuildShop = 1, kGuildJieBiaoShop = 10;
-    std::shared_ptr<PvpShopList> GetShoppData(int32_t type, const std::vector<int32_t>& ids = {});
-    void InitShopData(const std::vector<int32_t>& ids = {});
-    void InitGuildShopData(const std::vector<int32_t>& ids = {});
-    void InitGuildJieBiaoShopData(const std::vector<int32_t>& ids = {});
+    // Without a list (login) a shop is built from the config; a given list, even an empty one (a
+    // refresh reply), builds a shop the server chooses the items of.
+    std::shared_ptr<PvpShopList> GetShoppData(int32_t type);
+    std::shared_ptr<PvpShopList> GetShoppData(int32_t type, const std::vector<int32_t>& ids);
+    void InitShopData();
+    void InitShopData(const std::vector<int32_t>& ids);
+    void InitGuildShopData();
+    void InitGuildShopData(const std::vector<int32_t>& ids);
+    void InitGuildJieBiaoShopData();
+    void InitGuildJieBiaoShopData(const std::vector<int32_t>& ids);
     void InitArenaAndPvpShopInfo();
     // The purchase log of the arena shop (multi false) or of the multiplayer shop.
     void SetShopButInfo(const Com::Message::S_SHOP_GET_EXCHANGE_LOG& msg, bool multi);
@@ -256,7 +262,8 @@ public:
     bool StartWait() const { return _startWait; }
     int32_t StartType() const { return _startType; }
     int32_t StartTime() const { return _startTime; }
-    void InitMuilityData(const std::vector<int32_t>& ids = {});
+    void InitMuilityData();
+    void InitMuilityData(const std::vector<int32_t>& ids);
     void GetMuiltipPvpShopBuyRes(const Com::Message::S_SHOP_EXCHANGE& msg);
     void GetMuiltipShopRefrshRes(const Com::Message::S_RESET_SHOP_PVP& msg);
 
@@ -342,6 +349,8 @@ public:
     static Links& links();
 
 private:
+    // ids: none for the config's rows.
+    std::shared_ptr<PvpShopList> BuildShop(int32_t type, const std::vector<int32_t>* ids);
     void StoreOwnWarBand(const Com::Message::WarBandMsg& band);
     void PostEntry(std::function<void()> act);
 };

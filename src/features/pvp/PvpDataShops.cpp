@@ -27,16 +27,24 @@ bool Visible(const T_base_exchange_shop& row) { return row.SHOW_LEVEL < 0 || Pla
 
 bool PvpShopData::CheckCanBuy() const { return !ShopData || BuyCnt < ShopData->LIMIT_NUM; }
 
+std::shared_ptr<PvpShopList> PvpData::GetShoppData(int32_t type) { return BuildShop(type, nullptr); }
+
 std::shared_ptr<PvpShopList> PvpData::GetShoppData(int32_t type, const std::vector<int32_t>& ids) {
+    return BuildShop(type, &ids);
+}
+
+std::shared_ptr<PvpShopList> PvpData::BuildShop(int32_t type, const std::vector<int32_t>* ids) {
+    static const std::vector<int32_t> kNoList;
+    const std::vector<int32_t>& given = ids ? *ids : kNoList;
     CORV_HOTFIX_HOOK(std::shared_ptr<PvpShopList>, "__PvpData__GetShoppData_Int32_List_Dictionary__Delegate", this, type,
-                     ids);
+                     given);
     auto list = std::make_shared<PvpShopList>();
     const auto* shops = LoadConfigManager::ExchangeShopContainer;
     const bool byIds =
-        !ids.empty() && std::find(ServerRandomShop.begin(), ServerRandomShop.end(), type) != ServerRandomShop.end();
+        ids && std::find(ServerRandomShop.begin(), ServerRandomShop.end(), type) != ServerRandomShop.end();
     if (shops) {
         if (byIds) {
-            for (int32_t id : ids) {
+            for (int32_t id : *ids) {
                 const T_base_exchange_shop* row = shops->dict.Get(id);
                 if (!row) {
                     engine::LogError(fmt::format("shop {}: no exchange-shop row {}; left out", type, id));
@@ -62,9 +70,13 @@ std::shared_ptr<PvpShopList> PvpData::GetShoppData(int32_t type, const std::vect
     return list;
 }
 
+void PvpData::InitShopData() { GetShoppData(kArenaShop); }
 void PvpData::InitShopData(const std::vector<int32_t>& ids) { GetShoppData(kArenaShop, ids); }
+void PvpData::InitGuildShopData() { GetShoppData(kGuildShop); }
 void PvpData::InitGuildShopData(const std::vector<int32_t>& ids) { GetShoppData(kGuildShop, ids); }
+void PvpData::InitGuildJieBiaoShopData() { GetShoppData(kGuildJieBiaoShop); }
 void PvpData::InitGuildJieBiaoShopData(const std::vector<int32_t>& ids) { GetShoppData(kGuildJieBiaoShop, ids); }
+void PvpData::InitMuilityData() { GetShoppData(kMultiPvpShop); }
 void PvpData::InitMuilityData(const std::vector<int32_t>& ids) { GetShoppData(kMultiPvpShop, ids); }
 
 void PvpData::InitArenaAndPvpShopInfo() {
