@@ -24,6 +24,8 @@
 #include "engine/object/RuntimeFixture.h"
 #include "features/boss/BossLinks.h"
 #include "features/boss/Pad_BossData.h"
+#include "features/guild/ClanData.h"
+#include "items/BagItem.h"
 #include "features/boss/CServicesAuction.h"
 #include "net/ClientHandler.h"
 #include "net/FrameFormat.h"
@@ -34,6 +36,7 @@
 #include "protocol/proto/combat_drop.pb.h"
 #include "protocol/proto/world_boss.pb.h"
 #include "ui/PadDataManager.h"
+#include "ui/utility/UIUtilityHost.h"
 
 namespace {
 
@@ -164,6 +167,8 @@ TEST_F(BossData, KeepsFloorsAndUndergroundMapsInTableOrder) {
     EXPECT_EQ(d.MountDigongBoss.Keys(), (std::vector<int32_t>{12, 5}));
 }
 
+// Rank rewards are the guild's reward records made into pooled items; a bound's older item goes
+// back to the pool when a group replaces it.
 TEST_F(BossData, RankRewardsByBound) {
     role.map_id = 1;
     Store<T_base_world_boss>("WorldBossContainer",
@@ -171,27 +176,45 @@ TEST_F(BossData, RankRewardsByBound) {
                              "1,7,\"1,1,1|1,2,2;1,3,3;1,1,4;1,2,5\"\n"
                              "1,8,\"1,3,30|1,2,20;1,1,10\"\n"
                              "2,9,\"1,1,1\"\n"
-                             // A record without its type is malformed.
-                             "1,11,\"1001,5;1,1002,2\"\n");
+                             // The first record's item id does not read.
+                             "1,11,\"1,x,5;1,1002,2\"\n");
+    std::vector<std::pair<std::vector<std::string>, bool>> made;
+    const auto savedGetBagItem = UIUtilityHost::GetBagItem;
+    UIUtilityHost::GetBagItem = [&made](const std::vector<std::string>& f, bool needsex) {
+        made.emplace_back(f, needsex);
+        return ClanData::GetBagItem(f, needsex);
+    };
+    BagItemEntity::ClearPool();
     Pad_BossData& d = data();
+    const auto reward = [&d](int32_t bound) {
+        const auto it = d.BossReward.find(bound);
+        return it == d.BossReward.end() || !it->second ? std::make_pair(-1, int64_t(-1))
+                                                       : std::make_pair(it->second->ItemId, int64_t(it->second->Num));
+    };
     d.InitBossData(7);
     ASSERT_NE(d.Boss, nullptr);
     EXPECT_EQ(d.BossReward.size(), 4u) << "a fifth group has no bound and is skipped";
-    EXPECT_EQ(d.BossReward.at(10), std::make_pair(1, 4));
+    EXPECT_EQ(reward(10), std::make_pair(1, int64_t(4)));
+    ASSERT_EQ(made.size(), 4u);
+    EXPECT_EQ(made[1].first, (std::vector<std::string>{"1", "2", "2"})) << "the group split on \",\"";
+    EXPECT_FALSE(made[1].second) << "needsex false";
+    const BagItem* oldBound1 = d.BossReward.at(1).get();  // not held here, so the pool may hand it out again
     d.InitBossData(8);
     EXPECT_EQ(d.CurBossID, 8);
-    EXPECT_EQ(d.BossReward.at(1), std::make_pair(3, 30));
-    EXPECT_EQ(d.BossReward.at(3), std::make_pair(2, 20));
-    EXPECT_EQ(d.BossReward.at(5), std::make_pair(1, 10));
-    EXPECT_EQ(d.BossReward.at(10), std::make_pair(1, 4)) << "an older bound-10 reward stays";
+    EXPECT_EQ(d.BossReward.at(5).get(), oldBound1) << "bound 1's item 1 went back to the pool and serves bound 5's item 1";
+    EXPECT_EQ(reward(1), std::make_pair(3, int64_t(30)));
+    EXPECT_EQ(reward(3), std::make_pair(2, int64_t(20)));
+    EXPECT_EQ(reward(5), std::make_pair(1, int64_t(10)));
+    EXPECT_EQ(reward(10), std::make_pair(1, int64_t(4))) << "an older bound-10 reward stays";
     d.InitBossData(11);
-    EXPECT_EQ(d.BossReward.at(1), std::make_pair(3, 30)) << "the malformed first record is skipped";
-    EXPECT_EQ(d.BossReward.at(3), std::make_pair(1002, 2)) << "the item id is the record's second field";
+    EXPECT_EQ(reward(1), std::make_pair(-1, int64_t(-1))) << "a record that makes no item leaves its bound empty";
+    EXPECT_EQ(reward(3), std::make_pair(1002, int64_t(2))) << "the item id is the record's second field";
     d.InitBossData(8);
     const T_base_world_boss* before = d.Boss;
     d.InitBossData(9);  // another map's boss
     EXPECT_EQ(d.Boss, before);
     EXPECT_EQ(d.CurBossID, 9);
+    UIUtilityHost::GetBagItem = savedGetBagItem;
 }
 
 TEST_F(BossData, LastKillHasTenRowsAndDropsByQuality) {
@@ -213,7 +236,7 @@ TEST_F(BossData, LastKillHasTenRowsAndDropsByQuality) {
     Pad_BossData& d = data();
     std::vector<int32_t> drops;
     for (const auto& i : d.DropReward) drops.push_back(i.key());
-    EXPECT_EQ(drops, (std::vector<int32_t>{3, 2, 1, 99})) << "best quality first, unknown items last";
+    EXPECT_EQ(drops, (std::vector<int32_t>{3, 99, 2, 1})) << "best quality first; the unknown item keeps its place";
     ASSERT_EQ(d.WorldBossDmgRankInfo.size(), 10u);
     EXPECT_EQ(d.WorldBossDmgRankInfo[2].playername(), "p3");
     EXPECT_EQ(d.WorldBossDmgRankInfo[3].rank(), 4);
@@ -225,6 +248,24 @@ TEST_F(BossData, LastKillHasTenRowsAndDropsByQuality) {
     EXPECT_EQ(rec.posted, (std::vector<uint16_t>{Pad_BossData::kShowHistoryKillPanel, Pad_BossData::kShowHistoryKillPanelDigong}));
 }
 
+// Items 1..3 have qualities 1..3; 99 is not in the item table.
+TEST_F(BossData, DropOrderComparesUnknownAndMissingItemsEqual) {
+    const auto item = [](int32_t key) {
+        Com::Message::IntIntMapMsg m;
+        m.set_key(key);
+        return m;
+    };
+    struct Case {
+        int32_t a, b;  // 0: no entry
+        int want;      // sign of the comparison
+    } cases[] = {{3, 1, -1}, {1, 3, 1}, {2, 2, 0}, {99, 3, 0}, {3, 99, 0}, {0, 3, 0}, {3, 0, 0}};
+    for (const Case& c : cases) {
+        const auto a = item(c.a), b = item(c.b);
+        const int32_t got = Pad_BossData::SortDropItem(c.a ? &a : nullptr, c.b ? &b : nullptr);
+        EXPECT_EQ((got > 0) - (got < 0), c.want) << c.a << " vs " << c.b;
+    }
+}
+
 TEST_F(BossData, TowerEntriesLeftByVip) {
     struct Case {
         const char* what;
@@ -234,7 +275,8 @@ TEST_F(BossData, TowerEntriesLeftByVip) {
         {"no VIP", "1,1,2", 0, 1, 1, 0},
         {"VIP 3 adds the third value", "1,1,2", 3, 1, 3, 0},
         {"VIP 4 has no fourth value", "1,1,2", 4, 1, 1, 0},
-        {"VIP without row 103 keeps the floor's TIMES", nullptr, 3, 0, 2, 1},
+        {"VIP without row 103 has no Shenji entries, even with TIMES 2", nullptr, 3, 0, 0, 1},
+        {"no VIP without row 103 keeps the floor's TIMES", nullptr, 0, 0, 2, 1},
         {"Fuyin VIP 9", "1", 9, 0, 2, 1},
         {"Fuyin VIP 10", "1", 10, 0, 2, 2},
         {"Fuyin VIP 14", "1", 14, 0, 2, 3},
@@ -322,18 +364,19 @@ TEST_F(BossData, ShenjiKillLimitAndFuyinEntry) {
     EXPECT_EQ(d.GetBossDieTime(1102), 0);
 }
 
-// Entering Shenji floor 3 keeps only records of that floor's own monsters: a boss of the Fuyin
-// floor 4 or of a plain map must neither be stored under floor 3 nor counted there.
-TEST_F(BossData, ShenjiEntryKeepsOnlyTheEnteredFloorsMonsters) {
+// Entering Shenji floor 3 stores every reported boss the scene-monster table knows under the
+// floor, whatever map its row names; only an unknown id is skipped.
+TEST_F(BossData, ShenjiEntrySkipsOnlyUnknownMonsters) {
     Com::Message::S_ENTER_ZLDT enter;
     enter.set_zldtid(3);
-    for (int32_t id : {1501, 1601, 1102, 1502}) enter.add_bossmsg()->set_bossid(id);
+    for (int32_t id : {1501, 1601, 9999, 1102, 1502}) enter.add_bossmsg()->set_bossid(id);
     Feed(3253, enter);
     Pad_BossData& d = data();
     ASSERT_TRUE(d.CacheShenjiBossInfo.count(3));
     std::vector<int32_t> kept;
     for (const auto& [id, boss] : d.CacheShenjiBossInfo.at(3)) kept.push_back(id);
-    EXPECT_EQ(kept, (std::vector<int32_t>{1501}));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<int32_t>{1102, 1501, 1601})) << "the unknown 9999 and the saintess are not stored";
     EXPECT_EQ(d.GetShenjiTempMonsterLeftNum(3, 4), 1) << "the floor's living saintess counts";
 }
 

@@ -29,7 +29,9 @@
 #include "protocol/proto/boss_auction.pb.h"
 #include "protocol/proto/combat_drop.pb.h"
 #include "protocol/proto/scene.pb.h"
+#include "items/BagItem.h"
 #include "ui/UIToolTipManager.h"
+#include "ui/utility/UIUtilityHost.h"
 #include "ui/tips/FeatureTipCalls.h"
 
 namespace {
@@ -96,24 +98,38 @@ bool ParseInt(std::string_view v, int32_t& out) {
     return true;
 }
 
-// Quality of a listed item, or -1 for an item the table lacks.
-int32_t Quality(int32_t itemId) {
+bool InItemTable(int32_t itemId) {
     const auto* table = LoadConfigManager::ItemContainer;
-    const T_base_item* row = table ? table->dict.Get(config::DecKey(itemId)) : nullptr;
-    return row ? row->QUALITY : -1;
+    return table && table->dict.Get(config::DecKey(itemId));
 }
 
-// Best quality first. An item missing from the table would compare equal to every item, which
-// is no ordering a sort may rely on: such items go last, in their order, and are logged.
+// Best quality first by SortDropItem. Its "equal" for an unknown item is no strict ordering, so
+// unknown items keep their places and the known ones are sorted (stably) into the other places:
+// every pair then compares in order.
 void SortByQuality(std::vector<Com::Message::IntIntMapMsg>& items) {
-    for (const auto& i : items)
-        if (Quality(i.key()) < 0) engine::LogWarning("boss drop item " + std::to_string(i.key()) + " is not in the item table");
-    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
-        return Quality(a.key()) > Quality(b.key());
-    });
+    std::vector<size_t> at;
+    std::vector<Com::Message::IntIntMapMsg> known;
+    for (size_t i = 0; i < items.size(); ++i)
+        if (InItemTable(items[i].key())) {
+            at.push_back(i);
+            known.push_back(items[i]);
+        }
+    std::stable_sort(known.begin(), known.end(),
+                     [](const auto& a, const auto& b) { return Pad_BossData::SortDropItem(&a, &b) < 0; });
+    for (size_t k = 0; k < at.size(); ++k) items[at[k]] = std::move(known[k]);
 }
 
 }  // namespace
+
+int32_t Pad_BossData::SortDropItem(const Com::Message::IntIntMapMsg* a, const Com::Message::IntIntMapMsg* b) {
+    if (!a || !b) return 0;
+    const auto* table = LoadConfigManager::ItemContainer;
+    if (!table) return 0;
+    const T_base_item* ra = table->dict.Get(config::DecKey(a->key()));
+    const T_base_item* rb = table->dict.Get(config::DecKey(b->key()));
+    if (!ra || !rb) return 0;
+    return rb->QUALITY < ra->QUALITY ? -1 : rb->QUALITY > ra->QUALITY ? 1 : 0;
+}
 
 int32_t Pad_BossData::GetBossReviveTime(const T_base_scene_monster& mon, int64_t mondeadtime) {
     constexpr int32_t kNoReviveTimeType = 4;
@@ -288,6 +304,10 @@ void Pad_BossData::InitBossData(int32_t bossid) {
         }
     if (!found) return;
     Boss = found;
+    if (!UIUtilityHost::GetBagItem) {
+        engine::LogError("world boss rank rewards not read: no reward builder installed");
+        return;
+    }
     std::string text = found->RANK_REWARD;
     std::replace(text.begin(), text.end(), '|', ';');
     const auto groups = Split(text, ';');
@@ -297,14 +317,14 @@ void Pad_BossData::InitBossData(int32_t bossid) {
                                " has no rank bound, skipped");
             continue;
         }
-        // A reward record: type, item id, count.
-        const auto parts = Split(groups[i], ',');
-        int32_t type = 0, item = 0, count = 0;
-        if (parts.size() < 3 || !ParseInt(parts[0], type) || !ParseInt(parts[1], item) || !ParseInt(parts[2], count)) {
-            engine::LogWarning("world boss " + std::to_string(bossid) + ": malformed RANK_REWARD group, skipped");
-            continue;
+        // The bound's previous item goes back to the pool before the group's item takes its place.
+        if (auto old = BossReward.find(kRankBounds[i]); old != BossReward.end()) {
+            BagItemEntity::Release(old->second);
+            BossReward.erase(old);
         }
-        BossReward[kRankBounds[i]] = {item, count};
+        std::vector<std::string> fields;
+        for (std::string_view f : Split(groups[i], ',')) fields.emplace_back(f);
+        if (BagItemPtr item = UIUtilityHost::GetBagItem(fields, false)) BossReward[kRankBounds[i]] = std::move(item);
     }
 }
 
@@ -482,9 +502,7 @@ void Pad_BossData::HandleShenjiEnterZldt(const T_base_zldt& zldt, const Com::Mes
     auto& inner = CacheShenjiBossInfo[zldt.ZLDT_ID];
     for (const auto& boss : msg.bossmsg()) {
         const T_base_scene_monster* row = SceneMonster(boss.bossid());
-        // Only the entered hall's own monsters count; a record of another hall would be kept
-        // (and counted) under this one.
-        if (!row || row->SCENE_ID != zldt.ZLDT_ID) continue;
+        if (!row) continue;
         if (row->TYPE == 4) MarkShengNv(zldt, *row, boss.deadtime());
         else inner[boss.bossid()] = boss;
     }
@@ -598,14 +616,14 @@ int32_t Pad_BossData::GetShenjiLeftEnterTimes(int32_t mapid) const {
     if (vip >= 1) {
         constexpr int32_t kVipExtra = 103;
         if (!config::GeneralValues::HasCommonConstantExt(kVipExtra)) {
-            // Without the row a VIP player keeps the floor's own entries rather than none.
-            engine::LogWarning("Shenji entries: constant row 103 is missing, no VIP bonus");
-        } else {
-            const std::string value = config::GeneralValues::GetCommonConstantExt(kVipExtra);
-            const auto parts = Split(value, ',');
-            int32_t extra = 0;
-            if (size_t(vip - 1) < parts.size() && ParseInt(parts[size_t(vip - 1)], extra)) base += extra;
+            // The VIP entries are unknown without the row: a VIP player gets none.
+            engine::LogError("Shenji entries: constant row 103 is missing, none left for a VIP player");
+            return 0;
         }
+        const std::string value = config::GeneralValues::GetCommonConstantExt(kVipExtra);
+        const auto parts = Split(value, ',');
+        int32_t extra = 0;
+        if (size_t(vip - 1) < parts.size() && ParseInt(parts[size_t(vip - 1)], extra)) base += extra;
     }
     return std::max(base - UsedTimes(13), 0);
 }

@@ -14,6 +14,7 @@
 #include "common/DateTime.h"
 #include "common/OrderedMap.h"
 #include "features/boss/AuctionInfo.h"
+#include "items/BagItemPtr.h"
 #include "protocol/proto/boss_auction.pb.h"
 #include "protocol/proto/boss_hall.pb.h"
 #include "protocol/proto/world_boss.pb.h"
@@ -94,8 +95,8 @@ public:
     std::map<int32_t, std::vector<Com::Message::IntIntMapMsg>> WorldBossDmgRankReward;
     int32_t CurBossID = 0;
     const T_base_world_boss* Boss = nullptr;
-    // The boss's rank rewards by rank bound: item id and count of each group.
-    std::map<int32_t, std::pair<int32_t, int32_t>> BossReward;
+    // The boss's rank rewards by rank bound: the pooled item of each group.
+    std::map<int32_t, BagItemPtr> BossReward;
     // The boss damage ranking is open (the death dialog's cancel closes it).
     bool OpenBossHurtRank = false;
     std::map<int32_t, RowList> FuyinBossData;
@@ -117,6 +118,9 @@ public:
     static std::string AttentionKey(int32_t sceneMonsterId);
     void OnWorldBossDataMsgReturn(const Com::Message::S_REQ_WORLD_BOSS_DATA& msg);
     void GetKillWildBossPlayerList(const Com::Message::S_KILL_BOSS_PLAYERS& msg);
+    // Drop order, higher quality first: negative when a goes first. 0 when either is missing or
+    // either item is not in the item table.
+    static int32_t SortDropItem(const Com::Message::IntIntMapMsg* a, const Com::Message::IntIntMapMsg* b);
     // The rank rewards of a world boss on the role's map; none found keeps the old ones.
     void InitBossData(int32_t bossid);
     void HandleShowBossInfo(const Com::Message::S_SHOW_HUANGYE_BOSS& msg);
