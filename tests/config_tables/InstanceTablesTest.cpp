@@ -39,9 +39,18 @@ TEST(Instance, TypesScansAndSpeech) {
     EXPECT_EQ(c->BossSpeakData->BossSpeakAttr.Find(2), nullptr);
 }
 
-TEST(Instance, BadSpeechGroupsAreSkippedASecondSpeakingRowFailsTheLoad) {
-    EXPECT_THROW((Build<T_base_instanceContainer, T_base_instance>("INSTANCE_ID,SPEAK_ID\n1,\"1,2\"\n1,\"2,3\"\n")),
-                 std::exception);
+TEST(Instance, BadSpeechGroupsAreSkippedASecondSpeakingRowKeepsTheFirst) {
+    // A repeated instance with speech: logged, its first speech stays and the other rows load.
+    auto twice = Build<T_base_instanceContainer, T_base_instance>(
+        "INSTANCE_ID,TYPE,NAME,SPEAK_ID\n1,350,first,\"1,2\"\n1,350,again,\"2,3\"\n4,5,later,\"1,8\"\n");
+    const auto* first = twice->BossSpeakData->BossSpeakAttr.Find(1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Keys(), std::vector<int32_t>{1});
+    EXPECT_EQ(*first->Find(1), 2);
+    EXPECT_EQ(twice->BossSpeakData->BossSpeakAttr.Keys(), (std::vector<int32_t>{1, 4}));
+    ASSERT_NE(twice->GetDataById(4), nullptr);
+    EXPECT_EQ(twice->GetDataById(4)->NAME, "later");
+    EXPECT_EQ(twice->GetListByType(350).size(), 2u);
     // A repeated sequence keeps its first action; groups without an action are left out.
     auto c = Build<T_base_instanceContainer, T_base_instance>("INSTANCE_ID,SPEAK_ID\n1,\"1,2;1,3;;4\"\n");
     const auto* speech = c->BossSpeakData->BossSpeakAttr.Find(1);
@@ -87,6 +96,35 @@ TEST(Challenge, FirstRowOfAnIdWinsPerText) {
     EXPECT_EQ((*c->SplitData->GetProSplitData(1))[1].data, (std::vector<int32_t>{7}));
     EXPECT_EQ((*c->SplitData->GetEnterProSplitData(1))[0].data, (std::vector<int32_t>{3, 4}));
     EXPECT_EQ(c->SplitData->GetSplitData(2), nullptr);
+}
+
+TEST(Challenge, RewardGroupByPositionAndTheWholeRewardMap) {
+    auto c = Build<T_base_challengeContainer, T_base_challenge>(
+        "ID,REWARD_INFO,NEED_PRO,NEED_PRO_ENTER\n"
+        "1,\"0,1001,2;0,1002,1\",\"1,30\",\n"
+        "2,,\"1,40\",\n"
+        "3,\"0,1003,5\",,\n");
+    struct Case {
+        int32_t id, index;
+        const char* item;  // nullptr: no group
+    };
+    const Case cases[] = {{1, 0, "1001"}, {1, 1, "1002"}, {1, 2, nullptr}, {1, -1, nullptr},
+                          {2, 0, nullptr}, {3, 0, "1003"}, {9, 0, nullptr}};
+    for (const Case& k : cases) {
+        const ConfigStringDataBase* g = c->SplitData->GetSplitData(k.id, k.index);
+        if (!k.item) {
+            EXPECT_EQ(g, nullptr) << k.id << "/" << k.index;
+            continue;
+        }
+        ASSERT_NE(g, nullptr) << k.id << "/" << k.index;
+        EXPECT_EQ(g->index, k.index);
+        ASSERT_EQ(g->dataStr.size(), 3u);
+        EXPECT_EQ(g->dataStr[1], k.item);
+    }
+    // The map holds only the ids with rewards, in table order.
+    std::vector<int32_t> ids;
+    for (const auto& [id, groups] : c->SplitData->SplitDic()) ids.push_back(id);
+    EXPECT_EQ(ids, (std::vector<int32_t>{1, 3}));
 }
 
 TEST(Thief, TypeThenHour) {

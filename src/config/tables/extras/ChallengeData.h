@@ -9,6 +9,7 @@
 #include "config/ConfigStringDataBase.h"
 #include "config/ConfigTextForms.h"
 #include "config/tables/T_base_challenge.h"
+#include "config/tables/extras/ContainerExtras.h"
 
 class ChallengeData {
 public:
@@ -30,6 +31,12 @@ public:
     const Groups* GetSplitData(int32_t id) const { return _OpenValueDic.Find(id); }
     const Groups* GetProSplitData(int32_t id) const { return _OpenProValueDic.Find(id); }
     const Groups* GetEnterProSplitData(int32_t id) const { return _OpenEnterProValueDic.Find(id); }
+    // The reward groups of every id.
+    const common::OrderedMap<int32_t, Groups>& SplitDic() const { return _OpenValueDic; }
+    // nullptr when the id has no rewards or index is outside its reward groups.
+    const ConfigStringDataBase* GetSplitData(int32_t id, int32_t index) const {
+        return config::GroupAt(_OpenValueDic.Find(id), index);
+    }
 
 private:
     common::OrderedMap<int32_t, Groups> _OpenValueDic;
