@@ -630,6 +630,135 @@ TEST_F(PvpDataTest, WarBandsOrderApplicationsAndInvitations) {
     EXPECT_TRUE(pvp.CheckWarBanRed());
 }
 
+// The names of the requests sent since the mark.
+std::vector<std::string> SentSince(const std::vector<std::string>& sent, size_t mark) {
+    std::vector<std::string> out;
+    for (size_t i = mark; i < sent.size(); ++i) out.push_back(sent[i].substr(0, sent[i].find(' ')));
+    return out;
+}
+
+// An answer to an application, as each side sees it: the leader by the result, a member and
+// the applicant by the leader's answer.
+TEST_F(PvpDataTest, AnApplicationsAnswerByResultFlagAndWhoReceivesIt) {
+    PvpData& pvp = Pvp();  // the player is 7
+    struct Case {
+        const char* name;
+        int32_t player, flag, rlt, leader, band;
+        const char* tip;  // "" none
+        std::vector<std::string> requests;
+        std::vector<int32_t> applying;  // bands still applied to, of {3, 4}
+        int applyingPosts;
+        std::vector<int32_t> applications;  // of {55, 56, 55}
+    };
+    const Case cases[] = {
+        {"leader, accepted", 55, 1, 1, 7, 3, "PvpWarband.playerApplyJoin|乙|{1}", {}, {3, 4}, 0, {56, 55}},
+        {"leader, band full", 55, 1, 3, 7, 3, "PvpWarband.teamPlayerMax|{0}|{1}", {}, {4}, 1, {56, 55}},
+        {"leader, band full, not applied", 56, 1, 3, 7, 9, "PvpWarband.teamPlayerMax|{0}|{1}", {}, {3, 4}, 0,
+         {55, 55}},
+        {"member, agreed", 55, 1, 1, 8, 3, "PvpWarband.playerApplyJoinSucc|乙|{1}",
+         {"C_GET_WAR_BAND", "C_GET_ALL_WAR_BAND_LIST"}, {3, 4}, 0, {56, 55}},
+        {"applicant, refused", 7, 2, 0, 8, 3, "PvpWarband.playerApplyJoinJuJue|{0}|{1}", {}, {4}, 1, {55, 56, 55}},
+        {"applicant, refused by a band not applied to", 7, 2, 0, 8, 9, "", {}, {3, 4}, 0, {55, 56, 55}},
+        {"another's refusal", 55, 2, 0, 8, 3, "", {}, {3, 4}, 0, {56, 55}},
+    };
+    for (const Case& c : cases) {
+        M::S_GET_WAR_BAND_APP_LIST apps;
+        for (int32_t id : {55, 56, 55}) apps.add_appinvmsglist()->set_playerid(id);
+        pvp.UpdateGetWarBandAppList(apps);
+        pvp._applyIngWarBandList = {3, 4};
+        tips->lastPopTip.clear();
+        posted.ids.clear();
+        const size_t mark = sent.size();
+        M::S_WAR_BAND_DEAL_APP msg;
+        msg.set_playerid(c.player);
+        msg.set_flag(c.flag);
+        msg.set_rlt(c.rlt);
+        msg.set_leaderplayerid(c.leader);
+        msg.set_warbandid(c.band);
+        msg.set_playername("乙");
+        pvp.UpdateWarBandDealApp(msg);
+        EXPECT_EQ(tips->lastPopTip, c.tip) << c.name;
+        EXPECT_EQ(SentSince(sent, mark), c.requests) << c.name;
+        EXPECT_EQ(pvp._applyIngWarBandList, c.applying) << c.name;
+        EXPECT_EQ(posted.Count(PadPvpEvents::UpdateApplyingData), c.applyingPosts) << c.name;
+        std::vector<int32_t> left;
+        for (const auto& a : pvp._applyWarBandList) left.push_back(a.playerid());
+        EXPECT_EQ(left, c.applications) << c.name;
+        EXPECT_EQ(posted.Count(PadPvpEvents::UpdatePvpRed), 1) << c.name;
+        ASSERT_FALSE(posted.ids.empty());
+        EXPECT_EQ(posted.ids.back(), PadPvpEvents::UpdateApplyListData) << c.name;
+    }
+}
+
+// Leaving, being removed and the band's end: the own band is forgotten with its point, or a
+// member's record goes; the list of all bands is asked for again.
+TEST_F(PvpDataTest, LeavingRemovalAndDissolutionOfTheOwnBand) {
+    PvpData& pvp = Pvp();  // the player is 7
+    struct Case {
+        const char* name;
+        int kind;  // 0 quit, 1 removed, 2 dissolved
+        int32_t player;
+        bool forgotten;
+        std::vector<int32_t> members;  // of {7, 8, 9} when kept
+        const char* tip;
+    };
+    const Case cases[] = {
+        {"I quit", 0, 7, true, {}, ""},
+        {"a member quits", 0, 9, false, {7, 8}, ""},
+        {"I am removed", 1, 7, true, {}, ""},
+        {"a member is removed", 1, 8, false, {7, 9}, ""},
+        {"a member of no band is removed", 1, 42, false, {7, 8, 9}, ""},
+        {"dissolved", 2, 0, true, {}, "PvpWarband.DeleteWar|{0}|{1}"},
+    };
+    for (const Case& c : cases) {
+        M::S_GET_WAR_BAND own;
+        M::WarBandMsg* band = own.mutable_warbandmsg();
+        band->set_warbandid(3);
+        band->set_playerid(8);
+        band->set_totalpoint(250);
+        for (int32_t id : {7, 8, 9}) band->add_warbandplayermsg()->set_playerid(id);
+        pvp.UpdateWarBandList(own);
+        M::S_GET_WAR_BAND_APP_LIST apps;
+        apps.add_appinvmsglist()->set_playerid(55);
+        pvp.UpdateGetWarBandAppList(apps);
+        pvp._applyIngWarBandList = {4};
+        ASSERT_EQ(pvp.GetPvpPoint(2), 250) << c.name;
+        tips->lastPopTip.clear();
+        posted.ids.clear();
+        const size_t mark = sent.size();
+        if (c.kind == 0) {
+            M::S_WAR_BAND_QUIT quit;
+            quit.set_playerid(c.player);
+            pvp.UpdateWarBandQuit(quit);
+        } else if (c.kind == 1) {
+            M::S_DELETE_WAR_BAND_PLAYER removed;
+            removed.set_playerid(c.player);
+            pvp.UpdateDeleteWarBandPlayer(removed);
+        } else {
+            pvp.UpdateDeleteWarBand(M::S_DELETE_WAR_BAND());
+        }
+        EXPECT_EQ(SentSince(sent, mark), (std::vector<std::string>{"C_GET_ALL_WAR_BAND_LIST"})) << c.name;
+        EXPECT_EQ(posted.Count(PadPvpEvents::UpdateMyWarBand), 1) << c.name;
+        EXPECT_EQ(posted.Count(PadPvpEvents::UpdatePvpRed), c.kind == 2 ? 1 : 0) << c.name;
+        EXPECT_EQ(tips->lastPopTip, c.tip) << c.name;
+        if (c.forgotten) {
+            EXPECT_FALSE(pvp.HaveWarBan()) << c.name;
+            EXPECT_FALSE(pvp.MyWarBanInfo()) << c.name;
+            EXPECT_TRUE(pvp._applyWarBandList.empty()) << c.name;
+            EXPECT_TRUE(pvp._applyIngWarBandList.empty()) << c.name;
+            EXPECT_EQ(pvp.GetPvpPoint(2), 0) << c.name;
+            continue;
+        }
+        EXPECT_EQ(pvp.MyWarBandId(), 3) << c.name;
+        ASSERT_TRUE(pvp.MyWarBanInfo()) << c.name;
+        std::vector<int32_t> members;
+        for (const auto& m : pvp.MyWarBanInfo()->warbandplayermsg()) members.push_back(m.playerid());
+        EXPECT_EQ(members, c.members) << c.name;
+        EXPECT_EQ(pvp._applyWarBandList.size(), 1u) << c.name;
+        EXPECT_EQ(pvp.GetPvpPoint(2), 250) << c.name;
+    }
+}
+
 TEST_F(PvpDataTest, TransformLineUpCountsFilledSlots) {
     PvpData& pvp = Pvp();
     pvp.UpDataBianShenData({5, 0, 7});
