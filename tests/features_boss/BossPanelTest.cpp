@@ -479,3 +479,78 @@ TEST_F(BossPanel, TheShenjiPageChoosesItsFloorListsSpecialMonstersFirstAndWeighs
     rt.Frames(2);
     EXPECT_EQ(pad->ShenJiBoss->SelectMapFloor, 1);
 }
+
+// The Shenji floor buttons exist once the panel is enabled: a floor-list refresh before page 6
+// was ever shown finds them and its floor.
+TEST_F(BossPanel, AShenjiRefreshBeforeItsPageWasShownFindsTheFloorButtons) {
+    Store<T_base_zldt>("ZldtContainer",
+                       "ZLDT_ID,TYPE,MAP_ID,PLAYER_LEVEL,ZZ_LEVEL,TIMES\n1,13,1,10,0,9\n2,13,1,10,0,9\n3,13,1,80,0,9\n");
+    Store<T_base_scene_monster>("SceneMonsterContainer",
+                                "SCENE_MONSTER_ID,MONSTER_ID,SCENE_ID,NAME,POS,BOSS_SHOW_TYPE,TYPE,MONSTER_TYPE\n"
+                                "1101,60,1,甲,\"1,1\",5,1,10\n1201,60,2,乙,\"1,1\",5,1,10\n1301,60,3,丙,\"1,1\",5,1,10\n");
+    role.level = 59;
+    Pad_BossNew* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    ASSERT_EQ(pad->CurrentToggleIndex, 0);
+    ShenJiBossPanel& s = *pad->ShenJiBoss;
+    EXPECT_EQ(s.CacheFloorBtn.size(), 3u) << "one button per floor, built on enable";
+    Post(Pad_BossData::kRefreshShenjiBossList);
+    EXPECT_EQ(s.SelectMapFloor, 2) << "the last floor the role meets";
+    std::vector<int32_t> listed;
+    for (const auto* row : s.CacheShowLeftBoss) listed.push_back(row->SCENE_MONSTER_ID);
+    EXPECT_EQ(listed, std::vector<int32_t>{1201});
+}
+
+// A link's boss is selected on the hunter page by each card's own row.
+TEST_F(BossPanel, ALinkedBossIsSelectedAmongTheHunterCards) {
+    Store<T_base_scene_monster>("SceneMonsterContainer",
+                                "SCENE_MONSTER_ID,MONSTER_ID,SCENE_ID,NAME,POS,BOSS_SHOW_TYPE,MONSTER_TYPE\n"
+                                "1701,60,1,猎王,\"10,20\",10,10\n1702,60,1,猎后,\"10,20\",10,10\n");
+    Pad_BossNew* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    Post(Pad_BossNew::kSetToggle, 4);
+    rt.Frames(1);
+    std::vector<Com::Message::huangyeBossInfoMsg> list{Hunter(1701, 1, 0), Hunter(1702, 1, 0)};
+    PostUi(Pad_BossData::kHandlerBossInfo, &list, int32_t(1));
+    ASSERT_TRUE(pad->cards);
+    ASSERT_EQ(pad->cards->size(), 2u);
+    const auto on = [](const Ref<template_hunter_window>& card) {
+        return card->gameObject()->GetComponent<UIToggle>()->value();
+    };
+    ASSERT_TRUE(on((*pad->cards)[0])) << "the first card is clicked when the list comes";
+    Post(Pad_BossNew::kSelectMonByID, 1702);
+    Post(Pad_BossData::kInitData);
+    EXPECT_FALSE(on((*pad->cards)[0]));
+    EXPECT_TRUE(on((*pad->cards)[1])) << "the linked hunter boss";
+    EXPECT_EQ(pad->_selectbossid, 0) << "consumed";
+}
+
+// On the underground page a boss past its revive time marks its cached map record alive.
+TEST_F(BossPanel, AnUndergroundBossPastItsReviveTimeClearsItsCachedRevivalTime) {
+    Store<T_base_scene_monster>("SceneMonsterContainer",
+                                "SCENE_MONSTER_ID,MONSTER_ID,SCENE_ID,NAME,POS,BOSS_SHOW_TYPE,RELIVE_TIME\n"
+                                "1401,60,1004,岩魔,\"10,20\",4,3600000\n");
+    Store<T_base_monster>("MonsterContainer", "MONSTER_ID,LEVEL,HP\n60,30,1000\n");
+    Store<T_base_map>("MapContainer", "MAP_ID,NAME,LEVEL,ZZ_LEVEL\n1,新手村,10,0\n1004,地宫,40,0\n");
+    Pad_BossData& data = Pad_BossData::Instance();
+    Com::Message::WorldBossMsg cached;
+    cached.set_mapmonsterid(1401);
+    cached.set_revialtime(5000);
+    data.CacheDigongBossInfo[1004][1401] = cached;
+    data.CacheDigongBossInfo[1004][1402] = cached;  // another boss of the map stays
+    data.BossDeadTime[1401] = int32_t(kPanelNowS) - 60;  // died a minute ago: an hour to go
+    Pad_BossNew* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    Post(Pad_BossNew::kSetToggle, 5);
+    rt.Frames(2);
+    ASSERT_TRUE(pad->_curBossIns);
+    ASSERT_EQ(pad->_curBossIns->_mon->SCENE_MONSTER_ID, 1401);
+    Post(Pad_BossData::kUpdateRefreshTime);
+    EXPECT_GT(pad->LeftTime, 0);
+    EXPECT_EQ(data.CacheDigongBossInfo[1004][1401].revialtime(), 5000) << "still reviving";
+    data.BossDeadTime[1401] = int32_t(kPanelNowS) - 7200;  // revived an hour ago
+    Post(Pad_BossData::kUpdateRefreshTime);
+    EXPECT_EQ(pad->LeftTime, 0);
+    EXPECT_EQ(data.CacheDigongBossInfo[1004][1401].revialtime(), 0);
+    EXPECT_EQ(data.CacheDigongBossInfo[1004][1402].revialtime(), 5000);
+}

@@ -11,6 +11,7 @@
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
+#include "config/tables/T_base_map.h"
 #include "config/tables/T_base_modelshow.h"
 #include "config/tables/T_base_scene_monster.h"
 #include "core/data/GameConst.h"
@@ -177,6 +178,8 @@ void Pad_BossNew::OnEnable() {
         engine::LogError("boss panel: no PadBossEvents in the UI message table");
     bossview::SetActive(TransferPanel, false);
     CServicesInstance::SendReqInstanceData();
+    // The Shenji floor buttons are built here, so a floor-list refresh finds them before page 6 shows.
+    if (ShenJiBoss) ShenJiBoss->InitShenJiBossFloorBtn();
 }
 
 void Pad_BossNew::OnDisable() {
@@ -394,9 +397,17 @@ void Pad_BossNew::SelectBossByID() {
         engine::Ref<engine::Transform> grid = BossGrid->transform();
         for (int i = 0; i < grid->childCount(); ++i) {
             engine::Ref<BossIns> entry = grid->GetChild(i)->gameObject()->GetComponent<BossIns>();
-            if (!entry || !entry->toggle || !entry->gameObject()->activeSelf()) continue;
-            const bool chosen = entry->_mon && entry->_mon->SCENE_MONSTER_ID == _selectbossid;
-            if (entry->toggle->value() != chosen) bossview::SetToggle(entry->toggle, chosen);
+            if (!entry || !entry->toggle) continue;
+            bossview::SetToggle(entry->toggle, entry->_mon && entry->_mon->SCENE_MONSTER_ID == _selectbossid);
+        }
+    } else if (CurrentToggleIndex == 4 && cardsParent) {
+        engine::Ref<engine::Transform> parent = cardsParent->transform();
+        for (int i = 0; i < parent->childCount(); ++i) {
+            engine::Ref<engine::GameObject> go = parent->GetChild(i)->gameObject();
+            engine::Ref<template_hunter_window> card = go->GetComponent<template_hunter_window>();
+            engine::Ref<UIToggle> toggle = go->GetComponent<UIToggle>();
+            if (!card || !toggle) continue;
+            bossview::SetToggle(toggle, card->Config && card->Config->SCENE_MONSTER_ID == _selectbossid);
         }
     }
     _selectbossid = 0;
@@ -421,6 +432,12 @@ void Pad_BossNew::UpdateRefreshTime() {
     if (ReviveTime) {
         ReviveTime->SetText(bossview::Text("boss", "killstate_0"));
         UIUtility::ChangeFontStyle(*ReviveTime, "C13");
+    }
+    // An underground boss past its revive time is alive: its cached record says so too.
+    if (CurrentToggleIndex == 5 && _curBossIns->map) {
+        Pad_BossData& bosses = Pad_BossData::Instance();
+        if (auto m = bosses.CacheDigongBossInfo.find(_curBossIns->map->MAP_ID); m != bosses.CacheDigongBossInfo.end())
+            if (auto b = m->second.find(row.SCENE_MONSTER_ID); b != m->second.end()) b->second.set_revialtime(0);
     }
 }
 
