@@ -2,11 +2,8 @@
 // The boss speech of the instances: instance id -> sequence number -> monster-AI action id,
 // parsed from SPEAK_ID as the instance table's container reads its rows.
 #include <cstdint>
-#include <stdexcept>
 #include <optional>
 #include <string>
-
-#include <fmt/format.h>
 
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
@@ -22,7 +19,8 @@ public:
     using SpeakMap = common::OrderedMap<int32_t, int32_t>;
 
     // A group without two parts or with a sequence number given before is logged and skipped;
-    // a second speaking row of one instance throws std::invalid_argument, which fails the load.
+    // so is a second speaking row of one instance: its first speech stays, and the table's
+    // other rows still load.
     void SetData(const T_base_instance& instance) {
         if (instance.SPEAK_ID.empty()) return;
         SpeakMap speech;
@@ -39,7 +37,7 @@ public:
                                     instance.INSTANCE_ID, seq);
         }
         if (!BossSpeakAttr.TryAdd(instance.INSTANCE_ID, std::move(speech)))
-            throw std::invalid_argument(fmt::format("instance {}: speech given twice", instance.INSTANCE_ID));
+            engine::LogErrorF("instance {}: speech given again, the first speech stays", instance.INSTANCE_ID);
     }
 
     // The monster-AI action of an instance's speech step; an unknown instance or step looks up
