@@ -44,6 +44,7 @@
 #include "config/tables/T_base_zldt.h"
 #include "engine/template/Template.h"
 #include "ui/UIUtility.h"
+#include "ui/utility/UIConst.h"
 #include "net/ClientHandler.h"
 #include "protocol/proto/scene.pb.h"
 #include "net/NetworkManager.h"
@@ -450,13 +451,26 @@ TEST_F(BossPanel, TheShenjiPageChoosesItsFloorListsSpecialMonstersFirstAndWeighs
     s.OpenEnterTicketPanel();
     EXPECT_TRUE(s.EnterTicketPanel->activeSelf());
     EXPECT_EQ(s.EnterTicketDiamond->text(), "boss.FuyinEnterTicketDiamond 150");
+    // Four entries used: the panel shows need 0 and cost 0, while confirming still weighs the last
+    // count, 3 (150 bound diamonds equal the cost and do not suffice, 151 do).
     used = 4;
     s.OpenEnterTicketPanel();
-    EXPECT_EQ(s.EnterTicketDiamond->text(), "boss.FuyinEnterTicketDiamond 150") << "past the list: the last count, as checked";
+    EXPECT_EQ(s.EnterTicketDiamond->text(), "boss.FuyinEnterTicketDiamond 0") << "past the list the panel needs nothing";
+    ASSERT_TRUE(s.EnterTicketItem->HaveNum);
+    EXPECT_EQ(s.EnterTicketItem->HaveNum->text(), std::string(UIConst::Font_C7) + "0/0");
+    role.bndyb = 150;
+    sent.clear();
+    s.OnClickShenJiBossTransfer();
+    EXPECT_TRUE(sent.empty()) << "confirming checks against the last count";
+    role.bndyb = 151;
+    s.OnClickShenJiBossTransfer();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back().first, "C_ENTER_ZLDT");
+    role.bndyb = 0;
     used = 2;
     EXPECT_EQ(Pad_BossNew::kKillCountItem, 112222);
     EXPECT_EQ(ShenJiBossPanel::NeededTickets("1,2,3", 2, true), 3);
-    EXPECT_EQ(ShenJiBossPanel::NeededTickets("1,2,3", 4, true), 3) << "past the list the panel shows what is checked";
+    EXPECT_EQ(ShenJiBossPanel::NeededTickets("1,2,3", 4, true), 3) << "the confirmation falls back on the last count";
     EXPECT_EQ(ShenJiBossPanel::NeededTickets("1,2,3", 4, false), 0);
     // Bound diamonds equal to the cost do not suffice, one above does; the two are not added.
     struct Money {

@@ -381,8 +381,9 @@ void ShenJiBossPanel::OpenEnterTicketPanel() {
     const T_base_zldt* zl = ZldtRow(SelectMapFloor);
     if (!zl) return;
     bossview::SetActive(EnterTicketPanel, true);
-    // The panel shows what the confirmation checks: past the list the last count is needed.
-    const int32_t need = NeededTickets(zl->ITEM_NUM, UsedEntries(), true);
+    // Past the end of the count list the panel shows no need; only the confirmation falls back
+    // on the last count.
+    const int32_t need = NeededTickets(zl->ITEM_NUM, UsedEntries(), false);
     const int32_t held = BagPacks::Instance().GetItemNum(zl->ITEM_ID);
     if (EnterTicketItem) {
         EnterTicketItem->SetIntValue(zl->ITEM_ID);
