@@ -164,11 +164,21 @@ TEST_F(BossBattlePages, TheShenjiStayTakesItsVipSecondsListsTheSaintessFirstAndC
                                               "MonsterName.1501=" + UIUtility::FormatTotalSeconds2(0),
                                               "MonsterName.1501=copyguide.haverefresh"}));
 
-    // Without row 104 the stay keeps its own 600 s and the page is still set.
+    // Without row 104 a VIP's stay stops before its budget: the length, start, counters, list and
+    // rule texts stay as the last entry set them.
     Store<T_base_common_constant_ext>("CommonConstantExtContainer", "KEY,VALUE,DESC\n");
-    page->Show(true, &enter);
-    EXPECT_FLOAT_EQ(page->MaxTime, 10.0f);
-    EXPECT_EQ(page->Name->text(), "MiniName.3");
+    page->CurrentTime = 5;
+    const std::vector<std::string> listedBefore = EntryTexts(*page->ShenjiInfoGrid);
+    data.CacheShenjiBossInfo[3].erase(1503);
+    Com::Message::S_ENTER_ZLDT later = Entry(3, int32_t(kPagesNowS) + 2000);
+    page->Show(true, &later);
+    EXPECT_FLOAT_EQ(page->MaxTime, 12.0f);
+    EXPECT_EQ(page->StartTime, int32_t(kPagesNowS));
+    EXPECT_FLOAT_EQ(page->CurrentTime, 5.0f);
+    EXPECT_EQ(page->TipsInfo[3]->text(), "copyguide.shenjiTips_4 12");
+    EXPECT_EQ(EntryTexts(*page->ShenjiInfoGrid), listedBefore) << "the list is not refilled";
+    EXPECT_TRUE(page->gameObject()->activeSelf());
+    data.OnEnterZldtMsgReturn(enter);
     // Five minutes bought on a 10-minute stay: offset -5; full after 15 counted minutes.
     role.viplvl = 0;
     page->Show(true, &enter);
@@ -258,6 +268,47 @@ TEST_F(BossBattlePages, ABoxTowerEntryCountsDownAndAWalkToADeadBossGoesOnToTheNe
     entry->SetInfo(1602, 4);
     EXPECT_EQ(entry->BossPos.x, 300);
     EXPECT_EQ(entry->_index, 4);
+}
+
+TEST_F(BossBattlePages, ABoxTowerEntryKeepsTheFiveElementWarningWhateverTheBossState) {
+    auto t = engine::Template::Load(tipstest::SourceDir() / "src/features/boss/views/ui/TempZldtBoss.json");
+    ASSERT_TRUE(t);
+    Ref<engine::GameObject> go = t->Instantiate();
+    made.push_back(go);
+    go->SetActive(true);
+    Ref<TempZldtBoss> entry = go->GetComponent<TempZldtBoss>();
+    ASSERT_TRUE(entry && entry->TimeLab);
+    bool suits = true;
+    std::vector<int32_t> checked;
+    BossLinks::links().IsSuitFiveAtt = [&](const T_base_monster& mon) {
+        checked.push_back(mon.MONSTER_ID);
+        return suits;
+    };
+    const std::string warning = "[E74444]fuyinjindi.nofiveatt";
+    // Dead with 90 s to go, then the set equipment falls short: the warning stays through the
+    // countdown and after the revival; an alive boss keeps it too.
+    Pad_BossData::Instance()._fuyinBossDieTime[1601] = int32_t(kPagesNowS) - 30;
+    entry->SetInfo(1601, 0);
+    ASSERT_TRUE(entry->_isDie);
+    suits = false;
+    entry->SetInfo(1601, 0);
+    EXPECT_EQ(checked, (std::vector<int32_t>{50, 50}));
+    EXPECT_EQ(entry->TimeLab->text(), warning);
+    struct Step {
+        int64_t at;
+        bool dead;
+    } steps[] = {{kPagesNowS, true}, {kPagesNowS + 89, true}, {kPagesNowS + 91, false}, {kPagesNowS + 200, false}};
+    for (const Step& st : steps) {
+        TimerManager::Main().SetServerTime(st.at * 1000);
+        entry->Update();
+        EXPECT_EQ(entry->TimeLab->text(), warning) << st.at - kPagesNowS;
+        EXPECT_EQ(entry->_isDie, st.dead) << "the revival is still followed, " << st.at - kPagesNowS;
+    }
+    // Once the equipment suits, the state line comes back.
+    suits = true;
+    entry->SetInfo(1601, 0);
+    entry->Update();
+    EXPECT_EQ(entry->TimeLab->text(), "[198F4E]crossserver.haverefresh");
 }
 
 TEST_F(BossBattlePages, GuildBossEndPagesNoticeEveryFifthFloorAndLightTheirStars) {

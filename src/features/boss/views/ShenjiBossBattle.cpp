@@ -209,13 +209,14 @@ void ShenjiBossBattle::InitBattleInfo(const Com::Message::S_ENTER_ZLDT& msg) {
     int32_t seconds = zldtMap->MAX_ENERGY;
     const int32_t vip = BossLinks::Role().viplvl;
     if (vip > 0) {
-        // Without the row the stay keeps its own length rather than leaving the page unset.
+        // Without the VIP row the stay's length is unknown: the budget, list and rule texts keep
+        // what they showed.
         if (!config::GeneralValues::HasCommonConstantExt(kVipStayRow)) {
-            engine::LogWarning("Shenji floor: constant row 104 is missing, no VIP time");
-        } else {
-            const auto extra = ExtensionMethods::StringSplit(config::GeneralValues::GetCommonConstantExt(kVipStayRow), ",");
-            if (size_t(vip - 1) < extra.size()) seconds += ExtensionMethods::ToInt(extra[size_t(vip - 1)]);
+            engine::LogError("Shenji floor: constant row 104 is missing, the stay budget is left as it was");
+            return;
         }
+        const auto extra = ExtensionMethods::StringSplit(config::GeneralValues::GetCommonConstantExt(kVipStayRow), ",");
+        if (size_t(vip - 1) < extra.size()) seconds += ExtensionMethods::ToInt(extra[size_t(vip - 1)]);
     }
     MaxTime = float(seconds) / 60.0f;
     StartTime = msg.endtime() - seconds;

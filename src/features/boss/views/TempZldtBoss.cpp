@@ -94,19 +94,22 @@ void TempZldtBoss::SetInfo(int monid, int index) {
 }
 
 void TempZldtBoss::Update() {
-    if (!_suitFiveAtt) bossview::SetText(TimeLab, NoFiveAtt());
+    // An unmet five-element requirement keeps its warning whatever the boss's state; the revival
+    // is still followed so that a walk on arrival knows whether the boss is up.
+    std::string state;
     if (_isDie) {
         const int32_t left = _reviveTime - TimerManager::Main().GetServerSeconds();
         if (left < 1) {
-            bossview::SetText(TimeLab, Refreshed());
+            state = Refreshed();
             _isDie = false;
         } else {
             _reviveTimeData.SetTime(left);
-            bossview::SetText(TimeLab, std::string(UIConst::Font_C17) + _reviveTimeData.ToFormatString(3, false, true));
+            state = std::string(UIConst::Font_C17) + _reviveTimeData.ToFormatString(3, false, true);
         }
     } else {
-        bossview::SetText(TimeLab, Refreshed());
+        state = Refreshed();
     }
+    bossview::SetText(TimeLab, _suitFiveAtt ? state : NoFiveAtt());
 }
 
 void TempZldtBoss::OnClickBoss(engine::Ref<engine::GameObject> go) {
