@@ -21,11 +21,23 @@
 #include "features/boss/BossLinks.h"
 #include "features/boss/Pad_BossData.h"
 #include "features/boss/views/BossIns.h"
+#include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/combat_drop.pb.h"
 #include "ui/PadDataManager.h"
 #include "ui_tips/TipsFixture.h"
+#include "common/TimeData.h"
+#include "resources/downloads/SectionUpdateManager.h"
 #include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
+#include "world/ai/AIActs.h"
+#include "world/ai/AImgr.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/WorldObjectTypes.h"
+#include "world/player/PlayController.h"
+#include "world/scene/MapWorldLinks.h"
+#include "world/scene/SceneHandlers.h"
+#include "world_ai/FakeAIWorld.h"
 
 namespace {
 
@@ -175,6 +187,132 @@ TEST_F(BossEntries, ReviveRowButtonsAndReviveRequest) {
     EXPECT_FALSE(row->ReliveBtn->activeSelf());
     EXPECT_TRUE(row->GoToBossBtn->activeSelf());
     EXPECT_EQ(row->ReliveTimeLab->text(), "[68FF54]boss.revive");
+}
+
+TEST_F(BossEntries, TheWorldBannerCardShowsTheBannerAndTheFixedName) {
+    engine::Ref<BossIns> card = Make<BossIns>("src/features/boss/views/ui/template_boss_card.json");
+    ASSERT_TRUE(card && card->BossIcon && card->BossName);
+    card->SetInfo(Row(1102), TimeData(90));
+    EXPECT_EQ(card->BossIcon->spriteName(), "banner_1102");
+    EXPECT_EQ(card->BossName->text(), "世界Boss");
+}
+
+// The go-to button of the revive list: where the main player is sent to fight, and what the
+// server is asked.
+class BossGoTo : public BossEntries {
+protected:
+    void SetUp() override {
+        BossEntries::SetUp();
+        // Underground 1401 and Shenji 1501 on the current map; wild 1201 near the player, 1202
+        // far off, 1203 on a map whose resources are missing (no map row).
+        Store<T_base_scene_monster>("SceneMonsterContainer",
+                                    "SCENE_MONSTER_ID,MONSTER_ID,SCENE_ID,TYPE,RELIVE_TIME,MONSTER_TYPE,BOSS_SHOW_TYPE,POS\n"
+                                    "1401,50,1004,0,60000,10,4,\"500,750\"\n"
+                                    "1501,50,3,0,60000,8,5,\"1000,1250\"\n"
+                                    "1201,50,1,0,60000,10,3,\"50,75\"\n"
+                                    "1202,50,1,0,60000,10,3,\"5000,7500\"\n"
+                                    "1203,50,7,0,60000,10,3,\"50,75\"\n");
+        majorGo_ = engine::GameObject::Create("Major");
+        made.push_back(majorGo_);
+        major_ = majorGo_->AddComponent<BaseController>().get();
+        major_->ObType = eObjectType::MajorCharacter;
+        major_->MainObject = majorGo_;
+        major_->CacheTrans = majorGo_->transform();
+        major_->InitComponents();
+        major_->components->aiMgr = std::make_unique<AImgr>(major_);
+        major_->IsInitial = true;
+        world_.major = major_;
+        AImgr::World = &world_;
+        bodyGo_ = engine::GameObject::Create("Player");
+        made.push_back(bodyGo_);
+        player_.CacheTrans = bodyGo_->transform();
+        PlayController::SetInstance(&player_);
+        // The nearest point is the first pair of the row, in map units.
+        MapWorldLinks::NearPos = [this](const std::vector<std::string>& points) {
+            asked_.push_back(points);
+            return engine::Vector3{float(std::stoi(points[0])), 0.0f, float(std::stoi(points[1]))};
+        };
+        NetSocket::ClientHandler::InitMsgIdMaps();
+        NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = [this](const google::protobuf::Message& m) {
+            sent.push_back(m.GetTypeName() + " " + m.ShortDebugString());
+        };
+        NetSocket::Handler::SMapTransferHandler::actionBack = nullptr;
+    }
+    void TearDown() override {
+        NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = nullptr;
+        NetSocket::Handler::SMapTransferHandler::actionBack = nullptr;
+        SectionUpdateManager::EnableDynamicDownloadResFile = false;
+        MapWorldLinks::NearPos = nullptr;
+        PlayController::SetInstance(nullptr);
+        AImgr::World = nullptr;
+        BossEntries::TearDown();
+    }
+    // The cells of the auto-fight acts started on the main player since the last call.
+    std::vector<std::pair<int32_t, int32_t>> Fights() {
+        std::vector<std::pair<int32_t, int32_t>> cells;
+        while (auto act = AImgr::MajorAI()->_pickNextAct()) {
+            auto* fight = dynamic_cast<AIActAutoGame*>(act.get());
+            if (!fight) {
+                cells.push_back({-1, -1});
+                continue;
+            }
+            EXPECT_FALSE(fight->needSearchNearby);
+            for (const auto& p : fight->_v2Pos) cells.push_back({int32_t(p.x), int32_t(p.y)});
+        }
+        return cells;
+    }
+
+    FakeWorld world_;
+    PlayController player_;
+    BaseController* major_ = nullptr;
+    engine::Ref<engine::GameObject> majorGo_, bodyGo_;
+    std::vector<std::vector<std::string>> asked_;
+    std::vector<std::string> sent;
+};
+
+TEST_F(BossGoTo, EveryKindFightsAtTheBossAndOnlyAFarWildBossIsTransferredTo) {
+    engine::Ref<TempBossTimeItem> row = Make<TempBossTimeItem>("src/features/boss/views/ui/template_boss_time_item.json");
+    ASSERT_TRUE(row);
+    ASSERT_NE(AImgr::MajorAI(), nullptr);
+    using Cells = std::vector<std::pair<int32_t, int32_t>>;
+    struct Case {
+        int32_t id;
+        BossType kind;
+        Cells fight;  // acts started at once, as path cells
+    } cases[] = {
+        {1401, BossType::DigongBoss, Cells{{20, 30}}},
+        {1501, BossType::ShenjiBoss, Cells{{40, 50}}},
+        {1201, BossType::WildBoss, Cells{{2, 3}}},
+    };
+    for (const Case& c : cases) {
+        row->SetInfo(Row(c.id), c.kind);
+        sent.clear();
+        row->OnClickMoveToBoos();
+        EXPECT_EQ(Fights(), c.fight) << c.id;
+        EXPECT_TRUE(sent.empty()) << c.id << ": no transfer on the boss's own map";
+        EXPECT_FALSE(NetSocket::Handler::SMapTransferHandler::actionBack) << c.id;
+    }
+    EXPECT_EQ(asked_.front(), (std::vector<std::string>{"500", "750"}));
+
+    // Far off: one transfer; the fight starts once the map change has finished.
+    row->SetInfo(Row(1202), BossType::WildBoss);
+    sent.clear();
+    row->OnClickMoveToBoos();
+    EXPECT_EQ(sent, std::vector<std::string>{"Com.Message.C_MAP_TRANSFER ObjID: 1202 Type: 7 TransferType: 1"});
+    EXPECT_TRUE(Fights().empty()) << "not before the map change";
+    ASSERT_TRUE(NetSocket::Handler::SMapTransferHandler::actionBack);
+    NetSocket::Handler::SMapTransferHandler::actionBack();
+    EXPECT_EQ(Fights(), (Cells{{200, 300}}));
+
+    // A wild boss whose map's resources are missing: the player stays.
+    NetSocket::Handler::SMapTransferHandler::actionBack = nullptr;
+    SectionUpdateManager::EnableDynamicDownloadResFile = true;
+    row->SetInfo(Row(1203), BossType::WildBoss);
+    sent.clear();
+    row->OnClickMoveToBoos();
+    EXPECT_TRUE(Fights().empty());
+    EXPECT_TRUE(sent.empty());
+    EXPECT_FALSE(NetSocket::Handler::SMapTransferHandler::actionBack);
 }
 
 }  // namespace

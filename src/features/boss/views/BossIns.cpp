@@ -6,6 +6,7 @@
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
 #include "common/StringFormat.h"
+#include "common/TimeData.h"
 #include "config/LoadConfigManager.h"
 #include "config/TableReader.h"
 #include "config/tables/T_base_map.h"
@@ -157,6 +158,12 @@ void BossIns::SetInfo(const T_base_scene_monster& data, BossType bt) {
     default: break;
     }
     UpdateAttention();
+}
+
+void BossIns::SetInfo(const T_base_scene_monster& data, const TimeData& time) {
+    CORV_HOTFIX_HOOK(void, "__BossIns__SetInfo_T_base_scene_monster_TimeData_Void__Delegate", this, &data, &time);
+    if (BossIcon) BossIcon->SetSpriteName(data.BOSS_BANNER);
+    SetText(BossName, "世界Boss");
 }
 
 bool BossIns::MayGo() const {
@@ -338,15 +345,20 @@ void TempBossTimeItem::OnClickMoveToBoos() {
         ai->doAct(std::make_unique<AIActAutoGame>(int32_t(pos.x / kAstarScale), int32_t(pos.z / kAstarScale),
                                                    std::vector<engine::Vector2>{}, 0, false));
     };
-    if (bosstype == BossType::WildBoss && CheckSceneAsset(_mapid)) {
+    // Only a wild boss may lie on another map: its map's resources must be present, and from far
+    // off the player is transferred first. Underground and Shenji rows are on the current map.
+    bool fightNow = true;
+    if (bosstype == BossType::WildBoss) {
         PlayController* player = PlayController::Instance();
-        if (player && !player->IsInRange(pos, kStartTransferDistance)) {
+        if (!CheckSceneAsset(_mapid)) {
+            fightNow = false;
+        } else if (player && !player->IsInRange(pos, kStartTransferDistance)) {
             CServicesMap::Transfer(_mon->SCENE_MONSTER_ID, 7, 1, 0, 0, false);
             NetSocket::Handler::SMapTransferHandler::actionBack = fight;
-        } else {
-            fight();
+            fightNow = false;
         }
     }
+    if (fightNow) fight();
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
         if (auto* list = dynamic_cast<BossReliveListCalls*>(tips->BossReliveList.get())) list->Show(false);
     PostUi<bool, bool, std::function<void()>, PadConst::OpenUiType>(kShowPadBag, false, false, std::function<void()>{},

@@ -15,6 +15,7 @@ namespace engine {
 class GameObject;
 class Transform;
 }  // namespace engine
+class TimeData;
 class UIToggle;
 class UISprite;
 class UILabel;
@@ -55,6 +56,8 @@ public:
     void Awake() override;
     void Update() override;
     void SetInfo(const T_base_scene_monster& data, BossType bt);
+    // The plain world-boss banner card; nothing in the client calls it, a loaded hot-fix may.
+    void SetInfo(const T_base_scene_monster& data, const TimeData& time);
     void SetGery(bool isgrey);
     void SetToggle(bool isopen);
     void UpdateAttention();
