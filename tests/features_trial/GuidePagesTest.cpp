@@ -8,12 +8,15 @@
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
+#include "config/tables/T_base_general.h"
 #include "config/tables/T_base_instance.h"
 #include "config/tables/T_base_item.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Transform.h"
+#include "engine/template/Template.h"
+#include "features/instance/Pad_CopyBattleData.h"
 #include "features/role/RoleInfo.h"
 #include "features/trial/views/FlogCard.h"
 #include "features/trial/views/GS_BaBie.h"
@@ -21,10 +24,18 @@
 #include "features/trial/views/GS_Tower.h"
 #include "features/trial/views/GS_Tower_End.h"
 #include "features_trial/TrialFixture.h"
+#include "hotfix/ILHFieldDelegateName.h"
+#include "hotfix/Slot.h"
+#include "platform/PlatformSdkManager.h"
 #include "protocol/proto/hero_trial.pb.h"
+#include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
+#include "ui/tips/UIToolDialogTip.h"
+#include "ui_tips/TipsFixture.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
+#include "uikit/UIToggle.h"
+#include "world/effects/audio/AudioManager.h"
 #include "world/entity/PlayerManager.h"
 
 namespace {
@@ -227,6 +238,101 @@ TEST_F(FlogCardTest, ARefusedFlipSendsNothing) {
         EXPECT_TRUE(sent.empty());
         EXPECT_FALSE(card->HaveClick());
     }
+}
+
+// A paid flip with the notice on asks first; its confirm is the flip itself, click sound
+// included, and ticking the dialog's toggle stops the question for later flips.
+TEST_F(FlogCardTest, APaidFlipAsksFirstAndItsConfirmFlipsWithTheClickSound) {
+    auto t = engine::Template::Load(tipstest::SourceDir() / "src/ui/tips/ui/ToolTipsManager.json");
+    ASSERT_TRUE(t);
+    Ref<engine::GameObject> tipsGo = t->Instantiate();
+    tipsGo->SetActive(true);
+    rt.Frames(1);
+    Ref<UIToolTipManager> layer = tipsGo->GetComponent<UIToolTipManager>();
+    ASSERT_TRUE(layer && layer->ToolDialogTip);
+    ASSERT_EQ(UIToolTipManager::Instance(), layer.get());
+    Ref<engine::GameObject> audioGo = engine::GameObject::Create("GameManager");
+    Ref<Audio::AudioManager> audio = audioGo->AddComponent<Audio::AudioManager>();
+    ASSERT_EQ(Audio::AudioManager::Instance(), audio.get());
+    // Only the card's own sound counts here, not the dialog button's.
+    const std::function<void()> savedSound = PadHost::PlayUISound;
+    PadHost::PlayUISound = nullptr;
+    Pad_CopyBattleData* battle = Pad_CopyBattleData::Get();
+    ASSERT_NE(battle, nullptr);
+    battle->FlogCardNotice = true;
+
+    card->SetCost(10);
+    card->ClickPositive();
+    EXPECT_TRUE(layer->ToolDialogTip->gameObject()->activeSelf());
+    ASSERT_TRUE(layer->ToolDialogTip->labTitle);
+    EXPECT_EQ(layer->ToolDialogTip->labTitle->text(), "textmsg.text65");
+    EXPECT_TRUE(sent.empty()) << "nothing goes out before the confirm";
+    EXPECT_FALSE(card->HaveClick());
+
+    rt.Frames(30, 0.1f);  // past the same-sound spacing of the dialog's own click
+    audio->aManager_Sound->_lastPlaySoundName.clear();
+    layer->ToolDialogTip->OnClickSure();
+    EXPECT_EQ(SentNames(), (std::vector<std::string>{"C_GET_HERO_CARDREWARD"}));
+    EXPECT_TRUE(card->HaveClick());
+    EXPECT_EQ(host->autoFlogSet, (std::vector<bool>{true}));
+    EXPECT_EQ(audio->aManager_Sound->_lastPlaySoundName, "chuangjuebutton");
+
+    // The toggle ticked: the next paid flip goes out without a question.
+    ASSERT_TRUE(layer->ToolDialogTip->DontShowAgain);
+    UIToggle::current = layer->ToolDialogTip->DontShowAgain.get();
+    layer->ToolDialogTip->DontShowAgain->Set(true, false);
+    layer->ToolDialogTip->OnClickToggle();
+    UIToggle::current = nullptr;
+    EXPECT_FALSE(battle->FlogCardNotice);
+    card->SetPos(3);
+    card->SetCost(10);
+    card->ClickPositive();
+    EXPECT_EQ(SentNames(), (std::vector<std::string>{"C_GET_HERO_CARDREWARD", "C_GET_HERO_CARDREWARD"}));
+
+    PadHost::PlayUISound = savedSound;
+    engine::DestroyImmediate(Ref<engine::Object>(audioGo));
+    engine::DestroyImmediate(Ref<engine::Object>(tipsGo));
+    UIToolTipManager::SetInstance(&tips);
+}
+
+// The level-14 record point of a finished front turn names the player by the role's id.
+TEST_F(FlogCardTest, TheFrontTurnReportsTheLevel14PointWithThePlayerId) {
+    struct Spy final : hotfix::TypedReplacement<void, std::string, std::string, std::string> {
+        std::vector<std::string>* out = nullptr;
+        void Invoke(void*, const std::string& id, const std::string& k, const std::string& v) const override {
+            out->push_back(id + " " + k + " " + v);
+        }
+    };
+    hotfix::Slot* slot = hotfix::ILHFieldDelegateName::Find(
+        "__PlatformSdkManager__InlandGameRecordPoint_String_String_String_Void__Delegate");
+    ASSERT_NE(slot, nullptr);
+    std::vector<std::string> reports;
+    auto* spy = new Spy;
+    spy->out = &reports;
+    ASSERT_TRUE(slot->Publish(spy));
+    Ref<engine::GameObject> sdkGo = engine::GameObject::Create("Sdk");
+    sdkGo->AddComponent<PlatformSdkManager>();
+    config_tables_test::Store<T_base_general>("generalContainer", "KEY,VALUE\nOpenInlandPost,True\n");
+    role.playerid = 4321;
+    role.fighterId = "9000004321";
+    struct Case {
+        uint32_t level;
+        std::vector<std::string> want;
+    };
+    const Case cases[] = {{14, {"4321 Level14 10"}}, {15, {}}};
+    for (const Case& c : cases) {
+        role.level = c.level;
+        reports.clear();
+        card->SetPos(2);
+        card->SetCost(0);
+        card->ClickPositive();
+        card->SetReward(0, 1);
+        card->PlayPositive();
+        rt.Frames(10, 0.1f);
+        EXPECT_EQ(reports, c.want) << c.level;
+    }
+    slot->Clear();
+    engine::DestroyImmediate(Ref<engine::Object>(sdkGo));
 }
 
 }  // namespace

@@ -113,11 +113,13 @@ void FlogCard::ResetCard() {
             };
 }
 
+// The flip, whether tapped straight away or confirmed in the paid-flip dialog.
 void FlogCard::Flip() {
     HaveClick_ = true;
     if (Type == int32_t(CopyType::Simple)) CServicesInstance::SendGetCardReward(CardPos);
     else CServicesJct::SendGetHeroCardReward(CardPos);
     if (FlogCardHostCalls* host = Host()) host->SetAutoFlog(true);
+    trialviews::PlayClick();
 }
 
 void FlogCard::ClickUIButton(Ref<engine::GameObject> click) {
@@ -152,7 +154,6 @@ void FlogCard::ClickUIButton(Ref<engine::GameObject> click) {
             return;
         }
         Flip();
-        trialviews::PlayClick();
         return;
     }
     if (click && click == reverse) PlayReverse();
@@ -165,7 +166,7 @@ void FlogCard::OnPositiveFinished() {
     const T_base_general* post = LoadConfigManager::GetGeneralConfig("OpenInlandPost");
     const RoleInfo* role = PlayerManager::characterInfo;
     if (post && post->VALUE == "True" && PlatformSdkManager::Instance() && role && role->level_() == 14)
-        PlatformSdkManager::Instance()->InlandGameRecordPoint(role->fighterId, "Level14", "10");
+        PlatformSdkManager::Instance()->InlandGameRecordPoint(std::to_string(role->playerid), "Level14", "10");
 }
 
 void FlogCard::OnReverseFinished() {
