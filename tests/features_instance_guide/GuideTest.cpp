@@ -509,30 +509,93 @@ TEST_F(GuideTest, KillCounterPopupAndBonusNumbers) {
     EXPECT_EQ(page.oldBuffNum[0], 0);
 }
 
-// Limits 60, 120, 300 and the seconds left at entry.
+// Limits 60, 120, 300 and the seconds left at entry, each on a new page object.
 TEST_F(GuideTest, AppraisalStagesByTheTimeLeftAtEntry) {
     struct Case {
         int32_t left;
         int32_t firstStage, starsAfter;
         size_t queued;
+        int32_t offset;
     };
-    // 150 s left: both upper grades are lost, so the last grade shows at once.
-    const Case cases[] = {{300, 60, 2, 2}, {250, 10, 2, 2}, {200, 80, 1, 1}, {150, 0, 0, 0}};
-    guide->GS_Simple->gameObject()->SetActive(true);
-    ASSERT_EQ(guide->GS_Simple->appraiseStars.size(), 3u);
+    // 150 s left: 120 is dropped and the 30 s past it come off the first stage (60 and 240 queued).
+    const Case cases[] = {{300, 60, 2, 2, 0}, {250, 10, 2, 2, 50}, {200, 80, 1, 1, 40}, {150, 30, 1, 1, 30}};
     for (const Case& c : cases) {
-        GS_battleTips& page = *guide->GS_Simple;
-        page.SetAppraiseInfo({"60", "120", "300"}, c.left);
-        page.CheckAppraiseInfo();
         SCOPED_TRACE(c.left);
+        auto t = engine::Template::Load(SourceDir() / "src/features/instance/guide/ui/Pad_CopyGuide.json");
+        ASSERT_TRUE(t);
+        engine::Ref<engine::GameObject> go = t->Instantiate();
+        go->SetActive(true);
+        GS_battleTips& page = *go->GetComponent<Pad_CopyGuide>()->GS_Simple;
+        page.gameObject()->SetActive(true);
+        ASSERT_EQ(page.appraiseStars.size(), 3u);
+        page.SetAppraiseInfo({"60", "120", "300"}, c.left);
+        EXPECT_EQ(page.cacheTimeOffset, c.offset);
+        page.CheckAppraiseInfo();
         EXPECT_EQ(page.appraiseTime, c.firstStage);
         EXPECT_EQ(page.MaxAppraiseNum, c.starsAfter);
         EXPECT_EQ(page.appraiseTimeQueue.size(), c.queued);
         if (c.left == 150) {
-            EXPECT_EQ(page.AppraiseTip->text(), "tooltip.appraiseNormal{0}");
-            EXPECT_TRUE(page.appraiseStars[2]->gameObject()->activeSelf());
-            EXPECT_FALSE(page.appraiseStars[1]->gameObject()->activeSelf()) << "one star";
+            EXPECT_EQ(page.appraiseTimeQueue.front(), 240);
+            page.CheckAppraiseInfo();
+            EXPECT_TRUE(page.appraiseStars[1]->gameObject()->activeSelf()) << "two stars";
+            EXPECT_FALSE(page.appraiseStars[0]->gameObject()->activeSelf()) << "two stars";
         }
+        engine::DestroyImmediate(engine::Ref<engine::Object>(go));
+    }
+}
+
+// The time already spent comes off the first stage once per page object: a later opening of the
+// same page counts its first stage whole, and a set-up with more time left than the instance
+// lasts leaves the offset as it was.
+TEST_F(GuideTest, TheAppraisalOffsetComesOffOnlyThePagesFirstStage) {
+    GS_battleTips& page = *guide->GS_Simple;
+    page.gameObject()->SetActive(true);
+    page.SetAppraiseInfo({"60", "120", "300"}, 250);
+    page.CheckAppraiseInfo();
+    ASSERT_EQ(page.appraiseTime, 10);
+    page.SetAppraiseInfo({"60", "120", "300"}, 260);
+    EXPECT_EQ(page.cacheTimeOffset, 40);
+    page.CheckAppraiseInfo();
+    EXPECT_EQ(page.appraiseTime, 60) << "the second opening takes its first stage whole";
+    page.SetAppraiseInfo({"60", "120", "300"}, 400);
+    EXPECT_EQ(page.cacheTimeOffset, 40) << "more time left than the instance lasts changes nothing";
+    EXPECT_EQ(page.MaxAppraiseNum, 3);
+}
+
+// The activity timer counts the constant 1500 less the time the role has spent and sends the
+// leave request once it has run out; without the constant it counts from the length the page
+// holds (0 on a new page), so the request goes out on the next second.
+TEST_F(GuideTest, TheSlzdTimerSendsTheLeaveRequestWhenItsTimeRunsOut) {
+    struct Case {
+        const char* constants;  // rows of the common constant table
+        int32_t spent;
+        std::string label;
+        float quietFor, sentBy;  // seconds without the request, seconds by which it went out
+    } cases[] = {
+        {"1500,600\n", 590, UtilityTools::ConvertIntToTimeFormat(10, 1), 10.5f, 11.5f},
+        {"", 0, UtilityTools::ConvertIntToTimeFormat(0, 1), 0.5f, 1.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.constants);
+        config_tables_test::Store<T_base_common_constant>("CommonConstantContainer", std::string("KEY,VALUE\n") + c.constants);
+        auto t = engine::Template::Load(SourceDir() / "src/features/instance/guide/ui/Pad_CopyGuide.json");
+        ASSERT_TRUE(t);
+        engine::Ref<engine::GameObject> go = t->Instantiate();
+        go->SetActive(true);
+        Gs_Slzd& page = *go->GetComponent<Pad_CopyGuide>()->GS_Slzd;
+        role.slzdTime = c.spent;
+        sent.clear();
+        page.Show();
+        EXPECT_TRUE(page.isCounting);
+        EXPECT_EQ(page.TimeLabel->text(), c.label);
+        Seconds(c.quietFor);
+        EXPECT_EQ(Sent("Com.Message.C_QUIT_SLZD"), 0u);
+        Seconds(c.sentBy - c.quietFor);
+        EXPECT_EQ(Sent("Com.Message.C_QUIT_SLZD"), 1u);
+        EXPECT_FALSE(page.isCounting);
+        Seconds(3);
+        EXPECT_EQ(Sent("Com.Message.C_QUIT_SLZD"), 1u) << "sent once";
+        engine::DestroyImmediate(engine::Ref<engine::Object>(go));
     }
 }
 

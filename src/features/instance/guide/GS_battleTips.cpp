@@ -584,9 +584,6 @@ void GS_battleTips::SetAppraiseInfo(const std::vector<std::string>& infos, int32
     appraiseTimeQueue.clear();
     CacheAppraiseData.clear();
     appraiseTime = 0;
-    // Each instance applies its own offset of the time already spent.
-    isFirst = false;
-    cacheTimeOffset = 0;
     for (const std::string& s : infos) CacheAppraiseData.push_back(ExtensionMethods::ToInt(s));
     if (CacheAppraiseData.size() != 3) return;
     const int32_t c0 = CacheAppraiseData[0], c1 = CacheAppraiseData[1], c2 = CacheAppraiseData[2];
@@ -597,8 +594,8 @@ void GS_battleTips::SetAppraiseInfo(const std::vector<std::string>& infos, int32
         cacheTimeOffset = e - c0;
         CacheAppraiseData.erase(CacheAppraiseData.begin());
     } else if (e >= c1) {
-        // Both upper grades are lost already: the last grade shows at once.
-        CacheAppraiseData.clear();
+        cacheTimeOffset = e - c1;
+        CacheAppraiseData.erase(CacheAppraiseData.begin() + 1);
     }
     MaxAppraiseNum = int32_t(CacheAppraiseData.size());
     int32_t before = 0;

@@ -79,6 +79,7 @@ public:
     std::vector<int32_t> CacheAppraiseData;
     std::deque<int32_t> appraiseTimeQueue;
     int32_t appraiseTime = 0, MaxAppraiseNum = 0, cacheTimeOffset = 0;
+    // The offset was taken off a first stage; never cleared for the life of the page object.
     bool isFirst = false;
     std::vector<engine::Ref<UISprite>> appraiseStars;
 

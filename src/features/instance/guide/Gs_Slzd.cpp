@@ -1,5 +1,7 @@
 #include "features/instance/guide/Gs_Slzd.h"
 
+#include <string>
+
 #include "common/GameTexts.h"
 #include "common/UtilityTools.h"
 #include "config/GeneralValues.h"
@@ -41,14 +43,12 @@ void Gs_Slzd::Start() {
 void Gs_Slzd::Show() {
     CORV_HOTFIX_HOOK(void, "__Gs_Slzd__Show_Void__Delegate", this);
     gameObject()->SetActive(true);
-    if (!config::GeneralValues::HasCommonConstant(kSlzdSecondsKey)) {
-        // Without the activity's length there is nothing to count: the player leaves by the button.
-        engine::LogError("Gs_Slzd: no common constant 1500 (the activity's seconds); no countdown");
-        isCounting = false;
-        if (TimeLabel) TimeLabel->SetText("");
-        return;
-    }
-    _slzdTime = config::GeneralValues::GetCommonConstant(kSlzdSecondsKey);
+    // Without the activity's length the page counts from the length it holds (0 on a new page).
+    if (config::GeneralValues::HasCommonConstant(kSlzdSecondsKey))
+        _slzdTime = config::GeneralValues::GetCommonConstant(kSlzdSecondsKey);
+    else
+        engine::LogError("Gs_Slzd: no common constant 1500 (the activity's seconds); counting from " +
+                         std::to_string(_slzdTime));
     const RoleInfo* role = PlayerManager::characterInfo;
     _remainTime = _slzdTime - (role ? role->slzdTime : 0);
     if (TimeLabel) TimeLabel->SetText(UtilityTools::ConvertIntToTimeFormat(_remainTime, 1));
