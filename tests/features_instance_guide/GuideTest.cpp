@@ -67,6 +67,7 @@
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/battle_result.pb.h"
+#include "protocol/proto/corps_battle.pb.h"
 #include "protocol/proto/timed_instance.pb.h"
 #include "ui/GUIManager.h"
 #include "ui/UIUtility.h"
@@ -612,6 +613,22 @@ TEST_F(GuideTest, TheSimplePagesRatingBannerMovesOnItsCurves) {
     const engine::Vector3 at = page.AppraisePanel->transform()->localPosition();
     EXPECT_FALSE(at == page.BeginPos) << "the banner moves";
     EXPECT_GT((at - page.BeginPos).magnitude(), 0.1f * (page.MidPos - page.BeginPos).magnitude());
+}
+
+// The corps battle ranking alternates its row backgrounds: light for an even index, dark for an odd one.
+TEST_F(GuideTest, TheCorpsRankingRowsAlternateTheirBackgrounds) {
+    GS_CopyEnd_CorpsBattle& page = *end->CorpsBattle;
+    std::vector<Com::Message::CorpsRankMsg> rows(3);
+    std::vector<const Com::Message::CorpsRankMsg*> ptrs;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i].set_rank(int32_t(i + 1));
+        ptrs.push_back(&rows[i]);
+    }
+    page.ShowRankItemWindow(ptrs);
+    ASSERT_EQ(page.rank_items.size(), 3u);
+    std::vector<std::string> bgs;
+    for (const auto& item : page.rank_items) bgs.push_back(item->Bg->spriteName());
+    EXPECT_EQ(bgs, (std::vector<std::string>{"底条浅（细）", "底条深（细）", "底条浅（细）"}));
 }
 
 // --- battle results ---

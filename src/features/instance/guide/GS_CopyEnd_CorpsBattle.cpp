@@ -48,7 +48,7 @@ void GuildLogo(const Ref<UISprite>& sprite, const std::string& key) {
 }  // namespace
 
 void battleRankItem::SetData(const Com::Message::CorpsRankMsg& entry, int index) {
-    if (Bg) Bg->SetSpriteName(index % 2 == 0 ? "rank_bg1" : "rank_bg2");
+    if (Bg) Bg->SetSpriteName(index % 2 != 0 ? "底条深（细）" : "底条浅（细）");
     Text(Rank, std::to_string(entry.rank()));
     Text(Name, entry.playername());
     Text(Guild, entry.guildname());
