@@ -2,6 +2,7 @@
 // is over, and the BBT floor's end time and escape marks.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,13 @@
 #include "config/tables/T_base_general.h"
 #include "config/tables/T_base_instance.h"
 #include "config/tables/T_base_item.h"
+#include "core/data/GameDataManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Transform.h"
 #include "engine/template/Template.h"
+#include "features/instance/LevelData.h"
 #include "features/instance/Pad_CopyBattleData.h"
 #include "features/role/RoleInfo.h"
 #include "features/trial/views/FlogCard.h"
@@ -364,6 +367,45 @@ TEST_F(EndPagesTest, TowerWinCountsFourToZeroThenEntersTheNextFloor) {
     EXPECT_FALSE(go->activeSelf());
     EXPECT_EQ(SentNames(), (std::vector<std::string>{"C_ENTER_NEXT_JCT"}));
     engine::DestroyImmediate(Ref<engine::Object>(go));
+}
+
+// Going on to the next floor, by the countdown after a win or by its button, marks it in the
+// level data; the other ways out leave the mark alone.
+TEST_F(EndPagesTest, TowerNextFloorIsMarkedInTheLevelData) {
+    const std::shared_ptr<LevelData> saved = GameDataManager::levelData;
+    GameDataManager::levelData = std::make_shared<LevelData>();
+    enum class Way { Countdown, Next, Goon, Exit };
+    struct Case {
+        bool win;
+        Way way;
+        const char* request;
+        bool marked;
+    };
+    const Case cases[] = {
+        {true, Way::Countdown, "C_ENTER_NEXT_JCT", true}, {true, Way::Next, "C_ENTER_NEXT_JCT", true},
+        {true, Way::Goon, "C_GOON_CHALLENGE", false},     {false, Way::Countdown, "C_QUIT_MAP", false},
+        {false, Way::Exit, "C_QUIT_MAP", false},
+    };
+    for (const Case& c : cases) {
+        GameDataManager::levelData->IsJctNext = false;
+        sent.clear();
+        Ref<engine::GameObject> go = engine::GameObject::Create("TowerEndPanel");
+        Ref<GS_Tower_End> page = go->AddComponent<GS_Tower_End>();
+        Com::Message::S_BATTLE_RESULT result;
+        result.mutable_resultmsg()->set_iswin(c.win ? 1 : 0);
+        page->UpdateResult(result, {});
+        switch (c.way) {
+            case Way::Countdown: rt.Frames(60, 0.1f); break;
+            case Way::Next: page->OnClickNext(); break;
+            case Way::Goon: page->OnClickGoon(); break;
+            case Way::Exit: page->OnClickExit(); break;
+        }
+        rt.Frames(60, 0.1f);  // no automatic step follows a button
+        EXPECT_EQ(SentNames(), (std::vector<std::string>{c.request})) << int(c.way) << " win " << c.win;
+        EXPECT_EQ(GameDataManager::levelData->IsJctNext, c.marked) << int(c.way) << " win " << c.win;
+        engine::DestroyImmediate(Ref<engine::Object>(go));
+    }
+    GameDataManager::levelData = saved;
 }
 
 TEST_F(EndPagesTest, BbtSettlementMergesTheFloorsRewardsByItem) {

@@ -29,7 +29,7 @@ public:
     // The instance the role is in as the login data gives it.
     int32_t JctId = 0;
     int32_t VipSweepTimes = 5;
-    // Nothing of the client sets it; the script layer may.
+    // Set when the tower result page goes on to the next floor; nothing reads it.
     bool IsJctNext = false;
 
     // The free sweeps left: the day's total less the free-sweep bit (bit 1) of the daily flags,

@@ -9,11 +9,13 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_jct.h"
+#include "core/data/GameDataManager.h"
 #include "engine/Clock.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/instance/CopyMapData.h"
+#include "features/instance/LevelData.h"
 #include "features/trial/CServicesJct.h"
 #include "features/trial/TowerInfos.h"
 #include "features/trial/views/TrialViewKit.h"
@@ -130,14 +132,20 @@ void GS_Tower_End::Update() {
     timeCount = 0;
     const bool won = Won();
     Close();
-    if (won) CServicesJct::SendEnterNextjct();
+    if (won) EnterNextFloor();
     else CServicesMap::SendQuitMap();
+}
+
+void GS_Tower_End::EnterNextFloor() {
+    // The level data remembers that the client itself went on to the next floor.
+    if (GameDataManager::levelData) GameDataManager::levelData->IsJctNext = true;
+    CServicesJct::SendEnterNextjct();
 }
 
 void GS_Tower_End::OnClickNext() {
     timeCount = 0;
     Close();
-    CServicesJct::SendEnterNextjct();
+    EnterNextFloor();
 }
 
 void GS_Tower_End::OnClickGoon() {

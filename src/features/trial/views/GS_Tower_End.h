@@ -48,4 +48,5 @@ public:
 private:
     bool Won() const { return _data && _data->iswin() == 1; }
     void Close();
+    void EnterNextFloor();
 };
