@@ -19,6 +19,7 @@
 
 #include "../config_tables/TableFixture.h"
 #include "HostedPage.h"
+#include "MainPlayerBed.h"
 #include "../ui/UiTestFixture.h"
 #include "common/CorvEventFrame/KrellBase.h"
 #include "common/CorvEventFrame/MsgBase.h"
@@ -161,19 +162,6 @@ TEST_F(GsPvp1v1Test, TheStartCountdownShowsOnePicturePerSecondOverTheMask) {
     EXPECT_NE(std::find(watcher.ids.begin(), watcher.ids.end(), 39145), watcher.ids.end());
 }
 
-// The main player's bed part, counting the hall-bed removals it is asked for.
-class CountingBed : public IBedPart {
-public:
-    using IBedPart::IBedPart;
-    void ShowBed(int) override {}
-    void CloseBed() override {}
-    void ShowBed_ShengDian(int) override {}
-    void CloseBed_ShengDian() override { ++*closed; }
-    bool IsShowBedModel() const override { return shown; }
-    int* closed = nullptr;
-    bool shown = false;
-};
-
 TEST_F(GsPvp1v1Test, ShowingThePageGetsThePlayerOffAShownBedOnly) {
     Counts(3, 15);
     struct Case {
@@ -190,19 +178,20 @@ TEST_F(GsPvp1v1Test, ShowingThePageGetsThePlayerOffAShownBedOnly) {
     for (const Case& c : cases) {
         Ref<engine::GameObject> go = engine::GameObject::Create("MainPlayer");
         BaseController* bc = go->AddComponent<BaseController>().get();
-        int closed = 0;
+        pvpbed::ShownBed* bed = nullptr;
         if (c.components) bc->components = std::make_unique<Components>();
         if (c.bed) {
-            auto bed = std::make_unique<CountingBed>(bc);
-            bed->closed = &closed;
+            auto owned = std::make_unique<pvpbed::ShownBed>(bc);
+            bed = owned.get();
             bed->shown = c.shown;
-            bc->components->bedMgr = std::move(bed);
+            bc->components->bedMgr = std::move(owned);
         }
+        auto closed = [&bed] { return bed ? bed->closed : 0; };
         BaseController::MainCharacter = bc;
         page->Show(false, 0);
-        EXPECT_EQ(closed, 0) << c.name << ": hiding the page leaves the bed";
+        EXPECT_EQ(closed(), 0) << c.name << ": hiding the page leaves the bed";
         page->Show(true, 1767225600 + 180);
-        EXPECT_EQ(closed, c.closed) << c.name;
+        EXPECT_EQ(closed(), c.closed) << c.name;
         BaseController::MainCharacter = nullptr;
         engine::DestroyImmediate(Ref<engine::Object>(go));
     }

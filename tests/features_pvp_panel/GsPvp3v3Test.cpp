@@ -12,6 +12,7 @@
 
 #include "../config_tables/TableFixture.h"
 #include "HostedPage.h"
+#include "MainPlayerBed.h"
 #include "../ui/UiTestFixture.h"
 #include "common/CorvEventFrame/KrellBase.h"
 #include "common/CorvEventFrame/MsgBase.h"
@@ -254,25 +255,12 @@ TEST_F(GsPvp3v3Test, ADeathMarksTheWornTransformationWhateverIdTheFightGives) {
     PvpData::links() = savedLinks;
 }
 
-// The main player's bed part: whether a bed model is shown, and the removals asked for.
-class ShownBed : public IBedPart {
-public:
-    using IBedPart::IBedPart;
-    void ShowBed(int) override {}
-    void CloseBed() override {}
-    void ShowBed_ShengDian(int) override {}
-    void CloseBed_ShengDian() override { ++closed; }
-    bool IsShowBedModel() const override { return shown; }
-    int closed = 0;
-    bool shown = false;
-};
-
 TEST_F(GsPvp3v3Test, ShowingThePageGetsThePlayerOffAShownBedOnly) {
     Ref<engine::GameObject> go = engine::GameObject::Create("MainPlayer");
     BaseController* bc = go->AddComponent<BaseController>().get();
     bc->components = std::make_unique<Components>();
-    auto owned = std::make_unique<ShownBed>(bc);
-    ShownBed* bed = owned.get();
+    auto owned = std::make_unique<pvpbed::ShownBed>(bc);
+    pvpbed::ShownBed* bed = owned.get();
     bc->components->bedMgr = std::move(owned);
     BaseController::MainCharacter = bc;
     page->Show(true, 1767225600 + 100, 2, 3);
