@@ -23,6 +23,9 @@
 #include "features/pvp/PvpData.h"
 #include "features/shop/panels/PvpShop.h"
 #include "uikit/UILabel.h"
+#include "items/GuiBagItem.h"
+#include "ui/tips/UIToolDialogTip.h"
+#include "ui/UIUtility.h"
 
 namespace {
 
@@ -104,6 +107,33 @@ TEST_F(PvpShopPage, ThePageListsItsRowsAndRefusesAUsedUpOne) {
     // The first showing drew a type among the two arena rows and stored it with today's date.
     const std::string stored = engine::Settings::GetString("PvpPrefs77");
     EXPECT_TRUE(stored == "2026_1_1,1" || stored == "2026_1_1,2") << stored;
+}
+
+// Every row's icon carries its count, a single item's "1" included; the detail panel asks first
+// and its OK sends only while the row has purchases left.
+TEST_F(PvpShopPage, RowCountsShowAndTheDetailPanelChecksTheLimitOnOk) {
+    page->ShowPage(true, 0);
+    rt.Frames(1);
+    ASSERT_EQ(page->_shopItems.size(), 2u);
+    ASSERT_TRUE(page->_shopItems[1]->Item && page->_shopItems[1]->Item->CountLabel);
+    EXPECT_EQ(page->_shopItems[0]->Item->CountLabel->text(), UIUtility::GetSuitBagItemNum(2));
+    EXPECT_EQ(page->_shopItems[1]->Item->CountLabel->text(), UIUtility::GetSuitBagItemNum(1));
+    EXPECT_FALSE(UIUtility::GetSuitBagItemNum(1).empty());
+
+    const PvpShopList& items = *PvpData::Instance().PvpShopItems;
+    for (const auto& [data, wantSent] : {std::pair{items.Find(4002), true}, std::pair{items.Find(4001), false}}) {
+        ASSERT_NE(data, nullptr);
+        page->SetSecondItemInfo(*data);
+        EXPECT_TRUE(page->BuyItemPanel->activeSelf());
+        Clear();
+        page->OnClickSecondBuy();
+        EXPECT_FALSE(page->BuyItemPanel->activeSelf()) << "the panel closes in every case";
+        ASSERT_TRUE(tips->ToolDialogTip && tips->ToolDialogTip->gameObject()->activeSelf()) << "asked first";
+        tips->ToolDialogTip->OnClickSure();
+        bool sentExchange = false;
+        for (const std::string& c : calls) sentExchange = sentExchange || c.rfind("send C_SHOP_EXCHANGE", 0) == 0;
+        EXPECT_EQ(sentExchange, wantSent) << data->ShopData->SHOP_ID;
+    }
 }
 
 TEST_F(PvpShopPage, TheNextRefreshAfterItsMomentIsTomorrowsAndThePriceFollowsTheRefreshesDone) {

@@ -118,6 +118,8 @@ void PvpShopItem::SetShopItem(const PvpShopData& data) {
     if (Item && item) {
         item->posType = PositionType(6);
         Item->SetBagItemValue(item);
+        // The count shows for every row, a single item included.
+        Item->SetCountLabel(UIUtility::GetSuitBagItemNum(item->Num));
     }
     if (Father && GoldTexture) Father->LoadTextureUi(GoldTexture, Father->GoldTextureName(), false, {});
     SetText(PriceLab, std::to_string(data.ShopData->COST_CURRENCY));
@@ -349,13 +351,18 @@ void PvpShop::RefreshItem(const PvpShopData& data) {
             row->SetShopItem(data);
 }
 
-void PvpShop::BuyConfirm(const PvpShopData& data, const std::string& coinName, int32_t count) {
+void PvpShop::BuyConfirm(const PvpShopData& data, const std::string& coinName, int32_t count, bool checkLimitOnOk) {
     if (!data.ShopData) return;
     const std::string text = common::StringFormat::Format(Text("common", "buytip"), data.ShopData->COST_CURRENCY, coinName,
                                                           ColouredName(RewardOf(data)), count);
     const int32_t shopId = data.ShopData->SHOP_ID;
-    if (UIToolTipManager* tips = UIToolTipManager::Instance())
-        tips->ShowDialogTip(text, [shopId] { CServicesShop::SendShopExchange(shopId, 1); }, [] {});
+    engine::Ref<PvpShop> self(this);
+    auto ok = [self, shopId, checkLimitOnOk] {
+        // The detail panel's purchase asks first and checks the limit only on OK.
+        if (checkLimitOnOk && (!self || !self->_selectData.ShopData || !self->_selectData.CheckCanBuy())) return;
+        CServicesShop::SendShopExchange(shopId, 1);
+    };
+    if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowDialogTip(text, ok, [] {});
 }
 
 void PvpShop::SetSecondItemInfo(const PvpShopData& data) {
@@ -375,8 +382,8 @@ void PvpShop::SetSecondItemInfo(const PvpShopData& data) {
 
 void PvpShop::OnClickSecondBuy() {
     SetShown(BuyItemPanel, false);
-    if (!_selectData.ShopData || !_selectData.CheckCanBuy()) return;
-    BuyConfirm(_selectData, Text("Pvp", "Coin"), 1);
+    if (!_selectData.ShopData) return;
+    BuyConfirm(_selectData, Text("Pvp", "Coin"), 1, true);
 }
 
 void PvpShop::OpenRefreshPanel() {

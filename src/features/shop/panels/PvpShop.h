@@ -83,7 +83,8 @@ public:
     void OnSelectType();
     void OnClickSecondSelect();
     void OnClickSecondBuy();
-    void BuyConfirm(const PvpShopData& data, const std::string& coinName, int32_t count);
+    // The purchase confirmation; checkLimitOnOk makes OK send only while the row has purchases left.
+    void BuyConfirm(const PvpShopData& data, const std::string& coinName, int32_t count, bool checkLimitOnOk = false);
 
     engine::Ref<UILabel> TitleLab, RefreshLabel, NextRefreshLab, OwnGoldLab;
     engine::Ref<engine::GameObject> RefreshBtn, ItemParent, CloseBtn;
