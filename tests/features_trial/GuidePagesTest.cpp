@@ -29,12 +29,15 @@
 #include "features_trial/TrialFixture.h"
 #include "hotfix/ILHFieldDelegateName.h"
 #include "hotfix/Slot.h"
+#include "items/GuiBagItem.h"
+#include "items/GuiBagItemTools.h"
 #include "platform/PlatformSdkManager.h"
 #include "protocol/proto/hero_trial.pb.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/tips/UIToolDialogTip.h"
 #include "ui_tips/TipsFixture.h"
+#include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 #include "uikit/UIToggle.h"
@@ -139,6 +142,47 @@ TEST_F(GuidePagesTest, HeroFloorIsOverOnlyOnTheLastWaveWithAllKilledOrWhenTimeIs
     late->OnEnterTower(over.herobaseid(), int32_t(kNowMs / 1000));
     late->InitMonDetail(over);
     EXPECT_TRUE(late->IsFinish()) << "the time is up";
+}
+
+// The floor's reward cells: one per entry, made once and kept; a later, shorter award hides the
+// surplus; an entry naming no item leaves its cell as it was.
+TEST_F(GuidePagesTest, HeroFloorRewardCellsAreMadeOnceAndReused) {
+    config_tables_test::Store<T_base_item>("ItemContainer", "ITEM_ID,NAME,ICON\n501,a,i\n502,b,i\n503,c,i\n");
+    auto cellTemplate = engine::Template::Load(tipstest::SourceDir() / "src/items/ui/template_bagitem.json");
+    ASSERT_TRUE(cellTemplate);
+    Ref<engine::GameObject> toolsGo = engine::GameObject::Create("GameManager");
+    made.push_back(toolsGo);
+    Ref<GuiBagItemTools> tools = toolsGo->AddComponent<GuiBagItemTools>();
+    ASSERT_EQ(GuiBagItemTools::instance(), tools.get());
+    tools->guiBagItem = cellTemplate->Instantiate();
+    tools->guiBagItem->SetActive(false);
+    made.push_back(tools->guiBagItem);
+    Ref<GS_Tower> page = Tower(4);
+    Ref<engine::GameObject> gridGo = engine::GameObject::Create("award_items_parent", page->transform());
+    page->award_items_parent = gridGo->AddComponent<UIGrid>();
+
+    const auto ids = [&page] {
+        std::vector<int32_t> out;  // 0: hidden
+        for (const Ref<GuiBagItem>& c : page->award_items)
+            out.push_back(c->gameObject()->activeSelf() ? c->bagItem()->ItemId : 0);
+        return out;
+    };
+    struct Case {
+        const char* award;
+        std::vector<int32_t> shown;
+    };
+    const Case cases[] = {
+        {"1,501,3;1,502,1", {501, 502}},
+        {"1,503,2", {503, 0}},          // the surplus cell is hidden, not dropped
+        {"1,999,1;1,501,4", {503, 501}},  // no such item: the cell keeps what it showed
+    };
+    for (const Case& c : cases) {
+        page->ShowAwardItemWindow(c.award);
+        EXPECT_EQ(ids(), c.shown) << c.award;
+        EXPECT_EQ(gridGo->transform()->childCount(), 2) << c.award;
+    }
+    ASSERT_TRUE(page->award_items[1]->CountLabel);
+    EXPECT_EQ(page->award_items[1]->CountLabel->text(), "4");
 }
 
 TEST_F(GuidePagesTest, BbtFloorEndsAtItsDurationAndMarksItsEscapes) {

@@ -14,8 +14,10 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/mainui/Pad_MainGUI.h"
+#include "features/trial/views/Pad_Challenge.h"
 #include "features/trial/views/TrialViewKit.h"
 #include "hotfix/Hook.h"
+#include "items/GuiBagItem.h"
 #include "ui/MainGuiEvents.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
@@ -167,6 +169,10 @@ void GS_Tower::SetDisable(bool dis) {
 
 void GS_Tower::ShowBattleInfo(bool isShow) {
     if (InfobgObj) InfobgObj->SetActive(isShow);
+}
+
+void GS_Tower::ShowAwardItemWindow(const std::string& award) {
+    Pad_Challenge::FillAwardCells(award_items, award_items_parent, award);
 }
 
 void GS_Tower::OnClickInfo() {

@@ -4,6 +4,7 @@
 // floor's tips and the quit button; it tells the guide whether the floor is over.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/object/Ref.h"
@@ -32,6 +33,8 @@ public:
     void TweenPos(bool isShow) override;
     void SetDisable(bool dis) override;
     void ShowBattleInfo(bool isShow) override;
+    // The floor's reward cells, filled as the challenge tower's panel fills its own.
+    void ShowAwardItemWindow(const std::string& award);
     void OnClickInfo();
     void OnClickExit();
 
@@ -44,6 +47,7 @@ public:
     engine::Ref<UIWidget> LeftTogWgt;
 
     // ---- state ----
+    std::vector<engine::Ref<GuiBagItem>> award_items;
     int32_t _endTime = 0;
     int32_t _id = 0;
     float _remainTime = 0;

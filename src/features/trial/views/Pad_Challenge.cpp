@@ -233,12 +233,16 @@ void Pad_Challenge::SetPlayerMsg() {
 }
 
 void Pad_Challenge::ShowAwardItemWindow(const std::string& award) {
+    FillAwardCells(award_items, award_items_parent, award);
+}
+
+void Pad_Challenge::FillAwardCells(std::vector<Ref<GuiBagItem>>& cells, const Ref<UIGrid>& parent,
+                                   const std::string& award) {
     const std::vector<std::string> entries = config::SplitKeep(award, ';');
     GuiBagItemTools* tools = GuiBagItemTools::instance();
-    while (award_items.size() < entries.size() && tools && award_items_parent)
-        award_items.push_back(tools->CreateGuiBagItem(award_items_parent->transform()));
-    for (size_t i = 0; i < award_items.size(); ++i) {
-        const Ref<GuiBagItem>& cell = award_items[i];
+    while (cells.size() < entries.size() && tools && parent) cells.push_back(tools->CreateGuiBagItem(parent->transform()));
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const Ref<GuiBagItem>& cell = cells[i];
         if (!cell) continue;
         if (i >= entries.size()) {
             cell->gameObject()->SetActive(false);
@@ -251,7 +255,7 @@ void Pad_Challenge::ShowAwardItemWindow(const std::string& award) {
             cell->SetCountLabel(UIUtility::GetSuitBagItemNum(item->Num));
         }
     }
-    if (award_items_parent) award_items_parent->Reposition();
+    if (parent) parent->Reposition();
 }
 
 void Pad_Challenge::ShowNineContent(bool show) {

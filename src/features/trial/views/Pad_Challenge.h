@@ -34,6 +34,11 @@ public:
     void SetGuiModel(int32_t cid);
     void SetPlayerMsg();
     void ShowAwardItemWindow(const std::string& award);
+    // Fills reward cells under `parent` from an award text (entries split at ';'): cells are
+    // made until there is one per entry and kept for later calls; an entry that names no item
+    // leaves its cell as it was; cells beyond the entries are hidden.
+    static void FillAwardCells(std::vector<engine::Ref<GuiBagItem>>& cells, const engine::Ref<UIGrid>& parent,
+                               const std::string& award);
     // The nine-floor view of the left toggle "ChallengeToggle1": created under NinePos on first
     // use and filled from the floor shown (its chapter's floors, the first clearer, the rewards).
     void ShowNineContent(bool show);
