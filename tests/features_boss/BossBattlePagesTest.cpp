@@ -104,6 +104,15 @@ protected:
         node->gameObject()->SetActive(true);
         return node->gameObject()->GetComponent<T>();
     }
+    // A boss-tower entry as its template ships, shown.
+    Ref<TempZldtBoss> ZldtEntry() {
+        auto t = engine::Template::Load(tipstest::SourceDir() / "src/features/boss/views/ui/TempZldtBoss.json");
+        if (!t) return {};
+        Ref<engine::GameObject> go = t->Instantiate();
+        made.push_back(go);
+        go->SetActive(true);
+        return go->GetComponent<TempZldtBoss>();
+    }
     static Com::Message::S_ENTER_ZLDT Entry(int32_t floor, int32_t endTime) {
         Com::Message::S_ENTER_ZLDT m;
         m.set_zldtid(floor);
@@ -236,12 +245,7 @@ TEST_F(BossBattlePages, UndergroundEntriesCountDownFromTheRevivalTimeAndClearAPa
 }
 
 TEST_F(BossBattlePages, ABoxTowerEntryCountsDownAndAWalkToADeadBossGoesOnToTheNext) {
-    auto t = engine::Template::Load(tipstest::SourceDir() / "src/features/boss/views/ui/TempZldtBoss.json");
-    ASSERT_TRUE(t);
-    Ref<engine::GameObject> go = t->Instantiate();
-    made.push_back(go);
-    go->SetActive(true);
-    Ref<TempZldtBoss> entry = go->GetComponent<TempZldtBoss>();
+    Ref<TempZldtBoss> entry = ZldtEntry();
     ASSERT_TRUE(entry && entry->Name && entry->Lvl && entry->TimeLab && entry->Bg);
     Ref<engine::GameObject> list = engine::GameObject::Create("list");
     made.push_back(list);
@@ -271,12 +275,7 @@ TEST_F(BossBattlePages, ABoxTowerEntryCountsDownAndAWalkToADeadBossGoesOnToTheNe
 }
 
 TEST_F(BossBattlePages, ABoxTowerEntryKeepsTheFiveElementWarningWhateverTheBossState) {
-    auto t = engine::Template::Load(tipstest::SourceDir() / "src/features/boss/views/ui/TempZldtBoss.json");
-    ASSERT_TRUE(t);
-    Ref<engine::GameObject> go = t->Instantiate();
-    made.push_back(go);
-    go->SetActive(true);
-    Ref<TempZldtBoss> entry = go->GetComponent<TempZldtBoss>();
+    Ref<TempZldtBoss> entry = ZldtEntry();
     ASSERT_TRUE(entry && entry->TimeLab);
     bool suits = true;
     std::vector<int32_t> checked;
