@@ -149,13 +149,14 @@ TEST_F(BuyTips, QuantityTipCapsByTheLimitAndBothHoldingsAndFillsThePriceText) {
     norman->OnClickBuy();
     EXPECT_EQ(bought, (std::vector<int>{3}));
 
-    // Holdings below one unit price and no second currency: nothing is bought.
+    // Holdings below one unit price and no second currency: the count shows 0 and Buy hands 0 on.
     info.OtherCionType = 0;
     role.bndyb = 5;
     tips->ShowNormalBuyTip(true, &info);
     EXPECT_EQ(norman->_maxCnt, 0);
+    EXPECT_EQ(norman->Input->text(), "0");
     norman->OnClickBuy();
-    EXPECT_EQ(bought.size(), 1u) << "a count of 0 buys nothing";
+    EXPECT_EQ(bought, (std::vector<int>{3, 0}));
 
     // A unit price below 1 is refused.
     info.UintPrice = 0;

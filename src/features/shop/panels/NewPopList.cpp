@@ -75,8 +75,9 @@ void NewPopList::Show() {
         UIEventListener::Get(lab->gameObject())->onClick = [this](Ref<engine::GameObject> go) { OnClickChangeValue(go); };
     }
     if (Grid) Grid->Reposition();
-    // Sized for the entries shown: labels made for a longer list earlier stay hidden below.
-    if (Bg) Bg->SetHeight(BgHeight(std::min(_list.size(), _tempList.size())));
+    // Sized for every object under the grid, hidden ones included: after a longer list the
+    // background keeps that list's height.
+    if (Bg && Grid) Bg->SetHeight(BgHeight(size_t(Grid->transform()->childCount())));
     shoppanels::ClickSound();
 }
 

@@ -184,8 +184,7 @@ void ToolNormanBuyTip::OnClickBuy() {
     if (BuyAct) buy = [act = BuyAct, cnt] { act(cnt); };
     else if (BuyTwoParaAct) buy = [act = BuyTwoParaAct, one = FixOneParam, cnt] { act(one, cnt); };
     if (!buy) return;
-    // Nothing payable: no purchase of nothing.
-    if (cnt < 1 || _maxCnt < 1) return engine::LogWarning("ToolNormanBuyTip: a count of 0 buys nothing");
+    // With nothing payable the count is 0 and the action hears 0: the caller's request decides.
     const bool plain = _limitCnt >= cnt || _OtherlimitCnt < 1 || _limitCnt + _OtherlimitCnt < cnt || !_showUseOtherTip;
     gameObject()->SetActive(false);
     if (plain) return buy();
