@@ -30,6 +30,7 @@
 #include "features/instance/panels/Pad_CopyMapNew.h"
 #include "features/instance/panels/copymap_card.h"
 #include "features_instance/InstanceFixture.h"
+#include "uikit/UIButton.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 #include "uikit/UIToggle.h"
@@ -170,6 +171,34 @@ TEST_F(CopyMapPanelTest, PaidFlipPriceColourAndTheSweepOfAllEntriesLeft) {
     copy->CopyTimes.Set(1, Times(1, 3));
     panel->OnClickOneKeySaoDang();
     EXPECT_TRUE(sent.empty()) << "no entries left";
+}
+
+// The sweep window's buy button, as the template ships it, opens row 601 of the link table.
+TEST_F(CopyMapPanelTest, TheSweepWindowsBuyButtonOpensTheSweepItemLink) {
+    panel->ShowPad(true);
+    panel->OnClickOpenSaoDang(0);
+    ASSERT_TRUE(panel->ShaoDangObj->activeSelf());
+    engine::Ref<engine::Transform> btn = panel->ShaoDangObj->transform()->Find("BuySaoDangBtn");
+    ASSERT_TRUE(btn);
+    engine::Ref<UILabel> caption = btn->gameObject()->GetComponentInChildren<UILabel>(true);
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->text(), "购买扫荡券");
+    std::vector<int> rows;
+    std::vector<std::string> texts;
+    const auto savedLink = PadHost::Linkfun;
+    PadHost::Linkfun.Set(
+        [&](const std::string& link, PadLinkHook::Action, PadConst::OpenUiType) {
+            texts.push_back(link);
+            return true;
+        },
+        [&](int id, PadLinkHook::Action, PadConst::OpenUiType) {
+            rows.push_back(id);
+            return true;
+        });
+    btn->gameObject()->GetComponent<UIButton>()->OnClick();
+    PadHost::Linkfun = savedLink;
+    EXPECT_EQ(rows, std::vector<int>{601});
+    EXPECT_TRUE(texts.empty());
 }
 
 TEST_F(CopyMapPanelTest, CardsShowTheirOpenDaysAndUsedUpCounters) {

@@ -84,6 +84,7 @@ CORV_TYPE(Pad_CopyMapNew, PadBase, Field("TopToggles", &Pad_CopyMapNew::TopToggl
           Method("OnClickSaoDang", &Pad_CopyMapNew::OnClickSaoDang),
           Method("OnClickOneKeySaoDang", &Pad_CopyMapNew::OnClickOneKeySaoDang),
           Method("OnClickCloseSaoDang", &Pad_CopyMapNew::OnClickCloseSaoDang),
+          Method("OnBuySaoDangInstace", &Pad_CopyMapNew::OnBuySaoDangInstace),
           Method("GetTotalCombpt", &Pad_CopyMapNew::GetTotalCombpt),
           Method("CheckHaveEmptyPosition", &Pad_CopyMapNew::CheckHaveEmptyPosition),
           Method("CheckHaveEmptyPositionInMuility", &Pad_CopyMapNew::CheckHaveEmptyPositionInMuility),
@@ -839,4 +840,14 @@ void Pad_CopyMapNew::OnClickOneKeySaoDang() {
 void Pad_CopyMapNew::OnClickCloseSaoDang() {
     CORV_HOTFIX_HOOK(void, "__Pad_CopyMapNew__OnClickCloseSaoDang_Void__Delegate", this);
     Show(ShaoDangObj, false);
+}
+
+void Pad_CopyMapNew::OnBuySaoDangInstace() {
+    CORV_HOTFIX_HOOK(void, "__Pad_CopyMapNew__OnBuySaoDangInstace_Void__Delegate", this);
+    OpenSweepItemShop();
+}
+
+void Pad_CopyMapNew::OpenSweepItemShop() {
+    if (!PadHost::Linkfun(kSweepItemLink, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT))
+        engine::LogError("sweep items: link row " + std::to_string(kSweepItemLink) + " did not open");
 }

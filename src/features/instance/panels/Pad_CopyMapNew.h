@@ -133,6 +133,11 @@ public:
     void OnClickSaoDang();
     void OnClickOneKeySaoDang();
     void OnClickCloseSaoDang();
+    void OnBuySaoDangInstace();
+    // Opens where sweep items are bought (row 601 of the link table); the training page's sweep
+    // window opens it too.
+    static constexpr int32_t kSweepItemLink = 601;
+    static void OpenSweepItemShop();
 
     // The entries a VIP of level vipLevel may buy for a row's VIP_BUY_COUNT; 0 for a field that is
     // missing or not a number.

@@ -507,7 +507,7 @@ void RightLiLian::OnClickAddTicket() {
 
 void RightLiLian::OnBuySaoDangInstace() {
     CORV_HOTFIX_HOOK(void, "__RightLiLian__OnBuySaoDangInstace_Void__Delegate", this);
-    UrlTrigger::Linkfun(kSweepItemLink, nullptr, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+    Pad_CopyMapNew::OpenSweepItemShop();
 }
 
 void RightLiLian::OnPassHelp(Ref<engine::GameObject> go, bool pass) {

@@ -34,7 +34,7 @@ public:
     static constexpr int kCardGroup = 66;
     static constexpr float kCardStep = 155, kModeStep = -170;
     // Entry prices are of this price category; the sweep items' shop link; the paid flip's price.
-    static constexpr int32_t kCategoryInstance = 2, kSweepItemLink = 601, kFanPaiPrice = 10;
+    static constexpr int32_t kCategoryInstance = 2, kFanPaiPrice = 10;
 
     void Awake() override;
     void OnDisable() override;
