@@ -17,6 +17,7 @@
 #include "features/haoli/CServicesHaoli.h"
 #include "features/marry/CServicesMarry.h"
 #include "features/trade/CServicesDeal.h"
+#include "hotfix/FillSlot.h"
 #include "features/pvp/CServicesCross.h"
 #include "features/pvp/CServicesPvp.h"
 #include "features/rank/CServicesRank.h"
@@ -119,6 +120,8 @@ TEST_F(Senders, RequestsCarryTheirFieldsOnly) {
          },
          "C_PLAYER_ARENA_PET", {0x08, 0x02, 0x28, 0x09, 0x32, 0x04, 0x08, 0x03, 0x10, 0x32}},
         {"trade money requests take no amount", [] { CServicesDeal::SendTradePutMoney(); }, "C_TRADE_PUT_MONEY", {}},
+        {"trade put without a bag id sets no field", [] { CServicesDeal::SendTradePutItem(); }, "C_TRADE_PUT_ITEM", {}},
+        {"trade put of bag id 300", [] { CServicesDeal::SendTradePutItem(300); }, "C_TRADE_PUT_ITEM", {0x08, 0xAC, 0x02}},
         {"market notice is the script's alone", [] { CservicesTradeMarket::SendTradeMarketNotice(1, 2, 3, 4); }, nullptr,
          {}},
         {"guild shop exchange log by shop type", [] { CServicesShop::SendShopGetExchangeLog(2); },
@@ -126,4 +129,19 @@ TEST_F(Senders, RequestsCarryTheirFieldsOnly) {
         {"marriage shop purchase", [] { CServicesMarry::BuyMarryItem(12, 3); }, "C_MARRY_SHOP", {0x08, 0x0C, 0x10, 0x03}},
     };
     for (const auto& c : cases) Run(c);
+}
+
+// The two put-item overloads are patched apart: a script filling the empty one leaves the
+// bag-id one sending.
+TEST_F(Senders, TradePutItemOverloadsHaveTheirOwnSlots) {
+    int replaced = 0;
+    ASSERT_TRUE(hotfix::FillSlot<void(void*)>("__CServicesDeal__SendTradePutItem_Void__Delegate",
+                                              [&replaced](void*) { ++replaced; }));
+    struct Unfill {
+        ~Unfill() { hotfix::ClearSlot("__CServicesDeal__SendTradePutItem_Void__Delegate"); }
+    } unfill;
+    Run({"replaced empty put sends nothing", [] { CServicesDeal::SendTradePutItem(); }, nullptr, {}});
+    EXPECT_EQ(replaced, 1);
+    Run({"bag-id put still sends", [] { CServicesDeal::SendTradePutItem(7); }, "C_TRADE_PUT_ITEM", {0x08, 0x07}});
+    EXPECT_EQ(replaced, 1);
 }

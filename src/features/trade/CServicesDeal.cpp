@@ -51,6 +51,12 @@ void CServicesDeal::SendTradePutItem(int backid) {
     Send(msg);
 }
 
+// Kept for the scripts: puts in nothing, the server reads no bag id.
+void CServicesDeal::SendTradePutItem() {
+    CORV_HOTFIX_HOOK(void, "__CServicesDeal__SendTradePutItem_Void__Delegate", nullptr);
+    Send(Com::Message::C_TRADE_PUT_ITEM());
+}
+
 void CServicesDeal::SendTradeGetItem(int backid) {
     CORV_HOTFIX_HOOK(void, "__CServicesDeal__SendTradeGetItem_Int32_Void__Delegate", nullptr, backid);
     Com::Message::C_TRADE_GET_ITEM msg;

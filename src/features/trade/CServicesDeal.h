@@ -13,6 +13,7 @@ public:
     static void SendTradeAccept(int id);
     static void SendTradeRequest(int id);
     static void SendTradePutItem(int backid);
+    static void SendTradePutItem();
     static void SendTradeGetItem(int backid);
     static void SendTradePutMoney();
     static void SendTradeGetMoney();
