@@ -18,6 +18,7 @@
 #include "config/tables/T_base_common_reward.h"
 #include "config/tables/T_base_exchange_shop.h"
 #include "config/tables/T_base_shop.h"
+#include "config/tables/T_base_trade_market.h"
 #include "config/tables/T_base_vip.h"
 #include "config_tables/TableFixture.h"
 #include "core/data/GameDataManager.h"
@@ -112,6 +113,39 @@ TEST_F(ShopData, InitDataFillsTabsSubTabsAndCouponKinds) {
     EXPECT_EQ(Ids(tabs.at(0).at(3)), std::vector<int32_t>{103});
     // Two equal coupon ids give one key.
     EXPECT_EQ(Shop()._discountDic.size(), 2u);
+}
+
+// The market's category tabs follow the table: types in the order they first appear, each
+// type's rows in file order, whatever the type numbers.
+TEST_F(ShopData, MarketCategoriesKeepTheOrderTheirTypesFirstAppear) {
+    Store<T_base_trade_market>("TradeMarketContainer",
+                               "ID,TYPE,SUBTYPE\n1,3,1\n2,1,1\n3,3,2\n4,2,1\n5,1,2\n");
+    Shop().InitData();
+    std::vector<int32_t> types;
+    std::vector<std::vector<int32_t>> ids;
+    for (const auto& [type, rows] : Shop().MarketTitle) {
+        types.push_back(type);
+        ids.emplace_back();
+        for (const T_base_trade_market* r : rows) ids.back().push_back(r->ID);
+    }
+    EXPECT_EQ(types, (std::vector<int32_t>{3, 1, 2}));
+    EXPECT_EQ(ids, (std::vector<std::vector<int32_t>>{{1, 3}, {2, 5}, {4}}));
+    // Built again, the categories are replaced, not appended.
+    Shop().InitData();
+    EXPECT_EQ(Shop().MarketTitle.size(), 3u);
+    EXPECT_EQ(Shop().MarketTitle.Find(3)->size(), 2u);
+}
+
+// The named shop rows run 1001 to 1043 with no 1024.
+template <class C>
+concept Names1024 = requires { C::Shop_1024; };
+TEST(ShopConstants, NamedRowsRunTo1043WithoutAGapBut1024) {
+    static_assert(!Names1024<ShopConstant>);
+    EXPECT_EQ(ShopConstant::Shop_1006, 1006);
+    EXPECT_EQ(ShopConstant::Shop_1023, 1023);
+    EXPECT_EQ(ShopConstant::Shop_1025, 1025);
+    EXPECT_EQ(ShopConstant::Shop_1043, 1043);
+    EXPECT_EQ(ShopConstant::ShopExperiencePet, 202);
 }
 
 TEST_F(ShopData, ShopOfAnItemPrefersTheBoundPageUntilItsLimitIsSpent) {

@@ -85,7 +85,16 @@ enum class PadMarketEvents : uint16_t {
 // Named shop row ids the scripts and features use.
 struct ShopConstant {
     static constexpr int32_t Shop_101 = 101, Shop_304 = 304, Shop_416 = 416, Shop_105 = 105, Shop_106 = 106;
+    // 1024 was never given a name.
     static constexpr int32_t Shop_1001 = 1001, Shop_1002 = 1002, Shop_1003 = 1003, Shop_1004 = 1004, Shop_1005 = 1005;
+    static constexpr int32_t Shop_1006 = 1006, Shop_1007 = 1007, Shop_1008 = 1008, Shop_1009 = 1009, Shop_1010 = 1010;
+    static constexpr int32_t Shop_1011 = 1011, Shop_1012 = 1012, Shop_1013 = 1013, Shop_1014 = 1014, Shop_1015 = 1015;
+    static constexpr int32_t Shop_1016 = 1016, Shop_1017 = 1017, Shop_1018 = 1018, Shop_1019 = 1019, Shop_1020 = 1020;
+    static constexpr int32_t Shop_1021 = 1021, Shop_1022 = 1022, Shop_1023 = 1023, Shop_1025 = 1025, Shop_1026 = 1026;
+    static constexpr int32_t Shop_1027 = 1027, Shop_1028 = 1028, Shop_1029 = 1029, Shop_1030 = 1030, Shop_1031 = 1031;
+    static constexpr int32_t Shop_1032 = 1032, Shop_1033 = 1033, Shop_1034 = 1034, Shop_1035 = 1035, Shop_1036 = 1036;
+    static constexpr int32_t Shop_1037 = 1037, Shop_1038 = 1038, Shop_1039 = 1039, Shop_1040 = 1040, Shop_1041 = 1041;
+    static constexpr int32_t Shop_1042 = 1042, Shop_1043 = 1043;
     static constexpr int32_t ShopExperiencePet = 202;
 };
 
@@ -179,7 +188,8 @@ public:
 
     // --- fields, in the game's order ---
     std::map<int32_t, std::map<int32_t, std::vector<const T_base_shop*>>> ShopItems;
-    std::map<int32_t, std::vector<const T_base_trade_market*>> MarketTitle;
+    // Categories by TYPE, in the order the types first appear in the table (the tab order).
+    common::OrderedMap<int32_t, std::vector<const T_base_trade_market*>> MarketTitle;
     int32_t MyProfit = 0;
     float LeftAskSellTime = 0;
     int32_t AskSellCD = 30;
