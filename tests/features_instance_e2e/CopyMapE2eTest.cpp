@@ -90,6 +90,18 @@ TEST_F(CopyMapE2e, ThePanelShowsTheCardsSweepsTheEntriesLeftAndEnters) {
             ADD_FAILURE() << line;
 }
 
+// The sweep window's buy button opens the sweep-item link (row 601: the shopping mall).
+TEST_F(CopyMapE2e, TheSweepWindowsBuyButtonOpensTheShoppingMall) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("copymap_buy_sweep.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> dumps = e2e::Screens(out);
+    ASSERT_GE(dumps.size(), 3u) << out;
+    EXPECT_EQ(dumps[1].find("Pad_ShoppingMall"), std::string::npos) << "no mall before the tap";
+    EXPECT_NE(dumps[1].find("购买扫荡券"), std::string::npos) << "the sweep window shows its buy button";
+    EXPECT_NE(dumps[2].find("Pad_ShoppingMall"), std::string::npos) << dumps[2];
+    EXPECT_EQ(err.find("link row 601"), std::string::npos) << err;
+}
+
 }  // namespace
 
 namespace {
