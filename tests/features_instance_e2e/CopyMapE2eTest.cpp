@@ -2,7 +2,7 @@
 // instance selection panel: the help-pet queues asked at start-up, the instance data asked on
 // opening, the first card with its count and its locked second mode, the help tip while its
 // button is held, a sweep of both entries left and the entry request, each checked in the dump
-// and as the exact frames the stand-in received.
+// and as the exact frames the stand-in received; the sweep window's buy button opening the mall.
 #include <gtest/gtest.h>
 
 #include <regex>
