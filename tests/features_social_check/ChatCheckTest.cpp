@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@
 #include "features/social/ChatCheckRequest.h"
 #include "features/social/ChatData.h"
 #include "features/social/SocialData.h"
+#include "hotfix/FillSlot.h"
+#include "hotfix/ILHFieldDelegateName.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
 #include "peers/login/LoginServiceStandIn.h"
@@ -271,6 +274,41 @@ TEST_F(ChatCheck, PrivateLineCarriesTheFriendAndChannel99) {
     EXPECT_EQ(r.Field("sign"), engine::digest::Md5Hex(std::string("qplt7玩家 01acc200299") + kAddress + "1798416000" + kKey));
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], "C_RELATION_CHAT content: \"\\344\\275\\240\\345\\245\\275\" receivePlayerID: 2002");
+}
+
+// Both paths sign through the shop data's digest: a script that patches the digest signs the
+// checks of channel and friend lines alike, given exactly the text to sign.
+TEST_F(ChatCheck, ChannelAndFriendChecksAreSignedThroughTheShopDigest) {
+    struct Case {
+        const char* what;
+        std::function<void()> send;
+        std::string signed_;
+    };
+    const Case cases[] = {
+        {"channel line", [] { CServicesChat::SendChatWithCheck(ChatData::World, "你好", 0, 0, 0, 0, 0); },
+         std::string("qplt7玩家 01") + "1" + kAddress + "1798416000" + kKey},
+        {"friend line", [] { CServicesRelation::SendFriendChat2("你好", 2002, "acc2002", "路人甲", true); },
+         std::string("qplt7玩家 01acc200299") + kAddress + "1798416000" + kKey},
+    };
+    std::vector<std::string> inputs;
+    const std::string patched = "0123456789abcdef0123456789abcdef";
+    constexpr char kSlot[] = "__Pad_ShoppingMallData__Md532_String_String__Delegate";
+    ASSERT_TRUE(hotfix::FillSlot<std::string(void*, std::string)>(kSlot, [&inputs, patched](void*, const std::string& text) {
+        inputs.push_back(text);
+        return patched;
+    }));
+    watched_.push_back(hotfix::ILHFieldDelegateName::Find(kSlot));
+    size_t checks = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        inputs.clear();
+        c.send();
+        Settle(0);
+        const auto requests = service_->Requests();
+        ASSERT_EQ(requests.size(), ++checks);
+        EXPECT_EQ(requests.back().Field("sign"), patched);
+        EXPECT_EQ(inputs, std::vector<std::string>{c.signed_});
+    }
 }
 
 TEST_F(ChatCheck, RefusedPrivateLineStaysOnThisClientWithTheTip) {

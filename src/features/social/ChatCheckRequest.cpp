@@ -7,10 +7,10 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/io/Device.h"
-#include "engine/io/Digest.h"
 #include "engine/io/Settings.h"
 #include "engine/web/WebRequest.h"
 #include "features/role/RoleInfo.h"
+#include "features/shop/Pad_ShoppingMallData.h"
 #include "session/LoginSession.h"
 #include "world/entity/PlayerManager.h"
 
@@ -115,8 +115,9 @@ std::unique_ptr<ChatCheckRequest> ChatCheckRequest::Start(const std::string& lin
     check->time_ = TimerManager::Main().GetServerSeconds();
     const RoleInfo* role = PlayerManager::characterInfo;
     const std::string actor = role ? role->name : std::string();
-    check->sign_ = engine::digest::Md5Hex(SignInput(LoginSession::sid, LoginSession::Username, to.username, channel,
-                                                    check->address_, check->time_, key));
+    // Through the shop data's digest, so that a script patching it also signs the checks.
+    check->sign_ = Pad_ShoppingMallData::Md532(SignInput(LoginSession::sid, LoginSession::Username, to.username,
+                                                         channel, check->address_, check->time_, key));
     check->form_ = BuildForm(LoginSession::sid, LoginSession::Username, actor, to, line, channel, check->address_,
                              check->time_, check->sign_);
     check->request_ = engine::WebRequest::Post(*url, check->form_);
