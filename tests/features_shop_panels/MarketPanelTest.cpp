@@ -39,6 +39,7 @@
 #include "items/BagItem.h"
 #include "protocol/proto/trade.pb.h"
 #include "ui/PadDataManager.h"
+#include "uikit/UIButton.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UIInput.h"
 #include "uikit/UIGrid.h"
@@ -711,6 +712,134 @@ TEST_F(MarketPanel, TheRequestListSwitchesModesShowsRequestRepliesAndPicksBagIte
                  {blade, 6, "22,1;23,1;24,1;21,1"}};
     for (const Case& c : cases) EXPECT_EQ(page.GetBagItemValue(*c.item, c.num), c.pick) << c.item->ITEM_ID << " x" << c.num;
     score->Clear();
+}
+
+
+// The item tip the buy dialog opened closes with it: through the dialog's mask (which also
+// drops the tips layer's background) and once the purchase confirmation is up; the request
+// list page's sell dialog closes its tip the same two ways.
+TEST_F(MarketPanel, ClosingTheBuyAndSellDialogsClosesTheItemTip) {
+    Pad_Market& m = Open();
+    ASSERT_TRUE(tips->ToolTipItem && tips->bg);
+    Ref<engine::GameObject> itemTip = tips->ToolTipItem->gameObject();
+    m.UpdateSmallSellItem({Listing(1, 1001, 3, 10)});
+    auto openBuyDialog = [&] {
+        tips->bg->SetActive(true);
+        m.OnClickSmallSellItem(*m.SmallSellList[0]);
+        ASSERT_TRUE(m.SellBuyPanel->activeSelf());
+        ASSERT_TRUE(itemTip->activeSelf()) << "the dialog shows its item";
+    };
+    openBuyDialog();
+    UIEventListener::Get(m.SellBuyMask)->onClick(m.SellBuyMask);
+    EXPECT_FALSE(m.SellBuyPanel->activeSelf());
+    EXPECT_FALSE(itemTip->activeSelf());
+    EXPECT_FALSE(tips->bg->activeSelf());
+
+    role.yb = 100;
+    openBuyDialog();
+    Clear();
+    m.OnClickBuySellItem();
+    EXPECT_FALSE(m.SellBuyPanel->activeSelf());
+    EXPECT_FALSE(itemTip->activeSelf()) << "the confirmation is up without the item tip";
+    EXPECT_TRUE(tips->ToolDialogTip && tips->ToolDialogTip->gameObject()->activeSelf());
+
+    ASSERT_TRUE(m.OtherAskBuy);
+    OtherAskBuy& page = *m.OtherAskBuy;
+    m.SetCurrentToggle(int(MarketTog::OtherAskBuy));
+    rt.Frames(1);
+    page.CurSelectItem = Listing(2, 1001, 1, 5);
+    page.OpenSellBuyPanel();
+    ASSERT_TRUE(page.SellBuyPanel->activeSelf());
+    ASSERT_TRUE(itemTip->activeSelf());
+    UIEventListener::Get(page.SellBuyMask)->onClick(page.SellBuyMask);
+    EXPECT_FALSE(page.SellBuyPanel->activeSelf());
+    EXPECT_FALSE(itemTip->activeSelf());
+}
+
+// Three frames after the sub-categories are refilled, their scroll view is back at its start.
+TEST_F(MarketPanel, RefilledSubCategoriesScrollBackToTheirStartAfterThreeFrames) {
+    Pad_Market& m = Open();
+    ASSERT_TRUE(m.CurSelectMarketTitle);
+    Ref<UIScrollView> view = m.MarketTitleSmallGrid->gameObject()->GetComponentInParent<UIScrollView>();
+    ASSERT_TRUE(view);
+    rt.Frames(4);
+    view->ResetPosition();
+    const float top = view->transform()->localPosition().y;
+    view->MoveRelative({0, 200, 0});
+    ASSERT_NE(view->transform()->localPosition().y, top);
+    m.UpdateSmallTitle(m.CurSelectMarketTitle->Config, false);
+    rt.Frames(1);
+    EXPECT_NE(view->transform()->localPosition().y, top) << "the grid is laid out first";
+    rt.Frames(3);
+    EXPECT_EQ(view->transform()->localPosition().y, top);
+}
+
+// The per-item overview message shows one row per item of the map, in the map's order, with
+// its number of listings.
+TEST_F(MarketPanel, ThePerItemOverviewMessageShowsEachItemWithItsListingCount) {
+    Pad_Market& m = Open();
+    Pad_ShoppingMallData::SellByItem byItem;
+    byItem.Set(1005, {Listing(1, 1005, 1, 9), Listing(2, 1005, 1, 8)});
+    byItem.Set(1001, {Listing(3, 1001, 2, 5)});
+    MsgParams<const Pad_ShoppingMallData::SellByItem*> msg(uint16_t(PadMarketEvents::UpdateSellItem), &byItem);
+    m.ProcessEvent(msg);
+    EXPECT_TRUE(m.BigGroup->activeSelf());
+    EXPECT_FALSE(m.SmallGroup->activeSelf());
+    ASSERT_EQ(m.BigSellList.size(), 2u);
+    EXPECT_EQ(m.BigSellList[0]->ItemID, 1005);
+    EXPECT_EQ(m.BigSellList[0]->ItemNum, 2);
+    EXPECT_EQ(m.BigSellList[1]->ItemID, 1001);
+    EXPECT_EQ(m.BigSellList[1]->ItemNum, 1);
+    for (const auto& row : m.BigSellList) EXPECT_TRUE(row->gameObject()->activeSelf());
+}
+
+// The sell dialog's minus and plus buttons, as the template ships them, each step their own
+// input; a count step carries the untouched default price along.
+TEST_F(MarketPanel, TheSellDialogsStepButtonsEachStepTheirOwnInput) {
+    Pad_Market& m = Open();
+    ASSERT_TRUE(m.ItemDetailNumMinus && m.ItemDetailNumAdd && m.ItemDetailSingleMinus && m.ItemDetailSingleAdd);
+    EXPECT_EQ(m.ItemDetailNumMinus->transform()->parent()->gameObject()->name(), "Num");
+    EXPECT_EQ(m.ItemDetailSingleAdd->transform()->parent()->gameObject()->name(), "Single");
+    BagItemPtr stack = BagItem::Create(BagItemType::Generic, 1001);
+    stack->ItemConfig = LoadConfigManager::GetItemBaseConfig("1001");
+    stack->PlayerBackpackID = 11;
+    stack->Num = 3;
+    m.UpdateItemDetailPanel(stack);
+    ASSERT_EQ(m.ItemDetailSingleInput->text(), "20") << "the middle of 10 and 30";
+    struct Case {
+        const char* what;
+        Ref<UIButton> button;
+        const char *num, *single;
+    };
+    const Case cases[] = {
+        {"count plus doubles the default price", m.ItemDetailNumAdd, "2", "40"},
+        {"count minus", m.ItemDetailNumMinus, "1", "20"},
+        {"price plus", m.ItemDetailSingleAdd, "1", "21"},
+        {"price minus", m.ItemDetailSingleMinus, "1", "20"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.button->OnClick();
+        EXPECT_EQ(m.ItemDetailNumInput->text(), c.num);
+        EXPECT_EQ(m.ItemDetailSingleInput->text(), c.single);
+    }
+}
+
+// The profit button takes no tap while there is nothing to collect.
+TEST_F(MarketPanel, TheProfitButtonCollectsOnlyAProfitAboveZero) {
+    Pad_Market& m = Open();
+    Ref<UIButton> receive = m.ReceiveBtn->GetComponent<UIButton>();
+    ASSERT_TRUE(receive);
+    for (const auto& [profit, collects] : {std::pair{0, false}, std::pair{21, true}, std::pair{0, false}, std::pair{1, true}}) {
+        SCOPED_TRACE(profit);
+        m.UpdateProfit(profit);
+        EXPECT_EQ(receive->isEnabled(), collects);
+        Clear();
+        receive->OnClick();
+        bool sent = false;
+        for (const std::string& c : calls) sent |= c.rfind("send C_TRADE_MARKET_RECEIVE_DIAMOND", 0) == 0;
+        EXPECT_EQ(sent, collects);
+    }
 }
 
 }  // namespace

@@ -160,6 +160,7 @@ public:
     using TradeMarketMsg = Com::Message::TradeMarketMsg;
     using TradeList = std::vector<TradeMarketMsg>;
     using TradeLogList = std::vector<Com::Message::TradeMarketLogMsg>;
+    using SellByItem = common::OrderedMap<int32_t, TradeList>;  // listings by item id
     void HandleTradeMarketList(const Com::Message::S_TRADE_MARKET_LIST& msg);
     void HandlerTradeMarketPlayerList(const Com::Message::S_TRADE_MARKET_PLAYER_LIST& msg);
     void HandlerTradeMarketSellHandler(const Com::Message::S_TRADE_MARKET_SELL& msg);
@@ -179,7 +180,7 @@ public:
     // Pages of a listing list of `size` entries, 20 a page.
     static int32_t PagesOf(int32_t size);
 
-    common::OrderedMap<int32_t, TradeList> MarketSellData;  // filled by scripts only
+    SellByItem MarketSellData;  // filled by scripts only; posted with UpdateSellItem
     common::OrderedMap<int32_t, TradeMarketMsg> MarketSoldData;
     common::OrderedMap<int32_t, TradeMarketMsg> MarketAskBuyData;
     TradeList tmpTradeList;

@@ -168,6 +168,14 @@ std::vector<Ref<MarketTitleBig>> MarketTitles::MakeCategories(const Ref<engine::
     return made;
 }
 
+void MarketTitles::ScrollBackLater(PadBase& pad, const Ref<UIGrid>& grid) {
+    if (!grid) return;
+    pad.DelayAction(3, [grid] {
+        if (grid)
+            if (Ref<UIScrollView> view = grid->gameObject()->GetComponentInParent<UIScrollView>()) view->ResetPosition();
+    });
+}
+
 void MarketTitles::GrowSmall(std::vector<Ref<engine::GameObject>>& pool, const Ref<engine::GameObject>& temp,
                              const Ref<UIGrid>& grid, size_t want, MarketTitleHost& host) {
     MarketTitleHost* h = &host;
@@ -242,12 +250,7 @@ void AskBuy::UpdateSmallTitle(const std::vector<const T_base_trade_market*>& row
     if (MarketTitleSmallGrid) {
         MarketTitleSmallGrid->Reposition();
         // The sub-titles start at the top again, once the grid has laid them out.
-        Ref<UIGrid> grid = MarketTitleSmallGrid;
-        if (Parent)
-            Parent->DelayAction(3, [grid] {
-                if (grid)
-                    if (Ref<UIScrollView> view = grid->gameObject()->GetComponentInParent<UIScrollView>()) view->ResetPosition();
-            });
+        if (Parent) MarketTitles::ScrollBackLater(*Parent, MarketTitleSmallGrid);
     }
 }
 

@@ -17,6 +17,7 @@ struct T_base_item;
 struct T_base_trade_market;
 class GuiBagItem;
 class NewPopList;
+class PadBase;
 class Pad_Market;
 class UIGrid;
 class UIInput;
@@ -67,6 +68,8 @@ struct MarketTitles {
     // Sub-category toggles grown to want; turning one on asks the host's selected title for its list.
     static void GrowSmall(std::vector<engine::Ref<engine::GameObject>>& pool, const engine::Ref<engine::GameObject>& temp,
                           const engine::Ref<UIGrid>& grid, size_t want, MarketTitleHost& host);
+    // After 3 frames, once the grid is laid out, the scroll view holding it goes back to its start.
+    static void ScrollBackLater(PadBase& pad, const engine::Ref<UIGrid>& grid);
 };
 
 class AskBuy : public engine::Behaviour, public MarketTitleHost {

@@ -134,7 +134,7 @@ void OtherAskBuy::Awake() {
     };
     onTap(SellBuyMask, [this] {
         SetShown(SellBuyPanel, false);
-        if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowCompareTip(nullptr);
+        CloseItemTip();
     });
     MarketFilters::Init(PopList, _levelFilter, _qualityFilter, [this] { OnPopListChange(); });
     for (size_t i = 0; i < OtherAskBuyTitle.size(); ++i)
@@ -409,9 +409,9 @@ void OtherAskBuy::OnClickBuySellItem() {
     const std::string title =
         common::StringFormat::Format(Text("shop", "selltips"), name, record.pbmsg().num(), record.totaldiamond());
     SetShown(SellBuyPanel, false);
+    CloseItemTip();
     UIToolTipManager* tips = UIToolTipManager::Instance();
     if (!tips) return;
-    tips->ShowCompareTip(nullptr);
     const int32_t tradeId = record.tradeid(), num = record.pbmsg().num();
     tips->ShowDialogTip(title,
                         [this, item, tradeId, num] {

@@ -81,7 +81,11 @@ CORV_TYPE(Pad_Market, PadBase, Field("Mask", &Pad_Market::Mask), Field("MarketTi
           Field("ItemDetailNumInput", &Pad_Market::ItemDetailNumInput),
           Field("ItemDetailTotalCost", &Pad_Market::ItemDetailTotalCost), Field("ItemDetailName", &Pad_Market::ItemDetailName),
           Field("ItemDetailDes", &Pad_Market::ItemDetailDes), Field("PasswordInput", &Pad_Market::PasswordInput),
-          Field("ItemDetailBagItem", &Pad_Market::ItemDetailBagItem), Field("MarketBuy", &Pad_Market::MarketBuy), Field("tempLogItem", &Pad_Market::tempLogItem),
+          Field("ItemDetailBagItem", &Pad_Market::ItemDetailBagItem),
+          Field("ItemDetailNumMinus", &Pad_Market::ItemDetailNumMinus), Field("ItemDetailNumAdd", &Pad_Market::ItemDetailNumAdd),
+          Field("ItemDetailSingleMinus", &Pad_Market::ItemDetailSingleMinus),
+          Field("ItemDetailSingleAdd", &Pad_Market::ItemDetailSingleAdd), Field("MarketBuy", &Pad_Market::MarketBuy),
+          Field("tempLogItem", &Pad_Market::tempLogItem),
           Field("LogRabbit", &Pad_Market::LogRabbit), Field("LogGrid", &Pad_Market::LogGrid),
           Field("MarketTogLab", &Pad_Market::MarketTogLab), Field("MarketLogTitle", &Pad_Market::MarketLogTitle),
           Field("SellPasswordLab", &Pad_Market::SellPasswordLab), Field("SoldPasswordLab", &Pad_Market::SoldPasswordLab),
@@ -99,7 +103,8 @@ CORV_TYPE(Pad_Market, PadBase, Field("Mask", &Pad_Market::Mask), Field("MarketTi
           engine::Method("OnClickGainProfit", &Pad_Market::OnClickGainProfit),
           engine::Method("OnClickReSell", &Pad_Market::OnClickReSell),
           engine::Method("OnClickDropItem", &Pad_Market::OnClickDropItem),
-          engine::Method("OnClickItemDetailConfirmBtn", &Pad_Market::OnClickItemDetailConfirmBtn));
+          engine::Method("OnClickItemDetailConfirmBtn", &Pad_Market::OnClickItemDetailConfirmBtn),
+          engine::Method("OnClickMinus", &Pad_Market::OnClickMinus), engine::Method("OnClickAdd", &Pad_Market::OnClickAdd));
 
 namespace {
 
@@ -205,14 +210,31 @@ void Pad_Market::Awake() {
     onTap(SearchHoverMask, [this] { SetShown(SearchHover, false); });
     onTap(SellBuyMask, [this] {
         SetShown(SellBuyPanel, false);
-        if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowCompareTip(nullptr);
+        CloseItemTip(true);
     });
     onTap(SoldSelectMask, [this] { CloseSelectPanel(); });
+    BindStepButtons();
     InitMarketTitle();
     CservicesTradeMarket::SendTradeMarketPlayerList();
     InitPopList();
     InitPassword();
     InitBuyPassword();
+}
+
+void Pad_Market::BindStepButtons() {
+    // Template clicks carry no argument: each button is bound here to the input it steps.
+    const std::pair<Ref<UIButton>, std::function<void()>> steps[] = {
+        {ItemDetailNumMinus, [this] { OnClickMinus(ItemDetailNumInput); }},
+        {ItemDetailNumAdd, [this] { OnClickAdd(ItemDetailNumInput); }},
+        {ItemDetailSingleMinus, [this] { OnClickMinus(ItemDetailSingleInput); }},
+        {ItemDetailSingleAdd, [this] { OnClickAdd(ItemDetailSingleInput); }}};
+    for (const auto& [button, step] : steps) {
+        if (!button) {
+            engine::LogError("market: a step button of the sell dialog is missing from the template");
+            continue;
+        }
+        EventDelegate::Set(button->onClick, EventDelegate(step));
+    }
 }
 
 void Pad_Market::InitBuyPassword() {
@@ -318,6 +340,13 @@ void Pad_Market::ProcessEvent(CorvEventFrame::MsgBase& msg) {
         case PadMarketEvents::UpdateMarketLog:
             if (auto* m = dynamic_cast<MsgParams<const std::vector<Com::Message::TradeMarketLogMsg>*>*>(&msg); m && m->Data())
                 UpdateMarketLog(*m->Data());
+            break;
+        case PadMarketEvents::UpdateSellItem:
+            if (auto* m = dynamic_cast<MsgParams<const Pad_ShoppingMallData::SellByItem*>*>(&msg); m && m->Data()) {
+                std::vector<std::pair<int32_t, int32_t>> items;
+                for (const auto& [itemId, listings] : *m->Data()) items.emplace_back(itemId, int32_t(listings.size()));
+                UpdateSellItem(items);
+            }
             break;
         case PadMarketEvents::SearchByID:
             if (auto* m = dynamic_cast<MsgParams<int32_t>*>(&msg)) LinkSearchItem(m->Data());
@@ -443,6 +472,7 @@ void Pad_Market::UpdateSmallTitle(const TitleRows& rows, bool isreset) {
     }
     if (isreset && !SmallTitleList.empty() && SmallTitleList.front().Tog) SmallTitleList.front().Tog->Set(true);
     if (MarketTitleSmallGrid) MarketTitleSmallGrid->Reposition();
+    MarketTitles::ScrollBackLater(*this, MarketTitleSmallGrid);
 }
 
 void Pad_Market::ChooseSmallTitle(int32_t index) {
@@ -839,7 +869,7 @@ void Pad_Market::OnClickBuySellItem() {
             tips->ShowDialogTip(title, [tradeId] { CservicesTradeMarket::SendTradeMarketBuy(tradeId); }, [] {}, false, true);
     }
     SetShown(SellBuyPanel, false);
-    if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowCompareTip(nullptr);
+    CloseItemTip();
     ClickSound();
 }
 
@@ -902,7 +932,11 @@ void Pad_Market::UpdateCanSoldItem() {
 void Pad_Market::UpdateProfit(int32_t p) {
     CORV_HOTFIX_HOOK(void, "__Pad_Market__UpdateProfit_Int32_Void__Delegate", this, p);
     SetText(MyProfitValue, std::to_string(p));
-    if (ReceiveBtn) ExtensionMethods::SetGray(ReceiveBtn->GetComponent<UIButton>(), p < 1);
+    // Nothing to collect: the button takes no tap, so no empty collection goes out.
+    if (Ref<UIButton> receive = ReceiveBtn ? ReceiveBtn->GetComponent<UIButton>() : Ref<UIButton>()) {
+        receive->SetIsEnabled(p > 0);
+        ExtensionMethods::SetGray(receive, p < 1);
+    }
     SetShown(ReceiveBtnRed, p > 20);
     if (Ref<engine::GameObject> go = Extensions::FindChildByName(gameObject(), "SoldReceiveProfitBtn"))
         if (Ref<UILabel> lab = go->GetComponent<UILabel>()) UIUtility::ChangeFontStyle(*lab, p < 1 ? "grey" : "yellowbtn");

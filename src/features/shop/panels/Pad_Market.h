@@ -130,6 +130,7 @@ public:
     void OnClickOtherSoldItem(const TradeMarketMsg& listing);
     void InitPassword();
     void InitBuyPassword();
+    void BindStepButtons();
     void OnItemClicked(GuiBagItem& cell);
     void UpdateItemDetailPanel(const BagItemPtr& item);
     void OnChangeInput();
@@ -201,6 +202,8 @@ public:
     engine::Ref<UILabel> ItemDetailSingleInput, ItemDetailNumInput, ItemDetailTotalCost, ItemDetailName, ItemDetailDes,
         PasswordInput;
     engine::Ref<GuiBagItem> ItemDetailBagItem;
+    // The minus and plus buttons of the count and price inputs; each steps its own input.
+    engine::Ref<class UIButton> ItemDetailNumMinus, ItemDetailNumAdd, ItemDetailSingleMinus, ItemDetailSingleAdd;
     engine::Ref<UIToolMarketBuy> MarketBuy;
     // log
     engine::Ref<engine::GameObject> tempLogItem, LogRabbit;

@@ -9,6 +9,7 @@
 #include "engine/object/Ref.h"
 #include "features/role/RoleInfo.h"
 #include "ui/UIToolTipManager.h"
+#include "ui/tips/FeatureTipCalls.h"
 #include "uikit/UILabel.h"
 #include "world/effects/audio/AudioManager.h"
 #include "world/entity/PlayerManager.h"
@@ -28,6 +29,14 @@ inline void Sound(const std::string& name) {
 }
 inline void ClickSound() {
     if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayUIJMTY1();
+}
+
+// Closes the item tip; with background, also the tips layer's background behind it.
+inline void CloseItemTip(bool background = false) {
+    UIToolTipManager* tips = UIToolTipManager::Instance();
+    if (!tips) return;
+    if (auto* tip = dynamic_cast<ItemTipCalls*>(tips->ToolTipItem.get())) tip->Show(nullptr, false, false);
+    if (background && tips->bg) tips->bg->SetActive(false);
 }
 
 inline RoleInfo* Role() { return PlayerManager::characterInfo; }
