@@ -3,6 +3,8 @@
 #include "common/NumberFormat.h"
 #include "engine/Log.h"
 
+#include <string>
+
 namespace common {
 
 std::string FormatArg::Text(std::string_view pattern) const {
@@ -78,6 +80,41 @@ std::string StringFormat::Format(std::string_view f, std::initializer_list<Forma
         i = close;
     }
     return out;
+}
+
+bool StringFormat::Formats(std::string_view f, size_t argc) {
+    const auto whole = [](std::string_view t, bool sign) {
+        while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+        while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+        if (sign && !t.empty() && t.front() == '-') t.remove_prefix(1);
+        return !t.empty() && t.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    for (size_t i = 0; i < f.size(); ++i) {
+        if (f[i] == '}') {
+            if (i + 1 >= f.size() || f[i + 1] != '}') return false;
+            ++i;
+            continue;
+        }
+        if (f[i] != '{') continue;
+        if (i + 1 < f.size() && f[i + 1] == '{') {
+            ++i;
+            continue;
+        }
+        const size_t close = f.find('}', i + 1);
+        if (close == std::string_view::npos) return false;
+        std::string_view item = f.substr(i + 1, close - i - 1);
+        if (item.find('{') != std::string_view::npos) return false;
+        if (const size_t colon = item.find(':'); colon != std::string_view::npos) item = item.substr(0, colon);
+        if (const size_t comma = item.find(','); comma != std::string_view::npos) {
+            if (!whole(item.substr(comma + 1), true)) return false;
+            item = item.substr(0, comma);
+        }
+        if (item.empty() || item.front() == ' ' || !whole(item, false)) return false;
+        const std::string_view digits = item.substr(0, item.find(' '));
+        if (digits.size() > 9 || size_t(std::stoul(std::string(digits))) >= argc) return false;
+        i = close;
+    }
+    return true;
 }
 
 }  // namespace common

@@ -2,6 +2,7 @@
 // Composite formatting of the game's texts: "{0}", "{1:d2}", "{0:0.##}", "{0,5}", "{{" and
 // "}}". A malformed item or a missing argument never throws: the item is left in the text as
 // written and one error is logged.
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -42,6 +43,11 @@ public:
     static std::string Format(std::string_view format, const A&... args) {
         return Format(format, {FormatArg(args)...});
     }
+    // Whether `format` fills with `argc` arguments as String.Format would take it, without an
+    // error: "{{" and "}}" are literal braces; any other brace opens or closes an item whose
+    // index is a whole number below argc, with an optional whole-number alignment and a format
+    // text free of braces. One lone brace or item beyond the arguments spoils the whole text.
+    static bool Formats(std::string_view format, size_t argc);
 };
 
 }  // namespace common

@@ -99,3 +99,28 @@ TEST(StringFormatTest, BadItemsStayInTheTextAndAreLogged) {
     EXPECT_EQ(StringFormat::Format("a {0", "x"), "a {0");
     EXPECT_EQ(cap.Count(engine::LogLevel::Error), 3u);
 }
+
+// The check callers ask before formatting agrees with what fills without an error, and refuses
+// the whole text for any one bad item.
+TEST(StringFormatTest, FormatsTellsWhetherATextFillsWithTheGivenArguments) {
+    struct Case {
+        const char* format;
+        size_t argc;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"plain", 0, true},           {"{0}", 1, true},           {"{0}", 0, false},
+        {"{0}…{1}", 1, false},        {"{0}…{1}", 2, true},       {"{{0}} }}", 0, true},
+        {"{0:d2}", 1, true},          {"{0,-3}", 1, true},        {"{0,x}", 1, false},
+        {"a}b", 1, false},            {"a{", 1, false},           {"{0{1}", 2, false},
+        {"{x}", 1, false},            {"{ 0}", 1, false},         {"{}", 1, false},
+        {"{9999999999}", 1, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StringFormat::Formats(c.format, c.argc), c.fits) << c.format << " with " << c.argc;
+        if (!c.fits || c.argc == 0) continue;
+        engine::LogCapture cap;
+        (void)StringFormat::Format(c.format, 1, 2);
+        EXPECT_EQ(cap.Count(engine::LogLevel::Error), 0u) << c.format << " fits, so it fills cleanly";
+    }
+}

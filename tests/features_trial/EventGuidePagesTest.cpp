@@ -16,6 +16,7 @@
 #include "config/tables/T_base_common_constant.h"
 #include "config/tables/T_base_common_constant_ext.h"
 #include "config/tables/T_base_common_reward.h"
+#include "config/tables/T_base_guild_shouwei_pay.h"
 #include "config/tables/T_base_guild_shouwei_reward.h"
 #include "config/tables/T_base_instance.h"
 #include "core/data/GameDataManager.h"
@@ -43,6 +44,7 @@
 #include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
 #include "ui/tips/UIToolPopTip.h"
+#include "uikit/UIButton.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIProgressBar.h"
 #include "uikit/UISprite.h"
@@ -404,6 +406,72 @@ TEST_F(GoddessPage, WaveRewardsTheRankingColoursAndTheSubmitWithoutPoints) {
     EXPECT_EQ(Text(god->PropNum), "copyguide.goddesshz 3");
     god->OnClickSubmitProtectGoddessPoint();
     EXPECT_EQ(SentNames(), std::vector<std::string>{"C_SUBMIT_PROTECT_GODDESS_POINT"});
+}
+
+// The buff shop of the guide as it ships: one row per pay row, cloned from the shipped row
+// template with its own children bound, the entry's purchase times and a later purchase (through
+// the battle data's update to the guide) reaching the row of that buff only, built once.
+TEST_F(EventGuidePages, TheGoddessBuffShopBuildsFromTheShippedRowAndPurchasesReachIt) {
+    Store<T_base_guild_shouwei_pay>("GuildShowWeiPayContainer", "ID,BUFF_ID,TYPE,PAY_CD,PAY_TYPE,PAY__NUM,ICON\n"
+                                                                "4,ba,1,90,1,20,ia\n5,bb,1,120,2,30,ib\n6,bc,1,60,4,40,ic\n");
+    auto t = engine::Template::Load(hostedpage::SourceDir() / hostedpage::kGuide);
+    ASSERT_TRUE(t);
+    made.push_back(t->Instantiate());
+    made.back()->SetActive(true);
+    Ref<Pad_CopyGuide> guide = made.back()->GetComponent<Pad_CopyGuide>();
+    ASSERT_TRUE(guide);
+    auto* god = dynamic_cast<GS_Goddess*>(dynamic_cast<GS_GoddessCalls*>(guide->Gs_Goddess.get()));
+    ASSERT_NE(god, nullptr);
+    god->gameObject()->SetActive(true);
+    const auto rows = [god] {
+        std::vector<Ref<ItemGoddessBuff>> out;
+        for (int i = 0; i < god->ItemParent->childCount(); ++i) {
+            Ref<engine::GameObject> go = god->ItemParent->GetChild(i)->gameObject();
+            if (Ref<ItemGoddessBuff> row = go->GetComponent<ItemGoddessBuff>(); row && go->activeSelf()) out.push_back(row);
+        }
+        return out;
+    };
+    BattleData d;
+    d.starTime = int32_t(kNowS);
+    d.endTime = int32_t(kNowS) + 1800;
+    M::IntIntMapMsg bought;
+    bought.set_key(5);
+    bought.set_value(int32_t(kNowS) - 10);
+    d.BuffTime = {bought};
+    god->Show(d);
+
+    const std::vector<Ref<ItemGoddessBuff>> shop = rows();
+    ASSERT_EQ(shop.size(), 3u) << "one shown row per pay row";
+    EXPECT_EQ(god->ItemParent->childCount(), 3) << "the row template is not one of the grid's rows";
+    const int32_t ids[] = {4, 5, 6};
+    const char* prices[] = {"20", "30", "40"};
+    for (size_t i = 0; i < 3; ++i) {
+        const ItemGoddessBuff& row = *shop[i];
+        EXPECT_EQ(row.Id(), ids[i]) << i;
+        ASSERT_TRUE(row.BuffName && row.BuyButton && row.BuyButtonLab) << i;
+        EXPECT_EQ(row.BuffName->transform()->parent(), row.transform()) << i << ": bound to its own children";
+        EXPECT_EQ(Text(row.BuffName), std::string("skillbuffname.b") + char('a' + i)) << i;
+        EXPECT_EQ(Text(row.BuyButtonLab), prices[i]) << i;
+        EXPECT_EQ(row.isCounting, ids[i] == 5) << i << ": only the buff bought before entry counts down";
+    }
+    EXPECT_EQ(shop[1]->_endTime, int32_t(kNowS) - 10 + 120);
+    EXPECT_FALSE(shop[1]->BuyButton->isEnabled());
+    EXPECT_FALSE(god->BuffItem->activeSelf()) << "the template itself stays hidden";
+
+    // A purchase the server reports reaches the guide and the row of that buff.
+    M::S_BUY_PROTECT_GODDESS_POINT buy;
+    buy.set_buyid(6);
+    buy.set_buytime(int32_t(kNowS));
+    buy.set_buyplayername("甲");
+    Pad_CopyBattleData::Instance().UpdataBuyProtectGoddessPoint(buy);
+    EXPECT_TRUE(shop[2]->isCounting);
+    EXPECT_EQ(shop[2]->_endTime, int32_t(kNowS) + 60);
+    EXPECT_FALSE(shop[2]->BuyButton->isEnabled());
+    EXPECT_FALSE(shop[0]->isCounting) << "other rows untouched";
+
+    // Entering again keeps the rows already built.
+    god->Show(BattleData{});
+    EXPECT_EQ(rows(), shop);
 }
 
 TEST_F(EventGuidePages, TheGoddessResultTakesTheRowOfTheLevelBandAndRankAndQuitsOnce) {

@@ -234,4 +234,36 @@ TEST_F(FuyinLandPage, TheEndNoticeHandsOverAfterFiveSecondsOrAtTheNextHorn) {
     EXPECT_NE(std::find(posts.ids.begin(), posts.ids.end(), uint16_t(39052)), posts.ids.end()) << "the guide is hidden";
 }
 
+// A horn text whose placeholders do not fit the one count shows as it came, braces and all,
+// and says so once in the log; one that fits counts down.
+TEST_F(FuyinLandPage, AHornThatDoesNotFitOneCountShowsUnformatted) {
+    Rate(30);
+    GS_FuyinJindi* page = Page();
+    ASSERT_NE(page, nullptr);
+    page->Show(true, 1, int32_t(kLandNowS) + 3000);
+    struct Case {
+        const char* content;
+        const char* shown;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"剩余{0}秒", "剩余3秒", false},
+        {"{{0}}: {0}", "{0}: 3", false},
+        {"无占位", "无占位", false},
+        {"{0}…{1}", "{0}…{1}", true},  // a second item with no argument
+        {"{0} 秒}", "{0} 秒}", true},  // a lone closing brace
+        {"第{x}波", "第{x}波", true},   // an index that is not a number
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        page->ShowHorn(c.content, 3, nullptr);
+        Frame();
+        EXPECT_TRUE(page->Horn->activeSelf()) << c.content;
+        EXPECT_EQ(page->HornCont->text(), c.shown) << c.content;
+        EXPECT_EQ(log.ContainsAt(engine::LogLevel::Error, "shown unformatted"), c.logged) << c.content;
+        Frame();
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), c.logged ? 1u : 0u) << c.content << ": logged once, not each frame";
+    }
+}
+
 }  // namespace

@@ -324,6 +324,35 @@ TEST_F(GuildEventPages, CorpsRankingRowsAreReusedAndTheTimeRunsOutIntoLeaving) {
     EXPECT_EQ(SentNames(), std::vector<std::string>{"C_QUIT_MAP"}) << "one second after 0 the page leaves, once";
 }
 
+// A ranking that arrives empty is a ranking of no guilds: it hides the rows of the last one
+// instead of leaving those guilds on screen. Before any ranking there is nothing to show.
+TEST_F(GuildEventPages, AnEmptyCorpsRankingHidesTheLastGuilds) {
+    Pad_CopyBattleData fresh("", "");
+    EXPECT_FALSE(fresh.HasCorpsRankData()) << "none yet";
+    fresh.UpDateCorpsRankData(Com::Message::S_REFRESH_CORPS_RANK{});
+    EXPECT_TRUE(fresh.HasCorpsRankData()) << "an empty ranking has arrived";
+
+    auto* page = Slot<GS_CorpsBattle>(&Pad_CopyGuide::Gs_CorpsBattle);
+    ASSERT_NE(page, nullptr);
+    Com::Message::S_REFRESH_CORPS_RANK two;
+    for (int32_t rank : {2, 1}) {
+        auto* r = two.add_rankmsg();
+        r->set_rank(rank);
+        r->set_guildname("G" + std::to_string(rank));
+    }
+    Pad_CopyBattleData::Instance().UpDateCorpsRankData(two);
+    page->SetRankInfo();
+    ASSERT_EQ(page->rank_items.size(), 2u);
+    EXPECT_EQ(Text(page->rank_items[0]->CorpsName), "G1");
+    EXPECT_TRUE(page->rank_items[1]->gameObject()->activeSelf());
+
+    Pad_CopyBattleData::Instance().UpDateCorpsRankData(Com::Message::S_REFRESH_CORPS_RANK{});
+    page->SetRankInfo();
+    EXPECT_TRUE(page->tempList.empty());
+    ASSERT_EQ(page->rank_items.size(), 2u) << "rows stay for reuse";
+    for (const auto& row : page->rank_items) EXPECT_FALSE(row->gameObject()->activeSelf()) << Text(row->CorpsName);
+}
+
 TEST_F(GuildEventPages, WeddingTableAndRewardRows) {
     Store<T_base_instance>("InstanceContainer", "INSTANCE_ID,TYPE,VAL_DATA,ITEM_REWARD_INFO\n"
                                                  "35001,350,\"0,600\",\"0,1001,2;0,1002,1;0,1003,1;0,1004,1;0,1005,1\"\n");

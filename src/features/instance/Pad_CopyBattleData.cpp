@@ -93,6 +93,7 @@ void Pad_CopyBattleData::UpDateCorpsRankData(const Com::Message::S_REFRESH_CORPS
     CORV_HOTFIX_HOOK(void, "__Pad_CopyBattleData__UpDateCorpsRankData_S_REFRESH_CORPS_RANK_Void__Delegate", this,
                      &data);
     _corpsRankData = data;
+    _hasCorpsRankData = true;
     PostUi(kRefreshCorpsRank);
 }
 

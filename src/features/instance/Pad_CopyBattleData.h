@@ -49,6 +49,8 @@ public:
     const std::vector<Com::Message::ProtectGoddessDmgRankMsg>& GoddessDmgRank() const { return _goddessDmgRank; }
     void GoddessDmgRank(std::vector<Com::Message::ProtectGoddessDmgRankMsg> rank) { _goddessDmgRank = std::move(rank); }
     const Com::Message::S_REFRESH_CORPS_RANK& CorpsRankData() const { return _corpsRankData; }
+    // Whether a corps ranking has arrived at all: an empty one is a ranking of no guilds.
+    bool HasCorpsRankData() const { return _hasCorpsRankData; }
     const Com::Message::S_SYN_CORPS_RANK& CorpsPlayerRankData() const { return _corpsPlayerRankData; }
     const Com::Message::S_SYN_INSTANCE_EFFECT& MaoXianDaoData() const { return _maoXianDaoData; }
     int32_t CurnStep() const { return _curnStep; }
@@ -89,6 +91,7 @@ private:
     std::vector<team_teammate> _myTeamPlayerData, _enemyTeamPlayerData, _enemyTeamPlayerDataTwo;
     std::vector<Com::Message::ProtectGoddessDmgRankMsg> _goddessDmgRank;
     Com::Message::S_REFRESH_CORPS_RANK _corpsRankData;
+    bool _hasCorpsRankData = false;
     Com::Message::S_SYN_CORPS_RANK _corpsPlayerRankData;
     Com::Message::S_SYN_INSTANCE_EFFECT _maoXianDaoData;
     int32_t _curnStep = 0, _My2V2Score = 0, _Enemy2v2Score = 0, _MyTeamKill4V4Score = 0, _EnemyTeamKill4V4Score = 0;

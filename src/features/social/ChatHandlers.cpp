@@ -75,45 +75,6 @@ std::vector<std::string> Split(const std::string& s, char sep) {
     }
 }
 
-// Whether a composite format text formats with argc arguments the way String.Format would take
-// it: "{{" and "}}" are literal braces; any other brace must open or close an item whose index is
-// a whole number below argc, with an optional whole-number alignment and a format text free of
-// braces. A lone brace or an item beyond the arguments makes the whole text unusable.
-bool Formats(std::string_view f, size_t argc) {
-    const auto whole = [](std::string_view t, bool sign) {
-        while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
-        while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-        if (sign && !t.empty() && t.front() == '-') t.remove_prefix(1);
-        return !t.empty() && t.find_first_not_of("0123456789") == std::string_view::npos;
-    };
-    for (size_t i = 0; i < f.size(); ++i) {
-        if (f[i] == '}') {
-            if (i + 1 >= f.size() || f[i + 1] != '}') return false;
-            ++i;
-            continue;
-        }
-        if (f[i] != '{') continue;
-        if (i + 1 < f.size() && f[i + 1] == '{') {
-            ++i;
-            continue;
-        }
-        const size_t close = f.find('}', i + 1);
-        if (close == std::string_view::npos) return false;
-        std::string_view item = f.substr(i + 1, close - i - 1);
-        if (item.find('{') != std::string_view::npos) return false;
-        if (const size_t colon = item.find(':'); colon != std::string_view::npos) item = item.substr(0, colon);
-        if (const size_t comma = item.find(','); comma != std::string_view::npos) {
-            if (!whole(item.substr(comma + 1), true)) return false;
-            item = item.substr(0, comma);
-        }
-        if (item.empty() || item.front() == ' ' || !whole(item, false)) return false;
-        const std::string_view digits = item.substr(0, item.find(' '));
-        if (digits.size() > 9 || size_t(std::stoul(std::string(digits))) >= argc) return false;
-        i = close;
-    }
-    return true;
-}
-
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
     if (from.empty()) return;
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -313,7 +274,7 @@ bool SWorldNoticeInfoHandler::ProcessMessageInfoOneParam(const std::string& par,
                 if (!row) throw std::out_of_range("The given key '" + std::to_string(key) + "' was not present in the dictionary.");
                 std::string pattern = row->LINK;
                 ReplaceAll(pattern, "[/url]", "{0}[/url]");
-                if (!Formats(pattern, 1)) {
+                if (!common::StringFormat::Formats(pattern, 1)) {
                     // Shown as it is, the player would read the link's braces: the notice goes.
                     engine::LogError(common::StringFormat::Format("notice {0}: link {1} \"{2}\" does not format, not shown",
                                                                   _msg ? _msg->id() : 0, key, row->LINK));

@@ -102,8 +102,10 @@ void GS_CorpsBattle::Show() {
 
 void GS_CorpsBattle::SetRankInfo() {
     CORV_HOTFIX_HOOK(void, "__GS_CorpsBattle__SetRankInfo_Void__Delegate", this);
-    const auto& data = Pad_CopyBattleData::Instance().CorpsRankData();
-    if (data.rankmsg_size() == 0) return;
+    const Pad_CopyBattleData& battle = Pad_CopyBattleData::Instance();
+    if (!battle.HasCorpsRankData()) return;
+    // An empty ranking still replaces the rows: it hides the guilds of the last one.
+    const auto& data = battle.CorpsRankData();
     tempList.assign(data.rankmsg().begin(), data.rankmsg().end());
     std::stable_sort(tempList.begin(), tempList.end(),
                      [](const auto& a, const auto& b) { return a.rank() < b.rank(); });

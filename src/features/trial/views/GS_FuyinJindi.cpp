@@ -207,6 +207,8 @@ void GS_FuyinJindi::Update() {
 void GS_FuyinJindi::ShowHorn(const std::string& content, float time, std::function<void()> action) {
     CORV_HOTFIX_HOOK(void, "__GS_FuyinJindi__ShowHorn_String_Single_Action_Void__Delegate", this, content, time, action);
     _content = content;
+    if (!common::StringFormat::Formats(_content, 1))
+        engine::LogError("Fuyin land page: horn text \"" + _content + "\" does not fit one count; shown unformatted");
     _hornEndTime = time - 0.001f;
     // A horn that replaces another runs the other's action first (the end hand-over among them).
     if (std::function<void()> pending = std::move(_hornAction)) {
@@ -219,13 +221,10 @@ void GS_FuyinJindi::ShowHorn(const std::string& content, float time, std::functi
 void GS_FuyinJindi::RunHorn(float dt) {
     if (_hornEndTime > 0) {
         if (Horn && !Horn->activeSelf()) Horn->SetActive(true);
-        std::string text;
-        try {
-            text = common::StringFormat::Format(_content, int32_t(_hornEndTime + 1));
-        } catch (const std::exception&) {
-            text = _content;
-        }
-        trialviews::SetText(HornCont, text);
+        // A text whose placeholders do not fit the one count is shown as it is, braces and all.
+        trialviews::SetText(HornCont, common::StringFormat::Formats(_content, 1)
+                                          ? common::StringFormat::Format(_content, int32_t(_hornEndTime + 1))
+                                          : _content);
         _hornEndTime -= dt;
         if (_hornEndTime <= 0) {
             trialviews::Show(Horn, false);
