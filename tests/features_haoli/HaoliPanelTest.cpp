@@ -4,6 +4,8 @@
 // tiers go last with their mark, a grey claim sends nothing; big amounts read in ten thousands.
 #include <gtest/gtest.h>
 
+#include "engine/physics/BoxCollider.h"
+
 #include <google/protobuf/message.h>
 
 #include <cstdlib>
@@ -288,6 +290,20 @@ TEST_F(HaoliPanel, TiersSortClaimableFirstThenByAmountAndReceivedLast) {
     role.ActivityPayDiamond = 123456;
     page->UpdateCharge();
     EXPECT_EQ(page->CurChargeValue->text(), "12.35common.wan");
+
+    // The list's own swap order: received, received, not received gives the last first and the
+    // two received ones turned round.
+    const int32_t type = page->ChargeItemList[0]->Config->TYPE;
+    std::vector<int32_t> table;  // the tiers in the table's order
+    for (const T_base_pay_reward* r : Data().ChargeData)
+        if (r->TYPE == type) table.push_back(r->ID);
+    ASSERT_EQ(table.size(), 3u);
+    Data().ChargeStateData.Set(table[0], 2);
+    Data().ChargeStateData.Set(table[1], 2);
+    Data().ChargeStateData.Set(table[2], 1);
+    std::vector<int32_t> ids;
+    for (const T_base_pay_reward* r : Haoli_chongzhi::SortChargeList(type)) ids.push_back(r->ID);
+    EXPECT_EQ(ids, (std::vector<int32_t>{table[2], table[1], table[0]}));
 }
 
 TEST_F(HaoliPanel, CardRedCardAndBoxPagesBindAndAskOnEachSelection) {
@@ -306,7 +322,13 @@ TEST_F(HaoliPanel, CardRedCardAndBoxPagesBindAndAskOnEachSelection) {
     EXPECT_EQ(cards->WeekBtnLab->text(), "haoli.WeekBuy");
     EXPECT_EQ(cards->CardRewards.size(), 1u);
     Data()._monthEndTime = 5;  // bought once, long ended
+    // The week card's text keeps its touch area fitted to it.
+    auto box0 = cards->WeekDes->gameObject()->AddComponent<engine::BoxCollider>();
+    box0->size = engine::Vector3(1, 1, 0);
     cards->UpdateCard();
+    const engine::Vector4 d = cards->WeekDes->drawingDimensions();
+    EXPECT_EQ(box0->size.x, d.z - d.x);
+    EXPECT_NE(box0->size.x, 1.0f);
     EXPECT_FALSE(cards->DiscountBtn->activeSelf());
     EXPECT_TRUE(cards->NotDiscountBtn->activeSelf());
     EXPECT_FALSE(cards->AddTimeBtn->activeSelf());

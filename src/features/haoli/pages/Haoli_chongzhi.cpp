@@ -74,8 +74,10 @@ std::vector<const T_base_pay_reward*> Haoli_chongzhi::SortChargeList(int type) {
         const int32_t* state = data->ChargeStateData.Find(r->ID);
         return state && *state == 2;
     };
-    // A stable pass: received rows behind the others, the rest keep their table order.
-    std::stable_partition(rows.begin(), rows.end(), [&](const T_base_pay_reward* r) { return !received(r); });
+    // The game's own swap order: a not-received row later on moves into a received row's place.
+    for (size_t i = 0; i < rows.size(); ++i)
+        for (size_t j = i; j < rows.size(); ++j)
+            if (received(rows[i]) && !received(rows[j])) std::swap(rows[i], rows[j]);
     return rows;
 }
 

@@ -109,6 +109,7 @@ void Haoli_qishi::UpdateCard() {
     const T_base_common_reward* row = rewards ? rewards->GetReward(kMonthReward) : nullptr;
     if (!row) engine::LogWarningF("Haoli_qishi: the month card's reward row {} is missing", kMonthReward);
     FillRewardCells(tempBagItem, MonthGrid, CardRewards, row ? row->REWARD : std::string());
+    if (WeekDes) WeekDes->ResizeCollider();  // its touch area follows its text
 }
 
 void Haoli_qishi::OnClickWeekFunBtn() {

@@ -317,8 +317,8 @@ void Pad_Haoli::ProcessEvent(CorvEventFrame::MsgBase& msg) {
             if (auto* p = PageOf<Haoli_qiri>(int(HaoliType::qiri))) p->UpdateSevenDay();
             return;
         case Ev::UpdateGiftPack:
-            CheckThisRedPoint();
             if (auto* p = PageOf<Haoli_chaozhilibao>(int(HaoliType::chaozhilibao))) p->UpdateGiftPack();
+            CheckThisRedPoint();
             return;
         case Ev::UpdateEgg:
             CheckThisRedPoint();
