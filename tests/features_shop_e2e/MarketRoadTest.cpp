@@ -186,6 +186,24 @@ TEST_F(MarketSellRoad, APriceReferenceRowOpensTheQuickBuyWhichBuysTheListing) {
     EXPECT_TRUE(Node(screens[2], "UIToolMarketBuy").empty()) << "the confirmation closed\n" << screens[2];
 }
 
+// With nothing earned, the collect button takes no tap: no collection reaches the server. The
+// sell dialog's plus buttons step the count (the untouched default price follows) and the price.
+TEST_F(MarketSellRoad, TheSellDialogsPlusButtonsStepTheirInputsAndAnEmptyProfitCollectsNothing) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("market_sellsteps.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << err << "\n" << out;
+    EXPECT_TRUE(WiresOf(MarketSession::kReceiveDiamond).empty()) << "a collection of 0 went out";
+    EXPECT_NE(Node(screens[0], "MyProfitValue").find("\"0\""), std::string::npos) << screens[0];
+    const std::string before = Node(screens[0], "ItemDetailPanel");
+    ASSERT_FALSE(before.empty()) << screens[0];
+    EXPECT_NE(Node(before, "ItemDetailNumInput").find("\"1\""), std::string::npos) << before;
+    EXPECT_NE(Node(before, "ItemDetailSingleInput").find("\"20\""), std::string::npos) << before;
+    const std::string after = Node(screens[1], "ItemDetailPanel");
+    EXPECT_NE(Node(after, "ItemDetailNumInput").find("\"2\""), std::string::npos) << after;
+    EXPECT_NE(Node(after, "ItemDetailSingleInput").find("\"41\""), std::string::npos) << after;
+}
+
 // The auction stand-in's clock runs a minute ahead of the login's, so the auction's bid window is
 // still whole when the panel opens, however long the road to the map took.
 class AuctionRoad : public e2e::ClientRunFixture<> {
