@@ -51,7 +51,7 @@ void CServicesDeal::SendTradePutItem(int backid) {
     Send(msg);
 }
 
-// Kept for the scripts: puts in nothing, the server reads no bag id.
+// No client call site: kept for the scripts. Sends the request with no bag id set.
 void CServicesDeal::SendTradePutItem() {
     CORV_HOTFIX_HOOK(void, "__CServicesDeal__SendTradePutItem_Void__Delegate", nullptr);
     Send(Com::Message::C_TRADE_PUT_ITEM());
