@@ -774,6 +774,32 @@ TEST_F(MarketPanel, RefilledSubCategoriesScrollBackToTheirStartAfterThreeFrames)
     EXPECT_EQ(view->transform()->localPosition().y, top);
 }
 
+// The request page's sub-categories follow the same layout and delayed scroll back.
+TEST_F(MarketPanel, TheRequestPagesSubCategoriesScrollBackAfterThreeFrames) {
+    Pad_Market& m = Open();
+    m.SetCurrentToggle(int(MarketTog::OtherAskBuy));
+    rt.Frames(1);
+    OtherAskBuy& page = *m.OtherAskBuy;
+    ASSERT_EQ(page.MarketTitleList.size(), 3u);
+    ASSERT_FALSE(page.MarketTitleList[2]->Config.empty());
+    Ref<UIScrollView> view = page.MarketTitleSmallGrid->gameObject()->GetComponentInParent<UIScrollView>();
+    ASSERT_TRUE(view);
+    rt.Frames(4);
+    view->ResetPosition();
+    const float top = view->transform()->localPosition().y;
+    view->MoveRelative({0, 200, 0});
+    ASSERT_NE(view->transform()->localPosition().y, top);
+    const float moved = view->transform()->localPosition().y;
+    page.UpdateSmallTitle(page.MarketTitleList[2]->Config, false);
+    rt.Frames(1);
+    EXPECT_EQ(view->transform()->localPosition().y, moved) << "the grid is laid out first";
+    rt.Frames(3);
+    const float after = view->transform()->localPosition().y;
+    EXPECT_NE(after, moved);
+    view->ResetPosition();
+    EXPECT_EQ(view->transform()->localPosition().y, after) << "back at the start of the new content";
+}
+
 // The per-item overview message shows one row per item of the map, in the map's order, with
 // its number of listings.
 TEST_F(MarketPanel, ThePerItemOverviewMessageShowsEachItemWithItsListingCount) {

@@ -197,6 +197,7 @@ void OtherAskBuy::UpdateSmallTitle(const std::vector<const T_base_trade_market*>
     if (!SmallTitleList.empty())
         if (Ref<UIToggle> first = SmallTitleList[0]->GetComponent<UIToggle>(); first && SmallTitleList[0]->activeSelf()) first->Set(true);
     if (MarketTitleSmallGrid) MarketTitleSmallGrid->Reposition();
+    if (Parent) MarketTitles::ScrollBackLater(*Parent, MarketTitleSmallGrid);
     if (MyAskSelectBg) MyAskSelectBg->gameObject()->SetActive(false);
 }
 
