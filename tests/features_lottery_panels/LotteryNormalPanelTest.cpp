@@ -232,10 +232,15 @@ TEST_F(LotteryNormalPanel, PriceSpritesAndTheCheckOfTheShownCurrency) {
     // Diamonds shown, none held (the bound ones do not count).
     Tap(pad->LotteryOneBtn);
     EXPECT_EQ(tips->lastPopTip, "shop.nodiamond");
-    // Bound diamonds shown and held: the confirmation.
+    // Bound diamonds shown and held, no diamonds: still refused, the check reads the diamonds.
     config_tables_test::Store<T_base_common_constant>("CommonConstantContainer", "KEY,VALUE,DESC\n2457,2,\n2458,45,\n");
     pad->ShowPad(true);
     EXPECT_EQ(pad->CostTypeSp->spriteName(), "新绑钻（小）");
+    tips->lastPopTip.clear();
+    Tap(pad->LotteryOneBtn);
+    EXPECT_EQ(tips->lastPopTip, "shop.nodiamond");
+    // Diamonds held under the bound-diamond icon: the confirmation.
+    role.yb = 45;
     tips->lastPopTip.clear();
     Tap(pad->LotteryOneBtn);
     EXPECT_TRUE(tips->lastPopTip.empty());

@@ -204,12 +204,15 @@ TEST_F(LuckyEggPanel, SmashPaths) {
     // Another day's value shows the dialog again.
     engine::Settings::SetString(LuckyEggConfirmDialog::kSkipKey, "0_0_0");
     EXPECT_FALSE(pad->ConfirmDialog->IsSkip());
-    // No ordinary egg left: smash-all sends nothing and asks nothing.
+    // No ordinary egg left: smash-all still asks, at a price of 0, and sends type 1 without positions.
     tables.sent.clear();
     eggs->states = {{1, 3}, {2, 2}};
     Tap(pad->SmashAllBtn);
-    EXPECT_FALSE(pad->ConfirmDialog->IsShow());
-    EXPECT_TRUE(tables.sent.empty());
+    ASSERT_TRUE(pad->ConfirmDialog->IsShow());
+    Tap(pad->ConfirmDialog->sureBtn);
+    ASSERT_EQ(tables.sent.size(), 1u);
+    EXPECT_EQ(tables.sent[0], Smash(1, {}, 1));
+    tables.sent.clear();
     // Every big award won: each smash ends in the end tip.
     eggs->ended = true;
     Tap(pad->SmashOneBtn);

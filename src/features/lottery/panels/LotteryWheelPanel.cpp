@@ -78,10 +78,11 @@ void ClickSound() {
     if (PadHost::PlayUISound) PadHost::PlayUISound();
 }
 
-// The balance of the currency the price icon shows: diamonds for type 1, else bound diamonds.
-int64_t HeldCurrency(int32_t costType) {
+// The balance a paid draw is checked against: the diamonds, whatever currency the price icon
+// shows (the server takes the price in its own currency).
+int64_t HeldDiamonds() {
     const RoleInfo* role = PlayerManager::characterInfo;
-    return role ? (costType == 1 ? role->yb : role->bndyb) : 0;
+    return role ? role->yb : 0;
 }
 
 }  // namespace
@@ -353,14 +354,14 @@ void LotteryWheelPanel::ConfirmPaid(int type, float time, bool more) {
     Draw(type, time, more);
 }
 
-void LotteryWheelPanel::DrawOne(bool free, int32_t costType) {
+void LotteryWheelPanel::DrawOne(bool free, int32_t /*costType: the check reads diamonds*/) {
     ClickSound();
     if (free) {
         if (_spinning) MidTip(WheelTip("WaitLastChange"));
         else Draw(6, SingleSpinTime(), false);
         return;
     }
-    if (HeldCurrency(costType) < _cost) {
+    if (HeldDiamonds() < _cost) {
         MidTip(common::GameTexts::Language("shop", "nodiamond"));
         return;
     }
@@ -371,9 +372,9 @@ void LotteryWheelPanel::DrawOne(bool free, int32_t costType) {
         }, {});
 }
 
-void LotteryWheelPanel::DrawTen(int32_t costType) {
+void LotteryWheelPanel::DrawTen(int32_t /*costType: the check reads diamonds*/) {
     ClickSound();
-    if (HeldCurrency(costType) < int64_t(_cost) * 10) {
+    if (HeldDiamonds() < int64_t(_cost) * 10) {
         MidTip(common::GameTexts::Language("shop", "nodiamond"));
         return;
     }

@@ -277,8 +277,7 @@ void Pad_LuckyEgg::OnClickSmashAll() {
     if (eggs)
         for (const auto& [pos, state] : eggs->GetEggState())
             if (state == 1) ordinary.push_back(pos);
-    // With no ordinary egg left there is nothing to smash: nothing is sent.
-    if (ordinary.empty()) return;
+    // With no ordinary egg left the request still goes, without positions, at a price of 0.
     SmashEgg(1, ordinary, 1);
 }
 
