@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,16 +64,24 @@ TEST(FishRules, StrikeAndReelZones) {
     EXPECT_EQ(Pad_Fish::SecondsText(29.99f), "00:29");
 }
 
-TEST(FishActivityRules, LevelRangesAndEveryLinkReachable) {
+TEST(FishActivityRules, LevelRangesAndTheLinkDrawLeavingOutTheLast) {
     const struct {
         int32_t min, max;
         bool fits;
     } rows[] = {{1, 29, false}, {30, 40, true}, {-1, 99, true}, {10, -1, false}, {30, 30, true}, {31, 99, false}};
     for (const auto& r : rows) EXPECT_EQ(Pad_FishActivity::Fits(30, r.min, r.max), r.fits) << r.min << ".." << r.max;
     EXPECT_EQ(Pad_FishActivity::PickLink(1), 0);
-    std::vector<bool> seen(3);
-    for (int i = 0; i < 200; ++i) seen[size_t(Pad_FishActivity::PickLink(3))] = true;
-    EXPECT_EQ(seen, (std::vector<bool>{true, true, true})) << "the last entry can be drawn too";
+    for (const int n : {2, 3, 5}) {
+        std::vector<bool> seen(static_cast<size_t>(n), false);
+        for (int i = 0; i < 300; ++i) {
+            const int k = Pad_FishActivity::PickLink(n);
+            ASSERT_TRUE(k >= 0 && k < n) << k << " of " << n;
+            seen[size_t(k)] = true;
+        }
+        std::vector<bool> expected(static_cast<size_t>(n), true);
+        expected.back() = false;
+        EXPECT_EQ(seen, expected) << "every entry but the last is drawn, of " << n;
+    }
 }
 
 class FishRewards : public config_tables_test::StoredTables {
@@ -264,6 +273,49 @@ TEST_F(MiniGamePanels, FishActivityCardsFollowTheFittingRowsAndSpareCardsHide) {
     EXPECT_FALSE(pad->cards[0]->bagItems[2]->gameObject()->activeSelf()) << "two reward pieces";
     EXPECT_FALSE(pad->cards[1]->gameObject()->activeSelf()) << "no fitting row: hidden";
     EXPECT_FALSE(pad->cards[1]->HasConfig());
+}
+
+// Go-fishing follows one of the configured links (never the last of several), keeps the link it
+// had when the setting is missing or empty, and closes the panel in every case.
+TEST_F(MiniGamePanels, FishActivityGoFishingFollowsADrawnLinkAndCloses) {
+    const struct {
+        const char* rows;    // general config rows
+        const char* before;  // the link drawn last
+        std::vector<std::string> allowed;
+    } cases[] = {
+        {"MoveToPosRand,\"a;b;c\",\n", "", {"a", "b"}},
+        {"MoveToPosRand,solo,\n", "", {"solo"}},
+        {"", "kept", {"kept"}},
+        {"MoveToPosRand,,\n", "kept", {"kept"}},
+        {"", "", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.rows) + " / " + c.before);
+        Store<T_base_general>("generalContainer", std::string("KEY,VALUE,DESC\n") + c.rows);
+        std::set<std::string> seen;
+        for (int i = 0; i < 60; ++i) {
+            Pad_FishActivity* pad = Open<Pad_FishActivity>("ShowPad_FishActivity", "Pad_FishActivity");
+            ASSERT_NE(pad, nullptr);
+            ASSERT_TRUE(pad->gameObject()->activeSelf());
+            pad->link = c.before;
+            links.clear();
+            const engine::Ref<engine::GameObject> shown = pad->gameObject();
+            pad->OnClickGoFish();
+            const std::string drawn = pad->link;
+            rt.Frames(1);
+            EXPECT_FALSE(shown && shown->activeSelf()) << "go-fishing closes the panel";
+            if (c.allowed.empty()) {
+                EXPECT_TRUE(links.empty()) << "no link: the panel only closes";
+                break;
+            }
+            ASSERT_EQ(links.size(), 1u);
+            EXPECT_EQ(links[0].second, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+            EXPECT_EQ(drawn, links[0].first);
+            seen.insert(links[0].first);
+        }
+        if (!c.allowed.empty())
+            EXPECT_EQ(seen, std::set<std::string>(c.allowed.begin(), c.allowed.end()));
+    }
 }
 
 TEST_F(MiniGamePanels, QuizFirstTapFixesTheAnswerSentWhenTheWindowCloses) {

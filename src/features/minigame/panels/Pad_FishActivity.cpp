@@ -43,7 +43,7 @@ bool Pad_FishActivity::Fits(int64_t level, int32_t levelMin, int32_t levelMax) {
     return level >= int64_t(levelMin) && levelMax >= 0 && int64_t(levelMax) >= level;
 }
 
-int Pad_FishActivity::PickLink(int n) { return n <= 1 ? 0 : engine::Random::Range(0, n); }
+int Pad_FishActivity::PickLink(int n) { return n <= 1 ? 0 : engine::Random::Range(0, n - 1); }
 
 void Pad_FishActivity::Awake() {
     PadBase::Awake();

@@ -23,7 +23,8 @@ public:
 
     // Whether a row of these bounds fits a level (the minimum compared as 64-bit numbers).
     static bool Fits(int64_t level, int32_t levelMin, int32_t levelMax);
-    // The index InitPos draws among n entries, every one of them possible.
+    // The index InitPos draws among n entries: the last is never drawn unless it is the only one
+    // (the configured list keeps its final link out of the draw).
     static int PickLink(int n);
 
     void InitCardConfig();
