@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/AsyncOperation.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Objects.h"
@@ -66,6 +68,23 @@ struct Runner : engine::Behaviour {
         co_await engine::WaitUntil{[flag] { return *flag; }};
         steps.push_back("until");
     }
+    // Logs into `log` on each of n fixed steps, with the step length the clock reports there.
+    Routine FixedSteps(int n, std::vector<std::string>* log) {
+        for (int i = 0; i < n; ++i) {
+            co_await engine::WaitForFixedUpdate{};
+            const engine::Clock& c = engine::Time();
+            log->push_back(std::string(c.inFixedStep() ? "routine in step " : "routine outside step ") +
+                           std::to_string(int(std::lround(c.deltaTime() * 1000))) + " ms");
+        }
+        log->push_back("routine done");
+    }
+};
+
+// Logs the frame's behaviour calls next to a routine's steps.
+struct Stepper : engine::Behaviour {
+    std::vector<std::string>* log = nullptr;
+    void FixedUpdate() override { log->push_back("fixed"); }
+    void Update() override { log->push_back("update"); }
 };
 
 class Routines : public ::testing::Test {
@@ -121,6 +140,33 @@ TEST_F(Routines, WaitUntilChecksEachFrame) {
     flag = true;
     rt.Frames(1);
     EXPECT_EQ(r->steps, (std::vector<std::string>{"until"}));
+}
+
+// A fixed-step wait resumes inside each fixed step the frame runs, after its FixedUpdate calls,
+// never in the frame's update phase, and not at all on a frame too short for a step.
+TEST_F(Routines, FixedStepWaitResumesOncePerFixedStepAfterFixedUpdate) {
+    std::vector<std::string> log;
+    auto stepper = go->AddComponent<Stepper>();
+    stepper->log = &log;
+    rt.clock().SetFixedDeltaTime(0.02f);
+    auto h = r->StartCoroutine(r->FixedSteps(3, &log));
+    EXPECT_TRUE(log.empty());
+    rt.Frames(1, 0.01f);  // t 0.01: no fixed step yet
+    EXPECT_EQ(log, (std::vector<std::string>{"update"}));
+    log.clear();
+    rt.Frames(1, 0.01f);  // t 0.02: one step
+    EXPECT_EQ(log, (std::vector<std::string>{"fixed", "routine in step 20 ms", "update"}));
+    log.clear();
+    rt.Frames(1, 0.05f);  // t 0.07: steps at 0.04 and 0.06
+    EXPECT_EQ(log, (std::vector<std::string>{"fixed", "routine in step 20 ms", "fixed", "routine in step 20 ms",
+                                             "routine done", "update"}));
+    EXPECT_TRUE(h.isDone());
+    // A stopped routine is not resumed by later steps.
+    log.clear();
+    auto stopped = r->StartCoroutine(r->FixedSteps(5, &log));
+    r->StopCoroutine(stopped);
+    rt.Frames(1, 0.05f);  // t 0.12: steps at 0.08, 0.10 and 0.12
+    EXPECT_EQ(log, (std::vector<std::string>{"fixed", "fixed", "fixed", "update"}));
 }
 
 TEST_F(Routines, StopOneStopAllAndStoppingAParentStopsItsChild) {

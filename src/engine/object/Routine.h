@@ -7,6 +7,7 @@
 //   engine::Routine Panel::FadeIn(float secs) {
 //       co_await engine::WaitForSeconds{secs};
 //       co_await engine::NextFrame{};
+//       co_await engine::WaitForFixedUpdate{};
 //       co_await loadOp;             // std::shared_ptr<T> where T has isDone()
 //       co_await OtherRoutine(1);    // runs the other routine to its end first
 //   }
@@ -26,6 +27,9 @@ namespace engine {
 struct NextFrame {};
 // Resume at the end of this frame (after LateUpdate), or of the next one when already there.
 struct EndOfFrame {};
+// Resume at the next fixed step, right after that step's FixedUpdate calls; a frame too short
+// to reach a fixed step resumes nothing, a long one resumes once per step it runs.
+struct WaitForFixedUpdate {};
 // Resume once this many seconds of game (scaled) time have passed.
 struct WaitForSeconds {
     float seconds = 0;
@@ -64,12 +68,24 @@ class Routine;
 
 namespace detail {
 
-enum class WaitKind : uint8_t { None, NextFrame, EndOfFrame, GameTime, RealTime, Until, While, Operation, Child };
+enum class WaitKind : uint8_t {
+    None,
+    NextFrame,
+    EndOfFrame,
+    FixedStep,
+    GameTime,
+    RealTime,
+    Until,
+    While,
+    Operation,
+    Child
+};
 
 struct RoutineWait {
     WaitKind kind = WaitKind::None;
-    int frame = 0;       // frame on which the wait began
-    double until = 0;    // time for GameTime/RealTime
+    int frame = 0;           // frame on which the wait began
+    uint64_t fixedStep = 0;  // fixed steps run when the wait began, for FixedStep
+    double until = 0;        // time for GameTime/RealTime
     std::function<bool()> predicate;
     std::shared_ptr<const void> operation;
     bool (*operationDone)(const void*) = nullptr;
@@ -115,6 +131,7 @@ struct RoutinePromise {
 
     Awaiter await_transform(NextFrame) { return Make(WaitKind::NextFrame); }
     Awaiter await_transform(EndOfFrame) { return Make(WaitKind::EndOfFrame); }
+    Awaiter await_transform(WaitForFixedUpdate) { return Make(WaitKind::FixedStep); }
     Awaiter await_transform(WaitForSeconds w);
     Awaiter await_transform(WaitForSecondsRealtime w);
     Awaiter await_transform(WaitUntil w);

@@ -109,6 +109,7 @@ void RoutineScheduler::BeginWait(detail::RoutinePromise& p, RoutineWait w) {
     w.frame = c.frameCount();
     if (w.kind == WaitKind::GameTime) w.until += c.timeAsDouble();
     if (w.kind == WaitKind::RealTime) w.until += c.RealNow();
+    if (w.kind == WaitKind::FixedStep) w.fixedStep = fixedSteps_;
     p.wait = std::move(w);
 }
 
@@ -186,9 +187,11 @@ void RoutineScheduler::StopAll(Behaviour& owner) {
         if (slots_[i].live && slots_[i].owner == &owner) Kill(i);
 }
 
-bool RoutineScheduler::Due(const RoutineWait& w, bool endOfFrame, uint32_t index) {
-    if (w.kind == WaitKind::EndOfFrame) return endOfFrame;
-    if (endOfFrame || w.kind == WaitKind::None) return false;
+bool RoutineScheduler::Due(const RoutineWait& w, Phase phase, uint32_t index) {
+    if (w.kind == WaitKind::EndOfFrame) return phase == Phase::EndOfFrame;
+    // A wait begun in this fixed step (by a routine it resumed) is for the next one.
+    if (w.kind == WaitKind::FixedStep) return phase == Phase::FixedStep && fixedSteps_ > w.fixedStep;
+    if (phase != Phase::Update || w.kind == WaitKind::None) return false;
     Clock& c = Time();
     switch (w.kind) {
         case WaitKind::NextFrame:
@@ -219,14 +222,21 @@ bool RoutineScheduler::Due(const RoutineWait& w, bool endOfFrame, uint32_t index
     }
 }
 
-void RoutineScheduler::RunPhase(bool endOfFrame) {
+void RoutineScheduler::RunPhase(bool endOfFrame) { Run(endOfFrame ? Phase::EndOfFrame : Phase::Update); }
+
+void RoutineScheduler::RunFixedStep() {
+    ++fixedSteps_;
+    Run(Phase::FixedStep);
+}
+
+void RoutineScheduler::Run(Phase phase) {
     ++phaseDepth_;
     size_t n = order_.size();
     for (size_t i = 0; i < n; ++i) {
         RoutineHandle rh = order_[i];
         Slot& s = slots_[rh.index()];
         if (s.generation != rh.generation() || !s.live || s.running) continue;
-        if (Due(s.h.promise().wait, endOfFrame, rh.index())) {
+        if (Due(s.h.promise().wait, phase, rh.index())) {
             // Due may have killed it.
             if (!IsDone(rh)) Resume(rh.index());
         }

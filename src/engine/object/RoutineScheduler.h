@@ -1,6 +1,6 @@
 #pragma once
 // Engine-internal: the running routines, in start order, resumed once per frame when their
-// wait is over.
+// wait is over (fixed-step waits in each fixed step instead).
 #include <coroutine>
 #include <cstdint>
 #include <vector>
@@ -19,6 +19,8 @@ public:
     static void StopAll(Behaviour& owner);
     // The routine phase of a frame (endOfFrame: the end-of-frame waits only).
     static void RunPhase(bool endOfFrame);
+    // The routine phase of one fixed step, after its FixedUpdate calls: the fixed-step waits only.
+    static void RunFixedStep();
     // Drops every routine without running it further.
     static void Clear();
     static size_t RunningCount() { return live_; }
@@ -37,9 +39,11 @@ private:
         bool killed = false;
         bool nested = false;
     };
+    enum class Phase : uint8_t { Update, FixedStep, EndOfFrame };
+    static void Run(Phase phase);
     static void Resume(uint32_t index);
     static void Finish(uint32_t index);
-    static bool Due(const detail::RoutineWait& w, bool endOfFrame, uint32_t index);
+    static bool Due(const detail::RoutineWait& w, Phase phase, uint32_t index);
     static void Kill(uint32_t index);
 
     static std::vector<Slot> slots_;
@@ -47,6 +51,7 @@ private:
     static inline std::vector<RoutineHandle> order_;
     static inline size_t live_ = 0;
     static inline size_t stale_ = 0;
+    static inline uint64_t fixedSteps_ = 0;  // fixed steps run so far
     static inline int phaseDepth_ = 0;
     static inline std::vector<uint32_t> runningStack_;
 };

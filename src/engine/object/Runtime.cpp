@@ -139,6 +139,7 @@ void Runtime::Tick() {
         c.SetInFixedStep(true);
         ForEachStarted<&Behaviour::FixedUpdate>("FixedUpdate");
         RunHooks(FramePhase::FixedUpdate);
+        RoutineScheduler::RunFixedStep();
         c.SetInFixedStep(false);
     }
     RunHooks(FramePhase::PreUpdate);
