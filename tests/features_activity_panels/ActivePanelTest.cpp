@@ -499,3 +499,31 @@ TEST_F(ActivePanel, NoticeIconsOfTheTipsLayerAreTappedAndPulseWhileShown) {
 }
 
 }  // namespace
+
+// The map page's enter button as it ships: every tap hides the page first, so a page opened
+// again sends again; a type without an entry only closes the page.
+TEST_F(ActivePanel, EachEnterTapHidesTheMapPageAndAReopenedPageSendsAgain) {
+    ActiveMapPanel* map = pad->MapPanle->GetComponent<ActiveMapPanel>().get();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(map->EnterBtn && map->EnterBtn->GetComponent<UIButton>());
+    const struct {
+        int type;
+        std::vector<std::string> want;
+    } cases[] = {{ActiveMapPanel::QISHIGUANGCHANG, {"C_ENTER_INSTANCE InstanceID: 30101"}},
+                 {ActiveMapPanel::DIXIACHENGBAO, {"C_ENTER_INSTANCE InstanceID: 30101"}},
+                 {1, {}}};
+    for (const auto& c : cases) {
+        T_base_daily_activity row;
+        row.ACTIVITY_ID = 90;
+        row.TYPE = c.type;
+        row.LEVEL_MAP = "1,30101";
+        for (int tap = 0; tap < 2; ++tap) {
+            map->ShowPad(&row, "");
+            ASSERT_TRUE(map->gameObject()->activeSelf());
+            sent.clear();
+            map->EnterBtn->GetComponent<UIButton>()->OnClick();
+            EXPECT_FALSE(map->gameObject()->activeSelf()) << c.type << " tap " << tap;
+            EXPECT_EQ(sent, c.want) << c.type << " tap " << tap;
+        }
+    }
+}

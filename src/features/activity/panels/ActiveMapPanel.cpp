@@ -162,19 +162,17 @@ void ActiveMapPanel::SetEnterTime() {
 
 void ActiveMapPanel::OnClickEnterMap() {
     CORV_HOTFIX_HOOK(void, "__ActiveMapPanel__OnClickEnterMap_Void__Delegate", this);
-    if (enterWait.Waiting()) return;
+    // The page goes first, whatever follows: a tap never leaves it standing.
     OnClose();
     if (!SectionUpdateManager::isContainsMapRes(kEnterMapRes)) return;
     if (_curType == QISHIGUANGCHANG || _curType == DIXIACHENGBAO) {
         CServicesInstance::SendEnterInstance(_curMapid, 0);
-        enterWait.Start(EnterBtn);
     } else if (_curType == MISHIZHICHENG) {
         const auto* team = PadDataManager::Get<Pad_TeamData>("_teamData");
         if (team && team->SelfHasTeam()) {
             am::Tip(ap::Text("common", "actievteam"));
         } else {
             CServicesSlzd::SendEnterMszcWaitRoom(_curMapid);
-            enterWait.Start(EnterBtn);
         }
     } else if (_curType == SHILIANZHIDI) {
         const Pad_HeroTestData* hero = Pad_HeroTestData::Get();
@@ -182,7 +180,6 @@ void ActiveMapPanel::OnClickEnterMap() {
             am::Tip(ap::Text("hero", "mysterytip"));
         } else if (am::ShiLianLeft() > 0) {
             CServicesSlzd::SendEnterSlzdAuction(_curMapid);
-            enterWait.Start(EnterBtn);
         } else {
             am::Tip(am::Item("mappanlenotimetips"));
         }

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/object/Ref.h"
-#include "features/boss/views/EnterInstanceWait.h"
 #include "ui/PageBase.h"
 
 class UIGrid;
@@ -56,7 +55,4 @@ public:
     int _curType = 0;
     int _curMapid = 0;
     bool isTimeOver = false;
-    // The enter button while its request waits for the server: one request at a time, and a
-    // wait that ends.
-    EnterInstanceWait enterWait;
 };
