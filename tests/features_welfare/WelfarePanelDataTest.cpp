@@ -122,7 +122,8 @@ TEST_F(WelfareDataTest, OfflineReportsByKind) {
     report.set_type(3);
     Welfare().GetOfflineRes(report);
     ASSERT_NE(Welfare().offlineMsg, nullptr);
-    EXPECT_EQ(posted.ids, (std::vector<uint16_t>{40140, 40134, 40331})) << "the sell confirmation redraws the own head";
+    EXPECT_EQ(posted.ids, (std::vector<uint16_t>{40140, 40136, 40331}))
+        << "the sell confirmation sets the settings panel's toggle, not its head";
     role.SumExitTime = 30;
     Welfare().CheckOfflineExpRed();
     Welfare().WelfareHallOfflineGetBack(Com::Message::S_WELFARE_HALL_OFFLINE_GETBACK());

@@ -86,8 +86,9 @@ void Pad_WelFareData::GetOfflineRes(const Com::Message::S_OFFLINE_INFO& msg) {
             break;
         }
         case 2:
+            // The server's word on the auto-sell switch: the settings panel sets its toggle from it.
             WelfareRole::Change([&msg](WelfareRoleValues& v) { v.OfflineSellEqp = msg.selleqp(); });
-            PostUi(kSetSystemHead);
+            PostUi(kUpdateOfflineSellEqp);
             break;
         default: {
             auto kept = std::make_shared<Com::Message::S_OFFLINE_INFO>(msg);

@@ -48,7 +48,7 @@ public:
         bool HaveReceive = false;
     };
 
-    static constexpr uint16_t kUpdateOfflineTime = 40140, kSetSystemHead = 40134, kOfflineRes = 40331,
+    static constexpr uint16_t kUpdateOfflineTime = 40140, kUpdateOfflineSellEqp = 40136, kOfflineRes = 40331,
                               kUpdateDailyTicket = 40036;
 
     Pad_WelFareData(std::string padName, std::string padMemu);
