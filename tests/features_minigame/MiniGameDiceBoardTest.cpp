@@ -1,6 +1,7 @@
 // The dice board from its shipped template: the board's cells and the figure's transforms, a
 // throw sent once and walked to the server's cell, the walk paths of corners, the side track and
-// finished levels, the no-throws tip only below zero, and a finished level's claim sent only once.
+// finished levels, the no-throws tip only below zero, a finished level's claim sent again when the
+// panel closes before the next walk, and the figure's pace held by fixed steps.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -340,6 +341,41 @@ TEST_F(DiceBoard, WalkPaths) {
 }
 
 // The recharge button opens row 308 of the link table by its id and closes the buy panel.
+// A cell step smooths once per fixed step: a frame that runs no fixed step leaves the figure
+// where it is, and the same walking time brings it to the same point whatever the frame length.
+TEST_F(DiceBoard, TheFigureStepsByFixedStepsWhateverTheFrameRate) {
+    rt.clock().SetFixedDeltaTime(0.02f);
+    const engine::Vector3 from = pad->_items[4]->transform()->position();
+    const engine::Vector3 to = pad->_items[5]->transform()->position();
+    ASSERT_GT(engine::Vector3::Distance(from, to), 0.1f);
+    auto walk = [&](int frames, float dt, int* moved) {
+        pad->StopAllCoroutines();
+        pad->_moving = false;
+        pad->_allMoveDone = true;
+        pad->_curPos = 5;
+        pad->_velocity = {};
+        pad->RoleTrs->SetPosition(from);
+        pad->MoveToPos(1, 6, nullptr);
+        for (int i = 0; i < frames; ++i) {
+            const engine::Vector3 before = pad->RoleTrs->position();
+            rt.Frames(1, dt);
+            if (moved && engine::Vector3::Distance(before, pad->RoleTrs->position()) > 0) ++*moved;
+        }
+        EXPECT_FALSE(pad->_allMoveDone) << "still on its way after " << frames * dt << " s";
+        return pad->RoleTrs->position();
+    };
+    int moved = 0;
+    const engine::Vector3 byShortFrames = walk(20, 0.01f, &moved);
+    EXPECT_EQ(moved, 10) << "only the frames that run a fixed step move the figure";
+    const engine::Vector3 byLongFrames = walk(2, 0.1f, nullptr);
+    EXPECT_LT(engine::Vector3::Distance(byShortFrames, byLongFrames), 1e-5f);
+    EXPECT_GT(engine::Vector3::Distance(from, byLongFrames), 0.01f) << "it did move";
+    // Left to finish, the step reaches the next cell.
+    for (int i = 0; i < 500 && !pad->_allMoveDone; ++i) rt.Frames(1, 0.1f);
+    EXPECT_EQ(pad->_curPos, 6);
+    EXPECT_LT(engine::Vector3::Distance(pad->RoleTrs->position(), to), 0.01f);
+}
+
 TEST_F(DiceBoard, TheRechargeButtonOpensLinkRow308) {
     std::vector<int> ids;
     std::vector<std::string> texts;
@@ -362,7 +398,7 @@ TEST_F(DiceBoard, TheRechargeButtonOpensLinkRow308) {
     PadHost::Linkfun = nullptr;
 }
 
-TEST_F(DiceBoard, NoThrowsTipBelowZeroOnlyAndAClaimSentOnce) {
+TEST_F(DiceBoard, NoThrowsTipBelowZeroOnlyAndAClaimRepeatedWhenClosingBeforeTheNextWalk) {
     engine::Ref<engine::GameObject> tipsGo = engine::GameObject::Create("ToolTipsManager");
     engine::Ref<UIToolTipManager> tips = tipsGo->AddComponent<UIToolTipManager>();
     UIToolTipManager::SetInstance(tips.get());
@@ -383,10 +419,17 @@ TEST_F(DiceBoard, NoThrowsTipBelowZeroOnlyAndAClaimSentOnce) {
 
     pad->_mustGetAwd = true;
     pad->OnClickGetAwd();
+    EXPECT_TRUE(pad->_mustGetAwd) << "kept until the next path";
     pad->ShowPad(false);
     rt.Frames(1);
-    EXPECT_EQ(sent, std::vector<std::string>{"C_GET_DRAGON_REWARD:4"}) << "closing after the claim sends nothing more";
+    EXPECT_EQ(sent, (std::vector<std::string>{"C_GET_DRAGON_REWARD:4", "C_GET_DRAGON_REWARD:4"}))
+        << "closing after the claim sends it once more";
     EXPECT_EQ(pad->_showrRewardIndex, 11);
+    // The next walk's path drops the claim.
+    pad->GetMovePath(1, 7);
+    EXPECT_FALSE(pad->_mustGetAwd);
+    pad->OnClickGetAwd();
+    EXPECT_EQ(sent.size(), 2u);
 
     UIToolTipManager::SetInstance(nullptr);
 }

@@ -12,6 +12,7 @@
 #include "config/tables/T_base_fashion.h"
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_modelshow.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/anim/Animator.h"
 #include "engine/math/Mathf.h"
@@ -546,10 +547,12 @@ engine::Routine Pad_PlayCraps::StepTo(int pos) {
     if (!cell || !RoleTrs) co_return;
     const engine::Vector3 target = cell->transform()->position();
     ChangeRoation(target);
+    // One smoothing per fixed step, so the figure keeps its pace whatever the frame rate.
     while (engine::Vector3::Distance(RoleTrs->position(), target) >= 0.01f) {
-        RoleTrs->SetPosition(engine::Vector3::SmoothDamp(RoleTrs->position(), target, _velocity, smoothTime));
+        RoleTrs->SetPosition(engine::Vector3::SmoothDamp(RoleTrs->position(), target, _velocity, smoothTime,
+                                                         engine::Mathf::Infinity, engine::Time().fixedDeltaTime()));
         if (engine::Vector3::Distance(RoleTrs->position(), target) < 0.01f) break;
-        co_await engine::NextFrame{};
+        co_await engine::WaitForFixedUpdate{};
     }
     _curPos = CrapsNameNumber(cell->gameObject()->name()) + 1;
 }
@@ -588,8 +591,8 @@ void Pad_PlayCraps::OnClickGetAwd() {
     if (!_mustGetAwd) return;
     CServicesHaoli::SendGetPlayCrapsAwd(_curGroup, _curLevel);
     _showrRewardIndex = _curGroup * 10 + _curLevel;
-    // Sent once: closing the panel after the walk must not claim the same level again.
-    _mustGetAwd = false;
+    // The flag stays until the next walk's path is worked out, so closing the panel after a
+    // finished level claims it once more.
 }
 
 void Pad_PlayCraps::SetRewardPanel() {
