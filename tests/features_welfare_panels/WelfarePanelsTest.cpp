@@ -1220,8 +1220,14 @@ TEST_F(WelfarePanels, APickedPictureIsCopiedAsJpegOnTheNextFrameAndHandedToTheFo
         ~WebPoll() { engine::Runtime::RemoveFrameHook(id); }
     } webPoll;
 
+    // The gallery's rows as the content resolver knows them.
+    auto& helper = engine::sdk::JavaHelper::Instance();
+    helper.AddContent("content://media/external/images/media/7", (data / "a.png").string());
+    helper.AddContent("content://media/external/images/media/8", (data / "b.png").string());
+    const std::string docA = "content://com.android.providers.media.documents/document/image%3A7";
+    const std::string docB = "content://com.android.providers.media.documents/document/image%3A8";
     // The answer arrives on another thread and only stores the path.
-    std::thread javaSide([&picker, &data] { picker->OnActivityResult(1, -1, (data / "a.png").string()); });
+    std::thread javaSide([&picker, &docA] { picker->OnActivityResult(1, -1, docA, 29); });
     javaSide.join();
     EXPECT_TRUE(handed.empty()) << "nothing happens before the next frame";
     pump(1);
@@ -1234,8 +1240,8 @@ TEST_F(WelfarePanels, APickedPictureIsCopiedAsJpegOnTheNextFrameAndHandedToTheFo
     const auto firstSize = bytes.size();
 
     // A cancelled pick or another request leaves the attachment; a second pick replaces the copy.
-    picker->OnActivityResult(1, 0, (data / "b.png").string());
-    picker->OnActivityResult(2, -1, (data / "b.png").string());
+    picker->OnActivityResult(1, 0, docB, 29);
+    picker->OnActivityResult(2, -1, docB, 29);
     rt.Frames(3);
     EXPECT_EQ(handed.size(), 1u);
     // The second pick through the picker stand-in: the gallery file comes back by name.
@@ -1253,6 +1259,87 @@ TEST_F(WelfarePanels, APickedPictureIsCopiedAsJpegOnTheNextFrameAndHandedToTheFo
     EXPECT_EQ(handed[1], copy.string());
     EXPECT_EQ(std::distance(fs::directory_iterator(data / "Image"), fs::directory_iterator()), 1) << "one copy at a time";
     EXPECT_NE(fs::file_size(copy), firstSize) << "the second picture's copy";
+}
+
+// The picker's address is turned into the picture's path by the device's SDK level: documents
+// of the media provider by their row number on the external image table, documents of the
+// downloads provider on the public downloads, other content addresses as they are; anything
+// else gives no picture.
+TEST_F(WelfarePanels, APickedAddressLeadsToThePictureByTheDevicesLevel) {
+    auto& helper = engine::sdk::JavaHelper::Instance();
+    helper.Reset();
+    const std::string mediaDoc = "content://com.android.providers.media.documents/document/image%3A42";
+    helper.AddContent("content://media/external/images/media/42", "/sdcard/DCIM/media42.png");
+    helper.AddContent("content://downloads/public_downloads/17", "/sdcard/Download/dl17.png");
+    // A row at the document's own address: only the older devices query it unchanged.
+    helper.AddContent(mediaDoc, "/old/doc42.png");
+    // Rows the resolver holds for addresses the newer path must refuse.
+    helper.AddContent("file:///sdcard/DCIM/plain.png", "/sdcard/DCIM/plain.png");
+    helper.AddContent("content://com.example.documents/document/5", "/sdcard/other5.png");
+    struct PickCase {
+        int32_t sdk;
+        std::string address;
+        std::string path;  // empty: no picture
+        const char* resolver;
+    };
+    const PickCase cases[] = {
+        {29, mediaDoc, "/sdcard/DCIM/media42.png", "HandleImageOnKikKat"},
+        {19, mediaDoc, "/sdcard/DCIM/media42.png", "HandleImageOnKikKat"},
+        {18, mediaDoc, "/old/doc42.png", "handleImageBeforeKitKat"},
+        {29, "content://com.android.providers.downloads.documents/document/17", "/sdcard/Download/dl17.png",
+         "HandleImageOnKikKat"},
+        {29, "content://media/external/images/media/42", "/sdcard/DCIM/media42.png", "HandleImageOnKikKat"},
+        {18, "content://media/external/images/media/42", "/sdcard/DCIM/media42.png", "handleImageBeforeKitKat"},
+        {29, "file:///sdcard/DCIM/plain.png", "", "HandleImageOnKikKat"},
+        {29, "content://com.example.documents/document/5", "", "HandleImageOnKikKat"},
+        {29, "content://com.android.providers.media.documents/document/image%3A43", "", "HandleImageOnKikKat"},
+        {29, "content://com.android.providers.downloads.documents/document/raw%3A%2Fsdcard%2Fx.png", "",
+         "HandleImageOnKikKat"},
+        {29, "content://com.android.providers.media.documents/document/image", "", "HandleImageOnKikKat"},
+    };
+    for (const PickCase& c : cases) {
+        Ref<engine::GameObject> go = engine::GameObject::Create("Picker");
+        Ref<WellFareSelectPicture> picker = go->AddComponent<WellFareSelectPicture>();
+        engine::LogCapture cap;
+        picker->OnActivityResult(1, -1, c.address, c.sdk);
+        std::vector<std::string> lines;
+        for (const auto& l : cap.Lines()) lines.push_back(l.message);
+        const auto has = [&lines](const std::string& m) { return std::find(lines.begin(), lines.end(), m) != lines.end(); };
+        EXPECT_TRUE(has(c.resolver)) << c.sdk << " " << c.address;
+        EXPECT_FALSE(has(std::string(c.resolver) == "HandleImageOnKikKat" ? "handleImageBeforeKitKat"
+                                                                          : "HandleImageOnKikKat"))
+            << c.sdk << " " << c.address;
+        EXPECT_EQ(has("OnActivityResult6"), !c.path.empty()) << c.sdk << " " << c.address;
+        // The found path waits for the next frame; nothing found leaves none.
+        picker->Update();
+        EXPECT_EQ(picker->GetPathStr, c.path) << c.sdk << " " << c.address;
+        engine::DestroyImmediate(go);
+    }
+}
+
+// The steps log as the client's own picker does: the pick, the result, the resolution and the
+// query, in order.
+TEST_F(WelfarePanels, APictureResultLogsEachStep) {
+    auto& helper = engine::sdk::JavaHelper::Instance();
+    helper.Reset();
+    helper.AddContent("content://media/external/images/media/42", "/sdcard/DCIM/media42.png");
+    Ref<engine::GameObject> go = engine::GameObject::Create("Picker");
+    Ref<WellFareSelectPicture> picker = go->AddComponent<WellFareSelectPicture>();
+    engine::LogCapture cap;
+    picker->SelectPic();
+    picker->OnActivityResult(1, -1, "content://com.android.providers.media.documents/document/image%3A42", 29);
+    picker->OnActivityResult(1, 0, "", 29);
+    std::vector<std::string> lines;
+    for (const auto& l : cap.Lines())
+        if (l.level == engine::LogLevel::Info) lines.push_back(l.message);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "SelectPic", "SelectPic1", "SelectPic2", "SelectPic3", "SelectPic4", "SelectPic5",
+                         "OnActivityResult1", "OnActivityResult2", "OnActivityResult3", "HandleImageOnKikKat",
+                         "HandleImageOnKikKat1", "HandleImageOnKikKat2", "HandleImageOnKikKat5", "GetImagePath",
+                         "GetImagePath1", "GetImagePath2", "GetImagePath3", "GetImagePath4", "GetImagePath5",
+                         "OnActivityResult4", "OnActivityResult5", "OnActivityResult6", "OnActivityResult1",
+                         "resultCode != RESULT_OK"}));
+    engine::DestroyImmediate(go);
 }
 
 TEST_F(WelfarePanels, EveryWelfareTemplateBindsAllItsPaths) {

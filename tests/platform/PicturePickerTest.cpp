@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Paths.h"
+#include "engine/io/Device.h"
 #include "engine/sdk/JavaBridge.h"
 #include "engine/sdk/JavaHelper.h"
 #include "engine_io/TempDir.h"
@@ -43,6 +44,49 @@ TEST(PicturePicker, HandsOverAGalleryFileAndRefusesPaths) {
     // The activity results carry the picker's request code and the success or cancel code.
     EXPECT_EQ(results, (std::vector<std::string>{"1,-1,pic.png", "1,0,"}));
     EXPECT_FALSE(helper.Pick("pic.png", &error));
+    bridge.SetReceiver("Picker", {});
+    engine::paths::SetDataFolder(old);
+}
+
+// The picker's result carries the picked row's address and the device's SDK level; the content
+// resolver answers its "_data" by the address or by "_id=N" on the table.
+TEST(PicturePicker, AnswersAContentAddressTheResolverKnows) {
+    TempDir dir;
+    const auto old = engine::paths::DataFolder();
+    engine::paths::SetDataFolder(dir.path());
+    std::filesystem::create_directories(dir.path() / "gallery");
+    std::ofstream(dir.path() / "gallery" / "pic.png") << "png";
+    auto& bridge = engine::sdk::JavaBridge::Instance();
+    auto& helper = engine::sdk::JavaHelper::Instance();
+    helper.Reset();
+    const std::string os = engine::Device::Facts().operatingSystem;
+    std::vector<std::string> intents;
+    bridge.SetReceiver("Picker", [&](std::string_view method, std::string_view arg) {
+        if (method == "OnActivityResultIntent") intents.emplace_back(arg);
+    });
+    std::string error;
+    EXPECT_FALSE(helper.Answer("content://media/external/images/media/1", &error)) << "no listener yet";
+    bridge.Call("setListener", {"Picker"});
+    bridge.Call("startActivityForResult", {"android.intent.action.PICK", "image/*", "1"});
+    engine::Device::Facts().operatingSystem = "Android OS 10 / API-29";
+    ASSERT_TRUE(helper.Pick("pic.png", &error)) << error;
+    engine::Device::Facts().operatingSystem = "Android OS 4.3 / API-18";
+    ASSERT_TRUE(helper.Pick("pic.png", &error)) << error;
+    helper.CancelPick();
+    bridge.Pump();
+    EXPECT_EQ(intents, (std::vector<std::string>{
+                           "1,-1,29,content://com.android.providers.media.documents/document/image%3A1",
+                           "1,-1,18,content://media/external/images/media/2", "1,0,18,"}));
+    const std::string gallery = (dir.path() / "gallery" / "pic.png").string();
+    EXPECT_EQ(helper.QueryData("content://media/external/images/media", "_id=1"), gallery);
+    EXPECT_EQ(helper.QueryData("content://media/external/images/media/2", ""), gallery);
+    for (const char* selection : {"_id=3", "_id=", "_id=1 OR 1=1", "title='pic'"})
+        EXPECT_EQ(helper.QueryData("content://media/external/images/media", selection), std::nullopt) << selection;
+    EXPECT_EQ(helper.QueryData("content://media/external/images/media", ""), std::nullopt) << "the table is no row";
+    engine::Device::Facts().operatingSystem = "Headless";
+    EXPECT_EQ(engine::sdk::JavaHelper::SdkInt(), 0);
+    engine::Device::Facts().operatingSystem = os;
+    helper.Reset();
     bridge.SetReceiver("Picker", {});
     engine::paths::SetDataFolder(old);
 }

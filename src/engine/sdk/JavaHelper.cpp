@@ -1,12 +1,20 @@
 #include "engine/sdk/JavaHelper.h"
 
+#include <cctype>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "engine/Paths.h"
 #include "engine/io/Device.h"
 
 namespace engine::sdk {
+
+namespace {
+// The external image table and the media provider's documents of images.
+constexpr const char* kExternalImages = "content://media/external/images/media";
+constexpr const char* kMediaImageDocument = "content://com.android.providers.media.documents/document/image%3A";
+}  // namespace
 
 JavaHelper& JavaHelper::Instance() {
     static JavaHelper helper(JavaBridge::Shared());
@@ -52,14 +60,66 @@ bool JavaHelper::Pick(const std::string& file, std::string* error) {
     if (!fs::is_regular_file(source, ec)) return fail("no gallery file " + file);
     fs::copy_file(source, data / name, fs::copy_options::overwrite_existing, ec);
     if (ec) return fail("copying " + file + ": " + ec.message());
+    int64_t id = 0;
+    {
+        const std::lock_guard<std::mutex> lock(contentLock_);
+        id = ++lastImageId_;
+    }
+    const std::string row = std::string(kExternalImages) + "/" + std::to_string(id);
+    AddContent(row, source.string());
     bridge_.SendMessage(listener_, "OnActivityResult", pickRequest_ + ",-1," + file);
+    Answer(SdkInt() > 18 ? kMediaImageDocument + std::to_string(id) : row, nullptr);
     bridge_.SendMessage(listener_, "Message", file);
     return true;
 }
 
+bool JavaHelper::Answer(const std::string& address, std::string* error) {
+    if (listener_.empty()) {
+        if (error) *error = "no picture picker is waiting (setListener)";
+        return false;
+    }
+    bridge_.SendMessage(listener_, "OnActivityResultIntent",
+                        pickRequest_ + ",-1," + std::to_string(SdkInt()) + "," + address);
+    return true;
+}
+
 void JavaHelper::CancelPick() {
-    if (!listener_.empty()) bridge_.SendMessage(listener_, "OnActivityResult", pickRequest_ + ",0,");
+    if (!listener_.empty()) {
+        bridge_.SendMessage(listener_, "OnActivityResult", pickRequest_ + ",0,");
+        bridge_.SendMessage(listener_, "OnActivityResultIntent", pickRequest_ + ",0," + std::to_string(SdkInt()) + ",");
+    }
     listener_.clear();
+}
+
+int32_t JavaHelper::SdkInt() {
+    const std::string& os = Device::Facts().operatingSystem;
+    const size_t at = os.find("API-");
+    if (at == std::string::npos) return 0;
+    int32_t level = 0;
+    for (size_t i = at + 4; i < os.size() && std::isdigit(static_cast<unsigned char>(os[i])) && level < 100000; ++i)
+        level = level * 10 + (os[i] - '0');
+    return level;
+}
+
+void JavaHelper::AddContent(const std::string& address, const std::string& data) {
+    const std::lock_guard<std::mutex> lock(contentLock_);
+    content_[address] = data;
+}
+
+std::optional<std::string> JavaHelper::QueryData(const std::string& address, const std::string& selection) const {
+    std::string row = address;
+    if (!selection.empty()) {
+        // Only a row picked by its number: "_id=" and digits.
+        constexpr std::string_view kById = "_id=";
+        if (selection.size() <= kById.size() || selection.compare(0, kById.size(), kById) != 0) return std::nullopt;
+        for (size_t i = kById.size(); i < selection.size(); ++i)
+            if (!std::isdigit(static_cast<unsigned char>(selection[i]))) return std::nullopt;
+        row = address + "/" + selection.substr(kById.size());
+    }
+    const std::lock_guard<std::mutex> lock(contentLock_);
+    const auto it = content_.find(row);
+    if (it == content_.end()) return std::nullopt;
+    return it->second;
 }
 
 void JavaHelper::Reset() {
@@ -67,6 +127,9 @@ void JavaHelper::Reset() {
     apkDownloads_.clear();
     listener_.clear();
     pickRequest_ = "0";
+    const std::lock_guard<std::mutex> lock(contentLock_);
+    content_.clear();
+    lastImageId_ = 0;
 }
 
 }  // namespace engine::sdk

@@ -2,7 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -20,6 +23,8 @@
 #include "uikit/UIPlayTween.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/sdk/JavaBridge.h"
+#include "engine/sdk/JavaHelper.h"
+#include "common/NumberFormat.h"
 #include "uikit/UILabel.h"
 
 using engine::Field;
@@ -100,25 +105,96 @@ void FeedBackQuestion::FinishAct() {
 }
 
 namespace {
-// A bare file name of the data folder: no folder part, no way up.
-bool BareName(const std::string& name) {
-    const std::filesystem::path p(name);
-    return !name.empty() && name != "." && name != ".." && !p.has_parent_path() && p.filename() == p;
+// The external image table, and the base of the downloads' public rows.
+constexpr const char* kExternalImages = "content://media/external/images/media";
+constexpr const char* kPublicDownloads = "content://downloads/public_downloads";
+constexpr const char* kMediaDocuments = "com.android.providers.media.documents";
+constexpr const char* kDownloadDocuments = "com.android.providers.downloads.documents";
+
+// The parts of a content address "scheme://authority/segment/...".
+struct Address {
+    std::string scheme, authority;
+    std::vector<std::string> segments;
+};
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// A path segment with its "%XX" escapes undone.
+std::string Decoded(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const int hi = i + 2 < text.size() ? HexDigit(text[i + 1]) : -1, lo = hi >= 0 ? HexDigit(text[i + 2]) : -1;
+        if (text[i] == '%' && lo >= 0) {
+            out += char(hi * 16 + lo);
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+Address Parse(std::string_view text) {
+    Address a;
+    const size_t colon = text.find(':');
+    if (colon == std::string_view::npos || colon == 0 || text.substr(0, colon).find_first_of("/?#") != std::string_view::npos)
+        return a;
+    a.scheme = std::string(text.substr(0, colon));
+    std::string_view rest = text.substr(colon + 1);
+    rest = rest.substr(0, std::min(rest.find('?'), rest.find('#')));
+    if (rest.substr(0, 2) != "//") return a;
+    rest.remove_prefix(2);
+    const size_t slash = rest.find('/');
+    a.authority = std::string(rest.substr(0, slash));
+    for (rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1); !rest.empty();) {
+        const size_t next = rest.find('/');
+        if (const std::string_view seg = rest.substr(0, next); !seg.empty()) a.segments.push_back(Decoded(seg));
+        rest = next == std::string_view::npos ? std::string_view() : rest.substr(next + 1);
+    }
+    return a;
+}
+
+// A provider's document: "content://AUTHORITY/document/ID".
+bool IsDocumentUri(const Address& a) {
+    return a.scheme == "content" && a.segments.size() == 2 && a.segments[0] == "document";
+}
+
+// A row number as the downloads table numbers them: digits that fit a long.
+std::optional<int64_t> RowNumber(const std::string& id) {
+    if (id.empty() || id.size() > 18) return std::nullopt;
+    int64_t n = 0;
+    for (const char c : id) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    return n;
 }
 }  // namespace
 
 void WellFareSelectPicture::Awake() {
     if (receiverName.empty()) receiverName = gameObject()->name();
-    // The picker stand-in answers with the name of the picked file, copied into the data folder.
+    // The picker's activity result with its data address: "REQUEST,RESULT,SDK_INT,ADDRESS".
     const engine::Ref<WellFareSelectPicture> self(this);
     engine::sdk::JavaBridge::Instance().SetReceiver(receiverName, [self](std::string_view method, std::string_view arg) {
-        if (!self || method != "Message") return;
-        const std::string name(arg);
-        if (!BareName(name)) {
-            engine::LogError("WellFareSelectPicture: the picked file is not a file of the data folder");
+        if (!self || method != "OnActivityResultIntent") return;
+        std::optional<int32_t> field[3];
+        std::string_view rest = arg;
+        for (std::optional<int32_t>& f : field) {
+            const size_t comma = rest.find(',');
+            if (comma == std::string_view::npos) break;
+            f = common::NumberFormat::ParseInt32(rest.substr(0, comma));
+            rest.remove_prefix(comma + 1);
+        }
+        if (!field[0] || !field[1] || !field[2]) {
+            engine::LogError("WellFareSelectPicture: an activity result that is not REQUEST,RESULT,SDK_INT,ADDRESS");
             return;
         }
-        self->OnActivityResult(kPickRequest, kResultOk, (engine::paths::DataFolder() / name).string());
+        self->OnActivityResult(*field[0], *field[1], std::string(rest), *field[2]);
     });
 }
 
@@ -128,17 +204,92 @@ void WellFareSelectPicture::SelectPic() {
     CORV_HOTFIX_HOOK(void, "__WellFareSelectPicture__SelectPic_Void__Delegate", this);
     engine::LogInfo("SelectPic");
     auto& bridge = engine::sdk::JavaBridge::Instance();
+    engine::LogInfo("SelectPic1");
     bridge.Call("setListener", {receiverName});
-    bridge.Call("startActivityForResult", {"android.intent.action.PICK", "image/*", std::to_string(kPickRequest)});
+    engine::LogInfo("SelectPic2");
+    // The pick action on the external image table, filtered to images.
+    const std::string action = "android.intent.action.PICK";
+    engine::LogInfo("SelectPic3");
+    const std::string type = "image/*";
+    engine::LogInfo("SelectPic4");
+    bridge.Call("startActivityForResult", {action, type, std::to_string(kPickRequest)});
+    engine::LogInfo("SelectPic5");
 }
 
-void WellFareSelectPicture::OnActivityResult(int32_t requestCode, int32_t resultCode, const std::string& path) {
+void WellFareSelectPicture::OnActivityResult(int32_t requestCode, int32_t resultCode, const std::string& address,
+                                             int32_t sdkInt) {
+    engine::LogInfo("OnActivityResult1");
     if (resultCode != kResultOk) {
         engine::LogInfo("resultCode != RESULT_OK");
         return;
     }
+    engine::LogInfo("OnActivityResult2");
     if (requestCode != kPickRequest) return;
-    SetPath(path);
+    engine::LogInfo("OnActivityResult3");
+    const std::optional<std::string> path =
+        sdkInt > kKitKatBoundary ? HandleImageOnKikKat(address) : handleImageBeforeKitKat(address);
+    engine::LogInfo("OnActivityResult4");
+    if (!path) return;
+    engine::LogInfo("OnActivityResult5");
+    SetPath(*path);
+    engine::LogInfo("OnActivityResult6");
+}
+
+std::optional<std::string> WellFareSelectPicture::HandleImageOnKikKat(const std::string& address) {
+    engine::LogInfo("HandleImageOnKikKat");
+    const Address a = Parse(address);
+    std::string table = address, selection;
+    if (IsDocumentUri(a)) {
+        engine::LogInfo("HandleImageOnKikKat1");
+        const std::string& id = a.segments[1];
+        if (a.authority == kMediaDocuments) {
+            engine::LogInfo("HandleImageOnKikKat2");
+            // "image:42": the row number after the kind.
+            const size_t colon = id.find(':');
+            const std::string number = colon == std::string::npos ? std::string() : id.substr(colon + 1);
+            if (number.empty() || number.find(':') != std::string::npos) {
+                engine::LogError("WellFareSelectPicture: a media document id without a row number");
+                return std::nullopt;
+            }
+            selection = "_id=" + number;
+            table = kExternalImages;
+        } else if (a.authority == kDownloadDocuments) {
+            engine::LogInfo("HandleImageOnKikKat3");
+            const std::optional<int64_t> row = RowNumber(id);
+            if (!row) {
+                engine::LogError("WellFareSelectPicture: a download document id that is no row number");
+                return std::nullopt;
+            }
+            table = std::string(kPublicDownloads) + "/" + std::to_string(*row);
+        } else {
+            return std::nullopt;
+        }
+    } else if (a.scheme == "content") {
+        engine::LogInfo("HandleImageOnKikKat4");
+    } else {
+        return std::nullopt;
+    }
+    engine::LogInfo("HandleImageOnKikKat5");
+    return GetImagePath(table, selection);
+}
+
+std::optional<std::string> WellFareSelectPicture::handleImageBeforeKitKat(const std::string& address) {
+    engine::LogInfo("handleImageBeforeKitKat");
+    return GetImagePath(address, std::string());
+}
+
+std::optional<std::string> WellFareSelectPicture::GetImagePath(const std::string& address, const std::string& seletion) {
+    engine::LogInfo("GetImagePath");
+    // The resolver answers from the Java side; it may be asked from the Java side's thread.
+    const std::optional<std::string> data = engine::sdk::JavaHelper::Instance().QueryData(address, seletion);
+    engine::LogInfo("GetImagePath1");
+    if (!data) return std::nullopt;
+    engine::LogInfo("GetImagePath2");
+    engine::LogInfo("GetImagePath3");
+    if (data->empty()) return std::nullopt;
+    engine::LogInfo("GetImagePath4");
+    engine::LogInfo("GetImagePath5");
+    return data;
 }
 
 void WellFareSelectPicture::SetPath(const std::string& url) {

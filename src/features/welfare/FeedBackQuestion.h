@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "engine/object/Behaviour.h"
@@ -32,12 +33,14 @@ public:
 };
 
 // The album picker of the feedback form: asks the current activity for a picture; the picker's
-// answer (on the Java side's thread) only stores the path, and the next frame copies the
-// picture as JPEG to Image/Temp.jpg in the data folder and hands the copy's path to the form.
+// answer (on the Java side's thread) turns the result's content address into the picture's path
+// through the content resolver and only stores it, and the next frame copies the picture as
+// JPEG to Image/Temp.jpg in the data folder and hands the copy's path to the form.
 class WellFareSelectPicture : public engine::Behaviour {
 public:
-    // The picker's request code and the system's success code.
-    static constexpr int32_t kPickRequest = 1, kResultOk = -1;
+    // The picker's request code and the system's success code; above this SDK level the
+    // picker answers with documents of the providers.
+    static constexpr int32_t kPickRequest = 1, kResultOk = -1, kKitKatBoundary = 18;
 
     // The listener name the picker answers (this object's name when empty).
     std::string receiverName;
@@ -51,8 +54,16 @@ public:
     void OnDestroy() override;
 
     void SelectPic();
-    // Any thread: stores the picked path for the next frame.
-    void OnActivityResult(int32_t requestCode, int32_t resultCode, const std::string& path);
+    // Any thread: the picker's result with its data address, on a device of SDK level
+    // SDKINT; the picture's path, when the address leads to one, waits for the next frame.
+    void OnActivityResult(int32_t requestCode, int32_t resultCode, const std::string& address, int32_t sdkInt);
+    // The picture's path behind an address of the newer pickers: a document of the media or
+    // downloads provider, or any content address; nothing for anything else.
+    std::optional<std::string> HandleImageOnKikKat(const std::string& address);
+    std::optional<std::string> handleImageBeforeKitKat(const std::string& address);
+    // The "_data" column of the first row the content resolver gives for the address and
+    // selection (empty: none).
+    std::optional<std::string> GetImagePath(const std::string& address, const std::string& seletion);
     void SetPath(const std::string& url);
 
 private:
