@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/GameTexts.h"
@@ -242,6 +243,88 @@ TEST_F(BossBattlePages, UndergroundEntriesCountDownFromTheRevivalTimeAndClearAPa
     EXPECT_EQ(seen[4], UIUtility::FormatTotalSeconds2(0));
     page->UpdateData(1004);
     EXPECT_EQ(page->DigongBossInfoList.size(), 2u) << "entries are reused";
+}
+
+// The underground entries follow the order in which the server first reported each boss, and
+// an entry still clears the cached revival time after later reports added bosses to the map.
+TEST_F(BossBattlePages, UndergroundEntriesFollowTheReportOrderAndOutliveLaterReports) {
+    Ref<DigongBossBattle> page = Page<DigongBossBattle>("src/features/instance/guide/ui/Pad_CopyGuide.json", "DigongBoss");
+    ASSERT_TRUE(page && page->DigongInfoGrid);
+    Pad_BossData& data = Pad_BossData::Instance();
+    const auto names = [&page] {
+        std::vector<std::string> out;
+        auto t = page->DigongInfoGrid->transform();
+        for (int i = 0; i < t->childCount(); ++i)
+            if (auto e = t->GetChild(i)->gameObject(); e->activeSelf())
+                if (auto d = e->GetComponent<template_DigongBoss>()) out.push_back(d->bossName->text());
+        return out;
+    };
+    const auto report = [&data](std::vector<std::pair<int32_t, int64_t>> bosses) {
+        Com::Message::S_REQ_WORLD_BOSS_DATA msg;
+        msg.set_mapid(1004);
+        for (auto [id, revive] : bosses) {
+            auto* b = msg.add_bossmsg();
+            b->set_mapmonsterid(id);
+            b->set_revialtime(revive);
+        }
+        data.OnWorldBossDataMsgReturn(msg);
+    };
+    const int64_t nowMs = kPagesNowS * 1000;
+    report({{1403, nowMs + 2500}, {1401, 0}});
+    page->UpdateData(1004);
+    EXPECT_EQ(names(), (std::vector<std::string>{"MonsterName.1403", "MonsterName.1401"}));
+    // Twenty more bosses reported; the page has not refreshed yet when the countdown ends.
+    std::vector<std::pair<int32_t, int64_t>> more;
+    for (int32_t id = 2000; id < 2020; ++id) more.emplace_back(id, 0);
+    report(more);
+    for (int s = 1; s <= 3; ++s) page->Tick(float(2000 + s));
+    EXPECT_EQ(page->DigongBossInfoList[0]->bossReliveTime->text(), "copyguide.haverefresh");
+    ASSERT_NE(data.FindDigongBoss(1004, 1403), nullptr);
+    EXPECT_EQ(data.FindDigongBoss(1004, 1403)->revialtime(), 0) << "the cache learns the boss lives";
+    // A later report of a known boss keeps its place.
+    report({{1401, nowMs + 60000}, {1402, 0}});
+    page->UpdateData(1004);
+    const std::vector<std::string> listed = names();
+    ASSERT_EQ(listed.size(), 23u);
+    EXPECT_EQ(std::vector<std::string>(listed.begin(), listed.begin() + 3),
+              (std::vector<std::string>{"MonsterName.1403", "MonsterName.1401", "MonsterName.2000"}));
+    EXPECT_EQ(listed.back(), "MonsterName.1402");
+}
+
+// The floor's ordinary bosses follow the saintess in the order the server first reported them,
+// whatever their ids; a later report of one keeps its place.
+TEST_F(BossBattlePages, ShenjiEntriesFollowTheSaintessInReportOrder) {
+    Ref<ShenjiBossBattle> page = Page<ShenjiBossBattle>("src/features/instance/guide/ui/Pad_CopyGuide.json", "ShenjiBoss");
+    ASSERT_TRUE(page && page->ShenjiInfoGrid);
+    Pad_BossData& data = Pad_BossData::Instance();
+    const auto names = [&page] {
+        std::vector<std::string> out;
+        for (const std::string& text : EntryTexts(*page->ShenjiInfoGrid)) out.push_back(text.substr(0, text.find('=')));
+        return out;
+    };
+    const struct {
+        std::vector<int32_t> reported;
+        std::vector<std::string> listed;
+    } cases[] = {
+        {{1503, 1502, 1501}, {"MonsterName.1502", "MonsterName.1503", "MonsterName.1501"}},
+        {{1501, 1503, 1502}, {"MonsterName.1502", "MonsterName.1501", "MonsterName.1503"}},
+    };
+    for (const auto& c : cases) {
+        data.CacheShenjiBossInfo.clear();
+        Com::Message::S_ENTER_ZLDT enter = Entry(3, int32_t(kPagesNowS) + 600);
+        for (int32_t id : c.reported) enter.add_bossmsg()->set_bossid(id);
+        data.OnEnterZldtMsgReturn(enter);
+        page->Show(true, &enter);
+        EXPECT_EQ(names(), c.listed);
+        // The first ordinary boss dies: it stays where it was.
+        Com::Message::S_SYN_ZLDT_BOSS_DATA sync;
+        sync.set_zldtid(3);
+        sync.mutable_bossmsg()->set_bossid(c.reported[0]);
+        sync.mutable_bossmsg()->set_deadtime(int32_t(kPagesNowS));
+        data.OnSynZldtBossDataMsgReturn(sync);
+        page->UpdateData(3);
+        EXPECT_EQ(names(), c.listed);
+    }
 }
 
 TEST_F(BossBattlePages, ABoxTowerEntryCountsDownAndAWalkToADeadBossGoesOnToTheNext) {

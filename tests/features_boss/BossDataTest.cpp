@@ -141,7 +141,7 @@ TEST_F(BossData, FilesRowsByShowType) {
     EXPECT_EQ(Ids(d.ShenjiMonsterMapIds.At(3).At(4)), std::vector<int32_t>{1502});
     EXPECT_EQ(Ids(d.ShenjiMonsterMapIds.At(3).At(6)), std::vector<int32_t>{1503});
     EXPECT_EQ(Ids(d.ShenjiMonsterMapIds.At(3).At(21)), std::vector<int32_t>{1504});
-    EXPECT_EQ(Ids(d.FuyinBossData.at(4)), (std::vector<int32_t>{1601, 1602}));
+    EXPECT_EQ(Ids(d.FuyinBossData.At(4)), (std::vector<int32_t>{1601, 1602}));
     EXPECT_EQ(d._fuyinCollectMon.at(4)->SCENE_MONSTER_ID, 1603) << "the first collect row of a floor wins";
     EXPECT_EQ(d.HunterBoss.size(), 1u);
     EXPECT_NE(d.HunterBoss.Find(1701), nullptr);
@@ -165,6 +165,58 @@ TEST_F(BossData, KeepsFloorsAndUndergroundMapsInTableOrder) {
     EXPECT_EQ(d.ShenjiMonsterMapIds.Keys(), (std::vector<int32_t>{7, 3}));
     EXPECT_EQ(d.ShenjiMonsterMapIds.At(3).Keys(), (std::vector<int32_t>{21, 6})) << "kinds as they first appear";
     EXPECT_EQ(d.MountDigongBoss.Keys(), (std::vector<int32_t>{12, 5}));
+}
+
+// The Fuyin floors come in the order they first appear in the table, each with its bosses in
+// table order; a rebuild keeps it.
+TEST_F(BossData, KeepsFuyinFloorsInTableOrder) {
+    Store<T_base_scene_monster>("SceneMonsterContainer",
+                                "SCENE_MONSTER_ID,MONSTER_ID,SCENE_TYPE,SCENE_ID,TYPE,MONSTER_TYPE,BOSS_SHOW_TYPE\n"
+                                "2611,50,3,5,0,10,6\n2601,50,3,4,0,10,6\n2621,50,3,21,0,21,6\n2612,50,3,5,0,10,6\n"
+                                "2631,50,3,2,0,10,6\n");
+    Pad_BossData& d = data();
+    for (int pass = 0; pass < 2; ++pass) {
+        d.InitBossData();
+        EXPECT_EQ(d.FuyinBossData.Keys(), (std::vector<int32_t>{5, 4, 2})) << "a collect row makes no floor; pass " << pass;
+        EXPECT_EQ(Ids(d.FuyinBossData.At(5)), (std::vector<int32_t>{2611, 2612}));
+    }
+}
+
+// The bosses the server reports stay in the order it first reported each one: a later report
+// of a known boss updates it in its place, a new one goes last.
+TEST_F(BossData, BossCachesKeepTheOrderOfTheFirstReport) {
+    Pad_BossData& d = data();
+    Com::Message::S_REQ_WORLD_BOSS_DATA world;
+    world.set_mapid(1004);
+    for (int32_t id : {1402, 1401}) world.add_bossmsg()->set_mapmonsterid(id);
+    Feed(3261, world);
+    world.clear_bossmsg();
+    for (int32_t id : {1403, 1401}) {
+        auto* b = world.add_bossmsg();
+        b->set_mapmonsterid(id);
+        b->set_revialtime(77);
+    }
+    Feed(3261, world);
+    EXPECT_EQ(d.CacheDigongBossInfo.at(1004).Keys(), (std::vector<int32_t>{1402, 1401, 1403}));
+    EXPECT_EQ(d.CacheDigongBossInfo.at(1004).At(1401).revialtime(), 77);
+    ASSERT_NE(d.FindDigongBoss(1004, 1403), nullptr);
+    EXPECT_EQ(d.FindDigongBoss(1004, 1403)->revialtime(), 77);
+    EXPECT_EQ(d.FindDigongBoss(1004, 1404), nullptr);
+    EXPECT_EQ(d.FindDigongBoss(1005, 1401), nullptr) << "a map never reported";
+
+    Com::Message::S_ENTER_ZLDT enter;
+    enter.set_zldtid(3);
+    for (int32_t id : {1601, 1501, 1102}) enter.add_bossmsg()->set_bossid(id);
+    Feed(3253, enter);
+    Com::Message::S_SYN_ZLDT_BOSS_DATA sync;
+    sync.set_zldtid(3);
+    for (auto [id, dead] : {std::pair{1501, 9}, {1503, 0}}) {
+        sync.mutable_bossmsg()->set_bossid(id);
+        sync.mutable_bossmsg()->set_deadtime(dead);
+        Feed(3346, sync);
+    }
+    EXPECT_EQ(d.CacheShenjiBossInfo.at(3).Keys(), (std::vector<int32_t>{1601, 1501, 1102, 1503}));
+    EXPECT_EQ(d.CacheShenjiBossInfo.at(3).At(1501).deadtime(), 9);
 }
 
 // Rank rewards are the guild's reward records made into pooled items; a bound's older item goes
@@ -321,7 +373,7 @@ TEST_F(BossData, ShenjiFloorDataAndSaintesses) {
     EXPECT_EQ(d.GetShenjiTempMonsterLeftNum(3, 4), 1) << "a second alive report counts once";
     EXPECT_EQ(d.GetShenjiTempMonsterLeftNum(3, 6), 3);
     EXPECT_EQ(d.GetShenjiTempMonsterLeftNum(3, 21), 0);
-    EXPECT_EQ(d.CacheShenjiBossInfo.at(3).at(1501).deadtime(), 5);
+    EXPECT_EQ(d.CacheShenjiBossInfo.at(3).At(1501).deadtime(), 5);
     EXPECT_EQ(d.GetShenjiTempMonster(3, 21)->SCENE_MONSTER_ID, 1504);
     EXPECT_EQ(d.GetShenjiTempMonster(3, 7), nullptr);
     EXPECT_EQ(rec.posted, (std::vector<uint16_t>{Pad_BossData::kUpdateShenjiBossBattle, Pad_BossData::kRefreshShenjiBossList}));

@@ -369,4 +369,36 @@ TEST_F(BossSidePages, FuyinTicketsElementsAndEntriesLeft) {
     EXPECT_EQ(LastFrame("C_ENTER_ZLDT", 3252), (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x0C, 0xB4, 0x08, 0x01}));
 }
 
+// The layer toggles follow the order in which the layers first appear in the scene-monster
+// table, not their ids: the first toggle, chosen on showing, is the first layer of the table.
+TEST_F(BossSidePages, FuyinLayersComeInTableOrderAndTheFirstIsChosen) {
+    Store<T_base_zldt>("ZldtContainer", "ZLDT_ID,TYPE,MAP_ID,ITEM_ID,ITEM_NUM,DIAMOND,TIMES\n1,12,9001,1001,1,20,2\n"
+                                        "2,12,9002,1001,1,20,2\n");
+    Store<T_base_scene_monster>("SceneMonsterContainer", "SCENE_MONSTER_ID,MONSTER_ID,SCENE_ID,BOSS_SHOW_TYPE\n"
+                                                         "1611,70,2,6\n1601,70,1,6\n1612,71,2,6\n");
+    Store<T_base_monster>("MonsterContainer", "MONSTER_ID,LEVEL,HP\n70,50,1000\n71,50,1000\n");
+    Pad_BossData& data = Pad_BossData::Instance();
+    data.InitBossData();
+    RightFuyinBoss* page = Fuyin();
+    ASSERT_NE(page, nullptr);
+    page->ShowPage(true);
+    rt.Frames(4);
+    std::vector<std::string> layers, labels;
+    for (const Ref<UIToggle>& tog : page->_layers) {
+        if (!tog || !tog->gameObject()->activeSelf()) continue;
+        layers.push_back(tog->gameObject()->name());
+        Ref<UILabel> lab = tog->gameObject()->GetComponentInChildren<UILabel>();
+        labels.push_back(lab ? lab->text() : "");
+    }
+    EXPECT_EQ(layers, (std::vector<std::string>{"2", "1"}));
+    EXPECT_EQ(labels, (std::vector<std::string>{"MapName.9002", "MapName.9001"}));
+    ASSERT_FALSE(page->_layers.empty());
+    EXPECT_TRUE(page->_layers.front()->value()) << "the first layer's toggle is switched on";
+    EXPECT_EQ(page->_curMap, 2);
+    std::vector<int32_t> bosses;
+    for (const Ref<BossIns>& b : page->_bosslist)
+        if (b && b->gameObject()->activeSelf() && b->_mon) bosses.push_back(b->_mon->SCENE_MONSTER_ID);
+    EXPECT_EQ(bosses, (std::vector<int32_t>{1611, 1612}));
+}
+
 }  // namespace

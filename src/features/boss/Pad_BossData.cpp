@@ -203,7 +203,7 @@ void Pad_BossData::InitBossData() {
     DigongBossMapIds.Clear();
     ShenjiBossMapIds.Clear();
     ShenjiMonsterMapIds.Clear();
-    FuyinBossData.clear();
+    FuyinBossData.Clear();
     _fuyinCollectMon.clear();
     MountDigongBoss.Clear();
     FriendDigongBoss.Clear();
@@ -229,7 +229,7 @@ void Pad_BossData::InitBossData() {
             case 6:
                 if (row.MONSTER_TYPE == 21) _fuyinCollectMon.emplace(row.SCENE_ID, &row);  // the first one wins
                 else {
-                    RowList& list = FuyinBossData[row.SCENE_ID];
+                    RowList& list = FuyinBossData.GetOrAdd(row.SCENE_ID);
                     if (list.empty()) list.reserve(100);
                     list.push_back(&row);
                 }
@@ -259,13 +259,18 @@ void Pad_BossData::UpdateAttendBoss() {
 
 void Pad_BossData::OnWorldBossDataMsgReturn(const Com::Message::S_REQ_WORLD_BOSS_DATA& msg) {
     auto& inner = CacheDigongBossInfo[msg.mapid()];
-    for (const auto& boss : msg.bossmsg()) inner[boss.mapmonsterid()] = boss;
+    for (const auto& boss : msg.bossmsg()) inner.Set(boss.mapmonsterid(), boss);
     if (OnWorldBossDataMsgReturnAc) {
         auto ac = std::move(OnWorldBossDataMsgReturnAc);
         OnWorldBossDataMsgReturnAc = nullptr;
         ac();
     }
     PostUi(kUpdateDigongBossInfo, int32_t(msg.mapid()));
+}
+
+Com::Message::WorldBossMsg* Pad_BossData::FindDigongBoss(int32_t mapId, int32_t bossId) {
+    auto map = CacheDigongBossInfo.find(mapId);
+    return map == CacheDigongBossInfo.end() ? nullptr : map->second.Find(bossId);
 }
 
 void Pad_BossData::GetKillWildBossPlayerList(const Com::Message::S_KILL_BOSS_PLAYERS& msg) {
@@ -504,7 +509,7 @@ void Pad_BossData::HandleShenjiEnterZldt(const T_base_zldt& zldt, const Com::Mes
         const T_base_scene_monster* row = SceneMonster(boss.bossid());
         if (!row) continue;
         if (row->TYPE == 4) MarkShengNv(zldt, *row, boss.deadtime());
-        else inner[boss.bossid()] = boss;
+        else inner.Set(boss.bossid(), boss);
     }
     // The guide panel shows its Shenji battle page once it is up.
     auto copy = std::make_shared<Com::Message::S_ENTER_ZLDT>(msg);
@@ -545,7 +550,7 @@ void Pad_BossData::HandleReqShenjiBossData(const Com::Message::S_REQ_ZLDT_DATA& 
             MarkShengNv(*zldt, *row, boss.deadtime());
             continue;
         }
-        CacheShenjiBossInfo[zldt->ZLDT_ID][boss.bossid()] = boss;
+        CacheShenjiBossInfo[zldt->ZLDT_ID].Set(boss.bossid(), boss);
         PostUi(kUpdateShenjiBossBattle, int32_t(zldt->ZLDT_ID));
     }
     for (const auto& m : msg.zldtmonstermsg()) {
@@ -567,7 +572,7 @@ void Pad_BossData::HandleSynShenjiBossData(const T_base_zldt& zldt, const Com::M
     const T_base_scene_monster* row = SceneMonster(msg.bossmsg().bossid());
     if (!row) return;
     if (row->TYPE == 4) MarkShengNv(zldt, *row, msg.bossmsg().deadtime());
-    else CacheShenjiBossInfo[zldt.ZLDT_ID][msg.bossmsg().bossid()] = msg.bossmsg();
+    else CacheShenjiBossInfo[zldt.ZLDT_ID].Set(msg.bossmsg().bossid(), msg.bossmsg());
     PostUi(kUpdateShenjiBossBattle, int32_t(zldt.ZLDT_ID));
     if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowTipPanel(false);
 }

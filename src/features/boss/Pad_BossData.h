@@ -69,8 +69,13 @@ public:
     // The per-map collections keep the scene-monster table's order, as the pages list them.
     common::OrderedMap<int32_t, RowList> DigongBossMapIds;
     common::OrderedMap<int32_t, RowList> ShenjiBossMapIds;
-    std::map<int32_t, std::map<int32_t, Com::Message::WorldBossMsg>> CacheDigongBossInfo;
-    std::map<int32_t, std::map<int32_t, Com::Message::ZldtBossMsg>> CacheShenjiBossInfo;
+    // The bosses the server reported, per map (underground) or floor (Shenji), in the order it
+    // first reported each one: the battle pages list them so. An entry's storage moves when one is
+    // added, so keep ids, not pointers, across a reply (FindDigongBoss).
+    std::map<int32_t, common::OrderedMap<int32_t, Com::Message::WorldBossMsg>> CacheDigongBossInfo;
+    std::map<int32_t, common::OrderedMap<int32_t, Com::Message::ZldtBossMsg>> CacheShenjiBossInfo;
+    // The cached underground boss of a map, nullptr when the server has not reported it.
+    Com::Message::WorldBossMsg* FindDigongBoss(int32_t mapId, int32_t bossId);
     std::map<int32_t, int32_t> BossRefreshTime;
     std::map<int32_t, int32_t> BossDeadTime;
     // The map-transfer target is on the player's map (the transfer sets it, its reply reads it).
@@ -99,7 +104,9 @@ public:
     std::map<int32_t, BagItemPtr> BossReward;
     // The boss damage ranking is open (the death dialog's cancel closes it).
     bool OpenBossHurtRank = false;
-    std::map<int32_t, RowList> FuyinBossData;
+    // The Fuyin bosses per floor, the floors in the order they first appear in the scene-monster
+    // table (the order of the page's floor toggles).
+    common::OrderedMap<int32_t, RowList> FuyinBossData;
     std::map<int32_t, Row> _fuyinCollectMon;
     std::vector<common::DateTime> _tempTime;
     std::map<int32_t, int32_t> _fuyinBossDieTime;

@@ -53,18 +53,24 @@ constexpr auto kDigongStopAutoGame = MainGuiEvents::StopAutoGame;
 
 }  // namespace
 
+Com::Message::WorldBossMsg* template_DigongBoss::WorldBossMsgInfo() const {
+    return hasMsg ? Pad_BossData::Instance().FindDigongBoss(msgMapId, msgBossId) : nullptr;
+}
+
 void template_DigongBoss::ShowRefreshed() {
     reliveTime = 0;
-    if (WorldBossMsgInfo) WorldBossMsgInfo->set_revialtime(0);
+    if (Com::Message::WorldBossMsg* msg = WorldBossMsgInfo()) msg->set_revialtime(0);
     if (bossReliveTime) {
         bossReliveTime->SetText(bossview::Text("copyguide", "haverefresh"));
         UIUtility::ChangeFontStyle(*bossReliveTime, "C13");
     }
 }
 
-void template_DigongBoss::SetData(Com::Message::WorldBossMsg* msg) {
-    CORV_HOTFIX_HOOK(void, "__template_DigongBoss__SetData_WorldBossMsg_Void__Delegate", this, msg);
-    WorldBossMsgInfo = msg;
+void template_DigongBoss::SetData(int32_t mapId, const Com::Message::WorldBossMsg* msg) {
+    CORV_HOTFIX_HOOK(void, "__template_DigongBoss__SetData_Int32_WorldBossMsg_Void__Delegate", this, mapId, msg);
+    hasMsg = msg != nullptr;
+    msgMapId = mapId;
+    msgBossId = msg ? msg->mapmonsterid() : 0;
     if (!msg) {
         gameObject()->SetActive(false);
         return;
@@ -97,12 +103,13 @@ void template_DigongBoss::UpdateTime() {
 
 void template_DigongBoss::OnClickGotoBtn() {
     CORV_HOTFIX_HOOK(void, "__template_DigongBoss__OnClickGotoBtn_Void__Delegate", this);
-    if (!WorldBossMsgInfo) return;
+    const Com::Message::WorldBossMsg* msg = WorldBossMsgInfo();
+    if (!msg) return;
     AImgr* ai = AImgr::MajorAI();
     if (!ai) return;
     ai->stop();
-    ai->doAct(std::make_unique<AIActAutoGame>(int32_t(float(WorldBossMsgInfo->posx()) / Astar::Scale),
-                                              int32_t(float(WorldBossMsgInfo->posy()) / Astar::Scale),
+    ai->doAct(std::make_unique<AIActAutoGame>(int32_t(float(msg->posx()) / Astar::Scale),
+                                              int32_t(float(msg->posy()) / Astar::Scale),
                                               std::vector<engine::Vector2>{}, 0, false));
 }
 
@@ -154,7 +161,7 @@ void DigongBossBattle::UpdateData(int32_t mapID) {
     if (auto it = cache.find(MapID); it != cache.end()) AddBossInfoData(it->second, DigongTemplate, DigongInfoGrid);
 }
 
-void DigongBossBattle::AddBossInfoData(std::map<int32_t, Com::Message::WorldBossMsg>& info,
+void DigongBossBattle::AddBossInfoData(const common::OrderedMap<int32_t, Com::Message::WorldBossMsg>& info,
                                        engine::Ref<template_DigongBoss> Template, engine::Ref<UIGrid> grid) {
     if (!grid) return;
     engine::Ref<engine::Transform> parent = grid->transform();
@@ -171,7 +178,7 @@ void DigongBossBattle::AddBossInfoData(std::map<int32_t, Com::Message::WorldBoss
         child->SetActive(false);
         if (boss == info.end()) continue;
         if (engine::Ref<template_DigongBoss> entry = child->GetComponent<template_DigongBoss>()) {
-            entry->SetData(&boss->second);
+            entry->SetData(MapID, &boss->second);
             child->SetActive(true);
         }
         ++boss;

@@ -4,9 +4,9 @@
 // adds kills and the leave button. Showing it starts auto-fight, hiding it stops auto-fight.
 // Its entries are template_DigongBoss, filled from the map's world-boss data.
 #include <cstdint>
-#include <map>
 #include <vector>
 
+#include "common/OrderedMap.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "features/instance/guide/CopyGuidePageCalls.h"
@@ -24,14 +24,19 @@ class TweenPosition;
 
 class template_DigongBoss : public engine::Behaviour {
 public:
-    // The message is the boss data's own (its revival time is cleared there once refreshed).
-    void SetData(Com::Message::WorldBossMsg* msg);
+    // Shows a boss of a map as the boss data caches it (null: none, the entry hides). The entry
+    // keeps the boss's ids, not the message: the cache moves its entries as bosses are added.
+    void SetData(int32_t mapId, const Com::Message::WorldBossMsg* msg);
     void UpdateTime();
     void OnClickGotoBtn();
+    // The boss's message in the boss data's cache (its revival time is cleared there once the
+    // boss is refreshed); nullptr without one.
+    Com::Message::WorldBossMsg* WorldBossMsgInfo() const;
 
     engine::Ref<UILabel> bossLevel, bossName, bossReliveTime;
     engine::Ref<UIButton> GotoBtn;
-    Com::Message::WorldBossMsg* WorldBossMsgInfo = nullptr;
+    bool hasMsg = false;
+    int32_t msgMapId = 0, msgBossId = 0;
     uint32_t reliveTime = 0;
 
 private:
@@ -48,8 +53,9 @@ public:
     void TweenPos(bool isShow) override;
     void SetDisable(bool dis) override;
     void UpdateData(int32_t mapID) override;
-    void AddBossInfoData(std::map<int32_t, Com::Message::WorldBossMsg>& info, engine::Ref<template_DigongBoss> Template,
-                         engine::Ref<UIGrid> grid);
+    // The bosses of map MapID, in the cache's order.
+    void AddBossInfoData(const common::OrderedMap<int32_t, Com::Message::WorldBossMsg>& info,
+                         engine::Ref<template_DigongBoss> Template, engine::Ref<UIGrid> grid);
     void OnClickExitBtn();
     void OnClickAddBtn();
     // The entries' second at a real time (seconds since start-up).

@@ -238,7 +238,8 @@ void ShenjiBossBattle::UpdateData(int32_t zlmapId) {
     const Pad_BossData& data = Pad_BossData::Instance();
     auto cached = data.CacheShenjiBossInfo.find(floor->ZLDT_ID);
     if (cached == data.CacheShenjiBossInfo.end()) return;
-    tempBossData.assign(cached->second.begin(), cached->second.end());
+    tempBossData.clear();
+    for (const auto& [id, boss] : cached->second) tempBossData.emplace_back(id, boss);
     if (auto saints = data.ShengNvBossNum.find(floor->ZLDT_ID); saints != data.ShengNvBossNum.end() && !saints->second.empty()) {
         Com::Message::ZldtBossMsg saint;
         saint.set_bossid(saints->second.front());

@@ -129,10 +129,9 @@ void GS_FuyinJindi::Show(bool isshow, int32_t mapid, int32_t endtime) {
 
 void GS_FuyinJindi::UpdateData() {
     CORV_HOTFIX_HOOK(void, "__GS_FuyinJindi__UpdateData_Void__Delegate", this);
-    const auto& lands = Pad_BossData::Instance().FuyinBossData;
-    const auto found = lands.find(MapID);
-    if (found == lands.end()) return;
-    const Pad_BossData::RowList& rows = found->second;
+    const Pad_BossData::RowList* land = Pad_BossData::Instance().FuyinBossData.Find(MapID);
+    if (!land) return;
+    const Pad_BossData::RowList& rows = *land;
     while (_bossList.size() < rows.size() && tempZldtBoss && BossGrid) {
         Ref<engine::GameObject> go = engine::Instantiate(tempZldtBoss->gameObject(), BossGrid->transform());
         Ref<TempZldtBoss> row = go ? go->GetComponent<TempZldtBoss>() : Ref<TempZldtBoss>();

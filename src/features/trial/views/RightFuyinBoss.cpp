@@ -169,10 +169,9 @@ void RightFuyinBoss::OnChangeLayerTog() {
 
 void RightFuyinBoss::UpdateBoss() {
     CORV_HOTFIX_HOOK(void, "__RightFuyinBoss__UpdateBoss_Void__Delegate", this);
-    const auto& layers = Pad_BossData::Instance().FuyinBossData;
-    const auto found = layers.find(_curMap);
-    if (found == layers.end()) return;
-    const auto& rows = found->second;
+    const Pad_BossData::RowList* layer = Pad_BossData::Instance().FuyinBossData.Find(_curMap);
+    if (!layer) return;
+    const Pad_BossData::RowList& rows = *layer;
     Ref<Pad_BossNew> panel = Parent;
     while (_bosslist.size() < rows.size() && tempBoss && BossGrid) {
         Ref<engine::GameObject> go = engine::Instantiate(tempBoss, BossGrid->transform());
