@@ -6,6 +6,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/player_records.pb.h"
+#include "resources/DynamicUIManager.h"
 
 CORV_TYPE(template_main_redPacket, engine::Behaviour);
 
@@ -35,4 +36,8 @@ void template_main_redPacket::Update() { UpdateTipsTime(); }
 
 void template_main_redPacket::UpdateTipsTime() {
     CORV_HOTFIX_HOOK(void, "__template_main_redPacket__UpdateTipsTime_Void__Delegate", this);
+}
+
+void template_main_redPacket::OnDestroy() {
+    DynamicUIManager::UnLoadDynamicUI("qiang", eUnLoadSource::PanelClose);
 }

@@ -20,6 +20,8 @@ public:
     // Every frame; shows no time of its own (a patch may give it one).
     void Update() override;
     void UpdateTipsTime();
+    // The offer's artwork "qiang" goes with it.
+    void OnDestroy() override;
 
     int32_t PacketID = 0, Id = 0;
     std::shared_ptr<const Com::Message::BasePlayerMsg> sender;

@@ -16,15 +16,19 @@
 #include "hotfix/Hook.h"
 #include "protocol/proto/player_records.pb.h"
 #include "protocol/proto/red_packet.pb.h"
+#include "resources/DynamicUIManager.h"
 #include "ui/GUIManager.h"
 #include "ui/PadHost.h"
 #include "uikit/EventDelegate.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
+#include "uikit/UIScrollView.h"
 #include "uikit/UISprite.h"
+#include "uikit/UITexture.h"
 #include "uikit/UIToggle.h"
 
 using engine::Field;
+using engine::Method;
 using engine::Ref;
 
 CORV_TYPE(RobPacket, engine::Behaviour, Field("waitObj", &RobPacket::waitObj), Field("openObj", &RobPacket::openObj),
@@ -35,7 +39,10 @@ CORV_TYPE(RobPacket, engine::Behaviour, Field("waitObj", &RobPacket::waitObj), F
           Field("noPacket", &RobPacket::noPacket), Field("tipsLabel", &RobPacket::tipsLabel),
           Field("RoleCarr", &RobPacket::RoleCarr),
           Field("waitLabel", &RobPacket::waitLabel), Field("noticeToggle", &RobPacket::noticeToggle),
-          Field("grid", &RobPacket::grid), Field("otherPacketInfo", &RobPacket::otherPacketInfo));
+          Field("grid", &RobPacket::grid), Field("otherPacketInfo", &RobPacket::otherPacketInfo),
+          Field("scrollViewPanel", &RobPacket::scrollViewPanel),
+          Field("otherPacketTemplate", &RobPacket::otherPacketTemplate), Field("cai", &RobPacket::cai),
+          Method("SetBndRedInfo", &RobPacket::SetBndRedInfo));
 
 namespace robpacket {
 // The grab tip in the screen dump: the packet it stands for and who sent it.
@@ -63,17 +70,31 @@ void RobPacket::Awake() {
                                if (self) self->OnToggleNotice();
                            }));
     }
+    if (cai && !cai->mainTexture()) {
+        caiRequested = true;
+        DynamicUIManager::LoadTexture("cai", cai, {}, true, {});
+    }
+}
+
+void RobPacket::OnEnable() {
+    HideRows();
+    // The toggle reads "no notices": on while notices are off.
+    if (const Pad_RedPacketData* data = Pad_RedPacketData::Get(); noticeToggle && data)
+        noticeToggle->Set(!data->ShowMainRedPacket, true);
+}
+
+void RobPacket::OnDestroy() {
+    if (caiRequested) DynamicUIManager::UnLoadDynamicUI("cai", eUnLoadSource::PanelClose);
+    caiRequested = false;
 }
 
 void RobPacket::Show(bool show, int type) {
     CORV_HOTFIX_HOOK(void, "__RobPacket__Show_Boolean_Int32_Void__Delegate", this, show, type);
-    if (show) {
+    // Types other than waiting (0) and opened (1) leave both states as they stand.
+    if (show && (type == 0 || type == 1)) {
         this->type = type;
         lotterywidgets::SetActive(waitObj, type == 0);
-        lotterywidgets::SetActive(openObj, type != 0);
-        // The toggle reads "no notices": on while notices are off.
-        const Pad_RedPacketData* data = Pad_RedPacketData::Get();
-        if (noticeToggle && data) noticeToggle->Set(!data->ShowMainRedPacket, false);
+        lotterywidgets::SetActive(openObj, type == 1);
     }
     shown = show;
     gameObject()->SetActive(show);
@@ -146,6 +167,28 @@ void RobPacket::ShowRows(const google::protobuf::RepeatedPtrField<Com::Message::
         if (used) row->InitOtherPacketInfo(rows[int(i)]);
     }
     if (grid) grid->Reposition();
+    if (scrollViewPanel) scrollViewPanel->ResetPosition();
+}
+
+void RobPacket::HideRows() {
+    for (const Ref<OtherPacketInfo>& row : otherPacketInfo)
+        if (row) row->gameObject()->SetActive(false);
+}
+
+void RobPacket::SetBndRedInfo() {
+    CORV_HOTFIX_HOOK(void, "__RobPacket__SetBndRedInfo_Void__Delegate", this);
+    if (!grid) return;
+    if (!otherPacketTemplate) {
+        engine::LogError("RobPacket.SetBndRedInfo: no row template");
+        return;
+    }
+    otherPacketInfo.assign(kMaxRows, Ref<OtherPacketInfo>());
+    for (size_t i = 0; i < kMaxRows; ++i) {
+        Ref<engine::GameObject> go = engine::Instantiate(otherPacketTemplate, grid->transform());
+        go->SetActive(true);
+        go->transform()->SetLocalScale({1, 1, 1});
+        otherPacketInfo[i] = go->GetComponent<OtherPacketInfo>();
+    }
 }
 
 void RobPacket::RobPacketPlayerDate(const Com::Message::S_GET_REDPACKET& msg, int32_t tab) {
@@ -159,14 +202,19 @@ void RobPacket::RobPacketPlayerDate(const Com::Message::S_GET_REDPACKET& msg, in
 
 void RobPacket::ShowRedPacketSign(const Com::Message::S_SHOW_SIGN_PACKET_INFO& msg) {
     CORV_HOTFIX_HOOK(void, "__RobPacket__ShowRedPacketSign_S_SHOW_SIGN_PACKET_INFO_Void__Delegate", this, &msg);
+    shown = true;
+    gameObject()->SetActive(true);
+    HideRows();
     const Pad_RedPacketData* data = Pad_RedPacketData::Get();
-    if (data && msg.redpacketinfo().getpacketlist_size() > 0 && flag != 0) {
-        Show(true, 1);
-        ShowRows(msg.redpacketinfo().getpacketlist());
-        ShowHeader(data->SetShowSignPacketInfo(msg, info.packetType));
-    } else {
-        Show(true, 0);
+    if (!data || msg.redpacketinfo().getpacketlist_size() == 0 || flag == 0) {
+        // Only the open button comes up; an opened state shown before stays as it is.
+        type = 0;
+        lotterywidgets::SetActive(waitObj, true);
+        return;
     }
+    Show(true, 1);
+    ShowRows(msg.redpacketinfo().getpacketlist());
+    ShowHeader(data->SetShowSignPacketInfo(msg, info.packetType));
 }
 
 void RobPacket::OnClickRob() {
@@ -178,9 +226,13 @@ void RobPacket::OnClickRob() {
 void RobPacket::OnClickClose() {
     CORV_HOTFIX_HOOK(void, "__RobPacket__OnClickClose_Void__Delegate", this);
     Show(false, 0);
+    lotterywidgets::SetActive(waitObj, false);
+    lotterywidgets::SetActive(openObj, false);
     GUIManager* gui = GUIManager::Instance();
     if (info.packetType > 0 && gui && gui->GetPanelIsShowByName("Pad_RedPacket"))
         CServicesRedPacket::SendRedPacketInfo(info.packetType);
+    if (PadHost::ShowJoyStick) PadHost::ShowJoyStick(true);
+    if (PadHost::PlayUISound) PadHost::PlayUISound();
 }
 
 void RobPacket::OnToggleNotice() {

@@ -16,7 +16,9 @@ class HeadControl;
 class OtherPacketInfo;
 class UIGrid;
 class UILabel;
+class UIScrollView;
 class UISprite;
+class UITexture;
 class UIToggle;
 namespace Com::Message {
 class BasePlayerMsg;
@@ -29,6 +31,9 @@ public:
     static constexpr size_t kMaxRows = 50;
 
     void Awake() override;
+    // Each showing starts with no grabber rows and the toggle as the notices stand.
+    void OnEnable() override;
+    void OnDestroy() override;
     // Shows (type 0 waiting, 1 opened) or hides the tip.
     void Show(bool show, int type) override;
     // The packet to grab and who sent it (a copy of the sender's record).
@@ -40,6 +45,8 @@ public:
     void OnClickRob();
     void OnClickClose();
     void OnToggleNotice();
+    // Builds the grabber rows: 50 copies of the row template under the grid.
+    void SetBndRedInfo();
 
     // Set by the template.
     engine::Ref<engine::GameObject> waitObj, openObj, robBtn, closeBtn;
@@ -51,7 +58,12 @@ public:
     engine::Ref<UISprite> RoleCarr;
     engine::Ref<UIToggle> noticeToggle;
     engine::Ref<UIGrid> grid;
+    engine::Ref<UIScrollView> scrollViewPanel;
     std::vector<engine::Ref<OtherPacketInfo>> otherPacketInfo;
+    // The grabber row SetBndRedInfo copies.
+    engine::Ref<engine::GameObject> otherPacketTemplate;
+    // The decoration, given its texture "cai" when the tip is made without one.
+    engine::Ref<UITexture> cai;
 
     bool shown = false;
     int type = 0;
@@ -61,6 +73,8 @@ public:
     RobRedPacketInfo info;
     // The summary's words, read when the tip is made.
     std::string Total, PacketNumbers, IsGet;
+    // The tip holds one reference of "cai" (taken at creation, let go when it goes).
+    bool caiRequested = false;
 
 private:
     // Waiting, the sender reads as name and level; over a result as "Lv." level, the name followed
@@ -68,4 +82,5 @@ private:
     void ShowSender(const Com::Message::BasePlayerMsg& sender, bool asResult);
     void ShowHeader(const RobRedPacketInfo& header);
     void ShowRows(const google::protobuf::RepeatedPtrField<Com::Message::getPacketMsg>& rows);
+    void HideRows();
 };
