@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "LotteryPanelFixture.h"
+#include "uikit/UIDragScrollView.h"
 
 namespace {
 
@@ -109,6 +110,8 @@ TEST_F(LotteryNormalPanel, TheShopListsTheOffersAndBuysOne) {
         EXPECT_EQ(PathOf(row->PriceSp, r), "PriceSp");
         EXPECT_EQ(PathOf(row->BuyBtn, r), "BuyBtn");
         EXPECT_EQ(PathOf(row->BuyBtnLab, r), "BuyBtn/Label");
+        Ref<UIDragScrollView> drag = r->GetComponent<UIDragScrollView>();
+        EXPECT_TRUE(drag && drag->scrollView == shop->scrollView) << "its drags move the shop's list";
     }
     EXPECT_EQ(shop->items[1]->Id, 8);
     EXPECT_EQ(shop->items[1]->Limit->text(), "LotteryTip.ExchangeCnt 3");

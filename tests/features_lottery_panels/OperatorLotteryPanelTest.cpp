@@ -1,6 +1,7 @@
 // The operator lottery panel and its rank page from the packaged template, over a stand-in of the
 // activity data object that offers the operator lottery's state: bound paths, the draws sent as
-// the activity's requests, the ranking asked for on hide, the time left from the activity's end,
+// the activity's requests, the ranking asked for on hide, the time left from the activity's end
+// (ended only past its end second), a drag on a shop row passed to the shop's list,
 // the rank rows with their bands and placeholders; the empty state while the activity data
 // offers no lottery; the two handlers handing their messages over.
 #include <gtest/gtest.h>
@@ -20,6 +21,9 @@
 #include "features/lottery/panels/Pad_Lottery.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIUtility.h"
+#include "uikit/EventDelegate.h"
+#include "uikit/UICamera.h"
+#include "uikit/UIDragScrollView.h"
 
 namespace {
 
@@ -212,6 +216,51 @@ TEST_F(OperatorLotteryPanel, ShowReadsTheActivityAndDrawsGoOutAsItsRequests) {
     EXPECT_FALSE(Calls().IsOpenLottery);
     ASSERT_EQ(tables.sent.size(), 1u);
     EXPECT_EQ(tables.sent[0], (std::vector<uint8_t>{0, 0, 0, 6, 0, 0, 0x0C, 0x06, 0x08, 0x03}));
+}
+
+TEST_F(OperatorLotteryPanel, TheActivityCountsAsEndedOnlyPastItsEndSecond) {
+    UseFake();
+    constexpr int64_t kNow = 1767614400;
+    TimerManager::Main().SetServerTime(kNow * 1000);
+    Pad_Lottery* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    struct Case {
+        int64_t endLessNow;
+        std::string label;
+    };
+    for (const Case& c : {Case{-1, "RichmanTip.ActiveEnd"}, Case{0, "LuckyEgg.ActTime " + UIUtility::FormatTotalSeconds3(0)},
+                          Case{1, "LuckyEgg.ActTime " + UIUtility::FormatTotalSeconds3(1)}}) {
+        ASSERT_EQ(TimerManager::Main().GetServerSeconds(), kNow) << "the clock stands still between frames";
+        app->end = kNow + c.endLessNow;
+        pad->SetActEndTime();
+        EXPECT_EQ(pad->actEndTime->text(), c.label) << c.endLessNow;
+    }
+}
+
+TEST_F(OperatorLotteryPanel, ADragOnAShopRowDragsTheShopsList) {
+    UseFake();
+    for (int32_t id : {7, 8}) {
+        Com::Message::LuckDrawExchangeMsg& m = app->offers.emplace_back();
+        m.set_id(id);
+        m.set_reward("1,1007,1");
+        m.set_costitem("2001,20");
+        m.set_leftcnt(3);
+    }
+    Pad_Lottery* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    Tap(pad->ShopBtn);
+    LotteryShop* shop = pad->ShopPanel.get();
+    ASSERT_TRUE(shop && shop->scrollView);
+    ASSERT_EQ(shop->items.size(), 2u);
+    int started = 0;
+    EventDelegate::Add(shop->scrollView->onDragStarted, EventDelegate([&] { ++started; }));
+    for (const Ref<LotteyExchangeItem>& row : shop->items) {
+        Ref<UIDragScrollView> drag = row->gameObject()->GetComponent<UIDragScrollView>();
+        ASSERT_TRUE(drag);
+        EXPECT_EQ(drag->scrollView, shop->scrollView);
+    }
+    ASSERT_TRUE(UICamera::DragObject(shop->items[1]->gameObject(), {0, 120}, 6));
+    EXPECT_EQ(started, 1);
 }
 
 TEST_F(OperatorLotteryPanel, RankRowsShowBandsAndPlaceholders) {

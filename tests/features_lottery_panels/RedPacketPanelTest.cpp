@@ -1,10 +1,13 @@
 // The red-packet panel and the grab tip from their packaged templates: bound paths, the grab
 // list drawn in reverse into the slots (an empty one shows its notice), a guild list beyond the
-// slots drawn up to the last slot, the daily allowance with its VIP bonus, the own packets and
-// their send, and the grab tip's waiting and opened states with the grab request.
+// slots left undrawn, the chat mark cleared on every hide, the daily allowance with its VIP
+// bonus, the own packets and their send, and the grab tip's waiting and opened states with the
+// grab request.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include "config/tables/T_base_common_constant_ext.h"
 #include "config/tables/T_base_redpacket_info.h"
 #include "features/activity/CServicesRedPacket.h"
+#include "features/bag/BagPacks.h"
 #include "features/lottery/Pad_RedPacketData.h"
 #include "features/lottery/panels/LotteryPanelLinks.h"
 #include "features/lottery/panels/MyRedPacket.h"
@@ -127,16 +131,50 @@ TEST_F(RedPacketPanel, TemplatesBindTheirPartsAndTheGrabListFillsTheSlotsInRever
     EXPECT_EQ(tables.sent[0], (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x2E, 0xE6, 0x08, 0x66}));
 }
 
-TEST_F(RedPacketPanel, AGuildListBeyondTheSlotsDrawsTheFirstSixty) {
-    pad->_packetType = 3;
-    engine::LogCapture cap;
-    data->InitRedPacket(List(3, 0, 65));
-    bool logged = false;
-    for (const auto& l : cap.Lines()) logged |= l.message == "PacketDataCount = 65packetInfoLength = 60";
-    EXPECT_TRUE(logged);
-    // The guild table's one row shows slot 0, which its guild record then takes over.
-    EXPECT_EQ(SlotId(0), 100);
-    EXPECT_EQ(pad->packetInfo[59]->packetInfo->Id, 159);
+TEST_F(RedPacketPanel, AGuildListBeyondTheSlotsLeavesTheGuildTabUndrawn) {
+    // The guild table has one row (21), shown in slot 0; a guild list that fits then writes its
+    // records into slots 0 on (slot 0 shows record 0); one record more than there are slots
+    // leaves every slot as the tab change left it: hidden, nothing written.
+    struct Case {
+        int records;
+        bool drawn;
+    };
+    for (const Case c : {Case{61, false}, Case{60, true}}) {
+        pad->_packetType = 3;
+        pad->InitPacket();
+        data->hongbaoNum = 1;
+        engine::LogCapture cap;
+        data->InitRedPacket(List(3, 0, c.records));
+        rt.Frames(4);
+        const std::string error = "PacketDataCount = " + std::to_string(c.records) + "packetInfoLength = 60";
+        bool logged = false;
+        for (const auto& l : cap.Lines()) logged |= l.level >= engine::LogLevel::Error && l.message == error;
+        EXPECT_EQ(logged, !c.drawn) << c.records;
+        EXPECT_EQ(SlotId(0), c.drawn ? 100 : -1) << c.records;
+        const std::optional<PanelPacketInfo>& last = pad->packetInfo[59]->packetInfo;
+        EXPECT_EQ(last ? last->Id : -1, c.drawn ? 159 : -1) << c.records;
+        if (!c.drawn)
+            for (size_t i = 0; i < pad->packetInfo.size(); ++i) EXPECT_FALSE(Active(pad->packetInfo[i])) << i;
+        // The counters are written before the list is looked at.
+        EXPECT_EQ(pad->dayNum->text(), "[2E5B90]RedPacket.otherLabel_0[407FDC]2") << c.records;
+    }
+}
+
+TEST_F(RedPacketPanel, EveryHideClearsTheMainScreensChatMark) {
+    std::function<void()> saved = BagPacksHooks::CheckChatRed;
+    int checks = 0;
+    BagPacksHooks::CheckChatRed = [&] { ++checks; };
+    // Shown, nothing is checked; closed by its button, shown again and hidden: once per hide.
+    EXPECT_EQ(checks, 0);
+    Tap(pad->CloseBtn);
+    EXPECT_FALSE(pad->gameObject()->activeSelf());
+    EXPECT_EQ(checks, 1);
+    pad->ShowPad(true);
+    ASSERT_TRUE(pad->gameObject()->activeSelf());
+    const int beforeHide = checks;
+    pad->ShowPad(false);
+    EXPECT_EQ(checks - beforeHide, 1);
+    BagPacksHooks::CheckChatRed = saved;
 }
 
 TEST_F(RedPacketPanel, TheDailyAllowanceAddsTheBonusOfTheVipLevelsEntry) {

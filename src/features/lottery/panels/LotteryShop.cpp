@@ -21,6 +21,7 @@
 #include "items/GuiBagItem.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
+#include "uikit/UIDragScrollView.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
@@ -114,6 +115,11 @@ void LotteryShop::InitGameObject() {
     if (!Grid) return;
     UIUtility::GeneratePrefab(int32_t(Offers().size()), Item, Grid->transform(), Grid.get(), false);
     items = Grid->gameObject()->GetComponentsInChildren<LotteyExchangeItem>(true);
+    // The rows sit outside the scroll view's own children, so their drags are pointed at it.
+    for (const Ref<LotteyExchangeItem>& row : items) {
+        Ref<UIDragScrollView> drag = row ? row->gameObject()->GetComponent<UIDragScrollView>() : nullptr;
+        if (drag) drag->scrollView = scrollView;
+    }
 }
 
 void LotteryShop::InitUiEvents() {

@@ -292,8 +292,8 @@ void LotteryWheelPanel::ShowCntStates(const CntAwdState& states, int32_t cnt) {
     }
 }
 
-void LotteryWheelPanel::ShowEndTime(int64_t secondsLeft) {
-    if (secondsLeft <= 0) {
+void LotteryWheelPanel::ShowEndTime(bool ended, int64_t secondsLeft) {
+    if (ended) {
         SetText(actEndTime, common::GameTexts::Language("RichmanTip", "ActiveEnd"));
         return;
     }

@@ -126,7 +126,9 @@ protected:
     void ShowOneBtn(bool free);
     void ShowRed(bool free, const CntAwdState& states, int32_t cnt);
     void ShowCntStates(const CntAwdState& states, int32_t cnt);
-    void ShowEndTime(int64_t secondsLeft);
+    // The time label: the ended text when ended, else secondsLeft as time left (each wheel says
+    // when its activity counts as ended).
+    void ShowEndTime(bool ended, int64_t secondsLeft);
     // A draw result: the prizes for the pop-up, then the pop-up at once with the skip toggle on
     // (true), else the landings queued for the running spin (false).
     bool TakeResults(const LuckDrawList& results, const char* who);

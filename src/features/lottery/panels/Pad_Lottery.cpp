@@ -163,9 +163,10 @@ void Pad_Lottery::OnClickHelp() {
 
 void Pad_Lottery::SetActEndTime() {
     CORV_HOTFIX_HOOK(void, "__Pad_Lottery__SetActEndTime_Void__Delegate", this);
-    // An unlisted activity (end 0) reads as ended.
+    // An unlisted activity (end 0) reads as ended; the end second itself still counts down (0 left).
     const int64_t end = OperatorApp() ? OperatorApp()->GetLotteryActEndTime() : 0;
-    ShowEndTime(end - int64_t(TimerManager::Main().GetServerSeconds()));
+    const int64_t now = int64_t(TimerManager::Main().GetServerSeconds());
+    ShowEndTime(end < now, end - now);
 }
 
 void Pad_Lottery::FixedUpdate() {

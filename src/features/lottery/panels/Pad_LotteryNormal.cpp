@@ -178,7 +178,7 @@ void Pad_LotteryNormal::InitActiveTime() {
     }
 }
 
-void Pad_LotteryNormal::SetActEndTime() { ShowEndTime(endSpan); }
+void Pad_LotteryNormal::SetActEndTime() { ShowEndTime(endSpan <= 0, endSpan); }
 
 void Pad_LotteryNormal::FixedUpdate() {
     if (!SecondTick()) return;

@@ -16,6 +16,7 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/activity/CServicesRedPacket.h"
+#include "features/bag/BagPacks.h"
 #include "features/guild/CServicesGuild.h"
 #include "features/guild/ClanData.h"
 #include "features/lottery/PadRedPacketEvents.h"
@@ -133,6 +134,8 @@ void Pad_RedPacket::OnEnable() {
 void Pad_RedPacket::HandleDisable() {
     CORV_HOTFIX_HOOK(void, "__Pad_RedPacket__HandleDisable_Void__Delegate", this);
     PadBase::HandleDisable();
+    // The main screen's chat mark is cleared on every hide (the main screen sits beside this layer).
+    if (BagPacksHooks::CheckChatRed) BagPacksHooks::CheckChatRed();
 }
 
 void Pad_RedPacket::ShowPad(bool isShow) {
@@ -285,12 +288,11 @@ void Pad_RedPacket::ShowRedpacketInfo() {
     if (_packetType == 3) {
         const std::vector<PanelPacketInfo> rows = data->UpdateSetPacketNum(3);
         const std::vector<PanelPacketInfo>& guild = data->ClanPacketInfoList;
-        size_t shown = guild.size();
-        // A guild list beyond the slots draws its first ones rather than none.
+        // A guild list beyond the slots leaves the guild tab undrawn (the counters above stand).
         if (guild.size() > packetInfo.size()) {
             engine::LogError("PacketDataCount = " + std::to_string(guild.size()) +
                              "packetInfoLength = " + std::to_string(packetInfo.size()));
-            shown = packetInfo.size();
+            return;
         }
         for (size_t i = 0; i < rows.size() && i < packetInfo.size(); ++i)
             if (const Ref<PanelRedPacket>& slot = packetInfo[i]) {
@@ -298,7 +300,7 @@ void Pad_RedPacket::ShowRedpacketInfo() {
                 slot->gameObject()->SetActive(true);
                 slot->SetPacket(rows[i], 3);
             }
-        for (size_t j = 0; j < shown; ++j)
+        for (size_t j = 0; j < guild.size(); ++j)
             if (const Ref<PanelRedPacket>& slot = packetInfo[j]) slot->SetPacket(guild[j], 3);
         rp::Relayout(redPacketPanelGrid);
     } else if (_packetType == 4) {
