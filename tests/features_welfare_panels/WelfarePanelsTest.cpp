@@ -55,6 +55,7 @@
 #include "engine/Paths.h"
 #include "engine/sdk/JavaBridge.h"
 #include "engine/sdk/JavaHelper.h"
+#include "platform/panel/Pad_SystemSet.h"
 #include "engine/asset/Texture2D.h"
 #include "engine/object/Runtime.h"
 #include "engine/web/WebRequest.h"
@@ -1259,6 +1260,36 @@ TEST_F(WelfarePanels, APickedPictureIsCopiedAsJpegOnTheNextFrameAndHandedToTheFo
     EXPECT_EQ(handed[1], copy.string());
     EXPECT_EQ(std::distance(fs::directory_iterator(data / "Image"), fs::directory_iterator()), 1) << "one copy at a time";
     EXPECT_NE(fs::file_size(copy), firstSize) << "the second picture's copy";
+}
+
+// The server's word on offline selling reaches the settings panel's switch, both ways.
+TEST_F(WelfarePanels, TheOfflineSellConfirmationSetsTheSettingsSwitch) {
+    tables.role.OfflineSellEqp = false;
+    // The settings panel from its packaged template (its title art and coin icon are not in
+    // these small tables, which it only logs).
+    const char* bin = std::getenv("CORV_BINARY_DIR");
+    ASSERT_NE(bin, nullptr);
+    std::filesystem::copy_file(std::filesystem::path(bin) / "package" / "UIPrefabs" / "Pad_SystemSet.json",
+                               packageDir() / "UIPrefabs" / "Pad_SystemSet.json",
+                               std::filesystem::copy_options::overwrite_existing);
+    ui->RunOpener("ShowPad_SystemSet", true, false, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+    rt.Frames(2);
+    Ref<engine::Transform> node = ui->UIParent->Find("Pad_SystemSet");
+    ASSERT_TRUE(node);
+    Pad_SystemSet* pad = node->gameObject()->GetComponent<Pad_SystemSet>().get();
+    ASSERT_NE(pad, nullptr);
+    ASSERT_TRUE(pad->OfflineAutoSell);
+    EXPECT_FALSE(pad->OfflineAutoSell->value());
+    auto& data = *PadDataManager::Get<Pad_WelFareData>("WelfareData");
+    Com::Message::S_OFFLINE_INFO confirmed;
+    confirmed.set_type(2);
+    for (const bool sell : {true, false}) {
+        confirmed.set_selleqp(sell);
+        data.GetOfflineRes(confirmed);
+        rt.Frames(2);
+        EXPECT_EQ(tables.role.OfflineSellEqp, sell);
+        EXPECT_EQ(pad->OfflineAutoSell->value(), sell) << "the switch follows the confirmation";
+    }
 }
 
 // The picker's address is turned into the picture's path by the device's SDK level: documents

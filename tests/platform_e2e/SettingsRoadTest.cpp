@@ -162,6 +162,11 @@ TEST_F(SettingsRoad, PanelSwitchesAndFeedbackReachTheirPeers) {
     // The earlier question is shown in the list.
     EXPECT_NE(screens[4].find("2026-12-01"), std::string::npos) << screens[4];
     EXPECT_NE(screens[3].find("texture \"feedback\""), std::string::npos) << "the picked picture is shown: " << screens[3];
+    // The picker answered the media provider's document; its row on the image table led to the file.
+    const size_t media = err.find("HandleImageOnKikKat2");
+    ASSERT_NE(media, std::string::npos);
+    EXPECT_NE(err.find("GetImagePath4", media), std::string::npos);
+    EXPECT_NE(err.find("OnActivityResult6", media), std::string::npos);
     // The notice-push tab lists the resource server's notices, each switched on while untouched.
     for (const char* text : {"每日活动", "\"每日\"", "\"20:0:0\"", "世界首领", "\"周一,三\"", "\"12:30:0\""})
         EXPECT_NE(screens[2].find(text), std::string::npos) << text << "\n" << screens[2];
