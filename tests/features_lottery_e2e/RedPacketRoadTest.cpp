@@ -89,6 +89,11 @@ TEST_F(RedPacketRoad, TheOfferedPacketIsGrabbedFromTheGrabTip) {
     // One row per grabbed share: seven, the player's 88 last.
     EXPECT_FALSE(Node(opened, "6").empty()) << opened;
     EXPECT_TRUE(Node(Node(opened, "Grid"), "7").empty()) << opened;
+
+    // Closed: the tip is gone and, opened from the main screen, it asks for no list.
+    ASSERT_GE(screens.size(), 4u) << err << "\n" << out;
+    EXPECT_TRUE(Node(screens[3], "ToolRobPacket").empty()) << screens[3];
+    EXPECT_EQ(Recorded(RedPacketSession::kShowInfo).size(), 1u);
 }
 
 TEST_F(WordsAndTreasureRoad, TheWordIsHandedInAndTheFinishedTreasureClaimed) {
