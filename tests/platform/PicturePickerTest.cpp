@@ -14,13 +14,26 @@
 
 namespace {
 
-TEST(PicturePicker, HandsOverAGalleryFileAndRefusesPaths) {
+// A data folder whose gallery holds pic.png.
+class PicturePicker : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::paths::SetDataFolder(dir.path());
+        std::filesystem::create_directories(dir.path() / "gallery");
+        std::ofstream(dir.path() / "gallery" / "pic.png") << "png";
+    }
+    void TearDown() override {
+        engine::sdk::JavaBridge::Instance().SetReceiver("Picker", {});
+        engine::paths::SetDataFolder(old);
+        engine::Device::Facts().operatingSystem = os;
+        engine::sdk::JavaHelper::Instance().Reset();
+    }
     TempDir dir;
-    const auto old = engine::paths::DataFolder();
-    engine::paths::SetDataFolder(dir.path());
-    std::filesystem::create_directories(dir.path() / "gallery");
-    std::ofstream(dir.path() / "gallery" / "pic.png") << "png";
+    const std::filesystem::path old = engine::paths::DataFolder();
+    const std::string os = engine::Device::Facts().operatingSystem;
+};
 
+TEST_F(PicturePicker, HandsOverAGalleryFileAndRefusesPaths) {
     auto& bridge = engine::sdk::JavaBridge::Instance();
     auto& helper = engine::sdk::JavaHelper::Instance();
     std::string got;
@@ -44,22 +57,14 @@ TEST(PicturePicker, HandsOverAGalleryFileAndRefusesPaths) {
     // The activity results carry the picker's request code and the success or cancel code.
     EXPECT_EQ(results, (std::vector<std::string>{"1,-1,pic.png", "1,0,"}));
     EXPECT_FALSE(helper.Pick("pic.png", &error));
-    bridge.SetReceiver("Picker", {});
-    engine::paths::SetDataFolder(old);
 }
 
 // The picker's result carries the picked row's address and the device's SDK level; the content
 // resolver answers its "_data" by the address or by "_id=N" on the table.
-TEST(PicturePicker, AnswersAContentAddressTheResolverKnows) {
-    TempDir dir;
-    const auto old = engine::paths::DataFolder();
-    engine::paths::SetDataFolder(dir.path());
-    std::filesystem::create_directories(dir.path() / "gallery");
-    std::ofstream(dir.path() / "gallery" / "pic.png") << "png";
+TEST_F(PicturePicker, AnswersAContentAddressTheResolverKnows) {
     auto& bridge = engine::sdk::JavaBridge::Instance();
     auto& helper = engine::sdk::JavaHelper::Instance();
     helper.Reset();
-    const std::string os = engine::Device::Facts().operatingSystem;
     std::vector<std::string> intents;
     bridge.SetReceiver("Picker", [&](std::string_view method, std::string_view arg) {
         if (method == "OnActivityResultIntent") intents.emplace_back(arg);
@@ -85,10 +90,6 @@ TEST(PicturePicker, AnswersAContentAddressTheResolverKnows) {
     EXPECT_EQ(helper.QueryData("content://media/external/images/media", ""), std::nullopt) << "the table is no row";
     engine::Device::Facts().operatingSystem = "Headless";
     EXPECT_EQ(engine::sdk::JavaHelper::SdkInt(), 0);
-    engine::Device::Facts().operatingSystem = os;
-    helper.Reset();
-    bridge.SetReceiver("Picker", {});
-    engine::paths::SetDataFolder(old);
 }
 
 }  // namespace
