@@ -1,13 +1,15 @@
 // The server lottery panel opened from its packaged template over small lottery tables: every
 // bound field's path, the wheel's landing steps and waits, the draw request sent at the first
 // step at or after half the spin, the price sprites and the price check by the shown currency,
-// the skip toggle's immediate draw with its reward pop-up, the count-reward rows and the shop.
+// the skip toggle's immediate draw with its reward pop-up, the count-reward rows and the shop,
+// the time label ended from no second left on.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "LotteryPanelFixture.h"
+#include "ui/UIUtility.h"
 #include "uikit/UIDragScrollView.h"
 
 namespace {
@@ -141,6 +143,21 @@ TEST_F(LotteryNormalPanel, TheShopListsTheOffersAndBuysOne) {
     EXPECT_EQ(tips->lastPopTip, "LotteryTip.IsLimit");
     Tap(shop->CloseBtn);
     EXPECT_FALSE(Active(pad->SecondPanel));
+}
+
+TEST_F(LotteryNormalPanel, TheEventCountsAsEndedWithNoSecondLeft) {
+    Pad_LotteryNormal* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    struct Case {
+        int64_t left;
+        std::string label;
+    };
+    for (const Case& c : {Case{-1, "RichmanTip.ActiveEnd"}, Case{0, "RichmanTip.ActiveEnd"},
+                          Case{1, "LuckyEgg.ActTime " + UIUtility::FormatTotalSeconds3(1)}}) {
+        pad->endSpan = c.left;
+        pad->SetActEndTime();
+        EXPECT_EQ(pad->actEndTime->text(), c.label) << c.left;
+    }
 }
 
 TEST_F(LotteryNormalPanel, FirstShowFillsTheWheelAndTheRows) {
