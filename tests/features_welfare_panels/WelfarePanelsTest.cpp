@@ -1231,7 +1231,14 @@ TEST_F(WelfarePanels, APickedPictureIsCopiedAsJpegOnTheNextFrameAndHandedToTheFo
     std::thread javaSide([&picker, &docA] { picker->OnActivityResult(1, -1, docA, 29); });
     javaSide.join();
     EXPECT_TRUE(handed.empty()) << "nothing happens before the next frame";
-    pump(1);
+    {
+        engine::LogCapture cap;
+        pump(1);
+        std::vector<std::string> steps;
+        for (const auto& l : cap.Lines())
+            if (l.message.rfind("LoadImage", 0) == 0) steps.push_back(l.message);
+        EXPECT_EQ(steps, (std::vector<std::string>{"LoadImage", "LoadImage1", "LoadImage2", "LoadImage3", "LoadImage4"}));
+    }
     ASSERT_EQ(handed, (std::vector<std::string>{copy.string()}));
     std::ifstream in(copy, std::ios::binary);
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -320,6 +320,7 @@ engine::Routine WellFareSelectPicture::LoadImage(std::string path) {
     }
     filePath = (folder / "Temp.jpg").string();
     fs::remove(filePath, ec);
+    engine::LogInfo("LoadImage1");
     auto req = engine::WebRequest::Get("file://" + path);
     req->Send();
     co_await req;
@@ -330,8 +331,10 @@ engine::Routine WellFareSelectPicture::LoadImage(std::string path) {
         engine::LogError("error=" + error);
         co_return;
     }
+    engine::LogInfo("LoadImage2");
     auto picture = std::make_shared<engine::Texture2D>("feedbackpick", 512u, 512u);
     if (!picture->LoadImage(bytes)) co_return;  // logged by the decoder
+    engine::LogInfo("LoadImage3");
     const std::vector<uint8_t> jpg = picture->EncodeToJPG();
     std::ofstream out(filePath, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(jpg.data()), std::streamsize(jpg.size()));
