@@ -18,6 +18,7 @@
 #include "ui/PadHost.h"
 #include "uikit/UIScrollView.h"
 #include "uikit/UITexture.h"
+#include "uikit/UIToggle.h"
 
 namespace {
 
@@ -156,6 +157,28 @@ TEST_F(GrabTip, TheRowBuilderMakesFiftyRowsFromTheRowTemplate) {
     rob->RobPacketPlayerDate(got, 0);
     EXPECT_EQ(rob->otherPacketInfo[1]->moneyLabel->text(), "31");
     EXPECT_FALSE(Active(rob->otherPacketInfo[2]));
+}
+
+// The notice toggle reads "no notices": switching it on turns the offers off, and every later
+// showing of the tip shows the toggle as the offers stand.
+TEST_F(GrabTip, TheNoticeToggleSwitchesOffersAndEachShowingReadsThem) {
+    Ref<RobPacket> rob = tips->ToolRobPacket.as<RobPacket>();
+    Pad_RedPacketData* data = Pad_RedPacketData::Get();
+    data->ShowMainRedPacket = true;
+    rob->Show(true, 0);
+    rt.Frames(1);
+    ASSERT_TRUE(rob->noticeToggle);
+    EXPECT_FALSE(rob->noticeToggle->value());
+    rob->noticeToggle->Set(true, true);
+    EXPECT_FALSE(data->ShowMainRedPacket);
+    Tap(rob->closeBtn);
+    rob->Show(true, 0);
+    EXPECT_TRUE(rob->noticeToggle->value());
+    Tap(rob->closeBtn);
+    data->ShowMainRedPacket = true;
+    rob->Show(true, 0);
+    EXPECT_FALSE(rob->noticeToggle->value());
+    EXPECT_TRUE(data->ShowMainRedPacket);
 }
 
 }  // namespace
