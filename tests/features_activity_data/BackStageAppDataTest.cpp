@@ -175,6 +175,22 @@ TEST_F(BackStageApp, AListKeepsRunningAndComingEntriesInOrderAndAsksForTheirData
     EXPECT_EQ(data->cacheAppMsg.size(), 5u);
 }
 
+// The lucky maximum is the first running golden-egg entry's value, read when asked: it follows
+// the entry's window without waiting for another list or reply.
+TEST_F(BackStageApp, TheLuckyMaximumFollowsTheRunningEggEntry) {
+    M::AppTimesMsg later = App(3, kNow + 20, kNow + 60);
+    later.set_value(700);
+    M::AppTimesMsg now = App(3, kNow - 10, kNow + 10);
+    now.set_value(500);
+    List({now, later});
+    EXPECT_EQ(data->MaxLuckyValue(), 500);
+    TimerManager::Main().SetServerTime(int64_t(kNow + 30) * 1000);  // the first ended, the second runs
+    EXPECT_EQ(data->MaxLuckyValue(), 700);
+    TimerManager::Main().SetServerTime(int64_t(kNow + 90) * 1000);  // none runs
+    EXPECT_EQ(data->MaxLuckyValue(), 0);
+    TimerManager::Main().SetServerTime(kNowMs);
+}
+
 TEST_F(BackStageApp, DoubleDropMatchesWholeTypesOfRunningDropEntries) {
     struct Case {
         const char* params;

@@ -51,9 +51,10 @@ public:
     const std::vector<Com::Message::GoldenEggsLogMsg>& GetEggsLogList() const override { return logs; }
     const std::vector<Com::Message::GoldenEggsCntAwdMsg>& GetGoldenEggsCntAwdList() const override { return cntAwds; }
     void DailyFirstOpen(int32_t param) override { dailyOpens.push_back(param); }
+    int32_t MaxLuckyValue() const override { return maxLucky; }
 
     std::map<int32_t, int32_t> states{{1, 1}, {2, 2}, {3, 3}};
-    int32_t costType = 1, price = 20;
+    int32_t costType = 1, price = 20, maxLucky = 0;
     int64_t end = 0;
     bool red = false, free = false, ended = false;
     std::vector<Com::Message::GoldenEggsLogMsg> logs;
@@ -70,7 +71,7 @@ protected:
         PadDataManager::DisposAll();
         eggs = PadDataManager::Get<FakeEggs>("BackStageAppData");
         ASSERT_NE(eggs, nullptr);
-        eggs->MaxLuckyValue = 200;
+        eggs->maxLucky = 200;
         eggs->goldenEggsLucky = 50;
         for (int32_t cnt : {10, 50}) {
             Com::Message::GoldenEggsCntAwdMsg& a = eggs->cntAwds.emplace_back();

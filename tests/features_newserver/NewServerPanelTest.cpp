@@ -29,6 +29,7 @@
 #include "features/newserver/panels/CollectWordActivity.h"
 #include "features/newserver/panels/KingCardActivity.h"
 #include "features/newserver/panels/OpenActivityPages.h"
+#include "uikit/UIScrollView.h"
 #include "features/newserver/panels/Pad_FlashSale.h"
 #include "protocol/proto/operator_activity.pb.h"
 #include "features/activity/BackStageAppData.h"
@@ -217,6 +218,34 @@ TEST_F(NewServerPanel, TheTemplateBindsEveryPathAndTheRankingPageShowsItsPlaces)
         EXPECT_EQ(first->text(), "") << first->gameObject()->name();
         EXPECT_EQ(first->mFill, "optional") << first->gameObject()->name();
     }
+}
+
+// The strength ranking page lays out its rows and, ten frames later, sets its list back to the start.
+TEST_F(NewServerPanel, TheStrengthRankingScrollsBackTenFramesAfterItsRows) {
+    Pad_NewServer* pad = Open<Pad_NewServer>("Pad_NewServer", "ShowPad_NewServer");
+    ASSERT_NE(pad, nullptr);
+    auto* page = dynamic_cast<StrengthRankActivity*>(pad->ActivityChildren[3].get());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->ScrollView);
+    for (Ref<engine::Transform> t = page->transform(); t && t != pad->transform(); t = t->parent()) t->gameObject()->SetActive(true);
+    ASSERT_TRUE(page->gameObject()->activeInHierarchy());
+    const Pad_NewServerData::Group* rows = Pad_NewServerData::Instance().GetActivityData(100);
+    ASSERT_NE(rows, nullptr);
+    ASSERT_FALSE(rows->empty());
+    rt.Frames(1);
+    page->ScrollView->ResetPosition();
+    const engine::Vector3 start = page->ScrollView->transform()->localPosition();
+    page->ScrollView->MoveRelative({0, 120, 0});
+    const engine::Vector3 moved = page->ScrollView->transform()->localPosition();
+    ASSERT_NE(moved.y, start.y);
+    page->ShowEvent(*rows);
+    rt.Frames(9);
+    EXPECT_EQ(page->ScrollView->transform()->localPosition().y, moved.y) << "not before the tenth frame";
+    rt.Frames(2);
+    const float back = page->ScrollView->transform()->localPosition().y;
+    EXPECT_NE(back, moved.y);
+    page->ScrollView->ResetPosition();
+    EXPECT_EQ(page->ScrollView->transform()->localPosition().y, back) << "at the start of its rows";
 }
 
 TEST_F(NewServerPanel, ThePopularSevenDayRowsSortClaimableFirstAndOnlyTheClaimableOneClaims) {

@@ -47,7 +47,6 @@ void BackStageAppData::SetData(const Com::Message::S_GET_APP_TIMES* msg) {
     if (!msg) return;
     cacheAppMsg.clear();
     SelectUsefulData(*msg);
-    RefreshEggEntryValues();
     const AppList* list = &cacheAppMsg;
     GameEvents::TriggerCheckEvent<const AppList*>(eGameEventTypes::SetBackStageApp, list);
 }

@@ -141,6 +141,7 @@ public:
     bool CheckLuckyEggSingleRed() const;
     const std::vector<Com::Message::GoldenEggsLogMsg>& GetEggsLogList() const override { return _EggsLogList; }
     const std::vector<Com::Message::GoldenEggsCntAwdMsg>& GetGoldenEggsCntAwdList() const override { return _eggsCntAwdList; }
+    int32_t MaxLuckyValue() const override;
 
     // --- fireworks and the festival's running entries ---
     void GetFireworksInfo(const Com::Message::S_GET_APP_FIREWORKS_INFO& msg);
@@ -235,5 +236,4 @@ public:
     std::map<int32_t, std::map<int32_t, int32_t>> flashSaleStateByAppid;
 
 private:
-    void RefreshEggEntryValues();
 };

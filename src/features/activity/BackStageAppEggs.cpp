@@ -20,7 +20,6 @@ void Merge(std::map<int32_t, int32_t>& into, const IntPairs& pairs) {
 
 void BackStageAppData::GetAppGoldenEggsInfo(const Com::Message::S_GET_APP_GOLDEN_EGGS_INFO& msg) {
     CORV_HOTFIX_HOOK(void, "__BackStageAppData__GetAppGoldenEggsInfo_S_GET_APP_GOLDEN_EGGS_INFO_Void__Delegate", this, msg);
-    RefreshEggEntryValues();
     UpdateEggStateData(msg.goldeneggsinfomap());
     UpdateLuckyValue(msg.goldeneggslucky());
     UpdateEggsCntAwdStateData(msg.goldeneggscntawdmap());
@@ -34,7 +33,6 @@ void BackStageAppData::GetAppGoldenEggsInfo(const Com::Message::S_GET_APP_GOLDEN
 
 void BackStageAppData::DoGoldenEggs(const Com::Message::S_DO_GOLDEN_EGGS& msg) {
     CORV_HOTFIX_HOOK(void, "__BackStageAppData__DoGoldenEggs_S_DO_GOLDEN_EGGS_Void__Delegate", this, msg);
-    RefreshEggEntryValues();
     const int32_t type = msg.type();
     if (type == 1 || type == 2 || type == 4) {
         UpdateEggStateData(msg.goldeneggsinfomap());
@@ -161,9 +159,10 @@ int64_t BackStageAppData::GetEggActEndTime() const {
     return e ? e->end() : 0;
 }
 
-void BackStageAppData::RefreshEggEntryValues() {
+int32_t BackStageAppData::MaxLuckyValue() const {
+    // Read when asked, so an entry that ends or starts changes it at once.
     const Com::Message::AppTimesMsg* e = FirstActive(kEggs);
-    MaxLuckyValue = e ? e->value() : 0;
+    return e ? e->value() : 0;
 }
 
 bool BackStageAppData::isEggsEnd() const { return goldenEggsBestAwdState.size() >= eggsBagGoldenItemAwdList.size(); }

@@ -82,7 +82,8 @@ public:
     virtual const std::vector<Com::Message::GoldenEggsCntAwdMsg>& GetGoldenEggsCntAwdList() const = 0;
     virtual void DailyFirstOpen(int32_t param) = 0;
 
-    int32_t MaxLuckyValue = 0;
+    // The lucky maximum: the value of the first running golden-egg entry, 0 when none runs.
+    virtual int32_t MaxLuckyValue() const = 0;
     int32_t goldenEggsLucky = 0;
     int32_t DoEggsCnt = 0;
     bool FirstLoginLuckyEggRed = true;

@@ -126,7 +126,7 @@ void LuckyEggBigAwdPage::ShowPage(bool isShow) {
     if (father) father->SetActive(true);
     const OperatorLuckyEggCalls* eggs = OperatorAppCalls::LuckyEgg();
     if (luckyValue)
-        luckyValue->SetText(DebugTrace::Printf(BigAwdText("LuckyValue"), std::to_string(eggs ? eggs->MaxLuckyValue : 0)));
+        luckyValue->SetText(DebugTrace::Printf(BigAwdText("LuckyValue"), std::to_string(eggs ? eggs->MaxLuckyValue() : 0)));
     SetItems();
     if (!toggles.empty() && toggles[0]) toggles[0]->startsActive = true;
     if (Grid) Grid->Reposition();

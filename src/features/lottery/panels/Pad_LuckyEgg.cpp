@@ -185,7 +185,7 @@ void Pad_LuckyEgg::SetEggState() {
 
 void Pad_LuckyEgg::SetEggsLucky() {
     const OperatorLuckyEggCalls* eggs = Eggs();
-    const int32_t cur = eggs ? eggs->goldenEggsLucky : 0, max = eggs ? eggs->MaxLuckyValue : 0;
+    const int32_t cur = eggs ? eggs->goldenEggsLucky : 0, max = eggs ? eggs->MaxLuckyValue() : 0;
     // No running activity (maximum 0): an empty bar.
     if (LuckySlider) LuckySlider->SetValue(max > 0 ? float(cur) / float(max) : 0.0f);
     EggLab(LuckySliderLab, std::to_string(cur) + "/" + std::to_string(max));

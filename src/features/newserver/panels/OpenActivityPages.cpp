@@ -7,6 +7,7 @@
 #include "common/GameTexts.h"
 #include "common/StringFormat.h"
 #include "config/LoadConfigManager.h"
+#include "engine/object/Routine.h"
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_modelshow.h"
 #include "config/tables/T_base_open_activity.h"
@@ -250,13 +251,20 @@ void StrengthRankActivity::Awake() {
     });
 }
 
+namespace {
+engine::Routine ScrollBackAfterFrames(Ref<StrengthRankActivity> page, int frames) {
+    for (int i = 0; i < frames; ++i) co_await engine::NextFrame{};
+    if (page && page->ScrollView) page->ScrollView->ResetPosition();
+}
+}  // namespace
+
 void StrengthRankActivity::ShowEvent(const Group& list) {
     CORV_HOTFIX_HOOK(void, "__StrengthRankActivity__ShowEvent_List_Void__Delegate", this, &list);
     if (list.empty()) return;
     FillRows(list);
-    Invoke([this] {
-        if (ScrollView) ScrollView->ResetPosition();
-    }, 0.0f);
+    // Ten frames after the rows are laid out, the list goes back to its start.
+    Ref<StrengthRankActivity> self(this);
+    StartCoroutine(ScrollBackAfterFrames(self, 10));
 }
 
 void StrengthRankActivity::FillRow(RewardRow& row) {
