@@ -98,7 +98,7 @@ TEST_F(LotteryNormalPanel, TheShopListsTheOffersAndBuysOne) {
     EXPECT_EQ(PathOf(shop->CloseBtn, page), "CloseBtn");
     EXPECT_EQ(PathOf(shop->BagHasLab, page), "BagHasLab");
     EXPECT_EQ(PathOf(shop->BagCnt, page), "BagCnt");
-    EXPECT_EQ(PathOf(shop->Grid, page), "Grid");
+    EXPECT_EQ(PathOf(shop->Grid, page), "Scroll/Grid");
     EXPECT_EQ(PathOf(shop->scrollView, page), "Scroll");
     EXPECT_EQ(PathOf(shop->CionSp, page), "CionSp");
     ASSERT_EQ(shop->items.size(), 2u);
@@ -143,6 +143,26 @@ TEST_F(LotteryNormalPanel, TheShopListsTheOffersAndBuysOne) {
     EXPECT_EQ(tips->lastPopTip, "LotteryTip.IsLimit");
     Tap(shop->CloseBtn);
     EXPECT_FALSE(Active(pad->SecondPanel));
+}
+
+// The shop as the template ships it, with more offers than its clip holds: a drag on a row moves
+// every row and the clip still hides those below it.
+TEST_F(LotteryNormalPanel, TheShopListScrollsItsRowsInsideItsClip) {
+    std::string csv = "ID,EXCHANGE_ID,IDX,REWARD,COST_ITEM,CNT,BROAD_CAST\n";
+    for (int i = 1; i <= 6; ++i)
+        csv += std::to_string(i) + "," + std::to_string(i) + "," + std::to_string(i) + ",\"1,1006,1\",\"2001,5\",10,0\n";
+    lotterytest::Store<T_base_s_luck_draw_exchange>("LuckDrawExchangeContainer", csv);
+    Data().InitExchange();
+    ASSERT_EQ(Data().ExchangeItem().size(), 6u);
+    Pad_LotteryNormal* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    Tap(pad->ShopBtn);
+    LotteryShop* shop = pad->ShopPanel.get();
+    ASSERT_TRUE(shop);
+    ASSERT_EQ(shop->items.size(), 6u);
+    std::vector<Ref<engine::GameObject>> rows;
+    for (const Ref<LotteyExchangeItem>& row : shop->items) rows.push_back(row->gameObject());
+    ExpectDragScrollsClippedRows(shop->scrollView, rows, rows[0], rows[5]);
 }
 
 TEST_F(LotteryNormalPanel, TheEventCountsAsEndedWithNoSecondLeft) {

@@ -25,14 +25,17 @@
 #include "ui/tips/UIToolDialogTip.h"
 #include "ui/widgets/RichText.h"
 #include "uikit/UIButton.h"
+#include "uikit/UICamera.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
+#include "uikit/UIPanel.h"
 #include "uikit/UIScrollView.h"
 #include "uikit/UISprite.h"
 #include "uikit/UISpriteAnimation.h"
 #include "uikit/UITexture.h"
 #include "uikit/UIToggle.h"
+#include "uikit/UIWidget.h"
 #include "world/entity/PlayerManager.h"
 
 namespace lotterypanel {
@@ -126,6 +129,37 @@ protected:
     static bool Active(const Ref<W>& w) {
         if constexpr (std::is_same_v<W, engine::GameObject>) return w && w->activeSelf();
         else return w && w->gameObject()->activeSelf();
+    }
+
+    // A list as it ships: a drag on `dragged` moves every row by the same vertical step and the
+    // list's own panel clips them (the first row in view, `far` - below the clip - out of it).
+    void ExpectDragScrollsClippedRows(const Ref<UIScrollView>& list, const std::vector<Ref<engine::GameObject>>& rows,
+                                      const Ref<engine::GameObject>& dragged, const Ref<engine::GameObject>& far) {
+        ASSERT_TRUE(list);
+        ASSERT_GE(rows.size(), 2u);
+        const Ref<UIPanel> clip = list->panel();
+        ASSERT_TRUE(clip);
+        EXPECT_TRUE(clip->hasClipping()) << "the list clips its rows";
+        EXPECT_EQ(list->movement, UIScrollView::Movement::Vertical) << "the rows run downwards";
+        rt.Frames(1);
+        std::vector<engine::Vector3> before;
+        for (const Ref<engine::GameObject>& row : rows) {
+            Ref<UIWidget> w = row->GetComponent<UIWidget>();
+            ASSERT_TRUE(w) << row->name();
+            EXPECT_EQ(w->panel(), clip) << row->name() << " draws under the list's clip";
+            before.push_back(row->transform()->position());
+        }
+        EXPECT_TRUE(clip->IsVisible(*rows[0]->GetComponent<UIWidget>())) << "the first row starts in view";
+        EXPECT_FALSE(clip->IsVisible(*far->GetComponent<UIWidget>())) << "a row below the clip is hidden";
+        ASSERT_TRUE(UICamera::DragObject(dragged, {0, 120}, 6));
+        rt.Frames(2);
+        const float dy = rows[0]->transform()->position().y - before[0].y;
+        EXPECT_GT(dy, 0.0f) << "dragging up lifts the rows";
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const engine::Vector3 now = rows[i]->transform()->position();
+            EXPECT_FLOAT_EQ(now.x, before[i].x) << i;
+            EXPECT_NEAR(now.y - before[i].y, dy, 1e-3) << i << " moves with the others";
+        }
     }
 
     Tables tables;

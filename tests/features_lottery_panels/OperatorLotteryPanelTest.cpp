@@ -136,7 +136,7 @@ TEST_F(OperatorLotteryPanel, TheTemplateBindsThePanelAndTheRankPage) {
     ASSERT_NE(rank, nullptr);
     const Ref<engine::GameObject> page = rank->gameObject();
     EXPECT_EQ(PathOf(rank->Father, root), "SecondPanel");
-    EXPECT_EQ(PathOf(rank->Grid, page), "Grid");
+    EXPECT_EQ(PathOf(rank->Grid, page), "Scroll/Grid");
     EXPECT_EQ(PathOf(rank->ScrollView, page), "Scroll");
     EXPECT_EQ(PathOf(rank->CloseBtn, page), "CloseBtn");
     EXPECT_EQ(PathOf(rank->MyRankLab, page), "MyRankLab");
@@ -261,6 +261,41 @@ TEST_F(OperatorLotteryPanel, ADragOnAShopRowDragsTheShopsList) {
     }
     ASSERT_TRUE(UICamera::DragObject(shop->items[1]->gameObject(), {0, 120}, 6));
     EXPECT_EQ(started, 1);
+}
+
+// Both lists as the template ships them: more rows than the clip holds, a drag on a row moves
+// them all and the clip still hides those below it.
+TEST_F(OperatorLotteryPanel, TheShopAndRankListsScrollTheirRowsInsideTheirClip) {
+    UseFake();
+    for (int32_t id = 1; id <= 6; ++id) {
+        Com::Message::LuckDrawExchangeMsg& m = app->offers.emplace_back();
+        m.set_id(id);
+        m.set_reward("1,1007,1");
+        m.set_costitem("2001,20");
+        m.set_leftcnt(3);
+    }
+    Pad_Lottery* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    Tap(pad->ShopBtn);
+    LotteryShop* shop = pad->ShopPanel.get();
+    ASSERT_TRUE(shop);
+    ASSERT_EQ(shop->items.size(), 6u);
+    std::vector<Ref<engine::GameObject>> rows;
+    for (const Ref<LotteyExchangeItem>& row : shop->items) rows.push_back(row->gameObject());
+    ExpectDragScrollsClippedRows(shop->scrollView, rows, rows[1], rows[5]);
+    Tap(shop->CloseBtn);
+
+    Tap(pad->OpenRankPanelBtn);
+    auto* rank = dynamic_cast<LotteryRankPanel*>(pad->RankPanel.get());
+    ASSERT_NE(rank, nullptr);
+    ASSERT_EQ(rank->Childs.size(), 10u);
+    rows.clear();
+    for (const Ref<LotteryRankInfo>& row : rank->Childs) rows.push_back(row->gameObject());
+    ExpectDragScrollsClippedRows(rank->ScrollView, rows, rows[2], rows[9]);
+    // Showing the page again puts its list back at the start.
+    rank->ShowPage(true);
+    rt.Frames(1);
+    EXPECT_TRUE(rank->ScrollView->panel()->IsVisible(*rows[0]->GetComponent<UIWidget>()));
 }
 
 TEST_F(OperatorLotteryPanel, RankRowsShowBandsAndPlaceholders) {

@@ -115,7 +115,7 @@ void LotteryShop::InitGameObject() {
     if (!Grid) return;
     UIUtility::GeneratePrefab(int32_t(Offers().size()), Item, Grid->transform(), Grid.get(), false);
     items = Grid->gameObject()->GetComponentsInChildren<LotteyExchangeItem>(true);
-    // The rows sit outside the scroll view's own children, so their drags are pointed at it.
+    // Each row's drags go to this page's list even before the row's own start-up finds it.
     for (const Ref<LotteyExchangeItem>& row : items) {
         Ref<UIDragScrollView> drag = row ? row->gameObject()->GetComponent<UIDragScrollView>() : nullptr;
         if (drag) drag->scrollView = scrollView;
