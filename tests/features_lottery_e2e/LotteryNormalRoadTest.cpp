@@ -2,8 +2,8 @@
 // entry the lottery server has the state asked (type 1); the panel opens with the free draw and
 // its red dot; with the animation skipped the tap sends the free draw at once, and the answer
 // shows the reward pop-up with the drawn item and the paid draw's text on the button. The lucky
-// bag then draws its discount. The operator lottery opens in its ended state while the server
-// lists no operator activity.
+// bag then draws its discount; the exchange shop scrolls its rows inside its clip. The operator
+// lottery opens in its ended state while the server lists no operator activity.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -134,6 +134,33 @@ TEST_F(LotteryNormalRoad, TheOperatorLotteryOpensEndedAndAsksForTheRankingOnClos
     for (const char* hidden : {"LoginAwd", "TotalRecharge11", "DoubleDrop", "loginAwdPage", "totalRechargePage"})
         EXPECT_TRUE(Node(festival, hidden).empty()) << hidden << "\n" << festival;
     EXPECT_FALSE(Node(festival, "closeBtn").empty()) << festival;
+}
+
+}  // namespace
+
+namespace {
+
+// The server lottery's exchange shop with more offers than its list shows: a drag on a row
+// scrolls the rows, and only those inside the list's clip are drawn.
+TEST_F(LotteryNormalRoad, TheShopListScrollsItsRowsInsideItsClip) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("lottery_shop_scroll.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << err << "\n" << out;
+    // Six demo offers, three rows high in view: the first offer's row (ten left) is drawn, the
+    // last one's (a hundred left) lies below the clip and is not.
+    const std::string before = Node(Node(screens[0], "ShopPanel"), "Scroll");
+    ASSERT_FALSE(before.empty()) << screens[0];
+    EXPECT_NE(before.find("clip=("), std::string::npos) << before;
+    EXPECT_NE(before.find("剩余10次"), std::string::npos) << before;
+    EXPECT_EQ(before.find("剩余100次"), std::string::npos) << before;
+    // Dragged up by more than two rows: the first row has left the clip at the top and the last
+    // one has come in from below.
+    const std::string after = Node(Node(screens[1], "ShopPanel"), "Scroll");
+    ASSERT_FALSE(after.empty()) << screens[1];
+    EXPECT_EQ(after.find("剩余10次"), std::string::npos) << after;
+    EXPECT_NE(after.find("剩余100次"), std::string::npos) << after;
+    EXPECT_NE(after.find("剩余5次"), std::string::npos) << after;
 }
 
 }  // namespace
