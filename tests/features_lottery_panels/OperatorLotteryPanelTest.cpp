@@ -360,6 +360,7 @@ TEST_F(OperatorLotteryPanel, BeforeTheActivityRepliesThePanelShowsItsEmptyState)
     ASSERT_NE(OperatorAppCalls::Lottery(), nullptr);
     EXPECT_EQ(dynamic_cast<BackStageAppData*>(OperatorAppCalls::Lottery()), BackStageAppData::Get())
         << "the registered activity data answers the panel";
+    TimerManager::Main().SetServerTime(1767614400LL * 1000);  // a server clock, as in the client: end 0 lies behind it
     Pad_Lottery* pad = Open();
     ASSERT_NE(pad, nullptr);
     EXPECT_EQ(pad->actEndTime->text(), "RichmanTip.ActiveEnd");
