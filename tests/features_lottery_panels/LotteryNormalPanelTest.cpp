@@ -150,7 +150,8 @@ TEST_F(LotteryNormalPanel, TheShopListsTheOffersAndBuysOne) {
 TEST_F(LotteryNormalPanel, TheShopListScrollsItsRowsInsideItsClip) {
     std::string csv = "ID,EXCHANGE_ID,IDX,REWARD,COST_ITEM,CNT,BROAD_CAST\n";
     for (int i = 1; i <= 6; ++i)
-        csv += std::to_string(i) + "," + std::to_string(i) + "," + std::to_string(i) + ",\"1,1006,1\",\"2001,5\",10,0\n";
+        csv +=
+            std::to_string(i) + "," + std::to_string(i) + "," + std::to_string(i) + ",\"1,1006,1\",\"2001,5\",10,0\n";
     lotterytest::Store<T_base_s_luck_draw_exchange>("LuckDrawExchangeContainer", csv);
     Data().InitExchange();
     ASSERT_EQ(Data().ExchangeItem().size(), 6u);
