@@ -2,6 +2,8 @@
 // out without doubles, closing unsaved drops the choice, and save sends the team with its power.
 #include <gtest/gtest.h>
 
+#include "../ui/RecordPointSpy.h"
+
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -166,21 +168,9 @@ TEST_F(DefencePage, TheFirstResourceCheckRaisesTheLoadingMarkAndAFailureIsLogged
 // A row shows its pet's level as a bare number; every click plays the click sound, and at level
 // 19 with the inland switch on it reports its record point, whether or not the pet moved.
 TEST_F(DefencePage, ARowClickPlaysTheClickSoundAndReportsItsPointAtLevel19) {
-    struct Spy final : hotfix::TypedReplacement<void, std::string, std::string, std::string> {
-        std::vector<std::string>* out = nullptr;
-        void Invoke(void*, const std::string& id, const std::string& k, const std::string& v) const override {
-            out->push_back(id + " " + k + " " + v);
-        }
-    };
-    hotfix::Slot* slot = hotfix::ILHFieldDelegateName::Find(
-        "__PlatformSdkManager__InlandGameRecordPoint_String_String_String_Void__Delegate");
-    ASSERT_NE(slot, nullptr);
-    std::vector<std::string> reports;
-    auto* spy = new Spy;
-    spy->out = &reports;
-    ASSERT_TRUE(slot->Publish(spy));
-    Ref<engine::GameObject> sdkGo = engine::GameObject::Create("Sdk");
-    sdkGo->AddComponent<PlatformSdkManager>();
+    testsupport::RecordPointSpy spy;
+    ASSERT_TRUE(spy.Ready());
+    std::vector<std::string>& reports = spy.reports;
     Ref<engine::GameObject> audioGo = engine::GameObject::Create("GameManager");
     Ref<Audio::AudioManager> audio = audioGo->AddComponent<Audio::AudioManager>();
     ASSERT_EQ(Audio::AudioManager::Instance(), audio.get());
@@ -208,8 +198,6 @@ TEST_F(DefencePage, ARowClickPlaysTheClickSoundAndReportsItsPointAtLevel19) {
         EXPECT_EQ(reports, c.want) << c.level << " " << c.post;
         EXPECT_EQ(audio->aManager_Sound->_lastPlaySoundName, "chuangjuebutton") << c.level << " " << c.post;
     }
-    slot->Clear();
-    engine::DestroyImmediate(Ref<engine::Object>(sdkGo));
     engine::DestroyImmediate(Ref<engine::Object>(audioGo));
 }
 

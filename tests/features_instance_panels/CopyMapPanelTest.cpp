@@ -3,6 +3,8 @@
 // cards' open days and counters.
 #include <gtest/gtest.h>
 
+#include "../ui/RecordPointSpy.h"
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -220,21 +222,9 @@ TEST_F(CopyMapPanelTest, CardsShowTheirOpenDaysAndUsedUpCounters) {
 // Entering asks for the map's scene first (the panel closes when it is missing), and at level 14
 // with the operator switch on reports its record point before the request.
 TEST_F(CopyMapPanelTest, EnteringNeedsTheSceneAndReportsTheLevel14RecordPoint) {
-    struct Spy final : hotfix::TypedReplacement<void, std::string, std::string, std::string> {
-        std::vector<std::string>* out = nullptr;
-        void Invoke(void*, const std::string& id, const std::string& k, const std::string& v) const override {
-            out->push_back(id + " " + k + " " + v);
-        }
-    };
-    hotfix::Slot* slot = hotfix::ILHFieldDelegateName::Find(
-        "__PlatformSdkManager__InlandGameRecordPoint_String_String_String_Void__Delegate");
-    ASSERT_NE(slot, nullptr);
-    std::vector<std::string> reports;
-    auto* spy = new Spy;
-    spy->out = &reports;
-    ASSERT_TRUE(slot->Publish(spy));
-    engine::Ref<engine::GameObject> sdkGo = engine::GameObject::Create("Sdk");
-    sdkGo->AddComponent<PlatformSdkManager>();
+    testsupport::RecordPointSpy spy;
+    ASSERT_TRUE(spy.Ready());
+    std::vector<std::string>& reports = spy.reports;
     config_tables_test::Store<T_base_general>("generalContainer", "KEY,VALUE\nOpenInlandPost,True\n");
     role.playerid = 5001;
     const struct {
@@ -269,8 +259,6 @@ TEST_F(CopyMapPanelTest, EnteringNeedsTheSceneAndReportsTheLevel14RecordPoint) {
     EXPECT_TRUE(sent.empty());
     EXPECT_TRUE(reports.empty());
     EXPECT_FALSE(pad->activeSelf()) << "the panel gives way to the download service";
-    slot->Clear();
-    engine::DestroyImmediate(engine::Ref<engine::Object>(sdkGo));
 }
 
 // The ticket line: the item's icon on both ticket sprites, and the privilege of the normal

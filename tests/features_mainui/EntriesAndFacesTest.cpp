@@ -2,6 +2,8 @@
 // with the empty-screen watchdog, and the pet-feed reminder, on the panel's template.
 #include <gtest/gtest.h>
 
+#include "../ui/RecordPointSpy.h"
+
 #include "ui/AppType.h"
 
 #include "features/role/PlayerFunData.h"
@@ -265,21 +267,9 @@ TEST_F(Entries, TwoPortraitTapsBringTheGroupsBack) {
 // The portrait's taps report their level's record point to the platform: opening at level 26
 // "2" and closing "6", opening at level 19 "3"; nothing without the switch or at other levels.
 TEST_F(Entries, PortraitTapsReportTheirLevelsRecordPoint) {
-    struct Spy final : hotfix::TypedReplacement<void, std::string, std::string, std::string> {
-        std::vector<std::string>* out = nullptr;
-        void Invoke(void*, const std::string& id, const std::string& k, const std::string& v) const override {
-            out->push_back(id + " " + k + " " + v);
-        }
-    };
-    hotfix::Slot* slot = hotfix::ILHFieldDelegateName::Find(
-        "__PlatformSdkManager__InlandGameRecordPoint_String_String_String_Void__Delegate");
-    ASSERT_NE(slot, nullptr);
-    std::vector<std::string> reports;
-    auto* spy = new Spy;
-    spy->out = &reports;
-    ASSERT_TRUE(slot->Publish(spy));
-    engine::Ref<engine::GameObject> sdkGo = engine::GameObject::Create("Sdk");
-    sdkGo->AddComponent<PlatformSdkManager>();
+    testsupport::RecordPointSpy spy;
+    ASSERT_TRUE(spy.Ready());
+    std::vector<std::string>& reports = spy.reports;
     role.playerid = 5001;
     const struct {
         int level;
@@ -304,8 +294,6 @@ TEST_F(Entries, PortraitTapsReportTheirLevelsRecordPoint) {
         engine::DestroyImmediate(engine::Ref<engine::Object>(go_));
         go_ = nullptr;
     }
-    slot->Clear();
-    engine::DestroyImmediate(engine::Ref<engine::Object>(sdkGo));
 }
 
 TEST_F(Entries, CrossServerPlayRefusesTheHeadMenu) {

@@ -4,6 +4,8 @@
 // ranking list's paging.
 #include <gtest/gtest.h>
 
+#include "../ui/RecordPointSpy.h"
+
 #include "common/GameEvents.h"
 
 #include <cstdlib>
@@ -641,21 +643,9 @@ TEST_F(PvpPanelTest, TheGuildPageShowsTheOpenStateTheOwnCardAndTheWinner) {
 // The arena's refresh, a challenge and the panel's close report their record points at level 19
 // only, and only with the general switch on.
 TEST_F(PvpPanelTest, RecordPointsAtLevel19WithTheSwitchOn) {
-    struct Spy final : hotfix::TypedReplacement<void, std::string, std::string, std::string> {
-        std::vector<std::string>* out = nullptr;
-        void Invoke(void*, const std::string& id, const std::string& k, const std::string& v) const override {
-            out->push_back(id + " " + k + " " + v);
-        }
-    };
-    hotfix::Slot* slot = hotfix::ILHFieldDelegateName::Find(
-        "__PlatformSdkManager__InlandGameRecordPoint_String_String_String_Void__Delegate");
-    ASSERT_NE(slot, nullptr);
-    std::vector<std::string> reports;
-    auto* spy = new Spy;
-    spy->out = &reports;
-    ASSERT_TRUE(slot->Publish(spy));
-    Ref<engine::GameObject> sdkGo = engine::GameObject::Create("Sdk");
-    sdkGo->AddComponent<PlatformSdkManager>();
+    testsupport::RecordPointSpy spy;
+    ASSERT_TRUE(spy.Ready());
+    std::vector<std::string>& reports = spy.reports;
     role.playerid = 5001;
     const struct {
         int level;
@@ -681,8 +671,6 @@ TEST_F(PvpPanelTest, RecordPointsAtLevel19WithTheSwitchOn) {
         EXPECT_TRUE(pad->SinglePvp->ChosePetPanel->Other.has_value());
         rt.Frames(1);
     }
-    slot->Clear();
-    engine::DestroyImmediate(Ref<engine::Object>(sdkGo));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // is over, and the BBT floor's end time and escape marks.
 #include <gtest/gtest.h>
 
+#include "../ui/RecordPointSpy.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -344,21 +346,9 @@ TEST_F(FlogCardTest, APaidFlipAsksFirstAndItsConfirmFlipsWithTheClickSound) {
 
 // The level-14 record point of a finished front turn names the player by the role's id.
 TEST_F(FlogCardTest, TheFrontTurnReportsTheLevel14PointWithThePlayerId) {
-    struct Spy final : hotfix::TypedReplacement<void, std::string, std::string, std::string> {
-        std::vector<std::string>* out = nullptr;
-        void Invoke(void*, const std::string& id, const std::string& k, const std::string& v) const override {
-            out->push_back(id + " " + k + " " + v);
-        }
-    };
-    hotfix::Slot* slot = hotfix::ILHFieldDelegateName::Find(
-        "__PlatformSdkManager__InlandGameRecordPoint_String_String_String_Void__Delegate");
-    ASSERT_NE(slot, nullptr);
-    std::vector<std::string> reports;
-    auto* spy = new Spy;
-    spy->out = &reports;
-    ASSERT_TRUE(slot->Publish(spy));
-    Ref<engine::GameObject> sdkGo = engine::GameObject::Create("Sdk");
-    sdkGo->AddComponent<PlatformSdkManager>();
+    testsupport::RecordPointSpy spy;
+    ASSERT_TRUE(spy.Ready());
+    std::vector<std::string>& reports = spy.reports;
     config_tables_test::Store<T_base_general>("generalContainer", "KEY,VALUE\nOpenInlandPost,True\n");
     role.playerid = 4321;
     role.fighterId = "9000004321";
@@ -378,8 +368,6 @@ TEST_F(FlogCardTest, TheFrontTurnReportsTheLevel14PointWithThePlayerId) {
         rt.Frames(10, 0.1f);
         EXPECT_EQ(reports, c.want) << c.level;
     }
-    slot->Clear();
-    engine::DestroyImmediate(Ref<engine::Object>(sdkGo));
 }
 
 }  // namespace
