@@ -4,6 +4,8 @@
 // trade request's countdown and grids, the recommended bid, the bid rule and the bid window.
 #include <gtest/gtest.h>
 
+#include "ui/UIToolTipBase.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -748,9 +750,18 @@ TEST_F(MarketPanel, ClosingTheBuyAndSellDialogsClosesTheItemTip) {
     m.SetCurrentToggle(int(MarketTog::OtherAskBuy));
     rt.Frames(1);
     page.CurSelectItem = Listing(2, 1001, 1, 5);
+    tips->bg->SetActive(false);
     page.OpenSellBuyPanel();
     ASSERT_TRUE(page.SellBuyPanel->activeSelf());
     ASSERT_TRUE(itemTip->activeSelf());
+    // The request page shows the item tip itself, with its buttons, over no tip background.
+    auto* shown = dynamic_cast<UIToolTipBase*>(tips->ToolTipItem.get());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->_isShowBtn);
+    ASSERT_TRUE(shown->_currentBagItem);
+    EXPECT_EQ(shown->_currentBagItem->ItemId, 1001);
+    EXPECT_EQ(shown->_currentBagItem->posType, PositionType::Market);
+    EXPECT_FALSE(tips->bg->activeSelf());
     UIEventListener::Get(page.SellBuyMask)->onClick(page.SellBuyMask);
     EXPECT_FALSE(page.SellBuyPanel->activeSelf());
     EXPECT_FALSE(itemTip->activeSelf());

@@ -386,7 +386,9 @@ void OtherAskBuy::OpenSellBuyPanel() {
     const int32_t itemId = CurSelectItem->pbmsg().itemid();
     BagItemPtr item = BagItem::Create(BagItemType::Generic, itemId);
     if (item) item->posType = PositionType::Market;
-    if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowCompareTip(item);
+    // The item tip itself, with its buttons (no comparison with what is worn).
+    if (UIToolTipManager* tips = UIToolTipManager::Instance())
+        if (auto* tip = dynamic_cast<ItemTipCalls*>(tips->ToolTipItem.get())) tip->Show(item, true, true);
     SetText(SellBuySingle, market::UnitPriceText(CurSelectItem->totaldiamond(), CurSelectItem->pbmsg().num()));
     SetText(SellBuyNum, std::to_string(CurSelectItem->pbmsg().num()));
     SetText(SellBuyTotal, std::to_string(CurSelectItem->totaldiamond()));
