@@ -29,6 +29,7 @@
 #include "features/login/HeadSelectPicture.h"
 #include "features/login/portrait/UploadHeadControl.h"
 #include "engine/Paths.h"
+#include "engine/io/Device.h"
 #include "engine/sdk/JavaBridge.h"
 #include "engine/sdk/JavaHelper.h"
 #include <filesystem>
@@ -89,6 +90,7 @@ protected:
         GameDataManager::headData.reset();
         SystemManager::serverData = nlohmann::json();
         SystemManager::sid = 0;
+        engine::sdk::JavaHelper::Instance().Reset();  // the resolver's rows and the waiting picker
     }
     engine::Ref<engine::GameObject> Make(const char* name) {
         auto go = engine::GameObject::Create(name);
@@ -234,24 +236,33 @@ TEST_F(Portraits, TheAlbumsActivityResultTakesOnlyASuccessfulPickOfItsOwnRequest
     role_.viplvl = 1;
     HeadSelectPicture* picker = Make("HeadSelect")->AddComponent<HeadSelectPicture>().get();
     auto& bridge = engine::sdk::JavaBridge::Instance();
+    // A row of the image table whose file is the picked picture.
+    const std::string row = "content://media/external/images/media/9";
+    engine::sdk::JavaHelper::Instance().AddContent(row, (data / "pick.png").string());
     struct Case {
         const char* what;
-        const char* result;  // the activity result as the phone sends it
+        std::string result;  // the activity result as the phone sends it
         std::string path;    // the path taken, "" for none
     } cases[] = {
-        {"another request's result", "2,-1,pick.png", ""},
-        {"a cancelled pick", "1,0,", ""},
-        {"a failed pick with a name", "1,1,pick.png", ""},
-        {"no codes", "pick.png", ""},
-        {"the own request's success", "1,-1,pick.png", (data / "pick.png").string()},
+        {"another request's result", "2,-1,29," + row, ""},
+        {"a cancelled pick", "1,0,29,", ""},
+        {"a failed pick with an address", "1,1,29," + row, ""},
+        {"no codes", row, ""},
+        {"no SDK level", "1,-1," + row, ""},
+        {"the own request's success", "1,-1,29," + row, (data / "pick.png").string()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         picker->GetPathStr.clear();
-        bridge.SendMessage("HeadSelect", "OnActivityResult", c.result);
+        bridge.SendMessage("HeadSelect", "OnActivityResultIntent", c.result);
         bridge.Pump();
         EXPECT_EQ(picker->GetPathStr, c.path);
     }
+    // The bare result without an address is no longer the picker's answer.
+    picker->GetPathStr.clear();
+    bridge.SendMessage("HeadSelect", "OnActivityResult", "1,-1,pick.png");
+    bridge.Pump();
+    EXPECT_EQ(picker->GetPathStr, "");
     // The picker stand-in answers with the request code the picker was started with.
     picker->GetPathStr = "earlier";
     picker->SelectPic();
@@ -262,10 +273,79 @@ TEST_F(Portraits, TheAlbumsActivityResultTakesOnlyASuccessfulPickOfItsOwnRequest
     std::string error;
     ASSERT_TRUE(engine::sdk::JavaHelper::Instance().Pick("pick.png", &error)) << error;
     bridge.Pump();
-    EXPECT_EQ(picker->GetPathStr, (data / "pick.png").string());
+    EXPECT_EQ(picker->GetPathStr, (data / "gallery" / "pick.png").string()) << "the resolver's _data of the pick";
     rt_.Frames(1, 0.02f);  // the load of the (unreadable) file ends
     engine::paths::SetDataFolder(before);
     fs::remove_all(data);
+}
+
+// The picker's content address by the device's level: provider documents above level 18, the
+// address itself up to 18. Decoy rows sit at the addresses a wrong rule would look up.
+TEST_F(Portraits, TheAlbumsAddressLeadsToItsFileByTheProvidersRules) {
+    role_.viplvl = 1;
+    HeadSelectPicture* picker = Make("HeadSelect")->AddComponent<HeadSelectPicture>().get();
+    auto& helper = engine::sdk::JavaHelper::Instance();
+    auto& bridge = engine::sdk::JavaBridge::Instance();
+    const std::string mediaDoc = "content://com.android.providers.media.documents/document/image%3A42";
+    const std::string downloadDoc = "content://com.android.providers.downloads.documents/document/007";
+    const std::string otherDoc = "content://com.example.documents/document/image%3A42";
+    helper.AddContent("content://media/external/images/media/42", "/sd/DCIM/media42.png");
+    helper.AddContent("content://downloads/public_downloads/7", "/sd/Download/seven.png");
+    helper.AddContent("content://com.example.files/pic/3", "/sd/files/three.png");
+    helper.AddContent("content://media/external/images/media/5", "");
+    // Decoys: a rule that looked these up in themselves would find them.
+    helper.AddContent(mediaDoc, "/wrong/media-doc-itself.png");
+    helper.AddContent(downloadDoc, "/wrong/download-doc-itself.png");
+    helper.AddContent(otherDoc, "/wrong/other-doc.png");
+    helper.AddContent("file:///sd/DCIM/file.png", "/wrong/file.png");
+    struct Case {
+        const char* what;
+        int sdk;
+        std::string address;
+        std::string path;  // "" for no path
+    } cases[] = {
+        {"a media document by its row on the image table", 29, mediaDoc, "/sd/DCIM/media42.png"},
+        {"a media document at level 19", 19, mediaDoc, "/sd/DCIM/media42.png"},
+        {"a media document at level 18 is looked up in itself", 18, mediaDoc, "/wrong/media-doc-itself.png"},
+        {"a downloads document by its number as a long", 29, downloadDoc, "/sd/Download/seven.png"},
+        {"a downloads document that names no number", 29,
+         "content://com.android.providers.downloads.documents/document/raw%3A%2Fsd%2Fx.png", ""},
+        {"a plain content address", 29, "content://com.example.files/pic/3", "/sd/files/three.png"},
+        {"the image table's row at level 18", 18, "content://media/external/images/media/42", "/sd/DCIM/media42.png"},
+        {"the image table's row at level 29", 29, "content://media/external/images/media/42", "/sd/DCIM/media42.png"},
+        {"a file address", 29, "file:///sd/DCIM/file.png", ""},
+        {"a document of another provider", 29, otherDoc, ""},
+        {"a media document without its row", 29, "content://com.android.providers.media.documents/document/image%3A43",
+         ""},
+        {"a media document id without a number", 29,
+         "content://com.android.providers.media.documents/document/image", ""},
+        {"a row whose _data is empty", 29, "content://media/external/images/media/5", ""},
+        {"an unknown content row", 18, "content://media/external/images/media/77", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        picker->GetPathStr = "earlier";
+        bridge.SendMessage("HeadSelect", "OnActivityResultIntent", "1,-1," + std::to_string(c.sdk) + "," + c.address);
+        bridge.Pump();
+        EXPECT_EQ(picker->GetPathStr, c.path.empty() ? "earlier" : c.path) << "no path keeps the earlier pick";
+    }
+    // The picker stand-in's own answer at level 18 is the image table's row.
+    const std::string os = engine::Device::Facts().operatingSystem;
+    engine::Device::Facts().operatingSystem = "Android OS 4.3 / API-18";
+    const auto data = std::filesystem::temp_directory_path() / ("corv_album_levels_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(data / "gallery");
+    const auto before = engine::paths::DataFolder();
+    engine::paths::SetDataFolder(data);
+    std::ofstream(data / "gallery" / "old.png") << "png";
+    picker->SelectPic();
+    std::string error;
+    ASSERT_TRUE(helper.Pick("old.png", &error)) << error;
+    bridge.Pump();
+    EXPECT_EQ(picker->GetPathStr, (data / "gallery" / "old.png").string());
+    rt_.Frames(1, 0.02f);  // the load of the (unreadable) file ends
+    engine::Device::Facts().operatingSystem = os;
+    engine::paths::SetDataFolder(before);
+    std::filesystem::remove_all(data);
 }
 
 TEST_F(Portraits, ThePickersPictureFunctionsAreTheUploadControllers) {

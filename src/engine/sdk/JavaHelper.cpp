@@ -6,13 +6,13 @@
 #include <system_error>
 
 #include "engine/Paths.h"
+#include "engine/sdk/PictureAddress.h"
 #include "engine/io/Device.h"
 
 namespace engine::sdk {
 
 namespace {
-// The external image table and the media provider's documents of images.
-constexpr const char* kExternalImages = "content://media/external/images/media";
+// The media provider's documents of images.
 constexpr const char* kMediaImageDocument = "content://com.android.providers.media.documents/document/image%3A";
 }  // namespace
 
@@ -68,7 +68,7 @@ bool JavaHelper::Pick(const std::string& file, std::string* error) {
     const std::string row = std::string(kExternalImages) + "/" + std::to_string(id);
     AddContent(row, source.string());
     bridge_.SendMessage(listener_, "OnActivityResult", pickRequest_ + ",-1," + file);
-    Answer(SdkInt() > 18 ? kMediaImageDocument + std::to_string(id) : row, nullptr);
+    Answer(SdkInt() > kPickerDocumentsAbove ? kMediaImageDocument + std::to_string(id) : row, nullptr);
     bridge_.SendMessage(listener_, "Message", file);
     return true;
 }

@@ -6,7 +6,6 @@
 #include <system_error>
 #include <vector>
 
-#include "common/NumberFormat.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_general.h"
 #include "engine/Log.h"
@@ -15,6 +14,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/sdk/JavaBridge.h"
+#include "engine/sdk/PictureAddress.h"
 #include "engine/web/WebRequest.h"
 #include "features/login/portrait/UploadHeadControl.h"
 #include "features/role/RoleInfo.h"
@@ -51,31 +51,18 @@ void HeadSelectPicture::Awake() {
             engine::LogError("HeadSelectPicture: HeadMaxPixel is no number: " + row->VALUE);
         }
     }
-    // The album's activity result: "REQUEST,RESULT,FILE", the picked file copied into the
-    // data folder under its name (no file when the pick was cancelled).
+    // The album's activity result with its data address: "REQUEST,RESULT,SDK_INT,ADDRESS" (no
+    // address when the pick was cancelled).
     engine::Ref<HeadSelectPicture> self(this);
     engine::sdk::JavaBridge::Instance().SetReceiver(receiverName, [self](std::string_view method, std::string_view arg) {
-        if (!self || method != "OnActivityResult") return;
-        const size_t a = arg.find(','), b = a == std::string_view::npos ? a : arg.find(',', a + 1);
-        const auto request = common::NumberFormat::ParseInt32(arg.substr(0, a));
-        const auto result = b == std::string_view::npos
-                                ? std::optional<int32_t>()
-                                : common::NumberFormat::ParseInt32(arg.substr(a + 1, b - a - 1));
-        if (!request || !result) {
-            engine::LogError("HeadSelectPicture: an activity result that is not REQUEST,RESULT,FILE: " +
+        if (!self || method != "OnActivityResultIntent") return;
+        const std::optional<engine::sdk::PickerResult> result = engine::sdk::ParsePickerResult(arg);
+        if (!result) {
+            engine::LogError("HeadSelectPicture: an activity result that is not REQUEST,RESULT,SDK_INT,ADDRESS: " +
                              std::string(arg));
             return;
         }
-        const std::string name(arg.substr(b + 1));
-        std::string path;
-        if (*result == kResultOk && *request == kPickRequest) {
-            if (!BareName(name)) {
-                engine::LogError("HeadSelectPicture: the picked file is not a file of the data folder");
-                return;
-            }
-            path = (engine::paths::DataFolder() / name).string();
-        }
-        self->OnActivityResult(*request, *result, path);
+        self->OnActivityResult(result->requestCode, result->resultCode, result->address, result->sdkInt);
     });
 }
 
@@ -98,14 +85,22 @@ void HeadSelectPicture::takePhoto(const std::string& photoname) {
     engine::sdk::JavaBridge::Instance().Call("startActivity", {"android.media.action.IMAGE_CAPTURE", output});
 }
 
-void HeadSelectPicture::OnActivityResult(int32_t requestCode, int32_t resultCode, const std::string& path) {
+void HeadSelectPicture::OnActivityResult(int32_t requestCode, int32_t resultCode, const std::string& address,
+                                         int32_t sdkInt) {
     if (resultCode != kResultOk) {
         engine::LogInfo("resultCode != RESULT_OK");
         return;
     }
     if (requestCode != kPickRequest) return;
     engine::LogInfo("resultCode == RESULT_OK");
-    SetPath(path);
+    // Newer pickers answer a provider's document, older ones the image table's row.
+    const std::optional<std::string> path = engine::sdk::PicturePathOf(address, sdkInt);
+    if (!path) {
+        // Nothing to load: the earlier picture stays prepared.
+        engine::LogError("HeadSelectPicture: the picked picture has no file path: " + address);
+        return;
+    }
+    SetPath(*path);
 }
 
 void HeadSelectPicture::SetPath(const std::string& url) {

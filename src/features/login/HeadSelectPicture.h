@@ -1,7 +1,7 @@
 #pragma once
 // The head-picture picker of the settings panel's head-show page: asks the current activity
-// for a picture from the album (the pick comes back to this object as "Message" with the
-// picked file's name in the data folder), copies it as the prepared picture
+// for a picture from the album (the pick comes back to this object as the activity result with
+// the picture's content address, which the content resolver turns into its file), copies it as the prepared picture
 // (data folder + "/Image/Temp.png") with a preview, and hands that file to the upload
 // controller when the panel's upload button asks.
 #include <cstdint>
@@ -39,8 +39,10 @@ public:
     // Starts the camera; its photo lands in the data folder as photoname + ".jpg" and comes back
     // through HeadOpenCameraOrAlbum::Message.
     void takePhoto(const std::string& photoname);
-    // The picker's answer: request code 1 and the success code -1 take the picked file.
-    void OnActivityResult(int32_t requestCode, int32_t resultCode, const std::string& path);
+    // The picker's answer on a device of SDK level SDKINT. Request code 1 and the
+    // success code -1 take the file behind ADDRESS (a provider's document above level 18, else
+    // the image table's row) as the path to prepare at the next frame.
+    void OnActivityResult(int32_t requestCode, int32_t resultCode, const std::string& address, int32_t sdkInt);
     void SetPath(const std::string& url);
     // The picture functions of the upload controller, under this page's names.
     static std::shared_ptr<engine::Texture2D> ResizeTex(const engine::Texture2D& source, int32_t width,

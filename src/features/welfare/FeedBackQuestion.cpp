@@ -23,7 +23,7 @@
 #include "uikit/UIPlayTween.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/sdk/JavaBridge.h"
-#include "engine/sdk/JavaHelper.h"
+#include "engine/sdk/PictureAddress.h"
 #include "common/NumberFormat.h"
 #include "uikit/UILabel.h"
 
@@ -104,97 +104,18 @@ void FeedBackQuestion::FinishAct() {
     SetLab(PlayTweenLab, WText(ChildScale->transform()->localScale().y <= 0.2f ? "ClickOpen" : "ClickClose"));
 }
 
-namespace {
-// The external image table, and the base of the downloads' public rows.
-constexpr const char* kExternalImages = "content://media/external/images/media";
-constexpr const char* kPublicDownloads = "content://downloads/public_downloads";
-constexpr const char* kMediaDocuments = "com.android.providers.media.documents";
-constexpr const char* kDownloadDocuments = "com.android.providers.downloads.documents";
-
-// The parts of a content address "scheme://authority/segment/...".
-struct Address {
-    std::string scheme, authority;
-    std::vector<std::string> segments;
-};
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// A path segment with its "%XX" escapes undone.
-std::string Decoded(std::string_view text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const int hi = i + 2 < text.size() ? HexDigit(text[i + 1]) : -1, lo = hi >= 0 ? HexDigit(text[i + 2]) : -1;
-        if (text[i] == '%' && lo >= 0) {
-            out += char(hi * 16 + lo);
-            i += 2;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
-Address Parse(std::string_view text) {
-    Address a;
-    const size_t colon = text.find(':');
-    if (colon == std::string_view::npos || colon == 0 || text.substr(0, colon).find_first_of("/?#") != std::string_view::npos)
-        return a;
-    a.scheme = std::string(text.substr(0, colon));
-    std::string_view rest = text.substr(colon + 1);
-    rest = rest.substr(0, std::min(rest.find('?'), rest.find('#')));
-    if (rest.substr(0, 2) != "//") return a;
-    rest.remove_prefix(2);
-    const size_t slash = rest.find('/');
-    a.authority = std::string(rest.substr(0, slash));
-    for (rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1); !rest.empty();) {
-        const size_t next = rest.find('/');
-        if (const std::string_view seg = rest.substr(0, next); !seg.empty()) a.segments.push_back(Decoded(seg));
-        rest = next == std::string_view::npos ? std::string_view() : rest.substr(next + 1);
-    }
-    return a;
-}
-
-// A provider's document: "content://AUTHORITY/document/ID".
-bool IsDocumentUri(const Address& a) {
-    return a.scheme == "content" && a.segments.size() == 2 && a.segments[0] == "document";
-}
-
-// A row number as the downloads table numbers them: digits that fit a long.
-std::optional<int64_t> RowNumber(const std::string& id) {
-    if (id.empty() || id.size() > 18) return std::nullopt;
-    int64_t n = 0;
-    for (const char c : id) {
-        if (c < '0' || c > '9') return std::nullopt;
-        n = n * 10 + (c - '0');
-    }
-    return n;
-}
-}  // namespace
-
 void WellFareSelectPicture::Awake() {
     if (receiverName.empty()) receiverName = gameObject()->name();
     // The picker's activity result with its data address: "REQUEST,RESULT,SDK_INT,ADDRESS".
     const engine::Ref<WellFareSelectPicture> self(this);
     engine::sdk::JavaBridge::Instance().SetReceiver(receiverName, [self](std::string_view method, std::string_view arg) {
         if (!self || method != "OnActivityResultIntent") return;
-        std::optional<int32_t> field[3];
-        std::string_view rest = arg;
-        for (std::optional<int32_t>& f : field) {
-            const size_t comma = rest.find(',');
-            if (comma == std::string_view::npos) break;
-            f = common::NumberFormat::ParseInt32(rest.substr(0, comma));
-            rest.remove_prefix(comma + 1);
-        }
-        if (!field[0] || !field[1] || !field[2]) {
+        const std::optional<engine::sdk::PickerResult> result = engine::sdk::ParsePickerResult(arg);
+        if (!result) {
             engine::LogError("WellFareSelectPicture: an activity result that is not REQUEST,RESULT,SDK_INT,ADDRESS");
             return;
         }
-        self->OnActivityResult(*field[0], *field[1], std::string(rest), *field[2]);
+        self->OnActivityResult(result->requestCode, result->resultCode, result->address, result->sdkInt);
     });
 }
 
@@ -237,40 +158,19 @@ void WellFareSelectPicture::OnActivityResult(int32_t requestCode, int32_t result
 
 std::optional<std::string> WellFareSelectPicture::HandleImageOnKikKat(const std::string& address) {
     engine::LogInfo("HandleImageOnKikKat");
-    const Address a = Parse(address);
-    std::string table = address, selection;
-    if (IsDocumentUri(a)) {
+    using Kind = engine::sdk::PictureAddressKind;
+    const engine::sdk::PictureDocument doc = engine::sdk::ResolvePictureDocument(address);
+    if (doc.kind == Kind::kMediaDocument || doc.kind == Kind::kDownloadDocument || doc.kind == Kind::kOtherDocument)
         engine::LogInfo("HandleImageOnKikKat1");
-        const std::string& id = a.segments[1];
-        if (a.authority == kMediaDocuments) {
-            engine::LogInfo("HandleImageOnKikKat2");
-            // "image:42": the row number after the kind.
-            const size_t colon = id.find(':');
-            const std::string number = colon == std::string::npos ? std::string() : id.substr(colon + 1);
-            if (number.empty() || number.find(':') != std::string::npos) {
-                engine::LogError("WellFareSelectPicture: a media document id without a row number");
-                return std::nullopt;
-            }
-            selection = "_id=" + number;
-            table = kExternalImages;
-        } else if (a.authority == kDownloadDocuments) {
-            engine::LogInfo("HandleImageOnKikKat3");
-            const std::optional<int64_t> row = RowNumber(id);
-            if (!row) {
-                engine::LogError("WellFareSelectPicture: a download document id that is no row number");
-                return std::nullopt;
-            }
-            table = std::string(kPublicDownloads) + "/" + std::to_string(*row);
-        } else {
-            return std::nullopt;
-        }
-    } else if (a.scheme == "content") {
-        engine::LogInfo("HandleImageOnKikKat4");
-    } else {
+    if (doc.kind == Kind::kMediaDocument) engine::LogInfo("HandleImageOnKikKat2");
+    if (doc.kind == Kind::kDownloadDocument) engine::LogInfo("HandleImageOnKikKat3");
+    if (doc.kind == Kind::kContent) engine::LogInfo("HandleImageOnKikKat4");
+    if (!doc.lookup) {
+        if (!doc.error.empty()) engine::LogError("WellFareSelectPicture: " + doc.error);
         return std::nullopt;
     }
     engine::LogInfo("HandleImageOnKikKat5");
-    return GetImagePath(table, selection);
+    return GetImagePath(doc.lookup->address, doc.lookup->selection);
 }
 
 std::optional<std::string> WellFareSelectPicture::handleImageBeforeKitKat(const std::string& address) {
@@ -281,7 +181,7 @@ std::optional<std::string> WellFareSelectPicture::handleImageBeforeKitKat(const 
 std::optional<std::string> WellFareSelectPicture::GetImagePath(const std::string& address, const std::string& seletion) {
     engine::LogInfo("GetImagePath");
     // The resolver answers from the Java side; it may be asked from the Java side's thread.
-    const std::optional<std::string> data = engine::sdk::JavaHelper::Instance().QueryData(address, seletion);
+    const std::optional<std::string> data = engine::sdk::QueryPictureData(address, seletion);
     engine::LogInfo("GetImagePath1");
     if (!data) return std::nullopt;
     engine::LogInfo("GetImagePath2");

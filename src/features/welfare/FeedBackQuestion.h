@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/object/Behaviour.h"
+#include "engine/sdk/PictureAddress.h"
 #include "engine/object/Routine.h"
 #include "platform/FeedbackRecords.h"
 
@@ -40,7 +41,8 @@ class WellFareSelectPicture : public engine::Behaviour {
 public:
     // The picker's request code and the system's success code; above this SDK level the
     // picker answers with documents of the providers.
-    static constexpr int32_t kPickRequest = 1, kResultOk = -1, kKitKatBoundary = 18;
+    static constexpr int32_t kPickRequest = 1, kResultOk = -1,
+                             kKitKatBoundary = engine::sdk::kPickerDocumentsAbove;
 
     // The listener name the picker answers (this object's name when empty).
     std::string receiverName;
