@@ -52,6 +52,14 @@ protected:
         fs::create_directories(tmp / "data" / "gallery");
         std::ofstream(tmp / "data" / "gallery" / "portrait.png", std::ios::binary) << PatternPng("portrait", 96, 80, 3);
     }
+    // The edge lengths of the prepared picture, "" when there is none.
+    std::string PreparedSize() const {
+        std::ifstream in(tmp / "data" / "Image" / "Temp.png", std::ios::binary);
+        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        engine::Texture2D prepared("prepared");
+        if (bytes.empty() || !prepared.LoadImage(bytes)) return "";
+        return std::to_string(prepared.width()) + "x" + std::to_string(prepared.height());
+    }
     peers::ServicesStandIn services;
     std::string stored;
 };
@@ -68,6 +76,11 @@ TEST_F(HeadUpload, PickedPictureReachesTheBackStageAndTheStoredOneIsShown) {
     EXPECT_NE(screens[0].find("UseTipPanel"), std::string::npos) << screens[0];
     // The pick was prepared in the data folder and shown in the preview.
     EXPECT_TRUE(fs::is_regular_file(tmp / "data" / "Image" / "Temp.png"));
+    // The picker answered the media provider's document; its image row led to the gallery picture.
+    EXPECT_NE(err.find("picked content://com.android.providers.media.documents/document/image%3A1 at SDK level 29"),
+              std::string::npos);
+    EXPECT_EQ(PreparedSize(), "96x80");
+    EXPECT_EQ(err.find("has no file path"), std::string::npos);
     EXPECT_NE(screens[1].find("texture \"headselect\""), std::string::npos) << screens[1];
 
     // Exactly one upload, its form in order: the role's id, the game site, the PNG and its length.
@@ -118,6 +131,23 @@ TEST_F(HeadUpload, PickedPictureReachesTheBackStageAndTheStoredOneIsShown) {
     EXPECT_EQ(album, 2u);
     EXPECT_EQ(listeners, 1u);
     EXPECT_EQ(err.find("Upload Error"), std::string::npos) << err.substr(err.size() > 4000 ? err.size() - 4000 : 0);
+}
+
+// An Android 4.3 phone (level 18): the picker answers the image table's row itself, which is
+// looked up directly; the picture is prepared, shown and sent the same way.
+TEST_F(HeadUpload, AnOlderPhonesPickIsLookedUpInItsOwnAddress) {
+    setenv("CORV_DEVICE", "os=Android OS 4.3 / API-18", 1);
+    std::string out, err;
+    const int rc = RunClient("head_upload.txt", &out, &err, "--log-level debug");
+    unsetenv("CORV_DEVICE");
+    ASSERT_EQ(rc, 0) << err.substr(err.size() > 6000 ? err.size() - 6000 : 0);
+    const auto screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 3u) << out.substr(0, 3000);
+    EXPECT_NE(err.find("picked content://media/external/images/media/1 at SDK level 18"), std::string::npos);
+    EXPECT_EQ(PreparedSize(), "96x80");
+    EXPECT_NE(screens[1].find("texture \"headselect\""), std::string::npos) << screens[1];
+    EXPECT_NE(screens[2].find("texture \"customhead\""), std::string::npos) << screens[2];
+    EXPECT_EQ(err.find("has no file path"), std::string::npos);
 }
 
 }  // namespace

@@ -93,6 +93,7 @@ void HeadSelectPicture::OnActivityResult(int32_t requestCode, int32_t resultCode
     }
     if (requestCode != kPickRequest) return;
     engine::LogInfo("resultCode == RESULT_OK");
+    engine::LogDebug("HeadSelectPicture: picked " + address + " at SDK level " + std::to_string(sdkInt));
     // Newer pickers answer a provider's document, older ones the image table's row.
     const std::optional<std::string> path = engine::sdk::PicturePathOf(address, sdkInt);
     if (!path) {
