@@ -10,6 +10,7 @@
 #include "engine/io/Device.h"
 #include "engine/sdk/JavaBridge.h"
 #include "engine/sdk/JavaHelper.h"
+#include "engine/sdk/PictureAddress.h"
 #include "engine_io/TempDir.h"
 
 namespace {
@@ -90,6 +91,63 @@ TEST_F(PicturePicker, AnswersAContentAddressTheResolverKnows) {
     EXPECT_EQ(helper.QueryData("content://media/external/images/media", ""), std::nullopt) << "the table is no row";
     engine::Device::Facts().operatingSystem = "Headless";
     EXPECT_EQ(engine::sdk::JavaHelper::SdkInt(), 0);
+}
+
+// The activity result both album pickers read: three codes, then the address as it came.
+TEST(PickerResult, TakesThreeCodesAndKeepsTheAddressWhole) {
+    struct Case {
+        const char* text;
+        bool ok;
+        int32_t request, result, sdk;
+        const char* address;
+    } cases[] = {
+        {"1,-1,29,content://media/external/images/media/4", true, 1, -1, 29, "content://media/external/images/media/4"},
+        {"1,0,18,", true, 1, 0, 18, ""},
+        {"1,-1,29,content://a/b,c", true, 1, -1, 29, "content://a/b,c"},
+        {"1,-1,content://a/b", false, 0, 0, 0, ""},
+        {"1,-1,29", false, 0, 0, 0, ""},
+        {"x,-1,29,content://a/b", false, 0, 0, 0, ""},
+        {"1,-1,99999999999,content://a/b", false, 0, 0, 0, ""},
+        {",-1,29,content://a/b", false, 0, 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto r = engine::sdk::ParsePickerResult(c.text);
+        ASSERT_EQ(r.has_value(), c.ok);
+        if (!r) continue;
+        EXPECT_EQ(r->requestCode, c.request);
+        EXPECT_EQ(r->resultCode, c.result);
+        EXPECT_EQ(r->sdkInt, c.sdk);
+        EXPECT_EQ(r->address, c.address);
+    }
+}
+
+// Which lookup each kind of address gets under the newer pickers' rules.
+TEST(PictureDocument, NamesTheRowTheResolverIsAskedFor) {
+    using Kind = engine::sdk::PictureAddressKind;
+    struct Case {
+        const char* address;
+        Kind kind;
+        const char* lookup;     // "" for none
+        const char* selection;
+    } cases[] = {
+        {"content://com.android.providers.media.documents/document/image%3A42", Kind::kMediaDocument,
+         "content://media/external/images/media", "_id=42"},
+        {"content://com.android.providers.downloads.documents/document/0012", Kind::kDownloadDocument,
+         "content://downloads/public_downloads/12", ""},
+        {"content://com.android.providers.downloads.documents/document/msf%3A12", Kind::kDownloadDocument, "", ""},
+        {"content://com.example.docs/document/image%3A42", Kind::kOtherDocument, "", ""},
+        {"content://com.example.files/pic/3", Kind::kContent, "content://com.example.files/pic/3", ""},
+        {"file:///sdcard/pic.png", Kind::kOtherScheme, "", ""},
+        {"no address", Kind::kOtherScheme, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        const engine::sdk::PictureDocument doc = engine::sdk::ResolvePictureDocument(c.address);
+        EXPECT_EQ(doc.kind, c.kind);
+        EXPECT_EQ(doc.lookup ? doc.lookup->address : std::string(), c.lookup);
+        EXPECT_EQ(doc.lookup ? doc.lookup->selection : std::string(), c.selection);
+    }
 }
 
 }  // namespace
