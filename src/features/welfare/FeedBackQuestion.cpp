@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -24,7 +23,6 @@
 #include "engine/object/TypeRegistry.h"
 #include "engine/sdk/JavaBridge.h"
 #include "engine/sdk/PictureAddress.h"
-#include "common/NumberFormat.h"
 #include "uikit/UILabel.h"
 
 using engine::Field;
