@@ -29,12 +29,13 @@ public:
 
     // The routine of the in-time form, for other owners of delayed actions (the panel base).
     static engine::Routine EveryFrameUntil(float seconds, std::function<void()> inTime, std::function<void()> onTime);
+    // The routine of the frame-count form, for other owners of delayed actions.
+    static engine::Routine AfterFrames(int frames, std::function<void()> action);
 
 private:
     static engine::Routine WaitThen(YieldDelay d, std::function<void()> action);
     static engine::Routine WhenTrue(engine::Ref<engine::GameObject> go, bool needsObject, std::function<bool()> f,
                                     std::function<void()> action);
-    static engine::Routine AfterFrames(int frames, std::function<void()> action);
 };
 
 // Sets the layer of one object (not its children).

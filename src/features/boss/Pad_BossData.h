@@ -36,7 +36,7 @@ struct T_base_world_boss;
 // Which collection a boss list entry came from.
 enum class BossType : int { WorldBoss = 0, PersonalBoss, WildBoss, LuckBoss, DigongBoss, ShenjiBoss, FuyinBoss };
 
-// A world boss as a plain record; nothing fills it yet.
+// A world boss as a plain record. No code of the client fills it; it is kept for the scripts.
 struct WorldBossMsgItm {
     int32_t mapMonsterID_ = 0;
     int64_t revialTime_ = 0;

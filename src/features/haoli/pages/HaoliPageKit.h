@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/object/GameObject.h"
@@ -69,6 +70,15 @@ inline void Show(const engine::Ref<engine::GameObject>& go, bool on) {
 template <class W>
 void Show(const engine::Ref<W>& w, bool on) {
     if (w) w->gameObject()->SetActive(on);
+}
+
+// The pages' own swap order for taken rows: each row that is taken swaps with every later row that is
+// not, so the open rows come first and the taken ones end up behind them (not in their table order).
+template <class T, class Taken>
+void SwapTakenBehind(std::vector<T>& rows, Taken taken) {
+    for (size_t i = 0; i < rows.size(); ++i)
+        for (size_t j = i; j < rows.size(); ++j)
+            if (taken(rows[i]) && !taken(rows[j])) std::swap(rows[i], rows[j]);
 }
 
 }  // namespace haolipage

@@ -74,10 +74,7 @@ std::vector<const T_base_pay_reward*> Haoli_chongzhi::SortChargeList(int type) {
         const int32_t* state = data->ChargeStateData.Find(r->ID);
         return state && *state == 2;
     };
-    // The game's own swap order: a not-received row later on moves into a received row's place.
-    for (size_t i = 0; i < rows.size(); ++i)
-        for (size_t j = i; j < rows.size(); ++j)
-            if (received(rows[i]) && !received(rows[j])) std::swap(rows[i], rows[j]);
+    SwapTakenBehind(rows, received);
     return rows;
 }
 

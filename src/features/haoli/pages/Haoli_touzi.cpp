@@ -171,10 +171,7 @@ std::vector<const T_base_level_invest*> Haoli_touzi::SortInvestList() const {
         const int32_t* s = hub ? hub->InvestSateList.Find(r->LEVEL) : nullptr;
         return s && *s == 2;
     };
-    // The game's own swap order: a not-taken row later on moves into a taken row's place.
-    for (size_t i = 0; i < rows.size(); ++i)
-        for (size_t j = i; j < rows.size(); ++j)
-            if (taken(rows[i]) && !taken(rows[j])) std::swap(rows[i], rows[j]);
+    SwapTakenBehind(rows, taken);
     return rows;
 }
 

@@ -5,9 +5,9 @@
 #include "common/ExtensionMethods.h"
 #include "common/Extensions.h"
 #include "common/GameTexts.h"
+#include "common/KrellActionUtils.h"
 #include "common/StringFormat.h"
 #include "config/LoadConfigManager.h"
-#include "engine/object/Routine.h"
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_modelshow.h"
 #include "config/tables/T_base_open_activity.h"
@@ -251,20 +251,15 @@ void StrengthRankActivity::Awake() {
     });
 }
 
-namespace {
-engine::Routine ScrollBackAfterFrames(Ref<StrengthRankActivity> page, int frames) {
-    for (int i = 0; i < frames; ++i) co_await engine::NextFrame{};
-    if (page && page->ScrollView) page->ScrollView->ResetPosition();
-}
-}  // namespace
-
 void StrengthRankActivity::ShowEvent(const Group& list) {
     CORV_HOTFIX_HOOK(void, "__StrengthRankActivity__ShowEvent_List_Void__Delegate", this, &list);
     if (list.empty()) return;
     FillRows(list);
     // Ten frames after the rows are laid out, the list goes back to its start.
     Ref<StrengthRankActivity> self(this);
-    StartCoroutine(ScrollBackAfterFrames(self, 10));
+    StartCoroutine(KrellActionUtils::AfterFrames(10, [self] {
+        if (self && self->ScrollView) self->ScrollView->ResetPosition();
+    }));
 }
 
 void StrengthRankActivity::FillRow(RewardRow& row) {
