@@ -13,6 +13,7 @@
 
 #include "net/MessageDumper.h"
 #include "protocol/DiscardUnknown.h"
+#include "protocol/TolerantParse.h"
 
 namespace NetSocket {
 
@@ -74,7 +75,7 @@ public:
     }
     void buildMessage(std::span<const uint8_t> data, int32_t messageId) override {
         auto msg = MessagePool<TMsg>::Take();
-        if (!msg->ParseFromArray(data.data(), int(data.size())))
+        if (!Com::Message::ParseTolerant(*msg, data))
             throw std::runtime_error(fmt::format("payload of message {} ({} bytes) does not parse as {}", messageId,
                                                  data.size(), TMsg::descriptor()->name()));
         Com::Message::DiscardUnknown(*msg, data);
