@@ -28,7 +28,9 @@
 #include "hotfix/Slot.h"
 #include "platform/PlatformSdkManager.h"
 #include "protocol/proto/arena.pb.h"
+#include "uikit/UIDragScrollView.h"
 #include "uikit/UILabel.h"
+#include "uikit/UIScrollView.h"
 #include "uikit/UISprite.h"
 #include "uikit/UIToggle.h"
 #include "world/effects/audio/AudioManager.h"
@@ -107,6 +109,34 @@ TEST_F(DefencePage, OneStoredPetFillsSlotZeroAndTheRestShowThePlus) {
     ASSERT_EQ(page->_ownPetInfos.size(), 4u);
     EXPECT_TRUE(page->GetOwnPet(2)->IsSelected());
     EXPECT_TRUE(page->HideTog->value()) << "a stored hide of 0 shows the toggle on";
+}
+
+// A drag that starts on a row reaches the list's scroll view, so a long pet list scrolls from its rows.
+TEST_F(DefencePage, EveryOwnPetRowPassesItsDragToTheScrollView) {
+    page->ShowPage(true);
+    rt.Frames(1, 0.02f);
+    ASSERT_EQ(page->_ownPetInfos.size(), 4u);
+    Ref<UIScrollView> scroll = page->OwnPetParent->gameObject()->GetComponentInParent<UIScrollView>();
+    ASSERT_TRUE(scroll);
+    for (const Ref<OwnPetInfo>& row : page->_ownPetInfos) {
+        Ref<UIDragScrollView> drag = row->Item->gameObject()->GetComponent<UIDragScrollView>();
+        ASSERT_TRUE(drag) << row->gameObject()->name();
+        EXPECT_EQ(drag->scrollView, scroll);
+    }
+}
+
+// Scripts refill the slots from their own list: the entries already listed stay, the power is the new slots'.
+TEST_F(DefencePage, SetSelectItemFillsTheSlotsAndKeepsTheListedEntries) {
+    PvpData::Instance().DefensePet->ArenaPetList = {Pair(2, 102)};
+    page->ShowPage(true);
+    ASSERT_EQ(PairsOf(page->equipMsg), (Pairs{{2, 102}}));
+    const std::vector<DefensePet::PetPtr> pets{data->GetPetInfoById(3), data->GetPetInfoById(4)};
+    page->SetSelectItem(&pets);
+    EXPECT_EQ(SlotPets(), (std::vector<int32_t>{3, 4, 0}));
+    EXPECT_EQ(PairsOf(page->equipMsg), (Pairs{{2, 102}, {3, 103}, {4, 104}}));
+    EXPECT_EQ(page->_curChangeCombpt, Power(3) + Power(4));
+    page->SetSelectItem(nullptr);  // no list: nothing changes
+    EXPECT_EQ(SlotPets(), (std::vector<int32_t>{3, 4, 0}));
 }
 
 TEST_F(DefencePage, ClosingUnsavedDropsTheChoiceAndAReAddedPetGoesLast) {

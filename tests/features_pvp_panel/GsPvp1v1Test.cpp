@@ -223,6 +223,12 @@ TEST_F(GsPvp1v1Test, ClockBannerDuringAMapChangeHpBarsAndTheResultHandOver) {
     EXPECT_EQ(page->OtherBloodLab->text(), "0%");
     page->UpdateData(77, 600);
     EXPECT_EQ(page->MyBloodLab->text(), "50%");
+    // Above the maximum or below zero the label reads as the full or empty bar does.
+    page->UpdateData(77, 1440);
+    EXPECT_FLOAT_EQ(page->MyBlood->value(), 1.f);
+    EXPECT_EQ(page->MyBloodLab->text(), "100%");
+    page->UpdateData(77, -60);
+    EXPECT_EQ(page->MyBloodLab->text(), "0%");
 
     // The end countdown: the banner stands still during a map change, then the result goes over.
     Com::Message::BattleResultMsg result;

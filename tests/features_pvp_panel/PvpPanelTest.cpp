@@ -392,6 +392,19 @@ TEST_F(PvpPanelTest, CountsCardsAndTheBuyLimitFollowTheRecord) {
     EXPECT_EQ(s.ChosePetPanel->Other->ArenaRankIdx, 105);
 }
 
+// A state without the own record still shows the own name and power (they come from the role) and the rank.
+TEST_F(PvpPanelTest, TheOwnSideShowsWithoutTheOwnArenaRecord) {
+    role.combpt = 4321;
+    Arena(0, 0);
+    PvpData::Instance().PlayerAllPvpData->PlayerArenaInfo.reset();
+    Pad_Pvp* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    SinglePvpPage& s = *pad->SinglePvp;
+    EXPECT_EQ(Text(s.PlayerNameLab), "me");
+    EXPECT_EQ(Text(s.CombptLab), "4321");
+    EXPECT_EQ(Text(s.RankLab), "120");
+}
+
 TEST_F(PvpPanelTest, TheRefreshCoolDownComesBackFromItsStoredDeadline) {
     Arena(3, 0);
     Pad_Pvp* pad = Open();

@@ -166,15 +166,26 @@ std::optional<std::vector<DefensePet::PetPtr>> DefensePet::GetSelfPetById(
 void DefensePet::SetSelfPets(const std::vector<PetPtr>* pets) {
     CORV_HOTFIX_HOOK(void, "__DefensePet__SetSelfPets_List_Void__Delegate", this, pets);
     if (!pets || UsePetItems.size() != kSlots) return;
-    _curChangeCombpt = 0;
     equipMsg.clear();
-    for (size_t i = 0; i < kSlots; ++i) {
+    FillSlots(*pets);
+}
+
+void DefensePet::SetSelectItem(const std::vector<PetPtr>* pets) {
+    CORV_HOTFIX_HOOK(void, "__DefensePet__SetSelectItem_List_Void__Delegate", this, pets);
+    // Scripts refill the slots from a list they hold; the entries already sent along stay.
+    if (!pets) return;
+    FillSlots(*pets);
+}
+
+void DefensePet::FillSlots(const std::vector<PetPtr>& pets) {
+    _curChangeCombpt = 0;
+    for (size_t i = 0; i < UsePetItems.size(); ++i) {
         const Ref<BoxItem>& slot = UsePetItems[i];
         if (!slot) continue;
         slot->gameObject()->SetName(std::to_string(i));
         // A rebuilt slot does not count the pet it showed before.
         slot->SetValue(nullptr);
-        SetBoxItem(slot, i < pets->size() ? (*pets)[i] : nullptr);
+        SetBoxItem(slot, i < pets.size() ? pets[i] : nullptr);
     }
 }
 

@@ -54,6 +54,7 @@ public:
     void SetData();
     void SetSelfInfo();
     void SetSelfPets(const std::vector<PetPtr>* pets);
+    void SetSelectItem(const std::vector<PetPtr>* pets);
     void SetOwnPet(const std::vector<PetPtr>& pets, const std::vector<Com::Message::IntIntMapMsg>& saved);
     void SetBoxItem(engine::Ref<BoxItem> slot, PetPtr pet);
     void RemoveSelectPet(engine::Ref<BoxItem> slot);
@@ -71,5 +72,6 @@ public:
 
 private:
     void ShowCombpt();
+    void FillSlots(const std::vector<PetPtr>& pets);
     bool _inited = false;
 };

@@ -13,6 +13,7 @@
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "platform/PlatformSdkManager.h"
+#include "uikit/UIDragScrollView.h"
 #include "uikit/UILabel.h"
 #include "world/effects/audio/AudioManager.h"
 #include "world/entity/PlayerManager.h"
@@ -25,6 +26,8 @@ void OwnPetInfo::Awake() {
     CORV_HOTFIX_HOOK(void, "__OwnPetInfo__Awake_Void__Delegate", this);
     if (!Item) return;
     Item->InitListener();
+    // A drag that starts on a row scrolls the list the row sits in.
+    if (!Item->gameObject()->GetComponent<UIDragScrollView>()) Item->gameObject()->AddComponent<UIDragScrollView>();
     engine::Ref<OwnPetInfo> self(this);
     Item->OnClickAciton = [self](engine::Ref<BoxItem>) {
         if (self) self->OnClickItem();

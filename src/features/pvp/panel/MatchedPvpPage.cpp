@@ -71,7 +71,9 @@ float MatchedPvpPage::HpRate(int32_t hp, int32_t maxhp) {
     return float(hp) / float(maxhp);
 }
 
-std::string MatchedPvpPage::Percent(float rate) { return std::to_string(int(rate * 100)) + "%"; }
+// The label reads as the bar does, and the bar keeps its value within 0..1: HP above the maximum given at entry
+// (a buff) reads 100%, never 120%.
+std::string MatchedPvpPage::Percent(float rate) { return std::to_string(int(std::clamp(rate, 0.f, 1.f) * 100)) + "%"; }
 
 void MatchedPvpPage::InitMatchedPage(const std::string& title, std::function<void()> onExit) {
     SetLabel(Title, title);

@@ -128,10 +128,8 @@ void SinglePvpPage::ShowPage(bool isShow) {
     const PlayerAllArena* arena = Arena();
     if (!arena) return;
     SetRefreshBtn();
-    if (arena->PlayerArenaInfo)
-        SetSelfInfo(*arena->PlayerArenaInfo, arena->SelfIdx);
-    else
-        SetRank(arena->SelfIdx);
+    // The own name, portrait and power come from the role, so they show even when the state lacks the own record.
+    SetSelfInfo(arena->PlayerArenaInfo ? &*arena->PlayerArenaInfo : nullptr, arena->SelfIdx);
     SetChallangePlayersInfo(&arena->ArenaList);
     RefreshBuyCnt();
 }
@@ -146,8 +144,8 @@ void SinglePvpPage::ResetPage() {
     SetLabel(Timer, "");
 }
 
-void SinglePvpPage::SetSelfInfo(const PlayerArenaInfo& selfInfo, int selfIndex) {
-    CORV_HOTFIX_HOOK(void, "__SinglePvpPage__SetSelfInfo_PlayerArenaInfo_Int32_Void__Delegate", this, &selfInfo,
+void SinglePvpPage::SetSelfInfo(const PlayerArenaInfo* selfInfo, int selfIndex) {
+    CORV_HOTFIX_HOOK(void, "__SinglePvpPage__SetSelfInfo_PlayerArenaInfo_Int32_Void__Delegate", this, selfInfo,
                      selfIndex);
     if (const RoleInfo* role = Role()) SetName(role->name);
     SetIcon();

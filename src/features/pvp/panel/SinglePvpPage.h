@@ -65,7 +65,7 @@ public:
 
     void ResetPage();
     void SetRefreshBtn();
-    void SetSelfInfo(const PlayerArenaInfo& selfInfo, int selfIndex);
+    void SetSelfInfo(const PlayerArenaInfo* selfInfo, int selfIndex);  // selfInfo may be absent
     void SetChallangePlayersInfo(const std::vector<PlayerArena>* list);
     // The game's own text setter; it hides the engine object's SetName(std::string) on purpose
     // (the two cannot overload: a string argument would match both).
