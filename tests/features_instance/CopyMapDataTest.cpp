@@ -2,7 +2,10 @@
 // level, the tab reds, sweep results and the reward order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "config/tables/T_base_item.h"
+#include "features/instance/SaoDangData.h"
 #include "config/tables/T_base_pet_help.h"
 #include "features/boss/BossLinks.h"
 #include "features/boss/Pad_BossData.h"
@@ -181,6 +184,20 @@ TEST_F(CopyMapDataTest, RewardStringsSortByTheQualityOfTheirItem) {
         {"1", "1,1006", 0},           {"1,abc", "1,1001", 1},
     };
     for (const Case& c : cases) EXPECT_EQ(CopyMapData::ItemSortData(c.a, c.b), c.order) << c.a << " vs " << c.b;
+}
+
+TEST_F(CopyMapDataTest, SweepItemIdsCompareByQualityHighestFirst) {
+    config_tables_test::Store<T_base_item>("ItemContainer", "ITEM_ID,NAME,QUALITY\n1001,x,2\n1006,y,4\n");
+    constexpr struct {
+        int32_t a, b;
+        int order;
+    } cases[] = {{1006, 1001, -1}, {1001, 1006, 1}, {1001, 1001, 0}, {999, 1001, 1}, {1006, 999, -1}, {998, 999, 0}};
+    for (const auto& c : cases) EXPECT_EQ(SaoDangData::SortItemData(c.a, c.b), c.order) << c.a << " vs " << c.b;
+    EXPECT_EQ(SaoDangData::SortItemTarget({1006, 3}), 4);
+    EXPECT_EQ(SaoDangData::SortItemTarget({999, 3}), 0) << "an item the table lacks";
+    std::vector<int32_t> ids{1001, 999, 1006};
+    std::stable_sort(ids.begin(), ids.end(), [](int32_t a, int32_t b) { return SaoDangData::SortItemData(a, b) < 0; });
+    EXPECT_EQ(ids, (std::vector<int32_t>{1006, 1001, 999}));
 }
 
 TEST_F(CopyMapDataTest, ShownPetsAreOneListAndMultiPlayerInstancesHelpAs991) {

@@ -50,6 +50,7 @@
 #include "features/instance/guide/Pad_CopyGuide.h"
 #include "features/arena/Gs_SimplePvp.h"
 #include "features/instance/Pad_CopyBattleData.h"
+#include "ui/PadDataManager.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/pvp/ArenaHandlers.h"
 #include "features/pvp/PvpData.h"
@@ -629,6 +630,26 @@ TEST_F(GuideTest, TheCorpsRankingRowsAlternateTheirBackgrounds) {
     std::vector<std::string> bgs;
     for (const auto& item : page.rank_items) bgs.push_back(item->Bg->spriteName());
     EXPECT_EQ(bgs, (std::vector<std::string>{"底条浅（细）", "底条深（细）", "底条浅（细）"}));
+}
+
+// The corps end page fills only from a ranking that has arrived: before one, it keeps what it shows.
+TEST_F(GuideTest, TheCorpsEndPageWaitsForAStoredRanking) {
+    PadDataManager::DisposAll();
+    ASSERT_NE(Pad_CopyBattleData::Get(), nullptr);
+    GS_CopyEnd_CorpsBattle& page = *end->CorpsBattle;
+    page.MyRank->SetText("-");
+    page.MyKillDead->SetText("-");
+    page.SynCorpsPlayerRank();
+    EXPECT_EQ(page.MyRank->text(), "-") << "no ranking stored yet";
+    EXPECT_EQ(page.MyKillDead->text(), "-");
+    Com::Message::S_SYN_CORPS_RANK rank;
+    rank.set_myrank(4);
+    rank.set_mykillnum(3);
+    rank.set_mydeadnum(1);
+    Pad_CopyBattleData::Get()->UpDateCorpsPlayerRankData(rank);
+    page.SynCorpsPlayerRank();
+    EXPECT_EQ(page.MyRank->text(), "4");
+    EXPECT_EQ(page.MyKillDead->text(), "3/1");
 }
 
 // --- battle results ---

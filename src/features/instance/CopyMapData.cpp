@@ -76,11 +76,7 @@ const T_base_instanceContainer* Instances() { return LoadConfigManager::Instance
 
 int32_t PlayerLevel() { return PlayerManager::characterInfo ? int32_t(PlayerManager::characterInfo->level) : 0; }
 
-int32_t QualityOf(int32_t itemId) {
-    const auto* items = LoadConfigManager::ItemContainer;
-    const T_base_item* item = items ? items->dict.Get(std::to_string(itemId)) : nullptr;
-    return item ? item->QUALITY : 0;
-}
+int32_t QualityOf(int32_t itemId) { return SaoDangData::Quality(itemId); }
 }  // namespace
 
 const std::vector<int32_t> CopyMapData::PUTONGFB_TYPE = Range(PUTONGFB_FIRST, PUTONGFB_LAST);
@@ -439,7 +435,9 @@ std::vector<std::pair<int32_t, int32_t>> CopyMapData::DropsByQuality(const commo
     std::vector<std::pair<int32_t, int32_t>> out;
     for (const auto& [id, num] : sums) out.emplace_back(id, num);
     std::stable_sort(out.begin(), out.end(),
-                     [](const auto& a, const auto& b) { return QualityOf(a.first) > QualityOf(b.first); });
+                     [](const auto& a, const auto& b) {
+                         return SaoDangData::SortItemTarget(a) > SaoDangData::SortItemTarget(b);
+                     });
     return out;
 }
 

@@ -101,6 +101,7 @@ void Pad_CopyBattleData::UpDateCorpsPlayerRankData(const Com::Message::S_SYN_COR
     CORV_HOTFIX_HOOK(void, "__Pad_CopyBattleData__UpDateCorpsPlayerRankData_S_SYN_CORPS_RANK_Void__Delegate", this,
                      &data);
     _corpsPlayerRankData = data;
+    _hasCorpsPlayerRankData = true;
     PostUi<bool>(kShowPadEndCopy, true);
     PostUi<bool>(kChangeAlpha, false);
     PostUi(kSynCorpsPlayerRank);

@@ -52,6 +52,7 @@ public:
     // Whether a corps ranking has arrived at all: an empty one is a ranking of no guilds.
     bool HasCorpsRankData() const { return _hasCorpsRankData; }
     const Com::Message::S_SYN_CORPS_RANK& CorpsPlayerRankData() const { return _corpsPlayerRankData; }
+    bool HasCorpsPlayerRankData() const { return _hasCorpsPlayerRankData; }
     const Com::Message::S_SYN_INSTANCE_EFFECT& MaoXianDaoData() const { return _maoXianDaoData; }
     int32_t CurnStep() const { return _curnStep; }
     int32_t My2v2Score() const { return _My2V2Score; }
@@ -92,6 +93,7 @@ private:
     std::vector<Com::Message::ProtectGoddessDmgRankMsg> _goddessDmgRank;
     Com::Message::S_REFRESH_CORPS_RANK _corpsRankData;
     bool _hasCorpsRankData = false;
+    bool _hasCorpsPlayerRankData = false;
     Com::Message::S_SYN_CORPS_RANK _corpsPlayerRankData;
     Com::Message::S_SYN_INSTANCE_EFFECT _maoXianDaoData;
     int32_t _curnStep = 0, _My2V2Score = 0, _Enemy2v2Score = 0, _MyTeamKill4V4Score = 0, _EnemyTeamKill4V4Score = 0;

@@ -14,4 +14,11 @@ struct SaoDangData {
     std::vector<Com::Message::SweepItem> fanPaiItems;
     int32_t gold = 0;
     int32_t exp = 0;
+
+    // The QUALITY of an item's row, 0 for an item the table does not hold.
+    static int32_t Quality(int32_t itemId);
+    // The ordering key of a drop (item id, count): its item's quality.
+    static int32_t SortItemTarget(const std::pair<int32_t, int32_t>& pair);
+    // Compares two item ids for a list with the highest quality first (the quality of b against that of a).
+    static int SortItemData(int32_t a, int32_t b);
 };

@@ -71,7 +71,8 @@ void GS_CopyEnd_CorpsBattle::Show(engine::Ref<PadBase> panel) {
 void GS_CopyEnd_CorpsBattle::SynCorpsPlayerRank() {
     CORV_HOTFIX_HOOK(void, "__GS_CopyEnd_CorpsBattle__SynCorpsPlayerRank_Void__Delegate", this);
     const Pad_CopyBattleData* battle = Pad_CopyBattleData::Get();
-    if (!battle) return;
+    // Before a ranking has arrived the page keeps what it shows (no "0" rank from an empty record).
+    if (!battle || !battle->HasCorpsPlayerRankData()) return;
     const Com::Message::S_SYN_CORPS_RANK& rank = battle->CorpsPlayerRankData();
     Text(MyRank, std::to_string(rank.myrank()));
     if (const RoleInfo* role = PlayerManager::characterInfo) {
