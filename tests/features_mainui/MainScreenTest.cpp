@@ -508,6 +508,19 @@ TEST_F(MainScreen, EntriesFollowTheirRowsAndTheOpeningTakesTheFirstRow) {
     EXPECT_EQ(ran, 2) << "no row: the action runs at once";
 }
 
+// A row that names no slot (id 0) is refused with a logged error; the next row opens.
+TEST_F(MainScreen, AnOpeningRowWithoutASlotIsSkipped) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    Menu("0,,z,30,0,1,,2\n3,,c,30,0,1,,2\n");
+    role.level = 30;
+    engine::LogCapture log;
+    int ran = 0;
+    gui->CheckFunctionOpen([&] { ++ran; });
+    EXPECT_EQ(gui->openingRow, 3);
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "menu row 0 names no entry slot"));
+}
+
 TEST_F(MainScreen, FullRedRecheckIsRefusedWithinOneAndAHalfSeconds) {
     Pad_MainGUI* gui = Load();
     ASSERT_NE(gui, nullptr);

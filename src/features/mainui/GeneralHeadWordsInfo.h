@@ -5,6 +5,7 @@
 
 struct GeneralHeadWordsInfo {
     int DmgType = 0;
+    int headType = 0;  // carried for the settings rows; no word reads it
     bool IsTargetType = false;
     int PlayerType = 0;
     int OtherType = 0;

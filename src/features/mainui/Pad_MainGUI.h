@@ -149,7 +149,7 @@ public:
     // Back from the head menu to the normal face (nothing when already there).
     void ShowAppHead();
     // Both of the above: the groups tween back, the joystick and the head model return.
-    void BringGroupsBack();
+    void BringGroupsBack(bool headSlides = false);
     virtual void HideAllexceptBase(bool show);
     virtual void HideRightControl(bool hide);
     virtual void ChangeAlpha(bool show);
@@ -836,6 +836,7 @@ private:
     static void PlaySound(const std::string& name);
     static void InitLoadObjDelayed();
     void UpdateTransferBar(float dt);
+    void EndTransferBar();
     void UpdateCollectBar(float dt);
     static void SendSetDisable(bool disable);
     float loadElapsed_ = 0;

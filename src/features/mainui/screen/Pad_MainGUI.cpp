@@ -159,6 +159,7 @@ CORV_TYPE(Pad_MainGUI, PadBase, Field("mainuipanel", &Pad_MainGUI::mainuipanel),
           Method("OnClickAppPackBtn", &Pad_MainGUI::OnClickAppPackBtn),
           Method("OnClickStartFreeCollect", &Pad_MainGUI::OnClickStartFreeCollect),
           Method("OnClickAutoBtn", &Pad_MainGUI::OnClickAutoBtn),
+          Method("OnClickAutoGame", &Pad_MainGUI::OnClickAutoGame),
           // the task track and the left tabs
           Field("_taskList", &Pad_MainGUI::_taskList), Field("BranchStoryList", &Pad_MainGUI::BranchStoryList),
           Field("missionChapter", &Pad_MainGUI::missionChapter),
@@ -509,8 +510,15 @@ void Pad_MainGUI::InitLoadObj(std::function<void()> callBack) {
     if (isShowingTransfer) return;
     isShowingTransfer = true;
     loadElapsed_ = 0;
-    if (LoadObj) LoadObj->SetActive(true);
-    if (LoadSprite) LoadSprite->SetFillAmount(0);
+    // With the loading process shielded there is no bar and no wait: the teleport goes at once.
+    const UpdateManager* update = UpdateManager::Instance();
+    if (update && update->EnableShieldedLoadingProcess) {
+        EndTransferBar();
+    } else {
+        if (LoadObj) LoadObj->SetActive(true);
+        if (LoadSprite) LoadSprite->SetFillAmount(0);
+        if (PlayController* player = PlayController::Instance()) player->PlayChuansong();
+    }
     PlayPersistSound("jindutiao");
     // A hot-fix script may act 200 ms after the bar starts; nothing happens here otherwise.
     Tavik::Util::FrameTimerHeap::AddTimer(200, 0, [] { InitLoadObjDelayed(); });
@@ -537,15 +545,13 @@ void Pad_MainGUI::StopLoadObj() {
 // The transfer bar fills over 3 s of game time, then runs its callback once.
 void Pad_MainGUI::UpdateTransferBar(float dt) {
     if (!isShowingTransfer) return;
-    // With the loading process shielded the bar ends at once, without waiting.
-    const UpdateManager* update = UpdateManager::Instance();
-    if (!(update && update->EnableShieldedLoadingProcess)) {
-        if (loadElapsed_ == 0)
-            if (PlayController* player = PlayController::Instance()) player->PlayChuansong();
-        loadElapsed_ += dt;
-        if (LoadSprite) LoadSprite->SetFillAmount(std::min(1.0f, loadElapsed_ / 3.0f));
-        if (loadElapsed_ < 3.0f) return;
-    }
+    loadElapsed_ += dt;
+    if (LoadSprite) LoadSprite->SetFillAmount(std::min(1.0f, loadElapsed_ / 3.0f));
+    if (loadElapsed_ < 3.0f) return;
+    EndTransferBar();
+}
+
+void Pad_MainGUI::EndTransferBar() {
     isShowingTransfer = false;
     if (LoadObj) LoadObj->SetActive(false);
     std::function<void()> act = std::move(LoadCallBack);

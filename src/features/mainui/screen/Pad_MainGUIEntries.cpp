@@ -466,9 +466,9 @@ void Pad_MainGUI::CheckLevelOrMission(bool /*isright*/) {
     }
     CheckWarLetter();
     CheckDivine();
+    CheckTeasure();
     CheckTransfer();
     SetStrongerShow();
-    CheckTeasure();
     CheckExtralShow();
 }
 
@@ -487,6 +487,10 @@ void Pad_MainGUI::CheckFunctionOpen(std::function<void()> action) {
             if (!byLevel && !byTask) continue;
             engine::Ref<engine::Transform> target;
             if (row.FLY_POS != "1") {
+                if (row.MENU_AUTHORITY_ID < 1) {
+                    engine::LogErrorF("CheckFunctionOpen: menu row {} names no entry slot", row.MENU_AUTHORITY_ID);
+                    continue;
+                }
                 if (int(APPIcon.size()) < row.MENU_AUTHORITY_ID) continue;
                 if (APPIcon[row.MENU_AUTHORITY_ID - 1]) target = APPIcon[row.MENU_AUTHORITY_ID - 1]->transform();
             } else if (PlayerHead) {

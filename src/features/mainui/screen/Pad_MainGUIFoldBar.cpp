@@ -114,12 +114,7 @@ std::vector<int> Pad_MainGUI::ShownTipKinds() const {
 
 void Pad_MainGUI::CheckHide() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__CheckHide_Void__Delegate", this);
-    // With no panel over it, the head menu closed and outside an instance, the HUD comes back.
-    const bool inInstance = PadHost::CheckInInstance && PadHost::CheckInInstance();
-    if (!PadBase::CurrentPad() && !PadHost::HeadMenuIsShow && !inInstance) {
-        SetHeadMenu(false);
-        ShowMainGuiParts(true, nullptr);
-    }
+    CheckMainPanelShow();
 }
 
 void Pad_MainGUI::HideMap(bool hide) {

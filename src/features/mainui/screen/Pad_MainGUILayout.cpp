@@ -125,7 +125,7 @@ void Pad_MainGUI::ShowMainGuiParts(bool isShow, const std::vector<int>* args) {
     ShowInstancePetHelp(isShow);
 }
 
-void Pad_MainGUI::BringGroupsBack() {
+void Pad_MainGUI::BringGroupsBack(bool headSlides) {
     PadHost::MainGuiIsShow = true;
     if (isShowAllBtn) {
         ShowJoyStick(false);
@@ -136,7 +136,7 @@ void Pad_MainGUI::BringGroupsBack() {
     appOpen = true;
     SetHeadMenu(false);
     for (int g : kMovable)
-        if (g != 7) TweenGroup(AllGUIPanel, g, GroupShowTime(g, false));
+        if (g != 7) TweenGroup(AllGUIPanel, g, GroupShowTime(g, headSlides));
     DelayShowHeadModel(200);
 }
 
@@ -190,7 +190,8 @@ void Pad_MainGUI::FadeMainPanel(bool show, float hiddenAlpha) {
 void Pad_MainGUI::ShowAppHead() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowAppHead_Void__Delegate", this);
     if (appOpen) return;  // already the normal face
-    BringGroupsBack();
+    // Back from the head menu the top group slides in with the others; a reset places it.
+    BringGroupsBack(true);
     OnMainGuiShow();
 }
 

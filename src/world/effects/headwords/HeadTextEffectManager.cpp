@@ -34,6 +34,7 @@ using Tavik::Util::TimerHeap;
 
 // The extra damage word settings come with the panel template.
 CORV_STRUCT(GeneralHeadWordsInfo, engine::Member("DmgType", &GeneralHeadWordsInfo::DmgType),
+            engine::Member("headType", &GeneralHeadWordsInfo::headType),
             engine::Member("IsTargetType", &GeneralHeadWordsInfo::IsTargetType),
             engine::Member("PlayerType", &GeneralHeadWordsInfo::PlayerType),
             engine::Member("OtherType", &GeneralHeadWordsInfo::OtherType),

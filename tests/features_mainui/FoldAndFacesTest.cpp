@@ -1,0 +1,121 @@
+// The main screen's faces as its template ships: the upper-right bar folds off the screen and
+// back, the auto-play button sounds, the top group slides back from the head menu, the hide
+// check waits like the empty-screen watchdog, and the teleport bar in shielded-loading mode.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "MainGuiScreenFixture.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
+#include "features/mainui/Pad_MainGUI.h"
+#include "resources/update/UpdateManager.h"
+#include "ui/PadBase.h"
+#include "ui/PadHost.h"
+#include "uikit/UICamera.h"
+#include "world/effects/audio/AudioManager.h"
+
+namespace {
+
+using mainguitest::ScreenFixture;
+
+class FoldAndFaces : public ScreenFixture {
+protected:
+    static void Tap(const engine::Ref<engine::GameObject>& go) { UICamera::Notify(go, UICamera::Event::Click); }
+    float X(const char* path) const { return Node(path)->transform()->localPosition().x; }
+};
+
+// The fold button slides the whole bar off the right edge, so a finger there meets the world;
+// the unfold button brings it back. Both through the template's own buttons.
+TEST_F(FoldAndFaces, TheFoldButtonsSlideTheBarOffTheScreenAndBack) {
+    ASSERT_TRUE(Node("Group3/UpAllApp/Grid"));
+    EXPECT_EQ(X("Group3/UpAllApp"), 0);
+    EXPECT_TRUE(gui->isUpAppShow);
+    Tap(Node("Group3/Folding/AppPackBtn"));
+    rt.Frames(10, 0.05f);
+    EXPECT_FALSE(gui->isUpAppShow);
+    EXPECT_EQ(X("Group3/UpAllApp"), 500) << "the bar left the screen";
+    EXPECT_EQ(Node("Group3/UpAllApp")->transform()->localPosition().y, -400);
+    Tap(Node("Group3/Folding/AppExpandBtn"));
+    rt.Frames(10, 0.05f);
+    EXPECT_TRUE(gui->isUpAppShow);
+    EXPECT_EQ(X("Group3/UpAllApp"), 0) << "the bar is back in place";
+}
+
+TEST_F(FoldAndFaces, TheAutoPlayButtonTogglesWithTheClickSound) {
+    engine::Ref<engine::GameObject> audioGo = engine::GameObject::Create("GameManager");
+    engine::Ref<Audio::AudioManager> audio = audioGo->AddComponent<Audio::AudioManager>();
+    ASSERT_EQ(Audio::AudioManager::Instance(), audio.get());
+    audio->aManager_Sound->_lastPlaySoundName.clear();
+    Tap(Node("Group2/Right/AutoTogBtn"));
+    EXPECT_EQ(audio->aManager_Sound->_lastPlaySoundName, "chuangjuebutton");
+    engine::DestroyImmediate(engine::Ref<engine::Object>(audioGo));
+}
+
+// Back from the head menu (as at a timeline's end) group 10 slides in its 0.2 s with the others;
+// the reset places it.
+TEST_F(FoldAndFaces, TheTopGroupSlidesBackFromTheHeadMenuAndAResetPlacesIt) {
+    const auto y10 = [this] { return gui->AllGUIPanel[10]->transform()->localPosition().y; };
+    gui->HideAppHead();
+    ASSERT_FALSE(gui->appOpen);
+    EXPECT_EQ(y10(), 308);
+    gui->ShowAppHead();
+    rt.Frames(3, 0.04f);
+    EXPECT_GT(y10(), 0) << "still on its way";
+    EXPECT_LT(y10(), 308);
+    rt.Frames(10, 0.05f);
+    EXPECT_EQ(y10(), 0);
+
+    gui->HideAppHead();
+    ASSERT_EQ(y10(), 308);
+    gui->ResetMainGui();
+    EXPECT_EQ(y10(), 0) << "the reset places it at once";
+}
+
+// The hide check is one tick of the watchdog: never over the loading screen, and only once the
+// screen has been empty for a second.
+TEST_F(FoldAndFaces, TheHideCheckWaitsLikeTheWatchdog) {
+    bool loading = true;
+    Pad_MainGUI::LoadingShown = [&loading] { return loading; };
+    PadHost::CheckInInstance = [] { return false; };
+    ASSERT_EQ(PadBase::CurrentPad(), nullptr);
+    const struct {
+        bool loading;
+        float emptyFor;
+        bool restored;
+    } cases[] = {{true, 2.0f, false}, {false, 0.0f, false}, {false, 2.0f, true}};
+    for (const auto& c : cases) {
+        loading = c.loading;
+        PadHost::MainGuiIsShow = false;
+        PadHost::HeadMenuIsShow = false;
+        gui->CheckTime = c.emptyFor;
+        gui->CheckHide();
+        EXPECT_EQ(PadHost::MainGuiIsShow, c.restored) << c.loading << " " << c.emptyFor;
+    }
+    Pad_MainGUI::LoadingShown = nullptr;
+}
+
+// In shielded-loading mode a teleport goes at once, without the bar; otherwise after 3 s of it.
+TEST_F(FoldAndFaces, TheTeleportBarIsSkippedInShieldedLoadingMode) {
+    engine::Ref<engine::GameObject> updateGo = engine::GameObject::Create("UpdateManager");
+    UpdateManager* update = updateGo->AddComponent<UpdateManager>().get();
+    ASSERT_EQ(UpdateManager::Instance(), update);
+    ASSERT_TRUE(gui->LoadObj);
+    for (const bool shielded : {true, false}) {
+        update->EnableShieldedLoadingProcess = shielded;
+        int ran = 0;
+        gui->InitLoadObj([&ran] { ++ran; });
+        EXPECT_EQ(gui->LoadObj->activeSelf(), !shielded) << shielded;
+        EXPECT_EQ(ran, shielded ? 1 : 0) << shielded;
+        rt.Frames(35, 0.1f);
+        EXPECT_EQ(ran, 1) << shielded;
+        EXPECT_FALSE(gui->LoadObj->activeSelf());
+        EXPECT_FALSE(gui->isShowingTransfer);
+    }
+    engine::DestroyImmediate(engine::Ref<engine::Object>(updateGo));
+}
+
+}  // namespace
