@@ -240,19 +240,21 @@ bool UICamera::Raycast(Vector2 screenPos) {
     return false;
 }
 
-bool UICamera::IsOverUI(Vector2 screenPos) {
+bool UICamera::IsOverUI(Vector2 screenPos) { return bool(ObjectAt(screenPos)); }
+
+Ref<GameObject> UICamera::ObjectAt(Vector2 screenPos) {
     RaycastHit hit = lastHit;
     Ref<GameObject> hovered = hoveredObject;
     Vector2 touchPos = lastTouchPosition;
     Vector3 worldPos = lastWorldPosition;
     Ref<UICamera> cam = current;
-    bool over = Raycast(screenPos);
+    Ref<GameObject> found = Raycast(screenPos) ? hoveredObject : Ref<GameObject>();
     lastHit = hit;
     hoveredObject = hovered;
     lastTouchPosition = touchPos;
     lastWorldPosition = worldPos;
     current = cam;
-    return over;
+    return found;
 }
 
 void UICamera::Notify(Ref<GameObject> go, Event ev, const EventArgs& args) {
@@ -409,6 +411,18 @@ Vector2 UICamera::ScreenPointOf(Ref<GameObject> go) {
     return {s.x, s.y};
 }
 
+Vector2 UICamera::AimPointOf(Ref<GameObject> go) {
+    if (!go) return {};
+    Vector3 world = go->transformRef().position();
+    if (auto bc = go->GetComponent<BoxCollider>()) world = bc->bounds().center;
+    else if (auto w = go->GetComponent<UIWidget>()) world = w->worldCenter();
+    auto cam = FindCameraForLayer(go->layer());
+    if (!cam) cam = mainCamera();
+    if (!cam) return {world.x, world.y};
+    Vector3 s = cam->WorldToScreenPoint(world);
+    return {s.x, s.y};
+}
+
 bool UICamera::TapObject(Ref<GameObject> go) {
     if (!go || !go->activeInHierarchy()) {
         LogError(go ? "tap on an inactive object " + go->transformRef().GetPath() : "tap on a missing object");
@@ -481,6 +495,26 @@ public:
     bool Tap(std::string_view path, std::string* error) override {
         Ref<GameObject> go = Resolve(path, error);
         return go && UICamera::TapObject(go);
+    }
+    bool Aim(std::string_view path, Vector2* point, std::string* error) override {
+        Ref<GameObject> go = Resolve(path, error);
+        if (!go) return false;
+        const Vector2 p = UICamera::AimPointOf(go);
+        *point = p;
+        if (p.x < 0 || p.y < 0 || p.x > ScreenW() || p.y > ScreenH()) {
+            *error = fmt::format("its centre ({:.0f}, {:.0f}) lies off the {:.0f}x{:.0f} screen", p.x, p.y, ScreenW(),
+                                 ScreenH());
+            return false;
+        }
+        Ref<GameObject> hit = UICamera::ObjectAt(p);
+        if (!hit) {
+            *error = fmt::format("a finger at ({:.0f}, {:.0f}) reaches nothing (no collider there)", p.x, p.y);
+            return false;
+        }
+        for (Transform* t = &hit->transformRef(); t; t = t->parentPtr())
+            if (t->owner() == go.get()) return true;
+        *error = fmt::format("a finger at ({:.0f}, {:.0f}) reaches {} instead", p.x, p.y, hit->transformRef().GetPath());
+        return false;
     }
     bool Press(std::string_view path, bool pressed, std::string* error) override {
         Ref<GameObject> go = Resolve(path, error);

@@ -102,6 +102,9 @@ public:
     // Whether a UI object with a collider lies under the point (the camera rig skips such
     // touches); leaves the hit state alone.
     static bool IsOverUI(engine::Vector2 screenPos);
+    // The object a finger at the point would press (absent when nothing is hit); leaves the
+    // hit state alone.
+    static engine::Ref<engine::GameObject> ObjectAt(engine::Vector2 screenPos);
 
     // Scripted touches of one finger (finger 0 without an id).
     static void TouchDown(int touchId, engine::Vector2 screenPos);
@@ -128,6 +131,9 @@ public:
     static bool DragObject(engine::Ref<engine::GameObject> go, engine::Vector2 delta, int steps = 5);
     // Screen point of an object's centre (its widget's centre when it has one).
     static engine::Vector2 ScreenPointOf(engine::Ref<engine::GameObject> go);
+    // Where a finger aims at an object: its collider's centre, else its widget's, else its
+    // position, on the screen.
+    static engine::Vector2 AimPointOf(engine::Ref<engine::GameObject> go);
     // Text typed into the selected input; false when no input is selected.
     static bool TypeText(std::string_view text);
     static bool SubmitInput();

@@ -19,7 +19,12 @@ class RecordingUi : public engine::UiDispatcher {
 public:
     std::vector<std::string> calls;
 
-    bool Tap(std::string_view path, std::string* error) override { return Record("tap", path, "", error); }
+    // A finger aimed at an object lands at (7, 8); the tap itself reaches the UI as a touch.
+    bool Aim(std::string_view path, engine::Vector2* point, std::string* error) override {
+        *point = {7, 8};
+        return Record("tap", path, "", error);
+    }
+    bool Tap(std::string_view path, std::string* error) override { return Record("poke", path, "", error); }
     bool Press(std::string_view path, bool pressed, std::string* error) override {
         return Record(pressed ? "press" : "release", path, "", error);
     }
@@ -152,11 +157,13 @@ TEST_F(Script, BadLinesAreAllLoggedWithTheirNumbersAndNothingRuns) {
 }
 
 TEST_F(Script, ActionsTakeOneFrameEachAndReachTheUi) {
-    Load("tap a\npress \"b c\"\ndrag \"b c\" 10 -4 2\nrelease \"b c\"\ntype hi\ntype into d/e \"x y\"\nclear \"d/e\"\n");
+    Load("tap a\npoke a\npress \"b c\"\ndrag \"b c\" 10 -4 2\nrelease \"b c\"\ntype hi\ntype into d/e \"x y\"\n"
+         "clear \"d/e\"\n");
     RunToEnd();
-    std::vector<std::string> want = {"1 tap a",       "2 press b c",     "3 press b c",   "4 drag b c 5,-2",
-                                     "5 drag b c 5,-2", "6 release b c", "7 release b c", "8 type  hi",
-                                     "9 type d/e x y", "10 clear d/e"};
+    // A tap is a finger: down, then up a frame later; a poke reaches the object in one frame.
+    std::vector<std::string> want = {"1 tap a",         "3 poke a",        "4 press b c",   "5 press b c",
+                                     "6 drag b c 5,-2", "7 drag b c 5,-2", "8 release b c", "9 release b c",
+                                     "10 type  hi",     "11 type d/e x y", "12 clear d/e"};
     EXPECT_EQ(ui.calls, want);
     EXPECT_FALSE(script.failed());
 }
@@ -167,13 +174,14 @@ TEST_F(Script, ScreenPointActionsBecomeTouchZero) {
         for (const auto& t : Input::touches()) s += fmt::format(" {}@{},{}", int(t.phase), t.position.x, t.position.y);
         return s;
     });
-    Load("tap at 5 6\ndrag at 0 0 10 0 2\n");
+    Load("tap at 5 6\ndrag at 0 0 10 0 2\ntap a\n");
     RunToEnd();
-    // began, ended, (gone), began, moved, moved, ended
-    std::vector<std::string> want = {"1 0@5,6", "1 3@5,6", "1 0@0,0", "1 1@5,0", "1 1@10,0", "1 3@10,0", "0"};
+    // began, ended, (gone), began, moved, moved, ended, then the finger on a: began, ended where it aims
+    std::vector<std::string> want = {"1 0@5,6", "1 3@5,6", "1 0@0,0", "1 1@5,0", "1 1@10,0", "1 3@10,0",
+                                     "1 0@7,8", "1 3@7,8", "0"};
     seen.resize(std::min(seen.size(), want.size()));
     EXPECT_EQ(seen, want);
-    EXPECT_TRUE(ui.calls.empty());
+    EXPECT_EQ(ui.calls, std::vector<std::string>{"7 tap a"});
 }
 
 TEST_F(Script, KeysMouseAndAxesAreFedToInput) {
@@ -203,8 +211,8 @@ TEST_F(Script, WaitsCountFramesGameSecondsAndConditions) {
     }
     ASSERT_EQ(ui.calls.size(), 3u);
     EXPECT_EQ(ui.calls[0], "4 tap a");
-    // One game second of 0.05 s frames after frame 4.
-    EXPECT_EQ(ui.calls[1], "25 tap b");
+    // One game second of 0.05 s frames after the tap's two frames.
+    EXPECT_EQ(ui.calls[1], "26 tap b");
     EXPECT_EQ(ui.calls[2], "81 tap c");
     EXPECT_TRUE(script.finished());
 }
@@ -254,7 +262,7 @@ TEST_F(Script, FailingActionsAndConditionsStopTheScript) {
         bool withUi;
     };
     const Case cases[] = {
-        {"tap missing/x\ntap a\n", "test line 1: no object missing/x", true},
+        {"tap missing/x\ntap a\n", "test line 1: tap missing/x: no object missing/x", true},
         {"tap a\n", "test line 1: 'tap' on a UI object, but no UI dispatcher is registered", false},
         {"expect object Nowhere\ntap a\n", "test line 1: expected object Nowhere", true},
         {"expect object a b\n", "test line 1: object takes one argument", true},

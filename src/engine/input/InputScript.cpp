@@ -143,7 +143,7 @@ std::optional<ConditionArgs> ParseCondition(const Words& w, size_t i, bool allow
     return c;
 }
 
-enum class Verb { Tap, Press, Release, Drag, Touch, Type, Clear, Key, Mouse, Axis, Joystick, Wait, Expect, Gui, Dump, Log, Quit };
+enum class Verb { Tap, Poke, Press, Release, Drag, Touch, Type, Clear, Key, Mouse, Axis, Joystick, Wait, Expect, Gui, Dump, Log, Quit };
 
 struct VerbSpec {
     std::string_view name;
@@ -160,6 +160,11 @@ std::string CheckTargetOnly(const Words& w) {
     std::string e;
     auto t = ParseTarget(w, 1, &e);
     return t ? NoMore(w, t->next) : e;
+}
+
+std::string CheckPathOnly(const Words& w) {
+    if (w.size() < 2 || w[1] == "at") return "use: poke PATH";
+    return NoMore(w, 2);
 }
 
 std::string CheckDrag(const Words& w) {
@@ -264,7 +269,8 @@ std::string CheckBare(const Words& w) { return NoMore(w, 1); }
 std::string CheckAny(const Words&) { return {}; }
 
 constexpr VerbSpec kVerbs[] = {
-    {"tap", Verb::Tap, CheckTargetOnly},     {"press", Verb::Press, CheckTargetOnly},
+    {"tap", Verb::Tap, CheckTargetOnly},     {"poke", Verb::Poke, CheckPathOnly},
+    {"press", Verb::Press, CheckTargetOnly},
     {"release", Verb::Release, CheckTargetOnly}, {"drag", Verb::Drag, CheckDrag},
     {"touch", Verb::Touch, CheckTouch},
     {"type", Verb::Type, CheckType},         {"clear", Verb::Clear, CheckClear},
@@ -646,10 +652,30 @@ bool InputScript::RunLine(const Line& line) {
                 return yieldFrames(moved ? 2 : 1);
             }
             if (!needUi()) return false;
-            bool ok = entry->verb == Verb::Tap ? ui->Tap(t.path, &error)
-                                              : ui->Press(t.path, entry->verb == Verb::Press, &error);
+            if (entry->verb == Verb::Tap) {
+                // A finger: down and up at the object's centre over two frames, taken by
+                // whatever lies on top there.
+                Vector2 point;
+                if (!ui->Aim(t.path, &point, &error)) {
+                    Fail(line.number, "tap " + t.path + ": " + (error.empty() ? "refused" : error));
+                    return false;
+                }
+                int f = FreeFinger();
+                Input::SimulateTouchBegin(f, point);
+                Input::SimulateTouchEnd(f);
+                return yieldFrames(2);
+            }
+            bool ok = ui->Press(t.path, entry->verb == Verb::Press, &error);
             if (!ok) {
                 Fail(line.number, error.empty() ? "'" + w[0] + " " + t.path + "' refused" : error);
+                return false;
+            }
+            return yieldFrames(1);
+        }
+        case Verb::Poke: {
+            if (!needUi()) return false;
+            if (!ui->Tap(w[1], &error)) {
+                Fail(line.number, error.empty() ? "'poke " + w[1] + "' refused" : error);
                 return false;
             }
             return yieldFrames(1);

@@ -8,7 +8,14 @@
 // point in pixels from the bottom-left (delivered as the lowest finger no "touch" line holds,
 // touch 0 unless one does).
 //
-//   tap TARGET                    press and release
+//   tap TARGET                    a finger: down at the point (the centre of the object at PATH
+//                                 on the screen: of its collider, else of its widget) and up
+//                                 there a frame later, taken by whatever lies on top; a path
+//                                 fails when the object is off the screen or a finger at its
+//                                 centre would not reach it or a child of it
+//   poke PATH                     press and release delivered to exactly that object in one
+//                                 frame, under a cover or without a collider alike: only for
+//                                 tests that must reach a covered object (say why at each use)
 //   press TARGET                  press and hold
 //   release TARGET                release a held press
 //   drag TARGET DX DY [FRAMES]    press, move by (DX, DY) in FRAMES equal steps (default 5), release
@@ -46,8 +53,8 @@
 //
 // Timing. The script runs in the input phase of each frame. An input action (tap, press,
 // release, touch, type, clear, key press/hold/release, mouse down/up/click, gui click, a registered verb)
-// ends the frame's run of the script, so the next line runs one frame later; a tap at a
-// point takes two frames (down, up), a drag FRAMES + 2. Waits take what they say; axis,
+// ends the frame's run of the script, so the next line runs one frame later; a tap takes two
+// frames (down, up), a poke one, a drag FRAMES + 2. Waits take what they say; axis,
 // joystick, mouse move, expect, dump and log take no time.
 //
 // Conditions (InputConditions) and verbs (InputCommands) must be registered before a script
