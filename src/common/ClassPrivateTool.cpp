@@ -42,8 +42,9 @@ void ClassPrivateTool::DeclareBase(std::type_index derived, std::type_index base
 void ClassPrivateTool::Add(std::type_index cls, Member m) { Classes()[cls].members.push_back(std::move(m)); }
 
 void ClassPrivateTool::RegisterProperty(std::type_index cls, std::string name, bool isStatic,
-                                        std::function<std::any(void*)> get, std::function<void(void*, const std::any&)> set) {
-    Classes()[cls].members.push_back(Member{std::move(name), isStatic, true, std::move(get), std::move(set)});
+                                        std::function<std::any(void*)> get, std::function<void(void*, const std::any&)> set,
+                                        bool inherited) {
+    Classes()[cls].members.push_back(Member{std::move(name), isStatic, true, std::move(get), std::move(set), inherited});
 }
 
 void ClassPrivateTool::RegisterOperation(std::type_index cls, Operation op) {
@@ -59,6 +60,17 @@ std::pair<const ClassPrivateTool::Member*, void*> ClassPrivateTool::FindMember(s
         if (!e) break;
         for (const auto& m : e->members)
             if (m.name == name && m.isStatic == isStatic && m.isProperty == property) return {&m, obj};
+        // What the class inherits: the protected instance members of every base above it.
+        if (!isStatic) {
+            void* part = obj;
+            for (const ClassEntry* b = e; b->base;) {
+                part = b->toBase ? b->toBase(part) : part;
+                b = EntryOf(*b->base);
+                if (!b) break;
+                for (const auto& m : b->members)
+                    if (m.inherited && m.name == name && !m.isStatic && m.isProperty == property) return {&m, part};
+            }
+        }
         t = e->base;
         obj = e->toBase ? e->toBase(obj) : obj;
     }

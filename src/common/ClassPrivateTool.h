@@ -1,7 +1,8 @@
 #pragma once
 // Reads and writes non-public fields and properties, and calls non-public operations, by
 // name. C++ has no reflection, so each class registers the members it lets others reach
-// (and its base), in its .cpp; only registered members are found. The walk rules: the plain
+// (and its base), in its .cpp; only registered members are found. A lookup in one class finds
+// what it declares and the protected members of all its bases. The walk rules: the plain
 // operations search the object's class, its base and the base's base; the Deep ones up to
 // ten base classes; a missing member is std::out_of_range.
 #include <any>
@@ -22,6 +23,8 @@ public:
         bool isProperty = false;
         std::function<std::any(void* obj)> get;
         std::function<void(void* obj, const std::any&)> set;
+        // Not private to its class (protected): a lookup in a derived class finds it too.
+        bool inherited = false;
     };
     struct Operation {
         std::string name;
@@ -44,6 +47,14 @@ public:
                               [field](void* o) { return std::any(static_cast<C*>(o)->*field); },
                               [field](void* o, const std::any& v) { static_cast<C*>(o)->*field = std::any_cast<M>(v); }});
     }
+    // A protected field: found from every derived class as well.
+    template <class C, class M>
+    static void RegisterProtectedField(std::string name, M C::*field) {
+        Add(typeid(C), Member{std::move(name), false, false,
+                              [field](void* o) { return std::any(static_cast<C*>(o)->*field); },
+                              [field](void* o, const std::any& v) { static_cast<C*>(o)->*field = std::any_cast<M>(v); },
+                              true});
+    }
     template <class C, class M>
     static void RegisterStaticField(std::string name, M* field) {
         Add(typeid(C), Member{std::move(name), true, false, [field](void*) { return std::any(*field); },
@@ -51,7 +62,8 @@ public:
     }
     // The accessors of an instance member receive a pointer to cls's part of the object.
     static void RegisterProperty(std::type_index cls, std::string name, bool isStatic,
-                                 std::function<std::any(void*)> get, std::function<void(void*, const std::any&)> set);
+                                 std::function<std::any(void*)> get, std::function<void(void*, const std::any&)> set,
+                                 bool inherited = false);
     static void RegisterOperation(std::type_index cls, Operation op);
 
     // Instance access, starting at the object's actual class.

@@ -1,6 +1,7 @@
 #pragma once
 // Lookups that never throw for a missing entry: a logged critical line and a default value.
 // GetDefaultValue of a type with a parameterless constructor is a new value of that type.
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +16,20 @@
 namespace common {
 
 class DictionaryExtensions {
+    template <class T, class C>
+    static T At(const C* items, int index, const char* nullText) {
+        if (!items) {
+            Tavik::Util::LoggerHelper::Critical(nullText);
+            return GetDefaultValue<T>();
+        }
+        if (index < 0) throw std::out_of_range("index is negative");
+        if (size_t(index) >= items->size()) {
+            Tavik::Util::LoggerHelper::Critical(StringFormat::Format("Index '{0}' is out of range.", index));
+            return GetDefaultValue<T>();
+        }
+        return (*items)[size_t(index)];
+    }
+
 public:
     template <class T>
     static T GetDefaultValue() {
@@ -24,16 +39,12 @@ public:
 
     template <class T>
     static T Get(const std::vector<T>* list, int index) {
-        if (!list) {
-            Tavik::Util::LoggerHelper::Critical("List is null.");
-            return GetDefaultValue<T>();
-        }
-        if (index < 0) throw std::out_of_range("index is negative");
-        if (size_t(index) >= list->size()) {
-            Tavik::Util::LoggerHelper::Critical(StringFormat::Format("Index '{0}' is out of range.", index));
-            return GetDefaultValue<T>();
-        }
-        return (*list)[size_t(index)];
+        return At<T>(list, index, "List is null.");
+    }
+    // The array form (a fixed-size array of the game's records).
+    template <class T, size_t N>
+    static T Get(const std::array<T, N>* array, int index) {
+        return At<T>(array, index, "Array is null.");
     }
     template <class M, class K>
     static auto Get(const M* dict, const K& key) -> typename M::mapped_type {
@@ -129,6 +140,7 @@ public:
         return std::make_unique<std::vector<std::decay_t<decltype(*std::begin(*field))>>>(std::begin(*field),
                                                                                           std::end(*field));
     }
+
 };
 
 }  // namespace common

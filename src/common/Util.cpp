@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "common/NumberFormat.h"
 #include "common/WrapInt.h"
@@ -86,8 +89,18 @@ void Util::SetLayerWithTagFilter(engine::Ref<engine::GameObject> go, int layer, 
     go->SetLayerRecursively(layer, filterTag, filterTargetLayer);
 }
 
-PointZ::PointZ(float fx, float fy)
-    : x(common::WrapInt::CastToInt32(std::nearbyint(double(fx)))), y(common::WrapInt::CastToInt32(std::nearbyint(double(fy)))) {}
+namespace {
+// Nearest integer, halves to even; a value the point cannot hold is refused as the runtime's
+// conversion refuses it (NaN included).
+int32_t PointCoordinate(float v) {
+    const double r = std::nearbyint(double(v));
+    if (!(r >= -2147483648.0 && r <= 2147483647.0))
+        throw std::overflow_error(fmt::format("PointZ: {} is outside the int32 range", v));
+    return int32_t(r);
+}
+}  // namespace
+
+PointZ::PointZ(float fx, float fy) : x(PointCoordinate(fx)), y(PointCoordinate(fy)) {}
 
 double PointZ::GetMagnitude() const {
     int32_t sq = common::WrapInt::Add(common::WrapInt::Mul(x, x), common::WrapInt::Mul(y, y));

@@ -33,7 +33,13 @@ public:
     static void EditorDebugError(std::string_view) {}
 };
 
-// An integer point; a float coordinate rounds half to even.
+// The range bounds an editor-set range field carries; nothing reads it at run time.
+struct MinMaxRangeAttribute {
+    float minLimit = 0;
+    float maxLimit = 0;
+};
+
+// An integer point; a float coordinate rounds half to even (outside int32: overflow_error).
 class PointZ {
 public:
     PointZ() = default;

@@ -109,7 +109,8 @@ std::string UtilityTools::MyReplace(std::string_view src, std::string_view re) {
 
 bool UtilityTools::IsNumberic(std::string_view oText) {
     CORV_HOTFIX_HOOK(bool, "__UtilityTools__IsNumberic_String_Boolean__Delegate", nullptr, oText);
-    return oText.empty() ? true : common::NumberFormat::ParseInt32(oText).has_value();
+    // An empty text is no number (only the absent text counts as 0, see the null form).
+    return common::NumberFormat::ParseInt32(oText).has_value();
 }
 
 int UtilityTools::SortByName(const engine::Transform& a, const engine::Transform& b) {

@@ -2,6 +2,7 @@
 // Helpers that feature panels share: time and date texts, file writes that make their folder,
 // MD5 of a file, device-information query strings, colour codes, the equipment score, child
 // removal and a delayed call.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -64,6 +65,8 @@ public:
     static std::string ShieldString(std::string_view words) { return std::string(words); }
     static std::string ParseTime(int32_t) { return {}; }
     static bool IsNumberic(std::string_view oText);
+    // The absent text converts to 0, so it counts as a number.
+    static bool IsNumberic(std::nullptr_t) { return true; }
     static std::string GetColorByCode(std::string_view code);
     // Culture-aware order of the two transforms' names (numbers are compared as text here).
     static int SortByName(const engine::Transform& a, const engine::Transform& b);

@@ -8,6 +8,7 @@ namespace {
 struct L0 {
     virtual ~L0() = default;
     int deep = 0;
+    int shared = 4;  // protected in the game's class
 };
 struct L1 : L0 {};
 struct L2 : L1 {
@@ -29,6 +30,7 @@ struct Registration {
         ClassPrivateTool::RegisterField("TempBagItem", &Panel::TempBagItem);
         ClassPrivateTool::RegisterField("grand", &L2::grand);
         ClassPrivateTool::RegisterField("deep", &L0::deep);
+        ClassPrivateTool::RegisterProtectedField("shared", &L0::shared);
         ClassPrivateTool::RegisterOperation(
             typeid(Panel), {"Twice", false, {typeid(int)}, [](void* o, const std::vector<std::any>& a) {
                                 return std::any(static_cast<Panel*>(o)->Twice(std::any_cast<int>(a[0])));
@@ -51,6 +53,14 @@ TEST(ClassPrivateToolTest, WalksThreeOrElevenClasses) {
     EXPECT_EQ(std::any_cast<int>(ClassPrivateTool::GetPrivateField(&p, "grand")), 2);  // the base's base
     EXPECT_THROW(ClassPrivateTool::GetPrivateField(&p, "deep"), std::out_of_range);    // four classes up
     EXPECT_EQ(std::any_cast<int>(ClassPrivateTool::GetPrivateFieldDeep(&p, "deep")), 0);
+}
+
+TEST(ClassPrivateToolTest, AProtectedMemberOfAFarBaseIsFoundFromTheObjectsClass) {
+    Panel p;
+    EXPECT_EQ(std::any_cast<int>(ClassPrivateTool::GetPrivateField(&p, "shared")), 4);  // four classes up
+    ClassPrivateTool::SetPrivateField(&p, "shared", std::any(6));
+    EXPECT_EQ(p.shared, 6);
+    EXPECT_THROW(ClassPrivateTool::GetPrivateFieldStatic(typeid(Panel), "shared"), std::out_of_range);
 }
 
 TEST(ClassPrivateToolTest, OverloadsNeedTheExactWalk) {

@@ -1,8 +1,10 @@
+#include <array>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 
+#include "engine/Log.h"
 #include "common/BufferedList.h"
 #include "common/DebugTrace.h"
 #include "common/DictionaryExtensions.h"
@@ -122,6 +124,14 @@ TEST(CollectionHelpersTest, DefaultsInsteadOfThrows) {
     std::vector<int> l{1, 2, 3};
     EXPECT_EQ(DictionaryExtensions::Get(&l, 3), 0);
     EXPECT_EQ(DictionaryExtensions::Get<int>(nullptr, 0), 0);
+    {
+        // The array form: the same defaults (its log line names the array).
+        const std::array<int, 2> a{7, 8};
+        EXPECT_EQ(DictionaryExtensions::Get(&a, 1), 8);
+        EXPECT_EQ(DictionaryExtensions::Get(&a, 2), 0);
+        EXPECT_EQ(DictionaryExtensions::Get(static_cast<const std::array<int, 2>*>(nullptr), 0), 0);
+        EXPECT_THROW(DictionaryExtensions::Get(&a, -1), std::out_of_range);
+    }
     std::map<int, std::string> m{{1, "a"}};
     EXPECT_EQ(DictionaryExtensions::Get(&m, 7), "");
     int calls = 0;
@@ -147,6 +157,10 @@ TEST(UtilTest, GeometryAndLayers) {
     EXPECT_NEAR(p.y, 4.0f, 1e-5f);
     EXPECT_EQ(PointZ(2.5f, 3.5f).x, 2);
     EXPECT_EQ(PointZ(2.5f, 3.5f).y, 4);
+    EXPECT_EQ(PointZ(-2147483648.0f, 0).x, INT32_MIN);
+    EXPECT_THROW(PointZ(3e9f, 0), std::overflow_error);
+    EXPECT_THROW(PointZ(0, -3e9f), std::overflow_error);
+    EXPECT_THROW(PointZ(std::nanf(""), 0), std::overflow_error);
     engine::testing::RuntimeFixture rt;
     auto monster = engine::GameObject::Create("monster");
     auto child = engine::GameObject::Create("weapon", monster->transform());
@@ -175,6 +189,8 @@ TEST(UtilityToolsTest, TextsAndDevice) {
     EXPECT_EQ(UtilityTools::GetSpecialWordsByInt("p", 25), "p2p5");
     EXPECT_TRUE(UtilityTools::IsNumberic("12"));
     EXPECT_FALSE(UtilityTools::IsNumberic("1.5"));
+    EXPECT_FALSE(UtilityTools::IsNumberic("")) << "an empty field is no number";
+    EXPECT_TRUE(UtilityTools::IsNumberic(nullptr)) << "the absent text counts as 0";
     EXPECT_EQ(UtilityTools::GetColorByCode("A10"), "[288d2d]");
     EXPECT_EQ(UtilityTools::GetColorByCode("zz"), "[ffffff]");
     EXPECT_EQ(UtilityTools::CalAngle(engine::Vector3(0, 0, -1), engine::Vector3(0, 0, 0)), 270);
