@@ -2,6 +2,7 @@
 
 #include "hotfix/Hook.h"
 
+#include <stdexcept>
 #include <cmath>
 #include <utility>
 
@@ -191,8 +192,9 @@ std::string TimerManager::time_ydms(uint32_t sec, bool symbol) {
     auto unit = [&](const char* key, const char* colon) -> std::string {
         if (symbol) return colon;
         auto v = GameTexts::TextHint(key);
-        if (!v) engine::LogErrorF("text hint \"{}\" is missing", key);
-        return v.value_or("");
+        // Without its unit row the text would run the numbers together: the call fails.
+        if (!v) throw std::out_of_range(fmt::format("time_ydms: text hint \"{}\" is missing", key));
+        return *v;
     };
     uint32_t days = sec / 86400, rest = sec % 86400;
     uint32_t hours = rest / 3600, mins = rest % 3600 / 60, secs = rest % 60;

@@ -157,6 +157,15 @@ TEST_F(TimerManagerTest, ServerTimeAndDates) {
     EXPECT_EQ(TimerManager::time_ydms(0, true), "");
     EXPECT_EQ(TimerManager::time_ydms(59, true), "59");
     EXPECT_EQ(TimerManager::time_ydms(86400, true), "1:");
+    // The units from the text hints; a missing unit row fails the call.
+    common::GameTexts::SetTextHint([](std::string_view k) -> std::optional<std::string> {
+        if (k == "sec") return std::nullopt;
+        return "<" + std::string(k) + ">";
+    });
+    EXPECT_EQ(TimerManager::time_ydms(90060, false), "1<day>1<hour>1<min>");
+    EXPECT_THROW(TimerManager::time_ydms(90061, false), std::out_of_range);
+    EXPECT_EQ(TimerManager::time_ydms(90061, true), "1:1:1:1") << "the symbols need no rows";
+    common::GameTexts::SetTextHint(nullptr);
 
     common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
         return g == "guildUI" ? std::string("<") + std::string(k) + ">" : std::string();
