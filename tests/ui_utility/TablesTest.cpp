@@ -180,7 +180,12 @@ TEST_F(TablesTest, RewardStrings) {
     EXPECT_EQ(a, b);
     EXPECT_EQ((*b)[0], firstItem);
     groups[0].data = {1001, 6};
+    const size_t pooled = BagItemEntity::PooledCount();
     EXPECT_EQ((*UIUtility::GetListItemByStr(&groups))[0]->Num, 6);
+    // A cell still holding an item of the previous list keeps a valid record of its own.
+    EXPECT_EQ(BagItemEntity::PooledCount(), pooled) << "the previous items are not given back to the pool";
+    EXPECT_EQ(firstItem->ItemId, 1001);
+    EXPECT_EQ(firstItem->Num, 5);
 
     std::vector<ConfigStringDataBase> half;
     half.emplace_back(0, true);

@@ -12,6 +12,11 @@
 #include "uikit/UILabel.h"
 #include "uikit/UIPanel.h"
 #include "uikit/UISprite.h"
+#include "uikit/UIEventListener.h"
+#include "uikit/UIPlaySound.h"
+#include "engine/media/AudioClip.h"
+#include "engine/media/AudioListener.h"
+#include "engine/media/AudioSource.h"
 
 namespace {
 
@@ -171,3 +176,36 @@ TEST_F(PopupListTest, TemplatesSetTheAtlasFontPositionAndGradient) {
 }
 
 }  // namespace
+
+// A chosen text plays the list's click sounds at their own volume and pitch 1; the grow
+// animation starts at the border's height and, above the button, one height lower.
+TEST_F(PopupListTest, ClickSoundsAtPitchOneAndTheGrowAnimation) {
+    auto ear = engine::GameObject::Create("ear");
+    ear->AddComponent<engine::AudioListener>();
+    auto button = engine::GameObject::Create("btn", root_->transform());
+    auto list = button->AddComponent<UIPopupSpriteLabelList>();
+    list->items = {"a", "b"};
+    auto sound = button->AddComponent<UIPlaySound>();
+    sound->audioClip = std::make_shared<engine::AudioClip>("click");
+    sound->trigger = UIPlaySound::Trigger::OnClick;
+    sound->volume = 0.5f;
+    sound->pitch = 2;
+    auto item = engine::GameObject::Create("item", button->transform());
+    auto face = item->AddComponent<UISprite>();
+    item->AddComponent<UIEventListener>()->parameter = std::any(1);
+    list->Select(face, false);
+    EXPECT_EQ(list->value(), "b");
+    auto source = ear->GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(source) << "the click sound played";
+    EXPECT_FLOAT_EQ(source->pitch, 1);
+
+    face->SetDimensions(100, 40);
+    face->transform()->SetLocalPosition({3, 10, 0});
+    list->mBgBorder = 5;
+    list->AnimateScale(*face, true, 999);
+    EXPECT_FLOAT_EQ(face->transform()->localScale().y, 10.0f / 40.0f);
+    EXPECT_FLOAT_EQ(face->transform()->localPosition().y, 10 - 40 + 10);
+    runtime_.Frames(20, 0.05f);
+    EXPECT_FLOAT_EQ(face->transform()->localScale().y, 1);
+    EXPECT_FLOAT_EQ(face->transform()->localPosition().y, 10);
+}

@@ -77,7 +77,8 @@ const std::vector<BagItemPtr>* UIUtility::GetListItemByStr(const std::vector<Con
         }
         if (same) return &items;
     }
-    for (BagItemPtr it : items) BagItemEntity::Release(it);
+    // The old records stay with whoever still shows them (a cell keeps its item); only the list
+    // lets them go.
     items.clear();
     for (const auto& g : *groups) {
         const Pair p = GroupPair(g, false);

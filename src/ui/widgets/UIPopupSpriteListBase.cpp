@@ -7,6 +7,8 @@
 #include "engine/physics/Collider.h"
 #include "uikit/TweenColor.h"
 #include "uikit/TweenPosition.h"
+#include "uikit/TweenScale.h"
+#include "uikit/UIPlaySound.h"
 #include "uikit/UICamera.h"
 #include "uikit/UIKeyNavigation.h"
 #include "uikit/UIMath.h"
@@ -54,6 +56,28 @@ void UIPopupSpriteListBase::AnimatePosition(UIWidget& w, bool placeAbove, float 
     w.transform()->SetLocalPosition(placeAbove ? engine::Vector3{target.x, bottom, target.z}
                                                : engine::Vector3{target.x, 0, target.z});
     TweenPosition::Begin(w.gameObject(), animSpeed, target)->method = UITweener::Method::EaseOut;
+}
+
+void UIPopupSpriteListBase::AnimateScale(UIWidget& w, bool placeAbove, float bottom) {
+    (void)bottom;
+    const float height = float(w.height());
+    w.transform()->SetLocalScale({1, height != 0 ? mBgBorder * 2 / height : 0, 1});
+    TweenScale::Begin(w.gameObject(), animSpeed, {1, 1, 1})->method = UITweener::Method::EaseOut;
+    if (placeAbove) {
+        const engine::Vector3 pos = w.transform()->localPosition();
+        w.transform()->SetLocalPosition({pos.x, pos.y - height + mBgBorder * 2, pos.z});
+        TweenPosition::Begin(w.gameObject(), animSpeed, pos)->method = UITweener::Method::EaseOut;
+    }
+}
+
+void UIPopupSpriteListBase::Animate(UIWidget& w, bool placeAbove, float bottom) {
+    AnimateColor(w);
+    AnimatePosition(w, placeAbove, bottom);
+}
+
+void UIPopupSpriteListBase::PlayClickSounds() {
+    for (const auto& s : gameObject()->GetComponents<UIPlaySound>())
+        if (s->trigger == UIPlaySound::Trigger::OnClick) UITools::PlaySound(s->audioClip, s->volume, 1);
 }
 
 void UIPopupSpriteListBase::OnClick() {

@@ -37,6 +37,9 @@ public:
     void OnClick() override;
     void AnimateColor(UIWidget& w);
     void AnimatePosition(UIWidget& w, bool placeAbove, float bottom);
+    // Grows w from the border's height; bottom is not used (opening does not use this one).
+    void AnimateScale(UIWidget& w, bool placeAbove, float bottom);
+    void Animate(UIWidget& w, bool placeAbove, float bottom);
 
     engine::Ref<UISprite> currentSprite;
     float animSpeed = 0.15f;
@@ -58,6 +61,8 @@ public:
     OnClickCompleted onClickCompleted;
 
 protected:
+    // The click sounds of the list's object, each at its own volume and pitch 1.
+    void PlayClickSounds();
     // The list whose change callbacks are running (per class).
     virtual UIPopupSpriteListBase*& Current() = 0;
     void TriggerCallbacks();

@@ -12,7 +12,6 @@
 #include "uikit/UIAtlas.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
-#include "uikit/UIPlaySound.h"
 #include "uikit/UISprite.h"
 #include "uikit/UITools.h"
 
@@ -114,8 +113,7 @@ void UIPopupSpriteList::Select(Ref<UILabel> label, bool instant) {
         currentSprite->SetSpriteName(*name);
         currentSprite->MakePixelPerfect();
     }
-    for (const auto& s : gameObject()->GetComponents<UIPlaySound>())
-        if (s->trigger == UIPlaySound::Trigger::OnClick) s->Play();
+    PlayClickSounds();
 }
 
 // --- texts -----------------------------------------------------------------------------
@@ -210,7 +208,6 @@ void UIPopupSpriteLabelList::Select(Ref<UISprite> sprite, bool instant) {
     if (!index || *index < 0 || size_t(*index) >= items.size()) return;
     SetValue(items[size_t(*index)]);
     if (ActionString) ActionString(mSelectedItem);
-    for (const auto& s : gameObject()->GetComponents<UIPlaySound>())
-        if (s->trigger == UIPlaySound::Trigger::OnClick) s->Play();
+    PlayClickSounds();
     if (isOpen()) Close();
 }
