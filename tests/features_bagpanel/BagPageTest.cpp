@@ -223,6 +223,21 @@ TEST_F(BagPageTest, TypeTabsAndHalfButtonsTakeTheirCaptionsWhileHidden) {
     EXPECT_EQ(caption(page->StorehouseBtn), "character.Storehouse:{0}");
     EXPECT_EQ(caption(page->OpenSaleBtn), "character.Sell:{0}");
     EXPECT_EQ(caption(page->OnKeyTakeOutBtn), "character.Takeoutall:{0}");
+    // The sale half: its kind tabs, its empty list's line, and the quality tabs in their colours.
+    const std::pair<engine::Ref<UILabel>, const char*> sale[] = {{page->toggle_equip, "bagpage.equip:{0}"},
+                                                                 {page->toggle_diamond, "bagpage.gem:{0}"},
+                                                                 {page->toggle_book, "bagpage.Secret:{0}"},
+                                                                 {page->toggle_other, "bagpage.others:{0}"},
+                                                                 {page->empty_text, "bagpage.empty:{0}"}};
+    for (const auto& [label, text] : sale) {
+        ASSERT_TRUE(label) << text;
+        EXPECT_EQ(label->text(), text);
+    }
+    const char* quals[] = {"[68FF54]common.qual2_2:{0}", "[407FDC]common.qual2_3:{0}", "[D954FF]common.qual2_4:{0}",
+                           "[FFCC26]common.qual2_5:{0}", "[E74444]common.qual2_6:{0}"};
+    ASSERT_EQ(page->QualTogs.size(), 5u);
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(page->QualTogs[i]->gameObject()->GetComponentInChildren<UILabel>(true)->text(), quals[i]);
 }
 
 TEST_F(BagPageTest, TheGridFillsByTypeTabAndLocksThePastTheOpenCount) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "common/ExtensionMethods.h"
+#include "engine/io/Device.h"
+#include "uikit/UILabel.h"
 #include "features/bag/ToolUseItem.h"
 #include "features_bagtips/BagTipsFixture.h"
 #include "items/GuiBagItem.h"
@@ -237,6 +239,25 @@ TEST_F(UseDialog, ValuableItemsMatchWholeEntriesOfTheNoWarningList) {
     EXPECT_TRUE(texts.empty());
     EXPECT_EQ(ids, (std::vector<std::pair<int, PadConst::OpenUiType>>{{561, PadConst::OpenUiType::OPENTYPE_DEFAULT}}));
     EXPECT_TRUE(SentOf<Com::Message::C_SELL_BACKPACK_ITEM>().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The title line names the item; off a phone it also gives the item's id.
+TEST_F(UseDialog, TheTitleLineGivesTheItemIdOffAPhone) {
+    BagPacks& s = Store();
+    const BagItemPtr potion = Put(s.BagItemPackIndexs, 301, kPotion, 4);
+    for (const bool mobile : {true, false}) {
+        engine::Device::Facts().isMobile = mobile;
+        Open(potion);
+        ASSERT_TRUE(dialog->TitleNameLabel);
+        const std::string title = dialog->TitleNameLabel->text();
+        EXPECT_EQ(title.find("id:"), mobile ? std::string::npos : title.size() - 7) << title;
+        if (!mobile) EXPECT_EQ(title.substr(title.size() - 7), "id:1001");
+    }
+    engine::Device::Facts().isMobile = true;
 }
 
 }  // namespace

@@ -295,6 +295,27 @@ TEST_F(ForgePanelTest, TheRecolourPageMarksSlotsSevenAndEighteenAndAPagePastTheL
     EXPECT_EQ(pad->GetCallBackUrl(), "openui_buildequip_4");
 }
 
+// The refine page masks the slots not yet activated; another page shows the cells plain.
+TEST_F(ForgePanelTest, TheRefineMasksGoWithTheRefinePage) {
+    Pad_BuildEquip* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    const auto masked = [pad] {
+        int n = 0;
+        for (const auto& [pos, cell] : pad->_equipBagitems) n += cell && cell->MaskObj && cell->MaskObj->activeSelf();
+        return n;
+    };
+    Post(uint16_t(PadBuildEquipEvents::SetCurrentToggle), 3);
+    ASSERT_EQ(pad->CurrentToggleIndex, 3);
+    EXPECT_GT(masked(), 0);
+    Post(uint16_t(PadBuildEquipEvents::SetCurrentToggle), 0);
+    ASSERT_EQ(pad->CurrentToggleIndex, 0);
+    EXPECT_EQ(masked(), 0);
+    for (const auto& [pos, cell] : pad->_equipBagitems) {
+        EXPECT_EQ(cell->MskState(), TempEqpItem::kNoMask) << pos;
+        EXPECT_FALSE(cell->AddIcon && cell->AddIcon->activeSelf()) << pos;
+    }
+}
+
 TEST_F(ForgePanelTest, TheWornSwordFillsSlotOneAndTheUpgradePageAndTheButtonAsksForItsUpgrade) {
     Wear(1002, 401);
     Stack(301, 1001, 3);
@@ -307,6 +328,10 @@ TEST_F(ForgePanelTest, TheWornSwordFillsSlotOneAndTheUpgradePageAndTheButtonAsks
     EXPECT_EQ(cell->ChildBagItem()->EquipLevel->text(), "2");
     EXPECT_EQ(pad->CurrnBagItem().get(), cell.get());
     UpgradePanle& up = *pad->UpgradeClass;
+    // The page shows a plain copy of the worn piece: its item, not its place or its marks.
+    ASSERT_TRUE(up.NowBagItem->bagItem());
+    EXPECT_EQ(up.NowBagItem->bagItem()->ItemId, 1002);
+    EXPECT_EQ(std::dynamic_pointer_cast<EquipmentItem>(up.NowBagItem->bagItem()), nullptr);
     EXPECT_EQ(up._lastLevel, 3);
     EXPECT_EQ(up.PropertyList[0].ProNum->text(), "2");
     EXPECT_EQ(up.PropertyList[0].ProNextNum->text(), "3");

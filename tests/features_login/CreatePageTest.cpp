@@ -12,6 +12,8 @@
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
 #include "features/login/CharacterBuilder.h"
+#include "features/login/role/CharBuildSceneBinds.h"
+#include "world/effects/audio/AudioManager.h"
 #include "uikit/UIInput.h"
 #include "uikit/UILabel.h"
 
@@ -93,6 +95,63 @@ TEST_F(CreatePage, RandomNamesNeverUseTheLastEntryOfALongerList) {
         const std::string girl = builder->getPlayerName();
         EXPECT_TRUE(girl == "李芳" || girl == "李丽") << girl;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The creation page over the role scene: its showcases stand and the last role's preview model,
+// camera and light go, whatever was up before; a script's SelectRole follows the page the same
+// way, keeping career 0 and picking no showcase.
+class CreatePageScene : public CreatePage {
+protected:
+    void SetUp() override {
+        CreatePage::SetUp();
+        engine::Ref<engine::GameObject> scene = engine::GameObject::Create("CharacterBuilderBind");
+        builder->binds = scene->AddComponent<CharBuildSceneBinds>();
+        builder->binds->AllRootGo = engine::GameObject::Create("AllRoot");
+        builder->binds->AllRootGo->SetActive(false);
+        builder->cbmCamera = engine::GameObject::Create("cbmCamera");
+        builder->cbLight = engine::GameObject::Create("cbLight");
+        objects_.insert(objects_.end(), {scene, builder->binds->AllRootGo, builder->cbmCamera, builder->cbLight});
+    }
+    bool ShowcasesUp() const { return builder->binds->AllRootGo->activeSelf(); }
+    bool ModelUp() const { return builder->cbmCamera->activeSelf() || builder->cbLight->activeSelf(); }
+};
+
+TEST_F(CreatePageScene, TheCreationPageShowsTheShowcasesAndPutsTheLastModelAway) {
+    builder->currPage = 1;
+    ASSERT_TRUE(ModelUp());
+    builder->OnClickCreatChar();
+    EXPECT_EQ(builder->currPage, 0u);
+    EXPECT_TRUE(ShowcasesUp());
+    EXPECT_FALSE(ModelUp());
+}
+
+TEST_F(CreatePageScene, SelectRoleFollowsThePageWithoutAModelOrAShowcase) {
+    builder->currPage = 0;
+    builder->SelectRole(0, 1);
+    EXPECT_EQ(builder->carr, 0u) << "career 0 stays";
+    EXPECT_TRUE(ShowcasesUp());
+    EXPECT_FALSE(ModelUp());
+    EXPECT_EQ(builder->binds->curSelectCharinfo, nullptr);
+    builder->currPage = 1;
+    builder->SelectRole(2, 0);
+    EXPECT_FALSE(ShowcasesUp());
+    EXPECT_TRUE(ModelUp());
+}
+
+// The screen plays its music and sounds even where the settings muted them.
+TEST_F(CreatePage, TheScreenStartsWithMusicAndSoundAllowed) {
+    engine::Ref<engine::GameObject> audioGo = engine::GameObject::Create("GameManager");
+    objects_.push_back(audioGo);
+    engine::Ref<Audio::AudioManager> audio = audioGo->AddComponent<Audio::AudioManager>();
+    audio->SetBlMusicStop(true);
+    audio->SetBlSoundStop(true);
+    builder->Start();
+    EXPECT_FALSE(audio->BlSoundStop());
+    EXPECT_FALSE(audio->BlMusicStop());
 }
 
 }  // namespace

@@ -225,6 +225,9 @@ TEST_F(Cutscene, SpotlightWritesItsCircleIntoTheMaskMaterialAndEnds) {
     EXPECT_FLOAT_EQ(spot->material->GetFloat("_border"), spot->border);
     rt.Frames(60, 0.02f);
     EXPECT_FALSE(go->activeSelf()) << "the mask goes once the circle is small";
+    // Its ending frame leaves the material with the reset circle, ready for the next play.
+    EXPECT_FLOAT_EQ(spot->material->GetFloat("_Radius"), 0.5f);
+    EXPECT_FLOAT_EQ(spot->material->GetFloat("_border"), 0.15f);
 }
 
 }  // namespace

@@ -79,7 +79,6 @@ TEST_F(AskTrustPage, StakeGoesWithTheNextTask) {
         {0, 100, 501, 10, true, {502, 33}, 67},        // a share of 0.333 truncates
         {0, 100, 0, 55, true, {700, 33}, 67},          // the day's first task for level 55
         {0, 100, 0, 10, true, {100200, 33}, 67},       // none fits level 10
-        {0, 100, 0, 10, false, {100200, 33}, 67},      // ext 109 missing: logged, 100200
         {-100, 20, 501, 10, true, {502, 60}, 0},       // a stake above the trust: 0 left
     };
     for (const auto& c : cases) {
@@ -97,7 +96,27 @@ TEST_F(AskTrustPage, StakeGoesWithTheNextTask) {
         EXPECT_EQ(data->TrustValue(), c.left);
         EXPECT_EQ(ask->_state, AskTrust::State::End);
     }
-    EXPECT_TRUE(Logged("ext 109"));
+    // Without ext 109 or the stake base the ask stops there: logged, nothing asked, no trust spent.
+    for (const char* missing : {"ext109", "elfpercentbase"}) {
+        SCOPED_TRACE(missing);
+        sent.clear();
+        const bool ext = std::string(missing) == "ext109";
+        config_tables_test::Store<T_base_common_constant_ext>("CommonConstantExtContainer",
+                                                              ext ? "KEY,VALUE\n" : "KEY,VALUE\n109,\"9999,700\"\n");
+        if (!ext) config_tables_test::Store<T_base_general>("generalContainer", "KEY,VALUE\nelfpercent,\"30,60,100\"\n");
+        RoleLevel(10);
+        data->SetTrustValue(100);
+        data->SetLastSubmitTask(0);
+        ask->StartAsk();
+        At(0);
+        ask->EndAsk();
+        EXPECT_TRUE(Accepts().empty());
+        EXPECT_EQ(data->TrustValue(), 100);
+        EXPECT_EQ(ask->_state, AskTrust::State::End);
+        EXPECT_TRUE(Logged(ext ? "ext 109" : "\"elfpercentbase\" is missing"));
+    }
+    config_tables_test::Store<T_base_general>("generalContainer",
+                                              "KEY,VALUE\nelfpercentbase,100\nelfpercent,\"30,60,33.3\"\n");
     // At the chain end nothing is sent (the stake still counts); the button does nothing in End.
     sent.clear();
     data->SetTrustValue(100);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <iterator>
 #include <string_view>
+#include <utility>
 
 #include "common/GameTexts.h"
 #include "config/LoadConfigManager.h"
@@ -26,6 +28,7 @@
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
+#include "ui/utility/UIConst.h"
 #include "uikit/EventDelegate.h"
 #include "uikit/MultiRowWrapContent.h"
 #include "uikit/UIButton.h"
@@ -58,7 +61,11 @@ CORV_TYPE(BagPage, PageBase, Field("Toggles", &BagPage::Toggles), Field("ComptTi
           Field("TailActiveRightBtn", &BagPage::TailActiveRightBtn), Field("TailMaskBtn", &BagPage::TailMaskBtn),
           Field("LeftTitleLabel", &BagPage::LeftTitleLabel), Field("LeftCountLabel", &BagPage::LeftCountLabel),
           Field("emptybg", &BagPage::emptybg), Field("StoreHouseList", &BagPage::StoreHouseList),
-          Field("QualTogs", &BagPage::QualTogs), Field("sale_Item", &BagPage::sale_Item),
+          Field("QualTogs", &BagPage::QualTogs), Field("toggle_equip", &BagPage::toggle_equip),
+          Field("toggle_diamond", &BagPage::toggle_diamond), Field("toggle_book", &BagPage::toggle_book),
+          Field("toggle_other", &BagPage::toggle_other), Field("toggle_equip_bg", &BagPage::toggle_equip_bg),
+          Field("toggle_diamond_bg", &BagPage::toggle_diamond_bg), Field("toggle_book_bg", &BagPage::toggle_book_bg),
+          Field("toggle_other_bg", &BagPage::toggle_other_bg), Field("empty_text", &BagPage::empty_text), Field("sale_Item", &BagPage::sale_Item),
           Field("saleParent", &BagPage::saleParent), Field("saleprice", &BagPage::saleprice),
           Field("iconType", &BagPage::iconType), Field("tipsbg", &BagPage::tipsbg),
           Field("tips_text", &BagPage::tips_text), Field("LuckyWareBtn", &BagPage::LuckyWareBtn),
@@ -156,6 +163,18 @@ void BagPage::InitLanguage() {
     SetLabel(TailActiveDes, page("TailActiveDes"));
     SetLabel(TailActiveBtnLab1, page("TailActiveBtnLab1"));
     SetLabel(TailActiveBtnLab2, page("TailActiveBtnLab2"));
+    const std::pair<const engine::Ref<UILabel>*, const char*> sale[] = {
+        {&toggle_equip, "equip"},  {&toggle_equip_bg, "equip"},  {&toggle_diamond, "gem"},  {&toggle_diamond_bg, "gem"},
+        {&toggle_book, "Secret"},  {&toggle_book_bg, "Secret"},  {&toggle_other, "others"}, {&toggle_other_bg, "others"},
+        {&empty_text, "empty"}};
+    for (const auto& [label, key] : sale) SetLabel(*label, page(key));
+    // The quality tabs, green to red: each name in its quality's colour.
+    constexpr std::string_view kQualColours[] = {UIConst::Font_C13, UIConst::Font_C3, UIConst::Font_C23, UIConst::Font_C18,
+                                                 UIConst::Font_C17};
+    for (size_t i = 0; i < QualTogs.size() && i < std::size(kQualColours); ++i)
+        if (QualTogs[i])
+            if (auto lab = QualTogs[i]->gameObject()->GetComponentInChildren<UILabel>(true))
+                lab->SetText(std::string(kQualColours[i]) + UIUtility::GetQualWhole(int32_t(i) + 2));
 }
 
 void BagPage::InitUiEvents() {

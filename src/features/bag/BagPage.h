@@ -143,6 +143,9 @@ public:
     std::map<int32_t, int32_t> StoreHouseIndexDic;
 
     std::vector<engine::Ref<UIToggle>> QualTogs;
+    // Captions of the sale half: the kind tabs (each with its background label) and the empty list.
+    engine::Ref<UILabel> toggle_equip, toggle_diamond, toggle_book, toggle_other, toggle_equip_bg, toggle_diamond_bg,
+        toggle_book_bg, toggle_other_bg, empty_text;
     bool qual2 = false, qual3 = false, qual4 = false, qual5 = false, qual6 = false;
     engine::Ref<template_bag_sale_item> sale_Item;
     engine::Ref<UIGrid> saleParent;

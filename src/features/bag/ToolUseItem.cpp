@@ -16,6 +16,7 @@
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_item_package.h"
 #include "config/tables/T_base_link.h"
+#include "engine/io/Device.h"
 #include "engine/Log.h"
 #include "engine/object/FieldCodec.h"
 #include "engine/object/GameObject.h"
@@ -464,7 +465,9 @@ void ToolUseItem::SetTitle() {
         const int32_t level = links.posInfo(links.equipSvrPos(row.SUB_TYPE)).level();
         if (level > 0) name += "  +" + std::to_string(level);
     }
-    SetText(TitleNameLabel, UIUtility::GetItemTipsColorbyQual(row.QUALITY) + name);
+    std::string title = UIUtility::GetItemTipsColorbyQual(row.QUALITY) + name;
+    if (!engine::Device::IsMobile()) title += "id:" + std::to_string(row.ITEM_ID);
+    SetText(TitleNameLabel, title);
     SetText(HaveNum, std::to_string(item->Num));
 }
 

@@ -44,6 +44,7 @@
 #include "features/login/role/CharBuildSceneBinds.h"
 #include "features/login/role/CharBuilderModelBag.h"
 #include "ui/PadHost.h"
+#include "ui/UIDragRotation.h"
 #include "world/entity/ModelEquipInfo.h"
 #include <algorithm>
 
@@ -170,11 +171,17 @@ void CharacterBuilder::Start() {
     SetShown(mCharChoosePanel, hasRoles);
     currPage = hasRoles ? 1 : 0;
     if (!hasRoles && playerName) playerName->SetValue(getPlayerName());
+    // A mute of the settings does not reach this screen: its music and sounds play.
+    if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) {
+        audio->SetBlMusicStop(false);
+        audio->SetBlSoundStop(false);
+    }
     SetShown(createBox, false);
     ShowCharList(false);
     SelectSuitRole();
     if (CharbuilderManager* manager = CharbuilderManager::Instance()) manager->BindCBGos();
-    StartCoroutine(DoloadScene(std::string(GameStepInfo::LandChuangJue)));
+    if (const GameServices* game = GameServices::Instance(); !game || game->GameMode == eGameMode::Online)
+        StartCoroutine(DoloadScene(std::string(GameStepInfo::LandChuangJue)));
     engine::LogInfo("  start down load CharBuilder_Atlas");
     if (TitleSp) DynamicUIManager::LoadAtlas(kAtlas, TitleSp->atlas(), nullptr);
 }
@@ -451,6 +458,15 @@ void CharacterBuilder::SelectRole(uint32_t carr_, uint32_t sex_) {
     CORV_HOTFIX_HOOK(void, "__CharacterBuilder__SelectRole_UInt32_UInt32_Void__Delegate", this, carr_, sex_);
     carr = carr_;
     sex = sex_;
+    ShowJobInfo(carr);
+    CharBuildSceneBinds* scene = FindGameBind();
+    if (scene) scene->ShowHideSelectChar(currPage == 0);
+    HideShowSpawnedModel(currPage != 0);
+}
+
+void CharacterBuilder::OnDragObject(engine::Ref<engine::GameObject>, engine::Vector2 deltaPos) {
+    CORV_HOTFIX_HOOK(void, "__CharacterBuilder__OnDragObject_GameObject_Vector2_Void__Delegate", this, deltaPos);
+    if (_dragRotate) _dragRotate->OnDragObject(deltaPos);
 }
 
 void CharacterBuilder::OnClickDel() { SetShown(delTip, true); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Vector2.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Routine.h"
@@ -19,6 +20,7 @@ class UISprite;
 class UIAtlas;
 class CharBuilderModelBag;
 class CharBuildSceneBinds;
+class UIDragRotation;
 
 namespace engine {
 class Bloom;
@@ -114,6 +116,9 @@ public:
     void PlayCharacterAni(uint32_t carr, uint32_t sex);
     // Like PlayCharacterAni without the model; career 0 stays 0.
     void SelectRole(uint32_t carr, uint32_t sex);
+    // A drag on the screen turns what the drag rotation (when a script assigns one) holds.
+    void OnDragObject(engine::Ref<engine::GameObject> go, engine::Vector2 deltaPos);
+    engine::Ref<UIDragRotation> _dragRotate;
     void OnClickDel();
     void OnClickCancelDel();
     void ShieldDel();

@@ -11,6 +11,7 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_createrole.h"
 #include "config/tables/T_base_general.h"
+#include "features/login/role/CharBuildSceneBinds.h"
 #include "session/LoginSession.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -104,7 +105,9 @@ void CharacterBuilder::OnClickCreatChar() {
     currPage = 0;
     if (playerName) playerName->SetValue(getPlayerName());
     SetDefault();
-    // The career showcases of the role scene and the preview model come with the role scene.
+    // The career showcases stand in the role scene; the last role's preview model goes.
+    if (CharBuildSceneBinds* scene = FindGameBind()) scene->ShowHideSelectChar(true);
+    HideShowSpawnedModel(false);
     for (auto& tog : TogglesOf(carrToggleParent)) tog->Set(false, true);
     for (auto& tog : TogglesOf(sexToggleParent))
         tog->Set(tog->gameObject()->name() == kSexPrefix + std::to_string(sex), true);

@@ -1,6 +1,8 @@
 #include "features/tutorial/Pad_ElfPredict.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
@@ -57,12 +59,12 @@ std::string T(std::string_view group, std::string_view key) { return common::Gam
 Pad_ElfPredictData* Data() { return PadDataManager::Get<Pad_ElfPredictData>("ElfPredictData"); }
 
 // A general value the game reads without a fallback: a key the loaded table lacks is logged
-// and reads as "" (before the tables load there is nothing to miss).
-std::string ElfValue(std::string_view key) {
+// and stops the step that reads it (before the tables load there is nothing to miss: "").
+std::optional<std::string> ElfValue(std::string_view key) {
     if (!config::GeneralValues::Has(key)) {
-        if (!LoadConfigManager::generalContainer) return {};
-        engine::LogError("Pad_ElfPredict: the general value \"" + std::string(key) + "\" is missing; 0 is used");
-        return {};
+        if (!LoadConfigManager::generalContainer) return std::string();
+        engine::LogError("Pad_ElfPredict: the general value \"" + std::string(key) + "\" is missing; the step stops");
+        return std::nullopt;
     }
     return config::GeneralValues::GetStringValue(key);
 }
@@ -90,7 +92,9 @@ void AskTrust::Start() {
     CORV_HOTFIX_HOOK(void, "__AskTrust__Start_Void__Delegate", this);
     InitLanguage();
     _percent.clear();
-    for (const std::string& piece : config::SplitKeep(ElfValue("elfpercent"), ','))
+    const std::optional<std::string> shares = ElfValue("elfpercent");
+    if (!shares) return;
+    for (const std::string& piece : config::SplitKeep(*shares, ','))
         _percent.push_back(ExtensionMethods::ToFloat(piece) / 100.0f);
 }
 
@@ -165,7 +169,9 @@ void AskTrust::EndAsk() {
     CORV_HOTFIX_HOOK(void, "__AskTrust__EndAsk_Void__Delegate", this);
     _state = State::End;
     const int area = GetArea();
-    const float base = ExtensionMethods::ToFloat(ElfValue("elfpercentbase"));
+    const std::optional<std::string> baseText = ElfValue("elfpercentbase");
+    if (!baseText) return;
+    const float base = ExtensionMethods::ToFloat(*baseText);
     if (size_t(area) >= _percent.size()) return;
     const int stake = int(base * _percent[size_t(area)]);
     Pad_ElfPredictData* data = Data();
@@ -177,7 +183,8 @@ void AskTrust::EndAsk() {
         // The day's first task: the first of constant ext 109 that fits the player's level.
         int first = kFallbackFirstTask;
         if (!config::GeneralValues::HasCommonConstantExt(109)) {
-            engine::LogError("AskTrust: the common constant ext 109 is missing; task 100200 is asked for");
+            engine::LogError("AskTrust: the common constant ext 109 is missing; no task is asked for");
+            return;
         } else {
             const RoleInfo* role = PlayerManager::characterInfo;
             const int level = role ? int(role->level_()) : 0;
@@ -203,10 +210,13 @@ void Pad_ElfPredict::Awake() {
     CORV_HOTFIX_HOOK(void, "__Pad_ElfPredict__Awake_Void__Delegate", this);
     PadBase::Awake();
     needCallBackUrl = "openui_elfpredict";
-    _puzzleTime = ExtensionMethods::ToInt(ElfValue("elf_game3"));
-    _finddiffTime = ExtensionMethods::ToInt(ElfValue("elf_game2"));
-    _examTime = ExtensionMethods::ToInt(ElfValue("elf_game1"));
-    GameTrustUnit = ExtensionMethods::ToInt(ElfValue("elfpercentbase"));
+    const std::pair<const char*, int*> times[] = {
+        {"elf_game3", &_puzzleTime}, {"elf_game2", &_finddiffTime}, {"elf_game1", &_examTime}, {"elfpercentbase", &GameTrustUnit}};
+    for (const auto& [key, into] : times) {
+        const std::optional<std::string> value = ElfValue(key);
+        if (!value) return;
+        *into = ExtensionMethods::ToInt(*value);
+    }
     if (TipMask) {
         engine::Ref<engine::GameObject> tip = TipPanel;
         UIEventListener::Get(TipMask)->onClick = [tip](engine::Ref<engine::GameObject>) {

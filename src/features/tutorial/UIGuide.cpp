@@ -50,19 +50,20 @@ void UIGuide::Stop() {
 
 void UIGuide::Update() {
     if (!isStart) return;
+    // The ending frame resets the mask and still hands the material its reset values.
     if (radius <= 0.1f) {
         radius = 0.5f;
         border = 0.15f;
         isStart = false;
         gameObject()->SetActive(false);
         uiPostion = {0, 0, 0};
-        return;
+    } else {
+        const float now = engine::Time().realtimeSinceStartup();
+        deltaTime = now - lastTime;
+        border -= 0.15f * deltaTime;
+        radius -= 0.5f * deltaTime;
+        lastTime = now;
     }
-    const float now = engine::Time().realtimeSinceStartup();
-    deltaTime = now - lastTime;
-    border -= 0.15f * deltaTime;
-    radius -= 0.5f * deltaTime;
-    lastTime = now;
     if (Pad_Tutorial* guide = Pad_Tutorial::Current) uiPostion = guide->GetUIPosition();
     engine::Vector3 screen = uiPostion;
     if (auto cam = UICamera::currentCamera()) screen = cam->WorldToScreenPoint(uiPostion);

@@ -122,6 +122,13 @@ void TempEqpItem::SetNoOpenShow(bool isShow) {
 void TempEqpItem::SetLianHuaInfoObj(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__TempEqpItem__SetLianHuaInfoObj_Boolean_Void__Delegate", this, isShow);
     SetActive(LianHuaInfoObj, isShow);
+    // The mask and the plus icon stand beside the refine block in the cell; off the refine page
+    // they go with it, and the cell is plain again.
+    if (!isShow) {
+        SetActive(MaskObj, false);
+        SetActive(AddIcon, false);
+        _MaskState = kNoMask;
+    }
 }
 
 void TempEqpItem::SetOnClickAction(std::function<void(TempEqpItem&)> action) {

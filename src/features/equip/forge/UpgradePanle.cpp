@@ -111,7 +111,7 @@ void UpgradePanle::SetCurrnEqpData(engine::Ref<GuiBagItem> bagitem, const Com::M
     const BagItemPtr& piece = bagitem->bagItem();
     const int32_t level = posinfo.level();
     if (NowBagItem) {
-        NowBagItem->SetValue(piece->Clone(), false);
+        NowBagItem->SetValue(GuiBagItem::Value(piece->CloneBagItem()), false);
         NowBagItem->SetEquipLevel(level, 0);
         NowBagItem->SetDownName(common::GameTexts::Language("ItemName", std::to_string(piece->ItemConfig->ITEM_ID)), "",
                                 true);
