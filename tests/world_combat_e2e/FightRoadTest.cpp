@@ -43,11 +43,15 @@ std::vector<std::string> Screens(const std::string& out) {
     return screens;
 }
 
+// The number of the first group of re in a dump, -1 when absent.
+long long DumpNumber(const std::string& screen, const std::regex& re) {
+    std::smatch m;
+    return std::regex_search(screen, m, re) ? std::stoll(m[1]) : -1;
+}
+
 // The hit points of a fighter's dump line "hp <id> <hp>/<max>", -1 when absent.
 int Hp(const std::string& screen, const std::string& id) {
-    const std::regex re("- hp " + id + " (-?\\d+)/");
-    std::smatch m;
-    return std::regex_search(screen, m, re) ? std::stoi(m[1]) : -1;
+    return int(DumpNumber(screen, std::regex("- hp " + id + " (-?\\d+)/")));
 }
 
 TEST_F(FightRoad, DelayedStrikeBackLeavesPlayerHpUntilItsTime) {
@@ -378,3 +382,19 @@ TEST_P(ShapeButtonLevel, TheButtonShowsFromItsEntrysLevel) {
 INSTANTIATE_TEST_SUITE_P(Levels, ShapeButtonLevel, ::testing::Values(9, 10));
 
 }  // namespace
+
+// The target ring line of a dump ("target ring <guid>"), -1 when absent.
+long long RingGuid(const std::string& screen) { return DumpNumber(screen, std::regex(R"(- target ring (\d+))")); }
+
+// A tap on the main screen's switch-target button makes the monster in view the skill target:
+// its head line is logged and the ring of the general table's ring effect hangs under it.
+TEST_F(FightRoad, SwitchTargetButtonChoosesTheMonsterAndHangsTheRing) {
+    Fight();
+    std::string out, err;
+    ASSERT_EQ(RunClient("switch_target.txt", &out, &err, "--log-level debug"), 0) << err << "\n" << out;
+    const auto screens = Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    EXPECT_EQ(RingGuid(screens[0]), 0) << "no target before the tap\n" << screens[0];
+    EXPECT_GT(RingGuid(screens[1]), 0) << screens[1] << err;
+    EXPECT_NE(err.find("target lv."), std::string::npos) << "the chosen monster's head line\n" << err;
+}

@@ -264,6 +264,20 @@ TEST_F(SkillPadTest, MultistageWindowFiresOnceWhenItRunsOutAndNotWhenTheNextStag
     EXPECT_EQ(stages, std::vector<int>{1002});
 }
 
+// The window cover comes only over a button the layout shows: the combo slots are hidden in the
+// normal layout, and their covers stay away.
+TEST_F(SkillPadTest, WindowCoverShowsOnlyOverAShownButton) {
+    ASSERT_TRUE(C(1).DelayImage && C(9).DelayImage);
+    ASSERT_TRUE(C(1).btndata.IsBtnShow);
+    ASSERT_FALSE(C(9).btndata.IsBtnShow);
+    pad->OpenDelayImg(1, true);
+    pad->OpenDelayImg(9, true);
+    EXPECT_TRUE(Shown(C(1).DelayImage));
+    EXPECT_FALSE(Shown(C(9).DelayImage)) << "hidden combo slot";
+    pad->OpenDelayImg(1, false);
+    EXPECT_FALSE(Shown(C(1).DelayImage));
+}
+
 TEST_F(SkillPadTest, MakeUpLayoutShowsTheDisguiseSlotsAndGoesBackToNormal) {
     pad->ChangeSkillPad();  // combo first: leaving the make-up layout still lands in normal
     pad->ChangeMakeupSkillPadState(true);

@@ -55,7 +55,8 @@ CORV_TYPE(PlayerSkillUseController, engine::Behaviour,
           engine::Field("angryDes", &PlayerSkillUseController::angryDes),
           engine::Field("AngerCD", &PlayerSkillUseController::AngerCD),
           engine::Field("transformEffect", &PlayerSkillUseController::transformEffect),
-          engine::Field("shapeSelectSprite", &PlayerSkillUseController::shapeSelectSprite));
+          engine::Field("shapeSelectSprite", &PlayerSkillUseController::shapeSelectSprite),
+          engine::Method("OnClickSwitchEnemy", &PlayerSkillUseController::OnClickSwitchEnemy));
 
 namespace {
 
@@ -250,11 +251,16 @@ void PlayerSkillUseController::Start() {
     RegisterEvents(true);
     // The grey and window covers start hidden; buffs and multi-stage skills bring them in.
     SkilltoBlack(false);
-    for (auto& c : skillBtnContainersList) OpenDelayImg(c->skillPos, false);
+    for (auto& c : skillBtnContainersList)
+        if (c->DelayImage) MoveOutOrBackW(c->DelayImage, false);  // every slot, shown in the layout or not
     ShieldComboSkillBtnClick(true);
     WireButtons(true);
-    // The shape-shift button and the layout switch answer their taps here.
+    // The shape-shift button, the layout switch and the switch-enemy button answer their taps here.
     engine::Ref<PlayerSkillUseController> self(this);
+    if (switchTargetBtn)
+        UIEventListener::Get(switchTargetBtn)->onClick = [self](engine::Ref<engine::GameObject>) {
+            if (self) self->OnClickSwitchEnemy();
+        };
     if (ShapeChangeBtn)
         UIEventListener::Get(ShapeChangeBtn)->onClick = [self](engine::Ref<engine::GameObject>) {
             if (self) self->OnClickShapeShiftBtn();
@@ -961,8 +967,10 @@ void PlayerSkillUseController::OpenCoolImg(int index, bool flag) {
 }
 
 void PlayerSkillUseController::OpenDelayImg(int index, bool flag) {
+    // Like the cooldown cover, only over a button the current layout shows (the window cover
+    // lives apart from its button, so a hidden button would leave it on screen).
     SkillBtnContainer* c = GetSkilContainerByIndex(index);
-    if (c && c->DelayImage) MoveOutOrBackW(c->DelayImage, flag);
+    if (c && c->btndata.IsBtnShow && c->DelayImage) MoveOutOrBackW(c->DelayImage, flag);
 }
 
 void PlayerSkillUseController::updateCoolDownTime(SkillBtnContainer* c, float lefttime) {
