@@ -154,6 +154,24 @@ TEST_F(FeatureTips, PredictEffectAndChapterBannerNodesBindTheirWidgets) {
                 banner->Label_Down && banner->Label_Describe && banner->mTarget);
 }
 
+// The auto-play pause notice as its template ships: shown by the tip manager, it carries the
+// language table's pause text on its label.
+TEST_F(FeatureTips, PauseNoticeShowsTheLanguageTablesText) {
+    common::GameTexts::SetLanguage([](std::string_view group, std::string_view key) {
+        return std::string(group) + "/" + std::string(key);
+    });
+    auto* pause = dynamic_cast<UIToolPauseAutoGame*>(tips->pauseAutoGameTip.get());
+    ASSERT_NE(pause, nullptr);
+    ASSERT_TRUE(pause->label);
+    tips->ShowPauseAutoGameTip(true);
+    rt.Frames(1);
+    EXPECT_TRUE(pause->shown);
+    EXPECT_EQ(pause->label->text(), "pauseAutoGame/1");
+    tips->ShowPauseAutoGameTip(false);
+    EXPECT_FALSE(pause->shown);
+    common::GameTexts::SetLanguage(nullptr);
+}
+
 // The function-open card as its template ships: the widgets it fills and the burst under it.
 TEST_F(FeatureTips, FunctionOpenCardFillsItsWidgetsAndSpawnsItsBurst) {
     common::GameTexts::SetLanguage([](std::string_view group, std::string_view key) {

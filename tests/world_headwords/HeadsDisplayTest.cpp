@@ -36,6 +36,7 @@
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/template/Template.h"
+#include "world/player/PlayController.h"
 #include "world/entity/controller/Components.h"
 #include "world/entity/controller/AttributeInfo.h"
 #include "world/effects/headwords/HeadDisplayOwners.h"
@@ -562,6 +563,8 @@ TEST_F(HeadsDisplayTest, SpokenWordsHangOnTheNameAnchorAndNeedOne) {
     EXPECT_EQ(who->mHeadSpeakIndex, -1) << "no model, no name anchor";
     MonsterAI::HeadSpeak(*who, "hi");
     EXPECT_EQ(who->mHeadSpeakIndex, -1);
+    ASSERT_TRUE(PlotHooks::PetHeadSpeak);
+    EXPECT_EQ(PlotHooks::PetHeadSpeak(*who, "woof", 3), -1) << "a pet without a name anchor says nothing";
 
     GO model = engine::GameObject::Create("model", body->transform());
     who->cacheModelInfo = model->AddComponent<CacheModelInfo>();
@@ -574,8 +577,15 @@ TEST_F(HeadsDisplayTest, SpokenWordsHangOnTheNameAnchorAndNeedOne) {
     EXPECT_EQ(plate->mOwner, name->transform());
     AdvanceMs(3100);
     EXPECT_EQ(who->mHeadSpeakIndex, -1) << "the bubble's 3 s are up";
+    // The pet's bubble hangs on the same anchor, not on the pet's root.
+    const int pet = PlotHooks::PetHeadSpeak(*who, "woof", 3);
+    ASSERT_GE(pet, 0);
+    HeadTexInfo* petPlate = hd->GetGeneralHeadinfo(G::generalSpeak, pet);
+    ASSERT_NE(petPlate, nullptr);
+    EXPECT_EQ(petPlate->mOwner, name->transform());
     SkillMgr::HeadSpeak = nullptr;
     MonsterAI::HeadSpeak = nullptr;
+    PlotHooks::PetHeadSpeak = nullptr;
     engine::DestroyImmediate(body);
 }
 

@@ -575,3 +575,40 @@ TEST_F(ComboResults, AnEndedComboStartsAgainFromItsFirstCommandARunningOneGoesOn
                   c.reset ? eComboSkillCompareResult::FirstMacth : eComboSkillCompareResult::NoMatch);
     }
 }
+
+// XP and anger are the role record's: the login value opens the first combo, and the server's
+// updates land on the record that the auto-transformation reads.
+TEST_F(ComboResults, XpAndAngerFollowTheRoleRecord) {
+    LoadConfigManager::ResetTables();
+    scene_test::Store("generalContainer", T_base_general::Desc(), {{{"KEY", "ComboConsumeXpValue"}, {"VALUE", "30"}}});
+    GameConst consts;
+    consts.InitialGeneralGameConst();
+    GameServices::GameConst = &consts;
+    RoleInfo role;
+    role.XpValue = 40;  // as the login data gave it
+    ASSERT_TRUE(pc->components && pc->components->attr);
+    pc->components->attr->characterInfo = &role;
+    std::vector<std::string> seen;
+    const GameCallBack<bool> shield([&](bool on) { seen.push_back(on ? "shield" : "open"); });
+    const GameCallBack<bool> shape([&](bool on) { seen.push_back(on ? "full" : "empty"); });
+    GameEvents::AddGameEvent(eGameEventTypes::ShieldComboSkillButton, shield);
+    GameEvents::AddGameEvent(eGameEventTypes::ChangeShapeShiftBtnState, shape);
+    EXPECT_TRUE(pc->CheckXpValueEnough()) << "the login value counts before any XP sync";
+
+    pc->UpdateXpValue(10);
+    EXPECT_EQ(role.XpValue, 10);
+    EXPECT_FALSE(pc->CheckXpValueEnough());
+    pc->UpdateXpValue(30);
+    EXPECT_EQ(role.XpValue, 30);
+    pc->UpdateAngerValue(4500);
+    EXPECT_EQ(role.Anger, 4500);
+    pc->UpdateAngerValue(4499);
+    EXPECT_EQ(role.Anger, 4499);
+    EXPECT_EQ(seen, (std::vector<std::string>{"open", "full", "empty"}));
+
+    GameEvents::RemoveGameEvent(eGameEventTypes::ShieldComboSkillButton, shield);
+    GameEvents::RemoveGameEvent(eGameEventTypes::ChangeShapeShiftBtnState, shape);
+    pc->components->attr->characterInfo = nullptr;
+    GameServices::GameConst = nullptr;
+    LoadConfigManager::ResetTables();
+}

@@ -309,6 +309,15 @@ TEST_F(PlotStates, PetSpeechPicksTheMapsRowCountsItAndStopsAtItsLimit) {
         said.push_back(seconds);
         return -1;  // no bubble slot kept: every due speech may show
     };
+    // Without a name anchor the speech is counted but nothing is said.
+    pc->LastPetSpeakTime = 0;
+    pc->CheckPetSpeak();
+    EXPECT_TRUE(said.empty());
+    EXPECT_EQ(pc->allPetSpeakRecord[2], 1);
+    pc->allPetSpeakRecord.clear();
+    pc->LastPetSpeakTime = 0;
+    auto anchor = engine::GameObject::Create("NamePos", petObj->transform());
+    pet->cacheModelInfo->nameTrans = anchor->transform();
     for (int i = 0; i < 4; ++i) {
         pc->LastPetSpeakTime = 0;  // due
         pc->CheckPetSpeak();

@@ -718,29 +718,33 @@ void PlayController::ComboReset() {
 }
 
 namespace {
-int ComboConsumeXpValue() {
-    static const int value = [] {
-        const auto v = common::GameTexts::General("ComboConsumeXpValue");
-        return v ? std::atoi(v->c_str()) : 0;
-    }();
-    return value;
-}
+// Read at each use: a table update later in the run changes the cost at once.
+int ComboConsumeXpValue() { return GameServices::GameConst ? GameServices::GameConst->ComboConsumeXpValue() : 0; }
 }  // namespace
 
-bool PlayController::CheckXpValueEnough() const { return XpValue >= ComboConsumeXpValue(); }
+// The XP and anger values live on the role record, where the login data, the property sync and
+// the auto-transformation read them too; quiet when the player has not spawned yet.
+RoleInfo* PlayController::role() const { return components && components->attr ? components->attr->characterInfo : nullptr; }
+
+bool PlayController::CheckXpValueEnough() const {
+    const RoleInfo* r = role();
+    return (r ? r->XpValue : 0) >= ComboConsumeXpValue();
+}
 
 void PlayController::UpdateXpValue(int value) {
-    if (!PlayerManager::characterInfo) return;
-    const int old = XpValue;
-    XpValue = value;
+    RoleInfo* r = role();
+    if (!r) return;
+    const int old = r->XpValue;
+    r->XpValue = value;
     if (old < ComboConsumeXpValue() && value >= ComboConsumeXpValue())
         GameEvents::TriggerCheckEvent<bool>(eGameEventTypes::ShieldComboSkillButton, false);
 }
 
 void PlayController::UpdateAngerValue(int value) {
-    if (!PlayerManager::characterInfo) return;
-    const int old = Anger;
-    Anger = value;
+    RoleInfo* r = role();
+    if (!r) return;
+    const int old = r->Anger;
+    r->Anger = value;
     if (value >= kAngerFull)
         GameEvents::TriggerCheckEvent<bool>(eGameEventTypes::ChangeShapeShiftBtnState, true);
     else if (old >= kAngerFull)

@@ -103,6 +103,7 @@ public:
 
     // --- queries
     RoleInfo* info() const;
+    RoleInfo* role() const;
     bool IsAutoGame() const { return GameAiMode == eGameAIMode::Auto; }
     bool IsInBattleState() const override { return isInBattleState; }
     void SetIsInBattleState(bool value);
@@ -278,9 +279,6 @@ public:
     double LastPetSpeakTime = 0;
     float lastChangeMapTime = -1;
     float endChangeMapTime = 0;
-    // The role's XP and anger values as the server last gave them.
-    int XpValue = 0;
-    int Anger = 0;
     // The model did not load (the map change stops waiting for it).
     bool modelLoadFailed = false;
     // How many C_SYN_POS went out (the world dump shows it).

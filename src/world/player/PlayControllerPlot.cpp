@@ -376,7 +376,8 @@ void PlayController::CheckPetSpeak() {
     const double now = RealNow();
     if (recoreData->SPEAK_ID == before && now < LastPetSpeakTime) return;
     ++allPetSpeakRecord[recoreData->SPEAK_ID];
-    if (!pet->cacheModelInfo) return;
+    // The bubble hangs on the pet's name anchor: a pet without one says nothing.
+    if (!pet->cacheModelInfo || !pet->cacheModelInfo->nameTrans) return;
     if (pet->mHeadSpeakIndex < 0 && PlotHooks::PetHeadSpeak) {
         const int index = PlotHooks::PetHeadSpeak(
             *pet, common::GameTexts::Language("petspeak", recoreData->SPEAKCONTENT), recoreData->SPEAKTIME);

@@ -1,5 +1,6 @@
 #include "world/player/UIToolPauseAutoGame.h"
 
+#include "common/GameTexts.h"
 #include "common/UtilityTools.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
@@ -7,6 +8,10 @@
 #include "uikit/UILabel.h"
 
 CORV_TYPE(UIToolPauseAutoGame, engine::Behaviour, engine::Field("label", &UIToolPauseAutoGame::label));
+
+void UIToolPauseAutoGame::Start() {
+    if (label) label->SetText(common::GameTexts::Language("pauseAutoGame", "1"));
+}
 
 void UIToolPauseAutoGame::ShowOrHide(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__UIToolPauseAutoGame__ShowOrHide_Boolean_Void__Delegate", this, isShow);

@@ -9,6 +9,8 @@ class UILabel;
 
 class UIToolPauseAutoGame : public engine::Behaviour, public PauseAutoGameTipCalls {
 public:
+    // The notice's text comes from the language table when the tip first runs.
+    void Start() override;
     // Brings the notice and its label back into view, or parks them off screen.
     void ShowOrHide(bool isShow) override;
 

@@ -270,8 +270,12 @@ void InstallSpeech() {
     PlotHooks::PetHeadSpeak = [](BaseController& pet, const std::string& text, int seconds) {
         HeadsDisplay* hd = HeadsDisplay::Instance();
         if (!hd) return -1;
-        if (pet.mHeadSpeakIndex < 0 && pet.MainObject)
-            pet.mHeadSpeakIndex = hd->AddHeadSpeak_general(pet.MainObject, GeneralHeadInfoGroup::generalSpeak);
+        const engine::Ref<engine::Transform> anchor =
+            pet.cacheModelInfo ? pet.cacheModelInfo->nameTrans : engine::Ref<engine::Transform>();
+        if (!anchor) return -1;
+        if (pet.mHeadSpeakIndex < 0)
+            pet.mHeadSpeakIndex =
+                hd->AddHeadSpeak_general(engine::Ref<engine::GameObject>(anchor->gameObject()), GeneralHeadInfoGroup::generalSpeak);
         hd->ShowSpeak_general(&pet, true, text, uint32_t(std::max(seconds, 0)));
         return pet.mHeadSpeakIndex;
     };
