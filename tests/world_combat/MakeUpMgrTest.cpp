@@ -5,7 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "common/GameEvents.h"
+#include "features/mainui/Pad_MainGUI.h"
+#include "features/role/RoleInfo.h"
 #include "world/combat/MakeUpMgr.h"
+#include "engine/object/GameObject.h"
+#include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/WorldObjectTypes.h"
 #include "world_combat/FighterFixture.h"
@@ -55,6 +60,34 @@ TEST(MakeUpMgr, ShamCallbacksChainAndKeepTheLastIds) {
     mu->CleanShamMakeUpEvent();
     EXPECT_TRUE(mu->ShamMakeUpSkillDataEvent.empty());
     EXPECT_EQ(mu->normalSkillid, 6) << "the ids stay";
+}
+
+// The end of a transformation redraws the anger bar from the role record, not from the value the
+// bar showed last.
+TEST(MakeUpMgr, TheEndOfATransformationRedrawsTheAngerOfTheRoleRecord) {
+    combat_test::FighterTable fighters;
+    BaseController* me = fighters.Add({"me", eObjectType::MajorCharacter});
+    engine::Ref<engine::GameObject> disguise = engine::GameObject::Create("disguise", me->CacheTrans);
+    me->CoreModel = disguise;
+    me->BodyShape = eBodyShape::MakeUp;
+    RoleInfo role;
+    role.fighterId = "me";
+    role.Anger = 3200;
+    PlayerManager::characterInfo = &role;
+    Pad_MainGUI::AngerValue = 100;
+    std::vector<int> redrawn;
+    const GameCallBack<int> ear([&](int v) { redrawn.push_back(v); });
+    GameEvents::AddGameEvent(eGameEventTypes::MainPlayerUpdateAngerValue, ear);
+    MakeUpMgr* mu = MakeUpMgr::Of(me);
+    ASSERT_NE(mu, nullptr);
+    auto look = Look(9);
+    look->IsTransform = true;
+    mu->curMakeUpData = look;
+    mu->ChangeModelToNormal(false);
+    EXPECT_EQ(redrawn, std::vector<int>{3200});
+    GameEvents::RemoveGameEvent(eGameEventTypes::MainPlayerUpdateAngerValue, ear);
+    PlayerManager::characterInfo = nullptr;
+    Pad_MainGUI::AngerValue = 0;
 }
 
 }  // namespace

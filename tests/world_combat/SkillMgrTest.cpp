@@ -28,6 +28,7 @@
 #include "world/combat/SkillMgr.h"
 #include "world/combat/SkillMgrAutoPlay.h"
 #include "world/entity/PlayerManager.h"
+#include "world/entity/controller/CommonStates.h"
 #include "world/player/PlayController.h"
 #include "world/player/PlayerLinks.h"
 
@@ -317,6 +318,58 @@ TEST_F(SkillMgrTest, SpokenWordsOfAReleaseGoToTheHeadBubbleOfAPlayer) {
     common::GameTexts::SetLanguage(nullptr);
     LoadConfigManager::MosterAIActionContainer = nullptr;
     engine::DestroyImmediate(go);
+}
+
+// The caster's side of a release: a move skill slides the caster to its move point facing it; a
+// shielded caster shows itself again unless the main player is taking photos, and an unshielded
+// one is left as it is.
+TEST_F(SkillMgrTest, AReleaseSlidesFacingTheMovePointAndEndsTheShieldOutsidePhotoMode) {
+    std::vector<std::string> shifts;
+    auto keepShift = StateHooks::ShiftTo;
+    auto keepFacing = StateHooks::ShiftToFacing;
+    StateHooks::ShiftTo = [&](BaseController&, engine::Vector3 p, float, bool) {
+        shifts.push_back("plain " + std::to_string(int(p.x)) + "," + std::to_string(int(p.z)));
+    };
+    StateHooks::ShiftToFacing = [&](BaseController&, engine::Vector3 p, float, bool) {
+        shifts.push_back("facing " + std::to_string(int(p.x)) + "," + std::to_string(int(p.z)));
+    };
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("caster");
+    BaseController* caster = go->AddComponent<BaseController>().get();
+    caster->FighterID = "r_9";
+    caster->ObType = eObjectType::RemoteCharacter;
+    engine::Ref<engine::GameObject> meGo = engine::GameObject::Create("me");
+    BaseController* me = meGo->AddComponent<BaseController>().get();
+    me->ObType = eObjectType::MajorCharacter;
+    BaseController::MainCharacter = me;
+    // A model kept hidden by another rule (a cutscene, a far-away cull) that no release may show.
+    engine::Ref<engine::GameObject> model = engine::GameObject::Create("model", go->transform());
+    caster->CoreModel = model;
+    SkillMgr skills(caster);
+    T_base_skill_release row;
+    row.STATENAME = "attack";
+    SkillReleaseInfo info;
+    info.SkReleaseCfg = &row;
+    info.IsMoveSkill = true;
+    info.TargetSkillMovePos = {5, 7};
+    const struct {
+        bool shielded, photo, shieldedAfter;
+    } cases[] = {{true, false, false}, {true, true, true}, {false, false, false}, {false, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.shielded) + " photo " + std::to_string(c.photo));
+        shifts.clear();
+        caster->IsSheildHide = c.shielded;
+        me->_isPhoto = c.photo;
+        model->SetActive(false);
+        skills.PerformanceSkillRelease(&info, nullptr);
+        EXPECT_EQ(caster->IsShield(), c.shieldedAfter);
+        EXPECT_EQ(model->activeSelf(), c.shielded && !c.shieldedAfter) << "only a shield exit shows the model";
+        EXPECT_EQ(shifts, std::vector<std::string>{"facing 5,7"});
+    }
+    BaseController::MainCharacter = nullptr;
+    StateHooks::ShiftTo = keepShift;
+    StateHooks::ShiftToFacing = keepFacing;
+    engine::DestroyImmediate(go);
+    engine::DestroyImmediate(meGo);
 }
 
 class MainPlayerSkills : public SkillMgrTest {

@@ -222,6 +222,34 @@ TEST_F(RemotePlayerManagerTest, ARemovedBuffLeavesTheRecordAndItsPlate) {
     LoadConfigManager::ResetTables();
 }
 
+// A buff of the head-display list (row 97) redraws the player's plate at each buff message, also
+// when the player's list already holds it (its first drawing may have found no plate).
+TEST_F(RemotePlayerManagerTest, AListedBuffMessageRedrawsThePlayersPlateAgain) {
+    entity_test::Store<T_base_common_constant_ext>("CommonConstantExtContainer", "KEY,VALUE,DESC\n97,\"1501\",\n");
+    std::vector<std::string> redrawn;
+    FighterRegistryHooks::UpdateHeadBuffs = [&](BaseController& bc, int64_t, const std::vector<int32_t>&) {
+        redrawn.push_back(bc.FighterID);
+    };
+    Com::Message::PlayerDataMsg m = Player("p1");
+    m.add_buffidlist(1501);
+    players->AddRemotePlayer(m);
+    ASSERT_NE(players->GetController("p1"), nullptr);
+    redrawn.clear();
+    Com::Message::S_SKILL_BUFF msg;
+    Com::Message::SkillBuffMsg* b = msg.add_buffmsg();
+    b->set_targetid("p1");
+    b->set_buffid(1501);
+    b->set_times(1);
+    b->set_duration(60000);
+    const std::string bytes = msg.SerializeAsString();
+    NetSocket::Handler::SSkillBuffHandler h;
+    h.buildMessage(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), 0);
+    h.action();
+    EXPECT_EQ(redrawn, std::vector<std::string>{"p1"});
+    FighterRegistryHooks::UpdateHeadBuffs = nullptr;
+    LoadConfigManager::ResetTables();
+}
+
 TEST_F(RemotePlayerManagerTest, ACartRobberReadsFratWhateverItsStoredAlliance) {
     Com::Message::PlayerDataMsg robber = Player("p1");
     robber.set_jiebiaostate(1);

@@ -216,8 +216,9 @@ void SSkillBuffHandler::DoAction() {
         MonsterBuff(m);
         RemoteBuff(m);
         if (std::find(bufflist.begin(), bufflist.end(), m.buffid()) != bufflist.end()) {
-            // A buff shown over heads: the monster's plate shows its icons again.
+            // A buff shown over heads: the monster's or the player's plate shows its icons again.
             if (MonsterManager* monsters = MonsterManager::Instance()) monsters->UpdateMonsterBuff(m.targetid());
+            if (RemotePlayerManager* players = RemotePlayerManager::Instance()) players->UpdateBuffShow(m.targetid());
             headChanged = true;
         }
     }

@@ -140,7 +140,9 @@ void MakeUpMgr::ChangeModelToNormal(bool IsClient) {
     if (!IsClient) {
         if (CombatWorldLinks::PadTransformEffect) CombatWorldLinks::PadTransformEffect(false);
         if (gui && gui->AngerSlider) gui->AngerSlider->SetFillAmount(0);
-        GameEvents::TriggerCheckEvent<int>(eGameEventTypes::MainPlayerUpdateAngerValue, Pad_MainGUI::AngerValue);
+        // The bar is redrawn from the role record, which the property sync kept while disguised.
+        const RoleInfo* role = PlayerManager::characterInfo;
+        GameEvents::TriggerCheckEvent<int>(eGameEventTypes::MainPlayerUpdateAngerValue, role ? int(role->Anger) : 0);
     }
     if (gui) gui->ShowTransformFamiliar(false, 0);
 }

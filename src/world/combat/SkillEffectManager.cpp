@@ -473,7 +473,7 @@ std::vector<int> SkillEffectManager::AddStateParticle(int state_id, const std::s
     std::vector<int> ids;
     BaseController* bc = Fighter(fighterID_);
     if (!bc || !bc->HasModelInfo() || !Db()) return ids;
-    if (needValiad ? !bc->IsValid() : !bc->IsInitial) return ids;
+    if (needValiad ? !bc->IsValid() : !bc->IsInitialedAndNotHide()) return ids;
     const auto* table = LoadConfigManager::BuffShowContainer;
     const T_base_buff_show* row = table ? table->GetBuffShow(state_id) : nullptr;
     if (!row) return ids;

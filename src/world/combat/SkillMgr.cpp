@@ -594,15 +594,18 @@ void SkillMgr::PerformanceSkillRelease(SkillReleaseInfo* info, BaseController* t
         else if (owner->ObType == eObjectType::RemoteCharacter)
             owner->HideMount(false);
     }
-    if (!(owner->ObType == eObjectType::MajorCharacter && owner->_isPhoto)) owner->OnShieldStateExit();
+    // A shielded caster shows itself again; while the main player takes photos the passers-by
+    // keep the look the photo choice gave them.
+    const bool photo = BaseController::MainCharacter && BaseController::MainCharacter->_isPhoto;
+    if (owner->IsShield() && !photo) owner->OnShieldStateExit();
     if (!info || !info->SkReleaseCfg) return;
     const T_base_skill_release& row = *info->SkReleaseCfg;
     PlayerManager* pm = PlayerManager::Instance();
     BaseController* recipient = pm && !info->TargetID.empty() ? pm->GetRecipient(info->TargetID) : nullptr;
     BaseController* effectTarget = target ? target : recipient;
     std::string state = row.STATENAME;
-    if (info->IsMoveSkill && state != "teleportattack" && StateHooks::ShiftTo)
-        StateHooks::ShiftTo(*owner, {info->TargetSkillMovePos.x, 0, info->TargetSkillMovePos.y}, 0.1f, false);
+    if (info->IsMoveSkill && state != "teleportattack" && StateHooks::ShiftToFacing)
+        StateHooks::ShiftToFacing(*owner, {info->TargetSkillMovePos.x, 0, info->TargetSkillMovePos.y}, 0.1f, false);
     std::vector<std::string> tags;
     if (state.empty()) {
         state = "attack";

@@ -29,6 +29,8 @@
 #include "features/transform/CServicesTransform.h"
 #include "features/transform/Pad_TransformData.h"
 #include "hotfix/Hook.h"
+#include "uikit/TweenPosition.h"
+#include "world/skills/SkillConst.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/combat.pb.h"
 #include "ui/UIToolTipManager.h"
@@ -248,9 +250,13 @@ void PlayerSkillUseController::SetShapLevel(int level) {
     if (shapeLevel == 0) shapeLevel = level;
 }
 
+// Slid away once the slide has arrived: the first hide tween's object stands at the hide point
+// (the group's parked flag flips a tween's length earlier).
 bool PlayerSkillUseController::ShapeTipsSlidAway() const {
     const Pad_MainGUI* gui = Pad_MainGUI::Instance();
-    return gui && gui->IsSkillAreaHidden();
+    if (!gui || gui->HideSKillEffects.empty() || !gui->HideSKillEffects[0]) return false;
+    const engine::Vector3 p = gui->HideSKillEffects[0]->transform()->localPosition();
+    return p.x == SkillConst::SKILL_HIDE.x && p.y == SkillConst::SKILL_HIDE.y && p.z == SkillConst::SKILL_HIDE.z;
 }
 
 void PlayerSkillUseController::CheckFirstClickShapeTipsShow() {
