@@ -293,6 +293,18 @@ TEST_F(SkillPanel, CostCellsLayOutByTheirNumber) {
     }
     up.SetItemArray(true, nullptr);
     for (const auto& cell : up.CostItems) EXPECT_FALSE(cell->gameObject()->activeSelf());
+    // The vertical layout shows all three cells; the spare ones look locked until a later fill
+    // puts an item there.
+    for (size_t n : {1u, 3u}) {
+        std::vector<std::pair<int32_t, int32_t>> ids;
+        for (size_t i = 0; i < n; ++i) ids.emplace_back(int32_t(7001 + i), 1);
+        SkillCostItems items = Items(ids);
+        up.SetItemArray(false, items.get());
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_TRUE(up.CostItems[i]->gameObject()->activeSelf()) << n << " costs, cell " << i;
+            EXPECT_EQ(up.CostItems[i]->IsLock, i >= n) << n << " costs, cell " << i;
+        }
+    }
 }
 
 TEST_F(SkillPanel, ALackingMallItemOpensTheQuickBuyAndShortMoneyTheBuyGoldTool) {
@@ -559,6 +571,17 @@ TEST_F(SkillPanel, TheTalentTabSelectsTheFirstTalentAndSurvivesAShortOpenLevelLi
     EXPECT_FALSE(page._canUp) << "a type without an open level is not takeable";
     EXPECT_EQ(page.SkillLevel->text(), "Lvl :0/2");
     EXPECT_TRUE(page._showBoxs[0]->grey);
+    // The talent boards draw their boxes at the normal size, and the selection frame sits centred
+    // on the selected box's first child.
+    SkillBox& first = *page._showBoxs[0];
+    ASSERT_TRUE(first.IconBg);
+    EXPECT_EQ(first.IconBg->width(), SkillBox::NORMAL_SKILL_BG_SIZE[0]);
+    ASSERT_TRUE(page.SelectSp);
+    ASSERT_GT(first.transform()->childCount(), 0);
+    EXPECT_EQ(page.SelectSp->transform()->parent(), first.transform()->GetChild(0));
+    const engine::Vector3 at = page.SelectSp->transform()->localPosition();
+    EXPECT_TRUE(at.x == 0 && at.y == 0 && at.z == 0);
+    EXPECT_TRUE(page.SelectSp->activeSelf());
     sent.clear();
     page.OnClickAdd();
     EXPECT_TRUE(sent.empty());

@@ -67,8 +67,10 @@ void ToolShowSkillInfoTip::close() {
     if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayUIJMTY1();
 }
 
+// However the tip goes away (its own close, the tip manager's hide-all, a tap outside), it closes
+// the other tips and clicks; the hide-all it calls finds this tip already hidden, so it ends there.
 void ToolShowSkillInfoTip::OnDisable() {
-    if (shown) close();
+    close();
     // Once: a later show brings its own action.
     auto act = std::move(DoneAct);
     DoneAct = nullptr;

@@ -193,6 +193,18 @@ void TalentSkillControl::OnClickTogLimit(int32_t index) {
     PopTip(Replace1(Panel("OpenLevel"), std::to_string(levels[static_cast<size_t>(index)])));
 }
 
+// The frame sits on the box's first child (its icon frame), centred there.
+void TalentSkillControl::OnClickSelectSelf(engine::Ref<engine::GameObject> go) {
+    if (!go || !SelectSp) return;
+    const engine::Ref<engine::Transform> frame = go->transform()->childCount() > 0 ? go->transform()->GetChild(0)
+                                                                                  : engine::Ref<engine::Transform>();
+    if (!frame) {
+        engine::LogError("talent box " + go->name() + ": no child to hold the selection frame");
+        return;
+    }
+    UIUtility::SetSelectPos(frame, SelectSp);
+}
+
 void TalentSkillControl::SetSkillListData(TALENT_TYPE type) {
     NewSkillsData* data = NewSkillsData::Instance();
     const auto* talents = data ? data->GetTalentSkill(static_cast<::TALENT_TYPE>(type)) : nullptr;
@@ -208,7 +220,7 @@ void TalentSkillControl::SetSkillListData(TALENT_TYPE type) {
         if (i >= _showBoxs.size()) break;
         auto box = _showBoxs[i++];
         if (!box || levels.empty()) continue;
-        box->SetSkillBox(baseId, Name(*levels.front()));
+        box->SetSkillBox(SkillBoxSize::NORMAL, std::to_string(baseId), nullptr);
         int32_t learned = 0;
         box->SetGrey(!data->HasLearnSkillBaseId(baseId, learned));
         const int32_t id = baseId;
@@ -219,10 +231,7 @@ void TalentSkillControl::SetSkillListData(TALENT_TYPE type) {
             if (!self || !map) return;
             auto it = map->find(id);
             if (it == map->end() || it->second.empty()) return;
-            if (self->SelectSp && boxRef) {
-                self->SelectSp->transform()->SetParent(boxRef->transform());
-                self->SelectSp->SetActive(true);
-            }
+            if (boxRef) self->OnClickSelectSelf(boxRef->gameObject());
             self->SetSkillInfo(id, it->second);
         };
     }

@@ -55,6 +55,7 @@ public:
     void ReSetInfo();
     void RightTogValueChange();
     void OnClickAdd();
+    void OnClickSelectSelf(engine::Ref<engine::GameObject> go);
     void OnClickReStart();
     void OnClickTogLimit(int32_t index);
     void SetTalentSkillPos(TALENT_TYPE type);

@@ -440,11 +440,14 @@ void UpSkillControl::SetItemArray(bool horizontal, const std::vector<BagItemPtr>
         if (!shown) continue;
         if (i >= n) {
             cell->SetValue(GuiBagItem::Value{}, false);
+            cell->SetLock(true);  // a spare cell of the vertical layout looks locked
             SetText(num, "");
             continue;
         }
         BagItemPtr item = (*items)[i];
         if (!item) continue;
+        // A cell locked as spare by an earlier vertical fill would hide this item's icon.
+        if (!horizontal) cell->SetLock(false);
         cellCosts_[i] = {item->ItemId, item->Num};
         cell->SetValue(GuiBagItem::Value{item}, false);
         cell->SetSpecialNum("", false, false, true);
