@@ -6,13 +6,19 @@
 
 #include <memory>
 #include <mutex>
+#include <string_view>
 
 namespace common {
 
 int CultureCompare(std::string_view a, std::string_view b) {
     static std::unique_ptr<icu::Collator> collator = [] {
         UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::Collator> c(icu::Collator::createInstance(icu::Locale::getDefault(), status));
+        // Without a set locale ("C", ICU's POSIX locale, which orders by code) the game's runtime
+        // compares by the invariant culture: the root collation.
+        const icu::Locale& current = icu::Locale::getDefault();
+        const bool posix = std::string_view(current.getVariant()) == "POSIX" || std::string_view(current.getName()).empty();
+        std::unique_ptr<icu::Collator> c(
+            icu::Collator::createInstance(posix ? icu::Locale::getRoot() : current, status));
         return U_SUCCESS(status) ? std::move(c) : nullptr;
     }();
     static std::mutex m;  // a collator is not safe for concurrent use

@@ -209,3 +209,18 @@ TEST_F(LayoutWidgetsTest, RenderQueueAboveThePanelsLastDrawCall) {
 }
 
 }  // namespace
+
+// Alphabetic order is the culture-aware order of the names: letter case does not put "B…"
+// before "a…" as byte order would.
+TEST_F(LayoutWidgetsTest, ItemTableAlphabeticOrderIgnoresByteOrder) {
+    auto root = engine::GameObject::Create("table");
+    auto table = root->AddComponent<ItemTable>();
+    table->columns = 1;
+    table->sorting = UIWidgetContainer::Sorting::Alphabetic;
+    for (const char* name : {"Beta", "alpha", "Alpha"}) Child(root, name, 10, 10);
+    const auto list = table->GetChildList();
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0]->name(), "alpha");
+    EXPECT_EQ(list[1]->name(), "Alpha");
+    EXPECT_EQ(list[2]->name(), "Beta");
+}

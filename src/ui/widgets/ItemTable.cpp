@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/CultureCompare.h"
 #include "engine/math/Bounds.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -23,7 +24,15 @@ CORV_TYPE(ItemTable, UIWidgetContainer, engine::Field("columns", &ItemTable::col
 
 namespace {
 float Lerp(float a, float c, float t) { return a + (c - a) * t; }
+
 }  // namespace
+
+std::vector<engine::Ref<engine::Transform>> ItemTable::Children(bool hideInactiveOnes, Sorting mode) const {
+    if (mode != Sorting::Alphabetic) return SortedChildren(*transform(), hideInactiveOnes, mode, onCustomSort);
+    return SortedChildren(*transform(), hideInactiveOnes, Sorting::Custom, [](engine::Transform* a, engine::Transform* b) {
+        return common::CultureCompare(a->name(), b->name());
+    });
+}
 
 void ItemTable::SetRepositionNow(bool value) {
     if (!value) return;
@@ -34,14 +43,14 @@ void ItemTable::SetRepositionNow(bool value) {
 std::vector<engine::Ref<engine::Transform>> ItemTable::GetChildList() {
     CORV_HOTFIX_HOOK(std::vector<engine::Ref<engine::Transform>>, "__ItemTable__GetChildList_List__Delegate", this);
     const Sorting mode = sorting == Sorting::Custom && !onCustomSort ? Sorting::None : sorting;
-    auto list = SortedChildren(*transform(), hideInactive, mode, onCustomSort);
+    auto list = Children(hideInactive, mode);
     if (sorting == Sorting::Custom && !onCustomSort) Sort(list);
     return list;
 }
 
 void ItemTable::Sort(std::vector<engine::Ref<engine::Transform>>& list) {
     CORV_HOTFIX_HOOK(void, "__ItemTable__Sort_List_Void__Delegate", this, list);
-    auto sorted = SortedChildren(*transform(), false, Sorting::Alphabetic, nullptr);
+    auto sorted = Children(false, Sorting::Alphabetic);
     std::vector<engine::Ref<engine::Transform>> out;
     for (const auto& t : sorted)
         if (std::find(list.begin(), list.end(), t) != list.end()) out.push_back(t);

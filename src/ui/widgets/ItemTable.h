@@ -43,6 +43,9 @@ public:
     static int GetChildHeight(const engine::Transform& t);
 
 protected:
+    // The children in mode's order; alphabetic is the culture-aware order of the names.
+    std::vector<engine::Ref<engine::Transform>> Children(bool hideInactiveOnes, Sorting mode) const;
+
     engine::Ref<UIPanel> mPanel;
     bool mInitDone = false;
     bool mReposition = false;

@@ -239,10 +239,21 @@ void RichText::UpdateCharacterPosition(const std::u16string& str) {
     }
 }
 
-int RichText::GetIndexFormIndices(int index) const {
-    for (size_t i = 0; i < indices_.size(); ++i)
-        if (indices_[i] == index) return int(i);
+namespace {
+int EntryOf(const std::vector<int>& indices, int index) {
+    for (size_t i = 0; i < indices.size(); ++i)
+        if (indices[i] == index) return int(i);
     return 0;
+}
+}  // namespace
+
+int RichText::GetIndexFormIndices(int index) const { return EntryOf(indices_, index); }
+
+bool RichText::CheckIfIsLineFirstCharacter(const std::vector<engine::Vector3>& verts, const std::vector<int>& indices,
+                                           int index) {
+    const int p = EntryOf(indices, index);
+    if (p < 2 || size_t(p) >= verts.size()) return false;
+    return verts[size_t(p)].y != verts[size_t(p - 1)].y;
 }
 
 float RichText::YOf(int index) const {

@@ -47,6 +47,9 @@ public:
     engine::Vector3 CalcuEmotionSpritePosition(const std::string& str, int startIndex, float spriteWidth,
                                                float spriteHeight);
     int CaculateBlankNeed(float spriteWidth);
+    // Whether the character at index starts a line of the positions (the first two never count).
+    static bool CheckIfIsLineFirstCharacter(const std::vector<engine::Vector3>& verts, const std::vector<int>& indices,
+                                            int index);
 
 private:
     void ShowEmotionLabel();
