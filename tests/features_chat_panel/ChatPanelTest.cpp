@@ -628,6 +628,26 @@ TEST_F(ChatPanelTest, ALockedPageCountsUnreadLinesUntilTheNoticeIsTapped) {
     EXPECT_FALSE(pad->IsLockScreen) << "the notice also lifts the lock";
 }
 
+// Another page picked while the screen is locked: the notice goes, the lock lifts, and the new
+// page is filled with its newest lines.
+TEST_F(ChatPanelTest, APageChangeLiftsTheLockAndClearsTheNotice) {
+    Pad_Chat* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    Page(pad, 1);
+    ChatData& chat = Chat();
+    for (int i = 1; i <= 30; ++i) chat._message_World.push_back(Line(1, "w" + std::to_string(i)));
+    pad->UpdateChatContent(true);
+    ASSERT_TRUE(UICamera::TapObject(pad->LoackScreen->gameObject()));
+    chat._message_World.push_back(Line(1, "w31"));
+    pad->UpdateChatContent(int(ChatData::World));
+    ASSERT_TRUE(pad->NoReadNotice->activeSelf());
+    Page(pad, 0);
+    EXPECT_EQ(pad->NoReadCount, 0);
+    EXPECT_FALSE(pad->NoReadNotice->activeSelf());
+    EXPECT_FALSE(pad->LoackScreen->value());
+    EXPECT_FALSE(pad->IsLockScreen);
+}
+
 // A reused line that shows another channel lets go of the old channel picture before taking the
 // new one, so each line holds one picture at a time.
 TEST_F(ChatPanelTest, AReusedLineLetsGoOfItsOldChannelPicture) {

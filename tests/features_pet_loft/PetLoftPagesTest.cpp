@@ -257,15 +257,18 @@ TEST_F(PetLoftPagesTest, PetBagListsHeldEvolvedPetsAndPlacesOrTakesThemOff) {
     Own(11, 305, 3051, 4);
     Own(12, 306, 3061, 4);
     Own(13, 103, 1031, 3);
+    Own(14, 305, 3051, 5);
+    InBag(0, 18061, 50);      // no pet: listed not, and it hides no pet of its item
     InBag(11, 18051, 51);
     InBag(12, 18061, 52);
     InBag(13, 18031, 53);     // grade 3
-    InBag(0, 18061, 54);      // no pet: the kind's item is listed once, from its first copy
+    InBag(14, 18051, 54);     // a second pet of the first one's form: its own entry
     const std::vector<BagItemPtr> shown = Pet_Loft::GetShowBagItems();
-    ASSERT_EQ(shown.size(), 2u);
+    ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[0]->PetId, 11);
     EXPECT_EQ(shown[1]->PetId, 12);
-    ASSERT_EQ(PetLoft::GetShowBagItems().size(), 2u);
+    EXPECT_EQ(shown[2]->PetId, 14);
+    ASSERT_EQ(PetLoft::GetShowBagItems().size(), 3u);
 
     Ref<Pet_Loft> loft = Loft();
     loft->SetLoft(true);
@@ -275,9 +278,9 @@ TEST_F(PetLoftPagesTest, PetBagListsHeldEvolvedPetsAndPlacesOrTakesThemOff) {
     ASSERT_EQ(loft->_bagItems.size(), size_t(Pet_Loft::kBagSlots));
     ASSERT_TRUE(loft->_bagItems[0]->bagItem());
     EXPECT_EQ(loft->_bagItems[0]->bagItem()->PetId, 11);
-    EXPECT_FALSE(loft->_bagItems[2]->bagItem() && loft->_bagItems[2]->bagItem()->PetId > 0) << "an emptied slot";
+    EXPECT_FALSE(loft->_bagItems[3]->bagItem() && loft->_bagItems[3]->bagItem()->PetId > 0) << "an emptied slot";
     loft->OnClickSelectBagItem(*loft->_bagItems[0]);
-    loft->OnClickSelectBagItem(*loft->_bagItems[2]);  // empty: nothing
+    loft->OnClickSelectBagItem(*loft->_bagItems[3]);  // empty: nothing
     loft->_leftControls[0]->OnClickPickoff();
 
     Ref<PetLoft> home = Home();

@@ -90,10 +90,11 @@ TEST_F(RelationLists, AddedRelationsMoveBetweenListsAndAnEmptyAddPostsNothing) {
     social->buddy_askfriend_list = {Buddy(7, 1, 1), Buddy(8, 1, 1)};
     social->buddy_enemy_list = {Buddy(9, 1, 1)};
     Com::Message::S_RELATION_SYN_ADD msg;
-    *msg.add_playerrelationlist() = Relation(7, 1);
+    *msg.add_playerrelationlist() = Relation(7, 1, 1, 1700);
     *msg.add_playerrelationlist() = Relation(9, 4, 0, 0, 44);
     social->OnAddFriends(msg);
     EXPECT_EQ(Ids(social->buddy_friend_list), (std::vector<uint32_t>{7}));
+    EXPECT_EQ(social->buddy_friend_list[0]->timeStamp, 1700) << "an added relation keeps its last contact";
     EXPECT_TRUE(social->buddy_badFriend_list.empty());
     EXPECT_EQ(Ids(social->buddy_askfriend_list), (std::vector<uint32_t>{8}));
     ASSERT_EQ(social->buddy_enemy_list.size(), 1u);

@@ -215,8 +215,9 @@ TEST_F(Flowers, TheFormsNumberButtonsThePurchaseDialogAndTheRequest) {
     ASSERT_EQ(pad->flowersItem.size(), 2u);
     EXPECT_EQ(pad->flowersItem[0]->itemID, 260302);
 
-    // The form without a friend: giving asks for one.
+    // The form without a friend: giving asks for one. The keypad waits for a tap on the number.
     pad->OpenlayerTwoPanel(260301, nullptr);
+    EXPECT_TRUE(UIEventListener::Get(pad->NumInput->gameObject())->onClick);
     pad->OnClickGiveFlowers();
     EXPECT_EQ(tips->lastPopTip, "giveflowers.selectFrind");
     EXPECT_TRUE(sent.empty());

@@ -312,6 +312,8 @@ void ChairManager::Dispose() {
     for (auto& [id, chair] : ChairColntrollerDictionary) {
         if (!chair) continue;
         if (players && players->GetRecipient(chair->FighterID) == chair.get()) players->RemoveRecipients(chair->FighterID);
+        // Standing the partners up first gives them back to their managers; removing the chair
+        // alone would take a seated player down with it.
         chair->OnLeave();
     }
     ChairInfoDictionary.clear();

@@ -100,6 +100,8 @@ void ToolInstancePetTip::Init() {
 void ToolInstancePetTip::SetPets(std::vector<int32_t> pets, bool reset) {
     CORV_HOTFIX_HOOK(void, "__ToolInstancePetTip__SetPets_List_Boolean_Void__Delegate", this, pets, reset);
     Init();
+    // The tip keeps its own list: every caller hands over a list that ends with its call, so a
+    // reference to it would dangle. A bought pet shrinks this list, as it would the caller's.
     _last = std::move(pets);
     const std::vector<int32_t>& list = *_last;
     PetData* data = PetData::Get();

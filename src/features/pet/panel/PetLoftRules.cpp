@@ -33,7 +33,8 @@ std::vector<BagItemPtr> PetLoftRules::ShowBagItems() {
     std::vector<BagItemPtr> out;
     const PetData* data = PetData::Get();
     if (!data) return out;
-    for (const BagItemPtr& item : BagPacks::Instance().GetAllItemBySubType(kPetItemSubType)) {
+    // Each pet its own entry, in bag order: pets of one form share an item id.
+    for (const BagItemPtr& item : BagPacks::Instance().GetItemBySubType(kPetItemSubType)) {
         if (!item || item->PetId <= 0) continue;
         const PlayerPetPtr pet = data->GetPetInfoById(item->PetId);
         if (pet && pet->Grade > 3) out.push_back(item);

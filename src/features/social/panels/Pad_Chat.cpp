@@ -587,8 +587,7 @@ void Pad_Chat::SetScrollView(bool NeedCheckNoRead) {
     CORV_HOTFIX_HOOK(void, "__Pad_Chat__SetScrollView_Boolean_Void__Delegate", this, NeedCheckNoRead);
     RepositionLater(ChatType, 3);
     if (!NeedCheckNoRead) {
-        Show(NoReadNotice, false);
-        NoReadCount = 0;
+        OnClickNoReadNotice();
         return;
     }
     const int page = ChatType;

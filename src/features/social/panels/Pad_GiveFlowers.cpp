@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "common/Extensions.h"
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/GameTexts.h"
 #include "config/LoadConfigManager.h"
@@ -189,12 +190,11 @@ void Pad_GiveFlowers::OpenlayerTwoPanel(int32_t itemID, const msg_buddy* buddy) 
         if (selectLab) selectLab->SetText(T("selectFrind"));
         seleftFriend.reset();
     }
-    if (NumInput && UIToolTipManager::Instance() && UIToolTipManager::Instance()->ToolNumKeyBoard) {
-        engine::Ref<Pad_GiveFlowers> self(this);
-        UIToolTipManager::Instance()->ToolNumKeyBoard->Show(NumInput, 1, 999999, [self] {
-            if (self) self->OnChangeInputNum();
-        }, 0, 90);
-    }
+    // The keypad opens on a tap on the number.
+    engine::Ref<Pad_GiveFlowers> self(this);
+    Extensions::AddKeyBoard(NumInput, 1, 999999, [self] {
+        if (self) self->OnChangeInputNum();
+    }, 0, 90);
 }
 
 void Pad_GiveFlowers::UpdateBagNum(int32_t itemID) {
