@@ -13,6 +13,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "ui/PadConst.h"
+#include "world/entity/CacheExtralTransform.h"
 
 class CallBackType;
 class UIAtlas;
@@ -25,13 +26,6 @@ namespace engine {
 class GameObject;
 class Transform;
 }  // namespace engine
-
-// A named extra transform a panel template carries.
-struct CacheExtralTransform {
-    std::string Name;
-    std::string ExtralInfo;
-    engine::Ref<engine::Transform> Target;
-};
 
 // A font a panel declares: a placeholder named like the font asset to load into it.
 struct UIFontInfo {

@@ -17,6 +17,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
 #include "engine/template/Template.h"
 #include "features/boss/BossLinks.h"
 #include "features/boss/Pad_BossData.h"
@@ -140,6 +141,29 @@ TEST_F(BossEntries, CardsByKind) {
     EXPECT_EQ(card->BossName->text(), "boss.cardName_4");
     EXPECT_EQ(card->Lvl->text(), "");
     EXPECT_FALSE(card->Attention->activeSelf()) << "no attention on Shenji cards";
+}
+
+// Named extra transforms set on a card template reach the card's cache by name at creation; a
+// repeated name keeps its first entry.
+TEST_F(BossEntries, TemplateExtraTransformsAreCachedByNameFirstWins) {
+    auto t = engine::Template::Parse(R"({"root": {"name": "card", "components": [{"type": "BossIns", "fields": {
+        "ExtralTransforms": [{"Name": "fx", "ExtralInfo": "1", "Target": {"ref": "Fx", "component": "Transform"}},
+                             {"Name": "tag", "ExtralInfo": "2"},
+                             {"Name": "fx", "ExtralInfo": "3", "Target": {"ref": "Other", "component": "Transform"}}]}}],
+        "children": [{"name": "Fx"}, {"name": "Other"}]}})", "card");
+    ASSERT_TRUE(t);
+    engine::Ref<engine::GameObject> go = t->Instantiate();
+    made.push_back(go);
+    engine::Ref<BossIns> card = go->GetComponent<BossIns>();
+    ASSERT_TRUE(card);
+    ASSERT_EQ(card->ExtralTransforms.size(), 3u);
+    ASSERT_EQ(card->CacheExtralTransforms.size(), 2u);
+    const CacheExtralTransform& fx = card->CacheExtralTransforms.at("fx");
+    EXPECT_EQ(fx.ExtralInfo, "1");
+    ASSERT_TRUE(fx.Target);
+    EXPECT_EQ(fx.Target->gameObject()->name(), "Fx");
+    EXPECT_EQ(card->CacheExtralTransforms.at("tag").ExtralInfo, "2");
+    EXPECT_FALSE(card->CacheExtralTransforms.at("tag").Target);
 }
 
 TEST_F(BossEntries, CountdownTicksOncePerRealSecond) {

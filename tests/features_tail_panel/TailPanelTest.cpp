@@ -36,6 +36,8 @@
 #include "features/tail/panel/Tail_Bless.h"
 #include "features/tail/panel/Tail_Enchant.h"
 #include "features/tail/panel/Tail_Xilian.h"
+#include "hotfix/ILHFieldDelegateName.h"
+#include "hotfix/Slot.h"
 #include "items/BagItem.h"
 #include "items/GuiBagItem.h"
 #include "net/ClientHandler.h"
@@ -333,6 +335,33 @@ TEST_F(TailPanelTest, ChoosingARefineTabClearsItsFlagAndUpdatesGoToTheCurrentTab
     ChooseTab(*pad, 0);
     Post(PadTailEvents::UpdateData);
     EXPECT_EQ(Text(pad->Name), "tail.levelname_2");
+}
+
+// The refine page's dot refresh has no behaviour of its own: a script filling its slot is what
+// runs each time the panel refreshes its tab dots.
+TEST_F(TailPanelTest, RefinePageDotRefreshRunsTheScriptsSlot) {
+    struct Spy final : hotfix::TypedReplacement<void> {
+        std::vector<void*>* out = nullptr;
+        void Invoke(void* self) const override { out->push_back(self); }
+    };
+    hotfix::Slot* slot = hotfix::ILHFieldDelegateName::Find("__Tail_Xilian__CheckRed_Void__Delegate");
+    ASSERT_NE(slot, nullptr);
+    std::vector<void*> calls;
+    auto* spy = new Spy;
+    spy->out = &calls;
+    ASSERT_TRUE(slot->Publish(spy));
+    struct Unpublish {
+        hotfix::Slot* slot;
+        ~Unpublish() { slot->Clear(); }
+    } unpublish{slot};
+    Data().SetTailLevel(1);
+    Pad_Tail* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    ASSERT_TRUE(pad->TailXilian);
+    calls.clear();
+    Post(PadTailEvents::CheckTogRed);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0], static_cast<void*>(pad->TailXilian.get()));
 }
 
 TEST_F(TailPanelTest, BlessPageCountsLitHeartsAndLightsOnlyAnUnlitOne) {

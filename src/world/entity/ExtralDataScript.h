@@ -7,16 +7,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
-
-namespace engine {
-class Transform;
-}
-
-struct CacheExtralTransform {
-    std::string Name;
-    std::string ExtralInfo;
-    engine::Ref<engine::Transform> Target;
-};
+#include "world/entity/CacheExtralTransform.h"
 
 class ExtralDataScript : public engine::Behaviour {
 public:

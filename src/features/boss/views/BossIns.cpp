@@ -31,6 +31,7 @@
 #include "uikit/UIToggle.h"
 #include "world/ai/AIActs.h"
 #include "world/ai/AImgr.h"
+#include "world/entity/CacheExtralTransformCodec.h"
 #include "world/player/PlayController.h"
 #include "world/scene/CServicesMap.h"
 #include "world/scene/SceneHandlers.h"
@@ -39,7 +40,8 @@ using engine::Field;
 CORV_TYPE(BossIns, engine::Behaviour, Field("toggle", &BossIns::toggle), Field("BossIcon", &BossIns::BossIcon),
           Field("BossNameBg", &BossIns::BossNameBg), Field("BossName", &BossIns::BossName),
           Field("ReliveTime", &BossIns::ReliveTime), Field("TimeBg", &BossIns::TimeBg),
-          Field("Attention", &BossIns::Attention), Field("Lvl", &BossIns::Lvl));
+          Field("Attention", &BossIns::Attention), Field("Lvl", &BossIns::Lvl),
+          Field("ExtralTransforms", &BossIns::ExtralTransforms));
 CORV_TYPE(TempBossTimeItem, engine::Behaviour, Field("NameLab", &TempBossTimeItem::NameLab),
           Field("ReliveTimeLab", &TempBossTimeItem::ReliveTimeLab), Field("ReliveBtn", &TempBossTimeItem::ReliveBtn),
           Field("StateLab", &TempBossTimeItem::StateLab), Field("GoToBossBtn", &TempBossTimeItem::GoToBossBtn),

@@ -10,6 +10,7 @@
 #include "engine/object/Ref.h"
 #include "features/boss/Pad_BossData.h"
 #include "ui/PadBase.h"
+#include "world/entity/CacheExtralTransform.h"
 
 namespace engine {
 class GameObject;

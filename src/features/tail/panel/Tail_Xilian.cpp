@@ -89,6 +89,10 @@ void Tail_Xilian::OnEnable() {
     UpdateData();
 }
 
+void Tail_Xilian::CheckRed() {
+    CORV_HOTFIX_HOOK(void, "__Tail_Xilian__CheckRed_Void__Delegate", this);
+}
+
 void Tail_Xilian::InitLanguage() {
     CORV_HOTFIX_HOOK(void, "__Tail_Xilian__InitLanguage_Void__Delegate", this);
     const std::pair<Ref<UILabel>, const char*> labels[] = {

@@ -35,7 +35,8 @@ public:
     void OnEnable() override;
 
     void UpdateData();
-    void CheckRed() {}
+    // No behaviour of its own (the refine tab's dot is the panel's); the scripts may fill it.
+    void CheckRed();
     void OnClickXilianBtn();
     void OnClickSaveBtn();
     void UpdateCost();
