@@ -842,9 +842,10 @@ TEST_F(MapAndLogout, RoleSlotsPreselectAndDeletion) {
 
 namespace {
 
-// A nearby player's record keeps the first entry of a position and logs a repeat; a later
-// record replaces the position's entry.
-TEST_F(World, FacadeKeepsTheFirstEntryOfAPosition) {
+// A nearby player's record: the per-position data takes the later entry of a repeated
+// position, the strengthen levels keep its first one and log the repeat; the team leader's
+// record comes with the player.
+TEST_F(World, FacadeRepeatedPositionAndLeaderRecord) {
     auto& players = RemotePlayerManager::CreateInstance();
     PlayerDataMsg p = Player("p1", 7, 0, 0, 0, 0);
     auto entry = [](Com::Message::PlayerFacadeMsg* f, int32_t pos, int32_t strong) {
@@ -857,14 +858,24 @@ TEST_F(World, FacadeKeepsTheFirstEntryOfAPosition) {
     entry(p.mutable_playerfacademsg(), 3, 5);
     entry(p.mutable_playerfacademsg(), 4, 6);
     entry(p.mutable_playerfacademsg(), 3, 8);
+    p.set_teamid(12);
+    p.mutable_leadermsg()->set_playername("队长");
     engine::LogCapture log;
     players.AddPlayer(p);
-    const auto& pos = players.Find("p1")->equipPos;
-    ASSERT_EQ(pos.size(), 2u);
-    EXPECT_EQ(pos[0].Pos, 3);
-    EXPECT_EQ(pos[0].StrongLevel, 5) << "the first entry of position 3";
-    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Debug, "FacadeMsg  err === 3"));
-    EXPECT_TRUE(log.Contains("8"));
+    const RemotePlayerInfo& info = *players.Find("p1");
+    ASSERT_EQ(info.equipPos.size(), 2u);
+    EXPECT_EQ(info.equipPos[0].Pos, 3);
+    EXPECT_EQ(info.equipPos[0].StrongLevel, 8) << "the later entry of position 3";
+    EXPECT_EQ(info.GetStongEffectLevel(3), 5) << "the first level of position 3";
+    EXPECT_EQ(info.GetStongEffectLevel(4), 6);
+    EXPECT_EQ(info.GetStongEffectLevel(9), -1);
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Debug, "FacadeMsg  err === 3  ======  8"));
+    ASSERT_TRUE(info.TeamLeaderMsg);
+    EXPECT_EQ(info.TeamLeaderMsg->playername(), "队长");
+    // A later record without a leader (the player left its team) drops the old one.
+    PlayerDataMsg again = Player("p1", 7, 0, 0, 0, 0);
+    players.AddPlayer(again);
+    EXPECT_FALSE(players.Find("p1")->TeamLeaderMsg);
 }
 
 }  // namespace

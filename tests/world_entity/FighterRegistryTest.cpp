@@ -230,4 +230,50 @@ TEST_F(FighterRegistryTest, PlayerDeathReachesTheRegistryThroughItsHandler) {
     link = savedLink;
 }
 
+// A PK-mode change that turns a player's alliance redraws its plate with the buffs it shows;
+// a cart robber's friendly reading is never written back into its stored type.
+TEST_F(FighterRegistryTest, AllianceChangeKeepsTheShownBuffsAndARobberIsNotStuckAsFriend) {
+    struct Redraw {
+        std::string id;
+        int64_t server;
+        std::vector<int32_t> buffs;
+    };
+    std::vector<Redraw> redraws;
+    FighterRegistryHooks::UpdateHeadBuffs = [&](BaseController& bc, int64_t server, const std::vector<int32_t>& b) {
+        redraws.push_back({bc.FighterID, server, b});
+    };
+    FighterRegistryHooks::RemoteShowBuffs = [](const std::string& id) {
+        return id == "p1" ? std::vector<int32_t>{901, 902} : std::vector<int32_t>{};
+    };
+    BaseController* p = Spawn(eObjectType::RemoteCharacter, "p1");
+    p->BaseAttr()->playerid = 3 * int32_t(BaseAttrInfo::CrossNumber()) + 5;
+    p->SetAllianceType(AllianceType::Neutrality);
+    redraws.clear();  // the spawn's own pass
+    role.pk_state = 1;  // whole: everybody is an enemy
+    pm->UpdateControllersAllianceType();
+    ASSERT_EQ(redraws.size(), 1u);
+    EXPECT_EQ(redraws[0].id, "p1");
+    EXPECT_EQ(redraws[0].server, 3);
+    EXPECT_EQ(redraws[0].buffs, (std::vector<int32_t>{901, 902}));
+    pm->UpdateControllersAllianceType();
+    EXPECT_EQ(redraws.size(), 1u) << "an unchanged type draws nothing";
+    FighterRegistryHooks::UpdateHeadBuffs = nullptr;
+    FighterRegistryHooks::RemoteShowBuffs = nullptr;
+
+    // A same-guild robber under the guild mode keeps its stored type, not its robbing reading.
+    RemotePlayerManager& players = RemotePlayerManager::CreateInstance();
+    Com::Message::PlayerDataMsg robber = Player("r1", 0);
+    robber.set_guildid(7);
+    robber.set_jiebiaostate(1);
+    players.AddPlayer(robber);
+    BaseController* r = pm->GetRecipient("r1");
+    ASSERT_NE(r, nullptr);
+    r->SetAllianceType(AllianceType::Neutrality);
+    ASSERT_EQ(r->AllianceType(), AllianceType::Frat);
+    role.clanid = 7;
+    role.pk_state = 3;
+    pm->UpdateControllersAllianceType();
+    EXPECT_EQ(r->allianceType, AllianceType::Neutrality) << "left as it was";
+}
+
 }  // namespace

@@ -2,6 +2,9 @@
 // order, the magic weapon, and NPC followers from their table row (named after their NPC).
 #include <gtest/gtest.h>
 
+#include "hotfix/PlainRecord.h"
+#include "world/entity/controller/RemoterPlayerBedInfo.h"
+
 #include "EntityTestKit.h"
 #include "config/tables/T_base_npc.h"
 #include "config/tables/T_base_npcfollow.h"
@@ -167,6 +170,24 @@ TEST_F(FollowersTest, AFollowersPlateNameAndThePetsTalkWhenItsModelArrives) {
     GameEvents::RemoveGameEvent(eGameEventTypes::CheckPetSpeak, GameCallBack<>::Bind<&PetTalkListener::OnCheck>(&talk));
     WorldObjectHooks::RemoveHeadEntries = nullptr;
     common::GameTexts::SetLanguage(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Scripts make a remote player's bed record by name, empty, and it travels with its fields.
+TEST(RemoterPlayerBedInfoRecord, ScriptsMakeItEmptyAndItCarriesItsFields) {
+    const hotfix::PlainRecordType* type = hotfix::PlainRecords::Find("RemoterPlayerBedInfo");
+    ASSERT_NE(type, nullptr);
+    const hotfix::RecordValue fresh = type->New();
+    ASSERT_EQ(fresh.items.size(), 2u);
+    EXPECT_EQ(fresh.items[0].text, "");
+    EXPECT_EQ(fresh.items[1].number, 0);
+    RemoterPlayerBedInfo bed{"p7", 200038};
+    const hotfix::RecordValue v = type->ToValue(&bed);
+    EXPECT_EQ(v.items[0].text, "p7");
+    EXPECT_EQ(v.items[1].number, 200038);
 }
 
 }  // namespace

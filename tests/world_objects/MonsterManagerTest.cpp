@@ -33,6 +33,10 @@
 #include "protocol/proto/combat.pb.h"
 #include "world/combat/CombatHandlers.h"
 #include "world/combat/SkillBuffHooks.h"
+#include "world/combat/SkillMgr.h"
+#include "world/entity/CacheModelInfo.h"
+#include "world/entity/controller/Components.h"
+#include "world/entity/controller/AttributeInfo.h"
 #include "world/effects/ShaderEfectManagerN.h"
 #include "world/effects/SlowPlay.h"
 #include "world/entity/EntityAssetLoader.h"
@@ -689,6 +693,85 @@ TEST_F(MonsterManagerTest, AFreeGatherMonsterReportedAgainShowsTheNewRecordsBuff
     EXPECT_EQ(buffs, (std::vector<std::vector<int32_t>>{{6, 7}}));
     WorldObjectHooks::ModelHeadEntries = nullptr;
     MonsterController::BuffHeads = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// The main player's own monsters: a treasure-dig monster carries the main player's name in
+// brackets, a dart car is known by its cart text, and a ringed monster leaving view stops being
+// the skill target; a display model keeps the place its holder gave it.
+TEST_F(MonsterManagerTest, OwnMonstersNamesAndTheSkillTargetOnLeavingView) {
+    entity_test::Store<T_base_scene_monster>(
+        "SceneMonsterContainer", std::string(kSceneMonsters) + "8,1,40,10,7,,0\n");
+    common::GameTexts::SetLanguage([](std::string_view group, std::string_view key) {
+        return group == "guildbiaoche" && key == "textdes4" ? std::string("{0}的镖车") : std::string();
+    });
+    engine::Ref<engine::GameObject> meObject = engine::GameObject::Create("me");
+    BaseController* me = meObject->AddComponent<BaseController>().get();
+    me->InitComponents();
+    BaseAttrInfo myRecord;
+    myRecord.name = "阿星";
+    me->components->attr->mBaseAttrib = &myRecord;
+    me->FighterID = "me";
+    BaseController::MainCharacter = me;
+
+    MonsterDataMsg dig = Record("w1", 1);
+    dig.set_wabaofighterid("me");
+    MonsterDataMsg other = Record("w2", 1);
+    other.set_wabaofighterid("someone");
+    manager->AddMonster(dig);
+    manager->AddMonster(other);
+    MonsterController* mine = Loaded("w1");
+    MonsterController* theirs = Loaded("w2");
+    ASSERT_TRUE(mine && theirs);
+    EXPECT_EQ(mine->Moninfo()->name, "[阿星]");
+    EXPECT_EQ(theirs->AllianceType(), AllianceType::Neutrality);
+
+    MonsterDataMsg cart = Record("c1", 8);
+    cart.set_ownerid("someone");
+    cart.set_ownername("老王");
+    manager->AddMonster(cart);
+    MonsterController* car = manager->GetMonsterBcByFighterID("c1");
+    ASSERT_NE(car, nullptr);
+    engine::Ref<engine::GameObject> body = engine::GameObject::Create("model", car->transform());
+    auto anchor = body->AddComponent<CacheModelInfo>();
+    anchor->nameTrans = engine::GameObject::Create("name", body->transform())->transform();
+    car->OnLoadAssetSuccess(true, body);
+    EXPECT_EQ(car->MonsterType, eMonsterType::Dartcar);
+    EXPECT_EQ(car->Moninfo()->name, "老王的镖车");
+
+    // Only the ringed monster's leaving clears the skill target.
+    SkillMgr* skills = SkillMgr::Of(me);
+    ASSERT_NE(skills, nullptr);
+    PlayerManagerHooks::SelectRootGuid = [&] { return mine->GUID; };
+    skills->set_skillmgrtarget(mine);
+    manager->LeaveHide("w2");
+    EXPECT_EQ(skills->skillmgrtarget(), mine) << "another monster left";
+    manager->LeaveHide("w1");
+    EXPECT_EQ(skills->skillmgrtarget(), nullptr) << "the ringed target left view";
+
+    // A display model stays where its holder stands (its record's place is the origin).
+    engine::Ref<engine::GameObject> holder = engine::GameObject::Create("holder");
+    holder->transform()->SetPosition({2, 0, 0});
+    MonsterController* show = holder->AddComponent<MonsterController>().get();
+    MonsterInfo display;
+    display.fighterId = "show";
+    display.ownerid = "someone";
+    display.MT = eMonsterType::Dartcar;
+    show->SpawnSpecial(display);
+    EXPECT_FLOAT_EQ(holder->transform()->position().x, 2.0f);
+    EXPECT_TRUE(show->ownerid.empty()) << "a display model copies no owner";
+    EXPECT_EQ(show->AllianceType(), AllianceType::FriendMonster) << "owned, whoever owns it";
+
+    PlayerManagerHooks::SelectRootGuid = nullptr;
+    BaseController::MainCharacter = nullptr;
+    common::GameTexts::SetLanguage(nullptr);
+    manager->Dispose();
+    engine::DestroyImmediate(holder);
+    me->components->attr->mBaseAttrib = nullptr;
+    engine::DestroyImmediate(meObject);
 }
 
 }  // namespace

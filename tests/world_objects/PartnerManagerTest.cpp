@@ -3,6 +3,8 @@
 // battle for three seconds.
 #include <gtest/gtest.h>
 
+#include "protocol/proto/combat_drop.pb.h"
+
 #include "common/GameEvents.h"
 #include "common/GameTexts.h"
 #include "features/role/RoleInfo.h"
@@ -52,7 +54,8 @@ protected:
         m.set_ownerid(ownerId);
         m.set_hp(50);
         m.set_maxhp(80);
-        m.set_partnerid(partnerRow);
+        m.set_objectid(partnerRow);
+        m.set_partnerid(900000 + partnerRow);  // the partner's own instance id, not its row
         PartnerManager::Instance()->AddPartner(m);
         auto* pc = dynamic_cast<PartnerController*>(PartnerManager::Instance()->Find(id)->controller.get());
         pc->OnLoadAssetSuccess(true, engine::GameObject::Create("model", pc->transform()));
@@ -353,6 +356,26 @@ TEST_F(PartnerManagerTest, NoReportWhileTheMapChangesOrTheLoadingScreenLoads) {
     }
     LoginSession::IsChangingMap = false;
     PlayerHooks::LoadingScreenBusy = savedBusy;
+}
+
+// The partner death and revival messages play on the held partner; others are ignored.
+TEST_F(PartnerManagerTest, DeathAndRevivalOfAHeldPartner) {
+    PartnerController* pc = Add("pa1", "someone");
+    Com::Message::S_PARTNER_DEAD dead;
+    dead.set_figherid("pa1");
+    PartnerManager::Instance()->PlayerDie(dead);
+    EXPECT_TRUE(pc->IsDead);
+    dead.set_figherid("nobody");
+    PartnerManager::Instance()->PlayerDie(dead);  // not held: nothing
+    Com::Message::S_SOMEBODY_REVIVAL back;
+    back.set_figherid("pa1");
+    back.set_posx(250);
+    back.set_posy(500);
+    PartnerManager::Instance()->Relive(back);
+    EXPECT_FALSE(pc->IsDead);
+    EXPECT_FLOAT_EQ(pc->Position().x, 10.0f);
+    EXPECT_FLOAT_EQ(pc->Position().z, 20.0f);
+    PartnerManager::Instance()->Dispose();
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
+#include "world/entity/CacheModelInfo.h"
+#include "world/entity/controller/Components.h"
 #include "world/objects/RemotePlayerController.h"
 
 namespace {
@@ -153,6 +155,24 @@ TEST_F(RemotePlayerLoaderTest, HidingDestroysTheBodyUnlessTheModelCacheTookIt) {
         EXPECT_EQ(RemotePlayerController::currentModelCount, 0) << c.what;
         engine::DestroyImmediate(pool);
     }
+}
+
+// A rider's raised name anchor goes back to the model cache with the body: leaving lowers it,
+// so the next player given that body does not show its plate raised.
+TEST_F(RemotePlayerLoaderTest, LeavingLowersARaisedName) {
+    RemotePlayerController& rp = *players[0];
+    rp.InitComponents();
+    engine::Ref<engine::GameObject> body = engine::GameObject::Create("cachedbody");
+    auto info = body->AddComponent<CacheModelInfo>();
+    rp.cacheModelInfo = engine::Ref<CacheModelInfo>(info.get());
+    info->nameTrans = engine::GameObject::Create("name", body->transform())->transform();
+    info->defaultPos = engine::Vector3(0, 2, 0);
+    rp.UpDownNameTrans(true);
+    ASSERT_FLOAT_EQ(info->nameTrans->localPosition().y, 2.8f);
+    rp.OnLeave();
+    ASSERT_TRUE(info);
+    EXPECT_FLOAT_EQ(info->nameTrans->localPosition().y, 2.2f) << "lowered before the body goes back";
+    engine::DestroyImmediate(body);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
+#include "hotfix/FillSlot.h"
 #include "protocol/proto/scene_records.pb.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/Components.h"
@@ -157,6 +158,23 @@ TEST_F(SceneBuffModels, AMarkerWithoutItsMonsterStaysAndThePlayersWhirlStandsAtT
     EXPECT_FLOAT_EQ(whirl->Position().z, 20);
     PlayController::SetInstance(nullptr);
     engine::DestroyImmediate(playerBody);
+}
+
+// An effect area's per-frame work is the script's: each frame of a valid effect-area buff reaches
+// its slot with the buff; a whirl does not.
+TEST_F(SceneBuffModels, AnEffectAreasFrameWorkReachesItsScriptSlot) {
+    constexpr const char* kSlot = "__SceneBuffController__UpdateSpeedBuff_Void__Delegate";
+    std::vector<void*> calls;
+    ASSERT_TRUE(hotfix::FillSlot<void(void*)>(kSlot, [&](void* self) { calls.push_back(self); }));
+    SceneBuffController* area = Make("e1", eSceneBuffType::EffectSkill, 1, "");
+    SceneBuffController* whirl = Make("w1", eSceneBuffType::TatsSkill1, 1, "");
+    area->OnLoadAssetSuccess(true, engine::GameObject::Create("model", area->transform()));
+    whirl->OnLoadAssetSuccess(true, engine::GameObject::Create("model", whirl->transform()));
+    ASSERT_TRUE(area->IsValid());
+    rt.Frames(3);
+    hotfix::ClearSlot(kSlot);
+    ASSERT_EQ(calls.size(), 3u);
+    for (void* self : calls) EXPECT_EQ(self, static_cast<void*>(area));
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ void SendCompany(peers::GameServerStandIn& s) {
     angler->set_maxhp(100);
     auto* partner = around.add_partnerlist();
     partner->set_fighterid("pa_3001");
-    partner->set_partnerid(2001);
+    partner->set_objectid(2001);  // the partner's row
     partner->set_ownerid(kOther);
     partner->set_posx(kOtherX - 50);
     partner->set_posy(kOtherY);
@@ -95,7 +95,7 @@ void SendCompany(peers::GameServerStandIn& s) {
     // The main player's own partner beside it.
     auto* mine = around.add_partnerlist();
     mine->set_fighterid("pa_9001");
-    mine->set_partnerid(2001);
+    mine->set_objectid(2001);
     mine->set_ownerid(peers::LoginSession::kFighterId);
     mine->set_posx(1025);
     mine->set_posy(1000);

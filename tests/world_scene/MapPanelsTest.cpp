@@ -522,6 +522,10 @@ TEST_F(MapPanels, ListsStayEmptyInAnInstanceAndTheWorldMapSendsATapAcross) {
     pad->ShowPad(true);
     rt.Frames(1);
     EXPECT_EQ(tips.lastPopTip, "副本中无法查看");
+    // Showing another map (a map row of the large panel) tells nothing more.
+    tips.lastPopTip.clear();
+    pad->OnChangeMap(2);
+    EXPECT_EQ(tips.lastPopTip, "");
     EXPECT_TRUE(pad->mapNpcAndMonsterInfoList.empty());
     EXPECT_EQ(pad->labelAll.size(), 6u);
     EXPECT_EQ(pad->labelAll[2]->text(), "怪物");

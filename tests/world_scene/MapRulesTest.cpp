@@ -1,6 +1,7 @@
 // The map manager's rules over small hand-made tables: cross-map paths, jump-point routes,
 // proximity entries, safe areas with the PK mode after them (virtual clock), zones, homes.
 #include <gtest/gtest.h>
+#include <fmt/format.h>
 
 #include <map>
 #include <string>
@@ -31,6 +32,7 @@
 #include "world/objects/MonsterController.h"
 #include "world/objects/MonsterManager.h"
 #include "world/scene/CServicesMap.h"
+#include "hotfix/FillSlot.h"
 #include "world/scene/SceneHandlers.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
@@ -606,6 +608,77 @@ TEST_F(MapRules, AMapChangeHidesTheOpenDialogUnlessOneIsRunning) {
     tips.ToolDialogTip = nullptr;
     engine::DestroyImmediate(go);
     GameServices::GameStep = nullptr;
+}
+
+// A downloaded script can replace the plain map requests: a filled slot takes the call with its
+// arguments and nothing goes out; emptied again, the request is sent.
+TEST_F(MapRules, PlainMapRequestsCanBeReplacedByScript) {
+    struct Case {
+        const char* slot;
+        const char* request;
+        std::function<bool(std::vector<std::string>&)> fill;
+        std::function<void()> call;
+        const char* args;
+    };
+    const Case cases[] = {
+        {"__CServicesMap__SendEnterMap_Int32_Void__Delegate", "C_ENTER_MAP",
+         [](std::vector<std::string>& got) {
+             return hotfix::FillSlot<void(void*, int)>("__CServicesMap__SendEnterMap_Int32_Void__Delegate",
+                                                       [&got](void*, int m) { got.push_back(std::to_string(m)); });
+         },
+         [] { CServicesMap::SendEnterMap(1002); }, "1002"},
+        {"__CServicesMap__SendChangeLine_Int32_Void__Delegate", "C_CHANGE_LINE",
+         [](std::vector<std::string>& got) {
+             return hotfix::FillSlot<void(void*, int)>("__CServicesMap__SendChangeLine_Int32_Void__Delegate",
+                                                       [&got](void*, int l) { got.push_back(std::to_string(l)); });
+         },
+         [] { CServicesMap::SendChangeLine(3); }, "3"},
+        {"__CServicesMap__SendSynPath_Single_Single_Int32_Void__Delegate", "C_SYN_PATH",
+         [](std::vector<std::string>& got) {
+             return hotfix::FillSlot<void(void*, float, float, int)>(
+                 "__CServicesMap__SendSynPath_Single_Single_Int32_Void__Delegate",
+                 [&got](void*, float x, float z, int t) { got.push_back(fmt::format("{} {} {}", x, z, t)); });
+         },
+         [] { CServicesMap::SendSynPath(1.5f, 2.0f, 4); }, "1.5 2 4"},
+        {"__CServicesMap__SendPartnerSynPath_String_Int32_Int32_Void__Delegate", "C_SYN_PARTNER_PATH",
+         [](std::vector<std::string>& got) {
+             return hotfix::FillSlot<void(void*, std::string, int, int)>(
+                 "__CServicesMap__SendPartnerSynPath_String_Int32_Int32_Void__Delegate",
+                 [&got](void*, std::string id, int x, int y) { got.push_back(fmt::format("{} {} {}", id, x, y)); });
+         },
+         [] { CServicesMap::SendPartnerSynPath("pa1", 25, 50); }, "pa1 25 50"},
+        {"__CServicesMap__SendQuitMap_Void__Delegate", "C_QUIT_MAP",
+         [](std::vector<std::string>& got) {
+             return hotfix::FillSlot<void(void*)>("__CServicesMap__SendQuitMap_Void__Delegate",
+                                                  [&got](void*) { got.push_back("quit"); });
+         },
+         [] { CServicesMap::SendQuitMap(); }, "quit"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> got;
+        ASSERT_TRUE(c.fill(got)) << c.slot;
+        sent.clear();
+        c.call();
+        EXPECT_EQ(got, std::vector<std::string>{c.args}) << c.slot;
+        EXPECT_EQ(Count(c.request), 0) << c.slot;
+        ASSERT_TRUE(hotfix::ClearSlot(c.slot));
+        c.call();
+        EXPECT_EQ(Count(c.request), 1) << c.slot;
+    }
+}
+
+// The start of a map change as a routine: its action runs at the first step, and it ends after
+// one frame.
+TEST_F(MapRules, MapChangeBeginRunsItsActionFirstAndEndsAfterAFrame) {
+    MapManager& m = Maps(1);
+    int ran = 0;
+    engine::RoutineHandle h = m.StartCoroutine(m.onMapChangeBegin(2, 0, [&ran] { ++ran; }));
+    EXPECT_EQ(ran, 1);
+    EXPECT_TRUE(h.isRunning());
+    rt.Frames(1);
+    EXPECT_TRUE(h.isDone());
+    EXPECT_EQ(ran, 1);
+    m.StartCoroutine(m.onMapChangeBegin(2, 0, nullptr));  // no action: only the frame
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "common/CorvEventFrame/PostUi.h"
 #include "common/FrameTimerHeap.h"
+#include "common/GameTexts.h"
+#include "common/StringFormat.h"
 #include "config/tables/T_base_modelshow.h"
 #include "config/tables/T_base_monster.h"
 #include "config/tables/T_base_scene_monster.h"
@@ -26,6 +28,7 @@
 #include "world/effects/ShaderEfectManagerN.h"
 #include "world/entity/CacheModelInfo.h"
 #include "world/entity/CharacterGene.h"
+#include "world/entity/PlayerManager.h"
 #include "world/entity/controller/AttributeInfo.h"
 #include "world/entity/controller/Components.h"
 #include "world/entity/controller/EquipModelMgr.h"
@@ -178,25 +181,34 @@ bool MonsterController::GetMonsterHealthRecord(MonsterHealthRecord& rec) const {
 }
 
 void MonsterController::InitBcInfo(MonsterInfo& info) {
+    ownerid = info.ownerid;
+    InitKindAndLook(info, false);
+    SetPosOnGround(float(info.posX), float(info.posY));
+}
+
+// A display model outside the map: no owner of its own, owned kinds are friends whoever owns
+// them, and it stays where its holder put it.
+void MonsterController::InitSpecialBcInfo(MonsterInfo& info) { InitKindAndLook(info, true); }
+
+void MonsterController::InitKindAndLook(MonsterInfo& info, bool special) {
     FighterID = info.fighterId;
     MonsterID = int32_t(info.MonsterID);
-    ownerid = info.ownerid;
     SceneMonsterId = info.SceneMonsterID;
     is_collect = info.isCollect;
     ObType = eObjectType::Monster;
     MonsterType = info.MT;
-    allianceType = (info.MT == eMonsterType::BuffMonster || info.MT == eMonsterType::CantAttack)
-                       ? AllianceType::FriendMonster
-                       : AllianceType::EnemyMonster;
+    const bool friendKind = special ? info.MT == eMonsterType::CantAttack
+                                    : info.MT == eMonsterType::BuffMonster || info.MT == eMonsterType::CantAttack;
+    allianceType = friendKind ? AllianceType::FriendMonster : AllianceType::EnemyMonster;
     const BaseController* major = BaseController::MainCharacter;
     if (!info.ownerid.empty()) {
-        allianceType = major && major->FighterID == info.ownerid ? AllianceType::FriendMonster : AllianceType::EnemyMonster;
+        const bool mine = special || (major && major->FighterID == info.ownerid);
+        allianceType = mine ? AllianceType::FriendMonster : AllianceType::EnemyMonster;
         MonsterType = info.MT == eMonsterType::Dartcar ? eMonsterType::Dartcar : eMonsterType::Turret;
     }
     if (!info.wabaofightid.empty()) {
         if (major && major->FighterID == info.wabaofightid) {
-            const std::string majorName = major->ownAttr ? major->ownAttr->name : std::string();
-            info.name = info.name + "[" + majorName + "]";
+            info.name = common::StringFormat::Format("{0}{1}{2}{3}", info.name, "[", major->Name(), "]");
         } else {
             allianceType = AllianceType::Neutrality;
         }
@@ -204,7 +216,6 @@ void MonsterController::InitBcInfo(MonsterInfo& info) {
     MainObject = gameObject();
     CacheTrans = transform();
     SetRotation(info.HasBornAngle ? info.BornAngle : float(engine::Random::Range(0, 8) * 45));
-    SetPosOnGround(float(info.posX), float(info.posY));
     // The model's own funny idle (its model-show row); none without a row.
     const auto* shows = LoadConfigManager::ModelShowContainer;
     if (const T_base_modelshow* show = shows ? shows->dic.Get(info.Style) : nullptr) HasFunnyIdleState = show->FUNNYIDLE == 1;
@@ -234,11 +245,13 @@ void MonsterController::SpawnSpecial(const MonsterInfo& info) {
     SkillModel = true;
     auto own = std::make_shared<MonsterInfo>(info);
     ownAttr = own;
-    InitBcInfo(*own);
+    InitSpecialBcInfo(*own);
     InitComponents();
     if (components) components->MonsterAI = std::make_unique<MonsterAI>(this, own->MonsterAiInfo);
     if (components && components->attr) components->attr->SetKindAttr(components->attr->monsterInfo, own.get(), own.get(), true);
     if (!characterGene) return;
+    // A holder that shows another monster in the same object starts from an empty builder.
+    characterGene->Clear();
     engine::Ref<BaseController> self(this);
     characterGene->CreateBaseModel(own->Style, false, CacheTrans,
                                    [self](bool ok, int, engine::Ref<engine::GameObject> model, const std::string&) {
@@ -289,6 +302,10 @@ void MonsterController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObje
         components->health)
         components->health->UpdateUI(0);
     WhenSpawned(SceneMonsterId);
+    // A dart car is known by its owner's cart name, on its plate and wherever its name is read.
+    if (MonsterType == eMonsterType::Dartcar && info && cacheModelInfo && cacheModelInfo->nameTrans)
+        info->name = common::StringFormat::Format(common::GameTexts::Language("guildbiaoche", "textdes4"),
+                                                  info->OtherPlayerDartcarName);
     if (WorldObjectHooks::ModelHeadEntries) WorldObjectHooks::ModelHeadEntries(*this);
     if (MonsterType == eMonsterType::Dartcar && cacheModelInfo && cacheModelInfo->nameTrans) ShowDartcarHud();
     if (IsDead) {
@@ -420,6 +437,10 @@ bool MonsterController::OnShieldStateExit() {
 }
 
 void MonsterController::LeaveHide() {
+    // A monster out of view is neither the ringed target nor the main player's skill target.
+    const PlayerManager* pm = PlayerManager::Instance();
+    if (pm && GUID != 0 && pm->SelectRootGuid() == GUID)
+        if (SkillMgr* skills = SkillMgr::Of(BaseController::MainCharacter)) skills->set_skillmgrtarget(nullptr);
     RemoveSelectRingIfOnMe();
     if (IsShield()) OnShieldStateExit();
     if (components && components->buffmgr && WorldObjectHooks::RemoveAllBuff) WorldObjectHooks::RemoveAllBuff(*this);

@@ -77,6 +77,7 @@ public:
     // of the record, the base model of its Style under this object.
     void SpawnSpecial(const MonsterInfo& info);
     void InitBcInfo(MonsterInfo& info);
+    void InitSpecialBcInfo(MonsterInfo& info);
     // The model has loaded (or failed: the monster then stays uninitialised and hidden).
     void OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObject> model);
     void OnLoadSpecialAssetSuccess(engine::Ref<engine::GameObject> model);
@@ -121,6 +122,8 @@ public:
     void OnDestroy() override;
 
 private:
+    // The set-up both spawns share; a display model (special) has its own alliance rule.
+    void InitKindAndLook(MonsterInfo& info, bool special);
     void ShowCoreModelNow(bool flag) { BaseController::ShowHideCoreModel(flag); }
     void RemoveFadeTimer();
 };

@@ -306,6 +306,11 @@ void InstallReads() {
         RemotePlayerInfo* info = m ? m->Find(id) : nullptr;
         return info ? info->titles : std::vector<int32_t>{};
     };
+    FighterRegistryHooks::RemoteShowBuffs = [](const std::string& id) {
+        RemotePlayerManager* m = RemotePlayerManager::Instance();
+        RemotePlayerInfo* info = m ? m->Find(id) : nullptr;
+        return info ? info->ShowBuffList : std::vector<int32_t>{};
+    };
     // Other players' looks: their held record.
     EquipModelMgr::GetRemoteLookRecord = [](BaseController& bc) -> std::optional<RemoteLookRecord> {
         const RemotePlayerInfo* info = HeldRemoteRecord(bc);

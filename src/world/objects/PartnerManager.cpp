@@ -12,7 +12,10 @@
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
+#include "protocol/proto/combat.pb.h"
+#include "protocol/proto/combat_drop.pb.h"
 #include "protocol/proto/scene_records.pb.h"
+#include "world/combat/ServerSynControllerManagerHelper.h"
 #include "world/entity/BaseAttrInfo.h"
 #include "world/entity/CharacterGene.h"
 #include "world/entity/controller/AttributeInfo.h"
@@ -206,9 +209,10 @@ PartnerInfo* PartnerManager::AddPartner(const Com::Message::PartnerDataMsg& msg)
     if (PlayerManager* registry = ObjectRegistry()) registry->AddRecipients(info.fighterId, pc.get());
     // The model and speed of its partner row.
     const auto* table = LoadConfigManager::PartnerContainer;
-    const T_base_partner* row = table ? table->dict.Get(msg.partnerid()) : nullptr;
-    if (!row) engine::LogWarningF("partner {}: no partner row {}", info.fighterId, msg.partnerid());
-    pc->SpawnPartner(record, msg.partnerid(), row ? row->STYLE : 0);
+    // The partner's config row is the record's object id (its partner id field is not read).
+    const T_base_partner* row = table ? table->dict.Get(msg.objectid()) : nullptr;
+    if (!row) engine::LogWarningF("partner {}: no partner row {}", info.fighterId, msg.objectid());
+    pc->SpawnPartner(record, msg.objectid(), row ? row->STYLE : 0);
     if (!pc->components || !pc->components->master) waitToSetParentFighterIDs.Set(info.fighterId, info.ownerId);
     if (row && pc->ownAttr) pc->ownAttr->MOVE_SPEED = float(row->MOVE_SPEED);
     return &info;
@@ -247,6 +251,35 @@ void PartnerManager::SetPartnerParent(BaseController* parent) {
 void PartnerManager::Update() {
     for (auto& [id, info] : PartnerInfos)
         if (BaseController* bc = info ? info->controller.get() : nullptr) bc->UpdateController();
+}
+
+void PartnerManager::HandleSynReleaseSkill(const Com::Message::S_SYNC_RELEASE_SKILL& msg) {
+    // Others' partners are replayed only while the main player has a partner of its own.
+    const BaseController* me = BaseController::MainCharacter;
+    const BaseController* mine = me && me->components ? me->components->partner.get() : nullptr;
+    if (!mine || msg.attackid() == mine->FighterID) return;
+    PartnerInfo* info = Find(msg.attackid());
+    if (BaseController* partner = info ? info->controller.get() : nullptr)
+        ServerSynControllerManagerHelper::HandleSynReleaseSkill(partner, msg, false);
+}
+
+void PartnerManager::PlayerDie(const Com::Message::S_PARTNER_DEAD& msg) {
+    PartnerInfo* info = Find(msg.figherid());
+    if (auto* pc = info ? dynamic_cast<PartnerController*>(info->controller.get()) : nullptr) pc->OnPartnerDead();
+}
+
+void PartnerManager::Relive(const Com::Message::S_SOMEBODY_REVIVAL& msg) {
+    PartnerInfo* info = Find(msg.figherid());
+    if (auto* pc = info ? dynamic_cast<PartnerController*>(info->controller.get()) : nullptr)
+        pc->OnPartnerRelive(msg.posx(), msg.posy());
+}
+
+void PartnerController::OnPartnerDead() { OnDeath(1, 0, std::string()); }
+
+void PartnerController::OnPartnerRelive(int32_t x, int32_t y) {
+    BaseRelive();
+    SetPosOnGround(float(x), float(y));
+    RefreshShiedShow();
 }
 
 bool PartnerManager::SetPosition(std::string_view fighterId, int32_t x, int32_t y) {

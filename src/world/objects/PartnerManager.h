@@ -16,6 +16,9 @@
 
 namespace Com::Message {
 class PartnerDataMsg;
+class S_SYNC_RELEASE_SKILL;
+class S_PARTNER_DEAD;
+class S_SOMEBODY_REVIVAL;
 }
 
 // The record of a partner: template, health and owner (CompanionInfo), its config row and the
@@ -61,6 +64,9 @@ public:
     // Unties the partner from its owner and removes it from the world.
     void OnLeave();
     bool MasterIsMainPlayer() const;
+    // Death without effect or attacker; revival at a map-unit point.
+    void OnPartnerDead();
+    void OnPartnerRelive(int32_t x, int32_t y);
     // The settings' switch for other players' partners; unset shows them.
     static inline std::function<bool()> ShowOtherPartners;
     // Another player's partner stays hidden while the settings hide others' partners.
@@ -96,6 +102,11 @@ public:
     // walks by itself).
     bool SetPath(std::string_view fighterId, std::span<const int32_t> path, int32_t moveType);
     void HandleSyncMove(std::string_view fighterId, std::span<const int32_t> path);
+    // Replays another player's partner's cast; nothing while the main player has no partner.
+    void HandleSynReleaseSkill(const Com::Message::S_SYNC_RELEASE_SKILL& msg);
+    // The partner's death and revival messages (no server message reaches them yet).
+    void PlayerDie(const Com::Message::S_PARTNER_DEAD& msg);
+    void Relive(const Com::Message::S_SOMEBODY_REVIVAL& msg);
     // A partner that came before its owner: the owner, once spawned, takes the first one waiting for it.
     void SetPartnerParent(BaseController* parent);
 

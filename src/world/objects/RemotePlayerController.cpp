@@ -417,6 +417,8 @@ void RemotePlayerController::OnLeave() {
     if (left) return;
     ResetUnLoad();
     left = true;
+    // A rider's raised name anchor goes back to the model cache with the body: lowered first.
+    UpDownNameTrans(false);
     RemoveSkillEffect();
     if (components && components->equipModelMgr) components->equipModelMgr->ClearEquipRecord();
     RemoveFromScene();

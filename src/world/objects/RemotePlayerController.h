@@ -78,6 +78,7 @@ public:
 
     // Fully there only with its model built.
     bool IsCompInitialed_get() const override { return IsInitial && isSpawnedModel; }
+    bool IsInitialedAndNotHide() const override { return BaseController::IsInitialedAndNotHide() && isSpawnedModel; }
     bool OnShiedStateEnter() override;
     bool OnShieldStateExit() override;
     void Update() override;

@@ -61,21 +61,19 @@ void CopyFacade(RemotePlayerInfo& p, const Com::Message::PlayerFacadeMsg& f) {
     p.fashions.assign(f.fashionidlist().begin(), f.fashionidlist().end());
     p.extEquips.assign(f.extequipidlist().begin(), f.extequipidlist().end());
     p.starPrecious = f.starprecious();
-    // Entries of the listed positions are replaced; other positions keep theirs. Within one
-    // record the first entry of a position counts; a repeat is only logged.
-    std::vector<int32_t> seen;
+    // The per-position data takes every entry (a repeat replaces the earlier one; positions the
+    // record does not list keep theirs). The strengthen levels are read afresh from this record,
+    // where a repeated position keeps its first level and the repeat is only logged.
+    p.StongEffectPosInfor.clear();
     for (const auto& e : f.playerposinfomsglist()) {
-        if (std::find(seen.begin(), seen.end(), e.pos()) != seen.end()) {
-            engine::LogDebug("FacadeMsg  err === " + std::to_string(e.pos()) + "  " + std::to_string(e.stronglevel()));
-            continue;
-        }
-        seen.push_back(e.pos());
         auto it = std::find_if(p.equipPos.begin(), p.equipPos.end(), [&](const RemoteEquipPos& q) { return q.Pos == e.pos(); });
         const RemoteEquipPos entry{e.pos(), e.level(), e.isputon() == 1, e.stronglevel()};
         if (it != p.equipPos.end())
             *it = entry;
         else
             p.equipPos.push_back(entry);
+        if (!p.StongEffectPosInfor.emplace(e.pos(), e.stronglevel()).second)
+            engine::LogDebug("FacadeMsg  err === " + std::to_string(e.pos()) + "  ======  " + std::to_string(e.stronglevel()));
     }
 }
 
@@ -125,6 +123,7 @@ void RemotePlayerInfo::SetValues(const Com::Message::PlayerDataMsg& msg) {
     MoveEndPosX = msg.moveendposx();
     MoveEndPosY = msg.moveendposy();
     teamid = uint32_t(msg.teamid());
+    TeamLeaderMsg = msg.has_leadermsg() ? std::make_shared<Com::Message::TeamLeaderMsg>(msg.leadermsg()) : nullptr;
     vipEndTime = int64_t(uint32_t(uint64_t(msg.vipendtime()) & 0xFFFFFFFFu));
     mountState = msg.mountstate();
     UseMountId = msg.usemountid();
@@ -194,6 +193,17 @@ void RemotePlayerInfo::UpdateEquiPosStrongData(int32_t p, int32_t isWear, int32_
 int32_t RemotePlayerInfo::GetEquipMentStrengthenLevelNum(int32_t level) const {
     return int32_t(std::count_if(equipPos.begin(), equipPos.end(),
                                  [level](const RemoteEquipPos& e) { return e.isPutOn && e.StrongLevel >= level; }));
+}
+
+RemoteEquipPos RemotePlayerInfo::GetPosInfo(int32_t p) const {
+    for (const RemoteEquipPos& e : equipPos)
+        if (e.Pos == p) return e;
+    return RemoteEquipPos{};
+}
+
+int32_t RemotePlayerInfo::GetStongEffectLevel(int32_t p) const {
+    const auto it = StongEffectPosInfor.find(p);
+    return it == StongEffectPosInfor.end() ? -1 : it->second;
 }
 
 int32_t RemotePlayerInfo::GetStrengthenChainLevel() const {

@@ -52,7 +52,10 @@ struct RemotePlayerInfo : WorldObjectInfo, BaseAttrInfo {
     std::vector<int32_t> equips;     // worn equipment ids
     std::vector<int32_t> extEquips;  // worn extra equipment ids
     int32_t starPrecious = 0;        // star-equipment style
+    // Per-position equipment data: entries are added or replaced, never removed.
     std::vector<RemoteEquipPos> equipPos;
+    // The strengthen level of each position of the last look record (its first entry of a position).
+    std::map<int32_t, int32_t> StongEffectPosInfor;
     // Shown from an arena opponent (a monster dressed as a player).
     bool fromArenaMonster = false;
     // A show copy of the main player (a preview scene), not a player in the world.
@@ -86,6 +89,10 @@ struct RemotePlayerInfo : WorldObjectInfo, BaseAttrInfo {
     void SetValues(const BedInfo& bed);
     // Marks the position worn or taken off; an unknown position is added when worn.
     void UpdateEquiPosStrongData(int32_t pos, int32_t isWear, int32_t level);
+    // The position's entry, or an empty one that is not stored.
+    RemoteEquipPos GetPosInfo(int32_t pos) const;
+    // The strengthen level of the position from the last look record; -1 when absent.
+    int32_t GetStongEffectLevel(int32_t pos) const;
     // Worn positions strengthened to at least the level.
     int32_t GetEquipMentStrengthenLevelNum(int32_t level) const;
     // The last strengthen chain (in table order) that six worn positions reach; 0 when none.

@@ -1,5 +1,7 @@
 #include "world/objects/SceneBuffManager.h"
 
+#include "hotfix/Hook.h"
+
 #include <cmath>
 
 #include "config/LoadConfigManager.h"
@@ -168,6 +170,12 @@ void SceneBuffController::UpdateTatSkillEffect() {
 void SceneBuffController::Update() {
     if (!IsValid()) return;
     if (sceneBuffInfo.SceneBuffType == eSceneBuffType::TatsSkill1) UpdateTatSkillEffect();
+    else if (sceneBuffInfo.SceneBuffType == eSceneBuffType::EffectSkill) UpdateSpeedBuff();
+}
+
+void SceneBuffController::UpdateSpeedBuff() {
+    // The effect area's work has no compiled behaviour; scripts supply it through the slot.
+    CORV_HOTFIX_HOOK(void, "__SceneBuffController__UpdateSpeedBuff_Void__Delegate", this);
 }
 
 void SceneBuffController::PlaySkill(int32_t /*skillId*/) {

@@ -57,6 +57,8 @@ public:
     void Update() override;
     // The whirl's pull on the main player.
     void UpdateTatSkillEffect();
+    // The per-frame work of an effect area (a patch slot without compiled behaviour).
+    void UpdateSpeedBuff();
     void PlaySkill(int32_t skillId);
     void PlayEndEffect();
     bool IsSceneBuff(const std::string& fighterId) const;

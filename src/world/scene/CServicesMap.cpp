@@ -1,5 +1,7 @@
 #include "world/scene/CServicesMap.h"
 
+#include "hotfix/Hook.h"
+
 #include "common/CorvEventFrame/PostUi.h"
 #include "session/GameErrorWatch.h"
 #include "engine/Log.h"
@@ -37,6 +39,8 @@ std::string& CServicesMap::MainFighterID() {
 }
 
 void CServicesMap::SendEnterMap(int mapId) {
+    CORV_HOTFIX_HOOK(void, "__CServicesMap__SendEnterMap_Int32_Void__Delegate", nullptr, mapId);
+
     // The answer to a new map is watched; a re-entry of the current map is not.
     const MapManager* maps = MapManager::Instance();
     if (!maps || maps->currentId != mapId)
@@ -49,6 +53,8 @@ void CServicesMap::SendEnterMap(int mapId) {
 }
 
 void CServicesMap::SendChangeMap(int mapId, int type) {
+    CORV_HOTFIX_HOOK(void, "__CServicesMap__SendChangeMap_Int32_Int32_Void__Delegate", nullptr, mapId, type);
+
     C_CHANGE_MAP msg;
     msg.set_mapid(mapId);
     msg.set_type(type);
@@ -56,6 +62,8 @@ void CServicesMap::SendChangeMap(int mapId, int type) {
 }
 
 void CServicesMap::SendChangeLine(int line) {
+    CORV_HOTFIX_HOOK(void, "__CServicesMap__SendChangeLine_Int32_Void__Delegate", nullptr, line);
+
     C_CHANGE_LINE msg;
     msg.set_line(line);
     Send(msg);
@@ -110,12 +118,16 @@ void CServicesMap::TransferAfterLoad(int objId, int type, std::function<void()> 
 }
 
 void CServicesMap::SendJump(int jumpID) {
+    CORV_HOTFIX_HOOK(void, "__CServicesMap__SendJump_Int32_Void__Delegate", nullptr, jumpID);
+
     C_JUMP msg;
     msg.set_jumpid(jumpID);
     Send(msg);
 }
 
 void CServicesMap::SendQuitMap() {
+    CORV_HOTFIX_HOOK(void, "__CServicesMap__SendQuitMap_Void__Delegate", nullptr);
+
     // Leaving a flying-drop map picks up what is still on the ground, except in the map of the
     // daily activity whose drops stay.
     constexpr int32_t kDropsStayActivity = 72;
@@ -133,9 +145,22 @@ void CServicesMap::SendQuitMap() {
     if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowPetHelpTip(false, nullptr);
 }
 
-void CServicesMap::SendReqAroundData() { Send(C_REQ_AROUND_DATA()); }
+void CServicesMap::SendReqAroundData() {
+    CORV_HOTFIX_HOOK(void, "__CServicesMap__SendReqAroundData_Void__Delegate", nullptr);
+
+    Send(C_REQ_AROUND_DATA());
+}
+
+void CServicesMap::SendAroundData() {
+    CORV_HOTFIX_HOOK(void, "__CServicesMap__SendAroundData_Void__Delegate", nullptr);
+
+    Send(C_REQ_AROUND_DATA());
+}
 
 void CServicesMap::SendSynPos(int angle, int posx, int posy, int movetype, int mapId) {
+    CORV_HOTFIX_HOOK(void, "__CServicesMap__SendSynPos_Int32_Int32_Int32_Int32_Int32_Void__Delegate",
+                     nullptr, angle, posx, posy, movetype, mapId);
+
     C_SYN_POS msg;
     msg.set_mapid(mapId);
     msg.set_posx(posx);
@@ -148,6 +173,8 @@ void CServicesMap::SendSynPos(int angle, int posx, int posy, int movetype, int m
 }
 
 void CServicesMap::SendSynPath(float x, float z, int movetype) {
+    CORV_HOTFIX_HOOK(void, "__CServicesMap__SendSynPath_Single_Single_Int32_Void__Delegate", nullptr, x, z, movetype);
+
     C_SYN_PATH msg;
     msg.set_fighterid(MainFighterID());
     msg.add_path(ToMapUnit(x));
@@ -157,6 +184,8 @@ void CServicesMap::SendSynPath(float x, float z, int movetype) {
 }
 
 void CServicesMap::SendSynPath(std::span<const int32_t> path, int movetype) {
+    CORV_HOTFIX_HOOK(void, "__CServicesMap__SendSynPath_List_Int32_Void__Delegate", nullptr, path, movetype);
+
     C_SYN_PATH msg;
     msg.set_fighterid(MainFighterID());
     for (int32_t v : path) msg.add_path(v);
@@ -165,6 +194,9 @@ void CServicesMap::SendSynPath(std::span<const int32_t> path, int movetype) {
 }
 
 void CServicesMap::SendPartnerSynPath(const std::string& fightID, int posx, int posy) {
+    CORV_HOTFIX_HOOK(void, "__CServicesMap__SendPartnerSynPath_String_Int32_Int32_Void__Delegate",
+                     nullptr, fightID, posx, posy);
+
     C_SYN_PARTNER_PATH msg;
     msg.set_fighterid(fightID);
     msg.add_path(posx);
@@ -173,6 +205,9 @@ void CServicesMap::SendPartnerSynPath(const std::string& fightID, int posx, int 
 }
 
 void CServicesMap::SendSummonSynPath(const std::string& fightID, int posx, int posy) {
+    CORV_HOTFIX_HOOK(void, "__CServicesMap__SendSummonSynPath_String_Int32_Int32_Void__Delegate",
+                     nullptr, fightID, posx, posy);
+
     C_SYN_SUMMON_MONSTER_PATH msg;
     msg.set_fighterid(fightID);
     msg.add_path(posx);
@@ -181,6 +216,9 @@ void CServicesMap::SendSummonSynPath(const std::string& fightID, int posx, int p
 }
 
 void CServicesMap::SendSetMonsterPosition(const std::string& monfighterID, int x, int y) {
+    CORV_HOTFIX_HOOK(void, "__CServicesMap__SendSetMonsterPosition_String_Int32_Int32_Void__Delegate",
+                     nullptr, monfighterID, x, y);
+
     C_SET_MONSTER_POSITION msg;
     msg.set_monsterfighterid(monfighterID);
     msg.set_posx(x);
@@ -188,11 +226,27 @@ void CServicesMap::SendSetMonsterPosition(const std::string& monfighterID, int x
     Send(msg);
 }
 
-void CServicesMap::SendCheckPos() { Send(C_CHECK_PLAYER_POS()); }
-void CServicesMap::SendEnterSafeArea() { Send(C_ENTER_SAFE_AREA()); }
-void CServicesMap::SendLeaveSafeArea() { Send(C_LEAVE_SAFE_AREA()); }
+void CServicesMap::SendCheckPos() {
+    CORV_HOTFIX_HOOK(void, "__CServicesMap__SendCheckPos_Void__Delegate", nullptr);
+
+    Send(C_CHECK_PLAYER_POS());
+}
+
+void CServicesMap::SendEnterSafeArea() {
+    CORV_HOTFIX_HOOK(void, "__CServicesMap__SendEnterSafeArea_Void__Delegate", nullptr);
+
+    Send(C_ENTER_SAFE_AREA());
+}
+
+void CServicesMap::SendLeaveSafeArea() {
+    CORV_HOTFIX_HOOK(void, "__CServicesMap__SendLeaveSafeArea_Void__Delegate", nullptr);
+
+    Send(C_LEAVE_SAFE_AREA());
+}
 
 bool CServicesMap::SendChangePkMode(int pkMode) {
+    CORV_HOTFIX_HOOK(bool, "__CServicesMap__SendChangePkMode_Int32_Boolean__Delegate", nullptr, pkMode);
+
     const RoleInfo* role = PlayerManager::characterInfo;
     if (!role) {
         C_CHANGE_PK_MODE msg;
@@ -212,9 +266,15 @@ bool CServicesMap::SendChangePkMode(int pkMode, uint32_t currentMode) {
 }
 
 void CServicesMap::SendSleepMsg(bool flag) {
+    CORV_HOTFIX_HOOK(void, "__CServicesMap__SendSleepMsg_Boolean_Void__Delegate", nullptr, flag);
+
     C_SET_SLEEPING msg;
     msg.set_sleeping(flag);
     Send(msg);
 }
 
-void CServicesMap::SendResetTransferTime() { Send(C_RESET_TRANSFER_TIME()); }
+void CServicesMap::SendResetTransferTime() {
+    CORV_HOTFIX_HOOK(void, "__CServicesMap__SendResetTransferTime_Void__Delegate", nullptr);
+
+    Send(C_RESET_TRANSFER_TIME());
+}

@@ -57,7 +57,7 @@ public:
     static bool SendChangePkMode(int pkMode, uint32_t currentMode);
     // Against the role's PK state (always sent without role data).
     static bool SendChangePkMode(int pkMode);
-    static void SendAroundData() { SendReqAroundData(); }
+    static void SendAroundData();
     static void SendSleepMsg(bool flag);
     static void SendResetTransferTime();
 

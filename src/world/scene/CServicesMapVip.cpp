@@ -167,9 +167,13 @@ bool DailyTaskTarget(const T_base_daily_task& task) {
 
 }  // namespace
 
-bool CServicesMap::CheckSceneAsset(int mapID) { return SectionUpdateManager::isContainsMapRes(mapID); }
+bool CServicesMap::CheckSceneAsset(int mapID) {
+    CORV_HOTFIX_HOOK(bool, "__CServicesMap__CheckSceneAsset_Int32_Boolean__Delegate", nullptr, mapID);
+    return SectionUpdateManager::isContainsMapRes(mapID);
+}
 
 engine::Vector3 CServicesMap::GetNearPos(const T_base_scene_monster& sm) {
+    CORV_HOTFIX_HOOK(engine::Vector3, "__CServicesMap__GetNearPos_T_base_scene_monster_Vector3__Delegate", nullptr, sm);
     std::vector<std::string> pieces;
     for (const std::string& a : config::SplitKeep(sm.POS, ';'))
         for (std::string& b : config::SplitKeep(a, ','))

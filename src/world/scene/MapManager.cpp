@@ -147,6 +147,11 @@ void PlayerMapInfo::UpdateMapData(const Com::Message::S_ENTER_MAP& msg) {
 
 MapManager* MapManager::Instance() { return s_instance.get(); }
 
+engine::Routine MapManager::onMapChangeBegin(int32_t /*newMapID*/, int32_t /*iid*/, std::function<void()> onFin) {
+    if (onFin) onFin();
+    co_await engine::NextFrame{};
+}
+
 MapManager& MapManager::CreateInstance() {
     if (MapManager* m = s_instance.get()) return *m;
     auto go = engine::GameObject::Create("MapManager");

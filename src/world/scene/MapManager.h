@@ -56,6 +56,9 @@ public:
 
     // The map manager, or none.
     static MapManager* Instance();
+    // The start of a map change as a routine: onFin runs at its first step, then it yields once
+    // and ends. The ids are not used here (a script may replace it through its slot).
+    engine::Routine onMapChangeBegin(int32_t newMapID, int32_t iid, std::function<void()> onFin);
     // The main map scene supplies the manager; without it (tests, or an enter-map message
     // before the scene) one is made on an object of its own.
     static MapManager& CreateInstance();

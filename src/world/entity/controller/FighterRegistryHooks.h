@@ -15,6 +15,8 @@ struct FighterRegistryHooks {
     static inline std::function<int64_t()> ServerId;
     // The titles a remote player wears (its record in the remote-player manager).
     static inline std::function<std::vector<int32_t>(const std::string& fighterId)> RemoteTitles;
+    // The buff ids shown over a remote player's head (its record in the remote-player manager).
+    static inline std::function<std::vector<int32_t>(const std::string& fighterId)> RemoteShowBuffs;
     // The head display over an object: the alliance refresh and its guild line, titles, emoticons.
     static inline std::function<void(BaseController&, int64_t serverNo)> UpdateHeadDisplay;
     // The same, with the buffs shown over the head (a remote player's shown buffs).

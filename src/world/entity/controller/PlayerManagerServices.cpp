@@ -84,7 +84,8 @@ void PlayerManager::OnPlayerDie(const Com::Message::S_PLAYER_DEAD& msg) {
 void PlayerManager::CheckPlayerDieState() {
     const RoleInfo* role = characterInfo;
     if (!role || role->HP != 0) return;
-    if (FighterRegistryHooks::IsInCrossServer && FighterRegistryHooks::IsInCrossServer()) return;
+    // A cross-server battle map (the role's battle type) offers no revival here.
+    if (role->IsInCrossServer()) return;
     UIToolTipManager* tips = UIToolTipManager::Instance();
     if (!tips) return;
     // The two button actions are made once and reused.
@@ -100,7 +101,9 @@ void PlayerManager::UpdateControllersAllianceType() {
         if (!bc || bc->ObType != eObjectType::RemoteCharacter) continue;
         const BaseAttrInfo* attr = bc->BaseAttr();
         if (!attr) continue;
-        const ::AllianceType before = bc->AllianceType();
+        // The stored type: a cart robber only reads as a friend while it robs, so that reading
+        // must never be written back.
+        const ::AllianceType before = bc->allianceType;
         ::AllianceType now = before;
         switch (PKStateType(role->pk_state)) {
             case PKStateType::Peace: now = IsTeamMate(id) ? AllianceType::TeammateCharacter : AllianceType::Neutrality; break;
@@ -121,8 +124,12 @@ void PlayerManager::UpdateControllersAllianceType() {
             default: now = AllianceType::Neutrality; break;
         }
         bc->SetAllianceType(now);
-        if (now != before && FighterRegistryHooks::UpdateHeadDisplay)
-            FighterRegistryHooks::UpdateHeadDisplay(*bc, BaseAttrInfo::ServerNumber(attr->playerid));
+        // A changed type redraws the plate in its new colour, keeping the buffs it shows.
+        if (now != before && FighterRegistryHooks::UpdateHeadBuffs) {
+            const std::vector<int32_t> buffs =
+                FighterRegistryHooks::RemoteShowBuffs ? FighterRegistryHooks::RemoteShowBuffs(id) : std::vector<int32_t>{};
+            FighterRegistryHooks::UpdateHeadBuffs(*bc, BaseAttrInfo::ServerNumber(attr->playerid), buffs);
+        }
         if (FighterRegistryHooks::UpdateSchool)
             FighterRegistryHooks::UpdateSchool(*bc, attr->clanName + "倪" + ExtensionMethods::GetClanJob(attr->clanc),
                                                attr->clanid, attr->opt);

@@ -148,7 +148,11 @@ void InstallRegistryLinks() {
     PlayerManager::InstallServices();
     FighterRegistryHooks::IsTeamMate = [](const std::string& id) { return Pad_TeamData::Instance().IsTeamMate(id); };
     FighterRegistryHooks::ServerId = [] { return int64_t(LoginSession::sid); };
-    FighterRegistryHooks::IsInCrossServer = [] { return LoginSession::IsCrossServer; };
+    // The role's battle type tells a cross-server map (not the entered server's switch).
+    FighterRegistryHooks::IsInCrossServer = [] {
+        const RoleInfo* role = PlayerManager::characterInfo;
+        return role && role->IsInCrossServer();
+    };
 }
 
 // The settings' reach into the registry's heads, the scene items' level and the particle

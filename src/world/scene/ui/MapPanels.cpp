@@ -513,7 +513,6 @@ void Pad_Map::OnChangeMap(int mapid) {
     InitNpcPos();
     InitBossPos();
     InifSelfPos();
-    OnClickShowInfo(Currindex == 2);
 }
 
 void Pad_Map::OnClickShowInfo(bool isMonster) {
