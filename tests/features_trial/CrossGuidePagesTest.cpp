@@ -213,7 +213,8 @@ TEST_F(CrossGuidePages, RankRowsAndHomeServers) {
 
 TEST_F(CrossGuidePages, BossRowsCountDownAndTheEntryNotice) {
     Store<T_base_scene_monster>("SceneMonsterContainer", "SCENE_MONSTER_ID,MONSTER_ID,SCENE_ID,NAME,POS,WORLD_LEVEL\n"
-                                                         "2601,70,1,魔将,\"10,20\",80\n");
+                                                         "2601,70,1,魔将,\"10,20\",80\n"
+                                                         "2602,71,1,妖将,\"12.5,-7.25\",80\n");
     auto* boss = Take<GS_CrossBoss>("GS_CrossBoss");
     ASSERT_NE(boss, nullptr);
     TempCrossBoss* row = boss->tempCrossBoss.get();
@@ -222,6 +223,9 @@ TEST_F(CrossGuidePages, BossRowsCountDownAndTheEntryNotice) {
     EXPECT_EQ(Text(row->TimeLab), "[E74444]01:02:05");
     EXPECT_EQ(row->BossPos.x, 10);
     EXPECT_EQ(row->BossPos.y, 20);
+    row->SetInfo(2602, 10, 0);  // a position with fractions keeps them
+    EXPECT_FLOAT_EQ(row->BossPos.x, 12.5f);
+    EXPECT_FLOAT_EQ(row->BossPos.y, -7.25f);
     row->SetInfo(2601, 0, 0);
     EXPECT_EQ(Text(row->TimeLab), "[198F4E]crossserver.haverefresh");
 

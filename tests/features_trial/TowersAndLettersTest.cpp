@@ -13,6 +13,10 @@
 #include "features/trial/TowerInfos.h"
 #include "features/trial/WarLetterHandlers.h"
 #include "features/trial/views/Pad_WarLetter.h"
+#include "features/trial/views/TowerReceiveAwd.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/TypeRegistry.h"
 #include "features_trial/TrialFixture.h"
 #include "protocol/proto/map_records.pb.h"
 
@@ -229,6 +233,15 @@ TEST(WarLetterText, OnlyTheFirstPlaceholderIsFilledAndTheTextIsNoFormat) {
     EXPECT_EQ(Pad_WarLetter::FillContent("a %s b %s", "[x]"), "a [x] b %s");
     EXPECT_EQ(Pad_WarLetter::FillContent("no slot {0} %d", "[x]"), "no slot {0} %d");
     EXPECT_EQ(Pad_WarLetter::FillContent("%s", "100%s"), "100%s");
+}
+
+// A template or script that names the tower's reward-row component gets it.
+TEST_F(TowersTest, TheRewardRowComponentCanBeNamedByATemplate) {
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("Awd");
+    engine::Component* c = engine::TypeRegistry::AddComponentByName(*go, "TowerReceiveAwd");
+    ASSERT_NE(c, nullptr);
+    EXPECT_NE(dynamic_cast<TowerReceiveAwd*>(c), nullptr);
+    engine::DestroyImmediate(go);
 }
 
 }  // namespace

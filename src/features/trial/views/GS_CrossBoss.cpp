@@ -186,7 +186,7 @@ void TempCrossBoss::SetInfo(int32_t monid, int32_t time, int32_t index) {
     else
         ShowCountdown(time, _timeData);
     const std::vector<std::string> pos = config::SplitKeep(row->POS, ',');
-    if (pos.size() >= 2) BossPos = engine::Vector2{float(ExtensionMethods::ToInt(pos[0])), float(ExtensionMethods::ToInt(pos[1]))};
+    if (pos.size() >= 2) BossPos = engine::Vector2{ExtensionMethods::ToFloat(pos[0]), ExtensionMethods::ToFloat(pos[1])};
 }
 
 void TempCrossBoss::Update() {
