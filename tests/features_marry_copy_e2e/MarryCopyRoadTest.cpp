@@ -54,8 +54,8 @@ TEST_F(MarryCopyRoad, BuyingAnEntryOnTheInstanceTab) {
     EXPECT_TRUE(Has(e2e::Node(screens[1], "ToolMarryTip"), "是否花费200钻石购买1次情缘副本次数？（还可购买1次）"))
         << screens[1];
 
-    // C_MARRY_INS_BUY with type 1, as the client wrote it.
-    EXPECT_TRUE(HasBytes(game.RawReceived(), {0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x22, 0xF8, 0x08, 0x01}));
+    // C_MARRY_INS_BUY with type 1 and one entry, as the client wrote it.
+    EXPECT_TRUE(HasBytes(game.RawReceived(), {0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x22, 0xF8, 0x08, 0x01, 0x10, 0x01}));
     EXPECT_TRUE(Has(e2e::Node(screens[2], "CopyMapPage"), "今日剩余次数：2")) << screens[2];
 }
 

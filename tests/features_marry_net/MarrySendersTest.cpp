@@ -11,10 +11,10 @@ using senders::SentCase;
 
 class MarrySenders : public senders::SentRequests {};
 
-TEST_F(MarrySenders, RequestsCarryTheirArgumentsAndTheEntryPurchaseNoCount) {
+TEST_F(MarrySenders, RequestsCarryTheirArguments) {
     const SentCase cases[] = {
-        {"entry purchase: the count stays unset", [] { CServicesMarry::SendBuyCntMsg(1, 5); }, "C_MARRY_INS_BUY",
-         {0x08, 0x01}},
+        {"entry purchase of one entry", [] { CServicesMarry::SendBuyCntMsg(1, 1); }, "C_MARRY_INS_BUY",
+         {0x08, 0x01, 0x10, 0x01}},
         {"ask the mate to buy an entry", [] { CServicesMarry::SendBuyCntMsg(2, 0); }, "C_MARRY_INS_BUY", {0x08, 0x02}},
         {"stand up from the chair", [] { CServicesMarry::SendDoMarrySweetMsg(3); }, "C_DO_MARRY_SWEET", {0x08, 0x03}},
         {"agree to sit together", [] { CServicesMarry::SendDoMarrySweetMsg(1); }, "C_DO_MARRY_SWEET", {0x08, 0x01}},

@@ -124,7 +124,7 @@ void CServicesMarry::SendBuyCntMsg(int type, int cnt) {
     CORV_HOTFIX_HOOK(void, "__CServicesMarry__SendBuyCntMsg_Int32_Int32_Void__Delegate", nullptr, type, cnt);
     Com::Message::C_MARRY_INS_BUY msg;
     msg.set_type(type);
-    (void)cnt;
+    msg.set_cnt(cnt);  // the entries bought: 1 with type 1; 0 (absent) when asking the mate
     Send(msg);
 }
 

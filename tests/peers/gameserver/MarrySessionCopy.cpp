@@ -18,7 +18,8 @@ void MarrySessionCopy::Install(GameServerStandIn& server, ServerClock clock) {
         if (!req.ParseFromArray(f.payload.data(), int(f.payload.size())) || req.type() != 1) return;
         Com::Message::S_MARRY_INS_BUY reply;
         reply.set_type(1);
-        reply.set_marryinsbuycnt(++*bought);
+        // The request says how many entries it buys; one that names none buys none.
+        reply.set_marryinsbuycnt(*bought += req.cnt());
         s.SendMessage(kInsBuyReply, reply);
     });
 }
