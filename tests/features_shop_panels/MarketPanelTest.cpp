@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../features_role/RoleFixture.h"
@@ -141,6 +142,15 @@ TEST_F(MarketPanel, TheTemplateBindsThePanelItsRowsAndTheTipManagerNodes) {
     ASSERT_EQ(m.SoldPasswordLab.size(), 1u);
     EXPECT_EQ(m.SellPasswordLab[0]->text(), "market.SoldPasswordLab0:{0}");
     EXPECT_EQ(m.SoldPasswordLab[0]->text(), "market.SoldPasswordLab0:{0}");
+    // The buy page's tip and the newest listings' caption, found by their names.
+    for (const auto& [path, text] : {std::pair<const char*, const char*>{"BuyPage/SellTip", "shop.SellTip"},
+                                     {"BuyPage/SmallGroup/NewestSellLab", "market.NewestSellLab"}}) {
+        Ref<engine::Transform> node = m.transform()->Find(path);
+        ASSERT_TRUE(node) << path;
+        Ref<UILabel> label = node->gameObject()->GetComponent<UILabel>();
+        ASSERT_TRUE(label) << path;
+        EXPECT_EQ(label->text(), text);
+    }
     // The building made the category title of the one stored category and asked for page 1.
     ASSERT_EQ(m.MarketTitleList.size(), 1u);
     EXPECT_EQ(m.MarketTitleList[0]->Name->text(), "market.bigtitle_1:{0}");
@@ -859,6 +869,13 @@ TEST_F(MarketPanel, TheSellDialogsStepButtonsEachStepTheirOwnInput) {
         c.button->OnClick();
         EXPECT_EQ(m.ItemDetailNumInput->text(), c.num);
         EXPECT_EQ(m.ItemDetailSingleInput->text(), c.single);
+    }
+    // A count that is no number is not stepped: it stays, and the price check still runs.
+    for (const Ref<UIButton>& step : {m.ItemDetailNumAdd, m.ItemDetailNumMinus}) {
+        m.ItemDetailNumInput->SetText("abc");
+        step->OnClick();
+        EXPECT_EQ(m.ItemDetailNumInput->text(), "abc");
+        EXPECT_EQ(m.ItemDetailSingleInput->text(), "0") << "no count allows no price";
     }
 }
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/ExtensionMethods.h"
 #include "common/Extensions.h"
+#include "common/NumberFormat.h"
 #include "common/StringFormat.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_common_constant_ext.h"
@@ -1082,13 +1084,16 @@ void Pad_Market::OnClickMinus(Ref<UILabel> label) {
     const T_base_item* cfg = _sellItem ? _sellItem->ItemConfig : nullptr;
     if (!label || !cfg) return;
     const bool isNum = label == ItemDetailNumInput;
-    const int32_t bound = isNum ? 1 : LabelInt(ItemDetailNumInput) * cfg->MIN_DIAMOND_PRICE;
-    int32_t v = LabelInt(label) - 1;
-    if (v < bound) {
-        v = bound;
-        Pop(Text("textmsg", "text61"));
+    // A text that is no number stays as it is; the input's own check below still runs.
+    if (const std::optional<int32_t> cur = common::NumberFormat::ParseInt32(std::string(label->text()))) {
+        const int32_t bound = isNum ? 1 : LabelInt(ItemDetailNumInput) * cfg->MIN_DIAMOND_PRICE;
+        int64_t v = int64_t(*cur) - 1;
+        if (v < bound) {
+            v = bound;
+            Pop(Text("textmsg", "text61"));
+        }
+        label->SetText(std::to_string(v));
     }
-    label->SetText(std::to_string(v));
     isNum ? OnChangeInput2() : OnChangeInput();
 }
 
@@ -1097,13 +1102,15 @@ void Pad_Market::OnClickAdd(Ref<UILabel> label) {
     const T_base_item* cfg = _sellItem ? _sellItem->ItemConfig : nullptr;
     if (!label || !cfg) return;
     const bool isNum = label == ItemDetailNumInput;
-    const int32_t bound = isNum ? ItemDetailMaxNum : LabelInt(ItemDetailNumInput) * cfg->MAX_DIAMOND_PRICE;
-    int32_t v = LabelInt(label) + 1;
-    if (v > bound) {
-        v = bound;
-        Pop(Text("textmsg", "text60"));
+    if (const std::optional<int32_t> cur = common::NumberFormat::ParseInt32(std::string(label->text()))) {
+        const int32_t bound = isNum ? ItemDetailMaxNum : LabelInt(ItemDetailNumInput) * cfg->MAX_DIAMOND_PRICE;
+        int64_t v = int64_t(*cur) + 1;
+        if (v > bound) {
+            v = bound;
+            Pop(Text("textmsg", "text60"));
+        }
+        label->SetText(std::to_string(v));
     }
-    label->SetText(std::to_string(v));
     isNum ? OnChangeInput2() : OnChangeInput();
 }
 
