@@ -3,6 +3,7 @@
 // "ApplicationQuit" deadline, and the load-error watchdog.
 #include <gtest/gtest.h>
 
+#include "engine/io/Device.h"
 #include "engine/sdk/JavaBridge.h"
 #include "platform/PlatformSdkManager.h"
 
@@ -22,6 +23,9 @@
 #include "core/game/GameErrorCheck.h"
 #include "core/game/GameErrorDialog.h"
 #include "core/game/GameManager.h"
+#include "core/data/GameData.h"
+#include "common/GameTexts.h"
+#include "uikit/UILabel.h"
 #include "core/game/GameMapToMapState.h"
 #include "core/game/GameStepBase.h"
 #include "core/game/GameStepManager.h"
@@ -59,6 +63,8 @@
 #include "ui/UIToolTipManager.h"
 #include "../ui_tips/TipsLayerDouble.h"
 #include "world/scene/MapManager.h"
+#include "world/scene/PlayerMapInfo.h"
+#include "world/player/DropItemManager.h"
 
 namespace {
 
@@ -184,7 +190,10 @@ TEST(GameStepTable, EveryRowAndColumnAndValuesOutside) {
 }
 
 TEST_F(GameSteps, StartSceneReachesLoginAndRefusedChangesKeepTheirParameter) {
+    engine::Device::SetScreenSleepTimeout(engine::SleepTimeout::SystemSetting);
     StartGame();
+    EXPECT_EQ(engine::Device::ScreenSleepTimeout(), engine::SleepTimeout::NeverSleep)
+        << "the game manager keeps the screen on, hot update or not";
     EXPECT_EQ(State(), S::Login);
     EXPECT_EQ(Steps().CurGameStep, Step::LoginStep);
     ASSERT_FALSE(loaded_.empty());
@@ -291,6 +300,45 @@ TEST_F(GameSteps, RoleToMapThenMapChangesCountToFourteenAndAskForTheSurroundings
     fx_.Frames(10, 0.05f);
     EXPECT_EQ(State(), S::Map);
     EXPECT_EQ(Count("C_REQ_AROUND_DATA"), 4u);
+}
+
+// An enter-map message taken up at the end of a change that only asks to re-enter an unfinished
+// instance leaves the player in this map: its drops stay on the ground.
+TEST_F(GameSteps, AnUnfinishedInstanceTakenUpAfterAChangeKeepsTheDrops) {
+    StartGame();
+    EnterFirstMap();
+    engine::Ref<engine::GameObject> host;
+    DropItemManager* drops = DropItemManager::Instance();
+    if (!drops) {
+        host = engine::GameObject::Create("DropItemManager");
+        drops = host->AddComponent<DropItemManager>().get();
+    }
+    auto savedPlace = DropItemManager::MonsterPlace;
+    DropItemManager::MonsterPlace = [](const std::string&) -> std::optional<DropItemManager::MonsterWhere> {
+        return DropItemManager::MonsterWhere{{10, 0, 10}, true, {10, 0, 10}};
+    };
+    auto d = std::make_shared<dropItem>();
+    d->DropID = "d_1";
+    d->FighterID = "m_1";
+    d->IsMine = 1;
+    d->Type = 1;
+    drops->AddDropItem(d);
+    ASSERT_EQ(drops->DropItems.Count(), 1u);
+
+    PlayerMapInfo& info = MapManager::Instance()->PlayerMapInfo();
+    info.MapID = 1002;
+    info.UnfinishedIns = 1;
+    auto* change = dynamic_cast<GameMapToMapState*>(Steps().GetState(S::MapToMap));
+    ASSERT_NE(change, nullptr);
+    change->CheckEntryOtherMap();
+    EXPECT_EQ(Count("C_ENTER_UNFINISHED_INSTANCE"), 1u);
+    EXPECT_EQ(drops->DropItems.Count(), 1u) << "the player stays in map 1001 with its drops";
+    EXPECT_EQ(MapManager::Instance()->currentId, 1001);
+
+    DropItemManager::MonsterPlace = savedPlace;
+    info.UnfinishedIns = 0;
+    info.MapID = 1001;
+    if (host) engine::DestroyImmediate(host);
 }
 
 TEST_F(GameSteps, PauseInTheMapStepWithResumeBeforeAndAfterTheDeadline) {
@@ -414,6 +462,40 @@ TEST_F(GameSteps, BackToTheUpdateStepRestartsWithAFreshGameManager) {
     }
     EXPECT_EQ(State(), S::Login) << "the update step's end runs again";
     EXPECT_EQ(engine::FindObjectsOfType<GameManager>().size(), 1u);
+}
+
+// After a server-side asset update the loading panel's dialog asks for a reload, although
+// that dialog has never been shown in this run.
+TEST_F(GameSteps, ANewerServerAssetVersionShowsTheReloadDialog) {
+    StartGame();
+    GameErrorDialog* dlg = LoadingPad::Instance()->mGameErrorDialog.get();
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_NE(SystemManager::instance, nullptr);
+    const std::filesystem::path config = dataDir_ / "gameconfig.json";
+    const bool savedEnable = GameData::Enable_UpdateResources;
+    const int32_t savedVersion = GameData::AssetVersion;
+    const std::string savedUrl = GameData::ServerGameConfigUrl;
+    GameData::Enable_UpdateResources = true;
+    GameData::ServerGameConfigUrl = "file://" + config.string();
+    GameData::AssetVersion = 7;
+    for (const auto& [server, shows] : {std::pair{"7", false}, std::pair{"8", true}}) {
+        std::ofstream(config) << "{\"assetVersion\":\"" << server << "\"}";
+        SystemManager::instance->CompareServerAssetVersion();
+        for (int i = 0; i < 40 && !dlg->IsShowing(); ++i) {
+            fx_.Frames(1, 0.05f);
+            if (engine::web::ActiveCount() > 0) engine::web::WaitForActivity(20);
+        }
+        ASSERT_EQ(dlg->IsShowing(), shows) << server;
+    }
+    EXPECT_EQ(dlg->titleLab->text(), common::GameTexts::Language("updateasset", "needReloadTitle"));
+    EXPECT_EQ(dlg->labTitle->text().rfind(common::GameTexts::Language("updateasset", "needReloadDesc"), 0), 0u)
+        << dlg->labTitle->text();
+    EXPECT_FALSE(dlg->CancelBtn->activeSelf()) << "one button";
+    dlg->OnClickSure();
+    EXPECT_EQ(State(), S::LoginToUpdate) << "confirming restarts through the update step";
+    GameData::Enable_UpdateResources = savedEnable;
+    GameData::AssetVersion = savedVersion;
+    GameData::ServerGameConfigUrl = savedUrl;
 }
 
 TEST_F(GameSteps, WatchdogOffersContinueTwiceThenOnlyBack) {

@@ -304,3 +304,22 @@ TEST_F(RolePanelData, TabTestsReadTheTaskReachedByTheLatestHandIn) {
 }
 
 }  // namespace
+
+// The derived reward lists are built for the main player's camp: after a camp choice a
+// skill book of that camp is listed, one of the other camp is not.
+TEST_F(RolePanelData, DerivedListsFollowTheRolesCamp) {
+    LoadConfigManager::ResetTables();
+    scene_test::Store("ItemContainer", T_base_item::Desc(),
+                      {{{"ITEM_ID", 4001}, {"SUB_TYPE", 11001}, {"CAMP", 1}},
+                       {{"ITEM_ID", 4002}, {"SUB_TYPE", 11001}, {"CAMP", 0}},
+                       {{"ITEM_ID", 4003}, {"SUB_TYPE", 11001}, {"CAMP", 2}}});
+    role.camp = 1;
+    InstallRoleLinks();
+    const auto& books = LoadConfigManager::skilllBookList();
+    std::vector<int32_t> ids;
+    for (const T_base_item* r : books) ids.push_back(int32_t(r->ITEM_ID));
+    EXPECT_EQ(ids, (std::vector<int32_t>{4001, 4003}));
+    MissionLinks::StepUpEquipCount = nullptr;
+    LoadConfigManager::ResetTables();
+    LoadConfigManager::currentPlayer = nullptr;
+}

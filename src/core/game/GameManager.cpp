@@ -135,6 +135,8 @@ AssetBundles::AssetBundleManager* GameManager::assetBundleNew() { return Instanc
 
 void GameManager::Awake() {
     engine::Time().SetTargetFrameRate(engine::Device::IsEditor() ? 60 : 30);
+    // Auto-play runs for long stretches without a touch; the screen must not dim meanwhile.
+    engine::Device::SetScreenSleepTimeout(engine::SleepTimeout::NeverSleep);
     engine::sdk::CrashReporter::Instance().Start(engine::Settings::GetString(kCrashReporterAppIdKey));
 
     if (Instance() && Instance() != this) {

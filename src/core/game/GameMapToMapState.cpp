@@ -42,7 +42,6 @@
 #include "world/scene/TerrainWorldManager.h"
 #include "world/scene/WeatherManger.h"
 #include "world/ai/AImgr.h"
-#include "world/player/DropItemManager.h"
 #include "world/player/FreeLookCam.h"
 #include "world/player/PlayController.h"
 #include "world/player/WorldManager.h"
@@ -134,7 +133,10 @@ void GameMapToMapState::Enter() {
 engine::Routine GameMapToMapState::changeMap() {
     // 1
     AddStep(1);
-    LogTimed("_DoEnterGame  wait for cache 0");
+    {
+        ObjectCacheManager* caches = ObjectCacheManager::Instance();
+        LogTimed("_DoEnterGame  wait for cache " + std::to_string(caches ? caches->cachingObjNum() : 0));
+    }
     // 2: no object may still be loading into the permanent cache
     for (;;) {
         ObjectCacheManager* caches = ObjectCacheManager::Instance();
@@ -334,8 +336,8 @@ void GameMapToMapState::CheckEntryOtherMap() {
     if (!mm || !mm->HasPlayerMapInfo()) return;
     const PlayerMapInfo& info = mm->PlayerMapInfo();
     if (info.MapID < 1 || info.MapID == mm->currentId) return;
-    if (DropItemManager* drops = DropItemManager::Instance()) drops->RemoveAllItem();
-    // The same entry processing the enter-map handler runs when no change is under way.
+    // The same entry processing the enter-map handler runs when no change is under way; it
+    // clears the drops itself, after the unfinished-instance check that keeps the player here.
     NetSocket::Handler::SEnterMap::EntryProcessing(info, false);
 }
 

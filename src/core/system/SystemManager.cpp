@@ -12,6 +12,7 @@
 #include "core/game/GameManager.h"
 #include "core/game/GameStepManager.h"
 #include "core/game/Loading.h"
+#include "core/game/LoadingPad.h"
 #include "common/GameTexts.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -278,9 +279,12 @@ engine::Routine SystemManager::CompareServerAssetVersionRoutine(std::string url)
         }
     }
     if (serverVersion == 0 || serverVersion <= GameData::AssetVersion) co_return;
-    if (!Loading::Instance()) co_return;
-    GameErrorDialog* dialog = GameErrorDialog::Instance();
-    if (!dialog) co_return;
+    // The loading panel's own dialog, reached through the panel: both stay inactive until first
+    // shown, so neither has set its static yet.
+    LoadingPad* pad = LoadingPad::Instance();
+    if (!pad || !LoadingPad::loading() || !pad->mGameErrorDialog) co_return;
+    GameErrorDialog* dialog = pad->mGameErrorDialog.get();
+    dialog->Show(true);
     dialog->Show(common::GameTexts::Language("updateasset", "needReloadTitle"),
                  common::GameTexts::Language("updateasset", "needReloadDesc"), "", "", true,
                  [] {

@@ -53,12 +53,13 @@ bool RoleLinks::SendEnterInstanceWaited(std::unique_ptr<InstanceEntryWait>& wait
 }
 
 void InstallRoleLinks() {
-    // Derived reward lists follow the main player's career and sex; camp filtering is off (0).
+    // Derived reward lists follow the main player's career, sex and camp.
     LoadConfigManager::currentPlayer = [] {
         LoadConfigManager::PlayerFilter f;
         if (const RoleInfo* role = PlayerManager::characterInfo) {
             f.career = role->CAREER;
             f.sex = uint32_t(role->sex);
+            f.camp = role->camp;
         }
         return f;
     };
