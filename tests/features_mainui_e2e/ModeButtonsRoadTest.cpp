@@ -116,6 +116,25 @@ TEST_F(AppsRoad, EveryFeatureHasItsAppAtLevelFifty) {
     EXPECT_NE(screens[4].find("Pad_WarLetter/"), std::string::npos) << screens[4];
 }
 
+// Folded, the upper-right bar leaves the ground under it to the finger: a tap where the apps
+// stood walks the player; unfolded again, a tap there meets an app and the player stays.
+TEST_F(AppsRoad, TheFoldedAppBarLeavesTheGroundToTheFinger) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("apps_fold.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 5u) << out;
+    const auto ai = [&screens](size_t i) {
+        const size_t at = screens[i].find("  - ai ");
+        return at == std::string::npos ? std::string() : screens[i].substr(at + 7, screens[i].find('\n', at) - at - 7);
+    };
+    // Folded: the finger where the apps stood walks the player and opens nothing.
+    EXPECT_EQ(ai(1).rfind("stop", 0), 0u) << ai(1);
+    EXPECT_EQ(ai(2).rfind("run move", 0), 0u) << ai(2);
+    EXPECT_EQ(screens[2].find("Pad_WarLetter/"), std::string::npos) << screens[2];
+    // Unfolded again: the same finger meets the war letter's app.
+    EXPECT_NE(screens[4].find("Pad_WarLetter/"), std::string::npos) << screens[4];
+}
+
 // The main screen's ways into the map and the pet panels: the mini map takes a touch on its
 // area, and the pet icon, shown while a pet fights, has its tap.
 class WaysInRoad : public e2e::ClientRunFixture<> {
