@@ -275,6 +275,35 @@ TEST_F(MiniGamePanels, FishActivityCardsFollowTheFittingRowsAndSpareCardsHide) {
     EXPECT_FALSE(pad->cards[1]->HasConfig());
 }
 
+// A card hidden while no row fitted it comes back, with its exchange bound, once a level-up lets a
+// row fit it at the next opening.
+TEST_F(MiniGamePanels, FishActivityHiddenCardReturnsAfterALevelUp) {
+    Store<T_base_fish_activity>("FishActivityContainer", "FISH_ID,LEVEL_MIN,LEVEL_MAX,REWARD,COMPOSE_ID\n"
+                                                          "1,1,29,\"1,1001,2\",0\n2,10,200,\"1,1003,1\",1\n");
+    ui->SetCachePanelCount(4);  // as the game's root: a closed panel waits, inactive, for its next opening
+    role.level = 5;
+    Pad_FishActivity* pad = Open<Pad_FishActivity>("ShowPad_FishActivity", "Pad_FishActivity");
+    ASSERT_NE(pad, nullptr);
+    ASSERT_EQ(pad->cards.size(), 3u);
+    EXPECT_TRUE(pad->cards[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(pad->cards[1]->gameObject()->activeSelf()) << "level 5: one row fits";
+    const engine::Ref<engine::GameObject> first = pad->gameObject();
+    pad->OnClickClose();
+    rt.Frames(1);
+    ASSERT_FALSE(first && first->activeSelf());
+
+    role.level = 12;
+    pad = Open<Pad_FishActivity>("ShowPad_FishActivity", "Pad_FishActivity");
+    ASSERT_NE(pad, nullptr);
+    ASSERT_EQ(pad->gameObject(), first) << "the same panel, shown again";
+    const template_fish_card& card = *pad->cards[1];
+    ASSERT_TRUE(card.gameObject()->activeSelf()) << "level 12: the second row fits the second card";
+    EXPECT_EQ(card.title->text(), "fishActivity.title2");
+    EXPECT_TRUE(card.btn_get->gameObject()->activeSelf());
+    EXPECT_EQ(card.btn_get->onClick.size(), 1u) << "the card started: its exchange is bound";
+    EXPECT_FALSE(pad->cards[2]->gameObject()->activeSelf());
+}
+
 // Go-fishing follows one of the configured links (never the last of several), keeps the link it
 // had when the setting is missing or empty, and closes the panel in every case.
 TEST_F(MiniGamePanels, FishActivityGoFishingFollowsADrawnLinkAndCloses) {

@@ -84,10 +84,14 @@ void Pad_FishActivity::InitCardConfig() {
     size_t i = 0;
     for (const T_base_fish_activity& row : table->list) {
         if (!Fits(int64_t(role->level_()), row.LEVEL_MIN, row.LEVEL_MAX)) continue;
-        if (i < cards.size() && cards[i]) cards[i]->SetConfig(&row);
+        if (i < cards.size() && cards[i]) {
+            // A card hidden at a lower level comes back once a row fits it.
+            cards[i]->gameObject()->SetActive(true);
+            cards[i]->SetConfig(&row);
+        }
         ++i;
     }
-    // A card without a fitting row has nothing to show.
+    // A card that never had a fitting row has nothing to show.
     for (const auto& card : cards)
         if (card && !card->HasConfig()) card->gameObject()->SetActive(false);
 }
