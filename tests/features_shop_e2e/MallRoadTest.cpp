@@ -132,6 +132,50 @@ TEST_F(MallRoad, TheCrossShopListsTheServersEntryAndBuysOneOnTheConfirmation) {
     EXPECT_EQ(wires, expected);
 }
 
+TEST_F(MallRoad, AFingerOnTheNpcRowAndItsExchangeButtonExchangesOnceAndTheRowCountsIt) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("npc_exchange.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 5u) << err << "\n" << out;
+    const std::string list = Node(screens[0], "Pad_Exchange");
+    ASSERT_FALSE(list.empty()) << screens[0];
+    const std::string npc = Node(Node(list, "NpcItems"), "TempItem(Clone)");
+    EXPECT_NE(npc.find("兑换商人"), std::string::npos) << list;
+    EXPECT_NE(npc.find("杂货兑换"), std::string::npos) << list;
+    EXPECT_TRUE(Node(list, "ShopInfo").empty()) << list;
+
+    // The row tap shows the NPC's rows under its shop's title, none used yet.
+    const std::string shop = Node(screens[1], "Pad_Exchange");
+    EXPECT_NE(Node(shop, "TitleName").find("杂货兑换"), std::string::npos) << shop;
+    EXPECT_TRUE(Node(shop, "NpcInfo").empty()) << shop;
+    // The second row of the NPC (2001: limit 3); the first (2) has a limit of 0 and takes no tap.
+    const auto second = [](const std::string& page) {
+        const std::string rows = Node(page, "ChangeItems");
+        const std::string first = Node(rows, "TempChangeItem(Clone)");
+        return Node(rows, "TempChangeItem(Clone)", rows.find(first) + first.size());
+    };
+    const std::string row = second(shop);
+    ASSERT_FALSE(row.empty()) << shop;
+    EXPECT_NE(row.find("label \"0/3\""), std::string::npos) << row;
+    EXPECT_NE(second(Node(screens[2], "Pad_Exchange")).find("label \"1/3\""), std::string::npos) << screens[2];
+
+    // Back shows the NPC list under the shops' title; close hides the panel.
+    const std::string back = Node(screens[3], "Pad_Exchange");
+    EXPECT_NE(Node(back, "TitleName").find("兑换商店"), std::string::npos) << back;
+    EXPECT_FALSE(Node(back, "NpcItems").empty()) << back;
+    EXPECT_TRUE(Node(screens[4], "Pad_Exchange").empty()) << screens[4];
+
+    // The exchange asked once for row 2001, one at a time; the panel's log of type 8 came before it.
+    std::vector<std::vector<uint8_t>> exchanges;
+    bool logFirst = false;
+    for (const auto& r : Requests()) {
+        if (r.id == ShopSession::kExchangeLog && r.payload == Bytes{0x08, 0x08} && exchanges.empty()) logFirst = true;
+        if (r.id == ShopSession::kExchange) exchanges.push_back(r.payload);
+    }
+    EXPECT_TRUE(logFirst);
+    EXPECT_EQ(exchanges, (std::vector<Bytes>{{0x08, 0xD1, 0x0F, 0x10, 0x01}}));
+}
+
 TEST_F(MallRoad, TheVipPushOnTheMallsLogRequestShowsTheNewLevelOnTheVipView) {
     // The cue: the mall's first purchase-log request, answered by the session, then the push.
     auto pushed = std::make_shared<bool>(false);
