@@ -58,7 +58,7 @@ CORV_TYPE(Pad_NewServer, PadBase, Field("LeftTogRed", &Pad_NewServer::LeftTogRed
           Field("FirstLvl", &Pad_NewServer::FirstLvl), Field("FirstModel", &Pad_NewServer::FirstModel),
           Field("MyRank", &Pad_NewServer::MyRank), Field("TipPanel", &Pad_NewServer::TipPanel),
           Field("TipMask", &Pad_NewServer::TipMask), Field("TipBtn", &Pad_NewServer::TipBtn),
-          Field("JumpBtn", &Pad_NewServer::JumpBtn), Field("PopularTogGrid", &Pad_NewServer::PopularTogGrid),
+          Field("JumpBtn", &Pad_NewServer::JumpBtn), Field("closeBtn", &Pad_NewServer::closeBtn), Field("PopularTogGrid", &Pad_NewServer::PopularTogGrid),
           Field("Title0", &Pad_NewServer::Title0), Field("Title1", &Pad_NewServer::Title1),
           Field("Title2", &Pad_NewServer::Title2), Field("Title3", &Pad_NewServer::Title3),
           Field("TitleGrid", &Pad_NewServer::TitleGrid), Field("LeftActivityTime", &Pad_NewServer::LeftActivityTime),
@@ -230,6 +230,9 @@ void Pad_NewServer::Awake() {
     };
     if (JumpBtn) UIEventListener::Get(JumpBtn)->onClick = [self](Ref<engine::GameObject>) {
         if (self) self->OnClickJumpToRank();
+    };
+    if (closeBtn) UIEventListener::Get(closeBtn)->onClick = [self](Ref<engine::GameObject>) {
+        if (self) self->OnClickClose();
     };
 }
 
@@ -653,3 +656,5 @@ bool Pad_NewServer::ServerAllOver() {
 }
 
 void Pad_NewServer::OnClickTip() { PanelSetActive(TipPanel, true); }
+
+void Pad_NewServer::OnClickClose() { ShowPad(false); }

@@ -97,6 +97,7 @@ public:
     void ChoseZeroBuy();
     bool ServerAllOver();
     void OnClickTip();
+    void OnClickClose();
     int32_t GetPageByType(int32_t type) const;
 
     // Set by the template.
@@ -116,6 +117,8 @@ public:
     engine::Ref<GuiModelBag> FirstModel;
     engine::Ref<UILabel> MyRank;
     engine::Ref<engine::GameObject> TipPanel, TipMask, TipBtn, JumpBtn;
+    // The panel's way out (top-right corner).
+    engine::Ref<engine::GameObject> closeBtn;
     engine::Ref<UIGrid> PopularTogGrid;
     engine::Ref<UILabel> Title0, Title1, Title2;
     engine::Ref<UITexture> Title3;
