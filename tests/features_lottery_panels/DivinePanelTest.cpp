@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/object/Transform.h"
 #include "engine/io/Settings.h"
 #include "features/lottery/panels/Pad_Divine.h"
@@ -79,7 +80,7 @@ TEST_F(DivinePanel, ADrawnStrokeDivinesTheLastRowsWordsKeptForTheDayAndTheClaimI
     ASSERT_EQ(pad->SutitLab.size(), 3u);
     ASSERT_EQ(pad->SutitNameLab.size(), 3u);
     const std::pair<std::string, std::string> bound[] = {
-        {PathOf(pad->DrawLineObj, root), "WriteObj/Pad/DrawArea"},
+        {PathOf(pad->DrawLineObj, root), "WriteObj/Pad/Board/DrawArea"},
         {PathOf(pad->WriteAreaLab, root), "WriteObj/WriteAreaLab"},
         {PathOf(pad->DivineLab, root), "WriteObj/DivineBtn/Label"},
         {PathOf(pad->DayLab, root), "DivineObj/Date/Day"},
@@ -175,19 +176,28 @@ TEST_F(DivinePanel, StoredResultsOfAnotherDayOrWithTheSeparatorInAKeyOrAnIndexOu
     }
 }
 
-// The pad four levels under the UI root's camera object reads the pointer through the UI camera:
-// a stroke pressed inside its area is drawn and counts, one pressed outside it is not.
-TEST_F(DivinePanel, AStrokeInsideTheDrawAreaIsDrawnThroughTheUiCamera) {
+// The pad reads the pointer through the panel's own camera four levels above it, which sees the
+// UI as the UI camera does (no warning when the panel opens): a stroke pressed inside its area is
+// drawn and counts, one pressed outside it is not.
+TEST_F(DivinePanel, AStrokeInsideTheDrawAreaIsDrawnThroughThePanelsCamera) {
+    engine::LogCapture cap;
     Ref<UICamera> cam = ui->UIParent->gameObject()->AddComponent<UICamera>();
     Pad_Divine* pad = OpenPanel<Pad_Divine>("Pad_Divine", "ShowPad_Divine");
     ASSERT_NE(pad, nullptr);
     DrawLine* draw = pad->DrawLineObj.get();
     ASSERT_NE(draw, nullptr);
     rt.Frames(1);
-    EXPECT_EQ(draw->uiCamera.get(), cam.get()) << "the camera four levels above the pad";
+    ASSERT_TRUE(draw->camera) << "the camera four levels above the pad";
+    EXPECT_EQ(draw->camera.get(), pad->gameObject()->GetComponent<engine::Camera>().get());
+    for (const auto& l : cap.Lines()) EXPECT_EQ(l.message.find("no camera"), std::string::npos) << l.message;
     ASSERT_TRUE(draw->Sp && draw->Parent);
     const auto corners = draw->Sp->worldCorners();
     const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    for (const engine::Vector3& p : {centre, corners[0], corners[2]}) {
+        const engine::Vector3 seen = draw->camera->WorldToScreenPoint(p), ui = cam->WorldToScreenPoint(p);
+        EXPECT_NEAR(seen.x, ui.x, 0.5f);
+        EXPECT_NEAR(seen.y, ui.y, 0.5f);
+    }
     const engine::Vector3 inside = cam->WorldToScreenPoint(centre);
     const engine::Vector3 outside = cam->WorldToScreenPoint(corners[2] + (corners[2] - corners[0]));
 
