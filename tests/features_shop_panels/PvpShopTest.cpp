@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "../features_role/RoleFixture.h"
+#include "common/GameEvents.h"
 #include "common/TimerManager.h"
+#include "common/eGameEventTypes.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_common_constant.h"
 #include "config/tables/T_base_exchange_shop.h"
@@ -165,6 +167,24 @@ TEST_F(PvpShopPage, TheRefreshMomentIsTheServersWhateverTheDevicesZone) {
             EXPECT_LE(left, 86400) << "zone " << c.zone << " at " << c.now;
         }
     }
+}
+
+// The page has nothing to load: its resource check ends within its start, marks the page loaded,
+// lowers the loading mark and runs what waited for it, once.
+TEST_F(PvpShopPage, TheResourceCheckEndsAtOnceMarksThePageLoadedAndRunsItsAction) {
+    std::vector<bool> childLogo;
+    auto listener = GameCallBack<bool>([&childLogo](bool v) { childLogo.push_back(v); });
+    GameEvents::AddGameEvent(eGameEventTypes::ShowChildLoadResouseLogo, listener);
+    page->IsDone = false;
+    page->gameObject()->SetActive(true);
+    int ran = 0;
+    page->StartCoroutine(PvpShop::CheckResource(page, [&ran] { ++ran; }));
+    GameEvents::RemoveGameEvent(eGameEventTypes::ShowChildLoadResouseLogo, listener);
+    EXPECT_EQ(ran, 1);
+    EXPECT_TRUE(page->IsDone);
+    EXPECT_EQ(childLogo, (std::vector<bool>{false}));
+    rt.Frames(2);
+    EXPECT_EQ(ran, 1);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "common/ExtensionMethods.h"
+#include "common/GameEvents.h"
+#include "common/eGameEventTypes.h"
 #include "common/StringFormat.h"
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
@@ -200,6 +202,13 @@ const PvpShopList* PvpShop::GetShowItems(int32_t type) const {
 int32_t PvpShop::GetShowType(int32_t type) const { return type == 1 ? _shopType2 : _shopType; }
 
 const char* PvpShop::GoldTextureName() const { return Kind(_type).goldTexture; }
+
+engine::Routine PvpShop::CheckResource(engine::Ref<PvpShop> page, std::function<void()> act) {
+    if (page) page->IsDone = true;
+    GameEvents::TriggerCheckEvent<bool>(eGameEventTypes::ShowChildLoadResouseLogo, false);
+    if (act) act();
+    co_return;
+}
 
 int32_t PvpShop::GetItemSubType(int32_t tpid) {
     const T_base_item* row = LoadConfigManager::GetItemBaseConfig(std::to_string(tpid));

@@ -4,11 +4,13 @@
 // a confirmation; the page counts down to the daily refresh (00:00:05 server time), asks for the
 // day's purchase counts once a day and offers a paid refresh priced by the refreshes done.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "engine/object/Routine.h"
 #include "features/pvp/PvpShopData.h"
 #include "features/pvp/panel/PvpShopCalls.h"
 #include "ui/PageBase.h"
@@ -63,6 +65,9 @@ public:
     // The currency texture of the shown kind.
     const char* GoldTextureName() const;
     void SetSecondItemInfo(const PvpShopData& data);
+    // Completes at once (the page has no resources of its own to wait for): marks the page loaded,
+    // lowers the loading mark and runs act.
+    static engine::Routine CheckResource(engine::Ref<PvpShop> page, std::function<void()> act);
     static int32_t GetItemSubType(int32_t tpid);
 
     // The stored record key of a kind ("PvpPrefs" or "2PvpPrefs" + the player id).
