@@ -143,8 +143,8 @@ TEST_F(MarketPanel, TheTemplateBindsThePanelItsRowsAndTheTipManagerNodes) {
     EXPECT_EQ(m.SellPasswordLab[0]->text(), "market.SoldPasswordLab0:{0}");
     EXPECT_EQ(m.SoldPasswordLab[0]->text(), "market.SoldPasswordLab0:{0}");
     // The buy page's tip and the newest listings' caption, found by their names.
-    for (const auto& [path, text] : {std::pair<const char*, const char*>{"BuyPage/SellTip", "shop.SellTip"},
-                                     {"BuyPage/SmallGroup/NewestSellLab", "market.NewestSellLab"}}) {
+    for (const auto& [path, text] : {std::pair<const char*, const char*>{"BuyPage/SellTip", "shop.SellTip:{0}"},
+                                     {"BuyPage/SmallGroup/NewestSellLab", "market.NewestSellLab:{0}"}}) {
         Ref<engine::Transform> node = m.transform()->Find(path);
         ASSERT_TRUE(node) << path;
         Ref<UILabel> label = node->gameObject()->GetComponent<UILabel>();
