@@ -12,12 +12,14 @@
 #include <google/protobuf/message.h>
 
 #include "common/GameTexts.h"
+#include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_common_constant.h"
 #include "config/tables/T_base_elf.h"
 #include "config/tables/T_base_general.h"
 #include "config/tables/T_base_tiku.h"
 #include "config_tables/TableFixture.h"
+#include "engine/Log.h"
 #include "engine/asset/ImageCodec.h"
 #include "engine/asset/Texture2D.h"
 #include "engine/io/Settings.h"
@@ -241,6 +243,83 @@ TEST_F(ElfGames, FindDifferenceAreasTapsAndPictures) {
     fd->UpdateData(&LoadConfigManager::ElfContainer->list[1]);
     EXPECT_EQ(fd->diffNum, 1);
     EXPECT_EQ(fd->RightPic->spriteName(), "r2");
+}
+
+// A failed attempt with an attempt left offers the retry and hands nothing in; the last failed
+// attempt hands in Finish 0 and closes the panel after the delay. Attempts end by using up the
+// taps or by the time running out.
+TEST_F(ElfGames, FindDifferenceFailureOffersTheRetryThenHandsInALoss) {
+    const struct {
+        const char* how;
+        bool byTaps;  // else the time runs out
+    } cases[] = {{"taps used up", true}, {"time ran out", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        sent.clear();
+        Pad_ElfPredict* pad = Open();
+        ASSERT_NE(pad, nullptr);
+        FindDifference* fd = pad->ElfFindDiff.get();
+        engine::Settings::SetInt(FindDifference::kStoreKey, 1);
+        fd->gameObject()->SetActive(false);
+        fd->gameObject()->SetActive(true);
+        ASSERT_EQ(fd->PicData, &LoadConfigManager::ElfContainer->list[0]);
+        const engine::Ref<engine::GameObject> panel = pad->gameObject();
+        auto failAttempt = [&] {
+            if (c.byTaps) {
+                for (int i = 0; i < 5; ++i) fd->ClickAt({100, 100, 0});
+                EXPECT_EQ(fd->chance, 0);
+                rt.Frames(2, 0.1f);
+            } else {
+                fd->ClickAt({2, 2, 0});
+                rt.Frames(905, 0.1f);
+            }
+            EXPECT_FALSE(fd->IsGameing);
+        };
+        fd->StartGame(90);
+        failAttempt();
+        EXPECT_TRUE(fd->TryAgainBtn->activeSelf());
+        EXPECT_EQ(tips->lastPopTip, "elf.tryagaintip1");
+        EXPECT_TRUE(sent.empty()) << "a retry is left: nothing handed in";
+
+        fd->OnClickTryAgain();
+        EXPECT_FALSE(fd->TryAgainBtn->activeSelf());
+        EXPECT_TRUE(fd->IsGameing);
+        EXPECT_EQ(fd->PicData, &LoadConfigManager::ElfContainer->list[0]) << "the retry keeps the picture";
+        EXPECT_EQ(fd->chance, 5);
+        EXPECT_EQ(fd->GetCorrectNum(), 0);
+        failAttempt();
+        EXPECT_FALSE(fd->TryAgainBtn->activeSelf());
+        EXPECT_EQ(tips->lastPopTip, "elf.finddiffres0");
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0], "C_SUBMIT_DAILY_TASK TaskID: 100201") << "Finish 0";
+        EXPECT_TRUE(panel && panel->activeSelf()) << "the panel waits for the delay";
+        for (int i = 0; i < 25; ++i) {  // the game's timers run once a frame
+            rt.Frames(1, 0.1f);
+            TimerManager::Main().update();
+        }
+        EXPECT_FALSE(panel && panel->activeSelf()) << "closed after the game's delay";
+    }
+}
+
+// A picture row without any difference area is bad data: it is logged, and since every area of
+// it is found at once, its first tap wins.
+TEST_F(ElfGames, FindDifferenceWithoutAreasIsLoggedAndItsFirstTapWins) {
+    Store<T_base_elf>("ElfContainer", "ID,LEFT_PIC,RIGHT_PIC,DIFFERENT_POINT,TRY_NUM,ATLAS\n3,l3,r3,,4,0\n");
+    Pad_ElfPredict* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    FindDifference* fd = pad->ElfFindDiff.get();
+    engine::LogCapture cap;
+    fd->UpdateData(&LoadConfigManager::ElfContainer->list[0]);
+    EXPECT_EQ(fd->diffNum, 0);
+    EXPECT_TRUE(cap.ContainsAt(engine::LogLevel::Error, "picture 3 has no difference area"));
+    fd->gameObject()->SetActive(true);
+    fd->StartGame(90);
+    fd->UpdateData(&LoadConfigManager::ElfContainer->list[0]);
+    fd->ClickAt({100, 100, 0});
+    rt.Frames(2, 0.1f);
+    EXPECT_FALSE(fd->IsGameing);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], "C_SUBMIT_DAILY_TASK TaskID: 100201 Finish: 1");
 }
 
 TEST_F(ElfGames, PuzzleCutsSwapsNeighboursAndLocksDuringASwap) {

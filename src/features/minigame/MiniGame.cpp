@@ -429,6 +429,9 @@ void FindDifference::UpdateData(const T_base_elf* row) {
                                   ExtensionMethods::ToInt(n[2]), ExtensionMethods::ToInt(n[3]));
     }
     diffNum = int(correctPoint.size());
+    if (correctPoint.empty())
+        engine::LogError("FindDifference: picture " + std::to_string(row->ID) +
+                         " has no difference area; its first tap finds them all");
 }
 
 void FindDifference::UpdateClickNum() {
@@ -485,7 +488,7 @@ void FindDifference::ClickAt(Vector3 local) {
 void FindDifference::FinishGameEvent() {
     CORV_HOTFIX_HOOK(void, "__FindDifference__FinishGameEvent_Void__Delegate", this);
     MiniGame::FinishGameEvent();
-    const bool success = CheckSuccess() && !correctPoint.empty();
+    const bool success = CheckSuccess();
     if (!success && LeftChance >= 1) {
         Show(TryAgainBtn, true);
         ShowTip(common::StringFormat::Format(Text("elf", "tryagaintip"), LeftChance));
