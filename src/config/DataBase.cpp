@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include "common/GameTexts.h"
 #include "common/LoggerHelper.h"
@@ -15,6 +16,8 @@
 #include "config/SkillEffectRows.h"
 #include "config/TextPieces.h"
 #include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/io/Device.h"
 #include "engine/io/Files.h"
 
 using Tavik::Util::LoggerHelper;
@@ -22,6 +25,8 @@ using Tavik::Util::LoggerHelper;
 namespace {
 
 const std::string kEmpty;
+// The guide's resource name (its file in the bundle is guide.csv).
+constexpr const char* kGuideName = "guide";
 
 std::string Lower(std::string_view s) { return config::ToLowerAscii(s); }
 
@@ -70,7 +75,38 @@ void DataBase::LoadTextAssets(const std::filesystem::path& dir) {
     for (const auto& [file, member] : kAssetFiles) {
         if (auto text = engine::files::ReadAllText(dir / file)) this->*member = std::move(*text);
     }
+    if (auto text = engine::files::ReadAllText(dir / kLanguageConfigFile)) LanguageAsset = ParseLanguageConfig(*text);
 }
+
+std::optional<LanguageConfigName> DataBase::ParseLanguageConfig(std::string_view json) {
+    auto doc = nlohmann::json::parse(json, nullptr, false);
+    auto texts = [](const nlohmann::json& list, std::vector<std::string>& out) {
+        if (list.is_null()) return true;
+        if (!list.is_array()) return false;
+        for (const auto& e : list) {
+            if (!e.is_string()) return false;
+            out.push_back(e.get<std::string>());
+        }
+        return true;
+    };
+    LanguageConfigName config;
+    const bool ok = doc.is_object() && doc.contains("CurrentLanguage") && doc["CurrentLanguage"].is_string() &&
+                    texts(doc.value("nameValue", nlohmann::json()), config.nameValue) &&
+                    texts(doc.value("abNameKey", nlohmann::json()), config.abNameKey);
+    if (!ok) {
+        engine::LogError("language configuration is not an object with CurrentLanguage, nameValue and abNameKey");
+        return std::nullopt;
+    }
+    config.CurrentLanguage = doc["CurrentLanguage"].get<std::string>();
+    return config;
+}
+
+std::span<const uint8_t> DataBase::GetDataBaseBytes(const std::optional<std::string>& asset) {
+    if (!asset) return {};
+    return {reinterpret_cast<const uint8_t*>(asset->data()), asset->size()};
+}
+
+const std::string& DataBase::GetDataBaseText(const std::optional<std::string>& asset) { return asset ? *asset : kEmpty; }
 
 void DataBase::BindTexts() const {
     common::GameTexts::SetLanguage(
@@ -156,7 +192,14 @@ void DataBase::BuildDerived() {
 void DataBase::ParserTextAsset() {
     if (disableCsvImporter) return;
     LoggerHelper::Debug("ParserTextAsset ", false);
-    GuildDatas = CsvImporter::Parser<GuildData>(Need(GuildAsset, "GuildAsset"));
+    // A desktop run without a language configuration reads the guide from the package's loose
+    // database folder, where a developer edits it; a phone reads the bundle's copy.
+    if (engine::Device::IsMobile() || LanguageAsset) {
+        GuildDatas = CsvImporter::Parser<GuildData>(Need(GuildAsset, "GuildAsset"));
+    } else {
+        const auto file = engine::paths::PackageFolder() / "DataBase" / (std::string(kGuideName) + ".txt");
+        GuildDatas = CsvImporter::Parser<GuildData>(Need(engine::files::ReadAllText(file), file.string().c_str()));
+    }
     RechargesAll = CsvImporter::Parser<Rechargeinfo>(Need(RechargeAsset, "RechargeAsset"));
     LanguagePacks = CsvImporter::Parser<LanguagePackConfig>(Need(LanguagePackAsset, "LanguagePackAsset"));
     atlasCtrlConfigs = CsvImporter::Parser<AtlasCtrlConfig>(Need(AtlasCtrlConfigAsset, "AtlasCtrlConfigAsset"));
@@ -181,12 +224,12 @@ void DataBase::ParserTextAsset() {
 void DataBase::DoLanguagePack() {
     for (const LanguagePackConfig& row : LanguagePacks) {
         if (row.key.empty()) continue;
+        auto g = LanguagePackValList.find(row.id);
+        if (g != LanguagePackValList.end() && g->second.count(row.key)) continue;  // the first row wins
         if (row.val == LanguagePackConfig::kAbsent) {
             engine::LogError("lanbase " + row.key + "have error");
             continue;
         }
-        auto g = LanguagePackValList.find(row.id);
-        if (g != LanguagePackValList.end() && g->second.count(row.key)) continue;  // the first row wins
         if (g == LanguagePackValList.end()) g = LanguagePackValList.emplace(row.id, config::TextMap<std::string>{}).first;
         g->second.emplace(row.key, ExpandEscapes(row.val));
     }

@@ -128,7 +128,17 @@ public:
 
     // Fills the text resources from a folder of the package (one file per resource, the names
     // of kAssetFiles); a missing file leaves its resource absent.
+    // The language configuration beside them (languageconfig, optional) is read too.
     void LoadTextAssets(const std::filesystem::path& dir);
+    // The language configuration's resource name in the database bundle and its file name.
+    static constexpr const char* kLanguageConfigName = "languageconfig";
+    static constexpr const char* kLanguageConfigFile = "languageconfig.json";
+    // {"CurrentLanguage": text, "nameValue": [texts], "abNameKey": [texts]}; nothing (logged)
+    // when the text is no such object.
+    static std::optional<LanguageConfigName> ParseLanguageConfig(std::string_view json);
+    // The raw bytes and the text of a text resource.
+    static std::span<const uint8_t> GetDataBaseBytes(const std::optional<std::string>& asset);
+    static const std::string& GetDataBaseText(const std::optional<std::string>& asset);
     static const std::pair<const char*, std::optional<std::string> DataBase::*> kAssetFiles[14];
 
     // The initialisation sequence; false (with the error logged) when a text resource the

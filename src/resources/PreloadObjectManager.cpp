@@ -291,6 +291,11 @@ engine::Routine PreloadObjectManager::DownLoadDatabase() {
             ++found;
         }
     }
+    // The language configuration, when the bundle carries one (a single-language data set has none).
+    if (bundle->Contains(DataBase::kLanguageConfigName)) {
+        if (auto text = bundle->LoadAsset<engine::TextAsset>(DataBase::kLanguageConfigName))
+            db->LanguageAsset = DataBase::ParseLanguageConfig(text->text());
+    }
     if (found > 0) {
         DataObj = engine::GameObject::Create(asset, gameObject()->transform());
         database = db;

@@ -4,6 +4,13 @@
 #include "common/GameTexts.h"
 #include "config/DataBase.h"
 #include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/io/Device.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -57,6 +64,62 @@ TEST(DataBase, ALanguageRowThatEndsBeforeItsTextIsLeftOutWithAnError) {
     EXPECT_TRUE(log.Contains("lanbase shorthave error"));
     EXPECT_TRUE(db.ContainsKey("common", "empty")) << "an empty text is a text";
     EXPECT_EQ(db.GetLanguagePark("common", "empty"), "");
+}
+
+TEST(DataBase, ARepeatedRowIsIgnoredBeforeItsTextIsLookedAt) {
+    DataBase db = Minimal();
+    db.LanguagePackAsset = "id,key,val\ncommon,dup,first\ncommon,dup\n";
+    engine::LogCapture log;
+    ASSERT_TRUE(db.Initial());
+    EXPECT_EQ(db.GetLanguagePark("common", "dup"), "first");
+    EXPECT_FALSE(log.Contains("lanbase duphave error")) << "the first row already holds the key";
+}
+
+TEST(DataBase, TheLanguageConfigurationIsReadFromItsTextOrRefused) {
+    auto ok = DataBase::ParseLanguageConfig(
+        R"({"CurrentLanguage": "EN", "nameValue": ["loginpanel"], "abNameKey": ["uiatlas/login.corvpak"]})");
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->CurrentLanguage, "EN");
+    EXPECT_EQ(ok->nameValue, (std::vector<std::string>{"loginpanel"}));
+    EXPECT_EQ(ok->abNameKey, (std::vector<std::string>{"uiatlas/login.corvpak"}));
+    EXPECT_TRUE(DataBase::ParseLanguageConfig(R"({"CurrentLanguage": "EN"})")) << "both lists may be left out";
+    for (const char* bad : {"", "[]", R"({"nameValue": []})", R"({"CurrentLanguage": 3})",
+                            R"({"CurrentLanguage": "EN", "nameValue": [1]})", R"({"CurrentLanguage": "EN", "abNameKey": "x"})"}) {
+        engine::LogCapture log;
+        EXPECT_FALSE(DataBase::ParseLanguageConfig(bad)) << bad;
+        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "language configuration")) << bad;
+    }
+}
+
+// A desktop run without a language configuration reads the guide from the package's loose
+// database folder; with one (or on a phone) the bundle's guide text.
+TEST(DataBase, TheDesktopGuideComesFromThePackageFolder) {
+    const auto dir = std::filesystem::temp_directory_path() / ("corv_dbguide_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "DataBase");
+    std::ofstream(dir / "DataBase" / "guide.txt") << "引导ID,引导步骤,指向的控件的面板\n7,1,Pad_Loose\n";
+    const auto savedPackage = engine::paths::PackageFolder();
+    const bool savedMobile = engine::Device::Facts().isMobile;
+    engine::paths::SetPackageFolder(dir);
+    struct Case {
+        bool mobile, language;
+        int guideId;
+    } cases[] = {{false, false, 7}, {false, true, 3}, {true, false, 3}};
+    for (const Case& c : cases) {
+        engine::Device::Facts().isMobile = c.mobile;
+        DataBase db = Minimal();
+        db.GuildAsset = "引导ID,引导步骤,指向的控件的面板\n3,1,Pad_Bundle\n";
+        if (c.language) db.LanguageAsset = LanguageConfigName{"EN", {}, {}};
+        ASSERT_TRUE(db.Initial());
+        ASSERT_EQ(db.GuildDatas.size(), 1u) << c.mobile << c.language;
+        EXPECT_EQ(db.GuildDatas[0].GuildID, c.guideId) << c.mobile << c.language;
+    }
+    engine::Device::Facts().isMobile = false;
+    std::filesystem::remove(dir / "DataBase" / "guide.txt");
+    DataBase missing = Minimal();
+    EXPECT_FALSE(missing.Initial()) << "the loose guide must be there";
+    engine::Device::Facts().isMobile = savedMobile;
+    engine::paths::SetPackageFolder(savedPackage);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(DataBase, PerLanguageNames) {

@@ -1,0 +1,65 @@
+// The preloader's language database: the bundle's text resources and, when the bundle carries
+// one, its language configuration, which turns resource names into their language variants.
+#include "ResFixture.h"
+
+#include "config/DataBase.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "resources/PreloadObjectManager.h"
+
+namespace {
+
+using restest::ResFixture;
+
+class PreloadDatabase : public ResFixture {
+protected:
+    static restest::Bytes DatabaseBundle(bool withLanguage) {
+        const std::string path = "texture/database.corvpak";
+        engine::BundleWriter w(path);
+        std::string error;
+        auto text = [&](const std::string& name, const std::string& body) {
+            w.Add(name + ".txt", engine::AssetKind::Text, restest::B(body), name, error);
+        };
+        text("language", "id,key,val\ncommon,ok,好\n");
+        if (withLanguage)
+            text("languageconfig",
+                 R"({"CurrentLanguage": "SimplyChinese", "nameValue": ["loginpanel"], "abNameKey": ["uiatlas/login.corvpak"]})");
+        w.SetMainAsset("language");
+        return *w.Finish(error);
+    }
+    std::shared_ptr<DataBase> Load(bool withLanguage) {
+        Manifests("");
+        Write(PackageBundles(), "texture/database.corvpak", DatabaseBundle(withLanguage));
+        go_ = engine::GameObject::Create("Preload");
+        engine::Ref<PreloadObjectManager> pre = go_->AddComponent<PreloadObjectManager>();
+        auto routine = pre->StartCoroutine(pre->DownLoadDatabase());
+        EXPECT_TRUE(PumpUntil([&] { return routine.isDone(); }));
+        return pre->database;
+    }
+    void TearDown() override {
+        if (go_) engine::DestroyImmediate(go_);
+        ResFixture::TearDown();
+    }
+    engine::Ref<engine::GameObject> go_;
+};
+
+TEST_F(PreloadDatabase, TheBundlesLanguageConfigurationNamesTheVariants) {
+    std::shared_ptr<DataBase> db = Load(true);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->LanguageAsset.has_value());
+    EXPECT_EQ(db->LanguageAsset->CurrentLanguage, "SimplyChinese");
+    db->DoLanguageName();
+    EXPECT_EQ(db->LanguageName, "SimplyChinese");
+    EXPECT_EQ(db->GetCurrentLanguageFileName("LoginPanel"), "loginpanel_simplychinese");
+    EXPECT_EQ(db->GetCurrentLanguageFileName("/uiatlas/login.corvpak"), "/uiatlas/login_simplychinese.corvpak");
+}
+
+TEST_F(PreloadDatabase, WithoutOneNamesStayAsTheyAre) {
+    std::shared_ptr<DataBase> db = Load(false);
+    ASSERT_TRUE(db);
+    EXPECT_FALSE(db->LanguageAsset.has_value());
+    db->DoLanguageName();
+    EXPECT_EQ(db->GetCurrentLanguageFileName("LoginPanel"), "LoginPanel");
+}
+
+}  // namespace
