@@ -10,10 +10,15 @@
 #include "common/GameEvents.h"
 #include "core/game/GameManager.h"
 #include "engine/input/InputCommands.h"
+#include "engine/input/Input.h"
+#include "engine/input/UiDispatcher.h"
 #include "engine/io/Device.h"
+#include "engine/Log.h"
+#include "engine/object/Objects.h"
 #include "engine/object/Runtime.h"
 #include "engine/sdk/JavaBridge.h"
 #include "ui/GUIManager.h"
+#include "uikit/UIReach.h"
 #include "world/ai/AImgr.h"
 
 namespace app {
@@ -106,7 +111,38 @@ bool Ui(const std::vector<std::string>& args, std::string* error) {
         SendTyped(uint16_t(id), values, 0);
         return true;
     }
-    *error = "use: ui open OPENER | ui send ID [VALUE...] (up to three values)";
+    if (args.size() == 2 && args[0] == "tap") {
+        engine::UiDispatcher* ui = engine::GetUiDispatcher();
+        if (!ui) {
+            *error = "ui tap: no UI dispatcher is registered";
+            return false;
+        }
+        engine::Vector2 point;
+        std::string why;
+        if (ui->Aim(args[1], &point, &why)) {
+            int finger = 0;
+            for (const engine::Touch& t : engine::Input::touches())
+                if (t.fingerId >= finger && t.phase != engine::TouchPhase::Ended && t.phase != engine::TouchPhase::Canceled)
+                    finger = t.fingerId + 1;
+            engine::Input::SimulateTouchBegin(finger, point);
+            engine::Input::SimulateTouchEnd(finger);
+            return true;
+        }
+        engine::LogWarningF("reach: {}: {}", args[1], why);
+        return ui->Tap(args[1], error);
+    }
+    if (args.size() == 2 && args[0] == "reach") {
+        engine::Ref<engine::GameObject> root = engine::FindObject(args[1]);
+        if (!root) {
+            *error = "ui reach: no active object at \"" + args[1] + "\"";
+            return false;
+        }
+        const std::vector<UIReachFault> faults = UIReachFaults(root);
+        for (const UIReachFault& f : faults) engine::LogWarningF("reach: {}: {}", f.path, f.what);
+        engine::LogInfoF("reach: {}: {} controls a finger cannot use", args[1], faults.size());
+        return true;
+    }
+    *error = "use: ui open OPENER | ui send ID [VALUE...] (up to three values) | ui reach PATH | ui tap PATH";
     return false;
 }
 

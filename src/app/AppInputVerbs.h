@@ -16,6 +16,14 @@
 //                     each value is typed by its form: true/false a bool, a whole number an
 //                     int, a decimal number a float, anything else (quoted when it has
 //                     blanks) a text, so "ui send 39076 true" is the one-bool message 39076
+//   ui reach PATH     logs a warning "reach: CONTROL: WHY" for each control under the object
+//                     at PATH that a finger cannot use (no collider, off the screen, covered,
+//                     nothing answers its tap; see uikit/UIReach.h), then an info line with
+//                     their count
+//   ui tap PATH       a finger's tap at the object where a finger reaches it (as "tap PATH");
+//                     elsewhere the tap is delivered to the object itself and a warning
+//                     "reach: PATH: WHY" says what a finger met there: for a sweep that reads
+//                     every control's answer and tells a control a finger misses apart
 //   java send OBJECT METHOD ARG
 //                     a message from the Java side to the scene object OBJECT (delivered by
 //                     the Java bridge at the start of the next frame)

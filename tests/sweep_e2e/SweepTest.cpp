@@ -491,6 +491,35 @@ std::set<std::string> NodePaths(const std::string& part) {
     return out;
 }
 
+// The controls a finger cannot use that "ui reach" logged (full paths), with why, read from the
+// client's log as it grows.
+class ReachLog {
+public:
+    explicit ReachLog(fs::path file) : file_(std::move(file)) {}
+    // The lines logged since the last call: each control's path and why.
+    std::vector<std::pair<std::string, std::string>> Next() {
+        const std::string all = e2e::ReadFile(file_);
+        std::vector<std::pair<std::string, std::string>> out;
+        if (all.size() <= read_) return out;
+        std::istringstream lines(all.substr(read_));
+        read_ = all.size();
+        static const std::regex reach(R"re(\[Warning\] reach: (.+?): ((?:no collider|its centre|a finger|nothing answers).*)$)re");
+        for (std::string line; std::getline(lines, line);) {
+            std::smatch m;
+            if (std::regex_search(line, m, reach)) out.emplace_back(m[1], m[2]);
+        }
+        return out;
+    }
+    // A finger's tap where a finger reaches the control; elsewhere the client delivers it to the
+    // control itself and logs why a finger missed it, so that the sweep still reads what the
+    // control answers and the miss is a fault of its own.
+    static std::string Tap(const std::string& path) { return "ui tap \"" + path + "\"\n"; }
+
+private:
+    fs::path file_;
+    size_t read_ = 0;
+};
+
 // The sweep runs in shards, each with its own client and stand-in, so that ctest runs them side
 // by side: shard i takes every kShards-th panel and app button from the i-th.
 constexpr int kShards = 6;
@@ -563,6 +592,26 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
     // Faults by panel (or app button), each with how often it was seen.
     std::map<std::string, std::map<std::string, int>> faults;
     auto fault = [&](const std::string& where, const std::string& what) { ++faults[where][what]; };
+    // Every control of what the path shows that a finger cannot use is a fault of where.
+    ReachLog reachLog(errFile);
+    reachLog.Next();
+    // What the client logged of a finger's misses since the last look, as faults of where.
+    auto missed = [&](const std::string& where) {
+        // Without the point, which moves with the layout: the list of open faults names a
+        // control and what a finger met there.
+        static const std::regex point(R"re( at \(-?[0-9.na]+, -?[0-9.na]+\)| \(-?[0-9.na]+, -?[0-9.na]+\)| of the [0-9]+x[0-9]+ screen| \(no collider there\))re");
+        for (const auto& [control, why] : reachLog.Next()) {
+            const size_t below = control.find("UI Root/");
+            fault(where, "finger: " + (below == std::string::npos ? control : control.substr(below + 8)) + ": " +
+                             std::regex_replace(why, point, ""));
+        }
+    };
+    auto reach = [&](const std::string& where, const std::string& path) {
+        client.Send("ui reach \"" + path + "\"\ndump\n");
+        client.NextScreen();
+        missed(where);
+    };
+    if (shard == 0) reach("main screen", "UI Root/Pad_MainGUI");
     const std::vector<std::string> baseline = Children(UiRoot(main));
     auto isNew = [&](const std::string& child) {
         return std::find(baseline.begin(), baseline.end(), child) == baseline.end();
@@ -575,7 +624,7 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
             if (!isNew(child) || child == keep) continue;
             // A panel without a close button stays open; the next panels show above it.
             const std::string button = CloseButton(child);
-            if (!button.empty()) lines += "tap \"UI Root/" + child + "/" + button + "\"\n" + "wait frames 5\n";
+            if (!button.empty()) lines += reachLog.Tap("UI Root/" + child + "/" + button) + "wait frames 5\n";
         }
         return lines;
     };
@@ -610,6 +659,7 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
         std::string part = e2e::Node(screen, o.templateName);
         if (part.empty()) part = e2e::Node(screen, o.templateName + "(Clone)");
         if (part.empty()) fault(o.opener, o.templateName + ": the panel did not open");
+        else reach(o.opener, "UI Root/" + panel);
         // A fault is told once, with the tap that showed it.
         std::set<std::string> told;
         auto check = [&](const std::string& dumpPart, std::set<std::string>& before, const std::string& after) {
@@ -636,8 +686,8 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
             if (!next) break;
             tapped.insert(next->path);
             const std::string after = " (after a tap on " + next->path + ")";
-            screen = step("log sweep: " + o.opener + " tap " + next->path + "\ntap \"UI Root/" + panel + "/" + next->path +
-                          "\"\n");
+            screen = step("log sweep: " + o.opener + " tap " + next->path + "\n" +
+                          reachLog.Tap("UI Root/" + panel + "/" + next->path));
             if (screen.empty()) {
                 fault(o.opener, "the client ended" + after);
                 ended = true;
@@ -657,10 +707,14 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
                 screen = step("ui open " + o.opener + "\n");
                 part = e2e::Node(UiRoot(screen), panel);
             }
+            // What the tap showed (another tab's page, say) a finger must reach too.
+            if (!part.empty()) reach(o.opener, "UI Root/" + panel);
             check(part, told, after);
         }
         if (ended) break;
-        client.Send(closeNew(screen) + "wait frames 2\n");
+        client.Send(closeNew(screen) + "wait frames 2\ndump\n");
+        client.NextScreen();
+        missed(o.opener);
     }
     // Every app button of the main screen: it opens its panel or shows its gate tip.
     std::vector<std::string> apps;
@@ -679,9 +733,10 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
         swept.insert("app " + app);
         client.Send("dump\n");
         const std::string before = UiRoot(client.NextScreen());
-        client.Send("log sweep: app " + app + "\ntap \"UI Root/Pad_MainGUI/" + app + "\"\nwait seconds 1\ndump\n");
+        client.Send("log sweep: app " + app + "\n" + reachLog.Tap("UI Root/Pad_MainGUI/" + app) + "wait seconds 1\ndump\n");
         const std::string screen = client.NextScreen();
         const std::string where = "app " + app;
+        missed(where);
         if (screen.empty()) {
             fault(where, "the client ended (see its log)");
             break;
@@ -705,7 +760,9 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
             if (l.path.find("ToolPopTip/") != std::string::npos && !shown.count({l.path, l.text})) tip = true;
         }
         if (!opened && !tip) fault(where, "neither a panel nor a tip came");
-        client.Send(closeNew(screen) + "wait frames 2\n");
+        client.Send(closeNew(screen) + "wait frames 2\ndump\n");
+        client.NextScreen();
+        missed(where);
     }
     // The main screen itself, before and after auto-fight is switched on (its bottom tips and the
     // toggle's caption change), in the first shard.
@@ -714,9 +771,10 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
         const std::string autoTog = "UI Root/Pad_MainGUI/Group2/Right/AutoTogBtn";
         for (const char* step : {"", "on", "off"}) {
             const std::string where = std::string("main screen") + (*step ? std::string(" auto-fight ") + step : "");
-            client.Send(std::string(*step ? "tap \"" + autoTog + "\"\nwait seconds 1\n" : "") + "log sweep: " + where +
+            client.Send(std::string(*step ? reachLog.Tap(autoTog) + "wait seconds 1\n" : "") + "log sweep: " + where +
                         "\ndump\n");
             const std::string screen = client.NextScreen();
+            missed(where);
             for (const Fault& f : LabelFaults(e2e::Node(UiRoot(screen), "Pad_MainGUI"), templateNames))
                 if (told.insert(f.where + ": " + f.what).second) fault(where, f.where + ": " + f.what);
         }
@@ -750,6 +808,11 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
             count += size_t(times);
         }
         if (!lines.empty()) report += where + ":\n" + lines;
+    }
+    {
+        // Every key seen, for the list of open faults.
+        std::ofstream keys("sweep_keys" + suffix);
+        for (const std::string& key : seen) keys << key << "\n";
     }
     EXPECT_EQ(count, 0u) << count << " faults (screens: sweep_screens" << suffix << ", log: sweep_log" << suffix
                          << " beside the test; keys for the list of open faults: where | what):\n"
