@@ -110,7 +110,7 @@ protected:
         PlayerManager::characterInfo = nullptr;
         CServicesMap::MainFighterID().clear();
         PlayController::SetInstance(nullptr);
-        StateHooks::ShiftTo = nullptr;
+        StateHooks::ShiftToFacing = nullptr;
         NetSocket::Handler::SSynPath::delayedHitMove = nullptr;
         if (PlayerManager* registry = PlayerManager::Instance())
             engine::DestroyImmediate(engine::Ref<engine::Object>(registry->gameObject()));
@@ -149,7 +149,7 @@ TEST_F(World, ObjectsComeIntoViewAndLeaveIt) {
     EXPECT_EQ(MonsterManager::Instance()->Count(), 2u);
     EXPECT_EQ(players.Count(), 2u) << "the main player is never a remote player";
     EXPECT_EQ(players.Find("p1")->path, (std::vector<int32_t>{150, 200})) << "its walk goes on";
-    EXPECT_TRUE(players.Find("p2")->path.empty());
+    EXPECT_EQ(players.Find("p2")->path, (std::vector<int32_t>{5, 5})) << "standing: its one-point walk";
     EXPECT_EQ(SceneBuffManager::Instance()->Count(), 1u) << "a second record of a held buff is refused";
 
     S_SOME_BODY_ENTER_VIEW self;
@@ -285,6 +285,19 @@ TEST_F(World, AroundDataNotesChairsShowsTeamHpAndDropsBedData) {
     Apply(2006, p3);
     EXPECT_EQ(teamHp, 2) << "a newcomer in view too";
 
+    // On a map that shows no other players the newcomer is refused, but it is online all the
+    // same: its offline bed goes.
+    auto bed80 = std::make_shared<BedInfo>();
+    bed80->Bed.set_playerid(80);
+    fun.BedInfos.push_back(bed80);
+    RemotePlayerManager::Instance()->NotSpwanMaps = std::vector<int32_t>{0};
+    S_SOME_BODY_ENTER_VIEW p80;
+    *p80.mutable_playermsg() = Player("p80", 80, 0, 0, 0, 0);
+    Apply(2006, p80);
+    EXPECT_EQ(RemotePlayerManager::Instance()->Find("p80"), nullptr) << "refused by the map";
+    EXPECT_EQ(fun.BedInfos.size(), 1u) << "its offline bed left with it coming online";
+    RemotePlayerManager::Instance()->NotSpwanMaps.reset();
+
     // An open invite tip lists the nearby players: a leaving one builds it again.
     engine::Ref<engine::GameObject> tipsHolder = engine::GameObject::Create("Tips");
     engine::Ref<UIToolTipManager> tips = tipsHolder->AddComponent<UIToolTipManager>();
@@ -372,7 +385,7 @@ TEST_F(World, EachAroundSyncSettlesASecondAfterItselfOnItsOwnTimer) {
 TEST_F(World, PathsByMoveType) {
     // A registered fighter that hit moves throw; the damage process queues the delayed kind.
     std::vector<std::string> shifted;
-    StateHooks::ShiftTo = [&](BaseController& bc, engine::Vector3 to, float, bool) {
+    StateHooks::ShiftToFacing = [&](BaseController& bc, engine::Vector3 to, float, bool) {
         shifted.push_back(bc.FighterID + "@" + std::to_string(int(to.x * 100)) + "," + std::to_string(int(to.z * 100)));
     };
     std::vector<std::string> delayed;

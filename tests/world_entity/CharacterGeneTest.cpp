@@ -49,6 +49,21 @@ protected:
     std::unique_ptr<CharacterGene> gene;
 };
 
+// Bones are collected over the active part of the body: an inactive branch and everything below
+// it are skipped.
+TEST_F(CharacterGeneTest, BonesSkipAnInactiveBranch) {
+    Body();
+    const size_t all = gene->bonetrans.size();
+    ASSERT_GT(all, 2u);
+    engine::Ref<engine::Transform> branch = gene->bonetrans[1];
+    branch->gameObject()->SetActive(false);
+    gene->bonetrans.clear();
+    gene->Getbones();
+    EXPECT_LT(gene->bonetrans.size(), all);
+    for (const auto& t : gene->bonetrans) EXPECT_FALSE(t->IsChildOf(*branch)) << t->gameObject()->name();
+    EXPECT_EQ(gene->boneNames.size(), gene->bonetrans.size());
+}
+
 TEST_F(CharacterGeneTest, BaseModelTakesAnchorsSkinHairAndBonesOnce) {
     int calls = 0;
     gene->CreateBaseModel(4, true, holder->transform(), [&](bool ok, int, engine::Ref<engine::GameObject>, const std::string& bp) {

@@ -420,6 +420,10 @@ TEST_F(RemotePlayerManagerTest, AnArenaOpponentIsAPlayerRecordWithItsHigherPetsA
         pet->set_key(slot);
         pet->set_value(base);
     }
+    // The copied player's equipment comes along, not its titles or star figure.
+    look->mutable_playerfacademsg()->add_equipidlist(3001);
+    look->mutable_playerfacademsg()->add_titleidlist(88);
+    look->mutable_playerfacademsg()->set_starprecious(5);
     RemotePlayerInfo* p = players->AddArenaPlayer(m);
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(p->fromArenaMonster);
@@ -428,11 +432,16 @@ TEST_F(RemotePlayerManagerTest, AnArenaOpponentIsAPlayerRecordWithItsHigherPetsA
     EXPECT_EQ(p->HP, 70);
     EXPECT_EQ(p->Max_HP, 90);
     EXPECT_EQ(p->UsePets, (std::vector<std::pair<int, int>>{{1, 71}})) << "only pets of the third order and above";
+    EXPECT_EQ(p->equips, std::vector<int32_t>{3001});
+    EXPECT_TRUE(p->titles.empty());
+    EXPECT_EQ(p->starPrecious, 0);
     ASSERT_NE(players->FindView("arena"), nullptr);
-    // A second record keeps the first one.
+    // A second record keeps the first one as the held record; the view record is the new one.
     look->set_name("other");
     EXPECT_EQ(players->AddArenaPlayer(m), p);
     EXPECT_EQ(p->name, "copy");
+    ASSERT_NE(players->FindView("arena"), nullptr);
+    EXPECT_EQ(players->FindView("arena")->name, "other");
     // Without its rows the opponent is not shown.
     m.set_fighterid("arena2");
     m.set_objectid(77);
@@ -505,3 +514,22 @@ TEST(WalkersThroughEachOther, OtherPlayersAndMonstersPassThroughOneAnotherButNot
     }
     engine::Physics::Reset();
 }
+
+namespace {
+
+// A sleeper brought into range by the bed manager is found by its fighter id but is nobody's
+// admitted player: a player-id lookup does not answer it, and its leaving clears it.
+TEST_F(RemotePlayerManagerTest, ABedFigureIsNoAdmittedPlayer) {
+    auto record = std::make_shared<RemotePlayerInfo>();
+    record->fighterId = "bed_70";
+    record->BaseAttrInfo::fighterId = "bed_70";
+    record->cid = 70;
+    ASSERT_NE(players->AddBedRemotePlayer(record), nullptr);
+    EXPECT_EQ(players->Find("bed_70"), record.get());
+    EXPECT_FALSE(players->RemotePlayerInfos.ContainsKey("bed_70"));
+    EXPECT_EQ(players->GetFightIdByCid(70), "") << "the online player of id 70 is not this figure";
+    EXPECT_TRUE(players->OnRemotePlayerLeave("bed_70"));
+    EXPECT_EQ(players->Find("bed_70"), nullptr);
+}
+
+}  // namespace

@@ -140,6 +140,7 @@ TEST_F(SummonModelTest, AFollowerGetsHeadTextsAndAStandingCopyWearsItsMastersLoo
         ASSERT_TRUE(sc && sc->IsInitial) << c.id;
         EXPECT_EQ(log.huds, c.headTexts ? std::vector<std::string>{c.id} : std::vector<std::string>{}) << c.id;
         EXPECT_EQ(looks, c.masterLook ? std::vector<std::string>{"other"} : std::vector<std::string>{}) << c.id;
+        EXPECT_EQ(sc->IsSummonSlefSearchNear, c.row == 5) << "follow kind 1 searches near by itself";
     }
     Health::Displays = nullptr;
     EquipModelMgr::GetRemoteLookRecord = nullptr;

@@ -50,6 +50,8 @@ struct BaseModelTemplate {
     std::string bindPoint;
     std::string leftBindPoint;
 };
+// The model template of items: the base template as it is.
+struct ItemModel : BaseModelTemplate {};
 struct BindPoint {
     int id = 0;
     std::string name;

@@ -372,7 +372,8 @@ void CharacterGene::Getbones() {
     ModelStatePool& pool = StatePool();
     if (bonetrans.capacity() == 0) ModelStatePool::Take(pool.bones, bonetrans);
     if (boneNames.capacity() == 0) ModelStatePool::Take(pool.boneNames, boneNames);
-    ComponentsUnder(*characterRoot, true, bonetrans);
+    // Bones are the active ones: an inactive branch and all below it are no skin's bones.
+    ComponentsUnder(*characterRoot, false, bonetrans);
     boneNames.clear();
     for (const auto& t : bonetrans) boneNames.push_back(t->gameObject()->name());
 }

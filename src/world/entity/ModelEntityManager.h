@@ -53,7 +53,7 @@ public:
     engine::Vector3 LocalAngle;
     LoadCallback LoadAssetSuccessCallBack;
     eModelType ModelType = eModelType::Scene;
-    eModelPositionType ModelPositionType = eModelPositionType::Other;
+    eModelPositionType ModelPositionType = eModelPositionType::BaseModel;
     eModelParticleType ModelParticleType = eModelParticleType::Model;
 
     void Dispose() override;

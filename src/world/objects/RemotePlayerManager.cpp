@@ -55,12 +55,16 @@ constexpr int32_t kRedNameProperty = 65;
 constexpr int32_t kBedGrid = 50;
 constexpr int kRemoteLayer = 9;
 
-void CopyFacade(RemotePlayerInfo& p, const Com::Message::PlayerFacadeMsg& f) {
+// The look of a record; an arena opponent's image (equipmentOnly) takes only the equipment,
+// fashion and positions of the player it copies, not its titles or star figure.
+void CopyFacade(RemotePlayerInfo& p, const Com::Message::PlayerFacadeMsg& f, bool equipmentOnly = false) {
     p.equips.assign(f.equipidlist().begin(), f.equipidlist().end());
-    p.titles.assign(f.titleidlist().begin(), f.titleidlist().end());
     p.fashions.assign(f.fashionidlist().begin(), f.fashionidlist().end());
     p.extEquips.assign(f.extequipidlist().begin(), f.extequipidlist().end());
-    p.starPrecious = f.starprecious();
+    if (!equipmentOnly) {
+        p.titles.assign(f.titleidlist().begin(), f.titleidlist().end());
+        p.starPrecious = f.starprecious();
+    }
     // The per-position data takes every entry (a repeat replaces the earlier one; positions the
     // record does not list keep theirs). The strengthen levels are read afresh from this record,
     // where a repeated position keeps its first level and the repeat is only logged.
@@ -246,6 +250,7 @@ void RemotePlayerManager::Update() { UpdateControllers(RemotePlayerControllers);
 
 RemotePlayerInfo* RemotePlayerManager::Find(std::string_view fighterId) const {
     if (const auto* held = RemotePlayerInfos.Find(std::string(fighterId)); held && *held) return held->get();
+    if (const auto* bed = BedRemotePlayerInfos.Find(std::string(fighterId)); bed && *bed) return bed->get();
     // A bed player's record is held by player id; its fighter id names it.
     for (const auto& [cid, bed] : RemoteplayerBedControllers)
         if (bed && bed->fighterId == fighterId) return bed.get();
@@ -325,12 +330,6 @@ RemotePlayerInfo* RemotePlayerManager::AddArenaPlayer(const Com::Message::Monste
         engine::LogWarning("arena opponent without a fighter id, ignored");
         return nullptr;
     }
-    if (auto* held = RemotePlayerInfos.Find(msg.fighterid()); held && *held) {
-        // The first record stays; the object follows it.
-        UpdateRemotePlayer(**held);
-        AddViewPlayer(**held);
-        return held->get();
-    }
     // The opponent's rows: without them it is not shown.
     const auto* smTable = LoadConfigManager::SceneMonsterContainer;
     const auto* mTable = LoadConfigManager::MonsterContainer;
@@ -359,13 +358,19 @@ RemotePlayerInfo* RemotePlayerManager::AddArenaPlayer(const Com::Message::Monste
         p.sex = uint32_t(look.gender());
         p.Max_HP = look.maxhp();
         p.HP = msg.hp();
-        if (look.has_playerfacademsg()) CopyFacade(p, look.playerfacademsg());
+        if (look.has_playerfacademsg()) CopyFacade(p, look.playerfacademsg(), true);
         // Only pets of the third order and above come along.
         const auto* orders = LoadConfigManager::PetOrderContainer;
         for (const auto& pet : look.arenapetmap()) {
             const T_base_pet_order* o = orders ? orders->GetDataByBaseId(pet.value()) : nullptr;
             if (o && o->EQUAL_ORDER >= 3) p.UsePets.emplace_back(pet.key(), pet.value());
         }
+    }
+    if (auto* held = RemotePlayerInfos.Find(msg.fighterid()); held && *held) {
+        // A repeated opponent: its view record is the new one, the object keeps its first.
+        UpdateRemotePlayer(**held);
+        AddViewPlayer(p);
+        return held->get();
     }
     RemotePlayerInfos.Set(p.fighterId, record);
     Spawn(record);
@@ -394,7 +399,8 @@ RemotePlayerInfo* RemotePlayerManager::AddRemotePlayer(const BedInfo& bed) {
 RemotePlayerController* RemotePlayerManager::AddBedRemotePlayer(const std::shared_ptr<RemotePlayerInfo>& record) {
     if (!record || record->fighterId.empty()) return nullptr;
     if (RemotePlayerController* held = GetController(record->fighterId)) return held;
-    RemotePlayerInfos.Set(record->fighterId, record);
+    // Kept apart from the admitted players: a sleeper is nobody's fighter by player id.
+    BedRemotePlayerInfos.Set(record->fighterId, record);
     return Spawn(record).get();
 }
 
@@ -432,6 +438,8 @@ bool RemotePlayerManager::OnRemotePlayerLeave(std::string_view fighterId) {
     if (auto* rec = RemotePlayerInfos.Find(id); rec && *rec)
         if (ChairManager* chairs = ChairManager::Instance()) chairs->MateIsOffline((*rec)->playerid);
     if (auto* rec = RemotePlayerInfos.Find(id); rec && *rec) (*rec)->controller = {};
+    if (auto* rec = BedRemotePlayerInfos.Find(id); rec && *rec) (*rec)->controller = {};
+    BedRemotePlayerInfos.Remove(id);
     for (auto& [cid, bed] : RemoteplayerBedControllers)
         if (bed && bed->fighterId == id) bed->controller = {};
     RemotePlayerInfos.Remove(id);
@@ -451,6 +459,7 @@ void RemotePlayerManager::Dispose() {
         if (bed) bed->controller = {};
     RemotePlayerControllers.Clear();
     RemotePlayerInfos.Clear();
+    BedRemotePlayerInfos.Clear();
     DicViewInfo.clear();
 }
 
@@ -689,6 +698,8 @@ const RemotePlayerInfo* RemotePlayerManager::FindView(std::string_view fighterId
 }
 
 void RemotePlayerManager::updateRemotePlayerMountState(std::string_view fighterId, int32_t state) {
+    // The state is recorded whatever the object: a player that gets off before its model is
+    // built must not arrive riding when the model comes (the model reads the record).
     if (const auto it = DicViewInfo.find(fighterId); it != DicViewInfo.end()) it->second.mountState = state;
     RemotePlayerInfo* p = Find(fighterId);
     if (p) p->mountState = state;

@@ -212,7 +212,10 @@ public:
     std::string GetFightIdByCid(int64_t cid) const;
 
     common::OrderedMap<std::string, engine::Ref<RemotePlayerController>> RemotePlayerControllers;
+    // Every admitted online player and arena opponent (not the sleepers in beds).
     common::OrderedMap<std::string, std::shared_ptr<RemotePlayerInfo>> RemotePlayerInfos;
+    // The sleepers the bed manager brought into range, by fighter id.
+    common::OrderedMap<std::string, std::shared_ptr<RemotePlayerInfo>> BedRemotePlayerInfos;
     std::map<std::string, RemotePlayerInfo, std::less<>> DicViewInfo;
     std::map<int32_t, std::shared_ptr<RemotePlayerInfo>> RemoteplayerBedControllers;
 

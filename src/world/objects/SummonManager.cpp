@@ -94,6 +94,7 @@ void SummonController::SpawnPartner(std::shared_ptr<SummonInfo> record) {
         const std::vector<int32_t> skills = ParseSkillList(row->SUMMON_SKILLLIST);
         info->NormalSkillid = skills.empty() ? 0 : skills.front();
         info->FollowerType = static_cast<eSummonFollowType>(row->SUMMON_FOLLOW);
+        IsSummonSlefSearchNear = row->SUMMON_FOLLOW == 1;
         info->ModelType = row->SUMMON_TYPE;
     }
     ObType = eObjectType::Summon;

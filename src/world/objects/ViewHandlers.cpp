@@ -77,19 +77,19 @@ void AddPlayerAndWalk(RemotePlayerManager& players, const PlayerDataMsg& msg, bo
     // The low-memory map filter is read with the first player of the manager.
     const SystemSettingController* settings = GameServices::settingController;
     players.InitNotSpwanMaps(settings && settings->IsLowMemorySize);
-    RemotePlayerInfo* p = players.AddPlayer(msg);
-    if (!p) return;
+    // A player the map filter refuses still counts as online: its view record, bed data and
+    // chair follow all the same.
+    players.AddPlayer(msg);
     players.AddViewPlayer(msg);
     // The player is online: its offline bed data and bed figure go.
     if (PlayerFunData::Current)
         if (PlayerFunData* fun = PlayerFunData::Current()) fun->RemoveBedData(msg.playerid());
     players.RemoveRemoteBedPlayer(msg.playerid());
     if (noteChair) ChairManager::CreateInstance().CheckRemoterChairInfo(msg);
-    // The walk the player is on continues toward its end point.
-    if (msg.moveendposx() != msg.posx() || msg.moveendposy() != msg.posy()) {
-        const int32_t end[] = {msg.moveendposx(), msg.moveendposy()};
-        players.SetPath(p->fighterId, end, kWalk);
-    }
+    // The walk the player is on continues toward its end point; a player standing at it is
+    // handed that one point, which ends any walk still under way.
+    const int32_t end[] = {msg.moveendposx(), msg.moveendposy()};
+    players.SetPath(msg.fighterid(), end, kWalk);
 }
 
 void UpdateAlliances() {

@@ -431,7 +431,8 @@ void BaseController::HandleHitMove(engine::Vector2 targetPos) {
     if (!IsValid() || IsShield()) return;
     if (MountState == eMountState::Mount) HideMount(false);
     const engine::Vector3 target{targetPos.x, Position().y, targetPos.y};
-    if (StateHooks::ShiftTo) StateHooks::ShiftTo(*this, target, 0.1f, true);
+    // Thrown back, the object turns toward the point it lands on.
+    if (StateHooks::ShiftToFacing) StateHooks::ShiftToFacing(*this, target, 0.1f, true);
 }
 
 void BaseController::RemoveSkillEffect() {

@@ -464,6 +464,8 @@ public:
     engine::Ref<engine::CharacterController> MoveAgent;
     eTransformType TransformType = eTransformType::None;
     bool SkillModel = false;
+    // A summon that looks for its own targets nearby (its row's follow kind 1).
+    bool IsSummonSlefSearchNear = false;
     float raycastPosTime = 0;
     bool forceIdleUpdateHeight = false;
     float lastChangeFishTime = 0;
