@@ -45,6 +45,7 @@
 #include "core/system/SystemManager.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "engine/io/Settings.h"
 #include "engine/asset/Resources.h"
 #include "platform/SystemSettingController.h"
 #include "engine/bundle/AssetBundle.h"
@@ -496,6 +497,19 @@ TEST_F(GameSteps, ANewerServerAssetVersionShowsTheReloadDialog) {
     GameData::Enable_UpdateResources = savedEnable;
     GameData::AssetVersion = savedVersion;
     GameData::ServerGameConfigUrl = savedUrl;
+}
+
+// On a fresh install the role step stores the device's own quality level: nothing before it
+// (the preload's map scene included) may store one.
+TEST_F(GameSteps, AFreshInstallStartsAtTheDevicesQualityLevel) {
+    StartGame();
+    ASSERT_EQ(State(), S::Login);
+    EXPECT_FALSE(engine::Settings::HasKey("ShowLevel")) << engine::Settings::GetString("ShowLevel");
+    Steps().ChangeGameStep(Step::CharBuilder);
+    fx_.Frames(5, 0.05f);
+    ASSERT_EQ(State(), S::Charbuilder);
+    ASSERT_NE(GameManager::settingController, nullptr);
+    EXPECT_EQ(engine::Settings::GetString("ShowLevel"), std::to_string(GameManager::settingController->PhoneLevel()));
 }
 
 TEST_F(GameSteps, WatchdogOffersContinueTwiceThenOnlyBack) {

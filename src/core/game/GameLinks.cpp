@@ -399,8 +399,10 @@ void InstallSettingsTargets() {
     // has answered, pausing and resuming work as before.
     PlatformSdkManager::links().paymentEnded = [] { GameServices::IsExchangeGoods = false; };
     Pad_SystemSetData::links().controller = [] { return GameManager::settingController; };
-    // The role scene picks the start-up level; the login and role scenes read the settings,
-    // a map applies them in full.
+    // The role scene picks the start-up level; the login and role scenes read the settings.
+    // A map scene applies nothing itself: the first map entry, the role step's enter check and
+    // the reconnection apply them in full (the preload's map scene comes before the role step,
+    // where a fresh install must still find no level stored).
     static int sceneListener = -1;
     if (sceneListener >= 0) engine::SceneManager::RemoveSceneLoadedListener(sceneListener);
     sceneListener = engine::SceneManager::AddSceneLoadedListener([](engine::Scene scene, engine::LoadSceneMode) {
@@ -410,8 +412,6 @@ void InstallSettingsTargets() {
             Pad_SystemSetData::Instance().InitSystemSet(false, false);
         } else if (name == GameStepInfo::LoginStepName) {
             Pad_SystemSetData::Instance().InitSystemSet(false, false);
-        } else if (name == GameStepInfo::MapStepName) {
-            Pad_SystemSetData::Instance().InitSystemSet(true, true);
         }
     });
     // The red-dot queue.
