@@ -166,6 +166,19 @@ TEST_F(CampWar, TheTickedToggleSkipsTheFirstDialogFromThenOn) {
     EXPECT_EQ(sent, (std::vector<std::string>{"C_ENTER_CAMP_WAR"}));
 }
 
+// The going-to-war dialog can outlive the data object (a new login rebuilds the registry): its
+// confirm reaches the object that is there then.
+TEST_F(CampWar, TheDialogsConfirmReachesTheDataObjectOfTheMomentAfterARebuild) {
+    camp->GoToWar(62);
+    ASSERT_TRUE(DialogShown());
+    PadDataManager::DisposAll();
+    Pad_CampFightData* now = Pad_CampFightData::Get();
+    ASSERT_NE(now, nullptr);
+    dialog().OnClickSure();
+    EXPECT_EQ(now->taskID, 62);
+    ASSERT_EQ(screen.bar.size(), 1u);
+}
+
 TEST_F(CampWar, InATeamTheLeaveGoesOutAndTheLeaveMessageStartsTheTransfer) {
     camp->showTipsOnce = true;
     Pad_TeamData::Instance()._listTeamMate.resize(2);

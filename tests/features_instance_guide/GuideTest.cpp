@@ -814,6 +814,22 @@ TEST_F(GuideTest, TheCareerTrialSwitchesToTheLastCareerThenAlternates) {
                                                "padTransfer.zzCarrerFeatures_3232"}));
 }
 
+// Leaving the career trial within its first second switches no career: the page's own timer finds
+// the page hidden and does nothing.
+TEST_F(GuideTest, LeavingTheCareerTrialWithinItsFirstSecondSwitchesNothing) {
+    NewSkillsData* skills = NewSkillsData::Instance();
+    ASSERT_NE(skills, nullptr);
+    skills->TransferExperienceSkillDic.Clear();
+    skills->TransferExperienceSkillDic.Set(21, {61001});
+    GS_battleTips& page = *guide->GS_Simple;
+    page.gameObject()->SetActive(true);
+    page.InitTransferCareerBtn();
+    page.gameObject()->SetActive(false);
+    Seconds(1.2f);
+    skills->TransferExperienceSkillDic.Clear();
+    EXPECT_EQ(page.CareerFeatures->text().find("zzCarrerFeatures"), std::string::npos) << page.CareerFeatures->text();
+}
+
 // Counts the 3v3 end countdowns posted to the guide.
 class ThreeVersusThreeCountdown : public CorvEventFrame::KrellBase {
 public:

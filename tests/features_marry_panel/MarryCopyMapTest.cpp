@@ -315,7 +315,7 @@ TEST_F(MarryCopyMapTest, BuyAsksWithTheCountsAndSendsOnConfirm) {
     EXPECT_NE(DialogText().find("Marry.BuyCopyCntTip(200,1)"), std::string::npos);
     EXPECT_TRUE(sent.empty());
     Confirm();
-    EXPECT_EQ(sent, (std::vector<std::string>{"C_MARRY_INS_BUY Type: 1"}));
+    EXPECT_EQ(sent, (std::vector<std::string>{"C_MARRY_INS_BUY Type: 1 Cnt: 1"}));
 }
 
 TEST_F(MarryCopyMapTest, BuyRefusals) {

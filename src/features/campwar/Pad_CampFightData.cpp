@@ -43,7 +43,15 @@ void Pad_CampFightData::GoToWar(int32_t taskId) {
     if (!tips) return;
     tips->ShowDialogTip(
         common::GameTexts::Language("campfight", "tips1"), common::GameTexts::Language("campfight", "tips2"), "",
-        [this, taskId] { teamCheck(taskId); }, [] {}, [this](bool on) { showTipsOnce = on; }, "");
+        // The dialog can outlive this object (the data registry is rebuilt on a new login): look it up again.
+        [taskId] {
+            if (Pad_CampFightData* camp = Get()) camp->teamCheck(taskId);
+        },
+        [] {},
+        [](bool on) {
+            if (Pad_CampFightData* camp = Get()) camp->showTipsOnce = on;
+        },
+        "");
 }
 
 void Pad_CampFightData::teamCheck(int32_t taskId) {

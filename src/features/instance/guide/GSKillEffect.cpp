@@ -72,7 +72,11 @@ void GSKillEffect::Stage2() {
 }
 
 void GSKillEffect::Stage3() {
-    TimerManager::Main().doOnce(1000, common::Action::Bind<&GSKillEffect::StartFade>(this));
+    // The guide panel may be gone within the second.
+    engine::Ref<GSKillEffect> self(this);
+    TimerManager::Main().doOnce(1000, common::Action([self] {
+        if (self) self->StartFade();
+    }));
 }
 
 void GSKillEffect::StartFade() {

@@ -525,7 +525,12 @@ void GS_battleTips::SetPetHelp(const std::vector<int32_t>* pets) {
 void GS_battleTips::InitTransferCareerBtn() {
     if (TransferTitle) TransferTitle->SetText(WaveText());
     isFirstCareer = true;
-    TimerManager::Main().doOnce(1000, common::Action::Bind<&GS_battleTips::OnChangeTransferSkillBtnClick>(this));
+    // A page destroyed or left within the second switches nothing: outside the trial its career
+    // and costume would stay on the main screen.
+    engine::Ref<GS_battleTips> self(this);
+    TimerManager::Main().doOnce(1000, common::Action([self] {
+        if (self && self->gameObject()->activeInHierarchy()) self->OnChangeTransferSkillBtnClick();
+    }));
 }
 
 void GS_battleTips::OnChangeTransferSkillBtnClick() {
