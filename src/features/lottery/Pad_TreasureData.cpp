@@ -161,9 +161,9 @@ void Pad_TreasureData::GetSerectTreasureUpdateInfoRes(const Com::Message::S_CHAN
             }
 }
 
-void Pad_TreasureData::GetSuitTimeAct() { GetSuitTimeActAt(TimerManager::Main().GetServerSeconds()); }
+void Pad_TreasureData::GetSuitTimeAct() { GetSuitTimeActAt(TimerManager::Main().GetServerMilliseconds() / 1000); }
 
-void Pad_TreasureData::GetSuitTimeActAt(int32_t now) {
+void Pad_TreasureData::GetSuitTimeActAt(int64_t now) {
     if (!TrasureActs) return;
     _activeActId = 0;
     // Of several running acts the last one made wins; both window ends count.

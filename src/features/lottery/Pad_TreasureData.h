@@ -95,7 +95,7 @@ public:
     void GetSerectTreasureUpdateInfoRes(const Com::Message::S_CHANGE_PLAYER_SECRET_TREASURE_FLAG& msg);
 
     void GetSuitTimeAct();
-    void GetSuitTimeActAt(int32_t now);
+    void GetSuitTimeActAt(int64_t now);  // seconds; 64-bit, past 2038 too
     // True while an act runs (by the server clock).
     bool CheckCanOpen();
     TrasureAct* GetShowAct();

@@ -713,7 +713,8 @@ public:
     void OnClickFree();
 
     // ---- the frame step's own small watchers (Pad_MainGUIFrame.cpp) ----
-    int _luckyendtime = 0, _zeroBuyEnd = 0, _otherChatPoint = 0, _clanChatPoint = 0;
+    int _luckyendtime = 0, _otherChatPoint = 0, _clanChatPoint = 0;
+    int64_t _zeroBuyEnd = 0;  // seconds; past 2038 too
     float _time = 0, lastUpdateTextTime = 0;
     bool _pvpStartWait = false;
     engine::Vector3 pos;
@@ -727,7 +728,7 @@ public:
     void UpdateLuckyBag();
     void UpdatePlayerPosition();
     void UpdateZeroBuyEnd();
-    void SetZeroBuyEnd(int time, int type);
+    void SetZeroBuyEnd(int64_t time, int type);
 
     // ---- boss bar (Pad_MainGUIBossBar.cpp); its nodes are found under the panel at first use ----
     engine::Ref<engine::GameObject> BossHpContent, BossAnger, BossArmarGo;

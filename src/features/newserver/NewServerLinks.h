@@ -6,8 +6,8 @@
 struct NewServerLinks {
     // Pad_MainGUI: show or hide the new-server entry (app icon 34).
     std::function<void(bool)> showNewServerEntry;
-    // Pad_MainGUI.SetZeroBuyEnd(time, type): the zero-price offer's end and type.
-    std::function<void(int, int)> setZeroBuyEnd;
+    // Pad_MainGUI.SetZeroBuyEnd(time, type): the zero-price offer's end (seconds, 64-bit) and type.
+    std::function<void(int64_t, int)> setZeroBuyEnd;
     static NewServerLinks& links();
 };
 

@@ -40,7 +40,8 @@ constexpr int32_t kCreateTypesKey = 112, kZeroBuyKey = 93;
 constexpr int64_t kMsPerDay = DateTime::kMsPerDay;
 
 int64_t NowMillis() { return TimerManager::Main().GetServerMilliseconds(); }
-int32_t NowSeconds() { return int32_t(NowMillis() / 1000); }
+// 64-bit: the windows and ends below run past 2038.
+int64_t NowSeconds() { return NowMillis() / 1000; }
 
 const RoleInfo* Role() { return PlayerManager::characterInfo; }
 
@@ -91,7 +92,7 @@ std::optional<TimeData> Pad_NewServerData::NewServerActivity::GetLeftTime(int32_
     if (days == kOwnValue) days = Config->DAYS;
     const Pad_NewServerData& data = Instance();
     if (open == 0) {
-        const int64_t elapsed = int64_t(NowSeconds()) - data.GetLevelTime(Config->OPEN_LEVEL);
+        const int64_t elapsed = NowSeconds() - data.GetLevelTime(Config->OPEN_LEVEL);
         const int64_t window = int64_t(days) * 3600;
         if (elapsed >= window) return std::nullopt;
         return TimeData(int32_t(window - elapsed));
@@ -118,7 +119,7 @@ bool Pad_NewServerData::NewServerActivity::IsShow(int32_t selector) const {
         timeOk = left && left->ToSeconds() > 0;
     } else {
         const int32_t at = data.GetLevelTime(Config->OPEN_LEVEL);
-        timeOk = at == 0 || int64_t(NowSeconds()) - at < int64_t(days) * 3600;
+        timeOk = at == 0 || NowSeconds() - at < int64_t(days) * 3600;
     }
     if (!timeOk) return false;
     const RoleInfo* role = Role();
@@ -289,7 +290,7 @@ void Pad_NewServerData::CheckZeroBuyShow() {
         const NewServerActivity* f = First(GetOtherActivityData(type));
         if (!f || !f->IsShow(0)) continue;
         ShowZeroBuy = 1;
-        if (setEnd) setEnd(GetLevelTime(f->Config->OPEN_LEVEL) + f->Config->DAYS * 3600, type);
+        if (setEnd) setEnd(int64_t(GetLevelTime(f->Config->OPEN_LEVEL)) + int64_t(f->Config->DAYS) * 3600, type);
         return;
     }
     if (setEnd) setEnd(0, 0);

@@ -1,5 +1,8 @@
 #include "peers/gameserver/RedPacketSession.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "peers/gameserver/GameServerStandIn.h"
 #include "protocol/proto/lucky_treasury.pb.h"
@@ -136,7 +139,10 @@ void RedPacketSession::InstallWordsAndTreasure(GameServerStandIn& server, std::f
         Com::Message::S_GET_PLAYER_SECRET_TREASURE reply;
         Com::Message::PlayerSecretTreasureMsg* act = reply.add_playersecrettreasure();
         act->set_id(kActId), act->set_secrettreasuretype(kActType), act->set_secrettreasureidx(1);
-        act->set_starttime(kActStart), act->set_endtime(int32_t(nowMs() / 1000) + kActDays * 86400);
+        act->set_starttime(kActStart);
+        // The wire's end is 32-bit: an end past its last second is sent as that second, never wrapped.
+        const int64_t end = nowMs() / 1000 + int64_t(kActDays) * 86400;
+        act->set_endtime(int32_t(std::min<int64_t>(end, std::numeric_limits<int32_t>::max())));
         for (int32_t id = 1; id <= 7; ++id) {
             Com::Message::PlayerSecretTreasureInfoMsg* i = reply.add_playersecrettreasureinfo();
             i->set_id(id);

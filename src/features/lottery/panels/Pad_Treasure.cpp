@@ -180,7 +180,7 @@ void Pad_Treasure::SetAllAwd(const TrasureAct& act) {
 }
 
 void Pad_Treasure::SetTime(const TrasureAct& act) {
-    _leftTime = act.EndTm - TimerManager::Main().GetServerSeconds();
+    _leftTime = int32_t(int64_t(act.EndTm) - TimerManager::Main().GetServerMilliseconds() / 1000);
     UpdateTime();
 }
 

@@ -285,7 +285,7 @@ void InstallMainGUILinks() {
         constexpr size_t kNewServer = 34;
         if (gui && gui->APPIcon.size() > kNewServer && gui->APPIcon[kNewServer]) gui->APPIcon[kNewServer]->SetActive(show);
     };
-    NewServerLinks::links().setZeroBuyEnd = [](int time, int type) {
+    NewServerLinks::links().setZeroBuyEnd = [](int64_t time, int type) {
         if (Pad_MainGUI* gui = Pad_MainGUI::Instance()) gui->SetZeroBuyEnd(time, type);
     };
     // A private line from another player brings the main screen's private-chat notice into view.

@@ -1,6 +1,7 @@
 // The main screen's frame step, in its fixed order, and the small per-frame watchers it runs:
 // the horn banner, the voice key, the lucky-bag and zero-cost-purchase count-downs, the "..."
 // of three notices and the position label.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -148,9 +149,10 @@ void Pad_MainGUI::UpdatePlayerPosition() {
 void Pad_MainGUI::UpdateZeroBuyEnd() {
     engine::Ref<engine::GameObject> icon = APPIcon.size() > kZeroBuyIcon ? APPIcon[kZeroBuyIcon] : nullptr;
     if (_zeroBuyEnd > 0) {
-        const int left = _zeroBuyEnd - TimerManager::Main().GetServerSeconds();
+        const int64_t left = _zeroBuyEnd - TimerManager::Main().GetServerMilliseconds() / 1000;
         if (left > 0) {
-            if (ZeroBuyTime) ZeroBuyTime->SetText(TimeData(left).ToFormatString(3, false, true));
+            const int shown = int(std::min<int64_t>(left, INT32_MAX));
+            if (ZeroBuyTime) ZeroBuyTime->SetText(TimeData(shown).ToFormatString(3, false, true));
             return;
         }
         _zeroBuyEnd = 0;
@@ -159,8 +161,8 @@ void Pad_MainGUI::UpdateZeroBuyEnd() {
     if (icon && icon->activeSelf()) icon->SetActive(false);
 }
 
-void Pad_MainGUI::SetZeroBuyEnd(int time, int type) {
-    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SetZeroBuyEnd_Int32_Int32_Void__Delegate", this, time, type);
+void Pad_MainGUI::SetZeroBuyEnd(int64_t time, int type) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SetZeroBuyEnd_Int64_Int32_Void__Delegate", this, time, type);
     _zeroBuyEnd = time < 0 ? 0 : time;
     if (type < 1 || _zeroBuyEnd < 1 || APPIcon.size() <= kZeroBuyIcon || !APPIcon[kZeroBuyIcon]) return;
     const std::string sprite = "newserver_" + std::to_string(type);
