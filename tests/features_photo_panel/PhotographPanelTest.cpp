@@ -38,6 +38,10 @@
 #include "protocol/proto/social.pb.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIToolTipManager.h"
+#include "hotfix/ILHFieldDelegateName.h"
+#include "hotfix/Slot.h"
+#include "uikit/UICamera.h"
+#include "engine/physics/BoxCollider.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UITexture.h"
@@ -164,6 +168,39 @@ TEST_F(PhotographPanelTest, TitleRowsAreKeptPerTableRowAndAUsableOneSendsTheChoi
     Pad_PhotoData::Get()->SetLastId(chosen);
     EXPECT_EQ(pad->wenYiLabelUp->text(), "江湖");
     EXPECT_EQ(pad->wenYiLabelDown->text(), "");
+}
+
+// A caption not yet owned shows its lock, and a tap on the lock says how to get it.
+struct PopSpy final : hotfix::TypedReplacement<void, std::string, PopTipMsgType, TipType, int> {
+    std::vector<std::string>* out = nullptr;
+    void Invoke(void*, const std::string& m, const PopTipMsgType&, const TipType&, const int&) const override {
+        out->push_back(m);
+    }
+};
+
+TEST_F(PhotographPanelTest, ATapOnALockedCaptionsLockSaysHowToUnlockIt) {
+    hotfix::Slot* popSlot =
+        hotfix::ILHFieldDelegateName::Find("__UIToolTipManager__ShowPopTipMessage_String_PopTipMsgType_TipType_Int32_Void__Delegate");
+    ASSERT_NE(popSlot, nullptr);
+    std::vector<std::string> pops;
+    auto* spy = new PopSpy;
+    spy->out = &pops;
+    ASSERT_TRUE(popSlot->Publish(spy));
+    Pad_Photograph* pad = Open();
+    ASSERT_TRUE(pad);
+    // Only the message matters here: a bare tips layer, its pop message watched.
+    UIToolTipManager tips;
+    UIToolTipManager::SetInstance(&tips);
+    ASSERT_EQ(pad->_photoList.size(), 2u);
+    engine::Ref<engine::GameObject> lock = pad->_photoList[1]->lockBg;
+    ASSERT_TRUE(lock && lock->activeSelf()) << "title 2 is not owned";
+    EXPECT_TRUE(lock->GetComponent<engine::BoxCollider>()) << "a finger can reach it";
+    pad->OnClickOpenWenyi();
+    ASSERT_TRUE(lock->activeInHierarchy());
+    UICamera::Notify(lock, UICamera::Event::Click);
+    EXPECT_EQ(pops, std::vector<std::string>{PhotoTitleInfo::kLockedText});
+    popSlot->Clear();
+    UIToolTipManager::SetInstance(nullptr);
 }
 
 // A picture of a 640 x 360 screen: shown once the screen was read (a frame end and a frame), the
