@@ -10,10 +10,14 @@
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/io/Device.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "world/player/FreeLookCam.h"
 #include "world/player/PlayController.h"
 #include "world/player/QorxJoystickInput.h"
+#include "world/player/WorldManager.h"
 
 namespace {
 
@@ -83,6 +87,75 @@ TEST_F(CameraRigMoves, TheAutomaticReturnBringsTheDistanceBackWithTheCamera) {
     EXPECT_LT(rig->CurCameraDist, 12);
     const engine::Vector3 after = cam->transform()->localPosition();
     EXPECT_FLOAT_EQ(after.z, -rig->CurCameraDist) << "the camera stands at the chosen distance";
+}
+
+// A ride up or down moves the view one unit farther or nearer in half a second, never past the
+// map's distances; the getters read the rig as it stands.
+TEST_F(CameraRigMoves, TheMountViewStaysWithinTheMapsDistances) {
+    body = engine::GameObject::Create("target");
+    rig->SetTarget(body->transform());
+    rig->minOriginalDist = 4, rig->maxOriginalDist = 15;
+    struct Case {
+        float from;
+        bool up;
+        float to;
+    } cases[] = {{10, true, 11}, {14.5f, true, 15}, {10, false, 9}, {4.5f, false, 4}};
+    for (const Case& c : cases) {
+        rig->UpdateCameraDisWithValue(c.from);
+        rig->SmoothToMount(c.up);
+        EXPECT_EQ(rig->CurrentState(), FSMCameraState::FSM_CAMERACHANGEVIEW);
+        rt.Frames(40, 0.02f);
+        EXPECT_NEAR(rig->CurCameraDist, c.to, 0.11f) << c.from << (c.up ? " up" : " down");
+    }
+    rigGo->transform()->SetLocalEulerAngles({0, 30, 0});
+    EXPECT_NEAR(rig->GetM_CamYAngle(), 30, 1e-3f);
+    EXPECT_EQ(rig->GetM_CamPos(), cam->transform()->position());
+    // Leaving a mobile map puts the camera back on the pivot.
+    cam->transform()->SetLocalPosition({1, 2, -3});
+    rig->SetIsMobileMap(true);
+    EXPECT_EQ(cam->transform()->localPosition(), engine::Vector3(1, 2, -3)) << "entering moves nothing";
+    rig->SetIsMobileMap(false);
+    EXPECT_EQ(cam->transform()->localPosition(), engine::Vector3::zero());
+    EXPECT_FALSE(rig->IsMobileMap());
+}
+
+// A combo drag over the skill pad does not turn the camera; a finger on a world control
+// (layers 23, 24) is not a pinch finger.
+TEST_F(CameraRigMoves, ComboDragsAndWorldControlsLeaveTheCameraAlone) {
+    engine::Input::Install();
+    const bool mobile = engine::Device::Facts().isMobile;
+    engine::Device::Facts().isMobile = false;  // the mouse drag of a desktop
+    rig->InitShield();
+    engine::Input::SimulateMouseMove({400, 300});
+    engine::Input::SimulateMouseButton(1, true);
+    rt.Frames(1, 0.02f);
+    EXPECT_TRUE(rig->GetViewRotate()) << "a plain right-button drag turns it";
+    bool dragging = true;
+    FreeLookCam::IsDragComboSkill = [&dragging] { return dragging; };
+    EXPECT_FALSE(rig->GetViewRotate());
+    dragging = false;
+    EXPECT_TRUE(rig->GetViewRotate());
+    FreeLookCam::IsDragComboSkill = nullptr;
+    engine::Device::Facts().isMobile = mobile;
+    engine::Input::Reset();
+
+    engine::Ref<engine::GameObject> worldGo = engine::GameObject::Create("world");
+    auto world = worldGo->AddComponent<WorldManager>();
+    engine::Ref<engine::GameObject> uiCam = engine::GameObject::Create("uiCam");
+    world->UiCamera = uiCam->AddComponent<engine::Camera>();
+    const engine::Vector2 centre{world->UiCamera->pixelWidth() / 2, world->UiCamera->pixelHeight() / 2};
+    EXPECT_FALSE(FreeLookCam::TouchOnWorldControl(centre));
+    engine::Ref<engine::GameObject> control = engine::GameObject::Create("control");
+    control->transform()->SetPosition({0, 0, 10});
+    control->AddComponent<engine::BoxCollider>()->size = {2, 2, 2};
+    for (int layer : {23, 24, 5}) {
+        control->SetLayer(layer);
+        EXPECT_EQ(FreeLookCam::TouchOnWorldControl(centre), layer != 5) << layer;
+    }
+    EXPECT_FALSE(FreeLookCam::TouchOnWorldControl({1, 1})) << "beside it";
+    engine::DestroyImmediate(control);
+    engine::DestroyImmediate(uiCam);
+    engine::DestroyImmediate(worldGo);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "world/player/FreeLookCam.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdlib>
 
@@ -17,6 +19,7 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "platform/SystemSettingController.h"
 #include "session/GameServices.h"
@@ -24,6 +27,7 @@
 #include "uikit/UICamera.h"
 #include "ui/PadHost.h"
 #include "world/player/PlayController.h"
+#include "world/player/WorldManager.h"
 #include "world/player/ProtectCameraFromWallClip.h"
 #include "world/player/QorxJoystick.h"
 #include "world/player/QorxJoystickInput.h"
@@ -636,6 +640,8 @@ bool FreeLookCam::GetViewZoom() {
 }
 
 bool FreeLookCam::GetViewRotate() {
+    // A finger dragging from combo button to combo button crosses open screen: no turn then.
+    if (IsDragComboSkill && IsDragComboSkill()) return false;
     if (!CanRotate()) return false;
     return engine::Device::IsMobile() ? GetFingerRotate() : GetMouseRotate();
 }
@@ -673,6 +679,14 @@ void FreeLookCam::ApplyCameraDist() {
     UpdateGameViewData();
 }
 
+bool FreeLookCam::TouchOnWorldControl(engine::Vector2 position) {
+    const WorldManager* world = WorldManager::Instance();
+    if (!world || !world->UiCamera) return false;
+    const int mask = (1 << 23) | (1 << 24);
+    return engine::Physics::Raycast(world->UiCamera->ScreenPointToRay({position.x, position.y, 0}),
+                                    engine::Mathf::Infinity, mask);
+}
+
 bool FreeLookCam::TouchController() {
     canScale = false;
     const auto& touches = engine::Input::touches();
@@ -681,8 +695,8 @@ bool FreeLookCam::TouchController() {
     int count = 0;
     if (enough)
         for (const engine::Touch& t : touches) {
-            if (JoystickFinger(t.fingerId) || IsRotateShield(t.position.x, t.position.y) ||
-                IsMouseOverUI({t.position.x, t.position.y, 0}))
+            if (TouchOnWorldControl(t.position) || JoystickFinger(t.fingerId) ||
+                IsRotateShield(t.position.x, t.position.y) || IsMouseOverUI({t.position.x, t.position.y, 0}))
                 continue;
             if (count < 2) f[count] = &t;
             ++count;
@@ -807,7 +821,30 @@ void FreeLookCam::UpdatePivotHeight(float offset) {
     if (m_Pivot) m_Pivot->SetLocalPosition(m_PivoteLocalPosition + engine::Vector3(0, offset, 0));
 }
 
-float FreeLookCam::GetM_PivotLoaclRotationX() const { return m_Pivot ? m_Pivot->localEulerAngles().x : 0; }
+float FreeLookCam::GetM_PivotLoaclRotationX() const { return m_Pivot ? m_Pivot->eulerAngles().x : 0; }
+float FreeLookCam::GetM_CamYAngle() const { return transform()->localEulerAngles().y; }
+engine::Vector3 FreeLookCam::GetM_PivotLocalPosition() const { return m_Pivot ? m_Pivot->localPosition() : engine::Vector3{}; }
+engine::Vector3 FreeLookCam::GetM_CamPos() const { return m_Cam ? m_Cam->position() : engine::Vector3{}; }
+engine::Quaternion FreeLookCam::GetM_CamQuaternion() const {
+    return m_Cam ? m_Cam->rotation() : engine::Quaternion::identity();
+}
+
+void FreeLookCam::SmoothToMount(bool showMount) {
+    const float dist = std::clamp(CurCameraDist + (showMount ? 1.0f : -1.0f), minOriginalDist, maxOriginalDist);
+    ChangeFollowState(FSMCameraState::FSM_CAMERACHANGEVIEW,
+                      std::make_shared<CamSmChangeViewParam>(GetM_PivotLoaclRotationX(), GetM_CamYAngle(), dist, 0.5f, 0,
+                                                             false, DefaultPivotLocalPosition));
+}
+
+void FreeLookCam::SetIsMobileMap(bool value) {
+    if (value == isMobileMap) return;
+    const bool was = isMobileMap;
+    isMobileMap = value;
+    if (was && !value && m_Cam) {
+        m_Cam->SetLocalPosition(engine::Vector3::zero());
+        m_Cam->SetLocalRotation(engine::Quaternion::identity());
+    }
+}
 
 void FreeLookCam::ChangeNPCCamPosRot(float pivotAngle, float rotAngle, engine::Vector3 pivotPos) {
     m_PivotTargetRot = engine::Quaternion::Euler(pivotAngle, 0, 0);

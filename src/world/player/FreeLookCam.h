@@ -185,6 +185,17 @@ public:
     void UpdateTransFormPosWithOffset(engine::Vector3 offset);
     void UpdatePivotHeight(float offset);
     float GetM_PivotLoaclRotationX() const;
+    float GetM_CamYAngle() const;
+    engine::Vector3 GetM_PivotLocalPosition() const;
+    engine::Vector3 GetM_CamPos() const;
+    engine::Quaternion GetM_CamQuaternion() const;
+    // A ride up or down: one unit farther or nearer within the map's distances, in half a second.
+    void SmoothToMount(bool showMount);
+    void ChangeAutoBackViewState(bool autoback) { AutoBackView = autoback; }
+    // Maps where the camera moves on its own; leaving such a map puts it back on the pivot.
+    bool IsMobileMap() const { return isMobileMap; }
+    void SetIsMobileMap(bool value);
+    bool isMobileMap = false;
     engine::Ref<ProtectCameraFromWallClip> protectWall;
     // The client data's camera curve by id (none when it has none).
     static inline std::function<const CameraCurve*(int)> GetCameraCurve;
@@ -194,6 +205,10 @@ public:
     std::function<bool(float dt)> curveRoutine;
 
     // --- touch and mouse
+    // A combo drag over the skill pad is under way (the pad's flag; its home sets this).
+    static inline std::function<bool()> IsDragComboSkill;
+    // A finger on a world control (physics layers 23 and 24) is no pinch finger.
+    static bool TouchOnWorldControl(engine::Vector2 position);
     bool GetViewZoom();
     bool GetViewRotate();
     bool TouchController();

@@ -12,8 +12,11 @@
 #include "world/combat/CombatWorldLinks.h"
 #include "world/combat/SkillMgrAutoPlay.h"
 #include "world/combat/pad/PlayerSkillUseController.h"
+#include "world/player/FreeLookCam.h"
 
 void InstallSkillPadLinks() {
+    // The world camera does not turn while a combo drag crosses the screen.
+    FreeLookCam::IsDragComboSkill = [] { return PlayerSkillUseController::IsDragComboSkill; };
     // Bound to the pad of the moment: a later pad does not get an earlier sham's updates.
     CombatWorldLinks::PadShamHandler = []() -> MakeUpMgr::ShamHandler {
         PlayerSkillUseController* pad = PlayerSkillUseController::Current();
