@@ -220,6 +220,7 @@ TEST_F(MissionAct, DoingStepByFunctionType) {
         bool ends;
         int state;
         std::vector<std::string> links;
+        const char* track = "";  // the server's track of the held task
     } cases[] = {
         {"experience over the first threshold hands in", Game(1, 130, "a,100;b,200"), 150, 0, false, M::DOMISSION_STATE_COMMITING, {}},
         {"no threshold passed ends the act", Game(1, 130, "a,100;b,200"), 100, 0, true, M::DOMISSION_STATE_DOING, {}},
@@ -227,12 +228,17 @@ TEST_F(MissionAct, DoingStepByFunctionType) {
         {"job transfer before any transfer", Game(1, 90, "", 0, 777), 0, 0, false, M::DOMISSION_STATE_WAITFIN, {"openui_changejob_2"}},
         {"a kill target of the wrong shape ends the act", Game(1, 11, "1001,5,9"), 0, 0, true, M::DOMISSION_STATE_DOING, {}},
         {"a missing monster waits", Game(1, 11, "4040,5"), 0, 0, false, M::DOMISSION_STATE_DOING, {}},
+        // The track splits keeping empty pieces: a track not yet sent or ending in ";" is bad data.
+        {"a transfer kill task without its track ends the act", Game(1, 120, ""), 0, 0, true, M::DOMISSION_STATE_DOING, {}, ""},
+        {"a transfer kill track ending in ';' ends the act", Game(1, 120, ""), 0, 0, true, M::DOMISSION_STATE_DOING, {},
+         "a,4040,5,2,8,0;"},
+        {"a transfer collect task without its track ends the act", Game(1, 121, ""), 0, 0, true, M::DOMISSION_STATE_DOING, {}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         links.clear();
         MissionData::Instance().mPlayerTask.clear();
-        Hold(1, 0);
+        Hold(1, 0).CurrentTrack = c.track;
         role_->skexp = c.skexp, role_->ZzLevel = c.zz;
         M act(&c.task);
         act.active();

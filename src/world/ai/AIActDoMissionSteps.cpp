@@ -304,7 +304,6 @@ bool AIActDoMission::GameCommonTail() {
     const std::string track = _ptd ? _ptd->CurrentTrack : std::string();
     if (f == 120) {
         for (const std::string& seg : Split(track, ';')) {
-            if (seg.empty()) continue;
             const std::vector<std::string> p = Split(seg, ',');
             if (p.size() != 6) {
                 engine::LogError("Shit! 读取的转职任务要求杀怪收集道具的服务器数据不对");
@@ -322,7 +321,6 @@ bool AIActDoMission::GameCommonTail() {
     }
     if (f == 121) {
         for (const std::string& seg : Split(track, ';')) {
-            if (seg.empty()) continue;
             if (Split(seg, ',').size() != 4) {
                 engine::LogError("Shit! 读取的转职任务要求普通收集道具的服务器数据不对");
                 return true;
