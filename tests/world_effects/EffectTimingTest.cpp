@@ -17,6 +17,9 @@
 #include "world/effects/SlowPlay.h"
 #include "world/effects/camera/LookAtCamera.h"
 #include "world/effects/headwords/WordAppearEffect.h"
+#include "uikit/TweenAlpha.h"
+#include "uikit/TweenScale.h"
+#include "engine/template/Template.h"
 #include "world/effects/numberAddProcess.h"
 #include "world/player/WorldManager.h"
 
@@ -142,6 +145,33 @@ TEST_F(EffectTiming, TitleWordsAppearOneAfterAnother) {
         EXPECT_FLOAT_EQ(w->transform()->localScale().x, 1.0f);
         EXPECT_FLOAT_EQ(w->GetComponent<UISprite>()->alpha(), 1.0f);
     }
+}
+
+// The easing curves of a title template reach the words' tweens; a template without them keeps
+// the tweens' own easing.
+TEST_F(EffectTiming, TitleWordsTakeTheTemplatesEasingCurves) {
+    auto t = engine::Template::Parse(R"({"root": {"name": "title", "children": [
+        {"name": "w", "components": [{"type": "UISprite"}]}], "components": [
+        {"type": "WordAppearEffect", "fields": {"AnimDuration": 0.5,
+          "TempScaleCurve": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 0},
+                             {"time": 1, "value": 1, "inTangent": 0, "outTangent": 0}]}}]}})",
+                                     "title.prefab.json");
+    ASSERT_TRUE(t);
+    engine::Ref<engine::GameObject> root = t->Instantiate();
+    ASSERT_TRUE(root);
+    auto effect = root->GetComponent<WordAppearEffect>();
+    ASSERT_TRUE(effect && effect->TempScaleCurve);
+    EXPECT_FALSE(effect->TempAlphaCurve) << "not in the template";
+    EXPECT_EQ(effect->TempScaleCurve->keys().size(), 2u);
+    effect->Show(nullptr);
+    engine::Ref<engine::GameObject> word = root->transform()->GetChild(0)->gameObject();
+    auto scale = word->GetComponent<TweenScale>();
+    auto alpha = word->GetComponent<TweenAlpha>();
+    ASSERT_TRUE(scale && alpha);
+    EXPECT_EQ(scale->animationCurve.keys().size(), 2u);
+    EXPECT_FLOAT_EQ(scale->animationCurve.keys()[1].inTangent, 0.0f) << "the template's flat ending";
+    EXPECT_FLOAT_EQ(alpha->animationCurve.keys()[0].outTangent, 1.0f) << "the tween's own easing";
+    engine::DestroyImmediate(root);
 }
 
 TEST_F(EffectTiming, LookAtCameraTurnsAboutTheVerticalAxisOnly) {

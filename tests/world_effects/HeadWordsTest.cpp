@@ -29,6 +29,7 @@
 #include "world/effects/headwords/HUDText.h"
 #include "world/effects/headwords/HeadTextDisplay.h"
 #include "world/effects/headwords/HeadTextEffectManager.h"
+#include "world/entity/CacheModelInfo.h"
 #include "world/effects/headwords/HeadsLinks.h"
 #include "world/entity/CharacterGene.h"
 #include "world/entity/PlayerManager.h"
@@ -162,6 +163,30 @@ TEST_F(HeadWordsTest, WordsWithoutADisplayOrAnchorAreDropped) {
     m->AddParticipant("m1");  // registered, not yet attached
     m->AddDamageHeadText("m1", "me", 0, 0, 10);
     EXPECT_EQ(m->QueuedWords(), 0u);
+}
+
+// A fighter's head display hangs on its model's name anchor; a model without one gets a display
+// with no target, whose words are dropped, never one at the model's feet.
+TEST_F(HeadWordsTest, AHeadDisplayHangsOnlyOnTheNameAnchor) {
+    engine::Ref<engine::GameObject> body = engine::GameObject::Create("body");
+    BaseController* bc = body->AddComponent<BaseController>().get();
+    bc->FighterID = "m7";
+    bc->ObType = eObjectType::Monster;
+    engine::Ref<engine::GameObject> model = engine::GameObject::Create("model", body->transform());
+    bc->cacheModelInfo = model->AddComponent<CacheModelInfo>();
+    m->AddHeadHudText(*bc);
+    HeadTextDisplay* d = HeadTextEffectManager::GetHeadTextDisplayByPlayerId("m7");
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(d->target) << "no name anchor, no target";
+    m->AddDamageHeadText("m7", "me", 0, 0, 10);
+    EXPECT_EQ(m->QueuedWords(), 0u);
+    engine::Ref<engine::GameObject> name = engine::GameObject::Create("name", model->transform());
+    bc->cacheModelInfo->nameTrans = name->transform();
+    m->AddHeadHudText(*bc);
+    d = HeadTextEffectManager::GetHeadTextDisplayByPlayerId("m7");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->target, name->transform());
+    engine::DestroyImmediate(body);
 }
 
 TEST_F(HeadWordsTest, CurveGroupsFollowTheScreenSide) {
@@ -347,7 +372,7 @@ TEST_F(HeadWordsTest, RegisteringTwiceGivesAFreshDisplay) {
 namespace {
 
 TEST_F(HeadWordsTest, ExtraDamageWordsFollowTheirSettings) {
-    m->generalHeadWordsList = {{7, true, 20, 21, {30, 31}, {40, 41}}, {8, false, 0, 0, {}, {}}};
+    m->generalHeadWordsList = {{7, 0, true, 20, 21, {30, 31}, {40, 41}}, {8, 0, false, 0, 0, {}, {}}};
     m->headWordsInfoTypeList = {{20, "(s", "吸血"}, {21, "(o", ""}};
     Fighter("m1");
     Fighter("me");

@@ -64,6 +64,30 @@ TEST_F(ImageEffects, TheShadowRendersEveryGapPlusOneFramesAndNeverNests) {
     }
 }
 
+// The shadow camera sees what its projector projects: every frustum value, the aspect included
+// (its target texture is square whatever the projector's ratio).
+TEST_F(ImageEffects, TheShadowCameraCopiesTheProjectorsFrustum) {
+    Ref<GameObject> holder = GameObject::Create("shadow");
+    holder->SetActive(false);
+    auto p = holder->AddComponent<engine::Projector>();
+    p->material = std::make_shared<engine::Material>(engine::Shader::FindOrCreate("ProjShadow"));
+    p->aspectRatio = 2.0f;
+    p->orthographic = true;
+    p->orthographicSize = 6;
+    p->nearClipPlane = 0.5f;
+    p->farClipPlane = 40;
+    holder->AddComponent<PJShadow>();
+    holder->SetActive(true);
+    auto s = holder->GetComponent<PJShadow>();
+    ASSERT_TRUE(s->curCam);
+    EXPECT_FLOAT_EQ(s->curCam->aspect(), 2.0f);
+    EXPECT_TRUE(s->curCam->orthographic);
+    EXPECT_FLOAT_EQ(s->curCam->orthographicSize, 6);
+    EXPECT_FLOAT_EQ(s->curCam->nearClipPlane, 0.5f);
+    EXPECT_FLOAT_EQ(s->curCam->farClipPlane, 40);
+    holder->SetActive(false);
+}
+
 // A shadow as its template ships it: the blur and averaging materials come from the template
 // and reach the shadow camera's blur, which then draws its passes through them.
 TEST_F(ImageEffects, TheTemplatesBlurMaterialBlursTheShadow) {

@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -226,6 +227,22 @@ struct FieldCodec<Ref<T>> {
         }
     }
     static FieldValue Write(const Ref<T>& r) { return r ? FieldValue::Object(r.id()) : FieldValue::Null(); }
+};
+
+// A value a template may leave out: null keeps it empty, so the owner keeps its own default.
+template <class T>
+struct FieldCodec<std::optional<T>> {
+    static bool Read(const FieldValue& v, std::optional<T>& out, FieldContext& ctx) {
+        if (v.kind == FieldValue::Kind::Null) {
+            out.reset();
+            return true;
+        }
+        T value{};
+        if (!FieldCodec<T>::Read(v, value, ctx)) return false;
+        out = std::move(value);
+        return true;
+    }
+    static FieldValue Write(const std::optional<T>& v) { return v ? FieldCodec<T>::Write(*v) : FieldValue::Null(); }
 };
 
 // An asset, resolved through the installed asset resolver.

@@ -73,6 +73,7 @@ Rect Camera::pixelRect() const {
 }
 
 float Camera::aspect() const {
+    if (aspectOverride_ > 0) return aspectOverride_;
     float h = pixelHeight();
     return h > 0 ? pixelWidth() / h : 1.0f;
 }

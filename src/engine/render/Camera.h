@@ -74,6 +74,9 @@ public:
     float pixelHeight() const;
     Rect pixelRect() const;
     float aspect() const;
+    // An aspect set from outside (a camera copying a projector) replaces the target's until reset.
+    void SetAspect(float a) { aspectOverride_ = a; }
+    void ResetAspect() { aspectOverride_ = 0; }
 
     Matrix4x4 worldToCameraMatrix() const;
     // A view matrix set from outside (a mirror camera) replaces the one of the transform until reset.
@@ -103,6 +106,7 @@ private:
     std::vector<BlitRecord> spareBlits_;  // the records of the render before, to be filled again
     Matrix4x4 viewOverride_;
     bool hasViewOverride_ = false;
+    float aspectOverride_ = 0;  // 0: taken from the pixel size
     int renderCount_ = 0;
     bool rendering_ = false;
 };

@@ -167,6 +167,7 @@ void PJShadow::SetUpCamera(engine::Camera& cam, const engine::Projector& p) {
     cam.nearClipPlane = p.nearClipPlane;
     cam.orthographic = p.orthographic;
     cam.fieldOfView = p.fieldOfView;
+    cam.SetAspect(p.aspectRatio);
     cam.orthographicSize = p.orthographicSize;
     cam.depthTextureMode = engine::DepthTextureNone;
     cam.cullingMask = 1 << 8;

@@ -502,8 +502,9 @@ HeadTextDisplay* HeadTextEffectManager::AddParticipant(const std::string& fightI
 void HeadTextEffectManager::AddHeadHudText(BaseController& bc) {
     HeadTextDisplay* display = AddParticipant(bc.FighterID);
     if (!display || !bc.cacheModelInfo) return;
-    engine::Ref<engine::Transform> anchor = bc.cacheModelInfo->nameTrans;
-    if (!anchor) anchor = bc.cacheModelInfo->gameObject()->transform();
+    // Only the name anchor: a model without one keeps its bars hidden and shows no words, rather
+    // than showing them at its feet.
+    const engine::Ref<engine::Transform> anchor = bc.cacheModelInfo->nameTrans;
     engine::Ref<UIFollowTarget> follow = display->gameObject()->GetOrAddComponent<UIFollowTarget>();
     follow->SetEnabled(true);
     follow->target = anchor;

@@ -9,7 +9,9 @@
 #include "uikit/UITexture.h"
 
 CORV_TYPE(WordAppearEffect, engine::Behaviour, engine::Field("AnimDuration", &WordAppearEffect::AnimDuration),
-          engine::Field("AnimDelay", &WordAppearEffect::AnimDelay));
+          engine::Field("AnimDelay", &WordAppearEffect::AnimDelay),
+          engine::Field("TempScaleCurve", &WordAppearEffect::TempScaleCurve),
+          engine::Field("TempAlphaCurve", &WordAppearEffect::TempAlphaCurve));
 
 WordAppearEffect::Anim::Anim(engine::Ref<engine::Transform> trans, int index,
                              const std::optional<engine::AnimationCurve>& scaleCurve,

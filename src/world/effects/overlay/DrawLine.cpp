@@ -16,7 +16,8 @@
 #include "uikit/UIWidget.h"
 
 CORV_TYPE(DrawLine, engine::Behaviour, engine::Field("linePrefab", &DrawLine::linePrefab),
-          engine::Field("Sp", &DrawLine::Sp), engine::Field("Parent", &DrawLine::Parent));
+          engine::Field("Sp", &DrawLine::Sp), engine::Field("Parent", &DrawLine::Parent),
+          engine::Field("shard", &DrawLine::shard));
 
 namespace {
 constexpr float kMargin = 0.005f;
