@@ -102,6 +102,23 @@ TEST_F(CopyMapE2e, TheSweepWindowsBuyButtonOpensTheShoppingMall) {
     EXPECT_EQ(err.find("link row 601"), std::string::npos) << err;
 }
 
+// The team tab lists the shown team instance (组队副本·狼穴); its team button, the tab's way in in
+// place of the hidden solo enter button, opens the team panel.
+TEST_F(CopyMapE2e, TheTeamTabShowsTheTeamInstanceAndItsTeamButtonOpensTheTeamPanel) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("copymap_team.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> dumps = e2e::Screens(out);
+    ASSERT_GE(dumps.size(), 2u) << out;
+    const std::string detail = e2e::Node(e2e::Node(dumps[0], "Pad_CopyMapNew"), "Detail");
+    ASSERT_FALSE(detail.empty()) << dumps[0];
+    // Instance 30101's two entries on its card, the team size and the team button.
+    EXPECT_NE(e2e::Node(dumps[0], "card0").find("0/2"), std::string::npos) << dumps[0];
+    EXPECT_NE(detail.find("2-5"), std::string::npos) << detail;
+    EXPECT_NE(e2e::Node(detail, "TeamEnterBtn").find("组队进入"), std::string::npos) << detail;
+    EXPECT_TRUE(e2e::Node(detail, "EnterMapBtn").empty()) << detail;
+    EXPECT_FALSE(e2e::Node(dumps[1], "Pad_Team").empty()) << dumps[1];
+}
+
 }  // namespace
 
 namespace {
