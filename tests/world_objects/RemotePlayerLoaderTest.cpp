@@ -175,4 +175,21 @@ TEST_F(RemotePlayerLoaderTest, LeavingLowersARaisedName) {
     engine::DestroyImmediate(body);
 }
 
+// The player's partner follows the show switch through its shield state.
+TEST_F(RemotePlayerLoaderTest, ThePartnerIsShownAndHiddenThroughItsShieldState) {
+    RemotePlayerController& rp = *players[0];
+    rp.InitComponents();
+    rp.ControlRemotePartner(false);  // no partner: nothing
+    engine::Ref<engine::GameObject> partnerObject = engine::GameObject::Create("partner");
+    BaseController* partner = partnerObject->AddComponent<BaseController>().get();
+    partner->InitComponents();
+    rp.components->partner = partner;
+    rp.ControlRemotePartner(false);
+    EXPECT_TRUE(partner->IsSheildHide);
+    rp.ControlRemotePartner(true);
+    EXPECT_FALSE(partner->IsSheildHide);
+    rp.components->partner = nullptr;
+    engine::DestroyImmediate(partnerObject);
+}
+
 }  // namespace

@@ -52,6 +52,14 @@ struct BaseModelTemplate {
 };
 // The model template of items: the base template as it is.
 struct ItemModel : BaseModelTemplate {};
+// The model template of players and their equipment.
+struct PlayerAndEquipModel : BaseModelTemplate {
+    std::string hitParticleName;
+    int lgUp = 0;
+    int lgDown = 0;
+    bool changeColor = false;
+    int relatedEquip = 0;
+};
 struct BindPoint {
     int id = 0;
     std::string name;

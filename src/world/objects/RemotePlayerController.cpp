@@ -13,6 +13,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "world/entity/BaseAttrInfo.h"
 #include "world/entity/CharacterGene.h"
+#include "world/entity/EntityManager.h"
 #include "world/entity/CacheModelInfo.h"
 #include "world/entity/controller/AttributeInfo.h"
 #include "world/entity/controller/BuffMgr.h"
@@ -350,6 +351,20 @@ void RemotePlayerController::InitOfflineBed() {
                 break;
             }
     ShowBed(known ? p->bedId : kDefaultBedModel);
+}
+
+void RemotePlayerController::ControlRemotePartner(bool show) {
+    BaseController* partner = components ? components->partner.get() : nullptr;
+    if (!partner) return;
+    if (show)
+        partner->OnShieldStateExit();
+    else
+        partner->OnShiedStateEnter();
+}
+
+void RemotePlayerController::ChangePlayerSkillSpeed(float speed) {
+    SetAnimatorSpeed(speed);
+    if (EntityManager* em = EntityManager::Current()) em->ChangePlayerSkillEffectPlaySpeed(GUID, speed);
 }
 
 void RemotePlayerController::ResetUnLoad() {

@@ -75,6 +75,10 @@ public:
     void StopSwimming() override;
     // The glove parts follow the main player's option that hides every glove effect.
     void ShowGlove() override;
+    // The player's partner shown (out of its shield state) or hidden.
+    void ControlRemotePartner(bool show);
+    // Animator speed and the speed of the player's skill effects.
+    void ChangePlayerSkillSpeed(float speed);
 
     // Fully there only with its model built.
     bool IsCompInitialed_get() const override { return IsInitial && isSpawnedModel; }
