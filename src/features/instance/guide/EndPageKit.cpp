@@ -8,6 +8,7 @@
 #include "config/TextPieces.h"
 #include "config/tables/T_base_instance.h"
 #include "config/tables/T_base_item.h"
+#include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
@@ -66,6 +67,10 @@ void FillCells(std::vector<engine::Ref<GS_CopyEnd_Gift>>& cells, const engine::R
     if (!tmpl || !parent) return;
     while (cells.size() < entries.size()) {
         engine::Ref<engine::GameObject> go = engine::Instantiate(tmpl->gameObject(), parent);
+        if (!go) {
+            engine::LogError("EndPageKit: a reward cell could not be copied; the rewards show without the rest");
+            break;
+        }
         go->transformRef().SetLocalPosition(engine::Vector3::zero());
         go->transformRef().SetLocalScale(engine::Vector3(scale, scale, scale));
         cells.push_back(go->GetComponent<GS_CopyEnd_Gift>());

@@ -12,6 +12,7 @@
 #include "config/tables/T_base_instance.h"
 #include "config/tables/T_base_item.h"
 #include "engine/Clock.h"
+#include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
@@ -138,6 +139,10 @@ void GS_CopyEnd_Hero::ShowAwards() {
                      [](const auto& a, const auto& b) { return Quality(a.itemid()) > Quality(b.itemid()); });
     while (RwdList.size() < CacheItemInfo.size() && tempBagitem && RewardGrid) {
         Ref<engine::GameObject> go = engine::Instantiate(tempBagitem->gameObject(), RewardGrid->transform());
+        if (!go) {
+            engine::LogError("GS_CopyEnd_Hero: a reward cell could not be copied; the rewards show without the rest");
+            break;
+        }
         go->transformRef().SetLocalScale(engine::Vector3(0.7f, 0.7f, 0.7f));
         RwdList.push_back(go->GetComponent<GuiBagItem>());
     }
