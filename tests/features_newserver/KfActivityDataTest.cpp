@@ -111,11 +111,12 @@ TEST_F(KfActivityData, TheSelectionNeedsAllThreeAndTheTimeTextsLeaveOutZeroParts
     // The red tips of the tabs: the daily recharge's from the role's flag, the cumulative tab's cleared.
     data.ChargeBackRedTips[4] = 1;
     role.meirileichong = 0;
-    data._setShowData(1);
+    const std::vector<msg_cards> cards(2);
+    data._setShowData(cards, 1);
     EXPECT_EQ(data.ChargeBackRedTips[2], 1);
     role.meirileichong = 5;
-    data._setShowData(1);
-    data._setShowData(2);
+    data._setShowData(cards, 1);
+    data._setShowData({}, 2);
     EXPECT_EQ(data.ChargeBackRedTips[2], 0);
     EXPECT_EQ(data.ChargeBackRedTips[4], 0);
 }

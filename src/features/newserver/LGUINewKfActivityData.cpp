@@ -134,7 +134,7 @@ void LGUINewKfActivityData::GetWeekAward() {
 
 void LGUINewKfActivityData::setUpLvlAwdList(const std::vector<int32_t>&, int32_t) { ChargeBackRedTips[3] = 0; }
 
-void LGUINewKfActivityData::_setShowData(int32_t tab) {
+void LGUINewKfActivityData::_setShowData(const std::vector<msg_cards>&, int32_t tab) {
     if (tab == 1) {
         const RoleInfo* role = PlayerManager::characterInfo;
         ChargeBackRedTips[2] = role && role->meirileichong != 0 ? 0 : 1;

@@ -43,7 +43,8 @@ public:
     void GetWeekAward();
     void Buytouzi();
     void setUpLvlAwdList(const std::vector<int32_t>& levels, int32_t investAmount);
-    void _setShowData(int32_t tab);
+    // The chosen tab's cards (only the tab decides the red tip; the cards are for the script layer).
+    void _setShowData(const std::vector<msg_cards>& cards, int32_t tab);
 
     // Slots of the script layer (nothing without a script).
     void refreshFirModeInfo(const std::vector<first_mode>& arr);

@@ -52,8 +52,8 @@ void InstallNewServerLinks() {
     kf.SetBuySjTzBtnState = [](bool canBuy) {
         if (const auto& d = GameDataManager::lguiNewKfActivityData) d->SetBuySjTzBtnState(canBuy);
     };
-    kf._setShowData = [](const std::vector<msg_cards>&, int32_t tab) {
-        if (const auto& d = GameDataManager::lguiNewKfActivityData) d->_setShowData(tab);
+    kf._setShowData = [](const std::vector<msg_cards>& cards, int32_t tab) {
+        if (const auto& d = GameDataManager::lguiNewKfActivityData) d->_setShowData(cards, tab);
     };
     kf.hideRadio = [](int32_t tab) {
         if (const auto& d = GameDataManager::lguiNewKfActivityData) d->hideRadio(tab);
