@@ -78,6 +78,7 @@ TEST_F(RoleRecord, FieldNameCheckIsExactAndSeesFieldsConstantsAndTheBase) {
         {"level", true},           {"PROPERTY_INT_HP", true}, {"list", false}, {"Level", false},
         {"DigongBossKillLimitNum", true}, {"viplvl", true},   {"VipLevel", false}, {"cacheProperty", false},
         {"RedNameValue", true},    {"PROPERTY_INT_JMF", true}, {"", false},
+        {"clanName", true},        {"clanc", false},  // the remote player's own field, not the role's
     };
     for (int round = 0; round < 2; ++round)  // the second round answers from the cache
         for (auto [name, has] : cases) EXPECT_EQ(role.hasOwnProperty(name), has) << name;

@@ -154,7 +154,7 @@ constexpr std::string_view kPublicNames[] = {
     "PROPERTY_INT_MFJC", "PROPERTY_INT_MSHZQ", "PROPERTY_INT_MSHJM", "PROPERTY_INT_JMF",
     // BaseAttrInfo fields.
     "MP", "HP", "Max_HP", "Max_MP", "Armor", "ArmorMax", "dirction", "CAREER", "ZzLevel", "ZzCAREER", "level",
-    "charm", "pos", "name", "MOVE_SPEED", "sex", "clanid", "clanName", "clanc", "camp", "opt", "pvproomid",
+    "charm", "pos", "name", "MOVE_SPEED", "sex", "clanid", "clanName", "camp", "opt", "pvproomid",
     "addSpeed", "SumExitTime", "ownerid", "cid", "fighterId", "AcceptExpState", "ActionState", "FishingState",
     "weapon_left_", "weapon_right_", "playerid", "baseAttack", "attack", "STR", "con", "dex", "inte",
     "baseAttackSpeed", "attackSpeed", "baseDefence", "defence", "baseAttackSuccRate", "attackSuccRate",
