@@ -169,7 +169,7 @@ TEST_F(SkillPanel, EveryBoundPathOfTheTemplateIsThere) {
     ASSERT_EQ(pad->Toggles.size(), 5u);
     for (const auto& t : pad->Toggles) EXPECT_TRUE(t);
     EXPECT_EQ(pad->LeftReds.size(), 5u);
-    EXPECT_TRUE(pad->CloseButton && pad->PlaySkillPreview && pad->SkillObj && pad->TalentSkill);
+    EXPECT_TRUE(pad->CloseButton && pad->CloseTexture && pad->PlaySkillPreview && pad->SkillObj && pad->TalentSkill);
     ASSERT_TRUE(pad->SkillTogControl);
     EXPECT_TRUE(pad->SkillTogControl->TogPrefab && pad->SkillTogControl->Table && pad->SkillTogControl->XinSkillHelpLab);
     const SkillTog& group = *pad->SkillTogControl->TogPrefab;

@@ -61,6 +61,11 @@ TEST_F(SkillsRoad, ThePanelListsTheSkillsAndAnUpgradeComesBackAsTheNextLevel) {
     // The panel lists the career's learned skills at level 1 and the offer of the other row.
     EXPECT_NE(screens[0].find("Pad_NewSkill"), std::string::npos) << screens[0];
     EXPECT_NE(screens[0].find("Lv.1"), std::string::npos) << screens[0];
+    // The close button wears the shared close background.
+    const size_t closeBg = screens[0].find("CloseBg/", screens[0].find("Pad_NewSkill"));
+    ASSERT_NE(closeBg, std::string::npos) << screens[0];
+    const std::string closeNode = screens[0].substr(closeBg, 200);
+    EXPECT_NE(closeNode.find("texture \"closebg\""), std::string::npos) << closeNode;
 
     // The show stage beside the panel: its scene, the player's model and the target's.
     EXPECT_NE(screens[0].find("scene skillland"), std::string::npos) << screens[0];

@@ -10,6 +10,7 @@
 #include "ui/PadBase.h"
 
 class UIButton;
+class UITexture;
 class UIToggle;
 class RightSkillControl;
 class LeftSkillShowControl;
@@ -25,6 +26,8 @@ public:
     static Pad_NewSkill* Instance();
 
     engine::Ref<UIButton> CloseButton;
+    // The close button's background, the shared "closebg" picture.
+    engine::Ref<UITexture> CloseTexture;
     engine::Ref<UIButton> PlaySkillPreview;
     engine::Ref<RightSkillControl> SkillTogControl;
     engine::Ref<LeftSkillShowControl> ShowSkillControl;

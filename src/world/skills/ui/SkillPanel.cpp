@@ -15,6 +15,7 @@
 #include "hotfix/Hook.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
+#include "uikit/UITexture.h"
 #include "uikit/UIScrollView.h"
 #include "uikit/EventDelegate.h"
 #include "uikit/UIButton.h"
@@ -74,6 +75,7 @@ CORV_TYPE(EquipSkillControl, PageBase, Field("CriTitle", &EquipSkillControl::Cri
           Field("AtkIcon", &EquipSkillControl::AtkIcon), Field("CrtSkill", &EquipSkillControl::CrtSkill),
           Field("CarrSkills", &EquipSkillControl::CarrSkills), Field("XinSkills", &EquipSkillControl::XinSkills));
 CORV_TYPE(Pad_NewSkill, PadBase, Field("CloseButton", &Pad_NewSkill::CloseButton),
+          Field("CloseTexture", &Pad_NewSkill::CloseTexture),
           Field("PlaySkillPreview", &Pad_NewSkill::PlaySkillPreview),
           Field("SkillTogControl", &Pad_NewSkill::SkillTogControl),
           Field("ShowSkillControl", &Pad_NewSkill::ShowSkillControl), Field("TalentSkill", &Pad_NewSkill::TalentSkill),
@@ -193,6 +195,7 @@ void Pad_NewSkill::OnEnable() {
     PadBase::OnEnable();
     // Every member, MaxValue included.
     if (const auto* r = CorvEventFrame::FindMsgIdRange("PadNewSkillEvents")) RegistMsgId(*r);
+    if (CloseTexture) LoadTextrue("closebg", CloseTexture, true);
     // Without a scene loader (a panel opened outside the world) the panel goes without its stage.
     if (SkSceneManager && !UiSceneManagerBase::LoadUIScene) engine::LogDebug("skill stage not opened: no scene loader");
     else if (SkSceneManager) {
