@@ -210,6 +210,18 @@ TEST_F(FireworksFestival, FireworkSettingsComeFromTheRunningEntriesAndTheCostFro
     EXPECT_FALSE(data->CheckFireworkSingleRed());
 }
 
+// A login-claim list sets every entry it names, also one already stored.
+TEST_F(FireworksFestival, ALoginClaimListSetsEachEntryAnew) {
+    google::protobuf::RepeatedPtrField<M::IntIntMapMsg> list;
+    M::IntIntMapMsg* e = list.Add();
+    e->set_key(1);
+    e->set_value(1);
+    data->UpdateLoginAwdState(list);
+    e->set_value(2);
+    data->UpdateLoginAwdState(list);
+    EXPECT_EQ(data->loginAwdState.at(1), 2);
+}
+
 TEST_F(FireworksFestival, FestivalLookupsTakeTheFirstRunningEntryInListOrder) {
     struct Case {
         std::vector<M::AppTimesMsg> list;

@@ -300,6 +300,10 @@ TEST_F(MallPanelTest, SilverCoinCardsOfPageThreeCountTheDayAndTheBuyPanelBuysIts
     pad->OnCLickAdd();
     pad->OnCLickAdd();
     EXPECT_EQ(pad->pricedesc->text(), "total15000");
+    pad->Input->SetText("3000000");
+    pad->OnChangeValue();
+    EXPECT_EQ(pad->pricedesc->text(), "total15000000000") << "a large count does not wrap the total";
+    pad->Input->SetText("3");
     pad->OnClickBuy();
     ASSERT_EQ(sent.size(), 1u);
     Com::Message::C_SHOP_BUY buy;

@@ -414,6 +414,11 @@ TEST_F(MarketPanel, TheAuctionRecommendsABidRefusesTheTopBidAndCountsTheWindowFr
     EXPECT_FLOAT_EQ(sale->WindowLeft(1767225600 + 3), 20.0f);
     EXPECT_FLOAT_EQ(sale->WindowLeft(1767225600 - 25), 0.01f);
 
+    // A typed bid that is no whole number is left as typed.
+    sale->CurBid->SetText("12-3");
+    sale->OnChangeInput();
+    EXPECT_EQ(sale->CurBid->text(), "12-3");
+
     sale->CanBid = true;
     sale->MostBid->SetText("30");
     sale->CurBid->SetText("30");

@@ -65,7 +65,7 @@ void BackStageAppData::UpdateLoginAwdList(const google::protobuf::RepeatedPtrFie
 
 void BackStageAppData::UpdateLoginAwdState(const IntPairs& list) {
     CORV_HOTFIX_HOOK(void, "__BackStageAppData__UpdateLoginAwdState_RepeatedField`1_Void__Delegate", this, list);
-    for (const Com::Message::IntIntMapMsg& kv : list) loginAwdState.emplace(kv.key(), kv.value());
+    for (const Com::Message::IntIntMapMsg& kv : list) loginAwdState[kv.key()] = kv.value();  // each entry is set anew
     PostUi(Ev::UpdateLoginAwdState);
 }
 

@@ -1,10 +1,12 @@
 #include "features/shop/UIToolPublicSale.h"
 
 #include <cmath>
+#include <optional>
 
 #include "common/ExtensionMethods.h"
 #include "common/Extensions.h"
 #include "common/GameTexts.h"
+#include "common/NumberFormat.h"
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_item.h"
@@ -376,9 +378,10 @@ void UIToolPublicSale::OnClickAddNumBtn(Ref<engine::GameObject> button) {
 void UIToolPublicSale::OnChangeInput() {
     CORV_HOTFIX_HOOK(void, "__UIToolPublicSale__OnChangeInput_Void__Delegate", this);
     if (!CurBid) return;
-    const std::string text(CurBid->text());
-    if (text.empty() || text.find_first_not_of("-0123456789") != std::string::npos) return;
-    CurBid->SetText(std::to_string(Clamp(ExtensionMethods::ToInt(text))));
+    // A text that is no whole number ("12-3" too) leaves the bid as it is.
+    const std::optional<int32_t> bid = common::NumberFormat::ParseInt32(std::string(CurBid->text()));
+    if (!bid) return;
+    CurBid->SetText(std::to_string(Clamp(*bid)));
 }
 
 void UIToolPublicSale::OnClickChargeBtn() {

@@ -202,7 +202,8 @@ int32_t Pad_SilverCoin::Count() const {
 void Pad_SilverCoin::OnChangeValue() {
     CORV_HOTFIX_HOOK(void, "__Pad_SilverCoin__OnChangeValue_Void__Delegate", this);
     if (Count() < 1) SetText(Input, "1");
-    SetText(pricedesc, common::StringFormat::Format(Text("SilverCoin", "PriceTip"), _singlePrice * Count()));
+    // 64-bit: a large count must not wrap the total shown.
+    SetText(pricedesc, common::StringFormat::Format(Text("SilverCoin", "PriceTip"), int64_t(_singlePrice) * Count()));
 }
 
 void Pad_SilverCoin::OnClickBuy() {
