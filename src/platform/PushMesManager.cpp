@@ -166,10 +166,11 @@ engine::Routine PushMesManager::Load(std::string url) {
         engine::LogError("==>str_path:" + url + "==>www.error:" + (req->error().empty() ? std::to_string(req->responseCode()) : req->error()));
         co_return;
     }
-    if (auto parsed = GetPlatformInfor(req->text())) {
-        arr_pushMesInfor = std::move(parsed->infos);
-        pushCondition = std::move(parsed->conditions);
-    }
+    // A malformed file ends the load: the previous list, its switches and its alarms stay.
+    auto parsed = GetPlatformInfor(req->text());
+    if (!parsed) co_return;
+    arr_pushMesInfor = std::move(parsed->infos);
+    pushCondition = std::move(parsed->conditions);
     CleanAllPushAction();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/io/Settings.h"
 #include "engine_io/TempDir.h"
@@ -11,6 +12,11 @@
 #include "engine/object/RuntimeFixture.h"
 #include "engine/sdk/JavaBridge.h"
 #include "platform/PushMesManager.h"
+#include "engine/web/WebRequest.h"
+#include "peers/resources/ResourceServerStandIn.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -91,3 +97,39 @@ TEST(PushReport, LongTextsAreCut) {
 }
 
 }  // namespace
+
+// The list from the resource server: a file that does not parse keeps the previous list and
+// its alarms; a good one replaces the list and cancels what the old run scheduled.
+TEST_F(PushAlarms, AMalformedFileKeepsTheListAndCancelsNothing) {
+    TempDir site;
+    peers::ResourceServerStandIn server(site.path());
+    auto savedIp = PushMesManager::links().assetIp;
+    PushMesManager::links().assetIp = [&] { return server.HostPort(); };
+    const auto file = site.path() / "PushMesConfig.txt";  // the root site is the server's bundle folder
+    // Runs one load to its end: the request answered and the routine past it.
+    auto load = [&](const std::string& text) {
+        std::ofstream(file, std::ios::binary) << text;
+        const size_t before = server.CountOf("/assetbundles_android/PushMesConfig.txt");
+        engine::sdk::JavaBridge::Instance().ClearCalls();
+        mgr->LoadPushContent();
+        for (int i = 0; i < 500 && (server.CountOf("/assetbundles_android/PushMesConfig.txt") == before ||
+                                    engine::web::ActiveCount() > 0);
+             ++i) {
+            engine::web::WaitForActivity(10);
+            engine::web::PollAll();
+            fx.Frames(1);
+        }
+        engine::web::PollAll();
+        fx.Frames(2);
+        ASSERT_GT(server.CountOf("/assetbundles_android/PushMesConfig.txt"), before);
+    };
+    engine::LogCapture log;
+    load(kHeader + "x,2,1,a,b,20,0,0\n");
+    EXPECT_TRUE(log.Contains("==>e.ToString():")) << "the file was fetched and refused";
+    EXPECT_EQ(mgr->arr_pushMesInfor.size(), 3u) << "the previous list stays";
+    EXPECT_TRUE(FirstArgs("StopAlarmById").empty()) << "nothing cancelled for a file that did not parse";
+    load(kHeader + "5,1,0,o,oc,0,0,0\n");
+    ASSERT_EQ(mgr->arr_pushMesInfor.size(), 1u);
+    EXPECT_EQ(FirstArgs("StopAlarmById"), (std::vector<std::string>{"5"}));
+    PushMesManager::links().assetIp = savedIp;
+}
