@@ -58,6 +58,19 @@ TEST_F(PetStarPage, TheUniversalItemCoversOnlyTheShortageOfTheCostItem) {
     }
 }
 
+// A star step without cost items after a pet that was short of its items: the request asks for
+// no items, and no shortage of the pet drawn before is told.
+TEST_F(PetStarPage, AStepWithoutCostItemsKeepsNothingOfThePetBefore) {
+    Hold(7003, 6);
+    star->ShowPetInfo(Own(7, 0, 305, 0));
+    star->SetItem(nullptr);
+    sent.clear();
+    tips->lastPopTip.clear();
+    star->OnClickUpStar();
+    EXPECT_EQ(sent, std::vector<std::string>{"C_PET_UPGRADE_STAR ID: 7 Type: 1"});
+    EXPECT_EQ(tips->lastPopTip, "");
+}
+
 TEST_F(PetStarPage, AtTheTopStarOnlyTheCurrentStarShows) {
     PlayerPetPtr pet = Own(7, 0, 305, 1);
     pet->StarId = 2;

@@ -140,7 +140,11 @@ void Pet_UpStar::SetAtts(const pet::AttMap* cur, const pet::AttMap* next) {
 
 void Pet_UpStar::SetItem(const PetUpStarInfo* info) {
     CORV_HOTFIX_HOOK(void, "__Pet_UpStar__SetItem_PetUpStarInfo_Void__Delegate", this, info);
+    // A step without cost items asks for none: nothing of the pet drawn before is kept.
     _comMatrialsCnt = 0;
+    _needCnt = 0;
+    _matrialsCnt = 0;
+    notEnoughItemId = 0;
     if (!info || !info->CostItemInfos) {
         Reposition(ItemGrid);
         return;
