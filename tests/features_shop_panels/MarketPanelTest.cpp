@@ -40,6 +40,7 @@
 #include "hotfix/ILHFieldDelegateName.h"
 #include "hotfix/Slot.h"
 #include "items/BagItem.h"
+#include "items/GuiBagItem.h"
 #include "protocol/proto/trade.pb.h"
 #include "ui/PadDataManager.h"
 #include "uikit/UIButton.h"
@@ -881,6 +882,38 @@ TEST_F(MarketPanel, TheSellDialogsStepButtonsEachStepTheirOwnInput) {
         step->OnClick();
         EXPECT_EQ(m.ItemDetailNumInput->text(), "abc");
         EXPECT_EQ(m.ItemDetailSingleInput->text(), "0") << "no count allows no price";
+    }
+}
+
+// The sell confirm lists the chosen bag entry: the whole quantity's price, the count, the entry, the
+// password (none while it is empty, still the hint, or all zeros) and the item reward type 6.
+TEST_F(MarketPanel, TheSellConfirmSendsThePriceCountEntryAndPassword) {
+    Pad_Market& m = Open();
+    BagItemPtr stack = BagItem::Create(BagItemType::Generic, 1001);
+    stack->ItemConfig = LoadConfigManager::GetItemBaseConfig("1001");
+    stack->PlayerBackpackID = 11;
+    stack->Num = 3;
+    Ref<GuiBagItem> cell = m.gameObject()->GetComponentInChildren<GuiBagItem>(true);
+    ASSERT_TRUE(cell && m.PasswordInput);
+    const struct {
+        const char* password;
+        const char* wire;
+    } cases[] = {
+        {"", "send C_TRADE_MARKET_SELL 08 28 10 06 18 0B 20 02"},
+        {"market.codetip", "send C_TRADE_MARKET_SELL 08 28 10 06 18 0B 20 02"},
+        {"0000", "send C_TRADE_MARKET_SELL 08 28 10 06 18 0B 20 02"},
+        {"1234", "send C_TRADE_MARKET_SELL 08 28 10 06 18 0B 20 02 28 D2 09"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.password);
+        m.CurSelectBagItem = cell;
+        m.UpdateItemDetailPanel(stack);
+        m.ItemDetailNumAdd->OnClick();  // two of the three, at twice the default price
+        m.PasswordInput->SetText(c.password);
+        calls.clear();
+        m.OnClickItemDetailConfirmBtn();
+        EXPECT_EQ(calls, (std::vector<std::string>{c.wire}));
+        EXPECT_FALSE(m.ItemDetailPanel->activeSelf());
     }
 }
 
