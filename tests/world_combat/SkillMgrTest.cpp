@@ -25,6 +25,7 @@
 #include "engine/object/Transform.h"
 #include "net/NetworkManager.h"
 #include "world/combat/CombatWorldLinks.h"
+#include "world_combat/FighterFixture.h"
 #include "world/combat/SkillMgr.h"
 #include "world/combat/SkillMgrAutoPlay.h"
 #include "world/entity/PlayerManager.h"
@@ -370,6 +371,41 @@ TEST_F(SkillMgrTest, AReleaseSlidesFacingTheMovePointAndEndsTheShieldOutsidePhot
     StateHooks::ShiftToFacing = keepFacing;
     engine::DestroyImmediate(go);
     engine::DestroyImmediate(meGo);
+}
+
+// Reach of a release with a target (cast reach 3, search reach 6): within the cast reach it goes
+// out where it stands; up to the search reach it becomes a move skill that slides to 0.8 of the
+// cast reach from the target; beyond it a hand-made use forgets the target and goes nowhere, an
+// automatic one keeps it.
+TEST_F(SkillMgrTest, ATargetOutOfCastReachIsApproachedAndOneBeyondTheSearchReachRefused) {
+    T_base_skill_release row;
+    row.CASTING_DISTANCE = 30;
+    row.SEARCHRANGE = 20;
+    const struct {
+        float x;
+        bool automatic;
+        bool refused, moves, kept;
+        float moveX;
+    } cases[] = {{3, false, false, false, true, 0},   {5, false, false, true, true, 2.6f},
+                 {6, false, false, true, true, 3.6f}, {7, false, true, false, false, 0},
+                 {7, true, true, false, true, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + (c.automatic ? " automatic" : " by hand"));
+        combat_test::FighterTable fighters;
+        BaseController* owner = fighters.Add({"r_1", eObjectType::RemoteCharacter});
+        BaseController* target = fighters.Add({"m_1", eObjectType::Monster, c.x, 0, 0});
+        SkillMgr skills(owner);
+        skills.set_skillmgrtarget(target);
+        SkillReleaseInfo info;
+        info.SkReleaseCfg = &row;
+        info.AutomaticRelease = c.automatic;
+        skills.CheckCastSkillDistance(info);
+        EXPECT_EQ(info.ReleaseSkillResult == int32_t(ePlayerUseSkillResult::NoEnoughDistance), c.refused);
+        EXPECT_EQ(info.IsMoveSkill, c.moves);
+        EXPECT_EQ(skills.skillmgrtarget() == target, c.kept);
+        if (c.moves) EXPECT_NEAR(info.TargetSkillMovePos.x, c.moveX, 1e-4f);
+        if (!c.refused) EXPECT_EQ(info.TargetID, "m_1");
+    }
 }
 
 class MainPlayerSkills : public SkillMgrTest {

@@ -89,6 +89,36 @@ TEST_F(CameraRigMoves, TheAutomaticReturnBringsTheDistanceBackWithTheCamera) {
     EXPECT_FLOAT_EQ(after.z, -rig->CurCameraDist) << "the camera stands at the chosen distance";
 }
 
+// After a walk the standing player's camera swings round behind it by itself, the slow way
+// (5 degrees a second) for a turn of 45 degrees or less: a player facing 330 sees the yaw go
+// 0, 355, 350 ... and stop there. A finger on the screen holds it.
+TEST_F(CameraRigMoves, TheAutomaticReturnSwingsTheCameraBehindAStandingPlayer) {
+    body = engine::GameObject::Create("Player");
+    PlayController* pc = body->AddComponent<PlayController>().get();
+    pc->MainObject = body;
+    pc->CacheTrans = body->transform();
+    PlayController::SetInstance(pc);
+    body->transform()->SetLocalEulerAngles({0, 330, 0});
+    QorxJoystickInput::IsJoyStickMoving = false;
+    rig->AutoBackView = true;
+    rig->isNeedCameraBackRotate = true;
+    rig->InOperation = true;
+    auto yaw = [&] { return rigGo->transform()->localEulerAngles().y; };
+    rig->HandleAutoBackViewMoveMent();
+    EXPECT_NEAR(yaw(), 0, 1e-3f) << "held while the player operates the camera";
+    rig->InOperation = false;
+    for (int i = 0; i < 50; ++i) {  // one second
+        rt.Frames(1, 0.02f);
+        rig->HandleAutoBackViewMoveMent();
+    }
+    EXPECT_NEAR(yaw(), 355, 0.3f);
+    for (int i = 0; i < 300; ++i) {
+        rt.Frames(1, 0.02f);
+        rig->HandleAutoBackViewMoveMent();
+    }
+    EXPECT_NEAR(yaw(), 330, 0.3f) << "it stops behind the player";
+}
+
 // A ride up or down moves the view one unit farther or nearer in half a second, never past the
 // map's distances; the getters read the rig as it stands.
 TEST_F(CameraRigMoves, TheMountViewStaysWithinTheMapsDistances) {
