@@ -4,6 +4,9 @@
 // address index as the button says; a version, release or list file that cannot be written
 // ends the run with the local-file failure instead of starting its routine over and over.
 #include "../resources/ResFixture.h"
+#include "engine/sdk/JavaBridge.h"
+#include "resources/downloads/BackGroundDownLoad.h"
+#include "resources/downloads/DownloadFilesManager.h"
 
 #include <fstream>
 
@@ -145,6 +148,38 @@ TEST_F(Driver, APackageSizeTextThatIsNoWholeNumberLeavesTheSizesAsTheyWere) {
     }
     um->AndroidToCorvaneMessCurSize(" 1024 ");
     EXPECT_EQ(um->curPlatLoadSize, 1024);
+}
+
+// The Java side addresses the update manager and the background download by object name: its
+// messages reach their callbacks, and none is left without a receiver.
+TEST_F(Driver, TheJavaSidesMessagesReachTheUpdateManagerAndTheBackgroundDownload) {
+    UpdateManager* um = Make();
+    auto bgGo = engine::GameObject::Create("BackGround");
+    BackGroundDownLoad* bg = bgGo->AddComponent<BackGroundDownLoad>().get();
+    auto& java = engine::sdk::JavaBridge::Instance();
+    engine::LogCapture log;
+    java.SendMessage(UpdateManager::kJavaReceiver, "SetAssetIp", "10.0.0.9:8080");
+    java.SendMessage(UpdateManager::kJavaReceiver, "AndroidToCorvaneMessTotalSize", "4096");
+    java.SendMessage(UpdateManager::kJavaReceiver, "AndroidToCorvaneMessCurSize", "1024");
+    java.SendMessage(BackGroundDownLoad::kJavaReceiver, "StartDownLoadCallBack", "1.00");
+    java.SendMessage(BackGroundDownLoad::kJavaReceiver, "WriteFailCallBack", "x");
+    java.Pump();
+    EXPECT_EQ(um->assetIp, "10.0.0.9:8080");
+    EXPECT_EQ(um->platTotalSize, 4096);
+    EXPECT_EQ(um->curPlatLoadSize, 1024);
+    ASSERT_NE(bg->Queue(), nullptr);
+    EXPECT_TRUE(bg->Queue()->CanDownLoad);
+    EXPECT_FALSE(log.Contains("has no receiver"));
+    EXPECT_FALSE(log.Contains("for the Java side"));
+    java.SendMessage(UpdateManager::kJavaReceiver, "NoSuchCall", "");
+    java.Pump();
+    EXPECT_TRUE(log.Contains("UpdateManager: no method NoSuchCall for the Java side"));
+    engine::DestroyImmediate(bgGo);
+    engine::DestroyImmediate(go);
+    log.Clear();
+    java.SendMessage(UpdateManager::kJavaReceiver, "SetAssetIp", "x");
+    java.Pump();
+    EXPECT_TRUE(log.Contains("has no receiver")) << "a destroyed manager stops receiving";
 }
 
 // A newer package over older resources empties the data folder first: a file that stays ends

@@ -1,5 +1,7 @@
 #include "resources/downloads/BackGroundDownLoad.h"
 
+#include "engine/sdk/JavaBridge.h"
+
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -44,6 +46,14 @@ void BackGroundDownLoad::Awake() {
     q.CurWriteFailCallBack = [](const std::string&) {};
     q.CheckDownLoadProgressCallback = [](DownloadFilesManager::DownloadFile&) {};
     q.inMapStep = resources::links().inMapStep;
+    if (gInstance == this)
+        engine::sdk::JavaBridge::Instance().SetReceiver(kJavaReceiver, [](std::string_view method, std::string_view) {
+            BackGroundDownLoad* self = Instance();
+            if (!self || !self->downloadManager_) return;
+            if (method == "StartDownLoadCallBack") self->downloadManager_->CanDownLoad = true;
+            else if (method != "DownLoadFailCallBack" && method != "WriteFailCallBack")
+                engine::LogWarningF("BackGroundDownLoad: no method {} for the Java side", method);
+        });
 }
 
 void BackGroundDownLoad::Update() {
@@ -54,7 +64,10 @@ void BackGroundDownLoad::OnDestroy() {
     if (downloadManager_) downloadManager_->StopDownLoad();
     isDownLoading_ = false;
     downloadManager_.reset();
-    if (gInstance == this) gInstance = nullptr;
+    if (gInstance == this) {
+        gInstance = nullptr;
+        engine::sdk::JavaBridge::Instance().SetReceiver(kJavaReceiver, nullptr);
+    }
 }
 
 std::string BackGroundDownLoad::LocalAssetsPath() { return UpManager::LocalAssetsPath(); }

@@ -61,6 +61,10 @@ public:
     const std::vector<GameFileVersionConfig>& UnProcessedFiles() const { return unProcessed_; }
     DownloadFilesManager* Queue() const { return downloadManager_.get(); }
 
+    // The scene object the Java side addresses the background download's messages to: the
+    // start of a run lets the queue download; a failed download or write changes nothing.
+    static constexpr const char* kJavaReceiver = "BackGroundDownLoad";
+
     void Awake() override;
     void Update() override;
     void OnDestroy() override;

@@ -9,6 +9,7 @@
 #include <utility>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/DataBase.h"
@@ -220,6 +221,11 @@ public:
     void CheckUpdateMoviePlay();
     // The end text shown when the update ends well or is off.
     std::string FinishedText() const;
+
+    // The scene object the app's Java side addresses its update messages to.
+    static constexpr const char* kJavaReceiver = "UpdateManager";
+    // A message of the Java side: one of the update manager's callbacks by name, its one text.
+    void OnJavaMessage(std::string_view method, std::string_view arg);
 
     void Awake() override;
     void Start() override;

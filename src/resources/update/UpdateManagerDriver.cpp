@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/sdk/JavaBridge.h"
+
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
@@ -117,9 +119,30 @@ std::shared_ptr<engine::Texture2D> UpdateManager::LoadBuiltinTexture(const std::
     return tex;
 }
 
+void UpdateManager::OnJavaMessage(std::string_view method, std::string_view arg) {
+    using Handler = void (UpdateManager::*)(const std::string&);
+    static constexpr std::pair<std::string_view, Handler> kMethods[] = {
+        {"SetAssetIp", &UpdateManager::SetAssetIp},
+        {"SetApkUrl", &UpdateManager::SetApkUrl},
+        {"UpdateObbProgress", &UpdateManager::UpdateObbProgress},
+        {"AndroidToCorvaneMessTotalSize", &UpdateManager::AndroidToCorvaneMessTotalSize},
+        {"AndroidToCorvaneMessCurSize", &UpdateManager::AndroidToCorvaneMessCurSize},
+        {"AndroidToCorvaneMessCancel", &UpdateManager::AndroidToCorvaneMessCancel},
+        {"StartDownLoadCallBack", &UpdateManager::StartDownLoadCallBack},
+        {"DownLoadFailCallBack", &UpdateManager::DownLoadFailCallBack},
+        {"WriteFailCallBack", &UpdateManager::WriteFailCallBack},
+    };
+    for (const auto& [name, handler] : kMethods)
+        if (name == method) return (this->*handler)(std::string(arg));
+    engine::LogWarningF("UpdateManager: no method {} for the Java side", method);
+}
+
 void UpdateManager::Awake() {
     if (Instance() && Instance() != this) engine::LogWarning("UpdateManager: a second manager replaces the first");
     SetInstance(this);
+    engine::sdk::JavaBridge::Instance().SetReceiver(kJavaReceiver, [](std::string_view method, std::string_view arg) {
+        if (UpdateManager* m = Instance()) m->OnJavaMessage(method, arg);
+    });
     if (BG) BG->SetMainTexture(LoadBuiltinTexture("updatestepbg2"));
     if (ChangeBack) {
         ChangeBack->SetMainTexture(LoadBuiltinTexture("changeback"));
@@ -171,7 +194,10 @@ void UpdateManager::OnDestroy() {
     UpdateStep_Base::StepInfor.Krell = nullptr;
     ++UpdateStep_Base::currentRun;
     UpdateStep_Base::ClearEvents();
-    if (Instance() == this) SetInstance(nullptr);
+    if (Instance() == this) {
+        SetInstance(nullptr);
+        engine::sdk::JavaBridge::Instance().SetReceiver(kJavaReceiver, nullptr);
+    }
 }
 
 void UpdateManager::FinishWithoutSteps() {
