@@ -13,6 +13,8 @@
 #include "features/role/RoleInfo.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
+#include "engine/Log.h"
+#include "session/GameServices.h"
 #include "world/entity/PlayerManager.h"
 #include "world/player/PlayController.h"
 #include "world/scene/TerrainWorldItem.h"
@@ -147,6 +149,25 @@ TEST(TaskSceneTriggerRows, ActiveRowsRegisterOnceByMission) {
     t.RemoveAllSceneTrigger();
     EXPECT_TRUE(t.AllSceneTrigger.empty());
     LoadConfigManager::ResetTables();
+}
+
+// Without an entity manager a row is not counted as asked for: the count the refresh waits on
+// stays with what was really requested, and the missing manager is told.
+TEST(TaskItems, ARowNobodyCanSpawnIsNotCounted) {
+    engine::testing::RuntimeFixture rt;
+    EntityManager* const kept = GameServices::Entity;
+    GameServices::Entity = nullptr;
+    TerrainTaskItems items;
+    T_base_terraitem row;
+    row.SCENENAME = "land_xsc";
+    row.POSTION = "250,500";
+    row.MODELNAME = "gate";
+    row.ITEMTYPE = 3;
+    engine::LogCapture log;
+    items.CreatTerrainWorldtem(row, "land_xsc");
+    EXPECT_EQ(items.loadCount, 0);
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "task item gate: no entity manager"));
+    GameServices::Entity = kept;
 }
 
 }  // namespace

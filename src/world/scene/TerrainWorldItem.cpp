@@ -1,5 +1,7 @@
 #include "world/scene/TerrainWorldItem.h"
 
+#include "engine/Log.h"
+
 #include <algorithm>
 
 #include "config/LoadConfigManager.h"
@@ -121,11 +123,15 @@ void TerrainTaskItems::CreatTerrainWorldtem(const T_base_terraitem& row, const s
     const auto x = parts.size() >= 2 ? Whole(parts[0]) : std::nullopt;
     const auto z = parts.size() >= 2 ? Whole(parts[1]) : std::nullopt;
     if (!x || !z) return;
-    ++loadCount;
     if (row.ITEMTYPE == 3) blanktItem.GetOrAdd(row.MODELNAME);
     if (row.ITEMTYPE == 1) caijiItem.GetOrAdd(row.MODELNAME);
+    // Counted only once it is asked for: a load never asked for would hold every later refresh.
     EntityManager* entities = GameServices::Entity;
-    if (!entities) return;
+    if (!entities) {
+        engine::LogError("task item " + row.MODELNAME + ": no entity manager to spawn it");
+        return;
+    }
+    ++loadCount;
     auto data = std::make_shared<ModelData>();
     data->ModelID = row.MODELDID;
     data->IsQorxModel = false;
