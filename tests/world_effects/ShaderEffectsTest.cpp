@@ -76,6 +76,15 @@ TEST_F(ShaderEffects, WithoutAMonsterMaterialTheFadeCallsBackAtOnce) {
     EXPECT_EQ(done, 1) << "no target: no call";
 }
 
+// A driver already on the body but holding no materials still ends its fade with the call back.
+TEST_F(ShaderEffects, AFadeOnADriverWithoutMaterialsStillCallsBackAtItsEnd) {
+    renderer->gameObject()->AddComponent<ShaderEffctUpdate>();
+    int done = 0;
+    ShaderEfectManagerN::PlayMonsterFadeShaderEffect(bc, eShaderEffectType::MonsterFadeOff, [&] { ++done; });
+    rt.Frames(80, 0.02f);  // past its 1.5 s
+    EXPECT_EQ(done, 1);
+}
+
 TEST_F(ShaderEffects, BerserkEdgeOnSharedMaterialsButNotOnBosses) {
     ShaderEfectManagerN::PlayMonsterBossKuangbaoEffect(bc, true);
     EXPECT_FLOAT_EQ(shared->GetFloat("_EdgeArea"), 6);

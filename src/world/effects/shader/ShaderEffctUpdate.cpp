@@ -152,10 +152,12 @@ void ShaderEfectManagerN::PlayMonsterFadeShaderEffect(BaseController* target, eS
         if (self) SetAll(self->Mat, "_DissloveAmount", curve.Evaluate(t));
     };
     d->AddChangeOver([self, effectChangeOver] {
-        // A driver destroyed meanwhile has dropped its materials and ends silently.
-        if (!self || self->Mat.empty()) return;
-        SetAll(self->Mat, "_OpenOutLine", 0);
-        SetAll(self->Mat, "_DissloveAmount", 0);
+        // A driver destroyed meanwhile or holding no materials has nothing to reset, but the
+        // caller waiting for the fade's end is still told.
+        if (self && !self->Mat.empty()) {
+            SetAll(self->Mat, "_OpenOutLine", 0);
+            SetAll(self->Mat, "_DissloveAmount", 0);
+        }
         if (effectChangeOver) effectChangeOver();
     });
     d->IntialShaderEff(type);
