@@ -4,6 +4,7 @@
 // tip, and a page without a shown toggle hiding its left toggle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -20,7 +21,13 @@
 #include "config/tables/T_base_general.h"
 #include "config/tables/T_base_open_activity.h"
 #include "engine/Log.h"
+#include "config/LoadConfigManager.h"
+#include "ui/tips/UIToolDialogTip.h"
+#include "ui/PadHost.h"
+#include "ui/UIToolTipManager.h"
+#include "engine/template/Template.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "config/tables/T_base_collect_word.h"
 #include "features/haoli/pages/TempChargeRank.h"
@@ -31,6 +38,7 @@
 #include "features/newserver/panels/OpenActivityPages.h"
 #include "uikit/UIScrollView.h"
 #include "features/newserver/panels/Pad_FlashSale.h"
+#include "protocol/proto/new_server.pb.h"
 #include "protocol/proto/operator_activity.pb.h"
 #include "features/activity/BackStageAppData.h"
 #include "features/newserver/panels/Pad_NewServer.h"
@@ -284,6 +292,102 @@ TEST_F(NewServerPanel, ThePopularSevenDayRowsSortClaimableFirstAndOnlyTheClaimab
     EXPECT_EQ(tables.sent[0].size(), 12u);
     EXPECT_EQ(tables.sent[0][7], 0x35);
     EXPECT_EQ(sounds, 2);
+}
+
+// The limited package: too few diamonds asks to go and recharge (link 308) and sends nothing;
+// enough asks with the price and buys on confirm; bought, a tap only says so. The click sound
+// plays in every case.
+TEST_F(NewServerPanel, TheLimitedPackageAsksForDiamondsOrThePriceAndABoughtOneOnlySaysSo) {
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    auto tipsTemplate = engine::Template::Load(std::filesystem::path(src ? src : ".") / "src/ui/tips/ui/ToolTipsManager.json");
+    ASSERT_TRUE(tipsTemplate);
+    const Ref<engine::GameObject> tipsGo = tipsTemplate->Instantiate();
+    tipsGo->SetName("ToolTipsManager");
+    tipsGo->SetActive(true);
+    const Ref<UIToolTipManager> tips = tipsGo->GetComponent<UIToolTipManager>();
+    ASSERT_TRUE(tips);
+    UIToolTipManager::SetInstance(tips.get());
+    struct Unset {
+        Ref<engine::GameObject> go;
+        ~Unset() {
+            UIToolTipManager::SetInstance(nullptr);
+            if (go) engine::DestroyImmediate(engine::Ref<engine::Object>(go));
+        }
+    } unset{tipsGo};
+    common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
+        return std::string(g) + "." + std::string(k) + (k == "buyconfirm" ? " {0}" : "");
+    });
+    std::vector<int> linkIds;
+    PadHost::Linkfun.Set([this](const std::string& url, PadLinkHook::Action, PadConst::OpenUiType t) {
+        links.emplace_back(url, t);
+        return true;
+    }, [&linkIds](int id, PadLinkHook::Action, PadConst::OpenUiType) {
+        linkIds.push_back(id);
+        return true;
+    });
+    Pad_NewServer* pad = Open<Pad_NewServer>("Pad_NewServer", "ShowPad_NewServer");
+    ASSERT_NE(pad, nullptr);
+    // The popular tab shows the activity area; the panel hands a package list to its page.
+    pad->Toggles[1]->Set(true, true);
+    rt.Frames(1);
+    auto* limit = dynamic_cast<LimitTimeActivity*>(pad->ActivityChildren[0].get());
+    ASSERT_NE(limit, nullptr);
+    const auto& rows = LoadConfigManager::OpenActivityContainer->list;
+    auto package = [&](int32_t id) {
+        const auto row = std::find_if(rows.begin(), rows.end(), [id](const auto& r) { return r.OPEN_ACTIVITY_ID == id; });
+        auto a = std::make_shared<Pad_NewServerData::NewServerActivity>(*row);
+        a->Value2 = 300;
+        return Pad_NewServerData::Group{a};
+    };
+    const struct {
+        const char* what;
+        int32_t id;  // state 0 for id 1, 2 (bought) for id 3
+        int32_t diamonds;
+        const char* dialog;  // "" for none
+        const char* tip;     // "" for none
+        bool sendsOnConfirm;
+    } cases[] = {
+        {"too few diamonds", 1, 299, "textmsg.text58", "", false},
+        {"enough diamonds", 1, 300, "newserver.buyconfirm 300", "", true},
+        {"bought", 3, 5000, "", "newserver.havebuy", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        limit->Show(package(c.id));
+        ASSERT_TRUE(limit->gameObject()->activeInHierarchy());
+        EXPECT_EQ(Label(limit->CostMoneyLab->gameObject()), "x300");
+        role.yb = c.diamonds;
+        if (tips->ToolDialogTip) tips->ToolDialogTip->gameObject()->SetActive(false);
+        tips->lastPopTip.clear();
+        links.clear();
+        linkIds.clear();
+        tables.sent.clear();
+        sounds = 0;
+        ASSERT_TRUE(limit->Btn);
+        UIEventListener::Get(limit->Btn)->onClick(limit->Btn);
+        EXPECT_EQ(sounds, 1);
+        EXPECT_EQ(tips->lastPopTip, c.tip);
+        const bool dialog = tips->ToolDialogTip && tips->ToolDialogTip->gameObject()->activeSelf();
+        ASSERT_EQ(dialog, *c.dialog != 0);
+        EXPECT_TRUE(tables.sent.empty()) << "nothing goes out before a confirm";
+        if (!dialog) continue;
+        EXPECT_EQ(tips->ToolDialogTip->labTitle->text(), c.dialog);
+        tips->ToolDialogTip->OnClickSure();
+        if (c.sendsOnConfirm) {
+            ASSERT_EQ(tables.sent.size(), 1u);
+            const Com::Message::C_RECEIVE_OPEN_ACT_REWARD* buy = nullptr;
+            Com::Message::C_RECEIVE_OPEN_ACT_REWARD parsed;
+            if (parsed.ParseFromArray(tables.sent[0].data() + 8, int(tables.sent[0].size()) - 8)) buy = &parsed;
+            ASSERT_NE(buy, nullptr);
+            EXPECT_EQ(buy->type(), 1);
+            EXPECT_EQ(buy->rewardid(), 100);
+            EXPECT_TRUE(linkIds.empty());
+        } else {
+            EXPECT_TRUE(tables.sent.empty());
+            EXPECT_EQ(linkIds, std::vector<int>{308}) << "the recharge link";
+        }
+        EXPECT_TRUE(links.empty());
+    }
 }
 
 // The rank button's reply of a recharge ranking opens the pop-up over the ranking page: the
