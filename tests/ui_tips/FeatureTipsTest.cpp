@@ -172,6 +172,23 @@ TEST_F(FeatureTips, PauseNoticeShowsTheLanguageTablesText) {
     common::GameTexts::SetLanguage(nullptr);
 }
 
+// However the skill tip is hidden, it closes: the tip layer's background goes with it and its
+// close action runs once.
+TEST_F(FeatureTips, TheSkillTipHiddenByItsShowClosesTheLayer) {
+    int closed = 0;
+    tips->ShowSkillInfoTips(true, 3101, [&] { ++closed; }, engine::Vector3(5, 6, 0));
+    auto* tip = tips->ToolShowSkillInfoTips.as<ToolShowSkillInfoTip>().get();
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(tips->bg->activeSelf());
+    tip->Show(false, 0, nullptr, engine::Vector3(0, 0, 0));
+    EXPECT_FALSE(tip->gameObject()->activeSelf());
+    EXPECT_FALSE(tips->bg->activeSelf()) << "closing hides the other tips and the background";
+    EXPECT_EQ(closed, 1);
+    tips->ShowSkillInfoTips(true, 3101, nullptr, engine::Vector3(5, 6, 0));
+    tips->SetToolTipsHide();
+    EXPECT_EQ(closed, 1) << "the action ran once and was cleared";
+}
+
 // The function-open card as its template ships: the widgets it fills and the burst under it.
 TEST_F(FeatureTips, FunctionOpenCardFillsItsWidgetsAndSpawnsItsBurst) {
     common::GameTexts::SetLanguage([](std::string_view group, std::string_view key) {
