@@ -22,6 +22,7 @@
 #include "ui_tips/TipsFixture.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIRoot.h"
+#include "common/GameEvents.h"
 #include "uikit/UISlider.h"
 #include "uikit/UISprite.h"
 
@@ -141,8 +142,25 @@ TEST_F(LoadResPanelTest, ATextLinkWhoseFilesArrivedIsOfferedOnceAndConfirmRunsIt
     EXPECT_TRUE(panel->resDependences.empty());
     EXPECT_FALSE(Shown(panel->loadResPanel_));
     ASSERT_EQ(tips->ToolDialogTip->ActionOnSure.size(), 1u);
+    // The linked panel reports its load through the completion action; until then the loading
+    // indicator stays raised.
+    std::function<void()> linkDone;
+    PadHost::Linkfun = [&](const std::string& url, std::function<void()> done, PadConst::OpenUiType type) {
+        links.push_back(url);
+        EXPECT_EQ(type, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+        linkDone = std::move(done);
+        return true;
+    };
+    std::vector<bool> logo;
+    GameCallBack<bool> onLogo([&](bool v) { logo.push_back(v); });
+    GameEvents::AddGameEvent(eGameEventTypes::ShowPadLoadResouseLogo, onLogo);
     tips->ToolDialogTip->OnClickSure();
     EXPECT_EQ(links, std::vector<std::string>{"openui_shop_3"});
+    EXPECT_TRUE(logo.empty()) << "the window waits for the linked panel";
+    ASSERT_TRUE(linkDone);
+    linkDone();
+    EXPECT_EQ(logo, std::vector<bool>{false});
+    GameEvents::RemoveGameEvent(eGameEventTypes::ShowPadLoadResouseLogo, onLogo);
     rt.Frames(3);
     EXPECT_EQ(links.size(), 1u) << "the key left the wait list before the dialog";
 }

@@ -291,10 +291,17 @@ void Pad_LoadResPanel::openUi() {
         Dialog(
             Text("download6"),
             [key] {
-                // The link dispatcher; the download window is hidden once the link has run.
-                if (PadHost::Linkfun) PadHost::Linkfun(key, PadConst::OpenUiType::OPENTYPE_DEFAULT);
-                else engine::LogWarning("resource panel: no link dispatcher for '" + key + "'");
-                if (Pad_LoadResPanel* p = Instance()) p->HiddenPanel();
+                // The window hides as the link's completion, once the linked panel has loaded:
+                // hiding it earlier would drop the loading indicator while that panel loads.
+                auto hide = [] {
+                    if (Pad_LoadResPanel* p = Instance()) p->HiddenPanel();
+                };
+                if (!PadHost::Linkfun) {
+                    engine::LogWarning("resource panel: no link dispatcher for '" + key + "'");
+                    hide();
+                } else if (!PadHost::Linkfun(key, hide, PadConst::OpenUiType::OPENTYPE_DEFAULT)) {
+                    hide();  // the link did not run: nothing will complete it
+                }
             },
             [] {
                 if (Pad_LoadResPanel* p = Instance()) p->HiddenPanel();
