@@ -103,6 +103,32 @@ TEST(TapFingersTest, ANewPressStartsAfreshAndFingersKeepTheirOwnRecords) {
     EXPECT_TRUE(fingers.IsTap(At(1, 500, 200, TouchPhase::Ended)));
 }
 
+TEST(TapFingersTest, ATouchThatBeganOnTheUiIsNoWorldTapEvenWhenTheControlIsGoneByItsRelease) {
+    // The UI's answer at each point asked: the tip's button lies at (500, 300) until its click
+    // hides the tip, which happens before the release is read.
+    std::vector<engine::Vector2> asked;
+    bool tipShown = true;
+    auto overUi = [&](engine::Vector2 p) {
+        asked.push_back(p);
+        return tipShown && p.x == 500 && p.y == 300;
+    };
+    TapFingers fingers;
+    fingers.Track({At(4, 500, 300, TouchPhase::Began), At(5, 900, 500, TouchPhase::Began)}, 0, overUi);
+    ASSERT_EQ(asked.size(), 2u) << "each press point is asked once";
+    EXPECT_EQ(asked[0].x, 500);
+    EXPECT_EQ(asked[0].y, 300);
+    EXPECT_EQ(asked[1].x, 900);
+    tipShown = false;
+    fingers.Track({At(4, 500, 300, TouchPhase::Ended), At(5, 900, 500, TouchPhase::Ended)}, 0, overUi);
+    EXPECT_EQ(asked.size(), 2u) << "only presses are asked";
+    EXPECT_FALSE(fingers.IsTap(At(4, 500, 300, TouchPhase::Ended))) << "the button's finger";
+    EXPECT_TRUE(fingers.IsTap(At(5, 900, 500, TouchPhase::Ended))) << "the ground's finger";
+    // The same finger's next press on the open world taps it.
+    fingers.Track({At(4, 500, 300, TouchPhase::Began)}, 0, overUi);
+    fingers.Track({At(4, 500, 300, TouchPhase::Ended)}, 0, overUi);
+    EXPECT_TRUE(fingers.IsTap(At(4, 500, 300, TouchPhase::Ended)));
+}
+
 TEST(JoystickFingerTest, TheReleasedFingerStaysTheJoysticksForTheRestOfItsFrame) {
     engine::testing::RuntimeFixture rt;
     engine::Ref<engine::GameObject> go = engine::GameObject::Create("Joystick");

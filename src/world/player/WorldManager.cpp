@@ -230,7 +230,8 @@ bool WorldManager::OpenNpcPanel(int npcId) {
 void WorldManager::Update() {
     // Every frame, so a press is seen even while the world takes no taps.
     const FreeLookCam* cam = FreeLookCam::Instance();
-    fingers_.Track(engine::Input::touches(), cam ? cam->FingersTurningCamera() : 0);
+    fingers_.Track(engine::Input::touches(), cam ? cam->FingersTurningCamera() : 0,
+                   [](engine::Vector2 p) { return FreeLookCam::IsMouseOverUI({p.x, p.y, 0}); });
     const bool inMap = InMapStep();
     if (inMap && !started_) FirstMapFrame();
     started_ = inMap;
@@ -301,11 +302,12 @@ bool WorldManager::TapPoint(engine::Vector3& out) const {
     return false;
 }
 
-void TapFingers::Track(const std::vector<engine::Touch>& touches, uint32_t turned) {
+void TapFingers::Track(const std::vector<engine::Touch>& touches, uint32_t turned,
+                       const std::function<bool(engine::Vector2)>& overUi) {
     for (const engine::Touch& t : touches) {
         if (t.fingerId < 0 || t.fingerId >= kFingers) continue;
         Finger& f = fingers_[size_t(t.fingerId)];
-        if (t.phase == engine::TouchPhase::Began) f = Finger{t.position, 0, false, true};
+        if (t.phase == engine::TouchPhase::Began) f = Finger{t.position, 0, false, true, overUi && overUi(t.position)};
         if (!f.pressed) continue;
         const float dx = t.position.x - f.from.x, dy = t.position.y - f.from.y;
         f.farthestSq = std::max(f.farthestSq, dx * dx + dy * dy);
@@ -316,7 +318,7 @@ void TapFingers::Track(const std::vector<engine::Touch>& touches, uint32_t turne
 bool TapFingers::IsTap(const engine::Touch& t) const {
     if (t.fingerId < 0 || t.fingerId >= kFingers) return true;
     const Finger& f = fingers_[size_t(t.fingerId)];
-    return !f.pressed || (!f.turned && f.farthestSq <= kTapRadius * kTapRadius);
+    return !f.pressed || (!f.turned && !f.onUi && f.farthestSq <= kTapRadius * kTapRadius);
 }
 
 bool WorldManager::HandleTap(engine::Vector3 screenPos) {

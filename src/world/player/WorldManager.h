@@ -40,9 +40,12 @@ public:
 
     // Once a frame, before the frame's taps are read: a press starts a finger's record, later
     // phases widen it; `turned` holds a bit for each finger id that turned the camera this frame.
-    void Track(const std::vector<engine::Touch>& touches, uint32_t turned);
-    // False for an ended touch that travelled past the tap radius or turned the camera. A
-    // finger whose press was never seen counts as a tap.
+    // `overUi` tells whether a press point lies on a UI control: a touch that began on a button
+    // belongs to the UI even when the button is gone by its release (a tip's close hides the tip).
+    void Track(const std::vector<engine::Touch>& touches, uint32_t turned,
+               const std::function<bool(engine::Vector2)>& overUi = {});
+    // False for an ended touch that travelled past the tap radius, turned the camera or began on
+    // the UI. A finger whose press was never seen counts as a tap.
     bool IsTap(const engine::Touch& t) const;
 
 private:
@@ -51,6 +54,7 @@ private:
         float farthestSq = 0;
         bool turned = false;
         bool pressed = false;  // its press was seen
+        bool onUi = false;     // it was pressed on a UI control
     };
     std::array<Finger, kFingers> fingers_{};
 };
