@@ -513,7 +513,8 @@ public:
         }
         for (Transform* t = &hit->transformRef(); t; t = t->parentPtr())
             if (t->owner() == go.get()) return true;
-        *error = fmt::format("a finger at ({:.0f}, {:.0f}) reaches {} instead", p.x, p.y, hit->transformRef().GetPath());
+        *error = fmt::format("a finger at ({:.0f}, {:.0f}) reaches {} instead (raycast depth {} over {})", p.x, p.y,
+                             hit->transformRef().GetPath(), RaycastDepthOf(*hit), RaycastDepthOf(*go));
         return false;
     }
     bool Press(std::string_view path, bool pressed, std::string* error) override {

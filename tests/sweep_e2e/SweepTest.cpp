@@ -533,7 +533,7 @@ protected:
         // The process's clock starts where the client's does (the fixture's start), not at the
         // machine's date.
         server = std::make_unique<StandInProcess>(std::vector<std::string>{
-            "--session", "--role-level", "60", "--start-time", std::to_string(game.clock().StartMs() / 1000)});
+            "--session", "--role-level", roleLevel, "--start-time", std::to_string(game.clock().StartMs() / 1000)});
         ASSERT_GT(server->port(), 0);
         auto entry = peers::LoginServiceStandIn::ServerEntry(1, 1, "一区", "测试服", 1767225600, 1, "127.0.0.1",
                                                              uint16_t(server->port()));
@@ -543,6 +543,17 @@ protected:
         entry["backstageName"] = "backstage";
         login->SetServers(nlohmann::json::array({entry}));
     }
+    // The fixture's command line with standard input as the script, the log to errFile.
+    std::string Command(const fs::path& errFile) const {
+        const std::string services = "http://127.0.0.1:" + std::to_string(server->servicesPort());
+        const std::string web = "https://127.0.0.1:" + std::to_string(server->servicesTlsPort());
+        std::string command = ClientCommand("stdin", "--setting PayCallBack_url=" + services + "/pay/notify --web-service-url " +
+                                                         web + "/web/api.php --screen - 2>" + e2e::Quoted(errFile));
+        const std::string script = e2e::Quoted(fs::path(CORV_E2E_LOGIN_DIR) / "scripts" / "stdin");
+        command.replace(command.find(script), script.size(), "-");
+        return command;
+    }
+    std::string roleLevel = "60";
     std::unique_ptr<StandInProcess> server;
 };
 
@@ -564,6 +575,16 @@ wait seconds 3
 dump
 )";
 
+// Logs the client in along the road: the main screen's dump, or empty (a failure told) when the
+// main screen did not come.
+std::string LogIn(DrivenClient& client, const fs::path& errFile) {
+    client.Send(kLoginRoad);
+    const std::string main = client.NextScreen();
+    if (main.find("Pad_MainGUI/") != std::string::npos) return main;
+    ADD_FAILURE() << "the main screen did not come: " << e2e::ReadFile(errFile).substr(0, 4000);
+    return {};
+}
+
 // The app grids of the main screen whose buttons the sweep taps.
 constexpr const char* kAppGrids[] = {"Group3/UpAllApp/Grid", "Group3/BackstageApps/Grid"};
 
@@ -577,18 +598,9 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
         templateNames.insert(entry.path().stem().string());
 
     const fs::path errFile = tmp / "stderr.txt";
-    // The fixture's command line with standard input as the script.
-    const std::string services = "http://127.0.0.1:" + std::to_string(server->servicesPort());
-    const std::string web = "https://127.0.0.1:" + std::to_string(server->servicesTlsPort());
-    std::string command = ClientCommand("stdin", "--setting PayCallBack_url=" + services + "/pay/notify --web-service-url " +
-                                                     web + "/web/api.php --screen - 2>" + e2e::Quoted(errFile));
-    const std::string script = e2e::Quoted(fs::path(CORV_E2E_LOGIN_DIR) / "scripts" / "stdin");
-    command.replace(command.find(script), script.size(), "-");
-    DrivenClient client(command);
-    client.Send(kLoginRoad);
-    const std::string main = client.NextScreen();
-    ASSERT_NE(main.find("Pad_MainGUI/"), std::string::npos) << "the main screen did not come: "
-                                                             << e2e::ReadFile(errFile).substr(0, 4000);
+    DrivenClient client(Command(errFile));
+    const std::string main = LogIn(client, errFile);
+    if (main.empty()) return;
     // Faults by panel (or app button), each with how often it was seen.
     std::map<std::string, std::map<std::string, int>> faults;
     auto fault = [&](const std::string& where, const std::string& what) { ++faults[where][what]; };
@@ -599,7 +611,7 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
     auto missed = [&](const std::string& where) {
         // Without the point, which moves with the layout: the list of open faults names a
         // control and what a finger met there.
-        static const std::regex point(R"re( at \(-?[0-9.na]+, -?[0-9.na]+\)| \(-?[0-9.na]+, -?[0-9.na]+\)| of the [0-9]+x[0-9]+ screen| \(no collider there\))re");
+        static const std::regex point(R"re( at \(-?[0-9.na]+, -?[0-9.na]+\)| \(-?[0-9.na]+, -?[0-9.na]+\)| of the [0-9]+x[0-9]+ screen| \(no collider there\)| \(raycast depth -?[0-9]+ over -?[0-9]+\))re");
         for (const auto& [control, why] : reachLog.Next()) {
             const size_t below = control.find("UI Root/");
             fault(where, "finger: " + (below == std::string::npos ? control : control.substr(below + 8)) + ": " +
@@ -828,5 +840,29 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, PanelSweep, ::testing::Range(0, kShards));
+
+// A new player's main screen (level 1: few apps, the skill pad's locks, the first task): a
+// finger reaches every control it shows.
+class MainScreenAtLevelOne : public PanelSweep {
+protected:
+    MainScreenAtLevelOne() { roleLevel = "1"; }
+};
+
+TEST_F(MainScreenAtLevelOne, AFingerReachesEveryControl) {
+    const fs::path errFile = tmp / "stderr.txt";
+    DrivenClient client(Command(errFile));
+    const std::string main = LogIn(client, errFile);
+    if (main.empty()) return;
+    ReachLog reachLog(errFile);
+    reachLog.Next();
+    client.Send("ui reach \"UI Root/Pad_MainGUI\"\ndump\n");
+    client.NextScreen();
+    std::string faults;
+    for (const auto& [control, why] : reachLog.Next()) faults += "    " + control + ": " + why + "\n";
+    client.Send("quit\n");
+    client.Close();
+    client.NextScreen(5000);
+    EXPECT_TRUE(faults.empty()) << "controls a finger cannot use at level 1:\n" << faults;
+}
 
 }  // namespace
