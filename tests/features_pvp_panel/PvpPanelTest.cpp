@@ -392,6 +392,40 @@ TEST_F(PvpPanelTest, CountsCardsAndTheBuyLimitFollowTheRecord) {
     EXPECT_EQ(s.ChosePetPanel->Other->ArenaRankIdx, 105);
 }
 
+// The buy button: nothing to buy while free challenges remain; afterwards the dialog's confirm asks
+// for n more, but only while the purchases of the record of the press stay below the VIP limit.
+TEST_F(PvpPanelTest, BuyingChallengesWaitsForTheFreeOnesAndKeepsToTheVipLimit) {
+    Arena(3, 0);
+    Pad_Pvp* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    SinglePvpPage& s = *pad->SinglePvp;
+    s.OnClickAddRefreshCnt();
+    EXPECT_FALSE(s._buyData.ConfirmAc) << "free challenges left: no dialog";
+    const struct {
+        int viplvl, bought;
+        bool sends;
+    } cases[] = {{2, 0, true}, {2, 7, true}, {2, 8, false}, {9, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "vip " << c.viplvl << " bought " << c.bought);
+        role.viplvl = c.viplvl;
+        Arena(5, c.bought);
+        s._buyData = ShowVipBuyData{};
+        s.OnClickAddRefreshCnt();
+        ASSERT_TRUE(s._buyData.ConfirmAc);
+        EXPECT_EQ(s._buyData.Type, 0);
+        EXPECT_EQ(s._buyData.nowTimes, c.bought);
+        Arena(5, 0);  // a later record does not move the limit of the press
+        sent.clear();
+        s._buyData.ConfirmAc(2);
+        if (c.sends) {
+            ASSERT_EQ(SentNames(), std::vector<std::string>{"C_PLAYER_ARENA_INFO"});
+            EXPECT_EQ(sent[0].second, std::string("\x08\x03\x10\x02", 4)) << "type 3, two challenges";
+        } else {
+            EXPECT_TRUE(sent.empty());
+        }
+    }
+}
+
 // A state without the own record still shows the own name and power (they come from the role) and the rank.
 TEST_F(PvpPanelTest, TheOwnSideShowsWithoutTheOwnArenaRecord) {
     role.combpt = 4321;

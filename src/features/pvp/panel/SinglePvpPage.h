@@ -98,7 +98,9 @@ public:
     // Free challenges left plus the bought ones, never below 0 (the own record's counts).
     static int LeftChallenges(const PlayerArenaInfo& info);
 
+    // What the buy dialog shows and runs on confirm; it reads this while it is open.
+    ShowVipBuyData _buyData;
+
 private:
     void SaveCoolDown();
-    ShowVipBuyData _buyData;
 };
