@@ -40,6 +40,10 @@
 #include "world/entity/BodyBindTransform.h"
 #include "world/entity/CacheModelInfo.h"
 #include "world/entity/PartBindTransform.h"
+#include "session/LoginSession.h"
+#include "config/DataBase.h"
+#include "world/combat/SkillEffectManager.h"
+#include "engine/object/RuntimeFixture.h"
 #include "world_combat/FighterFixture.h"
 
 namespace {
@@ -57,6 +61,19 @@ void Store(std::string_view field, std::string_view csv) {
     auto bytes = config::WriteResFromCsv(Record::Desc(), csv);
     ASSERT_TRUE(LoadConfigManager::StoreTable(QueueNo(field), bytes, field)) << field;
 }
+
+// A login session that only holds the database the effect code reads.
+class DatabaseSession : public LoginSession {
+public:
+    engine::Routine _DoLogin() override { co_return; }
+    engine::Routine _SDKDoLogin(std::string) override { co_return; }
+    void SDKDoLogin() override {}
+    void DoJoinGameEx() override {}
+    void DoJoinGame() override {}
+    void SendPlayerInfoPoint(int32_t, uint32_t, int32_t, const std::string&, const std::string&) override {}
+    void RefreshDailyData(const Com::Message::PlayerDailyDataMsg&, bool) override {}
+    void Give(std::shared_ptr<DataBase> db) { m_database = std::move(db); }
+};
 
 class Recorder : public CorvEventFrame::KrellBase {
 public:
@@ -412,6 +429,31 @@ TEST_F(BuffMgrTest, AnotherFighterCloakingDropsTheMainPlayersTarget) {
     }
     CombatWorldLinks::MainPlayer = nullptr;
     third->components->buffmgr.reset();
+}
+
+// A state's particles without validation need an object that is initialised and shown: a bed
+// sleeper that has left view gets none.
+TEST(StateParticles, WithoutValidationOnlyAShownObjectGetsThem) {
+    engine::testing::RuntimeFixture rt;
+    LoadConfigManager::ResetTables();
+    Store<T_base_buff_show>("BuffShowContainer", "BUFFID,EFFECTPARTICLE1\n2,\"sleep_zzz,effect_head\"\n");
+    engine::Ref<engine::GameObject> sessionGo = engine::GameObject::Create("GameManager");
+    sessionGo->SetActive(false);
+    engine::Ref<DatabaseSession> session = sessionGo->AddComponent<DatabaseSession>();
+    session->Give(std::make_shared<DataBase>());
+    LoginSession::instance = session.get();
+    combat_test::FighterTable fighters;
+    BaseController* sleeper = fighters.Add({"r_5", eObjectType::RemoteCharacter});
+    engine::Ref<engine::GameObject> model = engine::GameObject::Create("model", sleeper->CacheTrans);
+    sleeper->cacheModelInfo = model->AddComponent<CacheModelInfo>();
+    ASSERT_TRUE(sleeper->HasModelInfo());
+    sleeper->IsLeaveHide = true;
+    EXPECT_TRUE(SkillEffectManager::AddStateParticle(2, "r_5", false).empty()) << "left view: hidden";
+    sleeper->IsLeaveHide = false;
+    EXPECT_EQ(SkillEffectManager::AddStateParticle(2, "r_5", false).size(), 1u);
+    LoginSession::instance = nullptr;
+    engine::DestroyImmediate(sessionGo);
+    LoadConfigManager::ResetTables();
 }
 
 }  // namespace
