@@ -2,7 +2,8 @@
 // a role of level 60, above every level gate: every panel the "ui open" verb knows is
 // opened one after another with a dump each, every tab and button it shows is tapped in turn
 // (what a tap opens above it is read and closed), then every app button of the main screen is
-// tapped. A panel fails on a label that shows a raw key or an unfilled placeholder, a title
+// tapped. Every control a panel shows must take a finger ("ui reach" after the opening and
+// after each tap; the taps are a finger's where one reaches), and its close button must close it. A panel fails on a label that shows a raw key or an unfilled placeholder, a title
 // that is a template's name, a blank label the template left without its caption or the code
 // never filled (the labels' fill marker: "fill=code" blank is the code's fault, a plain blank
 // the template's, "fill=optional" may stay blank; a label that is only a link with an empty
@@ -724,8 +725,13 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
             check(part, told, after);
         }
         if (ended) break;
+        // The way back: the panel's close button, reached by a finger, closes it.
+        const std::string back = panel.empty() ? std::string() : CloseButton(panel);
+        if (!panel.empty() && back.empty()) fault(o.opener, panel + ": no close button, no way back");
         client.Send(closeNew(screen) + "wait frames 2\ndump\n");
-        client.NextScreen();
+        const std::string after = client.NextScreen();
+        if (!back.empty() && !e2e::Node(UiRoot(after), panel).empty())
+            fault(o.opener, panel + ": its close button " + back + " leaves it open");
         missed(o.opener);
     }
     // Every app button of the main screen: it opens its panel or shows its gate tip.
@@ -859,6 +865,8 @@ TEST_F(MainScreenAtLevelOne, AFingerReachesEveryControl) {
     client.NextScreen();
     std::string faults;
     for (const auto& [control, why] : reachLog.Next()) faults += "    " + control + ": " + why + "\n";
+    EXPECT_NE(e2e::ReadFile(errFile).find("reach: UI Root/Pad_MainGUI: "), std::string::npos)
+        << "the reach check did not run over the main screen";
     client.Send("quit\n");
     client.Close();
     client.NextScreen(5000);
