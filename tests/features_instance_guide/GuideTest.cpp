@@ -646,10 +646,23 @@ TEST_F(GuideTest, TheCorpsEndPageWaitsForAStoredRanking) {
     rank.set_myrank(4);
     rank.set_mykillnum(3);
     rank.set_mydeadnum(1);
+    for (int32_t i = 1; i <= 10; ++i) rank.add_rankmsg()->set_rank(i);
     Pad_CopyBattleData::Get()->UpDateCorpsPlayerRankData(rank);
     page.SynCorpsPlayerRank();
     EXPECT_EQ(page.MyRank->text(), "4");
     EXPECT_EQ(page.MyKillDead->text(), "3/1");
+    // Ten rows, then a ranking of four: the six rows left over hide and are kept.
+    const auto shown = [&page] {
+        size_t n = 0;
+        for (const auto& item : page.rank_items) n += item->gameObject()->activeSelf() ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(shown(), 10u);
+    rank.mutable_rankmsg()->DeleteSubrange(4, 6);
+    Pad_CopyBattleData::Get()->UpDateCorpsPlayerRankData(rank);
+    page.SynCorpsPlayerRank();
+    EXPECT_EQ(page.rank_items.size(), 10u);
+    EXPECT_EQ(shown(), 4u);
 }
 
 // --- battle results ---
