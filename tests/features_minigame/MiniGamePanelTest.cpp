@@ -20,6 +20,13 @@
 #include "config_tables/TableFixture.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "config/tables/T_base_compose.h"
+#include "engine/template/Template.h"
+#include "features/bag/BagPacks.h"
+#include "hotfix/ILHFieldDelegateName.h"
+#include "hotfix/Slot.h"
+#include "ui/UIToolTipManager.h"
+#include "protocol/proto/equip_strengthen.pb.h"
 #include "features/guild/ClanData.h"
 #include "features/minigame/QuestionData.h"
 #include "features/minigame/panels/Pad_Fish.h"
@@ -302,6 +309,89 @@ TEST_F(MiniGamePanels, FishActivityHiddenCardReturnsAfterALevelUp) {
     EXPECT_TRUE(card.btn_get->gameObject()->activeSelf());
     EXPECT_EQ(card.btn_get->onClick.size(), 1u) << "the card started: its exchange is bound";
     EXPECT_FALSE(pad->cards[2]->gameObject()->activeSelf());
+}
+
+// A card's exchange: with the cost items in the bag it sends one compose of its recipe (type 0,
+// no items, count 1, bound); without them it sends nothing and the item tip's source view opens.
+TEST_F(MiniGamePanels, FishActivityExchangeComposesWhenAffordableElseOpensTheSourceView) {
+    struct Spy final : hotfix::TypedReplacement<void> {
+        std::vector<void*>* out = nullptr;
+        void Invoke(void* self) const override { out->push_back(self); }
+    };
+    hotfix::Slot* slot = hotfix::ILHFieldDelegateName::Find("__UIToolTipBase__OnClickShowOrigion_Void__Delegate");
+    ASSERT_NE(slot, nullptr);
+    std::vector<void*> sourceViews;
+    auto* spy = new Spy;
+    spy->out = &sourceViews;
+    ASSERT_TRUE(slot->Publish(spy));
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    auto tipsTemplate = engine::Template::Load(std::filesystem::path(src ? src : ".") / "src/ui/tips/ui/ToolTipsManager.json");
+    ASSERT_TRUE(tipsTemplate);
+    const engine::Ref<engine::GameObject> tipsGo = tipsTemplate->Instantiate();
+    tipsGo->SetName("ToolTipsManager");
+    tipsGo->SetActive(true);
+    const engine::Ref<UIToolTipManager> tips = tipsGo->GetComponent<UIToolTipManager>();
+    ASSERT_TRUE(tips && tips->ToolTipItem);
+    UIToolTipManager::SetInstance(tips.get());
+    struct Restore {
+        hotfix::Slot* slot;
+        engine::Ref<engine::GameObject> go;
+        ~Restore() {
+            slot->Clear();
+            UIToolTipManager::SetInstance(nullptr);
+            BagPacks::Renew();
+            if (go) engine::DestroyImmediate(engine::Ref<engine::Object>(go));
+        }
+    } restore{slot, tipsGo};
+    Store<T_base_compose>("ComposeContainer", "COMPOSE_ID,PAGE,TYPE,CAREER,COST_ITEM,COMPOSE_ENERGY,TARGET_ITEM,"
+                                              "ADD_COMPOSE_EXP,MONEY,NEED_COMPOSE_LEVEL\n"
+                                              "7,0,0,0,\"2001,3\",0,9001,0,0,0\n");
+    Store<T_base_fish_activity>("FishActivityContainer", "FISH_ID,LEVEL_MIN,LEVEL_MAX,REWARD,COMPOSE_ID\n"
+                                                          "1,1,99,\"1,1001,2\",7\n");
+    Store<T_base_item>("ItemContainer", "ITEM_ID,TYPE\n1001,1\n2001,1\n");
+    BagPacks::Renew();
+    Pad_FishActivity* pad = Open<Pad_FishActivity>("ShowPad_FishActivity", "Pad_FishActivity");
+    ASSERT_NE(pad, nullptr);
+    template_fish_card& card = *pad->cards[0];
+    ASSERT_TRUE(card.btn_get->gameObject()->activeSelf());
+    EXPECT_EQ(card.times->text(), "0/3");
+    const struct {
+        const char* what;
+        int32_t owned;
+        bool composes;
+    } cases[] = {{"two of three", 2, false}, {"three of three", 3, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BagPacks::RecordList list;
+        Com::Message::PlayerBackpackMsg& r = *list.Add();
+        r.set_playerbackpackid(601);
+        r.set_itemid(2001);
+        r.set_num(c.owned);
+        r.set_location(1);
+        BagPacks::Instance().SetComBagItem(list, false);
+        pad->UpdateData();
+        EXPECT_EQ(card.times->text(), std::to_string(c.owned) + "/3");
+        sent.clear();
+        sourceViews.clear();
+        ASSERT_EQ(card.btn_get->onClick.size(), 1u);
+        card.btn_get->onClick[0].Execute();
+        if (c.composes) {
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent[0].name, "C_BLACKSMITH_COMPOSE");
+            Com::Message::C_BLACKSMITH_COMPOSE asked;
+            ASSERT_TRUE(asked.ParseFromArray(sent[0].bytes.data(), int(sent[0].bytes.size())));
+            EXPECT_EQ(asked.composeid(), 7);
+            EXPECT_EQ(asked.types_(), 0);
+            EXPECT_EQ(asked.itemlist_size(), 0);
+            EXPECT_EQ(asked.num(), 1);
+            EXPECT_EQ(asked.isbind(), 1);
+            EXPECT_TRUE(sourceViews.empty());
+        } else {
+            EXPECT_TRUE(sent.empty());
+            ASSERT_EQ(sourceViews.size(), 1u);
+            EXPECT_EQ(sourceViews[0], static_cast<void*>(tips->ToolTipItem.get()));
+        }
+    }
 }
 
 // Go-fishing follows one of the configured links (never the last of several), keeps the link it
