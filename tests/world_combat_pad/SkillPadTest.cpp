@@ -27,6 +27,7 @@
 #include "engine/object/Transform.h"
 #include "engine/template/Template.h"
 #include "features/mainui/Pad_MainGUI.h"
+#include "uikit/TweenPosition.h"
 #include "features/role/RoleInfo.h"
 #include "uikit/UICamera.h"
 #include "uikit/UILabel.h"
@@ -276,6 +277,31 @@ TEST_F(SkillPadTest, WindowCoverShowsOnlyOverAShownButton) {
     EXPECT_FALSE(Shown(C(9).DelayImage)) << "hidden combo slot";
     pad->OpenDelayImg(1, false);
     EXPECT_FALSE(Shown(C(1).DelayImage));
+}
+
+// The first-use hint of the shape button waits until the skill area's slide has arrived: the
+// first hide tween's object standing at the hide point means slid away.
+TEST_F(SkillPadTest, TheShapeHintStaysAwayOnlyOnceTheSkillAreaHasSlidToItsHidePoint) {
+    role.cur_mission_id = 800;
+    engine::Ref<engine::GameObject> guiGo = engine::GameObject::Create("Pad_MainGUI");
+    Pad_MainGUI* gui = guiGo->AddComponent<Pad_MainGUI>().get();
+    Pad_MainGUI::SetInstance(gui);
+    gui->firstClickShapeTipPanel = engine::GameObject::Create("hint", guiGo->transform());
+    engine::Ref<engine::GameObject> first = engine::GameObject::Create("skill1", guiGo->transform());
+    gui->HideSKillEffects = {first->AddComponent<TweenPosition>()};
+    const struct {
+        engine::Vector3 at;
+        bool hinted;
+    } cases[] = {{{75, -55, 0}, false}, {{40, -30, 0}, true}, {{0, 0, 0}, true}};
+    for (const auto& c : cases) {
+        gui->firstClickShapeTipPanel->SetActive(false);
+        first->transform()->SetLocalPosition(c.at);
+        pad->CheckFirstClickShapeTipsShow();
+        EXPECT_EQ(gui->firstClickShapeTipPanel->activeSelf(), c.hinted) << c.at.x << "," << c.at.y;
+    }
+    Pad_MainGUI::SetInstance(nullptr);
+    engine::DestroyImmediate(guiGo);
+    role.cur_mission_id = 0;
 }
 
 TEST_F(SkillPadTest, MakeUpLayoutShowsTheDisguiseSlotsAndGoesBackToNormal) {
