@@ -28,10 +28,13 @@ public:
 
     std::shared_ptr<GameFileVersionConfig> gameFile;
     int retryTime = 0;
+    int saveFailedTime = 0;  // write attempts so far
     DownloadState state = DownloadState::Waiting;
+    std::string error;  // the last request error
     std::shared_ptr<engine::WebRequest> www;
     // Defined by the download queue (resources/downloads): starts the request for url (a
-    // resource-list file from the queue's server path); DisPose drops it.
+    // resource-list file from the update queue's last server path, url then holding the whole
+    // address); DisPose drops it.
     void StartDownload();
     void DisPose();
 

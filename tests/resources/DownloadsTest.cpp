@@ -10,6 +10,7 @@
 #include "hotfix/ILHFieldDelegateName.h"
 #include "peers/resources/ResourceServerStandIn.h"
 #include "resources/downloads/DLManager.h"
+#include "resources/downloads/DownloadFilesManager.h"
 #include "resources/downloads/SecondDownLoadMannager.h"
 #include "resources/downloads/SectionUpdateManager.h"
 #include "resources/downloads/UpManager.h"
@@ -156,6 +157,36 @@ TEST_F(Downloads, ResourceFileIsCheckedWrittenAndListed) {
     ASSERT_TRUE(list);
     EXPECT_EQ(*list, "/audio/ok.corvpak," + md5 + ",10,0\n");
     EXPECT_EQ(dl->Failed().size(), 2u);
+}
+
+// A resource-list file comes from the update queue's last server path (its name with blanks
+// as "%20"), not from the base its user set; the record keeps the address, its write attempts
+// and the last request error.
+TEST_F(Downloads, AListFileComesFromTheQueuesServerPath) {
+    Serve("audio/my file.corvpak", "bytes");
+    const std::string saved = DownloadFilesManager::serverPath;
+    DownloadFilesManager::serverPath = "http://" + server->HostPort() + "/assetbundles_android/";
+    auto make = [&](const std::string& name) {
+        auto g = std::make_shared<GameFileVersionConfig>();
+        g->filename = name;
+        g->useLocal = 0;
+        auto f = std::make_shared<DownLoadFile>(g);
+        f->url = "http://127.0.0.1:1/elsewhere/";  // the checker's own base: not used
+        return f;
+    };
+    auto ok = make("/audio/my file.corvpak"), missing = make("/audio/none.corvpak");
+    dl->Add(ok);
+    dl->Add(missing);
+    dl->StartDownLoad();
+    ASSERT_TRUE(PumpUntil([&] { return dl->DownLoadList.empty(); }));
+    EXPECT_EQ(ok->state, DownloadState::Success);
+    EXPECT_TRUE(fs::exists(DataBundles() / "audio/my file.corvpak"));
+    EXPECT_EQ(ok->url, DownloadFilesManager::serverPath + "audio/my%20file.corvpak");
+    EXPECT_EQ(ok->saveFailedTime, 1);
+    EXPECT_EQ(server->CountOf("/assetbundles_android/audio/none.corvpak"), size_t(DLManager::ReTryMax + 1));
+    EXPECT_EQ(missing->error, "HTTP/1.1 404 Not Found");
+    EXPECT_EQ(missing->url, DownloadFilesManager::serverPath + "audio/none.corvpak") << "no name appended twice";
+    DownloadFilesManager::serverPath = saved;
 }
 
 TEST_F(Downloads, SecondDownloadFetchesOnceForTwoRequests) {

@@ -1,4 +1,5 @@
 #include "resources/downloads/DLManager.h"
+#include "resources/downloads/DownloadFilesManager.h"
 
 #include "hotfix/Hook.h"
 
@@ -49,10 +50,14 @@ void DownLoadFile::StartDownload() {
         }
     std::string address = url;
     if (!isConfig && gameFile && gameFile->useLocal == 0) {
-        std::string name = gameFile->filename;
-        for (size_t at = name.find(' '); at != std::string::npos; at = name.find(' ', at)) name.replace(at, 1, "%20");
-        if (!address.empty() && address.back() == '/' && !name.empty() && name.front() == '/') name.erase(0, 1);
-        address += name;
+        std::string name = DownloadFilesManager::UrlName(gameFile->filename);
+        // The update queue's last server path; before any batch has set one, the base address
+        // the record's user gave (kept in url, so a retry does not append the name twice).
+        const bool fromQueue = !DownloadFilesManager::serverPath.empty();
+        std::string base = fromQueue ? DownloadFilesManager::serverPath : url;
+        if (!base.empty() && base.back() == '/' && !name.empty() && name.front() == '/') name.erase(0, 1);
+        address = base + name;
+        if (fromQueue) url = address;
     }
     www = engine::WebRequest::Get(address);
     www->Send();
@@ -163,6 +168,7 @@ void DLManager::Update() {
                 }
                 if (!f.www || !f.www->isDone()) break;
                 if (!Succeeded(*f.www)) {
+                    f.error = f.www->error().empty() ? "HTTP " + std::to_string(f.www->responseCode()) : f.www->error();
                     ++f.retryTime;
                     f.state = DownloadState::Waiting;
                     engine::LogError("file下载失败" + f.configName);
@@ -196,6 +202,7 @@ void DLManager::Update() {
                     f.DisPose();
                     break;
                 }
+                ++f.saveFailedTime;  // write attempts so far
                 if (FileApp::WriteFileToDisk(LocalAssetsPath() + rel, bytes)) {
                     Finish(f, DownloadState::Success);
                     lines += fmt::format("{},{},{},{}\n", g->filename, g->md5text, g->fileSize, g->useLocal);
