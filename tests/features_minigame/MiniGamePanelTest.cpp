@@ -17,6 +17,8 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_common_reward.h"
 #include "config/tables/T_base_tiku.h"
+#include "config/tables/T_base_answer_pt.h"
+#include "features/minigame/panels/Pad_Question.h"
 #include "config_tables/TableFixture.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -165,6 +167,28 @@ protected:
     RoleInfo role;
     std::vector<Sent> sent;
 };
+
+// A quiz place gets the reward of the first keyed row whose range holds it: a repeated ID's
+// later row replaces the earlier one (keeping its place), so the earlier range gives nothing.
+TEST_F(FishRewards, QuizRewardsFollowTheKeyedRows) {
+    Store<T_base_answer_pt>("QuestionAwdContainer", "ID,TYPE,NEED_IDX_MIN,NEED_IDX_MAX,REWARD_INFO\n"
+                                                     "1,1,1,3,\"1,1001,2\"\n"
+                                                     "2,1,4,9,\"1,1003,1\"\n"
+                                                     "1,1,10,20,\"1,1005,4\"\n");
+    struct Case {
+        int32_t place;
+        int32_t item;  // 0: no reward
+    } cases[] = {{2, 0}, {5, 1003}, {15, 1005}, {30, 0}};
+    for (const Case& c : cases) {
+        const auto items = Pad_Question::GetAnswerAwd(c.place);
+        if (c.item == 0) {
+            EXPECT_TRUE(items.empty()) << c.place;
+        } else {
+            ASSERT_EQ(items.size(), 1u) << c.place;
+            EXPECT_EQ(items[0]->ItemId, c.item) << c.place;
+        }
+    }
+}
 
 TEST_F(MiniGamePanels, FishingTemplateBindsEveryWidget) {
     Pad_Fish* pad = Open<Pad_Fish>("ShowPad_Fish", "Panel_Fish");

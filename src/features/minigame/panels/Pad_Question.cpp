@@ -532,8 +532,10 @@ void Pad_Question::SetMyRank(int32_t index) { SetQuizLab(MyRankValueLab, std::to
 std::vector<BagItemPtr> Pad_Question::GetAnswerAwd(int32_t index) {
     const auto* t = LoadConfigManager::QuestionAwdContainer;
     if (!t) return {};
-    for (const T_base_answer_pt& row : t->list)
-        if (row.NEED_IDX_MIN <= index && index <= row.NEED_IDX_MAX) return UIUtility::GetRechargeInfo(row.REWARD_INFO);
+    // By the keyed rows: a repeated ID's later row replaces the earlier one in its place.
+    for (const auto& [id, row] : t->dict)
+        if (row && row->NEED_IDX_MIN <= index && index <= row->NEED_IDX_MAX)
+            return UIUtility::GetRechargeInfo(row->REWARD_INFO);
     return {};
 }
 
