@@ -119,21 +119,28 @@ std::vector<Ref<UICamera>> UICamera::list() {
     return out;
 }
 
+// The first of list()'s order (the deepest camera, the first enabled among equals) that takes
+// the layer, found without a copy of the list: every widget's view asks it each frame.
 Ref<UICamera> UICamera::FindCameraForLayer(int layer) {
-    for (auto& c : list()) {
+    UICamera* best = nullptr;
+    for (const Ref<UICamera>& r : Cameras().raw()) {
+        UICamera* c = r.get();
+        if (!c || (best && c->depth <= best->depth)) continue;
         if (!(c->eventReceiverMask & (1 << layer))) continue;
         auto cam = c->cachedCamera();
         if (cam && !cam->SeesLayer(layer)) continue;
-        return c;
+        best = c;
     }
-    return {};
+    return best ? RefOf(best) : Ref<UICamera>();
 }
 
 Ref<Camera> UICamera::cachedCamera() const { return owner()->GetComponent<Camera>(); }
 
 Ref<UICamera> UICamera::mainCamera() {
-    auto l = list();
-    return l.empty() ? Ref<UICamera>() : l.front();
+    UICamera* best = nullptr;
+    for (const Ref<UICamera>& r : Cameras().raw())
+        if (UICamera* c = r.get(); c && (!best || c->depth > best->depth)) best = c;
+    return best ? RefOf(best) : Ref<UICamera>();
 }
 
 Ref<GameObject> UICamera::selectedObject() { return Selected(); }
