@@ -41,6 +41,7 @@
 #include "world/player/FreeLookCam.h"
 #include "world/entity/EntityManager.h"
 #include "engine/render/Camera.h"
+#include "world_scene/StubSession.h"
 #include "world/scene/CServicesMap.h"
 #include "world/scene/MapManager.h"
 #include "world/scene/SceneHandlers.h"
@@ -657,16 +658,7 @@ public:
     std::vector<uint16_t> ids;
 };
 
-class EntrySession : public LoginSession {
-public:
-    engine::Routine _DoLogin() override { co_return; }
-    engine::Routine _SDKDoLogin(std::string) override { co_return; }
-    void SDKDoLogin() override {}
-    void DoJoinGameEx() override {}
-    void DoJoinGame() override {}
-    void SendPlayerInfoPoint(int32_t, uint32_t, int32_t, const std::string&, const std::string&) override {}
-    void RefreshDailyData(const Com::Message::PlayerDailyDataMsg&, bool) override {}
-};
+using EntrySession = StubSession;
 
 // The first entry after login into the open world takes the player back into the activity it
 // left and changes no map, but the instance guide still closes for the open world.

@@ -86,6 +86,40 @@ bool SafeSceneName(const std::string& name) {
     return false;
 }
 
+// With dynamic loading on (the bundles of the phone build), scenes come through the bundle
+// manager, so a scene bundle a resource update brought is the one shown. The package build
+// (dynamic loading off) reads them from the package's scene folder.
+AssetBundles::AssetBundleManager* SceneBundles() {
+    const LoginSession* session = LoginSession::instance;
+    if (!session || session->disableDynamicLoadAtlas) return nullptr;
+    return AssetBundles::AssetBundleManager::Instance();
+}
+
+// Loads the scene additively (the map step's own scene stays) from its bundle or the package;
+// *loaded tells whether it came.
+engine::Routine LoadSceneFromSource(std::string sceneName, std::shared_ptr<bool> loaded) {
+    if (AssetBundles::AssetBundleManager* bundles = SceneBundles()) {
+        AssetBundles::ABLoadInfo* info = bundles->CreatScene(sceneName, true, true, false, true, false);
+        if (!info) co_return;
+        while (!info->IsDone()) co_await engine::NextFrame{};
+        auto level = std::dynamic_pointer_cast<AssetBundles::AssetBundleLoadLevelOperation>(info->opration);
+        *loaded = level && level->error().empty() && level->m_Request && level->m_Request->error().empty();
+        AssetBundles::ABLoadInfo::Release(info);
+        co_return;
+    }
+    auto op = engine::SceneManager::LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
+    if (!op) co_return;
+    co_await op;
+    *loaded = op->error().empty();
+}
+
+// The scene's own bundle goes (its dependencies too unless onlySelf); the loaded scene stays.
+void UnloadSceneBundle(const std::string& sceneName, bool onlySelf) {
+    if (SceneBundles())
+        AssetBundles::AssetBundleManager::UnloadAssetBundle(AssetBundles::AssetbundlePath::GetSceneAssetbundlePath(sceneName),
+                                                            false, false, onlySelf);
+}
+
 }  // namespace
 
 CORV_TYPE(TerrainWorldManager, engine::Behaviour);
@@ -203,13 +237,9 @@ engine::Routine TerrainWorldManager::LoadScene(std::string sceneName) {
         m_isError = true;
         co_return;
     }
-    auto op = engine::SceneManager::LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
-    if (!op) {
-        engine::LogError("----------->No Scene Resources:" + sceneName);
-        co_return;
-    }
-    co_await op;
-    if (!op->error().empty()) {
+    auto loaded = std::make_shared<bool>(false);
+    co_await LoadSceneFromSource(sceneName, loaded);
+    if (!*loaded) {
         engine::LogError("----------->No Scene Resources:" + sceneName);
         co_return;
     }
@@ -229,26 +259,25 @@ engine::Routine TerrainWorldManager::LoadScene(std::string sceneName, std::funct
         co_return;
     }
     if (!SafeSceneName(sceneName)) co_return;
-    auto op = engine::SceneManager::LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
-    if (!op) {
-        engine::LogError("----------->No Scene Resources:" + sceneName);
-        co_return;
-    }
-    co_await op;
-    if (!op->error().empty()) {
+    auto loaded = std::make_shared<bool>(false);
+    co_await LoadSceneFromSource(sceneName, loaded);
+    if (!*loaded) {
         engine::LogError("----------->No Scene Resources:" + sceneName);
         co_return;
     }
     if (act) act(sceneName);
+    // The scene stays; its own bundle goes.
+    UnloadScene(sceneName, true);
     engine::LogInfo("LoadScene over" + sceneName + std::to_string(RealNow()));
 }
 
 void TerrainWorldManager::UnloadScene(const std::string& sceneName, bool OnlySelf) {
     CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__UnloadScene_String_Boolean_Void__Delegate", this, sceneName,
                      OnlySelf);
-    // Map scenes come from the package's scene folder: only the full unload has objects to
-    // free; the bundle of a scene that stays loaded is not held apart. Either way the caches the
-    // map relied on are let go at once.
+    // The scene's bundle goes (only its own for a scene that stays loaded; with its dependencies
+    // on the full unload, which frees the scene's objects too). Either way the caches the map
+    // relied on are let go at once.
+    UnloadSceneBundle(sceneName, OnlySelf);
     if (!OnlySelf) {
         if (engine::SceneManager::GetSceneByName(sceneName).IsValid()) engine::SceneManager::UnloadSceneAsync(sceneName);
         if (loadedSceneName == sceneName) loadedSceneName.clear();
@@ -570,17 +599,16 @@ engine::Routine TerrainWorldManager::LoadUIScene(std::string sceneName, std::fun
         co_return;
     }
     if (!SafeSceneName(sceneName)) co_return;
-    auto op = engine::SceneManager::LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
-    if (!op) {
-        engine::LogError("----------->No Scene Resources:" + sceneName);
-        co_return;
-    }
-    co_await op;
-    if (!op->error().empty()) {
+    auto loaded = std::make_shared<bool>(false);
+    co_await LoadSceneFromSource(sceneName, loaded);
+    if (!*loaded) {
         engine::LogError("----------->No Scene Resources:" + sceneName);
         co_return;
     }
     if (act) act(sceneName);
+    // A panel opened many times must not keep its stage's bundle open: the scene stays, its own
+    // bundle goes, its dependencies stay.
+    UnloadSceneBundle(sceneName, true);
     const bool fogOn = engine::RenderSettings::fog;
     engine::Settings::SetInt("scenefog", fogOn ? 1 : 0);
     if (fogOn) {
