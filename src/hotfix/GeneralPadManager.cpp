@@ -90,7 +90,8 @@ engine::Routine LoadPanel(std::string key, bool isShow) {
             co_return;
         }
         record.padBase = PadOf(go);
-        if (!record.padBase) engine::LogError(fmt::format("LoadPanel error - no padbase, {}", key));
+        // The message names the panel it did not find, which is none.
+        if (!record.padBase) engine::LogError("LoadPanel error - no padbase, ");
         engine::Transform& t = go->transformRef();
         const engine::Vector3 scale = t.localScale();
         const engine::Vector3 position = t.localPosition();
@@ -129,7 +130,7 @@ void GeneralPadManager::OpenPad(const std::string& padName, DoneAction doneActio
             return;
         }
         if (!r.completed) {
-            engine::LogWarning(fmt::format("OpenPad {}, padBase is loading", padName));
+            engine::LogWarning(fmt::format("OpenPad {}, padBase is loading", key));
             return;
         }
         DestroyPad(key);

@@ -48,8 +48,11 @@ TEST(ScriptMessageHandler, BuiltOffTheMainThreadRunOnIt) {
     io.join();
     ASSERT_NE(handler, nullptr);
     EXPECT_EQ(std::any_cast<std::string>(manager->Invoke("ScriptPingHandler", "Seen", {})), "");
+    // The log text is the script's own, from the object the action then runs on.
+    EXPECT_EQ(handler->getMessageString(), "ping 64001/3");
     handler->action();
     EXPECT_EQ(std::any_cast<std::string>(manager->Invoke("ScriptPingHandler", "Seen", {})), "64001:3:7,");
+    EXPECT_EQ(handler->getMessageString(), "ping 64001/3");
 
     ILH::HFManager::AfterScripts = nullptr;
     NetSocket::MessageHandler::ResetForTests();

@@ -142,7 +142,7 @@ TEST_F(PadTest, EachOpenAfterACompletedLoadLoadsAgainAndAnOpenWhileLoadingIsDrop
     auto keep = [&](engine::Ref<engine::Behaviour> pad) { opened.push_back(pad); };
     engine::LogCapture log;
     ILH::GeneralPadManager::OpenPad("Pad_Probe", keep, false);
-    ILH::GeneralPadManager::OpenPad("pad_probe", keep, false);  // the same record, still loading
+    ILH::GeneralPadManager::OpenPad("PAD_Probe", keep, false);  // the same record, still loading: named lower-cased
     EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Warning, "OpenPad pad_probe, padBase is loading"));
     for (int i = 0; i < 20 && opened.empty(); ++i) rt.Frames(1, 0.02f);
     ASSERT_EQ(opened.size(), 1u);

@@ -237,7 +237,7 @@ TEST_F(GUIManagerTest, MessageOpensThePanelFromABundle) {
     {
         engine::LogCapture cap;
         SendFour(39004, true, false, [&] { done += 10; }, OpenUiType::OPENTYPE_DEFAULT);
-        EXPECT_TRUE(cap.ContainsAt(engine::LogLevel::Warning, "OpenPad Pad_Task, padBase is loading"));
+        EXPECT_TRUE(cap.ContainsAt(engine::LogLevel::Warning, "OpenPad pad_task, padBase is loading"));
     }
     for (int i = 0; i < 10 && !ui->_pad_Task; ++i) rt.Frames(1);
     ASSERT_TRUE(ui->_pad_Task);

@@ -38,17 +38,57 @@ public:
             return;
         }
         ScriptRuntime& rt = ScriptRuntime::Get();
+        MonoClass* k = Built();
+        if (!k) return;
+        MonoMethod* act = rt.FindMethod(k, "action", 0);
+        if (!act) {
+            engine::LogErrorF("script handler {}: no buildMessage/2 or action/0", typeName_);
+            return;
+        }
+        try {
+            rt.Invoke(act, obj_.get(), nullptr);
+        } catch (const std::exception& e) {
+            engine::LogErrorF("script handler {}: {}", typeName_, e.what());
+        }
+    }
+
+    // The script's own text on the main thread (empty when it gives none or no text); the
+    // receive thread never enters the runtime, so there the log gets the class name.
+    std::string getMessageString() override {
+        if (!ScriptRuntime::OnScriptThread()) return typeName_ + " (script)";
+        MonoClass* k = Built();
+        if (!k) return {};
+        MonoMethod* m = ScriptRuntime::Get().FindMethod(k, "getMessageString", 0);
+        if (!m) return {};
+        try {
+            MonoObject* r = ScriptRuntime::Get().Invoke(m, obj_.get(), nullptr);
+            if (!r || mono_object_get_class(r) != mono_get_string_class()) return {};
+            return ScriptRuntime::FromMono(reinterpret_cast<MonoString*>(r));
+        } catch (const std::exception& e) {
+            engine::LogErrorF("script handler {}: {}", typeName_, e.what());
+            return {};
+        }
+    }
+
+private:
+    // The script object, made and built from the payload on the first main-thread need of it
+    // (one object serves the text and the action); its class, or null (logged) when the class
+    // or its buildMessage is missing or building failed.
+    MonoClass* Built() {
+        ScriptRuntime& rt = ScriptRuntime::Get();
         MonoClass* k = rt.FindClass(typeName_);
         MonoClass* base = rt.FindClass("NetSocket.Handler.IMessageHandler");
         if (!k || !base || !mono_class_is_subclass_of(k, base, false)) {
             engine::LogErrorF("script handler {}: no such NetSocket.Handler.IMessageHandler class", typeName_);
-            return;
+            return nullptr;
         }
+        if (obj_) return k;
+        if (builtFailed_) return nullptr;
         MonoMethod* build = rt.FindMethod(k, "buildMessage", 2);
-        MonoMethod* act = rt.FindMethod(k, "action", 0);
-        if (!build || !act) {
+        if (!build) {
             engine::LogErrorF("script handler {}: no buildMessage/2 or action/0", typeName_);
-            return;
+            builtFailed_ = true;
+            return nullptr;
         }
         try {
             GcHandle obj(rt.New(k));
@@ -56,15 +96,17 @@ public:
             if (!payload_.empty()) std::memcpy(mono_array_addr_with_size(bytes, 1, 0), payload_.data(), payload_.size());
             void* args[] = {bytes, &messageId_};
             rt.Invoke(build, obj.get(), args);
-            rt.Invoke(act, obj.get(), nullptr);
+            obj_ = std::move(obj);
+            return k;
         } catch (const std::exception& e) {
             engine::LogErrorF("script handler {}: {}", typeName_, e.what());
+            builtFailed_ = true;
+            return nullptr;
         }
     }
 
-    std::string getMessageString() override { return typeName_ + " (script)"; }
-
-private:
+    GcHandle obj_;
+    bool builtFailed_ = false;
     std::string typeName_;
     std::vector<std::uint8_t> payload_;
     int32_t messageId_ = 0;

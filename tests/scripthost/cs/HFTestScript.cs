@@ -119,6 +119,7 @@ public class ScriptPingHandler : NetSocket.Handler.IMessageHandler
     int id;
     public override void buildMessage(byte[] data, int messageId) { this.data = data; id = messageId; }
     public override void action() { seen += id + ":" + data.Length + ":" + data[0] + ","; }
+    public override string getMessageString() { return "ping " + id + "/" + data.Length; }
 }
 
 // A manager-level component that wants awake, update and dispose (1 | 2 | 16).
