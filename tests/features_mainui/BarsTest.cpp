@@ -232,6 +232,8 @@ TEST_F(Bars, SkillAreaTucksAfterTenIdleSecondsAndComesBackOnARelease) {
     Pad_MainGUI* gui = Load();
     ASSERT_NE(gui, nullptr);
     Player();
+    // Where the template puts the first button.
+    const engine::Vector3 home = gui->HideSKillEffects[0]->transform()->localPosition();
     gui->SetSkillReleaseTime();
     rt.Frames(50, 0.1f);  // 5 s
     engine::Ref<UIWidget> area = gui->CanHideSkills->GetComponent<UIWidget>();
@@ -248,8 +250,9 @@ TEST_F(Bars, SkillAreaTucksAfterTenIdleSecondsAndComesBackOnARelease) {
     rt.Frames(10, 0.1f);
     EXPECT_FALSE(area->IsMoveOut);
     const engine::Vector3 back = gui->HideSKillEffects[0]->transform()->localPosition();
-    EXPECT_FLOAT_EQ(back.x, -150);
-    EXPECT_FLOAT_EQ(back.y, -20);
+    EXPECT_FLOAT_EQ(back.x, home.x);
+    EXPECT_FLOAT_EQ(back.y, home.y);
+    EXPECT_FALSE(home.x == 75 && home.y == -55) << "the tucked point is not the button's own place";
 }
 
 TEST_F(Bars, CancelAreaShowsWhileAimingAndParksAfterTheFingerIsGone) {
