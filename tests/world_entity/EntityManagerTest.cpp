@@ -308,4 +308,30 @@ TEST_F(EntityManagerTest, AnimatorControllerWithoutRowWaitsWithoutCallback) {
     EXPECT_NE(manager->GetEntity(eEntityType::AnimatorController, guid), nullptr);
 }
 
+// A controller the object cache already holds is handed over without a bundle load (this
+// fixture has no controller bundle at all), once, and the callback is then cleared.
+TEST_F(EntityManagerTest, AnAnimatorControllerHeldByTheObjectCacheComesWithoutALoad) {
+    engine::Ref<engine::GameObject> holder = engine::GameObject::Create("cache_root");
+    engine::Ref<ObjectCacheManager> cache = holder->AddComponent<ObjectCacheManager>();
+    cache->Init();
+    auto asset = std::make_shared<engine::Asset>("ctl_a", engine::AssetKind::AnimatorController);
+    AssetBundles::LoadedAssetOjbect* record = AssetBundles::LoadedAssetOjbect::Allocate(
+        "ctl_a", "controller/ctl_a", asset, AssetBundles::eAssetObjectSpawnType::Reference);
+    cache->PeObejctCacheManager->AddToGameobjectCacheDic(ObjectCaches::eCacheObjectType::AssetObject,
+                                                         CacheType::ResName_Model, 0, "ctl_a",
+                                                         ObjectCaches::CacheObject{{}, record}, true, true);
+    Rows("9,ctl_a,,,,0\n");
+    auto data = std::make_shared<AnimatorControllerData>();
+    data->ModelID = 9;
+    std::vector<engine::AssetPtr> delivered;
+    data->LoadAssetSuccessCallBack = [&](int, engine::AssetPtr a) { delivered.push_back(a); };
+    const int guid = manager->SpawnAnimatorController(data);
+    Frames(3);
+    ASSERT_EQ(delivered.size(), 1u);
+    EXPECT_EQ(delivered[0], asset);
+    EXPECT_FALSE(data->LoadAssetSuccessCallBack);
+    manager->DestroyAnimatorController(guid);
+    engine::DestroyImmediate(holder);
+}
+
 }  // namespace

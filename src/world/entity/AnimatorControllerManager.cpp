@@ -6,6 +6,9 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Objects.h"
 #include "world/entity/EntityAssetLoader.h"
+#include "world/entity/EntityInstancePool.h"
+#include "resources/bundles/ABLoadInfo.h"
+#include "resources/caches/ObjectCacheManager.h"
 
 void AnimatorControllerEntity::Init(EntityData usedata) {
     EntityBase::Init(usedata);
@@ -41,17 +44,25 @@ engine::Routine AnimatorControllerManager::_spawnModel(AnimatorControllerManager
     const T_base_modelshowContainer* table = LoadConfigManager::ModelShowContainer;
     const T_base_modelshow* row = table ? table->dic.Get(record->ModelID) : nullptr;
     if (!row || row->RESNAME.empty()) co_return;  // the entity waits until its owner destroys it
-    auto load = EntityAssetLoader::Load("controller", row->RESNAME);
-    co_await load;
+    // A controller the object cache holds is delivered without opening its bundle again.
+    engine::AssetPtr controller;
+    if (ObjectCacheManager* cache = ObjectCacheManager::Instance())
+        if (const ObjectCaches::CacheObject held = cache->SpawnByName(CacheType::ResName_Model, row->RESNAME); held.record)
+            controller = held.record->asset;
+    if (!controller) {
+        auto load = EntityAssetLoader::Load("controller", row->RESNAME);
+        co_await load;
+        controller = load->asset;
+    }
     if (life.expired() || !self->ContainsEntity(GUID)) {
         entity->Destroy();
         co_return;
     }
-    if (!load->asset) {
+    if (!controller) {
         self->DestroyAndRemoveEntity(GUID);
         co_return;
     }
     auto callback = std::move(record->LoadAssetSuccessCallBack);
     record->LoadAssetSuccessCallBack = nullptr;
-    if (callback) callback(GUID, load->asset);
+    if (callback) callback(GUID, controller);
 }
