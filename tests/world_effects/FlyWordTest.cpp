@@ -25,6 +25,8 @@
 #include "engine/template/Template.h"
 #include "resources/caches/DynamicObejctCacheManager.h"
 #include "resources/caches/ObjectCacheManager.h"
+#include "resources/caches/PermanentObejctCacheManager.h"
+#include "world/entity/EntityInstancePool.h"
 #include "uikit/UIAtlas.h"
 #include "world/effects/headwords/FlyWord.h"
 #include "world/entity/PlayerManager.h"
@@ -152,6 +154,12 @@ TEST_F(FlyWords, TheScenesManagerPlaysItsTemplatesWordsThroughTheObjectCache) {
     EXPECT_EQ(root->GetComponentsInChildren<UIFlyWord>(false).size(), 1u);
     EXPECT_TRUE(first->activeSelf()) << "the cached word is used again";
     EXPECT_EQ(first->transform()->parent(), root->transform());
+    // The permanent store is asked under the UI category; no other group appears.
+    ASSERT_TRUE(caches->PeObejctCacheManager);
+    for (const auto& [group, list] : caches->PeObejctCacheManager->objectCaches)
+        EXPECT_TRUE(group == CacheType::ResName_UI || group == CacheType::ResName_Particle ||
+                    group == CacheType::ResName_Model || group == CacheType::ResName_audio)
+            << group;
 }
 
 // A kind whose template yields no object names the kind in its error.

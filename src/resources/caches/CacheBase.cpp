@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/Log.h"
+#include "engine/Clock.h"
+#include "engine/media/AudioClip.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
@@ -23,6 +25,17 @@ GameObjectCache::GameObjectCache(int id, std::string name, engine::Ref<engine::G
     persist = p;
     if (obj) obj->SetActive(!despawn);
 }
+
+AudioPoolCache::AudioPoolCache() { LastUseTime = engine::Time().time(); }
+
+AudioPoolCache::AudioPoolCache(std::string name, std::shared_ptr<engine::AudioClip> clip, bool p)
+    : audioclip(std::move(clip)) {
+    Name = std::move(name);
+    persist = p;
+    LastUseTime = engine::Time().time();
+}
+
+AudioPoolCache::~AudioPoolCache() { audioclip.reset(); }
 
 void GameObjectCache::Release() {
     if (obj) engine::DestroyImmediate(obj);

@@ -8,6 +8,7 @@
 #include "engine/object/Ref.h"
 
 namespace engine {
+class AudioClip;
 class GameObject;
 class Transform;
 }  // namespace engine
@@ -67,6 +68,15 @@ public:
     void UnSpawn(engine::Ref<engine::Transform> parent) override;
     bool Equal(const CacheObject& target) const override;
     CacheObject GetObejct() const override;
+};
+
+// A cached sound clip. Kept for scripts: nothing in the client makes one.
+class AudioPoolCache : public CacheBase {
+public:
+    AudioPoolCache();
+    AudioPoolCache(std::string name, std::shared_ptr<engine::AudioClip> clip, bool persist);
+    ~AudioPoolCache() override;
+    std::shared_ptr<engine::AudioClip> audioclip;
 };
 
 template <class T>

@@ -15,6 +15,8 @@ class GameObject;
 struct CacheType {
     static constexpr const char* ResName_Particle = "particle";
     static constexpr const char* ResName_Model = "model";
+    static constexpr const char* ResName_audio = "audio";
+    static constexpr const char* ResName_UI = "ui";
 };
 
 class EntityInstancePool {

@@ -15,6 +15,7 @@
 #include "uikit/UIAtlas.h"
 #include "uikit/UICamera.h"
 #include "world/effects/headwords/HeadTextEffectManager.h"
+#include "world/entity/EntityInstancePool.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/player/PlayController.h"
@@ -272,7 +273,7 @@ void FlyWordManager::Update() {
 
 engine::Ref<engine::GameObject> FlyWordManager::CreateFlywordGo(const FlyWordPrefabData& data) {
     if (ObjectCacheManager* cache = ObjectCacheManager::Instance())
-        if (engine::Ref<engine::GameObject> go = cache->SpawnByName(ResName_UI, data.name).go) return go;
+        if (engine::Ref<engine::GameObject> go = cache->SpawnByName(CacheType::ResName_UI, data.name).go) return go;
     return data.prefab ? engine::Instantiate(data.prefab, gameObject()->transform(), false) : engine::Ref<engine::GameObject>();
 }
 

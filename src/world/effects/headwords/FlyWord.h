@@ -103,7 +103,6 @@ public:
     int flyTimer = 0, flyInterval = 3;
     // Most finished words the object cache keeps per template.
     static constexpr int kPoolMax = 100;
-    static constexpr const char* ResName_UI = "ResName_UI";
 
 private:
     inline static engine::Ref<FlyWordManager> s_instance;
