@@ -64,6 +64,14 @@ TEST_F(CreatePage, NameChecksInTheirOrder) {
         // Colour and link markup would reach other players' screens.
         {"[c]ab", "CreatRoleErr/Error3"},      {"甲[乙", "CreatRoleErr/Error3"},
         {"甲乙]", "CreatRoleErr/Error3"},
+        // Characters that show nothing would let a name pass for another.
+        {"ab\tcd", "CreatRoleErr/Error3"},    {"a\u200bb", "CreatRoleErr/Error3"},
+        {"甲\u200d乙", "CreatRoleErr/Error3"}, {"\ufeff甲乙", "CreatRoleErr/Error3"},
+        {"甲乙\u202e", "CreatRoleErr/Error3"}, {"甲\u3000乙", "CreatRoleErr/Error3"},
+        {"甲\x7f乙", "CreatRoleErr/Error3"},   {"甲\xc2\x85乙", "CreatRoleErr/Error3"},
+        {"甲\xe4乙", "CreatRoleErr/Error3"},
+        // Visible letters of other scripts and emoji stay names.
+        {"Ab12", "CreatRoleErr/Error4"},       {"é😀", "CreatRoleErr/Error4"},
     };
     builder->carr = 0;
     for (const Case& c : cases) {

@@ -81,6 +81,44 @@ size_t Utf16Length(const std::string& s) {
     return n;
 }
 
+// Whether a code point shows nothing of its own: controls (C0, DEL, C1), format characters
+// (soft hyphen, zero-width and direction marks, word joiners, byte-order mark, tags), line and
+// paragraph separators and blanks other than the space the input already removes.
+bool Invisible(char32_t c) {
+    struct Range {
+        char32_t from, to;
+    };
+    static constexpr Range kRanges[] = {
+        {0x0000, 0x001F}, {0x007F, 0x00A0}, {0x00AD, 0x00AD}, {0x0600, 0x0605}, {0x061C, 0x061C},
+        {0x06DD, 0x06DD}, {0x070F, 0x070F}, {0x115F, 0x1160}, {0x1680, 0x1680}, {0x180E, 0x180E},
+        {0x2000, 0x200F}, {0x2028, 0x202F}, {0x205F, 0x206F}, {0x3000, 0x3000}, {0x3164, 0x3164},
+        {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0xFFF9, 0xFFFB}, {0x110BD, 0x110BD}, {0x1D173, 0x1D17A},
+        {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
+    };
+    for (const Range& r : kRanges)
+        if (c >= r.from && c <= r.to) return true;
+    return false;
+}
+
+// Whether a UTF-8 text holds an invisible character or a broken sequence (which would show as
+// nothing or as a replacement mark on other players' screens).
+bool HasHiddenCharacter(const std::string& s) {
+    for (size_t i = 0; i < s.size();) {
+        const unsigned char lead = static_cast<unsigned char>(s[i]);
+        const size_t len = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
+        if (len == 0 || i + len > s.size()) return true;
+        char32_t c = len == 1 ? lead : len == 2 ? lead & 0x1F : len == 3 ? lead & 0x0F : lead & 0x07;
+        for (size_t k = 1; k < len; ++k) {
+            const unsigned char cont = static_cast<unsigned char>(s[i + k]);
+            if ((cont & 0xC0) != 0x80) return true;
+            c = (c << 6) | (cont & 0x3F);
+        }
+        if (Invisible(c)) return true;
+        i += len;
+    }
+    return false;
+}
+
 const std::string& Draw(const std::vector<std::string>& list) {
     static const std::string empty;
     if (list.empty()) return empty;
@@ -284,6 +322,9 @@ void CharacterBuilder::OnClickCreat() {
     // A name is shown on other players' screens (head plates, chat, ranks), where "[" and "]"
     // open colour and link markup: such a name is refused like a forbidden word.
     if (name.find_first_of("[]") != std::string::npos) return refuse("Error3");
+    // So is a name with a character that shows nothing (a tab, a zero-width space): it would
+    // pass for another player's name.
+    if (HasHiddenCharacter(name)) return refuse("Error3");
     if (carr == 0) return refuse("Error4");
     StopAllSound();
     if (!NetSocket::NetworkManager::ClientHandle().IsConnected()) {
