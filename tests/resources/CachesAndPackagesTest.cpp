@@ -220,4 +220,13 @@ TEST_F(RepairPanel, ConfirmDeletesTheListAndReturnsCancelKeepsIt) {
     EXPECT_TRUE(Repair::isDeleByRepair);
     EXPECT_EQ(reloads, 1);
     Repair::isDeleByRepair = false;
+
+    // The confirmation answered after the panel's scene has gone still repairs.
+    std::ofstream(list) << "filename,md5text,fileSize\n";
+    repair->OnClickConfirm();
+    engine::DestroyImmediate(go);
+    sure();
+    EXPECT_FALSE(fs::exists(list));
+    EXPECT_EQ(reloads, 2);
+    Repair::isDeleByRepair = false;
 }

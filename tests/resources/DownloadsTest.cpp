@@ -202,6 +202,8 @@ TEST_F(Downloads, SecondDownloadFetchesOnceForTwoRequests) {
     section.AddUnLoadedResource(far);
     Write(tmp / "server", "particle/far.prefab.corvpak", bundle);
     Manifests("particle/far.prefab.corvpak:\n");
+    // A script patch of the quit does not touch how ended entries leave the list.
+    ASSERT_TRUE(hotfix::FillSlot<void(void*)>("__SecondDownLoadMannager__QuitGame_Void__Delegate", [](void*) {}));
     auto* a = manager->CreatParticleAB("far", false, true);
     auto* b = manager->CreatParticleAB("far", false, true);
     ASSERT_TRUE(a && b);
@@ -211,6 +213,9 @@ TEST_F(Downloads, SecondDownloadFetchesOnceForTwoRequests) {
     EXPECT_TRUE(b->AssetOjbect);
     EXPECT_EQ(server->CountOf("/assetbundles_android/particle/far.prefab.corvpak"), 1u);
     EXPECT_TRUE(SectionUpdateManager::IsResInLocal("particle/far.prefab.corvpak"));
+    EXPECT_TRUE(second->SecondDownLoadList.empty()) << "the ended entry left the list";
+    EXPECT_TRUE(second->loadingFileDic.empty());
+    hotfix::ClearSlot("__SecondDownLoadMannager__QuitGame_Void__Delegate");
     AssetBundles::ABLoadInfo::Release(a);
     AssetBundles::ABLoadInfo::Release(b);
     SectionUpdateManager::EnableUpdate = false;

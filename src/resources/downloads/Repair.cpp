@@ -19,7 +19,9 @@ CORV_TYPE(Repair, engine::Behaviour, engine::Field("RepairTitle", &Repair::Repai
 
 namespace {
 constexpr const char* kGroup = "loading";
-Repair* gOpen = nullptr;
+// The panel the confirmation is for, by handle: the dialog outlives the login scene that
+// holds the panel, and a gone panel answers none.
+engine::Ref<Repair> gOpen;
 
 void SetText(const engine::Ref<UILabel>& l, const char* key) {
     if (l) l->SetText(common::GameTexts::Language(kGroup, key));
@@ -41,7 +43,7 @@ void Repair::closePanel() {
 
 void Repair::OnClickConfirm() {
     CORV_HOTFIX_HOOK(void, "__Repair__OnClickConfirm_Void__Delegate", this);
-    gOpen = this;
+    gOpen = engine::Ref<Repair>(this);
     const auto& show = resources::links().showLoadingErrorDialog;
     if (!show) {
         engine::LogError("Repair: no loading dialog to confirm with");
@@ -55,7 +57,7 @@ void Repair::OnClickConfirm() {
 }
 
 void Repair::ConfirmRepair() {
-    if (gOpen && gOpen->gameObject()) gOpen->closePanel();
+    if (Repair* open = gOpen.get(); open && open->gameObject()) open->closePanel();
     const std::filesystem::path list = UpManager::LocalAssetsPath() + UpManager::LocalFileListName;
     std::error_code ec;
     if (!std::filesystem::exists(list, ec)) return;

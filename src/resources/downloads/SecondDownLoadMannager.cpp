@@ -119,10 +119,14 @@ void SecondDownLoadMannager::Reload() {
     if (auto& f = resources::links().changeGameLoginStep) f();
 }
 
-void SecondDownLoadMannager::QuitGame() { engine::Runtime::Quit(); }
-
-void SecondDownLoadMannager::End(size_t i) {
+void SecondDownLoadMannager::QuitGame() {
     CORV_HOTFIX_HOOK(void, "__SecondDownLoadMannager__QuitGame_Void__Delegate", nullptr);
+    engine::Runtime::Quit();
+}
+
+// Takes an ended entry off the list and the map (a helper of this file, not patchable: a
+// patch must never leave a dead entry that later requests chain onto).
+void SecondDownLoadMannager::End(size_t i) {
     auto data = SecondDownLoadList[i];
     loadingFileDic.erase(data->path);
     SecondDownLoadList.erase(SecondDownLoadList.begin() + static_cast<long>(i));
