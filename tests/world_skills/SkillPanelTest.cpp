@@ -547,6 +547,20 @@ TEST_F(SkillPanel, TheComboTabShowsTheFirstComboAndItsKeysLightForTheCastTime) {
     EXPECT_EQ(page.ligtDTM, 0.0f) << "the light goes out after its cast time";
 }
 
+// A reset of the whole panel lands on the skills tab, whatever tab was open.
+TEST_F(SkillPanel, AResetOfAllSkillsGoesBackToTheSkillsTab) {
+    Pad_NewSkill* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    rt.Frames(2);
+    pad->SetCurrentToggle(2);
+    ASSERT_EQ(pad->CurTogEnum(), Pad_NewSkill::NewSkillEnum::EQUIP_SKILL);
+    pad->ResetAllSkill();
+    EXPECT_EQ(pad->CurTogEnum(), Pad_NewSkill::NewSkillEnum::NORMAL_SKILL);
+    ASSERT_TRUE(pad->Toggles[0] && pad->Toggles[2]);
+    EXPECT_TRUE(pad->Toggles[0]->value());
+    EXPECT_FALSE(pad->Toggles[2]->value());
+}
+
 TEST_F(SkillPanel, TheTalentTabSelectsTheFirstTalentAndSurvivesAShortOpenLevelList) {
     for (uint32_t lvl : {1u, 2u}) {
         auto s = std::make_shared<skillsInfo>();

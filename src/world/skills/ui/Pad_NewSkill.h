@@ -65,5 +65,7 @@ public:
     void SetRepleaseSkill(const skillsInfo* info);
     void RefreshEqpSkill();
     void ResetTog();
+    // Every tab off, the page reset, then the skills tab on again.
+    void ResetAllSkill();
     void SetBackUrl();
 };

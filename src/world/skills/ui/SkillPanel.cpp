@@ -392,6 +392,12 @@ void Pad_NewSkill::ResetTog() {
         if (toggle) toggle->Set(false, true);
 }
 
+void Pad_NewSkill::ResetAllSkill() {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewSkill__ResetAllSkill_Void__Delegate", this);
+    ResetTog();
+    if (auto it = _leftUiToggles.find(_curTogEnum); it != _leftUiToggles.end() && it->second) it->second->Set(true, true);
+}
+
 void Pad_NewSkill::SetBackUrl() {
     const auto tab = static_cast<int32_t>(_curTogEnum);
     if (tab < 0 || tab > 4) return;
