@@ -110,6 +110,11 @@ void TimerManager::update() {
         } catch (const std::exception& e) {
             Tavik::Util::LoggerHelper::Warning(std::string(e.what()) + "Method Has Error + " + "Action", true);
             failed = true;
+        } catch (...) {
+            // Anything else thrown must not leave this pass before the due keys are cleared,
+            // or every timer due now would run again next time.
+            Tavik::Util::LoggerHelper::Warning("Method Has Error + Action", true);
+            failed = true;
         }
         h = _handlers.Find(key);  // the action may have changed the table
         if (h && !h->method) h->method = std::move(action);

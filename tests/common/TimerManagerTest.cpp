@@ -91,6 +91,16 @@ TEST_F(TimerManagerTest, FrameTimersActionsThatClearAndFailures) {
     Frames(1, 30);
     EXPECT_EQ(c.n, 0);  // cleared by an earlier action of the same update
     EXPECT_TRUE(tm_->hasTimer(boom));  // a failed one-shot stays stored and never runs again
+
+    // A non-standard throw ends only its own action: the others due with it run once.
+    tm_->ClearAll();
+    Counter d;
+    Action odd([] { throw 42; });
+    tm_->doOnce(10, odd);
+    tm_->doOnce(10, Action::Bind<&Counter::Hit>(&d));
+    Frames(1, 30);
+    Frames(1, 30);
+    EXPECT_EQ(d.n, 1);
 }
 
 // An action runs out of its timer's row: what it does to the table while it runs (clearing

@@ -1,5 +1,7 @@
 #include "core/game/GameErrorCheck.h"
 
+#include "engine/Log.h"
+
 #include <algorithm>
 
 #include "common/GameTexts.h"
@@ -108,13 +110,19 @@ void GameErrorCheck::Update() {
 }
 
 void GameErrorCheck::ShowError(GameErrorData& data) {
+    // Without a dialog nothing is shown: the check and the loading screen go on as before,
+    // instead of waiting for an answer no one can give.
+    GameErrorDialog* dlg = Dialog();
+    if (!dlg) {
+        engine::LogError("game error " + data.TitleName + ": no loading dialog to show it");
+        data.EndTime = -1;  // logged once; the kind stays registered until its owner ends it
+        return;
+    }
     Loading::IsGameError = true;
     isShowGameError = true;
     currGameErrorData = &data;
     if (std::find(allShowGameErrorPad.begin(), allShowGameErrorPad.end(), data.EoorrEnum) == allShowGameErrorPad.end())
         allShowGameErrorPad.push_back(data.EoorrEnum);
-    GameErrorDialog* dlg = Dialog();
-    if (!dlg) return;
     dlg->Show(true);
     const std::string title = common::GameTexts::Language(kGroup, data.TitleName);
     const std::string text = common::GameTexts::Language(kGroup, data.DescName);
