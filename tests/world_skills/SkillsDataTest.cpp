@@ -335,6 +335,27 @@ TEST_F(SkillsTest, CanUpSkillNeedsEveryCondition) {
     }
 }
 
+// The whole feature's dot: nothing under the level gate; an equip place to fill, or else the
+// skills tab's answer alone (the xinfa tab and the talents are not asked).
+TEST_F(SkillsTest, TheFeaturesDotAsksTheEquipPlacesThenOnlyTheSkillsTab) {
+    SkillRed red;
+    red.XinTog = std::make_unique<SkillTypeTog>();
+    red.XinTog->TypeTogs.push_back(SkillTogRed{{SkillBaseRed{true, false}}});
+    red.Talent.AddSk(1, 5000);
+    role.level = 25;
+    EXPECT_FALSE(red.CanRed()) << "an xinfa dot or a talent is not asked";
+    red.CanEqp = true;
+    EXPECT_TRUE(red.CanRed());
+    EXPECT_TRUE(red.GetCanEqp());
+    red.CanEqp = false;
+    red.NormalTog.TypeTogs.push_back(SkillTogRed{{SkillBaseRed{false, true}}});
+    EXPECT_TRUE(red.CanRed());
+    role.level = 3;  // below check_all_skill_level 5
+    red.CanEqp = true;
+    EXPECT_FALSE(red.CanRed());
+    EXPECT_FALSE(red.GetCanEqp());
+}
+
 TEST_F(SkillsTest, RedDotsFollowTheLevelGateAndTheEquipPlaces) {
     Add({1001, 1001, 1, 1, 1, 1});
     Add({1002, 1001, 2, 1, 1, 1});

@@ -52,6 +52,10 @@ struct SkillRed {
     std::unique_ptr<SkillTypeTog> XinTog;  // none while xinfa skills are locked
     bool CanEqp = false;
     SkillTalentRed Talent;
+    bool GetCanEqp() const { return SkillBaseRed::LevelGateOpen() && CanEqp; }
+    // The whole feature's dot: an equip slot to fill, else the skills tab's answer (the skills
+    // tab is always there, so the xinfa tab and the talents are never asked).
+    bool CanRed() const { return SkillBaseRed::LevelGateOpen() && (CanEqp || NormalTog.CanRed()); }
 };
 
 // A skill book: a plain record no skill page reads or writes.
