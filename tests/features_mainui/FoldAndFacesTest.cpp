@@ -32,17 +32,19 @@ protected:
 // the unfold button brings it back. Both through the template's own buttons.
 TEST_F(FoldAndFaces, TheFoldButtonsSlideTheBarOffTheScreenAndBack) {
     ASSERT_TRUE(Node("Group3/UpAllApp/Grid"));
-    EXPECT_EQ(X("Group3/UpAllApp"), 0);
+    const engine::Vector3 shown = Node("Group3/UpAllApp")->transform()->localPosition();
     EXPECT_TRUE(gui->isUpAppShow);
     Tap(Node("Group3/Folding/AppPackBtn"));
     rt.Frames(10, 0.05f);
     EXPECT_FALSE(gui->isUpAppShow);
-    EXPECT_EQ(X("Group3/UpAllApp"), 500) << "the bar left the screen";
-    EXPECT_EQ(Node("Group3/UpAllApp")->transform()->localPosition().y, -400);
+    const engine::Vector3 folded = Node("Group3/UpAllApp")->transform()->localPosition();
+    // Six cells of 72 and more to the right: the whole grid is past the screen's right edge.
+    EXPECT_GE(folded.x - shown.x, 6 * 72.0f) << "the bar left the screen";
+    EXPECT_EQ(folded.y, shown.y);
     Tap(Node("Group3/Folding/AppExpandBtn"));
     rt.Frames(10, 0.05f);
     EXPECT_TRUE(gui->isUpAppShow);
-    EXPECT_EQ(X("Group3/UpAllApp"), 0) << "the bar is back in place";
+    EXPECT_EQ(X("Group3/UpAllApp"), shown.x) << "the bar is back in place";
 }
 
 TEST_F(FoldAndFaces, TheAutoPlayButtonTogglesWithTheClickSound) {

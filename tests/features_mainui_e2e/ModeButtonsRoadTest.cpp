@@ -6,6 +6,11 @@
 // sees every feature's app with its name.
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <fstream>
+#include <filesystem>
+#include <algorithm>
+#include <utility>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -116,18 +121,71 @@ TEST_F(AppsRoad, EveryFeatureHasItsAppAtLevelFifty) {
     EXPECT_NE(screens[4].find("Pad_WarLetter/"), std::string::npos) << screens[4];
 }
 
-// Folded, the upper-right bar leaves the ground under it to the finger: a tap where the apps
-// stood walks the player; unfolded again, a tap there meets an app and the player stays.
+// Where a node of a screen dumped with its geometry stands on the 1280x720 screen: the UI root's
+// centre plus the local positions of the node and its ancestors (all at scale 1).
+std::pair<float, float> ScreenPoint(const std::string& screen, const std::vector<std::string>& path) {
+    static const std::regex node(R"(^( *)([^ -].*)/$)"), pos(R"(^ *- geometry pos=\((-?[0-9.]+), (-?[0-9.]+),)");
+    std::vector<std::pair<std::string, std::pair<float, float>>> stack;
+    std::istringstream lines(screen);
+    bool found = false;
+    bool inside = false;
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch m;
+        if (std::regex_match(line, m, node)) {
+            if (found) break;
+            // Panels stand four spaces in, each child two more.
+            const long depth = long(m[1].length()) / 2 - 2;
+            if (depth <= 0) {
+                stack.clear();
+                inside = depth == 0 && m[2] == path[0];
+                if (inside) stack.push_back({m[2], {0.0f, 0.0f}});
+                continue;
+            }
+            if (!inside || long(stack.size()) < depth) continue;
+            stack.resize(size_t(depth));
+            stack.push_back({m[2], {0.0f, 0.0f}});
+            found = stack.size() == path.size() &&
+                    std::equal(path.begin(), path.end(), stack.begin(), [](const auto& a, const auto& b) { return a == b.first; });
+        } else if (inside && !stack.empty() && std::regex_search(line, m, pos)) {
+            stack.back().second = {std::stof(m[1]), std::stof(m[2])};
+        }
+    }
+    if (!found) return {-1.0f, -1.0f};
+    std::pair<float, float> at{640.0f, 360.0f};
+    for (const auto& [name, p] : stack) at = {at.first + p.first, at.second + p.second};
+    return at;
+}
+
+// Folded, the upper-right bar leaves the ground under it to the finger: a tap where the war
+// letter's app stood walks the player; unfolded again, the same tap opens the war letter.
 TEST_F(AppsRoad, TheFoldedAppBarLeavesTheGroundToTheFinger) {
     std::string out, err;
-    ASSERT_EQ(RunClient("apps_fold.txt", &out, &err), 0) << err << "\n" << out;
-    const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_GE(screens.size(), 5u) << out;
+    // Where the war letter's app stands on this screen, from a first run.
+    ASSERT_EQ(RunClient("apps_fold_where.txt", &out, &err, "--screen-geometry"), 0) << err << "\n" << out;
+    const std::vector<std::string> first = e2e::Screens(out);
+    ASSERT_GE(first.size(), 1u) << out;
+    const auto [x, y] =
+        ScreenPoint(first[0], {"Pad_MainGUI", "Group3", "UpAllApp", "Grid", "App29_WarLetter"});
+    ASSERT_TRUE(x > 0 && x < 1280 && y > 0 && y < 720) << x << "," << y << "\n" << first[0];
+
+    std::string script = e2e::ReadFile(std::filesystem::path(CORV_E2E_LOGIN_DIR) / "scripts" / "apps_fold.txt");
+    const std::string at = "tap at " + std::to_string(int(x)) + " " + std::to_string(int(y));
+    for (size_t i = script.find("tap at APP"); i != std::string::npos; i = script.find("tap at APP"))
+        script.replace(i, 10, at);
+    const std::filesystem::path road = tmp / "apps_fold.txt";
+    std::ofstream(road) << script;
+    // A data folder of its own: the login page of a second run would remember the account.
+    const std::filesystem::path data = tmp / "data-fold";
+    std::filesystem::create_directories(data);
+    std::string roadOut;
+    ASSERT_EQ(RunClient(road.string(), &roadOut, &err, "--data " + e2e::Quoted(data)), 0) << err << "\n" << roadOut;
+    const std::vector<std::string> screens = e2e::Screens(roadOut);
+    ASSERT_GE(screens.size(), 5u) << roadOut;
     const auto ai = [&screens](size_t i) {
-        const size_t at = screens[i].find("  - ai ");
-        return at == std::string::npos ? std::string() : screens[i].substr(at + 7, screens[i].find('\n', at) - at - 7);
+        const size_t p = screens[i].find("  - ai ");
+        return p == std::string::npos ? std::string() : screens[i].substr(p + 7, screens[i].find('\n', p) - p - 7);
     };
-    // Folded: the finger where the apps stood walks the player and opens nothing.
+    // Folded: the finger where the app stood walks the player and opens nothing.
     EXPECT_EQ(ai(1).rfind("stop", 0), 0u) << ai(1);
     EXPECT_EQ(ai(2).rfind("run move", 0), 0u) << ai(2);
     EXPECT_EQ(screens[2].find("Pad_WarLetter/"), std::string::npos) << screens[2];
