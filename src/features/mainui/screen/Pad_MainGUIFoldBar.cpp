@@ -51,7 +51,7 @@ void Pad_MainGUI::OnClickAppExpandBtn() {
     MoveOutOrBack(AppExpandBtn, false);
     if (UpRightRed) UtilityTools::ShowOrHideRedIcon(UpRightRed, false);
     PostBool(kSetInsBuffInfoState, false);
-    if (OtherPlayerHp && OtherPlayerHp->activeSelf()) OtherPlayerHp->SetActive(false);
+    CloseOtherPlayerIcon();
     isUpAppShow = true;
     ShowInstancePetHelp(false);
 }
