@@ -512,6 +512,29 @@ TEST_F(GameSteps, AFreshInstallStartsAtTheDevicesQualityLevel) {
     EXPECT_EQ(engine::Settings::GetString("ShowLevel"), std::to_string(GameManager::settingController->PhoneLevel()));
 }
 
+// Without the loading panel's dialog a timed-out kind is logged once and blocks nothing: the
+// loading screen keeps going and later kinds are still checked.
+TEST(GameErrorWatchdog, WithoutADialogATimeOutIsLoggedOnceAndBlocksNothing) {
+    engine::testing::RuntimeFixture fx;
+    ASSERT_EQ(LoadingPad::Instance(), nullptr);
+    auto go = engine::GameObject::Create("Watchdog");
+    GameErrorCheck* check = go->AddComponent<GameErrorCheck>().get();
+    engine::LogCapture log;
+    check->RegisterGameErrorEvent(GameEoorrEnum::EntryMap, "SceneLoadTitle", "SceneLoadDesc", 1, true);
+    fx.Frames(200, 0.05f);
+    EXPECT_FALSE(check->isShowGameError);
+    EXPECT_FALSE(Loading::IsGameError);
+    size_t lines = 0;
+    for (const auto& l : log.Lines()) lines += l.message.find("no loading dialog") != std::string::npos;
+    EXPECT_EQ(lines, 1u);
+    check->RegisterGameErrorEvent(GameEoorrEnum::SceneLoad, "SceneLoadTitle", "SceneLoadDesc", 1, false);
+    fx.Frames(60, 0.05f);
+    lines = 0;
+    for (const auto& l : log.Lines()) lines += l.message.find("no loading dialog") != std::string::npos;
+    EXPECT_EQ(lines, 2u) << "the next kind is still checked";
+    engine::DestroyImmediate(go);
+}
+
 TEST_F(GameSteps, WatchdogOffersContinueTwiceThenOnlyBack) {
     StartGame();
     GameErrorCheck* check = GameErrorCheck::Instance();
