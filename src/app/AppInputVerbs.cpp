@@ -18,6 +18,7 @@
 #include "engine/object/Runtime.h"
 #include "engine/sdk/JavaBridge.h"
 #include "ui/GUIManager.h"
+#include "ui/links/UrlTrigger.h"
 #include "uikit/UIReach.h"
 #include "world/ai/AImgr.h"
 
@@ -83,6 +84,25 @@ void SendTyped(uint16_t id, const std::vector<Value>& rest, size_t next, Done...
     }
 }
 
+// Openers that a bare run of the opener would open differently from what a player meets: the
+// prestige panel's own method opens its first tab (type 0); the welfare hall's button on the
+// main screen goes through its link, which lights the first tab a few frames after the panel.
+struct OpenerRoute {
+    std::string_view opener;
+    void (*open)(GUIManager&);
+};
+constexpr OpenerRoute kOpenerRoutes[] = {
+    {"ShowPad_Presige", [](GUIManager& gui) { gui.ShowPad_Presige(true); }},
+    {"ShowPad_NewWellfare",
+     [](GUIManager&) { UrlTrigger::Linkfun("openui_wellfare", {}, PadConst::OpenUiType::OPENTYPE_DEFAULT); }},
+};
+
+void OpenAsItsButton(GUIManager& gui, const std::string& opener) {
+    for (const OpenerRoute& r : kOpenerRoutes)
+        if (r.opener == opener) return r.open(gui);
+    gui.RunOpener(opener, true, false, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+}
+
 bool Ui(const std::vector<std::string>& args, std::string* error) {
     if (args.size() == 2 && args[0] == "open") {
         GUIManager* gui = GUIManager::Instance();
@@ -96,7 +116,7 @@ bool Ui(const std::vector<std::string>& args, std::string* error) {
             *error = "ui open: no panel opener \"" + args[1] + "\"";
             return false;
         }
-        gui->RunOpener(args[1], true, false, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+        OpenAsItsButton(*gui, args[1]);
         return true;
     }
     if (args.size() >= 2 && args.size() <= 5 && args[0] == "send") {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/AppInputVerbs.h"
+#include "common/TimerManager.h"
 #include "common/CorvEventFrame/KrellBase.h"
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/CorvEventFrame/UIManager.h"
@@ -15,6 +16,7 @@
 #include "engine/object/RuntimeFixture.h"
 #include "engine/sdk/JavaBridge.h"
 #include "ui/GUIManager.h"
+#include "ui/PadBase.h"
 
 namespace {
 
@@ -104,6 +106,48 @@ TEST_F(AppVerbs, UiOpenRunsTheNamedOpener) {
     std::string failure = Run("ui open NoSuchOpener\n");
     EXPECT_NE(failure.find("no panel opener \"NoSuchOpener\""), std::string::npos) << failure;
     EXPECT_EQ(Run("ui open ShowPad_Active\n"), "");
+}
+
+// A loaded panel that records which show reaches it.
+class ShowRecorder : public PadBase {
+public:
+    void ShowPad(bool isShow) override { shows.push_back(std::string("show ") + (isShow ? "on" : "off")); }
+    void ShowPad(bool isShow, int type) override {
+        shows.push_back(std::string("show ") + (isShow ? "on" : "off") + " tab " + std::to_string(type));
+    }
+    std::vector<std::string> shows;
+};
+
+// The prestige panel opens on its first tab, as its own method does; the welfare hall as its
+// main-screen button does: the panel, then its first tab lit a few frames later.
+TEST_F(AppVerbs, UiOpenOpensAPanelAsItsButtonWould) {
+    auto go = engine::GameObject::Create("GUIManager");
+    GUIManager* gui = go->AddComponent<GUIManager>().get();
+    auto prestigeGo = engine::GameObject::Create("Pad_Prestige");
+    auto prestige = prestigeGo->AddComponent<ShowRecorder>();
+    auto hallGo = engine::GameObject::Create("Pad_NewWellFare");
+    auto hall = hallGo->AddComponent<ShowRecorder>();
+    prestige->IsDone = hall->IsDone = true;
+    prestige->shows.clear();  // their Awake hid them
+    hall->shows.clear();
+    gui->_pad_Prestige = prestige;
+    gui->_pad_NewWellFare = hall;
+    BusProbe tabs;
+    const uint16_t tabIds[] = {40020};
+    CorvEventFrame::UIManager::instance().RegistMsg(&tabs, tabIds);
+
+    EXPECT_EQ(Run("ui open ShowPad_Presige\n"), "");
+    EXPECT_EQ(prestige->shows, (std::vector<std::string>{"show on tab 0"}));
+
+    g_heard.clear();
+    EXPECT_EQ(Run("ui open ShowPad_NewWellfare\n"), "");
+    EXPECT_TRUE(g_heard.empty()) << "the tab waits for its frame-counted one-shot";
+    rt.clock().AdvanceReal(0.1);
+    TimerManager::Main().update();
+    rt.Frames(2);
+    CorvEventFrame::UIManager::instance().UnRegistEverywhere(&tabs);
+    EXPECT_EQ(hall->shows, (std::vector<std::string>{"show on"}));
+    EXPECT_EQ(g_heard, (std::vector<std::string>{"40020"})) << "the first tab is asked for once";
 }
 
 }  // namespace
