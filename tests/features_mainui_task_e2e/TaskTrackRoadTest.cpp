@@ -152,7 +152,8 @@ protected:
         std::filesystem::create_directories(tmp / "data");
         std::ofstream(tmp / "data" / "settings.json") << R"({"version": 1, "entries": {"1_9001_2": {"string": "done"}}})";
         peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
-        peers::WorldSession::Install(game, kWolfKing);
+        // The demo world's monster, as the session stand-in serves it.
+        peers::WorldSession::Install(game, peers::WorldSession::kMainTaskMonster);
         peers::SkillSession::Install(game);
         fight = peers::FightSession::Install(game);
         game.OnFrame(kGetTaskList, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
@@ -165,7 +166,6 @@ protected:
             s.SendMessage(kTaskList, list);
         });
     }
-    static constexpr int32_t kWolfKing = 1102;
     std::shared_ptr<peers::FightSession::Record> fight;
 };
 

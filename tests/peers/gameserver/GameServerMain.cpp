@@ -192,7 +192,8 @@ int main(int argc, char** argv) {
             peers::TransferSession::FillLoginData(property, peers::TransferSession::DemoStars());
         };
         peers::LoginSession::Install(server, NowMs, role);
-        peers::WorldSession::Install(server);
+        // The main task's row walks the player to its monster and fights it.
+        peers::WorldSession::Install(server, peers::WorldSession::kMainTaskMonster);
         peers::GuildSession::Install(server);
         peers::FightSession::Install(server);
         peers::SkillSession::Install(server, peers::SkillSession::Options{skillPassives, roleLevel});

@@ -25,6 +25,10 @@ public:
         int32_t career, posX, posY;
     };
     static constexpr Monster kMonster{"m_1001", 1001, 1100, 1000};
+    // The scene-monster row the demo world's monster stands for: the wolf king (row 1102 of
+    // the demo's scene monsters, at the monster's spot), whom the demo's main task 90010 sends
+    // the player to fight.
+    static constexpr int32_t kMainTaskMonster = 1102;
     static constexpr Player kPlayer{"p_2002", "路人甲", 1, 950, 1050};
     // Comes into view after the surroundings (the first player is shown again with it, as the
     // server does when a player's record changes).
