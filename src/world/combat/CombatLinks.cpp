@@ -63,8 +63,10 @@ void InstallBuffLinks() {
 
 void InstallEffectLinks() {
     CharacterGene::PlaySkillEffect = &SkillManager::PlaySkillToSelf;
+    // Birth and death effects hang on the object's bind points; the target position (zero) only
+    // counts for effects placed by position.
     WorldObjectHooks::PlaySkillEffect = [](BaseController& bc, int effectId) {
-        SkillEffectManager::PlaySkillEffect(&bc, effectId, nullptr, bc.Position(), nullptr, nullptr, 0);
+        SkillEffectManager::PlaySkillEffect(&bc, effectId, nullptr, engine::Vector3{}, nullptr, nullptr, 0);
     };
     StateHooks::PlaySkillEffect = WorldObjectHooks::PlaySkillEffect;
     WorldObjectHooks::AddStateParticle = &SkillEffectManager::AddStateParticle;
