@@ -107,6 +107,8 @@ TEST_F(FollowersTest, AFollowersPlateNameAndThePetsTalkWhenItsModelArrives) {
     common::GameTexts::SetLanguage([](std::string_view group, std::string_view key) {
         return group == "ItemName" && key == "300" ? std::string("小熊") : std::string();
     });
+    bool headDisplay = true;
+    WorldObjectHooks::HeadDisplayExists = [&] { return headDisplay; };
     std::vector<std::string> plates;
     WorldObjectHooks::ModelHeadEntries = [&](BaseController& b) {
         plates.push_back(b.Name());
@@ -157,16 +159,22 @@ TEST_F(FollowersTest, AFollowersPlateNameAndThePetsTalkWhenItsModelArrives) {
         ASSERT_EQ(leftPlates.size(), 1u) << c.what;
         EXPECT_EQ(leftPlates[0], c.plate ? 3 : -1) << c.what;
     }
-    // Without the head display layer nothing is named, shown or said.
-    WorldObjectHooks::ModelHeadEntries = nullptr;
+    // Without the head display layer nothing is named, shown or said, though the plate's hook is set.
+    headDisplay = false;
+    plates.clear();
     talk.heard = 0;
     ElfInfo info;
     info.SetValue(300, 0, "", "旧名");
     engine::Ref<ElfController> elf = engine::GameObject::Create("follower")->AddComponent<ElfController>();
     elf->SpawnElf(eObjectType::Elf, mainMaster, eElfType::BaoBao, &info);
-    elf->OnLoadAssetSuccess(true, 0, engine::GameObject::Create("model"), "");
+    engine::Ref<engine::GameObject> model = engine::GameObject::Create("model");
+    model->AddComponent<CacheModelInfo>()->nameTrans = engine::GameObject::Create("name")->transform();
+    elf->OnLoadAssetSuccess(true, 0, model, "");
     EXPECT_EQ(elf->Name(), "旧名");
+    EXPECT_TRUE(plates.empty());
     EXPECT_EQ(talk.heard, 0);
+    WorldObjectHooks::ModelHeadEntries = nullptr;
+    WorldObjectHooks::HeadDisplayExists = nullptr;
     GameEvents::RemoveGameEvent(eGameEventTypes::CheckPetSpeak, GameCallBack<>::Bind<&PetTalkListener::OnCheck>(&talk));
     WorldObjectHooks::RemoveHeadEntries = nullptr;
     common::GameTexts::SetLanguage(nullptr);

@@ -656,3 +656,40 @@ TEST_F(HeadsDisplayTest, APlateLentAgainIsNotShieldedByItsLastOwner) {
 }
 
 }  // namespace
+
+namespace {
+
+// A remote player whose body the display limit tears down gives its plate back but keeps its
+// minimap icon while it walks there; leaving takes the icon too. The head display layer's
+// presence is what the followers ask before they name themselves.
+TEST_F(HeadsDisplayTest, ATornDownBodyKeepsItsMinimapIconUntilItsOwnerLeaves) {
+    InstallHeadsLinks();
+    ASSERT_TRUE(WorldObjectHooks::RemoveModelHeadEntries && WorldObjectHooks::RemoveHeadEntries);
+    ASSERT_TRUE(WorldObjectHooks::HeadDisplayExists);
+    EXPECT_TRUE(WorldObjectHooks::HeadDisplayExists());
+    GO mapGo = engine::GameObject::Create("MiniMap");
+    MiniMap* mm = mapGo->AddComponent<MiniMap>().get();
+    mm->remoteIcons.push_back(engine::GameObject::Create("remoteIcon"));
+    GO body = engine::GameObject::Create("walker");
+    BaseController* walker = body->AddComponent<BaseController>().get();
+    walker->ObType = eObjectType::RemoteCharacter;
+    walker->GUID = 77;
+    walker->CacheTrans = body->transform();
+    mm->AddMiniMapIcon(walker->GUID, walker->ObType, walker->MonsterType, {});
+    ASSERT_EQ(mm->mIconList.count(77), 1u);
+    walker->mHeadInfoIndex = Lend(Anchor({}));
+    ASSERT_GE(walker->mHeadInfoIndex, 0);
+
+    WorldObjectHooks::RemoveModelHeadEntries(*walker);
+    EXPECT_EQ(walker->mHeadInfoIndex, -1);
+    EXPECT_EQ(mm->mIconList.count(77), 1u) << "the icon stays with the walking player";
+    WorldObjectHooks::RemoveHeadEntries(*walker);
+    EXPECT_EQ(mm->mIconList.count(77), 0u);
+
+    engine::DestroyImmediate(body);
+    engine::DestroyImmediate(mapGo);
+    engine::DestroyImmediate(panelGo);
+    EXPECT_FALSE(WorldObjectHooks::HeadDisplayExists());
+}
+
+}  // namespace

@@ -157,6 +157,25 @@ TEST_F(RemotePlayerLoaderTest, HidingDestroysTheBodyUnlessTheModelCacheTookIt) {
     }
 }
 
+// A body torn down by the display limit takes its plates and head texts with it, while the
+// player, still walking there, keeps its minimap icon until it leaves.
+TEST_F(RemotePlayerLoaderTest, AHiddenBodyTakesItsPlatesButTheMinimapIconStaysTillItLeaves) {
+    std::vector<std::string> removed;
+    WorldObjectHooks::RemoveModelHeadEntries = [&](BaseController& b) { removed.push_back("plates " + b.FighterID); };
+    WorldObjectHooks::RemoveHeadEntries = [&](BaseController& b) { removed.push_back("all " + b.FighterID); };
+    players[0]->LoadModel();
+    ASSERT_TRUE(DeliverOne());
+    players[0]->OnShiedStateEnter();
+    rt.Frames(1);
+    ASSERT_FALSE(players[0]->CoreModel);
+    EXPECT_EQ(removed, std::vector<std::string>{"plates p0"});
+    removed.clear();
+    players[0]->OnLeave();
+    EXPECT_EQ(removed, std::vector<std::string>{"all p0"});
+    WorldObjectHooks::RemoveModelHeadEntries = nullptr;
+    WorldObjectHooks::RemoveHeadEntries = nullptr;
+}
+
 // A rider's raised name anchor goes back to the model cache with the body: leaving lowers it,
 // so the next player given that body does not show its plate raised.
 TEST_F(RemotePlayerLoaderTest, LeavingLowersARaisedName) {

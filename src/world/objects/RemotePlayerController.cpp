@@ -380,7 +380,7 @@ void RemotePlayerController::TearDownModel() {
     RemoveSkillEffect();
     RemoveShadow();
     RemoveSelectRingIfOnMe();
-    if (WorldObjectHooks::RemoveHeadEntries) WorldObjectHooks::RemoveHeadEntries(*this);
+    if (WorldObjectHooks::RemoveModelHeadEntries) WorldObjectHooks::RemoveModelHeadEntries(*this);
     // A shown bed goes with the body.
     if (auto* bed = components ? dynamic_cast<IBedPart*>(components->bedMgr.get()) : nullptr) bed->CloseBed();
     // The look forgets what it put on, so the next body is dressed in every part again.

@@ -194,6 +194,9 @@ void InstallMovementLinks() {
     StateHooks::PlayHandSpeed = [](float speed) {
         if (PlayController* p = PlayController::Instance()) p->PlayHandSpeend(speed);
     };
+    WorldObjectHooks::SetMainAngle = [](int32_t angle) {
+        if (PlayController* p = PlayController::Instance()) p->Angle = angle;
+    };
     WorldObjectHooks::MainPlayerCollecting = [] {
         const PlayController* p = PlayController::Instance();
         return p && p->ContainsCaiJi;

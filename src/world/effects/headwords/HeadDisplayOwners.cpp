@@ -190,6 +190,11 @@ void HeadDisplayOwners::OnModelLoaded(BaseController& bc) {
 }
 
 void HeadDisplayOwners::OnLeave(BaseController& bc) {
+    RemovePlates(bc);
+    if (MiniMap* mm = MiniMap::instance()) mm->RemoveMiniMapIcon(bc.GUID, bc.ObType, bc.MonsterType);
+}
+
+void HeadDisplayOwners::RemovePlates(BaseController& bc) {
     if (HeadsDisplay* hd = HeadsDisplay::Instance()) {
         hd->ForgetOwner(bc.GUID);
         if (bc.mHeadInfoIndex >= 0) {
@@ -203,7 +208,6 @@ void HeadDisplayOwners::OnLeave(BaseController& bc) {
         if (bc.mHeadSpeakIndex >= 0)
             bc.mHeadSpeakIndex = hd->RemoveHeadInfo_general(bc.mHeadSpeakIndex, GeneralHeadInfoGroup::generalSpeak);
     }
-    if (MiniMap* mm = MiniMap::instance()) mm->RemoveMiniMapIcon(bc.GUID, bc.ObType, bc.MonsterType);
 }
 
 void HeadDisplayOwners::RefreshName(BaseController& bc, long long serverNo) {

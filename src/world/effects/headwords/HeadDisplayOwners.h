@@ -8,6 +8,8 @@ class BaseController;
 struct HeadDisplayOwners {
     static void OnModelLoaded(BaseController& bc);
     static void OnLeave(BaseController& bc);
+    // The plates of an object whose model is torn down; its mini map icon stays while it walks.
+    static void RemovePlates(BaseController& bc);
     // The alliance refresh of a plate (a PK-mode or team change), with the owner's server.
     static void RefreshName(BaseController& bc, long long serverNo);
 };

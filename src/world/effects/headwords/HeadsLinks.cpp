@@ -69,6 +69,12 @@ std::string SiteName(int64_t serverNo) {
     return {};
 }
 
+// A dropped item never had head texts of its own.
+void RemoveHeadTexts(const BaseController& bc) {
+    if (PlayerManager::Instance() && bc.ObType != eObjectType::DropItem)
+        if (HeadTextEffectManager* m = HeadTextEffectManager::Instance()) m->RemoveHeadHudText(bc.FighterID);
+}
+
 IHeadDisplay* MainTarget(engine::Ref<engine::Transform>* anchor) {
     PlayController* pc = PlayController::Instance();
     if (!pc || !pc->components) return nullptr;
@@ -177,13 +183,17 @@ void InstallHeadPlates() {
         if (HeadsDisplay* hd = HeadsDisplay::Instance())
             hd->UpdateGeneralHead(&mc, info.name, GeneralHeadInfoGroup::collectedMonster, &info.BuffList);
     };
-    // A leaving object's head texts go first, then its plates and its minimap icon. A dropped
-    // item never had head texts of its own.
+    // A leaving object's head texts go first, then its plates and its minimap icon; a torn-down
+    // model takes its texts and plates but leaves the icon to its walking owner.
     WorldObjectHooks::RemoveHeadEntries = [](BaseController& bc) {
-        if (PlayerManager::Instance() && bc.ObType != eObjectType::DropItem)
-            if (HeadTextEffectManager* m = HeadTextEffectManager::Instance()) m->RemoveHeadHudText(bc.FighterID);
+        RemoveHeadTexts(bc);
         HeadDisplayOwners::OnLeave(bc);
     };
+    WorldObjectHooks::RemoveModelHeadEntries = [](BaseController& bc) {
+        RemoveHeadTexts(bc);
+        HeadDisplayOwners::RemovePlates(bc);
+    };
+    WorldObjectHooks::HeadDisplayExists = [] { return HeadsDisplay::Instance() != nullptr; };
     FighterRegistryHooks::UpdateHeadDisplay = [](BaseController& bc, int64_t serverNo) {
         HeadDisplayOwners::RefreshName(bc, serverNo);
     };

@@ -1116,7 +1116,7 @@ void BaseController::SendMoveMsg(engine::Vector3 targetPos, bool isRocker, bool 
     }
     sendMoveTime = realNow + 0.1f;
     const float deg = std::atan2(targetPos.z - pos.z, targetPos.x - pos.x) * 57.29578f;
-    MainAngle = int32_t(std::fmod(deg + 360.0f, 360.0f));
+    if (WorldObjectHooks::SetMainAngle) WorldObjectHooks::SetMainAngle(int32_t(std::fmod(deg + 360.0f, 360.0f)));
     lastSendMsgPos = {targetPos.x, targetPos.z};
     if (WorldObjectHooks::SendSynPath) WorldObjectHooks::SendSynPath(targetPos, movetype);
 }

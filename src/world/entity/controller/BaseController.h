@@ -105,6 +105,8 @@ struct WorldObjectHooks {
     static inline std::function<void(int)> SendMountOperation;
     // C_SYN_PATH of the main player to targetPos (world units) with the move type.
     static inline std::function<void(engine::Vector3 targetPos, int movetype)> SendSynPath;
+    // The main player's angle (whole degrees) toward the point of its latest move report.
+    static inline std::function<void(int32_t angle)> SetMainAngle;
     // The ground under a point (the point itself when nothing is hit).
     static inline std::function<engine::Vector3(engine::Vector3)> RaycastPos;
     // The walk grid: blocked or outside at world (x, z).
@@ -144,6 +146,11 @@ struct WorldObjectHooks {
     static inline std::function<void()> RemoveSelectRoot;
     // The head display, head texts and speech bubble of a leaving object are removed.
     static inline std::function<void(BaseController&)> RemoveHeadEntries;
+    // The same for an object whose model is torn down while it stays in the world: its
+    // minimap icon stays until it leaves.
+    static inline std::function<void(BaseController&)> RemoveModelHeadEntries;
+    // Whether the head display layer exists.
+    static inline std::function<bool()> HeadDisplayExists;
     // The flags of an object's head entry: the player entry at index (group -1) or the entry of
     // a general group; nulls when the head display or the entry is missing. Used at once.
     struct HeadEntryFlags {
@@ -492,8 +499,6 @@ public:
     std::vector<common::Action> fishMethod;
     bool useBirth = false;
 
-    // The main player's last move-report angle (whole degrees).
-    static inline int32_t MainAngle = 0;
     // The main player object, none before it exists.
     static inline BaseController* MainCharacter = nullptr;
 

@@ -106,16 +106,17 @@ void ElfController::OnLoadAssetSuccess(bool loadsuccess, int, engine::Ref<engine
     BaseController* master = components ? components->master : nullptr;
     if (master && master->IsShield()) Hide(false);
     // The name plate, photo mode and the pets' talk come with the head display layer.
-    if (!WorldObjectHooks::ModelHeadEntries) return;
+    if (!WorldObjectHooks::HeadDisplayExists || !WorldObjectHooks::HeadDisplayExists()) return;
     if (cacheModelInfo && cacheModelInfo->nameTrans) {
         if (ElfType == eElfType::NpcFollower) {
-            WorldObjectHooks::ModelHeadEntries(*this);
+            if (WorldObjectHooks::ModelHeadEntries) WorldObjectHooks::ModelHeadEntries(*this);
         } else {
             // Pets and the magic weapon are called by their item's name, whatever they were given.
             if (ElfInfo* info = GetElfInfo())
                 info->Name = common::GameTexts::Language("ItemName", std::to_string(info->Style));
             // Only the main player's followers carry a name plate.
-            if (master && master->ObType == eObjectType::MajorCharacter) WorldObjectHooks::ModelHeadEntries(*this);
+            if (master && master->ObType == eObjectType::MajorCharacter && WorldObjectHooks::ModelHeadEntries)
+                WorldObjectHooks::ModelHeadEntries(*this);
         }
     }
     // A follower that appears during photo mode follows the panel's pet setting.
