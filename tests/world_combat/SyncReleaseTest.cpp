@@ -142,12 +142,17 @@ TEST(SyncRelease, TheManagerHoldingTheCasterReplaysItsCast) {
     BaseController* someone = make("p_9", eObjectType::RemoteCharacter, static_cast<BaseController*>(nullptr));
     RemotePlayerController* remote = make("p_1", eObjectType::RemoteCharacter, static_cast<RemotePlayerController*>(nullptr));
     remotes.RemotePlayerControllers.Set("p_1", engine::Ref<RemotePlayerController>(remote));
+    BaseController* ownPartner = nullptr;
     for (auto [id, master] : {std::pair{"pa_me", me}, std::pair{"pa_9", someone}}) {
         PartnerController* pa = make(id, eObjectType::Partner, static_cast<PartnerController*>(nullptr));
         pa->components->master = master;
-        partners.PartnerInfos.Set(id, std::make_shared<PartnerInfo>());
+        auto info = std::make_shared<PartnerInfo>();
+        info->controller = engine::Ref<BaseController>(pa);
+        partners.PartnerInfos.Set(id, info);
         PlayerManager::Instance()->AddRecipients(id, pa);
+        if (master == me) ownPartner = pa;
     }
+    BaseController::MainCharacter = me;
     for (auto [id, master] : {std::pair{"s_me", me}, std::pair{"s_9", someone}}) {
         SummonController* su = make(id, eObjectType::Summon, static_cast<SummonController*>(nullptr));
         su->components->master = master;
@@ -166,10 +171,14 @@ TEST(SyncRelease, TheManagerHoldingTheCasterReplaysItsCast) {
     const struct {
         const char* caster;
         bool replayed;
+        bool ownPartner = true;  // the main player has a partner of its own
     } cases[] = {{"p_1", true},  {"pa_9", true}, {"s_9", true}, {"pa_me", false},
-                 {"s_me", false}, {"me", false},  {"p_9", false}};
+                 {"s_me", false}, {"me", false},  {"p_9", false},
+                 // Without a partner of its own the main player sees no other partner cast.
+                 {"pa_9", false, false}, {"p_1", true, false}};
     for (const auto& c : cases) {
         replayed.clear();
+        me->components->partner = c.ownPartner ? ownPartner : nullptr;
         Com::Message::S_SYNC_RELEASE_SKILL msg;
         msg.set_attackid(c.caster);
         msg.set_skillid(1);
@@ -177,8 +186,11 @@ TEST(SyncRelease, TheManagerHoldingTheCasterReplaysItsCast) {
         NetSocket::Handler::SSyncReleaseSkill h;
         h.buildMessage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, 0);
         h.action();
-        EXPECT_EQ(replayed, c.replayed ? std::vector<std::string>{c.caster} : std::vector<std::string>{}) << c.caster;
+        EXPECT_EQ(replayed, c.replayed ? std::vector<std::string>{c.caster} : std::vector<std::string>{})
+            << c.caster << (c.ownPartner ? "" : " (no own partner)");
     }
+    BaseController::MainCharacter = nullptr;
+    me->components->partner = nullptr;
     slot->Clear();
     remotes.RemotePlayerControllers.Clear();
     summons.SummonControllers.Clear();

@@ -90,13 +90,8 @@ void SSyncReleaseSkill::action() {
     // A monster's cast is the monster manager's (walk stop, its AI, warning areas).
     if (MonsterManager* monsters = MonsterManager::Instance(); monsters && monsters->Find(id))
         monsters->HandleSynReleaseSkill(*_msg);
-    if (PartnerManager* partners = PartnerManager::Instance(); partners && partners->Contains(id)) {
-        PlayerManager* pm = PlayerManager::Instance();
-        BaseController* const* found = pm ? pm->Recipients.Find(id) : nullptr;
-        auto* partner = found ? dynamic_cast<PartnerController*>(*found) : nullptr;
-        if (partner && !partner->MasterIsMainPlayer())
-            ServerSynControllerManagerHelper::HandleSynReleaseSkill(partner, *_msg, false);
-    }
+    // Others' partners cast only for a main player that has a partner of its own.
+    if (PartnerManager* partners = PartnerManager::Instance()) partners->HandleSynReleaseSkill(*_msg);
     if (SummonManager* summons = SummonManager::Instance())
         if (SummonController* summon = summons->GetController(id); summon && !summon->MasterIsMainPlayer())
             ServerSynControllerManagerHelper::HandleSynReleaseSkill(summon, *_msg, false);
