@@ -100,6 +100,24 @@ TEST_F(Drops, DropsLandAroundTheirMonsterAndTheSearchesFindTheNearestOfTheirOwn)
     EXPECT_EQ(drops->pickRequests, 1);
 }
 
+// A drop's object is born under the parent the map scene gives the manager, else under the
+// manager itself.
+TEST_F(Drops, ADropsObjectLiesUnderTheScenesControllerParent) {
+    engine::Ref<engine::GameObject> holder = engine::GameObject::Create("DropHolder");
+    for (bool withParent : {false, true}) {
+        drops->ControllerParent = withParent ? holder->transform() : engine::Ref<engine::Transform>();
+        const std::string id = withParent ? "d_p" : "d_m";
+        Drop(id, 1);
+        engine::Ref<engine::Transform> expected = withParent ? holder->transform() : host->transform();
+        int found = 0;
+        for (int i = 0; i < expected->childCount(); ++i)
+            found += expected->GetChild(i)->gameObject()->name() == id;
+        EXPECT_EQ(found, 1) << (withParent ? "under the scene's parent" : "under the manager");
+    }
+    drops->ControllerParent = {};
+    engine::DestroyImmediate(holder);
+}
+
 // The auto-play search around a point: with a free bag grid the nearest own drop, with a full
 // bag only money still counts.
 TEST_F(Drops, TheNearSearchTakesOnlyMoneyWhenTheBagIsFull) {

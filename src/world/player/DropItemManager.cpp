@@ -26,7 +26,7 @@
 #include "world/scene/Astar.h"
 #include "world/scene/MapManager.h"
 
-CORV_TYPE(DropItemManager, engine::Behaviour);
+CORV_TYPE(DropItemManager, engine::Behaviour, engine::Field("ControllerParent", &DropItemManager::ControllerParent));
 
 namespace {
 
@@ -306,7 +306,8 @@ void DropItemManager::Spawn(std::shared_ptr<dropItem> data) {
         }
     }
     auto go = engine::GameObject::Create(data->DropID);
-    go->transform()->SetParent(gameObject()->transform(), true);
+    // Under the scene's drop parent when it names one, else under the manager itself.
+    go->transform()->SetParent(ControllerParent ? ControllerParent : gameObject()->transform(), true);
     auto controller = go->AddComponent<DropItemController>();
     controller->Spawn(std::move(data), modelId, sound, GetLastTime());
 }

@@ -15,13 +15,14 @@
 #include "engine/object/Behaviour.h"
 #include "core/data/DropDicNoAutoPick.h"
 #include "engine/object/Ref.h"
+#include "world/entity/controller/ControllerManagerBase.h"
 #include "world/player/DropItemController.h"
 
 namespace Com::Message {
 class S_FETCH_KILL_MONS_REWARD;
 }
 
-class DropItemManager : public engine::Behaviour {
+class DropItemManager : public ControllerManagerBase {
 public:
     static constexpr int CAN_PICK = 1;
     static constexpr float PICKITEM_DISTANCE = 1.2f;
