@@ -132,7 +132,17 @@ void NetworkManager::WireClientHandler() {
 
 void NetworkManager::FixedUpdate() {
     ApplyLinkEvents();
+    CheckLoginAnswer();
     mStateMachine.Step();
+}
+
+void NetworkManager::CheckLoginAnswer() {
+    if (loginAnswerDeadline_ < 0 || engine::Time().time() < loginAnswerDeadline_) return;
+    loginAnswerDeadline_ = -1;
+    engine::LogError("game server login: no answer within " + std::to_string(int(kLoginAnswerSeconds)) +
+                     " s; the link is closed");
+    Disconnect();
+    ChangeState(eNetworkState::ConnectFail);
 }
 
 void NetworkManager::Connect(const std::string& host, int port, const std::string& sign, uint32_t time,
@@ -162,6 +172,7 @@ void NetworkManager::HideReconnectTip() {
 void NetworkManager::Disconnect() {
     CORV_HOTFIX_HOOK(void, "__NetSocket__NetworkManager__Disconnect_Void__Delegate", this);
     NeedReconnect = false;
+    loginAnswerDeadline_ = -1;
     if (links().setLogined) links().setLogined(false);
     ChangeState(eNetworkState::Disconnected);
     ClientHandle().Disconnect();
@@ -184,6 +195,8 @@ void NetworkManager::ChangeState(eNetworkState state) {
     CORV_HOTFIX_HOOK(void, "__NetSocket__NetworkManager__ChangeState_eNetworkState_Void__Delegate", this, state);
     auto next = mStateMachine.GetState(state);
     if (!next || !next->CheckTransition()) return;
+    // A refused login (the logout reply) is the login's answer too.
+    if (state == eNetworkState::ConnectFail) loginAnswerDeadline_ = -1;
     CurNetworkState = state;
     mStateMachine.ChangeState(std::move(next));
 }
@@ -269,6 +282,7 @@ void NetworkManager::ApplyConnectSuccess() {
     CServicesPlayer::SendUpdateGameStep(20);
     auto& h = ClientHandle();
     CServicesLogin::SendUserLoginNew(links().userName ? links().userName() : std::string(), h.Time, h.Token, h.Site);
+    loginAnswerDeadline_ = engine::Time().time() + kLoginAnswerSeconds;
 }
 
 void NetworkManager::ApplyConnectFailed() { ChangeState(eNetworkState::ConnectFail); }
@@ -283,6 +297,8 @@ void NetworkManager::ApplyReconnectedSuccess() {
 void NetworkManager::ApplyReConnectFailed() { ++CurReconnectFailedTime; }
 
 void NetworkManager::ApplyDisconnect() {
+    // A lost link has its own way (reconnecting); the login it carried is not waited for.
+    loginAnswerDeadline_ = -1;
     if (links().setLogined) links().setLogined(false);
     ChangeState(eNetworkState::Disconnected);
 }

@@ -31,6 +31,9 @@ class IMessageHandler;
 class NetworkManager : public engine::Behaviour {
 public:
     static constexpr int kMaxKeptRequests = 50;
+    // How long the game server's answer to the login request may take; then the link is
+    // closed and the login-failure tip shown, so the next enter starts afresh.
+    static constexpr float kLoginAnswerSeconds = 10.0f;
 
     // Calls into the subsystems around the network; each is skipped while unset. The game's
     // wiring sets them (game steps, login panel, system settings, map data).
@@ -96,6 +99,9 @@ public:
     // True from a connect or reconnect try until the I/O thread reports its outcome (scripted
     // runs on the virtual clock wait for it).
     bool LinkPending() const { return linkPending_.load(std::memory_order_acquire); }
+    // The game server answered the login request (its reply handler): the watch ends.
+    void LoginAnswered() { loginAnswerDeadline_ = -1; }
+    bool LoginAnswerAwaited() const { return loginAnswerDeadline_ >= 0; }
 
     int32_t CurReconnectFailedTime = 0;
     const int32_t MaxReconnectTimes = 5;
@@ -114,6 +120,7 @@ private:
     void ApplyReconnectedSuccess();
     void ApplyReConnectFailed();
     void ApplyDisconnect();
+    void CheckLoginAnswer();
 
     common::IStateMachine<NetworkManager, eNetworkState> mStateMachine{this};
     common::TQueue<std::unique_ptr<IMessageHandler>> _queue;
@@ -124,6 +131,8 @@ private:
     int linkReadyFrame_ = -1;
     size_t linkReadyCount_ = 0;
     std::atomic<bool> linkPending_{false};
+    // Game time by which the login answer is due; -1 while none is awaited.
+    float loginAnswerDeadline_ = -1;
     int readyFrame_ = -1;
     int readyCount_ = 0;
     int frameStartHook_ = 0;

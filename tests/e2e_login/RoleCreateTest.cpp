@@ -136,6 +136,26 @@ TEST_F(RoleCreate, ANewAccountCreatesItsRoleAndEntersTheGame) {
     EXPECT_EQ(data.playerid(), peers::LoginSession::kPlayerId);
 }
 
+// A game server silent on the first create request: past the watch the page tells it in its
+// tip and stays; the next create click asks again and, answered, enters the game.
+TEST_F(RoleCreate, AnUnansweredCreationShowsATipAndTheNextCreateEntersTheGame) {
+    std::string error;
+    ASSERT_TRUE(game.faults().AddFail("1003=hang:1", error)) << error;
+    std::string out, err;
+    ASSERT_EQ(RunClient("role_create_unanswered.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    constexpr const char* kLoginFail = "连接服务器失败，请稍后重试";
+    EXPECT_EQ(screens[0].find(kLoginFail), std::string::npos) << screens[0];
+    EXPECT_NE(screens[1].find(kLoginFail), std::string::npos) << screens[1];
+    EXPECT_NE(screens[1].find("CreatePage"), std::string::npos) << screens[1];
+    EXPECT_NE(err.find("role creation: the game server gave no answer within 10 s"), std::string::npos) << err;
+    const std::vector<Frame> frames = game.Received();
+    const auto count = [&frames](int32_t id) { return std::count_if(frames.begin(), frames.end(), [id](const Frame& f) { return f.id == id; }); };
+    EXPECT_EQ(count(kSelectGender), 2);
+    EXPECT_EQ(count(kUserRequestData), 1);
+}
+
 // The stand-in's account with its one role ("英雄", career 1).
 class SecondRoleCreate : public e2e::ClientRunFixture<> {
 protected:

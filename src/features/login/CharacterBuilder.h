@@ -59,6 +59,10 @@ public:
     std::vector<GameObjectRef> btn_creats, btn_choses;
     std::vector<engine::Ref<UILabel>> job_texts, level_texts;
     float tipsTime = 0;
+    // Game time by which the game server's answer to the create request is due; -1 while none
+    // is out. A server that never answers is told in the page's tip once it has passed.
+    float createAnswerDeadline = -1;
+    static constexpr float kCreateAnswerSeconds = 10.0f;
     uint32_t sex = 0, camp = 0, carr = 1;
     uint32_t currPage = 0;  // 0 creation page, 1 role list page
     eCharbuidlerOperationType cachedUIOperationType = eCharbuidlerOperationType::None;

@@ -13,6 +13,7 @@
 #include "config/tables/T_base_general.h"
 #include "features/login/role/CharBuildSceneBinds.h"
 #include "session/LoginSession.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/object/GameObject.h"
@@ -336,6 +337,7 @@ void CharacterBuilder::OnClickCreat() {
     engine::LogInfo("name:" + name + " carr:" + std::to_string(carr) + " sex:" + std::to_string(sex) +
                     " camp:" + std::to_string(camp));
     CServicesLogin::SendSelectGender(int(sex), name, int(carr));
+    createAnswerDeadline = engine::Time().time() + kCreateAnswerSeconds;
 }
 
 void CharacterBuilder::OnToggleCamp() {

@@ -82,6 +82,7 @@ void SUserLoginNewHandler::action() {
         engine::LogError("S_USER_LOGIN_NEW without a system manager, ignored");
         return;
     }
+    if (NetworkManager* nm = NetworkManager::Instance()) nm->LoginAnswered();
     // Kept on every reply: the reconnection request sends it back.
     sys->ConnectionFlag = _msg->connectionflag();
     // Logged in again on a fresh connection: no reconnecting spell is running any more, so its
