@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/CorvEventFrame/UIBase.h"
@@ -182,6 +183,9 @@ public:
     void SetChildPanel(int index);
     void SetChildPanel();
     void CloseChildPanel(engine::Ref<engine::GameObject> go);
+    // A tap on the panel's child at path (the close button its template gives it) hides the
+    // panel (ShowPad(false)); a template without that child logs an error.
+    void CloseOnTap(std::string_view path = "btn_close");
     void SetChildLayer();
     void AddRedMask(engine::Ref<engine::Transform> tm, bool State, float scale);
     void RemoveRedMask(engine::Ref<engine::Transform> tm);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/Extensions.h"
+#include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
@@ -11,6 +12,7 @@
 #include "ui/PadBase.h"
 #include "ui/PadHost.h"
 #include "uikit/UIAtlas.h"
+#include "uikit/UIEventListener.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UIPanel.h"
 #include "uikit/UISprite.h"
@@ -128,6 +130,18 @@ void PadBase::CloseChildPanel(engine::Ref<engine::GameObject> go) {
     CORV_HOTFIX_HOOK(void, "__PadBase__CloseChildPanel_GameObject_Void__Delegate", this, go);
     if (go) go->SetActive(!go->activeSelf());
     if (PadHost::PlayUISound) PadHost::PlayUISound();
+}
+
+void PadBase::CloseOnTap(std::string_view path) {
+    engine::Ref<engine::Transform> button = gameObject()->transform()->Find(path);
+    if (!button) {
+        engine::LogErrorF("{}: no close button {} in its template", gameObject()->name(), path);
+        return;
+    }
+    engine::Ref<PadBase> self(this);
+    UIEventListener::Get(button->gameObject())->onClick = [self](engine::Ref<engine::GameObject>) {
+        if (self) self->ShowPad(false);
+    };
 }
 
 void PadBase::SetChildLayer() {

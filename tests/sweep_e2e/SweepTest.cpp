@@ -359,10 +359,38 @@ std::vector<std::string> Children(const std::string& part) {
 // when the template has none): a button with only a collider writes nothing into the dump, so
 // the template tells where it is.
 const std::set<std::string>& CloseNames() {
-    static const std::set<std::string> names{"CloseBtn", "BtnClose", "CloseButton", "closeBtn", "Close", "close",
-                                             "btnClose", "Btn_Close", "closebtn", "CloseBg", "BtnColse"};
+    static const std::set<std::string> names{"CloseBtn",  "BtnClose",  "CloseButton", "closeBtn", "Close",
+                                             "close",     "btnClose",  "Btn_Close",   "closebtn", "CloseBg",
+                                             "BtnColse",  "btn_close", "CloaseBtnObj"};
     return names;
 }
+
+// Panels whose way back is not a close button by name: what a player taps (empty: beside the
+// panel's body, where only its screen-wide mask or background answers) and what that takes
+// away (empty: the panel itself).
+struct WayBack {
+    std::string_view panel;
+    std::string_view control;
+    std::string_view window;
+};
+constexpr WayBack kWayBacks[] = {
+    {"Pad_KaDian", "", ""},    // "Tapping the background closes the panel"
+    {"Pad_Task", "", ""},      // its Mask: "background; a tap closes the panel"
+    {"Pad_LuckyBag", "", ""},  // its Mask: "tapping it closes the panel"
+    // The download window's close hides the window; the panel's download icon stays.
+    {"Pad_LoadResPanel", "loadResPanel/closePanel", "loadResPanel"},
+};
+// A finger beside every panel's body: the screen's bottom-left corner.
+constexpr std::string_view kBesideTap = "tap at 12 12\n";
+
+const WayBack* FindWayBack(std::string panel) {
+    if (const size_t clone = panel.find("(Clone)"); clone != std::string::npos) panel.resize(clone);
+    for (const WayBack& w : kWayBacks)
+        if (w.panel == panel) return &w;
+    return nullptr;
+}
+
+std::set<std::string> NodePaths(const std::string& part);
 
 // A panel's template as the package holds it (a discarded value when there is none).
 nlohmann::json PanelTemplate(const std::string& panel) {
@@ -375,11 +403,15 @@ nlohmann::json PanelTemplate(const std::string& panel) {
     return nlohmann::json::parse(ss.str(), nullptr, false);
 }
 
-std::string CloseButton(const std::string& panel) {
+// The shallowest close button of a panel (a path below it, empty when none) among the nodes
+// its template leaves active and those the dump part of the panel shows (the page the panel
+// opened on, which its template leaves inactive).
+std::string CloseButton(const std::string& panel, const std::string& part) {
     const std::set<std::string>& names = CloseNames();
     const nlohmann::json doc = PanelTemplate(panel);
     if (!doc.is_object() || !doc.contains("root")) return {};
-    // Breadth first over active nodes, so the shallowest wins.
+    const std::set<std::string> shown = NodePaths(part);
+    // Breadth first, so the shallowest wins.
     std::vector<std::pair<const nlohmann::json*, std::string>> level{{&doc["root"], ""}};
     while (!level.empty()) {
         std::vector<std::pair<const nlohmann::json*, std::string>> next;
@@ -387,9 +419,10 @@ std::string CloseButton(const std::string& panel) {
             auto children = node->find("children");
             if (children == node->end() || !children->is_array()) continue;
             for (const auto& child : *children) {
-                if (!child.is_object() || child.value("active", true) == false) continue;
+                if (!child.is_object()) continue;
                 const std::string childName = child.value("name", "");
                 const std::string childPath = path.empty() ? childName : path + "/" + childName;
+                if (child.value("active", true) == false && !shown.count(panel + "/" + childPath)) continue;
                 if (names.count(childName)) return childPath;
                 next.emplace_back(&child, childPath);
             }
@@ -629,15 +662,27 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
     auto isNew = [&](const std::string& child) {
         return std::find(baseline.begin(), baseline.end(), child) == baseline.end();
     };
-    // Closes what a step opened above the main screen, by each new panel's close button, all
-    // but the panel named keep.
+    // The tap of a panel's way back (empty when it has none): its close button, else what
+    // the table of other ways back names; part is the panel as the dump shows it.
+    auto wayBack = [&](const std::string& child, const std::string& part) -> std::string {
+        if (const std::string button = CloseButton(child, part); !button.empty())
+            return reachLog.Tap("UI Root/" + child + "/" + button);
+        const WayBack* w = FindWayBack(child);
+        if (!w) return {};
+        if (w->control.empty()) return std::string(kBesideTap);
+        // A window the panel does not show needs no way back.
+        if (!NodePaths(part).count(child + "/" + std::string(w->control))) return {};
+        return reachLog.Tap("UI Root/" + child + "/" + std::string(w->control));
+    };
+    // Closes what a step opened above the main screen, by each new panel's way back, all but
+    // the panel named keep.
     auto closeNew = [&](const std::string& screen, const std::string& keep = {}) {
         std::string lines;
         for (const std::string& child : Children(UiRoot(screen))) {
             if (!isNew(child) || child == keep) continue;
-            // A panel without a close button stays open; the next panels show above it.
-            const std::string button = CloseButton(child);
-            if (!button.empty()) lines += reachLog.Tap("UI Root/" + child + "/" + button) + "wait frames 5\n";
+            // A panel without a way back stays open; the next panels show above it.
+            const std::string back = wayBack(child, e2e::Node(UiRoot(screen), child));
+            if (!back.empty()) lines += back + "wait frames 5\n";
         }
         return lines;
     };
@@ -725,13 +770,26 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
             check(part, told, after);
         }
         if (ended) break;
-        // The way back: the panel's close button, reached by a finger, closes it.
-        const std::string back = panel.empty() ? std::string() : CloseButton(panel);
-        if (!panel.empty() && back.empty()) fault(o.opener, panel + ": no close button, no way back");
+        // The way back: the panel's close button (or what the table of other ways back names),
+        // reached by a finger, takes it away.
+        const WayBack* other = panel.empty() ? nullptr : FindWayBack(panel);
+        // Only the panel's window has a way back, and it is shut: nothing to take away.
+        const bool shut = other && !other->window.empty() &&
+                          !NodePaths(part).count(panel + "/" + std::string(other->window));
+        const std::string back = panel.empty() || shut ? std::string() : wayBack(panel, part);
+        if (!panel.empty() && !shut && back.empty()) fault(o.opener, panel + ": no close button, no way back");
         client.Send(closeNew(screen) + "wait frames 2\ndump\n");
         const std::string after = client.NextScreen();
-        if (!back.empty() && !e2e::Node(UiRoot(after), panel).empty())
-            fault(o.opener, panel + ": its close button " + back + " leaves it open");
+        if (!back.empty()) {
+            const std::string left = e2e::Node(UiRoot(after), panel);
+            const bool open = other && !other->window.empty()
+                                  ? NodePaths(left).count(panel + "/" + std::string(other->window)) != 0
+                                  : !left.empty();
+            const std::string button = CloseButton(panel, part);
+            if (open)
+                fault(o.opener, panel + (button.empty() ? ": its way back" : ": its close button " + button) +
+                                    " leaves it open");
+        }
         missed(o.opener);
     }
     // Every app button of the main screen: it opens its panel or shows its gate tip.

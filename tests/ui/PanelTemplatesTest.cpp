@@ -45,6 +45,7 @@
 #include "engine/object/Transform.h"
 #include "ui/GuiModelBag.h"
 #include "uikit/UIButton.h"
+#include "uikit/UICamera.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIScrollView.h"
@@ -342,6 +343,11 @@ TEST_F(PanelTemplatesTest, EveryOpenerOpensItsTemplate) {
         EXPECT_EQ(pad->transform()->parent(), ui->UIParent);
         EXPECT_NE(engine::ScreenDump::Render().find(std::string(templateName)), std::string::npos);
         if (auto it = ClassChecks().find(templateName); it != ClassChecks().end()) it->second(*pad);
+        // A close button the template gives the panel hides it.
+        if (engine::Ref<engine::Transform> close = pad->transform()->Find("btn_close")) {
+            ASSERT_TRUE(UICamera::TapObject(close->gameObject()));
+            EXPECT_FALSE(pad->IsShow()) << "its btn_close leaves it open";
+        }
     }
     PadHost::SpawnUIEffect = savedSpawner;
     UIUtilityHost::GetBagItem = savedGetBagItem;

@@ -11,6 +11,12 @@
 
 CORV_TYPE(Pad_Notice, PadBase, Field("Notice", &Pad_Notice::Notice));
 
+void Pad_Notice::Awake() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Notice__Awake_Void__Delegate", this);
+    PadBase::Awake();
+    CloseOnTap();
+}
+
 void Pad_Notice::OnEnable() {
     CORV_HOTFIX_HOOK(void, "__Pad_Notice__OnEnable_Void__Delegate", this);
     PadBase::OnEnable();

@@ -14,6 +14,7 @@ class Pad_Notice : public PadBase {
 public:
     engine::Ref<::Notice> Notice;
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void ProcessEvent(CorvEventFrame::MsgBase& msg) override;

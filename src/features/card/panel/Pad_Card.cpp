@@ -39,6 +39,7 @@ CardPageCalls* Pad_Card::Page(const engine::Ref<engine::Behaviour>& page) {
 void Pad_Card::Awake() {
     CORV_HOTFIX_HOOK(void, "__Pad_Card__Awake_Void__Delegate", this);
     PadBase::Awake();
+    CloseOnTap();
     for (const engine::Ref<engine::GameObject>& mask : TogMask)
         if (mask) UIEventListener::Get(mask)->onClick = [](engine::Ref<engine::GameObject>) { Float(Text("card", "notopentip")); };
 }

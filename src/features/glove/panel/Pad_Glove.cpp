@@ -77,6 +77,7 @@ void Pad_Glove::TempPro::SetInfo(int32_t proid, int32_t value, int32_t plus) {
 void Pad_Glove::Awake() {
     CORV_HOTFIX_HOOK(void, "__Pad_Glove__Awake_Void__Delegate", this);
     PadBase::Awake();
+    CloseOnTap();
     if (Tex) {
         const std::vector<Ref<UIWidget>> bg{Ref<UIWidget>(Tex)};
         UIUtility::AdjustBg({}, &bg);

@@ -84,6 +84,7 @@ using namespace collectwordpanel;
 void Pad_CollectWord::Awake() {
     CORV_HOTFIX_HOOK(void, "__Pad_CollectWord__Awake_Void__Delegate", this);
     PadBase::Awake();
+    CloseOnTap();
     needCallBackUrl = "openui_collectword";
 }
 

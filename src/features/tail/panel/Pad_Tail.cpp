@@ -86,6 +86,7 @@ constexpr std::pair<std::string_view, int> kTabs[] = {{"shuxing", 0}, {"xilian",
 void Pad_Tail::Awake() {
     CORV_HOTFIX_HOOK(void, "__Pad_Tail__Awake_Void__Delegate", this);
     PadBase::Awake();
+    CloseOnTap();
     needCallBackUrl = "openui_tail";
     if (DragColid) {
         Ref<Pad_Tail> self(this);

@@ -143,6 +143,7 @@ Pad_HeroTest::TowerData* Pad_HeroTest::Data(int type) {
 void Pad_HeroTest::Awake() {
     CORV_HOTFIX_HOOK(void, "__Pad_HeroTest__Awake_Void__Delegate", this);
     PadBase::Awake();
+    CloseOnTap();
     _reset.assign(Toggles.size(), true);
     needCallBackUrl = "openui_herotest";
     // The template lists the floor items five per type.

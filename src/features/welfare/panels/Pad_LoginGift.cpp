@@ -91,6 +91,7 @@ bool RecordLevel(int level, const char* key, const char* value) {
 void Pad_LoginGift::Awake() {
     CORV_HOTFIX_HOOK(void, "__Pad_LoginGift__Awake_Void__Delegate", this);
     PadBase::Awake();
+    CloseOnTap();
     needCallBackUrl = "openui_logingift";
 }
 

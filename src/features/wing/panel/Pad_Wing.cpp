@@ -136,6 +136,7 @@ Pad_Wing::~Pad_Wing() = default;
 void Pad_Wing::Awake() {
     CORV_HOTFIX_HOOK(void, "__Pad_Wing__Awake_Void__Delegate", this);
     PadBase::Awake();
+    CloseOnTap();
     needCallBackUrl = "openui_wing";
     engine::Ref<Pad_Wing> pad(this);
     if (WingTipMask)

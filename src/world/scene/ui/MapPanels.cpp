@@ -633,6 +633,7 @@ Pad_WorldMap* Pad_WorldMap::Instance() { return s_worldMap.get(); }
 
 void Pad_WorldMap::Awake() {
     PadBase::Awake();
+    CloseOnTap();
     needCallBackUrl = "openui_worldmap";
     s_worldMap = engine::Ref<Pad_WorldMap>(this);
 }
