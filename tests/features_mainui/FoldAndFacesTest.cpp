@@ -16,7 +16,9 @@
 #include "ui/PadBase.h"
 #include "ui/PadHost.h"
 #include "uikit/UICamera.h"
+#include "world/ai/AImgr.h"
 #include "world/effects/audio/AudioManager.h"
+#include "world/objects/ObjectsLinks.h"
 
 namespace {
 
@@ -54,6 +56,25 @@ TEST_F(FoldAndFaces, TheAutoPlayButtonTogglesWithTheClickSound) {
     audio->aManager_Sound->_lastPlaySoundName.clear();
     Tap(Node("Group2/Right/AutoTogBtn"));
     EXPECT_EQ(audio->aManager_Sound->_lastPlaySoundName, "chuangjuebutton");
+    engine::DestroyImmediate(engine::Ref<engine::Object>(audioGo));
+}
+
+// A tap on a gather point while auto-play is on switches it off as the button does: through the
+// main screen's own switch, with its click sound.
+TEST_F(FoldAndFaces, AGatherTapSwitchesAutoPlayOffThroughTheScreensButton) {
+    engine::Ref<engine::GameObject> audioGo = engine::GameObject::Create("GameManager");
+    engine::Ref<Audio::AudioManager> audio = audioGo->AddComponent<Audio::AudioManager>();
+    InstallObjectsLinks();
+    ASSERT_NE(AImgr::World, nullptr);
+    EXPECT_FALSE(AImgr::World->MainScreenAutoFight());
+    gui->ChangeAutoGameState(true);
+    ASSERT_TRUE(gui->isAutoFight());
+    EXPECT_TRUE(AImgr::World->MainScreenAutoFight()) << "the screen's switch, not the player's AI mode";
+    audio->aManager_Sound->_lastPlaySoundName.clear();
+    AImgr::World->MainScreenClickAutoGame();
+    EXPECT_FALSE(gui->isAutoFight());
+    EXPECT_EQ(audio->aManager_Sound->_lastPlaySoundName, "chuangjuebutton");
+    AImgr::World = nullptr;
     engine::DestroyImmediate(engine::Ref<engine::Object>(audioGo));
 }
 

@@ -699,7 +699,9 @@ public:
     engine::Ref<UISprite> ModeBtn;
     virtual void SetAutoGame(bool _isAuto);
     virtual void StartAutoGame();
-    void OnClickAutoGame();
+    // The auto-play button's toggle with its click sound; virtual so that world code (a tap on a
+    // gather point) reaches it.
+    virtual void OnClickAutoGame();
     bool CheckShowOnlineExpMap() const;
     void OnAutoGameChange(bool bAuto);
     void OnClickRideUPorDown();

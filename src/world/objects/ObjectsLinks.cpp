@@ -30,6 +30,7 @@
 #include "platform/SystemSettingController.h"
 #include "protocol/proto/combat_drop.pb.h"
 #include "ui/PadHost.h"
+#include "features/mainui/Pad_MainGUI.h"
 #include "world/ai/AImgr.h"
 #include "world/ai/follower/FollowerAI.h"
 #include "world/combat/CombatDropHandlers.h"
@@ -209,9 +210,14 @@ public:
                        const Com::Message::S_SYN_INS_MONS_KILL_NUM*& monsNum) override {
         return InstanceLinks::instanceGuide && InstanceLinks::instanceGuide(monsSeq, monsNum);
     }
-    bool MainScreenAutoFight() override { return IsAutoGame(); }
+    // The main screen's own switch and button, so a tap on a gather point sounds like a tap on
+    // the button; without a main screen there is no auto-fight to switch off.
+    bool MainScreenAutoFight() override {
+        const Pad_MainGUI* gui = Pad_MainGUI::Instance();
+        return gui && gui->isAutoFight();
+    }
     void MainScreenClickAutoGame() override {
-        if (PlayController* p = PlayController::Instance()) p->ChangeGameAiMode(!p->IsAutoGame());
+        if (Pad_MainGUI* gui = Pad_MainGUI::Instance()) gui->OnClickAutoGame();
     }
 
     bool MainPlayerGathering() override {
