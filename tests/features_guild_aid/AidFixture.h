@@ -1,12 +1,14 @@
 #pragma once
 // The guild aid page inside the guild panel from its template, opened on the welfare tab, with
 // the help table and limits of each test, captured requests and a virtual server time.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <google/protobuf/message.h>
 
 #include "../features_guild_panel/ClanPanelFixture.h"
+#include "common/GameTexts.h"
 #include "config/tables/T_base_common_constant.h"
 #include "config/tables/T_base_guild_help.h"
 #include "config/tables/T_base_item.h"
@@ -34,6 +36,8 @@ protected:
             sent.push_back(m.GetDescriptor()->name() + (m.ByteSizeLong() ? " " + m.ShortDebugString() : ""));
         };
         TimerManager::Main().SetServerTime(kServerMs);
+        // Time units are their keys, as the time-left texts read them from the text hint rows.
+        common::GameTexts::SetTextHint([](std::string_view k) { return std::optional<std::string>(std::string(k)); });
         // Help table: HELP_ID,ORDER,ITEM_ID,MAX_NUM.
         HelpTable({"1,1,1001,5", "2,3,140101,2", "3,1,9101,3", "4,3,140201,2", "5,2,1002,1"});
         config_tables_test::Store<T_base_item>("ItemContainer", "ITEM_ID,NAME,TYPE,ICON\n1001,a,1000,i1\n140101,b,12000,i2\n"
@@ -44,6 +48,7 @@ protected:
     void TearDown() override {
         NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = savedSend_;
         BagPacks::Renew();
+        common::GameTexts::SetTextHint(nullptr);
         ClanPanelFixture::TearDown();
     }
 

@@ -197,7 +197,6 @@ TEST_F(AidPage, HelpRowsShowTheAsksStampsAndTimeLeft) {
     EXPECT_FALSE(Shown(a.isHelped));
     EXPECT_TRUE(Shown(a.btn_help));
     // Time left in the long form; an ask with no time left shows none at once.
-    common::GameTexts::SetTextHint([](std::string_view k) { return std::optional<std::string>(std::string(k)); });
     aid->helplist[0]->UpdateData();
     EXPECT_EQ(a.time->text(), "5hour3min7sec");
     EXPECT_EQ(b.time->text(), "");
@@ -205,7 +204,6 @@ TEST_F(AidPage, HelpRowsShowTheAsksStampsAndTimeLeft) {
     EXPECT_EQ(a.time->text(), "5hour3min4sec");
     rt.Frames(60, 1.0f);
     EXPECT_EQ(c.time->text(), "");
-    common::GameTexts::SetTextHint(nullptr);
 
     // A help: the server's answer stamps the row.
     TakeSent();

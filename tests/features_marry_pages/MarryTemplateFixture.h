@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,6 +65,8 @@ protected:
             if (g == "ItemNotEnough" && k == "base") return std::string("{0}不足");
             return std::string(g) + "." + std::string(k);
         });
+        // Time units are their keys, as the countdowns read them from the text hint rows.
+        common::GameTexts::SetTextHint([](std::string_view k) { return std::optional<std::string>(std::string(k)); });
         tipsGo_ = engine::GameObject::Create("ToolTipsManager");
         tips = tipsGo_->AddComponent<UIToolTipManager>().get();
         UIToolTipManager::SetInstance(tips);
@@ -93,6 +96,7 @@ protected:
         CServicesPlayer::ClearShowPlayerInfoWaiters();
         PlayerManager::characterInfo = nullptr;
         UIToolTipManager::SetInstance(nullptr);
+        common::GameTexts::SetTextHint(nullptr);
         PadDataManager::DisposAll();
         StoredTables::TearDown();
     }
