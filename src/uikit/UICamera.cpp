@@ -430,6 +430,29 @@ Vector2 UICamera::AimPointOf(Ref<GameObject> go) {
     return {s.x, s.y};
 }
 
+bool UICamera::FreePointOn(Ref<GameObject> go, Vector2* point) {
+    if (!go) return false;
+    auto bc = go->GetComponent<BoxCollider>();
+    auto cam = FindCameraForLayer(go->layer());
+    if (!bc || !cam) return false;
+    const Bounds b = bc->bounds();
+    const Vector3 lo = cam->WorldToScreenPoint(b.min()), hi = cam->WorldToScreenPoint(b.max());
+    // Only a control larger than a fingertip has corners apart from its centre.
+    if (hi.x - lo.x < 200 || hi.y - lo.y < 200) return false;
+    for (float fx : {0.1f, 0.9f})
+        for (float fy : {0.1f, 0.9f}) {
+            const Vector2 p(std::clamp(lo.x + (hi.x - lo.x) * fx, 1.0f, ScreenW() - 1),
+                            std::clamp(lo.y + (hi.y - lo.y) * fy, 1.0f, ScreenH() - 1));
+            Ref<GameObject> hit = ObjectAt(p);
+            for (Transform* t = hit ? &hit->transformRef() : nullptr; t; t = t->parentPtr())
+                if (t->owner() == go.get()) {
+                    *point = p;
+                    return true;
+                }
+        }
+    return false;
+}
+
 bool UICamera::TapObject(Ref<GameObject> go) {
     if (!go || !go->activeInHierarchy()) {
         LogError(go ? "tap on an inactive object " + go->transformRef().GetPath() : "tap on a missing object");
@@ -520,6 +543,11 @@ public:
         }
         for (Transform* t = &hit->transformRef(); t; t = t->parentPtr())
             if (t->owner() == go.get()) return true;
+        // A large control (the mask that closes a dialog) is tapped where the dialog leaves it free.
+        if (Vector2 free; UICamera::FreePointOn(go, &free)) {
+            *point = free;
+            return true;
+        }
         *error = fmt::format("a finger at ({:.0f}, {:.0f}) reaches {} instead (raycast depth {} over {})", p.x, p.y,
                              hit->transformRef().GetPath(), RaycastDepthOf(*hit), RaycastDepthOf(*go));
         return false;

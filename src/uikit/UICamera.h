@@ -134,6 +134,9 @@ public:
     // Where a finger aims at an object: its collider's centre, else its widget's, else its
     // position, on the screen.
     static engine::Vector2 AimPointOf(engine::Ref<engine::GameObject> go);
+    // For a control larger than a fingertip whose centre something covers (the mask that closes
+    // a dialog): a point near one of its corners that a finger reaches it at; false when none.
+    static bool FreePointOn(engine::Ref<engine::GameObject> go, engine::Vector2* point);
     // Text typed into the selected input; false when no input is selected.
     static bool TypeText(std::string_view text);
     static bool SubmitInput();

@@ -125,6 +125,9 @@ void Check(GameObject& go, std::vector<UIReachFault>& out) {
         out.push_back({path, fmt::format("a finger at ({:.0f}, {:.0f}) reaches nothing", p.x, p.y)});
         return;
     }
+    // A large control (a mask that closes its dialog, a drag area) is reached where its dialog
+    // leaves it free: a finger near one of its corners will do.
+    if (Vector2 free; !Within(&hit->transformRef(), go) && UICamera::FreePointOn(RefOf(&go), &free)) hit = RefOf(&go);
     if (!Within(&hit->transformRef(), go)) {
         const bool above = TopOf(hit->transformRef()) != TopOf(go.transformRef());
         auto mask = hit->GetComponent<BoxCollider>();

@@ -678,6 +678,9 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
     // the panel named keep.
     auto closeNew = [&](const std::string& screen, const std::string& keep = {}) {
         std::string lines;
+        // An item tip a tap opened goes the way a player sends it: a tap beside it on its mask.
+        if (!e2e::Node(e2e::Node(UiRoot(screen), "ToolTipsManager"), "ToolTipItem").empty())
+            lines += reachLog.Tap("UI Root/ToolTipsManager/ToolTipItem/Mask") + "wait frames 5\n";
         for (const std::string& child : Children(UiRoot(screen))) {
             if (!isNew(child) || child == keep) continue;
             // A panel without a way back stays open; the next panels show above it.

@@ -41,6 +41,9 @@ TEST_F(FingerReach, AimLandsOnTheColliderAndRefusesWhatAFingerCannotReach) {
     Sprite(panelGo(), "Bare", 80, 40, {-400, 100, 0}, 2, false)->owner()->AddComponent<UIButton>();
     auto parent = Button(panelGo(), "Row", {300, 100, 0}, 1, 200, 60);
     Button(parent, "Icon", {0, 0, 0}, 4, 40, 40);
+    // The screen-wide mask that closes a dialog lies under the dialog: a finger takes it beside it.
+    Button(panelGo(), "Mask", {0, -250, 0}, 0, 1280, 200);
+    Sprite(panelGo(), "DialogBg", 1100, 150, {0, -250, 0}, 3, true);
     rt.Frames(1);
     UiDispatcher* d = GetUiDispatcher();
     ASSERT_NE(d, nullptr);
@@ -59,12 +62,13 @@ TEST_F(FingerReach, AimLandsOnTheColliderAndRefusesWhatAFingerCannotReach) {
         {"UI Root/Panel/Far", false, {1340, 360}, "lies off the 1280x720 screen"},
         {"UI Root/Panel/Bare", false, {240, 460}, "reaches nothing"},
         {"UI Root/Panel/Missing", false, {0, 0}, "no active object"},
+        {"UI Root/Panel/Mask", true, {128, 30}, ""},  // near its lower-left corner, clear of the dialog
     };
     for (const Case& c : cases) {
         Vector2 p;
         std::string error;
         EXPECT_EQ(d->Aim(c.path, &p, &error), c.ok) << c.path << ": " << error;
-        if (c.point.x > 0) EXPECT_TRUE(p == c.point) << c.path << ": " << p.x << "," << p.y;
+        if (c.point.x > 0) EXPECT_LT((p - c.point).magnitude(), 0.01f) << c.path << ": " << p.x << "," << p.y;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.path << ": " << error;
     }
 }
