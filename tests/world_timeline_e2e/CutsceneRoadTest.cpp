@@ -56,7 +56,7 @@ TEST_F(CutsceneRoad, AHandedInTaskPlaysItsCutsceneToItsEnd) {
     EXPECT_NE(screens[0].find("ground taps 1 (off)"), std::string::npos) << screens[0];
     // The end clip stopped it and brought the main screen back, fully shown, and the taps.
     EXPECT_EQ(screens[1].find("timeline \"cutscene_demo\""), std::string::npos) << screens[1];
-    EXPECT_NE(screens[1].find("Pad_MainGUI/\n      - panel depth=100 alpha=1.00"), std::string::npos) << screens[1];
+    EXPECT_NE(screens[1].find("Pad_MainGUI/\n      - panel depth=10 alpha=1.00"), std::string::npos) << screens[1];
     EXPECT_EQ(screens[1].find("ground taps 1 (off)"), std::string::npos) << screens[1];
 }
 

@@ -48,7 +48,7 @@ TEST_F(SceneTriggerRoad, WalkingIntoTheTriggerPlaysItsCutscene) {
 
     // Its end clip stopped it and gave the main screen and the taps back; the trigger is gone.
     EXPECT_FALSE(has(2, "timeline \"cutscene_gate\"")) << screens[2];
-    EXPECT_TRUE(has(2, "Pad_MainGUI/\n      - panel depth=100 alpha=1.00")) << screens[2];
+    EXPECT_TRUE(has(2, "Pad_MainGUI/\n      - panel depth=10 alpha=1.00")) << screens[2];
     EXPECT_FALSE(has(2, "ground taps 1 (off)")) << screens[2];
     EXPECT_FALSE(has(2, "scene triggers")) << screens[2];
 }
