@@ -383,6 +383,9 @@ TEST_F(SystemFixture, HeartBeatAtOnceThenEvery70Seconds) {
     };
     sm->InitHeartBeatCheck();
     ASSERT_TRUE(game.WaitForFrames(3));  // the two login frames and the first heartbeat
+    // This peer answers no login; the heartbeat is what runs once one was answered (an
+    // unanswered login would close the link after its wait).
+    nm->LoginAnswered();
     EXPECT_EQ(CountFrames(kHeartBeatId), 1u);
     const auto sentAfterFirst = link.SentCount();
     rt.Frames(138, 0.5f);  // 69 s

@@ -35,6 +35,9 @@ protected:
         nm = go->AddComponent<NetworkManager_t>().get();
         nm->Connect("127.0.0.1", server.port(), "the-sign", 1234, "site-7");
         ASSERT_TRUE(Pump([&] { return server.ReceivedCount() >= 2; }));
+        // The stand-in answers no login: the tests run as after an answered one (an unanswered
+        // login closes the link after its wait).
+        nm->LoginAnswered();
         server.ClearReceived();
     }
     void TearDown() override {
