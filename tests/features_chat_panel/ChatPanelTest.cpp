@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "config/tables/T_base_common_constant.h"
 #include "config/tables/T_base_tiku.h"
 #include "engine/Log.h"
+#include "engine/io/Files.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
@@ -56,6 +58,7 @@
 #include "ui/links/UrlTrigger.h"
 #include "uikit/TweenScale.h"
 #include "uikit/UICamera.h"
+#include "uikit/UIAtlas.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UIInput.h"
 #include "uikit/UILabel.h"
@@ -528,6 +531,61 @@ TEST_F(ChatPanelTest, EmoticonPickerBuildsItsButtonsSendsAndCoolsDown) {
     ASSERT_EQ(Count("C_SEND_BIAOQING"), 2);
     EXPECT_EQ(sent.back(), "C_SEND_BIAOQING id: 1 type: 1");
     engine::DestroyImmediate(engine::Ref<engine::Object>(gui));
+}
+
+// The shipped picker names its atlas; the shipped atlas gives each icon its art's size, and the
+// longer side becomes 90 with the proportions kept (truncated), also when the atlas arrives only
+// after the buttons were built.
+TEST_F(ChatPanelTest, EmoticonIconsTakeTheirArtsProportionsFromThePickersAtlas) {
+    const std::filesystem::path source(std::getenv("CORV_SOURCE_DIR") ? std::getenv("CORV_SOURCE_DIR") : ".");
+    std::optional<std::string> csv = engine::files::ReadAllText(source / "assets/config/t_base_biaoqing.csv");
+    ASSERT_TRUE(csv);
+    if (csv->rfind("#version", 0) == 0) csv->erase(0, csv->find('\n') + 1);
+    Store<T_base_biaoqing>("BiaoqingContainer", *csv);
+    std::optional<engine::files::Bytes> atlasJson =
+        engine::files::ReadAllBytes(source / "assets/bundles_ui/texture/emotion_atlas.prefab.corvpak/emotion_atlas.atlas.json");
+    ASSERT_TRUE(atlasJson);
+    std::filesystem::create_directories(bundleDir() / "texture");
+    WriteBundle(bundleDir() / "texture" / "emotion_atlas.prefab.corvpak", "emotion_atlas", engine::AssetKind::Atlas,
+                std::vector<uint8_t>(atlasJson->begin(), atlasJson->end()), "emotion_atlas.atlas.json");
+
+    auto t = engine::Template::Load(source / "src/features/mainui/ui/Pad_MainGUI.json");
+    ASSERT_TRUE(t);
+    Ref<engine::GameObject> gui = t->Instantiate();
+    Ref<Pad_Emoticon> picker = gui->transform()->Find("EmoticonPanel")->gameObject()->GetComponent<Pad_Emoticon>();
+    ASSERT_TRUE(picker);
+    ASSERT_TRUE(picker->atlas);
+    EXPECT_EQ(picker->atlas->name(), "emotion_atlas");
+    gui->SetActive(true);
+    picker->ShowPad(true);
+    ASSERT_EQ(picker->biaoqingItem.size(), 5u);
+    EXPECT_TRUE(picker->atlas->spriteList().empty()) << "the content arrives after the buttons are built";
+    for (int i = 0; i < 20 && picker->atlas->spriteList().empty(); ++i) rt.Frames(1);
+    ASSERT_FALSE(picker->atlas->spriteList().empty()) << "the shipped atlas loads";
+    // The animations run a while: each stays on its own emoticon's frames.
+    rt.Frames(30, 0.1f);
+    EXPECT_EQ(DynamicUIManager::RefCount("emotion_atlas"), 1);
+    struct Size {
+        std::string icon;
+        int w, h;
+    };
+    // 64 x 64, 180 x 90, 45 x 60 and 72 x 48 in the shipped atlas.
+    const std::vector<Size> want{{"bq_weixiao", 90, 90}, {"bq_daku", 90, 90}, {"bq_fennu", 90, 45}, {"bq_deyi", 67, 90},
+                                 {"bq_tuhao", 90, 60}};
+    ASSERT_EQ(picker->biaoqingItem.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        const Ref<UISprite>& icon = picker->biaoqingItem[i]->uiIcon;
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(icon->spriteName(), want[i].icon);
+        EXPECT_EQ(icon->atlas(), picker->atlas) << want[i].icon;
+        EXPECT_EQ(icon->width(), want[i].w) << want[i].icon;
+        EXPECT_EQ(icon->height(), want[i].h) << want[i].icon;
+    }
+    // Opened again, the sizes hold; the main screen's end gives the atlas back.
+    picker->ShowPad(true);
+    EXPECT_EQ(picker->biaoqingItem[2]->uiIcon->height(), 45);
+    engine::DestroyImmediate(engine::Ref<engine::Object>(gui));
+    EXPECT_EQ(DynamicUIManager::RefCount("emotion_atlas"), 0);
 }
 
 }  // namespace

@@ -51,14 +51,25 @@ void EmoticonItem::SetSprite(const std::shared_ptr<UIAtlas>& atlas, bool availab
     if (atlas) uiIcon->SetAtlas(atlas);
     uiIcon->SetSpriteName(Config->ICON);
     uiIcon->MakePixelPerfect();
-    // The longer side becomes 90 units, proportions kept (sizes truncated to whole units).
-    const float w = float(uiIcon->width()), h = float(uiIcon->height());
+    // From the art's own size (pixel-perfect rounds odd sides up), the longer side becomes 90
+    // units, proportions kept, sizes truncated to whole units.
+    float w = float(uiIcon->width()), h = float(uiIcon->height());
+    if (const UISpriteData* art = uiIcon->GetAtlasSprite()) {
+        w = float(art->width + art->paddingLeft + art->paddingRight);
+        h = float(art->height + art->paddingTop + art->paddingBottom);
+    }
     if (w > 0 && h > 0) {
         const float k = kLongSide / std::max(w, h);
         uiIcon->SetDimensions(int(w * k), int(h * k));
     }
     speed = Config->SPEED;
-    if (engine::Ref<UISpriteAnimation> anim = uiIcon->gameObject()->GetComponent<UISpriteAnimation>()) anim->SetFramesPerSecond(speed);
+    if (engine::Ref<UISpriteAnimation> anim = uiIcon->gameObject()->GetComponent<UISpriteAnimation>()) {
+        // The picker's atlas holds every emoticon: the animation runs through this one's frames
+        // only (its icon's name and what follows it).
+        anim->SetNamePrefix(Config->ICON);
+        anim->RebuildSpriteList();
+        anim->SetFramesPerSecond(speed);
+    }
     SetGrey(available);
 }
 

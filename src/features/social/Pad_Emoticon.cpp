@@ -9,7 +9,10 @@
 #include "features/social/EmoticonItem.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/social.pb.h"
+#include "resources/DynamicUIManager.h"
 #include "ui/GUIManager.h"
+#include "uikit/UIAtlas.h"
+#include "uikit/UIAtlasField.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
@@ -24,19 +27,39 @@ CORV_TYPE(Pad_Emoticon, engine::Behaviour, Field("scrollView", &Pad_Emoticon::sc
           Field("closeEmoticon", &Pad_Emoticon::closeEmoticon), Field("windowPanel", &Pad_Emoticon::windowPanel),
           Field("closeBtn", &Pad_Emoticon::closeBtn), Field("emoticonNmae", &Pad_Emoticon::emoticonNmae),
           Field("sourceLabel", &Pad_Emoticon::sourceLabel), Field("sourceInfo", &Pad_Emoticon::sourceInfo),
-          Field("emoticonState", &Pad_Emoticon::emoticonState));
+          Field("emoticonState", &Pad_Emoticon::emoticonState), AtlasNameField("atlas", &Pad_Emoticon::atlas));
 
 void Pad_Emoticon::Awake() {
     s_instance = this;
-    if (!closeBtn) return;
     engine::Ref<Pad_Emoticon> self(this);
-    UIEventListener::Get(closeBtn)->onClick = [self](engine::Ref<engine::GameObject>) {
-        if (Pad_Emoticon* p = self.get()) p->OnClickClosePanel();
-    };
+    if (closeBtn) {
+        UIEventListener::Get(closeBtn)->onClick = [self](engine::Ref<engine::GameObject>) {
+            if (Pad_Emoticon* p = self.get()) p->OnClickClosePanel();
+        };
+    }
+    // The template names the atlas; its content arrives a frame or more later, possibly after
+    // the buttons were built, which are then sized again.
+    if (atlas && atlas->spriteList().empty()) {
+        loadedAtlasName_ = atlas->name();
+        DynamicUIManager::LoadAtlas(
+            loadedAtlasName_, atlas,
+            [self] {
+                if (Pad_Emoticon* p = self.get()) p->RefreshIconSizes();
+            },
+            [self] {
+                if (Pad_Emoticon* p = self.get()) p->loadedAtlasName_.clear();
+            });
+    }
 }
 
 void Pad_Emoticon::OnDestroy() {
     if (s_instance == this) s_instance = nullptr;
+    if (!loadedAtlasName_.empty()) DynamicUIManager::UnLoadDynamicUI(loadedAtlasName_, eUnLoadSource::PanelClose);
+}
+
+void Pad_Emoticon::RefreshIconSizes() {
+    for (const engine::Ref<EmoticonItem>& item : biaoqingItem)
+        if (item) item->SetSprite(atlas, item->isJiHuo);
 }
 
 bool Pad_Emoticon::IsMeetCondition(const T_base_biaoqing* row) {

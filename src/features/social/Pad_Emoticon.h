@@ -31,6 +31,7 @@ public:
     engine::Ref<UIGrid> gridTransform;
     engine::Ref<engine::GameObject> closeEmoticon, windowPanel, closeBtn;
     engine::Ref<UILabel> emoticonNmae, sourceLabel, sourceInfo, emoticonState;
+    // The picker's atlas, named by the template; its content is loaded when the picker wakes.
     std::shared_ptr<UIAtlas> atlas;
     std::vector<engine::Ref<EmoticonItem>> biaoqingItem;
 
@@ -38,6 +39,8 @@ public:
     static Pad_Emoticon* Instance() { return s_instance; }
     void Awake() override;
     void OnDestroy() override;
+    // Sizes every built button from the atlas (again, once its content has arrived).
+    void RefreshIconSizes();
     void ShowPad(bool isShow);
 
     // Loads the emoticon rows once (every row in table order, and the common ones: no source
@@ -58,5 +61,7 @@ public:
 
 private:
     static engine::Routine WaitCD(engine::Ref<EmoticonItem> button, int seconds);
+    // The name the atlas was requested under, released on destroy; empty when none was.
+    std::string loadedAtlasName_;
     inline static Pad_Emoticon* s_instance = nullptr;
 };

@@ -8,40 +8,17 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "uikit/UIAtlas.h"
+#include "uikit/UIAtlasField.h"
 #include "uikit/UIPanel.h"
 #include "uikit/UISprite.h"
 
 namespace {
 constexpr const char* kSpriteName = "(clone)emotion_sprite";
 constexpr int kUiContentLayer = 23;
-
-// mAtlas: the emoticon atlas, as an asset reference or, as panels name their atlases, by the
-// atlas's name (a placeholder of that name that the sprites draw from).
-engine::TypeMember AtlasField() {
-    engine::TypeMember m;
-    m.field.name = "mAtlas";
-    m.field.set = [](engine::Object& o, const engine::FieldValue& v, engine::FieldContext& ctx) {
-        auto& label = static_cast<RichText&>(o);
-        if (v.kind == engine::FieldValue::Kind::String) {
-            label.mAtlas = v.s.empty() ? nullptr : std::make_shared<UIAtlas>(v.s);
-            return true;
-        }
-        return engine::FieldCodec<std::shared_ptr<UIAtlas>>::Read(v, label.mAtlas, ctx);
-    };
-    m.field.get = [](const engine::Object& o) {
-        const auto& atlas = static_cast<const RichText&>(o).mAtlas;
-        return atlas ? engine::FieldValue::String(atlas->name()) : engine::FieldValue::Null();
-    };
-    m.field.check = [](const engine::FieldValue& v, engine::FieldContext& ctx) {
-        if (v.kind == engine::FieldValue::Kind::String) return true;
-        std::shared_ptr<UIAtlas> probe;
-        return engine::FieldCodec<std::shared_ptr<UIAtlas>>::Read(v, probe, ctx);
-    };
-    return m;
-}
 }  // namespace
 
-CORV_TYPE(RichText, UILabel, AtlasField(), engine::Field("isRight", &RichText::isRight),
+// mAtlas: the emoticon atlas, as an asset reference or by the atlas's name.
+CORV_TYPE(RichText, UILabel, AtlasNameField("mAtlas", &RichText::mAtlas), engine::Field("isRight", &RichText::isRight),
           engine::Field("maxWidth", &RichText::maxWidth), engine::Field("mAutoWidth", &RichText::mAutoWidth),
           engine::Field("_needBlank", &RichText::_needBlank));
 
