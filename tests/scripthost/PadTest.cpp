@@ -137,6 +137,24 @@ TEST_F(PadTest, OpenPadMakesTheScriptPanelAndBothShowFormsReachIt) {
     EXPECT_TRUE(log.Contains("DestroyPad pad_probe error -- not exist"));
 }
 
+TEST_F(PadTest, AScriptPanelsWaitRunsItsActionEachFrameThenItsEndActionOnce) {
+    engine::Ref<engine::Behaviour> opened;
+    ILH::GeneralPadManager::OpenPad("Pad_Probe", [&](engine::Ref<engine::Behaviour> pad) { opened = pad; }, true);
+    for (int i = 0; i < 20 && !opened; ++i) rt.Frames(1, 0.02f);
+    ASSERT_TRUE(opened);
+    auto wait = [&] { return std::any_cast<std::string>(manager->Invoke("PadProbe", "Wait", {})); };
+    manager->Invoke("PadProbe", "StartWait", {0.1f});
+    // The first run of the in-time action is at once, before any frame.
+    EXPECT_EQ(wait(), "1/False");
+    rt.Frames(2, 0.02f);
+    EXPECT_EQ(wait(), "3/False");
+    rt.Frames(10, 0.02f);
+    const std::string ended = wait();
+    EXPECT_NE(ended.find("/True"), std::string::npos) << ended;
+    rt.Frames(5, 0.02f);
+    EXPECT_EQ(wait(), ended);
+}
+
 TEST_F(PadTest, EachOpenAfterACompletedLoadLoadsAgainAndAnOpenWhileLoadingIsDropped) {
     std::vector<engine::Ref<engine::Behaviour>> opened;
     auto keep = [&](engine::Ref<engine::Behaviour> pad) { opened.push_back(pad); };

@@ -147,19 +147,30 @@ void NativeService(std::int64_t beh, int op) {
         default: a->BaseCheckRedPoint(); break;
     }
 }
-void NativeDelay(std::int64_t beh, int frames, float seconds, MonoObject* action) {
-    GeneralPadScriptBehaviourAdapter::Adaptor* a = Find(beh);
-    if (!a || !a->Parent || !action) return;
+// A script action for the panel's delayed actions: a throw is logged, not passed to the frame
+// loop; an empty delegate gives an empty action.
+std::function<void()> DelayedScriptAction(MonoObject* action) {
+    if (!action) return {};
     auto call = ConvertDelegate<std::function<void()>>(action);
-    std::function<void()> run = [call] {
+    return [call] {
         try {
             call();
         } catch (const std::exception& e) {
             engine::LogErrorF("script delayed action: {}", e.what());
         }
     };
-    if (seconds < 0) a->DelayAction(frames, std::move(run));
-    else a->DelayActionSeconds(seconds, std::move(run));
+}
+// A negative seconds waits frames; else seconds of game time. With onTime, action runs each frame of
+// the wait and onTime at its end.
+void NativeDelay(std::int64_t beh, int frames, float seconds, MonoObject* action, MonoObject* onTime) {
+    GeneralPadScriptBehaviourAdapter::Adaptor* a = Find(beh);
+    if (!a || !a->Parent || (!action && !onTime)) return;
+    if (onTime) {
+        a->DelayAction(engine::WaitForSeconds{seconds}, DelayedScriptAction(action), DelayedScriptAction(onTime));
+        return;
+    }
+    if (seconds < 0) a->DelayAction(frames, DelayedScriptAction(action));
+    else a->DelayAction(engine::WaitForSeconds{seconds}, DelayedScriptAction(action));
 }
 MonoBoolean NativeRedMask(std::int64_t beh, std::int64_t target, int op, MonoBoolean state) {
     GeneralPadScriptBehaviourAdapter::Adaptor* a = Find(beh);

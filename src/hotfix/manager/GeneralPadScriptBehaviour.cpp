@@ -50,6 +50,13 @@ void GeneralPadScriptBehaviour::BaseOnDestroy() {
 void GeneralPadScriptBehaviour::DelayAction(int frames, std::function<void()> action) {
     if (Parent) Parent->DelayAction(frames, std::move(action));
 }
+void GeneralPadScriptBehaviour::DelayAction(KrellActionUtils::YieldDelay wait, std::function<void()> action) {
+    if (Parent) Parent->DelayAction(wait, std::move(action));
+}
+void GeneralPadScriptBehaviour::DelayAction(KrellActionUtils::YieldDelay wait, std::function<void()> inTimeAction,
+                                            std::function<void()> onTimeAction) {
+    if (Parent) Parent->DelayAction(wait, std::move(inTimeAction), std::move(onTimeAction));
+}
 void GeneralPadScriptBehaviour::DelayActionSeconds(float seconds, std::function<void()> action) {
     if (Parent) Parent->DelayActionSeconds(seconds, std::move(action));
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/KrellActionUtils.h"
 #include "engine/object/Ref.h"
 
 namespace CorvEventFrame {
@@ -61,8 +62,13 @@ public:
     void BaseOnEnable();
     void BaseOnDisable();
     void BaseOnDestroy();
-    // The panel base's delayed actions (frames, or seconds of game time).
+    // The panel base's delayed actions: after frames, or after an engine wait (the seconds form
+    // waits game time); the three-argument form runs inTimeAction each frame while the wait runs,
+    // then onTimeAction once.
     void DelayAction(int frames, std::function<void()> action);
+    void DelayAction(KrellActionUtils::YieldDelay wait, std::function<void()> action);
+    void DelayAction(KrellActionUtils::YieldDelay wait, std::function<void()> inTimeAction,
+                     std::function<void()> onTimeAction);
     void DelayActionSeconds(float seconds, std::function<void()> action);
     // The red-dot marker on tm (scale 1); removal; whether an active marker is there.
     void AddRedMask(engine::Transform* tm, bool state);

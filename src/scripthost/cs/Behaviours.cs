@@ -74,11 +74,16 @@ namespace ILH
         public void BaseOnEnable() { NativeService(nativeId, 0); }
         public void BaseOnDisable() { NativeService(nativeId, 1); }
         public void BaseOnDestroy() { NativeService(nativeId, 2); }
-        // The panel base's delayed actions: after that many frames, or that much game time.
-        public void DelayAction(int frames, Action action) { if (action != null) NativeDelay(nativeId, frames, -1f, action); }
+        // The panel base's delayed actions: after that many frames, or that much game time; the
+        // three-argument form runs inTimeAction each frame while the wait runs, then onTimeAction.
+        public void DelayAction(int frames, Action action) { if (action != null) NativeDelay(nativeId, frames, -1f, action, null); }
         public void DelayAction(WaitForSeconds wait, Action action)
         {
-            if (action != null) NativeDelay(nativeId, 0, wait == null ? 0f : wait.seconds, action);
+            if (action != null) NativeDelay(nativeId, 0, wait == null ? 0f : wait.seconds, action, null);
+        }
+        public void DelayAction(WaitForSeconds wait, Action inTimeAction, Action onTimeAction)
+        {
+            NativeDelay(nativeId, 0, wait == null ? 0f : wait.seconds, inTimeAction, onTimeAction ?? (() => { }));
         }
         // The panel's red-dot marker on an object (scale 1).
         public void AddRedMask(SceneObject target, bool state) { NativeRedMask(nativeId, SceneObject.IdOf(target), 0, state); }
@@ -113,7 +118,7 @@ namespace ILH
         [MethodImpl(MethodImplOptions.InternalCall)] static extern bool NativeIsShow(long beh);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern bool NativeRegisterMessage(long beh, string msgName, Action handler);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeService(long beh, int op);
-        [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeDelay(long beh, int frames, float seconds, Action action);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeDelay(long beh, int frames, float seconds, Action action, Action onTime);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern bool NativeRedMask(long beh, long target, int op, bool state);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern int NativeToggleIndex(long beh, int value, bool set);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeRegistMsgIds(long beh, ushort[] ids);

@@ -101,12 +101,24 @@ public class PadProbe : GeneralPadScriptBehaviour
 {
     public static string calls = "";
     public static string Calls() { return calls; }
-    void OnInit() { calls += "OnInit,"; }
+    void OnInit() { calls += "OnInit,"; last = this; }
     void Awake() { calls += "Awake,"; RegisterMessage("ping", () => { calls += "ping,"; }); }
     void Start() { calls += "Start,"; }
     void OnShowPad(bool isShow) { calls += "OnShowPad(" + isShow + "),"; BaseShowPad(isShow); }
     void OnShowPad(bool isShow, int type) { calls += "OnShowPad(" + isShow + "," + type + "),"; }
     void ProcessEvent(CorvEventFrame.MsgBase msg) { calls += "ProcessEvent(" + msg.msgId + "),"; }
+
+    // The last panel made, for the service probes below.
+    static PadProbe last;
+    static int waitingTicks;
+    static bool waitEnded;
+    public static void StartWait(float seconds)
+    {
+        waitingTicks = 0;
+        waitEnded = false;
+        last.DelayAction(new Corv.WaitForSeconds(seconds), () => { waitingTicks++; }, () => { waitEnded = true; });
+    }
+    public static string Wait() { return waitingTicks + "/" + waitEnded; }
 }
 
 // A server-message handler in script code.
