@@ -10,7 +10,9 @@
 
 #include "common/Extensions.h"
 #include "features/role/BagTitle_Tips.h"
+#include "engine/physics/BoxCollider.h"
 #include "features/role/RoleInfo.h"
+#include "features/role/TemplateTitle.h"
 #include "platform/PlatformSdkManager.h"
 #include "ui/GuiModelBag.h"
 #include "uikit/UICamera.h"
@@ -353,3 +355,24 @@ TEST_F(TitlePage, TheRoleModelHidesWhileTheTitlesShow) {
 }
 
 }  // namespace
+
+// A card of the title template the scripts fill: a finger on it shows its selection frame, a
+// finger on another control of the page takes the selection and the frame goes.
+TEST_F(TitlePage, ATappedCardShowsItsSelectionAndLosesItToTheNextTap) {
+    Show();
+    engine::Ref<engine::Transform> tmpl = page->transform()->Find("Templates/title");
+    ASSERT_TRUE(tmpl);
+    engine::Ref<engine::GameObject> card = tmpl->gameObject();
+    tmpl->parent()->gameObject()->SetActive(true);  // the row templates' holder
+    card->SetActive(true);
+    rt.Frames(1);
+    auto title = card->GetComponent<TemplateTitle>();
+    ASSERT_TRUE(title && title->SelectSpr);
+    ASSERT_TRUE(card->GetComponent<engine::BoxCollider>()) << "the card takes a finger";
+    title->SelectItem(false);
+    ASSERT_TRUE(card->activeInHierarchy());
+    ASSERT_TRUE(UICamera::TapObject(card));
+    EXPECT_FLOAT_EQ(title->SelectSpr->alpha(), 1.0f);
+    UICamera::TapObject(page->TogLabs[0]->gameObject());
+    EXPECT_FLOAT_EQ(title->SelectSpr->alpha(), 0.0f);
+}

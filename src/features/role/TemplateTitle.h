@@ -5,12 +5,13 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "features/role/Pad_RoleInfoData.h"
+#include "uikit/UIEventReceiver.h"
 
 class UILabel;
 class UISprite;
 struct T_base_title;
 
-class TemplateTitle : public engine::Behaviour {
+class TemplateTitle : public engine::Behaviour, public UIEventReceiver {
 public:
     engine::Ref<UILabel> TitleLab;
     engine::Ref<UILabel> TitleDes;
@@ -32,5 +33,7 @@ public:
     void InitTitleContent(const T_base_title* cof);
     void OnClickBtn();
     void SelectItem(bool isSelect);
+    // The card's selection follows the finger: selected when tapped, off when another is.
+    void OnSelect(bool selected) override { SelectItem(selected); }
     void Update() override;
 };
