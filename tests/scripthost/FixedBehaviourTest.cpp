@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
+#include "engine/object/Routine.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Transform.h"
 #include "engine/template/Template.h"
@@ -130,6 +131,42 @@ TEST(FixedBehaviour, TheSceneFillsTheHostTableAndCopiesKeepItInTheirTree) {
     EXPECT_TRUE(log.Contains("as many values as keys"));
 }
 
+TEST(FixedBehaviour, TypedComponentLookupsAndNamedRoutinesGoThroughTheHost) {
+    engine::testing::RuntimeFixture rt;
+    Recorder orphan;
+    EXPECT_EQ(orphan.GetComponent<UILabel>(), nullptr);
+    EXPECT_FALSE(orphan.StartCoroutine("count", engine::Routine()));
+    ILH::GeneralKrellBehaviour::RegisterCompiled("Recorder", [] { return std::make_unique<Recorder>(); });
+    auto host = engine::GameObject::Create("Recorder");
+    auto label = host->AddComponent<UILabel>();
+    auto krell = host->AddComponent<ILH::GeneralKrellBehaviour>();
+    krell->scriptName = "Recorder";
+    auto* beh = static_cast<Recorder*>(krell->Beh());
+    ASSERT_NE(beh, nullptr);
+    EXPECT_EQ(beh->GetComponent<UILabel>(), label.get());
+    EXPECT_EQ(beh->GetComponent<ILH::GeneralKrellBehaviour>(), krell.get());
+    // The object has components, none of them a panel.
+    EXPECT_EQ(beh->GetComponent<ILH::GeneralPadBase>(), nullptr);
+
+    int counted = 0, other = 0;
+    auto count = [](int& n) -> engine::Routine {
+        for (;;) {
+            ++n;
+            co_await engine::NextFrame{};
+        }
+    };
+    beh->StartCoroutine("count", count(counted));
+    beh->StartCoroutine("count", count(counted));
+    beh->StartCoroutine("other", count(other));
+    rt.Frames(2, 0.02f);
+    const int before = counted;
+    EXPECT_GE(before, 4);
+    beh->StopCoroutine("count");
+    rt.Frames(2, 0.02f);
+    EXPECT_EQ(counted, before);
+    EXPECT_GT(other, 2);
+}
+
 TEST(FixedBehaviour, APanelBehaviourWithoutHostAnswersAsWithoutHost) {
     engine::testing::RuntimeFixture rt;
     ILH::GeneralPadScriptBehaviourFixed pad;
@@ -148,6 +185,12 @@ TEST(FixedBehaviour, APanelBehaviourWithoutHostAnswersAsWithoutHost) {
     EXPECT_TRUE(log.Contains("RegisterMessage Parent is null. ping"));
     EXPECT_EQ(pad.FindGeneralObj("X", "y"), nullptr);
     EXPECT_TRUE(log.Contains("FindGeneralObj Parent is null. y"));
+    // The services shared with the plain base.
+    EXPECT_EQ(pad.gameObject(), nullptr);
+    EXPECT_EQ(pad.transform(), nullptr);
+    EXPECT_FALSE(pad.isActiveAndEnabled());
+    EXPECT_EQ(pad.GetComponent<UILabel>(), nullptr);
+    EXPECT_FALSE(pad.StartCoroutine(engine::Routine()));
 }
 
 TEST(FixedBehaviour, ComponentLookupsKeepHostOrderAndCompareNamesExactly) {

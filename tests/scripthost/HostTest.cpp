@@ -155,6 +155,26 @@ TEST_F(HostTest, ScriptRoutinesWaitAFrameOrGameTime) {
     EXPECT_EQ(std::any_cast<int>(Static("RoutineProbe", "Step")), 3);
 }
 
+TEST_F(HostTest, EachFormOfStopCoroutineStopsOnlyItsRoutine) {
+    auto go = engine::GameObject::Create("RoutineStopProbe");
+    go->AddComponent<ILH::GeneralKrellBehaviour>();
+    rt.Frames(3, 0.02f);
+    auto counts = [&] { return std::any_cast<std::string>(Static("RoutineStopProbe", "Counts")); };
+    ASSERT_EQ(counts(), "3/3/3");
+    manager->Invoke("RoutineStopProbe", "Stop", {std::string("handle")});
+    rt.Frames(2, 0.02f);
+    EXPECT_EQ(counts(), "3/5/5");
+    manager->Invoke("RoutineStopProbe", "Stop", {std::string("iterator")});
+    rt.Frames(2, 0.02f);
+    EXPECT_EQ(counts(), "3/5/7");
+    manager->Invoke("RoutineStopProbe", "Stop", {std::string("NoSuchRoutine")});
+    rt.Frames(1, 0.02f);
+    EXPECT_EQ(counts(), "3/5/8");
+    manager->Invoke("RoutineStopProbe", "Stop", {std::string("CountByName")});
+    rt.Frames(2, 0.02f);
+    EXPECT_EQ(counts(), "3/5/8");
+}
+
 }  // namespace
 
 namespace {

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "common/CorvEventFrame/MsgBase.h"
+#include "common/TimerHeap.h"
 #include "engine/Log.h"
 #include "engine/object/Objects.h"
 #include "engine/Paths.h"
@@ -153,6 +154,32 @@ TEST_F(PadTest, AScriptPanelsWaitRunsItsActionEachFrameThenItsEndActionOnce) {
     EXPECT_NE(ended.find("/True"), std::string::npos) << ended;
     rt.Frames(5, 0.02f);
     EXPECT_EQ(wait(), ended);
+}
+
+TEST_F(PadTest, AScriptPanelReachesItsObjectStartsRoutinesAndTimers) {
+    engine::Ref<engine::Behaviour> opened;
+    ILH::GeneralPadManager::OpenPad("Pad_Probe", [&](engine::Ref<engine::Behaviour> pad) { opened = pad; }, true);
+    for (int i = 0; i < 20 && !opened; ++i) rt.Frames(1, 0.02f);
+    ASSERT_TRUE(opened);
+    rt.Frames(1, 0.02f);
+    auto* pad = dynamic_cast<ILH::GeneralPadBase*>(opened.get());
+    ASSERT_NE(pad, nullptr);
+    EXPECT_EQ(std::any_cast<std::string>(manager->Invoke("PadProbe", "StartServices", {})), "True,True,True");
+    auto services = [&] { return std::any_cast<std::string>(manager->Invoke("PadProbe", "Services", {})); };
+    EXPECT_EQ(services(), "1/False");
+    for (int i = 0; i < 10; ++i) {
+        rt.Frames(1, 0.02f);
+        Tavik::Util::TimerHeap::Tick();
+    }
+    EXPECT_EQ(services(), "11/True");
+    ASSERT_NE(pad->Beh()->invokeTimerIdList, nullptr);
+    EXPECT_EQ(pad->Beh()->invokeTimerIdList->size(), 1u);
+    // The routine runs on the panel: it ends with the panel's object.
+    engine::Destroy(pad->gameObject());
+    rt.Frames(1, 0.02f);
+    const std::string gone = services();
+    rt.Frames(3, 0.02f);
+    EXPECT_EQ(services(), gone);
 }
 
 TEST_F(PadTest, EachOpenAfterACompletedLoadLoadsAgainAndAnOpenWhileLoadingIsDropped) {

@@ -1,6 +1,7 @@
 #pragma once
 // The .NET runtime as the hot-fix manager's backend, and the adaptors that present script
 // objects as instances of compiled bases.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <typeinfo>
@@ -10,6 +11,7 @@ typedef struct _MonoClass MonoClass;
 
 namespace ILH {
 class GeneralScriptBehaviour;
+class ScriptBehaviourServices;
 }  // namespace ILH
 
 namespace ILH::bridge {
@@ -24,6 +26,11 @@ std::shared_ptr<void> AdaptScriptObject(const std::type_info& base, MonoObject* 
 // The script object a script behaviour's wrapper carries; null for behaviours compiled into
 // the program.
 MonoObject* ScriptInstanceOf(const GeneralScriptBehaviour* behaviour);
+// The id a behaviour wrapper's script object carries: one numbering for both behaviour bases,
+// so the services they share find either. Removed when the wrapper goes.
+std::int64_t AddScriptBehaviour(ScriptBehaviourServices* behaviour);
+void RemoveScriptBehaviour(std::int64_t id);
+void RegisterBehaviourServices();
 // The behaviour wrappers and their services (made with the domain).
 void RegisterBehaviourAdaptors();
 void RegisterPadAdaptor();

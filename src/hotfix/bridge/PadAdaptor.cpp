@@ -32,7 +32,6 @@ std::map<std::int64_t, GeneralPadScriptBehaviourAdapter::Adaptor*>& Live() {
     static std::map<std::int64_t, GeneralPadScriptBehaviourAdapter::Adaptor*> live;
     return live;
 }
-std::int64_t gNextId = 1;
 
 class GeneralPadScriptBehaviourAdapter::Adaptor final : public GeneralPadScriptBehaviour {
 public:
@@ -40,11 +39,15 @@ public:
               kOnShowPad1, kCheckRedPoint, kProcessEvent, kInitGameObject, kInitLanguage, kInitUiEvents,
               kAlphaChangedAct, kOnUIEvent, kOpCount };
 
-    Adaptor(MonoObject* obj, MonoClass* klass, MonoClassField* idField) : instance_(obj), class_(klass), id_(gNextId++) {
+    Adaptor(MonoObject* obj, MonoClass* klass, MonoClassField* idField)
+        : instance_(obj), class_(klass), id_(AddScriptBehaviour(this)) {
         Live()[id_] = this;
         mono_field_set_value(obj, idField, &id_);
     }
-    ~Adaptor() override { Live().erase(id_); }
+    ~Adaptor() override {
+        Live().erase(id_);
+        RemoveScriptBehaviour(id_);
+    }
 
     void OnInit() override { Forward(kOnInit, "OnInit", 0, nullptr); }
     void Awake() override { Forward(kAwake, "Awake", 0, nullptr); }
@@ -108,12 +111,6 @@ GeneralPadScriptBehaviourAdapter::Adaptor* Find(std::int64_t id) {
     return it == Live().end() ? nullptr : it->second;
 }
 
-std::int64_t NativeGameObject(std::int64_t beh) {
-    GeneralPadScriptBehaviourAdapter::Adaptor* a = Find(beh);
-    if (!a || !a->Parent) return 0;
-    engine::ObjectId id = a->Parent->gameObject().id();
-    return (std::int64_t(id.index) << 32) | id.generation;
-}
 void NativeShow(std::int64_t beh, MonoBoolean isShow, int type, int form) {
     GeneralPadScriptBehaviourAdapter::Adaptor* a = Find(beh);
     if (!a) return;
@@ -207,7 +204,6 @@ void NativeRegistMsgIds(std::int64_t beh, MonoArray* ids) {
 
 void RegisterPadAdaptor() {
     auto add = [](const char* n, const void* f) { ScriptRuntime::AddInternalCall(n, f); };
-    add("ILH.GeneralPadScriptBehaviour::NativeGameObject", reinterpret_cast<const void*>(&NativeGameObject));
     add("ILH.GeneralPadScriptBehaviour::NativeShow", reinterpret_cast<const void*>(&NativeShow));
     add("ILH.GeneralPadScriptBehaviour::NativeIsShow", reinterpret_cast<const void*>(&NativeIsShow));
     add("ILH.GeneralPadScriptBehaviour::NativeRegisterMessage", reinterpret_cast<const void*>(&NativeRegisterMessage));

@@ -9,6 +9,8 @@ namespace ILH {
 
 GeneralPadScriptBehaviour::~GeneralPadScriptBehaviour() = default;
 
+engine::Behaviour* GeneralPadScriptBehaviour::HostBehaviour() const { return Parent; }
+
 void GeneralPadScriptBehaviour::OnInit() { engine::LogInfo(ToString() + " OnInit"); }
 void GeneralPadScriptBehaviour::Awake() { engine::LogInfo(ToString() + " Awake"); }
 void GeneralPadScriptBehaviour::Start() { engine::LogInfo(ToString() + " Start"); }

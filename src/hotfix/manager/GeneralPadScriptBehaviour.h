@@ -1,6 +1,7 @@
 #pragma once
 // The base of panel behaviours carried by a GeneralPadBase: compiled subclasses or the
-// wrapper of a script class. Defaults log or fall back to the panel base's own work.
+// wrapper of a script class. Defaults log or fall back to the panel base's own work; scene
+// access, routines and timers are the services shared with the plain base.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "common/KrellActionUtils.h"
 #include "engine/object/Ref.h"
+#include "hotfix/manager/ScriptBehaviourServices.h"
 
 namespace CorvEventFrame {
 class MsgBase;
@@ -25,7 +27,7 @@ namespace ILH {
 
 class GeneralPadBase;
 
-class GeneralPadScriptBehaviour {
+class GeneralPadScriptBehaviour : public ScriptBehaviourServices {
 public:
     virtual ~GeneralPadScriptBehaviour();
 
@@ -88,6 +90,9 @@ public:
     void RegisterMessage(const std::string& msgName, std::function<void()> handler);
 
     virtual std::string ToString() const { return "GeneralPadScriptBehaviour"; }
+
+protected:
+    engine::Behaviour* HostBehaviour() const override;
 };
 
 }  // namespace ILH

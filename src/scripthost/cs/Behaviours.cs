@@ -9,7 +9,10 @@ using Corv;
 
 namespace ILH
 {
-    public class GeneralScriptBehaviour
+    // What both behaviour bases give a script class through its host: scene access, routines,
+    // engine copies and destruction, timers. Without a host (or once it is gone) they answer
+    // null or false and do nothing.
+    public abstract class GeneralBehaviourServices
     {
         // Set by the client when it wraps the object.
         internal long nativeId;
@@ -17,35 +20,60 @@ namespace ILH
         public SceneObject gameObject { get { return SceneObject.Of(NativeGameObject(nativeId)); } }
         public bool isActiveAndEnabled { get { return NativeActive(nativeId); } }
 
-        public uint Invoke(Action action, float seconds) { return NativeInvoke(nativeId, action, seconds, -1f); }
+        public uint Invoke(Action action, float seconds) { return NativeInvoke(nativeId, action, seconds, 0f, false); }
         public uint InvokeRepeating(Action action, float seconds, float repeatSeconds)
         {
-            return NativeInvoke(nativeId, action, seconds, repeatSeconds);
+            return NativeInvoke(nativeId, action, seconds, repeatSeconds, true);
         }
         public bool AddInvokeTimerId(uint id) { return NativeAddTimerId(nativeId, id); }
+        public void CancelInvoke(uint id) { NativeCancel(nativeId, id, false); }
+        public void CancelInvokeAll() { NativeCancel(nativeId, 0, true); }
         // Runs the routine on the host: a yielded null waits a frame, a WaitForSeconds its time.
-        // False without a host.
-        public bool StartCoroutine(System.Collections.IEnumerator routine) { return NativeStartRoutine(nativeId, routine); }
+        // Null without a host.
+        public Coroutine StartCoroutine(System.Collections.IEnumerator routine) { return Started(NativeStartRoutine(nativeId, routine, null)); }
+        // The routine made by this object's parameterless method of that name; stopped by the name too.
+        public Coroutine StartCoroutine(string methodName)
+        {
+            var m = methodName == null ? null : GetType().GetMethod(methodName,
+                System.Reflection.BindingFlags.Instance | System.Reflection.BindingFlags.Public | System.Reflection.BindingFlags.NonPublic,
+                null, Type.EmptyTypes, null);
+            var routine = m == null ? null : m.Invoke(this, null) as System.Collections.IEnumerator;
+            if (routine == null)
+            {
+                Debug.LogError("StartCoroutine " + methodName + ": no routine of that name");
+                return null;
+            }
+            return Started(NativeStartRoutine(nativeId, routine, methodName));
+        }
+        public void StopCoroutine(Coroutine routine) { if (routine != null) NativeStopRoutine(nativeId, routine.handle, null, null); }
+        public void StopCoroutine(System.Collections.IEnumerator routine) { if (routine != null) NativeStopRoutine(nativeId, 0, routine, null); }
+        public void StopCoroutine(string methodName) { if (methodName != null) NativeStopRoutine(nativeId, 0, null, methodName); }
         public void StopAllCoroutines() { NativeStopRoutines(nativeId); }
-        // The object the host's named-object table (filled in the scene) gives for the name
-        // ("." this behaviour's own object); null when there is none or no host.
-        public SceneObject FindUObj(string objName) { return SceneObject.Of(NativeFindUObj(nativeId, objName ?? "")); }
         // Engine copies and destruction (no host needed).
         public static SceneObject Instantiate(SceneObject original) { return original == null ? null : original.Instantiate(null); }
         public static void Destroy(SceneObject obj) { if (obj != null) obj.Destroy(0f); }
         public static void Destroy(SceneObject obj, float delay) { if (obj != null) obj.Destroy(delay); }
-        public static void DestroyObject(SceneObject obj) { Destroy(obj); }
-        public void CancelInvoke(uint id) { NativeCancel(nativeId, id, false); }
-        public void CancelInvokeAll() { NativeCancel(nativeId, 0, true); }
         public override string ToString() { return GetType().FullName; }
+
+        static Coroutine Started(long handle) { return handle == 0 ? null : new Coroutine(handle); }
 
         [MethodImpl(MethodImplOptions.InternalCall)] static extern long NativeGameObject(long beh);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern bool NativeActive(long beh);
-        [MethodImpl(MethodImplOptions.InternalCall)] static extern uint NativeInvoke(long beh, Action action, float seconds, float repeat);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern uint NativeInvoke(long beh, Action action, float seconds, float repeat, bool repeating);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern bool NativeAddTimerId(long beh, uint id);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeCancel(long beh, uint id, bool all);
-        [MethodImpl(MethodImplOptions.InternalCall)] static extern bool NativeStartRoutine(long beh, System.Collections.IEnumerator routine);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern long NativeStartRoutine(long beh, System.Collections.IEnumerator routine, string name);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeStopRoutine(long beh, long handle, System.Collections.IEnumerator routine, string name);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeStopRoutines(long beh);
+    }
+
+    public class GeneralScriptBehaviour : GeneralBehaviourServices
+    {
+        // The object the host's named-object table (filled in the scene) gives for the name
+        // ("." this behaviour's own object); null when there is none or no host.
+        public SceneObject FindUObj(string objName) { return SceneObject.Of(NativeFindUObj(nativeId, objName ?? "")); }
+        public static void DestroyObject(SceneObject obj) { Destroy(obj); }
+
         [MethodImpl(MethodImplOptions.InternalCall)] static extern long NativeFindUObj(long beh, string objName);
     }
 }
@@ -57,11 +85,8 @@ namespace ILH
     // "Update", "LateUpdate", "OnShowPad"/1, "OnShowPad"/2, "CheckRedPoint",
     // "ProcessEvent"/1 (a CorvEventFrame.MsgBase), "InitGameObject",
     // "InitLanguage", "InitUiEvents", "AlphaChangedAct", "OnUIEvent"/4.
-    public class GeneralPadScriptBehaviour
+    public class GeneralPadScriptBehaviour : GeneralBehaviourServices
     {
-        internal long nativeId;
-
-        public SceneObject gameObject { get { return SceneObject.Of(NativeGameObject(nativeId)); } }
         public void ShowPad(bool isShow) { NativeShow(nativeId, isShow, 0, 0); }
         public void ShowPad(bool isShow, int type) { NativeShow(nativeId, isShow, type, 1); }
         public void BaseShowPad(bool isShow) { NativeShow(nativeId, isShow, 0, 2); }
@@ -111,9 +136,7 @@ namespace ILH
             if (!NativeRegisterMessage(nativeId, msgName, handler))
                 Debug.Log("RegisterMessage Parent is null. " + msgName);
         }
-        public override string ToString() { return GetType().FullName; }
 
-        [MethodImpl(MethodImplOptions.InternalCall)] static extern long NativeGameObject(long beh);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeShow(long beh, bool isShow, int type, int form);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern bool NativeIsShow(long beh);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern bool NativeRegisterMessage(long beh, string msgName, Action handler);

@@ -34,3 +34,13 @@ namespace Corv
         public WaitForSeconds(float seconds) { this.seconds = seconds; }
     }
 }
+
+namespace Corv
+{
+    // The handle of a routine started on a behaviour's host, for stopping it.
+    public sealed class Coroutine
+    {
+        internal readonly long handle;
+        internal Coroutine(long handle) { this.handle = handle; }
+    }
+}

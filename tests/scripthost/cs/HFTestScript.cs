@@ -119,6 +119,27 @@ public class PadProbe : GeneralPadScriptBehaviour
         last.DelayAction(new Corv.WaitForSeconds(seconds), () => { waitingTicks++; }, () => { waitEnded = true; });
     }
     public static string Wait() { return waitingTicks + "/" + waitEnded; }
+
+    // The services a panel shares with the plain base: its object, a routine, a timer.
+    static int routineFrames;
+    static bool timerFired;
+    public static string StartServices()
+    {
+        routineFrames = 0;
+        timerFired = false;
+        bool started = last.StartCoroutine(CountFrames()) != null;
+        last.Invoke(() => { timerFired = true; }, 0.05f);
+        return (last.gameObject != null) + "," + last.isActiveAndEnabled + "," + started;
+    }
+    public static string Services() { return routineFrames + "/" + timerFired; }
+    static System.Collections.IEnumerator CountFrames()
+    {
+        for (;;)
+        {
+            routineFrames++;
+            yield return null;
+        }
+    }
 }
 
 // A server-message handler in script code.
@@ -160,6 +181,49 @@ public class RoutineProbe : GeneralScriptBehaviour
         step = 2;
         yield return new Corv.WaitForSeconds(0.5f);
         step = 3;
+    }
+}
+
+// Three routines counting frames, started by iterator, by handle and by method name; each
+// stopped by its own form.
+public class RoutineStopProbe : GeneralScriptBehaviour
+{
+    static RoutineStopProbe last;
+    static int byHandle, byIterator, byName;
+    Corv.Coroutine handle;
+    System.Collections.IEnumerator iterator;
+    void Start()
+    {
+        last = this;
+        byHandle = byIterator = byName = 0;
+        handle = StartCoroutine(Count(0));
+        iterator = Count(1);
+        StartCoroutine(iterator);
+        StartCoroutine("CountByName");
+    }
+    System.Collections.IEnumerator Count(int which)
+    {
+        for (;;)
+        {
+            if (which == 0) byHandle++;
+            else byIterator++;
+            yield return null;
+        }
+    }
+    System.Collections.IEnumerator CountByName()
+    {
+        for (;;)
+        {
+            byName++;
+            yield return null;
+        }
+    }
+    public static string Counts() { return byHandle + "/" + byIterator + "/" + byName; }
+    public static void Stop(string form)
+    {
+        if (form == "handle") last.StopCoroutine(last.handle);
+        else if (form == "iterator") last.StopCoroutine(last.iterator);
+        else last.StopCoroutine(form);
     }
 }
 
