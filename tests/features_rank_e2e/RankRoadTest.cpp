@@ -67,7 +67,7 @@ TEST_F(RankRoad, RankingTabsTheVillageHeadsTalkAndAnAchievementClaim) {
     EXPECT_NE(out.find("年轻人，村里最近不太平，去副本里看看吧。"), std::string::npos) << out;
     EXPECT_NE(out.find("前往副本[url=openui_copymap_0_0] [/url]"), std::string::npos) << out;
     EXPECT_NE(out.find("兑换物品[url=openui_exchange_1001][/url]"), std::string::npos) << out;
-    EXPECT_NE(out.find("Pad_CopyMapNew/"), std::string::npos);
+    EXPECT_NE(out.find("Pad_CopyMapNew/"), std::string::npos) << err;
     // The achievement data asked on open, the claim of 1001, the line turned to "got".
     EXPECT_NE(wire.find("00 00 00 04 00 00 11 42 "), std::string::npos) << wire;
     EXPECT_NE(wire.find("00 00 00 07 00 00 11 44 08 E9 07 "), std::string::npos) << wire;
