@@ -23,6 +23,7 @@
 #include "platform/PlatformSdkManager.h"
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/player_records.pb.h"
+#include "ui/PadHost.h"
 #include "uikit/UIInput.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIEventListener.h"
@@ -201,6 +202,9 @@ void LoginPanel::Awake() {
 }
 
 void LoginPanel::OnEnable() {
+    // The preloaded map scene's joystick is up by then: the login screen takes the whole screen
+    // (and the touches) until a map shows the joystick again.
+    if (PadHost::ShowJoyStick) PadHost::ShowJoyStick(false);
     // Each shown texture holds one reference, dropped again when the panel hides.
     if (NoticeBg) DynamicUIManager::LoadTexture(kNoticeBgTexture, NoticeBg, nullptr, true, nullptr);
     if (SelectServerBg) DynamicUIManager::LoadTexture(kSelectServerBgTexture, SelectServerBg, nullptr, true, nullptr);
