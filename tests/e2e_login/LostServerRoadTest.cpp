@@ -138,7 +138,8 @@ quit
 )";
 
 TEST_F(LostServerRoad, TheRoleStepAfterALostServerShowsNoMapAndEntersAWholeMapAgain) {
-    ASSERT_TRUE(Start());
+    // The high settings level: the main camera's bloom shows its camera rig in the dump.
+    ASSERT_TRUE(Start("--setting ShowLevel=2"));
     Send(kIntoTheMap);
     ASSERT_TRUE(WaitForLog("lost-server: at the main screen")) << ReadFile(errFile);
     // The server dies and stays away.

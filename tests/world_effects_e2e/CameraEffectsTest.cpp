@@ -34,7 +34,8 @@ bool Has(const std::string& screen, const std::string& text) { return screen.fin
 
 TEST_F(CameraEffects, MirrorRippleAndDepthOfFieldInTheRunningClient) {
     std::string out, err;
-    ASSERT_EQ(RunClient("camera_effects.txt", &out, &err), 0) << err << "\n" << out;
+    // A player who chose the high settings level (the headless phone would start at the middle one).
+    ASSERT_EQ(RunClient("camera_effects.txt", &out, &err, "--setting ShowLevel=2"), 0) << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);
     ASSERT_GE(screens.size(), 5u) << out;
 
