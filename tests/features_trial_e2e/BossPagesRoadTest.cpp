@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -75,10 +76,12 @@ TEST_F(BossPagesRoad, TrainingCardEnteredAndFuyinFloorEntered) {
     const std::string land = Node(Node(screens[3], "Pad_CopyGuide"), "GS_FuyinJindi");
     ASSERT_FALSE(land.empty()) << screens[3];
     EXPECT_NE(Node(land, "EnergyLab").find("100/100"), std::string::npos) << land;
-    // The client's server clock runs in real time between the answer and the dump, so the clock
-    // may have ticked once (the page's unit test pins 50:00 at 3,000 s).
+    // The client's server clock runs on from the last time the server gave it (the unanswered card
+    // entry's wait moves the virtual clock on by its give-up time too), so the 3,000 s stay shows
+    // within its first minute: minutes and seconds, the hours folded in (the page's unit test pins
+    // 50:00 at 3,000 s).
     const std::string clock = Node(land, "TimeLab");
-    EXPECT_TRUE(clock.find("\"50:00\"") != std::string::npos || clock.find("\"49:59\"") != std::string::npos) << land;
+    EXPECT_TRUE(std::regex_search(clock, std::regex("label \"(50:00|49:[0-5][0-9])\""))) << land;
     for (const char* row : {"boss0", "boss1"}) {
         const std::string text = Node(Node(land, row), "TimeLab");
         EXPECT_NE(text.find("[198F4E]"), std::string::npos) << row << ": " << land;
