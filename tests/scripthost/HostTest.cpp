@@ -99,6 +99,22 @@ TEST_F(HostTest, ControllerManagerWalksItsScriptComponentsByTheirFlags) {
     EXPECT_EQ(std::any_cast<std::string>(Static("CompProbe", "Calls")), "OnAwake,OnUpdate,OnDispose,OnDestroy,");
 }
 
+TEST_F(HostTest, AScriptComponentsFlagsAreItsWrappersBothWays) {
+    auto go = engine::GameObject::Create("GeneralControllerManager");
+    auto mgr = go->AddComponent<ILH::GeneralControllerManager>();
+    auto comp = manager->CreateInstance<ILH::GeneralControllerManagerComponentBase>("LateFlagProbe");
+    ASSERT_NE(comp, nullptr);
+    EXPECT_EQ(comp->Name(), "LateFlag");
+    EXPECT_EQ(comp->eventFlags, 2u);
+    ASSERT_EQ(mgr->CompMgr().AddComp(comp), comp.get());
+    rt.Frames(3, 0.02f);
+    // The script's own AddEventFlag(4) reached the manager's late-update walk.
+    EXPECT_EQ(comp->eventFlags, 6u);
+    EXPECT_EQ(std::any_cast<std::string>(Static("LateFlagProbe", "Calls")), "OnUpdate,OnLateUpdate,");
+    comp->AddEventFlag(8);
+    EXPECT_EQ(std::any_cast<std::string>(Static("LateFlagProbe", "Seen")), "14/True/LateFlag");
+}
+
 TEST_F(HostTest, AManagerComponentHasAManagerOnlyWhenItsOwnerIsOne) {
     auto go = engine::GameObject::Create("GeneralControllerManager");
     auto mgr = go->AddComponent<ILH::GeneralControllerManager>();

@@ -6,6 +6,10 @@
 #include <mono/metadata/class.h>
 #include <mono/metadata/object.h>
 
+#include <cstdint>
+#include <map>
+#include <string>
+
 #include "engine/Log.h"
 #include "hotfix/bridge/Backend.h"
 #include "hotfix/bridge/Marshal.h"
@@ -19,10 +23,19 @@ namespace {
 using scripthost::GcHandle;
 using scripthost::ScriptRuntime;
 
-// The base's fields as the script constructor left them (owner, flags, name).
-void ReadBaseFields(MonoObject* obj, MonoClass* base, GeneralEntityComponentBase& into) {
-    if (MonoClassField* f = mono_class_get_field_from_name(base, "eventFlags")) mono_field_get_value(obj, f, &into.eventFlags);
-    if (MonoClassField* f = mono_class_get_field_from_name(base, "name")) {
+// The wrapped components by the id their script object carries: from the wrapping on, the
+// script's flags and name are the wrapper's.
+std::map<std::int64_t, GeneralEntityComponentBase*>& Wrapped() {
+    static std::map<std::int64_t, GeneralEntityComponentBase*> wrapped;
+    return wrapped;
+}
+std::int64_t gNextComponentId = 1;
+
+// Takes the base's state as the script constructor left it (owner, flags, name) into the
+// wrapper, then points the script object at the wrapper.
+std::int64_t WrapComponent(MonoObject* obj, MonoClass* base, GeneralEntityComponentBase& into) {
+    if (MonoClassField* f = mono_class_get_field_from_name(base, "m_eventFlags")) mono_field_get_value(obj, f, &into.eventFlags);
+    if (MonoClassField* f = mono_class_get_field_from_name(base, "m_name")) {
         MonoString* s = nullptr;
         mono_field_get_value(obj, f, &s);
         into.name = ScriptRuntime::FromMono(s);
@@ -32,6 +45,22 @@ void ReadBaseFields(MonoObject* obj, MonoClass* base, GeneralEntityComponentBase
         mono_field_get_value(obj, f, &o);
         into.owner = UnwrapNative(o);
     }
+    std::int64_t id = gNextComponentId++;
+    Wrapped()[id] = &into;
+    if (MonoClassField* f = mono_class_get_field_from_name(base, "nativeId")) mono_field_set_value(obj, f, &id);
+    return id;
+}
+
+std::uint32_t ComponentFlags(std::int64_t comp, std::uint32_t flags, int op) {
+    auto it = Wrapped().find(comp);
+    if (it == Wrapped().end()) return 0;
+    if (op == 1) it->second->eventFlags = flags;
+    else if (op == 2) it->second->AddEventFlag(flags);
+    return it->second->eventFlags;
+}
+MonoString* ComponentName(std::int64_t comp) {
+    auto it = Wrapped().find(comp);
+    return ScriptRuntime::Get().ToMono(it == Wrapped().end() ? std::string() : it->second->name);
 }
 
 // Each operation looked up once by name and parameter count; a missing method or a call of
@@ -94,7 +123,8 @@ class GeneralControllerManagerComponentBaseAdapter::Adaptor final : public Gener
 public:
     enum Op { kOnAwake, kOnUpdate, kOnLateUpdate, kOnDestroy, kOnDispose, kOpCount };
 
-    Adaptor(MonoObject* obj, MonoClass* klass, MonoClass* base) : f_(obj, klass) { ReadBaseFields(obj, base, *this); }
+    Adaptor(MonoObject* obj, MonoClass* klass, MonoClass* base) : f_(obj, klass), id_(WrapComponent(obj, base, *this)) {}
+    ~Adaptor() override { Wrapped().erase(id_); }
 
     void OnAwake() override { f_.Call(kOnAwake, "OnAwake"); }
     void OnUpdate() override { f_.Call(kOnUpdate, "OnUpdate"); }
@@ -104,6 +134,7 @@ public:
 
 private:
     Forwarder<kOpCount> f_;
+    std::int64_t id_;
 };
 
 struct GeneralObjectControllerComponentBaseAdapter {
@@ -115,9 +146,8 @@ public:
     enum Op { kOnAwake, kOnUpdate, kOnLateUpdate, kOnDestroy, kOnDispose, kOnDeath, kOnShowHideCoreModel,
               kOnSetCanShowName, kOnShiedStateEnter, kOnShieldStateExit, kHasFunnyIdle, kOnLateUpdateMove, kOpCount };
 
-    Adaptor(MonoObject* obj, MonoClass* klass, MonoClass* base) : f_(obj, klass) {
-        ReadBaseFields(obj, base, *this);
-    }
+    Adaptor(MonoObject* obj, MonoClass* klass, MonoClass* base) : f_(obj, klass), id_(WrapComponent(obj, base, *this)) {}
+    ~Adaptor() override { Wrapped().erase(id_); }
 
     void OnAwake() override { f_.Call(kOnAwake, "OnAwake"); }
     void OnUpdate() override { f_.Call(kOnUpdate, "OnUpdate"); }
@@ -148,6 +178,7 @@ public:
 
 private:
     Forwarder<kOpCount> f_;
+    std::int64_t id_;
 };
 
 template <class Base, class Adaptor>
@@ -166,6 +197,8 @@ void RegisterComponent(const char* scriptBase) {
 }  // namespace
 
 void RegisterComponentAdaptor() {
+    ScriptRuntime::AddInternalCall("ILH.GeneralEntityComponentBase::NativeFlags", reinterpret_cast<const void*>(&ComponentFlags));
+    ScriptRuntime::AddInternalCall("ILH.GeneralEntityComponentBase::NativeName", reinterpret_cast<const void*>(&ComponentName));
     RegisterComponent<GeneralControllerManagerComponentBase, GeneralControllerManagerComponentBaseAdapter::Adaptor>("ILH.GeneralControllerManagerComponentBase");
     RegisterComponent<GeneralObjectControllerComponentBase, GeneralObjectControllerComponentBaseAdapter::Adaptor>("GeneralObjectControllerComponentBase");
 }

@@ -151,23 +151,55 @@ namespace ILH
 
 namespace ILH
 {
-    // A manager-level component: its methods "OnAwake", "OnUpdate", "OnLateUpdate",
-    // "OnDestroy", "OnDispose" are called when its flags ask for them (1, 2, 4, 8, 16).
-    public class GeneralControllerManagerComponentBase
+    // A named component with an owner and the flags that say which notifications it wants.
+    // Once the client has wrapped the object, the flags and the name are the wrapper's: a later
+    // AddEventFlag here is what the managers see, and a flag the program adds is seen here.
+    public abstract class GeneralEntityComponentBase
     {
-        public object owner;
-        public uint eventFlags;
-        public string name = "";
+        // Set by the client when it wraps the object (0 before).
+        internal long nativeId;
+        uint m_eventFlags;
+        string m_name = "";
 
-        public GeneralControllerManagerComponentBase() { }
-        public GeneralControllerManagerComponentBase(object owner, uint eventFlags, string name)
+        public object owner;
+        public uint eventFlags
+        {
+            get { return nativeId == 0 ? m_eventFlags : NativeFlags(nativeId, 0, 0); }
+            set { if (nativeId == 0) m_eventFlags = value; else NativeFlags(nativeId, value, 1); }
+        }
+        public string name
+        {
+            get { return nativeId == 0 ? m_name : NativeName(nativeId); }
+            set { if (nativeId == 0) m_name = value ?? ""; }
+        }
+
+        protected GeneralEntityComponentBase() { }
+        protected GeneralEntityComponentBase(object owner, uint eventFlags, string name)
         {
             this.owner = owner;
-            this.eventFlags = eventFlags;
-            this.name = name ?? "";
+            m_eventFlags = eventFlags;
+            m_name = name ?? "";
         }
         public string Name { get { return name; } }
+        public object Owner { get { return owner; } }
         public bool HasEventFlag(uint flag) { return (flag & eventFlags) != 0; }
+        public void AddEventFlag(uint flag)
+        {
+            if (nativeId == 0) m_eventFlags |= flag;
+            else NativeFlags(nativeId, flag, 2);
+        }
+
+        // op 0 reads, 1 sets, 2 adds the bits; the flags after it.
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern uint NativeFlags(long comp, uint flags, int op);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern string NativeName(long comp);
+    }
+
+    // A manager-level component: its methods "OnAwake", "OnUpdate", "OnLateUpdate",
+    // "OnDestroy", "OnDispose" are called when its flags ask for them (1, 2, 4, 8, 16).
+    public class GeneralControllerManagerComponentBase : GeneralEntityComponentBase
+    {
+        public GeneralControllerManagerComponentBase() { }
+        public GeneralControllerManagerComponentBase(object owner, uint eventFlags, string name) : base(owner, eventFlags, name) { }
     }
 }
 
@@ -175,27 +207,15 @@ namespace ILH
 // "OnDispose", "OnDeath"/3, "OnShowHideCoreModel"/1, "OnSetCanShowName"/1,
 // "OnShiedStateEnter", "OnShieldStateExit", "HasFunnyIdle" (answers a bool),
 // "OnLateUpdateMove" are called when its flags ask for them.
-public class GeneralObjectControllerComponentBase
+public class GeneralObjectControllerComponentBase : ILH.GeneralEntityComponentBase
 {
     public const uint EF_OnAwake = 1, EF_OnUpdate = 2, EF_OnLateUpdate = 4, EF_OnDestroy = 8, EF_OnDispose = 16;
     public const uint EF_OnDeath = 256, EF_OnShowHideCoreModel = 512, EF_OnSetCanShowName = 1024;
     public const uint EF_OnShiedStateEnter = 2048, EF_OnShieldStateExit = 4096, EF_HasFunnyIdle = 8192;
     public const uint EF_OnLateUpdateMove = 16384;
 
-    public object owner;
-    public uint eventFlags;
-    public string name = "";
-
     public GeneralObjectControllerComponentBase() { }
-    public GeneralObjectControllerComponentBase(object owner, uint eventFlags, string name)
-    {
-        this.owner = owner;
-        this.eventFlags = eventFlags;
-        this.name = name ?? "";
-    }
-    public string Name { get { return name; } }
-    public bool HasEventFlag(uint flag) { return (flag & eventFlags) != 0; }
-    public void AddEventFlag(uint flag) { eventFlags |= flag; }
+    public GeneralObjectControllerComponentBase(object owner, uint eventFlags, string name) : base(owner, eventFlags, name) { }
 }
 
 namespace CorvEventFrame

@@ -168,6 +168,19 @@ public class CompProbe : GeneralControllerManagerComponentBase
     void OnDestroy() { calls += "OnDestroy,"; }
 }
 
+// Wants updates only (2); at its first update asks for late updates too (4). Reports the
+// flags it sees, so a flag the program adds shows here.
+public class LateFlagProbe : GeneralControllerManagerComponentBase
+{
+    public static string calls = "";
+    public static string Calls() { return calls; }
+    static LateFlagProbe last;
+    public LateFlagProbe() : base(null, 2, "LateFlag") { last = this; }
+    void OnUpdate() { if (!HasEventFlag(4)) { calls += "OnUpdate,"; AddEventFlag(4); } }
+    void OnLateUpdate() { if (!calls.Contains("OnLateUpdate")) calls += "OnLateUpdate,"; }
+    public static string Seen() { return last.eventFlags + "/" + last.HasEventFlag(8) + "/" + last.Name; }
+}
+
 // A routine on the host: a frame, then 0.5 s of game time.
 public class RoutineProbe : GeneralScriptBehaviour
 {
