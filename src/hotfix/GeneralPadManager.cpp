@@ -11,15 +11,25 @@
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "engine/object/Routine.h"
+#include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 
 namespace ILH {
 
 namespace {
 
-std::map<std::string, GeneralPadManager::GeneralPadData>& Table() {
-    static std::map<std::string, GeneralPadManager::GeneralPadData> records;
-    return records;
+using Table = std::map<std::string, GeneralPadManager::GeneralPadData>;
+
+// The loader the static operations work on. When no scene carries one, one is made that stays
+// across scene loads, as the loads of the UI manager expect their answer whatever the scene; a
+// loader a scene brings later takes over (the last one created wins).
+engine::Ref<GeneralPadManager> Loader() {
+    if (engine::Ref<GeneralPadManager> m = GeneralPadManager::Instance()) return m;
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("GeneralPadManager");
+    engine::DontDestroyOnLoad(go);
+    engine::Ref<GeneralPadManager> made = go->AddComponent<GeneralPadManager>();
+    engine::Ref<GeneralPadManager> m = GeneralPadManager::Instance();
+    return m ? m : made;
 }
 
 engine::Ref<engine::Transform>& PanelParent() {
@@ -38,7 +48,6 @@ std::string StripClone(std::string name) {
     return name;
 }
 
-void Forget(const std::string& key) { Table().erase(key); }
 
 engine::Ref<engine::Behaviour> PadOf(const engine::Ref<engine::GameObject>& go) {
     if (!go) return {};
@@ -54,9 +63,12 @@ void ShowPanel(const GeneralPadManager::GeneralPadData& r) {
 
 // A load that ends on an error drops its record, so that a later open of the name tries again
 // instead of being told that the panel is still loading.
-engine::Routine LoadPanel(std::string key, bool isShow) {
-    auto recordIt = Table().find(key);
-    if (recordIt == Table().end() || recordIt->second.completed || recordIt->second.downloading) co_return;
+engine::Routine LoadPanel(GeneralPadManager* self, std::string key, bool isShow) {
+    // The routine runs on the loader's object: it ends with it, so self outlives every step.
+    Table& table = self->cachedPanel;
+    auto Forget = [&table](const std::string& k) { table.erase(k); };
+    auto recordIt = table.find(key);
+    if (recordIt == table.end() || recordIt->second.completed || recordIt->second.downloading) co_return;
     engine::Ref<engine::Transform> root = GeneralPadManager::FindUIRoot();
     if (!root) {
         engine::LogError("cannot find UI Root/Camera");
@@ -76,8 +88,8 @@ engine::Routine LoadPanel(std::string key, bool isShow) {
     while (!load->isDone()) co_await engine::NextFrame{};
     engine::Ref<engine::GameObject> go = load->loaded();
     load->release();
-    recordIt = Table().find(key);
-    if (recordIt == Table().end()) {
+    recordIt = table.find(key);
+    if (recordIt == table.end()) {
         // Destroyed while it loaded: nobody wants the panel any more.
         if (go) engine::Destroy(engine::Ref<engine::Object>(go));
         co_return;
@@ -106,8 +118,8 @@ engine::Routine LoadPanel(std::string key, bool isShow) {
             done(record.padBase);
         }
         // The callback may have destroyed the record.
-        recordIt = Table().find(key);
-        if (recordIt == Table().end()) co_return;
+        recordIt = table.find(key);
+        if (recordIt == table.end()) co_return;
         if (isShow) ShowPanel(recordIt->second);
         recordIt->second.padBase = {};
     } catch (const std::exception& e) {
@@ -118,11 +130,20 @@ engine::Routine LoadPanel(std::string key, bool isShow) {
 
 }  // namespace
 
+CORV_TYPE(ILH::GeneralPadManager, engine::Behaviour);
+
+engine::Ref<GeneralPadManager> GeneralPadManager::Instance() {
+    if (!instance) instance = engine::FindObjectOfType<GeneralPadManager>();
+    return instance;
+}
+
+void GeneralPadManager::Awake() { instance = engine::Ref<GeneralPadManager>(this); }
+
 void GeneralPadManager::OpenPad(const std::string& padName, DoneAction doneAction, bool isShow) {
     CORV_HOTFIX_HOOK(void, "__ILH_GeneralPadManager__OpenPad_String_Action_Boolean_Void__Delegate", nullptr, padName,
                      doneAction, isShow);
     const std::string key = Lower(padName);
-    auto& table = Table();
+    auto& table = Loader()->cachedPanel;
     if (auto it = table.find(key); it != table.end()) {
         GeneralPadData& r = it->second;
         if (r.padBase) {
@@ -141,7 +162,8 @@ void GeneralPadManager::OpenPad(const std::string& padName, DoneAction doneActio
 void GeneralPadManager::LoadPad(const std::string& padName, DoneAction doneAction, bool isShow) {
     CORV_HOTFIX_HOOK(void, "__ILH_GeneralPadManager__LoadPad_String_Action_Boolean_Void__Delegate", nullptr, padName,
                      doneAction, isShow);
-    auto& table = Table();
+    engine::Ref<GeneralPadManager> self = Loader();
+    auto& table = self->cachedPanel;
     if (table.count(padName)) return;
     // Panel names become bundle paths: a name that would leave the panel folder is refused.
     if (!engine::paths::IsSafeRelativeName(padName)) {
@@ -153,19 +175,19 @@ void GeneralPadManager::LoadPad(const std::string& padName, DoneAction doneActio
     r.path = padName;
     r.doneAction = std::move(doneAction);
     table.emplace(padName, std::move(r));
-    engine::SharedRoutineRunner().StartCoroutine(LoadPanel(padName, isShow));
+    self->StartCoroutine(LoadPanel(self.get(), padName, isShow));
 }
 
 void GeneralPadManager::DestroyPad(const std::string& padName) {
     CORV_HOTFIX_HOOK(void, "__ILH_GeneralPadManager__DestroyPad_String_Void__Delegate", nullptr, padName);
-    auto& table = Table();
-    auto it = table.find(padName);
-    if (it == table.end()) {
+    engine::Ref<GeneralPadManager> self = Instance();
+    auto it = self ? self->cachedPanel.find(padName) : Table::iterator();
+    if (!self || it == self->cachedPanel.end()) {
         engine::LogError(fmt::format("DestroyPad {} error -- not exist", padName));
         return;
     }
     engine::Ref<engine::Behaviour> pad = it->second.padBase;
-    table.erase(it);
+    self->cachedPanel.erase(it);
     if (pad)
         if (engine::Ref<engine::GameObject> go = pad->gameObject()) engine::Destroy(engine::Ref<engine::Object>(go));
 }
@@ -180,10 +202,15 @@ engine::Ref<engine::Transform> GeneralPadManager::FindUIRoot() {
     return {};
 }
 
-const std::map<std::string, GeneralPadManager::GeneralPadData>& GeneralPadManager::Records() { return Table(); }
+const std::map<std::string, GeneralPadManager::GeneralPadData>& GeneralPadManager::Records() {
+    static const Table kNone;
+    engine::Ref<GeneralPadManager> self = Instance();
+    return self ? self->cachedPanel : kNone;
+}
 
 void GeneralPadManager::Reset() {
-    Table().clear();
+    if (engine::Ref<GeneralPadManager> self = Instance()) self->cachedPanel.clear();
+    instance = {};
     PanelParent() = {};
 }
 

@@ -1,24 +1,24 @@
 #pragma once
 // Opens panels that live in resource bundles: one record per panel name (lower-cased), the
-// bundle manager's panel load on the shared routine runner, the panel placed under the UI
-// root. The panel is reached as a behaviour whose registered type is "PadBase" and shown
+// bundle manager's panel load as a routine of the loader's scene object, the panel placed
+// under the UI root. The loader is a component of the scene; its records go with it. The panel is reached as a behaviour whose registered type is "PadBase" and shown
 // through its "ShowPad" method, so this layer needs nothing of the UI framework's headers.
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 
+#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 
 namespace engine {
-class Behaviour;
 class GameObject;
 class Transform;
 }  // namespace engine
 
 namespace ILH {
 
-class GeneralPadManager {
+class GeneralPadManager : public engine::Behaviour {
 public:
     using DoneAction = std::function<void(engine::Ref<engine::Behaviour>)>;
 
@@ -46,6 +46,16 @@ public:
     // this layer.
     static inline std::function<std::optional<PanelLoad>(const std::string& path)> CreatePanel;
 
+    // Panel name (lower-cased) to the record of its load.
+    std::map<std::string, GeneralPadData> cachedPanel;
+
+    // The loader of the scene: the last one created, else the first found among the scene's
+    // objects; empty when the scene has none.
+    static engine::Ref<GeneralPadManager> Instance();
+    void Awake() override;
+
+    // These work on the single loader; when the scene carries none, one is made on an object of
+    // its own (it goes with the scene like one the scene carries).
     static void OpenPad(const std::string& padName, DoneAction doneAction, bool isShow);
     static void LoadPad(const std::string& padName, DoneAction doneAction, bool isShow);
     // Drops the record of the name (used as given) and destroys a panel it still holds; logged
@@ -62,8 +72,12 @@ public:
     // "UI Root/Camera"; empty when there is none.
     static engine::Ref<engine::Transform> FindUIRoot();
 
+    // The loader's records (none without a loader).
     static const std::map<std::string, GeneralPadData>& Records();
     static void Reset();
+
+private:
+    static inline engine::Ref<GeneralPadManager> instance;
 };
 
 }  // namespace ILH

@@ -182,6 +182,30 @@ TEST_F(PadTest, AScriptPanelReachesItsObjectStartsRoutinesAndTimers) {
     EXPECT_EQ(services(), gone);
 }
 
+TEST_F(PadTest, TheLoaderIsTheScenesLastOneAndItsRecordsGoWithIt) {
+    // None in the scene: the first open makes one on an object of its own.
+    EXPECT_FALSE(ILH::GeneralPadManager::Instance());
+    ILH::GeneralPadManager::OpenPad("Pad_Probe", nullptr, false);
+    engine::Ref<ILH::GeneralPadManager> made = ILH::GeneralPadManager::Instance();
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->gameObject()->name(), "GeneralPadManager");
+    EXPECT_EQ(made->cachedPanel.count("pad_probe"), 1u);
+
+    // A loader the scene brings takes over, with records of its own.
+    auto sceneLoader = engine::GameObject::Create("UI Loader")->AddComponent<ILH::GeneralPadManager>();
+    EXPECT_EQ(ILH::GeneralPadManager::Instance().get(), sceneLoader.get());
+    EXPECT_TRUE(ILH::GeneralPadManager::Records().empty());
+    int done = 0;
+    ILH::GeneralPadManager::OpenPad("Pad_Probe", [&](engine::Ref<engine::Behaviour>) { ++done; }, false);
+    EXPECT_EQ(sceneLoader->cachedPanel.count("pad_probe"), 1u);
+    // The load runs on the loader's object: gone with it, its record and its callback too.
+    engine::DestroyImmediate(sceneLoader->gameObject());
+    for (int i = 0; i < 10; ++i) rt.Frames(1, 0.02f);
+    EXPECT_EQ(done, 0);
+    // Then the scene's first loader found is the one.
+    EXPECT_EQ(ILH::GeneralPadManager::Instance().get(), made.get());
+}
+
 TEST_F(PadTest, EachOpenAfterACompletedLoadLoadsAgainAndAnOpenWhileLoadingIsDropped) {
     std::vector<engine::Ref<engine::Behaviour>> opened;
     auto keep = [&](engine::Ref<engine::Behaviour> pad) { opened.push_back(pad); };
