@@ -191,6 +191,17 @@ TEST_F(HostTest, EachFormOfStopCoroutineStopsOnlyItsRoutine) {
     EXPECT_EQ(counts(), "3/5/8");
 }
 
+TEST_F(HostTest, ScriptDestroyImmediateRemovesAtOnceDestroyAtTheFramesEnd) {
+    auto now = engine::GameObject::Create("DoomedNow");
+    auto later = engine::GameObject::Create("DoomedLater");
+    EXPECT_EQ(std::any_cast<std::string>(manager->Invoke("RoutineStopProbe", "DestroyForms",
+                                                         {std::string("DoomedNow"), std::string("DoomedLater")})),
+              "True,True");
+    EXPECT_FALSE(now);
+    rt.Frames(1, 0.02f);
+    EXPECT_FALSE(later);
+}
+
 }  // namespace
 
 namespace {

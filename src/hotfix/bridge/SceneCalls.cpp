@@ -76,6 +76,9 @@ std::int64_t NativeInstantiate(std::int64_t id, std::int64_t parent) {
 void NativeDestroy(std::int64_t id, float delay) {
     if (engine::GameObject* go = Unpack(id)) engine::Destroy(go, delay);
 }
+void NativeDestroyImmediate(std::int64_t id) {
+    if (engine::GameObject* go = Unpack(id)) engine::DestroyImmediate(engine::Ref<engine::Object>(go));
+}
 
 }  // namespace
 
@@ -132,6 +135,7 @@ void RegisterSceneCalls() {
     add("Corv.SceneObject::NativeAddGeneral", reinterpret_cast<const void*>(&NativeAddGeneral));
     add("Corv.SceneObject::NativeInstantiate", reinterpret_cast<const void*>(&NativeInstantiate));
     add("Corv.SceneObject::NativeDestroy", reinterpret_cast<const void*>(&NativeDestroy));
+    add("Corv.SceneObject::NativeDestroyImmediate", reinterpret_cast<const void*>(&NativeDestroyImmediate));
     add("ILH.GeneralPadManager::NativeOpenPad", reinterpret_cast<const void*>(&NativeOpenPad));
     add("ILH.GeneralPadManager::NativeDestroyPad", reinterpret_cast<const void*>(&NativeDestroyPad));
 }

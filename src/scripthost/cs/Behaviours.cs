@@ -53,6 +53,7 @@ namespace ILH
         public static SceneObject Instantiate(SceneObject original) { return original == null ? null : original.Instantiate(null); }
         public static void Destroy(SceneObject obj) { if (obj != null) obj.Destroy(0f); }
         public static void Destroy(SceneObject obj, float delay) { if (obj != null) obj.Destroy(delay); }
+        public static void DestroyImmediate(SceneObject obj) { if (obj != null) obj.DestroyImmediate(); }
         public override string ToString() { return GetType().FullName; }
 
         static Coroutine Started(long handle) { return handle == 0 ? null : new Coroutine(handle); }

@@ -31,6 +31,8 @@ namespace Corv
         // An engine copy of the object (under parent when given); null when it failed.
         public SceneObject Instantiate(SceneObject parent) { return Of(NativeInstantiate(id, IdOf(parent))); }
         public void Destroy(float delay) { NativeDestroy(id, delay); }
+        // Gone at once, not at the end of the frame.
+        public void DestroyImmediate() { NativeDestroyImmediate(id); }
 
         // A host on this object carrying a new behaviour of the script class (by full name).
         public bool AddGeneralComponent(string className) { return NativeAddGeneral(id, className); }
@@ -44,5 +46,6 @@ namespace Corv
         [MethodImpl(MethodImplOptions.InternalCall)] static extern bool NativeAddGeneral(long id, string className);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern long NativeInstantiate(long id, long parent);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeDestroy(long id, float delay);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeDestroyImmediate(long id);
     }
 }

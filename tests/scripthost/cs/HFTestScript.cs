@@ -232,6 +232,13 @@ public class RoutineStopProbe : GeneralScriptBehaviour
         }
     }
     public static string Counts() { return byHandle + "/" + byIterator + "/" + byName; }
+    // Whether the object is gone right after DestroyImmediate, and still there after Destroy.
+    public static string DestroyForms(string now, string later)
+    {
+        DestroyImmediate(SceneObject.Find(now));
+        Destroy(SceneObject.Find(later));
+        return (SceneObject.Find(now) == null) + "," + (SceneObject.Find(later) != null);
+    }
     public static void Stop(string form)
     {
         if (form == "handle") last.StopCoroutine(last.handle);
