@@ -60,6 +60,10 @@ UIPivot UIMath::GetPivot(Vector2 offset) {
 Bounds UIMath::CalculateRelativeWidgetBounds(const Transform* relativeTo, const Transform* content,
                                              bool considerInactive, bool considerChildren, bool isRoot) {
     if (!relativeTo || !content) return Bounds(Vector3::zero(), Vector3::zero());
+    // A space flattened to nothing (a folded list at scale 0) has no inverse: what lies in it
+    // takes no room, instead of filling the bounds with infinities.
+    const Vector3 scale = relativeTo->lossyScale();
+    if (scale.x == 0 || scale.y == 0 || scale.z == 0) return Bounds(Vector3::zero(), Vector3::zero());
     BoundsAcc acc;
     acc.toLocal = relativeTo->worldToLocalMatrix();
     // The content's own flags: an own widget stops the walk only when children are not wanted.

@@ -99,6 +99,19 @@ TEST_F(UILayoutTest, TableSizesColumnsAndRowsByTheirLargestChild) {
     EXPECT_EQ(Pos(go, 0), Vector3(-50, 50, 0));
 }
 
+TEST_F(UILayoutTest, AFoldedRowOfATableTakesNoRoomAndTheRowsAfterItKeepTheirPlaces) {
+    auto go = Child(panelGo(), "Table");
+    for (int i = 0; i < 3; ++i) Sprite(go, "c" + std::to_string(i), 100, 30)->SetRawPivot(UIPivot::TopLeft);
+    // The middle row is a sub-list folded to height 0, as a closed category is.
+    go->transformRef().GetChild(1)->SetLocalScale(Vector3(1, 0, 1));
+    auto table = go->AddComponent<UITable>();
+    table->columns = 1;
+    table->Reposition();
+    const Vector3 last = Pos(go, 2);
+    EXPECT_TRUE(std::isfinite(last.x) && std::isfinite(last.y)) << last.x << "," << last.y;
+    EXPECT_EQ(last, Vector3(0, -30, 0));
+}
+
 class UIWrapTest : public UILayoutTest {
 protected:
     Ref<UIScrollView> view;
