@@ -250,7 +250,9 @@ TEST_F(PhotographPanelTest, PlayersAndPetsAppearingDuringPhotoModeFollowTheirTog
     auto savedHidePets = WorldObjectHooks::HidePets;
     // The head display layer exists in the running client: a follower's model-ready steps go on.
     auto savedHeads = WorldObjectHooks::ModelHeadEntries;
+    auto savedHeadDisplay = WorldObjectHooks::HeadDisplayExists;
     WorldObjectHooks::ModelHeadEntries = [](BaseController&) {};
+    WorldObjectHooks::HeadDisplayExists = [] { return true; };
     WorldObjectHooks::HidePets = [](BaseController& bc, bool show) {
         if (auto* pets = bc.components ? dynamic_cast<PetsManager*>(bc.components->petMgr.get()) : nullptr)
             pets->HidePets(show);
@@ -305,6 +307,7 @@ TEST_F(PhotographPanelTest, PlayersAndPetsAppearingDuringPhotoModeFollowTheirTog
     engine::DestroyImmediate(mainObject);
     WorldObjectHooks::HidePets = savedHidePets;
     WorldObjectHooks::ModelHeadEntries = savedHeads;
+    WorldObjectHooks::HeadDisplayExists = savedHeadDisplay;
 }
 
 // The head display of the map scene, made from the scene's own template.
