@@ -4,6 +4,8 @@
 // upgrade pop-up's button sends C_SHENGQI_STRONG for piece 1 and the answer shows level 2.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,13 +51,17 @@ std::string PagePart(const std::string& screen) {
 }
 
 // The first detail line under a node's own line, without its indent.
+// The toggle line among a node's own lines (those right under its name, before its children).
 std::string OwnLine(const std::string& node) {
-    const size_t a = node.find('\n');
-    if (a == std::string::npos) return {};
-    const size_t b = node.find('\n', a + 1);
-    const std::string line = node.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1);
-    const size_t text = line.find_first_not_of(' ');
-    return text == std::string::npos ? std::string() : line.substr(text);
+    std::istringstream lines(node);
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
+        const size_t text = line.find_first_not_of(' ');
+        if (text == std::string::npos || line[text] != '-') break;  // the first child
+        if (line.compare(text, 8, "- toggle") == 0) return line.substr(text);
+    }
+    return {};
 }
 
 TEST_F(HolyEquipRoad, FirstPieceSelectedThenUpgradedByItsPopup) {
