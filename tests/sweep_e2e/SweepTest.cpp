@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -525,6 +526,24 @@ std::set<std::string> NodePaths(const std::string& part) {
     return out;
 }
 
+// The way out of a dialog of the tips layer (a path below it, empty when none shows): its
+// shallowest close button, else its shallowest cancel or refuse button, else (a tip that only
+// tells) its OK button.
+std::string TipClose(const std::string& tip, const std::string& part) {
+    static const std::set<std::string> cancels{"Cancel", "CancelBtn", "BtnCancel", "Refuse", "RefuseBtn"};
+    static const std::set<std::string> oks{"Sure", "SureBtn", "OkBtn", "BtnOk"};
+    std::string best;
+    int bestRank = 0;
+    for (const std::string& path : NodePaths(part)) {
+        const std::string name = path.substr(path.rfind('/') + 1);
+        const int kind = CloseNames().count(name) ? 0 : cancels.count(name) ? 1 : oks.count(name) ? 2 : -1;
+        if (kind < 0 || path.size() <= tip.size()) continue;
+        const int rank = kind * 100 + int(std::count(path.begin(), path.end(), '/'));
+        if (best.empty() || rank < bestRank) best = path.substr(tip.size() + 1), bestRank = rank;
+    }
+    return best;
+}
+
 // The controls a finger cannot use that "ui reach" logged (full paths), with why, read from the
 // client's log as it grows.
 class ReachLog {
@@ -624,6 +643,15 @@ constexpr const char* kAppGrids[] = {"Group3/UpAllApp/Grid", "Group3/BackstageAp
 
 TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWords) {
     const int shard = GetParam();
+    // CORV_SWEEP_ONLY=ShowPad_A,ShowPad_B sweeps just those openers, in the first shard (a
+    // quick look at a few panels while their templates change).
+    std::set<std::string> only;
+    if (const char* list = std::getenv("CORV_SWEEP_ONLY"); list && *list) {
+        std::istringstream names(list);
+        for (std::string name; std::getline(names, name, ',');)
+            if (!name.empty()) only.insert(name);
+        if (shard != 0) GTEST_SKIP() << "CORV_SWEEP_ONLY sweeps in the first shard";
+    }
     const std::vector<Opener> openers = Openers();
     ASSERT_GE(openers.size(), 80u) << "the opener table was not read";
     std::set<std::string> templateNames;
@@ -654,11 +682,13 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
     };
     auto reach = [&](const std::string& where, const std::string& path) {
         client.Send("ui reach \"" + path + "\"\ndump\n");
-        client.NextScreen();
+        std::string screen = client.NextScreen();
         missed(where);
+        return screen;
     };
-    if (shard == 0) reach("main screen", "UI Root/Pad_MainGUI");
+    if (shard == 0 && only.empty()) reach("main screen", "UI Root/Pad_MainGUI");
     const std::vector<std::string> baseline = Children(UiRoot(main));
+    const std::vector<std::string> baselineTips = Children(e2e::Node(UiRoot(main), "ToolTipsManager"));
     auto isNew = [&](const std::string& child) {
         return std::find(baseline.begin(), baseline.end(), child) == baseline.end();
     };
@@ -678,9 +708,6 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
     // the panel named keep.
     auto closeNew = [&](const std::string& screen, const std::string& keep = {}) {
         std::string lines;
-        // An item tip a tap opened goes the way a player sends it: a tap beside it on its mask.
-        if (!e2e::Node(e2e::Node(UiRoot(screen), "ToolTipsManager"), "ToolTipItem").empty())
-            lines += reachLog.Tap("UI Root/ToolTipsManager/ToolTipItem/Mask") + "wait frames 5\n";
         for (const std::string& child : Children(UiRoot(screen))) {
             if (!isNew(child) || child == keep) continue;
             // A panel without a way back stays open; the next panels show above it.
@@ -693,6 +720,28 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
         client.Send(lines + "wait seconds 0.5\ndump\n");
         return client.NextScreen();
     };
+    // Closes what a tap opened on the tips layer, one at a time as a player would: a dialog by its
+    // own close (or cancel), an item tip by a tap beside it on its mask (which leaves the tips up
+    // while a dialog shows). The screen after.
+    auto closeTips = [&](std::string screen) {
+        for (int round = 0; round < 6 && !screen.empty(); ++round) {
+            const std::string tipsLayer = e2e::Node(UiRoot(screen), "ToolTipsManager");
+            std::string tap;
+            for (const std::string& tip : Children(tipsLayer)) {
+                if (std::find(baselineTips.begin(), baselineTips.end(), tip) != baselineTips.end()) continue;
+                if (const std::string button = TipClose(tip, e2e::Node(tipsLayer, tip)); !button.empty()) {
+                    tap = "UI Root/ToolTipsManager/" + tip + "/" + button;
+                    break;
+                }
+            }
+            if (tap.empty() && !e2e::Node(tipsLayer, "ToolTipItem").empty())
+                tap = "UI Root/ToolTipsManager/ToolTipItem/Mask";
+            if (tap.empty()) break;
+            client.Send(reachLog.Tap(tap) + "wait frames 5\ndump\n");
+            screen = client.NextScreen();
+        }
+        return screen;
+    };
     bool ended = false;
     // The panels and app buttons this shard swept, for the list of open faults.
     std::set<std::string> swept;
@@ -704,7 +753,7 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
         const auto skip = std::find_if(std::begin(kSkipped), std::end(kSkipped),
                                        [&](const Skipped& s) { return s.opener == o.opener; });
         if (skip != std::end(kSkipped)) continue;
-        if (int(index++ % kShards) != shard) continue;
+        if (only.empty() ? int(index++ % kShards) != shard : !only.count(o.opener)) continue;
         swept.insert(o.opener);
         client.Send("log sweep: " + o.opener + "\nui open " + o.opener + "\nwait seconds 1\ndump\n");
         std::string screen = client.NextScreen();
@@ -720,7 +769,7 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
         std::string part = e2e::Node(screen, o.templateName);
         if (part.empty()) part = e2e::Node(screen, o.templateName + "(Clone)");
         if (part.empty()) fault(o.opener, o.templateName + ": the panel did not open");
-        else reach(o.opener, "UI Root/" + panel);
+        else closeTips(reach(o.opener, "UI Root/" + panel));
         // A fault is told once, with the tap that showed it.
         std::set<std::string> told;
         auto check = [&](const std::string& dumpPart, std::set<std::string>& before, const std::string& after) {
@@ -761,6 +810,7 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
             }
             for (const std::string& child : Children(UiRoot(screen)))
                 if (isNew(child) && child != panel) check(e2e::Node(UiRoot(screen), child), toldAbove, after);
+            screen = closeTips(screen);
             if (const std::string lines = closeNew(screen, panel); !lines.empty()) screen = step(lines);
             part = e2e::Node(UiRoot(screen), panel);
             if (part.empty()) {
@@ -769,7 +819,7 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
                 part = e2e::Node(UiRoot(screen), panel);
             }
             // What the tap showed (another tab's page, say) a finger must reach too.
-            if (!part.empty()) reach(o.opener, "UI Root/" + panel);
+            if (!part.empty()) closeTips(reach(o.opener, "UI Root/" + panel));
             check(part, told, after);
         }
         if (ended) break;
@@ -781,6 +831,7 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
                           !NodePaths(part).count(panel + "/" + std::string(other->window));
         const std::string back = panel.empty() || shut ? std::string() : wayBack(panel, part);
         if (!panel.empty() && !shut && back.empty()) fault(o.opener, panel + ": no close button, no way back");
+        screen = closeTips(screen);
         client.Send(closeNew(screen) + "wait frames 2\ndump\n");
         const std::string after = client.NextScreen();
         if (!back.empty()) {
@@ -807,7 +858,7 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
         for (const std::string& app : Children(part)) apps.push_back(std::string(grid) + "/" + app);
     }
     EXPECT_GE(apps.size(), 10u) << "the main screen's apps were not found";
-    for (size_t i = size_t(shard); i < apps.size() && !ended; i += kShards) {
+    for (size_t i = size_t(shard); i < apps.size() && !ended && only.empty(); i += kShards) {
         const std::string& app = apps[i];
         swept.insert("app " + app);
         client.Send("dump\n");
@@ -839,13 +890,13 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
             if (l.path.find("ToolPopTip/") != std::string::npos && !shown.count({l.path, l.text})) tip = true;
         }
         if (!opened && !tip) fault(where, "neither a panel nor a tip came");
-        client.Send(closeNew(screen) + "wait frames 2\ndump\n");
+        client.Send(closeNew(closeTips(screen)) + "wait frames 2\ndump\n");
         client.NextScreen();
         missed(where);
     }
     // The main screen itself, before and after auto-fight is switched on (its bottom tips and the
     // toggle's caption change), in the first shard.
-    if (shard == 0 && !ended) {
+    if (shard == 0 && !ended && only.empty()) {
         std::set<std::string> told;
         const std::string autoTog = "UI Root/Pad_MainGUI/Group2/Right/AutoTogBtn";
         for (const char* step : {"", "on", "off"}) {
