@@ -233,7 +233,7 @@ TEST_F(WingPanel, TemplateBindsEveryFieldTheClassReads) {
         {"BlessTog", PathOf(pad->BlessTog, root), "Main/BlessObj/BlessCost/switch"},
         {"BlessMaxPic", PathOf(pad->BlessMaxPic, root), "Main/BlessObj/BlessMaxPic"},
         {"BlessCost", PathOf(pad->BlessCost, root), "Main/BlessObj/BlessCost"},
-        {"BlessMask", PathOf(pad->BlessMask, root), "Main/BlessMask"},
+        {"BlessMask", PathOf(pad->BlessMask, root), "Main/UpTabs/bless/BlessMask"},
         {"UpgradeCostPanel", PathOf(pad->UpgradeCostPanel, root), "UpgradeCostPanel"},
         {"UpgradeCurLvl", PathOf(pad->UpgradeCurLvl, root), "UpgradeCostPanel/UpgradeCurLvl"},
         {"UpgradeNextLvl", PathOf(pad->UpgradeNextLvl, root), "UpgradeCostPanel/UpgradeNextLvl"},

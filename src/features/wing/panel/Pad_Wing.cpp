@@ -143,6 +143,12 @@ void Pad_Wing::Awake() {
         UIEventListener::Get(WingTipMask)->onClick = [pad](engine::Ref<engine::GameObject>) {
             if (pad) Show(pad->WingTipPanel, false);
         };
+    // A tap beside the level-up dialog, on its screen-wide mask, closes it as its close does.
+    if (UpgradeCostPanel)
+        if (engine::Ref<engine::Transform> mask = UpgradeCostPanel->transform()->Find("Mask"))
+            UIEventListener::Get(mask->gameObject())->onClick = [pad](engine::Ref<engine::GameObject>) {
+                if (pad) pad->CloseUpgradeCostPanel();
+            };
     // The protection item stands for itself in the bless page's tip; without its constant or
     // item row it is made (and the gap logged) when the tip is asked for.
     const auto* constants = LoadConfigManager::CommonConstantContainer;
