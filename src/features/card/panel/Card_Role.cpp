@@ -30,6 +30,7 @@
 #include "ui/UIToolTipBase.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
+#include "uikit/UIEventListener.h"
 #include "uikit/UIButton.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
@@ -215,6 +216,14 @@ Card_Role::~Card_Role() = default;
 void Card_Role::Awake() {
     CORV_HOTFIX_HOOK(void, "__Card_Role__Awake_Void__Delegate", this);
     InitLanguage();
+    // A tap beside the break pop-up, on its screen-wide mask, closes it.
+    if (BreakPanel)
+        if (engine::Ref<engine::Transform> mask = BreakPanel->transform()->Find("BreakMask")) {
+            engine::Ref<Card_Role> self(this);
+            UIEventListener::Get(mask->gameObject())->onClick = [self](engine::Ref<engine::GameObject>) {
+                if (self) self->CloseBreakPanel();
+            };
+        }
 }
 
 void Card_Role::InitLanguage() {
