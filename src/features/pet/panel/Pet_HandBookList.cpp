@@ -21,6 +21,7 @@
 
 CORV_TYPE(Pet_HandBookList, PageBase, engine::Field("Title", &Pet_HandBookList::Title),
           engine::Field("Tips", &Pet_HandBookList::Tips), engine::Field("Close", &Pet_HandBookList::Close),
+          engine::Field("Mask", &Pet_HandBookList::Mask),
           engine::Field("Father", &Pet_HandBookList::Father), engine::Field("SelectBg", &Pet_HandBookList::SelectBg),
           engine::Field("BookGrid", &Pet_HandBookList::BookGrid),
           engine::Field("TempBook", &Pet_HandBookList::TempBook), engine::Field("Grid", &Pet_HandBookList::Grid),
@@ -57,13 +58,14 @@ void Pet_HandBookList::InitLanguage() {
 
 void Pet_HandBookList::InitUiEvents() {
     CORV_HOTFIX_HOOK(void, "__Pet_HandBookList__InitUiEvents_Void__Delegate", this);
-    if (!Close) return;
     engine::Ref<Pet_HandBookList> self(this);
-    EventDelegate::Set(Close->onClick, EventDelegate(
-                                           [self] {
-                                               if (self) self->OnClickClose();
-                                           },
-                                           this, "close"));
+    for (const engine::Ref<UIButton>& button : {Close, Mask})
+        if (button)
+            EventDelegate::Set(button->onClick, EventDelegate(
+                                                    [self] {
+                                                        if (self) self->OnClickClose();
+                                                    },
+                                                    this, "close"));
 }
 
 void Pet_HandBookList::Init() {

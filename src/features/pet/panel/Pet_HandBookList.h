@@ -43,6 +43,7 @@ public:
     engine::Ref<UILabel> Title;
     engine::Ref<UILabel> Tips;
     engine::Ref<UIButton> Close;
+    engine::Ref<UIButton> Mask;  // the backdrop beside the page: a tap there closes it too
     engine::Ref<engine::GameObject> Father;
     engine::Ref<engine::GameObject> SelectBg;
     engine::Ref<UIGrid> BookGrid;

@@ -40,6 +40,7 @@ CORV_TYPE(Pet_Loft_UpLevel, PageBase, engine::Field("Father", &Pet_Loft_UpLevel:
           engine::Field("OpenBoxBtn", &Pet_Loft_UpLevel::OpenBoxBtn),
           engine::Field("OpenBoxBtnLab", &Pet_Loft_UpLevel::OpenBoxBtnLab),
           engine::Field("Tip", &Pet_Loft_UpLevel::Tip), engine::Field("CloseBtn", &Pet_Loft_UpLevel::CloseBtn),
+          engine::Field("Mask", &Pet_Loft_UpLevel::Mask),
           engine::Field("UpLevelBtn", &Pet_Loft_UpLevel::UpLevelBtn),
           engine::Field("UpLevelLab", &Pet_Loft_UpLevel::UpLevelLab),
           engine::Field("LevelLab", &Pet_Loft_UpLevel::LevelLab), engine::Field("OpenTip", &Pet_Loft_UpLevel::OpenTip),
@@ -91,6 +92,7 @@ void Pet_Loft_UpLevel::Init() {
     if (Grid) Grid->Reposition();
     Bind(UpLevelBtn, this, &Pet_Loft_UpLevel::OnClickUpLevel, "uplevel");
     Bind(CloseBtn, this, &Pet_Loft_UpLevel::OnClickClose, "close");
+    Bind(Mask, this, &Pet_Loft_UpLevel::OnClickClose, "close");
     Bind(OpenBoxBtn, this, &Pet_Loft_UpLevel::OnClickOpenBox, "openbox");
     SetLabel(UpLevelLab, Text("Pet", "LoftUpGrade"));
     SetLabel(OpenBoxBtnLab, Text("tooltip", "open"));

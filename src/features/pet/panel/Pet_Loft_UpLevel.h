@@ -56,6 +56,7 @@ public:
     engine::Ref<UILabel> OpenBoxBtnLab;
     engine::Ref<UILabel> Tip;
     engine::Ref<UIButton> CloseBtn;
+    engine::Ref<UIButton> Mask;  // the backdrop beside the window: a tap there closes it too
     engine::Ref<UIButton> UpLevelBtn;
     engine::Ref<UILabel> UpLevelLab;
     engine::Ref<UILabel> LevelLab;
