@@ -75,6 +75,21 @@ TEST_F(HandBookPagesTest, AtMostTwentyLinksShowAndResetChoosesTheFirst) {
     EXPECT_FALSE(book->Father->activeSelf());
 }
 
+// The page's backdrop swallows a tap beside the page and closes it, as its close button does.
+TEST_F(HandBookPagesTest, ATapOnTheBackdropClosesThePage) {
+    config_tables_test::Store<T_base_pet_handbook>("PetHandBookContainer",
+                                                   std::string(kHeader) + "10,1,1,305,0,306,0,\"3,7\"\n");
+    PlayerPetPtr pet = Own(1, 305, 3051, 4);
+    Ref<Pet_HandBookList> book = Book();
+    book->gameObject()->SetActive(false);
+    book->ShowPetInfo(pet, true);
+    ASSERT_TRUE(book->Mask);
+    ASSERT_TRUE(book->gameObject()->activeSelf());
+    EventDelegate::Execute(book->Mask->onClick);
+    EXPECT_FALSE(book->gameObject()->activeSelf());
+    EXPECT_FALSE(book->Father->activeSelf());
+}
+
 TEST_F(HandBookPagesTest, EntryShowsTheActionItsLinkAllows) {
     config_tables_test::Store<T_base_pet_handbook>(
         "PetHandBookContainer", std::string(kHeader) +

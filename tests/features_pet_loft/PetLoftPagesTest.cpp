@@ -16,6 +16,7 @@
 #include "features/pet/panel/Pet_Loft_Control.h"
 #include "features/pet/panel/Pet_Loft_UpLevel.h"
 #include "items/GuiBagItem.h"
+#include "uikit/EventDelegate.h"
 #include "uikit/UIButton.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
@@ -250,6 +251,21 @@ TEST_F(PetLoftPagesTest, UpgradeSheetNamesASingleCostAndTheLevelLimit) {
     EXPECT_EQ(sheet->NeedPetLevel->text(), "[E74444]4/10");
     EXPECT_EQ(sheet->LevelLab->text(), "");
     for (size_t i = 0; i < sheet->_needItems.size(); ++i) EXPECT_EQ(Active(sheet->_needItems[i]), i < 2) << i;
+}
+
+// The sheet's backdrop swallows a tap beside it and closes the sheet, as its close button does.
+TEST_F(PetLoftPagesTest, ATapOnTheUpgradeSheetsBackdropClosesIt) {
+    role.level = 30;
+    Held(7003, 4);
+    Ref<Pet_Loft> loft = Loft();
+    loft->SetLoft(true);
+    loft->OnClickUpLevel();
+    Ref<Pet_Loft_UpLevel> sheet = loft->UpLevelPanel;
+    ASSERT_TRUE(sheet->Mask);
+    ASSERT_TRUE(Active(sheet->FatherPanel));
+    EXPECT_EQ(sheet->Mask->transform()->parent(), sheet->FatherPanel->transform());
+    EventDelegate::Execute(sheet->Mask->onClick);
+    EXPECT_FALSE(Active(sheet->FatherPanel));
 }
 
 TEST_F(PetLoftPagesTest, PetBagListsHeldEvolvedPetsAndPlacesOrTakesThemOff) {
