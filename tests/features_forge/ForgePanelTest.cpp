@@ -49,6 +49,7 @@
 #include "ui/GuiModelBag.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/tips/UIToolDialogTip.h"
+#include "uikit/UICamera.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 #include "uikit/UIToggle.h"
@@ -158,6 +159,14 @@ protected:
         rec->set_level(level);
         rec->set_posstate(1);
         PadDataManager::Get<Pad_BuildEquipData>("BuildEquip")->SetEquipPosData(msg);
+    }
+    // Pieces worn in slots 1 and 2 (their slot records at levels 2 and 1), the panel opened.
+    Pad_BuildEquip* OpenWithSlotsOneAndTwoWorn() {
+        Wear(1002, 401);
+        Wear(1005, 402);
+        Slot(1, 2);
+        Slot(2, 1);
+        return Open();
     }
     Pad_BuildEquip* Open() {
         const char* bin = std::getenv("CORV_BINARY_DIR");
@@ -342,11 +351,7 @@ TEST_F(ForgePanelTest, TheWornSwordFillsSlotOneAndTheUpgradePageAndTheButtonAsks
 }
 
 TEST_F(ForgePanelTest, TheOpenersFollowUpsPickThePageAndThenTheSlotThreeFramesLater) {
-    Wear(1002, 401);
-    Wear(1005, 402);
-    Slot(1, 2);
-    Slot(2, 1);
-    Pad_BuildEquip* pad = Open();
+    Pad_BuildEquip* pad = OpenWithSlotsOneAndTwoWorn();
     ASSERT_NE(pad, nullptr);
     // The first suitable cell of the page is slot 1.
     ASSERT_EQ(pad->CurrnBagItem().get(), Cell(*pad, 1).get());
@@ -363,6 +368,18 @@ TEST_F(ForgePanelTest, TheOpenersFollowUpsPickThePageAndThenTheSlotThreeFramesLa
     Post(uint16_t(PadBuildEquipEvents::SelectEquip), 3);
     rt.Frames(4);
     EXPECT_EQ(pad->CurrnBagItem().get(), Cell(*pad, 2).get());
+}
+
+// The item view of a worn piece fills its cell: a finger on the slot lands on it, and that is
+// the cell's tap, which selects the slot.
+TEST_F(ForgePanelTest, ATapOnAWornPiecesItemViewSelectsItsSlot) {
+    Pad_BuildEquip* pad = OpenWithSlotsOneAndTwoWorn();
+    ASSERT_NE(pad, nullptr);
+    ASSERT_EQ(pad->CurrnBagItem().get(), Cell(*pad, 1).get());
+    ASSERT_TRUE(UICamera::TapObject(Cell(*pad, 2)->ChildBagItem()->gameObject()));
+    rt.Frames(1);
+    EXPECT_EQ(pad->CurrnBagItem().get(), Cell(*pad, 2).get());
+    EXPECT_TRUE(Cell(*pad, 2)->ChildBagItem()->IsSelected);
 }
 
 TEST_F(ForgePanelTest, GoldEqualToTheCostIsGreenOneLessIsRed) {

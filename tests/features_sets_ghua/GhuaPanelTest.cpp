@@ -111,5 +111,27 @@ TEST_F(GhuaPanelTest, TheResultPanelsCloseButtonFlipsItThroughCloseChildPanel) {
     EXPECT_TRUE(Shown(page.SuccPanle));
 }
 
+// The item view fills its slot's cell, so a finger on the slot lands on it: the cell's own
+// action runs, a worn piece is selected and an empty slot tells it holds nothing.
+TEST_F(GhuaPanelTest, ATapOnASlotsItemViewIsTheSlotsTap) {
+    Wear(501, 2006, {{1, 5}});  // earrings, slot 7
+    Wear(503, 2003);            // clothes, slot 2
+    Open();
+    rt.Frames(1);
+    ASSERT_EQ(SelectedPos(), 2);
+    auto tapItem = [this](int32_t pos) {
+        engine::Ref<TempGEqpItem> cell = CellAt(pos);
+        ASSERT_TRUE(cell && cell->ChildBagItem()) << pos;
+        EXPECT_TRUE(UICamera::TapObject(cell->ChildBagItem()->gameObject())) << pos;
+        rt.Frames(1);
+    };
+    tapItem(7);
+    EXPECT_EQ(SelectedPos(), 7);
+    ClearAll();
+    tapItem(1);
+    EXPECT_EQ(DialogTitle(), "bagpage.noEquip_1:{0}");
+    EXPECT_EQ(SelectedPos(), 7);
+}
+
 }  // namespace
 }  // namespace ghuatest

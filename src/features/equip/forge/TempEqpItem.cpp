@@ -17,6 +17,7 @@
 #include "hotfix/Hook.h"
 #include "items/GuiBagItem.h"
 #include "ui/PadDataManager.h"
+#include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 #include "world/entity/PlayerManager.h"
@@ -53,6 +54,13 @@ int32_t PlayerLevel() {
 void TempEqpItem::Start() {
     CORV_HOTFIX_HOOK(void, "__TempEqpItem__Start_Void__Delegate", this);
     if (NoOpenLab) NoOpenLab->SetText(common::GameTexts::Language("buildequip", "bagItemNoOpen"));
+    // The item view covers most of the cell: a touch on it is the cell's own.
+    if (_BagItem) {
+        engine::Ref<TempEqpItem> self(this);
+        UIEventListener::Get(_BagItem->gameObject())->onClick = [self](engine::Ref<engine::GameObject>) {
+            if (self) self->OnClickItem();
+        };
+    }
 }
 
 void TempEqpItem::SetData(const Com::Message::playerPosInfoMsg& posinfo) {

@@ -7,6 +7,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "items/GuiBagItem.h"
+#include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
 
 using engine::Field;
@@ -18,6 +19,13 @@ CORV_TYPE(TempGEqpItem, engine::Behaviour, Field("_BagItem", &TempGEqpItem::_Bag
 void TempGEqpItem::Start() {
     CORV_HOTFIX_HOOK(void, "__TempGEqpItem__Start_Void__Delegate", this);
     if (NoOpenLab) NoOpenLab->SetText(common::GameTexts::Language("buildequip", "bagItemNoOpen"));
+    // The item view covers most of the cell: a touch on it is the cell's own.
+    if (_BagItem) {
+        engine::Ref<TempGEqpItem> self(this);
+        UIEventListener::Get(_BagItem->gameObject())->onClick = [self](engine::Ref<engine::GameObject>) {
+            if (self) self->OnClickItem();
+        };
+    }
 }
 
 void TempGEqpItem::SetData(const Com::Message::playerPosInfoMsg& posinfo) {
