@@ -10,6 +10,7 @@
 #include "common/StringFormat.h"
 #include "common/UtilityTools.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/glove/CServicesGlove.h"
 #include "features/glove/Pad_GloveData.h"
@@ -21,6 +22,7 @@
 #include "items/GuiBagItem.h"
 #include "ui/UIUtility.h"
 #include "uikit/EventDelegate.h"
+#include "uikit/UIEventListener.h"
 #include "uikit/UIButton.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
@@ -105,6 +107,14 @@ void Glove_Rune_Suit::Awake() {
         {DesLab, "DesLab"},         {RuneProLab, "RuneProLab"},           {UpgradeRuneLab, "UpgradeRuneLab"},
         {UpgradeLab, "UpgradeLab"}, {UpgradeLabTipLab, "UpgradeLabTipLab"}, {UpgradeSuitLab, "UpgradeSuitLab"}};
     for (const auto& [lab, key] : captions) Kit::SetText(lab, Text(key));
+    // A tap beside the sub-page, on its screen-wide mask, puts it away (its disable step then
+    // closes the cost panel and refreshes the rune page's suit label).
+    if (engine::Ref<engine::Transform> mask = gameObject()->transform()->Find("SuitMask")) {
+        Ref<Glove_Rune_Suit> self(this);
+        UIEventListener::Get(mask->gameObject())->onClick = [self](Ref<engine::GameObject>) {
+            if (self) self->gameObject()->SetActive(false);
+        };
+    }
 }
 
 void Glove_Rune_Suit::OnEnable() {
