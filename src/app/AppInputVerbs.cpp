@@ -137,6 +137,11 @@ bool Ui(const std::vector<std::string>& args, std::string* error) {
             *error = "ui tap: no UI dispatcher is registered";
             return false;
         }
+        // A button the game switched off takes no finger: there is nothing to tap.
+        if (engine::Ref<engine::GameObject> go = engine::FindObject(args[1]); go && UISwitchedOff(*go)) {
+            engine::LogInfoF("tap: {}: switched off, it takes no tap", args[1]);
+            return true;
+        }
         engine::Vector2 point;
         std::string why;
         if (ui->Aim(args[1], &point, &why)) {
@@ -151,6 +156,24 @@ bool Ui(const std::vector<std::string>& args, std::string* error) {
         engine::LogWarningF("reach: {}: {}", args[1], why);
         return ui->Tap(args[1], error);
     }
+    // What a finger at the object's aim point takes: "aim: PATH: reached", "aim: PATH: under the
+    // modal mask MASK" (a pop-up it does not belong to lies over it), or why not (what lies on
+    // top there), for a script that must close what covers it first.
+    if (args.size() == 2 && args[0] == "aim") {
+        engine::UiDispatcher* ui = engine::GetUiDispatcher();
+        if (!ui) {
+            *error = "ui aim: no UI dispatcher is registered";
+            return false;
+        }
+        engine::Vector2 point;
+        std::string why;
+        engine::Ref<engine::GameObject> go = engine::FindObject(args[1]);
+        engine::Ref<engine::GameObject> cover = go ? UIModalCover(*go) : engine::Ref<engine::GameObject>();
+        if (ui->Aim(args[1], &point, &why)) engine::LogInfoF("aim: {}: reached", args[1]);
+        else if (cover) engine::LogInfoF("aim: {}: under the modal mask {}", args[1], cover->transformRef().GetPath());
+        else engine::LogInfoF("aim: {}: {}", args[1], why);
+        return true;
+    }
     if (args.size() == 2 && args[0] == "reach") {
         engine::Ref<engine::GameObject> root = engine::FindObject(args[1]);
         if (!root) {
@@ -162,7 +185,7 @@ bool Ui(const std::vector<std::string>& args, std::string* error) {
         engine::LogInfoF("reach: {}: {} controls a finger cannot use", args[1], faults.size());
         return true;
     }
-    *error = "use: ui open OPENER | ui send ID [VALUE...] (up to three values) | ui reach PATH | ui tap PATH";
+    *error = "use: ui open OPENER | ui send ID [VALUE...] (up to three values) | ui reach PATH | ui tap PATH | ui aim PATH";
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "engine/io/Device.h"
@@ -97,6 +98,15 @@ bool OffTheScreen(const BoxCollider& bc) {
     return hi.x < 0 || hi.y < 0 || lo.x > float(Device::ScreenWidth()) || lo.y > float(Device::ScreenHeight());
 }
 
+// A list folded to scale 0 (a closed category) shows nothing of its rows: no finger aims at them.
+bool FoldedAway(const BoxCollider& bc) {
+    const Bounds b = bc.bounds();
+    auto cam = UICamera::FindCameraForLayer(bc.owner()->layer());
+    if (!cam) return false;
+    const Vector3 lo = cam->WorldToScreenPoint(b.min()), hi = cam->WorldToScreenPoint(b.max());
+    return std::abs(hi.x - lo.x) < 0.5f || std::abs(hi.y - lo.y) < 0.5f;
+}
+
 bool ShownAt(GameObject& go, Vector3 world) {
     for (Transform* t = &go.transformRef(); t; t = t->parentPtr())
         if (auto p = t->owner()->GetComponent<UIPanel>())
@@ -104,9 +114,21 @@ bool ShownAt(GameObject& go, Vector3 world) {
     return true;
 }
 
+// hit belongs to a pop-up go does not belong to, one with a screen-wide mask (the mask itself or
+// what the pop-up shows on it): go waits for the pop-up to go.
+bool IsModalCover(GameObject& hit, GameObject& go) {
+    for (Transform* t = hit.transformRef().parentPtr(); t && !Within(&go.transformRef(), *t->owner()); t = t->parentPtr())
+        for (Transform* child : t->children()) {
+            auto mask = child->owner()->GetComponent<BoxCollider>();
+            if (child->owner()->activeInHierarchy() && mask && mask->enabled() && CoversTheScreen(*mask)) return true;
+        }
+    return false;
+}
+
 void Check(GameObject& go, std::vector<UIReachFault>& out) {
     const std::string path = go.transformRef().GetPath();
     auto bc = go.GetComponent<BoxCollider>();
+    if (UISwitchedOff(go)) return;
     if (!bc || !bc->enabled()) {
         out.push_back({path, "no collider: a finger cannot touch it"});
         return;
@@ -114,7 +136,7 @@ void Check(GameObject& go, std::vector<UIReachFault>& out) {
     if (!ShownAt(go, bc->bounds().center)) return;  // clipped away by its scroll view
     // Moved wholly off the screen is put away (a folded bar, a hidden notice); partly off it is
     // out of a finger's reach.
-    if (OffTheScreen(*bc)) return;
+    if (OffTheScreen(*bc) || FoldedAway(*bc)) return;
     const Vector2 p = UICamera::AimPointOf(RefOf(&go));
     if (p.x < 0 || p.y < 0 || p.x > float(Device::ScreenWidth()) || p.y > float(Device::ScreenHeight())) {
         out.push_back({path, fmt::format("its centre ({:.0f}, {:.0f}) lies off the screen", p.x, p.y)});
@@ -130,10 +152,7 @@ void Check(GameObject& go, std::vector<UIReachFault>& out) {
     if (Vector2 free; !Within(&hit->transformRef(), go) && UICamera::FreePointOn(RefOf(&go), &free)) hit = RefOf(&go);
     if (!Within(&hit->transformRef(), go)) {
         const bool above = TopOf(hit->transformRef()) != TopOf(go.transformRef());
-        auto mask = hit->GetComponent<BoxCollider>();
-        const bool modal = mask && CoversTheScreen(*mask) && hit->transformRef().parentPtr() &&
-                           !Within(&go.transformRef(), *hit->transformRef().parentPtr()->owner());
-        if (!above && !modal)
+        if (!above && !IsModalCover(*hit, go))
             out.push_back({path, fmt::format("a finger at ({:.0f}, {:.0f}) reaches {} instead", p.x, p.y,
                                              hit->transformRef().GetPath())});
         return;
@@ -148,6 +167,18 @@ void Walk(GameObject& go, std::vector<UIReachFault>& out) {
 }
 
 }  // namespace
+
+Ref<GameObject> UIModalCover(GameObject& go) {
+    Ref<GameObject> hit = UICamera::ObjectAt(UICamera::AimPointOf(RefOf(&go)));
+    if (!hit || Within(&hit->transformRef(), go) || !IsModalCover(*hit, go)) return {};
+    return hit;
+}
+
+bool UISwitchedOff(GameObject& go) {
+    auto bc = go.GetComponent<BoxCollider>();
+    auto button = go.GetComponent<UIButton>();
+    return bc && !bc->enabled() && button && button->enabled();
+}
 
 std::vector<UIReachFault> UIReachFaults(Ref<GameObject> root) {
     std::vector<UIReachFault> out;

@@ -27,3 +27,11 @@ struct UIReachFault {
 };
 
 std::vector<UIReachFault> UIReachFaults(engine::Ref<engine::GameObject> root);
+
+// The screen-wide mask of a pop-up the object does not belong to that lies on top where a finger
+// aims at it (null when none): the pop-up goes before the object takes a finger.
+engine::Ref<engine::GameObject> UIModalCover(engine::GameObject& go);
+
+// A button the game switched off (its collider turned off: greyed, nothing to do yet): it takes
+// no tap on purpose.
+bool UISwitchedOff(engine::GameObject& go);

@@ -602,6 +602,10 @@ protected:
         const std::string web = "https://127.0.0.1:" + std::to_string(server->servicesTlsPort());
         std::string command = ClientCommand("stdin", "--setting PayCallBack_url=" + services + "/pay/notify --web-service-url " +
                                                          web + "/web/api.php --screen - 2>" + e2e::Quoted(errFile));
+        // CORV_SWEEP_GEOMETRY=1: the dumps give each object's place and size too (for a reader
+        // laying a template out).
+        if (const char* geometry = std::getenv("CORV_SWEEP_GEOMETRY"); geometry && *geometry == '1')
+            command.insert(command.find(" --screen - "), " --screen-geometry");
         const std::string script = e2e::Quoted(fs::path(CORV_E2E_LOGIN_DIR) / "scripts" / "stdin");
         command.replace(command.find(script), script.size(), "-");
         return command;
@@ -716,8 +720,9 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
         }
         return lines;
     };
+    // A second after a step what it set going (a panel's flight away, a list's fold) has ended.
     auto step = [&](const std::string& lines) {
-        client.Send(lines + "wait seconds 0.5\ndump\n");
+        client.Send(lines + "wait seconds 1\ndump\n");
         return client.NextScreen();
     };
     // Closes what a tap opened on the tips layer, one at a time as a player would: a dialog by its
@@ -736,6 +741,43 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
             }
             if (tap.empty() && !e2e::Node(tipsLayer, "ToolTipItem").empty())
                 tap = "UI Root/ToolTipsManager/ToolTipItem/Mask";
+            if (tap.empty()) break;
+            client.Send(reachLog.Tap(tap) + "wait frames 5\ndump\n");
+            screen = client.NextScreen();
+        }
+        return screen;
+    };
+    // Closes a pop-up of the panel that lies over the control at path before a finger taps it, as
+    // a player would: a tap beside the pop-up on its screen-wide mask, then its own close (or
+    // cancel); for the way back (wayBack) also what else of the panel lies on top of the close
+    // button. The screen after (empty when nothing was done).
+    auto uncover = [&](const std::string& path, const std::string& panel, bool wayBack) {
+        std::string screen;
+        const std::string inPanel = "UI Root/" + panel + "/";
+        for (int round = 0; round < 4; ++round) {
+            client.Send("ui aim \"" + path + "\"\ndump\n");
+            const std::string now = client.NextScreen();
+            const std::string log = e2e::ReadFile(errFile);
+            const size_t at = log.rfind("aim: " + path + ": ");
+            if (now.empty() || at == std::string::npos) break;
+            const std::string line = log.substr(at, log.find('\n', at) - at);
+            std::string tap;
+            if (const size_t m = line.find(": under the modal mask " + inPanel); m != std::string::npos) {
+                const std::string mask = line.substr(m + 23);
+                const std::string popup = mask.substr(0, mask.rfind('/'));
+                std::string part = UiRoot(now);
+                for (size_t from = 8, cut; from < popup.size(); from = cut + 1) {
+                    cut = popup.find('/', from);
+                    if (cut == std::string::npos) cut = popup.size();
+                    part = e2e::Node(part, popup.substr(from, cut - from));
+                }
+                const std::string name = popup.substr(popup.rfind('/') + 1);
+                const std::string close = TipClose(name, part);
+                tap = round == 0 || close.empty() ? mask : popup + "/" + close;
+            } else if (const size_t c = line.find(" reaches " + inPanel); wayBack && c != std::string::npos) {
+                if (const size_t end = line.find(" instead", c); end != std::string::npos)
+                    tap = line.substr(c + 9, end - c - 9);
+            }
             if (tap.empty()) break;
             client.Send(reachLog.Tap(tap) + "wait frames 5\ndump\n");
             screen = client.NextScreen();
@@ -796,6 +838,7 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
             if (!next) break;
             tapped.insert(next->path);
             const std::string after = " (after a tap on " + next->path + ")";
+            uncover("UI Root/" + panel + "/" + next->path, panel, false);
             screen = step("log sweep: " + o.opener + " tap " + next->path + "\n" +
                           reachLog.Tap("UI Root/" + panel + "/" + next->path));
             if (screen.empty()) {
@@ -832,7 +875,12 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
         const std::string back = panel.empty() || shut ? std::string() : wayBack(panel, part);
         if (!panel.empty() && !shut && back.empty()) fault(o.opener, panel + ": no close button, no way back");
         screen = closeTips(screen);
-        client.Send(closeNew(screen) + "wait frames 2\ndump\n");
+        // A pop-up of the panel a tap left open over its close button goes first.
+        if (const std::string button = panel.empty() ? std::string() : CloseButton(panel, part); !button.empty())
+            if (std::string uncovered = uncover("UI Root/" + panel + "/" + button, panel, true); !uncovered.empty())
+                screen = std::move(uncovered);
+        // A second for the panel to go (some fly away first).
+        client.Send(closeNew(screen) + "wait seconds 1\ndump\n");
         const std::string after = client.NextScreen();
         if (!back.empty()) {
             const std::string left = e2e::Node(UiRoot(after), panel);
@@ -891,7 +939,19 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
         }
         if (!opened && !tip) fault(where, "neither a panel nor a tip came");
         client.Send(closeNew(closeTips(screen)) + "wait frames 2\ndump\n");
-        client.NextScreen();
+        const std::string closed = UiRoot(client.NextScreen());
+        // A pop-up of the main screen the button opened (a picker, say) goes by its own close.
+        const std::vector<std::string> shownBefore = Children(e2e::Node(before, "Pad_MainGUI"));
+        const std::string mainNow = e2e::Node(closed, "Pad_MainGUI");
+        std::string closes;
+        for (const std::string& child : Children(mainNow))
+            if (std::find(shownBefore.begin(), shownBefore.end(), child) == shownBefore.end())
+                if (const std::string button = TipClose(child, e2e::Node(mainNow, child)); !button.empty())
+                    closes += reachLog.Tap("UI Root/Pad_MainGUI/" + child + "/" + button) + "wait frames 5\n";
+        if (!closes.empty()) {
+            client.Send(closes + "dump\n");
+            client.NextScreen();
+        }
         missed(where);
     }
     // The main screen itself, before and after auto-fight is switched on (its bottom tips and the

@@ -85,10 +85,18 @@ TEST_F(FingerReach, TheCheckNamesEachControlAFingerCannotUse) {
     marked->AddComponent<UIButton>();
     marked->AddComponent<UITapLeftOpen>()->why = "its page leaves it without an action";
     Sprite(panelGo(), "Tab", 80, 40, {0, 250, 0}, 2, true)->owner()->AddComponent<UIToggle>();
+    // A button the game switched off (its collider off, greyed) is not at fault.
+    Button(panelGo(), "SwitchedOff", {200, 250, 0})->GetComponent<UIButton>()->SetIsEnabled(false);
+    // The rows of a list folded to scale 0 (a closed category) are put away, not at fault.
+    auto folded = Child(panelGo(), "FoldedList");
+    folded->transformRef().SetLocalScale(Vector3(1, 0, 1));
+    Button(folded, "FoldedRow", {100, 250, 0});
     // A pop-up of the panel with its screen-wide mask, shown later over the controls below it.
     auto popup = Child(panelGo(), "Popup");
     Sprite(popup, "Mask", 1280, 720, {}, 20, true);
     Button(popup, "Yes", {0, -100, 0}, 21);
+    // What lies under the pop-up's own button waits for the pop-up too.
+    Button(panelGo(), "UnderYes", {0, -100, 0}, 3);
     popup->SetActive(false);
     rt.Frames(1);
     std::map<std::string, std::string> faults = Faults();
@@ -103,7 +111,7 @@ TEST_F(FingerReach, TheCheckNamesEachControlAFingerCannotUse) {
         EXPECT_NE(faults[name].find(what), std::string::npos) << name << ": " << faults[name];
     }
     EXPECT_EQ(faults.size(), want.size());
-    for (const char* fine : {"Fine", "PutAway", "LeftOpen", "Tab"}) EXPECT_FALSE(faults.count(fine)) << fine;
+    for (const char* fine : {"Fine", "PutAway", "LeftOpen", "Tab", "FoldedRow", "SwitchedOff", "UnderYes"}) EXPECT_FALSE(faults.count(fine)) << fine;
     // Under the pop-up's mask what lies below waits for the pop-up to go; what lacks a collider
     // or lies half off the screen stays at fault, and the pop-up's own button is reached.
     popup->SetActive(true);
