@@ -144,6 +144,25 @@ void Pad_HeroTest::Awake() {
     CORV_HOTFIX_HOOK(void, "__Pad_HeroTest__Awake_Void__Delegate", this);
     PadBase::Awake();
     CloseOnTap();
+    // A tap beside a sub-window, on its screen-wide mask, closes it as its close does; the
+    // achievement page has no close of its own and is put away the same way.
+    Ref<Pad_HeroTest> self(this);
+    const std::pair<engine::Ref<engine::GameObject>, void (Pad_HeroTest::*)()> windows[] = {
+        {SaoDangPanel, &Pad_HeroTest::CloseSaoDangPanel},
+        {LogPanel, &Pad_HeroTest::CloseLogPanel},
+        {MysteryPanel, &Pad_HeroTest::CloseMysteryPanel},
+        {TargetAchivement_ ? TargetAchivement_->gameObject() : engine::Ref<engine::GameObject>(), nullptr},
+    };
+    for (const auto& [window, close] : windows) {
+        engine::Ref<engine::Transform> mask = window ? window->transform()->Find("Mask") : engine::Ref<engine::Transform>();
+        if (!mask) continue;
+        engine::Ref<engine::GameObject> shown = window;
+        UIEventListener::Get(mask->gameObject())->onClick = [self, shown, close = close](Ref<engine::GameObject>) {
+            if (!self) return;
+            if (close) (self.get()->*close)();
+            else if (shown) shown->SetActive(false);
+        };
+    }
     _reset.assign(Toggles.size(), true);
     needCallBackUrl = "openui_herotest";
     // The template lists the floor items five per type.
