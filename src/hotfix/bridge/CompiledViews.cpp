@@ -108,11 +108,6 @@ std::int64_t BoxOf(std::int64_t go) {
     engine::Ref<BoxItem> box = g->GetComponent<BoxItem>();
     return box ? PackObjectId(box.get()) : 0;
 }
-MonoBoolean BoxExists(std::int64_t id) { return ViewComponentOf<BoxItem>(id) != nullptr; }
-std::int64_t BoxGameObject(std::int64_t id) {
-    BoxItem* b = ViewComponentOf<BoxItem>(id);
-    return b ? PackObjectId(b->gameObject().get()) : 0;
-}
 void BoxLab(std::int64_t id, std::int32_t which, MonoString* text) {
     BoxItem* b = ViewComponentOf<BoxItem>(id);
     if (!b) return;
@@ -326,8 +321,6 @@ void RegisterCompiledViewCalls() {
     add("NetSocket.Handler.CompiledMessageHandler::NativeBuild", reinterpret_cast<const void*>(&HandlerBuild));
     add("NetSocket.Handler.CompiledMessageHandler::NativeAction", reinterpret_cast<const void*>(&HandlerAction));
     add("BoxItem::NativeOf", reinterpret_cast<const void*>(&BoxOf));
-    add("BoxItem::NativeExists", reinterpret_cast<const void*>(&BoxExists));
-    add("BoxItem::NativeGameObject", reinterpret_cast<const void*>(&BoxGameObject));
     add("BoxItem::NativeLab", reinterpret_cast<const void*>(&BoxLab));
     add("BoxItem::NativeFlag", reinterpret_cast<const void*>(&BoxFlag));
 }

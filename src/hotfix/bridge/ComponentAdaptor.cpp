@@ -12,7 +12,9 @@
 
 #include "engine/Log.h"
 #include "hotfix/bridge/Backend.h"
+#include "hotfix/bridge/CompiledViews.h"
 #include "hotfix/bridge/Marshal.h"
+#include "hotfix/bridge/SceneCalls.h"
 #include "hotfix/manager/GeneralComponents.h"
 #include "scripthost/ScriptRuntime.h"
 #include "hotfix/manager/GeneralObjectControllerComponentBase.h"
@@ -31,6 +33,15 @@ std::map<std::int64_t, GeneralEntityComponentBase*>& Wrapped() {
 }
 std::int64_t gNextComponentId = 1;
 
+// The client object a script owner stands for: a manager or another component by its handle,
+// a client object as it was handed over; null for a script object or null.
+void* OwnerPointer(MonoObject* o) {
+    if (void* p = UnwrapNative(o)) return p;
+    engine::Object* obj = UnpackObjectId(ComponentIdOf(o));
+    if (auto* m = dynamic_cast<GeneralControllerManager*>(obj)) return static_cast<void*>(m);
+    return obj ? dynamic_cast<void*>(obj) : nullptr;
+}
+
 // Takes the base's state as the script constructor left it (owner, flags, name) into the
 // wrapper, then points the script object at the wrapper.
 std::int64_t WrapComponent(MonoObject* obj, MonoClass* base, GeneralEntityComponentBase& into) {
@@ -40,10 +51,10 @@ std::int64_t WrapComponent(MonoObject* obj, MonoClass* base, GeneralEntityCompon
         mono_field_get_value(obj, f, &s);
         into.name = ScriptRuntime::FromMono(s);
     }
-    if (MonoClassField* f = mono_class_get_field_from_name(base, "owner")) {
+    if (MonoClassField* f = mono_class_get_field_from_name(base, "m_owner")) {
         MonoObject* o = nullptr;
         mono_field_get_value(obj, f, &o);
-        into.owner = UnwrapNative(o);
+        into.owner = OwnerPointer(o);
     }
     std::int64_t id = gNextComponentId++;
     Wrapped()[id] = &into;
@@ -61,6 +72,19 @@ std::uint32_t ComponentFlags(std::int64_t comp, std::uint32_t flags, int op) {
 MonoString* ComponentName(std::int64_t comp) {
     auto it = Wrapped().find(comp);
     return ScriptRuntime::Get().ToMono(it == Wrapped().end() ? std::string() : it->second->name);
+}
+MonoObject* ComponentOwner(std::int64_t comp, MonoObject* scriptOwner) {
+    auto it = Wrapped().find(comp);
+    if (it == Wrapped().end()) return scriptOwner;
+    void* p = it->second->owner;
+    if (p == OwnerPointer(scriptOwner)) return scriptOwner;
+    if (GeneralControllerManager::IsManager(p))
+        return ComponentHandleToScript("ILH.GeneralControllerManager", *static_cast<GeneralControllerManager*>(p));
+    return WrapNative(p);
+}
+void ComponentSetOwner(std::int64_t comp, MonoObject* owner) {
+    auto it = Wrapped().find(comp);
+    if (it != Wrapped().end()) it->second->owner = OwnerPointer(owner);
 }
 
 // Each operation looked up once by name and parameter count; a missing method or a call of
@@ -199,6 +223,8 @@ void RegisterComponent(const char* scriptBase) {
 void RegisterComponentAdaptor() {
     ScriptRuntime::AddInternalCall("ILH.GeneralEntityComponentBase::NativeFlags", reinterpret_cast<const void*>(&ComponentFlags));
     ScriptRuntime::AddInternalCall("ILH.GeneralEntityComponentBase::NativeName", reinterpret_cast<const void*>(&ComponentName));
+    ScriptRuntime::AddInternalCall("ILH.GeneralEntityComponentBase::NativeOwner", reinterpret_cast<const void*>(&ComponentOwner));
+    ScriptRuntime::AddInternalCall("ILH.GeneralEntityComponentBase::NativeSetOwner", reinterpret_cast<const void*>(&ComponentSetOwner));
     RegisterComponent<GeneralControllerManagerComponentBase, GeneralControllerManagerComponentBaseAdapter::Adaptor>("ILH.GeneralControllerManagerComponentBase");
     RegisterComponent<GeneralObjectControllerComponentBase, GeneralObjectControllerComponentBaseAdapter::Adaptor>("GeneralObjectControllerComponentBase");
 }

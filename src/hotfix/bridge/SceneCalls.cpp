@@ -138,6 +138,7 @@ void RegisterSceneCalls() {
     add("Corv.SceneObject::NativeDestroyImmediate", reinterpret_cast<const void*>(&NativeDestroyImmediate));
     add("ILH.GeneralPadManager::NativeOpenPad", reinterpret_cast<const void*>(&NativeOpenPad));
     add("ILH.GeneralPadManager::NativeDestroyPad", reinterpret_cast<const void*>(&NativeDestroyPad));
+    RegisterComponentCalls();
 }
 
 }  // namespace ILH::bridge

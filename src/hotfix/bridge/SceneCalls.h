@@ -20,4 +20,8 @@ std::int64_t PackObjectId(const engine::Object* o);
 engine::Object* UnpackObjectId(std::int64_t v);
 // The Corv.SceneObject of an object (by its id); null for none.
 MonoObject* SceneObjectToScript(const engine::GameObject* go);
+// The table id a Corv.Component handle carries; 0 for null or no such handle.
+std::int64_t ComponentIdOf(MonoObject* handle);
+// Components, transforms and a manager's controller table for script code.
+void RegisterComponentCalls();
 }  // namespace ILH::bridge

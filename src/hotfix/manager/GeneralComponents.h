@@ -80,7 +80,7 @@ public:
 };
 
 // The scene manager of script-driven objects (world objects are keyed in `controllers` by
-// its components).
+// its components, as handles: a world object owns itself and reads as gone once destroyed).
 class GeneralControllerManager : public engine::Behaviour {
 public:
     GeneralControllerManager();
@@ -89,7 +89,7 @@ public:
     static bool IsManager(const void* p);
 
     GeneralComponentManager& CompMgr() { return compMgr_; }
-    std::map<std::string, std::shared_ptr<void>>& Controllers() { return controllers_; }
+    std::map<std::string, engine::Ref<engine::Behaviour>>& Controllers() { return controllers_; }
 
     void Awake() override;
     void Update() override;
@@ -99,7 +99,7 @@ public:
 
 private:
     GeneralComponentManager compMgr_;
-    std::map<std::string, std::shared_ptr<void>> controllers_;
+    std::map<std::string, engine::Ref<engine::Behaviour>> controllers_;
 };
 
 }  // namespace ILH

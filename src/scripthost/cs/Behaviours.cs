@@ -18,7 +18,33 @@ namespace ILH
         internal long nativeId;
 
         public SceneObject gameObject { get { return SceneObject.Of(NativeGameObject(nativeId)); } }
+        public Transform transform
+        {
+            get
+            {
+                var go = gameObject;
+                return go == null ? null : go.transform;
+            }
+        }
         public bool isActiveAndEnabled { get { return NativeActive(nativeId); } }
+
+        // The host object's component of that client type; typed, null as well when the
+        // component found is no T.
+        public Component GetComponent(string typeName)
+        {
+            var go = gameObject;
+            return go == null ? null : go.GetComponent(typeName);
+        }
+        public Component GetComponent(Type type)
+        {
+            var go = gameObject;
+            return go == null ? null : go.GetComponent(type);
+        }
+        public T GetComponent<T>() where T : Component
+        {
+            var go = gameObject;
+            return go == null ? null : go.GetComponent<T>();
+        }
 
         public uint Invoke(Action action, float seconds) { return NativeInvoke(nativeId, action, seconds, 0f, false); }
         public uint InvokeRepeating(Action action, float seconds, float repeatSeconds)
@@ -51,6 +77,12 @@ namespace ILH
         public void StopAllCoroutines() { NativeStopRoutines(nativeId); }
         // Engine copies and destruction (no host needed).
         public static SceneObject Instantiate(SceneObject original) { return original == null ? null : original.Instantiate(null); }
+        // A copy of the component's object; the copy's matching component.
+        public static Component Instantiate(Component original) { return Component.Copy(original, null); }
+        // Typed: the copy's T (under parent when given), null when the copy failed. Declared
+        // beside the untyped forms so that a call with a scene object still picks those.
+        public static T Instantiate<T>(T original) where T : Component { return Component.Copy(original, null) as T; }
+        public static T Instantiate<T>(T original, Transform parent) where T : Component { return Component.Copy(original, parent) as T; }
         public static void Destroy(SceneObject obj) { if (obj != null) obj.Destroy(0f); }
         public static void Destroy(SceneObject obj, float delay) { if (obj != null) obj.Destroy(delay); }
         public static void DestroyImmediate(SceneObject obj) { if (obj != null) obj.DestroyImmediate(); }
@@ -153,16 +185,27 @@ namespace ILH
 namespace ILH
 {
     // A named component with an owner and the flags that say which notifications it wants.
-    // Once the client has wrapped the object, the flags and the name are the wrapper's: a later
-    // AddEventFlag here is what the managers see, and a flag the program adds is seen here.
+    // Once the client has wrapped the object, the flags, the name and a client owner (a manager,
+    // a component, a client object) are the wrapper's: a later AddEventFlag here is what the
+    // managers see, and a flag or owner the program sets is seen here. A script object as owner
+    // stays the script's own.
     public abstract class GeneralEntityComponentBase
     {
         // Set by the client when it wraps the object (0 before).
         internal long nativeId;
         uint m_eventFlags;
         string m_name = "";
+        object m_owner;
 
-        public object owner;
+        public object owner
+        {
+            get { return nativeId == 0 ? m_owner : NativeOwner(nativeId, m_owner); }
+            set
+            {
+                m_owner = value;
+                if (nativeId != 0) NativeSetOwner(nativeId, value);
+            }
+        }
         public uint eventFlags
         {
             get { return nativeId == 0 ? m_eventFlags : NativeFlags(nativeId, 0, 0); }
@@ -177,7 +220,7 @@ namespace ILH
         protected GeneralEntityComponentBase() { }
         protected GeneralEntityComponentBase(object owner, uint eventFlags, string name)
         {
-            this.owner = owner;
+            m_owner = owner;
             m_eventFlags = eventFlags;
             m_name = name ?? "";
         }
@@ -193,14 +236,39 @@ namespace ILH
         // op 0 reads, 1 sets, 2 adds the bits; the flags after it.
         [MethodImpl(MethodImplOptions.InternalCall)] static extern uint NativeFlags(long comp, uint flags, int op);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern string NativeName(long comp);
+        // The wrapper's owner: the script's own value while it still stands for it, else a
+        // manager handle or a client object (null for none).
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern object NativeOwner(long comp, object scriptOwner);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeSetOwner(long comp, object owner);
     }
 
     // A manager-level component: its methods "OnAwake", "OnUpdate", "OnLateUpdate",
     // "OnDestroy", "OnDispose" are called when its flags ask for them (1, 2, 4, 8, 16).
+    // Its owner is the manager it belongs to when it was given one (found, for example, with
+    // SceneObject.GetComponent<ILH.GeneralControllerManager>()).
     public class GeneralControllerManagerComponentBase : GeneralEntityComponentBase
     {
         public GeneralControllerManagerComponentBase() { }
         public GeneralControllerManagerComponentBase(object owner, uint eventFlags, string name) : base(owner, eventFlags, name) { }
+
+        // The owner when it is a live manager, else null.
+        public GeneralControllerManager Manager
+        {
+            get
+            {
+                var m = owner as GeneralControllerManager;
+                return m != null && m.Exists ? m : null;
+            }
+        }
+        // The manager's own table of world objects; null without a manager.
+        public GeneralControllerTable Controllers
+        {
+            get
+            {
+                var m = Manager;
+                return m == null ? null : m.Controllers;
+            }
+        }
     }
 }
 

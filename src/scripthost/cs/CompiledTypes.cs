@@ -1,7 +1,7 @@
 // The client's own objects as script delegates receive them. Records and assets come as copies
 // made for the call (their fields are the client's at that moment; writing them changes
-// nothing in the client). World components come as their table ids: a component that is gone
-// answers as "not there". A compiled message handler is lent for the one call only.
+// nothing in the client). World components come as their table ids (Corv.Component handles):
+// a component that is gone answers as "not there". A compiled message handler is lent for the one call only.
 using System;
 using System.Runtime.CompilerServices;
 
@@ -169,9 +169,8 @@ public sealed class ShopItmsInfo
 }
 
 // The slot box of the pet and mount pages.
-public sealed class BoxItem
+public sealed class BoxItem : Corv.Component
 {
-    internal long id;
 
     // The box on that object; null when it has none.
     public static BoxItem Of(Corv.SceneObject go)
@@ -182,38 +181,24 @@ public sealed class BoxItem
         b.id = c;
         return b;
     }
-    public bool Exists { get { return NativeExists(id); } }
-    public Corv.SceneObject gameObject { get { return Corv.SceneObject.Of(NativeGameObject(id)); } }
     public void SetMiddleLab(string text) { NativeLab(id, 0, text ?? ""); }
     public void SetBottomLab(string text) { NativeLab(id, 1, text ?? ""); }
     public void SetSelect(bool on) { NativeFlag(id, 0, on); }
     public void SetRed(bool show) { NativeFlag(id, 1, show); }
-    public override bool Equals(object o) { var b = o as BoxItem; return b != null && b.id == id; }
-    public override int GetHashCode() { return id.GetHashCode(); }
 
     [MethodImpl(MethodImplOptions.InternalCall)] static extern long NativeOf(long go);
-    [MethodImpl(MethodImplOptions.InternalCall)] static extern bool NativeExists(long id);
-    [MethodImpl(MethodImplOptions.InternalCall)] static extern long NativeGameObject(long id);
     [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeLab(long id, int which, string text);
     [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeFlag(long id, int which, bool on);
 }
 
 // The head display of a world object (its bars, buff texts and pop messages).
-public sealed class HeadTextDisplay
+public sealed class HeadTextDisplay : Corv.Component
 {
-    internal long id;
-
-    public bool Exists { get { return NativeExists(id); } }
-    public Corv.SceneObject gameObject { get { return Corv.SceneObject.Of(NativeGameObject(id)); } }
     public bool HpEnable { get { return NativeGet(id, 0); } set { NativeSet(id, 0, value); } }
     public bool HDEnable { get { return NativeGet(id, 1); } set { NativeSet(id, 1, value); } }
     public void UpdateHpPlusLab(string text) { NativeText(id, 0, text ?? ""); }
     public void AddPopMsg(string msg) { NativeText(id, 1, msg ?? ""); }
-    public override bool Equals(object o) { var h = o as HeadTextDisplay; return h != null && h.id == id; }
-    public override int GetHashCode() { return id.GetHashCode(); }
 
-    [MethodImpl(MethodImplOptions.InternalCall)] static extern bool NativeExists(long id);
-    [MethodImpl(MethodImplOptions.InternalCall)] static extern long NativeGameObject(long id);
     [MethodImpl(MethodImplOptions.InternalCall)] static extern bool NativeGet(long id, int which);
     [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeSet(long id, int which, bool on);
     [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeText(long id, int which, string text);
@@ -221,9 +206,8 @@ public sealed class HeadTextDisplay
 
 // The narration panel on a panel object (the script opens the panel with
 // ILH.GeneralPadManager.OpenPad("Pad_BlackTalk", ...) and takes it from the object it gets).
-public sealed class Pad_BlackTalk
+public sealed class Pad_BlackTalk : Corv.Component
 {
-    internal long id;
 
     // The panel on that object; null when it has none.
     public static Pad_BlackTalk Of(Corv.SceneObject go)
@@ -234,20 +218,14 @@ public sealed class Pad_BlackTalk
         p.id = c;
         return p;
     }
-    public bool Exists { get { return NativeExists(id); } }
-    public Corv.SceneObject gameObject { get { return Corv.SceneObject.Of(NativeGameObject(id)); } }
     // Types the lines one after another (or shows each whole when needType is false), pausing
     // waitForTime seconds after each, then fades out and runs onFinished once.
     public void Show(string[] words, int charsPerSecond, int waitForTime, Action onFinished, bool needType)
     {
         NativeShow(id, words ?? new string[0], charsPerSecond, waitForTime, onFinished, needType);
     }
-    public override bool Equals(object o) { var p = o as Pad_BlackTalk; return p != null && p.id == id; }
-    public override int GetHashCode() { return id.GetHashCode(); }
 
     [MethodImpl(MethodImplOptions.InternalCall)] static extern long NativeOf(long go);
-    [MethodImpl(MethodImplOptions.InternalCall)] static extern bool NativeExists(long id);
-    [MethodImpl(MethodImplOptions.InternalCall)] static extern long NativeGameObject(long id);
     [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeShow(long id, string[] words, int charsPerSecond,
                                                                               int waitForTime, Action onFinished, bool needType);
 }

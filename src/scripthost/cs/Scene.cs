@@ -1,5 +1,5 @@
 // Scene objects as script code reaches them: found by name or path, switched on and off,
-// label texts read and written. An object that is gone answers as "not there".
+// label texts read and written, their transform and components. An object that is gone answers as "not there".
 using System;
 using System.Runtime.CompilerServices;
 
@@ -13,10 +13,31 @@ namespace Corv
         internal static SceneObject Of(long id) { return id == 0 ? null : new SceneObject(id); }
         internal static long IdOf(SceneObject o) { return o == null ? 0 : o.id; }
 
+        public override bool Equals(object o)
+        {
+            var s = o as SceneObject;
+            return s != null && s.id == id;
+        }
+        public override int GetHashCode() { return id.GetHashCode(); }
+
         public static SceneObject Find(string nameOrPath) { return Of(NativeFind(nameOrPath)); }
 
         public bool Exists { get { return NativeExists(id); } }
         public void SetActive(bool on) { NativeSetActive(id, on); }
+        // Null once the object is gone; a write then does nothing.
+        public string name
+        {
+            get { return NativeGetName(id); }
+            set { NativeSetName(id, value ?? ""); }
+        }
+        public Transform transform { get { return Transform.Of(NativeTransform(id)); } }
+
+        // The object's first component of that client type (or of a type derived from it);
+        // null when it has none.
+        public Component GetComponent(string typeName) { return Component.Wrap(NativeGetComponent(id, typeName ?? "")); }
+        public Component GetComponent(Type type) { return type == null ? null : GetComponent(Component.ClientTypeName(type)); }
+        // Null as well when the component found is no T.
+        public T GetComponent<T>() where T : Component { return GetComponent(typeof(T)) as T; }
 
         // The text of the object's label; null when it has none.
         public string LabelText
@@ -40,6 +61,10 @@ namespace Corv
         [MethodImpl(MethodImplOptions.InternalCall)] static extern long NativeFind(string nameOrPath);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern bool NativeExists(long id);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeSetActive(long id, bool on);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern string NativeGetName(long id);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeSetName(long id, string name);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern long NativeTransform(long id);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern long NativeGetComponent(long id, string typeName);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern string NativeGetLabel(long id);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern bool NativeSetLabel(long id, string text);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern long NativeAddLabel(long parent, string name, string text);

@@ -20,8 +20,8 @@ namespace {
 using GraveRef = engine::Ref<GeneralObjectController>;
 
 // The manager's controller map holds each grave as a handle (the grave object owns itself).
-GeneralObjectController* Held(const std::shared_ptr<void>& entry) {
-    return entry ? static_cast<GraveRef*>(entry.get())->get() : nullptr;
+GeneralObjectController* Held(const engine::Ref<engine::Behaviour>& entry) {
+    return entry.as<GeneralObjectController>().get();
 }
 
 // The graves in the world section of the dump.
@@ -87,7 +87,7 @@ void BossGraveManagerComponent::AddBossGrave(const std::string& fighterID, const
     auto main = std::make_shared<BossGraveControllerComponent>(grave.get());
     grave->CompMgr().AddComp(main);
     main->Spawn(fighterID, tbm, tbsm, reviveTime);
-    Manager()->Controllers()[fighterID] = std::make_shared<GraveRef>(grave);
+    Manager()->Controllers()[fighterID] = grave;
 }
 
 void BossGraveManagerComponent::RemoveBossGrave(const std::string& fighterID) {

@@ -31,11 +31,6 @@ std::int64_t TalkOfObject(std::int64_t go) {
     engine::Ref<Pad_BlackTalk> pad = g->GetComponent<Pad_BlackTalk>();
     return pad ? PackObjectId(pad.get()) : 0;
 }
-MonoBoolean TalkExists(std::int64_t id) { return TalkOf(id) != nullptr; }
-std::int64_t TalkGameObject(std::int64_t id) {
-    Pad_BlackTalk* p = TalkOf(id);
-    return p ? PackObjectId(p->gameObject().get()) : 0;
-}
 
 void TalkShow(std::int64_t id, MonoArray* words, std::int32_t charsPerSecond, std::int32_t waitForTime,
               MonoObject* onFinished, MonoBoolean needType) {
@@ -63,8 +58,6 @@ void TalkShow(std::int64_t id, MonoArray* words, std::int32_t charsPerSecond, st
 void RegisterBlackTalkCalls() {
     auto add = [](const char* n, const void* f) { ScriptRuntime::AddInternalCall(n, f); };
     add("Pad_BlackTalk::NativeOf", reinterpret_cast<const void*>(&TalkOfObject));
-    add("Pad_BlackTalk::NativeExists", reinterpret_cast<const void*>(&TalkExists));
-    add("Pad_BlackTalk::NativeGameObject", reinterpret_cast<const void*>(&TalkGameObject));
     add("Pad_BlackTalk::NativeShow", reinterpret_cast<const void*>(&TalkShow));
 }
 

@@ -25,11 +25,6 @@ using scripthost::ScriptRuntime;
 
 HeadTextDisplay* HeadOf(std::int64_t id) { return dynamic_cast<HeadTextDisplay*>(UnpackObjectId(id)); }
 
-MonoBoolean HeadExists(std::int64_t id) { return HeadOf(id) != nullptr; }
-std::int64_t HeadGameObject(std::int64_t id) {
-    HeadTextDisplay* h = HeadOf(id);
-    return h ? PackObjectId(h->gameObject().get()) : 0;
-}
 MonoBoolean HeadGet(std::int64_t id, std::int32_t which) {
     HeadTextDisplay* h = HeadOf(id);
     return h && (which == 0 ? h->HpEnable() : h->HDEnable());
@@ -50,8 +45,6 @@ void HeadText(std::int64_t id, std::int32_t which, MonoString* text) {
 
 void RegisterHeadCalls() {
     auto add = [](const char* n, const void* f) { ScriptRuntime::AddInternalCall(n, f); };
-    add("HeadTextDisplay::NativeExists", reinterpret_cast<const void*>(&HeadExists));
-    add("HeadTextDisplay::NativeGameObject", reinterpret_cast<const void*>(&HeadGameObject));
     add("HeadTextDisplay::NativeGet", reinterpret_cast<const void*>(&HeadGet));
     add("HeadTextDisplay::NativeSet", reinterpret_cast<const void*>(&HeadSet));
     add("HeadTextDisplay::NativeText", reinterpret_cast<const void*>(&HeadText));
