@@ -32,6 +32,7 @@ TEST_F(SceneAccessTest, ABehaviourMovesItsTransformFindsComponentsAndCopiesTyped
     arm->AddComponent<UILabel>()->SetText("arm text");
     engine::GameObject::Create("Leg", host->transform());
     host->AddComponent<ILH::GeneralKrellBehaviour>();
+    engine::LogCapture log;
     rt.Frames(2, 0.02f);
 
     EXPECT_EQ(Seen("SceneAccessProbe"),
@@ -42,7 +43,9 @@ TEST_F(SceneAccessTest, ABehaviourMovesItsTransformFindsComponentsAndCopiesTyped
               "True/True,"                             // the host itself by name; an unknown type is null
               "Arm(Clone)@SceneAccessProbe/False,"     // typed copy under the host
               "UILabel@True/False,"                    // untyped copy: the copy's label, at the root, where the arm stands
-              "1/(1, 3, 3)");                          // moved under the arm keeping its local values
+              "1/(1, 3, 3),"                           // moved under the arm keeping its local values
+              "True/True");                            // a destroyed component lasts to the frame's end
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "is not destroyed alone"));
     const engine::Vector3 p = host->transform()->localPosition();
     EXPECT_EQ(p.x, 1.f);
     EXPECT_EQ(p.y, 2.f);
@@ -53,7 +56,9 @@ TEST_F(SceneAccessTest, ABehaviourMovesItsTransformFindsComponentsAndCopiesTyped
     ASSERT_TRUE(copy->GetComponent<UILabel>());
     EXPECT_EQ(copy->GetComponent<UILabel>()->text(), "arm text");
     ASSERT_EQ(arm->transform()->childCount(), 1);
-    EXPECT_EQ(arm->transform()->GetChild(0)->gameObject()->name(), "Arm(Clone)");
+    auto labelCopy = arm->transform()->GetChild(0)->gameObject();
+    EXPECT_EQ(labelCopy->name(), "Arm(Clone)");
+    EXPECT_FALSE(labelCopy->GetComponent<UILabel>()) << "the script destroyed the copy's label";
 }
 
 TEST_F(SceneAccessTest, AManagerComponentWorksOnItsManagersOwnTableAndFlags) {

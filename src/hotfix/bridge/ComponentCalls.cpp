@@ -68,6 +68,18 @@ std::int64_t ComponentInstantiate(std::int64_t id, std::int64_t parent) {
     return IdOf(copy.get());
 }
 
+void ComponentDestroy(std::int64_t id, float delay) {
+    engine::Component* c = ComponentOf(id);
+    if (!c) return;
+    // An object cannot be left without its transform.
+    if (auto* t = dynamic_cast<engine::Transform*>(c)) {
+        engine::LogErrorF("Destroy: the transform of \"{}\" is not destroyed alone; destroy its object", t->GetPath());
+        return;
+    }
+    if (delay < 0) engine::DestroyImmediate(engine::Ref<engine::Object>(c));
+    else engine::Destroy(c, delay);
+}
+
 // --- Corv.SceneObject ---
 
 MonoString* ObjectGetName(std::int64_t id) {
@@ -223,6 +235,7 @@ void RegisterComponentCalls() {
     add("Corv.Component::NativeTypeName", reinterpret_cast<const void*>(&ComponentTypeName));
     add("Corv.Component::NativeTypeChain", reinterpret_cast<const void*>(&ComponentTypeChain));
     add("Corv.Component::NativeInstantiate", reinterpret_cast<const void*>(&ComponentInstantiate));
+    add("Corv.Component::NativeDestroy", reinterpret_cast<const void*>(&ComponentDestroy));
     add("Corv.SceneObject::NativeGetName", reinterpret_cast<const void*>(&ObjectGetName));
     add("Corv.SceneObject::NativeSetName", reinterpret_cast<const void*>(&ObjectSetName));
     add("Corv.SceneObject::NativeTransform", reinterpret_cast<const void*>(&ObjectTransform));

@@ -86,6 +86,10 @@ namespace ILH
         public static void Destroy(SceneObject obj) { if (obj != null) obj.Destroy(0f); }
         public static void Destroy(SceneObject obj, float delay) { if (obj != null) obj.Destroy(delay); }
         public static void DestroyImmediate(SceneObject obj) { if (obj != null) obj.DestroyImmediate(); }
+        // A component alone (its object stays); a transform is refused (logged).
+        public static void Destroy(Component component) { Destroy(component, 0f); }
+        public static void Destroy(Component component, float delay) { if (component != null) Component.NativeDestroy(component.id, Math.Max(0f, delay)); }
+        public static void DestroyImmediate(Component component) { if (component != null) Component.NativeDestroy(component.id, -1f); }
         public override string ToString() { return GetType().FullName; }
 
         static Coroutine Started(long handle) { return handle == 0 ? null : new Coroutine(handle); }

@@ -96,6 +96,8 @@ namespace Corv
         // The client names of the component's type and its bases, most derived first.
         [MethodImpl(MethodImplOptions.InternalCall)] static extern string[] NativeTypeChain(long id);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern long NativeInstantiate(long id, long parentTransform);
+        // A negative delay: at once.
+        [MethodImpl(MethodImplOptions.InternalCall)] internal static extern void NativeDestroy(long id, float delay);
     }
 
     // A scene object's place in the tree: positions (world and local), parent and children.

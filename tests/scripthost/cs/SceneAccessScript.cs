@@ -4,7 +4,8 @@ using System.Collections.Generic;
 using Corv;
 using ILH;
 
-// Moves its host, walks its children, looks components up by name and typed, copies its child.
+// Moves its host, walks its children, looks components up by name and typed, copies its child,
+// destroys a copy's label.
 public class SceneAccessProbe : GeneralScriptBehaviour
 {
     static string seen = "";
@@ -30,6 +31,10 @@ public class SceneAccessProbe : GeneralScriptBehaviour
         parts.Add(labelCopy.TypeName + "@" + (labelCopy.transform.parent == null) + "/" + labelCopy.Equals(label));
         labelCopy.transform.SetParent(arm, false);
         parts.Add(arm.childCount + "/" + arm.GetChild(0).localPosition);
+        // The copy's label goes at the frame's end, its object stays; a transform is not destroyed alone.
+        Destroy(labelCopy);
+        DestroyImmediate(copy);
+        parts.Add(labelCopy.Exists + "/" + copy.Exists);
         seen = string.Join(",", parts.ToArray());
     }
 }
