@@ -35,7 +35,7 @@ CORV_TYPE(PVP_1V1, pvppanel::PvpPadBase, Field("ShopPanel", &PVP_1V1::ShopPanel)
           Field("LogTog2", &PVP_1V1::LogTog2), Field("LogTip", &PVP_1V1::LogTip), Field("ShopBtn", &PVP_1V1::ShopBtn),
           Field("LogBtn", &PVP_1V1::LogBtn), Field("LogCloseBtn", &PVP_1V1::LogCloseBtn),
           Field("LogTogs", &PVP_1V1::LogTogs), Field("Notice1", &PVP_1V1::Notice1),
-          Field("Notice2", &PVP_1V1::Notice2));
+          Field("Notice2", &PVP_1V1::Notice2), engine::Method("OnClickCloseLog", &PVP_1V1::OnClickCloseLog));
 
 namespace {
 
