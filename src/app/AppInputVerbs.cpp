@@ -137,8 +137,14 @@ bool Ui(const std::vector<std::string>& args, std::string* error) {
             *error = "ui tap: no UI dispatcher is registered";
             return false;
         }
-        // A button the game switched off takes no finger: there is nothing to tap.
-        if (engine::Ref<engine::GameObject> go = engine::FindObject(args[1]); go && UISwitchedOff(*go)) {
+        // What went between the look at the screen and the tap (a dialog that closed itself)
+        // leaves nothing to tap; a button the game switched off takes no finger.
+        engine::Ref<engine::GameObject> go = engine::FindObject(args[1]);
+        if (!go || !go->activeInHierarchy()) {
+            engine::LogInfoF("tap: {}: not shown (any more), nothing to tap", args[1]);
+            return true;
+        }
+        if (UISwitchedOff(*go)) {
             engine::LogInfoF("tap: {}: switched off, it takes no tap", args[1]);
             return true;
         }

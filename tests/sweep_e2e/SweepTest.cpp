@@ -692,7 +692,7 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
     };
     if (shard == 0 && only.empty()) reach("main screen", "UI Root/Pad_MainGUI");
     const std::vector<std::string> baseline = Children(UiRoot(main));
-    const std::vector<std::string> baselineTips = Children(e2e::Node(UiRoot(main), "ToolTipsManager"));
+    const std::vector<std::string> baselineMain = Children(e2e::Node(UiRoot(main), "Pad_MainGUI"));
     auto isNew = [&](const std::string& child) {
         return std::find(baseline.begin(), baseline.end(), child) == baseline.end();
     };
@@ -712,6 +712,12 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
     // the panel named keep.
     auto closeNew = [&](const std::string& screen, const std::string& keep = {}) {
         std::string lines;
+        // A pop-up of the main screen a tap opened (the emoticon picker, say) goes by its own close.
+        const std::string mainNow = e2e::Node(UiRoot(screen), "Pad_MainGUI");
+        for (const std::string& child : Children(mainNow))
+            if (std::find(baselineMain.begin(), baselineMain.end(), child) == baselineMain.end())
+                if (const std::string button = TipClose(child, e2e::Node(mainNow, child)); !button.empty())
+                    lines += reachLog.Tap("UI Root/Pad_MainGUI/" + child + "/" + button) + "wait frames 5\n";
         for (const std::string& child : Children(UiRoot(screen))) {
             if (!isNew(child) || child == keep) continue;
             // A panel without a way back stays open; the next panels show above it.
@@ -729,12 +735,15 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
     // own close (or cancel), an item tip by a tap beside it on its mask (which leaves the tips up
     // while a dialog shows). The screen after.
     auto closeTips = [&](std::string screen) {
+        // A dialog the stand-ins' messages opened (a team invitation) goes the same way, each
+        // close tapped once.
+        std::set<std::string> tried;
         for (int round = 0; round < 6 && !screen.empty(); ++round) {
             const std::string tipsLayer = e2e::Node(UiRoot(screen), "ToolTipsManager");
             std::string tap;
             for (const std::string& tip : Children(tipsLayer)) {
-                if (std::find(baselineTips.begin(), baselineTips.end(), tip) != baselineTips.end()) continue;
-                if (const std::string button = TipClose(tip, e2e::Node(tipsLayer, tip)); !button.empty()) {
+                const std::string button = TipClose(tip, e2e::Node(tipsLayer, tip));
+                if (!button.empty() && tried.insert(tip + "/" + button).second) {
                     tap = "UI Root/ToolTipsManager/" + tip + "/" + button;
                     break;
                 }
@@ -876,8 +885,12 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
         if (!panel.empty() && !shut && back.empty()) fault(o.opener, panel + ": no close button, no way back");
         screen = closeTips(screen);
         // A pop-up of the panel a tap left open over its close button goes first.
-        if (const std::string button = panel.empty() ? std::string() : CloseButton(panel, part); !button.empty())
-            if (std::string uncovered = uncover("UI Root/" + panel + "/" + button, panel, true); !uncovered.empty())
+        // (For a way back beside the panel's body: what covers the panel's own mask.)
+        std::string backControl = panel.empty() ? std::string() : CloseButton(panel, part);
+        if (backControl.empty() && other && other->control.empty() && NodePaths(part).count(panel + "/Mask"))
+            backControl = "Mask";
+        if (!backControl.empty())
+            if (std::string uncovered = uncover("UI Root/" + panel + "/" + backControl, panel, true); !uncovered.empty())
                 screen = std::move(uncovered);
         // A second for the panel to go (some fly away first).
         client.Send(closeNew(screen) + "wait seconds 1\ndump\n");
@@ -939,19 +952,7 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
         }
         if (!opened && !tip) fault(where, "neither a panel nor a tip came");
         client.Send(closeNew(closeTips(screen)) + "wait frames 2\ndump\n");
-        const std::string closed = UiRoot(client.NextScreen());
-        // A pop-up of the main screen the button opened (a picker, say) goes by its own close.
-        const std::vector<std::string> shownBefore = Children(e2e::Node(before, "Pad_MainGUI"));
-        const std::string mainNow = e2e::Node(closed, "Pad_MainGUI");
-        std::string closes;
-        for (const std::string& child : Children(mainNow))
-            if (std::find(shownBefore.begin(), shownBefore.end(), child) == shownBefore.end())
-                if (const std::string button = TipClose(child, e2e::Node(mainNow, child)); !button.empty())
-                    closes += reachLog.Tap("UI Root/Pad_MainGUI/" + child + "/" + button) + "wait frames 5\n";
-        if (!closes.empty()) {
-            client.Send(closes + "dump\n");
-            client.NextScreen();
-        }
+        client.NextScreen();
         missed(where);
     }
     // The main screen itself, before and after auto-fight is switched on (its bottom tips and the
