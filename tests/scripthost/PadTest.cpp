@@ -23,6 +23,7 @@
 #include "hotfix/HFManager.h"
 #include "hotfix/manager/GeneralPadBase.h"
 #include "resources/AssetBundleManager.h"
+#include "uikit/UIToggle.h"
 
 namespace {
 
@@ -165,6 +166,10 @@ TEST_F(PadTest, AScriptPanelReachesItsObjectStartsRoutinesAndTimers) {
     auto* pad = dynamic_cast<ILH::GeneralPadBase*>(opened.get());
     ASSERT_NE(pad, nullptr);
     EXPECT_EQ(std::any_cast<std::string>(manager->Invoke("PadProbe", "StartServices", {})), "True,True,True");
+    auto tab = engine::GameObject::Create("Tab", pad->transform());
+    pad->Toggles.push_back(tab->AddComponent<UIToggle>());
+    pad->ChildPanel.push_back(engine::GameObject::Create("Sub", pad->transform()));
+    EXPECT_EQ(std::any_cast<std::string>(manager->Invoke("PadProbe", "Parts", {})), "Pad_Probe/1:UIToggle:Tab/1:Sub/True");
     auto services = [&] { return std::any_cast<std::string>(manager->Invoke("PadProbe", "Services", {})); };
     EXPECT_EQ(services(), "1/False");
     for (int i = 0; i < 10; ++i) {

@@ -6,18 +6,22 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "common/CorvEventFrame/MsgBase.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "hotfix/bridge/Backend.h"
+#include "hotfix/bridge/CompiledViews.h"
 #include "hotfix/bridge/DelegateConversions.h"
 #include "hotfix/bridge/Marshal.h"
 #include "hotfix/bridge/SceneCalls.h"
 #include "hotfix/manager/GeneralPadBase.h"
 #include "hotfix/manager/GeneralPadScriptBehaviour.h"
 #include "scripthost/ScriptRuntime.h"
+#include "uikit/UIAtlas.h"
+#include "uikit/UIToggle.h"
 
 namespace ILH::bridge {
 namespace {
@@ -200,6 +204,30 @@ void NativeRegistMsgIds(std::int64_t beh, MonoArray* ids) {
     a->RegistMsgId(std::move(v));
 }
 
+MonoObject* NativeAtlas(std::int64_t beh, MonoString* name) {
+    GeneralPadScriptBehaviourAdapter::Adaptor* a = Find(beh);
+    std::shared_ptr<UIAtlas> atlas = a ? a->GetSelfUIAtlas(ScriptRuntime::FromMono(name)) : nullptr;
+    if (!atlas) return nullptr;
+    LentObjects lent;
+    return CompiledView<UIAtlas>::ToScript(*atlas, lent);
+}
+template <class T>
+MonoArray* Ids(const std::vector<engine::Ref<T>>& items) {
+    MonoArray* out = mono_array_new(ScriptRuntime::Get().domain(), mono_get_int64_class(), items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) mono_array_set(out, std::int64_t, i, PackObjectId(items[i].get()));
+    return out;
+}
+MonoArray* NativeLists(std::int64_t beh, int which) {
+    GeneralPadScriptBehaviourAdapter::Adaptor* a = Find(beh);
+    if (!a) return nullptr;
+    if (which == 0) {
+        const auto* toggles = a->Toggles();
+        return toggles ? Ids(*toggles) : nullptr;
+    }
+    const auto* panels = a->ChildPanel();
+    return panels ? Ids(*panels) : nullptr;
+}
+
 }  // namespace
 
 void RegisterPadAdaptor() {
@@ -213,6 +241,8 @@ void RegisterPadAdaptor() {
     add("ILH.GeneralPadScriptBehaviour::NativeToggleIndex", reinterpret_cast<const void*>(&NativeToggleIndex));
     add("ILH.GeneralPadScriptBehaviour::NativeRegistMsgIds", reinterpret_cast<const void*>(&NativeRegistMsgIds));
     add("ILH.GeneralPadScriptBehaviour::NativeSendMsg", reinterpret_cast<const void*>(&NativeSendMsg));
+    add("ILH.GeneralPadScriptBehaviour::NativeAtlas", reinterpret_cast<const void*>(&NativeAtlas));
+    add("ILH.GeneralPadScriptBehaviour::NativeLists", reinterpret_cast<const void*>(&NativeLists));
     RegisterAdaptor(typeid(GeneralPadScriptBehaviour), [](MonoObject* obj, MonoClass* klass) -> std::shared_ptr<void> {
         MonoClass* base = ScriptRuntime::Get().FindClass("ILH.GeneralPadScriptBehaviour");
         if (!base || !mono_class_is_subclass_of(klass, base, false)) {

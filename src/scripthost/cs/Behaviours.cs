@@ -151,6 +151,34 @@ namespace ILH
         public void AddRedMask(SceneObject target, bool state) { NativeRedMask(nativeId, SceneObject.IdOf(target), 0, state); }
         public void RemoveRedMask(SceneObject target) { NativeRedMask(nativeId, SceneObject.IdOf(target), 1, false); }
         public bool HaveRedMask(SceneObject target) { return NativeRedMask(nativeId, SceneObject.IdOf(target), 2, false); }
+        public void AddRedMask(Transform target, bool state) { AddRedMask(target == null ? null : target.gameObject, state); }
+        public void RemoveRedMask(Transform target) { RemoveRedMask(target == null ? null : target.gameObject); }
+        public bool HaveRedMask(Transform target) { return HaveRedMask(target == null ? null : target.gameObject); }
+        // A copy of the panel's atlas of that name; null when it has none or without a host.
+        public UIAtlas GetSelfUIAtlas(string atlasName) { return NativeAtlas(nativeId, atlasName ?? ""); }
+        // The panel's toggles and child panels, in their order; null without a host or a list.
+        public Component[] Toggles
+        {
+            get
+            {
+                long[] ids = NativeLists(nativeId, 0);
+                if (ids == null) return null;
+                var toggles = new Component[ids.Length];
+                for (int i = 0; i < ids.Length; i++) toggles[i] = Component.Wrap(ids[i]);
+                return toggles;
+            }
+        }
+        public SceneObject[] ChildPanel
+        {
+            get
+            {
+                long[] ids = NativeLists(nativeId, 1);
+                if (ids == null) return null;
+                var panels = new SceneObject[ids.Length];
+                for (int i = 0; i < ids.Length; i++) panels[i] = SceneObject.Of(ids[i]);
+                return panels;
+            }
+        }
         // 0 and ignored writes without a host.
         public int CurrentToggleIndex
         {
@@ -183,6 +211,9 @@ namespace ILH
         [MethodImpl(MethodImplOptions.InternalCall)] static extern int NativeToggleIndex(long beh, int value, bool set);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeRegistMsgIds(long beh, ushort[] ids);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeSendMsg(long beh, ushort msgId);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern UIAtlas NativeAtlas(long beh, string atlasName);
+        // which: 0 the toggles, 1 the child panels (table ids, 0 for one that is gone).
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern long[] NativeLists(long beh, int which);
     }
 }
 

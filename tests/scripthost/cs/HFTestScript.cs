@@ -132,6 +132,14 @@ public class PadProbe : GeneralPadScriptBehaviour
         return (last.gameObject != null) + "," + last.isActiveAndEnabled + "," + started;
     }
     public static string Services() { return routineFrames + "/" + timerFired; }
+    // What a panel reaches of its own: its transform, toggles, child panels and atlases.
+    public static string Parts()
+    {
+        Corv.Component[] toggles = last.Toggles;
+        Corv.SceneObject[] children = last.ChildPanel;
+        return last.transform.name + "/" + toggles.Length + ":" + toggles[0].TypeName + ":" + toggles[0].gameObject.name +
+               "/" + children.Length + ":" + children[0].name + "/" + (last.GetSelfUIAtlas("NoSuchAtlas") == null);
+    }
     static System.Collections.IEnumerator CountFrames()
     {
         for (;;)
