@@ -602,7 +602,7 @@ protected:
         const std::string web = "https://127.0.0.1:" + std::to_string(server->servicesTlsPort());
         std::string command = ClientCommand("stdin", "--setting PayCallBack_url=" + services + "/pay/notify --web-service-url " +
                                                          web + "/web/api.php --screen - 2>" + e2e::Quoted(errFile));
-        // CORV_SWEEP_GEOMETRY=1: the dumps give each object's place and size too (for a reader
+        // CORV_SWEEP_GEOMETRY=1: the dumps give each object's place and size too (for someone
         // laying a template out).
         if (const char* geometry = std::getenv("CORV_SWEEP_GEOMETRY"); geometry && *geometry == '1')
             command.insert(command.find(" --screen - "), " --screen-geometry");
@@ -973,7 +973,7 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
     client.Send("quit\n");
     client.Close();
     client.NextScreen(5000);
-    // The whole run beside the test, for a reader of the fault list.
+    // The whole run beside the test, for whoever reads the fault list.
     const std::string suffix = "_" + std::to_string(shard) + ".txt";
     std::ofstream("sweep_screens" + suffix) << client.all();
     const std::string err = e2e::ReadFile(errFile);
