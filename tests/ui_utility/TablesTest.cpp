@@ -7,6 +7,7 @@
 #include "common/ItemServices.h"
 #include "common/RewardCell.h"
 #include "config/LoadConfigManager.h"
+#include "config/TableReader.h"
 #include "config/tables/T_base_fashion.h"
 #include "config/tables/T_base_fighter_property.h"
 #include "config/tables/T_base_item.h"
@@ -217,6 +218,30 @@ TEST_F(TablesTest, RewardStrings) {
     EXPECT_FALSE(skills[3]);
     EXPECT_EQ(UIUtility::GetItemNameByItemId(4242), "4242");
     EXPECT_EQ(UIUtility::GetItemNameByItemId(1001), "Sword");
+}
+
+// The kept list of a cost cell's groups reads its items' rows again once the item table is stored
+// anew: the old table's rows are gone with it.
+TEST_F(TablesTest, RewardListOfGroupsFollowsAStoredItemTable) {
+    std::vector<ConfigStringDataBase> groups;
+    groups.emplace_back(0);
+    groups.back().data = {1001, 5};
+    const auto* before = UIUtility::GetListItemByStr(&groups);
+    ASSERT_EQ(before->size(), 1u);
+    EXPECT_EQ((*before)[0]->ItemConfig, LoadConfigManager::GetItemBaseConfig(config::DecKey(1001)));
+
+    Store("ItemContainer", T_base_item::Desc(), {{{"ITEM_ID", 1001}, {"NAME", std::string("Axe")}}});
+    const T_base_item* row = LoadConfigManager::GetItemBaseConfig(config::DecKey(1001));
+    ASSERT_TRUE(row);
+    const auto* after = UIUtility::GetListItemByStr(&groups);
+    ASSERT_EQ(after->size(), 1u);
+    ASSERT_EQ((*after)[0]->ItemConfig, row) << "the list kept a record of the freed table";
+    EXPECT_EQ((*after)[0]->ItemConfig->NAME, "Axe");
+    EXPECT_EQ((*after)[0]->Num, 5);
+
+    // Unchanged tables and groups keep the list's records.
+    BagItemPtr kept = (*after)[0];
+    EXPECT_EQ((*UIUtility::GetListItemByStr(&groups))[0], kept);
 }
 
 TEST_F(TablesTest, OwnershipAndAmountTexts) {

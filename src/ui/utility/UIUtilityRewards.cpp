@@ -68,8 +68,11 @@ BagItemPtr MakeBagItem(int32_t id, int32_t num) {
 
 const std::vector<BagItemPtr>* UIUtility::GetListItemByStr(const std::vector<ConfigStringDataBase>* groups) {
     static std::vector<BagItemPtr> items;
+    // The records point at rows of the item table: one stored or reset since they were made
+    // freed those rows, so the list is made again then.
+    static uint32_t itemsTables = 0;
     if (!groups) return nullptr;
-    if (items.size() == groups->size()) {
+    if (items.size() == groups->size() && itemsTables == LoadConfigManager::tablesChanged) {
         bool same = true;
         for (size_t i = 0; i < items.size() && same; ++i) {
             const Pair p = GroupPair((*groups)[i], false);
@@ -84,6 +87,7 @@ const std::vector<BagItemPtr>* UIUtility::GetListItemByStr(const std::vector<Con
         const Pair p = GroupPair(g, false);
         if (p.ok) items.push_back(MakeBagItem(int32_t(p.a), int32_t(p.b)));
     }
+    itemsTables = LoadConfigManager::tablesChanged;
     return &items;
 }
 
