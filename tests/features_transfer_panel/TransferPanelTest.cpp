@@ -55,6 +55,7 @@
 #include "uikit/UIEventListener.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UIInput.h"
+#include "uikit/UIPanel.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 #include "uikit/UITexture.h"
@@ -274,6 +275,23 @@ TEST_F(TransferPanelTest, TemplateBindsEveryFieldOfThePanelAndItsPages) {
     EXPECT_EQ(advanced->PageType, TransferPageType::AdvancedTransfer);
     EXPECT_EQ(advanced->TransferLevel, 8);
     EXPECT_EQ(advanced->transform()->parent(), pad->PageTransform);
+}
+
+// Opening shows the panel and brings it to the front: its panels take the focus depth (above
+// the main screen's), the tab column staying one above the panel's own widgets.
+TEST_F(TransferPanelTest, OpeningBringsThePanelAboveTheMainScreen) {
+    Pad_Transfer* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    EXPECT_EQ(PadBase::FocusPad.get(), pad);
+    Ref<UIPanel> root = pad->gameObject()->GetComponent<UIPanel>();
+    ASSERT_TRUE(root);
+    EXPECT_GT(pad->Depth(), 0);
+    EXPECT_EQ(root->depth(), pad->Depth() * 10);
+    Ref<engine::Transform> left = pad->transform()->Find("TransferPanel/Left");
+    ASSERT_TRUE(left);
+    Ref<UIPanel> column = left->gameObject()->GetComponent<UIPanel>();
+    ASSERT_TRUE(column);
+    EXPECT_EQ(column->depth(), root->depth() + 1);
 }
 
 TEST_F(TransferPanelTest, EachLevelGetsOnePageMadeOnceAndSharedTemplatesLoadOnce) {
