@@ -529,6 +529,12 @@ protected:
         }
         NpcManager::CreateInstance();
     }
+    // The runtime's reset drops objects without their OnDestroy: the manager goes here, or its
+    // instance would outlive it into the next test.
+    void TearDown() override {
+        if (NpcManager* npcs = NpcManager::Instance()) engine::DestroyImmediate(npcs->gameObject());
+        TaskFixture::TearDown();
+    }
     engine::Ref<engine::GameObject> tipObj;
     engine::Ref<UIToolJiaoFeiTip> tip;
     std::vector<engine::Ref<tempJiaoFei>> rows;
