@@ -71,6 +71,10 @@ const std::pair<const char*, std::optional<std::string> DataBase::*> DataBase::k
 
 DataBase::DataBase() = default;
 
+DataBase::~DataBase() {
+    if (LoadConfigManager::languageDatabase == this) LoadConfigManager::languageDatabase = nullptr;
+}
+
 void DataBase::LoadTextAssets(const std::filesystem::path& dir) {
     for (const auto& [file, member] : kAssetFiles) {
         if (auto text = engine::files::ReadAllText(dir / file)) this->*member = std::move(*text);
@@ -109,8 +113,10 @@ std::span<const uint8_t> DataBase::GetDataBaseBytes(const std::optional<std::str
 const std::string& DataBase::GetDataBaseText(const std::optional<std::string>& asset) { return asset ? *asset : kEmpty; }
 
 void DataBase::BindTexts() const {
-    common::GameTexts::SetLanguage(
-        [this](std::string_view group, std::string_view key) { return GetLanguagePark(group, key); });
+    common::GameTexts::SetLanguage([this, alive = std::weak_ptr<const char>(life_.alive)](std::string_view group,
+                                                                                         std::string_view key) {
+        return alive.expired() ? std::string() : GetLanguagePark(group, key);
+    });
 }
 
 std::string DataBase::ExpandEscapes(std::string_view text) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -82,6 +83,13 @@ struct CameraCurveData {
 class DataBase {
 public:
     DataBase();
+    // Unbinds what still points at it: the text lookup answers empty texts, the config loader's
+    // language database is unset.
+    ~DataBase();
+    DataBase(const DataBase&) = default;
+    DataBase& operator=(const DataBase&) = default;
+    DataBase(DataBase&&) = default;
+    DataBase& operator=(DataBase&&) = default;
 
     // Inputs as the database bundle delivers them (an absent text resource is nullopt).
     bool disableCsvImporter = false;
@@ -174,7 +182,7 @@ public:
     std::string GetErrorCode(int32_t errId);
     std::string ShieldString(std::optional<std::string_view> words) const;
 
-    // Makes this database the language lookup of the shared text helpers (it must outlive them).
+    // Makes this database the language lookup of the shared text helpers while it lives.
     void BindTexts() const;
 
     // A language text with its two escapes expanded: backslash-n to a line break, then "%c" to ",".
@@ -183,4 +191,11 @@ public:
 private:
     void BuildDerived();
     std::vector<std::string> CacheGuildData;
+    // Watched by the lookup BindTexts installs; a copy has one of its own.
+    struct Life {
+        Life() = default;
+        Life(const Life&) {}
+        Life& operator=(const Life&) { return *this; }
+        std::shared_ptr<const char> alive = std::make_shared<const char>('\0');
+    } life_;
 };

@@ -3,6 +3,7 @@
 
 #include "common/GameTexts.h"
 #include "config/DataBase.h"
+#include "config/LoadConfigManager.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/io/Device.h"
@@ -11,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 namespace {
 
@@ -52,6 +54,23 @@ TEST(DataBase, LanguageLookupsAndEscapes) {
     EXPECT_TRUE(db.ContainsKey("common", "k1"));
     db.BindTexts();
     EXPECT_EQ(common::GameTexts::Language("common", "k1"), "a\nb,c");
+    common::GameTexts::SetLanguage(nullptr);
+}
+
+// A database that goes takes its texts with it: the lookup it bound answers empty texts and the
+// config loader no longer names it; a copy going leaves the original bound.
+TEST(DataBase, TextsBoundToADatabaseGoWithIt) {
+    auto db = std::make_unique<DataBase>(Minimal());
+    db->LanguagePackAsset = "id,key,val\ncommon,k1,text\n";
+    ASSERT_TRUE(db->Initial());
+    db->BindTexts();
+    LoadConfigManager::languageDatabase = db.get();
+    { DataBase copy = *db; }
+    EXPECT_EQ(common::GameTexts::Language("common", "k1"), "text");
+    EXPECT_EQ(LoadConfigManager::languageDatabase, db.get());
+    db.reset();
+    EXPECT_EQ(LoadConfigManager::languageDatabase, nullptr);
+    EXPECT_EQ(common::GameTexts::Language("common", "k1"), "");
     common::GameTexts::SetLanguage(nullptr);
 }
 
