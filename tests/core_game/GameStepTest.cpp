@@ -86,6 +86,7 @@ protected:
         dataDir_ = std::filesystem::temp_directory_path() / ("corv_gamesteps_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dataDir_);
         engine::paths::SetDataFolder(dataDir_);
+        engine::Settings::Reload();  // the fresh folder's store, not one a previous test left in memory
         engine::Runtime::AddFrameHook(engine::FramePhase::PreUpdate, [] {
             engine::bundle::PollAll();
             engine::web::PollAll();
@@ -111,6 +112,13 @@ protected:
     void TearDown() override {
         NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = savedSend_;
         if (GameManager* gm = GameManager::Instance()) engine::DestroyImmediate(gm->gameObject());
+        // What the steps made (the NPC manager, the main screen's controllers, ...) goes with its
+        // OnDestroy: the runtime's reset drops objects without it, leaving their instances to the
+        // next test.
+        for (const engine::Ref<engine::GameObject>& root : engine::AllRootObjects())
+            if (root) engine::DestroyImmediate(root);
+        // The loaded UI copies name entities of the entity manager that went with them.
+        DynamicUIManager::Reset();
         MapManager::DestroyInstance();
         std::error_code ec;
         std::filesystem::remove_all(dataDir_, ec);
