@@ -196,6 +196,7 @@ protected:
         std::filesystem::create_directories(dir_);
         savedData_ = engine::paths::DataFolder();
         engine::paths::SetDataFolder(dir_);
+        engine::Settings::Reload();  // the fresh folder's store, not keys an earlier test left in memory
         role.name = "青山";
         role.level = 25;
         role.HP = 500;
