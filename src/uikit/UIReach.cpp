@@ -116,14 +116,17 @@ bool ShownAt(GameObject& go, Vector3 world) {
 
 // hit belongs to a pop-up go does not belong to, one with a screen-wide mask (the mask itself or
 // what the pop-up shows on it): go waits for the pop-up to go.
-bool IsModalCover(GameObject& hit, GameObject& go) {
+GameObject* ModalMaskOver(GameObject& hit, GameObject& go) {
     for (Transform* t = hit.transformRef().parentPtr(); t && !Within(&go.transformRef(), *t->owner()); t = t->parentPtr())
         for (Transform* child : t->children()) {
             auto mask = child->owner()->GetComponent<BoxCollider>();
-            if (child->owner()->activeInHierarchy() && mask && mask->enabled() && CoversTheScreen(*mask)) return true;
+            if (child->owner()->activeInHierarchy() && mask && mask->enabled() && CoversTheScreen(*mask))
+                return child->owner();
         }
-    return false;
+    return nullptr;
 }
+
+bool IsModalCover(GameObject& hit, GameObject& go) { return ModalMaskOver(hit, go) != nullptr; }
 
 void Check(GameObject& go, std::vector<UIReachFault>& out) {
     const std::string path = go.transformRef().GetPath();
@@ -170,14 +173,16 @@ void Walk(GameObject& go, std::vector<UIReachFault>& out) {
 
 Ref<GameObject> UIModalCover(GameObject& go) {
     Ref<GameObject> hit = UICamera::ObjectAt(UICamera::AimPointOf(RefOf(&go)));
-    if (!hit || Within(&hit->transformRef(), go) || !IsModalCover(*hit, go)) return {};
-    return hit;
+    if (!hit || Within(&hit->transformRef(), go)) return {};
+    return RefOf(ModalMaskOver(*hit, go));
 }
 
 bool UISwitchedOff(GameObject& go) {
     auto bc = go.GetComponent<BoxCollider>();
+    if (!bc || bc->enabled()) return false;
     auto button = go.GetComponent<UIButton>();
-    return bc && !bc->enabled() && button && button->enabled();
+    auto toggle = go.GetComponent<UIToggle>();
+    return (button && button->enabled()) || (toggle && toggle->enabled());
 }
 
 std::vector<UIReachFault> UIReachFaults(Ref<GameObject> root) {

@@ -85,8 +85,11 @@ TEST_F(FingerReach, TheCheckNamesEachControlAFingerCannotUse) {
     marked->AddComponent<UIButton>();
     marked->AddComponent<UITapLeftOpen>()->why = "its page leaves it without an action";
     Sprite(panelGo(), "Tab", 80, 40, {0, 250, 0}, 2, true)->owner()->AddComponent<UIToggle>();
-    // A button the game switched off (its collider off, greyed) is not at fault.
+    // A button or toggle the game switched off (its collider off: greyed, locked) is not at fault.
     Button(panelGo(), "SwitchedOff", {200, 250, 0})->GetComponent<UIButton>()->SetIsEnabled(false);
+    auto locked = Sprite(panelGo(), "LockedTab", 80, 40, {300, 250, 0}, 2, true)->owner();
+    locked->AddComponent<UIToggle>();
+    locked->GetComponent<BoxCollider>()->SetEnabled(false);
     // The rows of a list folded to scale 0 (a closed category) are put away, not at fault.
     auto folded = Child(panelGo(), "FoldedList");
     folded->transformRef().SetLocalScale(Vector3(1, 0, 1));
@@ -96,7 +99,7 @@ TEST_F(FingerReach, TheCheckNamesEachControlAFingerCannotUse) {
     Sprite(popup, "Mask", 1280, 720, {}, 20, true);
     Button(popup, "Yes", {0, -100, 0}, 21);
     // What lies under the pop-up's own button waits for the pop-up too.
-    Button(panelGo(), "UnderYes", {0, -100, 0}, 3);
+    auto underYes = Button(panelGo(), "UnderYes", {0, -100, 0}, 3);
     popup->SetActive(false);
     rt.Frames(1);
     std::map<std::string, std::string> faults = Faults();
@@ -111,7 +114,7 @@ TEST_F(FingerReach, TheCheckNamesEachControlAFingerCannotUse) {
         EXPECT_NE(faults[name].find(what), std::string::npos) << name << ": " << faults[name];
     }
     EXPECT_EQ(faults.size(), want.size());
-    for (const char* fine : {"Fine", "PutAway", "LeftOpen", "Tab", "FoldedRow", "SwitchedOff", "UnderYes"}) EXPECT_FALSE(faults.count(fine)) << fine;
+    for (const char* fine : {"Fine", "PutAway", "LeftOpen", "Tab", "FoldedRow", "SwitchedOff", "LockedTab", "UnderYes"}) EXPECT_FALSE(faults.count(fine)) << fine;
     // Under the pop-up's mask what lies below waits for the pop-up to go; what lacks a collider
     // or lies half off the screen stays at fault, and the pop-up's own button is reached.
     popup->SetActive(true);
@@ -119,4 +122,11 @@ TEST_F(FingerReach, TheCheckNamesEachControlAFingerCannotUse) {
     std::string names;
     for (const auto& [name, what] : faults) names += name + ": " + what + "; ";
     EXPECT_EQ(names, "HalfOut: its centre (1310, 360) lies off the screen; NoCollider: no collider: a finger cannot touch it; ");
+    // What covers the control under the pop-up's own button is the pop-up's mask (a tap there
+    // sends the pop-up away), not the button.
+    Ref<GameObject> cover = UIModalCover(*underYes);
+    ASSERT_TRUE(cover);
+    EXPECT_EQ(cover->transformRef().GetPath(), "UI Root/Panel/Popup/Mask");
+    popup->SetActive(false);
+    EXPECT_FALSE(UIModalCover(*underYes));
 }
