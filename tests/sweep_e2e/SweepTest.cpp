@@ -1020,30 +1020,44 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
 
 INSTANTIATE_TEST_SUITE_P(Shards, PanelSweep, ::testing::Range(0, kShards));
 
-// A new player's main screen (level 1: few apps, the skill pad's locks, the first task): a
-// finger reaches every control it shows.
-class MainScreenAtLevelOne : public PanelSweep {
+// The main screen of a role at a level: a finger reaches every control it shows.
+class MainScreenAtLevel : public PanelSweep {
+protected:
+    void AFingerReachesEveryControlItShows() {
+        const fs::path errFile = tmp / "stderr.txt";
+        DrivenClient client(Command(errFile));
+        const std::string main = LogIn(client, errFile);
+        if (main.empty()) return;
+        ReachLog reachLog(errFile);
+        reachLog.Next();
+        client.Send("ui reach \"UI Root/Pad_MainGUI\"\ndump\n");
+        client.NextScreen();
+        std::string faults;
+        for (const auto& [control, why] : reachLog.Next()) faults += "    " + control + ": " + why + "\n";
+        EXPECT_NE(e2e::ReadFile(errFile).find("reach: UI Root/Pad_MainGUI: "), std::string::npos)
+            << "the reach check did not run over the main screen";
+        client.Send("quit\n");
+        client.Close();
+        client.NextScreen(5000);
+        EXPECT_TRUE(faults.empty()) << "controls a finger cannot use at level " << roleLevel << ":\n" << faults;
+    }
+};
+
+// A new player's main screen (level 1: few apps, the skill pad's locks, the first task).
+class MainScreenAtLevelOne : public MainScreenAtLevel {
 protected:
     MainScreenAtLevelOne() { roleLevel = "1"; }
 };
 
-TEST_F(MainScreenAtLevelOne, AFingerReachesEveryControl) {
-    const fs::path errFile = tmp / "stderr.txt";
-    DrivenClient client(Command(errFile));
-    const std::string main = LogIn(client, errFile);
-    if (main.empty()) return;
-    ReachLog reachLog(errFile);
-    reachLog.Next();
-    client.Send("ui reach \"UI Root/Pad_MainGUI\"\ndump\n");
-    client.NextScreen();
-    std::string faults;
-    for (const auto& [control, why] : reachLog.Next()) faults += "    " + control + ": " + why + "\n";
-    EXPECT_NE(e2e::ReadFile(errFile).find("reach: UI Root/Pad_MainGUI: "), std::string::npos)
-        << "the reach check did not run over the main screen";
-    client.Send("quit\n");
-    client.Close();
-    client.NextScreen(5000);
-    EXPECT_TRUE(faults.empty()) << "controls a finger cannot use at level 1:\n" << faults;
-}
+TEST_F(MainScreenAtLevelOne, AFingerReachesEveryControl) { AFingerReachesEveryControlItShows(); }
+
+// A seasoned player's main screen (level 50: the app grid unfolded with most of its apps, the
+// skill pad unlocked).
+class MainScreenAtLevelFifty : public MainScreenAtLevel {
+protected:
+    MainScreenAtLevelFifty() { roleLevel = "50"; }
+};
+
+TEST_F(MainScreenAtLevelFifty, AFingerReachesEveryControl) { AFingerReachesEveryControlItShows(); }
 
 }  // namespace
