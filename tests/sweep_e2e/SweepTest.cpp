@@ -803,7 +803,23 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
     for (const Opener& o : openers) {
         const auto skip = std::find_if(std::begin(kSkipped), std::end(kSkipped),
                                        [&](const Skipped& s) { return s.opener == o.opener; });
-        if (skip != std::end(kSkipped)) continue;
+        if (skip != std::end(kSkipped)) {
+            // Its words need the context it opens in, but where it opens without it a finger
+            // must reach what it shows all the same (in the first shard).
+            if (only.empty() ? shard != 0 : !only.count(o.opener)) continue;
+            client.Send("log sweep: " + o.opener + "\nui open " + o.opener + "\nwait seconds 1\ndump\n");
+            std::string screen = client.NextScreen();
+            for (const std::string& name : {o.templateName + "(Clone)", o.templateName}) {
+                if (e2e::Node(UiRoot(screen), name).empty()) continue;
+                swept.insert(o.opener);
+                screen = closeTips(reach(o.opener, "UI Root/" + name));
+                client.Send(closeNew(screen) + "wait seconds 1\ndump\n");
+                client.NextScreen();
+                missed(o.opener);
+                break;
+            }
+            continue;
+        }
         if (only.empty() ? int(index++ % kShards) != shard : !only.count(o.opener)) continue;
         swept.insert(o.opener);
         client.Send("log sweep: " + o.opener + "\nui open " + o.opener + "\nwait seconds 1\ndump\n");
