@@ -461,8 +461,13 @@ constexpr std::string_view kUntapped[] = {
 // multi-player modes' rows, whose buttons start matching into the mode's map).
 constexpr std::string_view kUntappedPages[] = {"PVP_3V3_TRANS", "MultipPvp/ItemList"};
 
+// Buttons the words above would leave out that only open a page of their panel (the pet's book,
+// skill, home and wash pages).
+constexpr std::string_view kPageOpeners[] = {"BookEnterBtn", "SkillEnterBtn", "HomeEnterBtn", "WashEnterBtn"};
+
 bool Untapped(const std::string& path, const std::string& method) {
     const std::string name = path.substr(path.rfind('/') + 1);
+    if (std::find(std::begin(kPageOpeners), std::end(kPageOpeners), name) != std::end(kPageOpeners)) return false;
     for (std::string_view word : kUntapped)
         if (name.find(word) != std::string::npos || method.find(word) != std::string::npos) return true;
     for (std::string_view page : kUntappedPages)
