@@ -73,6 +73,16 @@ std::vector<std::string> Screens(const std::string& out) {
 TEST_F(MapRoad, FirstMapSmallMapLineChangeWorldMapAndTransfers) {
     std::string out, err;
     ASSERT_EQ(Run("map_road.txt", &out, &err), 0) << err << "\n" << out;
+    // The big map and the world map (with a map's NPC list open) take a finger on every
+    // control they show.
+    for (const std::string panel : {"mapPanel", "Pad_WorldMap"}) {
+        std::string unreached;
+        const std::string each = "reach: UI Root/" + panel + "/";
+        for (size_t at = err.find(each); at != std::string::npos; at = err.find(each, at + 1))
+            unreached += err.substr(at, err.find('\n', at) - at) + "\n";
+        EXPECT_NE(err.find("reach: UI Root/" + panel + ": 0 controls a finger cannot use"), std::string::npos)
+            << panel << ":\n" << unreached;
+    }
     const auto screens = Screens(out);
     ASSERT_GE(screens.size(), 9u) << out;  // the nine dumps, then the screen at exit
     auto has = [&](size_t i, const std::string& text) { return screens[i].find(text) != std::string::npos; };
