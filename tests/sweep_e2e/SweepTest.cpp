@@ -940,6 +940,8 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
         for (const std::string& app : Children(part)) apps.push_back(std::string(grid) + "/" + app);
     }
     EXPECT_GE(apps.size(), 10u) << "the main screen's apps were not found";
+    std::set<std::string> templateOfOpener, reachedByApp;
+    for (const Opener& o : openers) templateOfOpener.insert(o.templateName), templateOfOpener.insert(o.templateName + "(Clone)");
     for (size_t i = size_t(shard); i < apps.size() && !ended && only.empty(); i += kShards) {
         const std::string& app = apps[i];
         swept.insert("app " + app);
@@ -972,6 +974,12 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
             if (l.path.find("ToolPopTip/") != std::string::npos && !shown.count({l.path, l.text})) tip = true;
         }
         if (!opened && !tip) fault(where, "neither a panel nor a tip came");
+        // A panel the button opened that the opener table does not list (the bag, say): a finger
+        // must reach what it shows, once in the run.
+        for (const std::string& child : Children(root))
+            if (std::find(was.begin(), was.end(), child) == was.end() && !templateOfOpener.count(child) &&
+                reachedByApp.insert(child).second)
+                reach(where, "UI Root/" + child);
         client.Send(closeNew(closeTips(screen)) + "wait frames 2\ndump\n");
         client.NextScreen();
         missed(where);
