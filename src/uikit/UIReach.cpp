@@ -178,11 +178,9 @@ Ref<GameObject> UIModalCover(GameObject& go) {
 }
 
 bool UISwitchedOff(GameObject& go) {
+    // No template ships a control's collider turned off: one that is off, the game turned off.
     auto bc = go.GetComponent<BoxCollider>();
-    if (!bc || bc->enabled()) return false;
-    auto button = go.GetComponent<UIButton>();
-    auto toggle = go.GetComponent<UIToggle>();
-    return (button && button->enabled()) || (toggle && toggle->enabled());
+    return bc && !bc->enabled();
 }
 
 std::vector<UIReachFault> UIReachFaults(Ref<GameObject> root) {

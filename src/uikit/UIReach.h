@@ -32,6 +32,6 @@ std::vector<UIReachFault> UIReachFaults(engine::Ref<engine::GameObject> root);
 // aims at it (null when none): the pop-up goes before the object takes a finger.
 engine::Ref<engine::GameObject> UIModalCover(engine::GameObject& go);
 
-// A button or toggle the game switched off (its collider turned off: greyed, locked, nothing to
-// do yet): it takes no tap on purpose.
+// A control the game switched off (its collider turned off: greyed, locked, a guide step that
+// takes no tap anywhere): it takes no tap on purpose.
 bool UISwitchedOff(engine::GameObject& go);

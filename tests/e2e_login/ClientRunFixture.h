@@ -76,6 +76,16 @@ inline std::string Node(const std::string& part, const std::string& name, size_t
 }
 
 // The frames of id on the wire, each with its header, as the client wrote them.
+// What a "ui reach PATH" line of a script found in the client's log err: empty when it ran and
+// found every control a finger can use, else its warning lines (or why it did not run).
+inline std::string ReachFaults(const std::string& err, const std::string& path) {
+    if (err.find("reach: " + path + ": 0 controls a finger cannot use") != std::string::npos) return {};
+    std::string lines;
+    for (size_t at = err.find("reach: " + path); at != std::string::npos; at = err.find("reach: " + path, at + 1))
+        lines += err.substr(at, err.find('\n', at) - at) + "\n";
+    return lines.empty() ? "no reach check of " + path + " ran\n" : lines;
+}
+
 inline std::vector<std::vector<uint8_t>> WireFrames(const std::vector<uint8_t>& raw, uint32_t id) {
     std::vector<std::vector<uint8_t>> out;
     for (size_t at = 0; at + 8 <= raw.size();) {

@@ -87,6 +87,7 @@ TEST_F(RankRoad, RankingTabsTheVillageHeadsTalkAndAnAchievementClaim) {
 TEST_F(RankRoad, TheNpcDialogsDetailButtonOpensTheNpcInfoTip) {
     std::string out, err;
     ASSERT_EQ(RunClient("npc_info.txt", &out, &err), 0) << err << "\n" << out;
+    EXPECT_EQ(e2e::ReachFaults(err, "UI Root/Pad_Npc"), "") << "the NPC dialog: controls a finger cannot use";
     const std::vector<std::string> screens = e2e::Screens(out);
     ASSERT_GE(screens.size(), 2u) << out;
     const std::string tip = e2e::Node(screens[0], "ToolNPCInfoTip");

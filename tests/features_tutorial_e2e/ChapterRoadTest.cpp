@@ -46,6 +46,7 @@ std::string Section(const std::string& screen, const std::string& owner, const s
 TEST_F(ChapterRoad, WidgetProgressThenTheClaimShowsTheMark) {
     std::string out, err;
     EXPECT_EQ(RunClient("chapter_claim.txt", &out, &err), 0) << err;
+    EXPECT_EQ(e2e::ReachFaults(err, "UI Root/Pad_Tutorial"), "") << "the guide: controls a finger cannot use";
     const std::vector<std::string> screens = e2e::Screens(out);
     ASSERT_GE(screens.size(), 3u) << err << "\n" << out;
 

@@ -7,6 +7,7 @@
 //   toggle of that object must not also call that message method of its own object.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -148,6 +149,48 @@ TEST_F(ShippedTemplateCallbacks, EveryCallbackIsARegisteredMethodOfItsComponent)
 
 TEST_F(ShippedTemplateCallbacks, NoTapReachesOneMethodByTheMessageAndABinding) {
     EXPECT_TRUE(found.twice.empty()) << "a tap on these objects runs the method twice:" << Lines(found.twice);
+}
+
+// Every collider a shipped template gives a widget has that widget's size (a collider of no size
+// is a point no finger lands on), and none ships turned off: a control whose collider is off at
+// run time is one the game switched off (the reach check relies on it).
+TEST(ShippedTemplateColliders, EachHasItsWidgetsSizeAndNoneShipsTurnedOff) {
+    static const std::set<std::string> widgets{"UISprite", "UILabel", "UITexture", "UIWidget", "UI2DSprite"};
+    std::vector<std::string> points, off;
+    for (const fs::path& file : ShippedDocuments()) {
+        std::ifstream in(file);
+        const Json doc = Json::parse(in, nullptr, false);
+        if (doc.is_discarded()) continue;
+        auto walk = [&](auto&& self, const Json& node, const std::string& path) -> void {
+            if (!node.is_object()) return;
+            const std::string here = path + "/" + node.value("name", "");
+            bool widget = false;
+            const Json* collider = nullptr;
+            if (auto comps = node.find("components"); comps != node.end() && comps->is_array())
+                for (const Json& c : *comps) {
+                    if (!c.is_object()) continue;
+                    const std::string type = c.value("type", "");
+                    widget = widget || widgets.count(type) != 0;
+                    if (type == "BoxCollider") collider = &c;
+                }
+            if (collider) {
+                if (collider->value("enabled", true) == false) off.push_back(file.filename().string() + ": " + here);
+                const Json fields = collider->value("fields", Json::object());
+                const Json size = fields.is_object() ? fields.value("size", Json()) : Json();
+                const bool point = !size.is_array() || size.size() < 2 || !size[0].is_number() ||
+                                   !size[1].is_number() ||
+                                   (std::abs(size[0].get<double>()) <= 1 && std::abs(size[1].get<double>()) <= 1);
+                if (point && widget) points.push_back(file.filename().string() + ": " + here);
+            }
+            if (auto children = node.find("children"); children != node.end() && children->is_array())
+                for (const Json& child : *children) self(self, child, here);
+        };
+        if (doc.is_object() && doc.contains("root")) walk(walk, doc["root"], "");
+        if (doc.is_object() && doc.contains("roots") && doc["roots"].is_array())
+            for (const Json& root : doc["roots"]) walk(walk, root, "");
+    }
+    EXPECT_TRUE(points.empty()) << points.size() << " colliders of no size:" << Lines(points);
+    EXPECT_TRUE(off.empty()) << off.size() << " colliders shipped turned off:" << Lines(off);
 }
 
 }  // namespace
