@@ -138,7 +138,7 @@ bool Ui(const std::vector<std::string>& args, std::string* error) {
             return false;
         }
         // What went between the look at the screen and the tap (a dialog that closed itself)
-        // leaves nothing to tap; a button the game switched off takes no finger.
+        // leaves nothing to tap; a control the game switched off takes no finger.
         engine::Ref<engine::GameObject> go = engine::FindObject(args[1]);
         if (!go || !go->activeInHierarchy()) {
             engine::LogInfoF("tap: {}: not shown (any more), nothing to tap", args[1]);

@@ -24,7 +24,7 @@
 //                     elsewhere the tap is delivered to the object itself and a warning
 //                     "reach: PATH: WHY" says what a finger met there: for a sweep that reads
 //                     every control's answer and tells a control a finger misses apart; an
-//                     object not shown (any more) or a button the game switched off (collider
+//                     object not shown (any more) or a control the game switched off (collider
 //                     off) is left alone, with an info line
 //   ui aim PATH       logs "aim: PATH: reached" when a finger at the object's aim point takes
 //                     it, "aim: PATH: under the modal mask MASK" when a pop-up's screen-wide
