@@ -49,6 +49,7 @@ constexpr Skipped kSkipped[] = {
 struct Opener {
     std::string opener;
     std::string templateName;
+    std::string open;  // the script lines that open it
 };
 
 // The openers of the "ui open" verb as the client's table lists them.
@@ -60,7 +61,9 @@ std::vector<Opener> Openers() {
     static const std::regex row(R"re(\{"(\w+)", '[AB]', "(\w+)", &GUIManager::)re");
     std::vector<Opener> out;
     for (std::sregex_iterator it(text.begin(), text.end(), row), end; it != end; ++it)
-        out.push_back({(*it)[1], (*it)[2]});
+        out.push_back({(*it)[1], (*it)[2], "ui open " + std::string((*it)[1]) + "\n"});
+    // Panels the table does not list, opened by their button on the main screen.
+    out.push_back({"App25_Bag", "Pad_Bag", "tap \"UI Root/Pad_MainGUI/Group3/UpAllApp/Grid/App25_Bag\"\n"});
     return out;
 }
 
@@ -812,7 +815,7 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
             // Its words need the context it opens in, but where it opens without it a finger
             // must reach what it shows all the same (in the first shard).
             if (only.empty() ? shard != 0 : !only.count(o.opener)) continue;
-            client.Send("log sweep: " + o.opener + "\nui open " + o.opener + "\nwait seconds 1\ndump\n");
+            client.Send("log sweep: " + o.opener + "\n" + o.open + "wait seconds 1\ndump\n");
             std::string screen = client.NextScreen();
             for (const std::string& name : {o.templateName + "(Clone)", o.templateName}) {
                 if (e2e::Node(UiRoot(screen), name).empty()) continue;
@@ -827,7 +830,7 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
         }
         if (only.empty() ? int(index++ % kShards) != shard : !only.count(o.opener)) continue;
         swept.insert(o.opener);
-        client.Send("log sweep: " + o.opener + "\nui open " + o.opener + "\nwait seconds 1\ndump\n");
+        client.Send("log sweep: " + o.opener + "\n" + o.open + "wait seconds 1\ndump\n");
         std::string screen = client.NextScreen();
         if (screen.empty()) {
             fault(o.opener, "the client ended (see its log)");
@@ -888,7 +891,7 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
             part = e2e::Node(UiRoot(screen), panel);
             if (part.empty()) {
                 // The tap closed the panel: open it again for the rest.
-                screen = step("ui open " + o.opener + "\n");
+                screen = step(o.open);
                 part = e2e::Node(UiRoot(screen), panel);
             }
             // What the tap showed (another tab's page, say) a finger must reach too.
