@@ -36,6 +36,7 @@ size_t Count(const std::string& text, const std::string& what) {
 TEST_F(NarrationRoad, TheScriptsNarrationTypesItsLinesThenFadesAndReportsOnce) {
     std::string out, err;
     ASSERT_EQ(RunClient("narration.txt", &out, &err), 0) << err << "\n" << out;
+    EXPECT_EQ(e2e::ReachFaults(err, "UI Root/Pad_BlackTalk"), "") << "the narration: controls a finger cannot use";
     EXPECT_NE(err.find("ver narration-road"), std::string::npos) << err;
     EXPECT_NE(err.find("narration panel: True"), std::string::npos) << err;
     const std::vector<std::string> screens = e2e::Screens(out);
