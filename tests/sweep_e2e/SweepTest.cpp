@@ -1092,4 +1092,50 @@ protected:
 
 TEST_F(MainScreenAtLevelFifty, AFingerReachesEveryControl) { AFingerReachesEveryControlItShows(); }
 
+// The login, server and role screens a new session passes: a finger reaches every control of
+// each page as it shows (the login page, the server page, the server list, the role choice and
+// the role creation with its camp dialog's page).
+TEST_F(PanelSweep, TheLoginServerAndRoleScreensTakeAFingerOnEveryControl) {
+    const fs::path errFile = tmp / "stderr.txt";
+    DrivenClient client(Command(errFile));
+    ReachLog reachLog(errFile);
+    std::string faults;
+    int pages = 0;
+    auto page = [&](const std::string& name, const std::string& lines) {
+        client.Send(lines + "ui reach \"UI Root\"\ndump\n");
+        const std::string screen = client.NextScreen();
+        ++pages;
+        for (const auto& [control, why] : reachLog.Next()) faults += "    " + name + ": " + control + ": " + why + "\n";
+        return screen;
+    };
+    page("login page", "wait until scene LoginStep timeout 60\nwait frames 2\n");
+    page("server page", "type into \"UI Root/LoginPanel/login/Account\" \"player01\"\n"
+                        "type into \"UI Root/LoginPanel/login/Password\" \"pw-123456\"\n"
+                        "tap \"UI Root/LoginPanel/login/BtnLogin\"\nwait until screen \"测试服\" timeout 300\n");
+    page("server list", "tap \"UI Root/LoginPanel/waitPanel/BtnSelectServer\"\nwait frames 10\n");
+    const std::string choose =
+        page("role choice", "tap \"UI Root/LoginPanel/server/BtnClose\"\nwait frames 10\n"
+                            "tap \"UI Root/LoginPanel/waitPanel/BtnEnter\"\nwait until scene CharBuilder timeout 300\n"
+                            "wait until state Charbuilder timeout 300\nwait seconds 3\n");
+    // An empty slot opens the creation page.
+    std::string slot;
+    for (const char* name : {"char_creat_1", "char_creat_0"})
+        if (choose.find(std::string(name) + "/\n") != std::string::npos) slot = name;
+    ASSERT_FALSE(slot.empty()) << "the role choice shows no empty slot\n" << choose;
+    const std::string create =
+        page("role creation", "tap \"UI Root/CharacterBuilder/ChoosePage/" + slot + "\"\nwait seconds 2\n");
+    EXPECT_NE(create.find("CreatePage/"), std::string::npos) << create;
+    client.Send("quit\n");
+    client.Close();
+    client.NextScreen(5000);
+    // Each page's check ran.
+    const std::string log = e2e::ReadFile(errFile);
+    int checks = 0;
+    for (size_t at = log.find("reach: UI Root: "); at != std::string::npos; at = log.find("reach: UI Root: ", at + 1))
+        ++checks;
+    EXPECT_EQ(pages, 5);
+    EXPECT_EQ(checks, 5) << log.substr(0, 4000);
+    EXPECT_TRUE(faults.empty()) << "controls a finger cannot use:\n" << faults;
+}
+
 }  // namespace
