@@ -121,6 +121,7 @@ TEST_F(PreloadRoad, GoingBackFromTheLoadErrorRunsTheUpdateSceneAndThePreloadAgai
     std::fclose(f);
     std::string out, err;
     ASSERT_EQ(Run("preload_retry.txt", out, err), 0) << err << "\n" << out;
+    EXPECT_EQ(e2e::ReachFaults(err, "LoadingPad(Clone)"), "") << "the load-error dialog: controls a finger cannot use";
     size_t starts = 0;
     for (size_t at = err.find("StartPreloadObject Start Time"); at != std::string::npos;
          at = err.find("StartPreloadObject Start Time", at + 1))

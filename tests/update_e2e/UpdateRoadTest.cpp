@@ -107,6 +107,7 @@ protected:
 TEST_F(UpdateRoad, FirstInstallDownloadsAndASecondRunFetchesNothing) {
     std::string out, err;
     ASSERT_EQ(Run("first_install.txt", out, err), 0) << err << "\n" << out;
+    EXPECT_EQ(e2e::ReachFaults(err, "UpdateRoot"), "") << "the update dialog: controls a finger cannot use";
     EXPECT_NE(out.find("有资源需要更新，大小：0.00MB[-]"), std::string::npos) << out;
     EXPECT_EQ(server->CountOf("/assetbundles_android/Channels/normal/GameConfig.txt") >= 1, true);
     EXPECT_GE(server->CountOf("/assetbundles_android/version.txt"), 1u);
