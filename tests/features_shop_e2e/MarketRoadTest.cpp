@@ -90,6 +90,8 @@ protected:
 TEST_F(MarketRoad, AListingIsBoughtOnTheConfirmationAndATradeRequestIsAccepted) {
     std::string out, err;
     ASSERT_EQ(RunClient("market_road.txt", &out, &err), 0) << err << "\n" << out;
+    EXPECT_EQ(e2e::ReachFaults(err, "UI Root/ToolTipsManager/ToolDealPanel"), "")
+        << "the trade dialog: controls a finger cannot use";
     const std::vector<std::string> screens = e2e::Screens(out);
     ASSERT_GE(screens.size(), 7u) << err << "\n" << out;
     // The demo tables hold every row and text the market and the trade read.
