@@ -50,6 +50,15 @@ protected:
         texts["Pet.LoftMiddleTip2"] = "then %s";
     }
     Ref<Pet_Loft> Loft() { return Page<Pet_Loft>("Pages/Loft"); }
+    // The loft page of a level-30 role holding four of the cost item, its upgrade sheet opened.
+    Ref<Pet_Loft> OpenUpgradeSheetAtLevel30() {
+        role.level = 30;
+        Held(7003, 4);
+        Ref<Pet_Loft> loft = Loft();
+        loft->SetLoft(true);
+        loft->OnClickUpLevel();
+        return loft;
+    }
     // The home sub-page as its opener makes it: set up once, then shown.
     Ref<PetLoft> Home() {
         Ref<PetLoft> home = Page<PetLoft>("Pages/SecondPanel/PetLoft");
@@ -228,11 +237,7 @@ TEST_F(PetLoftPagesTest, UpgradeNeedsTopPetsLevelAndCostOnBothPages) {
 }
 
 TEST_F(PetLoftPagesTest, UpgradeSheetNamesASingleCostAndTheLevelLimit) {
-    role.level = 30;
-    Held(7003, 4);
-    Ref<Pet_Loft> loft = Loft();
-    loft->SetLoft(true);
-    loft->OnClickUpLevel();
+    Ref<Pet_Loft> loft = OpenUpgradeSheetAtLevel30();
     Ref<Pet_Loft_UpLevel> sheet = loft->UpLevelPanel;
     EXPECT_TRUE(Active(sheet->UpLevelObj));
     EXPECT_EQ(sheet->Curlevel->text(), "[2E5B90]Pet.LoftUpLevel1");
@@ -255,11 +260,7 @@ TEST_F(PetLoftPagesTest, UpgradeSheetNamesASingleCostAndTheLevelLimit) {
 
 // The sheet's backdrop swallows a tap beside it and closes the sheet, as its close button does.
 TEST_F(PetLoftPagesTest, ATapOnTheUpgradeSheetsBackdropClosesIt) {
-    role.level = 30;
-    Held(7003, 4);
-    Ref<Pet_Loft> loft = Loft();
-    loft->SetLoft(true);
-    loft->OnClickUpLevel();
+    Ref<Pet_Loft> loft = OpenUpgradeSheetAtLevel30();
     Ref<Pet_Loft_UpLevel> sheet = loft->UpLevelPanel;
     ASSERT_TRUE(sheet->Mask);
     ASSERT_TRUE(Active(sheet->FatherPanel));
