@@ -11,6 +11,31 @@
 #include "net/NetIoThread.h"
 #include "net/ReceiveBuffer.h"
 
+namespace {
+
+// The name of a socket error as the log line gives it; the number when it has none here.
+std::string SocketErrorName(const std::error_code& ec) {
+    static const std::pair<std::error_code, const char*> kNames[] = {
+        {asio::error::eof, "eof"},
+        {asio::error::operation_aborted, "operation_aborted"},
+        {asio::error::connection_aborted, "connection_aborted"},
+        {asio::error::connection_refused, "connection_refused"},
+        {asio::error::timed_out, "timed_out"},
+        {asio::error::network_down, "network_down"},
+        {asio::error::network_unreachable, "network_unreachable"},
+        {asio::error::host_unreachable, "host_unreachable"},
+        {asio::error::broken_pipe, "broken_pipe"},
+        {asio::error::not_connected, "not_connected"},
+        {asio::error::shut_down, "shut_down"},
+        {asio::error::bad_descriptor, "bad_descriptor"},
+    };
+    for (const auto& [code, name] : kNames)
+        if (ec == code) return name;
+    return std::to_string(ec.value());
+}
+
+}  // namespace
+
 namespace NetSocket {
 
 using asio::ip::tcp;
@@ -128,8 +153,7 @@ struct Connection::Impl {
         if (ec) {
             self->MarkAsDisConnect();
             self->HandleError(eNetworkErrorCode::ReceiveError,
-                              "Error reading msg from socket: " + ec.message() + " ,, " + std::to_string(ec.value()) +
-                                  " ,, ");
+                              "Error reading msg from socket: " + ec.message() + " ,, " + SocketErrorName(ec) + " ,, ");
             return;
         }
         const auto callbacks = self->LoadCallbacks();

@@ -201,8 +201,9 @@ void DynamicUIManager::LoadAtlas(const std::string& uiName, std::shared_ptr<UIAt
         target->textureWidth = loaded->textureWidth;
         target->textureHeight = loaded->textureHeight;
         target->texture = loaded->texture;
-        if (target->spriteList().empty())
-            for (const UISpriteData& s : loaded->spriteList()) target->AddSprite(s);
+        // The placeholder's own sprites go: every sprite drawn from it draws the loaded ones.
+        target->ClearSprites();
+        for (const UISpriteData& s : loaded->spriteList()) target->AddSprite(s);
     };
     DynamicUILoadCallBack done;
     if (onLoaded) done = [onLoaded = std::move(onLoaded)](int, const DynamicUIObject&, const std::string&) { onLoaded(); };
@@ -214,13 +215,14 @@ void DynamicUIManager::LoadUIFont(const std::string& uiName, std::shared_ptr<UIF
                                   std::function<void()> onLoaded, bool isDynamicFont, std::function<void()> onFailed) {
     CORV_HOTFIX_HOOK(void, "__DynamicUIManager__LoadUIFont_String_UIFont_Action_Boolean_Void__Delegate", nullptr,
                      uiName, target, onLoaded, isDynamicFont, onFailed);
-    Apply apply = [target, isDynamicFont](const DynamicUIObject& obj, const std::string& name) {
+    Apply apply = [target](const DynamicUIObject& obj, const std::string& name) {
         if (!target) return;
         if (!obj) return LogNoObject(name);
         auto loaded = std::dynamic_pointer_cast<UIFont>(obj.asset);
         if (!loaded || target == loaded) return;
         target->defaultSize = loaded->defaultSize;
-        target->isDynamic = isDynamicFont || loaded->isDynamic;
+        // The caller's dynamic-font flag plays no part: the loaded font is what it is.
+        target->isDynamic = loaded->isDynamic;
         target->atlasName = loaded->atlasName;
         target->atlas = loaded->atlas;
         target->symbols = loaded->symbols;

@@ -251,7 +251,8 @@ engine::Routine PreloadObjectManager::PreLoadSceneModel() {
     if (bundle) {
         engine::AssetPtr asset = bundle->LoadAsset(AllSceneModelDataName);
         engine::Ref<engine::GameObject> obj = AssetBundles::InstantiateAsset(asset, gameObject()->transform());
-        if (obj) festivaAlllData = obj;
+        // What the map reads of it is its festival-skin component: without one, nothing skins.
+        if (obj && obj->GetComponentByTypeName("FestivaAlllData")) festivaAlllData = obj;
         else engine::LogError("SceneModel 加载失败");
         bundle->Unload(false);
     }

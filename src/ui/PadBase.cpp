@@ -15,6 +15,7 @@
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
+#include "world/entity/CacheExtralTransformCodec.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_pannel_guild.h"
 #include "hotfix/Hook.h"
@@ -123,6 +124,7 @@ CORV_TYPE(PadBase, engine::Behaviour, engine::Field("isPanelHideCamer", &PadBase
           engine::Field("ChildPanel", &PadBase::ChildPanel), engine::Field("LeftTogWgt", &PadBase::LeftTogWgt),
           engine::Field("RightPanleWgt", &PadBase::RightPanleWgt),
           engine::Field("_isFixationDepth", &PadBase::_isFixationDepth),
+          engine::Field("ExtralTransforms", &PadBase::ExtralTransforms),
           engine::Method("ShowPad", static_cast<void (PadBase::*)(bool)>(&PadBase::ShowPad)));
 
 namespace {

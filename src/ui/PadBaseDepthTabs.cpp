@@ -178,6 +178,8 @@ void PadBase::AddRedMask(engine::Ref<engine::Transform> tm, bool State, float sc
     sprite->rightAnchor.Set(tm, 1, 0);
     sprite->bottomAnchor.Set(tm, 1, -edge);
     sprite->topAnchor.Set(tm, 1, 0);
+    // In its corner at once, not only from the next frame's update.
+    sprite->UpdateAnchors();
 }
 
 void PadBase::RemoveRedMask(engine::Ref<engine::Transform> tm) {

@@ -9,13 +9,15 @@
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
+#include "world/entity/CacheExtralTransformCodec.h"
 #include "hotfix/Hook.h"
 #include "resources/DynamicUIManager.h"
 #include "ui/PadHost.h"
 #include "uikit/UITexture.h"
 
 CORV_TYPE(PageBase, engine::Behaviour, engine::Field("TextureName", &PageBase::TextureName),
-          engine::Field("Textures", &PageBase::Textures));
+          engine::Field("Textures", &PageBase::Textures),
+          engine::Field("ExtralTransforms", &PageBase::ExtralTransforms));
 
 // One LoadResource call: its own counters, as each call starts its own load.
 struct PageBase::LoadState {

@@ -66,6 +66,11 @@ std::vector<std::string> UIAtlas::GetListOfSprites() const {
     return out;
 }
 
+void UIAtlas::ClearSprites() {
+    sprites_.clear();
+    index_.clear();
+}
+
 void UIAtlas::AddSprite(UISpriteData s) {
     auto it = index_.find(s.name);
     if (it != index_.end()) {

@@ -48,6 +48,7 @@ public:
     const UISpriteData* GetSprite(std::string_view name) const;
     std::vector<std::string> GetListOfSprites() const;
     void AddSprite(UISpriteData s);
+    void ClearSprites();
 
     void Unload() override;
 

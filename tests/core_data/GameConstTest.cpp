@@ -67,6 +67,15 @@ TEST_F(GameConstTest, MissingKeysGiveTheirMissValues) {
     EXPECT_TRUE(log.Contains("CloakingID")) << "the unreadable value is logged";
 }
 
+// The lookup for feature code: missing and empty give -1; a value that is no number raises.
+TEST_F(GameConstTest, IntLookupGivesMinusOneForMissingAndEmptyAndRaisesOnAWord) {
+    General({{"XpMaxValue", ""}, {"CloakingID", "12x"}, {"NpcRemoveDistance", "42"}});
+    EXPECT_EQ(GameConst::GetIntValue("XpMaxValue"), -1);
+    EXPECT_EQ(GameConst::GetIntValue("NoSuchKey"), -1);
+    EXPECT_EQ(GameConst::GetIntValue("NpcRemoveDistance"), 42);
+    EXPECT_THROW(GameConst::GetIntValue("CloakingID"), std::invalid_argument);
+}
+
 TEST_F(GameConstTest, ParseRuleOfEachKeyKind) {
     using Check = std::function<void(const GameConst&)>;
     struct Case {

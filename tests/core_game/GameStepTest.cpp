@@ -3,6 +3,8 @@
 // "ApplicationQuit" deadline, and the load-error watchdog.
 #include <gtest/gtest.h>
 
+#include "world/objects/NpcManager.h"
+
 #include "engine/io/Device.h"
 #include "engine/sdk/JavaBridge.h"
 #include "platform/PlatformSdkManager.h"
@@ -713,6 +715,10 @@ TEST_F(GameSteps, BackFromTheMapToTheRoleStepLeavesNoMapRoleOrWorldBehind) {
     PlayerManager::characterInfo = &role;
     engine::Ref<WorldManager> world(WorldManager::Instance());
     ASSERT_TRUE(world) << "the map scene's world manager";
+    // The role's NPC states: a bandit count and an instance NPC's state.
+    NpcManager& npcs = NpcManager::CreateInstance();
+    npcs.NpcControllersState[501] = 1;
+    npcs.JiaoFeiNpcDeadNum[7][1] = 3;
 
     Steps().ChangeGameStep(Step::CharBuilder);
     EXPECT_EQ(State(), S::MapToCharBuilder);
@@ -724,6 +730,9 @@ TEST_F(GameSteps, BackFromTheMapToTheRoleStepLeavesNoMapRoleOrWorldBehind) {
     EXPECT_FALSE(world) << "the world manager's object is gone";
     ASSERT_NE(MapManager::Instance(), nullptr);
     EXPECT_EQ(MapManager::Instance()->currentId, 0) << "the next entry starts from no map, as the first does";
+    EXPECT_EQ(NpcManager::Instance(), nullptr) << "the NPC states went with the role";
+    EXPECT_TRUE(NpcManager::CreateInstance().NpcControllersState.empty());
+    EXPECT_TRUE(NpcManager::Instance()->JiaoFeiNpcDeadNum.empty());
     PlayerManager::characterInfo = held;
 }
 

@@ -96,6 +96,7 @@
 #include "world/entity/AnimatorStateHelp.h"
 #include "world/entity/BaseAttrInfo.h"
 #include "world/entity/CharacterGene.h"
+#include "world/entity/controller/AttributeInfo.h"
 #include "world/entity/controller/AutoCullingManager.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
@@ -605,6 +606,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/entity/controller/FighterRegistryHooks.h:ServerId", [] { return bool(FighterRegistryHooks::ServerId); }},
         {"world/entity/controller/FighterRegistryHooks.h:RemoteTitles", [] { return bool(FighterRegistryHooks::RemoteTitles); }},
         {"world/entity/controller/FighterRegistryHooks.h:RemoteShowBuffs", [] { return bool(FighterRegistryHooks::RemoteShowBuffs); }},
+        {"world/entity/controller/FighterRegistryHooks.h:IsRemotePlayerInView", [] { return bool(FighterRegistryHooks::IsRemotePlayerInView); }},
         {"world/entity/controller/FighterRegistryHooks.h:UpdateHeadDisplay", [] { return bool(FighterRegistryHooks::UpdateHeadDisplay); }},
         {"world/entity/controller/FighterRegistryHooks.h:UpdateHeadBuffs", [] { return bool(FighterRegistryHooks::UpdateHeadBuffs); }},
         {"world/entity/controller/FighterRegistryHooks.h:UpdateSchool", [] { return bool(FighterRegistryHooks::UpdateSchool); }},
@@ -623,6 +625,9 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/entity/BaseAttrInfo.h:ServerIdOffset", [] { return BaseAttrInfo::ServerIdOffset != nullptr; }},
         {"world/entity/BaseAttrInfo.h:CrossNum", [] { return BaseAttrInfo::CrossNum != nullptr; }},
         {"world/entity/controller/BaseController.h:ModelHeadEntries", [] { return bool(WorldObjectHooks::ModelHeadEntries); }},
+        {"world/entity/controller/AttributeInfo.h:MonsterShield", [] { return bool(AttributeInfo::MonsterShield); }},
+        {"world/entity/controller/BaseController.h:ShowNpcPlate", [] { return bool(WorldObjectHooks::ShowNpcPlate); }},
+        {"world/entity/controller/BaseController.h:HideNpcPlate", [] { return bool(WorldObjectHooks::HideNpcPlate); }},
         {"world/effects/headwords/HeadsDisplay.h:MainPlayerTarget", [] { return HeadsDisplay::MainPlayerTarget != nullptr; }},
         {"world/effects/headwords/HeadsDisplay.h:MainPlayerReady", [] { return HeadsDisplay::MainPlayerReady != nullptr; }},
         {"world/effects/headwords/HeadsDisplay.h:OwnServerName", [] { return HeadsDisplay::OwnServerName != nullptr; }},
@@ -1303,3 +1308,20 @@ TEST_F(ServiceHooks, StartUpInstallsEveryNumberedPropertyReceiver) {
 }
 
 }  // namespace
+
+// A reconnection reply before any role is in the world (the role screen has no player manager)
+// does nothing; once the map's player manager is there, it runs.
+TEST_F(ServiceHooks, AReconnectionReplyWaitsForThePlayerManager) {
+    ASSERT_TRUE(engine::SceneManager::LoadScene("UpdateStep"));
+    fx_.Frames(3, 0.05f);
+    const auto& blocked = NetSocket::Handler::Upkeep::links().replyBlocked;
+    ASSERT_TRUE(blocked);
+    ASSERT_NE(SystemManager::instance, nullptr);
+    ASSERT_EQ(PlayerManager::Instance(), nullptr);
+    EXPECT_TRUE(blocked());
+    auto go = engine::GameObject::Create("PlayerManager");
+    go->AddComponent<PlayerManager>();
+    ASSERT_NE(PlayerManager::Instance(), nullptr);
+    EXPECT_FALSE(blocked());
+    engine::DestroyImmediate(go);
+}

@@ -341,20 +341,22 @@ TEST_F(SystemFixture, EnteringAServerConnectsAndLogsInOnce) {
               R"({"sendtype":"3","serverid":"5","servername":"服5"})");
 }
 
-TEST_F(SystemFixture, EntryIsRefusedByTheActivityMaintenanceAndAFailingCheck) {
+TEST_F(SystemFixture, EntryIsRefusedByTheActivityAndMaintenanceButNotByAFailingCheck) {
     SystemManager::serverData = {{"gameConfigList", Json::array({Entry(5, 2)})}, {"superAccount", 0}};
     // The activity says no: nothing happens, not even the throttle.
     engine::sdk::JavaHelper::Instance().Config().checkServerAnswer = "0";
     SystemManager::EnterServer(Entry(5));
     EXPECT_EQ(SystemManager::ServerLimit, 0);
-    // A check that throws refuses the entry as well.
+    // A check that throws is logged and the entry goes on: here to the maintenance tip, which
+    // restarts the throttle window.
     engine::sdk::JavaBridge::Instance().RegisterMethod("CheckServerCanLogin", 3, [](auto) -> std::string {
         throw std::runtime_error("no activity");
     });
     engine::LogCapture log;
-    SystemManager::EnterServer(Entry(5));
-    EXPECT_TRUE(log.Contains("CheckServerCanLogin"));
-    EXPECT_EQ(SystemManager::ServerLimit, 0);
+    rt.clock().AdvanceReal(1);
+    SystemManager::EnterServer(Entry(5, 2));
+    EXPECT_TRUE(log.Contains("--------------------->javaObject.Call<bool>(CheckServerCanLogin) Error"));
+    EXPECT_NE(SystemManager::ServerLimit, 0);
     engine::sdk::JavaHelper::Instance().Reset();
     engine::sdk::JavaBridge::Instance().RegisterMethod(
         "CheckServerCanLogin", 3, [](auto) { return engine::sdk::JavaHelper::Instance().Config().checkServerAnswer; });

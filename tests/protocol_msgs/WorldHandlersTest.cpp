@@ -457,6 +457,15 @@ TEST_F(World, PathsByMoveType) {
     for (int32_t v : {25, 25}) msg.add_path(v);
     Apply(2003, msg);
     EXPECT_TRUE(shifted.empty());
+    // A placement reaches any registered fighter, one no object manager holds too.
+    thrown->CacheTrans = thrownBody->transform();
+    S_SYN_PATH place;
+    place.set_fighterid("t1");
+    place.set_movetype(6);
+    for (int32_t v : {250, 500}) place.add_path(v);
+    Apply(2003, place);
+    EXPECT_FLOAT_EQ(thrown->Position().x, 10);
+    EXPECT_FLOAT_EQ(thrown->Position().z, 20);
 }
 
 TEST_F(World, SleepMountAndJumpOfOneFighter) {

@@ -229,4 +229,23 @@ TEST_F(RepairPanel, ConfirmDeletesTheListAndReturnsCancelKeepsIt) {
     EXPECT_FALSE(fs::exists(list));
     EXPECT_EQ(reloads, 2);
     Repair::isDeleByRepair = false;
+
+    // On the login screen the update scene's manager is gone: its switches as the section
+    // downloads keep them decide. Off: the list stays; on: it goes.
+    engine::DestroyImmediate(up->gameObject());
+    ASSERT_EQ(UpdateManager::Instance(), nullptr);
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on ? "kept switch on" : "kept switch off");
+        SectionUpdateManager::EnableUpdate = on;
+        std::ofstream(list) << "filename,md5text,fileSize\n";
+        auto login = engine::GameObject::Create("Repair");
+        login->AddComponent<Repair>()->OnClickConfirm();
+        sure();
+        EXPECT_EQ(fs::exists(list), !on);
+        EXPECT_EQ(Repair::isDeleByRepair, on);
+        engine::DestroyImmediate(login);
+    }
+    EXPECT_EQ(reloads, 3);
+    SectionUpdateManager::EnableUpdate = false;
+    Repair::isDeleByRepair = false;
 }

@@ -8,6 +8,7 @@
 #include "resources/AssetBundleManager.h"
 #include "resources/PreloadObjectManager.h"
 #include "resources/ResourceHooks.h"
+#include "uikit/UIAtlas.h"
 #include "uikit/UIFont.h"
 
 using namespace restest;
@@ -44,6 +45,44 @@ TEST_F(PreloadFonts, APreloadedFontsBundleIsKeptForTheProcess) {
         << "the font's bundle was made persistent";
     resources::links().dynamicAtlasOn = saved;
     engine::DestroyImmediate(go);
+}
+
+}  // namespace
+
+namespace {
+
+// A loaded atlas replaces what its placeholder held; a loaded font is taken as it is, whatever
+// the caller's dynamic-font flag says.
+TEST_F(PreloadFonts, ALoadedAtlasReplacesThePlaceholdersSpritesAndAFontIgnoresTheDynamicFlag) {
+    auto bundle = [this](const std::string& name, engine::AssetKind kind, const std::string& json, const std::string& ext) {
+        const std::string path = "texture/" + name + ".prefab.corvpak";
+        engine::BundleWriter w(path);
+        std::string error;
+        ASSERT_TRUE(w.Add(name + ext, kind, Bytes(json.begin(), json.end()), name, error)) << error;
+        w.SetMainAsset(name);
+        Write(PackageBundles(), path, *w.Finish(error));
+    };
+    bundle("emoji_atlas", engine::AssetKind::Atlas,
+             R"({"name": "emoji_atlas", "width": 64, "height": 32,
+                 "sprites": [{"name": "smile", "x": 0, "y": 0, "width": 32, "height": 32}]})",
+             ".atlas.json");
+    bundle("msgfont", engine::AssetKind::Font, R"({"name": "MsgFont", "size": 20})", ".font.json");
+    auto atlas = std::make_shared<UIAtlas>("emoji_atlas");
+    UISpriteData own;
+    own.name = "placeholder";
+    atlas->AddSprite(own);
+    bool atlasDone = false;
+    DynamicUIManager::LoadAtlas("emoji_atlas", atlas, [&] { atlasDone = true; });
+    auto font = std::make_shared<UIFont>("MsgFont");
+    bool fontDone = false;
+    DynamicUIManager::LoadUIFont("msgfont", font, [&] { fontDone = true; }, true);
+    ASSERT_TRUE(PumpUntil([&] { return atlasDone && fontDone; }));
+    EXPECT_EQ(atlas->textureWidth, 64);
+    EXPECT_EQ(atlas->GetSprite("placeholder"), nullptr);
+    ASSERT_NE(atlas->GetSprite("smile"), nullptr);
+    EXPECT_EQ(atlas->spriteList().size(), 1u);
+    EXPECT_EQ(font->defaultSize, 20);
+    EXPECT_FALSE(font->isDynamic);
 }
 
 }  // namespace

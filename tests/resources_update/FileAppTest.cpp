@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "resources/downloads/FileApp.h"
 
@@ -21,6 +22,8 @@ TEST(FileApp, WritesReadsAndLeavesMissingFilesAlone) {
     EXPECT_EQ(FileApp::ReadLocalFileString(f), "short");
     ASSERT_TRUE(FileApp::WriteFileToDisk(f, std::string_view("12\n34\r\n")));
     EXPECT_EQ(FileApp::ReadLocalFile(f), "1234");
+    ASSERT_TRUE(FileApp::WriteFileToDisk(f, std::string_view("12\r34\r")));
+    EXPECT_EQ(FileApp::ReadLocalFile(f), "1234") << "a lone CR ends a line too";
     ASSERT_TRUE(FileApp::AppendTextToFile(dir / "new" / "log.txt", "x"));
     ASSERT_TRUE(FileApp::AppendTextToFile(dir / "new" / "log.txt", "y"));
     EXPECT_EQ(FileApp::ReadLocalFileString(dir / "new" / "log.txt"), "xy");
@@ -29,6 +32,10 @@ TEST(FileApp, WritesReadsAndLeavesMissingFilesAlone) {
     EXPECT_FALSE(fs::exists(dir / "missing.txt"));
     FileApp::CheckDirectory(dir / "x" / "y");
     EXPECT_TRUE(fs::is_directory(dir / "x" / "y"));
+    // A file that is there but cannot be read (this process's memory file fails at offset 0)
+    // is not a missing file: the caller hears of it.
+    EXPECT_ANY_THROW(FileApp::ReadLocalFileString("/proc/self/mem"));
+    EXPECT_ANY_THROW(FileApp::ReadLocalFile("/proc/self/mem"));
     fs::remove_all(dir);
 }
 

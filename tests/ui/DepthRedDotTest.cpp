@@ -89,6 +89,22 @@ TEST_F(DepthRedDotTest, RedDotIsAddedHiddenShownAndRemoved) {
     EXPECT_FALSE(red);
 }
 
+// A new red dot sits in its control's top-right corner in the same frame.
+TEST_F(DepthRedDotTest, ANewRedDotSitsInTheTopRightCornerAtOnce) {
+    engine::Ref<PadBase> a = MakePanel("Pad_A");
+    engine::Ref<engine::GameObject> btn = engine::GameObject::Create("Btn", a->transform());
+    btn->AddComponent<UISprite>()->SetDimensions(100, 40);
+    a->AddRedMask(btn->transform(), true, 1);
+    ASSERT_EQ(btn->transform()->childCount(), 1);
+    engine::Ref<UISprite> red = btn->transform()->GetChild(0)->gameObject()->GetComponent<UISprite>();
+    ASSERT_TRUE(red);
+    const engine::Vector3 at = red->transform()->localPosition();
+    EXPECT_NEAR(at.x, 50 - 13, 0.5f);
+    EXPECT_NEAR(at.y, 20 - 13, 0.5f);
+    EXPECT_EQ(red->width(), 26);
+    EXPECT_EQ(red->height(), 26);
+}
+
 TEST_F(DepthRedDotTest, HidingAPanelAsksForARedDotCheckOnlyWhenItShould) {
     static constexpr uint16_t kRed[] = {39206};
     uitest::MsgRecorder rec;

@@ -4,6 +4,10 @@
 #include <algorithm>
 
 #include "engine/object/Objects.h"
+#include "engine/object/RuntimeFixture.h"
+#include "engine/template/Template.h"
+#include "ui/PadBase.h"
+#include "ui/PageBase.h"
 #include "ui/CallBackType.h"
 #include "UiTestFixture.h"
 
@@ -239,6 +243,40 @@ TEST_F(PadBaseTest, WaitObjectDelaysTakeFramesOrSecondsAndStopWithThePanel) {
     engine::DestroyImmediate(engine::Ref<engine::Object>(a->gameObject()));
     rt.Frames(10, 0.02f);
     EXPECT_EQ(std::count(runs.begin(), runs.end(), std::string("gone")), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A panel's and a page's template fill their named extra transforms; the first of a name stays.
+TEST(PadExtralTransforms, APanelOrPageTemplateFillsItsNamedTransforms) {
+    engine::testing::RuntimeFixture rt;
+    for (const char* type : {"PadBase", "PageBase"}) {
+        SCOPED_TRACE(type);
+        auto t = engine::Template::Parse(std::string(R"({"root": {"name": "pad", "components": [{"type": ")") + type +
+                                             R"(", "fields": {
+            "ExtralTransforms": [{"Name": "a", "ExtralInfo": "1", "Target": {"ref": "x", "component": "Transform"}},
+                                 {"Name": "a", "ExtralInfo": "2"}]}}],
+            "children": [{"name": "x"}]}})",
+                                         "pad");
+        ASSERT_TRUE(t);
+        engine::Ref<engine::GameObject> go = t->Instantiate();
+        std::map<std::string, CacheExtralTransform>* cache = nullptr;
+        if (auto pad = go->GetComponent<PadBase>()) {
+            pad->InitExtralData();
+            cache = &pad->CacheExtralTransforms;
+        } else if (auto page = go->GetComponent<PageBase>()) {
+            page->InitExtralData();
+            cache = &page->CacheExtralTransforms;
+        }
+        ASSERT_NE(cache, nullptr);
+        ASSERT_EQ(cache->size(), 1u);
+        EXPECT_EQ(cache->at("a").ExtralInfo, "1");
+        ASSERT_TRUE(cache->at("a").Target);
+        EXPECT_EQ(cache->at("a").Target->gameObject()->name(), "x");
+        engine::DestroyImmediate(go);
+    }
 }
 
 }  // namespace

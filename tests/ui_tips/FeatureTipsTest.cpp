@@ -32,6 +32,9 @@
 #include "uikit/UIAtlas.h"
 #include "config/tables/T_base_menu_authority.h"
 #include "uikit/UISprite.h"
+#include "config/tables/T_base_menu_advance.h"
+#include "ui/tips/UIToolPreview.h"
+#include "ui/GuiModelBag.h"
 #include "features/mainui/UIToolRollTip.h"
 #include "ui/widgets/RichText.h"
 #include "features/mainui/UISKillUseTipManager.h"
@@ -475,6 +478,29 @@ TEST_F(FeatureTips, VipBulkPurchaseShowsTheLeftAllowanceInItsBottomLine) {
     EXPECT_EQ(buy->BottomLab->text(), "[198F4E](5/10)");
     EXPECT_EQ(bought, 0) << "nothing is bought before the window's own confirmation";
     LoadConfigManager::ResetTables();
+}
+
+}  // namespace
+
+namespace {
+
+// The preview tip as it ships holds a model holder: a row with an icon hides it and shows the
+// icon instead.
+TEST_F(FeatureTips, ThePreviewTipHoldsAModelHolderThatAnIconRowHides) {
+    engine::Ref<engine::GameObject> node = Node("previewTpis");
+    ASSERT_TRUE(node);
+    auto preview = node->GetComponent<UIToolPreview>();
+    ASSERT_TRUE(preview);
+    ASSERT_TRUE(preview->modelParent);
+    preview->modelParent->gameObject()->SetActive(true);
+    T_base_menu_advance row;
+    row.MENU_ADVANCE_ID = 3;
+    row.ICON = "icon_wing";
+    preview->SetPanel(&row);
+    EXPECT_FALSE(preview->modelParent->gameObject()->activeSelf());
+    ASSERT_TRUE(preview->iconSprite);
+    EXPECT_TRUE(preview->iconSprite->gameObject()->activeSelf());
+    EXPECT_EQ(preview->iconSprite->spriteName(), "icon_wing");
 }
 
 }  // namespace

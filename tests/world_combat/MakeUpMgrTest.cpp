@@ -44,6 +44,24 @@ TEST(MakeUpMgr, OneDisguisePerIdAndAStopForgetsIt) {
     EXPECT_FALSE(mu->charGenMakeUp);
 }
 
+// Players, monsters and summons have a make-up part; an NPC, partner, elf or mount has none, so
+// a disguise buff on one of them changes nothing.
+TEST(MakeUpMgr, OnlyPlayersMonstersAndSummonsHaveAMakeUpPart) {
+    combat_test::FighterTable fighters;
+    const struct {
+        eObjectType kind;
+        bool has;
+    } cases[] = {{eObjectType::MajorCharacter, true}, {eObjectType::RemoteCharacter, true},
+                 {eObjectType::Monster, true},        {eObjectType::Summon, true},
+                 {eObjectType::Npc, false},           {eObjectType::Partner, false},
+                 {eObjectType::Elf, false},           {eObjectType::Mount, false}};
+    int n = 0;
+    for (const auto& c : cases) {
+        BaseController* o = fighters.Add({"k_" + std::to_string(n++), c.kind});
+        EXPECT_EQ(MakeUpMgr::Of(o) != nullptr, c.has) << int(c.kind);
+    }
+}
+
 TEST(MakeUpMgr, ShamCallbacksChainAndKeepTheLastIds) {
     combat_test::FighterTable fighters;
     BaseController* remote = fighters.Add({"r_2", eObjectType::RemoteCharacter});

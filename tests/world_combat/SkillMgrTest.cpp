@@ -531,12 +531,18 @@ TEST_F(MainPlayerSkills, AChosenMonsterTargetGetsTheBossChecks) {
         return true;
     };
     CombatWorldLinks::CheckWhenAttackMon = [&checked](const BaseController& bc) { checked.push_back(bc.FighterID); };
+    const auto savedLine = SkillMgr::MonsterTargetHead;
+    std::vector<std::string> lines;
+    SkillMgr::MonsterTargetHead = [&lines](BaseController&, const std::string& line) { lines.push_back(line); };
     mgr.set_skillmgrtarget(monster);
     EXPECT_EQ(checked, std::vector<std::string>{"m_1"});
     mgr.SetSkillTarget(monster);
     EXPECT_EQ(checked, (std::vector<std::string>{"m_1", "m_1"}));
+    // The property writes "lv. 50", the target choice "lv.50".
+    EXPECT_EQ(lines, (std::vector<std::string>{"lv. 50 boss", "lv.50 boss"}));
     mgr.SetSkillTarget(pc);
     EXPECT_EQ(checked.size(), 2u) << "the player itself is no monster";
+    SkillMgr::MonsterTargetHead = savedLine;
     CombatWorldLinks::MonsterHeadLine = savedHead;
     CombatWorldLinks::CheckWhenAttackMon = savedCheck;
 }

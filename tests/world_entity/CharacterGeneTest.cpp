@@ -5,6 +5,7 @@
 #include "EntityTestKit.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
@@ -13,6 +14,8 @@
 #include "world/entity/BodyBindTransform.h"
 #include "world/effects/ShaderEfectManagerN.h"
 #include "world/entity/CharacterGene.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/Components.h"
 
 using namespace entity_test;
 
@@ -238,6 +241,32 @@ TEST_F(CharacterGeneTest, BodyHandedBackToTheCacheIsNoLongerTheFirstCharactersTo
             EXPECT_EQ(guid == other.GuidAt(eModelPositionType::BaseModel) || guid == other.GuidAt(eModelPositionType::Wing), true);
     }
     ShaderEfectManagerN::Destroy();
+}
+
+}  // namespace
+
+namespace {
+
+// A mount's model is drawn on the mount's layer, the main player's mount too: the builder goes
+// by its own kind.
+TEST_F(CharacterGeneTest, TheMainPlayersMountsModelKeepsTheMountsLayer) {
+    engine::Ref<engine::GameObject> riderGo = engine::GameObject::Create("rider");
+    BaseController* rider = riderGo->AddComponent<BaseController>().get();
+    rider->ObType = eObjectType::MajorCharacter;
+    engine::Ref<engine::GameObject> mountGo = engine::GameObject::Create("mount");
+    BaseController* mount = mountGo->AddComponent<BaseController>().get();
+    mount->ObType = eObjectType::Mount;
+    mount->components = std::make_unique<Components>();
+    mount->components->master = rider;
+    ASSERT_TRUE(mount->IsMountOfMainPlayer());
+    CharacterGene mountLook(eObjectType::Mount, mount);
+    engine::Ref<engine::GameObject> saddle = engine::GameObject::Create("saddle");
+    mountLook.SetLayers(saddle, -1);
+    EXPECT_EQ(saddle->layer(), CharacterGene::LayerOf(eObjectType::Mount));
+    EXPECT_EQ(saddle->layer(), 11);
+    engine::DestroyImmediate(saddle);
+    engine::DestroyImmediate(mountGo);
+    engine::DestroyImmediate(riderGo);
 }
 
 }  // namespace

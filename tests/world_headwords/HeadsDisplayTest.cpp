@@ -52,6 +52,7 @@
 #include "world/ai/monster/MonsterAI.h"
 #include "world/combat/SkillMgr.h"
 #include "world/entity/CacheModelInfo.h"
+#include "world/objects/NpcManager.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/CharacterGene.h"
 #include "world/entity/IHeadDisplay.h"
@@ -662,6 +663,43 @@ namespace {
 // A remote player whose body the display limit tears down gives its plate back but keeps its
 // minimap icon while it walks there; leaving takes the icon too. The head display layer's
 // presence is what the followers ask before they name themselves.
+// An NPC hidden and shown in place (a cut-scene) loses and gets back its name plate only: its
+// minimap icon stays, and the plate comes back shown.
+TEST_F(HeadsDisplayTest, AnNpcHiddenAndShownInPlaceChangesOnlyItsNamePlate) {
+    InstallHeadsLinks();
+    GO mapGo = engine::GameObject::Create("MiniMap");
+    MiniMap* mm = mapGo->AddComponent<MiniMap>().get();
+    mm->npcIcons.push_back(engine::GameObject::Create("npcIcon"));
+    GO body = engine::GameObject::Create("npc");
+    NPCController* npc = body->AddComponent<NPCController>().get();
+    npc->ObType = eObjectType::Npc;
+    npc->CacheTrans = body->transform();
+    npc->InitComponents();
+    npc->CoreModel = engine::GameObject::Create("model", body->transform());
+    auto info = body->AddComponent<CacheModelInfo>();
+    npc->cacheModelInfo = engine::Ref<CacheModelInfo>(info.get());
+    info->nameTrans = engine::GameObject::Create("name", body->transform())->transform();
+    HeadDisplayOwners::OnModelLoaded(*npc);
+    ASSERT_GE(npc->mHeadInfoIndex, 0);
+    mm->AddMiniMapIcon(npc->GUID, npc->ObType, npc->MonsterType, {});
+    ASSERT_EQ(mm->mIconList.count(npc->GUID), 1u);
+
+    npc->HideOrShowNpc(false);
+    EXPECT_EQ(npc->mHeadInfoIndex, -1);
+    EXPECT_FALSE(npc->CoreModel->activeSelf());
+    EXPECT_EQ(mm->mIconList.count(npc->GUID), 1u) << "the icon stays while the NPC is hidden in place";
+    npc->HideOrShowNpc(true);
+    ASSERT_GE(npc->mHeadInfoIndex, 0);
+    HeadTexInfo* plate = hd->GetGeneralHeadinfo(G::npc, npc->mHeadInfoIndex);
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ(plate->objectType, eObjectType::Npc);
+    EXPECT_EQ(mm->mIconList.count(npc->GUID), 1u);
+
+    HeadDisplayOwners::OnLeave(*npc);
+    engine::DestroyImmediate(body);
+    engine::DestroyImmediate(mapGo);
+}
+
 TEST_F(HeadsDisplayTest, ATornDownBodyKeepsItsMinimapIconUntilItsOwnerLeaves) {
     InstallHeadsLinks();
     ASSERT_TRUE(WorldObjectHooks::RemoveModelHeadEntries && WorldObjectHooks::RemoveHeadEntries);

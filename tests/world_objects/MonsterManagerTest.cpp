@@ -37,6 +37,8 @@
 #include "world/entity/CacheModelInfo.h"
 #include "world/entity/controller/Components.h"
 #include "world/entity/controller/AttributeInfo.h"
+#include "world/combat/CombatWorldLinks.h"
+#include "world/objects/ObjectsLinks.h"
 #include "world/effects/ShaderEfectManagerN.h"
 #include "world/effects/SlowPlay.h"
 #include "world/entity/EntityAssetLoader.h"
@@ -358,6 +360,50 @@ TEST_F(MonsterManagerTest, DeathFadesAfterFourSecondsAndACalledMonsterShowsAfter
     EXPECT_EQ(MonsterManager::Instance(), nullptr);
     EXPECT_EQ(PlayerManager::Instance()->GetRecipient("c1"), nullptr);
     EXPECT_EQ(FrameTimerHeap::Count(), 0) << "no timer outlives its monster";
+}
+
+// An owned monster's controller kind is its role (a turret); whether it shows goes by its
+// record's kind: an invisible one never shows, a called one waits before it does.
+TEST_F(MonsterManagerTest, AnOwnedMonsterShowsByItsRecordsKind) {
+    entity_test::Store<T_base_scene_monster>("SceneMonsterContainer", std::string(kSceneMonsters) + "9,1,16,10,7,,0\n");
+    MonsterDataMsg hidden = Record("h1", 9);
+    hidden.set_ownerid("someone");
+    manager->AddMonster(hidden);
+    MonsterController* h = Loaded("h1");
+    ASSERT_NE(h, nullptr);
+    ASSERT_EQ(h->Moninfo()->MT, eMonsterType::Invisible);
+    EXPECT_EQ(h->MonsterType, eMonsterType::Turret);
+    h->ShowHideCoreModel(true);
+    ASSERT_TRUE(h->CoreModel);
+    EXPECT_FALSE(h->CoreModel->activeSelf());
+
+    MonsterDataMsg summon = Record("s1", 3);
+    summon.set_ownerid("someone");
+    manager->AddMonster(summon);
+    MonsterController* s = Loaded("s1");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->MonsterType, eMonsterType::Turret);
+    s->ShowHideCoreModel(true);
+    EXPECT_NE(s->delayShowTimer, 0u) << "a called monster waits, owned or not";
+}
+
+// A shielded monster's health shows the shield its record holds: a hit that lowers the record's
+// shield lowers what the refresh shows.
+TEST_F(MonsterManagerTest, AShieldedMonstersRefreshReadsTheShieldFromItsRecord) {
+    InstallObjectsLinks();
+    ASSERT_TRUE(CombatWorldLinks::RecordHp);
+    manager->AddMonster(Record("f1", 1));
+    MonsterController* mc = Loaded("f1");
+    ASSERT_NE(mc, nullptr);
+    MonsterInfo* info = manager->Find("f1");
+    info->Max_fhValue = 100;
+    info->CurrentFhValue = 80;
+    mc->components->attr->AttributeChange(info);
+    EXPECT_EQ(mc->components->health->maxFh, 100);
+    EXPECT_EQ(mc->components->health->currentFh, 80);
+    CombatWorldLinks::RecordHp("f1", 70, 30);
+    mc->components->attr->AttributeChange(info);
+    EXPECT_EQ(mc->components->health->currentFh, 30);
 }
 
 // A head-effect buff the server removes leaves the monster's record and its plate is drawn again.

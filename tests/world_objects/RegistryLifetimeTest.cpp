@@ -21,6 +21,11 @@
 #include "world/objects/RemotePlayerController.h"
 #include "world/objects/RemotePlayerManager.h"
 #include "world/player/Locomotor.h"
+#include "world/entity/controller/ElfController.h"
+#include "world/entity/controller/BaseController.h"
+#include <cmath>
+#include "world/scene/Astar.h"
+#include "world/scene/MapFileFormat.h"
 
 namespace {
 
@@ -120,6 +125,51 @@ TEST_F(RegistryLifetimeTest, AMonsterDeathNamingAPlayerImageKillsThatPlayer) {
     NetSocket::Handler::CombatDrops::links().monsterDead(dead);
     EXPECT_TRUE(image->IsDead);
     NetSocket::Handler::CombatDrops::links() = {};
+}
+
+}  // namespace
+
+namespace {
+
+// The installed maker puts a follower's AI in its slot before initialising it, so the first
+// state finds it there: a magic weapon's entering step already places it around its master.
+TEST(FollowerAiSlot, TheMadeAiIsInItsSlotWhenItsFirstStateEnters) {
+    engine::testing::RuntimeFixture rt;
+    InstallObjectsLinks();
+    ASSERT_TRUE(WorldObjectHooks::MakeFollowerAI);
+    // Open ground around the master.
+    mapfile::Grid g;
+    g.cols = g.rows = 40;
+    g.width = g.cols * 25;
+    g.height = g.rows * 25;
+    g.cells.assign(size_t(g.cols) * size_t(g.rows), 7);
+    Astar::Init(g);
+    engine::Ref<engine::GameObject> registry = engine::GameObject::Create("PlayerManager");
+    registry->AddComponent<PlayerManager>();
+    engine::Ref<engine::GameObject> masterGo = engine::GameObject::Create("master");
+    BaseController* master = masterGo->AddComponent<BaseController>().get();
+    master->ObType = eObjectType::MajorCharacter;
+    master->CacheTrans = masterGo->transform();
+    master->InitComponents();
+    master->IsInitial = true;
+    master->SetPosition({10, 0, 10});
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("weapon");
+    ElfController* elf = go->AddComponent<ElfController>().get();
+    elf->ObType = eObjectType::Elf;
+    elf->ElfType = eElfType::Magic;
+    elf->MainObject = go;
+    elf->CacheTrans = go->transform();
+    elf->InitComponents();
+    elf->IsInitial = true;
+    elf->components->master = master;
+    WorldObjectHooks::MakeFollowerAI(*elf);
+    ASSERT_TRUE(elf->components->followAI);
+    const engine::Vector3 p = elf->Position();
+    EXPECT_NEAR(std::hypot(p.x - 10, p.z - 10), 1.0f, 1e-4f) << "the entering step moved it";
+    engine::DestroyImmediate(go);
+    engine::DestroyImmediate(masterGo);
+    engine::DestroyImmediate(registry);
+    Astar::Clear();
 }
 
 }  // namespace

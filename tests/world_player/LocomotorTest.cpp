@@ -269,3 +269,29 @@ TEST_F(LocomotorWire, StepsIntoWaterSetTheSwimmingFlag) {
 }
 
 }  // namespace
+
+namespace {
+
+// A shift runs on its own routine: one step a frame (the owner's update takes none), and on to
+// its target with nothing else driving it, as a dead owner's knock-back does.
+TEST_F(LocomotorWire, AShiftTakesOneStepAFrameOnItsOwnToItsTarget) {
+    Frames(1);
+    walker->ShiftToTargetPosition({10.5f, 0, 1.5f}, 0.2f, nullptr, {}, eShiftSpeedType::Uniform);
+    ASSERT_TRUE(walker->IsShifting());
+    const float x0 = bc->Position().x;
+    EXPECT_GT(x0, 0.5f) << "the first step runs at once";
+    Frames(1);
+    walker->Update();
+    EXPECT_NEAR(bc->Position().x - x0, 50.0f * 0.02f, 1e-3f) << "10 units in 0.2 s: one step of 0.02 s";
+    Frames(12);
+    EXPECT_FALSE(walker->IsShifting());
+    EXPECT_NEAR(bc->Position().x, 10.5f, 1e-3f);
+    // A stopped shift stays where it was stopped.
+    walker->ShiftToTargetPosition({0.5f, 0, 1.5f}, 0.2f, nullptr, {}, eShiftSpeedType::Uniform);
+    walker->StopShifting();
+    const float stopped = bc->Position().x;
+    Frames(12);
+    EXPECT_FLOAT_EQ(bc->Position().x, stopped);
+}
+
+}  // namespace

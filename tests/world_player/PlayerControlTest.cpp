@@ -16,6 +16,8 @@
 #include "common/GameEvents.h"
 #include "features/role/RoleInfo.h"
 #include "world/entity/PlayerManager.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/Components.h"
 #include "engine/Clock.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -612,3 +614,43 @@ TEST_F(ComboResults, XpAndAngerFollowTheRoleRecord) {
     GameServices::GameConst = nullptr;
     LoadConfigManager::ResetTables();
 }
+
+namespace {
+
+// The main player's own summons and scene-buff objects, found by id in the fighter registry.
+TEST_F(PlayerParts, OwnSummonsAndSceneBuffsAreThoseTheMainPlayerMasters) {
+    auto registry = engine::GameObject::Create("PlayerManager");
+    registry->AddComponent<PlayerManager>();
+    std::vector<engine::Ref<engine::GameObject>> objects;
+    auto make = [&](const std::string& id, eObjectType kind, BaseController* master) {
+        auto go = engine::GameObject::Create(id);
+        objects.push_back(go);
+        BaseController* bc = go->AddComponent<BaseController>().get();
+        bc->ObType = kind;
+        bc->FighterID = id;
+        bc->components = std::make_unique<Components>();
+        if (master) bc->components->master = master;
+        PlayerManager::Instance()->AddRecipients(id, bc);
+        return bc;
+    };
+    BaseController* me = make("me", eObjectType::MajorCharacter, nullptr);
+    BaseController* other = make("other", eObjectType::RemoteCharacter, nullptr);
+    make("s1", eObjectType::Summon, me);
+    make("s2", eObjectType::Summon, other);
+    make("b1", eObjectType::SceneBuff, me);
+    make("b2", eObjectType::SceneBuff, other);
+    make("p1", eObjectType::Partner, me);
+    const struct {
+        const char* id;
+        bool summon, sceneBuff;
+    } cases[] = {{"s1", true, false},  {"s2", false, false}, {"b1", false, true}, {"b2", false, false},
+                 {"p1", false, false}, {"me", false, false}, {"none", false, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(PlayController::IsPlayerSummon(c.id), c.summon) << c.id;
+        EXPECT_EQ(PlayController::IsPlayerSceneBuff(c.id), c.sceneBuff) << c.id;
+    }
+    for (auto& go : objects) engine::DestroyImmediate(go);
+    engine::DestroyImmediate(registry);
+}
+
+}  // namespace

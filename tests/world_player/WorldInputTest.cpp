@@ -24,6 +24,8 @@
 #include "session/GameServices.h"
 #include "session/GameSteps.h"
 #include "world/player/AutoGameManager.h"
+#include "world/player/PlayController.h"
+#include "features/team/Pad_TeamData.h"
 #include "common/UtilityTools.h"
 #include "ui/PadHost.h"
 #include "ui/widgets/RichText.h"
@@ -144,6 +146,28 @@ TEST(JoystickFingerTest, TheReleasedFingerStaysTheJoysticksForTheRestOfItsFrame)
     EXPECT_FALSE(j->HoldsTouch(-1));
     rt.Frames(1);
     EXPECT_FALSE(j->HoldsTouch(0)) << "the next frame";
+    engine::DestroyImmediate(go);
+}
+
+// Hiding the joystick ends its drag and tells so, held or idle: the player stops either way.
+TEST(JoystickFingerTest, DisablingTheJoystickRaisesTheMoveEndHeldOrIdle) {
+    engine::testing::RuntimeFixture rt;
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("Joystick");
+    QorxJoystick* j = go->AddComponent<QorxJoystick>().get();
+    int ends = 0;
+    j->onMoveEnd.Add(common::Delegate<>([&] { ++ends; }));
+    rt.Frames(1);
+    for (bool held : {true, false}) {
+        SCOPED_TRACE(held ? "held" : "idle");
+        go->SetActive(true);
+        j->isJoystickMoving = held;
+        j->CurTouchIndex = held ? 0 : -1;
+        const int before = ends;
+        go->SetActive(false);
+        EXPECT_EQ(ends, before + 1);
+        EXPECT_FALSE(j->isJoystickMoving);
+        EXPECT_EQ(j->CurTouchIndex, -1);
+    }
     engine::DestroyImmediate(go);
 }
 
@@ -333,6 +357,49 @@ TEST(PowerSavingTest, FiveQuietSecondsSavePowerUnlessTheAutoRunDriverPlays) {
         common::GameTexts::SetGeneral(nullptr);
         engine::Input::Reset();
     }
+}
+
+// Power saving puts an idle player to sleep unless the team leader leads it: the team's follow
+// state as the server tells it, not the flag this client set when it asked to follow.
+TEST(PowerSavingTest, AnIdlePlayerSleepsUnlessTheTeamLeaderLeadsIt) {
+    engine::testing::RuntimeFixture rt;
+    engine::Input::Reset();
+    engine::Input::Install();
+    InMap steps;
+    steps.CurGameStep = eGameStep::Map;
+    GameServices::GameStep = &steps;
+    AutoGameManager driver;
+    GameServices::AutoGame = &driver;
+    engine::Ref<engine::GameObject> gameGo = engine::GameObject::Create("GameManager");
+    GameServices* game = gameGo->AddComponent<Game>().get();
+    engine::Ref<engine::GameObject> body = engine::GameObject::Create("Player");
+    PlayController* pc = body->AddComponent<PlayController>().get();
+    pc->MainObject = body;
+    pc->CacheTrans = body->transform();
+    pc->InitComponents();
+    pc->IsInitial = true;
+    engine::Ref<engine::GameObject> root = engine::GameObject::Create("SceneRoot");
+    WorldManager* wm = root->AddComponent<WorldManager>().get();
+    rt.Frames(1, 0.1f);
+    game->SetIsPowerSavingMode(true);
+    pc->ObState = ObjectState::Sleep;
+    const struct {
+        int followState;
+        bool askedToFollow, sleeps;
+    } cases[] = {{1, false, false}, {1, true, false}, {0, true, true}, {0, false, true}};
+    for (const auto& c : cases) {
+        Pad_TeamData::Instance().SetFollowState(c.followState);
+        pc->IsFollower = c.askedToFollow;
+        rt.Frames(1, 0.1f);
+        EXPECT_EQ(wm->IsMajorSleeping(), c.sleeps) << c.followState << " " << c.askedToFollow;
+    }
+    Pad_TeamData::Instance().SetFollowState(0);
+    engine::DestroyImmediate(root);
+    engine::DestroyImmediate(body);
+    engine::DestroyImmediate(gameGo);
+    GameServices::AutoGame = nullptr;
+    GameServices::GameStep = nullptr;
+    engine::Input::Reset();
 }
 
 // The world's desktop keys as the world manager's frame runs them: P switches the settings

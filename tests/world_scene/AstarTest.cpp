@@ -120,6 +120,15 @@ TEST_F(AstarTest, TheCornerCellIsReachableAndABlockedStartStaysBlocked) {
     for (const auto& p : *path) EXPECT_NE(std::pair(p.X, p.Y), std::pair(25, 25));
 }
 
+// A start off the grid searches from its own cell: one cell outside still has the border's cells
+// for neighbours; two or more cells outside has none on the grid, so there is no path.
+TEST_F(AstarTest, AStartOffTheGridReachesOnlyFromTheCellNextToIt) {
+    Draw(kOpen);
+    EXPECT_TRUE(Astar::Find(-0.5f, C(1), C(3), C(1))) << "cell -1 touches column 0";
+    EXPECT_FALSE(Astar::Find(-2.5f, C(1), C(3), C(1))) << "cell -2";
+    EXPECT_FALSE(Astar::Find(C(1), -3.5f, C(1), C(3))) << "row -3";
+}
+
 TEST_F(AstarTest, SeparateRegionsAreNotReachable) {
     Draw({"..#..", "..#..", "..#.."});
     EXPECT_TRUE(Astar::IsReachable({C(0), C(0)}, {C(1), C(2)}));

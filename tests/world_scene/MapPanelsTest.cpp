@@ -138,6 +138,11 @@ TEST_F(MapPanels, SmallMapShowsTheMapItsNpcsAndChangesTheLine) {
     pad->OnClickChoseLine();
     ASSERT_EQ(pad->lineRows.size(), 3u);
     EXPECT_EQ(pad->lineRows[2]->lineword->text(), "3线");
+    // Closed without a pick: nothing asked, nothing said.
+    pad->OnClickReqLine();
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(tips.lastPopTip, "");
+    pad->OnClickChoseLine();
     pad->lineRows[0]->OnClickLine();
     pad->OnClickReqLine();
     EXPECT_TRUE(lines.empty()) << "already on line 1";

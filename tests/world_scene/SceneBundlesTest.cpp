@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/object/Objects.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/io/Settings.h"
 #include "resources/ResFixture.h"
 #include "session/LoginSession.h"
 #include "world_scene/StubSession.h"
@@ -39,7 +40,11 @@ protected:
         w.Add("stage_a.scene.json", engine::AssetKind::Scene, restest::B(R"({"roots":[{"name":"StageFromBundle"}]})"),
               {}, error);
         Write(DataBundles(), "scene/stage_a.corvpak", *w.Finish(error));
-        Manifests("scene/stage_a.corvpak:\n");
+        // A stage bundle that opens but holds no scene: its load ends with an error.
+        engine::BundleWriter bad("scene/stage_bad.corvpak");
+        bad.Add("readme.txt", engine::AssetKind::Text, restest::B("no scene here"), {}, error);
+        Write(DataBundles(), "scene/stage_bad.corvpak", *bad.Finish(error));
+        Manifests("scene/stage_a.corvpak:\nscene/stage_bad.corvpak:\n");
     }
     void TearDown() override {
         engine::DestroyImmediate(runner);
@@ -70,6 +75,22 @@ TEST_F(SceneBundles, AUiStageComesFromItsBundleAndGivesTheBundleBack) {
     EXPECT_TRUE(engine::FindObject("StageFromBundle")) << "the bundle's scene, not a package copy";
     EXPECT_FALSE(M::AssetBundleManager::IsOpen("scene/stage_a.corvpak")) << "the stage keeps no bundle open";
     terrain->UnloadUIScene("stage_a");
+    Frames(2);
+}
+
+// A stage whose load ends with an error still ends as a load: the panel's callback runs, the
+// fog setting is written and the bundle is given back.
+TEST_F(SceneBundles, AUiStageThatFailsToLoadStillCallsBackAndGivesItsBundleBack) {
+    engine::Settings::SetInt("scenefog", 7);
+    std::vector<std::string> called;
+    engine::LogCapture log;
+    RunToEnd(terrain->LoadUIScene("stage_bad", [&](const std::string& name) { called.push_back(name); }));
+    EXPECT_FALSE(log.Contains("No Scene Resources")) << "a load record was made";
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "stage_bad"));
+    EXPECT_EQ(called, std::vector<std::string>{"stage_bad"});
+    EXPECT_NE(engine::Settings::GetInt("scenefog", 7), 7);
+    EXPECT_FALSE(M::AssetBundleManager::IsOpen("scene/stage_bad.corvpak"));
+    terrain->UnloadUIScene("stage_bad");
     Frames(2);
 }
 

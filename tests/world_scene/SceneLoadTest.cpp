@@ -93,9 +93,14 @@ protected:
         Store("MapContainer", T_base_map::Desc(),
               {{{"MAP_ID", 1}, {"MININAME", "land_a"}}, {{"MAP_ID", 2}, {"MININAME", "land_b"}},
                {{"MAP_ID", 3}, {"MININAME", "tex_c"}, {"WIDTH", 1023}, {"HEIGH", 1023}},
-               {{"MAP_ID", 4}, {"MININAME", "land_a"}}});
+               {{"MAP_ID", 4}, {"MININAME", "land_a"}}, {{"MAP_ID", 5}, {"MININAME", "land_e"}}});
         source_ = engine::SceneManager::AddSceneSource([this](std::string_view name) -> std::optional<engine::SceneText> {
             loads.emplace_back(name);
+            // land_e keeps its configuration on a root of its own, beside the map's root.
+            if (name == "land_e")
+                return engine::SceneText{R"({"roots":[{"name":"land_e"},{"name":"Settings", "components": [{"type":
+                    "TerrainWorldConfig", "fields": {"_TerrainBig": 120}}]}]})",
+                                         std::string(name)};
             if (name != "land_a" && name != "land_b") return std::nullopt;
             // land_b's authors set two culling distances; land_a carries no configuration.
             const std::string config =
@@ -267,6 +272,13 @@ TEST_F(SceneLoad, ALoadedTerrainPutsItsCullingDistancesOnTheMainCamera) {
     terrain->RemoveCameraCullingDistacne();
     for (float d : cam->layerCullDistances) EXPECT_EQ(d, 1000.0f);
     engine::DestroyImmediate(rigGo);
+}
+
+TEST_F(SceneLoad, TheSceneConfigurationIsFoundOnAnyRootOfTheLoadedScene) {
+    Change(0, 5);
+    ASSERT_TRUE(terrain->terrainRootGo);
+    ASSERT_TRUE(terrain->terrainConfig);
+    EXPECT_EQ(terrain->terrainConfig->gameObject()->name(), "Settings");
 }
 
 // Counts the requests to let go of the map's caches.

@@ -439,3 +439,15 @@ TEST_F(TimelineManagerFixture, TheComboTutorialsMonsterStepsRunWithoutATalkPanel
 }
 
 }  // namespace
+
+namespace {
+
+// The manager's own teardown ends like any cut-scene: auto-play goes back to the main task.
+TEST_F(TimelineManagerFixture, TheManagersTeardownWhileIdleStillHandsAutoPlayBack) {
+    ASSERT_EQ(mgr->LastTimeID, -1);
+    ASSERT_TRUE(pushed.empty());
+    engine::DestroyImmediate(root);
+    EXPECT_EQ(pushed, std::vector<eAutoGameCommandType>{eAutoGameCommandType::MainTask});
+}
+
+}  // namespace

@@ -77,7 +77,8 @@ GameConst::~GameConst() {
 
 int32_t GameConst::GetIntValue(std::string_view key) {
     CORV_HOTFIX_HOOK(int32_t, "__GameConst__GetIntValue_String_Int32__Delegate", nullptr, key);
-    return GeneralValues::TryGetInt(key).value_or(-1);
+    // A value that is not a number is a broken table: it raises, like any other bad read of it.
+    return GeneralValues::GetIntValue(key);
 }
 
 std::string GameConst::GetStringValue(std::string_view key) {
@@ -257,6 +258,14 @@ void GameConst::ReadCommonConstants() {
         if (const T_base_common_constant* row = c->dict.Get(std::string("2461"))) playCrapsOpenDay_ = row->VALUE;
 }
 
+namespace {
+
+// The constants' own read: a value that is no number is logged and reads as missing, so that one
+// broken row does not leave every later constant unread.
+int32_t ReadGeneralInt(std::string_view key) { return GeneralValues::TryGetInt(key).value_or(-1); }
+
+}  // namespace
+
 void GameConst::InitialGeneralGameConst() {
     CORV_HOTFIX_HOOK(void, "__GameConst__InitialGeneralGameConst_Void__Delegate", this);
     // Read first and never emptied: a second run appends a second copy, as the game does.
@@ -270,47 +279,47 @@ void GameConst::InitialGeneralGameConst() {
     if (const std::string* v = Value("BossGraveModleID")) bossGraveModelID_ = ExtensionMethods::ToInt(*v);
     ReadIntList("yinranBuffIDs", yinranBuffIDs_);
     ReadIntList("shouhuBuffIDs", shouhuBuffIDs_);
-    loseComboTime_ = GetIntValue("losecombotime");
-    xpMaxValue_ = GetIntValue("XpMaxValue");
-    comboConsumeXpValue_ = GetIntValue("ComboConsumeXpValue");
-    cloakingID_ = GetIntValue("CloakingID");
-    transferItemId_ = GetIntValue("TransferItemId");
+    loseComboTime_ = ReadGeneralInt("losecombotime");
+    xpMaxValue_ = ReadGeneralInt("XpMaxValue");
+    comboConsumeXpValue_ = ReadGeneralInt("ComboConsumeXpValue");
+    cloakingID_ = ReadGeneralInt("CloakingID");
+    transferItemId_ = ReadGeneralInt("TransferItemId");
     ReadIntList("skilllearnlevel", autoLearnSkillLevel_);
     ReadIntList("xinfa_skilllearnlevel", unlockXinSkillLevel_);
-    unlockFzSkillLevel_ = GetIntValue("fuzhu_skilllearnlevel");
-    unlockCriSkill_ = GetIntValue("bisha_skilllearnlevel");
-    openSkillFlyLevel_ = GetIntValue("feisheng_skilllearnlevel");
-    checkSkillLevel_ = GetIntValue("check_all_skill_level");
+    unlockFzSkillLevel_ = ReadGeneralInt("fuzhu_skilllearnlevel");
+    unlockCriSkill_ = ReadGeneralInt("bisha_skilllearnlevel");
+    openSkillFlyLevel_ = ReadGeneralInt("feisheng_skilllearnlevel");
+    checkSkillLevel_ = ReadGeneralInt("check_all_skill_level");
     ReadIntList("show_skill_warning", showSkillWarningID_);
-    openRideWashLevel_ = GetIntValue("mountrecombine");
+    openRideWashLevel_ = ReadGeneralInt("mountrecombine");
     ReadMountSkill();
-    npcRemoveDistance_ = GetIntValue("npcremovedistance");
-    bedRemoveDistance_ = GetIntValue("bedremovedistance");
-    fishBenchID_ = GetIntValue("fish_Bench_id");
+    npcRemoveDistance_ = ReadGeneralInt("npcremovedistance");
+    bedRemoveDistance_ = ReadGeneralInt("bedremovedistance");
+    fishBenchID_ = ReadGeneralInt("fish_Bench_id");
     targetSelectEffectName_ = GetStringValue("targetselecteffectname");
     ReadTimelineTask(timelineTask_, "timeline_task");
-    fishWholeTaskID_ = GetIntValue("fish_whole_taskid");
-    fishWholeGrodModelID_ = GetIntValue("fish_whole_modelid");
-    caiJiKanShuItemID_ = GetIntValue("caiji_kanshu_taskid");
+    fishWholeTaskID_ = ReadGeneralInt("fish_whole_taskid");
+    fishWholeGrodModelID_ = ReadGeneralInt("fish_whole_modelid");
+    caiJiKanShuItemID_ = ReadGeneralInt("caiji_kanshu_taskid");
     caiJiKanShuID_ = GetStringValue("caiji_kanshu_Name");
     swimManBuff_ = GetSwimInfor("swim_man_buff_id");
-    hiddenWeaponBuffID_ = GetIntValue("hidden_weapon_buff_id");
+    hiddenWeaponBuffID_ = ReadGeneralInt("hidden_weapon_buff_id");
     swimWomanBuff_ = GetSwimInfor("swim_woman_buff_id");
     swimParticleName_ = GetStringValue("swim_particle_name");
-    fuTouBufflD_ = GetIntValue("foutou_buff_id");
-    caiJiGouHuoTaskID_ = GetIntValue("caiji_gouhuo_taskid");
+    fuTouBufflD_ = ReadGeneralInt("foutou_buff_id");
+    caiJiGouHuoTaskID_ = ReadGeneralInt("caiji_gouhuo_taskid");
     gouhuoName_ = GetStringValue("gouhuo_texiao_name");
-    caiJiWeiShiMakeTaskID_ = GetIntValue("caiji_weishi_makeup_taskid");
-    caiJiWeiShiMakeBuffID_ = GetIntValue("caiji_weishi_makeup_buffid");
-    caiJiWeiWeiShiWeiShiTaskID_ = GetIntValue("caji_weishi_weishi_taskid");
+    caiJiWeiShiMakeTaskID_ = ReadGeneralInt("caiji_weishi_makeup_taskid");
+    caiJiWeiShiMakeBuffID_ = ReadGeneralInt("caiji_weishi_makeup_buffid");
+    caiJiWeiWeiShiWeiShiTaskID_ = ReadGeneralInt("caji_weishi_weishi_taskid");
     caiJiWeiWeiShiXiaoJiName_ = GetStringValue("caji_weishi_xaoji");
-    caiJiShuijngItemID_ = GetIntValue("caiji_shuijng_taskid");
+    caiJiShuijngItemID_ = ReadGeneralInt("caiji_shuijng_taskid");
     caiJiShuijngEffect_ = GetStringValue("caiji_shuijing_effect");
     caiJiShuijngEffName_ = GetStringValue("caiji_shuijng_eff_name");
-    giveFlowersLevel_ = GetIntValue("giveflowers_level");
-    dropFlyspeed_ = GetIntValue("flyspeed");
+    giveFlowersLevel_ = ReadGeneralInt("giveflowers_level");
+    dropFlyspeed_ = ReadGeneralInt("flyspeed");
     ReadIntList("fish_Rod_id", fishRodID_);
-    fishID_ = GetIntValue("fish_id");
+    fishID_ = ReadGeneralInt("fish_id");
     ReadIntList("nopet_mapids", noPetMapIDs_);
     ReadNotAutoPickMapIDs();
     ReadIntList("fish_Rod_equip_id", allFishRodEquipID_);
@@ -329,27 +338,27 @@ void GameConst::InitialGeneralGameConst() {
     ReadIntList("nomakeupbuffIds", noMakeUpBuffIds_);
     ReadIntList("uihideparctilerightweapon", uiHideParctileRightWeapons_);
     ReadIntList("uItooltipanimationspeed", uiToolTipAnimationSpeeds_);
-    defaultSystemSetLvl_ = GetIntValue("defaultsystemsetlevel");
-    showGameErrorType_ = GetIntValue("showgameerrortype");
+    defaultSystemSetLvl_ = ReadGeneralInt("defaultsystemsetlevel");
+    showGameErrorType_ = ReadGeneralInt("showgameerrortype");
     ReadDropTypeInfor();
     goldenDropInfo_ = GetDropInfo("goldendropitemmodelid");
-    strongWeaponPos_ = GetIntValue("strongweaponpos");
-    strongClothPos_ = GetIntValue("strongclothpos");
-    qorxMpdelOutLineWidth_ = static_cast<float>(GetIntValue("qorxmodeloutlinewidth")) / 100.0f;
-    swimSpacTme_ = static_cast<float>(GetIntValue("swimspactime")) / 10.0f;
-    autoPickSpaceTime_ = static_cast<float>(GetIntValue("autopickspacetime")) / 10.0f;
-    const int32_t pickDic = GetIntValue("autopickdic");
+    strongWeaponPos_ = ReadGeneralInt("strongweaponpos");
+    strongClothPos_ = ReadGeneralInt("strongclothpos");
+    qorxMpdelOutLineWidth_ = static_cast<float>(ReadGeneralInt("qorxmodeloutlinewidth")) / 100.0f;
+    swimSpacTme_ = static_cast<float>(ReadGeneralInt("swimspactime")) / 10.0f;
+    autoPickSpaceTime_ = static_cast<float>(ReadGeneralInt("autopickspacetime")) / 10.0f;
+    const int32_t pickDic = ReadGeneralInt("autopickdic");
     autoPickDic_ = pickDic < 20 ? 20.0f : static_cast<float>(pickDic);
-    autoShowPickNameDic_ = GetIntValue("autoshowpicknamedic");
-    dropItemRadius_ = GetIntValue("dropradius");
-    dropWidth_ = GetIntValue("dropwidth");
-    dropSpaceWidth_ = static_cast<float>(GetIntValue("dropspacewidth"));
-    checkPetFeedTm_ = GetIntValue("pettipstime");
-    existPetFeedTm_ = GetIntValue("pettipsmisstime");
+    autoShowPickNameDic_ = ReadGeneralInt("autoshowpicknamedic");
+    dropItemRadius_ = ReadGeneralInt("dropradius");
+    dropWidth_ = ReadGeneralInt("dropwidth");
+    dropSpaceWidth_ = static_cast<float>(ReadGeneralInt("dropspacewidth"));
+    checkPetFeedTm_ = ReadGeneralInt("pettipstime");
+    existPetFeedTm_ = ReadGeneralInt("pettipsmisstime");
     GetListStr("bag_equip_tog_type", bagEquipTogType_);
     GetListStr("bag_material_tog_type", bagMaterialTogType_);
     GetListStr("bag_other_tog_type", bagOtherTogType_);
-    transform_talent_open_level_ = GetIntValue("transform_talent_open_level");
+    transform_talent_open_level_ = ReadGeneralInt("transform_talent_open_level");
     ReadIntList("entrymapcanmove", entryMapCanMove_);
 
     ReadCommonConstants();

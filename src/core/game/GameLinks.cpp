@@ -311,8 +311,9 @@ void InstallConnectionLinks() {
         if (pad && pad->mGameErrorDialog) pad->mGameErrorDialog->ShowServerGameError(text);
     };
     NetSocket::Handler::Upkeep::links().replyBlocked = [] {
-        // Also on the role screen, before any role data: the tip goes and the kept requests leave.
-        if (!SystemManager::instance) return true;
+        // The player manager lives in the map scene only: a reply on the role screen, before any
+        // role has entered the world, must not send the world's and the role's requests.
+        if (!SystemManager::instance || !PlayerManager::Instance()) return true;
         if (SystemManager::IsChangingMap) return true;
         const Loading* loading = LoadingPad::loading();
         return loading && loading->IsLoading();

@@ -374,6 +374,8 @@ engine::Routine GameStepManager::BackFromMapStep(std::function<void()> clearDone
     DestroyObjectOf(CamerasManager::Instance());
     DestroyObjectOf(DropItemManager::Instance());
     DestroyObjectOf(TextureMapManager::Instance());
+    // The NPC states and bandit counts are the role's: the next role starts without them.
+    DestroyObjectOf(NpcManager::Instance());
     DestroyMapStepUi();
     UtilityTools::ClearOriginPositionDic();
     co_await engine::NextFrame{};

@@ -43,16 +43,15 @@ void SystemManager::EnterServer(const Json& data) {
         return;
     }
     // The app's activity decides whether the server may be entered. A check that cannot be
-    // made refuses the entry: a server the activity would have refused is never entered.
-    std::string answer;
+    // made at all (the call throws) does not hold the player back: the game server still checks
+    // the login's sign, so the entry goes on.
     try {
-        answer = engine::sdk::JavaBridge::Instance().Call(
+        const std::string answer = engine::sdk::JavaBridge::Instance().Call(
             "CheckServerCanLogin", {TextField(data, "serverno"), TextField(data, "siteName"), data.dump(-1, ' ', false, Json::error_handler_t::replace)});
-    } catch (const std::exception& e) {
-        engine::LogErrorF("--------------------->javaObject.Call<bool>(CheckServerCanLogin) Error: {}", e.what());
-        return;
+        if (answer != "1") return;
+    } catch (const std::exception&) {
+        engine::LogError("--------------------->javaObject.Call<bool>(CheckServerCanLogin) Error");
     }
-    if (answer != "1") return;
 
     const float now = engine::Time().realtimeSinceStartup();
     if (ServerLimit != 0 && now - ServerLimit < kEntryGapSeconds) {

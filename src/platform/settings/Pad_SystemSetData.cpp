@@ -324,8 +324,14 @@ void Pad_SystemSetData::InitData() {
     }
 }
 
-void Pad_SystemSetData::InitSystemSet(bool, bool needSetShowSetting) {
-    CORV_HOTFIX_HOOK(void, "__Pad_SystemSetData__InitSystemSet_Boolean_Boolean_Void__Delegate", this, false,
+void Pad_SystemSetData::set_cache_data(const std::string& key, const std::string& value,
+                                        const std::function<void(const std::string&)>& done) {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSetData__set_cache_data_String_String_Action_Void__Delegate", this, key, value,
+                     done);
+}
+
+void Pad_SystemSetData::InitSystemSet(bool force, bool needSetShowSetting) {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSetData__InitSystemSet_Boolean_Boolean_Void__Delegate", this, force,
                      needSetShowSetting);
     InitData();
     SoundControl(Music, Sound, MusicValue, SoundValue, 0);

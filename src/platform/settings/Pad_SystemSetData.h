@@ -67,7 +67,9 @@ public:
     std::optional<std::string> GetData(const std::string& name) const;
     std::optional<std::string> get_cache_data(const std::string& name) const { return GetData(name); }
     void SetData(const std::string& name, const std::string& val, const std::function<void(const std::string&)>& fun = {});
-    void set_cache_data(const std::string&, const std::string&, const std::function<void(const std::string&)>& = {}) {}
+    // Does nothing of its own; a script may give it a meaning through its slot.
+    void set_cache_data(const std::string& key, const std::string& value,
+                        const std::function<void(const std::string&)>& done = {});
     // The write of toggles and sliders (the offline-sell choice also goes to the server).
     void SetSystemSet(const std::string& name, const std::string& value);
 

@@ -1,6 +1,8 @@
 #include "resources/downloads/FileApp.h"
 
 #include <fstream>
+#include <iterator>
+#include <stdexcept>
 
 #include "engine/Log.h"
 #include "engine/io/Files.h"
@@ -32,17 +34,21 @@ bool FileApp::AppendTextToFile(const std::filesystem::path& path, std::string_vi
 std::string FileApp::ReadLocalFileString(const std::filesystem::path& path) {
     if (!engine::files::Exists(path)) return {};
     auto text = engine::files::ReadAllText(path);
-    if (!text) engine::LogError("cannot read " + path.string());
-    return text ? *text : std::string();
+    // A file that is there but cannot be read is no missing file: the caller hears of it.
+    if (!text) throw std::runtime_error("cannot read " + path.string());
+    return *text;
 }
 
 std::string FileApp::ReadLocalFile(const std::filesystem::path& path) {
     if (!engine::files::Exists(path)) return {};
     std::ifstream in(path, std::ios::binary);
-    std::string out, line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        out += line;
-    }
+    if (!in) throw std::runtime_error("cannot open " + path.string());
+    std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) throw std::runtime_error("cannot read " + path.string());
+    // Lines end at LF, CR or CR LF; the breaks are dropped.
+    std::string out;
+    out.reserve(raw.size());
+    for (char c : raw)
+        if (c != '\r' && c != '\n') out += c;
     return out;
 }

@@ -16,8 +16,9 @@ public:
     static bool WriteFileToDisk(const std::filesystem::path& path, std::span<const uint8_t> bytes);
     static bool WriteFileToDisk(const std::filesystem::path& path, std::string_view content);
     static bool AppendTextToFile(const std::filesystem::path& path, std::string_view text);
-    // The whole text; empty when the file does not exist (nothing is created).
+    // The whole text; empty when the file does not exist (nothing is created). A file that is
+    // there but cannot be read throws, as it does for ReadLocalFile.
     static std::string ReadLocalFileString(const std::filesystem::path& path);
-    // The lines joined with nothing between them (line breaks dropped); empty when missing.
+    // The lines (ended by LF, CR or CR LF) joined with nothing between them; empty when missing.
     static std::string ReadLocalFile(const std::filesystem::path& path);
 };

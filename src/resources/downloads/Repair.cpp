@@ -8,6 +8,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "resources/ResourceHooks.h"
+#include "resources/downloads/SectionUpdateManager.h"
 #include "resources/downloads/UpManager.h"
 #include "resources/update/UpdateManager.h"
 #include "uikit/UILabel.h"
@@ -61,9 +62,11 @@ void Repair::ConfirmRepair() {
     const std::filesystem::path list = UpManager::LocalAssetsPath() + UpManager::LocalFileListName;
     std::error_code ec;
     if (!std::filesystem::exists(list, ec)) return;
+    // The update scene's manager is gone by the login screen; its switches stay with the
+    // section downloads.
     UpdateManager* up = UpdateManager::Instance();
-    const bool update = up && up->EnableUpdateResource;
-    const bool section = up && up->EnableDynamicDownloadResFile;
+    const bool update = up ? up->EnableUpdateResource : SectionUpdateManager::EnableUpdate;
+    const bool section = up ? up->EnableDynamicDownloadResFile : SectionUpdateManager::EnableDynamicDownloadResFile;
     if (update || section) {
         std::filesystem::remove(list, ec);
         isDeleByRepair = true;

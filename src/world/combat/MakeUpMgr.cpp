@@ -40,7 +40,10 @@ MakeUpMgr::~MakeUpMgr() = default;
 MakeUpMgr* MakeUpMgr::Of(BaseController* bc) {
     if (!bc || !bc->components) return nullptr;
     auto& slot = bc->components->makeupmgr;
-    if (!slot) slot = std::make_unique<MakeUpMgr>(bc);
+    // Only players, monsters and summons wear a disguise; other kinds have no make-up part.
+    const bool wearsMakeUp = bc->ObType == eObjectType::MajorCharacter || bc->ObType == eObjectType::RemoteCharacter ||
+                             bc->ObType == eObjectType::Monster || bc->ObType == eObjectType::Summon;
+    if (!slot && wearsMakeUp) slot = std::make_unique<MakeUpMgr>(bc);
     return dynamic_cast<MakeUpMgr*>(slot.get());
 }
 

@@ -496,9 +496,11 @@ void SkillMgr::ReFreshSkillCdInfo(int32_t skillpos, float skillcd, float actionc
     _cdGroup[skillpos] = RealNow() + skillcd;
 }
 
-void SkillMgr::ShowTargetInfo(BaseController* target) {
+void SkillMgr::ShowTargetInfo(BaseController* target, bool chosen) {
     std::string line;
     if (!target || !CombatWorldLinks::MonsterHeadLine || !CombatWorldLinks::MonsterHeadLine(*target, line)) return;
+    // A target the target choice set writes its level close to "lv." ("lv.30 name").
+    if (chosen && line.starts_with("lv. ")) line.erase(3, 1);
     // The head line "lv. N name" belongs to the main screen's head display; the boss check reads the map.
     if (!line.empty()) {
         engine::LogDebug("target " + line);
@@ -534,7 +536,7 @@ void SkillMgr::set_skillmgrtarget(BaseController* value) {
 
 void SkillMgr::SetSkillTarget(BaseController* target) {
     CORV_HOTFIX_HOOK(void, "__SkillMgr__SetSkillTarget_BaseController_Void__Delegate", this, target);
-    ShowTargetInfo(target);
+    ShowTargetInfo(target, true);
     _skillmgrtarget = engine::Ref<BaseController>(target);
     if (target && target != BaseController::MainCharacter && IsMainCharacter()) PutRing(target);
 }
@@ -554,7 +556,8 @@ void SkillMgr::SkillCdBack(int32_t skillid) {
     CORV_HOTFIX_HOOK(void, "__SkillMgr__SkillCdBack_Int32_Void__Delegate", this, skillid);
     PooledRelease info = SkillManager::GetSkillReleaseInfo(skillid, false, false);
     if (!info || !info->SkReleaseCfg) return;
-    info->SkillPos = PadPosOf(skillid);
+    // The serial lookup sees a fresh description (no position): the pressed skill's own full
+    // cooldown starts unless its serial follow-up is due.
     const int32_t id = GetNextSerialSkillid(*info);
     if (id != info->SkillID) {
         PooledRelease next = SkillManager::GetSkillReleaseInfo(id, false, false);

@@ -169,7 +169,7 @@ protected:
     virtual void ShowPadCd(int32_t pos, float skillcd, float actioncd);
     virtual void ShowPadMultistageCd(int32_t pos, float time);
     // The monster target's head line and the boss check of a new target; the ring under it.
-    void ShowTargetInfo(BaseController* target);
+    void ShowTargetInfo(BaseController* target, bool chosen = false);
     void PutRing(BaseController* target);
     bool IsMainCharacter() const;
 

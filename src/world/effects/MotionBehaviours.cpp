@@ -89,7 +89,7 @@ void SelfRotate::Update() {
 CORV_TYPE(Parabola, engine::Behaviour, engine::Field("totalTime", &Parabola::totalTime),
           engine::Field("startAngle", &Parabola::startAngle));
 CORV_TYPE(SetStartPosByTarget, engine::Behaviour, engine::Field("IsForward", &SetStartPosByTarget::IsForward),
-          engine::Field("offset", &SetStartPosByTarget::offset));
+          engine::Field("offset", &SetStartPosByTarget::offset), engine::Field("settings", &SetStartPosByTarget::settings));
 CORV_TYPE(GravityAnimation, engine::Behaviour, engine::Field("target", &GravityAnimation::target),
           engine::Field("maxX", &GravityAnimation::maxX), engine::Field("minX", &GravityAnimation::minX),
           engine::Field("maxY", &GravityAnimation::maxY), engine::Field("minY", &GravityAnimation::minY),

@@ -50,8 +50,11 @@ struct BaseModelTemplate {
     std::string bindPoint;
     std::string leftBindPoint;
 };
-// The model template of items: the base template as it is.
+// The model templates of items, monsters, NPCs and mounts: the base template as it is.
 struct ItemModel : BaseModelTemplate {};
+struct MonsterModel : BaseModelTemplate {};
+struct NpcModel : BaseModelTemplate {};
+struct MountModel : BaseModelTemplate {};
 // The model template of players and their equipment.
 struct PlayerAndEquipModel : BaseModelTemplate {
     std::string hitParticleName;

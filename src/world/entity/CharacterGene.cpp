@@ -819,9 +819,9 @@ int CharacterGene::LayerOf(eObjectType type) {
 
 void CharacterGene::SetLayers(engine::Ref<engine::GameObject> go, int filterLayer) const {
     if (!go) return;
-    eObjectType t = charobtype;
-    if (baseController && baseController->IsMountOfMainPlayer()) t = eObjectType::MajorCharacter;
-    go->SetLayerRecursively(LayerOf(t), kModelEffectTag, filterLayer);
+    // The builder's own kind decides; only the controller's SetLayer lifts the main player's
+    // mount to the player's layer.
+    go->SetLayerRecursively(LayerOf(charobtype), kModelEffectTag, filterLayer);
 }
 
 bool CharacterGene::IsGameShader(int instanceID) const {

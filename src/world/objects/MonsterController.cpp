@@ -351,8 +351,12 @@ void MonsterController::UpdateController() {
 }
 
 void MonsterController::ShowHideCoreModel(bool flag) {
-    if (flag && MonsterType == eMonsterType::Invisible) flag = false;
-    if (flag && MonsterType == eMonsterType::CallMonster) {
+    // The record's kind, not the controller's: an owned monster's controller kind is its
+    // turret or cart role.
+    const MonsterInfo* info = Moninfo();
+    const eMonsterType kind = info ? info->MT : MonsterType;
+    if (flag && kind == eMonsterType::Invisible) flag = false;
+    if (flag && kind == eMonsterType::CallMonster) {
         // A called monster appears a moment after it is asked to show, born without effect.
         RemoveDelayShowTimer();
         engine::Ref<BaseController> self(this);

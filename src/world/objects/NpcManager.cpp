@@ -178,11 +178,11 @@ void NPCController::RemoveFromScene() {
 void NPCController::HideOrShowNpc(bool show) {
     if (!CoreModel) return;
     CoreModel->SetActive(show);
+    // Only the name plate: the NPC stays where it is, with its minimap icon.
     if (show) {
-        if (mHeadInfoIndex < 0 && WorldObjectHooks::ModelHeadEntries) WorldObjectHooks::ModelHeadEntries(*this);
-    } else if (WorldObjectHooks::RemoveHeadEntries) {
-        WorldObjectHooks::RemoveHeadEntries(*this);
-        mHeadInfoIndex = -1;
+        if (mHeadInfoIndex < 0 && WorldObjectHooks::ShowNpcPlate) WorldObjectHooks::ShowNpcPlate(*this);
+    } else if (WorldObjectHooks::HideNpcPlate) {
+        WorldObjectHooks::HideNpcPlate(*this);
     }
 }
 

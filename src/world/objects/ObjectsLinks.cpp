@@ -312,6 +312,10 @@ void InstallReads() {
         RemotePlayerInfo* info = m ? m->Find(id) : nullptr;
         return info ? info->titles : std::vector<int32_t>{};
     };
+    FighterRegistryHooks::IsRemotePlayerInView = [](const std::string& id) {
+        RemotePlayerManager* m = RemotePlayerManager::Instance();
+        return m && m->RemotePlayerInfos.Find(id) && m->RemotePlayerControllers.Find(id);
+    };
     FighterRegistryHooks::RemoteShowBuffs = [](const std::string& id) {
         RemotePlayerManager* m = RemotePlayerManager::Instance();
         RemotePlayerInfo* info = m ? m->Find(id) : nullptr;
@@ -362,7 +366,8 @@ void InstallReads() {
 void InstallAIWorld() {
     static AIWorld world;
     AImgr::World = &world;
-    WorldObjectHooks::MakeFollowerAI = [](BaseController& bc) -> std::unique_ptr<ComponentBase> {
+    WorldObjectHooks::MakeFollowerAI = [](BaseController& bc) {
+        if (!bc.components) return;
         std::unique_ptr<FollowerAIBase> ai;
         if (bc.ObType == eObjectType::Partner)
             ai = std::make_unique<PartnerFollowerAI>(&bc);
@@ -370,8 +375,10 @@ void InstallAIWorld() {
             ai = std::make_unique<ElfFollowerAI>(&bc);
         else if (bc.ObType == eObjectType::Summon && world.SummonFollowerType(&bc) != int32_t(eSummonFollowType::NoAI))
             ai = std::make_unique<SummonAI>(&bc);
-        if (ai) ai->InitAI();
-        return ai;
+        if (!ai) return;
+        FollowerAIBase* made = ai.get();
+        bc.components->followAI = std::move(ai);
+        made->InitAI();
     };
     // The skill part reads the main screen's auto-fight switch (the player's auto mode until
     // the main screen exists).
@@ -382,6 +389,9 @@ void InstallAIWorld() {
 // and fishing parts.
 void InstallMonsterLinks() {
     using NetSocket::Handler::CombatDrops;
+    AttributeInfo::MonsterShield = [](const MonsterInfo& m) {
+        return AttributeInfo::ShieldPoints{m.Max_fhValue, m.CurrentFhValue};
+    };
     CombatDrops::links().monsterRelive = [](const Com::Message::S_MONSTER_RELIVE& msg) {
         if (MonsterManager* m = MonsterManager::Instance()) m->AddMonster(msg.monsterdatamsg(), true);
     };

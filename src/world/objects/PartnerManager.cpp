@@ -119,7 +119,7 @@ void PartnerController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObje
     if (!AnimState) AnimState = std::make_unique<AnimatorHelp::AnimatorStateHelp>();
     if (sg) sg->GoToState("idle", EmptyCommonStateParams::Allocate());
     if (MasterIsMainPlayer() && components && !components->followAI && WorldObjectHooks::MakeFollowerAI)
-        components->followAI = WorldObjectHooks::MakeFollowerAI(*this);
+        WorldObjectHooks::MakeFollowerAI(*this);
     if (WorldObjectHooks::ModelHeadEntries) WorldObjectHooks::ModelHeadEntries(*this);
     // Another player's partner stays hidden while the settings hide others' partners.
     const BaseController* master = components ? components->master : nullptr;
@@ -147,6 +147,7 @@ void PartnerController::SendSynPos(bool skillMove) {
 void PartnerController::OnLeave() {
     if (BaseController* master = components ? components->master : nullptr)
         if (master->components && master->components->partner == this) master->RemovePartner();
+    UpDownNameTrans(false);
     RemoveFromScene();
 }
 

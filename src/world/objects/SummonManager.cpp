@@ -161,7 +161,7 @@ void SummonController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObjec
     if (sg) sg->GoToState("idle", EmptyCommonStateParams::Allocate());
     if (MasterIsMainPlayer() && info && info->FollowerType != eSummonFollowType::NoAI && components &&
         !components->followAI && WorldObjectHooks::MakeFollowerAI)
-        components->followAI = WorldObjectHooks::MakeFollowerAI(*this);
+        WorldObjectHooks::MakeFollowerAI(*this);
     // Without its owner in the world a summon stays hidden.
     if (!components || !components->master) OnShiedStateEnter();
 }

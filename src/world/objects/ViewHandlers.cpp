@@ -70,7 +70,14 @@ bool PlaceFighter(const std::string& id, int32_t x, int32_t y) {
     if (auto* m = MonsterManager::Instance()) held = m->SetPosition(id, x, y) || held;
     if (auto* m = PartnerManager::Instance()) held = m->SetPosition(id, x, y) || held;
     if (auto* m = SummonManager::Instance()) held = m->SetPosition(id, x, y) || held;
-    return held;
+    if (held) return true;
+    // Any other registered fighter (an NPC, a scene buff, a spawned object) goes to the ground there.
+    PlayerManager* registry = PlayerManager::Instance();
+    BaseController* const* other = registry ? registry->Recipients.Find(id) : nullptr;
+    if (!other || !*other) return false;
+    (*other)->SetPosOnGround(engine::Vector3(static_cast<float>(x) / CServicesMap::kScale, 0,
+                                             static_cast<float>(y) / CServicesMap::kScale));
+    return true;
 }
 
 void AddPlayerAndWalk(RemotePlayerManager& players, const PlayerDataMsg& msg, bool noteChair) {

@@ -8,6 +8,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/math/Quaternion.h"
+#include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "world/entity/CharacterGene.h"
 #include "world/entity/controller/BaseController.h"
@@ -212,7 +213,6 @@ void Locomotor::PickMoveNode() {
 
 void Locomotor::Update() {
     if (!controller || controller->ObType == eObjectType::Mount) return;
-    if (isShifting) StepShift();
     if (!isAutoMove) return;
     // While the joystick holds the main player its path waits.
     if (IsMainPlayer() && QorxJoystickInput::IsJoyStickMoving) return;
@@ -347,8 +347,16 @@ void Locomotor::ShiftToTargetPosition(engine::Vector3 target, float totalTime, A
         shiftRemain_ = totalTime;
     }
     if (!(lookAt.x == 0 && lookAt.y == 0 && lookAt.z == 0)) controller->LookAtTargePos(lookAt);
-    // The routine's first step runs at once.
-    StepShift();
+    // The routine's first step runs at once, inside this call.
+    shiftIEnum = engine::SharedRoutineRunner().StartCoroutine(ShiftRoutine(this, life_));
+}
+
+engine::Routine Locomotor::ShiftRoutine(Locomotor* self, std::weak_ptr<int> life) {
+    while (self->StepShift()) {
+        co_await engine::NextFrame{};
+        if (life.expired()) co_return;
+    }
+    self->shiftIEnum = {};
 }
 
 bool Locomotor::StepShift() {
@@ -370,7 +378,11 @@ bool Locomotor::StepShift() {
     return false;
 }
 
-void Locomotor::StopShifting() { isShifting = false; }
+void Locomotor::StopShifting() {
+    isShifting = false;
+    if (shiftIEnum) engine::SharedRoutineRunner().StopCoroutine(shiftIEnum);
+    shiftIEnum = {};
+}
 
 void Locomotor::CheckAroundWhenAiMove() {
     if (MapManager* maps = MapManager::Instance()) maps->SafeAreaJudge();

@@ -5,10 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/object/Routine.h"
 #include "world/entity/controller/Components.h"
 #include "world/scene/MapGrid.h"
 
@@ -98,6 +100,9 @@ private:
     void _onReachPos();
     // One frame of the running shift; false once it has ended.
     bool StepShift();
+    // The shift's routine on the shared runner: its first step at once, then one a frame, so
+    // a shift goes on to its end whatever the owner's own update does (a dead owner's too).
+    static engine::Routine ShiftRoutine(Locomotor* self, std::weak_ptr<int> life);
     // Whether the frame's step, all but refused by the scene (a wall the walk grid does not
     // know), has held the owner in place long enough to give the path up.
     bool HeldBack(engine::Vector3 from, engine::Vector3 to, float step);
@@ -123,8 +128,10 @@ private:
     float smoothSpeed = 15;
     engine::Vector2 serverMoveEndPos;
     std::vector<MapGrid> serverPath_;  // the server's path being followed
-    // The running shift (stepped once per frame by the owner's update).
+    // The running shift and its routine.
     bool isShifting = false;
+    engine::RoutineHandle shiftIEnum;
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
     eShiftSpeedType shiftType_ = eShiftSpeedType::Uniform;
     engine::Vector3 shiftTarget_, shiftVector_, shiftVelocity_;
     float shiftEnd_ = 0, shiftRemain_ = 0;

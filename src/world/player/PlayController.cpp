@@ -109,7 +109,11 @@ void PlayController::OnDestroy() {
     AutoFightList.clear();
     RemoveCheckCurBuffStateWhenUseSkill();
     RemoveCheckCurBuffStateWhenJoystickMove();
-    if (characterGene) characterGene.reset();
+    // The model's entities, effects and pooled bone lists go back before the builder goes.
+    if (characterGene) {
+        characterGene->Clear();
+        characterGene.reset();
+    }
     if (s_instance == this) s_instance = nullptr;
     if (MainCharacter == this) MainCharacter = nullptr;
 }
@@ -131,6 +135,24 @@ bool PlayController::HaveMount() const {
 
 bool PlayController::IsPlayerPartner(const std::string& fighterId) const {
     return components && components->partner && components->partner->FighterID == fighterId;
+}
+
+namespace {
+
+// The fighter registry holds every object manager's objects, summons and scene buffs too.
+bool MainPlayersOwn(const std::string& id, eObjectType kind) {
+    PlayerManager* pm = PlayerManager::Instance();
+    const BaseController* bc = pm ? pm->GetRecipient(id) : nullptr;
+    const BaseController* master = bc && bc->ObType == kind && bc->components ? bc->components->master.get() : nullptr;
+    return master && master->ObType == eObjectType::MajorCharacter;
+}
+
+}  // namespace
+
+bool PlayController::IsPlayerSummon(const std::string& summonId) { return MainPlayersOwn(summonId, eObjectType::Summon); }
+
+bool PlayController::IsPlayerSceneBuff(const std::string& sceneBuffId) {
+    return MainPlayersOwn(sceneBuffId, eObjectType::SceneBuff);
 }
 
 bool PlayController::IsInRange(engine::Vector3 targetPos, int range) {

@@ -119,6 +119,9 @@ public:
     bool HaveMount() const;
     bool IsPlayer(const std::string& fighterId) const { return fighterId == FighterID; }
     bool IsPlayerPartner(const std::string& fighterId) const;
+    // A summon or scene-buff object under that id whose master is the main player.
+    static bool IsPlayerSummon(const std::string& summonId);
+    static bool IsPlayerSceneBuff(const std::string& sceneBuffId);
     bool IsInRange(engine::Vector3 targetPos, int range);
     engine::Vector3 GetNearPos(const std::vector<std::string>& pos_);
     Locomotor* locomotor() const;
@@ -272,9 +275,9 @@ public:
     bool ShieldTimeLineMove = false;
     bool autoGameOnDead = false;
     int32_t Angle = 0;
-    int32_t prePosX = std::numeric_limits<int32_t>::min();
-    int32_t prePosY = std::numeric_limits<int32_t>::min();
-    int32_t preAngle = std::numeric_limits<int32_t>::min();
+    int32_t prePosX = 0;
+    int32_t prePosY = 0;
+    int32_t preAngle = 0;
     double sendPositionTime = 0;
     double LastPetSpeakTime = 0;
     float lastChangeMapTime = -1;

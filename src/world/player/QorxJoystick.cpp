@@ -61,8 +61,7 @@ void QorxJoystick::OnFingerTouchDown() {
 }
 
 void QorxJoystick::OnFingerTouchUp() {
-    // A disabled joystick that holds no touch has nothing to end.
-    if (!isJoystickMoving && CurTouchIndex == -1) return;
+    // Every end raises onMoveEnd, an idle joystick's disable too: what listens stops the player.
     isJoystickMoving = false;
     curOffset = {};
     UpdateThumbPos({});

@@ -13,6 +13,7 @@
 #include "config/tables/T_base_daily_task.h"
 #include "config/tables/T_base_npc.h"
 #include "features/task/CServicesTask.h"
+#include "features/team/Pad_TeamData.h"
 #include "features/task/MissionData.h"
 #include "common/GameTexts.h"
 #include "session/GameServices.h"
@@ -275,7 +276,9 @@ void WorldManager::CheckSleep() {
         const bool idle = (p->ObState == ObjectState::Idle && (p->GetIdleType(0) || p->GetIdleType(1))) ||
                           p->ObState == ObjectState::Sleep;
         const AImgr* ai = p->aiMgr();
-        if (idle && !p->_isCombatStats && !p->IsFollower && !p->IsAutoGame() && !(ai && ai->running()))
+        // Being led by the team leader is the team's follow state, as the server tells it.
+        if (idle && !p->_isCombatStats && !Pad_TeamData::Instance().isFollowState() && !p->IsAutoGame() &&
+            !(ai && ai->running()))
             asleep = p->BodyShape != eBodyShape::MakeUp;
     }
     SetIsMajorSleeping(asleep);

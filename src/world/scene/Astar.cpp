@@ -85,8 +85,9 @@ bool Astar::IsReachable(engine::Vector2 start, engine::Vector2 end) {
 
 int32_t Astar::WorldCell(float v) {
     const float c = v * Scale / float(Size);
-    // Far outside any grid (or not a number): one cell outside is enough to count as blocked.
-    if (!(c > -2.0f)) return -1;
+    // Truncated toward zero like any cell; only values far outside any grid (or not a number)
+    // are held at a bound that keeps the neighbours' arithmetic in range.
+    if (!(c > -float(1 << 20))) return -(1 << 20);
     if (c > float(1 << 20)) return 1 << 20;
     return static_cast<int32_t>(c);
 }

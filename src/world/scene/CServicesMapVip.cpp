@@ -30,6 +30,9 @@ namespace {
 
 enum TransferType { kToNpc = 0, kToSceneMonster = 7 };
 
+// The confirmation dialogs, each with its own cancel.
+enum class Cancel { Npc, MainFinishNpc, DailyFinishNpc, MainMonster, MainItemMonster, DailyMonster, DailyOneMonster, Guild };
+
 // Where a VIP transfer goes and what runs once the player is there.
 struct VipTarget {
     int id = 0;
@@ -39,6 +42,7 @@ struct VipTarget {
     const char* dialogKey = "transfernpctip";
     bool askOnlyInSameMap = false;
     std::function<void()> continuation;
+    Cancel cancel = Cancel::Npc;
 };
 
 void StopAutoPlay() {
@@ -50,10 +54,22 @@ void SendVip(const VipTarget& t) {
     NetSocket::Handler::SMapTransferHandler::actionBack = t.continuation;
 }
 
-// The dialogs' cancel does nothing; one action serves them all.
-const std::function<void()>& NoAction() {
-    static const std::function<void()> none = [] {};
-    return none;
+// Each confirmation dialog has its own cancel, which does nothing of its own; a script may give
+// one a meaning through its slot. Made once and reused.
+void CancelNpc() { CORV_HOTFIX_HOOK(void, "__CServicesMap___SetMapVipTransfer_m__0_Void__Delegate", nullptr); }
+void CancelMainFinishNpc() { CORV_HOTFIX_HOOK(void, "__CServicesMap___SendMapVipTransfer_m__1_Void__Delegate", nullptr); }
+void CancelDailyFinishNpc() { CORV_HOTFIX_HOOK(void, "__CServicesMap___SendMapVipTransfer_m__2_Void__Delegate", nullptr); }
+void CancelMainMonster() { CORV_HOTFIX_HOOK(void, "__CServicesMap___SendMapVipTransfer_m__3_Void__Delegate", nullptr); }
+void CancelMainItemMonster() { CORV_HOTFIX_HOOK(void, "__CServicesMap___SendMapVipTransfer_m__4_Void__Delegate", nullptr); }
+void CancelDailyMonster() { CORV_HOTFIX_HOOK(void, "__CServicesMap___SendMapVipTransfer_m__5_Void__Delegate", nullptr); }
+void CancelDailyOneMonster() { CORV_HOTFIX_HOOK(void, "__CServicesMap___SendMapVipTransfer_m__6_Void__Delegate", nullptr); }
+void CancelGuild() { CORV_HOTFIX_HOOK(void, "__CServicesMap___SendMapVipTransfer_m__7_Void__Delegate", nullptr); }
+
+const std::function<void()>& CancelAction(Cancel which) {
+    static const std::function<void()> actions[] = {CancelNpc,          CancelMainFinishNpc,  CancelDailyFinishNpc,
+                                                    CancelMainMonster,  CancelMainItemMonster, CancelDailyMonster,
+                                                    CancelDailyOneMonster, CancelGuild};
+    return actions[size_t(which)];
 }
 
 // False when the map's resources are missing: the whole call stops there.
@@ -72,7 +88,7 @@ bool Run(const VipTarget& t) {
         SendVip(t);
         return true;
     }
-    tips->ShowDialogTip(common::GameTexts::Language("missiontransfer", t.dialogKey), [t] { SendVip(t); }, NoAction(),
+    tips->ShowDialogTip(common::GameTexts::Language("missiontransfer", t.dialogKey), [t] { SendVip(t); }, CancelAction(t.cancel),
                         false, false);
     return true;
 }
@@ -141,6 +157,7 @@ bool MainTaskTarget(const T_base_game_task& task) {
     }
     VipTarget t;
     if (!MonsterTarget(key, dialogKey, wildOnly, t)) return true;
+    t.cancel = wildOnly ? Cancel::MainItemMonster : Cancel::MainMonster;
     t.continuation = TextLink("AutoMis_" + std::to_string(task.GAME_TASK_ID));
     return Run(t);
 }
@@ -161,6 +178,7 @@ bool DailyTaskTarget(const T_base_daily_task& task) {
     }
     VipTarget t;
     if (!MonsterTarget(key, "transfermontip", false, t)) return true;
+    t.cancel = task.FUN_TYPE == 71 ? Cancel::DailyOneMonster : Cancel::DailyMonster;
     t.continuation = TextLink("AutoMis_" + std::to_string(task.DAILY_TASK_ID) + "_1");
     return Run(t);
 }
@@ -207,6 +225,7 @@ void CServicesMap::SendMapVipTransfer(const PlayerTaskData* ptd, const T_base_ga
             VipTarget t;
             if (NpcTarget(gameTask->FINISH_NPC_ID, t)) {
                 t.askOnlyInSameMap = true;
+                t.cancel = Cancel::MainFinishNpc;
                 t.continuation = TextLink("AutoMis_" + std::to_string(gameTask->GAME_TASK_ID));
                 if (!Run(t)) return;
             }
@@ -215,6 +234,7 @@ void CServicesMap::SendMapVipTransfer(const PlayerTaskData* ptd, const T_base_ga
             const std::vector<std::string> ids = config::SplitKeep(dailyTask->FINISH_NPC_ID, ',');
             VipTarget t;
             if (NpcTarget(ExtensionMethods::ToInt(ids.front()), t)) {
+                t.cancel = Cancel::DailyFinishNpc;
                 t.continuation = TextLink("AutoMis_" + std::to_string(dailyTask->DAILY_TASK_ID) + "_1");
                 Run(t);
             }
@@ -240,6 +260,7 @@ void CServicesMap::SendMapVipTransfer(const Com::Message::GuildTaskMsg* ptd, con
     }
     VipTarget t;
     if (!MonsterTarget(pieces[2], "transfermontip", false, t)) return;
+    t.cancel = Cancel::Guild;
     t.continuation = TextLink(link);
     Run(t);
 }

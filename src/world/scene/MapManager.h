@@ -15,6 +15,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
+#include "world/scene/MapSafetyZoneConfig.h"
 #include "world/scene/PlayerMapInfo.h"
 
 struct T_base_map;

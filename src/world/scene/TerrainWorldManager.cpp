@@ -96,11 +96,13 @@ AssetBundles::AssetBundleManager* SceneBundles() {
 }
 
 // Loads the scene additively (the map step's own scene stays) from its bundle or the package;
-// *loaded tells whether it came.
-engine::Routine LoadSceneFromSource(std::string sceneName, std::shared_ptr<bool> loaded) {
+// *loaded tells whether it came, *started (when given) whether a load was under way at all.
+engine::Routine LoadSceneFromSource(std::string sceneName, std::shared_ptr<bool> loaded,
+                                    std::shared_ptr<bool> started = nullptr) {
     if (AssetBundles::AssetBundleManager* bundles = SceneBundles()) {
         AssetBundles::ABLoadInfo* info = bundles->CreatScene(sceneName, true, true, false, true, false);
         if (!info) co_return;
+        if (started) *started = true;
         while (!info->IsDone()) co_await engine::NextFrame{};
         auto level = std::dynamic_pointer_cast<AssetBundles::AssetBundleLoadLevelOperation>(info->opration);
         *loaded = level && level->error().empty() && level->m_Request && level->m_Request->error().empty();
@@ -109,6 +111,7 @@ engine::Routine LoadSceneFromSource(std::string sceneName, std::shared_ptr<bool>
     }
     auto op = engine::SceneManager::LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
     if (!op) co_return;
+    if (started) *started = true;
     co_await op;
     *loaded = op->error().empty();
 }
@@ -291,9 +294,10 @@ void TerrainWorldManager::LoadTerrainObject(int32_t mapId) {
     const T_base_map* info = MapRow(mapId);
     terrainRootGo = info ? engine::FindObject(info->MININAME) : engine::Ref<engine::GameObject>();
     terrainConfig = {};
-    if (terrainRootGo)
-        if (auto cfg = terrainRootGo->GetComponentInChildren<TerrainWorldConfig>()) terrainConfig = cfg;
     if (!terrainRootGo) return;
+    // The map's root carries it as a rule; a scene that keeps it on another root still has it.
+    if (auto cfg = terrainRootGo->GetComponentInChildren<TerrainWorldConfig>()) terrainConfig = cfg;
+    else if (auto any = engine::FindObjectOfType<TerrainWorldConfig>()) terrainConfig = any;
     // The player's graphics settings; without the settings controller the low water and the
     // scene's own particle choice (level 3 changes nothing).
     const SystemSettingController* settings = GameServices::settingController;
@@ -599,12 +603,15 @@ engine::Routine TerrainWorldManager::LoadUIScene(std::string sceneName, std::fun
         co_return;
     }
     if (!SafeSceneName(sceneName)) co_return;
-    auto loaded = std::make_shared<bool>(false);
-    co_await LoadSceneFromSource(sceneName, loaded);
-    if (!*loaded) {
+    auto loaded = std::make_shared<bool>(false), started = std::make_shared<bool>(false);
+    co_await LoadSceneFromSource(sceneName, loaded, started);
+    if (!*started) {
         engine::LogError("----------->No Scene Resources:" + sceneName);
         co_return;
     }
+    // A load that ended with an error still ends as one: the panel hears of it, the fog is
+    // switched and whatever of the bundle did load goes.
+    if (!*loaded) engine::LogError("UI scene " + sceneName + " did not load");
     if (act) act(sceneName);
     // A panel opened many times must not keep its stage's bundle open: the scene stays, its own
     // bundle goes, its dependencies stay.

@@ -198,8 +198,8 @@ void TargetAchivement::OnClickReceiveAllBtn() {
     const std::vector<int32_t>* cost = hero ? hero->GetAchivementCost(_selectModel) : nullptr;
     BagPacks& bag = BagPacks::Instance();
     if (cost)
-        for (size_t i = 0; i < cost->size() && i < CostItems.size(); ++i) {
-            const int32_t itemId = (*cost)[i];
+        // Every cost item of the type, however many slots the page shows.
+        for (const int32_t itemId : *cost) {
             if (!bag.GetHaveItem(bag.GetPlayerBackPackId(itemId))) continue;
             AddStacks(bag, itemId, itemcache);
         }

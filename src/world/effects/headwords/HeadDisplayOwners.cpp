@@ -140,6 +140,18 @@ int GroupOf(const BaseController& bc) {
     return GeneralHeadInfoGroup::normal;
 }
 
+// An NPC's name plate in its own group, in the NPC colour, shown.
+bool LendNpcPlate(HeadsDisplay& hd, BaseController& bc, engine::Ref<engine::GameObject> anchor) {
+    const std::string colour = hd.GetAllianceColor(&bc);
+    bc.mHeadInfoIndex =
+        hd.AddHeadInfo_general(anchor, eObjectType::Npc, bc.Name(), &colour, GeneralHeadInfoGroup::npc, 0, nullptr);
+    if (bc.mHeadInfoIndex < 0) return false;
+    if (HeadTexInfo* plate = hd.GetGeneralHeadinfo(GeneralHeadInfoGroup::npc, bc.mHeadInfoIndex))
+        plate->objectType = eObjectType::Npc;
+    bc.SetCanShowName(true);
+    return true;
+}
+
 }  // namespace
 
 void HeadDisplayOwners::OnModelLoaded(BaseController& bc) {
@@ -173,20 +185,24 @@ void HeadDisplayOwners::OnModelLoaded(BaseController& bc) {
             } else if (auto* mc = dynamic_cast<MonsterController*>(&bc); mc && mc->mHeadInfoIndex < 0) {
                 LendMonsterPlate(*hd, *mc, anchor);
             } else if (bc.ObType == eObjectType::Npc && bc.mHeadInfoIndex < 0) {
-                // An NPC's name plate in its own group, in the NPC colour.
-                const std::string colour = hd->GetAllianceColor(&bc);
-                bc.mHeadInfoIndex = hd->AddHeadInfo_general(anchor, eObjectType::Npc, bc.Name(), &colour,
-                                                            GeneralHeadInfoGroup::npc, 0, nullptr);
-                if (bc.mHeadInfoIndex >= 0) {
-                    if (HeadTexInfo* plate = hd->GetGeneralHeadinfo(GeneralHeadInfoGroup::npc, bc.mHeadInfoIndex))
-                        plate->objectType = eObjectType::Npc;
-                    LendNpcTitle(*hd, bc);
-                }
+                if (LendNpcPlate(*hd, bc, anchor)) LendNpcTitle(*hd, bc);
             }
         }
     }
     if (MiniMap* mm = MiniMap::instance(); mm && bc.CacheTrans)
         mm->AddMiniMapIcon(bc.GUID, bc.ObType, bc.MonsterType, bc.CacheTrans->position());
+}
+
+void HeadDisplayOwners::ShowNpcPlate(BaseController& bc) {
+    HeadsDisplay* hd = HeadsDisplay::Instance();
+    if (!hd || bc.mHeadInfoIndex >= 0) return;
+    if (engine::Ref<engine::GameObject> anchor = NameAnchor(bc)) LendNpcPlate(*hd, bc, anchor);
+}
+
+void HeadDisplayOwners::HideNpcPlate(BaseController& bc) {
+    if (HeadsDisplay* hd = HeadsDisplay::Instance(); hd && bc.mHeadInfoIndex >= 0)
+        hd->RemoveHeadInfo_general(bc.mHeadInfoIndex, GeneralHeadInfoGroup::npc);
+    bc.mHeadInfoIndex = -1;
 }
 
 void HeadDisplayOwners::OnLeave(BaseController& bc) {

@@ -10,6 +10,9 @@ struct HeadDisplayOwners {
     static void OnLeave(BaseController& bc);
     // The plates of an object whose model is torn down; its mini map icon stays while it walks.
     static void RemovePlates(BaseController& bc);
+    // An NPC's name plate alone (group npc, the NPC colour, no title), shown or taken away.
+    static void ShowNpcPlate(BaseController& bc);
+    static void HideNpcPlate(BaseController& bc);
     // The alliance refresh of a plate (a PK-mode or team change), with the owner's server.
     static void RefreshName(BaseController& bc, long long serverNo);
 };

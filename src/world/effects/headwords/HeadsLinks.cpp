@@ -143,6 +143,8 @@ void InstallHeadPlates() {
         if (HeadsDisplay* hd = HeadsDisplay::Instance()) hd->ChangeAlpha(alpha);
     };
     WorldObjectHooks::ModelHeadEntries = [](BaseController& bc) { HeadDisplayOwners::OnModelLoaded(bc); };
+    WorldObjectHooks::ShowNpcPlate = [](BaseController& bc) { HeadDisplayOwners::ShowNpcPlate(bc); };
+    WorldObjectHooks::HideNpcPlate = [](BaseController& bc) { HeadDisplayOwners::HideNpcPlate(bc); };
     // The shown and shielded flags of an object's plate, which the position pass reads.
     WorldObjectHooks::HeadEntry = [](int index, int group) -> WorldObjectHooks::HeadEntryFlags {
         HeadsDisplay* hd = HeadsDisplay::Instance();

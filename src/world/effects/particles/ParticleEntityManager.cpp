@@ -52,7 +52,8 @@ void ParticleEntityManager::Clear() {
 int ParticleEntityManager::SpwanEntityInternal(int GUID, EntityData data) {
     auto record = std::dynamic_pointer_cast<EffectDate>(data);
     if (!record) {
-        engine::LogError("ParticleEntityManager: spawn record of another class refused");
+        // The manager drives effect records only: another class is logged and left out.
+        engine::LogError("CheckAddPlayerEffect  Error");
         return GUID;
     }
     const bool listed = record->EffectType == eParticleEffectType::Skill ||

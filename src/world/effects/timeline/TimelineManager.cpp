@@ -229,12 +229,11 @@ void TimelineManager::OnTimeLineEnd() {
         FreeLookCam::HideTimelineRotate = false;
     }
     if (Pad_MainGUI* gui = Pad_MainGUI::Instance(); gui && isShowMainMisArrow) gui->ShowMainMisArrow(true);
-    bool wasTracking = LastTimeID != -1 || IsTimeLineTask;
     ClearTimelineInfo();
     ClearDynamicTimelineAsset();
-    if (wasTracking)
-        GameEvents::TriggerCheckEvent<eAutoGameCommandType>(eGameEventTypes::PushAutoGameCommand,
-                                                            eAutoGameCommandType::MainTask);
+    // Every end hands auto-play back to the main task, the manager's own teardown too.
+    GameEvents::TriggerCheckEvent<eAutoGameCommandType>(eGameEventTypes::PushAutoGameCommand,
+                                                        eAutoGameCommandType::MainTask);
 }
 
 void TimelineManager::ClearTimelineInfo() {

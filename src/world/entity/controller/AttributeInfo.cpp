@@ -16,6 +16,11 @@ void AttributeInfo::AttributeChange(BaseAttrInfo* /*changeAttrib*/) {
     if (!controller || !controller->components || !controller->components->health) return;
     Health& h = *controller->components->health;
     if (monsterInfo) {
+        if (MonsterShield) {
+            const ShieldPoints fh = MonsterShield(*monsterInfo);
+            monsterMaxFh = fh.max;
+            monsterCurrentFh = fh.current;
+        }
         h.maxFh = monsterMaxFh;
         h.currentFh = std::clamp(monsterCurrentFh, 0, std::max(0, monsterMaxFh));
     }

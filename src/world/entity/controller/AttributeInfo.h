@@ -1,6 +1,7 @@
 #pragma once
 // The attribute component: the record of the object's kind and its base record, and the
 // health refresh whenever a record is set.
+#include <functional>
 #include <memory>
 
 #include "world/entity/BaseAttrInfo.h"
@@ -27,7 +28,12 @@ public:
     void SetPlayerAttribValue(RoleInfo* playerInfo);
     void SetElfInfo(ElfInfo* info) { elfInfo = info; }
     void SetSummonInfo(CompanionInfo* info) { summonInfo = info; }
-    // A monster's shield points (fh) for the health refresh.
+    // A monster's shield points (fh) for the health refresh: read from its record at each
+    // refresh (the monster layer knows the record), else the values last set here.
+    struct ShieldPoints {
+        int max = 0, current = 0;
+    };
+    static inline std::function<ShieldPoints(const MonsterInfo&)> MonsterShield;
     int monsterMaxFh = 0, monsterCurrentFh = 0;
     void AttributeChange(BaseAttrInfo* changeAttrib);
     void Clear() override;

@@ -132,8 +132,9 @@ struct WorldObjectHooks {
     // The fishing data object: the catch of the automatic sequence is in.
     static inline std::function<void()> FishCatchIn;
     static inline std::function<void(bool)> SetAIRun;
-    // The follower AI of a partner, elf or summon (the auto-play layer makes it, initialised).
-    static inline std::function<std::unique_ptr<ComponentBase>(BaseController&)> MakeFollowerAI;
+    // The follower AI of a partner, elf or summon: the auto-play layer makes it, puts it in the
+    // object's followAI slot and then initialises it (its first state finds it there).
+    static inline std::function<void(BaseController&)> MakeFollowerAI;
     // The pet part shows (true) or hides its followers.
     static inline std::function<void(BaseController&, bool show)> HidePets;
     // The settings controller recounts the shown players against the display limit.
@@ -171,6 +172,10 @@ struct WorldObjectHooks {
     static inline std::function<void(BaseController&)> UpdateSwimmingArea;
     // The head plate and the minimap icon of an object whose model has just loaded.
     static inline std::function<void(BaseController&)> ModelHeadEntries;
+    // An NPC shown or hidden in place (a cut-scene): only its name plate comes or goes; its
+    // title, head texts and minimap icon stay as they are.
+    static inline std::function<void(BaseController&)> ShowNpcPlate;
+    static inline std::function<void(BaseController&)> HideNpcPlate;
     // A skill effect played on the object as its source (the death effect).
     static inline std::function<void(BaseController&, int effectId)> PlaySkillEffect;
     // Parts made by other subsystems' kinds (movement, skills, alliance, pets, make-up, mount,

@@ -85,7 +85,7 @@ void ElfController::SpawnElf(eObjectType obtype, BaseController* master, eElfTyp
     InitComponents();
     components->attr->SetElfInfo(eilInfo);
     components->master = master;
-    if (WorldObjectHooks::MakeFollowerAI) components->followAI = WorldObjectHooks::MakeFollowerAI(*this);
+    if (WorldObjectHooks::MakeFollowerAI && components) WorldObjectHooks::MakeFollowerAI(*this);
     ownAttr_.MOVE_SPEED = master && master->BaseAttr() ? master->BaseAttr()->MOVE_SPEED * 1.3f : 0;
     components->attr->mBaseAttrib = &ownAttr_;
     if (characterGene && eilInfo) {

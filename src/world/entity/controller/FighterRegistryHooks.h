@@ -15,6 +15,9 @@ struct FighterRegistryHooks {
     static inline std::function<int64_t()> ServerId;
     // The titles a remote player wears (its record in the remote-player manager).
     static inline std::function<std::vector<int32_t>(const std::string& fighterId)> RemoteTitles;
+    // Whether the remote-player manager holds the player as one in view (its record and its
+    // controller); a figure on a bed is not.
+    static inline std::function<bool(const std::string& fighterId)> IsRemotePlayerInView;
     // The buff ids shown over a remote player's head (its record in the remote-player manager).
     static inline std::function<std::vector<int32_t>(const std::string& fighterId)> RemoteShowBuffs;
     // The head display over an object: the alliance refresh and its guild line, titles, emoticons.

@@ -99,6 +99,8 @@ void PlayerManager::UpdateControllersAllianceType() {
     if (!role) return;
     for (const auto& [id, bc] : Recipients) {
         if (!bc || bc->ObType != eObjectType::RemoteCharacter) continue;
+        // Players in view only: a sleeper on a bed keeps the type it was made with.
+        if (FighterRegistryHooks::IsRemotePlayerInView && !FighterRegistryHooks::IsRemotePlayerInView(id)) continue;
         const BaseAttrInfo* attr = bc->BaseAttr();
         if (!attr) continue;
         // The stored type: a cart robber only reads as a friend while it robs, so that reading

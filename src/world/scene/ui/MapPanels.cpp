@@ -555,8 +555,12 @@ void Pad_Map::LoadMapLineNum() {
 void Pad_Map::OnClickReqLine() {
     CORV_HOTFIX_HOOK(void, "__Pad_Map__OnClickReqLine_Void__Delegate", this);
     const MapManager* maps = MapManager::Instance();
-    if (maps && selectLine != 0 && int32_t(selectLine) != maps->currentLine) CServicesMap::SendChangeLine(int(selectLine));
-    else PopTip("已是当前路线");
+    // No line picked (the line list closed untouched): there is no line 0 to change to, and
+    // "already the current line" would be untrue, so nothing is asked and nothing said.
+    if (maps && selectLine != 0) {
+        if (int32_t(selectLine) != maps->currentLine) CServicesMap::SendChangeLine(int(selectLine));
+        else PopTip("已是当前路线");
+    }
     OnClickCancenl();
 }
 
