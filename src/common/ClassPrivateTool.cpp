@@ -91,6 +91,17 @@ std::pair<const ClassPrivateTool::Operation*, void*> ClassPrivateTool::FindOpera
             found = &op;
         }
         if (found) return {found, obj};
+        // What the class inherits: the protected instance operations of every base above it.
+        if (!isStatic) {
+            void* part = obj;
+            for (const ClassEntry* b = e; b->base;) {
+                part = b->toBase ? b->toBase(part) : part;
+                b = EntryOf(*b->base);
+                if (!b) break;
+                for (const auto& op : b->operations)
+                    if (op.inherited && op.name == name && !op.isStatic) return {&op, part};
+            }
+        }
         t = e->base;
         obj = e->toBase ? e->toBase(obj) : obj;
     }

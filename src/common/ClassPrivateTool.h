@@ -31,6 +31,8 @@ public:
         bool isStatic = false;
         std::vector<std::type_index> params;
         std::function<std::any(void* obj, const std::vector<std::any>& args)> call;
+        // Not private to its class (protected): a lookup in a derived class finds it too.
+        bool inherited = false;
     };
 
     // Registration.

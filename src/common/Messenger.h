@@ -10,6 +10,7 @@
 #include <typeinfo>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "common/Delegate.h"
 #include "common/DelegateChain.h"
@@ -76,15 +77,31 @@ public:
         } else if constexpr (std::is_polymorphic_v<T>) {
             BroadcastRuntime(eventType, typeid(genericArgment), false, dynamic_cast<const void*>(&genericArgment), mode);
         } else {
-            Broadcast<T>(eventType, mode, genericArgment);
+            // A value reaches listeners that take it by value or by constant reference.
+            auto it = Table().find(eventType);
+            if (it != Table().end() && it->second && it->second->Signature() == common::Delegate<const T&>::Signature())
+                Broadcast<const T&>(eventType, mode, genericArgment);
+            else
+                Broadcast<T>(eventType, mode, genericArgment);
         }
     }
-    // Typed broadcasters made so far, one per listened argument class and form (pointer or object).
-    static size_t TypedBroadcasterCount() { return TypedTable().size(); }
+    // Typed broadcasters made so far, one per listened argument class, form (pointer or object)
+    // and listener signature (C, const C&, C&, ...).
+    static size_t TypedBroadcasterCount() {
+        size_t n = 0;
+        for (const auto& [key, forms] : TypedTable()) n += forms.size();
+        return n;
+    }
 
 private:
     // Calls the listeners of one argument class, given the most derived object.
     using TypedBroadcaster = std::function<void(const std::string&, const void* full, MessengerMode)>;
+    // One class's broadcasters, one per listener signature seen: a broadcast takes the one its
+    // event's listeners have.
+    struct TypedForm {
+        const void* signature;
+        TypedBroadcaster call;
+    };
     struct TypedKey {
         std::type_index type;
         bool pointer;
@@ -102,22 +119,27 @@ private:
         using P = std::remove_cvref_t<X>;
         if constexpr (std::is_pointer_v<P> && std::is_polymorphic_v<std::remove_cv_t<std::remove_pointer_t<P>>>) {
             using C = std::remove_pointer_t<P>;
-            TypedKey key{typeid(std::remove_cv_t<C>), true};
-            if (!TypedTable().contains(key))
-                TypedTable().emplace(key, [](const std::string& name, const void* full, MessengerMode mode) {
-                    // full is the start of an object whose dynamic type is exactly C.
-                    Broadcast<X>(name, mode, static_cast<C*>(const_cast<void*>(full)));
-                });
+            AddForm<X>(TypedKey{typeid(std::remove_cv_t<C>), true},
+                       [](const std::string& name, const void* full, MessengerMode mode) {
+                           // full is the start of an object whose dynamic type is exactly C.
+                           Broadcast<X>(name, mode, static_cast<C*>(const_cast<void*>(full)));
+                       });
         } else if constexpr (std::is_polymorphic_v<P>) {
-            TypedKey key{typeid(P), false};
-            if (!TypedTable().contains(key))
-                TypedTable().emplace(key, [](const std::string& name, const void* full, MessengerMode mode) {
-                    Broadcast<X>(name, mode, *static_cast<P*>(const_cast<void*>(full)));
-                });
+            AddForm<X>(TypedKey{typeid(P), false}, [](const std::string& name, const void* full, MessengerMode mode) {
+                Broadcast<X>(name, mode, *static_cast<P*>(const_cast<void*>(full)));
+            });
         }
+    }
+    template <class X>
+    static void AddForm(const TypedKey& key, TypedBroadcaster call) {
+        std::vector<TypedForm>& forms = TypedTable()[key];
+        const void* sig = common::Delegate<X>::Signature();
+        for (const TypedForm& f : forms)
+            if (f.signature == sig) return;
+        forms.push_back({sig, std::move(call)});
     }
     static void BroadcastRuntime(const std::string& eventType, const std::type_info& type, bool pointer, const void* full,
                                  MessengerMode mode);
-    static std::unordered_map<TypedKey, TypedBroadcaster, TypedKeyHash>& TypedTable();
+    static std::unordered_map<TypedKey, std::vector<TypedForm>, TypedKeyHash>& TypedTable();
     static std::unordered_map<std::string, common::ChainPtr>& Table();
 };

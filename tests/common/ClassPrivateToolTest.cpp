@@ -9,6 +9,7 @@ struct L0 {
     virtual ~L0() = default;
     int deep = 0;
     int shared = 4;  // protected in the game's class
+    int Deepest() const { return shared * 10; }  // protected in the game's class
 };
 struct L1 : L0 {};
 struct L2 : L1 {
@@ -31,6 +32,11 @@ struct Registration {
         ClassPrivateTool::RegisterField("grand", &L2::grand);
         ClassPrivateTool::RegisterField("deep", &L0::deep);
         ClassPrivateTool::RegisterProtectedField("shared", &L0::shared);
+        ClassPrivateTool::Operation deepest{"Deepest", false, {}, [](void* o, const std::vector<std::any>&) {
+                                                return std::any(static_cast<L0*>(o)->Deepest());
+                                            }};
+        deepest.inherited = true;
+        ClassPrivateTool::RegisterOperation(typeid(L0), deepest);
         ClassPrivateTool::RegisterOperation(
             typeid(Panel), {"Twice", false, {typeid(int)}, [](void* o, const std::vector<std::any>& a) {
                                 return std::any(static_cast<Panel*>(o)->Twice(std::any_cast<int>(a[0])));
@@ -61,6 +67,8 @@ TEST(ClassPrivateToolTest, AProtectedMemberOfAFarBaseIsFoundFromTheObjectsClass)
     ClassPrivateTool::SetPrivateField(&p, "shared", std::any(6));
     EXPECT_EQ(p.shared, 6);
     EXPECT_THROW(ClassPrivateTool::GetPrivateFieldStatic(typeid(Panel), "shared"), std::out_of_range);
+    // A protected operation of that far base too.
+    EXPECT_EQ(std::any_cast<int>(ClassPrivateTool::CallPrivateMethod(&p, "Deepest", {})), 40);
 }
 
 TEST(ClassPrivateToolTest, OverloadsNeedTheExactWalk) {

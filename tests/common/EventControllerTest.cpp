@@ -120,3 +120,23 @@ TEST(MessengerTest, SmartBroadcastGoesByRunTimeType) {
     Messenger::RemoveListener("circle.ptr", byPointer);
     Messenger::RemoveListener("circle.obj", byObject);
 }
+
+// One class listened for in several forms under several names: each name gets its own form.
+TEST(MessengerTest, SmartBroadcastReachesEachListenerFormOfAClass) {
+    std::vector<int> got;
+    common::Delegate<const Circle&> byConstRef([&](const Circle& c) { got.push_back(c.radius); });
+    common::Delegate<Circle> byValue([&](Circle c) { got.push_back(c.radius * 10); });
+    common::Delegate<const std::string&> text([&](const std::string& s) { got.push_back(int(s.size())); });
+    Messenger::AddListener("forms.ref", byConstRef);
+    Messenger::AddListener("forms.val", byValue);
+    Messenger::AddListener("forms.text", text);
+    Circle circle;
+    Shape* asShape = &circle;
+    Messenger::SmartBroadcast("forms.ref", *asShape);
+    Messenger::SmartBroadcast("forms.val", *asShape);
+    Messenger::SmartBroadcast("forms.text", std::string("four"));
+    EXPECT_EQ(got, (std::vector<int>{3, 30, 4}));
+    Messenger::RemoveListener("forms.ref", byConstRef);
+    Messenger::RemoveListener("forms.val", byValue);
+    Messenger::RemoveListener("forms.text", text);
+}

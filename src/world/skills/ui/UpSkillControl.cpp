@@ -262,10 +262,8 @@ void UpSkillControl::SetTogRed() {
 
 // ---- the upgrade page ----
 
-void UpSkillControl::OnClickUpTog() {
-    OpenNormalSkill();
-    ClickSound();
-}
+// The upgrade tab opens its page without a sound of its own; only the flight tab clicks.
+void UpSkillControl::OnClickUpTog() { OpenNormalSkill(); }
 
 void UpSkillControl::OpenNormalSkill() {
     CORV_HOTFIX_HOOK(void, "__UpSkillControl__OpenNormalSkill_Void__Delegate", this);
