@@ -68,7 +68,7 @@ TEST(ClassPrivateToolTest, AProtectedMemberOfAFarBaseIsFoundFromTheObjectsClass)
     EXPECT_EQ(p.shared, 6);
     EXPECT_THROW(ClassPrivateTool::GetPrivateFieldStatic(typeid(Panel), "shared"), std::out_of_range);
     // A protected operation of that far base too.
-    EXPECT_EQ(std::any_cast<int>(ClassPrivateTool::CallPrivateMethod(&p, "Deepest", {})), 40);
+    EXPECT_EQ(std::any_cast<int>(ClassPrivateTool::CallPrivateMethod(&p, "Deepest", {})), 60);  // shared is 6 now
 }
 
 TEST(ClassPrivateToolTest, OverloadsNeedTheExactWalk) {
