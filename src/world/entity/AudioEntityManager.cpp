@@ -83,7 +83,14 @@ void AudioEntity::Destroy() {
 
 // --- group --------------------------------------------------------------------------------
 
-AudioEntityManager::AudioEntityManager() : EntityGroupBase(eEntityType::Audio) {}
+// The sounds' root: the scene's "AudioParent" when there is one, else a new one that outlives
+// scene loads.
+AudioEntityManager::AudioEntityManager() : EntityGroupBase(eEntityType::Audio) {
+    engine::Ref<engine::GameObject> root = engine::FindObject("AudioParent");
+    if (!root) root = engine::GameObject::Create("AudioParent");
+    engine::DontDestroyOnLoad(root);
+    AudioParent = root->transform();
+}
 
 AudioEntityManager::~AudioEntityManager() { life_.reset(); }
 
@@ -252,7 +259,11 @@ void AudioEntityManager::CheckRemoveUsageEntity(int GUID) {
 
 void AudioEntityManager::DestroyAndRemoveEntity(int GUID) {
     EntityPtr entity = GetEntity(GUID);
-    if (!entity) return;
+    if (!entity) {
+        // An id no longer in the group is ignored; the usage check says so.
+        CheckRemoveUsageEntity(GUID);
+        return;
+    }
     CheckRemoveUsageEntity(GUID);
     EntityGroupBase::DestroyAndRemoveEntity(GUID);
     // Kept for a later sound only when nothing else holds it (a waiting spawn routine does).
