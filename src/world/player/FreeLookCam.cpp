@@ -200,6 +200,9 @@ private:
                     xyOffset_ = pc->CacheTrans->forward() * x + pc->CacheTrans->right() * y;
             return true;
         };
+        // Like a routine, its first run is at once; the next comes with the next frame.
+        Owner->curveStartFrame = engine::Time().frameCount();
+        if (!Owner->curveRoutine(engine::Time().deltaTime())) Owner->curveRoutine = nullptr;
     }
     void Stop(bool apply) {
         Owner->curveRoutine = nullptr;
@@ -333,7 +336,8 @@ void FreeLookCam::ChangeFollowState(FSMCameraState fsm, std::shared_ptr<common::
 }
 
 void FreeLookCam::Update() {
-    if (curveRoutine && !curveRoutine(engine::Time().deltaTime())) curveRoutine = nullptr;
+    if (curveRoutine && curveStartFrame != engine::Time().frameCount() && !curveRoutine(engine::Time().deltaTime()))
+        curveRoutine = nullptr;
 }
 
 void FreeLookCam::FixedUpdate() {
