@@ -191,6 +191,29 @@ TEST_F(MissionAct, DailyTaskActivation) {
     EXPECT_TRUE(sent.empty());
 }
 
+// A daily task of a stand-in type is run as its stand-in; activated again once the server gave the
+// player the stand-in, the act reads the player's own entry for it and its finish list.
+TEST_F(MissionAct, AReplacedDailyTaskReadsThePlayersEntryForItsStandInWhenActivatedAgain) {
+    std::unique_ptr<T_base_daily_taskContainer> table;
+    T_base_daily_task standIn = Daily(0, 60, "1001,5", "0");
+    Fill(table, std::vector<std::pair<int32_t, T_base_daily_task>>{{0, standIn}});
+    LoadConfigManager::DailyTaskContainer = table.get();
+    T_base_daily_task escort = Daily(70, 60, "1001,5", "2002", 9);
+    auto patm = std::make_shared<Com::Message::PlayerAcceptTaskMsg>();
+    patm->set_taskid(70), patm->set_type(3);
+    MissionData::Instance().mAcceptTask.push_back(patm);
+    M act(&escort);
+    act.active();
+    EXPECT_EQ(act.state(), M::DOMISSION_STATE_DOING) << "run as its stand-in";
+    EXPECT_TRUE(sent.empty());
+    // The server gives the player the stand-in, reached: the next activation hands it in.
+    Hold(0, 1, true);
+    act.active();
+    EXPECT_EQ(act.state(), M::DOMISSION_STATE_COMPLETE);
+    EXPECT_EQ(sent, std::vector<std::string>{"C_SUBMIT_DAILY_TASK"});
+    LoadConfigManager::DailyTaskContainer = nullptr;
+}
+
 TEST_F(MissionAct, KillTaskPushesTheKillWithTheMoveToTheNearestSpawnOnTop) {
     T_base_game_task task = Game(1, 11, "1001,5");
     Hold(1, 0);

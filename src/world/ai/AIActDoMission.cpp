@@ -207,11 +207,12 @@ void AIActDoMission::active() {
         }
         return;
     }
-    // A replaced daily task keeps the finish list of the task it stands in for.
-    if (!_finishListKept) _finishList = _dtConf->FINISH_NPC_ID;
+    // Computed at each activation from the task the act runs now (a stand-in after a
+    // replacement): its finish list and the player's own entry for it.
+    _finishList = _dtConf->FINISH_NPC_ID;
     const std::vector<std::string> finish = Split(_finishList, ',');
     const int f = _dtConf->FUN_TYPE;
-    _ptd = _ownPtd ? _ownPtd.get() : md.GetMisMsgByID(_dtConf->DAILY_TASK_ID, true);
+    _ptd = md.GetMisMsgByID(_dtConf->DAILY_TASK_ID, true);
     if (_ptd) {
         const int s = _ptd->SubmitState;
         if (f == 70 || (s == 1 && OneOf(f, {60, 71, 80}) && !ListHas(finish, "0"))) {
@@ -247,7 +248,6 @@ void AIActDoMission::active() {
             _state = DOMISSION_STATE_COMPLETE;
             return;
         }
-        _finishListKept = true;
         _dtConf = row;
         _ownPtd = std::make_unique<PlayerTaskData>(3, finish.empty() ? 0 : ToInt(finish.front()), row->FUN_TYPE,
                                                    row->DAILY_TASK_ID, 0);

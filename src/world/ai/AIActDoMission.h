@@ -120,10 +120,9 @@ private:
     PlayerTaskData* _ptd = nullptr;
     const Com::Message::PlayerAcceptTaskMsg* _patm = nullptr;
     int32_t _state = DOMISSION_STATE_NONE;
-    // The entry made for a replaced daily task, and the finish list kept from the old record.
+    // The entry made for a replaced daily task, and the finish list of the task the act runs.
     std::unique_ptr<PlayerTaskData> _ownPtd;
     std::string _finishList;
-    bool _finishListKept = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::vector<std::string> _stepParts;
 };
