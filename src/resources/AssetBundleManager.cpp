@@ -7,6 +7,7 @@
 
 #include "config/LoadConfigManager.h"
 #include "engine/Clock.h"
+#include "common/LoggerHelper.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/bundle/AssetBundle.h"
@@ -466,7 +467,7 @@ void AssetBundleManager::GetSceneDepends(const std::string& name, std::vector<st
 }
 
 void AssetBundleManager::CheckStaticRefCount(bool needPrintOut) {
-    engine::LogError(fmt::format("m_LoadedAssetBundles num{}", m_LoadedAssetBundles.size()));
+    Tavik::Util::LoggerHelper::Error(fmt::format("m_LoadedAssetBundles num{}", m_LoadedAssetBundles.size()));
     if (!needPrintOut) return;
     for (auto& [n, r] : m_LoadedAssetBundles) engine::LogError("m_LoadedAssetBundles  ===>>" + n);
     for (auto& n : m_curABLoadInfoList) engine::LogError("m_curABLoadInfoDict  ===>>" + n);

@@ -8,6 +8,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "world/effects/DelayBehaviours.h"
+#include "world/effects/numberAddProcess.h"
 
 namespace {
 
@@ -80,15 +81,12 @@ void SlowPlay::SetView(float v) {
 }
 
 void SlowPlay::Tween(float from, float to, float time, std::function<void()> done) {
-    auto elapsed = std::make_shared<float>(0.0f);
-    m_update.push_back([this, from, to, time, elapsed, done](float dt) {
-        *elapsed += dt;
-        const float p = time > 0 ? std::min(*elapsed / time, 1.0f) : 1.0f;
-        SetView(from + (to - from) * p);
-        if (p < 1) return true;
-        if (done) done();
-        return false;
-    });
+    std::erase_if(tweens_, [](const std::unique_ptr<numberAddProcess>& t) { return !t->running(); });
+    // The number tween steps itself on this component's per-frame list.
+    SlowPlay* const saved = instance;
+    instance = this;
+    tweens_.push_back(std::make_unique<numberAddProcess>(from, to, time, [this](float v) { SetView(v); }, std::move(done)));
+    instance = saved;
 }
 
 void SlowPlay::After(float time, std::function<void()> act) {
@@ -105,6 +103,7 @@ void SlowPlay::clear() {
     // The dropped steps include the gate's countdown and the timers': both start afresh.
     m_update.clear();
     onces_.clear();
+    tweens_.clear();
     MakeCooldown();
     SlowPlayReset();
 }

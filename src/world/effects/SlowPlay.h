@@ -16,6 +16,7 @@ class Transform;
 }  // namespace engine
 class timeCDcontrol;
 class timeControlOnce;
+class numberAddProcess;
 
 class SlowPlay : public engine::Behaviour {
 public:
@@ -53,6 +54,9 @@ private:
     void MakeCooldown();
     // The one-shot timers under way (finished ones are dropped when the next starts).
     std::vector<std::unique_ptr<timeControlOnce>> onces_;
+    // The field-of-view tweens under way, number tweens on the per-frame list (finished ones
+    // are dropped when the next starts).
+    std::vector<std::unique_ptr<numberAddProcess>> tweens_;
 };
 
 class ScaleGameobject : public engine::Behaviour {
