@@ -259,9 +259,16 @@ void InvokeIntervalEfficient::InvokeAll() {
             sub->BaseHeight = p.BaseHeight;
             sub->IsHitThrough = p.IsHitThrough;
         }
+        for (auto it = collisionIds_.begin(); it != collisionIds_.end(); ++it)
+            if (it->first == sub) {
+                sub->RemoveCollisionEnter(it->second);
+                collisionIds_.erase(it);
+                break;
+            }
         const int id = sub->AddCollisionEnter([parent](engine::EffectSettings* sender, const engine::CollisionInfo& info) {
             if (engine::EffectSettings* p = parent.get()) p->OnCollisionHandler(sender, info);
         });
+        collisionIds_.emplace_back(sub, id);
         engine::Ref<engine::EffectSettings> subRef = sub;
         sub->DestroyCallback = [subRef, id] {
             if (engine::EffectSettings* s = subRef.get()) s->RemoveCollisionEnter(id);

@@ -140,6 +140,8 @@ public:
 private:
     void OnSubDeactivated(engine::EffectSettings* sub);
     std::vector<std::pair<engine::Ref<engine::EffectSettings>, int>> deactivatedIds_;
+    // The collision handler each sub-effect reports its hits through, one however often released.
+    std::vector<std::pair<engine::Ref<engine::EffectSettings>, int>> collisionIds_;
 };
 
 // A cooldown gate: calldo runs m_do when ready, then stays shut for m_cd seconds of game time.
