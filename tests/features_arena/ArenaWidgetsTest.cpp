@@ -111,6 +111,10 @@ private:
 TEST_F(ArenaWidgets, TheTickerPlaysQueuedLinesOneAfterAnotherWithAnIdleFrameBetween) {
     engine::Ref<HornNotice> horn = Make<HornNotice>("src/features/arena/ui/HornNotice.json");
     ASSERT_TRUE(horn && horn->Content);
+    // On the screen: under the UI root's scale (720 pixels are 2 world units high).
+    engine::Ref<engine::GameObject> uiRoot = engine::GameObject::Create("UI Root");
+    uiRoot->transform()->SetLocalScale({2.0f / 720, 2.0f / 720, 2.0f / 720});
+    horn->transform()->SetParent(uiRoot->transform(), false);
     PvpData& pvp = PvpData::Instance();
     pvp.AddPvpLog("one", true);
     pvp.AddPvpLog("two", true);
@@ -121,12 +125,14 @@ TEST_F(ArenaWidgets, TheTickerPlaysQueuedLinesOneAfterAnotherWithAnIdleFrameBetw
     EXPECT_EQ(pvp.GetPvpLog(true, false).size(), 1u) << "the started line is marked shown in the data";
     horn->AddNotice(PvpData::PVPLog{"three", false, 0});
     EXPECT_EQ(horn->Queued(), 2u) << "a line added while another plays waits";
-    // Run the first line out: width + margin past the end at 100 units a second.
+    // Run the first line out: width + margin past the end at the template's speed, a line a
+    // player can read (seconds on the screen, not a frame).
     int frames = 0;
     while (horn->IsPlaying() && frames < 2000) {
         rt.Frames(1, 0.05f);
         ++frames;
     }
+    EXPECT_GT(frames, 40) << "on the screen for more than two seconds";
     ASSERT_FALSE(horn->IsPlaying()) << "the first line ends";
     EXPECT_EQ(horn->Content->text(), "");
     rt.Frames(1, 0.05f);
