@@ -520,6 +520,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/entity/AnimatorStateHelp.h:SwimSoundName", [] { return bool(AnimatorHelp::AnimatorStateHelp::SwimSoundName); }},
         {"world/entity/controller/EquipModelMgr.h:GetMainPlayerLookSources", [] { return bool(EquipModelMgr::GetMainPlayerLookSources); }},
         {"world/entity/controller/EquipModelMgr.h:GetRemoteLookRecord", [] { return bool(EquipModelMgr::GetRemoteLookRecord); }},
+        {"world/entity/controller/EquipModelMgr.h:SetRemoteUsePets", [] { return bool(EquipModelMgr::SetRemoteUsePets); }},
         {"world/entity/controller/EquipModelMgr.h:CurPetHelpType", [] { return bool(EquipModelMgr::CurPetHelpType); }},
         {"world/entity/controller/EquipModelMgr.h:RemoteHelpPets", [] { return bool(EquipModelMgr::RemoteHelpPets); }},
         {"world/entity/controller/EquipModelMgr.h:MainShowPets", [] { return bool(EquipModelMgr::MainShowPets); }},

@@ -234,6 +234,26 @@ TEST_F(LooksTest, BabyPetStarFigureAndTheRoleRecord) {
     hers.RemoterRefreshEquips(r);
     EXPECT_EQ(theirs.log, std::vector<std::string>{"magic-"});
     EXPECT_EQ(starCalls.back(), "p1-0");
+    // A worn pet item of a high-order pet replaces the pets in use in the player's record too.
+    std::vector<std::pair<std::string, std::vector<std::pair<int, int>>>> written;
+    EquipModelMgr::SetRemoteUsePets = [&](BaseController& bc, const std::vector<std::pair<int, int>>& p) {
+        written.emplace_back(bc.FighterID, p);
+    };
+    EquipModelMgr::GetOtherPlayersDisplay = [] {
+        OtherPlayersDisplay d;
+        d.ShowOtherPet = true;
+        return d;
+    };
+    r.equips = {8};
+    r.UsePets = {{3, 20}};
+    hers.RemoterRefreshEquips(r);
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0].first, "p1");
+    EXPECT_EQ(written[0].second, (std::vector<std::pair<int, int>>{{1, 601}}));
+    EquipModelMgr::SetRemoteUsePets = nullptr;
+    EquipModelMgr::GetOtherPlayersDisplay = nullptr;
+    r.equips.clear();
+    r.UsePets.clear();
     // Without its model another player is not dressed (its model's arrival dresses it).
     theirs.log.clear();
     other->IsInitial = false;

@@ -294,9 +294,9 @@ void UserDotFightBoss(const Com::Message::S_MONSTER_DEAD& msg) {
 // auto-play.
 // Another player's held record: the manager's, or for a show copy, which no manager keeps,
 // its own.
-const RemotePlayerInfo* HeldRemoteRecord(const BaseController& bc) {
+RemotePlayerInfo* HeldRemoteRecord(const BaseController& bc) {
     RemotePlayerManager* m = RemotePlayerManager::Instance();
-    const RemotePlayerInfo* info = m ? m->Find(bc.FighterID) : nullptr;
+    RemotePlayerInfo* info = m ? m->Find(bc.FighterID) : nullptr;
     if (!info && bc.components && bc.components->attr) info = bc.components->attr->RemotePlayerInfo;
     return info;
 }
@@ -320,6 +320,9 @@ void InstallReads() {
         RemotePlayerManager* m = RemotePlayerManager::Instance();
         RemotePlayerInfo* info = m ? m->Find(id) : nullptr;
         return info ? info->ShowBuffList : std::vector<int32_t>{};
+    };
+    EquipModelMgr::SetRemoteUsePets = [](BaseController& bc, const std::vector<std::pair<int, int>>& pets) {
+        if (RemotePlayerInfo* info = HeldRemoteRecord(bc)) info->UsePets = pets;
     };
     // Other players' looks: their held record.
     EquipModelMgr::GetRemoteLookRecord = [](BaseController& bc) -> std::optional<RemoteLookRecord> {

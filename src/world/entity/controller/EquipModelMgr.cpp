@@ -399,8 +399,9 @@ void EquipModelMgr::ApplyBuffsAndDisplay() {
 }
 
 namespace {
-// A worn pet item (sub-type 1801) of a pet of order above 2 replaces the pets in use by itself.
-RemoteLookRecord WithItemPet(const RemoteLookRecord& r) {
+// A worn pet item (sub-type 1801) of a pet of order above 2 replaces the pets in use by itself,
+// in the player's record too.
+RemoteLookRecord WithItemPet(BaseController* bc, const RemoteLookRecord& r) {
     RemoteLookRecord out = r;
     const T_base_itemContainer* items = LoadConfigManager::ItemContainer;
     const T_base_pet_orderContainer* orders = LoadConfigManager::PetOrderContainer;
@@ -411,6 +412,7 @@ RemoteLookRecord WithItemPet(const RemoteLookRecord& r) {
         for (const auto& o : orders->list)
             if (o.STYLE == row->STYLE && o.EQUAL_ORDER > 2) {
                 out.UsePets = {{1, row->STYLE}};
+                if (bc && EquipModelMgr::SetRemoteUsePets) EquipModelMgr::SetRemoteUsePets(*bc, out.UsePets);
                 break;
             }
     }
@@ -515,7 +517,7 @@ void EquipModelMgr::RemoterRefreshEquips(const RemoteLookRecord& r) {
     ApplyItemsAndFashion(RemoteLookRecord{{}, r.fashion}, false);
     if (!r.Faker) {
         const OtherPlayersDisplay d = GetOtherPlayersDisplay ? GetOtherPlayersDisplay() : OtherPlayersDisplay{};
-        if (d.ShowOtherPet) SetPet(WithItemPet(r));
+        if (d.ShowOtherPet) SetPet(WithItemPet(controller, r));
         _showStarEquipStyle = r.starEquipStyle;
         if (ChangeStarEquip && controller->ObType == eObjectType::RemoteCharacter)
             ChangeStarEquip(controller->FighterID, r.starEquipStyle != 0, r.starEquipStyle);

@@ -62,6 +62,9 @@ public:
     static inline std::function<MainPlayerLookSources()> GetMainPlayerLookSources;
     // The remote-player record of a remote player or summon (none when it has none).
     static inline std::function<std::optional<RemoteLookRecord>(BaseController&)> GetRemoteLookRecord;
+    // Writes the pets in use back into that record (the worn pet item's rule changes the record).
+    static inline std::function<void(BaseController&, const std::vector<std::pair<int, int>>& usePets)>
+        SetRemoteUsePets;
     static inline std::function<OtherPlayersDisplay()> GetOtherPlayersDisplay;
     // Posted after the main player's look changed (bag model, mount button).
     static inline std::function<void()> OnMainLookRefreshed;
