@@ -9,7 +9,6 @@
 using namespace engine;
 
 CORV_TYPE(UIToggle, UIWidgetContainer, Field("group", &UIToggle::group), Field("activeSprite", &UIToggle::activeSprite),
-          Field("inactiveSprite", &UIToggle::inactiveSprite),
           Field("startsActive", &UIToggle::startsActive), Field("instantTween", &UIToggle::instantTween),
           Field("optionCanBeNone", &UIToggle::optionCanBeNone), Field("onChange", &UIToggle::onChange));
 
@@ -42,7 +41,6 @@ void UIToggle::Set(bool state, bool notify) {
         isActive_ = state;
         startsActive = state;
         if (auto s = activeSprite.get()) s->SetAlpha(state ? 1.0f : 0.0f);
-        if (auto s = inactiveSprite.get()) s->SetAlpha(state ? 0.0f : 1.0f);
         return;
     }
     if (isActive_ == state) return;
@@ -54,7 +52,6 @@ void UIToggle::Set(bool state, bool notify) {
     }
     isActive_ = state;
     if (auto s = activeSprite.get()) s->SetAlpha(state ? 1.0f : 0.0f);
-    if (auto s = inactiveSprite.get()) s->SetAlpha(state ? 0.0f : 1.0f);
     // A toggle switched off from inside another toggle's change handler tells no one: the
     // handler that switched it already acts for the whole change (a handler that switches the
     // others off would otherwise be entered again for each of them and undo the first one).

@@ -22,9 +22,6 @@ public:
 
     int group = 0;
     engine::Ref<UIWidget> activeSprite;
-    // Shown while the toggle is off, hidden while on: a tab's plain caption beside its on
-    // caption (activeSprite), so that one of the two shows at a time.
-    engine::Ref<UIWidget> inactiveSprite;
     bool startsActive = false;
     bool instantTween = false;
     bool optionCanBeNone = false;
