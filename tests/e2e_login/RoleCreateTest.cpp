@@ -104,6 +104,19 @@ TEST_F(RoleCreate, ANewAccountCreatesItsRoleAndEntersTheGame) {
     EXPECT_EQ(TypedName(refused), first + "甲乙丙丁") << refused;
     EXPECT_NE(refused.find("名字长度需为2到5个字"), std::string::npos) << refused;
 
+    // Each career tab shows one caption: the chosen one its on caption, the others their plain
+    // one; after its tap the second career is the chosen one.
+    for (size_t i : {0u, 1u})
+        for (int job = 1; job <= 4; ++job) {
+            SCOPED_TRACE("screen " + std::to_string(i) + " btn_job" + std::to_string(job));
+            const std::string tab = e2e::Node(screens[i], "btn_job" + std::to_string(job));
+            ASSERT_FALSE(tab.empty()) << screens[i];
+            const bool chosen = tab.find("- toggle on") != std::string::npos;
+            if (i == 1) EXPECT_EQ(chosen, job == 2) << tab;
+            EXPECT_EQ(tab.find(" LabelOn/\n") != std::string::npos, chosen) << tab;
+            EXPECT_EQ(tab.find(" Label/\n") != std::string::npos, !chosen) << tab;
+        }
+
     // A name with markup is refused before anything is sent: it would colour other players'
     // screens.
     const std::string& markup = screens[2];
