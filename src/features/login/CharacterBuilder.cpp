@@ -305,7 +305,8 @@ void CharacterBuilder::PlayCharacterAni(uint32_t carr_, uint32_t sex_) {
     carr = carr_ == 0 ? 1 : carr_;
     sex = sex_;
     // The UI camera is not restarted here (nor after the scene loads): it draws nothing to refresh,
-    // and this runs inside a slot's tap, whose touch a restarted camera would drop.
+    // and a restart would queue it behind the other cameras of its depth, changing which one takes
+    // the next tap.
     ShowJobInfo(carr);
     if (currPage != 0) {
         if (CharBuildSceneBinds* scene = FindGameBind()) scene->ShowHideSelectChar(false);
