@@ -17,7 +17,7 @@ void CServicesShop::SendShopBuyLog() {
 }
 
 void CServicesShop::SendShopBuy(int id_, int num_, int moneyType_, int friednid, int discount) {
-    CORV_HOTFIX_HOOK(void, "__CServicesShop__SendShopBuy_Int32_Int32_Int32_Int32_Int32_Void__Delegate", nullptr, id_, num_, moneyType_, friednid, discount);
+    // No patch slot: the purchase request is one of the three senders scripts may not replace.
     Com::Message::C_SHOP_BUY msg;
     msg.set_shopid(id_);
     msg.set_num(num_);
