@@ -88,4 +88,19 @@ TEST_F(BagPageRoad, TheBagPageShowsTheStacksLocksThePastTheOpenCountAndAsksForTh
     EXPECT_EQ(tidy[0], (std::vector<uint8_t>{0x08, 0x01}));
 }
 
+TEST_F(BagPageRoad, AFingersDragOnTheGridBringsTheCellsBelowItsClipWithinReach) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("bag_drag.txt", &out, &err), 0) << err << "\n" << out;
+    // Cell 28 lies below the clip until the finger drags the grid up; then a finger reaches it.
+    const std::string aim = "aim: UI Root/Pad_Bag/BagPage/BagScroll/Items/28: ";
+    const size_t before = err.find(aim), after = err.find(aim, before + 1);
+    ASSERT_NE(after, std::string::npos) << err;
+    EXPECT_NE(err.compare(before + aim.size(), 7, "reached"), 0) << err.substr(before, 200);
+    EXPECT_EQ(err.compare(after + aim.size(), 7, "reached"), 0) << err.substr(after, 200);
+    // Its tap offers the nine cells up to it; bought and confirmed, one request for 9.
+    const auto buy = Payloads(BagSession::kOpenBackPackGrid);
+    ASSERT_EQ(buy.size(), 1u) << err;
+    EXPECT_EQ(buy[0], (std::vector<uint8_t>{0x08, 0x09}));
+}
+
 }  // namespace
