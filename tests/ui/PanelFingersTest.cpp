@@ -189,4 +189,26 @@ TEST_F(PanelFingers, APopUpTakesTheFingerOnItsControlsAndItsBackdropTheOnesBesid
     }
 }
 
+// The nine-floor view the second tab loads lies beside the tab column, so every tab still takes
+// a finger while it shows.
+TEST_F(PanelFingers, TheChallengeTabsTakeTheFingerWithTheNineFloorViewShown) {
+    int done = 0;
+    ui->RunOpener("ShowPad_Challenge", true, false, [&] { ++done; }, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+    ASSERT_EQ(done, 1);
+    Ref<engine::Transform> panel = ui->UIParent->Find("Pad_Challenge");
+    ASSERT_TRUE(panel);
+    Ref<engine::Transform> nineTab = panel->Find("Left/ChallengeToggle1");
+    ASSERT_TRUE(nineTab);
+    ASSERT_TRUE(UICamera::TapObject(nineTab->gameObject()));
+    rt.Frames(2);
+    Ref<engine::Transform> items = panel->Find("NinePos")->FindDeep("ItemList");
+    ASSERT_TRUE(items && items->gameObject()->activeInHierarchy()) << "the nine-floor view did not show";
+    for (const char* tab : {"Left/ChallengeToggle", "Left/ChallengeToggle1", "Left/ChallengeToggle2",
+                            "Left/ChallengeToggle3"}) {
+        Ref<engine::Transform> t = panel->Find(tab);
+        ASSERT_TRUE(t) << tab;
+        EXPECT_EQ(FingerOn(t->gameObject()), "") << tab;
+    }
+}
+
 }  // namespace

@@ -533,6 +533,9 @@ void Pad_Team::crateContainer(int32_t id, const std::vector<const T_base_team_sr
     _ContainerToggles.push_back(group);
     group->SetData(id, items);
     go->SetActive(true);
+    // The group's entries lie one under another, not on one spot.
+    if (group->LineParent)
+        if (engine::Ref<UITable> lines = group->LineParent->gameObject()->GetComponent<UITable>()) lines->Reposition();
 }
 
 void Pad_Team::UpdataCardData() {
