@@ -139,6 +139,13 @@ const std::vector<Case>& Cases() {
          {"Activitys/LimitTimeActivity/Grid/Item"},
          {},
          ""},
+        {"ShowPad_Achievement", "Pad_Achievement",
+         {"Templates", "Templates/template_achievement_line", "Templates/template_achievement_line/TempBagItem"},
+         {},
+         {},
+         {"Templates/template_achievement_line/TempBagItem"},
+         {},
+         ""},
     };
     return cases;
 }
@@ -156,8 +163,12 @@ TEST_F(PanelFingers, APopUpTakesTheFingerOnItsControlsAndItsBackdropTheOnesBesid
             EXPECT_TRUE(t) << path;
             return t ? t->gameObject() : Ref<GameObject>();
         };
+        // A frame after each step: a page's start may put its pop-ups away first.
         for (const std::string& path : c.show)
-            if (Ref<GameObject> go = node(path)) go->SetActive(true);
+            if (Ref<GameObject> go = node(path)) {
+                go->SetActive(true);
+                rt.Frames(1);
+            }
         for (const std::string& path : c.hide)
             if (Ref<GameObject> go = node(path)) go->SetActive(false);
         for (const Rows& r : c.rows) {
@@ -199,8 +210,11 @@ TEST_F(PanelFingers, TheChallengeTabsTakeTheFingerWithTheNineFloorViewShown) {
     ASSERT_TRUE(panel);
     Ref<engine::Transform> nineTab = panel->Find("Left/ChallengeToggle1");
     ASSERT_TRUE(nineTab);
-    ASSERT_TRUE(UICamera::TapObject(nineTab->gameObject()));
+    rt.Frames(1);
+    ASSERT_EQ(FingerOn(nineTab->gameObject()), "");
+    ASSERT_TRUE(UICamera::Tap(UICamera::AimPointOf(nineTab->gameObject())));
     rt.Frames(2);
+    ASSERT_GT(panel->Find("NinePos")->childCount(), 0) << "the tab loaded no nine-floor view";
     Ref<engine::Transform> items = panel->Find("NinePos")->FindDeep("ItemList");
     ASSERT_TRUE(items && items->gameObject()->activeInHierarchy()) << "the nine-floor view did not show";
     for (const char* tab : {"Left/ChallengeToggle", "Left/ChallengeToggle1", "Left/ChallengeToggle2",
