@@ -762,11 +762,14 @@ TEST_F(TeamPanelTest, OpeningWhileMatchingSelectsTheMatchedTargetsGroupElseTheFi
     EXPECT_FALSE(On(pad->AutoTeamBtn));
 }
 
-// A group's targets lie one under another, each entry's collider clear of the next one's, so a
-// finger on either takes that one.
+// A group's targets lie one under another once it unfolds, each entry's collider clear of the
+// next one's, so a finger on either takes that one.
 TEST_F(TeamPanelTest, AGroupsTargetsLieOneUnderAnother) {
     Pad_Team* pad = Open();
     ASSERT_NE(pad, nullptr);
+    ASSERT_GE(pad->_ContainerToggles.size(), 2u);
+    pad->_ContainerToggles[1]->Toggle()->Set(true);
+    rt.Frames(30, 0.02f);
     const auto& entries = pad->_ContainerToggles[1]->ItemToggles();
     ASSERT_EQ(entries.size(), 2u);
     // In the list's own space: the list opens by a scale tween.
