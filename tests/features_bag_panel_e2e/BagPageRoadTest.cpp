@@ -2,7 +2,8 @@
 // session holding 20 open cells and three stacks: the bag-page request shows the page with the
 // three stacks in the first cells, "3/20" and the cells from 20 on locked; a tap on the locked
 // cell 22, the purchase tip's buy button and the confirmation buy the three cells up to it, and
-// the answer opens them ("3/23"); the tidy button asks for the tidy of the bag.
+// the answer opens them ("3/23"); the tidy button asks for the tidy of the bag. A finger's drag
+// on the bag's and the warehouse's grids brings their cells below the clip within reach.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -101,6 +102,22 @@ TEST_F(BagPageRoad, AFingersDragOnTheGridBringsTheCellsBelowItsClipWithinReach) 
     const auto buy = Payloads(BagSession::kOpenBackPackGrid);
     ASSERT_EQ(buy.size(), 1u) << err;
     EXPECT_EQ(buy[0], (std::vector<uint8_t>{0x08, 0x09}));
+}
+
+TEST_F(BagPageRoad, AFingersDragOnTheWarehouseGridBringsItsLockedCellsWithinReach) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("bag_ware_drag.txt", &out, &err), 0) << err << "\n" << out;
+    // Cell 40 exists only once the grid has wrapped its rows under the finger's drag.
+    const std::string aim = "aim: UI Root/Pad_Bag/BagPage/LeftStoreHousePage/StoreScroll/Items/40: ";
+    const size_t before = err.find(aim), after = err.find(aim, before + 1);
+    ASSERT_NE(before, std::string::npos) << err;
+    EXPECT_NE(err.compare(before + aim.size(), 7, "reached"), 0) << err.substr(before, 200);
+    ASSERT_NE(after, std::string::npos) << err;
+    EXPECT_EQ(err.compare(after + aim.size(), 7, "reached"), 0) << err.substr(after, 200);
+    // Its tap offers the one cell; bought and confirmed, one warehouse request for 1.
+    const auto buy = Payloads(BagSession::kStorageBuy);
+    ASSERT_EQ(buy.size(), 1u) << err;
+    EXPECT_EQ(buy[0], (std::vector<uint8_t>{0x08, 0x01}));
 }
 
 }  // namespace
