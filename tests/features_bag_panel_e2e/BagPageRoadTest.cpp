@@ -89,35 +89,32 @@ TEST_F(BagPageRoad, TheBagPageShowsTheStacksLocksThePastTheOpenCountAndAsksForTh
     EXPECT_EQ(tidy[0], (std::vector<uint8_t>{0x08, 0x01}));
 }
 
-TEST_F(BagPageRoad, AFingersDragOnTheGridBringsTheCellsBelowItsClipWithinReach) {
-    std::string out, err;
-    ASSERT_EQ(RunClient("bag_drag.txt", &out, &err), 0) << err << "\n" << out;
-    // Cell 28 lies below the clip until the finger drags the grid up; then a finger reaches it.
-    const std::string aim = "aim: UI Root/Pad_Bag/BagPage/BagScroll/Items/28: ";
-    const size_t before = err.find(aim), after = err.find(aim, before + 1);
-    ASSERT_NE(after, std::string::npos) << err;
-    EXPECT_NE(err.compare(before + aim.size(), 7, "reached"), 0) << err.substr(before, 200);
-    EXPECT_EQ(err.compare(after + aim.size(), 7, "reached"), 0) << err.substr(after, 200);
-    // Its tap offers the nine cells up to it; bought and confirmed, one request for 9.
-    const auto buy = Payloads(BagSession::kOpenBackPackGrid);
-    ASSERT_EQ(buy.size(), 1u) << err;
-    EXPECT_EQ(buy[0], (std::vector<uint8_t>{0x08, 0x09}));
-}
-
-TEST_F(BagPageRoad, AFingersDragOnTheWarehouseGridBringsItsLockedCellsWithinReach) {
-    std::string out, err;
-    ASSERT_EQ(RunClient("bag_ware_drag.txt", &out, &err), 0) << err << "\n" << out;
-    // Cell 40 exists only once the grid has wrapped its rows under the finger's drag.
-    const std::string aim = "aim: UI Root/Pad_Bag/BagPage/LeftStoreHousePage/StoreScroll/Items/40: ";
+// A finger's drag on a grid: the cell lies below the clip (or is not yet made) until the finger
+// drags the grid up; then a finger reaches it, and its tap buys the cells up to it (one request).
+void DragBringsTheCellWithinReach(const std::string& err, const std::string& cell,
+                                  const std::vector<std::vector<uint8_t>>& buys, uint8_t cells) {
+    const std::string aim = "aim: " + cell + ": ";
     const size_t before = err.find(aim), after = err.find(aim, before + 1);
     ASSERT_NE(before, std::string::npos) << err;
     EXPECT_NE(err.compare(before + aim.size(), 7, "reached"), 0) << err.substr(before, 200);
     ASSERT_NE(after, std::string::npos) << err;
     EXPECT_EQ(err.compare(after + aim.size(), 7, "reached"), 0) << err.substr(after, 200);
-    // Its tap offers the one cell; bought and confirmed, one warehouse request for 1.
-    const auto buy = Payloads(BagSession::kStorageBuy);
-    ASSERT_EQ(buy.size(), 1u) << err;
-    EXPECT_EQ(buy[0], (std::vector<uint8_t>{0x08, 0x01}));
+    ASSERT_EQ(buys.size(), 1u) << err;
+    EXPECT_EQ(buys[0], (std::vector<uint8_t>{0x08, cells}));
+}
+
+TEST_F(BagPageRoad, AFingersDragOnTheBagGridBringsItsLockedCellsWithinReach) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("bag_drag.txt", &out, &err), 0) << err << "\n" << out;
+    DragBringsTheCellWithinReach(err, "UI Root/Pad_Bag/BagPage/BagScroll/Items/28",
+                                 Payloads(BagSession::kOpenBackPackGrid), 9);
+}
+
+TEST_F(BagPageRoad, AFingersDragOnTheWarehouseGridBringsItsLockedCellsWithinReach) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("bag_ware_drag.txt", &out, &err), 0) << err << "\n" << out;
+    DragBringsTheCellWithinReach(err, "UI Root/Pad_Bag/BagPage/LeftStoreHousePage/StoreScroll/Items/40",
+                                 Payloads(BagSession::kStorageBuy), 1);
 }
 
 }  // namespace
