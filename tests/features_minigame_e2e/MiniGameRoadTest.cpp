@@ -95,6 +95,9 @@ TEST_F(MiniGameRoad, QuizAnswerGoesOutAtTheWindowsEndAndTheFishingCatchIsReporte
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0], (Bytes{0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x1F, 0xF8, 0x08, 0x03, 0x10, 0x01}));
     EXPECT_NE(Node(screens[1], "AnswerPage").find("回答正确"), std::string::npos) << screens[1];
+    // Closing during the quiz puts its whole content away, the title with it.
+    EXPECT_NE(Node(screens[1], "Pad_Question").find("答题"), std::string::npos) << screens[1];
+    EXPECT_EQ(Node(screens[2], "Pad_Question").find("答题"), std::string::npos) << Node(screens[2], "Pad_Question");
 
     // The cast: Fishing 1 with bait 2001, one of it.
     const std::vector<Bytes> fishing = FramesOf(MiniGameSession::kDoFishing);
