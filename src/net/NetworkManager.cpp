@@ -288,6 +288,13 @@ void NetworkManager::ApplyConnectSuccess() {
 void NetworkManager::ApplyConnectFailed() { ChangeState(eNetworkState::ConnectFail); }
 
 void NetworkManager::ApplyReconnectedSuccess() {
+    // The reconnection request belongs to the link that came up; one that dropped again before
+    // this step would keep it for the next link, which then gets it twice (its disconnect
+    // follows and starts the next try).
+    if (!ClientHandle().IsConnected()) {
+        engine::LogInfo("reconnected link already lost: no reconnection request kept for it");
+        return;
+    }
     ChangeState(eNetworkState::Connectted);
     const auto& l = links();
     CServicesPlayer::SendReConnection(l.userName ? l.userName() : std::string(), l.roleId ? l.roleId() : 0,

@@ -245,6 +245,26 @@ TEST_F(NetManager, LostLinkReconnectsAndResendsKeptRequests) {
     EXPECT_FALSE(reconnectTip->ShowFlag);
 }
 
+// A reconnect whose link is gone again by the step that applies it sends nothing and keeps
+// nothing: the next link gets exactly one reconnection request, not one per lost try.
+TEST_F(NetManager, AReconnectLostBeforeItsStepKeepsNoReconnectionRequest) {
+    ConnectAndLogIn();
+    server.ClearReceived();
+    server.CloseClient();
+    ASSERT_TRUE(Pump([&] { return nm->CurNetworkState == eNetworkState::Reconnecting; }));
+    ASSERT_FALSE(NetworkManager::ClientHandle().IsConnected());
+    for (int i = 0; i < 3; ++i) nm->OnReconnectedSuccess();  // three tries whose links dropped at once
+    rt.Frames(2, 0.02f);
+    EXPECT_EQ(nm->SendMsgQueueCount(), 0u);
+    EXPECT_EQ(nm->CurNetworkState, eNetworkState::Reconnecting);
+    ASSERT_TRUE(Pump([&] { return server.ReceivedCount() >= 1; }, 10s));
+    server.SendMessage(1034, Com::Message::S_USER_RECONNECTION());
+    rt.Frames(50, 0.02f);
+    size_t reconnections = 0;
+    for (const auto& f : server.Received()) reconnections += f.id == 1033;
+    EXPECT_EQ(reconnections, 1u);
+}
+
 TEST_F(NetManager, RefusedReconnectsAreSpacedAndThenGivenUp) {
     ConnectAndLogIn();
     server.Refuse(true);

@@ -251,7 +251,7 @@ int main(int argc, char** argv) {
         peers::SocialSession::Install(server, NowMs);
         peers::SocialSessionMail::Install(server, NowMs);
         peers::RankSession::Install(server);
-        peers::ShopSession::Install(server);
+        peers::ShopSession::Install(server, peers::HaoliSession::kVipLevel);
         // After the shops: the hunt shop's goods take their exchange, the others pass on.
         peers::TreasureHuntSession::Install(server);
         peers::MarketSession::Install(server);

@@ -33,6 +33,8 @@ struct ExchangeRow {
     int32_t shopId, type, limit;
 };
 constexpr ExchangeRow kExchangeRows[] = {{2001, 8, 3}, {2002, 8, 1}, {2101, 11, 2}};
+// Gold purchases a day by VIP level (the demo money-buy rows); a level without rows buys none.
+const std::map<int32_t, int32_t> kGoldBuysPerDay{{0, 3}, {1, 5}};
 // VIP boxes: level -> price in diamonds.
 const std::map<int32_t, int32_t> kVipBoxes{{1, 10}, {2, 20}};
 
@@ -136,7 +138,7 @@ void Buy(GameServerStandIn& s, State& st, const Com::Message::C_SHOP_BUY& req) {
 
 }  // namespace
 
-std::shared_ptr<ShopSession::Record> ShopSession::Install(GameServerStandIn& server) {
+std::shared_ptr<ShopSession::Record> ShopSession::Install(GameServerStandIn& server, int32_t vipLevel) {
     auto record = std::make_shared<Record>();
     auto note = [record](const Frame& f) {
         std::lock_guard<std::mutex> g(record->lock);
@@ -164,14 +166,16 @@ std::shared_ptr<ShopSession::Record> ShopSession::Install(GameServerStandIn& ser
         std::lock_guard<std::mutex> g(st->lock);
         Buy(s, *st, req);
     });
-    // Gold for bound diamonds: 10 each time, 1,000 gold.
-    server.OnFrame(kBuyMoney, [note, st](GameServerStandIn& s, const Frame& f) {
+    // Gold for bound diamonds: 10 each time, 1,000 gold, as many times as the day has left.
+    const auto perDay = kGoldBuysPerDay.find(vipLevel);
+    const int32_t dayLimit = perDay == kGoldBuysPerDay.end() ? 0 : perDay->second;
+    server.OnFrame(kBuyMoney, [note, st, dayLimit](GameServerStandIn& s, const Frame& f) {
         note(f);
         Com::Message::C_BUY_MONEY req;
         if (!Parse(req, f)) return;
         std::lock_guard<std::mutex> g(st->lock);
         Com::Message::S_BUY_MONEY reply;
-        for (int i = 0; i < (req.type() == 2 ? 10 : 1) && st->bound >= 10; ++i) {
+        for (int i = 0; i < (req.type() == 2 ? 10 : 1) && st->bound >= 10 && st->goldBought < dayLimit; ++i) {
             st->bound -= 10;
             ++st->goldBought;
             auto* info = reply.add_buymoneyinfo();

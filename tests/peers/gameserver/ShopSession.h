@@ -37,7 +37,8 @@ struct ShopSession {
         std::vector<Request> requests;
     };
 
-    static std::shared_ptr<Record> Install(GameServerStandIn& server);
+    // vipLevel: the role's VIP level, which sets how many gold purchases the day allows.
+    static std::shared_ptr<Record> Install(GameServerStandIn& server, int32_t vipLevel = 0);
     // S_VIP_INFO: the role's VIP level and its recharge counts (product diamonds -> times).
     static void PushVipInfo(GameServerStandIn& server, int32_t vipLevel, const std::map<int32_t, int32_t>& counts);
     // A credited payment: the diamonds added to the role's and the money pushed (S_SYN_PROPERTY);
