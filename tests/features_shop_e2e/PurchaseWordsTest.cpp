@@ -1,6 +1,6 @@
 // The built game_client's mall against the login, world, bag and shop sessions, for purchases
 // that do not go through: the server refuses each with its error notice and the player reads
-// why (money short, sold out); a purchase the server never answers ends its wait with a word,
+// why (money short, sold out, over the day's limit); a purchase the server never answers ends its wait with a word,
 // while every tap of the buy button still sends its purchase.
 #include <gtest/gtest.h>
 
@@ -49,21 +49,28 @@ TEST_F(PurchaseWords, EachRefusedPurchaseTellsItsReason) {
     std::string out, err;
     ASSERT_EQ(RunClient("mall_refused.txt", &out, &err), 0) << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_GE(screens.size(), 3u) << err << "\n" << out;
+    ASSERT_GE(screens.size(), 4u) << err << "\n" << out;
+    // The purchases in order, with the refusal each screen tells (none for the day's five bought).
     const struct {
         int32_t shopId, num, money;
         const char* told;
-    } cases[] = {{104, 1, 15, "钻石不足"}, {120, 1, 15, "该商品已售罄"}, {106, 10, 1, "金币不足"}};
+    } cases[] = {{104, 1, 15, "钻石不足"},
+                 {120, 1, 15, "该商品已售罄"},
+                 {106, 10, 1, "金币不足"},
+                 {101, 5, 14, nullptr},
+                 {101, 1, 14, "今日购买次数已达上限"}};
     const std::vector<Com::Message::C_SHOP_BUY> sent = Purchases();
     ASSERT_EQ(sent.size(), std::size(cases)) << err;
+    size_t screen = 0;
     for (size_t i = 0; i < std::size(cases); ++i) {
-        SCOPED_TRACE(cases[i].told);
+        SCOPED_TRACE(i);
         EXPECT_EQ(sent[i].shopid(), cases[i].shopId);
         EXPECT_EQ(sent[i].num(), cases[i].num);
         EXPECT_EQ(sent[i].type(), cases[i].money);
-        EXPECT_NE(Node(screens[i], "ToolPopTip").find(cases[i].told), std::string::npos) << screens[i];
+        if (cases[i].told)
+            EXPECT_NE(Node(screens[screen++], "ToolPopTip").find(cases[i].told), std::string::npos) << screens[screen - 1];
     }
-    // Nothing was bought: the money bar keeps the role's 50 diamonds.
+    // No diamond was spent: the money bar keeps the role's 50 diamonds.
     EXPECT_NE(Node(Node(screens[2], "TitleShow"), "YbLabel").find("\"50\""), std::string::npos) << screens[2];
     EXPECT_EQ(out.find(kNoAnswer), std::string::npos) << out;
 }
