@@ -490,13 +490,6 @@ void CharacterBuilder::Update() {
         tipsTime -= engine::Time().deltaTime();
         if (tipsTime <= 0) SetShown(tipsPanel, false);
     }
-    if (createAnswerDeadline >= 0 && engine::Time().time() >= createAnswerDeadline) {
-        // The page stays as it is, with the typed name: the next create click asks again.
-        createAnswerDeadline = -1;
-        engine::LogError("role creation: the game server gave no answer within " +
-                         std::to_string(int(kCreateAnswerSeconds)) + " s");
-        SetTips(common::GameTexts::Language("logintips", "loginfail"));
-    }
     if (cachedUIOperationType != eCharbuidlerOperationType::None) CheckCanEnterGame();
 }
 
@@ -626,7 +619,7 @@ void CharacterBuilder::DestroyChacterBuildScene() {
 }
 
 void CharacterBuilder::OnSelectGender(int32_t resule, const Com::Message::RoleMsg* roleMsg) {
-    createAnswerDeadline = -1;
+    createWatch.Cancel();
     if (resule == 2) {
         SetTips(common::GameTexts::Language("CreatRoleErr", "Error3"));
         return;
