@@ -34,26 +34,29 @@ namespace {
 constexpr int64_t kNow = 1767225600000LL;
 constexpr int32_t kGetTaskList = 5008, kTaskList = 5009, kGuildTaskList = 8156;
 
+struct Hit {
+    std::string path;
+    int y = 0;  // the lowest row of fingers that reached it
+};
+
 // The lines "hit: PATH at (X, Y)" of the "ui hits" run that ends at the n-th count line of the
-// log (counted from 0), as paths.
-std::vector<std::string> Hits(const std::string& err, int n) {
-    std::vector<std::string> runs(1);
+// log (counted from 0). The fingers go row by row from the screen's bottom, so each point is
+// the lowest at which the control took one.
+std::vector<Hit> Hits(const std::string& err, int n) {
+    std::vector<std::vector<Hit>> runs(1);
     std::istringstream lines(err);
-    static const std::regex hit(R"re(\] hit: (.+) at \(\d+, \d+\)$)re");
+    static const std::regex hit(R"re(\] hit: (.+) at \((\d+), (\d+)\)$)re");
     for (std::string line; std::getline(lines, line);) {
         std::smatch m;
-        if (std::regex_search(line, m, hit)) runs.back() += m[1].str() + "\n";
+        if (std::regex_search(line, m, hit)) runs.back().push_back({m[1].str(), std::stoi(m[3].str())});
         else if (line.find("] hits: ") != std::string::npos) runs.emplace_back();
     }
-    std::vector<std::string> out;
-    if (n + 1 >= int(runs.size())) return out;
-    std::istringstream paths(runs[size_t(n)]);
-    for (std::string p; std::getline(paths, p);) out.push_back(p);
-    return out;
+    return n + 1 < int(runs.size()) ? runs[size_t(n)] : std::vector<Hit>();
 }
 
-// Every group slid away: of the main screen only the currency bar, which the UI manager keeps
-// over the panels it opens, may take a finger.
+// In place, the app bar keeps to the upper half of the world; every group slid away, of the main
+// screen only the currency bar, which the UI manager keeps over the panels it opens, may take a
+// finger.
 class HiddenGroupsRoad : public e2e::ClientRunFixture<::testing::TestWithParam<int>> {
 protected:
     void SetUp() override {
@@ -65,16 +68,21 @@ protected:
     }
 };
 
-TEST_P(HiddenGroupsRoad, NoControlOfTheMainScreenTakesAFinger) {
+TEST_P(HiddenGroupsRoad, TheAppBarKeepsToTheUpperHalfAndHiddenGroupsTakeNoFinger) {
     std::string out, err;
     ASSERT_EQ(RunClient("hidden_groups.txt", &out, &err), 0) << err << "\n" << out;
     ASSERT_NE(err.find("hits: UI Root/Pad_MainGUI: "), std::string::npos) << err;
-    // In place, the groups take fingers all over the screen: the check sees them.
-    const std::vector<std::string> shown = Hits(err, 0);
+    // In place, the groups take fingers all over the screen: the check sees them. The app bar
+    // keeps to the upper half, so the world's middle and lower half take the finger.
+    const std::vector<Hit> shown = Hits(err, 0);
     EXPECT_GE(shown.size(), 10u) << "level " << GetParam();
+    std::string low;
+    for (const Hit& h : shown)
+        if (h.path.rfind("UI Root/Pad_MainGUI/Group3/", 0) == 0 && h.y < 360) low += "    " + h.path + "\n";
+    EXPECT_TRUE(low.empty()) << "at level " << GetParam() << " the app bar reaches into the world's lower half:\n" << low;
     std::string left;
-    for (const std::string& path : Hits(err, 1))
-        if (path.rfind("UI Root/Pad_MainGUI/TitleShow/", 0) != 0) left += "    " + path + "\n";
+    for (const Hit& h : Hits(err, 1))
+        if (h.path.rfind("UI Root/Pad_MainGUI/TitleShow/", 0) != 0) left += "    " + h.path + "\n";
     EXPECT_TRUE(left.empty()) << "at level " << GetParam() << " a finger still reaches, every group hidden:\n" << left;
 }
 
