@@ -4,7 +4,8 @@
 // and 50. At map entry (level 50, the app bar unfolded) a finger on the monster in the world's
 // middle targets it; with the task list full a finger on the joystick's centre and 40 px above,
 // below and to either side, dragged, moves the player. The boss bar and the target frame show
-// their values side by side, none on another.
+// their values side by side, none on another; the small function panel's captions each lie on a
+// button of their own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -342,6 +343,35 @@ TEST_F(TargetFrameLayoutRoad, NameLevelAndHitPointsStandApart) {
                     {"OtherPlayerHead", "OtherPlayerName", "OtherPlayerLvl", "OtherPlayerBlood", "OtherPlayerBloodValue"}, &missing);
     EXPECT_TRUE(missing.empty()) << "no place for: " << missing << "\n" << frame;
     EXPECT_TRUE(over.empty()) << "the target frame's parts lie on one another:\n" << over << frame;
+}
+
+// The small function panel: 设置, 邮件, 好友 and 排行 each on a button of its own.
+class SmallFunctionRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.level = 50;
+        peers::LoginSession::Install(game, [] { return kNow; }, role);
+        peers::WorldSession::Install(game);
+    }
+};
+
+TEST_F(SmallFunctionRoad, EachCaptionLiesOnItsOwnButton) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("small_function.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    const struct {
+        const char* button;
+        const char* caption;
+    } buttons[] = {{"SetBtn", "设置"}, {"MailBtn", "邮件"}, {"FriendBtn", "好友"}, {"RankBtn", "排行"}};
+    for (const auto& b : buttons)
+        EXPECT_NE(e2e::Node(screens[0], b.button).find(std::string("\"") + b.caption + "\""), std::string::npos)
+            << b.button << "\n" << screens[0];
+    // A finger reaches each of them, and each answers its tap.
+    EXPECT_EQ(e2e::ReachFaults(err, "UI Root/Pad_MainGUI/Group7"), "") << screens[0];
+    EXPECT_NE(screens[1].find("Pad_SystemSet/"), std::string::npos) << screens[1];
 }
 
 }  // namespace
