@@ -337,7 +337,9 @@ TEST_F(PanelTemplatesTest, EveryOpenerOpensItsTemplate) {
         EXPECT_TRUE(pad->IsShow());
         EXPECT_TRUE(pad->IsDone);
         EXPECT_TRUE(pad->gameObject()->GetComponent<UIPanel>());
+        // The panel's title, on its root or inside a part that goes with it (the quiz's).
         engine::Ref<engine::Transform> title = pad->transform()->Find("Title");
+        if (!title) title = pad->transform()->FindDeep("Title");
         ASSERT_TRUE(title);
         EXPECT_TRUE(title->gameObject()->GetComponent<UILabel>());
         EXPECT_EQ(pad->transform()->parent(), ui->UIParent);
