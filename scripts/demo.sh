@@ -186,11 +186,12 @@ echo "demo: resource server on http://127.0.0.1:$res_port"
 echo "=== first install: the hot update from the resource server, then the login step ==="
 session first-install assets/demo/update_session.txt --data "$work/data-update" --package "$build/package" \
   --scene UpdateStep --ca-file "$certs/ca.pem" --login-url "https://127.0.0.1:$login_port/login" \
-  --setting UpdateManager.EnableUpdateResource=True --setting "AssetIp=127.0.0.1:$res_port"
+  --setting UpdateManager.EnableUpdateResource=True --setting "AssetIp=127.0.0.1:$res_port" \
+  --web-service-url "$web_url/web/api.php"
 
 echo "=== start-up and login road ==="
 session login assets/demo/login_session.txt --data "$work/data-login" --package "$build/package" --scene UpdateStep \
-  --ca-file "$certs/ca.pem" --login-url "https://127.0.0.1:$login_port/login"
+  --ca-file "$certs/ca.pem" --login-url "https://127.0.0.1:$login_port/login" --web-service-url "$web_url/web/api.php"
 
 echo "=== the demo world: map 1, the small map and a line change, the world map, a transfer to map 2 ==="
 session world assets/demo/world_session.txt --data "$work/data-world" --package "$build/package" --scene UpdateStep \
@@ -199,7 +200,9 @@ session world assets/demo/world_session.txt --data "$work/data-world" --package 
   --setting "PayCallBack_url=$services_url/pay/notify" --web-service-url "$web_url/web/api.php"
 
 # --- chat: its own game and login stand-ins with a role of level 50 (speaking needs 20; the
-# world demo's role is 12 for its bag guide)
+# world demo's role is 12 for its bag guide). That role's phone did the level-12 bag guide long
+# ago: its settings say so (guide 2 of role 9001 on server 1).
+guide_done=(--setting "1_9001_2=done")
 start_peer chat-game 6 "./$build/tests/peers/gameserver/game_server_standin" --session --role-level 50 \
   --start-time "$(demo_now)"
 chat_game_port=$port
@@ -214,7 +217,8 @@ echo "=== chat: the chat panel's world page, a line sent and its server copy, th
 session chat assets/demo/chat_session.txt --data "$work/data-chat" --package "$build/package" --scene UpdateStep \
   --ca-file "$certs/ca.pem" --login-url "https://127.0.0.1:$chat_login_port/login" \
   --setting "ChatCheck_url=https://127.0.0.1:$chat_login_port/" --setting "ChatCheck_key=$chat_key" \
-  --setting "PayCallBack_url=$chat_services_url/pay/notify" --web-service-url "$chat_web_url/web/api.php"
+  --setting "PayCallBack_url=$chat_services_url/pay/notify" --web-service-url "$chat_web_url/web/api.php" \
+  "${guide_done[@]}"
 # --- end of chat
 
 # --- features: a dozen features by their buttons, against the chat demo's stand-ins (its role of
@@ -222,5 +226,6 @@ session chat assets/demo/chat_session.txt --data "$work/data-chat" --package "$b
 echo "=== features: bag, skills, forging, pets, guild, mall, market, instance, bosses, welfare, lottery, ranking ==="
 session features assets/demo/features_session.txt --data "$work/data-features" --package "$build/package" \
   --scene UpdateStep --ca-file "$certs/ca.pem" --login-url "https://127.0.0.1:$chat_login_port/login" \
-  --setting "PayCallBack_url=$chat_services_url/pay/notify" --web-service-url "$chat_web_url/web/api.php"
+  --setting "PayCallBack_url=$chat_services_url/pay/notify" --web-service-url "$chat_web_url/web/api.php" \
+  "${guide_done[@]}"
 # --- end of features

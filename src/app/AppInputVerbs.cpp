@@ -1,5 +1,6 @@
 #include "app/AppInputVerbs.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string>
@@ -16,9 +17,11 @@
 #include "engine/Log.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Runtime.h"
+#include "engine/object/Transform.h"
 #include "engine/sdk/JavaBridge.h"
 #include "ui/GUIManager.h"
 #include "ui/links/UrlTrigger.h"
+#include "uikit/UICamera.h"
 #include "uikit/UIReach.h"
 #include "world/ai/AImgr.h"
 
@@ -103,6 +106,34 @@ void OpenAsItsButton(GUIManager& gui, const std::string& opener) {
     gui.RunOpener(opener, true, false, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT);
 }
 
+// ---- ui hits: what of a panel a finger takes anywhere on the screen ----
+
+// Lays a finger every step pixels over the whole screen and logs each control below root that
+// one of them reaches, with the first point that did ("hit: PATH at (X, Y)"), then the count.
+bool UiHits(const std::string& path, int step, std::string* error) {
+    engine::Ref<engine::GameObject> root = engine::FindObject(path);
+    if (!root) {
+        *error = "ui hits: no object at \"" + path + "\"";
+        return false;
+    }
+    std::vector<std::string> reached;
+    for (int y = step / 2; y < engine::Device::ScreenHeight(); y += step)
+        for (int x = step / 2; x < engine::Device::ScreenWidth(); x += step) {
+            engine::Ref<engine::GameObject> hit = UICamera::ObjectAt(engine::Vector2(float(x), float(y)));
+            if (!hit) continue;
+            bool below = false;
+            for (engine::Transform* t = &hit->transformRef(); t && !below; t = t->parentPtr())
+                below = t->owner() == root.get();
+            if (!below) continue;
+            const std::string hitPath = hit->transformRef().GetPath();
+            if (std::find(reached.begin(), reached.end(), hitPath) != reached.end()) continue;
+            reached.push_back(hitPath);
+            engine::LogInfoF("hit: {} at ({}, {})", hitPath, x, y);
+        }
+    engine::LogInfoF("hits: {}: {} controls a finger reaches", path, reached.size());
+    return true;
+}
+
 bool Ui(const std::vector<std::string>& args, std::string* error) {
     if (args.size() == 2 && args[0] == "open") {
         GUIManager* gui = GUIManager::Instance();
@@ -180,6 +211,17 @@ bool Ui(const std::vector<std::string>& args, std::string* error) {
         else engine::LogInfoF("aim: {}: {}", args[1], why);
         return true;
     }
+    if ((args.size() == 2 || args.size() == 3) && args[0] == "hits") {
+        int step = 10;
+        if (args.size() == 3) {
+            auto [p, ec] = std::from_chars(args[2].data(), args[2].data() + args[2].size(), step);
+            if (ec != std::errc() || p != args[2].data() + args[2].size() || step < 1) {
+                *error = "ui hits: \"" + args[2] + "\" is no step in pixels";
+                return false;
+            }
+        }
+        return UiHits(args[1], step, error);
+    }
     if (args.size() == 2 && args[0] == "reach") {
         engine::Ref<engine::GameObject> root = engine::FindObject(args[1]);
         if (!root) {
@@ -191,7 +233,7 @@ bool Ui(const std::vector<std::string>& args, std::string* error) {
         engine::LogInfoF("reach: {}: {} controls a finger cannot use", args[1], faults.size());
         return true;
     }
-    *error = "use: ui open OPENER | ui send ID [VALUE...] (up to three values) | ui reach PATH | ui tap PATH | ui aim PATH";
+    *error = "use: ui open OPENER | ui send ID [VALUE...] (up to three values) | ui reach PATH | ui hits PATH [STEP] | ui tap PATH | ui aim PATH";
     return false;
 }
 

@@ -20,6 +20,11 @@
 //                     at PATH that a finger cannot use (no collider, off the screen, covered,
 //                     nothing answers its tap; see uikit/UIReach.h), then an info line with
 //                     their count
+//   ui hits PATH [STEP]
+//                     lays a finger every STEP pixels (default 10) over the whole screen and
+//                     logs "hit: CONTROL at (X, Y)" for each control under the object at PATH
+//                     that one of them takes (with the first point that did), then "hits: PATH:
+//                     N controls a finger reaches": what of a panel still takes a finger
 //   ui tap PATH       a finger's tap at the object where a finger reaches it (as "tap PATH");
 //                     elsewhere the tap is delivered to the object itself and a warning
 //                     "reach: PATH: WHY" says what a finger met there: for a sweep that reads

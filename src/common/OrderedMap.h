@@ -104,6 +104,11 @@ public:
         slots_.clear();
         free_.clear();
     }
+    // Room for n entries, so a map known to grow that far never rehashes on the way.
+    void Reserve(size_t n) {
+        slots_.reserve(n);
+        index_.reserve(n);
+    }
 
     // The standard containers' spellings, for code written against an ordered std::map: the
     // same operations, iterating in this map's order.

@@ -77,6 +77,8 @@ BagItem& BagItem::operator=(const BagItem& o) {
     Num = o.Num;
     IsBinding = o.IsBinding;
     StrongLevel = o.StrongLevel;
+    // The attribute lists are copied, not shared: a tip's or the warehouse's copy must not change
+    // when the bag edits its own item in place (no caller relies on seeing that).
     BesetMsg = o.BesetMsg;
     xilianProMsg = o.xilianProMsg;
     xilianProPreMsg = o.xilianProPreMsg;

@@ -25,6 +25,12 @@ public:
     // Applies the message; main thread, once.
     virtual void action() = 0;
     virtual std::string getMessageString() = 0;
+    // The id the message came with (the registry sets it when it builds the handler).
+    int32_t MessageId() const { return messageId_; }
+    void SetMessageId(int32_t id) { messageId_ = id; }
+
+private:
+    int32_t messageId_ = 0;
 };
 
 // Parsed messages of one class kept for the next parse of that class: a cleared message keeps

@@ -77,6 +77,7 @@ std::unique_ptr<IMessageHandler> MessageHandler::Handler(std::span<const uint8_t
         return nullptr;
     }
     handler->buildMessage(data, messageId);
+    handler->SetMessageId(messageId);
     return handler;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/object/Runtime.h"
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
+#include "net/AnswerWatch.h"
 #include "net/CServicesLogin.h"
 #include "net/CServicesPlayer.h"
 #include "net/IMessageHandler.h"
@@ -133,6 +134,7 @@ void NetworkManager::WireClientHandler() {
 void NetworkManager::FixedUpdate() {
     ApplyLinkEvents();
     CheckLoginAnswer();
+    AnswerWatch::Step();
     mStateMachine.Step();
 }
 
@@ -175,6 +177,7 @@ void NetworkManager::Disconnect() {
     loginAnswerDeadline_ = -1;
     if (links().setLogined) links().setLogined(false);
     ChangeState(eNetworkState::Disconnected);
+    AnswerWatch::LinkLost();
     ClientHandle().Disconnect();
     linkPending_ = false;
     // Events the old link raised before it was disposed no longer apply.
@@ -216,7 +219,10 @@ void NetworkManager::UpdateMsgQuene() {
             readyCount_ = 0;
             break;
         }
-        if (*handler) (*handler)->action();
+        if (!*handler) continue;
+        // Before the action: a wait it ends is over even when the action throws.
+        AnswerWatch::Heard((*handler)->MessageId());
+        (*handler)->action();
     }
 }
 
@@ -288,6 +294,13 @@ void NetworkManager::ApplyConnectSuccess() {
 void NetworkManager::ApplyConnectFailed() { ChangeState(eNetworkState::ConnectFail); }
 
 void NetworkManager::ApplyReconnectedSuccess() {
+    // The reconnection request belongs to the link that came up; one that dropped again before
+    // this step would keep it for the next link, which then gets it twice (its disconnect
+    // follows and starts the next try).
+    if (!ClientHandle().IsConnected()) {
+        engine::LogInfo("reconnected link already lost: no reconnection request kept for it");
+        return;
+    }
     ChangeState(eNetworkState::Connectted);
     const auto& l = links();
     CServicesPlayer::SendReConnection(l.userName ? l.userName() : std::string(), l.roleId ? l.roleId() : 0,
@@ -301,6 +314,7 @@ void NetworkManager::ApplyDisconnect() {
     loginAnswerDeadline_ = -1;
     if (links().setLogined) links().setLogined(false);
     ChangeState(eNetworkState::Disconnected);
+    AnswerWatch::LinkLost();
 }
 
 void NetworkManager::OnSendRpcMessage(const google::protobuf::Message& msg) {

@@ -891,7 +891,7 @@ void UIToolTipManager::ShowFahsion(bool isShow, const std::vector<int>* id, bool
     auto* t = Tip<FashionDueTipCalls>(FashionDue);
     if (!t) return;
     if (isShow) t->ShowFahison(true, id, onlyModel);
-    else if (FashionDue->gameObject()->activeSelf()) t->ShowFahison(false, nullptr, false);
+    else if (FashionDue->gameObject()->activeInHierarchy()) t->ShowFahison(false, nullptr, false);
 }
 
 void UIToolTipManager::OpenRidePanel() { CORV_HOTFIX_HOOK(void, "__UIToolTipManager__OpenRidePanel_Void__Delegate", this); }

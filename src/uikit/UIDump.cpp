@@ -38,6 +38,20 @@ bool Shown(const engine::Behaviour& b) {
     return !w || !OffScreen(*w);
 }
 
+// A clipping panel whose clip lies wholly outside the screen (a mini map slid away with its
+// group) shows nothing of itself either.
+bool ClipOffScreen(const UIPanel& p) {
+    if (!p.hasClipping() || !p.owner()->GetComponentInParent<UIRoot>()) return false;
+    const engine::Transform& t = p.owner()->transformRef();
+    const engine::Vector4 r = p.finalClipRegion();
+    const engine::Vector3 a = t.TransformPoint(engine::Vector3(r.x - r.z / 2, r.y - r.w / 2, 0));
+    const engine::Vector3 b = t.TransformPoint(engine::Vector3(r.x + r.z / 2, r.y + r.w / 2, 0));
+    auto view = UICamera::ViewWorldCorners(p.owner()->layer(), t);
+    const float vx0 = std::min(view[0].x, view[2].x), vx1 = std::max(view[0].x, view[2].x);
+    const float vy0 = std::min(view[0].y, view[2].y), vy1 = std::max(view[0].y, view[2].y);
+    return std::max(a.x, b.x) < vx0 || std::min(a.x, b.x) > vx1 || std::max(a.y, b.y) < vy0 || std::min(a.y, b.y) > vy1;
+}
+
 void Emit(DumpWriter& w, const std::string& line) {
     if (!line.empty()) w.Line(line);
 }
@@ -55,7 +69,7 @@ void AddGeometry(const UIWidget& widget, DumpWriter& w) {
 
 void UIDump::Install() {
     DumpHooks::Register<UIPanel>([](const UIPanel& p, DumpWriter& w) {
-        if (!Shown(p) || const_cast<UIPanel&>(p).finalAlpha() <= 0.001f) return;
+        if (!Shown(p) || const_cast<UIPanel&>(p).finalAlpha() <= 0.001f || ClipOffScreen(p)) return;
         Emit(w, p.DumpDetails());
     });
     DumpHooks::Register<UIWidget>([](const UIWidget& cw, DumpWriter& w) {

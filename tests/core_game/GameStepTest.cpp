@@ -242,6 +242,23 @@ TEST_F(GameSteps, StartSceneReachesLoginAndRefusedChangesKeepTheirParameter) {
     EXPECT_EQ(State(), S::Charbuilder) << "the role step cannot change to itself";
 }
 
+// The loading screen over a map entry reads as one tip line: both tip labels get the same tip,
+// and only the one at the screen's foot shows.
+TEST_F(GameSteps, TheLoadingScreenShowsOneTipLine) {
+    StartGame();
+    Steps().ChangeGameStep(Step::CharBuilder);
+    fx_.Frames(5, 0.05f);
+    Steps().ChangeGameStep(Step::Map);
+    Loading* loading = LoadingPad::loading();
+    ASSERT_NE(loading, nullptr);
+    ASSERT_TRUE(loading->IsLoading());
+    loading->SetloadingUpTipsFinishing();
+    ASSERT_TRUE(loading->loadingTips && loading->loadingUpTips);
+    EXPECT_EQ(loading->loadingTips->text(), loading->loadingUpTips->text());
+    EXPECT_TRUE(loading->loadingTips->isVisible());
+    EXPECT_FALSE(loading->loadingUpTips->isVisible()) << "the same tip shows twice";
+}
+
 TEST_F(GameSteps, RoleToMapThenMapChangesCountToFourteenAndAskForTheSurroundings) {
     StartGame();
     Steps().ChangeGameStep(Step::CharBuilder);

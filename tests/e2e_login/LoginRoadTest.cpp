@@ -109,4 +109,16 @@ TEST_F(LoginRoad, FromTheAccountLoginToTheMapAndBackToTheRoleStep) {
     EXPECT_NE(out.find("scene CharBuilder/", last), std::string::npos) << out.substr(last);
 }
 
+// The wait panel's back button: the account is forgotten (the platform is told), so the enter
+// button no longer enters the last server.
+TEST_F(LoginRoad, TheWaitPanelsBackButtonForgetsTheAccount) {
+    std::string out, err;
+    ASSERT_EQ(Run("wait_back.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    EXPECT_NE(e2e::Node(screens[0], "BtnBack").find("返回"), std::string::npos) << screens[0];
+    EXPECT_NE(err.find("sdk OnLogout"), std::string::npos) << err;
+    for (const Frame& f : game.Received()) EXPECT_NE(f.id, kUserLogin) << "no server entered";
+}
+
 }  // namespace

@@ -104,6 +104,19 @@ TEST_F(RoleCreate, ANewAccountCreatesItsRoleAndEntersTheGame) {
     EXPECT_EQ(TypedName(refused), first + "甲乙丙丁") << refused;
     EXPECT_NE(refused.find("名字长度需为2到5个字"), std::string::npos) << refused;
 
+    // Each career tab shows one caption: the chosen one its on caption, the others their plain
+    // one; after its tap the second career is the chosen one.
+    for (size_t i : {0u, 1u})
+        for (int job = 1; job <= 4; ++job) {
+            SCOPED_TRACE("screen " + std::to_string(i) + " btn_job" + std::to_string(job));
+            const std::string tab = e2e::Node(screens[i], "btn_job" + std::to_string(job));
+            ASSERT_FALSE(tab.empty()) << screens[i];
+            const bool chosen = tab.find("- toggle on") != std::string::npos;
+            if (i == 1) EXPECT_EQ(chosen, job == 2) << tab;
+            EXPECT_EQ(tab.find(" LabelOn/\n") != std::string::npos, chosen) << tab;
+            EXPECT_EQ(tab.find(" Label/\n") != std::string::npos, !chosen) << tab;
+        }
+
     // A name with markup is refused before anything is sent: it would colour other players'
     // screens.
     const std::string& markup = screens[2];
@@ -134,10 +147,13 @@ TEST_F(RoleCreate, ANewAccountCreatesItsRoleAndEntersTheGame) {
     Com::Message::C_USER_REQUEST_DATA_NEW data;
     data.ParseFromArray(request->payload.data(), int(request->payload.size()));
     EXPECT_EQ(data.playerid(), peers::LoginSession::kPlayerId);
+    // Answered, the creation's watch is over: no time-out line.
+    EXPECT_EQ(err.find("role creation: the game server gave no answer"), std::string::npos) << err;
 }
 
 // A game server silent on the first create request: past the watch the page tells it in its
-// tip and stays; the next create click asks again and, answered, enters the game.
+// tip (no answer, not a failed connection: the link is up) and stays; the next create click
+// asks again and, answered, enters the game.
 TEST_F(RoleCreate, AnUnansweredCreationShowsATipAndTheNextCreateEntersTheGame) {
     std::string error;
     ASSERT_TRUE(game.faults().AddFail("1003=hang:1", error)) << error;
@@ -145,11 +161,30 @@ TEST_F(RoleCreate, AnUnansweredCreationShowsATipAndTheNextCreateEntersTheGame) {
     ASSERT_EQ(RunClient("role_create_unanswered.txt", &out, &err), 0) << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);
     ASSERT_GE(screens.size(), 2u) << out;
-    constexpr const char* kLoginFail = "连接服务器失败，请稍后重试";
-    EXPECT_EQ(screens[0].find(kLoginFail), std::string::npos) << screens[0];
-    EXPECT_NE(screens[1].find(kLoginFail), std::string::npos) << screens[1];
+    constexpr const char* kNoAnswer = "创建角色超时，服务器没有回应，请稍后重试";
+    EXPECT_EQ(screens[0].find(kNoAnswer), std::string::npos) << screens[0];
+    EXPECT_NE(screens[1].find(kNoAnswer), std::string::npos) << screens[1];
+    EXPECT_EQ(out.find("连接服务器失败"), std::string::npos) << out;
     EXPECT_NE(screens[1].find("CreatePage"), std::string::npos) << screens[1];
     EXPECT_NE(err.find("role creation: the game server gave no answer within 10 s"), std::string::npos) << err;
+    const std::vector<Frame> frames = game.Received();
+    const auto count = [&frames](int32_t id) { return std::count_if(frames.begin(), frames.end(), [id](const Frame& f) { return f.id == id; }); };
+    EXPECT_EQ(count(kSelectGender), 2);
+    EXPECT_EQ(count(kUserRequestData), 1);
+}
+
+// A game server that refuses the first create request with its error notice: its text shows,
+// the watch is over (no time-out tip follows) and the next create click enters the game.
+TEST_F(RoleCreate, ARefusedCreationShowsTheServersTextWithoutATimeOut) {
+    std::string error;
+    ASSERT_TRUE(game.faults().AddFail("1003=500:1", error)) << error;
+    std::string out, err;
+    ASSERT_EQ(RunClient("role_create_refused.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    EXPECT_NE(screens[0].find("服务器繁忙，请稍后再试"), std::string::npos) << screens[0];
+    EXPECT_EQ(out.find("创建角色超时"), std::string::npos) << out;
+    EXPECT_EQ(err.find("role creation: the game server gave no answer"), std::string::npos) << err;
     const std::vector<Frame> frames = game.Received();
     const auto count = [&frames](int32_t id) { return std::count_if(frames.begin(), frames.end(), [id](const Frame& f) { return f.id == id; }); };
     EXPECT_EQ(count(kSelectGender), 2);

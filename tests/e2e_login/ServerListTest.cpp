@@ -70,6 +70,11 @@ TEST_F(ServerList, AreasAndServersInOrderAndATapEntersTheServer) {
     EXPECT_LT(s2, s3) << area;
     EXPECT_NE(At(area, "荐", s2), std::string::npos) << area;
     EXPECT_NE(At(area, "[f96657][测试中][-]老服乙", s3), std::string::npos) << area;
+    // A row shows its server's name once.
+    const std::string row = e2e::Node(area, "Btn_3");
+    size_t names = 0;
+    for (size_t at = row.find("老服乙"); at != std::string::npos; at = row.find("老服乙", at + 1)) ++names;
+    EXPECT_EQ(names, 1u) << row;
 
     // The tapped server is entered: its site in the game login.
     const std::vector<Frame> frames = game.Received();

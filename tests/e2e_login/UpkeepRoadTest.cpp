@@ -91,6 +91,7 @@ TEST_F(UpkeepRoad, ALinkDroppedInTheMapStepComesBackAndChecksWhereThePlayerIs) {
     for (int32_t id : ids) seen += std::to_string(id) + " ";
     ASSERT_FALSE(ids.empty()) << err;
     EXPECT_EQ(ids[0], kReconnection) << seen;
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), kReconnection), 1) << "one reconnection request on the new link: " << seen;
     const auto quit = std::find(ids.begin(), ids.end(), kQuitMap);
     ASSERT_NE(quit, ids.end()) << seen << "\n" << err;
     // The re-requests of the role state follow the location check.

@@ -2,7 +2,8 @@
 // session holding 20 open cells and three stacks: the bag-page request shows the page with the
 // three stacks in the first cells, "3/20" and the cells from 20 on locked; a tap on the locked
 // cell 22, the purchase tip's buy button and the confirmation buy the three cells up to it, and
-// the answer opens them ("3/23"); the tidy button asks for the tidy of the bag.
+// the answer opens them ("3/23"); the tidy button asks for the tidy of the bag. A finger's drag
+// on the bag's and the warehouse's grids brings their cells below the clip within reach.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -86,6 +87,34 @@ TEST_F(BagPageRoad, TheBagPageShowsTheStacksLocksThePastTheOpenCountAndAsksForTh
     const auto tidy = Payloads(kTidyBackPack);
     ASSERT_EQ(tidy.size(), 1u) << err;
     EXPECT_EQ(tidy[0], (std::vector<uint8_t>{0x08, 0x01}));
+}
+
+// A finger's drag on a grid: the cell lies below the clip (or is not yet made) until the finger
+// drags the grid up; then a finger reaches it, and its tap buys the cells up to it (one request).
+void DragBringsTheCellWithinReach(const std::string& err, const std::string& cell,
+                                  const std::vector<std::vector<uint8_t>>& buys, uint8_t cells) {
+    const std::string aim = "aim: " + cell + ": ";
+    const size_t before = err.find(aim), after = err.find(aim, before + 1);
+    ASSERT_NE(before, std::string::npos) << err;
+    EXPECT_NE(err.compare(before + aim.size(), 7, "reached"), 0) << err.substr(before, 200);
+    ASSERT_NE(after, std::string::npos) << err;
+    EXPECT_EQ(err.compare(after + aim.size(), 7, "reached"), 0) << err.substr(after, 200);
+    ASSERT_EQ(buys.size(), 1u) << err;
+    EXPECT_EQ(buys[0], (std::vector<uint8_t>{0x08, cells}));
+}
+
+TEST_F(BagPageRoad, AFingersDragOnTheBagGridBringsItsLockedCellsWithinReach) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("bag_drag.txt", &out, &err), 0) << err << "\n" << out;
+    DragBringsTheCellWithinReach(err, "UI Root/Pad_Bag/BagPage/BagScroll/Items/28",
+                                 Payloads(BagSession::kOpenBackPackGrid), 9);
+}
+
+TEST_F(BagPageRoad, AFingersDragOnTheWarehouseGridBringsItsLockedCellsWithinReach) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("bag_ware_drag.txt", &out, &err), 0) << err << "\n" << out;
+    DragBringsTheCellWithinReach(err, "UI Root/Pad_Bag/BagPage/LeftStoreHousePage/StoreScroll/Items/40",
+                                 Payloads(BagSession::kStorageBuy), 1);
 }
 
 }  // namespace

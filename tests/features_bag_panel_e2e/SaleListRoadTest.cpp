@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -30,10 +31,12 @@ protected:
         peers::WorldSession::Install(game);
         peers::BagSession::Layout layout;
         layout.bagSize = 20;
-        // (bag id, item, pieces): level 55, 50, 50, 1, 1; quality 6, 6, 5, 4, 2.
-        layout.stacks = {{301, 160906, 1}, {302, 160904, 1}, {303, 160903, 1}, {304, 160001, 1}, {305, 1002, 1}};
+        layout.stacks = stacks;
         peers::BagSession::Install(game, [] { return kServerMs; }, layout, {});
     }
+    // (bag id, item, pieces): level 55, 50, 50, 1, 1; quality 6, 6, 5, 4, 2.
+    std::vector<peers::BagSession::Stack> stacks = {
+        {301, 160906, 1}, {302, 160904, 1}, {303, 160903, 1}, {304, 160001, 1}, {305, 1002, 1}};
 };
 
 // A row of the sale list in the dump: its place in the grid and the item icon it shows
@@ -95,6 +98,26 @@ TEST_F(SaleListRoad, TheSaleListShowsTheEquipmentByLevelThenQuality) {
     EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + 3),
               (std::vector<std::string>{"1002", "160001", "160903"}))
         << screens[0];
+}
+
+// A bag with nothing to sell: the sale half shows no row, and Sell still asks before it sells.
+class EmptySaleRoad : public SaleListRoad {
+protected:
+    EmptySaleRoad() { stacks.clear(); }
+};
+
+TEST_F(EmptySaleRoad, SellWithNothingListedAsksAndItsOkSendsNothing) {
+    constexpr int32_t kSellBackpackItem = 6005;  // C_SELL_BACKPACK_ITEM
+    std::string out, err;
+    ASSERT_EQ(RunClient("empty_sale.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    const std::string dialog = e2e::Node(screens[0], "ToolDialogTip");
+    ASSERT_FALSE(dialog.empty()) << "the sale asks first\n" << screens[0];
+    EXPECT_NE(dialog.find("确定要出售该物品吗？"), std::string::npos) << dialog;
+    EXPECT_EQ(e2e::Node(screens[1], "ToolDialogTip"), "") << screens[1];
+    ASSERT_TRUE(game.WaitForClientGone(std::chrono::seconds(30)));
+    for (const auto& f : game.Received()) EXPECT_NE(f.id, kSellBackpackItem) << "an empty list sends nothing";
 }
 
 }  // namespace sale_list_road

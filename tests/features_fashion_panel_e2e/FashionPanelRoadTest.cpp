@@ -99,8 +99,10 @@ TEST_F(FashionPanelRoad, TheStageButtonOpensTheShowStageWhichTheChoicesDress) {
     EXPECT_NE(Node(screens[0], "FashionStage").find("fashion stage fashionland ready show=none major=model full=empty"),
               std::string::npos)
         << screens[0];
-    // Choosing the owned hair dresses the player's model on the stage.
+    // Choosing the owned hair dresses the player's model on the stage; the weapon and clothes
+    // tabs on the way dress it with their first rows, each cloth style with its controller model.
     EXPECT_NE(Node(screens[1], "FashionStage").find("ready show=major major=model"), std::string::npos) << screens[1];
+    EXPECT_EQ(err.find("T_BASE_MODEL_SHOW IS NULL"), std::string::npos) << err;
     // The second tap closes the stage: its scene is unloaded, its models gone.
     EXPECT_EQ(screens[2].find("scene fashionland/"), std::string::npos) << screens[2];
     EXPECT_NE(Node(screens[2], "FashionStage").find("waiting"), std::string::npos) << screens[2];

@@ -150,6 +150,7 @@ TEST_F(HomeViewsTest, LogDaysShrinkAndAOneLineDayHasNoTrailingBreak) {
     auto* view = Open<Clan_Log>(std::string(kHome) + "Clan_Log");
     ASSERT_TRUE(view);
     EXPECT_EQ(Sent(), (std::vector<std::string>{"send C_GUILD_LOG 08 01"}));
+    EXPECT_EQ(clan._currentLogPage, 1) << "the reply to this request counts the pages";
     // Five days from the server, routed by the panel to the view.
     Com::Message::S_GUILD_LOG page;
     for (int d = 0; d < 5; ++d) {

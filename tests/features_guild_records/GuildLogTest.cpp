@@ -134,6 +134,33 @@ TEST_F(GuildLog, PageOneCountsThePagesAndAsksForTheNext) {
     }
 }
 
+// A fetch of two pages keeps both, in order, and tells the log page once, after the last.
+TEST_F(GuildLog, AFetchOfTwoPagesKeepsBoth) {
+    LogRecorder bus;
+    ClanData fresh;
+    fresh.setCurLogPage(1);
+    Com::Message::S_GUILD_LOG first;
+    *first.add_loglist() = Record(7, "a", kLateMarch1);
+    *first.add_loglist() = Record(7, "b", kLateMarch1 + kHour);
+    first.set_size(3);
+    fresh.WhenGetLog(first);
+    EXPECT_EQ(names_, (std::vector<std::string>{"C_GUILD_LOG"}));
+    EXPECT_EQ(bus.posted, 0);
+    Com::Message::S_GUILD_LOG second;
+    *second.add_loglist() = Record(7, "c", kLateMarch1 - 9 * kHour);
+    second.set_size(3);
+    fresh.WhenGetLog(second);
+    EXPECT_EQ(bus.posted, 1);
+    ASSERT_EQ(fresh.myGuildLogs.Keys(), (std::vector<std::string>{"03-02", "03-01"}));
+    EXPECT_EQ(fresh.myGuildLogs.At("03-02"), (std::vector<std::string>{"2026/03/02  a joined", "2026/03/02  b joined"}));
+    EXPECT_EQ(fresh.myGuildLogs.At("03-01").size(), 1u);
+    // The next fetch starts over.
+    fresh.setCurLogPage(1);
+    first.set_size(2);
+    fresh.WhenGetLog(first);
+    EXPECT_EQ(fresh.myGuildLogs.Keys(), (std::vector<std::string>{"03-02"}));
+}
+
 class Owner : public IHeadDisplay {
 public:
     Owner(eObjectType t, AllianceType a) : type(t), alliance(a) {}

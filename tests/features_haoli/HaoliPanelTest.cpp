@@ -862,6 +862,11 @@ TEST_F(HaoliPanel, TheFirstChargePanelActsOnItsButtonText) {
                                std::filesystem::copy_options::overwrite_existing);
     UIUtilityHost::GetBagItem = [](const std::vector<std::string>& f, bool s) { return ClanData::GetBagItem(f, s); };
     Store<T_base_item>("ItemContainer", "ITEM_ID,NAME,TYPE,SUB_TYPE,QUALITY\n1001,小还丹,1000,0,1\n");
+    // Reward 3 given twice: the keyed row, the last, is the gift.
+    Store<T_base_common_reward>("CommonRewardContainer",
+                                "REWARD_ID,REWARD_TYPE,REQUIREMENT,REQUIREMENT_STR,REWARD,NOTICE,CONTENT,NOTICE_TYPE,"
+                                "REWARD_COST,VIP_LEVEL,HONG_LI_VIP,MONTH_CARD\n3,0,2,,\"1,1003,1;1,1003,2\",0,,0,,0,0,0\n"
+                                "3,0,2,,\"1,1001,3\",0,,0,,0,0,0\n");
     role.totalPayDiamond = 0;
     ui->RunOpener("ShowPad_FirstCharge", true, false, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT);
     rt.Frames(2);

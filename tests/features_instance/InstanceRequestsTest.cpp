@@ -2,6 +2,9 @@
 // transfer and the handlers' hand-over to the instance data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "engine/Clock.h"
 #include "features/instance/CServicesInstance.h"
 #include "features/instance/InstanceHandlers.h"
@@ -76,6 +79,29 @@ TEST_F(InstanceRequestsTest, CountHandlersStoreTheRecordAndOnlyAPurchaseTips) {
     Com::Message::S_REQ_INSTANCE_DATA data;
     Deliver<NetSocket::Handler::SReqInstanceDataHandler>(data);
     EXPECT_TRUE(copy->CopyTimes.empty());
+}
+
+// Entering an instance of type 30 or 33 while following the leader stops the following.
+TEST_F(InstanceRequestsTest, EnteringAFollowEndingInstanceStopsFollowingTheLeader) {
+    Instances(std::string(kRequestRows) + "40001,1,e,30,3,10,100,1,,1,0,0\n40002,1,f,33,3,10,100,1,,1,0,0\n");
+    struct Case {
+        int32_t instance;
+        bool following, ends;
+    } cases[] = {{40001, true, true}, {40002, true, true}, {10101, true, false}, {40001, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.instance);
+        Pad_TeamData& team = Pad_TeamData::Instance();
+        team.SetFollowState(c.following ? 1 : 0);
+        sent.clear();
+        Com::Message::S_ENTER_INSTANCE enter;
+        enter.set_instanceid(c.instance);
+        Deliver<NetSocket::Handler::SEnterInstanceHandler>(enter);
+        EXPECT_EQ(std::count_if(sent.begin(), sent.end(),
+                                [](const std::string& m) { return m.rfind("Com.Message.C_TEAM_FOLLOW ", 0) == 0; }),
+                  c.ends ? 1 : 0);
+        EXPECT_EQ(team.isFollowState(), c.following && !c.ends);
+    }
+    Pad_TeamData::Instance().SetFollowState(0);
 }
 
 // A count message whose record is missing carries no counts: neither the synchronised nor the

@@ -151,6 +151,32 @@ TEST_F(CopyMapHang, AnUnansweredEntryEndsWithTheTimeOutTipAndSendsOncePerWait) {
         << e2e::Hex(game.RawReceived());
 }
 
+// The entry the server refuses with its error notice: the text shows, the button takes each
+// next tap at once, and no time-out tip follows.
+class CopyMapRefused : public InstanceRunBase {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        Start(0, false);
+        std::string fault;
+        ASSERT_TRUE(game.faults().AddFail(std::to_string(peers::InstanceSession::kEnterInstance) + "=500", fault))
+            << fault;
+    }
+};
+
+TEST_F(CopyMapRefused, ARefusedEntryShowsTheServersTextAndTheButtonTakesTheNextTap) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("copymap_refused.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> dumps = e2e::Screens(out);
+    ASSERT_GE(dumps.size(), 2u) << out;
+    EXPECT_NE(e2e::Node(dumps[0], "ToolPopTip").find("服务器繁忙，请稍后再试"), std::string::npos) << dumps[0];
+    EXPECT_EQ(out.find("进入超时"), std::string::npos) << out;
+    EXPECT_EQ(err.find("instance entry: the game server gave no answer"), std::string::npos) << err;
+    // Each of the three taps asked again.
+    EXPECT_EQ(e2e::WireFrames(game.RawReceived(), peers::InstanceSession::kEnterInstance).size(), 3u)
+        << e2e::Hex(game.RawReceived());
+}
+
 }  // namespace
 
 namespace {

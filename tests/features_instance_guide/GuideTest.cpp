@@ -706,6 +706,16 @@ TEST_F(GuideTest, InstanceTypeNineLeavesAfterEightSecondsWithoutAPage) {
     EXPECT_FALSE(end->simplePanel->gameObject()->activeSelf());
 }
 
+TEST_F(GuideTest, TheIslandPageWithoutAnEffectMessageLeavesItsBonusLinesAlone) {
+    ASSERT_FALSE(Pad_CopyBattleData::Instance().HasMaoXianDaoData());
+    ASSERT_FALSE(end->simpleMxdPanel->buffInfoLab.empty());
+    end->simpleMxdPanel->buffInfoLab[0]->SetText("untouched");
+    Enter(22003);
+    Result(14, 0);
+    ASSERT_TRUE(end->simpleMxdPanel->gameObject()->activeSelf());
+    EXPECT_EQ(end->simpleMxdPanel->buffInfoLab[0]->text(), "untouched") << "no 0 % bonus line";
+}
+
 TEST_F(GuideTest, TheIslandGetsItsPageAndADailyInstanceTheOverTitle) {
     Pad_CopyBattleData::Instance().OnSynInsEffect([] {
         M::S_SYN_INSTANCE_EFFECT e;

@@ -4,6 +4,7 @@
 // them.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,16 @@ TEST_F(LoginDataCopies, TheExtensionDataReachesEveryFeature) {
     EXPECT_EQ(packets->achieveHongbaoList, (std::vector<int32_t>{21, 22}));
     EXPECT_EQ(packets->AllHongBaoList, (std::vector<int32_t>{21, 22}));
     EXPECT_EQ(Pad_BossData::Instance().NextBossTransferTime, 4444);
+
+    // The charge counts belong to the VIP-shop step: that step alone sets them, the VIP step does not.
+    Pad_ShoppingMallData::Instance()->UpdateChargeTimes(std::map<int32_t, int32_t>{});
+    const std::string bytes = reply.SerializeAsString();
+    NetSocket::Handler::SUserRequestDataNew steps;
+    steps.buildMessage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, 1039);
+    steps.DoAct10();
+    EXPECT_EQ(shop->GetChargeTimes(6), 0);
+    steps.DoAct8();
+    EXPECT_EQ(shop->GetChargeTimes(6), 2);
 }
 
 // Login data without its extension or daily record leaves what those records set before.

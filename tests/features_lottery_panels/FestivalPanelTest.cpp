@@ -21,6 +21,9 @@
 #include "ui/GuiModelBag.h"
 #include "ui/PadDataManager.h"
 #include "ui/PadHost.h"
+#include "engine/io/Device.h"
+#include "uikit/UICamera.h"
+#include "uikit/UIRoot.h"
 
 namespace {
 
@@ -128,6 +131,50 @@ TEST_F(FestivalPanel, TheRunningAppsChooseTheTabsAndTheFirstOpensItsPage) {
         rt.Frames(2);
         data->firstFestivalRed = true;
     }
+}
+
+// The tab column as a finger meets it: hidden tabs leave no gap, so the double drops' tab comes
+// second with one other activity running; with every activity running the column scrolls under
+// a finger's drag and its last tab comes into reach.
+TEST_F(FestivalPanel, TheTabColumnKeepsNoGapsAndScrollsUnderAFinger) {
+    engine::Device::Reset();
+    UICamera::ResetInputState();
+    if (!uiRoot->GetComponent<UIRoot>()) uiRoot->AddComponent<UIRoot>();
+    ui->UIParent->gameObject()->AddComponent<UICamera>();
+    data->totalRechargeListByAppid[11] = {Tier(1, 100)};
+    auto reached = [](const Ref<engine::GameObject>& go) {
+        const Ref<engine::GameObject> hit = UICamera::ObjectAt(UICamera::AimPointOf(go));
+        return hit && hit->transform()->IsChildOf(*go->transform());
+    };
+    data->Run(11);
+    data->Run(29);
+    Pad_Festival* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    rt.Frames(2);
+    const Ref<engine::GameObject> drop = pad->Toggles[13]->gameObject();
+    EXPECT_TRUE(reached(drop)) << "the double drops' tab lies out of a finger's reach";
+    ASSERT_TRUE(UICamera::Tap(UICamera::AimPointOf(drop)));
+    rt.Frames(2);
+    EXPECT_TRUE(pad->Toggles[13]->value());
+    EXPECT_TRUE(pad->DoubleDrop->IsShow());
+    pad->ShowPad(false);
+    rt.Frames(2);
+
+    for (const Pad_Festival::Tab& tab : Pad_Festival::kTabs) data->Run(tab.firstApp);
+    pad = Open();
+    ASSERT_NE(pad, nullptr);
+    rt.Frames(2);
+    ASSERT_EQ(OnTabs(*pad).size(), size_t(Pad_Festival::kTabCount));
+    const Ref<engine::GameObject> last = pad->Toggles[13]->gameObject();
+    EXPECT_FALSE(reached(last)) << "fourteen tabs fit the screen";
+    // A finger on the column's lower part drags it up, as far as it goes.
+    const float x = UICamera::AimPointOf(last).x;
+    for (int i = 0; i < 3 && !reached(last); ++i) {
+        UICamera::Drag({x, 150}, {x, 450}, 6);
+        rt.Frames(30);
+    }
+    EXPECT_TRUE(reached(last)) << "the drag brought the last tab no nearer";
+    UICamera::ResetInputState();
 }
 
 TEST_F(FestivalPanel, TheTemplateBindsAndRedDotsFollowTheirChecks) {

@@ -230,6 +230,11 @@ TEST_F(LuckyEggPanel, BigAwardPageAndRewardDialog) {
     ASSERT_TRUE(page.IsShow());
     EXPECT_EQ(page.luckyValue->text(), "LuckyEgg.LuckyValue 200");
     ASSERT_EQ(page.items.size(), 2u);
+    // Both awards have a row the player sees (the hidden row template is none), and the first starts selected.
+    for (const auto& row : page.items) EXPECT_TRUE(row->gameObject()->activeInHierarchy()) << row->gameObject()->name();
+    ASSERT_EQ(page.toggles.size(), 2u);
+    EXPECT_TRUE(page.toggles[0]->startsActive);
+    EXPECT_EQ(page.toggles[0]->gameObject().get(), page.items[0]->gameObject().get());
     EXPECT_EQ(page.items[0]->price->text(), "888");
     EXPECT_EQ(page.items[0]->needLucky->text(), "LuckyEgg.NeedLucky 100");
     EXPECT_EQ(page.items[0]->itemId, 1007);

@@ -20,6 +20,9 @@
 #include "features/lottery/Pad_RedPacketData.h"
 #include "features/lottery/panels/LotteryPanelLinks.h"
 #include "features/lottery/panels/MyRedPacket.h"
+#include "uikit/UIButton.h"
+#include "engine/physics/BoxCollider.h"
+#include "common/ExtensionMethods.h"
 #include "features/lottery/panels/OtherPacketInfo.h"
 #include "features/lottery/panels/PanelRedPacket.h"
 #include "features/lottery/panels/Pad_RedPacket.h"
@@ -205,6 +208,10 @@ TEST_F(RedPacketPanel, OwnPacketsAreSentOnceAndTheGrabTipShowsTheResult) {
     ASSERT_EQ(tables.sent.size(), 1u) << "each kind once";
     EXPECT_EQ(tables.sent[0], (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x2E, 0xE4, 0x08, 0x01}));
     EXPECT_EQ(own->btnLabel->text(), "RedPacket.otherLabel_7");
+    // The sent kind's button: tinted black, its collider off.
+    EXPECT_TRUE(ExtensionMethods::isGray(own->sendBtn->GetComponent<UIButton>()));
+    ASSERT_TRUE(own->sendBtn->GetComponent<engine::BoxCollider>());
+    EXPECT_FALSE(own->sendBtn->GetComponent<engine::BoxCollider>()->enabled());
     EXPECT_FALSE(data->IsHaveNoSendRedPacket());
 
     // The grab tip: waiting with the sender, then opened with what was got.

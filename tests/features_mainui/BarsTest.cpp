@@ -11,7 +11,9 @@
 #include "common/TimerManager.h"
 #include "common/UtilityTools.h"
 #include "config/tables/T_base_daily_task.h"
+#include "config/tables/T_base_map.h"
 #include "config/tables/T_base_biaoqing.h"
+#include "config/tables/T_base_common_constant_ext.h"
 #include "config/tables/T_base_npc.h"
 #include "config/tables/T_base_transform.h"
 #include "config_tables/TableFixture.h"
@@ -24,11 +26,13 @@
 #include "engine/object/Transform.h"
 #include "engine/template/Template.h"
 #include "features/mainui/Pad_MainGUI.h"
+#include "hotfix/FillSlot.h"
 #include "features_mainui/MainGuiTemplate.h"
 #include "features/task/screens/missionTemplate.h"
 #include "ui/TipsIconType.h"
 #include "features/mainui/tempTipIcon.h"
 #include "features/bag/BagPacks.h"
+#include "features/instance/CopyMapData.h"
 #include "features/shop/ShopHandlers.h"
 #include "features/shop/UIToolPublicSale.h"
 #include "features/artifact/Pad_ShenQiData.h"
@@ -43,6 +47,7 @@
 #include <google/protobuf/message.h>
 
 #include "net/NetworkManager.h"
+#include "resources/downloads/LoadResPanelState.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/tips/FeatureTipCalls.h"
@@ -58,6 +63,7 @@
 #include "world/entity/controller/Health.h"
 #include "world/player/PlayController.h"
 #include "world/scene/MapManager.h"
+#include "world/scene/ui/Pad_WorldMap.h"
 #include "world/scene/TerrainWorldConfig.h"
 #include "world/scene/TerrainWorldManager.h"
 
@@ -384,6 +390,42 @@ TEST_F(Bars, MovingCancelsTheTeleportBarAndDropsItsAction) {
     EXPECT_EQ(ran, 1);
 }
 
+// A map opened on the world map whose scene is not downloaded: the bar runs, then the teleport waits
+// for the resource panel instead of going.
+TEST_F(Bars, TeleportToAMapViewedOnTheWorldMapWithoutItsScenePointsToTheDownload) {
+    config_tables_test::Store<T_base_map>("MapContainer", "MAP_ID,TYPE,NAME,MININAME\n5,1,m5,mini5\n");
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    engine::Ref<engine::GameObject> worldGo = engine::GameObject::Create("Pad_WorldMap");
+    engine::Ref<Pad_WorldMap> world = worldGo->AddComponent<Pad_WorldMap>();
+    world->ShowMiniMap(5);
+    EXPECT_EQ(gui->mapId, 5) << "the world map tells the main screen which map it shows";
+    LoadResPanelState::isGoWorldMap = false;
+    // The map's resources are missing (as the sectioned download would answer).
+    constexpr const char* kResSlot = "__SectionUpdateManager__isContainsMapRes_Int32_Boolean__Delegate";
+    std::vector<int> asked;
+    ASSERT_TRUE(hotfix::FillSlot<bool(void*, int)>(kResSlot, [&asked](void*, int id) {
+        asked.push_back(id);
+        return false;
+    }));
+    int ran = 0;
+    gui->InitLoadObj([&ran] { ++ran; });
+    rt.Frames(32, 0.1f);
+    hotfix::ClearSlot(kResSlot);
+    EXPECT_EQ(asked, std::vector<int>{5});
+    EXPECT_FALSE(gui->LoadObj->activeSelf());
+    EXPECT_FALSE(gui->isShowingTransfer);
+    EXPECT_EQ(ran, 0) << "the teleport waits for the download";
+    EXPECT_TRUE(LoadResPanelState::isGoWorldMap);
+    LoadResPanelState::isGoWorldMap = false;
+    // With the resources present the same map goes.
+    gui->InitLoadObj([&ran] { ++ran; });
+    rt.Frames(32, 0.1f);
+    EXPECT_EQ(ran, 1);
+    gui->mapId = 0;
+    engine::DestroyImmediate(engine::Ref<engine::Object>(worldGo));
+}
+
 TEST_F(Bars, FamiliarityBarShowsBelowTheStarsMaximumOutsideTheShieldedMaps) {
     Pad_MainGUI* gui = Load();
     ASSERT_NE(gui, nullptr);
@@ -682,6 +724,22 @@ TEST_F(Bars, OnlineExperienceNoticeShowsFromTenThousandOnlyWhileAutoPlaysAndTheW
     role.viplvl = 5;
     gui->RefreshOnlineExpInfo(12000);
     EXPECT_FALSE(gui->OnlineExpVipInfo->gameObject()->activeSelf());
+    // Auto-play on, outside an instance, on a map the table lists: the notice shows; an instance hides it.
+    config_tables_test::Store<T_base_common_constant_ext>("CommonConstantExtContainer", "KEY,VALUE\n118,\"3001,3002\"\n");
+    MapManager::ServerCurrentMapID = 3002;
+    gui->isAuto = true;
+    gui->RefreshOnlineExpInfo(12000);
+    EXPECT_TRUE(gui->Online_ExpObj->activeSelf());
+    Com::Message::S_ENTER_INSTANCE entered;
+    CopyMapData::Instance().SetInstance(entered);
+    gui->RefreshOnlineExpInfo(12000);
+    EXPECT_FALSE(gui->Online_ExpObj->activeSelf()) << "not inside an instance";
+    CopyMapData::Instance().ClearInstanceData();
+    MapManager::ServerCurrentMapID = 4001;
+    gui->RefreshOnlineExpInfo(12000);
+    EXPECT_FALSE(gui->Online_ExpObj->activeSelf()) << "only on the listed maps";
+    gui->isAuto = false;
+    MapManager::ServerCurrentMapID = 0;
 
     Player();
     gui->OnClickGetWater();

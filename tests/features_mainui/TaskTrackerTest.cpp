@@ -318,6 +318,29 @@ TEST_F(TaskTracker, GuildEntriesShowTheirProgressOrTheirHandIn) {
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0], "[FFCC26]tasktitle.clantask[-][FFFFFF]tasktitle.clantask11[-]\nmission.mistae_2[url=openui_clan_2_5_2][/url]");
     EXPECT_EQ(texts[1], "[FFCC26]tasktitle.clantask[-][FFFFFF]tasktitle.clantask11[-]\ntaskdesc.clantask11(3/10)");
+    // Auto-play runs what each entry's text links: the hand-in's link, nothing for the task in progress
+    // (its row's raw link belongs to a tap).
+    MissionData::Instance().mPlayerTask.push_back(Task(2001, 2));
+    gui->SetTaskData(false, 4095);
+    links.clear();
+    gui->DoZhiXianTask();
+    EXPECT_EQ(std::count(links.begin(), links.end(), "openui_clan_2_5_2"), 1);
+    EXPECT_EQ(std::count(links.begin(), links.end(), "MoveToNpc_9"), 0);
+}
+
+TEST_F(TaskTracker, TheBranchQueryReadsTheTracksBranchListAsLastRefreshed) {
+    gui = Load();
+    ASSERT_NE(gui, nullptr);
+    MissionData& data = MissionData::Instance();
+    data.mPlayerTask.push_back(Task(2001, 2, "5,2"));
+    EXPECT_FALSE(gui->CheckCurrentZhiXianTask()) << "the track has not listed the branch yet";
+    gui->SetTaskData(false, 4095);
+    EXPECT_TRUE(gui->CheckCurrentZhiXianTask()) << "field 2 below field 1";
+    data.mPlayerTask.front().CurrentTrack = "5,5";
+    EXPECT_FALSE(gui->CheckCurrentZhiXianTask());
+    data.mPlayerTask.front().CurrentTrack = "5,2";
+    data.mPlayerTask.clear();
+    EXPECT_FALSE(gui->CheckCurrentZhiXianTask()) << "a dropped record is not read";
 }
 
 TEST_F(TaskTracker, ATimedOfferNamesItselfFromTheMissionNames) {

@@ -127,15 +127,22 @@ protected:
 
 TEST_F(TaskListRoad, TheTaskListShowsGoalTextsAndTheGuildTask) {
     std::string out, err;
-    ASSERT_EQ(RunClient("tracker.txt", &out, &err), 0) << err << "\n" << out;
-    const std::string screen = LastScreen(out);
+    ASSERT_EQ(RunClient("tracker_scrolled.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    // The script's dumps, then the one at its end.
+    ASSERT_GE(screens.size(), 5u) << out;
+    // The list's first rows in its clip; the rows below it once a finger dragged the list up,
+    // and up again.
+    const std::string screen = screens[screens.size() - 4];
+    const std::string scrolled = screens[screens.size() - 3] + screens[screens.size() - 2];
     ASSERT_NE(screen.find("Pad_MainGUI"), std::string::npos) << screen;
     EXPECT_NE(After(screen, "mainmission").find("[e0efff]击败[url=AutoMis_90010]狼王(5/10)[/url]"), std::string::npos)
         << screen;
-    EXPECT_NE(screen.find("[e0efff]收集[url=AutoMis_90011]止血草(2/5)[/url]"), std::string::npos) << screen;
-    EXPECT_NE(screen.find("[e0efff]击败[url=AutoMis_95010_1]狼王(3/10)[/url]"), std::string::npos) << screen;
+    const std::string rows = screen + scrolled;
+    EXPECT_NE(rows.find("[e0efff]收集[url=AutoMis_90011]止血草(2/5)[/url]"), std::string::npos) << scrolled;
+    EXPECT_NE(rows.find("[e0efff]击败[url=AutoMis_95010_1]狼王(3/10)[/url]"), std::string::npos) << scrolled;
     // The dump writes a label's line break as a backslash and an n.
-    EXPECT_NE(screen.find("[FFCC26][帮会][-][FFFFFF]巡逻领地[-]\\n击退入侵者(3/5)"), std::string::npos) << screen;
+    EXPECT_NE(rows.find("[FFCC26][帮会][-][FFFFFF]巡逻领地[-]\\n击退入侵者(3/5)"), std::string::npos) << scrolled;
     // The goal link's tap runs the main task's act: the wolf king's kill on this map.
     EXPECT_NE(screen.find("- ai run domission 90010"), std::string::npos) << screen;
 }

@@ -234,6 +234,27 @@ TEST_F(MarryPartnerRedTest, ActivationRedByBothLocksOrByTheItems) {
     EXPECT_EQ(marry->MarryRed.PartnerReds->RedDic.Find(1), nullptr) << "a partner at its top level gets no entry";
 }
 
+// A married player whose only pending step is a partner's activation gets the main-screen red.
+TEST_F(MarryPartnerRedTest, AMarriedPlayersPartnerRedReachesTheMainScreen) {
+    Marry(2);
+    Lock(2, 3, 0);  // past the lock's rows: no lock red
+    marry->MateStage = 2;
+    marry->MateLevel = 3;
+    role.gold = 0;
+    CopyMapData::Instance().CopyTimes.Set(MarryConst::MAP_INSTANCE_TYPE_ID, [] { Com::Message::PlayerInsTimesMsg r; r.set_type(MarryConst::MAP_INSTANCE_TYPE_ID); r.set_times(1); return r; }());
+    // No other red: lock, chair, free entry, reminder and boxes all quiet.
+    EXPECT_FALSE(marry->CheckLock());
+    EXPECT_FALSE(marry->CheckChair());
+    EXPECT_FALSE(marry->CheckMarryLevelFreeLeftCnt());
+    EXPECT_FALSE(marry->CheckDailyRed());
+    EXPECT_FALSE(marry->CheckGetBoxLeftCnt());
+    EXPECT_TRUE(marry->CheckPartner());
+    EXPECT_TRUE(marry->CheckSingleRed());
+    marry->MateStage = 1;
+    EXPECT_FALSE(marry->CheckSingleRed()) << "the mate's lock is short";
+    CopyMapData::Instance().CopyTimes.Clear();
+}
+
 TEST_F(MarryPartnerRedTest, LevelUpRedByTheLevelsCost) {
     partners->GetPartnerData(3002)->Level = 1;
     Lock(1, 1, 0);

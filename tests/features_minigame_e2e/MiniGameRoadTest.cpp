@@ -64,7 +64,7 @@ TEST_F(MiniGameRoad, QuizAnswerGoesOutAtTheWindowsEndAndTheFishingCatchIsReporte
     std::string out, err;
     ASSERT_EQ(RunClient("quiz_fish.txt", &out, &err, "--screen-all"), 0) << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_GE(screens.size(), 5u) << err << "\n" << out;
+    ASSERT_GE(screens.size(), 6u) << err << "\n" << out;
     std::istringstream lines(err);
     for (std::string line; std::getline(lines, line);)
         if (line.find("[Error]") != std::string::npos &&
@@ -95,14 +95,17 @@ TEST_F(MiniGameRoad, QuizAnswerGoesOutAtTheWindowsEndAndTheFishingCatchIsReporte
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0], (Bytes{0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x1F, 0xF8, 0x08, 0x03, 0x10, 0x01}));
     EXPECT_NE(Node(screens[1], "AnswerPage").find("回答正确"), std::string::npos) << screens[1];
+    // Closing during the quiz puts its whole content away, the title with it.
+    EXPECT_NE(Node(screens[1], "Pad_Question").find("答题"), std::string::npos) << screens[1];
+    EXPECT_EQ(Node(screens[2], "Pad_Question").find("答题"), std::string::npos) << Node(screens[2], "Pad_Question");
 
     // The cast: Fishing 1 with bait 2001, one of it.
     const std::vector<Bytes> fishing = FramesOf(MiniGameSession::kDoFishing);
     ASSERT_GE(fishing.size(), 2u);
     EXPECT_EQ(fishing[0], (Bytes{0x00, 0x00, 0x00, 0x0B, 0x00, 0x00, 0x0B, 0xED, 0x08, 0xE7, 0x10, 0xD1, 0x0F, 0x01, 0x01}));
-    EXPECT_NE(Node(screens[2], "Panel_Fish").find("throwstick"), std::string::npos) << screens[2];
+    EXPECT_NE(Node(screens[3], "Panel_Fish").find("throwstick"), std::string::npos) << screens[3];
     // The reel ran out with depth left; the privilege made it a catch, reported 3.5 s later.
-    EXPECT_NE(Node(screens[3], "Panel_Fish").find("fishsucess"), std::string::npos) << screens[3];
+    EXPECT_NE(Node(screens[4], "Panel_Fish").find("fishsucess"), std::string::npos) << screens[4];
     ASSERT_EQ(fishing.size(), 2u) << "one cast and one result";
     EXPECT_EQ(fishing[1], (Bytes{0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x0B, 0xED, 0x08, 0x02, 0x18, 0x01}));
     // Sitting down to fish puts the bag's rod on in the right weapon's place (one request, for
@@ -115,12 +118,12 @@ TEST_F(MiniGameRoad, QuizAnswerGoesOutAtTheWindowsEndAndTheFishingCatchIsReporte
     }
     ASSERT_EQ(putOn.size(), 1u);
     EXPECT_EQ(putOn[0], (Bytes{0x08, 0xAF, 0x02, 0x10, 0x01})) << "rod 303 at place 1";
-    const std::string hand = Node(Node(screens[2], "Player"), "RightHand");
-    EXPECT_NE(hand.find("fishrod01(Clone)/"), std::string::npos) << Node(screens[2], "Player");
+    const std::string hand = Node(Node(screens[3], "Player"), "RightHand");
+    EXPECT_NE(hand.find("fishrod01(Clone)/"), std::string::npos) << Node(screens[3], "Player");
     EXPECT_EQ(hand.find("sword01(Clone)/"), std::string::npos) << hand;
     // The stand-in's catch: 1801 (two of 1001, one of 1003) with 1802 (one more 1001) merged.
-    const std::string tip = Node(screens[4], "ToolShowReward");
-    EXPECT_NE(tip.find("icon_1001"), std::string::npos) << screens[4];
+    const std::string tip = Node(screens[5], "ToolShowReward");
+    EXPECT_NE(tip.find("icon_1001"), std::string::npos) << screens[5];
     EXPECT_NE(tip.find("label \"3\""), std::string::npos) << tip;
 }
 

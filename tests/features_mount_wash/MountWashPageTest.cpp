@@ -266,4 +266,33 @@ TEST_F(MountWashPageTest, AClosedSlotShowsItsOpeningLevelOrOpensWithItsItem) {
     }
 }
 
+// A slot whose opening takes two items: after a bag change it still needs both.
+TEST_F(MountWashPageTest, ABagChangeRechecksEveryOpeningItemOfAClosedSlot) {
+    config_tables_test::Store<T_base_mount_recombine>(
+        "MountRecombineContainer", "REC_ID,MOUNT_ID,REC_LEVEL,REC_PRO_GROUP,NEED_EXP,COST_ITEM,REC_NUM,REC_NUM_MAX,REC_COST_ITEM\n"
+                                   "11,1,1,1,100,\"7004,1\",2,2,\n"
+                                   "12,1,2,1,200,\"7004,1\",2,3,\"7005,1;7006,1\"\n"
+                                   "13,1,3,1,300,\"7004,1\",2,4,\"7005,2\"\n");
+    struct Case {
+        std::vector<int32_t> held;
+        std::vector<std::string> tap;
+    };
+    const Case cases[] = {
+        {{7005}, {"pop MountPanel.CantUpStarStr"}},
+        {{7005, 7006}, {Wash(3)}},
+    };
+    for (const Case& c : cases) {
+        BagPacks::Renew();
+        Own(2, {V(1, 40), V(2, 30)});
+        Show();
+        const engine::Ref<MountWashAtt> slot = page->_curAtts.at(2);
+        ASSERT_TRUE(slot->OpenBoxButton->gameObject()->activeSelf());
+        for (int32_t id : c.held) Hold(id, 1);
+        slot->RefreshItem();
+        slot->OnClickAciveBox();
+        EXPECT_EQ(calls, c.tap) << c.held.size();
+        calls.clear();
+    }
+}
+
 }  // namespace

@@ -79,7 +79,8 @@ protected:
         tables.SetUp();
         common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
             std::string text = std::string(g) + "." + std::string(k);
-            if (k == "rank" || k.starts_with("require") || k.starts_with("lefttime") || k == "collectword") text += " {0}";
+            if (k == "rank" || k.starts_with("require") || k.starts_with("lefttime") || k == "collectword" || k == "text40")
+                text += " {0}";
             return text;
         });
         const common::DateTime epoch = common::DateTime::LocalFromUtcMillis(0);
@@ -593,6 +594,21 @@ TEST_F(NewServerWordPages, AWordRowTradesItsPiecesForTheRewardWhileExchangesAreL
 }
 
 TEST_F(NewServerWordPages, KingCardsSortByStateAndTheFinalGiftWaitsForEveryCard) {
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    auto tipsTemplate = engine::Template::Load(std::filesystem::path(src ? src : ".") / "src/ui/tips/ui/ToolTipsManager.json");
+    ASSERT_TRUE(tipsTemplate);
+    const Ref<engine::GameObject> tipsGo = tipsTemplate->Instantiate();
+    tipsGo->SetActive(true);
+    const Ref<UIToolTipManager> tips = tipsGo->GetComponent<UIToolTipManager>();
+    ASSERT_TRUE(tips);
+    UIToolTipManager::SetInstance(tips.get());
+    struct Unset {
+        Ref<engine::GameObject> go;
+        ~Unset() {
+            UIToolTipManager::SetInstance(nullptr);
+            if (go) engine::DestroyImmediate(engine::Ref<engine::Object>(go));
+        }
+    } unset{tipsGo};
     Pad_NewServer* pad = Open<Pad_NewServer>("Pad_NewServer", "ShowPad_NewServer");
     ASSERT_NE(pad, nullptr);
     pad->UpdateAdvantureInfo(550);
@@ -617,6 +633,7 @@ TEST_F(NewServerWordPages, KingCardsSortByStateAndTheFinalGiftWaitsForEveryCard)
     UIEventListener::Get(page->rewards[0]->Btn)->onClick(page->rewards[0]->Btn);
     UIEventListener::Get(page->GiftBtn)->onClick(page->GiftBtn);
     EXPECT_TRUE(tables.sent.empty()) << "a claimed card and the gift before every card";
+    EXPECT_EQ(tips->lastPopTip, "textmsg.text40 5") << "the gift names the cards it waits for";
     UIEventListener::Get(page->rewards[1]->Btn)->onClick(page->rewards[1]->Btn);
     ASSERT_EQ(tables.sent.size(), 1u);
     EXPECT_EQ(tables.sent[0][7], 0x35) << "the card's claim";

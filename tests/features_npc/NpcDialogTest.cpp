@@ -32,7 +32,12 @@
 #include "net/NetworkManager.h"
 #include "ui/PadDataManager.h"
 #include "ui/tips/TipItemParts.h"
+#include "engine/io/Device.h"
+#include "engine/physics/BoxCollider.h"
 #include "uikit/TweenScale.h"
+#include "uikit/UICamera.h"
+#include "uikit/UIRoot.h"
+#include "uikit/UISprite.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 #include "world/entity/PlayerManager.h"
@@ -233,6 +238,41 @@ TEST_F(NpcDialogTest, TheOwnTalkOffersOneButtonPerLinkAndThePoolKeepsSpareButton
     pad->OnClickOk();
     EXPECT_FALSE(pad->IsShow());
     EXPECT_TRUE(sent.empty());
+}
+
+// The function buttons as a finger meets them: each lies inside the frame drawn around them,
+// clear of the NPC's words, and a finger at its centre takes it.
+TEST_F(NpcDialogTest, TheFunctionButtonsLieInsideTheirFrameClearOfTheWords) {
+    engine::Device::Reset();
+    UICamera::ResetInputState();
+    if (!uiRoot->GetComponent<UIRoot>()) uiRoot->AddComponent<UIRoot>();
+    ui->UIParent->gameObject()->AddComponent<UICamera>();
+    pad_npc* pad = Talk(1002);
+    ASSERT_TRUE(pad);
+    rt.Frames(2);
+    auto frame = pad->BtnFrameScale->gameObject()->GetComponentsInChildren<UISprite>();
+    engine::Ref<UISprite> picture;
+    for (auto& sp : frame)
+        if (sp->gameObject()->transform()->parent() == pad->BtnFrameScale->gameObject()->transform()) picture = sp;
+    ASSERT_TRUE(picture) << "no picture of the frame";
+    const auto f = picture->worldCorners();
+    const auto d = pad->_desc->worldCorners();
+    int buttons = 0;
+    for (const auto& b : pad->CurBtnList) {
+        if (!b || !b->activeInHierarchy()) continue;
+        ++buttons;
+        SCOPED_TRACE("button " + std::to_string(buttons));
+        const engine::Bounds box = b->GetComponent<engine::BoxCollider>()->bounds();
+        EXPECT_TRUE(box.min().x >= f[0].x && box.max().x <= f[2].x && box.min().y >= f[0].y && box.max().y <= f[2].y)
+            << "outside its frame";
+        EXPECT_TRUE(box.max().y < d[0].y || box.min().y > d[2].y || box.max().x < d[0].x || box.min().x > d[2].x)
+            << "over the NPC's words";
+        const engine::Ref<engine::GameObject> hit = UICamera::ObjectAt(UICamera::AimPointOf(b));
+        ASSERT_TRUE(hit) << "a finger at its centre reaches nothing";
+        EXPECT_TRUE(hit->transform()->IsChildOf(*b->transform())) << hit->transform()->GetPath();
+    }
+    EXPECT_EQ(buttons, 5);
+    UICamera::ResetInputState();
 }
 
 TEST_F(NpcDialogTest, AWarLetterIsOfferedWhereNoTaskIsAndItsOkEntersTheInstance) {

@@ -10,6 +10,8 @@
 #include "PetGrowFixture.h"
 #include "common/ExtensionMethods.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "features/instance/CopyMapData.h"
 #include "features/pet/PetNeighbourLinks.h"
 #include "features/pet/TempFightPet.h"
@@ -68,6 +70,35 @@ TEST_F(PetHelpTip, TabsFollowTheHelpTableAndAnIndexPastTheLastSelectsNone) {
     EXPECT_TRUE(help->PetTog[1]->value());
     EXPECT_FALSE(help->PetTog[0]->value());
     EXPECT_EQ(help->tog, 2);
+}
+
+// The tabs stand in a column beside the helper slots: no tab's collider lies on a slot's, so a
+// finger on either takes that one.
+TEST_F(PetHelpTip, TheTabColumnLiesClearOfTheHelperSlots) {
+    Open(0);
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+    const auto box = [](engine::GameObject& go) {
+        engine::Ref<engine::BoxCollider> bc = go.GetComponent<engine::BoxCollider>();
+        const engine::Vector3 p = go.transformRef().position(), s = go.transformRef().lossyScale();
+        const engine::Vector3 size = bc ? engine::Vector3(bc->size) : engine::Vector3{};
+        return Box{p.x - size.x * s.x / 2, p.y - size.y * s.y / 2, p.x + size.x * s.x / 2, p.y + size.y * s.y / 2};
+    };
+    ASSERT_EQ(help->PetTog.size(), 2u);
+    ASSERT_TRUE(help->TopGrid);
+    const engine::Transform& slots = help->TopGrid->gameObject()->transformRef();
+    ASSERT_GE(slots.childCount(), 2);
+    for (const auto& tab : help->PetTog) {
+        const Box a = box(*tab->gameObject());
+        EXPECT_GT(a.x1, a.x0) << "the tab takes no finger";
+        for (int i = 0; i < slots.childCount(); ++i) {
+            engine::GameObject& slot = *slots.GetChild(i)->gameObject();
+            const Box b = box(slot);
+            const bool apart = a.x1 <= b.x0 || b.x1 <= a.x0 || a.y1 <= b.y0 || b.y1 <= a.y0;
+            EXPECT_TRUE(apart) << "tab " << tab->gameObject()->name() << " lies on " << slot.name();
+        }
+    }
 }
 
 TEST_F(PetHelpTip, OpenSlotsFollowTheTypesCountAndTheRestAreLocked) {

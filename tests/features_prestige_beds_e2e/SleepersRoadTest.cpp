@@ -4,13 +4,16 @@
 // particles.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/BossSession.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/PrestigeSession.h"
 #include "peers/gameserver/WorldSession.h"
+#include "protocol/proto/player.pb.h"
 
 namespace {
 
@@ -46,6 +49,35 @@ TEST_F(SleepersRoad, EnteringTheHomeMapShowsTheTwoSleepersAsleep) {
         ++bubbles;
     EXPECT_EQ(bubbles, 2u) << world;
     if (HasFailure()) ADD_FAILURE() << "client log:\n" << err;
+}
+
+// The same map with the session that answers player look-ups: a finger on 路人甲, who stands
+// where no bed is, selects him and no sleeper.
+class TapPlayerRoad : public SleepersRoad {
+protected:
+    void SetUp() override {
+        SleepersRoad::SetUp();
+        peers::BossSession::Install(game, [] { return int64_t(1767225600000LL); });
+    }
+};
+
+TEST_F(TapPlayerRoad, AFingerOnTheOtherPlayerSelectsHimNotASleeper) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("tap_player.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << out;
+    std::vector<int32_t> asked;
+    for (const auto& f : game.Received()) {
+        if (f.id != peers::BossSession::kSelectBasePlayer) continue;
+        Com::Message::C_SELECT_BASE_PLAYER req;
+        ASSERT_TRUE(req.ParseFromArray(f.payload.data(), int(f.payload.size())));
+        asked.push_back(req.playerid());
+    }
+    EXPECT_EQ(asked, (std::vector<int32_t>{2002})) << "one look-up, of the tapped player";
+    const std::string frame = e2e::Node(screens.back(), "OtherPlayerHp");
+    EXPECT_NE(frame.find("路人甲"), std::string::npos) << screens.back();
+    EXPECT_NE(frame.find("100/100"), std::string::npos) << frame;
+    EXPECT_EQ(err.find("maximum is 0"), std::string::npos) << err;
 }
 
 }  // namespace

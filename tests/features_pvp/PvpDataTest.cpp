@@ -139,6 +139,11 @@ TEST_F(PvpDataTest, ABandRankReplyFillsTheBandListAndTheOwnEntryOnly) {
     Pvp().HandleGetPvpRank(msg);
     ASSERT_NE(Pvp().GetPvpRankData(1), nullptr);
     EXPECT_EQ(Pvp().GetPvpRankData(1)->size(), 1u);
+    // A later reply without the player's row: no own row for that mode, the other kept.
+    msg.clear_playerrankmsg();
+    Pvp().HandleGetPvpRank(msg);
+    EXPECT_EQ(Pvp().GetSelfPvpData(1), nullptr);
+    EXPECT_NE(Pvp().GetSelfPvpData(2), nullptr);
 }
 
 TEST_F(PvpDataTest, PropertyTextsAndDailyFlags) {

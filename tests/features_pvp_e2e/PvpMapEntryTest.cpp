@@ -110,6 +110,27 @@ TEST_F(PvpMapEntry, TheLadderARefreshAChallengeTheLogTheRankingAndTheMissingShop
     EXPECT_NE(e2e::Node(dumps[6], "ShopPanel").find("竞技商店"), std::string::npos) << dumps[6];
 }
 
+// The matching window answered by a finger: signed up on the 1v1 page's button, it counts; its
+// cancel button, pressed before the window lets a sign-up be withdrawn, says so and the window
+// stays; the match made counts down and the enter request of room 7 goes out.
+TEST_F(PvpMapEntry, TheSignUpButtonOpensTheMatchingWindowWhoseEarlyCancelIsRefusedWithAWord) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("pvp_match_finger.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> dumps = e2e::Screens(out);
+    ASSERT_GE(dumps.size(), 3u) << out;
+    const std::string window = e2e::Node(dumps[0], "ToolPvpMate");
+    ASSERT_FALSE(window.empty()) << dumps[0];
+    EXPECT_NE(window.find("正在匹配对手"), std::string::npos) << window;
+    EXPECT_FALSE(e2e::Node(window, "CancelBtn").empty()) << window;
+    EXPECT_NE(e2e::Node(dumps[1], "ToolPopTip").find("匹配10秒后才能取消"), std::string::npos) << dumps[1];
+    EXPECT_FALSE(e2e::Node(dumps[1], "ToolPvpMate").empty()) << dumps[1];
+    EXPECT_NE(e2e::Node(dumps[2], "ToolPvpMate").find("匹配成功，即将进入战斗"), std::string::npos) << dumps[2];
+    const std::string wire = e2e::Hex(game.RawReceived());
+    const size_t mate = wire.find("00 00 00 04 00 00 0E 14 ");
+    ASSERT_NE(mate, std::string::npos) << "the matching request";
+    EXPECT_NE(wire.find("00 00 00 08 00 00 0E 1D 08 01 10 07 ", mate), std::string::npos) << "the enter request";
+}
+
 TEST_F(PvpMapEntry, TheMultiplayerPageTheOneVersusOnePageAndAMatchThroughTheWindowToTheEnterRequest) {
     std::string out, err;
     ASSERT_EQ(RunClient("pvp_match.txt", &out, &err), 0) << err << "\n" << out;

@@ -82,6 +82,29 @@ TEST_F(RankRoad, RankingTabsTheVillageHeadsTalkAndAnAchievementClaim) {
             ADD_FAILURE() << line;
 }
 
+// The kind column scrolls under a finger: before the drag its last kind lies past the clip and
+// takes no finger; after a drag on a kind it does, and its tap asks for its page.
+TEST_F(RankRoad, TheKindColumnScrollsUnderAFingersDrag) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("rank_kinds.txt", &out, &err), 0) << err << "\n" << out;
+    const std::string last = "aim: UI Root/Pad_Rank/Left/LeftOptionScroll/Table/12: ";
+    const size_t before = err.find(last);
+    ASSERT_NE(before, std::string::npos) << err;
+    EXPECT_NE(err.compare(before + last.size(), 7, "reached"), 0) << "the last kind is in reach before any drag";
+    const size_t after = err.find(last, before + 1);
+    ASSERT_NE(after, std::string::npos) << err;
+    EXPECT_EQ(err.compare(after + last.size(), 7, "reached"), 0) << err.substr(after, 300);
+    EXPECT_EQ(err.find("reach: UI Root/Pad_Rank/Left/LeftOptionScroll/Table/12"), std::string::npos) << err;
+    std::vector<int32_t> asked;
+    {
+        std::lock_guard<std::mutex> hold(rank->lock);
+        for (const auto& r : rank->requests)
+            if (r.id >= 4301 && r.id <= 4399) asked.push_back(r.id);
+    }
+    ASSERT_GE(asked.size(), 3u);
+    EXPECT_NE(asked.back(), 4301) << "the last kind's tap asked for no page of its own";
+}
+
 // The NPC dialog's detail button opens the info tip on the NPC: his name, his detail text and one
 // row per function link, captioned by the link's name; a row hides itself and runs its link.
 TEST_F(RankRoad, TheNpcDialogsDetailButtonOpensTheNpcInfoTip) {

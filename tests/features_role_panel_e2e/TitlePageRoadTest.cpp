@@ -101,6 +101,12 @@ TEST_F(TitlePageRoad, TheTitlePageListsSlotsAndSumsAndTickingWearsTitle301) {
     const size_t plate = second.find("titlesLabParent/");
     ASSERT_NE(plate, std::string::npos) << second;
     EXPECT_NE(second.find("- label \"初窥门径\"", plate), std::string::npos) << "on the plate\n" << second;
+
+    // The entry's tap shows its tip; a finger beside it, on the bag's close, puts only the tip away.
+    ASSERT_GE(screens.size(), 4u) << out;
+    EXPECT_NE(Subtree(Subtree(screens[2], "TitlePage"), "Tips"), "") << screens[2];
+    EXPECT_NE(screens[3].find("Pad_Bag/"), std::string::npos) << "the bag closed under the tip\n" << screens[3];
+    EXPECT_EQ(Subtree(Subtree(screens[3], "TitlePage"), "Tips"), "") << screens[3];
 }
 
 }  // namespace

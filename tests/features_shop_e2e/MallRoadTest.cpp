@@ -101,6 +101,36 @@ TEST_F(MallRoad, ABoundDiamondRowBoughtTwiceReachesTheBagAndTheLimit) {
     EXPECT_NE(Node(Node(bag, "Items"), "0").find("label \"6\""), std::string::npos) << Node(bag, "Items");
 }
 
+// A finger at a card's centre selects the card (its item cell lies above the centre), so the
+// detail turns to it and no item tip opens; each tab shows one caption, the chosen tab its on one.
+TEST_F(MallRoad, AFingerOnACardsCentreSelectsItAndEachTabShowsOneCaption) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("mall_card.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << err << "\n" << out;
+    const std::string tabs = Node(Node(screens[0], "Pad_ShoppingMall"), "Tabs");
+    ASSERT_FALSE(tabs.empty()) << screens[0];
+    for (const char* tab : {"hopemall", "bangmall", "integralmall", "jinbimall"}) {
+        const std::string t = Node(tabs, tab);
+        ASSERT_FALSE(t.empty()) << tab << "\n" << tabs;
+        const bool chosen = std::string(tab) == "bangmall";
+        EXPECT_EQ(t.find(" LabelOn/\n") != std::string::npos, chosen) << t;
+        EXPECT_EQ(t.find(" Label/\n") != std::string::npos, !chosen) << t;
+    }
+    EXPECT_NE(err.find("aim: UI Root/Pad_ShoppingMall/Mall/CenterScrollView/CenterGrid/1: reached"), std::string::npos)
+        << err;
+    const std::string mall = Node(screens[1], "Pad_ShoppingMall");
+    ASSERT_FALSE(mall.empty()) << screens[1];
+    EXPECT_TRUE(Node(screens[1], "ToolTipItem").empty()) << "the item tip opened\n" << screens[1];
+    // The detail names the second card's item, not the first's.
+    const std::string second = Node(Node(Node(screens[0], "Pad_ShoppingMall"), "CenterGrid"), "1");
+    const size_t q = second.find("label \"", second.find(" Name/"));
+    ASSERT_NE(q, std::string::npos) << second;
+    const std::string name = second.substr(q + 7, second.find('"', q + 7) - q - 7);
+    ASSERT_FALSE(name.empty()) << second;
+    EXPECT_NE(Node(mall, "DetailTitle").find(name), std::string::npos) << name << "\n" << Node(mall, "Detail");
+}
+
 TEST_F(MallRoad, TheCrossShopListsTheServersEntryAndBuysOneOnTheConfirmation) {
     std::string out, err;
     ASSERT_EQ(RunClient("cross_shop.txt", &out, &err), 0) << err << "\n" << out;

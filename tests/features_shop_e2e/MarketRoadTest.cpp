@@ -204,6 +204,11 @@ TEST_F(MarketSellRoad, TheSellDialogsPlusButtonsStepTheirInputsAndAnEmptyProfitC
     const std::string after = Node(screens[1], "ItemDetailPanel");
     EXPECT_NE(Node(after, "ItemDetailNumInput").find("\"2\""), std::string::npos) << after;
     EXPECT_NE(Node(after, "ItemDetailSingleInput").find("\"41\""), std::string::npos) << after;
+    // The sell dialog's own controls lie above its mask: a finger on its confirm confirms.
+    EXPECT_EQ(e2e::ReachFaults(err, "UI Root/Pad_Market/SellPage/ItemDetailPanel"), "")
+        << "the sell dialog: controls a finger cannot use";
+    EXPECT_NE(err.find("aim: UI Root/Pad_Market/SellPage/ItemDetailPanel/ItemDetailConfirm: reached"), std::string::npos)
+        << err;
 }
 
 // The auction stand-in's clock runs a minute ahead of the login's, so the auction's bid window is

@@ -19,7 +19,7 @@ namespace {
 using Frame = peers::GameServerStandIn::Frame;
 using peers::TaskSession;
 
-constexpr int32_t kSubmitDaily = 5014;
+constexpr int32_t kSubmitDaily = 5014, kEnterInstance = 3211;
 
 class TaskPanelRoad : public e2e::ClientRunFixture<> {
 protected:
@@ -72,6 +72,20 @@ TEST_F(TaskPanelRoad, MainTabThenTheEntrustTaskIsHandedIn) {
     const std::string after = Section(screens[2], "RunPage");
     EXPECT_NE(after.find("当前没有接取委托任务"), std::string::npos) << screens[2];
     EXPECT_EQ(after.find("wanCheng/"), std::string::npos) << screens[2];
+}
+
+// The daily tab's ring run (95020, an instance run of type 301): its go button starts the task's
+// auto-play, which asks to enter the type's instance that fits the role (30101, at level 12).
+TEST_F(TaskPanelRoad, TheRingRunsGoButtonAsksForItsInstance) {
+    std::string out, err;
+    EXPECT_EQ(RunClient("daily_go.txt", &out, &err), 0) << err;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << err << "\n" << out;
+    EXPECT_NE(screens.back().find("- ai run domission 95020"), std::string::npos) << screens.back();
+    EXPECT_EQ(err.find("一条龙配置错误"), std::string::npos) << err;
+    const std::vector<std::vector<uint8_t>> enters = Payloads(kEnterInstance);
+    ASSERT_EQ(enters.size(), 1u) << err;
+    EXPECT_EQ(enters[0], (std::vector<uint8_t>{0x08, 0x95, 0xEB, 0x01})) << "instance 30101";
 }
 
 }  // namespace

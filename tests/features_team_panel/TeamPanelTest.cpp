@@ -26,6 +26,7 @@
 #include "config/tables/T_base_team_src.h"
 #include "engine/Log.h"
 #include "engine/media/ParticleSystem.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -759,6 +760,24 @@ TEST_F(TeamPanelTest, OpeningWhileMatchingSelectsTheMatchedTargetsGroupElseTheFi
     EXPECT_TRUE(pad->_ContainerToggles[0]->Toggle()->value());
     EXPECT_EQ(Pad_Team::_CurrentSelectSrcId, 1001);
     EXPECT_FALSE(On(pad->AutoTeamBtn));
+}
+
+// A group's targets lie one under another once it unfolds, each entry's collider clear of the
+// next one's, so a finger on either takes that one.
+TEST_F(TeamPanelTest, AGroupsTargetsLieOneUnderAnother) {
+    Pad_Team* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    ASSERT_GE(pad->_ContainerToggles.size(), 2u);
+    pad->_ContainerToggles[1]->Toggle()->Set(true);
+    rt.Frames(30, 0.02f);
+    const auto& entries = pad->_ContainerToggles[1]->ItemToggles();
+    ASSERT_EQ(entries.size(), 2u);
+    // In the list's own space: the list opens by a scale tween.
+    const float gap = entries[0]->transform()->localPosition().y - entries[1]->transform()->localPosition().y;
+    const auto box = entries[0]->gameObject()->GetComponent<engine::BoxCollider>();
+    ASSERT_TRUE(box);
+    EXPECT_GE(gap, box->size.y)
+        << entries[0]->gameObject()->name() << " and " << entries[1]->gameObject()->name() << " overlap";
 }
 
 // Every material under the slot, of skinned meshes, meshes and particles alike, goes onto the

@@ -160,6 +160,15 @@ TEST_F(BbtEndPage, AWonFloorBelowTheTopCountsFiveFillsTheBarAndAsksForTheNextFlo
     EXPECT_EQ(sent.size(), 1u);
 }
 
+// The countdown's first tick comes with the page's first frame, not a second later.
+TEST_F(BbtEndPage, TheFirstTickComesAtOnce) {
+    rt.Frames(8, 0.25f);  // the page's last tick lies two seconds back
+    page->WinTimeLab->SetText("c1");
+    page->Show(Result(true, 2701, {2701}), Ref<PadBase>(end));
+    rt.Frames(1, 0.01f);
+    EXPECT_EQ(page->WinTimeLab->text(), "c5");
+}
+
 TEST_F(BbtEndPage, TheTopFloorWonShowsTheMergedSortedRewardsCountsTwentyAndLeavesTheMap) {
     page->Show(Result(true, 2703, {2701, 2702, 1001}), Ref<PadBase>(end));
     EXPECT_FALSE(page->WinObj->activeSelf());

@@ -344,6 +344,22 @@ TEST_F(FlogCardTest, APaidFlipAsksFirstAndItsConfirmFlipsWithTheClickSound) {
     UIToolTipManager::SetInstance(&tips);
 }
 
+// The reward's count is a plain count: one or none is not written.
+TEST_F(FlogCardTest, TheRewardWritesOnlyACountAboveOne) {
+    Ref<engine::GameObject> rewardGo = engine::GameObject::Create("Reward", cardGo->transform());
+    card->Reward = rewardGo->AddComponent<GuiBagItem>();
+    card->Reward->CountLabel = engine::GameObject::Create("Count", rewardGo->transform())->AddComponent<UILabel>();
+    struct Case {
+        int32_t num;
+        const char* shown;
+    } cases[] = {{1, ""}, {0, ""}, {5, "5"}};
+    for (const Case& c : cases) {
+        card->Reward->CountLabel->SetText("");
+        card->SetReward(0, c.num);
+        EXPECT_EQ(card->Reward->CountLabel->text(), c.shown) << c.num;
+    }
+}
+
 // The level-14 record point of a finished front turn names the player by the role's id.
 TEST_F(FlogCardTest, TheFrontTurnReportsTheLevel14PointWithThePlayerId) {
     testsupport::RecordPointSpy spy;

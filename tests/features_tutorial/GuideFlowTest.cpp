@@ -1,7 +1,9 @@
 // The guide flow: the start checks, the auto-play click times, a tap during a step's delay, a
 // missing step, a queued guide, typing through a colour tag.
 #include "features_tutorial/GuideFixture.h"
+#include "common/GameTexts.h"
 #include "uikit/UILabel.h"
+#include "world/effects/audio/AudioManager.h"
 
 namespace {
 
@@ -172,6 +174,34 @@ TEST_F(GuideFlow, StepShowsOnlyAtItsExactLevel) {
         engine::DestroyImmediate(engine::Ref<engine::Object>(go));
         go = {};
     }
+}
+
+// The talk shows its first piece typed and its second as the tip; a camera step's action plays the
+// sound its audio-name text names.
+TEST_F(GuideFlow, TalkWordsAndTipAndTheCameraStepsSound) {
+    Guides("2,1,12,90010,90010,0,1,0\n2,2,12,90010,90010,0,0,0\n2,3,12,90010,90010,1,0,0\n");
+    for (GuildData& row : db.GuildDatas) {
+        if (row.GuildID != 2 || row.GuildIndex != 1) continue;
+        row.NpcWords = "words|tip|more";
+        row.NeedMethodPanel = "CameraController";
+        row.NeedMethod = "Turn";
+        row.NeedMethodParam = "1_2";
+    }
+    common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
+        return g == "audioname" && k == "new_xy_5" ? std::string("xinshou_5") : std::string(g) + "." + std::string(k);
+    });
+    engine::Ref<engine::GameObject> audioGo = engine::GameObject::Create("GameManager");
+    engine::Ref<Audio::AudioManager> audio = audioGo->AddComponent<Audio::AudioManager>();
+    Pad_Tutorial* pad = Panel();
+    ASSERT_NE(pad, nullptr);
+    pad->CheckTutorial(false);
+    ASSERT_TRUE(pad->LeftWordTip);
+    EXPECT_EQ(pad->LeftWordTip->text(), "tip") << "only the second piece";
+    audio->aManager_Sound->_lastPlaySoundName.clear();
+    pad->OnNext();
+    EXPECT_EQ(audio->aManager_Sound->_lastPlaySoundName, "xinshou_5");
+    common::GameTexts::SetLanguage(nullptr);
+    engine::DestroyImmediate(engine::Ref<engine::Object>(audioGo));
 }
 
 TEST_F(GuideFlow, TypingMovesThroughAColourTag) {

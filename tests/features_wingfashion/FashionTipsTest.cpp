@@ -206,6 +206,13 @@ TEST_F(FashionTips, ExpiryTipShowsHidesItsBuyPartAndCloses) {
 
     tips->ShowFahsion(true, &ids, false);  // the normal mode shows the buy part again
     EXPECT_TRUE(due->Other->activeSelf());
+    // Under a hidden tips layer the tip is not shown, so a close leaves it to come back with the layer.
+    ASSERT_TRUE(due->transform()->parent());
+    Ref<GameObject> layer = due->transform()->parent()->gameObject();
+    layer->SetActive(false);
+    tips->ShowFahsion(false, nullptr, false);
+    layer->SetActive(true);
+    EXPECT_TRUE(due->gameObject()->activeSelf());
     tips->ShowFahsion(false, nullptr, false);
     EXPECT_FALSE(due->gameObject()->activeSelf());
 }

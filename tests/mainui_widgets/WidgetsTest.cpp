@@ -11,6 +11,7 @@
 
 #include "common/GameTexts.h"
 #include "engine/Clock.h"
+#include "engine/io/Device.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Runtime.h"
@@ -77,6 +78,9 @@ TEST_F(Widgets, NetworkMarksFollowTheLatency) {
     for (const Case& c : {Case{0, "wifi1"}, Case{99, "wifi1"}, Case{100, "wifi2"}, Case{200, "wifi2"},
                           Case{201, "wifi3"}, Case{-1, ""}})
         EXPECT_EQ(MobileInfo::WifiSprite(c.ms), c.mark) << c.ms;
+    // The system line names the operating system and its version, not the platform.
+    EXPECT_EQ(MobileInfo::GetMoblieSystem(), engine::Device::Facts().operatingSystem);
+    EXPECT_NE(MobileInfo::GetMoblieSystem(), engine::Device::Platform());
 }
 
 TEST_F(Widgets, CoinShortFormsAndTheCountedRightPart) {
@@ -239,6 +243,8 @@ namespace {
 TEST_F(Widgets, TheOpenAnimationFliesToItsTargetAndEndsWithoutASprite) {
     EXPECT_EQ(UIToolOpenFunction::GetPosition("120,-40,0"), engine::Vector3(120, -40, 0));
     EXPECT_EQ(UIToolOpenFunction::GetPosition("1,2"), engine::Vector3(0, 0, 0));
+    EXPECT_EQ(UIToolOpenFunction::GetPosition("120,-40,0,"), engine::Vector3(0, 0, 0)) << "four parts, one empty";
+    EXPECT_EQ(UIToolOpenFunction::GetPosition("1,2,"), engine::Vector3(1, 2, 0)) << "three parts, the last empty";
     GO toolGo = engine::GameObject::Create("ToolOpenFunction");
     auto tool = toolGo->AddComponent<UIToolOpenFunction>();
     tool->tempTrans = engine::GameObject::Create("fly", toolGo->transform())->transform();

@@ -2,6 +2,7 @@
 // clock: the connect sequence, dispatch in the fixed step, the kept requests, reconnect
 // spacing and giving up.
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RuntimeFixture.h"
+#include "net/AnswerWatch.h"
 #include "net/Connection.h"
 #include "net/MessageHandler.h"
 #include "net/NetworkManager.h"
@@ -245,6 +247,26 @@ TEST_F(NetManager, LostLinkReconnectsAndResendsKeptRequests) {
     EXPECT_FALSE(reconnectTip->ShowFlag);
 }
 
+// A reconnect whose link is gone again by the step that applies it sends nothing and keeps
+// nothing: the next link gets exactly one reconnection request, not one per lost try.
+TEST_F(NetManager, AReconnectLostBeforeItsStepKeepsNoReconnectionRequest) {
+    ConnectAndLogIn();
+    server.ClearReceived();
+    server.CloseClient();
+    ASSERT_TRUE(Pump([&] { return nm->CurNetworkState == eNetworkState::Reconnecting; }));
+    ASSERT_FALSE(NetworkManager::ClientHandle().IsConnected());
+    for (int i = 0; i < 3; ++i) nm->OnReconnectedSuccess();  // three tries whose links dropped at once
+    rt.Frames(2, 0.02f);
+    EXPECT_EQ(nm->SendMsgQueueCount(), 0u);
+    EXPECT_EQ(nm->CurNetworkState, eNetworkState::Reconnecting);
+    ASSERT_TRUE(Pump([&] { return server.ReceivedCount() >= 1; }, 10s));
+    server.SendMessage(1034, Com::Message::S_USER_RECONNECTION());
+    rt.Frames(50, 0.02f);
+    size_t reconnections = 0;
+    for (const auto& f : server.Received()) reconnections += f.id == 1033;
+    EXPECT_EQ(reconnections, 1u);
+}
+
 TEST_F(NetManager, RefusedReconnectsAreSpacedAndThenGivenUp) {
     ConnectAndLogIn();
     server.Refuse(true);
@@ -336,4 +358,56 @@ TEST_F(NetManager, RepeatedChangesToDisconnectedOrReconnectingAreRefused) {
     EXPECT_EQ(nm->CurReconnectFailedTime, 3);
     nm->ChangeState(eNetworkState::Undefined);  // no state object: nothing happens
     EXPECT_EQ(nm->CurNetworkState, eNetworkState::Reconnecting);
+}
+
+// A request's wait for its answer, fed by this manager: the first answer of any kind ends it
+// (one of its replies, the error notice, the link lost), silence past its time ends it as
+// unanswered, and another message ends nothing.
+TEST_F(NetManager, AnAnswerWatchEndsAtTheFirstAnswerOfAnyKind) {
+    constexpr int32_t kReply = 4022;  // a message the net layer handles: the heartbeat reply
+    constexpr float kSeconds = 2.0f;
+    const struct Case {
+        const char* what;
+        std::vector<int32_t> replies;
+        std::function<void(peers::GameServerStandIn&)> server;
+        bool ends;
+        AnswerWatch::End end;
+    } cases[] = {
+        {"reply", {kReply}, [](auto& s) { s.SendMessage(kReply, Com::Message::S_HEARTBEAT_CHECK()); }, true,
+         AnswerWatch::End::Reply},
+        {"refusal", {kReply}, [](auto& s) { s.SendError(7); }, true, AnswerWatch::End::Refused},
+        {"lost link", {kReply}, [](auto& s) { s.CloseClient(); }, true, AnswerWatch::End::LinkLost},
+        {"another message", {12345}, [](auto& s) { s.SendMessage(kReply, Com::Message::S_HEARTBEAT_CHECK()); },
+         false, AnswerWatch::End::NoAnswer},
+        {"silence", {kReply}, [](auto&) {}, false, AnswerWatch::End::NoAnswer},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (nm->CurNetworkState != eNetworkState::Connectted) ConnectAndLogIn();
+        server.ClearReceived();
+        std::vector<AnswerWatch::End> ends;
+        AnswerWatch watch;
+        watch.Start(c.replies, kSeconds, [&ends](AnswerWatch::End e) { ends.push_back(e); });
+        const float started = engine::Time().time();
+        c.server(server);
+        // Well within the wait's time: the answer (if any) has come and ended it.
+        Pump([&] { return !ends.empty() || engine::Time().time() - started > kSeconds / 2; });
+        EXPECT_EQ(ends.size(), c.ends ? 1u : 0u);
+        EXPECT_EQ(watch.Waiting(), !c.ends);
+        // Past its time: an open wait ends unanswered, once; an ended one stays ended.
+        Pump([&] { return engine::Time().time() - started > kSeconds + 0.1f; });
+        ASSERT_EQ(ends.size(), 1u);
+        EXPECT_EQ(ends[0], c.end) << AnswerWatch::Name(ends[0]);
+        EXPECT_FALSE(watch.Waiting());
+        if (nm->CurNetworkState != eNetworkState::Connectted) nm->Disconnect();
+    }
+}
+
+TEST_F(NetManager, AnAnswerWatchStartedWithTheLinkDownEndsLostAtTheNextStep) {
+    std::vector<AnswerWatch::End> ends;
+    AnswerWatch watch;
+    watch.Start({4022}, 10.0f, [&ends](AnswerWatch::End e) { ends.push_back(e); });
+    EXPECT_TRUE(ends.empty()) << "the caller's start goes on before the end is told";
+    rt.Frames(2, 0.02f);
+    EXPECT_EQ(ends, (std::vector<AnswerWatch::End>{AnswerWatch::End::LinkLost}));
 }

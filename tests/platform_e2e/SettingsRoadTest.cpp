@@ -68,8 +68,8 @@ protected:
         std::ofstream(tmp / "data" / "gallery" / "shot.png", std::ios::binary)
             .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
     }
-    int Run(std::string* out, std::string* err) {
-        const std::string script = (fs::path(CORV_PLATFORM_E2E_DIR) / "scripts" / "settings_road.txt").string();
+    int Run(std::string* out, std::string* err, const char* name = "settings_road.txt") {
+        const std::string script = (fs::path(CORV_PLATFORM_E2E_DIR) / "scripts" / name).string();
         return RunClient(script, out, err,
                          "--log-level debug --setting UpdateManager.EnableUpdateResource=True --setting AssetIp=" +
                              resources->HostPort());
@@ -170,6 +170,18 @@ TEST_F(SettingsRoad, PanelSwitchesAndFeedbackReachTheirPeers) {
     // The notice-push tab lists the resource server's notices, each switched on while untouched.
     for (const char* text : {"每日活动", "\"每日\"", "\"20:0:0\"", "世界首领", "\"周一,三\"", "\"12:30:0\""})
         EXPECT_NE(screens[2].find(text), std::string::npos) << text << "\n" << screens[2];
+}
+
+// The feedback form sent as it opened (its inputs still showing their prompts): the form says
+// what it lacks in the middle of the screen, and nothing goes to the service.
+TEST_F(SettingsRoad, AnUntouchedFeedbackFormSaysWhatItLacks) {
+    std::string out, err;
+    ASSERT_EQ(Run(&out, &err, "feedback_empty.txt"), 0) << err.substr(err.size() > 6000 ? err.size() - 6000 : 0);
+    const auto screens = Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out.substr(0, 3000);
+    EXPECT_NE(screens[0].find("label \"请输入标题\""), std::string::npos) << "the title input's prompt";
+    EXPECT_NE(screens[1].find("请修改联系方式并填写标题和内容后再提交"), std::string::npos) << screens[1];
+    for (const auto& r : services.Requests()) EXPECT_NE(r.path, "/backstage/gameFeedback/insert");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "../protocol_msgs/SentRequests.h"
 #include "FamilyTestUtil.h"
+#include "hotfix/ILHFieldDelegateName.h"
 #include "features/activity/CServicesBackStageApp.h"
 #include "features/lottery/CServicesLotteryNormal.h"
 #include "features/activity/CServicesLuckyTreasury.h"
@@ -144,4 +145,16 @@ TEST_F(Senders, TradePutItemOverloadsHaveTheirOwnSlots) {
     EXPECT_EQ(replaced, 1);
     Run({"bag-id put still sends", [] { CServicesDeal::SendTradePutItem(7); }, "C_TRADE_PUT_ITEM", {0x08, 0x07}});
     EXPECT_EQ(replaced, 1);
+}
+
+// The purchase, market-list and market-sale requests have no patch slot; their neighbours do.
+TEST_F(Senders, ThePurchaseAndMarketListAndSaleRequestsHaveNoPatchSlot) {
+    for (const char* name : {"__CServicesShop__SendShopBuy_Int32_Int32_Int32_Int32_Int32_Void__Delegate",
+                             "__CservicesTradeMarket__SendTradeMarketList_Int32_Int32_String_Int32_Int32_Int32_Int32_"
+                             "Int32_Int32_Int32_Int32_Void__Delegate",
+                             "__CservicesTradeMarket__SendTradeMarketSell_Int32_Int32_Int32_Int32_Int32_Void__Delegate"})
+        EXPECT_EQ(hotfix::ILHFieldDelegateName::Find(name), nullptr) << name;
+    EXPECT_NE(hotfix::ILHFieldDelegateName::Find("__CServicesShop__SendShopBuyLog_Void__Delegate"), nullptr);
+    EXPECT_NE(hotfix::ILHFieldDelegateName::Find("__CservicesTradeMarket__SendTradeMarketSellAgain_Int32_Void__Delegate"),
+              nullptr);
 }

@@ -503,6 +503,8 @@ TEST(LoginDays, PartDaysCountAsWholeDays) {
     EXPECT_EQ(NetSocket::Handler::SUserRequestDataNew::DaysSince(0, 71 * h), 3);
     EXPECT_EQ(NetSocket::Handler::SUserRequestDataNew::DaysSince(0, 72 * h), 3);
     EXPECT_EQ(NetSocket::Handler::SUserRequestDataNew::DaysSince(0, 72 * h + 60000), 4);
+    // Single-precision hours: a millisecond past three whole days is still three days.
+    EXPECT_EQ(NetSocket::Handler::SUserRequestDataNew::DaysSince(0, 72 * h + 1), 3);
 }
 
 TEST_F(LoginData, ViewRepliesReachEveryRequesterInOrder) {

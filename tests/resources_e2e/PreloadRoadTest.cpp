@@ -104,6 +104,18 @@ TEST_F(PreloadRoad, RepairAsksTwiceAndKeepsTheListWithTheUpdateSwitchesOff) {
     std::string out, err;
     ASSERT_EQ(Run("repair.txt", out, err), 0) << err << "\n" << out;
     EXPECT_NE(out.find("修复资源"), std::string::npos) << out;
+    // The dialog's own controls take a finger; the form beside it lies under its backdrop.
+    EXPECT_EQ(e2e::ReachFaults(err, "UI Root/LoginPanel/Repair"), "") << "the repair dialog: controls a finger cannot use";
+    for (const char* covered : {"login/BtnLogin", "login/Account", "tabs/tog_reg"})
+        EXPECT_NE(err.find(std::string("aim: UI Root/LoginPanel/") + covered +
+                           ": under the modal mask UI Root/LoginPanel/Repair/Mask"),
+                  std::string::npos)
+            << covered << "\n" << err;
+    // A finger on the register tab's spot left the login form and the dialog as they were.
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << out;
+    EXPECT_FALSE(e2e::Node(screens[0], "Repair").empty()) << screens[0];
+    EXPECT_TRUE(e2e::Node(screens[0], "reg").empty()) << screens[0];
     EXPECT_NE(out.find("将删除本地资源列表并重新检查，确定修复吗？"), std::string::npos) << out;
     EXPECT_NE(err.find("Repair-->OnClickConfirm() 分包状态有误===>EnableUpdateResource:False"), std::string::npos) << err;
     EXPECT_TRUE(fs::exists(tmp / "data" / "assetbundles_android" / "rr.dat"));

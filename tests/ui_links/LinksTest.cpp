@@ -753,6 +753,34 @@ TEST_F(Links, TeamTasksDailyTasksAndMarketOffers) {
     EXPECT_EQ(SentNames(), (std::vector<std::string>{"C_SUBMIT_TASK"}));
 }
 
+// The star-refresh tap of a daily-task label: the task id is the link's piece 1.
+TEST_F(Links, TheStarRefreshTapSendsTheLinksTaskId) {
+    struct Case {
+        const char* text;
+        Bytes bytes;  // C_REFRESH_TASK_STAR; empty: nothing sent
+    } cases[] = {
+        {"[url=DailyTask_502][/url]", {0x08, 0xF6, 0x03}},
+        {"[url=DailyTask][/url]", {}},
+        {"no link", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        sent.clear();
+        auto go = engine::GameObject::Create("Label");
+        go->AddComponent<UILabel>()->SetText(c.text);
+        auto trigger = go->AddComponent<UrlTrigger>();
+        UICamera::lastHit.point = engine::Vector3(5000, 5000, 0);  // off every link: the first one counts
+        trigger->ExecuteDailyTaskRefreshStar();
+        if (c.bytes.empty()) {
+            EXPECT_TRUE(sent.empty());
+        } else {
+            ASSERT_EQ(SentNames(), (std::vector<std::string>{"C_REFRESH_TASK_STAR"}));
+            EXPECT_EQ(sent[0].bytes, c.bytes);
+        }
+        engine::DestroyImmediate(engine::Ref<engine::Object>(go));
+    }
+}
+
 TEST_F(Links, CheckTipAsksForAnotherPlayerOnly) {
     UrlTrigger::Linkfun("openui_checkTip_9002", {}, OT::OPENTYPE_DEFAULT);
     ASSERT_EQ(sent.size(), 1u);

@@ -46,6 +46,7 @@ TEST(CenterOnChildTest, NearestChildToTheClipCentre) {
     centre->Recenter();
     EXPECT_EQ(told, kids[0]);
     touch.totalDelta = {-60, 0};
+    content->transform()->SetLocalPosition({100, 0, 0});  // the centred first child is nearest: only paging moves on
     centre->Recenter();
     EXPECT_EQ(told, kids[1]);
     told = {};

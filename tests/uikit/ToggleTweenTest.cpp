@@ -9,6 +9,7 @@
 #include "uikit/TweenPosition.h"
 #include "uikit/TweenScale.h"
 #include "uikit/UIToggle.h"
+#include "uikit/UIToggledObjects.h"
 
 using namespace engine;
 
@@ -120,6 +121,34 @@ TEST_F(UIToggleTest, ActiveSpriteShowsTheValue) {
     EXPECT_EQ(mark->alpha(), 0);
     t->Set(true);
     EXPECT_EQ(mark->alpha(), 1);
+}
+
+// A tab's two captions: the on caption while the toggle is on, the plain one while it is off,
+// whether the value changes by a tap, from code or silently.
+TEST_F(UIToggleTest, ToggledObjectsShowOneCaptionAtATime) {
+    auto a = Make("a", 3, true), b = Make("b", 3, false);
+    std::vector<std::pair<Ref<GameObject>, Ref<GameObject>>> captions;
+    for (auto& t : {a, b}) {
+        auto plain = Child(t->gameObject(), "Label"), on = Child(t->gameObject(), "LabelOn");
+        auto shows = t->gameObject()->AddComponent<UIToggledObjects>();
+        shows->activate = {on};
+        shows->deactivate = {plain};
+        captions.emplace_back(plain, on);
+    }
+    auto expect = [&](bool aOn) {
+        EXPECT_EQ(captions[0].second->activeSelf(), aOn);
+        EXPECT_EQ(captions[0].first->activeSelf(), !aOn);
+        EXPECT_EQ(captions[1].second->activeSelf(), !aOn);
+        EXPECT_EQ(captions[1].first->activeSelf(), aOn);
+    };
+    rt.Frames(1);
+    expect(true);
+    b->Set(true);
+    rt.Frames(1);
+    expect(false);
+    a->Set(true, false);
+    rt.Frames(1);
+    expect(true);
 }
 
 class UITweenTest : public UiFixture {};

@@ -126,8 +126,10 @@ TEST_F(BaseControllerTest, CanCastSkillByState) {
     EXPECT_FALSE(bc->CanCastSkill());
     bc->IsDead = false;
     // The main player collecting blocks whoever is asked.
+    BaseController* monster = Make(eObjectType::Monster);
+    ASSERT_TRUE(monster->CanCastSkill());
     WorldObjectHooks::MainPlayerCollecting = [] { return true; };
-    EXPECT_FALSE(Make(eObjectType::Monster)->CanCastSkill() && false);
+    EXPECT_FALSE(monster->CanCastSkill());
     EXPECT_FALSE(bc->CanCastSkill());
 }
 

@@ -146,8 +146,8 @@ protected:
         // every touch.
         std::filesystem::create_directories(tmp / "data");
         std::ofstream(tmp / "data" / "settings.json") << R"({"version": 1, "entries": {"1_9001_2": {"string": "done"}}})";
-        // A guild member with a freight, the role session's own tasks: the track's rows reach
-        // down past the joystick's centre.
+        // A guild member with a freight, the role session's own tasks: more rows than the
+        // track's clip shows.
         peers::LoginSession::RoleExtras role;
         role.guildId = 7;
         role.guildName = "龙门";
@@ -175,12 +175,13 @@ TEST_P(MovementRoad, AGroundTapArrivesAndTheJoystickWalksUnderTheTrack) {
     ASSERT_TRUE(start.found) << screens[0] << err;
     EXPECT_EQ(start.state, "idle") << screens[0];
     EXPECT_EQ(screens[0].find("m_1001") != std::string::npos, GetParam()) << screens[0];
-    // The track fills the left of the screen down to the joystick (four rows and more).
+    // The track is full: its clip, which ends above the joystick, shows two rows and more (the
+    // others wait below the clip for a drag).
     size_t rows = 0;
     for (size_t at = screens[0].find("BranchStoryList/"); at != std::string::npos;
          at = screens[0].find(" mission/\n", at + 1))
         ++rows;
-    EXPECT_GE(rows, 4u) << screens[0];
+    EXPECT_GE(rows, 2u) << screens[0];
 
     // The tap: the auto-play walks to the point under the finger, past the sleeper at 42,42.
     static const std::regex moveRe(R"(- ai run move (-?[0-9.]+),(-?[0-9.]+))");

@@ -10,6 +10,7 @@
 #include "engine/object/Objects.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/io/Settings.h"
+#include "features/login/CharacterBuilder.h"
 #include "resources/ResFixture.h"
 #include "session/LoginSession.h"
 #include "world_scene/StubSession.h"
@@ -106,6 +107,21 @@ TEST_F(SceneBundles, APlainAdditiveLoadReleasesItsBundleAndAMissingBundleIsNoSce
     RunToEnd(terrain->LoadScene("stage_missing", [&](const std::string& name) { loaded.push_back(name); }));
     EXPECT_TRUE(loaded.empty());
     EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "----------->No Scene Resources:stage_missing"));
+}
+
+// The role screen's scene comes the same way: from its bundle, which it then gives back.
+TEST_F(SceneBundles, TheRoleScreensSceneComesFromItsBundle) {
+    engine::Ref<engine::GameObject> screen = engine::GameObject::Create("CharacterBuilder");
+    screen->SetActive(false);
+    CharacterBuilder* builder = screen->AddComponent<CharacterBuilder>().get();
+    RunToEnd(builder->LoadScene("stage_a"));
+    EXPECT_TRUE(engine::FindObject("StageFromBundle")) << "the bundle's scene, not a package copy";
+    EXPECT_FALSE(M::AssetBundleManager::IsOpen("scene/stage_a.corvpak")) << "the scene keeps no bundle open";
+    engine::LogCapture log;
+    RunToEnd(builder->LoadScene("stage_missing"));
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "----------->No Scene Resources:stage_missing"));
+    engine::DestroyImmediate(screen);
+    Frames(2);
 }
 
 }  // namespace

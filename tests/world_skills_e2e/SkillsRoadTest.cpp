@@ -10,6 +10,7 @@
 
 #include "e2e_login/ClientRunFixture.h"
 #include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/ShopSession.h"
 #include "peers/gameserver/SkillSession.h"
 #include "peers/gameserver/WorldSession.h"
 
@@ -136,6 +137,37 @@ TEST_F(SkillsRoad, AnUpgradeShortOfGoldOpensTheBuyGoldTool) {
     ASSERT_GE(screens.size(), 1u) << out;
     EXPECT_NE(screens[0].find("ToolBuyGold/"), std::string::npos) << screens[0];
     for (const auto& r : Requests()) EXPECT_NE(r.id, kZdUpgrade) << "no upgrade request";
+}
+
+// The same road with the shop session of a VIP 0 role, whose day allows three gold purchases:
+// 购买十次 buys those three, and the tool counts 3 of 3, not ten.
+class BuyGoldRoad : public SkillsRoad {
+protected:
+    void SetUp() override {
+        SkillsRoad::SetUp();
+        shop = peers::ShopSession::Install(game, 0);
+    }
+    std::shared_ptr<peers::ShopSession::Record> shop;
+};
+
+TEST_F(BuyGoldRoad, TenPurchasesWithThreeLeftBuyThreeAndTheToolCountsThem) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("buy_gold_ten.txt", &out, &err), 0) << err << "\n" << out;
+    const auto screens = Screens(out);
+    ASSERT_GE(screens.size(), 1u) << out;
+    size_t asked = 0;
+    {
+        std::lock_guard<std::mutex> g(shop->lock);
+        for (const auto& r : shop->requests) {
+            if (r.id != peers::ShopSession::kBuyMoney) continue;
+            ++asked;
+            EXPECT_EQ(r.payload, (std::vector<uint8_t>{0x08, 0x02})) << "the ten-purchase request";
+        }
+    }
+    EXPECT_EQ(asked, 1u);
+    const std::string& tool = screens.back();
+    EXPECT_NE(tool.find("今日购买次数：3/3"), std::string::npos) << tool;
+    EXPECT_EQ(tool.find("今日购买次数：10/3"), std::string::npos) << tool;
 }
 
 }  // namespace

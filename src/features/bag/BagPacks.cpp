@@ -119,6 +119,8 @@ void BagPacks::Renew() {
 
 BagPacks::BagPacks() {
     EqpFiveAttDic.Clear();
+    EqpFiveAttDic.Reserve(10);
+    SuitBagItemPackIndexs.Reserve(200);
     PlayerBackPackIdCache.reserve(100);
 }
 

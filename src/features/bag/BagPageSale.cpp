@@ -294,7 +294,6 @@ void BagPage::SellRows(const common::OrderedMap<int32_t, int32_t>& ids) {
 
 void BagPage::OnClickSaleSelectedItem() {
     CORV_HOTFIX_HOOK(void, "__BagPage__OnClickSaleSelectedItem_Void__Delegate", this);
-    if (saleItems.empty()) return;
     common::OrderedMap<int32_t, int32_t> ids;
     const std::string list = config::GeneralValues::GetCommonConstantExt(kValuableListRow);
     bool allTicked = true;

@@ -54,7 +54,8 @@ void ClanData::WhenGetLog(const Com::Message::S_GUILD_LOG& msg) {
             _maxLogPage = 1;
         }
     }
-    myGuildLogs.Clear();
+    // The later pages of one fetch add to the first, so the whole log shows.
+    if (_currentLogPage < 1) myGuildLogs.Clear();
     for (const auto& record : msg.loglist()) {
         const std::string day =
             common::DateTime::LocalFromUtcMillis(record.createtime() / 1000 * 1000).Format("MM-dd");

@@ -188,6 +188,8 @@ void CopyMapData::SetInstance(const Com::Message::S_ENTER_INSTANCE& msg) {
     CORV_HOTFIX_HOOK(void, "__CopyMapData__SetInstance_S_ENTER_INSTANCE_Void__Delegate", this, &msg);
     CurrentInstanceID = msg.instanceid();
     _instance = std::make_shared<Com::Message::S_ENTER_INSTANCE>(msg);
+    // Some instances end following the leader on entry.
+    Pad_TeamData::Instance().OnEnterCopyMap(msg.instanceid());
     std::function<void()> onShown = [] {
         CopyMapData& data = CopyMapData::Instance();
         if (data._instance)

@@ -123,6 +123,7 @@ void Pad_CopyBattleData::HandleGetCarReward(const Com::Message::S_GET_INSTANCE_C
 void Pad_CopyBattleData::OnSynInsEffect(const Com::Message::S_SYN_INSTANCE_EFFECT& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_CopyBattleData__OnSynInsEffect_S_SYN_INSTANCE_EFFECT_Void__Delegate", this, &msg);
     _maoXianDaoData = msg;
+    _hasMaoXianDaoData = true;
     PostUi<const Com::Message::S_SYN_INSTANCE_EFFECT*>(kOnSynInsEffect, &_maoXianDaoData);
 }
 

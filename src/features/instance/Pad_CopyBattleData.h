@@ -54,6 +54,8 @@ public:
     const Com::Message::S_SYN_CORPS_RANK& CorpsPlayerRankData() const { return _corpsPlayerRankData; }
     bool HasCorpsPlayerRankData() const { return _hasCorpsPlayerRankData; }
     const Com::Message::S_SYN_INSTANCE_EFFECT& MaoXianDaoData() const { return _maoXianDaoData; }
+    // Whether an island effect message has arrived at all.
+    bool HasMaoXianDaoData() const { return _hasMaoXianDaoData; }
     int32_t CurnStep() const { return _curnStep; }
     int32_t My2v2Score() const { return _My2V2Score; }
     int32_t Enemy2V2Score() const { return _Enemy2v2Score; }
@@ -96,6 +98,7 @@ private:
     bool _hasCorpsPlayerRankData = false;
     Com::Message::S_SYN_CORPS_RANK _corpsPlayerRankData;
     Com::Message::S_SYN_INSTANCE_EFFECT _maoXianDaoData;
+    bool _hasMaoXianDaoData = false;
     int32_t _curnStep = 0, _My2V2Score = 0, _Enemy2v2Score = 0, _MyTeamKill4V4Score = 0, _EnemyTeamKill4V4Score = 0;
     bool _EnemyTeamKill4V4ScoreAdd = false;
     int32_t _KillCount = 0, _DieCount = 0;

@@ -46,6 +46,7 @@
 #include "ui/PadHost.h"
 #include "ui/UIDragRotation.h"
 #include "world/entity/ModelEquipInfo.h"
+#include "world/scene/TerrainWorldManager.h"
 #include <algorithm>
 
 CORV_TYPE(CharacterBuilder, engine::Behaviour, Field("mCharBuilderPanel", &CharacterBuilder::mCharBuilderPanel),
@@ -303,6 +304,9 @@ void CharacterBuilder::PlayCharacterAni(uint32_t carr_, uint32_t sex_) {
     CORV_HOTFIX_HOOK(void, "__CharacterBuilder__PlayCharacterAni_UInt32_UInt32_Void__Delegate", this, carr_, sex_);
     carr = carr_ == 0 ? 1 : carr_;
     sex = sex_;
+    // The UI camera is not restarted here (nor after the scene loads): it draws nothing to refresh,
+    // and a restart would queue it behind the other cameras of its depth, changing which one takes
+    // the next tap.
     ShowJobInfo(carr);
     if (currPage != 0) {
         if (CharBuildSceneBinds* scene = FindGameBind()) scene->ShowHideSelectChar(false);
@@ -443,7 +447,15 @@ engine::Routine CharacterBuilder::LoadScene(std::string sceneName) {
         co_return;
     }
     engine::LogInfoF("begin load charbuidler land{}", engine::Time().realtimeSinceStartup());
-    // Loaded beside the role screen's scene: the screen's own objects stay where they are.
+    // Loaded beside the role screen's scene: the screen's own objects stay where they are. The
+    // map's scene loader takes it from its bundle while dynamic loading is on (a bundle a resource
+    // update brought is the one shown) and gives that bundle back once the scene is in.
+    if (TerrainWorldManager* terrain = TerrainWorldManager::Instance()) {
+        co_await terrain->LoadScene(sceneName, nullptr);
+        engine::LogInfoF("end load charbuidler land{}", engine::Time().realtimeSinceStartup());
+        co_await engine::NextFrame{};
+        co_return;
+    }
     auto op = engine::SceneManager::LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
     if (!op) {
         engine::LogError("----------->No Scene Resources:" + sceneName);
@@ -477,13 +489,6 @@ void CharacterBuilder::Update() {
     if (tipsTime > 0) {
         tipsTime -= engine::Time().deltaTime();
         if (tipsTime <= 0) SetShown(tipsPanel, false);
-    }
-    if (createAnswerDeadline >= 0 && engine::Time().time() >= createAnswerDeadline) {
-        // The page stays as it is, with the typed name: the next create click asks again.
-        createAnswerDeadline = -1;
-        engine::LogError("role creation: the game server gave no answer within " +
-                         std::to_string(int(kCreateAnswerSeconds)) + " s");
-        SetTips(common::GameTexts::Language("logintips", "loginfail"));
     }
     if (cachedUIOperationType != eCharbuidlerOperationType::None) CheckCanEnterGame();
 }
@@ -614,7 +619,7 @@ void CharacterBuilder::DestroyChacterBuildScene() {
 }
 
 void CharacterBuilder::OnSelectGender(int32_t resule, const Com::Message::RoleMsg* roleMsg) {
-    createAnswerDeadline = -1;
+    createWatch.Cancel();
     if (resule == 2) {
         SetTips(common::GameTexts::Language("CreatRoleErr", "Error3"));
         return;

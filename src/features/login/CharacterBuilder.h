@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/math/Vector2.h"
+#include "net/AnswerWatch.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Routine.h"
@@ -59,9 +60,9 @@ public:
     std::vector<GameObjectRef> btn_creats, btn_choses;
     std::vector<engine::Ref<UILabel>> job_texts, level_texts;
     float tipsTime = 0;
-    // Game time by which the game server's answer to the create request is due; -1 while none
-    // is out. A server that never answers is told in the page's tip once it has passed.
-    float createAnswerDeadline = -1;
+    // The create request's wait for the game server: its reply, the server's error notice or a
+    // lost link end it; a server that gives none is told in the page's tip.
+    NetSocket::AnswerWatch createWatch;
     static constexpr float kCreateAnswerSeconds = 10.0f;
     uint32_t sex = 0, camp = 0, carr = 1;
     uint32_t currPage = 0;  // 0 creation page, 1 role list page

@@ -24,6 +24,7 @@
 #include "net/CServicesLogin.h"
 #include "net/NetworkManager.h"
 #include "platform/PlatformSdkManager.h"
+#include "protocol/MessageID.h"
 #include "resources/PreloadObjectManager.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UIInput.h"
@@ -337,7 +338,16 @@ void CharacterBuilder::OnClickCreat() {
     engine::LogInfo("name:" + name + " carr:" + std::to_string(carr) + " sex:" + std::to_string(sex) +
                     " camp:" + std::to_string(camp));
     CServicesLogin::SendSelectGender(int(sex), name, int(carr));
-    createAnswerDeadline = engine::Time().time() + kCreateAnswerSeconds;
+    engine::Ref<CharacterBuilder> self(this);
+    createWatch.Start({int32_t(Com::Message::MessageID::SSelectGender)}, kCreateAnswerSeconds,
+                      [self](NetSocket::AnswerWatch::End end) {
+                          // The page stays as it is, with the typed name: the next create click
+                          // asks again. Every other end has told the player already.
+                          if (!self || end != NetSocket::AnswerWatch::End::NoAnswer) return;
+                          engine::LogError("role creation: the game server gave no answer within " +
+                                           std::to_string(int(kCreateAnswerSeconds)) + " s");
+                          self->SetTips(common::GameTexts::Language("logintips", "createNoAnswer"));
+                      });
 }
 
 void CharacterBuilder::OnToggleCamp() {

@@ -98,7 +98,6 @@ void ApplyVip(RoleInfo& r, const VipMsg& v) {
     r.yb = v.diamond();
     r.vipFlag = v.flag();
     r.vipfigs = v.flag();
-    if (Pad_ShoppingMallData* shop = Pad_ShoppingMallData::Instance()) shop->UpdateChargeTimes(v.vipnummap());
     r.rechargeCounts.clear();
     for (const auto& p : v.vipnummap()) {
         bool replaced = false;
@@ -116,8 +115,10 @@ void ApplyVip(RoleInfo& r, const VipMsg& v) {
 }  // namespace
 
 int32_t SUserRequestDataNew::DaysSince(int64_t sinceMs, int64_t nowMs) {
-    const double hours = static_cast<double>(nowMs - sinceMs) / 3600000.0;
-    return static_cast<int32_t>(std::ceil(hours / 24.0));
+    // The hours are kept in single precision, as the server's day count expects: a few
+    // milliseconds past a whole day do not start another one.
+    const float hours = static_cast<float>(static_cast<double>(nowMs - sinceMs) / 3600000.0);
+    return static_cast<int32_t>(std::ceil(hours / 24.0f));
 }
 
 int32_t SUserRequestDataNew::MapToEnter(int32_t mapId) {
@@ -242,6 +243,9 @@ void SUserRequestDataNew::DoAct7() {
 
 void SUserRequestDataNew::DoAct8() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUserRequestDataNew__DoAct8_Void__Delegate", this);
+    // The charge counts come with the VIP record, so a reply without extension data still has them.
+    if (Pad_ShoppingMallData* shop = Pad_ShoppingMallData::Instance())
+        shop->UpdateChargeTimes(Data().vipmsg().vipnummap());
     if (!Data().has_playerext()) return;
     RoleInfo& r = Role();
     const PlayerExtMsg& e = Data().playerext();

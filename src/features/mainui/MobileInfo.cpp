@@ -13,7 +13,7 @@ CORV_TYPE(MobileInfo, engine::Behaviour, engine::Field("text", &MobileInfo::text
           engine::Field("battertPic", &MobileInfo::battertPic), engine::Field("wifi", &MobileInfo::wifi));
 
 std::string MobileInfo::GetMoblieIDFA() { return engine::Device::UniqueIdentifier(); }
-std::string MobileInfo::GetMoblieSystem() { return engine::Device::Platform(); }
+std::string MobileInfo::GetMoblieSystem() { return engine::Device::Facts().operatingSystem; }
 std::string MobileInfo::GetMobileModel() { return engine::Device::DeviceModel(); }
 
 std::string MobileInfo::WifiSprite(int ms) {

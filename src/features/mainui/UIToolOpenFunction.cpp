@@ -1,10 +1,10 @@
 #include "features/mainui/UIToolOpenFunction.h"
 
-#include <sstream>
 #include <string>
 
 #include "common/FrameTimerHeap.h"
 #include "common/GameTexts.h"
+#include "config/TextPieces.h"
 #include "config/tables/T_base_menu_authority.h"
 #include "engine/object/FieldCodec.h"
 #include "engine/object/GameObject.h"
@@ -61,12 +61,11 @@ CORV_TYPE(UIToolOpenFunction, engine::Behaviour, IconAtlasField(),
           engine::Field("TempSp", &UIToolOpenFunction::TempSp), engine::Field("TempLab", &UIToolOpenFunction::TempLab));
 
 engine::Vector3 UIToolOpenFunction::GetPosition(const std::string& vec) {
-    std::vector<float> parts;
-    std::stringstream in(vec);
-    std::string piece;
-    while (std::getline(in, piece, ',')) parts.push_back(float(std::atoi(piece.c_str())));
+    // Empty pieces count: "1,2,3," has four parts.
+    const std::vector<std::string> parts = config::SplitKeep(vec, ',');
     if (parts.size() != 3) return {};
-    return {parts[0], parts[1], parts[2]};
+    auto at = [&parts](size_t i) { return float(std::atoi(parts[i].c_str())); };
+    return {at(0), at(1), at(2)};
 }
 
 void UIToolOpenFunction::Start() {

@@ -494,7 +494,9 @@ bool MarryData::CheckSingleRed() {
     CORV_HOTFIX_HOOK(bool, "__MarryData__CheckSingleRed_Boolean__Delegate", this);
     const bool married = IsMarried();
     if (CheckLock()) return true;
-    if (married) return CheckChair() || CheckMarryLevelFreeLeftCnt() || CheckDailyRed() || CheckGetBoxLeftCnt();
+    // The partners' reds count for the married too: their activation waits on both spouses' locks.
+    if (married && (CheckChair() || CheckMarryLevelFreeLeftCnt() || CheckDailyRed() || CheckGetBoxLeftCnt()))
+        return true;
     return CheckPartner();
 }
 

@@ -109,7 +109,11 @@ void MountWashAtt::ShowOpenItem(const WashAttData& data) {
     _lastCnt = int64_t(data.NeedItem[0].cnt);
     std::vector<BaseItemInfo> copies = data.NeedItem;
     std::vector<BaseItemInfo*> need;
-    for (BaseItemInfo& item : copies) need.push_back(&item);
+    _lastNeed.clear();
+    for (BaseItemInfo& item : copies) {
+        need.push_back(&item);
+        _lastNeed.emplace_back(int32_t(item.tpid), int64_t(int32_t(item.cnt)));
+    }
     if (Item) Item->SetIntValue(_lastTpid);
     SetLab(CountLab, std::string(UIConst::Font_C16) + UIUtility::GetOwnItemStr(_lastTpid, int32_t(_lastCnt), "/"));
     _canAcive = UIUtility::HasEngouchItem(&need);
@@ -127,7 +131,8 @@ void MountWashAtt::RefreshItem() {
     if (!_lastClosedCanOpen) return;
     if (Item) Item->SetIntValue(_lastTpid);
     SetLab(CountLab, std::string(UIConst::Font_C16) + UIUtility::GetOwnItemStr(_lastTpid, int32_t(_lastCnt), "/"));
-    _canAcive = UIUtility::HasEngouchItem(_lastTpid, _lastCnt);
+    _canAcive = std::all_of(_lastNeed.begin(), _lastNeed.end(),
+                            [](const auto& n) { return UIUtility::HasEngouchItem(n.first, n.second); });
 }
 
 bool MountWashAtt::GetLockValue() const {

@@ -2,6 +2,8 @@
 // One wash slot of the mount wash page: an open slot shows its attribute and a lock toggle; a
 // closed slot shows the level that opens it, or its opening item and the open button.
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
@@ -45,10 +47,12 @@ public:
     bool _first = true;
     bool _canAcive = false;
     bool _lockTog = false;
-    // What RefreshItem needs of the shown slot: closed, can be opened, and its first opening item.
+    // What RefreshItem needs of the shown slot: closed, can be opened, its first opening item (shown)
+    // and every opening item with its count (all must be held).
     bool _lastClosedCanOpen = false;
     int32_t _lastTpid = 0;
     int64_t _lastCnt = 0;
+    std::vector<std::pair<int32_t, int64_t>> _lastNeed;
 
 private:
     void ShowOpenItem(const WashAttData& data);

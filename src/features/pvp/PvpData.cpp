@@ -145,7 +145,11 @@ void PvpData::HandleGetPvpRank(const Com::Message::S_GET_PVP_RANK& msg) {
         auto& list = _pvpRankData[msg.type()];
         list.assign(msg.ranklist().begin(), msg.ranklist().end());
     }
-    _myPvpRankData[msg.type()] = msg.playerrankmsg();
+    // A reply without the player's row leaves no own row for that mode.
+    if (msg.has_playerrankmsg())
+        _myPvpRankData[msg.type()] = msg.playerrankmsg();
+    else
+        _myPvpRankData.erase(msg.type());
     PostUi<int32_t>(PadPvpEvents::UpdatePvpRank, msg.type());
 }
 

@@ -27,12 +27,16 @@ struct item_can_buy {
         uint32_t tpid = 0;
         uint32_t left_cnt = 0;
     };
+    // A market entry's purchases left, with its market kind (no message fills one yet).
+    struct market_data : item_can_buy::sell {
+        uint32_t mk_type = 0;
+    };
     using SellMap = std::map<int32_t, sell>;
     // Each may be absent: the buy log did not carry it.
     std::optional<SellMap> bndsell;  // bound-ingot shop
     std::optional<SellMap> sell;     // ingot shop
     std::optional<SellMap> clan;
-    std::optional<SellMap> market_data;
+    std::optional<struct item_can_buy::market_data> market_data;
 };
 
 

@@ -1,9 +1,14 @@
 #include "features/shop/CServicesShop.h"
 
+#include "common/GameTexts.h"
+#include "engine/Log.h"
 #include "hotfix/Hook.h"
+#include "net/AnswerWatch.h"
 #include "net/NetworkManager.h"
+#include "protocol/MessageID.h"
 #include "protocol/proto/guild_welfare.pb.h"
 #include "protocol/proto/shop.pb.h"
+#include "ui/UIToolTipManager.h"
 
 namespace {
 
@@ -17,7 +22,7 @@ void CServicesShop::SendShopBuyLog() {
 }
 
 void CServicesShop::SendShopBuy(int id_, int num_, int moneyType_, int friednid, int discount) {
-    CORV_HOTFIX_HOOK(void, "__CServicesShop__SendShopBuy_Int32_Int32_Int32_Int32_Int32_Void__Delegate", nullptr, id_, num_, moneyType_, friednid, discount);
+    // No patch slot: the purchase request is one of the three senders scripts may not replace.
     Com::Message::C_SHOP_BUY msg;
     msg.set_shopid(id_);
     msg.set_num(num_);
@@ -25,6 +30,17 @@ void CServicesShop::SendShopBuy(int id_, int num_, int moneyType_, int friednid,
     msg.set_friendid(friednid);
     msg.set_dikouid(discount);
     Send(msg);
+    // Every purchase goes out (a second tap buys again); the newest one's wait tells the player
+    // when the server answers none of them.
+    static NetSocket::AnswerWatch watch;
+    watch.Start({int32_t(Com::Message::MessageID::SShopBuy)}, kBuyAnswerSeconds, [](NetSocket::AnswerWatch::End end) {
+        if (end != NetSocket::AnswerWatch::End::NoAnswer) return;
+        engine::LogError("shop purchase: the game server gave no answer within " +
+                         std::to_string(int(kBuyAnswerSeconds)) + " s");
+        if (UIToolTipManager* tips = UIToolTipManager::Instance())
+            tips->ShowPopTipMessage(common::GameTexts::Language("shop", "buyNoAnswer"),
+                                    UIToolTipManager::SYSMSG_TYPE_MIDMSG, UIToolTipManager::TYPE_NONE, 0);
+    });
 }
 
 void CServicesShop::SendBuyConstant(int type_, int num_, int costtype) {

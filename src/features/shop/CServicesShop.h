@@ -7,6 +7,8 @@
 class CServicesShop {
 public:
     static void SendShopBuyLog();
+    // How long a purchase waits for the server's answer before the player is told of none.
+    static constexpr float kBuyAnswerSeconds = 10.0f;
     static void SendShopBuy(int id_, int num_, int moneyType_, int friednid, int discount);
     static void SendBuyConstant(int type_, int num_, int costtype);
     static void SendShopExchange(int shopID_, int num_);

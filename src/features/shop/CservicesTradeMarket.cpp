@@ -57,7 +57,7 @@ void CservicesTradeMarket::SendTradeMarketGetBack(int tradeId, int type) {
 }
 
 void CservicesTradeMarket::SendTradeMarketList(int baseTradeID, int page, const std::string& level, int quality, int code, int isFilter, int type, int camp, int career, int gender, int subtype) {
-    CORV_HOTFIX_HOOK(void, "__CservicesTradeMarket__SendTradeMarketList_Int32_Int32_String_Int32_Int32_Int32_Int32_Int32_Int32_Int32_Int32_Void__Delegate", nullptr, baseTradeID, page, level, quality, code, isFilter, type, camp, career, gender, subtype);
+    // No patch slot, as the purchase and the sale requests.
     Com::Message::C_TRADE_MARKET_LIST msg;
     msg.set_basetradeid(baseTradeID);
     msg.set_level(level);
@@ -96,7 +96,7 @@ void CservicesTradeMarket::SendTradeMarketLog() {
 }
 
 void CservicesTradeMarket::SendTradeMarketSell(int diamond, int num, int playerBackpackID, int code, int rewardType) {
-    CORV_HOTFIX_HOOK(void, "__CservicesTradeMarket__SendTradeMarketSell_Int32_Int32_Int32_Int32_Int32_Void__Delegate", nullptr, diamond, num, playerBackpackID, code, rewardType);
+    // No patch slot, as the purchase and the list requests.
     Com::Message::C_TRADE_MARKET_SELL msg;
     msg.set_diamond(diamond);
     msg.set_rewardtype(rewardType);

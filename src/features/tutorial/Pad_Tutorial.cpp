@@ -38,6 +38,7 @@
 #include "uikit/UISprite.h"
 #include "uikit/UIWidget.h"
 #include "world/entity/PlayerManager.h"
+#include "world/effects/audio/AudioManager.h"
 
 using engine::Field;
 using engine::GameObject;
@@ -402,9 +403,10 @@ void Pad_Tutorial::UpdateGuildData(GuildData Data) {
                 LeftFrameScale->ResetToBeginning();
                 LeftFrameScale->PlayForward();
             }
-            const size_t bar = Data.NpcWords.find('|');
-            TypeWordStart(LeftWord, Data.NpcWords.substr(0, bar));
-            if (LeftWordTip) LeftWordTip->SetText(bar == std::string::npos ? "" : Data.NpcWords.substr(bar + 1));
+            // The words, then their tip; pieces after the second are not shown.
+            const std::vector<std::string> words = Split(Data.NpcWords, '|');
+            TypeWordStart(LeftWord, words.empty() ? std::string() : words[0]);
+            if (LeftWordTip) LeftWordTip->SetText(words.size() > 1 ? words[1] : std::string());
         }
     }
     if (!Data.AudioSource.empty())
@@ -468,8 +470,10 @@ void Pad_Tutorial::UpdateGuildData(GuildData Data) {
         if (P == "CameraController") {
             const std::string param = Data.NeedMethodParam;
             ButtonAction = [param] {
+                // A one-off sound named through the audio-name texts, not the step's voice line.
                 if (Split(param, '_').size() == 2)
-                    if (auto& play = TutorialHooks::Get().playGuideSound) play("new_xy_5");
+                    if (Audio::AudioManager* audio = Audio::AudioManager::Instance())
+                        audio->PlayAndCacheSoundWithAudioNameKey("new_xy_5");
             };
         } else if (P == "TriggerCutscene") {
             int32_t v = 0;

@@ -115,7 +115,7 @@ ServerConfigDecision UpdateStep_GetIp::DecideServerConfig(const GameConfigText& 
         // The live address's own configuration redirects again: followed once per run only.
         engine::LogWarning("GameConfig: liveAssetIp already followed this run; not followed again");
     } else {
-        engine::LogWarning("GameConfig: no live address for this client");
+        engine::LogWarningF("GameConfig: client release {} is not redirected to a live address", clientRelease);
     }
     d.assetIp = config.Text("assetIp");
     if (auto h = config.Text("hintContent")) d.hintContent = *h;

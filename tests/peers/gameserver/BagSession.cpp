@@ -10,14 +10,24 @@
 #include "protocol/proto/equip_strengthen.pb.h"
 #include "protocol/proto/item_records.pb.h"
 #include "protocol/proto/lucky_treasury.pb.h"
+#include "protocol/proto/role.pb.h"
 
 namespace peers {
 
 namespace {
 
-// The bag requests that are only recorded: tidy, sell, open cells, decompose, destroy, the
-// look at another's item.
-constexpr int32_t kRecordedOnly[] = {6003, 6005, 6012, 6013, 6019};
+// The bag requests that are only recorded: tidy, open cells, decompose, destroy, the look at
+// another's item.
+constexpr int32_t kRecordedOnly[] = {6003, 6012, 6013, 6019};
+
+// What the server pays in gold for one piece of an item it buys back (the items' SELL_PRICE);
+// an item not listed is not bought back.
+struct SellPrice {
+    int32_t itemId, gold;
+};
+constexpr SellPrice kSellPrices[] = {{1001, 5},     {1002, 20},    {1005, 10}, {1011, 20},
+                                     {2011, 5},     {2012, 5},     {142140, 200}, {142141, 500}};
+constexpr int32_t kKeyMoney = 1;
 
 void Fill(Com::Message::PlayerBackpackMsg* rec, const BagSession::Stack& s, int32_t index) {
     rec->set_playerbackpackid(s.backpackId);
@@ -271,6 +281,47 @@ void InstallUseAndPutOn(GameServerStandIn& server, const std::function<void(cons
         s.SendMessage(BagSession::kSynBackPackPart,
                       *BagSession::Part(BagSession::kFromUseItem, it->first, it->second.index, it->second.num,
                                         it->second.location));
+    });
+    // A sale (bag id -> count, 0 for the whole stack): each stack bought back leaves the bag (the
+    // delete message for a whole stack, the part update for a part) and its gold is paid; a sale
+    // naming a stack not held or an item not bought back is refused with the error notice.
+    auto gold = std::make_shared<int64_t>(BagSession::kGold);
+    server.OnFrame(BagSession::kSellBackPackItem, [note, known, gold](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        note(f);
+        Com::Message::C_SELL_BACKPACK_ITEM req;
+        req.ParseFromArray(f.payload.data(), int(f.payload.size()));
+        int64_t paid = 0;
+        std::vector<int32_t> gone;
+        for (const auto& pair : req.playerbackpackmap()) {
+            auto it = known->byId.find(pair.key());
+            const SellPrice* price = nullptr;
+            if (it != known->byId.end())
+                for (const SellPrice& p : kSellPrices)
+                    if (p.itemId == it->second.itemId) price = &p;
+            if (!price || pair.value() < 0 || pair.value() > it->second.num) return s.SendError(BagSession::kCannotSell);
+        }
+        for (const auto& pair : req.playerbackpackmap()) {
+            auto it = known->byId.find(pair.key());
+            if (it == known->byId.end()) continue;  // named twice: sold with the first
+            const int32_t sold = pair.value() == 0 ? it->second.num : pair.value();
+            for (const SellPrice& p : kSellPrices)
+                if (p.itemId == it->second.itemId) paid += int64_t(p.gold) * sold;
+            it->second.num -= sold;
+            if (it->second.num > 0) {
+                s.SendMessage(BagSession::kSynBackPackPart,
+                              *BagSession::Part(0, it->first, it->second.index, it->second.num, it->second.location));
+                continue;
+            }
+            gone.push_back(it->first);
+            known->byId.erase(it);
+        }
+        if (!gone.empty()) s.SendMessage(BagSession::kSynBackPackDelete, *BagSession::Delete(gone));
+        *gold += paid;
+        Com::Message::S_SYN_PROPERTY property;
+        auto* money = property.add_mapmsg();
+        money->set_key(kKeyMoney);
+        money->set_intvalue(int32_t(*gold));
+        s.SendMessage(BagSession::kSynProperty, property);
     });
     server.OnFrame(BagSession::kEquipmentPutOn, [note, known](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
         note(f);

@@ -116,6 +116,12 @@ public:
     // known.
     static constexpr int32_t kEquipmentPutOn = 6203, kEquipmentPutOnReply = 6206, kFromUseItem = 127, kFromPutOn = 115;
 
+    // The sale (C_SELL_BACKPACK_ITEM) of held stacks: they leave the bag and the gold they fetch
+    // is paid onto the role's (the demo role's kGold at start, pushed as S_SYN_PROPERTY); a sale
+    // the server refuses gets the error notice kCannotSell.
+    static constexpr int32_t kSellBackPackItem = 6005, kSynProperty = 4002, kCannotSell = 6006;
+    static constexpr int64_t kGold = 8888;
+
     // The reward text of the scripted use answer: item 1003 x 1.
     static constexpr const char* kUseReward = "1,1003,1";
     // The demo's script: after the second expiry answer, stack 301 is raised to 5 by a

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "peers/gameserver/GameServerStandIn.h"
+#include "peers/gameserver/PrestigeSession.h"
+#include "peers/gameserver/WorldSession.h"
 #include "protocol/proto/boss_auction.pb.h"
 #include "protocol/proto/battle_result.pb.h"
 #include "protocol/proto/boss_hall.pb.h"
@@ -184,8 +186,25 @@ std::shared_ptr<BossSession::Record> BossSession::Install(GameServerStandIn& ser
         M::C_SELECT_BASE_PLAYER req;
         if (!req.ParseFromArray(f.payload.data(), int(f.payload.size()))) return;
         M::S_SELECT_BASE_PLAYER reply;
-        reply.mutable_playermsg()->set_playerid(req.playerid());
-        reply.mutable_playermsg()->set_name("猎手");
+        // The players the demo world shows answer as themselves; any other id is the boss hunter.
+        struct Known {
+            int32_t id;
+            const char* name;
+            int32_t career, level;
+        };
+        constexpr Known kKnown[] = {{2002, WorldSession::kPlayer.name, WorldSession::kPlayer.career, 10},
+                                    {PrestigeSession::kSleeperA, PrestigeSession::kSleeperAName, 1, 30},
+                                    {PrestigeSession::kSleeperB, PrestigeSession::kSleeperBName, 2, 20}};
+        Known who{req.playerid(), "猎手", 1, 30};
+        for (const Known& k : kKnown)
+            if (k.id == req.playerid()) who = k;
+        auto* p = reply.mutable_playermsg();
+        p->set_playerid(who.id);
+        p->set_name(who.name);
+        p->set_career(who.career);
+        p->set_level(who.level);
+        p->set_hp(100);
+        p->set_maxhp(100);
         reply.set_from(req.from());
         s.SendMessage(kSelectBasePlayer + 1, reply);
     });

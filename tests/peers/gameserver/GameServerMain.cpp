@@ -251,10 +251,9 @@ int main(int argc, char** argv) {
         peers::SocialSession::Install(server, NowMs);
         peers::SocialSessionMail::Install(server, NowMs);
         peers::RankSession::Install(server);
-        peers::ShopSession::Install(server);
+        peers::ShopSession::Install(server, peers::HaoliSession::kVipLevel);
         // After the shops: the hunt shop's goods take their exchange, the others pass on.
         peers::TreasureHuntSession::Install(server);
-        peers::MarketSession::Install(server);
         peers::HaoliSession::Install(server);
         peers::HaoliSession::ServePayments(server, *services);
         peers::LivenessSession::Install(server);
@@ -262,6 +261,9 @@ int main(int argc, char** argv) {
         peers::WelfareSession::Install(server);
         // The bosses answer only: the demo's screens get no auction or rank pushed over them.
         peers::BossSession::Install(server, NowMs);
+        // After the bosses: a pick of the nearby player keeps their answer and adds his trade
+        // request.
+        peers::MarketSession::Install(server);
         if (roleLevel > 0) {
             // The role session's burst after the title page levels the role to its own demo
             // level; a role of a chosen level is set back to it right after.

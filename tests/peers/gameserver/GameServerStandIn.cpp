@@ -142,10 +142,11 @@ struct GameServerStandIn::Impl : std::enable_shared_from_this<Impl> {
                 if (auto it = scripts.find(f.id); it != scripts.end()) script = it->second;
             }
             changed.notify_all();
-            // A frame's fault (its path is the message id): reset ends the link, every other
-            // kind leaves the frame unanswered.
+            // A frame's fault (its path is the message id): reset ends the link, 500 refuses it
+            // with the error notice, every other kind leaves the frame unanswered.
             if (auto fault = faults.Next(std::to_string(f.id))) {
                 if (*fault == FaultKind::Reset) owner->ResetClient();
+                if (*fault == FaultKind::ServerError) owner->SendError(kBusyCode);
                 script = nullptr;
             }
             if (script) script(*owner, f);
@@ -258,6 +259,19 @@ void GameServerStandIn::SendMessage(int32_t id, const google::protobuf::Message&
 
 void GameServerStandIn::SendFrame(int32_t id, std::vector<uint8_t> payload) {
     impl_->Queue(EncodeFrame(id, std::move(payload)));
+}
+
+void GameServerStandIn::SendError(int32_t code) {
+    // Field 1 (Code), a varint of the code as a 64-bit value.
+    std::vector<uint8_t> payload{0x08};
+    for (uint64_t v = uint64_t(int64_t(code));; v >>= 7) {
+        if (v < 0x80) {
+            payload.push_back(uint8_t(v));
+            break;
+        }
+        payload.push_back(uint8_t(v | 0x80));
+    }
+    SendFrame(kErrorNotice, std::move(payload));
 }
 
 void GameServerStandIn::SendRaw(std::vector<uint8_t> bytes, bool oneByteAtATime) {

@@ -36,7 +36,8 @@ public:
 
     uint16_t port() const;
     // Faults per message id in decimal (the stand-ins' shared --fail options; --corrupt is
-    // not used here).
+    // not used here): 500 refuses the frame with the error notice, reset ends the link, the
+    // other kinds leave it unanswered.
     PeerFaults& faults();
 
     // The server's clock (from StandInClock::kDefaultStartMs on unless set): every session
@@ -53,6 +54,10 @@ public:
     // Frames to the newest client: scrambled payload of msg, or raw payload bytes.
     void SendMessage(int32_t id, const google::protobuf::Message& msg);
     void SendFrame(int32_t id, std::vector<uint8_t> payload);
+    // The server's error notice (S_EXCEPTION_MSG) with its code: how a server refuses a
+    // request. A frame failed with 500 gets it with kBusyCode in place of its answer.
+    static constexpr int32_t kErrorNotice = 999, kBusyCode = 1000;
+    void SendError(int32_t code);
     // Bytes exactly as given (for broken frames), optionally one write per byte.
     void SendRaw(std::vector<uint8_t> bytes, bool oneByteAtATime = false);
 

@@ -7,7 +7,9 @@
 #include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/WorldSession.h"
 #include "protocol/proto/boss_auction.pb.h"
+#include "protocol/proto/player.pb.h"
 #include "protocol/proto/trade.pb.h"
 #include "protocol/proto/trade_market.pb.h"
 
@@ -49,6 +51,9 @@ struct MarketState {
     std::map<int32_t, TradeMarketMsg> asked;   // the other players' buying requests by trade id
     int32_t nextTrade = 500;
     int32_t profit = 0;
+    // The face-to-face partner's name: the demo seller's, or the nearby player's who asked.
+    std::string partner = "商人";
+    bool nearbyAsked = false;
 };
 
 }  // namespace
@@ -175,12 +180,32 @@ std::shared_ptr<MarketSession::Record> MarketSession::Install(GameServerStandIn&
         s.SendMessage(kAsBuyerDealReply, reply);
     });
 
+    // The nearby player (the world's 路人甲, the seller's id) asks for a trade the first time the
+    // main player picks him; the pick's own answer stays the one installed before.
+    GameServerStandIn::Script pickBefore = server.ScriptOf(kSelectBasePlayer);
+    server.OnFrame(kSelectBasePlayer, [pickBefore, st](GameServerStandIn& s, const Frame& f) {
+        if (pickBefore) pickBefore(s, f);
+        Com::Message::C_SELECT_BASE_PLAYER req;
+        if (!ParseAs(req, f) || req.playerid() != kSeller) return;
+        std::lock_guard<std::mutex> g(st->lock);
+        if (st->nearbyAsked) return;
+        st->nearbyAsked = true;
+        st->partner = WorldSession::kPlayer.name;
+        Com::Message::S_TRADE_REQUEST ask;
+        ask.mutable_baseplayermsg()->set_playerid(kSeller);
+        ask.mutable_baseplayermsg()->set_name(st->partner);
+        s.SendMessage(kTradeRequest, ask);
+    });
+
     // Face-to-face trade with the demo seller.
-    on(kTradeAccept, [](GameServerStandIn& s, const Frame&) {
+    on(kTradeAccept, [st](GameServerStandIn& s, const Frame&) {
         Com::Message::S_TRADE_CREATE reply;
         auto* partner = reply.add_playerlist();
         partner->set_playerid(kSeller);
-        partner->set_name("商人");
+        {
+            std::lock_guard<std::mutex> g(st->lock);
+            partner->set_name(st->partner);
+        }
         auto* self = reply.add_playerlist();
         self->set_playerid(int32_t(LoginSession::kPlayerId));
         self->set_name("英雄");

@@ -6,7 +6,9 @@
 // for type 1 the other players' buying requests (trade 88 of player 2002: item 1001 x 2 for 40);
 // sell, take-back, buy, profit, log, search, request and request-deal answer (8505, 8507, 8509,
 // 8511, 8516, 8524, 8528, 8529); a buy also pushes the listing's state (8514) and the profit
-// (8512). Trade: PushTradeRequest sends player 2002's request; accept (8603) creates the trade,
+// (8512). Trade: PushTradeRequest sends player 2002's request, and so does the nearby player
+// (the world's 路人甲, the same id) the first time the main player picks him (4013, whose own
+// answer stays the sessions' installed before); accept (8603) creates the trade,
 // a put (8610) puts the bag stack's count in, lock (8605) locks the own side, submit (8606)
 // finishes. A bid (3040) answers S_AUCTION_BID. Every request is recorded with its bytes.
 #include <cstdint>
@@ -27,7 +29,7 @@ struct MarketSession {
     static constexpr int32_t kTradeRequest = 8602, kTradeAccept = 8603, kTradeCreate = 8604, kTradeLock = 8605,
                              kTradeSubmit = 8606, kTradeCancel = 8607, kTradePutItem = 8610, kTradePutItemReply = 8611,
                              kTradeSynState = 8612, kTradeFinish = 8616, kTradeGetItem = 8619, kTradeGetItemReply = 8620;
-    static constexpr int32_t kAuctionBid = 3040, kAuctionBidReply = 3041;
+    static constexpr int32_t kAuctionBid = 3040, kAuctionBidReply = 3041, kSelectBasePlayer = 4013;
     // The other player of the demo market and trade.
     static constexpr int32_t kSeller = 2002;
     static constexpr int32_t kListedTrade = 77, kListedItem = 1001, kListedNum = 3, kListedTotal = 10;

@@ -18,27 +18,30 @@ namespace {
 
 using Frame = GameServerStandIn::Frame;
 
-// Money codes of a purchase and the role's property keys of the two diamonds.
-constexpr int32_t kBindYb = 14, kYb = 15;
+// Money codes of a purchase and the role's property keys of the two diamonds and of gold.
+constexpr int32_t kBindYb = 14, kYb = 15, kGold = 1;
 
-// The demo shop rows a purchase may name: their item, money and unit price, and the day's limit
-// (0: none).
+// The demo shop rows a purchase may name: their item, money and unit price, the day's limit
+// (0: none) and the pieces left to sell (-1: no end).
 struct Row {
-    int32_t shopId, itemId, money, price, limit;
+    int32_t shopId, itemId, money, price, limit, stock = -1;
 };
-constexpr Row kRows[] = {{1, 1001, kYb, 10, 0}, {101, 1001, kBindYb, 20, 5}, {102, 1003, kYb, 80, 0}, {107, 1003, kBindYb, 50, 3},
-                        {108, 533306, kYb, 10, 0}};
+constexpr Row kRows[] = {{1, 1001, kYb, 10, 0},         {101, 1001, kBindYb, 20, 5}, {102, 1003, kYb, 80, 0},
+                        {107, 1003, kBindYb, 50, 3},   {108, 533306, kYb, 10, 0},   {104, 1002, kYb, 60, 0},
+                        {106, 1001, kGold, 5000, 10}, {109, 1003, kGold, 12000, 2}, {120, 145010, kYb, 20, 0, 0}};
 // The exchange rows of the NPC (type 8) and cross-server (type 11) shops and their limits.
 struct ExchangeRow {
     int32_t shopId, type, limit;
 };
 constexpr ExchangeRow kExchangeRows[] = {{2001, 8, 3}, {2002, 8, 1}, {2101, 11, 2}};
+// Gold purchases a day by VIP level (the demo money-buy rows); a level without rows buys none.
+const std::map<int32_t, int32_t> kGoldBuysPerDay{{0, 3}, {1, 5}};
 // VIP boxes: level -> price in diamonds.
 const std::map<int32_t, int32_t> kVipBoxes{{1, 10}, {2, 20}};
 
 struct State {
     std::mutex lock;
-    int64_t bound = ShopSession::kBoundDiamonds, diamonds = ShopSession::kDiamonds;
+    int64_t bound = ShopSession::kBoundDiamonds, diamonds = ShopSession::kDiamonds, gold = ShopSession::kGold;
     int32_t stack = ShopSession::kStackStart;
     std::map<int32_t, int32_t> boundLog, diamondLog, exchanged;
     std::vector<int32_t> vipBoxes;
@@ -63,8 +66,14 @@ void Extend(GameServerStandIn& server, int32_t id, GameServerStandIn::Script mor
     });
 }
 
-void SendMoney(GameServerStandIn& s, const State& st) {
+// The diamonds, and the gold when a purchase took some.
+void SendMoney(GameServerStandIn& s, const State& st, bool withGold = false) {
     Com::Message::S_SYN_PROPERTY property;
+    if (withGold) {
+        auto* gold = property.add_mapmsg();
+        gold->set_key(kGold);
+        gold->set_intvalue(int32_t(st.gold));
+    }
     auto* bound = property.add_mapmsg();
     bound->set_key(kBindYb);
     bound->set_intvalue(int32_t(st.bound));
@@ -102,24 +111,29 @@ const ExchangeRow* FindExchange(int32_t shopId) {
 }
 
 // A purchase the row allows and the role can pay: charged (bound diamonds first for a bound
-// price, the rest from diamonds), counted and answered; anything else gets no answer.
+// price, the rest from diamonds), counted and answered; any other is refused with the error
+// notice of its reason.
 void Buy(GameServerStandIn& s, State& st, const Com::Message::C_SHOP_BUY& req) {
     const Row* row = FindRow(req.shopid());
-    if (!row || req.num() <= 0 || req.type() != row->money) return;
+    if (!row || req.num() <= 0 || req.type() != row->money) return s.SendError(ShopSession::kNotOnSale);
+    if (row->stock == 0) return s.SendError(ShopSession::kSoldOut);
     std::map<int32_t, int32_t>& log = row->money == kYb ? st.diamondLog : st.boundLog;
-    if (row->limit > 0 && log[row->itemId] + req.num() > row->limit) return;
+    if (row->limit > 0 && log[row->itemId] + req.num() > row->limit) return s.SendError(ShopSession::kOverDayLimit);
     const int64_t cost = int64_t(row->price) * req.num();
     if (row->money == kBindYb) {
-        if (st.bound + st.diamonds < cost) return;
+        if (st.bound + st.diamonds < cost) return s.SendError(ShopSession::kNoBoundDiamonds);
         const int64_t fromBound = std::min(st.bound, cost);
         st.bound -= fromBound;
         st.diamonds -= cost - fromBound;
+    } else if (row->money == kGold) {
+        if (st.gold < cost) return s.SendError(ShopSession::kNoGold);
+        st.gold -= cost;
     } else {
-        if (st.diamonds < cost) return;
+        if (st.diamonds < cost) return s.SendError(ShopSession::kNoDiamonds);
         st.diamonds -= cost;
     }
     log[row->itemId] += req.num();
-    SendMoney(s, st);
+    SendMoney(s, st, row->money == kGold);
     int32_t newNum = req.num();
     if (row->itemId == ShopSession::kStackItem) {
         st.stack += req.num();
@@ -136,7 +150,7 @@ void Buy(GameServerStandIn& s, State& st, const Com::Message::C_SHOP_BUY& req) {
 
 }  // namespace
 
-std::shared_ptr<ShopSession::Record> ShopSession::Install(GameServerStandIn& server) {
+std::shared_ptr<ShopSession::Record> ShopSession::Install(GameServerStandIn& server, int32_t vipLevel) {
     auto record = std::make_shared<Record>();
     auto note = [record](const Frame& f) {
         std::lock_guard<std::mutex> g(record->lock);
@@ -164,14 +178,16 @@ std::shared_ptr<ShopSession::Record> ShopSession::Install(GameServerStandIn& ser
         std::lock_guard<std::mutex> g(st->lock);
         Buy(s, *st, req);
     });
-    // Gold for bound diamonds: 10 each time, 1,000 gold.
-    server.OnFrame(kBuyMoney, [note, st](GameServerStandIn& s, const Frame& f) {
+    // Gold for bound diamonds: 10 each time, 1,000 gold, as many times as the day has left.
+    const auto perDay = kGoldBuysPerDay.find(vipLevel);
+    const int32_t dayLimit = perDay == kGoldBuysPerDay.end() ? 0 : perDay->second;
+    server.OnFrame(kBuyMoney, [note, st, dayLimit](GameServerStandIn& s, const Frame& f) {
         note(f);
         Com::Message::C_BUY_MONEY req;
         if (!Parse(req, f)) return;
         std::lock_guard<std::mutex> g(st->lock);
         Com::Message::S_BUY_MONEY reply;
-        for (int i = 0; i < (req.type() == 2 ? 10 : 1) && st->bound >= 10; ++i) {
+        for (int i = 0; i < (req.type() == 2 ? 10 : 1) && st->bound >= 10 && st->goldBought < dayLimit; ++i) {
             st->bound -= 10;
             ++st->goldBought;
             auto* info = reply.add_buymoneyinfo();

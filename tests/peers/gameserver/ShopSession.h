@@ -3,6 +3,8 @@
 // assets/config): after the map entry the role gets 100 bound and 50 diamonds; the day's purchase
 // log (7551) answers with the counts bought so far; a purchase (7553) of a known row is charged
 // in its money, its item goes into the bag (stack 301), the log counts it and S_SHOP_BUY answers;
+// a purchase refused (money short, sold out, over the day's limit, not on sale) gets the error
+// notice of its reason;
 // the buy-gold (7555) and counted-resource (7557) purchases, the exchange (8260) of NPC and
 // cross-server rows, the VIP box (8861), the exchange logs of types 8 and 11 and the cross-server
 // shop's limits (30023) answer too; S_VIP_INFO is pushed on cue. Every shop request is recorded
@@ -25,6 +27,11 @@ struct ShopSession {
                              kVipInfo = 8860, kBuyVipBox = 8861, kBuyVipBoxReply = 8862, kCrossShop = 30023,
                              kCrossShopReply = 30024;
     static constexpr int32_t kBoundDiamonds = 100, kDiamonds = 50;
+    // The role's gold as the server holds it (the demo role's, RoleSession::kMoney).
+    static constexpr int64_t kGold = 8888;
+    // The error notices of a refused purchase (texts in the client's error-code table).
+    static constexpr int32_t kNoDiamonds = 7501, kNoGold = 7502, kNoBoundDiamonds = 7503, kSoldOut = 7504,
+                             kOverDayLimit = 7505, kNotOnSale = 7506;
     // The bag stack the bought items land in (the bag session's stack of item 1001).
     static constexpr int32_t kStackId = 301, kStackItem = 1001, kStackStart = 3;
 
@@ -37,7 +44,8 @@ struct ShopSession {
         std::vector<Request> requests;
     };
 
-    static std::shared_ptr<Record> Install(GameServerStandIn& server);
+    // vipLevel: the role's VIP level, which sets how many gold purchases the day allows.
+    static std::shared_ptr<Record> Install(GameServerStandIn& server, int32_t vipLevel = 0);
     // S_VIP_INFO: the role's VIP level and its recharge counts (product diamonds -> times).
     static void PushVipInfo(GameServerStandIn& server, int32_t vipLevel, const std::map<int32_t, int32_t>& counts);
     // A credited payment: the diamonds added to the role's and the money pushed (S_SYN_PROPERTY);

@@ -13,7 +13,7 @@ namespace peers {
 
 namespace {
 
-constexpr int32_t kWorld = 1, kClan = 2;
+constexpr int32_t kWorld = 1, kClan = 2, kHorn = 4;
 // The login session's role name.
 constexpr const char* kRoleName = "英雄";
 constexpr int32_t kQuestionOpen = 900, kQuestionEnd = 901, kQuestionSettled = 902;
@@ -68,6 +68,10 @@ void SendCue(GameServerStandIn& s, const std::string& cue) {
         s.SendMessage(SocialSessionChat::kSendChatReply,
                       FriendLine(kClan, "[url=MoveToPos_1_1125_1125]来这里集合[/url]"));
         SendCue(s, "#notice");
+    } else if (cue == "#horn") {
+        Com::Message::S_SEND_CHAT horn = FriendLine(kHorn, SocialSessionChat::kHornText);
+        horn.set_chatid(SocialSessionChat::kHornStyle);
+        s.SendMessage(SocialSessionChat::kSendChatReply, horn);
     } else if (cue == "#quiz") {
         const int64_t now = s.NowMs() / 1000;
         s.SendMessage(SocialSessionChat::kSendChatReply,

@@ -2,21 +2,21 @@
 
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
-#include "common/TimerManager.h"
+#include "engine/Log.h"
 #include "engine/object/GameObject.h"
+#include "net/AnswerWatch.h"
+#include "protocol/MessageID.h"
 #include "ui/UIToolTipManager.h"
 #include "uikit/UIWidget.h"
-#include "world/scene/MapManager.h"
 
 struct EnterInstanceWait::State {
-    bool waiting = false;
-    // A newer wait (or a stop) makes an older timer's end do nothing.
-    int32_t generation = 0;
-    int32_t mapAtSend = 0;
+    NetSocket::AnswerWatch watch;
     engine::Ref<engine::GameObject> button;
 };
 
 namespace {
+
+using Com::Message::MessageID;
 
 void Grey(const engine::Ref<engine::GameObject>& button, bool grey) {
     if (!button) return;
@@ -25,27 +25,31 @@ void Grey(const engine::Ref<engine::GameObject>& button, bool grey) {
 
 }  // namespace
 
+const std::vector<int32_t>& EnterInstanceWait::EntryAnswers() {
+    static const std::vector<int32_t> ids{int32_t(MessageID::SEnterMap), int32_t(MessageID::SEnterInstance),
+                                          int32_t(MessageID::SEnterJct), int32_t(MessageID::SEnterHero),
+                                          int32_t(MessageID::SEnterZldt)};
+    return ids;
+}
+
 EnterInstanceWait::EnterInstanceWait() : state_(std::make_shared<State>()) {}
 
 EnterInstanceWait::~EnterInstanceWait() { Stop(); }
 
-bool EnterInstanceWait::Waiting() const { return state_->waiting; }
+bool EnterInstanceWait::Waiting() const { return state_->watch.Waiting(); }
 
 void EnterInstanceWait::Start(const engine::Ref<engine::GameObject>& button) {
     State& st = *state_;
-    st.waiting = true;
-    const int32_t generation = ++st.generation;
-    st.mapAtSend = MapManager::ServerCurrentMapID;
     st.button = button;
     Grey(button, true);
     std::weak_ptr<State> weak = state_;
-    TimerManager::Main().doOnce(kTimeoutMs, [weak, generation] {
+    st.watch.Start(EntryAnswers(), float(kTimeoutMs) / 1000.0f, [weak](NetSocket::AnswerWatch::End end) {
         std::shared_ptr<State> s = weak.lock();
-        if (!s || !s->waiting || s->generation != generation) return;
-        s->waiting = false;
+        if (!s) return;
         Grey(s->button, false);
-        // A map entry that came moved the player on: nothing to tell.
-        if (MapManager::ServerCurrentMapID != s->mapAtSend) return;
+        if (end != NetSocket::AnswerWatch::End::NoAnswer) return;
+        engine::LogError("instance entry: the game server gave no answer within " + std::to_string(kTimeoutMs / 1000) +
+                         " s");
         if (UIToolTipManager* tips = UIToolTipManager::Instance())
             tips->ShowPopTipMessage(common::GameTexts::Language("common", "enterInstanceTimeout"),
                                     UIToolTipManager::SYSMSG_TYPE_MIDMSG, UIToolTipManager::TYPE_NONE, 0);
@@ -54,8 +58,7 @@ void EnterInstanceWait::Start(const engine::Ref<engine::GameObject>& button) {
 
 void EnterInstanceWait::Stop() {
     State& st = *state_;
-    if (!st.waiting) return;
-    st.waiting = false;
-    ++st.generation;
+    if (!st.watch.Waiting()) return;
+    st.watch.Cancel();
     Grey(st.button, false);
 }

@@ -1,10 +1,12 @@
 #pragma once
 // A panel's instance-entry button while the server has not answered the entry: the button is
-// greyed and further taps are ignored; after kTimeoutMs of game time the button is back, with the
-// tip ("common", "enterInstanceTimeout") when the player is still on the map the request left
-// from (no map entry came). The entry itself stays the sender's; only the button waits.
+// greyed and further taps are ignored until the first answer of any kind (a map or instance
+// entry, the server's error notice refusing it, the link lost), which tells the player itself;
+// when none comes within kTimeoutMs of game time the button is back with the tip ("common",
+// "enterInstanceTimeout"). The entry itself stays the sender's; only the button waits.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/object/Ref.h"
 
@@ -27,6 +29,10 @@ public:
     void Start(const engine::Ref<engine::GameObject>& button);
     // The button back at once, without a tip (the panel is hidden).
     void Stop();
+
+    // The answers that end an entry's wait beside the error notice: the map entry and the
+    // entries of the instance kinds.
+    static const std::vector<int32_t>& EntryAnswers();
 
 private:
     struct State;

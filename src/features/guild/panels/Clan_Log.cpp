@@ -32,6 +32,8 @@ void Clan_Log::Init() {
 
 void Clan_Log::OnEnable() {
     CORV_HOTFIX_HOOK(void, "__Clan_Log__OnEnable_Void__Delegate", this);
+    // The fetch starts at page 1, so the reply counts the pages and the rest are asked for.
+    if (ClanData* clan = clanpage::Clan()) clan->setCurLogPage(1);
     CServicesGuild::SendGuildLog(1);
 }
 

@@ -75,7 +75,8 @@ void Pad_FirstCharge::ProcessEvent(CorvEventFrame::MsgBase& msg) {
 void Pad_FirstCharge::InitFirstData() {
     CORV_HOTFIX_HOOK(void, "__Pad_FirstCharge__InitFirstData_Void__Delegate", this);
     const auto* table = LoadConfigManager::CommonRewardContainer;
-    const T_base_common_reward* row = table ? table->GetReward(kGiftReward) : nullptr;
+    // The table's keyed row (the last of a repeated id), as the server reads it.
+    const T_base_common_reward* row = table ? table->dict.Get(std::to_string(kGiftReward)) : nullptr;
     if (!row) engine::LogErrorF("Pad_FirstCharge: no common reward {}, the gift shows empty", kGiftReward);
     const std::vector<std::string> entries = row ? config::SplitKeep(row->REWARD, ';') : std::vector<std::string>{};
     for (size_t k = 0; k < Rewards.size(); ++k) {

@@ -79,7 +79,8 @@ void GS_CopyEnd_SimpleMxd::ShowAward(const Com::Message::BattleResultMsg& data) 
     rewards.AddDrops(data.insdroplist());
     FillCells(gifts, gift, giftParent, 1.0f, rewards.Sorted());
     const Pad_CopyBattleData* battle = Pad_CopyBattleData::Get();
-    if (!battle) return;
+    // Without the island's effect message there is no bonus to show.
+    if (!battle || !battle->HasMaoXianDaoData()) return;
     const Com::Message::S_SYN_INSTANCE_EFFECT& effect = battle->MaoXianDaoData();
     // 1500 means 150 percent.
     doubleAward = {int32_t(effect.expadd() * 0.1), int32_t(effect.moneyadd() * 0.1), int32_t(effect.itemadd() * 0.1)};

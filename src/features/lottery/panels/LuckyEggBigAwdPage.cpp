@@ -1,5 +1,6 @@
 #include "features/lottery/panels/LuckyEggBigAwdPage.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/CorvEventFrame/PostUi.h"
@@ -90,9 +91,15 @@ void LuckyEggBigAwdPage::InitPage() {
 void LuckyEggBigAwdPage::InitGameObject() {
     PageBase::InitGameObject();
     if (!Grid) return;
-    UIUtility::GeneratePrefab(int32_t(BigAwards().size()), temp, Grid->transform(), Grid.get(), true);
+    // The row template sits hidden in the grid: it is no row, so the grid holds one more child.
+    const bool templateInGrid = temp && temp->transform()->parent().get() == Grid->transform().get();
+    UIUtility::GeneratePrefab(int32_t(BigAwards().size()) + (templateInGrid ? 1 : 0), temp, Grid->transform(), Grid.get(),
+                              true);
     toggles = Grid->gameObject()->GetComponentsInChildren<UIToggle>(true);
     items = Grid->gameObject()->GetComponentsInChildren<LuckyEggBigAwdInfo>(true);
+    const auto ofTemplate = [this](const auto& c) { return c && c->gameObject().get() == temp.get(); };
+    std::erase_if(toggles, ofTemplate);
+    std::erase_if(items, ofTemplate);
     for (size_t i = 0; i < toggles.size(); ++i)
         if (toggles[i]) toggles[i]->gameObject()->SetName(std::to_string(i));
 }

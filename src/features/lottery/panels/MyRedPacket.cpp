@@ -1,8 +1,10 @@
 #include "features/lottery/panels/MyRedPacket.h"
 
 #include "common/CorvEventFrame/PostUi.h"
+#include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/activity/CServicesRedPacket.h"
 #include "features/lottery/PadRedPacketEvents.h"
@@ -10,7 +12,6 @@
 #include "features/lottery/panels/LotteryClicks.h"
 #include "hotfix/Hook.h"
 #include "ui/PadHost.h"
-#include "ui/UIUtility.h"
 #include "uikit/UIButton.h"
 #include "uikit/UILabel.h"
 
@@ -20,13 +21,14 @@ CORV_TYPE(MyRedPacket, engine::Behaviour, Field("nameLabel", &MyRedPacket::nameL
           Field("btnLabel", &MyRedPacket::btnLabel), Field("sendBtn", &MyRedPacket::sendBtn));
 
 namespace myredpacket {
+// The button's collider takes taps only while the kind can be sent; an unsendable one is tinted
+// black (a sendable one keeps its tint).
 void SetSendable(const engine::Ref<engine::GameObject>& btn, const engine::Ref<UILabel>& label, bool on) {
-    if (btn)
-        if (engine::Ref<UIButton> b = btn->GetComponent<UIButton>()) b->SetIsEnabled(on);
-    if (label) {
-        label->SetText(common::GameTexts::Language("RedPacket", on ? "otherLabel_1" : "otherLabel_7"));
-        if (!on) UIUtility::ChangeFontStyle(*label, "grey");
+    if (btn) {
+        if (engine::Ref<engine::BoxCollider> box = btn->GetComponent<engine::BoxCollider>()) box->SetEnabled(on);
+        if (!on) ExtensionMethods::SetGray(btn->GetComponent<UIButton>());
     }
+    if (label) label->SetText(common::GameTexts::Language("RedPacket", on ? "otherLabel_1" : "otherLabel_7"));
 }
 }  // namespace myredpacket
 
@@ -47,7 +49,7 @@ void MyRedPacket::OnClickSendRedPacket() {
     // An inert button takes no tap: each kind is sent once.
     if (!sendable) return;
     sendable = false;
-    myredpacket::SetSendable(sendBtn, btnLabel, false);
+    if (sendBtn) ExtensionMethods::SetGray(sendBtn->GetComponent<UIButton>());
     CServicesRedPacket::SendRedPacjet(row.PACKET_ID, row.PACKET_DIVISION);
     if (Pad_RedPacketData* data = Pad_RedPacketData::Get()) data->SetAllHongBaoList(row.PACKET_ID);
     PostUi(PadRedPacketEvents::UpdateMyRedPacket);

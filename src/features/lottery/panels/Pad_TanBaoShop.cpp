@@ -49,6 +49,9 @@ void Pad_TanBaoShop::Awake() {
     CORV_HOTFIX_HOOK(void, "__Pad_TanBaoShop__Awake_Void__Delegate", this);
     PadBase::Awake();
     needCallBackUrl = "openui_tanbaoshop";
+    // Room for the shop's NPCs and rows, so the first fill does not grow the lists.
+    _tempNpc.reserve(10);
+    ShopItemList.reserve(20);
 }
 
 void Pad_TanBaoShop::InitLanguage() {

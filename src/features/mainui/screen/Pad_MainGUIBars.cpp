@@ -150,7 +150,9 @@ void Pad_MainGUI::BindBarNodes() {
     Bind(r, FamiliarDes, P(kFamiliar, "FamiliarDes").c_str());
     // the single-purpose nodes of the shortcut rows
     Bind(r, ModeBtn, "Group2/Right/ModeBtn");
-    Bind(r, SmallFunctionPanle, "Group7/AllBtn/SmallFunctionPanle");
+    // The small function panel is group 7 itself: it slides in and out as a whole, by its own
+    // button and with the other groups, so the two slides never add up.
+    Bind(r, SmallFunctionPanle, "Group7");
     Bind(r, Online_ExpObj, "Group2/Right/Online_ExpObj");
     Bind(r, OnlineExpGrid, "Group2/Right/Online_ExpObj/OnlineExpGrid");
     Bind(r, OnlineExpInfo, "Group2/Right/Online_ExpObj/OnlineExpGrid/OnlineExpInfo");

@@ -126,8 +126,10 @@ constexpr Row kRows[] = {
     {39118, H(Bool), H(None), [](Pad_MainGUI& p, const Msg& m) { p.SetHeadMenu(Get<H(Bool)>(m).Data()); }},
     {39119, H(Bool), H(None), [](Pad_MainGUI& p, const Msg& m) { p.ShowLuckyBag(Get<H(Bool)>(m).Data()); }},
     {39120, H(Int), H(None), [](Pad_MainGUI& p, const Msg& m) { p.SkillPadShowUnLockEffect(Get<H(Int)>(m).Data()); }},
-    {39121, H(BoolParts), H(None),
+    {39121, H(BoolParts), H(Bool),
      [](Pad_MainGUI& p, const Msg& m) {
+         // A bare switch (a script's "ui send 39121 false") shows or hides every group.
+         if (auto* one = As<MsgOneParam<bool>>(m)) return p.ShowMainGuiParts(one->Data(), nullptr);
          const auto& v = Get<H(BoolParts)>(m);
          p.ShowMainGuiParts(v.Data(), v.DataTwo());
      }},

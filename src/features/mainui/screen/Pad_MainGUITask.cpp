@@ -636,7 +636,7 @@ void Pad_MainGUI::RefreshOnlineExpInfo(int64_t exp) {
     // The next auto-game label update hides the notice again when auto-game is off.
     OnAutoStateChange = common::Delegate<bool>::Bind<&Pad_MainGUI::OnAutoGameChange>(this);
     if (exp >= 10000) {
-        if (Online_ExpObj && isAutoFight() && !CopyMapData::Get() && CheckShowOnlineExpMap())
+        if (Online_ExpObj && isAutoFight() && !CopyMapData::Instance().CheckInInstance() && CheckShowOnlineExpMap())
             Online_ExpObj->SetActive(true);
         SetText(OnlineExpInfo, common::StringFormat::Format(common::GameTexts::Language("maingui", "onlineExpInfo"),
                                                            std::to_string(exp)));

@@ -1,6 +1,8 @@
 // The task track's order and actions: the comparison its table sorts by, the top entry while
 // the main task waits for a level, the numbering, running the entries' links for auto-play and
 // the queries the auto-play driver asks; and the left info tabs around the track.
+#include <algorithm>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -71,10 +73,11 @@ void UISound() {
     if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayUIJMTY1();
 }
 
-// The first link of the entry's text, run the way a tap on an empty spot of the label runs it.
+// The first link of the entry's text, run the way a tap on an empty spot of the label runs it. A guild
+// entry in progress carries no link in its text, so it runs nothing (its row's raw link is for taps).
 void RunEntryLink(const engine::Ref<missionTemplate>& e) {
     if (!e || !PadHost::Linkfun) return;
-    const std::string link = e->IsGuildTask && !e->guildLink.empty() ? e->guildLink : e->FirstLink();
+    const std::string link = e->FirstLink();
     if (!link.empty()) PadHost::Linkfun(link, PadConst::OpenUiType::OPENTYPE_DEFAULT);
 }
 
@@ -251,9 +254,11 @@ bool Pad_MainGUI::CheckCurrentMainTask() const {
 }
 
 bool Pad_MainGUI::CheckCurrentZhiXianTask() const {
-    for (const auto& t : MissionData::Instance().mPlayerTask) {
-        if (t.Type != 2) continue;
-        const std::vector<std::string> f = FirstTrackFields(t.CurrentTrack);
+    const std::list<PlayerTaskData>& held = MissionData::Instance().mPlayerTask;
+    for (const PlayerTaskData* t : _zhiXianTask) {
+        // A record the mission data dropped since the last refresh is gone: skip it.
+        if (std::none_of(held.begin(), held.end(), [t](const PlayerTaskData& h) { return &h == t; })) continue;
+        const std::vector<std::string> f = FirstTrackFields(t->CurrentTrack);
         if (f.size() > 1 && ExtensionMethods::ToInt(f[1]) < ExtensionMethods::ToInt(f[0])) return true;
     }
     return false;

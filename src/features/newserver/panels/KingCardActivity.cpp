@@ -4,6 +4,7 @@
 
 #include "common/ExtensionMethods.h"
 #include "common/Extensions.h"
+#include "common/StringFormat.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_open_activity.h"
@@ -133,7 +134,8 @@ void KingCardActivity::OnClickGift() {
     CORV_HOTFIX_HOOK(void, "__KingCardActivity__OnClickGift_Void__Delegate", this);
     if (Data().KingCardState != 0) Tip(Text("common", "havereceive"));
     else if (havereceive >= totalnum) CServicesOpenActivity::SendReceiveGift(type);
-    else Tip(Text("textmsg", "text40"));
+    // The text names how many cards the gift waits for.
+    else Tip(common::StringFormat::Format(Text("textmsg", "text40"), totalnum));
     ClickSound();
 }
 

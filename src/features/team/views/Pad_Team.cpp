@@ -542,6 +542,21 @@ void Pad_Team::UpdataCardData() {
         if (auto g = LeftToggleFather->GetChild(i)->gameObject()->GetComponent<ToggleContainer>()) g->UpdataCardData();
 }
 
+namespace {
+// Lays a group's entries one under another before its list unfolds: they are measured at full
+// size, since the folded list (scale 0) gives them no room.
+void LayOutEntries(const ToggleContainer& group) {
+    if (!group.LineParent) return;
+    engine::Ref<UITable> lines = group.LineParent->gameObject()->GetComponent<UITable>();
+    if (!lines) return;
+    engine::Transform& t = *group.LineParent;
+    const engine::Vector3 scale = t.localScale();
+    t.SetLocalScale({1, 1, 1});
+    lines->Reposition();
+    t.SetLocalScale(scale);
+}
+}  // namespace
+
 void Pad_Team::LeftOptionValueChanged(engine::Ref<ToggleContainer> toggle, engine::Ref<TweenScale> tw) {
     CORV_HOTFIX_HOOK(void, "__Pad_Team__LeftOptionValueChanged_ToggleContainer_TweenScale_Void__Delegate", this, toggle,
                      tw);
@@ -554,6 +569,7 @@ void Pad_Team::LeftOptionValueChanged(engine::Ref<ToggleContainer> toggle, engin
         return;
     }
     CurrnSelectContainer = toggle;
+    LayOutEntries(*toggle);
     if (tw) tw->PlayForward();
     toggle->SetArrow(true);
     toggle->SetSelectState(true);
@@ -572,8 +588,12 @@ void Pad_Team::OnClickLeft(engine::Ref<ToggleContainer> toggle, engine::Ref<Twee
     CORV_HOTFIX_HOOK(void, "__Pad_Team__OnClickLeft_ToggleContainer_TweenScale_Void__Delegate", this, toggle, tw);
     if (!toggle || !tw) return;
     const bool open = tw->transform()->localScale().y == 1.0f;
-    if (!open) tw->PlayForward();
-    else tw->PlayReverse();
+    if (!open) {
+        LayOutEntries(*toggle);
+        tw->PlayForward();
+    } else {
+        tw->PlayReverse();
+    }
     toggle->SetArrow(!open);
 }
 

@@ -67,7 +67,8 @@ void FlogCard::SetCost(int32_t cost) {
 void FlogCard::SetReward(int32_t itemid, int32_t num) {
     if (!Reward) return;
     Reward->SetValue(GuiBagItem::Value(itemid), false);
-    Reward->SetCountLabel(UIUtility::GetSuitBagItemNum(num));
+    // A plain count: 0 and 1 are not written.
+    Reward->SetSpecialNum(UIUtility::GetSuitBagItemNum(num), false, false, false);
 }
 
 void FlogCard::PlayPositive() {

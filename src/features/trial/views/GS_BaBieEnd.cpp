@@ -86,7 +86,6 @@ void GS_BaBieEnd::SetWinLoss(bool win) {
     isWin = win;
     trialviews::SetText(expValue, UIUtility::FormatNum(_data.getexp(), 2));
     trialviews::SetText(goldValue, UIUtility::FormatNum(_data.getmoney(), 2));
-    cacheTime = engine::Time().realtimeSinceStartup();
     if (Continues()) {
         if (PrgBarSpr) PrgBarSpr->SetFillAmount(0);
         _holdTime = 5;

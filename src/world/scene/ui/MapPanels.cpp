@@ -23,6 +23,7 @@
 #include "features/bag/BagPacks.h"
 #include "features/role/PlayerFunData.h"
 #include "features/team/CServicesTeam.h"
+#include "features/mainui/Pad_MainGUI.h"
 #include "ui/MainGuiEvents.h"
 #include "ui/PadConst.h"
 #include "ui/PadHost.h"
@@ -698,6 +699,8 @@ void Pad_WorldMap::ShowMiniMap(int mapid) {
     _curminimap = row;
     SetText(MiniMapName, MapTitle(*row));
     mapId = mapid;
+    // The main screen's teleport bar checks this map's resources before it goes.
+    if (Pad_MainGUI* gui = Pad_MainGUI::Instance()) gui->mapId = mapid;
     if (MiniMapTex) {
         // The view shows once its picture is in (or failed: the lists are still worth showing),
         // unless another map was opened meanwhile.
