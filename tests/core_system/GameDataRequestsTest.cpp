@@ -9,6 +9,11 @@
 
 #include <google/protobuf/message.h>
 
+#include "common/CorvEventFrame/KrellBase.h"
+#include "common/CorvEventFrame/MsgBase.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "features/lottery/Pad_RedPacketData.h"
+#include "features/lottery/Pad_CollectWordData.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_pet_help.h"
 #include "config_tables/TableFixture.h"
@@ -80,6 +85,40 @@ TEST(DailyRefresh, RedCardClaimAndNewServerChargePacksFollowTheDailyRecord) {
     sys->RefreshDailyData(msg, true);
     EXPECT_FALSE(haoli->RedCardDailyState);
     EXPECT_EQ(Pad_NewServerData::Instance().GetChargeState(), (std::array<bool, 6>{}));
+    PadDataManager::Dispos();
+}
+
+// At the day change the receivers that post a red-dot check come after the plain counts: the
+// check reads today's red packets and word eggs.
+class RedCheckReader : public CorvEventFrame::KrellBase {
+public:
+    void ProcessEvent(CorvEventFrame::MsgBase&) override {
+        const Pad_RedPacketData* packets = Pad_RedPacketData::Get();
+        const Pad_CollectWordData* words = Pad_CollectWordData::Get();
+        seen.emplace_back(packets ? packets->hongbaoNum : -1, words ? words->EggLeftTimes : -1);
+    }
+    std::vector<std::pair<int, int>> seen;
+};
+
+TEST(DailyRefresh, TheDayChangesRedDotCheckReadsTodaysCounts) {
+    engine::testing::RuntimeFixture rt;
+    PadDataManager::Dispos();
+    auto sys = engine::GameObject::Create("System")->AddComponent<SystemManager>();
+    ASSERT_NE(Pad_RedPacketData::Get(), nullptr);
+    ASSERT_NE(Pad_CollectWordData::Get(), nullptr);
+    static constexpr uint16_t kCheck[] = {39206};
+    RedCheckReader reader;
+    CorvEventFrame::UIBase::RegistSelf(&reader, kCheck);
+    Com::Message::PlayerDailyDataMsg msg;
+    msg.set_hongbaonum(3);
+    msg.set_yaowordtimes(4);
+    sys->RefreshDailyData(msg, true);
+    CorvEventFrame::UIBase::UnRegistSelf(&reader, kCheck);
+    ASSERT_FALSE(reader.seen.empty()) << "the day change posts a red-dot check";
+    for (const auto& [packets, eggs] : reader.seen) {
+        EXPECT_EQ(packets, 3);
+        EXPECT_EQ(eggs, 4);
+    }
     PadDataManager::Dispos();
 }
 

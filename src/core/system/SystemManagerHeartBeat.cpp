@@ -138,40 +138,42 @@ void SystemManager::OnInitExtraGameData() {
 void SystemManager::RefreshDailyData(const Com::Message::PlayerDailyDataMsg& msg, bool zeroclock) {
     CORV_HOTFIX_HOOK(void, "__SystemManager__RefreshDailyData_PlayerDailyDataMsg_Boolean_Void__Delegate", this, msg,
                      zeroclock);
+    // In the record's order: the plain counts first, then the receivers that tell their pages
+    // (a red-dot check they post reads the counts of today, not of yesterday).
     if (const auto& level = GameDataManager::levelData) {
         level->flag = msg.flag();
         level->BuyJctTimes = msg.buyjcttimes();
     }
     if (RoleInfo* role = PlayerManager::characterInfo) role->ApplyDailyData(msg);
+    if (Pad_CollectWordData* words = Pad_CollectWordData::Get()) words->EggLeftTimes = msg.yaowordtimes();
     // Today's red-card claim: its button and red dot stay off once claimed.
     if (auto* haoli = PadDataManager::Get<Pad_HaoliData>("HaoliData")) haoli->RedCardDailyState = msg.hongliget() == 1;
-    PvpData::Instance().ApplyDailyData(msg);
+    // The daily cumulative recharge's red tip stays while the day's recharge flag is unset.
+    if (const auto& kf = GameDataManager::lguiNewKfActivityData) kf->ChargeBackRedTips[2] = msg.flag() == 0 ? 1 : 0;
+    if (Pad_HeroTestData* hero = Pad_HeroTestData::Get()) {
+        hero->BuyCnt = msg.buyheroentercnt();
+        hero->EnterCnt = msg.heroentercnt();
+    }
+    if (Pad_RedPacketData* packets = Pad_RedPacketData::Get()) {
+        for (int32_t id : msg.dailyhongbaolist()) packets->SetAdilyHongBaoList(id);
+        packets->hongbaoNum = msg.hongbaonum();
+        packets->HongbaoBYB = msg.hongbaobyb();
+    }
     BagPacks::Instance().UpdateItemUseNum(msg.usenum());
     if (auto* elf = PadDataManager::Get<Pad_ElfPredictData>("ElfPredictData")) {
         elf->SetLastSubmitTask(msg.trusttaskid());
         elf->SetTrustValue(msg.trustvalue());
     }
-    if (Pad_HeroTestData* hero = Pad_HeroTestData::Get()) {
-        hero->BuyCnt = msg.buyheroentercnt();
-        hero->EnterCnt = msg.heroentercnt();
-    }
+    Pad_NewServerData::Instance().UpdateGiftState(msg.openactstate());
     if (ComposeData* compose = ComposeData::Instance()) {
         compose->ComposeEnergyFree = msg.composeenergyfree();
         compose->ComposeEnergyBuyCnt = msg.composeenergybuycnt();
     }
-    Pad_NewServerData::Instance().UpdateGiftState(msg.openactstate());
+    PvpData::Instance().ApplyDailyData(msg);
     if (auto* charge = PadDataManager::Get<Pad_DailyChargeData>("DailyChargeData"))
         charge->UpdateReceiveState(msg.flag(), zeroclock);
     // The new-server charge packs' bought and claimed bits; at the day change their pages are told.
     Pad_NewServerData::Instance().UpdateChargeState(msg.flag(), zeroclock);
-    // The daily cumulative recharge's red tip stays while the day's recharge flag is unset.
-    if (const auto& kf = GameDataManager::lguiNewKfActivityData) kf->ChargeBackRedTips[2] = msg.flag() == 0 ? 1 : 0;
-    if (Pad_RedPacketData* packets = Pad_RedPacketData::Get()) {
-        packets->hongbaoNum = msg.hongbaonum();
-        packets->HongbaoBYB = msg.hongbaobyb();
-        for (int32_t id : msg.dailyhongbaolist()) packets->SetAdilyHongBaoList(id);
-    }
-    if (Pad_CollectWordData* words = Pad_CollectWordData::Get()) words->EggLeftTimes = msg.yaowordtimes();
     // Last: the prestige reward bit; at the day change its panels are told.
     Pad_PrestigeData::Instance().UpdatePrestigeDailyReceive(msg.flag(), zeroclock);
 }

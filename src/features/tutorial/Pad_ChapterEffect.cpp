@@ -66,7 +66,9 @@ void Fold(const engine::Ref<TweenScale>& tw, engine::Vector3 from, engine::Vecto
 void Pad_ChapterEffect::ProcessEvent(CorvEventFrame::MsgBase& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_ChapterEffect__ProcessEvent_MsgBase_Void__Delegate", this, &msg);
     // Its own messages only: none goes on to the panel base.
-    if (msg.msgId == kSetChapterData) SetChapterData(static_cast<MsgOneParam<int>&>(msg).Data());
+    // The id is shared with the tower's bare notice: only a message that carries the chapter is one.
+    if (msg.msgId != kSetChapterData) return;
+    if (auto* chapter = dynamic_cast<MsgOneParam<int>*>(&msg)) SetChapterData(chapter->Data());
 }
 
 void Pad_ChapterEffect::OnDisable() {
