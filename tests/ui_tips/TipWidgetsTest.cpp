@@ -260,6 +260,15 @@ TEST_F(TipWidgets, CombatPowerCountsDownToItsGoalInThirtyOneSteps) {
     EXPECT_EQ(seen.back(), "955");
     EXPECT_EQ(seen[1], "997");
     EXPECT_EQ(seen.size() - 1, 31u);  // the first entry is the label before the count
+    // Later changes of the session count as the first did: the pop-in's finish entries of the
+    // earlier shows are gone once they ran.
+    ASSERT_TRUE(p.tweenScale);
+    for (int change = 0; change < 3; ++change) {
+        tips->ShowPowerChangeEff(-45);
+        for (int i = 0; i < 200 && p._closeAfterTime != 1; ++i) rt.Frames(1, 0.02f);
+        EXPECT_EQ(p.curPowerLabel->text(), "955");
+        EXPECT_LE(p.tweenScale->onFinished.size(), 1u) << "after change " << change;
+    }
     TipServices::Get().combatPower = nullptr;
 }
 

@@ -295,6 +295,12 @@ void BagPacks::OnBackPackChangeNumAndIndex(const PlayerBackpackPartMsg& record) 
             (*item)->ItemIndex = record.itemindex();
             (*item)->Num = record.num();
         }
+    // The holy-equipment bag is one of the bags a count and place update reaches.
+    if (Pad_HolyEquipData* holy = Pad_HolyEquipData::Instance())
+        if (auto* entry = holy->HolyEquipBagItems.Find(record.playerbackpackid()); entry && *entry) {
+            (*entry)->ItemIndex = record.itemindex();
+            (*entry)->Num = record.num();
+        }
 }
 
 void BagPacks::OnBackPackDelete(int32_t backPackId, bool isRemovePartnerFUTIItem) {

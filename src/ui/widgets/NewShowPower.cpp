@@ -65,13 +65,15 @@ void NewShowPower::NumberAnimating() {
     }
     tweenScale->PlayForward();
     engine::Ref<NewShowPower> self(this);
-    // One more entry per show, as the display has always done: a second show during the pop-in
-    // starts a second count toward the same goal.
-    tweenScale->onFinished.push_back(EventDelegate([self] {
+    // One entry per show, run once: a second show during the pop-in starts a second count toward
+    // the same goal, and the entries of finished pop-ins do not pile up over a session.
+    EventDelegate count([self] {
         if (!self) return;
         if (self->show) UtilityTools::MoveOutOrBack(self->show, true);
         self->count_ = self->StartCoroutine(self->INumberAnimating());
-    }));
+    });
+    count.oneShot = true;
+    tweenScale->onFinished.push_back(std::move(count));
 }
 
 engine::Routine NewShowPower::INumberAnimating() {
