@@ -35,7 +35,8 @@ CORV_TYPE(CustomPopupList, engine::Behaviour, engine::Field("position", &CustomP
           engine::Field("itemsColorTop", &CustomPopupList::itemsColorTop),
           engine::Field("itemsColorBottom", &CustomPopupList::itemsColorBottom),
           engine::Field("autoDestroy", &CustomPopupList::autoDestroy), engine::Field("hide", &CustomPopupList::hide),
-          engine::Field("depth", &CustomPopupList::depth));
+          engine::Field("depth", &CustomPopupList::depth), engine::Method("Show", &CustomPopupList::Show),
+          engine::Method("Close", &CustomPopupList::Close));
 
 using engine::Ref;
 
