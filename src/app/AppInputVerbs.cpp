@@ -18,6 +18,8 @@
 #include "engine/object/Runtime.h"
 #include "engine/sdk/JavaBridge.h"
 #include "ui/GUIManager.h"
+#include "ui/PadBase.h"
+#include "ui/PadConst.h"
 #include "ui/links/UrlTrigger.h"
 #include "uikit/UIReach.h"
 #include "world/ai/AImgr.h"
@@ -101,6 +103,26 @@ void OpenAsItsButton(GUIManager& gui, const std::string& opener) {
     for (const OpenerRoute& r : kOpenerRoutes)
         if (r.opener == opener) return r.open(gui);
     gui.RunOpener(opener, true, false, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+}
+
+// What a panel leaves of the main screen in front of it: the currency bar over the panels its
+// list names, and, for a panel opened so that the main screen stays (no open type that slides the
+// groups away), the main screen beside what the panel shows. The main screen and the joystick
+// count as behind every panel wherever they draw.
+UILetThroughRule LetThroughRuleOf(engine::GameObject& top) {
+    UILetThroughRule rule;
+    for (const char* behind : {"UI Root/Pad_MainGUI", "Pad_QorxJoyStick"})
+        if (engine::Ref<engine::GameObject> go = engine::FindObject(behind)) rule.behind.push_back(go);
+    engine::Ref<PadBase> pad = top.GetComponent<PadBase>();
+    if (!pad) return rule;
+    if (PadConst::Contains(PadConst::ShowTitleObjNames, pad->padName()))
+        if (GUIManager* gui = GUIManager::Instance())
+            if (engine::Ref<engine::GameObject> bar = gui->TitleShowObject()) rule.kept.push_back(bar);
+    using Type = PadConst::OpenUiType;
+    const Type t = pad->OpenType;
+    rule.keepBeside = t == Type::NODE || t == Type::OPENTYPE_HEADMENU || t == Type::OPENTYPE_HEADMENU_NEEDCALLBACK ||
+                      t == Type::DoNothing;
+    return rule;
 }
 
 bool Ui(const std::vector<std::string>& args, std::string* error) {
@@ -191,7 +213,34 @@ bool Ui(const std::vector<std::string>& args, std::string* error) {
         engine::LogInfoF("reach: {}: {} controls a finger cannot use", args[1], faults.size());
         return true;
     }
-    *error = "use: ui open OPENER | ui send ID [VALUE...] (up to three values) | ui reach PATH | ui tap PATH | ui aim PATH";
+    // What a finger reaches behind the open panel at path ("reach: CONTROL: a finger ... reaches it
+    // through PANEL", as the reach check tells its faults).
+    if (args.size() == 2 && args[0] == "letthrough") {
+        engine::Ref<engine::GameObject> top = engine::FindObject(args[1]);
+        if (!top) {
+            *error = "ui letthrough: no active object at \"" + args[1] + "\"";
+            return false;
+        }
+        const std::vector<UIReachFault> faults = UILetThrough(top, LetThroughRuleOf(*top));
+        for (const UIReachFault& f : faults) engine::LogWarningF("reach: {}: {}", f.path, f.what);
+        engine::LogInfoF("letthrough: {}: {} controls behind it take a finger", args[1], faults.size());
+        return true;
+    }
+    // Every list below path that does not fit its clip, dragged by a finger on its rows.
+    if (args.size() == 2 && args[0] == "scroll") {
+        engine::Ref<engine::GameObject> root = engine::FindObject(args[1]);
+        if (!root) {
+            *error = "ui scroll: no active object at \"" + args[1] + "\"";
+            return false;
+        }
+        int dragged = 0;
+        const std::vector<UIReachFault> faults = UIScrollFaults(root, &dragged);
+        for (const UIReachFault& f : faults) engine::LogWarningF("reach: {}: {}", f.path, f.what);
+        engine::LogInfoF("scroll: {}: {} lists dragged, {} do not move under a finger", args[1], dragged, faults.size());
+        return true;
+    }
+    *error = "use: ui open OPENER | ui send ID [VALUE...] (up to three values) | ui reach PATH | ui tap PATH | ui aim PATH"
+             " | ui letthrough PATH | ui scroll PATH";
     return false;
 }
 

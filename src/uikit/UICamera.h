@@ -131,12 +131,18 @@ public:
     static bool DragObject(engine::Ref<engine::GameObject> go, engine::Vector2 delta, int steps = 5);
     // Screen point of an object's centre (its widget's centre when it has one).
     static engine::Vector2 ScreenPointOf(engine::Ref<engine::GameObject> go);
-    // Where a finger aims at an object: its collider's centre, else its widget's, else its
-    // position, on the screen.
-    static engine::Vector2 AimPointOf(engine::Ref<engine::GameObject> go);
-    // For a control larger than a fingertip whose centre something covers (the mask that closes
-    // a dialog): a point near one of its corners that a finger reaches it at; false when none.
-    static bool FreePointOn(engine::Ref<engine::GameObject> go, engine::Vector2* point);
+    // Where a player aims at an object: the centre of what it shows (its widget's rectangle where
+    // its collider lies, else its collider's), for a control partly off the screen or clipped by
+    // a scroll view the centre of its visible part; an object with neither, its position.
+    // centre, when given, gets the centre of the whole rectangle (off the screen for a control
+    // moved away).
+    static engine::Vector2 AimPointOf(engine::Ref<engine::GameObject> go, engine::Vector2* centre = nullptr);
+    // Whether the object's collider spans the whole screen (a backdrop or a dialog's mask).
+    static bool CoversTheScreen(engine::Ref<engine::GameObject> go);
+    // A backdrop is tapped beside what lies on it: the spot nearest the screen's middle where a
+    // finger reaches it; false for anything that does not span the screen, or when nothing of it
+    // is free.
+    static bool BackdropPointOf(engine::Ref<engine::GameObject> go, engine::Vector2* point);
     // Text typed into the selected input; false when no input is selected.
     static bool TypeText(std::string_view text);
     static bool SubmitInput();
