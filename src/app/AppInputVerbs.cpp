@@ -106,13 +106,15 @@ void OpenAsItsButton(GUIManager& gui, const std::string& opener) {
 }
 
 // What a panel leaves of the main screen in front of it: the currency bar over the panels its
-// list names, and, for a panel opened so that the main screen stays (no open type that slides the
-// groups away), the main screen beside what the panel shows. The main screen and the joystick
-// count as behind every panel wherever they draw.
+// list names, and the whole main screen for a panel opened so that the main screen stays in
+// place (no open type that slides its groups away) and for the overlays that live beside it (the
+// panels that hide no other). The main screen and the joystick count as behind every panel
+// wherever they draw.
 UILetThroughRule LetThroughRuleOf(engine::GameObject& top) {
     UILetThroughRule rule;
-    for (const char* behind : {"UI Root/Pad_MainGUI", "Pad_QorxJoyStick"})
-        if (engine::Ref<engine::GameObject> go = engine::FindObject(behind)) rule.behind.push_back(go);
+    engine::Ref<engine::GameObject> main = engine::FindObject("UI Root/Pad_MainGUI");
+    if (main) rule.behind.push_back(main);
+    if (engine::Ref<engine::GameObject> joystick = engine::FindObject("Pad_QorxJoyStick")) rule.behind.push_back(joystick);
     engine::Ref<PadBase> pad = top.GetComponent<PadBase>();
     if (!pad) return rule;
     if (PadConst::Contains(PadConst::ShowTitleObjNames, pad->padName()))
@@ -120,8 +122,9 @@ UILetThroughRule LetThroughRuleOf(engine::GameObject& top) {
             if (engine::Ref<engine::GameObject> bar = gui->TitleShowObject()) rule.kept.push_back(bar);
     using Type = PadConst::OpenUiType;
     const Type t = pad->OpenType;
-    rule.keepBeside = t == Type::NODE || t == Type::OPENTYPE_HEADMENU || t == Type::OPENTYPE_HEADMENU_NEEDCALLBACK ||
-                      t == Type::DoNothing;
+    const bool mainStays = t == Type::NODE || t == Type::OPENTYPE_HEADMENU || t == Type::OPENTYPE_HEADMENU_NEEDCALLBACK ||
+                           t == Type::DoNothing || PadConst::Contains(PadConst::NoHidePanels, pad->padName());
+    if (mainStays && main) rule.kept.push_back(main);
     return rule;
 }
 

@@ -86,8 +86,9 @@ constexpr const char* kEventMethods[] = {"OnHover",  "OnPress",     "OnClick",  
 float ScreenW() { return float(std::max(1, Device::ScreenWidth())); }
 float ScreenH() { return float(std::max(1, Device::ScreenHeight())); }
 
-// Highest widget depth on the object, else among its children (0 without widgets). An
-// engine image without a widget is drawn over the nearest widget above it.
+// Highest widget depth on the object, else among its children. An engine image without a
+// widget is drawn over the nearest widget above it; a collider with nothing drawn on or below
+// it (a model's drag area) lies where its panel draws, as a widget of depth 0 there would.
 int RaycastDepthOf(GameObject& go) {
     if (auto w = go.GetComponent<UIWidget>()) return w->raycastDepth();
     if (go.GetComponent<Image>()) {
@@ -95,7 +96,11 @@ int RaycastDepthOf(GameObject& go) {
             if (auto w = t->owner()->GetComponent<UIWidget>()) return w->raycastDepth() + 1;
     }
     auto ws = go.GetComponentsInChildren<UIWidget>();
-    if (ws.empty()) return 0;
+    if (ws.empty()) {
+        for (Transform* t = &go.transformRef(); t; t = t->parentPtr())
+            if (auto p = t->owner()->GetComponent<UIPanel>()) return p->depth() * 1000;
+        return 0;
+    }
     int d = INT_MIN;
     for (auto& w : ws) d = std::max(d, w->raycastDepth());
     return d;
@@ -598,7 +603,8 @@ public:
         Vector2 centre;
         const Vector2 p = UICamera::AimPointOf(go, &centre);
         *point = p;
-        if (centre.x < 0 || centre.y < 0 || centre.x > ScreenW() || centre.y > ScreenH()) {
+        // Half a pixel of slack: a control centred on the screen's edge is not refused by rounding.
+        if (centre.x < -0.5f || centre.y < -0.5f || centre.x > ScreenW() + 0.5f || centre.y > ScreenH() + 0.5f) {
             *point = centre;
             *error = fmt::format("its centre ({:.0f}, {:.0f}) lies off the {:.0f}x{:.0f} screen", centre.x, centre.y,
                                  ScreenW(), ScreenH());

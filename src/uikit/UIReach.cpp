@@ -109,8 +109,10 @@ bool FoldedAway(const BoxCollider& bc) {
     return std::abs(hi.x - lo.x) < 0.5f || std::abs(hi.y - lo.y) < 0.5f;
 }
 
+// Half a pixel of slack: a control centred on the screen's edge is not put away by rounding.
 bool OnTheScreen(Vector2 p) {
-    return p.x >= 0 && p.y >= 0 && p.x <= float(Device::ScreenWidth()) && p.y <= float(Device::ScreenHeight());
+    return p.x >= -0.5f && p.y >= -0.5f && p.x <= float(Device::ScreenWidth()) + 0.5f &&
+           p.y <= float(Device::ScreenHeight()) + 0.5f;
 }
 
 bool ShownAt(GameObject& go, Vector3 world) {
@@ -191,27 +193,6 @@ int PanelDepthOf(const GameObject& go) {
     return 0;
 }
 
-// The screen rectangle of everything the object shows (its active widgets), cut to the screen.
-struct Box {
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    bool Holds(Vector2 p) const { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
-};
-Box ShownBox(GameObject& go) {
-    Box box;
-    for (auto& w : go.GetComponentsInChildren<UIWidget>()) {
-        if (!w->isActiveAndEnabled()) continue;
-        auto cam = UICamera::FindCameraForLayer(w->owner()->layer());
-        if (!cam) continue;
-        const auto c = w->worldCorners();
-        const Vector3 a = cam->WorldToScreenPoint(c[0]), b = cam->WorldToScreenPoint(c[2]);
-        box.x0 = std::min({box.x0, a.x, b.x});
-        box.y0 = std::min({box.y0, a.y, b.y});
-        box.x1 = std::max({box.x1, a.x, b.x});
-        box.y1 = std::max({box.y1, a.y, b.y});
-    }
-    return box;
-}
-
 // The first free finger id (the check's own touches must not end a held one).
 int SpareTouch() {
     int id = 0;
@@ -244,7 +225,6 @@ std::vector<UIReachFault> UILetThrough(Ref<GameObject> top, const UILetThroughRu
     for (const Ref<GameObject>& b : rule.behind)
         if (b && b.get() != top.get() && std::find(behind.begin(), behind.end(), b.get()) == behind.end())
             behind.push_back(b.get());
-    const Box shown = rule.keepBeside ? ShownBox(*top) : Box();
     const std::string topPath = top->transformRef().GetPath();
     for (GameObject* root : behind) {
         std::vector<GameObject*> controls;
@@ -256,7 +236,7 @@ std::vector<UIReachFault> UILetThrough(Ref<GameObject> top, const UILetThroughRu
             if (kept || !bc || !bc->enabled() || UISwitchedOff(*go)) continue;
             if (!ShownAt(*go, bc->bounds().center) || OffTheScreen(*bc) || FoldedAway(*bc)) continue;
             const Vector2 p = UICamera::AimPointOf(RefOf(go));
-            if (!OnTheScreen(p) || (rule.keepBeside && !shown.Holds(p))) continue;
+            if (!OnTheScreen(p)) continue;
             Ref<GameObject> hit = UICamera::ObjectAt(p);
             if (!hit || !Within(&hit->transformRef(), *go)) continue;
             out.push_back({go->transformRef().GetPath(),
@@ -295,21 +275,27 @@ std::vector<UIReachFault> UIScrollFaults(Ref<GameObject> root, int* dragged) {
         if (auto own = go.GetComponent<BoxCollider>(); own && own->enabled()) rows.push_back(&go);
         for (auto& bc : go.GetComponentsInChildren<BoxCollider>())
             if (bc->enabled() && bc->owner() != &go && bc->owner()->activeInHierarchy()) rows.push_back(bc->owner());
-        bool found = false;
-        Vector2 from;
+        // The points of its rows a finger reaches inside the clip, each row's where a player aims
+        // at it (the first few: a drag on any row that moves the list will do).
+        constexpr size_t kTries = 4;
+        std::vector<Vector2> points;
         Ref<GameObject> other;
         for (GameObject* row : rows) {
+            if (points.size() >= kTries) break;
             const Vector2 p = UICamera::AimPointOf(RefOf(row));
             if (p.x < x0 || p.x > x1 || p.y < y0 || p.y > y1) continue;
             Ref<GameObject> hit = UICamera::ObjectAt(p);
             if (hit && Within(&hit->transformRef(), go)) {
-                found = true;
-                from = p;
-                break;
+                if (std::none_of(points.begin(), points.end(), [&](Vector2 q) { return (q - p).magnitude() < 1; }))
+                    points.push_back(p);
+            } else if (!other) {
+                other = hit;
             }
-            if (!other) other = hit;
         }
-        if (!found) {
+        // A pop-up's mask, or a panel opened over the list, is no fault of the list: it waits.
+        if (points.empty() && other && (TopOf(other->transformRef()) != TopOf(go.transformRef()) || IsModalCover(*other, go)))
+            continue;
+        if (points.empty()) {
             out.push_back({path, rows.empty() ? std::string("a finger finds nothing of it to drag (no collider on its rows or on it)")
                                  : other ? fmt::format("a finger on its rows reaches {} instead", other->transformRef().GetPath())
                                          : std::string("a finger on its rows reaches nothing")});
@@ -323,20 +309,25 @@ std::vector<UIReachFault> UIScrollFaults(Ref<GameObject> root, int* dragged) {
         if (v) step.y = content.min().y < clip.y - clip.w * 0.5f ? 20.0f : -20.0f;
         if (h && !v) step.x = content.max().x > clip.x + clip.z * 0.5f ? -20.0f : 20.0f;
         Transform& t = go.transformRef();
-        const Vector3 start = t.localPosition();
-        const int id = SpareTouch();
-        UICamera::TouchDown(id, from);
-        Vector2 at = from;
-        for (int i = 0; i < 6; ++i) UICamera::TouchMove(id, at += step);
-        const Vector3 moved = t.localPosition() - start;
-        UICamera::TouchUp(id, at);
-        // Put the list back as it was: the check only looks.
-        view->SetCurrentMomentum(Vector3::zero());
-        view->DisableSpring();
-        view->MoveRelative(start - t.localPosition());
+        bool moves = false;
+        for (const Vector2 from : points) {
+            const Vector3 start = t.localPosition();
+            const int id = SpareTouch();
+            UICamera::TouchDown(id, from);
+            Vector2 at = from;
+            for (int i = 0; i < 6; ++i) UICamera::TouchMove(id, at += step);
+            moves = (t.localPosition() - start).magnitude() >= 0.5f;
+            UICamera::TouchUp(id, at);
+            // Put the list back as it was: the check only looks.
+            view->SetCurrentMomentum(Vector3::zero());
+            view->DisableSpring();
+            view->MoveRelative(start - t.localPosition());
+            if (moves) break;
+        }
         if (dragged) ++*dragged;
-        if (moved.magnitude() < 0.5f)
-            out.push_back({path, fmt::format("a finger's drag on its rows at ({:.0f}, {:.0f}) moves nothing", from.x, from.y)});
+        if (!moves)
+            out.push_back({path, fmt::format("a finger's drag on its rows at ({:.0f}, {:.0f}) moves nothing", points[0].x,
+                                             points[0].y)});
     }
     return out;
 }

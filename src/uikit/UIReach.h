@@ -36,19 +36,19 @@ engine::Ref<engine::GameObject> UIModalCover(engine::GameObject& go);
 // What the top object (an open panel) lets through: the controls behind it that a finger reaches
 // where a player aims at them. Behind it lie its siblings below the UI root that draw under it
 // and, wherever they draw, the objects of `behind` (the main screen); the controls within `kept`
-// (what the panel leaves in front of it) take a finger by design, and with keepBeside so do the
-// controls beside what the panel shows (a window that leaves the screen around it in use).
+// (what the panel leaves in use in front of it or beside it) take a finger by design.
 struct UILetThroughRule {
     std::vector<engine::Ref<engine::GameObject>> behind;
     std::vector<engine::Ref<engine::GameObject>> kept;
-    bool keepBeside = false;
 };
 std::vector<UIReachFault> UILetThrough(engine::Ref<engine::GameObject> top, const UILetThroughRule& rule);
 
-// Every scroll view below root whose content does not fit its clip, dragged by a finger on the
-// first of its rows a finger reaches (down, six moves of 20 px towards the rows out of sight, up):
-// a fault where no finger reaches a row and where the drag does not move the rows. The lists are
-// put back where they were. dragged, when given, counts the lists dragged.
+// Every scroll view below root whose content does not fit its clip, dragged by a finger on its
+// rows (down where a player aims at a row, six moves of 20 px towards the rows out of sight, up;
+// on the next of its first four rows a finger reaches while the list has not moved): a fault
+// where no finger reaches a row and where no such drag moves the rows. A list under a pop-up's
+// mask or another panel waits for it. The lists are put back where they were. dragged, when
+// given, counts the lists dragged.
 std::vector<UIReachFault> UIScrollFaults(engine::Ref<engine::GameObject> root, int* dragged = nullptr);
 
 // A control the game switched off (its collider turned off: greyed, locked, a guide step that

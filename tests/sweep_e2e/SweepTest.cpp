@@ -991,7 +991,9 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
             if (std::find(was.begin(), was.end(), child) == was.end() && !templateOfOpener.count(child) &&
                 reachedByApp.insert(child).second)
                 reach(where, "UI Root/" + child);
-        client.Send(closeNew(closeTips(screen)) + "wait frames 2\ndump\n");
+        // A second for what the button opened to go (a panel's close may animate first), so
+        // that the next app's tap meets the main screen.
+        client.Send(closeNew(closeTips(screen)) + "wait seconds 1\ndump\n");
         client.NextScreen();
         missed(where);
     }

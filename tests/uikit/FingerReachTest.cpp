@@ -204,11 +204,11 @@ TEST_F(FingerReach, TheLetThroughCheckNamesWhatAFingerReachesBehindTheTopPanel) 
     EXPECT_EQ(names(UILetThrough(top, rule)), "Money Portrait Beside ");
     rule.behind.push_back(main);
     EXPECT_EQ(names(UILetThrough(top, rule)), "Money Portrait Beside ");
-    // What the panel keeps in front of it (the money bar) takes a finger by design; a window that
-    // leaves the screen around it in use keeps what lies beside it.
+    // What the panel keeps in front of it (the money bar) takes a finger by design; so does all
+    // the panel leaves in use (the whole main screen, for a panel that leaves it in place).
     rule.kept.push_back(bar);
     EXPECT_EQ(names(UILetThrough(top, rule)), "Beside ");
-    rule.keepBeside = true;
+    rule.kept.push_back(main);
     EXPECT_EQ(names(UILetThrough(top, rule)), "");
     // A backdrop over the whole screen lets nothing through.
     rule = {};
@@ -254,4 +254,11 @@ TEST_F(FingerReach, TheScrollCheckDragsEachListThatDoesNotFitAndNamesOneThatDoes
     EXPECT_NEAR(moving->panel()->clipOffset().y, 0, 0.01);
     rt.Frames(30, 1.0f / 30);
     EXPECT_NEAR(moving->transform()->localPosition().y, 0, 0.01);
+    // Under a pop-up's screen-wide mask the lists wait for the pop-up: no fault, nothing dragged.
+    auto popup = Child(panelGo(), "Popup");
+    popup->AddComponent<UIPanel>()->SetDepth(5);
+    Sprite(popup, "Mask", 1280, 720, {}, 0, true);
+    rt.Frames(1);
+    EXPECT_TRUE(UIScrollFaults(panelGo(), &dragged).empty());
+    EXPECT_EQ(dragged, 0);
 }
