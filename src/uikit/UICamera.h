@@ -4,7 +4,8 @@
 // orthographic with half-height `orthographicSize` in world units, centred on the object. Scripted input arrives through the
 // static calls below in screen pixels (origin bottom-left, size of the device screen); the
 // camera hit-tests box colliders on the layers of its event mask, keeps the one whose widget
-// draws on top (panel depth x 1000 + widget depth; later in the scene on a tie) and only where
+// draws on top (panel depth x 1000 + widget depth; later in the scene on a tie; a collider with no
+// widget on or below it at its panel's depth) and only where
 // every clipping panel above it shows the point, and delivers hover, press, select, drag,
 // drop and click events to that object (a press puts the touch over the pressed object,
 // hover true, and its release takes it off, hover false). Every finger is a touch of its own: a finger held

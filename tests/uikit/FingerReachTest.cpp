@@ -262,3 +262,21 @@ TEST_F(FingerReach, TheScrollCheckDragsEachListThatDoesNotFitAndNamesOneThatDoes
     EXPECT_TRUE(UIScrollFaults(panelGo(), &dragged).empty());
     EXPECT_EQ(dragged, 0);
 }
+
+// A collider with nothing drawn on or below it (a model's drag area) lies where its panel draws:
+// above the panel's backdrop and what lower panels draw, under the widgets of its own panel.
+TEST_F(FingerReach, AColliderWithNothingDrawnLiesWhereItsPanelDraws) {
+    auto top = Child(root, "Top");
+    top->AddComponent<UIPanel>()->SetDepth(10);
+    Sprite(top, "Backdrop", 1280, 720, {}, -1, true);
+    auto model = Child(top, "ModelArea", {-300, 0, 0});
+    model->AddComponent<BoxCollider>()->size = Vector3(200, 300, 0);
+    Button(top, "OnModel", {-300, 0, 0}, 1, 60, 60);
+    rt.Frames(1);
+    Ref<GameObject> hit = UICamera::ObjectAt({340, 460});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->transformRef().GetPath(), "UI Root/Top/ModelArea");
+    hit = UICamera::ObjectAt({340, 360});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->transformRef().GetPath(), "UI Root/Top/OnModel");
+}
