@@ -105,11 +105,11 @@ void OpenAsItsButton(GUIManager& gui, const std::string& opener) {
     gui.RunOpener(opener, true, false, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT);
 }
 
-// What a panel leaves of the main screen in front of it: the currency bar over the panels its
-// list names, and the whole main screen for a panel opened so that the main screen stays in
-// place (no open type that slides its groups away) and for the overlays that live beside it (the
-// panels that hide no other). The main screen and the joystick count as behind every panel
-// wherever they draw.
+// What a panel leaves of the main screen in use: the currency bar over the panels its list
+// names; for a panel opened so that the main screen stays in place (no open type that slides its
+// groups away) the main screen beside what the panel shows, never under it; for the overlays that
+// live beside it (the panels that hide no other) the whole main screen. The main screen and the
+// joystick count as behind every panel wherever they draw.
 UILetThroughRule LetThroughRuleOf(engine::GameObject& top) {
     UILetThroughRule rule;
     engine::Ref<engine::GameObject> main = engine::FindObject("UI Root/Pad_MainGUI");
@@ -122,9 +122,9 @@ UILetThroughRule LetThroughRuleOf(engine::GameObject& top) {
             if (engine::Ref<engine::GameObject> bar = gui->TitleShowObject()) rule.kept.push_back(bar);
     using Type = PadConst::OpenUiType;
     const Type t = pad->OpenType;
-    const bool mainStays = t == Type::NODE || t == Type::OPENTYPE_HEADMENU || t == Type::OPENTYPE_HEADMENU_NEEDCALLBACK ||
-                           t == Type::DoNothing || PadConst::Contains(PadConst::NoHidePanels, pad->padName());
-    if (mainStays && main) rule.kept.push_back(main);
+    rule.keepBeside = t == Type::NODE || t == Type::OPENTYPE_HEADMENU || t == Type::OPENTYPE_HEADMENU_NEEDCALLBACK ||
+                      t == Type::DoNothing;
+    if (PadConst::Contains(PadConst::NoHidePanels, pad->padName()) && main) rule.kept.push_back(main);
     return rule;
 }
 

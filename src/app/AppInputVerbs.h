@@ -35,10 +35,10 @@
 //                     each control behind the open panel at PATH (a panel drawn under it, the
 //                     main screen and the joystick wherever they draw) that a finger reaches
 //                     where a player aims at it, but what the panel keeps in use: the currency
-//                     bar over the panels that show it, and the whole main screen for a panel
-//                     opened so that the main screen stays in place and for the overlays that
-//                     hide no other panel (the instance guide); then an info line with their
-//                     count
+//                     bar over the panels that show it, for a panel opened so that the main
+//                     screen stays in place what lies beside the panel (never under it), and the
+//                     whole main screen for the overlays that hide no other panel (the instance
+//                     guide); then an info line with their count
 //   ui scroll PATH    drags each list under PATH whose rows do not fit its clip by a finger on
 //                     its rows (and puts it back), logging "reach: LIST: WHY" for a list no
 //                     finger reaches a row of and for one the drag does not move

@@ -193,6 +193,27 @@ int PanelDepthOf(const GameObject& go) {
     return 0;
 }
 
+// The screen rectangle of everything the object shows (its active widgets).
+struct Box {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    bool Holds(Vector2 p) const { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
+};
+Box ShownBox(GameObject& go) {
+    Box box;
+    for (auto& w : go.GetComponentsInChildren<UIWidget>()) {
+        if (!w->isActiveAndEnabled()) continue;
+        auto cam = UICamera::FindCameraForLayer(w->owner()->layer());
+        if (!cam) continue;
+        const auto c = w->worldCorners();
+        const Vector3 a = cam->WorldToScreenPoint(c[0]), b = cam->WorldToScreenPoint(c[2]);
+        box.x0 = std::min({box.x0, a.x, b.x});
+        box.y0 = std::min({box.y0, a.y, b.y});
+        box.x1 = std::max({box.x1, a.x, b.x});
+        box.y1 = std::max({box.y1, a.y, b.y});
+    }
+    return box;
+}
+
 // The first free finger id (the check's own touches must not end a held one).
 int SpareTouch() {
     int id = 0;
@@ -225,6 +246,7 @@ std::vector<UIReachFault> UILetThrough(Ref<GameObject> top, const UILetThroughRu
     for (const Ref<GameObject>& b : rule.behind)
         if (b && b.get() != top.get() && std::find(behind.begin(), behind.end(), b.get()) == behind.end())
             behind.push_back(b.get());
+    const Box shown = rule.keepBeside ? ShownBox(*top) : Box();
     const std::string topPath = top->transformRef().GetPath();
     for (GameObject* root : behind) {
         std::vector<GameObject*> controls;
@@ -236,7 +258,7 @@ std::vector<UIReachFault> UILetThrough(Ref<GameObject> top, const UILetThroughRu
             if (kept || !bc || !bc->enabled() || UISwitchedOff(*go)) continue;
             if (!ShownAt(*go, bc->bounds().center) || OffTheScreen(*bc) || FoldedAway(*bc)) continue;
             const Vector2 p = UICamera::AimPointOf(RefOf(go));
-            if (!OnTheScreen(p)) continue;
+            if (!OnTheScreen(p) || (rule.keepBeside && !shown.Holds(p))) continue;
             Ref<GameObject> hit = UICamera::ObjectAt(p);
             if (!hit || !Within(&hit->transformRef(), *go)) continue;
             out.push_back({go->transformRef().GetPath(),

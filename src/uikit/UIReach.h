@@ -36,10 +36,12 @@ engine::Ref<engine::GameObject> UIModalCover(engine::GameObject& go);
 // What the top object (an open panel) lets through: the controls behind it that a finger reaches
 // where a player aims at them. Behind it lie its siblings below the UI root that draw under it
 // and, wherever they draw, the objects of `behind` (the main screen); the controls within `kept`
-// (what the panel leaves in use in front of it or beside it) take a finger by design.
+// (what the panel leaves in use in front of it) take a finger by design, and with keepBeside so
+// do the controls beside what the panel shows (a window that leaves the screen around it in use).
 struct UILetThroughRule {
     std::vector<engine::Ref<engine::GameObject>> behind;
     std::vector<engine::Ref<engine::GameObject>> kept;
+    bool keepBeside = false;
 };
 std::vector<UIReachFault> UILetThrough(engine::Ref<engine::GameObject> top, const UILetThroughRule& rule);
 

@@ -204,10 +204,14 @@ TEST_F(FingerReach, TheLetThroughCheckNamesWhatAFingerReachesBehindTheTopPanel) 
     EXPECT_EQ(names(UILetThrough(top, rule)), "Money Portrait Beside ");
     rule.behind.push_back(main);
     EXPECT_EQ(names(UILetThrough(top, rule)), "Money Portrait Beside ");
-    // What the panel keeps in front of it (the money bar) takes a finger by design; so does all
-    // the panel leaves in use (the whole main screen, for a panel that leaves it in place).
+    // What the panel keeps in front of it (the money bar) takes a finger by design; a window that
+    // leaves the screen around it in use keeps what lies beside it, not what it covers; an overlay
+    // that leaves the whole main screen in use keeps all of it.
     rule.kept.push_back(bar);
     EXPECT_EQ(names(UILetThrough(top, rule)), "Beside ");
+    rule.keepBeside = true;
+    EXPECT_EQ(names(UILetThrough(top, rule)), "");
+    rule.keepBeside = false;
     rule.kept.push_back(main);
     EXPECT_EQ(names(UILetThrough(top, rule)), "");
     // A backdrop over the whole screen lets nothing through.
