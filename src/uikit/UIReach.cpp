@@ -287,12 +287,12 @@ std::vector<UIReachFault> UIScrollFaults(Ref<GameObject> root, int* dragged) {
         // The clip on the screen, cut to the screen: nothing shown, nothing to drag.
         const auto c = panel->worldCorners();
         const Vector3 a = cam->WorldToScreenPoint(c[0]), b = cam->WorldToScreenPoint(c[2]);
-        const float x0 = std::max(0.0f, std::min(a.x, b.x)), x1 = std::min(float(Device::ScreenWidth()), std::max(a.x, b.x));
-        const float y0 = std::max(0.0f, std::min(a.y, b.y)), y1 = std::min(float(Device::ScreenHeight()), std::max(a.y, b.y));
+        const float w = float(Device::ScreenWidth()), ht = float(Device::ScreenHeight());
+        const float x0 = std::max(0.0f, std::min(a.x, b.x)), x1 = std::min(w, std::max(a.x, b.x));
+        const float y0 = std::max(0.0f, std::min(a.y, b.y)), y1 = std::min(ht, std::max(a.y, b.y));
         if (x1 - x0 < 1 || y1 - y0 < 1 || !ShownAt(go, panel->owner()->transformRef().position())) continue;
         const std::string path = go.transformRef().GetPath();
-        // A finger on a row: the first row (or the list's own collider) that a finger reaches
-        // inside the clip.
+        // Its rows: the list's own collider and every collider below it.
         std::vector<GameObject*> rows;
         if (auto own = go.GetComponent<BoxCollider>(); own && own->enabled()) rows.push_back(&go);
         for (auto& bc : go.GetComponentsInChildren<BoxCollider>())
@@ -315,12 +315,16 @@ std::vector<UIReachFault> UIScrollFaults(Ref<GameObject> root, int* dragged) {
             }
         }
         // A pop-up's mask, or a panel opened over the list, is no fault of the list: it waits.
-        if (points.empty() && other && (TopOf(other->transformRef()) != TopOf(go.transformRef()) || IsModalCover(*other, go)))
+        if (points.empty() && other &&
+            (TopOf(other->transformRef()) != TopOf(go.transformRef()) || IsModalCover(*other, go)))
             continue;
         if (points.empty()) {
-            out.push_back({path, rows.empty() ? std::string("a finger finds nothing of it to drag (no collider on its rows or on it)")
-                                 : other ? fmt::format("a finger on its rows reaches {} instead", other->transformRef().GetPath())
-                                         : std::string("a finger on its rows reaches nothing")});
+            std::string what = "a finger finds nothing of it to drag (no collider on its rows or on it)";
+            if (!rows.empty() && other)
+                what = fmt::format("a finger on its rows reaches {} instead", other->transformRef().GetPath());
+            else if (!rows.empty())
+                what = "a finger on its rows reaches nothing";
+            out.push_back({path, what});
             continue;
         }
         // Towards the rows out of sight: up when content lies below the clip, else down; left
