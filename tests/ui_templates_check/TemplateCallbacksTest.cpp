@@ -174,7 +174,6 @@ constexpr OtherSize kOtherSizes[] = {
     {"Pad_Team.json", "/Pad_Team/TeamPanle/MyTeamPlayer/Slot4/ClearRobot/ClearBg", "the pop-up's background closes it"},
     {"Pad_Team.json", "/Pad_Team/TeamPanle/callBg", "the full-screen catcher behind the post selector"},
     // Empty holders of the main screen (10 x 10) whose collider has the size of what they show.
-    {"Pad_MainGUI.json", "/Pad_MainGUI/Group0/OtherPlayerHp/OtherPlayerMask", "a holder: the target's frame"},
     {"Pad_MainGUI.json", "/Pad_MainGUI/Group1/Chat/OtherChat", "a holder: its chat line"},
     {"Pad_MainGUI.json", "/Pad_MainGUI/Group3/Folding/previewIcon", "a holder: the preview's title and text"},
     {"Pad_MainGUI.json", "/Pad_MainGUI/Group5/LeftAllInfon/LeftArrowCheckBox", "a holder: its arrow"},
