@@ -20,6 +20,8 @@
 #include "engine/object/Transform.h"
 #include "engine/sdk/JavaBridge.h"
 #include "ui/GUIManager.h"
+#include "ui/PadBase.h"
+#include "ui/PadConst.h"
 #include "ui/links/UrlTrigger.h"
 #include "uikit/UICamera.h"
 #include "uikit/UIReach.h"
@@ -134,6 +136,29 @@ bool UiHits(const std::string& path, int step, std::string* error) {
     return true;
 }
 
+// What a panel leaves of the main screen in use: the currency bar over the panels its list
+// names; for a panel opened so that the main screen stays in place (no open type that slides its
+// groups away) the main screen beside what the panel shows, never under it; for the overlays that
+// live beside it (the panels that hide no other) the whole main screen. The main screen and the
+// joystick count as behind every panel wherever they draw.
+UILetThroughRule LetThroughRuleOf(engine::GameObject& top) {
+    UILetThroughRule rule;
+    engine::Ref<engine::GameObject> main = engine::FindObject("UI Root/Pad_MainGUI");
+    if (main) rule.behind.push_back(main);
+    if (engine::Ref<engine::GameObject> joystick = engine::FindObject("Pad_QorxJoyStick")) rule.behind.push_back(joystick);
+    engine::Ref<PadBase> pad = top.GetComponent<PadBase>();
+    if (!pad) return rule;
+    if (PadConst::Contains(PadConst::ShowTitleObjNames, pad->padName()))
+        if (GUIManager* gui = GUIManager::Instance())
+            if (engine::Ref<engine::GameObject> bar = gui->TitleShowObject()) rule.kept.push_back(bar);
+    using Type = PadConst::OpenUiType;
+    const Type t = pad->OpenType;
+    rule.keepBeside = t == Type::NODE || t == Type::OPENTYPE_HEADMENU || t == Type::OPENTYPE_HEADMENU_NEEDCALLBACK ||
+                      t == Type::DoNothing;
+    if (PadConst::Contains(PadConst::NoHidePanels, pad->padName()) && main) rule.kept.push_back(main);
+    return rule;
+}
+
 bool Ui(const std::vector<std::string>& args, std::string* error) {
     if (args.size() == 2 && args[0] == "open") {
         GUIManager* gui = GUIManager::Instance();
@@ -233,7 +258,34 @@ bool Ui(const std::vector<std::string>& args, std::string* error) {
         engine::LogInfoF("reach: {}: {} controls a finger cannot use", args[1], faults.size());
         return true;
     }
-    *error = "use: ui open OPENER | ui send ID [VALUE...] (up to three values) | ui reach PATH | ui hits PATH [STEP] | ui tap PATH | ui aim PATH";
+    // What a finger reaches behind the open panel at path ("reach: CONTROL: a finger ... reaches it
+    // through PANEL", as the reach check tells its faults).
+    if (args.size() == 2 && args[0] == "letthrough") {
+        engine::Ref<engine::GameObject> top = engine::FindObject(args[1]);
+        if (!top) {
+            *error = "ui letthrough: no active object at \"" + args[1] + "\"";
+            return false;
+        }
+        const std::vector<UIReachFault> faults = UILetThrough(top, LetThroughRuleOf(*top));
+        for (const UIReachFault& f : faults) engine::LogWarningF("reach: {}: {}", f.path, f.what);
+        engine::LogInfoF("letthrough: {}: {} controls behind it take a finger", args[1], faults.size());
+        return true;
+    }
+    // Every list below path that does not fit its clip, dragged by a finger on its rows.
+    if (args.size() == 2 && args[0] == "scroll") {
+        engine::Ref<engine::GameObject> root = engine::FindObject(args[1]);
+        if (!root) {
+            *error = "ui scroll: no active object at \"" + args[1] + "\"";
+            return false;
+        }
+        int dragged = 0;
+        const std::vector<UIReachFault> faults = UIScrollFaults(root, &dragged);
+        for (const UIReachFault& f : faults) engine::LogWarningF("reach: {}: {}", f.path, f.what);
+        engine::LogInfoF("scroll: {}: {} lists dragged, {} do not move under a finger", args[1], dragged, faults.size());
+        return true;
+    }
+    *error = "use: ui open OPENER | ui send ID [VALUE...] (up to three values) | ui reach PATH | ui hits PATH [STEP]"
+             " | ui tap PATH | ui aim PATH | ui letthrough PATH | ui scroll PATH";
     return false;
 }
 

@@ -35,6 +35,18 @@
 //                     it, "aim: PATH: under the modal mask MASK" when a pop-up's screen-wide
 //                     mask lies over it, else "aim: PATH: WHY" (what lies on top there): for a
 //                     script that closes a pop-up covering a button before it taps the button
+//   ui letthrough PATH
+//                     logs a warning "reach: CONTROL: a finger ... reaches it through PATH" for
+//                     each control behind the open panel at PATH (a panel drawn under it, the
+//                     main screen and the joystick wherever they draw) that a finger reaches
+//                     where a player aims at it, but what the panel keeps in use: the currency
+//                     bar over the panels that show it, for a panel opened so that the main
+//                     screen stays in place what lies beside the panel (never under it), and the
+//                     whole main screen for the overlays that hide no other panel (the instance
+//                     guide); then an info line with their count
+//   ui scroll PATH    drags each list under PATH whose rows do not fit its clip by a finger on
+//                     its rows (and puts it back), logging "reach: LIST: WHY" for a list no
+//                     finger reaches a row of and for one the drag does not move
 //   java send OBJECT METHOD ARG
 //                     a message from the Java side to the scene object OBJECT (delivered by
 //                     the Java bridge at the start of the next frame)

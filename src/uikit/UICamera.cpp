@@ -86,8 +86,9 @@ constexpr const char* kEventMethods[] = {"OnHover",  "OnPress",     "OnClick",  
 float ScreenW() { return float(std::max(1, Device::ScreenWidth())); }
 float ScreenH() { return float(std::max(1, Device::ScreenHeight())); }
 
-// Highest widget depth on the object, else among its children (0 without widgets). An
-// engine image without a widget is drawn over the nearest widget above it.
+// Highest widget depth on the object, else among its children. An engine image without a
+// widget is drawn over the nearest widget above it; a collider with nothing drawn on or below
+// it (a model's drag area) lies where its panel draws, as a widget of depth 0 there would.
 int RaycastDepthOf(GameObject& go) {
     if (auto w = go.GetComponent<UIWidget>()) return w->raycastDepth();
     if (go.GetComponent<Image>()) {
@@ -95,7 +96,11 @@ int RaycastDepthOf(GameObject& go) {
             if (auto w = t->owner()->GetComponent<UIWidget>()) return w->raycastDepth() + 1;
     }
     auto ws = go.GetComponentsInChildren<UIWidget>();
-    if (ws.empty()) return 0;
+    if (ws.empty()) {
+        for (Transform* t = &go.transformRef(); t; t = t->parentPtr())
+            if (auto p = t->owner()->GetComponent<UIPanel>()) return p->depth() * 1000;
+        return 0;
+    }
     int d = INT_MIN;
     for (auto& w : ws) d = std::max(d, w->raycastDepth());
     return d;
@@ -418,39 +423,105 @@ Vector2 UICamera::ScreenPointOf(Ref<GameObject> go) {
     return {s.x, s.y};
 }
 
-Vector2 UICamera::AimPointOf(Ref<GameObject> go) {
-    if (!go) return {};
-    Vector3 world = go->transformRef().position();
-    if (auto bc = go->GetComponent<BoxCollider>()) world = bc->bounds().center;
-    else if (auto w = go->GetComponent<UIWidget>()) world = w->worldCenter();
-    auto cam = FindCameraForLayer(go->layer());
-    if (!cam) cam = mainCamera();
-    if (!cam) return {world.x, world.y};
-    Vector3 s = cam->WorldToScreenPoint(world);
-    return {s.x, s.y};
+namespace {
+// A rectangle on the screen, in pixels from the bottom-left.
+struct ScreenBox {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    Vector2 centre() const { return {(x0 + x1) * 0.5f, (y0 + y1) * 0.5f}; }
+    ScreenBox Cut(const ScreenBox& o) const {
+        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    }
+};
+
+ScreenBox BoxOf(const UICamera& cam, Vector3 a, Vector3 b) {
+    const Vector3 p = cam.WorldToScreenPoint(a), q = cam.WorldToScreenPoint(b);
+    return {std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x), std::max(p.y, q.y)};
 }
 
-bool UICamera::FreePointOn(Ref<GameObject> go, Vector2* point) {
-    if (!go) return false;
-    auto bc = go->GetComponent<BoxCollider>();
-    auto cam = FindCameraForLayer(go->layer());
+Ref<UICamera> CameraOf(const GameObject& go) {
+    Ref<UICamera> cam = UICamera::FindCameraForLayer(go.layer());
+    return cam ? cam : UICamera::mainCamera();
+}
+
+// What of the control a player sees: the rectangle its widget shows (its collider's without
+// one), where its collider lies too, cut to the screen and to every clipping panel above it.
+// Empty when none of it shows; shown is the whole rectangle.
+ScreenBox VisibleBoxOf(GameObject& go, const UICamera& cam, ScreenBox* shown) {
+    auto w = go.GetComponent<UIWidget>();
+    auto bc = go.GetComponent<BoxCollider>();
+    ScreenBox box;
+    if (w) {
+        const auto c = w->worldCorners();
+        box = BoxOf(cam, c[0], c[2]);
+    }
+    if (bc) {
+        const Bounds b = bc->bounds();
+        const ScreenBox cb = BoxOf(cam, b.min(), b.max());
+        // Where the collider lies beside the widget a finger aims at the collider.
+        box = w && !box.Cut(cb).empty() ? box.Cut(cb) : cb;
+    }
+    if (shown) *shown = box;
+    box = box.Cut({0, 0, ScreenW(), ScreenH()});
+    for (Transform* t = &go.transformRef(); t && !box.empty(); t = t->parentPtr())
+        if (auto p = t->owner()->GetComponent<UIPanel>(); p && p->isActiveAndEnabled() && p->hasClipping()) {
+            const auto c = p->worldCorners();
+            box = box.Cut(BoxOf(cam, c[0], c[2]));
+        }
+    return box;
+}
+}  // namespace
+
+Vector2 UICamera::AimPointOf(Ref<GameObject> go, Vector2* centre) {
+    Vector2 point;
+    if (!go) {
+    } else if (Ref<UICamera> cam = CameraOf(*go);
+               !go->GetComponent<UIWidget>() && !go->GetComponent<BoxCollider>()) {
+        const Vector3 world = go->transformRef().position();
+        const Vector3 s = cam ? cam->WorldToScreenPoint(world) : world;
+        point = {s.x, s.y};
+    } else if (cam) {
+        ScreenBox shown;
+        const ScreenBox visible = VisibleBoxOf(*go, *cam, &shown);
+        point = visible.empty() ? shown.centre() : visible.centre();
+        if (centre) *centre = shown.centre();
+        return point;
+    }
+    if (centre) *centre = point;
+    return point;
+}
+
+bool UICamera::CoversTheScreen(Ref<GameObject> go) {
+    auto bc = go ? go->GetComponent<BoxCollider>() : Ref<BoxCollider>();
+    Ref<UICamera> cam = go ? CameraOf(*go) : Ref<UICamera>();
     if (!bc || !cam) return false;
     const Bounds b = bc->bounds();
-    const Vector3 lo = cam->WorldToScreenPoint(b.min()), hi = cam->WorldToScreenPoint(b.max());
-    // Only a control larger than a fingertip has corners apart from its centre.
-    if (hi.x - lo.x < 200 || hi.y - lo.y < 200) return false;
-    for (float fx : {0.1f, 0.9f})
-        for (float fy : {0.1f, 0.9f}) {
-            const Vector2 p(std::clamp(lo.x + (hi.x - lo.x) * fx, 1.0f, ScreenW() - 1),
-                            std::clamp(lo.y + (hi.y - lo.y) * fy, 1.0f, ScreenH() - 1));
-            Ref<GameObject> hit = ObjectAt(p);
-            for (Transform* t = hit ? &hit->transformRef() : nullptr; t; t = t->parentPtr())
-                if (t->owner() == go.get()) {
-                    *point = p;
-                    return true;
-                }
+    const ScreenBox box = BoxOf(*cam, b.min(), b.max());
+    return box.x0 <= 1 && box.y0 <= 1 && box.x1 >= ScreenW() - 1 && box.y1 >= ScreenH() - 1;
+}
+
+bool UICamera::BackdropPointOf(Ref<GameObject> go, Vector2* point) {
+    if (!CoversTheScreen(go)) return false;
+    auto reaches = [&](Vector2 p) {
+        Ref<GameObject> hit = ObjectAt(p);
+        for (Transform* t = hit ? &hit->transformRef() : nullptr; t; t = t->parentPtr())
+            if (t->owner() == go.get()) return true;
+        return false;
+    };
+    // The free spot nearest the screen's middle, on a grid a fingertip apart.
+    const Vector2 middle(ScreenW() * 0.5f, ScreenH() * 0.5f);
+    bool found = false;
+    float best = 0;
+    for (float y = 20; y < ScreenH(); y += 40)
+        for (float x = 20; x < ScreenW(); x += 40) {
+            const Vector2 p(x, y);
+            const float d = (p - middle).sqrMagnitude();
+            if ((found && d >= best) || !reaches(p)) continue;
+            found = true;
+            best = d;
+            *point = p;
         }
-    return false;
+    return found;
 }
 
 bool UICamera::TapObject(Ref<GameObject> go) {
@@ -529,11 +600,14 @@ public:
     bool Aim(std::string_view path, Vector2* point, std::string* error) override {
         Ref<GameObject> go = Resolve(path, error);
         if (!go) return false;
-        const Vector2 p = UICamera::AimPointOf(go);
+        Vector2 centre;
+        const Vector2 p = UICamera::AimPointOf(go, &centre);
         *point = p;
-        if (p.x < 0 || p.y < 0 || p.x > ScreenW() || p.y > ScreenH()) {
-            *error = fmt::format("its centre ({:.0f}, {:.0f}) lies off the {:.0f}x{:.0f} screen", p.x, p.y, ScreenW(),
-                                 ScreenH());
+        // Half a pixel of slack: a control centred on the screen's edge is not refused by rounding.
+        if (centre.x < -0.5f || centre.y < -0.5f || centre.x > ScreenW() + 0.5f || centre.y > ScreenH() + 0.5f) {
+            *point = centre;
+            *error = fmt::format("its centre ({:.0f}, {:.0f}) lies off the {:.0f}x{:.0f} screen", centre.x, centre.y,
+                                 ScreenW(), ScreenH());
             return false;
         }
         Ref<GameObject> hit = UICamera::ObjectAt(p);
@@ -543,9 +617,9 @@ public:
         }
         for (Transform* t = &hit->transformRef(); t; t = t->parentPtr())
             if (t->owner() == go.get()) return true;
-        // A large control (the mask that closes a dialog) is tapped where the dialog leaves it free.
-        if (Vector2 free; UICamera::FreePointOn(go, &free)) {
-            *point = free;
+        // A screen-wide backdrop (the mask that closes a dialog) is tapped beside what lies on it.
+        if (Vector2 beside; UICamera::BackdropPointOf(go, &beside)) {
+            *point = beside;
             return true;
         }
         *error = fmt::format("a finger at ({:.0f}, {:.0f}) reaches {} instead (raycast depth {} over {})", p.x, p.y,

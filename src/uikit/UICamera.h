@@ -4,7 +4,8 @@
 // orthographic with half-height `orthographicSize` in world units, centred on the object. Scripted input arrives through the
 // static calls below in screen pixels (origin bottom-left, size of the device screen); the
 // camera hit-tests box colliders on the layers of its event mask, keeps the one whose widget
-// draws on top (panel depth x 1000 + widget depth; later in the scene on a tie) and only where
+// draws on top (panel depth x 1000 + widget depth; later in the scene on a tie; a collider with no
+// widget on or below it at its panel's depth) and only where
 // every clipping panel above it shows the point, and delivers hover, press, select, drag,
 // drop and click events to that object (a press puts the touch over the pressed object,
 // hover true, and its release takes it off, hover false). Every finger is a touch of its own: a finger held
@@ -131,12 +132,18 @@ public:
     static bool DragObject(engine::Ref<engine::GameObject> go, engine::Vector2 delta, int steps = 5);
     // Screen point of an object's centre (its widget's centre when it has one).
     static engine::Vector2 ScreenPointOf(engine::Ref<engine::GameObject> go);
-    // Where a finger aims at an object: its collider's centre, else its widget's, else its
-    // position, on the screen.
-    static engine::Vector2 AimPointOf(engine::Ref<engine::GameObject> go);
-    // For a control larger than a fingertip whose centre something covers (the mask that closes
-    // a dialog): a point near one of its corners that a finger reaches it at; false when none.
-    static bool FreePointOn(engine::Ref<engine::GameObject> go, engine::Vector2* point);
+    // Where a player aims at an object: the centre of what it shows (its widget's rectangle where
+    // its collider lies, else its collider's), for a control partly off the screen or clipped by
+    // a scroll view the centre of its visible part; an object with neither, its position.
+    // centre, when given, gets the centre of the whole rectangle (off the screen for a control
+    // moved away).
+    static engine::Vector2 AimPointOf(engine::Ref<engine::GameObject> go, engine::Vector2* centre = nullptr);
+    // Whether the object's collider spans the whole screen (a backdrop or a dialog's mask).
+    static bool CoversTheScreen(engine::Ref<engine::GameObject> go);
+    // A backdrop is tapped beside what lies on it: the spot nearest the screen's middle where a
+    // finger reaches it; false for anything that does not span the screen, or when nothing of it
+    // is free.
+    static bool BackdropPointOf(engine::Ref<engine::GameObject> go, engine::Vector2* point);
     // Text typed into the selected input; false when no input is selected.
     static bool TypeText(std::string_view text);
     static bool SubmitInput();

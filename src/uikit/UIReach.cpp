@@ -18,6 +18,8 @@
 #include "uikit/UIInput.h"
 #include "uikit/UIPanel.h"
 #include "uikit/UIRoot.h"
+#include "uikit/UIScrollView.h"
+#include "uikit/UIWidget.h"
 #include "uikit/UIToggle.h"
 
 using namespace engine;
@@ -107,6 +109,12 @@ bool FoldedAway(const BoxCollider& bc) {
     return std::abs(hi.x - lo.x) < 0.5f || std::abs(hi.y - lo.y) < 0.5f;
 }
 
+// Half a pixel of slack: a control centred on the screen's edge is not put away by rounding.
+bool OnTheScreen(Vector2 p) {
+    return p.x >= -0.5f && p.y >= -0.5f && p.x <= float(Device::ScreenWidth()) + 0.5f &&
+           p.y <= float(Device::ScreenHeight()) + 0.5f;
+}
+
 bool ShownAt(GameObject& go, Vector3 world) {
     for (Transform* t = &go.transformRef(); t; t = t->parentPtr())
         if (auto p = t->owner()->GetComponent<UIPanel>())
@@ -140,9 +148,10 @@ void Check(GameObject& go, std::vector<UIReachFault>& out) {
     // Moved wholly off the screen is put away (a folded bar, a hidden notice); partly off it is
     // out of a finger's reach.
     if (OffTheScreen(*bc) || FoldedAway(*bc)) return;
-    const Vector2 p = UICamera::AimPointOf(RefOf(&go));
-    if (p.x < 0 || p.y < 0 || p.x > float(Device::ScreenWidth()) || p.y > float(Device::ScreenHeight())) {
-        out.push_back({path, fmt::format("its centre ({:.0f}, {:.0f}) lies off the screen", p.x, p.y)});
+    Vector2 centre;
+    const Vector2 p = UICamera::AimPointOf(RefOf(&go), &centre);
+    if (!OnTheScreen(centre)) {
+        out.push_back({path, fmt::format("its centre ({:.0f}, {:.0f}) lies off the screen", centre.x, centre.y)});
         return;
     }
     Ref<GameObject> hit = UICamera::ObjectAt(p);
@@ -150,9 +159,10 @@ void Check(GameObject& go, std::vector<UIReachFault>& out) {
         out.push_back({path, fmt::format("a finger at ({:.0f}, {:.0f}) reaches nothing", p.x, p.y)});
         return;
     }
-    // A large control (a mask that closes its dialog, a drag area) is reached where its dialog
-    // leaves it free: a finger near one of its corners will do.
-    if (Vector2 free; !Within(&hit->transformRef(), go) && UICamera::FreePointOn(RefOf(&go), &free)) hit = RefOf(&go);
+    // A screen-wide backdrop (the mask that closes its dialog) is reached beside the dialog; any
+    // other control where a player aims at it, however large.
+    if (Vector2 beside; !Within(&hit->transformRef(), go) && UICamera::BackdropPointOf(RefOf(&go), &beside))
+        hit = RefOf(&go);
     if (!Within(&hit->transformRef(), go)) {
         const bool above = TopOf(hit->transformRef()) != TopOf(go.transformRef());
         if (!above && !IsModalCover(*hit, go))
@@ -169,7 +179,184 @@ void Walk(GameObject& go, std::vector<UIReachFault>& out) {
     for (Transform* child : go.transformRef().children()) Walk(*child->owner(), out);
 }
 
+// Every active control below the object, in scene order.
+void Controls(GameObject& go, std::vector<GameObject*>& out) {
+    if (!go.activeInHierarchy()) return;
+    if (IsControl(go)) out.push_back(&go);
+    for (Transform* child : go.transformRef().children()) Controls(*child->owner(), out);
+}
+
+// The depth an object below the UI root draws at: its own panel's, else the nearest one above it.
+int PanelDepthOf(const GameObject& go) {
+    for (const Transform* t = &go.transformRef(); t; t = t->parentPtr())
+        if (auto p = t->owner()->GetComponent<UIPanel>()) return p->depth();
+    return 0;
+}
+
+// The screen rectangle of everything the object shows (its active widgets).
+struct Box {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    bool Holds(Vector2 p) const { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
+};
+Box ShownBox(GameObject& go) {
+    Box box;
+    for (auto& w : go.GetComponentsInChildren<UIWidget>()) {
+        if (!w->isActiveAndEnabled()) continue;
+        auto cam = UICamera::FindCameraForLayer(w->owner()->layer());
+        if (!cam) continue;
+        const auto c = w->worldCorners();
+        const Vector3 a = cam->WorldToScreenPoint(c[0]), b = cam->WorldToScreenPoint(c[2]);
+        box.x0 = std::min({box.x0, a.x, b.x});
+        box.y0 = std::min({box.y0, a.y, b.y});
+        box.x1 = std::max({box.x1, a.x, b.x});
+        box.y1 = std::max({box.y1, a.y, b.y});
+    }
+    return box;
+}
+
+// The first free finger id (the check's own touches must not end a held one).
+int SpareTouch() {
+    int id = 0;
+    while (UICamera::GetTouch(id)) ++id;
+    return id;
+}
+
 }  // namespace
+
+std::vector<UIReachFault> UILetThrough(Ref<GameObject> top, const UILetThroughRule& rule) {
+    std::vector<UIReachFault> out;
+    if (!top || !top->activeInHierarchy()) return out;
+    // What lies behind the top object: its siblings below the UI root that draw under it (at a
+    // lower panel depth, or at its depth earlier in the scene), and what the rule puts behind it
+    // wherever it draws.
+    std::vector<GameObject*> behind;
+    const Transform* parent = top->transformRef().parentPtr();
+    const int topDepth = PanelDepthOf(*top);
+    bool before = true;
+    if (parent)
+        for (Transform* t : parent->children()) {
+            GameObject* sibling = t->owner();
+            if (sibling == top.get()) {
+                before = false;
+                continue;
+            }
+            const int d = PanelDepthOf(*sibling);
+            if (d < topDepth || (d == topDepth && before)) behind.push_back(sibling);
+        }
+    for (const Ref<GameObject>& b : rule.behind)
+        if (b && b.get() != top.get() && std::find(behind.begin(), behind.end(), b.get()) == behind.end())
+            behind.push_back(b.get());
+    const Box shown = rule.keepBeside ? ShownBox(*top) : Box();
+    const std::string topPath = top->transformRef().GetPath();
+    for (GameObject* root : behind) {
+        std::vector<GameObject*> controls;
+        Controls(*root, controls);
+        for (GameObject* go : controls) {
+            bool kept = false;
+            for (const Ref<GameObject>& k : rule.kept) kept = kept || (k && Within(&go->transformRef(), *k));
+            auto bc = go->GetComponent<BoxCollider>();
+            if (kept || !bc || !bc->enabled() || UISwitchedOff(*go)) continue;
+            if (!ShownAt(*go, bc->bounds().center) || OffTheScreen(*bc) || FoldedAway(*bc)) continue;
+            const Vector2 p = UICamera::AimPointOf(RefOf(go));
+            if (!OnTheScreen(p) || (rule.keepBeside && !shown.Holds(p))) continue;
+            Ref<GameObject> hit = UICamera::ObjectAt(p);
+            if (!hit || !Within(&hit->transformRef(), *go)) continue;
+            out.push_back({go->transformRef().GetPath(),
+                           fmt::format("a finger at ({:.0f}, {:.0f}) reaches it through {}", p.x, p.y, topPath)});
+        }
+    }
+    return out;
+}
+
+std::vector<UIReachFault> UIScrollFaults(Ref<GameObject> root, int* dragged) {
+    std::vector<UIReachFault> out;
+    if (dragged) *dragged = 0;
+    if (!root || !root->activeInHierarchy()) return out;
+    for (const Ref<UIScrollView>& view : root->GetComponentsInChildren<UIScrollView>()) {
+        if (!view || !view->isActiveAndEnabled()) continue;
+        auto panel = view->panel();
+        GameObject& go = *view->owner();
+        auto cam = UICamera::FindCameraForLayer(go.layer());
+        if (!panel || !cam) continue;
+        // Content that fits its clip needs no move: the test the scroll view makes itself before
+        // it lets a drag move it.
+        view->InvalidateBounds();
+        const bool h = view->canMoveHorizontally() && view->shouldMoveHorizontally();
+        const bool v = view->canMoveVertically() && view->shouldMoveVertically();
+        if (!h && !v) continue;
+        // The clip on the screen, cut to the screen: nothing shown, nothing to drag.
+        const auto c = panel->worldCorners();
+        const Vector3 a = cam->WorldToScreenPoint(c[0]), b = cam->WorldToScreenPoint(c[2]);
+        const float w = float(Device::ScreenWidth()), ht = float(Device::ScreenHeight());
+        const float x0 = std::max(0.0f, std::min(a.x, b.x)), x1 = std::min(w, std::max(a.x, b.x));
+        const float y0 = std::max(0.0f, std::min(a.y, b.y)), y1 = std::min(ht, std::max(a.y, b.y));
+        if (x1 - x0 < 1 || y1 - y0 < 1 || !ShownAt(go, panel->owner()->transformRef().position())) continue;
+        const std::string path = go.transformRef().GetPath();
+        // Its rows: the list's own collider and every collider below it.
+        std::vector<GameObject*> rows;
+        if (auto own = go.GetComponent<BoxCollider>(); own && own->enabled()) rows.push_back(&go);
+        for (auto& bc : go.GetComponentsInChildren<BoxCollider>())
+            if (bc->enabled() && bc->owner() != &go && bc->owner()->activeInHierarchy()) rows.push_back(bc->owner());
+        // The points of its rows a finger reaches inside the clip, each row's where a player aims
+        // at it (the first few: a drag on any row that moves the list will do).
+        constexpr size_t kTries = 4;
+        std::vector<Vector2> points;
+        Ref<GameObject> other;
+        for (GameObject* row : rows) {
+            if (points.size() >= kTries) break;
+            const Vector2 p = UICamera::AimPointOf(RefOf(row));
+            if (p.x < x0 || p.x > x1 || p.y < y0 || p.y > y1) continue;
+            Ref<GameObject> hit = UICamera::ObjectAt(p);
+            if (hit && Within(&hit->transformRef(), go)) {
+                if (std::none_of(points.begin(), points.end(), [&](Vector2 q) { return (q - p).magnitude() < 1; }))
+                    points.push_back(p);
+            } else if (!other) {
+                other = hit;
+            }
+        }
+        // A pop-up's mask, or a panel opened over the list, is no fault of the list: it waits.
+        if (points.empty() && other &&
+            (TopOf(other->transformRef()) != TopOf(go.transformRef()) || IsModalCover(*other, go)))
+            continue;
+        if (points.empty()) {
+            std::string what = "a finger finds nothing of it to drag (no collider on its rows or on it)";
+            if (!rows.empty() && other)
+                what = fmt::format("a finger on its rows reaches {} instead", other->transformRef().GetPath());
+            else if (!rows.empty())
+                what = "a finger on its rows reaches nothing";
+            out.push_back({path, what});
+            continue;
+        }
+        // Towards the rows out of sight: up when content lies below the clip, else down; left
+        // when it lies to the right, else right.
+        const Bounds content = view->bounds();
+        const Vector4 clip = panel->finalClipRegion();
+        Vector2 step;
+        if (v) step.y = content.min().y < clip.y - clip.w * 0.5f ? 20.0f : -20.0f;
+        if (h && !v) step.x = content.max().x > clip.x + clip.z * 0.5f ? -20.0f : 20.0f;
+        Transform& t = go.transformRef();
+        bool moves = false;
+        for (const Vector2 from : points) {
+            const Vector3 start = t.localPosition();
+            const int id = SpareTouch();
+            UICamera::TouchDown(id, from);
+            Vector2 at = from;
+            for (int i = 0; i < 6; ++i) UICamera::TouchMove(id, at += step);
+            moves = (t.localPosition() - start).magnitude() >= 0.5f;
+            UICamera::TouchUp(id, at);
+            // Put the list back as it was: the check only looks.
+            view->SetCurrentMomentum(Vector3::zero());
+            view->DisableSpring();
+            view->MoveRelative(start - t.localPosition());
+            if (moves) break;
+        }
+        if (dragged) ++*dragged;
+        if (!moves)
+            out.push_back({path, fmt::format("a finger's drag on its rows at ({:.0f}, {:.0f}) moves nothing", points[0].x,
+                                             points[0].y)});
+    }
+    return out;
+}
 
 Ref<GameObject> UIModalCover(GameObject& go) {
     Ref<GameObject> hit = UICamera::ObjectAt(UICamera::AimPointOf(RefOf(&go)));

@@ -19,10 +19,11 @@ class RecordingUi : public engine::UiDispatcher {
 public:
     std::vector<std::string> calls;
 
-    // A finger aimed at an object lands at (7, 8); the tap itself reaches the UI as a touch.
+    // A finger aimed at an object lands at (7, 8), at "elsewhere" at (30, 40); the tap, press or
+    // drag itself reaches the UI as a touch.
     bool Aim(std::string_view path, engine::Vector2* point, std::string* error) override {
-        *point = {7, 8};
-        return Record("tap", path, "", error);
+        *point = path == "elsewhere" ? engine::Vector2{30, 40} : engine::Vector2{7, 8};
+        return Record("aim", path, "", error);
     }
     bool Tap(std::string_view path, std::string* error) override { return Record("poke", path, "", error); }
     bool Press(std::string_view path, bool pressed, std::string* error) override {
@@ -64,6 +65,16 @@ protected:
         ASSERT_TRUE(script.finished());
     }
 
+    // Each frame: how many touches, then each touch's phase and position.
+    void WatchTouches() {
+        Watch([] {
+            std::string s = std::to_string(Input::touchCount());
+            for (const auto& t : Input::touches())
+                s += fmt::format(" {}@{},{}", int(t.phase), t.position.x, t.position.y);
+            return s;
+        });
+    }
+
     RecordingUi ui;
     InputScript script;
 };
@@ -103,7 +114,8 @@ TEST(ScriptWords, CheckAcceptsEveryDocumentedFormAndNamesTheFault) {
         "mouse click", "mouse down 1", "axis \"Mouse X\" 0.5", "axis h 1 0", "joystick 0.5 -1",
         "joystick 0 0 10", "wait frames 3", "wait seconds 1.5", "wait realtime 0", "wait until object a",
         "wait until object \"UI Root\" timeout 2", "expect gone a", "gui click Reload", "dump",
-        "log anything at all", "quit", "clear \"UI Root/a b\"",
+        "log anything at all", "quit", "clear \"UI Root/a b\"", "poke a", "poke press a", "poke release \"a b\"",
+        "poke drag a 1 2", "poke drag a 1 2 3",
     };
     for (auto line : good) {
         auto words = InputScript::Tokenize(line, nullptr);
@@ -121,6 +133,10 @@ TEST(ScriptWords, CheckAcceptsEveryDocumentedFormAndNamesTheFault) {
         {"tap a b", "unexpected 'b'"},
         {"drag a 1", "DX DY"},
         {"drag a 1 1 0", "bad frame count"},
+        {"poke at 1 2", "use: poke PATH"},
+        {"poke drag a 1", "use: poke PATH"},
+        {"poke drag a 1 x", "DX DY"},
+        {"poke press a b", "use: poke PATH"},
         {"key press Esc", "unknown key 'Esc'"},
         {"clear", "use: clear PATH"},
         {"clear a b", "use: clear PATH"},
@@ -157,11 +173,12 @@ TEST_F(Script, BadLinesAreAllLoggedWithTheirNumbersAndNothingRuns) {
 }
 
 TEST_F(Script, ActionsTakeOneFrameEachAndReachTheUi) {
-    Load("tap a\npoke a\npress \"b c\"\ndrag \"b c\" 10 -4 2\nrelease \"b c\"\ntype hi\ntype into d/e \"x y\"\n"
-         "clear \"d/e\"\n");
+    Load("tap a\npoke a\npoke press \"b c\"\npoke drag \"b c\" 10 -4 2\npoke release \"b c\"\ntype hi\n"
+         "type into d/e \"x y\"\nclear \"d/e\"\n");
     RunToEnd();
-    // A tap is a finger: down, then up a frame later; a poke reaches the object in one frame.
-    std::vector<std::string> want = {"1 tap a",         "3 poke a",        "4 press b c",   "5 press b c",
+    // A tap is a finger: down, then up a frame later; a poke reaches the object in one frame, a
+    // poked drag presses, moves in its steps and releases the object itself.
+    std::vector<std::string> want = {"1 aim a",         "3 poke a",        "4 press b c",   "5 press b c",
                                      "6 drag b c 5,-2", "7 drag b c 5,-2", "8 release b c", "9 release b c",
                                      "10 type  hi",     "11 type d/e x y", "12 clear d/e"};
     EXPECT_EQ(ui.calls, want);
@@ -169,11 +186,7 @@ TEST_F(Script, ActionsTakeOneFrameEachAndReachTheUi) {
 }
 
 TEST_F(Script, ScreenPointActionsBecomeTouchZero) {
-    Watch([] {
-        std::string s = std::to_string(Input::touchCount());
-        for (const auto& t : Input::touches()) s += fmt::format(" {}@{},{}", int(t.phase), t.position.x, t.position.y);
-        return s;
-    });
+    WatchTouches();
     Load("tap at 5 6\ndrag at 0 0 10 0 2\ntap a\n");
     RunToEnd();
     // began, ended, (gone), began, moved, moved, ended, then the finger on a: began, ended where it aims
@@ -181,7 +194,37 @@ TEST_F(Script, ScreenPointActionsBecomeTouchZero) {
                                      "1 0@7,8", "1 3@7,8", "0"};
     seen.resize(std::min(seen.size(), want.size()));
     EXPECT_EQ(seen, want);
-    EXPECT_EQ(ui.calls, std::vector<std::string>{"7 tap a"});
+    EXPECT_EQ(ui.calls, std::vector<std::string>{"7 aim a"});
+}
+
+// Press, release and drag of a path are a finger's like a tap: touches where the object is aimed
+// at, taken by whatever lies on top; nothing is delivered to the object itself.
+TEST_F(Script, PathPressReleaseAndDragAreTouchesWhereTheObjectIsAimedAt) {
+    WatchTouches();
+    Load("press a\nrelease a\ndrag a 10 0 2\npress a\nrelease elsewhere\n");
+    RunToEnd();
+    // press: down at a's point; release of the pressed object: up where the finger is; the drag:
+    // down, two moves, up; a release on another object: the finger moves there, then comes up.
+    std::vector<std::string> want = {"1 0@7,8", "1 3@7,8", "1 0@7,8", "1 1@12,8", "1 1@17,8", "1 3@17,8",
+                                     "1 0@7,8", "1 1@30,40", "1 3@30,40"};
+    seen.resize(std::min(seen.size(), want.size()));
+    EXPECT_EQ(seen, want);
+    EXPECT_EQ(ui.calls, (std::vector<std::string>{"1 aim a", "3 aim a", "7 aim a", "8 aim elsewhere"}));
+    EXPECT_FALSE(script.failed());
+}
+
+// A release with no finger held, and a press on what a finger cannot reach, fail the script.
+TEST_F(Script, AReleaseWithoutAPressAndAnUnreachablePressFail) {
+    for (const auto& [text, why] : {std::pair{"release a\n", "release a: no finger is held down"},
+                                    std::pair{"press missing/b\n", "press missing/b: no object missing/b"},
+                                    std::pair{"drag missing/c 5 5\n", "drag missing/c: no object missing/c"}}) {
+        InputScript s;
+        ASSERT_TRUE(s.LoadText(text, "test"));
+        s.Install();
+        for (int i = 0; i < 10 && !s.finished(); ++i) rt.Frames(1, 1.0f / 30);
+        EXPECT_TRUE(s.failed()) << text;
+        EXPECT_NE(s.failure().find(why), std::string::npos) << s.failure();
+    }
 }
 
 TEST_F(Script, KeysMouseAndAxesAreFedToInput) {
@@ -210,10 +253,10 @@ TEST_F(Script, WaitsCountFramesGameSecondsAndConditions) {
         rt.Frames(1, 0.05f);
     }
     ASSERT_EQ(ui.calls.size(), 3u);
-    EXPECT_EQ(ui.calls[0], "4 tap a");
+    EXPECT_EQ(ui.calls[0], "4 aim a");
     // One game second of 0.05 s frames after the tap's two frames.
-    EXPECT_EQ(ui.calls[1], "26 tap b");
-    EXPECT_EQ(ui.calls[2], "81 tap c");
+    EXPECT_EQ(ui.calls[1], "26 aim b");
+    EXPECT_EQ(ui.calls[2], "81 aim c");
     EXPECT_TRUE(script.finished());
 }
 

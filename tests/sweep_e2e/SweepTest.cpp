@@ -3,7 +3,10 @@
 // opened one after another with a dump each, every tab and button it shows is tapped in turn
 // (what a tap opens above it is read and closed), then every app button of the main screen is
 // tapped. Every control a panel shows must take a finger ("ui reach" after the opening and
-// after each tap; the taps are a finger's where one reaches), and its close button must close it. A panel fails on a label that shows a raw key or an unfilled placeholder, a title
+// after each tap; the taps are a finger's where one reaches), every list of it that does not fit
+// its clip must move under a finger's drag ("ui scroll"), nothing behind it (the main screen's
+// controls above all) may take a finger but what the panel keeps in front of it ("ui
+// letthrough"), and its close button must close it. A panel fails on a label that shows a raw key or an unfilled placeholder, a title
 // that is a template's name, a blank label the template left without its caption or the code
 // never filled (the labels' fill marker: "fill=code" blank is the code's fault, a plain blank
 // the template's, "fill=optional" may stay blank; a label that is only a link with an empty
@@ -692,8 +695,13 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
                              std::regex_replace(why, point, ""));
         }
     };
+    // A finger must reach every control of what the path shows, drag each of its lists that does
+    // not fit its clip, and, for a panel, reach nothing behind it (the main screen's above all)
+    // but what the panel keeps in front of it.
     auto reach = [&](const std::string& where, const std::string& path) {
-        client.Send("ui reach \"" + path + "\"\ndump\n");
+        const std::string quoted = "\"" + path + "\"\n";
+        client.Send("ui reach " + quoted + "ui scroll " + quoted +
+                    (path == "UI Root/Pad_MainGUI" ? std::string() : "ui letthrough " + quoted) + "dump\n");
         std::string screen = client.NextScreen();
         missed(where);
         return screen;
@@ -983,7 +991,9 @@ TEST_P(PanelSweep, EveryPanelItsTabsAndButtonsAndEveryAppButtonSpeakTheGamesWord
             if (std::find(was.begin(), was.end(), child) == was.end() && !templateOfOpener.count(child) &&
                 reachedByApp.insert(child).second)
                 reach(where, "UI Root/" + child);
-        client.Send(closeNew(closeTips(screen)) + "wait frames 2\ndump\n");
+        // A second for what the button opened to go (a panel's close may animate first), so
+        // that the next app's tap meets the main screen.
+        client.Send(closeNew(closeTips(screen)) + "wait seconds 1\ndump\n");
         client.NextScreen();
         missed(where);
     }

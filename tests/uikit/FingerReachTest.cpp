@@ -1,4 +1,5 @@
-// Where a scripted finger lands (Aim) and what the reach check finds of the controls of a panel:
+// Where a scripted finger lands (Aim), what the reach check finds of the controls of a panel, what an
+// open panel lets through and which lists a finger cannot drag. The reach check finds:
 // no collider, a centre off the screen, something else on top (a panel opened over it or a
 // pop-up's mask excused), no answer to the tap (a UITapLeftOpen mark excused).
 #include <gtest/gtest.h>
@@ -10,7 +11,9 @@
 #include "engine/input/UiDispatcher.h"
 #include "engine/physics/BoxCollider.h"
 #include "uikit/UIButton.h"
+#include "uikit/UIDragScrollView.h"
 #include "uikit/UIReach.h"
+#include "uikit/UIScrollView.h"
 #include "uikit/UIToggle.h"
 
 using namespace engine;
@@ -41,8 +44,8 @@ TEST_F(FingerReach, AimLandsOnTheColliderAndRefusesWhatAFingerCannotReach) {
     Sprite(panelGo(), "Bare", 80, 40, {-400, 100, 0}, 2, false)->owner()->AddComponent<UIButton>();
     auto parent = Button(panelGo(), "Row", {300, 100, 0}, 1, 200, 60);
     Button(parent, "Icon", {0, 0, 0}, 4, 40, 40);
-    // The screen-wide mask that closes a dialog lies under the dialog: a finger takes it beside it.
-    Button(panelGo(), "Mask", {0, -250, 0}, 0, 1280, 200);
+    // A wide strip under a dialog is no backdrop: a finger aims at its middle, where the dialog lies.
+    Button(panelGo(), "Strip", {0, -250, 0}, 0, 1280, 200);
     Sprite(panelGo(), "DialogBg", 1100, 150, {0, -250, 0}, 3, true);
     rt.Frames(1);
     UiDispatcher* d = GetUiDispatcher();
@@ -55,14 +58,15 @@ TEST_F(FingerReach, AimLandsOnTheColliderAndRefusesWhatAFingerCannotReach) {
     };
     const Case cases[] = {
         {"UI Root/Panel/Ok", true, {740, 310}, ""},
-        {"UI Root/Panel/Framed", true, {450, 360}, ""},  // the collider's centre, not the widget's
+        // The middle of what it shows where its collider lies (the widget 400-480, the collider 410-490).
+        {"UI Root/Panel/Framed", true, {445, 360}, ""},
         {"UI Root/Panel/Row", true, {940, 460}, ""},     // its child on top is part of it
         {"UI Root/Panel/Over", true, {640, 560}, ""},
         {"UI Root/Panel/Under", false, {640, 560}, "reaches UI Root/Panel/Over instead"},
         {"UI Root/Panel/Far", false, {1340, 360}, "lies off the 1280x720 screen"},
         {"UI Root/Panel/Bare", false, {240, 460}, "reaches nothing"},
         {"UI Root/Panel/Missing", false, {0, 0}, "no active object"},
-        {"UI Root/Panel/Mask", true, {128, 30}, ""},  // near its lower-left corner, clear of the dialog
+        {"UI Root/Panel/Strip", false, {640, 110}, "reaches UI Root/Panel/DialogBg instead"},
     };
     for (const Case& c : cases) {
         Vector2 p;
@@ -129,4 +133,154 @@ TEST_F(FingerReach, TheCheckNamesEachControlAFingerCannotUse) {
     EXPECT_EQ(cover->transformRef().GetPath(), "UI Root/Panel/Popup/Mask");
     popup->SetActive(false);
     EXPECT_FALSE(UIModalCover(*underYes));
+}
+
+// A player aims at the middle of what a control shows: a large control whose middle something
+// covers (the joystick under a task row) is out of reach, however much of it lies free; only a
+// screen-wide backdrop is tapped beside what lies on it; a row half scrolled out of its list's clip
+// is aimed at in the middle of its visible part.
+TEST_F(FingerReach, ALargeControlIsAimedAtItsMiddleAndOnlyABackdropBesideWhatCoversIt) {
+    auto pad = Button(panelGo(), "Pad", {-400, -150, 0}, 2, 240, 240);
+    Button(panelGo(), "TaskRow", {-400, -150, 0}, 5, 300, 60);
+    auto backdrop = Child(panelGo(), "Dialog");
+    Button(backdrop, "Mask", {}, 0, 1280, 720);
+    Sprite(backdrop, "Frame", 600, 300, {}, 3, true);
+    auto list = Child(panelGo(), "List", {300, 200, 0});
+    auto clip = list->AddComponent<UIPanel>();
+    clip->clipping = UIPanel::Clipping::SoftClip;
+    clip->SetBaseClipRegion(Vector4(0, 0, 200, 100));
+    clip->SetDepth(3);
+    Button(list, "HalfRow", {80, 0, 0}, 1, 120, 40);
+    rt.Frames(1);
+    UiDispatcher* d = GetUiDispatcher();
+    ASSERT_NE(d, nullptr);
+    Vector2 p;
+    std::string error;
+    EXPECT_FALSE(d->Aim("UI Root/Panel/Pad", &p, &error));
+    EXPECT_NE(error.find("reaches UI Root/Panel/TaskRow instead"), std::string::npos) << error;
+    EXPECT_LT((p - Vector2(240, 210)).magnitude(), 0.01f) << p.x << "," << p.y;
+    // The backdrop: the free spot nearest the screen's middle, below the frame.
+    error.clear();
+    EXPECT_TRUE(d->Aim("UI Root/Panel/Dialog/Mask", &p, &error)) << error;
+    EXPECT_LT((p - Vector2(620, 180)).magnitude(), 0.01f) << p.x << "," << p.y;
+    // The row spans 960-1080 of which the clip shows 960-1040.
+    error.clear();
+    EXPECT_TRUE(d->Aim("UI Root/Panel/List/HalfRow", &p, &error)) << error;
+    EXPECT_LT((p - Vector2(1000, 560)).magnitude(), 0.01f) << p.x << "," << p.y;
+    const std::map<std::string, std::string> faults = Faults();
+    ASSERT_TRUE(faults.count("Pad"));
+    EXPECT_NE(faults.at("Pad").find("reaches UI Root/Panel/TaskRow instead"), std::string::npos) << faults.at("Pad");
+    for (const char* fine : {"TaskRow", "Mask", "HalfRow"}) EXPECT_FALSE(faults.count(fine)) << fine << ": " << faults.at(fine);
+    (void)pad;
+}
+
+// What an open panel lets through: a control behind it (a lower panel, the main screen wherever it
+// draws) that a finger reaches where a player aims at it, unless the rule keeps it in front; the
+// controls the panel covers, and those of a layer above it, are no fault.
+TEST_F(FingerReach, TheLetThroughCheckNamesWhatAFingerReachesBehindTheTopPanel) {
+    auto main = Child(root, "Main");
+    main->AddComponent<UIPanel>()->SetDepth(1);
+    auto bar = Child(main, "Bar");
+    bar->AddComponent<UIPanel>()->SetDepth(50);  // a part of the main screen drawn above every panel
+    Button(bar, "Money", {500, 320, 0}, 1);
+    Button(bar, "Portrait", {-560, 300, 0}, 1);
+    Button(main, "Covered", {0, 0, 0}, 1);
+    Button(main, "Beside", {-560, -300, 0}, 1);
+    auto top = Child(root, "Window");
+    top->AddComponent<UIPanel>()->SetDepth(10);
+    Sprite(top, "Frame", 800, 500, {}, 0, true);
+    Button(top, "Ok", {0, -100, 0}, 2);
+    auto tips = Child(root, "Tips");
+    tips->AddComponent<UIPanel>()->SetDepth(90);
+    Button(tips, "Notice", {560, -300, 0}, 1);
+    rt.Frames(1);
+    auto names = [](const std::vector<UIReachFault>& faults) {
+        std::string out;
+        for (const UIReachFault& f : faults) out += f.path.substr(f.path.rfind('/') + 1) + " ";
+        return out;
+    };
+    // Its siblings drawn lower lie behind it; the main screen too wherever it draws.
+    UILetThroughRule rule;
+    EXPECT_EQ(names(UILetThrough(top, rule)), "Money Portrait Beside ");
+    rule.behind.push_back(main);
+    EXPECT_EQ(names(UILetThrough(top, rule)), "Money Portrait Beside ");
+    // What the panel keeps in front of it (the money bar) takes a finger by design; a window that
+    // leaves the screen around it in use keeps what lies beside it, not what it covers; an overlay
+    // that leaves the whole main screen in use keeps all of it.
+    rule.kept.push_back(bar);
+    EXPECT_EQ(names(UILetThrough(top, rule)), "Beside ");
+    rule.keepBeside = true;
+    EXPECT_EQ(names(UILetThrough(top, rule)), "");
+    rule.keepBeside = false;
+    rule.kept.push_back(main);
+    EXPECT_EQ(names(UILetThrough(top, rule)), "");
+    // A backdrop over the whole screen lets nothing through.
+    rule = {};
+    rule.behind.push_back(main);
+    Sprite(top, "Backdrop", 1280, 720, {}, -1, true);
+    EXPECT_EQ(names(UILetThrough(top, rule)), "Money Portrait ");
+    const std::vector<UIReachFault> faults = UILetThrough(top, rule);
+    ASSERT_FALSE(faults.empty());
+    EXPECT_NE(faults[0].what.find("reaches it through UI Root/Window"), std::string::npos) << faults[0].what;
+}
+
+// Each list whose rows do not fit its clip is dragged by a finger on its rows and must move (and is
+// put back): a list whose rows pass no drag on is a fault, one whose rows fit needs no move.
+TEST_F(FingerReach, TheScrollCheckDragsEachListThatDoesNotFitAndNamesOneThatDoesNotMove) {
+    auto list = [&](const std::string& name, Vector3 pos, int rows, bool passesDrag) {
+        auto go = Child(panelGo(), name, pos);
+        auto clip = go->AddComponent<UIPanel>();
+        clip->clipping = UIPanel::Clipping::SoftClip;
+        clip->SetClipSoftness({0, 0});
+        clip->SetBaseClipRegion(Vector4(0, 0, 200, 200));
+        clip->SetDepth(2);
+        auto view = go->AddComponent<UIScrollView>();
+        view->movement = UIScrollView::Movement::Vertical;
+        for (int i = 0; i < rows; ++i) {
+            auto row = Button(go, "Row" + std::to_string(i), {0, 75.0f - 50.0f * float(i), 0}, 1, 200, 50);
+            if (passesDrag) row->AddComponent<UIDragScrollView>();
+        }
+        return view;
+    };
+    auto moving = list("Moving", {-400, 0, 0}, 10, true);
+    list("Stuck", {0, 0, 0}, 10, false);
+    list("Fits", {400, 0, 0}, 3, false);
+    rt.Frames(1);
+    int dragged = 0;
+    const std::vector<UIReachFault> faults = UIScrollFaults(panelGo(), &dragged);
+    EXPECT_EQ(dragged, 2);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0].path, "UI Root/Panel/Stuck");
+    EXPECT_NE(faults[0].what.find("a finger's drag on its rows at (640, 435) moves nothing"), std::string::npos)
+        << faults[0].what;
+    // The check only looks: the moved list is back at its start, and stays there.
+    EXPECT_NEAR(moving->transform()->localPosition().y, 0, 0.01);
+    EXPECT_NEAR(moving->panel()->clipOffset().y, 0, 0.01);
+    rt.Frames(30, 1.0f / 30);
+    EXPECT_NEAR(moving->transform()->localPosition().y, 0, 0.01);
+    // Under a pop-up's screen-wide mask the lists wait for the pop-up: no fault, nothing dragged.
+    auto popup = Child(panelGo(), "Popup");
+    popup->AddComponent<UIPanel>()->SetDepth(5);
+    Sprite(popup, "Mask", 1280, 720, {}, 0, true);
+    rt.Frames(1);
+    EXPECT_TRUE(UIScrollFaults(panelGo(), &dragged).empty());
+    EXPECT_EQ(dragged, 0);
+}
+
+// A collider with nothing drawn on or below it (a model's drag area) lies where its panel draws:
+// above the panel's backdrop and what lower panels draw, under the widgets of its own panel.
+TEST_F(FingerReach, AColliderWithNothingDrawnLiesWhereItsPanelDraws) {
+    auto top = Child(root, "Top");
+    top->AddComponent<UIPanel>()->SetDepth(10);
+    Sprite(top, "Backdrop", 1280, 720, {}, -1, true);
+    auto model = Child(top, "ModelArea", {-300, 0, 0});
+    model->AddComponent<BoxCollider>()->size = Vector3(200, 300, 0);
+    Button(top, "OnModel", {-300, 0, 0}, 1, 60, 60);
+    rt.Frames(1);
+    Ref<GameObject> hit = UICamera::ObjectAt({340, 460});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->transformRef().GetPath(), "UI Root/Top/ModelArea");
+    hit = UICamera::ObjectAt({340, 360});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->transformRef().GetPath(), "UI Root/Top/OnModel");
 }

@@ -162,9 +162,19 @@ std::string CheckTargetOnly(const Words& w) {
     return t ? NoMore(w, t->next) : e;
 }
 
-std::string CheckPathOnly(const Words& w) {
-    if (w.size() < 2 || w[1] == "at") return "use: poke PATH";
-    return NoMore(w, 2);
+std::optional<int> ParseFrames(const Words& w, size_t i, int fallback, int minimum, std::string* error);
+
+// poke PATH | poke press PATH | poke release PATH | poke drag PATH DX DY [FRAMES]
+std::string CheckPoke(const Words& w) {
+    constexpr const char* kUse = "use: poke PATH | poke press|release PATH | poke drag PATH DX DY [FRAMES]";
+    if (w.size() == 2) return w[1] == "at" || w[1].empty() ? kUse : "";
+    if (w.size() == 3 && (w[1] == "press" || w[1] == "release")) return w[2] == "at" || w[2].empty() ? kUse : "";
+    if (w.size() >= 5 && w.size() <= 6 && w[1] == "drag" && w[2] != "at" && !w[2].empty()) {
+        if (!ParseFloat(w[3]) || !ParseFloat(w[4])) return "poke drag needs DX DY after the path";
+        std::string e;
+        return ParseFrames(w, 5, 5, 1, &e) ? "" : e;
+    }
+    return kUse;
 }
 
 std::string CheckDrag(const Words& w) {
@@ -269,7 +279,7 @@ std::string CheckBare(const Words& w) { return NoMore(w, 1); }
 std::string CheckAny(const Words&) { return {}; }
 
 constexpr VerbSpec kVerbs[] = {
-    {"tap", Verb::Tap, CheckTargetOnly},     {"poke", Verb::Poke, CheckPathOnly},
+    {"tap", Verb::Tap, CheckTargetOnly},     {"poke", Verb::Poke, CheckPoke},
     {"press", Verb::Press, CheckTargetOnly},
     {"release", Verb::Release, CheckTargetOnly}, {"drag", Verb::Drag, CheckDrag},
     {"touch", Verb::Touch, CheckTouch},
@@ -641,6 +651,7 @@ bool InputScript::RunLine(const Line& line) {
                 }
                 if (entry->verb == Verb::Press) {
                     pointFinger_ = FreeFinger();
+                    pressedPath_.clear();
                     Input::SimulateTouchBegin(pointFinger_, t.point);
                     return yieldFrames(1);
                 }
@@ -652,30 +663,73 @@ bool InputScript::RunLine(const Line& line) {
                 return yieldFrames(moved ? 2 : 1);
             }
             if (!needUi()) return false;
+            // A finger where a player aims at the object, taken by whatever lies on top there.
+            auto aim = [&](Vector2* point) {
+                if (ui->Aim(t.path, point, &error)) return true;
+                Fail(line.number, w[0] + " " + t.path + ": " + (error.empty() ? "refused" : error));
+                return false;
+            };
+            Vector2 point;
             if (entry->verb == Verb::Tap) {
-                // A finger: down and up at the object's centre over two frames, taken by
-                // whatever lies on top there.
-                Vector2 point;
-                if (!ui->Aim(t.path, &point, &error)) {
-                    Fail(line.number, "tap " + t.path + ": " + (error.empty() ? "refused" : error));
-                    return false;
-                }
+                if (!aim(&point)) return false;
                 int f = FreeFinger();
                 Input::SimulateTouchBegin(f, point);
                 Input::SimulateTouchEnd(f);
                 return yieldFrames(2);
             }
-            bool ok = ui->Press(t.path, entry->verb == Verb::Press, &error);
-            if (!ok) {
-                Fail(line.number, error.empty() ? "'" + w[0] + " " + t.path + "' refused" : error);
+            if (entry->verb == Verb::Press) {
+                if (!aim(&point)) return false;
+                pointFinger_ = FreeFinger();
+                pressedPath_ = t.path;
+                Input::SimulateTouchBegin(pointFinger_, point);
+                return yieldFrames(1);
+            }
+            // The held finger comes up where it is on the object it pressed (what the press
+            // showed may lie over it by now); on another object it moves there first.
+            const Touch* held = nullptr;
+            for (const Touch& touch : Input::touches())
+                if (touch.fingerId == pointFinger_ && touch.phase != TouchPhase::Ended &&
+                    touch.phase != TouchPhase::Canceled)
+                    held = &touch;
+            if (!held) {
+                Fail(line.number, "release " + t.path + ": no finger is held down");
                 return false;
             }
-            return yieldFrames(1);
+            const Vector2 where = held->position;
+            point = where;
+            if (t.path != pressedPath_ && !aim(&point)) return false;
+            pressedPath_.clear();
+            const bool moved = !(point == where);
+            if (moved) Input::SimulateTouchMove(pointFinger_, point);
+            Input::SimulateTouchEnd(pointFinger_);
+            return yieldFrames(moved ? 2 : 1);
         }
         case Verb::Poke: {
             if (!needUi()) return false;
-            if (!ui->Tap(w[1], &error)) {
-                Fail(line.number, error.empty() ? "'poke " + w[1] + "' refused" : error);
+            if (w.size() == 2) {
+                if (!ui->Tap(w[1], &error)) {
+                    Fail(line.number, error.empty() ? "'poke " + w[1] + "' refused" : error);
+                    return false;
+                }
+                return yieldFrames(1);
+            }
+            if (w[1] == "drag") {
+                const int steps = *ParseFrames(w, 5, kDefaultDragFrames, 1, &error);
+                pending_ = std::make_unique<Pending>();
+                Pending& p = *pending_;
+                p.line = line.number;
+                p.kind = Pending::Kind::PathDrag;
+                p.path = w[2];
+                p.steps = steps;
+                p.step = Vector2{*ParseFloat(w[3]), *ParseFloat(w[4])} / float(steps);
+                if (!ui->Press(w[2], true, &error)) {
+                    Fail(line.number, error.empty() ? "'poke drag " + w[2] + "' refused" : error);
+                    return false;
+                }
+                return false;
+            }
+            if (!ui->Press(w[2], w[1] == "press", &error)) {
+                Fail(line.number, error.empty() ? "'poke " + w[1] + " " + w[2] + "' refused" : error);
                 return false;
             }
             return yieldFrames(1);
@@ -696,13 +750,17 @@ bool InputScript::RunLine(const Line& line) {
                 Input::SimulateTouchBegin(p.finger, t.point);
                 return false;
             }
-            p.kind = Pending::Kind::PathDrag;
-            p.path = t.path;
+            // A finger down where a player aims at the object, then as a drag at that point.
             if (!needUi()) return false;
-            if (!ui->Press(t.path, true, &error)) {
-                Fail(line.number, error.empty() ? "'drag " + t.path + "' refused" : error);
+            Vector2 point;
+            if (!ui->Aim(t.path, &point, &error)) {
+                Fail(line.number, "drag " + t.path + ": " + (error.empty() ? "refused" : error));
                 return false;
             }
+            p.kind = Pending::Kind::ScreenDrag;
+            p.position = point;
+            p.finger = FreeFinger();
+            Input::SimulateTouchBegin(p.finger, point);
             return false;
         }
         case Verb::Touch: {

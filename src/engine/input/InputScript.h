@@ -8,17 +8,21 @@
 // point in pixels from the bottom-left (delivered as the lowest finger no "touch" line holds,
 // touch 0 unless one does).
 //
-//   tap TARGET                    a finger: down at the point (the centre of the object at PATH
-//                                 on the screen: of its collider, else of its widget) and up
-//                                 there a frame later, taken by whatever lies on top; a path
-//                                 fails when the object is off the screen or a finger at its
-//                                 centre would not reach it or a child of it
+//   tap TARGET                    a finger: down at the point (for a path, where a player aims
+//                                 at the object: the middle of what it shows on the screen) and
+//                                 up there a frame later, taken by whatever lies on top; a path
+//                                 fails when the object is off the screen or a finger there
+//                                 would not reach it or a child of it
+//   press TARGET                  a finger down there and held (a path aimed at as by tap)
+//   release TARGET                the held finger up: on the object it pressed where it is,
+//                                 else moved to the target first (a path aimed at as by tap)
+//   drag TARGET DX DY [FRAMES]    a finger down there, moved by (DX, DY) in FRAMES equal steps
+//                                 (default 5) and up, taken by whatever lies on top
 //   poke PATH                     press and release delivered to exactly that object in one
-//                                 frame, under a cover or without a collider alike: only for
-//                                 tests that must reach a covered object (say why at each use)
-//   press TARGET                  press and hold
-//   release TARGET                release a held press
-//   drag TARGET DX DY [FRAMES]    press, move by (DX, DY) in FRAMES equal steps (default 5), release
+//                                 frame, under a cover or without a collider alike; "poke press
+//                                 PATH", "poke release PATH" and "poke drag PATH DX DY [FRAMES]"
+//                                 the same of a press, a release and a drag: only for tests
+//                                 that must reach a covered object (say why at each use)
 //   touch down|move|up ID X Y     one finger (ID 0 to 9) of a multi-touch screen at a screen
 //                                 point; fingers stay down across lines, so a second finger
 //                                 can tap while the first holds the joystick; move and up
@@ -141,7 +145,8 @@ private:
     int errorCount_ = 0;
     int hook_ = 0;
     std::function<bool()> keepWaiting_;
-    int pointFinger_ = 0;  // the finger of a held "press at X Y"
+    int pointFinger_ = 0;      // the finger of a held "press"
+    std::string pressedPath_;  // the object a held "press PATH" went down on (empty: a point)
 };
 
 }  // namespace engine
