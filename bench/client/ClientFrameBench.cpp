@@ -229,6 +229,8 @@ Run RunClient(Crowd crowd, size_t frames, bool redPass) {
         }
         if (out.ms.size() >= frames) return;
         inFrame = true;
+        // The trace's allocations, told apart by frame.
+        if (std::getenv("CORV_ALLOC_TRACE")) std::fprintf(stderr, "-- measured frame %zu\n", out.ms.size() + 1);
         allocStart = bench_alloc::Count();
         bench_alloc::Counted() = true;
         start = ThreadMs();

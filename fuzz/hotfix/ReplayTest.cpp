@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <openssl/err.h>
+
 #include "../FuzzReplay.h"
 #include "engine/Log.h"
 #include "engine/io/Files.h"
@@ -25,4 +27,25 @@ TEST(HotfixFileFuzz, TheSignedSeedReachesTheBundle) {
     ILH::HFFileContent c = ILH::HFManager::OpenHFFile(file);
     EXPECT_EQ(c.status, ILH::HFFileContent::Status::Ok) << c.detail;
     EXPECT_EQ(std::string(c.assembly.begin(), c.assembly.begin() + 2), "MZ");
+}
+
+// A file refused by its decryption (a bad padding among them) leaves nothing queued in the
+// thread's OpenSSL errors: the next OpenSSL call sees no stale error, and a fuzz input leaves no
+// memory behind.
+TEST(HotfixFileFuzz, ARefusedFileLeavesNoOpenSslErrorQueued) {
+    engine::LogCapture quiet;
+    ERR_clear_error();
+    const struct {
+        const char* what;
+        ILH::HFBytes file;
+    } cases[] = {
+        {"bad padding", ILH::HFBytes(16, 0x5a)},
+        {"not a whole block", ILH::HFBytes(13, 0x11)},
+        {"empty", ILH::HFBytes{}},
+    };
+    for (const auto& c : cases) {
+        const ILH::HFFileContent content = ILH::HFManager::OpenHFFile(c.file);
+        EXPECT_NE(content.status, ILH::HFFileContent::Status::Ok) << c.what;
+        EXPECT_EQ(ERR_peek_error(), 0ul) << c.what;
+    }
 }

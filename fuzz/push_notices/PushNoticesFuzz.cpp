@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "engine/Log.h"
 #include "platform/PushMesManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static engine::LogCapture quiet;
+    // Refusals go to the log as they come, none captured: a line kept past its input is memory
+    // the input left behind, and libFuzzer answers that with a whole-heap leak check.
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     auto parsed = PushMesManager::GetPlatformInfor(text);
     if (!parsed) return 0;

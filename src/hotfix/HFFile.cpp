@@ -95,6 +95,8 @@ bool Verify(std::span<const std::uint8_t> data, std::span<const std::uint8_t> si
 
 HFBytes DesCrypt(std::span<const std::uint8_t> input, std::string_view key, bool encrypt) {
     auto fail = [](const std::string& why) {
+        // Nothing stays queued for the thread's next OpenSSL call (a bad padding queues one).
+        ERR_clear_error();
         engine::LogErrorF("CryptBytes error - {}", why);
         return HFBytes{};
     };

@@ -221,6 +221,60 @@ TEST_F(EntityManagerTest, TheFirstBuildOfALookReservesRoomForMoreOfIt) {
     EXPECT_GT(engine::recycled::IdleBlocks(objectBytes), idle2);
 }
 
+// A look made ready ahead waits in the object cache with room for more of it: its first model
+// is served within the spawn call. Made ready before any model was set up, its room is taken
+// with the first set-up.
+TEST_F(EntityManagerTest, ALookMadeReadyAheadWaitsInTheCacheWithRoomForMore) {
+    if (!engine::recycled::Keeping()) GTEST_SKIP() << "blocks are not kept in this build";
+    Rows("7,m7,,,,0\n8,m8,,,,0\n9,m9,,,,0\n");
+    for (const char* n : {"m7", "m8", "m9"}) EntityAssetLoader::AddTemplate("character", n, Simple(n));
+    engine::Ref<engine::GameObject> parent = engine::GameObject::Create("parent");
+    ModelEntityManager& models = *manager->GetModelEntityManager();
+    const size_t objectBytes = sizeof(engine::GameObject);
+    const size_t ahead = ModelEntityManager::kReservedModelsPerLook;
+
+    // Before any set-up: built into the cache, its room waits for the first set-up.
+    models.PrepareLook(9);
+    Frames(3);
+    EXPECT_EQ(EntityInstancePool::Count(CacheType::ResName_Model, "character/m9"), 1);
+    const size_t beforeSetUp = engine::recycled::IdleBlocks(objectBytes);
+    SpawnUnder(parent, 7);  // the first set-up: m7's room and m9's
+    EXPECT_GE(engine::recycled::IdleBlocks(objectBytes), beforeSetUp + 2 * ahead - 1);
+
+    // Once set-ups are known: room at once, asked again or while under way nothing more.
+    const size_t idle0 = engine::recycled::IdleBlocks(objectBytes);
+    models.PrepareLook(8);
+    models.PrepareLook(8);
+    Frames(3);
+    EXPECT_EQ(EntityInstancePool::Count(CacheType::ResName_Model, "character/m8"), 1);
+    const size_t idle1 = engine::recycled::IdleBlocks(objectBytes);
+    EXPECT_GE(idle1, idle0 + ahead - 1);
+    models.PrepareLook(8);
+    models.PrepareLook(7);  // built and set up before: ready
+    Frames(3);
+    EXPECT_EQ(EntityInstancePool::Count(CacheType::ResName_Model, "character/m8"), 1);
+    EXPECT_EQ(EntityInstancePool::Count(CacheType::ResName_Model, "character/m7"), 0);
+    EXPECT_EQ(engine::recycled::IdleBlocks(objectBytes), idle1);
+
+    // The first model of the look: the cached one, at once.
+    auto data = std::make_shared<ModelData>();
+    data->ModelID = 8;
+    data->EntityShowType = eEntityModelShowType::UseParent;
+    data->Parent = parent->transform();
+    bool arrived = false;
+    data->LoadAssetSuccessCallBack = [&](bool ok, int, engine::Ref<engine::GameObject>, const std::string&) {
+        arrived = ok;
+    };
+    const int guid = manager->SpawnModel(data);
+    EXPECT_TRUE(arrived);
+    EXPECT_EQ(EntityInstancePool::Count(CacheType::ResName_Model, "character/m8"), 0);
+    EXPECT_TRUE(models.GetModelEntity(guid)->GetCacheModel()->transform()->IsChildOf(*parent->transform()));
+    // No such row: nothing.
+    models.PrepareLook(99);
+    Frames(3);
+    EXPECT_EQ(engine::recycled::IdleBlocks(objectBytes), idle1);
+}
+
 TEST_F(EntityManagerTest, EffectWithExistTimeLivesItsLifetimeFromShow) {
     auto t = engine::Template::Parse(
         R"({"root": {"name": "fx", "components": [{"type": "EffectControl", "fields": {"delayTime": 2.0}}]}})", "fx");

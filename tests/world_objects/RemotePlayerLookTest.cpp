@@ -69,7 +69,7 @@ protected:
         EntityFixture::SetUp();
         Rows("4,body01,,,,0\n21,r,,addon_righthand,,0\n22,l,,addon_lefthand,,0\n23,hair,,addon_toufa,,0\n"
              "24,wing,,addon_wing,,0\n25,tail,,addon_tail,,0\n26,glove,,gloveright,,0\n27,soul,,addon_warsoul,,0\n"
-             "28,r2,,addon_righthand,,0\n");
+             "28,r2,,addon_righthand,,0\n8,body02,,,,0\n");
         EntityAssetLoader::AddTemplate("character", "body01", engine::Template::Parse(kDressedBody, "body01"));
         for (const char* n : {"r", "l", "hair", "wing", "tail", "glove", "soul", "r2"})
             EntityAssetLoader::AddTemplate("character", n, entity_test::Simple(n));
@@ -152,6 +152,29 @@ TEST_F(RemotePlayerLook, APlayerShownAgainAfterTheDisplayLimitWearsEveryPart) {
     ASSERT_TRUE(rp->isSpawnedModel);
     EXPECT_EQ(Worn(*rp), all);
     EXPECT_EQ(pets->magic, 61);
+}
+
+// A player hidden beyond the display limit before its look was ever built has its body made
+// ready: shown later, it takes that body from the cache at once instead of loading it.
+TEST_F(RemotePlayerLook, AHiddenPlayersBodyIsReadyWhenItIsFirstShown) {
+    EntityAssetLoader::AddTemplate("character", "body02", engine::Template::Parse(kDressedBody, "body02"));
+    int limit = 0;
+    RemotePlayerController::DisplayLimitOf = [&limit] { return limit; };
+    Com::Message::PlayerDataMsg m = Dressed();
+    m.set_career(2);  // body 2 * 4 + 0
+    players->AddRemotePlayer(m);
+    RemotePlayerController* rp = players->GetController("p1");
+    ASSERT_NE(rp, nullptr);
+    Frames(6);
+    EXPECT_FALSE(rp->isSpawnedModel);
+    EXPECT_EQ(EntityInstancePool::Count(CacheType::ResName_Model, "character/body02"), 0);
+    rp->OnShiedStateEnter();
+    Frames(6);
+    EXPECT_EQ(EntityInstancePool::Count(CacheType::ResName_Model, "character/body02"), 1);
+    limit = 10;
+    rp->OnShieldStateExit();
+    EXPECT_TRUE(rp->isSpawnedModel);
+    EXPECT_EQ(EntityInstancePool::Count(CacheType::ResName_Model, "character/body02"), 0);
 }
 
 TEST_F(RemotePlayerLook, ALookPieceFromTheServerIsDrawnAtOnce) {

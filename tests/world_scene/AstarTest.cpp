@@ -2,7 +2,9 @@
 // edges of the search, the open list's order and the ring and line helpers.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -139,6 +141,46 @@ TEST_F(AstarTest, SeparateRegionsAreNotReachable) {
     // A target on the far side is walkable, so no end is sought and the search runs dry.
     EXPECT_FALSE(Astar::Find(C(0), C(1), C(4), C(1)));
     EXPECT_FALSE(Astar::IsReachable({C(0), C(1)}, {C(4), C(1)}));
+}
+
+// The search into a caller's list gives Find's answer, writes it in the list's own room and
+// leaves the list alone when there is no way; without a list it only answers the length.
+TEST_F(AstarTest, ASearchIntoAKeptListGivesFindsPathInItsRoom) {
+    Draw({"#######",
+          "#...#.#",
+          "###.#.#",
+          "###...#",
+          "#.#####",
+          "#######"});
+    struct Case {
+        const char* what;
+        float x, y, tx, ty;
+    } cases[] = {
+        {"winding corridor", C(1), C(1), C(5), C(1)},
+        {"two cells away", C(3), C(1), C(3), C(3)},
+        {"same cell", C(1), C(1), 1.25f, 1.75f},
+        {"same point", C(1), C(1), C(1), C(1)},
+        {"no way", C(1), C(1), C(1), C(4)},
+    };
+    Astar::Path kept;
+    kept.reserve(32);
+    const MapGrid* const room = kept.data();
+    for (const Case& c : cases) {
+        const std::optional<Astar::Path> found = Astar::Find(c.x, c.y, c.tx, c.ty);
+        Astar::Path before = kept;
+        const ptrdiff_t n = Astar::FindInto(c.x, c.y, c.tx, c.ty, &kept);
+        EXPECT_EQ(Astar::FindInto(c.x, c.y, c.tx, c.ty, nullptr), n) << c.what;
+        EXPECT_EQ(kept.data(), room) << c.what;
+        if (!found) {
+            EXPECT_EQ(n, -1) << c.what;
+            EXPECT_EQ(Of(kept), Of(before)) << c.what;
+            continue;
+        }
+        EXPECT_EQ(n, ptrdiff_t(found->size())) << c.what;
+        EXPECT_EQ(Of(kept), Of(*found)) << c.what;
+        for (size_t i = 0; i < kept.size() && i < found->size(); ++i)
+            EXPECT_EQ(kept[i].isCorner, (*found)[i].isCorner) << c.what << " " << i;
+    }
 }
 
 TEST_F(AstarTest, BeforeAnyGridEveryCellIsBlocked) {

@@ -51,7 +51,7 @@ bool CharacterController::Sweep(const CapsuleCollider::World& w, Vector3 pivot, 
     swept.Encapsulate(from + offA + dir * distance);
     swept.Encapsulate(from + offB + dir * distance);
     swept.Expand(2 * r + 0.02f);
-    for (const Physics::NearCollider& s : near_) {
+    for (const Physics::NearCollider& s : Near()) {
         if (!s.bounds.Intersects(swept)) continue;
         Collider* c = s.collider;
         for (int i = 0; i <= n; ++i) {
@@ -71,6 +71,11 @@ bool CharacterController::Sweep(const CapsuleCollider::World& w, Vector3 pivot, 
         }
     }
     return found;
+}
+
+std::vector<Physics::NearCollider>& CharacterController::Near() {
+    static thread_local std::vector<Physics::NearCollider> near;
+    return near;
 }
 
 uint32_t CharacterController::Move(Vector3 delta) {
@@ -97,14 +102,15 @@ uint32_t CharacterController::Move(Vector3 delta) {
         box.Encapsulate(start + offA + Vector3::up() * std::fabs(stepOffset));
         box.Expand(2 * (reach + w.r + 0.01f) + 0.1f);
         // A mover in a crowd has dozens near it: room for them at once, not grown on the way.
-        if (near_.capacity() == 0) near_.reserve(64);
+        std::vector<Physics::NearCollider>& near = Near();
+        if (near.capacity() == 0) near.reserve(64);
         // Only the solid ones the mover meets are swept against; nothing changes while the
         // move runs, so they are picked once (those on layers it passes through are left out
         // by the grid itself: a crowd that walks through one another costs no sorting). A
         // round shape's every test reads its world capsule, which the grid keeps.
         const int myLayer = owner()->layer();
-        Physics::CollidersNear(box, near_, Physics::CollidingLayers(myLayer));
-        std::erase_if(near_, [&](const Physics::NearCollider& n) {
+        Physics::CollidersNear(box, near, Physics::CollidingLayers(myLayer));
+        std::erase_if(near, [&](const Physics::NearCollider& n) {
             const Collider* c = n.collider;
             return c->isTrigger || !c->isLive() || c == this ||
                    Physics::GetIgnoreLayerCollision(myLayer, c->owner()->layer()) ||

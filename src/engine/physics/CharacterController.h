@@ -53,9 +53,10 @@ private:
     // w: the capsule where the move starts, its pivot at pivot (neither changes during a move).
     bool Sweep(const CapsuleCollider::World& w, Vector3 pivot, Vector3 from, Vector3 dir, float distance, float lift,
                bool skipWalkable, RaycastHit& hit) const;
-    // The solid colliders near this move, with what its sweeps read of them (filled by Move;
-    // its room kept).
-    std::vector<Physics::NearCollider> near_;
+    // The solid colliders near the move running, with what its sweeps read of them (filled by
+    // Move). One list serves every mover of the thread (moves do not nest), its room kept, so
+    // that a mover's first move takes none.
+    static std::vector<Physics::NearCollider>& Near();
     bool grounded_ = false;
     uint32_t flags_ = CollisionNone;
     Vector3 velocity_;

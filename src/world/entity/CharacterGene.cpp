@@ -249,6 +249,11 @@ int CharacterGene::CreatePlayerByJobAndSex(int job, int sex, bool isQorx, engine
     return baseModelId;
 }
 
+void CharacterGene::PrepareBody(int job, int sex) {
+    if (EntityManager* em = Entities())
+        if (ModelEntityManager* models = em->GetModelEntityManager()) models->PrepareLook(GetModelByJobAndSex(job, sex));
+}
+
 void CharacterGene::CreateBaseModel(int modelid, bool isQorx, engine::Ref<engine::Transform> Parent,
                                     LoadCallback callBack) {
     CORV_HOTFIX_HOOK(void, "__CharacterGene__CreateBaseModel_Int32_Boolean_Transform_Action_Void__Delegate", this,

@@ -114,6 +114,9 @@ public:
     ~CharacterGene();
 
     static int GetModelByJobAndSex(int job, int sex) { return job * 4 + sex; }
+    // The body of that career and sex made ready ahead of its first use (see
+    // ModelEntityManager::PrepareLook).
+    static void PrepareBody(int job, int sex);
 
     int CreatePlayerByJobAndSex(int job, int sex, bool isQorx, engine::Ref<engine::Transform> Parent,
                                 LoadCallback callBack);

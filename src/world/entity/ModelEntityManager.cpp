@@ -1,5 +1,6 @@
 #include "world/entity/ModelEntityManager.h"
 
+#include <algorithm>
 #include <array>
 #include <typeinfo>
 #include <utility>
@@ -155,18 +156,65 @@ engine::Routine ModelEntityManager::LoadModel(ModelEntityManager* self, std::wea
         self->Failed(GUID, entity);
         co_return;
     }
+    // What setting the model up takes (its owner's callback) comes on top of what building it took.
+    engine::recycled::Room setUp;
     {
-        // What setting the model up takes comes on top of what building it took.
-        engine::recycled::Counting counting(load->room);
+        engine::recycled::Counting counting(setUp);
         self->Arrived(GUID, entity, load->instance, cacheName);
     }
-    if (!life.expired()) self->ReserveLook(cacheName, load->room);
+    if (!life.expired()) self->ReserveLook(cacheName, load->room, &setUp);
 }
 
-void ModelEntityManager::ReserveLook(std::string_view cacheName, const engine::recycled::Room& room) {
+void ModelEntityManager::ReserveLook(std::string_view cacheName, const engine::recycled::Room& built,
+                                     const engine::recycled::Room* setUp) {
+    if (setUp) {
+        setUpSeen_ = true;
+        for (size_t i = 0; i < setUp->blocks.size(); ++i)
+            setUpRoom_.blocks[i] = std::max(setUpRoom_.blocks[i], setUp->blocks[i]);
+        // Looks made ready before any model was set up take their set-up room now.
+        for (const engine::recycled::Room& room : builtWithoutSetUp_) {
+            engine::recycled::Reserve(room, kReservedModelsPerLook);
+            engine::recycled::Reserve(setUpRoom_, kReservedModelsPerLook);
+        }
+        builtWithoutSetUp_.clear();
+    }
     if (reservedLooks_.find(cacheName) != reservedLooks_.end()) return;
     reservedLooks_.emplace(cacheName);
-    engine::recycled::Reserve(room, kReservedModelsPerLook);
+    if (!setUp && !setUpSeen_) {
+        // Made ready, and no model set up yet to tell what a set-up takes: reserved with the first.
+        builtWithoutSetUp_.push_back(built);
+        return;
+    }
+    engine::recycled::Reserve(built, kReservedModelsPerLook);
+    engine::recycled::Reserve(setUp ? *setUp : setUpRoom_, kReservedModelsPerLook);
+}
+
+void ModelEntityManager::PrepareLook(int modelId) {
+    const T_base_modelshow* row = Row(modelId);
+    if (!row || row->RESNAME.empty()) return;
+    cacheNameText_.assign("character/");
+    cacheNameText_ += row->RESNAME;
+    if (reservedLooks_.find(cacheNameText_) != reservedLooks_.end() ||
+        preparingLooks_.find(cacheNameText_) != preparingLooks_.end())
+        return;
+    preparingLooks_.emplace(cacheNameText_);
+    engine::SharedRoutineRunner().StartCoroutine(PrepareLookSteps(this, life_, row->RESNAME));
+}
+
+engine::Routine ModelEntityManager::PrepareLookSteps(ModelEntityManager* self, std::weak_ptr<int> life,
+                                                     std::string resName) {
+    auto load = EntityAssetLoader::Load("character", resName);
+    co_await load;
+    const std::string cacheName = "character/" + resName;
+    if (life.expired()) {
+        if (load->instance) engine::Destroy(engine::Ref<engine::Object>(load->instance));
+        co_return;
+    }
+    self->preparingLooks_.erase(cacheName);
+    if (!load->instance) co_return;  // the load logged why
+    // Its models will be set up as others were: the most room a set-up took is reserved with it.
+    self->ReserveLook(cacheName, load->room, nullptr);
+    EntityInstancePool::Give(CacheType::ResName_Model, cacheName, load->instance, kCachedPerModel);
 }
 
 std::shared_ptr<ModelEntity> ModelEntityManager::NewEntity(int GUID) {

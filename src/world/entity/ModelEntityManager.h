@@ -97,6 +97,13 @@ public:
     // the heap: about as many as the screen shows of one look, with the idle ones the cache keeps.
     static constexpr int kReservedModelsPerLook = 15;
 
+    // Makes a character look ready before its first model is needed (a player hidden beyond the
+    // display limit is shown once it comes near): its bundle is read and parsed and one model
+    // built into the object cache, with the room for more of it, so that showing it later reads
+    // nothing and takes no new room. Nothing when the look is ready or being made ready, or has
+    // no row.
+    void PrepareLook(int modelId);
+
 protected:
     int SpwanEntityInternal(int GUID, EntityData data) override;
 
@@ -109,12 +116,22 @@ private:
     void Failed(int GUID, const std::shared_ptr<ModelEntity>& entity);
     // The owner's callback told of a failure (once); the entity is left as it is.
     static void ReportFailure(int GUID, ModelData& record);
-    void ReserveLook(std::string_view cacheName, const engine::recycled::Room& room);
+    // Room for more models of a look, once per look: what building one took (built) and what
+    // setting it up took (setUp; for a look made ready ahead, none: the most any set-up took).
+    void ReserveLook(std::string_view cacheName, const engine::recycled::Room& built,
+                     const engine::recycled::Room* setUp);
+    static engine::Routine PrepareLookSteps(ModelEntityManager* self, std::weak_ptr<int> life, std::string resName);
     struct LookHash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
     };
     std::unordered_set<std::string, LookHash, std::equal_to<>> reservedLooks_;
+    std::unordered_set<std::string, LookHash, std::equal_to<>> preparingLooks_;
+    // Per size class the most blocks one model's set-up took so far, and the build room of
+    // looks made ready before any set-up was seen.
+    engine::recycled::Room setUpRoom_;
+    bool setUpSeen_ = false;
+    std::vector<engine::recycled::Room> builtWithoutSetUp_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
     // Destroyed entities for reuse (their cache names keep their room), and the text a spawn
     // builds its cache name in.

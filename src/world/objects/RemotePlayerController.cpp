@@ -1,5 +1,7 @@
 #include "world/objects/RemotePlayerController.h"
 
+#include <fmt/format.h>
+
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_bed.h"
 #include "config/tables/T_base_item.h"
@@ -130,7 +132,10 @@ void RemotePlayerController::ShowGlove() {
     if (!cacheModelInfo || IsSheildHide || !isSpawnedModel) return;
     // The key the glove feature writes for the main player's role.
     const RoleInfo* role = PlayerManager::characterInfo;
-    const bool hideAll = role && engine::Settings::GetInt(std::to_string(role->cid) + "_glove_alleffect", 0) == 1;
+    // Written into a buffer of its own: every model built reads it.
+    char key[40];
+    const auto end = role ? fmt::format_to_n(key, sizeof key, "{}_glove_alleffect", role->cid).out : key;
+    const bool hideAll = role && engine::Settings::GetInt(std::string_view(key, size_t(end - key)), 0) == 1;
     cacheModelInfo->ShowPart("gloveleft", !hideAll);
     cacheModelInfo->ShowPart("gloveright", !hideAll);
 }
@@ -419,6 +424,9 @@ void RemotePlayerController::UnLoadModel() {
 bool RemotePlayerController::OnShiedStateEnter() {
     IsSheildHide = true;
     UnLoadModel();
+    // Hidden beyond the display limit, it is shown again once it comes near: its body is made
+    // ready now, not in the frame it is first shown.
+    CharacterGene::PrepareBody(career, sex);
     return true;
 }
 

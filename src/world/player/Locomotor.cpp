@@ -24,7 +24,11 @@
 #include "world/scene/MapManager.h"
 #include "session/LoginSession.h"
 
-Locomotor::Locomotor(BaseController* owner) : ComponentBase(owner) { synMsgPath.reserve(kPointsPerMessage); }
+Locomotor::Locomotor(BaseController* owner) : ComponentBase(owner) {
+    synMsgPath.reserve(kPointsPerMessage);
+    // Room for a follower's walk back to its master, so that its first one takes none.
+    ownPath_.reserve(kOwnPathRoom);
+}
 
 bool Locomotor::IsMainPlayer() const { return controller && controller->ObType == eObjectType::MajorCharacter; }
 
@@ -46,11 +50,8 @@ void Locomotor::MoveTo(engine::Vector2 target, Action onReach, std::vector<MapGr
     if (!path) {
         BaseController* v = controller->GetVehicle();
         const engine::Vector3 from = (v ? v : controller)->Position();
-        auto found = Astar::Find(from.x, from.z, target.x, target.y);
-        if (!found) return;
-        // The list being followed may be the one about to be replaced: take it over first.
-        if (simpleMovePath == &ownPath_) simpleMovePath->clear();
-        ownPath_ = std::move(*found);
+        // Into the list's own room (a list being followed is replaced as a whole).
+        if (Astar::FindInto(from.x, from.z, target.x, target.y, &ownPath_) < 0) return;
         path = &ownPath_;
     }
     if (!path->empty()) {
@@ -83,13 +84,11 @@ void Locomotor::SyncServerMove(std::vector<MapGrid> path, float latency) {
         const float dx = serverMoveEndPos.x - pos.x, dz = serverMoveEndPos.y - pos.z;
         if (dx * dx + dz * dz > 9.0f) {
             if (simpleMovePath) simpleMovePath->clear();
-            auto found = Astar::Find(pos.x, pos.z, serverMoveEndPos.x, serverMoveEndPos.y);
-            if (!found) return;
-            if (!found->empty()) {
-                found->back().X = end.X;
-                found->back().Y = end.Y;
+            if (Astar::FindInto(pos.x, pos.z, serverMoveEndPos.x, serverMoveEndPos.y, &ownPath_) < 0) return;
+            if (!ownPath_.empty()) {
+                ownPath_.back().X = end.X;
+                ownPath_.back().Y = end.Y;
             }
-            ownPath_ = std::move(*found);
             GetSimpleMovePath(&ownPath_);
             follow = &ownPath_;
         }

@@ -138,6 +138,7 @@ private:
 
     // The path found by the search lives here; a given one stays the caller's.
     std::vector<MapGrid> ownPath_;
+    static constexpr size_t kOwnPathRoom = 32;
     std::vector<int32_t> wire_;  // the piece being sent, as x, y pairs
     std::vector<int32_t> flat_;  // a flat path handed to SplitAndSendMovePath
     // A step moved less than this share of its length counts as held back; held back for

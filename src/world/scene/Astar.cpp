@@ -41,6 +41,12 @@ void Astar::Init(const mapfile::Grid& grid) {
     }
     // The regions are labelled with the grid (the map's loading), not by the first search.
     Label();
+    // So are the search lists: a search reaches each walkable cell once at most (eight entries
+    // of margin), so on all but the largest grids no search grows them.
+    size_t walkable = 0;
+    for (uint8_t v : grid.cells) walkable += (v & BlockMask) != 0;
+    const size_t room = std::min<size_t>(walkable + 16, kPresizedSearchRoom);
+    if (_openGrids.size() < room) GrowSearchLists(room);
 }
 
 void Astar::Clear() {
@@ -79,8 +85,7 @@ bool Astar::IsSwimArea(int32_t x, int32_t y) {
 bool Astar::IsReachable(engine::Vector2 start, engine::Vector2 end) {
     CORV_HOTFIX_HOOK(bool, "__Astar__IsReachable_Vector2_Vector2_Boolean__Delegate", nullptr, start, end);
     if (reachableOverride) return reachableOverride(start, end);
-    const auto path = Find(start.x, start.y, end.x, end.y);
-    return path && !path->empty();
+    return FindInto(start.x, start.y, end.x, end.y, nullptr) > 0;
 }
 
 int32_t Astar::WorldCell(float v) {
@@ -218,26 +223,36 @@ void Astar::ResetSearch() {
 }
 
 std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
+    Path path;
+    if (FindInto(x, y, tx, ty, &path) < 0) return std::nullopt;
+    return path;
+}
+
+ptrdiff_t Astar::FindInto(float x, float y, float tx, float ty, Path* out) {
     int32_t a = WorldCell(tx), b = WorldCell(ty);
     const int32_t sx = WorldCell(x), sy = WorldCell(y);
     if (IsBlock(float(a), float(b), 1.0f)) {
         const auto end = GetWalkabelEnd(sx, sy, a, b);
-        if (!end) return std::nullopt;
+        if (!end) return -1;
         a = (*end)[0];
         b = (*end)[1];
     }
     ResetSearch();
     lastNodes = 0;
     if (sx == a && sy == b) {
-        if (x == tx && y == ty) return Path{};
+        if (x == tx && y == ty) {
+            if (out) out->clear();
+            return 0;
+        }
         MapGrid p;
         p.X = static_cast<int32_t>(tx * Scale);
         p.Y = static_cast<int32_t>(ty * Scale);
-        return Path{p, p};
+        if (out) out->assign(2, p);
+        return 2;
     }
     // A target the search cannot reach would make it fill every cell it can: the regions
     // answer. A start it can reach from lies on the grid or its border.
-    if (!CanReach(sx, sy, a, b)) return std::nullopt;
+    if (!CanReach(sx, sy, a, b)) return -1;
 
     const int32_t w = _padCols;
     Cell* cells = _cells.data();
@@ -345,12 +360,14 @@ std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
     _touchedCount = reached;
     const int32_t made = int32_t(reached) + 1;
     lastNodes = made;
-    if (!found) return std::nullopt;
+    if (!found) return -1;
     // From the first cell after the start to the target, then the target's corner again.
     size_t steps = 0;
     for (uint32_t k = targetKey; StepOf(cells[k].state) != kNoStep; k -= uint32_t(offset[StepOf(cells[k].state)]))
         ++steps;
-    Path path(steps + 1);
+    if (!out) return ptrdiff_t(steps + 1);
+    Path& path = *out;
+    path.assign(steps + 1, MapGrid{});
     path[steps].X = a * Size;
     path[steps].Y = b * Size;
     // The cell's column and row follow each step back (no division by the row length).
@@ -365,7 +382,7 @@ std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
         col -= int32_t(step % 3) - 1;
         row -= int32_t(step / 3) - 1;
     }
-    return path;
+    return ptrdiff_t(steps + 1);
 }
 
 void Astar::Label() {

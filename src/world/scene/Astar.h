@@ -3,6 +3,7 @@
 // swimming cells, and the walking paths between points. The grid is set from the map data
 // file; one set of search structures, allocated once, serves every search (main thread only).
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -54,6 +55,9 @@ public:
     // target are the same point; nothing when there is no way. A blocked target is moved to
     // the first walkable cell on the line back toward the start.
     static std::optional<Path> Find(float x, float y, float tx, float ty);
+    // Find's path written into out (its room kept; left alone when there is no way), or only
+    // searched when out is null: its length, -1 when there is no way.
+    static ptrdiff_t FindInto(float x, float y, float tx, float ty, Path* out);
     // The first walkable cell on the line from the end cell toward the start cell (the start
     // cell itself is not tested).
     static std::optional<std::array<int32_t, 2>> GetWalkabelEnd(int32_t sx, int32_t sy, int32_t ex, int32_t ey);
@@ -132,6 +136,9 @@ private:
     inline static std::vector<uint32_t> _slotPlace;  // by slot: the node's place in the heap
     inline static std::vector<uint32_t> _freeSlots;
     static void GrowSearchLists(size_t room);
+    // The most entries the lists are given with a grid (7 MB); a search on a larger grid
+    // doubles them when it needs more.
+    static constexpr size_t kPresizedSearchRoom = size_t(1) << 18;
     static constexpr uint32_t kClosed = 0;
     static constexpr uint32_t kUnreached = 0xFFFFFFFFu;
     static constexpr uint32_t kNoStep = 9;

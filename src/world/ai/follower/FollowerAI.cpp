@@ -148,6 +148,14 @@ public:
 
 class FollowFollowState : public FollowAiStateBase {
 public:
+    // The follow state of the owner's follower AI, or null.
+    static FollowFollowState* FollowStateOf(engine::Ref<BaseController> owner) {
+        BaseController* bc = owner.get();
+        auto* f = bc && bc->components ? dynamic_cast<FollowerAIBase*>(bc->components->followAI.get()) : nullptr;
+        if (!f || !f->machine()) return nullptr;
+        return dynamic_cast<FollowFollowState*>(f->machine()->GetState(eFollowState::FOLLOW).get());
+    }
+
     float lastFollowTime = 0;
     int c_pickDistance = 8;
     bool CheckTransition() override { return Now() >= lastFollowTime + C::Follower_FollowGap; }
@@ -214,10 +222,11 @@ public:
         const std::optional<engine::Vector2> goal = Walkable(f->GetFollowPos(), Ground(Owner));
         if (!goal) return;
         if (Sqr(Ground(Owner), Ground(m)) <= C::Follower_CanShiftSqrDis && Astar::IsReachable(Ground(Owner), *goal)) {
-            std::weak_ptr<FollowFollowState> self = std::static_pointer_cast<FollowFollowState>(
-                f->machine()->GetState(eFollowState::FOLLOW));
-            AImgr::World->MoveWithArrival(*Owner, *goal, [self] {
-                if (auto s = self.lock()) s->OnReachTargetPos();
+            // The owner's handle and this state, small enough for the callback to hold without
+            // room of its own (a follower walks every few seconds): on arrival this state hears
+            // of it while it is still the owner's follow state.
+            AImgr::World->MoveWithArrival(*Owner, *goal, [owner = engine::Ref<BaseController>(Owner), self = this] {
+                if (FollowStateOf(owner) == self) self->OnReachTargetPos();
             });
             return;
         }
