@@ -258,7 +258,7 @@ int32_t DailyAllowance(const T_base_item& row) {
 }  // namespace
 
 void BagPacks::UpdateItemUseNum(const google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>& useNum) {
-    CORV_HOTFIX_HOOK(void, "__BagPacks__UpdateItemUseNum_RepeatedField`1_Void__Delegate", this, useNum);
+    CORV_HOTFIX_HOOK(void, "__BagPacks__UpdateItemUseNum_RepeatedField_Void__Delegate", this, useNum);
     // The merge passes the kept list back in: it is not copied onto itself.
     if (usedNum.get() != &useNum)
         usedNum = std::make_unique<google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>>(useNum);
