@@ -94,7 +94,7 @@ Com::Message::IntIntMapMsg Pad_ActiveData::GetAwardStatus(int32_t id, bool isBox
 }
 
 void Pad_ActiveData::GetBoxItem(std::vector<int32_t> items, std::vector<int32_t> num) {
-    CORV_HOTFIX_HOOK(void, "__Pad_ActiveData__GetBoxItem_Int32[]_Int32[]_Void__Delegate", this, items, num);
+    CORV_HOTFIX_HOOK(void, "__Pad_ActiveData__GetBoxItem_Int32_arr__Int32_arr__Void__Delegate", this, items, num);
     boxItems = std::move(items);
     boxItemNums = std::move(num);
 }

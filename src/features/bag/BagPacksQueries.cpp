@@ -123,7 +123,7 @@ common::OrderedMap<int32_t, int32_t> BagPacks::GetItemIdsByPt() const {
 
 common::OrderedMap<int32_t, int32_t> BagPacks::GetItemIdsBySubType(const std::vector<int32_t>& tempId) const {
     using Result = common::OrderedMap<int32_t, int32_t>;
-    CORV_HOTFIX_HOOK(Result, "__BagPacks__GetItemIdsBySubType_Int32[]_Dictionary`2__Delegate", this, tempId);
+    CORV_HOTFIX_HOOK(Result, "__BagPacks__GetItemIdsBySubType_Int32_arr__Dictionary__Delegate", this, tempId);
     Result out;
     for (int32_t subType : tempId)
         for (const auto& [id, item] : BagItemPackIndexs)

@@ -281,7 +281,7 @@ int32_t BagPacks::GetItemUseNum(int32_t itemId) const {
 
 std::vector<std::string> BagPacks::GetMapandPos(const std::string& des) {
     using Result = std::vector<std::string>;
-    CORV_HOTFIX_HOOK(Result, "__BagPacks__GetMapandPos_String_String[]__Delegate", this, des);
+    CORV_HOTFIX_HOOK(Result, "__BagPacks__GetMapandPos_String_String_arr___Delegate", this, des);
     Result out;
     const size_t open = des.find('(');
     const size_t close = des.find(')');

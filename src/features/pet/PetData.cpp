@@ -428,7 +428,7 @@ int32_t PetData::Choose(const std::vector<int32_t>& probs, float random) {
 }
 
 int32_t PetData::Choose(const std::vector<int32_t>& probs) {
-    CORV_HOTFIX_HOOK(int32_t, "__PetData__Choose_Int32[]_Int32__Delegate", nullptr, probs);
+    CORV_HOTFIX_HOOK(int32_t, "__PetData__Choose_Int32_arr__Int32__Delegate", nullptr, probs);
     return Choose(probs, engine::Random::value());
 }
 
