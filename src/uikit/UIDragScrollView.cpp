@@ -1,6 +1,10 @@
 #include "uikit/UIDragScrollView.h"
 
 #include "engine/object/TypeRegistry.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/physics/Collider.h"
+#include "uikit/UIDragDropItem.h"
 #include "uikit/UIScrollView.h"
 
 using namespace engine;
@@ -24,4 +28,26 @@ void UIDragScrollView::OnDrag(Vector2) {
 
 void UIDragScrollView::OnScroll(float delta) {
     if (auto sv = Resolve()) sv->Scroll(delta);
+}
+
+namespace {
+
+void PassDragOf(GameObject& go) {
+    if (!go.GetComponent<Collider>()) return;
+    if (go.GetComponent<UIDragScrollView>() || go.GetComponent<UIDragDropItem>() || go.GetComponent<UIScrollView>())
+        return;
+    go.AddComponent<UIDragScrollView>();
+}
+
+}  // namespace
+
+void UIDragScrollView::PassEntryDrags(Transform& container) {
+    if (!container.owner() || !container.owner()->GetComponentInParent<UIScrollView>()) return;
+    for (int i = 0; i < container.childCount(); ++i) {
+        Ref<Transform> entry = container.GetChild(i);
+        if (!entry || !entry->owner()) continue;
+        PassDragOf(*entry->owner());
+        for (int j = 0; j < entry->childCount(); ++j)
+            if (Ref<Transform> part = entry->GetChild(j); part && part->owner()) PassDragOf(*part->owner());
+    }
 }

@@ -7,6 +7,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "uikit/SpringPosition.h"
 #include "uikit/UIMath.h"
+#include "uikit/UIDragScrollView.h"
 #include "uikit/UIPanel.h"
 #include "uikit/UIScrollView.h"
 
@@ -98,6 +99,7 @@ void UIGrid::Reposition() {
         ResetPosition(mChildScratch);
     }
     if (keepWithinPanel) ConstrainWithinPanel();
+    UIDragScrollView::PassEntryDrags(owner()->transformRef());
     if (onReposition) onReposition();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "uikit/SpringPosition.h"
 #include "uikit/UIMath.h"
+#include "uikit/UIDragScrollView.h"
 #include "uikit/UIPanel.h"
 #include "uikit/UIScrollView.h"
 
@@ -51,6 +52,7 @@ void UITable::Reposition() {
         mPanel->ConstrainTargetToBounds(owner()->transformRef(), true);
         if (auto sv = mPanel->owner()->GetComponent<UIScrollView>()) sv->UpdateScrollbars(true);
     }
+    UIDragScrollView::PassEntryDrags(owner()->transformRef());
     if (onReposition) onReposition();
 }
 

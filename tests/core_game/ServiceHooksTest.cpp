@@ -22,6 +22,7 @@
 #include "core/data/GameDataManager.h"
 #include "core/game/GameManager.h"
 #include "core/game/StartupServices.h"
+#include "hotfix/ILHFieldDelegateName.h"
 #include "core/system/SystemManager.h"
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
@@ -1326,3 +1327,15 @@ TEST_F(ServiceHooks, AReconnectionReplyWaitsForThePlayerManager) {
     EXPECT_FALSE(blocked());
     engine::DestroyImmediate(go);
 }
+
+namespace {
+
+// Every slot a script can fill is named by the naming rule: a generic type by its bare name
+// ("List", "Action"), never with its arity.
+TEST(SlotNames, EverySlotNamesGenericTypesByTheirBareName) {
+    const auto names = hotfix::ILHFieldDelegateName::Names();
+    ASSERT_GT(names.size(), 1000u);
+    for (std::string_view n : names) EXPECT_EQ(n.find_first_of("`<>[], "), std::string_view::npos) << n;
+}
+
+}  // namespace

@@ -419,7 +419,7 @@ TEST_F(Links, ASourceEntryGivesItsTextLinkTheHideAllTipsActionAtEveryFill) {
 // the dispatcher's, after the steps every link takes.
 TEST_F(Links, TheScriptLayerTakesUnknownKeywordsThroughItsExtensionPoint) {
     constexpr const char* kExtension =
-        "__UrlTrigger__ExtralLinkFunc_String_String_OpenUiType_String[]_Boolean__Delegate";
+        "__UrlTrigger__ExtralLinkFunc_String_String_OpenUiType_String_arr__Boolean__Delegate";
     using Shape = bool(void*, std::string, std::string, PadConst::OpenUiType, std::vector<std::string>);
     std::vector<std::string> taken;
     bool answer = true;
@@ -882,7 +882,7 @@ TEST_F(Links, MenuGateClosedOnlyByItsDayTellsTheComingText) {
 
 TEST_F(Links, TheOpenersGetThePiecesPastBothGates) {
     hotfix::Slot* slot = hotfix::ILHFieldDelegateName::Find(
-        "__UrlTrigger__ExtarlOpenuiFun_String_Action_OpenUiType_String[]_Boolean__Delegate");
+        "__UrlTrigger__ExtarlOpenuiFun_String_Action_OpenUiType_String_arr__Boolean__Delegate");
     ASSERT_NE(slot, nullptr);
     std::vector<std::vector<std::string>> opened;
     auto* spy = new OpenerSpy;

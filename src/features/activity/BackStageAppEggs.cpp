@@ -51,19 +51,19 @@ void BackStageAppData::DoGoldenEggs(const Com::Message::S_DO_GOLDEN_EGGS& msg) {
 }
 
 void BackStageAppData::UpdateEggStateData(const IntPairs& list) {
-    CORV_HOTFIX_HOOK(void, "__BackStageAppData__UpdateEggStateData_RepeatedField`1_Void__Delegate", this, list);
+    CORV_HOTFIX_HOOK(void, "__BackStageAppData__UpdateEggStateData_RepeatedField_Void__Delegate", this, list);
     Merge(_eggState, list);
     PostUi(PadLuckyEggEvents::UpdateEggState);
 }
 
 void BackStageAppData::UpdateEggsCntAwdStateData(const IntPairs& list) {
-    CORV_HOTFIX_HOOK(void, "__BackStageAppData__UpdateEggsCntAwdStateData_RepeatedField`1_Void__Delegate", this, list);
+    CORV_HOTFIX_HOOK(void, "__BackStageAppData__UpdateEggsCntAwdStateData_RepeatedField_Void__Delegate", this, list);
     Merge(eggsCntAwdState, list);
     PostUi(PadLuckyEggEvents::UpdateEggsCntAwd);
 }
 
 void BackStageAppData::UpdateEggsBestAwdStateData(const IntPairs& list) {
-    CORV_HOTFIX_HOOK(void, "__BackStageAppData__UpdateEggsBestAwdStateData_RepeatedField`1_Void__Delegate", this, list);
+    CORV_HOTFIX_HOOK(void, "__BackStageAppData__UpdateEggsBestAwdStateData_RepeatedField_Void__Delegate", this, list);
     Merge(goldenEggsBestAwdState, list);
     auto key = [this](const Com::Message::GoldenEggsAwdMsg& a) {
         return goldenEggsBestAwdState.count(a.idx()) ? a.idx() + 100 : a.idx();
@@ -81,7 +81,7 @@ void BackStageAppData::UpdateLuckyValue(int32_t num) {
 }
 
 void BackStageAppData::UpdateEggsAwdList(const google::protobuf::RepeatedPtrField<Com::Message::GoldenEggsAwdMsg>& list) {
-    CORV_HOTFIX_HOOK(void, "__BackStageAppData__UpdateEggsAwdList_RepeatedField`1_Void__Delegate", this, list);
+    CORV_HOTFIX_HOOK(void, "__BackStageAppData__UpdateEggsAwdList_RepeatedField_Void__Delegate", this, list);
     eggsGoldenItemAwdMsg.clear();
     eggsNormalItemAwdMsg.clear();
     eggsBagAllItemAwdList.clear();
@@ -108,7 +108,7 @@ void BackStageAppData::UpdateEggsAwdList(const google::protobuf::RepeatedPtrFiel
 }
 
 void BackStageAppData::UpdateGoldenEggsCntAwdList(const google::protobuf::RepeatedPtrField<Com::Message::GoldenEggsCntAwdMsg>& list) {
-    CORV_HOTFIX_HOOK(void, "__BackStageAppData__UpdateGoldenEggsCntAwdList_RepeatedField`1_Void__Delegate", this, list);
+    CORV_HOTFIX_HOOK(void, "__BackStageAppData__UpdateGoldenEggsCntAwdList_RepeatedField_Void__Delegate", this, list);
     _eggsCntAwdList.assign(list.begin(), list.end());
     SortEggsCntAwd();
     PostUi(PadLuckyEggEvents::UpdateEggsCntAwdState);
@@ -123,14 +123,14 @@ void BackStageAppData::SortEggsCntAwd() {
 }
 
 void BackStageAppData::UpdateGoldenEggsLogList(const google::protobuf::RepeatedPtrField<Com::Message::GoldenEggsLogMsg>& list) {
-    CORV_HOTFIX_HOOK(void, "__BackStageAppData__UpdateGoldenEggsLogList_RepeatedField`1_Void__Delegate", this, list);
+    CORV_HOTFIX_HOOK(void, "__BackStageAppData__UpdateGoldenEggsLogList_RepeatedField_Void__Delegate", this, list);
     _EggsLogList.insert(_EggsLogList.end(), list.begin(), list.end());
     std::sort(_EggsLogList.begin(), _EggsLogList.end(), [](const auto& a, const auto& b) { return a.time() > b.time(); });
     if (_EggsLogMaxCnt >= 0 && _EggsLogList.size() > size_t(_EggsLogMaxCnt)) _EggsLogList.resize(size_t(_EggsLogMaxCnt));
 }
 
 void BackStageAppData::ReceiveEggsRewardItem(const google::protobuf::RepeatedField<int32_t>& ids) {
-    CORV_HOTFIX_HOOK(void, "__BackStageAppData__ReceiveEggsRewardItem_RepeatedField`1_Void__Delegate", this, ids);
+    CORV_HOTFIX_HOOK(void, "__BackStageAppData__ReceiveEggsRewardItem_RepeatedField_Void__Delegate", this, ids);
     std::vector<BagItemPtr> won;
     for (int32_t id : ids)
         if (auto it = eggsBagAllItemAwdList.find(id); it != eggsBagAllItemAwdList.end() && it->second) won.push_back(it->second);

@@ -59,12 +59,12 @@ void BackStageAppData::GetLoginAwdInfo(const Com::Message::S_GET_LOGIN_AWD_INFO&
 }
 
 void BackStageAppData::UpdateLoginAwdList(const google::protobuf::RepeatedPtrField<Com::Message::LoginAwdMsg>& list) {
-    CORV_HOTFIX_HOOK(void, "__BackStageAppData__UpdateLoginAwdList_RepeatedField`1_Void__Delegate", this, list);
+    CORV_HOTFIX_HOOK(void, "__BackStageAppData__UpdateLoginAwdList_RepeatedField_Void__Delegate", this, list);
     loginAwdList.assign(list.begin(), list.end());
 }
 
 void BackStageAppData::UpdateLoginAwdState(const IntPairs& list) {
-    CORV_HOTFIX_HOOK(void, "__BackStageAppData__UpdateLoginAwdState_RepeatedField`1_Void__Delegate", this, list);
+    CORV_HOTFIX_HOOK(void, "__BackStageAppData__UpdateLoginAwdState_RepeatedField_Void__Delegate", this, list);
     for (const Com::Message::IntIntMapMsg& kv : list) loginAwdState[kv.key()] = kv.value();  // each entry is set anew
     PostUi(Ev::UpdateLoginAwdState);
 }
@@ -77,12 +77,12 @@ void BackStageAppData::GetTotalRechargeInfo(const Com::Message::S_GET_TOTAL_RECH
 }
 
 void BackStageAppData::UpdateTotalRechargeList(const RowList& list, int32_t appid) {
-    CORV_HOTFIX_HOOK(void, "__BackStageAppData__UpdateTotalRechargeList_RepeatedField`1_Int32_Void__Delegate", this, list, appid);
+    CORV_HOTFIX_HOOK(void, "__BackStageAppData__UpdateTotalRechargeList_RepeatedField_Int32_Void__Delegate", this, list, appid);
     totalRechargeListByAppid[appid].assign(list.begin(), list.end());
 }
 
 void BackStageAppData::UpdateTotalRechargeState(const IntPairs& list, int32_t appid) {
-    CORV_HOTFIX_HOOK(void, "__BackStageAppData__UpdateTotalRechargeState_RepeatedField`1_Int32_Void__Delegate", this, list, appid);
+    CORV_HOTFIX_HOOK(void, "__BackStageAppData__UpdateTotalRechargeState_RepeatedField_Int32_Void__Delegate", this, list, appid);
     totalRechargeStateByAppid[appid] = ToMap(list);
     PostUi(Ev::UpdateTotalRechargeState);
 }
@@ -95,7 +95,7 @@ void BackStageAppData::UpdateContinuousRechargeInfo(const Com::Message::S_GET_CO
 
 void BackStageAppData::UpdateContinuousRechargeList(
     const google::protobuf::RepeatedPtrField<Com::Message::ContinuousRechargeMsg>& list) {
-    CORV_HOTFIX_HOOK(void, "__BackStageAppData__UpdateContinuousRechargeList_RepeatedField`1_Void__Delegate", this, list);
+    CORV_HOTFIX_HOOK(void, "__BackStageAppData__UpdateContinuousRechargeList_RepeatedField_Void__Delegate", this, list);
     continuousRechargeList.assign(list.begin(), list.end());
 }
 
@@ -108,7 +108,7 @@ void StoreDay(std::map<int32_t, Com::Message::ContinuousRechargeStateMsg>& days,
 
 void BackStageAppData::UpdateContinuousRechargeState(
     const google::protobuf::RepeatedPtrField<Com::Message::ContinuousRechargeStateMsg>& list) {
-    CORV_HOTFIX_HOOK(void, "__BackStageAppData__UpdateContinuousRechargeState_RepeatedField`1_Void__Delegate", this, list);
+    CORV_HOTFIX_HOOK(void, "__BackStageAppData__UpdateContinuousRechargeState_RepeatedField_Void__Delegate", this, list);
     for (const Com::Message::ContinuousRechargeStateMsg& day : list) StoreDay(continuousRechargeState, continuousRechargeOrder, day);
     PostUi(Ev::UpdateContinuousRechargeState);
 }
@@ -127,12 +127,12 @@ void BackStageAppData::UpdateTotalConsumeInfo(const Com::Message::S_GET_COMMON_C
 }
 
 void BackStageAppData::UpdateTotalConsumeList(const RowList& list, int32_t appid) {
-    CORV_HOTFIX_HOOK(void, "__BackStageAppData__UpdateTotalConsumeList_RepeatedField`1_Int32_Void__Delegate", this, list, appid);
+    CORV_HOTFIX_HOOK(void, "__BackStageAppData__UpdateTotalConsumeList_RepeatedField_Int32_Void__Delegate", this, list, appid);
     totalConsumeListByAppid[appid].assign(list.begin(), list.end());
 }
 
 void BackStageAppData::UpdateTotalConsumeState(const IntPairs& list, int32_t appid) {
-    CORV_HOTFIX_HOOK(void, "__BackStageAppData__UpdateTotalConsumeState_RepeatedField`1_Int32_Void__Delegate", this, list, appid);
+    CORV_HOTFIX_HOOK(void, "__BackStageAppData__UpdateTotalConsumeState_RepeatedField_Int32_Void__Delegate", this, list, appid);
     totalConsumeStateByAppid[appid] = ToMap(list);
     PostUi(Ev::UpdateTotalConsumeState);
 }
@@ -144,12 +144,12 @@ void BackStageAppData::UpdateCommonComposeInfo(const Com::Message::S_GET_COMMON_
 }
 
 void BackStageAppData::UpdateCommonComposeList(const google::protobuf::RepeatedPtrField<Com::Message::CommonComposeMsg>& list) {
-    CORV_HOTFIX_HOOK(void, "__BackStageAppData__UpdateCommonComposeList_RepeatedField`1_Void__Delegate", this, list);
+    CORV_HOTFIX_HOOK(void, "__BackStageAppData__UpdateCommonComposeList_RepeatedField_Void__Delegate", this, list);
     commonComposeList.assign(list.begin(), list.end());
 }
 
 void BackStageAppData::UpdateCommonComposeState(const IntPairs& list) {
-    CORV_HOTFIX_HOOK(void, "__BackStageAppData__UpdateCommonComposeState_RepeatedField`1_Void__Delegate", this, list);
+    CORV_HOTFIX_HOOK(void, "__BackStageAppData__UpdateCommonComposeState_RepeatedField_Void__Delegate", this, list);
     for (const Com::Message::IntIntMapMsg& kv : list) composeState[kv.key()] = kv.value();
     PostUi(Ev::UpdateCommonComposeState);
 }

@@ -37,20 +37,20 @@ void BackStageAppData::DoFireworks(const Com::Message::S_DO_FIREWORKS& msg) {
 }
 
 void BackStageAppData::UpdateFireworksItems(const google::protobuf::RepeatedPtrField<Com::Message::FireworksItemMsg>& list) {
-    CORV_HOTFIX_HOOK(void, "__BackStageAppData__UpdateFireworksItems_RepeatedField`1_Void__Delegate", this, list);
+    CORV_HOTFIX_HOOK(void, "__BackStageAppData__UpdateFireworksItems_RepeatedField_Void__Delegate", this, list);
     fireworksItems.assign(list.begin(), list.end());
     SortByIdx(fireworksItems);
 }
 
 void BackStageAppData::UpdateFireworksComposeItems(
     const google::protobuf::RepeatedPtrField<Com::Message::FireworksItemComposeMsg>& list) {
-    CORV_HOTFIX_HOOK(void, "__BackStageAppData__UpdateFireworksComposeItems_RepeatedField`1_Void__Delegate", this, list);
+    CORV_HOTFIX_HOOK(void, "__BackStageAppData__UpdateFireworksComposeItems_RepeatedField_Void__Delegate", this, list);
     fireworksItemComposes.assign(list.begin(), list.end());
     SortByIdx(fireworksItemComposes);
 }
 
 void BackStageAppData::UpdateFireworksComposeState(const google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>& list) {
-    CORV_HOTFIX_HOOK(void, "__BackStageAppData__UpdateFireworksComposeState_RepeatedField`1_Void__Delegate", this, list);
+    CORV_HOTFIX_HOOK(void, "__BackStageAppData__UpdateFireworksComposeState_RepeatedField_Void__Delegate", this, list);
     for (const Com::Message::IntIntMapMsg& kv : list) fireworksItemsState[kv.key()] = kv.value();
     PostUi(PadFireworkEvents::ExchangeRes);
 }
@@ -65,7 +65,7 @@ void BackStageAppData::SetFireworkExchangeNeedItem() {
 }
 
 void BackStageAppData::FireworksBuyRes(const google::protobuf::RepeatedPtrField<std::string>& texts) {
-    CORV_HOTFIX_HOOK(void, "__BackStageAppData__FireworksBuyRes_RepeatedField`1_Void__Delegate", this, texts);
+    CORV_HOTFIX_HOOK(void, "__BackStageAppData__FireworksBuyRes_RepeatedField_Void__Delegate", this, texts);
     std::vector<BagItemPtr> won;
     for (const std::string& t : texts)
         if (BagItemPtr item = backstage::FirstItem(t)) won.push_back(std::move(item));

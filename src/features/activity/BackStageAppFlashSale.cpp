@@ -17,13 +17,13 @@ void BackStageAppData::GetFlashSaleInfo(const Com::Message::S_GET_BUY_ITEM_INFO&
 
 void BackStageAppData::UpdateFlashSaleList(const google::protobuf::RepeatedPtrField<Com::Message::BuyItemMsg>& msg,
                                            int32_t appid) {
-    CORV_HOTFIX_HOOK(void, "__BackStageAppData__UpdateFlashSaleList_RepeatedField`1_Int32_Void__Delegate", this, msg, appid);
+    CORV_HOTFIX_HOOK(void, "__BackStageAppData__UpdateFlashSaleList_RepeatedField_Int32_Void__Delegate", this, msg, appid);
     flashSaleInfoListByAppid[appid].assign(msg.begin(), msg.end());
 }
 
 void BackStageAppData::UpdateFlashSaleState(const google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>& msg,
                                             int32_t appid) {
-    CORV_HOTFIX_HOOK(void, "__BackStageAppData__UpdateFlashSaleState_RepeatedField`1_Int32_Void__Delegate", this, msg, appid);
+    CORV_HOTFIX_HOOK(void, "__BackStageAppData__UpdateFlashSaleState_RepeatedField_Int32_Void__Delegate", this, msg, appid);
     std::map<int32_t, int32_t> counts;
     for (const Com::Message::IntIntMapMsg& kv : msg) counts[kv.key()] = kv.value();
     flashSaleStateByAppid[appid] = std::move(counts);

@@ -56,7 +56,7 @@ void BackStageAppData::GetAppLuckDrawInfo(const Com::Message::S_GET_APP_LUCK_DRA
 }
 
 void BackStageAppData::InitLotteryAwdData(const google::protobuf::RepeatedPtrField<Com::Message::LuckDrawMsg>& list) {
-    CORV_HOTFIX_HOOK(void, "__BackStageAppData__InitLotteryAwdData_RepeatedField`1_Void__Delegate", this, list);
+    CORV_HOTFIX_HOOK(void, "__BackStageAppData__InitLotteryAwdData_RepeatedField_Void__Delegate", this, list);
     _lottyAwdData.clear();
     for (const Com::Message::LuckDrawMsg& r : list) {
         const int32_t slot = r.idx() - 1;
@@ -66,7 +66,7 @@ void BackStageAppData::InitLotteryAwdData(const google::protobuf::RepeatedPtrFie
 }
 
 void BackStageAppData::InitLotteryCntAwdData(const google::protobuf::RepeatedPtrField<Com::Message::LuckDrawCntAwdMsg>& list) {
-    CORV_HOTFIX_HOOK(void, "__BackStageAppData__InitLotteryCntAwdData_RepeatedField`1_Void__Delegate", this, list);
+    CORV_HOTFIX_HOOK(void, "__BackStageAppData__InitLotteryCntAwdData_RepeatedField_Void__Delegate", this, list);
     _lottyCntAwdData.clear();
     _lottyCntAwdState.clear();
     for (const Com::Message::LuckDrawCntAwdMsg& r : list) {
@@ -81,7 +81,7 @@ void BackStageAppData::InitLotteryCntAwdData(const google::protobuf::RepeatedPtr
 }
 
 void BackStageAppData::InitExchange(const google::protobuf::RepeatedPtrField<Com::Message::LuckDrawExchangeMsg>& list) {
-    CORV_HOTFIX_HOOK(void, "__BackStageAppData__InitExchange_RepeatedField`1_Void__Delegate", this, list);
+    CORV_HOTFIX_HOOK(void, "__BackStageAppData__InitExchange_RepeatedField_Void__Delegate", this, list);
     _exchangeItem.assign(list.begin(), list.end());
     SetCionSp();
 }
@@ -151,7 +151,7 @@ void BackStageAppData::GetLotteryCost(int32_t& type, int32_t& cost) const {
 
 std::optional<std::map<int32_t, int32_t>> BackStageAppData::GetLotteryPos() const {
     using Pos = std::optional<std::map<int32_t, int32_t>>;
-    CORV_HOTFIX_HOOK(Pos, "__BackStageAppData__GetLotteryPos_Dictionary`2__Delegate", this);
+    CORV_HOTFIX_HOOK(Pos, "__BackStageAppData__GetLotteryPos_Dictionary__Delegate", this);
     const Com::Message::AppTimesMsg* e = FirstActive(kLottery);
     if (!e) return std::nullopt;
     std::map<int32_t, int32_t> pos;

@@ -94,13 +94,13 @@ Com::Message::IntIntMapMsg Pad_ActiveData::GetAwardStatus(int32_t id, bool isBox
 }
 
 void Pad_ActiveData::GetBoxItem(std::vector<int32_t> items, std::vector<int32_t> num) {
-    CORV_HOTFIX_HOOK(void, "__Pad_ActiveData__GetBoxItem_Int32[]_Int32[]_Void__Delegate", this, items, num);
+    CORV_HOTFIX_HOOK(void, "__Pad_ActiveData__GetBoxItem_Int32_arr__Int32_arr__Void__Delegate", this, items, num);
     boxItems = std::move(items);
     boxItemNums = std::move(num);
 }
 
 std::vector<const T_base_daily_activity*> Pad_ActiveData::GetActiveList(int32_t page) {
-    CORV_HOTFIX_HOOK(std::vector<const T_base_daily_activity*>, "__Pad_ActiveData__GetActiveList_Int32_List`1__Delegate",
+    CORV_HOTFIX_HOOK(std::vector<const T_base_daily_activity*>, "__Pad_ActiveData__GetActiveList_Int32_List__Delegate",
                      this, page);
     _listDAC.clear();
     const auto* table = LoadConfigManager::DailyActivityContainer;
@@ -114,7 +114,7 @@ std::vector<const T_base_daily_activity*> Pad_ActiveData::GetActiveList(int32_t 
 
 const std::vector<const T_base_activity_target*>& Pad_ActiveData::GetActiveTargetList(int32_t page) {
     CORV_HOTFIX_HOOK(const std::vector<const T_base_activity_target*>&,
-                     "__Pad_ActiveData__GetActiveTargetList_Int32_List`1__Delegate", this, page);
+                     "__Pad_ActiveData__GetActiveTargetList_Int32_List__Delegate", this, page);
     _listActiveTarget.clear();
     const int32_t type = page == 3 ? 1 : page == 4 ? 2 : page;
     const RoleInfo* role = activedata::Role();
@@ -253,7 +253,7 @@ bool Pad_ActiveData::IsCalendar(const T_base_daily_activity& row) {
 
 std::vector<const T_base_daily_activity*> Pad_ActiveData::GetSortCalendarData(int32_t week) {
     CORV_HOTFIX_HOOK(std::vector<const T_base_daily_activity*>,
-                     "__Pad_ActiveData__GetSortCalendarData_Int32_List`1__Delegate", this, week);
+                     "__Pad_ActiveData__GetSortCalendarData_Int32_List__Delegate", this, week);
     std::vector<const T_base_daily_activity*> rows;
     if (const auto* list = CalendarData.Find(week))
         for (const T_base_daily_activity* row : *list)

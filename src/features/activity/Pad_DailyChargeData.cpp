@@ -66,7 +66,7 @@ int32_t Pad_DailyChargeData::GetEndTime() const {
 
 const std::vector<const T_base_day_pay_reward*>& Pad_DailyChargeData::GetReward(int32_t type) {
     CORV_HOTFIX_HOOK(const std::vector<const T_base_day_pay_reward*>&,
-                     "__Pad_DailyChargeData__GetReward_Int32_List`1__Delegate", this, type);
+                     "__Pad_DailyChargeData__GetReward_Int32_List__Delegate", this, type);
     const int32_t level = type == 3 ? WeekLevel : DailyLevel;
     _tmpRwd.clear();
     if (const auto* table = LoadConfigManager::DayPayRewardContainer)

@@ -155,7 +155,7 @@ void BagPacks::OnGetBackPackInfo(Com::Message::S_GET_BACKPACK_LIST& msg) {
 }
 
 void BagPacks::OnGetBackPack(const RecordList& list) {
-    CORV_HOTFIX_HOOK(void, "__BagPacks__OnGetBackPack_IList`1_Void__Delegate", this, list);
+    CORV_HOTFIX_HOOK(void, "__BagPacks__OnGetBackPack_IList_Void__Delegate", this, list);
     ReleaseAll(BagItemPackIndexs);
     ReleaseAll(SuitBagItemPackIndexs);
     ReleaseAll(SignetBagItemPackIndexs);
@@ -163,19 +163,19 @@ void BagPacks::OnGetBackPack(const RecordList& list) {
 }
 
 void BagPacks::OnTidyBackPack(const RecordList& list) {
-    CORV_HOTFIX_HOOK(void, "__BagPacks__OnTidyBackPack_IList`1_Void__Delegate", this, list);
+    CORV_HOTFIX_HOOK(void, "__BagPacks__OnTidyBackPack_IList_Void__Delegate", this, list);
     ReleaseAll(BagItemPackIndexs);
     GetBagData(list, false);
 }
 
 void BagPacks::OnTidySuitBackPack(const RecordList& list) {
-    CORV_HOTFIX_HOOK(void, "__BagPacks__OnTidySuitBackPack_IList`1_Void__Delegate", this, list);
+    CORV_HOTFIX_HOOK(void, "__BagPacks__OnTidySuitBackPack_IList_Void__Delegate", this, list);
     ReleaseAll(SuitBagItemPackIndexs);
     GetBagData(list, false);
 }
 
 void BagPacks::GetBagData(const RecordList& list, bool showTip) {
-    CORV_HOTFIX_HOOK(void, "__BagPacks__GetBagData_IList`1_Boolean_Void__Delegate", this, list, showTip);
+    CORV_HOTFIX_HOOK(void, "__BagPacks__GetBagData_IList_Boolean_Void__Delegate", this, list, showTip);
     showItemList.clear();
     SetComBagItem(list, showTip);
     // The notice showing an item already: its new count comes from this merge, not a second offer.
@@ -202,7 +202,7 @@ void BagPacks::GetBagData(const RecordList& list, bool showTip) {
 }
 
 void BagPacks::SetComBagItem(const RecordList& list, bool showTip) {
-    CORV_HOTFIX_HOOK(void, "__BagPacks__SetComBagItem_IList`1_Boolean_Void__Delegate", this, list, showTip);
+    CORV_HOTFIX_HOOK(void, "__BagPacks__SetComBagItem_IList_Boolean_Void__Delegate", this, list, showTip);
     if (list.empty()) return;
     for (const auto& record : list) {
         switch (record.location()) {
@@ -351,7 +351,7 @@ int32_t BagPacks::GetSignetItemCount(int32_t typeId) const { return SumOf(Signet
 uint32_t BagPacks::pkg_get_item_count_bytpid(int32_t tpid) const { return uint32_t(GetItemCount(tpid)); }
 
 int32_t BagPacks::GetMinimum(const std::vector<BaseItemInfo*>* list) const {
-    CORV_HOTFIX_HOOK(int32_t, "__BagPacks__GetMinimum_List`1_Int32__Delegate", this, list);
+    CORV_HOTFIX_HOOK(int32_t, "__BagPacks__GetMinimum_List_Int32__Delegate", this, list);
     if (!list) return 0;
     int32_t minimum = 999;
     bool counted = false;

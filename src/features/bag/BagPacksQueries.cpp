@@ -85,7 +85,7 @@ int32_t BagPacks::GetPlayerBackPackId(int32_t itemId_) const {
 
 const std::vector<int32_t>& BagPacks::GetPlayerBackPackIds(int32_t itemId_) {
     using Result = const std::vector<int32_t>&;
-    CORV_HOTFIX_HOOK(Result, "__BagPacks__GetPlayerBackPackIds_Int32_List`1__Delegate", this, itemId_);
+    CORV_HOTFIX_HOOK(Result, "__BagPacks__GetPlayerBackPackIds_Int32_List__Delegate", this, itemId_);
     PlayerBackPackIdCache.clear();
     for (const auto& [id, item] : BagItemPackIndexs)
         if (item->ItemId == itemId_) PlayerBackPackIdCache.push_back(item->PlayerBackpackID);
@@ -114,7 +114,7 @@ BagItemPtr BagPacks::GetBagItemByItemId() const {
 
 common::OrderedMap<int32_t, int32_t> BagPacks::GetItemIdsByPt() const {
     using Result = common::OrderedMap<int32_t, int32_t>;
-    CORV_HOTFIX_HOOK(Result, "__BagPacks__GetItemIdsByPt_Dictionary`2__Delegate", this);
+    CORV_HOTFIX_HOOK(Result, "__BagPacks__GetItemIdsByPt_Dictionary__Delegate", this);
     Result out;
     for (const auto& [id, item] : BagItemPackIndexs)
         if (item->ItemConfig && item->ItemConfig->PT >= 1) out.GetOrAdd(item->ItemConfig->ITEM_ID) += item->Num;
@@ -123,7 +123,7 @@ common::OrderedMap<int32_t, int32_t> BagPacks::GetItemIdsByPt() const {
 
 common::OrderedMap<int32_t, int32_t> BagPacks::GetItemIdsBySubType(const std::vector<int32_t>& tempId) const {
     using Result = common::OrderedMap<int32_t, int32_t>;
-    CORV_HOTFIX_HOOK(Result, "__BagPacks__GetItemIdsBySubType_Int32[]_Dictionary`2__Delegate", this, tempId);
+    CORV_HOTFIX_HOOK(Result, "__BagPacks__GetItemIdsBySubType_Int32_arr__Dictionary__Delegate", this, tempId);
     Result out;
     for (int32_t subType : tempId)
         for (const auto& [id, item] : BagItemPackIndexs)
@@ -134,7 +134,7 @@ common::OrderedMap<int32_t, int32_t> BagPacks::GetItemIdsBySubType(const std::ve
 
 std::vector<BagItemPtr> BagPacks::GetItemByType(int32_t type) const {
     using Result = std::vector<BagItemPtr>;
-    CORV_HOTFIX_HOOK(Result, "__BagPacks__GetItemByType_Int32_List`1__Delegate", this, type);
+    CORV_HOTFIX_HOOK(Result, "__BagPacks__GetItemByType_Int32_List__Delegate", this, type);
     Result out;
     for (const auto& [id, item] : BagItemPackIndexs)
         if (item->ItemConfig && item->ItemConfig->TYPE == type) out.push_back(item);
@@ -143,7 +143,7 @@ std::vector<BagItemPtr> BagPacks::GetItemByType(int32_t type) const {
 
 std::vector<BagItemPtr> BagPacks::GetItemBySubType(int32_t subType) const {
     using Result = std::vector<BagItemPtr>;
-    CORV_HOTFIX_HOOK(Result, "__BagPacks__GetItemBySubType_Int32_List`1__Delegate", this, subType);
+    CORV_HOTFIX_HOOK(Result, "__BagPacks__GetItemBySubType_Int32_List__Delegate", this, subType);
     Result out;
     for (const auto& [id, item] : BagItemPackIndexs)
         if (item->ItemConfig && item->ItemConfig->SUB_TYPE == subType) out.push_back(item->CloneBagItem());
@@ -152,7 +152,7 @@ std::vector<BagItemPtr> BagPacks::GetItemBySubType(int32_t subType) const {
 
 std::vector<BagItemPtr> BagPacks::GetAllItemByType(int32_t type) const {
     using Result = std::vector<BagItemPtr>;
-    CORV_HOTFIX_HOOK(Result, "__BagPacks__GetAllItemByType_Int32_List`1__Delegate", this, type);
+    CORV_HOTFIX_HOOK(Result, "__BagPacks__GetAllItemByType_Int32_List__Delegate", this, type);
     Result out = GetItemByType(type);
     for (BagItemPtr& worn : GetEqpItemByType(type)) {
         worn->bagType = BagItemType::Equement;
@@ -163,7 +163,7 @@ std::vector<BagItemPtr> BagPacks::GetAllItemByType(int32_t type) const {
 
 std::vector<BagItemPtr> BagPacks::GetAllItemBySubType(int32_t subType) const {
     using Result = std::vector<BagItemPtr>;
-    CORV_HOTFIX_HOOK(Result, "__BagPacks__GetAllItemBySubType_Int32_List`1__Delegate", this, subType);
+    CORV_HOTFIX_HOOK(Result, "__BagPacks__GetAllItemBySubType_Int32_List__Delegate", this, subType);
     Result out;
     for (BagItemPtr& copy : GetItemBySubType(subType)) {
         if (!HasSameTpidItem(copy->ItemId, out)) {
@@ -181,7 +181,7 @@ std::vector<BagItemPtr> BagPacks::GetAllItemBySubType(int32_t subType) const {
 }
 
 bool BagPacks::HasSameTpidItem(int32_t tpid, const std::vector<BagItemPtr>& showItem) const {
-    CORV_HOTFIX_HOOK(bool, "__BagPacks__HasSameTpidItem_Int32_List`1_Boolean__Delegate", this, tpid, showItem);
+    CORV_HOTFIX_HOOK(bool, "__BagPacks__HasSameTpidItem_Int32_List_Boolean__Delegate", this, tpid, showItem);
     for (const BagItemPtr& item : showItem)
         if (item && item->ItemId == tpid) return true;
     return false;
@@ -264,7 +264,7 @@ BagItemPtr BagPacks::GetWeaponBagItem() const {
 
 std::vector<BagItemPtr> BagPacks::GetEqpItemByType(int32_t type) const {
     using Result = std::vector<BagItemPtr>;
-    CORV_HOTFIX_HOOK(Result, "__BagPacks__GetEqpItemByType_Int32_List`1__Delegate", this, type);
+    CORV_HOTFIX_HOOK(Result, "__BagPacks__GetEqpItemByType_Int32_List__Delegate", this, type);
     Result out;
     for (const auto& [id, item] : EquipmentPackIndexs)
         if (item->ItemConfig && item->ItemConfig->TYPE == type) out.push_back(item);
@@ -273,7 +273,7 @@ std::vector<BagItemPtr> BagPacks::GetEqpItemByType(int32_t type) const {
 
 std::vector<BagItemPtr> BagPacks::GetEqpItemSubType(int32_t subType) const {
     using Result = std::vector<BagItemPtr>;
-    CORV_HOTFIX_HOOK(Result, "__BagPacks__GetEqpItemSubType_Int32_List`1__Delegate", this, subType);
+    CORV_HOTFIX_HOOK(Result, "__BagPacks__GetEqpItemSubType_Int32_List__Delegate", this, subType);
     Result out;
     for (const auto& [id, item] : EquipmentPackIndexs)
         if (item->ItemConfig && item->ItemConfig->SUB_TYPE == subType) out.push_back(item);
@@ -282,7 +282,7 @@ std::vector<BagItemPtr> BagPacks::GetEqpItemSubType(int32_t subType) const {
 
 std::vector<BagItemPtr> BagPacks::GetAllItemBySubTypeEquip(int32_t subType) const {
     using Result = std::vector<BagItemPtr>;
-    CORV_HOTFIX_HOOK(Result, "__BagPacks__GetAllItemBySubTypeEquip_Int32_List`1__Delegate", this, subType);
+    CORV_HOTFIX_HOOK(Result, "__BagPacks__GetAllItemBySubTypeEquip_Int32_List__Delegate", this, subType);
     Result out = GetItemBySubType(subType);
     std::sort(out.begin(), out.end(), ByEffectValue{});
     return out;

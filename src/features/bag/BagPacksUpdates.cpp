@@ -331,7 +331,7 @@ void BagPacks::RemoveSuitFromEquip(int32_t id) { SuitEquipmentPackIndexs.Remove(
 void BagPacks::RemoveSignetFromEquip(int32_t id) { SignetEquipmentPackIndexs.Remove(id); }
 
 void BagPacks::OnSynBackPackDelete(const std::vector<int32_t>& ids) {
-    CORV_HOTFIX_HOOK(void, "__BagPacks__OnSynBackPackDelete_List`1_Void__Delegate", this, ids);
+    CORV_HOTFIX_HOOK(void, "__BagPacks__OnSynBackPackDelete_List_Void__Delegate", this, ids);
     if (!ids.empty()) {
         for (int32_t id : ids) OnBackPackDelete(id, false);
         if (BagPanelShown())

@@ -258,7 +258,7 @@ int32_t DailyAllowance(const T_base_item& row) {
 }  // namespace
 
 void BagPacks::UpdateItemUseNum(const google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>& useNum) {
-    CORV_HOTFIX_HOOK(void, "__BagPacks__UpdateItemUseNum_RepeatedField`1_Void__Delegate", this, useNum);
+    CORV_HOTFIX_HOOK(void, "__BagPacks__UpdateItemUseNum_RepeatedField_Void__Delegate", this, useNum);
     // The merge passes the kept list back in: it is not copied onto itself.
     if (usedNum.get() != &useNum)
         usedNum = std::make_unique<google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>>(useNum);
@@ -281,7 +281,7 @@ int32_t BagPacks::GetItemUseNum(int32_t itemId) const {
 
 std::vector<std::string> BagPacks::GetMapandPos(const std::string& des) {
     using Result = std::vector<std::string>;
-    CORV_HOTFIX_HOOK(Result, "__BagPacks__GetMapandPos_String_String[]__Delegate", this, des);
+    CORV_HOTFIX_HOOK(Result, "__BagPacks__GetMapandPos_String_String_arr___Delegate", this, des);
     Result out;
     const size_t open = des.find('(');
     const size_t close = des.find(')');

@@ -113,7 +113,7 @@ void BagPacks::ReleaseAllWorn(Pack& pack) {
 }
 
 void BagPacks::GetEquipmentData(const RecordList& list) {
-    CORV_HOTFIX_HOOK(void, "__BagPacks__GetEquipmentData_IList`1_Void__Delegate", this, list);
+    CORV_HOTFIX_HOOK(void, "__BagPacks__GetEquipmentData_IList_Void__Delegate", this, list);
     SetEquipmentPackIndex(list);
     GetAllEqpFiveAtt();
     _haveLoadEquip = true;
@@ -131,7 +131,7 @@ void BagPacks::GetEquipmentData(const RecordList& list) {
 }
 
 void BagPacks::SetEquipmentPackIndex(const RecordList& list) {
-    CORV_HOTFIX_HOOK(void, "__BagPacks__SetEquipmentPackIndex_IList`1_Void__Delegate", this, list);
+    CORV_HOTFIX_HOOK(void, "__BagPacks__SetEquipmentPackIndex_IList_Void__Delegate", this, list);
     if (list.empty()) return;
     for (const auto& r : list) {
         const T_base_item* row = ItemRow(r.itemid());
@@ -236,7 +236,7 @@ void BagPacks::PutOnSignetBagEqp(int32_t bagId, int32_t replacedId, int32_t slot
 }
 
 void BagPacks::OnSynPlayerEquip(const RecordList& list) {
-    CORV_HOTFIX_HOOK(void, "__BagPacks__OnSynPlayerEquip_IList`1_Void__Delegate", this, list);
+    CORV_HOTFIX_HOOK(void, "__BagPacks__OnSynPlayerEquip_IList_Void__Delegate", this, list);
     if (list.empty()) return;
     for (const auto& r : list) {
         const T_base_item* row = ItemRow(r.itemid());
@@ -255,7 +255,7 @@ void BagPacks::UpdateEquipmentOnBody(int32_t bagId, bool isPetOrBabyOn) {
 }
 
 const BagPacks::FiveAttMap& BagPacks::GetAllEqpFiveAtt() {
-    CORV_HOTFIX_HOOK(const FiveAttMap&, "__BagPacks__GetAllEqpFiveAtt_Dictionary`2__Delegate", this);
+    CORV_HOTFIX_HOOK(const FiveAttMap&, "__BagPacks__GetAllEqpFiveAtt_Dictionary__Delegate", this);
     EqpFiveAttDic.Clear();
     for (const auto& [id, signet] : SignetEquipmentPackIndexs) {
         const T_base_item* row = signet->ItemConfig ? signet->ItemConfig : ItemRow(signet->ItemId);

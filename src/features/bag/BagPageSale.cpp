@@ -173,7 +173,7 @@ void BagPage::LayoutSaleRows() {
 }
 
 void BagPage::AddToSaleSpaceByBagItem(const std::vector<BagItemPtr>& list) {
-    CORV_HOTFIX_HOOK(void, "__BagPage__AddToSaleSpaceByBagItem_List`1_Void__Delegate", this, &list);
+    CORV_HOTFIX_HOOK(void, "__BagPage__AddToSaleSpaceByBagItem_List_Void__Delegate", this, &list);
     if (IsSaleShown() && saleParent) {
         if (list.size() > saleItems.size() && sale_Item) {
             engine::Ref<engine::Transform> parent = saleParent->transform();

@@ -83,7 +83,7 @@ void BagPage::GetStoreHouseList() {
 }
 
 void BagPage::SetStoreHouseTileList(const std::vector<BagItemPtr>& list) {
-    CORV_HOTFIX_HOOK(void, "__BagPage__SetStoreHouseTileList_List`1_Void__Delegate", this, &list);
+    CORV_HOTFIX_HOOK(void, "__BagPage__SetStoreHouseTileList_List_Void__Delegate", this, &list);
     ItemData::Instance().WareHouseCurNum = int32_t(ItemData::Instance().StorageList().size());
     RefreshStoreItem();
 }

@@ -193,7 +193,7 @@ void CServicesBackPack::SendShowDrugInfo() {
 }
 
 void CServicesBackPack::SendPutDrug(std::span<const int32_t> drugid) {
-    CORV_HOTFIX_HOOK(void, "__CServicesBackPack__SendPutDrug_Int32[]_Void__Delegate", nullptr, drugid);
+    CORV_HOTFIX_HOOK(void, "__CServicesBackPack__SendPutDrug_Int32_arr__Void__Delegate", nullptr, drugid);
     C_PUT_DRUG msg;
     for (int32_t id : drugid) msg.add_drugid(id);
     Send(msg);

@@ -19,7 +19,7 @@ ItemData& ItemData::Instance() {
 }
 
 void ItemData::OnStorageGetBackPackList(const google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg>& list) {
-    CORV_HOTFIX_HOOK(void, "__ItemData__OnStorageGetBackPackList_IList`1_Void__Delegate", this, list);
+    CORV_HOTFIX_HOOK(void, "__ItemData__OnStorageGetBackPackList_IList_Void__Delegate", this, list);
     // The old records are dropped, not pooled: a warehouse cell may still show one.
     storageList.clear();
     for (const auto& r : list) {

@@ -419,7 +419,7 @@ void Pad_Bag::RemoveFromStoreHouse(int32_t bagId) {
 }
 
 void Pad_Bag::SetStoreHouseTileList(const std::vector<BagItemPtr>& list) {
-    CORV_HOTFIX_HOOK(void, "__Pad_Bag__SetStoreHouseTileList_List`1_Void__Delegate", this, &list);
+    CORV_HOTFIX_HOOK(void, "__Pad_Bag__SetStoreHouseTileList_List_Void__Delegate", this, &list);
     if (BagPage) BagPage->SetStoreHouseTileList(list);
 }
 

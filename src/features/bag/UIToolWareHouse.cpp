@@ -63,7 +63,7 @@ void UIToolWareHouse::RefreshStore() {
 }
 
 void UIToolWareHouse::SetBagItem(const std::vector<Com::Message::LuckyTreasuryStorageMsg>& data) {
-    CORV_HOTFIX_HOOK(void, "__UIToolWareHouse__SetBagItem_List`1_Void__Delegate", this, &data);
+    CORV_HOTFIX_HOOK(void, "__UIToolWareHouse__SetBagItem_List_Void__Delegate", this, &data);
     for (size_t i = 0; i < Items.size(); ++i) {
         GuiBagItem* cell = Items[i].get();
         if (!cell) continue;
@@ -138,7 +138,7 @@ void UIToolWareHouse::temp_set_items(const itemInfo& items) {
 }
 
 void UIToolWareHouse::temp_add_items(const std::vector<EquipInfo>& items) {
-    CORV_HOTFIX_HOOK(void, "__UIToolWareHouse__temp_add_items_List`1_Void__Delegate", this, &items);
+    CORV_HOTFIX_HOOK(void, "__UIToolWareHouse__temp_add_items_List_Void__Delegate", this, &items);
     if (!hasTempWarehouseItems) return;
     // An id already listed takes the newer record in its place, and the rest of the call still
     // goes in: a repeated id must not drop the items after it.
@@ -170,7 +170,7 @@ void UIToolWareHouse::temp_mod_item_data(uint32_t item_id, const ItemInfo& item)
 }
 
 std::vector<BagItemPtr> UIToolWareHouse::RemoveBagItem(const std::vector<uint32_t>& ids) {
-    CORV_HOTFIX_HOOK(std::vector<BagItemPtr>, "__UIToolWareHouse__RemoveBagItem_List`1_List`1__Delegate", this, &ids);
+    CORV_HOTFIX_HOOK(std::vector<BagItemPtr>, "__UIToolWareHouse__RemoveBagItem_List_List__Delegate", this, &ids);
     auto inIds = [&](int64_t v) { return std::find(ids.begin(), ids.end(), v) != ids.end(); };
     num = 0;
     for (const auto& cell : Items)
@@ -192,7 +192,7 @@ std::vector<BagItemPtr> UIToolWareHouse::RemoveBagItem(const std::vector<uint32_
 }
 
 void UIToolWareHouse::SortWarehouseItem(const std::vector<itmidx>& sort) {
-    CORV_HOTFIX_HOOK(void, "__UIToolWareHouse__SortWarehouseItem_List`1_Void__Delegate", this, &sort);
+    CORV_HOTFIX_HOOK(void, "__UIToolWareHouse__SortWarehouseItem_List_Void__Delegate", this, &sort);
     for (const auto& cell : Items)
         if (cell) cell->ResetBagItem(false);
     for (ItemInfo& e : _showTempWarehouseItems)

@@ -253,7 +253,7 @@ bool Pad_CardData::ShownForRole(const T_base_tujian_show& row, bool levelFilter)
 bool Pad_CardData::CheckPageOpen(int32_t page) const { return Contains(_pageOpenConfig, page); }
 
 const Pad_CardData::ShowList& Pad_CardData::GetTujianDataByPage(int32_t page) {
-    CORV_HOTFIX_HOOK(const ShowList&, "__Pad_CardData__GetTujianDataByPage_Int32_List`1__Delegate", this, page);
+    CORV_HOTFIX_HOOK(const ShowList&, "__Pad_CardData__GetTujianDataByPage_Int32_List__Delegate", this, page);
     _tempTujianList.clear();
     if (const auto* rows = ShowRows())
         for (const T_base_tujian_show& row : *rows)
@@ -262,7 +262,7 @@ const Pad_CardData::ShowList& Pad_CardData::GetTujianDataByPage(int32_t page) {
 }
 
 const Pad_CardData::TypeMap& Pad_CardData::GetTujianTypeDataByPage(int32_t page) {
-    CORV_HOTFIX_HOOK(const TypeMap&, "__Pad_CardData__GetTujianTypeDataByPage_Int32_Dictionary`2__Delegate", this, page);
+    CORV_HOTFIX_HOOK(const TypeMap&, "__Pad_CardData__GetTujianTypeDataByPage_Int32_Dictionary__Delegate", this, page);
     _tempTujianDic.Clear();
     if (const auto* rows = ShowRows())
         for (const T_base_tujian_show& row : *rows)
@@ -306,7 +306,7 @@ int32_t Pad_CardData::GetCardType(int32_t id) const {
 }
 
 const std::vector<int32_t>& Pad_CardData::GetCardIDs(int32_t type) {
-    CORV_HOTFIX_HOOK(const std::vector<int32_t>&, "__Pad_CardData__GetCardIDs_Int32_List`1__Delegate", this, type);
+    CORV_HOTFIX_HOOK(const std::vector<int32_t>&, "__Pad_CardData__GetCardIDs_Int32_List__Delegate", this, type);
     _tempCard.clear();
     if (const auto* rows = CardRows())
         for (const T_base_tujian_card& row : *rows)

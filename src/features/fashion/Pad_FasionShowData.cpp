@@ -332,7 +332,7 @@ int32_t Pad_FasionShowData::GetIndexOrID(const std::vector<std::shared_ptr<playe
 }
 
 void Pad_FasionShowData::GetAtt(const playerFashionMsg& info, common::OrderedMap<int32_t, float>& total) const {
-    CORV_HOTFIX_HOOK(void, "__Pad_FasionShowData__GetAtt_playerFashionMsg_Dictionary`2_Void__Delegate", this, &info,
+    CORV_HOTFIX_HOOK(void, "__Pad_FasionShowData__GetAtt_playerFashionMsg_Dictionary_Void__Delegate", this, &info,
                      &total);
     const auto* table = LoadConfigManager::FashionContainer;
     const auto* pairs = table ? table->GetPros(info.FashionID) : nullptr;

@@ -220,7 +220,7 @@ const T_base_quantao_forge* Pad_GloveData::GetRemotePlayerForgeData(int32_t id, 
 }
 
 std::vector<const T_base_quantao_forge*> Pad_GloveData::GetAllAfterForgeData(int32_t id, int32_t level) const {
-    CORV_HOTFIX_HOOK(std::vector<const T_base_quantao_forge*>, "__Pad_GloveData__GetAllAfterForgeData_Int32_Int32_List`1__Delegate", this, id, level);
+    CORV_HOTFIX_HOOK(std::vector<const T_base_quantao_forge*>, "__Pad_GloveData__GetAllAfterForgeData_Int32_Int32_List__Delegate", this, id, level);
     std::vector<const T_base_quantao_forge*> out;
     if (const auto* table = LoadConfigManager::GloveForgeContainer)
         for (const T_base_quantao_forge& row : table->list)
@@ -234,7 +234,7 @@ int32_t Pad_GloveData::GetBaseGloveBless(int32_t id) const {
 }
 
 const std::vector<const T_base_quantao_skill*>& Pad_GloveData::GetSkillsShowData(int32_t id) {
-    CORV_HOTFIX_HOOK(const std::vector<const T_base_quantao_skill*>&, "__Pad_GloveData__GetSkillsShowData_Int32_List`1__Delegate", this, id);
+    CORV_HOTFIX_HOOK(const std::vector<const T_base_quantao_skill*>&, "__Pad_GloveData__GetSkillsShowData_Int32_List__Delegate", this, id);
     _tempskillList.clear();
     if (const auto* table = LoadConfigManager::GloveSkillContainer)
         for (const T_base_quantao_skill& row : table->list)
@@ -269,7 +269,7 @@ int32_t Pad_GloveData::GetBagShowID() const {
 // ---------------------------------------------------------------- talents
 
 const std::vector<const T_base_bd_skill*>* Pad_GloveData::GetSkills(int32_t baseid) const {
-    CORV_HOTFIX_HOOK(const std::vector<const T_base_bd_skill*>*, "__Pad_GloveData__GetSkills_Int32_List`1__Delegate", this, baseid);
+    CORV_HOTFIX_HOOK(const std::vector<const T_base_bd_skill*>*, "__Pad_GloveData__GetSkills_Int32_List__Delegate", this, baseid);
     auto it = _talentData.find(baseid);
     return it == _talentData.end() ? nullptr : &it->second;
 }
@@ -446,7 +446,7 @@ int32_t Pad_GloveData::GetRuneData(int32_t id, int32_t page, int32_t pos) const 
 }
 
 const std::vector<Pad_GloveData::BagItemPtr>& Pad_GloveData::GetBagRunes() {
-    CORV_HOTFIX_HOOK(const std::vector<BagItemPtr>&, "__Pad_GloveData__GetBagRunes_List`1__Delegate", this);
+    CORV_HOTFIX_HOOK(const std::vector<BagItemPtr>&, "__Pad_GloveData__GetBagRunes_List__Delegate", this);
     _tempRuneList.clear();
     if (const ItemPack* bag = BagItems ? BagItems() : nullptr)
         for (const auto& [bagId, item] : *bag)
@@ -455,7 +455,7 @@ const std::vector<Pad_GloveData::BagItemPtr>& Pad_GloveData::GetBagRunes() {
 }
 
 const std::vector<int32_t>& Pad_GloveData::GetBagRunesId() {
-    CORV_HOTFIX_HOOK(const std::vector<int32_t>&, "__Pad_GloveData__GetBagRunesId_List`1__Delegate", this);
+    CORV_HOTFIX_HOOK(const std::vector<int32_t>&, "__Pad_GloveData__GetBagRunesId_List__Delegate", this);
     _tempRuneIDList.clear();
     if (const ItemPack* bag = BagItems ? BagItems() : nullptr)
         for (const auto& [bagId, item] : *bag)
@@ -474,26 +474,26 @@ int32_t Pad_GloveData::GetSuitLvl(int32_t suitid) const {
 }
 
 const Pairs* Pad_GloveData::GetSuitNeed(int32_t suitid) const {
-    CORV_HOTFIX_HOOK(const Pairs*, "__Pad_GloveData__GetSuitNeed_Int32_KeyValuePair`2__Delegate", this, suitid);
+    CORV_HOTFIX_HOOK(const Pairs*, "__Pad_GloveData__GetSuitNeed_Int32_KeyValuePair__Delegate", this, suitid);
     const auto* table = LoadConfigManager::GloveSuitContainer;
     return table ? table->GetCost(suitid, 1) : nullptr;
 }
 
 const Pairs* Pad_GloveData::GetSuitCost(int32_t suitid, int32_t lvl) const {
-    CORV_HOTFIX_HOOK(const Pairs*, "__Pad_GloveData__GetSuitCost_Int32_Int32_KeyValuePair`2__Delegate", this, suitid, lvl);
+    CORV_HOTFIX_HOOK(const Pairs*, "__Pad_GloveData__GetSuitCost_Int32_Int32_KeyValuePair__Delegate", this, suitid, lvl);
     const auto* table = LoadConfigManager::GloveSuitContainer;
     if (lvl < 0) lvl = GetSuitLvl(suitid);
     return table ? table->GetCost(suitid, lvl + 1) : nullptr;
 }
 
 const Pairs* Pad_GloveData::GetCurSuitPro(int32_t suitid) const {
-    CORV_HOTFIX_HOOK(const Pairs*, "__Pad_GloveData__GetCurSuitPro_Int32_KeyValuePair`2__Delegate", this, suitid);
+    CORV_HOTFIX_HOOK(const Pairs*, "__Pad_GloveData__GetCurSuitPro_Int32_KeyValuePair__Delegate", this, suitid);
     const auto* table = LoadConfigManager::GloveSuitContainer;
     return table ? table->GetPro(suitid, GetSuitLvl(suitid)) : nullptr;
 }
 
 const Pairs* Pad_GloveData::GetNextSuitPro(int32_t suitid) const {
-    CORV_HOTFIX_HOOK(const Pairs*, "__Pad_GloveData__GetNextSuitPro_Int32_KeyValuePair`2__Delegate", this, suitid);
+    CORV_HOTFIX_HOOK(const Pairs*, "__Pad_GloveData__GetNextSuitPro_Int32_KeyValuePair__Delegate", this, suitid);
     const auto* table = LoadConfigManager::GloveSuitContainer;
     return table ? table->GetPro(suitid, GetSuitLvl(suitid) + 1) : nullptr;
 }
@@ -533,21 +533,21 @@ void Pad_GloveData::FillPool(int32_t qtid, int32_t page, const std::vector<int32
 }
 
 bool Pad_GloveData::IsSuitCanUse(int32_t qtid, int32_t page, int32_t suitid, const std::vector<int32_t>* list) {
-    CORV_HOTFIX_HOOK(bool, "__Pad_GloveData__IsSuitCanUse_Int32_Int32_Int32_List`1_Boolean__Delegate", this, qtid, page, suitid, list);
+    CORV_HOTFIX_HOOK(bool, "__Pad_GloveData__IsSuitCanUse_Int32_Int32_Int32_List_Boolean__Delegate", this, qtid, page, suitid, list);
     if (!_runeData.contains(qtid)) return false;
     FillPool(qtid, page, list);
     return SuitNeedsIn(suitid, _tempSuitList);
 }
 
 bool Pad_GloveData::IsHaveRune(int32_t qtid, int32_t page, int32_t itemid, const std::vector<int32_t>* list) {
-    CORV_HOTFIX_HOOK(bool, "__Pad_GloveData__IsHaveRune_Int32_Int32_Int32_List`1_Boolean__Delegate", this, qtid, page, itemid, list);
+    CORV_HOTFIX_HOOK(bool, "__Pad_GloveData__IsHaveRune_Int32_Int32_Int32_List_Boolean__Delegate", this, qtid, page, itemid, list);
     if (!_runeData.contains(qtid)) return false;
     FillPool(qtid, page, list);
     return Contains(_tempSuitList, itemid);
 }
 
 int32_t Pad_GloveData::GetSuitIDByList(const std::vector<int32_t>& list) const {
-    CORV_HOTFIX_HOOK(int32_t, "__Pad_GloveData__GetSuitIDByList_List`1_Int32__Delegate", this, list);
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_GloveData__GetSuitIDByList_List_Int32__Delegate", this, list);
     const int32_t n = GetSuitNum();
     for (int32_t suit = 1; suit <= n; ++suit)
         if (SuitNeedsIn(suit, list)) return suit;

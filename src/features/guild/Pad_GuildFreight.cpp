@@ -262,7 +262,7 @@ void Pad_GuildFreight::ReflashFreightItemList(bool isMe, const Tasks* tasks) {
 }
 
 void Pad_GuildFreight::initRewardShow(const std::vector<std::string>& completereward) {
-    CORV_HOTFIX_HOOK(void, "__Pad_GuildFreight__initRewardShow_String[]_Void__Delegate", this, completereward);
+    CORV_HOTFIX_HOOK(void, "__Pad_GuildFreight__initRewardShow_String_arr__Void__Delegate", this, completereward);
     if (!ShowRewardGrid || !ShowReward) return;
     auto grid = ShowRewardGrid->gameObject();
     while (grid->transform()->childCount() < kRewardIcons) {

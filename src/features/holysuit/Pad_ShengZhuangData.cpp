@@ -179,13 +179,13 @@ int32_t Pad_ShengZhuangData::EqpSignetBaseProNum(int32_t suitId, int32_t protype
 }
 
 void Pad_ShengZhuangData::SaveHaveAllSuitPro(ProSums& values, ProSums& rates) const {
-    CORV_HOTFIX_HOOK(void, "__Pad_ShengZhuangData__SaveHaveAllSuitPro_Dictionary`2_Dictionary`2_Void__Delegate", this, values,
+    CORV_HOTFIX_HOOK(void, "__Pad_ShengZhuangData__SaveHaveAllSuitPro_Dictionary_Dictionary_Void__Delegate", this, values,
                      rates);
     AddSuitBonuses(GetAllSuitEqp(), values, rates, false);
 }
 
 void Pad_ShengZhuangData::SaveHaveAllEquipmentSignetSuitPro(ProSums& values, ProSums& rates) const {
-    CORV_HOTFIX_HOOK(void, "__Pad_ShengZhuangData__SaveHaveAllEquipmentSignetSuitPro_Dictionary`2_Dictionary`2_Void__Delegate",
+    CORV_HOTFIX_HOOK(void, "__Pad_ShengZhuangData__SaveHaveAllEquipmentSignetSuitPro_Dictionary_Dictionary_Void__Delegate",
                      this, values, rates);
     AddSuitBonuses(GetAllEquipmentSignetEqp(), values, rates, true);
 }
@@ -212,7 +212,7 @@ void Pad_ShengZhuangData::LoadShengHunBasePro() {
 
 std::optional<std::map<int32_t, int32_t>> Pad_ShengZhuangData::GetShengHunbBaseProByItemId(int32_t itemId) {
     using Result = std::optional<std::map<int32_t, int32_t>>;
-    CORV_HOTFIX_HOOK(Result, "__Pad_ShengZhuangData__GetShengHunbBaseProByItemId_Int32_Dictionary`2__Delegate", this, itemId);
+    CORV_HOTFIX_HOOK(Result, "__Pad_ShengZhuangData__GetShengHunbBaseProByItemId_Int32_Dictionary__Delegate", this, itemId);
     if (!_shengHunBasePro) LoadShengHunBasePro();
     if (!_shengHunBasePro) return std::nullopt;
     const auto it = _shengHunBasePro->find(itemId);
@@ -221,7 +221,7 @@ std::optional<std::map<int32_t, int32_t>> Pad_ShengZhuangData::GetShengHunbBaseP
 }
 
 void Pad_ShengZhuangData::GetShengHunAllPro(std::map<int32_t, int64_t>& pro) {
-    CORV_HOTFIX_HOOK(void, "__Pad_ShengZhuangData__GetShengHunAllPro_Dictionary`2_Void__Delegate", this, pro);
+    CORV_HOTFIX_HOOK(void, "__Pad_ShengZhuangData__GetShengHunAllPro_Dictionary_Void__Delegate", this, pro);
     // Every used count counts, 0 included: its attributes are listed with nothing added.
     for (const auto& [itemId, count] : ShengHunNum) {
         const auto base = GetShengHunbBaseProByItemId(itemId);
@@ -346,7 +346,7 @@ bool Pad_ShengZhuangData::IsSuitFiveAtt(const T_base_monster* mon) const {
 }
 
 bool Pad_ShengZhuangData::IsSuitFiveAtt(const AttIntMap& req) const {
-    CORV_HOTFIX_HOOK(bool, "__Pad_ShengZhuangData__IsSuitFiveAtt_Dictionary`2_Boolean__Delegate", this, req);
+    CORV_HOTFIX_HOOK(bool, "__Pad_ShengZhuangData__IsSuitFiveAtt_Dictionary_Boolean__Delegate", this, req);
     const AttIntMap& have = GetAllEqpFiveAtt();
     for (const auto& [att, need] : req) {
         if (need <= 0) continue;

@@ -13,7 +13,7 @@ int32_t SaoDangData::Quality(int32_t itemId) {
 }
 
 int32_t SaoDangData::SortItemTarget(const std::pair<int32_t, int32_t>& pair) {
-    CORV_HOTFIX_HOOK(int32_t, "__SaoDangData__SortItemTarget_KeyValuePair`2_Int32__Delegate", nullptr, pair);
+    CORV_HOTFIX_HOOK(int32_t, "__SaoDangData__SortItemTarget_KeyValuePair_Int32__Delegate", nullptr, pair);
     return Quality(pair.first);
 }
 

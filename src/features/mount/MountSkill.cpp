@@ -208,7 +208,7 @@ void MountSkill::ShowUpGradePanel(bool show) {
 }
 
 void MountSkill::SetUpGradeCostName(const std::vector<std::unique_ptr<BaseItemInfo>>* items, int32_t money) {
-    CORV_HOTFIX_HOOK(void, "__MountSkill__SetUpGradeCostName_BaseItemInfo[]_Int32_Void__Delegate", this, items, money);
+    CORV_HOTFIX_HOOK(void, "__MountSkill__SetUpGradeCostName_BaseItemInfo_arr__Int32_Void__Delegate", this, items, money);
     const size_t count = items ? items->size() : 0;
     auto fill = [this](size_t i, int32_t id, const std::string& countText, bool lacking) {
         const engine::Ref<GuiBagItem>& cell = _upGradeItems[i];

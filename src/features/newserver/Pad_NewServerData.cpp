@@ -433,7 +433,7 @@ void Pad_NewServerData::HandleGetPayRank(const Com::Message::S_GET_RANK& msg) {
 }
 
 Pad_NewServerData::ChargeInfo Pad_NewServerData::GetChargeInfo() const {
-    CORV_HOTFIX_HOOK(ChargeInfo, "__Pad_NewServerData__GetChargeInfo_RechargeInfo[]__Delegate", this);
+    CORV_HOTFIX_HOOK(ChargeInfo, "__Pad_NewServerData__GetChargeInfo_RechargeInfo_arr___Delegate", this);
     ChargeInfo out{};
     const DataBase* db = LoginSession::database();
     if (!db) return out;

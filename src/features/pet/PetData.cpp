@@ -428,12 +428,12 @@ int32_t PetData::Choose(const std::vector<int32_t>& probs, float random) {
 }
 
 int32_t PetData::Choose(const std::vector<int32_t>& probs) {
-    CORV_HOTFIX_HOOK(int32_t, "__PetData__Choose_Int32[]_Int32__Delegate", nullptr, probs);
+    CORV_HOTFIX_HOOK(int32_t, "__PetData__Choose_Int32_arr__Int32__Delegate", nullptr, probs);
     return Choose(probs, engine::Random::value());
 }
 
 PetData::OrderRows PetData::DoRandom(const OrderRows& list) {
-    CORV_HOTFIX_HOOK(OrderRows, "__PetData__DoRandom_List`1_List`1__Delegate", nullptr, list);
+    CORV_HOTFIX_HOOK(OrderRows, "__PetData__DoRandom_List_List__Delegate", nullptr, list);
     std::vector<int32_t> weights;
     weights.reserve(list.size());
     for (const T_base_pet_order* row : list) weights.push_back(row ? row->LEVEL_RATE : 0);
@@ -446,7 +446,7 @@ PetData::OrderRows PetData::DoRandom(const OrderRows& list) {
 }
 
 PetData::OrderRows PetData::GetRandomList(const PlayerPetInfo& info, const OrderRows& list) {
-    CORV_HOTFIX_HOOK(OrderRows, "__PetData__GetRandomList_PlayerPetInfo_List`1_List`1__Delegate", this, &info, list);
+    CORV_HOTFIX_HOOK(OrderRows, "__PetData__GetRandomList_PlayerPetInfo_List_List__Delegate", this, &info, list);
     if (auto* grades = _randomDictionary.Find(info.Id)) {
         if (const OrderRows* held = grades->Find(info.Grade)) return *held;
         OrderRows drawn = DoRandom(list);

@@ -85,7 +85,7 @@ void PetData::RefreshCurOpenedCount() {
 }
 
 std::optional<std::vector<int32_t>> PetData::GetNextOpenedData() {
-    CORV_HOTFIX_HOOK(std::optional<std::vector<int32_t>>, "__PetData__GetNextOpenedData_List`1__Delegate", this);
+    CORV_HOTFIX_HOOK(std::optional<std::vector<int32_t>>, "__PetData__GetNextOpenedData_List__Delegate", this);
     const auto& tiers = HomeOpenCount();
     if (tiers.empty()) return std::nullopt;
     if (CurOpenedCount == 0) return std::vector<int32_t>{tiers[0].first, tiers[0].second};

@@ -35,7 +35,7 @@ void Pad_PhotoData::PushCaption() {
 }
 
 std::vector<std::string> Pad_PhotoData::InitLastInfo() const {
-    CORV_HOTFIX_HOOK(std::vector<std::string>, "__Pad_PhotoData__InitLastInfo_String[]__Delegate", this);
+    CORV_HOTFIX_HOOK(std::vector<std::string>, "__Pad_PhotoData__InitLastInfo_String_arr___Delegate", this);
     const auto* table = LoadConfigManager::photoContainer;
     if (!table) return {};
     for (const T_base_photograph_info& row : table->list)
@@ -44,7 +44,7 @@ std::vector<std::string> Pad_PhotoData::InitLastInfo() const {
 }
 
 std::vector<std::string> Pad_PhotoData::split(int32_t id) {
-    CORV_HOTFIX_HOOK(std::vector<std::string>, "__Pad_PhotoData__split_Int32_String[]__Delegate", nullptr, id);
+    CORV_HOTFIX_HOOK(std::vector<std::string>, "__Pad_PhotoData__split_Int32_String_arr___Delegate", nullptr, id);
     std::vector<std::string> lines = config::SplitKeep(common::GameTexts::Language("Photo", "des_" + std::to_string(id)), '|');
     if (lines.size() < 2) lines.resize(2);
     return lines;

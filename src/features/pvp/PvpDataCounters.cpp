@@ -211,7 +211,7 @@ bool PvpData::CheckPvpRed(int32_t type, int32_t cate) {
 }
 
 std::vector<bool> PvpData::GetPvpBoxRed(int32_t type) const {
-    CORV_HOTFIX_HOOK(std::vector<bool>, "__PvpData__GetPvpBoxRed_Int32_Boolean[]__Delegate", this, type);
+    CORV_HOTFIX_HOOK(std::vector<bool>, "__PvpData__GetPvpBoxRed_Int32_Boolean_arr___Delegate", this, type);
     std::vector<bool> flags;
     if (const std::vector<int32_t>* ids = BoxIds(type))
         for (int32_t id : *ids) flags.push_back(BoxRed(*this, type, id));

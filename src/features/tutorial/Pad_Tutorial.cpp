@@ -245,7 +245,7 @@ void Pad_Tutorial::CheckTutorial(bool isQuitMap) {
 }
 
 void Pad_Tutorial::DoGuildById(const std::vector<std::string>& ids) {
-    CORV_HOTFIX_HOOK(void, "__Pad_Tutorial__DoGuildById_String[]_Void__Delegate", this, ids);
+    CORV_HOTFIX_HOOK(void, "__Pad_Tutorial__DoGuildById_String_arr__Void__Delegate", this, ids);
     CacheGuidDatas.insert(CacheGuidDatas.end(), ids.begin(), ids.end());
     GuildIds = ids;
     hasQueue = true;

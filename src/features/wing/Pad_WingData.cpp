@@ -239,7 +239,7 @@ int32_t Pad_WingData::GetFightValue() const {
 }
 
 const Pad_WingData::ProMap& Pad_WingData::GetTotalPro() {
-    CORV_HOTFIX_HOOK(const ProMap&, "__Pad_WingData__GetTotalPro_Dictionary`2__Delegate", this);
+    CORV_HOTFIX_HOOK(const ProMap&, "__Pad_WingData__GetTotalPro_Dictionary__Delegate", this);
     _templist.clear();
     ForEachPro([this](int32_t key, int32_t value) { _templist[key] += value; });
     return _templist;

@@ -290,7 +290,7 @@ UrlTrigger::OpenUiType UrlTrigger::InitOpenType(OpenUiType isFromHeadMenu) {
 
 bool UrlTrigger::ExtralLinkFunc(const std::string& keyStr, const std::string& url, OpenUiType isFromHeadMenu,
                                 const Pieces& splitStr) {
-    CORV_HOTFIX_HOOK(bool, "__UrlTrigger__ExtralLinkFunc_String_String_OpenUiType_String[]_Boolean__Delegate",
+    CORV_HOTFIX_HOOK(bool, "__UrlTrigger__ExtralLinkFunc_String_String_OpenUiType_String_arr__Boolean__Delegate",
                      nullptr, keyStr, url, isFromHeadMenu, splitStr);
     return false;
 }

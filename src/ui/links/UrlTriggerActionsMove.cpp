@@ -119,7 +119,7 @@ bool NearTarget(int mapId, engine::Vector3 target) {
 }  // namespace
 
 void UrlTrigger::DoMoveToNpc(const Pieces& pieces) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__DoMoveToNpc_String[]_Void__Delegate", nullptr, pieces);
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__DoMoveToNpc_String_arr__Void__Delegate", nullptr, pieces);
     if (!AImgr::MajorAI()) return;
     const std::optional<int> id = StrictInt(pieces, 1);
     if (!id) return;
@@ -135,7 +135,7 @@ void UrlTrigger::DoMoveToNpc(const Pieces& pieces) {
 }
 
 void UrlTrigger::DoMoveToPos(const Pieces& pieces, int x, int y) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__DoMoveToPos_String[]_Int32_Int32_Void__Delegate", nullptr, pieces, x, y);
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__DoMoveToPos_String_arr__Int32_Int32_Void__Delegate", nullptr, pieces, x, y);
     int map = 0;
     int* targets[] = {&map, &x, &y};
     for (size_t i = 1; i <= 3 && i < pieces.size(); ++i) {
@@ -147,7 +147,7 @@ void UrlTrigger::DoMoveToPos(const Pieces& pieces, int x, int y) {
 }
 
 void UrlTrigger::DoMoveRand(const Pieces& pieces) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__DoMoveRand_String[]_Void__Delegate", nullptr, pieces);
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__DoMoveRand_String_arr__Void__Delegate", nullptr, pieces);
     int v[5];
     for (size_t i = 0; i < 5; ++i) {
         const std::optional<int> n = StrictInt(pieces, i + 1);
@@ -158,7 +158,7 @@ void UrlTrigger::DoMoveRand(const Pieces& pieces) {
 }
 
 void UrlTrigger::MoveToBoss(const Pieces& pieces) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__MoveToBoss_String[]_Void__Delegate", nullptr, pieces);
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__MoveToBoss_String_arr__Void__Delegate", nullptr, pieces);
     int v[3];
     for (size_t i = 0; i < 3; ++i) {
         const std::optional<int> n = StrictInt(pieces, i + 1);
@@ -169,7 +169,7 @@ void UrlTrigger::MoveToBoss(const Pieces& pieces) {
 }
 
 void UrlTrigger::killmon(const Pieces& pieces) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__killmon_String[]_Void__Delegate", nullptr, pieces);
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__killmon_String_arr__Void__Delegate", nullptr, pieces);
     const int count = LenientInt(pieces, 3);
     const T_base_scene_monster* spot = pieces.size() > 2 ? Spot(pieces[2]) : nullptr;
     if (!spot) return;
@@ -197,7 +197,7 @@ void UrlTrigger::killmon(const Pieces& pieces) {
 }
 
 void UrlTrigger::MapTransferNow(const Pieces& pieces, int id) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__MapTransferNow_String[]_Int32_Void__Delegate", nullptr, pieces, id);
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__MapTransferNow_String_arr__Int32_Void__Delegate", nullptr, pieces, id);
     missionposts::NpcDialog(false);
     if (pieces.size() >= 2) {
         const std::optional<int> v = StrictInt(pieces, 1);
@@ -259,7 +259,7 @@ int UrlTrigger::MapTransfer(int ID, int type) {
 }
 
 void UrlTrigger::DoEnterInstance(const Pieces& pieces) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__DoEnterInstance_String[]_Void__Delegate", nullptr, pieces);
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__DoEnterInstance_String_arr__Void__Delegate", nullptr, pieces);
     if (!Pad_TeamData::Instance().isEnterMap()) {
         ShowMidMessage(common::GameTexts::Language("textmsg", "text11"));
         return;
@@ -276,7 +276,7 @@ void UrlTrigger::DoEnterInstance(const Pieces& pieces) {
 }
 
 void UrlTrigger::CampFight(const Pieces& pieces) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__CampFight_String[]_Void__Delegate", nullptr, pieces);
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__CampFight_String_arr__Void__Delegate", nullptr, pieces);
     int task = 0;
     if (pieces.size() >= 2) {
         const std::optional<int> v = StrictInt(pieces, 1);

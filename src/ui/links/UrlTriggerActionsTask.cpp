@@ -73,7 +73,7 @@ void UrlTrigger::RecordPoint(const std::string& key, const std::string& value) {
 }
 
 void UrlTrigger::AutoMis(const Pieces& pieces) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__AutoMis_String[]_Void__Delegate", nullptr, pieces);
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__AutoMis_String_arr__Void__Delegate", nullptr, pieces);
     const int id = LenientInt(pieces, 1);
     if (id < 1) return;
     AImgr* ai = AImgr::MajorAI();
@@ -129,7 +129,7 @@ void UrlTrigger::OnClickMainTaskPoint(int misID) {
 }
 
 bool UrlTrigger::AcceptMis(const Pieces& pieces) {
-    CORV_HOTFIX_HOOK(bool, "__UrlTrigger__AcceptMis_String[]_Boolean__Delegate", nullptr, pieces);
+    CORV_HOTFIX_HOOK(bool, "__UrlTrigger__AcceptMis_String_arr__Boolean__Delegate", nullptr, pieces);
     const std::optional<int> id = StrictInt(pieces, 1);
     if (!id) return false;
     if (const T_base_daily_task* row = DailyRow(*id); row && row->FUN_TYPE == kTeamTaskFunType) {
@@ -184,7 +184,7 @@ void UrlTrigger::ExecuteDailyTaskRefreshStar() {
 }
 
 bool UrlTrigger::ApplyTeam(const Pieces& pieces) {
-    CORV_HOTFIX_HOOK(bool, "__UrlTrigger__ApplyTeam_String[]_Boolean__Delegate", nullptr, pieces);
+    CORV_HOTFIX_HOOK(bool, "__UrlTrigger__ApplyTeam_String_arr__Boolean__Delegate", nullptr, pieces);
     const int id = LenientInt(pieces, 1);
     if (const RoleInfo* role = PlayerManager::characterInfo; role && InArenaBattle(*role)) {
         Mid("textmsg", "text53");
@@ -218,13 +218,13 @@ void UrlTrigger::DoSubmitYaBiao(const Pieces& pieces) {
 }
 
 void UrlTrigger::DoFishEvents(const Pieces& pieces) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__DoFishEvents_String[]_Void__Delegate", nullptr, pieces);
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__DoFishEvents_String_arr__Void__Delegate", nullptr, pieces);
     if (pieces.size() < 2) return;
     if (Pad_FishData* fish = Pad_FishData::Get()) fish->GetFishEventAWD(LenientInt(pieces, 1));
 }
 
 void UrlTrigger::Asksell(const Pieces& pieces) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__Asksell_String[]_Void__Delegate", nullptr, pieces);
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__Asksell_String_arr__Void__Delegate", nullptr, pieces);
     if (pieces.size() < 5) return;
     const std::optional<int> trade = StrictInt(pieces, 1);
     if (!trade) return;
@@ -249,7 +249,7 @@ void UrlTrigger::OpenBuyGold() {
 }
 
 void UrlTrigger::OpenUseItem(const Pieces& pieces) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenUseItem_String[]_Void__Delegate", nullptr, pieces);
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenUseItem_String_arr__Void__Delegate", nullptr, pieces);
     const int itemId = LenientInt(pieces, 1);
     const int count = pieces.size() > 2 ? LenientInt(pieces, 2) : 1;
     BagPacks& bag = BagPacks::Instance();
@@ -271,7 +271,7 @@ void UrlTrigger::OpenUseItem(const Pieces& pieces) {
 }
 
 void UrlTrigger::OpenDialog(const Pieces& pieces) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenDialog_String[]_Void__Delegate", nullptr, pieces);
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenDialog_String_arr__Void__Delegate", nullptr, pieces);
     const std::string key = pieces.size() > 1 ? pieces[1] : std::string();
     const int linkId = LenientInt(pieces, 2);
     UIToolTipManager* tips = UIToolTipManager::Instance();

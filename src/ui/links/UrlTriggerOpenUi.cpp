@@ -76,7 +76,7 @@ void CopyMapFollowUp() { PushAutoCommand(eAutoGameCommandType::CopyMapTalk); }
 }  // namespace
 
 void UrlTrigger::OpenuiFun(const std::string& url, Action action, OpenUiType isFromHeadMenu, const Pieces& splitStr) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenuiFun_String_Action_OpenUiType_String[]_Void__Delegate", nullptr, url,
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenuiFun_String_Action_OpenUiType_String_arr__Void__Delegate", nullptr, url,
                      action, isFromHeadMenu, splitStr);
     if (splitStr.size() < 2) {
         Abandon("text link " + url + ": no panel key; the link is abandoned");
@@ -108,7 +108,7 @@ void UrlTrigger::OpenuiFun(const std::string& url, Action action, OpenUiType isF
 }
 
 bool UrlTrigger::CheckCanOpen(const Pieces& splitStr, const std::string& padName) {
-    CORV_HOTFIX_HOOK(bool, "__UrlTrigger__CheckCanOpen_String[]_String_Boolean__Delegate", nullptr, splitStr, padName);
+    CORV_HOTFIX_HOOK(bool, "__UrlTrigger__CheckCanOpen_String_arr__String_Boolean__Delegate", nullptr, splitStr, padName);
     if (splitStr.size() < 3) return false;
     const int index = LenientInt(splitStr, 2);
     const auto* table = LoadConfigManager::systemOpenContainer;
@@ -196,7 +196,7 @@ bool UrlTrigger::ShowOpenCondition(const Action& action, const std::string& padN
 }
 
 bool UrlTrigger::IsNeedBack(const Pieces& splitStr) {
-    CORV_HOTFIX_HOOK(bool, "__UrlTrigger__IsNeedBack_String[]_Boolean__Delegate", nullptr, splitStr);
+    CORV_HOTFIX_HOOK(bool, "__UrlTrigger__IsNeedBack_String_arr__Boolean__Delegate", nullptr, splitStr);
     return !splitStr.empty() && splitStr.back() == "needback";
 }
 
@@ -210,7 +210,7 @@ std::string UrlTrigger::GetCallBackLink(const std::string& url) {
 
 bool UrlTrigger::ExtarlOpenuiFun(const std::string& url, const Action& action, OpenUiType isFromHeadMenu,
                                  const Pieces& splitStr) {
-    CORV_HOTFIX_HOOK(bool, "__UrlTrigger__ExtarlOpenuiFun_String_Action_OpenUiType_String[]_Boolean__Delegate",
+    CORV_HOTFIX_HOOK(bool, "__UrlTrigger__ExtarlOpenuiFun_String_Action_OpenUiType_String_arr__Boolean__Delegate",
                      nullptr, url, action, isFromHeadMenu, splitStr);
     // "openui_GuildFreight_<role id>": the freight of that guild member (the own id: the own one).
     if (splitStr.size() >= 2 && splitStr[1] == "GuildFreight") {
@@ -233,7 +233,7 @@ bool UrlTrigger::ExtarlOpenuiFun(const std::string& url, const Action& action, O
 }
 
 void UrlTrigger::CheckTip(const Pieces& splitStr) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__CheckTip_String[]_Void__Delegate", nullptr, splitStr);
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__CheckTip_String_arr__Void__Delegate", nullptr, splitStr);
     if (splitStr.size() < 3) return;
     const int id = LenientInt(splitStr, 2);
     const RoleInfo* role = PlayerManager::characterInfo;

@@ -202,19 +202,19 @@ std::vector<std::string_view> UrlTriggerOpeners::PanelKeys() {
 }
 
 void UrlTriggerOpeners::OpenCrossShop(OpenUiType openType, const Pieces& pieces, bool needBack) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenCrossShop_OpenUiType_String[]_Boolean_Void__Delegate", nullptr,
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenCrossShop_OpenUiType_String_arr__Boolean_Void__Delegate", nullptr,
                      openType, pieces, needBack);
     OpenPlain("crossshop", openType, needBack);
 }
 
 void UrlTriggerOpeners::OpenBaBieTa(OpenUiType openType, const Pieces& pieces, bool needBack) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenBaBieTa_OpenUiType_String[]_Boolean_Void__Delegate", nullptr, openType,
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenBaBieTa_OpenUiType_String_arr__Boolean_Void__Delegate", nullptr, openType,
                      pieces, needBack);
     OpenPlain("babieta", openType, needBack);
 }
 
 void UrlTriggerOpeners::OpenGlove(OpenUiType openType, const Pieces& pieces, bool needBack) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenGlove_OpenUiType_String[]_Boolean_Void__Delegate", nullptr, openType,
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenGlove_OpenUiType_String_arr__Boolean_Void__Delegate", nullptr, openType,
                      pieces, needBack);
     OpenPlain("glove", openType, needBack);
 }

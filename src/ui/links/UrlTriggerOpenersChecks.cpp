@@ -112,7 +112,7 @@ void PostPet(bool needBack, OpenUiType openType, int32_t tab) {
 }  // namespace
 
 void UrlTriggerOpeners::OpenBuildEquip(OpenUiType openType, const Pieces& pieces, bool needBack) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenBuildEquip_OpenUiType_String[]_Boolean_Void__Delegate", nullptr,
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenBuildEquip_OpenUiType_String_arr__Boolean_Void__Delegate", nullptr,
                      openType, pieces, needBack);
     if (BagPacks::Instance().EquipmentPackIndexs.size() == 0) {
         Refuse(Text("buildghua", "noequiptips"));
@@ -158,7 +158,7 @@ void UrlTriggerOpeners::OpenGhua(OpenUiType openType, bool needBack) {
 }
 
 void UrlTriggerOpeners::OpenDailyCharge(OpenUiType openType, const Pieces& pieces, bool needBack) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenDailyCharge_OpenUiType_String[]_Boolean_Void__Delegate", nullptr,
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenDailyCharge_OpenUiType_String_arr__Boolean_Void__Delegate", nullptr,
                      openType, pieces, needBack);
     if (Pad_DailyChargeData::Instance().GetEndTime() < 0) {
         Refuse(Text("dailycharge", "notopen"));
@@ -168,7 +168,7 @@ void UrlTriggerOpeners::OpenDailyCharge(OpenUiType openType, const Pieces& piece
 }
 
 void UrlTriggerOpeners::OpenHaoli(OpenUiType openType, const Pieces& pieces, bool needBack) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenHaoli_OpenUiType_String[]_Boolean_Void__Delegate", nullptr, openType,
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenHaoli_OpenUiType_String_arr__Boolean_Void__Delegate", nullptr, openType,
                      pieces, needBack);
     if (Has(pieces, 2)) {
         const int32_t tab = Value(pieces, 2);
@@ -199,7 +199,7 @@ void UrlTriggerOpeners::OpenTail(OpenUiType openType, bool needBack) {
 }
 
 void UrlTriggerOpeners::OpenClan(OpenUiType openType, const Pieces& pieces, bool needBack) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenClan_OpenUiType_String[]_Boolean_Void__Delegate", nullptr, openType,
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenClan_OpenUiType_String_arr__Boolean_Void__Delegate", nullptr, openType,
                      pieces, needBack);
     int32_t tab = 0, child = -1, childTab = 0;
     if (Has(pieces, 2) && Role() && Role()->ClanId() != 0) {
@@ -229,7 +229,7 @@ void UrlTriggerOpeners::OpenClan(OpenUiType openType, const Pieces& pieces, bool
 }
 
 void UrlTriggerOpeners::OpenPetFeed(OpenUiType openType, const Pieces& pieces, bool needBack) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenPetFeed_OpenUiType_String[]_Boolean_Void__Delegate", nullptr,
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenPetFeed_OpenUiType_String_arr__Boolean_Void__Delegate", nullptr,
                      openType, pieces, needBack);
     if (!Role() || Role()->PetUseId <= 0) {
         Refuse(Text("Pet", "NoUsePetID"));
@@ -239,7 +239,7 @@ void UrlTriggerOpeners::OpenPetFeed(OpenUiType openType, const Pieces& pieces, b
 }
 
 void UrlTriggerOpeners::OpenPet(OpenUiType openType, const Pieces& pieces, bool needBack) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenPet_OpenUiType_String[]_Boolean_Void__Delegate", nullptr, openType,
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenPet_OpenUiType_String_arr__Boolean_Void__Delegate", nullptr, openType,
                      pieces, needBack);
     if (!Role() || Role()->PetUseId <= 0) {
         Refuse(Text("Pet", "NoUsePetID"));
@@ -255,7 +255,7 @@ void UrlTriggerOpeners::OpenPet(OpenUiType openType, const Pieces& pieces, bool 
 }
 
 void UrlTriggerOpeners::OpenPvp(OpenUiType openType, const Pieces& pieces, bool needBack) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenPvp_OpenUiType_String[]_Boolean_Void__Delegate", nullptr, openType,
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenPvp_OpenUiType_String_arr__Boolean_Void__Delegate", nullptr, openType,
                      pieces, needBack);
     PvpData& pvp = PvpData::Instance();
     if (pvp.FirstGuild) {
@@ -279,7 +279,7 @@ void UrlTriggerOpeners::OpenTreasure(bool needBack) {
 }
 
 void UrlTriggerOpeners::OpenNewServer(OpenUiType openType, const Pieces& pieces, bool needBack) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenNewServer_OpenUiType_String[]_Boolean_Void__Delegate", nullptr,
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenNewServer_OpenUiType_String_arr__Boolean_Void__Delegate", nullptr,
                      openType, pieces, needBack);
     const Pad_NewServerData& data = Pad_NewServerData::Instance();
     if (Has(pieces, 2)) {
@@ -341,7 +341,7 @@ void UrlTriggerOpeners::OpenRedPacket(bool needBack) {
 }
 
 void UrlTriggerOpeners::OpenCompose(const Pieces& pieces) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenCompose_String[]_Void__Delegate", nullptr, pieces);
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenCompose_String_arr__Void__Delegate", nullptr, pieces);
     int32_t tab = 0, page = 0, type = 0;
     if (pieces.size() >= 3 && pieces.size() <= 5) {
         tab = Value(pieces, 2);
@@ -366,7 +366,7 @@ void UrlTriggerOpeners::OpenQuetion() {
 }
 
 void UrlTriggerOpeners::OpenXiwangshu(const Pieces& pieces, bool needBack) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenXiwangshu_String[]_Boolean_Void__Delegate", nullptr, pieces, needBack);
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenXiwangshu_String_arr__Boolean_Void__Delegate", nullptr, pieces, needBack);
     if (!Has(pieces, 2)) {
         Abandon("link openui_xiwangshu without its value: abandoned");
         return;
@@ -379,7 +379,7 @@ void UrlTriggerOpeners::OpenXiwangshu(const Pieces& pieces, bool needBack) {
 }
 
 void UrlTriggerOpeners::OpenShowItem(const Pieces& pieces) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenShowItem_String[]_Void__Delegate", nullptr, pieces);
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenShowItem_String_arr__Void__Delegate", nullptr, pieces);
     if (!Has(pieces, 2)) {
         Abandon("link openui_ShowItem without its item id: abandoned");
         return;

@@ -59,7 +59,7 @@ void SendIf(const Pieces& pieces, size_t n, uint16_t id) {
 }  // namespace
 
 void UrlTriggerOpeners::OpenSocial(OpenUiType openType, const Pieces& pieces, bool needBack) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenSocial_OpenUiType_String[]_Boolean_Void__Delegate", nullptr, openType,
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenSocial_OpenUiType_String_arr__Boolean_Void__Delegate", nullptr, openType,
                      pieces, needBack);
     PostFour(kShowPadSocial, needBack, [pieces] {
         SendIf(pieces, 2, kSocialSetCurrentToggle);
@@ -68,7 +68,7 @@ void UrlTriggerOpeners::OpenSocial(OpenUiType openType, const Pieces& pieces, bo
 }
 
 void UrlTriggerOpeners::OpenTask(OpenUiType openType, const Pieces& pieces, bool needBack) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenTask_OpenUiType_String[]_Boolean_Void__Delegate", nullptr, openType,
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenTask_OpenUiType_String_arr__Boolean_Void__Delegate", nullptr, openType,
                      pieces, needBack);
     PostFour(kShowPadTask, needBack, [pieces] {
         SendIf(pieces, 2, kTaskSetCurrentToggle);
@@ -79,7 +79,7 @@ void UrlTriggerOpeners::OpenTask(OpenUiType openType, const Pieces& pieces, bool
 }
 
 void UrlTriggerOpeners::OpenBag(OpenUiType openType, const Pieces& pieces, bool needBack) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenBag_OpenUiType_String[]_Boolean_Void__Delegate", nullptr, openType,
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenBag_OpenUiType_String_arr__Boolean_Void__Delegate", nullptr, openType,
                      pieces, needBack);
     PostFour(kShowPadBag, needBack, [pieces] {
         SendIf(pieces, 2, kBagShowPanelByType);
@@ -88,7 +88,7 @@ void UrlTriggerOpeners::OpenBag(OpenUiType openType, const Pieces& pieces, bool 
 }
 
 void UrlTriggerOpeners::OpenSkill(OpenUiType openType, const Pieces& pieces, bool needBack) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenSkill_OpenUiType_String[]_Boolean_Void__Delegate", nullptr, openType,
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenSkill_OpenUiType_String_arr__Boolean_Void__Delegate", nullptr, openType,
                      pieces, needBack);
     PostFour(kShowPadSkill, needBack, [pieces] {
         if (pieces.size() != 3 && pieces.size() != 4) return;
@@ -98,7 +98,7 @@ void UrlTriggerOpeners::OpenSkill(OpenUiType openType, const Pieces& pieces, boo
 }
 
 void UrlTriggerOpeners::OpenSystemSet(OpenUiType openType, const Pieces& pieces, bool needBack) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenSystemSet_OpenUiType_String[]_Boolean_Void__Delegate", nullptr,
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenSystemSet_OpenUiType_String_arr__Boolean_Void__Delegate", nullptr,
                      openType, pieces, needBack);
     const std::string view = Has(pieces, 2) ? pieces[2] : std::string();
     Act done;
@@ -110,19 +110,19 @@ void UrlTriggerOpeners::OpenSystemSet(OpenUiType openType, const Pieces& pieces,
 }
 
 void UrlTriggerOpeners::OpenTransform(OpenUiType openType, const Pieces& pieces, bool needBack) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenTransform_OpenUiType_String[]_Boolean_Void__Delegate", nullptr,
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenTransform_OpenUiType_String_arr__Boolean_Void__Delegate", nullptr,
                      openType, pieces, needBack);
     PostFour(kShowPadTransform, needBack, [pieces] { SendIf(pieces, 2, kTransformOpenChild); }, openType);
 }
 
 void UrlTriggerOpeners::OpenTrasnfer(OpenUiType openType, const Pieces& pieces, bool needBack) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenTrasnfer_OpenUiType_String[]_Boolean_Void__Delegate", nullptr,
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenTrasnfer_OpenUiType_String_arr__Boolean_Void__Delegate", nullptr,
                      openType, pieces, needBack);
     PostFour(kShowPadTransfer, needBack, [pieces] { SendIf(pieces, 2, kTransferOpenSubPanel); }, openType);
 }
 
 void UrlTriggerOpeners::OpenBoss(OpenUiType openType, const Pieces& pieces, bool needBack) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenBoss_OpenUiType_String[]_Boolean_Void__Delegate", nullptr, openType,
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenBoss_OpenUiType_String_arr__Boolean_Void__Delegate", nullptr, openType,
                      pieces, needBack);
     PostFour(kShowPadBoss, needBack, [pieces] {
         SendIf(pieces, 2, kBossSetToggle);
@@ -131,19 +131,19 @@ void UrlTriggerOpeners::OpenBoss(OpenUiType openType, const Pieces& pieces, bool
 }
 
 void UrlTriggerOpeners::OpenPadTeam(OpenUiType openType, const Pieces& pieces, bool needBack) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenPadTeam_OpenUiType_String[]_Boolean_Void__Delegate", nullptr,
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenPadTeam_OpenUiType_String_arr__Boolean_Void__Delegate", nullptr,
                      openType, pieces, needBack);
     PostFour(kShowPadTeam, needBack, [pieces] { SendIf(pieces, 2, kTeamSetCurtSrcIdToggle); }, openType);
 }
 
 void UrlTriggerOpeners::OpenPadNotice(OpenUiType openType, const Pieces& pieces, bool needBack) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenPadNotice_OpenUiType_String[]_Boolean_Void__Delegate", nullptr,
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenPadNotice_OpenUiType_String_arr__Boolean_Void__Delegate", nullptr,
                      openType, pieces, needBack);
     PostFour(kShowPadNotice, needBack, [pieces] { SendIf(pieces, 2, kNoticeShowNotice); }, openType);
 }
 
 void UrlTriggerOpeners::OpenCopymap(OpenUiType openType, const Pieces& pieces, bool needBack) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenCopymap_OpenUiType_String[]_Boolean_Void__Delegate", nullptr,
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenCopymap_OpenUiType_String_arr__Boolean_Void__Delegate", nullptr,
                      openType, pieces, needBack);
     PostFour(kShowPadCopyMap, needBack, [pieces] {
         if (Has(pieces, 2)) Send(kCopyMapSetToggle, Value(pieces, 2), Value(pieces, 3));
@@ -151,7 +151,7 @@ void UrlTriggerOpeners::OpenCopymap(OpenUiType openType, const Pieces& pieces, b
 }
 
 void UrlTriggerOpeners::OpenActive(OpenUiType openType, const Pieces& pieces, bool needBack) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenActive_OpenUiType_String[]_Boolean_Void__Delegate", nullptr, openType,
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenActive_OpenUiType_String_arr__Boolean_Void__Delegate", nullptr, openType,
                      pieces, needBack);
     PostFour(kShowPadActive, needBack, [pieces] {
         if (Has(pieces, 2)) Send(kActiveSetToggle, Value(pieces, 2), Value(pieces, 3));
@@ -159,18 +159,18 @@ void UrlTriggerOpeners::OpenActive(OpenUiType openType, const Pieces& pieces, bo
 }
 
 void UrlTriggerOpeners::OpenLookInfo(OpenUiType openType, const Pieces& pieces, bool needBack) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenLookInfo_OpenUiType_String[]_Boolean_Void__Delegate", nullptr,
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenLookInfo_OpenUiType_String_arr__Boolean_Void__Delegate", nullptr,
                      openType, pieces, needBack);
     PostUi<FiveShowInt>(kShowPadLookInfo, true, int(Value(pieces, 3)), needBack, int(Value(pieces, 2)), openType);
 }
 
 void UrlTriggerOpeners::OpenChat(const Pieces& pieces, bool needBack) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenChat_String[]_Boolean_Void__Delegate", nullptr, pieces, needBack);
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenChat_String_arr__Boolean_Void__Delegate", nullptr, pieces, needBack);
     PostThree(kShowPadChat, needBack, [pieces] { SendIf(pieces, 2, kChatSetToggle); });
 }
 
 void UrlTriggerOpeners::OpenShop(OpenUiType openType, const Pieces& pieces, bool needBack) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenShop_OpenUiType_String[]_Boolean_Void__Delegate", nullptr, openType,
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenShop_OpenUiType_String_arr__Boolean_Void__Delegate", nullptr, openType,
                      pieces, needBack);
     PostFour(kShowPadShoppingMall, needBack, [pieces] {
         // Only the sub-tab and the shop id must be numbers; a word there selects nothing.
@@ -186,7 +186,7 @@ void UrlTriggerOpeners::OpenShop(OpenUiType openType, const Pieces& pieces, bool
 }
 
 void UrlTriggerOpeners::OpenMarket(OpenUiType openType, const Pieces& pieces, bool needBack) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenMarket_OpenUiType_String[]_Boolean_Void__Delegate", nullptr, openType,
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenMarket_OpenUiType_String_arr__Boolean_Void__Delegate", nullptr, openType,
                      pieces, needBack);
     PostFour(kShowPadMarket, needBack, [pieces] {
         SendIf(pieces, 2, kMarketSetMarketTog);
@@ -195,7 +195,7 @@ void UrlTriggerOpeners::OpenMarket(OpenUiType openType, const Pieces& pieces, bo
 }
 
 void UrlTriggerOpeners::OpenHeroTest(const Pieces& pieces, bool needBack, OpenUiType openType) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenHeroTest_String[]_Boolean_OpenUiType_Void__Delegate", nullptr, pieces,
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenHeroTest_String_arr__Boolean_OpenUiType_Void__Delegate", nullptr, pieces,
                      needBack, openType);
     PostFour(kShowPadHeroTest, needBack, [pieces] {
         SendIf(pieces, 2, kHeroTestSetToggle);
@@ -204,18 +204,18 @@ void UrlTriggerOpeners::OpenHeroTest(const Pieces& pieces, bool needBack, OpenUi
 }
 
 void UrlTriggerOpeners::OpenExchange(const Pieces& pieces, bool needBack) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenExchange_String[]_Boolean_Void__Delegate", nullptr, pieces, needBack);
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenExchange_String_arr__Boolean_Void__Delegate", nullptr, pieces, needBack);
     PostThree(kShowPadExchange, needBack, [pieces] { SendIf(pieces, 2, kExchangeSetCurrentNpcShop); });
 }
 
 void UrlTriggerOpeners::OpenPrestige(OpenUiType openType, const Pieces& pieces, bool needBack) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenPrestige_OpenUiType_String[]_Boolean_Void__Delegate", nullptr,
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenPrestige_OpenUiType_String_arr__Boolean_Void__Delegate", nullptr,
                      openType, pieces, needBack);
     PostUi<FiveShowAct>(kShowPadPrestige, true, int(Value(pieces, 2)), needBack, Act(), openType);
 }
 
 void UrlTriggerOpeners::OpenShengZhuang(OpenUiType openType, const Pieces& pieces, bool needBack) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenShengZhuang_OpenUiType_String[]_Boolean_Void__Delegate", nullptr,
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenShengZhuang_OpenUiType_String_arr__Boolean_Void__Delegate", nullptr,
                      openType, pieces, needBack);
     PostFour(kShowPadShengZhuang, needBack, [pieces] {
         if (!Has(pieces, 2)) return;
@@ -228,7 +228,7 @@ void UrlTriggerOpeners::OpenShengZhuang(OpenUiType openType, const Pieces& piece
 }
 
 void UrlTriggerOpeners::OpenShengHun(OpenUiType openType, const Pieces& pieces, bool needBack) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenShengHun_OpenUiType_String[]_Boolean_Void__Delegate", nullptr,
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenShengHun_OpenUiType_String_arr__Boolean_Void__Delegate", nullptr,
                      openType, pieces, needBack);
     PostFour(kShowPadShengZhuang, needBack, [pieces] {
         if (!Has(pieces, 2)) return;
@@ -238,7 +238,7 @@ void UrlTriggerOpeners::OpenShengHun(OpenUiType openType, const Pieces& pieces, 
 }
 
 void UrlTriggerOpeners::OpenFishion(OpenUiType openType, const Pieces& pieces, bool needBack) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenFishion_OpenUiType_String[]_Boolean_Void__Delegate", nullptr,
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenFishion_OpenUiType_String_arr__Boolean_Void__Delegate", nullptr,
                      openType, pieces, needBack);
     PostFour(kShowPadFashion, needBack, [pieces] {
         if (pieces.size() >= 4)
@@ -249,38 +249,38 @@ void UrlTriggerOpeners::OpenFishion(OpenUiType openType, const Pieces& pieces, b
 }
 
 void UrlTriggerOpeners::OpenShenqi(OpenUiType openType, const Pieces& pieces, bool needBack) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenShenqi_OpenUiType_String[]_Boolean_Void__Delegate", nullptr, openType,
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenShenqi_OpenUiType_String_arr__Boolean_Void__Delegate", nullptr, openType,
                      pieces, needBack);
     PostFour(kShowPadShenQi, needBack, [pieces] { SendIf(pieces, 2, kShenQiShowShenQiPanel); }, openType);
 }
 
 void UrlTriggerOpeners::OpenChangeJob(OpenUiType openType, const Pieces& pieces, bool needBack) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenChangeJob_OpenUiType_String[]_Boolean_Void__Delegate", nullptr,
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenChangeJob_OpenUiType_String_arr__Boolean_Void__Delegate", nullptr,
                      openType, pieces, needBack);
     PostFour(kShowChangeJob, needBack, [pieces] { SendIf(pieces, 2, kChangeJobOpenPanelByType); }, openType);
 }
 
 void UrlTriggerOpeners::OpenGetMarry(OpenUiType openType, const Pieces& pieces, bool needBack) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenGetMarry_OpenUiType_String[]_Boolean_Void__Delegate", nullptr,
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenGetMarry_OpenUiType_String_arr__Boolean_Void__Delegate", nullptr,
                      openType, pieces, needBack);
     PostUi<FiveShowAct>(kShowPadGetMarry, true, int(Value(pieces, 2)), needBack, Act(), openType);
 }
 
 void UrlTriggerOpeners::OpenMarry(OpenUiType openType, const Pieces& pieces, bool needBack) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenMarry_OpenUiType_String[]_Boolean_Void__Delegate", nullptr, openType,
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenMarry_OpenUiType_String_arr__Boolean_Void__Delegate", nullptr, openType,
                      pieces, needBack);
     const int32_t tab = Value(pieces, 2);  // read now: the callback posts the stored value
     PostFour(kShowPadMarry, needBack, [tab] { Send(kMarrySetToggle, tab); }, openType);
 }
 
 void UrlTriggerOpeners::OpenPad_ChapterEffect(OpenUiType openType, const Pieces& pieces, bool needBack) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenPad_ChapterEffect_OpenUiType_String[]_Boolean_Void__Delegate", nullptr,
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenPad_ChapterEffect_OpenUiType_String_arr__Boolean_Void__Delegate", nullptr,
                      openType, pieces, needBack);
     PostFour(kShowPadChapterEffect, needBack, [pieces] { SendIf(pieces, 2, kChapterShowSetChapterData); }, openType);
 }
 
 void UrlTriggerOpeners::OpenWellFare(const Pieces& pieces, bool needBack) {
-    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenWellFare_String[]_Boolean_Void__Delegate", nullptr, pieces, needBack);
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__OpenWellFare_String_arr__Boolean_Void__Delegate", nullptr, pieces, needBack);
     const int32_t tab = Value(pieces, 2);
     PostThree(kShowNewWellfare, needBack, [tab] {
         // The tab message follows on a frame-counted one-shot; a panel closed before then

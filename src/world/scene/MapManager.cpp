@@ -349,7 +349,7 @@ std::vector<engine::Vector2> MapManager::getMapJumoPointPos() {
 // ---- cross-map path ----
 
 std::vector<int32_t> MapManager::GetCrossMap(int32_t toMapID) {
-    CORV_HOTFIX_HOOK(std::vector<int32_t>, "__MapManager__GetCrossMap_Int32_List`1__Delegate", this, toMapID);
+    CORV_HOTFIX_HOOK(std::vector<int32_t>, "__MapManager__GetCrossMap_Int32_List__Delegate", this, toMapID);
     judgeID.clear();
     _listPath.clear();
     tempListPath.clear();

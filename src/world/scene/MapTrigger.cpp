@@ -35,7 +35,9 @@ void MapTrigger::Spawn(int32_t triggerID) {
     }
     if (!row->PARTICLENAME.empty())
         EffectId = TerrainWorldManager::AddDynamicTerrianEffect(
-            row->PARTICLENAME, [this](int guid, engine::Ref<engine::GameObject> go) { OnEffectAssetLoadOver(guid, go); });
+            row->PARTICLENAME, [this, life = std::weak_ptr<int>(life_)](int guid, engine::Ref<engine::GameObject> go) {
+                if (!life.expired()) OnEffectAssetLoadOver(guid, go);
+            });
 }
 
 void MapTrigger::OnEffectAssetLoadOver(int guid, engine::Ref<engine::GameObject> go) {

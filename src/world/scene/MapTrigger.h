@@ -1,6 +1,7 @@
 #pragma once
 // An invisible box or trigger collider of the map-trigger table, with its optional effect.
 #include <cstdint>
+#include <memory>
 
 #include "engine/object/Ref.h"
 
@@ -20,4 +21,8 @@ public:
     void Spawn(int32_t triggerID);
     void OnEffectAssetLoadOver(int guid, engine::Ref<engine::GameObject> go);
     void Destroy();
+
+private:
+    // Gone with the trigger: an effect that loads after a replaced trigger went finds nobody.
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

@@ -71,7 +71,7 @@ engine::Routine SvrMapConfig::LoadMapConfig0(int32_t blockConfigID) {
 }
 
 bool SvrMapConfig::LoaadMapData(std::span<const uint8_t> data) {
-    CORV_HOTFIX_HOOK(bool, "__SvrMapConfig__LoaadMapData_Byte[]_Boolean__Delegate", this, data);
+    CORV_HOTFIX_HOOK(bool, "__SvrMapConfig__LoaadMapData_Byte_arr__Boolean__Delegate", this, data);
     if (data.empty()) {
         engine::LogError("Can not Load MapConfig!");
         return false;

@@ -669,7 +669,7 @@ void TerrainWorldManager::LoadUIObject() {
 // ---- scene effects and dynamic triggers ----
 
 int32_t TerrainWorldManager::AddDynamicTerrianEffect(const std::string& particleName, EffectLoaded loadSuccessCallBack) {
-    CORV_HOTFIX_HOOK(int32_t, "__TerrainWorldManager__AddDynamicTerrianEffect_String_Action`2_Int32__Delegate", nullptr,
+    CORV_HOTFIX_HOOK(int32_t, "__TerrainWorldManager__AddDynamicTerrianEffect_String_Action_Int32__Delegate", nullptr,
                      particleName, loadSuccessCallBack);
     if (effectSpawner) return effectSpawner(particleName, std::move(loadSuccessCallBack));
     EntityManager* entities = GameServices::Entity;

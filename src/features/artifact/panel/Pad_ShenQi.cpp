@@ -202,14 +202,14 @@ int32_t Pad_ShenQi::GetChoice(const JLBaseInfo& temp, const T_base_artifact& row
 }
 
 std::string Pad_ShenQi::TransformStr(const std::vector<std::string>& arrStr, int32_t randomTemp) {
-    CORV_HOTFIX_HOOK(std::string, "__Pad_ShenQi__TransformStr_String[]_Int32_String__Delegate", nullptr, arrStr,
+    CORV_HOTFIX_HOOK(std::string, "__Pad_ShenQi__TransformStr_String_arr__Int32_String__Delegate", nullptr, arrStr,
                      randomTemp);
     if (randomTemp < 0 || size_t(randomTemp) >= arrStr.size()) return {};
     return arrStr[size_t(randomTemp)];
 }
 
 int32_t Pad_ShenQi::TransformChoice(const std::vector<std::string>& arrStr, int32_t choice) {
-    CORV_HOTFIX_HOOK(int32_t, "__Pad_ShenQi__TransformChoice_String[]_Int32_Int32__Delegate", nullptr, arrStr, choice);
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_ShenQi__TransformChoice_String_arr__Int32_Int32__Delegate", nullptr, arrStr, choice);
     for (size_t i = 0; i < arrStr.size(); ++i)
         if (ToInt(arrStr[i]) == choice) return int32_t(i);
     return 0;
@@ -617,7 +617,7 @@ void Pad_ShenQi::AddOnClickSelect(int32_t choice, int32_t add) {
 }
 
 Pad_ShenQi::ItemCost Pad_ShenQi::SetTipsPanelItem(int32_t choice, int32_t tempAdd) {
-    CORV_HOTFIX_HOOK(ItemCost, "__Pad_ShenQi__SetTipsPanelItem_Int32_Int32_Int32[]__Delegate", this, choice, tempAdd);
+    CORV_HOTFIX_HOOK(ItemCost, "__Pad_ShenQi__SetTipsPanelItem_Int32_Int32_Int32_arr___Delegate", this, choice, tempAdd);
     Pad_ShenQiData* data = Pad_ShenQiData::Current();
     const T_base_artifact* row = data ? ArtifactRow(data->GetJLBaseInfo().layerNum) : nullptr;
     if (!row) return std::nullopt;

@@ -66,7 +66,7 @@ int32_t ComposeData::AvailableEnergy() {
 }
 
 const std::vector<ConfigStringDataBase>* ComposeData::GetCostItemStrList(int32_t id) const {
-    CORV_HOTFIX_HOOK(const std::vector<ConfigStringDataBase>*, "__ComposeData__GetCostItemStrList_Int32_List`1__Delegate",
+    CORV_HOTFIX_HOOK(const std::vector<ConfigStringDataBase>*, "__ComposeData__GetCostItemStrList_Int32_List__Delegate",
                      this, id);
     const auto* table = LoadConfigManager::ComposeContainer;
     return table ? table->GetCostItemStrList().Find(id) : nullptr;
@@ -140,7 +140,7 @@ bool ComposeData::IsDecomposeItem(int32_t tpid) const {
 }
 
 const ComposeData::BagItemMap& ComposeData::GetDecommposeItem() {
-    CORV_HOTFIX_HOOK(const BagItemMap&, "__ComposeData__GetDecommposeItem_Dictionary`2__Delegate", this);
+    CORV_HOTFIX_HOOK(const BagItemMap&, "__ComposeData__GetDecommposeItem_Dictionary__Delegate", this);
     DeComposeBagItemPackIndexs.Clear();
     for (const auto& [id, item] : BagPacks::Instance().BagItemPackIndexs)
         if (item && IsDecomposeItem(item->ItemId)) DeComposeBagItemPackIndexs.Set(id, item);
@@ -148,7 +148,7 @@ const ComposeData::BagItemMap& ComposeData::GetDecommposeItem() {
 }
 
 ComposeData::DecomposeRequest ComposeData::GetAllCanDeComposeItemDic() {
-    CORV_HOTFIX_HOOK(DecomposeRequest, "__ComposeData__GetAllCanDeComposeItemDic_Dictionary`2__Delegate", this);
+    CORV_HOTFIX_HOOK(DecomposeRequest, "__ComposeData__GetAllCanDeComposeItemDic_Dictionary__Delegate", this);
     DecomposeRequest out;
     const auto* table = LoadConfigManager::DeComposeContainer;
     if (!table) return out;

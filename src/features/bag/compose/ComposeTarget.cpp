@@ -131,7 +131,7 @@ void ComposeTarget::SetTargetItem(const std::string& str) {
 }
 
 void ComposeTarget::SetLeftItem(const std::vector<BagItemPtr>* items, bool cost) {
-    CORV_HOTFIX_HOOK(void, "__ComposeTarget__SetLeftItem_List`1_Boolean_Void__Delegate", this, items, cost);
+    CORV_HOTFIX_HOOK(void, "__ComposeTarget__SetLeftItem_List_Boolean_Void__Delegate", this, items, cost);
     for (size_t i = 0; i < materialItems.size(); ++i) {
         const engine::Ref<GuiBagItem>& cell = materialItems[i];
         if (!cell) continue;

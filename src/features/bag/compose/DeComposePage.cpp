@@ -202,6 +202,6 @@ bool DeComposePage::CheckBetterEquip(int32_t id) {
 }
 
 bool DeComposePage::CheckShowTip(const ComposeData::DecomposeRequest& item) {
-    CORV_HOTFIX_HOOK(bool, "__DeComposePage__CheckShowTip_Dictionary`2_Boolean__Delegate", this, item);
+    CORV_HOTFIX_HOOK(bool, "__DeComposePage__CheckShowTip_Dictionary_Boolean__Delegate", this, item);
     return std::any_of(item.begin(), item.end(), [this](const auto& e) { return CheckBetterEquip(e.first); });
 }

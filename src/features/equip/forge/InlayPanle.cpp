@@ -315,7 +315,7 @@ void InlayPanle::SetBesetState(bool bl) {
 }
 
 void InlayPanle::SetGemItemData(int32_t pos, int32_t index, const common::OrderedMap<int32_t, int32_t>* gemIds) {
-    CORV_HOTFIX_HOOK(void, "__InlayPanle__SetGemItemData_Int32_Int32_Dictionary`2_Void__Delegate", this, pos, index,
+    CORV_HOTFIX_HOOK(void, "__InlayPanle__SetGemItemData_Int32_Int32_Dictionary_Void__Delegate", this, pos, index,
                      gemIds);
     if (!gemIds) {
         CreateGemItem(0);

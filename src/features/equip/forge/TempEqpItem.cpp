@@ -140,7 +140,7 @@ void TempEqpItem::SetLianHuaInfoObj(bool isShow) {
 }
 
 void TempEqpItem::SetOnClickAction(std::function<void(TempEqpItem&)> action) {
-    CORV_HOTFIX_HOOK(void, "__TempEqpItem__SetOnClickAction_Action`1_Void__Delegate", this, &action);
+    CORV_HOTFIX_HOOK(void, "__TempEqpItem__SetOnClickAction_Action_Void__Delegate", this, &action);
     ActionOnClick = std::move(action);
 }
 

@@ -38,7 +38,7 @@ void TempGEqpItem::SetNoOpenShow(bool isShow) {
 }
 
 void TempGEqpItem::SetOnClickAction(std::function<void(TempGEqpItem&)> action) {
-    CORV_HOTFIX_HOOK(void, "__TempGEqpItem__SetOnClickAction_Action`1_Void__Delegate", this, &action);
+    CORV_HOTFIX_HOOK(void, "__TempGEqpItem__SetOnClickAction_Action_Void__Delegate", this, &action);
     ActionOnClick = std::move(action);
 }
 

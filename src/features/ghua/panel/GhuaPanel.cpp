@@ -418,7 +418,7 @@ void GhuaPanel::UpDateBagItems() {
 
 void GhuaPanel::SetSelectItesData(const common::OrderedMap<int32_t, int32_t>& items,
                                   const std::function<void(tempGhuaItem&)>& action, engine::Ref<engine::Transform> list) {
-    CORV_HOTFIX_HOOK(void, "__GhuaPanel__SetSelectItesData_Dictionary`2_Action`1_Transform_Void__Delegate", this, &items,
+    CORV_HOTFIX_HOOK(void, "__GhuaPanel__SetSelectItesData_Dictionary_Action_Transform_Void__Delegate", this, &items,
                      &action, list);
     if (!list) return;
     const int n = int(items.size());

@@ -45,7 +45,7 @@ void tempGhuaItem::SetData(int32_t gemid, int32_t num) {
 }
 
 void tempGhuaItem::SetOnClickAction(std::function<void(tempGhuaItem&)> action) {
-    CORV_HOTFIX_HOOK(void, "__tempGhuaItem__SetOnClickAction_Action`1_Void__Delegate", this, &action);
+    CORV_HOTFIX_HOOK(void, "__tempGhuaItem__SetOnClickAction_Action_Void__Delegate", this, &action);
     ActionOnClick = std::move(action);
 }
 

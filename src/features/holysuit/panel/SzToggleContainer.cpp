@@ -29,7 +29,7 @@ void SzToggleContainer::Start() {
 }
 
 void SzToggleContainer::SetData(int32_t typeId, const std::vector<const T_base_suit*>* items_) {
-    CORV_HOTFIX_HOOK(void, "__SzToggleContainer__SetData_Int32_List`1_Void__Delegate", this, typeId, items_);
+    CORV_HOTFIX_HOOK(void, "__SzToggleContainer__SetData_Int32_List_Void__Delegate", this, typeId, items_);
     items = items_ ? *items_ : std::vector<const T_base_suit*>{};
     if (NameLab) NameLab->SetText(common::GameTexts::Language("suitTypeName", "typename_" + std::to_string(typeId)));
     if (!items_) return;

@@ -62,7 +62,7 @@ void TempItemShengHun::Start() {
 }
 
 void TempItemShengHun::SetData(const std::vector<std::string>& itemIds) {
-    CORV_HOTFIX_HOOK(void, "__TempItemShengHun__SetData_String[]_Void__Delegate", this, &itemIds);
+    CORV_HOTFIX_HOOK(void, "__TempItemShengHun__SetData_String_arr__Void__Delegate", this, &itemIds);
     _itemId = itemIds.size() > 0 ? ExtensionMethods::ToInt(itemIds[0]) : 0;
     _itemMaxValue = itemIds.size() > 1 ? ExtensionMethods::ToInt(itemIds[1]) : 0;
     if (itemIds.size() < 2) engine::LogWarningF("holy soul row: entry of {} parts, missing ones read as 0", itemIds.size());

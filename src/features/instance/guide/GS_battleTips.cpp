@@ -585,7 +585,7 @@ void GS_battleTips::OnChangeTransferSkillBtnClick() {
 // --- appraisal ---
 
 void GS_battleTips::SetAppraiseInfo(const std::vector<std::string>& infos, int32_t timeOffest) {
-    CORV_HOTFIX_HOOK(void, "__GS_battleTips__SetAppraiseInfo_String[]_Int32_Void__Delegate", this, &infos, timeOffest);
+    CORV_HOTFIX_HOOK(void, "__GS_battleTips__SetAppraiseInfo_String_arr__Int32_Void__Delegate", this, &infos, timeOffest);
     appraiseTimeQueue.clear();
     CacheAppraiseData.clear();
     appraiseTime = 0;

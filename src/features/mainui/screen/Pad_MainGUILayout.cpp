@@ -80,7 +80,7 @@ void SnapGroup(const std::vector<engine::Ref<engine::GameObject>>& groups, int g
 }  // namespace
 
 void Pad_MainGUI::ShowMainGuiParts(bool isShow, const std::vector<int>* args) {
-    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowMainGuiParts_Boolean_Int32[]_Void__Delegate", this, isShow, args);
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowMainGuiParts_Boolean_Int32_arr__Void__Delegate", this, isShow, args);
     const bool hasList = args && !args->empty();
     if (isShow) {
         PadHost::MainGuiIsShow = true;

@@ -214,7 +214,7 @@ void EvoSimple::OnClickPet(Ref<engine::GameObject> go) {
 }
 
 void EvoSimple::SetItem(const pet::ItemList& items) {
-    CORV_HOTFIX_HOOK(void, "__EvoSimple__SetItem_List`1_Void__Delegate", this, &items);
+    CORV_HOTFIX_HOOK(void, "__EvoSimple__SetItem_List_Void__Delegate", this, &items);
     if (!items) {
         _lastItem = std::vector<std::optional<BaseItemInfo>>{};
     } else {
@@ -240,7 +240,7 @@ void EvoSimple::SetMatrials(bool show) {
 }
 
 void EvoSimple::SetRandomAttUiControl(const pet::AttMap& cur, const pet::AttMap& next, ::AttUiControl& control) {
-    CORV_HOTFIX_HOOK(void, "__EvoSimple__SetRandomAttUiControl_Dictionary`2_Dictionary`2_AttUiControl_Void__Delegate",
+    CORV_HOTFIX_HOOK(void, "__EvoSimple__SetRandomAttUiControl_Dictionary_Dictionary_AttUiControl_Void__Delegate",
                      this, &cur, &next, &control);
     control.Init();
     for (const Ref<engine::GameObject>& o : control.Objs) Show(o, false);
@@ -264,7 +264,7 @@ void EvoSimple::SetRandomAttUiControl(const pet::AttMap& cur, const pet::AttMap&
 }
 
 void EvoSimple::SetAttUiControl(const pet::AttMap& cur, const pet::AttMap& next, ::AttUiControl& control) {
-    CORV_HOTFIX_HOOK(void, "__EvoSimple__SetAttUiControl_Dictionary`2_Dictionary`2_AttUiControl_Void__Delegate", this,
+    CORV_HOTFIX_HOOK(void, "__EvoSimple__SetAttUiControl_Dictionary_Dictionary_AttUiControl_Void__Delegate", this,
                      &cur, &next, &control);
     UIUtility::SetAttUiControl(&cur, &next, control, true, false);
 }

@@ -203,7 +203,7 @@ void PetSkill::ShowUpGradePanel(bool show) {
 }
 
 void PetSkill::SetUpGradeCostName(const pet::ItemList& items) {
-    CORV_HOTFIX_HOOK(void, "__PetSkill__SetUpGradeCostName_BaseItemInfo[]_Void__Delegate", this, items);
+    CORV_HOTFIX_HOOK(void, "__PetSkill__SetUpGradeCostName_BaseItemInfo_arr__Void__Delegate", this, items);
     const size_t count = items ? items->size() : 0;
     for (size_t i = 0; i < _upGradeItems.size(); ++i) {
         const engine::Ref<GuiBagItem>& cell = _upGradeItems[i];

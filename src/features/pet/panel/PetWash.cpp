@@ -269,7 +269,7 @@ void PetWash::SetCurAtt(const std::vector<WashAttData>* infos, int num) {
 
 void PetWash::SetWashAtt(const std::vector<PetAtt>* atts, const std::vector<engine::Ref<UILabel>>& labs,
                          const std::vector<int32_t>& quals) {
-    CORV_HOTFIX_HOOK(void, "__PetWash__SetWashAtt_List_UILabel[]_List_Void__Delegate", this, atts, labs, quals);
+    CORV_HOTFIX_HOOK(void, "__PetWash__SetWashAtt_List_UILabel_arr__List_Void__Delegate", this, atts, labs, quals);
     if (!atts) {
         for (const engine::Ref<UILabel>& lab : labs) SetLab(lab, std::string(UIConst::Font_C4) + Text("WashNotActive"));
         return;
@@ -285,7 +285,7 @@ void PetWash::SetWashAtt(const std::vector<PetAtt>* atts, const std::vector<engi
 }
 
 void PetWash::SetItem(const std::vector<BaseItemInfo>* items) {
-    CORV_HOTFIX_HOOK(void, "__PetWash__SetItem_BaseItemInfo[]_Void__Delegate", this, items);
+    CORV_HOTFIX_HOOK(void, "__PetWash__SetItem_BaseItemInfo_arr__Void__Delegate", this, items);
     if (!items) {
         for (const engine::Ref<GuiBagItem>& cell : _needItems)
             if (cell) cell->gameObject()->SetActive(false);

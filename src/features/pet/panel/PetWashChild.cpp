@@ -133,7 +133,7 @@ void PetWashChild::SetAtt(int key, float value, int qual) {
 }
 
 void PetWashChild::SetNeedItem(const std::vector<BaseItemInfo>& item) {
-    CORV_HOTFIX_HOOK(void, "__PetWashChild__SetNeedItem_BaseItemInfo[]_Void__Delegate", this, item);
+    CORV_HOTFIX_HOOK(void, "__PetWashChild__SetNeedItem_BaseItemInfo_arr__Void__Delegate", this, item);
     if (item.empty()) {
         _canActive = false;
         return;

@@ -111,7 +111,7 @@ int32_t Pet_UpLevel::OneLevelExp(const T_base_pet_level* cur, const T_base_pet_l
 
 int32_t Pet_UpLevel::MaxLevelExp(const std::vector<const T_base_pet_level*>& rows, int32_t baseId, int32_t petLevel,
                                  int32_t roleLevel, int32_t curExp) {
-    CORV_HOTFIX_HOOK(int32_t, "__Pet_UpLevel__MaxLevelExp_T_base_pet_level[]_Int32_Int32_Int32_Int32_Int32__Delegate",
+    CORV_HOTFIX_HOOK(int32_t, "__Pet_UpLevel__MaxLevelExp_T_base_pet_level_arr__Int32_Int32_Int32_Int32_Int32__Delegate",
                      nullptr, rows, baseId, petLevel, roleLevel, curExp);
     const T_base_pet_level* cur = nullptr;
     for (const T_base_pet_level* r : rows)
@@ -267,7 +267,7 @@ void Pet_UpLevel::SetAtts(const pet::AttMap* cur, const pet::AttMap* next) {
 }
 
 void Pet_UpLevel::SetNeedItem(const pet::ItemList& items) {
-    CORV_HOTFIX_HOOK(void, "__Pet_UpLevel__SetNeedItem_BaseItemInfo[]_Void__Delegate", this, items);
+    CORV_HOTFIX_HOOK(void, "__Pet_UpLevel__SetNeedItem_BaseItemInfo_arr__Void__Delegate", this, items);
     const size_t count = items ? items->size() : 0;
     engine::Ref<Pet_UpLevel> self(this);
     for (size_t i = 0; i < _expMatrialItems.size(); ++i) {
@@ -290,7 +290,7 @@ void Pet_UpLevel::SetNeedItem(const pet::ItemList& items) {
 }
 
 void Pet_UpLevel::SetConstBag(const pet::ItemList& items) {
-    CORV_HOTFIX_HOOK(void, "__Pet_UpLevel__SetConstBag_BaseItemInfo[]_Void__Delegate", this, items);
+    CORV_HOTFIX_HOOK(void, "__Pet_UpLevel__SetConstBag_BaseItemInfo_arr__Void__Delegate", this, items);
     const size_t count = items ? items->size() : 0;
     for (size_t i = 0; i < _gradeItems.size(); ++i) {
         const BaseItemInfo* item = i < count ? (*items)[i].get() : nullptr;

@@ -180,7 +180,7 @@ void Pet_UpStar::SetItem(const PetUpStarInfo* info) {
 }
 
 void Pet_UpStar::SetSpItem(const pet::ItemList& items) {
-    CORV_HOTFIX_HOOK(void, "__Pet_UpStar__SetSpItem_BaseItemInfo[]_Void__Delegate", this, items);
+    CORV_HOTFIX_HOOK(void, "__Pet_UpStar__SetSpItem_BaseItemInfo_arr__Void__Delegate", this, items);
     notEnoughItemId = 0;
     const size_t count = items ? items->size() : 0;
     for (size_t i = 0; i < _needItems.size(); ++i) {

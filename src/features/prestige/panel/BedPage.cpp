@@ -238,7 +238,7 @@ void BedPage::DrawCost(const PrestigeBedDetailData& data) {
 }
 
 void BedPage::SetIcon(int index, const std::vector<engine::Ref<UISprite>>& sprites) {
-    CORV_HOTFIX_HOOK(void, "__BedPage__SetIcon_Int32_UISprite[]_Void__Delegate", this, index, &sprites);
+    CORV_HOTFIX_HOOK(void, "__BedPage__SetIcon_Int32_UISprite_arr__Void__Delegate", this, index, &sprites);
     for (const engine::Ref<UISprite>& s : sprites)
         if (s) s->SetEnabled(false);
     for (int i = 0; i < index && i < int(sprites.size()); ++i)

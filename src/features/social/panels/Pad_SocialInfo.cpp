@@ -382,7 +382,7 @@ std::vector<engine::Ref<tempFriend>>& Pad_SocialInfo::Pool(int kind) {
 
 void Pad_SocialInfo::UpdateList(const BuddyList& data, engine::Ref<UIGrid> grid, engine::Ref<engine::Transform> parent,
                                 engine::Ref<engine::GameObject> rowTemplate, int kind) {
-    CORV_HOTFIX_HOOK(void, "__Pad_SocialInfo__UpdateList_List`1_UIGrid_Transform_GameObject_Int32_Void__Delegate",
+    CORV_HOTFIX_HOOK(void, "__Pad_SocialInfo__UpdateList_List_UIGrid_Transform_GameObject_Int32_Void__Delegate",
                      this, &data, grid, parent, rowTemplate, kind);
     engine::Ref<engine::Transform> under = grid ? grid->transform() : parent;
     std::vector<engine::Ref<tempFriend>>& pool = Pool(kind);

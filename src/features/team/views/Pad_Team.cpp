@@ -519,7 +519,7 @@ void Pad_Team::OnSendGetTeamList() {
 // ---------------------------------------------------------------- target list
 
 void Pad_Team::crateContainer(int32_t id, const std::vector<const T_base_team_src*>& items) {
-    CORV_HOTFIX_HOOK(void, "__Pad_Team__crateContainer_Int32_List`1_Void__Delegate", this, id, items);
+    CORV_HOTFIX_HOOK(void, "__Pad_Team__crateContainer_Int32_List_Void__Delegate", this, id, items);
     if (!Container || !LeftToggleFather) {
         engine::LogError("Pad_Team: no group template or group parent; the target list stays empty");
         return;
@@ -719,7 +719,7 @@ void Pad_Team::_getNearbyData() {
 }
 
 void Pad_Team::RefreshNearTeambyData(const std::vector<team_info>* data) {
-    CORV_HOTFIX_HOOK(void, "__Pad_Team__RefreshNearTeambyData_List`1_Void__Delegate", this, data);
+    CORV_HOTFIX_HOOK(void, "__Pad_Team__RefreshNearTeambyData_List_Void__Delegate", this, data);
     if (!data || !TeamTeamList) return;
     const int count = int(data->size());
     for (int i = count; i < TeamTeamList->childCount(); ++i) TeamTeamList->GetChild(i)->gameObject()->SetActive(false);

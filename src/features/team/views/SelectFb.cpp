@@ -120,7 +120,7 @@ void SelectFb::UpdataCardData() {
 }
 
 void SelectFb::crateContainer(int32_t id, const std::vector<const T_base_team_src*>& items) {
-    CORV_HOTFIX_HOOK(void, "__SelectFb__crateContainer_Int32_List`1_Void__Delegate", this, id, items);
+    CORV_HOTFIX_HOOK(void, "__SelectFb__crateContainer_Int32_List_Void__Delegate", this, id, items);
     if (!Container || !tfListFather) {
         engine::LogError("SelectFb: no group template or group parent; the chooser lists no targets");
         return;

@@ -44,7 +44,7 @@ engine::Ref<UIToggle> ToggleContainer::Toggle() const { return gameObject()->Get
 TeamTargetList* ToggleContainer::List() const { return Owner ? dynamic_cast<TeamTargetList*>(Owner.get()) : nullptr; }
 
 void ToggleContainer::SetData(int32_t typeid_, const std::vector<const T_base_team_src*>& rows) {
-    CORV_HOTFIX_HOOK(void, "__ToggleContainer__SetData_Int32_List`1_Void__Delegate", this, typeid_, rows);
+    CORV_HOTFIX_HOOK(void, "__ToggleContainer__SetData_Int32_List_Void__Delegate", this, typeid_, rows);
     _typeId = typeid_;
     items = rows;
     UpdateLock();
