@@ -268,7 +268,7 @@ void TargetSelectRootManager::AddTargetSelectRoot(uint32_t targetGUID, engine::R
         SelectRootParticle = nullptr;
         return;
     }
-    if (targetGUID == SelectRootGuid && SelectRootGuid != 0) return;
+    if (targetGUID == SelectRootGuid) return;
     engine::Ref<engine::Transform> t = ringObject->transform();
     const bool zero = std::fabs(radius) < 1e-5f;
     t->SetLocalScale(zero ? engine::Vector3{1, 1, 1} : engine::Vector3{radius, radius, 1});

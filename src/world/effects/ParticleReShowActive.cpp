@@ -10,7 +10,7 @@ CORV_TYPE(ParticleReShowActive, engine::Behaviour, engine::Field("HideTime", &Pa
 void ParticleReShowActive::OnEnable() { next_ = engine::Time().unscaledTime() + HideTime; }
 
 void ParticleReShowActive::Update() {
-    if (HideTime <= 0) return;
+    // A time of 0 or less toggles the child every frame.
     const float now = engine::Time().unscaledTime();
     if (now < next_) return;
     next_ = now + HideTime;

@@ -149,7 +149,7 @@ void TerrainTaskItems::CreatTerrainWorldtem(const T_base_terraitem& row, const s
 
 void TerrainTaskItems::PartItem(bool loadsuccess, engine::Ref<engine::GameObject> obj, const std::string& bind) {
     if (!loadsuccess || !obj) return;
-    obj->SetLayerRecursively(21);
+    obj->SetLayer(21);
     const auto p = config::SplitKeep(bind, ',');
     if (p.size() < 5) return;
     const auto type = Whole(p[0]), trigger = Whole(p[1]), close = Whole(p[2]), display = Whole(p[3]);

@@ -6,6 +6,7 @@
 
 #include "common/CorvEventFrame/PostUi.h"
 #include "common/ExtensionMethods.h"
+#include "common/NumberFormat.h"
 #include "config/ItemInfoData.h"
 #include "config/LoadConfigManager.h"
 #include "config/TextPieces.h"
@@ -91,7 +92,10 @@ bool IsCurrentMap(int32_t id) {
 std::optional<engine::Vector2> TwoNumbers(const std::string& pos) {
     const std::vector<std::string> p = config::SplitKeep(pos, ',');
     if (p.size() != 2) return std::nullopt;
-    return engine::Vector2(ExtensionMethods::ToFloat(p[0]), ExtensionMethods::ToFloat(p[1]));
+    // A piece that is no number gives no marker (not one at the map's corner).
+    const auto x = common::NumberFormat::ParseFloat(p[0]), y = common::NumberFormat::ParseFloat(p[1]);
+    if (!x || !y) return std::nullopt;
+    return engine::Vector2(*x, *y);
 }
 
 }  // namespace
