@@ -146,11 +146,6 @@ run_tests() {
 case $mode in
   normal)
     configure build -DCMAKE_BUILD_TYPE=Release
-    if [ $run = no ] && [ -f /work/briefs/DISK.md ]; then
-      cat /work/briefs/DISK.md >&2
-      build_tree $(strict_build yes) build "$jobs" src/all tools/all tests/peers/all
-      exit 0
-    fi
     build_tree $(strict_build yes) build "$jobs"
     [ $run = yes ] || exit 0
     # The end-to-end tests spend most of their time waiting in real time for their peers'
