@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "features_task/TaskFixture.h"
+#include "common/GameEvents.h"
 #include "protocol/proto/combat_records.pb.h"
 #include "protocol/proto/daily_task.pb.h"
 #include "protocol/proto/entrust_task.pb.h"
@@ -89,6 +90,34 @@ TEST_F(HandIn, AFollowUpWhoseOwnRecordIsTheOneRemovedStillStarts) {
     EXPECT_EQ(followUps, std::vector<int32_t>{10});
     ASSERT_EQ(ui.flags.size(), 1u);
     EXPECT_EQ(ui.flags[0], 17u);
+}
+
+// A main follow-up: the mission id first, the pet's speech on the menus as they were, then the
+// menus of the new task, then the accepted-task event.
+struct OrderListener {
+    std::vector<std::string>* seen;
+    void OnPet() { seen->push_back("pet"); }
+    void OnAccept(int id) { seen->push_back("accept " + std::to_string(id)); }
+};
+
+TEST_F(HandIn, AMainFollowUpLetsThePetSpeakBeforeTheMenusChange) {
+    std::vector<std::string> seen;
+    MissionLinks::SetCurMissionId = [&](int32_t id) { seen.push_back("id " + std::to_string(id)); };
+    MissionLinks::MainTaskAccepted = [&](int32_t id) { seen.push_back("menus " + std::to_string(id)); };
+    OrderListener l{&seen};
+    GameEvents::AddGameEvent(eGameEventTypes::CheckPetSpeak, GameCallBack<>::Bind<&OrderListener::OnPet>(&l));
+    GameEvents::AddGameEvent(eGameEventTypes::CheckAcceptTaskEvent, GameCallBack<int>::Bind<&OrderListener::OnAccept>(&l));
+    Hold(10, 1);
+    Com::Message::S_SUBMIT_TASK m;
+    m.set_submittaskid(10), m.set_submittasktype(1);
+    m.mutable_playertask()->set_taskid(11);
+    m.mutable_playertask()->set_type(1);
+    Data().GetSubmitTask(m);
+    GameEvents::RemoveGameEvent(eGameEventTypes::CheckPetSpeak, GameCallBack<>::Bind<&OrderListener::OnPet>(&l));
+    GameEvents::RemoveGameEvent(eGameEventTypes::CheckAcceptTaskEvent, GameCallBack<int>::Bind<&OrderListener::OnAccept>(&l));
+    MissionLinks::SetCurMissionId = nullptr;
+    MissionLinks::MainTaskAccepted = nullptr;
+    EXPECT_EQ(seen, (std::vector<std::string>{"id 11", "pet", "menus 11", "accept 11"}));
 }
 
 TEST_F(HandIn, TheCollectionRoadLeavesItsListAndShowsItsExperience) {

@@ -74,8 +74,11 @@ void MissionData::GetSubmitTask(const Com::Message::S_SUBMIT_TASK& msg_) {
             followUpId = mPlayerTask.back().TaskID;
             followUpType = mPlayerTask.back().Type;
             if (nextType == MAIN_TASK) {
-                if (MissionLinks::MainTaskAccepted) MissionLinks::MainTaskAccepted(next.taskid());
+                // The pet speaks on the new mission with the menus still as they were; the
+                // menus follow.
+                if (MissionLinks::SetCurMissionId) MissionLinks::SetCurMissionId(next.taskid());
                 GameEvents::TriggerCheckEvent(eGameEventTypes::CheckPetSpeak);
+                if (MissionLinks::MainTaskAccepted) MissionLinks::MainTaskAccepted(next.taskid());
                 GameEvents::TriggerCheckEvent<int>(eGameEventTypes::CheckAcceptTaskEvent, next.taskid());
                 SaveMainTaskTime(next.taskid());
                 tasktutorial::SetChapter(next.taskid());
