@@ -42,8 +42,10 @@ struct Tables {
 };
 
 Tables& T() {
-    static Tables t;
-    return t;
+    // Never destroyed: the I/O thread may look a handler up while the process runs its exit
+    // handlers (the tables are often first made there, after the thread).
+    static Tables* const t = new Tables;
+    return *t;
 }
 
 }  // namespace

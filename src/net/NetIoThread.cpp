@@ -1,5 +1,7 @@
 #include "net/NetIoThread.h"
 
+#include <cstdlib>
+
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -72,7 +74,13 @@ struct ExitStopper {
 
 asio::io_context& NetIoThread::Context() {
     std::lock_guard lock(g_mutex);
-    if (!g_thread) g_thread = std::make_unique<IoThread>();
+    if (!g_thread) {
+        // The thread stops before the exit handlers destroy what was made before it (what it
+        // reads), not only after every static of this library is gone.
+        static const bool stopAtExit = std::atexit([] { NetIoThread::Shutdown(); }) == 0;
+        (void)stopAtExit;
+        g_thread = std::make_unique<IoThread>();
+    }
     return g_thread->io;
 }
 

@@ -116,8 +116,10 @@ private:
 };
 
 Plans& AllPlans() {
-    static Plans plans;
-    return plans;
+    // Never destroyed: the network thread may still be decoding a frame while the process runs
+    // its exit handlers, after a local static made later than that thread would be gone.
+    static Plans* const plans = new Plans;
+    return *plans;
 }
 
 void Walk(google::protobuf::Message& msg, const Plan& plan) {
