@@ -260,4 +260,21 @@ TEST_F(UseDialog, TheTitleLineGivesTheItemIdOffAPhone) {
     engine::Device::Facts().isMobile = true;
 }
 
+// A card item opens the card panel as the main screen's card entry does: from the head menu.
+TEST_F(UseDialog, ACardItemOpensTheCardPanelAsTheMainScreensEntry) {
+    Items(kItemColumns, "22001,卡牌·青龙,1,0,2,2,22000,22000,3,0,0,0,0,0,0,0,0,,0\n");
+    auto saved = PadHost::Linkfun;
+    std::vector<std::pair<std::string, PadConst::OpenUiType>> texts;
+    PadHost::Linkfun.Set(
+        [&texts](const std::string& link, PadLinkHook::Action, PadConst::OpenUiType type) {
+            texts.emplace_back(link, type);
+            return true;
+        },
+        [](int, PadLinkHook::Action, PadConst::OpenUiType) { return true; });
+    Open(Put(Store().BagItemPackIndexs, 305, 22001, 1));
+    PadHost::Linkfun = saved;
+    EXPECT_EQ(texts, (std::vector<std::pair<std::string, PadConst::OpenUiType>>{
+                         {"openui_card", PadConst::OpenUiType::OPENTYPE_HEADMENU}}));
+}
+
 }  // namespace

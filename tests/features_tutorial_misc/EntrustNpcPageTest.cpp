@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "TutorialMiscFixture.h"
+#include "config/tables/T_base_common_constant.h"
 #include "config/tables/T_base_daily_task.h"
 #include "config/tables/T_base_refresh_weituo_task.h"
 #include "engine/object/GameObject.h"
@@ -80,6 +81,24 @@ TEST_F(EntrustNpcPage, RefreshCaptionAndCostLine) {
         EXPECT_EQ(page->RefreshLab->text(), c.caption) << c.refreshNum;
         EXPECT_EQ(page->RefreshNeedItem->text(), c.cost) << c.refreshNum;
     }
+}
+
+// The day's free refreshes come from the common constants: with one refresh made of two free,
+// the caption is the free one and no price shows.
+TEST_F(EntrustNpcPage, TheFreeRefreshesOfADayComeFromTheConstants) {
+    config_tables_test::Store<T_base_common_constant>("CommonConstantContainer", "KEY,VALUE,DESC\n1503,2,\n");
+    config_tables_test::Store<T_base_refresh_weituo_task>("RefreshWeiTuoTaskContainer",
+                                                          "NUM,COST_MONEY,COST_DIAMOND,COST_BINDDIAMOND\n1,200,0,0\n");
+    page->Start();
+    EXPECT_EQ(page->freeNum, 2);
+    MissionData::Instance().RefreshNum = 1;
+    page->SetRefreshLab();
+    EXPECT_EQ(page->RefreshLab->text(), "npcpanel.refreshfreenum");
+    EXPECT_EQ(page->RefreshNeedItem->text(), "");
+    MissionData::Instance().RefreshNum = 3;  // one paid refresh made: the next costs row 1's price
+    page->SetRefreshLab();
+    EXPECT_EQ(page->RefreshLab->text(), "npcpanel.refresh");
+    EXPECT_EQ(page->RefreshNeedItem->text(), "npcpanel.refreshconsumenpcpanel.refreshgold");
 }
 
 }  // namespace

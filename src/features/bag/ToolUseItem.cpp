@@ -32,6 +32,7 @@
 #include "items/ItemLinks.h"
 #include "protocol/proto/equip_slot_records.pb.h"
 #include "ui/GUIManager.h"
+#include "ui/PadBase.h"
 #include "ui/GuiModelBag.h"
 #include "ui/MainGuiEvents.h"
 #include "ui/PadHost.h"
@@ -41,6 +42,7 @@
 #include "uikit/UIGrid.h"
 #include "uikit/UIScrollView.h"
 #include "uikit/UISprite.h"
+#include "world/effects/audio/AudioManager.h"
 
 // A panel entry in a template: {"UseType": 1, "Master": {"ref": ...}, ..., "KeyBoardPos": [x, y]}.
 template <>
@@ -152,6 +154,17 @@ void RunLink(const std::string& link) {
     else engine::LogError("item use: no text-link dispatcher for " + link);
 }
 
+// The main screen's card entry; without a main screen, the same: its click sound, then the card
+// panel's link opened as from the head menu.
+void OpenCardEntry() {
+    GUIManager* ui = GUIManager::Instance();
+    PadBase* main = ui ? ui->MainGUIPanel() : nullptr;
+    if (main && main->CallMethod("OnClickCard")) return;
+    if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayAndCacheSoundWithName("onbuttonclick");
+    if (PadHost::Linkfun) PadHost::Linkfun("openui_card", PadConst::OpenUiType::OPENTYPE_HEADMENU);
+    else engine::LogError("item use: no text-link dispatcher for openui_card");
+}
+
 bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
 void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
@@ -257,7 +270,7 @@ void ToolUseItem::CheckUseType() {
     if (!item || !item->ItemConfig) return;
     const T_base_item& row = *item->ItemConfig;
     if (row.TYPE == kCardType && row.SUB_TYPE == kCardType) {
-        RunLink("openui_card");
+        OpenCardEntry();
         PostUi(kShowCard, row.EFFECT_VALUE1);
         useType = UseItemType::Special;
         CloseAllTips();

@@ -5,6 +5,7 @@
 #include "common/ExtensionMethods.h"
 #include "common/StringFormat.h"
 #include "config/LoadConfigManager.h"
+#include "config/tables/T_base_common_constant.h"
 #include "config/tables/T_base_refresh_weituo_task.h"
 #include "features/task/CServicesTask.h"
 #include "engine/Log.h"
@@ -68,6 +69,8 @@ void npc_type5::Start() {
     SetText(NoTaskLab, T("taskpanel", "notasklable"));
     SetText(RepeatLab, T("taskpanel", "repeat"));
     SetText(DailyLab, T("taskpanel", "daily"));
+    if (const auto* table = LoadConfigManager::CommonConstantContainer)
+        if (const T_base_common_constant* row = table->dict.Get(std::to_string(kFreeRefreshKey))) freeNum = row->VALUE;
     // The cost table's highest NUM and its prices stand for every paid refresh past it.
     if (const auto* table = LoadConfigManager::RefreshWeiTuoTaskContainer)
         for (const T_base_refresh_weituo_task& row : table->list)

@@ -39,8 +39,9 @@ public:
     engine::Ref<engine::GameObject> NoTaskCard;
     engine::Ref<UILabel> RepeatLab, DailyLab;
 
-    // The daily free refreshes, the highest NUM of the refresh cost table and the prices shown
-    // past it: taken from the refresh cost table at start (see Start).
+    // The daily free refreshes (a common constant), the highest NUM of the refresh cost table and
+    // the prices shown past it (that table's last row): read at start (see Start).
+    static constexpr int32_t kFreeRefreshKey = 1503;
     int freeNum = 0;
     int refreshMaxShconsume = 0;
     int refreshMaxGoldNum = 0, refreshMaxYbNum = 0, refreshMaxBdybNum = 0;
