@@ -26,6 +26,8 @@
 #include "uikit/UISprite.h"
 #include "world/entity/PlayerManager.h"
 #include "world/scene/MapManager.h"
+#include "world/effects/audio/AudioLinks.h"
+#include "world/effects/audio/AudioManager.h"
 
 namespace {
 
@@ -117,6 +119,32 @@ TEST_F(Shortcuts, EachButtonMethodOpensItsLinkWithItsOpenType) {
     Click("OnClickClanLinkBtn");
     ASSERT_EQ(links.size(), 1u);
     EXPECT_EQ(links[0].first, "#399");
+}
+
+// The VIP, guild-link and marriage entries open their panels without the click sound the plain
+// shortcuts play first.
+TEST_F(Shortcuts, TheSilentEntriesPlayNoClickSound) {
+    InstallAudioLinks();
+    auto audioGo = engine::GameObject::Create("GameManager");
+    engine::Ref<Audio::AudioManager> audio = audioGo->AddComponent<Audio::AudioManager>();
+    ASSERT_EQ(Audio::AudioManager::Instance(), audio.get());
+    const struct {
+        const char* method;
+        const char* sound;
+    } cases[] = {
+        {"OnClickNotice", "onbuttonclick"},
+        {"OnClickMarry", ""},
+        {"OnClickVip", ""},
+        {"OnClickClanLinkBtn", ""},
+    };
+    for (const auto& c : cases) {
+        audio->aManager_Sound->_lastPlaySoundName.clear();
+        links.clear();
+        Click(c.method);
+        EXPECT_EQ(audio->aManager_Sound->_lastPlaySoundName, c.sound) << c.method;
+        EXPECT_EQ(links.size(), 1u) << c.method;
+    }
+    engine::DestroyImmediate(engine::Ref<engine::Object>(audioGo));
 }
 
 TEST_F(Shortcuts, TheInlandPostSwitchGatesPrestigeLoginGiftAndPvp) {

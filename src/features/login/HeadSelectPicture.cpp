@@ -135,6 +135,8 @@ engine::Routine HeadSelectPicture::LoadPicture(std::string path) {
         engine::LogError("error=" + error);
         co_return;
     }
+    // The picture is decoded after the frame is drawn, as the upload's own load does.
+    co_await engine::EndOfFrame{};
     const uint32_t edge = _texLength > 0 ? uint32_t(_texLength) : 512u;
     auto picture = std::make_shared<engine::Texture2D>("headselect", edge, edge);
     if (!picture->LoadImage(bytes)) co_return;  // logged by the decoder

@@ -117,7 +117,7 @@ const std::vector<Row>& Table() {
                  {"ShowPad_Glove", "openui_glove"}, {"ShowPad_SystemSet", "openui_systemset"},
                  {"ShowPad_CopyMap", "openui_copymap"}, {"ShowPad_Boss", "openui_boss"},
                  {"ShowPad_Achievement", "openui_achivement"}, {"ShowPad_Pet", "openui_pet_0"},
-                 {"ShowPad_Mount", "openui_mount"}, {"OnClickMarry", "openui_marry_0"}})
+                 {"ShowPad_Mount", "openui_mount"}})
             plain(m, l, kHead);
 
         // The shortcuts that differ.
@@ -188,6 +188,12 @@ const std::vector<Row>& Table() {
 
         r = Row{"OnClickClanLinkBtn"};
         r.linkRow = 399;
+        r.sound = Sound::None;
+        t.push_back(r);
+
+        r = Row{"OnClickMarry"};
+        r.link = "openui_marry_0";
+        r.openType = kHead;
         r.sound = Sound::None;
         t.push_back(r);
 
