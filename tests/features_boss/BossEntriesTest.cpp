@@ -22,6 +22,7 @@
 #include "features/boss/BossLinks.h"
 #include "features/boss/Pad_BossData.h"
 #include "features/boss/views/BossIns.h"
+#include "features/boss/views/ToolBossReliveList.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/combat_drop.pb.h"
@@ -105,6 +106,29 @@ protected:
     BossRoleFacts role;
     std::vector<engine::Ref<engine::GameObject>> made;
 };
+
+// The wild revive list drops a boss far below the player only by its world level's variant: a
+// row without variants, or without one for this world level, stays listed.
+TEST_F(BossEntries, TheWildReviveListDropsOnlyAWeakVariantOfTheWorldLevel) {
+    auto go = engine::GameObject::Create("BossReliveList");
+    made.push_back(go);
+    engine::Ref<ToolBossReliveList> list = go->AddComponent<ToolBossReliveList>();
+    const Pad_BossData::RowList rows = {&Row(1102), &Row(1150)};
+    role.level = 70;
+    const struct {
+        int32_t worldlvl;
+        std::vector<int32_t> listed;
+    } cases[] = {
+        {2, {1102, 1150}},  // 1102 has no variant for world level 2; 1150 has none at all
+        {3, {1150}},        // 1102's variant 51 (level 55) is 15 levels below the player
+    };
+    for (const auto& c : cases) {
+        role.worldlvl = c.worldlvl;
+        std::vector<int32_t> ids;
+        for (const T_base_scene_monster* r : list->GetNeedShowBoss(rows, BossType::WildBoss)) ids.push_back(r->SCENE_MONSTER_ID);
+        EXPECT_EQ(ids, c.listed) << c.worldlvl;
+    }
+}
 
 TEST_F(BossEntries, CardsByKind) {
     engine::Ref<BossIns> card = Make<BossIns>("src/features/boss/views/ui/template_boss_card.json");

@@ -234,6 +234,19 @@ TEST_F(MiniGamePanels, FishingReelAtFullSpeedEndsByDepthOnTheFollowingSteps) {
     EXPECT_EQ(pad->time->text(), "00:00");
 }
 
+// The bite wait ends when it reaches 0 exactly, not only below it: the reel starts.
+TEST_F(MiniGamePanels, ABiteWaitThatLandsOnZeroStartsTheReel) {
+    Pad_Fish* pad = Open<Pad_Fish>("ShowPad_Fish", "Panel_Fish");
+    ASSERT_NE(pad, nullptr);
+    pad->step = 2;
+    pad->stepOneTime = 0.5f;
+    pad->UpdateStepOneTime(0.25f);
+    EXPECT_FALSE(pad->reeling);
+    pad->UpdateStepOneTime(0.25f);
+    EXPECT_TRUE(pad->reeling);
+    EXPECT_EQ(pad->time->text(), "00:00");
+}
+
 TEST_F(MiniGamePanels, FishingTurnsTheCameraOntoTheWaterAndBackToItsDefault) {
     auto rigGo = engine::GameObject::Create("FreeLookCameraRig");
     FreeLookCam* rig = rigGo->AddComponent<FreeLookCam>().get();

@@ -221,6 +221,12 @@ TEST_F(RankPanelTest, TheStartingTabAsksForTheFirstKindAndAListFillsItsRows) {
     pad->rank_list[2]->OperateFunction();
     EXPECT_EQ(second.SelectObj.get(), pad->rank_list[2]->SelectObj.get()) << "one frame for all rows";
     EXPECT_EQ(second.SelectObj->parent().get(), pad->rank_list[2]->transform().get());
+
+    // A row is named by its place in at least three digits, a place below 0 too.
+    for (const auto& [place, name] : std::vector<std::pair<int32_t, std::string>>{{7, "007"}, {1000, "1000"}, {-1, "-001"}}) {
+        pad->rank_list[0]->InitChildMessage(101, place, "name", 1, 1, "1000", "", "");
+        EXPECT_EQ(pad->rank_list[0]->gameObject()->name(), name) << place;
+    }
 }
 
 TEST_F(RankPanelTest, ShowRankTypeOpensTheGuildLevelKindTenFramesLater) {

@@ -110,7 +110,9 @@ const std::vector<const T_base_scene_monster*>& ToolBossReliveList::GetNeedShowB
     const auto* maps = LoadConfigManager::MapContainer;
     for (const T_base_scene_monster* row : datas) {
         if (type == BossType::WildBoss && monsters) {
-            const int32_t id = Pad_BossData::ResolveMonsterId(*row, role.worldlvl);
+            // Only the world level's variant is a key here: a row without variants is listed
+            // whatever its monster's level.
+            const int32_t id = row->MUTATION_MONSTER.empty() ? 0 : Pad_BossData::ResolveMonsterId(*row, role.worldlvl);
             const T_base_monster* mon = id ? monsters->dict.Get(config::DecKey(id)) : nullptr;
             if (mon && role.level - mon->LEVEL > 9) continue;
         }

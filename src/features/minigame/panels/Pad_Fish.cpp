@@ -468,7 +468,7 @@ void Pad_Fish::UpdateStepOneTime(float dt) {
     if (stepOneTime <= 0) return;
     stepOneTime -= dt;
     SetLab(time, SecondsText(stepOneTime));
-    if (stepOneTime < 0) {
+    if (stepOneTime <= 0) {  // a wait that lands on 0 exactly ends too
         SetLab(time, "00:00");
         stepOneTime = 0;
         DoMoveHook();

@@ -113,7 +113,8 @@ void RankChildCtr::InitChildMessage(int playerID, int rankIndex, const std::stri
                      this, playerID, rankIndex, name_, camp_, carr_, text, claninfo1, claninfo2);
     gameObject()->SetActive(true);
     // At least three digits, so that a grid sorting by name orders the rows by place.
-    gameObject()->SetName(fmt::format("{:03d}", rankIndex));
+    // A place below 0 keeps three digits after its sign.
+    gameObject()->SetName(rankIndex < 0 ? fmt::format("-{:03d}", -int64_t(rankIndex)) : fmt::format("{:03d}", rankIndex));
     InitRankIndex(rankIndex);
     Show(border, playerID >= 0 && playerID == OwnId());
     Show(PersonalInfo, true);
