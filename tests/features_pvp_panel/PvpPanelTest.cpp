@@ -466,6 +466,25 @@ TEST_F(PvpPanelTest, TheRefreshCoolDownComesBackFromItsStoredDeadline) {
     EXPECT_EQ(Text(s.Timer), "");
 }
 
+// The log page loads nothing of its own: its load ends at once, runs the action once and binds
+// its close buttons no second time.
+TEST_F(PvpPanelTest, TheLogPagesLoadEndsAtOnceWithoutBindingAgain) {
+    Arena(3, 0);
+    Pad_Pvp* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    PvpLog& log = *pad->SinglePvp->LogPanel;
+    ASSERT_TRUE(log.CloseBtn);
+    const size_t bound = log.CloseBtn->onClick.size();
+    log.IsDone = false;
+    int ran = 0;
+    log.LoadResource([&ran] { ++ran; });
+    EXPECT_EQ(ran, 1);
+    EXPECT_TRUE(log.IsDone);
+    log.LoadResource([&ran] { ++ran; });
+    EXPECT_EQ(ran, 2);
+    EXPECT_EQ(log.CloseBtn->onClick.size(), bound);
+}
+
 TEST_F(PvpPanelTest, LogRowsShowTheOwnSideAndTheSurplusRowsHide) {
     Arena(3, 0);
     Pad_Pvp* pad = Open();

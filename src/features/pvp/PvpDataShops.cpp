@@ -47,7 +47,8 @@ std::shared_ptr<PvpShopList> PvpData::BuildShop(int32_t type, const std::vector<
             for (int32_t id : *ids) {
                 const T_base_exchange_shop* row = shops->dict.Get(id);
                 if (!row) {
-                    engine::LogError(fmt::format("shop {}: no exchange-shop row {}; left out", type, id));
+                    // Dropped without an error (a server offer newer than the table); noted for the operator.
+                    engine::LogWarning(fmt::format("shop {}: no exchange-shop row {}; left out", type, id));
                     continue;
                 }
                 if (Visible(*row)) list->Set(id, PvpShopData{row, 0});

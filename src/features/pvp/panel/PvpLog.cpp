@@ -1,7 +1,12 @@
 #include "features/pvp/panel/PvpLog.h"
 
+#include <exception>
+#include <stdexcept>
 #include <string>
 
+#include "common/GameEvents.h"
+#include "common/eGameEventTypes.h"
+#include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
@@ -15,6 +20,7 @@
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/map_records.pb.h"
+#include "ui/GUIManager.h"
 #include "ui/UIUtility.h"
 #include "uikit/EventDelegate.h"
 #include "uikit/UIButton.h"
@@ -238,4 +244,29 @@ void PvpLog::OnClickCloseDetailPanel() {
     CORV_HOTFIX_HOOK(void, "__PvpLog__OnClickCloseDetailPanel_Void__Delegate", this);
     SetVisible(DetailPanel, false);
     PlayClick();
+}
+
+void PvpLog::LoadResource(std::function<void()> act) {
+    CORV_HOTFIX_HOOK(void, "__PvpLog__LoadResource_Action_Void__Delegate", this, act);
+    try {
+        if (IsDone) {
+            if (act) act();
+            return;
+        }
+        GameEvents::TriggerCheckEvent<bool>(eGameEventTypes::ShowChildLoadResouseLogo, true);
+        GUIManager* ui = GUIManager::Instance();
+        if (!ui) throw std::runtime_error("no UI manager to run the page's load on");
+        ui->StartCoroutine(CheckResource(engine::Ref<PvpLog>(this), std::move(act)));
+    } catch (const std::exception& e) {
+        engine::LogErrorF("PvpLog: {}", e.what());
+        throw;
+    }
+}
+
+engine::Routine PvpLog::CheckResource(engine::Ref<PvpLog> page, std::function<void()> act) {
+    if (!page) co_return;
+    // No loads started: nothing to wait for.
+    page->IsDone = true;
+    GameEvents::TriggerCheckEvent<bool>(eGameEventTypes::ShowChildLoadResouseLogo, false);
+    if (act) act();
 }

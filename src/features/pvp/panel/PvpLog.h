@@ -2,11 +2,13 @@
 // The arena battle log over the ladder arena page: one row per fight, newest first (result
 // background and picture, head, the opponent's name and level, how long ago), and a detail view
 // that sets both sides against each other with their pet line-ups.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/object/Ref.h"
+#include "engine/object/Routine.h"
 #include "features/pvp/PlayerArenaLog.h"
 #include "ui/PageBase.h"
 
@@ -65,6 +67,9 @@ public:
     void InitLanguage() override;
     void InitUiEvents() override;
     void ShowPage(bool isShow) override;
+    // The page loads nothing of its own: the load ends on its routine's first step.
+    void LoadResource(std::function<void()> act) override;
+    static engine::Routine CheckResource(engine::Ref<PvpLog> page, std::function<void()> act);
 
     void RefreshLog();
     void SetLogList(const std::vector<PlayerArenaLog>* logs);
