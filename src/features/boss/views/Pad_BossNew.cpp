@@ -187,7 +187,7 @@ void Pad_BossNew::OnDisable() {
     PadBase::OnDisable();
     OnCloseHitoryKill();
     OnCloseDigongHitoryKill();
-    if (HistorySalePanel && HistorySalePanel->activeSelf()) OnClickCloseHistorySalePanel();
+    OnClickCloseHistorySalePanel();  // its click sound too, open or not
     if (ModelParent) bossview::SetActive(ModelParent->gameObject(), false);
     CleanBg();
     Pad_BossData::Instance().UpdateAttendBoss();
@@ -547,8 +547,15 @@ void Pad_BossNew::RefreshCard() {
 
 void Pad_BossNew::CleanBg() { CORV_HOTFIX_HOOK(void, "__Pad_BossNew__CleanBg_Void__Delegate", this); }
 
+// Every event passes: a script may replace this to filter them.
+bool Pad_BossNew::OnBeforeProcessEvent(CorvEventFrame::MsgBase& msg) {
+    CORV_HOTFIX_HOOK(bool, "__Pad_BossNew__OnBeforeProcessEvent_MsgBase_Boolean__Delegate", this, &msg);
+    return true;
+}
+
 void Pad_BossNew::ProcessEvent(CorvEventFrame::MsgBase& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_BossNew__ProcessEvent_MsgBase_Void__Delegate", this, &msg);
+    if (!OnBeforeProcessEvent(msg)) return;
     PadBase::ProcessEvent(msg);
     // A holder of another type than the message's is refused, never read.
     auto one = [&msg](int32_t& out) {

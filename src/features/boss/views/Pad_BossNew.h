@@ -56,6 +56,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    bool OnBeforeProcessEvent(CorvEventFrame::MsgBase& msg);
     void ProcessEvent(CorvEventFrame::MsgBase& msg) override;
     void InitLanguage() override;
     std::string GetCallBackUrl() override;
