@@ -27,11 +27,17 @@ using engine::Field;
 CORV_TYPE(copymap_card, engine::Behaviour, Field("level", &copymap_card::level), Field("times", &copymap_card::times),
           Field("openDay", &copymap_card::openDay), Field("status", &copymap_card::status),
           Field("bg", &copymap_card::bg), Field("icon", &copymap_card::icon), Field("open", &copymap_card::open),
-          Field("close", &copymap_card::close), Field("toggle", &copymap_card::toggle));
+          Field("close", &copymap_card::close), Field("toggle", &copymap_card::toggle),
+          Field("ExtraSp", &copymap_card::ExtraSp), Field("StLab", &copymap_card::StLab),
+          Field("EndLab", &copymap_card::EndLab));
 
 namespace {
 std::string CardText(const std::string& key) { return common::GameTexts::Language("copymap", key); }
 }  // namespace
+
+void copymap_card::SetDoule(int32_t start, int32_t end, int32_t type) {
+    CORV_HOTFIX_HOOK(void, "__copymap_card__SetDoule_Int32_Int32_Int32_Void__Delegate", this, start, end, type);
+}
 
 std::string copymap_card::OpenDayText(const std::string& day, int today) {
     const std::vector<std::string> days = config::SplitKeep(day, ',');

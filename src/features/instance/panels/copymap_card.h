@@ -24,12 +24,17 @@ public:
     engine::Ref<UISprite> bg, icon;
     engine::Ref<engine::GameObject> open, close;
     engine::Ref<UIToggle> toggle;
+    // The double-drop times: shown by the downloaded scripts only (see SetDoule).
+    engine::Ref<UISprite> ExtraSp;
+    engine::Ref<UILabel> StLab, EndLab;
 
     // A double-drop event runs for the instance type; the operator activities' home sets it.
     static inline std::function<bool(int32_t type)> IsDoubleDrop;
 
     void SetBaseValue(const T_base_instance* row, int index);
     void SetNameColor(bool isSelect);
+    // The double-drop window of the card: what it shows lives in the downloaded scripts.
+    void SetDoule(int32_t start, int32_t end, int32_t type);
     int Index() const { return _index; }
     const T_base_instance* data() const { return _data; }
     // The weekday names of DAY when the instance is closed today, else "" (today 1 = Sunday).
