@@ -33,6 +33,7 @@
 #include "features/shop/panels/ShopPanelHandlers.h"
 #include "features/shop/panels/ShopPanelLinks.h"
 #include "items/BagItem.h"
+#include "session/GameServices.h"
 #include "net/FrameFormat.h"
 #include "protocol/proto/shop.pb.h"
 #include "protocol_msgs/LoopbackFixture.h"
@@ -228,6 +229,15 @@ TEST_F(ShopData, PayTextIsOneEscapedObjectOfFifteenStrings) {
     EXPECT_EQ(j["productName"], "60\"钻\\石");
     EXPECT_EQ(j["roleName"], "a\"b");
     EXPECT_EQ(j["roleID"], "12345");
+}
+
+// Without a platform connector no purchase starts, so none is marked as under way.
+TEST_F(ShopData, AChargeWithoutAConnectorMarksNoPurchaseUnderWay) {
+    GameServices::IsExchangeGoods = false;
+    Rechargeinfo product;
+    product.gid = "g.60";
+    Shop().Charge(product);
+    EXPECT_FALSE(GameServices::IsExchangeGoods);
 }
 
 TEST_F(ShopData, VipRedDotNeedsTheLevelTheBoxAndTheDiamonds) {

@@ -211,9 +211,11 @@ std::string Pad_ShoppingMallData::PayJson(const Rechargeinfo& Info) {
 
 void Pad_ShoppingMallData::Charge(const Rechargeinfo& Info) {
     CORV_HOTFIX_HOOK(void, "__Pad_ShoppingMallData__Charge_Rechargeinfo_Void__Delegate", this, &Info);
-    GameServices::IsExchangeGoods = true;
     PlatformSdkManager* sdk = PlatformSdkManager::Instance();
+    // Without a connector no purchase starts: the purchase flag stays down, so nothing waits
+    // for an answer that never comes.
     if (!sdk || !sdk->Connector()) return engine::LogError("Pad_ShoppingMallData.Charge: no SDK connector");
+    GameServices::IsExchangeGoods = true;
     sdk->Connector()->ExchangeGoods(PayJson(Info));
 }
 
