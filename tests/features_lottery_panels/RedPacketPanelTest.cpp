@@ -25,6 +25,7 @@
 #include "common/ExtensionMethods.h"
 #include "features/lottery/panels/OtherPacketInfo.h"
 #include "features/lottery/panels/PanelRedPacket.h"
+#include "engine/object/Objects.h"
 #include "features/lottery/panels/Pad_RedPacket.h"
 #include "features/lottery/panels/RobPacket.h"
 #include "protocol/proto/red_packet.pb.h"
@@ -132,6 +133,27 @@ TEST_F(RedPacketPanel, TemplatesBindTheirPartsAndTheGrabListFillsTheSlotsInRever
     EXPECT_EQ(rob->flag, 1);
     ASSERT_EQ(tables.sent.size(), 1u);
     EXPECT_EQ(tables.sent[0], (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x2E, 0xE6, 0x08, 0x66}));
+}
+
+// The template tool rebuilds the grid: sixty fresh hidden slots from the slot template, their
+// reached marks hidden, the old slots gone.
+TEST_F(RedPacketPanel, TheSlotBuilderMakesSixtyHiddenSlotsFromTheTemplate) {
+    Ref<engine::GameObject> slotTemplate = engine::Instantiate(Ref<engine::GameObject>(pad->packetInfo[0]->gameObject()), pad->transform());
+    slotTemplate->SetActive(true);
+    pad->packetTemplate = slotTemplate;
+    const Ref<PanelRedPacket> old = pad->packetInfo[0];
+    pad->SetBndRedInfo();
+    ASSERT_EQ(pad->packetInfo.size(), 60u);
+    EXPECT_FALSE(old) << "the old slots are destroyed";
+    EXPECT_EQ(pad->redPacketPanelGrid->transform()->childCount(), 60);
+    for (const Ref<PanelRedPacket>& slot : pad->packetInfo) {
+        ASSERT_TRUE(slot);
+        EXPECT_EQ(slot->transform()->parent().get(), pad->redPacketPanelGrid->transform().get());
+        EXPECT_FALSE(slot->gameObject()->activeSelf());
+        EXPECT_FALSE(slot->reached->activeSelf());
+        EXPECT_FALSE(slot->noReached->activeSelf());
+    }
+    EXPECT_TRUE(pad->redPacketPanelGrid->enabled());
 }
 
 TEST_F(RedPacketPanel, AGuildListBeyondTheSlotsLeavesTheGuildTabUndrawn) {

@@ -47,12 +47,14 @@ CORV_TYPE(Pad_RedPacket, PadBase, Field("rolePacket", &Pad_RedPacket::rolePacket
           Field("myPacketTemplate", &Pad_RedPacket::myPacketTemplate), Field("FamilyRedBtn", &Pad_RedPacket::FamilyRedBtn),
           Field("noRedPaacketPanel", &Pad_RedPacket::noRedPaacketPanel), Field("TipPanel", &Pad_RedPacket::TipPanel),
           Field("TipMask", &Pad_RedPacket::TipMask), Field("TipBtn", &Pad_RedPacket::TipBtn),
-          Field("CloseBtn", &Pad_RedPacket::CloseBtn), Field("packetInfo", &Pad_RedPacket::packetInfo),
+          Field("CloseBtn", &Pad_RedPacket::CloseBtn), Field("packetTemplate", &Pad_RedPacket::packetTemplate),
+          Field("packetInfo", &Pad_RedPacket::packetInfo),
           Field("redPacketPanelGrid", &Pad_RedPacket::redPacketPanelGrid), Field("myPacketGrid", &Pad_RedPacket::myPacketGrid),
           Field("redPacketScroll", &Pad_RedPacket::redPacketScroll), Field("myScrollview", &Pad_RedPacket::myScrollview),
           Field("dayNum", &Pad_RedPacket::dayNum), Field("packetSum", &Pad_RedPacket::packetSum),
           Field("noRedPacketLabel", &Pad_RedPacket::noRedPacketLabel), Field("ToggleLabel", &Pad_RedPacket::ToggleLabel),
-          Field("tagLabel", &Pad_RedPacket::tagLabel), Field("ToggleOnOff", &Pad_RedPacket::ToggleOnOff));
+          Field("tagLabel", &Pad_RedPacket::tagLabel), Field("ToggleOnOff", &Pad_RedPacket::ToggleOnOff),
+          engine::Method("SetBndRedInfo", &Pad_RedPacket::SetBndRedInfo));
 
 namespace redpacketpanel {
 
@@ -341,6 +343,30 @@ void Pad_RedPacket::OnClickFamilyRedBtn() {
 void Pad_RedPacket::ClosePanel() {
     rp::ResetScroll(myScrollview);
     ShowPad(false);
+}
+
+void Pad_RedPacket::SetBndRedInfo() {
+    CORV_HOTFIX_HOOK(void, "__Pad_RedPacket__SetBndRedInfo_Void__Delegate", this);
+    if (!redPacketPanelGrid) return;
+    if (!packetTemplate) {
+        engine::LogError("Pad_RedPacket.SetBndRedInfo: no slot template");
+        return;
+    }
+    engine::Ref<engine::Transform> parent = redPacketPanelGrid->transform();
+    for (int i = parent->childCount() - 1; i >= 0; --i)
+        engine::DestroyImmediate(engine::Ref<engine::Object>(parent->GetChild(i)->gameObject()));
+    packetInfo.assign(kSlotCount, engine::Ref<PanelRedPacket>());
+    for (size_t i = 0; i < kSlotCount; ++i) {
+        engine::Ref<engine::GameObject> go = engine::Instantiate(packetTemplate, parent);
+        go->SetActive(false);
+        go->transform()->SetLocalScale({1, 1, 1});
+        packetInfo[i] = go->GetComponent<PanelRedPacket>();
+        if (PanelRedPacket* slot = packetInfo[i].get()) {
+            if (slot->reached) slot->reached->SetActive(false);
+            if (slot->noReached) slot->noReached->SetActive(false);
+        }
+    }
+    redPacketPanelGrid->SetEnabled(true);
 }
 
 void Pad_RedPacket::UIToggleOnOff() {

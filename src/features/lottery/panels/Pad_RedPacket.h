@@ -52,10 +52,13 @@ public:
     void OnClickFamilyRedBtn();
     void ClosePanel();
     void UIToggleOnOff();
+    // Builds the packet slots under the grid from the slot template (a tool for the template).
+    void SetBndRedInfo();
+    static constexpr size_t kSlotCount = 60;
 
     // Set by the template.
     engine::Ref<engine::GameObject> rolePacket, myPacketTemplate, FamilyRedBtn, noRedPaacketPanel, TipPanel, TipMask,
-        TipBtn, CloseBtn;
+        TipBtn, CloseBtn, packetTemplate;
     std::vector<engine::Ref<PanelRedPacket>> packetInfo;
     engine::Ref<UIGrid> redPacketPanelGrid, myPacketGrid;
     engine::Ref<UIScrollView> redPacketScroll, myScrollview;
