@@ -331,9 +331,17 @@ TEST_F(FeatureTips, ShowsPassTheirArgumentsAndTheGuardedHidesActOnlyOnAShownTip)
     auto vipTip = tips->toolShowVipBuyNum.as<ToolShowVipBuyNum>();
     EXPECT_EQ(vipTip->CacheData.needMoney, 50);
     EXPECT_EQ(vipTip->NowInstanceId, 7);
-    ASSERT_TRUE(vipTip->OnClickSure);
-    vipTip->OnClickSure(1);
+    ASSERT_EQ(vipTip->OnClickSure.size(), 1u);
+    // The callbacks are events: another listener joins the request's own, and leaves again.
+    int joined = 0;
+    const common::Delegate<int> join([&](int n) { joined += n; });
+    vipTip->AddOnClickSure(join);
+    vipTip->AddOnClickSure(common::Delegate<int>([&](int n) { joined += 10 * n; }));
+    vipTip->RemoveOnClickSure(join);
+    vipTip->Sure(2);
     EXPECT_EQ(confirmed, 1);
+    EXPECT_EQ(joined, 20);
+    EXPECT_TRUE(vipTip->OnClickSure.empty()) << "a confirm clears its listeners";
     tips->ShowVipBuyNum(false, nullptr, false);
     EXPECT_FALSE(Shown(tips->toolShowVipBuyNum));
 

@@ -91,8 +91,8 @@ void ToolShowVipBuyNum::Show(bool isShow, const ShowVipBuyData* data, bool showl
     if (!data) return;
     NowInstanceId = data->instanceId;
     ShowPanel(data->Type, data->needMoney);
-    if (data->ConfirmAc) OnClickSure = data->ConfirmAc;
-    if (data->CancelAc) OnClickCancel = data->CancelAc;
+    if (data->ConfirmAc) OnClickSure = {common::Delegate<int>(data->ConfirmAc)};
+    if (data->CancelAc) OnClickCancel = {common::Action(data->CancelAc)};
 }
 
 int32_t ToolShowVipBuyNum::Allowance(int32_t level) const {
@@ -165,8 +165,12 @@ void ToolShowVipBuyNum::ShowPanel(int32_t type, int32_t needMoney) {
         vipbuytip::Show(nextVipShow, false);
         vipbuytip::Show(BuyVipBtn, false);
     }
-    if (VipShowGrid) VipShowGrid->Reposition();
-    if (BtnGrid) BtnGrid->Reposition();
+    // Now and again on the grids' next pass, once the shown and hidden blocks have settled.
+    for (const engine::Ref<UIGrid>& g : {VipShowGrid, BtnGrid})
+        if (g) {
+            g->Reposition();
+            g->SetRepositionNow(true);
+        }
 }
 
 ToolShowVipBuyNum::TempReturnVipData ToolShowVipBuyNum::GetNextCanBuyNumVipLevel(int32_t nowBuyNum,
@@ -234,9 +238,10 @@ void ToolShowVipBuyNum::Sure(int32_t num) {
     CORV_HOTFIX_HOOK(void, "__ToolShowVipBuyNum__Sure_Int32_Void__Delegate", this, num);
     vipbuytip::HideTips();
     // Moved out first: the callback may open the tip again.
-    std::function<void(int)> sure = std::move(OnClickSure);
-    OnClickSure = nullptr;
-    if (sure) sure(num);
+    const std::vector<common::Delegate<int>> sure = std::move(OnClickSure);
+    OnClickSure.clear();
+    for (const auto& d : sure)
+        if (d) d(num);
 }
 
 void ToolShowVipBuyNum::OnClickCancelBtn() {
@@ -248,7 +253,8 @@ void ToolShowVipBuyNum::OnClickCancelBtn() {
 void ToolShowVipBuyNum::Close() {
     CORV_HOTFIX_HOOK(void, "__ToolShowVipBuyNum__Close_Void__Delegate", this);
     vipbuytip::HideTips();
-    std::function<void()> cancel = std::move(OnClickCancel);
-    OnClickCancel = nullptr;
-    if (cancel) cancel();
+    const std::vector<common::Action> cancel = std::move(OnClickCancel);
+    OnClickCancel.clear();
+    for (const auto& d : cancel)
+        if (d) d();
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Delegate.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "ui/tips/FeatureTipCalls.h"
@@ -51,8 +52,14 @@ public:
     engine::Ref<engine::GameObject> ConfirmBtn;
     engine::Ref<UIGrid> VipShowGrid;
     engine::Ref<UIGrid> BtnGrid;
-    std::function<void(int)> OnClickSure;
-    std::function<void()> OnClickCancel;
+    // The confirm and cancel callbacks: events a caller adds to and removes from; a shown
+    // request with its own action replaces them with that one.
+    std::vector<common::Delegate<int>> OnClickSure;
+    std::vector<common::Action> OnClickCancel;
+    void AddOnClickSure(common::Delegate<int> d) { OnClickSure.push_back(std::move(d)); }
+    void RemoveOnClickSure(const common::Delegate<int>& d) { std::erase(OnClickSure, d); }
+    void AddOnClickCancel(common::Action d) { OnClickCancel.push_back(std::move(d)); }
+    void RemoveOnClickCancel(const common::Action& d) { std::erase(OnClickCancel, d); }
     // The request shown; none while hidden.
     bool hasData = false;
     ShowVipBuyData CacheData;
