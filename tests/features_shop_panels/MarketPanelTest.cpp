@@ -516,6 +516,23 @@ TEST_F(MarketPanel, APriceReferenceRowOpensTheBuyConfirmationWhichBuysAtItsPrice
     }
 }
 
+// The request page's category titles are laid out again three frames after they are made.
+TEST_F(MarketPanel, TheRequestPagesTitlesAreLaidOutAgainThreeFramesLater) {
+    Pad_Market& m = Open();
+    ASSERT_TRUE(m.AskBuy);
+    AskBuy& page = *m.AskBuy;
+    m.SetCurrentToggle(int(MarketTog::AskBuy));  // the page wakes when first shown
+    ASSERT_FALSE(page.MarketTitleList.empty());
+    rt.Frames(1);  // the grid's own first pass
+    const Ref<engine::Transform> first = page.MarketTitleList[0]->transform();
+    const engine::Vector3 laid = first->localPosition();
+    first->SetLocalPosition({999, 999, 0});
+    rt.Frames(1);
+    EXPECT_NE(first->localPosition(), laid) << "nothing lays the grid out every frame";
+    rt.Frames(2);
+    EXPECT_EQ(first->localPosition(), laid);
+}
+
 TEST_F(MarketPanel, TheRequestPageMakesTwentyCandidatesAPageAndScalesTheTotalByTheCount) {
     std::string items = "ITEM_ID,NAME,LEVEL,TYPE,SUB_TYPE,QUALITY,IS_BIND,MIN_DIAMOND_PRICE,CAREER,MAX_NUM\n";
     for (int i = 0; i < 41; ++i) items += std::to_string(5000 + i) + ",x,10,1000,301,3,0,5,0,10\n";

@@ -209,6 +209,13 @@ void AskBuy::Awake() {
     // Category titles from the data object's categories; the first opens at once.
     MarketTitleList = MarketTitles::MakeCategories(tempMarketTitle, MarketTitleGrid, Parent);
     if (MarketTitleGrid) MarketTitleGrid->Reposition();
+    // Once more when the titles' own contents have settled.
+    if (Parent && MarketTitleGrid) {
+        Ref<UIGrid> grid = MarketTitleGrid;
+        Parent->DelayAction(3, [grid] {
+            if (grid) grid->Reposition();
+        });
+    }
     MarketFilters::Init(PopList, _levelFilter, _qualityFilter, [this] { OnPopListChange(); });
     for (size_t i = 0; i < TitleLab.size(); ++i) SetText(TitleLab[i], Text("askbuy", "TitleLab" + std::to_string(i)));
     const std::pair<const Ref<UILabel>*, const char*> captions[] = {
