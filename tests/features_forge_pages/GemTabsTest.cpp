@@ -140,6 +140,10 @@ TEST_F(GemTabs, ExtractionFromLevelZero) {
     ShowGem("1005,2,0");
     EXPECT_EQ(Text(Row(0).ProNum), "5%");
     EXPECT_EQ(Text(Row(0).ProNextNum), "7.5%");
+    // A gem never extracted, chosen on this tab, names its attributes from the next level.
+    Row(0).ProName->SetText("stale");
+    ShowGem("1005,0,0");
+    EXPECT_EQ(Text(Row(0).ProName), "buildequip.property_1:{0}");
 }
 
 TEST_F(GemTabs, TheLastExtractionLevelShowsTheMaximum) {

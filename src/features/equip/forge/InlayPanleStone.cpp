@@ -252,14 +252,15 @@ bool InlayPanle::SetCuiQuRow(size_t row, const std::vector<int32_t>& group, bool
     // An attribute the table lacks leaves the row's texts as they were.
     const T_base_fighter_property* prop = Cells::FighterProperty(group[0], "InlayPanle");
     if (!prop) return false;
+    // Both columns name the attribute: a gem never extracted has only the next one.
+    Cells::SetText(p.ProName, Cells::AttName(*prop));
+    if (p.ProIcon) p.ProIcon->SetSpriteName(prop->ICON);
     if (next) {
         Cells::SetText(p.ProNextNum, CuiQuPercent(group[1]));
         Cells::Show(p.Arrw, true);
         return true;
     }
-    Cells::SetText(p.ProName, Cells::AttName(*prop));
     Cells::SetText(p.ProNum, CuiQuPercent(group[1]));
-    if (p.ProIcon) p.ProIcon->SetSpriteName(prop->ICON);
     return true;
 }
 
