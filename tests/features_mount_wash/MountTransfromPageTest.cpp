@@ -149,4 +149,17 @@ TEST_F(MountTransfromPageTest, ShowingTheSameModelAgainKeepsItsIdAndNoRowBuildsN
     EXPECT_EQ(Child(0)->Model->transform()->childCount(), 0);
 }
 
+// A mount without transformations shows no entry: a stale one would ask to transform this
+// mount into another mount's model.
+TEST_F(MountTransfromPageTest, AMountWithoutTransformationsShowsNoEntry) {
+    Changes("301,1,0,,30100,\n");
+    Own(1);
+    Show();
+    ASSERT_TRUE(Child(0)->gameObject()->activeSelf());
+    Changes("302,2,0,,30200,\n");  // only the other mount has one now
+    Show();
+    for (size_t i = 0; i < 3; ++i) EXPECT_FALSE(Child(i)->gameObject()->activeSelf()) << i;
+    EXPECT_EQ(Child(0)->_data, nullptr);
+}
+
 }  // namespace

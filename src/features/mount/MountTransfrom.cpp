@@ -55,8 +55,17 @@ void MountTransfrom::SetTransfromInfo(const MountInfo& info) {
     _filling = false;
     _mountId = info.GetMountId();
     std::unique_ptr<MountTransfromInfo> next = info.GetTransfromInfo(MountInfo::EN_InitBagItem);
-    // Without transformations the entries stay as they were.
-    if (!next || !next->TransInfos || next->TransInfos->empty()) return;
+    // A mount without transformations shows none: the previous mount's entries would send
+    // requests that name this mount with the other's transformation.
+    if (!next || !next->TransInfos || next->TransInfos->empty()) {
+        for (const engine::Ref<MountTrasnformChild>& child : Childs)
+            if (child) {
+                child->gameObject()->SetActive(false);
+                child->_data = nullptr;
+            }
+        _info.reset();
+        return;
+    }
     const auto& list = *next->TransInfos;
     for (size_t i = 0; i < kShownEntries && i < Childs.size(); ++i) {
         if (!Childs[i]) continue;
