@@ -97,6 +97,18 @@ struct PopSpy final : hotfix::TypedReplacement<void, std::string, PopTipMsgType,
     }
 };
 
+// Records the forging effects the page asks for, by name, and loads none.
+struct EffectSpy final
+    : hotfix::TypedReplacement<int32_t, std::string, engine::Ref<engine::Transform>,
+                               std::function<void(engine::Ref<engine::GameObject>)>> {
+    std::vector<Call>* out = nullptr;
+    int32_t Invoke(void*, const std::string& name, const engine::Ref<engine::Transform>&,
+                   const std::function<void(engine::Ref<engine::GameObject>)>&) const override {
+        out->push_back({"effect:" + name, nullptr, nullptr});
+        return 0;
+    }
+};
+
 // Records a call by name and runs nothing else.
 template <class... A>
 struct NameSpy final : hotfix::TypedReplacement<void, A...> {
@@ -405,6 +417,31 @@ TEST_F(FuYinPage, PutOnThroughTheHostShowsTheSignetAndReloadsTheBag) {
     EXPECT_TRUE(Text(page->ZhanLiLab).starts_with("common.Power"));
     // A slot the page does not have only refreshes the power and the bag.
     page->OnPutOnEquipment(worn, 999);
+}
+
+// The page is built once: made with the panel, its first show's load builds nothing again (one
+// success effect asked for, not two).
+TEST_F(FuYinPage, ThePageIsBuiltOnceAndAsksForOneSuccessEffect) {
+    Spy<EffectSpy>("__Pad_BuildEquipData__DownLoadEffect_String_Transform_Action_Int32__Delegate");
+    const char* bin = std::getenv("CORV_BINARY_DIR");
+    ASSERT_NE(bin, nullptr);
+    std::filesystem::copy_file(std::filesystem::path(bin) / "package" / "UIPrefabs" / "Pad_ShengZhuang.json",
+                               packageDir() / "UIPrefabs" / "Pad_ShengZhuang.json",
+                               std::filesystem::copy_options::overwrite_existing);
+    pad = dynamic_cast<Pad_ShengZhuang*>(ui->LoadPrefeb<PadBase>("Pad_ShengZhuang").get());
+    ASSERT_NE(pad, nullptr);
+    // As the panel opens in the game: its own load builds it (and the page), then the tab's load.
+    engine::Ref<Pad_ShengZhuang> opened(pad);
+    pad->LoadResource([opened] {
+        if (opened) opened->ShowPad(true);
+    });
+    rt.Frames(2);
+    Post(PadShengZhuangEvents::SetCurrentToggle, 1);
+    rt.Frames(2);
+    ASSERT_TRUE(pad->FuYinClass && pad->FuYinClass->gameObject()->activeSelf());
+    int effects = 0;
+    for (const Call& c : calls) effects += c.what == "effect:ui_bao";
+    EXPECT_EQ(effects, 1);
 }
 
 TEST_F(FuYinPage, SuccessEffectMovesToTheCellAndShowsAfter300Ms) {

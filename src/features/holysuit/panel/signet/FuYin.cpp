@@ -113,6 +113,10 @@ bool IsLeftPos(int32_t pos) {
 
 void FuYin::InitPage() {
     CORV_HOTFIX_HOOK(void, "__FuYin__InitPage_Void__Delegate", this);
+    // Built once: the panel builds it when it is made, and the first show's load would again
+    // (a second success effect and second bindings).
+    if (_built) return;
+    _built = true;
     PageBase::InitPage();
     engine::Ref<FuYin> self(this);
     if (HelpObj) UIEventListener::Get(HelpObj)->onClick = [self](engine::Ref<engine::GameObject>) {

@@ -86,6 +86,7 @@ public:
     common::OrderedMap<int32_t, engine::Ref<StrengthColorParticlesUIBasicSprite>> _equipEffs;
     std::vector<BagItemPtr> _bagItems;
     engine::Ref<engine::GameObject> _effObj;
+    bool _built = false;
     uint32_t addTimerId = 0;
     std::map<ForgeEnum, engine::Ref<engine::GameObject>> _redObjs;
     std::string helpTip;
