@@ -3,6 +3,9 @@
 // finished levels, the no-throws tip only below zero, a finished level's claim sent again when the
 // panel closes before the next walk, and the figure's pace held by fixed steps.
 #include <gtest/gtest.h>
+#include "engine/template/Template.h"
+#include "items/GuiBagItemTools.h"
+#include "engine/object/Objects.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -374,6 +377,27 @@ TEST_F(DiceBoard, TheFigureStepsByFixedStepsWhateverTheFrameRate) {
     for (int i = 0; i < 500 && !pad->_allMoveDone; ++i) rt.Frames(1, 0.1f);
     EXPECT_EQ(pad->_curPos, 6);
     EXPECT_LT(engine::Vector3::Distance(pad->RoleTrs->position(), to), 0.01f);
+}
+
+// The box tip's reward cells are laid out again for each box: a box with more rewards than the
+// last one gets its new cells beside the others, not on top of the first.
+TEST_F(DiceBoard, TheBoxTipLaysItsRewardCellsOutForEachBox) {
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    auto cellTemplate = engine::Template::Load(std::filesystem::path(src ? src : ".") / "src/items/ui/template_bagitem.json");
+    ASSERT_TRUE(cellTemplate);
+    engine::Ref<engine::GameObject> toolsGo = engine::GameObject::Create("GameManager");
+    engine::Ref<GuiBagItemTools> tools = toolsGo->AddComponent<GuiBagItemTools>();
+    ASSERT_EQ(GuiBagItemTools::instance(), tools.get());
+    tools->guiBagItem = cellTemplate->Instantiate();
+    tools->guiBagItem->SetActive(false);
+    pad->ShowAwardItem("1,1001,1");
+    ASSERT_EQ(pad->award_items.size(), 1u);
+    pad->ShowAwardItem("1,1001,1;1,1001,2;1,1001,3");
+    ASSERT_EQ(pad->award_items.size(), 3u);
+    const engine::Vector3 first = pad->award_items[0]->transform()->localPosition();
+    for (size_t i = 1; i < 3; ++i) EXPECT_NE(pad->award_items[i]->transform()->localPosition(), first) << i;
+    engine::DestroyImmediate(engine::Ref<engine::Object>(tools->guiBagItem));
+    engine::DestroyImmediate(engine::Ref<engine::Object>(toolsGo));
 }
 
 TEST_F(DiceBoard, TheRechargeButtonOpensLinkRow308) {

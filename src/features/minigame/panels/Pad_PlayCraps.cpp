@@ -37,6 +37,7 @@
 #include "ui/utility/UIConst.h"
 #include "uikit/UIAtlas.h"
 #include "uikit/UIEventListener.h"
+#include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 #include "uikit/UISpriteAnimation.h"
@@ -634,6 +635,7 @@ void Pad_PlayCraps::ShowAwardItem(const std::string& reward) {
         award_items[i]->SetIntValue(items[i]->ItemId);
         award_items[i]->SetNumText(UIUtility::GetSuitBagItemNum(items[i]->Num));
     }
+    if (engine::Ref<UIGrid> grid = RewdItems->GetComponent<UIGrid>()) grid->Reposition();
 }
 
 void Pad_PlayCraps::OnClickBuy() {
