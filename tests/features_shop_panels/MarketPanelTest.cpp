@@ -380,6 +380,34 @@ TEST_F(MarketPanel, TradeRepliesNeverGoNegativeThePartnersCellsTakeNoTapAndRefus
     EXPECT_TRUE(calls.empty()) << calls.front();
 }
 
+// A trade that fails or is cancelled gives the bag back the part of a stack that was put in.
+TEST_F(MarketPanel, AFailedTradeGivesThePutPartOfAStackBack) {
+    ToolDealPanel* deal = ToolDealPanel::Instance();
+    ASSERT_NE(deal, nullptr);
+    role.playerid = 9001;
+    Com::Message::S_TRADE_CREATE create;
+    create.add_playerlist()->set_name("p");
+    for (int32_t rlt : {1, 0}) {
+        deal->HandleTradeCreate(create);
+        BagItemPtr stack = BagItem::Create(BagItemType::Generic, 1001);
+        stack->PlayerBackpackID = 301;
+        stack->Num = 5;
+        deal->MyBagItems.Set(301, stack);
+        Com::Message::S_TRADE_PUT_ITEM put;
+        put.set_playerid(9001);
+        put.mutable_pbmsg()->set_playerbackpackid(301);
+        put.mutable_pbmsg()->set_itemid(1001);
+        put.mutable_pbmsg()->set_num(2);
+        deal->HandleTradePutItem(put);
+        ASSERT_EQ(stack->Num, 3);
+        Com::Message::S_TRADE_FINISH finish;
+        finish.set_rlt(rlt);
+        deal->HandleTradeFinish(finish);
+        // A trade that went through leaves the count to the bag's next update from the server.
+        EXPECT_EQ(stack->Num, rlt != 0 ? 5 : 3) << rlt;
+    }
+}
+
 TEST_F(MarketPanel, AnAuctionWithoutItemsStartsAtBasePriceZeroAndAnEmptyLogKeepsItsBackgroundAtZero) {
     auto* sale = dynamic_cast<UIToolPublicSale*>(tips->ToolPublicSale.get());
     ASSERT_NE(sale, nullptr);

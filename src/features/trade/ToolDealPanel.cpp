@@ -274,6 +274,11 @@ void ToolDealPanel::SetDealState() {
 
 void ToolDealPanel::HandleTradeFinish(const Com::Message::S_TRADE_FINISH& msg) {
     CORV_HOTFIX_HOOK(void, "__ToolDealPanel__HandleTradeFinish_S_TRADE_FINISH_Void__Delegate", this, &msg);
+    // A trade that did not happen gives the part of a stack that was put in back to the bag's
+    // entry (a put of part of a stack lowered it); a whole entry put in was never lowered.
+    if (msg.rlt() != 0)
+        for (const auto& [id, dealt] : MyDealItems)
+            if (BagItemPtr* entry = MyBagItems.Find(id); entry && *entry && dealt) (*entry)->Num += dealt->Num;
     gameObject()->SetActive(false);
     DealPop(DealText(msg.rlt() == 0 ? "success" : "fail"));
 }
