@@ -3,6 +3,7 @@
 // records, and the request frames of the sign claims and the free offline receive.
 #include <gtest/gtest.h>
 
+#include "items/BagItem.h"
 #include "WelfareFixture.h"
 #include "features/welfare/CServicesWelfareHall.h"
 #include "features/welfare/WelfareGiftHandlers.h"
@@ -240,6 +241,22 @@ TEST_F(AwardDataTest, EachRetrievalEntryIsJudgedOnItsOwnRecord) {
     one.set_totalnum(1);
     const ResourceChild::ResourceInfo left(&one);
     EXPECT_TRUE(AwardData::CheckResouse(&left)) << "gold equal to the price, no bound diamonds";
+}
+
+// A retrieval's rewards keep one place an entry: an entry that makes no item leaves its place
+// empty, and the rewards after it keep theirs.
+TEST_F(AwardDataTest, ARetrievalsRewardsKeepOnePlaceAnEntry) {
+    Store<T_base_common_reward>("CommonRewardContainer", std::string(kRewardHeader) +
+                                                            "9301,93,0,,\"1,1001,1;x;1,1002,2\",0,,0,,0,0,0\n");
+    Com::Message::ResouseGetBackMsg msg;
+    msg.set_type(93);
+    msg.set_totalnum(1);
+    const ResourceChild::ResourceInfo info(&msg);
+    ASSERT_EQ(info.Rewards.size(), 3u);
+    ASSERT_TRUE(info.Rewards[0] && info.Rewards[2]);
+    EXPECT_EQ(info.Rewards[0]->ItemId, 1001);
+    EXPECT_EQ(info.Rewards[1], nullptr) << "an entry that names no reward";
+    EXPECT_EQ(info.Rewards[2]->ItemId, 1002);
 }
 
 TEST_F(AwardDataTest, RequestFramesAsTheServerReadsThem) {

@@ -23,6 +23,7 @@
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
+#include "ui/utility/UIUtilityHost.h"
 #include "ui/tips/ToolShowRewardTip.h"
 
 namespace {
@@ -436,7 +437,16 @@ void ResourceChild::ResourceInfo::UpdateInfo(const Com::Message::ResouseGetBackM
     if (const auto* instances = LoadConfigManager::InstanceContainer)
         if (const T_base_instance* inst = instances->dict.Get(std::to_string(InstanceID)))
             Name = common::GameTexts::Language("copymap", "type_" + std::to_string(inst->TYPE));
-    if (withRewards) Rewards = UIUtility::GetRechargeInfo(row->REWARD);
+    // One reward a ";"-entry, in place: an entry that makes no item stays an empty slot, so
+    // the row hides that cell and the later rewards keep theirs.
+    if (withRewards) {
+        Rewards.clear();
+        if (UIUtilityHost::GetBagItem)
+            for (const std::string& part : config::SplitKeep(row->REWARD, ';'))
+                Rewards.push_back(UIUtilityHost::GetBagItem(config::SplitKeep(part, ','), false));
+        else
+            engine::LogError("retrieval rewards not read: no reward builder installed");
+    }
     for (const std::string& part : config::SplitKeep(row->REWARD_COST, ';')) {
         const std::vector<std::string> f = config::SplitKeep(part, ',');
         if (f.size() < 2) continue;
