@@ -148,6 +148,7 @@ void SPutDrugHandler::action() {
 }
 
 void SGetBloodPoolNumHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetBloodPoolNumHandler__action_Void__Delegate", this);
     if (RoleInfo* r = MainRole("SGetBloodPoolNumHandler")) r->BloodPool = _msg->bloodnum();
 }
 

@@ -60,6 +60,7 @@ void SSelectCareerHandler::action() {
 }
 
 void SSelectCampHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSelectCampHandler__action_Void__Delegate", this);
     if (RoleInfo* r = MainRole("SSelectCampHandler")) r->camp = static_cast<uint32_t>(_msg->camp());
     if (PlayCampEffect) PlayCampEffect();
 }
@@ -364,6 +365,7 @@ void SWuxunUplevelHandler::action() {
 }
 
 void SXunshouUplevelHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SXunshouUplevelHandler__action_Void__Delegate", this);
     if (RoleInfo* r = MainRole("SXunshouUplevelHandler")) r->xunshouId = _msg->xunshouid();
 }
 
@@ -393,6 +395,7 @@ void SSelectBasePlayerInfoHandler::SetReceiver(int32_t from, Receiver receiver) 
 void SSelectBasePlayerInfoHandler::ClearReceivers() { BaseReceivers().clear(); }
 
 void SSelectBasePlayerInfoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSelectBasePlayerInfoHandler__action_Void__Delegate", this);
     auto it = BaseReceivers().find(_msg->from());
     if (it == BaseReceivers().end() || !it->second) return;
     it->second(_msg->playermsg());
