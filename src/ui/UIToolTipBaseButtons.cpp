@@ -473,12 +473,8 @@ void UIToolTipBase::OnClickChuGui() {
         return;
     }
     const int fashionId = _currentBagItem->fashionData ? _currentBagItem->fashionData->playerfashionid() : 0;
-    Com::Message::C_FASHION_CUPBOARD msg;
-    msg.set_playerfashionid(fashionId);
-    msg.set_putstate(s.inCapBoard && s.inCapBoard(fashionId) ? 2 : 1);
-    msg.set_index(free);
-    msg.set_type(1);
-    Send(msg);
+    if (s.fashionChuGui) s.fashionChuGui(fashionId, s.inCapBoard && s.inCapBoard(fashionId) ? 2 : 1, free, 1);
+    else engine::LogError("item tip: no wardrobe request");
     CloseTips();
     HidePetHelp();
 }
@@ -486,9 +482,9 @@ void UIToolTipBase::OnClickChuGui() {
 void UIToolTipBase::OnClickJiHuo() {
     CORV_HOTFIX_HOOK(void, "__UIToolTipBase__OnClickJiHuo_Void__Delegate", this);
     if (RefusedInCrossServer() || !_currentBagItem) return;
-    Com::Message::C_FASHION_ACTIVATE msg;
-    msg.set_fashionid(_currentBagItem->fashionConfig ? _currentBagItem->fashionConfig->ID : 0);
-    Send(msg);
+    const TipServices& s = TipServices::Get();
+    if (s.fashionActivate) s.fashionActivate(_currentBagItem->fashionConfig ? _currentBagItem->fashionConfig->ID : 0);
+    else engine::LogError("item tip: no activation request");
     CloseTips();
 }
 
@@ -530,9 +526,8 @@ void UIToolTipBase::OnClickPutOnEquipment() {
             Post(kUnEquipRune);
         } else {
             if (item->PetId > 0) PetPutOn(2, item->PetId);
-            Com::Message::C_EQUIPMENT_PUT_DOWN down;
-            down.set_playerbackpackid(item->PlayerBackpackID);
-            Send(down);
+            if (s.equipPutDown) s.equipPutDown(item->PlayerBackpackID);
+            else engine::LogError("item tip: no put-down request");
         }
     } else if (item && p == PositionType::Fashion && item->fashionData) {
         if (s.fashionDressUndress)

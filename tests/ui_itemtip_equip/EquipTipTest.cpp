@@ -99,6 +99,7 @@ protected:
         s.sendRequest = [this](const google::protobuf::Message& m) { sent.push_back(m.GetTypeName()); };
         s.equipSvrPos = [](int subType, bool suit) { return suit ? 40 : subType == 100 ? 1 : subType == 18 ? 18 : -1; };
         s.equipPutOn = [this](int bagId, int slot, int type) { putOns.push_back({bagId, slot, type}); };
+        s.equipPutDown = [this](int bagId) { putDowns.push_back(bagId); };
         s.posInfo = [this](int pos, int, bool) {
             Com::Message::playerPosInfoMsg m = slot;
             m.set_pos(pos);
@@ -152,6 +153,7 @@ protected:
     int wornBagId = 0;
     std::vector<std::string> sent, links;
     std::vector<PutOn> putOns;
+    std::vector<int> putDowns;
 
 private:
     TipServices savedServices_;
@@ -337,6 +339,12 @@ TEST_F(EquipTip, PuttingOnSendsTheSlotOfThePlaceAndAPetFirstForSlotEighteen) {
     EXPECT_EQ(sent, (std::vector<std::string>{"Com.Message.C_PET_PUTON"}));
     EXPECT_EQ(putOns, (std::vector<PutOn>{{63, 18, 0}}));
     EXPECT_FALSE(tip->gameObject()->activeSelf());
+    // A worn piece is taken off through the equipment home's sender, not a request of the tip's.
+    sent.clear();
+    tip->Show(Item(1007, PositionType::Body, 64), true, true);
+    tip->OnClickPutOnEquipment();
+    EXPECT_EQ(putDowns, std::vector<int>{64});
+    EXPECT_TRUE(sent.empty());
 }
 
 // The break-down and signet split confirmations hand the item's backpack id to the forging

@@ -203,6 +203,10 @@ void InstallBagLinks() {
     };
     tips.shopIdByItemId = [](int itemId) { return int(Pad_ShoppingMallData::GetShopIDByItemID(itemId)); };
     tips.fashionDressUndress = [](int playerFashionId, int state) { CServicesFashion::SendFashionDressUndress(playerFashionId, state); };
+    tips.fashionActivate = [](int fashionId) { CServicesFashion::SendFashionActivate(fashionId); };
+    tips.fashionChuGui = [](int playerFashionId, int putState, int index, int type) {
+        CServicesFashion::SendFashionChuGui(playerFashionId, putState, index, type);
+    };
     tips.lotteryStorageId = [](int itemId) {
         const auto& lottery = GameDataManager::lotteryData;
         if (!lottery) return 0;

@@ -46,6 +46,7 @@ void InstallEquipLinks() {
     TipServices::Get().equipPutOn = [](int backpackId, int slot, int putOnType) {
         CServicesEquipment::SendEquipmentPutOn(backpackId, slot, putOnType);
     };
+    TipServices::Get().equipPutDown = [](int backpackId) { CServicesEquipment::SendEquipmentPutDown(backpackId); };
     RoleLinks::links().sendEquipmentDevelop = [] { CServicesEquipment::SendEquipmentDevelop(); };
     RoleLinks::links().sendEquipmentUpLevel = [](int32_t step) { CServicesEquipment::SendEquipmentUpLevel(step); };
     ItemLinks& items = ItemLinks::Get();

@@ -44,6 +44,7 @@ struct TipServices {
     std::function<int(int subType, bool suit)> equipSvrPos;
     std::function<int(int svrPos)> equipPosBySvrPos;
     std::function<void(int playerBackpackID, int slot, int putOnType)> equipPutOn;
+    std::function<void(int playerBackpackID)> equipPutDown;
 
     // The main player's VIP level; a named sound of the audio manager.
     std::function<int()> vipLevel;
@@ -96,6 +97,9 @@ struct TipServices {
     std::function<bool(int playerFashionId)> inCapBoard;
     std::function<int()> emptyCapBoard;
     std::function<void(int playerFashionId, int state)> fashionDressUndress;
+    // The activation and wardrobe requests.
+    std::function<void(int fashionId)> fashionActivate;
+    std::function<void(int playerFashionId, int putState, int index, int type)> fashionChuGui;
     // The treasure storage id of an item (0 when none).
     std::function<int(int itemId)> lotteryStorageId;
     // Takes a treasure-storage slot out into the bag (the storage's own sender, so its hot-fix applies).
